@@ -1,0 +1,30 @@
+#include "data/Folders.h"
+
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+
+bool ChangeFolder(World& w, std::string_view folder) {
+  if (folder.empty()) return false;
+  const std::string resolved = ResolveNoCase(WithTrailingSep(folder));
+  if (!FolderExists(resolved)) return false;
+  w.program.CurrentFolder = WithTrailingSep(resolved);
+  return true;
+}
+
+void ReturnToProgramFolder(World& w) { w.program.CurrentFolder = w.program.ProgramFolder; }
+
+std::string InCurrentFolder(const World& w, std::string_view name) { return ResolveIn(w.program.CurrentFolder, name); }
+
+std::string InLeagueFolder(const World& w, std::string_view name) { return ResolveIn(w.program.LeagueFolder, name); }
+
+std::string InProgramFolder(const World& w, std::string_view name) { return ResolveIn(w.program.ProgramFolder, name); }
+
+std::string DriveOf(const World& w, std::string_view folder) {
+  const std::string f = WithoutTrailingSep(folder);
+  if (!w.program.DataDrive.empty() && f.rfind(w.program.DataDrive, 0) == 0) return w.program.DataDrive;
+  return w.program.DefaultDrive.empty() ? HomeFolder() : w.program.DefaultDrive;
+}
+
+}  // namespace tf

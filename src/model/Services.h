@@ -1,0 +1,62 @@
+#pragma once
+// Services the logic asks of the platform. The logic layers call these interfaces; app/
+// wires the Qt and libzip implementations of platform/, and tests wire the headless ones.
+
+#include <cstdint>
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+// Answers of message boxes, with the values the program compares against.
+enum MsgResult : int { MsgOk = 1, MsgCancel = 2, MsgYes = 6, MsgNo = 7 };
+
+enum class MsgButtons { Ok, YesNo, YesNoCancel, OkCancel };
+enum class MsgIcon { None, Information, Question, Exclamation, Critical };
+
+class Prompter {
+ public:
+  virtual ~Prompter() = default;
+  // Shows a message box with its fixed text and title; returns the button chosen.
+  virtual int Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) = 0;
+  void Tell(const std::string& text, const std::string& title, MsgIcon icon = MsgIcon::Information) {
+    Ask(text, title, MsgButtons::Ok, icon);
+  }
+};
+
+// A prompter that answers from a script. A box the script does not expect is a fault, so a
+// test sees every question the logic asks, with its text and title.
+class ScriptedPrompter final : public Prompter {
+ public:
+  struct Seen {
+    std::string Text;
+    std::string Title;
+  };
+  void Expect(int answer) { answers_.push_back(answer); }
+  int Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) override;
+  const std::vector<Seen>& Shown() const { return shown_; }
+  // Boxes with only an OK button are answered without a script entry.
+  bool AutoOk = true;
+
+ private:
+  std::deque<int> answers_;
+  std::vector<Seen> shown_;
+};
+
+// Unpacks zip archives.
+class Archive {
+ public:
+  virtual ~Archive() = default;
+  struct Result {
+    bool Ok = false;
+    std::string Message;      // why it failed, for the user
+    int FilesExtracted = 0;
+  };
+  // Extracts every regular file of the archive into targetFolder (created when missing).
+  // Entries with absolute names, "..", drive names or links are refused; nothing is ever
+  // written outside targetFolder.
+  virtual Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) = 0;
+};
+
+}  // namespace tf

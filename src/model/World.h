@@ -1,0 +1,231 @@
+#pragma once
+// All shared state of the program lives in one World, passed by reference. Names of fields
+// are the shared names of the game's data (docs/STATE.md maps each to its place); tables keep
+// their bounds (Arr<T, 1, 100> is numbered 1..100).
+//
+// A World is large (every team's game plan and scouting history is held in memory), so it is
+// always made on the heap with MakeWorld().
+
+#include <memory>
+#include <string>
+
+#include "model/LeagueFileRecords.h"
+#include "model/PlayerRecords.h"
+#include "model/RulesRecord.h"
+#include "model/ScheduleRecords.h"
+#include "model/Services.h"
+#include "model/SetupRecord.h"
+#include "model/TeamRecords.h"
+#include "support/Bounded.h"
+#include "support/Random.h"
+
+namespace tf {
+
+constexpr int kEditionYear = 2023;
+constexpr int kMaxTeams = 192;
+constexpr int kTransferSlot = 193;
+constexpr int kPlayersPerTeam = 100;
+constexpr int kMaxParks = 3000;
+
+// League era tables [league row 1..2][season 1900..2100], rebuilt at every LoadSetup.
+struct EraTables {
+  template <typename T>
+  using ByYear = Arr<Arr<T, 1900, 2100>, 1, 2>;
+  ByYear<long> SeasonGames;
+  ByYear<double> EraRushingAverage;
+  ByYear<long> EraRushAttempts;
+  ByYear<double> EraCompletionPct;
+  ByYear<double> EraInterceptionPct;
+  ByYear<double> EraYardsPerCompletion;
+  ByYear<long> EraPassAttempts;
+  ByYear<double> EraSacksPer100;
+  ByYear<double> EraPuntReturnAverage;
+  ByYear<double> EraKickReturnAverage;
+  ByYear<double> EraPuntAverage;
+  ByYear<double> EraFieldGoalPct;
+  ByYear<long> EraReceptionNorm;
+  ByYear<double> EraPlaysPerGame;
+};
+
+// The football vocabulary filled once at start-up (FillFormationTables).
+struct FormationTables {
+  Arr<std::string, 1, 16> OffenseFormationNames;
+  Arr<int, 1, 16> FormationRunningBacks;
+  Arr<int, 1, 16> FormationWideReceivers;
+  Arr<int, 1, 16> FormationTightEnds;
+  Arr<Arr<std::string, 1, 11>, 1, 16> OffenseSlotPositions;  // [formation][slot]
+  Arr<std::string, 1, 16> DefenseFormationNames;
+  Arr<int, 1, 16> FormationLinemen;
+  Arr<int, 1, 16> FormationLinebackers;
+  Arr<int, 1, 16> FormationDefensiveBacks;
+  Arr<Arr<std::string, 1, 11>, 1, 16> DefenseSlotPositions;  // [formation][slot]
+  Arr<std::string, 1, 17> RunKindNames;
+  Arr<std::string, 1, 30> PassKindNames;
+  Arr<std::string, 0, 255> InjuryNames;  // by injury code; unnamed codes are empty
+  Arr<std::string, 0, 7> DayNames;
+};
+
+// Program-wide state: folders, preferences, sound table, parks, the random source.
+struct Program {
+  // Folders. Every folder ends in one '/'. CurrentFolder is the logical current folder that
+  // bare file names resolve against; the process's working directory never changes.
+  std::string ProgramFolder;
+  std::string CurrentFolder;
+  std::string LeagueFolder;
+  std::string DataDrive;           // root folder of the shared data tree (no trailing '/')
+  std::string FootballDataFolder;  // the data tree's football folder on the program's drive
+  std::string DefaultDrive;        // what a "drive of a folder" maps to: the user's home
+  int EditionYear = kEditionYear;
+
+  // Recent leagues and the data tree.
+  Arr<std::string, 1, 51> RecentLeagues;
+  std::string FolderToCreate;
+  std::string RecentListChoice;
+  int RecentFolderExists = 0;
+  std::string PlayerPhotoFolder;
+  std::string TeamLogoFolder;
+  std::string StadiumsFolder;
+  std::string SoundsFolder;
+  std::string UniformsFolder;
+
+  // Preferences (the setup record) and the sound table.
+  SetupRecord BBsetup{};
+  SoundSettingsRecord SoundSettings{};
+  Arr<std::string, 1, 99> OrdinalTexts;
+  Arr<double, 1900, 2100> SeasonTrendTable{};
+  Arr<std::string, 1, 5> RouteRangeCodes;
+
+  // Stadiums.
+  Arr<ParkRecord, 1, kMaxParks> Parks{};
+  long ParkCount = 0;
+
+  FormationTables Formations;
+
+  // The random source: the generator, unless a test puts a scripted source in its place.
+  Generator RandomGenerator;
+  RandomSource* Random = &RandomGenerator;
+};
+
+// The league of the league folder: rules, team records of every slot, records, draft log.
+struct League {
+  LeagueRulesRecord LeagueRules{};
+  std::string LeagueFolderName;
+  double PhotoHeightFactor = 1.1;
+  int ActiveRosterLimit = 100;
+  int RulesReferenceYear = 2016;
+
+  Arr<std::string, 1, kTransferSlot> CityNames;
+  Arr<std::string, 1, kTransferSlot> TeamTitles;
+  Arr<TeamRecord, 1, kMaxTeams> TeamHeaders{};
+  Arr<TeamRecord, 1, kMaxTeams> CompareTeams{};
+  Arr<TeamMiscRecord, 1, kTransferSlot> TeamMisc{};
+  Arr<GamePlanRecord, 1, kTransferSlot> GamePlans{};
+  Arr<CoachRecord, 1, kTransferSlot> CoachRecords{};
+  Arr<OffenseScoutingRecord, 1, kTransferSlot> OffenseScouting{};
+  Arr<DefenseScoutingRecord, 1, kTransferSlot> DefenseScouting{};
+  // [team 1..192][slot 1..100]: game highs of every player of every team whose file was read.
+  Arr<Arr<PlayerLastGameRecord, 1, kPlayersPerTeam>, 1, kMaxTeams> PlayerGameHighs{};
+
+  // League and all-time records [place 1..5][category 1..400].
+  Arr<Arr<LeagueRecordEntry, 1, 400>, 1, 5> RecordsTable{};
+  Arr<std::string, 1, 400> RecordCategoryNames;
+  std::string RecordsFolder;
+
+  // Draft log and address book.
+  DraftLogRecord DraftLogState{};
+  Arr<DraftLogTextRecord, 1, 100> DraftRoundTexts{};
+  Arr<AddressBookRecord, 0, 1> AddressBook{};
+};
+
+// One game side: 1 visitor, 2 home, 3 and 4 the play-analysis board and scratch.
+struct Side {
+  TeamRecord SideTeamHeader{};
+  int SideTeamNumber = 0;
+  std::string SideCoachType;  // "H" human, "C" computer
+
+  Arr<PlayerRecord, 1, kPlayersPerTeam> Players{};
+  // [line 1..3][slot]: 1 real-life season, 2 replayed season, 3 current game.
+  Arr<Arr<StatLine, 1, kPlayersPerTeam>, 1, 3> StatLines{};
+  Arr<Arr<PassingSplitsRecord, 1, kPlayersPerTeam>, 2, 3> PassingSplits{};
+  Arr<Arr<RushReceiveSplitsRecord, 1, kPlayersPerTeam>, 2, 3> RushReceiveSplits{};
+  Arr<PlayerExtraRecord, 1, kPlayersPerTeam> PlayerExtras{};
+  Arr<PlayerRatingsRecord, 1, kPlayersPerTeam> PlayerRatings{};
+  Arr<PlayerUsageRecord, 1, kPlayersPerTeam> PlayerUsage{};
+  Arr<std::string, 1, kPlayersPerTeam> PlayerNicknames;
+  Arr<AlternateRealityRecord, 1, kPlayersPerTeam> AlternateRealityFactors{};
+  Arr<std::string, 1, kPlayersPerTeam> PlayerFirstName;
+  Arr<std::string, 1, kPlayersPerTeam> PlayerLastName;
+  Arr<std::string, 1, kPlayersPerTeam> PlayerDisplayName;
+  // The lineup slot (0..11) each player takes in each formation.
+  Arr<Arr<int, 1, kPlayersPerTeam>, 1, 13> OffenseSlotByPlayer{};
+  Arr<Arr<int, 1, kPlayersPerTeam>, 1, 16> DefenseSlotByPlayer{};
+  // [line 1..3][slot]: the split statistics of STAT2000, kept by line.
+  Arr<Arr<ExtraStatRecord, 1, kPlayersPerTeam>, 1, 3> ExtraStatLines{};
+};
+
+// Narration tables that the data store loads.
+struct NarrationState {
+  Arr<std::string, 1, 200> DefaultPhrases;
+  Arr<Arr<std::string, 1, 200>, 1, 20> PhraseTable;  // [line 1..20][category 1..200]
+};
+
+// The game in progress (the engine's state grows here).
+struct GameState {
+  std::string GameInProgress = "N";
+  std::string GameKind;
+  int FavoredSide = 0;
+  long PointSpread = 0;
+};
+
+// Internet play.
+struct NetState {
+  std::string InternetClientConnected = "N";
+  std::string InternetHosting = "N";
+};
+
+// Scratch values that one procedure leaves for another.
+struct Scratch {
+  int LoopSide = 1;
+  int PlayerIndex = 0;
+  int TeamNumber = 0;
+  int StatLineMode = 1;
+  int LoopI = 0;
+  long ScratchLong = 0;
+  std::string ScratchFlagText;
+  double CalcValue = 0;
+  double EraAdjustedPasserRating = 0;
+  int MsgAnswer = 0;
+  std::string RawTeamLoad = "N";
+  int TeamMoveInProgress = 0;
+  int SkipNextSetNews = 0;
+  int EraLeague = 1;
+  int EraYear = 0;
+};
+
+struct Services {
+  ScriptedPrompter HeadlessPrompter;  // fails on any question nobody scripted
+  Prompter* Prompt = &HeadlessPrompter;
+  Archive* Zip = nullptr;
+};
+
+struct World {
+  World() = default;
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  Program program;
+  EraTables era;
+  League league;
+  Arr<Side, 1, 4> sides;
+  NarrationState narration;
+  GameState game;
+  NetState net;
+  Scratch scratch;
+  Services services;
+
+  Side& CurrentSide() { return sides[scratch.LoopSide]; }
+};
+
+std::unique_ptr<World> MakeWorld();
+
+}  // namespace tf

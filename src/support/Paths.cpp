@@ -1,0 +1,172 @@
+#include "support/Paths.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+
+namespace tf {
+namespace {
+
+char LowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
+
+bool Exists(const std::string& p) {
+  struct stat st {};
+  return ::lstat(p.c_str(), &st) == 0;
+}
+
+// The entry of folder whose name equals name without regard to case; nothing when none.
+std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name) {
+  DIR* d = ::opendir(folder.empty() ? "/" : folder.c_str());
+  if (!d) return std::nullopt;
+  std::optional<std::string> found;
+  while (dirent* e = ::readdir(d)) {
+    if (EqualsNoCase(e->d_name, name)) {
+      // Prefer the exact spelling, else the first match in name order for a stable result.
+      std::string candidate = e->d_name;
+      if (!found || candidate < *found) found = candidate;
+    }
+  }
+  ::closedir(d);
+  return found;
+}
+
+}  // namespace
+
+bool EqualsNoCase(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (LowerAscii(a[i]) != LowerAscii(b[i])) return false;
+  return true;
+}
+
+std::string UpperAscii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r)
+    if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+  return r;
+}
+
+std::string JoinPath(std::string_view folder, std::string_view name) {
+  std::string r(folder);
+  while (!name.empty() && name.front() == kSep) name.remove_prefix(1);
+  if (!r.empty() && r.back() != kSep) r.push_back(kSep);
+  r.append(name);
+  return r;
+}
+
+std::string WithTrailingSep(std::string_view folder) {
+  std::string r = WithoutTrailingSep(folder);
+  if (!folder.empty()) r.push_back(kSep);
+  return r;
+}
+
+std::string WithoutTrailingSep(std::string_view folder) {
+  std::string r(folder);
+  while (r.size() > 1 && r.back() == kSep) r.pop_back();
+  if (r == "/") return "";
+  return r;
+}
+
+std::string LastComponent(std::string_view path) {
+  std::string p = WithoutTrailingSep(path);
+  const auto pos = p.find_last_of(kSep);
+  return pos == std::string::npos ? p : p.substr(pos + 1);
+}
+
+std::string ParentFolder(std::string_view path) {
+  std::string p = WithoutTrailingSep(path);
+  const auto pos = p.find_last_of(kSep);
+  if (pos == std::string::npos) return "";
+  return p.substr(0, pos + 1);
+}
+
+std::string ResolveNoCase(std::string_view path) {
+  const std::string given(path);
+  if (given.empty() || Exists(given)) return given;
+  const bool absolute = given.front() == kSep;
+  const bool trailing = given.back() == kSep;
+  std::string cur = absolute ? "/" : "";
+  bool onDisk = true;
+  std::size_t pos = 0;
+  while (pos < given.size()) {
+    std::size_t next = given.find(kSep, pos);
+    if (next == std::string::npos) next = given.size();
+    const std::string comp = given.substr(pos, next - pos);
+    pos = next + 1;
+    if (comp.empty()) continue;
+    std::string candidate = JoinPath(cur, comp);
+    if (onDisk && comp != "." && comp != ".." && !Exists(candidate)) {
+      if (auto match = FindNoCase(cur.empty() ? "." : cur, comp)) {
+        candidate = JoinPath(cur, *match);
+      } else {
+        onDisk = false;  // the rest does not exist yet: keep the given spelling
+      }
+    }
+    cur = candidate;
+  }
+  if (trailing && (cur.empty() || cur.back() != kSep)) cur.push_back(kSep);
+  return cur;
+}
+
+std::string ResolveIn(std::string_view folder, std::string_view name) {
+  return ResolveNoCase(JoinPath(folder, name));
+}
+
+bool IsBareName(std::string_view name) {
+  if (name.empty() || name == "." || name == "..") return false;
+  for (char c : name) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '/' || c == '\\' || c == ':' || u < 0x20 || u == 0x7F) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> BareNameInside(std::string_view folder, std::string_view name) {
+  if (!IsBareName(name) || folder.empty()) return std::nullopt;
+  std::string path = ResolveIn(folder, name);
+  // The resolved path must still be a direct entry of the folder.
+  if (ParentFolder(path) != WithTrailingSep(ResolveNoCase(WithTrailingSep(folder)))) return std::nullopt;
+  return path;
+}
+
+bool CreateFolderQuietly(const std::string& path) {
+  if (path.empty()) return false;
+  const std::string p = WithoutTrailingSep(ResolveNoCase(path));
+  if (::mkdir(p.c_str(), 0755) == 0) return true;
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool CreateFolderTree(const std::string& path) {
+  if (path.empty()) return false;
+  std::error_code ec;
+  const std::string p = WithoutTrailingSep(ResolveNoCase(path));
+  std::filesystem::create_directories(p, ec);
+  struct stat st {};
+  return ::stat(p.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> ListFolder(const std::string& folder) {
+  std::vector<std::string> names;
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return names;
+  while (dirent* e = ::readdir(d)) {
+    const std::string n = e->d_name;
+    if (n != "." && n != "..") names.push_back(n);
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+std::string HomeFolder() {
+  const char* h = std::getenv("HOME");
+  if (!h || !*h) return "/";
+  return WithoutTrailingSep(h).empty() ? "/" : WithoutTrailingSep(h);
+}
+
+}  // namespace tf

@@ -1,0 +1,184 @@
+#include "support/RecordIO.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#include <fmt/format.h>
+
+namespace tf {
+namespace {
+
+[[noreturn]] void ThrowIo(const std::string& what, const std::string& path) {
+  throw IoError(fmt::format("{} \"{}\": {}", what, path, std::strerror(errno)));
+}
+
+void WriteAll(int fd, const void* src, std::size_t n, std::uint64_t offset, const std::string& path) {
+  const auto* p = static_cast<const unsigned char*>(src);
+  while (n > 0) {
+    const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      ThrowIo("cannot write", path);
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+    offset += static_cast<std::uint64_t>(w);
+  }
+}
+
+std::uint64_t RecordOffset(long recordNumber, std::size_t recordLength, const std::string& path) {
+  if (recordNumber < 1) Fault(fmt::format("record number {} of \"{}\" is below 1", recordNumber, path));
+  return static_cast<std::uint64_t>(recordNumber - 1) * recordLength;
+}
+
+}  // namespace
+
+RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Mode mode)
+    : path_(path), recordLength_(recordLength), writable_(mode == Mode::ReadWrite) {
+  if (recordLength == 0) Fault("record length 0");
+  if (writable_) {
+    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (fd_ < 0) ThrowIo("cannot open", path);
+  } else {
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd_ < 0 && errno != ENOENT && errno != ENOTDIR) ThrowIo("cannot open", path);
+  }
+}
+
+RecordFile::~RecordFile() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+std::uint64_t RecordFile::LengthBytes() const {
+  if (fd_ < 0) return 0;
+  struct stat st {};
+  if (::fstat(fd_, &st) != 0) ThrowIo("cannot stat", path_);
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+void RecordFile::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
+  std::memset(dest, 0, n);
+  if (fd_ < 0) return;
+  auto* p = static_cast<unsigned char*>(dest);
+  std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);
+  while (n > 0) {
+    const ssize_t r = ::pread(fd_, p, n, static_cast<off_t>(offset));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      ThrowIo("cannot read", path_);
+    }
+    if (r == 0) break;  // past the end: the rest stays zero
+    p += r;
+    n -= static_cast<std::size_t>(r);
+    offset += static_cast<std::uint64_t>(r);
+  }
+}
+
+void RecordFile::WriteBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail) {
+  if (!writable_) Fault(fmt::format("\"{}\" was opened for reading", path_));
+  const std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);
+  const std::uint64_t lengthBefore = LengthBytes();
+  WriteAll(fd_, src, n, offset, path_);
+  if (n < recordLength_) {
+    const std::uint64_t tailStart = offset + n;
+    const std::uint64_t recordEnd = offset + recordLength_;
+    // Bytes of the record that did not exist before are written as zeros; existing bytes are
+    // kept unless the format wants them zeroed.
+    const std::uint64_t zeroFrom = tail == TailPolicy::Zero ? tailStart : std::max(tailStart, lengthBefore);
+    if (zeroFrom < recordEnd) {
+      std::vector<unsigned char> zeros(static_cast<std::size_t>(recordEnd - zeroFrom), 0);
+      WriteAll(fd_, zeros.data(), zeros.size(), zeroFrom, path_);
+    }
+  }
+}
+
+std::uint64_t FileLengthOrZero(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
+  return static_cast<std::uint64_t>(st.st_size);
+}
+
+bool FileExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool FolderExists(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return bytes;
+    ThrowIo("cannot open", path);
+  }
+  unsigned char buf[65536];
+  for (;;) {
+    const ssize_t r = ::read(fd, buf, sizeof buf);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      const int saved = errno;
+      ::close(fd);
+      errno = saved;
+      ThrowIo("cannot read", path);
+    }
+    if (r == 0) break;
+    bytes.insert(bytes.end(), buf, buf + r);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  const std::filesystem::path target(path);
+  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+  std::random_device rd;
+  const std::string tmpName = fmt::format(".{}.tmp{:08x}", target.filename().string(), rd());
+  const std::string tmp = (folder / tmpName).string();
+  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowIo("cannot create", tmp);
+  try {
+    WriteAll(fd, bytes.data(), bytes.size(), 0, tmp);
+    if (::fsync(fd) != 0) ThrowIo("cannot flush", tmp);
+  } catch (...) {
+    ::close(fd);
+    ::unlink(tmp.c_str());
+    throw;
+  }
+  if (::close(fd) != 0) {
+    ::unlink(tmp.c_str());
+    ThrowIo("cannot close", tmp);
+  }
+  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+    const int saved = errno;
+    ::unlink(tmp.c_str());
+    errno = saved;
+    ThrowIo("cannot replace", path);
+  }
+}
+
+void ReplaceFile(const std::string& path, std::string_view text) {
+  ReplaceFile(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+RecordImageBuilder::RecordImageBuilder(std::size_t recordLength, long recordCount)
+    : recordLength_(recordLength), bytes_(recordLength * static_cast<std::size_t>(std::max(0L, recordCount)), 0) {}
+
+void RecordImageBuilder::PutBytes(long recordNumber, const void* src, std::size_t n) {
+  if (recordNumber < 1) Fault("record number below 1");
+  const std::size_t offset = static_cast<std::size_t>(recordNumber - 1) * recordLength_;
+  const std::size_t end = std::max(offset + n, offset + recordLength_);
+  if (bytes_.size() < end) bytes_.resize(end, 0);
+  std::memcpy(bytes_.data() + offset, src, n);
+}
+
+}  // namespace tf

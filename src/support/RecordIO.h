@@ -1,0 +1,100 @@
+#pragma once
+// Random-access files of fixed-length records, numbered from 1, and whole-file rewrites.
+//
+// Reading never creates a file: a missing file, or a record past the end of the file, reads
+// as zero bytes. Writing creates the file. A record image shorter than the file's record
+// length is written at the start of its record; when the record lies past the end of the
+// file, the rest of it is filled with zeros so that the file's length stays a whole number
+// of records, and otherwise the bytes already there are kept (or zeroed, where the format
+// says the unused part is written as zero).
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "support/Fault.h"
+#include "support/Fields.h"
+
+namespace tf {
+
+enum class TailPolicy { Keep, Zero };
+
+class RecordFile {
+ public:
+  enum class Mode { Read, ReadWrite };
+
+  // Read mode on a missing file succeeds and reads zeros. ReadWrite creates the file.
+  // Throws IoError when the file exists but cannot be opened, or cannot be created.
+  RecordFile(const std::string& path, std::size_t recordLength, Mode mode);
+  ~RecordFile();
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+
+  bool Exists() const { return fd_ >= 0; }
+  std::uint64_t LengthBytes() const;
+  std::size_t RecordLength() const { return recordLength_; }
+  const std::string& Path() const { return path_; }
+
+  // Copies the first n bytes of record recordNumber (1-based) into dest; n may be below
+  // or above the record length (bytes past the record length come from the next record,
+  // as a record image larger than the file's record length does).
+  void ReadBytes(long recordNumber, void* dest, std::size_t n) const;
+  void WriteBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail = TailPolicy::Keep);
+
+  template <typename R>
+  void Read(long recordNumber, R& rec) const {
+    static_assert(IsRecordImage<R>);
+    ReadBytes(recordNumber, &rec, sizeof(R));
+  }
+  template <typename R>
+  R Read(long recordNumber) const {
+    R rec;
+    Read(recordNumber, rec);
+    return rec;
+  }
+  template <typename R>
+  void Write(long recordNumber, const R& rec, TailPolicy tail = TailPolicy::Keep) {
+    static_assert(IsRecordImage<R>);
+    WriteBytes(recordNumber, &rec, sizeof(R), tail);
+  }
+
+ private:
+  std::string path_;
+  std::size_t recordLength_;
+  int fd_ = -1;
+  bool writable_ = false;
+};
+
+// Length of a file in bytes; 0 when it does not exist.
+std::uint64_t FileLengthOrZero(const std::string& path);
+bool FileExists(const std::string& path);
+bool FolderExists(const std::string& path);
+
+// Reads a whole file; a missing file gives an empty vector. Throws IoError on read errors.
+std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
+
+// Replaces the file with the given bytes through a temporary file in the same folder that
+// is renamed over the old one, so a failure leaves the old file as it was. Throws IoError.
+void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
+void ReplaceFile(const std::string& path, std::string_view text);
+
+// Builds the image of a random-access file whose records are all written at once.
+class RecordImageBuilder {
+ public:
+  explicit RecordImageBuilder(std::size_t recordLength, long recordCount = 0);
+  void PutBytes(long recordNumber, const void* src, std::size_t n);
+  template <typename R>
+  void Put(long recordNumber, const R& rec) {
+    static_assert(IsRecordImage<R>);
+    PutBytes(recordNumber, &rec, sizeof(R));
+  }
+  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+
+ private:
+  std::size_t recordLength_;
+  std::vector<std::uint8_t> bytes_;
+};
+
+}  // namespace tf

@@ -1,0 +1,66 @@
+#include "support/RecordIO.h"
+
+#include <gtest/gtest.h>
+
+#include "fixtures/TempFolder.h"
+#include "support/Paths.h"
+
+namespace tf {
+namespace {
+
+struct Rec {
+  I16 A;
+  Text<4> B;
+};
+
+TEST(RecordIO, MissingFileReadsZerosAndIsNotCreated) {
+  test::TempFolder tmp;
+  const std::string path = tmp.Path() + "NONE";
+  RecordFile f(path, 10, RecordFile::Mode::Read);
+  Rec r;
+  r.A = 5;
+  f.Read(3, r);
+  EXPECT_EQ(r.A, 0);
+  EXPECT_FALSE(FileExists(path));
+}
+
+TEST(RecordIO, ShortRecordsPadNewSpaceWithZerosAndKeepOldBytes) {
+  test::TempFolder tmp;
+  const std::string path = tmp.Path() + "F";
+  {
+    RecordFile f(path, 10, RecordFile::Mode::ReadWrite);
+    Rec r{};
+    r.A = 258;
+    r.B = "ab";
+    f.Write(2, r);
+    EXPECT_EQ(f.LengthBytes(), 20u);  // record 1 is a gap of zeros, record 2 padded to 10
+    const unsigned char full[10] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
+    f.WriteBytes(1, full, 10);
+    f.Write(1, r);  // the tail of record 1 keeps bytes 7..10
+    f.Write(1, r, TailPolicy::Zero);
+  }
+  const auto bytes = ReadWholeFile(path);
+  ASSERT_EQ(bytes.size(), 20u);
+  EXPECT_EQ(bytes[0], 2);
+  EXPECT_EQ(bytes[1], 1);
+  EXPECT_EQ(bytes[2], 'a');
+  EXPECT_EQ(bytes[6], 0);  // zeroed by the last write
+  EXPECT_EQ(bytes[10], 2);
+  EXPECT_EQ(bytes[19], 0);
+  RecordFile f(path, 10, RecordFile::Mode::Read);
+  EXPECT_EQ(f.Read<Rec>(2).B.Get(), "ab");
+  EXPECT_EQ(f.Read<Rec>(9).A, 0);
+}
+
+TEST(RecordIO, ReplaceFileSwapsContentWhole) {
+  test::TempFolder tmp;
+  const std::string path = tmp.Path() + "W.txt";
+  ReplaceFile(path, std::string_view("first"));
+  ReplaceFile(path, std::string_view("second"));
+  const auto bytes = ReadWholeFile(path);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "second");
+  EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u);  // no temporary file left behind
+}
+
+}  // namespace
+}  // namespace tf
