@@ -163,4 +163,9 @@ struct AlternateRealityRecord {
 };
 static_assert(sizeof(AlternateRealityRecord) == 39);
 
+struct ExtraStatRecord {
+  Reserved<232> Bytes;
+};
+static_assert(sizeof(ExtraStatRecord) == 232);
+
 }  // namespace tf

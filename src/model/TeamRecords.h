@@ -35,9 +35,5 @@ struct DefenseScoutingRecord {
 };
 static_assert(sizeof(DefenseScoutingRecord) == 30000);
 
-struct ExtraStatRecord {
-  Reserved<232> Bytes;
-};
-static_assert(sizeof(ExtraStatRecord) == 232);
 
 }  // namespace tf
