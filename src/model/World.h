@@ -45,6 +45,8 @@ struct EraTables {
   ByYear<double> EraFieldGoalPct;
   ByYear<long> EraReceptionNorm;
   ByYear<double> EraPlaysPerGame;
+
+  bool operator==(const EraTables&) const = default;
 };
 
 // The football vocabulary filled once at start-up (FillFormationTables).

@@ -1,7 +1,9 @@
 #include "support/Random.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <limits>
 
 #include <fmt/format.h>
 
@@ -22,9 +24,12 @@ std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); 
 }  // namespace
 
 long RandomUpTo(RandomSource& source, long n) {
-  const auto n16 = static_cast<std::int16_t>(n);  // the argument is a 16-bit whole number
+  // The argument is a 16-bit whole number; a larger one saturates rather than wrapping.
+  const long n16 = std::clamp<long>(n, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
   const double u = source.Uniform();
-  return static_cast<long>(std::floor(u * static_cast<double>(n16) + 1.0));
+  // Int(u * n + 1), with the 1 added after the floor: adding it before could round a value
+  // just below n + 1 up to n + 1 for u just below 1.
+  return static_cast<long>(std::floor(u * static_cast<double>(n16))) + 1;
 }
 
 Generator::Generator(std::uint64_t seed) { Seed(seed); }

@@ -17,7 +17,8 @@ class RandomSource {
 };
 
 // A whole number from 1 to n: Int(u * n + 1) of the next uniform value u. n is taken as a
-// 16-bit whole number; 0 gives 1, a negative n a number from n + 1 to 1.
+// 16-bit whole number (a larger one saturates at its limit); 0 gives 1, a negative n a
+// number from n + 1 to 1.
 long RandomUpTo(RandomSource& source, long n);
 
 // The seedable generator the program runs on (xoshiro256**, 53-bit uniform values).

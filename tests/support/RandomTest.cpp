@@ -1,5 +1,7 @@
 #include "support/Random.h"
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "support/Fault.h"
@@ -20,6 +22,45 @@ TEST(Random, UpToCoversOneToNAndNothingElse) {
   for (int i = 0; i < 100; ++i) {
     EXPECT_EQ(RandomUpTo(g, 1), 1);
     EXPECT_EQ(RandomUpTo(g, 0), 1);
+  }
+}
+
+// A source that always gives the same uniform value.
+class FixedRandom final : public RandomSource {
+ public:
+  explicit FixedRandom(double u) : u_(u) {}
+  double Uniform() override { return u_; }
+
+ private:
+  double u_;
+};
+
+TEST(Random, UpToReachesNButNeverPassesIt) {
+  // The largest uniform value below 1 must give n itself for every 16-bit n, never n + 1.
+  FixedRandom top(std::nextafter(1.0, 0.0));
+  FixedRandom bottom(0.0);
+  for (long n = 1; n <= 32767; ++n) {
+    ASSERT_EQ(RandomUpTo(top, n), n) << n;
+    ASSERT_EQ(RandomUpTo(bottom, n), 1) << n;
+  }
+}
+
+TEST(Random, UpToTakesItsArgumentAsA16BitNumber) {
+  FixedRandom top(std::nextafter(1.0, 0.0));
+  FixedRandom bottom(0.0);
+  struct Case {
+    long n;
+    long atZero, nearOne;  // results for u = 0 and for the largest u below 1
+  } cases[] = {
+      {0, 1, 1},              // no range: always 1
+      {-5, 1, -4},            // a negative n: n + 1 .. 1
+      {-32768, 1, -32767},
+      {40000, 1, 32767},      // too large for 16 bits: saturates, never wraps negative
+      {-40000, 1, -32767},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(RandomUpTo(bottom, c.n), c.atZero) << c.n;
+    EXPECT_EQ(RandomUpTo(top, c.n), c.nearOne) << c.n;
   }
 }
 
