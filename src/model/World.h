@@ -97,6 +97,11 @@ struct Program {
   Arr<double, 1900, 2100> SeasonTrendTable{};
   Arr<std::string, 1, 5> RouteRangeCodes;
 
+  // The screen the windows lay themselves out on, in pixels (15 twips each). The main
+  // window's layout pass sets it; a run with no window keeps the default.
+  int ScreenWidthPixels = 1920;
+  int ScreenHeightPixels = 1080;
+
   // Stadiums.
   Arr<ParkRecord, 1, kMaxParks> Parks{};
   long ParkCount = 0;
@@ -185,6 +190,11 @@ struct NetState {
   std::string InternetHosting = "N";
 };
 
+// Window state that logic reads.
+struct WindowFlags {
+  std::string CurrentLeagueLabel;  // the main window's current-league caption
+};
+
 // Scratch values that one procedure leaves for another.
 struct Scratch {
   int LoopSide = 1;
@@ -222,6 +232,7 @@ struct World {
   NarrationState narration;
   GameState game;
   NetState net;
+  WindowFlags windows;
   Scratch scratch;
   Services services;
 
