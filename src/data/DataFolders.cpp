@@ -14,14 +14,19 @@ namespace tf {
 namespace {
 
 constexpr std::size_t kRecentLeaguesRead = 51;
-constexpr std::size_t kShortestLeagueFolder = 5;    // shorter values are unusable
-constexpr std::size_t kShortestRecentEntry = 11;    // shorter entries are never written
+constexpr std::size_t kShortestLeagueFolder = 5;  // shorter values are unusable
+constexpr std::size_t kShortestRecentEntry = 11;  // shorter entries are never written
 
 // The folders made under a data drive, in the order they are made.
 constexpr std::array<const char*, 7> kTreeFolders = {
-    "trevalon-data/",         "trevalon-data/football",          "trevalon-data/football/PlayerPhotos/",
-    "trevalon-data/football/TeamLogos/", "trevalon-data/football/Sounds/", "trevalon-data/football/Seasons/",
-    "trevalon-data/football/Uniforms/"};
+    "trevalon-data/",
+    "trevalon-data/football",
+    "trevalon-data/football/PlayerPhotos/",
+    "trevalon-data/football/TeamLogos/",
+    "trevalon-data/football/Sounds/",
+    "trevalon-data/football/Seasons/",
+    "trevalon-data/football/Uniforms/",
+};
 
 constexpr std::array<const char*, 3> kEditionMarkers = {"football-Sound-Edition", "football-Park-Edition",
                                                          "football-Logos-Edition"};

@@ -14,6 +14,7 @@
 // old content while the new value stays in memory for the run.
 
 #include <string>
+#include <string_view>
 
 #include "model/World.h"
 
