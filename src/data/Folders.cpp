@@ -22,8 +22,10 @@ std::string InLeagueFolder(const World& w, std::string_view name) { return Resol
 std::string InProgramFolder(const World& w, std::string_view name) { return ResolveIn(w.program.ProgramFolder, name); }
 
 std::string DriveOf(const World& w, std::string_view folder) {
-  const std::string f = WithoutTrailingSep(folder);
-  if (!w.program.DataDrive.empty() && f.rfind(w.program.DataDrive, 0) == 0) return w.program.DataDrive;
+  // A folder lies on the data drive when the drive is the folder or one of its ancestors.
+  const std::string f = WithTrailingSep(folder);
+  const std::string drive = WithTrailingSep(w.program.DataDrive);
+  if (!w.program.DataDrive.empty() && f.rfind(drive, 0) == 0) return w.program.DataDrive;
   return w.program.DefaultDrive.empty() ? HomeFolder() : w.program.DefaultDrive;
 }
 

@@ -89,6 +89,7 @@ struct Program {
   std::string StadiumsFolder;
   std::string SoundsFolder;
   std::string UniformsFolder;
+  bool MainWindowHourglass = false;  // the main window's pointer while packages install
 
   // Preferences (the setup record) and the sound table.
   SetupRecord BBsetup{};

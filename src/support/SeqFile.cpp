@@ -1,10 +1,10 @@
 #include "support/SeqFile.h"
 
 #include <cmath>
-#include <cstdlib>
 
 #include <fmt/format.h>
 
+#include "support/Numbers.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -12,30 +12,6 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsLineEnd(char c) { return c == '\r' || c == '\n'; }
-
-double LenientNumber(std::string_view s) {
-  std::size_t i = 0;
-  while (i < s.size() && IsBlank(s[i])) ++i;
-  std::string digits;
-  if (i < s.size() && (s[i] == '-' || s[i] == '+')) digits.push_back(s[i++]);
-  bool seenPoint = false, seenDigit = false;
-  for (; i < s.size(); ++i) {
-    const char c = s[i];
-    if (c >= '0' && c <= '9') {
-      digits.push_back(c);
-      seenDigit = true;
-    } else if (c == '.' && !seenPoint) {
-      digits.push_back(c);
-      seenPoint = true;
-    } else if (c == ' ') {
-      continue;  // blanks inside a number are skipped, as the reader of numbers does
-    } else {
-      break;
-    }
-  }
-  if (!seenDigit) return 0.0;
-  return std::strtod(digits.c_str(), nullptr);
-}
 
 }  // namespace
 
@@ -88,7 +64,7 @@ std::string SeqReader::ReadItem() {
   return item;
 }
 
-double SeqReader::ReadNumber() { return LenientNumber(ReadItem()); }
+double SeqReader::ReadNumber() { return Val(ReadItem()); }
 
 std::string SeqReader::ReadLine() {
   const std::size_t start = pos_;

@@ -1,0 +1,79 @@
+#pragma once
+// The shared data tree of the machine (<data drive>/trevalon-data/football/ with its picture,
+// sound and season folders), the file in the program folder that remembers the data drive,
+// the list of recently used league folders, and the installers of the add-on packages.
+//
+// A drive is a root folder (the user's home by default); DataDrive holds one without its
+// trailing '/'. The drive of any other folder is DriveOf(folder). The data tree's folder names
+// are spelled one way here and matched without regard to case on disk, so "Seasons" and
+// "seasons", "football" and "Football" are one folder.
+//
+// The small text files of this module (data-drive file, recent-league list, edition markers)
+// are written through a temporary file. A read-only or unreachable data tree never stops the
+// program: a file that cannot be read counts as empty, a file that cannot be written keeps its
+// old content while the new value stays in memory for the run.
+
+#include <string>
+#include <string_view>
+
+#include "model/World.h"
+
+namespace tf {
+
+inline constexpr const char* kDataDriveFileName = "Trevalon-football-Drive";
+inline constexpr const char* kRecentLeaguesFileName = "football-Recent";
+inline constexpr const char* kDataTreeFolder = "trevalon-data/";
+inline constexpr const char* kFootballTreeFolder = "trevalon-data/football/";
+inline constexpr int kRecentLeaguesWritten = 50;
+
+// The add-on package archives, in the program folder.
+inline constexpr const char* kStadiumPackageArchive = "StadiumsPackage.zip";
+inline constexpr const char* kSoundPackageArchive = "SoundsPackage.zip";
+inline constexpr const char* kPlayDiagramPackageArchive = "PlayDiagramsPackage.zip";
+inline constexpr const char* kLogoPackageArchive = "LogosPackage.zip";
+
+// Returns the current folder to the program folder when it leaves its scope, as every routine
+// that changes the folder does when it is done, also when it ends with an error.
+class ProgramFolderOnExit {
+ public:
+  explicit ProgramFolderOnExit(World& w) : w_(w) {}
+  ~ProgramFolderOnExit() { w_.program.CurrentFolder = w_.program.ProgramFolder; }
+  ProgramFolderOnExit(const ProgramFolderOnExit&) = delete;
+  ProgramFolderOnExit& operator=(const ProgramFolderOnExit&) = delete;
+
+ private:
+  World& w_;
+};
+
+// A league folder value of 5 characters or more, blanks aside; a shorter one is replaced.
+bool IsUsableLeagueFolder(std::string_view folder);
+
+// The football folder of the data tree on a drive, with its trailing '/'.
+std::string FootballTreeOn(std::string_view drive);
+
+// Creates the folder FolderToCreate; every error is ignored.
+void CreateFolderQuietly(World& w);
+// RecentFolderExists = 1 when RecentListChoice is a folder that can be entered, else 0; the
+// current folder ends as the program folder either way.
+void CheckFolderExists(World& w);
+
+void LoadDataDrive(World& w);
+void SaveDataDrive(World& w);
+void TestDataDrive(World& w);
+void CreateDataFolders(World& w);
+
+void LoadRecentLeagues(World& w);
+void SaveRecentLeagues(World& w);
+void NormalizeLeagueFolder(World& w);
+
+void SetPlayerPhotoFolder(World& w);
+void ResolvePlayerPhotoFolder(World& w);
+
+// Unpack one add-on archive of the program folder into the data tree of the program
+// folder's drive. The result says whether it worked and why not, for the command that ran it.
+Archive::Result InstallStadiumPackage(World& w);
+Archive::Result InstallSoundPackage(World& w);
+Archive::Result InstallPlayDiagramPackage(World& w);
+Archive::Result InstallLogoPackage(World& w);
+
+}  // namespace tf

@@ -1,0 +1,263 @@
+#include "platform/ZipArchive.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <optional>
+#include <random>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "support/Paths.h"
+
+namespace tf {
+namespace {
+
+// A refusal or failure, with the text the user sees.
+struct Failure {
+  std::string Message;
+};
+
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  Fd(Fd&& o) noexcept : fd_(o.fd_) { o.fd_ = -1; }
+  Fd& operator=(Fd&& o) noexcept {
+    std::swap(fd_, o.fd_);
+    return *this;
+  }
+  Fd(const Fd&) = delete;
+  Fd& operator=(const Fd&) = delete;
+  int Get() const { return fd_; }
+  bool Valid() const { return fd_ >= 0; }
+  int Release() { return std::exchange(fd_, -1); }
+
+ private:
+  int fd_;
+};
+
+struct ZipCloser {
+  void operator()(zip_t* z) const { zip_discard(z); }
+};
+using ZipHandle = std::unique_ptr<zip_t, ZipCloser>;
+
+struct ZipFileCloser {
+  void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+struct Entry {
+  zip_uint64_t Index = 0;
+  std::string Name;                 // as the archive gives it
+  std::vector<std::string> Parts;   // folder components, then the file (or last folder)
+  bool IsFolder = false;
+};
+
+std::string ZipErrorText(zip_error_t* e) { return zip_error_strerror(e); }
+
+std::string ZipErrorText(int code) {
+  zip_error_t e;
+  zip_error_init_with_code(&e, code);
+  std::string text = zip_error_strerror(&e);
+  zip_error_fini(&e);
+  return text;
+}
+
+// Splits and checks an entry name; nothing when it could lead outside the target folder.
+std::optional<Entry> CheckName(std::string_view name, bool folderByMode) {
+  Entry e;
+  e.Name = std::string(name);
+  if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos) return std::nullopt;
+  if (name.back() == '/') {
+    e.IsFolder = true;
+    name.remove_suffix(1);
+  }
+  e.IsFolder = e.IsFolder || folderByMode;
+  std::size_t pos = 0;
+  while (true) {
+    const std::size_t next = name.find('/', pos);
+    const std::string_view part = name.substr(pos, next == std::string_view::npos ? std::string_view::npos : next - pos);
+    if (!IsBareName(part)) return std::nullopt;  // empty, ".", "..", drive, control characters
+    e.Parts.emplace_back(part);
+    if (next == std::string_view::npos) break;
+    pos = next + 1;
+  }
+  return e;
+}
+
+// The name of the entry of the folder that equals name without regard to case; name itself
+// when it exists as given or nothing matches.
+std::string SpellingOnDisk(int dirFd, const std::string& name) {
+  struct stat st {};
+  if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return name;
+  const int dup = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dup < 0) return name;
+  DIR* d = ::fdopendir(dup);
+  if (d == nullptr) {
+    ::close(dup);
+    return name;
+  }
+  std::string found;
+  while (const dirent* de = ::readdir(d)) {
+    if (EqualsNoCase(de->d_name, name) && (found.empty() || std::string(de->d_name) < found)) found = de->d_name;
+  }
+  ::closedir(d);
+  return found.empty() ? name : found;
+}
+
+// Enters (creating when missing) a folder below dirFd; a link is never followed.
+Fd EnterFolder(int dirFd, const std::string& name, const std::string& shownName) {
+  const std::string actual = SpellingOnDisk(dirFd, name);
+  if (::mkdirat(dirFd, actual.c_str(), 0755) != 0 && errno != EEXIST)
+    throw Failure{fmt::format("The folder \"{}\" cannot be made: {}", shownName, std::strerror(errno))};
+  Fd fd(::openat(dirFd, actual.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.Valid()) {
+    const int saved = errno;
+    struct stat st {};
+    const bool link = ::fstatat(dirFd, actual.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+    throw Failure{fmt::format("The folder \"{}\" cannot be entered: {}", shownName,
+                              link ? "it is a link" : std::strerror(saved))};
+  }
+  return fd;
+}
+
+void WriteAll(int fd, const char* p, std::size_t n) {
+  while (n > 0) {
+    const ssize_t w = ::write(fd, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      throw Failure{std::strerror(errno)};
+    }
+    p += w;
+    n -= static_cast<std::size_t>(w);
+  }
+}
+
+// Copies the entry's bytes into the open file; the count must match the archive's.
+void CopyEntry(zip_t* za, const Entry& e, int outFd) {
+  zip_stat_t st;
+  zip_stat_init(&st);
+  if (zip_stat_index(za, e.Index, 0, &st) != 0) throw Failure{ZipErrorText(zip_get_error(za))};
+  std::unique_ptr<zip_file_t, ZipFileCloser> in(zip_fopen_index(za, e.Index, 0));
+  if (!in) throw Failure{ZipErrorText(zip_get_error(za))};
+  std::vector<char> buf(1 << 16);
+  zip_uint64_t total = 0;
+  for (;;) {
+    const zip_int64_t r = zip_fread(in.get(), buf.data(), buf.size());
+    if (r < 0) throw Failure{ZipErrorText(zip_file_get_error(in.get()))};
+    if (r == 0) break;
+    WriteAll(outFd, buf.data(), static_cast<std::size_t>(r));
+    total += static_cast<zip_uint64_t>(r);
+  }
+  if ((st.valid & ZIP_STAT_SIZE) != 0 && total != st.size) throw Failure{"the entry is shorter than the archive says"};
+  const int closed = zip_fclose(in.release());
+  if (closed != 0) throw Failure{ZipErrorText(closed)};
+}
+
+// Writes a file entry under a fresh temporary name, then renames it over the final name.
+void WriteFile(zip_t* za, const Entry& e, int dirFd) {
+  const std::string actual = SpellingOnDisk(dirFd, e.Parts.back());
+  std::random_device rd;
+  std::string tmp;
+  Fd out;
+  for (int attempt = 0; attempt < 100 && !out.Valid(); ++attempt) {
+    tmp = fmt::format(".tf-extract-{:08x}", rd());
+    out = Fd(::openat(dirFd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
+    if (!out.Valid() && errno != EEXIST) break;
+  }
+  if (!out.Valid()) throw Failure{fmt::format("\"{}\" cannot be written: {}", e.Name, std::strerror(errno))};
+  try {
+    CopyEntry(za, e, out.Get());
+    if (::close(out.Release()) != 0) throw Failure{std::strerror(errno)};
+    if (::renameat(dirFd, tmp.c_str(), dirFd, actual.c_str()) != 0) throw Failure{std::strerror(errno)};
+  } catch (const Failure& f) {
+    ::unlinkat(dirFd, tmp.c_str(), 0);
+    throw Failure{fmt::format("\"{}\" cannot be written: {}", e.Name, f.Message)};
+  }
+}
+
+// Reads and checks every entry before anything is written.
+std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName) {
+  const zip_int64_t count = zip_get_num_entries(za, 0);
+  if (count < 0) throw Failure{fmt::format("The archive \"{}\" cannot be read.", archiveName)};
+  std::vector<Entry> entries;
+  for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
+    const char* name = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
+    if (name == nullptr)
+      throw Failure{fmt::format("The archive \"{}\" cannot be read: {}", archiveName, ZipErrorText(zip_get_error(za)))};
+    zip_uint8_t opsys = 0;
+    zip_uint32_t attributes = 0;
+    if (zip_file_get_external_attributes(za, i, 0, &opsys, &attributes) != 0)
+      throw Failure{fmt::format("The archive \"{}\" cannot be read: {}", archiveName, ZipErrorText(zip_get_error(za)))};
+    bool folderByMode = false;
+    if (opsys == ZIP_OPSYS_UNIX) {
+      const mode_t type = static_cast<mode_t>(attributes >> 16) & S_IFMT;
+      if (type == S_IFLNK)
+        throw Failure{fmt::format("The archive \"{}\" holds a link (\"{}\"); nothing was extracted.", archiveName, name)};
+      if (type != 0 && type != S_IFREG && type != S_IFDIR)
+        throw Failure{
+            fmt::format("The archive \"{}\" holds a special file (\"{}\"); nothing was extracted.", archiveName, name)};
+      folderByMode = type == S_IFDIR;
+    }
+    std::optional<Entry> e = CheckName(name, folderByMode);
+    if (!e)
+      throw Failure{fmt::format("The archive \"{}\" holds the name \"{}\", which does not stay inside its folder; "
+                                "nothing was extracted.",
+                                archiveName, name)};
+    e->Index = i;
+    entries.push_back(std::move(*e));
+  }
+  return entries;
+}
+
+}  // namespace
+
+Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std::string& targetFolder) {
+  Result result;
+  const std::string shownArchive = LastComponent(archivePath);
+  try {
+    int code = 0;
+    ZipHandle za(zip_open(archivePath.c_str(), ZIP_RDONLY, &code));
+    if (!za) throw Failure{fmt::format("The archive \"{}\" cannot be opened: {}", shownArchive, ZipErrorText(code))};
+    const std::vector<Entry> entries = PlanEntries(za.get(), shownArchive);
+
+    const std::string target = ResolveNoCase(WithTrailingSep(targetFolder));
+    if (!CreateFolderTree(target))
+      throw Failure{fmt::format("The folder \"{}\" cannot be made.", WithoutTrailingSep(target))};
+    Fd root(::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!root.Valid())
+      throw Failure{fmt::format("The folder \"{}\" cannot be opened: {}", WithoutTrailingSep(target), std::strerror(errno))};
+
+    for (const Entry& e : entries) {
+      const std::size_t folders = e.IsFolder ? e.Parts.size() : e.Parts.size() - 1;
+      Fd dir;
+      int at = root.Get();
+      std::string shown;
+      for (std::size_t k = 0; k < folders; ++k) {
+        shown = JoinPath(shown, e.Parts[k]);
+        dir = EnterFolder(at, e.Parts[k], shown);
+        at = dir.Get();
+      }
+      if (e.IsFolder) continue;
+      WriteFile(za.get(), e, at);
+      ++result.FilesExtracted;
+    }
+    result.Ok = true;
+  } catch (const Failure& f) {
+    result.Ok = false;
+    result.Message = f.Message;
+  }
+  return result;
+}
+
+}  // namespace tf

@@ -1,0 +1,21 @@
+#pragma once
+// Windows-1252, the encoding of every text the game stores, and UTF-8, the encoding of the
+// desktop and of file names. Bytes 0x81, 0x8D, 0x8F, 0x90 and 0x9D, which the code page
+// leaves undefined, stand for the control characters of the same value, so every byte
+// string survives the round trip through UTF-8 unchanged.
+
+#include <string>
+#include <string_view>
+
+namespace tf {
+
+// The Unicode code point of one Windows-1252 byte.
+char32_t Cp1252ToCodePoint(unsigned char byte);
+
+std::string Cp1252ToUtf8(std::string_view text);
+
+// Characters that Windows-1252 cannot hold, and bytes that are not UTF-8, become
+// `replacement`.
+std::string Utf8ToCp1252(std::string_view text, char replacement = '?');
+
+}  // namespace tf
