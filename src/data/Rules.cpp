@@ -360,6 +360,7 @@ void LoadRules(World& w) {
 
   RunLoadSteps(league.LeagueRules, w, kRulesSteps);
 
+  // The photo folder: the shared one, or the league's own below it (created when missing).
   SetPlayerPhotoFolder(w);
 
   SaveRules(w);

@@ -309,18 +309,12 @@ void FinalChecks(World& w) {
   AboveElse(r.PbpLocation, 2, 0);
 }
 
-std::string Trimmed(const std::string& s) {
-  const auto b = s.find_first_not_of(' ');
-  if (b == std::string::npos) return {};
-  return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 // A league folder too short to be one falls back to the current folder, then the program
 // folder.
 void FallBackFromShortLeagueFolder(World& w) {
   Program& p = w.program;
-  if (Trimmed(p.LeagueFolder).size() < 5) p.LeagueFolder = p.CurrentFolder;
-  if (Trimmed(p.LeagueFolder).size() < 5) p.LeagueFolder = p.ProgramFolder;
+  if (!IsUsableLeagueFolder(p.LeagueFolder)) p.LeagueFolder = p.CurrentFolder;
+  if (!IsUsableLeagueFolder(p.LeagueFolder)) p.LeagueFolder = p.ProgramFolder;
 }
 
 void CheckLeagueFolderExists(World& w) {

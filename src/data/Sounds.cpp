@@ -1,7 +1,5 @@
 #include "data/Sounds.h"
 
-#include <array>
-
 #include <fmt/format.h>
 
 #include "data/Setup.h"
@@ -14,7 +12,7 @@ namespace {
 
 // The effect list of the custom sounds window also carries "Crowd - Quiet Cheer" without an
 // effect number of its own; no code plays it, so it has no place here.
-constexpr std::array<SoundEffect, 22> kEffects = {{
+constexpr SoundEffect kEffects[] = {
     {0, "Crowd - Background", "KVX Large Stadium Crowd.mp3", 1, false, true},
     {1, "Crowd - Short Cheer", "KVX Cheer", 8, true, true},
     {2, "Crowd - Loud Cheer", "KVX Cheer Loud", 3, true, true},
@@ -36,7 +34,7 @@ constexpr std::array<SoundEffect, 22> kEffects = {{
     {25, "Set", "KVX Set", 2, true, true},
     {26, "Hut", "KVX Hut", 3, true, true},
     {27, "Referee Whistle", "KVX Referee Whistle", 4, true, true},
-}};
+};
 
 long EntryIndex(int effect, int slot) {
   if (effect < 0 || effect >= kSoundEffectCount || slot < 0 || slot >= kSoundSlotCount) {

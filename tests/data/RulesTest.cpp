@@ -389,6 +389,18 @@ TEST_F(RulesTest, The1984LeagueShownAs1986BecomesThe1986Season) {
   EXPECT_EQ(rules().LeagueName.Get(), "1986");
 }
 
+TEST_F(RulesTest, PlayerPhotosComeFromTheSharedFolderOrTheLeaguesOwn) {
+  const std::string shared = w_->program.DataDrive + "/trevalon-data/football/PlayerPhotos/";
+  CreateFolderTree(shared);
+  LoadRules(*w_);
+  EXPECT_EQ(w_->program.PlayerPhotoFolder, shared);
+  rules().LeaguePhotoFolder = 1;
+  SaveRules(*w_);
+  LoadRules(*w_);
+  EXPECT_EQ(w_->program.PlayerPhotoFolder, shared + "league/");
+  EXPECT_TRUE(FolderExists(shared + "league/"));
+}
+
 struct PenaltyCase {
   int Year;
   const char* Type;
