@@ -407,7 +407,8 @@ void LoadSetup(World& w) {
   LoadRecentLeagues(w);
   NormalizeLeagueFolder(w);
   p.EditionYear = kEditionYear;
-  // The fictional-player name lists of the draft tools load here (nothing below uses them).
+  // The draft tools' fictional-player name lists load here once that loader exists
+  // (LoadFictionNameLists); nothing below reads them.
   FillSeasonTrendTable(w);
   FillOrdinalTexts(w);
 
