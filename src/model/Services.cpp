@@ -2,6 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <string_view>
+
+#include "support/Paths.h"
+
 #include "support/Fault.h"
 
 namespace tf {
@@ -15,6 +19,14 @@ int ScriptedPrompter::Ask(const std::string& text, const std::string& title, Msg
   const int answer = answers_.front();
   answers_.pop_front();
   return answer;
+}
+
+bool StandardFontCatalog::IsInstalled(const std::string& name) const {
+  static constexpr std::string_view kFamilies[] = {"Arial", "Courier New", "Times New Roman"};
+  for (std::string_view family : kFamilies) {
+    if (EqualsNoCase(family, name)) return true;
+  }
+  return false;
 }
 
 }  // namespace tf

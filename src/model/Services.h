@@ -59,4 +59,19 @@ class Archive {
   virtual Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) = 0;
 };
 
+// The fonts installed on the machine, by family name (matched without regard to case, as
+// font names are).
+class FontCatalog {
+ public:
+  virtual ~FontCatalog() = default;
+  virtual bool IsInstalled(const std::string& name) const = 0;
+};
+
+// The fonts every installation has: the three families the program maps to the Liberation
+// faces (Arial, Courier New, Times New Roman).
+class StandardFontCatalog final : public FontCatalog {
+ public:
+  bool IsInstalled(const std::string& name) const override;
+};
+
 }  // namespace tf

@@ -219,6 +219,13 @@ struct Services {
   ScriptedPrompter HeadlessPrompter;  // fails on any question nobody scripted
   Prompter* Prompt = &HeadlessPrompter;
   Archive* Zip = nullptr;
+  StandardFontCatalog HeadlessFonts;
+  FontCatalog* Fonts = &HeadlessFonts;
+};
+
+// State of the game display's windows that the logic sets.
+struct DisplayState {
+  std::string ImageStoreFontName;  // the font of the shared image store (the team font)
 };
 
 struct World {
@@ -235,6 +242,7 @@ struct World {
   NetState net;
   WindowFlags windows;
   Scratch scratch;
+  DisplayState display;
   Services services;
 
   Side& CurrentSide() { return sides[scratch.LoopSide]; }
