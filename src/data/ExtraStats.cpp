@@ -11,11 +11,7 @@ namespace {
 
 constexpr int kMaxStatSide = 2;
 
-// Wins, losses and ties of a team header (bytes 60..62 of the TeamRecord image).
-int GamesPlayed(const TeamRecord& header) {
-  const auto* bytes = reinterpret_cast<const unsigned char*>(&header);
-  return bytes[60] + bytes[61] + bytes[62];
-}
+int GamesPlayed(const TeamRecord& header) { return header.Wins + header.Losses + header.Ties; }
 
 template <typename Array>
 bool CellsAtMost(const Array& cells, long max) {

@@ -1,4 +1,5 @@
 #include "data/Rules.h"
+#include "data/TeamFiles.h"
 
 #include <string>
 
@@ -17,16 +18,11 @@ namespace {
 using RulesStep = MarkerStep<LeagueRulesRecord, World>;
 using R = LeagueRulesRecord;
 
-constexpr std::size_t kTeamRecordLength = 420;
-
 bool IsCollege(const R& r) { return r.LeagueType.Get() == "C"; }
 int Year(const R& r) { return r.SeasonYear; }
 
-// The season year of the team loaded in game side 1 (TeamRecord offset 56, Integer).
-int SideOneSeasonYear(const World& w) {
-  const TeamRecord& h = w.sides[1].SideTeamHeader;
-  return static_cast<std::int16_t>(h.Bytes[56] | (h.Bytes[57] << 8));
-}
+// The season year of the team loaded in game side 1.
+int SideOneSeasonYear(const World& w) { return w.sides[1].SideTeamHeader.SeasonYear; }
 
 // Loads the team of slot 1 into side 1 as far as the rules need it: its TEAMS header.
 // The full team load replaces this call once it exists.
@@ -34,8 +30,7 @@ void LoadSlotOneTeamIntoSideOne(World& w) {
   w.scratch.TeamNumber = 1;
   w.scratch.LoopSide = 1;
   w.sides[1].SideTeamNumber = 1;
-  RecordFile teams(InLeagueFolder(w, "TEAMS"), kTeamRecordLength, RecordFile::Mode::Read);
-  teams.Read(1, w.sides[1].SideTeamHeader);
+  w.sides[1].SideTeamHeader = ReadTeamRecord(w, 1);
 }
 
 double PhotoHeightFactorFor(int photoHeightToWidth) {

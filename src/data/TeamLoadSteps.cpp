@@ -10,15 +10,9 @@
 namespace tf {
 namespace {
 
-// Settings of the rules and setup records that these steps read, taken from the records'
-// byte images at their offsets.
-int PresetGameDayActives(const World& w) { return MarkerByte(w.league.LeagueRules, 566); }
+int PresetGameDayActives(const World& w) { return w.league.LeagueRules.PresetGameDayActives; }
 
-std::string CompVsCompSpeed(const World& w) {
-  Text<10> speed;
-  std::memcpy(&speed, reinterpret_cast<const unsigned char*>(&w.program.BBsetup) + 168, sizeof speed);
-  return speed.Get();
-}
+std::string CompVsCompSpeed(const World& w) { return w.program.BBsetup.CompVsCompSpeed.Get(); }
 
 const TeamRecord& SideHeader(const World& w) { return w.sides[w.scratch.LoopSide].SideTeamHeader; }
 

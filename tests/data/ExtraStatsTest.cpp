@@ -11,12 +11,10 @@
 namespace tf {
 namespace {
 
-// Wins, losses and ties of a team header sit at bytes 60, 61 and 62 of its record.
 void SetRecordOfGames(TeamRecord& header, int wins, int losses, int ties) {
-  auto* bytes = reinterpret_cast<unsigned char*>(&header);
-  bytes[60] = static_cast<unsigned char>(wins);
-  bytes[61] = static_cast<unsigned char>(losses);
-  bytes[62] = static_cast<unsigned char>(ties);
+  header.Wins = wins;
+  header.Losses = losses;
+  header.Ties = ties;
 }
 
 // A record whose fourteen arrays hold small distinct values inside every limit.

@@ -1,4 +1,5 @@
 #include "data/Rules.h"
+#include "data/TeamFiles.h"
 
 #include <gtest/gtest.h>
 
@@ -45,21 +46,15 @@ class RulesTest : public ::testing::Test {
     });
   }
 
-  // Team slot 1 of TEAMS with the given season year (offset 56).
+  // Team slot 1 of TEAMS with the given season year.
   void WriteTeamOneSeason(int year) {
     TeamRecord team{};
-    team.Bytes[56] = static_cast<std::uint8_t>(year & 0xFF);
-    team.Bytes[57] = static_cast<std::uint8_t>((year >> 8) & 0xFF);
-    RecordImageBuilder image(420, 1);
-    image.Put(1, team);
-    ReplaceFile(w_->program.LeagueFolder + "TEAMS", image.Bytes());
+    team.SeasonYear = year;
+    WriteTeamRecord(*w_, 1, team);
   }
 
-  // The team header loaded in game side 1 (season year at offset 56).
-  void SetSideOneSeason(int year) {
-    w_->sides[1].SideTeamHeader.Bytes[56] = static_cast<std::uint8_t>(year & 0xFF);
-    w_->sides[1].SideTeamHeader.Bytes[57] = static_cast<std::uint8_t>((year >> 8) & 0xFF);
-  }
+  // The team header loaded in game side 1.
+  void SetSideOneSeason(int year) { w_->sides[1].SideTeamHeader.SeasonYear = year; }
 
   LeagueRulesRecord FileRecord() const {
     RecordFile f(RulesPath(), kRulesRecordLength, RecordFile::Mode::Read);
