@@ -7,8 +7,8 @@
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
-#include "data/LoadSteps.h"
 #include "data/Setup.h"
+#include "support/Markers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 

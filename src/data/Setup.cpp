@@ -10,8 +10,8 @@
 #include "data/EraTable.h"
 #include "data/Folders.h"
 #include "data/Formations.h"
-#include "data/LoadSteps.h"
 #include "data/Sounds.h"
+#include "support/Markers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
