@@ -4,7 +4,6 @@
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
-#include "data/RecordRewrite.h"
 #include "data/Setup.h"
 #include "support/Markers.h"
 #include "support/RecordIO.h"

@@ -7,7 +7,6 @@
 #include <fmt/format.h>
 
 #include "data/Folders.h"
-#include "data/RecordRewrite.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 

@@ -5,7 +5,6 @@
 
 #include <fmt/format.h>
 
-#include "data/RecordRewrite.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 

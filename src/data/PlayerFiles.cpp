@@ -1,7 +1,5 @@
 #include "data/PlayerFiles.h"
 
-#include <algorithm>
-#include <cstring>
 #include <limits>
 
 #include <fmt/format.h>
@@ -113,22 +111,7 @@ RosterImage RosterImage::LoadForSave(const World& w, int team, RosterLayout layo
   return RosterImage();
 }
 
-void RosterImage::Save(const World& w, int team) const { ReplaceFile(RosterPath(w, team), bytes_); }
-
-void RosterImage::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
-  if (recordNumber < 1) Fault("roster record number below 1");
-  std::memset(dest, 0, n);
-  const std::size_t offset = static_cast<std::size_t>(recordNumber - 1) * kRosterRecordLength;
-  if (offset >= bytes_.size()) return;
-  std::memcpy(dest, bytes_.data() + offset, std::min(n, bytes_.size() - offset));
-}
-
-void RosterImage::WriteBytes(long recordNumber, const void* src, std::size_t n) {
-  if (recordNumber < 1) Fault("roster record number below 1");
-  const std::size_t offset = static_cast<std::size_t>(recordNumber - 1) * kRosterRecordLength;
-  if (bytes_.size() < offset + kRosterRecordLength) bytes_.resize(offset + kRosterRecordLength, 0);
-  std::memcpy(bytes_.data() + offset, src, n);
-}
+void RosterImage::Save(const World& w, int team) const { ReplaceFile(RosterPath(w, team), image_.Bytes()); }
 
 void ReadPlayerRecord(const RosterImage& image, RosterLayout layout, int slot, Side& side) {
   image.Read(RosterRecordNumber(layout, slot, BlockPart::Player), side.Players[slot]);

@@ -72,7 +72,7 @@ void SetSlotBlock(Side& side, int slot, const PlayerBlock& block);
 class RosterImage {
  public:
   RosterImage() = default;  // an empty file
-  explicit RosterImage(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {}
+  explicit RosterImage(std::vector<std::uint8_t> bytes) : image_(kRosterRecordLength, std::move(bytes)) {}
 
   // The team's roster file of the league folder, read in one pass (missing: empty).
   static RosterImage Load(const World& w, int team);
@@ -85,20 +85,18 @@ class RosterImage {
 
   template <typename R>
   void Read(long recordNumber, R& rec) const {
-    static_assert(IsRecordImage<R> && sizeof(R) <= kRosterRecordLength);
-    ReadBytes(recordNumber, &rec, sizeof(R));
+    static_assert(sizeof(R) <= kRosterRecordLength);
+    image_.Get(recordNumber, rec);
   }
   template <typename R>
   void Write(long recordNumber, const R& rec) {
-    static_assert(IsRecordImage<R> && sizeof(R) <= kRosterRecordLength);
-    WriteBytes(recordNumber, &rec, sizeof(R));
+    static_assert(sizeof(R) <= kRosterRecordLength);
+    image_.Put(recordNumber, rec);
   }
-  const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  const std::vector<std::uint8_t>& Bytes() const { return image_.Bytes(); }
 
  private:
-  void ReadBytes(long recordNumber, void* dest, std::size_t n) const;
-  void WriteBytes(long recordNumber, const void* src, std::size_t n);
-  std::vector<std::uint8_t> bytes_;
+  RecordImageBuilder image_{kRosterRecordLength};
 };
 
 // The slot's master record only: the loader reads it first to decide whether the slot

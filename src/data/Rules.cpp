@@ -7,8 +7,7 @@
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
-#include "data/LoadSteps.h"
-#include "data/Setup.h"
+#include "support/Markers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -362,7 +361,7 @@ void LoadRules(World& w) {
 }
 
 void SaveRules(World& w) {
-  ReplaceFirstRecord(InLeagueFolder(w, kRulesFileName), kRulesRecordLength, w.league.LeagueRules);
+  RewriteRecord(InLeagueFolder(w, kRulesFileName), kRulesRecordLength, 1, w.league.LeagueRules, TailPolicy::Zero);
 }
 
 void SetRulesForSeasonYear(World& w) {

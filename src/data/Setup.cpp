@@ -1,17 +1,13 @@
 #include "data/Setup.h"
 
-#include <algorithm>
-#include <cstring>
-#include <vector>
-
 #include <fmt/format.h>
 
 #include "data/DataFolders.h"
 #include "data/EraTable.h"
 #include "data/Folders.h"
 #include "data/Formations.h"
-#include "data/LoadSteps.h"
 #include "data/Sounds.h"
+#include "support/Markers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -382,18 +378,9 @@ void FillRouteRangeCodes(World& w) {
 
 std::string SetupFileName(const World& w) { return fmt::format("FbSetup{}.dat", w.program.EditionYear); }
 
-void ReplaceFirstRecord(const std::string& path, std::size_t recordLength, const void* image, std::size_t size) {
-  if (size > recordLength) Fault("record image longer than its record");
-  std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  if (bytes.size() < recordLength) bytes.resize(recordLength, 0);
-  std::fill(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(recordLength), std::uint8_t{0});
-  std::memcpy(bytes.data(), image, size);
-  ReplaceFile(path, bytes);
-}
-
 void SaveSetup(World& w) {
   try {
-    ReplaceFirstRecord(InCurrentFolder(w, SetupFileName(w)), kSetupRecordLength, w.program.BBsetup);
+    RewriteRecord(InCurrentFolder(w, SetupFileName(w)), kSetupRecordLength, 1, w.program.BBsetup, TailPolicy::Zero);
   } catch (const IoError&) {
     // Saving preferences never stops the program; the old file stays.
   }

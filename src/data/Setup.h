@@ -6,7 +6,6 @@
 #include <string>
 
 #include "model/World.h"
-#include "support/Fields.h"
 
 namespace tf {
 
@@ -25,16 +24,5 @@ void LoadSetup(World& w);
 // Writes BBsetup as record 1 of the setup file in the current folder; the rest of the record
 // is written as zero. Every error is ignored: a failed write leaves the old file as it was.
 void SaveSetup(World& w);
-
-// Writes image as record 1 of a random-access file by rewriting the whole file through a
-// temporary file renamed over the old one: the rest of record 1 is zero and any records
-// after it are kept. Throws IoError; on failure the old file is unchanged.
-void ReplaceFirstRecord(const std::string& path, std::size_t recordLength, const void* image, std::size_t size);
-
-template <typename R>
-void ReplaceFirstRecord(const std::string& path, std::size_t recordLength, const R& rec) {
-  static_assert(IsRecordImage<R>);
-  ReplaceFirstRecord(path, recordLength, &rec, sizeof(R));
-}
 
 }  // namespace tf

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "data/Setup.h"
 #include "support/Fault.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -88,7 +87,7 @@ void ReadSoundSettings(World& w) {
 
 bool WriteSoundSettings(World& w) {
   try {
-    ReplaceFirstRecord(SoundSettingsFilePath(w), kSoundSettingsRecordLength, w.program.SoundSettings);
+    RewriteRecord(SoundSettingsFilePath(w), kSoundSettingsRecordLength, 1, w.program.SoundSettings, TailPolicy::Zero);
     return true;
   } catch (const IoError&) {
     return false;

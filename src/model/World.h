@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "model/LeagueFileRecords.h"
 #include "model/PlayerRecords.h"
@@ -196,6 +197,11 @@ struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
 };
 
+// The report viewer's state.
+struct ReportState {
+  std::vector<std::string> ReportLines;  // the report's text lines; line 1 is element 0
+};
+
 // Scratch values that one procedure leaves for another.
 struct Scratch {
   int LoopSide = 1;
@@ -241,6 +247,7 @@ struct World {
   GameState game;
   NetState net;
   WindowFlags windows;
+  ReportState report;
   Scratch scratch;
   DisplayState display;
   Services services;

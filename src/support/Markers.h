@@ -7,10 +7,16 @@
 //   constexpr MarkerStep<SetupRecord, World> kSetupBlocks[] = {
 //       {1084, 99, [](SetupRecord& r, World&) { r.TeamListShowsOpenSlots = 1; }}, ...};
 //   RunMarkerSteps(w.program.BBsetup, w, kSetupBlocks);
+//
+// A record loader's steps may also mix marker blocks with checks that run at every load
+// (Offset kEveryLoad): RunLoadSteps runs them all in table order. The order is the behaviour
+// (a check may repair what a block stored, a block may depend on a check before it), so both
+// kinds stand in one table.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <span>
 
 #include "support/Fault.h"
@@ -54,6 +60,25 @@ int RunMarkerSteps(Record& rec, Context& ctx, std::span<const MarkerStep<Record,
 template <typename Record, typename Context, std::size_t N>
 int RunMarkerSteps(Record& rec, Context& ctx, const MarkerStep<Record, Context> (&steps)[N]) {
   return RunMarkerSteps(rec, ctx, std::span<const MarkerStep<Record, Context>>(steps, N));
+}
+
+// The offset that marks a step as a check run at every load rather than a marker block.
+inline constexpr std::size_t kEveryLoad = std::numeric_limits<std::size_t>::max();
+
+template <typename Record, typename Context>
+void RunLoadSteps(Record& rec, Context& ctx, std::span<const MarkerStep<Record, Context>> steps) {
+  for (const auto& step : steps) {
+    if (step.Offset == kEveryLoad) {
+      step.Apply(rec, ctx);
+    } else {
+      RunMarkerSteps(rec, ctx, std::span<const MarkerStep<Record, Context>>(&step, 1));
+    }
+  }
+}
+
+template <typename Record, typename Context, std::size_t N>
+void RunLoadSteps(Record& rec, Context& ctx, const MarkerStep<Record, Context> (&steps)[N]) {
+  RunLoadSteps(rec, ctx, std::span<const MarkerStep<Record, Context>>(steps, N));
 }
 
 }  // namespace tf

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -171,14 +172,43 @@ void ReplaceFile(const std::string& path, std::string_view text) {
 }
 
 RecordImageBuilder::RecordImageBuilder(std::size_t recordLength, long recordCount)
-    : recordLength_(recordLength), bytes_(recordLength * static_cast<std::size_t>(std::max(0L, recordCount)), 0) {}
+    : recordLength_(recordLength), bytes_(recordLength * static_cast<std::size_t>(std::max(0L, recordCount)), 0) {
+  if (recordLength == 0) Fault("record length 0");
+}
 
-void RecordImageBuilder::PutBytes(long recordNumber, const void* src, std::size_t n) {
+RecordImageBuilder::RecordImageBuilder(std::size_t recordLength, std::vector<std::uint8_t> bytes)
+    : recordLength_(recordLength), bytes_(std::move(bytes)) {
+  if (recordLength == 0) Fault("record length 0");
+}
+
+std::size_t RecordImageBuilder::Offset(long recordNumber) const {
   if (recordNumber < 1) Fault("record number below 1");
-  const std::size_t offset = static_cast<std::size_t>(recordNumber - 1) * recordLength_;
+  return static_cast<std::size_t>(recordNumber - 1) * recordLength_;
+}
+
+void RecordImageBuilder::PutBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail) {
+  const std::size_t offset = Offset(recordNumber);
   const std::size_t end = std::max(offset + n, offset + recordLength_);
   if (bytes_.size() < end) bytes_.resize(end, 0);
   std::memcpy(bytes_.data() + offset, src, n);
+  if (tail == TailPolicy::Zero && n < recordLength_)
+    std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(offset + n),
+              bytes_.begin() + static_cast<std::ptrdiff_t>(offset + recordLength_), std::uint8_t{0});
 }
+
+void RecordImageBuilder::GetBytes(long recordNumber, void* dest, std::size_t n) const {
+  const std::size_t offset = Offset(recordNumber);
+  std::memset(dest, 0, n);
+  if (offset >= bytes_.size()) return;
+  std::memcpy(dest, bytes_.data() + offset, std::min(n, bytes_.size() - offset));
+}
+
+RecordRewrite::RecordRewrite(std::string path, std::size_t recordLength)
+    : path_(std::move(path)), image_(recordLength) {
+  const auto old = ReadWholeFile(path_);
+  if (!old.empty()) image_.PutBytes(1, old.data(), old.size());
+}
+
+void RecordRewrite::Commit() const { ReplaceFile(path_, image_.Bytes()); }
 
 }  // namespace tf

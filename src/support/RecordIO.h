@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "support/Fault.h"
@@ -80,21 +82,68 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 void ReplaceFile(const std::string& path, std::string_view text);
 
-// Builds the image of a random-access file whose records are all written at once.
+// The image of a random-access file held in memory, its records numbered from 1 as on disk: a
+// record past the end reads as zeros; putting one past the end extends the image with zeros;
+// putting an image shorter than the record keeps the rest of the record, or zeroes it with
+// TailPolicy::Zero.
 class RecordImageBuilder {
  public:
   explicit RecordImageBuilder(std::size_t recordLength, long recordCount = 0);
-  void PutBytes(long recordNumber, const void* src, std::size_t n);
+  // An image of the given bytes, as a file holding them.
+  RecordImageBuilder(std::size_t recordLength, std::vector<std::uint8_t> bytes);
+
+  void PutBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail = TailPolicy::Keep);
+  void GetBytes(long recordNumber, void* dest, std::size_t n) const;
   template <typename R>
-  void Put(long recordNumber, const R& rec) {
+  void Put(long recordNumber, const R& rec, TailPolicy tail = TailPolicy::Keep) {
     static_assert(IsRecordImage<R>);
-    PutBytes(recordNumber, &rec, sizeof(R));
+    PutBytes(recordNumber, &rec, sizeof(R), tail);
   }
+  template <typename R>
+  void Get(long recordNumber, R& rec) const {
+    static_assert(IsRecordImage<R>);
+    GetBytes(recordNumber, &rec, sizeof(R));
+  }
+  std::size_t RecordLength() const { return recordLength_; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
 
  private:
+  std::size_t Offset(long recordNumber) const;
   std::size_t recordLength_;
   std::vector<std::uint8_t> bytes_;
 };
+
+// Rewrites records of a random-access file as one whole-file replacement: the image starts
+// from the file as it stands (a missing file starts empty), the records put are laid over it,
+// and Commit replaces the file through a temporary file renamed over the old one. Bytes no
+// record covers (records not put, the rest of a record put with TailPolicy::Keep) keep their
+// old values, as they do when records are written into the file in place; new space is zero.
+class RecordRewrite {
+ public:
+  // Reads the current file. Throws IoError.
+  RecordRewrite(std::string path, std::size_t recordLength);
+
+  template <typename R>
+  void Put(long recordNumber, const R& rec, TailPolicy tail = TailPolicy::Keep) {
+    image_.Put(recordNumber, rec, tail);
+  }
+
+  // Replaces the file with the image. Throws IoError; the old file then stays as it was.
+  void Commit() const;
+
+ private:
+  std::string path_;
+  RecordImageBuilder image_;
+};
+
+// Rewrites one record of a random-access file through a temporary file: the other records
+// are kept. Throws IoError; on failure the old file is unchanged.
+template <typename R>
+void RewriteRecord(const std::string& path, std::size_t recordLength, long recordNumber, const R& rec,
+                   TailPolicy tail) {
+  RecordRewrite file(path, recordLength);
+  file.Put(recordNumber, rec, tail);
+  file.Commit();
+}
 
 }  // namespace tf

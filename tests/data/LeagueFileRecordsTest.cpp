@@ -3,69 +3,15 @@
 
 #include "model/LeagueFileRecords.h"
 
-#include <cstring>
-#include <functional>
-#include <string>
-#include <vector>
-
 #include <gtest/gtest.h>
 
-#include "fixtures/TempFolder.h"
-#include "support/RecordIO.h"
+#include "fixtures/RecordLayout.h"
 
 namespace tf {
 namespace {
 
-template <typename R>
-struct FieldCase {
-  const char* Name;
-  std::size_t Offset;
-  std::vector<std::uint8_t> Bytes;  // what the field's value looks like on disk
-  std::function<void(R&)> Set;
-};
-
-std::vector<std::uint8_t> TextBytes(std::string_view s, std::size_t width) {
-  std::vector<std::uint8_t> b(width, ' ');
-  std::memcpy(b.data(), s.data(), s.size());
-  return b;
-}
-
-template <typename R>
-std::vector<std::uint8_t> Image(const R& r) {
-  std::vector<std::uint8_t> b(sizeof(R));
-  std::memcpy(b.data(), &r, sizeof(R));
-  return b;
-}
-
-// Sets every field of a zeroed record, checks each lands at its offset and nothing else is
-// touched, then writes the record into a file of its record length and reads it back.
-template <typename R>
-void CheckLayout(const std::vector<FieldCase<R>>& cases, std::size_t recordLength) {
-  R rec;
-  std::memset(static_cast<void*>(&rec), 0, sizeof(R));
-  std::vector<std::uint8_t> expected(sizeof(R), 0);
-  for (const auto& c : cases) {
-    c.Set(rec);
-    ASSERT_LE(c.Offset + c.Bytes.size(), sizeof(R)) << c.Name;
-    std::memcpy(expected.data() + c.Offset, c.Bytes.data(), c.Bytes.size());
-  }
-  const auto image = Image(rec);
-  for (const auto& c : cases) {
-    EXPECT_TRUE(std::equal(c.Bytes.begin(), c.Bytes.end(), image.begin() + static_cast<long>(c.Offset))) << c.Name;
-  }
-  EXPECT_EQ(image, expected);
-
-  test::TempFolder tmp;
-  {
-    RecordFile f(tmp.Path() + "F", recordLength, RecordFile::Mode::ReadWrite);
-    f.Write(2, rec);
-  }
-  const auto file = ReadWholeFile(tmp.Path() + "F");
-  ASSERT_EQ(file.size(), 2 * recordLength);
-  EXPECT_TRUE(std::equal(image.begin(), image.end(), file.begin() + static_cast<long>(recordLength)));
-  RecordFile f(tmp.Path() + "F", recordLength, RecordFile::Mode::Read);
-  EXPECT_EQ(Image(f.Read<R>(2)), image);
-}
+using test::CheckLayout;
+using test::TextBytes;
 
 TEST(LeagueFileRecords, ParkRecordLayout) {
   CheckLayout<ParkRecord>(

@@ -35,7 +35,7 @@ class RulesTest : public ::testing::Test {
   void WriteRules(const std::function<void(LeagueRulesRecord&)>& fill) {
     LeagueRulesRecord r{};
     fill(r);
-    ReplaceFirstRecord(RulesPath(), kRulesRecordLength, r);
+    RewriteRecord(RulesPath(), kRulesRecordLength, 1, r, TailPolicy::Zero);
   }
 
   // A rules record of the given season whose markers are all unset, so every default runs.

@@ -41,13 +41,13 @@ class TeamFilesTest : public ::testing::Test {
 
   // Every case's value, written through the file and read back by name and by byte.
   template <typename R, typename Write, typename Read>
-  void ExpectRoundTrip(const TeamFile& f, const std::vector<test::OffsetCase<R>>& cases, Write write, Read read) {
+  void ExpectRoundTrip(const TeamFile& f, const std::vector<test::FieldCase<R>>& cases, Write write, Read read) {
     auto rec = std::make_unique<R>();
     std::memset(rec.get(), 0, sizeof(R));
     test::ApplyAll(cases, *rec);
     ExpectStoredAsImage(f, *rec, write);
     const auto* bad = test::FirstMismatch(cases, StoredRecord(f, 2).data());
-    EXPECT_EQ(bad, nullptr) << f.Name << ": " << (bad ? bad->What : "");
+    EXPECT_EQ(bad, nullptr) << f.Name << ": " << (bad ? bad->Name : "");
     auto back = std::make_unique<R>();
     read(*w_, 2, *back);
     EXPECT_EQ(std::memcmp(back.get(), rec.get(), sizeof(R)), 0) << f.Name;

@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/TempFolder.h"
-#include "support/RecordIO.h"
+#include "fixtures/RecordLayout.h"
 
 namespace tf {
 namespace {
@@ -19,7 +18,7 @@ namespace {
 // name. Whole numbers of width 1 are bytes, 2 Integers, 4 Longs; texts are one cell of
 // `width` characters.
 template <typename R>
-struct FieldCase {
+struct Field {
   const char* name;
   std::size_t offset;
   std::size_t width;
@@ -32,16 +31,16 @@ struct FieldCase {
 };
 
 #define NUM(R, F, off, w) \
-  FieldCase<R> { #F, off, w, 1, false, [](R& r, int, long v) { r.F = v; }, [](const R& r, int) { return long{r.F}; }, nullptr, nullptr }
+  Field<R> { #F, off, w, 1, false, [](R& r, int, long v) { r.F = v; }, [](const R& r, int) { return long{r.F}; }, nullptr, nullptr }
 #define ARR(R, F, off, w, n)                                                                         \
-  FieldCase<R> {                                                                                     \
+  Field<R> {                                                                                         \
     #F, off, w, n, false,                                                                            \
         [](R& r, int c, long v) { r.F[std::decay_t<decltype(r.F)>::FirstIndex + c] = v; },           \
         [](const R& r, int c) { return long{r.F[std::decay_t<decltype(r.F)>::FirstIndex + c]}; },    \
         nullptr, nullptr                                                                             \
   }
 #define TXT(R, F, off, n)                                                                            \
-  FieldCase<R> {                                                                                     \
+  Field<R> {                                                                                         \
     #F, off, n, 1, true, nullptr, nullptr, [](R& r, const std::string& s) { r.F = s; },              \
         [](const R& r) { return r.F.Raw(); }                                                         \
   }
@@ -62,78 +61,38 @@ std::string TextFor(std::size_t width, int seq) {
   return s;
 }
 
-std::vector<std::uint8_t> LittleEndian(long v, std::size_t width) {
-  std::vector<std::uint8_t> b(width);
-  const auto u = static_cast<unsigned long>(v);
-  for (std::size_t i = 0; i < width; ++i) b[i] = static_cast<std::uint8_t>(u >> (8 * i));
-  return b;
-}
-
-// Fills every named field with its own value, writes the record into a file with the given
-// record length, and checks the file's bytes field by field; bytes no field names keep the
-// filler they started with, and reading the record back gives the same image and values.
+// Every cell of every field with its own value, as cases of the record's layout: the value
+// stored through the field's name, its bytes at the cell's offset, and the value read back.
 template <typename R>
-void CheckRoundTrip(const std::vector<FieldCase<R>>& fields, std::size_t recordLength) {
-  constexpr std::uint8_t kFiller = 0xA5;
-  R rec;
-  std::memset(&rec, kFiller, sizeof rec);
-  std::vector<bool> named(sizeof(R), false);
+std::vector<test::FieldCase<R>> CasesOf(const std::vector<Field<R>>& fields) {
+  std::vector<test::FieldCase<R>> cases;
   int seq = 0;
   for (const auto& f : fields) {
     for (int c = 0; c < f.cells; ++c) {
-      for (std::size_t i = 0; i < f.width; ++i) {
-        const std::size_t at = f.offset + static_cast<std::size_t>(c) * f.width + i;
-        ASSERT_LT(at, sizeof(R)) << f.name;
-        ASSERT_FALSE(named[at]) << f.name << " overlaps another field at " << at;
-        named[at] = true;
-      }
-      if (f.text) {
-        f.setText(rec, TextFor(f.width, ++seq));
-      } else {
-        f.setNumber(rec, c, ValueFor(f.width, ++seq));
-      }
-    }
-  }
-
-  test::TempFolder tmp;
-  const std::string path = tmp.Path() + "RECORDS";
-  RecordFile(path, recordLength, RecordFile::Mode::ReadWrite).Write(2, rec);
-  const std::vector<std::uint8_t> file = ReadWholeFile(path);
-  ASSERT_EQ(file.size(), 2 * recordLength);
-  const std::uint8_t* image = file.data() + recordLength;
-
-  seq = 0;
-  for (const auto& f : fields) {
-    for (int c = 0; c < f.cells; ++c) {
+      const std::string name = f.cells > 1 ? std::string(f.name) + " cell " + std::to_string(c) : f.name;
       const std::size_t at = f.offset + static_cast<std::size_t>(c) * f.width;
       if (f.text) {
-        const std::string want = TextFor(f.width, ++seq);
-        EXPECT_EQ(std::string(reinterpret_cast<const char*>(image + at), f.width), want) << f.name;
+        const std::string value = TextFor(f.width, ++seq);
+        cases.push_back({name, at, std::vector<std::uint8_t>(value.begin(), value.end()),
+                         [f, value](R& r) { f.setText(r, value); },
+                         [f, value](const R& r) { return f.getText(r) == value; }});
       } else {
-        const auto want = LittleEndian(ValueFor(f.width, ++seq), f.width);
-        EXPECT_EQ(std::vector<std::uint8_t>(image + at, image + at + f.width), want) << f.name << " cell " << c;
+        const long value = ValueFor(f.width, ++seq);
+        cases.push_back({name, at, test::LittleEndian(value, f.width), [f, c, value](R& r) { f.setNumber(r, c, value); },
+                         [f, c, value](const R& r) { return f.getNumber(r, c) == value; }});
       }
     }
   }
-  for (std::size_t at = 0; at < sizeof(R); ++at) {
-    if (!named[at]) {
-      EXPECT_EQ(image[at], kFiller) << "unnamed byte " << at;
-    }
-  }
+  return cases;
+}
 
-  R back;
-  RecordFile(path, recordLength, RecordFile::Mode::Read).Read(2, back);
-  EXPECT_EQ(std::memcmp(&back, &rec, sizeof(R)), 0);
-  seq = 0;
-  for (const auto& f : fields) {
-    for (int c = 0; c < f.cells; ++c) {
-      if (f.text) {
-        EXPECT_EQ(f.getText(back), TextFor(f.width, ++seq)) << f.name;
-      } else {
-        EXPECT_EQ(f.getNumber(back, c), ValueFor(f.width, ++seq)) << f.name << " cell " << c;
-      }
-    }
-  }
+// Fills every named field with its own value on a record of filler bytes, writes the record
+// into a file with the given record length, and checks the file's bytes field by field; bytes
+// no field names keep the filler, and reading the record back gives the same image and values.
+template <typename R>
+void CheckRoundTrip(const std::vector<Field<R>>& fields, std::size_t recordLength) {
+  constexpr std::uint8_t kFiller = 0xA5;
+  test::CheckLayout(CasesOf(fields), recordLength, kFiller);
 }
 
 TEST(PlayerRecords, PlayerRecordFields) {

@@ -10,32 +10,20 @@
 namespace tf {
 namespace {
 
-using test::OffsetCase;
+using test::ExpectAtOffsets;
+using test::FieldCase;
 using test::Text3;
 
-// Sets every case of a table on a zeroed record and finds each value at its offset.
-template <typename R>
-void ExpectOffsets(const std::vector<OffsetCase<R>>& cases) {
-  auto rec = std::make_unique<R>();
-  std::memset(rec.get(), 0, sizeof(R));
-  test::ApplyAll(cases, *rec);
-  const auto* image = reinterpret_cast<const std::uint8_t*>(rec.get());
-  for (const auto& c : cases) {
-    ASSERT_LE(c.Offset + c.Bytes.size(), sizeof(R)) << c.What;
-    EXPECT_EQ(std::vector<std::uint8_t>(image + c.Offset, image + c.Offset + c.Bytes.size()), c.Bytes) << c.What;
-  }
-}
-
 TEST(TeamRecords, TeamFileFieldsSitAtTheirOffsets) {
-  ExpectOffsets(test::TeamRecordCases());
-  ExpectOffsets(test::TeamMiscCases());
-  ExpectOffsets(test::CoachRecordCases());
-  ExpectOffsets(test::GamePlanCases());
-  ExpectOffsets(test::ScoutingCases());
+  ExpectAtOffsets(test::TeamRecordCases());
+  ExpectAtOffsets(test::TeamMiscCases());
+  ExpectAtOffsets(test::CoachRecordCases());
+  ExpectAtOffsets(test::GamePlanCases());
+  ExpectAtOffsets(test::ScoutingCases());
 }
 
 TEST(TeamRecords, ScheduleScoreAndBracketFieldsSitAtTheirOffsets) {
-  ExpectOffsets(std::vector<OffsetCase<ScheduleGameRecord>>{
+  ExpectAtOffsets(std::vector<FieldCase<ScheduleGameRecord>>{
       {"status, week, teams, coaches", 0, {'P', 5, 7, 'H', 9, 'C'},
        [](ScheduleGameRecord& r) {
          r.Status = "P";
@@ -63,7 +51,7 @@ TEST(TeamRecords, ScheduleScoreAndBracketFieldsSitAtTheirOffsets) {
          r.TiesAfter[2] = 8;
        }},
   });
-  ExpectOffsets(std::vector<OffsetCase<OldScheduleRecord>>{
+  ExpectAtOffsets(std::vector<FieldCase<OldScheduleRecord>>{
       {"old layout", 0, {'U', 2, 3, 'C', 4, 'H', '0', '-', '0'},
        [](OldScheduleRecord& r) {
          r.Status = "U";
@@ -75,7 +63,7 @@ TEST(TeamRecords, ScheduleScoreAndBracketFieldsSitAtTheirOffsets) {
          r.ScoreText = "0-0";
        }},
   });
-  ExpectOffsets(std::vector<OffsetCase<ScheduleExtraRecord>>{
+  ExpectAtOffsets(std::vector<FieldCase<ScheduleExtraRecord>>{
       {"marker and star line", 0, {99, 'S', 't', 'a'}, [](ScheduleExtraRecord& r) { r.CompanionMarker = 99; r.StarLine = "Sta"; }},
       {"star side, slot, scoring count", 61, {2, 17, 50},
        [](ScheduleExtraRecord& r) { r.StarSide = 2; r.StarSlot = 17; r.ScoringLineCount = 50; }},
@@ -86,7 +74,7 @@ TEST(TeamRecords, ScheduleScoreAndBracketFieldsSitAtTheirOffsets) {
       {"StatisticsLine visitor 10", 5064 + 18 * 100, Text3('v', '1', '0'), [](ScheduleExtraRecord& r) { r.StatisticsLine(1, 10) = "v10"; }},
       {"StatisticsLine home 10", 5064 + 19 * 100, Text3('h', '1', '0'), [](ScheduleExtraRecord& r) { r.StatisticsLine(2, 10) = "h10"; }},
   });
-  ExpectOffsets(std::vector<OffsetCase<GameScoreRecord>>{
+  ExpectAtOffsets(std::vector<FieldCase<GameScoreRecord>>{
       {"teams, points, side", 0, {1, 2, 2, 21, 14, 2},
        [](GameScoreRecord& r) {
          r.ScoreTeam = 1;
@@ -109,7 +97,7 @@ TEST(TeamRecords, ScheduleScoreAndBracketFieldsSitAtTheirOffsets) {
          r.ScoreInternetGame = "Y";
        }},
   });
-  ExpectOffsets(std::vector<OffsetCase<PlayoffBracketRecord>>{
+  ExpectAtOffsets(std::vector<FieldCase<PlayoffBracketRecord>>{
       {"seeds 1 and 16 (seed s at s)", 1, {5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 6},
        [](PlayoffBracketRecord& r) { r.SeedSlots[1] = 5; r.SeedSlots[16] = 6; }},
       {"game 1 home (17 + p)", 18, {7}, [](PlayoffBracketRecord& r) { r.GameHome[1] = 7; }},
@@ -129,7 +117,7 @@ TEST(TeamRecords, ScheduleScoreAndBracketFieldsSitAtTheirOffsets) {
       {"lost of team 1", 407, {4}, [](PlayoffBracketRecord& r) { r.BracketLost[1] = 4; }},
       {"tied of team 192", 791, {1}, [](PlayoffBracketRecord& r) { r.BracketTied[192] = 1; }},
   });
-  ExpectOffsets(std::vector<OffsetCase<PackedPlayoffBracketsRecord>>{
+  ExpectAtOffsets(std::vector<FieldCase<PackedPlayoffBracketsRecord>>{
       {"packed bracket 5, seed 1", 792 * 5 + 1, {9}, [](PackedPlayoffBracketsRecord& r) { r.Brackets[5].SeedSlots[1] = 9; }},
   });
 }

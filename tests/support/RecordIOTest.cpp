@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
 #include "fixtures/TempFolder.h"
 #include "support/Paths.h"
 
@@ -60,6 +63,51 @@ TEST(RecordIO, ReplaceFileSwapsContentWhole) {
   const auto bytes = ReadWholeFile(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "second");
   EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u);  // no temporary file left behind
+}
+
+TEST(RecordIO, RewritingARecordKeepsTheOtherRecordsAndZeroesTheTailOnlyWhenAsked) {
+  test::TempFolder tmp;
+  Rec r{};
+  r.A = 258;
+  r.B = "ab";
+  struct Case {
+    const char* what;
+    std::size_t oldLength;  // bytes of 0xEE in the file before; 0 no file
+    TailPolicy tail;
+    std::size_t newLength;
+    std::uint8_t tailByte, afterByte;  // a byte of record 2's tail, a byte of record 3
+  } cases[] = {
+      {"tail kept", 30, TailPolicy::Keep, 30, 0xEE, 0xEE},
+      {"tail zeroed", 30, TailPolicy::Zero, 30, 0, 0xEE},
+      {"missing file: a gap of zeros, then the record", 0, TailPolicy::Keep, 20, 0, 0},
+      {"file ending inside the record", 13, TailPolicy::Keep, 20, 0, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string path = tmp.Path() + "R";
+    if (c.oldLength > 0) ReplaceFile(path, std::vector<std::uint8_t>(c.oldLength, 0xEE));
+    else std::remove(path.c_str());
+    RewriteRecord(path, 10, 2, r, c.tail);
+    const auto bytes = ReadWholeFile(path);
+    ASSERT_EQ(bytes.size(), c.newLength) << c.what;
+    EXPECT_EQ(bytes[0], c.oldLength > 0 ? 0xEE : 0) << c.what;  // record 1 as it was
+    EXPECT_EQ(bytes[10], 2) << c.what;
+    EXPECT_EQ(bytes[12], 'a') << c.what;
+    EXPECT_EQ(bytes[17], c.tailByte) << c.what;
+    if (bytes.size() > 20) {
+      EXPECT_EQ(bytes[25], c.afterByte) << c.what;
+    }
+  }
+  EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u);  // no temporary file left behind
+}
+
+TEST(RecordIO, AnImageReadsZerosPastItsEnd) {
+  RecordImageBuilder image(10, std::vector<std::uint8_t>(13, 7));
+  Rec r;
+  image.Get(2, r);
+  EXPECT_EQ(r.A, 0x0707);
+  EXPECT_EQ(r.B.Raw(), std::string("\x07\0\0\0", 4));
+  image.Get(5, r);
+  EXPECT_EQ(r.A, 0);
 }
 
 }  // namespace
