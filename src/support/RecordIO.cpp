@@ -65,9 +65,9 @@ std::uint64_t RecordFile::LengthBytes() const {
 
 void RecordFile::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
   std::memset(dest, 0, n);
+  std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);  // checked even for a missing file
   if (fd_ < 0) return;
   auto* p = static_cast<unsigned char*>(dest);
-  std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);
   while (n > 0) {
     const ssize_t r = ::pread(fd_, p, n, static_cast<off_t>(offset));
     if (r < 0) {

@@ -25,6 +25,7 @@ TEST(RecordIO, MissingFileReadsZerosAndIsNotCreated) {
   f.Read(3, r);
   EXPECT_EQ(r.A, 0);
   EXPECT_FALSE(FileExists(path));
+  EXPECT_THROW(f.Read(0, r), FaultError);  // a bad record number is a fault even with no file
 }
 
 TEST(RecordIO, ShortRecordsPadNewSpaceWithZerosAndKeepOldBytes) {
