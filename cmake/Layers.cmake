@@ -2,6 +2,9 @@
 
 add_library(tf_options INTERFACE)
 target_compile_options(tf_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor)
+# GCC 12 at -O3 reports overlapping copies inside std::string's own inlined code (a known
+# false positive of -Wrestrict), so that one warning stays off.
+target_compile_options(tf_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 if(TF_WARNINGS_AS_ERRORS)
   target_compile_options(tf_options INTERFACE -Werror)
 endif()
