@@ -96,31 +96,47 @@ void CarryOverOldPerPlayerArrays(GamePlanRecord& p, World&) {
   }
 }
 
-constexpr PlanStep kTeamFontSwitchStep[] = {
-    {offsetof(GamePlanRecord, TeamFontSwitchMarker), 99, DefaultTeamFontSwitch},
-};
-
-constexpr PlanStep kPlanUpgradesAfterFont[] = {
-    {offsetof(GamePlanRecord, FormationFiveOverrideMarker), 99, ReplaceFormationFiveOverrides},
-    {offsetof(GamePlanRecord, OffenseProgrammedMark), 99, RebalanceThirdAndLongPasses},
-    {offsetof(GamePlanRecord, StartingQbChartMarker), 99, ClearStartingQbChart},
-    {offsetof(GamePlanRecord, StartingQbsSetMarker), 99, DefaultStartingQbsSet},
-    {offsetof(GamePlanRecord, UseGameDayListMarker), 123, DefaultUseGameDayList},
-};
-
-constexpr PlanStep kPlanUpgradesAfterPunting[] = {
-    {offsetof(GamePlanRecord, MiddleGuardMarker), 99, DefaultMiddleGuard},
-    {offsetof(GamePlanRecord, TrickRunRescaleMarker), 199, RescaleTrickRuns},
-    {offsetof(GamePlanRecord, ComputerGmMarker), 199, DefaultComputerGm},
-    {offsetof(GamePlanRecord, PerPlayerArraysMarker), 99, CarryOverOldPerPlayerArrays},
-};
-
 // The team font is applied except in a game in progress between two computer coaches that
 // is not played at regular speed (no window draws with it then).
 bool TeamFontNeeded(const World& w) {
   const bool humanCoach = w.sides[1].SideCoachType == "H" || w.sides[2].SideCoachType == "H";
   return !(w.game.GameInProgress == "Y" && !humanCoach && CompVsCompSpeed(w) != "REGULAR");
 }
+
+void ApplyTeamFontWhenNeeded(GamePlanRecord&, World& w) {
+  if (TeamFontNeeded(w)) ApplyTeamFont(w);
+}
+
+// At every load: the league's rules may not honour pre-set game-day lists.
+void HonourRulesGameDayList(GamePlanRecord& p, World& w) {
+  if (PresetGameDayActives(w) == 0) p.UseGameDayList = 0;
+}
+
+// Runs when its marker is missing or its setting is out of range.
+void DefaultPuntOnEarlyDowns(GamePlanRecord& p, World& w) {
+  if (p.PuntOnEarlyDownsMarker != 99 || p.PuntOnEarlyDownsSetting > 2) {
+    p.PuntOnEarlyDownsMarker = 99;
+    p.PuntOnEarlyDownsSetting = SideSeasonYear(w) <= 1935 ? 1 : 0;
+  }
+}
+
+// The plan's load steps in order: one-time upgrades under their markers, mixed with the
+// steps that run at every load.
+constexpr PlanStep kGamePlanLoadSteps[] = {
+    {offsetof(GamePlanRecord, TeamFontSwitchMarker), 99, DefaultTeamFontSwitch},
+    {kEveryLoad, 0, ApplyTeamFontWhenNeeded},
+    {offsetof(GamePlanRecord, FormationFiveOverrideMarker), 99, ReplaceFormationFiveOverrides},
+    {offsetof(GamePlanRecord, OffenseProgrammedMark), 99, RebalanceThirdAndLongPasses},
+    {offsetof(GamePlanRecord, StartingQbChartMarker), 99, ClearStartingQbChart},
+    {offsetof(GamePlanRecord, StartingQbsSetMarker), 99, DefaultStartingQbsSet},
+    {offsetof(GamePlanRecord, UseGameDayListMarker), 123, DefaultUseGameDayList},
+    {kEveryLoad, 0, HonourRulesGameDayList},
+    {kEveryLoad, 0, DefaultPuntOnEarlyDowns},
+    {offsetof(GamePlanRecord, MiddleGuardMarker), 99, DefaultMiddleGuard},
+    {offsetof(GamePlanRecord, TrickRunRescaleMarker), 199, RescaleTrickRuns},
+    {offsetof(GamePlanRecord, ComputerGmMarker), 199, DefaultComputerGm},
+    {offsetof(GamePlanRecord, PerPlayerArraysMarker), 99, CarryOverOldPerPlayerArrays},
+};
 
 }  // namespace
 
@@ -163,19 +179,7 @@ void LoadCoachAndGamePlan(World& w) {
   GamePlanRecord& p = w.league.GamePlans[team];
   p = ReadGamePlan(w, team);
 
-  RunMarkerSteps(p, w, kTeamFontSwitchStep);
-  if (TeamFontNeeded(w)) ApplyTeamFont(w);
-  RunMarkerSteps(p, w, kPlanUpgradesAfterFont);
-
-  // At every load: the league's rules may not honour pre-set game-day lists.
-  if (PresetGameDayActives(w) == 0) p.UseGameDayList = 0;
-
-  if (p.PuntOnEarlyDownsMarker != 99 || p.PuntOnEarlyDownsSetting > 2) {
-    p.PuntOnEarlyDownsMarker = 99;
-    p.PuntOnEarlyDownsSetting = SideSeasonYear(w) <= 1935 ? 1 : 0;
-  }
-
-  RunMarkerSteps(p, w, kPlanUpgradesAfterPunting);
+  RunLoadSteps(p, w, kGamePlanLoadSteps);
 }
 
 void ApplyTeamFont(World& w) {
