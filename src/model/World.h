@@ -122,6 +122,7 @@ struct League {
   double PhotoHeightFactor = 1.1;
   int ActiveRosterLimit = 100;
   int RulesReferenceYear = 2016;
+  int LeagueCommonYear = 0;  // the season all teams share, 0 when they differ
 
   Arr<std::string, 1, kTransferSlot> CityNames;
   Arr<std::string, 1, kTransferSlot> TeamTitles;
@@ -170,6 +171,32 @@ struct Side {
   Arr<Arr<int, 1, kPlayersPerTeam>, 1, 16> DefenseSlotByPlayer{};
   // [line 1..3][slot]: the split statistics of STAT2000, kept by line.
   Arr<Arr<ExtraStatRecord, 1, kPlayersPerTeam>, 1, 3> ExtraStatLines{};
+
+  // Special-teams assignments (roster slots, 0 = none).
+  int KickoffKicker = 0;
+  int FieldGoalKicker = 0;
+  int ExtraPointKicker = 0;
+  int Punter = 0;
+  int PuntReturner1 = 0;
+  int PuntReturner2 = 0;
+  Arr<int, 1, 3> KickReturners{};
+  int Holder = 0;
+  int LongSnapper = 0;
+  Arr<int, 1, 3> StCoveragePlayers{};
+
+  // Season figures of the loaded team.
+  int SideSeasonGames = 0;
+  int TeamGamesPlayed = 0;
+  double SeasonLengthFactor = 0;
+  long TeamPassAttempts = 0;
+
+  // Per-slot flags the loader leaves for the game.
+  Arr<int, 1, kPlayersPerTeam> PresetInactive{};
+  Arr<int, 1, kPlayersPerTeam> InjuryGamesAllowance{};
+  Arr<int, 1, kPlayersPerTeam> UsageLimited{};
+  Arr<int, 1, kPlayersPerTeam> BlockingDefender{};
+  int BlockingDefenderCount = 0;
+  std::string InjuredListText;
 };
 
 // Narration tables that the data store loads.
@@ -181,7 +208,10 @@ struct NarrationState {
 // The game in progress (the engine's state grows here).
 struct GameState {
   std::string GameInProgress = "N";
-  std::string GameKind;
+  std::string GameKind;  // "E" exhibition, "L" league
+  std::string PlayoffGame = "N";
+  std::string ResumedGame = "N";
+  int DepthChartsRebuilt = 0;
   int FavoredSide = 0;
   long PointSpread = 0;
 };
@@ -219,6 +249,10 @@ struct Scratch {
   int SkipNextSetNews = 0;
   int EraLeague = 1;
   int EraYear = 0;
+  std::string OffensePosition;
+  std::string DefensePosition;
+  std::string SpecialPosition;
+  int LogoRepairMode = 0;
 };
 
 struct Services {
