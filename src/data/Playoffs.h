@@ -18,8 +18,9 @@ inline constexpr std::string_view kPlayoffsFileName = "PLAYOFFS";
 // program folder.
 void LoadPlayoffs(World& w);
 
-// Writes brackets 1..5 as records 1..5 through a whole-file rewrite; the rest of each record
-// keeps its bytes. Throws IoError; the old file then stays as it was.
+// Writes brackets 1..5 over the start of records 1..5 through a whole-file rewrite; the rest of
+// each record keeps its bytes, and a shorter file grows to end after bracket 5. Throws
+// IoError; the old file then stays as it was.
 void SavePlayoffs(World& w);
 
 // Pairs the set but unplayed games of the second and third rounds of bracket
