@@ -21,6 +21,20 @@ int DivisionLastSlot(int division);
 // The seeded conference (1 or 2) of divisions 1..8; 0 for the others.
 int DivisionConference(int division);
 
+// (won + tied / 2) / (won + lost + tied), or whenNoGames when all three are 0.
+double WinningShare(double won, double lost, double tied, double whenNoGames);
+
+// A team's won, lost and tied counts.
+struct WonLostTied {
+  long Won = 0;
+  long Lost = 0;
+  long Tied = 0;
+  long Games() const { return Won + Lost + Tied; }
+};
+// The counts of a TeamRecord and the real-life counts of a TeamMiscRecord.
+WonLostTied SeasonRecordOf(const TeamRecord& team);
+WonLostTied RealRecordOf(const TeamMiscRecord& misc);
+
 // A slot whose city name is blank is free and takes part in nothing.
 bool IsUsedSlot(const World& w, int slot);
 

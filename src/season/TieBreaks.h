@@ -29,6 +29,15 @@ std::vector<int> TiedCandidates(const World& w, RankingPlace place);
 // Whether the place RankSlot of the current kind already holds a team.
 bool RankingPlaceFilled(const World& w, RankingPlace place);
 
+// Writes slot into the place, marks it in RankedFlag and leaves it in Context.BestIndex.
+void PlaceTeam(World& w, RankingPlace place, int slot);
+
+// Fills the place Context.RankSlot: for steps 1..12, as long as the place is empty, sets
+// TieBreakStep and BestStandingKey (the best StandingKey among the candidates); a lone team
+// at that figure takes the place, a tie goes to the order for the place and the size of the
+// tie. Does nothing when there is no candidate.
+void FillRankingPlace(World& w, RankingPlace place);
+
 // Two or more teams tied for a division place (into DivisionOrder).
 void TieBreakDivisionPlace(World& w);
 // Two teams of one division tied for a wild-card rank (into WildCardOrder).
