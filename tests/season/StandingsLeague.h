@@ -9,13 +9,13 @@
 //   league.s().DivisionOrder[1][1]  // the results
 
 #include <algorithm>
-#include <cstring>
 #include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "data/TeamFiles.h"
+#include "fixtures/ScoresFixture.h"
 #include "fixtures/TempFolder.h"
 #include "model/World.h"
 #include "season/ScoreLines.h"
@@ -72,17 +72,11 @@ class StandingsLeague {
     AddLine(visitor, home, home, visitorPoints, homePoints);
     AddLine(home, visitor, home, homePoints, visitorPoints);
     if (!countInRecords) return;
-    Count(home, homePoints, visitorPoints);
-    Count(visitor, visitorPoints, homePoints);
+    CountGame(headers_[home], homePoints, visitorPoints);
+    CountGame(headers_[visitor], visitorPoints, homePoints);
   }
   void AddLine(int team, int opponent, int homeTeam, int teamPoints, int opponentPoints) {
-    GameScoreRecord line{};
-    line.ScoreTeam = team;
-    line.ScoreOpponent = opponent;
-    line.ScoreHomeTeam = homeTeam;
-    line.ScoreTeamPoints = teamPoints;
-    line.ScoreOpponentPoints = opponentPoints;
-    lines_.push_back(line);
+    lines_.push_back(ScoreLine(team, opponent, homeTeam, teamPoints, opponentPoints));
   }
 
   void WriteFiles() {
@@ -91,9 +85,7 @@ class StandingsLeague {
       WriteTeamRecord(*w_, slot, headers_[slot]);
       WriteTeamMiscRecord(*w_, slot, misc_[slot]);
     }
-    std::vector<std::uint8_t> bytes(lines_.size() * sizeof(GameScoreRecord));
-    if (!lines_.empty()) std::memcpy(bytes.data(), lines_.data(), bytes.size());
-    ReplaceFile(w_->program.LeagueFolder + kScoresFileName, bytes);
+    WriteScoreLines(*w_, lines_);
   }
 
   void Rank() {
@@ -139,15 +131,6 @@ class StandingsLeague {
     ctx().TieBreakStep = step;
     order(*w_);
     return ctx().BestIndex;
-  }
-
-  void Count(int slot, int scored, int allowed) {
-    TeamRecord& h = headers_[slot];
-    if (scored > allowed) h.Wins = h.Wins + 1;
-    else if (scored < allowed) h.Losses = h.Losses + 1;
-    else h.Ties = h.Ties + 1;
-    h.PointsFor = h.PointsFor + scored;
-    h.PointsAgainst = h.PointsAgainst + allowed;
   }
 
   TempFolder tmp_;
