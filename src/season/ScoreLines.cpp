@@ -1,5 +1,6 @@
 #include "season/ScoreLines.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -15,10 +16,12 @@ long ScoreLineCountOf(std::uint64_t fileLength) {
 std::vector<GameScoreRecord> ReadScoreLines(const World& w) {
   const std::vector<std::uint8_t> bytes = ReadWholeFile(InLeagueFolder(w, kScoresFileName));
   const auto count = static_cast<std::size_t>(ScoreLineCountOf(bytes.size()));
+  std::vector<GameScoreRecord> lines(count);
+  if (count == 0) return lines;
+  // A partial last line reads as zeros past the end of the file.
   std::vector<std::uint8_t> padded(count * kScoreLineLength, 0);
   std::memcpy(padded.data(), bytes.data(), std::min(bytes.size(), padded.size()));
-  std::vector<GameScoreRecord> lines(count);
-  if (count > 0) std::memcpy(static_cast<void*>(lines.data()), padded.data(), padded.size());
+  std::memcpy(static_cast<void*>(lines.data()), padded.data(), padded.size());
   return lines;
 }
 
