@@ -197,6 +197,36 @@ struct Side {
   Arr<int, 1, kPlayersPerTeam> BlockingDefender{};
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
+
+  // Lineups ([lineup][slot] = roster slot, 0 empty), their strength figures and the per-player
+  // game tables the lineup code reads.
+  Arr<Arr<int, 1, 11>, 1, 13> OffenseLineups{};
+  Arr<Arr<int, 1, 11>, 1, 16> DefenseLineups{};
+  Arr<double, 1, 13> OffLineupRun{};
+  Arr<double, 1, 13> OffLineupPass{};
+  Arr<double, 1, 13> OffLineupLeftRun{};
+  Arr<double, 1, 13> OffLineupRightRun{};
+  Arr<int, 1, 13> OffLineupRunAdjust{};
+  Arr<double, 1, 16> DefLineupRun{};
+  Arr<double, 1, 16> DefLineupPassDefense{};
+  Arr<double, 1, 16> DefLineupPassRush{};
+  Arr<double, 1, 16> DefLineupLeftRun{};
+  Arr<double, 1, 16> DefLineupMiddleRun{};
+  Arr<double, 1, 16> DefLineupRightRun{};
+  Arr<double, 1, 16> DefLineupShortZone{};
+  Arr<double, 1, 16> DefLineupMediumZone{};
+  Arr<double, 1, 16> DefLineupLongZone{};
+  long StCoverageTotal = 0;
+  std::string StCoverageNames;
+  Arr<int, 1, kPlayersPerTeam> PlaysOut{};       // plays still to sit out after a minor injury
+  Arr<int, 1, kPlayersPerTeam> PlayerEjected{};  // 1 once ejected from this game
+  Arr<int, 1, kPlayersPerTeam> RestOverride{};   // 1 when a resting player was sent in anyway
+  Arr<double, 1, kPlayersPerTeam> Energy{};       // current energy 0..100
+  Arr<double, 1, kPlayersPerTeam> FatigueMeter{};  // full energy, the ceiling of Energy
+  Arr<int, 1, kPlayersPerTeam> UsageRestFlag{};
+  Arr<int, 1, kPlayersPerTeam> PassingPenaltyLevel{};  // usage penalty levels 0..3
+  Arr<int, 1, kPlayersPerTeam> RushingPenaltyLevel{};
+  Arr<int, 1, kPlayersPerTeam> ReceivingPenaltyLevel{};
 };
 
 // Narration tables that the data store loads.
@@ -214,6 +244,20 @@ struct GameState {
   int DepthChartsRebuilt = 0;
   int FavoredSide = 0;
   long PointSpread = 0;
+
+  // Game state and situation values the lineup code reads.
+  std::string GameStarted = "N";
+  int Quarter = 1;
+  long QuarterSecondsLeft = 900;
+  Arr<int, 1, 4> Score{};
+  int OffenseSide = 0;
+  int DefenseSide = 0;
+  int SpecialFormation = 0;      // 7 = the offence's single-wing set
+  int SituationClass = 3;        // 1 obvious passing .. 5 obvious running
+  std::string BlowoutFlag = "N";
+  int CloseLateGame = 0;
+  int ScoreMargin = 0;
+  int BatchResetMode = 0;        // 1 while a league-wide tool loads and saves every team
 };
 
 // Internet play.
@@ -225,6 +269,7 @@ struct NetState {
 // Window state that logic reads.
 struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
+  bool PlayerCardShown = false;    // the player card window is visible
 };
 
 // The report viewer's state.
@@ -253,6 +298,17 @@ struct Scratch {
   std::string DefensePosition;
   std::string SpecialPosition;
   int LogoRepairMode = 0;
+
+  // Inputs and outputs of the lineup operations.
+  int LineupNo = 0;
+  int LineupSlot = 0;
+  int LineupLoopIndex = 0;
+  std::string SlotFits = "Y";
+  int OffenseFormationIndex = 1;
+  int CurrentFormationIndex = 1;
+  double PlayerScore = 0;
+  std::string AutofillStrengthsOnly = "N";
+  int SubstitutionFill = 0;
 };
 
 struct Services {
