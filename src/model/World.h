@@ -22,6 +22,8 @@
 
 namespace tf {
 
+struct World;
+
 constexpr int kEditionYear = 2023;
 constexpr int kMaxTeams = 192;
 constexpr int kTransferSlot = 193;
@@ -258,6 +260,10 @@ struct GameState {
   int CloseLateGame = 0;
   int ScoreMargin = 0;
   int BatchResetMode = 0;        // 1 while a league-wide tool loads and saves every team
+  std::string DefensiveCall;     // the defence's call of the coming play ("PASS", "PREVENT", ...)
+  // The computer coach's classification of the coming snap (situation class, blowout, close
+  // late game), installed by the coach; filling lineups during a game needs it.
+  void (*ClassifySituation)(World&) = nullptr;
 };
 
 // Internet play.
@@ -270,6 +276,7 @@ struct NetState {
 struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
   bool PlayerCardShown = false;    // the player card window is visible
+  bool PlayerCardPlayingTired = false;  // its "Playing Tired" box is checked
 };
 
 // The report viewer's state.

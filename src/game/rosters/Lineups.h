@@ -35,6 +35,16 @@ void CheckDefensiveSlotFit(World& w);
 int OffenseFormationFor(const World& w, int team, int lineup);
 int DefenseFormationFor(const World& w, int team, int lineup);
 
+// The effective ratings player PlayerIndex brings to slot LineupSlot of offensive lineup
+// LineupNo (slot layout of CurrentFormationIndex) right now: sets TeamNumber, OffensePosition
+// and SlotFits, and leaves EffectiveRunRating and EffectivePassRating (never below 0).
+void ComputeBlockerRatings(World& w);
+
+// The same for a defender in defensive lineup LineupNo: sets TeamNumber, DefensePosition (the
+// position he counts as) and SlotFits, and leaves EffectiveRunRating, EffectivePassRating,
+// EffectivePassRush and EffectiveRating.
+void ComputeDefenderRatings(World& w);
+
 // --- Automatic fillers ---------------------------------------------------------------------
 
 // Fills every empty slot of the 13 offensive lineups with the best-scoring eligible player.
