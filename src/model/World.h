@@ -234,11 +234,8 @@ struct Side {
   Arr<double, 1, 16> DefLineupLongZone{};
   long StCoverageTotal = 0;
   std::string StCoverageNames;
-  Arr<int, 1, kPlayersPerTeam> PlaysOut{};       // plays still to sit out after a minor injury
   Arr<int, 1, kPlayersPerTeam> PlayerEjected{};  // 1 once ejected from this game
   Arr<int, 1, kPlayersPerTeam> RestOverride{};   // 1 when a resting player was sent in anyway
-  Arr<double, 1, kPlayersPerTeam> Energy{};       // current energy 0..100
-  Arr<double, 1, kPlayersPerTeam> FatigueMeter{};  // full energy, the ceiling of Energy
   Arr<int, 1, kPlayersPerTeam> UsageRestFlag{};
   Arr<int, 1, kPlayersPerTeam> PassingPenaltyLevel{};  // usage penalty levels 0..3
   Arr<int, 1, kPlayersPerTeam> RushingPenaltyLevel{};
@@ -275,12 +272,8 @@ struct GameState {
 
   // Game state and situation values the lineup code reads.
   std::string GameStarted = "N";
-  int Quarter = 1;
   long QuarterSecondsLeft = 900;
   Arr<int, 1, 4> Score{};
-  int OffenseSide = 0;
-  int DefenseSide = 0;
-  int SpecialFormation = 0;      // 7 = the offence's single-wing set
   int SituationClass = 3;        // 1 obvious passing .. 5 obvious running
   std::string BlowoutFlag = "N";
   int CloseLateGame = 0;
@@ -383,8 +376,6 @@ struct Scratch {
   int LineupSlot = 0;
   int LineupLoopIndex = 0;
   std::string SlotFits = "Y";
-  int OffenseFormationIndex = 1;
-  int CurrentFormationIndex = 1;
   double PlayerScore = 0;
   std::string AutofillStrengthsOnly = "N";
   int SubstitutionFill = 0;

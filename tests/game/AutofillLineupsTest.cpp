@@ -282,9 +282,9 @@ TEST(AutofillDefense, ComputerDefenceOrdersItsSafetiesInAGame) {
   s.DefenseLineups[10][7] = 73;
   s.DefenseLineups[10][8] = 74;
   r.InGame("L", true);
-  for (int p = 50; p <= 75; ++p) s.Energy[p] = 100;
+  for (int p = 50; p <= 75; ++p) r->play.Energy[1][p] = 100;
   s.SideCoachType = "C";
-  r->game.DefenseSide = 1;
+  r->play.DefenseSide = 1;
   r->scratch.SubstitutionFill = 1;
   AutofillDefense(*r);
   EXPECT_EQ(s.DefenseLineups[1][10], 74);

@@ -61,7 +61,7 @@ TEST(SlotFit, FlexibleLayoutsOfTheGamePlan) {
     r.plan().OffFormationBase[1] = c.entry;
     r->windows.PlayerCardShown = c.cardShown;
     EXPECT_EQ(OffenseFit(r, {1, 3, "TE", ""}), c.fits) << c.entry;
-    EXPECT_EQ(r->scratch.OffenseFormationIndex, c.index) << c.entry;
+    EXPECT_EQ(r->play.OffenseFormationIndex, c.index) << c.entry;
   }
 }
 

@@ -49,7 +49,7 @@ TEST(LoadSideLineups, WhoIsLoaded) {
       {"in a game a resting player sent in anyway",
        [](RosterSide& r) {
          r.InGame("E");
-         r.side().PlaysOut[5] = 3;
+         r->play.PlaysOut[1][5] = 3;
          r.side().RestOverride[5] = 1;
        },
        true, true, true},

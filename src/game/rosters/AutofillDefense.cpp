@@ -58,7 +58,7 @@ struct DefenseFill {
     const StatLine& real = side.StatLines[1][p];
     const std::string d = DefCode(side, p);
     const std::string o = OffCode(side, p);
-    const double e = Started(w) ? side.Energy[p] : 100;
+    const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
     const int linemen = f.FormationLinemen[index];
     const int linebackers = f.FormationLinebackers[index];
     const int backs = f.FormationDefensiveBacks[index];
@@ -169,7 +169,7 @@ struct DefenseFill {
       }
     }
     if (Started(w)) {
-      if (e < side.FatigueMeter[p] - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
+      if (e < FatigueMeterOf(w, sideNo, p) - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
       if (u.RestWhenTired == 1 && e < 80) score = 0;
     }
     if (fits) {
@@ -193,7 +193,7 @@ struct DefenseFill {
     for (int p = 1; p <= kPlayersPerTeam; ++p) {
       if (!IsCandidate(lineup, slot, p)) continue;
       const int index = FormationIndex(lineup);
-      w.scratch.CurrentFormationIndex = index;
+      w.play.CurrentFormationIndex = index;
       const double score = Score(lineup, slot, p, index);
       w.scratch.PlayerScore = score;
       best.Offer(p, score);
@@ -206,7 +206,7 @@ struct DefenseFill {
   // The better cover man of the two safeties plays the first safety slot.
   void OrderSafeties() {
     const FormationTables& f = w.program.Formations;
-    const int defense = w.game.DefenseSide;
+    const int defense = w.play.DefenseSide;
     if (!InGame(w) || defense < 1 || defense > 4 || w.sides[defense].SideCoachType != "C") return;
     auto value = [&](int p) {
       return p == 0 ? 0.0 : side.PlayerExtras[p].PassDefense * 1000.0 - side.StatLines[1][p].Tackles;

@@ -107,7 +107,7 @@ struct OffenseFill {
 
   double BackBase(int p, int slot) {
     const FormationTables& f = w.program.Formations;
-    const int index = w.scratch.OffenseFormationIndex;
+    const int index = w.play.OffenseFormationIndex;
     const PlayerRatingsRecord& r = side.PlayerRatings[p];
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const StatLine& real = side.StatLines[1][p];
@@ -138,7 +138,7 @@ struct OffenseFill {
       const long clock = Draw(w, 300);
       const long least = Draw(w, 3);
       const long carries = Draw(w, 50);
-      if ((w.game.Quarter > 1 || w.game.QuarterSecondsLeft < clock + 600) && v >= least &&
+      if ((w.play.Quarter > 1 || w.game.QuarterSecondsLeft < clock + 600) && v >= least &&
           real.RushAttempts > carries + 30 && real.RushAttempts > real.Receptions + 3)
         v += Draw(w, 7);
     }
@@ -152,14 +152,14 @@ struct OffenseFill {
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
     const std::string c = OffCode(side, p);
-    const double e = Started(w) ? side.Energy[p] : 100;
+    const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
 
     s.LineupNo = lineup;
     s.LineupSlot = slot;
     s.OffensePosition = c;
     s.DefensePosition = DefCode(side, p);
     CheckOffensiveSlotFit(w);
-    const std::string pos = w.program.Formations.OffenseSlotPositions[s.OffenseFormationIndex][slot];
+    const std::string pos = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
     if ((pos == "QB" && r.DepthQB != 0) || (pos == "RB" && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||
         (pos == "WR" && r.DepthWR != 0) || (pos == "TE" && r.DepthTE != 0) || (pos == "C" && r.DepthC != 0) ||
         (pos == "G" && r.DepthG != 0) || (pos == "T" && r.DepthT != 0))
@@ -235,7 +235,7 @@ struct OffenseFill {
       }
     }
     if (Started(w)) {
-      if (e < side.FatigueMeter[p] - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
+      if (e < FatigueMeterOf(w, sideNo, p) - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
       if (u.RestWhenTired == 1 && e < 80) score = 0;
     }
     if (fits) {
@@ -281,7 +281,7 @@ struct OffenseFill {
       }
     for (int l = 1; l <= kOffenseLineups; ++l) {
       if (!hasEmpty[l]) continue;
-      w.scratch.OffenseFormationIndex = OffenseFormationFor(w, w.scratch.TeamNumber, l);
+      w.play.OffenseFormationIndex = OffenseFormationFor(w, w.scratch.TeamNumber, l);
       if (InGame(w)) MoveReceiversToBackfield(l);
       for (int s = 1; s <= kSlots; ++s)
         if (side.OffenseLineups[l][s] == 0) FillSlot(l, s);

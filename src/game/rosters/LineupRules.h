@@ -20,6 +20,15 @@ constexpr int kSeasonYearBase = 1850;
 
 inline Side& CurrentSide(World& w) { return w.sides[w.scratch.LoopSide]; }
 
+// The game's sit-out and fatigue tables are kept for the two game sides only; a side of the
+// analysis board has nobody sitting out and everybody fresh.
+inline bool IsGameSide(int side) { return side == 1 || side == 2; }
+inline int PlaysOutOf(const World& w, int side, int p) { return IsGameSide(side) ? w.play.PlaysOut[side][p] : 0; }
+inline double EnergyOf(const World& w, int side, int p) { return IsGameSide(side) ? w.play.Energy[side][p] : 100; }
+inline double FatigueMeterOf(const World& w, int side, int p) {
+  return IsGameSide(side) ? w.play.FatigueMeter[side][p] : 0;
+}
+
 inline bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
 inline bool Started(const World& w) { return InGame(w) && w.game.GameStarted == "Y"; }
 inline bool LeagueGame(const World& w) { return InGame(w) && w.game.GameKind != "E"; }

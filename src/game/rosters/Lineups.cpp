@@ -37,7 +37,7 @@ bool IsEligible(const World& w, int sideNo, int p, Ejection ejection) {
   if (side.SideTeamNumber == 0 || pr.PlayerTeam != side.SideTeamNumber) return false;
   if (pr.InjuryStatus == kInactive) return false;
   if (side.PresetInactive[p] == 1) return false;
-  if (side.PlaysOut[p] != 0) return false;
+  if (PlaysOutOf(w, sideNo, p) != 0) return false;
   if ((InGame(w) || ejection == Ejection::Always) && side.PlayerEjected[p] == 1) return false;
   if (InGame(w)) {
     if (pr.InjuryGames != 0) return false;
@@ -155,7 +155,7 @@ void CheckOffensiveSlotFit(World& w) {
   int index = s.LineupNo;
   if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, s.TeamNumber, s.LineupNo);
   if (index > kLastOffenseLayout) index = 1;
-  s.OffenseFormationIndex = index;
+  w.play.OffenseFormationIndex = index;
   const std::string& code = s.OffensePosition;
   if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, s.LineupSlot)))
     if (!Accepts(*row, code)) s.SlotFits = "N";

@@ -23,7 +23,7 @@ void ClearDepthCharts(World& w);
 
 // Whether a player with offensive code OffensePosition fits slot LineupSlot of offensive
 // lineup LineupNo (flexible layouts from the game plan of TeamNumber). Sets SlotFits ("Y"/"N")
-// and OffenseFormationIndex. A lineup outside 0..13 or a slot outside 1..11 answers "Y".
+// and OffenseFormationIndex (of the play). A lineup outside 0..13 or a slot outside 1..11 answers "Y".
 void CheckOffensiveSlotFit(World& w);
 
 // The same for defensive code DefensePosition in slot LineupSlot of defensive lineup

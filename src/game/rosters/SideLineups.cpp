@@ -26,7 +26,7 @@ struct SideLoader {
     if (pr.PlayerTeam == 0 || pr.PlayerTeam == kReleased) return false;
     if (!InGame(w)) return true;
     return pr.InjuryStatus != kInactive && side.PresetInactive[p] != 1 && pr.InjuryGames == 0 &&
-           !(side.PlaysOut[p] >= 1 && side.RestOverride[p] == 0) && side.PlayerUsage[p].OnlyPlayInEmergencies == 0;
+           !(PlaysOutOf(w, w.scratch.LoopSide, p) >= 1 && side.RestOverride[p] == 0) && side.PlayerUsage[p].OnlyPlayInEmergencies == 0;
   }
 
   bool InWindow(int p) const {
