@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "reference/PositionCodes.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -11,10 +12,6 @@ namespace {
 
 constexpr int kSeasonYearBase = 1850;
 constexpr int kStandInYear = 2011;
-
-bool IsAnyOf(const std::string& s, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), s) != codes.end();
-}
 
 // The draws of one player's factors, in the order the season's replay depends on.
 class Draws {

@@ -3,14 +3,11 @@
 #include <algorithm>
 
 #include "reference/Ratings.h"
+#include "reference/PositionCodes.h"
 #include "support/Numbers.h"
 
 namespace tf {
 namespace {
-
-bool IsAnyOf(const std::string& s, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), s) != codes.end();
-}
 
 bool PassingCall(const std::string& call) { return call == "PASS" || call == "PREVENT"; }
 

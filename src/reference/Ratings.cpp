@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 
+#include "reference/PositionCodes.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -28,10 +29,6 @@ constexpr double kMaxReceiverBoost = 1.25;
 constexpr std::array<HonouredDefenceRow, 0> kHonouredDefence{};
 constexpr std::array<HonouredLineRow, 0> kHonouredLine{};
 constexpr std::array<std::string_view, 0> kListedReceivers{};
-
-bool IsAnyOf(const std::string& s, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), s) != codes.end();
-}
 
 // Int(0.85 x run + the larger of pass and 0.45 x rush + 0.5).
 double CombinedDefense(double run, double pass, double rush) { return Int(0.85 * run + std::max(pass, 0.45 * rush) + 0.5); }

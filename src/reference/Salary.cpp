@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/PasserRating.h"
+#include "reference/PositionCodes.h"
 #include "reference/Ratings.h"
 #include "support/Numbers.h"
 
@@ -14,10 +15,6 @@ namespace {
 constexpr int kSeasonYearBase = 1850;
 constexpr int kStandInYear = 2006;
 constexpr double kMinimumValue = 350;
-
-bool IsAnyOf(const std::string& s, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), s) != codes.end();
-}
 
 bool StartsWith(const std::string& s, std::string_view prefix) { return s.rfind(prefix, 0) == 0; }
 
