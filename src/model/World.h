@@ -237,9 +237,11 @@ struct Side {
   Arr<int, 1, kPlayersPerTeam> PlayerEjected{};  // 1 once ejected from this game
   Arr<int, 1, kPlayersPerTeam> RestOverride{};   // 1 when a resting player was sent in anyway
   Arr<int, 1, kPlayersPerTeam> UsageRestFlag{};
-  Arr<int, 1, kPlayersPerTeam> PassingPenaltyLevel{};  // usage penalty levels 0..3
+
+  // Usage penalty levels by slot (0 none, 1 mild, 2 moderate, 3 major).
   Arr<int, 1, kPlayersPerTeam> RushingPenaltyLevel{};
   Arr<int, 1, kPlayersPerTeam> ReceivingPenaltyLevel{};
+  Arr<int, 1, kPlayersPerTeam> PassingPenaltyLevel{};
 };
 
 // Narration tables that the data store loads.
@@ -370,6 +372,23 @@ struct Scratch {
   std::string DefensePosition;
   std::string SpecialPosition;
   int LogoRepairMode = 0;
+
+  // Ratings: conversion working values, the last usage trigger levels, effective ratings.
+  int FreeAgentRatingMode = 0;   // 1: the free agent to convert sits in slot 1 of side 1
+  double ReceiverRatingBoost = 1;
+  int ListedReceiver = 0;
+  int UseAltRatings = 0;         // 1: effective defender ratings start from the alternate ones
+  Arr<long, 1, 3> RushTriggerLevels{};
+  Arr<long, 1, 3> ReceivingTriggerLevels{};
+  Arr<long, 1, 3> PassTriggerLevels{};
+  Arr<long, 1, 3> KickReturnTriggerLevels{};
+  Arr<long, 1, 3> PuntReturnTriggerLevels{};
+  Arr<long, 1, 3> PuntTriggerLevels{};
+  Arr<long, 1, 3> FieldGoalTriggerLevels{};
+  long EffectiveRunRating = 0;
+  long EffectivePassRating = 0;
+  long EffectivePassRush = 0;
+  long EffectiveRating = 0;
 
   // Inputs and outputs of the lineup operations.
   int LineupNo = 0;
