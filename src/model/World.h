@@ -197,6 +197,13 @@ struct Side {
   Arr<int, 1, kPlayersPerTeam> BlockingDefender{};
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
+
+  // Team-season rates of the loaded team from the historical rate table (0 when none).
+  double rRush = 0;
+  double rComp = 0;
+  double rInt = 0;
+  double rPassAve = 0;
+  double rSack = 0;
 };
 
 // Narration tables that the data store loads.
@@ -253,6 +260,9 @@ struct Scratch {
   std::string DefensePosition;
   std::string SpecialPosition;
   int LogoRepairMode = 0;
+
+  // The season key of the team being loaded, looked up in the historical rate table.
+  std::string HistoryKey;
 };
 
 struct Services {
