@@ -55,17 +55,17 @@ struct KickReturnRow {
 };
 
 struct PlayerCorrectionTables {
-  std::span<const StoredNameCorrection> SplitNameCorrections;
-  std::span<const NicknameRow> Nicknames;
-  std::span<const PreferredSideRow> DefensiveSides;
-  std::span<const PreferredSideRow> OffensiveSides;
-  std::string_view PenaltyBySafetyPlayer;  // "+" when he plays "S", else "-"
-  std::span<const PenaltyRatingRow> PenaltyRatings;
-  std::span<const SackedRow> Sacked1955;
-  std::span<const StoredNameCorrection> RepairRespellings;
-  std::span<const HeavyCornerbackRow> HeavyCornerbacks2020;
-  std::span<const GamesDurabilityRow> GamesDurability;
-  std::span<const KickReturnRow> KickReturns;
+  std::span<const StoredNameCorrection> SplitNameCorrections{};
+  std::span<const NicknameRow> Nicknames{};
+  std::span<const PreferredSideRow> DefensiveSides{};
+  std::span<const PreferredSideRow> OffensiveSides{};
+  std::string_view PenaltyBySafetyPlayer{};  // "+" when he plays "S", else "-"
+  std::span<const PenaltyRatingRow> PenaltyRatings{};
+  std::span<const SackedRow> Sacked1955{};
+  std::span<const StoredNameCorrection> RepairRespellings{};
+  std::span<const HeavyCornerbackRow> HeavyCornerbacks2020{};
+  std::span<const GamesDurabilityRow> GamesDurability{};
+  std::span<const KickReturnRow> KickReturns{};
 };
 
 const PlayerCorrectionTables& BuiltInPlayerCorrections();
