@@ -131,6 +131,88 @@ TEST_F(LineupUpkeepTest, InjuredInLeagueGameOrInactivePlayersGetNoLineupEntries)
   }
 }
 
+// ---- Field pictures ----
+
+struct PictureCase {
+  const char* What;
+  const char* LeagueType;
+  int Season;
+  int GamesPlayed;
+  int PicturesSeason;
+  const char* Dry;
+  bool Chosen;
+};
+
+TEST_F(LineupUpkeepTest, FieldPicturesAreChosenAgainAtANewSeason) {
+  const PictureCase cases[] = {
+      {"recent season, new", "P", 2015, 14, 2014, "Grass.jpg", true},
+      {"recent season, same", "P", 2015, 14, 2015, "Grass.jpg", false},
+      {"older season, early in the year", "P", 2010, 10, 2009, "Grass.jpg", true},
+      {"older season, late in the year", "P", 2010, 11, 2009, "Grass.jpg", false},
+      {"draft league", "D", 2015, 0, 2014, "Grass.jpg", false},
+      {"generic picture", "P", 2015, 0, 2014, "h-Grass.jpg", false},
+      {"named after the city", "P", 2015, 0, 2014, "hDallStadium.jpg", false},
+      {"city name itself", "P", 2015, 0, 2014, "Dallas.jpg", false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    w_ = MakeWorld();
+    w_->scratch.LoopSide = 1;
+    w_->scratch.TeamNumber = kTeam;
+    S().SideTeamNumber = kTeam;
+    w_->league.CityNames[kTeam] = "Dallas";
+    w_->league.LeagueRules.LeagueType = c.LeagueType;
+    TeamRecord& h = S().SideTeamHeader;
+    h.City = "Dallas";
+    h.Abbreviation = "DAL";
+    h.SeasonYear = c.Season;
+    h.Wins = c.GamesPlayed;
+    h.HomePark = 1;
+    TeamMiscRecord& m = w_->league.TeamMisc[kTeam];
+    m.HorizontalFieldFiles[1] = c.Dry;
+    m.UniformFiles[1] = "Uni.jpg";
+    Plan().StadiumPicturesSeasonYear = c.PicturesSeason;
+    RefreshFieldPictures(W());
+    EXPECT_EQ(m.UniformFiles[1].IsBlank(), c.Chosen);
+    EXPECT_EQ(Plan().StadiumPicturesSeasonYear, c.Season);
+    EXPECT_EQ(Plan().NoHashmarkPicturesMarker, 0);
+  }
+}
+
+TEST_F(LineupUpkeepTest, EarlyTeamsGetTheNoHashmarkPicturesOnce) {
+  for (const char* dry : {"Grass.jpg", "h-Grass.jpg"}) {
+    SCOPED_TRACE(dry);
+    w_ = MakeWorld();
+    w_->scratch.LoopSide = 1;
+    w_->scratch.TeamNumber = kTeam;
+    S().SideTeamNumber = kTeam;
+    w_->league.CityNames[kTeam] = "Canton";
+    S().SideTeamHeader.City = "Canton";
+    S().SideTeamHeader.SeasonYear = 1931;
+    S().SideTeamHeader.HomePark = 1;
+    TeamMiscRecord& m = w_->league.TeamMisc[kTeam];
+    m.HorizontalFieldFiles[1] = dry;
+    const bool generic = std::string(dry).starts_with("h-");
+    RefreshFieldPictures(W());
+    EXPECT_EQ(Plan().NoHashmarkPicturesMarker, generic ? 0 : 133);
+    if (!generic) {
+      EXPECT_EQ(m.HorizontalFieldFiles[1].Get(), "h-NoHashmarks-Dry.jpg");
+      EXPECT_EQ(m.HorizontalFieldFiles[2].Get(), "h-NoHashmarks-Rain.jpg");
+      EXPECT_EQ(m.HorizontalFieldFiles[3].Get(), "h-NoHashmarks-Snow.jpg");
+      EXPECT_EQ(Plan().VerticalFieldFiles[1].Get(), "v-NoHashmarks-Dry.jpg");
+      EXPECT_EQ(Plan().VerticalFieldFiles[2].Get(), "v-NoHashmarks-Rain.jpg");
+      EXPECT_EQ(Plan().VerticalFieldFiles[3].Get(), "v-NoHashmarks-Snow.jpg");
+    } else {
+      EXPECT_EQ(m.HorizontalFieldFiles[1].Get(), "h-Grass.jpg");
+    }
+    // Once the marker is set, a picture of the user's own choice is kept.
+    m.HorizontalFieldFiles[2] = "Mine.jpg";
+    Plan().StadiumPicturesSeasonYear = 1931;
+    RefreshFieldPictures(W());
+    EXPECT_EQ(m.HorizontalFieldFiles[2].Get(), "Mine.jpg");
+  }
+}
+
 // ---- Formation upgrade ----
 
 struct RenumberCase {

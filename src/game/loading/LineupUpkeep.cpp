@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "data/PictureChoice.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -167,6 +168,32 @@ void LoadPlayerLineupSlots(World& w) {
   if (pr.IsKickoffKicker == 1) s.KickoffKicker = slot;
   if (pr.IsHolder == 1) s.Holder = slot;
   if (pr.IsLongSnapper == 1) s.LongSnapper = slot;
+}
+
+void RefreshFieldPictures(World& w) {
+  const int team = w.scratch.TeamNumber;
+  TeamMiscRecord& m = w.league.TeamMisc[team];
+  GamePlanRecord& p = TeamPlan(w);
+  const TeamRecord& h = LoadSide(w).SideTeamHeader;
+  const std::string dry = Left(m.HorizontalFieldFiles[1].Get(), 5);
+  const std::string& city = w.league.CityNames[team];
+  const bool ownPicture = dry == "h" + Left(city, 4) || Left(dry, 2) == "h-" || dry == Left(city, 5);
+  if (!ownPicture) {
+    const int gamesPlayed = h.Wins + h.Losses + h.Ties;
+    if (w.league.LeagueRules.LeagueType.Get() != "D" && (h.SeasonYear > 2014 || gamesPlayed < 11) &&
+        p.StadiumPicturesSeasonYear != h.SeasonYear) {
+      ChooseFieldPicture(w);
+    }
+    if (h.SeasonYear < 1932 && p.NoHashmarkPicturesMarker != 133) {
+      p.NoHashmarkPicturesMarker = 133;
+      const char* kinds[] = {"Dry", "Rain", "Snow"};
+      for (int k = 1; k <= 3; ++k) {
+        m.HorizontalFieldFiles[k] = std::string("h-NoHashmarks-") + kinds[k - 1] + ".jpg";
+        p.VerticalFieldFiles[k] = std::string("v-NoHashmarks-") + kinds[k - 1] + ".jpg";
+      }
+    }
+  }
+  p.StadiumPicturesSeasonYear = h.SeasonYear;
 }
 
 void UpgradeFormationNumbering(World& w) {
