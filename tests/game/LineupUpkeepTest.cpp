@@ -16,7 +16,11 @@ constexpr int kTeam = 5;
 // A side holding team kTeam, built in memory.
 class LineupUpkeepTest : public ::testing::Test {
  protected:
-  LineupUpkeepTest() {
+  LineupUpkeepTest() { Fresh(); }
+
+  // A new world for the next case of a table.
+  void Fresh() {
+    w_ = MakeWorld();
     w_->scratch.LoopSide = 1;
     w_->scratch.TeamNumber = kTeam;
     S().SideTeamNumber = kTeam;
@@ -39,7 +43,7 @@ class LineupUpkeepTest : public ::testing::Test {
     LoadPlayerLineupSlots(*w_);
   }
 
-  std::unique_ptr<World> w_ = MakeWorld();
+  std::unique_ptr<World> w_;
 };
 
 // ---- Lineups from the records ----
@@ -110,9 +114,7 @@ TEST_F(LineupUpkeepTest, InjuredInLeagueGameOrInactivePlayersGetNoLineupEntries)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    w_ = MakeWorld();
-    w_->scratch.LoopSide = 1;
-    w_->scratch.TeamNumber = kTeam;
+    Fresh();
     AddPlayer(7, "QB");
     P(7).InjuryGames = c.InjuryGames;
     P(7).IsPunter = 1;
@@ -156,10 +158,7 @@ TEST_F(LineupUpkeepTest, FieldPicturesAreChosenAgainAtANewSeason) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    w_ = MakeWorld();
-    w_->scratch.LoopSide = 1;
-    w_->scratch.TeamNumber = kTeam;
-    S().SideTeamNumber = kTeam;
+    Fresh();
     w_->league.CityNames[kTeam] = "Dallas";
     w_->league.LeagueRules.LeagueType = c.LeagueType;
     TeamRecord& h = S().SideTeamHeader;
@@ -182,10 +181,7 @@ TEST_F(LineupUpkeepTest, FieldPicturesAreChosenAgainAtANewSeason) {
 TEST_F(LineupUpkeepTest, EarlyTeamsGetTheNoHashmarkPicturesOnce) {
   for (const char* dry : {"Grass.jpg", "h-Grass.jpg"}) {
     SCOPED_TRACE(dry);
-    w_ = MakeWorld();
-    w_->scratch.LoopSide = 1;
-    w_->scratch.TeamNumber = kTeam;
-    S().SideTeamNumber = kTeam;
+    Fresh();
     w_->league.CityNames[kTeam] = "Canton";
     S().SideTeamHeader.City = "Canton";
     S().SideTeamHeader.SeasonYear = 1931;
@@ -375,9 +371,7 @@ TEST_F(LineupUpkeepTest, ReceiverHeavyFormationsAreThinnedByTheReceiversAtHand) 
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.What);
-    w_ = MakeWorld();
-    w_->scratch.LoopSide = 1;
-    w_->scratch.TeamNumber = kTeam;
+    Fresh();
     int slot = 0;
     for (const auto& [pos, rec] : c.Receivers) AddPlayer(++slot, pos, rec);
     // A receiver of another team does not count.
@@ -493,6 +487,134 @@ TEST_F(LineupUpkeepTest, StoringLineupsSetsJobFlagsAndKeepsReturnerNumbersAndSna
   EXPECT_EQ(P(3).IsFieldGoalKicker, 1);
   EXPECT_EQ(P(3).IsKickoffKicker, 1);
   EXPECT_EQ(P(4).IsPunter, 1);
+}
+
+// ---- Quarterback of a computer coach ----
+
+struct QbCase {
+  const char* What;
+  const char* GameInProgress;
+  const char* GameKind;
+  const char* Coach;
+  int PassingLevel;
+  int Limited;
+  bool TakenOut;
+};
+
+TEST_F(LineupUpkeepTest, ComputerCoachBenchesAQuarterbackWhoseUsageIsLimited) {
+  const QbCase cases[] = {
+      {"passing level 1 in a league game", "Y", "L", "C", 1, 0, true},
+      {"usage limited in a league game", "Y", "L", "C", 0, 1, true},
+      {"no limit", "Y", "L", "C", 0, 0, false},
+      {"exhibition", "Y", "E", "C", 2, 1, false},
+      {"human coach", "Y", "L", "H", 2, 1, false},
+      {"no game in progress", "N", "L", "C", 2, 1, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Fresh();
+    w_->game.GameInProgress = c.GameInProgress;
+    w_->game.GameKind = c.GameKind;
+    S().SideCoachType = c.Coach;
+    AddPlayer(1, "QB");
+    AddPlayer(2, "QB");
+    S().PassingPenaltyLevel[1] = c.PassingLevel;
+    S().UsageLimited[1] = c.Limited;
+    for (int f : {1, 13}) {
+      S().OffenseLineups[f][6] = 1;
+      S().OffenseSlotByPlayer[f][1] = 6;
+    }
+    S().OffenseLineups[2][6] = 2;
+    S().OffenseSlotByPlayer[2][2] = 6;
+    ClearLimitedQuarterbackSlots(W());
+    for (int f : {1, 13}) {
+      EXPECT_EQ(S().OffenseLineups[f][6], c.TakenOut ? 0 : 1);
+      EXPECT_EQ(S().OffenseSlotByPlayer[f][1], c.TakenOut ? 0 : 6);
+    }
+    EXPECT_EQ(S().OffenseLineups[2][6], 2);
+    EXPECT_EQ(S().OffenseSlotByPlayer[2][2], 6);
+  }
+}
+
+// ---- Starting-quarterback chart ----
+
+TEST_F(LineupUpkeepTest, ChartEntriesMustNameAQuarterbackOrPasserOfTheTeam) {
+  struct Case {
+    const char* What;
+    int Entry;
+    const char* Position;
+    int PassAttempts;
+    int Team;
+    bool Kept;
+  };
+  const Case cases[] = {
+      {"quarterback", 8, "QB", 0, kTeam, true},
+      {"QB-RB", 8, "QB-RB", 0, kTeam, true},
+      {"running back with 3 attempts", 8, "RB", 3, kTeam, false},
+      {"running back with 5 attempts", 8, "RB", 5, kTeam, true},
+      {"quarterback of another team", 8, "QB", 300, kTeam + 1, false},
+      {"slot above 100", 101, "QB", 0, kTeam, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Fresh();
+    AddPlayer(8, c.Position);
+    P(8).PlayerTeam = c.Team;
+    S().StatLines[1][8].PassAttempts = c.PassAttempts;
+    Plan().StartingQbChart[3] = c.Entry;
+    CheckStartingQbChart(W());
+    EXPECT_EQ(Plan().StartingQbChart[3], c.Kept ? c.Entry : 0);
+  }
+}
+
+TEST_F(LineupUpkeepTest, ChartStarterTakesTheQuarterbackSlotInALeagueGame) {
+  struct Case {
+    const char* What;
+    const char* GameKind;
+    const char* PlayoffGame;
+    int Switch;
+    int StarterInjury;
+    bool Starts;
+  };
+  const Case cases[] = {
+      {"fifth league game", "L", "N", 1, 0, true},
+      {"exhibition", "E", "N", 1, 0, false},
+      {"playoff game", "L", "Y", 1, 0, false},
+      {"chart switched off", "L", "N", 0, 0, false},
+      {"starter injured", "L", "N", 1, 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    Fresh();
+    w_->game.GameInProgress = "Y";
+    w_->game.GameKind = c.GameKind;
+    w_->game.PlayoffGame = c.PlayoffGame;
+    S().SideTeamHeader.Wins = 3;
+    S().SideTeamHeader.Ties = 1;
+    AddPlayer(1, "QB");
+    AddPlayer(12, "QB");
+    P(12).InjuryGames = c.StarterInjury;
+    Plan().StartingQbsSet = c.Switch;
+    Plan().StartingQbChart[5] = 12;
+    Plan().StartingQbChart[4] = 1;
+    for (int f = 1; f <= 13; ++f) {
+      if (f <= 12) X(1).OffenseSlots[f] = 6;
+      S().OffenseSlotByPlayer[f][1] = 6;
+      S().OffenseLineups[f][6] = 1;
+    }
+    X(1).Formation13Slot = 6;
+    CheckStartingQbChart(W());
+    for (int f = 1; f <= 12; ++f) {
+      EXPECT_EQ(S().OffenseLineups[f][6], c.Starts ? 12 : 1);
+      EXPECT_EQ(X(12).OffenseSlots[f], c.Starts ? 6 : 0);
+      EXPECT_EQ(S().OffenseSlotByPlayer[f][12], c.Starts ? 6 : 0);
+      EXPECT_EQ(X(1).OffenseSlots[f], c.Starts ? 0 : 6);
+      EXPECT_EQ(S().OffenseSlotByPlayer[f][1], c.Starts ? 0 : 6);
+    }
+    EXPECT_EQ(S().OffenseLineups[13][6], 1);
+    EXPECT_EQ(S().OffenseSlotByPlayer[13][1], 6);
+    EXPECT_EQ(X(1).Formation13Slot, 6);
+  }
 }
 
 }  // namespace

@@ -290,6 +290,55 @@ void CheckPlayoffFigures(World& w) {
   }
 }
 
+void ClearLimitedQuarterbackSlots(World& w) {
+  Side& s = LoadSide(w);
+  if (w.game.GameInProgress != "Y" || w.game.GameKind == "E" || s.SideCoachType != "C") return;
+  for (int f = 1; f <= kOffenseFormations; ++f) {
+    int& qb = s.OffenseLineups[f][kQuarterbackSlot];
+    if (qb < 1 || qb > kPlayersPerTeam) continue;
+    if (s.PassingPenaltyLevel[qb] != 0 || s.UsageLimited[qb] == 1) {
+      s.OffenseSlotByPlayer[f][qb] = 0;
+      qb = 0;
+    }
+  }
+}
+
+void CheckStartingQbChart(World& w) {
+  GamePlanRecord& p = TeamPlan(w);
+  Side& s = LoadSide(w);
+  for (int n = 1; n <= 20; ++n) {
+    U8& entry = p.StartingQbChart[n];
+    if (entry > kPlayersPerTeam) entry = 0;
+    if (entry == 0) continue;
+    if (!IsTeamPlayer(w, s, entry)) {
+      entry = 0;
+    } else if (Left(s.Players[entry].OffPosition.Get(), 2) != "QB" && s.StatLines[1][entry].PassAttempts < 5) {
+      entry = 0;
+    }
+  }
+
+  const TeamRecord& h = s.SideTeamHeader;
+  const int game = h.Wins + h.Losses + h.Ties + 1;
+  if (p.StartingQbsSet != 1 || w.game.GameInProgress != "Y" || w.game.GameKind == "E" || w.game.PlayoffGame == "Y" ||
+      game > 20) {
+    return;
+  }
+  const int starter = p.StartingQbChart[game];
+  if (starter < 1 || !IsTeamPlayer(w, s, starter) || s.Players[starter].InjuryGames != 0) return;
+  for (int f = 1; f < kOffenseFormations; ++f) {
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      if (slot == starter || !IsTeamPlayer(w, s, slot)) continue;
+      SlotPair held = OffenseSlot(s, f, slot);
+      if (held.Byte == kQuarterbackSlot) held.Byte = 0;
+      if (held.Table == kQuarterbackSlot) held.Table = 0;
+    }
+    SlotPair qb = OffenseSlot(s, f, starter);
+    qb.Byte = kQuarterbackSlot;
+    qb.Table = kQuarterbackSlot;
+    s.OffenseLineups[f][kQuarterbackSlot] = starter;
+  }
+}
+
 void StorePlayerLineupsInRecords(World& w, int side, int slot) {
   Side& s = w.sides[side];
   PlayerRecord& pr = s.Players[slot];
