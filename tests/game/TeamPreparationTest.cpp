@@ -10,6 +10,7 @@
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "fixtures/LeagueFixture.h"
+#include "game/loading/LineupUpkeep.h"
 
 namespace tf {
 namespace {
@@ -536,6 +537,43 @@ TEST_F(TeamPreparationTest, FourthDownAggressionByEraBucketAndZone) {
     PrepareTeamAtLoad(W());
     EXPECT_EQ(Plan().FourthDownTable.At(c.ToGo, c.Zone), c.Value);
     EXPECT_EQ(Plan().FourthDownDefaultsMarker, 199);
+  }
+}
+
+// ---- Pre-1980 rebuild (lineup upkeep) ----
+
+TEST_F(TeamPreparationTest, PreEightiesTeamIsRebuiltOnceAndKeepsTheUsersLineupsAfterwards) {
+  for (int season : {1979, 1980}) {
+    SCOPED_TRACE(season);
+    Reset(season);
+    const bool rebuilt = season < 1980;
+    Side& s = S();
+    // A defender the side tables do not list, with a preferred side of his own.
+    const int defender = 13;
+    ASSERT_FALSE(s.Players[defender].DefPosition.IsBlank());
+    s.PlayerUsage[defender].DefensePreferredSide = 2;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) s.PlayerExtras[slot].OffenseSlots[1] = 0;
+    W().game.GameInProgress = "Y";
+    W().scratch.LineupNo = 9;
+    RebuildHistoricalLineups(W());
+    EXPECT_EQ(Plan().HistoricalRebuildMarker, rebuilt ? 123 : 0);
+    EXPECT_EQ(W().game.DepthChartsRebuilt, rebuilt ? 1 : 0);
+    EXPECT_EQ(W().game.GameInProgress, "Y");
+    EXPECT_EQ(W().scratch.LineupNo, rebuilt ? 1 : 9);
+    EXPECT_EQ(s.PlayerUsage[defender].DefensePreferredSide, rebuilt ? 0 : 2);
+    int filled = 0;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      EXPECT_EQ(s.PlayerExtras[slot].OffenseSlots[1], s.OffenseSlotByPlayer[1][slot]);
+      if (s.PlayerExtras[slot].OffenseSlots[1] != 0) ++filled;
+    }
+    EXPECT_EQ(filled, rebuilt ? 11 : 0);
+    if (!rebuilt) continue;
+
+    // The user's change survives the next load.
+    s.PlayerExtras[1].OffenseSlots[1] = 0;
+    s.OffenseSlotByPlayer[1][1] = 0;
+    RebuildHistoricalLineups(W());
+    EXPECT_EQ(s.PlayerExtras[1].OffenseSlots[1], 0);
   }
 }
 

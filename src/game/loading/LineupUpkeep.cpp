@@ -3,6 +3,8 @@
 #include <string>
 
 #include "data/PictureChoice.h"
+#include "game/rosters/Lineups.h"
+#include "reference/PlayerCorrections.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -301,6 +303,27 @@ void ClearLimitedQuarterbackSlots(World& w) {
       qb = 0;
     }
   }
+}
+
+void RebuildHistoricalLineups(World& w) {
+  GamePlanRecord& p = TeamPlan(w);
+  if (LoadSide(w).SideTeamHeader.SeasonYear >= 1980 || p.HistoricalRebuildMarker == 123) return;
+  p.HistoricalRebuildMarker = 123;
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    if (!IsTeamPlayer(w, LoadSide(w), slot)) continue;
+    w.scratch.PlayerIndex = slot;
+    SetHistoricalSide(w);
+  }
+  const std::string kept = w.game.GameInProgress;
+  w.game.GameInProgress = "N";
+  BuildDefaultDepthCharts(w);
+  EraseSideLineups(w);
+  w.game.DepthChartsRebuilt = 1;
+  w.game.SituationClass = 3;  // neutral play-calling tendency for the fill
+  AutofillAllLineups(w);
+  StoreTeamLineupsInRecords(w);
+  w.game.GameInProgress = kept;
+  w.scratch.LineupNo = 1;
 }
 
 void CheckStartingQbChart(World& w) {
