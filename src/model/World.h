@@ -235,11 +235,19 @@ struct NetState {
 // Window state that logic reads.
 struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
+
+  // The schedule game shown in each row (from 1) of the shown week's schedule grid.
+  Arr<long, 1, League::MaxScheduleGames> SkedGridGames{};
+  long SkedGridGameCount = 0;
 };
 
 // The report viewer's state.
 struct ReportState {
   std::vector<std::string> ReportLines;  // the report's text lines; line 1 is element 0
+
+  // Which report the text is ("SCHEDULE", "BOXSCORE", "DATA", ...) and the file written.
+  std::string ReportKind;
+  std::string WorkFilePath;
 };
 
 // Scratch values that one procedure leaves for another.
@@ -263,6 +271,12 @@ struct Scratch {
   std::string DefensePosition;
   std::string SpecialPosition;
   int LogoRepairMode = 0;
+
+  // The schedule week shown or played (1..50), the schedule game worked on (0 none) and the
+  // game handed to the weekday dialog (0 none).
+  int CurrentWeek = 1;
+  long SkedGameIndex = 0;
+  long LoopGame = 0;
 };
 
 struct Services {
