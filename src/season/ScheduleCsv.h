@@ -36,7 +36,7 @@ CsvExportGrid ScheduleExportGrid(const World& w);
 // highest such slot; 0 when none.
 int FindTeamByCityName(const World& w, const std::string& name);
 
-// One game of an import file and the line each item was read from.
+// One game of an import file.
 struct ImportedGame {
   int Week = 0;
   int VisitorTeam = 0;

@@ -48,7 +48,9 @@ void CleanUpScheduleWeekdays(World& w);
 std::vector<long> WeekGamesInListOrder(const World& w, int week);
 
 // Appends game SkedGameCount + 1, unplayed ("U") with computer coaches and a blank score, as a
-// fresh record with a fresh companion record; returns its game number.
+// fresh record; returns its game number. Its companion record is the blank one past the end of
+// the table (the loader and ClearScheduleTables leave nothing past SkedGameCount), which the
+// saver writes and the loader initialises.
 long AppendScheduledGame(World& w, int week, int homeTeam, int visitorTeam);
 
 // Blanks every game and companion record and sets SkedGameCount to 0.
