@@ -72,8 +72,11 @@ TEST(DivisionTables, EverySizeIsARoundRobinPerLeg) {
       }
       for (int a = first; a < first + n; ++a) {
         for (int b = a + 1; b < first + n; ++b) {
-          EXPECT_EQ(meetings[{a, b}] + meetings[{b, a}], legs) << where << ": " << a << " v " << b;
-          if (legs == 2) EXPECT_EQ(meetings[{a, b}], 1) << where << ": " << a << " at " << b;
+          const int away = meetings[std::make_pair(a, b)], home = meetings[std::make_pair(b, a)];
+          EXPECT_EQ(away + home, legs) << where << ": " << a << " v " << b;
+          if (legs == 2) {
+            EXPECT_EQ(away, 1) << where << ": " << a << " at " << b;
+          }
         }
         EXPECT_EQ(s->TeamGameCount[a], legs * (n - 1)) << where;
         for (int leg = 0; leg < legs; ++leg) {
@@ -158,12 +161,19 @@ TEST(ScheduleRun, MeetsTheRulesForEachDivisionSetting) {
         const int a = c.Slots[i], b = c.Slots[j];
         const auto found = t.Meetings.find({a, b});
         const int met = found == t.Meetings.end() ? 0 : found->second;
-        if (Rivals(*w, a, b)) EXPECT_EQ(met, c.RivalMeetings) << c.Name << ": " << a << " v " << b;
-        else if (s->ScheduleAttempt < 100) EXPECT_LE(met, 1) << c.Name << ": " << a << " v " << b;
+        if (Rivals(*w, a, b)) {
+          EXPECT_EQ(met, c.RivalMeetings) << c.Name << ": " << a << " v " << b;
+        } else if (s->ScheduleAttempt < 100) {
+          EXPECT_LE(met, 1) << c.Name << ": " << a << " v " << b;
+        }
       }
-      if (c.GamesPerTeam) EXPECT_EQ(t.GamesOf.at(c.Slots[i]), c.GamesPerTeam) << c.Name << ": team " << c.Slots[i];
+      if (c.GamesPerTeam) {
+        EXPECT_EQ(t.GamesOf.at(c.Slots[i]), c.GamesPerTeam) << c.Name << ": team " << c.Slots[i];
+      }
     }
-    if (c.Message) EXPECT_EQ(ScheduleRunMessage(result), c.Message) << c.Name;
+    if (c.Message) {
+      EXPECT_EQ(ScheduleRunMessage(result), c.Message) << c.Name;
+    }
   }
 }
 

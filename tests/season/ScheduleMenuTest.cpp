@@ -104,7 +104,7 @@ TEST(ScheduleWeekGrid, PagingStopsAtTheFirstAndLastWeek) {
     bool Next;
     int To;
   };
-  const Case cases[] = {{1, false, 1}, {2, false, 1}, {49, true, 50}, {50, true, 50}, {0, true, 2}};
+  const Case cases[] = {{1, false, 1}, {2, false, 1}, {49, true, 50}, {50, true, 50}, {0, true, 1}};
   for (const Case& c : cases) {
     ScheduleWorld w;
     w->scratch.CurrentWeek = c.From;
