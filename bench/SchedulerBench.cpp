@@ -38,9 +38,10 @@ void RunScheduler(benchmark::State& state, const char* weeks, const char* games,
 void BM_Schedule192Defaults(benchmark::State& state) { RunScheduler(state, "17", "16", "2"); }
 BENCHMARK(BM_Schedule192Defaults)->Unit(benchmark::kMillisecond);
 
-// The longest season the boxes take: 50 weeks of 50 games.
+// The longest season the boxes take, 50 weeks of 50 games, is never quite full: every one of
+// the 1000 attempts runs.
 void BM_Schedule192Longest(benchmark::State& state) { RunScheduler(state, "50", "50", "2"); }
-BENCHMARK(BM_Schedule192Longest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Schedule192Longest)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 }  // namespace tf

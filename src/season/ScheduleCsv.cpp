@@ -99,6 +99,11 @@ ScheduleImportCheck CheckScheduleImport(const World& w, const std::string& text)
                               count, kScheduleFileFormat),
                   kNotProperFormat);
   }
+  const std::size_t games = items.size() / kItemsPerGame;
+  if (games > static_cast<std::size_t>(League::MaxScheduleGames)) {
+    return Refuse(fmt::format("This file holds {} games; a schedule holds at most {}.", games, League::MaxScheduleGames),
+                  kImportScheduleCaption);
+  }
   ScheduleImportCheck check;
   for (std::size_t i = 0; i < items.size(); i += kItemsPerGame) {
     const CsvItem& week = items[i];

@@ -3,8 +3,9 @@
 // written as their trimmed city names.
 //
 // Export fills the CSV window's grid with the "U", "N" and "P" games in game order. Import
-// reads a file, checks every game before anything changes (the number of items, each week
-// 1..50, each team name a league city, two different teams) and refuses a bad file with the
+// reads a file, checks every game before anything changes (the number of items, no more games
+// than a schedule holds, each week 1..50, each team name a league city, two different teams)
+// and refuses a bad file with the
 // line at fault; a good file replaces the league's schedule on disk and in memory at once, all
 // games unplayed with computer coaches.
 

@@ -116,11 +116,15 @@ TEST(ScheduleImport, TheHighestSlotOfARepeatedCityWins) {
 TEST(ScheduleImport, RefusesABadFileNamingTheLineAtFault) {
   struct Case {
     const char* Name;
-    const char* Text;
+    std::string Text;
     const char* Message;
     const char* Title;
   };
+  std::string tooMany;
+  for (int g = 1; g <= League::MaxScheduleGames + 1; ++g) tooMany += "1,Boston,Chicago\r\n";
   const Case cases[] = {
+      {"more games than a schedule holds", tooMany, "This file holds 5001 games; a schedule holds at most 5000.",
+       "Import CSV Schedule"},
       {"a city with a comma splits",
        "1,Boston,Chicago\r\n2,Washington, DC,Boston\r\n",
        "This file is not in the proper format!\r\nLine 2 holds 4 items; each game takes three: Week, Visitor, Home.",

@@ -200,12 +200,14 @@ TEST(ScheduleEdits, AddAboveGame) {
       {"no road team", -1, 2, {}, {"You must select both home and road teams!"}, false},
       {"no home team", 2, -1, {}, {"You must select both home and road teams!"}, false},
       {"same team", 2, 2, {}, {"Home and Visiting teams must be different!"}, false},
+      {"full schedule", 2, 1, {}, {"The schedule holds 5000 games, as many as it can."}, false},
   };
   for (const Case& c : cases) {
     ScheduleWorld w({{1, "Boston"}, {2, "Chicago"}, {3, "Atlanta"}});
     const std::string name = c.Name;
     if (name.find("road team busy") == 0 || name.find("both busy") == 0) w.Add({"U", 2, 3, 1});
     if (name == "home team busy in a removed game") w.Add({"E", 2, 1, 3});
+    if (name == "full schedule") w->league.SkedGameCount = League::MaxScheduleGames;
     w->scratch.CurrentWeek = 2;
     for (int answer : c.Answers) w.Prompt().Expect(answer);
     ScheduleMenuForm form(*w);
