@@ -7,7 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "game/loading/LoadLeague.h"
 #include "model/World.h"
 #include "season/ComputerScheduler.h"
 
@@ -16,10 +15,7 @@ namespace {
 
 std::unique_ptr<World> FullLeague() {
   auto w = MakeWorld();
-  for (int slot = 1; slot <= kMaxTeams; ++slot) {
-    w->league.CityNames[slot] = "City " + std::to_string(slot);
-    w->league.TeamDivision[slot] = DivisionOfSlot(slot);
-  }
+  for (int slot = 1; slot <= kMaxTeams; ++slot) w->league.CityNames[slot] = "City " + std::to_string(slot);
   return w;
 }
 

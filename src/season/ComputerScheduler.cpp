@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "season/Standings.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
 
@@ -69,9 +70,8 @@ const std::vector<TableWeek>& FirstLeg(int teams) {
   return kTables[teams % 2 == 1 && teams > 6 ? teams + 1 : teams];
 }
 
-bool HasCity(const World& w, int team) { return !Trim(w.league.CityNames[team]).empty(); }
-
-bool AreDivisionRivals(const World& w, int a, int b) { return w.league.TeamDivision[a] == w.league.TeamDivision[b]; }
+// Division numbers follow from the slot, so rivals are found without a standings run.
+bool AreDivisionRivals(int a, int b) { return SlotDivision(a) == SlotDivision(b); }
 
 // The slots a division owns: blocks of 8 for divisions 1..6, of 12 for 7..18.
 void DivisionSlots(int division, int& first, int& last) {
@@ -100,7 +100,7 @@ int BuildDivisionTeams(const World& w, SchedulerState& s, int division) {
   DivisionSlots(division, first, last);
   int n = 0;
   for (int slot = first; slot <= last; ++slot)
-    if (HasCity(w, slot)) s.DivisionTeams[++n] = slot;
+    if (IsUsedSlot(w, slot)) s.DivisionTeams[++n] = slot;
   return n;
 }
 
@@ -119,7 +119,7 @@ void BalanceHomeGames(World& w, SchedulerState& s) {
     for (long g = 1; g <= l.SkedGameCount; ++g) {
       ScheduleGameRecord& game = l.Schedule[g];
       const int home = game.HomeTeam, visitor = game.VisitorTeam;
-      if (AreDivisionRivals(w, home, visitor)) continue;
+      if (AreDivisionRivals(home, visitor)) continue;
       if (s.TeamHomeCount[home] > s.TeamHomeCount[visitor]) {
         --s.TeamHomeCount[home];
         ++s.TeamHomeCount[visitor];
@@ -192,7 +192,7 @@ void SetBalanceByeTeams(World& w, SchedulerState& s) {
   RandomSource& random = *w.program.Random;
   std::vector<int> leagueTeams;
   for (int team = 1; team <= kMaxTeams; ++team)
-    if (HasCity(w, team)) leagueTeams.push_back(team);
+    if (IsUsedSlot(w, team)) leagueTeams.push_back(team);
   std::vector<int> free;
   for (s.FillWeek = 1; s.FillWeek <= s.WeekCount; ++s.FillWeek) {
     free.assign(1, 0);  // numbered from 1
@@ -209,7 +209,7 @@ void SetBalanceByeTeams(World& w, SchedulerState& s) {
       if (s.TeamHomeCount[a] > s.TeamHomeCount[b]) std::swap(a, b);
       if (s.TeamGameCount[b] >= s.GamesPerTeam || s.TeamGameCount[a] >= s.GamesPerTeam) continue;
       if (s.TeamHomeCount[a] > s.HomeGameTarget) continue;
-      if (AreDivisionRivals(w, a, b)) continue;
+      if (AreDivisionRivals(a, b)) continue;
       if (s.PairGameCount[a][b] > 0 && s.ScheduleAttempt < 100) continue;
       s.NewHomeTeam = a;
       s.NewVisitorTeam = b;
@@ -225,7 +225,7 @@ ScheduleRunResult Schedule2002(World& w, SchedulerState& s, std::string_view wee
   League& l = w.league;
   s.LeagueTeamCount = 0;
   for (int team = 1; team <= kMaxTeams; ++team)
-    if (HasCity(w, team)) ++s.LeagueTeamCount;
+    if (IsUsedSlot(w, team)) ++s.LeagueTeamCount;
   s.WeekCount = std::min(ReadBox(weeksText), kLastScheduleWeek);
   s.GamesPerTeam = std::min(ReadBox(gamesText), kLastScheduleWeek);
   s.HomeGameTarget = static_cast<int>(Int(s.GamesPerTeam / 2.0 + 0.5));

@@ -11,7 +11,8 @@
 //
 // Divisions are walked by slot range: divisions 1..6 own slots 8(d - 1) + 1 .. 8d, divisions
 // 7..18 own slots 12(d - 7) + 49 .. 12(d - 7) + 60. Two teams are division rivals when their
-// TeamDivision numbers are equal.
+// slots are in the same division (SlotDivision, the division number the standings give each
+// slot as TeamListOrder).
 
 #include <string>
 #include <string_view>

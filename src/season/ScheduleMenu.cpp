@@ -6,6 +6,7 @@
 #include "data/Folders.h"
 #include "data/Schedule.h"
 #include "season/ScheduleModel.h"
+#include "season/Standings.h"
 #include "season/TextLines.h"
 #include "support/Numbers.h"
 #include "support/ReportWriter.h"
@@ -107,7 +108,7 @@ void ScheduleMenuForm::Form_Activate() {
   FavoriteTeamNames.clear();
   FavoriteTeamTeams.clear();
   for (int team = 1; team <= kMaxTeams; ++team) {
-    if (RTrim(w_.league.CityNames[team]).empty()) continue;
+    if (!IsUsedSlot(w_, team)) continue;
     FavoriteTeamNames.push_back(w_.league.CityNames[team]);
     FavoriteTeamTeams.push_back(team);
   }

@@ -13,6 +13,7 @@
 #include "data/ScheduleFiles.h"
 #include "season/ScheduleMenu.h"
 #include "season/ScheduleWorld.h"
+#include "season/Standings.h"
 
 namespace tf {
 namespace {
@@ -122,7 +123,7 @@ Tally TallyOf(const World& w) {
   return t;
 }
 
-bool Rivals(const World& w, int a, int b) { return w.league.TeamDivision[a] == w.league.TeamDivision[b]; }
+bool Rivals(int a, int b) { return SlotDivision(a) == SlotDivision(b); }
 
 TEST(ScheduleRun, MeetsTheRulesForEachDivisionSetting) {
   struct Case {
@@ -161,7 +162,7 @@ TEST(ScheduleRun, MeetsTheRulesForEachDivisionSetting) {
         const int a = c.Slots[i], b = c.Slots[j];
         const auto found = t.Meetings.find({a, b});
         const int met = found == t.Meetings.end() ? 0 : found->second;
-        if (Rivals(*w, a, b)) {
+        if (Rivals(a, b)) {
           EXPECT_EQ(met, c.RivalMeetings) << c.Name << ": " << a << " v " << b;
         } else if (s->ScheduleAttempt < 100) {
           EXPECT_LE(met, 1) << c.Name << ": " << a << " v " << b;

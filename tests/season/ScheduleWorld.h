@@ -1,6 +1,6 @@
 #pragma once
 // A league for schedule tests: a program folder and league folder of one test, the day names,
-// team slots named as the test asks (each slot in its division), and games put straight into
+// team slots named as the test asks, and games put straight into
 // the schedule in memory.
 
 #include <initializer_list>
@@ -10,7 +10,6 @@
 
 #include "data/Formations.h"
 #include "fixtures/LeagueWorld.h"
-#include "game/loading/LoadLeague.h"
 #include "model/World.h"
 
 namespace tf::test {
@@ -28,7 +27,6 @@ class ScheduleWorld {
  public:
   explicit ScheduleWorld(const std::vector<std::pair<int, std::string>>& teams = {}) {
     FillFormationTables(*w_);
-    for (int slot = 1; slot <= kMaxTeams; ++slot) w_->league.TeamDivision[slot] = DivisionOfSlot(slot);
     for (const auto& [slot, name] : teams) w_->league.CityNames[slot] = name;
   }
   // Slots first..last named "Team <slot>".
