@@ -197,6 +197,13 @@ struct Side {
   Arr<int, 1, kPlayersPerTeam> BlockingDefender{};
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
+
+  // Runner and receiver factors derived from line 1 at load (DeriveRatingsFromStats); never saved.
+  Arr<double, 1, kPlayersPerTeam> KeyedCorrectly{};
+  Arr<double, 1, kPlayersPerTeam> WorkhorseBonus{};
+  Arr<long, 1, kPlayersPerTeam> DoubleCoveredPct{};
+  Arr<int, 1, kPlayersPerTeam> ReceivingRacRating{};
+  Arr<int, 1, kPlayersPerTeam> ReceiverDepthClass{};
 };
 
 // Narration tables that the data store loads.
@@ -225,6 +232,11 @@ struct NetState {
 // Window state that logic reads.
 struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
+
+  // Windows whose being shown the team loader reads.
+  bool LeagueModelShown = false;        // the league-modelling window
+  bool PlayAnalysisBoardShown = false;  // the play analysis board
+  int PlayAnalysisFromMenu = 0;         // 1 while the board is opened from a menu
 };
 
 // The report viewer's state.
