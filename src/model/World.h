@@ -155,6 +155,10 @@ struct League {
   long SkedGameTotal = 0;
   Arr<PlayoffBracketRecord, 0, kPlayoffBrackets> PlayoffBrackets{};
   int PlayoffBracketIndex = 1;
+
+  // How strong the draft-league teams are against a full league of their era (25..100; 1
+  // when the league has none); the default defensive plan scales pass rush by it.
+  int DraftTeamShare = 1;
 };
 
 // One game side: 1 visitor, 2 home, 3 and 4 the play-analysis board and scratch.
@@ -214,12 +218,29 @@ struct Side {
   Arr<long, 1, kPlayersPerTeam> DoubleCoveredPct{};
   Arr<int, 1, kPlayersPerTeam> ReceivingRacRating{};
   Arr<int, 1, kPlayersPerTeam> ReceiverDepthClass{};
+
+  // Usage penalty levels by slot (0 none, 1 mild, 2 moderate, 3 major).
+  Arr<int, 1, kPlayersPerTeam> RushingPenaltyLevel{};
+  Arr<int, 1, kPlayersPerTeam> ReceivingPenaltyLevel{};
+  Arr<int, 1, kPlayersPerTeam> PassingPenaltyLevel{};
 };
 
 // Narration tables that the data store loads.
 struct NarrationState {
   Arr<std::string, 1, 200> DefaultPhrases;
   Arr<Arr<std::string, 1, 200>, 1, 20> PhraseTable;  // [line 1..20][category 1..200]
+
+  // The narration of the current play: lines 1..PbpLineCount, each with its colour code
+  // (0 plain, 1 acting team, 99 neutral, 100 + side) and the side and lineup slot of a player
+  // hurt on that line or leaving on it (0 none).
+  Arr<std::string, 1, 49> PlayTextLines;
+  Arr<int, 1, 49> PlayTextLineTeam{};
+  int PbpLineCount = 0;
+  Arr<int, 1, 49> PbpHurtSide{};
+  Arr<int, 1, 49> PbpHurtSlot{};
+  Arr<int, 1, 49> PbpInjurySide{};
+  Arr<int, 1, 49> PbpInjurySlot{};
+  Arr<std::string, 1, 20> SpeechParts;  // pieces for the spoken narrator; 16 the hurt line
 };
 
 // The game in progress (the engine's state grows here).
@@ -231,6 +252,52 @@ struct GameState {
   int DepthChartsRebuilt = 0;
   int FavoredSide = 0;
   long PointSpread = 0;
+};
+
+// Situation values the computer coach classifies each snap by, and the era's run share.
+struct CoachState {
+  int PlanDown = 1;       // 1..4
+  int PlanToGo = 1;       // to-go bucket 1..7
+  int FieldZone = 0;
+  int TimeCategory = 0;   // 0..7
+  int ScoreCategory = 0;  // 0..10
+  double EraRunPercent = 0;
+};
+
+// The play being resolved, the players' fatigue and the injury being told.
+struct PlayState {
+  int OffenseSide = 1;
+  int DefenseSide = 2;
+  int Quarter = 1;                 // 5 and above overtime
+  int OffensiveFormation = 1;      // called numbers; lineups are stored under these
+  int DefensiveFormation = 1;
+  int OffenseFormationIndex = 1;   // the called numbers with flex formations mapped
+  int CurrentFormationIndex = 1;
+  int SpecialFormation = 0;        // 7: direct snap, the quarterback counts as a skill player
+  int BallCarrier = 0;             // roster slot of the offence's carrier or target
+  int PlayCategory = 0;            // 1 run, 2 pass, 3.. kicks, 99 timeout
+  long YardsGained = 0;
+  int GameTemperature = 70;        // degrees
+  int StoppageRest = 0;            // 1 while a fatigue update stands for a stoppage
+
+  // Fatigue [side 1..2][roster slot 1..100].
+  template <typename T>
+  using PerPlayer = Arr<Arr<T, 1, kPlayersPerTeam>, 1, 2>;
+  PerPlayer<double> Energy{};
+  PerPlayer<double> FatigueMeter{};
+  PerPlayer<int> ConsecutiveSnaps{};
+  PerPlayer<int> PeriodSnaps{};
+  PerPlayer<int> PlaysRested{};
+  PerPlayer<int> GameSnaps{};
+  PerPlayer<long> ConsecutiveCarries{};
+  PerPlayer<long> ConsecutiveTargets{};
+  PerPlayer<int> MeterBonusFlag{};
+
+  // The injury being told and how long players sit out.
+  int InjuredSide = 0;
+  int InjuredPlayer = 0;
+  int InjuryWeeks = 0;
+  PerPlayer<int> PlaysOut{};
 };
 
 // Internet play.
@@ -275,6 +342,23 @@ struct Scratch {
   std::string DefensePosition;
   std::string SpecialPosition;
   int LogoRepairMode = 0;
+
+  // Ratings: conversion working values, the last usage trigger levels, effective ratings.
+  int FreeAgentRatingMode = 0;   // 1: the free agent to convert sits in slot 1 of side 1
+  double ReceiverRatingBoost = 1;
+  int ListedReceiver = 0;
+  int UseAltRatings = 0;         // 1: effective defender ratings start from the alternate ones
+  Arr<long, 1, 3> RushTriggerLevels{};
+  Arr<long, 1, 3> ReceivingTriggerLevels{};
+  Arr<long, 1, 3> PassTriggerLevels{};
+  Arr<long, 1, 3> KickReturnTriggerLevels{};
+  Arr<long, 1, 3> PuntReturnTriggerLevels{};
+  Arr<long, 1, 3> PuntTriggerLevels{};
+  Arr<long, 1, 3> FieldGoalTriggerLevels{};
+  long EffectiveRunRating = 0;
+  long EffectivePassRating = 0;
+  long EffectivePassRush = 0;
+  long EffectiveRating = 0;
 };
 
 struct Services {
@@ -313,6 +397,8 @@ struct World {
   Scratch scratch;
   DisplayState display;
   Services services;
+  CoachState coach;
+  PlayState play;
 
   Side& CurrentSide() { return sides[scratch.LoopSide]; }
 };
