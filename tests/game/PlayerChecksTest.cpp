@@ -108,6 +108,41 @@ TEST(SetSharedSurnameDisplayNames, OnlyTeammatesWhoShareASurname) {
   for (const auto& p : players) EXPECT_EQ(s.PlayerDisplayName[p.Slot], p.Display) << p.Slot;
 }
 
+TEST(ApplyUsageRecordUpkeep, BiographyAndStyleWaitForTheModellingWindow) {
+  for (bool modelling : {false, true}) {
+    PlayerLoadWorld w;
+    w->windows.LeagueModelShown = modelling;
+    w.Put(1, {"RB", "", ""});
+    PlayerUsageRecord& u = w.side().PlayerUsage[1];
+    u.HeightFeet = 6;
+    u.Weight = 250;
+    u.College = "Elmwood";
+    w.L1(1).Games = 16;
+    w.L1(1).RushAttempts = 200;
+    ApplyUsageRecordUpkeep(*w);
+    EXPECT_EQ(u.BioMarker, 123);
+    EXPECT_EQ(u.College.Get(), modelling ? "Elmwood" : "");
+    EXPECT_EQ(u.RunningStyleMarker, modelling ? 0 : 11);
+    EXPECT_EQ(u.PlayInBlowouts, 1);
+    EXPECT_EQ(u.PullWhenOutOfPosition, 1);
+    EXPECT_EQ(u.UsageListMarker, 65);
+  }
+}
+
+TEST(ApplyUsageRecordUpkeep, UsageBoxesOfAMissingSideAreRedone) {
+  PlayerLoadWorld w;
+  w.Put(1, {"", "LB", ""});
+  PlayerUsageRecord& u = w.side().PlayerUsage[1];
+  for (int k = 1; k <= 5; ++k) u.OffensiveUsage[k] = 1;  // boxes for an offence he does not play
+  u.UsageListMarker = 65;
+  u.CoachSettingsMarker = 22;
+  ApplyUsageRecordUpkeep(*w);
+  EXPECT_EQ(u.UsageListMarker, 65);
+  int set = 0;
+  for (int k = 1; k <= 5; ++k) set += u.OffensiveUsage[k];
+  EXPECT_EQ(set, 0);
+}
+
 TEST(CheckUniformsPicturesAndDurabilityScale, MoreThanTenOddNumbersClearTheRoster) {
   for (int odd : {10, 11}) {
     PlayerLoadWorld w;

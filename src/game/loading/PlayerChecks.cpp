@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <string>
 
+#include "game/coach/PlayerCoachSettings.h"
+#include "game/loading/PlayerFactors.h"
 #include "game/loading/PlayerLoadHelpers.h"
 #include "support/Numbers.h"
 
@@ -11,6 +13,13 @@ namespace tf {
 using namespace loading;
 
 namespace {
+
+bool AnyBoxSet(const FieldArray<U8, 5, 1>& boxes) {
+  return std::any_of(boxes.begin(), boxes.end(), [](const U8& b) { return b != 0; });
+}
+bool AnyBoxOne(const FieldArray<U8, 5, 1>& boxes) {
+  return std::any_of(boxes.begin(), boxes.end(), [](const U8& b) { return b == 1; });
+}
 
 bool IsOffensiveLineman(const std::string& off) { return IsOneOf(off, {"C", "G", "T", "C-G", "C-T", "OL", "G-T"}); }
 
@@ -123,6 +132,71 @@ void SetSharedSurnameDisplayNames(World& w) {
       if (j == i || !IsTeamPlayer(w, side, j) || side.PlayerLastName[j] != side.PlayerLastName[i]) continue;
       side.PlayerDisplayName[i] = side.PlayerLastName[i] + "," + Left(side.PlayerFirstName[i], 1);
       break;
+    }
+  }
+}
+
+void ApplyUsageRecordUpkeep(World& w) {
+  Side& side = w.CurrentSide();
+  const bool draftLeague = TeamKind(side) == "D";
+  const bool college = IsCollegeTeam(side);
+  const bool modelling = w.windows.LeagueModelShown;
+  for (int i = 1; i <= kPlayersPerTeam; ++i) {
+    if (!IsTeamPlayer(w, side, i)) continue;
+    w.scratch.PlayerIndex = i;
+    Slot s(side, i);
+    PlayerUsageRecord& u = s.u;
+    const StatLine& l = s.l1;
+    if (draftLeague && u.PreferredSideMarker != 123) {
+      u.PreferredSideMarker = 123;
+      u.OffensePreferredSide = 0;
+      u.DefensePreferredSide = 0;
+    }
+    if (u.EmergencyMarker != 123) {
+      u.EmergencyMarker = 123;
+      const bool starterFigures = l.RushAttempts > 99 || l.PassAttempts > 99 || l.Receptions > 49 ||
+                                  s.x.TotalDefense > 5 || s.x.RunBlock > 5;
+      if (side.SideTeamHeader.SeasonYear <= 1999 || (s.l2.Games <= 3 && starterFigures)) u.OnlyPlayInEmergencies = 0;
+    }
+    const int factor = college ? 177 : (l.SeasonYearCode > 170 ? 199 : 99);
+    if (u.FactorMarker != factor) {
+      u.FactorMarker = factor;
+      SetUsageClassFromStats(w);
+    }
+    if (u.CoverageMarker != 99) {
+      u.CoverageMarker = 99;
+      u.SpecialTeamsCoverage = 0;
+    }
+    if (u.RunningStyleMarker != 11 && !modelling) SetRunningStyle(w);
+    if (u.BioMarker != 123 && !modelling) {
+      u.College = "";
+      u.HeightFeet = 0;
+      u.HeightInches = 0;
+      u.Weight = 0;
+    }
+    u.BioMarker = 123;
+    if (u.CoachSettingsMarker != 22) {
+      u.CoachSettingsMarker = 22;
+      SetPlayerCoachSettings(w);
+    }
+    if (u.CrunchBlowoutMarker != 123) {
+      u.CrunchBlowoutMarker = 123;
+      u.PlayInBlowouts = 1;
+      u.PlayAtCrunchTime = 1;
+    }
+    if (u.PullMarker != 99) {
+      u.PullMarker = 99;
+      u.PullWhenOutOfPosition = 1;
+    }
+    const bool offBlank = s.Off().empty();
+    const bool defBlank = s.Def().empty();
+    const bool wrong = (offBlank && AnyBoxSet(u.OffensiveUsage)) || (defBlank && AnyBoxSet(u.DefensiveUsage));
+    if (wrong) u.UsageListMarker = 0;
+    if (u.UsageListMarker != 65) {
+      u.UsageListMarker = 65;
+      const bool missing = (!offBlank && !AnyBoxSet(u.OffensiveUsage)) || (!defBlank && !AnyBoxSet(u.DefensiveUsage));
+      const bool keeps = (!offBlank && AnyBoxOne(u.OffensiveUsage)) || (!defBlank && AnyBoxOne(u.DefensiveUsage));
+      if ((wrong || missing) && !keeps) SetPlayerCoachSettings(w);
     }
   }
 }
