@@ -21,7 +21,7 @@ bool AnyBoxOne(const FieldArray<U8, 5, 1>& boxes) {
   return std::any_of(boxes.begin(), boxes.end(), [](const U8& b) { return b == 1; });
 }
 
-bool IsOffensiveLineman(const std::string& off) { return IsOneOf(off, {"C", "G", "T", "C-G", "C-T", "OL", "G-T"}); }
+bool IsOffensiveLineman(const std::string& off) { return IsAnyOf(off, {"C", "G", "T", "C-G", "C-T", "OL", "G-T"}); }
 
 // The ratings-record pairs of kicking and snap counters, one half ([2] season, [3] game).
 void ClearKickingAndSnapHalf(PlayerRatingsRecord& r, int half) {
@@ -54,7 +54,7 @@ void ApplyKickingAndUsageDefaults(World& w) {
     if (!IsTeamPlayer(w, side, i)) continue;
     Slot s(side, i);
     PlayerUsageRecord& u = s.u;
-    if (!IsOneOf(s.St(), {"K", "K-P"}) || s.l1.ExtraPointsAttempted == 0) {
+    if (!IsAnyOf(s.St(), {"K", "K-P"}) || s.l1.ExtraPointsAttempted == 0) {
       if (side.ExtraPointKicker == i) side.ExtraPointKicker = 0;
       u.IsExtraPointKicker = 0;
     }
@@ -82,7 +82,7 @@ void ApplyKickingAndUsageDefaults(World& w) {
       u.LimitAutoBlitzing = (rush == 0 && !s.Off().empty()) ? 1 : 0;
       u.LimitUseInCoverage = (rush > 2 && (pass < 2 || rush >= pass + 3)) ? 1 : 0;
       u.QBSpy = 0;
-      if (IsOneOf(s.Def(), {"LB", "DE-LB", "ILB", "OLB"})) {
+      if (IsAnyOf(s.Def(), {"LB", "DE-LB", "ILB", "OLB"})) {
         int spy = std::clamp(run - pass - rush, 0, 3);
         if (run - pass - rush < 1 && run > 1 && pass < 3) spy = 1;
         u.QBSpy = spy;

@@ -152,7 +152,7 @@ double KeyedCorrectlyOf(const Slot& s, double E) {
   double y = l.RushAttempts < 1 ? 0.0 : static_cast<double>(l.RushYards) / l.RushAttempts;
   if (y < 0) y = 0;
   const std::string off = s.Off();
-  const double m = IsOneOf(off, {"RB", "QB-RB"}) ? c + 1 : (off == "QB" ? c : c - 1);
+  const double m = IsAnyOf(off, {"RB", "QB-RB"}) ? c + 1 : (off == "QB" ? c : c - 1);
   if (y + K <= -1) K = y - 1;
   if (y + K > m) K = m - y;
   double a;
@@ -174,7 +174,7 @@ long DoubleCoveredOf(const Slot& s) {
   if (catchRating == 0) D = -35;
   if (D >= -14) D = -15;
   const std::string off = s.Off();
-  const double f = IsOneOf(off, {"WR", "TE-WR"}) ? 1.4 : (off == "TE" ? 1.5 : 1.6);
+  const double f = IsAnyOf(off, {"WR", "TE-WR"}) ? 1.4 : (off == "TE" ? 1.5 : 1.6);
   return CLng(D * f);
 }
 
@@ -182,9 +182,9 @@ int RacRatingOf(const Slot& s, double P) {
   const std::string off = s.Off();
   double u = 0;
   if (off == "RB") u = 0.7;
-  else if (IsOneOf(off, {"RB-WR", "QB-WR"})) u = 0.9;
+  else if (IsAnyOf(off, {"RB-WR", "QB-WR"})) u = 0.9;
   else if (off == "WR") u = 1.1;
-  else if (IsOneOf(off, {"TE", "HB", "TE-WR"})) u = 0.95;
+  else if (IsAnyOf(off, {"TE", "HB", "TE-WR"})) u = 0.95;
   const int rec = s.l1.Receptions;
   long R = 0;
   if (u > 0) {
@@ -221,15 +221,15 @@ int DepthClassOf(const Slot& s, double P) {
   } else {
     k = 1;
   }
-  if (IsOneOf(off, {"RB", "QB-RB"})) {
+  if (IsAnyOf(off, {"RB", "QB-RB"})) {
     if (rec < 40 || q < 1) AtMost(k, 3);
     if (rec < 10) AtMost(k, 2);
     if (rec < 5) k = 1;
   }
-  if (IsOneOf(off, {"WR", "TE-WR"})) AtLeast(k, 2);
+  if (IsAnyOf(off, {"WR", "TE-WR"})) AtLeast(k, 2);
   if (EndsWith(off, "WR") && k < 3 && (q > 0.85 || lng > 29)) k = 3;
-  if (!IsOneOf(off, {"RB", "HB", "RB-WR"})) {
-    if (IsOneOf(off, {"TE", "WR", "TE-WR"})) {
+  if (!IsAnyOf(off, {"RB", "HB", "RB-WR"})) {
+    if (IsAnyOf(off, {"TE", "WR", "TE-WR"})) {
       AtLeast(k, 3);
       if (k < 4 && EndsWith(off, "WR") && d > 1.1 * T && lng > 39) k = 4;
     }
@@ -266,7 +266,7 @@ void DeriveForSide(World& w, Side& side) {
   }
 }
 
-bool IsOffensiveLineman(std::string_view pos) { return IsOneOf(pos, {"G", "T", "C", "OL", "G-T", "C-G", "C-T"}); }
+bool IsOffensiveLineman(const std::string& pos) { return IsAnyOf(pos, {"G", "T", "C", "OL", "G-T", "C-G", "C-T"}); }
 
 }  // namespace
 
@@ -417,7 +417,7 @@ void RateBacksFromStats(World& w) {
   }
   if (A < 30) AtMost(S, 9);
   if (A < 10) AtMost(S, 8);
-  if (IsOneOf(off, {"RB", "QB-RB"})) AtLeast(S, 3);
+  if (IsAnyOf(off, {"RB", "QB-RB"})) AtLeast(S, 3);
   else if (off == "RB-WR") AtLeast(S, 2);
   else if (off == "QB") AtMost(S, 5);
   else S = 1;

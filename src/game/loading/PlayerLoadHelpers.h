@@ -2,11 +2,11 @@
 // Small helpers the player steps of the team loader share: the slot's records, the team's
 // players, seasons and position tests.
 
-#include <initializer_list>
 #include <string>
 #include <string_view>
 
 #include "model/World.h"
+#include "reference/PositionCodes.h"
 #include "support/Numbers.h"
 
 namespace tf::loading {
@@ -41,11 +41,6 @@ inline bool IsTeamPlayer(const World& w, const Side& side, int slot) {
   return side.Players[slot].PlayerTeam == w.scratch.TeamNumber;
 }
 
-inline bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> set) {
-  for (std::string_view v : set)
-    if (s == v) return true;
-  return false;
-}
 inline bool StartsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 inline bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;

@@ -18,7 +18,7 @@ long DurabilityFromGames(const Slot& s) {
   return static_cast<long>(Int(0.5 + 10.0 * s.l1.Games / s.side.SideSeasonGames));
 }
 
-bool IsLineman(const std::string& off) { return IsOneOf(off, {"T", "G", "C", "C-G", "C-T", "G-T", "OL"}); }
+bool IsLineman(const std::string& off) { return IsAnyOf(off, {"T", "G", "C", "C-G", "C-T", "G-T", "OL"}); }
 
 }  // namespace
 
@@ -84,7 +84,7 @@ void ConvertOldScaleRatings(World& w) {
   sy = std::clamp(sy, 1, 10);
   if (att < 30) AtMost(sy, 9);
   if (att < 10) AtMost(sy, 8);
-  if (IsOneOf(off, {"RB", "QB-RB"})) AtLeast(sy, 3);
+  if (IsAnyOf(off, {"RB", "QB-RB"})) AtLeast(sy, 3);
   else if (off == "QB") AtMost(sy, 5);
   else sy = 1;
   s.r.ShortYardage = sy;
@@ -109,7 +109,7 @@ void RaiseRoleClassesFromUsage(World& w) {
     const std::string off = s.Off();
     const int games = s.l1.Games;
     U8& cls = s.r.UsageClass;
-    if (IsOneOf(off, {"TE", "WR"})) {
+    if (IsAnyOf(off, {"TE", "WR"})) {
       const int season = s.Season();
       const double a = season <= 1960 ? 1.5 : season <= 1980 ? 1.0 : season <= 2000 ? 0.5 : 0.0;
       const double v = games > 9 ? static_cast<double>(s.l1.Receptions) / games : 0.0;
@@ -157,7 +157,7 @@ void RecheckDurability(World& w) {
       s.p.DurabilityScale5 = Int(d / 2.0);
     }
     if (dur == 4 && s.Season() > 2021 &&
-        (IsOneOf(s.Off(), {"RB", "WR", "TE", "HB", "RB-WR", "TE-WR"}) || !s.Def().empty()))
+        (IsAnyOf(s.Off(), {"RB", "WR", "TE", "HB", "RB-WR", "TE-WR"}) || !s.Def().empty()))
       dur = d;
     if (s.l1.SeasonYearCode == 159 && IsLineman(s.Off()) && dur >= d + 2) {
       dur = d;
@@ -233,9 +233,9 @@ void SetRoleClassFromWorkload(World& w) {
   const std::string def = s.Def();
   const int total = s.x.TotalDefense;
   int k = 100;
-  const bool line = IsOneOf(def, {"DT", "DE", "DL"});
-  const bool backer = IsOneOf(def, {"DE-LB", "LB", "OLB", "ILB"});
-  const bool back = IsOneOf(def, {"S", "CB", "DB", "LB-S"});
+  const bool line = IsAnyOf(def, {"DT", "DE", "DL"});
+  const bool backer = IsAnyOf(def, {"DE-LB", "LB", "OLB", "ILB"});
+  const bool back = IsAnyOf(def, {"S", "CB", "DB", "LB-S"});
   if (!def.empty()) {
     if (l.Tackles > 0) {
       if (line) {
@@ -259,16 +259,16 @@ void SetRoleClassFromWorkload(World& w) {
       if (total <= 3) k = 99;
     }
   }
-  if (IsOneOf(off, {"RB", "RB-WR"})) {
+  if (IsAnyOf(off, {"RB", "RB-WR"})) {
     if (a > 20) k = 101;
     if (a < 10 && (a < 2 * c || a < 3)) k = 99;
-  } else if (IsOneOf(off, {"WR", "TE-WR", "TE"})) {
+  } else if (IsAnyOf(off, {"WR", "TE-WR", "TE"})) {
     if (c >= 5) k = 101;
     if (c < 2) k = 99;
   } else if (off == "QB") {
     if (l.Games * 30 < l.PassAttempts) k = 101;
     if (def.empty()) AtLeast(k, 100);
-  } else if (IsOneOf(off, {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T"})) {
+  } else if (IsAnyOf(off, {"C", "G", "T", "C-G", "C-T", "C-G-T", "G-T"})) {
     if (s.x.RunBlock > 6) k = 101;
     if (s.x.RunBlock <= 4) k = 99;
   }

@@ -17,9 +17,9 @@ namespace {
 
 // Whether the player's defensive ratings fit his position; a misfit is converted again.
 bool DefensiveRatingsFit(const std::string& def, int run, int pass) {
-  if (IsOneOf(def, {"DT", "DE", "DL"}) && pass > 0) return false;
-  if (IsOneOf(def, {"CB", "S", "DB"}) && (pass < run || pass == 0)) return false;
-  if (IsOneOf(def, {"LB", "OLB", "ILB"}) && run == 0 && pass == 0) return false;
+  if (IsAnyOf(def, {"DT", "DE", "DL"}) && pass > 0) return false;
+  if (IsAnyOf(def, {"CB", "S", "DB"}) && (pass < run || pass == 0)) return false;
+  if (IsAnyOf(def, {"LB", "OLB", "ILB"}) && run == 0 && pass == 0) return false;
   if (def == "DE-LB" && (run == 0 || run + 1 < pass)) return false;
   return true;
 }
@@ -69,8 +69,8 @@ void SetUsageLevelsAtLoad(World& w) {
     ComputeUsageLevels(w);
     w.scratch.PlayerIndex = i;
     int level;
-    if (IsOneOf(off, {"QB", "QB-RB"})) level = side.PassingPenaltyLevel[i];
-    else if (IsOneOf(off, {"RB", "RB-WR"})) level = side.RushingPenaltyLevel[i];
+    if (IsAnyOf(off, {"QB", "QB-RB"})) level = side.PassingPenaltyLevel[i];
+    else if (IsAnyOf(off, {"RB", "RB-WR"})) level = side.RushingPenaltyLevel[i];
     else level = side.ReceivingPenaltyLevel[i];
     side.UsageLimited[i] = level != 0 ? 1 : 0;
     StatLine& l = s.l1;
