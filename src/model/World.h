@@ -19,6 +19,7 @@
 #include "model/TeamRecords.h"
 #include "support/Bounded.h"
 #include "support/Random.h"
+#include "support/Table.h"
 
 namespace tf {
 
@@ -145,6 +146,19 @@ struct League {
   DraftLogRecord DraftLogState{};
   Arr<DraftLogTextRecord, 1, 100> DraftRoundTexts{};
   Arr<AddressBookRecord, 0, 1> AddressBook{};
+
+  // The league opening's tables (LoadLeague, LoadDivisionNames).
+  Arr<std::string, 1, kMaxTeams> TeamAbbreviations;  // 3 characters each
+  Arr<int, 1, kMaxTeams> TeamDivision{};
+  Arr<std::string, 1, 18> DivisionNames;
+  Arr<int, 1, kMaxTeams> CompareTeamGames{};         // won + lost + tied; above 50 counts as 0
+  Arr<long, 1, kMaxTeams> TeamListForeColors{};      // home colours of each used slot
+  Arr<long, 1, kMaxTeams> TeamListBackColors{};
+  int LeagueTeamCount = 0;
+  int DraftTeamShare = 1;
+  // True while an import, a league creation or a window that works on the league's files is
+  // under way: opening the league then reads the slot names and headers only.
+  bool LeagueBusy = false;
 };
 
 // One game side: 1 visitor, 2 home, 3 and 4 the play-analysis board and scratch.
@@ -197,6 +211,13 @@ struct Side {
   Arr<int, 1, kPlayersPerTeam> BlockingDefender{};
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
+
+  // The side's passing totals that the team passer rating reads.
+  long PassAttemptsToday = 0;
+  long PassCompletionsToday = 0;
+  long PassTouchdownsToday = 0;
+  long InterceptionsThrownToday = 0;
+  long PassYardsToday = 0;
 };
 
 // Narration tables that the data store loads.
@@ -214,6 +235,10 @@ struct GameState {
   int DepthChartsRebuilt = 0;
   int FavoredSide = 0;
   long PointSpread = 0;
+
+  // The team saver's modes.
+  std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
+  int BatchResetMode = 0;                 // 1 while a league-wide tool loads and saves every team
 };
 
 // Internet play.
@@ -225,6 +250,10 @@ struct NetState {
 // Window state that logic reads.
 struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
+
+  // The main window's hidden team-statistics grids (own totals, opponents' totals).
+  Table OffGrid;
+  Table DefGrid;
 };
 
 // The report viewer's state.
@@ -261,6 +290,7 @@ struct Services {
   Archive* Zip = nullptr;
   StandardFontCatalog HeadlessFonts;
   FontCatalog* Fonts = &HeadlessFonts;
+  TeamLoadProc TeamLoader = DefaultTeamLoader();
 };
 
 // State of the game display's windows that the logic sets.
