@@ -18,6 +18,7 @@
 #include "model/SetupRecord.h"
 #include "model/TeamRecords.h"
 #include "support/Bounded.h"
+#include "support/LazyArr.h"
 #include "support/Random.h"
 #include "support/Table.h"
 
@@ -146,6 +147,15 @@ struct League {
   DraftLogRecord DraftLogState{};
   Arr<DraftLogTextRecord, 1, 100> DraftRoundTexts{};
   Arr<AddressBookRecord, 0, 1> AddressBook{};
+
+  // Schedule (SKED, SKED2 by game number from 1) and playoff brackets (PLAYOFFS, 1..5).
+  static constexpr long MaxScheduleGames = 5000;  // 192 teams playing every one of 50 weeks
+  LazyArr<ScheduleGameRecord, 1, MaxScheduleGames> Schedule;
+  LazyArr<ScheduleExtraRecord, 1, MaxScheduleGames> ScheduleCompanions;
+  long SkedGameCount = 0;
+  long SkedGameTotal = 0;
+  Arr<PlayoffBracketRecord, 0, kPlayoffBrackets> PlayoffBrackets{};
+  int PlayoffBracketIndex = 1;
 
   // The league opening's tables (LoadLeague, LoadDivisionNames).
   Arr<std::string, 1, kMaxTeams> TeamAbbreviations;  // 3 characters each
@@ -296,6 +306,12 @@ struct Services {
 // State of the game display's windows that the logic sets.
 struct DisplayState {
   std::string ImageStoreFontName;  // the font of the shared image store (the team font)
+
+  // Picture choice: a player's generic picture group and the picture file last checked.
+  std::string PlayerImageGroup;
+  std::string PictureFolder;    // ends in '/'
+  std::string PictureFileName;
+  int PictureFound = 0;
 };
 
 struct World {

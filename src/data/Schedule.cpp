@@ -1,0 +1,194 @@
+#include "data/Schedule.h"
+
+#include <filesystem>
+#include <optional>
+#include <system_error>
+#include <string>
+#include <vector>
+
+#include "data/DataFolders.h"
+#include "data/Folders.h"
+#include "data/ScheduleFiles.h"
+#include "support/Numbers.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+constexpr int kFirstWeek = 1;
+constexpr int kLastWeek = 50;
+
+// A game whose team slot has no city (or whose team number names no slot) belongs to no
+// league team.
+bool IsEmptySlot(const World& w, int team) {
+  if (team < 1 || team > kMaxTeams) return true;
+  return Trim(w.league.CityNames[team]).empty();
+}
+
+bool HasEmptyTeamSlot(const World& w, const ScheduleGameRecord& game) {
+  return IsEmptySlot(w, game.HomeTeam) || IsEmptySlot(w, game.VisitorTeam);
+}
+
+// The number of games the schedule file holds when it can be read whole; nothing when it
+// cannot (an older layout of more than 2000 games, or more games than the tables hold).
+struct ScheduleFileShape {
+  bool OldLayout = false;
+  long Games = 0;
+};
+std::optional<ScheduleFileShape> ReadableShape(const World& w) {
+  const ScheduleGameFile current(w, RecordFile::Mode::Read);
+  ScheduleGameRecord first;
+  current.Read(1, first);
+  ScheduleFileShape shape;
+  if (first.FormatMarker != kScheduleFormatMarker) {
+    shape.OldLayout = true;
+    shape.Games = OldScheduleFile(w, RecordFile::Mode::Read).RecordCount();
+    if (shape.Games > kOldScheduleMaxGames) return std::nullopt;
+  } else {
+    shape.Games = current.RecordCount();
+  }
+  if (shape.Games > League::MaxScheduleGames) return std::nullopt;
+  return shape;
+}
+
+std::string SchedulePath(const World& w) { return InLeagueFolder(w, kScheduleFileName); }
+
+// The older layout keeps status, week, teams, coaches and score; the new records start blank.
+void ConvertOldSchedule(World& w, long games) {
+  League& l = w.league;
+  const OldScheduleFile old(w, RecordFile::Mode::Read);
+  RecordImageBuilder image(ScheduleGameLayout::RecordLength);
+  for (long g = 1; g <= games; ++g) {
+    OldScheduleRecord from;
+    old.Read(g, from);
+    ScheduleGameRecord& to = l.Schedule[g];
+    to.FormatMarker = kScheduleFormatMarker;
+    for (auto& note : to.GameNotes) note = "";
+    to.Status = from.Status;
+    to.Week = from.Week;
+    to.HomeTeam = from.HomeTeam;
+    to.HomeCoach = from.HomeCoach;
+    to.VisitorTeam = from.VisitorTeam;
+    to.VisitorCoach = from.VisitorCoach;
+    to.ScoreText = from.ScoreText;
+    image.Put(g, to);
+  }
+  if (games > 0) ReplaceFile(SchedulePath(w), image.Bytes());
+}
+
+void ClearSchedule(League& l) {
+  l.Schedule.Clear();
+  l.ScheduleCompanions.Clear();
+}
+
+bool IsKeptStatus(const ScheduleGameRecord& game) {
+  const std::string status = game.Status.Get();
+  return status == "P" || status == "U" || status == "N";
+}
+
+// Replaces SKED, then SKED2; when SKED2 cannot be replaced, SKED is put back as it was.
+void ReplaceScheduleFiles(const World& w, const RecordImageBuilder& games, const RecordImageBuilder& companions) {
+  const std::string gamesPath = SchedulePath(w);
+  const bool hadGames = FileExists(gamesPath);
+  const std::vector<std::uint8_t> oldGames = ReadWholeFile(gamesPath);
+  ReplaceFile(gamesPath, games.Bytes());
+  try {
+    ReplaceFile(InLeagueFolder(w, kScheduleExtraFileName), companions.Bytes());
+  } catch (...) {
+    try {
+      if (hadGames) {
+        ReplaceFile(gamesPath, oldGames);
+      } else {
+        std::error_code ignored;
+        std::filesystem::remove(gamesPath, ignored);
+      }
+    } catch (...) {
+      // The error reported is the one that stopped the save.
+    }
+    throw;
+  }
+}
+
+}  // namespace
+
+void LoadSchedule(World& w) {
+  Program& p = w.program;
+  League& l = w.league;
+  if (!IsUsableLeagueFolder(p.LeagueFolder)) p.LeagueFolder = p.CurrentFolder;
+  if (!IsUsableLeagueFolder(p.LeagueFolder)) p.LeagueFolder = p.ProgramFolder;
+  NormalizeLeagueFolder(w);
+  NormalizeLeagueFolder(w);
+
+  ProgramFolderOnExit back(w);
+  ChangeFolder(w, p.LeagueFolder);
+  const std::optional<ScheduleFileShape> shape = ReadableShape(w);
+  ClearSchedule(l);
+  if (!shape) {
+    l.SkedGameCount = 0;
+    l.SkedGameTotal = 0;
+    w.services.Prompt->Tell("The schedule file " + SchedulePath(w) +
+                                " holds more games than can be read. It was not loaded and is kept as it is.",
+                            std::string(kScheduleTooLargeTitle), MsgIcon::Exclamation);
+    return;
+  }
+  if (shape->OldLayout) {
+    ConvertOldSchedule(w, shape->Games);
+    ClearSchedule(l);
+  }
+
+  {
+    const ScheduleGameFile file(w, RecordFile::Mode::Read);
+    l.SkedGameCount = file.RecordCount();
+    for (long g = 1; g <= l.SkedGameCount; ++g) file.Read(g, l.Schedule[g]);
+  }
+  l.Schedule[1].FormatMarker = kScheduleFormatMarker;
+  for (long g = 1; g <= l.SkedGameCount; ++g) {
+    if (HasEmptyTeamSlot(w, l.Schedule[g])) l.Schedule[g].Status = "E";
+  }
+  l.SkedGameTotal = l.SkedGameCount;
+
+  const ScheduleExtraFile companions(w, RecordFile::Mode::Read);
+  for (long g = 1; g <= l.SkedGameCount; ++g) {
+    ScheduleExtraRecord& rec = l.ScheduleCompanions[g];
+    companions.Read(g, rec);
+    if (rec.CompanionMarker != kScheduleCompanionMarker) InitScheduleExtraRecord(rec);
+  }
+}
+
+void SaveSchedule(World& w) {
+  League& l = w.league;
+  ProgramFolderOnExit back(w);
+  ChangeFolder(w, w.program.LeagueFolder);
+  // A file the loader refused still holds the league's games; it is never written over.
+  const std::optional<ScheduleFileShape> shape = ReadableShape(w);
+  if (!shape) {
+    w.services.Prompt->Tell("The schedule file " + SchedulePath(w) +
+                                " could not be read, so it is kept as it is and the schedule was not saved.",
+                            std::string(kScheduleKeptTitle), MsgIcon::Exclamation);
+    return;
+  }
+
+  for (long g = 1; g <= l.SkedGameCount; ++g) {
+    ScheduleGameRecord& game = l.Schedule[g];
+    game.FormatMarker = kScheduleFormatMarker;
+    if (HasEmptyTeamSlot(w, game)) game.Status = "E";
+  }
+  if (l.SkedGameCount == 0) l.SkedGameCount = ScheduleGameFile(w, RecordFile::Mode::Read).RecordCount();
+
+  RecordImageBuilder games(ScheduleGameLayout::RecordLength);
+  RecordImageBuilder companions(ScheduleExtraLayout::RecordLength);
+  long written = 0;
+  const League& read = l;
+  for (int week = kFirstWeek; week <= kLastWeek; ++week) {
+    for (long g = 1; g <= read.SkedGameCount; ++g) {
+      const ScheduleGameRecord& game = read.Schedule[g];
+      if (game.Week != week || !IsKeptStatus(game)) continue;
+      ++written;
+      games.Put(written, game);
+      companions.Put(written, read.ScheduleCompanions[g]);
+    }
+  }
+  ReplaceScheduleFiles(w, games, companions);
+}
+
+}  // namespace tf

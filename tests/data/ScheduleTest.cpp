@@ -1,0 +1,270 @@
+#include "data/Schedule.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/ScheduleFiles.h"
+#include "fixtures/LeagueWorld.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+struct GameSpec {
+  const char* Status;
+  int Week;
+  int Home;
+  int Visitor;
+};
+
+// A league folder whose slots 1..8 have cities, with the games written to SKED and a companion
+// naming each game in SKED2.
+class ScheduleTest : public ::testing::Test {
+ protected:
+  ScheduleTest() {
+    for (int t = 1; t <= 8; ++t) w->league.CityNames[t] = "City" + std::to_string(t);
+  }
+  std::string Path(const char* name) const { return w->program.LeagueFolder + name; }
+
+  static std::string StarOf(long game) { return "star of game " + std::to_string(game); }
+
+  void WriteGames(const std::vector<GameSpec>& games) {
+    ScheduleGameFile sked(*w, RecordFile::Mode::ReadWrite);
+    ScheduleExtraFile sked2(*w, RecordFile::Mode::ReadWrite);
+    long g = 0;
+    for (const GameSpec& spec : games) {
+      ++g;
+      ScheduleGameRecord rec{};
+      rec.Status = spec.Status;
+      rec.Week = spec.Week;
+      rec.HomeTeam = spec.Home;
+      rec.VisitorTeam = spec.Visitor;
+      rec.FormatMarker = kScheduleFormatMarker;
+      sked.Write(g, rec);
+      auto companion = std::make_unique<ScheduleExtraRecord>();
+      InitScheduleExtraRecord(*companion);
+      companion->StarLine = StarOf(g);
+      companion->ScoringLines[1] = "scoring of game " + std::to_string(g);
+      sked2.Write(g, *companion);
+    }
+  }
+
+  // The saved file, game by game: week, home team and the star line of its companion.
+  struct Saved {
+    int Week;
+    int Home;
+    std::string Star;
+    bool operator==(const Saved&) const = default;
+  };
+  std::vector<Saved> SavedGames() const {
+    const ScheduleGameFile sked(*w, RecordFile::Mode::Read);
+    const ScheduleExtraFile sked2(*w, RecordFile::Mode::Read);
+    std::vector<Saved> out;
+    auto companion = std::make_unique<ScheduleExtraRecord>();
+    for (long g = 1; g <= sked.RecordCount(); ++g) {
+      ScheduleGameRecord rec;
+      sked.Read(g, rec);
+      sked2.Read(g, *companion);
+      out.push_back({rec.Week, rec.HomeTeam, companion->StarLine.Get()});
+    }
+    return out;
+  }
+
+  test::LeagueWorld w;
+};
+
+TEST_F(ScheduleTest, TheGameCountComesFromTheFileLengthWithAQuarterRecordCountingAsAGame) {
+  struct Case {
+    std::size_t ExtraBytes;
+    long Games;
+  };
+  for (const Case c : {Case{0, 10}, Case{80, 10}, Case{100, 11}}) {
+    std::vector<std::uint8_t> bytes(3500 + c.ExtraBytes, 0);
+    bytes[11] = kScheduleFormatMarker & 0xFF;
+    bytes[12] = kScheduleFormatMarker >> 8;
+    ReplaceFile(Path("SKED"), bytes);
+    LoadSchedule(*w);
+    EXPECT_EQ(w->league.SkedGameCount, c.Games) << c.ExtraBytes;
+    EXPECT_EQ(w->league.SkedGameTotal, c.Games) << c.ExtraBytes;
+    EXPECT_EQ(w->league.ScheduleCompanions[c.Games].CompanionMarker, kScheduleCompanionMarker) << c.ExtraBytes;
+    EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
+  }
+}
+
+TEST_F(ScheduleTest, AnOlderLayoutIsConvertedToFullRecordsAndLoaded) {
+  {
+    OldScheduleFile old(*w, RecordFile::Mode::ReadWrite);
+    for (long g = 1; g <= 30; ++g) {
+      OldScheduleRecord rec{};
+      rec.Status = g <= 10 ? "P" : "U";
+      rec.Week = static_cast<int>((g + 3) / 4);
+      rec.HomeTeam = static_cast<int>(g % 8 + 1);
+      rec.HomeCoach = "H";
+      rec.VisitorTeam = static_cast<int>((g + 3) % 8 + 1);
+      rec.VisitorCoach = "C";
+      rec.ScoreText = g <= 10 ? "21-14" : "";
+      rec.Unread11[0] = 'X';
+      old.Write(g, rec);
+    }
+  }
+  LoadSchedule(*w);
+
+  EXPECT_EQ(FileLengthOrZero(Path("SKED")), 30u * 350u);
+  ASSERT_EQ(w->league.SkedGameCount, 30);
+  const ScheduleGameFile sked(*w, RecordFile::Mode::Read);
+  for (long g = 1; g <= 30; ++g) {
+    ScheduleGameRecord onDisk;
+    sked.Read(g, onDisk);
+    const ScheduleGameRecord& rec = w->league.Schedule[g];
+    EXPECT_EQ(onDisk.FormatMarker, kScheduleFormatMarker) << g;
+    EXPECT_EQ(rec.Status.Get(), g <= 10 ? "P" : "U") << g;
+    EXPECT_EQ(rec.Week, (g + 3) / 4) << g;
+    EXPECT_EQ(rec.HomeTeam, g % 8 + 1) << g;
+    EXPECT_EQ(rec.HomeCoach.Get(), "H") << g;
+    EXPECT_EQ(rec.VisitorTeam, (g + 3) % 8 + 1) << g;
+    EXPECT_EQ(rec.VisitorCoach.Get(), "C") << g;
+    EXPECT_EQ(rec.ScoreText.Get(), g <= 10 ? "21-14" : "") << g;
+    for (const auto& note : rec.GameNotes) EXPECT_EQ(note.Raw(), std::string(40, ' ')) << g;
+    EXPECT_EQ(rec.BoxScoreNumber, 0) << g;
+  }
+}
+
+// A file the tables cannot hold is reported, left byte for byte, and never saved over.
+TEST_F(ScheduleTest, AScheduleTooLargeToReadIsReportedAndKept) {
+  struct Case {
+    const char* Name;
+    std::size_t RecordLength;
+    long Records;
+    bool Marked;
+  };
+  const Case cases[] = {
+      {"older layout over 2000 games", 15, kOldScheduleMaxGames + 1, false},
+      {"more games than the tables hold", 350, League::MaxScheduleGames + 1, true},
+  };
+  for (const Case& c : cases) {
+    test::LeagueWorld fresh;
+    World& lw = *fresh;
+    lw.league.CityNames[1] = "City1";
+    lw.league.CityNames[2] = "City2";
+    std::vector<std::uint8_t> bytes(c.RecordLength * static_cast<std::size_t>(c.Records));
+    for (std::size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<std::uint8_t>(i * 7 + 1);
+    if (c.Marked) {
+      bytes[11] = kScheduleFormatMarker & 0xFF;
+      bytes[12] = kScheduleFormatMarker >> 8;
+    }
+    const std::string sked = lw.program.LeagueFolder + "SKED";
+    ReplaceFile(sked, bytes);
+    lw.league.SkedGameCount = 3;  // what an earlier league left
+
+    LoadSchedule(lw);
+    EXPECT_EQ(lw.league.SkedGameCount, 0) << c.Name;
+    EXPECT_EQ(lw.league.SkedGameTotal, 0) << c.Name;
+
+    lw.league.Schedule[1].Status = "U";
+    lw.league.Schedule[1].Week = 1;
+    lw.league.Schedule[1].HomeTeam = 1;
+    lw.league.Schedule[1].VisitorTeam = 2;
+    lw.league.SkedGameCount = 1;
+    SaveSchedule(lw);
+
+    EXPECT_EQ(ReadWholeFile(sked), bytes) << c.Name;
+    EXPECT_FALSE(FileExists(lw.program.LeagueFolder + "SKED2")) << c.Name;
+    const auto& shown = lw.services.HeadlessPrompter.Shown();
+    ASSERT_EQ(shown.size(), 2u) << c.Name;
+    EXPECT_EQ(shown[0].Title, kScheduleTooLargeTitle) << c.Name;
+    EXPECT_EQ(shown[1].Title, kScheduleKeptTitle) << c.Name;
+    EXPECT_EQ(lw.program.CurrentFolder, lw.program.ProgramFolder) << c.Name;
+  }
+}
+
+TEST_F(ScheduleTest, SavingOrdersGamesByWeekAndKeepsEachCompanionBesideItsGame) {
+  WriteGames({{"U", 3, 1, 2}, {"P", 1, 3, 4}, {"N", 2, 5, 6}, {"U", 1, 7, 8}, {"P", 3, 2, 1}});
+  LoadSchedule(*w);
+  SaveSchedule(*w);
+
+  const std::vector<Saved> expected = {
+      {1, 3, StarOf(2)}, {1, 7, StarOf(4)}, {2, 5, StarOf(3)}, {3, 1, StarOf(1)}, {3, 2, StarOf(5)}};
+  EXPECT_EQ(SavedGames(), expected);
+  // The tables keep their order until the schedule is loaded again.
+  EXPECT_EQ(w->league.Schedule[1].Week, 3);
+  LoadSchedule(*w);
+  EXPECT_EQ(w->league.Schedule[1].Week, 1);
+  EXPECT_EQ(w->league.ScheduleCompanions[1].ScoringLines[1].Get(), "scoring of game 2");
+  EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
+}
+
+// Games of deleted teams, empty slots, unknown statuses and weeks outside 1..50 leave the
+// files, which end after the last game kept.
+TEST_F(ScheduleTest, OnlyGamesOfLeagueTeamsInWeeksOneToFiftyAreSaved) {
+  WriteGames({{"U", 1, 1, 2}, {"U", 1, 3, 4}, {"U", 2, 1, 3}, {"P", 2, 2, 4}, {"U", 0, 1, 2},
+              {"U", 51, 3, 4}, {"X", 3, 1, 2}, {"U", 3, 3, 4}, {"U", 4, 1, 6}});
+  const std::uint64_t longerSked2 = FileLengthOrZero(Path("SKED2"));
+  LoadSchedule(*w);
+  League& l = w->league;
+  // Team 4 is deleted: its games are marked, as the season code does.
+  for (long g = 1; g <= l.SkedGameCount; ++g) {
+    if (l.Schedule[g].HomeTeam == 4 || l.Schedule[g].VisitorTeam == 4) l.Schedule[g].Status = "D";
+  }
+  w->league.CityNames[6] = "";  // and slot 6 left empty
+  SaveSchedule(*w);
+
+  EXPECT_EQ(l.Schedule[9].Status.Get(), "E");
+  const std::vector<Saved> expected = {{1, 1, StarOf(1)}, {2, 1, StarOf(3)}};
+  EXPECT_EQ(SavedGames(), expected);
+  EXPECT_EQ(FileLengthOrZero(Path("SKED")), 2u * 350u);
+  EXPECT_EQ(FileLengthOrZero(Path("SKED2")), 2u * 10000u);
+  EXPECT_LT(FileLengthOrZero(Path("SKED2")), longerSked2);
+
+  LoadSchedule(*w);
+  ASSERT_EQ(l.SkedGameCount, 2);
+  EXPECT_EQ(l.ScheduleCompanions[2].StarLine.Get(), StarOf(3));
+  EXPECT_EQ(l.ScheduleCompanions[2].ScoringLines[1].Get(), "scoring of game 3");
+}
+
+TEST_F(ScheduleTest, AGameOfAnEmptyOrUnknownSlotIsMarkedEmptyOnLoad) {
+  w->league.CityNames[2] = "  ";
+  WriteGames({{"U", 1, 1, 2}, {"U", 1, 3, 0}, {"U", 1, 200, 3}, {"P", 1, 3, 4}});
+  LoadSchedule(*w);
+  const char* expected[] = {"E", "E", "E", "P"};
+  for (long g = 1; g <= 4; ++g) EXPECT_EQ(w->league.Schedule[g].Status.Get(), expected[g - 1]) << g;
+  SaveSchedule(*w);
+  EXPECT_EQ(SavedGames(), (std::vector<Saved>{{1, 3, StarOf(4)}}));
+}
+
+TEST_F(ScheduleTest, ACompanionWithoutItsMarkerStartsBlankAndAMarkedOneIsKept) {
+  WriteGames({{"U", 1, 1, 2}, {"P", 1, 3, 4}});
+  auto unmarked = std::make_unique<ScheduleExtraRecord>();
+  std::memset(static_cast<void*>(unmarked.get()), 'Q', sizeof(ScheduleExtraRecord));
+  unmarked->CompanionMarker = 0;
+  WriteScheduleExtraRecord(*w, 1, *unmarked);
+  LoadSchedule(*w);
+
+  const ScheduleExtraRecord& first = w->league.ScheduleCompanions[1];
+  EXPECT_EQ(first.CompanionMarker, kScheduleCompanionMarker);
+  EXPECT_TRUE(first.StarLine.IsBlank());
+  EXPECT_EQ(first.ScoringLineCount, 0);
+  EXPECT_TRUE(first.StatisticsLine(2, 10).IsBlank());
+  EXPECT_EQ(w->league.ScheduleCompanions[2].StarLine.Get(), StarOf(2));
+}
+
+// When the second file cannot be replaced, the first is put back, so no game is parted from
+// its companion.
+TEST_F(ScheduleTest, AFailedSaveLeavesBothFilesAsTheyWere) {
+  WriteGames({{"U", 2, 1, 2}, {"U", 1, 3, 4}});
+  LoadSchedule(*w);
+  const auto skedBefore = ReadWholeFile(Path("SKED"));
+  std::filesystem::remove(Path("SKED2"));
+  std::filesystem::create_directories(Path("SKED2") + "/blocked");
+
+  EXPECT_THROW(SaveSchedule(*w), IoError);
+  EXPECT_EQ(ReadWholeFile(Path("SKED")), skedBefore);
+  EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
+}
+
+}  // namespace
+}  // namespace tf
