@@ -209,6 +209,46 @@ const TeamCase kTeamCases[] = {
     {"a logo ending in jpeg, in any case, is kept",
      [](TeamRecord&, TeamMiscRecord& m) { m.LogoFile = "Crest.Jpeg"; },
      [](const TeamRecord&, const TeamMiscRecord& m) { EXPECT_EQ(m.LogoFile.Get(), "Crest.Jpeg"); }},
+    {"a generic helmet logo is replaced once by the team's logo from the picture choice",
+     [](TeamRecord& h, TeamMiscRecord& m) {
+       h.City = "Denver";
+       h.Abbreviation = "Den";
+       m.LogoFile = "KVXHELM5.WMF";
+       m.LogoDefaultMarker = 0;
+     },
+     [](const TeamRecord&, const TeamMiscRecord& m) {
+       EXPECT_EQ(m.LogoFile.Get(), "Denver1.jpg");
+       EXPECT_EQ(m.LogoDefaultMarker, 99);
+     }},
+    {"a logo named after the city is kept by the file check but chosen once",
+     [](TeamRecord& h, TeamMiscRecord& m) {
+       h.City = "Denver";
+       h.Abbreviation = "Den";
+       m.LogoFile = "Denver.jpg";
+       m.LogoDefaultMarker = 0;
+     },
+     [](const TeamRecord&, const TeamMiscRecord& m) { EXPECT_EQ(m.LogoFile.Get(), "Denver1.jpg"); }},
+    {"once chosen, a logo named after the city stays",
+     [](TeamRecord& h, TeamMiscRecord& m) {
+       h.City = "Denver";
+       h.Abbreviation = "Den";
+       m.LogoFile = "Denver.jpg";
+     },
+     [](const TeamRecord&, const TeamMiscRecord& m) { EXPECT_EQ(m.LogoFile.Get(), "Denver.jpg"); }},
+    {"a blank Chicago logo is chosen as the other Chicago team's, the abbreviation kept",
+     [](TeamRecord& h, TeamMiscRecord& m) {
+       h.City = "Chicago";
+       h.Abbreviation = "Chi";
+       m.LogoFile = "";
+       m.LogoDefaultMarker = 0;
+     },
+     [](const TeamRecord& h, const TeamMiscRecord& m) {
+       EXPECT_EQ(m.LogoFile.Get(), "ChicagoC.jpg");
+       EXPECT_EQ(h.Abbreviation.Get(), "Chi");
+     }},
+    {"the oldest generic helmet becomes the current one",
+     [](TeamRecord&, TeamMiscRecord& m) { m.LogoFile = "kvxhelm3.wmf"; },
+     [](const TeamRecord&, const TeamMiscRecord& m) { EXPECT_EQ(m.LogoFile.Get(), "KVXHELM5.WMF"); }},
     {"turnovers below the interceptions thrown take their value, for both teams",
      [](TeamRecord& h, TeamMiscRecord&) {
        h.PassInt = 12;
@@ -387,6 +427,15 @@ TEST_F(LoadTeamTest, TheJacksonvilleStadiumGivesWayToTheLastAlltParkAndNewYorkTo
   static constexpr std::string_view kFormer[] = {"Old Bowl"};
   CheckHomePark(*w_, kFormer);
   EXPECT_EQ(Header().HomePark, 9);
+}
+
+TEST_F(LoadTeamTest, AnOldLogoOfTheListGivesWayToTheCurrentPicture) {
+  WriteTeam(SettledHeader(), SettledMisc());
+  Load();
+  w_->league.TeamMisc[kTeam].LogoFile = "OldHelmet.gif";
+  static constexpr std::string_view kOld[] = {"OLDHELMET.GIF"};
+  RepairLogo(*w_, kOld);
+  EXPECT_EQ(Misc().LogoFile.Get(), "NewEngland2.jpg");
 }
 
 struct CaliberCase {

@@ -93,6 +93,7 @@ void LoadTeam(World& w) {
   ConvertOldColours(w);
   SumTeamPassAttempts(w);
   WriteGamePlanAtLoad(w);
+  RepairLogo(w);
   CheckRedZoneCounters(w);
   ApplyTeamSeasonCorrections(w);
   SetInjuredList(w);

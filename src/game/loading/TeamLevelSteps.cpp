@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/PictureChoice.h"
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "data/TeamLoadSteps.h"
@@ -274,6 +275,24 @@ void SumTeamPassAttempts(World& w) {
 }
 
 void WriteGamePlanAtLoad(World& w) { WriteGamePlan(w, Team(w), G(w)); }
+
+void RepairLogo(World& w, std::span<const std::string_view> oldLogos) {
+  TeamMiscRecord& m = M(w);
+  TeamRecord& h = H(w);
+  if (Contains(oldLogos, UpperAscii(m.LogoFile.Get()))) m.LogoFile = "NewEngland2.jpg";
+  const std::string logo = m.LogoFile.Get();
+  const bool generic = UpperAscii(logo) == "KVXHELM5.WMF" || logo.empty() || logo == TrimmedCity(h) + ".jpg";
+  if (generic && m.LogoDefaultMarker != 99) {
+    m.LogoDefaultMarker = 99;
+    w.scratch.LogoRepairMode = 1;
+    // Two Chicago teams share a city; the picture choice tells them apart by abbreviation.
+    const Text<3> abbreviation = h.Abbreviation;
+    if (TrimmedCity(h) == "Chicago") h.Abbreviation = "ChC";
+    ChooseFieldPicture(w);
+    h.Abbreviation = abbreviation;
+  }
+  if (UpperAscii(m.LogoFile.Get()) == "KVXHELM3.WMF") m.LogoFile = "KVXHELM5.WMF";
+}
 
 void CheckRedZoneCounters(World& w) {
   TeamMiscRecord& m = M(w);

@@ -93,6 +93,9 @@ void SumTeamPassAttempts(World& w);
 // Writes G to the game plan file.
 void WriteGamePlanAtLoad(World& w);
 
+// Old logo names are replaced; a missing or generic logo is chosen once through the picture
+// choice; the oldest generic helmet becomes the current one.
+void RepairLogo(World& w, std::span<const std::string_view> oldLogos = kOldNewEnglandLogos);
 // The red-zone and fumbles-lost counters are cleared when implausible or before any game.
 void CheckRedZoneCounters(World& w);
 // Fixed ratings and kicking lines of named players of two team-seasons.
