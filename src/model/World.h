@@ -157,6 +157,10 @@ struct League {
   Arr<PlayoffBracketRecord, 0, kPlayoffBrackets> PlayoffBrackets{};
   int PlayoffBracketIndex = 1;
 
+  // How strong the draft-league teams are against a full league of their era (25..100; 1
+  // when the league has none); the default defensive plan scales pass rush by it.
+  int DraftTeamShare = 1;
+
   // The league opening's tables (LoadLeague, LoadDivisionNames).
   Arr<std::string, 1, kMaxTeams> TeamAbbreviations;  // 3 characters each
   Arr<int, 1, kMaxTeams> TeamDivision{};
@@ -165,7 +169,6 @@ struct League {
   Arr<long, 1, kMaxTeams> TeamListForeColors{};      // home colours of each used slot
   Arr<long, 1, kMaxTeams> TeamListBackColors{};
   int LeagueTeamCount = 0;
-  int DraftTeamShare = 1;
   // True while an import, a league creation or a window that works on the league's files is
   // under way: opening the league then reads the slot names and headers only.
   bool LeagueBusy = false;
@@ -222,6 +225,11 @@ struct Side {
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
 
+  // Usage penalty levels by slot (0 none, 1 mild, 2 moderate, 3 major).
+  Arr<int, 1, kPlayersPerTeam> RushingPenaltyLevel{};
+  Arr<int, 1, kPlayersPerTeam> ReceivingPenaltyLevel{};
+  Arr<int, 1, kPlayersPerTeam> PassingPenaltyLevel{};
+
   // The side's passing totals that the team passer rating reads.
   long PassAttemptsToday = 0;
   long PassCompletionsToday = 0;
@@ -234,6 +242,18 @@ struct Side {
 struct NarrationState {
   Arr<std::string, 1, 200> DefaultPhrases;
   Arr<Arr<std::string, 1, 200>, 1, 20> PhraseTable;  // [line 1..20][category 1..200]
+
+  // The narration of the current play: lines 1..PbpLineCount, each with its colour code
+  // (0 plain, 1 acting team, 99 neutral, 100 + side) and the side and lineup slot of a player
+  // hurt on that line or leaving on it (0 none).
+  Arr<std::string, 1, 49> PlayTextLines;
+  Arr<int, 1, 49> PlayTextLineTeam{};
+  int PbpLineCount = 0;
+  Arr<int, 1, 49> PbpHurtSide{};
+  Arr<int, 1, 49> PbpHurtSlot{};
+  Arr<int, 1, 49> PbpInjurySide{};
+  Arr<int, 1, 49> PbpInjurySlot{};
+  Arr<std::string, 1, 20> SpeechParts;  // pieces for the spoken narrator; 16 the hurt line
 };
 
 // The game in progress (the engine's state grows here).
@@ -249,6 +269,52 @@ struct GameState {
   // The team saver's modes.
   std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
   int BatchResetMode = 0;                 // 1 while a league-wide tool loads and saves every team
+};
+
+// Situation values the computer coach classifies each snap by, and the era's run share.
+struct CoachState {
+  int PlanDown = 1;       // 1..4
+  int PlanToGo = 1;       // to-go bucket 1..7
+  int FieldZone = 0;
+  int TimeCategory = 0;   // 0..7
+  int ScoreCategory = 0;  // 0..10
+  double EraRunPercent = 0;
+};
+
+// The play being resolved, the players' fatigue and the injury being told.
+struct PlayState {
+  int OffenseSide = 1;
+  int DefenseSide = 2;
+  int Quarter = 1;                 // 5 and above overtime
+  int OffensiveFormation = 1;      // called numbers; lineups are stored under these
+  int DefensiveFormation = 1;
+  int OffenseFormationIndex = 1;   // the called numbers with flex formations mapped
+  int CurrentFormationIndex = 1;
+  int SpecialFormation = 0;        // 7: direct snap, the quarterback counts as a skill player
+  int BallCarrier = 0;             // roster slot of the offence's carrier or target
+  int PlayCategory = 0;            // 1 run, 2 pass, 3.. kicks, 99 timeout
+  long YardsGained = 0;
+  int GameTemperature = 70;        // degrees
+  int StoppageRest = 0;            // 1 while a fatigue update stands for a stoppage
+
+  // Fatigue [side 1..2][roster slot 1..100].
+  template <typename T>
+  using PerPlayer = Arr<Arr<T, 1, kPlayersPerTeam>, 1, 2>;
+  PerPlayer<double> Energy{};
+  PerPlayer<double> FatigueMeter{};
+  PerPlayer<int> ConsecutiveSnaps{};
+  PerPlayer<int> PeriodSnaps{};
+  PerPlayer<int> PlaysRested{};
+  PerPlayer<int> GameSnaps{};
+  PerPlayer<long> ConsecutiveCarries{};
+  PerPlayer<long> ConsecutiveTargets{};
+  PerPlayer<int> MeterBonusFlag{};
+
+  // The injury being told and how long players sit out.
+  int InjuredSide = 0;
+  int InjuredPlayer = 0;
+  int InjuryWeeks = 0;
+  PerPlayer<int> PlaysOut{};
 };
 
 // Internet play.
@@ -292,6 +358,23 @@ struct Scratch {
   std::string DefensePosition;
   std::string SpecialPosition;
   int LogoRepairMode = 0;
+
+  // Ratings: conversion working values, the last usage trigger levels, effective ratings.
+  int FreeAgentRatingMode = 0;   // 1: the free agent to convert sits in slot 1 of side 1
+  double ReceiverRatingBoost = 1;
+  int ListedReceiver = 0;
+  int UseAltRatings = 0;         // 1: effective defender ratings start from the alternate ones
+  Arr<long, 1, 3> RushTriggerLevels{};
+  Arr<long, 1, 3> ReceivingTriggerLevels{};
+  Arr<long, 1, 3> PassTriggerLevels{};
+  Arr<long, 1, 3> KickReturnTriggerLevels{};
+  Arr<long, 1, 3> PuntReturnTriggerLevels{};
+  Arr<long, 1, 3> PuntTriggerLevels{};
+  Arr<long, 1, 3> FieldGoalTriggerLevels{};
+  long EffectiveRunRating = 0;
+  long EffectivePassRating = 0;
+  long EffectivePassRush = 0;
+  long EffectiveRating = 0;
 };
 
 struct Services {
@@ -331,6 +414,8 @@ struct World {
   Scratch scratch;
   DisplayState display;
   Services services;
+  CoachState coach;
+  PlayState play;
 
   Side& CurrentSide() { return sides[scratch.LoopSide]; }
 };
