@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 #include <vector>
 
+#include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "fixtures/LeagueWorld.h"
 #include "fixtures/TempFolder.h"
@@ -330,6 +332,61 @@ TEST_F(LoadLeagueTest, SaveCityNamesWritesEverySlotPadded) {
   EXPECT_EQ(FileLengthOrZero(Path("CITY")), 192u * 15);
   EXPECT_EQ(ReadCityName(*w_, 1), "Green Bay");
   EXPECT_EQ(ReadCityName(*w_, 192), "Last");
+}
+
+// ---- The free-agent pool ----
+
+PlayerBlock FreeAgent(const char* name, int seasonYearCode, int ratingsMarker) {
+  PlayerBlock b;
+  b.Player.PlayerTeam = 255;
+  b.Player.FullName = name;
+  b.Player.ShortName = name;
+  b.Player.OffPosition = "RB";
+  b.Line1.SeasonYearCode = seasonYearCode;
+  b.Line1.Games = 16;
+  b.Line1.RushAttempts = 200;
+  b.Line1.RushYards = 900;
+  b.Line1.Receptions = 20;
+  b.Line1.ReceivingYards = 150;
+  b.Extra.RatingsMarker = ratingsMarker;
+  b.Extra.RunBlock = 4;
+  b.Extra.PassBlock = 4;
+  b.Extra.Receiving = 5;
+  b.Ratings.Durability = 8;
+  b.Usage.College = "Ohio State";
+  b.Usage.Weight = 215;
+  return b;
+}
+
+TEST_F(LoadLeagueTest, AFreeAgentPoolRatedTheCurrentWayIsLeftAsItIs) {
+  AddTeam(1, "Boston");
+  WriteLeague();
+  WriteAgentBlock(*w_, 1, FreeAgent("Rated,One", 140, 32033));
+  WriteAgentBlock(*w_, 2, FreeAgent("Rated,Two", 170, 32033));
+  const auto agents = ReadWholeFile(Path("AGENTS"));
+  LoadLeague(*w_);
+  EXPECT_EQ(ReadWholeFile(Path("AGENTS")), agents);
+}
+
+TEST_F(LoadLeagueTest, AnUnratedFreeAgentHasThePoolRatedAgainWithoutLosingARecord) {
+  AddTeam(1, "Boston");
+  WriteLeague();
+  WriteAgentBlock(*w_, 1, FreeAgent("Old,Rated", 140, 32033));
+  WriteAgentBlock(*w_, 2, FreeAgent("Old,Unrated", 141, 0));
+  WriteAgentBlock(*w_, 3, FreeAgent("New,Unrated", 170, 0));
+  LoadLeague(*w_);
+  for (long agent : {1, 2}) {
+    SCOPED_TRACE(agent);
+    const PlayerBlock before = FreeAgent(agent == 1 ? "Old,Rated" : "Old,Unrated", 139 + agent, 0);
+    const PlayerBlock after = ReadAgentBlock(*w_, agent);
+    EXPECT_EQ(after.Extra.RatingsMarker, 32033);
+    EXPECT_EQ(after.Player.FullName.Get(), before.Player.FullName.Get());
+    EXPECT_EQ(std::memcmp(&after.Line1, &before.Line1, sizeof before.Line1), 0);
+    EXPECT_EQ(std::memcmp(&after.Usage, &before.Usage, sizeof before.Usage), 0);
+    EXPECT_EQ(after.Ratings.Durability, 8);
+  }
+  EXPECT_EQ(ReadAgentBlock(*w_, 3).Extra.RatingsMarker, 0) << "a season after 2005 is not rated again";
+  EXPECT_EQ(w_->scratch.FreeAgentRatingMode, 0);
 }
 
 struct PassRateCase {

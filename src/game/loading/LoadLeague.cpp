@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "game/loading/TeamPassRate.h"
+#include "reference/Ratings.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -24,6 +26,7 @@ namespace {
 // with blank records, keeping the names it holds.
 constexpr std::uint64_t kShortestCityFile = 750;
 constexpr int kGridColumns = 25;
+constexpr int kFreeAgentTeam = 255;  // the team byte of a free agent
 
 std::string CityPath(const World& w) { return InLeagueFolder(w, kCityFile.Name); }
 
@@ -212,6 +215,63 @@ void ConvertOldTeams(World& w) {
   }
 }
 
+// ---- The free-agent pool ----
+
+bool IsLinemanCode(const std::string& position) {
+  static constexpr std::string_view kLinemen[] = {"C", "G", "T", "OL", "C-G", "C-T", "G-T", "C-G-T"};
+  return std::find(std::begin(kLinemen), std::end(kLinemen), position) != std::end(kLinemen);
+}
+
+// Whether an agent's working ratings are not rated in the current way or not plausible.
+bool AgentNeedsRating(const PlayerRecord& player, const PlayerExtraRecord& x) {
+  if (x.RatingsMarker != 32033 || x.RunDefense > 11 || x.PassDefense > 13 || x.RunBlock > 12) return true;
+  if (!player.DefPosition.IsBlank() && x.TotalDefense < 3) return true;
+  return IsLinemanCode(player.OffPosition.Get()) && (x.RunBlock < 3 || x.PassBlock < 3);
+}
+
+bool PoolNeedsRating(const World& w, long agents) {
+  const RecordImageBuilder pool(kRosterRecordLength, ReadWholeFile(InLeagueFolder(w, kAgentsFileName)));
+  for (long agent = 1; agent <= agents; ++agent) {
+    PlayerRecord player;
+    PlayerExtraRecord extra;
+    pool.Get(AgentRecordNumber(agent, BlockPart::Player), player);
+    pool.Get(AgentRecordNumber(agent, BlockPart::Extra), extra);
+    if (AgentNeedsRating(player, extra)) return true;
+  }
+  return false;
+}
+
+// Rates every free agent of a season up to 2005 again from his statistics, in slot 1 of
+// side 1 under the free agents' team number, and writes his whole block back.
+void RateFreeAgents(World& w) {
+  const long agents = CountFreeAgents(w);
+  if (!PoolNeedsRating(w, agents)) return;
+  Side& side = w.sides[1];
+  for (long agent = 1; agent <= agents; ++agent) {
+    const PlayerBlock block = ReadAgentBlock(w, agent);
+    if (block.Line1.SeasonYearCode > 155) continue;
+    SetSlotBlock(side, 1, block);
+    PlayerExtraRecord& x = side.PlayerExtras[1];
+    x.RatingsMarker = 0;
+    side.TeamPassAttempts = 0;
+    w.scratch.LoopSide = 1;
+    w.scratch.PlayerIndex = 1;
+    w.scratch.TeamNumber = kFreeAgentTeam;
+    w.scratch.FreeAgentRatingMode = 1;
+    ConvertStatsToRatings(w);
+    w.scratch.FreeAgentRatingMode = 0;
+    if (x.RunDefense > 11 || x.PassDefense > 12 || x.PassRush > 11) {
+      x.RunDefense = 0;
+      x.PassRush = 0;
+      x.PassDefense = 0;
+      x.RunBlock = 0;
+      x.PassBlock = 0;
+    }
+    x.RatingsMarker = 32033;
+    WriteAgentBlock(w, agent, SlotBlock(side, 1));
+  }
+}
+
 }  // namespace
 
 int DivisionOfSlot(int slot) {
@@ -259,6 +319,7 @@ void LoadLeague(World& w) {
   const int draftTeams = ReadSettingsRecords(w);
   league.DraftTeamShare = DraftShare(w.sides[1].SideTeamHeader.SeasonYear, draftTeams);
   ConvertOldTeams(w);
+  RateFreeAgents(w);
 }
 
 void SaveCityNames(World& w) { RewriteCityFile(w, w.league.CityNames); }

@@ -3,6 +3,7 @@
 #include "data/ExtraStats.h"
 #include "data/PlayerFiles.h"
 #include "data/TeamLoadSteps.h"
+#include "game/engine/Fatigue.h"
 #include "game/loading/TeamLevelSteps.h"
 
 namespace tf {
@@ -97,12 +98,14 @@ void LoadTeam(World& w) {
   CheckRedZoneCounters(w);
   ApplyTeamSeasonCorrections(w);
   SetInjuredList(w);
+  ReadAlternateReality(w);
   RedoUsageClassMarker(w);
   CheckHomePark(w);
   MarkKickBlockers(w);
   DefaultTeamFont(w);
   RejoinCommaNames(w);
   DefaultAnthem(w);
+  InitFatigueMeters(w);
 }
 
 }  // namespace tf

@@ -8,6 +8,7 @@
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "data/TeamLoadSteps.h"
+#include "reference/AlternateReality.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 
@@ -347,6 +348,18 @@ void SetInjuredList(World& w) {
     list += Trim(side.PlayerLastName[slot]);
   });
   side.InjuredListText = list;
+}
+
+void ReadAlternateReality(World& w) {
+  Side& side = LoadSide(w);
+  const AlternateFile file(w, RecordFile::Mode::Read);
+  const bool alternateLeague = w.league.LeagueRules.AlternateReality == 1;
+  ForEachTeamPlayer(w, [&](int slot) {
+    side.AlternateRealityFactors[slot] = file.Read(Team(w), slot);
+    if (side.StatLines[2][slot].Games != 0 || !alternateLeague) return;
+    w.scratch.PlayerIndex = slot;
+    BuildAlternateReality(w);
+  });
 }
 
 bool RedoUsageClassMarker(World& w) {

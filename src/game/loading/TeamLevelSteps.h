@@ -103,6 +103,9 @@ void ApplyTeamSeasonCorrections(World& w, std::span<const NamedRatingsFix> nevad
                                 std::span<const std::string_view> bostonKickers = kBostonCollege2010Kickers);
 // InjuredListText: surnames of the team's players out injured (unless a game is resumed).
 void SetInjuredList(World& w);
+// Alternate-reality factors of the team's players from FBAlternate; a player without replayed
+// games gets new ones when the league plays alternate reality.
+void ReadAlternateReality(World& w);
 // The plan's usage-class marker; true when the role classes are to be recomputed.
 bool RedoUsageClassMarker(World& w);
 // H's park number within 1..3000 and two former stadiums mapped to their successors.
