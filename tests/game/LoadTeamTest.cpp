@@ -10,6 +10,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "fixtures/LeagueWorld.h"
 #include "game/loading/TeamLevelSteps.h"
@@ -436,6 +437,30 @@ TEST_F(LoadTeamTest, AnOldLogoOfTheListGivesWayToTheCurrentPicture) {
   static constexpr std::string_view kOld[] = {"OLDHELMET.GIF"};
   RepairLogo(*w_, kOld);
   EXPECT_EQ(Misc().LogoFile.Get(), "NewEngland2.jpg");
+}
+
+TEST_F(LoadTeamTest, AlternateRealityFactorsAreReadAndBuiltOnlyForPlayersWithoutReplayedGames) {
+  struct Case {
+    int Rule;
+    int ReplayedGames;
+    bool Built;
+  };
+  for (const Case c : {Case{0, 0, false}, Case{1, 4, false}, Case{1, 0, true}}) {
+    SCOPED_TRACE(std::to_string(c.Rule) + "/" + std::to_string(c.ReplayedGames));
+    AlternateRealityRecord onFile{};
+    onFile.AltGames = 250;
+    AlternateFile(*w_, RecordFile::Mode::ReadWrite).Write(kTeam, 3, onFile);
+    Side& side = w_->sides[1];
+    side.Players[3].PlayerTeam = kTeam;
+    side.StatLines[1][3].SeasonYearCode = 140;
+    side.StatLines[1][3].Games = 16;
+    side.StatLines[2][3].Games = c.ReplayedGames;
+    side.AlternateRealityFactors[5].AltGames = 7;  // not a player of the team: left alone
+    w_->league.LeagueRules.AlternateReality = c.Rule;
+    ReadAlternateReality(*w_);
+    EXPECT_EQ(side.AlternateRealityFactors[3].AltGames != 250, c.Built);
+    EXPECT_EQ(side.AlternateRealityFactors[5].AltGames, 7);
+  }
 }
 
 struct CaliberCase {
