@@ -368,6 +368,31 @@ const TeamCase kTeamCases[] = {
     {"a park number above 3000 becomes 1",
      [](TeamRecord& h, TeamMiscRecord&) { h.HomePark = 3001; },
      [](const TeamRecord& h, const TeamMiscRecord&) { EXPECT_EQ(h.HomePark, 1); }},
+    {"the franchise abbreviation is set once",
+     [](TeamRecord& h, TeamMiscRecord& m) {
+       h.City = "Denver";
+       h.Abbreviation = "DNV";
+       m.IdentityFixMarker = 0;
+     },
+     [](const TeamRecord& h, const TeamMiscRecord& m) {
+       EXPECT_EQ(h.Abbreviation.Get(), "Den");
+       EXPECT_EQ(m.IdentityFixMarker, 22);
+     }},
+    {"an abbreviation set before is kept",
+     [](TeamRecord& h, TeamMiscRecord&) {
+       h.City = "Denver";
+       h.Abbreviation = "DNV";
+     },
+     [](const TeamRecord& h, const TeamMiscRecord&) { EXPECT_EQ(h.Abbreviation.Get(), "DNV"); }},
+    {"the time zone is set once",
+     [](TeamRecord& h, TeamMiscRecord& m) {
+       h.City = "Denver";
+       m.TimeZoneMarker = 0;
+     },
+     [](const TeamRecord&, const TeamMiscRecord& m) {
+       EXPECT_EQ(m.TimeZone, 2);
+       EXPECT_EQ(m.TimeZoneMarker, 99);
+     }},
     {"the anthem is defaulted once: Toronto plays the other one",
      [](TeamRecord& h, TeamMiscRecord& m) {
        h.City = "Toronto";
@@ -392,6 +417,7 @@ TEST_F(LoadTeamTest, RepairsAndDefaultsTheTeamRecords) {
     TeamMiscRecord m = SettledMisc();
     c.Arrange(h, m);
     WriteTeam(h, m);
+    w_->league.CityNames[kTeam] = h.City.Get();  // as the league's opening reads it
     Load();
     c.Verify(Header(), Misc());
   }
@@ -461,6 +487,24 @@ TEST_F(LoadTeamTest, AlternateRealityFactorsAreReadAndBuiltOnlyForPlayersWithout
     EXPECT_EQ(side.AlternateRealityFactors[3].AltGames != 250, c.Built);
     EXPECT_EQ(side.AlternateRealityFactors[5].AltGames, 7);
   }
+}
+
+TEST_F(LoadTeamTest, ACityNormalisedBeforeTheLeagueIsOpenedLeavesTheOtherSlotNamesOnFile) {
+  Arr<std::string, 1, kTransferSlot> names;
+  names[1] = "Akron";
+  names[kTeam] = "N.Y. Giants";
+  names[192] = "Zanesville";
+  WriteAllCityNames(*w_, names);
+  TeamRecord h = SettledHeader();
+  h.City = "N.Y. Giants";
+  TeamMiscRecord m = SettledMisc();
+  m.CityNormalizedMarker = 0;
+  WriteTeam(h, m);
+  Load();
+  EXPECT_EQ(Header().City.Get(), "New York (N)");
+  EXPECT_EQ(ReadCityName(*w_, kTeam), "New York (N)");
+  EXPECT_EQ(ReadCityName(*w_, 1), "Akron");
+  EXPECT_EQ(ReadCityName(*w_, 192), "Zanesville");
 }
 
 struct CaliberCase {

@@ -87,6 +87,8 @@ void LoadTeam(World& w) {
   if (w.scratch.RawTeamLoad == "Y") return;
 
   // Names, corrections and derived figures.
+  SplitPlayerNames(w);
+  ApplyNameKeyedCorrections(w);
   if (w.sides[w.scratch.LoopSide].SideTeamHeader.RosterFormatMarker != kCurrentRosterFormat) LoadExtraStatLines(w);
   RenumberParks(w);
   ClearSalariesBeforeColourConversion(w);
@@ -95,16 +97,18 @@ void LoadTeam(World& w) {
   SumTeamPassAttempts(w);
   WriteGamePlanAtLoad(w);
   RepairLogo(w);
+  SetTeamAbbreviationOnce(w);
   CheckRedZoneCounters(w);
   ApplyTeamSeasonCorrections(w);
   SetInjuredList(w);
+  ReadNicknames(w);
   ReadAlternateReality(w);
   RedoUsageClassMarker(w);
   CheckHomePark(w);
   MarkKickBlockers(w);
   DefaultTeamFont(w);
   RejoinCommaNames(w);
-  DefaultAnthem(w);
+  SettleTimeZoneAnthemAndCity(w);
   InitFatigueMeters(w);
 }
 

@@ -9,6 +9,8 @@
 #include "data/TeamFiles.h"
 #include "data/TeamLoadSteps.h"
 #include "reference/AlternateReality.h"
+#include "reference/PlayerCorrections.h"
+#include "reference/TeamCorrections.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 
@@ -31,7 +33,6 @@ int Team(const World& w) { return w.scratch.TeamNumber; }
 Side& LoadSide(World& w) { return w.sides[w.scratch.LoopSide]; }
 const Side& LoadSide(const World& w) { return w.sides[w.scratch.LoopSide]; }
 TeamRecord& H(World& w) { return LoadSide(w).SideTeamHeader; }
-const TeamRecord& H(const World& w) { return LoadSide(w).SideTeamHeader; }
 TeamMiscRecord& M(World& w) { return w.league.TeamMisc[Team(w)]; }
 GamePlanRecord& G(World& w) { return w.league.GamePlans[Team(w)]; }
 
@@ -79,13 +80,10 @@ void ClearSideForLoad(World& w) {
 }
 
 void ReadTeamHeader(World& w) {
-  H(w) = ReadTeamRecord(w, Team(w));
+  TeamRecord& h = H(w);
+  h = ReadTeamRecord(w, Team(w));
   CheckTeamRecord(w);
-}
-
-bool NeedsCollegeStadium(const World& w) {
-  const TeamRecord& h = H(w);
-  return h.TeamKind.Get() == "C" && h.HomePark < 2 && h.SeasonYear > 1998;
+  if (h.TeamKind.Get() == "C" && h.HomePark < 2 && h.SeasonYear > 1998) SetCollegeStadium(w);
 }
 
 void RepairHeaderTexts(World& w) {
@@ -295,6 +293,12 @@ void RepairLogo(World& w, std::span<const std::string_view> oldLogos) {
   if (UpperAscii(m.LogoFile.Get()) == "KVXHELM3.WMF") m.LogoFile = "KVXHELM5.WMF";
 }
 
+void SetTeamAbbreviationOnce(World& w) {
+  TeamMiscRecord& m = M(w);
+  if (m.IdentityFixMarker != 22) SetTeamAbbreviation(w);
+  m.IdentityFixMarker = 22;
+}
+
 void CheckRedZoneCounters(World& w) {
   TeamMiscRecord& m = M(w);
   SeasonGame<U8>* const pairs[] = {&m.RedZoneTrips,         &m.RedZoneTouchdowns,         &m.RedZoneFieldGoals,
@@ -348,6 +352,36 @@ void SetInjuredList(World& w) {
     list += Trim(side.PlayerLastName[slot]);
   });
   side.InjuredListText = list;
+}
+
+void SplitPlayerNames(World& w) {
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    w.scratch.PlayerIndex = slot;
+    SplitPlayerName(w);
+  }
+}
+
+void ApplyNameKeyedCorrections(World& w) {
+  const Side& side = LoadSide(w);
+  ForEachTeamPlayer(w, [&](int slot) {
+    if (side.StatLines[1][slot].SeasonYearCode != 163) return;
+    w.scratch.PlayerIndex = slot;
+    ApplyPenaltyRatingFixes(w);
+  });
+  if (H(w).SeasonYear == 1955) SetSacked1955ByName(w);
+}
+
+void ReadNicknames(World& w) {
+  Side& side = LoadSide(w);
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) side.PlayerNicknames[slot].clear();
+  const NicknameFile file(w, RecordFile::Mode::Read);
+  ForEachTeamPlayer(w, [&](int slot) {
+    const PlayerNicknameRecord rec = file.Read(Team(w), slot);
+    side.PlayerNicknames[slot] = ShownNickname(rec);
+    if (rec.NicknameMarker == kNicknameTableMarker) return;
+    w.scratch.PlayerIndex = slot;
+    ApplyPlayerNicknames(w);
+  });
 }
 
 void ReadAlternateReality(World& w) {
@@ -429,13 +463,19 @@ void RejoinCommaNames(World& w) {
   }
 }
 
-void DefaultAnthem(World& w) {
+void SettleTimeZoneAnthemAndCity(World& w) {
   TeamMiscRecord& m = M(w);
-  if (m.AnthemMarker == 99) return;
-  m.AnthemMarker = 99;
-  static constexpr std::string_view kCanadianCities[] = {"Canada",   "Toronto",   "Montreal", "Ottawa",
-                                                         "Winnipeg", "Alberta", "Vancouver", "Calgary"};
-  m.Anthem = Contains(kCanadianCities, TrimmedCity(H(w))) ? 1 : 0;
+  if (m.TimeZoneMarker != 99) {
+    m.TimeZoneMarker = 99;
+    SetTeamTimeZone(w);
+  }
+  if (m.AnthemMarker != 99) {
+    m.AnthemMarker = 99;
+    static constexpr std::string_view kCanadianCities[] = {"Canada",   "Toronto", "Montreal",  "Ottawa",
+                                                           "Winnipeg", "Alberta", "Vancouver", "Calgary"};
+    m.Anthem = Contains(kCanadianCities, TrimmedCity(H(w))) ? 1 : 0;
+  }
+  if (m.CityNormalizedMarker != 11) NormalizeTeamCity(w);
 }
 
 }  // namespace tf

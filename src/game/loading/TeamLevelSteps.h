@@ -43,10 +43,9 @@ extern const std::span<const std::string_view> kOldNewEnglandLogos;
 // kicker are kept.
 void ClearSideForLoad(World& w);
 
-// Reads H from TEAMS and checks it (CheckTeamRecord).
+// Reads H from TEAMS and checks it (CheckTeamRecord); a college team of a season after 1998
+// without a park of its own (park number below 2) gets its college's stadium.
 void ReadTeamHeader(World& w);
-// A college team of a season after 1998 without a park of its own (park number below 2).
-bool NeedsCollegeStadium(const World& w);
 
 // H's abbreviation with a character of "/\*!@?#=" becomes the first three characters of its
 // city; implausible passing and sack yards are cleared; a coach name holding a slash is blanked.
@@ -96,6 +95,8 @@ void WriteGamePlanAtLoad(World& w);
 // Old logo names are replaced; a missing or generic logo is chosen once through the picture
 // choice; the oldest generic helmet becomes the current one.
 void RepairLogo(World& w, std::span<const std::string_view> oldLogos = kOldNewEnglandLogos);
+// The abbreviation and colours of the franchise by city and season, once.
+void SetTeamAbbreviationOnce(World& w);
 // The red-zone and fumbles-lost counters are cleared when implausible or before any game.
 void CheckRedZoneCounters(World& w);
 // Fixed ratings and kicking lines of named players of two team-seasons.
@@ -103,6 +104,14 @@ void ApplyTeamSeasonCorrections(World& w, std::span<const NamedRatingsFix> nevad
                                 std::span<const std::string_view> bostonKickers = kBostonCollege2010Kickers);
 // InjuredListText: surnames of the team's players out injured (unless a game is resumed).
 void SetInjuredList(World& w);
+// First, last and display names of slots 1..100 from their full names.
+void SplitPlayerNames(World& w);
+// Penalty ratings of the team's players of 2013 and times sacked of the 1955 passers from the
+// built-in tables.
+void ApplyNameKeyedCorrections(World& w);
+// Nicknames of the team's players from FBNicknames; a record the built-in table has not been
+// applied to takes the table's nickname (the file keeps its marker until the next save).
+void ReadNicknames(World& w);
 // Alternate-reality factors of the team's players from FBAlternate; a player without replayed
 // games gets new ones when the league plays alternate reality.
 void ReadAlternateReality(World& w);
@@ -116,7 +125,8 @@ void MarkKickBlockers(World& w, std::span<const std::string_view> names = kKickB
 void DefaultTeamFont(World& w);
 // "Last, First" names (outside a game) become "Last,First" from the split names.
 void RejoinCommaNames(World& w);
-// Canadian teams get the other anthem, once.
-void DefaultAnthem(World& w);
+// Time zone once; Canadian teams get the other anthem, once; the city's spelling is
+// normalised once.
+void SettleTimeZoneAnthemAndCity(World& w);
 
 }  // namespace tf
