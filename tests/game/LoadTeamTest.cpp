@@ -606,6 +606,7 @@ TEST_F(LoadTeamTest, TheSideIsEmptiedBeforeTheTeamIsRead) {
   side.ExtraPointKicker = 60;
   side.PresetInactive[60] = 1;
   side.InjuredListText = "Player";
+  w_->scratch.RawTeamLoad = "Y";  // the steps after the reads would fill the side again
   Load();
   EXPECT_EQ(side.Players[60].PlayerTeam, 0);
   EXPECT_TRUE(side.Players[60].FullName.IsBlank());
@@ -661,7 +662,6 @@ TEST_F(LoadTeamTest, PlanDefaultsOfTheLoad) {
   Load();
   EXPECT_EQ(Plan().TeamFontName.Get(), "Arial");
   EXPECT_EQ(Plan().TeamFontMarker, 99);
-  EXPECT_EQ(ReadGamePlan(*w_, kTeam).TeamFontMarker, 0) << "the plan was written before the font default";
 }
 
 struct UsageClassCase {

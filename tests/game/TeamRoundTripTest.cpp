@@ -108,22 +108,23 @@ class TeamRoundTripTest : public ::testing::Test {
   std::unique_ptr<World> w_;
 };
 
-TEST_F(TeamRoundTripTest, LoadingATeamTwiceGivesTheSameSide) {
+TEST_F(TeamRoundTripTest, LoadSaveLoadGivesTheSameSide) {
+  Load(2);
+  Save(2);  // stamps the formats and the colour numbers in memory too
+  const std::string saved = LoadedImage(*w_, 1);
+  Load(2);
+  EXPECT_TRUE(LoadedImage(*w_, 1) == saved) << "the one-time upgrades ran once and kept their markers";
+}
+
+TEST_F(TeamRoundTripTest, ASavedTeamLoadsTheSameTwiceAndSavesTheSameFiles) {
+  Load(2);
+  Save(2);
+  const auto roster = ReadWholeFile(league_.LeagueFolder() + RosterFileName(2));
   Load(2);
   const std::string first = LoadedImage(*w_, 1);
   Load(2);
   EXPECT_TRUE(LoadedImage(*w_, 1) == first);
-}
-
-TEST_F(TeamRoundTripTest, LoadSaveLoadGivesTheSameSideAndTheSecondSaveTheSameFiles) {
-  Load(2);
   Save(2);
-  Load(2);
-  const std::string afterSave = LoadedImage(*w_, 1);
-  const auto roster = ReadWholeFile(league_.LeagueFolder() + RosterFileName(2));
-  Save(2);
-  Load(2);
-  EXPECT_TRUE(LoadedImage(*w_, 1) == afterSave) << "the one-time upgrades ran once and kept their markers";
   EXPECT_EQ(ReadWholeFile(league_.LeagueFolder() + RosterFileName(2)), roster);
 }
 

@@ -4,7 +4,9 @@
 #include "data/PlayerFiles.h"
 #include "data/TeamLoadSteps.h"
 #include "game/engine/Fatigue.h"
+#include "game/loading/LineupUpkeep.h"
 #include "game/loading/TeamLevelSteps.h"
+#include "game/loading/TeamPreparation.h"
 
 namespace tf {
 namespace {
@@ -92,10 +94,12 @@ void LoadTeam(World& w) {
   if (w.sides[w.scratch.LoopSide].SideTeamHeader.RosterFormatMarker != kCurrentRosterFormat) LoadExtraStatLines(w);
   RenumberParks(w);
   ClearSalariesBeforeColourConversion(w);
+  ClearLimitedQuarterbackSlots(w);
   CheckScheduleStrengthAndPenaltyFrequency(w);
   ConvertOldColours(w);
   SumTeamPassAttempts(w);
   WriteGamePlanAtLoad(w);
+  RefreshFieldPictures(w);
   RepairLogo(w);
   SetTeamAbbreviationOnce(w);
   CheckRedZoneCounters(w);
@@ -104,12 +108,18 @@ void LoadTeam(World& w) {
   ReadNicknames(w);
   ReadAlternateReality(w);
   RedoUsageClassMarker(w);
+  UpgradeFormationNumbering(w);
+  TuneReceiverFormations(w);
   CheckHomePark(w);
   MarkKickBlockers(w);
   DefaultTeamFont(w);
+  RebuildHistoricalLineups(w);
   RejoinCommaNames(w);
   SettleTimeZoneAnthemAndCity(w);
   InitFatigueMeters(w);
+  CheckPlayoffFigures(w);
+  PrepareTeamAtLoad(w);
+  CheckStartingQbChart(w);
 }
 
 }  // namespace tf

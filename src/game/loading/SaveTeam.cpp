@@ -2,6 +2,7 @@
 
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
+#include "game/loading/LineupUpkeep.h"
 #include "support/Random.h"
 
 namespace tf {
@@ -53,8 +54,9 @@ void UpdateInjuries(World& w, Side& side, int slot) {
     if (player.InjuryGames == 0) player.InjuryStatus = 0;
   }
   if (player.InjuryGames == 0) {
-    game.GameInjuryKind = "";
-    ratings.InjuryReportLetter = "";
+    // Blank already (also when never written: zero bytes) stays as it is, byte for byte.
+    if (!game.GameInjuryKind.IsBlank()) game.GameInjuryKind = "";
+    if (!ratings.InjuryReportLetter.IsBlank()) ratings.InjuryReportLetter = "";
     game.InjuryMark = 0;
   }
   if (InLeagueGame(w)) game.InjuryMark = player.InjuryGames.Get();
@@ -69,27 +71,9 @@ void UpdateInjuries(World& w, Side& side, int slot) {
 
 // The side's lineup tables and special-teams jobs back into the slot's records; a slot
 // without any position is freed.
-void StoreLineups(Side& side, int slot) {
-  PlayerRecord& player = side.Players[slot];
-  PlayerExtraRecord& extra = side.PlayerExtras[slot];
-  for (int formation = 1; formation <= 12; ++formation) {
-    extra.OffenseSlots[formation] = side.OffenseSlotByPlayer[formation][slot];
-  }
-  for (int formation = 1; formation <= 15; ++formation) {
-    extra.DefenseSlots[formation] = side.DefenseSlotByPlayer[formation][slot];
-  }
-  extra.Formation13Slot = side.OffenseSlotByPlayer[13][slot];
-  extra.Formation16Slot = side.DefenseSlotByPlayer[16][slot];
-  for (int k = 1; k <= 3; ++k) {
-    if (side.KickReturners[k] == slot) player.KickReturnerSlot = k;
-  }
-  if (side.LongSnapper == slot) player.IsLongSnapper = 1;
-  if (side.Holder == slot) player.IsHolder = 1;
-  player.IsPuntReturner1 = side.PuntReturner1 == slot ? 1 : 0;
-  side.PlayerRatings[slot].IsPuntReturner2 = side.PuntReturner2 == slot ? 1 : 0;
-  player.IsPunter = side.Punter == slot ? 1 : 0;
-  player.IsFieldGoalKicker = side.FieldGoalKicker == slot ? 1 : 0;
-  player.IsKickoffKicker = side.KickoffKicker == slot ? 1 : 0;
+void StoreLineups(World& w, int slot) {
+  StorePlayerLineupsInRecords(w, w.scratch.LoopSide, slot);
+  PlayerRecord& player = w.sides[w.scratch.LoopSide].Players[slot];
   if (player.OffPosition.IsBlank() && player.DefPosition.IsBlank() && player.StPosition.IsBlank()) {
     player.PlayerTeam = 0;
   }
@@ -103,7 +87,7 @@ void SaveRoster(World& w, Side& side, int team, RosterLayout layoutOnDisk) {
     if (player.InjuryStatus != 99) player.InjuryStatus = 0;
     if (InGame(w) && player.PlayerTeam == 0) continue;
     UpdateInjuries(w, side, slot);
-    if (storeLineups) StoreLineups(side, slot);
+    if (storeLineups) StoreLineups(w, slot);
     WritePlayerBlock(image, slot, side);
   }
   image.Save(w, team);
