@@ -227,6 +227,13 @@ struct Side {
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
 
+  // Runner and receiver factors derived from line 1 at load (DeriveRatingsFromStats); never saved.
+  Arr<double, 1, kPlayersPerTeam> KeyedCorrectly{};
+  Arr<double, 1, kPlayersPerTeam> WorkhorseBonus{};
+  Arr<long, 1, kPlayersPerTeam> DoubleCoveredPct{};
+  Arr<int, 1, kPlayersPerTeam> ReceivingRacRating{};
+  Arr<int, 1, kPlayersPerTeam> ReceiverDepthClass{};
+
   // Lineups ([lineup][slot] = roster slot, 0 empty), their strength figures and the per-player
   // game tables the lineup code reads.
   Arr<Arr<int, 1, 11>, 1, 13> OffenseLineups{};
@@ -375,17 +382,30 @@ struct WindowFlags {
   bool PlayerCardShown = false;    // the player card window is visible
   bool PlayerCardPlayingTired = false;  // its "Playing Tired" box is checked
 
+  // Windows whose being shown the team loader reads.
+  bool LeagueModelShown = false;        // the league-modelling window
+  bool PlayAnalysisBoardShown = false;  // the play analysis board
+  int PlayAnalysisFromMenu = 0;         // 1 while the board is opened from a menu
+
   // The main window's hidden team table (row 0 headings, one row per used slot); the
   // standings rank the teams' scoring by sorting it.
   Table TeamGrid;
   // The main window's hidden team-statistics grids (own totals, opponents' totals).
   Table OffGrid;
   Table DefGrid;
+
+  // The schedule game shown in each row (from 1) of the shown week's schedule grid.
+  Arr<long, 1, League::MaxScheduleGames> SkedGridGames{};
+  long SkedGridGameCount = 0;
 };
 
 // The report viewer's state.
 struct ReportState {
   std::vector<std::string> ReportLines;  // the report's text lines; line 1 is element 0
+
+  // Which report the text is ("SCHEDULE", "BOXSCORE", "DATA", ...) and the file written.
+  std::string ReportKind;
+  std::string WorkFilePath;
 };
 
 // Scratch values that one procedure leaves for another.
@@ -438,6 +458,12 @@ struct Scratch {
 
   // The season key of the team being loaded, looked up in the historical rate table.
   std::string HistoryKey;
+
+  // The schedule week shown or played (1..50), the schedule game worked on (0 none) and the
+  // game handed to the weekday dialog (0 none).
+  int CurrentWeek = 1;
+  long SkedGameIndex = 0;
+  long LoopGame = 0;
 };
 
 struct Services {
