@@ -3,11 +3,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <type_traits>
 
+#include "data/ExtraStats.h"
 #include "data/PlayerFiles.h"
+#include "data/TeamFiles.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
@@ -84,10 +87,11 @@ std::string LoadedImage(const World& w, int sideNumber) {
 
 class TeamRoundTripTest : public ::testing::Test {
  protected:
-  explicit TeamRoundTripTest(test::LeagueOptions options = {.Teams = 3, .PlayersPerTeam = 100, .Seed = 5})
+  explicit TeamRoundTripTest(test::LeagueOptions options = {.Teams = 3, .PlayersPerTeam = 100, .Seed = 5},
+                             bool openLeague = true)
       : league_(std::move(options)), w_(league_.MakeWorld()) {
     LoadSetup(*w_);
-    LoadLeague(*w_);
+    if (openLeague) LoadLeague(*w_);  // which converts teams in an older layout
     LoadRules(*w_);
   }
 
@@ -108,22 +112,26 @@ class TeamRoundTripTest : public ::testing::Test {
   std::unique_ptr<World> w_;
 };
 
-TEST_F(TeamRoundTripTest, LoadSaveLoadGivesTheSameSide) {
-  Load(2);
-  Save(2);  // stamps the formats and the colour numbers in memory too
-  const std::string saved = LoadedImage(*w_, 1);
-  Load(2);
-  EXPECT_TRUE(LoadedImage(*w_, 1) == saved) << "the one-time upgrades ran once and kept their markers";
-}
-
-TEST_F(TeamRoundTripTest, ASavedTeamLoadsTheSameTwiceAndSavesTheSameFiles) {
+// A team of a league that has been played with: loaded and saved once, so that its files
+// hold what the one-time steps of a first load leave.
+TEST_F(TeamRoundTripTest, ASavedTeamLoadsTheSameTwice) {
   Load(2);
   Save(2);
-  const auto roster = ReadWholeFile(league_.LeagueFolder() + RosterFileName(2));
   Load(2);
   const std::string first = LoadedImage(*w_, 1);
   Load(2);
   EXPECT_TRUE(LoadedImage(*w_, 1) == first);
+}
+
+TEST_F(TeamRoundTripTest, LoadSaveLoadGivesTheSameSideAndSaveTheSameFiles) {
+  Load(2);
+  Save(2);
+  Load(2);
+  Save(2);  // stamps the formats and the colour numbers in memory too
+  const std::string saved = LoadedImage(*w_, 1);
+  const auto roster = ReadWholeFile(league_.LeagueFolder() + RosterFileName(2));
+  Load(2);
+  EXPECT_TRUE(LoadedImage(*w_, 1) == saved) << "the one-time upgrades ran once and kept their markers";
   Save(2);
   EXPECT_EQ(ReadWholeFile(league_.LeagueFolder() + RosterFileName(2)), roster);
 }
@@ -134,6 +142,81 @@ TEST_F(TeamRoundTripTest, ASideLoadedInAnotherSideIsTheSame) {
   std::string one = LoadedImage(*w_, 1);
   std::string two = LoadedImage(*w_, 2);
   EXPECT_TRUE(one == two);
+}
+
+TEST_F(TeamRoundTripTest, ARawLoadReadsNoNicknameAndAFullLoadDoes) {
+  {
+    NicknameFile file(*w_, RecordFile::Mode::ReadWrite);
+    PlayerNicknameRecord rec = NicknameRecordFor("Hands");
+    file.Write(2, 3, rec);
+  }
+  w_->scratch.RawTeamLoad = "Y";
+  Load(2);
+  EXPECT_EQ(w_->sides[1].PlayerNicknames[3], "");
+  EXPECT_EQ(w_->sides[1].Players[3].FullName.Get(), league_.Player(2, 3).Player.FullName.Get());
+  w_->scratch.RawTeamLoad = "N";
+  Load(2);
+  EXPECT_EQ(w_->sides[1].PlayerNicknames[3], "Hands");
+}
+
+class OldLayoutTest : public TeamRoundTripTest {
+ protected:
+  OldLayoutTest() : TeamRoundTripTest({.Teams = 3, .PlayersPerTeam = 45, .Seed = 7, .OldLayoutTeams = {2}}, false) {}
+};
+
+TEST_F(OldLayoutTest, ATeamInTheOlderLayoutTakesItsSplitsFromStat2000AndIsSavedInThe800RecordLayout) {
+  TeamRecord header = ReadTeamRecord(*w_, 2);
+  header.Wins = 1;  // the splits count once the team has played
+  WriteTeamRecord(*w_, 2, header);
+  ExtraStatRecord splits{};
+  splits.GameSide = 1;
+  splits.PlayerSlot = 3;
+  splits.SplitRushAttempts[1] = 7;
+  RecordFile(league_.LeagueFolder() + std::string(kExtraStatFileName), kExtraStatRecordLength,
+             RecordFile::Mode::ReadWrite)
+      .Write(ExtraStatRecordNumber(2, 1), splits);
+
+  Load(2);
+  EXPECT_EQ(w_->sides[1].RushReceiveSplits[2][3].SplitRushAttempts[1], 7);
+  EXPECT_EQ(w_->sides[1].Players[3].FullName.Get(), league_.Player(2, 3).Player.FullName.Get());
+  Save(2);
+  EXPECT_EQ(FileLengthOrZero(league_.LeagueFolder() + RosterFileName(2)), kRosterRecordCount * kRosterRecordLength);
+  EXPECT_EQ(ReadTeamRecord(*w_, 2).RosterFormatMarker, kCurrentRosterFormat);
+
+  std::remove((league_.LeagueFolder() + std::string(kExtraStatFileName)).c_str());
+  Load(2);
+  EXPECT_EQ(w_->sides[1].RushReceiveSplits[2][3].SplitRushAttempts[1], 7) << "the splits now come from the roster file";
+  for (int slot = 1; slot <= 45; ++slot) {
+    EXPECT_EQ(w_->sides[1].Players[slot].FullName.Get(), league_.Player(2, slot).Player.FullName.Get()) << slot;
+  }
+}
+
+TEST_F(OldLayoutTest, OpeningTheLeagueBringsATeamInTheOlderLayoutToTheCurrentOne) {
+  EXPECT_EQ(FileLengthOrZero(league_.LeagueFolder() + RosterFileName(2)), 300 * kRosterRecordLength);
+  LoadLeague(*w_);
+  EXPECT_EQ(FileLengthOrZero(league_.LeagueFolder() + RosterFileName(2)), kRosterRecordCount * kRosterRecordLength);
+  Load(2);
+  for (int slot = 1; slot <= 45; ++slot) {
+    EXPECT_EQ(w_->sides[1].Players[slot].FullName.Get(), league_.Player(2, slot).Player.FullName.Get()) << slot;
+    EXPECT_EQ(w_->sides[1].PlayerExtras[slot].RatingsMarker, 32033) << slot;
+  }
+}
+
+class HistoricalTeamTest : public TeamRoundTripTest {
+ protected:
+  HistoricalTeamTest() : TeamRoundTripTest({.Teams = 2, .PlayersPerTeam = 45, .Seed = 8, .SeasonYear = 1979}) {}
+};
+
+TEST_F(HistoricalTeamTest, ATeamOf1979IsRebuiltAtItsFirstLoadOnlyAndKeepsTheUsersLineupsAfter) {
+  Load(2);
+  EXPECT_EQ(w_->league.GamePlans[2].HistoricalRebuildMarker, 123);
+  Save(2);
+  // The user moves the player of slot 10 into lineup slot 4 of formation 2.
+  w_->sides[1].OffenseSlotByPlayer[2][10] = 4;
+  Save(2);
+  Load(2);
+  EXPECT_EQ(w_->sides[1].OffenseSlotByPlayer[2][10], 4);
+  EXPECT_EQ(w_->sides[1].PlayerExtras[10].OffenseSlots[2], 4);
 }
 
 class SmallerTeamTest : public TeamRoundTripTest {

@@ -5,6 +5,9 @@
 #include "data/TeamLoadSteps.h"
 #include "game/engine/Fatigue.h"
 #include "game/loading/LineupUpkeep.h"
+#include "game/loading/PlayerChecks.h"
+#include "game/loading/PlayerFactors.h"
+#include "game/loading/PlayerRatings.h"
 #include "game/loading/TeamLevelSteps.h"
 #include "game/loading/TeamPreparation.h"
 
@@ -84,30 +87,55 @@ void LoadTeam(World& w) {
   TakeOverOldParkNumber(w);
 
   // The players.
+  RunRosterLoop(w);
   ClearCollegeUsageBaselines(w);
   ReadGameHighs(w);
+  ApplyKickingAndUsageDefaults(w);
+  SetOriginalTeams(w);
   if (w.scratch.RawTeamLoad == "Y") return;
 
-  // Names, corrections and derived figures.
+  // Names, corrections, derived ratings and usage figures.
   SplitPlayerNames(w);
+  SetSharedSurnameDisplayNames(w);
+  RaiseRoleClassesFromUsage(w);
   ApplyNameKeyedCorrections(w);
+  ApplyUsageRecordUpkeep(w);
+  CheckUniformsPicturesAndDurabilityScale(w);
   if (w.sides[w.scratch.LoopSide].SideTeamHeader.RosterFormatMarker != kCurrentRosterFormat) LoadExtraStatLines(w);
   RenumberParks(w);
   ClearSalariesBeforeColourConversion(w);
+  CheckAgesAndQuarterbackRatings(w);
+  SetUsageLevelsAtLoad(w);
   ClearLimitedQuarterbackSlots(w);
   CheckScheduleStrengthAndPenaltyFrequency(w);
   ConvertOldColours(w);
   SumTeamPassAttempts(w);
+  RecheckLinemenEarlyBacksAndValidity(w);
+  ConvertRatingsAtLoad(w);
+  SetCollegeQuarterbackBaselines(w);
   WriteGamePlanAtLoad(w);
+  CheckDefensivePositions(w);
+  SetOverallDefense(w);
+  DeriveRatingsFromStats(w);
+  SetSalariesAtLoad(w);
+  CheckSplitAndPairRanges(w);
+  SetReceivingRatingsAtLoad(w);
+  RecheckDurability(w);
+  SetUsageBaselines(w);
+
+  // Pictures, team upkeep, lineups and the game plan.
   RefreshFieldPictures(w);
   RepairLogo(w);
+  SetInjuryAllowances(w);
+  CheckKickingCounters(w);
   SetTeamAbbreviationOnce(w);
   CheckRedZoneCounters(w);
   ApplyTeamSeasonCorrections(w);
   SetInjuredList(w);
   ReadNicknames(w);
   ReadAlternateReality(w);
-  RedoUsageClassMarker(w);
+  if (RedoUsageClassMarker(w)) RecomputeRoleClassesFromWorkload(w);
+  ClearGameHalvesAndDepthCharts(w);
   UpgradeFormationNumbering(w);
   TuneReceiverFormations(w);
   CheckHomePark(w);
