@@ -112,6 +112,13 @@ class TeamRoundTripTest : public ::testing::Test {
   std::unique_ptr<World> w_;
 };
 
+TEST_F(TeamRoundTripTest, ATeamNeverSavedLoadsTheSameTwice) {
+  Load(2);
+  const std::string first = LoadedImage(*w_, 1);
+  Load(2);  // the first load wrote the game plan, the rest of the team stayed in memory
+  EXPECT_TRUE(LoadedImage(*w_, 1) == first);
+}
+
 // A team of a league that has been played with: loaded and saved once, so that its files
 // hold what the one-time steps of a first load leave.
 TEST_F(TeamRoundTripTest, ASavedTeamLoadsTheSameTwice) {
