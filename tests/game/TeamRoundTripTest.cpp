@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <type_traits>
 
@@ -165,6 +166,50 @@ TEST_F(TeamRoundTripTest, ARawLoadReadsNoNicknameAndAFullLoadDoes) {
   Load(2);
   EXPECT_EQ(w_->sides[1].PlayerNicknames[3], "Hands");
 }
+
+// Steps that run once at a team's first load (classes set anew from statistics or workload,
+// salaries after a colour conversion) must leave what the every-load steps of the next load
+// keep: the first load and the load after a save give the same role classes and salaries.
+struct FirstLoadCase {
+  const char* name;
+  test::LeagueOptions options;
+  bool openLeague;
+};
+
+class FirstLoadAgainTest : public ::testing::TestWithParam<FirstLoadCase> {};
+
+TEST_P(FirstLoadAgainTest, TheLoadAfterASaveKeepsTheClassesAndSalariesOfTheFirstLoad) {
+  const FirstLoadCase& c = GetParam();
+  test::LeagueFixture league(c.options);
+  auto w = league.MakeWorld();
+  LoadSetup(*w);
+  if (c.openLeague) LoadLeague(*w);
+  LoadRules(*w);
+  const auto load = [&] {
+    w->scratch.TeamNumber = 2;
+    w->scratch.LoopSide = 1;
+    w->sides[1].SideTeamNumber = 2;
+    w->program.RandomGenerator.Seed(11);
+    LoadTeam(*w);
+  };
+  load();
+  const auto first = std::make_unique<Side>(w->sides[1]);
+  SaveTeam(*w);
+  load();
+  const Side& again = w->sides[1];
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    EXPECT_EQ(again.PlayerRatings[slot].UsageClass, first->PlayerRatings[slot].UsageClass) << slot;
+    EXPECT_EQ(again.PlayerRatings[slot].Durability, first->PlayerRatings[slot].Durability) << slot;
+    EXPECT_EQ(again.Players[slot].Salary, first->Players[slot].Salary) << slot;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Leagues, FirstLoadAgainTest,
+    ::testing::Values(FirstLoadCase{"Modern", {.Teams = 3, .PlayersPerTeam = 100, .Seed = 5}, true},
+                      FirstLoadCase{"Season1979", {.Teams = 2, .PlayersPerTeam = 45, .Seed = 8, .SeasonYear = 1979}, true},
+                      FirstLoadCase{"OlderLayout", {.Teams = 3, .PlayersPerTeam = 45, .Seed = 7, .OldLayoutTeams = {2}}, false}),
+    [](const ::testing::TestParamInfo<FirstLoadCase>& param) { return std::string(param.param.name); });
 
 class OldLayoutTest : public TeamRoundTripTest {
  protected:

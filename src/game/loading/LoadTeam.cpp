@@ -99,7 +99,8 @@ void LoadTeam(World& w) {
   SetSharedSurnameDisplayNames(w);
   RaiseRoleClassesFromUsage(w);
   ApplyNameKeyedCorrections(w);
-  ApplyUsageRecordUpkeep(w);
+  ApplyUsageRecordUpkeep(w);  // may set a player's role class anew, once
+  ReapplyRoleClassFloors(w);
   CheckUniformsPicturesAndDurabilityScale(w);
   if (w.sides[w.scratch.LoopSide].SideTeamHeader.RosterFormatMarker != kCurrentRosterFormat) LoadExtraStatLines(w);
   RenumberParks(w);
@@ -121,6 +122,9 @@ void LoadTeam(World& w) {
   CheckSplitAndPairRanges(w);
   SetReceivingRatingsAtLoad(w);
   RecheckDurability(w);
+  // Salaries figured again every load depend on durability: figure them on the rechecked
+  // one, as the next load will.
+  SetSalariesAtLoad(w);
   SetUsageBaselines(w);
 
   // Pictures, team upkeep, lineups and the game plan.
@@ -134,7 +138,10 @@ void LoadTeam(World& w) {
   SetInjuredList(w);
   ReadNicknames(w);
   ReadAlternateReality(w);
-  if (RedoUsageClassMarker(w)) RecomputeRoleClassesFromWorkload(w);
+  if (RedoUsageClassMarker(w)) {
+    RecomputeRoleClassesFromWorkload(w);
+    ReapplyRoleClassFloors(w);
+  }
   ClearGameHalvesAndDepthCharts(w);
   UpgradeFormationNumbering(w);
   TuneReceiverFormations(w);
