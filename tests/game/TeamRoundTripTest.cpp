@@ -201,6 +201,7 @@ TEST_P(FirstLoadAgainTest, TheLoadAfterASaveKeepsTheClassesAndSalariesOfTheFirst
     EXPECT_EQ(again.PlayerRatings[slot].UsageClass, first->PlayerRatings[slot].UsageClass) << slot;
     EXPECT_EQ(again.PlayerRatings[slot].Durability, first->PlayerRatings[slot].Durability) << slot;
     EXPECT_EQ(again.Players[slot].Salary, first->Players[slot].Salary) << slot;
+    EXPECT_EQ(again.Players[slot].RushingStyle.Get(), first->Players[slot].RushingStyle.Get()) << slot;
   }
 }
 
