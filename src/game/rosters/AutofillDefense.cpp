@@ -154,24 +154,7 @@ struct DefenseFill {
       if (pos == "CB" && backs > 3) needs(n + b + 1, 2), needs(n + b + 2, 1);
     }
     const int use = SituationUse(w, u.DefensiveUsage);
-    if (fits) {
-      if (sideMatches) score += 120000;
-      if (InGame(w)) {
-        if (use == 1) score += 11000;
-        if (blowout) {
-          if (e >= 70 && u.PlayInBlowouts == 1) score += 12000;
-          if (u.PlayInBlowouts == 0) score = 0;
-        }
-        if (closeLate) {
-          if (e >= 70 && u.PlayAtCrunchTime == 1) score += 12000;
-          if (u.PlayAtCrunchTime == 0) score = 0;
-        }
-      }
-    }
-    if (Started(w)) {
-      if (e < FatigueMeterOf(w, sideNo, p) - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
-      if (u.RestWhenTired == 1 && e < 80) score = 0;
-    }
+    score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 10000);
       if (!blowout && !closeLate && e >= 80) score += 10000;

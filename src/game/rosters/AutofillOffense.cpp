@@ -220,24 +220,7 @@ struct OffenseFill {
     }
     const bool blowout = w.game.BlowoutFlag == "Y";
     const bool closeLate = w.game.CloseLateGame == 1;
-    if (fits) {
-      if (sideMatches) score += 120000;
-      if (InGame(w)) {
-        if (use == 1) score += 11000;
-        if (blowout) {
-          if (e >= 70 && u.PlayInBlowouts == 1) score += 12000;
-          if (u.PlayInBlowouts == 0) score = 0;
-        }
-        if (closeLate) {
-          if (e >= 70 && u.PlayAtCrunchTime == 1) score += 12000;
-          if (u.PlayAtCrunchTime == 0) score = 0;
-        }
-      }
-    }
-    if (Started(w)) {
-      if (e < FatigueMeterOf(w, sideNo, p) - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
-      if (u.RestWhenTired == 1 && e < 80) score = 0;
-    }
+    score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 100000);
       if (!blowout && !closeLate && e >= 80) score += 10000;
