@@ -178,7 +178,7 @@ struct FirstLoadCase {
 
 class FirstLoadAgainTest : public ::testing::TestWithParam<FirstLoadCase> {};
 
-TEST_P(FirstLoadAgainTest, TheLoadAfterASaveKeepsTheClassesAndSalariesOfTheFirstLoad) {
+TEST_P(FirstLoadAgainTest, TheLoadAfterASaveGivesTheSideOfTheFirstLoad) {
   const FirstLoadCase& c = GetParam();
   test::LeagueFixture league(c.options);
   auto w = league.MakeWorld();
@@ -197,6 +197,17 @@ TEST_P(FirstLoadAgainTest, TheLoadAfterASaveKeepsTheClassesAndSalariesOfTheFirst
   SaveTeam(*w);
   load();
   const Side& again = w->sides[1];
+  // The save stamps the legacy colour numbers and the roster layout into the header; apart
+  // from those, the side is the one the first load left.
+  w->sides[2] = *first;
+  w->sides[2].SideTeamHeader.LegacyForeColorNumber = again.SideTeamHeader.LegacyForeColorNumber;
+  w->sides[2].SideTeamHeader.LegacyBackColorNumber = again.SideTeamHeader.LegacyBackColorNumber;
+  w->sides[2].SideTeamHeader.RosterFormatMarker = again.SideTeamHeader.RosterFormatMarker;
+  // A team of the older roster layout is converted by its first save (its files gain the
+  // records the old layout lacks), so only the figures below are compared for it.
+  if (c.openLeague) {
+    EXPECT_TRUE(LoadedImage(*w, 1) == LoadedImage(*w, 2));
+  }
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
     EXPECT_EQ(again.PlayerRatings[slot].UsageClass, first->PlayerRatings[slot].UsageClass) << slot;
     EXPECT_EQ(again.PlayerRatings[slot].Durability, first->PlayerRatings[slot].Durability) << slot;

@@ -155,6 +155,9 @@ void LoadTeam(World& w) {
   CheckPlayoffFigures(w);
   PrepareTeamAtLoad(w);
   CheckStartingQbChart(w);
+  // A load leaves the coverage unit empty; a once-only rebuild of the lineups above may have
+  // picked one, which the players' records now keep for the game's own lineup load.
+  w.sides[w.scratch.LoopSide].StCoveragePlayers = {};
 }
 
 }  // namespace tf
