@@ -245,6 +245,16 @@ struct GameState {
   int DepthChartsRebuilt = 0;
   int FavoredSide = 0;
   long PointSpread = 0;
+
+  // Game-launch state that the playoff commands set.
+  int PlayoffGameNumber = 0;  // the bracket game being played, 0 none
+  std::string ScheduledGame = "N";
+  std::string InstantGame = "N";
+  std::string CallingContext;
+  std::string ScenarioMode = "N";
+  int DualMonitorShown = 0;
+  std::string AutoStepFired = "N";
+  int GameWindowClosed = 0;
 };
 
 // Situation values the computer coach classifies each snap by, and the era's run share.
@@ -302,6 +312,10 @@ struct NetState {
 // Window state that logic reads.
 struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
+
+  // The main window's season mode label and its refresh flag.
+  std::string SeasonModeLabel;
+  std::string NewsNeedsRefresh = "N";
 };
 
 // The report viewer's state.
