@@ -35,9 +35,10 @@ bool NoBracketSeeded(const League& l) {
   return true;
 }
 
+// A game that ended 0-0 has no points but has its winner: it was played.
 bool IsSetAndUnplayed(const PlayoffBracketRecord& br, long game) {
   return br.GameHome[game] != 0 && br.GameVisitor[game] != 0 && br.GameHomeScore[game] == 0 &&
-         br.GameVisitorScore[game] == 0;
+         br.GameVisitorScore[game] == 0 && br.GameWinner[game] == 0;
 }
 
 // The teams among `teams` in the order of their seeds within the half, each once.

@@ -308,12 +308,13 @@ void PlayoffBracketForm::TeamList_Click(int k, int item) {
   if (item < 0 || item >= static_cast<int>(SeedListTeams.size()))
     IndexFault(item, 0, static_cast<long>(SeedListTeams.size()) - 1);
   PlayoffBracketRecord& br = Shown();
-  if (k != 1 && k != 9 && br.SeedSlots[k - 1] == 0) {
+  const int team = SeedListTeams[static_cast<std::size_t>(item)];
+  // Clearing a seed never needs the seed above it.
+  if (team != 0 && k != 1 && k != 9 && br.SeedSlots[k - 1] == 0) {
     Tell("The higher seed must be selected first!", "The higher seed must be selected first!");
     SeedListSelection[k] = -1;
     return;
   }
-  const int team = SeedListTeams[static_cast<std::size_t>(item)];
   if (team != 0) {
     const int shown = ShownIndex(w_);
     const int first = shown == kPlayoffBrackets ? kPlayoffBrackets : 1;
