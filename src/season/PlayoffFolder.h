@@ -46,6 +46,16 @@ bool ConfirmNoUnplayedGames(World& w);
 // recent league, the setup is saved and read again and the league is loaded.
 void OpenLeagueFolder(World& w);
 
+// Copies every regular file of `from` into the existing folder `to` and reads each copy back.
+// Saved games and films ("*.HAL*", "*.flm*") are left out, and a file of that name already in
+// `to` is removed; folders, links and other entries are not copied. False, with the reason in
+// `error`, at the first file that could not be copied whole.
+bool CopyLeagueFolderFiles(const std::string& from, const std::string& to, std::string& error);
+
+// The team loaded into side LoopSide keeps its players' regular-season figures (from their
+// replayed-season lines) in the playoff usage block of its game plan, with the block's marker.
+void CarryPlayoffUsage(World& w);
+
 // Switches between the regular folder and its playoff folder, creating the playoff folder
 // first when it does not exist yet (after asking).
 void SeasonModeLabel_Click(World& w);
