@@ -23,6 +23,8 @@
 
 namespace tf {
 
+struct World;
+
 constexpr int kEditionYear = 2023;
 constexpr int kMaxTeams = 192;
 constexpr int kTransferSlot = 193;
@@ -212,6 +214,30 @@ struct Side {
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
 
+  // Lineups ([lineup][slot] = roster slot, 0 empty), their strength figures and the per-player
+  // game tables the lineup code reads.
+  Arr<Arr<int, 1, 11>, 1, 13> OffenseLineups{};
+  Arr<Arr<int, 1, 11>, 1, 16> DefenseLineups{};
+  Arr<double, 1, 13> OffLineupRun{};
+  Arr<double, 1, 13> OffLineupPass{};
+  Arr<double, 1, 13> OffLineupLeftRun{};
+  Arr<double, 1, 13> OffLineupRightRun{};
+  Arr<int, 1, 13> OffLineupRunAdjust{};
+  Arr<double, 1, 16> DefLineupRun{};
+  Arr<double, 1, 16> DefLineupPassDefense{};
+  Arr<double, 1, 16> DefLineupPassRush{};
+  Arr<double, 1, 16> DefLineupLeftRun{};
+  Arr<double, 1, 16> DefLineupMiddleRun{};
+  Arr<double, 1, 16> DefLineupRightRun{};
+  Arr<double, 1, 16> DefLineupShortZone{};
+  Arr<double, 1, 16> DefLineupMediumZone{};
+  Arr<double, 1, 16> DefLineupLongZone{};
+  long StCoverageTotal = 0;
+  std::string StCoverageNames;
+  Arr<int, 1, kPlayersPerTeam> PlayerEjected{};  // 1 once ejected from this game
+  Arr<int, 1, kPlayersPerTeam> RestOverride{};   // 1 when a resting player was sent in anyway
+  Arr<int, 1, kPlayersPerTeam> UsageRestFlag{};
+
   // Usage penalty levels by slot (0 none, 1 mild, 2 moderate, 3 major).
   Arr<int, 1, kPlayersPerTeam> RushingPenaltyLevel{};
   Arr<int, 1, kPlayersPerTeam> ReceivingPenaltyLevel{};
@@ -245,6 +271,20 @@ struct GameState {
   int DepthChartsRebuilt = 0;
   int FavoredSide = 0;
   long PointSpread = 0;
+
+  // Game state and situation values the lineup code reads.
+  std::string GameStarted = "N";
+  long QuarterSecondsLeft = 900;
+  Arr<int, 1, 4> Score{};
+  int SituationClass = 3;        // 1 obvious passing .. 5 obvious running
+  std::string BlowoutFlag = "N";
+  int CloseLateGame = 0;
+  int ScoreMargin = 0;
+  int BatchResetMode = 0;        // 1 while a league-wide tool loads and saves every team
+  std::string DefensiveCall;     // the defence's call of the coming play ("PASS", "PREVENT", ...)
+  // The computer coach's classification of the coming snap (situation class, blowout, close
+  // late game), installed by the coach; filling lineups during a game needs it.
+  void (*ClassifySituation)(World&) = nullptr;
 
   // Game-launch state that the playoff commands set.
   int PlayoffGameNumber = 0;  // the bracket game being played, 0 none
@@ -312,6 +352,8 @@ struct NetState {
 // Window state that logic reads.
 struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
+  bool PlayerCardShown = false;    // the player card window is visible
+  bool PlayerCardPlayingTired = false;  // its "Playing Tired" box is checked
 
   // The main window's season mode label and its refresh flag.
   std::string SeasonModeLabel;
@@ -361,6 +403,15 @@ struct Scratch {
   long EffectivePassRating = 0;
   long EffectivePassRush = 0;
   long EffectiveRating = 0;
+
+  // Inputs and outputs of the lineup operations.
+  int LineupNo = 0;
+  int LineupSlot = 0;
+  int LineupLoopIndex = 0;
+  std::string SlotFits = "Y";
+  double PlayerScore = 0;
+  std::string AutofillStrengthsOnly = "N";
+  int SubstitutionFill = 0;
 };
 
 struct Services {

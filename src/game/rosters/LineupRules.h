@@ -1,0 +1,104 @@
+#pragma once
+// Rules the lineup fillers share: who may be picked, the side's game number, the game-state
+// tests and the choice of the best candidate. Internal to the rosters code.
+
+#include <string>
+#include <string_view>
+
+#include "model/World.h"
+#include "support/Numbers.h"
+
+namespace tf::lineups {
+
+constexpr int kOffenseLineups = 13;
+constexpr int kDefenseLineups = 16;
+constexpr int kSlots = 11;
+constexpr int kBlowoutOffense = 13;
+constexpr int kBlowoutDefense = 16;
+constexpr int kInactive = 99;
+constexpr int kSeasonYearBase = 1850;
+
+inline Side& CurrentSide(World& w) { return w.sides[w.scratch.LoopSide]; }
+
+// The game's sit-out and fatigue tables are kept for the two game sides only; a side of the
+// analysis board has nobody sitting out and everybody fresh.
+inline bool IsGameSide(int side) { return side == 1 || side == 2; }
+inline int PlaysOutOf(const World& w, int side, int p) { return IsGameSide(side) ? w.play.PlaysOut[side][p] : 0; }
+inline double EnergyOf(const World& w, int side, int p) { return IsGameSide(side) ? w.play.Energy[side][p] : 100; }
+inline double FatigueMeterOf(const World& w, int side, int p) {
+  return IsGameSide(side) ? w.play.FatigueMeter[side][p] : 0;
+}
+
+inline bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
+inline bool Started(const World& w) { return InGame(w) && w.game.GameStarted == "Y"; }
+inline bool LeagueGame(const World& w) { return InGame(w) && w.game.GameKind != "E"; }
+
+// The side's game number: its team's won + lost + tied + 1.
+inline int SideGameNumber(const Side& side) {
+  const TeamRecord& t = side.SideTeamHeader;
+  return t.Wins + t.Losses + t.Ties + 1;
+}
+
+// The game plan of a team number, or nullptr for a number with no plan (0, above 193).
+const GamePlanRecord* PlanOf(const World& w, int team);
+GamePlanRecord* PlanOf(World& w, int team);
+
+// SeasonGames of league row 1 for the player's real-life season; 0 outside the table.
+long SeasonGamesOfYear(const World& w, int year);
+
+// Whether a value is one of a list of codes.
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
+inline bool BeginsWith(std::string_view code, std::string_view head) { return code.substr(0, head.size()) == head; }
+
+inline std::string OffCode(const Side& side, int p) { return side.Players[p].OffPosition.Get(); }
+inline std::string DefCode(const Side& side, int p) { return side.Players[p].DefPosition.Get(); }
+inline std::string StCode(const Side& side, int p) { return side.Players[p].StPosition.Get(); }
+
+// How the automatic fillers treat an ejected player: the lineup fillers only in a game, the
+// special-teams pickers at all times.
+enum class Ejection { InGameOnly, Always };
+
+// Whether player p of side `sideNo` may be chosen by an automatic filler: on the club,
+// active, not held out, and (in a game) healthy and inside his available games.
+bool IsEligible(const World& w, int sideNo, int p, Ejection ejection);
+
+// The player's usage check box for the current situation class (0 when the class is not 1..5).
+template <typename Boxes>
+int SituationUse(const World& w, const Boxes& boxes) {
+  const int cls = w.game.SituationClass;
+  return cls >= 1 && cls <= 5 ? static_cast<int>(boxes[cls]) : 0;
+}
+
+// The running best of a candidate search in roster order: starts at nobody with score 0
+// and takes a later candidate only on a strictly greater score (or, where a role asks for it,
+// on an equal one, so the higher roster slot wins ties).
+struct BestCandidate {
+  int Player = 0;
+  double Score = 0;
+  bool TakeTies = false;
+  void Offer(int p, double score) {
+    if (score > Score || (TakeTies && score == Score)) {
+      Player = p;
+      Score = score;
+    }
+  }
+};
+
+// The remembered slot of player p in offensive or defensive lineup L.
+inline int& OffenseSlotOf(Side& side, int lineup, int p) { return side.OffenseSlotByPlayer[lineup][p]; }
+inline int& DefenseSlotOf(Side& side, int lineup, int p) { return side.DefenseSlotByPlayer[lineup][p]; }
+
+// Whether player p stands in any slot of a lineup.
+template <typename Lineup>
+bool StandsIn(const Lineup& lineup, int p) {
+  for (int s = 1; s <= kSlots; ++s)
+    if (lineup[s] == p) return true;
+  return false;
+}
+
+long Draw(World& w, long n);  // RandomUpTo of the program's source
+
+// Empties every special-teams role of a side (the players' marks are left alone).
+void ClearSpecialTeamRoles(Side& side);
+
+}  // namespace tf::lineups

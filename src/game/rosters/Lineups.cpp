@@ -1,0 +1,225 @@
+#include "game/rosters/Lineups.h"
+
+#include <array>
+#include <initializer_list>
+#include <string_view>
+
+#include "game/rosters/LineupRules.h"
+#include "support/Random.h"
+
+namespace tf {
+namespace lineups {
+
+const GamePlanRecord* PlanOf(const World& w, int team) {
+  if (team < 1 || team > kTransferSlot) return nullptr;
+  return &w.league.GamePlans[team];
+}
+
+GamePlanRecord* PlanOf(World& w, int team) {
+  if (team < 1 || team > kTransferSlot) return nullptr;
+  return &w.league.GamePlans[team];
+}
+
+long SeasonGamesOfYear(const World& w, int year) {
+  if (!Arr<long, 1900, 2100>::InBounds(year)) return 0;
+  return w.era.SeasonGames[1][year];
+}
+
+bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
+  for (std::string_view c : codes)
+    if (code == c) return true;
+  return false;
+}
+
+bool IsEligible(const World& w, int sideNo, int p, Ejection ejection) {
+  const Side& side = w.sides[sideNo];
+  const PlayerRecord& pr = side.Players[p];
+  if (side.SideTeamNumber == 0 || pr.PlayerTeam != side.SideTeamNumber) return false;
+  if (pr.InjuryStatus == kInactive) return false;
+  if (side.PresetInactive[p] == 1) return false;
+  if (PlaysOutOf(w, sideNo, p) != 0) return false;
+  if ((InGame(w) || ejection == Ejection::Always) && side.PlayerEjected[p] == 1) return false;
+  if (InGame(w)) {
+    if (pr.InjuryGames != 0) return false;
+    if (!side.PlayerRatings[p].InjuryReportLetter.IsBlank()) return false;
+  }
+  if (LeagueGame(w)) {
+    const PlayerUsageRecord& u = side.PlayerUsage[p];
+    const int playoffLeague = w.league.LeagueRules.IsPlayoffLeague;
+    if (playoffLeague == 0) {
+      const int g = SideGameNumber(side);
+      if (g < u.FirstGame || g > u.LastGame) return false;
+    } else if (playoffLeague == 1) {
+      const int year = side.StatLines[1][p].SeasonYearCode + kSeasonYearBase;
+      if (u.LastGame < SeasonGamesOfYear(w, year)) return false;
+    }
+  }
+  return true;
+}
+
+long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
+
+void ClearSpecialTeamRoles(Side& side) {
+  side.FieldGoalKicker = 0;
+  side.KickoffKicker = 0;
+  side.ExtraPointKicker = 0;
+  side.Punter = 0;
+  side.PuntReturner1 = 0;
+  side.PuntReturner2 = 0;
+  side.KickReturners.Clear();
+  side.LongSnapper = 0;
+  side.Holder = 0;
+  side.StCoveragePlayers.Clear();
+}
+
+}  // namespace lineups
+
+using namespace lineups;
+
+namespace {
+
+struct SlotCodes {
+  std::string_view Position;
+  std::initializer_list<std::string_view> Accepted;
+};
+
+// Offensive codes that play each slot position naturally.
+const std::array<SlotCodes, 8> kOffenseFits = {{
+    {"QB", {"QB", "QB-WR", "QB-RB"}},
+    {"RB", {"RB", "QB-RB", "RB-WR", "HB"}},
+    {"WR", {"WR", "RB-WR", "TE-WR", "QB-WR"}},
+    {"TE", {"TE", "TE-WR", "HB"}},
+    {"T/W", {"TE", "TE-WR", "HB", "WR"}},
+    {"T", {"T", "G-T", "C-T", "OL"}},
+    {"G", {"G", "G-T", "C-G", "OL"}},
+    {"C", {"C", "C-G", "C-T", "OL"}},
+}};
+
+const std::array<SlotCodes, 9> kDefenseFits = {{
+    {"DE", {"DE", "DE-LB", "DL"}},
+    {"DT", {"DT", "DL"}},
+    {"DL", {"DL", "DT", "DE", "DE-LB"}},
+    {"ILB", {"ILB", "LB", "LB-S"}},
+    {"OLB", {"OLB", "LB", "DE-LB", "LB-S"}},
+    {"LB", {"LB", "OLB", "ILB", "DE-LB", "LB-S"}},
+    {"CB", {"CB", "DB"}},
+    {"S", {"S", "DB", "LB-S"}},
+    {"DB", {"DB", "CB", "S", "LB-S"}},
+}};
+
+template <std::size_t N>
+const SlotCodes* FitsOf(const std::array<SlotCodes, N>& table, std::string_view position) {
+  for (const SlotCodes& row : table)
+    if (row.Position == position) return &row;
+  return nullptr;
+}
+
+bool Accepts(const SlotCodes& row, std::string_view code) {
+  for (std::string_view c : row.Accepted)
+    if (c == code) return true;
+  return false;
+}
+
+constexpr int kTripleTe = 11;
+constexpr int kLastOffenseLayout = 14;
+constexpr int kLastDefenseLayout = 15;
+constexpr int kLastMiddleGuardSeason = 1959;
+
+// The flexible entry of lineups 0..2, or the lineup's own number.
+int FlexFormation(const World& w, int team, int lineup, bool offense) {
+  const GamePlanRecord* plan = PlanOf(w, team);
+  if (plan == nullptr || lineup < 0 || lineup >= 3) return lineup;
+  const int entry = offense ? plan->OffFormationBase[lineup] : plan->DefFormationBase[lineup];
+  return entry != 0 ? entry : lineup;
+}
+
+std::string OffenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16) return "";
+  return w.program.Formations.OffenseSlotPositions[formation][slot];
+}
+
+std::string DefenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16) return "";
+  return w.program.Formations.DefenseSlotPositions[formation][slot];
+}
+
+}  // namespace
+
+int OffenseFormationFor(const World& w, int team, int lineup) { return FlexFormation(w, team, lineup, true); }
+int DefenseFormationFor(const World& w, int team, int lineup) { return FlexFormation(w, team, lineup, false); }
+
+void CheckOffensiveSlotFit(World& w) {
+  Scratch& s = w.scratch;
+  s.SlotFits = "Y";
+  if (s.LineupNo > kOffenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return;
+  int index = s.LineupNo;
+  if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, s.TeamNumber, s.LineupNo);
+  if (index > kLastOffenseLayout) index = 1;
+  w.play.OffenseFormationIndex = index;
+  const std::string& code = s.OffensePosition;
+  if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, s.LineupSlot)))
+    if (!Accepts(*row, code)) s.SlotFits = "N";
+  if (index == kTripleTe && (s.LineupSlot == 4 || s.LineupSlot == 5))
+    s.SlotFits = IsOneOf(code, {"WR", "TE", "TE-WR", "RB-WR", "HB"}) ? "Y" : "N";
+}
+
+void CheckDefensiveSlotFit(World& w) {
+  Scratch& s = w.scratch;
+  s.SlotFits = "Y";
+  if (s.LineupNo > kDefenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return;
+  int index = s.LineupNo;
+  if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, s.TeamNumber, s.LineupNo);
+  if (index > kLastDefenseLayout) index = 1;
+  s.SlotFits = "N";
+  const std::string& code = s.DefensePosition;
+
+  // Before 1960 a club may play its five-man line with a middle guard over the center.
+  const Side& side = w.sides[s.LoopSide];
+  const int team = side.SideTeamNumber;
+  const GamePlanRecord* plan = team >= 1 && team <= kMaxTeams ? PlanOf(w, team) : nullptr;
+  if (plan != nullptr && side.SideTeamHeader.SeasonYear <= kLastMiddleGuardSeason && plan->MiddleGuardOption == 1 &&
+      index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && s.LineupSlot == 3) {
+    s.SlotFits = IsOneOf(code, {"DT", "DL", "LB", "ILB"}) ? "Y" : "N";
+    return;
+  }
+  if (const SlotCodes* row = FitsOf(kDefenseFits, DefenseSlotPosition(w, index, s.LineupSlot)))
+    if (Accepts(*row, code)) s.SlotFits = "Y";
+}
+
+void EraseSideLineups(World& w) {
+  Side& side = CurrentSide(w);
+  for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    for (int l = 1; l <= kOffenseLineups; ++l) side.OffenseSlotByPlayer[l][p] = 0;
+    for (int l = 1; l <= kDefenseLineups; ++l) side.DefenseSlotByPlayer[l][p] = 0;
+    PlayerExtraRecord& x = side.PlayerExtras[p];
+    for (U8& slot : x.OffenseSlots) slot = 0;
+    for (U8& slot : x.DefenseSlots) slot = 0;
+    x.Formation13Slot = 0;
+    x.Formation16Slot = 0;
+    PlayerRecord& pr = side.Players[p];
+    pr.IsFieldGoalKicker = 0;
+    pr.IsKickoffKicker = 0;
+    pr.IsPunter = 0;
+    pr.IsPuntReturner1 = 0;
+    pr.KickReturnerSlot = 0;
+    pr.IsLongSnapper = 0;
+    pr.IsHolder = 0;
+    side.PlayerUsage[p].IsExtraPointKicker = 0;
+    side.PlayerUsage[p].CoverageUnitSlot = 0;
+    side.PlayerRatings[p].IsPuntReturner2 = 0;
+  }
+  for (auto& lineup : side.OffenseLineups) lineup.Clear();
+  for (auto& lineup : side.DefenseLineups) lineup.Clear();
+  ClearSpecialTeamRoles(side);
+}
+
+void ClearDepthCharts(World& w) {
+  Side& side = CurrentSide(w);
+  for (PlayerRatingsRecord& r : side.PlayerRatings) {
+    for (U8* chart : {&r.DepthQB, &r.DepthRB, &r.DepthRB2, &r.DepthWR, &r.DepthTE, &r.DepthG, &r.DepthC, &r.DepthT,
+                      &r.DepthDE, &r.DepthDT, &r.DepthILB, &r.DepthOLB, &r.DepthCB, &r.DepthS})
+      *chart = 0;
+  }
+}
+
+}  // namespace tf

@@ -1,0 +1,298 @@
+#include <gtest/gtest.h>
+
+#include "RosterSide.h"
+#include "game/rosters/Lineups.h"
+#include "support/Random.h"
+
+namespace tf {
+namespace {
+
+using test::RosterSide;
+
+// Two quarterbacks, a line of five, two backs, two receivers and a tight end: every slot of
+// the standard sets has a natural candidate.
+void AddOffense(RosterSide& r) {
+  r.Add(1, "QB");
+  r.ratings(1).DepthQB = 10;
+  r.Add(2, "QB");
+  r.ratings(2).DepthQB = 9;
+  const char* line[] = {"T", "G", "C", "G", "T"};
+  for (int i = 0; i < 5; ++i) {
+    const int p = r.Add(10 + i, line[i]);
+    r.extra(p).RunBlock = 6;
+    r.extra(p).PassBlock = 6;
+  }
+  r.ratings(10).DepthT = r.ratings(14).DepthT = 10;
+  r.ratings(11).DepthG = r.ratings(13).DepthG = 10;
+  r.ratings(12).DepthC = 10;
+  for (int p : {20, 21}) {
+    r.Add(p, "RB");
+    r.real(p).RushAttempts = 100;
+    r.ratings(p).DepthRB = p == 20 ? 10 : 9;
+  }
+  for (int p : {30, 31}) {
+    r.Add(p, "WR");
+    r.real(p).Receptions = 40;
+    r.ratings(p).DepthWR = p == 30 ? 10 : 9;
+  }
+  r.Add(40, "TE");
+  r.real(40).Receptions = 20;
+  r.ratings(40).DepthTE = 10;
+}
+
+// A scripted source with nothing queued: any draw fails the test.
+struct NoDraws {
+  ScriptedRandom none;
+  explicit NoDraws(World& w) { w.program.Random = &none; }
+};
+
+TEST(AutofillOffense, FillsEverySlotFromTheDepthChartsWithoutDraws) {
+  RosterSide r;
+  AddOffense(r);
+  NoDraws guard(*r);
+  AutofillOffense(*r);
+  const auto& lineup = r.side().OffenseLineups[1];
+  const int expected[] = {20, 21, 30, 31, 40, 1, 10, 11, 12, 13, 14};
+  for (int s = 1; s <= 11; ++s) {
+    EXPECT_EQ(lineup[s], expected[s - 1]) << s;
+    EXPECT_EQ(r.side().OffenseSlotByPlayer[1][lineup[s]], s) << s;
+  }
+}
+
+TEST(AutofillOffense, SlotChoices) {
+  // The slots before the one examined are taken, so only that slot is contested.
+  struct Case {
+    const char* what;
+    void (*setup)(RosterSide&);
+    int lineup, slot, expected;
+  } cases[] = {
+      {"equal candidates: the lower roster slot",
+       [](RosterSide& r) { r.Add(8, "QB"), r.Add(3, "QB"); }, 1, 6, 3},
+      {"a QB code outscores a better-charted other code at quarterback",
+       [](RosterSide& r) {
+         r.Add(3, "RB");
+         r.ratings(3).DepthQB = 5;
+         r.Add(8, "QB");
+         r.ratings(8).DepthQB = 4;
+       },
+       1, 6, 8},
+      {"the blowout lineup plays the backup",
+       [](RosterSide& r) { AddOffense(r); }, 13, 6, 2},
+      {"the regular lineup plays the starter",
+       [](RosterSide& r) { AddOffense(r); }, 4, 6, 1},
+      {"a player remembered for slot 4 never takes slot 3",
+       [](RosterSide& r) {
+         r.Add(3, "WR");
+         r.side().OffenseSlotByPlayer[1][3] = 4;
+         r.side().OffenseLineups[1][4] = 9;
+         r.Add(9, "WR");
+         r.side().OffenseSlotByPlayer[1][9] = 4;
+       },
+       1, 3, 0},
+      {"the starting-quarterback chart names this game's starter",
+       [](RosterSide& r) {
+         AddOffense(r);
+         r.InGame("L");
+         r.plan().StartingQbsSet = 1;
+         r.plan().StartingQbChart[1] = 2;
+       },
+       9, 6, 2},
+      {"in a game a player kept for emergencies yields to a weaker one",
+       [](RosterSide& r) {
+         AddOffense(r);
+         r.InGame("E");
+         r.usage(1).OnlyPlayInEmergencies = 1;
+       },
+       1, 6, 2},
+      {"in a league game a player whose available games are over is not chosen",
+       [](RosterSide& r) {
+         AddOffense(r);
+         r.InGame("L");
+         r.side().SideTeamHeader.Wins = 5;  // game 6
+         r.usage(1).LastGame = 5;
+       },
+       1, 6, 2},
+      {"outside a game availability windows do not apply",
+       [](RosterSide& r) {
+         AddOffense(r);
+         r.side().SideTeamHeader.Wins = 5;
+         r.usage(1).LastGame = 5;
+       },
+       1, 6, 1},
+      {"an inactive player is never chosen",
+       [](RosterSide& r) {
+         AddOffense(r);
+         r.player(1).InjuryStatus = 99;
+       },
+       1, 6, 2},
+      {"a player of another club is never chosen",
+       [](RosterSide& r) {
+         AddOffense(r);
+         r.player(1).PlayerTeam = 255;
+       },
+       1, 6, 2},
+  };
+  for (const Case& c : cases) {
+    RosterSide r;
+    c.setup(r);
+    for (int s = 1; s < c.slot; ++s)
+      if (r.side().OffenseLineups[c.lineup][s] == 0) r.side().OffenseLineups[c.lineup][s] = 90 + s;
+    AutofillOffense(*r);
+    EXPECT_EQ(r.side().OffenseLineups[c.lineup][c.slot], c.expected) << c.what;
+  }
+}
+
+TEST(AutofillOffense, FilledSlotsStayAndTheUsageTablesClearOutsideAGame) {
+  RosterSide r;
+  AddOffense(r);
+  r.side().OffenseLineups[1][6] = 2;
+  r.side().PassingPenaltyLevel[1] = 2;
+  r.side().UsageRestFlag[5] = 1;
+  AutofillOffense(*r);
+  EXPECT_EQ(r.side().OffenseLineups[1][6], 2);
+  EXPECT_EQ(r.side().OffenseLineups[2][6], 1);
+  EXPECT_EQ(r.side().PassingPenaltyLevel[1], 0);
+  EXPECT_EQ(r.side().UsageRestFlag[5], 0);
+}
+
+TEST(AutofillOffense, SubstitutionFillLeavesRememberedSlotsAlone) {
+  RosterSide r;
+  AddOffense(r);
+  r->scratch.SubstitutionFill = 1;
+  AutofillOffense(*r);
+  EXPECT_EQ(r.side().OffenseLineups[1][6], 1);
+  EXPECT_EQ(r.side().OffenseSlotByPlayer[1][1], 0);
+}
+
+// Four linemen, three linebackers and four backs for the 4-3, with backups at each place.
+void AddDefense(RosterSide& r) {
+  struct Row {
+    int p;
+    const char* code;
+    U8 PlayerRatingsRecord::*chart;
+    int depth;
+  } rows[] = {
+      {50, "DE", &PlayerRatingsRecord::DepthDE, 10}, {51, "DE", &PlayerRatingsRecord::DepthDE, 9},
+      {52, "DE", &PlayerRatingsRecord::DepthDE, 8},  {53, "DT", &PlayerRatingsRecord::DepthDT, 10},
+      {54, "DT", &PlayerRatingsRecord::DepthDT, 9},  {55, "DT", &PlayerRatingsRecord::DepthDT, 8},
+      {60, "OLB", &PlayerRatingsRecord::DepthOLB, 10}, {61, "OLB", &PlayerRatingsRecord::DepthOLB, 9},
+      {62, "OLB", &PlayerRatingsRecord::DepthOLB, 8}, {63, "ILB", &PlayerRatingsRecord::DepthILB, 10},
+      {64, "ILB", &PlayerRatingsRecord::DepthILB, 9}, {70, "CB", &PlayerRatingsRecord::DepthCB, 10},
+      {71, "CB", &PlayerRatingsRecord::DepthCB, 9},  {72, "CB", &PlayerRatingsRecord::DepthCB, 8},
+      {73, "S", &PlayerRatingsRecord::DepthS, 10},   {74, "S", &PlayerRatingsRecord::DepthS, 9},
+      {75, "S", &PlayerRatingsRecord::DepthS, 8},
+  };
+  for (const Row& row : rows) {
+    r.Add(row.p, "", row.code);
+    r.ratings(row.p).*row.chart = row.depth;
+    r.extra(row.p).TotalDefense = 5;
+  }
+}
+
+TEST(AutofillDefense, StartersInTheBaseSetBackupsInTheBlowoutSet) {
+  RosterSide r;
+  AddDefense(r);
+  AutofillDefense(*r);
+  const int base[] = {50, 51, 53, 54, 60, 63, 61, 70, 71, 73, 74};
+  const int blowout[] = {52, 51, 55, 54, 62, 64, 61, 72, 71, 75, 74};
+  for (int s = 1; s <= 11; ++s) {
+    EXPECT_EQ(r.side().DefenseLineups[1][s], base[s - 1]) << s;
+    EXPECT_EQ(r.side().DefenseLineups[16][s], blowout[s - 1]) << s;
+  }
+}
+
+TEST(AutofillDefense, SlotChoices) {
+  // The slots before the one examined are taken, so only that slot is contested.
+  struct Case {
+    const char* what;
+    void (*setup)(RosterSide&);
+    int lineup, slot, expected;
+  } cases[] = {
+      {"a generic DL is kept off the end of a four-man line",
+       [](RosterSide& r) { r.Add(3, "", "DL"), r.Add(9, "", "DE"); }, 1, 1, 9},
+      {"a generic DL still plays tackle",
+       [](RosterSide& r) { r.Add(3, "", "DL"), r.Add(9, "", "DT"); }, 1, 3, 3},
+      {"a generic LB is kept off the outside of a 4-3",
+       [](RosterSide& r) { r.Add(3, "", "LB"), r.Add(9, "", "OLB"); }, 1, 5, 9},
+      {"a generic DB is kept off the corner",
+       [](RosterSide& r) { r.Add(3, "", "DB"), r.Add(9, "", "CB"); }, 1, 8, 9},
+      {"with five backs pass defence weighs three times run defence",
+       [](RosterSide& r) {
+         r.Add(3, "", "CB"), r.Add(9, "", "CB");
+         r.extra(3).RunDefense = 6;
+         r.extra(9).PassDefense = 3;
+       },
+       5, 7, 9},
+      {"with three backs run defence weighs three times pass defence",
+       [](RosterSide& r) {
+         r.Add(3, "", "CB"), r.Add(9, "", "CB");
+         r.extra(3).RunDefense = 3;
+         r.extra(9).PassDefense = 6;
+       },
+       11, 9, 3},
+      {"with four backs only the overall rating counts",
+       [](RosterSide& r) {
+         r.Add(3, "", "CB"), r.Add(9, "", "CB");
+         r.extra(3).RunDefense = 9;
+         r.extra(9).TotalDefense = 1;
+       },
+       1, 8, 9},
+      {"equal candidates: the lower roster slot",
+       [](RosterSide& r) { r.Add(9, "", "S"), r.Add(3, "", "S"); }, 1, 10, 3},
+  };
+  for (const Case& c : cases) {
+    RosterSide r;
+    c.setup(r);
+    for (int s = 1; s < c.slot; ++s) r.side().DefenseLineups[c.lineup][s] = 90 + s;
+    AutofillDefense(*r);
+    EXPECT_EQ(r.side().DefenseLineups[c.lineup][c.slot], c.expected) << c.what;
+  }
+}
+
+TEST(AutofillDefense, BlowoutInAGamePrefersBackupsInEveryFormation) {
+  RosterSide r;
+  AddDefense(r);
+  r.InGame("E");
+  r->game.BlowoutFlag = "Y";
+  for (int p = 50; p <= 75; ++p) r.usage(p).PlayInBlowouts = 1;
+  AutofillDefense(*r);
+  EXPECT_EQ(r.side().DefenseLineups[1][1], 52);
+  EXPECT_EQ(r.side().DefenseLineups[1][8], 72);
+}
+
+TEST(AutofillDefense, UnusableFlexEntryIsResetToTheLineup) {
+  for (int entry : {13, 14, 15}) {
+    RosterSide r;
+    AddDefense(r);
+    r.plan().DefFormationBase[1] = entry;
+    AutofillDefense(*r);
+    EXPECT_EQ(r.plan().DefFormationBase[1], 1) << entry;
+  }
+}
+
+TEST(AutofillDefense, ComputerDefenceOrdersItsSafetiesInAGame) {
+  RosterSide r;
+  AddDefense(r);
+  AutofillDefense(*r);
+  Side& s = r.side();
+  // The weaker cover man stands first in a 4-3 (slots 10 and 11) and in the 3-1 quarter
+  // (slots 7 and 8), which is never reordered.
+  r.extra(73).PassDefense = 4;
+  r.extra(74).PassDefense = 8;
+  s.DefenseLineups[10][7] = 73;
+  s.DefenseLineups[10][8] = 74;
+  r.InGame("L", true);
+  for (int p = 50; p <= 75; ++p) r->play.Energy[1][p] = 100;
+  s.SideCoachType = "C";
+  r->play.DefenseSide = 1;
+  r->scratch.SubstitutionFill = 1;
+  AutofillDefense(*r);
+  EXPECT_EQ(s.DefenseLineups[1][10], 74);
+  EXPECT_EQ(s.DefenseLineups[1][11], 73);
+  EXPECT_EQ(s.DefenseSlotByPlayer[1][74], 11);  // a substitution pass keeps the remembered slots
+  EXPECT_EQ(s.DefenseLineups[10][7], 73);
+  EXPECT_EQ(s.DefenseLineups[10][8], 74);
+}
+
+}  // namespace
+}  // namespace tf
