@@ -412,6 +412,9 @@ struct Scratch {
   double PlayerScore = 0;
   std::string AutofillStrengthsOnly = "N";
   int SubstitutionFill = 0;
+
+  // 1 only while the playoff folder's creation resets the new folder's statistics.
+  int PlayoffCreationMode = 0;
 };
 
 struct Services {
@@ -420,6 +423,10 @@ struct Services {
   Archive* Zip = nullptr;
   StandardFontCatalog HeadlessFonts;
   FontCatalog* Fonts = &HeadlessFonts;
+
+  // The league tools' statistics reset (ResetStats) of LeagueFolder, installed by the program;
+  // the playoff folder's creation runs it on the new folder and fails without it.
+  void (*ResetLeagueStats)(World&) = nullptr;
 };
 
 // State of the game display's windows that the logic sets.
