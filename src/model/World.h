@@ -242,6 +242,13 @@ struct Side {
   Arr<int, 1, kPlayersPerTeam> RushingPenaltyLevel{};
   Arr<int, 1, kPlayersPerTeam> ReceivingPenaltyLevel{};
   Arr<int, 1, kPlayersPerTeam> PassingPenaltyLevel{};
+
+  // Team-season rates of the loaded team from the historical rate table (0 when none).
+  double rRush = 0;
+  double rComp = 0;
+  double rInt = 0;
+  double rPassAve = 0;
+  double rSack = 0;
 };
 
 // Narration tables that the data store loads.
@@ -412,6 +419,9 @@ struct Scratch {
   double PlayerScore = 0;
   std::string AutofillStrengthsOnly = "N";
   int SubstitutionFill = 0;
+
+  // The season key of the team being loaded, looked up in the historical rate table.
+  std::string HistoryKey;
 
   // 1 only while the playoff folder's creation resets the new folder's statistics.
   int PlayoffCreationMode = 0;
