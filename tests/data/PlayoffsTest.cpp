@@ -209,6 +209,18 @@ TEST(Playoffs, SavingWritesTheCurrentLayoutAndKeepsTheRestOfEachRecord) {
   }
 }
 
+TEST(Playoffs, BracketsWithoutSeedsKeepWhatWasSavedInThem) {
+  test::LeagueWorld w;
+  LoadPlayoffs(*w);
+  w->league.PlayoffBrackets[1].BracketWon[7] = 11;
+  w->league.PlayoffBrackets[1].BracketWildCard(2, 3) = 7;
+  SavePlayoffs(*w);
+  w->league.PlayoffBrackets.Clear();
+  LoadPlayoffs(*w);
+  EXPECT_EQ(w->league.PlayoffBrackets[1].BracketWon[7], 11);
+  EXPECT_EQ(w->league.PlayoffBrackets[1].BracketWildCard(2, 3), 7);
+}
+
 TEST(Playoffs, AMissingFileReadsAsEmptyBracketsAndIsNotCreated) {
   test::LeagueWorld w;
   LoadPlayoffs(*w);
