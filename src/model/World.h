@@ -20,6 +20,7 @@
 #include "support/Bounded.h"
 #include "support/LazyArr.h"
 #include "support/Random.h"
+#include "support/Table.h"
 
 namespace tf {
 
@@ -362,6 +363,10 @@ struct WindowFlags {
   bool PlayerCardShown = false;    // the player card window is visible
   bool PlayerCardPlayingTired = false;  // its "Playing Tired" box is checked
 
+  // The main window's hidden team table (row 0 headings, one row per used slot); the
+  // standings rank the teams' scoring by sorting it.
+  Table TeamGrid;
+
   // The main window's season mode label and its refresh flag.
   std::string SeasonModeLabel;
   std::string NewsNeedsRefresh = "N";
@@ -450,6 +455,63 @@ struct DisplayState {
   int PictureFound = 0;
 };
 
+// The standings: every figure the ranking derives and its results, rebuilt by each run of
+// RankTeamStandings. Team tables are numbered by slot 1..192; a free slot keeps zeros.
+inline constexpr int kDivisionCount = 18;
+inline constexpr int kDivisionPlaces = 12;
+inline constexpr int kSeededConferences = 2;
+inline constexpr int kWildCardRanks = 32;
+inline constexpr int kSeedRows = 20;
+
+// What the ranking hands the tie-break steps: the place being filled and its candidates.
+struct RankingContext {
+  int RankConference = 0;   // conference being seeded (1..2)
+  int RankDivision = 0;     // division being ordered (1..18)
+  int RankSlot = 0;         // place, rank or seed being filled
+  int TieBreakStep = 0;     // 1..12
+  int CandidateFirst = 0;   // slot range of the candidates
+  int CandidateLast = 0;
+  double BestStandingKey = 0;  // best StandingKey among the unranked candidates
+  int TiedCount = 0;
+  int BestIndex = 0;        // the slot that took the place, 0 for none
+};
+
+struct StandingsState {
+  template <typename T>
+  using PerSlot = Arr<T, 1, kMaxTeams>;
+
+  // Results.
+  Arr<Arr<int, 1, kDivisionCount>, 1, kDivisionPlaces> DivisionOrder{};  // [place][division]: slot
+  PerSlot<int> DivisionPlace{};
+  Arr<int, 1, kDivisionCount> DivisionTeamCount{};
+  PerSlot<int> TeamListOrder{};   // division 1..18 of each slot
+  PerSlot<int> TeamConference{};  // 1..2 for divisions 1..8, 5..15 for the others
+  Arr<int, 1, kSeededConferences> ConferenceDivisionCount{};
+  Arr<int, 1, kSeededConferences> WildCardCount{};
+  Arr<Arr<int, 1, kSeededConferences>, 1, kWildCardRanks> WildCardOrder{};  // [rank][conference]
+  Arr<Arr<int, 1, kSeededConferences>, 1, kSeedRows> DivisionWinnerSeeds{};  // [seed][conference]
+
+  // Inputs as read by the last run.
+  PerSlot<TeamRecord> RankingTeamHeaders{};
+  std::vector<GameScoreRecord> ScoreLines;  // SCORES in file order
+  long ScoreLineCount = 0;
+
+  // Figures.
+  int RecordSource = 1;  // 2 once any used slot has a replayed game, else 1 (real-life records)
+  PerSlot<double> StandingKey{};
+  PerSlot<double> DivisionKey{};
+  PerSlot<double> ConferenceKey{};
+  Arr<Arr<int, 1, kMaxTeams>, 1, kMaxTeams> HeadToHeadWins{};  // [winner][loser], 0..255
+  PerSlot<double> StrengthOfVictory{};
+  PerSlot<double> StrengthOfSchedule{};
+  PerSlot<double> ConferenceNetPoints{};
+  PerSlot<int> PointsScoredRank{};
+  PerSlot<int> PointsAllowedRank{};
+  PerSlot<int> RankedFlag{};
+
+  RankingContext Context;
+};
+
 struct World {
   World() = default;
   World(const World&) = delete;
@@ -469,6 +531,8 @@ struct World {
   Services services;
   CoachState coach;
   PlayState play;
+  // The standings ranking and the playoff seeds.
+  StandingsState standings;
 
   Side& CurrentSide() { return sides[scratch.LoopSide]; }
 };
