@@ -367,6 +367,10 @@ struct WindowFlags {
   // standings rank the teams' scoring by sorting it.
   Table TeamGrid;
 
+  // The schedule game shown in each row (from 1) of the shown week's schedule grid.
+  Arr<long, 1, League::MaxScheduleGames> SkedGridGames{};
+  long SkedGridGameCount = 0;
+
   // The main window's season mode label and its refresh flag.
   std::string SeasonModeLabel;
   std::string NewsNeedsRefresh = "N";
@@ -375,6 +379,10 @@ struct WindowFlags {
 // The report viewer's state.
 struct ReportState {
   std::vector<std::string> ReportLines;  // the report's text lines; line 1 is element 0
+
+  // Which report the text is ("SCHEDULE", "BOXSCORE", "DATA", ...) and the file written.
+  std::string ReportKind;
+  std::string WorkFilePath;
 };
 
 // Scratch values that one procedure leaves for another.
@@ -427,6 +435,12 @@ struct Scratch {
 
   // The season key of the team being loaded, looked up in the historical rate table.
   std::string HistoryKey;
+
+  // The schedule week shown or played (1..50), the schedule game worked on (0 none) and the
+  // game handed to the weekday dialog (0 none).
+  int CurrentWeek = 1;
+  long SkedGameIndex = 0;
+  long LoopGame = 0;
 
   // 1 only while the playoff folder's creation resets the new folder's statistics.
   int PlayoffCreationMode = 0;
