@@ -406,13 +406,16 @@ bool PlayoffBracketForm::ShowBoxScore(int game) {
   }
   ReportWriter out;
   for (const std::string& line : lines) out.Print({line});
+  const std::string report = InLeagueFolder(w_, kReportFileName);
   try {
-    out.SaveTo(InLeagueFolder(w_, kReportFileName));
+    out.SaveTo(report);
   } catch (const IoError& e) {
     Tell(std::string("The report could not be written: ") + e.what(), "Report Not Written!");
     return false;
   }
   w_.report.ReportLines = lines;
+  w_.report.WorkFilePath = report;
+  w_.report.ReportKind = "BOXSCORE";
   return true;
 }
 
@@ -448,11 +451,15 @@ void PlayoffBracketForm::Command2_Click() {
 }
 
 void PlayoffBracketForm::PrintBracketsCommand_Click() {
+  const std::string path = InLeagueFolder(w_, kReportFileName);
   try {
-    ReplaceFile(InLeagueFolder(w_, kReportFileName), BracketReportText(w_, Shown()));
+    ReplaceFile(path, BracketReportText(w_, Shown()));
   } catch (const IoError& e) {
     Tell(std::string("The report could not be written: ") + e.what(), "Report Not Written!");
+    return;
   }
+  w_.report.WorkFilePath = path;
+  w_.report.ReportKind = "DATA";
 }
 
 void PlayoffBracketForm::Command1_Click() {

@@ -377,6 +377,7 @@ TEST_F(BracketForm, APlayedGameOpensItsBoxScore) {
   const auto text = ReadWholeFile(w->program.LeagueFolder + "TEMPKVX.TXT");
   const std::string expected = "Visitor 10" + std::string(90, ' ') + "\r\nHome 17" + std::string(93, ' ') + "\r\n";
   EXPECT_EQ(std::string(text.begin(), text.end()), expected);
+  EXPECT_EQ(w->report.ReportKind, "BOXSCORE");
 
   // A layout this window does not know.
   bytes[14 * 10000] = 100;
@@ -431,6 +432,7 @@ TEST_F(BracketForm, PrintingListsTheGamesByRound) {
             "  C25 21\r\n@ C26 14\r\n\r\n" + dashes + "\r\n"
             "  C25\r\n @C29\r\n\r\n"
             "  C27\r\n @C28\r\n\r\n" + dashes + "\r\n");
+  EXPECT_EQ(w->report.ReportKind, "DATA");
 }
 
 TEST_F(BracketForm, ClearingAsksAndKeepsBoxNumbers) {
