@@ -215,6 +215,13 @@ struct Side {
   int BlockingDefenderCount = 0;
   std::string InjuredListText;
 
+  // Runner and receiver factors derived from line 1 at load (DeriveRatingsFromStats); never saved.
+  Arr<double, 1, kPlayersPerTeam> KeyedCorrectly{};
+  Arr<double, 1, kPlayersPerTeam> WorkhorseBonus{};
+  Arr<long, 1, kPlayersPerTeam> DoubleCoveredPct{};
+  Arr<int, 1, kPlayersPerTeam> ReceivingRacRating{};
+  Arr<int, 1, kPlayersPerTeam> ReceiverDepthClass{};
+
   // Lineups ([lineup][slot] = roster slot, 0 empty), their strength figures and the per-player
   // game tables the lineup code reads.
   Arr<Arr<int, 1, 11>, 1, 13> OffenseLineups{};
@@ -362,6 +369,11 @@ struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
   bool PlayerCardShown = false;    // the player card window is visible
   bool PlayerCardPlayingTired = false;  // its "Playing Tired" box is checked
+
+  // Windows whose being shown the team loader reads.
+  bool LeagueModelShown = false;        // the league-modelling window
+  bool PlayAnalysisBoardShown = false;  // the play analysis board
+  int PlayAnalysisFromMenu = 0;         // 1 while the board is opened from a menu
 
   // The main window's hidden team table (row 0 headings, one row per used slot); the
   // standings rank the teams' scoring by sorting it.

@@ -15,7 +15,7 @@
 namespace tf {
 namespace {
 
-struct GameSpec {
+struct GameRow {
   const char* Status;
   int Week;
   int Home;
@@ -33,17 +33,17 @@ class ScheduleTest : public ::testing::Test {
 
   static std::string StarOf(long game) { return "star of game " + std::to_string(game); }
 
-  void WriteGames(const std::vector<GameSpec>& games) {
+  void WriteGames(const std::vector<GameRow>& games) {
     ScheduleGameFile sked(*w, RecordFile::Mode::ReadWrite);
     ScheduleExtraFile sked2(*w, RecordFile::Mode::ReadWrite);
     long g = 0;
-    for (const GameSpec& spec : games) {
+    for (const GameRow& row : games) {
       ++g;
       ScheduleGameRecord rec{};
-      rec.Status = spec.Status;
-      rec.Week = spec.Week;
-      rec.HomeTeam = spec.Home;
-      rec.VisitorTeam = spec.Visitor;
+      rec.Status = row.Status;
+      rec.Week = row.Week;
+      rec.HomeTeam = row.Home;
+      rec.VisitorTeam = row.Visitor;
       rec.FormatMarker = kScheduleFormatMarker;
       sked.Write(g, rec);
       auto companion = std::make_unique<ScheduleExtraRecord>();

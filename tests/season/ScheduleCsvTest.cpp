@@ -13,7 +13,7 @@
 namespace tf {
 namespace {
 
-using test::GameSpec;
+using test::GameRow;
 using test::ScheduleWorld;
 
 ScheduleWorld Cities() {

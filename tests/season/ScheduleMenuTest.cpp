@@ -14,7 +14,7 @@
 namespace tf {
 namespace {
 
-using test::GameSpec;
+using test::GameRow;
 using test::ScheduleWorld;
 
 std::vector<long> GridGames(const World& w) {

@@ -14,7 +14,7 @@
 
 namespace tf::test {
 
-struct GameSpec {
+struct GameRow {
   const char* Status = "U";
   int Week = 1;
   int Visitor = 0;
@@ -42,23 +42,23 @@ class ScheduleWorld {
   std::string LeaguePath(const std::string& name) const { return w_->program.LeagueFolder + name; }
 
   // Appends a game record as the test gives it; returns its number.
-  long Add(const GameSpec& spec) const {
+  long Add(const GameRow& row) const {
     League& l = w_->league;
     const long g = ++l.SkedGameCount;
     ScheduleGameRecord& game = l.Schedule[g];
-    game.Status = spec.Status;
-    game.Week = spec.Week;
-    game.VisitorTeam = spec.Visitor;
-    game.HomeTeam = spec.Home;
+    game.Status = row.Status;
+    game.Week = row.Week;
+    game.VisitorTeam = row.Visitor;
+    game.HomeTeam = row.Home;
     game.VisitorCoach = "C";
     game.HomeCoach = "C";
-    game.Weekday = spec.Weekday;
-    game.ScoreText = spec.Score;
+    game.Weekday = row.Weekday;
+    game.ScoreText = row.Score;
     game.FormatMarker = kScheduleFormatMarker;
     return g;
   }
-  void AddAll(std::initializer_list<GameSpec> games) const {
-    for (const GameSpec& g : games) Add(g);
+  void AddAll(std::initializer_list<GameRow> games) const {
+    for (const GameRow& g : games) Add(g);
   }
 
  private:
