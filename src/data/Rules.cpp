@@ -1,5 +1,4 @@
 #include "data/Rules.h"
-#include "data/TeamFiles.h"
 
 #include <string>
 
@@ -7,6 +6,7 @@
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
+#include "support/Fault.h"
 #include "support/Markers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -23,13 +23,13 @@ int Year(const R& r) { return r.SeasonYear; }
 // The season year of the team loaded in game side 1.
 int SideOneSeasonYear(const World& w) { return w.sides[1].SideTeamHeader.SeasonYear; }
 
-// Loads the team of slot 1 into side 1 as far as the rules need it: its TEAMS header.
-// The full team load replaces this call once it exists.
+// Loads the team of slot 1 into side 1 with the program's team loader.
 void LoadSlotOneTeamIntoSideOne(World& w) {
+  if (w.services.TeamLoader == nullptr) Fault("no team loader is installed");
   w.scratch.TeamNumber = 1;
   w.scratch.LoopSide = 1;
   w.sides[1].SideTeamNumber = 1;
-  w.sides[1].SideTeamHeader = ReadTeamRecord(w, 1);
+  w.services.TeamLoader(w);
 }
 
 double PhotoHeightFactorFor(int photoHeightToWidth) {

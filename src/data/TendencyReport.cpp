@@ -12,6 +12,7 @@
 #include "support/RecordIO.h"
 #include "support/ReportWriter.h"
 #include "support/SeqFile.h"
+#include "support/TextLines.h"
 
 namespace tf {
 namespace {
@@ -162,14 +163,7 @@ std::vector<std::string> ReadColumn(const std::string& path) {
 // Every line of a text file, without its line end (CR LF, CR or LF).
 std::vector<std::string> ReadLines(const std::string& path) {
   const auto bytes = ReadWholeFile(path);
-  const std::string_view text(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
-    lines.emplace_back(text.substr(start, end - start));
-    start = end + (text.substr(end, 2) == "\r\n" ? 2 : 1);
-  }
-  return lines;
+  return TextLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }
 
 }  // namespace

@@ -9,6 +9,18 @@
 #include "support/Fault.h"
 
 namespace tf {
+namespace {
+
+TeamLoadProc& DefaultTeamLoaderSlot() {
+  static TeamLoadProc loader = nullptr;
+  return loader;
+}
+
+}  // namespace
+
+void SetDefaultTeamLoader(TeamLoadProc loader) { DefaultTeamLoaderSlot() = loader; }
+
+TeamLoadProc DefaultTeamLoader() { return DefaultTeamLoaderSlot(); }
 
 int ScriptedPrompter::Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon) {
   shown_.push_back({text, title});

@@ -9,6 +9,18 @@
 
 namespace tf {
 
+struct World;
+
+// Loads team TeamNumber with all its players into side LoopSide. The game library's team
+// loader is the one procedure behind it; the data layer calls it through World::services
+// where one of its own loaders needs a whole team loaded.
+using TeamLoadProc = void (*)(World&);
+
+// The team loader that every World starts with. The game library installs its loader before
+// main() runs in every program that links it; a program without it gets none (nullptr).
+void SetDefaultTeamLoader(TeamLoadProc loader);
+TeamLoadProc DefaultTeamLoader();
+
 // Answers of message boxes, with the values the program compares against.
 enum MsgResult : int { MsgOk = 1, MsgCancel = 2, MsgYes = 6, MsgNo = 7 };
 

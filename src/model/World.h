@@ -162,6 +162,18 @@ struct League {
   // How strong the draft-league teams are against a full league of their era (25..100; 1
   // when the league has none); the default defensive plan scales pass rush by it.
   int DraftTeamShare = 1;
+
+  // The league opening's tables (LoadLeague, LoadDivisionNames).
+  Arr<std::string, 1, kMaxTeams> TeamAbbreviations;  // 3 characters each
+  Arr<int, 1, kMaxTeams> TeamDivision{};
+  Arr<std::string, 1, 18> DivisionNames;
+  Arr<int, 1, kMaxTeams> CompareTeamGames{};         // won + lost + tied; above 50 counts as 0
+  Arr<long, 1, kMaxTeams> TeamListForeColors{};      // home colours of each used slot
+  Arr<long, 1, kMaxTeams> TeamListBackColors{};
+  int LeagueTeamCount = 0;
+  // True while an import, a league creation or a window that works on the league's files is
+  // under way: opening the league then reads the slot names and headers only.
+  bool LeagueBusy = false;
 };
 
 // One game side: 1 visitor, 2 home, 3 and 4 the play-analysis board and scratch.
@@ -257,6 +269,13 @@ struct Side {
   double rInt = 0;
   double rPassAve = 0;
   double rSack = 0;
+
+  // The side's passing totals that the team passer rating reads.
+  long PassAttemptsToday = 0;
+  long PassCompletionsToday = 0;
+  long PassTouchdownsToday = 0;
+  long InterceptionsThrownToday = 0;
+  long PassYardsToday = 0;
 };
 
 // Narration tables that the data store loads.
@@ -301,6 +320,8 @@ struct GameState {
   // late game), installed by the coach; filling lineups during a game needs it.
   void (*ClassifySituation)(World&) = nullptr;
 
+  // The team saver's mode.
+  std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
   // Game-launch state that the playoff commands set.
   int PlayoffGameNumber = 0;  // the bracket game being played, 0 none
   std::string ScheduledGame = "N";
@@ -378,6 +399,9 @@ struct WindowFlags {
   // The main window's hidden team table (row 0 headings, one row per used slot); the
   // standings rank the teams' scoring by sorting it.
   Table TeamGrid;
+  // The main window's hidden team-statistics grids (own totals, opponents' totals).
+  Table OffGrid;
+  Table DefGrid;
 
   // The schedule game shown in each row (from 1) of the shown week's schedule grid.
   Arr<long, 1, League::MaxScheduleGames> SkedGridGames{};
@@ -464,6 +488,7 @@ struct Services {
   Archive* Zip = nullptr;
   StandardFontCatalog HeadlessFonts;
   FontCatalog* Fonts = &HeadlessFonts;
+  TeamLoadProc TeamLoader = DefaultTeamLoader();
 
   // The league tools' statistics reset (ResetStats) of LeagueFolder, installed by the program;
   // the playoff folder's creation runs it on the new folder and fails without it.

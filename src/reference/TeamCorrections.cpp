@@ -205,7 +205,10 @@ void NormalizeTeamCity(World& w) {
   }
   w.league.CityNames[team] = header.City.Get();
   const bool exhibition = w.game.GameInProgress == "Y" && w.game.GameKind == "E";
-  if (!exhibition) WriteAllCityNames(w, w.league.CityNames);
+  // Only the team's own record: the other names in memory may not have been read yet (the
+  // rules loader loads team 1 before the league is opened), and writing them would blank the
+  // league's slot names.
+  if (!exhibition) WriteCityName(w, team, w.league.CityNames[team]);
 }
 
 // ---- the colour file -------------------------------------------------------------------------------

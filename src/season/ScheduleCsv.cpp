@@ -4,7 +4,7 @@
 
 #include "data/Schedule.h"
 #include "season/ScheduleModel.h"
-#include "season/TextLines.h"
+#include "support/TextLines.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"

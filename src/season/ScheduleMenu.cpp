@@ -7,7 +7,7 @@
 #include "data/Schedule.h"
 #include "season/ScheduleModel.h"
 #include "season/Standings.h"
-#include "season/TextLines.h"
+#include "support/TextLines.h"
 #include "support/Numbers.h"
 #include "support/ReportWriter.h"
 

@@ -215,7 +215,9 @@ TEST(LeagueFixture, RulesHoldTheSeasonAndWithTheLoaderItsDefaults) {
     EXPECT_EQ(r.SeasonYear, 1985) << load;
     EXPECT_EQ(r.LeagueType.Get(), "C") << load;
     EXPECT_EQ(r.LeagueName.Get(), "FIXTURE LEAGUE") << load;
-    EXPECT_EQ(r.RegularSeasonGames, 3) << load;
+    // Loading team 1 for the rules takes a season below 4 games as 4, and the rules loader
+    // saves that.
+    EXPECT_EQ(r.RegularSeasonGames, load ? 4 : 3) << load;
     EXPECT_EQ(r.RulesEditionStamp, kEditionYear) << load;
     EXPECT_EQ(r.QuarterMinutes, load ? 15 : 0) << load;  // a default only the loader stores
 

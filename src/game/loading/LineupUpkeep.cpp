@@ -182,8 +182,11 @@ void RefreshFieldPictures(World& w) {
   const bool ownPicture = dry == "h" + Left(city, 4) || Left(dry, 2) == "h-" || dry == Left(city, 5);
   if (!ownPicture) {
     const int gamesPlayed = h.Wins + h.Losses + h.Ties;
-    if (w.league.LeagueRules.LeagueType.Get() != "D" && (h.SeasonYear > 2014 || gamesPlayed < 11) &&
-        p.StadiumPicturesSeasonYear != h.SeasonYear) {
+    // The plan's season stamp may have reached the file (the load writes the plan) while the
+    // settings record holding the pictures it stands for was never saved: a team without a
+    // dry picture has them chosen again.
+    const bool picturesDue = p.StadiumPicturesSeasonYear != h.SeasonYear || m.HorizontalFieldFiles[1].IsBlank();
+    if (w.league.LeagueRules.LeagueType.Get() != "D" && (h.SeasonYear > 2014 || gamesPlayed < 11) && picturesDue) {
       ChooseFieldPicture(w);
     }
     if (h.SeasonYear < 1932 && p.NoHashmarkPicturesMarker != 133) {

@@ -1,4 +1,4 @@
-#include "season/TextLines.h"
+#include "support/TextLines.h"
 
 #include <algorithm>
 

@@ -1,0 +1,15 @@
+#pragma once
+// The passer rating of a team's passing totals.
+
+#include "model/World.h"
+
+namespace tf {
+
+// Rates side 1's PassAttemptsToday, PassCompletionsToday, PassTouchdownsToday,
+// InterceptionsThrownToday and PassYardsToday into CalcValue: 0 without attempts; otherwise
+// the four parts of the passer rating (completions and touchdowns capped above only,
+// interceptions not below 0, yards within 0..2.375) summed, times 16.666, rounded to one
+// decimal, never below 0.
+void TeamPassRate(World& w);
+
+}  // namespace tf
