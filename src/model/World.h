@@ -322,6 +322,7 @@ struct GameState {
 
   // The team saver's mode.
   std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
+
   // Game-launch state that the playoff commands set.
   int PlayoffGameNumber = 0;  // the bracket game being played, 0 none
   std::string ScheduledGame = "N";
