@@ -28,16 +28,21 @@ void ReadPackedBrackets(const RecordFile& file, League& l) {
   for (long b = 0; b <= kPlayoffBrackets; ++b) l.PlayoffBrackets[b] = packed.Brackets[b];
 }
 
-bool NoBracketSeeded(const League& l) {
-  for (long b = 1; b <= kPlayoffBrackets; ++b)
-    for (long s = 1; s <= 16; ++s)
-      if (l.PlayoffBrackets[b].SeedSlots[s] != 0) return false;
+// Brackets read in the current layout that hold no byte at all: the file is the older layout
+// grown past its length. Brackets that were ever saved carry their option markers, so saved
+// brackets without seeds (frozen standings before any seeding) stay as they were written.
+bool NoBracketWritten(const League& l) {
+  for (long b = 1; b <= kPlayoffBrackets; ++b) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(&l.PlayoffBrackets[b]);
+    if (std::any_of(bytes, bytes + sizeof(PlayoffBracketRecord), [](std::uint8_t c) { return c != 0; })) return false;
+  }
   return true;
 }
 
+// A game that ended 0-0 has no points but has its winner: it was played.
 bool IsSetAndUnplayed(const PlayoffBracketRecord& br, long game) {
   return br.GameHome[game] != 0 && br.GameVisitor[game] != 0 && br.GameHomeScore[game] == 0 &&
-         br.GameVisitorScore[game] == 0;
+         br.GameVisitorScore[game] == 0 && br.GameWinner[game] == 0;
 }
 
 // The teams among `teams` in the order of their seeds within the half, each once.
@@ -92,7 +97,7 @@ void LoadPlayoffs(World& w) {
     } else {
       ReadPackedBrackets(file, l);
     }
-    if (NoBracketSeeded(l)) ReadPackedBrackets(file, l);
+    if (NoBracketWritten(l)) ReadPackedBrackets(file, l);
   }
 
   if (l.PlayoffBracketIndex > kPlayoffBrackets || l.PlayoffBracketIndex <= 0) l.PlayoffBracketIndex = 1;

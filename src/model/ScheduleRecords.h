@@ -165,7 +165,7 @@ static_assert(IsRecordImage<GameScoreRecord>);
 // PLAYOFFS: one bracket of up to 16 teams and 15 games. Games 1..8 are the first round;
 // 9 and 10 the second round of seeds 1..8, 11 and 12 of seeds 9..16; 13 and 14 the halves'
 // finals; 15 the championship. Team numbers 1..192, 0 none. Entry 0 of the per-game arrays
-// is unused. A game is played when its two scores are not both 0.
+// is unused. A game is played once it has points or a winner (a 0-0 game has a winner).
 
 inline constexpr int kPlayoffBrackets = 5;
 inline constexpr int kPlayoffRecordLength = 5000;

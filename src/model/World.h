@@ -322,6 +322,16 @@ struct GameState {
 
   // The team saver's mode.
   std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
+
+  // Game-launch state that the playoff commands set.
+  int PlayoffGameNumber = 0;  // the bracket game being played, 0 none
+  std::string ScheduledGame = "N";
+  std::string InstantGame = "N";
+  std::string CallingContext;
+  std::string ScenarioMode = "N";
+  int DualMonitorShown = 0;
+  std::string AutoStepFired = "N";
+  int GameWindowClosed = 0;
 };
 
 // Situation values the computer coach classifies each snap by, and the era's run share.
@@ -397,6 +407,10 @@ struct WindowFlags {
   // The schedule game shown in each row (from 1) of the shown week's schedule grid.
   Arr<long, 1, League::MaxScheduleGames> SkedGridGames{};
   long SkedGridGameCount = 0;
+
+  // The main window's season mode label and its refresh flag.
+  std::string SeasonModeLabel;
+  std::string NewsNeedsRefresh = "N";
 };
 
 // The report viewer's state.
@@ -464,6 +478,9 @@ struct Scratch {
   int CurrentWeek = 1;
   long SkedGameIndex = 0;
   long LoopGame = 0;
+
+  // 1 only while the playoff folder's creation resets the new folder's statistics.
+  int PlayoffCreationMode = 0;
 };
 
 struct Services {
@@ -473,6 +490,10 @@ struct Services {
   StandardFontCatalog HeadlessFonts;
   FontCatalog* Fonts = &HeadlessFonts;
   TeamLoadProc TeamLoader = DefaultTeamLoader();
+
+  // The league tools' statistics reset (ResetStats) of LeagueFolder, installed by the program;
+  // the playoff folder's creation runs it on the new folder and fails without it.
+  void (*ResetLeagueStats)(World&) = nullptr;
 };
 
 // State of the game display's windows that the logic sets.

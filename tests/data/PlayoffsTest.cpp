@@ -73,6 +73,7 @@ TEST(Playoffs, ReseedingPairsTheBestSeedWithTheWorstInUnplayedGames) {
     Pairings Before;
     int ScoredGame;  // a game with points, 0 none
     Pairings After;
+    bool Scoreless = false;  // the game was played and ended 0-0: a winner but no points
   };
   const Pairings seeded = {{{4, 1}, {7, 3}, {12, 10}, {9, 15}, {5, 2}, {16, 11}}};
   const Pairings reseeded = {{{1, 7}, {3, 4}, {9, 15}, {10, 12}, {2, 5}, {11, 16}}};
@@ -82,6 +83,7 @@ TEST(Playoffs, ReseedingPairsTheBestSeedWithTheWorstInUnplayedGames) {
       {"pairing 1-3, 4-7", {{{1, 3}, {4, 7}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}, 0,
        {{{1, 7}, {3, 4}, {0, 0}, {0, 0}, {0, 0}, {0, 0}}}},
       {"game 9 played", seeded, 9, {{{4, 1}, {7, 3}, {9, 15}, {10, 12}, {2, 5}, {11, 16}}}},
+      {"game 9 played 0-0", seeded, 9, {{{4, 1}, {7, 3}, {9, 15}, {10, 12}, {2, 5}, {11, 16}}}, true},
       {"game 10 played", seeded, 10, {{{4, 1}, {7, 3}, {9, 15}, {10, 12}, {2, 5}, {11, 16}}}},
       {"game 12 played", seeded, 12, {{{1, 7}, {3, 4}, {12, 10}, {9, 15}, {2, 5}, {11, 16}}}},
       {"game 13 played", seeded, 13, {{{1, 7}, {3, 4}, {9, 15}, {10, 12}, {5, 2}, {11, 16}}}},
@@ -99,7 +101,8 @@ TEST(Playoffs, ReseedingPairsTheBestSeedWithTheWorstInUnplayedGames) {
       br.GameHome[g] = home == 0 ? 0 : TeamOfSeed(home);
       br.GameVisitor[g] = visitor == 0 ? 0 : TeamOfSeed(visitor);
     }
-    if (c.ScoredGame != 0) br.GameVisitorScore[c.ScoredGame] = 3;
+    if (c.ScoredGame != 0 && c.Scoreless) br.GameWinner[c.ScoredGame] = br.GameVisitor[c.ScoredGame];
+    if (c.ScoredGame != 0 && !c.Scoreless) br.GameVisitorScore[c.ScoredGame] = 3;
     w->league.PlayoffBracketIndex = 3;
     ReseedPlayoffBracket(*w);
     for (long g = 9; g <= 14; ++g) {
@@ -204,6 +207,18 @@ TEST(Playoffs, SavingWritesTheCurrentLayoutAndKeepsTheRestOfEachRecord) {
     EXPECT_EQ(Image(w->league.PlayoffBrackets[b]), loaded[b - 1]) << b;
     EXPECT_EQ(w->league.PlayoffBrackets[b].GameBoxNumber[15], 1000 + b) << b;
   }
+}
+
+TEST(Playoffs, BracketsWithoutSeedsKeepWhatWasSavedInThem) {
+  test::LeagueWorld w;
+  LoadPlayoffs(*w);
+  w->league.PlayoffBrackets[1].BracketWon[7] = 11;
+  w->league.PlayoffBrackets[1].BracketWildCard(2, 3) = 7;
+  SavePlayoffs(*w);
+  w->league.PlayoffBrackets.Clear();
+  LoadPlayoffs(*w);
+  EXPECT_EQ(w->league.PlayoffBrackets[1].BracketWon[7], 11);
+  EXPECT_EQ(w->league.PlayoffBrackets[1].BracketWildCard(2, 3), 7);
 }
 
 TEST(Playoffs, AMissingFileReadsAsEmptyBracketsAndIsNotCreated) {

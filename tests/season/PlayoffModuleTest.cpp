@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "data/Folders.h"
+#include "data/Playoffs.h"
+#include "data/Rules.h"
+#include "data/Schedule.h"
+#include "data/Setup.h"
+#include "data/TeamFiles.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
+#include "season/PlayoffFolder.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+// The statistics reset as the playoff creation sees it: it empties SCORES of LeagueFolder and
+// notes where and in which mode it ran.
+struct ResetSeen {
+  std::string Folder;
+  int Mode = -1;
+};
+ResetSeen gReset;
+void RecordingReset(World& w) {
+  gReset = {w.program.LeagueFolder, w.scratch.PlayoffCreationMode};
+  ReplaceFile(InLeagueFolder(w, "SCORES"), std::string());
+}
+
+LeagueRulesRecord RulesIn(const std::string& folder) {
+  LeagueRulesRecord rules{};
+  const RecordFile file(folder + "FbRules", kRulesRecordLength, RecordFile::Mode::Read);
+  file.Read(1, rules);
+  return rules;
+}
+
+bool Exists(const std::string& path) {
+  return std::filesystem::exists(std::filesystem::symlink_status(path));
+}
+
+class PlayoffModule : public ::testing::Test {
+ protected:
+  PlayoffModule() {
+    gReset = {};
+    w->services.Prompt = &prompter;
+    w->services.ResetLeagueStats = &RecordingReset;
+    LoadSetup(*w);
+    LoadRules(*w);
+    LoadLeague(*w);
+    // The regular season is over: team 1 went 3-1, a saved game and a film lie in the folder.
+    TeamRecord header = ReadTeamRecord(*w, 1);
+    header.Wins = 3;
+    header.Losses = 1;
+    WriteTeamRecord(*w, 1, header);
+    ReplaceFile(regular + "SCORES", std::string(80, 'x'));
+    ReplaceFile(regular + "GAME1.HAL", "saved");
+    ReplaceFile(regular + "game2.flm", "film");
+    LoadLeague(*w);
+  }
+
+  test::LeagueFixture league{{.Teams = 4, .PlayersPerTeam = 30}};
+  std::unique_ptr<World> w = league.MakeWorld();
+  ScriptedPrompter prompter;
+  std::string regular = league.LeagueFolder();
+  std::string playoffs = WithoutTrailingSep(regular) + "-Playoffs/";
+};
+
+TEST_F(PlayoffModule, CreatingBuildsTheFolderAndMarksTheRegularOneLast) {
+  ASSERT_TRUE(CreatePlayoffModule(*w)) << (prompter.Shown().empty() ? "" : prompter.Shown()[0].Text);
+  EXPECT_EQ(w->program.LeagueFolder, playoffs);
+  EXPECT_EQ(gReset.Folder, playoffs);
+  EXPECT_EQ(gReset.Mode, 1);
+  EXPECT_EQ(w->scratch.PlayoffCreationMode, 0);
+
+  const LeagueRulesRecord made = RulesIn(playoffs);
+  EXPECT_EQ(made.IsPlayoffLeague, 1);
+  EXPECT_EQ(made.HasPlayoffModule, 1);
+  EXPECT_EQ(Trim(made.RegularSeasonFolder.Get()), regular);
+  EXPECT_EQ(RulesIn(regular).HasPlayoffModule, 1);
+  EXPECT_EQ(RulesIn(regular).IsPlayoffLeague, 0);
+
+  EXPECT_EQ(FileLengthOrZero(playoffs + "SKED"), 0u);
+  EXPECT_EQ(FileLengthOrZero(playoffs + "SCORES"), 0u);
+  EXPECT_EQ(FileLengthOrZero(regular + "SCORES"), 80u);
+  EXPECT_FALSE(Exists(playoffs + "GAME1.HAL"));
+  EXPECT_FALSE(Exists(playoffs + "game2.flm"));
+  EXPECT_TRUE(Exists(regular + "GAME1.HAL"));
+  EXPECT_EQ(ReadWholeFile(playoffs + "TEAMS"), ReadWholeFile(regular + "TEAMS"));
+
+  LoadPlayoffs(*w);
+  const PlayoffBracketRecord& br = w->league.PlayoffBrackets[w->league.PlayoffBracketIndex];
+  EXPECT_EQ(br.BracketWon[1], 3);
+  EXPECT_EQ(br.BracketLost[1], 1);
+  EXPECT_EQ(br.BracketSeed(1, 1), w->standings.DivisionWinnerSeeds[1][1]);
+  EXPECT_NE(br.BracketSeed(1, 1), 0);
+  EXPECT_EQ(ReadGamePlan(*w, 1).UsageClassMarker, 99);
+  auto regularWorld = league.MakeWorld();
+  EXPECT_EQ(ReadGamePlan(*regularWorld, 2).UsageClassMarker, 99);
+  EXPECT_EQ(w->windows.SeasonModeLabel, "Playoffs");
+}
+
+TEST_F(PlayoffModule, AFailedCreationIsToldLeavesTheRegularFolderUnmarkedAndCanBeRetried) {
+  std::filesystem::create_directories(playoffs + "TEAMS");  // in the way of the copy
+  EXPECT_FALSE(CreatePlayoffModule(*w));
+  ASSERT_EQ(prompter.Shown().size(), 1u);
+  EXPECT_NE(prompter.Shown()[0].Text.find("TEAMS"), std::string::npos) << prompter.Shown()[0].Text;
+  EXPECT_EQ(w->program.LeagueFolder, regular);
+  EXPECT_EQ(RulesIn(regular).HasPlayoffModule, 0);
+  EXPECT_EQ(w->league.LeagueRules.HasPlayoffModule, 0);
+
+  std::filesystem::remove(playoffs + "TEAMS");
+  EXPECT_TRUE(CreatePlayoffModule(*w));
+  EXPECT_EQ(RulesIn(regular).HasPlayoffModule, 1);
+
+}
+
+TEST_F(PlayoffModule, WithoutTheStatisticsResetNothingIsMarked) {
+  w->services.ResetLeagueStats = nullptr;
+  EXPECT_FALSE(CreatePlayoffModule(*w));
+  EXPECT_EQ(prompter.Shown().size(), 1u);
+  EXPECT_EQ(w->program.LeagueFolder, regular);
+  EXPECT_EQ(RulesIn(regular).HasPlayoffModule, 0);
+  EXPECT_NE(RulesIn(playoffs).IsPlayoffLeague, 1);
+}
+
+TEST_F(PlayoffModule, TheSeasonLabelSwitchesBetweenTheTwoFolders) {
+  // Unplayed games: answering No stays in the regular season.
+  prompter.Expect(MsgNo);
+  SeasonModeLabel_Click(*w);
+  EXPECT_EQ(w->program.LeagueFolder, regular);
+  EXPECT_EQ(prompter.Shown().back().Text, "There are unplayed games on the schedule. Continue?");
+
+  // Yes, then Yes to creating the folder.
+  prompter.Expect(MsgYes);
+  prompter.Expect(MsgYes);
+  SeasonModeLabel_Click(*w);
+  EXPECT_EQ(prompter.Shown().back().Text, "A playoff module does not exist for this league. Create it now?");
+  EXPECT_EQ(w->program.LeagueFolder, playoffs);
+
+  SeasonModeLabel_Click(*w);  // back, without a question
+  EXPECT_EQ(w->program.LeagueFolder, regular);
+  EXPECT_EQ(w->league.LeagueRules.IsPlayoffLeague, 0);
+  EXPECT_EQ(w->windows.SeasonModeLabel, "Regular Season");
+
+  prompter.Expect(MsgYes);  // the unplayed games again; the folder exists now
+  SeasonModeLabel_Click(*w);
+  EXPECT_EQ(w->program.LeagueFolder, playoffs);
+  EXPECT_EQ(w->league.LeagueRules.IsPlayoffLeague, 1);
+}
+
+TEST_F(PlayoffModule, ThePlayoffCommandsNeedAPlayoffFolder) {
+  struct Case {
+    bool (*Command)(World&);
+    const char* Refusal;  // in the regular folder
+  };
+  const Case cases[] = {
+      {&ScheduledPlayoffGamesChartMenu_Click, "The current season folder is not a playoff folder!"},
+      {&ScheduledPlayoffGamesMenu_Click, "The current season folder is not a playoff folder!"},
+      {&UnscheduledPlayoffGamesMenu_Click, "The current season folder is not a playoff folder!"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(c.Command(*w));
+    EXPECT_EQ(prompter.Shown().back().Text, c.Refusal);
+  }
+  prompter.Expect(MsgNo);
+  CreatePlayoffFolderMenu_Click(*w);
+  ASSERT_TRUE(CreatePlayoffModule(*w));
+  // The label still reads "Regular Season" although the folder is the playoffs'.
+  w->windows.SeasonModeLabel = "Regular Season";
+  EXPECT_FALSE(UnscheduledPlayoffGamesMenu_Click(*w));
+  EXPECT_EQ(prompter.Shown().back().Text, "You must switch to Playoff Mode before starting the playoffs!");
+  ShowSeasonMode(*w);
+  EXPECT_TRUE(UnscheduledPlayoffGamesMenu_Click(*w));
+  EXPECT_EQ(w->game.GameKind, "L");
+  EXPECT_EQ(w->game.PlayoffGame, "Y");
+  EXPECT_TRUE(ScheduledPlayoffGamesChartMenu_Click(*w));
+  EXPECT_EQ(w->game.GameKind, "E");
+
+  CreatePlayoffFolderMenu_Click(*w);
+  EXPECT_EQ(prompter.Shown().back().Text, "This is a playoff module!");
+}
+
+}  // namespace
+}  // namespace tf
