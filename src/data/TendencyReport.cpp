@@ -188,7 +188,7 @@ void WriteTendencyReport(World& w) {
   report.EndLine();
   for (std::size_t i = 0; i < kColumnLines; ++i)
     report.Print({columns[0][i], Tab{kSecondColumn}, columns[1][i], Tab{kThirdColumn}, columns[2][i]});
-  const std::string reportPath = InLeagueFolder(w, kTendencyReportFileName);
+  const std::string reportPath = InLeagueFolder(w, kReportWorkFileName);
   report.SaveTo(reportPath);
 
   w.report.ReportLines = ReadLines(reportPath);

@@ -10,8 +10,6 @@ namespace tf {
 inline constexpr const char* kOffenseTendencyFileName = "TEMPOFF";
 inline constexpr const char* kRunCallingTendencyFileName = "TEMPOFFSPECIAL";
 inline constexpr const char* kDefenseTendencyFileName = "TEMPDEF";
-// The report, written in the league folder.
-inline constexpr const char* kTendencyReportFileName = "TEMPKVX.TXT";
 
 // Writes the scouting report of the team loaded into side LoopSide from the play-call
 // counters of its TeamMisc entry: the season's (StatLineMode 2) or the current game's (3).

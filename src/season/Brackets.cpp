@@ -17,8 +17,6 @@
 namespace tf {
 namespace {
 
-// The report text every report command writes for the viewer.
-constexpr const char* kReportFileName = "TEMPKVX.TXT";
 constexpr int kHalfSeeds = 8;
 constexpr int kBracketScoreMax = 255;
 constexpr long kBoxMarkerRecordLength = 10000;
@@ -406,7 +404,7 @@ bool PlayoffBracketForm::ShowBoxScore(int game) {
   }
   ReportWriter out;
   for (const std::string& line : lines) out.Print({line});
-  const std::string report = InLeagueFolder(w_, kReportFileName);
+  const std::string report = InLeagueFolder(w_, kReportWorkFileName);
   try {
     out.SaveTo(report);
   } catch (const IoError& e) {
@@ -451,7 +449,7 @@ void PlayoffBracketForm::Command2_Click() {
 }
 
 void PlayoffBracketForm::PrintBracketsCommand_Click() {
-  const std::string path = InLeagueFolder(w_, kReportFileName);
+  const std::string path = InLeagueFolder(w_, kReportWorkFileName);
   try {
     ReplaceFile(path, BracketReportText(w_, Shown()));
   } catch (const IoError& e) {

@@ -71,7 +71,7 @@ void PrintScheduleReport(World& w) {
     }
     report.EndLine();
   }
-  const std::string path = InLeagueFolder(w, kScheduleReportFileName);
+  const std::string path = InLeagueFolder(w, kReportWorkFileName);
   report.SaveTo(path);
   w.report.ReportKind = kScheduleReportKind;
   w.report.WorkFilePath = path;

@@ -21,7 +21,6 @@ namespace tf {
 
 inline constexpr const char* kScheduleMenuCaption = "Schedule Menu";
 inline constexpr const char* kScheduleReportKind = "SCHEDULE";
-inline constexpr const char* kScheduleReportFileName = "TEMPKVX.TXT";
 
 // Columns of the week grid and their share of the grid's width.
 enum ScheduleGridColumn : long { kDayColumn, kVisitorColumn, kVisitorCoachColumn, kHomeColumn, kHomeCoachColumn, kScoreColumn };

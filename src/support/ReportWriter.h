@@ -21,6 +21,9 @@
 
 namespace tf {
 
+// The work file every report command writes in the league folder for the report viewer.
+inline constexpr const char* kReportWorkFileName = "TEMPKVX.TXT";
+
 struct Tab {
   long column;
 };

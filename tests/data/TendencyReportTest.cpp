@@ -9,6 +9,7 @@
 #include "data/Formations.h"
 #include "fixtures/LeagueWorld.h"
 #include "support/RecordIO.h"
+#include "support/ReportWriter.h"
 
 namespace tf {
 namespace {
@@ -150,7 +151,7 @@ TEST_F(TendencyReportTest, LaysTheThreeColumnsOfTheSeasonSideBySide) {
   expected.resize(52, std::string(52, ' '));  // the rest of the 50 rows: blank columns
   std::string file;
   for (const auto& line : expected) file += line + "\r\n";
-  const auto bytes = ReadWholeFile(w_->program.LeagueFolder + kTendencyReportFileName);
+  const auto bytes = ReadWholeFile(w_->program.LeagueFolder + kReportWorkFileName);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), file);
   EXPECT_EQ(w_->report.ReportLines, expected);
 
