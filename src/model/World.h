@@ -360,6 +360,15 @@ struct PlayState {
   int GameTemperature = 70;        // degrees
   int StoppageRest = 0;            // 1 while a fatigue update stands for a stoppage
 
+  // Run and pass plays counted since start-up, all and from the shotgun or pistol, for the
+  // formation report; a new draft league's statistics reset zeroes them.
+  long PlayTally = 0;
+  long ShotgunPlayTally = 0;
+  long RunPlayTally = 0;
+  long ShotgunRunTally = 0;
+  long PassPlayTally = 0;
+  long ShotgunPassTally = 0;
+
   // Fatigue [side 1..2][roster slot 1..100].
   template <typename T>
   using PerPlayer = Arr<Arr<T, 1, kPlayersPerTeam>, 1, 2>;
@@ -490,10 +499,6 @@ struct Services {
   StandardFontCatalog HeadlessFonts;
   FontCatalog* Fonts = &HeadlessFonts;
   TeamLoadProc TeamLoader = DefaultTeamLoader();
-
-  // The league tools' statistics reset (ResetStats) of LeagueFolder, installed by the program;
-  // the playoff folder's creation runs it on the new folder and fails without it.
-  void (*ResetLeagueStats)(World&) = nullptr;
 };
 
 // State of the game display's windows that the logic sets.

@@ -16,6 +16,7 @@
 #include "data/Rules.h"
 #include "data/Schedule.h"
 #include "data/Setup.h"
+#include "leaguetools/TeamLoop.h"
 #include "data/TeamFiles.h"
 #include "support/Fault.h"
 #include "support/Paths.h"
@@ -148,20 +149,8 @@ void CarryPlayoffUsage(World& w) {
   const int team = side.SideTeamNumber;
   if (team < 1 || team > kMaxTeams) IndexFault(team, 1, kMaxTeams);
   GamePlanRecord& plan = w.league.GamePlans[team];
-  const TeamRecord& header = side.SideTeamHeader;
-  const int teamGames = header.Wins + header.Losses + header.Ties;
   plan.UsageClassMarker = 99;
-  for (int p = 1; p <= kPlayersPerTeam; ++p) {
-    const StatLine& line = side.StatLines[2][p];
-    plan.RegularSeasonGamesMissed[p] = std::max(teamGames - static_cast<int>(line.Games), 0);
-    plan.CarriedRushAttempts[p] = line.RushAttempts.Get();
-    plan.CarriedReceptions[p] = line.Receptions.Get();
-    plan.CarriedPassAttempts[p] = line.PassAttempts.Get();
-    plan.RegularSeasonKickReturns[p] = line.KickReturns.Get();
-    plan.CarriedPuntReturns[p] = line.PuntReturns.Get();  // a byte: larger counts saturate
-    plan.CarriedPunts[p] = line.Punts.Get();
-    plan.CarriedFieldGoalAttempts[p] = line.FieldGoalsAttempted.Get();
-  }
+  CopyRegularSeasonUsage(side, plan);
 }
 
 }  // namespace tf

@@ -11,6 +11,8 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "leaguetools/LeagueResets.h"
+#include "leaguetools/TeamLoop.h"
 #include "season/PlayoffFolder.h"
 #include "season/Standings.h"
 #include "season/TeamGrid.h"
@@ -64,16 +66,8 @@ void MarkHasPlayoffModule(const std::string& folder) {
 
 // Each used team keeps its regular-season usage in its game plan.
 void CarryUsageOfEveryTeam(World& w) {
-  for (int t = 1; t <= kMaxTeams; ++t) {
-    if (Trim(w.league.CityNames[t]).empty()) continue;
-    w.game.GameInProgress = "N";
-    w.scratch.LoopSide = 1;
-    w.scratch.TeamNumber = t;
-    w.sides[1].SideTeamNumber = t;
-    LoadTeam(w);
-    CarryPlayoffUsage(w);
-    SaveTeam(w);
-  }
+  w.game.GameInProgress = "N";
+  ForEachTeamInUse(w, LineupSave::FromSide, [&](Side&) { CarryPlayoffUsage(w); });
 }
 
 // The regular-season records and the playoff picture are frozen into the shown bracket.
@@ -236,9 +230,8 @@ bool CreatePlayoffModule(World& w) {
     SetProgress(w, 2);
     SetProgress(w, 3);
 
-    if (w.services.ResetLeagueStats == nullptr) throw IoError("The league statistics cannot be reset here.");
     w.scratch.PlayoffCreationMode = 1;
-    w.services.ResetLeagueStats(w);
+    ResetStats(w);
     w.scratch.PlayoffCreationMode = 0;
     SetProgress(w, 4);
 

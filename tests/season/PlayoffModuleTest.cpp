@@ -11,6 +11,8 @@
 #include "data/TeamFiles.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
+#include "game/loading/LoadTeam.h"
+#include "game/loading/SaveTeam.h"
 #include "season/PlayoffFolder.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -18,18 +20,6 @@
 
 namespace tf {
 namespace {
-
-// The statistics reset as the playoff creation sees it: it empties SCORES of LeagueFolder and
-// notes where and in which mode it ran.
-struct ResetSeen {
-  std::string Folder;
-  int Mode = -1;
-};
-ResetSeen gReset;
-void RecordingReset(World& w) {
-  gReset = {w.program.LeagueFolder, w.scratch.PlayoffCreationMode};
-  ReplaceFile(InLeagueFolder(w, "SCORES"), std::string());
-}
 
 LeagueRulesRecord RulesIn(const std::string& folder) {
   LeagueRulesRecord rules{};
@@ -45,9 +35,7 @@ bool Exists(const std::string& path) {
 class PlayoffModule : public ::testing::Test {
  protected:
   PlayoffModule() {
-    gReset = {};
     w->services.Prompt = &prompter;
-    w->services.ResetLeagueStats = &RecordingReset;
     LoadSetup(*w);
     LoadRules(*w);
     LoadLeague(*w);
@@ -56,10 +44,22 @@ class PlayoffModule : public ::testing::Test {
     header.Wins = 3;
     header.Losses = 1;
     WriteTeamRecord(*w, 1, header);
+    // Its quarterback played two of the four games and ran 30 times.
+    LoadSide(1);
+    w->sides[1].StatLines[2][1].Games = 2;
+    w->sides[1].StatLines[2][1].RushAttempts = 30;
+    SaveTeam(*w);
     ReplaceFile(regular + "SCORES", std::string(80, 'x'));
     ReplaceFile(regular + "GAME1.HAL", "saved");
     ReplaceFile(regular + "game2.flm", "film");
     LoadLeague(*w);
+  }
+
+  void LoadSide(int team) {
+    w->scratch.TeamNumber = team;
+    w->scratch.LoopSide = 1;
+    w->sides[1].SideTeamNumber = team;
+    LoadTeam(*w);
   }
 
   test::LeagueFixture league{{.Teams = 4, .PlayersPerTeam = 30}};
@@ -72,8 +72,6 @@ class PlayoffModule : public ::testing::Test {
 TEST_F(PlayoffModule, CreatingBuildsTheFolderAndMarksTheRegularOneLast) {
   ASSERT_TRUE(CreatePlayoffModule(*w)) << (prompter.Shown().empty() ? "" : prompter.Shown()[0].Text);
   EXPECT_EQ(w->program.LeagueFolder, playoffs);
-  EXPECT_EQ(gReset.Folder, playoffs);
-  EXPECT_EQ(gReset.Mode, 1);
   EXPECT_EQ(w->scratch.PlayoffCreationMode, 0);
 
   const LeagueRulesRecord made = RulesIn(playoffs);
@@ -89,7 +87,14 @@ TEST_F(PlayoffModule, CreatingBuildsTheFolderAndMarksTheRegularOneLast) {
   EXPECT_FALSE(Exists(playoffs + "GAME1.HAL"));
   EXPECT_FALSE(Exists(playoffs + "game2.flm"));
   EXPECT_TRUE(Exists(regular + "GAME1.HAL"));
-  EXPECT_EQ(ReadWholeFile(playoffs + "TEAMS"), ReadWholeFile(regular + "TEAMS"));
+  // The playoffs start from cleared statistics; the regular season keeps its own.
+  EXPECT_EQ(ReadTeamRecord(*w, 1).Wins, 0);
+  EXPECT_EQ(ReadTeamRecord(*w, 1).City.Get(), ReadTeamRecord(*league.MakeWorld(), 1).City.Get());
+  LoadSide(1);
+  EXPECT_EQ(w->sides[1].StatLines[2][1].RushAttempts, 0);
+  const GamePlanRecord plan = ReadGamePlan(*w, 1);
+  EXPECT_EQ(plan.CarriedRushAttempts[1], 30);
+  EXPECT_EQ(plan.RegularSeasonGamesMissed[1], 2);
 
   LoadPlayoffs(*w);
   const PlayoffBracketRecord& br = w->league.PlayoffBrackets[w->league.PlayoffBracketIndex];
@@ -118,13 +123,18 @@ TEST_F(PlayoffModule, AFailedCreationIsToldLeavesTheRegularFolderUnmarkedAndCanB
 
 }
 
-TEST_F(PlayoffModule, WithoutTheStatisticsResetNothingIsMarked) {
-  w->services.ResetLeagueStats = nullptr;
+TEST_F(PlayoffModule, AFailedStatisticsResetMarksNothingAndCanBeRetried) {
+  // The injury history cannot be emptied: a folder stands in its place.
+  std::filesystem::create_directories(playoffs + "FBInjuryHistory.txt");
   EXPECT_FALSE(CreatePlayoffModule(*w));
   EXPECT_EQ(prompter.Shown().size(), 1u);
   EXPECT_EQ(w->program.LeagueFolder, regular);
   EXPECT_EQ(RulesIn(regular).HasPlayoffModule, 0);
-  EXPECT_NE(RulesIn(playoffs).IsPlayoffLeague, 1);
+  EXPECT_EQ(w->league.LeagueRules.HasPlayoffModule, 0);
+
+  std::filesystem::remove(playoffs + "FBInjuryHistory.txt");
+  EXPECT_TRUE(CreatePlayoffModule(*w));
+  EXPECT_EQ(RulesIn(regular).HasPlayoffModule, 1);
 }
 
 TEST_F(PlayoffModule, TheSeasonLabelSwitchesBetweenTheTwoFolders) {

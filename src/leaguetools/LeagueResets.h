@@ -1,0 +1,39 @@
+#pragma once
+// The league resets of the league tools: the statistics reset that starts a replayed season
+// over, the injury rest of every player, and the clearing of a record book. They show nothing;
+// their callers tell the user and reload the league afterwards.
+
+#include "model/World.h"
+
+namespace tf {
+
+// Starts the replayed season of LeagueFolder over (the league's city names must be loaded):
+// every replay statistic of every player and team, the results, box scores, leaders, scouting
+// histories, the injury history and the schedule's played state are cleared; the real-life
+// statistics, rosters, ratings and settings stay. A regular league loses its playoff-folder
+// link; the bracket file is deleted unless PlayoffCreationMode is 1, in which mode each
+// player's regular-season figures are first kept in his team's game plan and his game-day
+// list is cleared. With StatLineMode 2 on entry the formation tallies are zeroed too.
+//
+// Ends in the program folder with side 1 holding the last team; the in-memory team settings
+// and headers are stale until the league is reloaded. Throws IoError when the rules, the
+// injury history, a team or its records cannot be read or written (teams already done stay
+// reset); the clearing of the bracket, box-score, report and schedule files ignores errors.
+void ResetStats(World& w);
+
+// The "Weeks Off" choices: list index 0 "None", 1..20 that many weeks, 21 "Delete All
+// Injuries".
+inline constexpr int kDeleteAllInjuriesIndex = 21;
+
+// Rests every player of every team in use for weeksListIndex league games (injuries shortened
+// by that many games); with deleteAllInjuries, or index 21, every injury is deleted, a player
+// without real-life games and with a multi-game durability below 2 becomes inactive ("I/A")
+// and one with real-life games active. Also raises the 1955 defenders' lowest ratings. Each
+// team is saved with its stored lineups. Throws IoError as the all-teams loop does.
+void WEEKSOFF(World& w, int weeksListIndex, bool deleteAllInjuries);
+
+// Clears the record book of RecordsFolder: every mark 0, every holder, team and date blank.
+// Throws IoError when the book cannot be read or written.
+void ResetRecords(World& w);
+
+}  // namespace tf
