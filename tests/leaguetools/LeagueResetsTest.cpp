@@ -6,10 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "data/DataFolders.h"
 #include "data/LeagueRecords.h"
-#include "data/PlayerFiles.h"
-#include "data/Playoffs.h"
 #include "data/Rules.h"
 #include "data/Schedule.h"
 #include "data/Setup.h"
@@ -47,11 +44,7 @@ class LeagueResets : public ::testing::Test {
   // Loads a team into side 1, lets change alter it and saves it.
   template <typename Change>
   void Edit(int team, Change change) {
-    w->scratch.TeamNumber = team;
-    w->scratch.LoopSide = 1;
-    w->sides[1].SideTeamNumber = team;
-    LoadTeam(*w);
-    change(w->sides[1]);
+    change(Loaded(team));
     SaveTeam(*w);
   }
   Side& Loaded(int team) {
