@@ -9,6 +9,7 @@
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/ScheduleFiles.h"
+#include "data/TeamFiles.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 
@@ -22,7 +23,7 @@ constexpr int kLastWeek = 50;
 // league team.
 bool IsEmptySlot(const World& w, int team) {
   if (team < 1 || team > kMaxTeams) return true;
-  return Trim(w.league.CityNames[team]).empty();
+  return !IsUsedSlot(w, team);
 }
 
 bool HasEmptyTeamSlot(const World& w, const ScheduleGameRecord& game) {

@@ -4,6 +4,7 @@
 
 #include "data/CoachPassword.h"
 #include "data/Folders.h"
+#include "support/Numbers.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -49,6 +50,8 @@ TeamMiscRecord ReadTeamMiscRecord(const World& w, int team) {
 void WriteTeamMiscRecord(const World& w, int team, const TeamMiscRecord& rec) {
   WriteTeamRecordOf(w, kTeamMiscFile, team, rec);
 }
+
+bool IsUsedSlot(const World& w, int slot) { return !Trim(w.league.CityNames[slot]).empty(); }
 
 std::string ReadCityName(const World& w, int team) {
   CityRecord rec;

@@ -37,6 +37,9 @@ void WriteTeamRecord(const World& w, int team, const TeamRecord& rec);
 TeamMiscRecord ReadTeamMiscRecord(const World& w, int team);
 void WriteTeamMiscRecord(const World& w, int team, const TeamMiscRecord& rec);
 
+// A team slot (1..192) is in use when its loaded city name is not blank.
+bool IsUsedSlot(const World& w, int slot);
+
 // The slot's city name, right-trimmed; blank for a free slot.
 std::string ReadCityName(const World& w, int team);
 void WriteCityName(const World& w, int team, std::string_view name);

@@ -58,8 +58,6 @@ constexpr const char* kScoresFileName = "SCORES";
 constexpr long kScoreBytesPerGame = 80;
 constexpr std::uint64_t kLongestEmptyBoxScore = 10;
 
-bool InUse(const World& w, int team) { return !Trim(w.league.CityNames[team]).empty(); }
-
 void ForgetPlayoffFolder(World& w) {
   LoadRules(w);
   LeagueRulesRecord& rules = w.league.LeagueRules;
@@ -95,13 +93,13 @@ void ResetPlayers(World& w, Side& side) {
 
 void ResetTeamRecords(World& w) {
   for (int t = 1; t <= kMaxTeams; ++t) {
-    if (!InUse(w, t)) continue;
+    if (!IsUsedSlot(w, t)) continue;
     TeamMiscRecord misc = ReadTeamMiscRecord(w, t);
     ZeroBytes(misc, kTeamMiscReplayCounters);
     WriteTeamMiscRecord(w, t, misc);
   }
   for (int t = 1; t <= kMaxTeams; ++t) {
-    if (!InUse(w, t)) continue;
+    if (!IsUsedSlot(w, t)) continue;
     TeamRecord header = ReadTeamRecord(w, t);
     ZeroBytes(header, kTeamHeaderResults);
     WriteTeamRecord(w, t, header);

@@ -4,13 +4,13 @@
 
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
-#include "support/Numbers.h"
+#include "data/TeamFiles.h"
 
 namespace tf {
 
 void ForEachTeamInUse(World& w, LineupSave save, const std::function<void(Side&)>& change) {
   for (int t = 1; t <= kMaxTeams; ++t) {
-    if (Trim(w.league.CityNames[t]).empty()) continue;
+    if (!IsUsedSlot(w, t)) continue;
     w.scratch.TeamNumber = t;
     w.scratch.LoopSide = 1;
     w.sides[1].SideTeamNumber = t;

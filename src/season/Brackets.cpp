@@ -232,7 +232,7 @@ void PlayoffBracketForm::DisplayGames() {
   League& l = w_.league;
   std::vector<int> teams;
   for (int t = 1; t <= kMaxTeams; ++t)
-    if (!Trim(l.CityNames[t]).empty()) teams.push_back(t);
+    if (IsUsedSlot(w_, t)) teams.push_back(t);
   ExchangeSort(
       0, static_cast<long>(teams.size()) - 1,
       [&](long a, long b) { return l.CityNames[teams[a]] < l.CityNames[teams[b]]; },

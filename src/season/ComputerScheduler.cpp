@@ -4,6 +4,7 @@
 #include <array>
 #include <vector>
 
+#include "data/TeamFiles.h"
 #include "season/Standings.h"
 #include "support/Numbers.h"
 #include "support/Random.h"

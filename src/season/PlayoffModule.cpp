@@ -76,7 +76,7 @@ void FreezeStandings(World& w) {
   LoadPlayoffs(w);
   PlayoffBracketRecord& shown = l.PlayoffBrackets[l.PlayoffBracketIndex];
   for (int t = 1; t <= kMaxTeams; ++t) {
-    const bool used = !Trim(l.CityNames[t]).empty();
+    const bool used = IsUsedSlot(w, t);
     const TeamRecord header = used ? ReadTeamRecord(w, t) : TeamRecord{};
     shown.BracketWon[t] = header.Wins.Get();
     shown.BracketLost[t] = header.Losses.Get();

@@ -1,5 +1,6 @@
 #include "season/PlayoffSeeding.h"
 
+#include "data/TeamFiles.h"
 #include "season/Standings.h"
 #include "season/TieBreaks.h"
 

@@ -5,6 +5,7 @@
 
 #include "data/Folders.h"
 #include "data/Schedule.h"
+#include "data/TeamFiles.h"
 #include "season/ScheduleModel.h"
 #include "season/Standings.h"
 #include "support/TextLines.h"

@@ -265,8 +265,6 @@ double WinningShare(double won, double lost, double tied, double whenNoGames) {
 WonLostTied SeasonRecordOf(const TeamRecord& team) { return {team.Wins, team.Losses, team.Ties}; }
 WonLostTied RealRecordOf(const TeamMiscRecord& misc) { return {misc.RealWins, misc.RealLosses, misc.RealTies}; }
 
-bool IsUsedSlot(const World& w, int slot) { return !Trim(w.league.CityNames[slot]).empty(); }
-
 void RankTeamStandings(World& w) {
   StandingsState& s = w.standings;
   s.WildCardOrder.Clear();

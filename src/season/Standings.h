@@ -35,9 +35,6 @@ struct WonLostTied {
 WonLostTied SeasonRecordOf(const TeamRecord& team);
 WonLostTied RealRecordOf(const TeamMiscRecord& misc);
 
-// A slot whose city name is blank is free and takes part in nothing.
-bool IsUsedSlot(const World& w, int slot);
-
 // Recomputes the standings. Clears DivisionOrder, DivisionWinnerSeeds and WildCardOrder and
 // stops there while TeamGrid has fewer than 10 columns. Otherwise ranks the grid's scoring
 // (leaving TeamGrid sorted on "OPP/Game"), reads TEAMS and TEAMMISC of every used slot (the

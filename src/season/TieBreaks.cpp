@@ -6,6 +6,7 @@
 #include <limits>
 #include <optional>
 
+#include "data/TeamFiles.h"
 #include "season/Standings.h"
 
 namespace tf {
