@@ -10,7 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "model/EngineServices.h"
+#include "model/GameStates.h"
 #include "model/LeagueFileRecords.h"
+#include "model/Limits.h"
 #include "model/PlayerRecords.h"
 #include "model/RulesRecord.h"
 #include "model/ScheduleRecords.h"
@@ -25,12 +28,6 @@
 namespace tf {
 
 struct World;
-
-constexpr int kEditionYear = 2023;
-constexpr int kMaxTeams = 192;
-constexpr int kTransferSlot = 193;
-constexpr int kPlayersPerTeam = 100;
-constexpr int kMaxParks = 3000;
 
 // League era tables [league row 1..2][season 1900..2100], rebuilt at every LoadSetup.
 struct EraTables {
@@ -117,6 +114,24 @@ struct Program {
   // The random source: the generator, unless a test puts a scripted source in its place.
   Generator RandomGenerator;
   RandomSource* Random = &RandomGenerator;
+
+  // --- group: flow ---
+
+  // --- group: scrimmage ---
+
+  // --- group: pass ---
+
+  // --- group: run ---
+
+  // --- group: rules ---
+
+  // --- group: kicks ---
+
+  // --- group: coach ---
+
+  // --- group: narration ---
+
+  // --- group: completion ---
 };
 
 // The league of the league folder: rules, team records of every slot, records, draft log.
@@ -174,6 +189,24 @@ struct League {
   // True while an import, a league creation or a window that works on the league's files is
   // under way: opening the league then reads the slot names and headers only.
   bool LeagueBusy = false;
+
+  // --- group: flow ---
+
+  // --- group: scrimmage ---
+
+  // --- group: pass ---
+
+  // --- group: run ---
+
+  // --- group: rules ---
+
+  // --- group: kicks ---
+
+  // --- group: coach ---
+
+  // --- group: narration ---
+
+  // --- group: completion ---
 };
 
 // One game side: 1 visitor, 2 home, 3 and 4 the play-analysis board and scratch.
@@ -276,123 +309,116 @@ struct Side {
   long PassTouchdownsToday = 0;
   long InterceptionsThrownToday = 0;
   long PassYardsToday = 0;
-};
 
-// Narration tables that the data store loads.
-struct NarrationState {
-  Arr<std::string, 1, 200> DefaultPhrases;
-  Arr<Arr<std::string, 1, 200>, 1, 20> PhraseTable;  // [line 1..20][category 1..200]
+  // The side's totals of the game being played, zero at its start and raised play by play
+  // (the statistics, the clock, the kicks), or summed over the players' game lines by the
+  // stat sheets; the record book, the box score and the game's end read them.
+  long RushAttemptsToday = 0;
+  long TeamRushYards = 0;
+  long TeamRushTouchdowns = 0;
+  long SackedToday = 0;
+  long GameSackYardsLost = 0;
+  long FumblesToday = 0;
+  long FumblesLostToday = 0;
+  long TurnoversToday = 0;         // lost fumbles and interceptions thrown
+  long InterceptionsToday = 0;     // made by the side's defence
+  long InterceptionReturnYardsToday = 0;
+  long GameSafeties = 0;
+  long SideScrimmagePlays = 0;
+  long OffensiveSnapCount = 0;
+  long FirstDownsToday = 0;
+  long PenaltiesToday = 0;
+  long PenaltyYardsToday = 0;
+  long ThirdDownAttempts = 0;
+  long ThirdDownConversions = 0;
+  long FourthDownAttempts = 0;
+  long FourthDownConversions = 0;
+  long NetOffenseYards = 0;        // as last computed by the box-score summary
+  long GameKickReturns = 0;
+  long GameKickReturnYards = 0;
+  long GamePuntReturns = 0;
+  long GamePuntReturnYards = 0;
+  long GamePunts = 0;
+  long GamePuntYards = 0;
+  long GameFieldGoalAttempts = 0;
+  long GameFieldGoalsMade = 0;
+  long GameExtraPointAttempts = 0;
+  long GameExtraPointsMade = 0;
+  // Summed over the players' lines by the stat sheets.
+  long TeamRushFirstDowns = 0;
+  long TeamRuns10Plus = 0;
+  long TeamRecFirstDowns = 0;
+  long TeamReceptions = 0;
+  long TeamRecDrops = 0;
+  long TeamPassTargets = 0;
+  long TeamReceivingYards = 0;
+  long TeamRec25Plus = 0;
+  long TeamReceivingTouchdowns = 0;
+  long TeamBadPasses = 0;
+  long TeamPasses25Plus = 0;
+  long TeamFairCatches = 0;
+  long TeamPuntReturnTouchdowns = 0;
+  long TeamKickReturnTouchdowns = 0;
+  long TeamTackles = 0;
+  long TeamSacks = 0;
+  long TeamPassesDefensed = 0;
+  long TeamHurries = 0;
+  long TeamStuffs = 0;
+  long TeamInterceptions = 0;
+  long TeamInterceptionYards = 0;
+  long TeamInterceptionTouchdowns = 0;
+  long TeamFumbleRecoveries = 0;
+  long TeamFumbleReturnTouchdowns = 0;
+  long TeamLongestReception = 0;
+  long TeamLongestRun = 0;
+  long TeamLongestPass = 0;
+  long TeamLongestPuntReturn = 0;
+  long TeamLongestKickReturn = 0;
+  long TeamLongestInterceptionReturn = 0;
 
-  // The narration of the current play: lines 1..PbpLineCount, each with its colour code
-  // (0 plain, 1 acting team, 99 neutral, 100 + side) and the side and lineup slot of a player
-  // hurt on that line or leaving on it (0 none).
-  Arr<std::string, 1, 49> PlayTextLines;
-  Arr<int, 1, 49> PlayTextLineTeam{};
-  int PbpLineCount = 0;
-  Arr<int, 1, 49> PbpHurtSide{};
-  Arr<int, 1, 49> PbpHurtSlot{};
-  Arr<int, 1, 49> PbpInjurySide{};
-  Arr<int, 1, 49> PbpInjurySlot{};
-  Arr<std::string, 1, 20> SpeechParts;  // pieces for the spoken narrator; 16 the hurt line
-};
+  // The side's play mix of the game being played (not counting category calls).
+  long GameOffensePlays = 0;
+  long GameRunPlays = 0;
+  long GamePassPlays = 0;
+  Arr<long, 1, 4> GameRunsByKind{};          // 1 trap, 2 off tackle, 3 sweep, 4 pitch or quick
+  Arr<long, 1, 5> PassRouteCounts{};         // 1 hitch, 2 slant, 3 cross, 4 fly, 5 out/flat/quick
+  Arr<Arr<long, 1, 5>, 1, 5> GamePassesByDepth{};  // [route kind][depth 1 screen .. 5 bomb]
 
-// The game in progress (the engine's state grows here).
-struct GameState {
-  std::string GameInProgress = "N";
-  std::string GameKind;  // "E" exhibition, "L" league
-  std::string PlayoffGame = "N";
-  std::string ResumedGame = "N";
-  int DepthChartsRebuilt = 0;
-  int FavoredSide = 0;
-  long PointSpread = 0;
+  // The game-day roster count of the side's team.
+  int ActiveCount = 0;
+  int GameDayActiveCount = 0;
+  int PlayerListCount = 0;
+  Arr<double, 1, kPlayersPerTeam> PlayerPay{};
+  double PayrollTotal = 0;
+  Arr<int, 1, kPlayersPerTeam> GameDayUnavailable{};
+  Arr<std::string, 1, kPlayersPerTeam> CountedOffensePosition;
+  Arr<std::string, 1, kPlayersPerTeam> CountedDefensePosition;
+  Arr<std::string, 1, kPlayersPerTeam> CountedSpecialPosition;
+  Arr<double, 1, 7> OffenseGroupCount{};     // 1 RB, 2 WR, 3 TE, 4 QB, 5 G, 6 C, 7 T
+  Arr<double, 1, 6> DefenseGroupCount{};     // 1 DE, 2 DT, 3 OLB, 4 ILB, 5 CB, 6 S
+  Arr<double, 1, 6> SpecialGroupCount{};     // kickers, punters, kick and punt returners, snappers, holders
+  long QuarterbackPassYards = 0;
+  Arr<long, 1, 2> SpecialGroupTotal{};
+  Arr<int, 1, kPlayersPerTeam> PositionNeed{};
+  Arr<int, 1, kPlayersPerTeam> BestDepthValue{};
 
-  // Game state and situation values the lineup code reads.
-  std::string GameStarted = "N";
-  long QuarterSecondsLeft = 900;
-  Arr<int, 1, 4> Score{};
-  int SituationClass = 3;        // 1 obvious passing .. 5 obvious running
-  std::string BlowoutFlag = "N";
-  int CloseLateGame = 0;
-  int ScoreMargin = 0;
-  int BatchResetMode = 0;        // 1 while a league-wide tool loads and saves every team
-  std::string DefensiveCall;     // the defence's call of the coming play ("PASS", "PREVENT", ...)
-  // The computer coach's classification of the coming snap (situation class, blowout, close
-  // late game), installed by the coach; filling lineups during a game needs it.
-  void (*ClassifySituation)(World&) = nullptr;
+  // --- group: flow ---
 
-  // The team saver's mode.
-  std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
+  // --- group: scrimmage ---
 
-  // Game-launch state that the playoff commands set.
-  int PlayoffGameNumber = 0;  // the bracket game being played, 0 none
-  std::string ScheduledGame = "N";
-  std::string InstantGame = "N";
-  std::string CallingContext;
-  std::string ScenarioMode = "N";
-  int DualMonitorShown = 0;
-  std::string AutoStepFired = "N";
-  int GameWindowClosed = 0;
-};
+  // --- group: pass ---
 
-// Situation values the computer coach classifies each snap by, and the era's run share.
-struct CoachState {
-  int PlanDown = 1;       // 1..4
-  int PlanToGo = 1;       // to-go bucket 1..7
-  int FieldZone = 0;
-  int TimeCategory = 0;   // 0..7
-  int ScoreCategory = 0;  // 0..10
-  double EraRunPercent = 0;
-};
+  // --- group: run ---
 
-// The play being resolved, the players' fatigue and the injury being told.
-struct PlayState {
-  int OffenseSide = 1;
-  int DefenseSide = 2;
-  int Quarter = 1;                 // 5 and above overtime
-  int OffensiveFormation = 1;      // called numbers; lineups are stored under these
-  int DefensiveFormation = 1;
-  int OffenseFormationIndex = 1;   // the called numbers with flex formations mapped
-  int CurrentFormationIndex = 1;
-  int SpecialFormation = 0;        // 7: direct snap, the quarterback counts as a skill player
-  int BallCarrier = 0;             // roster slot of the offence's carrier or target
-  int PlayCategory = 0;            // 1 run, 2 pass, 3.. kicks, 99 timeout
-  long YardsGained = 0;
-  int GameTemperature = 70;        // degrees
-  int StoppageRest = 0;            // 1 while a fatigue update stands for a stoppage
+  // --- group: rules ---
 
-  // Run and pass plays counted since start-up, all and from the shotgun or pistol, for the
-  // formation report; a new draft league's statistics reset zeroes them.
-  long PlayTally = 0;
-  long ShotgunPlayTally = 0;
-  long RunPlayTally = 0;
-  long ShotgunRunTally = 0;
-  long PassPlayTally = 0;
-  long ShotgunPassTally = 0;
+  // --- group: kicks ---
 
-  // Fatigue [side 1..2][roster slot 1..100].
-  template <typename T>
-  using PerPlayer = Arr<Arr<T, 1, kPlayersPerTeam>, 1, 2>;
-  PerPlayer<double> Energy{};
-  PerPlayer<double> FatigueMeter{};
-  PerPlayer<int> ConsecutiveSnaps{};
-  PerPlayer<int> PeriodSnaps{};
-  PerPlayer<int> PlaysRested{};
-  PerPlayer<int> GameSnaps{};
-  PerPlayer<long> ConsecutiveCarries{};
-  PerPlayer<long> ConsecutiveTargets{};
-  PerPlayer<int> MeterBonusFlag{};
+  // --- group: coach ---
 
-  // The injury being told and how long players sit out.
-  int InjuredSide = 0;
-  int InjuredPlayer = 0;
-  int InjuryWeeks = 0;
-  PerPlayer<int> PlaysOut{};
-};
+  // --- group: narration ---
 
-// Internet play.
-struct NetState {
-  std::string InternetClientConnected = "N";
-  std::string InternetHosting = "N";
+  // --- group: completion ---
 };
 
 // Window state that logic reads.
@@ -420,6 +446,24 @@ struct WindowFlags {
   // The main window's season mode label and its refresh flag.
   std::string SeasonModeLabel;
   std::string NewsNeedsRefresh = "N";
+
+  // --- group: flow ---
+
+  // --- group: scrimmage ---
+
+  // --- group: pass ---
+
+  // --- group: run ---
+
+  // --- group: rules ---
+
+  // --- group: kicks ---
+
+  // --- group: coach ---
+
+  // --- group: narration ---
+
+  // --- group: completion ---
 };
 
 // The report viewer's state.
@@ -429,6 +473,24 @@ struct ReportState {
   // Which report the text is ("SCHEDULE", "BOXSCORE", "DATA", ...) and the file written.
   std::string ReportKind;
   std::string WorkFilePath;
+
+  // --- group: flow ---
+
+  // --- group: scrimmage ---
+
+  // --- group: pass ---
+
+  // --- group: run ---
+
+  // --- group: rules ---
+
+  // --- group: kicks ---
+
+  // --- group: coach ---
+
+  // --- group: narration ---
+
+  // --- group: completion ---
 };
 
 // Scratch values that one procedure leaves for another.
@@ -490,6 +552,35 @@ struct Scratch {
 
   // 1 only while the playoff folder's creation resets the new folder's statistics.
   int PlayoffCreationMode = 0;
+
+  // Loop indexes and working values the engine's procedures share.
+  int LoopJ = 0;
+  int LoopTeam = 0;
+  int SavedLoopTeam = 0;
+  int TempPlayerIndex = 0;
+  int ScratchIndex = 0;
+  long SortSwapHold = 0;
+  Arr<double, 1, 2> RealReplayRates{};  // a player's real-life and replayed rate
+  std::string MessageBoxText;
+  std::string MessageHeader;
+
+  // --- group: flow ---
+
+  // --- group: scrimmage ---
+
+  // --- group: pass ---
+
+  // --- group: run ---
+
+  // --- group: rules ---
+
+  // --- group: kicks ---
+
+  // --- group: coach ---
+
+  // --- group: narration ---
+
+  // --- group: completion ---
 };
 
 struct Services {
@@ -499,6 +590,18 @@ struct Services {
   StandardFontCatalog HeadlessFonts;
   FontCatalog* Fonts = &HeadlessFonts;
   TeamLoadProc TeamLoader = DefaultTeamLoader();
+
+  // The engine's outside world; headless unless the application wires its windows.
+  HeadlessGameView HeadlessView;
+  GameView* View = &HeadlessView;
+  HeadlessPacer HeadlessPace;
+  Pacer* Pace = &HeadlessPace;
+  HeadlessSoundOut HeadlessSound;
+  SoundOut* Sound = &HeadlessSound;
+  HeadlessSpeechOut HeadlessSpeech;
+  SpeechOut* Speech = &HeadlessSpeech;
+  HeadlessPeerLink HeadlessPeer;
+  PeerLink* Peer = &HeadlessPeer;
 };
 
 // State of the game display's windows that the logic sets.
@@ -510,6 +613,24 @@ struct DisplayState {
   std::string PictureFolder;    // ends in '/'
   std::string PictureFileName;
   int PictureFound = 0;
+
+  // --- group: flow ---
+
+  // --- group: scrimmage ---
+
+  // --- group: pass ---
+
+  // --- group: run ---
+
+  // --- group: rules ---
+
+  // --- group: kicks ---
+
+  // --- group: coach ---
+
+  // --- group: narration ---
+
+  // --- group: completion ---
 };
 
 // The standings: every figure the ranking derives and its results, rebuilt by each run of
@@ -588,6 +709,10 @@ struct World {
   Services services;
   CoachState coach;
   PlayState play;
+  PenaltyState penalty;
+  KickState kick;
+  GameScreenState screen;
+  CompletionState completion;
   // The standings ranking and the playoff seeds.
   StandingsState standings;
 

@@ -133,7 +133,12 @@ TEST(DefaultOffense, EraDecidesFormationsAndSpecialPlatoons) {
 TEST(DefaultPlans, LeaveTheSituationValuesAlone) {
   auto w = MakeSideWorld(2010);
   AddTeam(*w);
-  w->coach = CoachState{3, 6, 2, 5, 9, 0};
+  w->coach.PlanDown = 3;
+  w->coach.PlanToGo = 6;
+  w->coach.FieldZone = 2;
+  w->coach.TimeCategory = 5;
+  w->coach.ScoreCategory = 9;
+  w->coach.EraRunPercent = 0;
   ProgramDefaultOffense(*w);
   ProgramDefaultDefense(*w);
   EXPECT_EQ(w->coach.PlanDown, 3);

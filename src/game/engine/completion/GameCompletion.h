@@ -1,0 +1,34 @@
+#pragma once
+// The end of a game and its files: the end-of-game sequence, the box-score file and its
+// printers, the leaders cache, the record book, and the Now Playing pause of the
+// scheduled games.
+
+#include "model/World.h"
+
+namespace tf {
+
+void ProcessGameEnd(World& w);                // the whole end-of-game processing, once per game
+void PlayerOfGameRating(World& w);            // rates the player PlayerIndex of LoopSide
+void RecordBigGames(World& w);
+void UpdateLeaders(World& w);
+void UpdateAllTimeRecords(World& w);
+void BuildGameSummaryRecord(World& w);
+
+// Box-score files.
+void SaveBoxScore(World& w);                  // writes the file BoxFileName
+void LoadBoxScore(World& w);
+void LoadBoxScoreHeader(World& w);
+
+// Printers of the text box score and the stat sheets.
+void CollectStatSheetPlayers(World& w);
+void ComputeTeamStatTotals(World& w);
+void PrintBoxScoreSummary(World& w);
+void PrintGameLeaders(World& w);
+void PrintPlayList(World& w);
+void PrintSideBySidePlayerStats(World& w);
+void PrintExpandedPlayerStats(World& w);
+
+// The scheduled games' pause after a play while a hidden game runs.
+void CheckNowPlayingPause(World& w);
+
+}  // namespace tf

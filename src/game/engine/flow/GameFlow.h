@@ -1,0 +1,77 @@
+#pragma once
+// Game flow: the between-plays controller and the dispatcher, the per-play resets, timeouts,
+// game preparation, default formations, the coin toss, the play log and situation saves,
+// the play's notes and summaries, players leaving and returning, the score ticker, replay
+// challenges, and the computer paths of the game screen and the in-game dialogs.
+
+#include "model/World.h"
+
+namespace tf {
+
+// Between plays.
+void SetPlayBox(World& w);                    // the between-plays controller (a loop)
+void DispatchCalledPlay(World& w);            // runs the play once a human's calls are in
+void ResetPlayState(World& w);                // the reset at the end of every play
+void ComputeWeatherModifiers(World& w);       // WeatherFactor from the rain and snow levels
+void SetPlayCallingControls(World& w);
+void ShowPlayClock(World& w);
+void RepickComputerKickReturners(World& w);
+void ChooseComputerPuntReturner(World& w);
+
+// Timeouts.
+void OfferDefenseTimeout(World& w);
+void CallOffenseTimeout(World& w);
+void CallDefenseTimeoutBeforeSnap(World& w);
+void CallDefenseTimeoutAfterPlay(World& w);
+void RecordFormationNames(World& w);
+
+// Game preparation and start.
+void PrepareGame(World& w);
+void StartNewGame(World& w);
+void CalibrateReplayDrift(World& w);
+void SetupAutoplayGame(World& w);
+void SetDefaultFormations(World& w);          // base formations and coverage for the next play
+void TossCoin(World& w);
+void ShowCoinToss(World& w);
+
+// The play log, the play-summary lines and situation saves.
+void AppendPlayLog(World& w);
+void StampScoringPlayScore(World& w);
+void CheckSituationSave(World& w);
+void SaveSituation(World& w);
+
+// Start of a scrimmage play.
+void StartPlayReset(World& w);
+void ChangeGameWeather(World& w);
+
+// Players leaving and returning.
+void CheckReturningPlayers(World& w);
+void ReturnPlayerToLineup(World& w);          // the player ReturnLoopPlayer of ReturnLoopSide
+void RuleOutSidelinedPlayer(World& w);
+void PickFightParticipant(World& w);          // sets FightSide and FightPlayer
+
+// Notes, summaries and milestones of a play.
+void PlacePenaltyFlagLine(World& w);
+void AddEndOfPeriodNote(World& w);
+void AppendScoreNote(World& w);
+void AnnounceMeasurement(World& w);           // sets FirstDownCall
+void ValidateRemotePlayCall(World& w);        // leaves RemoteCallValid 1 for a good call
+void AddFlagPickedUpLine(World& w);
+void PlaySummaryLine(World& w);
+void MilestoneLines(World& w);
+void LogFeaturedPlayers(World& w);
+void UpdateTickerBoard(World& w);
+
+// Replay challenges.
+void ChallengeCandidate(World& w);
+void RecordChallengeOutcome(World& w);
+void ChallengeWin(World& w);                  // the replay-challenge dialog's outcomes
+void ChallengeLose(World& w);
+
+// The game screen's logic that other parts of the engine call.
+void CountDoubleCoverDefenders(World& w);     // sets DoubleCoverBacks
+void ShowCoverDeepChoices(World& w);          // recomputes ZoneDbChoices, keeps DeepZoneBacks in range
+void RefereeAccept(World& w);                 // the referee dialog's Accept and Decline
+void RefereeDecline(World& w);
+
+}  // namespace tf

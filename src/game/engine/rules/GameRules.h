@@ -1,0 +1,44 @@
+#pragma once
+// Game rules: match-ups and coverage, audibles, field zones, penalties, play seconds, the
+// clock, periods and overtime, down and distance, injuries and fights, per-play statistics
+// and star-player notes. Fatigue (engine/Fatigue.h) and injury narration
+// (engine/InjuryNarration.h) keep their own headers.
+
+#include "model/World.h"
+
+namespace tf {
+
+// Before the snap.
+void ComputePrePlayMatchups(World& w);
+void AssignCoverage(World& w);
+void ClassifyReceiverThreats(World& w);
+void ComputeAudibleChance(World& w);
+void ClassifyFieldZones(World& w);
+
+// Penalties.
+void CheckPenalties(World& w);                // runs the family named by PenaltyPhase
+void ClearPenaltyEnforcement(World& w);
+void ShowRefereeDialog(World& w);
+
+// Clock, periods, down and distance.
+void ComputePlaySeconds(World& w);            // sets RunoffThisPlay
+void UpdateClockAfterPlay(World& w);
+void WriteTickerEntry(World& w);
+void CheckEndOfPeriod(World& w);
+void CheckOvertimeEnd(World& w);
+void UpdateDownAndDistance(World& w);
+
+// Injuries and fights.
+void CheckInjuries(World& w);
+void RemovePlayerFromGame(World& w);          // the player LoopSide, PlayerIndex for InjuryWeeks
+void ApplyInjuryToRoster(World& w);           // the player InjuredSide, InjuredPlayer
+void CheckFights(World& w);
+void CheckLateScratches(World& w);
+void AppendInjuryHistory(World& w);
+void WritePostGameInjuryReport(World& w);
+
+// Statistics of the play.
+void UpdatePlayStats(World& w);
+void StarPlayerNotes(World& w);
+
+}  // namespace tf

@@ -1,0 +1,27 @@
+// Procedures of this part of the engine that are not built yet: each faults naming itself.
+// A procedure's definition leaves this file when it is built.
+
+#include "game/engine/completion/GameCompletion.h"
+#include "game/stubs/NotBuilt.h"
+
+namespace tf {
+
+void ProcessGameEnd(World&) { NotBuilt("ProcessGameEnd"); }
+void PlayerOfGameRating(World&) { NotBuilt("PlayerOfGameRating"); }
+void RecordBigGames(World&) { NotBuilt("RecordBigGames"); }
+void UpdateLeaders(World&) { NotBuilt("UpdateLeaders"); }
+void UpdateAllTimeRecords(World&) { NotBuilt("UpdateAllTimeRecords"); }
+void BuildGameSummaryRecord(World&) { NotBuilt("BuildGameSummaryRecord"); }
+void SaveBoxScore(World&) { NotBuilt("SaveBoxScore"); }
+void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
+void LoadBoxScoreHeader(World&) { NotBuilt("LoadBoxScoreHeader"); }
+void CollectStatSheetPlayers(World&) { NotBuilt("CollectStatSheetPlayers"); }
+void ComputeTeamStatTotals(World&) { NotBuilt("ComputeTeamStatTotals"); }
+void PrintBoxScoreSummary(World&) { NotBuilt("PrintBoxScoreSummary"); }
+void PrintGameLeaders(World&) { NotBuilt("PrintGameLeaders"); }
+void PrintPlayList(World&) { NotBuilt("PrintPlayList"); }
+void PrintSideBySidePlayerStats(World&) { NotBuilt("PrintSideBySidePlayerStats"); }
+void PrintExpandedPlayerStats(World&) { NotBuilt("PrintExpandedPlayerStats"); }
+void CheckNowPlayingPause(World&) { NotBuilt("CheckNowPlayingPause"); }
+
+}  // namespace tf

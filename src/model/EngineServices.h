@@ -1,0 +1,188 @@
+#pragma once
+// What the game engine asks of the outside world while a game runs: the game screen and the
+// windows it opens (GameView), waits (Pacer), sound (SoundOut), the spoken narrator
+// (SpeechOut) and the internet opponent (PeerLink). The Qt layer implements them; the
+// headless implementations here draw nothing, play nothing, send nothing and return from
+// every wait at once, so a game runs the same logic and the same random draws without a
+// window.
+
+#include <functional>
+#include <string>
+
+namespace tf {
+
+struct World;
+
+// The windows the engine opens, each shown modally unless said otherwise.
+enum class EngineWindow {
+  CoinToss,                // the coin-toss window
+  SecondHalf,              // the second-half choice
+  Referee,                 // the penalty decision dialog
+  ReplayChallenge,         // the replay-challenge dialog
+  StarPlayer,              // the star-player pop-up
+  PreGameLineups,          // the pre-game lineups window
+  GameOver,                // the game-over window
+  GameSetup,               // the pre-game and in-game preferences window
+  DefenseTimeoutQuestion,  // "Defense Call Timeout?"
+  TimeoutOptions,          // the offence's timeout options
+  Audible,                 // the audible dialog
+  Report,                  // the report viewer showing the report file
+  ReportViewer,            // windows the referee dialog hides while it is shown
+  QuickSubstitution,
+  Roster,
+};
+
+// The game screen: field, scoreboard, panels, the narration lines, the play animation and
+// the windows the engine opens.
+class GameView {
+ public:
+  virtual ~GameView() = default;
+  virtual void RefreshGameScreen(World& w) = 0;
+  virtual void DisplayFieldPlayers(World& w) = 0;
+  virtual void DisplayScoreboard(World& w) = 0;
+  virtual void DisplayLineupGrid(World& w) = 0;
+  virtual void DisplayInsetLineupGrid(World& w) = 0;
+  virtual void DisplayWaitPanel(World& w) = 0;
+  // Switches to the enlarged field for the play's animation; sets ExpandedFieldActive when it
+  // did, and RestoreFieldAfterExpand puts the field back.
+  virtual void ExpandFieldForVideo(World& w) = 0;
+  virtual void RestoreFieldAfterExpand(World& w) = 0;
+  virtual void AnimatePlay(World& w) = 0;
+  // Shows narration line `line` of the current play; ClearNarrationLines empties the box.
+  virtual void ShowNarrationLine(World& w, int line) = 0;
+  virtual void ClearNarrationLines(World& w) = 0;
+  // Opens the play-calling panel of the current phase for a human side.
+  virtual void SetFbPlayCallingBox(World& w) = 0;
+  virtual void ShowWindow(World& w, EngineWindow window) = 0;
+  virtual void HideWindow(World& w, EngineWindow window) = 0;
+  // The game window refuses input while disabled (pauses that must not be interrupted).
+  virtual void SetGameWindowEnabled(World& w, bool enabled) = 0;
+  // The scheduled-games window's Now Playing panel.
+  virtual void RefreshNowPlaying(World& w) = 0;
+};
+
+class HeadlessGameView final : public GameView {
+ public:
+  void RefreshGameScreen(World&) override {}
+  void DisplayFieldPlayers(World&) override {}
+  void DisplayScoreboard(World&) override {}
+  void DisplayLineupGrid(World&) override {}
+  void DisplayInsetLineupGrid(World&) override {}
+  void DisplayWaitPanel(World&) override {}
+  void ExpandFieldForVideo(World&) override {}
+  void RestoreFieldAfterExpand(World&) override {}
+  void AnimatePlay(World&) override {}
+  void ShowNarrationLine(World&, int) override {}
+  void ClearNarrationLines(World&) override {}
+  void SetFbPlayCallingBox(World&) override {}
+  void ShowWindow(World&, EngineWindow) override {}
+  void HideWindow(World&, EngineWindow) override {}
+  void SetGameWindowEnabled(World&, bool) override {}
+  void RefreshNowPlaying(World&) override {}
+};
+
+// Waits: a pause of some milliseconds, a yield to the message loop, a wait until a condition
+// holds. Under Qt they run a local event loop; headless they return at once.
+class Pacer {
+ public:
+  virtual ~Pacer() = default;
+  virtual void Pause(int milliseconds) = 0;
+  virtual void Pump() = 0;
+  // Waits until `done` answers true (or the wait is abandoned); returns its last answer.
+  virtual bool WaitUntil(const std::function<bool()>& done) = 0;
+};
+
+class HeadlessPacer final : public Pacer {
+ public:
+  void Pause(int) override {}
+  void Pump() override {}
+  bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+};
+
+// The game window's media players.
+enum class SoundPlayer { Action, Crowd, Background0, Background1, Referee };
+
+class SoundOut {
+ public:
+  virtual ~SoundOut() = default;
+  // Starts `path` on the player, replacing what it was playing.
+  virtual void Play(SoundPlayer player, const std::string& path) = 0;
+  virtual void SetVolume(SoundPlayer player, int volume) = 0;  // 0..100
+  virtual void Stop(SoundPlayer player) = 0;
+  // The player's status text; "Opening", "Connecting" or "Playing" at its start means busy.
+  virtual std::string StatusText(SoundPlayer player) = 0;
+};
+
+class HeadlessSoundOut final : public SoundOut {
+ public:
+  void Play(SoundPlayer, const std::string&) override {}
+  void SetVolume(SoundPlayer, int) override {}
+  void Stop(SoundPlayer) override {}
+  std::string StatusText(SoundPlayer) override { return {}; }
+};
+
+// The spoken narrator. Flags as SpeechFlags: 1 queues the text and returns at once, 2 drops
+// what is still being said, speaks the text and returns when it has been said.
+class SpeechOut {
+ public:
+  virtual ~SpeechOut() = default;
+  virtual void Speak(const std::string& text, int flags) = 0;
+  virtual int VoiceCount() = 0;
+  virtual std::string VoiceName(int index) = 0;  // 0 the first voice
+  virtual void SetVoice(int index) = 0;
+  virtual void SetRate(int rate) = 0;            // -10 slowest .. 10 fastest
+  virtual void SetVolume(int volume) = 0;        // 0..100
+};
+
+class HeadlessSpeechOut final : public SpeechOut {
+ public:
+  void Speak(const std::string&, int) override {}
+  int VoiceCount() override { return 0; }
+  std::string VoiceName(int) override { return {}; }
+  void SetVoice(int) override {}
+  void SetRate(int) override {}
+  void SetVolume(int) override {}
+};
+
+// The internet opponent: the messages the engine sends while it hosts or is the client.
+// Each builds its payload from the game state. With no connection nothing is sent.
+class PeerLink {
+ public:
+  virtual ~PeerLink() = default;
+  virtual void SendPlayBox(World& w) = 0;
+  virtual void SendOffenseCall(World& w) = 0;
+  virtual void SendDefenseCall(World& w) = 0;
+  virtual void SendSpecialTeamsCall(World& w) = 0;
+  // Decides whose turn it is, paints the status light and shows the play clock.
+  virtual void ShowInternetTurnStatus(World& w) = 0;
+  virtual void SendChat(World& w) = 0;
+  // A message by its kind (padded to 20 characters) and its payload.
+  virtual void SendMessage(World& w, const std::string& kind, const std::string& payload) = 0;
+  virtual void SendStatsUpdate(World& w) = 0;
+  virtual void SendScoreboard(World& w) = 0;
+  virtual void SendFatigueMeters(World& w) = 0;
+  virtual void SendInternetLineup(World& w) = 0;
+  virtual void SendPlayByPlay(World& w) = 0;
+  virtual void SendWeather(World& w) = 0;
+  virtual void SendGameDone(World& w) = 0;
+};
+
+class HeadlessPeerLink final : public PeerLink {
+ public:
+  void SendPlayBox(World&) override {}
+  void SendOffenseCall(World&) override {}
+  void SendDefenseCall(World&) override {}
+  void SendSpecialTeamsCall(World&) override {}
+  void ShowInternetTurnStatus(World&) override {}
+  void SendChat(World&) override {}
+  void SendMessage(World&, const std::string&, const std::string&) override {}
+  void SendStatsUpdate(World&) override {}
+  void SendScoreboard(World&) override {}
+  void SendFatigueMeters(World&) override {}
+  void SendInternetLineup(World&) override {}
+  void SendPlayByPlay(World&) override {}
+  void SendWeather(World&) override {}
+  void SendGameDone(World&) override {}
+};
+
+}  // namespace tf

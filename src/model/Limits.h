@@ -1,0 +1,24 @@
+#pragma once
+// Capacities of the league and of a game that the state structs and the records share.
+
+namespace tf {
+
+constexpr int kEditionYear = 2023;
+constexpr int kMaxTeams = 192;
+constexpr int kTransferSlot = 193;
+constexpr int kPlayersPerTeam = 100;
+constexpr int kMaxParks = 3000;
+
+// A game: its sides, narration lines and the numbering of its plays.
+constexpr int kGameSides = 2;             // 1 visitor, 2 home
+constexpr int kAllSides = 4;              // 3 and 4: the play-analysis board and scratch
+constexpr int kNarrationLines = 49;       // lines of one play's narration
+constexpr int kMaxPlayCount = 300;        // PlayCount never passes it
+constexpr int kMaxPlayNumber = kMaxPlayCount + 1;  // the play being resolved is PlayCount + 1
+constexpr int kPlayLogRecords = 251;      // plays after the 250th overwrite record 251
+constexpr int kSummaryLines = 300;        // play-summary lines (plays and headings)
+constexpr int kGameCallEntries = 150;     // offensive and defensive call entries per side
+constexpr int kDriveLines = 50;
+constexpr int kHighlightLines = 50;
+
+}  // namespace tf
