@@ -1,6 +1,5 @@
 #include "data/DataFolders.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
@@ -42,12 +41,6 @@ std::string TrimBlanks(std::string_view s) {
 std::string Absolute(const World& w, const std::string& folder) {
   if (folder.empty() || folder.front() == kSep) return folder;
   return JoinPath(w.program.CurrentFolder, folder);
-}
-
-// Creates a file when it is missing, as opening it for appending does. Errors are ignored.
-void TouchFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd >= 0) ::close(fd);
 }
 
 // The file's text, or none when it cannot be read.
@@ -160,7 +153,7 @@ void LoadDataDrive(World& w) {
   Program& p = w.program;
   p.DataDrive.clear();
   const std::string file = InProgramFolder(w, kDataDriveFileName);
-  TouchFile(file);
+  CreateFileIfMissing(file);
   SeqReader in = ReadQuietly(file);
   const std::string drive = in.AtEnd() ? std::string() : in.ReadItem();
   if (IsDriveText(drive)) {
@@ -201,7 +194,7 @@ void CreateDataFolders(World& w) {
 
   for (const char* marker : kEditionMarkers) {
     const std::string file = ResolveIn(p.SoundsFolder, marker);
-    TouchFile(file);
+    CreateFileIfMissing(file);
     if (ReadQuietly(file).ReadNumber() != p.EditionYear) {
       SeqWriter out;
       out.Write({p.EditionYear});
@@ -216,7 +209,7 @@ void LoadRecentLeagues(World& w) {
   LoadDataDrive(w);
   CreateDataFolders(w);
   const std::string file = RecentLeaguesFile(w);
-  TouchFile(file);
+  CreateFileIfMissing(file);
   p.RecentLeagues.Clear();
   SeqReader in = ReadQuietly(file);
   for (std::size_t k = 1; k <= kRecentLeaguesRead && !in.AtEnd(); ++k)
