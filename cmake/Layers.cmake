@@ -8,10 +8,14 @@ target_compile_options(tf_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restri
 if(TF_WARNINGS_AS_ERRORS)
   target_compile_options(tf_options INTERFACE -Werror)
 endif()
+# GCC leaves float-to-integer overflow out of -fsanitize=undefined; the game turns many
+# computed figures into whole numbers, so that check is asked for by name, and every finding
+# stops the test that made it.
 if(TF_SANITIZE)
-  target_compile_options(tf_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                              -fno-sanitize-recover=undefined)
-  target_link_options(tf_options INTERFACE -fsanitize=address,undefined)
+  target_compile_options(tf_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                              -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(tf_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
 
 # tf_layer(<name> [DEPS <targets>...])
