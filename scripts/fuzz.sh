@@ -15,7 +15,8 @@
 # with the kept regression inputs as extra corpus. Work, corpus and findings stay in
 # build/fuzz/run/<target>/ (the corpus grows from run to run). As root, each fuzzer runs in a
 # mount namespace where everything but its work folder is read-only, so no input can make the
-# loaders write anywhere else on the machine. Exits 1 when anything was found.
+# loaders write anywhere else on the machine; its sandbox folder is then in memory. Exits 1
+# when anything was found.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -55,7 +56,10 @@ cmake --build "$build" -j "$jobs" --target "${build_targets[@]}"
 
 confine=()
 if [[ $(id -u) -eq 0 ]] && unshare -m true 2>/dev/null; then
-  confine=(unshare -m sh -c 'mount --make-rprivate / && mount --bind "$0" "$0" && mount -o remount,bind,ro / && cd "$0" && exec "$@"')
+  # The sandbox folder (tmp/) is a fresh memory file system: the loaders flush every whole-file
+  # replacement, which on a disk would take most of a run's time.
+  confine=(unshare -m sh -c 'mount --make-rprivate / && mount --bind "$0" "$0" && mount -t tmpfs tf-fuzz "$0/tmp" &&
+                             mount -o remount,bind,ro / && cd "$0" && exec "$@"')
 else
   echo "warning: no mount namespace (needs root); the fuzzers run unconfined" >&2
 fi

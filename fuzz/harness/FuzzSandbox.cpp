@@ -11,6 +11,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <new>
 #include <stdexcept>
 #include <string_view>
 
@@ -309,13 +310,16 @@ Sandbox& Sandbox::Get() {
 }
 
 Sandbox::Sandbox() : root_(MakeRoot()) {
-  // The fixture writer makes its folders below TF_TEST_TMP.
+  // The fixture writer makes its folders below TF_TEST_TMP. Its rules are read at the first
+  // program start, as a received league's are, not before the setup.
   ::setenv("TF_TEST_TMP", root_.c_str(), 1);
   try {
-    current_ = std::make_unique<Installation>(test::LeagueOptions{.Teams = kFuzzTeams, .LeagueFolderName = "CurrentLeague"});
+    current_ = std::make_unique<Installation>(
+        test::LeagueOptions{.Teams = kFuzzTeams, .LoadRules = false, .LeagueFolderName = "CurrentLeague"});
     older_ = std::make_unique<Installation>(test::LeagueOptions{.Teams = kFuzzTeams,
                                                                 .OldLayoutTeams = {kOlderLayoutTeam},
                                                                 .OldScheduleLayout = true,
+                                                                .LoadRules = false,
                                                                 .LeagueFolderName = "OlderLeague"});
     for (const Installation* inst : {current_.get(), older_.get()}) SettleProgramSide(inst->Fixture);
     SettleCurrentLeague(current_->Fixture);
@@ -327,6 +331,8 @@ Sandbox::Sandbox() : root_(MakeRoot()) {
 }
 
 Sandbox::~Sandbox() {
+  if (world_ != nullptr) world_->~World();
+  ::operator delete(worldStorage_, std::align_val_t(alignof(World)));
   current_.reset();
   older_.reset();
   RemoveFolder();
@@ -341,8 +347,13 @@ const Sandbox::Installation& Sandbox::Of(LeagueKind league) const {
   return league == LeagueKind::Current ? *current_ : *older_;
 }
 
-std::unique_ptr<World> Sandbox::MakeWorld(LeagueKind league, int answer) const {
-  return MakeFuzzWorld(Of(league).Fixture, answer);
+World& Sandbox::FreshWorld(LeagueKind league, int answer) {
+  if (world_ != nullptr) world_->~World();
+  world_ = nullptr;
+  if (worldStorage_ == nullptr) worldStorage_ = ::operator new(sizeof(World), std::align_val_t(alignof(World)));
+  world_ = new (worldStorage_) World();
+  PrepareFuzzWorld(*world_, Of(league).Fixture, answer);
+  return *world_;
 }
 
 std::string Sandbox::PathOf(LeagueKind league, Place folder, const std::string& name) const {

@@ -42,8 +42,10 @@ class Sandbox {
   Sandbox& operator=(const Sandbox&) = delete;
 
   // A fresh World on a league: its folders set, the prompter answering `answer`, the zip
-  // service wired, the random source seeded; nothing read.
-  std::unique_ptr<World> MakeWorld(LeagueKind league, int answer) const;
+  // service wired, the random source seeded; nothing read. It lives until the next call: its
+  // storage (some 20 MB) is kept from run to run, since mapping it anew for every input
+  // would take most of a run's time under the sanitizers.
+  World& FreshWorld(LeagueKind league, int answer);
 
   // Absolute path of a place of a league (folders end in '/').
   std::string PathOf(LeagueKind league, Place folder, const std::string& name) const;
@@ -75,6 +77,8 @@ class Sandbox {
   std::unique_ptr<Installation> current_;
   std::unique_ptr<Installation> older_;
   std::map<std::string, Resting> resting_;
+  void* worldStorage_ = nullptr;
+  World* world_ = nullptr;
 };
 
 }  // namespace tf::fuzz

@@ -111,9 +111,9 @@ int RunOne(const Target& target, const std::uint8_t* data, std::size_t size) {
 
   const Snapshot before = box.Take();
   {
-    const std::unique_ptr<World> w = box.MakeWorld(file.League, target.Answer);
+    World& w = box.FreshWorld(file.League, target.Answer);
     try {
-      target.Run(*w, file);
+      target.Run(w, file);
     } catch (const IoError&) {
       // A file refused with a message: the loaders' answer to a file they cannot read.
     } catch (const FaultError& e) {

@@ -36,12 +36,22 @@ Prompter* PrompterAnswering(int answer) {
 
 }  // namespace
 
-std::unique_ptr<World> MakeFuzzWorld(const test::LeagueFixture& fixture, int answer) {
+void PrepareFuzzWorld(World& w, const test::LeagueFixture& fixture, int answer) {
   static ZipArchive zip;
-  std::unique_ptr<World> w = fixture.MakeWorld();
-  w->services.Prompt = PrompterAnswering(answer);
-  w->services.Zip = &zip;
-  w->program.RandomGenerator.Seed(1);
+  Program& p = w.program;
+  p.ProgramFolder = fixture.ProgramFolder();
+  p.CurrentFolder = fixture.ProgramFolder();
+  p.LeagueFolder = fixture.LeagueFolder();
+  p.DataDrive = fixture.DataDrive();
+  p.DefaultDrive = fixture.DataDrive();
+  w.services.Prompt = PrompterAnswering(answer);
+  w.services.Zip = &zip;
+  p.RandomGenerator.Seed(1);
+}
+
+std::unique_ptr<World> MakeFuzzWorld(const test::LeagueFixture& fixture, int answer) {
+  auto w = std::make_unique<World>();
+  PrepareFuzzWorld(*w, fixture, answer);
   return w;
 }
 

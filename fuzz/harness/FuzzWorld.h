@@ -14,9 +14,11 @@ inline constexpr int kOlderLayoutTeam = 3;
 // The schedule export kept in the league folder, the file the CSV import reads.
 inline constexpr const char* kScheduleCsvFileName = "Schedule.csv";
 
-// A World on the fixture's folders with a prompter that answers every Yes/No question with
-// `answer` (OK boxes with OK), the zip service, and the random source seeded the same at
-// every run.
+// Sets a World made anew on the fixture's folders, with a prompter that answers every Yes/No
+// question with `answer` (OK boxes with OK), the zip service, and the random source seeded
+// the same at every run.
+void PrepareFuzzWorld(World& w, const test::LeagueFixture& fixture, int answer);
+// The same on a World of its own.
 std::unique_ptr<World> MakeFuzzWorld(const test::LeagueFixture& fixture, int answer);
 
 // The program's start on its league: setup (data drive, recent leagues, era and formation
