@@ -74,9 +74,9 @@ run_one() {
   local cmd=("$repo/$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=60 -rss_limit_mb=4096
              -artifact_prefix="$work/findings/" -print_final_stats=1 "${extra[@]}" "${corpora[@]}")
   if ((${#confine[@]})); then
-    (cd "$work" && TF_FUZZ_TMP=$work/tmp "${confine[@]}" "$work" "${cmd[@]}") >"$work/log" 2>&1 || true
+    (cd "$work" && TF_FUZZ_TMP=$work/tmp TMPDIR=$work/tmp "${confine[@]}" "$work" "${cmd[@]}") >"$work/log" 2>&1 || true
   else
-    (cd "$work" && TF_FUZZ_TMP=$work/tmp "${cmd[@]}") >"$work/log" 2>&1 || true
+    (cd "$work" && TF_FUZZ_TMP=$work/tmp TMPDIR=$work/tmp "${cmd[@]}") >"$work/log" 2>&1 || true
   fi
 }
 
@@ -93,17 +93,23 @@ wait
 found=0
 for t in "${targets[@]}"; do
   work=$build/run/$t
-  runs=$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$work/log" | grep -o '[0-9]*$' || echo "?")
+  # The last progress line counts the inputs run (in fork mode too).
+  runs=$(grep -aoE '^#[0-9]+' "$work/log" | tail -1 | tr -d '#')
+  if ! grep -qa 'INFO: Seed:' "$work/log"; then
+    found=1
+    echo "$t: the fuzzer did not start (log: $work/log)"
+    continue
+  fi
   shopt -s nullglob
   findings=("$work"/findings/*)
   shopt -u nullglob
-  if ((${#findings[@]} == 0)) && grep -q 'Done [0-9]* runs' "$work/log"; then
-    echo "$t: $runs inputs, nothing found"
+  if ((${#findings[@]} == 0)) && ! grep -qaE '^== fuzz target|ERROR: ' "$work/log"; then
+    echo "$t: ${runs:-0} inputs, nothing found"
     continue
   fi
   found=1
-  echo "$t: FOUND something after $runs inputs (log: $work/log)"
-  grep -m3 -E '^== fuzz target|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' "$work/log" | sed 's/^/    /' || true
+  echo "$t: FOUND something after ${runs:-0} inputs (log: $work/log)"
+  grep -a -m3 -E '^== fuzz target|ERROR: (AddressSanitizer|libFuzzer|LeakSanitizer)|runtime error' "$work/log" | sed 's/^/    /' || true
   for f in "${findings[@]}"; do
     echo "  reproduce: $build/fuzz/fuzz_$t $f"
     echo "         or: build/sanitize/fuzz/replay_$t $f   (any build's replay program)"
