@@ -133,31 +133,30 @@ void WritePackage(const std::string& path, const std::string& stem) {
 
 // The program side every installation shares: setup record, stadiums, phrase file, sound
 // table, colour file and the four add-on packages.
-void SettleProgramSide(const test::LeagueFixture& fixture) {
-  auto w = MakeFuzzWorld(fixture, MsgNo);
-  LoadSetup(*w);
+void SettleProgramSide(World& w, const test::LeagueFixture& fixture) {
+  LoadSetup(w);
   // The league's own photo folder, which the rules may ask for.
   CreateFolderTree(FootballTreeOn(fixture.DataDrive()) + "PlayerPhotos/" + fixture.Content().Options.LeagueFolderName);
 
-  RecordRewrite parks(InProgramFolder(*w, kParksFileName), kParkRecordLength);
+  RecordRewrite parks(InProgramFolder(w, kParksFileName), kParkRecordLength);
   for (int n = 1; n <= 40; ++n) parks.Put(n, Park(n));
   parks.Commit();
-  LoadParks(*w);
-  SaveParks(*w);
+  LoadParks(w);
+  SaveParks(w);
 
-  LoadPlayDescriptions(*w);
-  for (long c = 1; c <= kPhraseCategories; c += 7) w->narration.PhraseTable[2][c] = fmt::format("second remark {}", c);
-  SavePlayDescriptions(*w);
+  LoadPlayDescriptions(w);
+  for (long c = 1; c <= kPhraseCategories; c += 7) w.narration.PhraseTable[2][c] = fmt::format("second remark {}", c);
+  SavePlayDescriptions(w);
 
-  DefaultSounds(*w);
-  if (!WriteSoundSettings(*w)) SandboxFailure("cannot write the sound table");
+  DefaultSounds(w);
+  if (!WriteSoundSettings(w)) SandboxFailure("cannot write the sound table");
 
-  ReplaceFile(InProgramFolder(*w, kHistoricalColorsFileName), ColourFileText(fixture.Content()));
+  ReplaceFile(InProgramFolder(w, kHistoricalColorsFileName), ColourFileText(fixture.Content()));
 
-  WritePackage(InProgramFolder(*w, kStadiumPackageArchive), "stadium");
-  WritePackage(InProgramFolder(*w, kSoundPackageArchive), "sound");
-  WritePackage(InProgramFolder(*w, kPlayDiagramPackageArchive), "diagram");
-  WritePackage(InProgramFolder(*w, kLogoPackageArchive), "logo");
+  WritePackage(InProgramFolder(w, kStadiumPackageArchive), "stadium");
+  WritePackage(InProgramFolder(w, kSoundPackageArchive), "sound");
+  WritePackage(InProgramFolder(w, kPlayDiagramPackageArchive), "diagram");
+  WritePackage(InProgramFolder(w, kLogoPackageArchive), "logo");
 }
 
 void CountInHeader(World& w, int team, int scored, int allowed) {
@@ -250,38 +249,33 @@ void WriteScheduleCsv(World& w) {
 // The league as it stands after some use: a free-agent pool, opened, every team loaded and saved (which writes
 // the coach, game-plan, scouting, game-data, nickname and alternate-reality files), a week
 // played, a bracket seeded, records, draft log, address book and a schedule export.
-void SettleCurrentLeague(const test::LeagueFixture& fixture) {
-  auto w = MakeFuzzWorld(fixture, MsgNo);
-  for (long agent = 1; agent <= 6; ++agent) WriteAgentBlock(*w, agent, fixture.Player(1, 25 + static_cast<int>(agent)));
-  OpenLeague(*w);
-  LoadDivisionNames(*w);
+void SettleCurrentLeague(World& w, const test::LeagueFixture& fixture) {
+  for (long agent = 1; agent <= 6; ++agent) WriteAgentBlock(w, agent, fixture.Player(1, 25 + static_cast<int>(agent)));
+  OpenLeague(w);
+  LoadDivisionNames(w);
   for (int t = 1; t <= kFuzzTeams; ++t) {
-    LoadTeamInto(*w, t);
-    SaveTeamFrom(*w, t);
+    LoadTeamInto(w, t);
+    SaveTeamFrom(w, t);
   }
-  PlayFirstWeek(*w);
-  SeedFirstBracket(*w);
-  WriteRecordBook(*w, w->program.LeagueFolder);
-  WriteRecordBook(*w, AllTimeRecordsFolder(*w));
-  WriteDraftLogAndAddressBook(*w);
-  WriteScheduleCsv(*w);
-  // Once more as every run starts, so that what an opening settles at its first run is settled.
-  auto again = MakeFuzzWorld(fixture, MsgNo);
-  OpenLeague(*again);
+  PlayFirstWeek(w);
+  SeedFirstBracket(w);
+  WriteRecordBook(w, w.program.LeagueFolder);
+  WriteRecordBook(w, AllTimeRecordsFolder(w));
+  WriteDraftLogAndAddressBook(w);
+  WriteScheduleCsv(w);
 }
 
 // The older league's files the fixture does not write: the packed brackets and the split
 // statistics of its three-record team.
-void WriteOlderLeagueFiles(const test::LeagueFixture& fixture) {
-  auto w = MakeFuzzWorld(fixture, MsgNo);
+void WriteOlderLeagueFiles(World& w) {
   PackedPlayoffBracketsRecord packed{};
   PlayoffBracketRecord& br = packed.Brackets[1];
   SeedAndPair(br);
   std::vector<std::uint8_t> bytes(sizeof packed);
   std::memcpy(bytes.data(), &packed, sizeof packed);
-  ReplaceFile(InLeagueFolder(*w, kPlayoffsFileName), bytes);
+  ReplaceFile(InLeagueFolder(w, kPlayoffsFileName), bytes);
 
-  RecordFile stats(InLeagueFolder(*w, kExtraStatFileName), kExtraStatRecordLength, RecordFile::Mode::ReadWrite);
+  RecordFile stats(InLeagueFolder(w, kExtraStatFileName), kExtraStatRecordLength, RecordFile::Mode::ReadWrite);
   for (int k = 1; k <= kExtraStatRecordsPerTeam; ++k) {
     ExtraStatRecord rec{};
     rec.GameSide = 1;
@@ -321,9 +315,10 @@ Sandbox::Sandbox() : root_(MakeRoot()) {
                                                                 .OldScheduleLayout = true,
                                                                 .LoadRules = false,
                                                                 .LeagueFolderName = "OlderLeague"});
-    for (const Installation* inst : {current_.get(), older_.get()}) SettleProgramSide(inst->Fixture);
-    SettleCurrentLeague(current_->Fixture);
-    WriteOlderLeagueFiles(older_->Fixture);
+    for (const LeagueKind league : {LeagueKind::Current, LeagueKind::Older})
+      SettleProgramSide(FreshWorld(league, MsgNo), Of(league).Fixture);
+    SettleCurrentLeague(FreshWorld(LeagueKind::Current, MsgNo), current_->Fixture);
+    WriteOlderLeagueFiles(FreshWorld(LeagueKind::Older, MsgNo));
   } catch (const std::exception& e) {
     SandboxFailure(std::string("cannot build the sandbox: ") + e.what());
   }

@@ -44,10 +44,9 @@ bool Within(const std::string& rel, const std::string& folder) {
 // What a run may change outside the league folder: the file under test, the files every
 // start of the program rewrites and the target's own, each with everything below it when
 // it is a folder.
-std::vector<std::string> MayChange(const Sandbox& box, const Target& target, const FuzzFile& file) {
-  static const std::string setupFile = SetupFileName(*MakeWorld());
+std::vector<std::string> MayChange(const Sandbox& box, const World& w, const Target& target, const FuzzFile& file) {
   std::vector<std::string> allowed = {box.RelativeOf(file.League, file.Folder, file.Name)};
-  for (const std::string& name : {setupFile, std::string(kEraFileName), std::string(kParksFileName)})
+  for (const std::string& name : {SetupFileName(w), std::string(kEraFileName), std::string(kParksFileName)})
     allowed.push_back(box.RelativeOf(file.League, Place::Program, name));
   for (const SandboxPath& p : target.MayChange) allowed.push_back(box.RelativeOf(file.League, p.Folder, p.Name));
   return allowed;
@@ -110,8 +109,9 @@ int RunOne(const Target& target, const std::uint8_t* data, std::size_t size) {
   LayIn(box.PathOf(file.League, file.Folder, file.Name), in.Content);
 
   const Snapshot before = box.Take();
+  World& w = box.FreshWorld(file.League, target.Answer);
+  const std::vector<std::string> allowed = MayChange(box, w, target, file);
   {
-    World& w = box.FreshWorld(file.League, target.Answer);
     try {
       target.Run(w, file);
     } catch (const IoError&) {
@@ -125,7 +125,7 @@ int RunOne(const Target& target, const std::uint8_t* data, std::size_t size) {
   const Snapshot after = box.Take();
 
   const std::string league = box.RelativeOf(file.League, Place::League, "");
-  const std::vector<std::string> changes = OutsideChanges(before, after, league, MayChange(box, target, file), target.DataTreeAnywhere);
+  const std::vector<std::string> changes = OutsideChanges(before, after, league, allowed, target.DataTreeAnywhere);
   if (!changes.empty()) {
     std::string what = "changed the sandbox outside the league folder " + league + ":";
     for (const std::string& c : changes) what += "\n   " + c;

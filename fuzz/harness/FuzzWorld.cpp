@@ -49,12 +49,6 @@ void PrepareFuzzWorld(World& w, const test::LeagueFixture& fixture, int answer) 
   p.RandomGenerator.Seed(1);
 }
 
-std::unique_ptr<World> MakeFuzzWorld(const test::LeagueFixture& fixture, int answer) {
-  auto w = std::make_unique<World>();
-  PrepareFuzzWorld(*w, fixture, answer);
-  return w;
-}
-
 void OpenLeague(World& w) {
   LoadSetup(w);
   LoadParks(w);

@@ -1,8 +1,6 @@
 #pragma once
 // The Worlds the fuzz targets run on and the program steps most of them start with.
 
-#include <memory>
-
 #include "fixtures/LeagueFixture.h"
 #include "model/World.h"
 
@@ -18,8 +16,6 @@ inline constexpr const char* kScheduleCsvFileName = "Schedule.csv";
 // question with `answer` (OK boxes with OK), the zip service, and the random source seeded
 // the same at every run.
 void PrepareFuzzWorld(World& w, const test::LeagueFixture& fixture, int answer);
-// The same on a World of its own.
-std::unique_ptr<World> MakeFuzzWorld(const test::LeagueFixture& fixture, int answer);
 
 // The program's start on its league: setup (data drive, recent leagues, era and formation
 // tables), stadiums, the league opening and the rules (which load team 1 into side 1).
