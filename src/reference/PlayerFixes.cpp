@@ -95,7 +95,7 @@ void SetRoleFromList(PlayerFixTarget& t, std::span<const SpecialTeamsRoleRow> ro
   for (const SpecialTeamsRoleRow& row : roles) {
     if (row.Name != name) continue;
     if (!row.DefPosition.empty() && t.w.scratch.DefensePosition != row.DefPosition) continue;
-    t.usage.SpecialTeamsCoverage = row.Role;
+    t.usage.SpecialTeamsLevel = row.Role;
     if (salaryForHigherRoles && row.Role > 1) SetPlayerSalary(t.w);
     return;
   }
@@ -192,7 +192,7 @@ void ApplyPlayerFixes(World& w, const PlayerFixTables& tables) {
   // 10.
   if (real.SeasonYearCode == 2017 - kSeasonBase) {
     SetRoleFromList(t, tables.Roles2017, false);
-    if (t.usage.SpecialTeamsCoverage > 1) SetPlayerSalary(w);
+    if (t.usage.SpecialTeamsLevel > 1) SetPlayerSalary(w);
   }
   named(10);
 

@@ -75,7 +75,7 @@ TEST(SetPlayerSalaryTest, SpecialTeamsLevelsAddToTheFloor) {
   };
   for (const auto& c : cases) {
     PlayerWorld pw = Lineman("T", c.block);
-    pw.side().PlayerUsage[1].SpecialTeamsCoverage = c.level;
+    pw.side().PlayerUsage[1].SpecialTeamsLevel = c.level;
     SetPlayerSalary(*pw);
     EXPECT_EQ(pw.player().Salary, c.salary) << c.block << " " << c.level;
   }

@@ -145,7 +145,7 @@ void LoadTeam(World& w) {
   RejoinCommaNames(w);
   SettleTimeZoneAnthemAndCity(w);
   InitFatigueMeters(w);
-  CheckPlayoffFigures(w);
+  CheckPlayoffUsageBlock(w);
   PrepareTeamAtLoad(w);
   CheckStartingQbChart(w);
 }
