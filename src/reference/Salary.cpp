@@ -196,7 +196,7 @@ void SetPlayerSalary(World& w) {
     case 3: v += 300; break;
     default: break;
   }
-  p.Salary = static_cast<long>(Int(v));
+  p.Salary = SaturateTrunc<long>(Int(v));
 }
 
 }  // namespace tf

@@ -158,6 +158,29 @@ TEST(SetPlayerSalaryTest, AQuarterbackWhoMostlyPassesIsValuedAsAQuarterback) {
   EXPECT_NE(salaryOf("QB-RB", 450), salaryOf("QB", 450));
 }
 
+// A team loaded before the setup finds the era tables empty: the season's games are 0, so
+// every season total scaled to 16 games is 0 x 16/0, not a number. The salary then stores
+// as a field stores it: 0.
+TEST(SetPlayerSalaryTest, EmptyEraTablesGiveASalaryOfZero) {
+  struct Case {
+    const char* what;
+    const char* offence;
+    int passes;
+  } cases[] = {
+      {"a lineman, valued by his blocking", "T", 0},
+      {"a quarterback, valued by the era's passing", "QB", 300},
+  };
+  for (const auto& c : cases) {
+    PlayerWorld pw = Lineman(c.offence, 8);
+    pw->era = EraTables{};
+    pw.line().Games = 16;
+    pw.line().PassAttempts = c.passes;
+    pw.line().Completions = c.passes / 2;
+    SetPlayerSalary(*pw);
+    EXPECT_EQ(pw.player().Salary, 0) << c.what;
+  }
+}
+
 TEST(SetPlayerSalaryTest, DoesNothingWithoutAPlayer) {
   PlayerWorld pw = Lineman("T", 8);
   pw->scratch.PlayerIndex = 0;

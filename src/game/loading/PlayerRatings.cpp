@@ -16,7 +16,7 @@ namespace {
 
 // Durability 1..10 from the share of the real season's games a player took part in.
 long DurabilityFromGames(const Slot& s) {
-  return static_cast<long>(Int(0.5 + 10.0 * s.l1.Games / s.side.SideSeasonGames));
+  return SaturateTrunc<long>(Int(0.5 + 10.0 * s.l1.Games / s.side.SideSeasonGames));
 }
 
 bool IsLineman(const std::string& off) { return IsAnyOf(off, {"T", "G", "C", "C-G", "C-T", "G-T", "OL"}); }
