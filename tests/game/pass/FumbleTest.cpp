@@ -130,5 +130,44 @@ TEST(ComputeFumbleReturnYards, NoReturnLateOnKicksAfterInterceptionsAndForTheOff
   }
 }
 
+TEST(ResolveFumble, AnIncompletePassLeavesNoLooseBall) {
+  auto w = MakePassWorld();
+  w->play.PlayCategory = 2;
+  w->play.PassResultCode = "X";
+  w->play.FumbleFlag = "Y";
+  Scripted random(*w, {});
+  ResolveFumble(*w);
+  EXPECT_EQ(w->play.FumbleFlag, "N");
+  EXPECT_EQ(w->narration.PbpLineCount, 0);
+}
+
+TEST(ResolveFumble, BadShotgunSnapKeptByALineman) {
+  // Every draw its highest: the offence keeps the ball, a tackle (slot 11) falls on it and,
+  // having no real-life carries, does not advance it.
+  auto w = MakePassWorld();
+  PlayState& p = w->play;
+  p.PlayCategory = 1;
+  p.OffensivePlayCall = "BADSNAP";
+  p.BallCarrier = 6;
+  p.BallCarrierSlot = 6;
+  p.YardsGained = -9;
+  p.ShotgunFlag = "Y";
+  p.FumbleFlag = "Y";
+  test::EveryDraw random(*w, 0.9999);
+  ResolveFumble(*w);
+  EXPECT_EQ(p.FumbleFlag, "O");
+  EXPECT_EQ(p.FumbleRecoverySide, 1);
+  EXPECT_EQ(p.FumbleRecoverer, 11);
+  EXPECT_EQ(p.FumbleRecovererSlot, 11);
+  EXPECT_EQ(p.FumbleReturnYards, 0);
+  const std::vector<std::string> expected = {"snapped over the head of Off6!", "recovered by Off11",
+                                             "Metro maintains possession", "the ball is marked at the 41",
+                                             "loss of 9 on the play"};
+  ASSERT_EQ(w->narration.PbpLineCount, 5);
+  for (int line = 1; line <= 5; ++line) EXPECT_EQ(w->narration.PlayTextLines[line], expected[line - 1]) << line;
+  EXPECT_EQ(w->game.GameSituation, "OFFENSE");
+  EXPECT_EQ(w->narration.PbpSoundCode[5], 99) << "the home crowd groans when the visitors keep the ball";
+}
+
 }  // namespace
 }  // namespace tf

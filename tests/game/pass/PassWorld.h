@@ -96,4 +96,15 @@ struct Scripted {
   }
 };
 
+// A source whose every draw is the same uniform value: 0 makes every RandomUpTo(n) give 1, a
+// value just below 1 makes it give n. For long procedures followed along one known path.
+class EveryDraw final : public RandomSource {
+ public:
+  EveryDraw(World& w, double u) : u_(u) { w.program.Random = this; }
+  double Uniform() override { return u_; }
+
+ private:
+  double u_;
+};
+
 }  // namespace tf::test

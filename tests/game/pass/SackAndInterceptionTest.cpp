@@ -54,5 +54,38 @@ TEST(ComputeSackYardage, LossByCallSeasonAndGoalLine) {
   }
 }
 
+TEST(ComputeInterceptionReturn, EveryDrawItsLowest) {
+  struct Case {
+    const char* What;
+    int Depth, Quarter;
+    long SecondsLeft;
+    int Return;
+    std::string Touchdown;
+  };
+  // A cornerback without real-life interceptions picks the ball off 10 yards downfield from
+  // the 50: every draw 1 gives the return-touchdown chance its floor of 1 % and the draw of 1
+  // takes it: 60 yards and a touchdown, unless a rule below stops him.
+  const std::vector<Case> cases = {
+      {"a pick-six", 10, 1, 900, 60, "Y"},
+      {"caught in the end zone, not brought out", 55, 1, 900, 0, "N"},
+      {"late in the first half he downs it", 10, 2, 29, 0, "N"},
+      {"late in the fourth quarter too", 10, 4, 10, 0, "N"},
+      {"late in the third quarter he runs", 10, 3, 10, 60, "Y"},
+  };
+  for (const Case& c : cases) {
+    auto w = MakePassWorld();
+    w->play.CoveringDefender = 8;
+    w->play.InterceptionDepth = c.Depth;
+    w->play.Quarter = c.Quarter;
+    w->game.QuarterSecondsLeft = c.SecondsLeft;
+    test::EveryDraw random(*w, 0);
+    double average = 0;
+    EXPECT_EQ(ComputeInterceptionReturn(*w, average), c.Return) << c.What;
+    EXPECT_EQ(w->play.TouchdownFlag, c.Touchdown) << c.What;
+    EXPECT_EQ(w->scratch.DefensePosition, "CB") << c.What;
+    EXPECT_DOUBLE_EQ(average, 9.8) << c.What << ": a defensive back's average is raised to 8, then x 1.1 + 1";
+  }
+}
+
 }  // namespace
 }  // namespace tf

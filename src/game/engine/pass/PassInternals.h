@@ -147,6 +147,15 @@ LevelGap ProLevelGap(const World& w);
 // The era's sack base the defence's season gives (DefenseEraFactor of the match-ups).
 inline double EraSackBaseOf(const World& w) { return w.play.DefenseEraFactor; }
 
+// ---- steps of the pass branch of the scrimmage play --------------------------------------------
+
+// Where an interception of the call is caught, in yards past the line of scrimmage.
+long InterceptionDepthOfCall(World& w);
+// The throw to a secondary receiver after a dump-off result: the new target and call.
+void ThrowToSecondaryReceiver(World& w);
+// Balls tipped at the line, and whether a tip stands.
+void TipBallsAtTheLine(World& w, bool dropped);
+
 // ---- the stages of the pass-result formula, in their order -----------------------------------
 
 void SetUpPassFormula(PassCall& c);             // stage 1

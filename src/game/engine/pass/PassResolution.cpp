@@ -21,8 +21,21 @@ using pass::LineOf;
 using pass::R;
 using pass::U;
 
+// The passer's figures the pressure rules read: his sacks per 100 attempts, rounded, the backs
+// and ends kept in to block (flags 1..4) and the blitzers.
 struct PassBranch {
-  explicit PassBranch(World& world) : w(world) {}
+  explicit PassBranch(World& world) : w(world), Side(world.play.OffenseSide) {}
+  void Measure() {
+    const PlayState& p = w.play;
+    Passer = p.QuarterbackIndex;
+    const StatLine& real = LineOf(w, Side, Passer, 1);
+    SackRate = CLng(real.TimesSacked / (real.PassAttempts + 0.1) * 100);
+    ExtraBlockers = 0;
+    for (int k = 1; k <= 4; ++k) {
+      if (p.ExtraBlockerFlags[k] == 1) ++ExtraBlockers;
+    }
+    Blitzers = p.BlitzerCount;
+  }
   World& w;
   int Side = 0;       // the offence
   int Passer = 0;
@@ -49,13 +62,7 @@ void ChoosePasser(PassBranch& b) {
     p.QuarterbackIndex = pass::OffensePlayerAt(w, b.Side, p.OffensiveFormation,
                                                pass::RunningBacksOf(w, p.OffenseFormationIndex) + 1);
   }
-  b.Passer = p.QuarterbackIndex;
-  const StatLine& real = LineOf(w, b.Side, b.Passer, 1);
-  b.SackRate = CLng(real.TimesSacked / (real.PassAttempts + 0.1) * 100);
-  for (int k = 1; k <= 4; ++k) {
-    if (p.ExtraBlockerFlags[k] == 1) ++b.ExtraBlockers;
-  }
-  b.Blitzers = p.BlitzerCount;
+  b.Measure();
 }
 
 std::string RunPassFormula(PassBranch& b) {
@@ -595,10 +602,28 @@ void FinishPass(PassBranch& b) {
 
 }  // namespace
 
+namespace pass {
+
+long InterceptionDepthOfCall(World& w) { return InterceptionSpot(w); }
+
+void ThrowToSecondaryReceiver(World& w) {
+  PassBranch b(w);
+  b.Measure();
+  ThrowToSecondary(b);
+}
+
+void TipBallsAtTheLine(World& w, bool dropped) {
+  PassBranch b(w);
+  b.Measure();
+  b.Dropped = dropped;
+  TipBalls(b);
+}
+
+}  // namespace pass
+
 void ResolvePassPlay(World& w) {
   PlayState& p = w.play;
   PassBranch b(w);
-  b.Side = p.OffenseSide;
   ChoosePasser(b);
   for (;;) {
     const bool analysed = DisplayOn(w) && p.OffensivePlayCall != "SECONDARY";
