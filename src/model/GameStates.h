@@ -760,6 +760,14 @@ struct PlayState {
   // --- group: scrimmage ---
 
   // --- group: pass ---
+  double ManCoverRatingSum = 0;    // developer totals of the pass formula
+  long ManCoverPasses = 0;
+  Arr<long, 1, 5> PassCallAttemptsByDown{};     // 1st, 2nd, 3rd and short, 3rd and long, 4th down
+  Arr<long, 1, 5> PassCallCompletionsByDown{};
+  Arr<long, 1, 2> PassCallAttemptsInside{};     // inside the 10, inside the 20
+  Arr<long, 1, 2> PassCallCompletionsInside{};
+  long SecondaryPassCount = 0;
+  double FumbleChancePct = 0;      // the play's fumble chance as the game screen shows it
 
   // --- group: run ---
 
@@ -1270,6 +1278,8 @@ struct GameScreenState {
   // --- group: scrimmage ---
 
   // --- group: pass ---
+  int DoubleCoverBacks = 0;        // backs free to double-cover (CountDoubleCoverDefenders)
+  int PlayListRowCount = 0;        // rows of the play-calling panel's play list filled so far
 
   // --- group: run ---
 

@@ -1,0 +1,159 @@
+// With the five chances final, the pass formula publishes them: the per-play analysis values,
+// a trial of the pass yardage for the expected gain and touchdown chance, the one-line
+// estimates the play-calling panels and the analysis board print, and whether the call makes
+// sense for its target at all.
+
+#include "game/engine/pass/PassFormulas.h"
+#include "game/engine/pass/PassInternals.h"
+#include "support/Numbers.h"
+
+namespace tf::pass {
+
+namespace {
+
+// A right-aligned column of four characters: the value with "#0.0", its last four characters.
+std::string RJ4(double v) { return RightAlign(Format(v, "#0.0"), 4); }
+std::string Percent0(double v) { return Trim(Format(v, "#0")); }
+
+double NonNegative(double v) { return v < 0 ? 0 : v; }
+
+void SetPlayListLine(World& w, const std::string& text) {
+  GameScreenState& screen = w.screen;
+  const std::size_t row = static_cast<std::size_t>(screen.PlayListRowCount < 0 ? 0 : screen.PlayListRowCount);
+  if (screen.PlayListEstimateLines.size() <= row) screen.PlayListEstimateLines.resize(row + 1);
+  screen.PlayListEstimateLines[row] = text;
+}
+
+void TrialYardage(PassCall& c) {
+  World& w = c.w;
+  PlayState& p = w.play;
+  const StatLine& passer = LineOf(w, p.OffenseSide, p.QuarterbackIndex, 1);
+  w.scratch.CalcValue =
+      passer.Completions != 0 ? static_cast<double>(passer.PassingYards) / passer.Completions : 7;
+  const std::string kept = c.Kind;
+  p.PassResultCode = "C";
+  ComputePassYardage(w, w.scratch.CalcValue, LineOf(w, p.OffenseSide, p.BallCarrier, 1).ReceivingLong);
+  c.Kind = kept;
+  p.FumbleFlag = "N";
+  p.TouchdownFlag = "N";
+  p.YardsGained = 0;
+  p.PassResultCode = "";
+}
+
+// Whether the call fits its target (a back on a fly route, a lineman, a blocker does not).
+bool CallFitsTarget(const World& w, const std::string& k) {
+  const PlayState& p = w.play;
+  const int side = p.OffenseSide;
+  const int target = p.BallCarrier;
+  const int slot = p.BallCarrierSlot;
+  const int firstReceiverSlot = RunningBacksOf(w, p.OffenseFormationIndex) + 1;
+  std::string position = OffenseSlotPosition(w, p.OffenseFormationIndex, slot);
+  if (position == "T/W") position = PlayerOf(w, side, target).OffPosition.Get() == "TE" ? "TE" : "WR";
+  const std::string& route = p.PassRoute;
+  bool fits = true;
+  if (position == "QB") {
+    if (p.SpecialFormation != 5 && p.SpecialFormation != 6) fits = false;
+  } else if (position == "WR" || position == "TE") {
+    if (IsAny(route, "FLAT", "SHOVEL")) fits = false;
+    if (k == "HAILMARY" && position == "TE" && !EndSplitWide(w, target)) fits = false;
+    if (p.SpecialFormation == 6 && slot == firstReceiverSlot) fits = false;
+  } else if (position == "RB") {
+    const bool wide = BackSplitWide(w, target);
+    if (!wide && (IsAny(route, "QUICK", "FLY", "FADE", "CROSS", "SLANT", "SLUGO", "POST") ||
+                  (route.empty() && k == "BOMB"))) {
+      fits = false;
+    }
+    if (IsAny(k, "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR")) fits = false;
+    if (wide && IsAny(route, "SHOVEL", "FLAT")) fits = false;
+    if (k == "HAILMARY" && !wide) fits = false;
+  }
+  if (p.SpecialFormation == 5 && slot == 1) fits = false;
+  if (p.SpecialFormation == 6 && slot == firstReceiverSlot) fits = false;
+  if (IsAny(w.game.GameSituation, "OFFENSE", "EXTRAPOINTOFFENSE")) {
+    for (int i = 1; i <= 5; ++i) {
+      if (p.ExtraBlockerFlags[i] == 1 && p.PassBlockCandidates[i] == target) fits = false;
+    }
+  }
+  if (IsAny(k, "FAKEPASS", "FAKEPASS-HOLDER")) fits = true;
+  return fits;
+}
+
+}  // namespace
+
+void PublishPassReadouts(PassCall& c) {
+  World& w = c.w;
+  PlayState& p = w.play;
+  GameState& g = w.game;
+  PassRateState& s = c.s;
+  const std::string& k = c.Kind;
+  const int n = g.PlayCount + 1;
+  const bool displayOn = g.SkipGameDisplay != "Y";
+  const bool secondary = k == "SECONDARY";
+  if (displayOn && !secondary) {
+    g.PlayPassCompPct[n] = NonNegative(100 * s.Completion);
+    g.PlayInterceptPct[n] = NonNegative(100 * s.Interception);
+    g.PlaySackPct[n] = 100 * s.Sack < 0.2 ? 0.2 : 100 * s.Sack;
+    g.PlayQbRunPct[n] = NonNegative(100 * s.QbRun);
+    g.PlayDumpOffPct[n] = NonNegative(100 * s.DumpOff);
+    TrialYardage(c);
+  }
+  if (s.Completion < 0) {
+    s.Completion = 0;
+    p.ExpectedPassGain = 0;
+  }
+  if (w.league.LeagueRules.SeasonYear < 1933 && p.PassAirYardsExact < 5) p.PassAirYardsExact = 5;
+  p.PassCompletionChance = s.Completion;
+  p.PassCompletionPct = 100 * s.Completion;
+  p.PassInterceptionPct = 100 * s.Interception;
+  p.PassEstimateLine = RJ4(100 * s.Completion) + "  " + RJ4(p.PassAirYardsExact) + "  " + RJ4(p.ExpectedPassGain) +
+                       " " + RJ4(100 * s.Interception);
+  p.PassDumpOffShare = s.DumpOff;
+  p.PassQbRunShare = s.QbRun;
+  p.PassSackShare = s.Sack;
+  p.PassMixLine = "  Sack " + Percent0(100 * s.Sack) + "%" + "  Run " + Percent0(100 * s.QbRun) + "%" + "  Dump " +
+                  Percent0(100 * s.DumpOff) + "%";
+  if (p.EstimatingPlay == 1) SetPlayListLine(w, p.PassMixLine);
+  p.PassGainCeilingRounded = Int(p.PassGainCeiling + 0.5);
+  if (s.Completion > 0) {
+    p.PassTdPct = p.PassTdFactor * s.Completion;
+    if (p.PassTdPct > 100 * s.Completion) p.PassTdPct = 100 * s.Completion;
+    p.PassEstimateLine += "  " + (p.PassTdFactor >= 0.1 ? RJ4(p.PassTdPct) : std::string(" <.1"));
+    if (displayOn && !secondary) g.PlayPassTdPct[n] = p.PassTdPct;
+  }
+  if (p.PassTdPct == 100 * s.Completion && s.Completion > 0 && p.ExpectedPassGain < p.YardsToGoal) {
+    p.ExpectedPassGain = p.YardsToGoal;
+  }
+  if (IsAny(g.GameSituation, "DEFENSE", "EXTRAPOINTDEFENSE")) {
+    p.PassEstimateLine = RJ4(100 * s.Completion) + " " + RJ4(p.PassAirYardsExact) + " " + RJ4(p.ExpectedPassGain);
+  }
+  if (g.GameInProgress != "Y") {
+    p.PassMixLine = Percent0(100 * (1 - s.Sack - s.DumpOff - s.QbRun)) + "%" + " " +
+                    RightAlign(Trim(Format(100 * s.Sack, "#0.0")), 4) + "%" + " " +
+                    RightAlign(Percent0(100 * s.QbRun), 2) + "%" + "  " + RightAlign(Percent0(100 * s.DumpOff), 2) + "%";
+    p.PassEstimateLine += "  " + p.PassMixLine;
+  }
+  if (p.EstimatingPlay != 1 && !secondary) {
+    if (k == "SPIKE") p.ExpectedPassGain = 0;
+    g.RouteAverageGain[n] = p.ExpectedPassGain;
+    g.PlayAirYards[n] = p.PassAirYardsExact;
+    g.PlayPassCompPct[n] = 100 * s.Completion;
+    g.PlayInterceptPct[n] = 100 * s.Interception;
+    g.PlaySackPct[n] = 100 * s.Sack;
+    g.PlayQbRunPctFinal[n] = 100 * s.QbRun;
+    g.PlayDumpOffPctFinal[n] = 100 * s.DumpOff;
+    g.PlayThrowPct[n] = 100 * (1 - s.Sack - s.DumpOff - s.QbRun);
+    if (p.PassTdPct > 100 * s.Completion) p.PassTdPct = 100 * s.Completion;
+    g.PlayPassTdPct[n] = p.PassTdPct;
+  }
+  const bool fits = CallFitsTarget(w, k);
+  if ((g.GameInProgress == "Y" && w.league.LeagueRules.PrePlayAnalysis == 0) ||
+      w.league.LeagueRules.HideRealStats != 0) {
+    p.PassEstimateLine = "";
+  }
+  if (!fits) {
+    p.PassEstimateLine = std::string(28, '-');
+    SetPlayListLine(w, "");
+  }
+}
+
+}  // namespace tf::pass

@@ -1,0 +1,62 @@
+// The pass yardage in estimate mode: the target depth and the expected gain.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "PassWorld.h"
+#include "game/engine/pass/PassFormulas.h"
+
+namespace tf {
+namespace {
+
+using test::Draws;
+using test::MakePassWorld;
+using test::Scripted;
+
+TEST(ComputePassYardage, TargetDepthInEstimateMode) {
+  struct Case {
+    const char* What;
+    std::string Call, Route;
+    int ToGoal, League;
+    Draws Script;
+    int AirYards;
+  };
+  const std::vector<Case> cases = {
+      {"a screen is thrown behind the line", "SCREEN", "", 50, 2015, {{3, 2}}, -4},
+      {"a screen from the own 5 goes to the line", "SCREEN", "", 96, 2015, {}, 0},
+      {"a flat pass lands behind the line", "SHORT", "FLAT", 50, 2015, {}, -4},
+      {"before 1933 no pass is shorter than 5 yards", "SHORT", "FLAT", 50, 1930, {}, 5},
+      {"before 1933 a screen too", "SCREEN", "", 50, 1930, {{3, 3}}, 5},
+      {"a fade goes to the back of the end zone", "MEDIUM", "FADE", 8, 2015, {}, 13},
+  };
+  for (const Case& c : cases) {
+    auto w = MakePassWorld();
+    w->play.EstimatingPlay = 1;
+    w->play.OffensivePlayCall = c.Call;
+    w->play.PassRoute = c.Route;
+    w->play.YardsToGoal = c.ToGoal;
+    w->league.LeagueRules.SeasonYear = c.League;
+    Scripted random(*w, c.Script);
+    EXPECT_EQ(ComputePassYardage(*w, 12, 40), 0) << c.What;
+    EXPECT_EQ(w->play.PassAirYards, c.AirYards) << c.What;
+    EXPECT_EQ(random.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(ComputePassYardage, FadeScoresEveryCompletion) {
+  auto w = MakePassWorld();
+  w->play.EstimatingPlay = 1;
+  w->play.OffensivePlayCall = "MEDIUM";
+  w->play.PassRoute = "FADE";
+  w->play.YardsToGoal = 8;
+  Scripted random(*w, {});
+  ComputePassYardage(*w, 12, 40);
+  EXPECT_EQ(w->play.ExpectedPassGain, 8);
+  EXPECT_EQ(w->play.PassTdFactor, 100);
+  EXPECT_NEAR(w->play.PassAirYardsExact, 5.5, 1e-12) << "a medium throw lands 2.5 short of the expected gain";
+}
+
+}  // namespace
+}  // namespace tf
