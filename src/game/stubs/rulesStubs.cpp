@@ -6,9 +6,6 @@
 
 namespace tf {
 
-void CheckPenalties(World&) { NotBuilt("CheckPenalties"); }
-void ClearPenaltyEnforcement(World&) { NotBuilt("ClearPenaltyEnforcement"); }
-void ShowRefereeDialog(World&) { NotBuilt("ShowRefereeDialog"); }
 void CheckInjuries(World&) { NotBuilt("CheckInjuries"); }
 void RemovePlayerFromGame(World&) { NotBuilt("RemovePlayerFromGame"); }
 void ApplyInjuryToRoster(World&) { NotBuilt("ApplyInjuryToRoster"); }
