@@ -310,6 +310,27 @@ struct GameState {
   // --- group: run ---
 
   // --- group: rules ---
+  // Game preparation's figures the clock reads: the league's replayed offensive plays per
+  // team-game (0 while too few games are played) and a college side's faster pace (0..10).
+  double ReplayPlaysPerGame = 0;
+  BySide<double> HighTempoBonus{};
+  // The play log's description line that carries the penalty text (1..20, 0 none).
+  int LogFlagLine = 0;
+  BySide<int> SideCallFlag{};
+  int DriveIntroSpoken = 0;
+  // The Now Playing panel is to be refreshed after the play's statistics.
+  int NowPlayingUpdateDue = 0;
+  // Developer tallies by pass depth (1 screen .. 5 bomb): the own half and the whole field.
+  Arr<long, 1, 5> OwnHalfDepthPlays{};
+  Arr<long, 1, 5> OwnHalfDepthThrows{};
+  Arr<long, 1, 5> OwnHalfDepthCompletions{};
+  Arr<long, 1, 5> OwnHalfDepthYards{};
+  Arr<long, 1, 5> OwnHalfDepthInterceptions{};
+  Arr<long, 1, 5> DepthPlays{};
+  Arr<long, 1, 5> DepthThrows{};
+  Arr<long, 1, 5> DepthCompletions{};
+  Arr<long, 1, 5> DepthYards{};
+  Arr<long, 1, 5> DepthInterceptions{};
 
   // --- group: kicks ---
 
@@ -772,6 +793,11 @@ struct PlayState {
   // --- group: run ---
 
   // --- group: rules ---
+  // Fumble details the statistics read: the carrier recovered his own fumble, the
+  // quarterback fumbled the snap, the tackler forced it.
+  int FumbleBouncedBack = 0;
+  std::string QuarterbackFumble = "N";
+  int FumbleForcedByTackler = 0;
 
   // --- group: kicks ---
 
@@ -1284,6 +1310,14 @@ struct GameScreenState {
   // --- group: run ---
 
   // --- group: rules ---
+  // The field picture and the offensive players' markers on it (twips), as the field
+  // display last laid them out; the lateral zones are read from them.
+  double FieldImageWidth = 0;
+  double FieldImageHeight = 0;
+  BySlot<double> OffenseMarkerLeft{};
+  BySlot<double> OffenseMarkerTop{};
+  BySlot<double> OffenseMarkerWidth{};
+  BySlot<double> OffenseMarkerHeight{};
 
   // --- group: kicks ---
 

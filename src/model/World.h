@@ -199,6 +199,8 @@ struct League {
   // --- group: run ---
 
   // --- group: rules ---
+  // The rules' post-game injury roll: no window sets it, and the rules loader makes it 1.
+  int PostGameInjuryRoll = 1;
 
   // --- group: kicks ---
 

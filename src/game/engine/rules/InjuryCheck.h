@@ -1,0 +1,40 @@
+#pragma once
+// What the injury check knows of one candidate, shared by the multi-game steps and the
+// partial-game, temporary and shaken-up steps. Internal to the rules code.
+
+#include <string>
+
+#include "model/World.h"
+
+namespace tf::rules {
+
+struct InjuryCandidate {
+  int Side = 0;
+  int Slot = 0;          // lineup slot 1..11 of the called formation
+  int Player = 0;        // roster slot
+  bool Offence = false;
+  double SeasonSnaps = 0;   // S
+  double UsageShare = 0;    // U
+  long HalfMinutes = 10;    // H
+  std::string PeriodName;   // "1st" .. "8th"
+  bool Overused = false;    // V
+};
+
+// The in-game durability class: 'e' strong, 'c' weak, anything else average.
+char DurabilityClass(const World& w, int side, int p);
+
+// Whether the candidate is a "strong player" for the early-game sparing: offence run block
+// plus pass block at most 6 + R(4), defence overall at most 2 + R(3) (so: not strong).
+bool NotStrongPlayer(World& w, const InjuryCandidate& c);
+
+// Whether the candidate is the offence's ball carrier (not the quarterback's slot).
+bool IsOffenceCarrier(const World& w, const InjuryCandidate& c);
+// The offence's quarterback slot who was sacked or hit as he threw on this play.
+bool QuarterbackHitOnPlay(const World& w, const InjuryCandidate& c);
+
+// Steps 50 of the injury check: the partial-game, temporary and shaken-up checks. Returns
+// true when the candidate took a partial-game injury (the examination goes on with the next
+// slot).
+void PartialGameChecks(World& w, InjuryCandidate& c);
+
+}  // namespace tf::rules

@@ -1,0 +1,114 @@
+// The injury history file and the box-score injury report lines.
+
+#include "data/Folders.h"
+#include "game/engine/rules/GameRules.h"
+#include "game/engine/rules/InjuryRecords.h"
+#include "game/engine/rules/RulesSupport.h"
+#include "support/Numbers.h"
+#include "support/RecordIO.h"
+#include "support/SeqFile.h"
+
+namespace tf {
+
+namespace {
+
+using namespace rules;
+
+constexpr const char* kHistoryFile = "FBInjuryHistory.txt";
+
+// The status of a history line from the status word, or from the length and the letter.
+std::string HistoryStatus(const World& w, int side, int p) {
+  const std::string& word = w.play.InjuryStatusWord;
+  if (!word.empty()) {
+    if (word == "DOUBTFUL") return "Doubtful";
+    if (word == "QUESTIONABLE") return "Questionable";
+    if (word == "PROBABLE") return "Probable";
+    if (word == "OUT") return "Out";
+    if (word == "TEMP") return "Temporary";
+    return "";
+  }
+  const int weeks = w.play.InjuryWeeks;
+  if (weeks == 1) return "Out";
+  if (weeks == 2) {
+    const std::string letter = w.sides[side].PlayerRatings[p].InjuryReportLetter.Get();
+    if (letter == "o") return "1 Week";
+    if (letter == "q") return "1 Week(Questionable)";
+    if (letter == "d") return "1 Week(Doubtful)";
+    if (letter == "p") return "1 Week(Probable)";
+    return "";
+  }
+  if (weeks >= 3) return std::to_string(weeks - 1) + " Weeks";
+  return "";
+}
+
+// Stores a report line of the side; a side's list holds as many lines as its table, and a
+// line past the table is not kept.
+void AddReportLine(World& w, int side, const std::string& line) {
+  if (!IsGameSide(side)) return;
+  GameState& g = w.game;
+  constexpr long last = std::remove_reference_t<decltype(g.InjuryReportLines[1])>::Last;
+  if (g.InjuryReportCount[side] >= last) return;
+  g.InjuryReportCount[side] += 1;
+  g.InjuryReportLines[side][g.InjuryReportCount[side]] = line;
+}
+
+std::string Abbreviation(const World& w, int side) { return w.sides[side].SideTeamHeader.Abbreviation.Get(); }
+
+}  // namespace
+
+namespace rules {
+
+void AddInGameReportLine(World& w, int side, int p, const std::string& status) {
+  const std::string head = std::to_string(w.play.Quarter) + Right(std::string(8, ' ') + w.game.ClockText, 6) + " " +
+                           Abbreviation(w, side) + " " + Surname(w, side, p);
+  AddReportLine(w, side, PadRight(Left(head, 25), 25) + status);
+}
+
+void AddLateScratchReportLine(World& w, int side, int p) {
+  const std::string head =
+      std::to_string(w.play.Quarter) + "   Pre" + " " + Abbreviation(w, side) + " " + Surname(w, side, p);
+  AddReportLine(w, side, PadRight(Left(head, 25), 25) + "Out");
+}
+
+void AddPostGameReportLine(World& w, int side, int p) {
+  const std::string head = "   Post " + Abbreviation(w, side) + " " + Surname(w, side, p);
+  AddReportLine(w, side, PadRight(Left(head, 25), 25) + "Out");
+}
+
+std::string HistoryLineHead(const World& w, int side, int p, const std::string& moment) {
+  const Side& s = w.sides[side];
+  const TeamRecord& header = s.SideTeamHeader;
+  const long game = header.Wins + header.Losses + header.Ties + 1;
+  const int team = s.SideTeamNumber;
+  const std::string city = team >= 1 && team <= kMaxTeams ? w.league.TeamHeaders[team].City.Get() : "";
+  return "Game " + PadRight(Left(std::to_string(game), 2), 2) + " " + moment + PadRight(Left(city, 15), 15) + " " +
+         PadRight(Left(s.Players[p].FullName.Get(), 20), 20) + " ";
+}
+
+void WriteHistoryLine(World& w, const std::string& line) {
+  // The file is rewritten whole through a temporary file, so a failed write leaves the
+  // history as it was.
+  const std::string path = InLeagueFolder(w, kHistoryFile);
+  const std::vector<std::uint8_t> old = ReadWholeFile(path);
+  SeqWriter writer;
+  writer.PrintRaw(std::string(old.begin(), old.end()));
+  writer.Write({line});
+  writer.SaveTo(path);
+  GameState& g = w.game;
+  if (g.InjuryNoteCount <= 49) {
+    g.InjuryNoteCount += 1;
+    g.InjuryNotes[g.InjuryNoteCount] = line;
+  }
+}
+
+}  // namespace rules
+
+void AppendInjuryHistory(World& w) {
+  const int side = w.scratch.LoopSide;
+  const int p = w.scratch.PlayerIndex;
+  if (!IsGameSide(side) || !IsPlayer(p)) return;
+  const std::string moment = "Q" + std::to_string(w.play.Quarter) + " " + w.game.ClockText + " ";
+  WriteHistoryLine(w, HistoryLineHead(w, side, p, moment) + HistoryStatus(w, side, p));
+}
+
+}  // namespace tf

@@ -1,0 +1,18 @@
+#pragma once
+// Clock and drive texts the rules procedures share.
+
+#include <string>
+
+#include "model/World.h"
+
+namespace tf {
+
+// Seconds as the drive and summary lines write them: the minutes with a leading blank, a
+// colon and two-digit seconds (" 9:59", " 12:05").
+std::string DriveClockText(long seconds);
+
+// Rewrites the current drive's summary line: its first 44 characters, a blank, DriveTimeText
+// padded to 7, a blank and DriveResultText padded to 35.
+void RewriteDriveSummaryLine(World& w);
+
+}  // namespace tf

@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "fixtures/TempFolder.h"
+#include "game/engine/rules/GameRules.h"
+#include "RulesWorld.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+using test::RulesGame;
+
+std::string ReadText(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+TEST(RemovePlayerFromGame, TakesHimOutOfEveryPlaceAndRemembersIt) {
+  RulesGame g;
+  test::FillOffense(*g, 1, 4, 1);  // slot 6 (quarterback) holds player 6
+  Side& side = g->sides[1];
+  side.OffenseLineups[9][2] = 3;
+  side.OffenseSlotByPlayer[9][3] = 2;
+  side.KickReturners[1] = 3;
+  side.KickReturners[2] = 20;
+  side.KickReturners[3] = 21;
+  side.Punter = 3;
+  side.StCoveragePlayers[2] = 3;
+  g->scratch.LoopSide = 1;
+  g->scratch.PlayerIndex = 3;
+  g->play.InjuryWeeks = 3;
+  RemovePlayerFromGame(*g);
+  EXPECT_EQ(side.OffenseLineups[4][3], 0);
+  EXPECT_EQ(side.OffenseLineups[9][2], 0);
+  EXPECT_EQ(side.OffenseSlotByPlayer[4][3], 0);
+  EXPECT_EQ(g->play.SavedOffenseSlot[1][4][3], 3);
+  EXPECT_EQ(g->play.SavedOffenseSlot[1][9][3], 2);
+  EXPECT_EQ(g->play.SavedReturnerIndex[1][3], 1);
+  EXPECT_EQ(g->play.WasPunter[1][3], 1);
+  EXPECT_EQ(side.Punter, 0);
+  EXPECT_EQ(side.StCoveragePlayers[2], 0);
+  EXPECT_EQ(side.KickReturners[1], 20);
+  EXPECT_EQ(side.KickReturners[2], 21);
+  EXPECT_EQ(side.KickReturners[3], 0);
+  EXPECT_EQ(side.Players[3].InjuryGames, 3);
+  EXPECT_EQ(side.StatLines[3][3].InjuryMark, 3);
+  EXPECT_EQ(side.StatLines[2][3].InjuryMark, 2);
+  EXPECT_EQ(g->play.SideNeedsRefill[1], 1);
+  EXPECT_EQ(g->play.InjuryRemovalCount, 1);
+  EXPECT_EQ(g->play.InjuryLineupChanged, 1);
+}
+
+TEST(RemovePlayerFromGame, LengthsAndEdgeCases) {
+  struct Case {
+    const char* What;
+    int Player;
+    int Weeks;
+    int WeeksOut, GameMark, SeasonMark;
+  };
+  const std::vector<Case> cases = {
+      {"a temporary absence leaves his records alone", 6, 0, 0, 4, 4},
+      {"a negative length counts as none", 6, -2, 0, 4, 4},
+      {"out for the rest of the game", 6, 1, 1, 1, 0},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    test::FillOffense(*g, 1, 1, 1);
+    Side& side = g->sides[1];
+    side.StatLines[3][6].InjuryMark = 4;
+    side.StatLines[2][6].InjuryMark = 4;
+    g->play.SnapQuarterback = 6;
+    g->scratch.LoopSide = 1;
+    g->scratch.PlayerIndex = c.Player;
+    g->play.InjuryWeeks = c.Weeks;
+    RemovePlayerFromGame(*g);
+    EXPECT_EQ(side.Players[6].InjuryGames, c.WeeksOut) << c.What;
+    EXPECT_EQ(side.StatLines[3][6].InjuryMark, c.GameMark) << c.What;
+    EXPECT_EQ(side.StatLines[2][6].InjuryMark, c.SeasonMark) << c.What;
+    EXPECT_EQ(g->play.SnapQuarterback, 0) << c.What;  // the quarterback left
+    EXPECT_EQ(side.OffenseLineups[1][6], 0) << c.What;
+  }
+  RulesGame g;
+  g->scratch.LoopSide = 1;
+  g->scratch.PlayerIndex = 0;
+  RemovePlayerFromGame(*g);
+  EXPECT_EQ(g->play.InjuryRemovalCount, 1);
+  EXPECT_EQ(g->play.SideNeedsRefill[1], 0);
+}
+
+TEST(CheckFights, NarrationAndEjection) {
+  {
+    RulesGame g;
+    g->narration.PbpLineCount = 26;
+    CheckFights(*g);
+    EXPECT_EQ(g->narration.PbpLineCount, 26);
+    EXPECT_EQ(g.Drawn(), 0);
+  }
+  {
+    RulesGame g;
+    g.R(10, 3);
+    g.R(2, 2);
+    CheckFights(*g);
+    ASSERT_EQ(g->narration.PbpLineCount, 2);
+    EXPECT_EQ(g->narration.PlayTextLines[1], "there is a fight on the field");
+    EXPECT_EQ(g->narration.PlayTextLines[2], "no ejections");
+    EXPECT_EQ(g->play.InjuryWeeks, 1);
+  }
+  RulesGame g;
+  test::FillDefense(*g, 2, 1, 1);
+  g->sides[2].PlayerLastName[5] = "Jones   ";
+  g->penalty.FightSide = 2;
+  g->penalty.FightPlayer = 5;
+  g.R(10, 1);
+  g.R(2, 1);
+  g.R(10, 7);
+  CheckFights(*g);
+  ASSERT_EQ(g->narration.PbpLineCount, 2);
+  EXPECT_EQ(g->narration.PlayTextLines[1], "fists are flying");
+  EXPECT_EQ(g->narration.PlayTextLines[2], "Jones (HOM) has been ejected!");
+  EXPECT_EQ(g->narration.PlayTextLineTeam[2], 1);
+  EXPECT_EQ(g->narration.PlayTextLineTeam[3], 1);
+  EXPECT_EQ(g->sides[2].PlayerEjected[5], 1);
+  EXPECT_EQ(g->sides[2].Players[5].InjuryGames, 1);
+  EXPECT_EQ(g->sides[2].StatLines[3][5].InjuryMark, 1);
+  EXPECT_EQ(g->sides[2].StatLines[2][5].InjuryMark, 0);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][5], 0);
+  EXPECT_EQ(g->penalty.EjectionTotal, 1);
+  EXPECT_EQ(g->play.InjuredSide, 2);
+  EXPECT_EQ(g->play.InjuredPlayer, 5);
+}
+
+class HistoryTest : public ::testing::Test {
+ protected:
+  HistoryTest() {
+    g->program.LeagueFolder = folder.Path();
+    test::AddRosterPlayer(*g, 1, 8, "WR", "", "Smith");
+    g->sides[1].Players[8].FullName = "Smith,John";
+    g->league.TeamHeaders[1].City = "Capital City";
+    g->sides[1].SideTeamHeader.Wins = 4;
+    g->sides[1].SideTeamHeader.Losses = 2;
+    g->game.ClockText = " 9:05";
+    g->scratch.LoopSide = 1;
+    g->scratch.PlayerIndex = 8;
+  }
+  std::string Path() const { return folder.Path() + "FBInjuryHistory.txt"; }
+  test::TempFolder folder;
+  RulesGame g;
+};
+
+TEST_F(HistoryTest, LineLayoutAndStatus) {
+  struct Case {
+    const char* Word;
+    int Weeks;
+    const char* Letter;
+    const char* Status;
+  };
+  const std::vector<Case> cases = {
+      {"", 1, "", "Out"},         {"", 2, "q", "1 Week(Questionable)"}, {"", 2, "o", "1 Week"},
+      {"", 2, "x", ""},           {"", 3, "", "2 Weeks"},               {"TEMP", 0, "", "Temporary"},
+      {"PROBABLE", 0, "", "Probable"}, {"OUT", 1, "", "Out"},           {"BELL-RUNG", 0, "", ""},
+  };
+  std::string expected;
+  for (const Case& c : cases) {
+    g->play.InjuryStatusWord = c.Word;
+    g->play.InjuryWeeks = c.Weeks;
+    g->sides[1].PlayerRatings[8].InjuryReportLetter = c.Letter;
+    AppendInjuryHistory(*g);
+    const std::string line = std::string("Game 7  Q1  9:05 Capital City    Smith,John           ") + c.Status;
+    expected += "\"" + line + "\"\r\n";
+    EXPECT_EQ(g->game.InjuryNotes[g->game.InjuryNoteCount], line) << c.Status;
+  }
+  EXPECT_EQ(ReadText(Path()), expected);
+}
+
+TEST_F(HistoryTest, GameNumberAndLongPeriods) {
+  g->sides[1].SideTeamHeader.Wins = 99;
+  g->sides[1].SideTeamHeader.Losses = 24;
+  g->play.Quarter = 10;
+  g->play.InjuryWeeks = 1;
+  AppendInjuryHistory(*g);
+  EXPECT_EQ(ReadText(Path()), "\"Game 12 Q10  9:05 Capital City    Smith,John           Out\"\r\n");
+}
+
+TEST_F(HistoryTest, FiftyNotesAGameButEveryLineInTheFile) {
+  g->play.InjuryWeeks = 1;
+  for (int i = 0; i < 51; ++i) AppendInjuryHistory(*g);
+  EXPECT_EQ(g->game.InjuryNoteCount, 50);
+  const std::string text = ReadText(Path());
+  long lines = 0;
+  for (char ch : text) lines += ch == '\n';
+  EXPECT_EQ(lines, 51);
+}
+
+// Player 1 of side 2 stands at defensive end, everybody else is off the field. Both limits are
+// set, so no limit is drawn.
+class InjuryCheckTest : public ::testing::Test {
+ protected:
+  InjuryCheckTest() {
+    g->program.LeagueFolder = folder.Path();
+    LeagueRulesRecord& rules = g->league.LeagueRules;
+    rules.InjuryRate = 3;
+    rules.MultiGameInjuries = 1;
+    rules.MaxPartialInjuredPerTeam = 20;
+    rules.MaxCurrentInjuredPerRoster = 20;
+    StatLine& real = test::AddRosterPlayer(*g, 2, 1, "", "DE", "End");
+    real.Games = 10;
+    Side& side = g->sides[2];
+    side.DefenseLineups[1][1] = 1;
+    side.DefenseSlotByPlayer[1][1] = 1;
+    g->play.PlayCategory = 1;
+    g->play.Down = 1;
+    g->play.OffensivePlayCall = "DIVE";
+    g->penalty.PenaltyPhase = "N";
+    g->game.QuarterSecondsLeft = 700;
+    g->game.GameSituation = "OFFENSE";
+  }
+
+  // The gates and the preparation: gate 3, the playoff draw, the early-period draws, the side
+  // order (the defence first) and the slot order (twenty exchanges that change nothing).
+  void OpeningDraws() {
+    g.R(2, 2);
+    g.R(4, 2);
+    g.R(2, 2);
+    g.R(300, 1);
+    g.R(3, 2);
+    g.R(2, 2);
+    g.Rs(40, 11, 1);
+  }
+  // Slot 1 of the defence up to the multi-game roll.
+  void CandidateDraws(long roll) {
+    g.Rs(4, 100, 100);  // no injury made yet
+    g.R(5, 1);          // the games owed do not lift the protection
+    g.R(3, 1);
+    g.R(4, 4);
+    g.R(5, 1);
+    g.R(2, 2);
+    g.R(3, 1);
+    g.R(10, 10);
+    g.R(2, 2);
+    g.R(100, 100);
+    g.R(2, 2);    // not a playoff league anyway
+    g.R(10, 10);  // the quota test passes
+    g.R(15, 15);  // not forced
+    g.R(4, 4);
+    g.R(4, 1);
+    g.R(2, 2);
+    g.R(5, 2);    // not the quarterback
+    g.R(150, 1);
+    g.U(0.5);
+    g.U(0.5);
+    g.R(2, 2);
+    g.R(20, 20);
+    g.R(5, 2);
+    g.R(3, 2);
+    g.R(5, 1);    // owed + 1 < 16 games left
+    g.R(10, 10);
+    g.R(3, 1);    // early in the game, but the second R(10) says no
+    g.R(10, 10);
+    g.R(2, 1);
+    g.R(10, 10);
+    g.R(160, roll);  // the roll: one in 175 (durability 10) or 160 (durability 9)
+    g.R(10, 10);
+  }
+  void RestOfTheSlotsDraws() {
+    g.Rs(10 * 4, 100, 100);  // side 2, slots 2..11
+    g.Rs(11 * 4, 100, 100);  // side 1
+  }
+
+  test::TempFolder folder;
+  RulesGame g;
+};
+
+TEST_F(InjuryCheckTest, NoneInjuryRateMeansNoInjuries) {
+  g->league.LeagueRules.InjuryRate = 0;
+  CheckInjuries(*g);
+  EXPECT_EQ(g.Drawn(), 0);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 0);
+}
+
+TEST_F(InjuryCheckTest, NoInjuryInTheLastSecondsOfAPeriod) {
+  g->game.QuarterSecondsLeft = 20;
+  g->game.RunoffThisPlay = 6;
+  g.R(2, 2);
+  g.R(4, 2);
+  CheckInjuries(*g);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// A multi-game injury rolled for a player whose durability is 10: his length comes out as 0
+// and no later step may raise it, so he is not hurt for games; the shaken-up check follows.
+TEST_F(InjuryCheckTest, DurabilityTenIsNeverHurtForGames) {
+  g->sides[2].PlayerRatings[1].Durability = 10;
+  OpeningDraws();
+  CandidateDraws(1);
+  g.R(3, 2);    // length: no change
+  g.R(3, 2);
+  g.R(5, 5);
+  g.R(10, 10);
+  g.R(700, 2);  // not shaken up
+  RestOfTheSlotsDraws();
+  CheckInjuries(*g);
+  EXPECT_EQ(g.Remaining(), 0u);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 0);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 1);
+  EXPECT_EQ(g->play.InjuryOnPlay, "N");
+  EXPECT_EQ(g->play.InjuryRemovalCount, 0);
+}
+
+// The same roll for durability 9: two games (out this game and the next).
+TEST_F(InjuryCheckTest, DurabilityNineTakesTheInjury) {
+  g->sides[2].PlayerRatings[1].Durability = 9;
+  OpeningDraws();
+  CandidateDraws(1);
+  g.R(3, 2);
+  g.R(3, 1);    // M 1.6 >= 1: 2, then 1 again (nothing owed)
+  g.R(5, 5);
+  g.R(10, 10);
+  g.R(4, 4);    // not season-ending
+  g.R(10, 10);
+  for (int i = 0; i < 200; ++i) g.U(0.5);  // the narration's and the record's draws
+  CheckInjuries(*g);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
+  EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 2);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
+  EXPECT_EQ(g->play.InjuryOnPlay, "Y");
+  EXPECT_TRUE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,225 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/engine/rules/GameRules.h"
+#include "RulesWorld.h"
+
+namespace tf {
+namespace {
+
+using test::RulesGame;
+
+// The candidate draws of CheckPenalties when nobody stands in the lineups: the line, front,
+// linebacker, secondary and receiver draws over empty weights, then the tackler's stand-in.
+void EmptyCandidateDraws(RulesGame& g, long tacklerDraw = 1) {
+  g.R(1, 1);  // line: R(0)
+  g.R(1, 1);  // front: R(1 + 0)
+  g.R(1, 1);  // linebackers: R(1 + 0)
+  g.R(1, 1);  // secondary: R(0)
+  g.R(1, 1);  // receivers: R(0)
+  g.R(5, tacklerDraw);
+}
+
+void Situation(RulesGame& g, const char* phase, int category, int down, int toGo, int toGoal) {
+  g->penalty.PenaltyPhase = phase;
+  g->play.PlayCategory = category;
+  g->play.Down = down;
+  g->play.YardsToGo = toGo;
+  g->play.YardsToGoal = toGoal;
+}
+
+// A false start: R(100) above 35 charges the line, R(20) and R(5) are not 1, the false start
+// is charged to the line again (R(100) above 30) and not to the quarterback (R(50) above 3).
+void FalseStartDraws(RulesGame& g) {
+  g.R(100, 50);
+  g.R(20, 2);
+  g.R(5, 2);
+  g.R(100, 50);
+  g.R(50, 50);
+}
+
+TEST(PreSnapOffensePenalty, FalseStartYardsNearTheOwnGoal) {
+  struct Case {
+    int ToGoal;
+    int Yards;
+  };
+  for (const Case& c : std::vector<Case>{{50, 5}, {91, 5}, {96, 2}, {98, 1}, {99, 0}}) {
+    RulesGame g;
+    Situation(g, "OFFPRE", 1, 2, 7, c.ToGoal);
+    EmptyCandidateDraws(g);
+    FalseStartDraws(g);
+    CheckPenalties(*g);
+    const PenaltyState& pen = g->penalty;
+    EXPECT_EQ(pen.PenaltyCallText, "False Start-Offense") << c.ToGoal;
+    EXPECT_EQ(pen.PenaltyName, "False Start-Offense-Team") << c.ToGoal;
+    EXPECT_EQ(pen.PenaltyYards, c.Yards) << c.ToGoal;
+    EXPECT_EQ(pen.PenaltyDecision, "A") << c.ToGoal;
+    EXPECT_EQ(pen.PenaltyOnPlay, "Y") << c.ToGoal;
+    EXPECT_EQ(pen.PenaltyFlag, "N") << c.ToGoal;
+    EXPECT_EQ(g->play.YardsToGoal, c.ToGoal + c.Yards) << c.ToGoal;
+    EXPECT_EQ(g->play.YardsToGo, 7 + c.Yards) << c.ToGoal;
+    EXPECT_EQ(g->sides[1].PenaltiesToday, 1) << c.ToGoal;
+    EXPECT_EQ(g->sides[1].PenaltyYardsToday, c.Yards) << c.ToGoal;
+    EXPECT_EQ(g.Remaining(), 0u) << c.ToGoal;
+  }
+}
+
+TEST(PreSnapOffensePenalty, DelayCallIsDelayOfGameAndMayBeDeclined) {
+  RulesGame g;
+  Situation(g, "OFFPRE", 1, 1, 10, 60);
+  g->play.OffensivePlayCall = "DELAY";
+  EmptyCandidateDraws(g);
+  g.R(100, 50);
+  g.R(20, 2);
+  g.R(5, 2);
+  CheckPenalties(*g);
+  EXPECT_EQ(g->penalty.PenaltyName, "Delay Of Game-Offense-Team");
+  EXPECT_EQ(g->penalty.PenaltyMustAccept, "N");
+  EXPECT_EQ(g->penalty.PenaltyYards, 5);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+TEST(PreSnapDefensePenalty, EncroachmentYardsAndFirstDowns) {
+  struct Case {
+    const char* What;
+    int Down, ToGo, ToGoal;
+    int Yards;
+    int DownAfter, ToGoAfter, ToGoalAfter;
+    long PenaltyFirstDowns;
+  };
+  const std::vector<Case> cases = {
+      {"at the opponent's 6: half the distance", 1, 6, 6, 3, 1, 3, 3, 0},
+      {"at the 1: none", 2, 1, 1, 0, 2, 1, 1, 0},
+      {"3rd and 4 at the 30: a first down", 3, 4, 30, 5, 1, 10, 25, 1},
+      {"2nd and 9 at the 50", 2, 9, 50, 5, 2, 4, 45, 0},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Situation(g, "DEFPRE", 1, c.Down, c.ToGo, c.ToGoal);
+    EmptyCandidateDraws(g);
+    g.R(100, 50);  // the front candidate
+    g.R(5, 2);     // not a neutral-zone infraction
+    g.R(10, 2);    // not unabated
+    CheckPenalties(*g);
+    EXPECT_EQ(g->penalty.PenaltyName, "Encroachment-Defense-Team") << c.What;
+    EXPECT_EQ(g->penalty.PenaltyYards, c.Yards) << c.What;
+    EXPECT_EQ(g->play.Down, c.DownAfter) << c.What;
+    EXPECT_EQ(g->play.YardsToGo, c.ToGoAfter) << c.What;
+    EXPECT_EQ(g->play.YardsToGoal, c.ToGoalAfter) << c.What;
+    EXPECT_EQ(g->league.TeamMisc[1].PenaltyFirstDowns[3], c.PenaltyFirstDowns) << c.What;
+    EXPECT_EQ(g->sides[2].PenaltiesToday, 1) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(PreSnapDefensePenalty, UnabatedToTheQuarterbackFromTheShotgunSince2007) {
+  struct Case {
+    int Season;
+    const char* Foul;
+  };
+  for (const Case& c : std::vector<Case>{{2007, "Unabated To The Quarterback-Defense"}, {2006, "Encroachment-Defense"}}) {
+    RulesGame g(c.Season);
+    Situation(g, "DEFPRE", 1, 1, 10, 60);
+    g->play.ShotgunFlag = "Y";
+    EmptyCandidateDraws(g);
+    g.R(100, 50);
+    g.R(5, 2);
+    g.R(10, 1);
+    CheckPenalties(*g);
+    EXPECT_EQ(g->penalty.PenaltyCallText, c.Foul) << c.Season;
+  }
+}
+
+// The kicking team kicked out of bounds: the kicker is charged, the receivers start by the
+// rules' option.
+TEST(KickOutOfBoundsPenalty, ReceivingTeamsStartByTheOption) {
+  struct Case {
+    int Option;
+    int ToGoal;
+    std::vector<std::pair<long, long>> Spot;
+  };
+  const std::vector<Case> cases = {
+      {1, 65, {}},
+      {2, 60, {}},
+      {0, 75, {{15, 6}, {10, 2}}},
+      {0, 51, {{15, 6}, {10, 1}, {35, 30}}},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Situation(g, "KICKOB", 5, 1, 10, 65);
+    g->league.LeagueRules.PenaltyOptions[11] = c.Option;
+    test::AddRosterPlayer(*g, 1, 40, "G", "");
+    g->sides[1].PlayerExtras[40].RunBlock = 3;
+    test::AddRosterPlayer(*g, 2, 9, "", "", "Boot");
+    g->sides[2].KickoffKicker = 9;
+    g.R(1, 1);      // line: R(0)
+    g.R(100, 40);   // kickoff: a guard of the receiving team
+    g.R(3, 2);
+    g.R(2, 1);
+    g.R(1000, 2);   //   RunBlock 3 is at most 4: taken
+    g.R(1, 1);
+    g.R(1, 1);
+    g.R(1, 1);
+    g.R(1, 1);
+    g.R(5, 1);
+    for (auto [n, k] : c.Spot) g.R(n, k);
+    CheckPenalties(*g);
+    EXPECT_EQ(g->play.YardsToGoal, c.ToGoal) << c.Option;
+    EXPECT_EQ(g->penalty.PenaltyName, "Kick out of bounds-Kicking Team-Boot") << c.Option;
+    EXPECT_EQ(g->penalty.PenalizedPlayer, 9) << c.Option;
+    EXPECT_EQ(g->penalty.LineOffender, 40) << c.Option;
+    EXPECT_EQ(g->play.Down, 1) << c.Option;
+    EXPECT_EQ(g.Remaining(), 0u) << c.Option;
+  }
+}
+
+// A receiving team with no reserve who qualifies: the kickoff's redraw of the line candidate
+// gives up after 1000 draws instead of drawing for ever.
+TEST(CheckPenalties, KickoffLineCandidateRedrawIsBounded) {
+  RulesGame g;
+  Situation(g, "KICKOB", 5, 1, 10, 65);
+  g->league.LeagueRules.PenaltyOptions[11] = 1;
+  g.R(1, 1);
+  g.Rs(1000, 100, 1);  // slot 1 holds nobody
+  g.R(1, 1);
+  g.R(1, 1);
+  g.R(1, 1);
+  g.R(1, 1);
+  g.R(5, 1);
+  CheckPenalties(*g);
+  EXPECT_EQ(g->penalty.LineOffender, 0);
+  EXPECT_EQ(g->play.YardsToGoal, 65);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// On a punt the centre is never the line candidate: a draw that lands on him takes the left
+// tackle. Pre-snap weights: tackles 131, guards 110, centre 52 (running sums 131, 241, 293).
+TEST(CheckPenalties, CentreIsNeverTheCandidateOnAKick) {
+  RulesGame g;
+  Situation(g, "OFFPRE", 3, 1, 10, 60);
+  test::FillOffense(*g, 1, 1, 1);
+  g.Rs(11, 5, 5);     // slots 1..11: not yet seasoned
+  g.R(534, 260);      // running sums 131, 241, 293: the centre
+  g.R(1, 1);          // front
+  g.R(1, 1);          // linebackers
+  g.R(1, 1);          // secondary
+  g.R(525, 1);        // receivers: 51 + 51 + 151 + 151 + 121
+  g.R(15, 1);         // a punt: the return team's candidates from formation 1
+  g.R(4, 1);
+  g.R(3, 1);
+  g.R(4, 1);
+  g.R(5, 1);          // tackler's stand-in
+  g.R(100, 50);       // the family: the line candidate
+  g.R(20, 2);
+  g.R(5, 2);
+  g.R(100, 50);       // false start: the line candidate
+  g.R(50, 50);
+  CheckPenalties(*g);
+  EXPECT_EQ(g->penalty.LineOffender, 7);
+  EXPECT_EQ(g->penalty.PenalizedPlayer, 7);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf

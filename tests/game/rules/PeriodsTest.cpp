@@ -1,0 +1,275 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/engine/flow/GameFlow.h"
+#include "game/engine/rules/GameRules.h"
+#include "RulesWorld.h"
+
+namespace tf {
+namespace {
+
+using test::RulesGame;
+
+void EndOfQuarter(RulesGame& g, int quarter, int visitor, int home) {
+  g->play.Quarter = quarter;
+  g->game.QuarterSecondsLeft = 0;
+  g->game.Score[1] = visitor;
+  g->game.Score[2] = home;
+}
+
+TEST(CheckEndOfPeriod, RegulationEndsTiedOrWithALeader) {
+  struct Case {
+    const char* What;
+    const char* Playoff;
+    int PlayOvertime;
+    int Home;
+    const char* GameOver;
+    int QuarterAfter;
+  };
+  const std::vector<Case> cases = {
+      {"17-17, regular season, no overtime in the rules: a tie", "N", 0, 17, "Y", 5},
+      {"17-20: the home side wins", "N", 1, 20, "Y", 5},
+      {"17-17, regular season, overtime checked: one period", "N", 1, 17, "N", 5},
+      {"17-17 in a playoff game: overtime", "Y", 0, 17, "N", 5},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->game.PlayoffGame = c.Playoff;
+    g->league.LeagueRules.PlayOvertime = c.PlayOvertime;
+    EndOfQuarter(g, 4, 17, c.Home);
+    if (std::string(c.GameOver) == "N") g.R(2, 2);  // the overtime coin toss: side 2 receives
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(g->game.GameOverFlag, c.GameOver) << c.What;
+    EXPECT_EQ(g->play.Quarter, c.QuarterAfter) << c.What;
+    EXPECT_EQ(g->game.PeriodEnded, 1) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+    if (std::string(c.GameOver) == "N") {
+      EXPECT_EQ(g->play.OffenseSide, 2) << c.What;
+      EXPECT_EQ(g->play.DefenseSide, 1) << c.What;
+      EXPECT_EQ(g->play.YardsToGoal, 65) << c.What;
+      EXPECT_EQ(g->game.GameSituation, "KICKOFF") << c.What;
+      EXPECT_EQ(g->game.OvertimeFlag, "Y") << c.What;
+      EXPECT_EQ(g->game.TimeoutsLeft[1], 2) << c.What;
+      EXPECT_EQ(g->game.QuarterSecondsLeft, 900) << c.What;
+      EXPECT_EQ(g->game.SecondHalfKickingSide, 1) << c.What;
+    }
+  }
+}
+
+TEST(CheckEndOfPeriod, OvertimeStartsByTheRules) {
+  struct Case {
+    const char* What;
+    const char* LeagueType;
+    int HighSchool;
+    int ToGoal;
+    const char* Situation;
+    int PossessionOvertime;
+  };
+  const std::vector<Case> cases = {
+      {"pro: kickoff from the 65", "P", 0, 65, "KICKOFF", 0},
+      {"college: the ball at the 25", "C", 0, 25, "OFFENSE", 1},
+      {"high school: the ball at the 10", "P", 1, 10, "OFFENSE", 1},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->game.PlayoffGame = "Y";
+    g->league.LeagueRules.LeagueType = c.LeagueType;
+    g->league.LeagueRules.HighSchoolRules = c.HighSchool;
+    EndOfQuarter(g, 4, 21, 21);
+    g.R(2, 1);
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(g->play.YardsToGoal, c.ToGoal) << c.What;
+    EXPECT_EQ(g->game.GameSituation, c.Situation) << c.What;
+    EXPECT_EQ(g->game.PossessionOvertime, c.PossessionOvertime) << c.What;
+    EXPECT_EQ(g->play.OffenseSide, 1) << c.What;
+  }
+}
+
+TEST(CheckEndOfPeriod, LaterOvertimePeriods) {
+  struct Case {
+    const char* What;
+    const char* Playoff;
+    const char* GameOver;
+  };
+  for (const Case& c : std::vector<Case>{{"a playoff game plays a third period", "Y", "N"},
+                                         {"a regular-season game ends after one period", "N", "Y"}}) {
+    RulesGame g;
+    g->game.PlayoffGame = c.Playoff;
+    g->league.LeagueRules.PlayOvertime = 1;
+    EndOfQuarter(g, 5, 24, 24);
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(g->game.GameOverFlag, c.GameOver) << c.What;
+    EXPECT_EQ(g->play.Quarter, 6) << c.What;
+    EXPECT_EQ(g.Drawn(), 0) << c.What;
+  }
+}
+
+TEST(CheckEndOfPeriod, ExhibitionAsksWhetherToPlayOvertime) {
+  for (int answer : {MsgYes, MsgNo}) {
+    RulesGame g;
+    g->game.GameKind = "E";
+    EndOfQuarter(g, 4, 10, 10);
+    ScriptedPrompter prompter;
+    prompter.Expect(answer);
+    g->services.Prompt = &prompter;
+    if (answer == MsgYes) g.R(2, 1);
+    CheckEndOfPeriod(*g);
+    ASSERT_EQ(prompter.Shown().size(), 1u);
+    EXPECT_EQ(prompter.Shown()[0].Text, "Play Overtime?");
+    EXPECT_EQ(prompter.Shown()[0].Title, "Play Overtime?");
+    EXPECT_EQ(g->game.GameOverFlag, answer == MsgYes ? "N" : "Y");
+  }
+}
+
+TEST(CheckEndOfPeriod, HalfTime) {
+  RulesGame g;
+  g->league.LeagueRules.AudibleLimit = 4;
+  g->game.SecondHalfKickingSide = 2;
+  g->game.SecondHalfReceivingSide = 1;
+  g->game.TimeoutsLeft[1] = 0;
+  g->game.TimeoutsLeft[2] = 1;
+  g->play.SideCoverageType[1] = "ZONE";
+  EndOfQuarter(g, 2, 3, 0);
+  CheckEndOfPeriod(*g);
+  EXPECT_EQ(g->play.Quarter, 3);
+  EXPECT_EQ(g->game.QuarterSecondsLeft, 900);
+  EXPECT_EQ(g->game.TimeoutsLeft[1], 3);
+  EXPECT_EQ(g->game.TimeoutsLeft[2], 3);
+  EXPECT_EQ(g->game.AudiblesLeft[1], 4);
+  EXPECT_EQ(g->play.OffenseSide, 2);
+  EXPECT_EQ(g->play.DefenseSide, 1);
+  EXPECT_EQ(g->play.OffensivePlayCall, "STARTHALF");
+  EXPECT_EQ(g->game.GameSituation, "KICKOFF");
+  EXPECT_EQ(g->play.YardsToGoal, 65);
+  EXPECT_EQ(g->play.CoverageType, "ZONE");
+  EXPECT_EQ(g->game.ClockStopped, "Y");
+  EXPECT_EQ(g->game.GameOverFlag, "N");
+}
+
+TEST(CheckEndOfPeriod, KickoffSpotOfTheSecondHalfByTheKickoffLine) {
+  for (int line : {30, 35, 40}) {
+    RulesGame g;
+    g->league.LeagueRules.KickoffLine = line;
+    EndOfQuarter(g, 2, 0, 0);
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(g->play.YardsToGoal, 100 - line) << line;
+  }
+}
+
+TEST(CheckEndOfPeriod, TouchdownAsTheHalfRunsOutLeavesTimeForTheTry) {
+  struct Case {
+    const char* Coach;
+    long Left;
+    int Quarter;
+  };
+  for (const Case& c : std::vector<Case>{{"C", 1, 2}, {"H", 900, 3}}) {
+    RulesGame g;
+    g->sides[1].SideCoachType = c.Coach;
+    EndOfQuarter(g, 2, 6, 0);
+    g->play.TouchdownFlag = "Y";
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(g->game.QuarterSecondsLeft, c.Left) << c.Coach;
+    EXPECT_EQ(g->play.Quarter, c.Quarter) << c.Coach;
+  }
+}
+
+TEST(CheckEndOfPeriod, PlayersMarkedToReturnComeBackAtHalfTime) {
+  REQUIRE_BUILT(ReturnPlayerToLineup);
+  RulesGame g;
+  test::AddRosterPlayer(*g, 1, 7, "RB", "");
+  Side& side = g->sides[1];
+  side.StatLines[3][7].Games = 1;
+  side.PlayerRatings[7].OffensiveSnaps[3] = 12;
+  side.PlayerRatings[7].InjuryReportLetter = "R";
+  g->play.PlaysOut[1][7] = 18;
+  EndOfQuarter(g, 2, 0, 0);
+  CheckEndOfPeriod(*g);
+  EXPECT_EQ(g->play.PlaysOut[1][7], 0);
+}
+
+TEST(CheckOvertimeEnd, ProOvertimeRules) {
+  struct Case {
+    const char* What;
+    int Rule;
+    int Visitor, Home;
+    int PossessionsDone;  // 1: the visitor only, 2: both
+    const char* GameOver;
+  };
+  const std::vector<Case> cases = {
+      {"sudden death: a field goal ends it", 1, 3, 0, 1, "Y"},
+      {"2010 rule: a first-possession touchdown ends it before the try", 2, 6, 0, 1, "Y"},
+      {"2010 rule: a first-possession field goal does not", 2, 3, 0, 1, "N"},
+      {"2010 rule: both sides have had the ball", 2, 10, 7, 2, "Y"},
+      {"2022 rule: a first-possession touchdown does not end it", 3, 6, 0, 1, "N"},
+      {"2022 rule: both sides have had the ball", 3, 9, 6, 2, "Y"},
+      {"another rule value: play on", 0, 6, 0, 2, "N"},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->league.LeagueRules.RegularOvertimeRule = c.Rule;
+    g->play.Quarter = 5;
+    g->game.QuarterSecondsLeft = 600;
+    g->game.Score[1] = c.Visitor;
+    g->game.Score[2] = c.Home;
+    g->game.OvertimePossessionDone[1] = 1;
+    g->game.OvertimePossessionDone[2] = c.PossessionsDone == 2 ? 1 : 0;
+    CheckOvertimeEnd(*g);
+    EXPECT_EQ(g->game.GameOverFlag, c.GameOver) << c.What;
+  }
+}
+
+// A regular-season game is one the home team plays before its season's games are used up;
+// after that the playoff rule decides.
+TEST(CheckOvertimeEnd, PlayoffRuleAfterTheRegularSeason) {
+  struct Case {
+    int HomeGamesPlayed;
+    const char* GameOver;
+  };
+  for (const Case& c : std::vector<Case>{{15, "Y"}, {16, "N"}}) {
+    RulesGame g;
+    g->league.LeagueRules.RegularOvertimeRule = 1;
+    g->league.LeagueRules.PlayoffOvertimeRule = 3;
+    g->sides[2].SideTeamHeader.Wins = c.HomeGamesPlayed;
+    g->play.Quarter = 5;
+    g->game.Score[1] = 6;
+    g->game.OvertimePossessionDone[1] = 1;
+    CheckOvertimeEnd(*g);
+    EXPECT_EQ(g->game.GameOverFlag, c.GameOver) << c.HomeGamesPlayed;
+  }
+}
+
+TEST(CheckOvertimeEnd, CollegeOvertimeRounds) {
+  struct Case {
+    const char* What;
+    int Visitor, Home;
+    int VisitorPossessions, HomePossessions;
+    const char* Situation;
+    const char* GameOver;
+  };
+  const std::vector<Case> cases = {
+      {"first side's touchdown and kick: the other side's turn comes", 7, 0, 1, 0, "OFFENSE", "N"},
+      {"second side scores, margin 1, its try to come", 7, 6, 1, 0, "EXTRAPOINT", "N"},
+      {"the try ties it: the next round", 7, 7, 1, 1, "KICKOFF", "N"},
+      {"a round ends with a leader", 14, 7, 2, 2, "OFFENSE", "Y"},
+      {"margin 1 after equal rounds", 15, 14, 2, 2, "OFFENSE", "Y"},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->league.LeagueRules.LeagueType = "C";
+    g->game.PossessionOvertime = 1;
+    g->play.Quarter = 5;
+    g->game.Score[1] = c.Visitor;
+    g->game.Score[2] = c.Home;
+    g->game.OvertimePossessions[1] = c.VisitorPossessions;
+    g->game.OvertimePossessions[2] = c.HomePossessions;
+    g->game.GameSituation = c.Situation;
+    g->game.QuarterSecondsLeft = 12;
+    CheckOvertimeEnd(*g);
+    EXPECT_EQ(g->game.GameOverFlag, c.GameOver) << c.What;
+    EXPECT_EQ(g->game.QuarterSecondsLeft, 300) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,350 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/engine/rules/GameRules.h"
+#include "RulesWorld.h"
+
+namespace tf {
+namespace {
+
+using test::RulesGame;
+
+// The candidate draws of CheckPenalties with nobody in the lineups (see PenaltyEngineTest).
+void EmptyCandidateDraws(RulesGame& g) {
+  for (int i = 0; i < 5; ++i) g.R(1, 1);
+  g.R(5, 1);
+}
+
+void Situation(RulesGame& g, const char* phase, int category, int down, int toGo, int toGoal, long gain) {
+  g->penalty.PenaltyPhase = phase;
+  g->penalty.PenaltyFlag = "Y";
+  g->play.PlayCategory = category;
+  g->play.Down = down;
+  g->play.YardsToGo = toGo;
+  g->play.YardsToGoal = toGoal;
+  g->play.YardsGained = gain;
+  g->play.OffensivePlayCall = category == 1 ? "DIVE" : "SHORT";
+}
+
+// A holding drawn on a run: R(10) no screen holder, R(100) 50 "Holding", R(7) and R(5) no
+// new holder, R(50) no crack-back.
+void RunHoldingDraws(RulesGame& g) {
+  g.R(10, 2);
+  g.R(100, 50);
+  g.R(7, 2);
+  g.R(5, 2);
+  g.R(50, 2);
+}
+
+TEST(OffensivePenalty, ComputerDefenceChoosesByTheGainAndTheDown) {
+  struct Case {
+    const char* What;
+    int Down, ToGo;
+    long Gain;
+    const char* Decision;
+    int Yards;
+    long GainAfter;
+  };
+  const std::vector<Case> cases = {
+      {"holding on a 4-yard run on 3rd and 6: declined, 4th down follows", 3, 6, 4, "D", 0, 4},
+      {"holding on a run that lost 3: declined", 1, 10, -3, "D", 0, -3},
+      {"holding on a 4-yard run on 1st and 10: accepted, the play is wiped out", 1, 10, 4, "A", -10, 0},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Situation(g, "OFF", 1, c.Down, c.ToGo, 50, c.Gain);
+    EmptyCandidateDraws(g);
+    RunHoldingDraws(g);
+    CheckPenalties(*g);
+    const PenaltyState& pen = g->penalty;
+    EXPECT_EQ(pen.PenaltyCallText, "Holding-Offense") << c.What;
+    EXPECT_EQ(pen.PenaltyDecision, c.Decision) << c.What;
+    EXPECT_EQ(pen.PenaltyYards, c.Yards) << c.What;
+    EXPECT_EQ(g->play.YardsGained, c.GainAfter) << c.What;
+    EXPECT_EQ(pen.PenaltyOnPlay, std::string(c.Decision) == "A" ? "Y" : "N") << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(OffensivePenalty, YardsByTheRulesOptionsAndHalfTheDistance) {
+  struct Case {
+    const char* What;
+    int Category;
+    int ToGoal;
+    int Option;  // entry, value 1
+    long FoulDraw;
+    std::vector<std::pair<long, long>> After;  // draws after R(100)
+    const char* Name;
+    int Yards;
+  };
+  const std::vector<Case> cases = {
+      {"personal foul at the own 24: half the distance", 1, 76, -1, 14, {{2, 2}, {50, 2}}, "Personal Foul-Offense", -12},
+      {"personal foul at the own 40", 1, 60, -1, 14, {{2, 2}, {50, 2}}, "Personal Foul-Offense", -15},
+      {"holding with the 15-yard option", 1, 50, 0, 50, {{7, 2}, {5, 2}, {50, 2}}, "Holding-Offense", -15},
+      {"holding at the own 15: half the distance", 1, 85, -1, 50, {{7, 2}, {5, 2}, {50, 2}}, "Holding-Offense", -8},
+      {"offside at the own 1: nothing", 1, 99, -1, 11, {{50, 2}}, "Offside-Offense", 0},
+      {"offensive pass interference with its 15-yard option", 2, 50, 2, 50,
+       {{7, 2}, {5, 2}, {100, 50}, {50, 2}, {20, 2}, {100, 10}, {10, 10}}, "Pass Interference-Offense", -15},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Situation(g, "OFF", c.Category, 1, 10, c.ToGoal, 0);
+    if (c.Category == 2) g->play.PassResultCode = "C";
+    if (c.Option >= 0) g->league.LeagueRules.PenaltyOptions[c.Option] = 1;
+    EmptyCandidateDraws(g);
+    g.R(10, 2);
+    g.R(100, c.FoulDraw);
+    for (auto [n, k] : c.After) g.R(n, k);
+    CheckPenalties(*g);
+    EXPECT_EQ(g->penalty.PenaltyCallText, c.Name) << c.What;
+    EXPECT_EQ(g->penalty.PenaltyDecision, "A") << c.What;
+    EXPECT_EQ(g->penalty.PenaltyYards, c.Yards) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+// Intentional grounding from the own 3: in nine cases of ten the passer stood in his end zone.
+TEST(OffensivePenalty, GroundingInTheEndZoneIsASafety) {
+  struct Case {
+    long EndZone;
+    int PenaltySafety;
+    const char* SafetyFlag;
+    int Yards;
+  };
+  for (const Case& c : std::vector<Case>{{9, 1, "Y", -4}, {10, 0, "N", -2}}) {
+    RulesGame g;
+    Situation(g, "OFF", 2, 2, 10, 97, 0);
+    g->play.PassResultCode = "X";
+    g->penalty.PlayFoulKind = "INTENTIONAL GROUNDING";
+    g->narration.ThrownAway = 1;
+    EmptyCandidateDraws(g);
+    g.R(10, 2);  // no screen holder; the play's own foul ends the choice
+    g.R(4, 2);   // 97 >= 100 - 2 - 2
+    g.R(4, 2);
+    g.R(10, c.EndZone);
+    CheckPenalties(*g);
+    const PenaltyState& pen = g->penalty;
+    EXPECT_EQ(pen.PenaltyCallText, "Intentional Grounding-Offense") << c.EndZone;
+    EXPECT_EQ(pen.PenaltySafety, c.PenaltySafety) << c.EndZone;
+    EXPECT_EQ(g->play.SafetyFlag, c.SafetyFlag) << c.EndZone;
+    EXPECT_EQ(pen.PenaltyYards, c.Yards) << c.EndZone;
+    EXPECT_EQ(pen.PenaltyMustAccept, "Y") << c.EndZone;
+    EXPECT_EQ(pen.PenaltyDecision, "A") << c.EndZone;
+    EXPECT_EQ(pen.PenaltyLossOfDown, c.PenaltySafety == 1 ? "N" : "Y") << c.EndZone;
+    EXPECT_EQ(g.Remaining(), 0u) << c.EndZone;
+  }
+}
+
+TEST(OffensivePenalty, OffsettingPenaltiesReplayTheDown) {
+  RulesGame g;
+  Situation(g, "OFF", 1, 2, 5, 40, 7);
+  g->penalty.OffsettingPenalties = "Y";
+  EmptyCandidateDraws(g);
+  RunHoldingDraws(g);
+  CheckPenalties(*g);
+  const PenaltyState& pen = g->penalty;
+  EXPECT_EQ(pen.PenaltyName, "Offsetting Penalties");
+  EXPECT_EQ(pen.PenaltyYards, 0);
+  EXPECT_EQ(pen.PenaltyOnPlay, "N");
+  EXPECT_EQ(pen.StatsPending, "N");
+  EXPECT_EQ(pen.PenaltyDecision, "A");
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// A shovel pass cannot draw an interference: the foul is drawn again from the start.
+TEST(OffensivePenalty, ShovelPassDrawsAgainInsteadOfInterference) {
+  RulesGame g;
+  Situation(g, "OFF", 2, 1, 10, 50, 3);
+  g->play.PassResultCode = "C";
+  g->play.PassRoute = "SHOVEL";
+  EmptyCandidateDraws(g);
+  g.R(10, 2);
+  g.R(100, 50);
+  g.R(7, 2);
+  g.R(5, 2);
+  g.R(100, 50);
+  g.R(50, 2);
+  g.R(20, 2);
+  g.R(100, 10);  // interference: drawn again
+  g.R(10, 2);
+  g.R(100, 11);  // offside
+  g.R(100, 50);
+  g.R(50, 2);
+  g.R(20, 2);
+  g.R(100, 50);  // no interference now
+  CheckPenalties(*g);
+  EXPECT_EQ(g->penalty.PenaltyCallText, "Offside-Offense");
+  EXPECT_EQ(g->penalty.PenaltyYards, -5);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+TEST(DefensivePenalty, InterferenceAtTheSpotOfTheFoul) {
+  struct Case {
+    const char* What;
+    int Option;
+    int AirYards;
+    int Yards;
+  };
+  const std::vector<Case> cases = {
+      {"35 yards, spot of the foul, at the opponent's 20: the ball at the 1", 0, 35, 19},
+      {"35 yards with the 15-yard option", 1, 35, 15},
+      {"9 yards with the 15-yard option", 1, 9, 9},
+      {"3 yards: at least 5", 0, 3, 5},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Situation(g, "DEF", 2, 2, 10, 20, 0);
+    g->play.PassResultCode = "X";
+    g->play.PassAirYards = c.AirYards;
+    g->penalty.PlayFoulKind = "INTERFERENCE";
+    g->league.LeagueRules.PenaltyOptions[6] = c.Option;
+    EmptyCandidateDraws(g);
+    g.R(10, 1);  // the default offender
+    CheckPenalties(*g);
+    const PenaltyState& pen = g->penalty;
+    EXPECT_EQ(pen.PenaltyCallText, "Pass Interference-Defense") << c.What;
+    EXPECT_EQ(pen.PenaltyYards, c.Yards) << c.What;
+    EXPECT_EQ(pen.PenaltyAutoFirstDown, "Y") << c.What;
+    EXPECT_EQ(pen.PenaltyDecision, "A") << c.What;
+    EXPECT_EQ(pen.InterferenceTally, 1) << c.What;
+    EXPECT_EQ(g->sides[2].PenaltiesToday, 1) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+// Defensive holding on 3rd and 8 after a 3-yard completion: the coverage foul replaces the
+// offside (R(100) 3 within 5), R(10) 5 the secondary, R(100) 30 "Holding".
+TEST(DefensivePenalty, HoldingShortOfTheFirstDownIsAccepted) {
+  RulesGame g;
+  Situation(g, "DEF", 2, 3, 8, 45, 3);
+  g->play.PassResultCode = "C";
+  EmptyCandidateDraws(g);
+  g.R(10, 8);    // default offender
+  g.R(3, 2);     // offside by the front
+  g.R(100, 50);  // d above 40: the offside stands
+  g.R(100, 3);   // a coverage foul
+  g.R(10, 5);
+  g.R(5, 5);
+  g.R(2, 2);
+  g.R(100, 30);  // holding
+  g.R(3, 2);
+  CheckPenalties(*g);
+  const PenaltyState& pen = g->penalty;
+  EXPECT_EQ(pen.PenaltyCallText, "Holding-Defense");
+  EXPECT_EQ(pen.PenaltyYards, 5);
+  EXPECT_EQ(pen.PenaltyAutoFirstDown, "Y");
+  EXPECT_EQ(pen.PenaltyDecision, "A");
+  EXPECT_EQ(pen.PenaltyOnPlay, "Y");
+  EXPECT_EQ(pen.StatsPending, "N");
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// A personal foul added to a 30-yard run that ends at the opponent's 12: half the distance
+// from the end of the play, and the run stands.
+TEST(DefensivePenalty, PersonalFoulAddedToTheEndOfTheRun) {
+  RulesGame g;
+  Situation(g, "DEF", 1, 1, 10, 42, 30);
+  EmptyCandidateDraws(g);
+  g.R(10, 8);
+  g.R(3, 2);
+  g.R(100, 30);  // d 30 <= 40: a personal foul
+  g.R(5, 2);
+  g.R(50, 2);
+  g.R(3, 2);
+  g.R(20, 2);
+  g.R(100, 50);  // no holding on the run
+  CheckPenalties(*g);
+  const PenaltyState& pen = g->penalty;
+  EXPECT_EQ(pen.PenaltyCallText, "Personal Foul-Defense");
+  EXPECT_EQ(pen.PenaltyYards, 6);
+  EXPECT_EQ(pen.PenaltyAddedToPlay, "Y");
+  EXPECT_EQ(pen.StatsPending, "Y");
+  EXPECT_EQ(g->play.YardsGained, 30);
+  EXPECT_EQ(pen.PersonalFoulTally, 1);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// A personal foul on a touchdown run is carried to the kickoff only with more than 30
+// seconds left.
+TEST(DefensivePenalty, PersonalFoulOnATouchdownCarriedToTheKickoff) {
+  struct Case {
+    long Left;
+    int ToKickoff;
+    int KickoffYards;
+  };
+  for (const Case& c : std::vector<Case>{{40, 1, 15}, {20, 0, 0}}) {
+    RulesGame g;
+    Situation(g, "DEF", 1, 1, 10, 8, 8);
+    g->play.TouchdownFlag = "Y";
+    g->game.QuarterSecondsLeft = c.Left;
+    g->league.LeagueRules.PenaltyFrequency = 10;
+    g->league.LeagueRules.TdFoulOnKickoff = 1;
+    EmptyCandidateDraws(g);
+    g.R(10, 8);
+    g.R(3, 2);
+    g.R(100, 30);
+    g.R(5, 2);
+    g.R(50, 2);
+    g.R(3, 2);
+    g.R(20, 2);
+    g.R(100, 50);
+    CheckPenalties(*g);
+    EXPECT_EQ(g->penalty.PenaltyToKickoff, c.ToKickoff) << c.Left;
+    EXPECT_EQ(g->penalty.KickoffPenaltyYards, c.KickoffYards) << c.Left;
+    EXPECT_EQ(g.Remaining(), 0u) << c.Left;
+  }
+}
+
+TEST(DefensivePenalty, FacemaskOptionNotAllowedDrawsAgain) {
+  RulesGame g;
+  Situation(g, "DEF", 1, 1, 10, 60, 4);
+  EmptyCandidateDraws(g);
+  g.R(10, 8);
+  g.R(3, 2);
+  g.R(100, 10);  // a drawn facemask, not allowed: drawn again
+  g.R(10, 8);
+  g.R(3, 2);
+  g.R(100, 50);  // the offside stands
+  g.R(100, 50);
+  CheckPenalties(*g);
+  EXPECT_EQ(g->penalty.PenaltyCallText, "Offside-Defense");
+  EXPECT_EQ(g.Remaining(), 0u);
+
+  RulesGame h;
+  Situation(h, "DEF", 1, 1, 10, 60, 4);
+  h->penalty.PlayFoulKind = "FACEMASK TACKLE";
+  EmptyCandidateDraws(h);
+  h.R(10, 8);
+  h.R(7, 2);
+  h.R(3, 2);
+  h.R(2, 2);
+  h.R(5, 2);
+  CheckPenalties(*h);
+  EXPECT_EQ(h->penalty.PenaltyCallText, "Grabbing The Facemask-Defense");
+  EXPECT_EQ(h->penalty.PenaltyYards, 15);
+  EXPECT_EQ(h.Remaining(), 0u);
+}
+
+// A blocked field goal on 4th and 5: the only foul the defence can draw is a 5-yard offside,
+// which equals the distance and is drawn again; the choice gives up after 1000 draws and the
+// offside stands.
+TEST(DefensivePenalty, KickingPlayRedrawIsBounded) {
+  RulesGame g;
+  Situation(g, "DEF", 4, 4, 5, 20, 0);
+  g->kick.FieldGoalResult = "BK";
+  g->sides[1].SideCoachType = "H";
+  EmptyCandidateDraws(g);
+  for (int i = 0; i < 1000; ++i) {
+    g.R(10, 8);
+    g.R(3, 2);
+    g.R(100, 50);
+  }
+  CheckPenalties(*g);
+  EXPECT_EQ(g->penalty.PenaltyCallText, "Offside-Defense");
+  EXPECT_EQ(g->penalty.PenaltyYards, 5);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf

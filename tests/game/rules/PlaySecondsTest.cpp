@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "game/engine/rules/GameRules.h"
+#include "RulesWorld.h"
+
+namespace tf {
+namespace {
+
+using test::RulesGame;
+
+// The pace factor's draws for a 2015 offence: u and v of 0.5 (p = 62.4 / era plays) and the
+// completion band.
+void PaceDraws(RulesGame& g) {
+  g.U(0.5);
+  g.U(0.5);
+  g.R(25, 1);
+}
+
+// The seven marks of 10 .. 70 yards: each a pair of R(3).
+void MarkDraws(RulesGame& g, long up, long down) {
+  for (int m = 0; m < 7; ++m) {
+    g.R(3, up);
+    g.R(3, down);
+  }
+}
+
+void Play(RulesGame& g, int category, const std::string& call, long gain, int quarter, long left) {
+  PlayState& play = g->play;
+  play.PlayCategory = category;
+  play.OffensivePlayCall = call;
+  play.YardsGained = gain;
+  play.Quarter = quarter;
+  g->game.QuarterSecondsLeft = left;
+  g->game.ClockBeforePlay = left;
+}
+
+TEST(ComputePlaySeconds, SpikeTakesNoTimeEvenWithThreeSecondsLeft) {
+  RulesGame g;
+  Play(g, 2, "SPIKE", 0, 4, 3);
+  PaceDraws(g);
+  g.R(3, 1);  // base 2
+  g.R(2, 1);  // + 1
+  g.R(5, 1);  // a quick throw: 0 air yards below 1
+  g.R(2, 1);  //   s = 2
+  g.R(4, 1);  // run after the catch
+  g.R(3, 1);
+  g.R(3, 1);
+  MarkDraws(g, 1, 1);
+  g.R(3, 1);   // s 2 is not above 4: no pace step
+  g.U(0.5);    // short play: no era step
+  g.R(15, 1);  // side 1 later than 1976
+  g.R(90, 1);  // late in the half: 3 <= 91
+  g.R(3, 1);
+  g.R(3, 1);
+  g.U(0.5);
+  g.U(0.5);
+  ComputePlaySeconds(*g);
+  EXPECT_EQ(g->game.RunoffThisPlay, 0);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+TEST(ComputePlaySeconds, KneelWhileLeadingRunsOutTheClock) {
+  struct Case {
+    const char* What;
+    int DefenceTimeouts;
+    int OffenceScore;
+    double Seconds;
+  };
+  const std::vector<Case> cases = {
+      {"ahead, defence out of timeouts: all 35 seconds", 0, 7, 35},
+      {"defence keeps a timeout: R(2) seconds", 1, 7, 1},
+      {"level score: R(2) seconds", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Play(g, 1, "QBKNEEL", -1, 4, 35);
+    g->game.TimeoutsLeft[2] = c.DefenceTimeouts;
+    g->game.Score[1] = c.OffenceScore;
+    PaceDraws(g);
+    g.R(3, 1);   // base 2
+    g.R(2, 1);   // + 1
+    g.R(10, 1);  // run: + 2; 1 is not below the gain of -1
+    g.R(5, 1);
+    g.R(4, 1);
+    g.R(3, 1);
+    g.R(3, 1);
+    MarkDraws(g, 1, 1);
+    g.R(3, 1);  // s 5 above 4: the pace steps
+    g.U(0.5);   //   p 1.006 is not above 1.05
+    g.U(0.5);   //   nor below 0.95
+    g.U(0.5);   // era: 60.5 is not above 62
+    g.R(15, 1);
+    g.R(90, 1);  // late: 35 <= 91
+    g.R(3, 1);   //   5 >= 4: x 0.75
+    g.R(3, 1);   //   3.75 < 8
+    g.U(0.5);
+    g.U(0.5);
+    g.R(2, 1);  // the kneel itself
+    ComputePlaySeconds(*g);
+    EXPECT_EQ(g->game.RunoffThisPlay, c.Seconds) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+// An 8-yard run worth 9 seconds, snapped at 2:10 of the fourth quarter (2:05 after the runoff).
+TEST(ComputePlaySeconds, TwoMinuteMarkCompressesOnlyProPlays) {
+  struct Case {
+    const char* What;
+    long ClockBeforePlay;
+    int HighSchool;
+    double Seconds;
+  };
+  const std::vector<Case> cases = {
+      {"pro rules, the play crosses 2:00: 5 + (9 - 5) / 2", 130, 0, 7},
+      {"snapped after the 2:00 mark: not compressed", 100, 0, 9},
+      {"high-school rules: not compressed", 130, 1, 9},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Play(g, 1, "DIVE", 8, 4, 125);
+    g->game.ClockBeforePlay = c.ClockBeforePlay;
+    g->league.LeagueRules.HighSchoolRules = c.HighSchool;
+    PaceDraws(g);
+    g.R(3, 3);   // base 4
+    g.R(2, 2);   // 6
+    g.R(10, 10); // run: 8; 10 is not below 8
+    g.R(5, 5);
+    g.R(4, 4);
+    g.R(3, 3);   // 8 >= 6: 9
+    g.R(3, 1);
+    MarkDraws(g, 1, 1);  // 8 never reaches a mark
+    g.R(3, 3);   // 9 > 6: the pace steps
+    g.U(0.5);
+    g.U(0.5);
+    g.U(0.5);
+    g.R(15, 1);
+    g.R(90, 1);  // 125 > 91: not late
+    g.U(0.5);
+    g.U(0.5);
+    ComputePlaySeconds(*g);
+    EXPECT_EQ(g->game.RunoffThisPlay, c.Seconds) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+// A 70-yard run late in the half of a slow era (pace 0.8): the seconds drawn come to 5, and
+// the floor for a gain above 64 yards makes them 9, unless the quarter has fewer left.
+TEST(ComputePlaySeconds, LongGainFloorAndQuarterLimit) {
+  struct Case {
+    long Left;
+    double Seconds;
+  };
+  for (const Case& c : std::vector<Case>{{100, 9}, {6, 6}}) {
+    RulesGame g;
+    for (int y = 1900; y <= 2100; ++y) g->era.EraPlaysPerGame[1][y] = 100;
+    Play(g, 1, "DIVE", 70, 2, c.Left);
+    PaceDraws(g);
+    g.R(3, 1);   // 2
+    g.R(2, 1);   // 3
+    g.R(10, 1);  // run: 5, and 1 < 70: + R(2)
+    g.R(2, 1);   // 6
+    g.R(5, 1);
+    g.R(4, 1);
+    g.R(3, 1);   // 70 >= 4: 7
+    g.R(3, 1);
+    MarkDraws(g, 1, 1);  // every mark: 14
+    g.R(3, 1);   // 14 > 4
+    g.U(0.5);    // 0.8 is not above 1.05
+    g.U(0.5);    // 0.8 < 0.95: 13
+    g.R(5, 1);   //   13 > 8: 12
+    g.U(0.5);    // era of 100 plays: no
+    g.R(15, 1);
+    g.R(90, 90);  // late: <= 180
+    g.R(3, 1);    // 11.5 >= 4: x 0.75
+    g.R(3, 1);    // 8.625 >= 8: x 0.75
+    g.U(0.5);
+    g.U(0.5);
+    ComputePlaySeconds(*g);
+    EXPECT_EQ(g->game.RunoffThisPlay, c.Seconds) << c.Left;
+    EXPECT_EQ(g.Remaining(), 0u);
+  }
+}
+
+TEST(ComputePlaySeconds, PreSnapFoulsAndCancelledPlaysTakeNothing) {
+  for (const char* phase : {"OFFPRE", "DEFPRE"}) {
+    RulesGame g;
+    Play(g, 1, "DIVE", 3, 1, 900);
+    g->game.RunoffThisPlay = 17;
+    g->penalty.PenaltyPhase = phase;
+    ComputePlaySeconds(*g);
+    EXPECT_EQ(g->game.RunoffThisPlay, 17) << phase;
+  }
+  RulesGame g;
+  Play(g, 1, "DIVE", 3, 1, 900);
+  g->game.RunoffThisPlay = 17;
+  g->play.PlayCancelled = 1;
+  ComputePlaySeconds(*g);
+  EXPECT_EQ(g->game.RunoffThisPlay, 17);
+}
+
+}  // namespace
+}  // namespace tf

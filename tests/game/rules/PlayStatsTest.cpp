@@ -1,0 +1,352 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "game/engine/flow/GameFlow.h"
+#include "game/engine/rules/GameRules.h"
+#include "RulesWorld.h"
+
+namespace tf {
+namespace {
+
+using test::RulesGame;
+
+// Offence: side 1, formation 1 (players 1..11: backs 1, 2, receivers 3, 4, tight end 5,
+// quarterback 6). Defence: side 2, formation 1 (players 1..11, corners 8 and 9).
+class PlayStatsTest : public ::testing::Test {
+ protected:
+  PlayStatsTest() {
+    test::FillOffense(*g, 1, 1, 1);
+    test::FillDefense(*g, 2, 1, 1);
+    PlayState& play = g->play;
+    play.YardsToGoal = 50;
+    play.YardsToGo = 10;
+    play.Down = 1;
+    play.QuarterbackIndex = 6;
+    g->game.SummaryLineCount = 1;
+    g->game.FilmRecordCount = 1;
+  }
+  void Run(long gain, int carrier = 1, int tackler = 9) {
+    PlayState& play = g->play;
+    play.PlayCategory = 1;
+    play.OffensivePlayCall = "DIVE";
+    play.YardsGained = gain;
+    play.BallCarrier = carrier;
+    play.Tackler = tackler;
+  }
+  void Pass(const char* result, long gain, int target = 3, int tackler = 9) {
+    PlayState& play = g->play;
+    play.PlayCategory = 2;
+    play.OffensivePlayCall = "SHORT";
+    play.CalledPlayCode = "SHORT";
+    play.CalledPassRoute = "slant";
+    play.PassRoute = "SLANT";
+    play.PassResultCode = result;
+    play.YardsGained = gain;
+    play.BallCarrier = target;
+    play.Tackler = tackler;
+  }
+  const StatLine& Off(int p) const { return g->sides[1].StatLines[3][p]; }
+  const StatLine& Def(int p) const { return g->sides[2].StatLines[3][p]; }
+  RulesGame g;
+};
+
+TEST_F(PlayStatsTest, RunIsBookedToTheCarrierTheTacklerAndTheSide) {
+  Run(12);
+  UpdatePlayStats(*g);
+  EXPECT_EQ(Off(1).RushAttempts, 1);
+  EXPECT_EQ(Off(1).RushYards, 12);
+  EXPECT_EQ(Off(1).RushLong, 12);
+  EXPECT_EQ(Off(1).Rushes10Plus, 1);
+  EXPECT_EQ(Off(1).Rushes25Plus, 0);
+  EXPECT_EQ(Def(9).Tackles, 1);
+  const Side& off = g->sides[1];
+  EXPECT_EQ(off.RushAttemptsToday, 1);
+  EXPECT_EQ(off.TeamRushYards, 12);
+  EXPECT_EQ(off.GameOffensePlays, 1);
+  EXPECT_EQ(off.GameRunPlays, 1);
+  EXPECT_EQ(off.SideScrimmagePlays, 1);
+  EXPECT_EQ(g->play.PlayTally, 1);
+  EXPECT_EQ(g->play.RunPlayTally, 1);
+  for (int line = 2; line <= 3; ++line) {
+    const RushReceiveSplitsRecord& s = off.RushReceiveSplits[line][1];
+    EXPECT_EQ(s.SplitRushAttempts[1], 1) << line;  // a dive
+    EXPECT_EQ(s.SplitRushYards[1], 12) << line;
+    EXPECT_EQ(s.SplitRushGains[1], 1) << line;
+  }
+  for (int p = 1; p <= 11; ++p) {
+    EXPECT_EQ(Off(p).Games, 1) << p;
+    EXPECT_EQ(Def(p).Games, 1) << p;
+  }
+  EXPECT_EQ(g->play.FirstDownGained, "Y");
+  EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.Get(), "VIS R-P1_1 12");
+  EXPECT_EQ(g->game.DrivePlays, 1);
+  EXPECT_EQ(g->game.DriveYards, 12);
+  EXPECT_EQ(g->game.DriveCount, 1);
+  EXPECT_EQ(g->game.DriveStartText, "    50");
+  EXPECT_EQ(g->game.DriveSummaryLines[1], " 1 Visitors            50  1 plays  12 yards ");
+  EXPECT_EQ(g.Drawn(), 0);
+}
+
+TEST_F(PlayStatsTest, TouchdownScoringLines) {
+  struct Case {
+    const char* What;
+    int Category;
+    long Gain;
+    const char* Line;
+    long Points;
+  };
+  const std::vector<Case> cases = {
+      {"a touchdown run of 0 yards is written as 1 yard", 1, 0, "Visitors        TD P1_1 1 run", 6},
+      {"a touchdown pass", 2, 50, "Visitors        TD P1_6 50 pass to P1_3", 6},
+  };
+  for (const Case& c : cases) {
+    RulesGame h;
+    test::FillOffense(*h, 1, 1, 1);
+    test::FillDefense(*h, 2, 1, 1);
+    PlayState& play = h->play;
+    play.YardsToGoal = c.Gain == 0 ? 0 : 50;
+    play.QuarterbackIndex = 6;
+    play.PlayCategory = c.Category;
+    play.OffensivePlayCall = c.Category == 1 ? "DIVE" : "LONG";
+    play.PassResultCode = c.Category == 2 ? "C" : "";
+    play.PassAirYards = 60;
+    play.YardsGained = c.Gain;
+    play.BallCarrier = c.Category == 1 ? 1 : 3;
+    play.TouchdownFlag = "Y";
+    UpdatePlayStats(*h);
+    EXPECT_EQ(h->game.ScoringPlayCount, 1) << c.What;
+    EXPECT_EQ(h->game.ScoringSummaryLines[1], c.Line) << c.What;
+    EXPECT_EQ(h->game.Score[1], c.Points) << c.What;
+    EXPECT_EQ(h->game.QuarterPoints[1][1], c.Points) << c.What;
+    if (c.Category == 2) {
+      EXPECT_EQ(h->sides[1].StatLines[3][6].PassingTouchdowns, 1) << c.What;
+      EXPECT_EQ(h->sides[1].StatLines[3][3].ReceivingTouchdowns, 1) << c.What;
+      EXPECT_EQ(h->play.PassAirYards, 50) << c.What;  // lowered to the gain
+      EXPECT_EQ(h->sides[1].StatLines[3][3].YardsAfterCatch, 0) << c.What;
+    }
+  }
+}
+
+TEST_F(PlayStatsTest, IncompletePassNeverScores) {
+  Pass("X", 0);
+  g->play.TouchdownFlag = "Y";
+  UpdatePlayStats(*g);
+  EXPECT_EQ(g->play.TouchdownFlag, "N");
+  EXPECT_EQ(g->game.Score[1], 0);
+  EXPECT_EQ(Off(6).PassAttempts, 1);
+  EXPECT_EQ(Off(3).Targets, 1);
+  EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.Get(), "VIS P1_6-P1_3 X");
+}
+
+TEST_F(PlayStatsTest, PlaysThatAreNotBookedRaiseOnlyTheTrackers) {
+  struct Case {
+    const char* What;
+    void (*Set)(World&);
+  };
+  const std::vector<Case> cases = {
+      {"offsetting penalties", [](World& w) { w.penalty.OffsettingPenalties = "Y"; }},
+      {"a cancelled play", [](World& w) { w.play.PlayCancelled = 1; }},
+      {"a play cut at the two-minute mark", [](World& w) { w.game.RunoffStoppedAtTwoMinutes = 1; }},
+  };
+  for (const Case& c : cases) {
+    RulesGame h;
+    test::FillOffense(*h, 1, 1, 1);
+    h->play.PlayCategory = 1;
+    h->play.OffensivePlayCall = "SWEEP";
+    h->play.YardsGained = 8;
+    h->play.BallCarrier = 1;
+    c.Set(*h);
+    UpdatePlayStats(*h);
+    EXPECT_EQ(h->sides[1].GameOffensePlays, 1) << c.What;
+    EXPECT_EQ(h->sides[1].GameRunsByKind[3], 1) << c.What;
+    EXPECT_EQ(h->play.PlayTally, 1) << c.What;
+    EXPECT_EQ(h->sides[1].StatLines[3][1].RushAttempts, 0) << c.What;
+    EXPECT_EQ(h->sides[1].StatLines[3][1].Games, 0) << c.What;
+  }
+}
+
+TEST_F(PlayStatsTest, CompletionsAndTheLadder) {
+  Pass("C", 30);
+  g->play.PassAirYards = 12;
+  UpdatePlayStats(*g);
+  EXPECT_EQ(Off(6).PassAttempts, 1);
+  EXPECT_EQ(Off(6).Completions, 1);
+  EXPECT_EQ(Off(6).PassingYards, 30);
+  EXPECT_EQ(Off(6).PassLong, 30);
+  EXPECT_EQ(Off(6).Passes25Plus, 1);
+  EXPECT_EQ(Off(3).Receptions, 1);
+  EXPECT_EQ(Off(3).ReceivingYards, 30);
+  EXPECT_EQ(Off(3).YardsAfterCatch, 18);
+  EXPECT_EQ(Off(3).Receptions25Plus, 1);
+  EXPECT_EQ(Def(9).Tackles, 1);
+  EXPECT_EQ(g->sides[1].PassYardsToday, 30);
+  EXPECT_EQ(g->sides[1].PassRouteCounts[2], 1);
+  EXPECT_EQ(g->sides[1].GamePassesByDepth[2][2], 1);
+  EXPECT_EQ(g->sides[1].PassingSplits[3][6].SplitCompletions[2], 1);
+  EXPECT_EQ(g->sides[1].RushReceiveSplits[2][3].SplitReceptions[2], 1);
+
+  RulesGame h;
+  test::FillOffense(*h, 1, 1, 1);
+  test::FillDefense(*h, 2, 1, 1);
+  PlayState& play = h->play;
+  play.YardsToGoal = 60;
+  play.QuarterbackIndex = 6;
+  play.PlayCategory = 2;
+  play.OffensivePlayCall = "MEDIUM";
+  play.PassRoute = "LADDER";
+  play.PassResultCode = "C";
+  play.PassAirYards = 14;
+  play.YardsGained = 40;
+  play.BallCarrier = 3;
+  play.LadderReceiver = 4;
+  UpdatePlayStats(*h);
+  EXPECT_EQ(h->sides[1].StatLines[3][3].ReceivingYards, 14);
+  EXPECT_EQ(h->sides[1].StatLines[3][4].ReceivingYards, 26);
+  EXPECT_EQ(h->sides[1].StatLines[3][4].ReceivingLong, 26);
+  EXPECT_EQ(h->sides[1].StatLines[3][6].PassLong, 0);
+  EXPECT_EQ(h->sides[1].StatLines[3][6].PassingYards, 40);
+}
+
+TEST_F(PlayStatsTest, InterceptionPitchedToAnotherDefender) {
+  Pass("I", 0);
+  g->play.CoveringDefender = 8;
+  g->play.InterceptionLateralTo = 10;
+  g->play.InterceptionReturnYards = 44;
+  g->game.DrivePlays = 3;
+  UpdatePlayStats(*g);
+  EXPECT_EQ(Def(8).Interceptions, 1);
+  EXPECT_EQ(Def(8).InterceptionYards, 0);
+  EXPECT_EQ(Def(10).InterceptionYards, 44);
+  EXPECT_EQ(Def(10).InterceptionLong, 44);
+  EXPECT_EQ(Off(6).InterceptionsThrown, 1);
+  EXPECT_EQ(Off(6).PassAttempts, 1);
+  EXPECT_EQ(g->sides[1].TurnoversToday, 1);
+  EXPECT_EQ(g->sides[2].InterceptionsToday, 1);
+  EXPECT_EQ(g->sides[2].InterceptionReturnYardsToday, 44);
+  EXPECT_EQ(g->game.DriveResultText, "Interception");
+  EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.Get(), "VIS P1_6-INT-P2_8");
+}
+
+TEST_F(PlayStatsTest, SacksByTheLeagueKind) {
+  struct Case {
+    const char* LeagueType;
+    long SackYards;
+    long QbRushYards;
+  };
+  for (const Case& c : std::vector<Case>{{"P", 7, 0}, {"C", 0, -7}}) {
+    RulesGame h;
+    test::FillOffense(*h, 1, 1, 1);
+    test::FillDefense(*h, 2, 1, 1);
+    h->league.LeagueRules.LeagueType = c.LeagueType;
+    PlayState& play = h->play;
+    play.YardsToGoal = 60;
+    play.QuarterbackIndex = 6;
+    play.PlayCategory = 2;
+    play.OffensivePlayCall = "LONG";
+    play.PassResultCode = "K";
+    play.YardsGained = -7;
+    play.BallCarrier = 3;
+    play.Sacker = 1;
+    play.BeatenBlocker = 7;
+    UpdatePlayStats(*h);
+    EXPECT_EQ(h->sides[1].GameSackYardsLost, c.SackYards) << c.LeagueType;
+    EXPECT_EQ(h->sides[1].StatLines[3][6].RushYards, c.QbRushYards) << c.LeagueType;
+    EXPECT_EQ(h->sides[1].StatLines[3][6].TimesSacked, 1) << c.LeagueType;
+    EXPECT_EQ(h->sides[2].StatLines[3][1].Sacks, 1) << c.LeagueType;
+    EXPECT_EQ(h->sides[2].StatLines[3][1].SackYards, 7) << c.LeagueType;
+    EXPECT_EQ(h->sides[1].StatLines[3][3].Targets, 0) << c.LeagueType;
+    EXPECT_EQ(h->sides[1].PassingSplits[3][7].SacksAllowed, 1) << c.LeagueType;
+    EXPECT_EQ(h->sides[1].PassingSplits[2][6].SplitTimesSacked[4], 1) << c.LeagueType;
+  }
+}
+
+// A lost fumble on a run: R(15), R(10) and R(2) for a bad snap and R(4) for a ladder are drawn; the carrier is
+// charged, the defence's recoverer credited, and the drive ends.
+TEST_F(PlayStatsTest, LostFumble) {
+  Run(3);
+  g->play.FumbleFlag = "D";
+  g->play.FumbleRecoverer = 4;
+  g->play.FumbleRecoverySide = 2;
+  g->game.DrivePlays = 2;
+  g.R(15, 2);
+  g.R(10, 2);
+  g.R(2, 2);
+  g.R(4, 2);  // the ladder's draw
+  UpdatePlayStats(*g);
+  EXPECT_EQ(Off(1).Fumbles, 1);
+  EXPECT_EQ(Def(4).FumblesRecovered, 1);
+  EXPECT_EQ(g->sides[1].FumblesToday, 1);
+  EXPECT_EQ(g->sides[1].TurnoversToday, 1);
+  EXPECT_EQ(g->game.DriveResultText, "Fumble");
+  EXPECT_EQ(g->game.DrivePlays, 0);
+  EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.Get(), "VIS R-P1_1 3/F-P2_4");
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+TEST_F(PlayStatsTest, CountersStopAtTheirLimitsInsteadOfWrapping) {
+  Run(60);
+  StatLine& tackler = g->sides[2].StatLines[3][9];
+  tackler.Tackles = 250;
+  StatLine& carrier = g->sides[1].StatLines[3][1];
+  carrier.Rushes10Plus = 255;
+  carrier.Rushes25Plus = 255;
+  carrier.Rushes50Plus = 255;
+  RushReceiveSplitsRecord& split = g->sides[1].RushReceiveSplits[2][1];
+  split.SplitRushAttempts[1] = 255;
+  split.SplitRushGains[1] = 255;
+  UpdatePlayStats(*g);
+  EXPECT_EQ(tackler.Tackles, 250);
+  EXPECT_EQ(carrier.Rushes10Plus, 255);
+  EXPECT_EQ(carrier.Rushes50Plus, 255);
+  EXPECT_EQ(split.SplitRushAttempts[1], 251);  // lowered to 250, then raised
+  EXPECT_EQ(split.SplitRushGains[1], 255);
+}
+
+TEST_F(PlayStatsTest, HighlightsKeepFiftyLines) {
+  g->program.BBsetup.HighlightPassPlay = 2;  // "30+ yards": 10 x 2 + 10
+  for (int k = 0; k < 51; ++k) {
+    Pass("C", k == 50 ? 29 : 30);
+    g->play.PassAirYards = 10;
+    UpdatePlayStats(*g);
+  }
+  EXPECT_EQ(g->game.HighlightCount, 50);
+  EXPECT_EQ(g->game.HighlightLines[50], "1 15:00  VIS P1_6 30 yard pass to P1_3");
+  Pass("C", 31);
+  g->play.PassAirYards = 10;
+  g->game.FilmRecordCount = 7;
+  UpdatePlayStats(*g);
+  EXPECT_EQ(g->game.HighlightCount, 50);
+  EXPECT_EQ(g->game.HighlightLines[50], "1 15:00  VIS P1_6 31 yard pass to P1_3");
+  EXPECT_EQ(g->game.HighlightPlayNumbers[50], 7);
+}
+
+TEST_F(PlayStatsTest, ManCoverageAndMissedTackles) {
+  Pass("C", 8);
+  g->play.CoverageType = "MAN";
+  g->play.CoveredBy[3] = 8;
+  g->narration.MissedTackleCount = 2;
+  g->narration.MissedTacklers[1] = 10;
+  g->narration.MissedTacklers[2] = 0;
+  UpdatePlayStats(*g);
+  EXPECT_EQ(g->sides[2].PlayerRatings[8].CoverageTargets[3], 1);
+  EXPECT_EQ(g->sides[2].PlayerRatings[8].CoverageCompletions[3], 1);
+  EXPECT_EQ(g->sides[2].PlayerRatings[10].MissedTackles[3], 1);
+}
+
+TEST_F(PlayStatsTest, SafetyScoringLine) {
+  REQUIRE_BUILT(StampScoringPlayScore);
+  Run(-3, 1, 2);
+  g->play.SafetyFlag = "Y";
+  g->game.QuarterSecondsLeft = 300;
+  UpdatePlayStats(*g);
+  EXPECT_EQ(g->game.Score[2], 2);
+  EXPECT_EQ(Def(2).Safeties, 1);
+  EXPECT_EQ(g->sides[2].GameSafeties, 1);
+  const std::string head = "1  5:00  Homers          Safety P2_2";
+  EXPECT_EQ(g->game.ScoringSummaryLines[1], head + std::string(82 - head.size(), ' ') + "  0-2");
+}
+
+}  // namespace
+}  // namespace tf
