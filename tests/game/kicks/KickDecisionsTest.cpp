@@ -293,3 +293,51 @@ TEST(DecideKickoffInjuries, AKickerWithHisBackupOutIsNotHurt) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+using test::AddKickPlayer;
+using test::KickWorld;
+
+TEST(PickExtraPointBlocker, DrawsUntilAFrontDefenderQualifies) {
+  KickWorld k(2015);
+  World& w = *k;
+  AddKickPlayer(w, 2, 14, "Front", "", "DT");
+  w.sides[2].PlayerExtras[14].TotalDefense = 9;
+  w.sides[2].DefenseLineups[3][2] = 14;
+  AddKickPlayer(w, 2, 15, "Reach", "", "CB");
+  w.sides[2].DefenseLineups[4][9] = 15;
+  // Slot 9 needs the one in three; the front man needs a defence of at least R(7) + 3.
+  k.UpTo({{11, 9}, {7, 4}, {100, 50}, {3, 2}, {7, 1}, {50, 2}, {11, 2}, {7, 3}, {100, 50}, {3, 2}, {7, 5}, {50, 2}});
+  kicks::PickExtraPointBlocker(w);
+  EXPECT_EQ(w.kick.KickBlockedBy, 14);
+  EXPECT_EQ(w.kick.KickBlockedByName, "Front");
+  EXPECT_EQ(w.scratch.LoopI, 2);
+  // A known kick blocker is taken whatever the draws say.
+  w.sides[2].BlockingDefender[15] = 1;
+  w.sides[2].BlockingDefenderCount = 1;
+  k.UpTo({{11, 9}, {7, 4}, {100, 50}, {3, 2}, {7, 7}, {50, 2}});
+  kicks::PickExtraPointBlocker(w);
+  EXPECT_EQ(w.kick.KickBlockedBy, 15);
+  EXPECT_EQ(k.Draws.Remaining(), 0u);
+}
+
+TEST(TryTexts, ClockAndDrive) {
+  KickWorld k(2015);
+  World& w = *k;
+  w.play.Quarter = 1;
+  w.game.QuarterSecondsLeft = 605;
+  EXPECT_EQ(kicks::TryClockText(w), "1 10:05  ");
+  w.game.QuarterSecondsLeft = 65;
+  EXPECT_EQ(kicks::TryClockText(w), "1  1:05  ");
+  w.game.DrivePlays = 8;
+  w.game.DriveYards = 75;
+  w.game.DriveSeconds = 245;
+  EXPECT_EQ(kicks::DriveText(w), "(8-75-4:05) ");
+  w.game.DrivePlays = 0;
+  EXPECT_EQ(kicks::DriveText(w), "");
+}
+
+}  // namespace
+}  // namespace tf
