@@ -341,3 +341,49 @@ TEST(TryTexts, ClockAndDrive) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+using test::KickWorld;
+
+TEST(KickoffTexts, EndZoneAndTouchbackLines) {
+  struct Case {
+    const char* What;
+    int Depth;
+    std::vector<std::pair<long, long>> Draws;
+    std::vector<std::string> Lines;
+  };
+  const std::vector<Case> cases = {
+      {"one yard deep, the it's form", 1, {{10, 1}, {100, 2}, {20, 20}, {50, 2}}, {"1 yard deep"}},
+      {"one yard deep, the taken form", 1, {{10, 5}, {100, 2}, {20, 20}, {50, 2}}, {"taken by Fast 1 yard deep"}},
+      {"four deep, picked up after a bounce", 4, {{10, 5}, {100, 1}, {20, 20}, {50, 2}, {15, 15}, {3, 1}, {2, 1}},
+       {"it bounces at the 11", "it rolls into the end zone", "Fast picks it up 4 yards deep"}},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    w.narration.ReturnerName = "Fast";
+    w.play.YardsToGoal = 100 + c.Depth;
+    w.kick.KickoffSpot = 35;
+    w.kick.KickoffYards = 65 + c.Depth;
+    k.UpToAll(c.Draws);
+    kicks::WriteEndZoneCatchLines(w);
+    ASSERT_EQ(w.narration.PbpLineCount, static_cast<int>(c.Lines.size())) << c.What;
+    for (std::size_t i = 0; i < c.Lines.size(); ++i) EXPECT_EQ(w.narration.PlayTextLines[i + 1], c.Lines[i]) << c.What;
+    EXPECT_EQ(w.narration.KickSpeechLine, 1) << c.What;
+    EXPECT_EQ(k.Draws.Remaining(), 0u) << c.What;
+  }
+
+  KickWorld k(2015);
+  World& w = *k;
+  w.league.LeagueRules.KickoffTouchbackLine = 1;
+  k.UpTo({{10, 1}, {100, 2}, {100, 2}, {10, 1}});
+  kicks::WriteTouchbackLines(w);
+  ASSERT_EQ(w.narration.PbpLineCount, 2);
+  EXPECT_EQ(w.narration.PlayTextLines[1], "the kick travels out of the end zone");
+  EXPECT_EQ(w.narration.PlayTextLines[2], "they'll get it on the 25");
+}
+
+}  // namespace
+}  // namespace tf
