@@ -897,6 +897,7 @@ struct PenaltyState {
   // --- group: rules ---
 
   // --- group: kicks ---
+  int NoPenaltyOnPlay = 0;        // 1: no foul may be called on the coming kick
 
   // --- group: coach ---
 

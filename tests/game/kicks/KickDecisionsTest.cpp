@@ -1,0 +1,389 @@
+// The kicks' decisions that stand on their own: who fields a kickoff, the end-zone decision,
+// the onside recovery, the punt's landing mark, the kickoff texts, and the mends of searches
+// that could go on for ever, of the season-length factor, of a blocked punt behind the goal
+// line, of a missed kick in overtime and of a kicker's attempt count that wrapped.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KickFixture.h"
+#include "game/engine/kicks/KicksInternal.h"
+#include "game/engine/kicks/SpecialTeams.h"
+#include "support/Numbers.h"
+
+namespace tf {
+namespace {
+
+using test::AddKickPlayer;
+using test::KickWorld;
+
+TEST(ChooseKickoffFielder, DeepKickReturners) {
+  struct Case {
+    const char* What;
+    int FirstReturns;
+    std::vector<std::pair<long, long>> Draws;
+    int Slot;
+  };
+  // Returner 1 (40 real returns) is above both busy marks, so the threshold is 99.
+  const std::vector<Case> cases = {
+      {"the first returner", 40, {{15, 15}, {25, 25}, {50, 1}, {50, 1}, {20, 1}, {100, 99}, {3, 2}, {10, 10}}, 1},
+      {"over the threshold the second one", 40, {{15, 15}, {25, 25}, {50, 1}, {50, 1}, {20, 1}, {100, 100}, {3, 2}, {3, 2}, {10, 10}}, 2},
+      {"the third one, one in three", 40, {{15, 15}, {25, 25}, {50, 1}, {50, 1}, {20, 1}, {100, 100}, {3, 1}, {3, 2}, {10, 10}}, 3},
+      // A first returner with few returns: threshold 75.
+      {"a green first returner", 3, {{15, 1}, {20, 1}, {100, 76}, {3, 2}, {3, 2}, {10, 10}}, 2},
+      // A short kick (55 < R(10) + 50) goes to the second returner one time in three.
+      {"a short kick", 40, {{15, 15}, {25, 25}, {50, 1}, {50, 1}, {20, 1}, {100, 1}, {3, 1}, {10, 10}, {3, 2}}, 2},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    for (int r = 1; r <= 3; ++r) {
+      AddKickPlayer(w, 1, 30 + r, "Ret" + std::to_string(r), "WR", "");
+      w.sides[1].KickReturners[r] = 30 + r;
+    }
+    w.sides[1].StatLines[1][31].KickReturns = c.FirstReturns;
+    w.play.OffensivePlayCall = "KICKDEEP";
+    w.kick.KickoffYards = 55;
+    k.UpToAll(c.Draws);
+    kicks::ChooseKickoffFielder(w);
+    EXPECT_EQ(w.play.BallCarrier, 30 + c.Slot) << c.What;
+    EXPECT_EQ(w.kick.KickReturnerSlot, c.Slot) << c.What;
+    EXPECT_EQ(w.narration.ReturnerName, "Ret" + std::to_string(c.Slot)) << c.What;
+    EXPECT_EQ(k.Draws.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(DecideEndZoneReturn, ComputerReturner) {
+  struct Case {
+    const char* What;
+    int Level;
+    int Depth;
+    int Longest;
+    int HighSchool;
+    std::vector<std::pair<long, long>> Draws;
+    const char* Decision;
+  };
+  const std::vector<Case> cases = {
+      // 5 deep, not deeper than R(4) + 101: only the long-return rules; 60 < 105: down it.
+      {"downed when his long return falls short", 2, 105, 60, 0, {{4, 4}, {3, 1}, {100, 1}}, "D"},
+      {"brought out by a returner who has gone the distance", 4, 105, 108, 0, {{8, 8}, {5, 5}, {100, 50}}, "R"},
+      {"under high-school rules always downed", 4, 105, 108, 1, {{8, 8}, {5, 5}, {100, 50}}, "D"},
+      // 8 deep with a very conservative plan: R(9) <= 8 downs it, the 20-yard average keeps it.
+      {"a conservative plan downs a deep kick", 0, 108, 60, 0,
+       {{1, 1}, {9, 8}, {100, 1}, {10, 8}, {3, 3}, {10, 9}, {3, 3}, {7, 7}, {16, 16}, {1, 1}, {100, 1}}, "D"},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    StatLine& real = AddKickPlayer(w, 1, 31, "Ret", "WR", "");
+    real.KickReturns = 19;
+    real.KickReturnYardage = 400;
+    real.KickReturnLong = c.Longest;
+    w.play.BallCarrier = 31;
+    w.league.GamePlans[1].EndZoneKickReturnSetting = c.Level;
+    w.league.LeagueRules.HighSchoolRules = c.HighSchool;
+    w.play.YardsToGoal = c.Depth;
+    for (const auto& [n, v] : c.Draws) {
+      if (n == 1)
+        k.Uniform(0.5);  // RandomUpTo of 0 still takes a draw and gives 1
+      else
+        k.UpTo({{n, v}});
+    }
+    kicks::DecideEndZoneReturn(w);
+    EXPECT_EQ(w.penalty.PenaltyDecision, c.Decision) << c.What;
+    EXPECT_EQ(k.Draws.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(KickersKeepOnside, ChanceBySeasonAndHandsTeam) {
+  struct Case {
+    int Season;
+    std::string Watch;
+    long Draw;
+    bool Kept;
+  };
+  const std::vector<Case> cases = {
+      {2015, "N", 25, true},  {2015, "N", 26, false}, {2018, "N", 9, true},  {2018, "N", 10, false},
+      {2021, "N", 14, true},  {2023, "N", 4, true},   {2023, "N", 5, false}, {2015, "Y", 8, true},
+      {2015, "Y", 9, false},  {2023, "Y", 1, true},   {2023, "Y", 2, false},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(c.Season);
+    World& w = *k;
+    w.kick.WatchOnside = c.Watch;
+    k.UpTo({{100, c.Draw}});
+    EXPECT_EQ(kicks::KickersKeepOnside(w), c.Kept) << c.Season << " " << c.Watch << " " << c.Draw;
+  }
+}
+
+TEST(PuntLandingMark, MarksAndSecondDecision) {
+  struct Case {
+    int Landing;  // yards from the receiving team's goal line
+    std::vector<std::pair<long, long>> Draws;
+    int Mark;
+  };
+  const std::vector<Case> cases = {
+      {2, {{3, 2}}, 0},
+      {6, {{3, 1}, {7, 6}}, 5},
+      {10, {{3, 3}, {7, 7}, {7, 7}}, 10},
+      {30, {{3, 3}, {7, 7}, {7, 7}, {7, 7}, {5, 5}}, 0},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    w.play.YardsToGoal = 60;
+    w.kick.PuntYards = 60 - c.Landing;
+    k.UpToAll(c.Draws);
+    EXPECT_EQ(kicks::PuntLandingMark(w), c.Mark) << c.Landing;
+  }
+  KickWorld k(2015);
+  World& w = *k;
+  w.sides[2].SideCoachType = "H";
+  w.play.OffensivePlayCall = "PUNTDEEP";
+  w.kick.KickResult = "RET";
+  k.UpTo({{5, 1}, {5, 1}, {5, 1}});
+  EXPECT_TRUE(kicks::ReceiverGetsSecondDecision(w, 10));
+  w.play.OffensivePlayCall = "PUNTQUICK";
+  EXPECT_FALSE(kicks::ReceiverGetsSecondDecision(w, 10));
+  w.play.OffensivePlayCall = "PUNTDEEP";
+  w.sides[2].SideCoachType = "C";
+  EXPECT_FALSE(kicks::ReceiverGetsSecondDecision(w, 10));
+}
+
+TEST(KickoffTexts, BounceAndSummary) {
+  KickWorld k(2015);
+  World& w = *k;
+  w.narration.PbpLineCount = 1;
+  w.kick.KickoffSpot = 35;
+  w.kick.KickoffYards = 60;
+  k.UpTo({{15, 1}});
+  DescribeKickoffBounce(w);
+  EXPECT_EQ(w.narration.PlayTextLines[1], "it bounces at the 6");
+  w.kick.KickoffYards = 70;
+  k.UpTo({{15, 5}, {5, 3}});
+  DescribeKickoffBounce(w);
+  EXPECT_EQ(w.narration.PlayTextLines[1], "it bounces at the 7");
+
+  AddKickPlayer(w, 2, 5, "Toe");
+  w.sides[2].KickoffKicker = 5;
+  w.narration.ReturnerName = "Fast";
+  w.play.YardsGained = 25;
+  kicks::WriteKickoffSummaryText(w);
+  EXPECT_EQ(w.play.PlaySummaryText, "the kick from Toe is returned  25 yards by Fast");
+}
+
+// --- Mends ------------------------------------------------------------------------------------
+
+TEST(KickSearches, EndOnARosterThatOffersNobody) {
+  KickWorld k(2015);
+  World& w = *k;
+  w.program.Random = &w.program.RandomGenerator;  // a long, seeded search
+  w.sides[1].KickReturners[1] = 7;
+  w.sides[2].KickoffKicker = 4;
+  EXPECT_EQ(kicks::DrawFrontLineFielder(w), 7);
+  w.kick.WatchOnside = "Y";
+  EXPECT_EQ(kicks::DrawOnsideRecoverer(w, false), 7);
+  EXPECT_EQ(kicks::DrawOnsideRecoverer(w, true), 4);
+  w.sides[2].BlockingDefenderCount = 1;
+  kicks::PickExtraPointBlocker(w);
+  EXPECT_EQ(w.kick.KickBlockedBy, 0);
+  EXPECT_EQ(w.kick.KickBlockedByName, "");
+}
+
+TEST(SeasonLengthFactor, WorkedOutBeforeAnyEstimate) {
+  KickWorld k(2015);
+  World& w = *k;
+  w.league.LeagueRules.RegularSeasonGames = 17;
+  w.sides[1].SideSeasonGames = 16;
+  w.sides[1].SeasonLengthFactor = 0;
+  EXPECT_NEAR(kicks::SeasonLengthFactorOf(w, 1), 17.0 / 16, 1e-12);
+  // Past the league's season the factor stretches with the games played.
+  w.sides[1].SeasonLengthFactor = 0;
+  w.sides[1].TeamGamesPlayed = 17;
+  EXPECT_NEAR(kicks::SeasonLengthFactorOf(w, 1), 17.0 / 16 * 19 / 16, 1e-12);
+  // A league season too short is taken as 4 games, the side's as 8.
+  w.league.LeagueRules.RegularSeasonGames = 0;
+  w.sides[1].SideSeasonGames = 0;
+  w.sides[1].TeamGamesPlayed = 0;
+  w.sides[1].SeasonLengthFactor = 0;
+  EXPECT_NEAR(kicks::SeasonLengthFactorOf(w, 1), 1, 1e-12);
+}
+
+TEST(OvertimeSituationAfterKick, OnlyAMadeKickLeadsToAKickoff) {
+  struct Case {
+    const char* What;
+    std::string League;
+    int HighSchool;
+    bool Made;
+    const char* Situation;
+    int YardsToGoal;
+  };
+  const std::vector<Case> cases = {
+      {"pro overtime, made", "P", 0, true, "KICKOFF", 63},
+      {"pro overtime, missed: the other side has the ball", "P", 0, false, "OFFENSE", 63},
+      {"college overtime", "C", 0, false, "OFFENSE", 25},
+      {"high-school overtime", "P", 1, true, "OFFENSE", 10},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    w.play.Quarter = 5;
+    w.game.OvertimeFlag = "Y";
+    w.league.LeagueRules.LeagueType = c.League;
+    w.league.LeagueRules.HighSchoolRules = c.HighSchool;
+    w.game.GameSituation = "OFFENSE";
+    w.play.YardsToGoal = 63;
+    kicks::OvertimeSituationAfterKick(w, c.Made);
+    EXPECT_EQ(w.game.GameSituation, c.Situation) << c.What;
+    EXPECT_EQ(w.play.YardsToGoal, c.YardsToGoal) << c.What;
+  }
+}
+
+TEST(AddBlockedPuntSafety, ReceiversScoreAndKickersFreeKick) {
+  KickWorld k(2015);
+  World& w = *k;
+  AddKickPlayer(w, 2, 9, "Wall", "", "DE");
+  w.kick.KickBlockedBy = 9;
+  w.play.SnapOffenseSide = 1;
+  w.play.SnapDefenseSide = 2;
+  w.play.OffenseSide = 2;  // the spot of the block had handed the ball over
+  w.play.DefenseSide = 1;
+  w.play.Quarter = 2;
+  w.game.Score[1] = 7;
+  w.game.QuarterSecondsLeft = 605;
+  w.game.FilmRecordCount = 12;
+  kicks::AddBlockedPuntSafety(w);
+  EXPECT_EQ(w.game.Score[2], 2);
+  EXPECT_EQ(w.game.QuarterPoints[2][2], 2);
+  EXPECT_EQ(w.sides[2].StatLines[3][9].Safeties, 1);
+  EXPECT_EQ(w.sides[2].GameSafeties, 1);
+  EXPECT_EQ(w.game.ScoringPlayCount, 1);
+  EXPECT_EQ(w.game.ScoringPlayNumbers[1], 12);
+  EXPECT_EQ(w.game.ScoringSummaryLines[1], LeftAlign("2 10:05  Harbor" + std::string(9, ' ') + " Safety Wall", 82) + "  7-2");
+  EXPECT_EQ(w.play.OffenseSide, 1);
+  EXPECT_EQ(w.play.DefenseSide, 2);
+  EXPECT_EQ(w.play.YardsToGoal, 80);
+  EXPECT_EQ(w.play.Down, 1);
+}
+
+TEST(DecideKickoffInjuries, AKickerWithHisBackupOutIsNotHurt) {
+  KickWorld k(2015);
+  World& w = *k;
+  w.play.OffenseSide = 1;
+  w.play.DefenseSide = 2;
+  StatLine& kicker = AddKickPlayer(w, 2, 5, "Toe");
+  kicker.Games = 10;
+  kicker.FieldGoalsAttempted = 30;
+  w.sides[2].KickoffKicker = 5;
+  // The injured backup's real attempts add up to 256: a count that a byte would wrap to 0.
+  StatLine& backup = AddKickPlayer(w, 2, 6, "Spare");
+  backup.FieldGoalsAttempted = 200;
+  backup.ExtraPointsAttempted = 56;
+  w.sides[2].Players[6].InjuryGames = 2;
+  w.play.YardsGained = 0;
+  // Both one-in-a-hundred draws would hurt him; the late draw does not.
+  k.UpTo({{100, 1}, {100, 1}, {10000, 2}, {900, 1}, {77, 2}, {77, 2}});
+  kicks::DecideKickoffInjuries(w);
+  EXPECT_EQ(w.kick.KickerInjured, 0);
+  EXPECT_EQ(w.play.InjuredPlayer, 0);
+  EXPECT_EQ(k.Draws.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+using test::AddKickPlayer;
+using test::KickWorld;
+
+TEST(PickExtraPointBlocker, DrawsUntilAFrontDefenderQualifies) {
+  KickWorld k(2015);
+  World& w = *k;
+  AddKickPlayer(w, 2, 14, "Front", "", "DT");
+  w.sides[2].PlayerExtras[14].TotalDefense = 9;
+  w.sides[2].DefenseLineups[3][2] = 14;
+  AddKickPlayer(w, 2, 15, "Reach", "", "CB");
+  w.sides[2].DefenseLineups[4][9] = 15;
+  // Slot 9 needs the one in three; the front man needs a defence of at least R(7) + 3.
+  k.UpTo({{11, 9}, {7, 4}, {100, 50}, {3, 2}, {7, 1}, {50, 2}, {11, 2}, {7, 3}, {100, 50}, {3, 2}, {7, 5}, {50, 2}});
+  kicks::PickExtraPointBlocker(w);
+  EXPECT_EQ(w.kick.KickBlockedBy, 14);
+  EXPECT_EQ(w.kick.KickBlockedByName, "Front");
+  EXPECT_EQ(w.scratch.LoopI, 2);
+  // A known kick blocker is taken whatever the draws say.
+  w.sides[2].BlockingDefender[15] = 1;
+  w.sides[2].BlockingDefenderCount = 1;
+  k.UpTo({{11, 9}, {7, 4}, {100, 50}, {3, 2}, {7, 7}, {50, 2}});
+  kicks::PickExtraPointBlocker(w);
+  EXPECT_EQ(w.kick.KickBlockedBy, 15);
+  EXPECT_EQ(k.Draws.Remaining(), 0u);
+}
+
+TEST(TryTexts, ClockAndDrive) {
+  KickWorld k(2015);
+  World& w = *k;
+  w.play.Quarter = 1;
+  w.game.QuarterSecondsLeft = 605;
+  EXPECT_EQ(kicks::TryClockText(w), "1 10:05  ");
+  w.game.QuarterSecondsLeft = 65;
+  EXPECT_EQ(kicks::TryClockText(w), "1  1:05  ");
+  w.game.DrivePlays = 8;
+  w.game.DriveYards = 75;
+  w.game.DriveSeconds = 245;
+  EXPECT_EQ(kicks::DriveText(w), "(8-75-4:05) ");
+  w.game.DrivePlays = 0;
+  EXPECT_EQ(kicks::DriveText(w), "");
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+using test::KickWorld;
+
+TEST(KickoffTexts, EndZoneAndTouchbackLines) {
+  struct Case {
+    const char* What;
+    int Depth;
+    std::vector<std::pair<long, long>> Draws;
+    std::vector<std::string> Lines;
+  };
+  const std::vector<Case> cases = {
+      {"one yard deep, the it's form", 1, {{10, 1}, {100, 2}, {20, 20}, {50, 2}}, {"1 yard deep"}},
+      {"one yard deep, the taken form", 1, {{10, 5}, {100, 2}, {20, 20}, {50, 2}}, {"taken by Fast 1 yard deep"}},
+      {"four deep, picked up after a bounce", 4, {{10, 5}, {100, 1}, {20, 20}, {50, 2}, {15, 15}, {3, 1}, {2, 1}},
+       {"it bounces at the 11", "it rolls into the end zone", "Fast picks it up 4 yards deep"}},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    w.narration.ReturnerName = "Fast";
+    w.play.YardsToGoal = 100 + c.Depth;
+    w.kick.KickoffSpot = 35;
+    w.kick.KickoffYards = 65 + c.Depth;
+    k.UpToAll(c.Draws);
+    kicks::WriteEndZoneCatchLines(w);
+    ASSERT_EQ(w.narration.PbpLineCount, static_cast<int>(c.Lines.size())) << c.What;
+    for (std::size_t i = 0; i < c.Lines.size(); ++i) EXPECT_EQ(w.narration.PlayTextLines[i + 1], c.Lines[i]) << c.What;
+    EXPECT_EQ(w.narration.KickSpeechLine, 1) << c.What;
+    EXPECT_EQ(k.Draws.Remaining(), 0u) << c.What;
+  }
+
+  KickWorld k(2015);
+  World& w = *k;
+  w.league.LeagueRules.KickoffTouchbackLine = 1;
+  k.UpTo({{10, 1}, {100, 2}, {100, 2}, {10, 1}});
+  kicks::WriteTouchbackLines(w);
+  ASSERT_EQ(w.narration.PbpLineCount, 2);
+  EXPECT_EQ(w.narration.PlayTextLines[1], "the kick travels out of the end zone");
+  EXPECT_EQ(w.narration.PlayTextLines[2], "they'll get it on the 25");
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,95 @@
+#pragma once
+// A game World for the kicking plays: two pro teams of one season on sides 1 and 2, flat era
+// tables, and a scripted random source whose draws each test writes out.
+
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../SideBuilder.h"
+#include "model/World.h"
+#include "support/Random.h"
+
+namespace tf::test {
+
+struct KickWorld {
+  explicit KickWorld(int season);
+  KickWorld(const KickWorld&) = delete;
+  KickWorld& operator=(const KickWorld&) = delete;
+
+  std::unique_ptr<World> W;
+  ScriptedRandom Draws;
+
+  World& operator*() { return *W; }
+  World* operator->() { return W.get(); }
+
+  // R(n) = k for each pair, in order.
+  void UpTo(std::initializer_list<std::pair<long, long>> draws) {
+    for (const auto& [n, k] : draws) Draws.PushUpTo(n, k);
+  }
+  void UpToAll(const std::vector<std::pair<long, long>>& draws) {
+    for (const auto& [n, k] : draws) Draws.PushUpTo(n, k);
+  }
+  void Uniform(double u) { Draws.Push(u); }
+};
+
+// Side 1 (team 1) and side 2 (team 2), both pro teams of `season`; side 1 has the ball.
+// Every era has 22-yard kick returns, 45-yard punts, 9-yard punt returns and 80% field
+// goals; seasons are 16 games long.
+inline KickWorld::KickWorld(int season) : W(MakeSideWorld(season, "P", 1, 1)) {
+  World& w = *W;
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    s.SideTeamNumber = side;
+    s.SideTeamHeader.SeasonYear = season;
+    s.SideTeamHeader.TeamKind = "P";
+    s.SideTeamHeader.City = side == 1 ? "Metro" : "Harbor";
+    s.SideTeamHeader.Abbreviation = side == 1 ? "MET" : "HAR";
+    s.SideSeasonGames = 16;
+    s.SideCoachType = "C";
+  }
+  for (int y = 1900; y <= 2100; ++y) {
+    for (int row = 1; row <= 2; ++row) {
+      w.era.EraKickReturnAverage[row][y] = 22;
+      w.era.EraPuntAverage[row][y] = 45;
+      w.era.EraPuntReturnAverage[row][y] = 9;
+      w.era.EraFieldGoalPct[row][y] = 0.8;
+      w.era.SeasonGames[row][y] = 16;
+    }
+  }
+  w.play.DefenseEraKickReturnAverage = 22;
+  w.play.DefenseEraPuntAverage = 45;
+  w.play.DefenseEraPuntReturnAverage = 9;
+  w.play.DefenseEraFieldGoalPct = 0.8;
+  w.play.OffenseSide = 1;
+  w.play.DefenseSide = 2;
+  w.league.LeagueRules.SeasonYear = season;
+  w.league.LeagueRules.LeagueType = "P";
+  w.league.LeagueRules.GoalpostLocation = "ENDLINE";
+  w.league.LeagueRules.KickoffLine = 35;
+  w.league.LeagueRules.InjuryRate = 2;
+  w.league.LeagueRules.MultiGameInjuries = 1;
+  w.league.LeagueRules.PartialGameInjuries = 1;
+  w.league.LeagueRules.PenaltyFrequency = 10;
+  w.game.WindDirection = "+";
+  w.game.GameWindLevel = 0;
+  w.play.GameTemperature = 70;
+  w.game.SkipGameDisplay = "Y";
+  w.program.Random = &Draws;
+}
+
+// A player of side `side` in `slot` with his surname; returns his real-life line.
+inline StatLine& AddKickPlayer(World& w, int side, int slot, const std::string& surname, const std::string& off = "",
+                               const std::string& def = "", int season = 0) {
+  StatLine& real = AddPlayer(w, side, slot, off, def, season);
+  w.sides[side].PlayerLastName[slot] = surname;
+  w.sides[side].PlayerDisplayName[slot] = surname;
+  w.sides[side].Players[slot].ShortName = surname;
+  w.sides[side].PlayerRatings[slot].Durability = 5;
+  w.sides[side].PlayerRatings[slot].UsageClass = 100;
+  return real;
+}
+
+}  // namespace tf::test

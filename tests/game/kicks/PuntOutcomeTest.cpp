@@ -1,0 +1,223 @@
+// The punt's block and bad-snap odds, its statistics by result, the summary entry and the
+// summary text.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KickFixture.h"
+#include "game/engine/kicks/KicksInternal.h"
+#include "support/Numbers.h"
+
+namespace tf {
+namespace {
+
+using test::AddKickPlayer;
+using test::KickWorld;
+
+constexpr int kPunter = 8, kSnapper = 11, kReturner = 20;
+
+// Side 1 punts to side 2: a punter of 80 real punts, 2 of them blocked, a designated long
+// snapper, and a returner.
+void SetUpPunt(World& w) {
+  StatLine& punter = AddKickPlayer(w, 1, kPunter, "Leg");
+  punter.Punts = 80;
+  punter.PuntsBlocked = 2;
+  w.sides[1].Punter = kPunter;
+  AddKickPlayer(w, 1, kSnapper, "Snap", "C");
+  w.sides[1].Players[kSnapper].IsLongSnapper = 1;
+  w.sides[1].Players[kSnapper].BaseRunBlock = 2;
+  w.sides[1].Players[kSnapper].BasePassBlock = 2;
+  w.sides[1].LongSnapper = kSnapper;
+  AddKickPlayer(w, 2, kReturner, "Catch", "WR");
+  w.kick.PuntReturnerIndex = kReturner;
+  w.narration.ReturnerName = "Catch";
+  w.play.SnapOffenseSide = 1;
+  w.play.SnapDefenseSide = 2;
+  w.play.OffensivePlayCall = "PUNTDEEP";
+  w.play.YardsToGoal = 60;
+}
+
+TEST(DecideBlockAndBadSnap, BlockChanceAndSnap) {
+  struct Case {
+    const char* What;
+    std::string ReturnCall;
+    std::string WatchFake;
+    int YardsToGoal;
+    std::vector<std::pair<long, long>> Draws;
+    const char* Result;
+    const char* Call;
+    double Shown;
+  };
+  // 2 blocks in 80 punts: 21 per 1000, x 1.35 + 1 = 29; not rushing: x 0.8 = 23. The long
+  // snapper (grades 2 + 2) gives bad-snap odds of 1 in 40 + 300 = 340.
+  const std::vector<Case> cases = {
+      {"blocked at the chance", "RETURN", "N", 60, {{1000, 23}, {10, 5}}, "BK", "PUNTDEEP", 2.8},
+      {"one over it: a clean snap", "RETURN", "N", 60, {{1000, 24}, {10, 5}, {340, 2}, {2000, 2}, {400, 2}}, "RET", "PUNTDEEP", 2.8},
+      {"a rush doubles the chance", "BLOCK", "N", 60, {{1000, 58}, {10, 5}}, "BK", "PUNTDEEP", 2.8},
+      {"watching for a fake undoes the block; then a bad snap", "RETURN", "Y", 60,
+       {{1000, 1}, {10, 9}, {340, 1}, {2000, 2}, {400, 2}, {3, 2}}, "F", "FUMBLEPUNT", 2.8},
+      {"the bad snap the punter runs with", "RETURN", "N", 60, {{1000, 24}, {10, 5}, {340, 2}, {2000, 1}, {400, 2}, {3, 1}},
+       "F", "FUMBLEPUNT-RUN", 2.8},
+      // From the 1: x 1.2 + 1 = 36, x 0.8 = 29; shown without the + 1: 28 x 1.2 = 34.
+      {"backed up to the 1", "RETURN", "N", 99, {{1000, 29}, {10, 5}}, "BK", "PUNTDEEP", 3.4},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    w.kick.PuntReturnCall = c.ReturnCall;
+    w.kick.WatchFake = c.WatchFake;
+    w.kick.KickResult = "RET";
+    w.play.YardsToGoal = c.YardsToGoal;
+    k.UpToAll(c.Draws);
+    kicks::DecideBlockAndBadSnap(w);
+    EXPECT_EQ(w.kick.KickResult, c.Result) << c.What;
+    EXPECT_EQ(w.play.OffensivePlayCall, c.Call) << c.What;
+    EXPECT_EQ(w.kick.PuntKindCalled, "PUNTDEEP") << c.What;
+    EXPECT_NEAR(w.game.PlayPuntBlockPct[1], c.Shown, 1e-12) << c.What;
+    EXPECT_EQ(k.Draws.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(BookPuntStatistics, ByResult) {
+  struct Case {
+    const char* What;
+    std::string Result;
+    int PuntYards;
+    int ReturnYards;
+    int Inside20, Touchbacks, FairCatches, Returns, Returned;
+  };
+  // From the kicking team's 40 (60 to go): a 40-yard punt comes down at the receivers' 20.
+  const std::vector<Case> cases = {
+      {"a fair catch at the 20 is inside the 20", "FC", 40, 0, 1, 0, 1, 0, 0},
+      {"a return that ends at the 20 is not", "RET", 40, 0, 0, 0, 0, 1, 1},
+      {"a return to the 19 after a 41-yard punt is", "RET", 41, 0, 1, 0, 0, 1, 1},
+      {"a touchback counts as a touchback only", "TB", 60, 0, 0, 1, 0, 0, 0},
+      {"out of bounds at the 15", "OB", 45, 0, 1, 0, 0, 0, 0},
+      {"dead at the 25", "RD", 35, 0, 0, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    w.kick.KickResult = c.Result;
+    w.kick.PuntYards = c.PuntYards;
+    w.kick.KickReturnYards = c.ReturnYards;
+    kicks::BookPuntStatistics(w);
+    const StatLine& punter = w.sides[1].StatLines[3][kPunter];
+    const StatLine& returner = w.sides[2].StatLines[3][kReturner];
+    EXPECT_EQ(punter.Punts, 1) << c.What;
+    EXPECT_EQ(punter.PuntYardage, c.PuntYards) << c.What;
+    EXPECT_EQ(punter.PuntLong, c.PuntYards) << c.What;
+    EXPECT_EQ(punter.PuntsInside20, c.Inside20) << c.What;
+    EXPECT_EQ(punter.PuntTouchbacks, c.Touchbacks) << c.What;
+    EXPECT_EQ(punter.PuntsReturned, c.Returned) << c.What;
+    EXPECT_EQ(returner.FairCatches, c.FairCatches) << c.What;
+    EXPECT_EQ(returner.PuntReturns, c.Returns) << c.What;
+    EXPECT_EQ(w.sides[1].GamePunts, 1) << c.What;
+    EXPECT_EQ(w.sides[1].GamePuntYards, c.PuntYards) << c.What;
+    EXPECT_EQ(w.sides[2].GamePuntReturns, c.Returns) << c.What;
+  }
+}
+
+TEST(BookPuntStatistics, BlockedPuntCountsABlockOnly) {
+  KickWorld k(2015);
+  World& w = *k;
+  SetUpPunt(w);
+  w.kick.KickResult = "BK";
+  w.kick.PuntYards = -9;
+  kicks::BookPuntStatistics(w);
+  EXPECT_EQ(w.sides[1].StatLines[3][kPunter].PuntsBlocked, 1);
+  EXPECT_EQ(w.sides[1].StatLines[3][kPunter].Punts, 0);
+  EXPECT_EQ(w.sides[1].GamePunts, 0);
+}
+
+TEST(WritePuntEntryText, ByResult) {
+  struct Case {
+    const char* What;
+    std::string Result;
+    int PuntYards, ReturnYards;
+    std::string Fumble;
+    std::string Touchdown;
+    std::string Entry;
+  };
+  const std::vector<Case> cases = {
+      {"a 45-yard punt returned 12", "RET", 45, 12, "N", "N", "MET Leg 45,Catch 12"},
+      {"a fair catch", "FC", 45, 0, "N", "N", "MET Leg 45,Catch FC"},
+      {"a touchback", "TB", 60, 0, "N", "N", "MET Leg 60, Tb"},
+      {"out of bounds", "OB", 45, 0, "N", "N", "MET Leg 45, OB"},
+      {"rolled dead", "RD", 45, 0, "N", "N", "MET Leg 45, dead"},
+      {"a return touchdown", "RET", 45, 55, "N", "Y", "MET Leg 45,Catch 55 TD"},
+      {"the returner fumbled and lost it", "RET", 45, 3, "O", "N", "MET Leg 45,Catch 3/F"},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    w.game.SummaryLineCount = 1;
+    w.kick.KickResult = c.Result;
+    w.kick.PuntYards = c.PuntYards;
+    w.kick.KickReturnYards = c.ReturnYards;
+    w.play.FumbleFlag = c.Fumble;
+    w.play.TouchdownFlag = c.Touchdown;
+    kicks::WritePuntEntryText(w);
+    EXPECT_EQ(w.game.PlaySummaryLines[1].EntryText.Get(), c.Entry) << c.What;
+  }
+}
+
+TEST(WritePuntEntryText, FoulsAndAPuntThatHitAReceiver) {
+  KickWorld k(2015);
+  World& w = *k;
+  SetUpPunt(w);
+  w.game.SummaryLineCount = 1;
+  w.kick.KickResult = "RET";
+  w.kick.PuntYards = 45;
+  w.kick.KickReturnYards = 12;
+  w.penalty.PenaltyOnPlay = "Y";
+  w.penalty.PenaltyYards = -5;
+  w.penalty.PenaltyPlayerName = "Grab";
+  kicks::WritePuntEntryText(w);
+  EXPECT_EQ(w.game.PlaySummaryLines[1].EntryText.Get(), "MET MET Pen 5(Grab)");
+  w.penalty.PenaltyYards = 10;
+  kicks::WritePuntEntryText(w);
+  EXPECT_EQ(w.game.PlaySummaryLines[1].EntryText.Get(), "MET Leg 45,Catch 12/Pen 1");  // cut at 25
+
+  w.penalty.PenaltyOnPlay = "N";
+  AddKickPlayer(w, 2, 30, "Shin");
+  w.kick.PuntHitFlag = 1;
+  w.kick.PuntHitPlayer = 30;
+  w.play.FumbleFlag = "D";
+  kicks::WritePuntEntryText(w);
+  EXPECT_EQ(w.game.PlaySummaryLines[1].EntryText.Get(), "MET Leg 45, Shin 0/F");
+}
+
+TEST(WritePuntSummaryText, ReturnForms) {
+  struct Case {
+    const char* What;
+    int ReturnYards;
+    long Draw;
+    std::string Text;
+  };
+  const std::vector<Case> cases = {
+      {"return of", 12, 5, " 45 yard punt by Leg, return of  12 by Catch"},
+      {"yard return", 12, 2, " 45 yard punt by Leg ,  12 yard return by Catch"},
+      {"no yards in the 1..3 band", 0, 2, " 45 yard punt by Leg , return of  0 by Catch"},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    w.game.SkipGameDisplay = "N";
+    w.kick.KickResult = "RET";
+    w.kick.PuntYards = 45;
+    w.kick.KickReturnYards = c.ReturnYards;
+    k.UpTo({{10, c.Draw}});
+    kicks::WritePuntSummaryText(w);
+    EXPECT_EQ(w.play.PlaySummaryText, c.Text) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf
