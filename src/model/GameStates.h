@@ -304,6 +304,9 @@ struct GameState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int DriveClockDoubled = 0;          // 1: the play's seconds count twice in the drive time
+  // The narration line of each film record that carries the penalty text (0 none).
+  Arr<int, 1, kPlayLogRecords> LogFlagLine{};
 
   // --- group: pass ---
 
@@ -758,6 +761,7 @@ struct PlayState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int CalledPlayCategory = 0;      // the category as called, before the changes at the line
 
   // --- group: pass ---
 
@@ -855,6 +859,7 @@ struct PenaltyState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int NoPenaltyOnPlay = 0;         // 1: no flag may stand on the play
 
   // --- group: pass ---
 
@@ -1268,6 +1273,7 @@ struct GameScreenState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int InjuryClockPause = 0;        // 1: the play clock waits for injury replacements
 
   // --- group: pass ---
 
