@@ -304,6 +304,9 @@ struct GameState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int DriveClockDoubled = 0;          // 1: the play's seconds count twice in the drive time
+  // The narration line of each film record that carries the penalty text (0 none).
+  Arr<int, 1, kPlayLogRecords> LogFlagLine{};
 
   // --- group: pass ---
 
@@ -779,6 +782,7 @@ struct PlayState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int CalledPlayCategory = 0;      // the category as called, before the changes at the line
 
   // --- group: pass ---
   double ManCoverRatingSum = 0;    // developer totals of the pass formula
@@ -889,6 +893,7 @@ struct PenaltyState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int NoPenaltyOnPlay = 0;         // 1: no flag may stand on the play
 
   // --- group: pass ---
 
@@ -1303,6 +1308,7 @@ struct GameScreenState {
   // --- group: flow ---
 
   // --- group: scrimmage ---
+  int InjuryClockPause = 0;        // 1: the play clock waits for injury replacements
 
   // --- group: pass ---
   int DoubleCoverBacks = 0;        // backs free to double-cover (CountDoubleCoverDefenders)
