@@ -6,7 +6,6 @@
 
 namespace tf {
 
-void ClassifySituation(World&) { NotBuilt("ClassifySituation"); }
 void ChooseOffensiveCall(World&) { NotBuilt("ChooseOffensiveCall"); }
 void ChooseDefensiveCall(World&) { NotBuilt("ChooseDefensiveCall"); }
 void ChooseBlitzers(World&) { NotBuilt("ChooseBlitzers"); }
