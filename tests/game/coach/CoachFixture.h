@@ -94,3 +94,97 @@ struct CoachGame {
 };
 
 }  // namespace tf::test
+
+namespace tf::test {
+
+// Roster slots of the offence built by FillOffence.
+enum OffencePlayer : int {
+  kQb = 1, kBack1 = 2, kBack2 = 3, kWr1 = 4, kWr2 = 5, kWr3 = 6, kTe = 7, kLine = 8,  // 8..12 the line
+  kKicker = 13, kBack3 = 14, kWr4 = 15, kWr5 = 16, kTe2 = 17, kTe3 = 18
+};
+
+// The offence (side 1) with a quarterback, two backs, three receivers, a tight end, a line and
+// a kicker, every one in his slots of every formation; real-life lines of a 16-game season.
+inline void FillOffence(CoachGame& g) {
+  World& w = *g;
+  Side& s = g.offence();
+  struct Man {
+    int slot;
+    const char* off;
+    int rushes, rushYards, receptions, recYards, recLong, passes;
+  } men[] = {
+      {kQb, "QB", 40, 100, 0, 0, 0, 500},         {kBack1, "RB", 250, 1100, 40, 320, 30, 0},
+      {kBack2, "RB", 50, 200, 20, 150, 20, 0},     {kWr1, "WR", 0, 0, 80, 1200, 60, 0},
+      {kWr2, "WR", 0, 0, 60, 800, 45, 0},          {kWr3, "WR", 0, 0, 30, 390, 40, 0},
+      {kTe, "TE", 0, 0, 40, 440, 30, 0},           {kBack3, "RB", 30, 110, 5, 30, 10, 0},
+      {kWr4, "WR", 0, 0, 20, 240, 35, 0},          {kWr5, "WR", 0, 0, 10, 120, 25, 0},
+      {kTe2, "TE", 0, 0, 15, 150, 20, 0},          {kTe3, "TE", 0, 0, 8, 70, 15, 0},
+      {kKicker, "K", 0, 0, 0, 0, 0, 0},
+  };
+  for (const Man& m : men) {
+    PlayerRecord& pr = s.Players[m.slot];
+    pr.PlayerTeam = s.SideTeamNumber;
+    pr.OffPosition = m.off;
+    StatLine& real = s.StatLines[1][m.slot];
+    real.Games = 16;
+    real.SeasonYearCode = s.SideTeamHeader.SeasonYear - 1850;
+    real.RushAttempts = m.rushes;
+    real.RushYards = m.rushYards;
+    real.Receptions = m.receptions;
+    real.ReceivingYards = m.recYards;
+    real.ReceivingLong = m.recLong;
+    real.PassAttempts = m.passes;
+    s.PlayerExtras[m.slot].BaselineRushAttempts[3] = m.rushes / 16;
+    s.PlayerExtras[m.slot].BaselineReceptions[3] = m.receptions / 16;
+    s.PlayerExtras[m.slot].OffenseSlots[1] = 1;
+    w.play.Energy[1][m.slot] = 100;
+  }
+  for (int line = kLine; line < kLine + 5; ++line) {
+    s.Players[line].PlayerTeam = s.SideTeamNumber;
+    s.Players[line].OffPosition = "OL";
+    s.StatLines[1][line].Games = 16;
+    w.play.Energy[1][line] = 100;
+  }
+  StatLine& kick = s.StatLines[1][kKicker];
+  kick.FieldGoalsAttempted = 30;
+  kick.FieldGoalsMade = 24;
+  kick.FieldGoalLong = 50;
+  s.FieldGoalKicker = kKicker;
+  for (int f = 1; f <= 13; ++f) {
+    int backs[] = {kBack1, kBack2, kBack3}, wrs[] = {kWr1, kWr2, kWr3, kWr4, kWr5}, tes[] = {kTe, kTe2, kTe3};
+    int b = 0, r = 0, t = 0;
+    for (int slot = 1; slot <= 5; ++slot) {
+      const std::string pos = w.program.Formations.OffenseSlotPositions[f][slot];
+      s.OffenseLineups[f][slot] = pos == "RB" ? backs[b++] : pos == "WR" ? wrs[r++] : tes[t++];
+    }
+    s.OffenseLineups[f][6] = kQb;
+    for (int slot = 7; slot <= 11; ++slot) s.OffenseLineups[f][slot] = kLine + slot - 7;
+  }
+  for (int line = 1; line <= 2; ++line) {
+    for (int p = 1; p <= 18; ++p) {
+      s.StatLines[line][p].SeasonYearCode = s.SideTeamHeader.SeasonYear - 1850;
+    }
+  }
+  w.game.RunShareCorrection[1] = 1;
+  w.game.RunShareCorrection[2] = 1;
+}
+
+// A plan for the offence that uses formation f in every situation, a run share of `run` and
+// equal run and pass preferences, and the fourth-down level `level` everywhere.
+inline void PlainOffencePlan(CoachGame& g, int f = 1, int run = 50, int level = 2) {
+  GamePlanRecord& plan = g.offencePlan();
+  plan.BaseOffenseFormation = 1;
+  for (long i = 0; i < 28; ++i) {
+    for (int row = 1; row <= 5; ++row) plan.OffPlatoons[row].Cells[i] = f;
+    plan.OffRunPercent.Cells[i] = run;
+    for (int row = 1; row <= 4; ++row) plan.OffRunPrefs[row].Cells[i] = 10;
+    for (int row = 1; row <= 6; ++row) plan.OffPassPrefs[row].Cells[i] = 10;
+  }
+  for (long i = 0; i < 49; ++i) plan.FourthDownTable.Cells[i] = level;
+  plan.LongFieldGoalSetting = 2;
+  plan.NextGameOffenseAdjust = 5;
+  for (int f2 = 1; f2 <= 3; ++f2) plan.OffFormationBase[f2] = 0;
+  for (long f2 = 1; f2 <= 13; ++f2) g->league.LeagueRules.EligibleOffFormations[f2] = 1;
+}
+
+}  // namespace tf::test
