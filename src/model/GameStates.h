@@ -1279,6 +1279,7 @@ struct GameScreenState {
   // --- group: kicks ---
 
   // --- group: coach ---
+  int DoubleCoverBacks = 0;       // defensive backs free to double-cover (CountDoubleCoverDefenders)
 
   // --- group: narration ---
 

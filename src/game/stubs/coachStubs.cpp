@@ -6,9 +6,6 @@
 
 namespace tf {
 
-void ChooseDefensiveCall(World&) { NotBuilt("ChooseDefensiveCall"); }
-void ChooseBlitzers(World&) { NotBuilt("ChooseBlitzers"); }
-void DecideDefenseTimeout(World&) { NotBuilt("DecideDefenseTimeout"); }
 void CountActivePlayers(World&) { NotBuilt("CountActivePlayers"); }
 void SetGameDayActives(World&) { NotBuilt("SetGameDayActives"); }
 void AddActivePlayer(World&) { NotBuilt("AddActivePlayer"); }

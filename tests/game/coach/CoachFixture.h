@@ -188,3 +188,47 @@ inline void PlainOffencePlan(CoachGame& g, int f = 1, int run = 50, int level = 
 }
 
 }  // namespace tf::test
+
+namespace tf::test {
+
+// The defence (side 2): seven linemen (1..7), four linebackers (8..11) and seven backs
+// (12..18), each lineup of every formation filled from them in slot order.
+inline void FillDefence(CoachGame& g) {
+  World& w = *g;
+  Side& s = g.defence();
+  const char* positions[] = {"", "DE", "DE", "DT", "DT", "DL", "DL", "DL", "OLB", "ILB", "ILB", "OLB",
+                             "CB", "CB", "S", "S", "DB", "DB", "DB"};
+  for (int p = 1; p <= 18; ++p) {
+    s.Players[p].PlayerTeam = s.SideTeamNumber;
+    s.Players[p].DefPosition = positions[p];
+    s.StatLines[1][p].Games = 16;
+    s.PlayerExtras[p].PassRush = 5;
+    w.play.Energy[2][p] = 100;
+  }
+  for (int f = 1; f <= 16; ++f) {
+    int line = 1, backer = 8, back = 12;
+    for (int slot = 1; slot <= 11; ++slot) {
+      const std::string pos = w.program.Formations.DefenseSlotPositions[f][slot];
+      const bool isLine = pos == "DE" || pos == "DT" || pos == "DL";
+      const bool isBacker = pos == "LB" || pos == "OLB" || pos == "ILB";
+      const int p = isLine ? line++ : isBacker ? backer++ : back++;
+      s.DefenseLineups[f][slot] = p;
+      s.DefenseSlotByPlayer[f][p] = slot;
+    }
+  }
+  GamePlanRecord& plan = g.defencePlan();
+  plan.BaseDefenseFormation = 1;
+  plan.GoalLineInside = 10;
+  plan.NextGameDefenseAdjust = 5;
+  for (long f = 1; f <= 16; ++f) w.league.LeagueRules.EligibleDefFormations[f] = 1;
+  for (long i = 0; i < 28; ++i)
+    for (int row = 1; row <= 5; ++row) plan.DefPlatoons[row].Cells[i] = 1;
+  w.coach.PlanBaseFormation = 1;
+  w.coach.PlanFormationsUsed.Fill(1);
+  w.play.DefensiveFormation = 1;
+  w.play.PriorDefenseFormation = 1;
+  w.play.OffenseFormationIndex = 1;
+  w.play.CurrentFormationIndex = 1;
+}
+
+}  // namespace tf::test
