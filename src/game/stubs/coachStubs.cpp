@@ -6,10 +6,6 @@
 
 namespace tf {
 
-void CountActivePlayers(World&) { NotBuilt("CountActivePlayers"); }
-void SetGameDayActives(World&) { NotBuilt("SetGameDayActives"); }
-void AddActivePlayer(World&) { NotBuilt("AddActivePlayer"); }
-void RemoveActivePlayer(World&) { NotBuilt("RemoveActivePlayer"); }
 void SetWeather(World&) { NotBuilt("SetWeather"); }
 void SetWeatherIcons(World&) { NotBuilt("SetWeatherIcons"); }
 
