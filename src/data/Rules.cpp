@@ -58,6 +58,8 @@ constexpr RosterLimitRow kRosterLimits[] = {
     {1978, 1983, 45}, {1984, 1984, 49}, {1985, 2010, 45}, {2011, 2019, 46},
 };
 
+constexpr int kNoRosterLimitEntry = 14;
+
 int GameDayRosterLimitFor(int year) {
   if (year < 1921) return 18;
   for (const RosterLimitRow& row : kRosterLimits) {
@@ -324,7 +326,10 @@ constexpr RulesStep kRulesSteps[] = {
     // Derived values and last repairs.
     {kEveryLoad, 0,
      [](R& r, World& w) {
-       w.league.ActiveRosterLimit = r.GameDayRosterLimit == 0 ? 100 : r.GameDayRosterLimit;
+       // The rules window stores its "No limit" entry as 14 (the list starts at 15 players), so
+       // 14 means no limit as 0 does; read as a number it would dress only 14 players.
+       w.league.ActiveRosterLimit =
+           r.GameDayRosterLimit == 0 || r.GameDayRosterLimit == kNoRosterLimitEntry ? 100 : r.GameDayRosterLimit;
        for (long k = 2; k <= 3; ++k) {
          if (r.GameUsageLevels[k] < r.GameUsageLevels[k - 1]) r.GameUsageLevels[k] = r.GameUsageLevels[k - 1];
        }

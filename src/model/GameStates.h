@@ -18,6 +18,7 @@
 #include "model/LeagueFileRecords.h"
 #include "model/Limits.h"
 #include "model/ScheduleRecords.h"
+#include "model/Services.h"
 #include "model/TeamRecords.h"
 #include "support/Bounded.h"
 #include "support/LazyArr.h"
@@ -63,7 +64,7 @@ struct GameState {
   std::string DefensiveCall;     // the defence's call of the coming play ("PASS", "PREVENT", ...)
   // The computer coach's classification of the coming snap (situation class, blowout, close
   // late game), installed by the coach; filling lineups during a game needs it.
-  void (*ClassifySituation)(World&) = nullptr;
+  void (*ClassifySituation)(World&) = DefaultSituationClassifier();
 
   // The team saver's mode.
   std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
@@ -1329,6 +1330,7 @@ struct GameScreenState {
   // --- group: kicks ---
 
   // --- group: coach ---
+  int DoubleCoverBacks = 0;       // defensive backs free to double-cover (CountDoubleCoverDefenders)
 
   // --- group: narration ---
 

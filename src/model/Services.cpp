@@ -16,7 +16,16 @@ TeamLoadProc& DefaultTeamLoaderSlot() {
   return loader;
 }
 
+SituationProc& DefaultClassifierSlot() {
+  static SituationProc classifier = nullptr;
+  return classifier;
+}
+
 }  // namespace
+
+void SetDefaultSituationClassifier(SituationProc classifier) { DefaultClassifierSlot() = classifier; }
+
+SituationProc DefaultSituationClassifier() { return DefaultClassifierSlot(); }
 
 void SetDefaultTeamLoader(TeamLoadProc loader) { DefaultTeamLoaderSlot() = loader; }
 

@@ -21,6 +21,12 @@ using TeamLoadProc = void (*)(World&);
 void SetDefaultTeamLoader(TeamLoadProc loader);
 TeamLoadProc DefaultTeamLoader();
 
+// The computer coach's classification of the coming snap, which the lineup code runs during
+// a game. Installed the same way by the game library; a program without it gets none.
+using SituationProc = void (*)(World&);
+void SetDefaultSituationClassifier(SituationProc classifier);
+SituationProc DefaultSituationClassifier();
+
 // Answers of message boxes, with the values the program compares against.
 enum MsgResult : int { MsgOk = 1, MsgCancel = 2, MsgYes = 6, MsgNo = 7 };
 

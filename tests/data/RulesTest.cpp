@@ -284,6 +284,12 @@ TEST_F(RulesTest, GameDayRosterLimitComesFromTheSeasonOfTheFirstTeam) {
   LoadRules(*w_);
   EXPECT_EQ(rules().GameDayRosterLimit, 0);
   EXPECT_EQ(w_->league.ActiveRosterLimit, 100);
+  // The rules window's "No limit" entry is stored as 14.
+  rules().GameDayRosterLimit = 14;
+  SaveRules(*w_);
+  LoadRules(*w_);
+  EXPECT_EQ(rules().GameDayRosterLimit, 14);
+  EXPECT_EQ(w_->league.ActiveRosterLimit, 100);
 }
 
 TEST_F(RulesTest, FormationsAreThinnedByTheEraOfTheTeamInSideOne) {

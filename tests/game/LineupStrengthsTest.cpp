@@ -147,6 +147,7 @@ TEST(AutofillAllLineups, InAGameTheSituationIsClassifiedFirst) {
   RosterSide r;
   r.Add(3, "QB");
   r.InGame("E");
+  r->game.ClassifySituation = nullptr;  // a program without the coach
   EXPECT_THROW(AutofillAllLineups(*r), FaultError);
   r->game.ClassifySituation = [](World& w) { w.game.SituationClass = 5; };
   r->game.SituationClass = 1;

@@ -6,19 +6,6 @@
 
 namespace tf {
 
-void ClassifySituation(World&) { NotBuilt("ClassifySituation"); }
-void ChooseOffensiveCall(World&) { NotBuilt("ChooseOffensiveCall"); }
-void ChooseDefensiveCall(World&) { NotBuilt("ChooseDefensiveCall"); }
-void ChooseBlitzers(World&) { NotBuilt("ChooseBlitzers"); }
-void DecideDefenseTimeout(World&) { NotBuilt("DecideDefenseTimeout"); }
-void ChooseBallCarrier(World&) { NotBuilt("ChooseBallCarrier"); }
-void ChooseReceiver(World&) { NotBuilt("ChooseReceiver"); }
-void MakeOffenseSubstitutions(World&) { NotBuilt("MakeOffenseSubstitutions"); }
-void MakeDefenseSubstitutions(World&) { NotBuilt("MakeDefenseSubstitutions"); }
-void CountActivePlayers(World&) { NotBuilt("CountActivePlayers"); }
-void SetGameDayActives(World&) { NotBuilt("SetGameDayActives"); }
-void AddActivePlayer(World&) { NotBuilt("AddActivePlayer"); }
-void RemoveActivePlayer(World&) { NotBuilt("RemoveActivePlayer"); }
 void SetWeather(World&) { NotBuilt("SetWeather"); }
 void SetWeatherIcons(World&) { NotBuilt("SetWeatherIcons"); }
 

@@ -1,0 +1,293 @@
+#include <gtest/gtest.h>
+
+#include "CoachFixture.h"
+#include "game/coach/ComputerCoach.h"
+#include "game/coach/DefenseSteps.h"
+
+namespace tf {
+namespace {
+
+using test::CoachGame;
+using test::ConstantRandom;
+using test::kHighDraws;
+using test::kLowDraws;
+
+// Both sides filled, the coming snap classified as the call's preparation leaves it.
+void Ready(CoachGame& g, int down, int toGo, int toGoal) {
+  test::FillOffence(g);
+  test::FillDefence(g);
+  g.Ball(down, toGo, toGoal);
+  g->coach.PlanDown = down;
+  g->coach.PlanToGo = toGo >= 9 ? 5 : toGo <= 1 ? 1 : 3;
+  g->coach.GameSecondsLeft = 901;
+  g->coach.HalfSecondsLeft = 901;
+  g->coach.MinSnapSeconds = 900;
+}
+
+TEST(DefensiveCallFormation, PlanStackExitOverridesFallbackAndTempo) {
+  struct Case {
+    const char* what;
+    int prior, planned, special, override, quarter;
+    long clock;
+    int down, toGo, toGoal;
+    const char* noHuddle;
+    bool fallback;  // formations 10, 8 and 4 unused by the plan
+    int formation;
+    const char* changed;
+  } cases[] = {
+      {"the plan's formation", 1, 2, 0, 0, 1, 900, 1, 10, 50, "N", false, 2, "Y"},
+      {"out of a stack to the base", 12, 9, 0, 0, 4, 480, 1, 10, 50, "N", false, 1, "Y"},
+      {"the override for the offence's formation", 1, 2, 0, 5, 1, 900, 1, 10, 50, "N", false, 5, "Y"},
+      {"a quarter package the plan never uses", 1, 1, 10, 0, 1, 900, 1, 10, 50, "N", true, 1, "N"},
+      {"five backs refused on 3rd and 1 at the 20", 1, 1, 4, 0, 2, 600, 3, 1, 20, "N", false, 1, "N"},
+      {"five backs late in the fourth", 1, 1, 4, 0, 4, 120, 3, 1, 20, "N", false, 4, "Y"},
+      {"no substitution against no-huddle", 3, 2, 0, 5, 1, 900, 1, 10, 50, "Y", false, 3, "N"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, c.toGoal);
+    g.Clock(c.quarter, c.clock);
+    GamePlanRecord& plan = g.defencePlan();
+    for (long i = 0; i < 28; ++i)
+      for (int row = 1; row <= 5; ++row) plan.DefPlatoons[row].Cells[i] = c.planned;
+    for (long i = 0; i < 88; ++i) plan.DefSpecialPlatoon.Cells[i] = c.special;
+    plan.FormationOverrides[1] = c.override;
+    if (c.fallback) g->coach.PlanFormationsUsed[10] = g->coach.PlanFormationsUsed[8] = g->coach.PlanFormationsUsed[4] = 0;
+    g->coach.GameSecondsLeft = c.quarter == 4 ? c.clock : 901;
+    g->coach.MinSnapSeconds = c.clock;
+    g->play.DefensiveFormation = g->play.PriorDefenseFormation = c.prior;
+    g->play.NoHuddle = c.noHuddle;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = g->program.Formations.FormationDefensiveBacks[c.prior];
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::ChooseDefenseFormation(*g, work);
+    EXPECT_EQ(g->play.DefensiveFormation, c.formation) << c.what;
+    EXPECT_EQ(g->play.LineupChanged, c.changed) << c.what;
+  }
+}
+
+TEST(DefensiveCallMain, CoverageAndCall) {
+  struct Case {
+    const char* what;
+    int man, basic, run, pass, prevent, goal;
+    int quarter;
+    long clock;
+    int down, toGo, toGoal, margin;
+    double draws;
+    const char* coverage;
+    const char* call;
+    int formation;
+  } cases[] = {
+      {"man level 4 on 1st and 1", 4, 20, 20, 20, 0, 0, 1, 900, 1, 1, 50, 0, kHighDraws, "MAN", "PASS", 1},
+      {"man level 0", 0, 20, 20, 20, 20, 20, 1, 900, 1, 1, 50, 0, kLowDraws, "ZONE", "BASIC", 1},
+      {"all weights 0", 2, 0, 0, 0, 0, 0, 1, 900, 1, 10, 50, 0, kHighDraws, "ZONE", "BASIC", 1},
+      {"prevent with 10 to go", 0, 0, 0, 0, 100, 0, 1, 900, 1, 10, 50, 0, kLowDraws, "ZONE", "PASS", 1},
+      {"prevent with 11 to go", 0, 0, 0, 0, 100, 0, 1, 900, 1, 11, 50, 0, kLowDraws, "ZONE", "PREVENT", 1},
+      {"trailing by 15 late", 0, 0, 0, 100, 0, 0, 4, 200, 1, 10, 20, -15, kHighDraws, "ZONE", "RUN", 3},
+      {"at the 1", 0, 100, 0, 0, 0, 0, 1, 900, 1, 1, 1, 0, kLowDraws, "ZONE", "GOALLINE", 1},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, c.toGoal);
+    g.Clock(c.quarter, c.clock);
+    g->coach.GameSecondsLeft = c.quarter == 4 ? c.clock : 901;
+    g->coach.MinSnapSeconds = c.clock;
+    g->coach.PlanBaseFormation = 3;
+    g->game.ScoreMargin = c.margin;
+    GamePlanRecord& plan = g.defencePlan();
+    const int weights[] = {c.basic, c.run, c.pass, c.prevent, c.goal};
+    for (long i = 0; i < 28; ++i) {
+      plan.ManCoverageSetting.Cells[i] = c.man;
+      for (int row = 1; row <= 5; ++row) plan.DefCallPrefs[row].Cells[i] = weights[row - 1];
+    }
+    ConstantRandom source(c.draws);
+    g.Use(source);
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    coach::ChooseCoverageAndCall(*g, work);
+    EXPECT_EQ(g->play.CoverageType, c.coverage) << c.what;
+    EXPECT_EQ(g->game.DefensiveCall, c.call) << c.what;
+    EXPECT_EQ(g->play.DefensiveFormation, c.formation) << c.what;
+  }
+}
+
+TEST(DefensiveCallDepth, CallsSetTheDepthAndNoSlantWithoutTheLevel) {
+  struct Case {
+    const char* call;
+    int slant;
+    const char* depth;
+    const char* coverage;
+  } cases[] = {
+      {"GOALLINE", 0, "SHORT", "MAN"},
+      {"PREVENT", 0, "DEEP", "ZONE"},
+      {"BASIC", 0, "NORMAL", "MAN"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    g->game.DefensiveCall = c.call;
+    g->play.CoverageType = "MAN";
+    g.offence().Players[test::kBack1].RushingStyle = "I";
+    for (long i = 0; i < 28; ++i) g.defencePlan().LineSlantSetting.Cells[i] = c.slant;
+    ConstantRandom high(kHighDraws);
+    g.Use(high);
+    coach::ChooseDepthAndLine(*g);
+    EXPECT_EQ(g->play.CoverageDepth, c.depth) << c.call;
+    EXPECT_EQ(g->play.CoverageType, c.coverage) << c.call;
+    EXPECT_EQ(g->play.LinePlay, "NORMAL") << c.call;
+  }
+}
+
+TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) {
+  struct Case {
+    const char* what;
+    int prior, formation, margin;
+    const char* blowout;
+    const char* coach;
+    std::initializer_list<int> eligible;  // empty: all
+    int tempo;
+    const char* callIn;
+    int down, toGo;
+    int formationOut;
+    const char* callOut;
+  } cases[] = {
+      {"computer blowout", 1, 2, 26, "Y", "C", {}, 0, "BASIC", 1, 10, 16, "BASIC"},
+      {"human blowout", 1, 2, 26, "Y", "H", {}, 0, "BASIC", 1, 10, 2, "BASIC"},
+      {"dime not allowed", 1, 9, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 1, "BASIC"},
+      {"5-1 nickel steps down", 1, 6, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 4, "BASIC"},
+      {"nothing allowed keeps the prior", 2, 9, 0, "N", "C", {0}, 0, "BASIC", 1, 10, 2, "BASIC"},
+      {"hurry-up keeps an ineligible prior", 12, 1, 0, "N", "C", {1}, 1, "BASIC", 1, 10, 12, "BASIC"},
+      {"pass against a 5-3 stack", 12, 12, 0, "N", "C", {}, 0, "PASS", 1, 10, 12, "BASIC"},
+      {"run against a 4-2 nickel on 3rd and 1", 5, 5, 0, "N", "C", {}, 0, "RUN", 3, 1, 5, "RUN"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, 50);
+    g.defence().SideCoachType = c.coach;
+    g->game.BlowoutFlag = c.blowout;
+    g->game.ScoreMargin = c.margin;
+    g->game.DefensiveCall = c.callIn;
+    g->play.OffenseTempo = c.tempo;
+    g->play.DefensiveFormation = c.formation;
+    g->play.PriorDefenseFormation = c.prior;
+    if (c.eligible.size() > 0) {
+      for (long f = 1; f <= 16; ++f) g->league.LeagueRules.EligibleDefFormations[f] = 0;
+      for (int f : c.eligible)
+        if (f > 0) g->league.LeagueRules.EligibleDefFormations[f] = 1;
+    }
+    coach::DefenseCallWork work;
+    work.PriorBackfield = g->program.Formations.FormationDefensiveBacks[c.prior];
+    work.PriorLine = g->program.Formations.FormationLinemen[c.prior];
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::FinishFormation(*g, work);
+    EXPECT_EQ(g->play.DefensiveFormation, c.formationOut) << c.what;
+    EXPECT_EQ(g->game.DefensiveCall, c.callOut) << c.what;
+  }
+}
+
+TEST(DefensiveCallKeyRunner, ATriggeredReceiverGoesAheadOfTheBacks) {
+  for (const double draws : {kLowDraws, kHighDraws}) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    StatLine& wr = g.offence().StatLines[1][test::kWr1];
+    wr.RushAttempts = 20;
+    wr.RushYards = 150;
+    g->game.DefensiveCall = "RUN";
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    ConstantRandom source(draws);
+    g.Use(source);
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, draws == kLowDraws ? test::kWr1 : test::kBack1);
+  }
+}
+
+TEST(Blitzers, LevelsCallsSpyAndAudibles) {
+  struct Case {
+    const char* what;
+    const char* call;
+    int level;
+    int season, down, toGo;
+    int audibles;
+    bool spy;
+    int blitzers, option;
+  } cases[] = {
+      {"every level at 4", "BASIC", 4, 2001, 1, 10, 3, false, 4, 1},
+      {"no audibles left", "BASIC", 4, 2001, 1, 10, 0, false, 4, 0},
+      {"the spy stays home", "BASIC", 4, 2001, 1, 10, 3, true, 3, 1},
+      {"first blitz level 0", "BASIC", 0, 2001, 1, 10, 3, false, 0, 1},
+      {"a prevent call", "PREVENT", 4, 2001, 1, 10, 3, false, 0, 0},
+      {"old era on long yardage", "BASIC", 0, 1970, 3, 12, 3, false, 7, 1},
+  };
+  for (const Case& c : cases) {
+    CoachGame g(c.season);
+    Ready(g, c.down, c.toGo, 50);
+    g->game.DefensiveCall = c.call;
+    g->game.AudiblesLeft[1] = c.audibles;
+    g->play.CurrentFormationIndex = 7;
+    GamePlanRecord& plan = g.defencePlan();
+    for (long i = 0; i < 28; ++i) {
+      plan.Blitz1Setting.Cells[i] = c.level;
+      plan.Blitz2Setting.Cells[i] = plan.Blitz3Setting.Cells[i] = plan.Blitz4PlusSetting.Cells[i] = 4;
+      plan.DbBlitzSetting.Cells[i] = 2;
+    }
+    if (c.spy) g->play.QbSpyPlayer[2] = 8;
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    ChooseBlitzers(*g);
+    EXPECT_EQ(g->play.BlitzerCount, c.blitzers) << c.what;
+    EXPECT_EQ(g->play.BlitzOption, c.option) << c.what;
+    int marked = 0;
+    for (int p = 1; p <= 18; ++p) marked += g->play.Blitzing[p];
+    EXPECT_EQ(marked, c.blitzers) << c.what;
+    if (c.spy) {
+      EXPECT_EQ(g->play.Blitzing[8], 0) << c.what;
+    }
+    if (std::string(c.call) == "PREVENT") {
+      EXPECT_EQ(g->play.CurrentFormationIndex, 7) << c.what;
+    }
+  }
+}
+
+TEST(DefenseTimeout, ClockScoreAndField) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long clock;
+    double runoff;
+    long gameClock;
+    int down, toGo, toGoal, offence, defence, timeouts;
+    const char* wishBefore;
+    int cpu;
+    const char* answer;
+  } cases[] = {
+      {"2:30 before the half, 3rd and 5 at the own 40", 2, 150, 20, 901, 3, 5, 60, 0, 0, 3, "N", 0, "Y"},
+      {"10 seconds after the runoff", 2, 30, 20, 901, 3, 5, 60, 0, 0, 3, "N", 0, "N"},
+      {"up by 7, 1:45 left, two timeouts", 4, 105, 0, 105, 1, 10, 60, 7, 0, 2, "N", 0, "Y"},
+      {"up by 7, 1:45 left, one timeout", 4, 105, 0, 105, 1, 10, 60, 7, 0, 1, "N", 0, "N"},
+      {"the defence ahead", 4, 60, 0, 60, 1, 10, 60, 0, 7, 3, "Y", 0, "N"},
+      {"up by 17", 4, 60, 0, 60, 1, 10, 60, 17, 0, 3, "Y", 0, "N"},
+      {"1:50 before the half, 2nd and 9 at the own 15", 2, 110, 0, 901, 2, 9, 85, 0, 0, 3, "N", 0, "Y"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    g.Clock(c.quarter, c.clock);
+    g.Ball(c.down, c.toGo, c.toGoal);
+    g.Score(c.offence, c.defence);
+    g->game.ClockStopped = "N";
+    g->game.RunoffSecondsHigh[0] = c.runoff;
+    g->game.TimeoutsLeft[2] = c.timeouts;
+    g->game.CoachTimeoutWanted[2] = c.wishBefore;
+    g->coach.GameSecondsLeft = c.gameClock;
+    g->coach.CpuCallRequested = c.cpu;
+    DecideDefenseTimeout(*g);
+    EXPECT_EQ(g->game.DefenseTimeoutCall, c.answer) << c.what;
+    EXPECT_EQ(g.script.Drawn(), 0) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include "CoachFixture.h"
+#include "game/coach/OffenseSteps.h"
+
+namespace tf {
+namespace {
+
+using test::CoachGame;
+using test::ConstantRandom;
+using test::kHighDraws;
+using test::kLowDraws;
+
+// The situation as the call's set-up leaves it before the clock plays and the kick: clocks,
+// the kicker's distance, range and chance.
+void SetClocks(CoachGame& g, long game, long half, long snap) {
+  g->coach.GameSecondsLeft = game;
+  g->coach.HalfSecondsLeft = half;
+  g->coach.SnapSecondsLeft = snap;
+}
+
+TEST(OffensiveCallKick, FourthDownTableClockAndOvertime) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long clock;  // quarter seconds, also the game or half clock where it runs
+    int down, toGo, toGoal, level, range;
+    double chance;
+    int margin;
+    const char* league;
+    const char* stopped;
+    const char* choice;
+  } cases[] = {
+      {"4th and 1 at the 40, bold plan", 1, 900, 4, 1, 40, 4, 65, 0.3, 0, "P", "Y", ""},
+      {"4th and 1 at the 40, cautious plan", 1, 900, 4, 1, 40, 0, 65, 0.3, 0, "P", "Y", "PT"},
+      {"4th and 15 at the own 20", 1, 900, 4, 15, 80, 4, 50, 0.3, 0, "P", "Y", "PT"},
+      {"3rd and 12 at the own 30, punting plan", 1, 900, 3, 12, 70, 2, 50, 0.3, 0, "P", "Y", "PT"},
+      {"a kick with 20 seconds running", 2, 20, 4, 10, 20, 2, 50, 0.8, 0, "P", "N", "TIMEOUT"},
+      {"a kick with 8 seconds stopped", 2, 8, 1, 10, 20, 2, 50, 0.6, 0, "P", "Y", "FG"},
+      {"overtime, trailing by 7, pro league", 5, 600, 4, 5, 20, 2, 50, 0.5, -7, "P", "N", "FG"},
+      {"overtime, trailing by 7, college league", 5, 600, 4, 5, 20, 2, 50, 0.5, -7, "C", "N", ""},
+      {"overtime, tied, college league, deep", 5, 500, 4, 10, 70, 2, 50, 0.3, 0, "C", "Y", ""},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g, 1, 50, c.level);
+    g.offencePlan().PuntOnEarlyDownsSetting = 10;
+    g->league.LeagueRules.LeagueType = c.league;
+    g->game.ClockStopped = c.stopped;
+    g->game.TimeoutsLeft[1] = 1;
+    g.Clock(c.quarter, c.clock);
+    g.Ball(c.down, c.toGo, c.toGoal);
+    g.Score(c.margin > 0 ? c.margin : 0, c.margin < 0 ? -c.margin : 0);
+    g->game.ScoreMargin = c.margin;
+    SetClocks(g, c.quarter > 3 ? c.clock : 900, c.quarter == 2 ? c.clock : 900, c.clock);
+    g->coach.FieldGoalDistance = c.toGoal + 17;
+    g->coach.KickerRange = c.range;
+    g->kick.FieldGoalChance = c.chance;
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::OffenseCallWork work;
+    EXPECT_EQ(coach::ChooseKick(*g, work), c.choice) << c.what;
+  }
+}
+
+TEST(OffensiveCallKick, TimeoutBeforeALastSecondKickAndTheFieldGoal) {
+  for (const bool running : {true, false}) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g);
+    g->game.ClockStopped = running ? "N" : "Y";
+    g->game.TimeoutsLeft[1] = 1;
+    g.Clock(2, running ? 20 : 8);
+    g.Ball(running ? 4 : 1, 10, 20);
+    SetClocks(g, 900, g->game.QuarterSecondsLeft, g->game.QuarterSecondsLeft);
+    g->coach.FieldGoalDistance = 37;
+    g->coach.KickerRange = 50;
+    g->kick.FieldGoalChance = running ? 0.8 : 0.6;
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::OffenseCallWork work;
+    EXPECT_TRUE(coach::DecideKick(*g, work));
+    if (running) {
+      EXPECT_EQ(g->play.OffensivePlayCall, "TIME-OFFENSE");
+      EXPECT_EQ(g->game.TimeoutRunoffChoice, 17);
+      EXPECT_EQ(g->game.CoachTimeoutWanted[1], "Y");
+    } else {
+      EXPECT_EQ(g->play.OffensivePlayCall, "FIELDGOAL");
+      EXPECT_EQ(g->game.GameSituation, "FIELDGOALRETURN");
+      EXPECT_EQ(g->play.PlayCategory, 4);
+    }
+  }
+}
+
+TEST(OffensiveCallClock, NoPlaySpikeAndKneel) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long clock;
+    double runoff;  // the lower runoff bound of every tempo
+    double kneelRunoff;
+    const char* stopped;
+    int offence, defence, down, toGoal, timeouts, cpu;
+    const char* league;
+    double draws;
+    bool ends;
+    const char* call;
+  } cases[] = {
+      {"first quarter runs out", 1, 30, 30, 30, "N", 0, 0, 1, 60, 3, 0, "P", kLowDraws, true, "NO-PLAY"},
+      {"first quarter, clock stopped", 1, 30, 30, 30, "Y", 0, 0, 1, 60, 3, 0, "P", kLowDraws, false, ""},
+      {"2:05 to the two-minute mark, pro", 2, 125, 10, 10, "N", 0, 0, 1, 60, 0, 0, "P", kLowDraws, true, "NO-PLAY"},
+      {"2:05 to the two-minute mark, college", 2, 125, 10, 10, "N", 0, 0, 1, 60, 0, 0, "C", kLowDraws, false, ""},
+      {"trailing late, spike", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 0, "P", kLowDraws, true, "SPIKE"},
+      {"trailing late, no spike on a 2", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 0, "P", kHighDraws, false, ""},
+      {"a human's CPU call never spikes", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 1, "P", kLowDraws, false, ""},
+      {"leading by 10, 1st down kneels", 4, 85, 0, 48, "N", 10, 0, 1, 60, 3, 0, "P", kLowDraws, true, "QBKNEEL"},
+      {"leading by 10, 3rd down kneels", 4, 85, 0, 48, "N", 10, 0, 3, 60, 3, 0, "P", kLowDraws, true, "QBKNEEL"},
+      {"leading by 10, 4th down plays", 4, 85, 0, 48, "N", 10, 0, 4, 60, 3, 0, "P", kLowDraws, false, ""},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g);
+    g->league.LeagueRules.LeagueType = c.league;
+    g->league.LeagueRules.AllowQbSpikes = 1;
+    g->league.LeagueRules.AllowQbKneels = 1;
+    g->game.ClockStopped = c.stopped;
+    g->game.DrivePlays = c.quarter == 2 ? 0 : 3;
+    g->game.TimeoutsLeft[1] = c.timeouts;
+    g->game.TimeoutsLeft[2] = 0;
+    g->coach.CpuCallRequested = c.cpu;
+    for (int t = 0; t <= 3; ++t) g->game.RunoffSecondsLow[t] = c.runoff;
+    g->game.RunoffSecondsLow[2] = c.kneelRunoff;
+    g.Clock(c.quarter, c.clock);
+    g.Ball(c.down, 10, c.toGoal);
+    g.Score(c.offence, c.defence);
+    g->game.ScoreMargin = c.offence - c.defence;
+    const long atSnap = c.stopped[0] == 'Y' ? c.clock : c.clock - static_cast<long>(c.runoff);
+    SetClocks(g, c.quarter == 4 ? atSnap : 999, c.quarter == 2 ? atSnap : 999, atSnap);
+    ConstantRandom source(c.draws);
+    g.Use(source);
+    EXPECT_EQ(coach::CallClockPlay(*g), c.ends) << c.what;
+    EXPECT_EQ(g->play.OffensivePlayCall, c.call) << c.what;
+    if (std::string(c.call) == "QBKNEEL") {
+      EXPECT_EQ(g->play.BallCarrier, test::kQb) << c.what;
+      EXPECT_EQ(g->play.OffenseTempo, 3) << c.what;
+    }
+    if (c.cpu == 1) {
+      EXPECT_EQ(g->play.OffenseTempo, 0) << c.what;
+    }
+  }
+}
+
+TEST(OffensiveCallClock, KneelsOnlyWhereTheRulesAllowThem) {
+  CoachGame g;
+  test::FillOffence(g);
+  test::PlainOffencePlan(g);
+  g->league.LeagueRules.AllowQbKneels = 0;
+  g->game.DrivePlays = 3;
+  g->game.TimeoutsLeft[2] = 0;
+  g->game.RunoffSecondsLow[2] = 48;
+  g.Clock(4, 85);
+  g.Ball(1, 10, 60);
+  g.Score(10, 0);
+  g->game.ScoreMargin = 10;
+  SetClocks(g, 85, 999, 85);
+  ConstantRandom low(kLowDraws);
+  g.Use(low);
+  EXPECT_FALSE(coach::CallClockPlay(*g));
+  EXPECT_EQ(g->play.OffensivePlayCall, "");
+}
+
+TEST(OffensiveCallRunPercent, PlanSituationAndScore) {
+  struct Case {
+    const char* what;
+    int season, plan, adjust, quarter;
+    long clock;
+    int toGoal, margin;
+    const char* tendency;
+    double draws;
+    double percent;
+    bool pass;
+  } cases[] = {
+      {"neutral plan of 50", 2018, 50, 5, 1, 900, 75, 0, "", kLowDraws, 47.5, false},
+      {"neutral plan of 50, high draw", 2018, 50, 5, 1, 900, 75, 0, "", kHighDraws, 47.5, true},
+      {"next-game adjustment run 20% more", 2018, 50, 7, 1, 900, 75, 0, "", kLowDraws, 57, false},
+      {"a plan of 0 stays 0", 2018, 0, 5, 1, 900, 75, 0, "", kLowDraws, 0, true},
+      {"25 seconds before the half at the own 20", 2018, 50, 5, 2, 25, 80, 0, "", kLowDraws, 99, false},
+      {"trailing by 8 with 100 seconds left", 2018, 80, 5, 4, 100, 60, -8, "", kLowDraws, 0, true},
+      {"must run", 2000, 50, 5, 1, 900, 75, 0, "MUST-RUN", kHighDraws, 125, false},
+      {"must pass", 2000, 50, 5, 1, 900, 75, 0, "MUST-PASS", kLowDraws, 0, true},
+  };
+  for (const Case& c : cases) {
+    CoachGame g(c.season);
+    test::FillOffence(g);
+    test::PlainOffencePlan(g, 1, c.plan);
+    g.offencePlan().NextGameOffenseAdjust = c.adjust;
+    g.Clock(c.quarter, c.clock);
+    g.Ball(1, 10, c.toGoal);
+    g.Score(c.margin > 0 ? c.margin : 0, c.margin < 0 ? -c.margin : 0);
+    g->game.ScoreMargin = c.margin;
+    g->coach.PlanDown = 1;
+    g->coach.PlanToGo = 5;
+    g->coach.RunPassTendency = c.tendency;
+    SetClocks(g, c.quarter > 3 ? c.clock : 900, c.quarter == 2 ? c.clock : 900, c.clock);
+    ConstantRandom source(c.draws);
+    g.Use(source);
+    EXPECT_EQ(coach::ChooseRunOrPass(*g), c.pass) << c.what;
+    EXPECT_DOUBLE_EQ(g->coach.PlanRunPercent, c.percent) << c.what;
+    EXPECT_EQ(g->play.PlayCategory, 2) << c.what;
+  }
+}
+
+TEST(OffensiveCallFormation, PlanPersonnelLeagueAndClock) {
+  struct Case {
+    const char* what;
+    int planned, previous, tempo;
+    int lead;
+    long clock;
+    int fourthWrReceptions, thirdWrReceptions;
+    std::initializer_list<int> eligible;  // empty: all
+    int formation;
+  } cases[] = {
+      {"the plan's formation", 9, 1, 0, 0, 900, 20, 30, {}, 9},
+      {"a thin fifth receiver", 5, 1, 0, 0, 900, 20, 4, {}, 4},
+      {"thin fourth and fifth receivers", 5, 1, 0, 0, 900, 4, 4, {}, 1},
+      {"hurry-up keeps the personnel", 9, 10, 1, 0, 900, 20, 30, {}, 10},
+      {"closing out with 35 seconds", 9, 1, 0, 9, 35, 20, 30, {}, 1},
+      {"only formation 1 allowed", 13, 1, 0, 0, 900, 20, 30, {1}, 1},
+      {"no formation allowed", 13, 1, 0, 0, 900, 20, 30, {0}, 13},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g, c.planned);
+    Side& off = g.offence();
+    off.OffenseLineups[4][4] = test::kWr4;
+    off.StatLines[1][test::kWr4].Receptions = c.fourthWrReceptions;
+    off.StatLines[1][test::kWr3].Receptions = c.thirdWrReceptions;
+    if (c.eligible.size() > 0) {
+      for (long f = 1; f <= 13; ++f) g->league.LeagueRules.EligibleOffFormations[f] = 0;
+      for (int f : c.eligible)
+        if (f > 0) g->league.LeagueRules.EligibleOffFormations[f] = 1;
+    }
+    g->play.OffensiveFormation = c.previous;
+    g->play.PreviousOffensiveFormation = c.previous;
+    g->play.OffenseTempo = c.tempo;
+    g.Score(c.lead, 0);
+    g->coach.PlanDown = 1;
+    g->coach.PlanToGo = 5;
+    SetClocks(g, c.clock, 900, c.clock);
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::ChooseFormation(*g);
+    EXPECT_EQ(g->play.OffensiveFormation, c.formation) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace tf
