@@ -674,7 +674,7 @@ struct PlayState {
   double ExpectedPassGain = 0;
   double PassGainCeiling = 0;
   double PassTdFactor = 0;         // 0..100
-  int ExpectedRunPercent = 0;
+  double ExpectedRunPercent = 0;  // 40..60, the offence's expected share of runs
   double EraCoverageNorm = 0;
   double CoverageBaseline = 5;
   double PassRouteAverage = 0;
@@ -725,11 +725,11 @@ struct PlayState {
   long RunTallyCount = 0;          // developer formula report
   double RunTallyDefenseTotal = 0;
   double RunTallyBlockTotal = 0;
-  Arr<long, 1, 4> RunTallyCountBySituation{};
-  Arr<long, 1, 4> RunTallyYardsBySituation{};
-  long RunTallyCountNearGoal = 0;
-  long RunTallyYardsNearGoal = 0;
-  long RunTouchdownTally = 0;
+  Arr<long, 1, 6> RunTallyCountBySituation{};  // 1st, 2nd, 3rd and 0..2, 3..7, 8+, 4th down
+  Arr<long, 1, 6> RunTallyYardsBySituation{};
+  Arr<long, 1, 2> RunTallyCountNearGoal{};     // inside the 10, inside the 20
+  Arr<long, 1, 2> RunTallyYardsNearGoal{};
+  Arr<long, 1, 3> RunTouchdownTally{};         // under 10, under 20, 20 or more yards
   Arr<long, 1, 16> RunTallyCountByFormation{};
   Arr<long, 1, 16> RunTallyYardsByFormation{};
   long RunTallyPlainCount = 0;
@@ -796,6 +796,35 @@ struct PlayState {
   double FumbleChancePct = 0;      // the play's fumble chance as the game screen shows it
 
   // --- group: run ---
+  // The defensive call as it stood before the baseline estimate switched the defence to its
+  // default call (SavePrePlaySnapshot); the restore writes it back.
+  struct DefenseCallSnapshot {
+    int DefensiveFormation = 0;
+    std::string DefensiveCall;
+    std::string CoverageType;
+    std::string CoverageDepth;
+    std::string LinePlay;
+    std::string CoverSpread;
+    int QbSpyPlayer = 0;           // of the defending side
+    std::string DefensiveStyle;
+    int BlitzerCount = 0;
+    Arr<int, 1, kPlayersPerTeam> Blitzing{};
+    int KeyedRunner = 0;
+    Arr<int, 1, 6> DoubleCoveredReceivers{};
+    Arr<int, 1, 16> DefensiveEndsSwapped{};      // of the defending side
+    Arr<int, 1, 16> OutsideLinebackersSwapped{};
+    int BlitzOption = 0;
+    int MaxDeepZoneBacks = 0;
+    int SpareManDefenders = 0;
+    int RunSupportOn = 0;
+    Arr<int, 1, kPlayersPerTeam> CoveredBy{};
+    int CoverageTightness = 0;
+    int DeepZoneBacksRequested = 0;  // kept by BaselineCoverage itself
+  };
+  DefenseCallSnapshot PrePlaySnapshot;
+  // The defensive backs free to double-cover (CountDoubleCoverDefenders); the run formula
+  // gives the offence the receivers double-covered beyond them.
+  int DoubleCoverBacks = 0;
 
   // --- group: rules ---
   // Fumble details the statistics read: the carrier recovered his own fumble, the

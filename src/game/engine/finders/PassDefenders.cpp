@@ -1,0 +1,375 @@
+// The defenders credited on a pass: the one who deflects it at the line, the one who breaks
+// up a closely covered pass, and the one who intercepts it.
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/engine/finders/Finders.h"
+#include "game/engine/finders/PlayPeople.h"
+#include "game/engine/finders/SlotDraw.h"
+
+namespace tf {
+
+namespace {
+
+// FindCoveringDefender names the ball carrier's cover defender after this many attempts.
+constexpr long kCoveringAttempts = 9999;
+
+bool IsFrontLine(const std::string& pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
+bool IsLinebacker(const std::string& pos) { return pos == "LB" || pos == "OLB" || pos == "ILB"; }
+bool IsBack(const std::string& pos) { return pos == "CB" || pos == "S" || pos == "DB"; }
+
+int SlotOf(const World& w, int p) {
+  if (p == 0) return 0;
+  for (int s = 1; s <= 11; ++s)
+    if (DefenderIn(w, w.play.DefenseSide, w.play.DefensiveFormation, s) == p) return s;
+  return 0;
+}
+
+// Whether player p stands in any slot of the defence's lineups of the formations given.
+bool InAnyLineup(const World& w, int p, std::initializer_list<int> formations) {
+  for (int f : formations)
+    for (int s = 1; s <= 11; ++s)
+      if (DefenderIn(w, w.play.DefenseSide, f, s) == p) return true;
+  return false;
+}
+
+double PerGame(double count, double games) { return count / (games + 0.1); }
+
+}  // namespace
+
+void FindDeflectingDefender(World& w) {
+  PlayState& play = w.play;
+  const Side& def = w.sides[play.DefenseSide];
+  play.DeflectingDefender = 0;
+  play.CurrentFormationIndex = MappedDefenseFormation(w, play.DefenseSide);
+  const int linemen = Linemen(w, play.DefensiveFormation);
+  SlotWeights weights{};
+  for (int s = 1; s <= 11; ++s) {
+    const int p = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
+    const StatLine& real = LineOf(def, 1, p);
+    long wt = 0;
+    if (s <= linemen) {
+      const double sacks = std::floor(PerGame(real.Sacks, real.Games) * 16 + 0.5 + Uniform(w));
+      const double defensed = std::floor(PerGame(real.PassesDefensed, real.Games) * 16 + 0.5 + Uniform(w));
+      wt = static_cast<long>(2 * sacks + 600 * defensed + 1);
+    }
+    if (BlitzingOf(w, p) == 1)
+      wt = static_cast<long>(std::floor(PerGame(real.Sacks, real.Games) * 16 + 0.5 + Uniform(w)));
+    if (p != 0) {
+      if (!InAnyLineup(w, p, {1, 2})) wt *= 2;
+      if (!InAnyLineup(w, p, {4, 5, 6})) wt *= 2;
+      if (!InAnyLineup(w, p, {7, 8})) wt *= 2;
+    }
+    weights[s] = wt;
+  }
+  const int slot = DrawSlot(*w.program.Random, RunningTotals(weights), 32000, CapRule::CutLast);
+  play.DeflectingDefender = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, slot);
+  play.DeflectingDefenderName = SurnameOf(def, play.DeflectingDefender);
+}
+
+namespace {
+
+// The chance (per cent) that the cover defender himself breaks the pass up.
+double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
+  const PlayState& play = w.play;
+  const int index = play.CurrentFormationIndex;
+  const std::string& call = play.OffensivePlayCall;
+  double k = play.CoverageType == "MAN" ? 75 : (play.CoverageType == "ZONE" ? 45 : 0);
+  if (play.PassRoute == "OUT" || play.PassRoute == "FLAT") k += 25;
+  if (call == "SHORT") k *= 1.3;
+  else if (call == "LONG") k *= 0.7;
+  else if (call == "BOMB") k *= 0.4;
+  const std::string pos = DefenseSlotPos(w, index, sc);
+  if (IsLinebacker(pos)) k *= 1.8;
+  else if ((pos == "CB" || pos == "DB" || pos == "S") && sc >= Linemen(w, index) + Linebackers(w, index) + 2) k *= 1.1;
+  const double depth = Uniform(w) * 15;
+  const long coin = Draw(w, 2);
+  if (deflectionData && (play.PassAirYards > depth || coin == 1)) {
+    {
+      double n;
+      if (pos == "CB") n = 0.8;
+      else if (pos == "DB") n = 0.6;
+      else if (pos == "S") n = 0.4;
+      else if (IsLinebacker(pos)) {
+        n = 0.8 / 3.5;
+        k *= 1.4;
+      } else if (Linemen(w, index) == 5 && PlanOfSide(w, play.DefenseSide).MiddleGuardOption != 0) n = 0.8 / 3.5;
+      else n = 0.4 / 3.5;
+      n *= 0.75;
+      k *= std::clamp(q / n, 0.3, 2.0);
+    }
+  }
+  return k;
+}
+
+// The weight of the candidate in slot s of the acceptance loop.
+double PassDefenderWeight(World& w, int s, bool deflectionData, int cover) {
+  const PlayState& play = w.play;
+  const SlotDefender slot = DefenderOfSlot(w, s);
+  const Side& def = *slot.Def;
+  const std::string& call = play.OffensivePlayCall;
+  const int p = slot.Player;
+  const std::string& pos = slot.Pos;
+  const StatLine& real = slot.Line(1);
+  const bool isCover = p != 0 && p == cover;
+
+  double wt = ExtrasOf(def, p).PassDefense * 10 + 10;
+  if (IsLinebacker(pos)) wt += call == "SHORT" ? 10 : (call == "MEDIUM" ? 3 : 0);
+  if (deflectionData) {
+    wt += PerGame(real.PassesDefensed, real.Games) * 50;
+    if (real.PassesDefensed < Draw(w, 3)) wt *= 0.1;
+  }
+  if (IsFrontLine(pos)) wt *= 0.15;
+  if (IsLinebacker(pos)) wt = (wt + (call == "SHORT" ? 100 : (call == "MEDIUM" ? 50 : 0))) * 1.5;
+  if (pos == "S") wt *= 1.2;
+  if (Draw(w, 3) == 1 && play.DoubleCoveredReceivers[1] == play.BallCarrier && s == 11) wt *= 2;
+  if (call == "SHORT" || call == "SCREEN") {
+    if (IsLinebacker(pos)) wt *= 2;
+  } else if (call == "MEDIUM") {
+    if (IsBack(pos)) wt *= 5;
+  } else if (call == "LONG" || call == "BOMB") {
+    if (IsBack(pos)) wt *= 7;
+    else if (!pos.empty()) wt = 1;
+  }
+  if (play.CoverageType == "MAN" || play.CoverageType == "ZONE") {
+    wt *= isCover ? (play.CoverageType == "MAN" ? 3 : 2) : 0.5;
+    if (isCover && (play.PassRoute == "FLY" || play.PassRoute == "HITCH" || play.PassRoute == "OUT")) wt *= 3;
+  }
+  if (pos == "DB") wt *= 0.75;
+  if (pos == "S") wt *= 0.5;
+  if (!isCover && p != 0) {
+    const int offenseIndex = play.OffenseFormationIndex;
+    for (int k = 1; k <= 6; ++k) {
+      const int receiver = OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, k);
+      if (CoveredByOf(w, receiver) != p) continue;
+      const std::string kind = OffenseSlotPos(w, offenseIndex, k);
+      const long r = Draw(w, 10);
+      if (kind == "WR" || (kind == "TE" && r <= 9)) wt = 0;
+    }
+  }
+  if (BlitzingOf(w, p) == 1) wt = 0;
+  if (Draw(w, 10) < 10 && play.CoveringDefender == 0) wt = 0;
+  return wt;
+}
+
+}  // namespace
+
+void FindPassDefender(World& w) {
+  PlayState& play = w.play;
+  const Side& def = w.sides[play.DefenseSide];
+  play.PassDefender = 0;
+  play.PassDefenderSlot = 0;
+  play.CurrentFormationIndex = MappedDefenseFormation(w, play.DefenseSide);
+  play.OffenseFormationIndex = MappedOffenseFormation(w, play.OffenseSide);
+
+  bool deflectionData = false;
+  for (int s = 1; s <= 11; ++s)
+    if (LineOf(def, 1, DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s)).PassesDefensed != 0)
+      deflectionData = true;
+
+  const int c = CoveredByOf(w, play.BallCarrier);
+  const int sc = SlotOf(w, c);
+  const StatLine& coverLine = LineOf(def, 1, c);
+  const double q = PerGame(coverLine.PassesDefensed, coverLine.Games);
+  bool passedOver = BlitzingOf(w, c) == 1;
+  if (Draw(w, 10) < 10 && play.CoveringDefender == 0) passedOver = true;
+  int slot = 0;
+  if (!passedOver) {
+    const double k = CoverDefenderChance(w, sc, deflectionData, q);
+    if (Draw(w, 100) <= k) {
+      play.PassDefender = c;
+      slot = sc;
+    }
+  }
+  while (play.PassDefender == 0) {
+    const int s = static_cast<int>(Draw(w, 11));
+    const double wt = PassDefenderWeight(w, s, deflectionData, c);
+    if (wt >= Draw(w, 1500)) {
+      play.PassDefender = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
+      slot = s;
+    }
+    if (Draw(w, 1000) == 1) {
+      play.PassDefender = 0;
+      play.PassDefenderSlot = 0;
+      return;
+    }
+  }
+  const long keep = Draw(w, 10);
+  if (play.PassDefender != c && IsBack(DefPositionOf(def, play.PassDefender)) && keep <= 1) play.PassDefender = 0;
+  play.PassDefenderSlot = play.PassDefender != 0 ? slot : 0;
+  play.PassDefenderName = SurnameOf(def, play.PassDefender);
+}
+
+namespace {
+
+// One attempt of FindCoveringDefender for slot s: whether its defender is accepted.
+bool CoveringAttempt(World& w, int s, int cover) {
+  PlayState& play = w.play;
+  const SlotDefender slot = DefenderOfSlot(w, s);
+  const Side& def = *slot.Def;
+  const int index = play.CurrentFormationIndex;
+  const std::string& call = play.OffensivePlayCall;
+  const int p = slot.Player;
+  const std::string& pos = slot.Pos;
+  const StatLine& real = slot.Line(1);
+  const StatLine& replay = slot.Line(2);
+  const StatLine& today = slot.Line(3);
+  const bool league = w.game.GameKind != "E";
+  const bool isCover = p != 0 && p == cover;
+  const int linemen = Linemen(w, index);
+
+  // 1. Interceptions per game, more for a player with no place in the base lineups.
+  double m = PerGame(real.Interceptions, real.Games) * 16;
+  if (def.SideTeamHeader.TeamKind.Get() != "D") {
+    const PlayerExtraRecord& ex = ExtrasOf(def, p);
+    if (ex.DefenseSlots[1] == 0) m *= 2;
+    if (ex.DefenseSlots[4] == 0) m *= 1.5;
+  }
+  // 2. By position.
+  double r;
+  if (IsFrontLine(pos)) {
+    if (play.PassAirYards > Draw(w, 5) + 5) return false;
+    r = m;
+  } else if (IsLinebacker(pos)) r = m * 2.5;
+  else if (pos == "S" || pos == "DB") r = m * 0.6;
+  else r = m;
+  if (real.SeasonYearCode <= 85) {
+    if (IsBack(pos)) r = 5;
+    else if (IsLinebacker(pos)) r = 3;
+  }
+  // 3. Eligibility. With a middle guard in a five-man front against the pass, he alone of the
+  // line and the back seven reaches passes of 11 yards or more.
+  const long spyCoin = Draw(w, 2);
+  const bool spyFree = !(p != 0 && p == play.QbSpyPlayer[play.DefenseSide]) || (play.PassAirYards < 6 && spyCoin != 1);
+  const bool middleGuardFront = linemen == 5 && PlanOfSide(w, play.DefenseSide).MiddleGuardOption != 0 &&
+                                (w.game.DefensiveCall == "PASS" || w.game.DefensiveCall == "PREVENT");
+  const bool reaches = middleGuardFront ? (s == 3 || play.InterceptionDepth < 11) : (s > linemen || play.InterceptionDepth < 11);
+  if (BlitzingOf(w, p) == 1 || !spyFree || !reaches) return false;
+  // 4. A pass deflected at the line falls to a lineman or a linebacker. An acceptance stands
+  // whatever the later tests give; they still draw until one fails.
+  bool accepted = false;
+  {
+    const long coin = Draw(w, 2);
+    if ((call == "DEFLECTL" || call == "DEFLECTQB") && (IsFrontLine(pos) || IsLinebacker(pos)) && coin == 1 &&
+        play.InterceptionDepth < 20)
+      accepted = true;
+  }
+  // 5. Replay balance in league games.
+  if (league) {
+    const double r1 = PerGame(real.Interceptions, real.Games);
+    const double r2 = PerGame(replay.Interceptions, replay.Games);
+    const long a = Draw(w, 4);
+    const long b = Draw(w, 2);
+    if (real.Interceptions >= a && real.Games > 2 && replay.Games >= b + 1 && r1 > 0) {
+      if (r2 / r1 >= 1 + 0.5 * Uniform(w)) r *= 0.7;
+      else if (r2 / r1 <= 1 - 0.5 * Uniform(w)) r *= 1.3;
+    }
+  }
+  // 6. Linemen reach only short throws.
+  if (IsFrontLine(pos)) {
+    if (play.PassAirYardsExact < Draw(w, 4) + 4) r = 0;
+    if (call == "SCREEN") r += 2;
+  }
+  // 7. The cover defender on a flat or out route.
+  if ((play.PassRoute == "FLAT" || play.PassRoute == "OUT") && isCover) r *= 2;
+  // 8. Weight by the call.
+  double W;
+  if (call == "SCREEN") W = (IsLinebacker(pos) || IsFrontLine(pos)) ? r * 1.5 : r * 0.5;
+  else if (call == "LONG") W = IsLinebacker(pos) ? r * Uniform(w) * 0.7 : ((pos == "S" || pos == "DB") ? r * 1.5 + 1 : r);
+  else if (call == "BOMB") W = IsLinebacker(pos) ? r * Uniform(w) * 0.3 : ((pos == "S" || pos == "DB") ? r * 2 + 1 : r);
+  else W = r;
+  // 9. This game's interceptions.
+  const int i1 = real.Interceptions;
+  const int i2 = replay.Interceptions;
+  const int i3 = today.Interceptions;
+  {
+    const long d1 = Draw(w, 10);
+    const long d2 = Draw(w, 10);
+    const long d3 = Draw(w, 5);
+    const long d4 = Draw(w, 10);
+    const long d5 = Draw(w, 5);
+    const long d6 = Draw(w, 10);
+    const bool allowed = (i3 == 0 || d1 > 7) && (i3 == 0 || i1 > 1 || d2 > 7) &&
+                         (!(i3 != 0 && W < d3 + 3) || d4 > 7) && !(i3 > 1 && W < d5 + 5 && d6 < 8);
+    if (!allowed) return accepted;
+  }
+  // 10. Deflected passes and replay totals.
+  {
+    const long keep = Draw(w, 100);
+    if (play.PassDeflected == "Y" && play.PassAirYards > 10 && IsBack(pos) && !(keep > 99)) return accepted;
+  }
+  if (league) {
+    const long d1 = Draw(w, 3);
+    const long d2 = Draw(w, 3);
+    const long d3 = Draw(w, 3);
+    const long d4 = Draw(w, 3);
+    if (!((i2 + i3 < i1 || d1 != 1) && (i2 + i3 < i1 + d2 || d3 != 1) && (i1 != 0 || d4 != 1))) return accepted;
+  }
+  // 11. Acceptance tests.
+  if (play.CoverageType == "MAN" && isCover) {
+    const long coin = Draw(w, 2);
+    const long reach = Draw(w, 5);
+    if (!(IsLinebacker(pos) && coin == 1 && play.PassAirYardsExact > reach + 5)) {
+      if (W >= 10 * Uniform(w)) accepted = true;
+      if (Draw(w, 100) == 1 && W > 0) accepted = true;
+    }
+  }
+  const long manZone = Draw(w, 4);
+  if (play.CoverageType == "ZONE" || (play.CoverageType == "MAN" && manZone == 1)) {
+    if (IsFrontLine(pos)) {
+      const long d = Draw(w, 10);
+      const double t = 10 * Uniform(w);
+      if (d >= play.PassAirYards && W >= t) accepted = true;
+    } else if (IsLinebacker(pos)) {
+      const long d = Draw(w, 10);
+      const double t = 10 * Uniform(w);
+      const long e = Draw(w, 10);
+      if (d + 10 >= play.PassAirYards && W >= t && e < 3) accepted = true;
+    } else if (IsBack(pos)) {
+      const long d = Draw(w, 10);
+      const double t = 10 * Uniform(w);
+      if (d + 5 < play.PassAirYards && W >= t) accepted = true;
+    }
+  }
+  const long notLinebacker = Draw(w, 10);
+  if (!IsLinebacker(pos) || notLinebacker > 5) {
+    bool coversNobody = true;
+    for (int k = 1; k <= 5; ++k)
+      if (p != 0 && CoveredByOf(w, OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, k)) == p)
+        coversNobody = false;
+    const long coin = Draw(w, 2);
+    if (coversNobody && (play.CoverageType == "ZONE" || (play.CoverageType == "MAN" && coin == 1))) {
+      const long reach1 = Draw(w, 5);
+      const double t1 = 10 * Uniform(w);
+      if (reach1 + 10 < play.PassAirYards && W >= t1) accepted = true;
+      const long reach2 = Draw(w, 5);
+      const double t2 = 3 + 7 * Uniform(w);
+      if (reach2 + 10 < play.PassAirYards && W >= t2) accepted = true;
+    }
+  }
+  return accepted;
+}
+
+}  // namespace
+
+void FindCoveringDefender(World& w) {
+  PlayState& play = w.play;
+  play.CoveringDefender = 0;
+  play.CurrentFormationIndex = MappedDefenseFormation(w, play.DefenseSide);
+  const int cover = CoveredByOf(w, play.BallCarrier);
+  for (long attempt = 1; play.CoveringDefender == 0; ++attempt) {
+    if (attempt > kCoveringAttempts) {
+      play.CoveringDefender = cover >= 1 ? cover : DefenderIn(w, play.DefenseSide, play.DefensiveFormation, 11);
+      break;
+    }
+    const int s = static_cast<int>(Draw(w, 11));
+    if (CoveringAttempt(w, s, cover)) play.CoveringDefender = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
+  }
+  if (play.CoverageType == "MAN") {
+    ++play.ManCoveragePlays;
+    if (play.CoveringDefender == cover) ++play.ManCoverageMatches;
+  }
+}
+
+}  // namespace tf

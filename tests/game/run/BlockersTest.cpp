@@ -1,0 +1,139 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "PlayWorld.h"
+#include "game/engine/finders/Finders.h"
+
+namespace tf {
+namespace {
+
+using test::MakePlayWorld;
+using test::PlayWorld;
+
+using WorldChange = std::function<void(PlayWorld&)>;
+
+// Run blocking: the carrier is the back in slot 1; the other back blocks 5, the tight end 4,
+// the line 6 each.
+std::unique_ptr<PlayWorld> RunBlockWorld(const std::string& call, const std::string& direction) {
+  auto pw = MakePlayWorld();
+  PlayState& p = pw->play();
+  p.PlayCategory = 1;
+  p.OffensivePlayCall = call;
+  p.PlayDirection = direction;
+  p.BallCarrier = PlayWorld::Offense(1);
+  Side& off = pw->off();
+  off.PlayerExtras[PlayWorld::Offense(1)].RunBlock = 9;
+  off.PlayerExtras[PlayWorld::Offense(2)].RunBlock = 5;
+  off.PlayerExtras[PlayWorld::Offense(5)].RunBlock = 4;
+  for (int s = 7; s <= 11; ++s) off.PlayerExtras[PlayWorld::Offense(s)].RunBlock = 6;
+  return pw;
+}
+
+// A real player in roster slot 99 on the right tackle's spot.
+void TackleIs99(PlayWorld& pw) {
+  Side& off = pw.off();
+  off.Players[99] = off.Players[11];
+  off.PlayerExtras[99] = off.PlayerExtras[11];
+  off.OffenseLineups[3][11] = 99;
+  pw.w().play.Energy[1][99] = 100;
+}
+
+// A sweep right: weights 0, 50, 0, 0, 20, 0 and the line 9, 63, 33, 93, 183 (the line's
+// 4 x 15 times 0.1, 1, 0.5, 1.5, 3, plus 3), 451 in all.
+TEST(FindKeyBlocker, LineFactorsAndTheDraw) {
+  struct Case {
+    const char* What;
+    WorldChange Change;
+    long Total;
+    long Drawn;
+    int Blocker;
+  };
+  const std::vector<Case> cases = {
+      {"the back who blocks", nullptr, 451, 49, 2},
+      {"the tight end", nullptr, 451, 50, 5},
+      {"right tackle on a sweep right", nullptr, 451, 268, 11},
+      {"roster slot 99 is a real blocker", TackleIs99, 451, 268, 99},
+      {"a tight end listed TE-WR carries no weight",
+       [](PlayWorld& pw) { pw.off().Players[5].OffPosition = "TE-WR"; }, 431, 50, 7},
+      {"a draw equal to the total: nobody", nullptr, 451, 451, 0},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunBlockWorld("SWEEP", "R");
+    if (c.Change) c.Change(*pw);
+    pw->R(c.Total, c.Drawn);
+    FindKeyBlocker(pw->w());
+    EXPECT_EQ(pw->play().HoleBlocker, c.Blocker) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+// A dive: weights 0, 7, 0, 0, 8, 0 and the line (120 - 60) x 0.4, 1, 1.5, 1.5, 0.4 plus 3:
+// 27, 63, 93, 93, 27 (318 in all); every slot draws R(5) for the strong-blocker cut first.
+TEST(FindMissedBlocker, WeightsAndTheSixInTenPass) {
+  struct Case {
+    const char* What;
+    long Drawn;
+    long Pass;  // R(100): 60 or less charges nobody
+    int Blocker;
+  };
+  const std::vector<Case> cases = {
+      {"centre charged", 105, 61, 9},
+      {"six in ten: nobody", 105, 60, 0},
+      {"the blocking back", 6, 100, 2},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunBlockWorld("DIVE", "");
+    pw->Highest(11).R(318, c.Drawn).R(100, c.Pass);
+    FindMissedBlocker(pw->w());
+    EXPECT_EQ(pw->play().MissedBlocker, c.Blocker) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+// A sack by the defensive end of slot 1: the line weighs (130 - 60) x 3, 0.5, 0.05, 0.1, 0.1
+// (210, 35, 3.5, 7, 7); each attempt draws a slot, R(500) against its weight and R(1000).
+TEST(FindBlockerBeaten, AttemptsAndOutcomes) {
+  struct Case {
+    const char* What;
+    WorldChange Change;
+    std::vector<std::pair<long, long>> Loop;
+    long Keep;  // R(100): 35 or less charges nobody
+    int Blocker;
+  };
+  const auto tiredLine = [](PlayWorld& pw) {
+    for (int s = 7; s <= 11; ++s) pw.w().play.Energy[1][PlayWorld::Offense(s)] = 70;
+  };
+  const auto receiversEverywhere = [](PlayWorld& pw) {
+    for (int s = 1; s <= 11; ++s) pw.off().Players[PlayWorld::Offense(s)].OffPosition = "WR";
+  };
+  const std::vector<Case> cases = {
+      {"left tackle charged", nullptr, {{11, 7}, {500, 210}, {1000, 2}}, 36, 7},
+      {"fresh tackle holds at 400, the guard gives way", nullptr,
+       {{11, 7}, {500, 400}, {1000, 2}, {11, 8}, {500, 35}, {1000, 2}}, 36, 8},
+      {"a tired tackle gives way at 400", tiredLine, {{11, 7}, {500, 400}, {1000, 2}}, 36, 7},
+      {"one in a thousand: nobody", nullptr, {{11, 7}, {500, 500}, {1000, 1}}, 90, 0},
+      {"a third of the time nobody", nullptr, {{11, 7}, {500, 1}, {1000, 2}}, 35, 0},
+      {"roster slot 99 is charged", TackleIs99, {{11, 11}, {500, 7}, {1000, 2}}, 36, 99},
+      {"receivers in every slot: no attempt, nobody", receiversEverywhere, {}, 36, 0},
+  };
+  for (const Case& c : cases) {
+    auto pw = MakePlayWorld();
+    PlayState& p = pw->play();
+    p.PlayCategory = 2;
+    p.BallCarrier = PlayWorld::Offense(3);
+    p.Sacker = PlayWorld::Defense(1);
+    for (int s = 1; s <= 11; ++s) pw->off().PlayerExtras[PlayWorld::Offense(s)].PassBlock = 6;
+    if (c.Change) c.Change(*pw);
+    pw->Highest(11);
+    for (auto [n, k] : c.Loop) pw->R(n, k);
+    pw->R(100, c.Keep);
+    FindBlockerBeaten(pw->w());
+    EXPECT_EQ(p.BeatenBlocker, c.Blocker) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,392 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <vector>
+
+#include "PlayWorld.h"
+#include "game/engine/run/RunFormula.h"
+#include "game/engine/run/RunFormulas.h"
+#include "support/Numbers.h"
+
+namespace tf {
+namespace {
+
+using test::MakePlayWorld;
+using test::PlayWorld;
+
+using WorldChange = std::function<void(PlayWorld&)>;
+
+// A 4.0-yard back of 2005 (160 carries in 16 games, long 30) runs a dive from the offence's
+// 40 against a 4-3 whose era, like his, averages 4.0 a carry; the offence's run share is the
+// era's 45%. Everything else is neutral.
+std::unique_ptr<PlayWorld> RunWorld() {
+  auto pw = MakePlayWorld(2005);
+  World& w = pw->w();
+  for (int y = 1900; y <= 2100; ++y) w.era.EraRushingAverage[1][y] = 4.0;
+  PlayState& p = w.play;
+  p.PlayCategory = 1;
+  p.OffensivePlayCall = "DIVE";
+  p.BallCarrier = PlayWorld::Offense(1);
+  p.BallCarrierSlot = 1;
+  p.DefenseEraRushAverage = 4.0;
+  p.RunDefenseTotal = 37;
+  p.CoverShareLeft = 1;
+  p.EstimatingPlay = 1;
+  w.game.GameInProgress = "Y";
+  w.game.GameKind = "L";
+  w.game.TeamRunPercent[1] = 45;
+  w.game.TeamYardsPerCompletion[1] = 11;
+  w.game.TeamYardsPerCompletion[2] = 11;
+  StatLine& real = pw->off().StatLines[1][PlayWorld::Offense(1)];
+  real.Games = 16;
+  real.RushAttempts = 160;
+  real.RushYards = 640;
+  real.RushLong = 30;
+  for (int s = 1; s <= 11; ++s) {
+    pw->off().PlayerRatings[PlayWorld::Offense(s)].Breakaway = 5;
+    pw->off().PlayerRatings[PlayWorld::Offense(s)].ShortYardage = 5;
+  }
+  return pw;
+}
+
+// The working values a later stage starts from: the play's call and carrier, an average of
+// `average`, a long ceiling of 35, ten carries a game, two backs and one tight end in line.
+RunWork StageWork(PlayWorld& pw, const std::string& call, double average) {
+  pw.play().OffensivePlayCall = call;
+  pw.w().scratch.OffensePosition = "RB";
+  RunWork r;
+  r.call = call;
+  r.carrier = pw.play().BallCarrier;
+  r.avg = average;
+  r.longCap = 35;
+  r.longRun = 30;
+  r.apgFull = 10;
+  r.backsInBackfield = 2;
+  r.inlineTightEnds = 1;
+  r.blockingBacks = 1;
+  return r;
+}
+
+// The first stage with every step traced by hand: 4.0 + 0.2 (record) + 0.2 (a season of the
+// 2000s) + 0.16 (era run share 45: (45 - 41) x 0.04) = 4.56; x 1.015 away from the goal;
+// + 5 x 0.005 x (60 - 30) / 10 in the open field; the era blend leaves it (E = D, first
+// entry); the shotgun share of an era without shotgun data (0.05): + 0.075, then
+// + 0.075 x 0.05 - 0.075 x 0.95. The long run of 30 gains 5.
+TEST(RunAverageFromCarrier, TracedAverages) {
+  struct Case {
+    const char* What;
+    WorldChange Change;
+    double YardsPerCarry;
+    double LongRun;
+    int Draws;  // R(100) and R(3) of the record step, also in an estimate
+    double Average;
+    double Long;
+  };
+  const auto season1950 = [](PlayWorld& pw) { pw.off().StatLines[1][1].SeasonYearCode = 100; };
+  const auto noCarries = [](PlayWorld& pw) {
+    StatLine& real = pw.off().StatLines[1][1];
+    real.RushAttempts = 0;
+    real.RushYards = 0;
+    real.RushLong = 0;
+  };
+  const auto outOfPosition = [](PlayWorld& pw) { pw.off().Players[1].OffPosition = "QB"; };
+  const std::vector<Case> cases = {
+      {"a 4.0 back", nullptr, 4.0, 30, 2, ((4.56 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
+      // 4.2 + 0.8 + 0.16, no 2000s bonus.
+      {"a season of 1950 gains 0.8", season1950, 4.0, 30, 2, ((5.16 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
+      // The record step and its draws are skipped; the back with more than 30 carries is held
+      // to E - 1.5 = 2.5.
+      {"1.5 or less: no record step, no draws", nullptr, 1.5, 30, 0, ((2.5 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
+      // No real carries: at most E - 2 and a long run of 9; the open field adds 0.15.
+      {"a back without carries", noCarries, 4.0, 0, 2, ((2.0 * 1.015 + 0.15) + 0.075) - 0.0675, 9},
+      // Out of position: half the average, at most 3, and half the long run.
+      {"out of position in his slot", outOfPosition, 4.0, 30, 2, (((4.56 * 1.015 + 0.075) + 0.075) - 0.0675) * 0.5, 15},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunWorld();
+    if (c.Change) c.Change(*pw);
+    pw->Lowest(c.Draws);
+    RunWork r;
+    r.avg = r.YardsPerCarry = c.YardsPerCarry;
+    r.longRun = r.LongRun = c.LongRun;
+    RunAverageFromCarrier(pw->w(), r);
+    EXPECT_NEAR(r.avg, c.Average, 1e-9) << c.What;
+    EXPECT_NEAR(r.avgBeforeLine, c.Average, 1e-9) << c.What;
+    EXPECT_DOUBLE_EQ(r.longRun, c.Long) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+    EXPECT_EQ(pw->w().scratch.OffensePosition, "RB") << c.What;
+    EXPECT_DOUBLE_EQ(pw->w().coach.EraRunPercent, 45) << c.What;
+  }
+}
+
+TEST(RunAverageFromCarrier, SidesAndBreakawayRepaired) {
+  auto pw = RunWorld();
+  PlayState& p = pw->play();
+  p.OffenseSide = 0;
+  p.DefenseSide = 0;
+  pw->off().PlayerRatings[1].Breakaway = 0;
+  pw->Lowest(2);
+  RunWork r;
+  r.avg = 4;
+  r.longRun = 30;
+  RunAverageFromCarrier(pw->w(), r);
+  EXPECT_EQ(p.OffenseSide, 1);
+  EXPECT_EQ(p.DefenseSide, 2);
+  EXPECT_EQ(pw->off().PlayerRatings[1].Breakaway, 1);
+}
+
+// The second stage's fixed starts and the draw near the goal.
+TEST(RunAverageFromPersonnel, FakesAndDrawsNearTheGoal) {
+  struct Case {
+    const char* What;
+    std::string Call;
+    WorldChange Change;
+    double Average;
+  };
+  const auto watchFake = [](PlayWorld& pw) { pw.w().kick.WatchFake = "Y"; };
+  const auto watchFakes = [](PlayWorld& pw) { pw.w().kick.KickDefenseCall = "WATCHFAKES"; };
+  const auto holder = [](PlayWorld& pw) { pw.off().Players[1].IsHolder = 1; };
+  const auto quarterbackDraw = [](PlayWorld& pw) {
+    pw.play().YardsToGoal = 5;
+    pw.play().BallCarrier = 6;
+    pw.play().BallCarrierSlot = 6;
+    pw.w().scratch.OffensePosition = "QB";
+  };
+  const std::vector<Case> cases = {
+      {"fake punt by a punter without punts", "FAKERUN", nullptr, -3},
+      {"fake punt against a return team watching for it", "FAKERUN", watchFake, -5},
+      {"holder fake by a player who is not the holder", "FAKERUN-HOLDER", nullptr, 0},
+      {"... against a defence watching for fakes", "FAKERUN-HOLDER", watchFakes, -5},
+      {"the holder himself keeps his average", "FAKERUN-HOLDER", holder, 2.9},
+      // 0.9 x (0.9 x (0.9 x 2.9 - 1) - 0.5), then x 0.9 three times for a quarterback.
+      {"a quarterback draw from the 5", "DRAW", quarterbackDraw, 0.9 * (0.9 * (0.9 * 2.9 - 1) - 0.5) * 0.9 * 0.9 * 0.9},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunWorld();
+    pw->w().game.GameInProgress = "N";
+    RunWork r = StageWork(*pw, c.Call, 3);  // the run without a direction loses 0.1 first
+    if (c.Change) c.Change(*pw);
+    r.carrier = pw->play().BallCarrier;
+    r.avgBeforeLine = 3;
+    r.backsInBackfield = 1;
+    RunAverageFromPersonnel(pw->w(), r);
+    EXPECT_NEAR(r.avg, c.Average, 1e-9) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+// A reverse by a wide receiver against the basic call: 1.15 x 3 + 0.5 (at least 2), x 1.15 +
+// 0.5, the sweep group's + 0.1 for four backs, x 0.95 for a receiver, + 0.2 and x 1.2 + 0.2
+// for the call; its long ceiling at least 10. A dive by a back who has a positive average is
+// held at his floor: 0.6 x the era baseline of 4.
+TEST(RunAverageAgainstTheCall, ReverseAndRunFloor) {
+  struct Case {
+    const char* What;
+    std::string Call;
+    int Slot;
+    std::string SlotPos;
+    double Start;
+    double Average;
+    double LongCapAtLeast;
+    double Floor;
+  };
+  const std::vector<Case> cases = {
+      {"reverse by a receiver", "REVERSE", 3, "WR", 3, ((((1.15 * 3 + 0.5) * 1.15 + 0.5) + 0.1) * 0.95 + 0.2) * 1.2 + 0.2, 10, -3},
+      {"a dive held at the back's floor", "DIVE", 1, "RB", 0.5, 2.4, 0, 2.4},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunWorld();
+    PlayState& p = pw->play();
+    p.OffensivePlayCall = c.Call;
+    p.BallCarrier = PlayWorld::Offense(c.Slot);
+    p.BallCarrierSlot = c.Slot;
+    pw->w().scratch.OffensePosition = c.SlotPos;
+    pw->w().coach.EraRunPercent = 45;
+    RunWork r;
+    r.call = c.Call;
+    r.carrier = p.BallCarrier;
+    r.avg = c.Start;
+    r.E = 4;
+    r.baseline = 4;
+    r.apg = 160 / 16.01;
+    r.apgFull = 10;
+    r.backsInBackfield = 2;
+    r.inlineTightEnds = 1;
+    RunAverageAgainstTheCall(pw->w(), r);
+    EXPECT_NEAR(r.avg, c.Average, 1e-9) << c.What;
+    EXPECT_GE(r.longCap, c.LongCapAtLeast) << c.What;
+    EXPECT_NEAR(r.runFloor, c.Floor, 1e-9) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(CoverageDepthFactor, ByDepth) {
+  struct Case {
+    std::string Depth;
+    int Shift;
+    double Share;
+    double Factor;
+  };
+  // A custom depth with all five receivers loose and no blitz turns a misdirection run round.
+  const std::vector<Case> cases = {
+      {"TIGHT", -5, 1, 1.2}, {"SHORT", -5, 0.5, 1.1}, {"DEEP", 5, 1, 0.8}, {"LOOSE", 5, 0.5, 0.9},
+      {"CUSTOM", 5, 1, -1},  {"CUSTOM", -2, 0.5, 1.4}, {"NORMAL", 0, 1, 1},
+  };
+  for (const Case& c : cases) {
+    PlayState p;
+    p.CoverageDepth = c.Depth;
+    p.CoverageTightnessShift = c.Shift;
+    p.CoverShareLeft = c.Share;
+    EXPECT_NEAR(CoverageDepthFactor(p, 0.2), c.Factor, 1e-12) << c.Depth;
+  }
+}
+
+// A piece of the gain's shape: the share of its ordinary gains that reach the distance.
+TEST(PieceShare, WidthsIncludingNone) {
+  struct Case {
+    const char* What;
+    double Point, Width, Weight, Ordinary, Distance, Share;
+  };
+  const std::vector<Case> cases = {
+      {"beyond the distance", 16.25, 11.25, 0.1, 80, 10, 6.25 / 11.25 * 0.1 * 80},
+      {"short of the distance", 8.75, 3.75, 0.4, 80, 10, 0},
+      {"exactly at it", 10, 3.75, 0.4, 80, 10, 0},
+      {"no width (a mean gain of 1.25) reaching it: all its runs", 1.25, 0, 0.4, 80, 1, 32},
+      {"no width short of it", 1.25, 0, 0.4, 80, 2, 0},
+  };
+  for (const Case& c : cases)
+    EXPECT_NEAR(PieceShare(c.Point, c.Width, c.Weight, c.Ordinary, c.Distance), c.Share, 1e-9) << c.What;
+}
+
+// The fourth stage's fixed results.
+TEST(RunOutcomeChances, FixedResults) {
+  struct Case {
+    const char* What;
+    std::string Call;
+    WorldChange Change;
+    std::function<void(const PlayWorld&, const RunWork&)> Check;
+  };
+  const std::vector<Case> cases = {
+      {"a scramble gains 100, cut to the ceiling of 97", "SCRAMBLE",
+       [](PlayWorld& pw) { pw.off().PlayerRatings[1].ShortYardage = 8; },
+       [](const PlayWorld&, const RunWork& r) { EXPECT_EQ(r.p, 97); }},
+      {"a yard to go: the gain chance, cut to 0.9 p - 1", "DIVE",
+       [](PlayWorld& pw) { pw.play().YardsToGo = 1; },
+       [](const PlayWorld&, const RunWork& r) { EXPECT_EQ(r.FD, CLng(0.9 * r.p - 1)); }},
+      {"a kneel: no gain, an average of -1 in the analysis", "QBKNEEL",
+       [](PlayWorld& pw) { pw.play().EstimatingPlay = 0; },
+       [](const PlayWorld& pw, const RunWork& r) {
+         EXPECT_EQ(r.p, 0);
+         EXPECT_EQ(r.BC, 0);
+         EXPECT_DOUBLE_EQ(pw.W->game.PlayRunAverage[1], -1);
+         EXPECT_DOUBLE_EQ(pw.W->game.PlayRunGainPct[1], 0);
+       }},
+      {"taking a safety", "TAKESAFETY", nullptr,
+       [](const PlayWorld&, const RunWork& r) {
+         EXPECT_EQ(r.p, 0);
+         EXPECT_DOUBLE_EQ(r.avg, -40);
+         EXPECT_DOUBLE_EQ(r.L, -40);
+       }},
+      {"goal to go: the first-down chance is the rounded touchdown chance", "DIVE",
+       [](PlayWorld& pw) {
+         pw.play().YardsToGo = 3;
+         pw.play().YardsToGoal = 3;
+       },
+       [](const PlayWorld&, const RunWork& r) { EXPECT_EQ(r.FD, CLng(r.TD)); }},
+      {"a play the carrier cannot run: dashes", "REVERSE", nullptr,
+       [](const PlayWorld& pw, const RunWork&) { EXPECT_EQ(pw.W->play.RunEstimateText, std::string(28, '-')); }},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunWorld();
+    pw->w().league.LeagueRules.PrePlayAnalysis = 1;
+    RunWork r = StageWork(*pw, c.Call, 4);
+    if (c.Change) c.Change(*pw);
+    RunOutcomeChances(pw->w(), r);
+    c.Check(*pw, r);
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(RunOutcomeChances, EstimateLine) {
+  auto pw = RunWorld();
+  World& w = pw->w();
+  w.league.LeagueRules.PrePlayAnalysis = 1;
+  RunWork r = StageWork(*pw, "DIVE", 4);
+  RunOutcomeChances(w, r);
+  const std::string line = w.play.RunEstimateText;
+  const std::string gain = Right("  " + std::to_string(r.p), 2);
+  const std::string first = Right("  " + std::to_string(r.FD), 2);
+  EXPECT_EQ(line, " " + gain + "%  " + first + "%  " + Right("   " + Format(r.avg, "#0.0"), 4) + "  " +
+                      (r.TD < 0.1 ? std::string(" <.1") : Right("     " + Format(r.TD, "#0.0"), 4)));
+  w.play.TrickPlayOveruse = 2;
+  RunOutcomeChances(w, r);
+  EXPECT_EQ(w.play.RunEstimateText.substr(w.play.RunEstimateText.size() - 6), " PEN!!");
+  w.league.LeagueRules.HideRealStats = 1;
+  RunOutcomeChances(w, r);
+  EXPECT_EQ(w.play.RunEstimateText, "");
+}
+
+// The draw's fixed results, whatever the draws.
+TEST(DrawRunYardage, FixedResults) {
+  struct Case {
+    const char* What;
+    std::string Call;
+    int YardsToGoal;
+    std::string Style;
+    long Yards;
+    std::string Touchdown;
+    std::string Safety;
+  };
+  const std::vector<Case> cases = {
+      {"taking a safety", "TAKESAFETY", 60, "NORMAL", -40, "N", "Y"},
+      {"a conservative defence inside its 11 lets the run score", "DIVE", 8, "CONSERVATIVE", 8, "Y", "N"},
+  };
+  for (const Case& c : cases)
+    for (std::uint64_t seed : {11u, 12u, 13u}) {
+      auto pw = RunWorld();
+      World& w = pw->w();
+      w.program.RandomGenerator.Seed(seed);
+      w.program.Random = &w.program.RandomGenerator;
+      PlayState& p = pw->play();
+      p.EstimatingPlay = 0;
+      p.OffensivePlayCall = c.Call;
+      p.YardsToGoal = c.YardsToGoal;
+      p.DefensiveStyle = c.Style;
+      EXPECT_EQ(ComputeRunYardage(w, 4.0, 30), c.Yards) << c.What;
+      EXPECT_EQ(p.PlayYards, c.Yards) << c.What;
+      EXPECT_EQ(p.TouchdownFlag, c.Touchdown) << c.What;
+      EXPECT_EQ(p.SafetyFlag, c.Safety) << c.What;
+    }
+}
+
+// Inside the 10 the reach of a breakaway is at most the distance, so no run breaks away.
+TEST(DrawRunYardage, NoBreakawayInsideTheTen) {
+  auto pw = RunWorld();
+  World& w = pw->w();
+  w.program.Random = &w.program.RandomGenerator;
+  PlayState& p = pw->play();
+  p.EstimatingPlay = 0;
+  p.YardsToGoal = 9;
+  ComputeRunYardage(w, 4.0, 30);
+  EXPECT_EQ(p.RunBreakawayChance, 0);
+}
+
+// An estimate draws only what the stages draw for every call and records nothing of a play.
+TEST(ComputeRunYardage, EstimateLeavesThePlayAlone) {
+  auto pw = RunWorld();
+  World& w = pw->w();
+  PlayState& p = pw->play();
+  p.PlayYards = 7;
+  p.TouchdownFlag = "N";
+  w.game.PlayRunAverage[1] = 123;
+  pw->Lowest(2);
+  EXPECT_EQ(ComputeRunYardage(w, 4.0, 30), 0);
+  EXPECT_EQ(p.PlayYards, 7);
+  EXPECT_EQ(p.TouchdownFlag, "N");
+  EXPECT_DOUBLE_EQ(w.game.PlayRunAverage[1], 123);
+  EXPECT_DOUBLE_EQ(p.ExpectedRunAverage, p.RunEstimateAverage);
+  EXPECT_EQ(pw->Random.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,217 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "PlayWorld.h"
+#include "game/engine/finders/Finders.h"
+#include "game/engine/finders/TackleAssists.h"
+
+namespace tf {
+namespace {
+
+using test::MakePlayWorld;
+using test::PlayWorld;
+
+// A completed pass to the WR in slot 3, covered by the corner in defensive slot 8.
+void SetCompletion(PlayWorld& pw, long gain, int airYards) {
+  PlayState& p = pw.play();
+  p.PlayCategory = 2;
+  p.PassResultCode = "C";
+  p.BallCarrier = PlayWorld::Offense(3);
+  p.YardsGained = gain;
+  p.PassAirYards = airYards;
+  p.CoveredBy[PlayWorld::Offense(3)] = PlayWorld::Defense(8);
+}
+
+TEST(FindTackler, CoverDefenderShortcuts) {
+  struct Case {
+    const char* What;
+    std::string Call;
+    long Gain;
+    int CoverDefender;  // roster slot assigned to the receiver
+    std::vector<std::pair<long, long>> Draws;
+    int Tackler;
+  };
+  const int corner = PlayWorld::Defense(8);
+  const std::vector<Case> cases = {
+      {"short completion: 95 in 100", "SHORT", 10, corner, {{100, 95}, {3, 1}, {5, 1}}, corner},
+      {"within air yards + R(3): always", "SHORT", 8, corner, {{100, 96}, {3, 2}, {5, 1}}, corner},
+      {"cover defender off the field: nobody", "SHORT", 8, 77, {{100, 50}, {3, 1}, {5, 5}}, 0},
+      {"bomb caught short of air yards + 10", "BOMB", 25, corner, {{100, 96}, {3, 1}, {100, 97}}, corner},
+  };
+  for (const Case& c : cases) {
+    auto pw = MakePlayWorld();
+    SetCompletion(*pw, c.Gain, 6);
+    if (c.Call == "BOMB") pw->play().PassAirYards = 20;
+    pw->play().CoveredBy[PlayWorld::Offense(3)] = c.CoverDefender;
+    for (auto [n, k] : c.Draws) pw->R(n, k);
+    EXPECT_EQ(FindTackler(pw->w(), c.Call), c.Tackler) << c.What;
+    EXPECT_EQ(pw->play().Tackler, c.Tackler) << c.What;
+    EXPECT_EQ(pw->play().TacklerName, c.Tackler ? "D28" : "") << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+    // The shortcuts credit no game and draw no missed tackler.
+    EXPECT_EQ(pw->def().StatLines[3][corner].Games, 0) << c.What;
+    EXPECT_EQ(pw->play().MissedTackler, 0) << c.What;
+  }
+}
+
+// A 3-yard run against the 4-3 with no tackling records: the eleven weights are 141 for each
+// lineman, 115, 172, 115 for the backers, 1 for each corner and 15, 24 for the safeties
+// (1007 in all); to the right on a sweep they become 14, 1414, 28, 636, 115, 17, 1149, 6, 0,
+// 15, 24 (3418). With every draw at its highest the shortcuts and the 59 weight draws pass.
+TEST(FindTackler, RunWeightsAndTheDraw) {
+  struct Case {
+    const char* What;
+    std::string Call;
+    std::string Direction;
+    long Total;
+    long Drawn;
+    int Tackler;
+  };
+  const std::vector<Case> cases = {
+      {"no direction: draw in the last slot", "DIVE", "", 1007, 1006, PlayWorld::Defense(11)},
+      {"no direction: a draw on slot 1's total goes to slot 2", "DIVE", "", 1007, 141, PlayWorld::Defense(2)},
+      {"no direction: a draw equal to the total", "DIVE", "", 1007, 1007, 0},
+      {"sweep right: slot 1 keeps 14", "SWEEP", "R", 3418, 13, PlayWorld::Defense(1)},
+      {"sweep right: slot 2 takes 1414", "SWEEP", "R", 3418, 1428, PlayWorld::Defense(3)},
+      {"sweep right: the last slot", "SWEEP", "R", 3418, 3417, PlayWorld::Defense(11)},
+  };
+  for (const Case& c : cases) {
+    auto pw = MakePlayWorld();
+    PlayState& p = pw->play();
+    p.PlayCategory = 1;
+    p.BallCarrier = PlayWorld::Offense(1);
+    p.YardsGained = 3;
+    p.PlayDirection = c.Direction;
+    pw->Highest(4 + 59).R(c.Total, c.Drawn).Highest(8);
+    EXPECT_EQ(FindTackler(pw->w(), c.Call), c.Tackler) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+    if (c.Tackler != 0) {
+      EXPECT_EQ(pw->def().StatLines[3][c.Tackler].Games, 1) << c.What;
+      EXPECT_EQ(p.TacklerName, "D" + std::to_string(c.Tackler)) << c.What;
+    } else {
+      EXPECT_EQ(p.TacklerName, "") << c.What;
+    }
+    // The missed tackler: slot 7 drawn and kept.
+    EXPECT_EQ(p.MissedTackler, PlayWorld::Defense(7)) << c.What;
+  }
+}
+
+TEST(FindTackler, ReplacedWhenPresetInactiveOrEmergencyOnly) {
+  struct Case {
+    const char* What;
+    int Preset;
+    int EmergencyOnly;
+    int Tackler;
+  };
+  const int last = PlayWorld::Defense(11);
+  const std::vector<Case> cases = {
+      {"active", 0, 0, PlayWorld::Defense(2)},
+      {"pre-set inactive: slot 11", 1, 0, last},
+      {"pre-set inactive (other mark): slot 11", 2, 0, last},
+      {"emergencies only: slot 11", 0, 1, last},
+  };
+  for (const Case& c : cases) {
+    auto pw = MakePlayWorld();
+    PlayState& p = pw->play();
+    p.PlayCategory = 1;
+    p.YardsGained = 3;
+    pw->def().PresetInactive[PlayWorld::Defense(2)] = c.Preset;
+    pw->def().PlayerUsage[PlayWorld::Defense(2)].OnlyPlayInEmergencies = c.EmergencyOnly;
+    pw->Highest(4 + 59).R(1007, 141).Highest(8);
+    EXPECT_EQ(FindTackler(pw->w(), "DIVE"), c.Tackler) << c.What;
+    EXPECT_EQ(pw->def().StatLines[3][c.Tackler].Games, 1) << c.What;
+  }
+}
+
+// Kick returns: the covering side's coverage starter, drawn 8 times in 10, is the tackler once
+// he is available, whatever his position.
+TEST(FindTackler, KickReturnCoverageStarter) {
+  struct Case {
+    const char* What;
+    int Category;  // 3 punt, 5 kickoff
+    int Covering;  // side
+  };
+  const std::vector<Case> cases = {
+      {"kickoff: the kicking side (DefenseSide)", 5, 2},
+      {"punt: the punting side (OffenseSide)", 3, 1},
+  };
+  for (const Case& c : cases) {
+    auto pw = MakePlayWorld(1950);  // no lineup filters before 1961
+    PlayState& p = pw->play();
+    p.PlayCategory = c.Category;
+    p.YardsGained = 20;
+    pw->w().game.SkipGameDisplay = "N";
+    Side& cover = pw->w().sides[c.Covering];
+    const int starter = c.Covering == 2 ? PlayWorld::Defense(5) : PlayWorld::Offense(6);
+    cover.Players[starter].OffPosition = "QB";
+    cover.StCoveragePlayers[2] = starter;
+    pw->R(100, 96).R(3, 1).R(100, 98);      // the two pass shortcuts
+    pw->R(100, 40).R(3, 2).R(10, 8);
+    if (c.Category == 3) pw->R(2000, 2);
+    pw->R(10, 10);                          // the kickoff's lineman test
+    pw->R(3, 1).R(30000, 30000);            // the blitzer test
+    pw->R(4, 1).R(10000, 2).R(1000, 2);     // the rare lineman
+    EXPECT_EQ(FindTackler(pw->w(), "RETURN"), starter) << c.What;
+    EXPECT_EQ(p.TacklerName, cover.PlayerLastName[starter]) << c.What;
+    EXPECT_EQ(cover.StatLines[3][starter].Games, 1) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+    // Shown kick plays have no assists and draw no missed tackler.
+    EXPECT_EQ(p.TackleAssist1, kNoAssist) << c.What;
+    EXPECT_EQ(p.TackleAssist4, kNoAssist) << c.What;
+    EXPECT_EQ(p.MissedTackler, 0) << c.What;
+  }
+}
+
+// A covering side with nobody who can make the tackle and empty line slots: the search
+// gives up and names nobody instead of running for ever.
+TEST(FindTackler, KickSearchEndsWhenNobodyQualifies) {
+  auto pw = MakePlayWorld();
+  World& w = pw->w();
+  w.program.Random = &w.program.RandomGenerator;
+  Side& kicking = pw->def();
+  for (int i = 1; i <= kPlayersPerTeam; ++i) kicking.Players[i].InjuryGames = 3;
+  for (int s = 1; s <= 11; ++s) kicking.DefenseLineups[1][s] = 0;
+  pw->play().PlayCategory = 5;
+  EXPECT_EQ(FindTackler(w, "RETURN"), 0);
+  EXPECT_EQ(pw->play().TacklerName, "");
+}
+
+TEST(FindMissedTackler, EndsOnAnEmptyLineup) {
+  auto pw = MakePlayWorld();
+  World& w = pw->w();
+  w.program.Random = &w.program.RandomGenerator;
+  for (int s = 1; s <= 11; ++s) pw->def().DefenseLineups[1][s] = 0;
+  pw->play().PlayCategory = 1;
+  FindMissedTackler(w);
+  EXPECT_EQ(pw->play().MissedTackler, 0);
+  w.game.SkipGameDisplay = "N";
+  FindTackleAssists(w);
+  EXPECT_EQ(pw->play().TackleAssist1, 0);
+  EXPECT_EQ(pw->play().TackleAssist4, 0);
+}
+
+// With plays shown, four different defenders other than the tackler join the tackle.
+TEST(FindTackleAssists, FourDifferentDefendersBesideTheTackler) {
+  for (std::uint64_t seed : {1u, 2u, 3u, 4u, 5u}) {
+    auto pw = MakePlayWorld();
+    World& w = pw->w();
+    w.program.RandomGenerator.Seed(seed);
+    w.program.Random = &w.program.RandomGenerator;
+    w.game.SkipGameDisplay = "N";
+    PlayState& p = pw->play();
+    p.PlayCategory = 1;
+    p.YardsGained = 4;
+    for (int s = 1; s <= 11; ++s) pw->def().StatLines[1][PlayWorld::Defense(s)].Tackles = 60;
+    FindTackler(w, "DIVE");
+    const std::vector<int> named = {p.Tackler, p.TackleAssist1, p.TackleAssist2, p.TackleAssist3, p.TackleAssist4};
+    for (std::size_t i = 1; i < named.size(); ++i) {
+      EXPECT_GE(named[i], PlayWorld::Defense(1)) << seed;
+      EXPECT_LE(named[i], PlayWorld::Defense(11)) << seed;
+      for (std::size_t j = 0; j < i; ++j) EXPECT_NE(named[i], named[j]) << seed;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tf
