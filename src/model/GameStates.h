@@ -306,7 +306,8 @@ struct GameState {
 
   // --- group: scrimmage ---
   int DriveClockDoubled = 0;          // 1: the play's seconds count twice in the drive time
-  // The narration line of each film record that carries the penalty text (0 none).
+  // The narration line (1..20) of each film record that carries the penalty text (0 none);
+  // memory only, the film record has no byte for it.
   Arr<int, 1, kPlayLogRecords> LogFlagLine{};
 
   // --- group: pass ---
@@ -318,8 +319,6 @@ struct GameState {
   // team-game (0 while too few games are played) and a college side's faster pace (0..10).
   double ReplayPlaysPerGame = 0;
   BySide<double> HighTempoBonus{};
-  // The play log's description line that carries the penalty text (1..20, 0 none).
-  int LogFlagLine = 0;
   BySide<int> SideCallFlag{};
   int DriveIntroSpoken = 0;
   // The Now Playing panel is to be refreshed after the play's statistics.
@@ -822,9 +821,6 @@ struct PlayState {
     int DeepZoneBacksRequested = 0;  // kept by BaselineCoverage itself
   };
   DefenseCallSnapshot PrePlaySnapshot;
-  // The defensive backs free to double-cover (CountDoubleCoverDefenders); the run formula
-  // gives the offence the receivers double-covered beyond them.
-  int DoubleCoverBacks = 0;
 
   // --- group: rules ---
   // Fumble details the statistics read: the carrier recovered his own fumble, the
@@ -932,7 +928,6 @@ struct PenaltyState {
   // --- group: rules ---
 
   // --- group: kicks ---
-  int NoPenaltyOnPlay = 0;        // 1: no foul may be called on the coming kick
 
   // --- group: coach ---
 
@@ -1359,7 +1354,6 @@ struct GameScreenState {
   // --- group: kicks ---
 
   // --- group: coach ---
-  int DoubleCoverBacks = 0;       // defensive backs free to double-cover (CountDoubleCoverDefenders)
 
   // --- group: narration ---
 

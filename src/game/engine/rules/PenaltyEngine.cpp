@@ -362,7 +362,7 @@ void RecordEnforced(World& w) {
   if (g.FilmRecordCount < 1 || g.FilmRecordCount > decltype(g.PlayLog)::Last) return;
   PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
   const int line = std::min(w.narration.PbpLineCount + 1, 20);
-  g.LogFlagLine = line;
+  g.LogFlagLine[g.FilmRecordCount] = line;
   const long yards = std::abs(pen.PenaltyYards);
   log.LogLines[line] = yards == 0 ? pen.PenaltyName : pen.PenaltyName + Str(yards);
   log.LogQuarter = w.play.Quarter;
