@@ -129,7 +129,7 @@ TEST(CheckEndOfPeriod, HalfTime) {
   g->game.SecondHalfReceivingSide = 1;
   g->game.TimeoutsLeft[1] = 0;
   g->game.TimeoutsLeft[2] = 1;
-  g->play.SideCoverageType[1] = "ZONE";
+  g->play.SideCoverageType[2] = "ZONE";
   EndOfQuarter(g, 2, 3, 0);
   CheckEndOfPeriod(*g);
   EXPECT_EQ(g->play.Quarter, 3);
@@ -137,8 +137,9 @@ TEST(CheckEndOfPeriod, HalfTime) {
   EXPECT_EQ(g->game.TimeoutsLeft[1], 3);
   EXPECT_EQ(g->game.TimeoutsLeft[2], 3);
   EXPECT_EQ(g->game.AudiblesLeft[1], 4);
-  EXPECT_EQ(g->play.OffenseSide, 2);
-  EXPECT_EQ(g->play.DefenseSide, 1);
+  // The side the toss made the second-half receiver receives: it is the offence at a kickoff.
+  EXPECT_EQ(g->play.OffenseSide, 1);
+  EXPECT_EQ(g->play.DefenseSide, 2);
   EXPECT_EQ(g->play.OffensivePlayCall, "STARTHALF");
   EXPECT_EQ(g->game.GameSituation, "KICKOFF");
   EXPECT_EQ(g->play.YardsToGoal, 65);

@@ -96,7 +96,8 @@ void ReturnResters(World& w) {
   }
 }
 
-// Step 13: the second half starts with a kickoff by the side the choice made the kicker.
+// Step 13: the second half starts with a kickoff. As at every kickoff the receiving side is
+// the offence: the toss (or the second-half choice) named it SecondHalfReceivingSide.
 void StartSecondHalf(World& w) {
   GameState& g = w.game;
   PlayState& play = w.play;
@@ -109,8 +110,8 @@ void StartSecondHalf(World& w) {
     play.LastCustomDefFormation[s] = 0;
   }
   play.OffenseTempo = 0;
-  play.OffenseSide = g.SecondHalfKickingSide;
-  play.DefenseSide = g.SecondHalfReceivingSide;
+  play.OffenseSide = g.SecondHalfReceivingSide;
+  play.DefenseSide = g.SecondHalfKickingSide;
   play.OffensivePlayCall = "STARTHALF";
   const int chooser = g.SecondHalfChooser;
   if (IsGameSide(chooser) && w.sides[chooser].SideCoachType == "H") {
