@@ -253,5 +253,25 @@ TEST(Runoff, TheClockStopsAtTheTwoMinuteMarkOrThePeriodRunsOut) {
   }
 }
 
+TEST(Runoff, AHurriedOffenceRunningOutOfTimeOpensItsHurryUpLineFirst) {
+  ScrimmageGame g;
+  g.Call("DIVE", 1);
+  g->play.OffenseTempo = 1;
+  g->game.QuarterSecondsLeft = 8;
+  g->game.RunoffSeconds[1] = 10;
+  g->narration.PbpLineCount = 5;  // the lines of the play before
+  g.Draws({{10, 1}});             // the hurry-up line: the offence's city " in a hurry up"
+  Join join = Join::Snap;
+  RunAsFarAsBuilt([&] { join = RunoffBeforeSnap(*g); });
+  EXPECT_EQ(g->game.QuarterSecondsLeft, 0);
+  if (join == Join::Snap) {
+    EXPECT_EQ(g->narration.PbpLineCount, 1) << "the describer writes the line opened for it";
+  } else {
+    const std::vector<std::pair<std::string, int>> lines = {
+        {"Metro in a hurry up", 0}, {"Metro can't get a play off", 101}, {"end of the quarter", 99}};
+    EXPECT_EQ(Lines(*g), lines);
+  }
+}
+
 }  // namespace
 }  // namespace tf
