@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "ScrimmageFixture.h"
@@ -10,6 +11,7 @@ namespace {
 
 using namespace scrimmage;
 using test::ScrimmageGame;
+using test::Setter;
 
 TEST(Snap, DistanceAndSpotKeptInRange) {
   struct Case {
@@ -84,6 +86,44 @@ TEST(Snap, AFumbleIsForgottenOnAScoreOrASafety) {
     g->play.SafetyFlag = c.Safety;
     ResolveFumbleOfPlay(*g);  // nothing left for the fumble routine
     EXPECT_EQ(g->play.FumbleFlag, "N") << c.What;
+  }
+}
+
+// Bad data of a team or a call never stops a step: an empty lineup slot reads as nobody, a
+// formation number outside the tables as a formation without players, and a long game keeps
+// writing into the last entry of its per-play tables.
+TEST(BadInput, NeverStopsTheBookkeepingSteps) {
+  struct Case {
+    const char* What;
+    Setter Set;
+  };
+  const std::vector<Case> cases = {
+      {"an empty offensive slot", [](ScrimmageGame& g) { g->sides[1].OffenseLineups[1][9] = 0; }},
+      {"an empty defensive slot", [](ScrimmageGame& g) { g->sides[2].DefenseLineups[1][3] = 0; }},
+      {"a slot naming a player past the roster", [](ScrimmageGame& g) { g->sides[1].OffenseLineups[1][6] = 9999; }},
+      {"an offensive formation outside the tables", [](ScrimmageGame& g) { g->play.OffensiveFormation = 99; }},
+      {"a defensive formation of 0", [](ScrimmageGame& g) { g->play.DefensiveFormation = 0; }},
+      {"a flex slot mapped outside the tables", [](ScrimmageGame& g) {
+         g->play.OffensiveFormation = 2;
+         g->league.GamePlans[1].OffFormationBase[2] = 200;
+       }},
+      {"a game past its per-play tables", [](ScrimmageGame& g) { g->game.PlayCount = kMaxPlayNumber + 40; }},
+  };
+  for (const Case& c : cases) {
+    ScrimmageGame g;
+    g.Call("DIVE", 1);
+    g->play.OffensiveFormation = 1;
+    g->play.DefensiveFormation = 1;
+    c.Set(g);
+    EXPECT_NO_THROW({
+      MapFormationIndexes(*g);
+      RecountThreeBackTightEnds(*g);
+      RecordStarters(*g);
+      StartSnap(*g);
+      CountSnaps(*g);
+    }) << c.What;
+    EXPECT_EQ(g->game.OffenseStartersRecorded[1], 1) << c.What;
+    EXPECT_EQ(g->game.PbpLineSide[std::min(g->game.PlayCount + 1, kMaxPlayNumber)], 1) << c.What;
   }
 }
 
