@@ -13,6 +13,7 @@ using namespace scrimmage;
 using test::ScrimmageGame;
 using test::Draws;
 using test::Setter;
+using test::RunAsFarAsBuilt;
 
 TEST(RunOutQuarter, OnlyRunsInTheFirstAndThirdQuarterKeepTheirClock) {
   struct Case {
@@ -99,6 +100,38 @@ TEST(AfterThePlay, FakesAndTheMissedFacemask) {
   EXPECT_EQ(fake->play.OffenseTempo, 0);
   EXPECT_EQ(fake->game.SavedRunoffOption, 0);
   EXPECT_EQ(fake->narration.FlagLabelLine, 0);
+}
+
+TEST(PenaltySafety, TheDefenceScoresTwoAndALinemanIsCredited) {
+  struct Case {
+    int Quarter;
+    long Left;
+    long Slot;  // R(4) over the 4-3's linemen
+    const char* ClockText;
+  };
+  for (const Case& c : std::vector<Case>{{2, 247, 3, "2  4:07  "}, {3, 750, 1, "3 12:30  "}, {1, 9, 4, "1  0:09  "}}) {
+    ScrimmageGame g;
+    g.Call("SHORT", 2, 3, "SLANT");
+    g->play.Quarter = c.Quarter;
+    g->game.QuarterSecondsLeft = c.Left;
+    g->game.Score[2] = 7;
+    g->game.QuarterPoints[2][c.Quarter] = 7;
+    g->game.FilmRecordCount = 17;
+    g->penalty.PenaltySafety = 1;
+    g.Draws({{4, c.Slot}});
+    RunAsFarAsBuilt([&] { ScorePenaltySafety(*g); });
+    EXPECT_EQ(g->game.Score[2], 9) << c.ClockText;
+    EXPECT_EQ(g->game.Score[1], 0) << c.ClockText;
+    EXPECT_EQ(g->game.QuarterPoints[2][c.Quarter], 9) << c.ClockText;
+    const int lineman = static_cast<int>(c.Slot) + test::kDefenceRoster;
+    for (int player = 1 + test::kDefenceRoster; player <= 11 + test::kDefenceRoster; ++player)
+      EXPECT_EQ(g->sides[2].StatLines[3][player].Safeties, player == lineman ? 1 : 0) << c.ClockText << " " << player;
+    EXPECT_EQ(g->sides[2].GameSafeties, 1) << c.ClockText;
+    EXPECT_EQ(g->game.ScoringPlayCount, 1) << c.ClockText;
+    EXPECT_EQ(g->game.ScoringPlayNumbers[1], 17) << c.ClockText;
+    EXPECT_EQ(g->game.ClockText, c.ClockText);
+    EXPECT_EQ(g.draws.Remaining(), 0u) << c.ClockText;
+  }
 }
 
 TEST(PenaltyTexts, FilmAndSummary) {

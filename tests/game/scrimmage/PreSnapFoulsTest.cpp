@@ -9,11 +9,13 @@
 namespace tf {
 namespace {
 
+using scrimmage::CheckPreSnapFoul;
 using scrimmage::ComputeBadSnapOdds;
 using scrimmage::ComputePreSnapOdds;
 using scrimmage::PreSnapFoulCheckRuns;
 using scrimmage::RollBadSnap;
 using scrimmage::RollFreePlay;
+using test::RunAsFarAsBuilt;
 using test::ScrimmageGame;
 
 TEST(PreSnapFoul, CheckRunsOnlyWhenAFoulCanMatter) {
@@ -120,6 +122,52 @@ TEST(PreSnapFoul, OddsPerThousand) {
     EXPECT_EQ(odds.Offence, c.Offence) << c.What;
     EXPECT_EQ(odds.Defence, c.Defence) << c.What;
     EXPECT_EQ(g.draws.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(PreSnapFoul, TheDrawPicksTheFoulOrTheSnap) {
+  // The visitors' odds at the default level are 18 (offence) and 3 (defence) per 1000.
+  struct Case {
+    long Draw;  // R(1000)
+    const char* Phase;
+  };
+  for (const Case& c : std::vector<Case>{{1, "OFFPRE"}, {18, "OFFPRE"}, {19, "DEFPRE"}, {21, "DEFPRE"}, {22, "N"}}) {
+    ScrimmageGame g;
+    g.Call("DIVE", 1);
+    g->game.ClockStopped = "N";
+    g->game.RunoffThisPlay = 30;
+    g->penalty.StatsPending = "Y";
+    g.Draws({{15, 15}, {200, 200}, {1000, c.Draw}});
+    scrimmage::Join join = scrimmage::Join::Snap;
+    RunAsFarAsBuilt([&] { join = CheckPreSnapFoul(*g); });
+    EXPECT_EQ(g->penalty.PenaltyPhase, c.Phase) << c.Draw;
+    EXPECT_EQ(g.draws.Remaining(), 0u) << c.Draw;
+    const bool foul = std::string(c.Phase) != "N";
+    EXPECT_EQ(g->penalty.PenaltyFlag, foul ? "Y" : "N") << c.Draw;
+    EXPECT_EQ(g->game.RunoffThisPlay, foul ? 0 : 30) << c.Draw;
+    EXPECT_EQ(g->game.ClockStopped, foul ? "Y" : "N") << c.Draw;
+    if (!foul) {
+      EXPECT_EQ(join, scrimmage::Join::Snap);
+    } else if (join != scrimmage::Join::Snap) {
+      EXPECT_EQ(join, scrimmage::Join::Tail) << c.Draw;
+      EXPECT_EQ(g->penalty.StatsPending, "N") << c.Draw;
+    }
+  }
+}
+
+TEST(PreSnapFoul, ACalledDelayIsEnforcedEvenWhenNoFoulCouldHappen) {
+  for (int quarter : {1, 2}) {
+    ScrimmageGame g;
+    g.Call("DELAY", 1);
+    g->play.Quarter = quarter;
+    g->game.QuarterSecondsLeft = 30;  // the last minute of the half: no pre-snap foul draws
+    scrimmage::Join join = scrimmage::Join::Snap;
+    RunAsFarAsBuilt([&] { join = CheckPreSnapFoul(*g); });
+    EXPECT_EQ(g->penalty.PenaltyPhase, "OFFPRE") << quarter;
+    EXPECT_EQ(g.draws.Drawn(), 0) << quarter;
+    if (join != scrimmage::Join::Snap) {
+      EXPECT_EQ(join, scrimmage::Join::Situation) << quarter;
+    }
   }
 }
 

@@ -7,11 +7,13 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "data/Formations.h"
 #include "model/World.h"
+#include "support/Fault.h"
 #include "support/Random.h"
 
 namespace tf::test {
@@ -97,5 +99,17 @@ struct ScrimmageGame {
     p.CalledPlayCode = call;
   }
 };
+
+// Runs a step as far as the neighbouring parts of the engine are built: a procedure of
+// theirs that is not built yet stops the step there, and the test checks what the step
+// decided before it. Any other fault fails the test.
+template <typename Step>
+void RunAsFarAsBuilt(Step&& step) {
+  try {
+    step();
+  } catch (const FaultError& e) {
+    if (std::string_view(e.what()).find("is not built yet") == std::string_view::npos) throw;
+  }
+}
 
 }  // namespace tf::test

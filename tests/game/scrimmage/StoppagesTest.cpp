@@ -13,6 +13,15 @@ using namespace scrimmage;
 using test::ScrimmageGame;
 using test::Draws;
 using test::Setter;
+using test::RunAsFarAsBuilt;
+
+// The narration lines written so far, with their colours.
+std::vector<std::pair<std::string, int>> Lines(World& w) {
+  std::vector<std::pair<std::string, int>> lines;
+  for (int k = 1; k <= w.narration.PbpLineCount; ++k)
+    lines.emplace_back(w.narration.PlayTextLines[k], w.narration.PlayTextLineTeam[k]);
+  return lines;
+}
 
 // A snap at 8:20 of the first quarter on a running clock; both teams' timeouts left.
 ScrimmageGame RunningClock() {
@@ -139,6 +148,128 @@ TEST(Runoff, TheRunningClockBeforeTheSnap) {
       EXPECT_EQ(g->game.ClockAfterRunoff, c.Left) << c.What;
       EXPECT_EQ(g->game.RunoffStoppedAtTwoMinutes, 0) << c.What;
     }
+  }
+}
+
+TEST(NoPlay, TheOffenceLetsTheClockRun) {
+  using Lines_ = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;
+    long Pick;  // R(10)
+    long LeftAfter;
+    Lines_ Narration;
+    const char* Summary;
+  };
+  const std::vector<Case> cases = {
+      {"2:01 left runs to 2:00 exactly", 2, 121, 4, 120,
+       {{"Metro won't run a play", 0}, {"two minute warning", 0}}, " , two minute warning"},
+      {"2:01 left, waiting for the warning", 4, 121, 3, 120, {{"they'll wait for the two minute warning", 0}}, ""},
+      {"2:00 left runs out the period", 4, 120, 4, 0, {{"Metro won't run a play", 0}}, ""},
+      {"0:45 of the first quarter", 1, 45, 3, 0, {{"Metro will let the clock run out", 0}}, ""},
+      {"the end of the half", 2, 45, 10, 0, {{"Metro will let the half end", 0}}, ""},
+  };
+  for (const Case& c : cases) {
+    ScrimmageGame g;
+    g.Call("NO-PLAY", 1);
+    g->play.Quarter = c.Quarter;
+    g->game.QuarterSecondsLeft = c.Left;
+    g->game.DriveSeconds = 30;
+    g->game.RunoffSeconds[0] = 25;
+    g->play.OffenseTempo = 1;
+    g->play.KeyedRunner = 1;
+    g->play.BlitzerCount = 2;
+    g->play.LinePlay = "STUNT";
+    g.Draws({{10, c.Pick}});
+    Join join = Join::Snap;
+    RunAsFarAsBuilt([&] { join = LetClockRun(*g); });
+    if (join != Join::Snap) {
+      EXPECT_EQ(join, Join::Tail) << c.What;
+    }
+    const long runoff = c.Left - c.LeftAfter;
+    EXPECT_EQ(g->game.QuarterSecondsLeft, c.LeftAfter) << c.What;
+    EXPECT_EQ(g->game.RunoffThisPlay, runoff) << c.What;
+    EXPECT_EQ(g->game.DriveSeconds, 30 + runoff) << c.What;
+    EXPECT_EQ(g->league.TeamMisc[1].PossessionSeconds[3], runoff) << c.What;
+    EXPECT_EQ(g->game.ClockStopped, "Y") << c.What;
+    EXPECT_EQ(g->game.RunoffSeconds[0], c.LeftAfter > 0 ? 0 : 25) << c.What << ": the options go at the warning";
+    EXPECT_EQ(g->play.OffenseTempo, 0) << c.What;
+    EXPECT_EQ(g->play.KeyedRunner, 0) << c.What;
+    EXPECT_EQ(g->play.BlitzerCount, 0) << c.What;
+    EXPECT_EQ(g->play.LinePlay, "NORMAL") << c.What;
+    EXPECT_EQ(Lines(*g), c.Narration) << c.What;
+    EXPECT_EQ(g->play.ScoreSummaryText, c.Summary) << c.What;
+    EXPECT_EQ(g.draws.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(Runoff, TheClockStopsAtTheTwoMinuteMarkOrThePeriodRunsOut) {
+  using Lines_ = std::vector<std::pair<std::string, int>>;
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;
+    int Tempo;
+    long LeftAfter;
+    Lines_ Narration;
+    int StoppedAtTwoMinutes;
+  };
+  const Lines_ warning = {{"Metro won't get a play off", 101}, {"Two Minute Warning", 99}};
+  const std::vector<Case> cases = {
+      {"2:10 in the second quarter", 2, 130, 0, 120, warning, 1},
+      {"2:10 in the fourth quarter", 4, 130, 0, 120, warning, 1},
+      {"2:10 in the fifth period", 5, 130, 0, 120, warning, 1},
+      {"2:10 in the seventh period", 7, 130, 0, 120, warning, 1},
+      {"0:20 of the first quarter", 1, 20, 0, 0, {{"Metro won't get a play off", 101}, {"end of the quarter", 99}}, 0},
+      {"0:20 of the half", 2, 20, 0, 0, {{"Metro won't get a play off", 101}, {"end of the half", 99}}, 0},
+      {"0:20 of the game, scores apart", 4, 20, 0, 0, {{"Metro won't get a play off", 101}, {"Game Over", 99}}, 0},
+      {"a slow-down runs out the third", 3, 20, 3, 0, {{"Metro won't run a play", 101}, {"end of the quarter", 99}}, 0},
+  };
+  for (const Case& c : cases) {
+    ScrimmageGame g;
+    g.Call("DIVE", 1);
+    g->play.Quarter = c.Quarter;
+    g->play.OffenseTempo = c.Tempo;
+    g->game.QuarterSecondsLeft = c.Left;
+    g->game.RunoffSeconds[c.Tempo] = 25;
+    g->game.Score[2] = 3;
+    Join join = Join::Snap;
+    RunAsFarAsBuilt([&] { join = RunoffBeforeSnap(*g); });
+    if (join != Join::Snap) {
+      EXPECT_EQ(join, Join::Tail) << c.What;
+    }
+    EXPECT_EQ(g->game.QuarterSecondsLeft, c.LeftAfter) << c.What;
+    EXPECT_EQ(g->game.RunoffThisPlay, c.Left - c.LeftAfter) << c.What;
+    EXPECT_EQ(g->game.RunoffStoppedAtTwoMinutes, c.StoppedAtTwoMinutes) << c.What;
+    EXPECT_EQ(g->play.PlayNotRun, 1) << c.What;
+    EXPECT_EQ(g->play.BreakInPlay, 1) << c.What;
+    EXPECT_EQ(Lines(*g), c.Narration) << c.What;
+    if (c.StoppedAtTwoMinutes == 1) {
+      EXPECT_EQ(g->game.ClockStopped, "Y") << c.What;
+      EXPECT_EQ(g->game.RunoffSeconds[0], 0) << c.What;
+      EXPECT_EQ(g->play.ScoreSummaryText, " , two minute warning") << c.What;
+    }
+  }
+}
+
+TEST(Runoff, AHurriedOffenceRunningOutOfTimeOpensItsHurryUpLineFirst) {
+  ScrimmageGame g;
+  g.Call("DIVE", 1);
+  g->play.OffenseTempo = 1;
+  g->game.QuarterSecondsLeft = 8;
+  g->game.RunoffSeconds[1] = 10;
+  g->narration.PbpLineCount = 5;  // the lines of the play before
+  g.Draws({{10, 1}});             // the hurry-up line: the offence's city " in a hurry up"
+  Join join = Join::Snap;
+  RunAsFarAsBuilt([&] { join = RunoffBeforeSnap(*g); });
+  EXPECT_EQ(g->game.QuarterSecondsLeft, 0);
+  if (join == Join::Snap) {
+    EXPECT_EQ(g->narration.PbpLineCount, 1) << "the describer writes the line opened for it";
+  } else {
+    const std::vector<std::pair<std::string, int>> lines = {
+        {"Metro in a hurry up", 0}, {"Metro can't get a play off", 101}, {"end of the quarter", 99}};
+    EXPECT_EQ(Lines(*g), lines);
   }
 }
 

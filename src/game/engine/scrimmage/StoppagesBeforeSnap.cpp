@@ -65,6 +65,15 @@ void LogStoppage(World& w, const std::string& entryText, bool blankFormationCode
   }
 }
 
+// The hurry-up describer writes the current line, so the line is opened first (a full buffer
+// keeps its last line, which the describer then rewrites).
+void HurryUpLine(World& w) {
+  NarrationState& n = w.narration;
+  if (n.PbpLineCount < 0) n.PbpLineCount = 0;
+  if (n.PbpLineCount < kNarrationLines) ++n.PbpLineCount;
+  DescribeHurryUp(w);
+}
+
 std::string Quarterback(const World& w) {
   return Trim(Surname(w, w.play.OffenseSide, OffenceSlotPlayer(w, 6)));
 }
@@ -178,7 +187,7 @@ Join RandomOffensiveTimeout(World& w) {
 
   ClearNarration(w);
   DescribePreSnap(w);
-  if (p.OffenseTempo == 1) DescribeHurryUp(w);
+  if (p.OffenseTempo == 1) HurryUpLine(w);
   const std::string qb = Quarterback(w);
   const long pick = R(w, 10);
   std::string line = pick <= 3   ? qb + " is forced to call time"
@@ -266,7 +275,7 @@ Join RunoffBeforeSnap(World& w) {
   p.PlayNotRun = 1;
   p.BreakInPlay = 1;
   ClearNarration(w);
-  if (p.OffenseTempo == 1) DescribeHurryUp(w);
+  if (p.OffenseTempo == 1) HurryUpLine(w);
   const std::string verdict = p.OffenseTempo == 1   ? " can't get a play off"
                               : p.OffenseTempo == 3 ? " won't run a play"
                                                     : " won't get a play off";
