@@ -60,3 +60,44 @@ TEST(ComputePassYardage, FadeScoresEveryCompletion) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// A real completion whose gain the rules fix whatever the draws: a fade from the 8 reaches
+// the goal line (a touchdown unless the play cannot score), and a ball deflected by the
+// passer's own line goes R(10) - R(10) yards, or 1..100 one time in 50.
+TEST(ComputePassYardage, GainsTheRulesFixInARealPlay) {
+  struct Case {
+    const char* What;
+    std::string Call, Route;
+    int NoTouchdown;
+    double EveryDraw;
+    int Yards;
+    std::string Touchdown;
+  };
+  const std::vector<Case> cases = {
+      {"a fade scores, lowest draws", "MEDIUM", "FADE", 0, 0.0, 8, "Y"},
+      {"a fade scores, highest draws", "MEDIUM", "FADE", 0, 0.999999, 8, "Y"},
+      {"a fade that cannot score stops on the goal line", "MEDIUM", "FADE", 1, 0.0, 8, "N"},
+      {"a deflection off the passer's line: one in 50 a uniform 1..100", "DEFLECTQB", "", 0, 0.0, 1, "N"},
+      {"a deflection off the passer's line: 10 - 10", "DEFLECTQB", "", 0, 0.999999, 0, "N"},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakePassWorld();
+    PlayState& p = w->play;
+    p.OffensivePlayCall = c.Call;
+    p.PassRoute = c.Route;
+    p.YardsToGoal = 8;
+    p.YardsToGo = 8;
+    p.NoTouchdownFlag = c.NoTouchdown;
+    p.PassResultCode = "C";
+    test::EveryDraw random(*w, c.EveryDraw);
+    EXPECT_EQ(ComputePassYardage(*w, 12, 40), c.Yards) << c.What;
+    EXPECT_EQ(p.PlayYards, c.Yards) << c.What;
+    EXPECT_EQ(p.TouchdownFlag, c.Touchdown) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -156,6 +156,13 @@ void ThrowToSecondaryReceiver(World& w);
 // Balls tipped at the line, and whether a tip stands.
 void TipBallsAtTheLine(World& w, bool dropped);
 
+// Steps of the set-up: how far beyond his usual rate a non-passer throws on a trick pass
+// (TrickPassOveruse 0..3), and the target depth the kind of pass draws (PassAirYards).
+void RateTrickPassOveruse(PassCall& c);
+void SetPassAirYards(PassCall& c);
+// The incompletion: a drop, a bad pass, tight coverage and the pressure on the passer.
+void ResolveIncompletePass(World& w);
+
 // ---- the stages of the pass-result formula, in their order -----------------------------------
 
 void SetUpPassFormula(PassCall& c);             // stage 1

@@ -612,6 +612,12 @@ void ThrowToSecondaryReceiver(World& w) {
   ThrowToSecondary(b);
 }
 
+void ResolveIncompletePass(World& w) {
+  PassBranch b(w);
+  b.Measure();
+  ResolveIncompletion(b);
+}
+
 void TipBallsAtTheLine(World& w, bool dropped) {
   PassBranch b(w);
   b.Measure();

@@ -28,6 +28,8 @@ void ChoosePasser(PassCall& c) {
 }
 
 // How far beyond his usual rate a non-passer throws on a trick pass, 0..3.
+}  // namespace
+
 void RateTrickPassOveruse(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
@@ -56,6 +58,8 @@ void RateTrickPassOveruse(PassCall& c) {
   }
 }
 
+namespace {
+
 // The human offence's call is weighed against how often it was called before.
 void TrackCallOveruse(PassCall& c) {
   World& w = c.w;
@@ -78,6 +82,8 @@ void AddDeveloperTotals(World& w) {
   p.TargetRatingSum += ExtraOf(w, p.OffenseSide, p.BallCarrier).Receiving;
   p.PassPlaysCounted += 1;
 }
+
+}  // namespace
 
 void SetPassAirYards(PassCall& c) {
   World& w = c.w;
@@ -109,6 +115,8 @@ void SetPassAirYards(PassCall& c) {
   if (w.league.LeagueRules.SeasonYear < 1933 && air < 5) air = 5;
   p.PassAirYards = static_cast<int>(air);
 }
+
+namespace {
 
 // Once per side and game, when game preparation left them unset.
 void ComputeOffenseTeamFigures(World& w) {
