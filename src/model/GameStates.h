@@ -788,9 +788,6 @@ struct PlayState {
     int DeepZoneBacksRequested = 0;  // kept by BaselineCoverage itself
   };
   DefenseCallSnapshot PrePlaySnapshot;
-  // The defensive backs free to double-cover (CountDoubleCoverDefenders); the run formula
-  // gives the offence the receivers double-covered beyond them.
-  int DoubleCoverBacks = 0;
 
   // --- group: rules ---
 
@@ -1301,6 +1298,10 @@ struct GameScreenState {
   // --- group: pass ---
 
   // --- group: run ---
+  // The defensive backs free to double-cover, set with the defensive call
+  // (CountDoubleCoverDefenders); the run formula gives the offence the receivers
+  // double-covered beyond them.
+  int DoubleCoverBacks = 0;
 
   // --- group: rules ---
 
