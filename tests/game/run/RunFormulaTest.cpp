@@ -90,6 +90,10 @@ TEST(RunAverageFromCarrier, TracedAverages) {
     real.RushLong = 0;
   };
   const auto outOfPosition = [](PlayWorld& pw) { pw.off().Players[1].OffPosition = "QB"; };
+  const auto noSeasonOrRow = [](PlayWorld& pw) {
+    pw.off().StatLines[1][1].SeasonYearCode = 0;  // 1850: read as the tables' first season
+    pw.off().Players[1].LeagueCode = 7;           // no such row: read as row 1
+  };
   const std::vector<Case> cases = {
       {"a 4.0 back", nullptr, 4.0, 30, 2, ((4.56 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
       // 4.2 + 0.8 + 0.16, no 2000s bonus.
@@ -99,6 +103,8 @@ TEST(RunAverageFromCarrier, TracedAverages) {
       {"1.5 or less: no record step, no draws", nullptr, 1.5, 30, 0, ((2.5 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
       // No real carries: at most E - 2 and a long run of 9; the open field adds 0.15.
       {"a back without carries", noCarries, 4.0, 0, 2, ((2.0 * 1.015 + 0.15) + 0.075) - 0.0675, 9},
+      // A line with no season and a league code outside the tables: no 2000s bonus.
+      {"era lookups held inside the tables", noSeasonOrRow, 4.0, 30, 2, ((4.36 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
       // Out of position: half the average, at most 3, and half the long run.
       {"out of position in his slot", outOfPosition, 4.0, 30, 2, (((4.56 * 1.015 + 0.075) + 0.075) - 0.0675) * 0.5, 15},
   };
@@ -386,6 +392,35 @@ TEST(ComputeRunYardage, EstimateLeavesThePlayAlone) {
   EXPECT_DOUBLE_EQ(w.game.PlayRunAverage[1], 123);
   EXPECT_DOUBLE_EQ(p.ExpectedRunAverage, p.RunEstimateAverage);
   EXPECT_EQ(pw->Random.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+// The run branch with the display off: the carrier's reference average (his alternate
+// factor under that rule) and long run feed the formula, whose yards the play keeps. (A play
+// that has already scored makes no fumble roll.)
+TEST(ResolveRunPlay, ReferenceFiguresAndTheYards) {
+  for (std::uint64_t seed : {21u, 22u, 23u}) {
+    auto pw = RunWorld();
+    World& w = pw->w();
+    w.program.RandomGenerator.Seed(seed);
+    w.program.Random = &w.program.RandomGenerator;
+    w.league.LeagueRules.AlternateReality = 1;
+    pw->off().AlternateRealityFactors[1].AltRushAvgPct = 50;
+    PlayState& p = pw->play();
+    p.EstimatingPlay = 0;
+    p.TouchdownFlag = "Y";
+    ResolveRunPlay(w);
+    EXPECT_DOUBLE_EQ(w.scratch.CalcValue, 2.0) << seed;
+    EXPECT_DOUBLE_EQ(p.ReferenceLongGain, 30) << seed;
+    EXPECT_EQ(p.FumbleFlag, "N") << seed;
+    EXPECT_EQ(p.YardsGained, p.PlayYards) << seed;
+    EXPECT_TRUE(p.Tackler == 0 || (p.Tackler >= PlayWorld::Defense(1) && p.Tackler <= PlayWorld::Defense(11))) << seed;
+  }
 }
 
 }  // namespace
