@@ -8,8 +8,21 @@ target_compile_options(tf_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restri
 if(TF_WARNINGS_AS_ERRORS)
   target_compile_options(tf_options INTERFACE -Werror)
 endif()
+# GCC leaves float-to-integer overflow out of -fsanitize=undefined; the game turns many
+# computed figures into whole numbers, so that check is asked for by name, and every finding
+# stops the test that made it.
 if(TF_SANITIZE)
-  target_compile_options(tf_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+  target_compile_options(tf_options INTERFACE -fsanitize=address,undefined,float-cast-overflow
+                                              -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined,float-cast-overflow)
+  target_link_options(tf_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
+endif()
+if(TF_FUZZ_ENGINE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TF_FUZZ_ENGINE needs Clang (libFuzzer)")
+  endif()
+  # The fuzzer's coverage in every library; each fuzz program links the fuzzer itself.
+  target_compile_options(tf_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
                                               -fno-sanitize-recover=undefined)
   target_link_options(tf_options INTERFACE -fsanitize=address,undefined)
 endif()

@@ -1,11 +1,15 @@
 #include "data/DataFolders.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <optional>
+#include <system_error>
 
 #include "data/Folders.h"
+#include "data/Rules.h"
+#include "data/TeamFiles.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/SeqFile.h"
@@ -44,12 +48,6 @@ std::string Absolute(const World& w, const std::string& folder) {
   return JoinPath(w.program.CurrentFolder, folder);
 }
 
-// Creates a file when it is missing, as opening it for appending does. Errors are ignored.
-void TouchFile(const std::string& path) {
-  const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-  if (fd >= 0) ::close(fd);
-}
-
 // The file's text, or none when it cannot be read.
 SeqReader ReadQuietly(const std::string& path) {
   try {
@@ -73,10 +71,23 @@ void WriteDataDriveFile(const std::string& path, const std::string& drive) {
   SaveQuietly(out, path);
 }
 
-// A drive as the data-drive file may name one: an absolute path of an existing folder,
+// A drive as the data-drive file may name one: a plain absolute path of an existing folder,
 // without a trailing separator.
 bool IsDriveText(const std::string& drive) {
-  return !drive.empty() && drive.front() == kSep && drive.back() != kSep && FolderExists(ResolveNoCase(drive));
+  return IsPlainAbsolutePath(drive) && drive.back() != kSep && FolderExists(ResolveNoCase(drive));
+}
+
+// The existing folder a plain absolute path names, resolved without regard to case; nothing
+// for any other text.
+std::optional<std::string> ExistingFolder(std::string_view folder) {
+  if (!IsPlainAbsolutePath(folder)) return std::nullopt;
+  std::string resolved = WithTrailingSep(ResolveNoCase(WithTrailingSep(folder)));
+  if (!FolderExists(resolved)) return std::nullopt;
+  return resolved;
+}
+
+bool HoldsLeagueFiles(const std::string& folder) {
+  return FileExists(ResolveIn(folder, kTeamsFile.Name)) || FileExists(ResolveIn(folder, kRulesFileName));
 }
 
 // A folder that can be made the current folder.
@@ -143,6 +154,19 @@ bool HoldsNoFile(const std::string& folder) {
 
 }  // namespace
 
+bool IsLeagueFolder(std::string_view folder) {
+  const auto resolved = ExistingFolder(folder);
+  return resolved && HoldsLeagueFiles(*resolved);
+}
+
+bool IsRecentLeagueFolder(std::string_view folder) {
+  const auto resolved = ExistingFolder(folder);
+  if (!resolved) return false;
+  std::error_code ec;
+  const bool empty = std::filesystem::is_empty(*resolved, ec);
+  return (empty && !ec) || HoldsLeagueFiles(*resolved);
+}
+
 bool IsUsableLeagueFolder(std::string_view folder) { return TrimBlanks(folder).size() >= kShortestLeagueFolder; }
 
 std::string FootballTreeOn(std::string_view drive) { return JoinPath(drive, kFootballTreeFolder); }
@@ -150,7 +174,8 @@ std::string FootballTreeOn(std::string_view drive) { return JoinPath(drive, kFoo
 void CreateFolderQuietly(World& w) { CreateFolderQuietly(Absolute(w, w.program.FolderToCreate)); }
 
 void CheckFolderExists(World& w) {
-  const bool entered = ChangeFolder(w, Absolute(w, w.program.RecentListChoice));
+  const std::string& choice = w.program.RecentListChoice;
+  const bool entered = IsRecentLeagueFolder(choice) && ChangeFolder(w, choice);
   const bool returned = entered && ChangeFolder(w, w.program.ProgramFolder);
   if (!returned) ReturnToProgramFolder(w);
   w.program.RecentFolderExists = returned ? 1 : 0;
@@ -160,7 +185,7 @@ void LoadDataDrive(World& w) {
   Program& p = w.program;
   p.DataDrive.clear();
   const std::string file = InProgramFolder(w, kDataDriveFileName);
-  TouchFile(file);
+  CreateFileIfMissing(file);
   SeqReader in = ReadQuietly(file);
   const std::string drive = in.AtEnd() ? std::string() : in.ReadItem();
   if (IsDriveText(drive)) {
@@ -201,7 +226,7 @@ void CreateDataFolders(World& w) {
 
   for (const char* marker : kEditionMarkers) {
     const std::string file = ResolveIn(p.SoundsFolder, marker);
-    TouchFile(file);
+    CreateFileIfMissing(file);
     if (ReadQuietly(file).ReadNumber() != p.EditionYear) {
       SeqWriter out;
       out.Write({p.EditionYear});
@@ -216,14 +241,16 @@ void LoadRecentLeagues(World& w) {
   LoadDataDrive(w);
   CreateDataFolders(w);
   const std::string file = RecentLeaguesFile(w);
-  TouchFile(file);
+  CreateFileIfMissing(file);
   p.RecentLeagues.Clear();
   SeqReader in = ReadQuietly(file);
-  for (std::size_t k = 1; k <= kRecentLeaguesRead && !in.AtEnd(); ++k)
-    p.RecentLeagues[static_cast<long>(k)] = in.ReadItem();
+  long kept = 0;
+  for (std::size_t k = 1; k <= kRecentLeaguesRead && !in.AtEnd(); ++k) {
+    std::string entry = in.ReadItem();
+    if (IsRecentLeagueFolder(entry)) p.RecentLeagues[++kept] = std::move(entry);
+  }
   p.LeagueFolder = p.RecentLeagues[1];
   NormalizeLeagueFolder(w);
-  CreateFolder(w, p.LeagueFolder);
 }
 
 void SaveRecentLeagues(World& w) {
@@ -239,7 +266,6 @@ void SaveRecentLeagues(World& w) {
   }
   SaveQuietly(out, RecentLeaguesFile(w));
   p.LeagueFolder = list[1];
-  CreateFolder(w, p.LeagueFolder);
   SetPlayerPhotoFolder(w);
 }
 

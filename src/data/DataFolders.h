@@ -48,13 +48,20 @@ class ProgramFolderOnExit {
 // A league folder value of 5 characters or more, blanks aside; a shorter one is replaced.
 bool IsUsableLeagueFolder(std::string_view folder);
 
+// A folder that holds a league: a plain absolute path (IsPlainAbsolutePath) of an existing
+// folder with the league's team file (TEAMS) or rules file (FbRules) in it.
+bool IsLeagueFolder(std::string_view folder);
+// A folder the recent-league list may name: a league folder, or an existing empty folder (a
+// league just made, whose files its first opening writes). Testing it creates nothing.
+bool IsRecentLeagueFolder(std::string_view folder);
+
 // The football folder of the data tree on a drive, with its trailing '/'.
 std::string FootballTreeOn(std::string_view drive);
 
 // Creates the folder FolderToCreate; every error is ignored.
 void CreateFolderQuietly(World& w);
-// RecentFolderExists = 1 when RecentListChoice is a folder that can be entered, else 0; the
-// current folder ends as the program folder either way.
+// RecentFolderExists = 1 when RecentListChoice is a recent league folder (IsRecentLeagueFolder)
+// that can be entered, else 0; the current folder ends as the program folder either way.
 void CheckFolderExists(World& w);
 
 void LoadDataDrive(World& w);
@@ -62,6 +69,10 @@ void SaveDataDrive(World& w);
 void TestDataDrive(World& w);
 void CreateDataFolders(World& w);
 
+// The recent-league list names folders anywhere, and the file may have been edited or come
+// from elsewhere: an entry is kept only when it names a recent league folder as it stands
+// (IsRecentLeagueFolder), so the first entry kept is the active league. No folder is ever
+// made from the list, by the load or by the save.
 void LoadRecentLeagues(World& w);
 void SaveRecentLeagues(World& w);
 void NormalizeLeagueFolder(World& w);

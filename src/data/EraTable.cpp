@@ -8,6 +8,7 @@
 
 #include "data/EraSeasons.h"
 #include "data/Folders.h"
+#include "support/Fields.h"
 #include "support/RecordIO.h"
 #include "support/SeqFile.h"
 
@@ -25,7 +26,7 @@ constexpr int kReplacementGamesYear = 1987;  // the game clock's plays per game 
 constexpr double kReplacementGamesPlays = 62;
 
 // The nearest whole number, halves to the even neighbour.
-long NearestWhole(double v) { return std::lrint(v); }
+long NearestWhole(double v) { return SaturateFromDouble<long>(v); }
 
 // Calls f on each of the twelve tables filled from the built-in columns, in column order.
 template <typename F>
@@ -154,7 +155,7 @@ void LoadEraTable(World& w) {
 
   const auto rows = path ? RoundTripThroughFile(*path) : std::nullopt;
   if (rows) {
-    for (const auto& r : *rows) StoreSeason(era, static_cast<int>(r.Year), r.League, r.Values);
+    for (const auto& r : *rows) StoreSeason(era, SaturateTrunc<int>(r.Year), r.League, r.Values);
   } else {
     for (const auto& r : kEraSeasons) StoreSeason(era, r.Year, r.League, r.Values);
   }

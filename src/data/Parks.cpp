@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 
 #include "data/Folders.h"
+#include "support/Fields.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -147,7 +148,7 @@ void LoadParks(World& w) {
     file = std::make_unique<RecordFile>(path, kParkRecordLength, RecordFile::Mode::Read);
   }
   const std::uint64_t length = std::max<std::uint64_t>(file->LengthBytes(), kParkRecordLength);
-  const long count = static_cast<long>(static_cast<double>(length) / kParkRecordLength + 0.6);
+  const long count = SaturateTrunc<long>(static_cast<double>(length) / kParkRecordLength + 0.6);
   g.ParkCount = std::min<long>(count, kMaxParks);
   for (long i = 2; i <= g.ParkCount; ++i) file->Read(i, parks[i]);  // park 1 is the one just written
   file.reset();

@@ -109,7 +109,7 @@ void ResetTeamRecords(World& w) {
 void DeleteBoxScores(const World& w) {
   const double games = static_cast<double>(FileLengthOrZero(InLeagueFolder(w, kScoresFileName))) /
                        static_cast<double>(kScoreBytesPerGame);
-  const long n = static_cast<long>(Round(games));
+  const long n = SaturateTrunc<long>(Round(games));
   for (long k = 1; k <= n; ++k) {
     const std::string path = InLeagueFolder(w, "BOX" + std::to_string(k) + ".BOX");
     if (FileLengthOrZero(path) > kLongestEmptyBoxScore) DeleteQuietly(path);

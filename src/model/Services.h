@@ -66,8 +66,9 @@ class Archive {
     int FilesExtracted = 0;
   };
   // Extracts every regular file of the archive into targetFolder (created when missing).
-  // Entries with absolute names, "..", drive names or links are refused; nothing is ever
-  // written outside targetFolder.
+  // Entries with absolute names, "..", drive names or links are refused, and so is an archive
+  // above the implementation's limits of entries and unpacked bytes; nothing is ever written
+  // outside targetFolder, and an archive that fails part-way leaves the folder as it was.
   virtual Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) = 0;
 };
 

@@ -6,7 +6,9 @@
 #include <unistd.h>
 #include <zip.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <optional>
@@ -95,24 +97,50 @@ std::optional<Entry> CheckName(std::string_view name, bool folderByMode) {
   return e;
 }
 
+// The names of a folder's entries in name order, "." and ".." left out; none when it cannot
+// be read.
+std::vector<std::string> EntriesOf(int dirFd) {
+  std::vector<std::string> names;
+  const int dup = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dup < 0) return names;
+  DIR* d = ::fdopendir(dup);
+  if (d == nullptr) {
+    ::close(dup);
+    return names;
+  }
+  while (const dirent* de = ::readdir(d)) {
+    std::string name = de->d_name;
+    if (name != "." && name != "..") names.push_back(std::move(name));
+  }
+  ::closedir(d);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 // The name of the entry of the folder that equals name without regard to case; name itself
 // when it exists as given or nothing matches.
 std::string SpellingOnDisk(int dirFd, const std::string& name) {
   struct stat st {};
   if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return name;
-  const int dup = ::openat(dirFd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (dup < 0) return name;
-  DIR* d = ::fdopendir(dup);
-  if (d == nullptr) {
-    ::close(dup);
-    return name;
+  for (const std::string& entry : EntriesOf(dirFd))
+    if (EqualsNoCase(entry, name)) return entry;  // the first in name order, for a stable result
+  return name;
+}
+
+bool IsLinkAt(int dirFd, const std::string& name) {
+  struct stat st {};
+  return ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
+// Opens an existing folder below dirFd; a link is never followed.
+Fd OpenFolder(int dirFd, const std::string& name, const std::string& shownName) {
+  Fd fd(::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.Valid()) {
+    const int saved = errno;
+    throw Failure{fmt::format("The folder \"{}\" cannot be entered: {}", shownName,
+                              IsLinkAt(dirFd, name) ? "it is a link" : std::strerror(saved))};
   }
-  std::string found;
-  while (const dirent* de = ::readdir(d)) {
-    if (EqualsNoCase(de->d_name, name) && (found.empty() || std::string(de->d_name) < found)) found = de->d_name;
-  }
-  ::closedir(d);
-  return found.empty() ? name : found;
+  return fd;
 }
 
 // Enters (creating when missing) a folder below dirFd; a link is never followed.
@@ -120,15 +148,7 @@ Fd EnterFolder(int dirFd, const std::string& name, const std::string& shownName)
   const std::string actual = SpellingOnDisk(dirFd, name);
   if (::mkdirat(dirFd, actual.c_str(), 0755) != 0 && errno != EEXIST)
     throw Failure{fmt::format("The folder \"{}\" cannot be made: {}", shownName, std::strerror(errno))};
-  Fd fd(::openat(dirFd, actual.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-  if (!fd.Valid()) {
-    const int saved = errno;
-    struct stat st {};
-    const bool link = ::fstatat(dirFd, actual.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
-    throw Failure{fmt::format("The folder \"{}\" cannot be entered: {}", shownName,
-                              link ? "it is a link" : std::strerror(saved))};
-  }
-  return fd;
+  return OpenFolder(dirFd, actual, shownName);
 }
 
 void WriteAll(int fd, const char* p, std::size_t n) {
@@ -143,8 +163,12 @@ void WriteAll(int fd, const char* p, std::size_t n) {
   }
 }
 
-// Copies the entry's bytes into the open file; the count must match the archive's.
-void CopyEntry(zip_t* za, const Entry& e, int outFd) {
+// The archive unpacks to more bytes than the limit allows.
+struct TooLarge {};
+
+// Copies the entry's bytes into the open file; the count must match the archive's and stay
+// within the bytes left of the limit.
+void CopyEntry(zip_t* za, const Entry& e, int outFd, std::uint64_t& bytesLeft) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(za, e.Index, 0, &st) != 0) throw Failure{ZipErrorText(zip_get_error(za))};
@@ -156,6 +180,8 @@ void CopyEntry(zip_t* za, const Entry& e, int outFd) {
     const zip_int64_t r = zip_fread(in.get(), buf.data(), buf.size());
     if (r < 0) throw Failure{ZipErrorText(zip_file_get_error(in.get()))};
     if (r == 0) break;
+    if (static_cast<std::uint64_t>(r) > bytesLeft) throw TooLarge{};
+    bytesLeft -= static_cast<std::uint64_t>(r);
     WriteAll(outFd, buf.data(), static_cast<std::size_t>(r));
     total += static_cast<zip_uint64_t>(r);
   }
@@ -165,7 +191,7 @@ void CopyEntry(zip_t* za, const Entry& e, int outFd) {
 }
 
 // Writes a file entry under a fresh temporary name, then renames it over the final name.
-void WriteFile(zip_t* za, const Entry& e, int dirFd) {
+void WriteFile(zip_t* za, const Entry& e, int dirFd, std::uint64_t& bytesLeft) {
   const std::string actual = SpellingOnDisk(dirFd, e.Parts.back());
   std::random_device rd;
   std::string tmp;
@@ -177,20 +203,36 @@ void WriteFile(zip_t* za, const Entry& e, int dirFd) {
   }
   if (!out.Valid()) throw Failure{fmt::format("\"{}\" cannot be written: {}", e.Name, std::strerror(errno))};
   try {
-    CopyEntry(za, e, out.Get());
+    CopyEntry(za, e, out.Get(), bytesLeft);
     if (::close(out.Release()) != 0) throw Failure{std::strerror(errno)};
     if (::renameat(dirFd, tmp.c_str(), dirFd, actual.c_str()) != 0) throw Failure{std::strerror(errno)};
   } catch (const Failure& f) {
     ::unlinkat(dirFd, tmp.c_str(), 0);
     throw Failure{fmt::format("\"{}\" cannot be written: {}", e.Name, f.Message)};
+  } catch (...) {
+    ::unlinkat(dirFd, tmp.c_str(), 0);
+    throw;
   }
 }
 
-// Reads and checks every entry before anything is written.
-std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName) {
+std::string TooManyEntriesText(const std::string& archiveName, const ArchiveLimits& limits) {
+  return fmt::format("The archive \"{}\" holds more than {} entries; nothing was extracted.", archiveName,
+                     limits.MaxEntries);
+}
+
+std::string TooLargeText(const std::string& archiveName, const ArchiveLimits& limits) {
+  return fmt::format("The archive \"{}\" unpacks to more than {} MB; nothing was extracted.", archiveName,
+                     limits.MaxBytes >> 20);
+}
+
+// Reads and checks every entry before anything is written, and the archive against the
+// limits by the sizes it declares.
+std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName, const ArchiveLimits& limits) {
   const zip_int64_t count = zip_get_num_entries(za, 0);
   if (count < 0) throw Failure{fmt::format("The archive \"{}\" cannot be read.", archiveName)};
+  if (static_cast<std::uint64_t>(count) > limits.MaxEntries) throw Failure{TooManyEntriesText(archiveName, limits)};
   std::vector<Entry> entries;
+  std::uint64_t declaredBytes = 0;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
     const char* name = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
     if (name == nullptr)
@@ -214,10 +256,85 @@ std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName) {
       throw Failure{fmt::format("The archive \"{}\" holds the name \"{}\", which does not stay inside its folder; "
                                 "nothing was extracted.",
                                 archiveName, name)};
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_stat_index(za, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0) {
+      if (st.size > limits.MaxBytes - declaredBytes) throw Failure{TooLargeText(archiveName, limits)};
+      declaredBytes += st.size;
+    }
     e->Index = i;
     entries.push_back(std::move(*e));
   }
   return entries;
+}
+
+// A fresh hidden folder inside the target, where the entries are unpacked before they move.
+std::string MakeStagingFolder(int rootFd, const std::string& shownTarget) {
+  std::random_device rd;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const std::string name = fmt::format(".tf-unpack-{:08x}", rd());
+    if (::mkdirat(rootFd, name.c_str(), 0755) == 0) return name;
+    if (errno != EEXIST) break;
+  }
+  throw Failure{fmt::format("The folder \"{}\" cannot be written: {}", shownTarget, std::strerror(errno))};
+}
+
+// Removes a folder made here and everything in it; links in it are removed, never followed.
+void RemoveTree(int dirFd, const std::string& name) {
+  {
+    Fd dir(::openat(dirFd, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (dir.Valid()) {
+      for (const std::string& entry : EntriesOf(dir.Get())) {
+        struct stat st {};
+        if (::fstatat(dir.Get(), entry.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode))
+          RemoveTree(dir.Get(), entry);
+        else
+          ::unlinkat(dir.Get(), entry.c_str(), 0);
+      }
+    }
+  }
+  ::unlinkat(dirFd, name.c_str(), AT_REMOVEDIR);
+}
+
+bool IsFolderAt(int dirFd, const std::string& name) {
+  struct stat st {};
+  return ::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISDIR(st.st_mode);
+}
+
+// Checks, before anything moves, that every unpacked entry can take its place in the target:
+// a folder meets a real folder or nothing, a file meets no folder.
+void CheckPlaces(int stageFd, int targetFd, const std::string& shown) {
+  for (const std::string& name : EntriesOf(stageFd)) {
+    const std::string path = JoinPath(shown, name);
+    const std::string actual = SpellingOnDisk(targetFd, name);
+    struct stat there {};
+    const bool exists = ::fstatat(targetFd, actual.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
+    if (IsFolderAt(stageFd, name)) {
+      if (!exists) continue;
+      if (!S_ISDIR(there.st_mode) && !S_ISLNK(there.st_mode))
+        throw Failure{fmt::format("The folder \"{}\" cannot be made: a file of that name is in the way", path)};
+      const Fd staged = OpenFolder(stageFd, name, path);
+      const Fd existing = OpenFolder(targetFd, actual, path);
+      CheckPlaces(staged.Get(), existing.Get(), path);
+    } else if (exists && S_ISDIR(there.st_mode)) {
+      throw Failure{fmt::format("\"{}\" cannot be written: a folder of that name is in the way", path)};
+    }
+  }
+}
+
+// Moves the unpacked entries into the target: folders are merged, files renamed over the
+// names there.
+void MoveIntoPlace(int stageFd, int targetFd, const std::string& shown) {
+  for (const std::string& name : EntriesOf(stageFd)) {
+    const std::string path = JoinPath(shown, name);
+    if (IsFolderAt(stageFd, name)) {
+      const Fd staged = OpenFolder(stageFd, name, path);
+      const Fd existing = EnterFolder(targetFd, name, path);
+      MoveIntoPlace(staged.Get(), existing.Get(), path);
+    } else if (::renameat(stageFd, name.c_str(), targetFd, SpellingOnDisk(targetFd, name).c_str()) != 0) {
+      throw Failure{fmt::format("\"{}\" cannot be written: {}", path, std::strerror(errno))};
+    }
+  }
 }
 
 }  // namespace
@@ -229,33 +346,48 @@ Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std
     int code = 0;
     ZipHandle za(zip_open(archivePath.c_str(), ZIP_RDONLY, &code));
     if (!za) throw Failure{fmt::format("The archive \"{}\" cannot be opened: {}", shownArchive, ZipErrorText(code))};
-    const std::vector<Entry> entries = PlanEntries(za.get(), shownArchive);
+    const std::vector<Entry> entries = PlanEntries(za.get(), shownArchive, limits_);
 
     const std::string target = ResolveNoCase(WithTrailingSep(targetFolder));
-    if (!CreateFolderTree(target))
-      throw Failure{fmt::format("The folder \"{}\" cannot be made.", WithoutTrailingSep(target))};
+    const std::string shownTarget = WithoutTrailingSep(target);
+    if (!CreateFolderTree(target)) throw Failure{fmt::format("The folder \"{}\" cannot be made.", shownTarget)};
     Fd root(::open(target.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!root.Valid())
-      throw Failure{fmt::format("The folder \"{}\" cannot be opened: {}", WithoutTrailingSep(target), std::strerror(errno))};
+      throw Failure{fmt::format("The folder \"{}\" cannot be opened: {}", shownTarget, std::strerror(errno))};
 
-    for (const Entry& e : entries) {
-      const std::size_t folders = e.IsFolder ? e.Parts.size() : e.Parts.size() - 1;
-      Fd dir;
-      int at = root.Get();
-      std::string shown;
-      for (std::size_t k = 0; k < folders; ++k) {
-        shown = JoinPath(shown, e.Parts[k]);
-        dir = EnterFolder(at, e.Parts[k], shown);
-        at = dir.Get();
+    const std::string staging = MakeStagingFolder(root.Get(), shownTarget);
+    try {
+      const Fd stage = OpenFolder(root.Get(), staging, staging);
+      std::uint64_t bytesLeft = limits_.MaxBytes;
+      int files = 0;
+      for (const Entry& e : entries) {
+        const std::size_t folders = e.IsFolder ? e.Parts.size() : e.Parts.size() - 1;
+        Fd dir;
+        int at = stage.Get();
+        std::string shown;
+        for (std::size_t k = 0; k < folders; ++k) {
+          shown = JoinPath(shown, e.Parts[k]);
+          dir = EnterFolder(at, e.Parts[k], shown);
+          at = dir.Get();
+        }
+        if (e.IsFolder) continue;
+        WriteFile(za.get(), e, at, bytesLeft);
+        ++files;
       }
-      if (e.IsFolder) continue;
-      WriteFile(za.get(), e, at);
-      ++result.FilesExtracted;
+      // Every entry is unpacked whole: only now does anything reach the target.
+      CheckPlaces(stage.Get(), root.Get(), "");
+      MoveIntoPlace(stage.Get(), root.Get(), "");
+      result.FilesExtracted = files;
+    } catch (...) {
+      RemoveTree(root.Get(), staging);
+      throw;
     }
+    RemoveTree(root.Get(), staging);
     result.Ok = true;
   } catch (const Failure& f) {
-    result.Ok = false;
     result.Message = f.Message;
+  } catch (const TooLarge&) {
+    result.Message = TooLargeText(shownArchive, limits_);
   }
   return result;
 }

@@ -4,21 +4,38 @@
 // Every entry name is checked before anything is written: absolute names, "..", drive names,
 // backslashes, control characters and empty components are refused, and so are links and
 // other special files (by the entry's unix mode); one refused entry refuses the whole
-// archive. Files are written below the target folder only, component by component, never
-// through a link found there: each folder is entered with O_NOFOLLOW and each file is written
-// to a fresh temporary name and renamed into place, so an existing link or hard link in the
-// target is replaced, not written through. Names that already exist in another letter case
-// keep their spelling on disk.
+// archive, and so does an archive above the limits (entries, or bytes once unpacked, by the
+// sizes the archive declares and again by the bytes actually read). The entries are unpacked
+// into a fresh hidden folder inside the target, and only when every entry unpacked whole are
+// they moved into place, so a failure part-way leaves the target as it was. Nothing is ever
+// written through a link: each folder is entered with O_NOFOLLOW, a folder of the target that
+// is a link refuses the archive before anything moves, and each file is renamed over its
+// final name, so an existing link or hard link in the target is replaced, not written through.
+// Names that already exist in another letter case keep their spelling on disk.
 
+#include <cstdint>
 #include <string>
 
 #include "model/Services.h"
 
 namespace tf {
 
+struct ArchiveLimits {
+  std::uint64_t MaxEntries;  // files and folders
+  std::uint64_t MaxBytes;    // all files once unpacked
+};
+
+// Far above any add-on package (a few thousand pictures or sounds, some hundreds of MB), far
+// below what would fill a disk: an archive that unpacks past them is refused whole.
+inline constexpr ArchiveLimits kPackageLimits{100'000, std::uint64_t{2} << 30};
+
 class ZipArchive final : public Archive {
  public:
+  explicit ZipArchive(ArchiveLimits limits = kPackageLimits) : limits_(limits) {}
   Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) override;
+
+ private:
+  ArchiveLimits limits_;
 };
 
 }  // namespace tf

@@ -130,7 +130,7 @@ void DrawSeasonGamesAndFumbles(Draws& d, const StatLine& line, long seasonGames)
   long g = line.Games;
   if (d.R(2) == 1) g += d.Spread(3);
   if (d.R(5) == 1 && line.Games > 5) g = seasonGames;
-  if (d.R(7) == 1) g = static_cast<long>(Int(d.U() * static_cast<double>(g)));
+  if (d.R(7) == 1) g = SaturateTrunc<long>(Int(d.U() * static_cast<double>(g)));
   const bool chance = d.R(10) == 1;
   if (g >= d.R(3) + 3 && chance) g = seasonGames;
   g = std::max(std::min(g, seasonGames), 3L);

@@ -11,7 +11,7 @@ namespace {
 
 bool PassingCall(const std::string& call) { return call == "PASS" || call == "PREVENT"; }
 
-long Whole(double v) { return static_cast<long>(Int(v)); }
+long Whole(double v) { return SaturateTrunc<long>(Int(v)); }
 
 }  // namespace
 

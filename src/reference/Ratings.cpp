@@ -44,7 +44,7 @@ int EraLeagueOf(const PlayerRecord& p) {
 // The receiving rating from the ratio x of a player's catches per game to the era norm;
 // share is his games over the season's games + 1.
 long ReceivingFromRatio(double x, double boost, double share) {
-  long r = x <= 1 ? static_cast<long>(Int(5 * x + 0.5)) : static_cast<long>(Int(5 * (1 + 3 * x) * boost / 4 + 0.5));
+  long r = x <= 1 ? SaturateTrunc<long>(Int(5 * x + 0.5)) : SaturateTrunc<long>(Int(5 * (1 + 3 * x) * boost / 4 + 0.5));
   if (share < 0.25) r = std::min(r, 7L);
   else if (share < 0.5) r = std::min(r, 8L);
   return r == 0 ? 1 : r;
@@ -131,16 +131,16 @@ long PassRushRating(const PlayerRecord& p, const StatLine& line, const std::stri
   long rush = Nearest(1.5 * pr0 - 0.01);
   if (line.SeasonYearCode <= kStrikeYearCode) {
     if (position == "DL" || position == "DT") {
-      rush = static_cast<long>(Int(1.3 * pr0 + 0.5));
+      rush = SaturateTrunc<long>(Int(1.3 * pr0 + 0.5));
       if (total >= 9) ++rush;
       if (rush > 1 && total <= 5) rush = 2;
       if (rush > 2 && total <= 7) rush = 3;
     } else if (position == "DE") {
-      rush = static_cast<long>(Int(2 * pr0 + 0.5));
+      rush = SaturateTrunc<long>(Int(2 * pr0 + 0.5));
       rush += (total >= 8) + (total >= 9) + (total >= 10);
       if (rush > 2 && total <= 5) rush = 3;
     } else if (IsAnyOf(position, {"S", "DB", "CB"})) {
-      rush = static_cast<long>(pr0);
+      rush = SaturateTrunc<long>(pr0);
     } else if (position == "OLB") {
       rush = Nearest(1.25 * pr0);
       if (rush == 0 && total >= 6) rush = 1;
@@ -170,12 +170,12 @@ Defence DefenceRatings(const PlayerRecord& p, const std::string& position, long 
   if (IsAnyOf(position, {"DE", "DT", "DL"})) {
     if (d.Rush == 0) d.Rush = 1;
     if (d.Rush < 2 && total >= 8) d.Rush = 2;
-    d.Run = static_cast<long>(Int((static_cast<double>(total) - 0.45 * d.Rush) / 0.85 + 0.5));
+    d.Run = SaturateTrunc<long>(Int((static_cast<double>(total) - 0.45 * d.Rush) / 0.85 + 0.5));
     d.Run = std::max(std::min(d.Run, total), 2L);
   } else if (IsAnyOf(position, {"LB", "ILB", "DE-LB", "OLB"})) {
     d.Run = std::max(d.Run, 2L);
-    if (d.Run < 0.5 * total) d.Run = static_cast<long>(Int(0.5 * total + 0.5));
-    d.Pass = static_cast<long>(Int(total - 0.85 * d.Run + 0.5));
+    if (d.Run < 0.5 * total) d.Run = SaturateTrunc<long>(Int(0.5 * total + 0.5));
+    d.Pass = SaturateTrunc<long>(Int(total - 0.85 * d.Run + 0.5));
     if (d.Pass > 3) {
       d.Run += d.Pass - 3;
       d.Pass = 3;
@@ -196,7 +196,7 @@ Defence DefenceRatings(const PlayerRecord& p, const std::string& position, long 
   } else if (IsAnyOf(position, {"DB", "S", "LB-S"})) {
     d.Run = std::max(d.Run, total >= 9 ? 2L : 1L);
     d.Run = std::min(d.Run, total <= 4 ? 1L : 5L);
-    d.Pass = static_cast<long>(Int(total - 0.85 * d.Run + 0.5));
+    d.Pass = SaturateTrunc<long>(Int(total - 0.85 * d.Run + 0.5));
     if (d.Run >= d.Pass) {
       d.Run = d.Pass;
       d.Pass = d.Pass + 1;
@@ -230,7 +230,7 @@ long ConvertedReceiving(World& w, const PlayerRecord& p, const StatLine& line, c
 }  // namespace
 
 long OverallDefense(double run, double pass, double rush) {
-  return static_cast<long>(std::max({CombinedDefense(run, pass, rush), run, pass}));
+  return SaturateTrunc<long>(std::max({CombinedDefense(run, pass, rush), run, pass}));
 }
 
 std::string HonoursKey(int seasonYear, std::string_view firstName, std::string_view lastName) {

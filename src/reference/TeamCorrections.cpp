@@ -1,7 +1,6 @@
 #include "reference/TeamCorrections.h"
 
 #include <algorithm>
-#include <fstream>
 #include <string>
 #include <string_view>
 
@@ -215,7 +214,7 @@ void NormalizeTeamCity(World& w) {
 
 std::optional<std::vector<HistoricalColorRecord>> ReadHistoricalColors(World& w) {
   const std::string path = InCurrentFolder(w, kHistoricalColorsFileName);
-  { std::ofstream touch(path, std::ios::app | std::ios::binary); }
+  CreateFileIfMissing(path);
   if (FileLengthOrZero(path) < kShortestColorFile) {
     const std::string message = std::string("Unable to locate ") + kHistoricalColorsFileName + " in " +
                                 w.program.ProgramFolder;

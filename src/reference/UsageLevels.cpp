@@ -158,7 +158,7 @@ void ComputeUsageLevels(World& w) {
       if (c == kRush && cat.real < 10 && cat.game > 0) t[3] = -1;
       if (c == kReceive && cat.real < 10 && cat.game > 0) t[3] = -1;
     }
-    for (int k = 1; k <= 3; ++k) triggers[k] = static_cast<long>(Int(t[k]));
+    for (int k = 1; k <= 3; ++k) triggers[k] = SaturateTrunc<long>(Int(t[k]));
   }
 
   // Season penalty levels.

@@ -229,7 +229,7 @@ ScheduleRunResult Schedule2002(World& w, SchedulerState& s, std::string_view wee
     if (IsUsedSlot(w, team)) ++s.LeagueTeamCount;
   s.WeekCount = std::min(ReadBox(weeksText), kLastScheduleWeek);
   s.GamesPerTeam = std::min(ReadBox(gamesText), kLastScheduleWeek);
-  s.HomeGameTarget = static_cast<int>(Int(s.GamesPerTeam / 2.0 + 0.5));
+  s.HomeGameTarget = SaturateTrunc<int>(Int(s.GamesPerTeam / 2.0 + 0.5));
   s.TargetGameTotal = s.LeagueTeamCount * s.GamesPerTeam / 2.0;
   s.ScheduleAttempt = 0;
 
@@ -262,7 +262,7 @@ ScheduleRunResult Schedule2002(World& w, SchedulerState& s, std::string_view wee
 
 std::string ScheduleRunMessage(const ScheduleRunResult& result) {
   if (result.GamesInWeeks >= result.TargetGameTotal) return "Schedule complete";
-  return "Schedule is missing" + Str(static_cast<long>(Int(result.TargetGameTotal - result.GamesInWeeks))) + " Games";
+  return "Schedule is missing" + Str(SaturateTrunc<long>(Int(result.TargetGameTotal - result.GamesInWeeks))) + " Games";
 }
 
 }  // namespace tf

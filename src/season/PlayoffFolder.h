@@ -57,7 +57,9 @@ bool CopyLeagueFolderFiles(const std::string& from, const std::string& to, std::
 void CarryPlayoffUsage(World& w);
 
 // Switches between the regular folder and its playoff folder, creating the playoff folder
-// first when it does not exist yet (after asking).
+// first when it is not a league folder yet (after asking). From a playoff folder it opens
+// only the league folder it was made from (its name without "-Playoffs"); when that is not a
+// league folder it says so and stays where it is. No folder is made on the way back.
 void SeasonModeLabel_Click(World& w);
 void PlayoffRegularSeasonToggleMenu_Click(World& w);
 // "Create Playoff Folder".

@@ -26,6 +26,7 @@ namespace {
 
 constexpr const char* kNotPlayoffFolder = "The current season folder is not a playoff folder!";
 constexpr const char* kCreateQuestion = "A playoff module does not exist for this league. Create it now?";
+constexpr const char* kNoRegularFolder = "The regular season folder is not available!";
 
 void Tell(World& w, const std::string& text) { w.services.Prompt->Tell(text, text, MsgIcon::Exclamation); }
 
@@ -168,7 +169,7 @@ void SeasonModeLabel_Click(World& w) {
     if (!ConfirmNoUnplayedGames(w)) return;
     const std::string playoffs = PlayoffFolderOf(p.LeagueFolder);
     // A playoff folder that went missing is made again rather than opened empty.
-    if (w.league.LeagueRules.HasPlayoffModule == 0 || playoffs.empty() || !FolderExists(playoffs)) {
+    if (w.league.LeagueRules.HasPlayoffModule == 0 || playoffs.empty() || !IsLeagueFolder(playoffs)) {
       if (AskYesNo(w, kCreateQuestion)) CreatePlayoffModule(w);
       return;
     }
@@ -179,9 +180,14 @@ void SeasonModeLabel_Click(World& w) {
     RefreshMainWindow(w);
     return;
   }
-  std::string regular = RegularFolderOf(p.LeagueFolder);
-  if (regular.empty()) regular = WithTrailingSep(Trim(w.league.LeagueRules.RegularSeasonFolder.Get()));
-  if (regular.empty() || !FolderExists(regular)) return;
+  // Back only to the league folder this playoff folder was made from, found by the folder's
+  // own name: the rules' record of the regular folder came with the league and may name any
+  // folder, so it is never opened, and nothing is made.
+  const std::string regular = RegularFolderOf(p.LeagueFolder);
+  if (regular.empty() || !IsUsableLeagueFolder(regular) || !IsLeagueFolder(regular)) {
+    Tell(w, kNoRegularFolder);
+    return;
+  }
   p.LeagueFolder = regular;
   OpenLeagueFolder(w);
   LoadDivisionNames(w);

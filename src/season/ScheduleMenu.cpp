@@ -40,7 +40,7 @@ std::string ScoreField(const ScheduleGameRecord& game) { return PadRight(game.Sc
 // A score of the team view: the number the two characters hold, without its sign, left-justified
 // in two places.
 std::string ViewScore(std::string_view digits) {
-  return PadRight(std::to_string(static_cast<long>(std::fabs(Val(digits)))), 2);
+  return PadRight(std::to_string(SaturateTrunc<long>(std::fabs(Val(digits)))), 2);
 }
 
 bool PlaysIn(const ScheduleGameRecord& game, int team) { return game.HomeTeam == team || game.VisitorTeam == team; }

@@ -5,12 +5,13 @@
 #include <cstring>
 
 #include "data/Folders.h"
+#include "support/Fields.h"
 #include "support/RecordIO.h"
 
 namespace tf {
 
 long ScoreLineCountOf(std::uint64_t fileLength) {
-  return static_cast<long>(std::floor(static_cast<double>(fileLength) / kScoreLineLength + 0.9));
+  return SaturateTrunc<long>(std::floor(static_cast<double>(fileLength) / kScoreLineLength + 0.9));
 }
 
 std::vector<GameScoreRecord> ReadScoreLines(const World& w) {

@@ -21,14 +21,29 @@
 
 namespace tf {
 
+// A whole (or infinite) value saturated into the range of Rep; NaN gives 0. Converting a
+// floating value outside the range of a whole type is undefined, so every conversion goes
+// through here.
+template <typename Rep>
+Rep SaturateWhole(double whole) {
+  static_assert(std::is_integral_v<Rep>);
+  if (std::isnan(whole)) return 0;
+  if (whole <= static_cast<double>(std::numeric_limits<Rep>::min())) return std::numeric_limits<Rep>::min();
+  if (whole >= static_cast<double>(std::numeric_limits<Rep>::max())) return std::numeric_limits<Rep>::max();
+  return static_cast<Rep>(whole);
+}
+
 // Rounds half to even and saturates into the range of Rep. NaN stores 0.
 template <typename Rep>
 Rep SaturateFromDouble(double v) {
-  if (std::isnan(v)) return 0;
-  const double r = std::nearbyint(v);
-  if (r <= static_cast<double>(std::numeric_limits<Rep>::min())) return std::numeric_limits<Rep>::min();
-  if (r >= static_cast<double>(std::numeric_limits<Rep>::max())) return std::numeric_limits<Rep>::max();
-  return static_cast<Rep>(r);
+  return SaturateWhole<Rep>(std::nearbyint(v));
+}
+
+// Cuts the decimals off as a cast to a whole type does, but saturates into the range of Rep
+// where the cast would be undefined. NaN gives 0, as a field stores it.
+template <typename Rep>
+Rep SaturateTrunc(double v) {
+  return SaturateWhole<Rep>(std::trunc(v));
 }
 
 template <typename Rep, typename T>

@@ -133,6 +133,23 @@ std::optional<std::string> BareNameInside(std::string_view folder, std::string_v
   return path;
 }
 
+bool IsPlainAbsolutePath(std::string_view path) {
+  if (path.empty() || path.front() != kSep) return false;
+  for (char c : path) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7F) return false;
+  }
+  std::size_t pos = 1;
+  while (pos <= path.size()) {
+    std::size_t next = path.find(kSep, pos);
+    if (next == std::string_view::npos) next = path.size();
+    const std::string_view comp = path.substr(pos, next - pos);
+    if (comp == "." || comp == "..") return false;
+    pos = next + 1;
+  }
+  return true;
+}
+
 bool CreateFolderQuietly(const std::string& path) {
   if (path.empty()) return false;
   const std::string p = WithoutTrailingSep(ResolveNoCase(path));

@@ -42,6 +42,10 @@ bool IsBareName(std::string_view name);
 // folder + name when name is bare and the result stays inside folder; nothing otherwise.
 std::optional<std::string> BareNameInside(std::string_view folder, std::string_view name);
 
+// An absolute path as a list or setting file may give one: it begins with the separator and
+// has no control character and no "." or ".." component.
+bool IsPlainAbsolutePath(std::string_view path);
+
 // Creates one folder; true when it exists afterwards. Never throws.
 bool CreateFolderQuietly(const std::string& path);
 // Creates a folder and its missing parents; true when it exists afterwards. Never throws.

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "support/Fault.h"
+#include "support/Fields.h"
 
 namespace tf {
 namespace {
@@ -29,7 +30,7 @@ long RandomUpTo(RandomSource& source, long n) {
   const double u = source.Uniform();
   // Int(u * n + 1), with the 1 added after the floor: adding it before could round a value
   // just below n + 1 up to n + 1 for u just below 1.
-  return static_cast<long>(std::floor(u * static_cast<double>(n16))) + 1;
+  return SaturateTrunc<long>(std::floor(u * static_cast<double>(n16))) + 1;
 }
 
 Generator::Generator(std::uint64_t seed) { Seed(seed); }

@@ -33,6 +33,25 @@ void WriteAll(int fd, const void* src, std::size_t n, std::uint64_t offset, cons
   }
 }
 
+// Opens a file for writing, creating it when missing, only when it is a regular file of its
+// own: a league folder comes from other users, and a link or device in it must never be
+// written through to whatever it points at. O_NONBLOCK keeps a named pipe from blocking the
+// open; it has no effect on a regular file.
+int OpenRegularForWriting(const std::string& path, int flags) {
+  const int fd = ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
+  if (fd < 0) {
+    if (errno == ELOOP) throw IoError(fmt::format("cannot write \"{}\": it is a link", path));
+    if (errno == EISDIR || errno == ENXIO) throw IoError(fmt::format("cannot write \"{}\": it is not a file", path));
+    ThrowIo("cannot open", path);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw IoError(fmt::format("cannot write \"{}\": it is not a file", path));
+  }
+  return fd;
+}
+
 std::uint64_t RecordOffset(long recordNumber, std::size_t recordLength, const std::string& path) {
   if (recordNumber < 1) Fault(fmt::format("record number {} of \"{}\" is below 1", recordNumber, path));
   return static_cast<std::uint64_t>(recordNumber - 1) * recordLength;
@@ -44,8 +63,7 @@ RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Mode m
     : path_(path), recordLength_(recordLength), writable_(mode == Mode::ReadWrite) {
   if (recordLength == 0) Fault("record length 0");
   if (writable_) {
-    fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (fd_ < 0) ThrowIo("cannot open", path);
+    fd_ = OpenRegularForWriting(path, O_RDWR);
   } else {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0 && errno != ENOENT && errno != ENOTDIR) ThrowIo("cannot open", path);
@@ -96,6 +114,15 @@ void RecordFile::WriteBytes(long recordNumber, const void* src, std::size_t n, T
       std::vector<unsigned char> zeros(static_cast<std::size_t>(recordEnd - zeroFrom), 0);
       WriteAll(fd_, zeros.data(), zeros.size(), zeroFrom, path_);
     }
+  }
+}
+
+bool CreateFileIfMissing(const std::string& path) {
+  try {
+    ::close(OpenRegularForWriting(path, O_WRONLY));
+    return true;
+  } catch (const IoError&) {
+    return false;
   }
 }
 

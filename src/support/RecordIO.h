@@ -27,8 +27,10 @@ class RecordFile {
  public:
   enum class Mode { Read, ReadWrite };
 
-  // Read mode on a missing file succeeds and reads zeros. ReadWrite creates the file.
-  // Throws IoError when the file exists but cannot be opened, or cannot be created.
+  // Read mode on a missing file succeeds and reads zeros. ReadWrite creates the file; it
+  // never writes through a link, nor into anything but a regular file. Throws IoError naming
+  // the file when it exists but cannot be opened, is a link or is not a regular file, or
+  // cannot be created.
   RecordFile(const std::string& path, std::size_t recordLength, Mode mode);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
@@ -68,6 +70,11 @@ class RecordFile {
   int fd_ = -1;
   bool writable_ = false;
 };
+
+// Creates an empty file when none exists, as opening it for appending does; an existing
+// file is left as it is. Never through a link, never anything but a regular file: false
+// then, and when the file cannot be made.
+bool CreateFileIfMissing(const std::string& path);
 
 // Length of a file in bytes; 0 when it does not exist.
 std::uint64_t FileLengthOrZero(const std::string& path);

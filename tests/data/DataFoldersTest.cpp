@@ -29,6 +29,9 @@ TEST(DataDrive, UnusableContentFallsBackToTheProgramDriveAndIsRewritten) {
       {"relative name", "\"x\"\r\n", false},
       {"trailing separator", "\"" + probe.tmp.Path() + "\"\r\n", false},
       {"folder that is gone", "\"/no/such/drive\"\r\n", false},
+      {"existing folder reached through a parent step", "\"" + probe.program + "../home\"\r\n", false},
+      {"existing folder with a control character", "\"" + WithoutTrailingSep(probe.tmp.Sub("dr\x01ive")) + "\"\r\n",
+       false},
       {"existing folder", "\"" + probe.homeDrive + "\"\r\n", true},
   };
   for (const auto& c : cases) {
@@ -145,12 +148,61 @@ TEST_F(RecentLeaguesTest, EmptyListGivesTheCurrentFolderWithoutItsSeparator) {
 
 TEST_F(RecentLeaguesTest, ReadsAtMost51EntriesAndOpensTheFirst) {
   std::string text;
-  for (int k = 1; k <= 53; ++k) text += Line(leagues + "L" + std::to_string(k) + "/");
+  for (int k = 1; k <= 53; ++k) text += Line(t.tmp.Sub("leagues/L" + std::to_string(k)));
   WriteText(RecentFile(), text);
   LoadRecentLeagues(*t);
   EXPECT_EQ(t->program.RecentLeagues[51], leagues + "L51/");
   EXPECT_EQ(t->program.LeagueFolder, leagues + "L1/");
-  EXPECT_TRUE(FolderExists(leagues + "L1"));
+}
+
+// The list may have been edited or come from elsewhere: an entry is used only when it names
+// an existing league folder, and no folder is ever made from it.
+TEST_F(RecentLeaguesTest, OnlyExistingLeagueFoldersAreUsedAndNoneIsMade) {
+  struct Case {
+    const char* Name;
+    std::string Entry;
+    bool Used;
+  };
+  const std::string league = t.tmp.Sub("leagues/Season 1985");
+  WriteText(league + "TEAMS", "x");
+  const std::string rulesOnly = t.tmp.Sub("leagues/Rules Only");
+  WriteText(rulesOnly + "FbRules", "x");
+  const std::string notes = t.tmp.Sub("leagues/Notes");
+  WriteText(notes + "notes.txt", "x");
+  const std::string fresh = t.tmp.Sub("leagues/Fresh");
+  const std::string controlled = t.tmp.Sub("leagues/19\x01" "85");
+  WriteText(controlled + "TEAMS", "x");
+  const std::vector<Case> cases = {
+      {"league folder", league, true},
+      {"league folder named in other letter case", leagues + "SEASON 1985/", true},
+      {"folder holding only the rules", rulesOnly, true},
+      {"empty folder: a league just made", fresh, true},
+      {"folder that holds no league", notes, false},
+      {"missing folder", leagues + "Gone/", false},
+      {"missing folder below one that is gone", leagues + "Gone/Deeper/", false},
+      {"relative name", "Relative League/", false},
+      {"league reached through a parent step", notes + "../Season 1985/", false},
+      {"league with a control character", controlled, false},
+  };
+  const std::string other = t.tmp.Sub("leagues/Other");
+  WriteText(other + "TEAMS", "x");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WriteText(RecentFile(), Line(c.Entry) + Line(other));
+    const auto programBefore = ListFolder(t.program);
+    const auto leaguesBefore = ListFolder(leagues);
+    LoadRecentLeagues(*t);
+    EXPECT_EQ(t->program.LeagueFolder, c.Used ? c.Entry : other);
+    EXPECT_EQ(t->program.RecentLeagues[1], c.Used ? c.Entry : other);
+    EXPECT_EQ(t->program.RecentLeagues[2], c.Used ? other : "");
+    SaveRecentLeagues(*t);
+    EXPECT_EQ(ListFolder(t.program), programBefore);
+    EXPECT_EQ(ListFolder(leagues), leaguesBefore);
+
+    t->program.RecentListChoice = c.Entry;
+    CheckFolderExists(*t);
+    EXPECT_EQ(t->program.RecentFolderExists, c.Used ? 1 : 0);
+  }
 }
 
 TEST_F(RecentLeaguesTest, SaveMendsDropsDuplicatesAndShortEntries) {
@@ -169,7 +221,7 @@ TEST_F(RecentLeaguesTest, SaveMendsDropsDuplicatesAndShortEntries) {
   EXPECT_EQ(list[2], leagues + "ONE/");
   EXPECT_EQ(list[5], leagues + "Three/");
   EXPECT_EQ(t->program.LeagueFolder, leagues + "One/");
-  EXPECT_TRUE(FolderExists(leagues + "One"));
+  EXPECT_FALSE(FolderExists(leagues + "One"));  // the list never makes a folder
   EXPECT_EQ(t->program.PlayerPhotoFolder, t.home + "trevalon-data/football/PlayerPhotos/");
 }
 

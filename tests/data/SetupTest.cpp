@@ -203,29 +203,17 @@ TEST_F(SetupTest, PenaltyWindowPositionOffASmallerScreenIsForgotten) {
   }
 }
 
-TEST_F(SetupTest, MissingLeagueFolderAnsweredNoFallsBackToTheProgramFolder) {
+// The recent list names the active league; a folder it names that is gone is not used and
+// never made: the program folder takes its place without a question.
+TEST_F(SetupTest, AMissingLeagueFolderOfTheListIsNeitherUsedNorMade) {
   const std::string missing = folder_.Path() + "gone/league/";
   NameActiveLeague(missing);
-  w_->services.HeadlessPrompter.Expect(MsgNo);
   LoadSetup(*w_);
-  ASSERT_EQ(w_->services.HeadlessPrompter.Shown().size(), 1u);
-  const auto& box = w_->services.HeadlessPrompter.Shown()[0];
-  EXPECT_EQ(box.Title, "Missing League Folder!");
-  EXPECT_EQ(box.Text, "Unable To Locate League Folder: " + missing + "!\r\nCreate It Now?");
+  EXPECT_TRUE(w_->services.HeadlessPrompter.Shown().empty());
   EXPECT_EQ(w_->program.LeagueFolder, program_);
   EXPECT_EQ(setup().LastLeagueFolder.Get(), program_);
   EXPECT_EQ(FileRecord().LastLeagueFolder.Get(), program_);
-  EXPECT_FALSE(FolderExists(missing));
-}
-
-TEST_F(SetupTest, MissingLeagueFolderAnsweredYesIsCreated) {
-  const std::string missing = folder_.Path() + "gone/league/";
-  NameActiveLeague(missing);
-  w_->services.HeadlessPrompter.Expect(MsgYes);
-  LoadSetup(*w_);
-  EXPECT_TRUE(FolderExists(missing));
-  EXPECT_EQ(w_->program.LeagueFolder, missing);
-  EXPECT_EQ(setup().LastLeagueFolder.Get(), missing);
+  EXPECT_FALSE(FolderExists(folder_.Path() + "gone"));
 }
 
 TEST_F(SetupTest, StartUpTables) {

@@ -22,6 +22,7 @@ struct Item {
   std::string Name;
   std::string Content;
   std::optional<unsigned> UnixMode;  // type and permission bits, as a unix zip tool stores them
+  bool Stored = false;               // kept uncompressed, so a test can damage its bytes
 };
 
 // Writes a zip archive with libzip exactly as the items say, whatever their names.
@@ -40,6 +41,8 @@ void BuildZip(const std::string& path, const std::vector<Item>& items) {
       if (index < 0) zip_source_free(src);
     }
     ASSERT_GE(index, 0) << item.Name << ": " << zip_strerror(za);
+    const auto at = static_cast<zip_uint64_t>(index);
+    ASSERT_EQ(item.Stored ? zip_set_file_compression(za, at, ZIP_CM_STORE, 0) : 0, 0);
     if (item.UnixMode) {
       ASSERT_EQ(zip_file_set_external_attributes(za, static_cast<zip_uint64_t>(index), 0, ZIP_OPSYS_UNIX,
                                                  static_cast<zip_uint32_t>(*item.UnixMode) << 16),
@@ -151,6 +154,68 @@ TEST_F(ZipArchiveTest, NeverWritesThroughALinkAlreadyInTheTarget) {
   EXPECT_FALSE(r.Ok);
   EXPECT_NE(r.Message.find("link"), std::string::npos) << r.Message;
   EXPECT_FALSE(FileExists(outside + "planted.jpg"));
+}
+
+// An archive is unpacked beside the target and moved in only when every entry came out
+// whole; one that fails part-way, or unpacks past the limits, leaves the target as it was.
+TEST_F(ZipArchiveTest, APackageThatFailsOrPassesTheLimitsLeavesTheTargetAsItWas) {
+  struct Case {
+    const char* Name;
+    std::vector<Item> Items;         // after a good first entry, "a.jpg"
+    void (*Arrange)(const std::string& folder, const std::string& zipPath);
+    ArchiveLimits Limits;
+    std::string Message;             // the start of the refusal
+  };
+  const auto nothing = [](const std::string&, const std::string&) {};
+  const std::vector<Case> cases = {
+      {"an entry damaged in the archive",
+       {{"b.jpg", std::string(4000, 'y'), std::nullopt, true}},
+       [](const std::string&, const std::string& zipPath) {
+         auto bytes = ReadWholeFile(zipPath);
+         const std::string text(bytes.begin(), bytes.end());
+         bytes[text.find(std::string(4000, 'y')) + 2000] = 'z';
+         ReplaceFile(zipPath, bytes);
+       },
+       kPackageLimits, "\"b.jpg\" cannot be written: "},
+      {"a folder in the way of a file",
+       {{"b.jpg", "new", std::nullopt}},
+       [](const std::string& folder, const std::string&) { ASSERT_TRUE(CreateFolderTree(folder + "b.jpg")); },
+       kPackageLimits, "\"b.jpg\" cannot be written: a folder of that name is in the way"},
+      {"a file in the way of a folder",
+       {{"night/Dome.jpg", "roof", std::nullopt}},
+       [](const std::string& folder, const std::string&) { ReplaceFile(folder + "NIGHT", std::string_view("x")); },
+       kPackageLimits, "The folder \"night\" cannot be made: a file of that name is in the way"},
+      {"more entries than the limit",
+       {{"b.jpg", "b", std::nullopt}, {"c/", "", std::nullopt}, {"c/d.jpg", "d", std::nullopt}},
+       nothing, {3, 1 << 20}, "The archive \"Package.zip\" holds more than 3 entries; nothing was extracted."},
+      {"more bytes than the limit",
+       {{"b.jpg", std::string((1 << 20) - 4, '\0'), std::nullopt}},
+       nothing, {100, 1 << 20}, "The archive \"Package.zip\" unpacks to more than 1 MB; nothing was extracted."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TempFolder root;
+    const std::string tree = root.Sub("tree");
+    const std::string into = tree + "Stadiums/";
+    ASSERT_TRUE(CreateFolderTree(into));
+    ReplaceFile(into + "Old.jpg", std::string_view("old"));
+    std::vector<Item> items = {{"a.jpg", "first", std::nullopt}};
+    items.insert(items.end(), c.Items.begin(), c.Items.end());
+    const std::string package = root.Path() + "Package.zip";
+    BuildZip(package, items);
+    c.Arrange(into, package);
+    const auto treeBefore = ListFolder(tree);
+    const auto before = ListFolder(into);
+
+    ZipArchive limited(c.Limits);
+    const auto r = limited.ExtractAll(package, into);
+    EXPECT_FALSE(r.Ok);
+    EXPECT_EQ(r.FilesExtracted, 0);
+    EXPECT_EQ(r.Message.substr(0, c.Message.size()), c.Message) << r.Message;
+    EXPECT_EQ(ListFolder(into), before);  // no entry and no unpacking folder left behind
+    EXPECT_EQ(ReadText(into + "Old.jpg"), "old");
+    EXPECT_EQ(ListFolder(tree), treeBefore);
+  }
 }
 
 TEST_F(ZipArchiveTest, ReusesTheSpellingOnDiskOfFoldersAndFiles) {

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "data/Folders.h"
 #include "data/Playoffs.h"
@@ -102,9 +103,9 @@ TEST_F(PlayoffModule, CreatingBuildsTheFolderAndMarksTheRegularOneLast) {
   EXPECT_EQ(br.BracketLost[1], 1);
   EXPECT_EQ(br.BracketSeed(1, 1), w->standings.DivisionWinnerSeeds[1][1]);
   EXPECT_NE(br.BracketSeed(1, 1), 0);
-  EXPECT_EQ(ReadGamePlan(*w, 1).UsageClassMarker, 99);
+  EXPECT_EQ(ReadGamePlan(*w, 1).PlayoffUsageMarker, 99);
   auto regularWorld = league.MakeWorld();
-  EXPECT_EQ(ReadGamePlan(*regularWorld, 2).UsageClassMarker, 99);
+  EXPECT_EQ(ReadGamePlan(*regularWorld, 2).PlayoffUsageMarker, 99);
   EXPECT_EQ(w->windows.SeasonModeLabel, "Playoffs");
 }
 
@@ -160,6 +161,77 @@ TEST_F(PlayoffModule, TheSeasonLabelSwitchesBetweenTheTwoFolders) {
   SeasonModeLabel_Click(*w);
   EXPECT_EQ(w->program.LeagueFolder, playoffs);
   EXPECT_EQ(w->league.LeagueRules.IsPlayoffLeague, 1);
+}
+
+// The rules' record of the regular folder comes with a received league and may name any
+// folder; the way back opens only the league folder the playoff folder was made from.
+TEST_F(PlayoffModule, TheWayBackOpensOnlyTheRegularLeagueFolderAndMakesNothing) {
+  namespace fs = std::filesystem;
+  ASSERT_TRUE(CreatePlayoffModule(*w));
+  const std::string outside = league.Root() + "outside/";
+  fs::create_directory(outside);
+  const std::string moved = league.Root() + "moved/";
+  const std::string received = league.Root() + "Received/";
+  struct Case {
+    const char* Name;
+    const char* RegularSeasonFolder;  // put in the playoff folder's rules; "@" is the outside folder
+    void (*Arrange)(const std::string& regular, const std::string& moved, const std::string& received);
+    void (*Restore)(const std::string& regular, const std::string& moved, const std::string& received);
+  };
+  const auto moveAway = [](const std::string& r, const std::string& m, const std::string&) { fs::rename(r, m); };
+  const auto moveBack = [](const std::string& r, const std::string& m, const std::string&) { fs::rename(m, r); };
+  const std::vector<Case> cases = {
+      {"regular folder gone, the rules name a folder elsewhere", "@", moveAway, moveBack},
+      {"regular folder gone, the rules name a relative folder", "Escape", moveAway, moveBack},
+      {"an empty folder in the regular folder's place", "@",
+       [](const std::string& r, const std::string& m, const std::string&) {
+         fs::rename(r, m);
+         fs::create_directory(r);
+       },
+       [](const std::string& r, const std::string& m, const std::string&) {
+         fs::remove(r);
+         fs::rename(m, r);
+       }},
+      {"a playoff folder received under another name", "", nullptr, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const bool renamed = c.Arrange == nullptr;
+    if (renamed) {
+      fs::rename(playoffs, received);
+      w->program.LeagueFolder = received;
+    } else {
+      c.Arrange(regular, moved, received);
+    }
+    const std::string named = std::string(c.RegularSeasonFolder) == "@" ? outside : c.RegularSeasonFolder;
+    w->league.LeagueRules.RegularSeasonFolder = renamed ? regular : named;
+    SaveRules(*w);
+    const std::string here = w->program.LeagueFolder;
+    const auto programBefore = ListFolder(league.ProgramFolder());
+    const auto emptyRegular = renamed ? std::vector<std::string>{} : ListFolder(regular);
+
+    SeasonModeLabel_Click(*w);
+    ASSERT_FALSE(prompter.Shown().empty());
+    EXPECT_EQ(prompter.Shown().back().Text, "The regular season folder is not available!");
+    EXPECT_EQ(prompter.Shown().back().Title, "The regular season folder is not available!");
+    EXPECT_EQ(w->program.LeagueFolder, here);
+    EXPECT_EQ(w->league.LeagueRules.IsPlayoffLeague, 1);
+    EXPECT_TRUE(ListFolder(outside).empty());
+    EXPECT_EQ(ListFolder(league.ProgramFolder()), programBefore);
+    if (!renamed) {
+      EXPECT_EQ(ListFolder(regular), emptyRegular);
+    }
+
+    if (renamed) {
+      fs::rename(received, playoffs);
+      w->program.LeagueFolder = playoffs;
+    } else {
+      c.Restore(regular, moved, received);
+    }
+  }
+  SeasonModeLabel_Click(*w);  // the regular league folder itself is opened
+  EXPECT_EQ(w->program.LeagueFolder, regular);
+  EXPECT_EQ(w->league.LeagueRules.IsPlayoffLeague, 0);
 }
 
 TEST_F(PlayoffModule, ThePlayoffCommandsNeedAPlayoffFolder) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <cstring>
+#include <limits>
 
 namespace tf {
 namespace {
@@ -57,6 +58,32 @@ TEST(Fields, StoresSaturateAndRoundHalfToEven) {
   EXPECT_EQ(s.Byte, 255);
   s.Short = 100000L;
   EXPECT_EQ(s.Short, 32767);
+}
+
+// A cast of a floating value to a whole type is undefined outside the type's range; the
+// cutting conversion saturates there and gives 0 for NaN, as the fields store.
+TEST(Fields, CuttingConversionsSaturate) {
+  constexpr double kInf = std::numeric_limits<double>::infinity();
+  struct Case {
+    double value;
+    int asShort;
+    long long asLong;
+  };
+  const Case cases[] = {
+      {2.7, 2, 2},
+      {-2.7, -2, -2},
+      {32767.9, 32767, 32767},
+      {-32768.9, -32768, -32768},
+      {40000.5, 32767, 40000},
+      {1e300, 32767, std::numeric_limits<long long>::max()},
+      {-kInf, -32768, std::numeric_limits<long long>::min()},
+      {kInf, 32767, std::numeric_limits<long long>::max()},
+      {std::numeric_limits<double>::quiet_NaN(), 0, 0},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(SaturateTrunc<std::int16_t>(c.value), c.asShort) << c.value;
+    EXPECT_EQ(SaturateTrunc<long long>(c.value), c.asLong) << c.value;
+  }
 }
 
 TEST(Fields, TextIsPaddedCutAndTrimmed) {

@@ -33,6 +33,18 @@ TEST(Paths, BareNamesStayInsideTheirFolder) {
   EXPECT_EQ(*BareNameInside(tmp.Path(), "Blank.jpg"), tmp.Path() + "Blank.jpg");
 }
 
+TEST(Paths, PlainAbsolutePathsHaveNoRelativeStepAndNoControlCharacter) {
+  const struct {
+    const char* path;
+    bool plain;
+  } cases[] = {{"/home/u/Seasons/1985/", true}, {"/home/u/My League", true}, {"/", true},
+               {"", false},                     {"Seasons/1985/", false},   {"./x", false},
+               {"/a/../etc/", false},           {"/a/./b", false},          {"/a/..", false},
+               {"/a/b\x01/", false},          {"/a/b\rc/", false},        {"/a/b\x7f/", false},
+               {"/a/..b/", true}};
+  for (const auto& c : cases) EXPECT_EQ(IsPlainAbsolutePath(c.path), c.plain) << c.path;
+}
+
 TEST(Paths, FolderTextHelpers) {
   EXPECT_EQ(WithTrailingSep("/a/b//"), "/a/b/");
   EXPECT_EQ(WithTrailingSep("/a/b"), "/a/b/");

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdio>
+#include <filesystem>
+#include <functional>
 #include <vector>
 
 #include "fixtures/TempFolder.h"
@@ -109,6 +113,67 @@ TEST(RecordIO, AnImageReadsZerosPastItsEnd) {
   EXPECT_EQ(r.B.Raw(), std::string("\x07\0\0\0", 4));
   image.Get(5, r);
   EXPECT_EQ(r.A, 0);
+}
+
+// A league folder is outside data: an entry in it that is a link or not a regular file is
+// never opened for writing, so nothing outside the folder is written or created through it.
+TEST(RecordIO, WritersRefuseLinksAndEntriesThatAreNotFiles) {
+  struct Case {
+    const char* Name;
+    std::function<void(const std::string& entry, const std::string& outside)> Make;
+    const char* Refusal;  // the end of the error, after the file's name
+  };
+  namespace fs = std::filesystem;
+  const std::vector<Case> cases = {
+      {"link to a file elsewhere", [](const std::string& e, const std::string& o) { fs::create_symlink(o + "target", e); },
+       "it is a link"},
+      {"link to a missing file elsewhere",
+       [](const std::string& e, const std::string& o) { fs::create_symlink(o + "new", e); }, "it is a link"},
+      {"link to a folder elsewhere", [](const std::string& e, const std::string& o) { fs::create_symlink(o, e); },
+       "it is a link"},
+      {"named pipe", [](const std::string& e, const std::string&) { ASSERT_EQ(::mkfifo(e.c_str(), 0644), 0); },
+       "it is not a file"},
+      {"folder", [](const std::string& e, const std::string&) { fs::create_directory(e); }, "it is not a file"},
+  };
+  const unsigned char bytes[4] = {1, 2, 3, 4};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::TempFolder tmp;
+    const std::string league = tmp.Sub("league");
+    const std::string outside = tmp.Sub("outside");
+    ReplaceFile(outside + "target", std::string_view("kept"));
+    const std::string entry = league + "TEAMMISC";
+    c.Make(entry, outside);
+
+    try {
+      RecordFile f(entry, 4, RecordFile::Mode::ReadWrite);
+      f.WriteBytes(1, bytes, 4);
+      ADD_FAILURE() << "opened for writing";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot write \"" + entry + "\": " + c.Refusal);
+    }
+    EXPECT_FALSE(CreateFileIfMissing(entry));
+
+    const auto kept = ReadWholeFile(outside + "target");
+    EXPECT_EQ(std::string(kept.begin(), kept.end()), "kept");
+    EXPECT_EQ(ListFolder(outside), std::vector<std::string>{"target"});
+    // A whole-file replacement puts a file of its own in the entry's place.
+    if (!fs::is_directory(fs::symlink_status(entry))) {
+      ReplaceFile(entry, std::string_view("new"));
+      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry)));
+      EXPECT_EQ(ListFolder(outside), std::vector<std::string>{"target"});
+    }
+  }
+}
+
+TEST(RecordIO, CreateFileIfMissingKeepsAnExistingFile) {
+  test::TempFolder tmp;
+  const std::string path = tmp.Path() + "F";
+  EXPECT_TRUE(CreateFileIfMissing(path));
+  EXPECT_TRUE(FileExists(path));
+  ReplaceFile(path, std::string_view("text"));
+  EXPECT_TRUE(CreateFileIfMissing(path));
+  EXPECT_EQ(FileLengthOrZero(path), 4u);
 }
 
 }  // namespace

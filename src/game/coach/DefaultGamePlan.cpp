@@ -26,7 +26,7 @@ double EraRunShare(const World& w, int season, int lastValid, int fallback) {
 double Clamp(double v, double lo, double hi) { return std::min(std::max(v, lo), hi); }
 
 // Whole part of v + 0.5: the rounding the plan builders use for slot counts and era shares.
-int RoundUp(double v) { return static_cast<int>(Int(v + 0.5)); }
+int RoundUp(double v) { return SaturateTrunc<int>(Int(v + 0.5)); }
 
 bool IsOneOf(const std::string& s, std::initializer_list<const char*> codes) {
   for (const char* c : codes)

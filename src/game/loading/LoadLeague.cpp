@@ -195,7 +195,7 @@ int DraftShare(int seasonYear, int draftTeams) {
   const int n = seasonYear <= 1959 ? 12 : seasonYear <= 1965 ? 14 : seasonYear <= 1969 ? 16
               : seasonYear <= 1975 ? 26 : seasonYear <= 1994 ? 28 : seasonYear <= 1998 ? 30 : 32;
   const double share = std::nearbyint(n * 100.0 / draftTeams);
-  return static_cast<int>(std::clamp(share, 25.0, 100.0));
+  return SaturateTrunc<int>(std::clamp(share, 25.0, 100.0));
 }
 
 // Teams whose first player is not yet rated in the current way are loaded and saved, which

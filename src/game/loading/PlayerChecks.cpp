@@ -165,7 +165,7 @@ void ApplyUsageRecordUpkeep(World& w) {
     }
     if (u.CoverageMarker != 99) {
       u.CoverageMarker = 99;
-      u.SpecialTeamsCoverage = 0;
+      u.SpecialTeamsLevel = 0;
     }
     if (u.RunningStyleMarker != 11 && !modelling) SetRunningStyle(w);
     if (u.BioMarker != 123 && !modelling) {
@@ -217,7 +217,7 @@ void CheckUniformsPicturesAndDurabilityScale(World& w) {
     if (s.x.PhotoFile.Raw().find('"') != std::string::npos) s.x.PhotoFile = "Blank.jpg";
     if (s.r.DurabilityScaleMarker != 13) {
       s.r.DurabilityScaleMarker = 13;
-      s.p.DurabilityScale5 = std::clamp(static_cast<int>(Int(s.r.Durability / 2.0)), 1, 5);
+      s.p.DurabilityScale5 = std::clamp(SaturateTrunc<int>(Int(s.r.Durability / 2.0)), 1, 5);
     }
   }
 }

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/loading/PlayerLoadHelpers.h"
-#include "reference/PlayerFixes.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
 
@@ -16,7 +15,7 @@ namespace {
 
 // Durability 1..10 from the share of the real season's games a player took part in.
 long DurabilityFromGames(const Slot& s) {
-  return static_cast<long>(Int(0.5 + 10.0 * s.l1.Games / s.side.SideSeasonGames));
+  return SaturateTrunc<long>(Int(0.5 + 10.0 * s.l1.Games / s.side.SideSeasonGames));
 }
 
 bool IsLineman(const std::string& off) { return IsAnyOf(off, {"T", "G", "C", "C-G", "C-T", "G-T", "OL"}); }
@@ -122,14 +121,6 @@ void RaiseRoleClassesFromUsage(World& w) {
       if (v >= 20 && cls < 101) cls = 101;
     }
   }
-}
-
-void ReapplyRoleClassFloors(World& w) {
-  Side& side = w.CurrentSide();
-  for (int i = 1; i <= kPlayersPerTeam; ++i) {
-    if (IsTeamPlayer(w, side, i)) RaisePurePasserOrKickerStamina(side.Players[i], side.PlayerRatings[i]);
-  }
-  RaiseRoleClassesFromUsage(w);
 }
 
 void SetCollegeQuarterbackBaselines(World& w) {

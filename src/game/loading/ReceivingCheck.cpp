@@ -46,10 +46,10 @@ void CheckReceivingRating(World& w) {
     }
     long B;
     if (A <= 1) {
-      B = static_cast<long>(Int(5 * A + 0.5));
+      B = SaturateTrunc<long>(Int(5 * A + 0.5));
     } else {
       w.scratch.ReceiverRatingBoost = 1;
-      B = static_cast<long>(Int(5 * (1 + 3 * A) / 4 + 0.5));
+      B = SaturateTrunc<long>(Int(5 * (1 + 3 * A) / 4 + 0.5));
     }
     const double F = games / (G + 1);
     if (F < 0.25 && B > 7) {
