@@ -233,10 +233,12 @@ TEST(CoverageDepthFactor, ByDepth) {
     double Share;
     double Factor;
   };
-  // A custom depth with all five receivers loose and no blitz turns a misdirection run round.
+  // A custom depth with all five receivers loose and no blitz would give 1 - 0.4 x 5 = -1 and
+  // turn a misdirection run round: it takes the average away instead.
   const std::vector<Case> cases = {
-      {"TIGHT", -5, 1, 1.2}, {"SHORT", -5, 0.5, 1.1}, {"DEEP", 5, 1, 0.8}, {"LOOSE", 5, 0.5, 0.9},
-      {"CUSTOM", 5, 1, -1},  {"CUSTOM", -2, 0.5, 1.4}, {"NORMAL", 0, 1, 1},
+      {"TIGHT", -5, 1, 1.2}, {"SHORT", -5, 0.5, 1.1}, {"DEEP", 5, 1, 0.8},     {"LOOSE", 5, 0.5, 0.9},
+      {"CUSTOM", 5, 1, 0},   {"CUSTOM", 3, 1, 0},     {"CUSTOM", 2, 1, 0.2},   {"CUSTOM", -2, 0.5, 1.4},
+      {"NORMAL", 0, 1, 1},
   };
   for (const Case& c : cases) {
     PlayState p;
