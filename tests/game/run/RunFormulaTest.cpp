@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "PlayWorld.h"
@@ -423,6 +424,47 @@ TEST(ResolveRunPlay, ReferenceFiguresAndTheYards) {
     EXPECT_EQ(p.YardsGained, p.PlayYards) << seed;
     EXPECT_TRUE(p.Tackler == 0 || (p.Tackler >= PlayWorld::Defense(1) && p.Tackler <= PlayWorld::Defense(11))) << seed;
   }
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+// Many seeded runs of an era-average back (4.0 a carry in an era of 4.0) on the common calls
+// from midfield, first and ten against a base defence: the yards a carry land near the era's
+// average (4.3 with this seed) and a few runs lose yards (4 in 100). The bounds are wide; a
+// broken stage or draw moves the figures far outside them.
+TEST(ComputeRunYardage, SeededRunsNearTheEraAverage) {
+  const std::vector<std::string> calls = {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "PITCH", "DRAW", "INSIDE RUN", "OUTSIDE RUN"};
+  auto pw = RunWorld();
+  World& w = pw->w();
+  w.program.RandomGenerator.Seed(2024);
+  w.program.Random = &w.program.RandomGenerator;
+  PlayState& p = pw->play();
+  p.EstimatingPlay = 0;
+  long runs = 0;
+  long yards = 0;
+  long losses = 0;
+  for (int i = 0; i < 4000; ++i) {
+    p.OffensivePlayCall = calls[static_cast<std::size_t>(i) % calls.size()];
+    p.BallCarrier = PlayWorld::Offense(1);
+    p.BallCarrierSlot = 1;
+    p.YardsToGoal = 60;
+    p.YardsToGo = 10;
+    p.Down = 1;
+    const int gained = ComputeRunYardage(w, 4.0, 30);
+    ++runs;
+    yards += gained;
+    if (gained < 0) ++losses;
+  }
+  const double perCarry = static_cast<double>(yards) / runs;
+  const double lossShare = static_cast<double>(losses) / runs;
+  EXPECT_GT(perCarry, 2.8);
+  EXPECT_LT(perCarry, 5.5);
+  EXPECT_GT(lossShare, 0.01);
+  EXPECT_LT(lossShare, 0.30);
 }
 
 }  // namespace
