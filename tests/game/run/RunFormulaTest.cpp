@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "PlayWorld.h"
@@ -90,6 +91,10 @@ TEST(RunAverageFromCarrier, TracedAverages) {
     real.RushLong = 0;
   };
   const auto outOfPosition = [](PlayWorld& pw) { pw.off().Players[1].OffPosition = "QB"; };
+  const auto noSeasonOrRow = [](PlayWorld& pw) {
+    pw.off().StatLines[1][1].SeasonYearCode = 0;  // 1850: read as the tables' first season
+    pw.off().Players[1].LeagueCode = 7;           // no such row: read as row 1
+  };
   const std::vector<Case> cases = {
       {"a 4.0 back", nullptr, 4.0, 30, 2, ((4.56 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
       // 4.2 + 0.8 + 0.16, no 2000s bonus.
@@ -99,6 +104,8 @@ TEST(RunAverageFromCarrier, TracedAverages) {
       {"1.5 or less: no record step, no draws", nullptr, 1.5, 30, 0, ((2.5 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
       // No real carries: at most E - 2 and a long run of 9; the open field adds 0.15.
       {"a back without carries", noCarries, 4.0, 0, 2, ((2.0 * 1.015 + 0.15) + 0.075) - 0.0675, 9},
+      // A line with no season and a league code outside the tables: no 2000s bonus.
+      {"era lookups held inside the tables", noSeasonOrRow, 4.0, 30, 2, ((4.36 * 1.015 + 0.075) + 0.075) - 0.0675, 35},
       // Out of position: half the average, at most 3, and half the long run.
       {"out of position in his slot", outOfPosition, 4.0, 30, 2, (((4.56 * 1.015 + 0.075) + 0.075) - 0.0675) * 0.5, 15},
   };
@@ -227,10 +234,12 @@ TEST(CoverageDepthFactor, ByDepth) {
     double Share;
     double Factor;
   };
-  // A custom depth with all five receivers loose and no blitz turns a misdirection run round.
+  // A custom depth with all five receivers loose and no blitz would give 1 - 0.4 x 5 = -1 and
+  // turn a misdirection run round: it takes the average away instead.
   const std::vector<Case> cases = {
-      {"TIGHT", -5, 1, 1.2}, {"SHORT", -5, 0.5, 1.1}, {"DEEP", 5, 1, 0.8}, {"LOOSE", 5, 0.5, 0.9},
-      {"CUSTOM", 5, 1, -1},  {"CUSTOM", -2, 0.5, 1.4}, {"NORMAL", 0, 1, 1},
+      {"TIGHT", -5, 1, 1.2}, {"SHORT", -5, 0.5, 1.1}, {"DEEP", 5, 1, 0.8},     {"LOOSE", 5, 0.5, 0.9},
+      {"CUSTOM", 5, 1, 0},   {"CUSTOM", 3, 1, 0},     {"CUSTOM", 2, 1, 0.2},   {"CUSTOM", -2, 0.5, 1.4},
+      {"NORMAL", 0, 1, 1},
   };
   for (const Case& c : cases) {
     PlayState p;
@@ -386,6 +395,76 @@ TEST(ComputeRunYardage, EstimateLeavesThePlayAlone) {
   EXPECT_DOUBLE_EQ(w.game.PlayRunAverage[1], 123);
   EXPECT_DOUBLE_EQ(p.ExpectedRunAverage, p.RunEstimateAverage);
   EXPECT_EQ(pw->Random.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+// The run branch with the display off: the carrier's reference average (his alternate
+// factor under that rule) and long run feed the formula, whose yards the play keeps. (A play
+// that has already scored makes no fumble roll.)
+TEST(ResolveRunPlay, ReferenceFiguresAndTheYards) {
+  for (std::uint64_t seed : {21u, 22u, 23u}) {
+    auto pw = RunWorld();
+    World& w = pw->w();
+    w.program.RandomGenerator.Seed(seed);
+    w.program.Random = &w.program.RandomGenerator;
+    w.league.LeagueRules.AlternateReality = 1;
+    pw->off().AlternateRealityFactors[1].AltRushAvgPct = 50;
+    PlayState& p = pw->play();
+    p.EstimatingPlay = 0;
+    p.TouchdownFlag = "Y";
+    ResolveRunPlay(w);
+    EXPECT_DOUBLE_EQ(w.scratch.CalcValue, 2.0) << seed;
+    EXPECT_DOUBLE_EQ(p.ReferenceLongGain, 30) << seed;
+    EXPECT_EQ(p.FumbleFlag, "N") << seed;
+    EXPECT_EQ(p.YardsGained, p.PlayYards) << seed;
+    EXPECT_TRUE(p.Tackler == 0 || (p.Tackler >= PlayWorld::Defense(1) && p.Tackler <= PlayWorld::Defense(11))) << seed;
+  }
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+// Many seeded runs of an era-average back (4.0 a carry in an era of 4.0) on the common calls
+// from midfield, first and ten against a base defence: the yards a carry land near the era's
+// average (4.3 with this seed) and a few runs lose yards (4 in 100). The bounds are wide; a
+// broken stage or draw moves the figures far outside them.
+TEST(ComputeRunYardage, SeededRunsNearTheEraAverage) {
+  const std::vector<std::string> calls = {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "PITCH", "DRAW", "INSIDE RUN", "OUTSIDE RUN"};
+  auto pw = RunWorld();
+  World& w = pw->w();
+  w.program.RandomGenerator.Seed(2024);
+  w.program.Random = &w.program.RandomGenerator;
+  PlayState& p = pw->play();
+  p.EstimatingPlay = 0;
+  long runs = 0;
+  long yards = 0;
+  long losses = 0;
+  for (int i = 0; i < 4000; ++i) {
+    p.OffensivePlayCall = calls[static_cast<std::size_t>(i) % calls.size()];
+    p.BallCarrier = PlayWorld::Offense(1);
+    p.BallCarrierSlot = 1;
+    p.YardsToGoal = 60;
+    p.YardsToGo = 10;
+    p.Down = 1;
+    const int gained = ComputeRunYardage(w, 4.0, 30);
+    ++runs;
+    yards += gained;
+    if (gained < 0) ++losses;
+  }
+  const double perCarry = static_cast<double>(yards) / runs;
+  const double lossShare = static_cast<double>(losses) / runs;
+  EXPECT_GT(perCarry, 2.8);
+  EXPECT_LT(perCarry, 5.5);
+  EXPECT_GT(lossShare, 0.01);
+  EXPECT_LT(lossShare, 0.30);
 }
 
 }  // namespace

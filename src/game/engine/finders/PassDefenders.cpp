@@ -52,10 +52,10 @@ void FindDeflectingDefender(World& w) {
     if (s <= linemen) {
       const double sacks = std::floor(PerGame(real.Sacks, real.Games) * 16 + 0.5 + Uniform(w));
       const double defensed = std::floor(PerGame(real.PassesDefensed, real.Games) * 16 + 0.5 + Uniform(w));
-      wt = static_cast<long>(2 * sacks + 600 * defensed + 1);
+      wt = SaturateTrunc<long>(2 * sacks + 600 * defensed + 1);
     }
     if (BlitzingOf(w, p) == 1)
-      wt = static_cast<long>(std::floor(PerGame(real.Sacks, real.Games) * 16 + 0.5 + Uniform(w)));
+      wt = SaturateTrunc<long>(std::floor(PerGame(real.Sacks, real.Games) * 16 + 0.5 + Uniform(w)));
     if (p != 0) {
       if (!InAnyLineup(w, p, {1, 2})) wt *= 2;
       if (!InAnyLineup(w, p, {4, 5, 6})) wt *= 2;

@@ -108,7 +108,7 @@ long SackerWeight(World& w, int s, int index) {
     }
   }
   if (play.BlitzerCount > 0 && !blitzer) wt = round(wt * 0.65);
-  return static_cast<long>(wt);
+  return SaturateTrunc<long>(wt);
 }
 
 namespace {

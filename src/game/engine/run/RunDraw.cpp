@@ -454,7 +454,7 @@ void ScoringRuns(World& w, RunWork& r, DrawState& d) {
     }
   }
   double reach = 0;
-  if (sr >= Draw(w, 2)) reach = std::min(1.2 * sr + Draw(w, static_cast<long>(Int(sr))) + 1, 20.0);
+  if (sr >= Draw(w, 2)) reach = std::min(1.2 * sr + Draw(w, SaturateTrunc<long>(Int(sr))) + 1, 20.0);
   if (GameOn(w)) {
     const long a = Draw(w, 10);
     const long b = Draw(w, 20);

@@ -2,6 +2,8 @@
 // the chances that the run gains, makes the first down, scores or breaks away, and for a real
 // run the yards drawn.
 
+#include <algorithm>
+
 #include "game/engine/finders/PlayPeople.h"
 #include "game/engine/run/RunFormula.h"
 #include "game/engine/run/RunFormulas.h"
@@ -26,7 +28,9 @@ double CoverageDepthFactor(const PlayState& p, double weight) {
   const double c = p.CoverShareLeft;
   if (p.CoverageDepth == "SHORT" || p.CoverageDepth == "TIGHT") return 1 + weight * c;
   if (p.CoverageDepth == "DEEP" || p.CoverageDepth == "LOOSE") return 1 - weight * c;
-  if (p.CoverageDepth == "CUSTOM") return 1 - 2 * weight * c * p.CoverageTightnessShift;
+  // Custom marks weigh twice as much as a whole depth; many loose marks would turn the factor
+  // negative and a loss into a gain, so it stops at 0.
+  if (p.CoverageDepth == "CUSTOM") return std::max(0.0, 1 - 2 * weight * c * p.CoverageTightnessShift);
   return 1;
 }
 
