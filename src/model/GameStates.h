@@ -338,6 +338,12 @@ struct GameState {
   // --- group: kicks ---
 
   // --- group: coach ---
+  // The pre-game window's weather controls as the draw left them: their change handling runs
+  // only when a shown value changes, so the next game's draw depends on them.
+  std::string WeatherTempText;    // the temperature text
+  int WeatherWindEntry = 0;       // the wind list's entry (0 "Calm")
+  int WeatherPrecipEntry = 0;     // the precipitation list's entry (0 "None")
+  std::string HomeFieldCaption;   // the window's home-field box caption
 
   // --- group: narration ---
 

@@ -1,0 +1,159 @@
+#include <gtest/gtest.h>
+
+#include "CoachFixture.h"
+#include "game/coach/ComputerCoach.h"
+#include "game/settings/GameSetup.h"
+
+namespace tf {
+namespace {
+
+using test::CoachGame;
+
+// Two stadiums: the neutral park 1 and an open-air park 2 with wind and precipitation
+// figures 5, in September.
+void Parks(CoachGame& g, int surface) {
+  World& w = *g;
+  w.program.ParkCount = 2;
+  const int temperatures[2][6] = {{70, 70, 70, 70, 70, 70}, {80, 75, 65, 50, 40, 30}};
+  for (int park = 1; park <= 2; ++park) {
+    ParkRecord& r = w.program.Parks[park];
+    for (long m = 1; m <= 6; ++m) r.ParkTemperatures[m] = temperatures[park - 1][m - 1];
+    r.ParkSurface = park == 2 ? surface : 3;
+    r.ParkWind = park == 2 ? 5 : 0;
+    r.ParkPrecipitation = park == 2 ? 5 : 0;
+  }
+  w.game.GameParkNumber = 2;
+  w.game.GameMonthIndex = 8;
+  w.game.GameStarted = "N";
+  w.game.WeatherSet = 0;
+  w.game.WeatherChosen = 0;
+}
+
+TEST(GameWeather, DrawsThroughTheControls) {
+  struct Case {
+    const char* what;
+    int surface;
+    long park;
+    std::vector<std::pair<long, long>> draws;
+    int temperature;
+    double windLevel;
+    const char* windText;
+    const char* precipitation;
+    int rain, icon;
+    long parkUsed;
+  } cases[] = {
+      {"dry with a breeze", 3, 2, {{15, 10}, {15, 5}, {3, 2}, {5, 1}, {5, 2}, {5, 3}, {3, 3}, {5, 5}, {10, 4}},
+       80, 5, "5-15", "None", 0, 0, 2},
+      {"calm and rain", 3, 2, {{15, 1}, {15, 1}, {3, 3}, {5, 1}, {5, 1}, {5, 1}, {10, 9}, {5, 3}, {3, 1}, {10, 7}, {4, 2}, {4, 3}},
+       75, 0, "Calm", "Rain", 3, 6, 2},
+      {"a dome", 1, 2, {{3, 2}, {5, 1}, {5, 5}, {5, 5}, {10, 1}}, 80, 10, "Dome", "Dome", 0, 0, 2},
+      {"a stadium beyond the table reads the neutral one", 3, 7, {{15, 8}, {15, 8}, {3, 2}, {5, 5}, {10, 1}},
+       70, 0, "Calm", "None", 0, 0, 1},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Parks(g, c.surface);
+    g->game.GameParkNumber = c.park;
+    for (const auto& [n, k] : c.draws) g.Up(n, k);
+    SetWeather(*g);
+    EXPECT_EQ(g->play.GameTemperature, c.temperature) << c.what;
+    EXPECT_EQ(g->game.WeatherTempText, std::to_string(c.temperature)) << c.what;
+    EXPECT_DOUBLE_EQ(g->game.GameWindLevel, c.windLevel) << c.what;
+    EXPECT_EQ(g->game.GameWindText, c.windText) << c.what;
+    EXPECT_EQ(g->game.GamePrecipitation, c.precipitation) << c.what;
+    EXPECT_EQ(g->game.RainLevel, c.rain) << c.what;
+    EXPECT_EQ(g->game.WeatherIconIndex, c.icon) << c.what;
+    EXPECT_EQ(g->game.GameParkNumber, c.parkUsed) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    EXPECT_EQ(g->game.WeatherSet, 1) << c.what;
+    // Once drawn, the weather stays until a launcher clears the mark.
+    SetWeather(*g);
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+TEST(GameWeather, HeavySnowWithAWarmTextSetsItTo35) {
+  CoachGame g;
+  Parks(g, 3);
+  g->game.WeatherTempText = "50";
+  g->play.GameTemperature = 50;
+  g.Up(3, 2);  // the icons after the temperature change
+  g.Up(4, 2);  // the icons after the list change
+  SelectWeatherPrecipitation(*g, 6);
+  EXPECT_EQ(g->game.WeatherTempText, "35");
+  EXPECT_EQ(g->play.GameTemperature, 35);
+  EXPECT_EQ(g->game.SnowLevel, 5);
+  EXPECT_EQ(g->game.GamePrecipitation, "Heavy Snow");
+}
+
+TEST(GameWeather, MonthOfTheGame) {
+  struct Case {
+    const char* kind;
+    const char* playoff;
+    int homeGames;
+    long skedGame;
+    int week, month;
+  } cases[] = {
+      {"L", "N", 0, 0, 0, 8}, {"L", "N", 5, 0, 0, 9}, {"L", "N", 12, 0, 0, 11},
+      {"L", "N", 3, 1, 18, 0}, {"E", "N", 12, 0, 0, 8}, {"L", "Y", 2, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    g->game.GameKind = c.kind;
+    g->game.PlayoffGame = c.playoff;
+    g->sides[2].SideTeamHeader.Wins = c.homeGames;
+    g->scratch.SkedGameIndex = c.skedGame;
+    g->scratch.CurrentWeek = c.week;
+    EXPECT_EQ(WeatherMonthForGame(*g), c.month) << c.kind << c.homeGames << c.week;
+  }
+}
+
+TEST(GameSetup, AZoomStartsTheGameUnderTheComputer) {
+  CoachGame g;
+  g->game.GameStarted = "N";
+  g->league.LeagueRules.QuarterMinutes = 15;
+  g->program.BBsetup.CompVsCompSpeed = "INSTANT";
+  GameSetupChoices choices;
+  choices.VisitorComputer = false;
+  choices.HomeComputer = true;
+  choices.ZoomEntry = 11;  // "4th Quarter - 3 Minutes"
+  ConfirmGameSetup(*g, choices);
+  EXPECT_EQ(g->game.ZoomTarget, "180");
+  EXPECT_EQ(g->game.GameStarted, "Y");
+  EXPECT_EQ(g->coach.GameSecondsLeft, 3600);
+  EXPECT_EQ(g->game.ZoomSavedCoachType[1], "H");
+  EXPECT_EQ(g->sides[1].SideCoachType, "C");
+  EXPECT_EQ(g->game.SkipGameDisplay, "Y");
+  EXPECT_EQ(g->game.SpectatorMode, "N");
+  EXPECT_EQ(g->game.WeatherChosen, 1);
+}
+
+TEST(GameSetup, CancelDropsOnlyAGameNotStarted) {
+  struct Case {
+    const char* started;
+    int cancelled, open;
+  } cases[] = {{"N", 1, 1}, {"Y", 0, 0}};
+  for (const Case& c : cases) {
+    CoachGame g;
+    g->game.GameStarted = c.started;
+    g->screen.SetupDialogOpen = 1;
+    CancelGameSetup(*g);
+    EXPECT_EQ(g->screen.GameSetupCancelled, c.cancelled) << c.started;
+    EXPECT_EQ(g->screen.SetupDialogOpen, c.open) << c.started;
+  }
+}
+
+TEST(GameWeather, AMonthOutsideTheListSelectsJanuary) {
+  CoachGame g;
+  Parks(g, 1);  // indoor: the August figure without temperature draws
+  g->game.GameMonthIndex = 8;
+  for (const auto& [n, k] : std::vector<std::pair<long, long>>{{3, 2}, {5, 1}, {5, 5}, {5, 5}, {10, 1}}) g.Up(n, k);
+  SelectWeatherMonth(*g, -1);
+  EXPECT_EQ(g->game.GameMonthIndex, 0);
+  EXPECT_EQ(g->game.WeatherMonthColumn, 6);
+  EXPECT_EQ(g->play.GameTemperature, 80);
+  EXPECT_EQ(g.script.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
