@@ -50,7 +50,7 @@ double KickoffCoverageTerm(World& w) {
   for (int k = 1; k <= 3; ++k) {
     const int man = s.StCoveragePlayers[k];
     w.scratch.PlayerIndex = man;
-    if (Usage(w, kicking, man).SpecialTeamsCoverage != 0) continue;
+    if (Usage(w, kicking, man).SpecialTeamsLevel != 0) continue;
     const PlayerRecord& p = Player(w, kicking, man);
     if (!IsOneOf(p.OffPosition.Get(), {"RB", "RB-WR", "WR", "TE", "TE-WR"}) && IsOneOf(p.DefPosition.Get(), {"", "DL", "DE", "DT"}))
       c += 3;

@@ -256,7 +256,7 @@ void PuntReturnAverageForDecision(World& w) {
   }
   for (int i = 1; i <= 3; ++i) {
     const int man = w.sides[kicking].StCoveragePlayers[i];
-    if (Usage(w, kicking, man).SpecialTeamsCoverage != 0) continue;
+    if (Usage(w, kicking, man).SpecialTeamsLevel != 0) continue;
     const PlayerRecord& rec = Player(w, kicking, man);
     if (!IsOneOf(rec.OffPosition.Get(), {"RB", "RB-WR", "WR", "TE", "TE-WR"}) && IsOneOf(rec.DefPosition.Get(), {"", "DL", "DE", "DT"}))
       a += 2;

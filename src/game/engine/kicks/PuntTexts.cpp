@@ -250,7 +250,7 @@ void DecidePuntInjuries(World& w) {
     if (rules.PartialGameInjuries == 1 && w.play.InjuredPlayer == 0 && chance) {
       const int man = w.sides[kicking].StCoveragePlayers[Draw(w, 3)];
       bool hurt = HurtByDurability(w, kicking, man);
-      if (Team(w, kicking).SeasonYear > 1949 && Usage(w, kicking, man).SpecialTeamsCoverage == 0) {
+      if (Team(w, kicking).SeasonYear > 1949 && Usage(w, kicking, man).SpecialTeamsLevel == 0) {
         const StatLine& real = Line(w, kicking, 1, man);
         if (real.PassAttempts + real.RushAttempts + real.Receptions > 100 + Draw(w, 100)) hurt = true;
         const bool defender = Extras(w, kicking, man).TotalDefense >= 8 + Draw(w, 2);
