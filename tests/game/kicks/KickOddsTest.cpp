@@ -214,3 +214,108 @@ TEST(ComputeFieldGoalOdds, UnitCountSetsTheSnapOdds) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// The shown chance of the kicker of 2015 (27 of 30, longest 55, designated unit) under one
+// setting at a time; the estimate draws only the kick and the snap.
+TEST(ComputeFieldGoalOdds, ShownChanceBySetting) {
+  struct Case {
+    const char* What;
+    double Chance;
+    void (*Set)(World&);
+    double Shown;
+    bool Good = false;  // 1.05 x the chance reaches the whole table: no miss draws
+  };
+  const std::vector<Case> cases = {
+      {"from the 20: range 41 against a 38-yard kick", 0.9, [](World&) {}, 0.93},
+      {"hash marks: far hash 0.9 x 0.9 - 0.15", 0.9,
+       [](World& w) {
+         w.league.LeagueRules.HashmarkRules = 1;
+         w.play.BallHashSpot = "L+";
+       },
+       0.69},
+      {"hash marks: near hash - 0.003", 0.9,
+       [](World& w) {
+         w.league.LeagueRules.HashmarkRules = 1;
+         w.play.BallHashSpot = "R";
+       },
+       0.927},
+      {"hash marks: the middle + 0.01 lifts a 91% kicker three times", 0.9,
+       [](World& w) {
+         w.league.LeagueRules.HashmarkRules = 1;
+         w.play.BallHashSpot = "M";
+       },
+       0.995, true},
+      {"the historical era measures him around 0.65", 0.9, [](World& w) { w.league.LeagueRules.GameEra = 1; }, 0.78},
+      {"the 1920's read the 1935 season", 0.9,
+       [](World& w) {
+         w.league.LeagueRules.GameEra = 2;
+         w.era.EraFieldGoalPct[1][1935] = 0.5;
+       },
+       0.63},
+      {"from the 5 his extra-point rate", 0.6,
+       [](World& w) {
+         w.play.YardsToGoal = 5;
+         w.sides[1].StatLines[1][kKicker].ExtraPointsAttempted = 40;
+         w.sides[1].StatLines[1][kKicker].ExtraPointsMade = 30;
+       },
+       0.93},
+      {"from the 5 with five tries he is held at 0.7", 0.6,
+       [](World& w) {
+         w.play.YardsToGoal = 5;
+         w.sides[1].StatLines[1][kKicker].ExtraPointsAttempted = 5;
+         w.sides[1].StatLines[1][kKicker].ExtraPointsMade = 5;
+       },
+       0.88},
+      {"into the wind on a 36..50-yard kick: level / 90", 0.9,
+       [](World& w) {
+         w.game.WindDirection = "-";
+         w.game.GameWindLevel = 18;
+       },
+       0.73},
+      {"into the wind on a short kick: level / 200", 0.9,
+       [](World& w) {
+         w.game.WindDirection = "-";
+         w.game.GameWindLevel = 18;
+         w.kick.KickDistance = 30;
+       },
+       0.84},
+      {"ten degrees below freezing on a 30..39-yard kick", 0.9, [](World& w) { w.play.GameTemperature = 22; }, 0.939},
+      {"the hurry-up", 0.9, [](World& w) { w.play.OffenseTempo = 1; }, 0.903},
+      {"two known kick blockers on a kick over 34 yards", 0.9, [](World& w) { w.sides[2].BlockingDefenderCount = 2; },
+       0.81},
+      {"overused: 40 replay kicks against 30 real, and his longest falls to 50", 0.9,
+       [](World& w) {
+         w.league.LeagueRules.KickerPunterUsage = 1;
+         w.sides[1].StatLines[2][kKicker].FieldGoalsAttempted = 40;
+       },
+       0.46},
+      {"a 56-yard kick, one beyond his longest, is capped at 0.5", 0.9, [](World& w) { w.play.YardsToGoal = 38; }, 0.5},
+      {"a 59-yard kick, four beyond, is capped at 0.2", 0.9, [](World& w) { w.play.YardsToGoal = 41; }, 0.2},
+      {"a 60-yard kick, five beyond, has no chance", 0.9, [](World& w) { w.play.YardsToGoal = 42; }, 0},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    AddFieldGoalKicker(w, true, 55);
+    w.play.YardsToGoal = 20;
+    w.play.EstimatingPlay = 1;
+    w.kick.KickDefenseCall = "BLOCK";
+    w.kick.KickDistance = 38;
+    c.Set(w);
+    if (c.Good) {
+      k.UpTo({{1000, 1000}, {100, 2}});
+    } else {
+      k.UpTo({{1000, 1000}, {20, 2}, {3, 2}, {2, 1}, {7, 1}, {3, 2}, {5, 1}, {100, 2}});
+    }
+    double chance = c.Chance, longest = 55;
+    ComputeFieldGoalOdds(w, chance, longest);
+    EXPECT_NEAR(w.kick.FieldGoalChance, c.Shown, 1e-9) << c.What;
+    EXPECT_EQ(k.Draws.Remaining(), 0u) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf
