@@ -1346,10 +1346,6 @@ struct GameScreenState {
   int PlayListRowCount = 0;        // rows of the play-calling panel's play list filled so far
 
   // --- group: run ---
-  // The defensive backs free to double-cover, set with the defensive call
-  // (CountDoubleCoverDefenders); the run formula gives the offence the receivers
-  // double-covered beyond them.
-  int DoubleCoverBacks = 0;
 
   // --- group: rules ---
   // The field picture and the offensive players' markers on it (twips), as the field
