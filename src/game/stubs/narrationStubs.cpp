@@ -2,26 +2,11 @@
 // A procedure's definition leaves this file when it is built.
 
 #include "game/narration/Narration.h"
+#include "game/narration/NarrationInternal.h"
 #include "game/stubs/NotBuilt.h"
 
 namespace tf {
 
-void DrawPlayPhrases(World&) { NotBuilt("DrawPlayPhrases"); }
-void DescribePlay(World&) { NotBuilt("DescribePlay"); }
-void DescribePreSnap(World&) { NotBuilt("DescribePreSnap"); }
-void DescribeHurryUp(World&) { NotBuilt("DescribeHurryUp"); }
-void DescribeGameIntro(World&) { NotBuilt("DescribeGameIntro"); }
-void DescribeCriticalSituation(World&) { NotBuilt("DescribeCriticalSituation"); }
-void DescribePlayContext(World&) { NotBuilt("DescribePlayContext"); }
-void DescribeGameConditions(World&) { NotBuilt("DescribeGameConditions"); }
-void DescribeWind(World&) { NotBuilt("DescribeWind"); }
-void DescribeTwoPointTry(World&) { NotBuilt("DescribeTwoPointTry"); }
-void DescribeTackle(World&) { NotBuilt("DescribeTackle"); }
-void DescribeOutOfBounds(World&) { NotBuilt("DescribeOutOfBounds"); }
-void DescribePlayEnd(World&) { NotBuilt("DescribePlayEnd"); }
-void DescribePassPlay(World&) { NotBuilt("DescribePassPlay"); }
-void DescribeRun(World&) { NotBuilt("DescribeRun"); }
-void DescribeMissedTackle(World&) { NotBuilt("DescribeMissedTackle"); }
 void DescribePuntKick(World&) { NotBuilt("DescribePuntKick"); }
 void DescribePuntReturn(World&) { NotBuilt("DescribePuntReturn"); }
 void DescribeKickoff(World&) { NotBuilt("DescribeKickoff"); }
@@ -45,5 +30,28 @@ void CueRushCrowdReaction(World&) { NotBuilt("CueRushCrowdReaction"); }
 void CueCatchCrowdReaction(World&) { NotBuilt("CueCatchCrowdReaction"); }
 void StartCrowdAmbience(World&) { NotBuilt("StartCrowdAmbience"); }
 void PlayAmbientCrowdSound(World&) { NotBuilt("PlayAmbientCrowdSound"); }
+
+// The describers' own stages.
+void DescribeTargetCoverage(World&) { NotBuilt("DescribeTargetCoverage"); }
+void DescribeContestedPass(World&) { NotBuilt("DescribeContestedPass"); }
+void DescribeJumpedRoute(World&) { NotBuilt("DescribeJumpedRoute"); }
+void DescribeIntendedReceiver(World&) { NotBuilt("DescribeIntendedReceiver"); }
+void DecideInterference(World&) { NotBuilt("DecideInterference"); }
+void DescribeTightCoverage(World&) { NotBuilt("DescribeTightCoverage"); }
+void DescribeFlagPlea(World&) { NotBuilt("DescribeFlagPlea"); }
+void DescribeCatch(World&) { NotBuilt("DescribeCatch"); }
+void DescribeGreatCatch(World&) { NotBuilt("DescribeGreatCatch"); }
+void DescribeReachForBall(World&) { NotBuilt("DescribeReachForBall"); }
+void DescribeHitOnReceiver(World&) { NotBuilt("DescribeHitOnReceiver"); }
+void DescribeDrop(World&) { NotBuilt("DescribeDrop"); }
+void DescribeRunAfterCatch(World&) { NotBuilt("DescribeRunAfterCatch"); }
+void DescribeBadThrow(World&) { NotBuilt("DescribeBadThrow"); }
+void DescribeIncompletion(World&) { NotBuilt("DescribeIncompletion"); }
+void DescribeInterception(World&) { NotBuilt("DescribeInterception"); }
+void DescribeInterceptionReturn(World&) { NotBuilt("DescribeInterceptionReturn"); }
+void DescribeLineDeflection(World&) { NotBuilt("DescribeLineDeflection"); }
+void DescribeSack(World&) { NotBuilt("DescribeSack"); }
+void DescribeSidelineCallBack(World&) { NotBuilt("DescribeSidelineCallBack"); }
+int DrawKickBlocker(World&, int) { NotBuilt("DrawKickBlocker"); }
 
 }  // namespace tf
