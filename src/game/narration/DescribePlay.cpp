@@ -12,12 +12,6 @@ namespace {
 
 using namespace narr;
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == item) return true;
-  return false;
-}
-
 std::string Qb(const World& w) { return w.narration.QuarterbackName; }
 std::string SlotName(const World& w, int slot) { return OffName(w, OffenseSlotPlayer(w, slot)); }
 

@@ -137,4 +137,43 @@ std::string PasserReference(const World& w, const std::string& line) {
   return passer;
 }
 
+bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
+  for (const char* item : list)
+    if (s == item) return true;
+  return false;
+}
+
+int AssignedDefender(const World& w) { return ValidPlayer(w.play.BallCarrier) ? w.play.CoveredBy[w.play.BallCarrier] : 0; }
+
+bool AssignedDefenderBlitzes(const World& w) {
+  const int d = AssignedDefender(w);
+  return ValidPlayer(d) && w.play.Blitzing[d] == 1;
+}
+
+bool JumpableRoute(World& w) {
+  const std::string& call = w.play.OffensivePlayCall;
+  const bool longDraw = OneIn(w, 2) && call == "LONG";
+  return (call == "SHORT" || call == "MEDIUM" || longDraw) && IsOneOf(w.play.PassRoute, {"OUT", "CROSS", "SLANT", "IN", "HITCH"});
+}
+
+void DescribeSimultaneousCatch(World& w, const std::string& ruling) {
+  const std::string& r = w.narration.BallCarrierName;
+  const std::string& pd = w.play.PassDefenderName;
+  w.narration.ContestedCatchTold = 1;
+  const long d = Draw(w, 3);
+  if (d == 1) {
+    AppendLine(w, "caught by " + r);
+    AppendLine(w, "and " + pd + "!");
+  } else if (d == 2) {
+    AppendLine(w, "intercepted by " + pd + "!");
+    AppendLine(w, "and caught by " + r + "!");
+  } else {
+    AppendLine(w, "caught by " + r + " and " + pd + "!");
+  }
+  AppendLine(w, "..");
+  if (OneIn(w, 2)) AppendLine(w, "..");
+  AppendLine(w, r + " wins the battle!");
+  AppendLine(w, ruling);
+}
+
 }  // namespace tf::narr

@@ -4,6 +4,7 @@
 // a lineup slot or a formation outside its table give nobody (index 0, an empty name, a zero
 // statistics line), so a lineup with holes is told with shorter lines rather than a fault.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -76,10 +77,21 @@ std::string ClockText(long seconds);
 std::string Num(long v);
 
 bool StartsWith(std::string_view s, std::string_view prefix);
+bool IsOneOf(const std::string& s, std::initializer_list<const char*> list);
 bool EndsWith(std::string_view s, std::string_view suffix);
 // "he" when the line begins with the passer's name or its trimmed text ends with it, else
 // the passer's name: it keeps the passer's name off consecutive lines.
 std::string PasserReference(const World& w, const std::string& line);
+
+// The defender covering the ball carrier (0 none), and whether he blitzes on this play.
+int AssignedDefender(const World& w);
+bool AssignedDefenderBlitzes(const World& w);
+// A short or medium call (or a long one, 1 in 2, the draw always made) on a route a defender
+// can jump: out, cross, slant, in or hitch.
+bool JumpableRoute(World& w);
+// Two players come down with the ball: the lines up to the ruling, which names the winner
+// `ruling` ("ruled a catch!", "ruled an interception!").
+void DescribeSimultaneousCatch(World& w, const std::string& ruling);
 
 // The home side is side 2.
 inline bool HomeOffense(const World& w) { return w.play.OffenseSide == 2; }

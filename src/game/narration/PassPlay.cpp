@@ -14,12 +14,6 @@ using namespace narr;
 // A bound on the draws for the player who takes the pitch on a ladder route.
 constexpr int kLadderDraws = 1000;
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == item) return true;
-  return false;
-}
-
 int Target(const World& w) { return w.play.BallCarrier; }
 
 // 2. A pass to a secondary receiver: its depth by the receiver's slot, and the depth of an

@@ -15,12 +15,6 @@ using namespace narr;
 // tackler or the last man who missed would draw for ever.
 constexpr int kMissedTacklerDraws = 1000;
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == item) return true;
-  return false;
-}
-
 std::string Bc(const World& w) { return w.narration.BallCarrierName; }
 int RunBlockOf(const World& w, int player) { return PlayerOf(w, w.play.OffenseSide, player).BaseRunBlock; }
 int Carries(const World& w) { return StatsOf(w, w.play.OffenseSide, w.play.BallCarrier, 1).RushAttempts.Get(); }

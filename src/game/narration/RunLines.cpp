@@ -11,12 +11,6 @@ namespace {
 
 using namespace narr;
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == item) return true;
-  return false;
-}
-
 std::string Qb(const World& w) { return w.narration.QuarterbackName; }
 std::string Bc(const World& w) { return w.narration.BallCarrierName; }
 std::string Dir(const World& w) { return w.play.PlayDirection == "L" ? "left" : "right"; }

@@ -11,12 +11,6 @@ namespace {
 
 using namespace narr;
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == item) return true;
-  return false;
-}
-
 std::string R(const World& w) { return w.narration.BallCarrierName; }
 bool Doubled(const World& w) {
   for (int i = 1; i <= 5; ++i)

@@ -32,25 +32,6 @@ void StartCrowdAmbience(World&) { NotBuilt("StartCrowdAmbience"); }
 void PlayAmbientCrowdSound(World&) { NotBuilt("PlayAmbientCrowdSound"); }
 
 // The describers' own stages.
-void DescribeTargetCoverage(World&) { NotBuilt("DescribeTargetCoverage"); }
-void DescribeContestedPass(World&) { NotBuilt("DescribeContestedPass"); }
-void DescribeJumpedRoute(World&) { NotBuilt("DescribeJumpedRoute"); }
-void DescribeIntendedReceiver(World&) { NotBuilt("DescribeIntendedReceiver"); }
-void DecideInterference(World&) { NotBuilt("DecideInterference"); }
-void DescribeTightCoverage(World&) { NotBuilt("DescribeTightCoverage"); }
-void DescribeFlagPlea(World&) { NotBuilt("DescribeFlagPlea"); }
-void DescribeCatch(World&) { NotBuilt("DescribeCatch"); }
-void DescribeGreatCatch(World&) { NotBuilt("DescribeGreatCatch"); }
-void DescribeReachForBall(World&) { NotBuilt("DescribeReachForBall"); }
-void DescribeHitOnReceiver(World&) { NotBuilt("DescribeHitOnReceiver"); }
-void DescribeDrop(World&) { NotBuilt("DescribeDrop"); }
-void DescribeRunAfterCatch(World&) { NotBuilt("DescribeRunAfterCatch"); }
-void DescribeBadThrow(World&) { NotBuilt("DescribeBadThrow"); }
-void DescribeIncompletion(World&) { NotBuilt("DescribeIncompletion"); }
-void DescribeInterception(World&) { NotBuilt("DescribeInterception"); }
-void DescribeInterceptionReturn(World&) { NotBuilt("DescribeInterceptionReturn"); }
-void DescribeLineDeflection(World&) { NotBuilt("DescribeLineDeflection"); }
-void DescribeSack(World&) { NotBuilt("DescribeSack"); }
 void DescribeSidelineCallBack(World&) { NotBuilt("DescribeSidelineCallBack"); }
 int DrawKickBlocker(World&, int) { NotBuilt("DrawKickBlocker"); }
 
