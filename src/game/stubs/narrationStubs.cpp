@@ -7,10 +7,6 @@
 
 namespace tf {
 
-void DescribePuntKick(World&) { NotBuilt("DescribePuntKick"); }
-void DescribePuntReturn(World&) { NotBuilt("DescribePuntReturn"); }
-void DescribeKickoff(World&) { NotBuilt("DescribeKickoff"); }
-void DescribeFieldGoal(World&) { NotBuilt("DescribeFieldGoal"); }
 void ShowPlayByPlay(World&) { NotBuilt("ShowPlayByPlay"); }
 void CallOutPenaltyFlag(World&) { NotBuilt("CallOutPenaltyFlag"); }
 void DebugPlayLines(World&) { NotBuilt("DebugPlayLines"); }
@@ -32,7 +28,5 @@ void StartCrowdAmbience(World&) { NotBuilt("StartCrowdAmbience"); }
 void PlayAmbientCrowdSound(World&) { NotBuilt("PlayAmbientCrowdSound"); }
 
 // The describers' own stages.
-void DescribeSidelineCallBack(World&) { NotBuilt("DescribeSidelineCallBack"); }
-int DrawKickBlocker(World&, int) { NotBuilt("DrawKickBlocker"); }
 
 }  // namespace tf
