@@ -20,12 +20,6 @@ void SpeakPassResult(World&) { NotBuilt("SpeakPassResult"); }
 void SpeakRunningRoom(World&) { NotBuilt("SpeakRunningRoom"); }
 void SpeakPuntReturn(World&) { NotBuilt("SpeakPuntReturn"); }
 void SpeakKickoffReturn(World&) { NotBuilt("SpeakKickoffReturn"); }
-void PlaySoundEffect(World&) { NotBuilt("PlaySoundEffect"); }
-void SetCrowdReaction(World&) { NotBuilt("SetCrowdReaction"); }
-void CueRushCrowdReaction(World&) { NotBuilt("CueRushCrowdReaction"); }
-void CueCatchCrowdReaction(World&) { NotBuilt("CueCatchCrowdReaction"); }
-void StartCrowdAmbience(World&) { NotBuilt("StartCrowdAmbience"); }
-void PlayAmbientCrowdSound(World&) { NotBuilt("PlayAmbientCrowdSound"); }
 
 // The describers' own stages.
 
