@@ -232,7 +232,8 @@ void DescribeMissedKickReturn(World& w) {
   if (k.MissedKickCatchSpot - ret > 80) ret += 20;
   k.MissedKickReturnYards = static_cast<int>(ret);
   const bool d10 = OneIn(w, 10);
-  if (d10 && StatsOf(w, side, returner, 1).KickReturnLong.Get() > Draw(w, 20) + 30) {
+  const bool breakaway = StatsOf(w, side, returner, 1).KickReturnLong.Get() > Draw(w, 20) + 30;
+  if (d10 && breakaway) {
     p.TouchdownFlag = "Y";
     k.MissedKickReturnYards = k.MissedKickCatchSpot;
   }
