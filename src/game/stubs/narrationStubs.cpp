@@ -7,10 +7,7 @@
 
 namespace tf {
 
-void ShowPlayByPlay(World&) { NotBuilt("ShowPlayByPlay"); }
-void CallOutPenaltyFlag(World&) { NotBuilt("CallOutPenaltyFlag"); }
 void DebugPlayLines(World&) { NotBuilt("DebugPlayLines"); }
-void ShowNextPbpLine(World&) { NotBuilt("ShowNextPbpLine"); }
 void SpeakText(World&, std::string&) { NotBuilt("SpeakText"); }
 void LoadTranslations(World&) { NotBuilt("LoadTranslations"); }
 void SpeakVideoLine(World&) { NotBuilt("SpeakVideoLine"); }

@@ -329,3 +329,35 @@ TEST(DescribePunt, ShortKickAndWhereTheBallEnds) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(ShowPlayByPlay, HeadlessPlayKeepsHistoryResultAndDraws) {
+  auto w = test::MakeNarrationWorld();
+  AppendLine(*w, "the snap");
+  SetLineSound(*w, 1, 11);
+  AppendLine(*w, "Smith up the middle   ");
+  AppendLine(*w, "gain of 5");
+  SetLineCrowd(*w, 3, 60, 0.5);
+  w->play.PlayCategory = 1;
+  w->play.YardsGained = 5;
+  w->play.YardsToGo = 10;
+  w->play.Quarter = 2;
+  w->game.QuarterSecondsLeft = 0;
+  w->game.PlayCategories[1] = 1;
+  // the block sound of line 2; after the exchange the home side has the ball: its big-gain
+  // and big-loss draws
+  test::ScriptedDraws r(*w, {{2, 1}, {10, 1}, {7, 1}});
+  ShowPlayByPlay(*w);
+  EXPECT_EQ(w->game.PlayCount, 1);
+  EXPECT_EQ(w->narration.PlayTextHistory[1][1], " the snap");
+  EXPECT_EQ(w->narration.PlayTextHistory[1][2], " Smith up the middle");
+  EXPECT_EQ(w->game.PlayResultText[1], "5");
+  EXPECT_EQ(w->play.OffenseSide, 2);  // the half ended: possession exchanged
+  EXPECT_EQ(w->narration.PbpSoundCode[2], 0);  // sounds are erased after the showing
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
