@@ -44,6 +44,11 @@ void DescribeSack(World& w);
 // Where the ball struck the target's body ("off his knee", ...): one draw.
 std::string OffTheBodyText(World& w);
 
+// The text as the spoken narrator says it: cut at "!", "(" and ")", each word of three or
+// more characters through the pronunciation table and the built-in fixes, each word preceded
+// by one blank.
+std::string PrepareSpeechText(World& w, const std::string& text);
+
 // The punt's rare false touchdown down the sideline.
 void DescribeSidelineCallBack(World& w);
 

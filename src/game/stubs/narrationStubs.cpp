@@ -8,8 +8,6 @@
 namespace tf {
 
 void DebugPlayLines(World&) { NotBuilt("DebugPlayLines"); }
-void SpeakText(World&, std::string&) { NotBuilt("SpeakText"); }
-void LoadTranslations(World&) { NotBuilt("LoadTranslations"); }
 void SpeakVideoLine(World&) { NotBuilt("SpeakVideoLine"); }
 void SpeakRunCall(World&) { NotBuilt("SpeakRunCall"); }
 void SpeakPassThrow(World&) { NotBuilt("SpeakPassThrow"); }
