@@ -361,3 +361,24 @@ TEST(ShowPlayByPlay, HeadlessPlayKeepsHistoryResultAndDraws) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(BlockedPunt, ASideWithNobodyInItsLineupsCreditsNobodyAndTheDrawEnds) {
+  auto w = test::MakeNarrationWorld();
+  w->program.BBsetup.ShortPlayByPlay = 1;
+  w->narration.PunterName = "Jones";
+  w->play.YardsToGoal = 60;
+  w->kick.PuntYards = 0;
+  w->kick.KickResult = "BK";
+  w->kick.PuntReturnCall = "BLOCK";
+  DescribePuntKick(*w);
+  DescribePuntReturn(*w);
+  EXPECT_EQ(w->kick.KickBlockedBy, 0);
+  const std::string last = Lines(*w).back();
+  EXPECT_TRUE(last == "it's blocked by !" || last == "blocked by !") << last;
+}
+
+}  // namespace
+}  // namespace tf
