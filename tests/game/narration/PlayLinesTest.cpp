@@ -382,3 +382,46 @@ TEST(BlockedPunt, ASideWithNobodyInItsLineupsCreditsNobodyAndTheDrawEnds) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(DescribeTargetCoverage, TheCoverageLineByMode) {
+  struct Case {
+    const char* What;
+    int Mode;
+    const char* Call;
+    int Blitzing;
+    test::Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      // skip draw, wording, man-coverage draws (zone here)
+      {"covered", 2, "SHORT", 0, {{2, 2}, {10, 1}, {2, 1}, {6, 6}}, {"covered by Brown"}},
+      // wording, deep backs, 1 in 3, depth, by result
+      {"double covered, never skipped", 3, "SHORT", 0, {{10, 2}, {2, 1}, {3, 1}, {10, 1}, {50, 1}}, {"he's double covered"}},
+      {"triple covered on a Hail Mary", 4, "HAILMARY", 0, {{2, 2}}, {"triple covered!", ".."}},
+      {"a blitzing defender is not named", 2, "SHORT", 1, {{2, 2}}, {}},
+      {"skipped one time in two", 2, "SHORT", 0, {{2, 1}}, {}},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    test::AddPlayer(*w, 2, 6, "", "CB");
+    test::Name(*w, 2, 6, "Brown");
+    w->narration.PlayPhrases[175] = "triple covered!";
+    w->narration.TargetCoverageMode = c.Mode;
+    w->play.OffensivePlayCall = c.Call;
+    w->play.CoverageType = "ZONE";
+    w->play.PassAirYards = 10;
+    w->play.BallCarrier = 3;
+    w->play.CoveredBy[3] = 6;
+    w->play.Blitzing[6] = c.Blitzing;
+    test::ScriptedDraws r(*w, c.Script);
+    DescribeTargetCoverage(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf
