@@ -425,3 +425,24 @@ TEST(DescribeTargetCoverage, TheCoverageLineByMode) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(DescribeInterception, APlainPickWithItsSpot) {
+  auto w = PassWorld();
+  w->play.PassResultCode = "I";
+  w->play.CoveringDefenderName = "Brown";
+  w->play.CoveringDefender = 6;
+  w->play.InterceptionDepth = 10;
+  // jumped route (its chance, the long-call draw), simultaneous catch, screen spot, quick
+  // pick, bobble, acrobatic (uniform), wording, repeat, spot left off (two draws), wrestled
+  test::ScriptedDraws r(*w, {{100, 50}, {2, 2}, {100, 2}, {2, 2}, {5, 2}, {100, 2}, {0, 500}, {10, 5}, {3, 2}, {2, 2}, {20, 1}, {20, 2}});
+  DescribeInterception(*w);
+  EXPECT_EQ(Lines(*w), (Texts{"intercepted by Brown at the 40!"}));
+  EXPECT_EQ(w->narration.PlayTextLineTeam[1], 1);
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
