@@ -2,7 +2,6 @@
 // A procedure's definition leaves this file when it is built.
 
 #include "game/narration/Narration.h"
-#include "game/narration/NarrationInternal.h"
 #include "game/stubs/NotBuilt.h"
 
 namespace tf {
@@ -15,7 +14,5 @@ void SpeakPassResult(World&) { NotBuilt("SpeakPassResult"); }
 void SpeakRunningRoom(World&) { NotBuilt("SpeakRunningRoom"); }
 void SpeakPuntReturn(World&) { NotBuilt("SpeakPuntReturn"); }
 void SpeakKickoffReturn(World&) { NotBuilt("SpeakKickoffReturn"); }
-
-// The describers' own stages.
 
 }  // namespace tf
