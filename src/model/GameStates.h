@@ -1288,6 +1288,9 @@ struct NarrationState {
   // --- group: coach ---
 
   // --- group: narration ---
+  int BlockerSlot = 0;             // the lineup slot drawn for BlockerName
+  int ShowInjuredLeavingField = 1; // preference "Display Injured Players Leaving The Field"
+  int TimeToThrowTold = 0;         // the pass narration tells the passer's time to throw
 
   // --- group: completion ---
 };

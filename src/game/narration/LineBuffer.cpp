@@ -1,0 +1,80 @@
+#include "game/narration/LineBuffer.h"
+
+#include <algorithm>
+
+namespace tf {
+
+namespace {
+
+bool Stored(int line) { return line >= 1 && line <= kNarrationLines; }
+
+}  // namespace
+
+void ClearNarrationLines(World& w) {
+  NarrationState& n = w.narration;
+  for (std::string& line : n.PlayTextLines) line.clear();
+  n.PlayTextLineTeam.Clear();
+  n.PbpSoundCode.Clear();
+  n.PbpCrowdCode.Clear();
+  n.PbpCrowdLevel.Clear();
+  n.PbpLineCount = 0;
+}
+
+void AdvanceLine(World& w) {
+  int& count = w.narration.PbpLineCount;
+  count = std::clamp(count + 1, 0, kNarrationSinkLine);
+}
+
+void AppendLine(World& w, const std::string& text) {
+  AdvanceLine(w);
+  WriteLine(w, text);
+}
+
+void StepBackLine(World& w) {
+  int& count = w.narration.PbpLineCount;
+  count = std::clamp(count - 1, 0, kNarrationSinkLine);
+}
+
+void WriteLine(World& w, const std::string& text) {
+  const int line = w.narration.PbpLineCount;
+  if (Stored(line)) w.narration.PlayTextLines[line] = text;
+}
+
+void WriteLineAt(World& w, int line, const std::string& text) {
+  if (Stored(line)) w.narration.PlayTextLines[line] = text;
+}
+
+void ExtendLine(World& w, const std::string& text) { WriteLine(w, CurrentLine(w) + text); }
+
+std::string LineText(const World& w, int line) { return Stored(line) ? w.narration.PlayTextLines[line] : std::string(); }
+
+std::string CurrentLine(const World& w) { return LineText(w, w.narration.PbpLineCount); }
+
+void SetLineTeam(World& w, int line, int code) {
+  if (Stored(line)) w.narration.PlayTextLineTeam[line] = code;
+}
+
+void SetLineSound(World& w, int line, int code) {
+  if (Stored(line)) w.narration.PbpSoundCode[line] = code;
+}
+
+void SetLineCrowd(World& w, int line, int code, double level) {
+  if (!Stored(line)) return;
+  w.narration.PbpCrowdCode[line] = code;
+  w.narration.PbpCrowdLevel[line] = level;
+}
+
+void SetLineCrowdCode(World& w, int line, int code) {
+  if (Stored(line)) w.narration.PbpCrowdCode[line] = code;
+}
+
+int LineSound(const World& w, int line) { return Stored(line) ? w.narration.PbpSoundCode[line] : 0; }
+int LineCrowd(const World& w, int line) { return Stored(line) ? w.narration.PbpCrowdCode[line] : 0; }
+double LineLevel(const World& w, int line) { return Stored(line) ? w.narration.PbpCrowdLevel[line] : 0; }
+
+void SetLineTeamFrom(World& w, int first, int last, int code) {
+  for (int line = std::max(first, 1); line <= std::min(last, kNarrationLines); ++line)
+    w.narration.PlayTextLineTeam[line] = code;
+}
+
+}  // namespace tf

@@ -1,0 +1,51 @@
+#pragma once
+// The narration line buffer of the current play, kept within its bounds.
+//
+// A play's lines are numbered from 1; PbpLineCount is the current line. The buffer holds
+// kNarrationLines lines. Counting may run one line past the last (a sink line that is never
+// stored, so a describer that keeps appending loses its extra lines instead of writing over
+// the last real one), and never below 0. Writes to a line outside the buffer, and marks put
+// on lines after the current one that fall outside it, are dropped; reads of such a line give
+// an empty text. Every writer of narration lines goes through these helpers.
+
+#include <string>
+
+#include "model/World.h"
+
+namespace tf {
+
+// The line number one past the buffer's last line: the most PbpLineCount reaches.
+inline constexpr int kNarrationSinkLine = kNarrationLines + 1;
+
+// Empties the lines and their colour, sound and crowd entries; the count becomes 0.
+void ClearNarrationLines(World& w);
+
+// Adds 1 to the count and writes `text` there (dropped past the buffer's end).
+void AppendLine(World& w, const std::string& text);
+// Adds 1 to the count and leaves the new line as it stands, for a later write.
+void AdvanceLine(World& w);
+// Subtracts 1 from the count (not below 0).
+void StepBackLine(World& w);
+// Overwrites the current line.
+void WriteLine(World& w, const std::string& text);
+// Overwrites an earlier line (dropped outside the buffer).
+void WriteLineAt(World& w, int line, const std::string& text);
+// The current line followed by `text`.
+void ExtendLine(World& w, const std::string& text);
+
+std::string LineText(const World& w, int line);
+std::string CurrentLine(const World& w);
+
+// Colour, sound and crowd entries of one line; dropped outside the buffer.
+void SetLineTeam(World& w, int line, int code);
+void SetLineSound(World& w, int line, int code);
+void SetLineCrowd(World& w, int line, int code, double level);
+void SetLineCrowdCode(World& w, int line, int code);
+int LineSound(const World& w, int line);
+int LineCrowd(const World& w, int line);
+double LineLevel(const World& w, int line);
+
+// Colour code `code` on every line from `first` to `last` (kept within the buffer).
+void SetLineTeamFrom(World& w, int first, int last, int code);
+
+}  // namespace tf

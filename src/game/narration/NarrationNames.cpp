@@ -1,0 +1,95 @@
+// The narration names of a described play: coaches, kickers, snapper, backs, passer, ball
+// carrier and a blocker of the line, taken from the loaded sides and the called formation.
+
+#include "game/narration/NarrationInternal.h"
+
+namespace tf {
+
+namespace {
+
+using namespace narr;
+
+std::string CoachName(const World& w, int side) {
+  if (!ValidSide(side)) return {};
+  const TeamRecord& t = w.sides[side].SideTeamHeader;
+  const std::string coach = t.CoachName.Get();
+  return coach.empty() ? "the " + t.Nickname.Get() + " coach" : coach;
+}
+
+int SideSlot(const World& w, int (Side::*field)) {
+  const int side = w.play.OffenseSide;
+  return ValidSide(side) ? w.sides[side].*field : 0;
+}
+
+// "QB" for the snap taker's slot, else the group of the carrier's position code.
+std::string PositionGroup(const World& w) {
+  const int carrier = w.play.BallCarrier;
+  if (carrier != 0 && OffenseSlotPlayer(w, 6) == carrier) return "QB";
+  const std::string code = PlayerOf(w, w.play.OffenseSide, carrier).OffPosition.Get();
+  const bool tightEndSlot = carrier != 0 && OffenseSlotPlayer(w, 5) == carrier;
+  if (code == "RB" || code == "QB" || code == "QB-WR" || code == "QB-RB" || code == "RB-WR") return "RB";
+  if (code == "TE") return "TE";
+  if (code == "WR") return "WR";
+  if (code == "TE-WR") return tightEndSlot ? "TE" : "WR";
+  return tightEndSlot ? "TE" : "RB";
+}
+
+// A lineman drawn for the play: the play-side or centre slot, and the edge on runs outside.
+std::string DrawBlockerName(World& w) {
+  int slot = 6 + static_cast<int>(Draw(w, 5));
+  const long r = Draw(w, 7);
+  const std::string& dir = w.play.PlayDirection;
+  if (r == 5 || r == 7) {
+    if (dir == "L") slot = 8;
+    if (dir == "R") slot = 10;
+  }
+  if (r == 6) slot = 9;
+  const std::string& call = w.play.OffensivePlayCall;
+  if (call == "TRAP" || call == "OFFTACKLE" || call == "PITCH" || call == "SWEEP") slot = dir == "L" ? 7 : 11;
+  w.narration.BlockerSlot = slot;
+  return OffName(w, OffenseSlotPlayer(w, slot));
+}
+
+}  // namespace
+
+int SnapTakerSlot(const World& w) {
+  switch (w.play.SpecialFormation) {
+    case 5:
+    case 7: return 1;
+    case 6: return FormationBacks(w) + 1;
+    default: return 6;
+  }
+}
+
+void SetNarrationNames(World& w) {
+  NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  const int off = p.OffenseSide;
+  n.OffenseCoachName = CoachName(w, off);
+  n.DefenseCoachName = CoachName(w, p.DefenseSide);
+  n.HolderName = OffName(w, SideSlot(w, &Side::Holder));
+  n.SnapperName = Trim(OffName(w, SideSlot(w, &Side::LongSnapper)));
+  n.PunterName = RTrim(OffName(w, SideSlot(w, &Side::Punter)));
+  const std::string& call = p.OffensivePlayCall;
+  if (w.kick.PuntKindCalled == "PUNTQUICK" && (call == "FUMBLEPUNT-RUN" || call == "FUMBLEPUNT"))
+    n.PunterName = OffName(w, OffenseSlotPlayer(w, 6));
+  n.LeadBackName = RTrim(OffName(w, OffenseSlotPlayer(w, 1)));
+  const bool carrierInSlot4 = p.BallCarrier != 0 && OffenseSlotPlayer(w, 4) == p.BallCarrier;
+  n.ReverseRunnerName = OffName(w, OffenseSlotPlayer(w, carrierInSlot4 ? 5 : 4));
+  n.PasserName = call == "FAKEPASS" ? OffName(w, SideSlot(w, &Side::Punter)) : OffName(w, p.QuarterbackIndex);
+  n.KickerName = RTrim(OffName(w, SideSlot(w, &Side::FieldGoalKicker)));
+  int qbSlot = 6;
+  if (p.SpecialFormation == 5) qbSlot = 1;
+  if (p.SpecialFormation == 6) qbSlot = FormationBacks(w) + 1;
+  n.QuarterbackName = OffName(w, OffenseSlotPlayer(w, qbSlot));
+  n.BallCarrierName = Trim(OffName(w, p.BallCarrier));
+  n.BallCarrierAlias = n.BallCarrierName;
+  if (off == 2) {
+    const std::string nick = Trim(NicknameOf(w, off, p.BallCarrier));
+    if (nick.size() >= 4 && nick.size() <= 19) n.BallCarrierAlias = nick;
+  }
+  w.scratch.OffensePosition = PositionGroup(w);
+  n.BlockerName = DrawBlockerName(w);
+}
+
+}  // namespace tf

@@ -1,0 +1,86 @@
+// The phrase draw of a described play: one variant of each of the 200 phrase categories,
+// weighted towards the first variants, with the table's known misspellings mended.
+
+#include <array>
+#include <string_view>
+
+#include "game/narration/Narration.h"
+#include "game/narration/NarrationCommon.h"
+
+namespace tf {
+
+namespace {
+
+using narr::Draw;
+
+// Variant 1 three times in ten; 2..5 half the time; 5..10, 11..15 and 16..20 ever rarer.
+long DrawVariant(World& w) {
+  const long r = Draw(w, 100);
+  if (r <= 30) return 1;
+  if (r <= 80) return 1 + Draw(w, 4);
+  if (r <= 95) return 4 + Draw(w, 6);
+  if (r <= 99) return 10 + Draw(w, 5);
+  return 15 + Draw(w, 5);
+}
+
+struct WholeReplacement {
+  std::string_view From;
+  std::string_view To;
+};
+constexpr std::array<WholeReplacement, 3> kWholeReplacements = {{
+    {"earholed by", "brought down by"},
+    {"showded by", "chased by"},
+    {"burried under", "surrounded"},
+}};
+
+// Replacements of one category, in this order; Exact compares the whole text, otherwise its
+// beginning.
+struct CategoryReplacement {
+  int Category;
+  std::string_view Text;
+  bool Exact;
+  std::string_view To;
+};
+constexpr std::array<CategoryReplacement, 11> kCategoryReplacements = {{
+    {103, "HOLY", false, "towering kick"},
+    {126, "snow white", false, "snowing very hard now"},
+    {116, "but he stubbed", false, "but wide left"},
+    {4, "he ran into the official", true, "he slipped and fell"},
+    {116, "but he shanked it", false, "but it's wide left"},
+    {1, "pancaked by", false, "dragged down by"},
+    {128, "they're leaving the arena", false, "they're leaving the stadium"},
+    {69, "with a bullet quick drop", false, "with a quick drop"},
+    {69, "with a lightening quick drop", false, "with a short drop"},
+    {47, "got rushers everywhere", false, "better get rid of it"},
+    {35, "slowing coming to the line", false, "slowly coming to the line"},
+}};
+
+}  // namespace
+
+void DrawPlayPhrases(World& w) {
+  NarrationState& n = w.narration;
+  for (int c = 1; c <= 200; ++c) {
+    const long v = DrawVariant(w);
+    std::string text = Trim(n.PhraseTable[v][c]);
+    if (text.size() < 3) text = Trim(n.DefaultPhrases[c]);
+    for (const WholeReplacement& r : kWholeReplacements)
+      if (text == r.From) text = std::string(r.To);
+    n.PlayPhrases[c] = text;
+  }
+
+  // A wet field: drops and fumbles slip through the hands, falls are on the wet turf.
+  const bool wet = w.game.WeatherFactor < 0;
+  const bool slip = Draw(w, 5) == 1;
+  if (wet && slip) {
+    n.PlayPhrases[18] = n.PlayPhrases[121];
+    n.PlayPhrases[16] = n.PlayPhrases[121];
+    n.PlayPhrases[4] = n.PlayPhrases[122];
+  }
+
+  for (const CategoryReplacement& r : kCategoryReplacements) {
+    std::string& text = n.PlayPhrases[r.Category];
+    if (r.Exact ? text == r.Text : narr::StartsWith(text, r.Text)) text = std::string(r.To);
+  }
+}
+
+}  // namespace tf

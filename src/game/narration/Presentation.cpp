@@ -1,0 +1,252 @@
+// One resolved play made visible and audible: the block sounds after the snap count, the
+// play's history, its result text, the possession exchange at the end of a half, the lines
+// revealed with their sounds, the crowd's reaction to big plays and the flag call-out. With
+// the display off the screen work is skipped, but the history, the result text, the exchange
+// and every draw are still made, so a game plays out the same with or without a window.
+
+#include <algorithm>
+
+#include "game/narration/NarrationInternal.h"
+
+namespace tf {
+
+namespace {
+
+using namespace narr;
+
+bool Reviewing(const World& w) { return w.narration.ReviewingPastPlay == "Y"; }
+bool InternetGame(const World& w) { return w.net.InternetHostSide + w.net.InternetClientSide > 0; }
+
+std::string RightTrimmed(std::string s) {
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+// Every line after the snap count that has no sound gets a block sound.
+void AddBlockSounds(World& w) {
+  NarrationState& n = w.narration;
+  n.PbpLineCount = std::min(n.PbpLineCount, kNarrationLines);
+  int snap = 0;
+  for (int line = 1; line <= n.PbpLineCount; ++line)
+    if (LineSound(w, line) == 11) snap = line;
+  if (snap == 0) return;
+  for (int line = snap + 1; line <= n.PbpLineCount; ++line)
+    if (LineSound(w, line) == 0 && LineCrowd(w, line) == 0) SetLineSound(w, line, static_cast<int>(Draw(w, 2)) + 1);
+}
+
+void RecordHistory(World& w) {
+  NarrationState& n = w.narration;
+  GameState& g = w.game;
+  if (!Reviewing(w)) {
+    // Internet play is not built, so this program is never the client that mirrors the host's count.
+    if (n.PbpFirstNewLine == 1) g.PlayCount = std::min(g.PlayCount + 1, kMaxPlayCount);
+    if (g.PlayCount >= 1)
+      for (int line = std::max(n.PbpFirstNewLine, 1); line <= std::min(n.PbpLineCount, 30); ++line)
+        n.PlayTextHistory[g.PlayCount][line] = " " + RightTrimmed(LineText(w, line));
+  }
+  n.ShownPlayNumber = Reviewing(w) ? n.ReviewPlayNumber : g.PlayCount;
+  if (!Reviewing(w)) n.ReviewPlayNumber = g.PlayCount;
+}
+
+void RepairFlagLine(World& w) {
+  NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  if (w.penalty.FlagPickedUp != 1 && w.penalty.PenaltyPhase == "N") n.FlagLabelLine = 0;
+  if (w.kick.KickResult == "BK" && p.TouchdownFlag == "Y") n.FlagLabelLine = 0;
+  if (p.PlayCategory > 2 && p.FumbleFlag != "N") n.FlagLabelLine = 0;
+  if (p.PassResultCode == "I") n.FlagLabelLine = std::min(n.FlagLabelLine, 4);
+  if (p.PassResultCode == "I" && p.FumbleFlag != "N") n.FlagLabelLine = 0;
+}
+
+void SetResultText(World& w) {
+  const PlayState& p = w.play;
+  const KickState& k = w.kick;
+  GameState& g = w.game;
+  if (g.PlayCount < 1) return;
+  const int kind = g.PlayCategories[g.PlayCount];
+  std::string text;
+  if (kind == 1 || kind == 61 || kind == 5) {
+    text = Num(p.YardsGained);
+  } else if (kind == 2 || kind == 62) {
+    const std::string& r = p.PassResultCode;
+    text = r == "I" ? " Int" : r == "X" ? " Inc" : r == "K" ? Num(p.YardsGained) + " Sack" : Num(p.YardsGained);
+  } else if (kind == 3) {
+    text = k.KickResult == "TB" ? " Tb" : k.KickResult == "OB" ? " Ob" : k.KickResult == "BK" ? " Bk" : Num(k.KickReturnYards);
+  } else if (kind == 4) {
+    text = k.FieldGoalResult;
+  } else if (kind == 6) {
+    text = k.TryForTwo;
+  }
+  g.PlayResultText[g.PlayCount] = text;
+}
+
+void PlayLineSounds(World& w, int line) {
+  NarrationState& n = w.narration;
+  if (line < 1 || line > kNarrationLines) return;
+  if (n.PbpSoundCode[line] != 0) {
+    if (n.PbpSoundCode[line] > 250) n.PbpSoundCode[line] = 0;
+    if (n.PbpCrowdLevel[line] < 0 || n.PbpCrowdLevel[line] > 1) n.PbpCrowdLevel[line] = 0;
+    n.SoundCode = n.PbpSoundCode[line];
+    n.SoundLevel = n.PbpCrowdLevel[line];
+    PlaySoundEffect(w);
+  }
+  if (n.PbpCrowdCode[line] != 0) {
+    if (n.PbpCrowdCode[line] > 250) n.PbpCrowdCode[line] = 0;
+    if (n.PbpCrowdLevel[line] < 0 || n.PbpCrowdLevel[line] > 1) n.PbpCrowdLevel[line] = 0;
+    n.SoundCode = n.PbpCrowdCode[line];
+    n.SoundLevel = n.PbpCrowdLevel[line];
+    PlaySoundEffect(w);
+  }
+}
+
+bool ChalkboardShowsLines(const World& w) {
+  const SetupRecord& s = w.program.BBsetup;
+  const bool chalkboard = s.ChalkboardOn == 1 && (!InternetGame(w) || w.league.LeagueRules.AllowChalkboard != 0);
+  return s.FieldLayout == 0 && chalkboard;
+}
+
+void RevealLines(World& w, bool afterPuntQuestion) {
+  NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  const int last = std::min(n.PbpLineCount, kNarrationLines + 1);
+  const bool timeCall = p.OffensivePlayCall == "TIME-OFFENSE" || p.OffensivePlayCall == "NO-PLAY" || w.game.DefensiveCall == "TIME-DEFENSE";
+  for (n.PbpLineCursor = n.PbpFirstNewLine; n.PbpLineCursor <= last; ++n.PbpLineCursor) {
+    if (!Reviewing(w) && w.program.BBsetup.GameActionSound == 1) PlayLineSounds(w, n.PbpLineCursor);
+    const bool reveal = !ChalkboardShowsLines(w) || Reviewing(w) || timeCall || n.PbpLineCount <= 2;
+    if (reveal && !afterPuntQuestion) ShowNextPbpLine(w);
+  }
+}
+
+void PlayCrowdSound(World& w, int code, double level) {
+  NarrationState& n = w.narration;
+  n.PbpLineCount = std::min(n.PbpLineCount, kNarrationLines + 1);
+  n.SoundCode = code;
+  n.SoundLevel = level;
+  PlaySoundEffect(w);
+}
+
+// The home crowd cheers its side's big plays and boos the visitors'.
+void ReactToBigPlays(World& w) {
+  const PlayState& p = w.play;
+  const KickState& k = w.kick;
+  const SetupRecord& s = w.program.BBsetup;
+  const int kind = p.PlayCategory;
+  const long g = p.YardsGained;
+  const bool td = p.TouchdownFlag == "Y";
+  const bool lost = p.FumbleFlag == "D";
+  const bool pick = p.PassResultCode == "I";
+  const bool sack = p.PassResultCode == "K";
+  bool cheer = false;
+  bool boo = false;
+  if (kind == 1 || kind == 2 || kind == 61 || kind == 62) {
+    if (HomeOffense(w)) {
+      const bool big = g > Draw(w, 10) + 10;
+      cheer = (td && !lost && !pick) || (big && !lost && !pick) || (g > p.YardsToGo && p.FumbleFlag == "N");
+      if (p.Down <= 3) {
+        const bool bigLoss = g <= -Draw(w, 7);
+        boo = pick || lost || sack || bigLoss;
+      }
+    } else if (HomeDefense(w)) {
+      const bool loss = g <= -Draw(w, 3);
+      cheer = pick || lost || sack || loss;
+      boo = td && g > 10 && !lost && !pick;
+    }
+  } else if (kind == 3) {
+    if (HomeDefense(w)) {
+      cheer = k.KickResult == "BK" || k.KickReturnYards > 30 || (td && p.FumbleFlag != "O");
+    } else if (HomeOffense(w)) {
+      const bool far = k.KickReturnYards > Draw(w, 15) + 15;
+      boo = (k.KickResult == "BK" && !td) || far;
+    }
+  } else if (kind == 4) {
+    cheer = HomeOffense(w) && k.FieldGoalResult == "G";
+    boo = HomeDefense(w) && k.FieldGoalResult == "G";
+  }
+  if (cheer && s.GameActionSound == 1 && s.GameActionVolume != 0) PlayCrowdSound(w, g > 50 && td ? 61 : 60, 0);
+  if (boo && s.GameActionSound == 1) PlayCrowdSound(w, 90, 0.2 + 0.3 * Uniform(w));
+}
+
+bool PuntQuestionAsked(const World& w) {
+  if (!StartsWith(w.game.GameSituation, "PUNT")) return false;
+  for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line)
+    if (LineText(w, line) == "return, fair catch or let roll?") return true;
+  return false;
+}
+
+}  // namespace
+
+void ShowPlayByPlay(World& w) {
+  NarrationState& n = w.narration;
+  PlayState& p = w.play;
+  GameState& g = w.game;
+  const bool reviewing = Reviewing(w);
+  n.PlayShowBusy = 1;
+  if (!reviewing && Trim(p.ScoreSummaryText).size() > 3) {
+    if (!StartsWith(p.ScoreSummaryText, ",")) p.ScoreSummaryText = ", " + p.ScoreSummaryText;
+    p.PlaySummaryText = p.PlaySummaryText + " " + p.ScoreSummaryText;
+  }
+  if (n.SnapLineIndex == 0 || n.SnapLineIndex > n.PbpLineCount) n.SnapLineIndex = n.PbpLineCount;
+  if (!reviewing) AddBlockSounds(w);
+  RepairFlagLine(w);
+  n.PbpColorSide = 1;
+  if (p.PlayStartOffense == 0 || p.PlayStartOffense > 2) p.PlayStartOffense = 1;
+  if (p.PlayStartOffense == 1) n.PbpColorSide = 2;
+  RecordHistory(w);
+  if (reviewing) {
+    const int side = n.ShownPlayNumber >= 1 && n.ShownPlayNumber <= kMaxPlayNumber ? g.PbpLineSide[static_cast<int>(n.ShownPlayNumber)] : 1;
+    p.PlayStartOffense = side == 1 || side == 2 ? side : 1;
+    n.PbpColorSide = p.PlayStartOffense == 1 ? 2 : 1;
+  }
+  n.PlayShowBusy = 0;
+  const bool puntQuestion = PuntQuestionAsked(w);
+  if (DisplayOn(w)) {
+    if (!reviewing) {
+      const bool scrimmage = p.PlayCategory == 1 || p.PlayCategory == 2;
+      w.services.Pace->Pause(1000 * (scrimmage ? w.program.BBsetup.ResultPauseScrimmage : w.program.BBsetup.ResultPauseSpecialTeams));
+    }
+    if (puntQuestion)
+      for (n.PbpLineCursor = 1; n.PbpLineCursor <= n.PbpLineCount; ++n.PbpLineCursor) ShowNextPbpLine(w);
+    if (!reviewing && w.program.BBsetup.ChalkboardOn == 1 && p.BreakInPlay == 0) w.services.View->AnimatePlay(w);
+  }
+  if (!reviewing) SetResultText(w);
+  if ((p.Quarter == 2 || p.Quarter == 4) && g.QuarterSecondsLeft < 1) std::swap(p.OffenseSide, p.DefenseSide);
+  RevealLines(w, puntQuestion);
+  if (!reviewing) ReactToBigPlays(w);
+  if (!reviewing && g.PlayCount >= 1) {
+    const int line = std::min(n.PbpLineCount + 2, 24);
+    n.PlayTextHistory[g.PlayCount][line] = RightTrimmed(LineText(w, line));
+  }
+  if (!reviewing && n.FlagLabelLine > 0 && w.program.BBsetup.NarratorFullPbp != 0) CallOutPenaltyFlag(w);
+  n.PbpCrowdLevel.Clear();
+  n.PbpCrowdCode.Clear();
+  n.PbpSoundCode.Clear();
+  n.ReviewingPastPlay = "N";
+  n.FlagLabelLine = 0;
+  n.PlayShowBusy = 0;
+}
+
+void CallOutPenaltyFlag(World& w) {
+  const SetupRecord& s = w.program.BBsetup;
+  if (s.NarratorFullPbp == 0 || s.NarratorVolume == 0) return;
+  if (InternetGame(w) && w.league.LeagueRules.AllowNarratorFullPbp == 0) return;
+  const long d = Draw(w, 10);
+  w.services.Speech->Speak(d <= 2 ? "flag on the play" : d <= 4 ? "flag on the field" : d == 5 ? "penalty flag" : "penalty on the play", 2);
+}
+
+void ShowNextPbpLine(World& w) {
+  NarrationState& n = w.narration;
+  const int slot = std::clamp(n.PbpLineCursor, 1, kNarrationLines);
+  if (!DisplayOn(w)) return;
+  w.services.View->ShowNarrationLine(w, slot);
+  const SetupRecord& s = w.program.BBsetup;
+  const bool fullNarrator = s.NarratorFullPbp != 0 && (!InternetGame(w) || w.league.LeagueRules.AllowNarratorFullPbp != 0);
+  const bool pauseLayout = s.FieldLayout == 1 || !ChalkboardShowsLines(w);
+  if (!Reviewing(w) && pauseLayout && !fullNarrator) {
+    const bool soundAllowed = !InternetGame(w) || w.league.LeagueRules.AllowSoundEffects != 0;
+    const double extra = s.GameActionSound == 1 && soundAllowed && s.ChalkboardOn != 1 ? 0.1 : 0;
+    w.services.Pace->Pause(CInt((s.PbpPauseLength / 14.0 + extra) * 1000));
+    w.services.Pace->Pump();
+  }
+}
+
+}  // namespace tf

@@ -1,0 +1,202 @@
+// Sound codes turned into sounds on the game window's players (through SoundOut), and the
+// crowd codes the describers put beside their lines for the presenter to play later. Every
+// draw is made whether or not a window is attached, so a game plays out the same with sound
+// or without.
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "game/narration/NarrationInternal.h"
+
+namespace tf {
+
+namespace {
+
+using namespace narr;
+
+SoundOut& Out(World& w) { return *w.services.Sound; }
+
+bool Busy(World& w, SoundPlayer player) {
+  const std::string status = Out(w).StatusText(player);
+  return StartsWith(status, "Opening") || StartsWith(status, "Connecting") || StartsWith(status, "Playing");
+}
+
+// The trimmed sound-table entry of effect `effect` in the drawn slot.
+std::string Effect(const World& w, int effect) {
+  const int index = effect + kSoundEffectCount * w.narration.SoundSlot;
+  if (index < 0 || index >= kSoundEntryCount) return {};
+  return w.program.SoundSettings.CustomSoundTable[index].Get();
+}
+
+// The sounds folder ending in exactly one separator.
+std::string SoundsFolderPath(const World& w) {
+  std::string folder = w.program.SoundsFolder;
+  while (EndsWith(folder, "//")) folder.pop_back();
+  if (!EndsWith(folder, "/")) folder += "/";
+  return folder;
+}
+
+void Start(World& w, SoundPlayer player, const std::string& file) { Out(w).Play(player, file.empty() ? std::string() : SoundsFolderPath(w) + file); }
+
+int ClampVolume(double v) { return std::clamp(static_cast<int>(CInt(std::clamp(v, 0.0, 100.0))), 0, 100); }
+
+int ActionVolume(World& w) {
+  const double r1 = Uniform(w);
+  const double r2 = Uniform(w);
+  const double v = std::clamp(w.program.BBsetup.GameActionVolume * (0.3 + 0.1 * r1 - 0.1 * r2), 0.0, 100.0);
+  return ClampVolume(std::max(0.0, v * w.narration.ActionVolumeFactor));
+}
+
+void SetActionVolume(World& w) { Out(w).SetVolume(SoundPlayer::Action, ActionVolume(w)); }
+
+// 5. The action sound; false when the call ends with it.
+bool PlayActionSound(World& w) {
+  NarrationState& n = w.narration;
+  const SetupRecord& setup = w.program.BBsetup;
+  const int code = n.SoundCode;
+  if (!(setup.GameActionSound == 1 && setup.GameActionVolume != 0)) return true;
+  n.SoundFileName.clear();
+  switch (code) {
+    case 1: n.SoundFileName = Effect(w, 20); break;
+    case 2:
+    case 3: n.SoundFileName = "KVX Block " + Num(Draw(w, 8)) + ".wav"; break;
+    case 4: n.SoundFileName = Effect(w, 21); break;
+    case 5: n.SoundFileName = Effect(w, 23); break;
+    case 8:
+      n.SoundFileName = Effect(w, 27);
+      if (setup.RefereeWhistleVolume == 0) n.SoundFileName.clear();
+      break;
+    case 11: n.SoundFileName = "SNAP-SEQUENCE"; break;
+    default: break;
+  }
+  if (code == 99) {
+    Out(w).Stop(SoundPlayer::Action);
+    if (w.play.FumbleFlag != "O") return false;
+    Out(w).SetVolume(SoundPlayer::Crowd, 35);
+    Start(w, SoundPlayer::Crowd, Effect(w, 4));
+    return false;
+  }
+  const bool scaled = (code >= 1 && code <= 5) || code == 8 || code == 11;
+  n.ActionVolumeFactor = scaled ? 0.7 + 0.3 * Uniform(w) : 1;
+  if (n.SoundFileName.empty() || Busy(w, SoundPlayer::Action)) return true;
+  if (code == 11) {
+    if (OneIn(w, 4)) {
+      SetActionVolume(w);
+      Start(w, SoundPlayer::Action, Effect(w, 24));
+    }
+    if (OneIn(w, 4)) {
+      SetActionVolume(w);
+      Start(w, SoundPlayer::Action, Effect(w, 25));
+    }
+    SetActionVolume(w);
+    Start(w, SoundPlayer::Action, Effect(w, 26));
+  } else if (code == 8) {
+    SetActionVolume(w);
+    const double v = std::clamp(setup.GameActionVolume * 0.3 * Uniform(w), 0.0, 100.0);
+    Out(w).SetVolume(SoundPlayer::Action, ClampVolume(v * n.ActionVolumeFactor));
+    Start(w, SoundPlayer::Action, n.SoundFileName);
+  } else {
+    SetActionVolume(w);
+    Start(w, SoundPlayer::Action, n.SoundFileName);
+  }
+  return true;
+}
+
+void PlayCrowdSound(World& w) {
+  const NarrationState& n = w.narration;
+  const int code = n.SoundCode;
+  const int volume = w.program.BBsetup.CrowdReactionVolume;
+  if (code < 60 || code > 99 || volume == 0) return;
+  const double level = n.SoundLevel == 0 ? 1 : n.SoundLevel;
+  const int effect = code == 60 ? 1 : code == 61 ? 2 : code == 62 ? 10 : (code == 66 || code == 90) ? 6 : code == 70 ? 4 : code == 80 ? 5 : -1;
+  const std::string file = effect < 0 ? std::string() : Effect(w, effect);
+  const SoundPlayer player = Busy(w, SoundPlayer::Crowd) ? SoundPlayer::Action : SoundPlayer::Crowd;
+  Out(w).SetVolume(player, ClampVolume(std::min(100.0, volume * level)));
+  Start(w, player, file);
+}
+
+}  // namespace
+
+void PlaySoundEffect(World& w) {
+  NarrationState& n = w.narration;
+  const NetState& net = w.net;
+  if (net.InternetHostSide + net.InternetClientSide >= 1 && w.league.LeagueRules.AllowSoundEffects == 0) return;
+  n.SoundSlot = static_cast<int>(Draw(w, 10)) - 1;
+  n.SoundLevel = std::clamp(n.SoundLevel, 0.0, 1.0);
+  const int code = n.SoundCode;
+  if (code == 0) return;
+  if ((code == 81 || code == 82) && w.program.BBsetup.NationalAnthem != 0) {
+    w.game.AnthemPlayed = 1;
+    const std::string file = Effect(w, code == 81 ? 18 : 19);
+    const int cursor = n.PbpLineCursor;
+    if (cursor >= 1 && cursor <= kNarrationLines) n.PbpCrowdLevel[cursor] = 1;
+    Out(w).SetVolume(SoundPlayer::Crowd, 10);
+    Out(w).SetVolume(SoundPlayer::Action, 100);
+    Start(w, SoundPlayer::Action, file);
+    return;
+  }
+  if (!PlayActionSound(w)) return;
+  PlayCrowdSound(w);
+}
+
+void SetCrowdReaction(World& w) {
+  const int line = w.narration.PbpLineCount;
+  if (HomeDefense(w)) {
+    SetLineCrowd(w, line, 61, 1);
+  } else if (HomeOffense(w)) {
+    SetLineCrowd(w, line, 70, 0.5 + 0.5 * Uniform(w));
+  }
+}
+
+void CueRushCrowdReaction(World& w) {
+  const PlayState& p = w.play;
+  const int count = w.narration.PbpLineCount;
+  int line = count + 1;
+  const long k = Draw(w, 4);
+  if (p.HeavyRushFlag == "Y" && HomeDefense(w) && count >= k + 4) line = count;
+  if (HomeDefense(w)) {
+    const bool bigLoss = p.YardsGained < -(Draw(w, 3) + 9);
+    const bool loud = p.Down > 2 || bigLoss;
+    SetLineCrowd(w, line, 61, loud ? 1.0 : 1.5 * Uniform(w));
+  } else if (HomeOffense(w)) {
+    SetLineCrowd(w, line, 70, 0.3 + 0.3 * Uniform(w));
+  }
+}
+
+void CueCatchCrowdReaction(World& w) {
+  const PlayState& p = w.play;
+  if (!HomeOffense(w)) return;
+  const int line = w.narration.PbpLineCount + 1;
+  double level = 0.05 + 0.15 * Uniform(w);
+  for (const int depth : {5, 15, 25})
+    if (p.PassAirYards >= Draw(w, 10) + depth) level += 0.2 * Uniform(w);
+  const std::string& style = w.narration.CatchStyle;
+  SetLineCrowd(w, line, style == "DIVE" || style == "LEAP" || style == "GREAT" ? 61 : 60, level);
+}
+
+void StartCrowdAmbience(World& w) {
+  NarrationState& n = w.narration;
+  for (int i = 1; i <= 4; ++i) {
+    n.SoundSlot = static_cast<int>(Draw(w, 10)) - 1;
+    n.AmbienceFiles[i] = Effect(w, 0);
+  }
+  const int pick = static_cast<int>(Draw(w, 4));
+  Start(w, SoundPlayer::Background0, n.AmbienceFiles[pick]);
+}
+
+void PlayAmbientCrowdSound(World& w) {
+  NarrationState& n = w.narration;
+  const SetupRecord& setup = w.program.BBsetup;
+  if (w.play.Down == 4 || setup.PrePlayCrowdVolume == 0 || setup.GameActionSound == 0) return;
+  const long margin = std::labs(static_cast<long>(w.game.Score[1]) - static_cast<long>(w.game.Score[2]));
+  if (margin > 23) return;
+  if (Draw(w, 2) == 1 && margin > 15) return;
+  n.SoundSlot = static_cast<int>(Draw(w, 10)) - 1;
+  if (w.play.OffenseSide == 1 && OneIn(w, 5)) {
+    Out(w).SetVolume(SoundPlayer::Crowd, setup.PrePlayCrowdVolume);
+    Start(w, SoundPlayer::Crowd, Effect(w, 10));
+  }
+}
+
+}  // namespace tf

@@ -1,0 +1,448 @@
+// The lines of scripted plays, with every draw written out.
+
+#include <gtest/gtest.h>
+
+#include "NarrationTestKit.h"
+#include "game/narration/NarrationInternal.h"
+
+namespace tf {
+namespace {
+
+using test::Draws;
+using test::Lines;
+using test::ScriptedDraws;
+using Texts = std::vector<std::string>;
+
+TEST(NarrationLineBuffer, KeepsItsBounds) {
+  auto w = test::MakeNarrationWorld();
+  for (int i = 1; i <= kNarrationLines; ++i) AppendLine(*w, "L" + std::to_string(i));
+  AppendLine(*w, "one too many");
+  AppendLine(*w, "two too many");
+  EXPECT_EQ(w->narration.PbpLineCount, kNarrationLines + 1);
+  EXPECT_EQ(LineText(*w, kNarrationLines), "L49");
+  EXPECT_EQ(CurrentLine(*w), "");
+  StepBackLine(*w);
+  EXPECT_EQ(CurrentLine(*w), "L49");
+  WriteLineAt(*w, kNarrationLines + 10, "past the end");
+  WriteLineAt(*w, 0, "before the start");
+  EXPECT_EQ(LineText(*w, 0), "");
+  SetLineTeamFrom(*w, 40, 100, 1);
+  EXPECT_EQ(w->narration.PlayTextLineTeam[39], 0);
+  EXPECT_EQ(w->narration.PlayTextLineTeam[kNarrationLines], 1);
+  ClearNarrationLines(*w);
+  StepBackLine(*w);
+  EXPECT_EQ(w->narration.PbpLineCount, 0);
+}
+
+// The sacker, Jones, is player 5 of the home side; the passer is Smith.
+std::unique_ptr<World> SackWorld(int yardsToGoal, int gained) {
+  auto w = test::MakeNarrationWorld();
+  test::AddPlayer(*w, 2, 5, "", "DE");
+  test::Name(*w, 2, 5, "Jones");
+  PlayState& p = w->play;
+  p.Sacker = 5;
+  p.Tackler = 5;
+  p.SackerName = "Jones";
+  p.TacklerName = "Jones";
+  p.YardsToGoal = yardsToGoal;
+  p.YardsGained = gained;
+  p.Down = 2;
+  p.PassResultCode = "K";
+  w->narration.PasserName = "Smith";
+  return w;
+}
+
+TEST(DescribeSack, TellsTheSackAndWhereItEnded) {
+  struct Case {
+    const char* What;
+    int ToGoal, Gained;
+    bool Short;
+    Draws Script;
+    Texts Expected;
+  };
+  // alias, strip, wording (and its pick), coverage sack, safety question, two chants, dance
+  // and age, coach.
+  const std::vector<Case> cases = {
+      {"short play-by-play", 60, -5, true, {}, {"sacked by Jones"}},
+      {"plain", 60, -5, false, {{5, 2}, {10, 7}, {100, 50}, {10, 2}, {3, 2}, {4, 2}, {3, 2}, {3, 2}, {30, 2}, {12, 1}, {30, 2}}, {"sacked by Jones!"}},
+      {"the passer is sacked", 60, -5, false, {{5, 2}, {10, 7}, {100, 15}, {2, 2}, {3, 2}, {4, 2}, {3, 2}, {3, 2}, {30, 2}, {12, 1}, {30, 2}},
+       {"Smith is sacked!", "sacked by Jones!"}},
+      {"just out of the end zone", 95, -4, false, {{5, 2}, {10, 7}, {100, 50}, {10, 2}, {3, 2}, {4, 1}, {3, 2}, {3, 2}, {30, 2}, {12, 1}, {30, 2}},
+       {"sacked by Jones!", "did he make it out of the end zone?", "yes, barely!"}},
+      {"on the goal line", 96, -4, false, {{5, 2}, {10, 7}, {100, 50}, {10, 2}, {3, 2}, {4, 1}, {3, 2}, {3, 2}, {30, 2}, {12, 1}, {30, 2}},
+       {"sacked by Jones!", "did he make it out of the end zone?", "nope!"}},
+      {"deeper gets no question", 95, -8, false, {{5, 2}, {10, 7}, {100, 50}, {10, 2}, {3, 2}, {4, 1}, {3, 2}, {3, 2}, {30, 2}, {12, 1}, {30, 2}},
+       {"sacked by Jones!"}},
+  };
+  for (const Case& c : cases) {
+    auto w = SackWorld(c.ToGoal, c.Gained);
+    w->program.BBsetup.ShortPlayByPlay = c.Short ? 1 : 0;
+    ScriptedDraws r(*w, c.Script);
+    DescribeSack(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(DecideInterference, ChanceByMarkerTeamAndSeason) {
+  struct Case {
+    const char* What;
+    const char* Marker;
+    const char* Kind;
+    int Season, PassDefense, PassRush;
+    long Rush, Roll;
+    int Drawn;
+  };
+  const std::vector<Case> cases = {
+      {"clean player at 7", "+", "P", 2015, 0, 0, 1, 7, 1},
+      {"clean player over 7", "+", "P", 2015, 0, 0, 1, 8, 0},
+      {"flagged player at 45", "-", "P", 2015, 0, 0, 1, 45, 1},
+      {"flagged player over 45", "-", "P", 2015, 0, 0, 1, 46, 0},
+      {"draft team's flagged rusher 30 + 15", "-", "D", 2015, 0, 3, 3, 45, 1},
+      {"draft team's flagged rusher over 45", "-", "D", 2015, 0, 3, 3, 46, 0},
+      {"old season: 25 + 3 - 2 (half to even)", "", "P", 2000, 5, 0, 1, 26, 1},
+      {"old season over 26", "", "P", 2000, 5, 0, 1, 27, 0},
+      {"old season: 25 + 3 - 4", "", "P", 2000, 7, 0, 1, 24, 1},
+      {"modern season stays 25", "", "P", 2012, 7, 0, 1, 25, 1},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld(2015);
+    w->sides[2].SideTeamHeader.TeamKind = c.Kind;
+    test::AddPlayer(*w, 2, 6, "", "CB", c.Season);
+    w->sides[2].Players[6].PenaltyRating = c.Marker;
+    w->sides[2].PlayerExtras[6].PassDefense = c.PassDefense;
+    w->sides[2].PlayerExtras[6].PassRush = c.PassRush;
+    w->play.BallCarrier = 3;
+    w->play.CoveredBy[3] = 6;
+    ScriptedDraws r(*w, {{5, c.Rush}, {100, c.Roll}});
+    DecideInterference(*w);
+    EXPECT_EQ(w->narration.InterferenceDrawn, c.Drawn) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+std::unique_ptr<World> PassWorld() {
+  auto w = test::MakeNarrationWorld();
+  NarrationState& n = w->narration;
+  n.BallCarrierName = "Smith";
+  n.CatchSpotPhrase = " at the 30";
+  n.CatchSpotYards = 30;
+  PlayState& p = w->play;
+  p.OffensivePlayCall = "SHORT";
+  p.PassResultCode = "C";
+  p.PassAirYards = 6;
+  p.YardsToGo = 10;
+  p.YardsToGoal = 50;
+  return w;
+}
+
+TEST(DescribeCatch, NamesTheTargetOnceWithTheSpot) {
+  struct Case {
+    const char* What;
+    int Gained;
+    Draws Script;
+    Texts Expected;
+  };
+  // simultaneous, ricochet, jumped route, wording, first-down wording, first-down line
+  const std::vector<Case> cases = {
+      {"short of the first down", 8, {{5000, 2}, {30000, 2}, {500, 2}, {10, 5}, {3, 2}, {5, 2}}, {"caught by Smith at the 30"}},
+      {"with the catch", 8, {{5000, 2}, {30000, 2}, {500, 2}, {10, 2}, {3, 2}, {5, 2}}, {"Smith with the catch at the 30"}},
+      {"a first down", 15, {{5000, 2}, {30000, 2}, {500, 2}, {10, 5}, {3, 1}, {10, 2}, {5, 1}}, {"caught for a first down by Smith"}},
+      {"the first down told after", 15, {{5000, 2}, {30000, 2}, {500, 2}, {10, 5}, {3, 2}, {5, 1}, {10, 5}},
+       {"caught by Smith at the 30", "he's got the first down"}},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    w->play.YardsGained = c.Gained;
+    ScriptedDraws r(*w, c.Script);
+    DescribeCatch(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(w->narration.SpeechParts[4], c.Expected.front()) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(DescribeDrop, TellsTheDrop) {
+  struct Case {
+    const char* What;
+    const char* Target;
+    int Named;
+    Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      {"named target", "Smith", 1, {{10, 1}}, {"he dropped it"}},
+      {"no name", "", 0, {{10, 3}}, {"it's dropped!"}},
+      {"a bobble", "Smith", 0, {{10, 6}, {10, 5}}, {"Smith bobbles it", "and he lost it"}},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    w->play.PassResultCode = "X";
+    w->narration.BallCarrierName = c.Target;
+    w->narration.ReceiverNamed = c.Named;
+    ScriptedDraws r(*w, c.Script);
+    DescribeDrop(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(DescribeInterception, ShortPlayByPlayTellsThePickAndTheReturn) {
+  struct Case {
+    int Return;
+    Texts Expected;
+  };
+  // Caught 10 yards downfield from the offence's 40: 50 yards to score.
+  const std::vector<Case> cases = {{12, {"intercepted by Brown", "return of 12"}}, {50, {"intercepted by Brown", "Touchdown"}}};
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    w->program.BBsetup.ShortPlayByPlay = 1;
+    w->play.PassResultCode = "I";
+    w->play.CoveringDefenderName = "Brown";
+    w->play.YardsToGoal = 60;
+    w->play.InterceptionDepth = 10;
+    w->play.InterceptionReturnYards = c.Return;
+    ScriptedDraws r(*w, {});
+    DescribeInterception(*w);
+    DescribeInterceptionReturn(*w);
+    EXPECT_EQ(Lines(*w), c.Expected);
+    EXPECT_EQ(w->narration.PlayTextLineTeam[1], 1);
+    EXPECT_EQ(w->narration.PlayTextLineTeam[2], 1);
+  }
+}
+
+// The visitors kick; Long snaps, Hold holds; the home side's first kick returner is Fast.
+std::unique_ptr<World> FieldGoalWorld(const char* result, int distance) {
+  auto w = test::MakeNarrationWorld(1990);
+  w->narration.SnapperName = "Long";
+  w->narration.HolderName = "Hold";
+  w->kick.FieldGoalResult = result;
+  w->kick.KickDistance = distance;
+  w->kick.FieldGoalChance = 0.9;
+  w->play.Quarter = 2;
+  w->game.QuarterSecondsLeft = 300;
+  test::AddPlayer(*w, 2, 7, "", "CB");
+  test::Name(*w, 2, 7, "Fast");
+  w->sides[2].KickReturners[1] = 7;
+  return w;
+}
+
+// The miss-return chance drawn for every result, switched off here.
+const Draws kNoMissReturn = {{10, 1}, {3, 2}, {10, 1}, {3, 2}, {3, 1}, {10, 1}, {5, 2}};
+
+Draws Then(Draws a, const Draws& b) {
+  a.insert(a.end(), b.begin(), b.end());
+  return a;
+}
+
+TEST(DescribeFieldGoal, MadeAndMissedKicks) {
+  {
+    SCOPED_TRACE("made from 30");
+    auto w = FieldGoalWorld("G", 30);
+    // good snap, snap line and its wording, bad snaps, low kick, pauses, short kick and its
+    // wording, what-a-kick, crowd level and its lift
+    ScriptedDraws r(*w, Then({{2, 2}, {3, 1}, {10, 1}, {30, 2}, {200, 2}, {30, 2}, {10, 1}, {10, 1}, {7, 1}, {100, 50}, {5, 1}, {10, 1}, {2, 2}, {0, 500}, {10, 5}},
+                             kNoMissReturn));
+    DescribeFieldGoal(*w);
+    EXPECT_EQ(Lines(*w), (Texts{"Long with the snap", "the kick is up", "it's good"}));
+    EXPECT_EQ(w->narration.PbpSoundCode[1], 5);
+    EXPECT_EQ(w->narration.PbpCrowdCode[3], 70);
+    EXPECT_DOUBLE_EQ(w->narration.PbpCrowdLevel[3], 0.2);
+    EXPECT_EQ(w->narration.SpeechParts[11], "it's good");
+    EXPECT_EQ(w->coach.GameSecondsLeft, 999);
+    EXPECT_EQ(r.Source.Remaining(), 0u);
+  }
+  {
+    SCOPED_TRACE("missed on the chalkboard");
+    auto w = FieldGoalWorld("M", 40);
+    w->program.BBsetup.ChalkboardOn = 1;
+    w->program.BBsetup.FieldLayout = 0;
+    ScriptedDraws r(*w, Then({{10, 2}, {3, 2}, {30, 2}, {100, 2}, {0, 500}, {50, 2}, {30, 2}, {10, 1}, {10, 1}}, kNoMissReturn));
+    DescribeFieldGoal(*w);
+    EXPECT_EQ(Lines(*w), (Texts{"the kick is up", "no good"}));
+    EXPECT_EQ(w->kick.MissedKickReturn, 0);
+    EXPECT_EQ(r.Source.Remaining(), 0u);
+  }
+  {
+    SCOPED_TRACE("short from 50 and run back");
+    auto w = FieldGoalWorld("M", 50);
+    w->program.BBsetup.ShortPlayByPlay = 1;
+    // long kick, dead centre and short, returnable, easy-kick remark; the chance draws; catch
+    // spot, return, extra, breakaway, room
+    ScriptedDraws r(*w, {{5, 1}, {100, 70}, {10, 1}, {3, 1}, {15, 1}, {10, 1},
+                         {10, 1}, {3, 2}, {10, 1}, {3, 2}, {3, 1}, {10, 1}, {5, 2},
+                         {9, 5}, {15, 10}, {15, 10}, {10, 5}, {3, 2}, {10, 2}, {20, 1}, {10, 1}, {20, 1}});
+    DescribeFieldGoal(*w);
+    EXPECT_EQ(Lines(*w), (Texts{"it's dead center", "but it's short", "Fast will try and return it!", "has room to run", "he's tackled at the 35"}));
+    EXPECT_EQ(w->kick.MissedKickReturn, 1);
+    EXPECT_EQ(w->kick.MissedKickCatchSpot, 105);
+    EXPECT_EQ(w->kick.MissedKickReturnYards, 40);
+    EXPECT_EQ(r.Source.Remaining(), 0u);
+  }
+}
+
+TEST(DescribeKickoff, ShortPlayByPlayTouchdownReturn) {
+  auto w = test::MakeNarrationWorld();
+  w->program.BBsetup.ShortPlayByPlay = 1;
+  w->play.OffensivePlayCall = "KICKOFF";
+  w->play.YardsToGoal = 80;
+  w->play.YardsGained = 80;
+  w->play.TouchdownFlag = "Y";
+  // crowd level; a marker draw for each of the seven marks; the false touchdown
+  ScriptedDraws r(*w, {{0, 500}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {1000, 2}, {20, 1}});
+  DescribeKickoff(*w);
+  EXPECT_EQ(Lines(*w), (Texts{"Touchdown!"}));
+  EXPECT_EQ(w->narration.TouchdownLabelLine, 1);
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+TEST(DescribePunt, ShortKickAndWhereTheBallEnds) {
+  struct Case {
+    const char* What;
+    const char* Result;
+    Draws Script;
+    Texts Expected;
+  };
+  // the rolling ball hitting a player, its room; the wording
+  const std::vector<Case> cases = {
+      {"touchback", "TB", {{30, 2}, {5, 1}}, {"Jones kicks", "touchback"}},
+      {"out of bounds", "OB", {{30, 2}, {5, 1}, {3, 2}}, {"Jones kicks", "it's out at the 15"}},
+      {"rolls dead", "RD", {{30, 2}, {5, 1}, {3, 1}}, {"Jones kicks", "it rolls dead at the 15"}},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    w->program.BBsetup.ShortPlayByPlay = 1;
+    w->narration.PunterName = "Jones";
+    w->narration.PbpLineCount = 1;
+    w->play.YardsToGoal = 60;
+    w->play.Quarter = 1;
+    w->kick.PuntYards = 45;
+    w->kick.KickResult = c.Result;
+    w->kick.PuntReturnCall = "RETURN";
+    ScriptedDraws r(*w, c.Script);
+    DescribePuntKick(*w);
+    DescribePuntReturn(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(ShowPlayByPlay, HeadlessPlayKeepsHistoryResultAndDraws) {
+  auto w = test::MakeNarrationWorld();
+  AppendLine(*w, "the snap");
+  SetLineSound(*w, 1, 11);
+  AppendLine(*w, "Smith up the middle   ");
+  AppendLine(*w, "gain of 5");
+  SetLineCrowd(*w, 3, 60, 0.5);
+  w->play.PlayCategory = 1;
+  w->play.YardsGained = 5;
+  w->play.YardsToGo = 10;
+  w->play.Quarter = 2;
+  w->game.QuarterSecondsLeft = 0;
+  w->game.PlayCategories[1] = 1;
+  // the block sound of line 2; after the exchange the home side has the ball: its big-gain
+  // and big-loss draws
+  test::ScriptedDraws r(*w, {{2, 1}, {10, 1}, {7, 1}});
+  ShowPlayByPlay(*w);
+  EXPECT_EQ(w->game.PlayCount, 1);
+  EXPECT_EQ(w->narration.PlayTextHistory[1][1], " the snap");
+  EXPECT_EQ(w->narration.PlayTextHistory[1][2], " Smith up the middle");
+  EXPECT_EQ(w->game.PlayResultText[1], "5");
+  EXPECT_EQ(w->play.OffenseSide, 2);  // the half ended: possession exchanged
+  EXPECT_EQ(w->narration.PbpSoundCode[2], 0);  // sounds are erased after the showing
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(BlockedPunt, ASideWithNobodyInItsLineupsCreditsNobodyAndTheDrawEnds) {
+  auto w = test::MakeNarrationWorld();
+  w->program.BBsetup.ShortPlayByPlay = 1;
+  w->narration.PunterName = "Jones";
+  w->play.YardsToGoal = 60;
+  w->kick.PuntYards = 0;
+  w->kick.KickResult = "BK";
+  w->kick.PuntReturnCall = "BLOCK";
+  DescribePuntKick(*w);
+  DescribePuntReturn(*w);
+  EXPECT_EQ(w->kick.KickBlockedBy, 0);
+  const std::string last = Lines(*w).back();
+  EXPECT_TRUE(last == "it's blocked by !" || last == "blocked by !") << last;
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(DescribeTargetCoverage, TheCoverageLineByMode) {
+  struct Case {
+    const char* What;
+    int Mode;
+    const char* Call;
+    int Blitzing;
+    test::Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      // skip draw, wording, man-coverage draws (zone here)
+      {"covered", 2, "SHORT", 0, {{2, 2}, {10, 1}, {2, 1}, {6, 6}}, {"covered by Brown"}},
+      // wording, deep backs, 1 in 3, depth, by result
+      {"double covered, never skipped", 3, "SHORT", 0, {{10, 2}, {2, 1}, {3, 1}, {10, 1}, {50, 1}}, {"he's double covered"}},
+      {"triple covered on a Hail Mary", 4, "HAILMARY", 0, {{2, 2}}, {"triple covered!", ".."}},
+      {"a blitzing defender is not named", 2, "SHORT", 1, {{2, 2}}, {}},
+      {"skipped one time in two", 2, "SHORT", 0, {{2, 1}}, {}},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    test::AddPlayer(*w, 2, 6, "", "CB");
+    test::Name(*w, 2, 6, "Brown");
+    w->narration.PlayPhrases[175] = "triple covered!";
+    w->narration.TargetCoverageMode = c.Mode;
+    w->play.OffensivePlayCall = c.Call;
+    w->play.CoverageType = "ZONE";
+    w->play.PassAirYards = 10;
+    w->play.BallCarrier = 3;
+    w->play.CoveredBy[3] = 6;
+    w->play.Blitzing[6] = c.Blitzing;
+    test::ScriptedDraws r(*w, c.Script);
+    DescribeTargetCoverage(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(DescribeInterception, APlainPickWithItsSpot) {
+  auto w = PassWorld();
+  w->play.PassResultCode = "I";
+  w->play.CoveringDefenderName = "Brown";
+  w->play.CoveringDefender = 6;
+  w->play.InterceptionDepth = 10;
+  // jumped route (its chance, the long-call draw), simultaneous catch, screen spot, quick
+  // pick, bobble, acrobatic (uniform), wording, repeat, spot left off (two draws), wrestled
+  test::ScriptedDraws r(*w, {{100, 50}, {2, 2}, {100, 2}, {2, 2}, {5, 2}, {100, 2}, {0, 500}, {10, 5}, {3, 2}, {2, 2}, {20, 1}, {20, 2}});
+  DescribeInterception(*w);
+  EXPECT_EQ(Lines(*w), (Texts{"intercepted by Brown at the 40!"}));
+  EXPECT_EQ(w->narration.PlayTextLineTeam[1], 1);
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+}  // namespace
+}  // namespace tf
