@@ -17,6 +17,15 @@ if(TF_SANITIZE)
                                               -fno-sanitize-recover=undefined,float-cast-overflow)
   target_link_options(tf_options INTERFACE -fsanitize=address,undefined,float-cast-overflow)
 endif()
+if(TF_FUZZ_ENGINE)
+  if(NOT CMAKE_CXX_COMPILER_ID MATCHES "Clang")
+    message(FATAL_ERROR "TF_FUZZ_ENGINE needs Clang (libFuzzer)")
+  endif()
+  # The fuzzer's coverage in every library; each fuzz program links the fuzzer itself.
+  target_compile_options(tf_options INTERFACE -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+                                              -fno-sanitize-recover=undefined)
+  target_link_options(tf_options INTERFACE -fsanitize=address,undefined)
+endif()
 
 # tf_layer(<name> [DEPS <targets>...])
 # Every .cpp below src/<name>/ belongs to the library tf_<name>; headers are included as

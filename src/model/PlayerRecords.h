@@ -520,7 +520,7 @@ struct PlayerUsageRecord {
   U8 CrunchBlowoutMarker;
   U8 RunningStyleMarker;
   U8 CoverageMarker;
-  U8 SpecialTeamsCoverage;               // "ST-" value in rosters; 0 none
+  U8 SpecialTeamsLevel;                  // 0 none, 1..3; the "ST-" value in rosters
   U8 FactorMarker;
   U8 NameFixMarker;                      // 22 once the older-season name table has run
   U8 ValueMarker;
@@ -576,7 +576,7 @@ static_assert(offsetof(PlayerUsageRecord, UsageListMarker) == 65);
 static_assert(offsetof(PlayerUsageRecord, CrunchBlowoutMarker) == 66);
 static_assert(offsetof(PlayerUsageRecord, RunningStyleMarker) == 67);
 static_assert(offsetof(PlayerUsageRecord, CoverageMarker) == 68);
-static_assert(offsetof(PlayerUsageRecord, SpecialTeamsCoverage) == 69);
+static_assert(offsetof(PlayerUsageRecord, SpecialTeamsLevel) == 69);
 static_assert(offsetof(PlayerUsageRecord, FactorMarker) == 70);
 static_assert(offsetof(PlayerUsageRecord, NameFixMarker) == 71);
 static_assert(offsetof(PlayerUsageRecord, ValueMarker) == 72);

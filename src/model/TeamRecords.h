@@ -604,7 +604,7 @@ struct GamePlanRecord {
   U8 FormationNumberingMarker;  // 123 current numbering, 55 intermediate, other the oldest
   Text<1> PlanLetterSetting;
   U8 PlanSetting2086;
-  U8 UsageClassMarker;          // 77 college, 99 other teams
+  U8 PlayoffUsageMarker;        // 99 in a playoff league; the load keeps 77 college, 99 other teams
   U8 LegacyBackfieldFlag;
   SituationGrid QbSpySetting;
   SituationGrid RunVsThreeBackSetting;
@@ -788,7 +788,7 @@ static_assert(offsetof(GamePlanRecord, FreeSafetyDefaultsMarker) == 2083);
 static_assert(offsetof(GamePlanRecord, FormationNumberingMarker) == 2084);
 static_assert(offsetof(GamePlanRecord, PlanLetterSetting) == 2085);
 static_assert(offsetof(GamePlanRecord, PlanSetting2086) == 2086);
-static_assert(offsetof(GamePlanRecord, UsageClassMarker) == 2087);
+static_assert(offsetof(GamePlanRecord, PlayoffUsageMarker) == 2087);
 static_assert(offsetof(GamePlanRecord, LegacyBackfieldFlag) == 2088);
 static_assert(offsetof(GamePlanRecord, QbSpySetting) == 2089);
 static_assert(offsetof(GamePlanRecord, RunVsThreeBackSetting) == 2117);

@@ -95,7 +95,7 @@ void SetRoleFromList(PlayerFixTarget& t, std::span<const SpecialTeamsRoleRow> ro
   for (const SpecialTeamsRoleRow& row : roles) {
     if (row.Name != name) continue;
     if (!row.DefPosition.empty() && t.w.scratch.DefensePosition != row.DefPosition) continue;
-    t.usage.SpecialTeamsCoverage = row.Role;
+    t.usage.SpecialTeamsLevel = row.Role;
     if (salaryForHigherRoles && row.Role > 1) SetPlayerSalary(t.w);
     return;
   }
@@ -122,16 +122,6 @@ std::string NormalizeCollegeName(std::string_view college) {
   return name;
 }
 
-void RaisePurePasserOrKickerStamina(const PlayerRecord& p, PlayerRatingsRecord& r) {
-  if (r.UsageClass != kStaminaC) return;
-  const std::string off = p.OffPosition.Get();
-  const std::string def = p.DefPosition.Get();
-  const std::string special = p.StPosition.Get();
-  const bool purePasser = off.starts_with("QB") && def.empty() && special.empty();
-  const bool pureKicker = (special.starts_with("P") || special.starts_with("K")) && off.empty() && def.empty();
-  if (purePasser || pureKicker) r.UsageClass = kStaminaD;
-}
-
 void ApplyPlayerFixes(World& w, const PlayerFixTables& tables) {
   Side& side = w.CurrentSide();
   const int slot = w.scratch.PlayerIndex;
@@ -154,8 +144,13 @@ void ApplyPlayerFixes(World& w, const PlayerFixTables& tables) {
   if (real.KickReturns == 1 && real.KickReturnLong >= 0) real.KickReturnLong = real.KickReturnYardage.Get();
   named(1);
 
-  // 2.
-  RaisePurePasserOrKickerStamina(p, t.ratings);
+  // 2. Pure passers and kickers are never of the lowest stamina.
+  if (t.ratings.UsageClass == kStaminaC) {
+    const bool purePasser = s.OffensePosition.starts_with("QB") && s.DefensePosition.empty() && s.SpecialPosition.empty();
+    const bool pureKicker = (s.SpecialPosition.starts_with("P") || s.SpecialPosition.starts_with("K")) &&
+                            s.OffensePosition.empty() && s.DefensePosition.empty();
+    if (purePasser || pureKicker) t.ratings.UsageClass = kStaminaD;
+  }
   named(2);
 
   // 3.
@@ -197,7 +192,7 @@ void ApplyPlayerFixes(World& w, const PlayerFixTables& tables) {
   // 10.
   if (real.SeasonYearCode == 2017 - kSeasonBase) {
     SetRoleFromList(t, tables.Roles2017, false);
-    if (t.usage.SpecialTeamsCoverage > 1) SetPlayerSalary(w);
+    if (t.usage.SpecialTeamsLevel > 1) SetPlayerSalary(w);
   }
   named(10);
 

@@ -16,10 +16,6 @@ namespace tf {
 // that holds a valid player, right after his records are read and checked.
 void ApplyPlayerFixes(World& w);
 
-// Pure passers and kickers are never of the lowest stamina: class 99 becomes 100. Every
-// load applies it to every player; a step that sets the class anew applies it again.
-void RaisePurePasserOrKickerStamina(const PlayerRecord& p, PlayerRatingsRecord& r);
-
 // The older-season spelling of the player's name replaced by the one the program uses,
 // once per player (usage marker NameFixMarker 22). The caller runs it for seasons up to 2016.
 void ApplyOlderSeasonNameFixes(World& w);

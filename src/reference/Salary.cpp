@@ -190,7 +190,7 @@ void SetPlayerSalary(World& w) {
   v = WithDurability(v, side.PlayerRatings[slot].Durability);
 
   v = std::max(v, kMinimumValue);
-  switch (side.PlayerUsage[slot].SpecialTeamsCoverage) {
+  switch (side.PlayerUsage[slot].SpecialTeamsLevel) {
     case 1: v = std::max(v + 50, 400.0); break;
     case 2: v += 125; break;
     case 3: v += 300; break;

@@ -7,7 +7,8 @@
 namespace tf {
 
 // Builds HistoryKey from the side's header ("NFL 1933 New York") and runs the year block
-// of its season. The loader zeroes the rates first and runs this for "P" teams only.
+// of its season. The team loader does not run it, and nothing reads the five rates; a
+// caller zeroes them first and runs this for "P" teams only.
 void ApplyHistoryCorrections(World& w);
 
 // The year blocks: each looks HistoryKey up exactly and, on a match, sets the five rates of

@@ -149,7 +149,7 @@ void CarryPlayoffUsage(World& w) {
   const int team = side.SideTeamNumber;
   if (team < 1 || team > kMaxTeams) IndexFault(team, 1, kMaxTeams);
   GamePlanRecord& plan = w.league.GamePlans[team];
-  plan.UsageClassMarker = 99;
+  plan.PlayoffUsageMarker = 99;
   CopyRegularSeasonUsage(side, plan);
 }
 

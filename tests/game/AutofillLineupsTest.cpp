@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "RosterSide.h"
 #include "game/rosters/Lineups.h"
 #include "support/Random.h"
@@ -140,6 +143,160 @@ TEST(AutofillOffense, SlotChoices) {
     AutofillOffense(*r);
     EXPECT_EQ(r.side().OffenseLineups[c.lineup][c.slot], c.expected) << c.what;
   }
+}
+
+// Every slot of every offensive lineup taken by a player of no club (90..100), but the slots
+// of one lineup a test leaves empty.
+void FillOffenseLineupsBut(RosterSide& r, int lineup, std::initializer_list<int> empty) {
+  for (int l = 1; l <= 13; ++l)
+    for (int s = 1; s <= 11; ++s)
+      if (l != lineup || std::find(empty.begin(), empty.end(), s) == empty.end())
+        r.side().OffenseLineups[l][s] = 89 + s;
+}
+
+// A quarterback of chart 10 with 300 passes, 25 carries (a tenth of them: 2.5, rounded to
+// even) and pass defence 2, and a guard of chart 10 who blocks 6 and 7, in slot 5 of the
+// roster.
+void StartingQuarterback(RosterSide& r) {
+  r.Add(5, "QB");
+  r.ratings(5).DepthQB = 10;
+  r.real(5).PassAttempts = 300;
+  r.real(5).RushAttempts = 25;
+  r.extra(5).PassDefense = 2;
+}
+void StartingGuard(RosterSide& r) {
+  r.Add(5, "G");
+  r.ratings(5).DepthG = 10;
+  r.extra(5).RunBlock = 6;
+  r.extra(5).PassBlock = 7;
+  r.extra(5).RunDefense = 3;
+  r.extra(5).PassRush = 2;
+}
+
+// The exact score of one candidate for one slot: each band of the score is a constant of its
+// own, so a changed constant changes the sum. Lineup 1 is the standard set: backs in slots
+// 1 and 2 (2 the blocking back), receivers in 3 and 4, the tight end in 5, the quarterback in
+// 6, the line in 7..11 (7 and 8 its left side).
+TEST(AutofillOffense, ScoresOfTheCandidates) {
+  struct Case {
+    const char* what;
+    void (*setup)(RosterSide&);
+    int lineup, slot;
+    double score;
+  } const cases[] = {
+      {"quarterback: chart, passes, fit, carries and catches, the QB code in slot 6",
+       StartingQuarterback,
+       1, 6, 440527},
+      {"the blowout lineup turns the chart around",
+       StartingQuarterback,
+       13, 6, 339927},
+      {"running back: chart, carries a game outside a league game, pass defence",
+       [](RosterSide& r) {
+         r.Add(5, "RB");
+         r.ratings(5).DepthRB = 8;
+         r.real(5).RushAttempts = 200;  // 200 x 10 / (16 + 3): 105
+         r.real(5).Receptions = 30;
+         r.extra(5).PassDefense = 1;
+       },
+       1, 1, 420343},
+      {"blocking back: his own chart and his blocking",
+       [](RosterSide& r) {
+         r.Add(5, "RB");
+         r.ratings(5).DepthRB2 = 6;
+         r.extra(5).RunBlock = 4;
+         r.extra(5).PassBlock = 3;
+         r.real(5).RushAttempts = 40;
+         r.real(5).Receptions = 5;  // + 4.5, rounded to even
+       },
+       1, 2, 340879},
+      {"wide receiver: chart, catch rating, a fiftieth of his carries",
+       [](RosterSide& r) {
+         r.Add(5, "WR");
+         r.ratings(5).DepthWR = 9;
+         r.extra(5).Receiving = 7;
+         r.real(5).Receptions = 60;
+         r.real(5).RushAttempts = 15;
+       },
+       1, 3, 430281},
+      {"tight end: chart, catching and blocking",
+       [](RosterSide& r) {
+         r.Add(5, "TE");
+         r.ratings(5).DepthTE = 7;
+         r.extra(5).Receiving = 5;
+         r.extra(5).RunBlock = 6;
+         r.real(5).Receptions = 30;
+       },
+       1, 5, 410318},
+      {"guard: chart, blocking, a lineman's code, run defence and pass rush",
+       StartingGuard,
+       1, 8, 341473},
+      {"a guard who prefers the right side on the left",
+       [](RosterSide& r) {
+         StartingGuard(r);
+         r.usage(5).OffensePreferredSide = 2;
+       },
+       1, 8, 221473},
+      {"started game: energy, his situations, his own slot, fresh legs",
+       [](RosterSide& r) {
+         StartingQuarterback(r);
+         r.InGame("L", true);
+         r->play.Energy[1][5] = 97;
+         r->play.FatigueMeter[1][5] = 50;
+         r.usage(5).OffensiveUsage[3] = 1;
+         r.side().OffenseSlotByPlayer[1][5] = 6;
+       },
+       1, 6, 561650},
+  };
+  for (const Case& c : cases) {
+    RosterSide r;
+    c.setup(r);
+    FillOffenseLineupsBut(r, c.lineup, {c.slot});
+    NoDraws guard(*r);
+    AutofillOffense(*r);
+    EXPECT_EQ(r.side().OffenseLineups[c.lineup][c.slot], 5) << c.what;
+    EXPECT_EQ(r->scratch.PlayerScore, c.score) << c.what;
+  }
+}
+
+// In a game a quarterback who also catches is scored at a receiver slot with four draws, in
+// this order: the clock (300), his chart (3), his carries (50), and, when all three favour
+// him, his boost (7). A candidate who scores nothing draws 1..3. The draws follow the slots
+// and the roster: slot 3 scores the passer-receiver (3), the receiver (4) and the lineman
+// (5); slot 6 the receiver and the lineman.
+TEST(AutofillOffense, DrawsOfAGameInSlotAndRosterOrder) {
+  RosterSide r;
+  r.Add(3, "QB-WR");
+  r.ratings(3).DepthWR = 2;
+  r.extra(3).Receiving = 4;
+  r.real(3).RushAttempts = 40;
+  r.real(3).Receptions = 10;
+  r.Add(4, "WR");
+  r.ratings(4).DepthWR = 8;
+  r.extra(4).Receiving = 5;
+  r.real(4).Receptions = 40;
+  r.Add(5, "T");
+  r.real(5).Games = 0;  // scores 0 anywhere but on the line
+  r.InGame("E");
+  r->play.Quarter = 1;
+  r->game.QuarterSecondsLeft = 800;
+  FillOffenseLineupsBut(r, 1, {3, 6});
+  ScriptedRandom draws;
+  r->program.Random = &draws;
+  draws.PushUpTo(300, 250);  // slot 3, the passer-receiver: 800 seconds left is below 250 + 600
+  draws.PushUpTo(3, 2);      // his chart value 2 is at least 2
+  draws.PushUpTo(50, 5);     // 40 carries exceed 5 + 30
+  draws.PushUpTo(7, 6);      // chart value 8
+  draws.PushUpTo(3, 1);      // slot 3, the lineman: 0 becomes 1
+  draws.PushUpTo(3, 3);      // slot 6, the lineman: 0 becomes 3
+  AutofillOffense(*r);
+  EXPECT_EQ(draws.Remaining(), 0u);
+  // Slot 3: 8 x 10000 + 40, fit, + 1000 for his code, 1.8 rounded, 40 for his carries and the
+  // bands (421287), ahead of the receiver of chart 8 (420259).
+  EXPECT_EQ(r.side().OffenseLineups[1][3], 3);
+  // Slot 6: the receiver (500 for his code, 4 for his catches, 100 for his games, 5), ahead
+  // of the lineman, scored last: 3 + 5.
+  EXPECT_EQ(r.side().OffenseLineups[1][6], 4);
+  EXPECT_EQ(r->scratch.PlayerScore, 8);
 }
 
 TEST(AutofillOffense, FilledSlotsStayAndTheUsageTablesClearOutsideAGame) {

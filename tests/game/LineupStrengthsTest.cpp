@@ -102,8 +102,8 @@ TEST(ComputeLineupStrengths, CoverageTeam) {
   for (int p : {3, 8}) r.Add(p, "", "OLB");
   r.side().PlayerLastName[3] = "Smith";
   r.side().PlayerLastName[8] = "Jones";
-  r.usage(3).SpecialTeamsCoverage = 2;
-  r.usage(8).SpecialTeamsCoverage = 3;
+  r.usage(3).SpecialTeamsLevel = 2;
+  r.usage(8).SpecialTeamsLevel = 3;
   r.side().StCoveragePlayers[1] = 3;
   r.side().StCoveragePlayers[3] = 8;
   ComputeLineupStrengths(*r);

@@ -435,7 +435,7 @@ TEST_F(LineupUpkeepTest, ImplausiblePlayoffFiguresAreClearedForTheWholePlayer) {
     // Another team's slot is not checked.
     P(10).PlayerTeam = kTeam + 1;
     Plan().RegularSeasonGamesMissed[10] = 200;
-    CheckPlayoffFigures(W());
+    CheckPlayoffUsageBlock(W());
     EXPECT_EQ(Plan().RegularSeasonGamesMissed[10], 200);
     EXPECT_EQ(Plan().CarriedReceptions[9], c.Cleared ? 0 : 7);
     EXPECT_EQ(Plan().RegularSeasonKickReturns[9], c.Cleared ? 0 : 3);

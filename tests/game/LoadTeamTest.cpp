@@ -690,9 +690,9 @@ TEST_F(LoadTeamTest, TheUsageClassMarkerOfThePlanSaysWhenRoleClassesAreRecompute
     side.SideTeamHeader.TeamKind = c.Kind;
     side.SideTeamHeader.SeasonYear = c.SeasonYear;
     w_->league.LeagueRules.IsPlayoffLeague = c.PlayoffLeague;
-    w_->league.GamePlans[kTeam].UsageClassMarker = c.MarkerOnFile;
+    w_->league.GamePlans[kTeam].PlayoffUsageMarker = c.MarkerOnFile;
     EXPECT_EQ(RedoUsageClassMarker(*w_), c.Redo);
-    EXPECT_EQ(Plan().UsageClassMarker, c.Marker);
+    EXPECT_EQ(Plan().PlayoffUsageMarker, c.Marker);
   }
 }
 

@@ -57,9 +57,23 @@ TEST(ConvertOldScaleRatings, FromTheOldScaleAndTheSeason) {
     int Games, Rushes, Yards, Tds, Long;
     int Breakaway, ShortYardage, Durability;
   } const cases[] = {
+      // 5, +1 (4.98 a carry, long 75), then at least 8 for the long run; short yardage 5.
       {"1995 back with a long run of 75", "RB", 3, 3, 3, 16, 300, 1500, 10, 75, 8, 5, 10},
+      // Short yardage 9 cut to 4, then to 3, for so few carries; no floor for a long of 9.
       {"back with fewer than 10 carries", "RB", 3, 5, 3, 8, 8, 30, 0, 9, 5, 3, 5},
       {"lineman", "G", 1, 4, 5, 16, 0, 0, 0, 0, 1, 1, 10},
+      // 5.47 a carry, 12 touchdowns in 200 (0.0597), long 55: breakaway 5 gains one by each
+      // of the rules for over 5, over 4.5, a busy scorer and a touchdown rate above 0.05 (9);
+      // short yardage 5 gains one for more than 3 touchdowns at over 0.05 a carry (6).
+      {"busy scoring back", "RB", 3, 3, 3, 16, 200, 1100, 12, 55, 9, 6, 10},
+      // 4.98 a carry, 9 touchdowns in 200 (0.045), long 52: one for over 4.5 a carry, one for
+      // a busy back scoring more than 0.04 a carry (7); short yardage stays 5.
+      {"steady back", "RB", 3, 3, 3, 16, 200, 1000, 9, 52, 7, 5, 10},
+      // Fewer than 30 carries and 4 touchdowns: short yardage 7 is cut to 4.
+      {"back with 20 carries", "RB", 3, 4, 3, 16, 20, 80, 1, 15, 5, 4, 10},
+      // A quarterback's touchdown rate of 0.12 lifts breakaway 3 to 4; his short yardage 9
+      // rises to 10 and is cut to 5.
+      {"running quarterback", "QB", 2, 5, 3, 16, 40, 200, 5, 20, 4, 5, 10},
   };
   for (const Case& c : cases) {
     PlayerLoadWorld w;
@@ -77,8 +91,8 @@ TEST(ConvertOldScaleRatings, FromTheOldScaleAndTheSeason) {
     l.RushLong = c.Long;
     ConvertOldScaleRatings(*w);
     const PlayerRatingsRecord& r = w.side().PlayerRatings[1];
-    EXPECT_GE(+r.Breakaway, c.Breakaway) << c.Name;
-    EXPECT_LE(+r.ShortYardage, c.ShortYardage) << c.Name;
+    EXPECT_EQ(+r.Breakaway, c.Breakaway) << c.Name;
+    EXPECT_EQ(+r.ShortYardage, c.ShortYardage) << c.Name;
     EXPECT_EQ(+r.Durability, c.Durability) << c.Name;
     EXPECT_EQ(+r.Audible, 8) << c.Name;
   }

@@ -66,26 +66,42 @@ TEST(ConvertRatingsAtLoad, OtherSlotsAreClearedAndRecentSeasonsKept) {
   EXPECT_EQ(s.PlayerExtras[1].RatingsMarker, 32033);
 }
 
+// A back of a season before 2011 with more than 9 catches gains 2 in his catch rating when
+// he caught more than 0.6 passes a carry, 1 when more than 0.3, once: converted again, he
+// keeps the rating the statistics give him.
 TEST(ConvertRatingsAtLoad, PassCatchingBacksGainOnce) {
-  PlayerLoadWorld w;
-  w.Put(1, {"RB", "", "", 2004});  // a season whose ratings are still checked at load
-  Side& s = w.side();
-  s.SideTeamHeader.RosterFormatMarker = 2004;
-  s.SideTeamHeader.SeasonYear = 2004;
-  StatLine& l = w.L1(1);
-  l.Games = 16;
-  l.RushAttempts = 60;
-  l.Receptions = 40;  // 0.66 a carry
-  l.ReceivingYards = 300;
-  s.PlayerExtras[1].Receiving = 6;
-  s.PlayerExtras[1].RatingsMarker = 0;
-  ConvertRatingsAtLoad(*w);
-  EXPECT_EQ(s.PlayerExtras[1].RatingsMarker, 32033);
-  const int after = s.PlayerExtras[1].Receiving;
-  EXPECT_EQ(s.PlayerRatings[1].ReceivingBoostMarker, 99);
-  s.PlayerExtras[1].RatingsMarker = 0;
-  ConvertRatingsAtLoad(*w);
-  EXPECT_LE(s.PlayerExtras[1].Receiving, after);
+  struct Case {
+    int Rushes, Receptions;
+    int Gain;
+    int Marker;
+  } const cases[] = {
+      {17, 12, 2, 99},  // 0.67 a carry
+      {29, 18, 1, 99},  // 0.6 exactly
+      {29, 12, 1, 99},  // 0.4
+      {39, 12, 0, 99},  // 0.3 exactly
+      {9, 9, 0, 0},     // too few catches
+  };
+  for (const Case& c : cases) {
+    PlayerLoadWorld w;
+    w.Put(1, {"RB", "", "", 2004});  // a season whose ratings are still checked at load
+    Side& s = w.side();
+    s.SideTeamHeader.RosterFormatMarker = 2004;
+    s.SideTeamHeader.SeasonYear = 2004;
+    StatLine& l = w.L1(1);
+    l.Games = 16;
+    l.RushAttempts = c.Rushes;
+    l.Receptions = c.Receptions;
+    l.ReceivingYards = c.Receptions * 6;
+    s.PlayerExtras[1].Receiving = 6;
+    s.PlayerExtras[1].RatingsMarker = 0;
+    ConvertRatingsAtLoad(*w);
+    const int first = s.PlayerExtras[1].Receiving;
+    EXPECT_EQ(s.PlayerExtras[1].RatingsMarker, 32033);
+    EXPECT_EQ(s.PlayerRatings[1].ReceivingBoostMarker, c.Marker) << c.Rushes << "/" << c.Receptions;
+    s.PlayerExtras[1].RatingsMarker = 0;
+    ConvertRatingsAtLoad(*w);
+    EXPECT_EQ(first - s.PlayerExtras[1].Receiving, c.Gain) << c.Rushes << "/" << c.Receptions;
+  }
 }
 
 TEST(SetOverallDefense, FromTheThreeRatings) {

@@ -194,6 +194,22 @@ TEST_F(RosterLoop, EarlyBacksRunBalancedOnce) {
   EXPECT_EQ(P(1).RushingStyle.Get(), "I");
 }
 
+// Only "O", "I" and "B" are kept: the end-run and quarterback-run codes the style
+// derivation gives are repaired like any other, at every load.
+TEST_F(RosterLoop, RushingStylesOtherThanOutsideInsideOrBalancedBecomeOutside) {
+  const struct Case {
+    const char* Stored;
+    const char* Loaded;
+  } cases[] = {{"O", "O"}, {"I", "I"}, {"B", "B"}, {"Q", "O"}, {"E", "O"}, {"", "O"}, {"x", "O"}};
+  for (const Case& c : cases) {
+    PlayerBlock b = Player("QB", "", "");
+    b.Player.RushingStyle = c.Stored;
+    Write(1, b);
+    Run();
+    EXPECT_EQ(P(1).RushingStyle.Get(), c.Loaded) << '"' << c.Stored << '"';
+  }
+}
+
 TEST_F(RosterLoop, ThePresetGameDayListBenchesItsPlayers) {
   LeagueGame();
   w->league.LeagueRules.PresetGameDayActives = 1;

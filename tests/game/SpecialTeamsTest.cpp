@@ -121,7 +121,7 @@ TEST(PickCoveragePlayers, KeepsBallCarriersStartersAndSpecialistsOff) {
          r.real(3).Tackles = 90;
          r.Add(8, "", "OLB");
          r.extra(8).DefenseSlots[1] = 5;
-         r.usage(8).SpecialTeamsCoverage = 1;
+         r.usage(8).SpecialTeamsLevel = 1;
        },
        8},
       {"a lineman counts 50 less than a linebacker",

@@ -1,5 +1,6 @@
-// Whole loads and saves of fixture teams: a load is repeatable, a save followed by a load
-// gives the same side again, and nothing of one team survives into another team's files.
+// Whole loads and saves of fixture teams: a load is repeatable with the same random seed, a
+// save writes exactly what the side holds, and nothing of one team survives into another
+// team's files.
 
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "reference/Salary.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -113,6 +115,9 @@ class TeamRoundTripTest : public ::testing::Test {
   std::unique_ptr<World> w_;
 };
 
+// Loaded twice with the same random seed and no save between, a team gives the same side.
+// A team never saved has the first load's one-time steps run again; a team of a played league
+// has what they left in its files.
 TEST_F(TeamRoundTripTest, ATeamNeverSavedLoadsTheSameTwice) {
   Load(2);
   const std::string first = LoadedImage(*w_, 1);
@@ -120,8 +125,6 @@ TEST_F(TeamRoundTripTest, ATeamNeverSavedLoadsTheSameTwice) {
   EXPECT_TRUE(LoadedImage(*w_, 1) == first);
 }
 
-// A team of a league that has been played with: loaded and saved once, so that its files
-// hold what the one-time steps of a first load leave.
 TEST_F(TeamRoundTripTest, ASavedTeamLoadsTheSameTwice) {
   Load(2);
   Save(2);
@@ -129,19 +132,6 @@ TEST_F(TeamRoundTripTest, ASavedTeamLoadsTheSameTwice) {
   const std::string first = LoadedImage(*w_, 1);
   Load(2);
   EXPECT_TRUE(LoadedImage(*w_, 1) == first);
-}
-
-TEST_F(TeamRoundTripTest, LoadSaveLoadGivesTheSameSideAndSaveTheSameFiles) {
-  Load(2);
-  Save(2);
-  Load(2);
-  Save(2);  // stamps the formats and the colour numbers in memory too
-  const std::string saved = LoadedImage(*w_, 1);
-  const auto roster = ReadWholeFile(league_.LeagueFolder() + RosterFileName(2));
-  Load(2);
-  EXPECT_TRUE(LoadedImage(*w_, 1) == saved) << "the one-time upgrades ran once and kept their markers";
-  Save(2);
-  EXPECT_EQ(ReadWholeFile(league_.LeagueFolder() + RosterFileName(2)), roster);
 }
 
 TEST_F(TeamRoundTripTest, ASideLoadedInAnotherSideIsTheSame) {
@@ -167,61 +157,188 @@ TEST_F(TeamRoundTripTest, ARawLoadReadsNoNicknameAndAFullLoadDoes) {
   EXPECT_EQ(w_->sides[1].PlayerNicknames[3], "Hands");
 }
 
-// Steps that run once at a team's first load (classes set anew from statistics or workload,
-// salaries after a colour conversion) must leave what the every-load steps of the next load
-// keep: the first load and the load after a save give the same role classes and salaries.
-struct FirstLoadCase {
+template <typename T>
+std::string Bytes(const T& record) {
+  static_assert(std::is_trivially_copyable_v<T>);
+  return std::string(reinterpret_cast<const char*>(&record), sizeof record);
+}
+
+// A save writes exactly what the side holds: every record read straight back from the files
+// equals the side's (and the team tables') after the save. What the next load then makes of
+// them is the load's business: its every-load steps act on what the one-time steps left.
+struct LeagueCase {
   const char* name;
   test::LeagueOptions options;
   bool openLeague;
 };
 
-class FirstLoadAgainTest : public ::testing::TestWithParam<FirstLoadCase> {};
+class SaveWritesTheSideTest : public ::testing::TestWithParam<LeagueCase> {};
 
-TEST_P(FirstLoadAgainTest, TheLoadAfterASaveGivesTheSideOfTheFirstLoad) {
-  const FirstLoadCase& c = GetParam();
+TEST_P(SaveWritesTheSideTest, TheSavedRecordsReadBackEqualTheSide) {
+  const LeagueCase& c = GetParam();
   test::LeagueFixture league(c.options);
   auto w = league.MakeWorld();
   LoadSetup(*w);
   if (c.openLeague) LoadLeague(*w);
   LoadRules(*w);
-  const auto load = [&] {
-    w->scratch.TeamNumber = 2;
-    w->scratch.LoopSide = 1;
-    w->sides[1].SideTeamNumber = 2;
-    w->program.RandomGenerator.Seed(11);
-    LoadTeam(*w);
-  };
-  load();
-  const auto first = std::make_unique<Side>(w->sides[1]);
+  constexpr int kTeam = 2;
+  w->scratch.TeamNumber = kTeam;
+  w->scratch.LoopSide = 1;
+  w->sides[1].SideTeamNumber = kTeam;
+  w->program.RandomGenerator.Seed(11);
+  LoadTeam(*w);
   SaveTeam(*w);
-  load();
-  const Side& again = w->sides[1];
-  // The save stamps the legacy colour numbers and the roster layout into the header; apart
-  // from those, the side is the one the first load left.
-  w->sides[2] = *first;
-  w->sides[2].SideTeamHeader.LegacyForeColorNumber = again.SideTeamHeader.LegacyForeColorNumber;
-  w->sides[2].SideTeamHeader.LegacyBackColorNumber = again.SideTeamHeader.LegacyBackColorNumber;
-  w->sides[2].SideTeamHeader.RosterFormatMarker = again.SideTeamHeader.RosterFormatMarker;
-  // A team of the older roster layout is converted by its first save (its files gain the
-  // records the old layout lacks), so only the figures below are compared for it.
-  if (c.openLeague) {
-    EXPECT_TRUE(LoadedImage(*w, 1) == LoadedImage(*w, 2));
-  }
+
+  const Side& side = w->sides[1];
+  const League& l = w->league;
+  EXPECT_EQ(Bytes(ReadTeamRecord(*w, kTeam)), Bytes(side.SideTeamHeader));
+  EXPECT_EQ(Bytes(ReadTeamMiscRecord(*w, kTeam)), Bytes(l.TeamMisc[kTeam]));
+  EXPECT_EQ(Bytes(ReadCoachRecord(*w, kTeam)), Bytes(l.CoachRecords[kTeam]));
+  const auto plan = std::make_unique<GamePlanRecord>(ReadGamePlan(*w, kTeam));
+  EXPECT_EQ(Bytes(*plan), Bytes(l.GamePlans[kTeam]));
+  auto offense = std::make_unique<OffenseScoutingRecord>();
+  ReadOffenseScouting(*w, kTeam, *offense);
+  EXPECT_EQ(Bytes(*offense), Bytes(l.OffenseScouting[kTeam]));
+  auto defense = std::make_unique<DefenseScoutingRecord>();
+  ReadDefenseScouting(*w, kTeam, *defense);
+  EXPECT_EQ(Bytes(*defense), Bytes(l.DefenseScouting[kTeam]));
+
+  const RosterImage image = RosterImage::Load(*w, kTeam);
+  EXPECT_EQ(image.Bytes().size(), static_cast<std::size_t>(kRosterRecordCount) * kRosterRecordLength);
+  auto onFile = std::make_unique<Side>();
+  const NicknameFile nicknames(*w, RecordFile::Mode::Read);
+  const GameDataFile highs(*w, RecordFile::Mode::Read);
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
-    EXPECT_EQ(again.PlayerRatings[slot].UsageClass, first->PlayerRatings[slot].UsageClass) << slot;
-    EXPECT_EQ(again.PlayerRatings[slot].Durability, first->PlayerRatings[slot].Durability) << slot;
-    EXPECT_EQ(again.Players[slot].Salary, first->Players[slot].Salary) << slot;
-    EXPECT_EQ(again.Players[slot].RushingStyle.Get(), first->Players[slot].RushingStyle.Get()) << slot;
+    ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *onFile);
+    EXPECT_EQ(Bytes(SlotBlock(*onFile, slot)), Bytes(SlotBlock(side, slot))) << "slot " << slot;
+    EXPECT_EQ(Bytes(highs.Read(kTeam, slot)), Bytes(l.PlayerGameHighs[kTeam][slot])) << "slot " << slot;
+    if (side.Players[slot].PlayerTeam == kTeam) {
+      EXPECT_EQ(nicknames.Read(kTeam, slot).Nickname.Get(), side.PlayerNicknames[slot]) << "slot " << slot;
+    }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Leagues, FirstLoadAgainTest,
-    ::testing::Values(FirstLoadCase{"Modern", {.Teams = 3, .PlayersPerTeam = 100, .Seed = 5}, true},
-                      FirstLoadCase{"Season1979", {.Teams = 2, .PlayersPerTeam = 45, .Seed = 8, .SeasonYear = 1979}, true},
-                      FirstLoadCase{"OlderLayout", {.Teams = 3, .PlayersPerTeam = 45, .Seed = 7, .OldLayoutTeams = {2}}, false}),
-    [](const ::testing::TestParamInfo<FirstLoadCase>& param) { return std::string(param.param.name); });
+    Leagues, SaveWritesTheSideTest,
+    ::testing::Values(LeagueCase{"Modern", {.Teams = 3, .PlayersPerTeam = 100, .Seed = 5}, true},
+                      LeagueCase{"Season1979", {.Teams = 2, .PlayersPerTeam = 45, .Seed = 8, .SeasonYear = 1979}, true},
+                      LeagueCase{"OlderLayout", {.Teams = 3, .PlayersPerTeam = 45, .Seed = 7, .OldLayoutTeams = {2}}, false}),
+    [](const ::testing::TestParamInfo<LeagueCase>& param) { return std::string(param.param.name); });
+
+// A team's first load: the one-time steps change the team as they run, and the every-load
+// steps around them act in their own order, so what the first load leaves is not what the
+// load after a save gives.
+class FirstLoadLeague {
+ public:
+  static constexpr int kTeam = 2;
+
+  explicit FirstLoadLeague(int season) : league_({.Teams = 2, .PlayersPerTeam = 45, .Seed = 3, .SeasonYear = season}) {}
+
+  // Changes a player's block in the roster file before the team is first loaded.
+  template <typename Edit>
+  void EditPlayer(int slot, Edit edit) {
+    RosterImage image = RosterImage::Load(*w_, kTeam);
+    auto side = std::make_unique<Side>();
+    ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *side);
+    PlayerBlock block = SlotBlock(*side, slot);
+    edit(block);
+    SetSlotBlock(*side, slot, block);
+    WritePlayerBlock(image, slot, *side);
+    image.Save(*w_, kTeam);
+  }
+
+  World& LoadFirst() {
+    LoadSetup(*w_);
+    LoadLeague(*w_);
+    LoadRules(*w_);
+    w_->scratch.TeamNumber = kTeam;
+    w_->scratch.LoopSide = 1;
+    w_->sides[1].SideTeamNumber = kTeam;
+    w_->program.RandomGenerator.Seed(11);
+    LoadTeam(*w_);
+    return *w_;
+  }
+  const Side& Loaded() const { return w_->sides[1]; }
+
+ private:
+  test::LeagueFixture league_;
+  std::unique_ptr<World> w_ = league_.MakeWorld();
+};
+
+// The role class a first load leaves is the one its last class step gives; the floors of the
+// earlier steps are not put on it again.
+TEST(FirstLoad, RoleClassesAreTheOnesTheLastClassStepGives) {
+  struct Case {
+    const char* name;
+    int season;
+    int slot;
+    const char* position;
+    int games, receptions;
+    int usageClass;
+  } const cases[] = {
+      // 4.7 catches a game: featured by the usage floor, then regular by the upkeep's class
+      // from statistics (fewer than 6 a game) and the recompute from workload (fewer than 5).
+      {"a receiver of 75 catches in 16 games of 1995", 1995, 3, "WR", 16, 75, 100},
+      // 5 catches a game would make him featured; from 2021 the upkeep's class comes from the
+      // real season's plays, which a record without its value marker has had cleared: the
+      // lowest class.
+      {"a receiver of 80 catches in 16 games of 2022", 2022, 3, "WR", 16, 80, 99},
+      // The same for a pure passer.
+      {"a backup quarterback of 2022", 2022, 25, "QB", 16, 0, 99},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FirstLoadLeague league(c.season);
+    league.EditPlayer(c.slot, [&](PlayerBlock& b) {
+      ASSERT_EQ(b.Player.OffPosition.Get(), c.position);
+      b.Line1.Games = c.games;
+      b.Line1.Receptions = c.receptions;
+    });
+    league.LoadFirst();
+    EXPECT_EQ(league.Loaded().PlayerRatings[c.slot].UsageClass, c.usageClass);
+  }
+}
+
+// A back of 2022 whose durability 4 is raised to his games (10 of 17: 6) by the durability
+// recheck is paid for durability 4: salaries are figured before the recheck.
+TEST(FirstLoad, SalariesAreFiguredBeforeTheDurabilityRecheck) {
+  constexpr int kBack = 2;
+  FirstLoadLeague league(2022);
+  league.EditPlayer(kBack, [](PlayerBlock& b) {
+    ASSERT_EQ(b.Player.OffPosition.Get(), "RB");
+    b.Line1.Games = 10;
+    b.Ratings.Durability = 4;
+    b.Player.Salary = 0;
+  });
+  World& w = league.LoadFirst();
+  ASSERT_EQ(w.sides[1].SideSeasonGames, 17);
+  EXPECT_EQ(league.Loaded().PlayerRatings[kBack].Durability, 6);
+
+  // The salary of the loaded back at his durability before the recheck.
+  w.sides[3] = w.sides[1];
+  w.sides[3].PlayerRatings[kBack].Durability = 4;
+  w.scratch.LoopSide = 3;
+  w.scratch.PlayerIndex = kBack;
+  SetPlayerSalary(w);
+  const long atFour = w.sides[3].Players[kBack].Salary;
+  w.sides[3].PlayerRatings[kBack].Durability = 6;
+  SetPlayerSalary(w);
+  ASSERT_NE(w.sides[3].Players[kBack].Salary, atFour);
+  EXPECT_EQ(league.Loaded().Players[kBack].Salary, atFour);
+}
+
+// The load clears the coverage unit before the roster is read; a once-only rebuild of the
+// lineups picks one, and the load leaves it as picked (each man's record says which he is).
+TEST(FirstLoad, ALineupRebuildLeavesTheCoverageUnitItPicked) {
+  FirstLoadLeague league(1979);
+  World& w = league.LoadFirst();
+  EXPECT_EQ(w.league.GamePlans[FirstLoadLeague::kTeam].HistoricalRebuildMarker, 123);
+  for (int k = 1; k <= 3; ++k) {
+    const int p = league.Loaded().StCoveragePlayers[k];
+    ASSERT_NE(p, 0) << k;
+    EXPECT_EQ(league.Loaded().PlayerUsage[p].CoverageUnitSlot, k) << k;
+  }
+}
 
 class OldLayoutTest : public TeamRoundTripTest {
  protected:

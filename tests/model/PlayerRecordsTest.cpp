@@ -282,7 +282,7 @@ TEST(PlayerRecords, UsageRecordFields) {
        NUM(R, CoachSettingsMarker, 62, 1), NUM(R, PullMarker, 63, 1),
        NUM(R, PullWhenOutOfPosition, 64, 1), NUM(R, UsageListMarker, 65, 1),
        NUM(R, CrunchBlowoutMarker, 66, 1), NUM(R, RunningStyleMarker, 67, 1),
-       NUM(R, CoverageMarker, 68, 1),    NUM(R, SpecialTeamsCoverage, 69, 1),
+       NUM(R, CoverageMarker, 68, 1),    NUM(R, SpecialTeamsLevel, 69, 1),
        NUM(R, FactorMarker, 70, 1),      NUM(R, NameFixMarker, 71, 1),
        NUM(R, ValueMarker, 72, 1),       NUM(R, PlayerValue, 73, 4),
        NUM(R, RealOffensivePlays, 77, 2), NUM(R, RealDefensivePlays, 79, 2),

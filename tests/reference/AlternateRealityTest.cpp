@@ -114,24 +114,64 @@ TEST(BuildAlternateRealityTest, KeepsRealGamesFumblesAndLongsUnderTheGamesRatio)
   EXPECT_EQ(pw.alt().AltSpareFactors[1], 100);  // 100 x 16 / 16.01
 }
 
-TEST(BuildAlternateRealityTest, DrawsEveryChanceInTheSameOrder) {
-  // A player with nothing but a season: the rate factors, the kick factors, and the season's
-  // games and fumbles. A draw that decides a chance is made whether or not another draw of
-  // the same test already settled it.
-  struct Case {
-    double u;  // 0: every chance taken; just below 1: none
-    long draws;
-  } cases[] = {{0, 69}, {0.999, 40}};
-  for (const auto& c : cases) {
-    PlayerWorld pw;
-    ScriptedRandom script;
-    for (int i = 0; i < 200; ++i) script.Push(c.u);
-    pw->program.Random = &script;
-    pw.Season(1990);
-    pw.Positions("K", "");
-    BuildAlternateReality(*pw);
-    EXPECT_EQ(script.Drawn(), c.draws) << c.u;
+// A kicker of 1990 with no figures but his games: the rate factors take their noise in the
+// order rushing, receiving, passing average, completion, interception, touchdown pass, then
+// byte 10, field goals, kick and punt returns, and last the season's games and fumbles. Each
+// draw has its own value, so a draw taken out of turn changes the factors.
+TEST(BuildAlternateRealityTest, DrawsEachFactorsNoiseInTurn) {
+  PlayerWorld pw;
+  ScriptedRandom script;
+  pw->program.Random = &script;
+  pw.Season(1990);
+  pw.Positions("", "", "K");
+  pw.line().Games = 16;
+  struct Draw {
+    long n, k;  // RandomUpTo(n) gives k; n 0: the uniform value k / 100
+  };
+  const Draw draws[] = {
+      // Rushing: 5 - 12, and at 1 in 10 (drawn 1) 3 - 9.
+      {20, 5}, {20, 12}, {10, 1}, {20, 3}, {20, 9},
+      // Receiving: 15 - 4; no second noise.
+      {20, 15}, {20, 4}, {10, 7},
+      // Passing average, far below the era's: 250 whatever the noise.
+      {20, 2}, {20, 18}, {10, 10},
+      // Completion, far below the era's: 250; two chances of a second noise, the first taken.
+      {10, 6}, {10, 3}, {10, 1}, {5, 2}, {5, 4}, {10, 2},
+      // Interceptions: below half the era's 3.6 %, so 100 x 1.8 / 1 = 180; 40 - 11, then 7 - 30.
+      {50, 40}, {50, 11}, {10, 1}, {35, 7}, {35, 30},
+      // Touchdown passes: 100 x 2.52 / 1 = 252; 8 - 33.
+      {50, 8}, {50, 33}, {10, 4},
+      // Byte 10: 6 - 2, then 3 - 5.
+      {7, 6}, {7, 2}, {10, 1}, {7, 3}, {7, 5},
+      // Field goals: 1 - 7.
+      {7, 1}, {7, 7}, {10, 9},
+      // Kick returns: 20 - 1.
+      {20, 20}, {20, 1}, {10, 5},
+      // Punt returns: 7 - 8, then 16 - 2.
+      {20, 7}, {20, 8}, {10, 1}, {20, 16}, {20, 2},
+      // The season's games (no chance taken) and fumbles (the first of two chances taken).
+      {2, 2}, {5, 3}, {7, 4}, {10, 6}, {3, 2},
+      {0, 50}, {0, 50}, {5, 1}, {0, 25}, {0, 75}, {5, 5},
+  };
+  for (const Draw& d : draws) {
+    if (d.n == 0) script.Push(d.k / 100.0);
+    else script.PushUpTo(d.n, d.k);
   }
+
+  BuildAlternateReality(*pw);
+  EXPECT_EQ(script.Remaining(), 0u);
+  const AlternateRealityRecord& a = pw.alt();
+  EXPECT_EQ(a.AltRushAvgPct, 87);
+  EXPECT_EQ(a.AltReceivingAvgPct, 111);
+  EXPECT_EQ(a.AltPassingAvgPct, 250);
+  EXPECT_EQ(a.AltCompletionPct, 250);
+  EXPECT_EQ(a.AltInterceptionPct, 186);
+  EXPECT_EQ(a.AltTouchdownPassPct, 227);
+  EXPECT_EQ(a.AltSpareFactor10, 102);
+  EXPECT_EQ(a.AltFieldGoalPct, 94);
+  EXPECT_EQ(a.AltKickReturnPct, 119);
+  EXPECT_EQ(a.AltPuntReturnPct, 113);
+  EXPECT_EQ(a.AltGames, 16);
 }
 
 TEST(BuildAlternateRealityTest, FactorsStayInTheirRangesWhateverTheDraws) {

@@ -309,10 +309,10 @@ TEST_F(PlayerFixesTest, SpecialTeamsRolesOf2019And2017) {
     NewPlayer("WR", c.Def, "", c.Season);
     Player().FullName = c.Name;
     Usage().NameFixMarker = 22;
-    Usage().SpecialTeamsCoverage = c.RoleBefore;
+    Usage().SpecialTeamsLevel = c.RoleBefore;
     MarkForSalary();
     ApplyPlayerFixes(*w_, tables);
-    EXPECT_EQ(Usage().SpecialTeamsCoverage, c.Role);
+    EXPECT_EQ(Usage().SpecialTeamsLevel, c.Role);
     EXPECT_EQ(SalaryRecomputed(), c.Salary);
   }
 }

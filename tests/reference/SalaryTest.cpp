@@ -75,7 +75,7 @@ TEST(SetPlayerSalaryTest, SpecialTeamsLevelsAddToTheFloor) {
   };
   for (const auto& c : cases) {
     PlayerWorld pw = Lineman("T", c.block);
-    pw.side().PlayerUsage[1].SpecialTeamsCoverage = c.level;
+    pw.side().PlayerUsage[1].SpecialTeamsLevel = c.level;
     SetPlayerSalary(*pw);
     EXPECT_EQ(pw.player().Salary, c.salary) << c.block << " " << c.level;
   }
@@ -178,6 +178,91 @@ TEST(SetPlayerSalaryTest, EmptyEraTablesGiveASalaryOfZero) {
     pw.line().Completions = c.passes / 2;
     SetPlayerSalary(*pw);
     EXPECT_EQ(pw.player().Salary, 0) << c.what;
+  }
+}
+
+// Era figures that make the value's factors plain: 60 % completions of 12 yards (passing
+// weight 900 / 720 = 1.25, receiving weight 1080 / 720 = 1.5), 4 yards a carry.
+void PlainEra(PlayerWorld& pw, int year, int games) {
+  pw.Season(year);
+  pw->era.EraCompletionPct[1][year] = 60;
+  pw->era.EraYardsPerCompletion[1][year] = 12;
+  pw->era.EraRushingAverage[1][year] = 4;
+  pw->era.SeasonGames[1][year] = games;
+}
+
+// The passing part: the passer rating (lifted by a tenth a season before 2008), times its own
+// factor (rating / 83 within 0.8..1.1), times the attempts' weight (scaled to 16 games), times
+// 1.25; a quarterback adds 7 for each scaled touchdown pass over 15 and a third of his
+// scaled attempts.
+TEST(SetPlayerSalaryTest, ValuesAQuarterbackByHisPassing) {
+  struct Case {
+    const char* what;
+    int season, seasonGames;
+    int attempts, completions, yards, touchdowns, interceptions;
+    long salary;
+  } const cases[] = {
+      // Rating 85.4, factor 1.029, weight 45: 5110.99.
+      {"400 attempts weigh 45; 20 touchdowns", 2010, 16, 400, 240, 2800, 20, 12, 5110},
+      {"a 1990 rating gains 1.8 before its factor", 1990, 16, 400, 240, 2800, 20, 12, 5321},
+      // 457 scaled attempts weigh 60; 22.9 scaled touchdowns.
+      {"a 14-game season scales the attempts and touchdowns", 2010, 14, 400, 240, 2800, 20, 12, 6797},
+      {"100 attempts weigh 100 / 7", 2010, 16, 100, 60, 700, 5, 3, 1602},
+      // Rating 55.1 counts 0.8 of itself: 1.25 x 44.08 x 20 + 46.7.
+      {"a low rating counts 0.8 of itself", 2010, 16, 140, 70, 840, 3, 7, 1148},
+  };
+  for (const auto& c : cases) {
+    PlayerWorld pw = Lineman("QB", 0);
+    PlainEra(pw, c.season, c.seasonGames);
+    StatLine& l = pw.line();
+    l.Games = 16;
+    l.PassAttempts = c.attempts;
+    l.Completions = c.completions;
+    l.PassingYards = c.yards;
+    l.PassingTouchdowns = c.touchdowns;
+    l.InterceptionsThrown = c.interceptions;
+    SetPlayerSalary(*pw);
+    EXPECT_EQ(pw.player().Salary, c.salary) << c.what;
+  }
+}
+
+// The skill positions: rushing and receiving yards weighed by the era (a back's rushing
+// yards 2.475 each at 4 yards a carry, a receiver's catching yards 3.3 each at 1.5), a
+// workload bonus from 5 carries a game, touchdowns over 5, catches over 60, yards a catch
+// over 14, a passing part for a back who completed a pass, 125 a point of run blocking
+// over 1.
+TEST(SetPlayerSalaryTest, ValuesBacksAndReceiversByTheirYards) {
+  struct Case {
+    const char* what;
+    const char* position;
+    int seasonGames;
+    int carries, rushYards, rushTouchdowns, catches, catchYards, catchTouchdowns, runBlock;
+    int attempts, completions, passYards, passTouchdowns;
+    long salary;
+  } const cases[] = {
+      {"a workhorse back", "RB", 16, 250, 1100, 9, 40, 600, 3, 2, 0, 0, 0, 0, 6168},
+      {"a receiver of 80 catches", "WR", 16, 5, 30, 0, 80, 1200, 8, 1, 0, 0, 0, 0, 4669},
+      {"a back who threw a touchdown pass", "RB", 16, 100, 400, 0, 0, 0, 0, 2, 2, 1, 30, 1, 1337},
+      {"the workhorse back of a 14-game season", "RB", 14, 250, 1100, 9, 40, 600, 3, 2, 0, 0, 0, 0, 7014},
+  };
+  for (const auto& c : cases) {
+    PlayerWorld pw = Lineman(c.position, 0);
+    PlainEra(pw, 2010, c.seasonGames);
+    pw.extra().RunBlock = c.runBlock;
+    StatLine& l = pw.line();
+    l.Games = 16;
+    l.RushAttempts = c.carries;
+    l.RushYards = c.rushYards;
+    l.RushTouchdowns = c.rushTouchdowns;
+    l.Receptions = c.catches;
+    l.ReceivingYards = c.catchYards;
+    l.ReceivingTouchdowns = c.catchTouchdowns;
+    l.PassAttempts = c.attempts;
+    l.Completions = c.completions;
+    l.PassingYards = c.passYards;
+    l.PassingTouchdowns = c.passTouchdowns;
+    SetPlayerSalary(*pw);
+    EXPECT_EQ(pw.player().Salary, c.salary) << c.what;
   }
 }
 

@@ -14,6 +14,7 @@
 #include "season/ScheduleMenu.h"
 #include "season/ScheduleWorld.h"
 #include "season/Standings.h"
+#include "support/Random.h"
 
 namespace tf {
 namespace {
@@ -251,6 +252,127 @@ TEST(ScheduleRun, FillerPairsEarlierOpponentsFromTheHundredthAttempt) {
     s->PairGameCount[1][c.Visitor] = s->PairGameCount[c.Visitor][1] = 1;
     SetBalanceByeTeams(*w, *s);
     EXPECT_EQ(w->league.SkedGameCount, c.Games) << c.Attempt;
+  }
+}
+
+// ---- scripted runs: every draw written out ----
+
+// A whole run of four teams of four divisions, 3 weeks of 3 games and no division games, with
+// the draws that make the filler's pairs. The filler hosts the team with fewer home games
+// (week 2 exchanges both drawn pairs), the ten balance passes then exchange the hosts of every
+// game whose host has more home games than its guest, and the weeks are renumbered by the
+// last of the 100 permutations.
+TEST(ScheduleRun, ScriptedDrawsGiveTheGamesTheirHostsAndWeeks) {
+  ScheduleWorld w(Named({1, 9, 17, 25}));
+  ScriptedRandom draws;
+  w->program.Random = &draws;
+  // Filler: free list 1, 9, 17, 25 each week; a pair is two draws from 1..4.
+  const int pairs[3][2][2] = {{{1, 2}, {3, 4}}, {{3, 2}, {1, 4}}, {{1, 3}, {2, 4}}};
+  for (const auto& week : pairs) {
+    for (const auto& pair : week) {
+      draws.PushUpTo(4, pair[0]);
+      draws.PushUpTo(4, pair[1]);
+    }
+    for (int d = 3; d <= kFillerDrawsPerWeek; ++d) {  // both pairs placed: every later draw is refused
+      draws.PushUpTo(4, 1);
+      draws.PushUpTo(4, 1);
+    }
+  }
+  // Week shuffle: 98 times 1, 2, 3; then 2, 3, 1; the last draws 3, 3, 1, 1, 2 (repeats are
+  // drawn again): week 1 becomes 3, week 2 becomes 1, week 3 becomes 2.
+  for (int round = 1; round <= 98; ++round)
+    for (int week = 1; week <= 3; ++week) draws.PushUpTo(3, week);
+  for (int week : {2, 3, 1}) draws.PushUpTo(3, week);
+  for (int week : {3, 3, 1, 1, 2}) draws.PushUpTo(3, week);
+
+  auto s = std::make_unique<SchedulerState>();
+  const ScheduleRunResult result = Schedule2002(*w, *s, "3", "3", "0");
+  EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_EQ(s->ScheduleAttempt, 1);
+  EXPECT_EQ(ScheduleRunMessage(result), "Schedule complete");
+  struct Expected {
+    int Home, Visitor, Week;
+  } const expected[] = {{9, 1, 3}, {25, 17, 3}, {17, 9, 1}, {1, 25, 1}, {17, 1, 2}, {25, 9, 2}};
+  ASSERT_EQ(w->league.SkedGameCount, 6);
+  for (long g = 1; g <= 6; ++g) {
+    const ScheduleGameRecord& game = w->league.Schedule[g];
+    const Expected& e = expected[g - 1];
+    EXPECT_EQ(game.HomeTeam, e.Home) << "game " << g;
+    EXPECT_EQ(game.VisitorTeam, e.Visitor) << "game " << g;
+    EXPECT_EQ(game.Week, e.Week) << "game " << g;
+  }
+  EXPECT_EQ(s->TeamHomeCount[1], 1);
+  EXPECT_EQ(s->TeamHomeCount[9], 1);
+  EXPECT_EQ(s->TeamHomeCount[17], 2);
+  EXPECT_EQ(s->TeamHomeCount[25], 2);
+}
+
+// One drawn pair (team 1 first, then team 9) against the filler's rules: the team with fewer
+// home games is host, and the pair is refused when either team has its games or the host
+// has more home games than the target.
+TEST(ScheduleRun, TheFillerHostsTheTeamWithFewerHomeGamesWithinItsLimits) {
+  struct Case {
+    const char* Name;
+    int HomeOf1, HomeOf9, GamesOf1, GamesOf9;
+    int Host;  // 0: no game
+  } const cases[] = {
+      {"equal home games: the first drawn hosts", 1, 1, 2, 2, 1},
+      {"fewer home games host", 2, 1, 3, 3, 9},
+      {"a host at the home target still hosts", 2, 2, 2, 2, 1},
+      {"a host above the home target is refused", 3, 3, 3, 3, 0},
+      {"a team with all its games is refused", 0, 0, 4, 0, 0},
+      {"a guest with all his games is refused", 0, 0, 0, 4, 0},
+  };
+  for (const Case& c : cases) {
+    ScheduleWorld w(Named({1, 9}));
+    ScriptedRandom draws;
+    w->program.Random = &draws;
+    draws.PushUpTo(2, 1);
+    draws.PushUpTo(2, 2);
+    for (int d = 2; d <= kFillerDrawsPerWeek; ++d) {  // the same team twice: refused
+      draws.PushUpTo(2, 1);
+      draws.PushUpTo(2, 1);
+    }
+    auto s = std::make_unique<SchedulerState>();
+    s->WeekCount = 1;
+    s->GamesPerTeam = 4;
+    s->HomeGameTarget = 2;
+    s->ScheduleAttempt = 1;
+    s->TeamHomeCount[1] = c.HomeOf1;
+    s->TeamHomeCount[9] = c.HomeOf9;
+    s->TeamGameCount[1] = c.GamesOf1;
+    s->TeamGameCount[9] = c.GamesOf9;
+    SetBalanceByeTeams(*w, *s);
+    EXPECT_EQ(draws.Remaining(), 0u) << c.Name;
+    ASSERT_EQ(w->league.SkedGameCount, c.Host != 0 ? 1 : 0) << c.Name;
+    if (c.Host != 0) {
+      EXPECT_EQ(w->league.Schedule[1].HomeTeam, c.Host) << c.Name;
+      EXPECT_EQ(w->league.Schedule[1].VisitorTeam, c.Host == 1 ? 9 : 1) << c.Name;
+    }
+  }
+}
+
+// With fewer than two teams free a week still takes its 5000 pairs of draws, none of which
+// makes a game.
+TEST(ScheduleRun, AWeekWithFewerThanTwoFreeTeamsStillDrawsEveryPair) {
+  struct Case {
+    const char* Name;
+    std::vector<int> Busy;
+  } const cases[] = {{"one team free", {1}}, {"no team free", {1, 9}}};
+  for (const Case& c : cases) {
+    ScheduleWorld w(Named({1, 9}));
+    ScriptedRandom draws;
+    w->program.Random = &draws;
+    for (int d = 1; d <= 2 * kFillerDrawsPerWeek; ++d) draws.Push(0.5);
+    auto s = std::make_unique<SchedulerState>();
+    s->WeekCount = 1;
+    s->GamesPerTeam = 5;
+    s->HomeGameTarget = 3;
+    s->ScheduleAttempt = 1;
+    for (int team : c.Busy) s->WeekTeamBusy[1][team] = 1;
+    SetBalanceByeTeams(*w, *s);
+    EXPECT_EQ(draws.Remaining(), 0u) << c.Name;
+    EXPECT_EQ(w->league.SkedGameCount, 0) << c.Name;
   }
 }
 

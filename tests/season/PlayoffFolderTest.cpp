@@ -195,7 +195,7 @@ TEST(PlayoffFolder, UsageOfTheRegularSeasonGoesIntoTheGamePlan) {
 
   CarryPlayoffUsage(*w);
   const GamePlanRecord& plan = w->league.GamePlans[7];
-  EXPECT_EQ(plan.UsageClassMarker, 99);
+  EXPECT_EQ(plan.PlayoffUsageMarker, 99);
   EXPECT_EQ(plan.RegularSeasonGamesMissed[1], 2);
   EXPECT_EQ(plan.RegularSeasonGamesMissed[2], 0);
   EXPECT_EQ(plan.RegularSeasonGamesMissed[3], 14);

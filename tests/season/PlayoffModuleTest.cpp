@@ -103,9 +103,9 @@ TEST_F(PlayoffModule, CreatingBuildsTheFolderAndMarksTheRegularOneLast) {
   EXPECT_EQ(br.BracketLost[1], 1);
   EXPECT_EQ(br.BracketSeed(1, 1), w->standings.DivisionWinnerSeeds[1][1]);
   EXPECT_NE(br.BracketSeed(1, 1), 0);
-  EXPECT_EQ(ReadGamePlan(*w, 1).UsageClassMarker, 99);
+  EXPECT_EQ(ReadGamePlan(*w, 1).PlayoffUsageMarker, 99);
   auto regularWorld = league.MakeWorld();
-  EXPECT_EQ(ReadGamePlan(*regularWorld, 2).UsageClassMarker, 99);
+  EXPECT_EQ(ReadGamePlan(*regularWorld, 2).PlayoffUsageMarker, 99);
   EXPECT_EQ(w->windows.SeasonModeLabel, "Playoffs");
 }
 

@@ -111,8 +111,20 @@ class StandingsLeague {
 
   // The same for rank 1 of a conference's wild cards, the tie being the listed slots.
   int WildCardStep(int conference, std::initializer_list<int> tied, int step, void (*order)(World&)) {
+    s().WildCardOrder[1][conference] = 0;
+    return ConferenceStep(RankingPlace::WildCard, conference, tied, step, order);
+  }
+
+  // The same for seed 1 of a conference's division leaders.
+  int SeedStep(int conference, std::initializer_list<int> tied, int step, void (*order)(World&)) {
+    s().DivisionWinnerSeeds[1][conference] = 0;
+    return ConferenceStep(RankingPlace::DivisionWinner, conference, tied, step, order);
+  }
+
+ private:
+  int ConferenceStep(RankingPlace place, int conference, std::initializer_list<int> tied, int step,
+                     void (*order)(World&)) {
     StandingsState& st = s();
-    st.WildCardOrder[1][conference] = 0;
     st.RankedFlag.Fill(1);
     for (const int slot : tied) st.RankedFlag[slot] = 0;
     ctx() = RankingContext{};
@@ -120,10 +132,9 @@ class StandingsLeague {
     ctx().RankSlot = 1;
     ctx().CandidateFirst = 1;
     ctx().CandidateLast = kMaxTeams;
-    return Step(RankingPlace::WildCard, step, order);
+    return Step(place, step, order);
   }
 
- private:
   int Step(RankingPlace place, int step, void (*order)(World&)) {
     double best = -1e300;
     for (const int slot : RankingCandidates(*w_, place)) best = std::max(best, s().StandingKey[slot]);

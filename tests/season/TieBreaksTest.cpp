@@ -109,6 +109,122 @@ TEST(TieBreakSteps, CommonGamesNeedFourOnlyBetweenDivisions) {
   }
 }
 
+// Two division leaders count their common games only against common opponents of their own
+// conference, and need 4 of those: games against the other conference decide nothing here.
+TEST(TieBreakSteps, TwoLeadersCountCommonGamesOfTheirConferenceOnly) {
+  // Leaders 1 and 17 of conference 1; their common opponents 2, 3, 18 (and 19) of conference 1
+  // and 9..13 of conference 2. Slot 1 beats every one of his conference and loses to the
+  // others; slot 17 splits within his conference and beats the others.
+  struct Case {
+    const char* name;
+    std::vector<int> inConference;
+    int stepThree;
+  } const cases[] = {
+      {"4 games in the conference: 1.000 against .500", {2, 3, 18, 19}, 1},
+      {"3 games in the conference: too few", {2, 3, 18}, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandingsLeague league;
+    league.AddTeams({1, 17, 9, 10, 11, 12, 13});
+    for (const int x : c.inConference) {
+      league.AddTeam(x);
+      league.SetRecord(x, 4, 12);
+      league.Play(x, 1, 0, 7, false);
+      const bool splits = x == 18 || x == 19;
+      league.Play(x, 17, splits ? 7 : 0, splits ? 0 : 7, false);
+    }
+    for (const int x : {9, 10, 11, 12, 13}) {
+      league.SetRecord(x, 4, 12);
+      league.Play(x, 1, 7, 0, false);
+      league.Play(x, 17, 0, 7, false);
+    }
+    league.SetRecord(1, 12, 4);
+    league.SetRecord(17, 12, 4);
+    league.Rank();
+    ASSERT_EQ(league.s().DivisionPlace[1], 1);
+    ASSERT_EQ(league.s().DivisionPlace[17], 1);
+    EXPECT_EQ(league.SeedStep(1, {1, 17}, 3, TieBreakTwoDivisionWinners), c.stepThree);
+  }
+}
+
+// The steps of the orders for three or more teams, one after another. Each figure is set so
+// that a different team leads it from one step to the next; the head-to-head games among
+// the tied wild cards give no sweep and leave every team eligible.
+TEST(TieBreakSteps, ThreeTeamOrdersApplyTheirStepsInTurn) {
+  struct Figures {
+    int slot;
+    double conferenceKey, victories, schedule;
+    int scoredRank, allowedRank;
+    int netPoints, passYards;
+  };
+  struct Case {
+    const char* name;
+    std::vector<int> tied;
+    std::vector<Game> games;
+    std::vector<Figures> figures;  // every team of the league
+    void (*order)(World&);
+    bool seeds;
+    std::array<int, 12> named;  // by step 1..12
+  };
+  // Wild cards 2, 18 and 34 of divisions 1, 2 and 3 behind leaders 1, 17 and 33; 9 and 10 of
+  // conference 2. Among the tied: 18 beat 2 and tied him, the other pairs split, so that in
+  // those games 18 is .625, 34 .500 and 2 .375. The conference combined rank counts only the
+  // teams of conference 2 ranked better: 18 (none) ahead of 2 and 34; the plain sum favours 34.
+  const std::vector<Game> wildCardGames = {{18, 2, 7, 0}, {2, 18, 3, 3}, {2, 34, 7, 0},
+                                           {34, 2, 7, 0}, {18, 34, 7, 0}, {34, 18, 7, 0}};
+  const std::vector<Figures> wildCardFigures = {
+      {2, 3, 0.4, 0.6, 7, 5, 100, 3000},  {18, 2, 0.5, 0.5, 4, 6, 0, 4000}, {34, 1, 0.9, 0.4, 6, 1, -50, 3500},
+      {1, 0, 0, 0, 1, 2, 0, 0},            {17, 0, 0, 0, 2, 3, 0, 0},        {33, 0, 0, 0, 3, 4, 0, 0},
+      {9, 0, 0, 0, 5, 7, 0, 0},            {10, 0, 0, 0, 8, 8, 0, 0}};
+  // Leaders 1, 17 and 33 and their common opponents 2, 18, 34 and 9: 17 beat all four, 1 two,
+  // 33 one.
+  const std::vector<Game> leaderGames = {{2, 1, 0, 7},  {18, 1, 0, 7}, {34, 1, 7, 0}, {9, 1, 7, 0},
+                                         {2, 17, 0, 7}, {18, 17, 0, 7}, {34, 17, 0, 7}, {9, 17, 0, 7},
+                                         {2, 33, 0, 7}, {18, 33, 7, 0}, {34, 33, 7, 0}, {9, 33, 7, 0}};
+  const std::vector<Figures> leaderFigures = {
+      {1, 3, 0.4, 0.6, 2, 3, 0, 4000},   {17, 2, 0.5, 0.5, 1, 1, 0, 3000}, {33, 1, 0.9, 0.4, 3, 2, 100, 3500},
+      {2, 0, 0, 0, 4, 4, 0, 0},          {18, 0, 0, 0, 5, 5, 0, 0},         {34, 0, 0, 0, 6, 6, 0, 0},
+      {9, 0, 0, 0, 7, 7, 0, 0},          {10, 0, 0, 0, 8, 8, 0, 0}};
+  const Case cases[] = {
+      {"three wild cards", {2, 18, 34}, wildCardGames, wildCardFigures, TieBreakMultiWildCard, false,
+       {0, 0, 2, 18, 34, 2, 18, 34, 0, 2, 18, 34}},
+      {"three division leaders", {1, 17, 33}, leaderGames, leaderFigures, TieBreakMultiDivisionWinners, true,
+       {0, 0, 1, 17, 33, 1, 0, 17, 0, 33, 1, 33}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    StandingsLeague league;
+    league.AddTeams({1, 2, 17, 18, 33, 34, 9, 10});
+    PlayAll(league, c.games);
+    for (const int slot : {1, 17, 33}) league.SetRecord(slot, 12, 4);
+    for (const int slot : {2, 18, 34}) league.SetRecord(slot, c.seeds ? 6 : 10, c.seeds ? 10 : 6);
+    league.SetRecord(9, 8, 8);
+    league.SetRecord(10, 5, 11);
+    league.Rank();
+    StandingsState& s = league.s();
+    for (const Figures& f : c.figures) {
+      s.ConferenceKey[f.slot] = f.conferenceKey;
+      s.StrengthOfVictory[f.slot] = f.victories;
+      s.StrengthOfSchedule[f.slot] = f.schedule;
+      s.PointsScoredRank[f.slot] = f.scoredRank;
+      s.PointsAllowedRank[f.slot] = f.allowedRank;
+      TeamRecord& h = s.RankingTeamHeaders[f.slot];
+      h.PointsFor = 200 + f.netPoints;
+      h.PointsAgainst = 200;
+      h.PassYds = f.passYards;
+      h.OppPassYds = 0;
+      h.RushTD = 0;
+      h.OppRushTD = 0;
+    }
+    for (int step = 1; step <= 12; ++step) {
+      const int named = c.seeds ? league.SeedStep(1, {c.tied[0], c.tied[1], c.tied[2]}, step, c.order)
+                                : league.WildCardStep(1, {c.tied[0], c.tied[1], c.tied[2]}, step, c.order);
+      EXPECT_EQ(named, c.named[static_cast<std::size_t>(step - 1)]) << "step " << step;
+    }
+  }
+}
+
 TEST(TieBreakSteps, TeamsEqualInEveryFigureGoToTheHigherSlot) {
   // The tied teams score and allow more per game the lower their slot, and the leaders above
   // a wild-card tie score nothing, so the sums of the two scoring ranks are equal.

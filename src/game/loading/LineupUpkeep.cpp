@@ -270,7 +270,7 @@ void TuneReceiverFormations(World& w) {
   }
 }
 
-void CheckPlayoffFigures(World& w) {
+void CheckPlayoffUsageBlock(World& w) {
   GamePlanRecord& p = TeamPlan(w);
   const Side& s = LoadSide(w);
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {

@@ -43,9 +43,10 @@ void TuneReceiverFormations(World& w);
 // players' records.
 void RebuildHistoricalLineups(World& w);
 
-// The regular-season figures a playoff league keeps in the plan for each of the team's
-// players: implausible figures are cleared, all eight for that player.
-void CheckPlayoffFigures(World& w);
+// The range checks of the plan's per-player block of regular-season figures that a playoff
+// league keeps for each of the team's players: implausible figures are cleared, all eight
+// for that player.
+void CheckPlayoffUsageBlock(World& w);
 
 // Clears starting-quarterback chart entries that do not name a quarterback (or a passer with
 // at least 5 real-life attempts) of the team; in a league game in progress with the chart

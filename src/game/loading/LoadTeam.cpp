@@ -99,8 +99,7 @@ void LoadTeam(World& w) {
   SetSharedSurnameDisplayNames(w);
   RaiseRoleClassesFromUsage(w);
   ApplyNameKeyedCorrections(w);
-  ApplyUsageRecordUpkeep(w);  // may set a player's role class anew, once
-  ReapplyRoleClassFloors(w);
+  ApplyUsageRecordUpkeep(w);
   CheckUniformsPicturesAndDurabilityScale(w);
   if (w.sides[w.scratch.LoopSide].SideTeamHeader.RosterFormatMarker != kCurrentRosterFormat) LoadExtraStatLines(w);
   RenumberParks(w);
@@ -122,9 +121,6 @@ void LoadTeam(World& w) {
   CheckSplitAndPairRanges(w);
   SetReceivingRatingsAtLoad(w);
   RecheckDurability(w);
-  // Salaries figured again every load depend on durability: figure them on the rechecked
-  // one, as the next load will.
-  SetSalariesAtLoad(w);
   SetUsageBaselines(w);
 
   // Pictures, team upkeep, lineups and the game plan.
@@ -138,10 +134,7 @@ void LoadTeam(World& w) {
   SetInjuredList(w);
   ReadNicknames(w);
   ReadAlternateReality(w);
-  if (RedoUsageClassMarker(w)) {
-    RecomputeRoleClassesFromWorkload(w);
-    ReapplyRoleClassFloors(w);
-  }
+  if (RedoUsageClassMarker(w)) RecomputeRoleClassesFromWorkload(w);
   ClearGameHalvesAndDepthCharts(w);
   UpgradeFormationNumbering(w);
   TuneReceiverFormations(w);
@@ -152,12 +145,9 @@ void LoadTeam(World& w) {
   RejoinCommaNames(w);
   SettleTimeZoneAnthemAndCity(w);
   InitFatigueMeters(w);
-  CheckPlayoffFigures(w);
+  CheckPlayoffUsageBlock(w);
   PrepareTeamAtLoad(w);
   CheckStartingQbChart(w);
-  // A load leaves the coverage unit empty; a once-only rebuild of the lineups above may have
-  // picked one, which the players' records now keep for the game's own lineup load.
-  w.sides[w.scratch.LoopSide].StCoveragePlayers = {};
 }
 
 }  // namespace tf

@@ -165,7 +165,7 @@ void ApplyUsageRecordUpkeep(World& w) {
     }
     if (u.CoverageMarker != 99) {
       u.CoverageMarker = 99;
-      u.SpecialTeamsCoverage = 0;
+      u.SpecialTeamsLevel = 0;
     }
     if (u.RunningStyleMarker != 11 && !modelling) SetRunningStyle(w);
     if (u.BioMarker != 123 && !modelling) {

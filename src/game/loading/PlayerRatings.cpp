@@ -4,7 +4,6 @@
 #include <string>
 
 #include "game/loading/PlayerLoadHelpers.h"
-#include "reference/PlayerFixes.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
 
@@ -122,14 +121,6 @@ void RaiseRoleClassesFromUsage(World& w) {
       if (v >= 20 && cls < 101) cls = 101;
     }
   }
-}
-
-void ReapplyRoleClassFloors(World& w) {
-  Side& side = w.CurrentSide();
-  for (int i = 1; i <= kPlayersPerTeam; ++i) {
-    if (IsTeamPlayer(w, side, i)) RaisePurePasserOrKickerStamina(side.Players[i], side.PlayerRatings[i]);
-  }
-  RaiseRoleClassesFromUsage(w);
 }
 
 void SetCollegeQuarterbackBaselines(World& w) {

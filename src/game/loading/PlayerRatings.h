@@ -20,11 +20,6 @@ void ConvertOldScaleRatings(World& w);
 // (not for college teams).
 void RaiseRoleClassesFromUsage(World& w);
 
-// The floors every load puts on role classes (pure passers and kickers, then busy receivers
-// and backs), applied again after a step that has set the classes anew, so that the classes
-// a load leaves are the ones the next load keeps.
-void ReapplyRoleClassFloors(World& w);
-
 // Durability checks, ComputeUsageLevels and the usage-limited flags for slots 1..100, the
 // emptying of the level tables outside league games, forced fumbles and estimates of missing
 // longest runs and receptions.

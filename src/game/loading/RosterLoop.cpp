@@ -268,9 +268,7 @@ void CheckValidPlayer(LoopContext& c, Slot& s) {
   SettleOneGameInjury(c, s);
   LoadPlayerLineupSlots(w);
   if (p.Salary < 0 || p.Salary > 32000) p.Salary = 0;
-  // "E" (end runs) and "Q" (quarterback runs) are codes the rating derivations set and the
-  // player card shows; repairing them too would undo a once-only derivation at every load.
-  if (!IsAnyOf(p.RushingStyle.Get(), {"O", "I", "B", "E", "Q"})) p.RushingStyle = "O";
+  if (!IsAnyOf(p.RushingStyle.Get(), {"O", "I", "B"})) p.RushingStyle = "O";
   for (U8* scale : {&p.ShortYardageScale5, &p.BreakawayScale5})
     if (*scale == 0 || *scale > 5) *scale = 1;
   for (U8* rating : {&s.r.ShortYardage, &s.r.Breakaway})

@@ -399,11 +399,11 @@ void ReadAlternateReality(World& w) {
 bool RedoUsageClassMarker(World& w) {
   GamePlanRecord& g = G(w);
   const TeamRecord& h = H(w);
-  if (h.SeasonYear > 2010 || w.league.LeagueRules.IsPlayoffLeague == 1) g.UsageClassMarker = 99;
+  if (h.SeasonYear > 2010 || w.league.LeagueRules.IsPlayoffLeague == 1) g.PlayoffUsageMarker = 99;
   const bool college = h.TeamKind.Get() == "C";
   const int inForce = college ? 77 : 99;
-  if (g.UsageClassMarker == inForce) return false;
-  g.UsageClassMarker = inForce;
+  if (g.PlayoffUsageMarker == inForce) return false;
+  g.PlayoffUsageMarker = inForce;
   return h.SeasonYear < 2011 || college;
 }
 

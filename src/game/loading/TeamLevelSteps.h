@@ -115,7 +115,8 @@ void ReadNicknames(World& w);
 // Alternate-reality factors of the team's players from FBAlternate; a player without replayed
 // games gets new ones when the league plays alternate reality.
 void ReadAlternateReality(World& w);
-// The plan's usage-class marker; true when the role classes are to be recomputed.
+// The plan's PlayoffUsageMarker as the load keeps it (77 college, 99 other teams); true when
+// the role classes are to be recomputed.
 bool RedoUsageClassMarker(World& w);
 // H's park number within 1..3000 and two former stadiums mapped to their successors.
 void CheckHomePark(World& w, std::span<const std::string_view> newYorkFormer = kNewYorkFormerStadiums);

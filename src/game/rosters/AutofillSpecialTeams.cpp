@@ -269,7 +269,7 @@ void PickCoveragePlayers(World& w) {
           if (x.OffenseSlots[2] != 0 || x.DefenseSlots[2] != 0) score = Round(score * 0.1);
           if (BeginsWith(o, "QB")) score = Round(score * 0.1);
           if (side.PlayerUsage[p].DefensePreferredSide != 0) score = Round(score * 0.1);
-          score += side.PlayerUsage[p].SpecialTeamsCoverage * 1000.0;
+          score += side.PlayerUsage[p].SpecialTeamsLevel * 1000.0;
           return Emergency(w, side, p, score);
         },
         false, isCovering);

@@ -59,7 +59,7 @@ struct Strengths {
     std::string names;
     for (int k = 1; k <= 3; ++k) {
       const int p = side.StCoveragePlayers[k];
-      if (p != 0) side.StCoverageTotal += side.PlayerUsage[p].SpecialTeamsCoverage;
+      if (p != 0) side.StCoverageTotal += side.PlayerUsage[p].SpecialTeamsLevel;
       names += (p != 0 ? side.PlayerLastName[p] : std::string()) + "-";
     }
     names.pop_back();
