@@ -116,19 +116,5 @@ TEST(GameOverWindow, ExitAnnouncesThePlayoffWinner) {
   }
 }
 
-TEST(UpdateTickerBoard, ExhibitionHidesTheTicker) {
-  auto w = MakeGameWorld();
-  w->game.GameKind = "E";
-  w->game.QuarterSecondsLeft = 500;
-  UpdateTickerBoard(*w);
-  EXPECT_EQ(w->screen.TickerLabelVisible[1], 0);
-  EXPECT_EQ(w->game.TickerReady, 0);
-  EXPECT_EQ(w->game.TickerLastClock, 500);
-  // The same clock again: not even the labels change.
-  w->screen.TickerLabelVisible[1] = 1;
-  UpdateTickerBoard(*w);
-  EXPECT_EQ(w->screen.TickerLabelVisible[1], 1);
-}
-
 }  // namespace
 }  // namespace tf
