@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "FlowWorld.h"
 #include "fixtures/LeagueWorld.h"
@@ -100,6 +101,32 @@ TEST(SituationSaves, PlayLogFileIsTruncated) {
   w->game.FilmRecordCount = 2;
   WriteSituationPlayLog(*w, name);
   EXPECT_EQ(std::filesystem::file_size(w->program.LeagueFolder + w->game.SituationLogFileName), 1800u);
+}
+
+// A file too short to hold a game is refused with its message before anything is read from
+// it; the game in memory stays as it was.
+TEST(ResumeSituation, ShortFileIsRefused) {
+  struct Case {
+    const char* What;
+    long Bytes;  // -1: no file at all
+  };
+  const Case cases[] = {{"no file", -1}, {"empty", 0}, {"a few rows", 500}, {"one byte short", 54999}};
+  for (const Case& c : cases) {
+    test::LeagueWorld w;
+    std::filesystem::create_directories(w->program.LeagueFolder);
+    const std::string name = "Week 2 Metro at Harbor Current.HAL";
+    if (c.Bytes >= 0) {
+      std::ofstream out(w->program.LeagueFolder + name, std::ios::binary);
+      out << std::string(static_cast<std::size_t>(c.Bytes), '\xff');
+    }
+    w->play.Quarter = 2;
+    w->game.FilmRecordCount = 4;
+    EXPECT_FALSE(ResumeSituation(*w, name)) << c.What;
+    ASSERT_EQ(w->services.HeadlessPrompter.Shown().size(), 1u) << c.What;
+    EXPECT_EQ(w->services.HeadlessPrompter.Shown()[0].Text, "The game file " + name + " is corrupt!") << c.What;
+    EXPECT_EQ(w->play.Quarter, 2) << c.What;
+    EXPECT_EQ(w->game.FilmRecordCount, 4) << c.What;
+  }
 }
 
 // Instant games, two computer coaches and finished games leave no files.

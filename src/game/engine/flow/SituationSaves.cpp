@@ -11,6 +11,7 @@
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/loading/LoadTeam.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -129,6 +130,33 @@ void ReadSituationPlayLog(World& w, const std::string& halName) {
   const int count = std::clamp(static_cast<int>(Int(length / kPlayLogLength + 0.7)), 0, kPlayLogRecords);
   w.game.FilmRecordCount = count;
   for (int n = 1; n <= count; ++n) file.Read(n, w.game.PlayLog[n]);
+}
+
+bool ResumeSituation(World& w, const std::string& halName) {
+  const auto corrupt = [&] {
+    w.services.Prompt->Tell("The game file " + halName + " is corrupt!", "", MsgIcon::Critical);
+    return false;
+  };
+  if (FileLengthOrZero(InLeagueFolder(w, halName)) < kSituationMinimumBytes) return corrupt();
+  w.completion.BoxFileName = halName;
+  LoadBoxScore(w);
+  // The teams come back from the league by the numbers the file names.
+  for (int side = 1; side <= 2; ++side) {
+    const int team = w.sides[side].SideTeamNumber;
+    if (team < 1 || team > kMaxTeams) return corrupt();
+  }
+  if (w.play.Quarter == 4 && w.game.QuarterSecondsLeft == 0) {
+    w.services.Prompt->Tell("This Game Has Been Completed!", "Invalid Selection!", MsgIcon::Critical);
+    return false;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    w.scratch.LoopSide = side;
+    w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+    LoadTeam(w);
+  }
+  ReadSituationRows(w, halName);
+  ReadSituationPlayLog(w, halName);
+  return true;
 }
 
 void CheckSituationSave(World& w) {

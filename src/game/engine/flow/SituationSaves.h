@@ -3,6 +3,7 @@
 // the league folder, ".HAL" (the box-score file of the game so far and the players' in-game
 // fatigue and usage) and ".HA2" (the play log).
 
+#include <cstdint>
 #include <string>
 
 #include "model/World.h"
@@ -46,5 +47,12 @@ void WriteSituationPlayLog(World& w, const std::string& halName);
 // loaded again: the rows marked 99, and the play log (its count from the file's length).
 void ReadSituationRows(World& w, const std::string& halName);
 void ReadSituationPlayLog(World& w, const std::string& halName);
+
+// Takes a game up again from a snapshot chosen in the resume window: the box-score loader
+// restores the game, both teams are loaded again from the league, then the rows and the play
+// log are read. A file too short to hold a game, or a game already completed, is refused with
+// its message; false then, and nothing past the refusal is read.
+inline constexpr std::uint64_t kSituationMinimumBytes = 55000;
+bool ResumeSituation(World& w, const std::string& halName);
 
 }  // namespace tf
