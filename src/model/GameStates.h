@@ -303,6 +303,17 @@ struct GameState {
   long FourthDownPasses = 0;
 
   // --- group: flow ---
+  int PlayStatsPosted = 0;           // the autoplay display posted the play's statistics
+  BySide<int> BoxActiveCount{};      // game-day actives of each side as the box score records them
+  Arr<int, 1, 3> TickerSegmentShown{};  // the ticker showed an entry of this period segment
+  Arr<int, 1, 99> TickerHistory{};   // the last games the ticker showed (entry 99 the latest)
+  int TickerLastGame = 0;
+  std::string CrossLeagueGame = "N";  // "Y": an exhibition between teams of two league folders
+  std::string SituationLogFileName;   // the play log's file of the last situation save (".HA2")
+  // The between-plays controller: runs of it under way (nested) and calls of it made while
+  // one runs, which the running loop takes up when the routine that made them returns.
+  int PlayBoxDepth = 0;
+  int PlayBoxPending = 0;
 
   // --- group: scrimmage ---
   int DriveClockDoubled = 0;          // 1: the play's seconds count twice in the drive time
@@ -786,6 +797,16 @@ struct PlayState {
   BySidePlayer<int> PlayerBlitzCounts{};
 
   // --- group: flow ---
+  int ScoreNoteAdded = 0;            // the score phrase went into ScoreSummaryText this play
+  int PeriodNoteAdded = 0;           // the end-of-period phrase went in this play
+  BySidePlayer<int> UsagePenaltyMarked{};  // the usage penalty was noted on this play
+  // The defensive call the panels start from (the last default set for a play).
+  std::string PreviousDefensiveCall = "BASIC";
+  std::string PreviousCoverageType = "MAN";
+  std::string PreviousCoverageDepth = "NORMAL";
+  std::string PreviousLinePlay = "NORMAL";
+  int DoubleCoverBacks = 0;          // defensive backs free to double-cover, 0..2
+  int DoubleCoverLinebackers = 0;    // linebackers free to double-cover
 
   // --- group: scrimmage ---
   int CalledPlayCategory = 0;      // the category as called, before the changes at the line
@@ -1004,6 +1025,9 @@ struct KickState {
   int BadSnapOdds = 0;             // 1 in this many snaps
 
   // --- group: flow ---
+  // "FUMBLEPUNT" or "FUMBLEPUNT-RUN" while the punt routine plays out a fumbled snap (the play
+  // log then waits for the scrimmage play's own entry); empty otherwise.
+  std::string FumbledPuntState;
 
   // --- group: scrimmage ---
 
@@ -1340,6 +1364,17 @@ struct GameScreenState {
   int DeferNoticeShown = 0;
 
   // --- group: flow ---
+  std::string PlayClockCaption;      // the play clock label: " :25 "
+  int PlayClockLabelVisible = 0;
+  Arr<std::string, 1, 7> SpecialCommandCaptions;  // the special-teams buttons of the box
+  Arr<int, 1, 7> SpecialCommandVisible{};
+  std::string FgCommandCaption;      // "FG 45%"
+  std::string FgCommandTip;
+  int FgCommandEnabled = 1;
+  std::string ChallengeLabelText;    // the replay-challenge window's question or result
+  int RefereeOptionFrameVisible = 0; // the penalty window offers its two enforcement options
+  int RefereeAcceptOption = 0;       // the option chosen, 1 or 2 (0 none)
+  Arr<std::string, 1, 3> TickerLabelCaptions;  // what the ticker labels show now
 
   // --- group: scrimmage ---
   int InjuryClockPause = 0;        // 1: the play clock waits for injury replacements

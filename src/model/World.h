@@ -567,6 +567,7 @@ struct Scratch {
   std::string MessageHeader;
 
   // --- group: flow ---
+  int BestIndex = 0;                 // the blitz list's best pass rusher
 
   // --- group: scrimmage ---
 

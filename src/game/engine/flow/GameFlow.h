@@ -73,5 +73,8 @@ void CountDoubleCoverDefenders(World& w);     // sets DoubleCoverBacks
 void ShowCoverDeepChoices(World& w);          // recomputes ZoneDbChoices, keeps DeepZoneBacks in range
 void RefereeAccept(World& w);                 // the referee dialog's Accept and Decline
 void RefereeDecline(World& w);
+// The penalty window's reveal and announcement; between two computer coaches it accepts by
+// itself, otherwise it opens for the decision (the penalty routines show it through here).
+void ShowRefereeWindow(World& w);
 
 }  // namespace tf

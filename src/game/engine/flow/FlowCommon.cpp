@@ -1,0 +1,55 @@
+#include "game/engine/flow/FlowCommon.h"
+
+#include <algorithm>
+
+#include "support/Numbers.h"
+
+namespace tf {
+
+std::string CompVsCompSpeed(const World& w) { return Trim(w.program.BBsetup.CompVsCompSpeed.Get()); }
+
+bool IsInstantComputerGame(const World& w) { return BothComputerCoached(w) && CompVsCompSpeed(w) == "INSTANT"; }
+
+bool IsSpectatorGame(const World& w) { return BothComputerCoached(w) && CompVsCompSpeed(w) == "REGULAR"; }
+
+std::string SideCity(const World& w, int side) { return w.sides[side].SideTeamHeader.City.Get(); }
+
+std::string SideAbbreviation(const World& w, int side) {
+  std::string stored = w.sides[side].SideTeamHeader.Abbreviation.Raw();
+  for (char& c : stored) {
+    if (c == '\0') c = ' ';
+  }
+  return stored;
+}
+
+std::string SideAbbreviationTrimmed(const World& w, int side) { return w.sides[side].SideTeamHeader.Abbreviation.Get(); }
+
+const GamePlanRecord& SidePlan(const World& w, int side) { return w.league.GamePlans[w.sides[side].SideTeamNumber]; }
+
+int CurrentPlayNumber(const World& w) { return std::clamp(w.game.PlayCount + 1, 1, kMaxPlayNumber); }
+
+int MappedOffenseFormation(const World& w, int side, int formation) {
+  if (formation >= 1 && formation <= 2) {
+    const int mapped = SidePlan(w, side).OffFormationBase[formation];
+    if (mapped != 0) return mapped;
+  }
+  return formation;
+}
+
+int MappedDefenseFormation(const World& w, int side, int formation) {
+  if (formation >= 1 && formation <= 2) {
+    const int mapped = SidePlan(w, side).DefFormationBase[formation];
+    if (mapped != 0) return mapped;
+  }
+  return formation;
+}
+
+std::string ClockMinutesSeconds(long seconds) {
+  const long minutes = static_cast<long>(Int(static_cast<double>(seconds) / 60));
+  const long rest = seconds - minutes * 60;
+  std::string secondsText = TrimStr(rest);
+  if (rest < 10) secondsText = "0" + secondsText;
+  return TrimStr(minutes) + ":" + secondsText;
+}
+
+}  // namespace tf

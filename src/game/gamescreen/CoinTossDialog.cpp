@@ -1,0 +1,136 @@
+// The coin-toss window: who won, the weather, and the winner's (or, after a computer's
+// deferral, the loser's) choice to receive, kick or defer.
+//
+// The second-half pair is kept as the toss names it: SecondHalfReceivingSide receives the
+// second-half kickoff, SecondHalfKickingSide kicks it.
+
+#include "game/engine/flow/FlowCommon.h"
+#include "game/gamescreen/InGameDialogs.h"
+#include "support/Numbers.h"
+
+namespace tf {
+namespace {
+
+bool ChoiceIsHere(const World& w) {
+  const int winner = w.game.CoinTossWinner;
+  if (w.net.InternetHosting == "Y" && w.net.InternetHostSide != winner) return false;
+  if (w.net.InternetClientConnected == "Y" && w.net.InternetClientSide != winner) return false;
+  return true;
+}
+
+// "Dome" is no wind and no sky.
+void ClearDomeWeather(World& w) {
+  if (Trim(w.game.GameWindText) == "Dome") w.game.GameWindText.clear();
+  if (Trim(w.game.GamePrecipitation) == "Dome") w.game.GamePrecipitation.clear();
+}
+
+std::string WeatherLine(const World& w) {
+  std::string sky = w.game.GamePrecipitation;
+  if (UCase(Trim(sky)) == "NONE") sky = "Clear";
+  std::string line = RTrim(LTrim(Str(w.play.GameTemperature)) + std::string(1, '\xB0') + Space(5) + sky);
+  const std::string wind = Trim(w.game.GameWindText);
+  if (wind == "Calm" || wind == "None" || wind == "Dome" || wind.empty()) {
+    line += "     No Wind";
+  } else {
+    line += "     Wind: " + w.game.GameWindText + " mph";
+  }
+  return Trim(line);
+}
+
+// The second half goes to the side that did not receive the opening kickoff.
+void SecondHalfFromOpening(World& w) {
+  w.game.SecondHalfReceivingSide = w.play.DefenseSide;
+  w.game.SecondHalfKickingSide = w.play.OffenseSide;
+}
+
+}  // namespace
+
+CoinTossView CoinTossWindowView(World& w) {
+  CoinTossView v;
+  ClearDomeWeather(w);
+  v.WeatherLine = WeatherLine(w);
+  v.ChoiceHere = ChoiceIsHere(w);
+  v.ReceiveEnabled = true;
+  v.KickEnabled = true;
+  v.DeferEnabled = w.league.LeagueRules.DeferCoinToss != 0;
+  const int chooser = w.screen.CoinTossChoiceSide;
+  w.scratch.LoopSide = chooser;
+  v.LogoSide = chooser;
+  v.CoinLabel = SideCity(w, chooser) + " won the toss.";
+  if (IsComputerCoached(w, chooser)) {
+    if (w.game.TossDeferred == 1) {
+      const int other = OtherSide(chooser);
+      w.scratch.LoopSide = other;
+      v.LogoSide = other;
+      v.CoinLabel = SideCity(w, chooser) + " won the toss and elected to defer. " + SideCity(w, other) +
+                    " make first half choice.";
+    } else {
+      v.CoinLabel = SideCity(w, chooser) + " won the toss and will receive.";
+      v.ContinueEnabled = true;
+      v.ReceiveEnabled = false;
+      v.KickEnabled = false;
+    }
+    v.DeferEnabled = false;
+  }
+  v.Caption = SideCity(w, 1) + " @ " + SideCity(w, 2);
+  return v;
+}
+
+void ShowCoinTossWindow(World& w) {
+  w.screen.CoinTossChoiceSide = w.game.CoinTossWinner;
+  ClearDomeWeather(w);
+  w.screen.CoinTossShown = 1;
+  if (w.screen.CoinTossActivated != 1 || IsInternetClient(w)) {
+    w.screen.CoinTossActivated = 1;
+    CoinTossWindowView(w);
+  }
+  w.services.View->ShowWindow(w, EngineWindow::CoinToss);
+}
+
+void CoinTossReceiveClick(World& w) {
+  if (!ChoiceIsHere(w)) return;
+  const int chooser = w.scratch.LoopSide;
+  w.play.OffenseSide = chooser;
+  w.play.DefenseSide = OtherSide(chooser);
+  if (w.game.TossDeferred == 1) {
+    w.play.DefenseSide = w.screen.CoinTossChoiceSide;
+    w.play.OffenseSide = OtherSide(w.play.DefenseSide);
+  }
+  SecondHalfFromOpening(w);
+  w.services.View->HideWindow(w, EngineWindow::CoinToss);
+}
+
+void CoinTossKickClick(World& w) {
+  if (!ChoiceIsHere(w)) return;
+  if (IsInternetGame(w)) return;
+  const std::string warning = "Your opponent will have the choice in the 2nd half!";
+  if (w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
+  if (w.league.LeagueRules.DeferCoinToss == 0 && w.play.Quarter == 1 &&
+      w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) {
+    return;
+  }
+  w.play.OffenseSide = w.game.TossLoserSide;
+  w.play.DefenseSide = OtherSide(w.play.OffenseSide);
+  if (w.game.TossDeferred == 1) {
+    w.play.OffenseSide = w.game.CoinTossWinner;
+    w.play.DefenseSide = OtherSide(w.play.OffenseSide);
+  }
+  if (w.play.Quarter > 1) {
+    w.play.DefenseSide = w.scratch.LoopSide;
+    w.play.OffenseSide = OtherSide(w.play.DefenseSide);
+  }
+  SecondHalfFromOpening(w);
+  w.services.View->HideWindow(w, EngineWindow::CoinToss);
+}
+
+void CoinTossDeferClick(World& w) {
+  if (!ChoiceIsHere(w)) return;
+  const int winner = w.game.CoinTossWinner;
+  const int loser = w.game.TossLoserSide;
+  w.game.SecondHalfChooser = winner;
+  w.scratch.LoopSide = loser;
+  w.screen.CoinTossChoiceSide = loser;
+  if (IsComputerCoached(w, loser)) CoinTossReceiveClick(w);
+}
+
+}  // namespace tf

@@ -1,0 +1,53 @@
+#pragma once
+// The in-game dialogs' logic that a game runs through: the coin toss, the second-half choice,
+// the penalty decision, the replay challenge and the game-over window. Each Show... runs the
+// window's activation (the state it sets, the questions it asks through the Prompter) and
+// shows it through the GameView; the ...Click procedures are its buttons.
+
+#include <string>
+
+#include "model/World.h"
+
+namespace tf {
+
+// The coin-toss window: shown modally when a human side takes part in the toss.
+void ShowCoinTossWindow(World& w);
+void CoinTossReceiveClick(World& w);
+void CoinTossKickClick(World& w);
+void CoinTossDeferClick(World& w);
+// What the window shows, rebuilt at each activation.
+struct CoinTossView {
+  std::string Caption;        // visitor @ home
+  std::string CoinLabel;      // who won and what happens
+  std::string WeatherLine;
+  int LogoSide = 0;
+  bool ReceiveEnabled = false;
+  bool KickEnabled = false;
+  bool DeferEnabled = false;
+  bool ContinueEnabled = false;
+  bool ChoiceHere = true;     // the circle is green: this machine makes the choice
+};
+CoinTossView CoinTossWindowView(World& w);
+
+// The second-half choice: shown at the half when the side that chooses is coached by a
+// person; a computer chooser keeps the pair the toss left.
+void ShowSecondHalfWindow(World& w);
+void SecondHalfReceiveClick(World& w);
+void SecondHalfKickClick(World& w);
+
+// The play-calling box when it opens at "DEFENSE-TIME-OPTION": a defence the computer coaches
+// for the person decides at once, otherwise the question "Defense Call Timeout?" decides
+// (DefenseTimeoutCall); a timeout is charged and the offence calls next.
+void PlayCallingBoxDefenseTimeOption(World& w);
+// The "CPU" buttons: the computer coach calls the play for the human side.
+void ComputerCall(World& w);
+// The timeout buttons of the offence and defence panels.
+void OffenseTimeoutCommandClick(World& w);
+void DefenseTimeoutCommandClick(World& w);
+
+// The game-over window, shown by the end of the game unless the game ran at the instant
+// speed: its activation puts the game to rest, its Exit closes the game.
+void ShowGameOverWindow(World& w);
+void GameOverExitClick(World& w);
+
+}  // namespace tf

@@ -1,0 +1,95 @@
+#include <gtest/gtest.h>
+
+#include "FlowWorld.h"
+#include "MissingPart.h"
+#include "game/engine/flow/GameFlow.h"
+
+namespace tf {
+namespace {
+
+using test::MakeGameWorld;
+
+std::unique_ptr<World> HumanGame(const char* situation, int choice) {
+  auto w = MakeGameWorld();
+  w->sides[1].SideCoachType = "H";
+  w->sides[2].SideCoachType = "H";
+  w->game.GameSituation = situation;
+  w->game.GameStarted = "Y";
+  w->game.SpecialTeamsChoice = choice;
+  return w;
+}
+
+// Runs the dispatcher; what it decides stands even when the box that follows needs a part of
+// the engine still missing.
+void Dispatch(World& w) {
+  try {
+    DispatchCalledPlay(w);
+  } catch (const FaultError& fault) {
+    if (!test::NamesMissingPart(fault)) throw;
+  }
+}
+
+// No puts the extra-point box up again, which places the kick at the moved-back line (15).
+TEST(DispatchCalledPlay, TryForTwoIsConfirmed) {
+  for (int answer : {MsgYes, MsgNo}) {
+    auto w = HumanGame("EXTRAPOINT", 2);
+    w->league.LeagueRules.XpKickLine = 1;
+    w->play.YardsToGoal = 15;
+    w->services.HeadlessPrompter.Expect(answer);
+    Dispatch(*w);
+    ASSERT_EQ(w->services.HeadlessPrompter.Shown().size(), 1u);
+    EXPECT_EQ(w->services.HeadlessPrompter.Shown()[0].Text, "Try for two?");
+    const bool yes = answer == MsgYes;
+    EXPECT_EQ(w->game.GameSituation, yes ? "EXTRAPOINTOFFENSE" : "EXTRAPOINT");
+    EXPECT_EQ(w->kick.TryForTwo, yes ? "TRYTWO" : "");
+    EXPECT_EQ(w->play.YardsToGoal, yes ? 2 : 15);
+  }
+}
+
+// In college overtime from the third possession the try is for two whatever was chosen.
+TEST(DispatchCalledPlay, CollegeOvertimeForcesTheTwoPointTry) {
+  auto w = HumanGame("EXTRAPOINT", 1);
+  w->league.LeagueRules.LeagueType = "C";
+  w->play.Quarter = 6;
+  w->game.OvertimePossessions[1] = 3;
+  w->services.HeadlessPrompter.Expect(MsgYes);
+  Dispatch(*w);
+  EXPECT_EQ(w->game.GameSituation, "EXTRAPOINTOFFENSE");
+}
+
+TEST(DispatchCalledPlay, FourthAndFifteenKeepsTheBall) {
+  auto w = HumanGame("KICKOFF", 6);
+  w->play.OffenseSide = 2;  // the receivers
+  w->play.DefenseSide = 1;  // the kicking team
+  Dispatch(*w);
+  EXPECT_EQ(w->play.OffensivePlayCall, "4THAND15");
+  EXPECT_EQ(w->game.GameSituation, "OFFENSE");
+  EXPECT_EQ(w->play.Down, 4);
+  EXPECT_EQ(w->play.YardsToGo, 15);
+  EXPECT_EQ(w->play.YardsToGoal, 65);
+  EXPECT_EQ(w->play.OffenseSide, 1);
+  EXPECT_EQ(w->play.DefenseSide, 2);
+}
+
+TEST(DispatchCalledPlay, SpecialTeamsCalls) {
+  struct Case {
+    const char* Situation;
+    int Choice;
+    const char* Next;
+    const char* Call;
+  };
+  const Case cases[] = {
+      {"PUNT", 2, "PUNTRETURN", "PUNTSIDELINE"},
+      {"FIELDGOAL", 3, "FIELDGOALRETURN", "FAKERUN-KICKER"},
+      {"KICKOFF", 2, "KICKRETURN", "KICKDEEP"},
+  };
+  for (const Case& c : cases) {
+    auto w = HumanGame(c.Situation, c.Choice);
+    Dispatch(*w);
+    EXPECT_EQ(w->game.GameSituation, c.Next) << c.Situation;
+    EXPECT_EQ(w->play.OffensivePlayCall, c.Call) << c.Situation;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "FlowWorld.h"
+#include "game/engine/flow/FlowSteps.h"
+#include "support/Random.h"
+
+namespace tf {
+namespace {
+
+using test::MakeGameWorld;
+
+using Draws = std::initializer_list<std::pair<long, long>>;  // (n, RandomUpTo(n))
+
+void Queue(ScriptedRandom& r, Draws draws) {
+  for (auto [n, k] : draws) r.PushUpTo(n, k);
+}
+
+// A kickoff late in the fourth period: side 1 kicks to side 2 (the receivers' first returner
+// has no touchdowns, so he is no threat).
+std::unique_ptr<World> KickoffWorld(int kickingScore, int receivingScore, long secondsLeft) {
+  auto w = MakeGameWorld();
+  w->play.OffenseSide = 2;
+  w->play.DefenseSide = 1;
+  w->play.Quarter = 4;
+  w->game.QuarterSecondsLeft = secondsLeft;
+  w->game.Score[1] = kickingScore;
+  w->game.Score[2] = receivingScore;
+  w->league.GamePlans[1].OnsideKickSetting = 2;
+  return w;
+}
+
+// Down by 3 with 150 seconds left, onside level 2: onside when 150 < 30 + R(60) + 90.
+TEST(DecideKickoffKind, TrailingByAFieldGoalKicksOnsideLate) {
+  struct Case {
+    long Band;  // the band's RandomUpTo(60)
+    const char* Kind;
+  };
+  for (const Case& c : {Case{31, "KICKONSIDE"}, Case{30, "KICKDEEP"}}) {
+    auto w = KickoffWorld(7, 10, 150);
+    ScriptedRandom r;
+    w->program.Random = &r;
+    Queue(r, {{60, c.Band},
+              {2, 1}, {3, 1}, {20, 1}, {3, 1}, {10, 2},  // surprise onside: the last draw says no
+              {6, 2}, {4, 1}});                          // underdog onside: not this time
+    if (std::string(c.Kind) == "KICKDEEP") r.PushUpTo(20, 16);  // the goal-line kick needs 2016 or later
+    DecideKickoffKind(*w);
+    EXPECT_EQ(w->play.OffensivePlayCall, c.Kind) << c.Band;
+    EXPECT_EQ(w->game.ScoreMargin, -3);
+    EXPECT_EQ(w->game.GameSituation, "KICKRETURN");
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
+}
+
+// A kicking team that leads with 10 seconds left always squibs, whatever the draws say.
+TEST(DecideKickoffKind, LeaderSquibsAtTheEnd) {
+  for (long coin : {1, 2}) {
+    auto w = KickoffWorld(21, 14, 10);
+    ScriptedRandom r;
+    w->program.Random = &r;
+    Queue(r, {{2, coin}, {10, 10},                          // squib tests of a leader
+              {2, 1}, {3, 1}, {20, 1}, {3, 1}, {10, 1},     // surprise onside: the kickers lead
+              {6, 1}, {4, 1}, {7, 7}});                     // underdog onside: considered
+    r.Push(0);
+    r.Push(0);
+    Queue(r, {{4, 1}, {7, 7}, {5, 1}});
+    DecideKickoffKind(*w);
+    EXPECT_EQ(w->play.OffensivePlayCall, "KICKSQUIB") << coin;
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
+}
+
+TEST(DecideOnsideWatch, ReceiversWatchLateWhenTheKickersTrail) {
+  auto w = KickoffWorld(3, 8, 100);
+  ScriptedRandom r;
+  w->program.Random = &r;
+  Queue(r, {{60, 1}, {3, 2}, {900, 1}, {15, 1}});
+  DecideOnsideWatch(*w);
+  EXPECT_EQ(w->kick.WatchOnside, "Y");
+  EXPECT_EQ(r.Remaining(), 0u);
+}
+
+TEST(DecideExtraPointOrTwo, KickOrGoForTwo) {
+  struct Case {
+    const char* What;
+    int TwoPoint;
+    int Quarter;
+    int Margin;
+    const char* League;
+    int HighSchool;
+    int Possessions;
+    int Choice;
+  };
+  const Case cases[] = {
+      {"fourth period, up by 1", 1, 4, 1, "P", 0, 0, 2},
+      {"fourth period, down by 2", 1, 4, -2, "P", 0, 0, 2},
+      {"fourth period, up by 7", 1, 4, 7, "P", 0, 0, 1},
+      {"third period, up by 1", 1, 3, 1, "P", 0, 0, 1},
+      {"no two-point rule", 0, 4, 1, "P", 0, 0, 1},
+      {"college overtime, second possession", 0, 5, 0, "C", 0, 2, 2},
+      {"college overtime, first possession", 0, 5, 0, "C", 0, 1, 1},
+      {"high-school overtime, second possession", 0, 6, 0, "P", 1, 2, 2},
+      {"pro overtime", 1, 5, 0, "P", 0, 3, 1},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    w->league.LeagueRules.TwoPointConversions = c.TwoPoint;
+    w->league.LeagueRules.LeagueType = c.League;
+    w->league.LeagueRules.HighSchoolRules = c.HighSchool;
+    w->play.Quarter = c.Quarter;
+    w->game.Score[1] = 20 + c.Margin;
+    w->game.Score[2] = 20;
+    w->game.OvertimePossessions[1] = c.Possessions;
+    w->game.GameSituation = "EXTRAPOINT";
+    w->play.YardsToGoal = 15;
+    DecideExtraPointOrTwo(*w);
+    EXPECT_EQ(w->game.SpecialTeamsChoice, c.Choice) << c.What;
+    EXPECT_EQ(w->game.GameSituation, c.Choice == 2 ? "EXTRAPOINTOFFENSE" : "EXTRAPOINT") << c.What;
+    EXPECT_EQ(w->play.YardsToGoal, c.Choice == 2 ? 2 : 15) << c.What;
+    EXPECT_EQ(w->kick.TryForTwo, c.Choice == 2 ? "TRYTWO" : "") << c.What;
+  }
+}
+
+// At 35 yards or closer the block test cannot fire: the receivers let the punt roll.
+TEST(DecidePuntReturnCall, ReturnRollOrBlock) {
+  struct Case {
+    int Block;
+    int ToGoal;
+    Draws Sequence;
+    const char* Call;
+  };
+  const Case cases[] = {
+      {2, 35, {{15, 1}, {5, 1}, {100, 1}}, "LETROLL"},
+      {4, 35, {{15, 1}, {9, 1}, {100, 1}}, "LETROLL"},
+      {2, 60, {{15, 15}, {5, 5}, {100, 1}}, "RETURN"},
+      {4, 80, {{15, 15}, {9, 9}, {100, 90}}, "BLOCK"},
+      {4, 80, {{15, 15}, {9, 9}, {100, 91}}, "RETURN"},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    w->league.GamePlans[2].BlockPuntsSetting = c.Block;
+    w->play.YardsToGoal = c.ToGoal;
+    w->kick.WatchFake = "Y";
+    ScriptedRandom r;
+    w->program.Random = &r;
+    Queue(r, c.Sequence);
+    DecidePuntReturnCall(*w);
+    EXPECT_EQ(w->kick.PuntReturnCall, c.Call) << c.ToGoal;
+    EXPECT_EQ(w->kick.WatchFake, "N");
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
+}
+
+// A punter who never ran or threw in his real season is never sent on a fake, even when
+// every chance of the fake test comes up.
+TEST(DecidePuntOrFake, PunterWithoutRunsOrPassesNeverFakes) {
+  auto w = MakeGameWorld();
+  w->sides[1].Punter = 20;
+  test::AddPlayer(*w, 1, 20, "P", "");
+  w->play.YardsToGoal = 60;
+  w->play.YardsToGo = 4;
+  ScriptedRandom r;
+  w->program.Random = &r;
+  Queue(r, {{1, 1}, {100, 100}, {1, 1}, {2, 1}, {5, 1}, {3, 1}});
+  r.Push(0);
+  r.PushUpTo(4, 1);
+  DecidePuntOrFake(*w);
+  EXPECT_EQ(w->play.OffensivePlayCall, "PUNTDEEP");
+  EXPECT_EQ(w->game.GameSituation, "PUNTRETURN");
+  EXPECT_EQ(w->scratch.PlayerIndex, 20);
+  EXPECT_EQ(r.Remaining(), 0u);
+}
+
+TEST(DecidePuntKind, SidelineNearTheGoal) {
+  struct Case {
+    int ToGoal;
+    Draws Sequence;
+    const char* Kind;
+  };
+  const Case cases[] = {
+      {55, {{5, 5}, {5, 2}, {5, 1}}, "PUNTSIDELINE"},
+      {56, {{5, 5}, {5, 2}, {5, 5}}, "PUNTDEEP"},
+      {55, {{5, 4}, {5, 1}, {5, 5}}, "PUNTSIDELINE"},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    w->play.YardsToGoal = c.ToGoal;
+    ScriptedRandom r;
+    w->program.Random = &r;
+    Queue(r, c.Sequence);
+    DecidePuntKind(*w);
+    EXPECT_EQ(w->play.OffensivePlayCall, c.Kind) << c.ToGoal;
+    EXPECT_EQ(w->game.GameSituation, "PUNTRETURN");
+    EXPECT_EQ(r.Remaining(), 0u);
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include "FlowWorld.h"
+#include "game/engine/flow/GameFlow.h"
+
+namespace tf {
+namespace {
+
+using test::MakeGameWorld;
+
+const PlaySummaryRecord& LastLine(const World& w) { return w.game.PlaySummaryLines[w.game.SummaryLineCount]; }
+
+TEST(AppendPlayLog, SummaryLineOfAPlay) {
+  struct Case {
+    int Down;
+    int ToGo;
+    int ToGoal;
+    long Clock;
+    const char* DownDistance;
+    const char* Spot;
+    const char* ClockText;
+  };
+  const Case cases[] = {
+      {4, 12, 65, 7, "4 12", "own35", " 0:07"},
+      {1, 10, 80, 545, "1 10", "own20", " 9:05"},
+      {3, 4, 50, 760, "3  4", "   50", "12:40"},
+      {2, 8, 5, 600, "2  8", " opp5", "10:00"},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    w->play.Down = c.Down;
+    w->play.YardsToGo = c.ToGo;
+    w->play.YardsToGoal = c.ToGoal;
+    w->game.QuarterSecondsLeft = c.Clock;
+    w->game.SummaryLineCount = 1;
+    AppendPlayLog(*w);
+    const PlaySummaryRecord& line = LastLine(*w);
+    EXPECT_EQ(line.EntryDownDistance.GetRightTrimmed(), c.DownDistance);
+    EXPECT_EQ(line.EntrySpot.GetRightTrimmed(), c.Spot);
+    EXPECT_EQ(line.EntryClock.GetRightTrimmed(), c.ClockText);
+    EXPECT_EQ(w->game.SummaryLineCount, 2);
+    EXPECT_EQ(w->game.SummaryPlayNumbers[2], 1);
+  }
+}
+
+TEST(AppendPlayLog, LogRecordOfAPlay) {
+  auto w = MakeGameWorld();
+  w->play.Quarter = 3;
+  w->play.Down = 2;
+  w->play.YardsToGo = -4;
+  w->play.YardsToGoal = 33;
+  w->game.QuarterSecondsLeft = 421;
+  w->game.Score[1] = 14;
+  w->game.Score[2] = 10;
+  AppendPlayLog(*w);
+  const PlayLogRecord& log = w->game.PlayLog[1];
+  EXPECT_EQ(log.VisitorName.Get(), "Metro");
+  EXPECT_EQ(log.HomeName.Get(), "Harbor");
+  EXPECT_EQ(log.LogQuarter, 3);
+  EXPECT_EQ(log.LogClock, 421);
+  EXPECT_EQ(log.LogDown, 2);
+  EXPECT_EQ(log.LogYardsToGo, 0);
+  EXPECT_EQ(w->play.YardsToGo, 0);  // a negative distance is stored and left as 0
+  EXPECT_EQ(log.LogYardsToGoal, 33);
+  EXPECT_EQ(log.LogScore[1], 14);
+  EXPECT_EQ(log.LogScore[2], 10);
+}
+
+// The first 250 plays keep their own records; every later one rewrites record 251.
+TEST(AppendPlayLog, PlaysAfterThe250thShareTheLastRecord) {
+  auto w = MakeGameWorld();
+  for (int play = 1; play <= 260; ++play) {
+    w->game.QuarterSecondsLeft = 900 - play;
+    AppendPlayLog(*w);
+  }
+  EXPECT_EQ(w->game.FilmRecordCount, 251);
+  EXPECT_EQ(w->game.PlayLog[250].LogClock, 650);
+  EXPECT_EQ(w->game.PlayLog[251].LogClock, 640);
+  EXPECT_EQ(w->game.SummaryLineCount, 261);
+}
+
+TEST(AppendPlayLog, FormationAndCoverageCodes) {
+  struct Case {
+    const char* What;
+    int Offense;
+    int Defense;
+    const char* Coverage;
+    const char* Depth;
+    const char* Spread;
+    const char* OffenseCode;
+    const char* DefenseCode;
+  };
+  const Case cases[] = {
+      {"normal man", 6, 1, "MAN", "NORMAL", "NORMAL", "4WR", "4-3  M"},
+      {"loose man", 13, 2, "MAN", "LOOSE", "NORMAL", "BLO", "3-4 lM"},
+      {"tight zone spread in", 1, 16, "ZONE", "TIGHT", "IN", "2W2", "BLO tZI"},
+      {"normal zone spread out", 12, 14, "ZONE", "NORMAL", "OUT", "3RB", "6-2  ZO"},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    w->play.OffensiveFormation = c.Offense;
+    w->play.DefensiveFormation = c.Defense;
+    w->play.CoverageType = c.Coverage;
+    w->play.CoverageDepth = c.Depth;
+    w->play.CoverSpread = c.Spread;
+    AppendPlayLog(*w);
+    EXPECT_EQ(LastLine(*w).OffenseFormationCode.GetRightTrimmed(), c.OffenseCode) << c.What;
+    EXPECT_EQ(LastLine(*w).DefenseFormationCode.GetRightTrimmed(), c.DefenseCode) << c.What;
+    EXPECT_EQ(w->play.CurrentFormationIndex, c.Defense) << c.What;
+  }
+}
+
+TEST(AppendPlayLog, CustomDepthOfTheBallCarriersSlot) {
+  auto w = MakeGameWorld();
+  w->play.DefensiveFormation = 1;
+  w->play.CoverageType = "ZONE";
+  w->play.CoverageDepth = "CUSTOM";
+  w->play.BallCarrierSlot = 3;
+  w->play.SlotCoverageDepth[3] = "TIGHT";
+  AppendPlayLog(*w);
+  EXPECT_EQ(LastLine(*w).DefenseFormationCode.GetRightTrimmed(), "4-3 tZ");
+  w->play.SlotCoverageDepth[3] = "NORMAL";
+  AppendPlayLog(*w);
+  EXPECT_EQ(LastLine(*w).DefenseFormationCode.GetRightTrimmed(), "4-3  Z");
+}
+
+// The score goes on the play's line, or on the line before a period heading just added.
+TEST(StampScoringPlayScore, RunningScore) {
+  for (long clock : {431L, 900L}) {
+    auto w = MakeGameWorld();
+    w->game.SummaryLineCount = 5;
+    w->game.QuarterSecondsLeft = clock;
+    w->game.Score[1] = 21;
+    w->game.Score[2] = 14;
+    StampScoringPlayScore(*w);
+    const int line = clock == 900 ? 4 : 5;
+    EXPECT_EQ(w->game.PlaySummaryLines[line].EntryScore.Get(), "21-14") << clock;
+  }
+}
+
+TEST(StampScoringPlayScore, FirstLineAtLeast) {
+  auto w = MakeGameWorld();
+  w->game.SummaryLineCount = 1;
+  w->game.QuarterSecondsLeft = 900;
+  w->game.Score[2] = 7;
+  StampScoringPlayScore(*w);
+  EXPECT_EQ(w->game.PlaySummaryLines[1].EntryScore.Get(), "0-7");
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,144 @@
+#include "game/engine/flow/SituationSaves.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "FlowWorld.h"
+#include "fixtures/LeagueWorld.h"
+#include "game/engine/flow/GameFlow.h"
+
+namespace tf {
+namespace {
+
+TEST(SituationFileName, NamesOfTheSnapshots) {
+  struct Case {
+    const char* What;
+    const char* Kind;
+    int Quarter;
+    long Left;
+    const char* Name;
+  };
+  const Case cases[] = {
+      {"previous play", "PREVIOUS", 1, 900, "Week 5 Metro at Harbor Previous Play.HAL"},
+      {"a period starts", "quarter", 2, 900, "Week 5 Metro at Harbor 2-1500.HAL"},
+      {"end of the half", "DETAIL", 2, 7, "Week 5 Metro at Harbor 2-007 MET  3rd and 4.HAL"},
+      {"turnover", "TURNOVER", 3, 725, "Week 5 Metro at Harbor 3-1205 MET  3rd and 4 Interception Fumble.HAL"},
+      {"no kind", "", 1, 600, "Week 5 Metro at Harbor Current.HAL"},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeGameWorld();
+    TeamRecord& home = w->sides[2].SideTeamHeader;
+    home.Wins = 3;
+    home.Losses = 1;  // an unscheduled game: week = the home team's games + 1
+    w->program.OrdinalTexts[3] = "3rd";
+    w->play.Quarter = c.Quarter;
+    w->game.QuarterSecondsLeft = c.Left;
+    w->play.Down = 3;
+    w->play.YardsToGo = 4;
+    w->play.PassResultCode = "I";
+    w->play.FumbleFlag = "Y";
+    EXPECT_EQ(SituationFileName(*w, c.Kind), c.Name) << c.What;
+  }
+}
+
+// What the rows and the play log keep comes back as it was written.
+TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
+  test::LeagueWorld w;
+  std::filesystem::create_directories(w->program.LeagueFolder);
+  PlayState& p = w->play;
+  w->sides[1].PlayerRatings[7].OffensiveSnaps[3] = 41;
+  w->sides[2].PlayerRatings[100].DefensiveSnaps[3] = 300;  // a byte column keeps at most 255
+  p.PeriodSnaps[1][7] = 12;
+  p.ConsecutiveSnaps[2][3] = -2;
+  p.PlaysRested[1][1] = -490;
+  p.MeterBonusFlag[2][9] = 1;
+  p.ConsecutiveCarries[1][7] = 4;
+  p.ConsecutiveTargets[2][3] = 2;
+  p.Energy[1][7] = 83.25;
+  p.FatigueMeter[1][7] = 97.5;
+  w->game.FilmRecordCount = 3;
+  for (int n = 1; n <= 3; ++n) {
+    w->game.PlayLog[n].LogClock = 900 - n * 30;
+    w->game.PlayLog[n].LogLines[1] = "play " + std::to_string(n);
+  }
+  const std::string name = "Week 1 Metro at Harbor Current.HAL";
+  WriteSituationRows(*w, name);
+  WriteSituationPlayLog(*w, name);
+  EXPECT_EQ(w->game.SituationLogFileName, "Week 1 Metro at Harbor Current.HA2");
+  EXPECT_EQ(std::filesystem::file_size(w->program.LeagueFolder + w->game.SituationLogFileName), 2700u);
+
+  test::LeagueWorld restored;
+  restored->program.LeagueFolder = w->program.LeagueFolder;
+  restored->play.Energy[1][7] = 100;
+  restored->play.FatigueMeter[1][7] = 100;
+  ReadSituationRows(*restored, name);
+  ReadSituationPlayLog(*restored, name);
+  const PlayState& r = restored->play;
+  EXPECT_EQ(restored->sides[1].PlayerRatings[7].OffensiveSnaps[3], 41);
+  EXPECT_EQ(restored->sides[2].PlayerRatings[100].DefensiveSnaps[3], 255);
+  EXPECT_EQ(r.PeriodSnaps[1][7], 12);
+  EXPECT_EQ(r.ConsecutiveSnaps[2][3], -2);
+  EXPECT_EQ(r.PlaysRested[1][1], -490);
+  EXPECT_EQ(r.MeterBonusFlag[2][9], 1);
+  EXPECT_EQ(r.ConsecutiveCarries[1][7], 4);
+  EXPECT_EQ(r.ConsecutiveTargets[2][3], 2);
+  EXPECT_DOUBLE_EQ(r.Energy[1][7], 83.25);
+  EXPECT_DOUBLE_EQ(r.FatigueMeter[1][7], 100);  // written, not read back
+  EXPECT_EQ(restored->game.FilmRecordCount, 3);
+  EXPECT_EQ(restored->game.PlayLog[2].LogClock, 840);
+  EXPECT_EQ(restored->game.PlayLog[3].LogLines[1].Get(), "play 3");
+}
+
+// A log longer than the file's records rewrites the file to its own length.
+TEST(SituationSaves, PlayLogFileIsTruncated) {
+  test::LeagueWorld w;
+  std::filesystem::create_directories(w->program.LeagueFolder);
+  const std::string name = "Week 1 Metro at Harbor Current.HAL";
+  w->game.FilmRecordCount = 5;
+  WriteSituationPlayLog(*w, name);
+  w->game.FilmRecordCount = 2;
+  WriteSituationPlayLog(*w, name);
+  EXPECT_EQ(std::filesystem::file_size(w->program.LeagueFolder + w->game.SituationLogFileName), 1800u);
+}
+
+// A file too short to hold a game is refused with its message before anything is read from
+// it; the game in memory stays as it was.
+TEST(ResumeSituation, ShortFileIsRefused) {
+  struct Case {
+    const char* What;
+    long Bytes;  // -1: no file at all
+  };
+  const Case cases[] = {{"no file", -1}, {"empty", 0}, {"a few rows", 500}, {"one byte short", 54999}};
+  for (const Case& c : cases) {
+    test::LeagueWorld w;
+    std::filesystem::create_directories(w->program.LeagueFolder);
+    const std::string name = "Week 2 Metro at Harbor Current.HAL";
+    if (c.Bytes >= 0) {
+      std::ofstream out(w->program.LeagueFolder + name, std::ios::binary);
+      out << std::string(static_cast<std::size_t>(c.Bytes), '\xff');
+    }
+    w->play.Quarter = 2;
+    w->game.FilmRecordCount = 4;
+    EXPECT_FALSE(ResumeSituation(*w, name)) << c.What;
+    ASSERT_EQ(w->services.HeadlessPrompter.Shown().size(), 1u) << c.What;
+    EXPECT_EQ(w->services.HeadlessPrompter.Shown()[0].Text, "The game file " + name + " is corrupt!") << c.What;
+    EXPECT_EQ(w->play.Quarter, 2) << c.What;
+    EXPECT_EQ(w->game.FilmRecordCount, 4) << c.What;
+  }
+}
+
+// Instant games, two computer coaches and finished games leave no files.
+TEST(SaveSituation, NoFilesForComputerGames) {
+  test::LeagueWorld w;
+  std::filesystem::create_directories(w->program.LeagueFolder);
+  w->sides[1].SideCoachType = "C";
+  w->sides[2].SideCoachType = "C";
+  w->game.SkipGameDisplay = "N";
+  SaveSituation(*w);
+  EXPECT_TRUE(std::filesystem::is_empty(w->program.LeagueFolder));
+}
+
+}  // namespace
+}  // namespace tf

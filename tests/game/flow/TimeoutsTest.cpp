@@ -1,0 +1,138 @@
+#include <gtest/gtest.h>
+
+#include "FlowWorld.h"
+#include "game/engine/flow/GameFlow.h"
+#include "support/Random.h"
+
+namespace tf {
+namespace {
+
+using test::MakeGameWorld;
+
+std::unique_ptr<World> TimeoutWorld(long secondsLeft) {
+  auto w = MakeGameWorld();
+  w->game.QuarterSecondsLeft = secondsLeft;
+  w->game.TimeoutsLeft[1] = 3;
+  w->game.TimeoutsLeft[2] = 3;
+  w->play.OffenseSide = 1;
+  w->play.DefenseSide = 2;
+  w->play.Quarter = 2;
+  return w;
+}
+
+// A confused defence's timeout lets a few seconds run off first, never past the two-minute
+// mark and never the whole period.
+TEST(CallDefenseTimeoutBeforeSnap, ConfusedDefenceRunoff) {
+  struct Case {
+    long Left;
+    long Draw;
+    long Runoff;
+  };
+  const Case cases[] = {{125, 8, 4}, {125, 3, 3}, {5, 8, 4}, {5, 5, 5}, {300, 10, 10}};
+  for (const Case& c : cases) {
+    auto w = TimeoutWorld(c.Left);
+    w->game.DefenseConfusedTimeout = 1;
+    ScriptedRandom r;
+    w->program.Random = &r;
+    r.PushUpTo(10, c.Draw);
+    CallDefenseTimeoutBeforeSnap(*w);
+    EXPECT_EQ(w->game.PreSnapRunoff, c.Runoff) << c.Left << " " << c.Draw;
+    EXPECT_EQ(w->game.QuarterSecondsLeft, c.Left - c.Runoff) << c.Left << " " << c.Draw;
+    EXPECT_EQ(w->game.TimeoutsLeft[2], 2);
+    EXPECT_EQ(w->game.TimeoutCalled[2], 1);
+    EXPECT_EQ(w->game.ClockStopped, "Y");
+    EXPECT_EQ(w->game.GameSituation, "OFFENSE");
+    EXPECT_EQ(w->narration.PbpLineCount, 1);
+    EXPECT_EQ(w->narration.PlayTextLines[1], "Harbor calls time (2 remaining)");
+    EXPECT_EQ(w->game.PlaySummaryLines[w->game.SummaryLineCount].EntryText.GetRightTrimmed(), "MET HAR Timeout");
+  }
+}
+
+TEST(CallOffenseTimeout, TextsOfTheTimeout) {
+  struct Case {
+    const char* Coach;
+    long Left;
+    int Runoff;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {"H", 17, 10, "MET calls time with 7 seconds remaining"},
+      {"H", 17, 0, "Metro calls time (2 remaining)"},
+      {"H", 40, 10, "Metro calls time (2 remaining)"},
+      {"C", 17, 10, "MET calls time with 7 seconds remaining"},
+  };
+  for (const Case& c : cases) {
+    auto w = TimeoutWorld(c.Left);
+    w->sides[1].SideCoachType = c.Coach;
+    w->game.TimeoutRunoffChoice = c.Runoff;
+    w->narration.PbpLineCount = 3;
+    CallOffenseTimeout(*w);
+    EXPECT_EQ(w->game.QuarterSecondsLeft, c.Left - c.Runoff);
+    EXPECT_EQ(w->game.TimeoutsLeft[1], 2);
+    const bool human = std::string(c.Coach) == "H";
+    EXPECT_EQ(w->narration.PbpLineCount, human ? 1 : 3);
+    EXPECT_EQ(w->narration.PlayTextLines[human ? 1 : 3], c.Text);
+    EXPECT_EQ(w->game.FilmRecordCount, human ? 1 : 0);
+    EXPECT_EQ(w->game.GameSituation, "OFFENSE");
+  }
+}
+
+// After a play the defence is offered a timeout only late in a half or overtime, with the
+// clock running and timeouts left, or when its computer coach wants one.
+TEST(OfferDefenseTimeout, WhenTheOfferIsMade) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;
+    const char* Stopped;
+    int TimeoutsLeft;
+    const char* Wanted;
+    bool Offered;
+  };
+  const Case cases[] = {
+      {"2:30 left in the fourth", 4, 150, "N", 3, "", true},
+      {"2:59 left in the second", 2, 179, "N", 1, "", true},
+      {"3:00 left in the fourth", 4, 180, "N", 3, "", false},
+      {"the first period", 1, 150, "N", 3, "", false},
+      {"the third period, the coach wants one", 3, 500, "N", 3, "Y", true},
+      {"overtime", 5, 100, "N", 2, "", true},
+      {"the clock stopped", 4, 150, "Y", 3, "Y", false},
+      {"no timeouts left", 4, 150, "N", 0, "Y", false},
+  };
+  for (const Case& c : cases) {
+    auto w = TimeoutWorld(c.Left);
+    w->play.Quarter = c.Quarter;
+    w->game.ClockStopped = c.Stopped;
+    w->game.TimeoutsLeft[2] = c.TimeoutsLeft;
+    w->game.CoachTimeoutWanted[2] = c.Wanted;
+    w->game.GameSituation = "OFFENSE";
+    // A human defence: an offer leaves the timeout question up (the game waits for it).
+    w->sides[2].SideCoachType = "H";
+    OfferDefenseTimeout(*w);
+    EXPECT_EQ(w->game.GameSituation, c.Offered ? "DEFENSE-TIME-OPTION" : "OFFENSE") << c.What;
+  }
+}
+
+TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
+  auto w = TimeoutWorld(97);
+  w->play.Quarter = 4;
+  w->game.Score[1] = 17;
+  w->game.Score[2] = 20;
+  w->play.Down = 3;
+  w->play.YardsToGo = 6;
+  CallDefenseTimeoutAfterPlay(*w);
+  EXPECT_EQ(w->game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(w->game.TimeoutPause, 1);
+  EXPECT_EQ(w->screen.PlayClockSeconds, 999);
+  const PlayLogRecord& log = w->game.PlayLog[1];
+  EXPECT_EQ(log.LogQuarter, 4);
+  EXPECT_EQ(log.LogClock, 97);
+  EXPECT_EQ(log.LogDown, 1);
+  EXPECT_EQ(log.LogYardsToGo, 10);
+  EXPECT_EQ(log.LogLineCount, 1);
+  EXPECT_EQ(log.LogLines[1].Get(), "Harbor calls time (2 remaining)");
+  EXPECT_EQ(w->game.PlaySummaryLines[2].EntryText.GetRightTrimmed(), "MET HAR Timeout");
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,111 @@
+// Whole computer-against-computer games, kickoff to final whistle, with no window.
+//
+// A whole game needs every part of the engine. Until the last of them is built, a game
+// stops at the first procedure still missing (it faults naming itself); these tests then
+// skip, naming it, and run as soon as nothing is missing.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <map>
+#include <string>
+
+#include "data/TeamFiles.h"
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadTeam.h"
+#include "MissingPart.h"
+
+namespace tf {
+namespace {
+
+using test::GameDigest;
+using test::HeadlessGame;
+using test::LeagueFixture;
+
+#define PLAY_OR_SKIP(game) TF_RUN_OR_SKIP(game.Play())
+
+std::map<std::string, std::string> FolderFiles(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    files[entry.path().filename().string()] =
+        std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  return files;
+}
+
+TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
+  const LeagueFixture league;
+  HeadlessGame game(league, {.Seed = 7});
+  PLAY_OR_SKIP(game);
+  const World& w = game.World();
+  EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
+  EXPECT_EQ(w.game.GameOverFlag, "Y");
+  EXPECT_EQ(w.game.GameDoneProcessed, "Y");
+  EXPECT_EQ(w.game.GameInProgress, "N");
+  EXPECT_GE(w.play.Quarter, 4);
+  EXPECT_GT(w.game.FilmRecordCount, 50);
+  EXPECT_GT(w.game.Score[1] + w.game.Score[2], 0);
+}
+
+TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {
+  const LeagueFixture first;
+  const LeagueFixture second;
+  HeadlessGame a(first, {.Seed = 11, .GameKind = "L"});
+  HeadlessGame b(second, {.Seed = 11, .GameKind = "L"});
+  PLAY_OR_SKIP(a);
+  PLAY_OR_SKIP(b);
+  EXPECT_EQ(GameDigest(a.World()), GameDigest(b.World()));
+  EXPECT_EQ(FolderFiles(first.LeagueFolder()), FolderFiles(second.LeagueFolder()));
+}
+
+TEST(WholeGame, DifferentSeedsGiveDifferentGames) {
+  const LeagueFixture league;
+  HeadlessGame game(league, {.Seed = 3});
+  PLAY_OR_SKIP(game);
+  const std::uint64_t firstGame = GameDigest(game.World());
+  game.Play(4);
+  EXPECT_NE(GameDigest(game.World()), firstGame);
+}
+
+// A league game's statistics are saved with the teams: reloaded, each team's season totals
+// are the sums of its players' lines (the league had played no games before).
+TEST(WholeGame, TeamTotalsAreThePlayersSums) {
+  const LeagueFixture league;
+  HeadlessGame game(league, {.Seed = 5, .GameKind = "L"});
+  PLAY_OR_SKIP(game);
+  World& w = game.World();
+  for (int team = 1; team <= 2; ++team) {
+    SCOPED_TRACE("team " + std::to_string(team));
+    w.scratch.LoopSide = 3;
+    w.scratch.TeamNumber = team;
+    w.sides[3].SideTeamNumber = team;
+    LoadTeam(w);
+    const Side& s = w.sides[3];
+    long rushAttempts = 0, rushYards = 0, passAttempts = 0, completions = 0, passYards = 0, interceptions = 0;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      if (s.Players[slot].PlayerTeam != team) continue;
+      const StatLine& line = s.StatLines[2][slot];
+      rushAttempts += line.RushAttempts;
+      rushYards += line.RushYards;
+      passAttempts += line.PassAttempts;
+      completions += line.Completions;
+      passYards += line.PassingYards;
+      interceptions += line.InterceptionsThrown;
+    }
+    const TeamRecord header = ReadTeamRecord(w, team);
+    EXPECT_EQ(header.RushAtt, rushAttempts);
+    EXPECT_EQ(header.RushYds, rushYards);
+    EXPECT_EQ(header.PassAtt, passAttempts);
+    EXPECT_EQ(header.PassCmp, completions);
+    EXPECT_EQ(header.PassYds, passYards);
+    EXPECT_EQ(header.PassInt, interceptions);
+  }
+}
+
+}  // namespace
+}  // namespace tf
