@@ -6,7 +6,6 @@
 
 namespace tf {
 
-void RecordBigGames(World&) { NotBuilt("RecordBigGames"); }
 void UpdateLeaders(World&) { NotBuilt("UpdateLeaders"); }
 void UpdateAllTimeRecords(World&) { NotBuilt("UpdateAllTimeRecords"); }
 void BuildGameSummaryRecord(World&) { NotBuilt("BuildGameSummaryRecord"); }

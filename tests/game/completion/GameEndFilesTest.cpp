@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Playoffs.h"
 #include "data/ScheduleFiles.h"
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/GameCompletion.h"
@@ -343,6 +344,39 @@ TEST(PlayerRecords, InjuryReestimateShortensTwoGamesToHealthy) {
   EXPECT_EQ(w.sides[1].Players[1].InjuryType, 0);
   EXPECT_EQ(w.sides[1].StatLines[3][1].InjuryMark, 1);
   EXPECT_EQ(w.sides[1].StatLines[2][1].InjuryMark, 0);
+}
+
+// Bracket games reported one after another: a tie counts for the visitor, the first winner
+// reported into a game takes its first slot, and the final moves nobody.
+TEST(BracketResult, WinnersMoveOnInTheOrderReported) {
+  struct Game {
+    int number, visitorTeam, homeTeam, visitorPoints, homePoints;
+  };
+  const Game games[] = {{2, 11, 12, 10, 14}, {1, 3, 7, 10, 10}, {15, 20, 21, 3, 0}};
+  FinishedGame g;
+  World& w = *g.w;
+  w.game.PlayoffGame = "Y";
+  w.league.PlayoffBracketIndex = 2;
+  for (const Game& game : games) {
+    w.game.PlayoffGameNumber = game.number;
+    w.sides[1].SideTeamNumber = game.visitorTeam;
+    w.sides[2].SideTeamNumber = game.homeTeam;
+    g.Score(game.visitorPoints, game.homePoints);
+    UpdateBracketResult(w);
+  }
+  w.league.PlayoffBrackets[2] = {};
+  LoadPlayoffs(w);  // read back from the file
+  const PlayoffBracketRecord& b = w.league.PlayoffBrackets[2];
+  EXPECT_EQ(b.GameWinner[2], 12);
+  EXPECT_EQ(b.GameWinner[1], 3);
+  EXPECT_EQ(w.completion.PlayoffWinnerSide, 1);
+  EXPECT_EQ(b.GameVisitorScore[1], 10);
+  EXPECT_EQ(b.GameHomeScore[2], 14);
+  EXPECT_EQ(b.GameBoxNumber[1], 1);
+  EXPECT_EQ(b.GameHome[9], 12);
+  EXPECT_EQ(b.GameVisitor[9], 3);
+  EXPECT_EQ(b.GameWinner[15], 20);
+  for (int next = 10; next <= 15; ++next) EXPECT_EQ(b.GameHome[next] + b.GameVisitor[next], 0) << next;
 }
 
 // A failure part-way through the end of a league game, scheduled: every file is back as it
