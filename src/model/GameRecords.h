@@ -144,4 +144,31 @@ static_assert(offsetof(LeadersCacheRecord, LeaderValue) == 9549);
 static_assert(offsetof(LeadersCacheRecord, LeaderSlot) == 10231);
 static_assert(offsetof(LeadersCacheRecord, LeaderTeamNumber) == 10572);
 
+// ---------------------------------------------------------------------------------------
+// BIGGAME: the league's big individual and team performances, record length 80, appended.
+
+struct BigGameRecord {
+  Text<10> BigGameName;         // the player's short name, or the first 10 characters of the city
+  I16 BigGameValue;
+  Text<3> BigGameTeam;          // blank for a team entry
+  Text<3> BigGameOpponent;
+  Text<8> Unwritten18;
+  Text<30> BigGameText;
+  Text<12> BigGameKind;         // "RUSH100", "REC100", "PASS300", "TACKLE10", "INT2", "SACK2",
+                                // "OFFENSE400", "DEFENSE200"
+  I16 BigGameZero;              // always 0
+  Text<10> BigGameDate;         // mm-dd-yyyy
+};
+static_assert(sizeof(BigGameRecord) == 80);
+static_assert(IsRecordImage<BigGameRecord>);
+static_assert(offsetof(BigGameRecord, BigGameName) == 0);
+static_assert(offsetof(BigGameRecord, BigGameValue) == 10);
+static_assert(offsetof(BigGameRecord, BigGameTeam) == 12);
+static_assert(offsetof(BigGameRecord, BigGameOpponent) == 15);
+static_assert(offsetof(BigGameRecord, Unwritten18) == 18);
+static_assert(offsetof(BigGameRecord, BigGameText) == 26);
+static_assert(offsetof(BigGameRecord, BigGameKind) == 56);
+static_assert(offsetof(BigGameRecord, BigGameZero) == 68);
+static_assert(offsetof(BigGameRecord, BigGameDate) == 70);
+
 }  // namespace tf

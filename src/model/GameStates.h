@@ -359,6 +359,7 @@ struct GameState {
   // --- group: narration ---
 
   // --- group: completion ---
+  int LineupRefillActive = 0;         // 1 while the lineups are being refilled during a game
 };
 
 // ---------------------------------------------------------------------------------------
@@ -1507,6 +1508,9 @@ struct CompletionState {
   // --- group: narration ---
 
   // --- group: completion ---
+  // The date the end of a game stamps on its files (mm-dd-yyyy); empty: today's date. A seeded
+  // run fixes it so that its files are the same at every run.
+  std::string FixedGameDate;
 };
 
 // Internet play.

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 #include <random>
+#include <exception>
 #include <utility>
 
 #include <fmt/format.h>
@@ -38,6 +39,7 @@ void WriteAll(int fd, const void* src, std::size_t n, std::uint64_t offset, cons
 // written through to whatever it points at. O_NONBLOCK keeps a named pipe from blocking the
 // open; it has no effect on a regular file.
 int OpenRegularForWriting(const std::string& path, int flags) {
+  WriteJournal::NoteWrite(path);
   const int fd = ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
   if (fd < 0) {
     if (errno == ELOOP) throw IoError(fmt::format("cannot write \"{}\": it is a link", path));
@@ -167,6 +169,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
 }
 
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  WriteJournal::NoteWrite(path);
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::random_device rd;
@@ -237,5 +240,86 @@ RecordRewrite::RecordRewrite(std::string path, std::size_t recordLength)
 }
 
 void RecordRewrite::Commit() const { ReplaceFile(path_, image_.Bytes()); }
+
+}  // namespace tf
+
+namespace tf {
+namespace {
+thread_local WriteJournal* activeJournal = nullptr;
+}  // namespace
+
+WriteJournal::WriteJournal() : outer_(activeJournal) { activeJournal = this; }
+
+WriteJournal::~WriteJournal() {
+  if (!open_) return;
+  try {
+    Rollback();
+  } catch (...) {
+    // A destructor may not throw; Rollback already put back what it could.
+  }
+}
+
+void WriteJournal::NoteWrite(const std::string& path) {
+  if (activeJournal != nullptr) activeJournal->Note(path);
+}
+
+void WriteJournal::Note(const std::string& path) {
+  const std::string key = std::filesystem::path(path).lexically_normal().string();
+  for (const Entry& e : entries_)
+    if (e.path == key) return;
+  Entry e;
+  e.path = key;
+  struct stat st {};
+  e.existed = ::lstat(key.c_str(), &st) == 0;
+  e.regular = e.existed && S_ISREG(st.st_mode);
+  if (e.regular) e.bytes = ReadWholeFile(key);
+  entries_.push_back(std::move(e));
+}
+
+std::vector<std::string> WriteJournal::NotedFiles() const {
+  std::vector<std::string> files;
+  for (const Entry& e : entries_) files.push_back(e.path);
+  return files;
+}
+
+void WriteJournal::Commit() {
+  if (!open_) return;
+  open_ = false;
+  activeJournal = outer_;
+  if (outer_ != nullptr)
+    for (Entry& e : entries_) {
+      bool known = false;
+      for (const Entry& o : outer_->entries_) known = known || o.path == e.path;
+      if (!known) outer_->entries_.push_back(std::move(e));
+    }
+  entries_.clear();
+}
+
+void WriteJournal::Rollback() {
+  if (!open_) return;
+  open_ = false;
+  activeJournal = outer_;
+  // The outer journal already holds the state before this one began for files it noted;
+  // putting them back here would only be noted again, so this journal works unobserved.
+  WriteJournal* const saved = activeJournal;
+  activeJournal = nullptr;
+  std::exception_ptr first;
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+    try {
+      if (it->existed && !it->regular) {
+        // A link or other entry: the record writers refused it, so it was never changed.
+      } else if (it->existed) {
+        ReplaceFile(it->path, it->bytes);
+      } else if (::unlink(it->path.c_str()) != 0 && errno != ENOENT) {
+        ThrowIo("cannot remove", it->path);
+      }
+    } catch (...) {
+      if (!first) first = std::current_exception();
+    }
+  }
+  activeJournal = saved;
+  entries_.clear();
+  if (first) std::rethrow_exception(first);
+}
 
 }  // namespace tf

@@ -143,6 +143,45 @@ class RecordRewrite {
   RecordImageBuilder image_;
 };
 
+// Keeps the old bytes of every file written while it is open, so that a sequence of writes
+// to many files (the end of a game) can be undone as a whole when one of them fails: a
+// league is left as it was before the sequence, never half-written. While a journal is open
+// on this thread, every write path here (a record file opened for writing, a file created,
+// a whole-file replacement) first notes the file's bytes, or that it did not exist. Closing
+// the journal without Commit rolls back: noted files get their old bytes again (through a
+// whole-file replacement) and files the sequence created are removed, newest first. Journals
+// nest: an inner journal's notes pass to the outer one when it commits.
+class WriteJournal {
+ public:
+  WriteJournal();
+  ~WriteJournal();
+  WriteJournal(const WriteJournal&) = delete;
+  WriteJournal& operator=(const WriteJournal&) = delete;
+
+  // Keeps every write made so far; the journal notes nothing more.
+  void Commit();
+  // Puts every noted file back as it was. Errors while putting back are swallowed so that
+  // every other file is still put back; the first one is rethrown at the end.
+  void Rollback();
+  // The files noted so far, in the order they were first written.
+  std::vector<std::string> NotedFiles() const;
+
+  // Called by the writers before a file is changed.
+  static void NoteWrite(const std::string& path);
+
+ private:
+  struct Entry {
+    std::string path;
+    bool existed = false;
+    bool regular = false;
+    std::vector<std::uint8_t> bytes;
+  };
+  void Note(const std::string& path);
+  std::vector<Entry> entries_;
+  WriteJournal* outer_ = nullptr;
+  bool open_ = true;
+};
+
 // Rewrites one record of a random-access file through a temporary file: the other records
 // are kept. Throws IoError; on failure the old file is unchanged.
 template <typename R>

@@ -176,5 +176,71 @@ TEST(RecordIO, CreateFileIfMissingKeepsAnExistingFile) {
   EXPECT_EQ(FileLengthOrZero(path), 4u);
 }
 
+
+// A sequence of writes to several files through every writer, then a failure: the journal
+// puts each file back as it was and removes the files the sequence made.
+TEST(WriteJournal, RollbackPutsEveryWrittenFileBack) {
+  test::TempFolder tmp;
+  const std::string inPlace = tmp.Path() + "INPLACE";
+  const std::string replaced = tmp.Path() + "REPLACED";
+  const std::string made = tmp.Path() + "MADE";
+  const std::string rewritten = tmp.Path() + "REWRITTEN";
+  ReplaceFile(inPlace, std::string_view("abcdefghij"));
+  ReplaceFile(replaced, std::string_view("old"));
+  ReplaceFile(rewritten, std::string_view("0123456789"));
+  const auto before = [&] {
+    return std::vector{ReadWholeFile(inPlace), ReadWholeFile(replaced), ReadWholeFile(rewritten)};
+  };
+  const auto old = before();
+
+  bool failed = false;
+  try {
+    WriteJournal journal;
+    RecordFile f(inPlace, 10, RecordFile::Mode::ReadWrite);
+    f.WriteBytes(2, "XY", 2);  // grows the file
+    ReplaceFile(replaced, std::string_view("new"));
+    ReplaceFile(replaced, std::string_view("newer"));  // noted once: the first old bytes come back
+    ASSERT_TRUE(CreateFileIfMissing(made));
+    RewriteRecord(rewritten, 5, 2, Rec{}, TailPolicy::Zero);
+    EXPECT_EQ(journal.NotedFiles(), (std::vector<std::string>{inPlace, replaced, made, rewritten}));
+    ReplaceFile(tmp.Path() + "NOFOLDER/X", std::string_view("x"));  // cannot be written
+  } catch (const IoError&) {
+    failed = true;
+  }
+  EXPECT_TRUE(failed);
+  EXPECT_EQ(before(), old);
+  EXPECT_FALSE(FileExists(made));
+  int entries = 0;
+  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
+  EXPECT_EQ(entries, 3);  // no temporary file left behind
+}
+
+TEST(WriteJournal, CommitKeepsWritesAndNestedCommitPassesToOuter) {
+  test::TempFolder tmp;
+  const std::string a = tmp.Path() + "A";
+  const std::string b = tmp.Path() + "B";
+  ReplaceFile(a, std::string_view("a0"));
+  {
+    WriteJournal outer;
+    ReplaceFile(a, std::string_view("a1"));
+    {
+      WriteJournal inner;
+      ReplaceFile(b, std::string_view("b1"));
+      inner.Commit();
+    }
+    EXPECT_EQ(outer.NotedFiles(), (std::vector<std::string>{a, b}));
+  }  // the outer one closes without Commit: both files are put back
+  EXPECT_EQ(ReadWholeFile(a), (std::vector<std::uint8_t>{'a', '0'}));
+  EXPECT_FALSE(FileExists(b));
+  {
+    WriteJournal journal;
+    ReplaceFile(a, std::string_view("a2"));
+    journal.Commit();
+  }
+  EXPECT_EQ(ReadWholeFile(a), (std::vector<std::uint8_t>{'a', '2'}));
+  ReplaceFile(b, std::string_view("b"));  // no journal open: nothing is noted anywhere
+  EXPECT_TRUE(FileExists(b));
+}
+
 }  // namespace
 }  // namespace tf

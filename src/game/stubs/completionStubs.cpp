@@ -6,9 +6,6 @@
 
 namespace tf {
 
-void ProcessGameEnd(World&) { NotBuilt("ProcessGameEnd"); }
-void PlayerOfGameRating(World&) { NotBuilt("PlayerOfGameRating"); }
-void RecordBigGames(World&) { NotBuilt("RecordBigGames"); }
 void UpdateLeaders(World&) { NotBuilt("UpdateLeaders"); }
 void UpdateAllTimeRecords(World&) { NotBuilt("UpdateAllTimeRecords"); }
 void BuildGameSummaryRecord(World&) { NotBuilt("BuildGameSummaryRecord"); }

@@ -1,0 +1,182 @@
+// The end of a game: the ordered list of steps that close it, run once per game. Every file
+// the steps write is written under one WriteJournal; only when all of them are written is the
+// game marked done, and a failure part-way puts every file back, so the game stays unplayed
+// and can be played again, never half counted.
+
+#include <cmath>
+#include <ctime>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "data/Folders.h"
+#include "game/engine/completion/GameCompletion.h"
+#include "game/engine/completion/GameEndSteps.h"
+#include "game/engine/rules/GameRules.h"
+#include "game/loading/SaveTeam.h"
+#include "support/Numbers.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+std::string TodayText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return fmt::format("{:02}-{:02}-{:04}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
+}
+
+std::string Abbreviation(const World& w, int side) { return Trim(w.sides[side].SideTeamHeader.Abbreviation.Get()); }
+
+// Step 4: an overtime game won by a touchdown gets its drive result and a clock-stamped last
+// scoring line.
+void FinishOvertimeTouchdown(World& w) {
+  GameState& g = w.game;
+  if (!(w.play.Quarter > 4 && std::abs(g.Score[1] - g.Score[2]) == 6)) return;
+  const long seconds = g.QuarterSecondsLeft;
+  const long secs = seconds % 60;
+  const std::string clock = Str(static_cast<long>(Int(seconds / 60.0))) + ":" + (secs < 10 ? "0" : "") + TrimStr(secs);
+  g.ClockText = PadRight(TrimStr(w.play.Quarter) + RightAlign(clock, 6), 8) + " ";
+  if (g.OvertimeFlag == "Y")
+    g.DriveResultText = "Touchdown, " + Abbreviation(w, 1) + Str(g.Score[1]) + " " + Abbreviation(w, 2) + Str(g.Score[2]);
+  if (!g.DriveResultText.empty() && g.DriveCount >= 1) {
+    std::string& line = g.DriveSummaryLines[g.DriveCount];
+    line = PadRight(Left(line, 44), 44) + " " + PadRight(Left(g.DriveTimeText, 7), 7) + " " +
+           PadRight(Left(g.DriveResultText, 35), 35);
+  }
+  if (g.OvertimeFlag == "Y" && g.ScoringPlayCount >= 1) {
+    std::string& line = g.ScoringSummaryLines[g.ScoringPlayCount];
+    line = g.ClockText + Trim(line);
+  }
+}
+
+// Step 14.8: post-game injuries, when the league has them.
+void PostGameInjuries(World& w) {
+  if (w.league.LeagueRules.PostGameInjuries == 0) return;
+  int& again = w.play.PostGameInjuryAgain;
+  again = 0;
+  WritePostGameInjuryReport(w);
+  if (again == 1) WritePostGameInjuryReport(w);
+  for (int k = 1; k <= 3; ++k) {
+    if (RandomUpTo(*w.program.Random, 3) == 1) WritePostGameInjuryReport(w);
+    if (again == 1) WritePostGameInjuryReport(w);
+  }
+}
+
+void UpdateRecordBooks(World& w) {
+  w.league.RecordsFolder = w.program.LeagueFolder;
+  UpdateAllTimeRecords(w);
+  if (w.league.LeagueRules.AllTimeRecords != 0) {
+    w.league.RecordsFolder = w.program.DataDrive + "/trevalon-data/football/";
+    UpdateAllTimeRecords(w);
+  }
+}
+
+void SaveBothTeams(World& w) {
+  for (int side = 1; side <= 2; ++side) {
+    w.scratch.LoopSide = side;
+    w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+    SaveTeam(w);
+  }
+}
+
+void ClearSpecialTeams(World& w) {
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    s.KickoffKicker = 0;
+    s.FieldGoalKicker = 0;
+    s.Punter = 0;
+    s.PuntReturner1 = 0;
+    s.KickReturners = {};
+    s.Holder = 0;
+    s.LongSnapper = 0;
+  }
+}
+
+// Steps 6 to 17: everything that writes the game into the league, in order.
+void WriteGameIntoLeague(World& w) {
+  const bool exhibition = w.game.GameKind == "E";
+  UpdateLastGameRecords(w);                                                     // 6
+  if (!exhibition) WriteGameFilm(w);                                            // 7
+  if (w.game.PlayoffGame == "Y" && w.game.PlayoffGameNumber > 0) UpdateBracketResult(w);  // 8
+  if (w.game.ScheduledGame == "Y" && w.scratch.SkedGameIndex > 0) UpdateScheduleResult(w);  // 9
+  if (w.league.LeagueRules.TenMinuteTicker.Get() != "Y") w.services.View->DisplayFieldPlayers(w);  // 10
+  w.game.GameOverFlag = "Y";                                                    // 11
+  if (w.scratch.LoopGame < 1) w.scratch.LoopGame = 1;
+  ChooseGameMvp(w);                                                             // 12
+  w.completion.GameNumber = GameNumberFromScores(w, 0.5);                       // 13
+  if (w.game.GameKind == "L") {                                                 // 14
+    AddGameToSeasonLines(w);
+    RecordBigGames(w);
+    SetGameGroups(w);
+    PostTeamResults(w);
+    AppendScoreLines(w);
+    AddTeamSeasonTotals(w);
+    UpdateRecordBooks(w);
+    UpdateTeamRatings(w);
+    PostGameInjuries(w);
+    AddScoutingHistory(w);
+    SaveBothTeams(w);
+  }
+  ClearSpecialTeams(w);                                                         // 15
+  if (!exhibition) {                                                            // 16
+    w.completion.BoxFileName = "BOX" + TrimStr(w.completion.GameNumber) + ".BOX";
+    SaveBoxScore(w);
+  }
+  w.scratch.StatLineMode = 3;                                                   // 17
+  if (w.game.GameKind == "L") UpdateLeaders(w);
+}
+
+void ReleaseGameTables(World& w) {
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    s.ExtraStatLines = {};
+    s.Players = {};
+    s.StatLines = {};
+    s.SideTeamHeader = {};
+  }
+}
+
+}  // namespace
+
+void ProcessGameEnd(World& w) {
+  GameState& g = w.game;
+  CompletionState& c = w.completion;
+  if (c.AutoplayExitRequested == 1) return;                                     // 1
+  ChooseStarPlayers(w);                                                         // 2
+  g.BlowoutFlag = "N";                                                          // 3
+  g.CloseLateGame = 0;
+  g.LineupRefillActive = 0;
+  c.BoxGameDate = c.FixedGameDate.empty() ? TodayText() : c.FixedGameDate;
+  FinishOvertimeTouchdown(w);                                                   // 4
+  c.InternetGamePlayed = w.net.InternetHosting == "Y" ? "Y" : "N";             // 5
+  if (w.net.InternetHosting == "Y") w.services.Peer->SendGameDone(w);
+  g.ChallengeablePlayKind.clear();
+  if (g.GameDoneProcessed == "Y") return;
+  g.GameDoneProcessed = "Y";
+
+  const std::string overBefore = g.GameOverFlag;
+  try {
+    WriteJournal journal;
+    WriteGameIntoLeague(w);
+    journal.Commit();
+  } catch (...) {
+    // Every file is back as it was: the game is not done, and the league reads as before it.
+    g.GameDoneProcessed = "N";
+    g.GameOverFlag = overBefore;
+    throw;
+  }
+
+  if (g.InstantGame != "Y") {                                                   // 18
+    if (g.DualMonitorShown == 1) g.DualMonitorShown = 0;
+    w.services.View->ShowWindow(w, EngineWindow::GameOver);
+  }
+  ReleaseGameTables(w);                                                         // 19
+  g.GameInProgress = "N";                                                       // 20
+  g.SkipGameDisplay = "N";
+  g.GameDoneProcessed = "Y";
+  c.GameEndedFlag = 1;
+}
+
+}  // namespace tf

@@ -1,0 +1,60 @@
+// The game film: one 900-byte record per logged play, named after the two teams.
+
+#include <string>
+
+#include "data/Folders.h"
+#include "game/engine/completion/GameEndSteps.h"
+#include "support/Numbers.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+// The city with the characters a file name may not hold dropped. Control characters go as
+// well, so the name stays a bare name of the league folder whatever the team record holds.
+std::string CleanCity(const TeamRecord& team) {
+  static constexpr std::string_view kDropped = "/\\*-@#!&%$";
+  std::string out;
+  for (const char c : Trim(Left(team.City.Get(), 15))) {
+    const auto u = static_cast<unsigned char>(c);
+    if (kDropped.find(c) != std::string_view::npos || u < 32 || u == 127) continue;
+    out += c;
+  }
+  return out;
+}
+
+// A name already taken by an older film gets " (2)", " (3)" ... before ".flm", so a new game
+// never overwrites the film an older box score points to.
+std::string DistinctFilmName(const World& w, const std::string& stem) {
+  std::string name = stem + ".flm";
+  for (int n = 2; FileExists(InLeagueFolder(w, name)) && n < 1000; ++n)
+    name = stem + " (" + std::to_string(n) + ").flm";
+  return name;
+}
+
+}  // namespace
+
+std::string FilmTeamName(const TeamRecord& team) { return CleanCity(team); }
+
+std::string MakeFilmFileName(const World& w) {
+  const TeamRecord& visitor = w.sides[1].SideTeamHeader;
+  const TeamRecord& home = w.sides[2].SideTeamHeader;
+  const std::string teams = CleanCity(visitor) + " at " + CleanCity(home);
+  if (w.game.PlayoffGame == "Y") return "Playoff  " + teams;
+  const long number = long{home.Wins} + home.Losses + home.Ties + 1;
+  const std::string digits = TrimStr(number);
+  return (number <= 9 ? "0" + digits : digits) + " " + teams;
+}
+
+void WriteGameFilm(World& w) {
+  if (w.game.GameKind == "E") return;
+  const std::string stem = MakeFilmFileName(w);
+  w.completion.FilmFileName = stem + ".flm";
+  if (w.game.SuppressGameOutput == "Y") return;
+  w.completion.FilmFileName = DistinctFilmName(w, stem);
+  RecordImageBuilder film(kFilmRecordLength);
+  for (long n = 1; n <= w.game.FilmRecordCount; ++n) film.Put(n, w.game.PlayLog[n]);
+  ReplaceFile(InLeagueFolder(w, w.completion.FilmFileName), film.Bytes());
+}
+
+}  // namespace tf

@@ -1,0 +1,82 @@
+// Big games: every qualifying performance of the game appended to BIGGAME, read back.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "game/completion/FinishedGame.h"
+#include "game/engine/completion/GameCompletion.h"
+#include "support/Numbers.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+TEST(BigGames, PlayersAndTeamsThatQualify) {
+  test::FinishedGame g;
+  World& w = *g.w;
+  w.completion.BoxGameDate = "10-04-2026";
+  StatLine& back = g.Player(1, 1, "Ames");
+  back.RushAttempts = 22;
+  back.RushYards = 100;
+  back.RushTouchdowns = 1;
+  back.Receptions = 3;
+  back.ReceivingYards = 101;
+  StatLine& end = g.Player(1, 2, "Bell", "WR");
+  end.Receptions = 9;
+  end.ReceivingYards = 120;
+  StatLine& kicker = g.Player(1, 3, "Cole", "K");
+  kicker.FieldGoalsMade = 3;  // no counting statistic: never tested
+  kicker.PassingYards = 400;
+  StatLine& rusher = g.Player(2, 4, "Dunn", "LB");
+  rusher.Tackles = 10;
+  rusher.Sacks = 2;
+  rusher.Stuffs = 1;
+  rusher.SackYards = 14;
+  w.sides[1].Players[1].ShortName = "Ames";
+  w.sides[1].Players[2].ShortName = "Bell";
+  w.sides[2].Players[4].ShortName = "Dunn";
+  w.sides[1].TeamRushYards = 150;  // 150 + 270 - 20 = 400 net yards: an offence of 400
+  w.sides[1].PassYardsToday = 270;
+  w.sides[1].GameSackYardsLost = 20;
+  w.sides[2].TeamRushYards = 50;  // 150 allowed: a defence under 200
+  w.sides[2].PassYardsToday = 100;
+  RecordBigGames(w);
+
+  struct Row {
+    const char* name;
+    int value;
+    const char* team;
+    const char* opponent;
+    const char* text;
+    const char* kind;
+  };
+  const Row rows[] = {
+      {"Ames", 100, "CHI", "DET", " 22-100  1 Td", "RUSH100"},
+      {"Ames", 101, "CHI", "DET", "  3-101  0 Td", "REC100"},
+      {"Bell", 120, "CHI", "DET", "  9-120  0 Td", "REC100"},
+      {"Dunn", 10, "DET", "CHI", " 2 Sacks  1 Stuffs", "TACKLE10"},
+      {"Dunn", 2, "DET", "CHI", " 2-14", "SACK2"},
+      {"Chicago", 400, "", "DET", " 150 Rushing   250 Passing", "OFFENSE400"},
+      {"Chicago", 150, "", "DET", "  50 Rushing   100 Passing", "DEFENSE200"},
+  };
+  const int count = static_cast<int>(std::size(rows));
+  ASSERT_EQ(FileLengthOrZero(g.Path("BIGGAME")), 80u * count);
+  RecordFile file(g.Path("BIGGAME"), 80, RecordFile::Mode::Read);
+  for (int n = 1; n <= count; ++n) {
+    const Row& r = rows[n - 1];
+    const auto rec = file.Read<BigGameRecord>(n);
+    EXPECT_EQ(rec.BigGameName.Get(), r.name) << n;
+    EXPECT_EQ(rec.BigGameValue, r.value) << n;
+    EXPECT_EQ(rec.BigGameTeam.Get(), r.team) << n;
+    EXPECT_EQ(rec.BigGameOpponent.Get(), r.opponent) << n;
+    // Read as stored: the text keeps its leading blanks.
+    const std::string text(reinterpret_cast<const char*>(&rec.BigGameText), sizeof rec.BigGameText);
+    EXPECT_EQ(RTrim(text), r.text) << n;
+    EXPECT_EQ(rec.BigGameKind.Get(), r.kind) << n;
+    EXPECT_EQ(rec.BigGameDate.Get(), "10-04-2026") << n;
+  }
+}
+
+}  // namespace
+}  // namespace tf

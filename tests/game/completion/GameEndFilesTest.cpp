@@ -1,0 +1,414 @@
+// The files and records the end of a game writes, read back and checked against the game.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "data/Playoffs.h"
+#include "data/ScheduleFiles.h"
+#include "game/completion/FinishedGame.h"
+#include "game/engine/completion/GameCompletion.h"
+#include "game/engine/completion/GameEndSteps.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+using test::FinishedGame;
+
+TEST(GameFilm, NameFromCitiesAndTheHomeTeamsGameNumber) {
+  struct Case {
+    const char* visitor;
+    int homeWon, homeLost, homeTied;
+    const char* playoff;
+    const char* name;
+  };
+  const Case cases[] = {
+      {"Chicago", 4, 0, 0, "N", "05 Chicago at Detroit"},
+      {"Chicago", 5, 3, 1, "N", "10 Chicago at Detroit"},  // nine games before this one
+      {"Chicago", 5, 3, 0, "N", "09 Chicago at Detroit"},
+      {"St. Louis-East", 0, 0, 0, "N", "01 St. LouisEast at Detroit"},
+      {"A/B\\C*D@E#F!G&H", 0, 0, 0, "N", "01 ABCDEFGH at Detroit"},
+      {"Chicago", 4, 0, 0, "Y", "Playoff  Chicago at Detroit"},
+  };
+  for (const Case& c : cases) {
+    FinishedGame g;
+    g.Team(1, c.visitor, "VIS", 0, 0, 0);
+    g.Team(2, "Detroit", "DET", c.homeWon, c.homeLost, c.homeTied);
+    g.w->game.PlayoffGame = c.playoff;
+    EXPECT_EQ(MakeFilmFileName(*g.w), c.name) << c.visitor;
+  }
+}
+
+TEST(GameFilm, WritesOneRecordPerPlayAndNeverOverwritesAnOlderFilm) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.game.FilmRecordCount = 2;
+  w.game.PlayLog[1].LogQuarter = 1;
+  w.game.PlayLog[2].LogQuarter = 4;
+  w.game.PlayLog[2].LogLines[1] = std::string(50, 'x');  // longer than its field: cut at 40
+  WriteGameFilm(w);
+  EXPECT_EQ(w.completion.FilmFileName, "05 Chicago at Detroit.flm");
+  ASSERT_EQ(FileLengthOrZero(g.Path("05 Chicago at Detroit.flm")), 1800u);
+  RecordFile film(g.Path("05 Chicago at Detroit.flm"), kFilmRecordLength, RecordFile::Mode::Read);
+  EXPECT_EQ(film.Read<PlayLogRecord>(2).LogQuarter, 4);
+  EXPECT_EQ(film.Read<PlayLogRecord>(2).LogLines[1].Get(), std::string(40, 'x'));
+
+  // The same name again (a league replayed after a reset): the older film stays.
+  w.game.FilmRecordCount = 0;
+  WriteGameFilm(w);
+  EXPECT_EQ(w.completion.FilmFileName, "05 Chicago at Detroit (2).flm");
+  EXPECT_EQ(FileLengthOrZero(g.Path("05 Chicago at Detroit.flm")), 1800u);
+  EXPECT_TRUE(FileExists(g.Path("05 Chicago at Detroit (2).flm")));
+
+  // Suppressed output names the film and writes nothing; an exhibition keeps the old name.
+  w.game.SuppressGameOutput = "Y";
+  g.Team(2, "Detroit", "DET", 9, 0, 0);
+  WriteGameFilm(w);
+  EXPECT_EQ(w.completion.FilmFileName, "10 Chicago at Detroit.flm");
+  EXPECT_FALSE(FileExists(g.Path("10 Chicago at Detroit.flm")));
+  w.game.GameKind = "E";
+  g.Team(2, "Detroit", "DET", 0, 0, 0);
+  WriteGameFilm(w);
+  EXPECT_EQ(w.completion.FilmFileName, "10 Chicago at Detroit.flm");
+}
+
+TEST(TeamResults, StreaksAndSplits) {
+  struct Case {
+    int visitorPoints, homePoints;
+    int visitorStreak, homeStreak;
+    int visitorAfter, homeAfter;
+  };
+  const Case cases[] = {
+      {17, 24, 4, -3, -1, 1},  // the home team ends a losing run, the visitor's run ends
+      {24, 17, 4, 2, 5, -1},
+      {20, 20, 4, -3, 0, 0},
+  };
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    g.Score(c.visitorPoints, c.homePoints);
+    w.league.TeamMisc[3].StreakCount = c.visitorStreak;
+    w.league.TeamMisc[7].StreakCount = c.homeStreak;
+    w.league.TeamDivision[3] = 1;
+    w.league.TeamDivision[7] = 1;
+    SetGameGroups(w);
+    PostTeamResults(w);
+    EXPECT_EQ(w.league.TeamMisc[3].StreakCount, c.visitorAfter);
+    EXPECT_EQ(w.league.TeamMisc[7].StreakCount, c.homeAfter);
+    const TeamMiscRecord& home = w.league.TeamMisc[7];
+    const int homeWon = c.homePoints > c.visitorPoints, tie = c.homePoints == c.visitorPoints;
+    EXPECT_EQ(home.HomeWins, homeWon);
+    EXPECT_EQ(home.HomeTies, tie);
+    EXPECT_EQ(home.HomeLosses, !homeWon && !tie);
+    EXPECT_EQ(home.DivisionWins + home.DivisionLosses + home.DivisionTies, 1);
+    EXPECT_EQ(home.ConferenceWins + home.ConferenceLosses + home.ConferenceTies, 1);
+    EXPECT_EQ(home.InternetWins + home.InternetLosses + home.InternetTies, 0);
+    EXPECT_EQ(w.sides[2].SideTeamHeader.Wins, 3 + homeWon);
+  }
+}
+
+TEST(TeamResults, ConferenceGroupsBySlot) {
+  struct Case {
+    int visitor, home;
+    const char* conference;
+  };
+  const Case cases[] = {{84, 85, "N"}, {73, 84, "Y"}, {1, 17, "Y"}, {8, 9, "N"}, {49, 60, "Y"}, {60, 61, "N"},
+                        {61, 72, "Y"}, {181, 192, "Y"}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    w.sides[1].SideTeamNumber = c.visitor;
+    w.sides[2].SideTeamNumber = c.home;
+    w.league.TeamDivision[c.visitor] = 1;
+    w.league.TeamDivision[c.home] = 2;
+    SetGameGroups(w);
+    EXPECT_EQ(w.completion.DivisionGame, "N");
+    EXPECT_EQ(w.completion.ConferenceGame, c.conference) << c.visitor << " " << c.home;
+  }
+}
+
+TEST(TeamResults, ScoreLinesAppendTwoRecordsNumberedByTheFile) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.play.GameTemperature = 41;
+  w.game.GameWindText = "NW 12";
+  w.game.GamePrecipitation = "Snow";
+  SetGameGroups(w);
+  PostTeamResults(w);
+  AppendScoreLines(w);
+  AppendScoreLines(w);  // a second game's pair takes the next number
+  ASSERT_EQ(FileLengthOrZero(g.Path("SCORES")), 160u);
+  RecordFile scores(g.Path("SCORES"), kGameScoreRecordLength, RecordFile::Mode::Read);
+  const auto visitor = scores.Read<GameScoreRecord>(1);
+  const auto home = scores.Read<GameScoreRecord>(2);
+  EXPECT_EQ(visitor.ScoreTeam, 3);
+  EXPECT_EQ(visitor.ScoreOpponent, 7);
+  EXPECT_EQ(visitor.ScoreHomeTeam, 7);
+  EXPECT_EQ(visitor.ScoreTeamPoints, 17);
+  EXPECT_EQ(visitor.ScoreOpponentPoints, 24);
+  EXPECT_EQ(visitor.ScoreSide, 1);
+  EXPECT_EQ(visitor.ScoreTemperature, 41);
+  EXPECT_EQ(visitor.ScoreWindText.Get(), "NW 12");
+  EXPECT_EQ(visitor.ScorePrecipitation.Get(), "Snow");
+  EXPECT_EQ(visitor.ScoreWinsAfter, 2);
+  EXPECT_EQ(visitor.ScoreLossesAfter, 2);
+  EXPECT_EQ(visitor.ScoreBoxNumber, 1);
+  EXPECT_EQ(visitor.ScoreLayoutMarker, 11);
+  EXPECT_EQ(visitor.ScoreWeek, 5);  // the home team's games after this one
+  EXPECT_EQ(visitor.ScoreInternetGame.Get(), "N");
+  EXPECT_EQ(home.ScoreSide, 2);
+  EXPECT_EQ(home.ScoreWinsAfter, 4);
+  EXPECT_EQ(home.ScoreBoxNumber, 1);
+  EXPECT_EQ(scores.Read<GameScoreRecord>(3).ScoreBoxNumber, 2);
+}
+
+// A 24-17 home win. The visitor, 2-2 after the game: 50 - 7/2 + 1.5 = 48, plus the home
+// team's (220 / 4 - 50) / 3; the home team: 53.5 + (2/4 + 0.4) * 4 - 1.5, plus the visitor's
+// new total's term (150 / 3 - 50) / 3 = 0.
+TEST(TeamResults, RatingsOfAHomeWin) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.sides[1].SideTeamHeader.SeasonPowerTotal = 100;
+  w.sides[2].SideTeamHeader.SeasonPowerTotal = 220;
+  SetGameGroups(w);
+  PostTeamResults(w);
+  UpdateTeamRatings(w);
+  EXPECT_EQ(w.sides[1].SideTeamHeader.SeasonPowerTotal, 100 + 50);  // Int(49.67 + 0.5)
+  EXPECT_EQ(w.sides[2].SideTeamHeader.SeasonPowerTotal, 220 + 56);  // Int(55.6 + 0.5)
+}
+
+TEST(TeamResults, SeasonTotalsTakeOwnAndOpponentFigures) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.sides[1].TeamRushYards = 120;
+  w.sides[2].TeamRushYards = 80;
+  w.sides[1].FumblesLostToday = 2;
+  w.game.QuarterPoints[1][2] = 10;
+  w.game.QuarterPoints[2][5] = 6;
+  w.league.TeamMisc[3].PointsByPeriod[2][2] = 3001;  // a runaway season value starts again
+  w.league.TeamMisc[3].PossessionSeconds[3] = 1800.5;
+  w.league.TeamMisc[7].PossessionSeconds[3] = 1799.5;
+  AddTeamSeasonTotals(w);
+  const TeamRecord& v = w.sides[1].SideTeamHeader;
+  EXPECT_EQ(v.RushYds, 120);
+  EXPECT_EQ(v.OppRushYds, 80);
+  EXPECT_EQ(v.Turnovers, 2);
+  EXPECT_EQ(v.PointsFor, 17);
+  EXPECT_EQ(v.PointsAgainst, 24);
+  const TeamMiscRecord& m = w.league.TeamMisc[3];
+  EXPECT_EQ(m.PointsByPeriod[2][2], 10);
+  EXPECT_EQ(m.PointsByPeriod[3][2], 10);
+  EXPECT_EQ(m.OppPointsByPeriod[2][5], 6);
+  EXPECT_DOUBLE_EQ(m.PossessionSeconds[2], 1800.5);
+  EXPECT_DOUBLE_EQ(m.OppPossessionSeconds[2], 1799.5);
+}
+
+TEST(ScheduleResult, LeadersNotablePerformanceAndRecords) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.scratch.SkedGameIndex = 4;
+  w.game.ScheduledGame = "Y";
+  ScheduleGameRecord& rec = w.league.Schedule[4];
+  rec.GameNotes[4] = "kept";
+  StatLine& a = g.Player(1, 5, "Ames");
+  a.RushAttempts = 22;
+  a.RushYards = 134;
+  a.RushTouchdowns = 1;
+  StatLine& b = g.Player(2, 2, "Bell");
+  b.RushAttempts = 30;
+  b.RushYards = 134;  // as many yards: the visitor stays the leader
+  StatLine& q = g.Player(2, 9, "Cole", "QB");
+  q.PassAttempts = 31;
+  q.Completions = 20;
+  q.PassingYards = 250;
+  q.PassingTouchdowns = 2;
+  q.InterceptionsThrown = 1;
+  q.InjuryMark = 2;  // a quarterback out 2 games outranks any statistic
+  w.sides[2].Players[9].InjuryGames = 2;
+  StatLine& d = g.Player(1, 6, "Dunn", "LB");
+  d.Sacks = 5;
+  FillScheduleResult(w);
+  EXPECT_EQ(rec.Status.Get(), "P");
+  EXPECT_EQ(rec.ScoreText.Get(), "17-24");
+  EXPECT_EQ(rec.GameNotes[1].Get(), "Ames 22-134 1 TD");
+  EXPECT_EQ(rec.GameNotes[2].Get(), "");  // no receiver gained yards: the text stays
+  EXPECT_EQ(rec.GameNotes[3].Get(), "Cole 31-20-250 2 Td 1 Int");
+  EXPECT_EQ(rec.GameNotes[4].Get(), "kept");
+  EXPECT_EQ(rec.GameNotes[5].Get(), "Cole out 1");
+  EXPECT_EQ(rec.RecordsAfterMarker, 99);
+  EXPECT_EQ(rec.WinsAfter[1], 2);
+  EXPECT_EQ(rec.LossesAfter[1], 2);
+  EXPECT_EQ(rec.WinsAfter[2], 4);
+  EXPECT_EQ(rec.BoxScoreNumber, 1);
+}
+
+TEST(ScheduleResult, SackScoresRoundHalvesToEven) {
+  struct Case {
+    int sacks;
+    int tackles;
+    const char* notable;
+  };
+  // 3 sacks score 14 (13.5), 5 score 22 (22.5); 15 tackles score 14 and a later player needs more.
+  const Case cases[] = {{3, 15, "Dunn 3 sacks"}, {5, 23, "Dunn 5 sacks"}, {5, 24, "Eads 24 tackles"}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    g.w->scratch.SkedGameIndex = 1;
+    g.Player(1, 6, "Dunn", "LB").Sacks = c.sacks;
+    g.Player(2, 3, "Eads", "LB").Tackles = c.tackles;
+    FillScheduleResult(*g.w);
+    EXPECT_EQ(g.w->league.Schedule[1].GameNotes[5].Get(), c.notable) << c.sacks << " " << c.tackles;
+  }
+}
+
+TEST(PlayerRecords, LastGameAndHighs) {
+  FinishedGame g;
+  World& w = *g.w;
+  g.Player(1, 1, "Ames").RushYards = 90;
+  test::AddPlayer(w, 1, 2, "WR", "");  // on the roster, did not play
+  PlayerLastGameRecord& ames = w.league.PlayerGameHighs[3][1];
+  ames.BestGameValue[2] = 90;  // an equal high moves to this game
+  ames.BestGameOpponent[2] = 12;
+  PlayerLastGameRecord& idle = w.league.PlayerGameHighs[3][2];
+  idle.BestGameValue[16] = 140;
+  idle.BestGameOpponent[16] = 12;
+  idle.LastGameValue[16] = 33;
+  UpdateLastGameRecords(w);
+  EXPECT_EQ(ames.BestGameOpponent[2], 7);
+  EXPECT_EQ(ames.LastGameValue[2], 90);
+  EXPECT_EQ(idle.BestGameValue[16], 140);
+  EXPECT_EQ(idle.BestGameOpponent[16], 12);
+  EXPECT_EQ(idle.LastGameValue[16], 0);
+  EXPECT_EQ(idle.LastGameOpponent, 7);
+}
+
+TEST(PlayerRecords, SeasonAccumulationGuards) {
+  struct Case {
+    int seasonReceptions, gameReceptions, receptionsAfter;
+    int seasonTackles, gameTackles, tacklesAfter;
+    int seasonForced, forcedAfter;
+  };
+  const Case cases[] = {{239, 5, 244, 248, 5, 250, 30, 31}, {240, 5, 240, 100, 5, 105, 31, 1}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    StatLine& game = g.Player(1, 1, "Ames", "WR");
+    game.Receptions = c.gameReceptions;
+    game.Tackles = c.gameTackles;
+    game.ForcedFumbles = 1;
+    game.RushLong = 12;
+    StatLine& season = w.sides[1].StatLines[2][1];
+    season.Receptions = c.seasonReceptions;
+    season.Tackles = c.seasonTackles;
+    season.ForcedFumbles = c.seasonForced;
+    season.RushLong = 40;
+    season.Games = 3;
+    AddGameToSeasonLines(w);
+    EXPECT_EQ(season.Receptions, c.receptionsAfter);
+    EXPECT_EQ(season.Tackles, c.tacklesAfter);
+    EXPECT_EQ(season.ForcedFumbles, c.forcedAfter);
+    EXPECT_EQ(season.RushLong, 40);
+    EXPECT_EQ(season.Games, 4);
+  }
+}
+
+// Every slot of both sides makes its two draws; only the first player, out 2 games and not
+// playing, is picked (r1 = 1) and drawn for the shorter branch, so he is healthy.
+TEST(PlayerRecords, InjuryReestimateShortensTwoGamesToHealthy) {
+  FinishedGame g;
+  World& w = *g.w;
+  ScriptedRandom draws;
+  w.program.Random = &draws;
+  test::AddPlayer(w, 1, 1, "RB", "");
+  w.sides[1].PlayerLastName[1] = "Ames";
+  w.sides[1].Players[1].InjuryGames = 2;
+  w.sides[1].Players[1].InjuryType = 3;
+  draws.PushUpTo(5, 1);
+  draws.PushUpTo(5, 5);
+  draws.PushUpTo(2, 1);
+  draws.PushUpTo(3, 1);
+  draws.PushUpTo(5, 1);  // w 1 is at least 1: down to 0
+  draws.PushUpTo(5, 1);
+  draws.PushUpTo(7, 1);  // 0 is below 1: no change, and w is held at 1
+  for (int i = 2; i <= 200; ++i) {
+    draws.PushUpTo(5, 2);
+    draws.PushUpTo(5, 1);
+  }
+  ReestimateInjuries(w);
+  EXPECT_EQ(draws.Remaining(), 0u);
+  EXPECT_EQ(w.game.InjuryUpdateText, "Ames OK,");
+  EXPECT_EQ(w.sides[1].Players[1].InjuryGames, 1);
+  EXPECT_EQ(w.sides[1].Players[1].InjuryType, 0);
+  EXPECT_EQ(w.sides[1].StatLines[3][1].InjuryMark, 1);
+  EXPECT_EQ(w.sides[1].StatLines[2][1].InjuryMark, 0);
+}
+
+// Bracket games reported one after another: a tie counts for the visitor, the first winner
+// reported into a game takes its first slot, and the final moves nobody.
+TEST(BracketResult, WinnersMoveOnInTheOrderReported) {
+  struct Game {
+    int number, visitorTeam, homeTeam, visitorPoints, homePoints;
+  };
+  const Game games[] = {{2, 11, 12, 10, 14}, {1, 3, 7, 10, 10}, {15, 20, 21, 3, 0}};
+  FinishedGame g;
+  World& w = *g.w;
+  w.game.PlayoffGame = "Y";
+  w.league.PlayoffBracketIndex = 2;
+  for (const Game& game : games) {
+    w.game.PlayoffGameNumber = game.number;
+    w.sides[1].SideTeamNumber = game.visitorTeam;
+    w.sides[2].SideTeamNumber = game.homeTeam;
+    g.Score(game.visitorPoints, game.homePoints);
+    UpdateBracketResult(w);
+  }
+  w.league.PlayoffBrackets[2] = {};
+  LoadPlayoffs(w);  // read back from the file
+  const PlayoffBracketRecord& b = w.league.PlayoffBrackets[2];
+  EXPECT_EQ(b.GameWinner[2], 12);
+  EXPECT_EQ(b.GameWinner[1], 3);
+  EXPECT_EQ(w.completion.PlayoffWinnerSide, 1);
+  EXPECT_EQ(b.GameVisitorScore[1], 10);
+  EXPECT_EQ(b.GameHomeScore[2], 14);
+  EXPECT_EQ(b.GameBoxNumber[1], 1);
+  EXPECT_EQ(b.GameHome[9], 12);
+  EXPECT_EQ(b.GameVisitor[9], 3);
+  EXPECT_EQ(b.GameWinner[15], 20);
+  for (int next = 10; next <= 15; ++next) EXPECT_EQ(b.GameHome[next] + b.GameVisitor[next], 0) << next;
+}
+
+// A failure part-way through the end of a league game, scheduled: every file is back as it
+// was, no film is left, and the game is not done, so it can be played again.
+TEST(GameEnd, FailurePartWayLeavesTheGameUnplayed) {
+  struct Case {
+    const char* what;
+    const char* blocked;  // a folder standing where a file must be written
+  };
+  const Case cases[] = {{"film", "05 Chicago at Detroit.flm"}, {"schedule after the film", "SKED"}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    w.game.ScheduledGame = "Y";
+    w.scratch.SkedGameIndex = 1;
+    w.game.InstantGame = "Y";
+    w.game.FilmRecordCount = 1;
+    g.Player(1, 1, "Ames").RushYards = 20;
+    ReplaceFile(g.Path("SCORES"), std::string(80, '\0'));  // one game played before
+    std::filesystem::create_directory(g.Path(c.blocked));
+    EXPECT_THROW(ProcessGameEnd(w), IoError) << c.what;
+    EXPECT_EQ(w.game.GameDoneProcessed, "N") << c.what;
+    EXPECT_EQ(w.completion.GameEndedFlag, 0);
+    std::vector<std::string> left;
+    for (const auto& e : std::filesystem::directory_iterator(g.folder.Path())) left.push_back(e.path().filename());
+    std::sort(left.begin(), left.end());
+    std::vector<std::string> expected{c.blocked, "SCORES"};
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(left, expected) << c.what;
+    EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), 80u);
+  }
+}
+
+}  // namespace
+}  // namespace tf
