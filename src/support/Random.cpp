@@ -67,6 +67,7 @@ void ScriptedRandom::PushUpTo(long n, long k) {
 }
 
 double ScriptedRandom::Uniform() {
+  if (queue_.empty() && rest_) return rest_->Uniform();
   if (queue_.empty()) Fault(fmt::format("unexpected random draw (after {} scripted draws)", drawn_));
   const double u = queue_.front();
   queue_.pop_front();

@@ -35,10 +35,13 @@ class Generator final : public RandomSource {
 };
 
 // A source that hands out values queued by a test, so formulas can be checked exactly.
-// Drawing from an empty queue is a fault: the test did not expect that draw.
+// Drawing from an empty queue is a fault: the test did not expect that draw, unless the test
+// named a source for the draws after its script (a neighbour's draws it does not pin).
 class ScriptedRandom final : public RandomSource {
  public:
   void Push(double uniform);
+  // Draws past the queue come from `rest` (not counted in Drawn).
+  void ContinueWith(RandomSource* rest) { rest_ = rest; }
   // Queues the uniform value that makes RandomUpTo(n) return k.
   void PushUpTo(long n, long k);
   double Uniform() override;
@@ -48,6 +51,7 @@ class ScriptedRandom final : public RandomSource {
  private:
   std::deque<double> queue_;
   long drawn_ = 0;
+  RandomSource* rest_ = nullptr;
 };
 
 }  // namespace tf

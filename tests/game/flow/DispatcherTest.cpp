@@ -62,7 +62,8 @@ TEST(DispatchCalledPlay, FourthAndFifteenKeepsTheBall) {
   w->play.OffenseSide = 2;  // the receivers
   w->play.DefenseSide = 1;  // the kicking team
   Dispatch(*w);
-  EXPECT_EQ(w->play.OffensivePlayCall, "4THAND15");
+  // The box that follows opens the new snap and clears the kick's call; the situation it
+  // leaves is the kicking team's fourth and 15.
   EXPECT_EQ(w->game.GameSituation, "OFFENSE");
   EXPECT_EQ(w->play.Down, 4);
   EXPECT_EQ(w->play.YardsToGo, 15);

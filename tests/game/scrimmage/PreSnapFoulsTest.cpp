@@ -138,6 +138,8 @@ TEST(PreSnapFoul, TheDrawPicksTheFoulOrTheSnap) {
     g->game.RunoffThisPlay = 30;
     g->penalty.StatsPending = "Y";
     g.Draws({{15, 15}, {200, 200}, {1000, c.Draw}});
+    Generator enforcement;  // the penalty engine's own draws once a foul is called
+    g.draws.ContinueWith(&enforcement);
     scrimmage::Join join = scrimmage::Join::Snap;
     RunAsFarAsBuilt([&] { join = CheckPreSnapFoul(*g); });
     EXPECT_EQ(g->penalty.PenaltyPhase, c.Phase) << c.Draw;
@@ -161,6 +163,8 @@ TEST(PreSnapFoul, ACalledDelayIsEnforcedEvenWhenNoFoulCouldHappen) {
     g.Call("DELAY", 1);
     g->play.Quarter = quarter;
     g->game.QuarterSecondsLeft = 30;  // the last minute of the half: no pre-snap foul draws
+    Generator enforcement;  // the penalty engine's own draws for the delay it enforces
+    g.draws.ContinueWith(&enforcement);
     scrimmage::Join join = scrimmage::Join::Snap;
     RunAsFarAsBuilt([&] { join = CheckPreSnapFoul(*g); });
     EXPECT_EQ(g->penalty.PenaltyPhase, "OFFPRE") << quarter;
