@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <utility>
+
 #include "FlowWorld.h"
 #include "game/engine/flow/GameFlow.h"
 
@@ -77,6 +80,18 @@ TEST(AppendPlayLog, PlaysAfterThe250thShareTheLastRecord) {
   EXPECT_EQ(w->game.PlayLog[250].LogClock, 650);
   EXPECT_EQ(w->game.PlayLog[251].LogClock, 640);
   EXPECT_EQ(w->game.SummaryLineCount, 261);
+}
+
+// The kicking plays open their film records through the same step, so a long game's kickoff
+// or try rewrites the last record instead of writing past the log.
+TEST(NextFilmRecord, TheCountStopsAtTheLastRecord) {
+  const std::pair<int, int> cases[] = {{0, 1}, {249, 250}, {250, 251}, {251, 251}, {300, 251}};
+  for (const auto& [before, after] : cases) {
+    auto g = std::make_unique<GameState>();
+    g->FilmRecordCount = before;
+    EXPECT_EQ(NextFilmRecord(*g), after) << before;
+    EXPECT_EQ(g->FilmRecordCount, after) << before;
+  }
 }
 
 TEST(AppendPlayLog, FormationAndCoverageCodes) {

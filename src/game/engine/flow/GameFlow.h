@@ -36,6 +36,9 @@ void ShowCoinToss(World& w);
 
 // The play log, the play-summary lines and situation saves.
 void AppendPlayLog(World& w);
+// Moves FilmRecordCount on to the play's film record: the first 250 plays keep their own
+// records and every later play rewrites the last one, so the count never passes the log.
+int NextFilmRecord(GameState& g);
 void StampScoringPlayScore(World& w);
 void CheckSituationSave(World& w);
 void SaveSituation(World& w);

@@ -70,14 +70,18 @@ void WriteDefenseCode(World& w, PlaySummaryRecord& line) {
 
 }  // namespace
 
+int NextFilmRecord(GameState& g) {
+  if (g.FilmRecordCount > kPlayLogRecords - 1) g.FilmRecordCount = kPlayLogRecords - 1;
+  return ++g.FilmRecordCount;
+}
+
 void AppendPlayLog(World& w) {
   GameState& g = w.game;
   PlayState& p = w.play;
   if (IsInternetClient(w)) return;
   if (w.kick.FumbledPuntState == "FUMBLEPUNT" || w.kick.FumbledPuntState == "FUMBLEPUNT-RUN") return;
-  if (g.FilmRecordCount > kPlayLogRecords - 1) g.FilmRecordCount = kPlayLogRecords - 1;
   if (g.SummaryLineCount < 1) g.SummaryLineCount = 1;
-  const int n = ++g.FilmRecordCount;
+  const int n = NextFilmRecord(g);
 
   if (p.YardsToGo < 0) p.YardsToGo = 0;
   if (p.YardsToGoal < 0) p.YardsToGoal = 0;

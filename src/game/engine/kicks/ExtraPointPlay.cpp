@@ -407,7 +407,7 @@ void RunExtraPointPlay(World& w) {
   g.PlayCategories[play] = 6;
   g.PbpLineSide[play] = side;
   g.PlayOffenseStarPlayer[play] = kicker;
-  g.FilmRecordCount += 1;
+  NextFilmRecord(g);
   Line(w, side, 3, w.sides[side].Holder).Games = 1;
   Line(w, side, 3, kicker).Games = 1;
   w.narration.KickerName = RTrim(Surname(w, side, kicker));

@@ -180,9 +180,9 @@ void OpenPlayLog(World& w) {
   GameState& g = w.game;
   if (InternetClient(w)) return;
   g.SummaryLineCount = std::min(g.SummaryLineCount + 1, kSummaryLines);
-  g.FilmRecordCount += 1;
+  NextFilmRecord(g);
   g.SummaryPlayNumbers[g.SummaryLineCount] = g.FilmRecordCount;
-  PlayLogRecord& log = g.PlayLog[std::clamp(g.FilmRecordCount, 1, kPlayLogRecords)];
+  PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
   log.LogQuarter = w.play.Quarter;
   log.LogClock = g.QuarterSecondsLeft;
   log.LogDown = 1;
