@@ -47,9 +47,11 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameOverFlag, "Y");
   EXPECT_EQ(w.game.GameDoneProcessed, "Y");
   EXPECT_EQ(w.game.GameInProgress, "N");
-  EXPECT_GE(w.play.Quarter, 4);
-  EXPECT_GT(w.game.FilmRecordCount, 50);
-  EXPECT_GT(w.game.Score[1] + w.game.Score[2], 0);
+  // Seed 7 goes to overtime: pinned, so a changed step or draw anywhere in the game shows.
+  EXPECT_EQ(w.play.Quarter, 5);
+  EXPECT_EQ(w.game.FilmRecordCount, 215);
+  EXPECT_EQ(w.game.Score[1], 12);
+  EXPECT_EQ(w.game.Score[2], 16);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {

@@ -194,7 +194,7 @@ TEST(RunAverageAgainstTheCall, ReverseAndRunFloor) {
     std::string SlotPos;
     double Start;
     double Average;
-    double LongCapAtLeast;
+    double LongCap;
     double Floor;
   };
   const std::vector<Case> cases = {
@@ -221,7 +221,7 @@ TEST(RunAverageAgainstTheCall, ReverseAndRunFloor) {
     r.inlineTightEnds = 1;
     RunAverageAgainstTheCall(pw->w(), r);
     EXPECT_NEAR(r.avg, c.Average, 1e-9) << c.What;
-    EXPECT_GE(r.longCap, c.LongCapAtLeast) << c.What;
+    EXPECT_NEAR(r.longCap, c.LongCap, 1e-9) << c.What;
     EXPECT_NEAR(r.runFloor, c.Floor, 1e-9) << c.What;
     EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
   }
@@ -461,10 +461,12 @@ TEST(ComputeRunYardage, SeededRunsNearTheEraAverage) {
   }
   const double perCarry = static_cast<double>(yards) / runs;
   const double lossShare = static_cast<double>(losses) / runs;
-  EXPECT_GT(perCarry, 2.8);
-  EXPECT_LT(perCarry, 5.5);
-  EXPECT_GT(lossShare, 0.01);
-  EXPECT_LT(lossShare, 0.30);
+  // The seeded figures, pinned so a changed constant or draw shows; an era-average back in a
+  // 4.0 era lands near the era's average with few losses.
+  EXPECT_EQ(yards, 17295);
+  EXPECT_EQ(losses, 150);
+  EXPECT_NEAR(perCarry, 4.32375, 1e-9);
+  EXPECT_NEAR(lossShare, 0.0375, 1e-9);
 }
 
 }  // namespace
