@@ -7,7 +7,6 @@
 namespace tf {
 
 void UpdateLeaders(World&) { NotBuilt("UpdateLeaders"); }
-void BuildGameSummaryRecord(World&) { NotBuilt("BuildGameSummaryRecord"); }
 void SaveBoxScore(World&) { NotBuilt("SaveBoxScore"); }
 void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
 void LoadBoxScoreHeader(World&) { NotBuilt("LoadBoxScoreHeader"); }
