@@ -6,7 +6,6 @@
 
 namespace tf {
 
-void UpdateLeaders(World&) { NotBuilt("UpdateLeaders"); }
 void SaveBoxScore(World&) { NotBuilt("SaveBoxScore"); }
 void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
 void LoadBoxScoreHeader(World&) { NotBuilt("LoadBoxScoreHeader"); }
