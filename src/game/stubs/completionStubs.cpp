@@ -8,7 +8,6 @@ namespace tf {
 
 void SaveBoxScore(World&) { NotBuilt("SaveBoxScore"); }
 void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
-void LoadBoxScoreHeader(World&) { NotBuilt("LoadBoxScoreHeader"); }
 void PrintBoxScoreSummary(World&) { NotBuilt("PrintBoxScoreSummary"); }
 void PrintGameLeaders(World&) { NotBuilt("PrintGameLeaders"); }
 void PrintPlayList(World&) { NotBuilt("PrintPlayList"); }
