@@ -864,6 +864,9 @@ struct PlayState {
   // --- group: narration ---
 
   // --- group: completion ---
+  // The formations of a game read back from its box file (the last ones of the game).
+  int LastOffensiveFormation = 0;
+  int LastDefensiveFormation = 0;
 };
 
 // ---------------------------------------------------------------------------------------

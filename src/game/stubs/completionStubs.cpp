@@ -6,14 +6,8 @@
 
 namespace tf {
 
-void UpdateLeaders(World&) { NotBuilt("UpdateLeaders"); }
-void UpdateAllTimeRecords(World&) { NotBuilt("UpdateAllTimeRecords"); }
-void BuildGameSummaryRecord(World&) { NotBuilt("BuildGameSummaryRecord"); }
 void SaveBoxScore(World&) { NotBuilt("SaveBoxScore"); }
 void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
-void LoadBoxScoreHeader(World&) { NotBuilt("LoadBoxScoreHeader"); }
-void CollectStatSheetPlayers(World&) { NotBuilt("CollectStatSheetPlayers"); }
-void ComputeTeamStatTotals(World&) { NotBuilt("ComputeTeamStatTotals"); }
 void PrintBoxScoreSummary(World&) { NotBuilt("PrintBoxScoreSummary"); }
 void PrintGameLeaders(World&) { NotBuilt("PrintGameLeaders"); }
 void PrintPlayList(World&) { NotBuilt("PrintPlayList"); }

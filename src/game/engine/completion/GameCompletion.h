@@ -16,6 +16,7 @@ void BuildGameSummaryRecord(World& w);
 
 // Box-score files.
 void SaveBoxScore(World& w);                  // writes the file BoxFileName
+void WriteBoxHeader(World& w);                // records 1 to 4 of the file BoxFileName
 void LoadBoxScore(World& w);
 void LoadBoxScoreHeader(World& w);
 

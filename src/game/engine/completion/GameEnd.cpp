@@ -18,14 +18,16 @@
 #include "support/RecordIO.h"
 
 namespace tf {
-namespace {
 
-std::string TodayText() {
+std::string GameDateText(const World& w) {
+  if (!w.completion.FixedGameDate.empty()) return w.completion.FixedGameDate;
   const std::time_t now = std::time(nullptr);
   std::tm local{};
   localtime_r(&now, &local);
   return fmt::format("{:02}-{:02}-{:04}", local.tm_mon + 1, local.tm_mday, local.tm_year + 1900);
 }
+
+namespace {
 
 std::string Abbreviation(const World& w, int side) { return Trim(w.sides[side].SideTeamHeader.Abbreviation.Get()); }
 
@@ -148,7 +150,7 @@ void ProcessGameEnd(World& w) {
   g.BlowoutFlag = "N";                                                          // 3
   g.CloseLateGame = 0;
   g.LineupRefillActive = 0;
-  c.BoxGameDate = c.FixedGameDate.empty() ? TodayText() : c.FixedGameDate;
+  c.BoxGameDate = GameDateText(w);
   FinishOvertimeTouchdown(w);                                                   // 4
   c.InternetGamePlayed = w.net.InternetHosting == "Y" ? "Y" : "N";             // 5
   if (w.net.InternetHosting == "Y") w.services.Peer->SendGameDone(w);

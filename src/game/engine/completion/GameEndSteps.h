@@ -21,6 +21,9 @@ long long Wide(const Field& f) {
   return static_cast<long long>(f.Get());
 }
 
+// The computer's date as mm-dd-yyyy (or the date a test fixes).
+std::string GameDateText(const World& w);
+
 // True when the roster slot holds a player of the side's team.
 bool PlaysForSide(const World& w, int side, int slot);
 
