@@ -1318,6 +1318,9 @@ struct NarrationState {
   int TimeToThrowTold = 0;         // the pass narration tells the passer's time to throw
   std::string DefenseSummaryText;  // the defence's call as its label over the play reads
   std::string CallSummaryText;     // one-line summary of both calls, kept in the film entry
+  Arr<Arr<std::string, 1, 2>, 0, 10> AnalysisGrid;  // the play's chances: [row][label, value]
+  Arr<Arr<std::string, 1, 2>, 0, 10> ImpactGrid;    // what the defence's call changed
+  int ImpactShown = 0;
 
   // --- group: completion ---
 };

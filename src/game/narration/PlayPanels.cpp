@@ -148,4 +148,101 @@ void BuildCallSummary(World& w) {
   n.CallSummaryText = text;
 }
 
+namespace {
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  const std::string padded = std::string(width, ' ') + text;
+  return padded.substr(padded.size() - width);
+}
+
+void SetRow(World& w, int row, const std::string& label, const std::string& value) {
+  w.narration.AnalysisGrid[row][1] = label;
+  w.narration.AnalysisGrid[row][2] = value;
+}
+
+std::string Cell(double v, const char* pattern) { return RightAligned(Format(v, pattern), 5); }
+std::string ZeroOr(double v, const char* pattern, const char* zero) { return RightAligned(v == 0 ? zero : Format(v, pattern), 5); }
+
+void SetImpactRow(World& w, int row, const std::string& label, double v, double plusAbove) {
+  w.narration.ImpactGrid[row][1] = label;
+  w.narration.ImpactGrid[row][2] = RightAligned((v > plusAbove ? "+" : "") + Format(v, "#0.0"), 5);
+}
+
+void ClearGrid(Arr<Arr<std::string, 1, 2>, 0, 10>& grid) {
+  for (int row = 0; row <= 10; ++row) grid[row][1].clear(), grid[row][2].clear();
+}
+
+}  // namespace
+
+void FillPlayAnalysis(World& w) {
+  NarrationState& n = w.narration;
+  GameState& g = w.game;
+  const long shown = n.ShownPlayNumber;
+  ClearGrid(n.AnalysisGrid);
+  ClearGrid(n.ImpactGrid);
+  n.ImpactShown = 0;
+  if (shown < 1 || shown > kMaxPlayNumber) return;
+  const int i = static_cast<int>(shown);
+  const int kind = ShownPlayKind(w);
+  const bool run = kind == 1 || kind == 61;
+  const bool pass = kind == 2 || kind == 62;
+  if (run) {
+    SetRow(w, 0, "   Avg", Cell(g.PlayRunAverage[i], "#0.0"));
+    SetRow(w, 1, " Gain%", Cell(g.PlayRunGainPct[i], "##0.0"));
+    SetRow(w, 2, "   FD%", Cell(g.PlayRunFirstDownPct[i], "##0.0"));
+    SetRow(w, 3, "   Td%", ZeroOr(g.PlayRunTdPct[i], "##0.0", "<0.1"));
+    SetRow(w, 4, "  Fmb%", Cell(g.PlayFumblePct[i], "#0.0"));
+  } else if (pass) {
+    if (g.PlayPassTdPct[i] > g.PlayPassCompPct[i]) g.PlayPassTdPct[i] = g.PlayPassCompPct[i];
+    const double attempt = g.PlayPassAttemptPct[i];
+    SetRow(w, 0, " Attempt", Int(attempt) >= 100 ? RightAligned("100%", 5) : Cell(attempt, "#0.0"));
+    SetRow(w, 1, "    Comp", Cell(g.PlayPassCompPct[i], "#0.0"));
+    SetRow(w, 2, "     Int", ZeroOr(g.PlayInterceptPct[i], "#0.0", "<.1"));
+    SetRow(w, 3, "      Td", ZeroOr(g.PlayPassTdPct[i], "#0.0", "<0.1"));
+    SetRow(w, 4, "   Route", Cell(g.PlayRouteValue[i], "#0.0"));
+    SetRow(w, 5, "     Avg", Cell(g.RouteAverageGain[i], "#0.0"));
+    SetRow(w, 6, "    Fmb%", Cell(g.PlayFumblePct[i], "##.0"));
+    SetRow(w, 7, "    Sack", Cell(g.PlaySackPct[i], "#0.0"));
+    SetRow(w, 8, "  QB Run", Cell(g.PlayQbRunPct[i], "#0.0"));
+    SetRow(w, 9, "   Dump", Cell(g.PlayDumpOffPct[i], "##.0"));
+  } else if (kind == 3) {
+    const bool returning = g.GameSituation == "PUNTRETURN-2";
+    SetRow(w, 0, "  Punt", Cell(g.PlayExpectedPuntDistance[i], "#0.0"));
+    SetRow(w, 1, "  Fmb%", returning ? std::string() : Cell(g.PlayFumblePct[i], "##.0"));
+    SetRow(w, 2, "  Ret", returning ? std::string() : Cell(g.PlayExpectedPuntReturn[i], "##.0"));
+    SetRow(w, 3, "Block", Cell(g.PlayPuntBlockPct[i], "##.0"));
+  } else if (kind == 4) {
+    SetRow(w, 0, "  FG%", Format(g.PlayFieldGoalChance[i], "###.0"));
+  } else if (kind == 5) {
+    SetRow(w, 0, "  Kick", Format(g.PlayExpectedKickDistance[i], "#0.0"));
+    SetRow(w, 1, "  Fmb%", Cell(g.PlayFumblePct[i], "##.0"));
+    SetRow(w, 2, "  Ret", Format(g.PlayExpectedReturn[i], "#0.0"));
+  } else if (kind == 6) {
+    SetRow(w, 0, "  XP%", Format(100 * g.PlayExtraPointOdds[i], "#0.0"));
+  }
+  if (run) {
+    SetImpactRow(w, 0, "   Avg", g.PlayRunAvgDelta[i], 0);
+    SetImpactRow(w, 1, " Gain%", g.PlayRunGainPctDelta[i], 0);
+    SetImpactRow(w, 2, "   FD%", g.PlayRunFirstDownPctDelta[i], 0);
+    SetImpactRow(w, 3, "   Td%", g.PlayRunTdPctDelta[i], 0.04);
+    n.ImpactShown = 1;
+  } else if (pass) {
+    SetImpactRow(w, 0, "    Comp", g.CompletionPctShift[i], 0);
+    SetImpactRow(w, 1, "     Int", g.PlayPassIntPctDelta[i], 0);
+    SetImpactRow(w, 2, "      Td", g.PlayPassTdDelta[i], 0);
+    SetImpactRow(w, 3, "     Avg", g.PlayPassAvgDelta[i], 0);
+    SetImpactRow(w, 4, "    Sack", g.SackPctShift[i], 0);
+    n.ImpactShown = 1;
+  }
+  const bool reviewing = Reviewing(w);
+  const int odds = w.kick.BadSnapOdds;
+  if (!reviewing && odds > 0 && (run || pass)) SetRow(w, run ? 5 : 9, "Bad Snap", Cell(100.0 / odds, "##0.0"));
+  SetRow(w, 10, " Result", RightAligned(g.PlayResultText[i], 4));
+  const PlayState& p = w.play;
+  const bool timeCall = p.OffensivePlayCall == "TIME-OFFENSE" || p.OffensivePlayCall == "NO-PLAY" || g.DefensiveCall == "TIME-DEFENSE";
+  const bool badSnap = p.OffensivePlayCall == "BADSNAP";
+  if (!reviewing && badSnap) g.PlayCategories[i] = 7;
+  if ((!reviewing && (timeCall || badSnap)) || w.penalty.PenaltyPhase == "OFFPRE" || w.penalty.PenaltyPhase == "DEFPRE") ClearGrid(n.AnalysisGrid);
+}
+
 }  // namespace tf

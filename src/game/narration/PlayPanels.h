@@ -14,5 +14,8 @@ int ShownPlayKind(const World& w);
 void ShowDefenseSummary(World& w);
 // CallSummaryText: the defence's call (or the kick) in one line.
 void BuildCallSummary(World& w);
+// AnalysisGrid and ImpactGrid for the play being shown. A pass's touchdown chance is lowered
+// to its completion chance, and a bad snap's play becomes kind 7, for later showings too.
+void FillPlayAnalysis(World& w);
 
 }  // namespace tf

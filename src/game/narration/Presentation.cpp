@@ -331,6 +331,7 @@ void ShowPlayByPlay(World& w) {
     const int line = std::min(n.PbpLineCount + 2, 24);
     n.PlayTextHistory[g.PlayCount][line] = RightTrimmed(LineText(w, line));
   }
+  if (DisplayOn(w)) FillPlayAnalysis(w);
   if (!reviewing && n.FlagLabelLine > 0 && w.program.BBsetup.NarratorFullPbp != 0) CallOutPenaltyFlag(w);
   n.PbpCrowdLevel.Clear();
   n.PbpCrowdCode.Clear();

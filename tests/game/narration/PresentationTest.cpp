@@ -206,3 +206,60 @@ TEST(ShowPlayByPlay, TheNarratorAnnouncesTheSituation) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+using Grid = std::vector<std::pair<std::string, std::string>>;
+
+Grid Rows(const World& w, int last) {
+  Grid rows;
+  for (int row = 0; row <= last; ++row) rows.emplace_back(w.narration.AnalysisGrid[row][1], w.narration.AnalysisGrid[row][2]);
+  return rows;
+}
+
+TEST(FillPlayAnalysis, RunAndPassChancesBadSnapAndResult) {
+  auto w = ShownWorld();
+  GameState& g = w->game;
+  g.PlayCount = 1;
+  w->narration.ShownPlayNumber = 1;
+  g.PlayResultText[1] = "5";
+  w->kick.BadSnapOdds = 200;
+
+  g.PlayCategories[1] = 1;
+  g.PlayRunAverage[1] = 4.25;
+  g.PlayRunGainPct[1] = 61.2;
+  g.PlayRunFirstDownPct[1] = 100;
+  g.PlayRunTdPct[1] = 0;
+  g.PlayFumblePct[1] = 1.5;
+  g.PlayRunTdPctDelta[1] = 0.04;
+  g.PlayRunAvgDelta[1] = -1.2;
+  g.PlayRunGainPctDelta[1] = 2;
+  FillPlayAnalysis(*w);
+  EXPECT_EQ(Rows(*w, 5), (Grid{{"   Avg", "  4.3"}, {" Gain%", " 61.2"}, {"   FD%", "100.0"}, {"   Td%", " <0.1"}, {"  Fmb%", "  1.5"}, {"Bad Snap", "  0.5"}}));
+  EXPECT_EQ(w->narration.AnalysisGrid[10][1], " Result");
+  EXPECT_EQ(w->narration.AnalysisGrid[10][2], "   5");
+  EXPECT_EQ(w->narration.ImpactGrid[0][2], " -1.2");
+  EXPECT_EQ(w->narration.ImpactGrid[1][2], " +2.0");
+  EXPECT_EQ(w->narration.ImpactGrid[3][2], "  0.0");  // no "+" up to 0.04
+
+  g.PlayCategories[1] = 2;
+  g.PlayPassAttemptPct[1] = 100.4;
+  g.PlayPassCompPct[1] = 12.5;
+  g.PlayPassTdPct[1] = 20;
+  g.PlayInterceptPct[1] = 0;
+  FillPlayAnalysis(*w);
+  EXPECT_EQ(w->narration.AnalysisGrid[0][2], " 100%");
+  EXPECT_EQ(w->narration.AnalysisGrid[2][2], "  <.1");
+  EXPECT_EQ(w->narration.AnalysisGrid[3][2], " 12.5");  // lowered to the completion chance
+  EXPECT_EQ(g.PlayPassTdPct[1], 12.5);
+  EXPECT_EQ(w->narration.AnalysisGrid[9][1], "Bad Snap");
+
+  w->play.OffensivePlayCall = "BADSNAP";
+  FillPlayAnalysis(*w);
+  EXPECT_EQ(g.PlayCategories[1], 7);
+  EXPECT_EQ(w->narration.AnalysisGrid[0][2], "");
+}
+
+}  // namespace
+}  // namespace tf
