@@ -1319,6 +1319,11 @@ struct NarrationState {
   int BlockerSlot = 0;             // the lineup slot drawn for BlockerName
   int ShowInjuredLeavingField = 1; // preference "Display Injured Players Leaving The Field"
   int TimeToThrowTold = 0;         // the pass narration tells the passer's time to throw
+  std::string DefenseSummaryText;  // the defence's call as its label over the play reads
+  std::string CallSummaryText;     // one-line summary of both calls, kept in the film entry
+  Arr<Arr<std::string, 1, 2>, 0, 10> AnalysisGrid;  // the play's chances: [row][label, value]
+  Arr<Arr<std::string, 1, 2>, 0, 10> ImpactGrid;    // what the defence's call changed
+  int ImpactShown = 0;
 
   // --- group: completion ---
 };

@@ -256,6 +256,32 @@ void DescribeIncompletion(World& w) {
     SetLineTeamFrom(w, n.PbpLineCount, kNarrationLines, 0);
   }
   if (w.league.LeagueRules.SeasonYear < 1975 && p.Down == 4 && p.PassAirYards >= p.YardsToGoal) AppendLine(w, "they'll spot the ball on the 20");
+  DescribePredictableRoutes(w);
+}
+
+// A deep receiver who almost never catches short passes, or one who catches almost nothing
+// but short ones on a short call, is said to run predictable routes; once a game each.
+void DescribePredictableRoutes(World& w) {
+  NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  const int side = p.OffenseSide;
+  const int player = p.BallCarrier;
+  if (!ValidSide(side) || !ValidPlayer(player) || n.PredictableRoutesTold[side][player] != 0) return;
+  const Side& s = w.sides[side];
+  const int depthClass = s.ReceiverDepthClass[player];
+  const long targets = StatsOf(w, side, player, 2).Targets.Get() + StatsOf(w, side, player, 3).Targets.Get();
+  if (depthClass < 3 || targets <= 39) return;
+  long shortCatches = 0;
+  for (int line = 2; line <= 3; ++line)
+    for (int length = 1; length <= 2; ++length) shortCatches += s.RushReceiveSplits[line][player].SplitReceptions[length].Get();
+  const double x = static_cast<double>(shortCatches) / static_cast<double>(targets);
+  if (x < 0.15 - (depthClass - 3) * 0.07) {
+    AppendLine(w, R(w) + " is running predictable routes(downfield)");
+    n.PredictableRoutesTold[side][player] = 1;
+  } else if (x > 0.85 && p.OffensivePlayCall == "SHORT") {
+    AppendLine(w, R(w) + " is running predictable routes(short/med)");
+    n.PredictableRoutesTold[side][player] = 1;
+  }
 }
 
 }  // namespace tf

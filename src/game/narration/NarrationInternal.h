@@ -37,6 +37,7 @@ void DescribeDrop(World& w);
 void DescribeRunAfterCatch(World& w);
 void DescribeBadThrow(World& w);
 void DescribeIncompletion(World& w);
+void DescribePredictableRoutes(World& w);
 void DescribeInterception(World& w);
 void DescribeInterceptionReturn(World& w);
 void DescribeLineDeflection(World& w);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "game/narration/NarrationInternal.h"
+#include "game/narration/PlayPanels.h"
 
 namespace tf {
 
@@ -166,6 +167,114 @@ void ReactToBigPlays(World& w) {
   if (boo && s.GameActionSound == 1) PlayCrowdSound(w, 90, 0.2 + 0.3 * Uniform(w));
 }
 
+std::string SideCityName(const World& w, int side) { return Trim(w.sides[side].SideTeamHeader.City.Get()); }
+
+void Announce(World& w, const std::string& text) {
+  w.narration.SpeechFlags = 2;
+  std::string spoken = Trim(text);
+  SpeakText(w, spoken);
+}
+
+// A drive starts where it starts; the second period's late drives are those begun in its
+// last three minutes.
+bool DriveStartDue(const World& w) {
+  const PlayState& p = w.play;
+  const GameState& g = w.game;
+  if (p.YardsToGoal <= 0 || g.GameSituation != "DEFENSE" || p.YardsToGo != 10 || g.DrivePlays != 0) return false;
+  if (w.narration.DriveStartAnnounced[p.OffenseSide] == 0) return true;
+  const long behind = g.Score[p.DefenseSide] - g.Score[p.OffenseSide];
+  if (p.Quarter == 4) return g.QuarterSecondsLeft < 301 && behind >= 1 && behind <= 7;
+  return p.Quarter == 2 && g.QuarterSecondsLeft < 180;
+}
+
+// The narrator's word on the situation before the lines: a drive's start, the opening
+// kickoff, a punt or a field-goal try.
+void AnnounceSituation(World& w) {
+  NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  const GameState& g = w.game;
+  const int offence = p.OffenseSide;
+  const int defence = p.DefenseSide;
+  if (!ValidSide(offence) || !ValidSide(defence)) return;
+  const std::string city = SideCityName(w, offence);
+  if (DriveStartDue(w)) {
+    n.DriveStartAnnounced[offence] = 1;
+    const long r = Draw(w, 10);
+    std::string phrase = r <= 2   ? " starts first and ten from the "
+                         : r <= 4 ? " starts from the "
+                         : r <= 6 ? " will start from the "
+                                  : " will start first and ten from the ";
+    if ((p.Quarter == 2 || p.Quarter == 4) && Draw(w, 3) == 1) phrase = Draw(w, 10) <= 3 ? " takes over at the " : " will start from the ";
+    const long spot = p.YardsToGoal > 50 ? 100 - p.YardsToGoal : p.YardsToGoal;
+    Announce(w, city + phrase + Str(spot));
+  }
+  if (p.PlayCategory == 5 && p.Quarter == 1 && g.QuarterSecondsLeft > 850 && n.KickoffAnnounced == 0) {
+    n.KickoffAnnounced = 1;
+    const std::string kicker = Surname(w, defence, w.sides[defence].KickoffKicker);
+    Announce(w, kicker + (Draw(w, 10) <= 3 ? " to kick off for " : " will kick off for ") + SideCityName(w, defence));
+  }
+  if (StartsWith(g.GameSituation, "PUNT") && n.PuntAnnounced == 0) {
+    n.PuntAnnounced = 1;
+    const long r = Draw(w, 10);
+    const char* phrase = r <= 3 ? " back to punt for " : r <= 5 ? " will punt it away for " : r <= 7 ? " will punt for " : " in to punt for ";
+    Announce(w, Surname(w, offence, w.sides[offence].Punter) + phrase + city);
+  }
+  if (StartsWith(g.GameSituation, "FIELD")) {
+    const LeagueRulesRecord& rules = w.league.LeagueRules;
+    long distance = p.YardsToGoal + 17;
+    if (rules.GoalpostLocation.Get() == "GOALLINE") distance -= 10;
+    if (rules.SeasonYear > 2007) distance += 1;
+    const long r = Draw(w, 10);
+    const char* phrase = r <= 2 ? " to attempt a " : r <= 4 ? " will attempt a " : " will try a ";
+    Announce(w, Surname(w, offence, w.sides[offence].FieldGoalKicker) + phrase + Num(distance) + " yard field goal for " + city);
+  }
+}
+
+bool AnnouncementsOn(const World& w) {
+  const SetupRecord& s = w.program.BBsetup;
+  const bool humanSide = w.sides[1].SideCoachType != "C" || w.sides[2].SideCoachType != "C";
+  return StartsWith(w.game.ZoomTarget, "N") && (!InternetGame(w) || w.league.LeagueRules.AllowNarratorFullPbp != 0) && humanSide &&
+         s.PrePlayComments != 0 && !Reviewing(w) && DisplayOn(w) && (s.FieldLayout == 1 || s.PreSnapComments == 0) && s.NarratorFullPbp == 0;
+}
+
+// The play's entry in the game film: the header was written when the play was logged; here
+// go its lines, kind, formations and the calls of its summary row.
+void FillFilmEntry(World& w) {
+  GameState& g = w.game;
+  const NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  if (g.FilmRecordCount < 1 || g.FilmRecordCount > kPlayLogRecords) return;
+  PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
+  log.LogLineCount = n.PbpLineCount;
+  log.VisitorName = SideCityName(w, 1);
+  log.HomeName = SideCityName(w, 2);
+  for (int line = 1; line <= 20; ++line) log.LogLines[line] = LineText(w, line);
+  log.LogLines[20] = n.CallSummaryText;
+  log.LogPlayCategory = ShownPlayKind(w);
+  log.LogOffenseFormation = p.OffensiveFormation;
+  log.LogDefenseFormation = p.DefensiveFormation;
+  const int row = std::clamp(g.SummaryLineCount, 1, kSummaryLines);
+  const PlaySummaryRecord& summary = g.PlaySummaryLines[row];
+  const std::string offenceCode = summary.OffenseFormationCode.GetRightTrimmed();
+  log.LogOffenseCode = offenceCode == "---" ? std::string() : offenceCode;
+  log.LogOffenseCallText = summary.OffenseCallCaption.GetRightTrimmed();
+  const std::string defenceCode = summary.DefenseFormationCode.GetRightTrimmed();
+  log.LogDefenseCode = StartsWith(defenceCode, "---") ? std::string() : defenceCode;
+  std::string defenceCall = summary.DefenseCallCaption.GetRightTrimmed();
+  if (StartsWith(defenceCall, "---")) {
+    // The row of the film's count, not the summary's: a row past the list reads as empty.
+    const bool inList = g.FilmRecordCount <= kSummaryLines;
+    const std::string other = inList ? g.PlaySummaryLines[g.FilmRecordCount].DefenseCallCaption.Raw() : std::string();
+    defenceCall = other.size() > 18 ? other.substr(other.size() - 18) : other;
+  }
+  log.LogDefenseCallText = defenceCall;
+  log.LogOffenseSide = p.SnapOffenseSide;
+  if (!StartsWith(g.GameSituation, "KICK") && !StartsWith(g.GameSituation, "PUNT") && !StartsWith(g.GameSituation, "EXTR")) {
+    log.LogDown = p.Down;
+    log.LogYardsToGo = p.YardsToGo;
+  }
+}
+
 bool PuntQuestionAsked(const World& w) {
   if (!StartsWith(w.game.GameSituation, "PUNT")) return false;
   for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line)
@@ -181,6 +290,9 @@ void ShowPlayByPlay(World& w) {
   GameState& g = w.game;
   const bool reviewing = Reviewing(w);
   n.PlayShowBusy = 1;
+  n.DefenseSummaryText.clear();
+  n.CallSummaryText.clear();
+  if (AnnouncementsOn(w)) AnnounceSituation(w);
   if (!reviewing && Trim(p.ScoreSummaryText).size() > 3) {
     if (!StartsWith(p.ScoreSummaryText, ",")) p.ScoreSummaryText = ", " + p.ScoreSummaryText;
     p.PlaySummaryText = p.PlaySummaryText + " " + p.ScoreSummaryText;
@@ -197,6 +309,9 @@ void ShowPlayByPlay(World& w) {
     p.PlayStartOffense = side == 1 || side == 2 ? side : 1;
     n.PbpColorSide = p.PlayStartOffense == 1 ? 2 : 1;
   }
+  if (DisplayOn(w)) ShowDefenseSummary(w);
+  if (DisplayOn(w) && !reviewing) BuildCallSummary(w);
+  if (!reviewing) FillFilmEntry(w);
   n.PlayShowBusy = 0;
   const bool puntQuestion = PuntQuestionAsked(w);
   if (DisplayOn(w)) {
@@ -216,6 +331,7 @@ void ShowPlayByPlay(World& w) {
     const int line = std::min(n.PbpLineCount + 2, 24);
     n.PlayTextHistory[g.PlayCount][line] = RightTrimmed(LineText(w, line));
   }
+  if (DisplayOn(w)) FillPlayAnalysis(w);
   if (!reviewing && n.FlagLabelLine > 0 && w.program.BBsetup.NarratorFullPbp != 0) CallOutPenaltyFlag(w);
   n.PbpCrowdLevel.Clear();
   n.PbpCrowdCode.Clear();

@@ -48,6 +48,19 @@ inline std::unique_ptr<World> MakeNarrationWorld(int season = 2010) {
   return w;
 }
 
+// The narrator's words as handed to the speech service.
+struct RecordingSpeech final : SpeechOut {
+  std::vector<std::pair<std::string, int>> Said;
+  int Rate = 99;
+  int Volume = -1;
+  void Speak(const std::string& text, int flags) override { Said.emplace_back(text, flags); }
+  int VoiceCount() override { return 1; }
+  std::string VoiceName(int) override { return "voice"; }
+  void SetVoice(int) override {}
+  void SetRate(int rate) override { Rate = rate; }
+  void SetVolume(int volume) override { Volume = volume; }
+};
+
 inline void Name(World& w, int side, int index, const std::string& surname) { w.sides[side].PlayerLastName[index] = surname; }
 
 inline std::vector<std::string> Lines(const World& w, int from = 1) {

@@ -12,17 +12,7 @@
 namespace tf {
 namespace {
 
-struct RecordingSpeech final : SpeechOut {
-  std::vector<std::pair<std::string, int>> Said;
-  int Rate = 99;
-  int Volume = -1;
-  void Speak(const std::string& text, int flags) override { Said.emplace_back(text, flags); }
-  int VoiceCount() override { return 1; }
-  std::string VoiceName(int) override { return "voice"; }
-  void SetVoice(int) override {}
-  void SetRate(int rate) override { Rate = rate; }
-  void SetVolume(int volume) override { Volume = volume; }
-};
+using test::RecordingSpeech;
 
 TEST(PrepareSpeechText, PronunciationTableAndBuiltInFixes) {
   auto w = test::MakeNarrationWorld();

@@ -446,3 +446,49 @@ TEST(DescribeInterception, APlainPickWithItsSpot) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(DescribePredictableRoutes, OnceAGameForAReceiverWhoseCatchesGiveHimAway) {
+  struct Case {
+    const char* What;
+    int DepthClass;
+    int SeasonTargets, GameTargets;
+    int ShortCatches;  // on the two shortest lengths, split over season and game
+    const char* Call;
+    int Told;
+    const char* Expected;  // empty: nothing said
+  };
+  const std::vector<Case> cases = {
+      {"deep, few short catches", 3, 30, 10, 5, "LONG", 0, "Smith is running predictable routes(downfield)"},
+      {"deeper class, lower bar", 4, 30, 10, 4, "LONG", 0, ""},
+      {"deeper class under its bar", 4, 30, 10, 3, "LONG", 0, "Smith is running predictable routes(downfield)"},
+      {"39 targets are too few", 3, 30, 9, 0, "LONG", 0, ""},
+      {"short catcher on a short call", 3, 30, 10, 35, "SHORT", 0, "Smith is running predictable routes(short/med)"},
+      {"short catcher on another call", 3, 30, 10, 35, "LONG", 0, ""},
+      {"already told this game", 3, 30, 10, 5, "LONG", 1, ""},
+      {"not a deep receiver", 2, 30, 10, 0, "LONG", 0, ""},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    Side& s = w->sides[1];
+    w->play.BallCarrier = 7;
+    w->play.OffensivePlayCall = c.Call;
+    w->narration.BallCarrierName = "Smith";
+    w->narration.PredictableRoutesTold[1][7] = c.Told;
+    s.ReceiverDepthClass[7] = c.DepthClass;
+    s.StatLines[2][7].Targets = c.SeasonTargets;
+    s.StatLines[3][7].Targets = c.GameTargets;
+    s.RushReceiveSplits[2][7].SplitReceptions[1] = c.ShortCatches / 2;
+    s.RushReceiveSplits[3][7].SplitReceptions[2] = c.ShortCatches - c.ShortCatches / 2;
+    s.RushReceiveSplits[2][7].SplitReceptions[3] = 20;  // longer passes do not count
+    DescribePredictableRoutes(*w);
+    const bool said = std::string(c.Expected).size() > 0;
+    EXPECT_EQ(Lines(*w), said ? Texts{c.Expected} : Texts{}) << c.What;
+    EXPECT_EQ(w->narration.PredictableRoutesTold[1][7], said || c.Told ? 1 : 0) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,248 @@
+// The texts of the panels beside a play's narration. They only read the play; no draw is made.
+
+#include "game/narration/PlayPanels.h"
+
+#include "game/narration/NarrationCommon.h"
+
+namespace tf {
+
+namespace {
+
+bool Reviewing(const World& w) { return w.narration.ReviewingPastPlay == "Y"; }
+
+std::string FirstCapital(const std::string& s) { return s.empty() ? s : UCase(s.substr(0, 1)) + LCase(s.substr(1)); }
+
+// A flex formation (1 or 2) shows as the formation the defence's game plan puts there.
+std::string DefenseFormationName(World& w) {
+  PlayState& p = w.play;
+  p.CurrentFormationIndex = p.DefensiveFormation;
+  if (narr::ValidSide(p.DefenseSide) && (p.DefensiveFormation == 1 || p.DefensiveFormation == 2)) {
+    const int mapped = w.league.GamePlans[w.sides[p.DefenseSide].SideTeamNumber].DefFormationBase[p.DefensiveFormation];
+    if (mapped != 0) p.CurrentFormationIndex = mapped;
+  }
+  const int f = p.CurrentFormationIndex;
+  return f >= 1 && f <= 16 ? w.program.Formations.DefenseFormationNames[f] : std::string();
+}
+
+std::string OffenceSurname(const World& w, int player) { return narr::Surname(w, w.play.OffenseSide, player); }
+
+// The keyed runner as his player record spells him (10 characters).
+std::string RecordSurname(const World& w, int player) {
+  const int side = w.play.OffenseSide;
+  if (!narr::ValidSide(side) || !narr::ValidPlayer(player)) return {};
+  return w.sides[side].Players[player].ShortName.GetRightTrimmed();
+}
+
+std::string DoublesList(const World& w) {
+  std::string names;
+  for (int k = 1; k <= 5; ++k) {
+    const int player = w.play.DoubleCoveredReceivers[k];
+    if (player == 0) continue;
+    if (!names.empty()) names += "/";
+    names += RTrim(OffenceSurname(w, player));
+  }
+  return names.empty() ? names : " Dbl-" + names;
+}
+
+std::string TargetDepth(const World& w) {
+  const int slot = w.play.BallCarrierSlot;
+  return slot >= 1 && slot <= 11 ? w.play.SlotCoverageDepth[slot] : std::string();
+}
+
+std::string DefenceCallWords(World& w) {
+  const PlayState& p = w.play;
+  const std::string& call = w.game.DefensiveCall;
+  std::string text = DefenseFormationName(w) + " '" + call + "'";
+  if (p.BlitzerCount > 0) text += " Bz" + narr::Num(p.BlitzerCount);
+  if (call == "BASIC") {
+    if (p.KeyedRunner != 0) text += " Key-" + RecordSurname(w, p.KeyedRunner);
+    text += DoublesList(w);
+  } else if (call == "RUN") {
+    if (p.KeyedRunner != 0) text += "-" + RecordSurname(w, p.KeyedRunner);
+  } else if (call == "PASS") {
+    text += DoublesList(w);
+  }
+  const std::string depth = TargetDepth(w);
+  text += depth == "TIGHT" ? " t-" : depth == "SHORT" ? " s-" : depth == "DEEP" ? " d-" : depth == "LOOSE" ? " l-" : "   ";
+  return text + LCase(p.CoverageType);
+}
+
+}  // namespace
+
+int ShownPlayKind(const World& w) {
+  const long shown = w.narration.ShownPlayNumber;
+  if (shown < 1 || shown > kMaxPlayNumber) return 0;
+  int kind = w.game.PlayCategories[static_cast<int>(shown)];
+  if (shown == w.game.PlayCount) {
+    const std::string& call = w.play.OffensivePlayCall;
+    if (call == "FUMBLEPUNT" || call == "FUMBLEPUNT-RUN") kind = 3;
+    if (call == "BADSNAP-HOLDERRUN" || call == "BADSNAP-KICKERRUN") kind = 4;
+  }
+  return kind;
+}
+
+void ShowDefenseSummary(World& w) {
+  NarrationState& n = w.narration;
+  PlayState& p = w.play;
+  KickState& k = w.kick;
+  const int kind = ShownPlayKind(w);
+  if (Reviewing(w)) {
+    n.DefenseSummaryText = " Replay..";
+    return;
+  }
+  std::string text;
+  if (kind == 3) {
+    text = " Punt";
+  } else if (kind == 4) {
+    text = " Field Goal";
+  } else if (kind == 5) {
+    text = " Kick Off";
+  } else {
+    text = " " + DefenseFormationName(w);
+    if (!narr::IsOneOf(p.OffensivePlayCall, {"NO-PLAY", "QBKNEEL", "SPIKE"})) {
+      const std::string& call = w.game.DefensiveCall;
+      const bool basic = call == "KEY" || call == "DOUBLE" || call == "TIME-DEFENSE";
+      text += "  '" + (basic ? std::string("BASIC") : call) + "' ";
+      const int slot = p.BallCarrierSlot;
+      if (slot >= 1 && slot <= 6 && p.SlotCoverageDepth[slot].size() > 4) text += FirstCapital(p.SlotCoverageDepth[slot]);
+      if (p.CoverageDepth == "CUSTOM") text += "/C";
+      text += "-" + UCase(p.CoverageType.substr(0, 1));
+      if (p.CoverSpread == "IN") text += "/In";
+      if (p.CoverSpread == "OUT") text += "/Out";
+      if (p.KeyedRunner != 0) text += " Key:" + OffenceSurname(w, p.KeyedRunner);
+      for (int e = 1; e <= 5; ++e)
+        if (p.DoubleCoveredReceivers[e] != 0) text += " Dbl:" + OffenceSurname(w, p.DoubleCoveredReceivers[e]);
+      if (p.BlitzerCount == 1) text += " 1 Blitzer";
+      if (p.BlitzerCount > 1) text += " " + Str(p.BlitzerCount) + " Blitzers";
+    }
+  }
+  if (kind == 6 || k.TryForTwo == "TRYTWO") text = " Extra Point Attempt";
+  if (kind <= 2 || kind == 5) k.WatchFake = "N";
+  if (k.WatchFake == "Y") text = " Watch-Fake";
+  n.DefenseSummaryText = text;
+}
+
+void BuildCallSummary(World& w) {
+  NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  const int kind = ShownPlayKind(w);
+  std::string text;
+  if (kind == 3) {
+    text = "Punt: " + LCase(w.kick.PuntReturnCall);
+  } else if (kind == 4) {
+    text = "Field Goal Attempt";
+  } else if (kind == 5) {
+    text = "Kickoff: " + LCase(p.OffensivePlayCall);
+  } else if (kind == 1 || kind == 2 || kind == 61 || kind == 62) {
+    text = DefenceCallWords(w);
+  } else {
+    text = n.DefenseSummaryText;
+  }
+  if (p.CoverSpread == "IN" || p.CoverSpread == "OUT") text += "-" + LCase(p.CoverSpread);
+  if (p.LinePlay == "OUTSIDE") text += " line-out";
+  if (p.LinePlay == "INSIDE") text += " line-I";
+  if (p.LinePlay == "LEFT") text += " line-L";
+  if (p.LinePlay == "RIGHT") text += " line-R";
+  if (p.DefensiveStyle == "AGGRESSIVE" || p.DefensiveStyle == "CONSERVATIVE") text += " " + LCase(p.DefensiveStyle);
+  if (w.game.GameSituation == "EXTRAPOINT") text = "Extra Point";
+  n.CallSummaryText = text;
+}
+
+namespace {
+
+std::string RightAligned(const std::string& text, std::size_t width) {
+  const std::string padded = std::string(width, ' ') + text;
+  return padded.substr(padded.size() - width);
+}
+
+void SetRow(World& w, int row, const std::string& label, const std::string& value) {
+  w.narration.AnalysisGrid[row][1] = label;
+  w.narration.AnalysisGrid[row][2] = value;
+}
+
+std::string Cell(double v, const char* pattern) { return RightAligned(Format(v, pattern), 5); }
+std::string ZeroOr(double v, const char* pattern, const char* zero) { return RightAligned(v == 0 ? zero : Format(v, pattern), 5); }
+
+void SetImpactRow(World& w, int row, const std::string& label, double v, double plusAbove) {
+  w.narration.ImpactGrid[row][1] = label;
+  w.narration.ImpactGrid[row][2] = RightAligned((v > plusAbove ? "+" : "") + Format(v, "#0.0"), 5);
+}
+
+void ClearGrid(Arr<Arr<std::string, 1, 2>, 0, 10>& grid) {
+  for (int row = 0; row <= 10; ++row) grid[row][1].clear(), grid[row][2].clear();
+}
+
+}  // namespace
+
+void FillPlayAnalysis(World& w) {
+  NarrationState& n = w.narration;
+  GameState& g = w.game;
+  const long shown = n.ShownPlayNumber;
+  ClearGrid(n.AnalysisGrid);
+  ClearGrid(n.ImpactGrid);
+  n.ImpactShown = 0;
+  if (shown < 1 || shown > kMaxPlayNumber) return;
+  const int i = static_cast<int>(shown);
+  const int kind = ShownPlayKind(w);
+  const bool run = kind == 1 || kind == 61;
+  const bool pass = kind == 2 || kind == 62;
+  if (run) {
+    SetRow(w, 0, "   Avg", Cell(g.PlayRunAverage[i], "#0.0"));
+    SetRow(w, 1, " Gain%", Cell(g.PlayRunGainPct[i], "##0.0"));
+    SetRow(w, 2, "   FD%", Cell(g.PlayRunFirstDownPct[i], "##0.0"));
+    SetRow(w, 3, "   Td%", ZeroOr(g.PlayRunTdPct[i], "##0.0", "<0.1"));
+    SetRow(w, 4, "  Fmb%", Cell(g.PlayFumblePct[i], "#0.0"));
+  } else if (pass) {
+    if (g.PlayPassTdPct[i] > g.PlayPassCompPct[i]) g.PlayPassTdPct[i] = g.PlayPassCompPct[i];
+    const double attempt = g.PlayPassAttemptPct[i];
+    SetRow(w, 0, " Attempt", Int(attempt) >= 100 ? RightAligned("100%", 5) : Cell(attempt, "#0.0"));
+    SetRow(w, 1, "    Comp", Cell(g.PlayPassCompPct[i], "#0.0"));
+    SetRow(w, 2, "     Int", ZeroOr(g.PlayInterceptPct[i], "#0.0", "<.1"));
+    SetRow(w, 3, "      Td", ZeroOr(g.PlayPassTdPct[i], "#0.0", "<0.1"));
+    SetRow(w, 4, "   Route", Cell(g.PlayRouteValue[i], "#0.0"));
+    SetRow(w, 5, "     Avg", Cell(g.RouteAverageGain[i], "#0.0"));
+    SetRow(w, 6, "    Fmb%", Cell(g.PlayFumblePct[i], "##.0"));
+    SetRow(w, 7, "    Sack", Cell(g.PlaySackPct[i], "#0.0"));
+    SetRow(w, 8, "  QB Run", Cell(g.PlayQbRunPct[i], "#0.0"));
+    SetRow(w, 9, "   Dump", Cell(g.PlayDumpOffPct[i], "##.0"));
+  } else if (kind == 3) {
+    const bool returning = g.GameSituation == "PUNTRETURN-2";
+    SetRow(w, 0, "  Punt", Cell(g.PlayExpectedPuntDistance[i], "#0.0"));
+    SetRow(w, 1, "  Fmb%", returning ? std::string() : Cell(g.PlayFumblePct[i], "##.0"));
+    SetRow(w, 2, "  Ret", returning ? std::string() : Cell(g.PlayExpectedPuntReturn[i], "##.0"));
+    SetRow(w, 3, "Block", Cell(g.PlayPuntBlockPct[i], "##.0"));
+  } else if (kind == 4) {
+    SetRow(w, 0, "  FG%", Format(g.PlayFieldGoalChance[i], "###.0"));
+  } else if (kind == 5) {
+    SetRow(w, 0, "  Kick", Format(g.PlayExpectedKickDistance[i], "#0.0"));
+    SetRow(w, 1, "  Fmb%", Cell(g.PlayFumblePct[i], "##.0"));
+    SetRow(w, 2, "  Ret", Format(g.PlayExpectedReturn[i], "#0.0"));
+  } else if (kind == 6) {
+    SetRow(w, 0, "  XP%", Format(100 * g.PlayExtraPointOdds[i], "#0.0"));
+  }
+  if (run) {
+    SetImpactRow(w, 0, "   Avg", g.PlayRunAvgDelta[i], 0);
+    SetImpactRow(w, 1, " Gain%", g.PlayRunGainPctDelta[i], 0);
+    SetImpactRow(w, 2, "   FD%", g.PlayRunFirstDownPctDelta[i], 0);
+    SetImpactRow(w, 3, "   Td%", g.PlayRunTdPctDelta[i], 0.04);
+    n.ImpactShown = 1;
+  } else if (pass) {
+    SetImpactRow(w, 0, "    Comp", g.CompletionPctShift[i], 0);
+    SetImpactRow(w, 1, "     Int", g.PlayPassIntPctDelta[i], 0);
+    SetImpactRow(w, 2, "      Td", g.PlayPassTdDelta[i], 0);
+    SetImpactRow(w, 3, "     Avg", g.PlayPassAvgDelta[i], 0);
+    SetImpactRow(w, 4, "    Sack", g.SackPctShift[i], 0);
+    n.ImpactShown = 1;
+  }
+  const bool reviewing = Reviewing(w);
+  const int odds = w.kick.BadSnapOdds;
+  if (!reviewing && odds > 0 && (run || pass)) SetRow(w, run ? 5 : 9, "Bad Snap", Cell(100.0 / odds, "##0.0"));
+  SetRow(w, 10, " Result", RightAligned(g.PlayResultText[i], 4));
+  const PlayState& p = w.play;
+  const bool timeCall = p.OffensivePlayCall == "TIME-OFFENSE" || p.OffensivePlayCall == "NO-PLAY" || g.DefensiveCall == "TIME-DEFENSE";
+  const bool badSnap = p.OffensivePlayCall == "BADSNAP";
+  if (!reviewing && badSnap) g.PlayCategories[i] = 7;
+  if ((!reviewing && (timeCall || badSnap)) || w.penalty.PenaltyPhase == "OFFPRE" || w.penalty.PenaltyPhase == "DEFPRE") ClearGrid(n.AnalysisGrid);
+}
+
+}  // namespace tf

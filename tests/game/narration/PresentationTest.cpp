@@ -1,0 +1,265 @@
+// What the showing of a play keeps and says: the game film's entry, the call summaries and
+// the narrator's word on the situation before the lines.
+
+#include <gtest/gtest.h>
+
+#include "NarrationTestKit.h"
+#include "game/narration/NarrationInternal.h"
+#include "game/narration/PlayPanels.h"
+
+namespace tf {
+namespace {
+
+using test::ScriptedDraws;
+
+// Metro (side 1) runs against Harbor's "4-3 Normal" (formation 3); Brown is the offence's
+// player 1, Green its player 2. The game window is shown.
+std::unique_ptr<World> ShownWorld() {
+  auto w = test::MakeNarrationWorld();
+  w->game.SkipGameDisplay = "N";
+  w->program.Formations.DefenseFormationNames[3] = "4-3 Normal";
+  test::Name(*w, 1, 1, "Brown");
+  test::Name(*w, 1, 2, "Green");
+  w->sides[1].Players[1].ShortName = "Brown";
+  PlayState& p = w->play;
+  p.DefensiveFormation = 3;
+  p.OffensiveFormation = 5;
+  p.BallCarrierSlot = 1;
+  p.CoverageType = "MAN";
+  w->game.DefensiveCall = "RUN";
+  w->game.GameSituation = "OFFENSE";
+  w->narration.PbpFirstNewLine = 1;
+  return w;
+}
+
+TEST(ShowPlayByPlay, TheFilmEntryKeepsLinesKindFormationsAndCalls) {
+  auto w = ShownWorld();
+  GameState& g = w->game;
+  PlayState& p = w->play;
+  AppendLine(*w, "Brown up the middle");
+  AppendLine(*w, "gain of 5");
+  p.PlayCategory = 1;
+  g.PlayCategories[1] = 1;
+  p.YardsGained = 5;
+  p.Down = 2;
+  p.YardsToGo = 7;
+  p.Quarter = 1;
+  p.SnapOffenseSide = 1;
+  p.KeyedRunner = 1;
+  p.SlotCoverageDepth[1] = "DEEP";
+  p.LinePlay = "INSIDE";
+  p.DefensiveStyle = "AGGRESSIVE";
+  g.FilmRecordCount = 1;
+  g.SummaryLineCount = 1;
+  PlaySummaryRecord& row = g.PlaySummaryLines[1];
+  row.OffenseFormationCode = "---";
+  row.OffenseCallCaption = "Dive Left";
+  row.DefenseFormationCode = "4-3  M";
+  row.DefenseCallCaption = "Run";
+  // the home defence's loss test
+  ScriptedDraws r(*w, {{3, 2}});
+  ShowPlayByPlay(*w);
+  const PlayLogRecord& log = g.PlayLog[1];
+  EXPECT_EQ(log.VisitorName.Get(), "Metro");
+  EXPECT_EQ(log.HomeName.Get(), "Harbor");
+  EXPECT_EQ(log.LogLineCount.Get(), 2);
+  EXPECT_EQ(log.LogLines[1].Get(), "Brown up the middle");
+  EXPECT_EQ(log.LogLines[2].Get(), "gain of 5");
+  EXPECT_EQ(w->narration.CallSummaryText, "4-3 Normal 'RUN'-Brown d-man line-I aggressive");
+  EXPECT_EQ(log.LogLines[20].Get(), "4-3 Normal 'RUN'-Brown d-man line-I aggr");  // a film line holds 40
+  EXPECT_EQ(log.LogPlayCategory.Get(), 1);
+  EXPECT_EQ(log.LogOffenseFormation.Get(), 5);
+  EXPECT_EQ(log.LogDefenseFormation.Get(), 3);
+  EXPECT_EQ(log.LogOffenseCode.Get(), "");
+  EXPECT_EQ(log.LogOffenseCallText.Get(), "Dive Left");
+  EXPECT_EQ(log.LogDefenseCode.Get(), "4-3  M");
+  EXPECT_EQ(log.LogDefenseCallText.Get(), "Run");
+  EXPECT_EQ(log.LogOffenseSide.Get(), 1);
+  EXPECT_EQ(log.LogDown.Get(), 2);
+  EXPECT_EQ(log.LogYardsToGo.Get(), 7);
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+TEST(ShowPlayByPlay, AKickFilmEntryKeepsItsDownAndBorrowsTheDefenceCall) {
+  auto w = ShownWorld();
+  GameState& g = w->game;
+  w->play.PlayCategory = 3;
+  w->play.OffensivePlayCall = "PUNT";
+  w->play.Down = 4;
+  g.GameSituation = "PUNT";
+  g.PlayCategories[1] = 3;
+  w->kick.PuntReturnCall = "FAIRCATCH";
+  AppendLine(*w, "Jones back to punt");
+  g.FilmRecordCount = 2;
+  g.SummaryLineCount = 1;
+  g.PlaySummaryLines[1].DefenseCallCaption = "---";
+  g.PlaySummaryLines[2].DefenseCallCaption = "Punt Return Middle";
+  g.PlayLog[2].LogDown = 1;
+  g.PlayLog[2].LogYardsToGo = 10;
+  ShowPlayByPlay(*w);
+  const PlayLogRecord& log = g.PlayLog[2];
+  EXPECT_EQ(log.LogLines[20].Get(), "Punt: faircatch");
+  EXPECT_EQ(log.LogPlayCategory.Get(), 3);
+  // the last 18 of the other row's 21 characters
+  EXPECT_EQ(log.LogDefenseCallText.Get(), "t Return Middle");
+  EXPECT_EQ(log.LogDown.Get(), 1);
+  EXPECT_EQ(log.LogYardsToGo.Get(), 10);
+}
+
+TEST(PlayPanels, DefenceAndCallSummaries) {
+  struct Case {
+    const char* What;
+    int Kind;
+    const char* Call;
+    const char* Depth;
+    const char* Situation;
+    const char* Defence;
+    const char* Summary;
+  };
+  const std::vector<Case> cases = {
+      {"keyed, doubled, two blitzers", 1, "BASIC", "TIGHT", "OFFENSE", " 4-3 Normal  'BASIC' Tight-M/In Key:Brown Dbl:Green  2 Blitzers",
+       "4-3 Normal 'BASIC' Bz2 Key-Brown Dbl-Green t-man-in"},
+      {"a key call reads basic; deep has no word", 2, "KEY", "DEEP", "OFFENSE", " 4-3 Normal  'BASIC' -M/In Key:Brown Dbl:Green  2 Blitzers",
+       "4-3 Normal 'KEY' Bz2 d-man-in"},
+      {"punt", 3, "PUNT", "NORMAL", "PUNT", " Punt", "Punt: return-in"},
+      {"field goal", 4, "FG", "NORMAL", "FIELDGOAL", " Field Goal", "Field Goal Attempt-in"},
+      {"extra point", 6, "XP", "NORMAL", "EXTRAPOINT", " Extra Point Attempt", "Extra Point"},
+  };
+  for (const Case& c : cases) {
+    auto w = ShownWorld();
+    PlayState& p = w->play;
+    w->game.PlayCount = 1;
+    w->game.PlayCategories[1] = c.Kind;
+    w->narration.ShownPlayNumber = 1;
+    w->game.DefensiveCall = c.Call;
+    w->game.GameSituation = c.Situation;
+    w->kick.PuntReturnCall = "RETURN";
+    p.SlotCoverageDepth[1] = c.Depth;
+    p.CoverSpread = "IN";
+    p.KeyedRunner = 1;
+    p.DoubleCoveredReceivers[1] = 2;
+    p.BlitzerCount = 2;
+    ShowDefenseSummary(*w);
+    BuildCallSummary(*w);
+    EXPECT_EQ(w->narration.DefenseSummaryText, c.Defence) << c.What;
+    EXPECT_EQ(w->narration.CallSummaryText, c.Summary) << c.What;
+  }
+}
+
+TEST(ShowPlayByPlay, TheNarratorAnnouncesTheSituation) {
+  struct Case {
+    const char* What;
+    const char* Situation;
+    int Quarter;
+    long SecondsLeft;
+    int ToGoal;
+    int Announced;
+    const char* Goalposts;
+    int Season;
+    test::Draws Script;
+    const char* Said;  // empty: nothing said
+  };
+  const std::vector<Case> cases = {
+      {"drive start", "DEFENSE", 1, 900, 75, 0, "ENDLINE", 2005, {{10, 3}}, "Metro starts from the  25"},
+      {"drive start, second period", "DEFENSE", 2, 900, 40, 0, "ENDLINE", 2005, {{10, 8}, {3, 1}, {10, 2}}, "Metro takes over at the  40"},
+      {"drive already announced", "DEFENSE", 1, 900, 75, 1, "ENDLINE", 2005, {}, ""},
+      {"late drive of a team behind", "DEFENSE", 4, 300, 80, 1, "ENDLINE", 2005, {{10, 9}, {3, 2}},
+       "Metro will start first and ten from the  20"},
+      {"punt", "PUNT", 1, 900, 60, 0, "ENDLINE", 2005, {{10, 4}}, "Jones will punt it away for Metro"},
+      {"goal-line posts, 2023", "FIELDGOAL", 1, 900, 20, 0, "GOALLINE", 2023, {{10, 5}}, "Ames will try a 28 yard field goal for Metro"},
+      {"end-line posts, 2005", "FIELDGOAL", 1, 900, 20, 0, "ENDLINE", 2005, {{10, 1}}, "Ames to attempt a 37 yard field goal for Metro"},
+  };
+  for (const Case& c : cases) {
+    auto w = ShownWorld();
+    test::RecordingSpeech speech;
+    w->services.Speech = &speech;
+    w->program.BBsetup.PrePlayComments = 1;
+    w->sides[1].SideCoachType = "H";
+    w->sides[2].SideCoachType = "C";
+    test::Name(*w, 1, 3, "Jones");
+    test::Name(*w, 1, 4, "Ames");
+    w->sides[1].Punter = 3;
+    w->sides[1].FieldGoalKicker = 4;
+    PlayState& p = w->play;
+    GameState& g = w->game;
+    g.GameSituation = c.Situation;
+    p.Quarter = c.Quarter;
+    g.QuarterSecondsLeft = c.SecondsLeft;
+    p.YardsToGoal = c.ToGoal;
+    p.YardsToGo = 10;
+    g.Score[2] = 3;
+    w->narration.DriveStartAnnounced[1] = c.Announced;
+    w->league.LeagueRules.GoalpostLocation = c.Goalposts;
+    w->league.LeagueRules.SeasonYear = c.Season;
+    ScriptedDraws r(*w, c.Script);
+    ShowPlayByPlay(*w);
+    if (std::string(c.Said).empty()) {
+      EXPECT_TRUE(speech.Said.empty()) << c.What;
+    } else {
+      ASSERT_EQ(speech.Said.size(), 1u) << c.What;
+      EXPECT_EQ(speech.Said[0].first, PrepareSpeechText(*w, c.Said)) << c.What;
+      EXPECT_EQ(speech.Said[0].second, 2) << c.What;
+    }
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+}  // namespace
+}  // namespace tf
+
+namespace tf {
+namespace {
+
+using Grid = std::vector<std::pair<std::string, std::string>>;
+
+Grid Rows(const World& w, int last) {
+  Grid rows;
+  for (int row = 0; row <= last; ++row) rows.emplace_back(w.narration.AnalysisGrid[row][1], w.narration.AnalysisGrid[row][2]);
+  return rows;
+}
+
+TEST(FillPlayAnalysis, RunAndPassChancesBadSnapAndResult) {
+  auto w = ShownWorld();
+  GameState& g = w->game;
+  g.PlayCount = 1;
+  w->narration.ShownPlayNumber = 1;
+  g.PlayResultText[1] = "5";
+  w->kick.BadSnapOdds = 200;
+
+  g.PlayCategories[1] = 1;
+  g.PlayRunAverage[1] = 4.25;
+  g.PlayRunGainPct[1] = 61.2;
+  g.PlayRunFirstDownPct[1] = 100;
+  g.PlayRunTdPct[1] = 0;
+  g.PlayFumblePct[1] = 1.5;
+  g.PlayRunTdPctDelta[1] = 0.04;
+  g.PlayRunAvgDelta[1] = -1.2;
+  g.PlayRunGainPctDelta[1] = 2;
+  FillPlayAnalysis(*w);
+  EXPECT_EQ(Rows(*w, 5), (Grid{{"   Avg", "  4.3"}, {" Gain%", " 61.2"}, {"   FD%", "100.0"}, {"   Td%", " <0.1"}, {"  Fmb%", "  1.5"}, {"Bad Snap", "  0.5"}}));
+  EXPECT_EQ(w->narration.AnalysisGrid[10][1], " Result");
+  EXPECT_EQ(w->narration.AnalysisGrid[10][2], "   5");
+  EXPECT_EQ(w->narration.ImpactGrid[0][2], " -1.2");
+  EXPECT_EQ(w->narration.ImpactGrid[1][2], " +2.0");
+  EXPECT_EQ(w->narration.ImpactGrid[3][2], "  0.0");  // no "+" up to 0.04
+
+  g.PlayCategories[1] = 2;
+  g.PlayPassAttemptPct[1] = 100.4;
+  g.PlayPassCompPct[1] = 12.5;
+  g.PlayPassTdPct[1] = 20;
+  g.PlayInterceptPct[1] = 0;
+  FillPlayAnalysis(*w);
+  EXPECT_EQ(w->narration.AnalysisGrid[0][2], " 100%");
+  EXPECT_EQ(w->narration.AnalysisGrid[2][2], "  <.1");
+  EXPECT_EQ(w->narration.AnalysisGrid[3][2], " 12.5");  // lowered to the completion chance
+  EXPECT_EQ(g.PlayPassTdPct[1], 12.5);
+  EXPECT_EQ(w->narration.AnalysisGrid[9][1], "Bad Snap");
+
+  w->play.OffensivePlayCall = "BADSNAP";
+  FillPlayAnalysis(*w);
+  EXPECT_EQ(g.PlayCategories[1], 7);
+  EXPECT_EQ(w->narration.AnalysisGrid[0][2], "");
+}
+
+}  // namespace
+}  // namespace tf
