@@ -2,11 +2,25 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <fstream>
+#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "data/Folders.h"
+#include "data/Rules.h"
+#include "data/Setup.h"
 #include "devtools/CalibrationTallies.h"
 #include "devtools/LeagueStatReport.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
+#include "game/loading/LoadTeam.h"
+#include "season/ScoreLines.h"
+#include "support/RecordIO.h"
+#include "support/ReportWriter.h"
 #include "support/TextLines.h"
 
 namespace tf {
@@ -643,6 +657,192 @@ TEST(LeagueStatReport, FixtureLeagueReportsEveryFigureAsWorkedOutByHand) {
   const std::vector<std::string> expected = Split(kFixtureReport);
   ASSERT_EQ(lines.size(), expected.size());
   for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], expected[i]) << "line " << i + 1;
+}
+
+bool Has(const std::vector<std::string>& lines, const std::string& line) {
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// A league without teams, players or counted plays: the start values of 1 and the divisors
+// taken as 1 keep every line printable, and a divisor with no guard prints 0.
+TEST(LeagueStatReport, EmptyLeagueGuardsEveryDivisor) {
+  auto w = MakeWorld();
+  LeagueStatTotals t;
+  FinishTotals(t);
+  const std::vector<std::string> lines = Lines(WriteLeagueStatReport(*w, t, ReadCalibrationTallies(*w)));
+  const std::vector<std::string> expected = {
+      " Run 10+/G  (2021=3.20) 0.00 0.00",  // no team-games: 1
+      "Gain% 2021=81.2) 100.0  100.0",
+      "  Plays/Game:2.0 2.0   Important Timing Tool",
+      "Pass TD Rate: .0 .0",  // no real touchdowns: 0
+      " 4th Down Att/G (2021 1.4): 0.00",
+      "Weighted Rush Ave: 0.00 0.00",
+      "Internet Games:0.0%",
+      "Kick Return%: 100.0  100.0",
+      " Third Down%: 0.00    2015 Average 38.89",  // no third downs: 1
+      "League Run/Pass Defense .00    League DB Avg 0.00    League RF 0.0",  // no era figures: 0
+      "Run Def: 0.0%  Pass/Prevent Def: 100.0%  LeagueRF#:0.0  Avg DB: 0.00",
+      "  Avg WR: 0.00",
+      "Average Defensive Back (Man only):  0",
+      "Average Team Run Pts:    .0",
+      "   Fumble%: 0.0 0.0",
+      "TEAM Yards/Penalty (Goal 8.00 yds) 0.00",
+      "Penalties-Offense(Goal 46%):0.00",
+      "                 RB: 0.00  0.00",  // no real back catches: 0
+      "                 TE: 0.00  0.00",
+      "                 WR: 0.00  0.00",
+      "FG%:.00 .00",
+      "XP%:0.00 0.00",  // no real extra points: 0
+      "RB Rush Ave: 0.00 0.00",  // no real back runs: 0
+      " Rb Ave 20+: 0.00 0.00",
+      "         5+: 0.00 0.00",
+      "         0+: 0.00 0.00",
+      " Att: 250.00 0.00",
+      "RB Rushing Att: 0  0",
+      "QB Run/G:1.00 1.00",
+      "QB Rush Ave:0.00 0.00",
+      "KR Total: 1  1",
+      "KR ave:. .",
+      "Ints: 1  1",
+      "Int ave:. 1.",
+      "LB Int ave:. 1.",
+      "DT Tackles(.24) .00 .00",
+      "Pass Att: 1  1",
+      "Punt ave:. .",
+      "Punt Returns: 1  1",
+      "Punt Return Avg(real life TD guys):. .",
+      "RB Catch Ave:0.0  0.0",
+      "Rush Att            1",
+      "Injuries: 0   With Game Ending: 0  Games Out: 0 ",
+      "10 Ave:",
+      "10 Ave:0.00 0.00",
+      "Screen     0.0%   A=    0",
+      "Screen      Tot 0     Att 0  Comp 0     C Ave 0     I Ave 0       /Play 0",
+      "Screen      Tot 0     Att 0  Comp 0     C Ave 0     I Ave 0       /Comp 0       /Att 0",
+      "Dump Off Passes:  0 ",
+  };
+  for (const std::string& line : expected) EXPECT_TRUE(Has(lines, line)) << line;
+  // Fewer than 50 plays: no shotgun block, not even its blank line; no first-down passes: no
+  // downs block; no passer of 300 real attempts, no receiver runs, no blitz.
+  ASSERT_GE(lines.size(), 11u);
+  EXPECT_EQ(lines[8], "");
+  EXPECT_EQ(lines[9], "");
+  EXPECT_EQ(lines[10], "  Plays/Game:2.0 2.0   Important Timing Tool");
+  for (const char* absent : {"Passing      1st Down:", "Short Depth", "Pass 300+ Ave:", "WR Run/G:", "Blitz%: "})
+    for (const std::string& line : lines) EXPECT_NE(line.rfind(absent, 0), 0u) << absent;
+  const auto dump = std::find(lines.begin(), lines.end(), "Dump Off Passes:  0 ");
+  ASSERT_LE(dump + 3, lines.end());
+  EXPECT_EQ(*(dump + 2), "15 Yard Receivers:0.0 0.0");
+  EXPECT_EQ(lines.back(), std::string(122, '-'));
+}
+
+// Every play from the shotgun and no runs at all; passes counted on first down only, and no
+// runs by down: the under-centre shares, the run share and the empty rows print 0.
+TEST(LeagueStatReport, ShotgunOnlyAndEmptyDownRowsPrintZero) {
+  auto w = MakeWorld();
+  PlayState& p = w->play;
+  p.PlayTally = 60;
+  p.ShotgunPlayTally = 60;
+  p.PassPlayTally = 60;
+  p.ShotgunPassTally = 60;
+  p.PassCallAttemptsByDown[1] = 4;
+  p.PassCallCompletionsByDown[1] = 3;
+  LeagueStatTotals t;
+  FinishTotals(t);
+  const std::vector<std::string> lines = Lines(WriteLeagueStatReport(*w, t, ReadCalibrationTallies(*w)));
+  const std::vector<std::string> expected = {
+      "Total Shotgun/Pistol(2018 Goal 62%) 100.0%",
+      " Plays From Shotgun/Pistol (Goal 23% Run, 77% Pass)  Run: 0.0%  Pass: 100.0%",
+      "              Under Center (Goal 68% Run, 32% Pass)  Run: 0.0%  Pass: 0.0%",
+      "Pass From Shotgun%: 100.0",
+      " Run From Shotgun%: 0.0",
+      "Passing      1st Down: 75",
+      "Passing      2nd Down: 0",
+      "Passing      4th Down: 0",
+      "Passing     Inside 10: 0",
+      "Rushing       1st Down: 0-0   0",
+      "Rushing      Inside 20: 0-0   0",
+      "Short Depth",
+      "Deep Depth ",
+  };
+  for (const std::string& line : expected) EXPECT_TRUE(Has(lines, line)) << line;
+  for (const std::string& line : lines) EXPECT_NE(line.rfind("Run Vs Qualifying Total:", 0), 0u);
+}
+
+// A running back with no real games has an attempts-a-game figure beyond every style cell: he
+// counts in the runs but in no style row.
+TEST(LeagueStatTotals, BackWithoutRealGamesCountsInNoStyleCell) {
+  auto w = MakeWorld();
+  FixtureTeam team{16, "P", 2021, 0, 0, 0, 0, 0, 0, 1, {}};
+  team.Players = {{1, "RB", "", "O", 5, 5, 5, "", 0, {.RA = 40, .RY = 200}, {.RA = 30, .RY = 90}}};
+  LoadFixtureTeam(*w, 1, team);
+  LeagueStatTotals t;
+  AddPlayerPassTotals(*w, 1, t);
+  EXPECT_EQ(t.RBA[1], 40);
+  EXPECT_EQ(t.RbBucket[1].Att[1], 40);  // 4000 attempts a game
+  for (long k = 0; k <= 20; ++k) EXPECT_EQ(t.RbStyle[3][k].Att[1], 0) << k;
+}
+
+class LeagueStatCheckCommand : public ::testing::Test {
+ protected:
+  LeagueStatCheckCommand() : league({.Teams = 3, .PlayersPerTeam = 30}), w(league.MakeWorld()) {
+    LoadSetup(*w);
+    LoadRules(*w);
+    LoadLeague(*w);
+  }
+  void WriteScores(std::size_t length) {
+    std::ofstream(InLeagueFolder(*w, kScoresFileName), std::ios::binary | std::ios::trunc) << std::string(length, ' ');
+  }
+
+  test::LeagueFixture league;
+  std::unique_ptr<World> w;
+};
+
+// SCORES holds two 40-byte lines a game; a half game rounds up.
+TEST_F(LeagueStatCheckCommand, GamesCountFromTheScoresLength) {
+  EXPECT_EQ(CountScoreGames(*w), 0);  // no file
+  const std::pair<std::size_t, double> cases[] = {{0, 0}, {39, 0}, {40, 1}, {119, 1}, {120, 2}, {200, 3}};
+  for (const auto& [length, games] : cases) {
+    WriteScores(length);
+    EXPECT_EQ(CountScoreGames(*w), games) << length;
+  }
+}
+
+// The command loads every team, writes the work file the report viewer shows, with no report
+// kind, and leaves the last team in side 1 and the program folder current.
+TEST_F(LeagueStatCheckCommand, WritesTheWorkFileFromEveryTeamsPlayers) {
+  WriteScores(240);
+  w->report.ReportKind = "SCHEDULE";
+  double realPasses = 1;
+  double realReturns = 1;
+  for (int team = 1; team <= 3; ++team) {
+    w->scratch.TeamNumber = team;
+    w->scratch.LoopSide = 1;
+    w->sides[1].SideTeamNumber = team;
+    LoadTeam(*w);
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      if (w->sides[1].Players[slot].PlayerTeam != team) continue;
+      realPasses += w->sides[1].StatLines[1][slot].PassAttempts.Get();
+      realReturns += w->sides[1].StatLines[1][slot].KickReturns;
+    }
+  }
+  w->sides[1] = Side{};
+
+  LeagueStatCheck(*w);
+
+  const std::string path = InLeagueFolder(*w, kReportWorkFileName);
+  EXPECT_EQ(w->report.WorkFilePath, path);
+  EXPECT_EQ(w->report.ReportKind, "");
+  EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
+  EXPECT_EQ(w->sides[1].SideTeamNumber, 3);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::vector<std::string> lines = TextLines(std::string(bytes.begin(), bytes.end()));
+  EXPECT_EQ(lines, w->report.ReportLines);
+  EXPECT_TRUE(Has(lines, "Pass Att:" + Str(realPasses) + "  1")) << realPasses;
+  EXPECT_TRUE(Has(lines, "KR Total:" + Str(realReturns) + "  1")) << realReturns;
+  // Three games in SCORES, no penalties in the fixture's headers.
+  EXPECT_TRUE(Has(lines, "Penalties/Game (2009 Goal 6/team/game ) 0.00"));
+  EXPECT_EQ(lines.back(), std::string(122, '-'));
 }
 
 }  // namespace
