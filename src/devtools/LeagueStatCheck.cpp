@@ -137,7 +137,8 @@ void AddRunningBack(const PlayerView& p, int l, LeagueStatTotals& t) {
   const std::string style = p.side.Players[p.slot].RushingStyle.Get();
   const int table = style == "B" ? 1 : (style == "I" ? 2 : (style == "O" ? 3 : 0));
   const double k = Int(a / 5);
-  // Backs with more than 104 real attempts a game (or none with no games) have no cell.
+  // Backs with more than 104 real attempts a game (attempts without games among them) have no
+  // style cell.
   if (table != 0 && k >= 0 && k <= 20) AddCell(t.RbStyle[table][static_cast<long>(k)], l, att, yds);
   const PlayerRatingsRecord& ratings = p.side.PlayerRatings[p.slot];
   if (t.ShortYardageCells.InBounds(ratings.ShortYardage)) AddCell(t.ShortYardageCells[ratings.ShortYardage], l, att, yds);
