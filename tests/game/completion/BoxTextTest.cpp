@@ -400,27 +400,18 @@ struct LeadersGame {
   }
 };
 
-const std::vector<std::string> kLeadersBlock = {
-    "",          "Rushing",    "CHI Ames 12-56  Cole 2-5  ", "DET ",
-    "",          "Receiving",  "CHI Ames 2-15  ",            "DET Bell 6-80  ",
-    "",          "Passing",    "CHI Cole 15-25-210 1 Int 2 TD  ", "DET Eddy 18-28-230 1 TD  ",
-    "",          "Fumbles",    "CHI Cole 1  ",               "DET ",
-    "",          "Recoveries", "CHI Dunn 1  ",               "DET ",
-    "",          "Interceptions", "CHI ",                    "DET Fox 1-12  ",
-    "",          "Sacks   ",   "CHI Dunn 2  ",               "DET ",
-    "",
-};
 
 TEST(GameLeadersBlock, EveryCategoryInOrderWithBothTeams) {
   LeadersGame l;
-  EXPECT_EQ(l.Block(), kLeadersBlock);
+  EXPECT_EQ(Joined(l.Block()), Golden("game_leaders.txt"));
   EXPECT_EQ(l.w.scratch.StatLineMode, 3);
 }
 
 TEST(GameLeadersBlock, CompactBoxScoreStopsAfterPassing) {
   LeadersGame l;
   l.w.completion.CompactBoxScore = 1;
-  EXPECT_EQ(l.Block(), std::vector<std::string>(kLeadersBlock.begin(), kLeadersBlock.begin() + 12));
+  const std::string golden = Golden("game_leaders.txt");
+  EXPECT_EQ(Joined(l.Block()), golden.substr(0, golden.find("\nFumbles\n")));
 }
 
 // Items named A1, A2, ... with descending figures so that the stat-sheet order is the slot order.
