@@ -22,6 +22,7 @@
 #include "model/TeamRecords.h"
 #include "support/Bounded.h"
 #include "support/LazyArr.h"
+#include "support/ReportWriter.h"
 
 namespace tf {
 
@@ -1427,6 +1428,12 @@ struct CompletionState {
   std::string DivisionGame = "N";
   std::string ConferenceGame = "N";
   int CompactBoxScore = 0;
+  // Preference "expanded team totals" of the box score (1 = checked): the team table adds the
+  // missed tackles, drops, bad passes, long gains and blitzers. No setup byte holds it yet.
+  int ExpandedTeamTotals = 0;
+  // The report text (file 1) the box-score printers write to. Its caller starts it (empty
+  // or for append) and saves it where the report belongs; the printers only add lines.
+  ReportWriter BoxReport;
   int TeamTotalsForced = 0;
 
   // Player of the game.
