@@ -6,8 +6,6 @@
 
 namespace tf {
 
-void SaveBoxScore(World&) { NotBuilt("SaveBoxScore"); }
-void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
 void PrintBoxScoreSummary(World&) { NotBuilt("PrintBoxScoreSummary"); }
 void PrintGameLeaders(World&) { NotBuilt("PrintGameLeaders"); }
 void PrintPlayList(World&) { NotBuilt("PrintPlayList"); }
