@@ -3,6 +3,8 @@
 
 #include "game/engine/completion/BoxFile.h"
 
+#include <string>
+
 namespace tf {
 
 namespace {
@@ -18,13 +20,49 @@ long PlayerRegionRecord(int side, int slot, long firstRegionBase, long secondReg
 long BoxStatLineRecord(int side, int slot) { return PlayerRegionRecord(side, slot, 440, 2300); }
 long BoxExtraStatRecord(int side, int slot) { return PlayerRegionRecord(side, slot, 400, 950); }
 
+namespace {
+// One field of a record against its game value, in the direction asked.
+struct Mover {
+  Toward toward;
+  template <typename BoxField, typename GameValue>
+  void operator()(BoxField& box, GameValue& game) const {
+    if (toward == Toward::Box) box = game;
+    else game = box;
+  }
+  template <std::size_t N>
+  void operator()(Text<N>& box, std::string& game) const {
+    if (toward == Toward::Box) box = game;
+    else game = box.GetRightTrimmed();
+  }
+};
+}  // namespace
+
+void ExchangeInfoLists(World& w, BoxInfoBlock& b, Toward toward) {
+  GameState& g = w.game;
+  const Mover move{toward};
+  move(b.FilmRecordCount, g.FilmRecordCount);
+  move(b.HighlightCount, g.HighlightCount);
+  for (long k = 1; k <= kSummaryLines; ++k) move(b.SummaryPlayNumbers[k], g.SummaryPlayNumbers[k]);
+  for (long k = 1; k <= kScoringLines; ++k) move(b.ScoringPlayNumbers[k], g.ScoringPlayNumbers[k]);
+  for (long k = 1; k <= kDriveLines; ++k) move(b.DriveStartPlays[k], g.DriveStartPlays[k]);
+  for (long k = 1; k <= kBoxHighlights; ++k) {
+    move(b.HighlightPlayNumbers[k], g.HighlightPlayNumbers[k]);
+    move(b.HighlightLines[k], g.HighlightLines[k]);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    move(b.InjuryReportCount[side], g.InjuryReportCount[side]);
+    for (long k = 1; k <= 30; ++k) move(b.InjuryReportLines[(side - 1) * 30 + k], g.InjuryReportLines[side][k]);
+    for (long slot = 1; slot <= 11; ++slot) {
+      move(b.StartingOffense[(slot - 1) * 2 + side], g.OffenseStarterLines[side][slot]);
+      move(b.StartingDefense[(slot - 1) * 2 + side], g.DefenseStarterLines[side][slot]);
+    }
+  }
+}
+
 void ExchangeExtraStat(World& w, int side, int slot, Toward toward) {
   Side& s = w.sides[side];
   ExtraStatRecord& e = s.ExtraStatLines[3][slot];
-  const auto move = [toward](auto& box, auto& game) {
-    if (toward == Toward::Box) box = game;
-    else game = box;
-  };
+  const Mover move{toward};
   move(e.GameInjuryGames, s.Players[slot].InjuryGames);
   int& playsOut = w.play.PlaysOut[side][slot];
   if (toward == Toward::Box) {

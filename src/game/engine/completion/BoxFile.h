@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/engine/completion/GameCompletion.h"
+#include "model/BoxRecords.h"
 #include "model/World.h"
 #include "support/RecordIO.h"
 
@@ -104,5 +105,9 @@ inline long BoxCallLogRecord(int side, int log) { return 50 + (side - 1) * 2 + l
 // game they are spread back from it.
 enum class Toward { Box, Game };
 void ExchangeExtraStat(World& w, int side, int slot, Toward toward);
+// The lists of the block that go to and from the game alike: the film record count, the film
+// records of summary, scoring, drive and highlight lines, the highlights, the injury reports
+// and the starting lineups. Texts come back right-trimmed.
+void ExchangeInfoLists(World& w, BoxInfoBlock& b, Toward toward);
 
 }  // namespace tf

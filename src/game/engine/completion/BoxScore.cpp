@@ -252,23 +252,9 @@ BoxInfoBlock InfoBlockOf(World& w, const BoxText& text) {
   b.InternetHostCity = host == 1 || host == 2 ? CityName(w, host) : "N/A";
 
   for (long k = 0; k <= kTextBoxLines; ++k) b.BoxLineFilmRefs[k] = text.BoxLineFilmRefs[k];
-  b.FilmRecordCount = g.FilmRecordCount;
-  b.HighlightCount = g.HighlightCount;
-  for (long k = 1; k <= kSummaryLines; ++k) b.SummaryPlayNumbers[k] = g.SummaryPlayNumbers[k];
-  for (long k = 1; k <= kScoringLines; ++k) b.ScoringPlayNumbers[k] = g.ScoringPlayNumbers[k];
-  for (long k = 1; k <= kDriveLines; ++k) b.DriveStartPlays[k] = g.DriveStartPlays[k];
-  for (long k = 1; k <= kBoxHighlights; ++k) {
-    b.HighlightPlayNumbers[k] = g.HighlightPlayNumbers[k];
-    b.HighlightLines[k] = g.HighlightLines[k];
-  }
+  ExchangeInfoLists(w, b, Toward::Box);
   for (int side = 1; side <= 2; ++side) {
     const Side& s = w.sides[side];
-    b.InjuryReportCount[side] = g.InjuryReportCount[side];
-    for (long k = 1; k <= 30; ++k) b.InjuryReportLines[(side - 1) * 30 + k] = g.InjuryReportLines[side][k];
-    for (long slot = 1; slot <= 11; ++slot) {
-      b.StartingOffense[(slot - 1) * 2 + side] = g.OffenseStarterLines[side][slot];
-      b.StartingDefense[(slot - 1) * 2 + side] = g.DefenseStarterLines[side][slot];
-    }
     b.ActivePlayerCount[side] = g.BoxActiveCount[side];
     b.PlayersWhoPlayed[side] = PlayersWhoPlayed(w, side);
     for (long k = 1; k <= 3; ++k) b.TopRatedPlayers[(side - 1) * 3 + k] = w.completion.TopRatedPlayers[side][k];

@@ -70,7 +70,7 @@ void ReadExtraStats(World& w, const BoxFileReader& file, int firstSlot, int last
 }
 
 // Step 8: the lists and texts of the block.
-void RestoreInfoBlock(World& w, const BoxInfoBlock& b) {
+void RestoreInfoBlock(World& w, BoxInfoBlock& b) {
   GameState& g = w.game;
   if (b.ActiveMarker == kGroupPresent) {
     for (int side = 1; side <= 2; ++side) g.BoxActiveCount[side] = b.ActivePlayerCount[side];
@@ -78,24 +78,8 @@ void RestoreInfoBlock(World& w, const BoxInfoBlock& b) {
     g.BoxActiveCount = {};
   }
   w.completion.FilmFileName = b.FilmFileName.GetRightTrimmed();
-  g.FilmRecordCount = b.FilmRecordCount;
   w.completion.BoxGameDate = b.WrittenDate.Get();
-  g.HighlightCount = b.HighlightCount;
-  for (long k = 1; k <= kSummaryLines; ++k) g.SummaryPlayNumbers[k] = b.SummaryPlayNumbers[k];
-  for (long k = 1; k <= kScoringLines; ++k) g.ScoringPlayNumbers[k] = b.ScoringPlayNumbers[k];
-  for (long k = 1; k <= kDriveLines; ++k) g.DriveStartPlays[k] = b.DriveStartPlays[k];
-  for (long k = 1; k <= kBoxHighlights; ++k) {
-    g.HighlightPlayNumbers[k] = b.HighlightPlayNumbers[k];
-    g.HighlightLines[k] = b.HighlightLines[k].GetRightTrimmed();
-  }
-  for (int side = 1; side <= 2; ++side) {
-    g.InjuryReportCount[side] = b.InjuryReportCount[side];
-    for (long k = 1; k <= 30; ++k) g.InjuryReportLines[side][k] = b.InjuryReportLines[(side - 1) * 30 + k].GetRightTrimmed();
-    for (long slot = 1; slot <= 11; ++slot) {
-      g.OffenseStarterLines[side][slot] = b.StartingOffense[(slot - 1) * 2 + side].GetRightTrimmed();
-      g.DefenseStarterLines[side][slot] = b.StartingDefense[(slot - 1) * 2 + side].GetRightTrimmed();
-    }
-  }
+  ExchangeInfoLists(w, b, Toward::Game);
   g.InjuryNoteCount = b.InjuryNoteCount;
   if (g.InjuryNoteCount >= 1) {
     g.InjuryNoteCount = std::min(g.InjuryNoteCount, kBoxInjuryNotes);
@@ -222,7 +206,8 @@ void LoadBoxScore(World& w) {
       g.DriveSummaryLines[k] = PadRight(file.Get<BoxTextLine>(kBoxLineLength, 850 + k).Line.GetRightTrimmed(), 100);
   }
   ReadExtraStats(w, file, 1, 75);                                               // 8
-  RestoreInfoBlock(w, file.Get<BoxInfoBlock>(kInfoBlockLength, kInfoBlockRecord));
+  BoxInfoBlock block = file.Get<BoxInfoBlock>(kInfoBlockLength, kInfoBlockRecord);
+  RestoreInfoBlock(w, block);
   ReadPlayers(w, file, 76, kPlayersPerTeam);                                    // 9
   ReadExtraStats(w, file, 76, kPlayersPerTeam);                                 // 10
   for (int k = 1; k <= kSummaryBlockEntries; ++k)
