@@ -289,7 +289,9 @@ void LoadBoxScoreHeader(World& w) {
     g.TimeoutsLeft[side] = r.BoxTimeoutsLeft;
     g.AudiblesLeft[side] = r.BoxAudiblesLeft;
     s.SideTeamNumber = r.BoxTeamNumber;
-    if (s.SideTeamNumber >= 1) w.league.TeamMisc[s.SideTeamNumber].PossessionSeconds[3] = r.BoxPossessionSeconds;
+    // A damaged file can name a team the league cannot have: its time is not kept then.
+    if (s.SideTeamNumber >= 1 && s.SideTeamNumber <= kMaxTeams)
+      w.league.TeamMisc[s.SideTeamNumber].PossessionSeconds[3] = r.BoxPossessionSeconds;
     s.FumblesToday = r.BoxFumbles;
     s.RushAttemptsToday = r.BoxRushAttempts;
     s.TeamRushYards = r.BoxRushYards;
