@@ -1,6 +1,7 @@
 #pragma once
-// The head of a box-score file: records 1 to 4 of length 100 (the game, the visitor's and the
-// home team's totals, the situation to resume or redisplay). Each struct is the record's
+// The records of a box-score file: the head (records 1 to 4 of length 100: the game, the
+// visitor's and the home team's totals, the situation to resume or redisplay), its text lines
+// and the block of lists and texts (record 15 of length 10000). Each struct is the record's
 // exact byte image.
 
 #include <cstddef>
@@ -199,5 +200,89 @@ static_assert(offsetof(BoxHeaderRecord, HeadSkedGameIndex) == 92);
 static_assert(offsetof(BoxHeaderRecord, HeadInternet) == 94);
 static_assert(offsetof(BoxHeaderRecord, HeadPlayoffGameNumber) == 96);
 static_assert(offsetof(BoxHeaderRecord, HeadOne) == 99);
+
+// One text line of the box (scoring and drive summaries, the printed box score).
+struct BoxTextLine {
+  Text<100> Line;
+};
+static_assert(sizeof(BoxTextLine) == 100);
+static_assert(IsRecordImage<BoxTextLine>);
+
+// The lists and texts of a game (record 15 of length 10000, 9,803 bytes used). A group after
+// a marker 99 is present only when its marker holds 99; a file without the first marker has
+// the layout of earlier editions.
+struct BoxInfoBlock {
+  U8 BoxLayoutMarker;                            // 99
+  FieldArray<U8, 2, 1> InjuryReportCount;        // visitor, home
+  FieldArray<Text<40>, 60, 1> InjuryReportLines; // visitor 1..30, then home 1..30
+  FieldArray<Text<55>, 37, 0> HighlightLines;    // 1..36 used
+  Reserved<20> Unwritten4438;
+  U8 HighlightCount;
+  Text<40> FilmFileName;
+  FieldArray<U8, 451, 0> BoxLineFilmRefs;        // film record of each text-box line, 0 none
+  I16 FilmRecordCount;
+  FieldArray<U8, 51, 0> ScoringPlayNumbers;      // 1..50 used
+  FieldArray<U8, 51, 0> DriveStartPlays;         // 1..50 used
+  FieldArray<U8, 41, 0> HighlightPlayNumbers;    // 1..36 used
+  Reserved<5> Unwritten5095;
+  U8 ActiveMarker;                               // 99
+  FieldArray<U8, 2, 1> ActivePlayerCount;        // game-day actives, visitor and home
+  FieldArray<U8, 2, 1> PlayersWhoPlayed;
+  FieldArray<U8, 301, 0> SummaryPlayNumbers;     // 1..300 used
+  Text<12> WrittenDate;                          // mm-dd-yyyy
+  U8 LineupMarker;                               // 99
+  FieldArray<Text<30>, 22, 1> StartingOffense;   // slot 1 visitor, slot 1 home, slot 2 visitor ...
+  FieldArray<Text<30>, 22, 1> StartingDefense;
+  U8 HostMarker;                                 // 99
+  Text<15> InternetHostCity;                     // "N/A" when nobody hosted
+  Text<40> VersionText;
+  U8 InjuryNoteCount;                            // at most 30
+  FieldArray<Text<70>, 30, 1> InjuryNotes;
+  U8 TopRatedMarker;                             // 99
+  FieldArray<U8, 6, 1> TopRatedPlayers;          // visitor's three best, best first, then home's
+  U8 TeamsMarker;                                // 99
+  FieldArray<U8, 2, 1> TeamNumbers;
+  // Each coach letter is stored as a string: its length, then the letter.
+  I16 VisitorCoachLength;
+  Text<1> VisitorCoach;
+  I16 HomeCoachLength;
+  Text<1> HomeCoach;
+  Text<10> HomeFieldText;                        // "OFF", "ON", "ON (3)"
+  Text<30> LineText;                             // "Detroit by 3", "No Line"
+  Text<30> WeatherText;
+  Text<20> StadiumName;
+  Text<1> GameType;                              // "R" regular, "P" playoff, "C" championship
+  Reserved<800> Unwritten9003;
+};
+static_assert(sizeof(BoxInfoBlock) == 9803);
+static_assert(IsRecordImage<BoxInfoBlock>);
+static_assert(offsetof(BoxInfoBlock, InjuryReportLines) == 3);
+static_assert(offsetof(BoxInfoBlock, HighlightLines) == 2403);
+static_assert(offsetof(BoxInfoBlock, HighlightCount) == 4458);
+static_assert(offsetof(BoxInfoBlock, FilmFileName) == 4459);
+static_assert(offsetof(BoxInfoBlock, BoxLineFilmRefs) == 4499);
+static_assert(offsetof(BoxInfoBlock, FilmRecordCount) == 4950);
+static_assert(offsetof(BoxInfoBlock, ScoringPlayNumbers) == 4952);
+static_assert(offsetof(BoxInfoBlock, DriveStartPlays) == 5003);
+static_assert(offsetof(BoxInfoBlock, HighlightPlayNumbers) == 5054);
+static_assert(offsetof(BoxInfoBlock, ActiveMarker) == 5100);
+static_assert(offsetof(BoxInfoBlock, PlayersWhoPlayed) == 5103);
+static_assert(offsetof(BoxInfoBlock, SummaryPlayNumbers) == 5105);
+static_assert(offsetof(BoxInfoBlock, WrittenDate) == 5406);
+static_assert(offsetof(BoxInfoBlock, LineupMarker) == 5418);
+static_assert(offsetof(BoxInfoBlock, StartingOffense) == 5419);
+static_assert(offsetof(BoxInfoBlock, StartingDefense) == 6079);
+static_assert(offsetof(BoxInfoBlock, HostMarker) == 6739);
+static_assert(offsetof(BoxInfoBlock, VersionText) == 6755);
+static_assert(offsetof(BoxInfoBlock, InjuryNoteCount) == 6795);
+static_assert(offsetof(BoxInfoBlock, InjuryNotes) == 6796);
+static_assert(offsetof(BoxInfoBlock, TopRatedMarker) == 8896);
+static_assert(offsetof(BoxInfoBlock, TeamsMarker) == 8903);
+static_assert(offsetof(BoxInfoBlock, VisitorCoachLength) == 8906);
+static_assert(offsetof(BoxInfoBlock, HomeFieldText) == 8912);
+static_assert(offsetof(BoxInfoBlock, LineText) == 8922);
+static_assert(offsetof(BoxInfoBlock, WeatherText) == 8952);
+static_assert(offsetof(BoxInfoBlock, StadiumName) == 8982);
+static_assert(offsetof(BoxInfoBlock, GameType) == 9002);
 
 }  // namespace tf

@@ -6,8 +6,6 @@
 
 namespace tf {
 
-void SaveBoxScore(World&) { NotBuilt("SaveBoxScore"); }
-void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
 void PrintSideBySidePlayerStats(World&) { NotBuilt("PrintSideBySidePlayerStats"); }
 void PrintExpandedPlayerStats(World&) { NotBuilt("PrintExpandedPlayerStats"); }
 void CheckNowPlayingPause(World&) { NotBuilt("CheckNowPlayingPause"); }

@@ -112,6 +112,19 @@ TEST(BoxHeader, DamagedSituationValuesAreLeftOut) {
   EXPECT_EQ(b.w.game.SecondHalfChooser, 2);  // the second-half kicker
 }
 
+// A team byte past the league's teams is read without touching any team's records; the
+// resume refuses such a file by its team numbers.
+TEST(BoxHeader, TeamNumberPastTheLeaguesTeams) {
+  BoxHead b;
+  WriteBoxHeader(b.w);
+  BoxTeamRecord home = b.Record<BoxTeamRecord>(3);
+  home.BoxTeamNumber = 200;
+  RecordFile(b.g.Path("BOX12.BOX"), 100, RecordFile::Mode::ReadWrite).Write(3, home);
+  LoadBoxScoreHeader(b.w);
+  EXPECT_EQ(b.w.sides[2].SideTeamNumber, 200);
+  EXPECT_EQ(b.w.league.TeamMisc[7].PossessionSeconds[3], 1805.5);
+}
+
 TEST(BoxHeader, BoxFileNameMustBeBare) {
   for (const char* name : {"../BOX1.BOX", "sub/BOX1.BOX", ""}) {
     BoxHead b;

@@ -386,7 +386,9 @@ TEST(GameEnd, FailurePartWayLeavesTheGameUnplayed) {
     const char* what;
     const char* blocked;  // a folder standing where a file must be written
   };
-  const Case cases[] = {{"film", "05 Chicago at Detroit.flm"}, {"schedule after the film", "SKED"}};
+  const Case cases[] = {{"film", "05 Chicago at Detroit.flm"},
+                        {"schedule after the film", "SKED"},
+                        {"box score after every league file", "BOX2.BOX"}};
   for (const Case& c : cases) {
     FinishedGame g;
     World& w = *g.w;

@@ -6,7 +6,9 @@
 #include <fstream>
 
 #include "FlowWorld.h"
+#include "fixtures/GameDriver.h"
 #include "fixtures/LeagueWorld.h"
+#include "game/engine/completion/BoxFile.h"
 #include "game/engine/flow/GameFlow.h"
 
 namespace tf {
@@ -89,6 +91,63 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
   EXPECT_EQ(restored->game.FilmRecordCount, 3);
   EXPECT_EQ(restored->game.PlayLog[2].LogClock, 840);
   EXPECT_EQ(restored->game.PlayLog[3].LogLines[1].Get(), "play 3");
+}
+
+void NoText(World&) {}
+
+// A situation saved in play is taken up again: the game as it stood from the box-score part,
+// both teams loaded again from the league, then the rows and the play log.
+TEST(ResumeSituation, SavedSituationComesBack) {
+  test::LeagueFixture league;
+  test::HeadlessGame saved(league);
+  World& w = saved.World();
+  w.play.Quarter = 2;
+  w.game.QuarterSecondsLeft = 412;
+  w.game.Score[1] = 7;
+  w.game.Score[2] = 3;
+  w.play.Down = 3;
+  w.play.YardsToGo = 6;
+  w.play.YardsToGoal = 44;
+  w.play.OffenseSide = 1;
+  w.play.DefenseSide = 2;
+  w.game.GameStarted = "Y";
+  w.game.ClockStopped = "Y";
+  // The team's totals agree with its players' lines, as the reader checks.
+  StatLine& runner = w.sides[1].StatLines[3][1];
+  runner.Games = 1;
+  runner.RushAttempts = 5;
+  runner.RushYards = 31;
+  w.sides[1].RushAttemptsToday = 5;
+  w.sides[1].TeamRushYards = 31;
+  w.play.PeriodSnaps[2][4] = 9;
+  w.game.FilmRecordCount = 2;
+  w.game.PlayLog[2].LogClock = 412;
+  const std::string name = "Week 1 Metro at Harbor Current.HAL";
+  w.completion.BoxFileName = name;
+  WriteBoxScore(w, BoxPrinters{NoText, NoText, NoText, NoText, NoText});
+  WriteSituationRows(w, name);
+  WriteSituationPlayLog(w, name);
+
+  test::HeadlessGame resumed(league);
+  World& r = resumed.World();
+  r.game.ResumedGame = "Y";
+  r.sides[1].SideTeamNumber = 0;
+  ASSERT_TRUE(ResumeSituation(r, name));
+  EXPECT_EQ(r.play.Quarter, 2);
+  EXPECT_EQ(r.game.QuarterSecondsLeft, 412);
+  EXPECT_EQ(r.game.Score[1], 7);
+  EXPECT_EQ(r.game.Score[2], 3);
+  EXPECT_EQ(r.play.Down, 3);
+  EXPECT_EQ(r.play.YardsToGo, 6);
+  EXPECT_EQ(r.play.YardsToGoal, 44);
+  EXPECT_EQ(r.play.OffenseSide, 1);
+  EXPECT_EQ(r.sides[1].SideTeamNumber, w.sides[1].SideTeamNumber);
+  EXPECT_EQ(r.sides[2].SideTeamNumber, w.sides[2].SideTeamNumber);
+  EXPECT_EQ(r.sides[1].TeamRushYards, 31);
+  EXPECT_EQ(r.sides[1].StatLines[3][1].RushYards, 31);
+  EXPECT_EQ(r.play.PeriodSnaps[2][4], 9);
+  EXPECT_EQ(r.game.FilmRecordCount, 2);
+  EXPECT_EQ(r.game.PlayLog[2].LogClock, 412);
 }
 
 // A log longer than the file's records rewrites the file to its own length.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/Folders.h"
+#include "game/engine/completion/BoxFile.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "model/BoxRecords.h"
@@ -16,17 +17,16 @@
 #include "support/RecordIO.h"
 
 namespace tf {
-namespace {
 
-constexpr std::size_t kBoxHeadRecordLength = 100;
-
-// The box file named by BoxFileName: a bare name of the league folder, never a path that
-// data could steer elsewhere.
 std::string BoxFilePath(const World& w) {
   const std::string& name = w.completion.BoxFileName;
   if (!IsBareName(name)) throw IoError("the box-score file name \"" + name + "\" is not a bare file name");
   return InLeagueFolder(w, name);
 }
+
+namespace {
+
+constexpr std::size_t kBoxHeadRecordLength = 100;
 
 std::string Upper(std::string s) {
   for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -185,17 +185,22 @@ BoxHeaderRecord HeaderRecordOf(World& w) {
 
 }  // namespace
 
-void WriteBoxHeader(World& w) {
-  if (w.game.SuppressGameOutput == "Y") return;
+void PutBoxHead(World& w, BoxFileWriter& file) {
   const BoxHeaderRecord header = HeaderRecordOf(w);
   const BoxTeamRecord visitor = TeamRecordOf(w, 1);
   const BoxTeamRecord home = TeamRecordOf(w, 2);
   const BoxGameRecord game = GameRecordOf(w);
-  RecordFile file(BoxFilePath(w), kBoxHeadRecordLength, RecordFile::Mode::ReadWrite);
-  file.Write(1, game);
-  file.Write(2, visitor);
-  file.Write(3, home);
-  file.Write(4, header);
+  file.Put(kBoxHeadRecordLength, 1, game);
+  file.Put(kBoxHeadRecordLength, 2, visitor);
+  file.Put(kBoxHeadRecordLength, 3, home);
+  file.Put(kBoxHeadRecordLength, 4, header);
+}
+
+void WriteBoxHeader(World& w) {
+  if (w.game.SuppressGameOutput == "Y") return;
+  BoxFileWriter file(BoxFilePath(w));
+  PutBoxHead(w, file);
+  file.Commit();
 }
 
 void LoadBoxScoreHeader(World& w) {
@@ -284,7 +289,9 @@ void LoadBoxScoreHeader(World& w) {
     g.TimeoutsLeft[side] = r.BoxTimeoutsLeft;
     g.AudiblesLeft[side] = r.BoxAudiblesLeft;
     s.SideTeamNumber = r.BoxTeamNumber;
-    if (s.SideTeamNumber >= 1) w.league.TeamMisc[s.SideTeamNumber].PossessionSeconds[3] = r.BoxPossessionSeconds;
+    // A damaged file can name a team the league cannot have: its time is not kept then.
+    if (s.SideTeamNumber >= 1 && s.SideTeamNumber <= kMaxTeams)
+      w.league.TeamMisc[s.SideTeamNumber].PossessionSeconds[3] = r.BoxPossessionSeconds;
     s.FumblesToday = r.BoxFumbles;
     s.RushAttemptsToday = r.BoxRushAttempts;
     s.TeamRushYards = r.BoxRushYards;

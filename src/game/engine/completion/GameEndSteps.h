@@ -33,7 +33,9 @@ long GameNumberFromScores(const World& w, double add);
 
 // Game film: its name (also for games whose output is suppressed) and its records.
 std::string FilmTeamName(const TeamRecord& team);
-std::string MakeFilmFileName(const World& w);
+// The film's name without ".flm": the home team's game count (won + lost + tied, plus
+// gamesAdded for a result not yet posted), the visitor's and the home team's cities.
+std::string MakeFilmFileName(const World& w, long gamesAdded = 1);
 void WriteGameFilm(World& w);
 
 // Bracket and schedule results.

@@ -36,12 +36,12 @@ std::string DistinctFilmName(const World& w, const std::string& stem) {
 
 std::string FilmTeamName(const TeamRecord& team) { return CleanCity(team); }
 
-std::string MakeFilmFileName(const World& w) {
+std::string MakeFilmFileName(const World& w, long gamesAdded) {
   const TeamRecord& visitor = w.sides[1].SideTeamHeader;
   const TeamRecord& home = w.sides[2].SideTeamHeader;
   const std::string teams = CleanCity(visitor) + " at " + CleanCity(home);
   if (w.game.PlayoffGame == "Y") return "Playoff  " + teams;
-  const long number = long{home.Wins} + home.Losses + home.Ties + 1;
+  const long number = long{home.Wins} + home.Losses + home.Ties + gamesAdded;
   const std::string digits = TrimStr(number);
   return (number <= 9 ? "0" + digits : digits) + " " + teams;
 }

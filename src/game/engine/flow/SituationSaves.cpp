@@ -139,8 +139,10 @@ bool ResumeSituation(World& w, const std::string& halName) {
   };
   if (FileLengthOrZero(InLeagueFolder(w, halName)) < kSituationMinimumBytes) return corrupt();
   w.completion.BoxFileName = halName;
-  LoadBoxScore(w);
-  // The teams come back from the league by the numbers the file names.
+  // The head names the teams and the moment; the teams come back from the league by those
+  // numbers before the rest of the box is read over them, so the game's statistics, lines and
+  // lists restored from the box are not lost to the teams' reload.
+  LoadBoxScoreHeader(w);
   for (int side = 1; side <= 2; ++side) {
     const int team = w.sides[side].SideTeamNumber;
     if (team < 1 || team > kMaxTeams) return corrupt();
@@ -154,6 +156,7 @@ bool ResumeSituation(World& w, const std::string& halName) {
     w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
     LoadTeam(w);
   }
+  LoadBoxScore(w);
   ReadSituationRows(w, halName);
   ReadSituationPlayLog(w, halName);
   return true;

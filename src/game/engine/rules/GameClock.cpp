@@ -55,15 +55,6 @@ bool CollegeTeam(const World& w, int side) {
 
 double TempoBonus(const World& w, int side) { return IsGameSide(side) ? w.game.HighTempoBonus[side] : 0; }
 
-// One option's value: Int(x + u - v) + R(4) - R(4).
-double DrawOption(World& w, double x) {
-  const double u = Uniform(w);
-  const double v = Uniform(w);
-  const double base = Int(x + u - v);
-  const long up = Draw(w, 4);
-  const long down = Draw(w, 4);
-  return base + up - down;
-}
 
 // Step 5: the four between-play runoff options of the next snap.
 void SetRunoffOptions(World& w, bool stopped) {
@@ -100,7 +91,7 @@ void SetRunoffOptions(World& w, bool stopped) {
   x0 = std::min(x0, clock - 3);
   g.RunoffSecondsLow[0] = x0 - 3;
   g.RunoffSecondsHigh[0] = x0 + 3;
-  g.RunoffSeconds[0] = std::clamp(DrawOption(w, x0), g.RunoffSecondsLow[0], g.RunoffSecondsHigh[0]);
+  g.RunoffSeconds[0] = std::clamp(RunoffOptionDraw(w, x0), g.RunoffSecondsLow[0], g.RunoffSecondsHigh[0]);
 
   double x1 = 15 + Draw(w, 5) + c - f / 2;
   const bool late = (q == 2 && left < 180) || q == 4;
@@ -120,11 +111,11 @@ void SetRunoffOptions(World& w, bool stopped) {
   const double lower = CollegeBefore2008(w) ? 3 : 0;
   g.RunoffSecondsLow[1] = x1 - 2 - lower;
   g.RunoffSecondsHigh[1] = x1 + 2 - lower;
-  g.RunoffSeconds[1] = std::clamp(DrawOption(w, x1), g.RunoffSecondsLow[1], g.RunoffSecondsHigh[1]);
+  g.RunoffSeconds[1] = std::clamp(RunoffOptionDraw(w, x1), g.RunoffSecondsLow[1], g.RunoffSecondsHigh[1]);
 
   g.RunoffSecondsLow[2] = g.RunoffSecondsLow[1] + 10;
   g.RunoffSecondsHigh[2] = g.RunoffSecondsHigh[1] + 10;
-  g.RunoffSeconds[2] = DrawOption(w, x1 + 10);
+  g.RunoffSeconds[2] = RunoffOptionDraw(w, x1 + 10);
 
   g.RunoffSeconds[3] = clock - 1;
   g.RunoffSecondsLow[3] = 0;
@@ -305,6 +296,15 @@ void UpdateClockAfterPlay(World& w) {
   play.OffenseSide = OtherSide(play.DefenseSide);
   if (g.SkipGameDisplay != "Y") w.services.View->DisplayScoreboard(w);
   if (w.net.InternetHosting == "Y") w.services.Peer->SendScoreboard(w);
+}
+
+double RunoffOptionDraw(World& w, double x) {
+  const double u = rules::Uniform(w);
+  const double v = rules::Uniform(w);
+  const double base = Int(x + u - v);
+  const long up = rules::Draw(w, 4);
+  const long down = rules::Draw(w, 4);
+  return base + up - down;
 }
 
 }  // namespace tf

@@ -22,6 +22,8 @@ void ShowRefereeDialog(World& w);
 
 // Clock, periods, down and distance.
 void ComputePlaySeconds(World& w);            // sets RunoffThisPlay
+// One between-play runoff option's seconds about x: Int(x + u - v) + R(4) - R(4).
+double RunoffOptionDraw(World& w, double x);
 void UpdateClockAfterPlay(World& w);
 void WriteTickerEntry(World& w);
 void CheckEndOfPeriod(World& w);
