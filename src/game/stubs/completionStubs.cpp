@@ -11,8 +11,6 @@ void LoadBoxScore(World&) { NotBuilt("LoadBoxScore"); }
 void PrintBoxScoreSummary(World&) { NotBuilt("PrintBoxScoreSummary"); }
 void PrintGameLeaders(World&) { NotBuilt("PrintGameLeaders"); }
 void PrintPlayList(World&) { NotBuilt("PrintPlayList"); }
-void PrintSideBySidePlayerStats(World&) { NotBuilt("PrintSideBySidePlayerStats"); }
-void PrintExpandedPlayerStats(World&) { NotBuilt("PrintExpandedPlayerStats"); }
 void CheckNowPlayingPause(World&) { NotBuilt("CheckNowPlayingPause"); }
 
 }  // namespace tf
