@@ -226,5 +226,17 @@ TEST(ExpandedSections, GridsReadDownTheirColumns) {
   EXPECT_EQ(tackles[1], "F3         1  F5          1  F7          1");
 }
 
+// The defensive lists run as long as the longest of them, whichever column that is.
+TEST(ExpandedSections, DefensiveListsRunToTheLongestList) {
+  OneTeam t;
+  t.P(1, "Sacker").Sacks = 1;
+  for (int slot = 2; slot <= 4; ++slot) t.P(slot, "H" + std::to_string(slot)).Hurries = 6 - slot;
+  const std::vector<std::string> rows = Block(t.Expanded(), "Sacks");
+  ASSERT_EQ(rows.size(), 3u);
+  EXPECT_EQ(rows[0], "Sacker    1  H2        4");
+  EXPECT_EQ(rows[1], std::string(13, ' ') + "H3        3");
+  EXPECT_EQ(rows[2], std::string(13, ' ') + "H4        2");
+}
+
 }  // namespace
 }  // namespace tf
