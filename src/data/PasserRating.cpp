@@ -17,14 +17,8 @@ constexpr double kMaxEraFactor = 1.3;
 double Part(double value) { return std::clamp(value, 0.0, kMaxPart); }
 
 double Rating(const StatLine& line) {
-  const double attempts = line.PassAttempts;
-  if (attempts == 0) return 0;
-  const double completion = Part((line.Completions / attempts * 100 - 30) / 47.5 * kMaxPart);
-  const double touchdown = Part(line.PassingTouchdowns / attempts * 100 * 0.2);
-  const double interception = std::max(9.5 - line.InterceptionsThrown / attempts * 100, 0.0) / 9.5 * kMaxPart;
-  const double yards = Part((line.PassingYards / attempts - 3) / 9.5 * kMaxPart);
-  const double rating = (completion + touchdown + interception + yards) * 100 / 6;
-  return std::max(std::floor(rating * 10 + 0.5) / 10, 0.0);
+  return PasserRatingOf(line.PassAttempts, line.Completions, line.PassingYards, line.PassingTouchdowns,
+                        line.InterceptionsThrown);
 }
 
 // Passing was a smaller part of the game in early seasons: a rating of a full season before
@@ -37,6 +31,17 @@ double EraFactor(const EraTables& era, int seasonYear) {
 }
 
 }  // namespace
+
+double PasserRatingOf(double attempts, double completions, double yards, double touchdowns,
+                      double interceptions) {
+  if (attempts == 0) return 0;
+  const double completion = Part((completions / attempts * 100 - 30) / 47.5 * kMaxPart);
+  const double touchdown = Part(touchdowns / attempts * 100 * 0.2);
+  const double interception = std::max(9.5 - interceptions / attempts * 100, 0.0) / 9.5 * kMaxPart;
+  const double yardage = Part((yards / attempts - 3) / 9.5 * kMaxPart);
+  const double rating = (completion + touchdown + interception + yardage) * 100 / 6;
+  return std::max(std::floor(rating * 10 + 0.5) / 10, 0.0);
+}
 
 void PasserRating(World& w) {
   const Scratch& s = w.scratch;

@@ -12,4 +12,9 @@ namespace tf {
 // player's real-life season in EraAdjustedPasserRating.
 void PasserRating(World& w);
 
+// The same rating of any passing totals (a team's, for one): rounded to one decimal, never
+// below 0, and 0 without attempts.
+double PasserRatingOf(double attempts, double completions, double yards, double touchdowns,
+                      double interceptions);
+
 }  // namespace tf

@@ -6,8 +6,6 @@
 
 namespace tf {
 
-void PrintSideBySidePlayerStats(World&) { NotBuilt("PrintSideBySidePlayerStats"); }
-void PrintExpandedPlayerStats(World&) { NotBuilt("PrintExpandedPlayerStats"); }
 void CheckNowPlayingPause(World&) { NotBuilt("CheckNowPlayingPause"); }
 
 }  // namespace tf
