@@ -130,8 +130,8 @@ void PlayCrowdSound(World& w, int code, double level) {
   PlaySoundEffect(w);
 }
 
-// The home crowd cheers its side's big plays and boos the visitors'.
-void ReactToBigPlays(World& w) {
+// The home crowd cheers its side's big plays and boos the visitors'; true when it cheered.
+bool ReactToBigPlays(World& w) {
   const PlayState& p = w.play;
   const KickState& k = w.kick;
   const SetupRecord& s = w.program.BBsetup;
@@ -169,6 +169,27 @@ void ReactToBigPlays(World& w) {
   }
   if (cheer && s.GameActionSound == 1 && s.GameActionVolume != 0) PlayCrowdSound(w, g > 50 && td ? 61 : 60, 0);
   if (boo && s.GameActionSound == 1) PlayCrowdSound(w, 90, 0.2 + 0.3 * Uniform(w));
+  return cheer;
+}
+
+// The narrator reads the play's summary, with time for it (and for a flag or a challenge) of
+// at most two seconds. After a home touchdown that the crowd cheered, with the fight song on,
+// the summary cuts off whatever is still being said.
+void SpeakSynopsis(World& w, bool homeCheered) {
+  const SetupRecord& s = w.program.BBsetup;
+  const PlayState& p = w.play;
+  const std::string summary = Trim(p.PlaySummaryText);
+  if (summary.size() <= 3 || s.NarratorSynopsis == 0 || s.NarratorVolume == 0) return;
+  if (InternetGame(w) && w.league.LeagueRules.AllowNarratorSynopsis == 0) return;
+  const bool song = homeCheered && s.FightSongVolume != 0 && s.TouchdownFightSongs != 0 && p.TouchdownFlag == "Y";
+  w.narration.SpeechFlags = song ? 2 : 1;
+  std::string text = summary;
+  SpeakText(w, text);
+  double wait = static_cast<double>(summary.size()) * 0.07;
+  if (w.narration.FlagLabelLine > 0 || w.penalty.PenaltyFlag == "Y") wait += 2;
+  if (!w.game.ChallengeablePlayKind.empty()) wait += 0.5;
+  w.services.Pace->Pause(CInt(std::min(wait, 2.0) * 1000));
+  w.services.Pace->Pump();
 }
 
 std::string SideCityName(const World& w, int side) { return Trim(w.sides[side].SideTeamHeader.City.Get()); }
@@ -434,7 +455,7 @@ void ShowPlayByPlay(World& w) {
   if (!reviewing) SetResultText(w);
   if ((p.Quarter == 2 || p.Quarter == 4) && g.QuarterSecondsLeft < 1) std::swap(p.OffenseSide, p.DefenseSide);
   RevealLines(w, puntQuestion);
-  if (!reviewing) ReactToBigPlays(w);
+  const bool homeCheered = !reviewing && ReactToBigPlays(w);
   if (!reviewing && g.PlayCount >= 1) {
     const int line = std::min(n.PbpLineCount + 2, 24);
     n.PlayTextHistory[g.PlayCount][line] = RightTrimmed(LineText(w, line));
@@ -443,6 +464,7 @@ void ShowPlayByPlay(World& w) {
     FillPlayAnalysis(w);
     if (w.program.BBsetup.HomeTeamBigPlays != 0) ShowHomeBigPlayBanner(w);
   }
+  if (!reviewing) SpeakSynopsis(w, homeCheered);
   if (!reviewing && n.FlagLabelLine > 0 && w.program.BBsetup.NarratorFullPbp != 0) CallOutPenaltyFlag(w);
   if (!reviewing && InternetHost(w)) WaitForClientViewed(w);
   if (DisplayOn(w)) w.services.View->SetGameWindowEnabled(w, reviewing || !InternetClient(w));
@@ -461,7 +483,9 @@ void CallOutPenaltyFlag(World& w) {
   if (s.NarratorFullPbp == 0 || s.NarratorVolume == 0) return;
   if (InternetGame(w) && w.league.LeagueRules.AllowNarratorFullPbp == 0) return;
   const long d = Draw(w, 10);
-  w.services.Speech->Speak(d <= 2 ? "flag on the play" : d <= 4 ? "flag on the field" : d == 5 ? "penalty flag" : "penalty on the play", 2);
+  std::string text = d <= 2 ? "flag on the play" : d <= 4 ? "flag on the field" : d == 5 ? "penalty flag" : "penalty on the play";
+  w.narration.SpeechFlags = 2;
+  SpeakText(w, text);
 }
 
 // A developer's check of a play's lines; the application ends when the answer is No.

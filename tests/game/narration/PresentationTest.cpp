@@ -409,5 +409,76 @@ TEST(ShowPlayByPlay, TheHostWaitsForTheClientAndTheClientReports) {
   }
 }
 
+// The narrator reads the play's summary after the lines, with time for it: 0.07 s a
+// character, 2 s more for a flag, 0.5 s for a challengeable play, 2 s at most.
+TEST(ShowPlayByPlay, TheSynopsisAfterThePlay) {
+  struct Case {
+    const char* What;
+    std::function<void(World&)> Setup;
+    test::Draws Script;
+    std::vector<std::pair<std::string, int>> Said;
+    long Waited;
+  };
+  auto homeTouchdown = [](int songVolume) {
+    return [=](World& w) {
+      w.play.OffenseSide = 2;
+      w.play.DefenseSide = 1;
+      w.play.PlayCategory = 1;
+      w.play.YardsGained = 12;
+      w.play.TouchdownFlag = "Y";
+      w.program.BBsetup.FightSongVolume = songVolume;
+      w.program.BBsetup.TouchdownFightSongs = 1;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"the summary", [](World&) {}, {}, {{" Moss 12 yard run", 1}}, 1120},
+      {"a flag: two seconds at most", [](World& w) { w.penalty.PenaltyFlag = "Y"; }, {}, {{" Moss 12 yard run", 1}}, 2000},
+      {"a challengeable play", [](World& w) { w.game.ChallengeablePlayKind = "RUN"; }, {}, {{" Moss 12 yard run", 1}}, 1620},
+      {"a cheered home touchdown with the fight song", homeTouchdown(5), {{10, 1}, {7, 7}}, {{" Moss 12 yard run", 2}}, 1120},
+      {"the fight song silent", homeTouchdown(0), {{10, 1}, {7, 7}}, {{" Moss 12 yard run", 1}}, 1120},
+      {"a summary of three characters", [](World& w) { w.play.PlaySummaryText = " TD! "; }, {}, {}, 0},
+      {"the synopsis off", [](World& w) { w.program.BBsetup.NarratorSynopsis = 0; }, {}, {}, 0},
+      {"the narrator silent", [](World& w) { w.program.BBsetup.NarratorVolume = 0; }, {}, {}, 0},
+      {"an internet game without the synopsis", [](World& w) { w.net.InternetHostSide = 1; }, {}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    test::RecordingSpeech speech;
+    test::RecordingPacer pace;
+    w->services.Speech = &speech;
+    w->services.Pace = &pace;
+    w->program.BBsetup.NarratorSynopsis = 1;
+    w->program.BBsetup.NarratorVolume = 10;
+    w->program.BBsetup.GameActionSound = 0;
+    w->play.PlaySummaryText = "Moss 12 yard run ";
+    w->play.TouchdownFlag = "N";
+    w->play.FumbleFlag = "N";
+    c.Setup(*w);
+    ScriptedDraws r(*w, c.Script);
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(speech.Said, c.Said) << c.What;
+    EXPECT_EQ(pace.Waited, c.Waited) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(CallOutPenaltyFlag, TheNarratorCallsTheFlag) {
+  struct Case {
+    long Draw;
+    const char* Said;
+  };
+  for (const Case& c : std::vector<Case>{{2, " flag on the play"}, {3, " flag on the field"}, {5, " penalty flag"}, {6, " penalty on the play"}}) {
+    auto w = test::MakeNarrationWorld();
+    test::RecordingSpeech speech;
+    w->services.Speech = &speech;
+    w->program.BBsetup.NarratorFullPbp = 1;
+    w->program.BBsetup.NarratorVolume = 10;
+    ScriptedDraws r(*w, {{10, c.Draw}});
+    CallOutPenaltyFlag(*w);
+    EXPECT_EQ(speech.Said, (std::vector<std::pair<std::string, int>>{{c.Said, 2}})) << c.Draw;
+    EXPECT_EQ(r.Source.Remaining(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace tf
