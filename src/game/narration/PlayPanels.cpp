@@ -266,6 +266,34 @@ std::string OffenseFormationName(World& w) {
   return f >= 1 && f <= 16 ? w.program.Formations.OffenseFormationNames[f] : std::string();
 }
 
+// A side's four team colours: its own fore and back colours, then the alternate pair.
+struct TeamColors {
+  long Fore = 0;
+  long Back = 0;
+  long AltFore = 0;
+  long AltBack = 0;
+};
+
+TeamColors ColorsOf(const World& w, int side) {
+  if (!narr::ValidSide(side)) return {};
+  const int team = w.sides[side].SideTeamNumber;
+  if (team < 1 || team > kTransferSlot) return {};
+  const TeamMiscRecord& m = w.league.TeamMisc[team];
+  return {m.HomeForeColor, m.HomeBackColor, m.RoadForeColor, m.RoadBackColor};
+}
+
+// The team labels read the alternate back colour on the alternate fore colour.
+LabelColors TeamLabelColors(const World& w, int side) {
+  const TeamColors c = ColorsOf(w, side);
+  return {c.AltBack, c.AltFore};
+}
+
+// The captions read the alternate fore colour on the alternate back colour.
+LabelColors CaptionColors(const World& w, int side) {
+  const TeamColors c = ColorsOf(w, side);
+  return {c.AltFore, c.AltBack};
+}
+
 int ShownIndex(const World& w) {
   const long shown = w.narration.ShownPlayNumber;
   return shown >= 1 && shown <= kMaxPlayNumber ? static_cast<int>(shown) : 0;
@@ -351,7 +379,12 @@ PlayHeaderTexts PlayHeaders(World& w) {
   const int i = ShownIndex(w);
   h.OffenseTeam = narr::Nickname(w, w.play.PlayStartOffense);
   h.DefenseTeam = narr::Nickname(w, w.narration.PbpColorSide);
+  h.OffenseTeamColors = TeamLabelColors(w, w.play.PlayStartOffense);
+  h.DefenseTeamColors = TeamLabelColors(w, w.narration.PbpColorSide);
   const int kind = ShownPlayKind(w);
+  const int offence = ShownOffenceSide(w);
+  h.OffenseCaptionColors = CaptionColors(w, kind == 6 ? w.play.PlayStartOffense : offence);
+  h.DefenseCaptionColors = CaptionColors(w, kind == 6 ? w.narration.PbpColorSide : offence == 1 ? 2 : 1);
   if (kind == 6) {
     h.OffenseCaption = "Extra Point";
   } else if ((kind == 3 || kind == 4) && i != 0) {
@@ -377,6 +410,7 @@ StarPanel StarPanelOf(World& w, bool offence) {
   }
   StarPanel star;
   star.Label = StarLabel(w, side, player, note);
+  star.Colors = TeamLabelColors(w, offence ? w.play.PlayStartOffense : w.narration.PbpColorSide);
   star.PhotoPath = StarPhoto(w, side, player);
   if (star.PhotoPath.empty()) star.GenericImage = GenericStarImage(w, offence, ShownPlayKind(w), side, player);
   return star;
@@ -397,6 +431,18 @@ std::string HomeBigPlayBanner(const World& w) {
     if (lost && !td) return "Fumble - " + nickname + " Ball!";
   }
   return {};
+}
+
+LabelColors HomeBannerColors(const World& w) {
+  const TeamColors c = ColorsOf(w, 2);
+  return {c.Fore, c.Back};
+}
+
+LabelColors DefenseSummaryColors(const World& w) {
+  constexpr LabelColors kWhiteOnBlack{0xFFFFFF, 0};
+  if (Reviewing(w) || w.program.BBsetup.TeamColorPbp == 0) return kWhiteOnBlack;
+  const TeamColors c = ColorsOf(w, w.play.OffenseSide);
+  return w.play.OffenseSide == 1 ? LabelColors{c.AltBack, c.AltFore} : LabelColors{c.AltFore, c.AltBack};
 }
 
 void ShowHomeBigPlayBanner(World& w) {

@@ -22,8 +22,26 @@ std::unique_ptr<World> PanelWorld() {
   w->game.PbpLineSide[4] = 1;
   w->play.PlayStartOffense = 1;
   w->narration.PbpColorSide = 2;
+  w->sides[1].SideTeamNumber = 1;
+  w->sides[2].SideTeamNumber = 2;
+  TeamMiscRecord& metro = w->league.TeamMisc[1];
+  metro.HomeForeColor = 0x110000;
+  metro.HomeBackColor = 0x220000;
+  metro.RoadForeColor = 0x330000;
+  metro.RoadBackColor = 0x440000;
+  TeamMiscRecord& harbor = w->league.TeamMisc[2];
+  harbor.HomeForeColor = 0x11;
+  harbor.HomeBackColor = 0x22;
+  harbor.RoadForeColor = 0x33;
+  harbor.RoadBackColor = 0x44;
   return w;
 }
+
+// Metro's and Harbor's alternate pairs, as the team labels and as the captions read them.
+const LabelColors kMetroLabel{0x440000, 0x330000};
+const LabelColors kHarborLabel{0x44, 0x33};
+const LabelColors kMetroCaption{0x330000, 0x440000};
+const LabelColors kHarborCaption{0x33, 0x44};
 
 TEST(PlayPanels, HeadersByKind) {
   struct Case {
@@ -57,6 +75,46 @@ TEST(PlayPanels, HeadersByKind) {
     EXPECT_EQ(h.DefenseCaption, c.Defense) << c.What;
     EXPECT_EQ(h.OffenseTeam, "Comets") << c.What;
     EXPECT_EQ(h.DefenseTeam, "Sharks") << c.What;
+    EXPECT_EQ(h.OffenseTeamColors, kMetroLabel) << c.What;
+    EXPECT_EQ(h.DefenseTeamColors, kHarborLabel) << c.What;
+    EXPECT_EQ(h.OffenseCaptionColors, kMetroCaption) << c.What;
+    EXPECT_EQ(h.DefenseCaptionColors, kHarborCaption) << c.What;
+  }
+}
+
+// A replayed play of Harbor's: its captions take the colours of the side that had the ball,
+// an extra point's those of the team labels' sides.
+TEST(PlayPanels, CaptionColoursFollowTheSideWithTheBall) {
+  for (const int kind : {1, 6}) {
+    auto w = PanelWorld();
+    w->game.PbpLineSide[4] = 2;
+    w->game.PlayCategories[4] = kind;
+    const PlayHeaderTexts h = PlayHeaders(*w);
+    EXPECT_EQ(h.OffenseCaptionColors, kind == 6 ? kMetroCaption : kHarborCaption) << kind;
+    EXPECT_EQ(h.DefenseCaptionColors, kind == 6 ? kHarborCaption : kMetroCaption) << kind;
+  }
+}
+
+TEST(PlayPanels, DefenceSummaryColours) {
+  struct Case {
+    const char* What;
+    int TeamColours;
+    const char* Reviewing;
+    int Offence;
+    LabelColors Colors;
+  };
+  const std::vector<Case> cases = {
+      {"without team colours", 0, "N", 1, {0xFFFFFF, 0}},
+      {"a replay", 1, "Y", 1, {0xFFFFFF, 0}},
+      {"the visitors on offence", 1, "N", 1, {0x440000, 0x330000}},
+      {"the home side on offence", 1, "N", 2, {0x33, 0x44}},
+  };
+  for (const Case& c : cases) {
+    auto w = PanelWorld();
+    w->program.BBsetup.TeamColorPbp = c.TeamColours;
+    w->narration.ReviewingPastPlay = c.Reviewing;
+    w->play.OffenseSide = c.Offence;
+    EXPECT_EQ(DefenseSummaryColors(*w), c.Colors) << c.What;
   }
 }
 
@@ -98,6 +156,8 @@ TEST(PlayPanels, StarLabelsAndPhotos) {
     const StarPanel defence = StarPanelOf(*w, false);
     EXPECT_EQ(offence.Label, " Sam Brown    48 yard punt") << c.What;
     EXPECT_EQ(defence.Label, " Al Law") << c.What;
+    EXPECT_EQ(offence.Colors, kMetroLabel) << c.What;
+    EXPECT_EQ(defence.Colors, kHarborLabel) << c.What;
     EXPECT_EQ(offence.PhotoPath, *c.Path ? photos + c.Path : std::string()) << c.What;
     EXPECT_EQ(offence.GenericImage, *c.Path ? "" : "PunterImage") << c.What;
     EXPECT_EQ(defence.PhotoPath, "") << c.What;
@@ -156,6 +216,7 @@ TEST(PlayPanels, HomeBigPlayBanner) {
     w->play.YardsGained = c.Gain;
     w->play.YardsToGo = 10;
     EXPECT_EQ(HomeBigPlayBanner(*w), c.Banner) << c.What;
+    EXPECT_EQ(HomeBannerColors(*w), (LabelColors{0x11, 0x22})) << c.What;
     ShowHomeBigPlayBanner(*w);
     EXPECT_EQ(pace.Waited, *c.Banner ? 1500 : 0) << c.What;
   }
