@@ -44,7 +44,8 @@ void SpeakVideoLine(World& w);
 void SpeakRunCall(World& w);
 void SpeakPassThrow(World& w);
 void SpeakPassResult(World& w);
-void SpeakRunningRoom(World& w);
+// The animation tells whether the ball reached its target on the frame before this one.
+void SpeakRunningRoom(World& w, bool ballArrivedLastFrame);
 void SpeakPuntReturn(World& w);
 void SpeakKickoffReturn(World& w);
 

@@ -1,8 +1,16 @@
-// The texts of the panels beside a play's narration. They only read the play; no draw is made.
+// The texts of the panels beside a play's narration: the teams and calls over it, the
+// analysis grids, the stars and their pictures, the home team's banner. They only read the
+// play; no draw is made.
 
 #include "game/narration/PlayPanels.h"
 
+#include <filesystem>
+#include <optional>
+#include <system_error>
+
+#include "data/PictureChoice.h"
 #include "game/narration/NarrationCommon.h"
+#include "support/Paths.h"
 
 namespace tf {
 
@@ -12,14 +20,17 @@ bool Reviewing(const World& w) { return w.narration.ReviewingPastPlay == "Y"; }
 
 std::string FirstCapital(const std::string& s) { return s.empty() ? s : UCase(s.substr(0, 1)) + LCase(s.substr(1)); }
 
-// A flex formation (1 or 2) shows as the formation the defence's game plan puts there.
+// A flex formation (1 or 2) shows as the formation the side's game plan puts there.
+int FlexMapped(const World& w, int side, int formation, bool offence) {
+  if (!narr::ValidSide(side) || (formation != 1 && formation != 2)) return formation;
+  const GamePlanRecord& plan = w.league.GamePlans[w.sides[side].SideTeamNumber];
+  const int mapped = offence ? plan.OffFormationBase[formation] : plan.DefFormationBase[formation];
+  return mapped != 0 ? mapped : formation;
+}
+
 std::string DefenseFormationName(World& w) {
   PlayState& p = w.play;
-  p.CurrentFormationIndex = p.DefensiveFormation;
-  if (narr::ValidSide(p.DefenseSide) && (p.DefensiveFormation == 1 || p.DefensiveFormation == 2)) {
-    const int mapped = w.league.GamePlans[w.sides[p.DefenseSide].SideTeamNumber].DefFormationBase[p.DefensiveFormation];
-    if (mapped != 0) p.CurrentFormationIndex = mapped;
-  }
+  p.CurrentFormationIndex = FlexMapped(w, p.DefenseSide, p.DefensiveFormation, false);
   const int f = p.CurrentFormationIndex;
   return f >= 1 && f <= 16 ? w.program.Formations.DefenseFormationNames[f] : std::string();
 }
@@ -243,6 +254,201 @@ void FillPlayAnalysis(World& w) {
   const bool badSnap = p.OffensivePlayCall == "BADSNAP";
   if (!reviewing && badSnap) g.PlayCategories[i] = 7;
   if ((!reviewing && (timeCall || badSnap)) || w.penalty.PenaltyPhase == "OFFPRE" || w.penalty.PenaltyPhase == "DEFPRE") ClearGrid(n.AnalysisGrid);
+}
+
+
+namespace {
+
+std::string OffenseFormationName(World& w) {
+  PlayState& p = w.play;
+  p.OffenseFormationIndex = FlexMapped(w, p.OffenseSide, p.OffensiveFormation, true);
+  const int f = p.OffenseFormationIndex;
+  return f >= 1 && f <= 16 ? w.program.Formations.OffenseFormationNames[f] : std::string();
+}
+
+// A side's four team colours: its own fore and back colours, then the alternate pair.
+struct TeamColors {
+  long Fore = 0;
+  long Back = 0;
+  long AltFore = 0;
+  long AltBack = 0;
+};
+
+TeamColors ColorsOf(const World& w, int side) {
+  if (!narr::ValidSide(side)) return {};
+  const int team = w.sides[side].SideTeamNumber;
+  if (team < 1 || team > kTransferSlot) return {};
+  const TeamMiscRecord& m = w.league.TeamMisc[team];
+  return {m.HomeForeColor, m.HomeBackColor, m.RoadForeColor, m.RoadBackColor};
+}
+
+// The team labels read the alternate back colour on the alternate fore colour.
+LabelColors TeamLabelColors(const World& w, int side) {
+  const TeamColors c = ColorsOf(w, side);
+  return {c.AltBack, c.AltFore};
+}
+
+// The captions read the alternate fore colour on the alternate back colour.
+LabelColors CaptionColors(const World& w, int side) {
+  const TeamColors c = ColorsOf(w, side);
+  return {c.AltFore, c.AltBack};
+}
+
+int ShownIndex(const World& w) {
+  const long shown = w.narration.ShownPlayNumber;
+  return shown >= 1 && shown <= kMaxPlayNumber ? static_cast<int>(shown) : 0;
+}
+
+// The side that had the ball in the shown play (1 when not recorded).
+int ShownOffenceSide(const World& w) {
+  const int i = ShownIndex(w);
+  const int side = i == 0 ? 0 : w.game.PbpLineSide[i];
+  return side == 1 || side == 2 ? side : 1;
+}
+
+// " First Last" and, after four blanks, the note.
+std::string StarLabel(const World& w, int side, int player, const std::string& note) {
+  std::string text = " " + narr::FirstName(w, side, player) + " " + narr::Surname(w, side, player);
+  if (!note.empty()) text += "    " + note;
+  return text;
+}
+
+// The star's own photo when he has a usable one: a bare name of the photo folder (a name
+// that climbs out of it is never read), not marked as a stand-in by an underscore before its
+// extension, of a picture type, and a file of more than 100 bytes.
+std::string StarPhoto(const World& w, int side, int player) {
+  const std::string name = narr::ExtrasOf(w, side, player).PhotoFile.GetRightTrimmed();
+  const std::size_t dot = name.rfind('.');
+  if (name.empty() || (dot != std::string::npos && dot > 0 && name[dot - 1] == '_')) return {};
+  const std::string tail = UpperAscii(name.size() >= 4 ? name.substr(name.size() - 4) : name);
+  if (tail != ".BMP" && tail != ".JPG" && tail != "JPEG" && tail != ".GIF") return {};
+  const std::optional<std::string> path = BareNameInside(w.program.PlayerPhotoFolder, name);
+  if (!path) return {};
+  const std::string found = ResolveNoCase(*path);
+  std::error_code error;
+  const auto size = std::filesystem::file_size(found.empty() ? *path : found, error);
+  if (error || size <= 100) return {};
+  return found.empty() ? *path : found;
+}
+
+// Nobody (no star recorded) reads as the generic group.
+std::string ImageGroupOf(World& w, int side, int player) {
+  if (!narr::ValidSide(side) || !narr::ValidPlayer(player)) return "GENERIC";
+  const int loopSide = w.scratch.LoopSide;
+  const int index = w.scratch.PlayerIndex;
+  w.scratch.LoopSide = side;
+  w.scratch.PlayerIndex = player;
+  GetPlayerImageGroup(w);
+  w.scratch.LoopSide = loopSide;
+  w.scratch.PlayerIndex = index;
+  return w.display.PlayerImageGroup;
+}
+
+// The generic picture standing in for a star without a photo, by the kind of play.
+std::string GenericStarImage(World& w, bool offence, int kind, int side, int player) {
+  const bool run = kind == 1 || kind == 61;
+  const bool pass = kind == 2 || kind == 62 || w.play.OffensivePlayCall == "SCRAMBLE";
+  if (offence) {
+    if (pass) return "WrImage";
+    if (run) {
+      const std::string group = ImageGroupOf(w, side, player);
+      return group == "QB" || group == "QB-RUN" ? "RunningQbImage" : group == "OL" ? "OLImage" : "RbImage";
+    }
+    if (kind == 3) return "PunterImage";
+    if (kind == 4 || kind == 6) return "KickerImage";
+    if (kind == 5) return "RbImage";
+    return {};
+  }
+  if (run || pass) {
+    const std::string group = ImageGroupOf(w, side, player);
+    return group == "DL" ? "DlImage" : group == "LB" ? "LbImage" : group == "DB" ? "DbImage" : "GenericImage";
+  }
+  if (kind == 3) return "RbImage";
+  if (kind == 4 || kind == 5 || kind == 6) return "KickerImage";
+  return {};
+}
+
+}  // namespace
+
+void ResetPlayAnalysis(World& w) { ClearGrid(w.narration.AnalysisGrid); }
+
+bool AnalysisGridShown(const World& w) { return w.league.LeagueRules.AlternateReality == 0; }
+
+PlayHeaderTexts PlayHeaders(World& w) {
+  PlayHeaderTexts h;
+  const int i = ShownIndex(w);
+  h.OffenseTeam = narr::Nickname(w, w.play.PlayStartOffense);
+  h.DefenseTeam = narr::Nickname(w, w.narration.PbpColorSide);
+  h.OffenseTeamColors = TeamLabelColors(w, w.play.PlayStartOffense);
+  h.DefenseTeamColors = TeamLabelColors(w, w.narration.PbpColorSide);
+  const int kind = ShownPlayKind(w);
+  const int offence = ShownOffenceSide(w);
+  h.OffenseCaptionColors = CaptionColors(w, kind == 6 ? w.play.PlayStartOffense : offence);
+  h.DefenseCaptionColors = CaptionColors(w, kind == 6 ? w.narration.PbpColorSide : offence == 1 ? 2 : 1);
+  if (kind == 6) {
+    h.OffenseCaption = "Extra Point";
+  } else if ((kind == 3 || kind == 4) && i != 0) {
+    h.OffenseCaption = w.game.PlayOffenseCallText[i];
+    h.DefenseCaption = w.game.PlayDefenseCallText[i];
+  } else {
+    h.OffenseCaption = OffenseFormationName(w);
+    h.DefenseCaption = DefenseFormationName(w);
+  }
+  return h;
+}
+
+StarPanel StarPanelOf(World& w, bool offence) {
+  const GameState& g = w.game;
+  const int i = ShownIndex(w);
+  const int offenceSide = ShownOffenceSide(w);
+  const int side = offence ? offenceSide : (offenceSide == 1 ? 2 : 1);
+  int player = 0;
+  std::string note;
+  if (i != 0) {
+    player = offence ? g.PlayOffenseStarPlayer[i] : g.PlayDefenseStarPlayer[i];
+    note = offence ? g.PlayOffenseStarNote[i] : g.PlayDefenseStarNote[i];
+  }
+  StarPanel star;
+  star.Label = StarLabel(w, side, player, note);
+  star.Colors = TeamLabelColors(w, offence ? w.play.PlayStartOffense : w.narration.PbpColorSide);
+  star.PhotoPath = StarPhoto(w, side, player);
+  if (star.PhotoPath.empty()) star.GenericImage = GenericStarImage(w, offence, ShownPlayKind(w), side, player);
+  return star;
+}
+
+std::string HomeBigPlayBanner(const World& w) {
+  const PlayState& p = w.play;
+  if (p.PlayCategory >= 3) return {};
+  const std::string nickname = narr::Nickname(w, 2);
+  const bool td = p.TouchdownFlag == "Y";
+  const bool pick = p.PassResultCode == "I";
+  const bool lost = p.FumbleFlag == "D";
+  if (p.OffenseSide == 2) {
+    if (td && !pick && !lost) return "Touchdown " + nickname + "!";
+    if (!pick && !lost && p.YardsGained > p.YardsToGo) return "First Down " + nickname + "!";
+  } else if (p.DefenseSide == 2) {
+    if (p.PlayCategory == 2 && pick && !td) return "Interception - " + nickname + " Ball!";
+    if (lost && !td) return "Fumble - " + nickname + " Ball!";
+  }
+  return {};
+}
+
+LabelColors HomeBannerColors(const World& w) {
+  const TeamColors c = ColorsOf(w, 2);
+  return {c.Fore, c.Back};
+}
+
+LabelColors DefenseSummaryColors(const World& w) {
+  constexpr LabelColors kWhiteOnBlack{0xFFFFFF, 0};
+  if (Reviewing(w) || w.program.BBsetup.TeamColorPbp == 0) return kWhiteOnBlack;
+  const TeamColors c = ColorsOf(w, w.play.OffenseSide);
+  return w.play.OffenseSide == 1 ? LabelColors{c.AltBack, c.AltFore} : LabelColors{c.AltFore, c.AltBack};
+}
+
+void ShowHomeBigPlayBanner(World& w) {
+  if (HomeBigPlayBanner(w).size() <= 2) return;
+  w.services.Pace->Pump();
+  w.services.Pace->Pause(1500);
 }
 
 }  // namespace tf

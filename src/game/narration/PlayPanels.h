@@ -1,6 +1,9 @@
 #pragma once
-// The texts of the panels shown beside a play's narration: the defence's call over the play
-// and the one-line summary of both calls that the game film keeps with the play.
+// The texts of the panels shown beside a play's narration: the teams and calls over the play,
+// the defence's call, the one-line summary of both calls that the game film keeps with the
+// play, the analysis grids, the stars and the home team's banner.
+
+#include <string>
 
 #include "model/World.h"
 
@@ -17,5 +20,50 @@ void BuildCallSummary(World& w);
 // AnalysisGrid and ImpactGrid for the play being shown. A pass's touchdown chance is lowered
 // to its completion chance, and a bad snap's play becomes kind 7, for later showings too.
 void FillPlayAnalysis(World& w);
+// Empties the analysis grid before the play's values fill it.
+void ResetPlayAnalysis(World& w);
+// The analysis grid is not shown in alternate-reality leagues.
+bool AnalysisGridShown(const World& w);
+
+// What the labels over the play-by-play show for the play being shown: the offence's and the
+// defence's nicknames, and the formations, the kick's calls or "Extra Point". Keeps the
+// formation numbers with a flex formation mapped (OffenseFormationIndex, CurrentFormationIndex).
+// A label's text and background colours (RGB).
+struct LabelColors {
+  long Fore = 0;
+  long Back = 0;
+  bool operator==(const LabelColors&) const = default;
+};
+
+struct PlayHeaderTexts {
+  std::string OffenseTeam;
+  std::string DefenseTeam;
+  std::string OffenseCaption;
+  std::string DefenseCaption;
+  LabelColors OffenseTeamColors;
+  LabelColors DefenseTeamColors;
+  LabelColors OffenseCaptionColors;
+  LabelColors DefenseCaptionColors;
+};
+PlayHeaderTexts PlayHeaders(World& w);
+
+// The offensive or defensive star of the play being shown: his label, his photo file ("" when
+// he has no usable one) and otherwise the stand-in picture for his part in the play.
+struct StarPanel {
+  std::string Label;
+  LabelColors Colors;  // those of the team label over it
+  std::string PhotoPath;
+  std::string GenericImage;
+};
+StarPanel StarPanelOf(World& w, bool offence);
+
+// The home team's banner for its big run or pass plays ("" none), in its colours.
+std::string HomeBigPlayBanner(const World& w);
+LabelColors HomeBannerColors(const World& w);
+// The colours of the defence's call over the play-by-play: white on black when replaying or
+// without team colours, else the offence's.
+LabelColors DefenseSummaryColors(const World& w);
+// Holds the game for the banner's moment on the scoreboard when there is one.
+void ShowHomeBigPlayBanner(World& w);
 
 }  // namespace tf

@@ -5,6 +5,8 @@
 // and every draw are still made, so a game plays out the same with or without a window.
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "game/narration/NarrationInternal.h"
 #include "game/narration/PlayPanels.h"
@@ -17,6 +19,8 @@ using namespace narr;
 
 bool Reviewing(const World& w) { return w.narration.ReviewingPastPlay == "Y"; }
 bool InternetGame(const World& w) { return w.net.InternetHostSide + w.net.InternetClientSide > 0; }
+bool InternetHost(const World& w) { return w.net.InternetHosting == "Y"; }
+bool InternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
 
 std::string RightTrimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -39,8 +43,8 @@ void RecordHistory(World& w) {
   NarrationState& n = w.narration;
   GameState& g = w.game;
   if (!Reviewing(w)) {
-    // Internet play is not built, so this program is never the client that mirrors the host's count.
-    if (n.PbpFirstNewLine == 1) g.PlayCount = std::min(g.PlayCount + 1, kMaxPlayCount);
+    // The client keeps the count the host sends with the play.
+    if (n.PbpFirstNewLine == 1 && !InternetClient(w)) g.PlayCount = std::min(g.PlayCount + 1, kMaxPlayCount);
     if (g.PlayCount >= 1)
       for (int line = std::max(n.PbpFirstNewLine, 1); line <= std::min(n.PbpLineCount, 30); ++line)
         n.PlayTextHistory[g.PlayCount][line] = " " + RightTrimmed(LineText(w, line));
@@ -126,8 +130,8 @@ void PlayCrowdSound(World& w, int code, double level) {
   PlaySoundEffect(w);
 }
 
-// The home crowd cheers its side's big plays and boos the visitors'.
-void ReactToBigPlays(World& w) {
+// The home crowd cheers its side's big plays and boos the visitors'; true when it cheered.
+bool ReactToBigPlays(World& w) {
   const PlayState& p = w.play;
   const KickState& k = w.kick;
   const SetupRecord& s = w.program.BBsetup;
@@ -165,6 +169,27 @@ void ReactToBigPlays(World& w) {
   }
   if (cheer && s.GameActionSound == 1 && s.GameActionVolume != 0) PlayCrowdSound(w, g > 50 && td ? 61 : 60, 0);
   if (boo && s.GameActionSound == 1) PlayCrowdSound(w, 90, 0.2 + 0.3 * Uniform(w));
+  return cheer;
+}
+
+// The narrator reads the play's summary, with time for it (and for a flag or a challenge) of
+// at most two seconds. After a home touchdown that the crowd cheered, with the fight song on,
+// the summary cuts off whatever is still being said.
+void SpeakSynopsis(World& w, bool homeCheered) {
+  const SetupRecord& s = w.program.BBsetup;
+  const PlayState& p = w.play;
+  const std::string summary = Trim(p.PlaySummaryText);
+  if (summary.size() <= 3 || s.NarratorSynopsis == 0 || s.NarratorVolume == 0) return;
+  if (InternetGame(w) && w.league.LeagueRules.AllowNarratorSynopsis == 0) return;
+  const bool song = homeCheered && s.FightSongVolume != 0 && s.TouchdownFightSongs != 0 && p.TouchdownFlag == "Y";
+  w.narration.SpeechFlags = song ? 2 : 1;
+  std::string text = summary;
+  SpeakText(w, text);
+  double wait = static_cast<double>(summary.size()) * 0.07;
+  if (w.narration.FlagLabelLine > 0 || w.penalty.PenaltyFlag == "Y") wait += 2;
+  if (!w.game.ChallengeablePlayKind.empty()) wait += 0.5;
+  w.services.Pace->Pause(CInt(std::min(wait, 2.0) * 1000));
+  w.services.Pace->Pump();
 }
 
 std::string SideCityName(const World& w, int side) { return Trim(w.sides[side].SideTeamHeader.City.Get()); }
@@ -275,6 +300,108 @@ void FillFilmEntry(World& w) {
   }
 }
 
+// The host hands the play to the client and waits until the client has it. Over no
+// connection the peer sends nothing and the wait returns at once.
+void SendPlayToClient(World& w) {
+  NarrationState& n = w.narration;
+  n.DefenseSummaryText = " Please wait..";
+  if (n.PbpFirstNewLine == 1) w.services.View->ClearNarrationLines(w);
+  w.services.Peer->SendPlayByPlay(w);
+  w.services.View->SetGameWindowEnabled(w, false);
+  w.net.ClientReceivedPbp = 0;
+  w.net.ClientViewedPbp = 0;
+  w.services.Pace->WaitUntil([&w] { return w.net.ClientReceivedPbp == 1; });
+}
+
+void WaitForClientViewed(World& w) {
+  w.services.Pace->WaitUntil([&w] { return w.net.ClientViewedPbp == 1; });
+}
+
+// After the play host and client meet again: the client reports it has seen the play, the
+// host waits for that report.
+void ShakeHandsAfterPlay(World& w) {
+  NarrationState& n = w.narration;
+  if (InternetClient(w)) {
+    w.services.View->SetGameWindowEnabled(w, false);
+    w.services.Peer->SendMessage(w, "CLIENT-VIEWED-PBP", "");
+    n.PbpHurtSide.Clear();
+    n.PbpHurtSlot.Clear();
+    n.PbpInjurySide.Clear();
+    n.PbpInjurySlot.Clear();
+  } else if (InternetHost(w)) {
+    w.services.View->SetGameWindowEnabled(w, false);
+    WaitForClientViewed(w);
+    w.services.View->SetGameWindowEnabled(w, true);
+  }
+}
+
+// The return of a kick as the narrator says it: " , return of 12", " , return of minus 3".
+std::string ReturnComment(long yards) {
+  if (yards > 0) return " , return of " + Num(yards);
+  if (yards < 0) return " , return of minus " + Num(-yards);
+  return " , no return";
+}
+
+// What the narrator says once the animation of the play is over, in the order said, each
+// with its flags.
+std::vector<std::pair<std::string, int>> CommentsAfterVideo(World& w) {
+  const NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  const KickState& k = w.kick;
+  const int kind = p.PlayCategory;
+  const bool td = p.TouchdownFlag == "Y";
+  const bool clean = p.FumbleFlag == "N";
+  const bool scrimmage = kind == 1 || kind == 2;
+  std::vector<std::pair<std::string, int>> said;
+  auto say = [&said](const std::string& text, int flags) { said.emplace_back(text, flags); };
+  auto sayLong = [&said](const std::string& text, int flags) {
+    if (text.size() > 3) said.emplace_back(text, flags);
+  };
+  if (kind == 5 && !td && clean) {
+    std::string text = p.YardsGained > 0 ? " , return of " + Num(p.YardsGained) : std::string();
+    if (k.KickoffTouchback == "Y") text = "touch back";
+    sayLong(text, 1);
+  }
+  if (kind == 3 && k.KickResult != "BK" && k.KickResult != "F" && !td && clean) {
+    std::string text = " punt of " + Num(k.PuntYards) + " yards";
+    if (k.KickResult == "RET") text += ReturnComment(k.KickReturnYards);
+    if (k.KickResult == "TB") text = "touchback";
+    sayLong(text, 1);
+  }
+  if (kind == 6) say(n.SpeechParts[10], 1);
+  if (kind == 4 && (k.FieldGoalResult == "G" || k.FieldGoalResult == "M")) {
+    std::string text = n.SpeechParts[11];
+    if (text.size() <= 3) text = Phrase(w, k.FieldGoalResult == "G" ? 143 : 180);
+    say(text, 1);
+  }
+  const bool noTurnover = scrimmage && !td && clean && p.PassResultCode != "I";
+  if (noTurnover && p.PassResultCode != "K") {
+    const long g = p.YardsGained;
+    say(g == 0 ? std::string("no gain") : g < 0 ? "loss of " + Num(-g) : "gain of " + Num(g), 1);
+  }
+  if (kind == 2 && p.PassResultCode == "X") say("incomplete", 2);
+  if (td) say(StartsWith(w.game.GameSituation, "EXTRAPOINT") ? "they convert the two" : "touchdown", 2);
+  if (noTurnover && p.YardsGained > p.YardsToGo) say("first down", 2);
+  if (w.screen.VideoFlagShown > 0) say(Draw(w, 10) == 1 ? "flag on the field" : "penalty", 2);
+  sayLong(n.SpeechParts[16], 2);
+  return said;
+}
+
+void SpeakCommentsAfterVideo(World& w) {
+  const SetupRecord& s = w.program.BBsetup;
+  const std::string& situation = w.game.GameSituation;
+  if (s.ChalkboardOn != 1 || s.CommentsDuringVideo != 1 || s.NarratorSynopsis != 0) return;
+  if (situation == "KICKRETURN-2" || situation == "PUNTRETURN-2") return;
+  for (int i = 0; i < 10; ++i) {
+    w.services.Pace->Pause(50);
+    w.services.Pace->Pump();
+  }
+  for (auto& [text, flags] : CommentsAfterVideo(w)) {
+    w.narration.SpeechFlags = flags;
+    SpeakText(w, text);
+  }
+}
+
 bool PuntQuestionAsked(const World& w) {
   if (!StartsWith(w.game.GameSituation, "PUNT")) return false;
   for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line)
@@ -299,10 +426,12 @@ void ShowPlayByPlay(World& w) {
   }
   if (n.SnapLineIndex == 0 || n.SnapLineIndex > n.PbpLineCount) n.SnapLineIndex = n.PbpLineCount;
   if (!reviewing) AddBlockSounds(w);
+  if (!reviewing && InternetHost(w)) SendPlayToClient(w);
   RepairFlagLine(w);
   n.PbpColorSide = 1;
   if (p.PlayStartOffense == 0 || p.PlayStartOffense > 2) p.PlayStartOffense = 1;
   if (p.PlayStartOffense == 1) n.PbpColorSide = 2;
+  if (DisplayOn(w)) ResetPlayAnalysis(w);
   RecordHistory(w);
   if (reviewing) {
     const int side = n.ShownPlayNumber >= 1 && n.ShownPlayNumber <= kMaxPlayNumber ? g.PbpLineSide[static_cast<int>(n.ShownPlayNumber)] : 1;
@@ -311,7 +440,7 @@ void ShowPlayByPlay(World& w) {
   }
   if (DisplayOn(w)) ShowDefenseSummary(w);
   if (DisplayOn(w) && !reviewing) BuildCallSummary(w);
-  if (!reviewing) FillFilmEntry(w);
+  if (!reviewing && !InternetClient(w)) FillFilmEntry(w);
   n.PlayShowBusy = 0;
   const bool puntQuestion = PuntQuestionAsked(w);
   if (DisplayOn(w)) {
@@ -326,19 +455,27 @@ void ShowPlayByPlay(World& w) {
   if (!reviewing) SetResultText(w);
   if ((p.Quarter == 2 || p.Quarter == 4) && g.QuarterSecondsLeft < 1) std::swap(p.OffenseSide, p.DefenseSide);
   RevealLines(w, puntQuestion);
-  if (!reviewing) ReactToBigPlays(w);
+  const bool homeCheered = !reviewing && ReactToBigPlays(w);
   if (!reviewing && g.PlayCount >= 1) {
     const int line = std::min(n.PbpLineCount + 2, 24);
     n.PlayTextHistory[g.PlayCount][line] = RightTrimmed(LineText(w, line));
   }
-  if (DisplayOn(w)) FillPlayAnalysis(w);
+  if (DisplayOn(w)) {
+    FillPlayAnalysis(w);
+    if (w.program.BBsetup.HomeTeamBigPlays != 0) ShowHomeBigPlayBanner(w);
+  }
+  if (!reviewing) SpeakSynopsis(w, homeCheered);
   if (!reviewing && n.FlagLabelLine > 0 && w.program.BBsetup.NarratorFullPbp != 0) CallOutPenaltyFlag(w);
+  if (!reviewing && InternetHost(w)) WaitForClientViewed(w);
+  if (DisplayOn(w)) w.services.View->SetGameWindowEnabled(w, reviewing || !InternetClient(w));
   n.PbpCrowdLevel.Clear();
   n.PbpCrowdCode.Clear();
   n.PbpSoundCode.Clear();
   n.ReviewingPastPlay = "N";
   n.FlagLabelLine = 0;
   n.PlayShowBusy = 0;
+  ShakeHandsAfterPlay(w);
+  SpeakCommentsAfterVideo(w);
 }
 
 void CallOutPenaltyFlag(World& w) {
@@ -346,7 +483,17 @@ void CallOutPenaltyFlag(World& w) {
   if (s.NarratorFullPbp == 0 || s.NarratorVolume == 0) return;
   if (InternetGame(w) && w.league.LeagueRules.AllowNarratorFullPbp == 0) return;
   const long d = Draw(w, 10);
-  w.services.Speech->Speak(d <= 2 ? "flag on the play" : d <= 4 ? "flag on the field" : d == 5 ? "penalty flag" : "penalty on the play", 2);
+  std::string text = d <= 2 ? "flag on the play" : d <= 4 ? "flag on the field" : d == 5 ? "penalty flag" : "penalty on the play";
+  w.narration.SpeechFlags = 2;
+  SpeakText(w, text);
+}
+
+// A developer's check of a play's lines; the application ends when the answer is No.
+void DebugPlayLines(World& w) {
+  std::string text;
+  for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line) text += LineText(w, line) + "\r";
+  const std::string title = w.play.OffensivePlayCall + " " + OffName(w, w.play.BallCarrier);
+  w.scratch.MsgAnswer = w.services.Prompt->Ask(text, title, MsgButtons::YesNo, MsgIcon::None);
 }
 
 void ShowNextPbpLine(World& w) {

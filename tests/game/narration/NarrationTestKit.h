@@ -61,6 +61,14 @@ struct RecordingSpeech final : SpeechOut {
   void SetVolume(int volume) override { Volume = volume; }
 };
 
+// The waits asked for, added up in milliseconds.
+struct RecordingPacer final : Pacer {
+  long Waited = 0;
+  void Pause(int milliseconds) override { Waited += milliseconds; }
+  void Pump() override {}
+  bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+};
+
 inline void Name(World& w, int side, int index, const std::string& surname) { w.sides[side].PlayerLastName[index] = surname; }
 
 inline std::vector<std::string> Lines(const World& w, int from = 1) {

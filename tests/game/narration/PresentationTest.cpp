@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "NarrationTestKit.h"
 #include "game/narration/NarrationInternal.h"
 #include "game/narration/PlayPanels.h"
@@ -259,6 +261,223 @@ TEST(FillPlayAnalysis, RunAndPassChancesBadSnapAndResult) {
   FillPlayAnalysis(*w);
   EXPECT_EQ(g.PlayCategories[1], 7);
   EXPECT_EQ(w->narration.AnalysisGrid[0][2], "");
+}
+
+// The narrator's comments once an animated play is over: a play with Harbor (home) on
+// defence, the display off, so the only draws are the crowd's and the flag's.
+TEST(ShowPlayByPlay, CommentsAfterTheVideo) {
+  struct Case {
+    const char* What;
+    std::function<void(World&)> Setup;
+    test::Draws Script;
+    std::vector<std::pair<std::string, int>> Said;
+  };
+  auto kickoff = [](long gain, const char* touchback) {
+    return [=](World& w) { w.play.PlayCategory = 5; w.play.YardsGained = gain; w.kick.KickoffTouchback = touchback; };
+  };
+  auto punt = [](const char* result, long returned) {
+    return [=](World& w) { w.play.PlayCategory = 3; w.kick.KickResult = result; w.kick.PuntYards = 40; w.kick.KickReturnYards = returned; };
+  };
+  auto scrimmage = [](int kind, const char* result, long gain) {
+    return [=](World& w) { w.play.PlayCategory = kind; w.play.PassResultCode = result; w.play.YardsGained = gain; w.play.YardsToGo = 10; };
+  };
+  const std::vector<Case> cases = {
+      {"a kickoff return", kickoff(23, "N"), {}, {{" , return of 23", 1}}},
+      {"a kickoff touchback", kickoff(0, "Y"), {}, {{" touch back", 1}}},
+      {"a kickoff return of nothing is not told", kickoff(0, "N"), {}, {}},
+      {"a punt returned", punt("RET", 12), {}, {{" punt of 40 yards , return of 12", 1}}},
+      {"a punt returned for a loss", punt("RET", -3), {}, {{" punt of 40 yards , return of minus 3", 1}}},
+      {"a punt returned for nothing", punt("RET", 0), {}, {{" punt of 40 yards , no return", 1}}},
+      {"a fair catch", punt("FC", 0), {}, {{" punt of 40 yards", 1}}},
+      {"a punt touchback", punt("TB", 0), {}, {{" touchback", 1}}},
+      {"a blocked punt", punt("BK", 0), {}, {}},
+      {"an extra point", [](World& w) { w.play.PlayCategory = 6; w.narration.SpeechParts[10] = "the kick is good"; }, {},
+       {{" the kick is good", 1}}},
+      {"a field goal without its synopsis", [](World& w) { w.play.PlayCategory = 4; w.kick.FieldGoalResult = "G"; }, {}, {{" it's good", 1}}},
+      {"a missed field goal's synopsis",
+       [](World& w) { w.play.PlayCategory = 4; w.kick.FieldGoalResult = "M"; w.narration.SpeechParts[11] = "Smith misses from 45"; }, {},
+       {{" Smith misses from 45", 1}}},
+      {"a run past the sticks", scrimmage(1, "", 12), {{3, 1}}, {{" a gain of 12", 1}, {" first down", 2}}},
+      {"a run for a loss", scrimmage(1, "", -3), {{3, 3}}, {{" loss of 3", 1}}},
+      {"an incompletion", scrimmage(2, "X", 0), {{3, 1}}, {{" no gain", 1}, {" incomplete", 2}}},
+      {"an interception, and the hurt line", [&](World& w) { scrimmage(2, "I", 0)(w); w.narration.SpeechParts[16] = "Moss is hurt"; },
+       {{3, 1}}, {{" Moss is hurt", 2}}},
+      {"a sack", scrimmage(2, "K", -7), {{3, 1}}, {}},
+      {"a touchdown", [&](World& w) { scrimmage(1, "", 4)(w); w.play.TouchdownFlag = "Y"; }, {{3, 1}}, {{" touchdown", 2}}},
+      {"a two-point try made", [&](World& w) { scrimmage(2, "C", 2)(w); w.play.TouchdownFlag = "Y"; w.game.GameSituation = "EXTRAPOINT"; },
+       {{3, 1}}, {{" they convert the two", 2}}},
+      {"a flag shown in the video", [&](World& w) { scrimmage(1, "", 4)(w); w.screen.VideoFlagShown = 1; }, {{3, 1}, {10, 1}},
+       {{" a gain of 4", 1}, {" flag on the field", 2}}},
+      {"a flag, said as a penalty", [&](World& w) { scrimmage(1, "", 4)(w); w.screen.VideoFlagShown = 1; }, {{3, 1}, {10, 2}},
+       {{" a gain of 4", 1}, {" penalty", 2}}},
+      {"the synopsis speaks instead", [&](World& w) { scrimmage(1, "", 4)(w); w.program.BBsetup.NarratorSynopsis = 1; }, {{3, 1}}, {}},
+      {"not after a kick's second showing", [&](World& w) { kickoff(23, "N")(w); w.game.GameSituation = "KICKRETURN-2"; }, {}, {}},
+      {"no comments without the animation", [&](World& w) { kickoff(23, "N")(w); w.program.BBsetup.ChalkboardOn = 0; }, {}, {}},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    test::RecordingSpeech speech;
+    test::RecordingPacer pace;
+    w->services.Speech = &speech;
+    w->services.Pace = &pace;
+    SetupRecord& s = w->program.BBsetup;
+    s.ChalkboardOn = 1;
+    s.CommentsDuringVideo = 1;
+    s.GameActionSound = 0;
+    w->play.FumbleFlag = "N";
+    w->play.TouchdownFlag = "N";
+    w->game.GameSituation = "OFFENSE";
+    w->narration.PlayPhrases[143] = "it's good";
+    c.Setup(*w);
+    ScriptedDraws r(*w, c.Script);
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(speech.Said, c.Said) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+    EXPECT_EQ(r.Source.Drawn(), static_cast<long>(c.Script.size())) << c.What;
+    const bool commented = s.ChalkboardOn == 1 && s.NarratorSynopsis == 0 && w->game.GameSituation != "KICKRETURN-2";
+    EXPECT_EQ(pace.Waited, commented ? 500 : 0) << c.What;
+  }
+}
+
+// The internet peer: the messages it was asked to send.
+struct RecordingPeer final : PeerLink {
+  int PlaysSent = 0;
+  std::vector<std::string> Messages;
+  void SendPlayBox(World&) override {}
+  void SendOffenseCall(World&) override {}
+  void SendDefenseCall(World&) override {}
+  void SendSpecialTeamsCall(World&) override {}
+  void ShowInternetTurnStatus(World&) override {}
+  void SendChat(World&) override {}
+  void SendMessage(World&, const std::string& kind, const std::string& payload) override { Messages.push_back(kind + "|" + payload); }
+  void SendStatsUpdate(World&) override {}
+  void SendScoreboard(World&) override {}
+  void SendFatigueMeters(World&) override {}
+  void SendInternetLineup(World&) override {}
+  void SendPlayByPlay(World&) override { PlaysSent += 1; }
+  void SendWeather(World&) override {}
+  void SendGameDone(World&) override {}
+};
+
+// Waits as the message loop answers them: the client's receipt, then its report that it has
+// seen the play, arrive during the waits.
+struct PeerAnsweringPacer final : Pacer {
+  World* W = nullptr;
+  std::vector<std::string> Waits;
+  void Pause(int) override {}
+  void Pump() override {}
+  bool WaitUntil(const std::function<bool()>& done) override {
+    Waits.push_back(std::to_string(W->net.ClientReceivedPbp) + std::to_string(W->net.ClientViewedPbp));
+    if (W->net.ClientReceivedPbp == 0) W->net.ClientReceivedPbp = 1;
+    else W->net.ClientViewedPbp = 1;
+    return done();
+  }
+};
+
+TEST(ShowPlayByPlay, TheHostWaitsForTheClientAndTheClientReports) {
+  for (const bool host : {true, false}) {
+    auto w = test::MakeNarrationWorld();
+    RecordingPeer peer;
+    PeerAnsweringPacer pace;
+    pace.W = w.get();
+    w->services.Peer = &peer;
+    w->services.Pace = &pace;
+    (host ? w->net.InternetHosting : w->net.InternetClientConnected) = "Y";
+    w->net.ClientReceivedPbp = 1;  // left over from the play before
+    w->net.ClientViewedPbp = 1;
+    w->game.PlayCount = 7;
+    w->play.PlayCategory = 3;
+    w->narration.PbpHurtSide[1] = 2;
+    w->narration.PbpInjurySlot[1] = 4;
+    AppendLine(*w, "Jones punts");
+    ShowPlayByPlay(*w);
+    if (host) {
+      EXPECT_EQ(peer.PlaysSent, 1);
+      EXPECT_TRUE(peer.Messages.empty());
+      // the receipt waited for after both marks were cleared; the report, then the report again
+      EXPECT_EQ(pace.Waits, (std::vector<std::string>{"00", "10", "11"}));
+      EXPECT_EQ(w->game.PlayCount, 8);
+      EXPECT_EQ(w->narration.PbpHurtSide[1], 2);
+    } else {
+      EXPECT_EQ(peer.PlaysSent, 0);
+      EXPECT_EQ(peer.Messages, (std::vector<std::string>{"CLIENT-VIEWED-PBP|"}));
+      EXPECT_TRUE(pace.Waits.empty());
+      EXPECT_EQ(w->game.PlayCount, 7);  // the host's count stands
+      EXPECT_EQ(w->narration.PbpHurtSide[1], 0);
+      EXPECT_EQ(w->narration.PbpInjurySlot[1], 0);
+    }
+  }
+}
+
+// The narrator reads the play's summary after the lines, with time for it: 0.07 s a
+// character, 2 s more for a flag, 0.5 s for a challengeable play, 2 s at most.
+TEST(ShowPlayByPlay, TheSynopsisAfterThePlay) {
+  struct Case {
+    const char* What;
+    std::function<void(World&)> Setup;
+    test::Draws Script;
+    std::vector<std::pair<std::string, int>> Said;
+    long Waited;
+  };
+  auto homeTouchdown = [](int songVolume) {
+    return [=](World& w) {
+      w.play.OffenseSide = 2;
+      w.play.DefenseSide = 1;
+      w.play.PlayCategory = 1;
+      w.play.YardsGained = 12;
+      w.play.TouchdownFlag = "Y";
+      w.program.BBsetup.FightSongVolume = songVolume;
+      w.program.BBsetup.TouchdownFightSongs = 1;
+    };
+  };
+  const std::vector<Case> cases = {
+      {"the summary", [](World&) {}, {}, {{" Moss 12 yard run", 1}}, 1120},
+      {"a flag: two seconds at most", [](World& w) { w.penalty.PenaltyFlag = "Y"; }, {}, {{" Moss 12 yard run", 1}}, 2000},
+      {"a challengeable play", [](World& w) { w.game.ChallengeablePlayKind = "RUN"; }, {}, {{" Moss 12 yard run", 1}}, 1620},
+      {"a cheered home touchdown with the fight song", homeTouchdown(5), {{10, 1}, {7, 7}}, {{" Moss 12 yard run", 2}}, 1120},
+      {"the fight song silent", homeTouchdown(0), {{10, 1}, {7, 7}}, {{" Moss 12 yard run", 1}}, 1120},
+      {"a summary of three characters", [](World& w) { w.play.PlaySummaryText = " TD! "; }, {}, {}, 0},
+      {"the synopsis off", [](World& w) { w.program.BBsetup.NarratorSynopsis = 0; }, {}, {}, 0},
+      {"the narrator silent", [](World& w) { w.program.BBsetup.NarratorVolume = 0; }, {}, {}, 0},
+      {"an internet game without the synopsis", [](World& w) { w.net.InternetHostSide = 1; }, {}, {}, 0},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    test::RecordingSpeech speech;
+    test::RecordingPacer pace;
+    w->services.Speech = &speech;
+    w->services.Pace = &pace;
+    w->program.BBsetup.NarratorSynopsis = 1;
+    w->program.BBsetup.NarratorVolume = 10;
+    w->program.BBsetup.GameActionSound = 0;
+    w->play.PlaySummaryText = "Moss 12 yard run ";
+    w->play.TouchdownFlag = "N";
+    w->play.FumbleFlag = "N";
+    c.Setup(*w);
+    ScriptedDraws r(*w, c.Script);
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(speech.Said, c.Said) << c.What;
+    EXPECT_EQ(pace.Waited, c.Waited) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(CallOutPenaltyFlag, TheNarratorCallsTheFlag) {
+  struct Case {
+    long Draw;
+    const char* Said;
+  };
+  for (const Case& c : std::vector<Case>{{2, " flag on the play"}, {3, " flag on the field"}, {5, " penalty flag"}, {6, " penalty on the play"}}) {
+    auto w = test::MakeNarrationWorld();
+    test::RecordingSpeech speech;
+    w->services.Speech = &speech;
+    w->program.BBsetup.NarratorFullPbp = 1;
+    w->program.BBsetup.NarratorVolume = 10;
+    ScriptedDraws r(*w, {{10, c.Draw}});
+    CallOutPenaltyFlag(*w);
+    EXPECT_EQ(speech.Said, (std::vector<std::pair<std::string, int>>{{c.Said, 2}})) << c.Draw;
+    EXPECT_EQ(r.Source.Remaining(), 0u);
+  }
 }
 
 }  // namespace
