@@ -34,8 +34,10 @@ TEST(DefensiveCallFormation, PlanStackExitOverridesFallbackAndTempo) {
     bool fallback;  // formations 10, 8 and 4 unused by the plan
     int formation;
     const char* changed;
+    long row = 4;  // the platoon row drawn, r(5); the others hold formation 3
   } cases[] = {
       {"the plan's formation", 1, 2, 0, 0, 1, 900, 1, 10, 50, "N", false, 2, "Y"},
+      {"another platoon row drawn", 1, 2, 0, 0, 1, 900, 1, 10, 50, "N", false, 3, "Y", 5},
       {"out of a stack to the base", 12, 9, 0, 0, 4, 480, 1, 10, 50, "N", false, 1, "Y"},
       {"the override for the offence's formation", 1, 2, 0, 5, 1, 900, 1, 10, 50, "N", false, 5, "Y"},
       {"a quarter package the plan never uses", 1, 1, 10, 0, 1, 900, 1, 10, 50, "N", true, 1, "N"},
@@ -49,7 +51,7 @@ TEST(DefensiveCallFormation, PlanStackExitOverridesFallbackAndTempo) {
     g.Clock(c.quarter, c.clock);
     GamePlanRecord& plan = g.defencePlan();
     for (long i = 0; i < 28; ++i)
-      for (int row = 1; row <= 5; ++row) plan.DefPlatoons[row].Cells[i] = c.planned;
+      for (int row = 1; row <= 5; ++row) plan.DefPlatoons[row].Cells[i] = row == 4 ? c.planned : 3;
     for (long i = 0; i < 88; ++i) plan.DefSpecialPlatoon.Cells[i] = c.special;
     plan.FormationOverrides[1] = c.override;
     if (c.fallback) g->coach.PlanFormationsUsed[10] = g->coach.PlanFormationsUsed[8] = g->coach.PlanFormationsUsed[4] = 0;
@@ -59,11 +61,12 @@ TEST(DefensiveCallFormation, PlanStackExitOverridesFallbackAndTempo) {
     g->play.NoHuddle = c.noHuddle;
     coach::DefenseCallWork work;
     work.PriorBackfield = g->program.Formations.FormationDefensiveBacks[c.prior];
-    ConstantRandom low(kLowDraws);
-    g.Use(low);
+    // The platoon row, then r(2) against the yards to the goal for a formation of 4 to 10.
+    g.Queue({{5, c.row}, {2, 2}});
     coach::ChooseDefenseFormation(*g, work);
     EXPECT_EQ(g->play.DefensiveFormation, c.formation) << c.what;
     EXPECT_EQ(g->play.LineupChanged, c.changed) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
