@@ -9,6 +9,7 @@ namespace {
 
 using test::CoachGame;
 using test::ConstantRandom;
+using test::Draws;
 using test::kHighDraws;
 using test::kLowDraws;
 
@@ -142,6 +143,10 @@ TEST(DefensiveCallDepth, CallsSetTheDepthAndNoSlantWithoutTheLevel) {
   }
 }
 
+// The finish on a first and 10 at midfield: the nickel-to-dime check r(3), the goal-line stack
+// checks r(3), r(20), r(2), and the prevent call's r(10); none of them changes anything there.
+const Draws kQuietFinish = {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 1}};
+
 TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) {
   struct Case {
     const char* what;
@@ -154,15 +159,23 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
     int down, toGo;
     int formationOut;
     const char* callOut;
+    Draws draws;
   } cases[] = {
-      {"computer blowout", 1, 2, 26, "Y", "C", {}, 0, "BASIC", 1, 10, 16, "BASIC"},
-      {"human blowout", 1, 2, 26, "Y", "H", {}, 0, "BASIC", 1, 10, 2, "BASIC"},
-      {"dime not allowed", 1, 9, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 1, "BASIC"},
-      {"5-1 nickel steps down", 1, 6, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 4, "BASIC"},
-      {"nothing allowed keeps the prior", 2, 9, 0, "N", "C", {0}, 0, "BASIC", 1, 10, 2, "BASIC"},
-      {"hurry-up keeps an ineligible prior", 12, 1, 0, "N", "C", {1}, 1, "BASIC", 1, 10, 12, "BASIC"},
-      {"pass against a 5-3 stack", 12, 12, 0, "N", "C", {}, 0, "PASS", 1, 10, 12, "BASIC"},
-      {"run against a 4-2 nickel on 3rd and 1", 5, 5, 0, "N", "C", {}, 0, "RUN", 3, 1, 5, "RUN"},
+      {"computer blowout", 1, 2, 26, "Y", "C", {}, 0, "BASIC", 1, 10, 16, "BASIC", kQuietFinish},
+      {"human blowout", 1, 2, 26, "Y", "H", {}, 0, "BASIC", 1, 10, 2, "BASIC", kQuietFinish},
+      {"dime not allowed", 1, 9, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 1, "BASIC", kQuietFinish},
+      {"5-1 nickel steps down", 1, 6, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 4, "BASIC", kQuietFinish},
+      {"nothing allowed keeps the prior", 2, 9, 0, "N", "C", {0}, 0, "BASIC", 1, 10, 2, "BASIC", kQuietFinish},
+      {"hurry-up keeps an ineligible prior", 12, 1, 0, "N", "C", {1}, 1, "BASIC", 1, 10, 12, "BASIC", kQuietFinish},
+      // Behind three backs a pass call stands only with more than 10 to go or a long third
+      // down: r(4), r(2), r(20), r(5) are drawn and the call is the basic one.
+      {"pass against a 5-3 stack", 12, 12, 0, "N", "C", {}, 0, "PASS", 1, 10, 12, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {4, 1}, {2, 1}, {20, 1}, {5, 1}, {10, 1}}},
+      // Behind five backs and four linemen a run call stands on 3rd and 1; the draws of the
+      // five-back run rules, each 1.
+      {"run against a 4-2 nickel on 3rd and 1", 5, 5, 0, "N", "C", {}, 0, "RUN", 3, 1, 5, "RUN",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {2, 1}, {5, 1}, {2, 1},
+        {3, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {4, 1}, {4, 1}, {20, 1}, {10, 1}}},
   };
   for (const Case& c : cases) {
     CoachGame g;
@@ -182,11 +195,11 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
     coach::DefenseCallWork work;
     work.PriorBackfield = g->program.Formations.FormationDefensiveBacks[c.prior];
     work.PriorLine = g->program.Formations.FormationLinemen[c.prior];
-    ConstantRandom low(kLowDraws);
-    g.Use(low);
+    g.Queue(c.draws);
     coach::FinishFormation(*g, work);
     EXPECT_EQ(g->play.DefensiveFormation, c.formationOut) << c.what;
     EXPECT_EQ(g->game.DefensiveCall, c.callOut) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
