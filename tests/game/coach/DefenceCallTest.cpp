@@ -10,6 +10,7 @@ namespace {
 using test::CoachGame;
 using test::ConstantRandom;
 using test::Draws;
+using test::Then;
 using test::kHighDraws;
 using test::kLowDraws;
 
@@ -113,6 +114,105 @@ TEST(DefensiveCallMain, CoverageAndCall) {
     EXPECT_EQ(g->play.CoverageType, c.coverage) << c.what;
     EXPECT_EQ(g->game.DefensiveCall, c.call) << c.what;
     EXPECT_EQ(g->play.DefensiveFormation, c.formation) << c.what;
+  }
+}
+
+// The man percentage of the plan's level, scaled by the down and yardage with each scaling
+// rounded at once (halves to even), against r(100): a draw equal to the percentage gives man
+// coverage, one above it zone. The call weights are all 0, so nothing after the r(100) changes
+// the coverage; those draws come from a high constant source.
+TEST(DefensiveCallMain, ManPercentageByDownAgainstTheDraw) {
+  struct Case {
+    const char* what;
+    int level, down, toGo;
+    Draws scaling;  // the down's r(n) checks, the last one against the down's yardage
+    long percent;
+  } cases[] = {
+      {"level 2 on 1st and 10 stays 75", 2, 1, 10, {{4, 4}, {2, 2}, {5, 1}, {5, 1}}, 75},
+      {"level 1 on 1st and 3: r(4) reaches, 55", 1, 1, 3, {{4, 3}, {2, 2}, {5, 1}, {5, 1}}, 55},
+      {"level 2 on 1st and 2: 82.5 to 82, then 90.2 to 90", 2, 1, 2, {{4, 2}, {2, 2}, {5, 1}, {5, 1}}, 90},
+      {"level 3 on 3rd and 25: 76.5 to 76, 68.4 to 68, 61.2 to 61", 3, 3, 25,
+       {{6, 6}, {4, 4}, {5, 5}, {5, 5}, {5, 5}, {5, 1}}, 61},
+      {"level 2 on 4th and 30: 67.5 to 68, 61, 54.9 to 55, 49.5 to 50", 2, 4, 30,
+       {{6, 6}, {4, 4}, {5, 1}, {5, 1}, {5, 1}, {5, 5}}, 50},
+      {"level 4 on 2nd and 1: 108.9 to 109, 119.9 to 120", 4, 2, 1, {{5, 1}, {3, 1}, {5, 5}, {5, 5}, {5, 5}}, 120},
+      {"level 0 on 1st and 1 stays 0", 0, 1, 1, {{4, 4}, {2, 2}, {5, 5}, {5, 5}}, 0},
+  };
+  for (const Case& c : cases) {
+    for (const long draw : {c.percent, c.percent + 1}) {
+      if (draw < 1 || draw > 100) continue;
+      CoachGame g;
+      Ready(g, c.down, c.toGo, 50);
+      for (long i = 0; i < 28; ++i) g.defencePlan().ManCoverageSetting.Cells[i] = c.level;
+      g.Queue(test::Then({c.scaling, {{100, draw}}}));
+      ConstantRandom high(kHighDraws);
+      g.ThenFrom(high);
+      coach::DefenseCallWork work;
+      work.PriorBackfield = 4;
+      coach::ChooseCoverageAndCall(*g, work);
+      EXPECT_EQ(g->play.CoverageType, draw <= c.percent ? "MAN" : "ZONE") << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    }
+  }
+}
+
+// The five call weights scaled and made percentages, drawn as running sums. Before the draw:
+// the coverage's draws (level 0), the offence-habit r(10), the passing-era r(3) and r(20) (and
+// r(5) when they hold) and the late-lead r(20); the draws after it come from a high constant
+// source, which changes no call here.
+TEST(DefensiveCallMain, CallWeightsAsPercentagesAgainstTheDraw) {
+  // 1st and 11: B 20, R 20 x 1.3 x 0.95 (short yardage, no workhorse) = 24.7, P 20 x 1.25 = 25,
+  // V 20, G 0 outside the goal-line mark; T 89.7 to 90 and the percentages 22, 27, 28, 22, 0:
+  // running sums 22, 49, 77, 99 and the draw r(99).
+  const Draws firstAnd11 = {{4, 1}, {2, 1}, {5, 1}, {5, 1}, {100, 1}, {10, 1}, {3, 1}, {20, 1}, {20, 20}};
+  // 2nd and 11: R 100 x 1.3 = 130, halved for the passing era (11 >= r(3) + 3, 2000 >= r(20) +
+  // 1980) and again (11 >= r(5) + 6) to 32.5; P 125; T 157.5 to 158: R 21 and P 79.
+  const Draws secondAnd11 = {{5, 1}, {3, 1}, {5, 1}, {5, 1}, {5, 1}, {100, 1},
+                             {10, 1}, {3, 1}, {20, 20}, {5, 5}, {20, 20}};
+  // Only the goal-line weight: 100 inside the plan's goal-line mark (10), 0 at the mark.
+  // The same against a 1999 offence with r(20) 20: 1999 < 2000, so the run stays 130: T 255,
+  // R 51 and P 49.
+  const Draws oldOffence = {{5, 1}, {3, 1}, {5, 1}, {5, 1}, {5, 1}, {100, 1}, {10, 1}, {3, 1}, {20, 20}, {20, 20}};
+  const Draws goalLine = {{4, 1}, {2, 1}, {5, 1}, {5, 1}, {100, 1}, {10, 1}, {3, 1}, {20, 1}, {20, 20}};
+  struct Case {
+    const char* what;
+    int down, toGoal;
+    int basic, run, pass, prevent, goal;
+    Draws draws;
+    const char* call;
+    int season = 2000;  // the offence's
+  } cases[] = {
+      {"22 of 99 is the basic call", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 22}}}), "BASIC"},
+      {"23 is a run", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 23}}}), "RUN"},
+      {"49 is a run", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 49}}}), "RUN"},
+      {"50 is a pass", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 50}}}), "PASS"},
+      {"77 is a pass", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 77}}}), "PASS"},
+      {"78 is prevent with 11 to go", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 78}}}), "PREVENT"},
+      {"99 is prevent", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 99}}}), "PREVENT"},
+      {"2nd down, the run halved twice: 21 runs", 2, 50, 0, 100, 100, 0, 0, Then({secondAnd11, {{100, 21}}}), "RUN"},
+      {"2nd down, 22 passes", 2, 50, 0, 100, 100, 0, 0, Then({secondAnd11, {{100, 22}}}), "PASS"},
+      {"2nd down, a 1999 offence: 51 runs", 2, 50, 0, 100, 100, 0, 0, Then({oldOffence, {{100, 51}}}), "RUN", 1999},
+      {"2nd down, a 1999 offence: 52 passes", 2, 50, 0, 100, 100, 0, 0, Then({oldOffence, {{100, 52}}}), "PASS", 1999},
+      {"goal line one inside the mark", 1, 9, 0, 0, 0, 0, 100, Then({goalLine, {{100, 100}}}), "GOALLINE"},
+      {"goal line at the mark weighs 0", 1, 10, 0, 0, 0, 0, 100, Then({goalLine, {test::Uniform(0.5)}}), "BASIC"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, 11, c.toGoal);
+    g.offence().SideTeamHeader.SeasonYear = c.season;
+    GamePlanRecord& plan = g.defencePlan();
+    const int weights[] = {c.basic, c.run, c.pass, c.prevent, c.goal};
+    for (long i = 0; i < 28; ++i)
+      for (int row = 1; row <= 5; ++row) plan.DefCallPrefs[row].Cells[i] = weights[row - 1];
+    g.Queue(c.draws);
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    coach::ChooseCoverageAndCall(*g, work);
+    EXPECT_EQ(g->game.DefensiveCall, c.call) << c.what;
+    EXPECT_EQ(g->play.CoverageType, "ZONE") << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
