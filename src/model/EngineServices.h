@@ -61,7 +61,8 @@ class GameView {
   virtual void RefreshNowPlaying(World& w) = 0;
 };
 
-class HeadlessGameView final : public GameView {
+// Tests derive from it to watch the one call they check.
+class HeadlessGameView : public GameView {
  public:
   void RefreshGameScreen(World&) override {}
   void DisplayFieldPlayers(World&) override {}

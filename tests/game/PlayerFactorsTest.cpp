@@ -172,15 +172,14 @@ struct DerivedCase {
 TEST(DeriveRatingsFromStats, RunnerAndReceiverFactors) {
   struct Case {
     DerivedCase In;
-    double KeyedAtMost;
-    double KeyedAtLeast;
+    double Keyed;  // c / 30 - 2 / E with the era factor E 1, held to the limit of c's band
     long DoubleCovered;
     int Rac;
     int Depth;
   } const cases[] = {
-      {{"no carries", "WR", 16, 0, 0, 0, 0, 0, 0, 0}, -5, -5, -49, 0, 2},
-      {{"25 carries a game", "RB", 16, 400, 1800, 5, 20, 150, 20, 0}, -1, -2, -37, 4, 1},
-      {{"wide receiver of 60 catches", "WR", 16, 0, 0, 8, 60, 1000, 45, 6}, -5, -5, -21, 10, 4},
+      {{"no carries", "WR", 16, 0, 0, 0, 0, 0, 0, 0}, -5, -49, 0, 2},
+      {{"25 carries a game", "RB", 16, 400, 1800, 5, 20, 150, 20, 0}, 25 / 30.0 - 2, -37, 4, 1},
+      {{"wide receiver of 60 catches", "WR", 16, 0, 0, 8, 60, 1000, 45, 6}, -5, -21, 10, 4},
   };
   for (const Case& c : cases) {
     PlayerLoadWorld w;
@@ -196,8 +195,7 @@ TEST(DeriveRatingsFromStats, RunnerAndReceiverFactors) {
     w.side().PlayerExtras[1].Receiving = c.In.Catch;
     DeriveRatingsFromStats(*w);
     const Side& s = w.side();
-    EXPECT_LE(s.KeyedCorrectly[1], c.KeyedAtMost) << c.In.Name;
-    EXPECT_GE(s.KeyedCorrectly[1], c.KeyedAtLeast) << c.In.Name;
+    EXPECT_NEAR(s.KeyedCorrectly[1], c.Keyed, 1e-9) << c.In.Name;
     EXPECT_EQ(s.DoubleCoveredPct[1], c.DoubleCovered) << c.In.Name;
     EXPECT_EQ(s.ReceivingRacRating[1], c.Rac) << c.In.Name;
     EXPECT_EQ(s.ReceiverDepthClass[1], c.Depth) << c.In.Name;

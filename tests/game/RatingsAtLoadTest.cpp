@@ -134,7 +134,7 @@ TEST(CheckReceivingRating, FewGamesCapTheRating) {
   struct Case {
     int Games, Receptions;
     int Before;
-    int AtMost;
+    int After;  // one game ends at 5, two at 6; no receptions, no rating
   } const cases[] = {{1, 6, 9, 5}, {2, 12, 9, 6}, {16, 0, 7, 0}};
   for (const Case& c : cases) {
     PlayerLoadWorld w;
@@ -144,7 +144,7 @@ TEST(CheckReceivingRating, FewGamesCapTheRating) {
     w.L1(1).ReceivingYards = c.Receptions * 12;
     w.side().PlayerExtras[1].Receiving = c.Before;
     CheckReceivingRating(*w);
-    EXPECT_LE(w.side().PlayerExtras[1].Receiving, c.AtMost) << c.Games;
+    EXPECT_EQ(w.side().PlayerExtras[1].Receiving, c.After) << c.Games;
     EXPECT_EQ(w.side().PlayerExtras[1].RatingsMarker, 32033);
   }
 }

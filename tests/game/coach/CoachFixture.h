@@ -3,8 +3,10 @@
 // ball, both teams are computer-coached, the clock and down are set by each test, and the
 // random source is either a script of draws or a constant value.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/Formations.h"
 #include "model/World.h"
@@ -30,6 +32,26 @@ class ConstantRandom final : public RandomSource {
 
 inline constexpr double kLowDraws = 0.0;      // r(n) = 1, u = 0
 inline constexpr double kHighDraws = 0.99999;  // r(n) = n, u just below 1
+
+// One scripted draw: r(n) = k, or where n is 0 the uniform value u itself (see Uniform).
+struct Draw {
+  constexpr Draw(long upTo, long value) : n(upTo), k(static_cast<double>(value)) {}
+  long n;
+  double k;
+};
+using Draws = std::vector<Draw>;
+inline constexpr Draw Uniform(double u) {
+  Draw d(0, 0);
+  d.k = u;
+  return d;
+}
+
+// Scripts joined in the order they are drawn.
+inline Draws Then(std::initializer_list<Draws> parts) {
+  Draws all;
+  for (const Draws& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
 struct CoachGame {
   std::unique_ptr<World> w = MakeWorld();
@@ -91,6 +113,14 @@ struct CoachGame {
   void Use(RandomSource& source) { w->program.Random = &source; }
   // Queues r(n) = k.
   void Up(long n, long k) { script.PushUpTo(n, k); }
+  void Queue(const Draws& draws) {
+    for (const Draw& d : draws) {
+      if (d.n == 0) script.Push(d.k);
+      else script.PushUpTo(d.n, static_cast<long>(d.k));
+    }
+  }
+  // Draws past the script come from `rest`: the neighbour's choices a test does not pin.
+  void ThenFrom(RandomSource& rest) { script.ContinueWith(&rest); }
 };
 
 }  // namespace tf::test

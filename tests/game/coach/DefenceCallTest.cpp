@@ -9,6 +9,8 @@ namespace {
 
 using test::CoachGame;
 using test::ConstantRandom;
+using test::Draws;
+using test::Then;
 using test::kHighDraws;
 using test::kLowDraws;
 
@@ -34,8 +36,10 @@ TEST(DefensiveCallFormation, PlanStackExitOverridesFallbackAndTempo) {
     bool fallback;  // formations 10, 8 and 4 unused by the plan
     int formation;
     const char* changed;
+    long row = 4;  // the platoon row drawn, r(5); the others hold formation 3
   } cases[] = {
       {"the plan's formation", 1, 2, 0, 0, 1, 900, 1, 10, 50, "N", false, 2, "Y"},
+      {"another platoon row drawn", 1, 2, 0, 0, 1, 900, 1, 10, 50, "N", false, 3, "Y", 5},
       {"out of a stack to the base", 12, 9, 0, 0, 4, 480, 1, 10, 50, "N", false, 1, "Y"},
       {"the override for the offence's formation", 1, 2, 0, 5, 1, 900, 1, 10, 50, "N", false, 5, "Y"},
       {"a quarter package the plan never uses", 1, 1, 10, 0, 1, 900, 1, 10, 50, "N", true, 1, "N"},
@@ -49,7 +53,7 @@ TEST(DefensiveCallFormation, PlanStackExitOverridesFallbackAndTempo) {
     g.Clock(c.quarter, c.clock);
     GamePlanRecord& plan = g.defencePlan();
     for (long i = 0; i < 28; ++i)
-      for (int row = 1; row <= 5; ++row) plan.DefPlatoons[row].Cells[i] = c.planned;
+      for (int row = 1; row <= 5; ++row) plan.DefPlatoons[row].Cells[i] = row == 4 ? c.planned : 3;
     for (long i = 0; i < 88; ++i) plan.DefSpecialPlatoon.Cells[i] = c.special;
     plan.FormationOverrides[1] = c.override;
     if (c.fallback) g->coach.PlanFormationsUsed[10] = g->coach.PlanFormationsUsed[8] = g->coach.PlanFormationsUsed[4] = 0;
@@ -59,11 +63,12 @@ TEST(DefensiveCallFormation, PlanStackExitOverridesFallbackAndTempo) {
     g->play.NoHuddle = c.noHuddle;
     coach::DefenseCallWork work;
     work.PriorBackfield = g->program.Formations.FormationDefensiveBacks[c.prior];
-    ConstantRandom low(kLowDraws);
-    g.Use(low);
+    // The platoon row, then r(2) against the yards to the goal for a formation of 4 to 10.
+    g.Queue({{5, c.row}, {2, 2}});
     coach::ChooseDefenseFormation(*g, work);
     EXPECT_EQ(g->play.DefensiveFormation, c.formation) << c.what;
     EXPECT_EQ(g->play.LineupChanged, c.changed) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
@@ -112,6 +117,105 @@ TEST(DefensiveCallMain, CoverageAndCall) {
   }
 }
 
+// The man percentage of the plan's level, scaled by the down and yardage with each scaling
+// rounded at once (halves to even), against r(100): a draw equal to the percentage gives man
+// coverage, one above it zone. The call weights are all 0, so nothing after the r(100) changes
+// the coverage; those draws come from a high constant source.
+TEST(DefensiveCallMain, ManPercentageByDownAgainstTheDraw) {
+  struct Case {
+    const char* what;
+    int level, down, toGo;
+    Draws scaling;  // the down's r(n) checks, the last one against the down's yardage
+    long percent;
+  } cases[] = {
+      {"level 2 on 1st and 10 stays 75", 2, 1, 10, {{4, 4}, {2, 2}, {5, 1}, {5, 1}}, 75},
+      {"level 1 on 1st and 3: r(4) reaches, 55", 1, 1, 3, {{4, 3}, {2, 2}, {5, 1}, {5, 1}}, 55},
+      {"level 2 on 1st and 2: 82.5 to 82, then 90.2 to 90", 2, 1, 2, {{4, 2}, {2, 2}, {5, 1}, {5, 1}}, 90},
+      {"level 3 on 3rd and 25: 76.5 to 76, 68.4 to 68, 61.2 to 61", 3, 3, 25,
+       {{6, 6}, {4, 4}, {5, 5}, {5, 5}, {5, 5}, {5, 1}}, 61},
+      {"level 2 on 4th and 30: 67.5 to 68, 61, 54.9 to 55, 49.5 to 50", 2, 4, 30,
+       {{6, 6}, {4, 4}, {5, 1}, {5, 1}, {5, 1}, {5, 5}}, 50},
+      {"level 4 on 2nd and 1: 108.9 to 109, 119.9 to 120", 4, 2, 1, {{5, 1}, {3, 1}, {5, 5}, {5, 5}, {5, 5}}, 120},
+      {"level 0 on 1st and 1 stays 0", 0, 1, 1, {{4, 4}, {2, 2}, {5, 5}, {5, 5}}, 0},
+  };
+  for (const Case& c : cases) {
+    for (const long draw : {c.percent, c.percent + 1}) {
+      if (draw < 1 || draw > 100) continue;
+      CoachGame g;
+      Ready(g, c.down, c.toGo, 50);
+      for (long i = 0; i < 28; ++i) g.defencePlan().ManCoverageSetting.Cells[i] = c.level;
+      g.Queue(test::Then({c.scaling, {{100, draw}}}));
+      ConstantRandom high(kHighDraws);
+      g.ThenFrom(high);
+      coach::DefenseCallWork work;
+      work.PriorBackfield = 4;
+      coach::ChooseCoverageAndCall(*g, work);
+      EXPECT_EQ(g->play.CoverageType, draw <= c.percent ? "MAN" : "ZONE") << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    }
+  }
+}
+
+// The five call weights scaled and made percentages, drawn as running sums. Before the draw:
+// the coverage's draws (level 0), the offence-habit r(10), the passing-era r(3) and r(20) (and
+// r(5) when they hold) and the late-lead r(20); the draws after it come from a high constant
+// source, which changes no call here.
+TEST(DefensiveCallMain, CallWeightsAsPercentagesAgainstTheDraw) {
+  // 1st and 11: B 20, R 20 x 1.3 x 0.95 (short yardage, no workhorse) = 24.7, P 20 x 1.25 = 25,
+  // V 20, G 0 outside the goal-line mark; T 89.7 to 90 and the percentages 22, 27, 28, 22, 0:
+  // running sums 22, 49, 77, 99 and the draw r(99).
+  const Draws firstAnd11 = {{4, 1}, {2, 1}, {5, 1}, {5, 1}, {100, 1}, {10, 1}, {3, 1}, {20, 1}, {20, 20}};
+  // 2nd and 11: R 100 x 1.3 = 130, halved for the passing era (11 >= r(3) + 3, 2000 >= r(20) +
+  // 1980) and again (11 >= r(5) + 6) to 32.5; P 125; T 157.5 to 158: R 21 and P 79.
+  const Draws secondAnd11 = {{5, 1}, {3, 1}, {5, 1}, {5, 1}, {5, 1}, {100, 1},
+                             {10, 1}, {3, 1}, {20, 20}, {5, 5}, {20, 20}};
+  // Only the goal-line weight: 100 inside the plan's goal-line mark (10), 0 at the mark.
+  // The same against a 1999 offence with r(20) 20: 1999 < 2000, so the run stays 130: T 255,
+  // R 51 and P 49.
+  const Draws oldOffence = {{5, 1}, {3, 1}, {5, 1}, {5, 1}, {5, 1}, {100, 1}, {10, 1}, {3, 1}, {20, 20}, {20, 20}};
+  const Draws goalLine = {{4, 1}, {2, 1}, {5, 1}, {5, 1}, {100, 1}, {10, 1}, {3, 1}, {20, 1}, {20, 20}};
+  struct Case {
+    const char* what;
+    int down, toGoal;
+    int basic, run, pass, prevent, goal;
+    Draws draws;
+    const char* call;
+    int season = 2000;  // the offence's
+  } cases[] = {
+      {"22 of 99 is the basic call", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 22}}}), "BASIC"},
+      {"23 is a run", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 23}}}), "RUN"},
+      {"49 is a run", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 49}}}), "RUN"},
+      {"50 is a pass", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 50}}}), "PASS"},
+      {"77 is a pass", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 77}}}), "PASS"},
+      {"78 is prevent with 11 to go", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 78}}}), "PREVENT"},
+      {"99 is prevent", 1, 50, 20, 20, 20, 20, 20, Then({firstAnd11, {{99, 99}}}), "PREVENT"},
+      {"2nd down, the run halved twice: 21 runs", 2, 50, 0, 100, 100, 0, 0, Then({secondAnd11, {{100, 21}}}), "RUN"},
+      {"2nd down, 22 passes", 2, 50, 0, 100, 100, 0, 0, Then({secondAnd11, {{100, 22}}}), "PASS"},
+      {"2nd down, a 1999 offence: 51 runs", 2, 50, 0, 100, 100, 0, 0, Then({oldOffence, {{100, 51}}}), "RUN", 1999},
+      {"2nd down, a 1999 offence: 52 passes", 2, 50, 0, 100, 100, 0, 0, Then({oldOffence, {{100, 52}}}), "PASS", 1999},
+      {"goal line one inside the mark", 1, 9, 0, 0, 0, 0, 100, Then({goalLine, {{100, 100}}}), "GOALLINE"},
+      {"goal line at the mark weighs 0", 1, 10, 0, 0, 0, 0, 100, Then({goalLine, {test::Uniform(0.5)}}), "BASIC"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, 11, c.toGoal);
+    g.offence().SideTeamHeader.SeasonYear = c.season;
+    GamePlanRecord& plan = g.defencePlan();
+    const int weights[] = {c.basic, c.run, c.pass, c.prevent, c.goal};
+    for (long i = 0; i < 28; ++i)
+      for (int row = 1; row <= 5; ++row) plan.DefCallPrefs[row].Cells[i] = weights[row - 1];
+    g.Queue(c.draws);
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    coach::ChooseCoverageAndCall(*g, work);
+    EXPECT_EQ(g->game.DefensiveCall, c.call) << c.what;
+    EXPECT_EQ(g->play.CoverageType, "ZONE") << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
 TEST(DefensiveCallDepth, CallsSetTheDepthAndNoSlantWithoutTheLevel) {
   struct Case {
     const char* call;
@@ -139,6 +243,10 @@ TEST(DefensiveCallDepth, CallsSetTheDepthAndNoSlantWithoutTheLevel) {
   }
 }
 
+// The finish on a first and 10 at midfield: the nickel-to-dime check r(3), the goal-line stack
+// checks r(3), r(20), r(2), and the prevent call's r(10); none of them changes anything there.
+const Draws kQuietFinish = {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 1}};
+
 TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) {
   struct Case {
     const char* what;
@@ -151,15 +259,23 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
     int down, toGo;
     int formationOut;
     const char* callOut;
+    Draws draws;
   } cases[] = {
-      {"computer blowout", 1, 2, 26, "Y", "C", {}, 0, "BASIC", 1, 10, 16, "BASIC"},
-      {"human blowout", 1, 2, 26, "Y", "H", {}, 0, "BASIC", 1, 10, 2, "BASIC"},
-      {"dime not allowed", 1, 9, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 1, "BASIC"},
-      {"5-1 nickel steps down", 1, 6, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 4, "BASIC"},
-      {"nothing allowed keeps the prior", 2, 9, 0, "N", "C", {0}, 0, "BASIC", 1, 10, 2, "BASIC"},
-      {"hurry-up keeps an ineligible prior", 12, 1, 0, "N", "C", {1}, 1, "BASIC", 1, 10, 12, "BASIC"},
-      {"pass against a 5-3 stack", 12, 12, 0, "N", "C", {}, 0, "PASS", 1, 10, 12, "BASIC"},
-      {"run against a 4-2 nickel on 3rd and 1", 5, 5, 0, "N", "C", {}, 0, "RUN", 3, 1, 5, "RUN"},
+      {"computer blowout", 1, 2, 26, "Y", "C", {}, 0, "BASIC", 1, 10, 16, "BASIC", kQuietFinish},
+      {"human blowout", 1, 2, 26, "Y", "H", {}, 0, "BASIC", 1, 10, 2, "BASIC", kQuietFinish},
+      {"dime not allowed", 1, 9, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 1, "BASIC", kQuietFinish},
+      {"5-1 nickel steps down", 1, 6, 0, "N", "C", {1, 2, 3, 4}, 0, "BASIC", 1, 10, 4, "BASIC", kQuietFinish},
+      {"nothing allowed keeps the prior", 2, 9, 0, "N", "C", {0}, 0, "BASIC", 1, 10, 2, "BASIC", kQuietFinish},
+      {"hurry-up keeps an ineligible prior", 12, 1, 0, "N", "C", {1}, 1, "BASIC", 1, 10, 12, "BASIC", kQuietFinish},
+      // Behind three backs a pass call stands only with more than 10 to go or a long third
+      // down: r(4), r(2), r(20), r(5) are drawn and the call is the basic one.
+      {"pass against a 5-3 stack", 12, 12, 0, "N", "C", {}, 0, "PASS", 1, 10, 12, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {4, 1}, {2, 1}, {20, 1}, {5, 1}, {10, 1}}},
+      // Behind five backs and four linemen a run call stands on 3rd and 1; the draws of the
+      // five-back run rules, each 1.
+      {"run against a 4-2 nickel on 3rd and 1", 5, 5, 0, "N", "C", {}, 0, "RUN", 3, 1, 5, "RUN",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {2, 1}, {5, 1}, {2, 1},
+        {3, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {4, 1}, {4, 1}, {20, 1}, {10, 1}}},
   };
   for (const Case& c : cases) {
     CoachGame g;
@@ -179,11 +295,11 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
     coach::DefenseCallWork work;
     work.PriorBackfield = g->program.Formations.FormationDefensiveBacks[c.prior];
     work.PriorLine = g->program.Formations.FormationLinemen[c.prior];
-    ConstantRandom low(kLowDraws);
-    g.Use(low);
+    g.Queue(c.draws);
     coach::FinishFormation(*g, work);
     EXPECT_EQ(g->play.DefensiveFormation, c.formationOut) << c.what;
     EXPECT_EQ(g->game.DefensiveCall, c.callOut) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 

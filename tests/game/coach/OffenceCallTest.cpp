@@ -8,6 +8,7 @@ namespace {
 
 using test::CoachGame;
 using test::ConstantRandom;
+using test::Draws;
 using test::kHighDraws;
 using test::kLowDraws;
 
@@ -103,20 +104,24 @@ TEST(OffensiveCallClock, NoPlaySpikeAndKneel) {
     const char* stopped;
     int offence, defence, down, toGoal, timeouts, cpu;
     const char* league;
-    double draws;
+    Draws draws;  // the tempo's hurry-up check r(7), the second quarter's lead check r(7), the
+                  // late lead's r(2), and the spike's r(2) against the timeouts left + 1
     bool ends;
     const char* call;
   } cases[] = {
-      {"first quarter runs out", 1, 30, 30, 30, "N", 0, 0, 1, 60, 3, 0, "P", kLowDraws, true, "NO-PLAY"},
-      {"first quarter, clock stopped", 1, 30, 30, 30, "Y", 0, 0, 1, 60, 3, 0, "P", kLowDraws, false, ""},
-      {"2:05 to the two-minute mark, pro", 2, 125, 10, 10, "N", 0, 0, 1, 60, 0, 0, "P", kLowDraws, true, "NO-PLAY"},
-      {"2:05 to the two-minute mark, college", 2, 125, 10, 10, "N", 0, 0, 1, 60, 0, 0, "C", kLowDraws, false, ""},
-      {"trailing late, spike", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 0, "P", kLowDraws, true, "SPIKE"},
-      {"trailing late, no spike on a 2", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 0, "P", kHighDraws, false, ""},
-      {"a human's CPU call never spikes", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 1, "P", kLowDraws, false, ""},
-      {"leading by 10, 1st down kneels", 4, 85, 0, 48, "N", 10, 0, 1, 60, 3, 0, "P", kLowDraws, true, "QBKNEEL"},
-      {"leading by 10, 3rd down kneels", 4, 85, 0, 48, "N", 10, 0, 3, 60, 3, 0, "P", kLowDraws, true, "QBKNEEL"},
-      {"leading by 10, 4th down plays", 4, 85, 0, 48, "N", 10, 0, 4, 60, 3, 0, "P", kLowDraws, false, ""},
+      {"first quarter runs out", 1, 30, 30, 30, "N", 0, 0, 1, 60, 3, 0, "P", {{7, 7}}, true, "NO-PLAY"},
+      {"first quarter, clock stopped", 1, 30, 30, 30, "Y", 0, 0, 1, 60, 3, 0, "P", {{7, 7}}, false, ""},
+      {"2:05 to the two-minute mark, pro", 2, 125, 10, 10, "N", 0, 0, 1, 60, 0, 0, "P", {{7, 7}, {7, 7}}, true,
+       "NO-PLAY"},
+      {"2:05 to the two-minute mark, college", 2, 125, 10, 10, "N", 0, 0, 1, 60, 0, 0, "C", {{7, 7}, {7, 7}}, false, ""},
+      {"trailing late, no timeout left, spike on a 1", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 0, "P", {{7, 7}, {2, 1}},
+       true, "SPIKE"},
+      {"trailing late, no timeout left, no spike on a 2", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 0, "P", {{7, 7}, {2, 2}},
+       false, ""},
+      {"a human's CPU call never spikes", 4, 40, 5, 5, "N", 0, 3, 1, 60, 0, 1, "P", {}, false, ""},
+      {"leading by 10, 1st down kneels", 4, 85, 0, 48, "N", 10, 0, 1, 60, 3, 0, "P", {{7, 7}, {2, 2}}, true, "QBKNEEL"},
+      {"leading by 10, 3rd down kneels", 4, 85, 0, 48, "N", 10, 0, 3, 60, 3, 0, "P", {{7, 7}, {2, 2}}, true, "QBKNEEL"},
+      {"leading by 10, 4th down plays", 4, 85, 0, 48, "N", 10, 0, 4, 60, 3, 0, "P", {{7, 7}, {2, 2}}, false, ""},
   };
   for (const Case& c : cases) {
     CoachGame g;
@@ -138,10 +143,10 @@ TEST(OffensiveCallClock, NoPlaySpikeAndKneel) {
     g->game.ScoreMargin = c.offence - c.defence;
     const long atSnap = c.stopped[0] == 'Y' ? c.clock : c.clock - static_cast<long>(c.runoff);
     SetClocks(g, c.quarter == 4 ? atSnap : 999, c.quarter == 2 ? atSnap : 999, atSnap);
-    ConstantRandom source(c.draws);
-    g.Use(source);
+    g.Queue(c.draws);
     EXPECT_EQ(coach::CallClockPlay(*g), c.ends) << c.what;
     EXPECT_EQ(g->play.OffensivePlayCall, c.call) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
     if (std::string(c.call) == "QBKNEEL") {
       EXPECT_EQ(g->play.BallCarrier, test::kQb) << c.what;
       EXPECT_EQ(g->play.OffenseTempo, 3) << c.what;
@@ -165,10 +170,10 @@ TEST(OffensiveCallClock, KneelsOnlyWhereTheRulesAllowThem) {
   g.Score(10, 0);
   g->game.ScoreMargin = 10;
   SetClocks(g, 85, 999, 85);
-  ConstantRandom low(kLowDraws);
-  g.Use(low);
+  g.Queue({{7, 7}, {2, 2}});  // the hurry-up check and the late lead's r(2)
   EXPECT_FALSE(coach::CallClockPlay(*g));
   EXPECT_EQ(g->play.OffensivePlayCall, "");
+  EXPECT_EQ(g.script.Remaining(), 0u);
 }
 
 TEST(OffensiveCallRunPercent, PlanSituationAndScore) {
@@ -221,8 +226,10 @@ TEST(OffensiveCallFormation, PlanPersonnelLeagueAndClock) {
     int fourthWrReceptions, thirdWrReceptions;
     std::initializer_list<int> eligible;  // empty: all
     int formation;
+    long row = 2;  // the platoon row drawn, r(5); the others hold formation 11
   } cases[] = {
       {"the plan's formation", 9, 1, 0, 0, 900, 20, 30, {}, 9},
+      {"another platoon row drawn", 9, 1, 0, 0, 900, 20, 30, {}, 11, 3},
       {"a thin fifth receiver", 5, 1, 0, 0, 900, 20, 4, {}, 4},
       {"thin fourth and fifth receivers", 5, 1, 0, 0, 900, 4, 4, {}, 1},
       {"hurry-up keeps the personnel", 9, 10, 1, 0, 900, 20, 30, {}, 10},
@@ -234,6 +241,9 @@ TEST(OffensiveCallFormation, PlanPersonnelLeagueAndClock) {
     CoachGame g;
     test::FillOffence(g);
     test::PlainOffencePlan(g, c.planned);
+    for (int row = 1; row <= 5; ++row)
+      for (long i = 0; i < 28; ++i)
+        if (row != 2) g.offencePlan().OffPlatoons[row].Cells[i] = 11;
     Side& off = g.offence();
     off.OffenseLineups[4][4] = test::kWr4;
     off.StatLines[1][test::kWr4].Receptions = c.fourthWrReceptions;
@@ -250,10 +260,13 @@ TEST(OffensiveCallFormation, PlanPersonnelLeagueAndClock) {
     g->coach.PlanDown = 1;
     g->coach.PlanToGo = 5;
     SetClocks(g, c.clock, 900, c.clock);
-    ConstantRandom low(kLowDraws);
-    g.Use(low);
+    // The platoon row, the goal-line check r(3), then the backfield and split-wide draws of the
+    // chosen set: the other two-back set r(12), backs split wide r(10) and r(2), the tight end
+    // r(12); all high.
+    g.Queue({{5, c.row}, {3, 3}, {12, 12}, {10, 10}, {2, 2}, {12, 12}});
     coach::ChooseFormation(*g);
     EXPECT_EQ(g->play.OffensiveFormation, c.formation) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 

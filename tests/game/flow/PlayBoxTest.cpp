@@ -16,7 +16,7 @@ namespace {
 using test::MakeGameWorld;
 
 // A game screen that counts the boxes it is asked to open, and can act when one opens.
-class RecordingView final : public GameView {
+class RecordingView final : public HeadlessGameView {
  public:
   std::function<void(World&)> OnBox;
   int Boxes = 0;
@@ -27,21 +27,6 @@ class RecordingView final : public GameView {
     DeepestRun = std::max(DeepestRun, w.game.PlayBoxDepth);
     if (OnBox) OnBox(w);
   }
-  void RefreshGameScreen(World&) override {}
-  void DisplayFieldPlayers(World&) override {}
-  void DisplayScoreboard(World&) override {}
-  void DisplayLineupGrid(World&) override {}
-  void DisplayInsetLineupGrid(World&) override {}
-  void DisplayWaitPanel(World&) override {}
-  void ExpandFieldForVideo(World&) override {}
-  void RestoreFieldAfterExpand(World&) override {}
-  void AnimatePlay(World&) override {}
-  void ShowNarrationLine(World&, int) override {}
-  void ClearNarrationLines(World&) override {}
-  void ShowWindow(World&, EngineWindow) override {}
-  void HideWindow(World&, EngineWindow) override {}
-  void SetGameWindowEnabled(World&, bool) override {}
-  void RefreshNowPlaying(World&) override {}
 };
 
 // A game with human coaches on the given sides (the display is on) at `situation`.

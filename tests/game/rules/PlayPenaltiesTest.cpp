@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "game/engine/rules/GameRules.h"
@@ -27,14 +30,24 @@ void Situation(RulesGame& g, const char* phase, int category, int down, int toGo
   g->play.OffensivePlayCall = category == 1 ? "DIVE" : "SHORT";
 }
 
+using Draws = std::vector<std::pair<long, long>>;  // RandomUpTo(n) = k, in order
+
 // A holding drawn on a run: R(10) no screen holder, R(100) 50 "Holding", R(7) and R(5) no
 // new holder, R(50) no crack-back.
+const Draws kRunHolding = {{10, 2}, {100, 50}, {7, 2}, {5, 2}, {50, 2}};
+
 void RunHoldingDraws(RulesGame& g) {
-  g.R(10, 2);
-  g.R(100, 50);
-  g.R(7, 2);
-  g.R(5, 2);
-  g.R(50, 2);
+  for (auto [n, k] : kRunHolding) g.R(n, k);
+}
+
+// A defensive personal foul on a run: R(10) 8 the default offender, R(3) 2 no offside by the
+// front, R(100) 30 (at most 40) a personal foul, and no holding on the run (R(100) 50).
+const Draws kDefensivePersonalFoulOnARun = {{10, 8}, {3, 2}, {100, 30}, {5, 2}, {50, 2}, {3, 2}, {20, 2}, {100, 50}};
+
+Draws Repeated(int times, const Draws& draws) {
+  Draws all;
+  for (int i = 0; i < times; ++i) all.insert(all.end(), draws.begin(), draws.end());
+  return all;
 }
 
 TEST(OffensivePenalty, ComputerDefenceChoosesByTheGainAndTheDown) {
@@ -136,49 +149,6 @@ TEST(OffensivePenalty, GroundingInTheEndZoneIsASafety) {
   }
 }
 
-TEST(OffensivePenalty, OffsettingPenaltiesReplayTheDown) {
-  RulesGame g;
-  Situation(g, "OFF", 1, 2, 5, 40, 7);
-  g->penalty.OffsettingPenalties = "Y";
-  EmptyCandidateDraws(g);
-  RunHoldingDraws(g);
-  CheckPenalties(*g);
-  const PenaltyState& pen = g->penalty;
-  EXPECT_EQ(pen.PenaltyName, "Offsetting Penalties");
-  EXPECT_EQ(pen.PenaltyYards, 0);
-  EXPECT_EQ(pen.PenaltyOnPlay, "N");
-  EXPECT_EQ(pen.StatsPending, "N");
-  EXPECT_EQ(pen.PenaltyDecision, "A");
-  EXPECT_EQ(g.Remaining(), 0u);
-}
-
-// A shovel pass cannot draw an interference: the foul is drawn again from the start.
-TEST(OffensivePenalty, ShovelPassDrawsAgainInsteadOfInterference) {
-  RulesGame g;
-  Situation(g, "OFF", 2, 1, 10, 50, 3);
-  g->play.PassResultCode = "C";
-  g->play.PassRoute = "SHOVEL";
-  EmptyCandidateDraws(g);
-  g.R(10, 2);
-  g.R(100, 50);
-  g.R(7, 2);
-  g.R(5, 2);
-  g.R(100, 50);
-  g.R(50, 2);
-  g.R(20, 2);
-  g.R(100, 10);  // interference: drawn again
-  g.R(10, 2);
-  g.R(100, 11);  // offside
-  g.R(100, 50);
-  g.R(50, 2);
-  g.R(20, 2);
-  g.R(100, 50);  // no interference now
-  CheckPenalties(*g);
-  EXPECT_EQ(g->penalty.PenaltyCallText, "Offside-Offense");
-  EXPECT_EQ(g->penalty.PenaltyYards, -5);
-  EXPECT_EQ(g.Remaining(), 0u);
-}
-
 TEST(DefensivePenalty, InterferenceAtTheSpotOfTheFoul) {
   struct Case {
     const char* What;
@@ -213,58 +183,6 @@ TEST(DefensivePenalty, InterferenceAtTheSpotOfTheFoul) {
   }
 }
 
-// Defensive holding on 3rd and 8 after a 3-yard completion: the coverage foul replaces the
-// offside (R(100) 3 within 5), R(10) 5 the secondary, R(100) 30 "Holding".
-TEST(DefensivePenalty, HoldingShortOfTheFirstDownIsAccepted) {
-  RulesGame g;
-  Situation(g, "DEF", 2, 3, 8, 45, 3);
-  g->play.PassResultCode = "C";
-  EmptyCandidateDraws(g);
-  g.R(10, 8);    // default offender
-  g.R(3, 2);     // offside by the front
-  g.R(100, 50);  // d above 40: the offside stands
-  g.R(100, 3);   // a coverage foul
-  g.R(10, 5);
-  g.R(5, 5);
-  g.R(2, 2);
-  g.R(100, 30);  // holding
-  g.R(3, 2);
-  CheckPenalties(*g);
-  const PenaltyState& pen = g->penalty;
-  EXPECT_EQ(pen.PenaltyCallText, "Holding-Defense");
-  EXPECT_EQ(pen.PenaltyYards, 5);
-  EXPECT_EQ(pen.PenaltyAutoFirstDown, "Y");
-  EXPECT_EQ(pen.PenaltyDecision, "A");
-  EXPECT_EQ(pen.PenaltyOnPlay, "Y");
-  EXPECT_EQ(pen.StatsPending, "N");
-  EXPECT_EQ(g.Remaining(), 0u);
-}
-
-// A personal foul added to a 30-yard run that ends at the opponent's 12: half the distance
-// from the end of the play, and the run stands.
-TEST(DefensivePenalty, PersonalFoulAddedToTheEndOfTheRun) {
-  RulesGame g;
-  Situation(g, "DEF", 1, 1, 10, 42, 30);
-  EmptyCandidateDraws(g);
-  g.R(10, 8);
-  g.R(3, 2);
-  g.R(100, 30);  // d 30 <= 40: a personal foul
-  g.R(5, 2);
-  g.R(50, 2);
-  g.R(3, 2);
-  g.R(20, 2);
-  g.R(100, 50);  // no holding on the run
-  CheckPenalties(*g);
-  const PenaltyState& pen = g->penalty;
-  EXPECT_EQ(pen.PenaltyCallText, "Personal Foul-Defense");
-  EXPECT_EQ(pen.PenaltyYards, 6);
-  EXPECT_EQ(pen.PenaltyAddedToPlay, "Y");
-  EXPECT_EQ(pen.StatsPending, "Y");
-  EXPECT_EQ(g->play.YardsGained, 30);
-  EXPECT_EQ(pen.PersonalFoulTally, 1);
-  EXPECT_EQ(g.Remaining(), 0u);
-}
-
 // A personal foul on a touchdown run is carried to the kickoff only with more than 30
 // seconds left.
 TEST(DefensivePenalty, PersonalFoulOnATouchdownCarriedToTheKickoff) {
@@ -281,14 +199,7 @@ TEST(DefensivePenalty, PersonalFoulOnATouchdownCarriedToTheKickoff) {
     g->league.LeagueRules.PenaltyFrequency = 10;
     g->league.LeagueRules.TdFoulOnKickoff = 1;
     EmptyCandidateDraws(g);
-    g.R(10, 8);
-    g.R(3, 2);
-    g.R(100, 30);
-    g.R(5, 2);
-    g.R(50, 2);
-    g.R(3, 2);
-    g.R(20, 2);
-    g.R(100, 50);
+    for (auto [n, k] : kDefensivePersonalFoulOnARun) g.R(n, k);
     CheckPenalties(*g);
     EXPECT_EQ(g->penalty.PenaltyToKickoff, c.ToKickoff) << c.Left;
     EXPECT_EQ(g->penalty.KickoffPenaltyYards, c.KickoffYards) << c.Left;
@@ -296,54 +207,126 @@ TEST(DefensivePenalty, PersonalFoulOnATouchdownCarriedToTheKickoff) {
   }
 }
 
-TEST(DefensivePenalty, FacemaskOptionNotAllowedDrawsAgain) {
-  RulesGame g;
-  Situation(g, "DEF", 1, 1, 10, 60, 4);
-  EmptyCandidateDraws(g);
-  g.R(10, 8);
-  g.R(3, 2);
-  g.R(100, 10);  // a drawn facemask, not allowed: drawn again
-  g.R(10, 8);
-  g.R(3, 2);
-  g.R(100, 50);  // the offside stands
-  g.R(100, 50);
-  CheckPenalties(*g);
-  EXPECT_EQ(g->penalty.PenaltyCallText, "Offside-Defense");
-  EXPECT_EQ(g.Remaining(), 0u);
-
-  RulesGame h;
-  Situation(h, "DEF", 1, 1, 10, 60, 4);
-  h->penalty.PlayFoulKind = "FACEMASK TACKLE";
-  EmptyCandidateDraws(h);
-  h.R(10, 8);
-  h.R(7, 2);
-  h.R(3, 2);
-  h.R(2, 2);
-  h.R(5, 2);
-  CheckPenalties(*h);
-  EXPECT_EQ(h->penalty.PenaltyCallText, "Grabbing The Facemask-Defense");
-  EXPECT_EQ(h->penalty.PenaltyYards, 15);
-  EXPECT_EQ(h.Remaining(), 0u);
-}
-
-// A blocked field goal on 4th and 5: the only foul the defence can draw is a 5-yard offside,
-// which equals the distance and is drawn again; the choice gives up after 1000 draws and the
-// offside stands.
-TEST(DefensivePenalty, KickingPlayRedrawIsBounded) {
-  RulesGame g;
-  Situation(g, "DEF", 4, 4, 5, 20, 0);
-  g->kick.FieldGoalResult = "BK";
-  g->sides[1].SideCoachType = "H";
-  EmptyCandidateDraws(g);
-  for (int i = 0; i < 1000; ++i) {
-    g.R(10, 8);
-    g.R(3, 2);
-    g.R(100, 50);
+// One foul each: the situation, its own state, the draws after the candidates' and what the
+// engine decides. A figure left empty is not looked at for that foul.
+TEST(PenaltyEngine, SingleFoulsChosenAndEnforced) {
+  struct Case {
+    const char* What;
+    const char* Phase;
+    int Category, Down, ToGo, ToGoal;
+    long Gain;
+    void (*Set)(World&);
+    Draws After;
+    const char* CallText = nullptr;
+    const char* Name = nullptr;
+    std::optional<int> Yards = std::nullopt;
+    const char* Decision = nullptr;
+    const char* OnPlay = nullptr;
+    const char* StatsPending = nullptr;
+    const char* AutoFirstDown = nullptr;
+    const char* AddedToPlay = nullptr;
+    std::optional<long> GainAfter = std::nullopt;
+    std::optional<int> PersonalFoulTally = std::nullopt;
+  };
+  const std::vector<Case> cases = {
+      {.What = "offsetting penalties replay the down",
+       .Phase = "OFF", .Category = 1, .Down = 2, .ToGo = 5, .ToGoal = 40, .Gain = 7,
+       .Set = [](World& w) { w.penalty.OffsettingPenalties = "Y"; },
+       .After = kRunHolding,
+       .Name = "Offsetting Penalties", .Yards = 0, .Decision = "A", .OnPlay = "N", .StatsPending = "N"},
+      // A shovel pass cannot draw an interference: the foul is drawn again from the start.
+      {.What = "a shovel pass draws again instead of an interference",
+       .Phase = "OFF", .Category = 2, .Down = 1, .ToGo = 10, .ToGoal = 50, .Gain = 3,
+       .Set = [](World& w) {
+         w.play.PassResultCode = "C";
+         w.play.PassRoute = "SHOVEL";
+       },
+       .After = {{10, 2}, {100, 50}, {7, 2}, {5, 2}, {100, 50}, {50, 2}, {20, 2},
+                 {100, 10},  // interference: drawn again
+                 {10, 2},
+                 {100, 11},  // offside
+                 {100, 50}, {50, 2}, {20, 2},
+                 {100, 50}},  // no interference now
+       .CallText = "Offside-Offense", .Yards = -5},
+      // Defensive holding on 3rd and 8 after a 3-yard completion: the coverage foul replaces the
+      // offside (R(100) 3 within 5), R(10) 5 the secondary, R(100) 30 "Holding".
+      {.What = "defensive holding short of the first down is accepted",
+       .Phase = "DEF", .Category = 2, .Down = 3, .ToGo = 8, .ToGoal = 45, .Gain = 3,
+       .Set = [](World& w) { w.play.PassResultCode = "C"; },
+       .After = {{10, 8},    // default offender
+                 {3, 2},     // offside by the front
+                 {100, 50},  // d above 40: the offside stands
+                 {100, 3},   // a coverage foul
+                 {10, 5}, {5, 5}, {2, 2},
+                 {100, 30},  // holding
+                 {3, 2}},
+       .CallText = "Holding-Defense", .Yards = 5, .Decision = "A", .OnPlay = "Y", .StatsPending = "N",
+       .AutoFirstDown = "Y"},
+      // A personal foul added to a 30-yard run that ends at the opponent's 12: half the distance
+      // from the end of the play, and the run stands.
+      {.What = "a personal foul added to the end of the run",
+       .Phase = "DEF", .Category = 1, .Down = 1, .ToGo = 10, .ToGoal = 42, .Gain = 30,
+       .Set = nullptr,
+       .After = kDefensivePersonalFoulOnARun,
+       .CallText = "Personal Foul-Defense", .Yards = 6, .StatsPending = "Y", .AddedToPlay = "Y", .GainAfter = 30,
+       .PersonalFoulTally = 1},
+      {.What = "a facemask the options do not allow is drawn again",
+       .Phase = "DEF", .Category = 1, .Down = 1, .ToGo = 10, .ToGoal = 60, .Gain = 4,
+       .Set = nullptr,
+       .After = {{10, 8}, {3, 2},
+                 {100, 10},  // a drawn facemask, not allowed: drawn again
+                 {10, 8}, {3, 2},
+                 {100, 50},  // the offside stands
+                 {100, 50}},
+       .CallText = "Offside-Defense"},
+      {.What = "the play's own facemask on the tackle",
+       .Phase = "DEF", .Category = 1, .Down = 1, .ToGo = 10, .ToGoal = 60, .Gain = 4,
+       .Set = [](World& w) { w.penalty.PlayFoulKind = "FACEMASK TACKLE"; },
+       .After = {{10, 8}, {7, 2}, {3, 2}, {2, 2}, {5, 2}},
+       .CallText = "Grabbing The Facemask-Defense", .Yards = 15},
+      // A blocked field goal on 4th and 5: the only foul the defence can draw is a 5-yard
+      // offside, which equals the distance and is drawn again; the choice gives up after 1000
+      // draws and the offside stands.
+      {.What = "the redraw on a kicking play is bounded",
+       .Phase = "DEF", .Category = 4, .Down = 4, .ToGo = 5, .ToGoal = 20, .Gain = 0,
+       .Set = [](World& w) {
+         w.kick.FieldGoalResult = "BK";
+         w.sides[1].SideCoachType = "H";
+       },
+       .After = Repeated(1000, {{10, 8}, {3, 2}, {100, 50}}),
+       .CallText = "Offside-Defense", .Yards = 5},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Situation(g, c.Phase, c.Category, c.Down, c.ToGo, c.ToGoal, c.Gain);
+    if (c.Set) c.Set(*g);
+    EmptyCandidateDraws(g);
+    for (auto [n, k] : c.After) g.R(n, k);
+    CheckPenalties(*g);
+    const PenaltyState& pen = g->penalty;
+    const auto expect = [&](const char* want, const std::string& got, const char* figure) {
+      if (want) {
+        EXPECT_EQ(got, want) << c.What << ": " << figure;
+      }
+    };
+    expect(c.CallText, pen.PenaltyCallText, "call");
+    expect(c.Name, pen.PenaltyName, "name");
+    expect(c.Decision, pen.PenaltyDecision, "decision");
+    expect(c.OnPlay, pen.PenaltyOnPlay, "on the play");
+    expect(c.StatsPending, pen.StatsPending, "statistics pending");
+    expect(c.AutoFirstDown, pen.PenaltyAutoFirstDown, "first down");
+    expect(c.AddedToPlay, pen.PenaltyAddedToPlay, "added to the play");
+    if (c.Yards) {
+      EXPECT_EQ(pen.PenaltyYards, *c.Yards) << c.What;
+    }
+    if (c.GainAfter) {
+      EXPECT_EQ(g->play.YardsGained, *c.GainAfter) << c.What;
+    }
+    if (c.PersonalFoulTally) {
+      EXPECT_EQ(pen.PersonalFoulTally, *c.PersonalFoulTally) << c.What;
+    }
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
   }
-  CheckPenalties(*g);
-  EXPECT_EQ(g->penalty.PenaltyCallText, "Offside-Defense");
-  EXPECT_EQ(g->penalty.PenaltyYards, 5);
-  EXPECT_EQ(g.Remaining(), 0u);
 }
 
 }  // namespace

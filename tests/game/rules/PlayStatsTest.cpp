@@ -14,16 +14,31 @@ using test::RulesGame;
 
 // Offence: side 1, formation 1 (players 1..11: backs 1, 2, receivers 3, 4, tight end 5,
 // quarterback 6). Defence: side 2, formation 1 (players 1..11, corners 8 and 9).
+void Lineups(RulesGame& g, long toGoal) {
+  test::FillOffense(*g, 1, 1, 1);
+  test::FillDefense(*g, 2, 1, 1);
+  g->play.QuarterbackIndex = 6;
+  g->play.YardsToGoal = toGoal;
+}
+
+// A figure the play left behind and the one it should be.
+struct Figure {
+  const char* What;
+  long Got;
+  long Want;
+};
+
+void ExpectFigures(const std::vector<Figure>& figures, const std::string& play = {}) {
+  for (const Figure& f : figures) EXPECT_EQ(f.Got, f.Want) << play << f.What;
+}
+
 class PlayStatsTest : public ::testing::Test {
  protected:
   PlayStatsTest() {
-    test::FillOffense(*g, 1, 1, 1);
-    test::FillDefense(*g, 2, 1, 1);
+    Lineups(g, 50);
     PlayState& play = g->play;
-    play.YardsToGoal = 50;
     play.YardsToGo = 10;
     play.Down = 1;
-    play.QuarterbackIndex = 6;
     g->game.SummaryLineCount = 1;
     g->game.FilmRecordCount = 1;
   }
@@ -55,20 +70,22 @@ class PlayStatsTest : public ::testing::Test {
 TEST_F(PlayStatsTest, RunIsBookedToTheCarrierTheTacklerAndTheSide) {
   Run(12);
   UpdatePlayStats(*g);
-  EXPECT_EQ(Off(1).RushAttempts, 1);
-  EXPECT_EQ(Off(1).RushYards, 12);
-  EXPECT_EQ(Off(1).RushLong, 12);
-  EXPECT_EQ(Off(1).Rushes10Plus, 1);
-  EXPECT_EQ(Off(1).Rushes25Plus, 0);
-  EXPECT_EQ(Def(9).Tackles, 1);
   const Side& off = g->sides[1];
-  EXPECT_EQ(off.RushAttemptsToday, 1);
-  EXPECT_EQ(off.TeamRushYards, 12);
-  EXPECT_EQ(off.GameOffensePlays, 1);
-  EXPECT_EQ(off.GameRunPlays, 1);
-  EXPECT_EQ(off.SideScrimmagePlays, 1);
-  EXPECT_EQ(g->play.PlayTally, 1);
-  EXPECT_EQ(g->play.RunPlayTally, 1);
+  ExpectFigures({
+      {"carrier's rushes", Off(1).RushAttempts, 1},
+      {"carrier's rushing yards", Off(1).RushYards, 12},
+      {"carrier's long run", Off(1).RushLong, 12},
+      {"carrier's runs of 10+", Off(1).Rushes10Plus, 1},
+      {"carrier's runs of 25+", Off(1).Rushes25Plus, 0},
+      {"tackler's tackles", Def(9).Tackles, 1},
+      {"side's rushes today", off.RushAttemptsToday, 1},
+      {"side's rushing yards", off.TeamRushYards, 12},
+      {"side's offensive plays", off.GameOffensePlays, 1},
+      {"side's run plays", off.GameRunPlays, 1},
+      {"side's scrimmage plays", off.SideScrimmagePlays, 1},
+      {"play tally", g->play.PlayTally, 1},
+      {"run play tally", g->play.RunPlayTally, 1},
+  });
   for (int line = 2; line <= 3; ++line) {
     const RushReceiveSplitsRecord& s = off.RushReceiveSplits[line][1];
     EXPECT_EQ(s.SplitRushAttempts[1], 1) << line;  // a dive
@@ -103,11 +120,8 @@ TEST_F(PlayStatsTest, TouchdownScoringLines) {
   };
   for (const Case& c : cases) {
     RulesGame h;
-    test::FillOffense(*h, 1, 1, 1);
-    test::FillDefense(*h, 2, 1, 1);
+    Lineups(h, c.Gain == 0 ? 0 : 50);
     PlayState& play = h->play;
-    play.YardsToGoal = c.Gain == 0 ? 0 : 50;
-    play.QuarterbackIndex = 6;
     play.PlayCategory = c.Category;
     play.OffensivePlayCall = c.Category == 1 ? "DIVE" : "LONG";
     play.PassResultCode = c.Category == 2 ? "C" : "";
@@ -171,28 +185,28 @@ TEST_F(PlayStatsTest, CompletionsAndTheLadder) {
   Pass("C", 30);
   g->play.PassAirYards = 12;
   UpdatePlayStats(*g);
-  EXPECT_EQ(Off(6).PassAttempts, 1);
-  EXPECT_EQ(Off(6).Completions, 1);
-  EXPECT_EQ(Off(6).PassingYards, 30);
-  EXPECT_EQ(Off(6).PassLong, 30);
-  EXPECT_EQ(Off(6).Passes25Plus, 1);
-  EXPECT_EQ(Off(3).Receptions, 1);
-  EXPECT_EQ(Off(3).ReceivingYards, 30);
-  EXPECT_EQ(Off(3).YardsAfterCatch, 18);
-  EXPECT_EQ(Off(3).Receptions25Plus, 1);
-  EXPECT_EQ(Def(9).Tackles, 1);
-  EXPECT_EQ(g->sides[1].PassYardsToday, 30);
-  EXPECT_EQ(g->sides[1].PassRouteCounts[2], 1);
-  EXPECT_EQ(g->sides[1].GamePassesByDepth[2][2], 1);
-  EXPECT_EQ(g->sides[1].PassingSplits[3][6].SplitCompletions[2], 1);
-  EXPECT_EQ(g->sides[1].RushReceiveSplits[2][3].SplitReceptions[2], 1);
+  const Side& off = g->sides[1];
+  ExpectFigures({
+      {"passer's attempts", Off(6).PassAttempts, 1},
+      {"passer's completions", Off(6).Completions, 1},
+      {"passer's yards", Off(6).PassingYards, 30},
+      {"passer's long", Off(6).PassLong, 30},
+      {"passer's passes of 25+", Off(6).Passes25Plus, 1},
+      {"receiver's receptions", Off(3).Receptions, 1},
+      {"receiver's yards", Off(3).ReceivingYards, 30},
+      {"receiver's yards after the catch", Off(3).YardsAfterCatch, 18},
+      {"receiver's receptions of 25+", Off(3).Receptions25Plus, 1},
+      {"tackler's tackles", Def(9).Tackles, 1},
+      {"side's passing yards today", off.PassYardsToday, 30},
+      {"side's slants", off.PassRouteCounts[2], 1},
+      {"side's short passes", off.GamePassesByDepth[2][2], 1},
+      {"passer's split completions", off.PassingSplits[3][6].SplitCompletions[2], 1},
+      {"receiver's split receptions", off.RushReceiveSplits[2][3].SplitReceptions[2], 1},
+  });
 
   RulesGame h;
-  test::FillOffense(*h, 1, 1, 1);
-  test::FillDefense(*h, 2, 1, 1);
+  Lineups(h, 60);
   PlayState& play = h->play;
-  play.YardsToGoal = 60;
-  play.QuarterbackIndex = 6;
   play.PlayCategory = 2;
   play.OffensivePlayCall = "MEDIUM";
   play.PassRoute = "LADDER";
@@ -216,15 +230,17 @@ TEST_F(PlayStatsTest, InterceptionPitchedToAnotherDefender) {
   g->play.InterceptionReturnYards = 44;
   g->game.DrivePlays = 3;
   UpdatePlayStats(*g);
-  EXPECT_EQ(Def(8).Interceptions, 1);
-  EXPECT_EQ(Def(8).InterceptionYards, 0);
-  EXPECT_EQ(Def(10).InterceptionYards, 44);
-  EXPECT_EQ(Def(10).InterceptionLong, 44);
-  EXPECT_EQ(Off(6).InterceptionsThrown, 1);
-  EXPECT_EQ(Off(6).PassAttempts, 1);
-  EXPECT_EQ(g->sides[1].TurnoversToday, 1);
-  EXPECT_EQ(g->sides[2].InterceptionsToday, 1);
-  EXPECT_EQ(g->sides[2].InterceptionReturnYardsToday, 44);
+  ExpectFigures({
+      {"interceptor's interceptions", Def(8).Interceptions, 1},
+      {"interceptor's return yards", Def(8).InterceptionYards, 0},
+      {"return yards of the defender he pitched to", Def(10).InterceptionYards, 44},
+      {"his long return", Def(10).InterceptionLong, 44},
+      {"passer's interceptions", Off(6).InterceptionsThrown, 1},
+      {"passer's attempts", Off(6).PassAttempts, 1},
+      {"offence's turnovers", g->sides[1].TurnoversToday, 1},
+      {"defence's interceptions", g->sides[2].InterceptionsToday, 1},
+      {"defence's return yards", g->sides[2].InterceptionReturnYardsToday, 44},
+  });
   EXPECT_EQ(g->game.DriveResultText, "Interception");
   EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.Get(), "VIS P1_6-INT-P2_8");
 }
@@ -237,12 +253,9 @@ TEST_F(PlayStatsTest, SacksByTheLeagueKind) {
   };
   for (const Case& c : std::vector<Case>{{"P", 7, 0}, {"C", 0, -7}}) {
     RulesGame h;
-    test::FillOffense(*h, 1, 1, 1);
-    test::FillDefense(*h, 2, 1, 1);
+    Lineups(h, 60);
     h->league.LeagueRules.LeagueType = c.LeagueType;
     PlayState& play = h->play;
-    play.YardsToGoal = 60;
-    play.QuarterbackIndex = 6;
     play.PlayCategory = 2;
     play.OffensivePlayCall = "LONG";
     play.PassResultCode = "K";
@@ -251,14 +264,17 @@ TEST_F(PlayStatsTest, SacksByTheLeagueKind) {
     play.Sacker = 1;
     play.BeatenBlocker = 7;
     UpdatePlayStats(*h);
-    EXPECT_EQ(h->sides[1].GameSackYardsLost, c.SackYards) << c.LeagueType;
-    EXPECT_EQ(h->sides[1].StatLines[3][6].RushYards, c.QbRushYards) << c.LeagueType;
-    EXPECT_EQ(h->sides[1].StatLines[3][6].TimesSacked, 1) << c.LeagueType;
-    EXPECT_EQ(h->sides[2].StatLines[3][1].Sacks, 1) << c.LeagueType;
-    EXPECT_EQ(h->sides[2].StatLines[3][1].SackYards, 7) << c.LeagueType;
-    EXPECT_EQ(h->sides[1].StatLines[3][3].Targets, 0) << c.LeagueType;
-    EXPECT_EQ(h->sides[1].PassingSplits[3][7].SacksAllowed, 1) << c.LeagueType;
-    EXPECT_EQ(h->sides[1].PassingSplits[2][6].SplitTimesSacked[4], 1) << c.LeagueType;
+    const Side& off = h->sides[1];
+    const Side& def = h->sides[2];
+    ExpectFigures({{"offence's sack yards", off.GameSackYardsLost, c.SackYards},
+                   {"passer's rushing yards", off.StatLines[3][6].RushYards, c.QbRushYards},
+                   {"passer's times sacked", off.StatLines[3][6].TimesSacked, 1},
+                   {"sacker's sacks", def.StatLines[3][1].Sacks, 1},
+                   {"sacker's sack yards", def.StatLines[3][1].SackYards, 7},
+                   {"target's targets", off.StatLines[3][3].Targets, 0},
+                   {"beaten blocker's sacks allowed", off.PassingSplits[3][7].SacksAllowed, 1},
+                   {"passer's split sacks", off.PassingSplits[2][6].SplitTimesSacked[4], 1}},
+                  std::string("league ") + c.LeagueType + ": ");
   }
 }
 

@@ -61,22 +61,42 @@ void CrowdReacts(World& w) {
   if (w.game.SkipGameDisplay != "Y") SetCrowdReaction(w);
 }
 
-// A phrase drawn from a table by RandomUpTo(table size); "@" stands for the player's name.
-template <std::size_t N>
-std::string Pick(World& w, const std::array<std::string_view, N>& table, const std::string& name = {}) {
-  std::string text(table[static_cast<std::size_t>(R(w, static_cast<long>(N))) - 1]);
+// A phrase with "@" standing for the player's name.
+std::string Named(std::string_view phrase, const std::string& name) {
+  std::string text(phrase);
   for (std::size_t at = text.find('@'); at != std::string::npos; at = text.find('@', at + name.size())) {
     text.replace(at, 1, name);
   }
   return text;
 }
 
-constexpr std::array<std::string_view, 10> kRecovery = {
-    "@ has it",       "@ with the recovery", "@ came away with it", "picked up by @",  "covered up by @",
-    "pounced on by @", "@ recovers it",      "it's recovered by @", "recovered by @", "recovered by @"};
-constexpr std::array<std::string_view, 10> kChainRecovery = {
-    "@ has it",       "@ with the recovery", "@ came away with it", "picked up by @", "covered up by @",
-    "pounced on by @", "@ recovers the ball", "recovered by @",     "recovered by @", "recovered by @"};
+// A phrase drawn from a table by RandomUpTo(table size).
+template <typename Row, std::size_t N>
+const Row& Draw(World& w, const std::array<Row, N>& table) {
+  return table[static_cast<std::size_t>(R(w, static_cast<long>(N))) - 1];
+}
+
+template <std::size_t N>
+std::string Pick(World& w, const std::array<std::string_view, N>& table, const std::string& name = {}) {
+  return Named(Draw(w, table), name);
+}
+
+// A recovery in a chain of further fumbles and the final recovery share one table: they differ
+// only on draws 7 and 8.
+struct RecoveryPhrase {
+  std::string_view chain;
+  std::string_view last;
+};
+constexpr std::array<RecoveryPhrase, 10> kRecovery = {{{"@ has it", "@ has it"},
+                                                       {"@ with the recovery", "@ with the recovery"},
+                                                       {"@ came away with it", "@ came away with it"},
+                                                       {"picked up by @", "picked up by @"},
+                                                       {"covered up by @", "covered up by @"},
+                                                       {"pounced on by @", "pounced on by @"},
+                                                       {"@ recovers the ball", "@ recovers it"},
+                                                       {"recovered by @", "it's recovered by @"},
+                                                       {"recovered by @", "recovered by @"},
+                                                       {"recovered by @", "recovered by @"}}};
 constexpr std::array<std::string_view, 10> kChainLoss = {
     "now he fumbled it",        "now he fumbled it",         "he dropped it",  "he dropped it",  "he lost the handle on it",
     "he lost the handle on it", "it squirted away from him", "now he lost it", "now he lost it", "now he lost it"};
@@ -454,7 +474,7 @@ void TellChain(Loose& f) {
     if (!offence && p.YardsGained > 10) slot = static_cast<int>(R(w, 4)) + 7;
     const int player = offence ? pass::OffensePlayerAt(w, side, p.OffensiveFormation, slot)
                                : pass::DefensePlayerAt(w, side, p.DefensiveFormation, slot);
-    NewLine(w, Pick(w, kChainRecovery, pass::SurnameOf(w, side, player)));
+    NewLine(w, Named(Draw(w, kRecovery).chain, pass::SurnameOf(w, side, player)));
     MarkLinesFromHere(w, offence ? 0 : 1);
     NewLine(w, Pick(w, kChainLoss));
     if (pass::IsSide(side) && pass::IsRosterSlot(player)) {
@@ -474,7 +494,7 @@ void TellRecovery(Loose& f) {
   World& w = f.w;
   PlayState& p = w.play;
   const std::string name = pass::SurnameOf(w, p.FumbleRecoverySide, p.FumbleRecoverer);
-  NewLine(w, Pick(w, kRecovery, name));
+  NewLine(w, Named(Draw(w, kRecovery).last, name));
   MarkLinesFromHere(w, f.Defence() ? 1 : 0);
   const int quarterback = pass::OffensePlayerAt(w, p.OffenseSide, p.OffensiveFormation, 6);
   if (p.OffensivePlayCall == "BADSNAP" && !f.Defence() && p.FumbleRecoverer == quarterback) {
