@@ -19,7 +19,7 @@ namespace {
 using test::FinishedGame;
 
 std::string Golden(const std::string& name) {
-  const std::filesystem::path folder = std::filesystem::path(TF_TESTS_SOURCE_DIR) / "game/completion/golden";
+  const std::filesystem::path folder = std::filesystem::path(TF_GOLDEN_DIR);
   std::ifstream in(folder / name, std::ios::binary);
   EXPECT_TRUE(in.good()) << "no golden text " << name;
   std::stringstream text;
