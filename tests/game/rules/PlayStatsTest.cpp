@@ -143,6 +143,38 @@ TEST_F(PlayStatsTest, TouchdownScoringLines) {
   }
 }
 
+// A run that reaches the goal line keeps its touchdown even with a fumble on the play; one that
+// stops short with a fumble and no return does not score.
+TEST_F(PlayStatsTest, FumbleWithoutReturnScoresOnlyAtTheGoalLine) {
+  struct Case {
+    const char* What;
+    long Gain;
+    const char* Touchdown;
+    long Points;
+  };
+  const std::vector<Case> cases = {
+      {"reaches the goal line", 5, "Y", 6},
+      {"goes past it", 8, "Y", 6},
+      {"stops a yard short", 4, "N", 0},
+  };
+  for (const Case& c : cases) {
+    RulesGame h;
+    Lineups(h, 5);
+    PlayState& play = h->play;
+    play.PlayCategory = 1;
+    play.OffensivePlayCall = "DIVE";
+    play.YardsGained = c.Gain;
+    play.BallCarrier = 1;
+    play.Tackler = 9;
+    play.FumbleFlag = "O";
+    play.FumbleReturnYards = 0;
+    play.TouchdownFlag = "Y";
+    UpdatePlayStats(*h);
+    EXPECT_EQ(h->play.TouchdownFlag, c.Touchdown) << c.What;
+    EXPECT_EQ(h->game.Score[1], c.Points) << c.What;
+  }
+}
+
 TEST_F(PlayStatsTest, IncompletePassNeverScores) {
   Pass("X", 0);
   g->play.TouchdownFlag = "Y";
