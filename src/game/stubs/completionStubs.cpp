@@ -13,6 +13,5 @@ void PrintGameLeaders(World&) { NotBuilt("PrintGameLeaders"); }
 void PrintPlayList(World&) { NotBuilt("PrintPlayList"); }
 void PrintSideBySidePlayerStats(World&) { NotBuilt("PrintSideBySidePlayerStats"); }
 void PrintExpandedPlayerStats(World&) { NotBuilt("PrintExpandedPlayerStats"); }
-void CheckNowPlayingPause(World&) { NotBuilt("CheckNowPlayingPause"); }
 
 }  // namespace tf
