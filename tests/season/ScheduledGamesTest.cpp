@@ -345,5 +345,66 @@ TEST_F(Autoplay, ThePlayingBoxScrollsIntoView) {
   EXPECT_EQ(form_.PlayingBoxCaption, kPlayingBoxCaption);
 }
 
+TEST_F(Autoplay, TheNowPlayingPanelReadsTheGame) {
+  struct Case {
+    int Quarter;
+    const char* Overtime;
+    long SecondsLeft;
+    int Down;
+    int ToGo;
+    int ToGoal;
+    const char* Situation;
+    const char* QuarterText;
+    const char* Clock;
+    const char* DownText;
+  };
+  const Case cases[] = {
+      {2, "N", 7, 3, 0, 40, "SCRIMMAGE", " 2 ", "0:07", "3rd-inches "},
+      {1, "N", 750, 1, 10, 8, "SCRIMMAGE", " 1 ", "12:30", "1st-goal "},
+      {4, "N", 600, 2, 7, 50, "SCRIMMAGE", " 4 ", "10:00", "2nd-7 "},
+      {5, "N", 0, 1, 10, 70, "GAMEDONE", "F", "0:00", "1st-10 "},
+      {5, "Y", 420, 0, 0, 65, "KICKOFF", " 5 ", "7:00", ""},
+      {3, "N", 900, 4, 1, 2, "EXTRA POINT", " 3 ", "15:00", ""},
+  };
+  W().league.TeamTitles[1] = "Visitors          ";
+  W().sides[1].SideTeamNumber = 1;
+  for (const Case& c : cases) {
+    W().play.Quarter = c.Quarter;
+    W().game.OvertimeFlag = c.Overtime;
+    W().game.QuarterSecondsLeft = c.SecondsLeft;
+    W().play.Down = c.Down;
+    W().play.YardsToGo = c.ToGo;
+    W().play.YardsToGoal = c.ToGoal;
+    W().game.GameSituation = c.Situation;
+    W().game.Score[1] = 14;
+    form_.DisplayNowPlaying();
+    EXPECT_EQ(form_.QuarterLabel, c.QuarterText) << c.Clock;
+    EXPECT_EQ(form_.ClockLabel, c.Clock);
+    EXPECT_EQ(form_.DownLabel, c.DownText) << c.Clock;
+    EXPECT_EQ(form_.ScoreLabel[1], "14 ");
+  }
+  EXPECT_EQ(form_.TeamLabel[1], " Visitors");
+  EXPECT_EQ(W().completion.NowPlayingPanelReady, 1);
+}
+
+TEST_F(Autoplay, AHighlightPauseHandsOverTheLivePageButtons) {
+  form_.BeginHighlightPause(5);
+  EXPECT_EQ(form_.NowPlayingTimerLabel, ":05");
+  EXPECT_TRUE(form_.NowPlayingTimerEnabled);
+  EXPECT_TRUE(form_.ContinueEnabled && form_.JoinGameEnabled && form_.NextPlayEnabled && form_.ExitEnabled &&
+              form_.BoxEnabled && form_.FinishGameEnabled);
+  EXPECT_FALSE(form_.Frame1Enabled || form_.GridEnabled);
+  form_.EndHighlightPause();
+  EXPECT_FALSE(form_.ContinueEnabled || form_.ExitEnabled || form_.NowPlayingTimerLabelVisible);
+  EXPECT_TRUE(form_.Frame1Enabled && form_.GridEnabled && form_.BusyPointer);
+  // The pause after the final whistle: the game cannot be joined, stepped or left.
+  W().play.Quarter = 4;
+  W().completion.PeriodClockExpired = 1;
+  W().game.Score[1] = 3;
+  form_.BeginHighlightPause(0);
+  EXPECT_FALSE(form_.JoinGameEnabled || form_.NextPlayEnabled || form_.ExitEnabled);
+  EXPECT_TRUE(form_.ContinueEnabled && form_.BoxEnabled && form_.FinishGameEnabled);
+}
+
 }  // namespace
 }  // namespace tf
