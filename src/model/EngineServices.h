@@ -30,6 +30,9 @@ enum class EngineWindow {
   ReportViewer,            // windows the referee dialog hides while it is shown
   QuickSubstitution,
   Roster,
+  GameScreen,              // the game window, shown without waiting
+  BoxScoreView,            // the box score of the game in progress
+  InternetCall,            // the internet opponent window
 };
 
 // The game screen: field, scoreboard, panels, the narration lines, the play animation and
@@ -59,6 +62,14 @@ class GameView {
   virtual void SetGameWindowEnabled(World& w, bool enabled) = 0;
   // The scheduled-games window's Now Playing panel.
   virtual void RefreshNowPlaying(World& w) = 0;
+  // A hidden game stops on a highlight: the scheduled-games window shows the pause (with a
+  // countdown of `seconds`, 0 for none) and hands the user its Live page's buttons; when the
+  // pause has ended it takes them back. Nothing to show headless.
+  virtual void BeginNowPlayingPause(World&, int /*seconds*/) {}
+  virtual void EndNowPlayingPause(World&) {}
+  // The week's games and the standings of the scheduled-games window, redrawn when a hidden
+  // game pauses after its end.
+  virtual void RedrawScheduledGames(World&) {}
 };
 
 // Tests derive from it to watch the one call they check.

@@ -78,6 +78,7 @@ struct GameState {
   std::string ScenarioMode = "N";
   int DualMonitorShown = 0;
   std::string AutoStepFired = "N";
+  int AutoStepCounter = 0;
   int GameWindowClosed = 0;
 
   // Phase and modes of the game.

@@ -475,6 +475,9 @@ struct ReportState {
   // Which report the text is ("SCHEDULE", "BOXSCORE", "DATA", ...) and the file written.
   std::string ReportKind;
   std::string WorkFilePath;
+  // The viewer's state as the box-score view of a game in progress opens it.
+  int ReportFilmOpen = 0;
+  int ReportScrolling = 0;
 
   // --- group: flow ---
 

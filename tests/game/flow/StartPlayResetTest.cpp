@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "FlowWorld.h"
-#include "MissingPart.h"
+#include "fixtures/MissingPart.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Random.h"
 

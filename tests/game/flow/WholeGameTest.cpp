@@ -16,7 +16,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadTeam.h"
-#include "MissingPart.h"
+#include "fixtures/MissingPart.h"
 
 namespace tf {
 namespace {

@@ -1,0 +1,577 @@
+#include "season/ScheduledGames.h"
+
+#include <fmt/format.h>
+
+#include "data/Parks.h"
+#include "data/PointSpread.h"
+#include "data/Schedule.h"
+#include "game/coach/ComputerCoach.h"
+#include "game/engine/flow/GameFlow.h"
+#include "game/loading/LoadTeam.h"
+#include "game/rosters/Lineups.h"
+#include "season/AutoplayQueue.h"
+#include "season/ScheduleModel.h"
+#include "support/RecordIO.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
+
+namespace tf {
+namespace {
+
+std::string UpperTrim(const std::string& text) { return UpperAscii(Trim(text)); }
+
+void EraseSideTables(Side& s) {
+  s.ExtraStatLines = {};
+  s.Players = {};
+  s.StatLines = {};
+  s.SideTeamHeader = {};
+}
+
+bool SideHasTeam(const World& w, int side) {
+  const int team = w.sides[side].SideTeamNumber;
+  return team >= 1 && team <= kMaxTeams;
+}
+
+std::string LeadersCachePath(const World& w) { return w.program.LeagueFolder + kLeadersCacheFileName; }
+
+}  // namespace
+
+void PlayInstantGameThroughEngine(World& w) {
+  ResetPlayState(w);
+  SetupAutoplayGame(w);
+  StartNewGame(w);
+  SetPlayBox(w);
+}
+
+ScheduledGamesForm::ScheduledGamesForm(World& w) : w_(w) {}
+
+int ScheduledGamesForm::GameBoxRow(int box) {
+  if (box < 0 || box >= kGameBoxes) box = 0;
+  return box / 4 + 1;
+}
+
+void ScheduledGamesForm::Ask(const std::string& text) { w_.services.Prompt->Tell(text, text); }
+
+// ---- opening ----------------------------------------------------------------------------
+
+void ScheduledGamesForm::LaunchAutoplay() {
+  for (int side = 1; side <= 2; ++side) EraseSideTables(w_.sides[side]);
+  w_.league.RecordsFolder = w_.program.LeagueFolder;
+  GameState& g = w_.game;
+  g.GameWindowClosed = 0;
+  g.DualMonitorShown = 0;
+  g.SkipGameDisplay = "N";
+  g.ComputerBothDefenses = "N";
+  g.ComputerBothOffenses = "N";
+  g.AutoStepFired = "N";
+  // The game preparation reads both sides' game plans: with no team in a side (the first
+  // opening of a run) it cannot run, and only its clearing of the run's stop marks matters
+  // here; the game's own preparation follows when a game is loaded.
+  if (SideHasTeam(w_, 1) && SideHasTeam(w_, 2)) PrepareGame(w_);
+  w_.completion.AutoplayExitRequested = 0;
+  w_.completion.JoinPending = 0;
+  const RecordFile leaders(LeadersCachePath(w_), kLeadersCacheRecordLength, RecordFile::Mode::Read);
+  leaders.Read(1, w_.completion.LeagueLeadersCache);
+  LoadSchedule(w_);
+  g.GameWindowClosed = 0;
+  BoxDrawnWeek = 0;
+  Visible = true;
+  Form_Activate();
+}
+
+void ScheduledGamesForm::Form_Activate() {
+  w_.completion.AutoplayNextReady = "N";
+  TimerContinuation = "N";
+  w_.game.PlayoffGame = "N";
+  CleanUpScheduleWeekdays(w_);
+}
+
+// ---- the timer chain --------------------------------------------------------------------
+
+void ScheduledGamesForm::Timer1_Timer() {
+  CompletionState& c = w_.completion;
+  if (c.AutoplayPaused == 1 || c.AutoplayFinishing == 1 || c.AutoplayNextReady != "Y" || c.AutoplayExitRequested == 1)
+    return;
+  c.AutoplayNextReady = "N";
+  if (c.AutoplayStopAfterGame == "Y") return;
+  TimerContinuation = "Y";
+  PlayGamesSelected();
+}
+
+void ScheduledGamesForm::PlayGamesSelected() {
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  if (c.JoinPending == 1) {
+    c.JoinPending = 0;
+    return;
+  }
+  g.GameOverFlag = "N";
+  g.GameInProgress = "Y";
+  w_.screen.GameSetupCancelled = 0;
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w_.sides[side];
+    s.OffenseSlotByPlayer = {};
+    s.DefenseSlotByPlayer = {};
+    s.OffenseLineups = {};
+    s.DefenseLineups = {};
+  }
+  g.Score.Clear();
+  SaveSchedule(w_);  // the queue marks reach the file before anything else happens
+  g.ZoomTarget = "N";
+  c.AutoplayStopAfterGame = "N";
+  g.CoinTossWinner = 0;
+  g.SecondHalfKickingSide = 0;
+  g.SecondHalfReceivingSide = 0;
+  g.SecondHalfChooser = 0;
+  c.AnyGameQueued = AnyQueuedGame(w_) ? "Y" : "N";
+  if (TimerContinuation != "Y" && c.AnyGameQueued != "Y") {
+    PlayAllBackColor = kLightGrey;
+    PlayWeekBackColor = kLightGrey;
+    g.GameInProgress = "N";
+    Ask(kNoGamesMarkedText);
+    return;
+  }
+  c.AutoplayNextReady = "Y";
+  g.ScheduledGame = "N";
+  c.AnyGameQueued = "N";
+  w_.scratch.SkedGameIndex = NextQueuedGame(w_);
+  const long game = w_.scratch.SkedGameIndex;
+  if (game == 0 && g.SuppressGameOutput != "Y") {
+    EndRun();
+    return;
+  }
+  GameBoxCommandsEnabled = false;
+  if (game == 0) return;
+  const int week = w_.league.Schedule[game].Week;
+  if (week != BoxShownWeek) {
+    BoxDrawnWeek = 0;
+    BoxShownWeek = week;
+    w_.scratch.CurrentWeek = week;
+    Display->DisplaySked(w_);
+  }
+  MarkPlayingBox(game);
+  if (!LoadGame()) return;
+  if (g.InstantGame == "Y") {
+    c.AutoplayNextReady = "Y";
+    QuickAutoLoadAndPlay();
+  } else if (!PlayShownGame()) {
+    return;
+  }
+  Display->DisplaySked(w_);
+  Display->DisplayAutoplayStandings(w_);
+  Display->RefreshGrid(w_);
+}
+
+void ScheduledGamesForm::MarkPlayingBox(long game) {
+  int box = game >= 0 && static_cast<std::size_t>(game) < GameBoxIndex.size() ? GameBoxIndex[game] : 0;
+  if (box < 0 || box >= kGameBoxes) box = 0;
+  const int row = GameBoxRow(box);
+  if (row >= 5) {
+    BoxScrollerValue = row - 4;
+    if (BoxScrollerMax < BoxScrollerValue) BoxScrollerMax = BoxScrollerValue;
+  }
+  PlayingBox = box;
+  PlayingBoxCaption = kPlayingBoxCaption;
+  PlayingBoxBackColor = kPlayingBoxColor;
+}
+
+// Loads the two teams of game SkedGameIndex into sides 1 (visitor) and 2 (home) and readies
+// the game's stadium and weather.
+bool ScheduledGamesForm::LoadGame() {
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  ScheduleGameRecord& game = w_.league.Schedule[w_.scratch.SkedGameIndex];
+  g.ScheduledGame = "Y";
+  w_.sides[1].SideTeamNumber = game.VisitorTeam;
+  w_.sides[2].SideTeamNumber = game.HomeTeam;
+  c.AutoplayNextReady = "N";
+  g.GameSetupDone = 0;
+  g.GameOverFlag = "N";
+  PrepareGame(w_);
+  g.ZoomTarget = "N";
+  g.GameStarted = "N";
+  w_.sides[1].SideCoachType = UpperTrim(game.VisitorCoach.Get());
+  w_.sides[2].SideCoachType = UpperTrim(game.HomeCoach.Get());
+  if (w_.net.InternetHosting == "Y") {
+    game.VisitorCoach = "H";
+    game.HomeCoach = "H";
+    w_.sides[1].SideCoachType = "H";
+    w_.sides[2].SideCoachType = "H";
+  }
+  const bool computers = w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C";
+  g.InstantGame = computers && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) != "REGULAR" ? "Y" : "N";
+  g.SkipGameDisplay = "N";
+  g.GameKind = "L";
+  g.GameInProgress = "Y";
+  w_.windows.NewsNeedsRefresh = "N";
+  for (int side = 1; side <= 2; ++side) {
+    w_.scratch.LoopSide = side;
+    w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
+    LoadTeam(w_);
+    LoadSideLineups(w_);
+    AutofillAllLineups(w_);
+  }
+  ComputePointSpread(w_);
+  w_.scratch.LoopSide = 1;
+  w_.screen.LineupPlatoon = "O";
+  g.CallingContext = "GAME";
+  g.GameSetupDone = 0;
+  g.GameStarted = "N";
+  g.GameOverFlag = "N";
+  const long park = w_.sides[2].SideTeamHeader.HomePark;
+  g.GameParkNumber = park < 1 ? 1 : park;
+  const RecordFile parks(w_.program.ProgramFolder + kParksFileName, kParkRecordLength, RecordFile::Mode::Read);
+  parks.Read(g.GameParkNumber, g.GamePark);
+  g.WeatherChosen = 0;
+  SetWeather(w_);
+  g.GameDoneProcessed = "N";
+  w_.scratch.SavedLoopTeam = w_.scratch.LoopTeam;
+  w_.play.PlaysOut.Clear();
+  c.AutoplayNextReady = "Y";
+  return true;
+}
+
+// A game played on the game screen: the pre-game window, then the game window. False when
+// the launch stopped before the game window was shown.
+bool ScheduledGamesForm::PlayShownGame() {
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  g.GameInProgress = "Y";
+  g.GameStarted = "N";
+  w_.scratch.LoopSide = 1;
+  w_.scratch.TeamNumber = w_.sides[1].SideTeamNumber;
+  g.ScheduledGame = "Y";
+  c.AutoplayNextReady = "N";
+  if (w_.net.InternetHosting == "Y") {
+    w_.sides[1].SideCoachType = "H";
+    w_.sides[2].SideCoachType = "H";
+    w_.services.View->ShowWindow(w_, EngineWindow::InternetCall);
+  }
+  w_.services.View->ShowWindow(w_, EngineWindow::GameSetup);
+  if (w_.screen.GameSetupCancelled == 1) {
+    g.GameInProgress = "N";
+    return false;
+  }
+  c.PauseAtNextPlay = 0;
+  Frame1Enabled = true;
+  GridEnabled = true;
+  BusyPointer = false;
+  c.AutoplayPaused = 0;
+  Visible = false;
+  g.AutoStepFired = "N";
+  g.SkipGameDisplay = "N";
+  g.InstantGame = "N";
+  g.PreGameShown = 0;
+  if (c.AutoplayExitRequested == 1) return false;
+  w_.play.PlayStartOffense = 1;
+  w_.narration.PbpColorSide = 2;
+  if (g.GameWindowClosed == 1) return false;
+  g.AnthemPlayed = 0;
+  if (w_.screen.GameWindowShown == 0) w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
+  SetPlayBox(w_);
+  return true;
+}
+
+void ScheduledGamesForm::EndRun() {
+  CompletionState& c = w_.completion;
+  PlayThroughWeekCt = 0;
+  PlayThroughWeekCaption = "Play Through Week " + std::to_string(w_.scratch.CurrentWeek);
+  c.AutoplayNextReady = "N";
+  c.AutoplayPaused = 0;
+  BusyPointer = false;
+  w_.game.GameInProgress = "N";
+  w_.game.GameStarted = "N";
+  ContinueEnabled = false;
+  JoinGameEnabled = false;
+  NextPlayEnabled = false;
+  Frame1Enabled = true;
+  GridEnabled = true;
+  BoxEnabled = false;
+  FinishGameEnabled = false;
+  if (SingleAutoGame != 1 && Visible) Ask(kAllGamesPlayedText);
+  GameBoxBoxButtonsEnabled = true;
+  SingleAutoGame = 0;
+  PlayAllBackColor = kLightGrey;
+  PlayWeekBackColor = kLightGrey;
+}
+
+void ScheduledGamesForm::QuickAutoLoadAndPlay() {
+  const long index = w_.scratch.SkedGameIndex;
+  if (index == 0) return;
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  c.NowPlayingPanelReady = 0;
+  c.AutoplayFinishing = 0;
+  BusyPointer = true;
+  c.AutoplayNextReady = "Y";
+  g.GameOverFlag = "N";
+  g.GameDoneProcessed = "N";
+  g.InstantGame = "Y";
+  g.SkipGameDisplay = "Y";
+  g.ScheduledGame = "Y";
+  w_.scratch.LoopTeam = 0;
+  w_.sides[1].SideCoachType = "C";
+  w_.sides[2].SideCoachType = "C";
+  g.GameInProgress = "Y";
+  PlayInstant(w_);
+  g.GameStarted = "Y";
+  w_.scratch.CurrentWeek = w_.league.Schedule[index].Week;
+  BusyPointer = false;
+}
+
+// ---- the Live page's commands -------------------------------------------------------------
+
+void ScheduledGamesForm::EndPause() {
+  Frame1Enabled = true;
+  GridEnabled = true;
+  BusyPointer = false;
+  w_.completion.AutoplayPaused = 0;
+}
+
+void ScheduledGamesForm::NowPlayingTimer_Timer() {
+  const bool offAfterTick = LeaderTab != kLivePage;
+  const std::string& label = NowPlayingTimerLabel;
+  const int left = static_cast<int>(Val(label.size() >= 2 ? label.substr(label.size() - 2) : label));
+  if (w_.completion.PauseCountdownActive == 0 || left <= 0) {
+    NowPlayingTimerLabelVisible = false;
+  } else {
+    NowPlayingTimerLabel = fmt::format(":{:02}", left - 1);
+    if (left - 1 == 0) {
+      EndPause();
+      NowPlayingTimerEnabled = false;
+    }
+  }
+  if (offAfterTick) NowPlayingTimerEnabled = false;
+}
+
+void ScheduledGamesForm::ContinueCommand_Click() { EndPause(); }
+
+void ScheduledGamesForm::NextPlayCommand_Click() {
+  w_.completion.PauseAtNextPlay = 1;
+  EndPause();
+}
+
+void ScheduledGamesForm::FinishGameCommand_Click() {
+  w_.completion.AutoplayFinishing = 1;
+  EndPause();
+}
+
+void ScheduledGamesForm::BoxCommand_Click() {
+  w_.screen.ReportViewerOpen = 1;
+  w_.report.ReportFilmOpen = 0;
+  w_.report.ReportScrolling = 0;
+  w_.services.View->ShowWindow(w_, EngineWindow::BoxScoreView);
+}
+
+void ScheduledGamesForm::JoinGameCommand_Click() {
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  if (c.PeriodClockExpired == 1 && w_.play.Quarter > 3 && g.Score[1] != g.Score[2]) {
+    ++Beeps;
+    return;
+  }
+  c.AutoplayNextReady = "N";
+  Frame1Enabled = true;
+  GridEnabled = true;
+  BusyPointer = false;
+  c.JoinPending = 1;
+  g.GameSetupDone = 1;
+  w_.sides[1].SideCoachType = "H";
+  w_.sides[2].SideCoachType = "H";
+  if (w_.scratch.SkedGameIndex > 0) {
+    ScheduleGameRecord& game = w_.league.Schedule[w_.scratch.SkedGameIndex];
+    game.VisitorCoach = "H";
+    game.HomeCoach = "H";
+  }
+  g.SkipGameDisplay = "N";
+  g.InstantGame = "N";
+  g.GameStarted = "Y";
+  w_.narration.PlayShowBusy = 0;
+  w_.play.Down -= 1;
+  if (w_.screen.GameWindowShown == 1) return;
+  Visible = false;
+  g.GameWindowClosed = 0;
+  w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
+  SetPlayBox(w_);
+  w_.services.View->RefreshGameScreen(w_);
+  c.AutoplayPaused = 0;
+}
+
+void ScheduledGamesForm::ExitCommand_Click() {
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  c.AutoplayExitRequested = 1;
+  Frame1Enabled = true;
+  GridEnabled = true;
+  w_.windows.NewsNeedsRefresh = "Y";
+  g.GameInProgress = "N";
+  c.AutoplayNextReady = "Y";
+  g.ScheduledGame = "N";
+  c.AnyGameQueued = "N";
+  TimerContinuation = "N";
+  c.AutoplayStopAfterGame = "Y";
+  c.PauseCountdownActive = 0;
+  g.CallingContext.clear();
+  UnqueueAllGames(w_);
+  SaveSchedule(w_);
+  c.AutoplayPaused = 0;
+  Visible = false;
+}
+
+// ---- the command panel ------------------------------------------------------------------
+
+void ScheduledGamesForm::PauseCommand_Click() {
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  PlayAllBackColor = kLightGrey;
+  PlayWeekBackColor = kLightGrey;
+  g.AutoStepFired = "N";
+  g.ScheduledGame = "N";
+  g.InstantGame = "N";
+  g.SkipGameDisplay = "N";
+  c.AutoplayNextReady = "N";
+  g.AutoStepCounter = 0;
+  c.AutoplayStopAfterGame = "Y";
+  g.GameInProgress = "N";
+  g.SituationSaveActive = "N";
+  g.ScenarioMode = "N";
+  g.PlayoffGame = "N";
+  g.GameStarted = "N";
+  UnqueueAllGames(w_);
+  SaveSchedule(w_);
+  Display->DisplaySked(w_);
+  GameBoxBoxButtonsEnabled = true;
+}
+
+void ScheduledGamesForm::CancelCommand_Click() {
+  CompletionState& c = w_.completion;
+  GameState& g = w_.game;
+  SingleAutoGame = 0;
+  if (LeaderTab == kLivePage && ExitEnabled) {
+    ++Beeps;
+    return;
+  }
+  PlayAllBackColor = kLightGrey;
+  PlayWeekBackColor = kLightGrey;
+  HoverBoxVisible = false;
+  NowPlayingFrameVisible = false;
+  g.SkipGameDisplay = "N";
+  w_.windows.NewsNeedsRefresh = "Y";
+  c.AutoplayPaused = 0;
+  c.AutoplayFinishing = 0;
+  g.GameInProgress = "N";
+  c.AutoplayNextReady = "N";
+  g.AutoStepFired = "N";
+  UnqueueAllGames(w_);
+  SaveSchedule(w_);
+  g.ScheduledGame = "N";
+  AutoplayScreenSet = 0;
+  UnloadAutoPlayStuff();
+  c.PauseAtNextPlay = 0;
+  Frame1Enabled = true;
+  GridEnabled = true;
+  BusyPointer = false;
+  Visible = false;
+}
+
+void ScheduledGamesForm::Form_QueryUnload() {
+  // A close while an instant game waits on a highlight would leave that pause waiting with
+  // no window to end it: it leaves the game as Exit does.
+  if (w_.completion.AutoplayPaused == 1) ExitCommand_Click();
+  w_.scratch.SkipNextSetNews = 0;
+  w_.game.GameInProgress = "N";
+  w_.game.SkipGameDisplay = "N";
+  w_.windows.NewsNeedsRefresh = "Y";
+  w_.game.ScheduledGame = "N";
+  AutoplayScreenSet = 0;
+  UnloadAutoPlayStuff();
+}
+
+void ScheduledGamesForm::Form_Unload() {
+  w_.game.SkipGameDisplay = "N";
+  w_.game.GameInProgress = "N";
+  w_.windows.NewsNeedsRefresh = "Y";
+  AutoplayScreenSet = 0;
+  Visible = false;
+}
+
+void ScheduledGamesForm::UnloadAutoPlayStuff() {
+  PleaseWaitLabel = kPleaseWaitText;
+  PleaseWaitVisible = true;
+  Enabled = false;
+  SaveSchedule(w_);
+  RecordFile leaders(LeadersCachePath(w_), kLeadersCacheRecordLength, RecordFile::Mode::ReadWrite);
+  leaders.Write(1, w_.completion.LeagueLeadersCache);
+  Enabled = true;
+}
+
+// ---- the Now Playing panel ----------------------------------------------------------------
+
+namespace {
+
+std::string DownText(const World& w) {
+  const PlayState& p = w.play;
+  if (w.game.GameSituation.rfind("EXTRA", 0) == 0 || (p.Down == 0 && p.YardsToGo == 0)) return {};
+  static const char* const kDowns[] = {"", "1st", "2nd", "3rd", "4th"};
+  const std::string down = p.Down >= 1 && p.Down <= 4 ? kDowns[p.Down] : std::to_string(p.Down);
+  std::string distance = std::to_string(p.YardsToGo);
+  if (p.YardsToGo == 0) distance = "inches";
+  if (p.YardsToGo >= p.YardsToGoal) distance = "goal";
+  return down + "-" + distance + " ";
+}
+
+}  // namespace
+
+void ScheduledGamesForm::DisplayNowPlaying() {
+  CompletionState& c = w_.completion;
+  const GameState& g = w_.game;
+  const PlayState& p = w_.play;
+  if (c.NowPlayingPanelReady == 0) {
+    c.NowPlayingPanelReady = 1;
+    PbpList.clear();
+    NowPlayingFrameVisible = true;
+    ContinueEnabled = false;
+    JoinGameEnabled = false;
+    ExitEnabled = false;
+  }
+  for (int side = 1; side <= 2; ++side) {
+    if (p.Quarter <= 3) {
+      const int team = w_.sides[side].SideTeamNumber;
+      const std::string title = team >= 1 && team <= kMaxTeams ? w_.league.TeamTitles[team] : std::string();
+      TeamLabel[side] = " " + Trim(title);
+    }
+    ScoreLabel[side] = std::to_string(g.Score[side]) + " ";
+  }
+  QuarterLabel = p.Quarter == 5 && g.OvertimeFlag != "Y" ? "F" : " " + std::to_string(p.Quarter) + " ";
+  ClockLabel = fmt::format("{}:{:02}", g.QuarterSecondsLeft / 60, g.QuarterSecondsLeft % 60);
+  DownLabel = DownText(w_);
+  OnLabel = " On:  " + std::to_string(p.BallOnYardLine);
+  DownLabelVisible = true;
+  BallSide = p.OffenseSide;
+}
+
+void ScheduledGamesForm::BeginHighlightPause(int seconds) {
+  if (seconds > 0) {
+    NowPlayingTimerLabel = fmt::format(":{:02}", seconds);
+    NowPlayingTimerLabelVisible = true;
+    NowPlayingTimerEnabled = true;
+  }
+  ScoreboardVisible = true;
+  ContinueEnabled = JoinGameEnabled = NextPlayEnabled = ExitEnabled = BoxEnabled = FinishGameEnabled = true;
+  Frame1Enabled = false;
+  GridEnabled = false;
+  BusyPointer = false;
+  const GameState& g = w_.game;
+  if (w_.play.Quarter > 3 && w_.completion.PeriodClockExpired == 1 && g.Score[1] != g.Score[2])
+    JoinGameEnabled = NextPlayEnabled = ExitEnabled = false;  // the game has just ended
+}
+
+void ScheduledGamesForm::EndHighlightPause() {
+  NowPlayingTimerLabelVisible = false;
+  ContinueEnabled = JoinGameEnabled = NextPlayEnabled = ExitEnabled = BoxEnabled = FinishGameEnabled = false;
+  Frame1Enabled = true;
+  GridEnabled = true;
+  BusyPointer = w_.game.GameOverFlag != "Y";
+}
+
+}  // namespace tf

@@ -1,0 +1,410 @@
+#include "season/ScheduledGames.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Schedule.h"
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+using test::LeagueFixture;
+
+// Records the windows the form opens; the pre-game window answers as told.
+class WindowLog final : public HeadlessGameView {
+ public:
+  std::vector<EngineWindow> Shown;
+  bool CancelGameSetup = true;
+  void ShowWindow(World& w, EngineWindow window) override {
+    Shown.push_back(window);
+    if (window == EngineWindow::GameSetup) w.screen.GameSetupCancelled = CancelGameSetup ? 1 : 0;
+  }
+};
+
+class CountingDisplay final : public ScheduledGamesDisplay {
+ public:
+  int Skeds = 0;
+  int Standings = 0;
+  void DisplaySked(World&) override { ++Skeds; }
+  void DisplayAutoplayStandings(World&) override { ++Standings; }
+};
+
+// The fixture league (4 teams, a round robin of 3 weeks, 6 games, every coach the computer)
+// with the Scheduled Games window open. An instant game is not played: the launch is noted
+// and the game marked played, as the end of a game does.
+class Autoplay : public ::testing::Test {
+ protected:
+  Autoplay() : w_(league_.MakeWorld()), form_(*w_) {
+    World& w = *w_;
+    test::OpenForInstantGames(w);
+    w.services.View = &view_;
+    form_.Display = &display_;
+    form_.PlayInstant = [this](World& world) {
+      const long game = world.scratch.SkedGameIndex;
+      Started.push_back(game);
+      Sides.push_back({world.sides[1].SideTeamNumber, world.sides[2].SideTeamNumber});
+      if (DuringGame) DuringGame();
+      if (world.completion.AutoplayExitRequested == 0) world.league.Schedule[game].Status = "P";
+    };
+    form_.LaunchAutoplay();
+  }
+
+  World& W() { return *w_; }
+  ScheduleGameRecord& Game(long g) { return W().league.Schedule[g]; }
+  void Queue(std::initializer_list<long> games) {
+    for (long g : games) Game(g).Status = "N";
+  }
+  // The run command, then the timer until it stops starting games.
+  void Run() {
+    form_.PlayGamesSelected();
+    for (int tick = 0; tick < 100 && W().completion.AutoplayNextReady == "Y"; ++tick) form_.Timer1_Timer();
+  }
+  std::string Letters() {
+    std::string s;
+    for (long g = 1; g <= W().league.SkedGameCount; ++g) s += Game(g).Status.Get();
+    return s;
+  }
+  // The status letters of the schedule as saved.
+  std::string SavedLetters() {
+    auto w = league_.MakeWorld();
+    test::OpenForInstantGames(*w);
+    LoadSchedule(*w);
+    std::string s;
+    for (long g = 1; g <= w->league.SkedGameCount; ++g) s += w->league.Schedule[g].Status.Get();
+    return s;
+  }
+  std::vector<std::string> Messages() {
+    std::vector<std::string> texts;
+    for (const auto& seen : W().services.HeadlessPrompter.Shown()) texts.push_back(seen.Text);
+    return texts;
+  }
+
+  LeagueFixture league_;
+  std::unique_ptr<World> w_;
+  WindowLog view_;
+  CountingDisplay display_;
+  ScheduledGamesForm form_;
+  std::vector<long> Started;
+  std::vector<std::pair<int, int>> Sides;
+  std::function<void()> DuringGame;
+};
+
+TEST_F(Autoplay, OpeningStartsNothing) {
+  EXPECT_TRUE(form_.Visible);
+  EXPECT_EQ(W().completion.AutoplayNextReady, "N");
+  form_.Timer1_Timer();
+  EXPECT_TRUE(Started.empty());
+  EXPECT_EQ(Letters(), "UUUUUU");
+}
+
+TEST_F(Autoplay, QueuedInstantGamesFollowOneAnotherInKeyOrder) {
+  ASSERT_EQ(W().league.SkedGameCount, 6);
+  Game(4).Week = 1;
+  Game(4).Weekday = 5;  // a Thursday game of week 1 starts before its Sunday games
+  Game(2).Weekday = 2;  // Monday
+  Queue({1, 2, 4, 6});
+  Run();
+  EXPECT_EQ(Started, (std::vector<long>{4, 1, 2, 6}));
+  for (std::size_t i = 0; i < Started.size(); ++i) {
+    EXPECT_EQ(Sides[i].first, Game(Started[i]).VisitorTeam);
+    EXPECT_EQ(Sides[i].second, Game(Started[i]).HomeTeam);
+  }
+  EXPECT_EQ(Letters(), "PPUPUP");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kAllGamesPlayedText});
+  EXPECT_EQ(W().completion.AutoplayNextReady, "N");
+  EXPECT_EQ(W().game.GameInProgress, "N");
+  EXPECT_EQ(W().game.GameKind, "L");
+  EXPECT_EQ(form_.PlayThroughWeekCaption, "Play Through Week " + std::to_string(Game(6).Week));
+  EXPECT_EQ(display_.Standings, 4);
+  EXPECT_TRUE(view_.Shown.empty());  // no pre-game window, no game screen
+}
+
+TEST_F(Autoplay, TheQueueMarksAreSavedBeforeAGameStarts) {
+  Queue({3, 5});
+  DuringGame = [&] {
+    if (Started.size() == 1) {
+      EXPECT_EQ(SavedLetters(), "UUNUNU");
+    }
+  };
+  Run();
+  EXPECT_EQ(Started, (std::vector<long>{3, 5}));
+}
+
+TEST_F(Autoplay, ARunWithNothingQueuedSaysSo) {
+  Game(1).Status = "P";
+  Run();
+  EXPECT_TRUE(Started.empty());
+  EXPECT_EQ(Messages(), std::vector<std::string>{kNoGamesMarkedText});
+  EXPECT_EQ(W().game.GameInProgress, "N");
+}
+
+TEST_F(Autoplay, ASingleGameBoxRunEndsWithoutTheMessage) {
+  Queue({2});
+  form_.SingleAutoGame = 1;
+  Run();
+  EXPECT_EQ(Started, std::vector<long>{2});
+  EXPECT_TRUE(Messages().empty());
+  EXPECT_EQ(form_.SingleAutoGame, 0);
+}
+
+// A human coach, or two computers at the speed "REGULAR": the pre-game window, and the run
+// ends there; cancelled, the game stays queued.
+TEST_F(Autoplay, AShownGameGoesThroughThePreGameWindow) {
+  struct Case {
+    const char* Speed;
+    const char* HomeCoach;
+  };
+  for (const Case c : {Case{"INSTANT", "h"}, Case{"REGULAR", "C"}}) {
+    W().program.BBsetup.CompVsCompSpeed = c.Speed;
+    Game(1).HomeCoach = c.HomeCoach;
+    Queue({1, 2});
+    view_.Shown.clear();
+    Run();
+    EXPECT_TRUE(Started.empty()) << c.Speed;
+    EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup}) << c.Speed;
+    EXPECT_EQ(W().game.InstantGame, "N");
+    EXPECT_EQ(W().sides[2].SideCoachType, c.HomeCoach == std::string("h") ? "H" : "C");
+    EXPECT_EQ(W().game.GameInProgress, "N");
+    EXPECT_EQ(W().completion.AutoplayNextReady, "N");
+    EXPECT_EQ(Letters(), "NNUUUU");
+    EXPECT_TRUE(form_.Visible);
+  }
+}
+
+TEST_F(Autoplay, AShownGameStopsBeforeTheGameWindowWhenItWasClosed) {
+  Game(1).VisitorCoach = "H";
+  Queue({1, 2});
+  view_.CancelGameSetup = false;
+  W().game.GameWindowClosed = 1;
+  Run();
+  EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
+  EXPECT_FALSE(form_.Visible);  // hidden once the pre-game window was confirmed
+  EXPECT_EQ(W().play.PlayStartOffense, 1);
+  EXPECT_EQ(W().narration.PbpColorSide, 2);
+  EXPECT_EQ(display_.Standings, 0);
+}
+
+TEST_F(Autoplay, PauseStopsTheRunAfterTheRunningGame) {
+  Queue({1, 2, 3});
+  DuringGame = [&] { form_.PauseCommand_Click(); };
+  Run();
+  EXPECT_EQ(Started, std::vector<long>{1});
+  EXPECT_EQ(Letters(), "PUUUUU");
+  EXPECT_EQ(SavedLetters(), "UUUUUU");  // saved by Pause while game 1 was still running
+  EXPECT_EQ(W().completion.AutoplayStopAfterGame, "Y");
+  EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(Autoplay, ExitLeavesTheRunningGameUnrecorded) {
+  Queue({1, 2, 3});
+  DuringGame = [&] { form_.ExitCommand_Click(); };
+  Run();
+  EXPECT_EQ(Started, std::vector<long>{1});
+  EXPECT_EQ(Letters(), "UUUUUU");
+  EXPECT_EQ(SavedLetters(), "UUUUUU");
+  EXPECT_FALSE(form_.Visible);
+  EXPECT_EQ(W().completion.AutoplayNextReady, "Y");  // the timer still refuses: Exit blocks it
+  form_.Timer1_Timer();
+  EXPECT_EQ(Started.size(), 1u);
+  // Exit does not write the leaders cache.
+  EXPECT_EQ(FileLengthOrZero(league_.LeagueFolder() + kLeadersCacheFileName), 0u);
+}
+
+TEST_F(Autoplay, FinishPlaysTheGameOutAndStartsNoOther) {
+  Queue({1, 2});
+  DuringGame = [&] {
+    W().completion.AutoplayPaused = 1;
+    form_.FinishGameCommand_Click();
+    EXPECT_EQ(W().completion.AutoplayPaused, 0);
+  };
+  Run();
+  EXPECT_EQ(Started, std::vector<long>{1});
+  EXPECT_EQ(Letters(), "PNUUUU");
+  EXPECT_EQ(W().completion.AutoplayFinishing, 1);
+  // The next run clears it as its instant game starts.
+  DuringGame = nullptr;
+  W().completion.AutoplayFinishing = 0;
+  Run();
+  EXPECT_EQ(Started, (std::vector<long>{1, 2}));
+}
+
+TEST_F(Autoplay, CancelIsRefusedWhileAGameIsPausedOnTheLivePage) {
+  form_.LeaderTab = kLivePage;
+  form_.ExitEnabled = true;
+  form_.SingleAutoGame = 1;
+  Queue({1});
+  form_.CancelCommand_Click();
+  EXPECT_EQ(form_.Beeps, 1);
+  EXPECT_EQ(form_.SingleAutoGame, 0);
+  EXPECT_TRUE(form_.Visible);
+  EXPECT_EQ(Letters(), "NUUUUU");
+
+  form_.ExitEnabled = false;
+  W().completion.LeagueLeadersCache.LeadersMarker = 99;
+  form_.CancelCommand_Click();
+  EXPECT_FALSE(form_.Visible);
+  EXPECT_EQ(SavedLetters(), "UUUUUU");
+  const RecordFile leaders(league_.LeagueFolder() + kLeadersCacheFileName, kLeadersCacheRecordLength,
+                           RecordFile::Mode::Read);
+  EXPECT_EQ(leaders.Read<LeadersCacheRecord>(1).LeadersMarker, 99);
+}
+
+TEST_F(Autoplay, TheCountdownEndsThePauseOnTheLivePageOnly) {
+  CompletionState& c = W().completion;
+  struct Case {
+    int Tab;
+    const char* Label;
+    int Active;
+    const char* LabelAfter;
+    bool LabelVisible;
+    int PausedAfter;
+    bool TimerAfter;
+  };
+  const Case cases[] = {
+      {kLivePage, ":05", 1, ":04", true, 1, true},
+      {kLivePage, ":01", 1, ":00", true, 0, false},
+      {kLivePage, ":00", 1, ":00", false, 1, true},
+      {kLivePage, ":05", 0, ":05", false, 1, true},
+      {0, ":05", 1, ":04", true, 1, false},
+  };
+  for (const Case& k : cases) {
+    form_.LeaderTab = k.Tab;
+    form_.NowPlayingTimerLabel = k.Label;
+    form_.NowPlayingTimerLabelVisible = true;
+    form_.NowPlayingTimerEnabled = true;
+    form_.Frame1Enabled = false;
+    c.PauseCountdownActive = k.Active;
+    c.AutoplayPaused = 1;
+    form_.NowPlayingTimer_Timer();
+    EXPECT_EQ(form_.NowPlayingTimerLabel, k.LabelAfter) << k.Label << " tab " << k.Tab;
+    EXPECT_EQ(form_.NowPlayingTimerLabelVisible, k.LabelVisible) << k.Label;
+    EXPECT_EQ(c.AutoplayPaused, k.PausedAfter) << k.Label;
+    EXPECT_EQ(form_.Frame1Enabled, k.PausedAfter == 0) << k.Label;
+    EXPECT_EQ(form_.NowPlayingTimerEnabled, k.TimerAfter) << k.Label << " tab " << k.Tab;
+  }
+}
+
+TEST_F(Autoplay, NextPausesAgainAtTheNextCheck) {
+  W().completion.AutoplayPaused = 1;
+  form_.NextPlayCommand_Click();
+  EXPECT_EQ(W().completion.PauseAtNextPlay, 1);
+  EXPECT_EQ(W().completion.AutoplayPaused, 0);
+}
+
+TEST_F(Autoplay, JoinIsRefusedOnceRegulationEndedWithALeader) {
+  CompletionState& c = W().completion;
+  struct Case {
+    int Quarter;
+    int Visitor;
+    int Home;
+    bool Refused;
+  };
+  const Case cases[] = {{4, 20, 17, true}, {5, 3, 0, true}, {4, 17, 17, false}, {3, 20, 17, false}};
+  for (const Case& k : cases) {
+    form_.Beeps = 0;
+    c.JoinPending = 0;
+    c.PeriodClockExpired = 1;
+    W().play.Quarter = k.Quarter;
+    W().game.Score[1] = k.Visitor;
+    W().game.Score[2] = k.Home;
+    W().screen.GameWindowShown = 1;  // the game window is up: Join only hands the game over
+    W().play.Down = 3;
+    W().scratch.SkedGameIndex = 2;
+    Game(2).HomeCoach = "C";
+    form_.JoinGameCommand_Click();
+    EXPECT_EQ(form_.Beeps, k.Refused ? 1 : 0) << k.Quarter;
+    EXPECT_EQ(c.JoinPending, k.Refused ? 0 : 1) << k.Quarter;
+    EXPECT_EQ(W().play.Down, k.Refused ? 3 : 2) << k.Quarter;
+    EXPECT_EQ(Game(2).HomeCoach.Get(), k.Refused ? "C" : "H") << k.Quarter;
+  }
+  // The run ends with the joined game: the next start only clears the mark.
+  Queue({1});
+  W().completion.AutoplayNextReady = "Y";
+  form_.Timer1_Timer();
+  EXPECT_EQ(c.JoinPending, 0);
+  EXPECT_TRUE(Started.empty());
+}
+
+TEST_F(Autoplay, ThePlayingBoxScrollsIntoView) {
+  form_.GameBoxIndex.assign(7, 0);
+  const int boxes[] = {0, 15, 16, 24, 150, 151, -1};
+  const int rows[] = {1, 4, 5, 7, 38, 1, 1};
+  for (int i = 0; i < 7; ++i) EXPECT_EQ(ScheduledGamesForm::GameBoxRow(boxes[i]), rows[i]) << boxes[i];
+  form_.GameBoxIndex[1] = 26;
+  Queue({1});
+  Run();
+  EXPECT_EQ(form_.PlayingBox, 26);
+  EXPECT_EQ(form_.BoxScrollerValue, 3);
+  EXPECT_EQ(form_.BoxScrollerMax, 3);
+  EXPECT_EQ(form_.PlayingBoxCaption, kPlayingBoxCaption);
+}
+
+TEST_F(Autoplay, TheNowPlayingPanelReadsTheGame) {
+  struct Case {
+    int Quarter;
+    const char* Overtime;
+    long SecondsLeft;
+    int Down;
+    int ToGo;
+    int ToGoal;
+    const char* Situation;
+    const char* QuarterText;
+    const char* Clock;
+    const char* DownText;
+  };
+  const Case cases[] = {
+      {2, "N", 7, 3, 0, 40, "SCRIMMAGE", " 2 ", "0:07", "3rd-inches "},
+      {1, "N", 750, 1, 10, 8, "SCRIMMAGE", " 1 ", "12:30", "1st-goal "},
+      {4, "N", 600, 2, 7, 50, "SCRIMMAGE", " 4 ", "10:00", "2nd-7 "},
+      {5, "N", 0, 1, 10, 70, "GAMEDONE", "F", "0:00", "1st-10 "},
+      {5, "Y", 420, 0, 0, 65, "KICKOFF", " 5 ", "7:00", ""},
+      {3, "N", 900, 4, 1, 2, "EXTRA POINT", " 3 ", "15:00", ""},
+  };
+  W().league.TeamTitles[1] = "Visitors          ";
+  W().sides[1].SideTeamNumber = 1;
+  for (const Case& c : cases) {
+    W().play.Quarter = c.Quarter;
+    W().game.OvertimeFlag = c.Overtime;
+    W().game.QuarterSecondsLeft = c.SecondsLeft;
+    W().play.Down = c.Down;
+    W().play.YardsToGo = c.ToGo;
+    W().play.YardsToGoal = c.ToGoal;
+    W().game.GameSituation = c.Situation;
+    W().game.Score[1] = 14;
+    form_.DisplayNowPlaying();
+    EXPECT_EQ(form_.QuarterLabel, c.QuarterText) << c.Clock;
+    EXPECT_EQ(form_.ClockLabel, c.Clock);
+    EXPECT_EQ(form_.DownLabel, c.DownText) << c.Clock;
+    EXPECT_EQ(form_.ScoreLabel[1], "14 ");
+  }
+  EXPECT_EQ(form_.TeamLabel[1], " Visitors");
+  EXPECT_EQ(W().completion.NowPlayingPanelReady, 1);
+}
+
+TEST_F(Autoplay, AHighlightPauseHandsOverTheLivePageButtons) {
+  form_.BeginHighlightPause(5);
+  EXPECT_EQ(form_.NowPlayingTimerLabel, ":05");
+  EXPECT_TRUE(form_.NowPlayingTimerEnabled);
+  EXPECT_TRUE(form_.ContinueEnabled && form_.JoinGameEnabled && form_.NextPlayEnabled && form_.ExitEnabled &&
+              form_.BoxEnabled && form_.FinishGameEnabled);
+  EXPECT_FALSE(form_.Frame1Enabled || form_.GridEnabled);
+  form_.EndHighlightPause();
+  EXPECT_FALSE(form_.ContinueEnabled || form_.ExitEnabled || form_.NowPlayingTimerLabelVisible);
+  EXPECT_TRUE(form_.Frame1Enabled && form_.GridEnabled && form_.BusyPointer);
+  // The pause after the final whistle: the game cannot be joined, stepped or left.
+  W().play.Quarter = 4;
+  W().completion.PeriodClockExpired = 1;
+  W().game.Score[1] = 3;
+  form_.BeginHighlightPause(0);
+  EXPECT_FALSE(form_.JoinGameEnabled || form_.NextPlayEnabled || form_.ExitEnabled);
+  EXPECT_TRUE(form_.ContinueEnabled && form_.BoxEnabled && form_.FinishGameEnabled);
+}
+
+}  // namespace
+}  // namespace tf
