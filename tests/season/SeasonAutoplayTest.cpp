@@ -8,7 +8,6 @@
 
 #include <map>
 
-#include "fixtures/MissingPart.h"
 #include "fixtures/SeasonFixture.h"
 #include "game/loading/LoadLeague.h"
 
@@ -45,7 +44,7 @@ TEST(SeasonAutoplay, ASeededSeasonPlaysEveryGameThroughTheQueue) {
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   SeasonRunResult result;
-  TF_RUN_OR_SKIP(result = AutoplayQueuedSeason(form, *w));
+  result = AutoplayQueuedSeason(form, *w);
   EXPECT_EQ(result.GamesQueued, kSeasonGames);
   EXPECT_EQ(result.GamesPlayed, kSeasonGames);
   EXPECT_EQ(w->completion.AutoplayNextReady, "N");

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FlowWorld.h"
-#include "fixtures/MissingPart.h"
 #include "game/engine/flow/GameFlow.h"
 
 namespace tf {
@@ -19,15 +18,7 @@ std::unique_ptr<World> HumanGame(const char* situation, int choice) {
   return w;
 }
 
-// Runs the dispatcher; what it decides stands even when the box that follows needs a part of
-// the engine still missing.
-void Dispatch(World& w) {
-  try {
-    DispatchCalledPlay(w);
-  } catch (const FaultError& fault) {
-    if (!test::NamesMissingPart(fault)) throw;
-  }
-}
+void Dispatch(World& w) { DispatchCalledPlay(w); }
 
 // No puts the extra-point box up again, which places the kick at the moved-back line (15).
 TEST(DispatchCalledPlay, TryForTwoIsConfirmed) {

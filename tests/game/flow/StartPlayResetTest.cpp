@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "FlowWorld.h"
-#include "fixtures/MissingPart.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Random.h"
 
@@ -102,7 +101,7 @@ TEST(StartPlayReset, ClassifiesTheCallAndMayBlowThePlayDead) {
     r.PushUpTo(100, 2);
     r.PushUpTo(10, 1);
     r.PushUpTo(2500, c.Whistle);
-    TF_RUN_OR_SKIP(StartPlayReset(*w));
+    StartPlayReset(*w);
     EXPECT_EQ(w->play.PlayCategory, c.Category) << c.Call;
     EXPECT_EQ(w->play.PlayCancelled, c.Cancelled) << c.Call;
     EXPECT_EQ(w->play.DefensiveFormation, 1) << c.Call;

@@ -16,7 +16,6 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadTeam.h"
-#include "fixtures/MissingPart.h"
 
 namespace tf {
 namespace {
@@ -24,8 +23,6 @@ namespace {
 using test::GameDigest;
 using test::HeadlessGame;
 using test::LeagueFixture;
-
-#define PLAY_OR_SKIP(game) TF_RUN_OR_SKIP(game.Play())
 
 std::map<std::string, std::string> FolderFiles(const std::string& folder) {
   std::map<std::string, std::string> files;
@@ -41,7 +38,7 @@ std::map<std::string, std::string> FolderFiles(const std::string& folder) {
 TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   const LeagueFixture league;
   HeadlessGame game(league, {.Seed = 7});
-  PLAY_OR_SKIP(game);
+  game.Play();
   const World& w = game.World();
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.GameOverFlag, "Y");
@@ -59,8 +56,8 @@ TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {
   const LeagueFixture second;
   HeadlessGame a(first, {.Seed = 11, .GameKind = "L"});
   HeadlessGame b(second, {.Seed = 11, .GameKind = "L"});
-  PLAY_OR_SKIP(a);
-  PLAY_OR_SKIP(b);
+  a.Play();
+  b.Play();
   EXPECT_EQ(GameDigest(a.World()), GameDigest(b.World()));
   EXPECT_EQ(FolderFiles(first.LeagueFolder()), FolderFiles(second.LeagueFolder()));
 }
@@ -68,7 +65,7 @@ TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {
 TEST(WholeGame, DifferentSeedsGiveDifferentGames) {
   const LeagueFixture league;
   HeadlessGame game(league, {.Seed = 3});
-  PLAY_OR_SKIP(game);
+  game.Play();
   const std::uint64_t firstGame = GameDigest(game.World());
   game.Play(4);
   EXPECT_NE(GameDigest(game.World()), firstGame);
@@ -79,7 +76,7 @@ TEST(WholeGame, DifferentSeedsGiveDifferentGames) {
 TEST(WholeGame, TeamTotalsAreThePlayersSums) {
   const LeagueFixture league;
   HeadlessGame game(league, {.Seed = 5, .GameKind = "L"});
-  PLAY_OR_SKIP(game);
+  game.Play();
   World& w = game.World();
   for (int team = 1; team <= 2; ++team) {
     SCOPED_TRACE("team " + std::to_string(team));
