@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "FlowWorld.h"
-#include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Fault.h"
 #include "support/Random.h"
@@ -56,6 +55,14 @@ std::unique_ptr<World> BoxWorld(const std::string& situation, const char* coache
   w->play.Down = 1;
   w->play.YardsToGo = 10;
   w->play.YardsToGoal = 65;
+  return w;
+}
+
+// A game already over and processed: every call only passes "GAMEDONE" to the finish.
+std::unique_ptr<World> FinishedGameWorld() {
+  auto w = BoxWorld("GAMEDONE");
+  w->game.GameOverFlag = "Y";
+  w->game.GameDoneProcessed = "Y";
   return w;
 }
 
@@ -211,9 +218,7 @@ TEST(SetPlayBox, AutoplayExitStopsAtOnce) {
 
 // A game already over and processed passes "GAMEDONE" through to the finish.
 TEST(SetPlayBox, FinishedGameOnlyFinishes) {
-  auto w = BoxWorld("GAMEDONE");
-  w->game.GameOverFlag = "Y";
-  w->game.GameDoneProcessed = "Y";
+  auto w = FinishedGameWorld();
   RecordingView view;
   w->services.View = &view;
   SetPlayBox(*w);
@@ -224,9 +229,7 @@ TEST(SetPlayBox, FinishedGameOnlyFinishes) {
 // A call of the controller made while it runs waits for the running loop: it is taken up when
 // control comes back to the loop, never nested inside it.
 TEST(SetPlayBox, CallWhileRunningIsDeferredNotNested) {
-  auto w = BoxWorld("GAMEDONE");
-  w->game.GameOverFlag = "Y";
-  w->game.GameDoneProcessed = "Y";
+  auto w = FinishedGameWorld();
   RecordingView view;
   view.OnBox = [&view](World& world) {
     if (view.Boxes == 1) SetPlayBox(world);
@@ -241,30 +244,34 @@ TEST(SetPlayBox, CallWhileRunningIsDeferredNotNested) {
 
 // Runaway re-entry is a fault, not a hang or a stack overflow.
 TEST(SetPlayBox, RunawayCallsFault) {
-  struct Case {
-    const char* What;
-    void (*Call)(World&);
-    const char* Fault;
-  };
-  const Case cases[] = {
-      {"deferred calls without end", SetPlayBox, "SetPlayBox: calls waiting without end"},
-      {"nested calls without end", SetPlayBoxNested, "SetPlayBox: nested deeper than 200"},
-  };
-  for (const Case& c : cases) {
-    auto w = BoxWorld("GAMEDONE");
-    w->game.GameOverFlag = "Y";
-    w->game.GameDoneProcessed = "Y";
-    RecordingView view;
-    view.OnBox = c.Call;
-    w->services.View = &view;
-    try {
-      SetPlayBox(*w);
-      ADD_FAILURE() << c.What << ": no fault";
-    } catch (const FaultError& fault) {
-      EXPECT_EQ(std::string(fault.what()), c.Fault) << c.What;
-    }
-    EXPECT_EQ(w->game.PlayBoxDepth, 0) << c.What;
+  auto w = FinishedGameWorld();
+  RecordingView view;
+  view.OnBox = [](World& world) { SetPlayBox(world); };
+  w->services.View = &view;
+  try {
+    SetPlayBox(*w);
+    ADD_FAILURE() << "no fault";
+  } catch (const FaultError& fault) {
+    EXPECT_EQ(std::string(fault.what()), "SetPlayBox: calls waiting without end");
   }
+  EXPECT_EQ(w->game.PlayBoxDepth, 0);
+}
+
+// Two calls made by one routine run one after the other, each a whole call, and the rest of
+// the row comes after both.
+TEST(SetPlayBox, TwoCallsOfOneRoutineRunInTurn) {
+  auto w = FinishedGameWorld();
+  RecordingView view;
+  view.OnBox = [&view](World& world) {
+    if (view.Boxes != 1) return;
+    SetPlayBox(world);
+    SetPlayBox(world);
+  };
+  w->services.View = &view;
+  SetPlayBox(*w);
+  EXPECT_EQ(view.Boxes, 3);
+  EXPECT_EQ(view.DeepestRun, 1);
+  EXPECT_EQ(w->game.PlayBoxPending, 0);
 }
 
 }  // namespace

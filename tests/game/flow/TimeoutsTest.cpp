@@ -113,6 +113,41 @@ TEST(OfferDefenseTimeout, WhenTheOfferIsMade) {
   }
 }
 
+// Made while the controller's loop runs (the scrimmage play's hand-back), the offer's call of
+// the controller waits for the loop: nothing of the controller runs inside the play, so the
+// play's reset and save come first. The computer defence's decision is made at once.
+TEST(OfferDefenseTimeout, InsideTheLoopTheNextBoxWaits) {
+  struct Case {
+    const char* What;
+    const char* Coach;
+    long Left;
+    const char* Situation;
+    int TimeoutsLeft;
+  };
+  const Case cases[] = {
+      {"a human defence is asked later", "H", 150, "DEFENSE-TIME-OPTION", 3},
+      {"a computer defence behind late calls time", "C", 100, "OFFENSE", 2},
+      {"a computer defence with time left lets it run", "C", 170, "OFFENSE", 3},
+  };
+  for (const Case& c : cases) {
+    auto w = TimeoutWorld(c.Left);
+    w->play.Quarter = 4;
+    w->coach.GameSecondsLeft = c.Left;
+    w->game.Score[1] = 10;
+    w->game.Score[2] = 7;
+    w->game.ClockStopped = "N";
+    w->game.GameSituation = "OFFENSE";
+    w->sides[2].SideCoachType = c.Coach;
+    w->game.PlayBoxDepth = 1;     // the controller's loop is running
+    w->screen.QuickSubMade = 1;   // the controller's entry would clear it
+    OfferDefenseTimeout(*w);
+    EXPECT_EQ(w->game.PlayBoxPending, 1) << c.What;
+    EXPECT_EQ(w->screen.QuickSubMade, 1) << c.What;
+    EXPECT_EQ(w->game.GameSituation, c.Situation) << c.What;
+    EXPECT_EQ(w->game.TimeoutsLeft[2], c.TimeoutsLeft) << c.What;
+  }
+}
+
 TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
   auto w = TimeoutWorld(97);
   w->play.Quarter = 4;

@@ -314,5 +314,45 @@ TEST(NextPhase, FromTheSafetyTheCallAndTheTouchdown) {
   EXPECT_EQ(overtime->game.GameSituation, "OFFENSE");
 }
 
+// The hand-back inside the controller's loop: the defence's timeout is decided and taken, the
+// play is reset and the college overtime starts, all before the next box, which waits for the
+// play to return.
+TEST(HandBack, TheNextBoxWaitsForTheResetAndTheOvertimeStart) {
+  ScrimmageGame g;
+  g.Call("SHORT", 2, 3, "SLANT");
+  g->game.SkipGameDisplay = "Y";
+  g->game.PlayBoxDepth = 1;  // the controller's loop ran the play
+  g->play.Quarter = 4;
+  g->game.QuarterSecondsLeft = 100;
+  g->coach.GameSecondsLeft = 100;
+  g->game.Score[1] = 10;
+  g->game.Score[2] = 7;
+  g->game.TimeoutsLeft[2] = 3;
+  g->game.ClockStopped = "N";
+  g->game.GameSituation = "OFFENSE";
+  g->play.YardsGained = 7;
+  g->play.PassResultCode = "C";
+  HandBack(*g);
+  EXPECT_EQ(g->game.PlayBoxPending, 1);
+  EXPECT_EQ(g->game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(g->game.GameSituation, "OFFENSE");
+  // The reset came after the timeout: its pause mark is cleared again, the play's result too.
+  EXPECT_EQ(g->game.TimeoutPause, 0);
+  EXPECT_EQ(g->play.YardsGained, 0);
+  EXPECT_EQ(g->play.LastPassResultCode, "C");
+
+  ScrimmageGame college;
+  college->league.LeagueRules.LeagueType = "C";
+  college->game.SkipGameDisplay = "Y";
+  college->game.PlayBoxDepth = 1;
+  college->play.Quarter = 5;
+  college->game.GameSituation = "KICKOFF";
+  HandBack(*college);
+  EXPECT_EQ(college->game.PlayBoxPending, 0);
+  EXPECT_EQ(college->game.GameSituation, "OFFENSE");
+  EXPECT_EQ(college->play.Down, 1);
+  EXPECT_EQ(college->play.YardsToGoal, 25);
+}
+
 }  // namespace
 }  // namespace tf

@@ -7,7 +7,6 @@
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/Fatigue.h"
 #include "game/engine/flow/FlowCommon.h"
-#include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Numbers.h"
 
@@ -165,7 +164,9 @@ void OfferDefenseTimeout(World& w) {
     if (g.DefenseTimeoutCall == "Y") CallDefenseTimeoutAfterPlay(w);
     g.GameSituation = "OFFENSE";
   }
-  SetPlayBoxNested(w);
+  // Inside the controller's loop this call waits until the scrimmage play has returned, so
+  // the play's own reset and save come before the next box.
+  SetPlayBox(w);
 }
 
 }  // namespace tf
