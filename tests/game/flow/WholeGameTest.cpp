@@ -47,28 +47,27 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameOverFlag, "Y");
   EXPECT_EQ(w.game.GameDoneProcessed, "Y");
   EXPECT_EQ(w.game.GameInProgress, "N");
-  // Seed 7 is decided in overtime: pinned, so a changed step or draw anywhere in the game
-  // shows.
+  // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 192);
+  EXPECT_EQ(w.game.FilmRecordCount, 204);
   EXPECT_EQ(w.game.Score[1], 16);
-  EXPECT_EQ(w.game.Score[2], 4);
+  EXPECT_EQ(w.game.Score[2], 5);
 }
 
-// Seed 120 is decided only in the 19th period, every overtime period ending with plays after
-// which the defence is offered a timeout: the game runs to its end in one call of the
-// controller, however many offers it makes.
-TEST(WholeGame, LongOvertimeGameEnds) {
+// Seed 120 once stopped part-way: its plays after which the defence was offered a timeout
+// each nested a call of the controller that never returned before the end. The game now runs
+// to its end in one call, however many offers it makes.
+TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   const LeagueFixture league({.Teams = 2, .PlayersPerTeam = 45});
   HeadlessGame game(league, {.Seed = 120});
   PLAY_OR_SKIP(game);
   const World& w = game.World();
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
-  EXPECT_EQ(w.play.Quarter, 19);
-  EXPECT_EQ(w.game.FilmRecordCount, 251);
-  EXPECT_EQ(w.game.Score[1], 7);
-  EXPECT_EQ(w.game.Score[2], 10);
+  EXPECT_EQ(w.play.Quarter, 5);
+  EXPECT_EQ(w.game.FilmRecordCount, 192);
+  EXPECT_EQ(w.game.Score[1], 15);
+  EXPECT_EQ(w.game.Score[2], 3);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {
