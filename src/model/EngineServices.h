@@ -61,7 +61,8 @@ class GameView {
   virtual void RefreshNowPlaying(World& w) = 0;
 };
 
-class HeadlessGameView final : public GameView {
+// Shows nothing; a test's view derives from it and overrides only what it watches.
+class HeadlessGameView : public GameView {
  public:
   void RefreshGameScreen(World&) override {}
   void DisplayFieldPlayers(World&) override {}

@@ -11,25 +11,10 @@ using test::ConstantRandom;
 using test::kLowDraws;
 
 // Counts the redraws a substitution makes after emptying a slot.
-class CountingView final : public GameView {
+class CountingView final : public HeadlessGameView {
  public:
   int FieldRedraws = 0;
-  void RefreshGameScreen(World&) override {}
   void DisplayFieldPlayers(World&) override { ++FieldRedraws; }
-  void DisplayScoreboard(World&) override {}
-  void DisplayLineupGrid(World&) override {}
-  void DisplayInsetLineupGrid(World&) override {}
-  void DisplayWaitPanel(World&) override {}
-  void ExpandFieldForVideo(World&) override {}
-  void RestoreFieldAfterExpand(World&) override {}
-  void AnimatePlay(World&) override {}
-  void ShowNarrationLine(World&, int) override {}
-  void ClearNarrationLines(World&) override {}
-  void SetFbPlayCallingBox(World&) override {}
-  void ShowWindow(World&, EngineWindow) override {}
-  void HideWindow(World&, EngineWindow) override {}
-  void SetGameWindowEnabled(World&, bool) override {}
-  void RefreshNowPlaying(World&) override {}
 };
 
 // Both sides' players usable in every situation, nobody resting when tired; the first snap of

@@ -12,23 +12,8 @@ namespace {
 using test::RulesGame;
 
 // A game view that keeps the star-player notes it is asked to show.
-class NoteView final : public GameView {
+class NoteView final : public HeadlessGameView {
  public:
-  void RefreshGameScreen(World&) override {}
-  void DisplayFieldPlayers(World&) override {}
-  void DisplayScoreboard(World&) override {}
-  void DisplayLineupGrid(World&) override {}
-  void DisplayInsetLineupGrid(World&) override {}
-  void DisplayWaitPanel(World&) override {}
-  void ExpandFieldForVideo(World&) override {}
-  void RestoreFieldAfterExpand(World&) override {}
-  void AnimatePlay(World&) override {}
-  void ShowNarrationLine(World&, int) override {}
-  void ClearNarrationLines(World&) override {}
-  void SetFbPlayCallingBox(World&) override {}
-  void HideWindow(World&, EngineWindow) override {}
-  void SetGameWindowEnabled(World&, bool) override {}
-  void RefreshNowPlaying(World&) override {}
   void ShowWindow(World& w, EngineWindow window) override {
     if (window == EngineWindow::StarPlayer) Notes.push_back({w.play.StarPlayerSide, w.play.StarPlayerIndex, w.play.StarPlayerNote});
   }
