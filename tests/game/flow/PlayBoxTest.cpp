@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FlowWorld.h"
+#include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Fault.h"
 #include "support/Random.h"
@@ -15,7 +16,7 @@ namespace {
 using test::MakeGameWorld;
 
 // A game screen that counts the boxes it is asked to open, and can act when one opens.
-class RecordingView final : public GameView {
+class RecordingView final : public HeadlessGameView {
  public:
   std::function<void(World&)> OnBox;
   int Boxes = 0;
@@ -26,21 +27,6 @@ class RecordingView final : public GameView {
     DeepestRun = std::max(DeepestRun, w.game.PlayBoxDepth);
     if (OnBox) OnBox(w);
   }
-  void RefreshGameScreen(World&) override {}
-  void DisplayFieldPlayers(World&) override {}
-  void DisplayScoreboard(World&) override {}
-  void DisplayLineupGrid(World&) override {}
-  void DisplayInsetLineupGrid(World&) override {}
-  void DisplayWaitPanel(World&) override {}
-  void ExpandFieldForVideo(World&) override {}
-  void RestoreFieldAfterExpand(World&) override {}
-  void AnimatePlay(World&) override {}
-  void ShowNarrationLine(World&, int) override {}
-  void ClearNarrationLines(World&) override {}
-  void ShowWindow(World&, EngineWindow) override {}
-  void HideWindow(World&, EngineWindow) override {}
-  void SetGameWindowEnabled(World&, bool) override {}
-  void RefreshNowPlaying(World&) override {}
 };
 
 // A game with human coaches on the given sides (the display is on) at `situation`.
@@ -242,19 +228,50 @@ TEST(SetPlayBox, CallWhileRunningIsDeferredNotNested) {
   EXPECT_EQ(w->game.PlayBoxPending, 0);
 }
 
-// Runaway re-entry is a fault, not a hang or a stack overflow.
-TEST(SetPlayBox, RunawayCallsFault) {
+// A nested call made while the loop runs is a whole run of the controller before the routine
+// that made it goes on; the outer call's own box row then ends as usual.
+TEST(SetPlayBox, NestedCallRunsBeforeTheRoutineGoesOn) {
   auto w = FinishedGameWorld();
   RecordingView view;
-  view.OnBox = [](World& world) { SetPlayBox(world); };
+  int boxesWhenBack = 0;
+  view.OnBox = [&view, &boxesWhenBack](World& world) {
+    if (view.Boxes != 1) return;
+    SetPlayBoxNested(world);
+    boxesWhenBack = view.Boxes;
+  };
   w->services.View = &view;
-  try {
-    SetPlayBox(*w);
-    ADD_FAILURE() << "no fault";
-  } catch (const FaultError& fault) {
-    EXPECT_EQ(std::string(fault.what()), "SetPlayBox: calls waiting without end");
-  }
+  SetPlayBox(*w);
+  EXPECT_EQ(boxesWhenBack, 2);
+  EXPECT_EQ(view.Boxes, 2);
+  EXPECT_EQ(view.DeepestRun, 2);
   EXPECT_EQ(w->game.PlayBoxDepth, 0);
+  EXPECT_EQ(w->game.PlayBoxPending, 0);
+}
+
+// Runaway re-entry is a fault, not a hang or a stack overflow.
+TEST(SetPlayBox, RunawayCallsFault) {
+  struct Case {
+    const char* What;
+    void (*Call)(World&);
+    const char* Fault;
+  };
+  const Case cases[] = {
+      {"deferred calls without end", SetPlayBox, "SetPlayBox: calls waiting without end"},
+      {"nested calls without end", SetPlayBoxNested, "SetPlayBox: nested deeper than 200"},
+  };
+  for (const Case& c : cases) {
+    auto w = FinishedGameWorld();
+    RecordingView view;
+    view.OnBox = c.Call;
+    w->services.View = &view;
+    try {
+      SetPlayBox(*w);
+      ADD_FAILURE() << c.What << ": no fault";
+    } catch (const FaultError& fault) {
+      EXPECT_EQ(std::string(fault.what()), c.Fault) << c.What;
+    }
+    EXPECT_EQ(w->game.PlayBoxDepth, 0) << c.What;
+  }
 }
 
 // Two calls made by one routine run one after the other, each a whole call, and the rest of

@@ -114,9 +114,9 @@ TEST(OfferDefenseTimeout, WhenTheOfferIsMade) {
 }
 
 // Made while the controller's loop runs (the scrimmage play's hand-back), the offer's call of
-// the controller waits for the loop: nothing of the controller runs inside the play, so the
-// play's reset and save come first. The computer defence's decision is made at once.
-TEST(OfferDefenseTimeout, InsideTheLoopTheNextBoxWaits) {
+// the controller is a nested run that ends before the offer returns, so the play's reset and
+// save come after it. The computer defence's decision is made first.
+TEST(OfferDefenseTimeout, InsideTheLoopTheNextBoxRunsNested) {
   struct Case {
     const char* What;
     const char* Coach;
@@ -125,7 +125,7 @@ TEST(OfferDefenseTimeout, InsideTheLoopTheNextBoxWaits) {
     int TimeoutsLeft;
   };
   const Case cases[] = {
-      {"a human defence is asked later", "H", 150, "DEFENSE-TIME-OPTION", 3},
+      {"a human defence is asked at once", "H", 150, "DEFENSE-TIME-OPTION", 3},
       {"a computer defence behind late calls time", "C", 100, "OFFENSE", 2},
       {"a computer defence with time left lets it run", "C", 170, "OFFENSE", 3},
   };
@@ -137,12 +137,14 @@ TEST(OfferDefenseTimeout, InsideTheLoopTheNextBoxWaits) {
     w->game.Score[2] = 7;
     w->game.ClockStopped = "N";
     w->game.GameSituation = "OFFENSE";
+    w->sides[1].SideCoachType = "H";  // the next box waits for the human offence
     w->sides[2].SideCoachType = c.Coach;
     w->game.PlayBoxDepth = 1;     // the controller's loop is running
-    w->screen.QuickSubMade = 1;   // the controller's entry would clear it
+    w->screen.QuickSubMade = 1;   // the controller's entry clears it
     OfferDefenseTimeout(*w);
-    EXPECT_EQ(w->game.PlayBoxPending, 1) << c.What;
-    EXPECT_EQ(w->screen.QuickSubMade, 1) << c.What;
+    EXPECT_EQ(w->screen.QuickSubMade, 0) << c.What;
+    EXPECT_EQ(w->game.PlayBoxPending, 0) << c.What;
+    EXPECT_EQ(w->game.PlayBoxDepth, 1) << c.What;
     EXPECT_EQ(w->game.GameSituation, c.Situation) << c.What;
     EXPECT_EQ(w->game.TimeoutsLeft[2], c.TimeoutsLeft) << c.What;
   }

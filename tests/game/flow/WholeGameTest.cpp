@@ -49,14 +49,15 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameInProgress, "N");
   // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 204);
-  EXPECT_EQ(w.game.Score[1], 16);
-  EXPECT_EQ(w.game.Score[2], 5);
+  EXPECT_EQ(w.game.FilmRecordCount, 215);
+  EXPECT_EQ(w.game.Score[1], 12);
+  EXPECT_EQ(w.game.Score[2], 16);
 }
 
-// Seed 120 once stopped part-way: its plays after which the defence was offered a timeout
-// each nested a call of the controller that never returned before the end. The game now runs
-// to its end in one call, however many offers it makes.
+// Seed 120 once stopped at the nesting guard: the mark of a play not got off was never
+// cleared, so its overtime went on period after period, and every late play's timeout offer
+// nested one more call of the controller. The game now ends in one call, every nested call
+// unwound.
 TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   const LeagueFixture league({.Teams = 2, .PlayersPerTeam = 45});
   HeadlessGame game(league, {.Seed = 120});
@@ -65,9 +66,9 @@ TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 192);
-  EXPECT_EQ(w.game.Score[1], 15);
-  EXPECT_EQ(w.game.Score[2], 3);
+  EXPECT_EQ(w.game.FilmRecordCount, 216);
+  EXPECT_EQ(w.game.Score[1], 10);
+  EXPECT_EQ(w.game.Score[2], 6);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {

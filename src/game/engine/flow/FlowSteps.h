@@ -1,6 +1,6 @@
 #pragma once
 // Steps of the between-plays controller that stay inside game flow: the computer's kicking
-// decisions.
+// decisions and the controller's nested entry.
 
 #include "model/World.h"
 
@@ -14,5 +14,9 @@ void DecidePuntKind(World& w);             // "PUNT": deep or sideline; leads to
 void DecidePuntOrFake(World& w);           // the offence called "PT": kind of punt or a fake
 void DecidePuntReturnCall(World& w);       // "PUNTRETURN": return, let it roll or block
 void DecideExtraPointOrTwo(World& w);      // "EXTRAPOINT": SpecialTeamsChoice 1 kick, 2 go for two
+
+// SetPlayBox called from the middle of a routine whose remaining steps must run after it:
+// always a nested run of the controller, never deferred to the loop that is running.
+void SetPlayBoxNested(World& w);
 
 }  // namespace tf

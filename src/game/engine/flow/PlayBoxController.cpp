@@ -18,8 +18,11 @@
 namespace tf {
 namespace {
 
-// Calls made while the loop runs wait on a list; a list growing without end, or a run that
-// never ends, means the game no longer advances, which is a fault rather than a hang.
+// Nested runs come only from calls made in the middle of a routine (the defence's timeout
+// offer after a scrimmage play); other calls made while the loop runs wait on a list. Nesting
+// or a list growing without end, or a run that never ends, means the game no longer advances,
+// which is a fault rather than a hang.
+constexpr int kMaxNestedRuns = 200;
 constexpr std::size_t kMaxWaitingCalls = 4000;
 constexpr long kMaxStepsPerRun = 500000;
 
@@ -285,6 +288,7 @@ class PlayBoxRun {
 
 void RunPlayBox(World& w) {
   GameState& g = w.game;
+  if (g.PlayBoxDepth >= kMaxNestedRuns) Fault("SetPlayBox: nested deeper than " + std::to_string(kMaxNestedRuns));
   ++g.PlayBoxDepth;
   const int pendingOutside = g.PlayBoxPending;
   g.PlayBoxPending = 0;
@@ -308,5 +312,7 @@ void SetPlayBox(World& w) {
   }
   RunPlayBox(w);
 }
+
+void SetPlayBoxNested(World& w) { RunPlayBox(w); }
 
 }  // namespace tf

@@ -7,6 +7,7 @@
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/Fatigue.h"
 #include "game/engine/flow/FlowCommon.h"
+#include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Numbers.h"
 
@@ -164,9 +165,9 @@ void OfferDefenseTimeout(World& w) {
     if (g.DefenseTimeoutCall == "Y") CallDefenseTimeoutAfterPlay(w);
     g.GameSituation = "OFFENSE";
   }
-  // Inside the controller's loop this call waits until the scrimmage play has returned, so
-  // the play's own reset and save come before the next box.
-  SetPlayBox(w);
+  // The scrimmage play's reset, save and overtime start come after this call, so it runs
+  // nested even inside the controller's loop.
+  SetPlayBoxNested(w);
 }
 
 }  // namespace tf
