@@ -66,6 +66,16 @@ TEST(PrepareGame, FreshGameState) {
   w->game.TimeoutsLeft[1] = 0;
   w->game.FilmRecordCount = 77;
   w->sides[1].RushAttemptsToday = 30;
+  // What the last game's narration and run left: a drive start announced, remarks made, the
+  // quarterback's hits.
+  w->narration.DriveStartAnnounced[1] = 1;
+  w->narration.DriveStartAnnounced[2] = 1;
+  w->narration.ContextSaid[2][7] = 1;
+  w->narration.LastGameSaid[1][6] = 1;
+  w->narration.QbHitCount[1][6] = 4;
+  w->narration.HitsImpactTold[1][6] = 1;
+  w->completion.LateGamePauseTaken = 1;
+  w->play.PlayStartYardsToGoal = 35;
   ScriptedRandom r;
   w->program.Random = &r;
   QueueOveruseScale(r);
@@ -83,6 +93,14 @@ TEST(PrepareGame, FreshGameState) {
   EXPECT_EQ(w->game.InstantGame, "N");
   EXPECT_EQ(w->play.OffenseSide, 1);
   EXPECT_EQ(w->play.CoverageGrades[2][50], -1);
+  EXPECT_EQ(w->narration.DriveStartAnnounced[1], 0);
+  EXPECT_EQ(w->narration.DriveStartAnnounced[2], 0);
+  EXPECT_EQ(w->narration.ContextSaid[2][7], 0);
+  EXPECT_EQ(w->narration.LastGameSaid[1][6], 0);
+  EXPECT_EQ(w->narration.QbHitCount[1][6], 0);
+  EXPECT_EQ(w->narration.HitsImpactTold[1][6], 0);
+  EXPECT_EQ(w->completion.LateGamePauseTaken, 0);
+  EXPECT_EQ(w->play.PlayStartYardsToGoal, 0);
 }
 
 // The team's profile from its players' real-life lines.

@@ -44,6 +44,14 @@ std::unique_ptr<World> BoxWorld(const std::string& situation, const char* coache
   return w;
 }
 
+// A game already over and processed: every call only passes "GAMEDONE" to the finish.
+std::unique_ptr<World> FinishedGameWorld() {
+  auto w = BoxWorld("GAMEDONE");
+  w->game.GameOverFlag = "Y";
+  w->game.GameDoneProcessed = "Y";
+  return w;
+}
+
 std::vector<std::string> ShownButtons(const World& w) {
   std::vector<std::string> shown;
   for (int i = 1; i <= 7; ++i) {
@@ -196,9 +204,7 @@ TEST(SetPlayBox, AutoplayExitStopsAtOnce) {
 
 // A game already over and processed passes "GAMEDONE" through to the finish.
 TEST(SetPlayBox, FinishedGameOnlyFinishes) {
-  auto w = BoxWorld("GAMEDONE");
-  w->game.GameOverFlag = "Y";
-  w->game.GameDoneProcessed = "Y";
+  auto w = FinishedGameWorld();
   RecordingView view;
   w->services.View = &view;
   SetPlayBox(*w);
@@ -209,9 +215,7 @@ TEST(SetPlayBox, FinishedGameOnlyFinishes) {
 // A call of the controller made while it runs waits for the running loop: it is taken up when
 // control comes back to the loop, never nested inside it.
 TEST(SetPlayBox, CallWhileRunningIsDeferredNotNested) {
-  auto w = BoxWorld("GAMEDONE");
-  w->game.GameOverFlag = "Y";
-  w->game.GameDoneProcessed = "Y";
+  auto w = FinishedGameWorld();
   RecordingView view;
   view.OnBox = [&view](World& world) {
     if (view.Boxes == 1) SetPlayBox(world);
@@ -220,6 +224,26 @@ TEST(SetPlayBox, CallWhileRunningIsDeferredNotNested) {
   SetPlayBox(*w);
   EXPECT_EQ(view.Boxes, 2);
   EXPECT_EQ(view.DeepestRun, 1);
+  EXPECT_EQ(w->game.PlayBoxDepth, 0);
+  EXPECT_EQ(w->game.PlayBoxPending, 0);
+}
+
+// A nested call made while the loop runs is a whole run of the controller before the routine
+// that made it goes on; the outer call's own box row then ends as usual.
+TEST(SetPlayBox, NestedCallRunsBeforeTheRoutineGoesOn) {
+  auto w = FinishedGameWorld();
+  RecordingView view;
+  int boxesWhenBack = 0;
+  view.OnBox = [&view, &boxesWhenBack](World& world) {
+    if (view.Boxes != 1) return;
+    SetPlayBoxNested(world);
+    boxesWhenBack = view.Boxes;
+  };
+  w->services.View = &view;
+  SetPlayBox(*w);
+  EXPECT_EQ(boxesWhenBack, 2);
+  EXPECT_EQ(view.Boxes, 2);
+  EXPECT_EQ(view.DeepestRun, 2);
   EXPECT_EQ(w->game.PlayBoxDepth, 0);
   EXPECT_EQ(w->game.PlayBoxPending, 0);
 }
@@ -236,9 +260,7 @@ TEST(SetPlayBox, RunawayCallsFault) {
       {"nested calls without end", SetPlayBoxNested, "SetPlayBox: nested deeper than 200"},
   };
   for (const Case& c : cases) {
-    auto w = BoxWorld("GAMEDONE");
-    w->game.GameOverFlag = "Y";
-    w->game.GameDoneProcessed = "Y";
+    auto w = FinishedGameWorld();
     RecordingView view;
     view.OnBox = c.Call;
     w->services.View = &view;
@@ -250,6 +272,23 @@ TEST(SetPlayBox, RunawayCallsFault) {
     }
     EXPECT_EQ(w->game.PlayBoxDepth, 0) << c.What;
   }
+}
+
+// Two calls made by one routine run one after the other, each a whole call, and the rest of
+// the row comes after both.
+TEST(SetPlayBox, TwoCallsOfOneRoutineRunInTurn) {
+  auto w = FinishedGameWorld();
+  RecordingView view;
+  view.OnBox = [&view](World& world) {
+    if (view.Boxes != 1) return;
+    SetPlayBox(world);
+    SetPlayBox(world);
+  };
+  w->services.View = &view;
+  SetPlayBox(*w);
+  EXPECT_EQ(view.Boxes, 3);
+  EXPECT_EQ(view.DeepestRun, 1);
+  EXPECT_EQ(w->game.PlayBoxPending, 0);
 }
 
 }  // namespace

@@ -34,6 +34,10 @@ TEST(PlaySummaryLine, Summaries) {
   const Case cases[] = {
       {"a defensive timeout", [](World& w) { w.game.DefenseTimeoutCall = "Y"; }, {}, "timeout , Harbor"},
       {"a spike", [](World& w) { w.play.OffensivePlayCall = "SPIKE"; }, {}, ""},
+      {"a run not got off before the period's end", [](World& w) {
+         w.play.PlayCategory = 1;
+         w.play.PlayNotRun = 1;
+       }, {}, ""},
       {"a run for no gain", [](World& w) {
          w.play.PlayCategory = 1;
          w.play.Tackler = 30;

@@ -113,6 +113,43 @@ TEST(OfferDefenseTimeout, WhenTheOfferIsMade) {
   }
 }
 
+// Made while the controller's loop runs (the scrimmage play's hand-back), the offer's call of
+// the controller is a nested run that ends before the offer returns, so the play's reset and
+// save come after it. The computer defence's decision is made first.
+TEST(OfferDefenseTimeout, InsideTheLoopTheNextBoxRunsNested) {
+  struct Case {
+    const char* What;
+    const char* Coach;
+    long Left;
+    const char* Situation;
+    int TimeoutsLeft;
+  };
+  const Case cases[] = {
+      {"a human defence is asked at once", "H", 150, "DEFENSE-TIME-OPTION", 3},
+      {"a computer defence behind late calls time", "C", 100, "OFFENSE", 2},
+      {"a computer defence with time left lets it run", "C", 170, "OFFENSE", 3},
+  };
+  for (const Case& c : cases) {
+    auto w = TimeoutWorld(c.Left);
+    w->play.Quarter = 4;
+    w->coach.GameSecondsLeft = c.Left;
+    w->game.Score[1] = 10;
+    w->game.Score[2] = 7;
+    w->game.ClockStopped = "N";
+    w->game.GameSituation = "OFFENSE";
+    w->sides[1].SideCoachType = "H";  // the next box waits for the human offence
+    w->sides[2].SideCoachType = c.Coach;
+    w->game.PlayBoxDepth = 1;     // the controller's loop is running
+    w->screen.QuickSubMade = 1;   // the controller's entry clears it
+    OfferDefenseTimeout(*w);
+    EXPECT_EQ(w->screen.QuickSubMade, 0) << c.What;
+    EXPECT_EQ(w->game.PlayBoxPending, 0) << c.What;
+    EXPECT_EQ(w->game.PlayBoxDepth, 1) << c.What;
+    EXPECT_EQ(w->game.GameSituation, c.Situation) << c.What;
+    EXPECT_EQ(w->game.TimeoutsLeft[2], c.TimeoutsLeft) << c.What;
+  }
+}
+
 TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
   auto w = TimeoutWorld(97);
   w->play.Quarter = 4;

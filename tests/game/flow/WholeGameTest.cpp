@@ -44,11 +44,28 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameOverFlag, "Y");
   EXPECT_EQ(w.game.GameDoneProcessed, "Y");
   EXPECT_EQ(w.game.GameInProgress, "N");
-  // Seed 7 goes to overtime: pinned, so a changed step or draw anywhere in the game shows.
+  // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
   EXPECT_EQ(w.game.FilmRecordCount, 215);
   EXPECT_EQ(w.game.Score[1], 12);
   EXPECT_EQ(w.game.Score[2], 16);
+}
+
+// Seed 120 once stopped at the nesting guard: the mark of a play not got off was never
+// cleared, so its overtime went on period after period, and every late play's timeout offer
+// nested one more call of the controller. The game now ends in one call, every nested call
+// unwound.
+TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
+  const LeagueFixture league({.Teams = 2, .PlayersPerTeam = 45});
+  HeadlessGame game(league, {.Seed = 120});
+  PLAY_OR_SKIP(game);
+  const World& w = game.World();
+  EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
+  EXPECT_EQ(w.game.PlayBoxDepth, 0);
+  EXPECT_EQ(w.play.Quarter, 5);
+  EXPECT_EQ(w.game.FilmRecordCount, 216);
+  EXPECT_EQ(w.game.Score[1], 10);
+  EXPECT_EQ(w.game.Score[2], 6);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {

@@ -130,6 +130,8 @@ TEST(CheckEndOfPeriod, HalfTime) {
   g->game.TimeoutsLeft[1] = 0;
   g->game.TimeoutsLeft[2] = 1;
   g->play.SideCoverageType[2] = "ZONE";
+  g->narration.DriveStartAnnounced[1] = 1;
+  g->narration.DriveStartAnnounced[2] = 1;
   EndOfQuarter(g, 2, 3, 0);
   CheckEndOfPeriod(*g);
   EXPECT_EQ(g->play.Quarter, 3);
@@ -146,6 +148,9 @@ TEST(CheckEndOfPeriod, HalfTime) {
   EXPECT_EQ(g->play.CoverageType, "ZONE");
   EXPECT_EQ(g->game.ClockStopped, "Y");
   EXPECT_EQ(g->game.GameOverFlag, "N");
+  // Each side's first drive of the second half is announced again.
+  EXPECT_EQ(g->narration.DriveStartAnnounced[1], 0);
+  EXPECT_EQ(g->narration.DriveStartAnnounced[2], 0);
 }
 
 TEST(CheckEndOfPeriod, KickoffSpotOfTheSecondHalfByTheKickoffLine) {

@@ -314,5 +314,72 @@ TEST(NextPhase, FromTheSafetyTheCallAndTheTouchdown) {
   EXPECT_EQ(overtime->game.GameSituation, "OFFENSE");
 }
 
+// A game screen that notes what the play state was when the next box opened.
+class BoxWatcher final : public HeadlessGameView {
+ public:
+  int Boxes = 0;
+  int YardsGainedAtBox = -1;
+  int TimeoutPauseAtBox = -1;
+  int TimeoutsLeftAtBox = -1;
+
+  void SetFbPlayCallingBox(World& w) override {
+    ++Boxes;
+    YardsGainedAtBox = w.play.YardsGained;
+    TimeoutPauseAtBox = w.game.TimeoutPause;
+    TimeoutsLeftAtBox = w.game.TimeoutsLeft[2];
+  }
+};
+
+// The hand-back inside the controller's loop: the defence's timeout is decided and taken, and
+// the next box opens in a nested run of the controller before the play is reset; the reset
+// and the college overtime start come after that run has returned.
+TEST(HandBack, TheResetAndTheOvertimeStartComeAfterTheNestedBox) {
+  ScrimmageGame g;
+  g.Call("SHORT", 2, 3, "SLANT");
+  BoxWatcher view;
+  g->services.View = &view;
+  g->sides[1].SideCoachType = "H";  // the next box waits for the human offence
+  g->game.SkipGameDisplay = "N";
+  g->game.PlayBoxDepth = 1;  // the controller's loop ran the play
+  g->play.Quarter = 4;
+  g->game.QuarterSecondsLeft = 100;
+  g->coach.GameSecondsLeft = 100;
+  g->game.Score[1] = 10;
+  g->game.Score[2] = 7;
+  g->game.TimeoutsLeft[2] = 3;
+  g->game.ClockStopped = "N";
+  g->game.GameSituation = "OFFENSE";
+  g->play.YardsGained = 7;
+  g->play.PassResultCode = "C";
+  // The offence's box rates a field goal from here: a miss, not blocked, snapped cleanly.
+  g.Draws({{1000, 1000}, {20, 2}, {3, 2}, {2, 1}, {7, 1}, {3, 2}, {5, 1}, {100, 100}});
+  // With the display on, the situation save follows the reset.
+  RunAsFarAsBuilt([&] { HandBack(*g); });
+  // The box opened inside the hand-back, after the timeout and before the reset.
+  EXPECT_EQ(view.Boxes, 1);
+  EXPECT_EQ(view.TimeoutsLeftAtBox, 2);
+  EXPECT_EQ(view.TimeoutPauseAtBox, 1);
+  EXPECT_EQ(view.YardsGainedAtBox, 7);
+  EXPECT_EQ(g->game.PlayBoxPending, 0);
+  EXPECT_EQ(g->game.PlayBoxDepth, 1);
+  EXPECT_EQ(g->game.GameSituation, "OFFENSE");
+  // The reset came after the nested run: the pause mark is cleared, the play's result too.
+  EXPECT_EQ(g->game.TimeoutPause, 0);
+  EXPECT_EQ(g->play.YardsGained, 0);
+  EXPECT_EQ(g->play.LastPassResultCode, "C");
+
+  ScrimmageGame college;
+  college->league.LeagueRules.LeagueType = "C";
+  college->game.SkipGameDisplay = "Y";
+  college->game.PlayBoxDepth = 1;
+  college->play.Quarter = 5;
+  college->game.GameSituation = "KICKOFF";
+  HandBack(*college);
+  EXPECT_EQ(college->game.PlayBoxPending, 0);
+  EXPECT_EQ(college->game.GameSituation, "OFFENSE");
+  EXPECT_EQ(college->play.Down, 1);
+  EXPECT_EQ(college->play.YardsToGoal, 25);
+}
+
 }  // namespace
 }  // namespace tf

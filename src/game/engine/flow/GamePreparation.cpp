@@ -87,6 +87,21 @@ void ClearGroupB(World& w) {
   w.completion.AutoplayExitRequested = 0;
 }
 
+// What the narration and the scheduled games' run keep for one game: remarks made once a
+// game, the quarterback's hits (the pass formula reads them too), the drive starts announced.
+void ClearOnceAGameFlags(World& w) {
+  NarrationState& n = w.narration;
+  n.ContextSaid.Clear();
+  n.LastGameSaid.Clear();
+  n.QbHitCount.Clear();
+  n.HitsImpactTold.Clear();
+  n.DriveStartAnnounced.Clear();
+  w.completion.JoinPending = 0;
+  w.completion.LateGamePauseTaken = 0;
+  w.completion.GameEndedFlag = 0;
+  w.play.PlayStartYardsToGoal = 0;
+}
+
 void ClearReplayCorrections(World& w) {
   GameState& g = w.game;
   g.RushAvgCorrection = 0;
@@ -463,6 +478,7 @@ void StartNewGame(World& w) {
 void PrepareGame(World& w) {
   StartGameFigures(w);
   ClearGroupA(w);
+  ClearOnceAGameFlags(w);
   DrawPlayCallOveruseScale(w);
   ClearGroupB(w);
   ClearReplayCorrections(w);

@@ -19,8 +19,9 @@ namespace tf {
 namespace {
 
 // Nested runs come only from calls made in the middle of a routine (the defence's timeout
-// offer after a scrimmage play); deferred calls wait on a list. Either growing without end
-// means the game no longer advances, which is a fault rather than a hang.
+// offer after a scrimmage play); other calls made while the loop runs wait on a list. Nesting
+// or a list growing without end, or a run that never ends, means the game no longer advances,
+// which is a fault rather than a hang.
 constexpr int kMaxNestedRuns = 200;
 constexpr std::size_t kMaxWaitingCalls = 4000;
 constexpr long kMaxStepsPerRun = 500000;
@@ -249,27 +250,39 @@ class PlayBoxRun {
   }
 
  private:
-  // A routine (or this call's end) has returned control to the loop: a call it made of the
-  // controller starts now, the rest of the row waits for it.
+  // A routine (or this call's end) has returned control to the loop: the calls it made of
+  // the controller start now, one after another, and the rest of its row waits for the last.
   PlayBoxStep Resume(PlayBoxAfter after) {
     GameState& g = w_.game;
     if (g.PlayBoxPending > 0) {
-      --g.PlayBoxPending;
       if (waiting_.size() >= kMaxWaitingCalls) Fault("SetPlayBox: calls waiting without end");
-      waiting_.push_back(after);
+      waiting_.push_back({after, g.PlayBoxPending - 1});
+      g.PlayBoxPending = 0;
       return EnterPlayBox(w_);
     }
     if (after != PlayBoxAfter::EndOfCall) return ContinueBoxRow(w_, after);
     if (waiting_.empty()) return PlayBoxStep::Return;
-    const PlayBoxAfter outer = waiting_.back();
+    Waiting& outer = waiting_.back();
+    if (outer.CallsLeft > 0) {
+      --outer.CallsLeft;
+      return EnterPlayBox(w_);
+    }
+    const PlayBoxAfter row = outer.After;
     waiting_.pop_back();
-    const PlayBoxStep next = ContinueBoxRow(w_, outer);
+    const PlayBoxStep next = ContinueBoxRow(w_, row);
     // The waiting row's call itself may be over too.
     return next == PlayBoxStep::Return ? Resume(PlayBoxAfter::EndOfCall) : next;
   }
 
+  // A box row waiting for the calls its routine made: the rest of the row, and how many of
+  // those calls have still to start after the one running.
+  struct Waiting {
+    PlayBoxAfter After;
+    int CallsLeft;
+  };
+
   World& w_;
-  std::vector<PlayBoxAfter> waiting_;
+  std::vector<Waiting> waiting_;
   long steps_ = 0;
 };
 

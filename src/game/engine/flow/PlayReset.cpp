@@ -1,10 +1,24 @@
 // The per-play reset: the weather factor for the coming play, the facts of the play just
 // finished that later readers keep, then every per-play value back to neutral.
 
+#include <string>
+
 #include "game/engine/flow/GameFlow.h"
 
 namespace tf {
 namespace {
+
+// Every field named takes the one value.
+template <class V, class... Fields>
+void SetAll(const V& value, Fields&... fields) {
+  ((fields = value), ...);
+}
+
+// Every table named is emptied.
+template <class... Tables>
+void ClearAll(Tables&... tables) {
+  (tables.Clear(), ...);
+}
 
 void KeepFinishedPlay(World& w) {
   PlayState& p = w.play;
@@ -23,12 +37,8 @@ void ResetAtDriveStart(World& w) {
   if (w.game.DrivePlays != 0) return;
   PlayState& p = w.play;
   w.narration.AmbienceTicks = 99999;
-  p.HeadOutOfBounds = "N";
-  p.QbMustPass = "N";
-  p.NoHuddle = "N";
-  p.ShotgunFlag = "N";
-  p.PistolFlag = 0;
-  p.StayIn = 0;
+  SetAll("N", p.HeadOutOfBounds, p.QbMustPass, p.NoHuddle, p.ShotgunFlag);
+  SetAll(0, p.PistolFlag, p.StayIn);
   p.DefensiveStyle = "NORMAL";
 }
 
@@ -41,79 +51,29 @@ void ConditionalResets(World& w) {
 
 void ResetOffensiveCall(World& w) {
   PlayState& p = w.play;
-  p.MotionOn = "N";
-  p.PlayActionFlag = "N";
-  p.RunCounterFlag = "N";
-  p.QbRollout = "N";
-  p.NdPassOption = "N";
-  w.game.TimeoutJustCalled = 0;
-  p.LineupChanged = "N";
-  p.HardCount = 0;
-  p.RoutePlusFlag = 0;
-  p.ComboPassOn = 0;
-  p.ReadOption = 0;
-  p.TripleOption = 0;
-  p.RunPassOption = 0;
-  p.GenericPlayCall = 0;
-  p.AudibleOptionOn = 0;
-  p.AudibleChance = 0;
-  p.AudibleTriggered = 0;
-  p.AudibleCalled = 0;
-  p.PossibleFreePlay = 0;
-  w.coach.CpuCallRequested = 0;
+  SetAll("N", p.MotionOn, p.PlayActionFlag, p.RunCounterFlag, p.QbRollout, p.NdPassOption, p.LineupChanged);
+  SetAll(0, w.game.TimeoutJustCalled, p.HardCount, p.RoutePlusFlag, p.ComboPassOn, p.ReadOption, p.TripleOption,
+         p.RunPassOption, p.GenericPlayCall, p.AudibleOptionOn, p.AudibleChance, p.AudibleTriggered, p.AudibleCalled,
+         p.PossibleFreePlay, w.coach.CpuCallRequested, p.WideBackSlot);
   p.PassRoute.clear();
-  p.RbWidePlayers.Clear();
-  p.RbWideFlags.Clear();
-  p.WideBackSlot = 0;
-  p.ExtraBlockerFlags.Clear();
-  p.PassBlockCandidates.Clear();
+  ClearAll(p.RbWidePlayers, p.RbWideFlags, p.ExtraBlockerFlags, p.PassBlockCandidates);
 }
 
 void ResetDefensiveCall(World& w) {
   PlayState& p = w.play;
-  p.SafetyBlitz = "N";
-  p.CornerBlitz = "N";
-  p.RunSupportOn = 0;
-  p.BlitzOption = 0;
-  p.CoverageTightness = 0;
-  p.BlitzerCount = 0;
-  p.KeyedRunner = 0;
-  p.TightCoverage = 0;
-  p.QuickDefenseIndex = 0;
-  p.SpareManDefenders = 0;
-  p.DefenseAlignmentChanged = 0;
-  w.game.DefenseConfusedTimeout = 0;
-  p.CoverSpread = "NORMAL";
-  p.LinePlay = "NORMAL";
-  p.CoverageDepth = "NORMAL";
-  p.BlitzerFlags.Clear();
-  p.Blitzing.Clear();
-  p.DoubleCoveredReceivers.Clear();
-  p.QbSpyPlayer.Clear();
-  w.game.CoachTimeoutWanted.Clear();
+  SetAll("N", p.SafetyBlitz, p.CornerBlitz);
+  SetAll(0, p.RunSupportOn, p.BlitzOption, p.CoverageTightness, p.BlitzerCount, p.KeyedRunner, p.TightCoverage,
+         p.QuickDefenseIndex, p.SpareManDefenders, p.DefenseAlignmentChanged, w.game.DefenseConfusedTimeout);
+  SetAll("NORMAL", p.CoverSpread, p.LinePlay, p.CoverageDepth);
+  ClearAll(p.BlitzerFlags, p.Blitzing, p.DoubleCoveredReceivers, p.QbSpyPlayer, w.game.CoachTimeoutWanted);
 }
 
 void ResetSpecialTeams(World& w) {
   KickState& k = w.kick;
-  k.WatchOnside = "N";
-  k.WatchFake = "N";
-  k.KickoffTouchback = "N";
-  k.KickBlockThreat = "N";
-  k.BlockedKickLoose = "N";
-  k.KickToGoalLine = 0;
-  k.ReturnSafe = 0;
-  k.KickoffYards = 0;
-  k.PuntYards = 0;
-  k.KickReturnYards = 0;
-  k.PuntHitFlag = 0;
-  k.CoverageQuality = 0;
-  k.UnexpectedReturner = 0;
-  k.KickReturnerRepick = 0;
-  k.PuntReturnerRepick = 0;
-  w.penalty.KickPenaltyYards = 0;
-  w.penalty.KickPenaltyOption = 0;
-  k.ExtraPointJustRun = 0;
-  k.KickPenaltyTold = 0;
+  SetAll("N", k.WatchOnside, k.WatchFake, k.KickoffTouchback, k.KickBlockThreat, k.BlockedKickLoose);
+  SetAll(0, k.KickToGoalLine, k.ReturnSafe, k.KickoffYards, k.PuntYards, k.KickReturnYards, k.PuntHitFlag,
+         k.CoverageQuality, k.UnexpectedReturner, k.KickReturnerRepick, k.PuntReturnerRepick,
+         w.penalty.KickPenaltyYards, w.penalty.KickPenaltyOption, k.ExtraPointJustRun, k.KickPenaltyTold);
   k.PuntReturnCall.clear();
   k.KickResult.clear();
   k.FieldGoalResult = " ";
@@ -122,38 +82,13 @@ void ResetSpecialTeams(World& w) {
 void ResetPlayResult(World& w) {
   PlayState& p = w.play;
   NarrationState& n = w.narration;
-  p.TouchdownFlag = "N";
-  p.FumbleFlag = "N";
-  p.RanOutOfBounds = "N";
-  p.PassDeflected = "N";
-  p.DroppedPass = "N";
-  p.BadPassThrown = "N";
-  p.PassRushPressure = "N";
-  p.QuarterbackHurried = "N";
-  p.HeavyRushFlag = "N";
-  p.ShortPlayFlag = "N";
-  p.PitchCaughtFlag = "N";
-  p.FumbleChainFlag = "N";
-  n.BigRunFlag = "N";
-  p.SeriesChanged = "N";
-  p.FirstDownGained = "N";
-  p.YardsGained = 0;
-  p.PlayCategory = 0;
-  p.FumbleReturnYards = 0;
-  p.InterceptionDepth = 0;
-  p.InterceptionReturnYards = 0;
-  n.DivingEffortTold = 0;
-  n.LeapingEffortTold = 0;
-  n.CatchCalled = 0;
-  p.DownDistanceApplied = 0;
-  p.LongFourthDownMiss = 0;
-  p.BreakInPlay = 0;
-  n.DroppedAndRecoveredFlag = 0;
-  p.SkipPenaltyDraw = 0;
-  p.BreakawayMark = 0;
-  p.HitDefender = 0;
-  p.LadderReceiver = 0;
-  p.FumbleLateralReceiver = 0;
+  SetAll("N", p.TouchdownFlag, p.FumbleFlag, p.RanOutOfBounds, p.PassDeflected, p.DroppedPass, p.BadPassThrown,
+         p.PassRushPressure, p.QuarterbackHurried, p.HeavyRushFlag, p.ShortPlayFlag, p.PitchCaughtFlag,
+         p.FumbleChainFlag, n.BigRunFlag, p.SeriesChanged, p.FirstDownGained);
+  SetAll(0, p.YardsGained, p.PlayCategory, p.FumbleReturnYards, p.InterceptionDepth, p.InterceptionReturnYards,
+         n.DivingEffortTold, n.LeapingEffortTold, n.CatchCalled, p.DownDistanceApplied, p.LongFourthDownMiss,
+         p.BreakInPlay, n.DroppedAndRecoveredFlag, p.SkipPenaltyDraw, p.BreakawayMark, p.HitDefender,
+         p.LadderReceiver, p.FumbleLateralReceiver);
   p.PassResultCode.clear();
   p.PlayStands = "Y";
   p.CreditForcedFumble = 1;
@@ -161,43 +96,19 @@ void ResetPlayResult(World& w) {
 
 void ResetPlayers(World& w) {
   PlayState& p = w.play;
-  p.Tackler = 0;
-  p.TackleAssist1 = 0;
-  p.TackleAssist2 = 0;
-  p.TackleAssist3 = 0;
-  p.BeatenBlocker = 0;
-  p.MissedBlocker = 0;
-  p.HoleBlocker = 0;
-  w.penalty.PenalizedPlayer = 0;
-  p.CoveringDefender = 0;
-  p.PassDefender = 0;
-  p.Sacker = 0;
-  p.PassRusher = 0;
-  p.PassDefenderSlot = 0;
-  p.MissedTackler = 0;
-  w.scratch.TempPlayerIndex = 0;
+  SetAll(0, p.Tackler, p.TackleAssist1, p.TackleAssist2, p.TackleAssist3, p.BeatenBlocker, p.MissedBlocker,
+         p.HoleBlocker, w.penalty.PenalizedPlayer, p.CoveringDefender, p.PassDefender, p.Sacker, p.PassRusher,
+         p.PassDefenderSlot, p.MissedTackler, w.scratch.TempPlayerIndex);
   w.narration.BallCarrierName.clear();
   p.PassRusherName.clear();
 }
 
 void ResetPenalties(World& w) {
   PenaltyState& f = w.penalty;
-  f.PenaltyFlag = "N";
-  f.PenaltyOnPlay = "N";
-  f.PenaltyAddedToPlay = "N";
-  f.PenaltyAutoFirstDown = "N";
-  f.PenaltyLossOfDown = "N";
-  f.PenaltyMustAccept = "N";
-  f.PenaltyDeclineAdvised = "N";
-  f.ReturnPenaltyFlag = "N";
-  f.PenaltyPhase = "N";
-  f.OffsettingPenalties = "N";
-  f.PenaltySpot = 0;
-  f.PenaltyYards = 0;
-  f.PenaltySafety = 0;
-  f.LateFlag = 0;
-  f.FlagPickedUp = 0;
-  f.PreSnapFoul = "N";
+  SetAll("N", f.PenaltyFlag, f.PenaltyOnPlay, f.PenaltyAddedToPlay, f.PenaltyAutoFirstDown, f.PenaltyLossOfDown,
+         f.PenaltyMustAccept, f.PenaltyDeclineAdvised, f.ReturnPenaltyFlag, f.PenaltyPhase, f.OffsettingPenalties,
+         f.PreSnapFoul);
+  SetAll(0, f.PenaltySpot, f.PenaltyYards, f.PenaltySafety, f.LateFlag, f.FlagPickedUp);
   f.PenaltyName.clear();
   f.PenaltyDecision.clear();
   f.PlayFoulKind.clear();
@@ -209,69 +120,29 @@ void ResetInjuriesAndClock(World& w) {
   PlayState& p = w.play;
   NarrationState& n = w.narration;
   p.InjuryOnPlay = "N";
-  p.InjuryWeeks = 0;
-  p.InjuryNoClockStop = 0;
+  SetAll(0, p.InjuryWeeks, p.InjuryNoClockStop, w.game.TimeoutRunoffChoice, w.game.TimeoutPause);
   p.InjuryDurationText.clear();
-  n.PbpInjurySlot.Clear();
-  n.PbpInjurySide.Clear();
-  n.PbpHurtSlot.Clear();
-  n.PbpHurtSide.Clear();
-  w.game.TimeoutRunoffChoice = 0;
-  w.game.TimeoutPause = 0;
+  ClearAll(n.PbpInjurySlot, n.PbpInjurySide, n.PbpHurtSlot, n.PbpHurtSide);
   w.game.ChallengeablePlayKind.clear();
 }
 
 void ResetNarration(World& w) {
   NarrationState& n = w.narration;
-  n.PlayShowBusy = 0;
-  w.play.ScoreNoteAdded = 0;
-  n.KickSpeechLine = 0;
-  n.RunSpeechLine = 0;
-  n.SnapLineIndex = 0;
-  n.KickLineIndex = 0;
-  n.TouchdownLabelLine = 0;
-  n.FlagLabelLine = 0;
-  n.FirstDownLabelLine = 0;
-  n.FumbleLabelLine = 0;
-  n.FacemaskLine = 0;
-  n.ScrambleLine = 0;
-  n.CompletionLine = 0;
-  n.MissedTackleLine = 0;
-  n.MissedTacklePhrase = 0;
-  n.PbpSpecialLine = 0;
-  n.KickoffAnnounced = 0;
-  n.PuntAnnounced = 0;
-  n.PreSnapMovementTold = 0;
-  n.MismatchPhraseSaid = 0;
-  n.FirstDownPhraseSaid = 0;
-  n.BreakawayPhraseUsed = 0;
-  n.ScoringPhraseUsed = 0;
-  n.OnHisFeetPhraseUsed = 0;
-  n.CutPhraseSaid = 0;
-  n.NoRoomPhraseSaid = 0;
-  n.CoveragePhraseSaid = 0;
-  n.FoulPhraseSaid = 0;
-  n.PassContactTold = 0;
-  n.QbHitAfterThrow = 0;
-  n.QbHitTold = 0;
-  n.ContestedBallTold = 0;
-  n.PassDeflectionTold = 0;
-  n.ReceiverDrilledTold = 0;
-  n.ThrownThroughEndZone = 0;
-  n.LongRunMarkYard = 0;
-  n.LongRunMarkStep = 0;
-  n.TouchdownLeap = 0;
-  n.DirectSnapAlertShown = 0;
+  SetAll(0, n.PlayShowBusy, w.play.ScoreNoteAdded, n.KickSpeechLine, n.RunSpeechLine, n.SnapLineIndex,
+         n.KickLineIndex, n.TouchdownLabelLine, n.FlagLabelLine, n.FirstDownLabelLine, n.FumbleLabelLine,
+         n.FacemaskLine, n.ScrambleLine, n.CompletionLine, n.MissedTackleLine, n.MissedTacklePhrase,
+         n.PbpSpecialLine, n.KickoffAnnounced, n.PuntAnnounced, n.PreSnapMovementTold, n.MismatchPhraseSaid,
+         n.FirstDownPhraseSaid, n.BreakawayPhraseUsed, n.ScoringPhraseUsed, n.OnHisFeetPhraseUsed, n.CutPhraseSaid,
+         n.NoRoomPhraseSaid, n.CoveragePhraseSaid, n.FoulPhraseSaid, n.PassContactTold, n.QbHitAfterThrow,
+         n.QbHitTold, n.ContestedBallTold, n.PassDeflectionTold, n.ReceiverDrilledTold, n.ThrownThroughEndZone,
+         n.LongRunMarkYard, n.LongRunMarkStep, n.TouchdownLeap, n.DirectSnapAlertShown, w.game.PeriodEnded,
+         w.game.PlayStatsPosted);
   w.play.PlaySummaryText.clear();
   w.play.ScoreSummaryText.clear();
   n.ReverseRunnerName.clear();
   n.OffTackleRunnerName.clear();
   n.PbpFirstNewLine = 1;
-  n.PlayTextLineTeam.Clear();
-  n.SpeechParts.Clear();
-  w.game.PeriodEnded = 0;
-  w.game.PlayStatsPosted = 0;
-  w.play.UsagePenaltyMarked.Clear();
+  ClearAll(n.PlayTextLineTeam, n.SpeechParts, w.play.UsagePenaltyMarked);
 }
 
 }  // namespace

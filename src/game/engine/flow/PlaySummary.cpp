@@ -23,7 +23,7 @@ bool SummaryLeftEmpty(const World& w) {
   const PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
   const std::string& phase = w.penalty.PenaltyPhase;
-  return p.NoPlayOff == 1 || call == "QBKNEEL" || call == "SPIKE" || call == "NO-PLAY" || phase == "OFFPRE" ||
+  return p.PlayNotRun == 1 || call == "QBKNEEL" || call == "SPIKE" || call == "NO-PLAY" || phase == "OFFPRE" ||
          phase == "DEFPRE";
 }
 

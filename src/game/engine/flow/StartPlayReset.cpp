@@ -50,6 +50,9 @@ void ClearPlayStart(World& w) {
   p.ScoreNoteAdded = 0;
   p.PeriodNoteAdded = 0;
   p.NoPlayOff = 0;
+  // A play the offence did not get off (the two-minute mark or the period's end before the
+  // snap) must not stay so: every later play would skip its statistics and down and distance.
+  p.PlayNotRun = 0;
   p.TrickPassOveruse = 0;
   p.EstimatingPlay = 0;
   f.PenaltyPhase = "N";

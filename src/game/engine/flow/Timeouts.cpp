@@ -165,6 +165,8 @@ void OfferDefenseTimeout(World& w) {
     if (g.DefenseTimeoutCall == "Y") CallDefenseTimeoutAfterPlay(w);
     g.GameSituation = "OFFENSE";
   }
+  // The scrimmage play's reset, save and overtime start come after this call, so it runs
+  // nested even inside the controller's loop.
   SetPlayBoxNested(w);
 }
 

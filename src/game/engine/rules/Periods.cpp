@@ -288,7 +288,8 @@ bool EndPeriod(World& w) {
   play.OffenseTempo = 0;
   play.NoHuddle = "N";
   if (play.Quarter >= 4 && ScoresLevel(w)) g.PossessionOvertime = PossessionRules(w) ? 1 : 0;
-  if (play.Quarter == 2) g.DriveIntroSpoken = 0;
+  // A drive start is announced once a half.
+  if (play.Quarter == 2) w.narration.DriveStartAnnounced.Clear();
 
   play.Quarter += 1;
   g.QuarterSecondsLeft = rules.QuarterMinutes * 60L;
