@@ -623,7 +623,6 @@ struct PlayState {
   int SkipPenaltyDraw = 0;
   int BreakawayMark = 0;
   int HitDefender = 0;
-  std::string PlayStands = "Y";
   int PlayCancelled = 0;
   int PlayNotRun = 0;
   int PlayStoppedBeforeSnap = 0;

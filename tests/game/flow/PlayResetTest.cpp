@@ -33,6 +33,7 @@ TEST(ResetPlayState, TouchdownPlayIsKeptAndTheResultCleared) {
   p.YardsGained = 43;
   p.PassResultCode = "C";
   p.FumbleFlag = "O";
+  w->penalty.StatsPending = "N";  // a foul before the snap held the last play back
   ResetPlayState(*w);
   EXPECT_EQ(w->completion.TouchdownPlayCategory, 2);
   EXPECT_EQ(w->completion.TouchdownYards, 43);
@@ -45,7 +46,7 @@ TEST(ResetPlayState, TouchdownPlayIsKeptAndTheResultCleared) {
   EXPECT_EQ(p.YardsGained, 0);
   EXPECT_EQ(p.PassResultCode, "");
   EXPECT_EQ(w->kick.FieldGoalResult, " ");
-  EXPECT_EQ(p.PlayStands, "Y");
+  EXPECT_EQ(w->penalty.StatsPending, "Y");
   EXPECT_EQ(w->penalty.PenaltyAllowed, 1);
   EXPECT_EQ(w->narration.PbpFirstNewLine, 1);
 }

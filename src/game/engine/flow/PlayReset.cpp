@@ -90,7 +90,8 @@ void ResetPlayResult(World& w) {
          p.BreakInPlay, n.DroppedAndRecoveredFlag, p.SkipPenaltyDraw, p.BreakawayMark, p.HitDefender,
          p.LadderReceiver, p.FumbleLateralReceiver);
   p.PassResultCode.clear();
-  p.PlayStands = "Y";
+  // A foul before the snap held back the last play's booking; the next play books again.
+  w.penalty.StatsPending = "Y";
   p.CreditForcedFumble = 1;
 }
 

@@ -109,7 +109,7 @@ void ChallengeCandidate(World& w) {
   TestRules(w);
   const int side = g.ChallengeSide;
   if (w.play.SafetyFlag == "Y" || w.penalty.PenaltyFlag == "Y" || w.penalty.PenaltyPhase != "N" ||
-      w.league.LeagueRules.ChallengesPerGame == 0 || w.play.PlayStands == "N" || g.ChallengesLeft[side] <= 0 ||
+      w.league.LeagueRules.ChallengesPerGame == 0 || w.penalty.StatsPending == "N" || g.ChallengesLeft[side] <= 0 ||
       g.TimeoutsLeft[side] <= 0) {
     g.ChallengeablePlayKind.clear();
   }
