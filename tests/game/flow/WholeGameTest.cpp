@@ -58,7 +58,7 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
 TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   const LeagueFixture league({.Teams = 2, .PlayersPerTeam = 45});
   HeadlessGame game(league, {.Seed = 120});
-  PLAY_OR_SKIP(game);
+  game.Play();
   const World& w = game.World();
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);

@@ -1,0 +1,74 @@
+// Plays a seeded whole season headless and prints what it gives: the 32-team, 17-week fixture
+// league is built in a scratch folder, every game autoplays through the scheduled games' queue
+// with every end-of-game file written, then the table of records, the season's figures and
+// the league statistics check (real-life against replayed lines) are printed.
+//
+//   tf_season_run [seed]
+
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "devtools/LeagueStatCheck.h"
+#include "fixtures/SeasonFixture.h"
+#include "season/SeasonAutoplay.h"
+#include "support/Fault.h"
+
+namespace {
+
+struct TeamLine {
+  std::string Name;
+  int Wins, Losses, Ties;
+};
+
+int Run(std::uint64_t seed) {
+  using namespace tf;
+  const test::LeagueFixture league(test::SeasonLeagueOptions());
+  auto w = test::OpenSeasonLeague(league);
+  w->program.RandomGenerator.Seed(seed);
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  const auto start = std::chrono::steady_clock::now();
+  const SeasonRunResult result = AutoplayQueuedSeason(form, *w);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+  std::vector<TeamLine> table;
+  for (int team = 1; team <= test::kSeasonTeams; ++team) {
+    const TeamRecord& t = w->league.TeamHeaders[team];
+    table.push_back({t.City.Get() + " " + t.Nickname.Get(), t.Wins, t.Losses, t.Ties});
+  }
+  std::stable_sort(table.begin(), table.end(), [](const TeamLine& a, const TeamLine& b) {
+    return 2 * a.Wins + a.Ties > 2 * b.Wins + b.Ties;
+  });
+  std::printf("Season of %ld games (seed %llu): %ld played in %.2f s, %.1f points a game\n\n",
+              result.GamesQueued, static_cast<unsigned long long>(seed), result.GamesPlayed, seconds,
+              result.GamesPlayed > 0 ? static_cast<double>(result.Points) / result.GamesPlayed : 0.0);
+  for (const TeamLine& t : table) std::printf("  %-32s %2d-%2d-%d\n", t.Name.c_str(), t.Wins, t.Losses, t.Ties);
+
+  LeagueStatCheck(*w);
+  std::printf("\n");
+  for (const std::string& line : w->report.ReportLines) std::printf("%s\n", line.c_str());
+
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  std::printf("\nDigest %llu, peak memory %.1f MB\n", static_cast<unsigned long long>(ScheduleResultsDigest(*w)),
+              static_cast<double>(usage.ru_maxrss) / 1024.0);
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
+  try {
+    return Run(seed);
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "tf_season_run: %s\n", e.what());
+    return 1;
+  }
+}
