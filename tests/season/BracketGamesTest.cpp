@@ -228,14 +228,19 @@ TEST_F(BracketGames, AGameWaitsForTheRoundsBeforeIt) {
 }
 
 TEST_F(BracketGames, TheGameIsSetUpBeforeThePreGameWindow) {
+  // A game that is not instant goes on on the game screen, which the test does not run.
   struct Case {
     PreGameAnswers::Answer Given;
+    const char* Speed;
     BracketGameAction Expected;
     std::vector<EngineWindow> Windows;
   };
   const Case cases[] = {
-      {PreGameAnswers::Answer::Cancel, BracketGameAction::SetupCancelled, {EngineWindow::GameSetup}},
-      {PreGameAnswers::Answer::Humans, BracketGameAction::GameStarted, {EngineWindow::GameSetup, EngineWindow::GameScreen}},
+      {PreGameAnswers::Answer::Cancel, "INSTANT", BracketGameAction::SetupCancelled, {EngineWindow::GameSetup}},
+      {PreGameAnswers::Answer::Humans, "INSTANT", BracketGameAction::GameStarted,
+       {EngineWindow::GameSetup, EngineWindow::GameScreen}},
+      {PreGameAnswers::Answer::Computers, "REGULAR", BracketGameAction::GameStarted,
+       {EngineWindow::GameSetup, EngineWindow::GameScreen}},
   };
   Seed(0, 1, 2);
   Seed(1, 3, 2);
@@ -244,6 +249,7 @@ TEST_F(BracketGames, TheGameIsSetUpBeforeThePreGameWindow) {
   for (const Case& c : cases) {
     view_.Given = c.Given;
     view_.Shown.clear();
+    W().program.BBsetup.CompVsCompSpeed = c.Speed;
     W().screen.GameSetupCancelled = 1;  // a cancel left from an earlier game does not count
     EXPECT_EQ(form_.GameCommand_Click(13), c.Expected);
     EXPECT_EQ(view_.Shown, c.Windows);
