@@ -7,6 +7,10 @@
 #include "data/Playoffs.h"
 #include "data/TeamFiles.h"
 #include "data/Folders.h"
+#include "game/engine/completion/GameCompletion.h"
+#include "game/engine/flow/GameFlow.h"
+#include "game/loading/LoadTeam.h"
+#include "season/ScheduledGames.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -365,11 +369,58 @@ BracketGameAction PlayoffBracketForm::GameCommand_Click(int game) {
     Tell("Only one team is listed for this game!", "Only one team is listed for this game!");
     return BracketGameAction::Refused;
   }
-  if (!BracketGamePlayed(br, game)) {
-    w_.game.PlayoffGameNumber = game;
-    return BracketGameAction::StartGame;
-  }
+  if (!BracketGamePlayed(br, game)) return StartGame(game);
   return ShowBoxScore(game) ? BracketGameAction::BoxShown : BracketGameAction::Refused;
+}
+
+// A bracket game is a league game in all but name: it is set up like a scheduled one, and
+// the end of the game writes its result into the bracket (PlayoffGame, PlayoffGameNumber).
+BracketGameAction PlayoffBracketForm::StartGame(int game) {
+  const PlayoffBracketRecord& br = Shown();
+  GameState& g = w_.game;
+  w_.screen.GameSetupCancelled = 0;
+  ReleaseGameTables(w_);
+  g.SkipGameDisplay = "N";
+  w_.sides[1].SideCoachType = "H";
+  w_.sides[2].SideCoachType = "H";
+  g.GameDoneProcessed = "N";
+  g.InstantGame = "N";
+  g.GameOverFlag = "N";
+  g.GameSetupDone = 0;
+  g.GameStarted = "N";
+  w_.sides[1].SideTeamNumber = br.GameVisitor[game];
+  w_.sides[2].SideTeamNumber = br.GameHome[game];
+  PrepareGame(w_);
+  g.PlayoffGameNumber = game;
+  g.PlayoffGame = "Y";
+  g.GameInProgress = "Y";
+  g.GameKind = "L";
+  g.QuarterPoints.Clear();
+  g.Score.Clear();
+  w_.play.OffenseTempo = 0;
+  PrepareGame(w_);
+  g.CallingContext = "GAME";
+  LoadGameSidesAndPark(w_);
+  Visible = false;
+  g.GameStarted = "N";
+  if (!ShowPreGameWindows(w_)) {
+    g.GameInProgress = "N";
+    return BracketGameAction::SetupCancelled;
+  }
+  g.GameWindowClosed = 0;
+  const bool computers = w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C";
+  const bool regular = Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR";
+  if (computers && !regular) {
+    // Played at once with no game screen, as the scheduled games play an instant game.
+    g.InstantGame = "Y";
+    g.SkipGameDisplay = "Y";
+    PlayInstantGameThroughEngine(w_);
+  } else {
+    if (w_.screen.GameWindowShown == 0) w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
+    if (computers) SetPlayBox(w_);
+  }
+  g.GameInProgress = "N";
+  return BracketGameAction::GameStarted;
 }
 
 bool PlayoffBracketForm::ShowBoxScore(int game) {
@@ -381,6 +432,7 @@ bool PlayoffBracketForm::ShowBoxScore(int game) {
     return false;
   }
   w_.game.GameInProgress = "N";
+  w_.report.ReportFilmOpen = 0;
   // The box file of a number read from the brackets: "BOX" + digits + ".BOX", a bare name.
   const std::string path = InLeagueFolder(w_, "BOX" + std::to_string(number) + ".BOX");
   if (!FileExists(path)) {
@@ -413,7 +465,18 @@ bool PlayoffBracketForm::ShowBoxScore(int game) {
   }
   w_.report.ReportLines = lines;
   w_.report.WorkFilePath = report;
+  // The box score shows the game's two teams as the file saved them.
+  w_.sides[1].SideTeamNumber = br.GameVisitor[game];
+  w_.sides[2].SideTeamNumber = br.GameHome[game];
+  for (int side = 1; side <= 2; ++side) {
+    w_.scratch.LoopSide = side;
+    w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
+    LoadTeam(w_);
+  }
+  w_.completion.BoxFileName = "BOX" + std::to_string(number) + ".BOX";
+  LoadBoxScore(w_);
   w_.report.ReportKind = "BOXSCORE";
+  w_.services.View->ShowWindow(w_, EngineWindow::BoxScoreView);
   return true;
 }
 

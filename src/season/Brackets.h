@@ -59,8 +59,9 @@ struct BracketGameBox {
 // What a game button asks for after its checks.
 enum class BracketGameAction {
   Refused,    // a message was shown; nothing changed but the saved option
-  StartGame,  // the unplayed game g is ready to be set up and played (PlayoffGameNumber = g)
-  BoxShown,   // the played game's box score is the report (TEMPKVX.TXT, ReportKind "BOXSCORE")
+  GameStarted,     // the unplayed game was set up and started (an instant game played to its end)
+  SetupCancelled,  // the game was set up but the pre-game window was cancelled
+  BoxShown,        // the played game's box score was loaded and shown (TEMPKVX.TXT, "BOXSCORE")
 };
 
 // The bracket window's state and event procedures. The shown bracket is
@@ -105,6 +106,7 @@ class PlayoffBracketForm {
   PlayoffBracketRecord& Shown();
   bool Save();
   void Tell(const std::string& text, const std::string& title);
+  BracketGameAction StartGame(int game);
   bool ShowBoxScore(int game);
   World& w_;
 };

@@ -6,6 +6,7 @@
 #include "data/PointSpread.h"
 #include "data/Schedule.h"
 #include "game/coach/ComputerCoach.h"
+#include "game/engine/completion/GameCompletion.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
@@ -20,13 +21,6 @@ namespace {
 
 std::string UpperTrim(const std::string& text) { return UpperAscii(Trim(text)); }
 
-void EraseSideTables(Side& s) {
-  s.ExtraStatLines = {};
-  s.Players = {};
-  s.StatLines = {};
-  s.SideTeamHeader = {};
-}
-
 bool SideHasTeam(const World& w, int side) {
   const int team = w.sides[side].SideTeamNumber;
   return team >= 1 && team <= kMaxTeams;
@@ -35,6 +29,29 @@ bool SideHasTeam(const World& w, int side) {
 std::string LeadersCachePath(const World& w) { return w.program.LeagueFolder + kLeadersCacheFileName; }
 
 }  // namespace
+
+void LoadGameSidesAndPark(World& w) {
+  for (int side = 1; side <= 2; ++side) {
+    w.scratch.LoopSide = side;
+    w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+    LoadTeam(w);
+    LoadSideLineups(w);
+    AutofillAllLineups(w);
+  }
+  w.scratch.LoopSide = 1;
+  w.screen.LineupPlatoon = "O";
+  GameState& g = w.game;
+  const long park = w.sides[2].SideTeamHeader.HomePark;
+  g.GameParkNumber = park < 1 ? 1 : park;
+  const RecordFile parks(w.program.ProgramFolder + kParksFileName, kParkRecordLength, RecordFile::Mode::Read);
+  parks.Read(g.GameParkNumber, g.GamePark);
+}
+
+bool ShowPreGameWindows(World& w) {
+  if (w.net.InternetHosting == "Y") w.services.View->ShowWindow(w, EngineWindow::InternetCall);
+  w.services.View->ShowWindow(w, EngineWindow::GameSetup);
+  return w.screen.GameSetupCancelled != 1;
+}
 
 void PlayInstantGameThroughEngine(World& w) {
   ResetPlayState(w);
@@ -55,7 +72,7 @@ void ScheduledGamesForm::Ask(const std::string& text) { w_.services.Prompt->Tell
 // ---- opening ----------------------------------------------------------------------------
 
 void ScheduledGamesForm::LaunchAutoplay() {
-  for (int side = 1; side <= 2; ++side) EraseSideTables(w_.sides[side]);
+  ReleaseGameTables(w_);
   w_.league.RecordsFolder = w_.program.LeagueFolder;
   GameState& g = w_.game;
   g.GameWindowClosed = 0;
@@ -204,24 +221,12 @@ bool ScheduledGamesForm::LoadGame() {
   g.GameKind = "L";
   g.GameInProgress = "Y";
   w_.windows.NewsNeedsRefresh = "N";
-  for (int side = 1; side <= 2; ++side) {
-    w_.scratch.LoopSide = side;
-    w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
-    LoadTeam(w_);
-    LoadSideLineups(w_);
-    AutofillAllLineups(w_);
-  }
+  LoadGameSidesAndPark(w_);
   ComputePointSpread(w_);
-  w_.scratch.LoopSide = 1;
-  w_.screen.LineupPlatoon = "O";
   g.CallingContext = "GAME";
   g.GameSetupDone = 0;
   g.GameStarted = "N";
   g.GameOverFlag = "N";
-  const long park = w_.sides[2].SideTeamHeader.HomePark;
-  g.GameParkNumber = park < 1 ? 1 : park;
-  const RecordFile parks(w_.program.ProgramFolder + kParksFileName, kParkRecordLength, RecordFile::Mode::Read);
-  parks.Read(g.GameParkNumber, g.GamePark);
   g.WeatherChosen = 0;
   SetWeather(w_);
   g.GameDoneProcessed = "N";
@@ -245,10 +250,8 @@ bool ScheduledGamesForm::PlayShownGame() {
   if (w_.net.InternetHosting == "Y") {
     w_.sides[1].SideCoachType = "H";
     w_.sides[2].SideCoachType = "H";
-    w_.services.View->ShowWindow(w_, EngineWindow::InternetCall);
   }
-  w_.services.View->ShowWindow(w_, EngineWindow::GameSetup);
-  if (w_.screen.GameSetupCancelled == 1) {
+  if (!ShowPreGameWindows(w_)) {
     g.GameInProgress = "N";
     return false;
   }

@@ -40,6 +40,13 @@ class ScheduledGamesDisplay {
   virtual void RefreshGrid(World&) {}
 };
 
+// The set-up every league game launch shares: the teams SideTeamNumber of side 1 (the
+// visitor) and side 2 (the home team) with their lineups, then the home team's park.
+void LoadGameSidesAndPark(World& w);
+// The internet call window when hosting, then the pre-game window; false when the set-up was
+// cancelled there.
+bool ShowPreGameWindows(World& w);
+
 // Plays the loaded instant game from its reset to its end through the engine: the per-play
 // reset, the quick autoplay set-up, the new game and the between-plays controller.
 void PlayInstantGameThroughEngine(World& w);

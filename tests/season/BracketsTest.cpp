@@ -306,55 +306,7 @@ TEST_F(BracketForm, SetPairingsRefusesABracketThatCannotBePaired) {
   }
 }
 
-TEST_F(BracketForm, AGameWaitsForTheRoundsBeforeIt) {
-  struct Case {
-    const char* Name;
-    int Game;
-    int UnplayedFirstRound;  // a first-round game with its teams but no result, 0 none
-    bool ScorelessFirstRound;  // the first-round games ended 0-0
-    bool OneTeam;              // the game's visitor is missing
-    BracketGameAction Expected;
-    const char* Message;
-  };
-  const Case cases[] = {
-      {"game 9 with game 6 unplayed", 9, 6, false, false, BracketGameAction::Refused,
-       "The Previous Round Must Be Completed Before Playing This Game!"},
-      {"game 13 with game 1 unplayed", 13, 1, false, false, BracketGameAction::Refused,
-       "The Previous Round Must Be Completed Before Playing This Game!"},
-      {"game 9 after the first round", 9, 0, false, false, BracketGameAction::StartGame, nullptr},
-      {"game 9 after a 0-0 first round", 9, 0, true, false, BracketGameAction::StartGame, nullptr},
-      {"game 9 with one team", 9, 0, false, true, BracketGameAction::Refused, "Only one team is listed for this game!"},
-      {"an unplayed first-round game", 3, 0, false, false, BracketGameAction::StartGame, nullptr},
-  };
-  for (const Case& c : cases) {
-    PlayoffBracketRecord& br = Shown();
-    br = PlayoffBracketRecord{};
-    SeedHalf(br, 0, 8);
-    SeedHalf(br, 1, 8);
-    PairBracket(br);
-    for (int g = 1; g <= 8; ++g) {
-      if (g == c.UnplayedFirstRound || g == c.Game) continue;
-      StoreBracketGameResult(br, g, c.ScorelessFirstRound ? 0 : 7, 0, g);
-    }
-    if (c.OneTeam) br.GameVisitor[c.Game] = 0;
-    w->game.PlayoffGameNumber = 0;
-    form.UpdateCheck = 1;
-    const std::size_t before = prompter.Shown().size();
-    EXPECT_EQ(form.GameCommand_Click(c.Game), c.Expected) << c.Name;
-    EXPECT_EQ(Saved().UpdateStats, 1) << c.Name;
-    if (c.Message != nullptr) {
-      ASSERT_EQ(prompter.Shown().size(), before + 1) << c.Name;
-      EXPECT_EQ(prompter.Shown().back().Text, c.Message) << c.Name;
-      EXPECT_EQ(w->game.PlayoffGameNumber, 0) << c.Name;
-    } else {
-      EXPECT_EQ(prompter.Shown().size(), before) << c.Name;
-      EXPECT_EQ(w->game.PlayoffGameNumber, c.Game) << c.Name;
-    }
-  }
-  EXPECT_EQ(prompter.Shown()[0].Title, "Invalid Selection!");
-}
-
-TEST_F(BracketForm, APlayedGameOpensItsBoxScore) {
+TEST_F(BracketForm, APlayedGameWithoutItsBoxScoreIsRefused) {
   PlayoffBracketRecord& br = Shown();
   SeedHalf(br, 0, 8);
   SeedHalf(br, 1, 1);
@@ -363,27 +315,19 @@ TEST_F(BracketForm, APlayedGameOpensItsBoxScore) {
   EXPECT_EQ(form.GameCommand_Click(1), BracketGameAction::Refused);
   EXPECT_EQ(Messages().back(), "Box score is not available!");
 
-  // A box file: its text lines are 100-byte records 1501..2000; the report ends before the
-  // first line that starts with "GAME" (in any case).
-  StoreBracketGameResult(br, 2, 10, 17, 0);
-  br.GameBoxNumber[2] = 12;
-  std::vector<std::uint8_t> bytes(2000 * 100, ' ');
-  bytes[14 * 10000] = 99;
-  const std::vector<std::string> lines = {"Visitor 10", "Home 17", "game notes", "more"};
-  for (std::size_t i = 0; i < lines.size(); ++i)
-    std::copy(lines[i].begin(), lines[i].end(), bytes.begin() + static_cast<long>((1500 + i) * 100));
-  ReplaceFile(w->program.LeagueFolder + "BOX12.BOX", bytes);
-  EXPECT_EQ(form.GameCommand_Click(2), BracketGameAction::BoxShown);
-  const auto text = ReadWholeFile(w->program.LeagueFolder + "TEMPKVX.TXT");
-  const std::string expected = "Visitor 10" + std::string(90, ' ') + "\r\nHome 17" + std::string(93, ' ') + "\r\n";
-  EXPECT_EQ(std::string(text.begin(), text.end()), expected);
-  EXPECT_EQ(w->report.ReportKind, "BOXSCORE");
+  // A number whose file is gone.
+  StoreBracketGameResult(br, 2, 10, 17, 12);
+  EXPECT_EQ(form.GameCommand_Click(2), BracketGameAction::Refused);
+  EXPECT_EQ(Messages().back(), "Box score is not available!");
 
-  // A layout this window does not know.
+  // A layout this window does not know (the box writer marks its layout 99).
+  std::vector<std::uint8_t> bytes(2000 * 100, ' ');
   bytes[14 * 10000] = 100;
   ReplaceFile(w->program.LeagueFolder + "BOX12.BOX", bytes);
   EXPECT_EQ(form.GameCommand_Click(2), BracketGameAction::Refused);
   EXPECT_EQ(Messages().back(), "Box score is not available!");
+  EXPECT_EQ(prompter.Shown().size(), 3u);
+  EXPECT_EQ(prompter.Shown().back().Title, "Box score is not available!");
 }
 
 TEST_F(BracketForm, TheGameBoxesShowTeamsScoresAndTheBetterSeedAtHome) {

@@ -7,8 +7,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <memory>
 
 #include "fixtures/SeasonFixture.h"
+#include "data/TeamFiles.h"
 #include "game/loading/LoadLeague.h"
 
 namespace tf {
@@ -49,9 +51,11 @@ TEST(SeasonAutoplay, ASeededSeasonPlaysEveryGameThroughTheQueue) {
   EXPECT_EQ(result.GamesPlayed, kSeasonGames);
   EXPECT_EQ(w->completion.AutoplayNextReady, "N");
   // Every team's saved record holds its 17 games.
-  auto reread = test::OpenSeasonLeague(league);
+  auto reread = league.MakeWorld();
+  auto headers = std::make_unique<Arr<TeamRecord, 1, kMaxTeams>>();
+  ReadAllTeamRecords(*reread, *headers);
   for (int team = 1; team <= kSeasonTeams; ++team) {
-    const TeamRecord& t = reread->league.TeamHeaders[team];
+    const TeamRecord& t = (*headers)[team];
     EXPECT_EQ(t.Wins + t.Losses + t.Ties, kSeasonWeeks) << team;
   }
 }

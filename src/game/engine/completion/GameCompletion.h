@@ -8,6 +8,9 @@
 namespace tf {
 
 void ProcessGameEnd(World& w);                // the whole end-of-game processing, once per game
+// Empties both game sides' player tables and team records (the end of a game, and before a
+// new game is loaded).
+void ReleaseGameTables(World& w);
 void PlayerOfGameRating(World& w);            // rates the player PlayerIndex of LoopSide
 void RecordBigGames(World& w);
 void UpdateLeaders(World& w);

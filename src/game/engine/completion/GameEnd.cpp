@@ -130,6 +130,8 @@ void WriteGameIntoLeague(World& w) {
   if (w.game.GameKind == "L") UpdateLeaders(w);
 }
 
+}  // namespace
+
 void ReleaseGameTables(World& w) {
   for (int side = 1; side <= 2; ++side) {
     Side& s = w.sides[side];
@@ -139,8 +141,6 @@ void ReleaseGameTables(World& w) {
     s.SideTeamHeader = {};
   }
 }
-
-}  // namespace
 
 void ProcessGameEnd(World& w) {
   GameState& g = w.game;
