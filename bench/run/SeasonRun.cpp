@@ -11,9 +11,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "data/TeamFiles.h"
 #include "devtools/LeagueStatCheck.h"
 #include "fixtures/SeasonFixture.h"
 #include "season/SeasonAutoplay.h"
@@ -37,9 +39,12 @@ int Run(std::uint64_t seed) {
   const SeasonRunResult result = AutoplayQueuedSeason(form, *w);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
+  // The records as each game's end saved them in the team file.
+  auto headers = std::make_unique<Arr<TeamRecord, 1, kMaxTeams>>();
+  ReadAllTeamRecords(*w, *headers);
   std::vector<TeamLine> table;
   for (int team = 1; team <= test::kSeasonTeams; ++team) {
-    const TeamRecord& t = w->league.TeamHeaders[team];
+    const TeamRecord& t = (*headers)[team];
     table.push_back({t.City.Get() + " " + t.Nickname.Get(), t.Wins, t.Losses, t.Ties});
   }
   std::stable_sort(table.begin(), table.end(), [](const TeamLine& a, const TeamLine& b) {
