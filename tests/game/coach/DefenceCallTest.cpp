@@ -303,6 +303,10 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
   }
 }
 
+// The key runner's five entry draws, always made: r(10) against five backs, r(2) and r(2)
+// against the run threats, r(3) on long yardage and r(3) on a long third down.
+const Draws kKeyEntry = {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}};
+
 TEST(DefensiveCallKeyRunner, ATriggeredReceiverGoesAheadOfTheBacks) {
   for (const double draws : {kLowDraws, kHighDraws}) {
     CoachGame g;
@@ -314,10 +318,63 @@ TEST(DefensiveCallKeyRunner, ATriggeredReceiverGoesAheadOfTheBacks) {
     for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
     coach::DefenseCallWork work;
     work.PriorBackfield = 4;
+    // The entry draws, then the slots' draws from the constant source: low, the receiver's
+    // r(10) is 1 and his carries count (1000 more); high, it is 10 and he weighs 0.
+    g.Queue(kKeyEntry);
     ConstantRandom source(draws);
-    g.Use(source);
+    g.ThenFrom(source);
     coach::ChooseKeyRunner(*g, work);
     EXPECT_EQ(g->play.KeyedRunner, draws == kLowDraws ? test::kWr1 : test::kBack1);
+    EXPECT_EQ(g.script.Remaining(), 0u);
+  }
+}
+
+// Whether a runner is keyed at all: the backs on the field, the run threats, the yardage, the
+// level and the call, each against its entry draw. A keyed runner is the first back (the slots'
+// draws low); one not keyed leaves the value as it was.
+TEST(DefensiveCallKeyRunner, BacksThreatsYardageLevelAndCallDecideTheChoice) {
+  constexpr int kUntouched = -1;
+  struct Case {
+    const char* what;
+    int backs, runThreats, down, toGo, quarter, level;
+    const char* call;
+    Draws entry;
+    bool keyed;
+  } cases[] = {
+      {"four backs, whatever r(10)", 4, 0, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 1}}, true},
+      {"five backs, r(10) 8", 5, 0, 1, 10, 1, 2, "RUN", {{10, 8}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, true},
+      {"five backs, r(10) 7", 5, 0, 1, 10, 1, 2, "RUN", {{10, 7}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, false},
+      {"six backs, r(10) 10", 6, 0, 1, 10, 1, 2, "RUN", {{10, 10}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, false},
+      {"two run threats against r(2) 1 and r(2) 1", 4, 2, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 1}, {2, 1}, {3, 2}, {3, 2}}, false},
+      {"two run threats, 2 + 1 above them", 4, 2, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 1}, {3, 2}, {3, 2}}, true},
+      {"two run threats, the second r(2) 2", 4, 2, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 2}}, true},
+      {"1st and 11, r(3) 1", 4, 0, 1, 11, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 2}}, false},
+      {"1st and 11, r(3) 2", 4, 0, 1, 11, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, true},
+      {"1st and 11 in the fourth quarter", 4, 0, 1, 11, 4, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 1}}, true},
+      {"3rd and 10, the second r(3) 1", 4, 0, 3, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 1}}, false},
+      {"3rd and 10, the second r(3) 2", 4, 0, 3, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 2}}, true},
+      {"2nd and 10, the second r(3) 1", 4, 0, 2, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 1}}, true},
+      {"a key call", 4, 0, 1, 10, 1, 2, "KEY", kKeyEntry, true},
+      {"a basic call", 4, 0, 1, 10, 1, 2, "BASIC", kKeyEntry, false},
+      {"a pass call", 4, 0, 1, 10, 1, 2, "PASS", kKeyEntry, false},
+      {"level 0", 4, 0, 1, 10, 1, 0, "RUN", kKeyEntry, false},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, 50);
+    g->play.Quarter = c.quarter;
+    g->coach.RunThreatCount = c.runThreats;
+    g->game.DefensiveCall = c.call;
+    g->play.KeyedRunner = kUntouched;
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = c.level;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = c.backs;
+    g.Queue(c.entry);
+    ConstantRandom low(kLowDraws);
+    g.ThenFrom(low);
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, c.keyed ? test::kBack1 : kUntouched) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
