@@ -425,6 +425,52 @@ TEST(Blitzers, LevelsCallsSpyAndAudibles) {
   }
 }
 
+// The blitz chance B from the era, the down and distance and the first blitz level (capped at
+// 50), against the shown-blitz r(100) and the blitz r(100): a draw at B shows the blitz and sends
+// one defender (the other levels 0), one above B neither. The draws after those come from a high
+// constant source, which draws nobody, releases nobody and changes no option.
+TEST(Blitzers, ChanceFromEraDownAndLevelAgainstTheDraws) {
+  struct Case {
+    const char* what;
+    int season, down, toGo, level;
+    Draws byDown;  // the down's draws: 1st r(5); 2nd r(4), r(5); 3rd r(3), r(2)
+    double chance;
+  } cases[] = {
+      {"2001, 1st and 10, level 2: 25", 2001, 1, 10, 2, {{5, 5}}, 25},
+      {"2001, 1st and 11, level 1: 25 x 1.6 / 2 = 20", 2001, 1, 11, 1, {{5, 5}}, 20},
+      {"2001, 1st and 4, r(5) + 3 reaches: 12.5", 2001, 1, 4, 2, {{5, 1}}, 12.5},
+      {"2001, 2nd and 9, r(4) + 6 reaches: 35", 2001, 2, 9, 2, {{4, 3}, {5, 5}}, 35},
+      {"2001, 2nd and 9, r(4) 4: 25", 2001, 2, 9, 2, {{4, 4}, {5, 5}}, 25},
+      {"1995, 3rd and 8, level 4: 114 capped at 50", 1995, 3, 8, 4, {{3, 3}, {2, 2}}, 50},
+      {"1995, 3rd and 8, level 1: 25 x 1.2 x 1.9 / 2 = 28.5", 1995, 3, 8, 1, {{3, 3}, {2, 2}}, 28.5},
+      {"2000, 3rd and 2, r(2) + 1 reaches: 30 x 0.5 = 15", 2000, 3, 2, 2, {{3, 1}, {2, 1}}, 15},
+      {"level 0: 0", 2001, 1, 10, 0, {{5, 5}}, 0},
+  };
+  for (const Case& c : cases) {
+    const long edge = static_cast<long>(c.chance);
+    for (const long draw : {edge, edge + 1}) {
+      if (draw < 1) continue;
+      CoachGame g(c.season);
+      Ready(g, c.down, c.toGo, 50);
+      g->game.DefensiveCall = "BASIC";
+      GamePlanRecord& plan = g.defencePlan();
+      for (long i = 0; i < 28; ++i) {
+        plan.Blitz1Setting.Cells[i] = c.level;
+        plan.DbBlitzSetting.Cells[i] = 2;
+      }
+      // The down's draws, the shown blitz's r(4) 1 and r(100), then the blitz's r(100).
+      g.Queue(Then({c.byDown, {{4, 1}, {100, draw}, {100, draw}}}));
+      ConstantRandom high(kHighDraws);
+      g.ThenFrom(high);
+      ChooseBlitzers(*g);
+      const bool blitz = draw <= c.chance;
+      EXPECT_EQ(g->play.BlitzOption, blitz ? 2 : 0) << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g->play.BlitzerCount, blitz ? 1 : 0) << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    }
+  }
+}
+
 TEST(DefenseTimeout, ClockScoreAndField) {
   struct Case {
     const char* what;
