@@ -243,6 +243,52 @@ TEST(DefensiveCallDepth, CallsSetTheDepthAndNoSlantWithoutTheLevel) {
   }
 }
 
+// Whether the depth is varied: r(100) against N + 9 x level x f, f from the score, the clock and
+// the half (x 0.8 at the end). The draws before it are the second quarter's r(120), the
+// fourth's two r(240), the half's r(60) and the second quarter's r(120) again; then this game's
+// passes against r(7) + 7 and, when varied, r(100) <= 25 for deep. The rest come from a low
+// constant source, which keeps a varied depth on 1st and 10 at midfield.
+TEST(DefensiveCallDepth, VariedByLevelScoreAndClockAgainstTheDraw) {
+  struct Case {
+    const char* what;
+    int level, quarter;
+    long clock;  // the quarter's and the half's seconds
+    int defence;  // the defence's score against a scoreless offence
+    Draws before;
+    double threshold;
+    long deep = 25;  // the depth's r(100)
+  } cases[] = {
+      {"level 2, tied, first quarter: 9 x 2 x 0.8", 2, 1, 900, 0, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 14.4},
+      {"level 4: 28.8", 4, 1, 900, 0, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 28.8},
+      {"level 1: 7.2, drawn short", 1, 1, 900, 0, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 7.2, 26},
+      {"level 2, 14 apart: 14 + 18 x 1.14 x 0.8", 2, 1, 900, 14, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 30.416},
+      {"level 2, 150 s before the half, both r(120) 31 and r(60) 31: 5 + 18 x 1.2 x 1.5 x 0.8", 2, 2, 150, 0,
+       {{120, 31}, {240, 1}, {240, 1}, {60, 31}, {120, 31}}, 30.92},
+      {"level 2, 150 s before the half, r(120) 30 and r(60) 30: 14.4", 2, 2, 150, 0,
+       {{120, 30}, {240, 1}, {240, 1}, {60, 30}, {120, 30}}, 14.4},
+  };
+  for (const Case& c : cases) {
+    const long edge = static_cast<long>(c.threshold);
+    for (const long draw : {edge, edge + 1}) {
+      CoachGame g;
+      Ready(g, 1, 10, 50);
+      g.Clock(c.quarter, c.clock);
+      g->coach.HalfSecondsLeft = c.clock;
+      g.Score(0, c.defence);
+      g->game.DefensiveCall = "BASIC";
+      for (long i = 0; i < 28; ++i) g.defencePlan().VaryCoverDepthSetting.Cells[i] = c.level;
+      const bool varied = draw <= c.threshold;
+      g.Queue(Then({c.before, {{100, draw}, {7, 7}}}));
+      if (varied) g.Up(100, c.deep);
+      ConstantRandom low(kLowDraws);
+      g.ThenFrom(low);
+      coach::ChooseDepthAndLine(*g);
+      EXPECT_EQ(g->play.CoverageDepth, !varied ? "NORMAL" : c.deep <= 25 ? "DEEP" : "SHORT") << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    }
+  }
+}
+
 // The finish on a first and 10 at midfield: the nickel-to-dime check r(3), the goal-line stack
 // checks r(3), r(20), r(2), and the prevent call's r(10); none of them changes anything there.
 const Draws kQuietFinish = {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 1}};
