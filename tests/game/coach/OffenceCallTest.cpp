@@ -66,6 +66,46 @@ TEST(OffensiveCallKick, FourthDownTableClockAndOvertime) {
   }
 }
 
+// A third-down quick kick: the plan's early-punt level against r(2), then the three punt rules
+// with their draws, r(10) and r(2), r(2), r(5). The later checks' draws come from a low
+// constant source; none of them changes a third-down choice here.
+TEST(OffensiveCallKick, ThirdDownQuickKickAgainstItsDraws) {
+  struct Case {
+    const char* what;
+    int level, toGo, toGoal;
+    Draws draws;
+    const char* choice;
+  } cases[] = {
+      {"40 > r(10) 9 + 30 and 2 > r(2) 1", 1, 2, 40, {{2, 1}, {10, 9}, {2, 1}, {2, 2}, {5, 5}}, "PT"},
+      {"40 is not above r(10) 10 + 30", 1, 2, 40, {{2, 1}, {10, 10}, {2, 1}, {2, 2}, {5, 5}}, ""},
+      {"35 > r(10) 4 + 30", 1, 2, 35, {{2, 1}, {10, 4}, {2, 1}, {2, 2}, {5, 5}}, "PT"},
+      {"35 is not above r(10) 5 + 30", 1, 2, 35, {{2, 1}, {10, 5}, {2, 1}, {2, 2}, {5, 5}}, ""},
+      {"level 1 against r(2) 2: no quick kick", 1, 2, 40, {{2, 2}}, ""},
+      {"level 2 against r(2) 2", 2, 2, 40, {{2, 2}, {10, 9}, {2, 1}, {2, 2}, {5, 5}}, "PT"},
+      {"36 > 35 and 3 > r(2) 1 + 1", 1, 3, 36, {{2, 1}, {10, 10}, {2, 2}, {2, 1}, {5, 5}}, "PT"},
+      {"3 is not above r(2) 2 + 1", 1, 3, 36, {{2, 1}, {10, 10}, {2, 2}, {2, 2}, {5, 5}}, ""},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g);
+    g.offencePlan().PuntOnEarlyDownsSetting = c.level;
+    g->game.ClockStopped = "Y";
+    g->game.TimeoutsLeft[1] = 1;
+    g.Ball(3, c.toGo, c.toGoal);
+    SetClocks(g, 900, 900, 900);
+    g->coach.FieldGoalDistance = c.toGoal + 17;
+    g->coach.KickerRange = 50;
+    g->kick.FieldGoalChance = 0.3;
+    g.Queue(c.draws);
+    ConstantRandom low(kLowDraws);
+    g.ThenFrom(low);
+    coach::OffenseCallWork work;
+    EXPECT_EQ(coach::ChooseKick(*g, work), c.choice) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
 TEST(OffensiveCallKick, TimeoutBeforeALastSecondKickAndTheFieldGoal) {
   for (const bool running : {true, false}) {
     CoachGame g;
