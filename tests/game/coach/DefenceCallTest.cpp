@@ -424,6 +424,39 @@ TEST(DefensiveCallKeyRunner, BacksThreatsYardageLevelAndCallDecideTheChoice) {
   }
 }
 
+// A keyed quarterback stays keyed only when 2 + 3u (the choice's last draw) does not exceed his
+// real carries per game + 1: 60 carries in 16 games are 60 / 17 = 3.53, so u 0.50 keeps him and
+// u 0.51 drops him. He is the only runner (the backs have no carries); every draw before the
+// last is high, as a first run with a high constant source counts them.
+TEST(DefensiveCallKeyRunner, AKeyedQuarterbackNeedsHisCarriesAgainstTheLastDraw) {
+  auto setUp = [](CoachGame& g) {
+    Ready(g, 1, 10, 50);
+    Side& off = g.offence();
+    for (int back : {test::kBack1, test::kBack2}) off.StatLines[1][back].RushAttempts = 0;
+    off.StatLines[1][test::kQb].RushAttempts = 60;
+    off.StatLines[1][test::kQb].RushYards = 360;
+    g->game.DefensiveCall = "RUN";
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
+  };
+  coach::DefenseCallWork work;
+  work.PriorBackfield = 4;
+  CoachGame counted;
+  setUp(counted);
+  ConstantRandom high(kHighDraws);
+  counted.Use(high);
+  coach::ChooseKeyRunner(*counted, work);
+  EXPECT_EQ(counted->play.KeyedRunner, 0);  // 2 + 3u near 5 drops him
+  for (const double last : {0.50, 0.51}) {
+    CoachGame g;
+    setUp(g);
+    for (long d = 1; d < high.Drawn(); ++d) g.script.Push(kHighDraws);
+    g.script.Push(last);
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, last < 0.51 ? test::kQb : 0) << "u " << last;
+    EXPECT_EQ(g.script.Remaining(), 0u) << "u " << last;
+  }
+}
+
 TEST(Blitzers, LevelsCallsSpyAndAudibles) {
   struct Case {
     const char* what;
