@@ -8,6 +8,7 @@ namespace {
 
 using test::CoachGame;
 using test::ConstantRandom;
+using test::kHighDraws;
 using test::kLowDraws;
 
 void Ready(CoachGame& g) {
@@ -63,6 +64,45 @@ TEST(BallCarrier, SneakNegativeWeightAndTheWideBack) {
     if (std::string(c.call) == "QBSNEAK") {
       EXPECT_EQ(low.Drawn(), 0) << c.what;
     }
+  }
+}
+
+// An outside runner (style "O") called on a dive, with 25u above his 15.6 carries a game,
+// turns it outside: "SWEEP", or "PITCH" when the next-to-last draw r(3) is 1, to the right, or
+// to the left when the last draw, r(2), is 1. He is the only runner, so the weighted draw cannot pass him by; every draw before the
+// last is high, as a first run with a high constant source counts them.
+TEST(BallCarrier, AnOutsideRunnerTurnsADiveOutsideToTheDrawnSide) {
+  auto setUp = [](CoachGame& g) {
+    Ready(g);
+    Side& off = g.offence();
+    off.StatLines[1][test::kBack2].RushAttempts = 0;
+    off.StatLines[1][test::kQb].RushAttempts = 0;
+    off.Players[test::kBack1].RushingStyle = "O";
+    g->play.OffensivePlayCall = "DIVE";
+  };
+  CoachGame counted;
+  setUp(counted);
+  ConstantRandom high(kHighDraws);
+  counted.Use(high);
+  ChooseBallCarrier(*counted);
+  EXPECT_EQ(counted->play.BallCarrier, test::kBack1);
+  EXPECT_EQ(counted->play.OffensivePlayCall, "SWEEP");
+  EXPECT_EQ(counted->play.PlayDirection, "R");
+  struct Case {
+    long side, direction;  // the last two draws, r(3) and r(2)
+    const char* call;
+    const char* playDirection;
+  } cases[] = {{3, 1, "SWEEP", "L"}, {1, 2, "PITCH", "R"}, {1, 1, "PITCH", "L"}};
+  for (const Case& c : cases) {
+    CoachGame g;
+    setUp(g);
+    for (long d = 2; d < high.Drawn(); ++d) g.script.Push(kHighDraws);
+    g.Up(3, c.side);
+    g.Up(2, c.direction);
+    ChooseBallCarrier(*g);
+    EXPECT_EQ(g->play.OffensivePlayCall, c.call) << c.side << ", " << c.direction;
+    EXPECT_EQ(g->play.PlayDirection, c.playDirection) << c.side << ", " << c.direction;
+    EXPECT_EQ(g.script.Remaining(), 0u);
   }
 }
 
