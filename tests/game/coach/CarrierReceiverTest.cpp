@@ -144,5 +144,44 @@ TEST(Receiver, BlockersShortTargetsSpecialSetsAndThePasserEverywhere) {
   }
 }
 
+// A back targeted on a medium crossing route runs a hitch, an out when r(5) is 1, and a flat
+// when 5 + 4u is above his 8 yards a catch (320 in 40) and r(2) is 1; r(3) is drawn but the
+// flat it gives is for short passes only. Those four are the choice's last draws; the ones
+// before them are low, as a first run with a low constant source counts them, and target the
+// first back.
+TEST(Receiver, ABackOnACrossingRouteTurnsItIntoAHitchOutOrFlat) {
+  auto setUp = [](CoachGame& g) {
+    Ready(g);
+    g->play.OffensivePlayCall = "MEDIUM";
+    g->play.PassRoute = "CROSS";
+  };
+  CoachGame counted;
+  setUp(counted);
+  ConstantRandom low(kLowDraws);
+  counted.Use(low);
+  ChooseReceiver(*counted);
+  EXPECT_EQ(counted->play.BallCarrier, test::kBack1);
+  EXPECT_EQ(counted->play.PassRoute, "OUT");
+  struct Case {
+    long out, shortFlat;
+    double u;
+    long flat;
+    const char* route;
+  } cases[] = {
+      {2, 1, 0.5, 1, "HITCH"}, {1, 2, 0.5, 2, "OUT"},   {2, 1, 0.76, 1, "FLAT"},
+      {2, 1, 0.74, 1, "HITCH"}, {2, 1, 0.76, 2, "HITCH"}, {1, 1, 0.76, 1, "FLAT"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    setUp(g);
+    for (long d = 4; d < low.Drawn(); ++d) g.script.Push(kLowDraws);
+    g.Queue({{5, c.out}, {3, c.shortFlat}, test::Uniform(c.u), {2, c.flat}});
+    ChooseReceiver(*g);
+    EXPECT_EQ(g->play.BallCarrier, test::kBack1);
+    EXPECT_EQ(g->play.PassRoute, c.route) << c.out << ", " << c.shortFlat << ", " << c.u << ", " << c.flat;
+    EXPECT_EQ(g.script.Remaining(), 0u);
+  }
+}
+
 }  // namespace
 }  // namespace tf
