@@ -82,9 +82,7 @@ TEST(BallCarrier, AnOutsideRunnerTurnsADiveOutsideToTheDrawnSide) {
   };
   CoachGame counted;
   setUp(counted);
-  ConstantRandom high(kHighDraws);
-  counted.Use(high);
-  ChooseBallCarrier(*counted);
+  const long drawn = test::DrawsMade(counted, kHighDraws, ChooseBallCarrier);
   EXPECT_EQ(counted->play.BallCarrier, test::kBack1);
   EXPECT_EQ(counted->play.OffensivePlayCall, "SWEEP");
   EXPECT_EQ(counted->play.PlayDirection, "R");
@@ -96,7 +94,7 @@ TEST(BallCarrier, AnOutsideRunnerTurnsADiveOutsideToTheDrawnSide) {
   for (const Case& c : cases) {
     CoachGame g;
     setUp(g);
-    for (long d = 2; d < high.Drawn(); ++d) g.script.Push(kHighDraws);
+    g.Lead(kHighDraws, drawn - 2);
     g.Up(3, c.side);
     g.Up(2, c.direction);
     ChooseBallCarrier(*g);
@@ -157,9 +155,7 @@ TEST(Receiver, ABackOnACrossingRouteTurnsItIntoAHitchOutOrFlat) {
   };
   CoachGame counted;
   setUp(counted);
-  ConstantRandom low(kLowDraws);
-  counted.Use(low);
-  ChooseReceiver(*counted);
+  const long drawn = test::DrawsMade(counted, kLowDraws, ChooseReceiver);
   EXPECT_EQ(counted->play.BallCarrier, test::kBack1);
   EXPECT_EQ(counted->play.PassRoute, "OUT");
   struct Case {
@@ -174,7 +170,7 @@ TEST(Receiver, ABackOnACrossingRouteTurnsItIntoAHitchOutOrFlat) {
   for (const Case& c : cases) {
     CoachGame g;
     setUp(g);
-    for (long d = 4; d < low.Drawn(); ++d) g.script.Push(kLowDraws);
+    g.Lead(kLowDraws, drawn - 4);
     g.Queue({{5, c.out}, {3, c.shortFlat}, test::Uniform(c.u), {2, c.flat}});
     ChooseReceiver(*g);
     EXPECT_EQ(g->play.BallCarrier, test::kBack1);

@@ -442,14 +442,12 @@ TEST(DefensiveCallKeyRunner, AKeyedQuarterbackNeedsHisCarriesAgainstTheLastDraw)
   work.PriorBackfield = 4;
   CoachGame counted;
   setUp(counted);
-  ConstantRandom high(kHighDraws);
-  counted.Use(high);
-  coach::ChooseKeyRunner(*counted, work);
+  const long drawn = test::DrawsMade(counted, kHighDraws, [&](World& w) { coach::ChooseKeyRunner(w, work); });
   EXPECT_EQ(counted->play.KeyedRunner, 0);  // 2 + 3u near 5 drops him
   for (const double last : {0.50, 0.51}) {
     CoachGame g;
     setUp(g);
-    for (long d = 1; d < high.Drawn(); ++d) g.script.Push(kHighDraws);
+    g.Lead(kHighDraws, drawn - 1);
     g.script.Push(last);
     coach::ChooseKeyRunner(*g, work);
     EXPECT_EQ(g->play.KeyedRunner, last < 0.51 ? test::kQb : 0) << "u " << last;
