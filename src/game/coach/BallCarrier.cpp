@@ -336,7 +336,7 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
     const double u = U(w);
     if (style == "O" && !quarterback && 25 * u > T) {
       call = R(w, 3) == 1 ? "PITCH" : "SWEEP";
-      p.PlayDirection = R(w, 2) == 1 ? "L" : "rate";
+      p.PlayDirection = R(w, 2) == 1 ? "L" : "R";
     }
   } else if (IsOneOf(call, {"SWEEP", "PITCH", "QUICK"}) || call == c.OutsideRunCall) {
     const double u = U(w);

@@ -121,7 +121,23 @@ struct CoachGame {
   }
   // Draws past the script come from `rest`: the neighbour's choices a test does not pin.
   void ThenFrom(RandomSource& rest) { script.ContinueWith(&rest); }
+  // Queues `count` draws of the uniform value u: the draws before the last ones a test pins.
+  void Lead(double u, long count) {
+    for (long d = 0; d < count; ++d) script.Push(u);
+  }
 };
+
+// How many draws `choose` makes on this game from a source of the constant value u; the game's
+// source is the script again afterwards. A test that pins a choice's last draws counts the ones
+// before them this way (they are the same constant in the scripted run).
+template <class Choose>
+long DrawsMade(CoachGame& g, double u, Choose choose) {
+  ConstantRandom source(u);
+  g.Use(source);
+  choose(*g);
+  g.Use(g.script);
+  return source.Drawn();
+}
 
 }  // namespace tf::test
 

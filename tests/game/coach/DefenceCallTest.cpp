@@ -243,6 +243,52 @@ TEST(DefensiveCallDepth, CallsSetTheDepthAndNoSlantWithoutTheLevel) {
   }
 }
 
+// Whether the depth is varied: r(100) against N + 9 x level x f, f from the score, the clock and
+// the half (x 0.8 at the end). The draws before it are the second quarter's r(120), the
+// fourth's two r(240), the half's r(60) and the second quarter's r(120) again; then this game's
+// passes against r(7) + 7 and, when varied, r(100) <= 25 for deep. The rest come from a low
+// constant source, which keeps a varied depth on 1st and 10 at midfield.
+TEST(DefensiveCallDepth, VariedByLevelScoreAndClockAgainstTheDraw) {
+  struct Case {
+    const char* what;
+    int level, quarter;
+    long clock;  // the quarter's and the half's seconds
+    int defence;  // the defence's score against a scoreless offence
+    Draws before;
+    double threshold;
+    long deep = 25;  // the depth's r(100)
+  } cases[] = {
+      {"level 2, tied, first quarter: 9 x 2 x 0.8", 2, 1, 900, 0, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 14.4},
+      {"level 4: 28.8", 4, 1, 900, 0, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 28.8},
+      {"level 1: 7.2, drawn short", 1, 1, 900, 0, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 7.2, 26},
+      {"level 2, 14 apart: 14 + 18 x 1.14 x 0.8", 2, 1, 900, 14, {{120, 1}, {240, 1}, {240, 1}, {60, 60}, {120, 1}}, 30.416},
+      {"level 2, 150 s before the half, both r(120) 31 and r(60) 31: 5 + 18 x 1.2 x 1.5 x 0.8", 2, 2, 150, 0,
+       {{120, 31}, {240, 1}, {240, 1}, {60, 31}, {120, 31}}, 30.92},
+      {"level 2, 150 s before the half, r(120) 30 and r(60) 30: 14.4", 2, 2, 150, 0,
+       {{120, 30}, {240, 1}, {240, 1}, {60, 30}, {120, 30}}, 14.4},
+  };
+  for (const Case& c : cases) {
+    const long edge = static_cast<long>(c.threshold);
+    for (const long draw : {edge, edge + 1}) {
+      CoachGame g;
+      Ready(g, 1, 10, 50);
+      g.Clock(c.quarter, c.clock);
+      g->coach.HalfSecondsLeft = c.clock;
+      g.Score(0, c.defence);
+      g->game.DefensiveCall = "BASIC";
+      for (long i = 0; i < 28; ++i) g.defencePlan().VaryCoverDepthSetting.Cells[i] = c.level;
+      const bool varied = draw <= c.threshold;
+      g.Queue(Then({c.before, {{100, draw}, {7, 7}}}));
+      if (varied) g.Up(100, c.deep);
+      ConstantRandom low(kLowDraws);
+      g.ThenFrom(low);
+      coach::ChooseDepthAndLine(*g);
+      EXPECT_EQ(g->play.CoverageDepth, !varied ? "NORMAL" : c.deep <= 25 ? "DEEP" : "SHORT") << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    }
+  }
+}
+
 // The finish on a first and 10 at midfield: the nickel-to-dime check r(3), the goal-line stack
 // checks r(3), r(20), r(2), and the prevent call's r(10); none of them changes anything there.
 const Draws kQuietFinish = {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 1}};
@@ -303,6 +349,10 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
   }
 }
 
+// The key runner's five entry draws, always made: r(10) against five backs, r(2) and r(2)
+// against the run threats, r(3) on long yardage and r(3) on a long third down.
+const Draws kKeyEntry = {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}};
+
 TEST(DefensiveCallKeyRunner, ATriggeredReceiverGoesAheadOfTheBacks) {
   for (const double draws : {kLowDraws, kHighDraws}) {
     CoachGame g;
@@ -314,10 +364,94 @@ TEST(DefensiveCallKeyRunner, ATriggeredReceiverGoesAheadOfTheBacks) {
     for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
     coach::DefenseCallWork work;
     work.PriorBackfield = 4;
+    // The entry draws, then the slots' draws from the constant source: low, the receiver's
+    // r(10) is 1 and his carries count (1000 more); high, it is 10 and he weighs 0.
+    g.Queue(kKeyEntry);
     ConstantRandom source(draws);
-    g.Use(source);
+    g.ThenFrom(source);
     coach::ChooseKeyRunner(*g, work);
     EXPECT_EQ(g->play.KeyedRunner, draws == kLowDraws ? test::kWr1 : test::kBack1);
+    EXPECT_EQ(g.script.Remaining(), 0u);
+  }
+}
+
+// Whether a runner is keyed at all: the backs on the field, the run threats, the yardage, the
+// level and the call, each against its entry draw. A keyed runner is the first back (the slots'
+// draws low); one not keyed leaves the value as it was.
+TEST(DefensiveCallKeyRunner, BacksThreatsYardageLevelAndCallDecideTheChoice) {
+  constexpr int kUntouched = -1;
+  struct Case {
+    const char* what;
+    int backs, runThreats, down, toGo, quarter, level;
+    const char* call;
+    Draws entry;
+    bool keyed;
+  } cases[] = {
+      {"four backs, whatever r(10)", 4, 0, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 1}}, true},
+      {"five backs, r(10) 8", 5, 0, 1, 10, 1, 2, "RUN", {{10, 8}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, true},
+      {"five backs, r(10) 7", 5, 0, 1, 10, 1, 2, "RUN", {{10, 7}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, false},
+      {"six backs, r(10) 10", 6, 0, 1, 10, 1, 2, "RUN", {{10, 10}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, false},
+      {"two run threats against r(2) 1 and r(2) 1", 4, 2, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 1}, {2, 1}, {3, 2}, {3, 2}}, false},
+      {"two run threats, 2 + 1 above them", 4, 2, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 1}, {3, 2}, {3, 2}}, true},
+      {"two run threats, the second r(2) 2", 4, 2, 1, 10, 1, 2, "RUN", {{10, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 2}}, true},
+      {"1st and 11, r(3) 1", 4, 0, 1, 11, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 2}}, false},
+      {"1st and 11, r(3) 2", 4, 0, 1, 11, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 2}}, true},
+      {"1st and 11 in the fourth quarter", 4, 0, 1, 11, 4, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 1}}, true},
+      {"3rd and 10, the second r(3) 1", 4, 0, 3, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 1}}, false},
+      {"3rd and 10, the second r(3) 2", 4, 0, 3, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 1}, {3, 2}}, true},
+      {"2nd and 10, the second r(3) 1", 4, 0, 2, 10, 1, 2, "RUN", {{10, 1}, {2, 2}, {2, 2}, {3, 2}, {3, 1}}, true},
+      {"a key call", 4, 0, 1, 10, 1, 2, "KEY", kKeyEntry, true},
+      {"a basic call", 4, 0, 1, 10, 1, 2, "BASIC", kKeyEntry, false},
+      {"a pass call", 4, 0, 1, 10, 1, 2, "PASS", kKeyEntry, false},
+      {"level 0", 4, 0, 1, 10, 1, 0, "RUN", kKeyEntry, false},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, 50);
+    g->play.Quarter = c.quarter;
+    g->coach.RunThreatCount = c.runThreats;
+    g->game.DefensiveCall = c.call;
+    g->play.KeyedRunner = kUntouched;
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = c.level;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = c.backs;
+    g.Queue(c.entry);
+    ConstantRandom low(kLowDraws);
+    g.ThenFrom(low);
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, c.keyed ? test::kBack1 : kUntouched) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// A keyed quarterback stays keyed only when 2 + 3u (the choice's last draw) does not exceed his
+// real carries per game + 1: 60 carries in 16 games are 60 / 17 = 3.53, so u 0.50 keeps him and
+// u 0.51 drops him. He is the only runner (the backs have no carries); every draw before the
+// last is high, as a first run with a high constant source counts them.
+TEST(DefensiveCallKeyRunner, AKeyedQuarterbackNeedsHisCarriesAgainstTheLastDraw) {
+  auto setUp = [](CoachGame& g) {
+    Ready(g, 1, 10, 50);
+    Side& off = g.offence();
+    for (int back : {test::kBack1, test::kBack2}) off.StatLines[1][back].RushAttempts = 0;
+    off.StatLines[1][test::kQb].RushAttempts = 60;
+    off.StatLines[1][test::kQb].RushYards = 360;
+    g->game.DefensiveCall = "RUN";
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
+  };
+  coach::DefenseCallWork work;
+  work.PriorBackfield = 4;
+  CoachGame counted;
+  setUp(counted);
+  const long drawn = test::DrawsMade(counted, kHighDraws, [&](World& w) { coach::ChooseKeyRunner(w, work); });
+  EXPECT_EQ(counted->play.KeyedRunner, 0);  // 2 + 3u near 5 drops him
+  for (const double last : {0.50, 0.51}) {
+    CoachGame g;
+    setUp(g);
+    g.Lead(kHighDraws, drawn - 1);
+    g.script.Push(last);
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, last < 0.51 ? test::kQb : 0) << "u " << last;
+    EXPECT_EQ(g.script.Remaining(), 0u) << "u " << last;
   }
 }
 
@@ -364,6 +498,52 @@ TEST(Blitzers, LevelsCallsSpyAndAudibles) {
     }
     if (std::string(c.call) == "PREVENT") {
       EXPECT_EQ(g->play.CurrentFormationIndex, 7) << c.what;
+    }
+  }
+}
+
+// The blitz chance B from the era, the down and distance and the first blitz level (capped at
+// 50), against the shown-blitz r(100) and the blitz r(100): a draw at B shows the blitz and sends
+// one defender (the other levels 0), one above B neither. The draws after those come from a high
+// constant source, which draws nobody, releases nobody and changes no option.
+TEST(Blitzers, ChanceFromEraDownAndLevelAgainstTheDraws) {
+  struct Case {
+    const char* what;
+    int season, down, toGo, level;
+    Draws byDown;  // the down's draws: 1st r(5); 2nd r(4), r(5); 3rd r(3), r(2)
+    double chance;
+  } cases[] = {
+      {"2001, 1st and 10, level 2: 25", 2001, 1, 10, 2, {{5, 5}}, 25},
+      {"2001, 1st and 11, level 1: 25 x 1.6 / 2 = 20", 2001, 1, 11, 1, {{5, 5}}, 20},
+      {"2001, 1st and 4, r(5) + 3 reaches: 12.5", 2001, 1, 4, 2, {{5, 1}}, 12.5},
+      {"2001, 2nd and 9, r(4) + 6 reaches: 35", 2001, 2, 9, 2, {{4, 3}, {5, 5}}, 35},
+      {"2001, 2nd and 9, r(4) 4: 25", 2001, 2, 9, 2, {{4, 4}, {5, 5}}, 25},
+      {"1995, 3rd and 8, level 4: 114 capped at 50", 1995, 3, 8, 4, {{3, 3}, {2, 2}}, 50},
+      {"1995, 3rd and 8, level 1: 25 x 1.2 x 1.9 / 2 = 28.5", 1995, 3, 8, 1, {{3, 3}, {2, 2}}, 28.5},
+      {"2000, 3rd and 2, r(2) + 1 reaches: 30 x 0.5 = 15", 2000, 3, 2, 2, {{3, 1}, {2, 1}}, 15},
+      {"level 0: 0", 2001, 1, 10, 0, {{5, 5}}, 0},
+  };
+  for (const Case& c : cases) {
+    const long edge = static_cast<long>(c.chance);
+    for (const long draw : {edge, edge + 1}) {
+      if (draw < 1) continue;
+      CoachGame g(c.season);
+      Ready(g, c.down, c.toGo, 50);
+      g->game.DefensiveCall = "BASIC";
+      GamePlanRecord& plan = g.defencePlan();
+      for (long i = 0; i < 28; ++i) {
+        plan.Blitz1Setting.Cells[i] = c.level;
+        plan.DbBlitzSetting.Cells[i] = 2;
+      }
+      // The down's draws, the shown blitz's r(4) 1 and r(100), then the blitz's r(100).
+      g.Queue(Then({c.byDown, {{4, 1}, {100, draw}, {100, draw}}}));
+      ConstantRandom high(kHighDraws);
+      g.ThenFrom(high);
+      ChooseBlitzers(*g);
+      const bool blitz = draw <= c.chance;
+      EXPECT_EQ(g->play.BlitzOption, blitz ? 2 : 0) << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g->play.BlitzerCount, blitz ? 1 : 0) << c.what << ", r(100) " << draw;
+      EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
     }
   }
 }

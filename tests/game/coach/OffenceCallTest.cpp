@@ -9,6 +9,7 @@ namespace {
 using test::CoachGame;
 using test::ConstantRandom;
 using test::Draws;
+using test::Then;
 using test::kHighDraws;
 using test::kLowDraws;
 
@@ -62,6 +63,46 @@ TEST(OffensiveCallKick, FourthDownTableClockAndOvertime) {
     g.Use(low);
     coach::OffenseCallWork work;
     EXPECT_EQ(coach::ChooseKick(*g, work), c.choice) << c.what;
+  }
+}
+
+// A third-down quick kick: the plan's early-punt level against r(2), then the three punt rules
+// with their draws, r(10) and r(2), r(2), r(5). The later checks' draws come from a low
+// constant source; none of them changes a third-down choice here.
+TEST(OffensiveCallKick, ThirdDownQuickKickAgainstItsDraws) {
+  struct Case {
+    const char* what;
+    int level, toGo, toGoal;
+    Draws draws;
+    const char* choice;
+  } cases[] = {
+      {"40 > r(10) 9 + 30 and 2 > r(2) 1", 1, 2, 40, {{2, 1}, {10, 9}, {2, 1}, {2, 2}, {5, 5}}, "PT"},
+      {"40 is not above r(10) 10 + 30", 1, 2, 40, {{2, 1}, {10, 10}, {2, 1}, {2, 2}, {5, 5}}, ""},
+      {"35 > r(10) 4 + 30", 1, 2, 35, {{2, 1}, {10, 4}, {2, 1}, {2, 2}, {5, 5}}, "PT"},
+      {"35 is not above r(10) 5 + 30", 1, 2, 35, {{2, 1}, {10, 5}, {2, 1}, {2, 2}, {5, 5}}, ""},
+      {"level 1 against r(2) 2: no quick kick", 1, 2, 40, {{2, 2}}, ""},
+      {"level 2 against r(2) 2", 2, 2, 40, {{2, 2}, {10, 9}, {2, 1}, {2, 2}, {5, 5}}, "PT"},
+      {"36 > 35 and 3 > r(2) 1 + 1", 1, 3, 36, {{2, 1}, {10, 10}, {2, 2}, {2, 1}, {5, 5}}, "PT"},
+      {"3 is not above r(2) 2 + 1", 1, 3, 36, {{2, 1}, {10, 10}, {2, 2}, {2, 2}, {5, 5}}, ""},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g);
+    g.offencePlan().PuntOnEarlyDownsSetting = c.level;
+    g->game.ClockStopped = "Y";
+    g->game.TimeoutsLeft[1] = 1;
+    g.Ball(3, c.toGo, c.toGoal);
+    SetClocks(g, 900, 900, 900);
+    g->coach.FieldGoalDistance = c.toGoal + 17;
+    g->coach.KickerRange = 50;
+    g->kick.FieldGoalChance = 0.3;
+    g.Queue(c.draws);
+    ConstantRandom low(kLowDraws);
+    g.ThenFrom(low);
+    coach::OffenseCallWork work;
+    EXPECT_EQ(coach::ChooseKick(*g, work), c.choice) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
@@ -214,6 +255,54 @@ TEST(OffensiveCallRunPercent, PlanSituationAndScore) {
     EXPECT_EQ(coach::ChooseRunOrPass(*g), c.pass) << c.what;
     EXPECT_DOUBLE_EQ(g->coach.PlanRunPercent, c.percent) << c.what;
     EXPECT_EQ(g->play.PlayCategory, 2) << c.what;
+  }
+}
+
+// A 2018 offence's plan of 50 in the first quarter, corrected by the defence's ratings and the
+// field, with the draws of those steps written out: the backs' r(3), the two wind r(7), the
+// back's u, the defence ratings' r(7) (the second of each pair only when the first fails), and
+// the field's r(5). Every later draw comes from a high constant source, which changes nothing
+// in this neutral situation.
+TEST(OffensiveCallRunPercent, DefenceRatingsAndTheFieldWithTheirDraws) {
+  struct Case {
+    const char* what;
+    int toGoal;
+    int runRating, passRating;  // each of the eleven defenders'; 0 leaves the defence empty
+    Draws ratings;
+    long field;  // r(5): x 1.15 when the yards to the goal are at most r(5) + 5
+    double percent;
+  } cases[] = {
+      // An empty defence sums to 0: + 3 (0 <= 38 - r(7)) and - 3 (0 <= 33 - r(7)).
+      {"an empty defence, at the 75: 50 x 0.95", 75, 0, 0, {{7, 7}, {7, 1}, {7, 7}, {7, 1}}, 5, 47.5},
+      {"at the 9, r(5) 4: 50 x 0.95 x 1.15", 9, 0, 0, {{7, 7}, {7, 1}, {7, 7}, {7, 1}}, 4, 54.625},
+      {"at the 9, r(5) 3", 9, 0, 0, {{7, 7}, {7, 1}, {7, 7}, {7, 1}}, 3, 47.5},
+      // Eleven 4s sum to 44: against the run 44 >= r(7) + 42 takes 3 off with r(7) 2 ...
+      {"run defence 44 against r(7) 2, coverage 33", 75, 4, 3, {{7, 2}, {7, 7}, {7, 1}}, 5, 44.65},
+      // ... and not with 3 (nor 44 <= 38 - r(7)); coverage 44 >= r(7) + 37 adds 3 with r(7) 7.
+      {"run defence 44 against r(7) 3, coverage 44", 75, 4, 4, {{7, 3}, {7, 1}, {7, 7}}, 5, 50.35},
+  };
+  for (const Case& c : cases) {
+    CoachGame g(2018);
+    test::FillOffence(g);
+    test::PlainOffencePlan(g);
+    if (c.runRating > 0) {
+      test::FillDefence(g);
+      Side& def = g.defence();
+      for (int slot = 1; slot <= 11; ++slot) {
+        def.PlayerExtras[def.DefenseLineups[1][slot]].RunDefense = c.runRating;
+        def.PlayerExtras[def.DefenseLineups[1][slot]].PassDefense = c.passRating;
+      }
+    }
+    g.Ball(1, 10, c.toGoal);
+    g->coach.PlanDown = 1;
+    g->coach.PlanToGo = 5;
+    SetClocks(g, 900, 900, 900);
+    g.Queue(Then({{{3, 3}, {7, 7}, {7, 7}, test::Uniform(0.5)}, c.ratings, {{5, c.field}}}));
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::ChooseRunOrPass(*g);
+    EXPECT_DOUBLE_EQ(g->coach.PlanRunPercent, c.percent) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
