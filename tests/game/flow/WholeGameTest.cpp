@@ -46,9 +46,16 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameInProgress, "N");
   // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 215);
-  EXPECT_EQ(w.game.Score[1], 12);
-  EXPECT_EQ(w.game.Score[2], 16);
+  EXPECT_EQ(w.game.FilmRecordCount, 230);
+  EXPECT_EQ(w.game.Score[1], 13);
+  EXPECT_EQ(w.game.Score[2], 27);
+  // Every point is booked in its period: a play whose booking was held back scored nothing
+  // there while its try still counted.
+  for (int side = 1; side <= 2; ++side) {
+    int periods = 0;
+    for (int q = 1; q <= 6; ++q) periods += w.game.QuarterPoints[side][q];
+    EXPECT_EQ(periods, w.game.Score[side]) << side;
+  }
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never
@@ -63,9 +70,9 @@ TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 216);
-  EXPECT_EQ(w.game.Score[1], 10);
-  EXPECT_EQ(w.game.Score[2], 6);
+  EXPECT_EQ(w.game.FilmRecordCount, 223);
+  EXPECT_EQ(w.game.Score[1], 19);
+  EXPECT_EQ(w.game.Score[2], 15);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {

@@ -151,11 +151,12 @@ TEST_F(PlayStatsTest, FumbleWithoutReturnScoresOnlyAtTheGoalLine) {
     long Gain;
     const char* Touchdown;
     long Points;
+    bool Drive;  // a play short of the goal goes on with the drive's draws
   };
   const std::vector<Case> cases = {
-      {"reaches the goal line", 5, "Y", 6},
-      {"goes past it", 8, "Y", 6},
-      {"stops a yard short", 4, "N", 0},
+      {"reaches the goal line", 5, "Y", 6, false},
+      {"goes past it", 8, "Y", 6, false},
+      {"stops a yard short", 4, "N", 0, true},
   };
   for (const Case& c : cases) {
     RulesGame h;
@@ -169,7 +170,14 @@ TEST_F(PlayStatsTest, FumbleWithoutReturnScoresOnlyAtTheGoalLine) {
     play.FumbleFlag = "O";
     play.FumbleReturnYards = 0;
     play.TouchdownFlag = "Y";
+    if (c.Drive) {
+      h.R(15, 2);
+      h.R(10, 2);
+      h.R(2, 2);
+      h.R(4, 2);  // the ladder's draw
+    }
     UpdatePlayStats(*h);
+    EXPECT_EQ(h.Remaining(), 0u) << c.What;
     EXPECT_EQ(h->play.TouchdownFlag, c.Touchdown) << c.What;
     EXPECT_EQ(h->game.Score[1], c.Points) << c.What;
   }
