@@ -179,7 +179,8 @@ class PeerLink {
   virtual void SendGameDone(World& w) = 0;
 };
 
-class HeadlessPeerLink final : public PeerLink {
+// Sends nothing; a test's peer derives from it and overrides only what it watches.
+class HeadlessPeerLink : public PeerLink {
  public:
   void SendPlayBox(World&) override {}
   void SendOffenseCall(World&) override {}

@@ -340,23 +340,11 @@ TEST(ShowPlayByPlay, CommentsAfterTheVideo) {
 }
 
 // The internet peer: the messages it was asked to send.
-struct RecordingPeer final : PeerLink {
+struct RecordingPeer final : HeadlessPeerLink {
   int PlaysSent = 0;
   std::vector<std::string> Messages;
-  void SendPlayBox(World&) override {}
-  void SendOffenseCall(World&) override {}
-  void SendDefenseCall(World&) override {}
-  void SendSpecialTeamsCall(World&) override {}
-  void ShowInternetTurnStatus(World&) override {}
-  void SendChat(World&) override {}
   void SendMessage(World&, const std::string& kind, const std::string& payload) override { Messages.push_back(kind + "|" + payload); }
-  void SendStatsUpdate(World&) override {}
-  void SendScoreboard(World&) override {}
-  void SendFatigueMeters(World&) override {}
-  void SendInternetLineup(World&) override {}
   void SendPlayByPlay(World&) override { PlaysSent += 1; }
-  void SendWeather(World&) override {}
-  void SendGameDone(World&) override {}
 };
 
 // Waits as the message loop answers them: the client's receipt, then its report that it has
