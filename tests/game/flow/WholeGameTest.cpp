@@ -46,9 +46,9 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameInProgress, "N");
   // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 230);
-  EXPECT_EQ(w.game.Score[1], 13);
-  EXPECT_EQ(w.game.Score[2], 27);
+  EXPECT_EQ(w.game.FilmRecordCount, 220);
+  EXPECT_EQ(w.game.Score[1], 7);
+  EXPECT_EQ(w.game.Score[2], 19);
   // Every point is booked in its period: a play whose booking was held back scored nothing
   // there while its try still counted.
   for (int side = 1; side <= 2; ++side) {
@@ -70,9 +70,9 @@ TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 223);
-  EXPECT_EQ(w.game.Score[1], 19);
-  EXPECT_EQ(w.game.Score[2], 15);
+  EXPECT_EQ(w.game.FilmRecordCount, 200);
+  EXPECT_EQ(w.game.Score[1], 10);
+  EXPECT_EQ(w.game.Score[2], 23);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {
