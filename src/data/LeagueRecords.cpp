@@ -84,9 +84,11 @@ void LoadRecords(World& w) {
   ProgramFolderOnExit back(w);
   ChangeFolder(w, w.program.LeagueFolder);
   NameCategories(w.league.RecordCategoryNames);
-  RecordFile file(RecordsFilePath(w), kRecordsRecordLength, RecordFile::Mode::Read);
+  // One read of the whole file: every game loads both record books, and 2000 small reads
+  // each time were a large share of a season's run. Bytes past the end still read as zeros.
+  const RecordImageBuilder file(kRecordsRecordLength, ReadWholeFile(RecordsFilePath(w)));
   for (long place = 1; place <= kPlaces; ++place)
-    for (long c = 1; c <= 400; ++c) file.Read(RecordNumberOf(place, c), w.league.RecordsTable[place][c]);
+    for (long c = 1; c <= 400; ++c) file.Get(RecordNumberOf(place, c), w.league.RecordsTable[place][c]);
 }
 
 void SaveRecords(World& w) {
