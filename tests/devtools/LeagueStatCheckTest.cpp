@@ -724,14 +724,14 @@ TEST(LeagueStatReport, EmptyLeagueGuardsEveryDivisor) {
   for (const std::string& line : expected) EXPECT_TRUE(Has(lines, line)) << line;
   // Fewer than 50 plays: no shotgun block, not even its blank line; no first-down passes: no
   // downs block; no passer of 300 real attempts, no receiver runs, no blitz.
-  ASSERT_GE(lines.size(), 11u);
+  ASSERT_EQ(lines.size(), 259u);
   EXPECT_EQ(lines[8], "");
   EXPECT_EQ(lines[9], "");
   EXPECT_EQ(lines[10], "  Plays/Game:2.0 2.0   Important Timing Tool");
   for (const char* absent : {"Passing      1st Down:", "Short Depth", "Pass 300+ Ave:", "WR Run/G:", "Blitz%: "})
     for (const std::string& line : lines) EXPECT_NE(line.rfind(absent, 0), 0u) << absent;
   const auto dump = std::find(lines.begin(), lines.end(), "Dump Off Passes:  0 ");
-  ASSERT_LE(dump + 3, lines.end());
+  ASSERT_EQ(dump - lines.begin(), 250);
   EXPECT_EQ(*(dump + 2), "15 Yard Receivers:0.0 0.0");
   EXPECT_EQ(lines.back(), std::string(122, '-'));
 }

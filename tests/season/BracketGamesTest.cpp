@@ -161,12 +161,12 @@ TEST_F(BracketGames, TheBoxScoreReportEndsBeforeTheFirstGameLine) {
   form_.PairingsCommand_Click();
   ASSERT_EQ(form_.GameCommand_Click(15), BracketGameAction::GameStarted);
   const int number = Shown().GameBoxNumber[15];
-  ASSERT_GT(number, 0);
+  ASSERT_EQ(number, 1);
   // The box score's text lines are the 100-byte records from 1501; the report stops before the
   // first one that starts with "GAME" in any case.
   const std::string path = league_.LeagueFolder() + "BOX" + std::to_string(number) + ".BOX";
   std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  ASSERT_GE(bytes.size(), 1504u * 100);
+  ASSERT_EQ(bytes.size(), 2500u * 100);  // the box file's 2,500 records of 100 bytes
   const std::vector<std::string> lines = {"Visitor 10", "Home 17", "game notes", "more"};
   for (std::size_t i = 0; i < lines.size(); ++i) {
     std::fill(bytes.begin() + static_cast<long>((1500 + i) * 100), bytes.begin() + static_cast<long>((1501 + i) * 100), ' ');

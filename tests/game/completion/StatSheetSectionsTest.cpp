@@ -162,7 +162,8 @@ TEST(ExpandedSections, ThousandsOfSeasonAttemptsLeaveTheTeamRowsEmpty) {
   const std::vector<std::string> lines = ReportLines(t.Expanded());
   std::size_t passing = 0;
   while (passing < lines.size() && lines[passing].rfind("Passing", 0) != 0) ++passing;
-  ASSERT_LT(passing + 3, lines.size());
+  ASSERT_EQ(passing, 3u);
+  ASSERT_EQ(lines.size(), 23u);
   EXPECT_EQ(lines[passing + 2], std::string(12, ' '));
   EXPECT_EQ(lines[passing + 3].substr(0, 7), "Rushing");
   EXPECT_EQ(lines[passing + 4], std::string(11, ' '));  // no rusher: the totals' row
