@@ -32,6 +32,7 @@
 #include "data/Sounds.h"
 #include "data/TeamFiles.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/SavedSituation.h"
 #include "fixtures/ScoresFixture.h"
 #include "game/loading/LoadLeague.h"
 #include "reference/TeamCorrections.h"
@@ -246,9 +247,19 @@ void WriteScheduleCsv(World& w) {
   ReplaceFile(InLeagueFolder(w, kScheduleCsvFileName), text);
 }
 
+// A game of teams 1 and 2 saved in the second quarter with a few plays logged, so the
+// situation's seeds are whole files that get past the resume path's checks.
+void WriteSavedSituation(World& w) {
+  LoadTeamInto(w, 1, 1);
+  LoadTeamInto(w, 2, 2);
+  test::SetSavedSituation(w, 3);
+  test::WriteSavedSituation(w, kSituationFileName);
+}
+
 // The league as it stands after some use: a free-agent pool, opened, every team loaded and saved (which writes
 // the coach, game-plan, scouting, game-data, nickname and alternate-reality files), a week
-// played, a bracket seeded, records, draft log, address book and a schedule export.
+// played, a bracket seeded, records, draft log, address book, a schedule export and a saved
+// situation.
 void SettleCurrentLeague(World& w, const test::LeagueFixture& fixture) {
   for (long agent = 1; agent <= 6; ++agent) WriteAgentBlock(w, agent, fixture.Player(1, 25 + static_cast<int>(agent)));
   OpenLeague(w);
@@ -263,6 +274,7 @@ void SettleCurrentLeague(World& w, const test::LeagueFixture& fixture) {
   WriteRecordBook(w, AllTimeRecordsFolder(w));
   WriteDraftLogAndAddressBook(w);
   WriteScheduleCsv(w);
+  WriteSavedSituation(w);
 }
 
 // The older league's files the fixture does not write: the packed brackets and the split

@@ -11,6 +11,10 @@ inline constexpr int kFuzzTeams = 4;
 inline constexpr int kOlderLayoutTeam = 3;
 // The schedule export kept in the league folder, the file the CSV import reads.
 inline constexpr const char* kScheduleCsvFileName = "Schedule.csv";
+// The saved situation (and its play log) kept in the current league folder, a game taken
+// part-way as a human coach's snapshot leaves it.
+inline constexpr const char* kSituationFileName = "Week 1 Fuzz at Fuzz Current.HAL";
+inline constexpr const char* kSituationLogName = "Week 1 Fuzz at Fuzz Current.HA2";
 
 // Sets a World made anew on the fixture's folders, with a prompter that answers every Yes/No
 // question with `answer` (OK boxes with OK), the zip service, and the random source seeded

@@ -8,7 +8,7 @@
 #include "FlowWorld.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueWorld.h"
-#include "game/engine/completion/BoxFile.h"
+#include "fixtures/SavedSituation.h"
 #include "game/engine/flow/GameFlow.h"
 
 namespace tf {
@@ -93,40 +93,16 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
   EXPECT_EQ(restored->game.PlayLog[3].LogLines[1].Get(), "play 3");
 }
 
-void NoText(World&) {}
-
 // A situation saved in play is taken up again: the game as it stood from the box-score part,
 // both teams loaded again from the league, then the rows and the play log.
 TEST(ResumeSituation, SavedSituationComesBack) {
   test::LeagueFixture league;
   test::HeadlessGame saved(league);
   World& w = saved.World();
-  w.play.Quarter = 2;
-  w.game.QuarterSecondsLeft = 412;
-  w.game.Score[1] = 7;
-  w.game.Score[2] = 3;
-  w.play.Down = 3;
-  w.play.YardsToGo = 6;
-  w.play.YardsToGoal = 44;
-  w.play.OffenseSide = 1;
-  w.play.DefenseSide = 2;
-  w.game.GameStarted = "Y";
-  w.game.ClockStopped = "Y";
-  // The team's totals agree with its players' lines, as the reader checks.
-  StatLine& runner = w.sides[1].StatLines[3][1];
-  runner.Games = 1;
-  runner.RushAttempts = 5;
-  runner.RushYards = 31;
-  w.sides[1].RushAttemptsToday = 5;
-  w.sides[1].TeamRushYards = 31;
+  test::SetSavedSituation(w, 2);
   w.play.PeriodSnaps[2][4] = 9;
-  w.game.FilmRecordCount = 2;
-  w.game.PlayLog[2].LogClock = 412;
   const std::string name = "Week 1 Metro at Harbor Current.HAL";
-  w.completion.BoxFileName = name;
-  WriteBoxScore(w, BoxPrinters{NoText, NoText, NoText, NoText, NoText});
-  WriteSituationRows(w, name);
-  WriteSituationPlayLog(w, name);
+  test::WriteSavedSituation(w, name);
 
   test::HeadlessGame resumed(league);
   World& r = resumed.World();

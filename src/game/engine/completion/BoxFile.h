@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "data/ExtraStats.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "model/BoxRecords.h"
 #include "model/World.h"
@@ -83,7 +84,6 @@ inline constexpr int kTextBoxLines = 450;
 inline constexpr const char* kTextBoxEndMarker = "ENDFINEPRINT";
 inline constexpr std::size_t kMiscRecordLength = 1000;
 inline constexpr std::size_t kCallLogRecordLength = 1500;
-inline constexpr std::size_t kExtraStatRecordLength = 250;
 inline constexpr std::size_t kInfoBlockLength = 10000;
 inline constexpr long kInfoBlockRecord = 15;
 inline constexpr std::size_t kSummaryBlockLength = 25000;
