@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/coach/ChoiceSteps.h"
 #include "game/coach/CoachRules.h"
 #include "game/coach/ComputerCoach.h"
 
@@ -13,13 +14,7 @@ using namespace coach;
 
 namespace {
 
-// A wide back drawn as the carrier has the choice made again; the rare quarterback sweep ends
-// it, and so does this bound, so a back who keeps being drawn cannot hold the call forever.
-constexpr int kChoiceRounds = 100;
-
-using Weights = Arr<long, 1, 6>;
-
-long Scaled(long weight, double factor) { return RoundEven(static_cast<double>(weight) * factor); }
+using Weights = SlotWeights;
 
 struct Slot {
   int Player = 0;
@@ -135,13 +130,7 @@ long Weight(World& w, int k, Slot& slot, const std::string& call) {
       if (ypc < 2 + U(w)) W = Scaled(W, 0.03);
     }
   }
-  if (p.Quarter == 4) {
-    const long a = R(w, 360), b = R(w, 10);
-    if (w.game.QuarterSecondsLeft < a + 360 && w.game.Score[p.DefenseSide] + b < w.game.Score[p.OffenseSide]) {
-      const double touches = real.Receptions + real.RushAttempts + real.KickReturns + real.PuntReturns + 1.0;
-      if (real.Fumbles / touches > 0.05 * U(w)) W = Scaled(W, 0.5);
-    }
-  }
+  W = BallSecurity(w, real, W);
   if (R(w, 10 * p.Quarter) < game.RushAttempts) W = Scaled(W, 0.5);
   if (R(w, 15) + 25 < game.RushAttempts) W = Scaled(W, 0.5);
   if (R(w, 50) + 150 < game.RushYards) W = Scaled(W, 0.5);
@@ -150,9 +139,7 @@ long Weight(World& w, int k, Slot& slot, const std::string& call) {
   if (penalty == 2) W = Scaled(W, 0.1);
   if (penalty == 3) W = Scaled(W, 0.01);
   if (rate <= 1 && game.RushAttempts > 0) W = 0;
-  const double energy = EnergyOfPlayer(w, p.OffenseSide, player);
-  for (int floor : {90, 85, 80})
-    if (energy < R(w, 5) + floor) W = Scaled(W, 0.5);
+  W = Rested(w, player, W);
   if (ExtraOf(off, player).OffenseSlots[1] == 0) W = Scaled(W, 1.5);
   if (w.game.BlowoutFlag == "Y") {
     if (rate >= R(w, 4) + 2) W = Scaled(W, 0.5);
@@ -352,7 +339,29 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
   return true;
 }
 
+// Steps 3 and 4 for the call in OffensivePlayCall: every slot's player, rates and weight.
+Weights Weigh(World& w, Arr<Slot, 1, 6>& slots) {
+  const PlayState& p = w.play;
+  const std::string call = p.OffensivePlayCall;
+  Weights W{};
+  for (int k = 1; k <= 6; ++k) {
+    slots[k] = Slot{};
+    slots[k].Player = OffensePlayerAt(w, p.OffensiveFormation, k);
+    slots[k].Position = OffenseSlotPosition(w, p.OffenseFormationIndex, k);
+    Rates(w, k, slots[k]);
+    W[k] = Weight(w, k, slots[k], call);
+  }
+  VolumeBonus(w, slots, W);
+  return W;
+}
+
 }  // namespace
+
+SlotWeights coach::CarrierWeights(World& w) {
+  w.play.OffenseFormationIndex = OffenseBaseOf(w, w.play.OffenseSide, w.play.OffensiveFormation);
+  Arr<Slot, 1, 6> slots;
+  return Weigh(w, slots);
+}
 
 void ChooseBallCarrier(World& w) {
   PlayState& p = w.play;
@@ -361,16 +370,8 @@ void ChooseBallCarrier(World& w) {
   int rounds = 0;
   for (;;) {
     if (p.OffensivePlayCall == "QBSNEAK") break;
-    const std::string call = p.OffensivePlayCall;
     Arr<Slot, 1, 6> slots;
-    Weights W{};
-    for (int k = 1; k <= 6; ++k) {
-      slots[k].Player = OffensePlayerAt(w, p.OffensiveFormation, k);
-      slots[k].Position = OffenseSlotPosition(w, p.OffenseFormationIndex, k);
-      Rates(w, k, slots[k]);
-      W[k] = Weight(w, k, slots[k], call);
-    }
-    VolumeBonus(w, slots, W);
+    const Weights W = Weigh(w, slots);
 
     int defaultSlot = 1;
     {
@@ -381,15 +382,9 @@ void ChooseBallCarrier(World& w) {
     p.BallCarrier = slots[defaultSlot].Player;
     p.BallCarrierSlot = defaultSlot;
 
-    // A weight that the rules leave below 0 counts as 0, the first slot's too, so the running
-    // sums and the draw's range never go down.
-    long sum = 0;
-    Weights running{};
-    for (int k = 1; k <= 6; ++k) {
-      sum += std::max(W[k], 0L);
-      running[k] = sum;
-    }
-    const long total = std::min(sum, 32000L);
+    // A weight that the rules leave below 0 counts as 0, the first slot's too.
+    const Weights running = RunningSums(W, 6);
+    const long total = std::min(running[6], 32000L);
     const long D = R(w, total);
     for (int k = 1; k <= 6; ++k) {
       if (running[k] >= D) {

@@ -13,6 +13,8 @@ double U(World& w) { return w.program.Random->Uniform(); }
 
 long RoundEven(double v) { return CLng(v); }
 
+long Scaled(long weight, double factor) { return RoundEven(static_cast<double>(weight) * factor); }
+
 GamePlanRecord& PlanOfSide(World& w, int side) {
   const int team = w.sides[side].SideTeamNumber;
   return w.league.GamePlans[team >= 1 && team <= kTransferSlot ? team : kTransferSlot];

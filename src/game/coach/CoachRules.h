@@ -20,6 +20,8 @@ double U(World& w);
 
 // Halves to the even neighbour, as every whole-number weight of the coach is rounded.
 long RoundEven(double v);
+// A whole-number weight scaled by a factor and rounded the same way.
+long Scaled(long weight, double factor);
 
 inline int OffenseSideNo(const World& w) { return w.play.OffenseSide; }
 inline int DefenseSideNo(const World& w) { return w.play.DefenseSide; }

@@ -16,8 +16,6 @@ namespace {
 enum : int { kScreen = 1, kShort, kMedium, kLong, kBomb, kTrick };
 using Weights = std::array<long, 7>;  // [1..6]
 
-long Scaled(long weight, double factor) { return RoundEven(static_cast<double>(weight) * factor); }
-
 // Steps 3 and 4: the wind on the long and bomb weights.
 void Wind(World& w, long& weight) {
   const std::string& direction = w.game.WindDirection;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "game/coach/ChoiceSteps.h"
 #include "game/coach/CoachRules.h"
 #include "game/coach/ComputerCoach.h"
 
@@ -12,12 +13,6 @@ namespace tf {
 using namespace coach;
 
 namespace {
-
-// The choice starts again when it lands on the passer; this bound keeps a lineup that holds
-// the passer in every eligible slot from holding the call forever.
-constexpr int kChoiceRounds = 100;
-
-long Scaled(long weight, double factor) { return RoundEven(static_cast<double>(weight) * factor); }
 
 // The position a player counts as here: his slot's, or "WR" for a back or tight end split wide.
 std::string PositionOf(World& w, int slot, int player) {
@@ -67,13 +62,7 @@ long Weight(World& w, int slot, int player) {
   if (P > rate * (1 + 0.03 * U(w))) W = Scaled(W, 0.6);
   if (P > rate * (1 + 0.15 * U(w))) W = Scaled(W, 0.6);
   if (real.ReceivingTouchdowns >= R(w, 10) + 4) W = Scaled(W, R(w, 20) < Y ? 0.85 : 2);
-  if (p.Quarter == 4) {
-    const long a = R(w, 360), b = R(w, 10);
-    if (w.game.QuarterSecondsLeft < a + 360 && w.game.Score[p.DefenseSide] + b < w.game.Score[p.OffenseSide]) {
-      const double touches = real.Receptions + real.RushAttempts + real.KickReturns + real.PuntReturns + 1.0;
-      if (real.Fumbles / touches > 0.05 * U(w)) W = Scaled(W, 0.5);
-    }
-  }
+  W = BallSecurity(w, real, W);
   if (rate > U(w)) W += 5;
   {
     const long a = R(w, 3);
@@ -94,9 +83,7 @@ long Weight(World& w, int slot, int player) {
   }
   if (x.OffenseSlots[1] == 0 && x.OffenseSlots[4] == 0) W = Scaled(W, 1.5);
   if ((onRoster ? off.ReceivingPenaltyLevel[player] : 0) >= R(w, 3)) W = Scaled(W, 0.1);
-  const double energy = EnergyOfPlayer(w, p.OffenseSide, player);
-  for (int floor : {90, 85, 80})
-    if (energy < R(w, 5) + floor) W = Scaled(W, 0.5);
+  W = Rested(w, player, W);
   {
     const int defender = onRoster ? w.play.CoveredBy[player] : 0;
     const double c = ExtraOf(DefenseOf(w), defender).PassDefense;
@@ -248,33 +235,43 @@ void FitToTarget(World& w) {
   if (call == "SCREEN") p.PassRoute = "SCREEN";
 }
 
+// Steps 2 to 4: the weighed slots and the slots the special sets and the blockers leave out.
+SlotWeights Weigh(World& w) {
+  const PlayState& p = w.play;
+  const int special = p.SpecialFormation;
+  const int first = special == 5 ? 2 : 1;
+  const int last = special == 5 || special == 6 || special == 7 ? 6 : 5;
+  SlotWeights W{};
+  for (int slot = first; slot <= last; ++slot) W[slot] = Weight(w, slot, OffensePlayerAt(w, p.OffensiveFormation, slot));
+  if (special == 6) {
+    const int slot = BacksOf(w, p.CurrentFormationIndex) + 1;
+    if (slot >= 1 && slot <= 6) W[slot] = 0;
+  }
+  if (special == 7) W[1] = 0;
+  for (int slot = 1; slot <= 5; ++slot)
+    if (p.ExtraBlockerFlags[slot] == 1) W[slot] = 0;
+  return W;
+}
+
 }  // namespace
+
+SlotWeights coach::ReceiverWeights(World& w) {
+  w.play.CurrentFormationIndex = OffenseBaseOf(w, w.play.OffenseSide, w.play.OffensiveFormation);
+  return Weigh(w);
+}
 
 void ChooseReceiver(World& w) {
   PlayState& p = w.play;
   p.CurrentFormationIndex = OffenseBaseOf(w, p.OffenseSide, p.OffensiveFormation);
   const int special = p.SpecialFormation;
-  const int first = special == 5 ? 2 : 1;
-  const int last = special == 5 || special == 6 || special == 7 ? 6 : 5;
   for (int round = 1;; ++round) {
     p.BallCarrier = 0;
-    Arr<long, 1, 6> W{};
-    for (int slot = first; slot <= last; ++slot) W[slot] = Weight(w, slot, OffensePlayerAt(w, p.OffensiveFormation, slot));
-    if (special == 6) {
-      const int slot = BacksOf(w, p.CurrentFormationIndex) + 1;
-      if (slot >= 1 && slot <= 6) W[slot] = 0;
-    }
-    if (special == 7) W[1] = 0;
-    for (int slot = 1; slot <= 5; ++slot)
-      if (p.ExtraBlockerFlags[slot] == 1) W[slot] = 0;
-
+    const SlotWeights W = Weigh(w);
     // A weight left below 0 counts as 0 in the running sums.
+    const SlotWeights sums = RunningSums(W, 5);
     Arr<double, 1, 5> running{};
-    double total = 0;
-    for (int slot = 1; slot <= 5; ++slot) {
-      total += std::max(W[slot], 0L);
-      running[slot] = total;
-    }
+    for (int slot = 1; slot <= 5; ++slot) running[slot] = static_cast<double>(sums[slot]);
+    double total = running[5];
     if (total > 32000) {
       for (int slot = 1; slot <= 5; ++slot) running[slot] = 32000 / total * running[slot];
       total = 32000;

@@ -66,6 +66,34 @@ TEST(OffensiveCallKick, FourthDownTableClockAndOvertime) {
   }
 }
 
+// The plan's fourth-down table read at the cell of the field row (yards to the goal: 1 or less,
+// 2-9, 10-19, 20-29, 30-39, 40-49, 50 or more) and the to-go column (0, 1, 2, 3, 4-5, 6-9, 10 or
+// more): on 4th and 1 at the 40 only a bold level (4) in row 6, column 2 keeps the offence on
+// the field; the same level in the transposed cell or a neighbouring one leaves the punt.
+TEST(OffensiveCallKick, FourthDownLevelReadAtTheFieldRowAndToGoColumn) {
+  struct Case {
+    int row, column;
+    const char* choice;
+  } cases[] = {{6, 2, ""}, {2, 6, "PT"}, {5, 2, "PT"}, {7, 2, "PT"}, {6, 1, "PT"}, {6, 3, "PT"}};
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g, 1, 50, 0);
+    g.offencePlan().FourthDownTable.Cells[(c.row - 1) * 7 + (c.column - 1)] = 4;
+    g->game.ClockStopped = "Y";
+    g->game.TimeoutsLeft[1] = 1;
+    g.Ball(4, 1, 40);
+    SetClocks(g, 900, 900, 900);
+    g->coach.FieldGoalDistance = 57;
+    g->coach.KickerRange = 65;
+    g->kick.FieldGoalChance = 0.3;
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::OffenseCallWork work;
+    EXPECT_EQ(coach::ChooseKick(*g, work), c.choice) << "row " << c.row << ", column " << c.column;
+  }
+}
+
 // A third-down quick kick: the plan's early-punt level against r(2), then the three punt rules
 // with their draws, r(10) and r(2), r(2), r(5). The later checks' draws come from a low
 // constant source; none of them changes a third-down choice here.
@@ -217,6 +245,63 @@ TEST(OffensiveCallClock, KneelsOnlyWhereTheRulesAllowThem) {
   EXPECT_EQ(g.script.Remaining(), 0u);
 }
 
+// The timeout before the snap with the clock running, late in either half: by the half's
+// seconds at the snap (h), the down, the distance and the field, then the fourth quarter's
+// score rules, of which the last, a trailing or tied offence under 2 minutes, outranks the
+// others. A timeout ends the call before the tempo; otherwise the tempo's draws (all high here)
+// run and no clock play follows.
+TEST(OffensiveCallClock, TimeoutBeforeTheSnapLateInAHalf) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long seconds;  // at the snap: the half's in the second quarter, the game's in the fourth
+    int down, toGo, toGoal, timeouts, margin;
+    const char* stopped;
+    int cpu;
+    bool timeout;
+  } cases[] = {
+      {"1:40 before the half, 2nd and 5 at midfield-plus", 2, 100, 2, 5, 60, 3, 0, "N", 0, true},
+      {"1:40 before the half on fourth down", 2, 100, 4, 5, 60, 3, 0, "N", 0, false},
+      {"1:40 before the half inside the 35", 2, 100, 2, 5, 30, 3, 0, "N", 0, false},
+      {"1:40 before the half, 2nd and 11", 2, 100, 2, 11, 60, 3, 0, "N", 0, false},
+      {"0:40 before the half, 1st and 10", 2, 40, 1, 10, 60, 3, 0, "N", 0, true},
+      {"0:40 before the half, 3rd and 10 beyond the 50", 2, 40, 3, 10, 60, 3, 0, "N", 0, false},
+      {"2:10 before the half with three timeouts", 2, 130, 1, 10, 50, 3, 0, "N", 0, true},
+      {"2:10 before the half with two timeouts", 2, 130, 1, 10, 50, 2, 0, "N", 0, false},
+      {"2:10 before the half on its own 10", 2, 130, 1, 10, 90, 3, 0, "N", 0, false},
+      {"trailing by 3 with 1:40 left", 4, 100, 1, 10, 60, 2, -3, "N", 0, true},
+      {"tied with 1:40 left", 4, 100, 1, 10, 60, 1, 0, "N", 0, true},
+      {"trailing by 22 with 1:40 left", 4, 100, 1, 10, 60, 1, -22, "N", 0, true},
+      {"leading by 3 with 1:40 left", 4, 100, 1, 10, 60, 2, 3, "N", 0, false},
+      {"trailing by 3 with 2:10 left", 4, 130, 1, 10, 60, 2, -3, "N", 0, false},
+      {"trailing by 3, clock stopped", 4, 100, 1, 10, 60, 2, -3, "Y", 0, false},
+      {"trailing by 3, a human's CPU call", 4, 100, 1, 10, 60, 2, -3, "N", 1, false},
+      {"trailing by 3, no timeout left", 4, 100, 1, 10, 60, 0, -3, "N", 0, false},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g);
+    g->game.ClockStopped = c.stopped;
+    g->game.DrivePlays = 3;
+    g->game.TimeoutsLeft[1] = c.timeouts;
+    g->coach.CpuCallRequested = c.cpu;
+    g.Clock(c.quarter, c.seconds);
+    g.Ball(c.down, c.toGo, c.toGoal);
+    g.Score(c.margin > 0 ? c.margin : 0, c.margin < 0 ? -c.margin : 0);
+    g->game.ScoreMargin = c.margin;
+    SetClocks(g, c.quarter == 4 ? c.seconds : 999, c.quarter == 2 ? c.seconds : 999, c.seconds);
+    ConstantRandom high(kHighDraws);
+    g.Use(high);
+    EXPECT_EQ(coach::CallClockPlay(*g), c.timeout) << c.what;
+    EXPECT_EQ(g->play.OffensivePlayCall, c.timeout ? "TIME-OFFENSE" : "") << c.what;
+    if (c.timeout) {
+      EXPECT_EQ(g->game.TimeoutRunoffChoice, 0) << c.what;
+      EXPECT_EQ(high.Drawn(), 0) << c.what;
+    }
+  }
+}
+
 TEST(OffensiveCallRunPercent, PlanSituationAndScore) {
   struct Case {
     const char* what;
@@ -303,6 +388,95 @@ TEST(OffensiveCallRunPercent, DefenceRatingsAndTheFieldWithTheirDraws) {
     coach::ChooseRunOrPass(*g);
     EXPECT_DOUBLE_EQ(g->coach.PlanRunPercent, c.percent) << c.what;
     EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// The run share of a 2018 offence's plain plan of 50 on the down and distance the situation
+// sets, every draw at its lowest.
+template <class Situation>
+double LowDrawRunShare(Situation situation) {
+  CoachGame g(2018);
+  test::FillOffence(g);
+  test::PlainOffencePlan(g);
+  SetClocks(g, 900, 900, 900);
+  g->coach.PlanToGo = 5;
+  situation(g);
+  g->coach.PlanDown = g->play.Down;
+  g->game.ScoreMargin = g->game.Score[1] - g->game.Score[2];
+  ConstantRandom low(kLowDraws);
+  g.Use(low);
+  coach::ChooseRunOrPass(*g);
+  return g->coach.PlanRunPercent;
+}
+
+// A first-quarter 1st and 10 with the plan's field-position adjustment for the band of the
+// yards to the goal (91-99, 50-90, 20-49, 10-19, 2-9, 1) and its special-situation adjustment
+// for the first half's score category: codes 1-3 run 10, 20, 30 points more, 4-6 pass as much
+// more, 7 and 8 must run and must pass. The neutral 50 ends at 47.5 (x 0.95 between 10 and
+// 90), and x 1.15 more inside r(5) + 5 = 6.
+TEST(OffensiveCallRunPercent, FieldPositionAndSpecialSituationAdjustments) {
+  struct Case {
+    const char* what;
+    int toGoal, toGo, band, fieldCode;
+    int trailing, scoreCategory, specialCode;
+    double percent;
+  } cases[] = {
+      {"no adjustment", 75, 10, 1, 0, 0, 0, 0, 47.5},
+      {"between the 50 and the own 10: run 20 more", 75, 10, 1, 2, 0, 0, 0, 66.5},
+      {"between the 50 and the own 10: pass 20 more", 75, 10, 1, 5, 0, 0, 0, 28.5},
+      {"another band's code does nothing here", 75, 10, 2, 3, 0, 0, 0, 47.5},
+      {"backed up inside the own 10: run 30 more", 95, 10, 0, 3, 0, 0, 0, 76},
+      {"10 to 19 yards out: pass 10 more", 15, 10, 3, 4, 0, 0, 0, 38},
+      {"at the 1: run 10 more, x 1.15 at the goal", 1, 1, 5, 1, 0, 0, 0, 65.55},
+      {"tied: run 30 more", 75, 10, 1, 0, 0, 0, 3, 77.5},
+      {"trailing by 2: pass 30 more", 75, 10, 1, 0, 2, 1, 6, 17.5},
+      {"must run", 75, 10, 1, 0, 0, 0, 7, 100},
+      {"must pass", 75, 10, 1, 0, 0, 0, 8, 0},
+      {"the field first, then a must run", 75, 10, 1, 6, 0, 0, 7, 100},
+  };
+  for (const Case& c : cases) {
+    const double percent = LowDrawRunShare([&c](CoachGame& g) {
+      g.offencePlan().OffFieldPositionAdjust[c.band] = c.fieldCode;
+      g.offencePlan().OffSpecialAdjust.At(0, c.scoreCategory) = c.specialCode;
+      g.Ball(1, c.toGo, c.toGoal);
+      g.Score(0, c.trailing);
+      g->coach.TimeCategory = 0;
+      g->coach.ScoreCategory = c.scoreCategory;
+    });
+    EXPECT_DOUBLE_EQ(percent, c.percent) << c.what;
+  }
+}
+
+// The clock and the score late in the fourth quarter, over the plan's 50 (47.5 after the
+// field), at the own 25.
+TEST(OffensiveCallRunPercent, ClockAndScoreLateInTheGame) {
+  struct Case {
+    const char* what;
+    long seconds;
+    int down, toGo, margin, defenceTimeouts, twoPoint;
+    double percent;
+  } cases[] = {
+      {"leading by 3 with 50 seconds, defence out of timeouts, 2nd and 11", 50, 2, 11, 3, 0, 0, 100},
+      {"the same with a timeout left", 50, 2, 11, 3, 1, 0, 47.5},
+      {"leading by 3 with 2:20 left on 1st down: x 0.05", 140, 1, 10, 3, 3, 0, 2.375},
+      {"leading by 3 with 2:20 left on 2nd and 10: x 0.1", 140, 2, 10, 3, 3, 0, 4.75},
+      {"4th and 6, not leading", 900, 4, 6, 0, 3, 0, 0},
+      {"4th and 5, not leading: 5 is below r(5) + 5", 900, 4, 5, 0, 3, 0, 47.5},
+      {"protecting 22 points with 4 minutes left", 240, 1, 10, 22, 3, 0, 100},
+      {"22 points are not enough with two-point conversions", 240, 1, 10, 22, 3, 1, 47.5},
+      {"trailing by 8 with 2:00 left", 120, 1, 10, -8, 3, 0, 0},
+      {"trailing by 8 with 2:01 left", 121, 1, 10, -8, 3, 0, 47.5},
+  };
+  for (const Case& c : cases) {
+    const double percent = LowDrawRunShare([&c](CoachGame& g) {
+      g->league.LeagueRules.TwoPointConversions = c.twoPoint;
+      g->game.TimeoutsLeft[2] = c.defenceTimeouts;
+      g.Clock(4, c.seconds);
+      g.Ball(c.down, c.toGo, 75);
+      g.Score(c.margin > 0 ? c.margin : 0, c.margin < 0 ? -c.margin : 0);
+      SetClocks(g, c.seconds, 900, c.seconds);
+    });
+    EXPECT_DOUBLE_EQ(percent, c.percent) << c.what;
   }
 }
 
