@@ -19,7 +19,9 @@ using test::CoachGame;
 constexpr std::uint64_t kSeeds[] = {1, 2, 3, 20260101};
 
 // Both sides filled, a league game with the display off, the offence's plain plan (formation
-// 1, equal preferences) and the clock stopped on a first-quarter 1st and 10 at the own 25.
+// 1, equal preferences) and the clock stopped on a first-quarter 1st and 10 at the own 25. The
+// lineups stand as filled (a quick substitution was made), so the backs the run share reads are
+// the fixture's.
 void Ready(CoachGame& g) {
   test::FillOffence(g);
   test::FillDefence(g);
@@ -29,6 +31,7 @@ void Ready(CoachGame& g) {
   g->game.ClockStopped = "Y";
   g->game.DrivePlays = 3;
   g->play.OffensiveFormation = 1;
+  g->screen.QuickSubMade = 1;
   g->league.LeagueRules.AllowQbKneels = 1;
   g->league.LeagueRules.AllowQbSpikes = 1;
 }
