@@ -480,6 +480,57 @@ TEST(OffensiveCallRunPercent, ClockAndScoreLateInTheGame) {
   }
 }
 
+// The replay-tracking corrections of a plan's 50 on a first-quarter 1st and 10 at the own 25,
+// every draw at its lowest. With games played the quarterback's replayed passes a game against
+// his real-life 31 move the share (39 a game: x 1.1 + 3; 19.5: x 0.9 - 3), a lineup without a
+// runner or a receiver takes 20 off or adds 20, held within 15 of the start; the replayed point
+// differential a game (limited to 15) takes half of itself off; the game's run-share factor
+// scales a share between 10 and 90. Without games played only the factor counts.
+TEST(OffensiveCallReplayTracking, QuarterbackLineupPointsAndFactor) {
+  struct Case {
+    const char* what;
+    int games;  // the offence's wins this season
+    int replayPasses;
+    bool noRunner, noReceiver;
+    int pointsFor;
+    double start, factor, percent;
+  } cases[] = {
+      {"no games played", 0, 160, false, false, 0, 50, 1, 50},
+      {"no games played, factor 1.2", 0, 160, false, false, 0, 50, 1.2, 60},
+      {"no games played, factor 1.2 on 95", 0, 160, false, false, 0, 95, 1.2, 95},
+      {"no replayed passes", 4, 0, false, false, 40, 50, 1, 50},
+      {"a quarterback who throws more", 4, 160, false, false, 40, 50, 1, 58},
+      {"a quarterback who throws less", 4, 80, false, false, 40, 50, 1, 42},
+      {"no receiver in the lineup: + 20, held at + 15", 4, 0, false, true, 40, 50, 1, 65},
+      {"no runner in the lineup: - 20, held at - 15", 4, 0, true, false, 40, 50, 1, 35},
+      {"15 points a game better than the opponents", 4, 0, false, false, 100, 50, 1, 42.5},
+      {"12 points a game worse", 4, 0, false, false, -8, 50, 1, 56},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::FillOffence(g);
+    test::PlainOffencePlan(g);
+    Side& off = g.offence();
+    off.SideTeamHeader.Wins = c.games;
+    off.SideTeamHeader.PointsFor = c.pointsFor;
+    off.SideTeamHeader.PointsAgainst = 40;
+    off.StatLines[2][test::kQb].Games = 4;
+    off.StatLines[2][test::kQb].PassAttempts = c.replayPasses;
+    for (int p : {test::kQb, test::kBack1, test::kBack2, test::kWr1, test::kWr2, test::kTe}) {
+      if (c.noRunner) off.StatLines[1][p].RushAttempts = 0;
+      if (c.noReceiver) off.StatLines[1][p].Receptions = 0;
+    }
+    g->play.OffensiveFormation = 1;
+    g->game.RunShareCorrection[1] = c.factor;
+    g->coach.PlanRunPercent = c.start;
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::TrackReplayFirst(*g);
+    coach::TrackReplaySecond(*g);
+    EXPECT_DOUBLE_EQ(g->coach.PlanRunPercent, c.percent) << c.what;
+  }
+}
+
 TEST(OffensiveCallFormation, PlanPersonnelLeagueAndClock) {
   struct Case {
     const char* what;
