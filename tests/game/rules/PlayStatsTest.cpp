@@ -277,7 +277,7 @@ TEST_F(PlayStatsTest, InterceptionPitchedToAnotherDefender) {
       {"his long return", Def(10).InterceptionLong, 44},
       {"passer's interceptions", Off(6).InterceptionsThrown, 1},
       {"passer's attempts", Off(6).PassAttempts, 1},
-      {"offence's turnovers", g->sides[1].TurnoversToday, 1},
+      {"offence's turnovers", g->sides[1].FumblesLostToday, 1},
       {"defence's interceptions", g->sides[2].InterceptionsToday, 1},
       {"defence's return yards", g->sides[2].InterceptionReturnYardsToday, 44},
   });
@@ -334,11 +334,64 @@ TEST_F(PlayStatsTest, LostFumble) {
   EXPECT_EQ(Off(1).Fumbles, 1);
   EXPECT_EQ(Def(4).FumblesRecovered, 1);
   EXPECT_EQ(g->sides[1].FumblesToday, 1);
-  EXPECT_EQ(g->sides[1].TurnoversToday, 1);
+  EXPECT_EQ(g->sides[1].FumblesLostToday, 1);
   EXPECT_EQ(g->game.DriveResultText, "Fumble");
   EXPECT_EQ(g->game.DrivePlays, 0);
   EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.Get(), "VIS R-P1_1 3/F-P2_4");
   EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// Every ball the offence gives away is one turnover of the count the box score and the team's
+// season total read, also when the defence runs it back for a touchdown; a fumble the offence
+// recovers is none.
+TEST_F(PlayStatsTest, EveryLostBallIsATurnover) {
+  struct Case {
+    const char* What;
+    const char* Result;  // "" a run, else the pass result
+    const char* Fumble;
+    const char* Touchdown;
+    long Turnovers, DefencePoints;
+  };
+  const std::vector<Case> cases = {
+      {"fumble lost", "", "D", "N", 1, 0},
+      {"fumble lost and run back for a touchdown", "", "D", "Y", 1, 6},
+      {"fumble recovered by the runner's side", "", "O", "N", 0, 0},
+      {"interception", "I", "N", "N", 1, 0},
+      {"interception run back for a touchdown", "I", "N", "Y", 1, 6},
+  };
+  for (const Case& c : cases) {
+    RulesGame h;
+    Lineups(h, 50);
+    PlayState& play = h->play;
+    play.YardsToGo = 10;
+    play.Down = 1;
+    h->game.SummaryLineCount = 1;
+    h->game.FilmRecordCount = 1;
+    play.PlayCategory = c.Result[0] == '\0' ? 1 : 2;
+    play.OffensivePlayCall = c.Result[0] == '\0' ? "DIVE" : "SHORT";
+    play.PassResultCode = c.Result;
+    play.YardsGained = c.Result[0] == '\0' ? 3 : 0;
+    play.BallCarrier = c.Result[0] == '\0' ? 1 : 3;
+    play.Tackler = 9;
+    play.CoveringDefender = 8;
+    play.InterceptionReturnYards = 50;
+    play.FumbleFlag = c.Fumble;
+    play.FumbleRecoverer = 4;
+    play.FumbleRecoverySide = c.Fumble[0] == 'D' ? 2 : 1;
+    play.FumbleReturnYards = 47;
+    play.TouchdownFlag = c.Touchdown;
+    if (c.Fumble[0] != 'N') {
+      h.R(15, 2);
+      h.R(10, 2);
+      h.R(2, 2);
+      h.R(4, 2);  // the ladder's draw
+    }
+    UpdatePlayStats(*h);
+    EXPECT_EQ(h.Remaining(), 0u) << c.What;
+    EXPECT_EQ(h->sides[1].FumblesLostToday, c.Turnovers) << c.What;
+    EXPECT_EQ(h->sides[2].FumblesLostToday, 0) << c.What;
+    EXPECT_EQ(h->game.Score[2], c.DefencePoints) << c.What;
+  }
 }
 
 TEST_F(PlayStatsTest, CountersStopAtTheirLimitsInsteadOfWrapping) {
