@@ -32,19 +32,24 @@ namespace {
 using test::HeadlessGame;
 using test::LeagueFixture;
 
-// The first game of the fixture schedule, played once for every test here with seed 5 as a
-// scheduled league game of a league that has played none.
+// The first game of a fixture league's schedule, with seed 5, as a scheduled league game,
+// ready to play.
+std::unique_ptr<HeadlessGame> FirstScheduledGame(const LeagueFixture& league) {
+  const ScheduleGameRecord& first = league.Content().Games.front();
+  auto game = std::make_unique<HeadlessGame>(
+      league, test::HeadlessGameOptions{.Visitor = first.VisitorTeam, .Home = first.HomeTeam, .Seed = 5,
+                                        .GameKind = "L", .SkedGameIndex = 1});
+  game->World().completion.FixedGameDate = "10-04-2026";
+  return game;
+}
+
+// The first game of the fixture schedule, played once for every test here, in a league that
+// has played none.
 class SeededGameFiles : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     league_ = new LeagueFixture();
-    const ScheduleGameRecord& first = league_->Content().Games.front();
-    game_ = new HeadlessGame(*league_, {.Visitor = first.VisitorTeam,
-                                        .Home = first.HomeTeam,
-                                        .Seed = 5,
-                                        .GameKind = "L",
-                                        .SkedGameIndex = 1});
-    game_->World().completion.FixedGameDate = "10-04-2026";
+    game_ = FirstScheduledGame(*league_).release();
     game_->Play();
   }
   static void TearDownTestSuite() {
@@ -281,17 +286,11 @@ TEST_F(SeededGameFiles, BigGamesAreTheGamesPerformances) {
 // it leaves the same files as the game above.
 TEST_F(SeededGameFiles, AGameWhoseBoxCannotBeWrittenStaysUnplayedAndPlaysAgain) {
   const LeagueFixture copy;
-  const ScheduleGameRecord& first = copy.Content().Games.front();
-  HeadlessGame game(copy, {.Visitor = first.VisitorTeam,
-                           .Home = first.HomeTeam,
-                           .Seed = 5,
-                           .GameKind = "L",
-                           .SkedGameIndex = 1});
-  game.World().completion.FixedGameDate = "10-04-2026";
+  const auto game = FirstScheduledGame(copy);
   const std::string blocked = copy.LeagueFolder() + "BOX1.BOX";
   std::filesystem::create_directory(blocked);
-  EXPECT_THROW(game.Play(), IoError);
-  EXPECT_EQ(game.World().game.GameDoneProcessed, "N");
+  EXPECT_THROW(game->Play(), IoError);
+  EXPECT_EQ(game->World().game.GameDoneProcessed, "N");
 
   auto r = copy.MakeWorld();
   test::OpenForInstantGames(*r);
@@ -308,14 +307,9 @@ TEST_F(SeededGameFiles, AGameWhoseBoxCannotBeWrittenStaysUnplayedAndPlaysAgain) 
   EXPECT_FALSE(FileExists(copy.LeagueFolder() + Game().completion.FilmFileName));
 
   std::filesystem::remove(blocked);
-  HeadlessGame again(copy, {.Visitor = first.VisitorTeam,
-                            .Home = first.HomeTeam,
-                            .Seed = 5,
-                            .GameKind = "L",
-                            .SkedGameIndex = 1});
-  again.World().completion.FixedGameDate = "10-04-2026";
-  again.Play();
-  EXPECT_EQ(again.World().game.GameDoneProcessed, "Y");
+  const auto again = FirstScheduledGame(copy);
+  again->Play();
+  EXPECT_EQ(again->World().game.GameDoneProcessed, "Y");
   for (const std::string& name : {std::string("BOX1.BOX"), std::string("SCORES"), std::string("SKED"),
                                  std::string("SKED2"), std::string("TEAMS"), std::string("TEAMMISC"),
                                  std::string("BIGGAME"), std::string("RECORDS"), Game().completion.FilmFileName})

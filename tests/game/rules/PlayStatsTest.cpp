@@ -21,6 +21,24 @@ void Lineups(RulesGame& g, long toGoal) {
   g->play.YardsToGoal = toGoal;
 }
 
+// A first down at midfield, the play's summary entry and film record opened.
+void FirstDownAtMidfield(RulesGame& g) {
+  Lineups(g, 50);
+  g->play.YardsToGo = 10;
+  g->play.Down = 1;
+  g->game.SummaryLineCount = 1;
+  g->game.FilmRecordCount = 1;
+}
+
+// The draws of a charged fumble that move it to nobody else: R(15), R(10) and R(2) for a bad
+// snap and R(4) for a ladder.
+void ChargedFumbleDraws(RulesGame& g) {
+  g.R(15, 2);
+  g.R(10, 2);
+  g.R(2, 2);
+  g.R(4, 2);
+}
+
 // A figure the play left behind and the one it should be.
 struct Figure {
   const char* What;
@@ -34,14 +52,7 @@ void ExpectFigures(const std::vector<Figure>& figures, const std::string& play =
 
 class PlayStatsTest : public ::testing::Test {
  protected:
-  PlayStatsTest() {
-    Lineups(g, 50);
-    PlayState& play = g->play;
-    play.YardsToGo = 10;
-    play.Down = 1;
-    g->game.SummaryLineCount = 1;
-    g->game.FilmRecordCount = 1;
-  }
+  PlayStatsTest() { FirstDownAtMidfield(g); }
   void Run(long gain, int carrier = 1, int tackler = 9) {
     PlayState& play = g->play;
     play.PlayCategory = 1;
@@ -170,12 +181,7 @@ TEST_F(PlayStatsTest, FumbleWithoutReturnScoresOnlyAtTheGoalLine) {
     play.FumbleFlag = "O";
     play.FumbleReturnYards = 0;
     play.TouchdownFlag = "Y";
-    if (c.Drive) {
-      h.R(15, 2);
-      h.R(10, 2);
-      h.R(2, 2);
-      h.R(4, 2);  // the ladder's draw
-    }
+    if (c.Drive) ChargedFumbleDraws(h);
     UpdatePlayStats(*h);
     EXPECT_EQ(h.Remaining(), 0u) << c.What;
     EXPECT_EQ(h->play.TouchdownFlag, c.Touchdown) << c.What;
@@ -326,10 +332,7 @@ TEST_F(PlayStatsTest, LostFumble) {
   g->play.FumbleRecoverer = 4;
   g->play.FumbleRecoverySide = 2;
   g->game.DrivePlays = 2;
-  g.R(15, 2);
-  g.R(10, 2);
-  g.R(2, 2);
-  g.R(4, 2);  // the ladder's draw
+  ChargedFumbleDraws(g);
   UpdatePlayStats(*g);
   EXPECT_EQ(Off(1).Fumbles, 1);
   EXPECT_EQ(Def(4).FumblesRecovered, 1);
@@ -361,12 +364,8 @@ TEST_F(PlayStatsTest, EveryLostBallIsATurnover) {
   };
   for (const Case& c : cases) {
     RulesGame h;
-    Lineups(h, 50);
+    FirstDownAtMidfield(h);
     PlayState& play = h->play;
-    play.YardsToGo = 10;
-    play.Down = 1;
-    h->game.SummaryLineCount = 1;
-    h->game.FilmRecordCount = 1;
     play.PlayCategory = c.Result[0] == '\0' ? 1 : 2;
     play.OffensivePlayCall = c.Result[0] == '\0' ? "DIVE" : "SHORT";
     play.PassResultCode = c.Result;
@@ -380,12 +379,7 @@ TEST_F(PlayStatsTest, EveryLostBallIsATurnover) {
     play.FumbleRecoverySide = c.Fumble[0] == 'D' ? 2 : 1;
     play.FumbleReturnYards = 47;
     play.TouchdownFlag = c.Touchdown;
-    if (c.Fumble[0] != 'N') {
-      h.R(15, 2);
-      h.R(10, 2);
-      h.R(2, 2);
-      h.R(4, 2);  // the ladder's draw
-    }
+    if (c.Fumble[0] != 'N') ChargedFumbleDraws(h);
     UpdatePlayStats(*h);
     EXPECT_EQ(h.Remaining(), 0u) << c.What;
     EXPECT_EQ(h->sides[1].FumblesLostToday, c.Turnovers) << c.What;
