@@ -1526,6 +1526,11 @@ struct CompletionState {
   // The date the end of a game stamps on its files (mm-dd-yyyy); empty: today's date. A seeded
   // run fixes it so that its files are the same at every run.
   std::string FixedGameDate;
+  // "Y" while a game exported by another league is posted into this one: the box-score writer
+  // stores the two team settings records the imported box carried (ImportedTeamMisc, visitor
+  // and home) in place of this league's, and the big games take every player of the box.
+  std::string ImportingGame = "N";
+  BySide<TeamMiscRecord> ImportedTeamMisc{};
 };
 
 // Internet play.

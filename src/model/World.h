@@ -321,8 +321,10 @@ struct Side {
   long SackedToday = 0;
   long GameSackYardsLost = 0;
   long FumblesToday = 0;
+  // The side's turnovers: fumbles it lost and passes it threw that were intercepted. The play
+  // statistics, the kick plays and the fumble chains all raise this one count, so the box
+  // score's "Turnovers" and the team's season total see every one.
   long FumblesLostToday = 0;
-  long TurnoversToday = 0;         // lost fumbles and interceptions thrown
   long InterceptionsToday = 0;     // made by the side's defence
   long InterceptionReturnYardsToday = 0;
   long GameSafeties = 0;

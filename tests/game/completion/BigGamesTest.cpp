@@ -78,5 +78,23 @@ TEST(BigGames, PlayersAndTeamsThatQualify) {
   }
 }
 
+// A player of another team (a roster of the imported league) counts only while an imported
+// game is posted.
+TEST(BigGames, PlayersOfAnImportedGameNeedNotBeOnTheRoster) {
+  for (const char* importing : {"N", "Y"}) {
+    test::FinishedGame g;
+    World& w = *g.w;
+    w.completion.ImportingGame = importing;
+    StatLine& ames = g.Player(1, 1, "Ames");
+    ames.RushAttempts = 20;
+    ames.RushYards = 130;
+    w.sides[1].Players[1].PlayerTeam = 12;
+    w.sides[1].TeamRushYards = 250;  // neither team's figures qualify
+    w.sides[2].TeamRushYards = 250;
+    RecordBigGames(w);
+    EXPECT_EQ(FileLengthOrZero(g.Path("BIGGAME")), importing[0] == 'Y' ? 80u : 0u) << importing;
+  }
+}
+
 }  // namespace
 }  // namespace tf

@@ -325,6 +325,34 @@ TEST(BoxScore, DistinctFilesAndRewrittenFilesKeepUnwrittenBytes) {
   EXPECT_EQ(b.TextRecord(1503), "");
 }
 
+// The box keeps both teams' settings records as they stood at the end of the game: the
+// league's own, or, while a game of another league is posted, the two the imported box
+// carried. The league's records take the offensive snaps either way.
+TEST(BoxScore, TeamSettingsRecordsOfAPlayedAndOfAnImportedGame) {
+  struct Case {
+    const char* importing;
+    int visitorStreak, homeStreak, visitorDisplay;
+  };
+  const Case cases[] = {{"N", 2, -1, 61}, {"Y", 5, -4, 9}};
+  for (const Case& c : cases) {
+    BoxGame b;
+    World& w = b.w;
+    const int visitor = w.sides[1].SideTeamNumber;
+    w.league.TeamMisc[visitor].StreakCount = 2;
+    w.league.TeamMisc[7].StreakCount = -1;
+    w.completion.ImportingGame = c.importing;
+    w.completion.ImportedTeamMisc[1].StreakCount = 5;
+    w.completion.ImportedTeamMisc[1].DisplayOption = 9;
+    w.completion.ImportedTeamMisc[2].StreakCount = -4;
+    b.Write();
+    const auto visitorRecord = b.Record<TeamMiscRecord>(1000, 43);
+    EXPECT_EQ(visitorRecord.StreakCount, c.visitorStreak) << c.importing;
+    EXPECT_EQ(visitorRecord.DisplayOption, c.visitorDisplay) << c.importing;
+    EXPECT_EQ(b.Record<TeamMiscRecord>(1000, 44).StreakCount, c.homeStreak) << c.importing;
+    EXPECT_EQ(w.league.TeamMisc[visitor].DisplayOption, 61) << c.importing;
+  }
+}
+
 // A count too large for its byte is stored saturated, and the head is written with it.
 TEST(BoxScore, OneByteCountsSaturateAndTheHeadIsStillWritten) {
   BoxGame b;

@@ -12,6 +12,7 @@
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
+#include "support/Numbers.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -207,6 +208,45 @@ TEST(TeamResults, SeasonTotalsTakeOwnAndOpponentFigures) {
   EXPECT_DOUBLE_EQ(m.OppPossessionSeconds[2], 1799.5);
 }
 
+// Each side's calls of the game go into its club's scouting history from the first free entry:
+// at most 150 offensive calls, none past entry 3000; an offensive entry keeps its last two
+// stored bytes, a defensive one takes all ten.
+TEST(TeamResults, ScoutingHistoryFillsFromTheFirstFreeEntry) {
+  struct Case {
+    int used, plays, stored;
+  };
+  const Case cases[] = {{0, 20, 20}, {2990, 20, 10}, {3000, 20, 0}, {0, 160, 150}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    OffenseScoutingRecord& offence = w.league.OffenseScouting[3];
+    DefenseScoutingRecord& defence = w.league.DefenseScouting[3];
+    for (int i = 1; i <= kScoutingEntries; ++i) {
+      offence.Entries[i].Down = i <= c.used ? 2 : 0;
+      offence.Entries[i].CallCodes[9] = 7;
+      defence.Entries[i].CallCodes[9] = 7;
+    }
+    w.game.OffensivePlayCount[1] = c.plays;
+    w.game.GameDefenseCallCount[1] = 3;
+    for (int k = 1; k <= 150; ++k) {
+      w.game.OffensivePlayLog[1][k].Down = 1;
+      w.game.OffensivePlayLog[1][k].CallCodes[9] = 44;
+      w.game.GameDefenseCalls[1][k].Down = 3;
+      w.game.GameDefenseCalls[1][k].CallCodes[9] = 44;
+    }
+    AddScoutingHistory(w);
+    int stored = 0;
+    for (int i = 1; i <= kScoutingEntries; ++i) stored += offence.Entries[i].Down == 1;
+    EXPECT_EQ(stored, c.stored) << c.used << " " << c.plays;
+    if (c.stored > 0) {
+      EXPECT_EQ(offence.Entries[c.used + 1].CallCodes[9], 7) << c.used;
+      EXPECT_EQ(defence.Entries[1].Down, 3) << c.used;
+      EXPECT_EQ(defence.Entries[1].CallCodes[9], 44) << c.used;
+      EXPECT_EQ(w.game.OffensivePlayCount[1], std::min(c.plays, 150)) << c.used;
+    }
+  }
+}
+
 TEST(ScheduleResult, LeadersNotablePerformanceAndRecords) {
   FinishedGame g;
   World& w = *g.w;
@@ -377,6 +417,79 @@ TEST(BracketResult, WinnersMoveOnInTheOrderReported) {
   EXPECT_EQ(b.GameVisitor[9], 3);
   EXPECT_EQ(b.GameWinner[15], 20);
   for (int next = 10; next <= 15; ++next) EXPECT_EQ(b.GameHome[next] + b.GameVisitor[next], 0) << next;
+}
+
+// An overtime game won by a touchdown (a difference of exactly 6) gets the touchdown drive
+// result and a clock-stamped last scoring line; a field goal, or a regulation game, does not.
+TEST(GameEnd, OvertimeTouchdownFinish) {
+  struct Case {
+    const char* what;
+    int quarter;
+    int visitorPoints, homePoints;
+    const char* driveResult;
+    const char* scoringLine;
+  };
+  const std::string drive = " 5 Chicago         CHI 25  6 plays  75 yards ";
+  const Case cases[] = {
+      {"touchdown in overtime", 5, 27, 21, "Touchdown, CHI 27 DET 21", "5  2:05  CHI TD Ames 4 run"},
+      {"field goal in overtime", 5, 24, 21, "", "   CHI TD Ames 4 run"},
+      {"touchdown margin in regulation", 4, 27, 21, "", "   CHI TD Ames 4 run"},
+  };
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    w.game.GameKind = "E";
+    w.game.InstantGame = "Y";
+    w.play.Quarter = c.quarter;
+    w.game.OvertimeFlag = c.quarter > 4 ? "Y" : "N";
+    w.game.QuarterSecondsLeft = 125;
+    g.Score(c.visitorPoints, c.homePoints);
+    w.game.DriveCount = 3;
+    w.game.DriveSummaryLines[3] = drive;
+    w.game.DriveTimeText = " 3:10";
+    w.game.ScoringPlayCount = 2;
+    w.game.ScoringSummaryLines[2] = "   CHI TD Ames 4 run";
+    ProcessGameEnd(w);
+    EXPECT_EQ(w.game.DriveResultText, c.driveResult) << c.what;
+    const std::string rewritten = Left(drive, 44) + "  3:10   " + PadRight(c.driveResult, 35);
+    EXPECT_EQ(w.game.DriveSummaryLines[3], c.driveResult[0] != '\0' ? rewritten : drive) << c.what;
+    EXPECT_EQ(w.game.ScoringSummaryLines[2], c.scoringLine) << c.what;
+  }
+}
+
+// The once-only steps run once: a second call for the same game appends no second pair of
+// score lines and writes no second box file. An exhibition writes no file at all; both kinds
+// clear the special-teams assignments.
+TEST(GameEnd, OnceOnlyStepsAndTheExhibitionsFiles) {
+  struct Case {
+    const char* kind;
+    std::size_t scoresLength;
+    bool box;
+  };
+  const Case cases[] = {{"L", 80, true}, {"E", 0, false}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    w.game.GameKind = c.kind;
+    w.game.InstantGame = "Y";
+    w.game.FilmRecordCount = 1;
+    g.Player(1, 1, "Ames").RushYards = 20;
+    w.sides[2].KickoffKicker = 40;
+    w.sides[1].KickReturners[3] = 27;
+    w.sides[1].LongSnapper = 31;
+    ProcessGameEnd(w);
+    EXPECT_EQ(w.sides[2].KickoffKicker, 0) << c.kind;
+    EXPECT_EQ(w.sides[1].KickReturners[3], 0) << c.kind;
+    EXPECT_EQ(w.sides[1].LongSnapper, 0) << c.kind;
+    EXPECT_EQ(w.completion.GameEndedFlag, 1) << c.kind;
+    w.game.GameInProgress = "Y";
+    ProcessGameEnd(w);  // the same game again
+    EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), c.scoresLength) << c.kind;
+    EXPECT_EQ(FileExists(g.Path("BOX1.BOX")), c.box) << c.kind;
+    EXPECT_FALSE(FileExists(g.Path("BOX2.BOX"))) << c.kind;
+    EXPECT_EQ(FileExists(g.Path("05 Chicago at Detroit.flm")), c.box) << c.kind;
+    EXPECT_EQ(w.game.GameInProgress, "Y") << c.kind;  // the second call stops at the guard
+  }
 }
 
 // A failure part-way through the end of a league game, scheduled: every file is back as it

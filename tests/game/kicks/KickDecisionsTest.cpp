@@ -1,7 +1,8 @@
 // The kicks' decisions that stand on their own: who fields a kickoff, the end-zone decision,
 // the onside recovery, the punt's landing mark, the kickoff texts, and the mends of searches
 // that could go on for ever, of the season-length factor, of a blocked punt behind the goal
-// line, of a missed kick in overtime and of a kicker's attempt count that wrapped.
+// line, of a missed kick in overtime, of a kicker's attempt count that wrapped and of a kick's
+// drive line whose columns moved with the club name.
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <vector>
 
 #include "KickFixture.h"
+#include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"
 #include "support/Numbers.h"
@@ -209,6 +211,32 @@ TEST(SeasonLengthFactor, WorkedOutBeforeAnyEstimate) {
   w.sides[1].TeamGamesPlayed = 0;
   w.sides[1].SeasonLengthFactor = 0;
   EXPECT_NEAR(kicks::SeasonLengthFactorOf(w, 1), 1, 1e-12);
+}
+
+// A kick that opens a drive writes the drive line in the scrimmage plays' columns: the club
+// name in all its 15 places, so the time and the result stand at columns 46 and 54 whatever
+// the name's length.
+TEST(KickDriveLine, TheClubNameTakesItsFifteenPlaces) {
+  struct Case {
+    const char* City;
+    const char* Opening;  // the first 44 characters
+  };
+  const std::vector<Case> cases = {
+      {"Metro", " 1 Metro           MET 20  1 plays   0 yards"},
+      {"Salt Lake Metro", " 1 Salt Lake Metro MET 20  1 plays   0 yards"},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    w.sides[1].SideTeamHeader.City = c.City;
+    w.play.Quarter = 1;
+    w.play.YardsToGoal = 80;
+    w.game.DriveSeconds = 5;
+    w.game.DriveResultText = "Field Goal";
+    kicks::AdvanceDrive(w, 0);
+    ASSERT_EQ(w.game.DriveCount, 1);
+    EXPECT_EQ(w.game.DriveSummaryLines[1], std::string(c.Opening) + "  0:05   " + PadRight("Field Goal", 35)) << c.City;
+  }
 }
 
 TEST(OvertimeSituationAfterKick, OnlyAMadeKickLeadsToAKickoff) {

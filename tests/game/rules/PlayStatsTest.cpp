@@ -21,6 +21,24 @@ void Lineups(RulesGame& g, long toGoal) {
   g->play.YardsToGoal = toGoal;
 }
 
+// A first down at midfield, the play's summary entry and film record opened.
+void FirstDownAtMidfield(RulesGame& g) {
+  Lineups(g, 50);
+  g->play.YardsToGo = 10;
+  g->play.Down = 1;
+  g->game.SummaryLineCount = 1;
+  g->game.FilmRecordCount = 1;
+}
+
+// The draws of a charged fumble that move it to nobody else: R(15), R(10) and R(2) for a bad
+// snap and R(4) for a ladder.
+void ChargedFumbleDraws(RulesGame& g) {
+  g.R(15, 2);
+  g.R(10, 2);
+  g.R(2, 2);
+  g.R(4, 2);
+}
+
 // A figure the play left behind and the one it should be.
 struct Figure {
   const char* What;
@@ -34,14 +52,7 @@ void ExpectFigures(const std::vector<Figure>& figures, const std::string& play =
 
 class PlayStatsTest : public ::testing::Test {
  protected:
-  PlayStatsTest() {
-    Lineups(g, 50);
-    PlayState& play = g->play;
-    play.YardsToGo = 10;
-    play.Down = 1;
-    g->game.SummaryLineCount = 1;
-    g->game.FilmRecordCount = 1;
-  }
+  PlayStatsTest() { FirstDownAtMidfield(g); }
   void Run(long gain, int carrier = 1, int tackler = 9) {
     PlayState& play = g->play;
     play.PlayCategory = 1;
@@ -170,12 +181,7 @@ TEST_F(PlayStatsTest, FumbleWithoutReturnScoresOnlyAtTheGoalLine) {
     play.FumbleFlag = "O";
     play.FumbleReturnYards = 0;
     play.TouchdownFlag = "Y";
-    if (c.Drive) {
-      h.R(15, 2);
-      h.R(10, 2);
-      h.R(2, 2);
-      h.R(4, 2);  // the ladder's draw
-    }
+    if (c.Drive) ChargedFumbleDraws(h);
     UpdatePlayStats(*h);
     EXPECT_EQ(h.Remaining(), 0u) << c.What;
     EXPECT_EQ(h->play.TouchdownFlag, c.Touchdown) << c.What;
@@ -277,7 +283,7 @@ TEST_F(PlayStatsTest, InterceptionPitchedToAnotherDefender) {
       {"his long return", Def(10).InterceptionLong, 44},
       {"passer's interceptions", Off(6).InterceptionsThrown, 1},
       {"passer's attempts", Off(6).PassAttempts, 1},
-      {"offence's turnovers", g->sides[1].TurnoversToday, 1},
+      {"offence's turnovers", g->sides[1].FumblesLostToday, 1},
       {"defence's interceptions", g->sides[2].InterceptionsToday, 1},
       {"defence's return yards", g->sides[2].InterceptionReturnYardsToday, 44},
   });
@@ -326,19 +332,60 @@ TEST_F(PlayStatsTest, LostFumble) {
   g->play.FumbleRecoverer = 4;
   g->play.FumbleRecoverySide = 2;
   g->game.DrivePlays = 2;
-  g.R(15, 2);
-  g.R(10, 2);
-  g.R(2, 2);
-  g.R(4, 2);  // the ladder's draw
+  ChargedFumbleDraws(g);
   UpdatePlayStats(*g);
   EXPECT_EQ(Off(1).Fumbles, 1);
   EXPECT_EQ(Def(4).FumblesRecovered, 1);
   EXPECT_EQ(g->sides[1].FumblesToday, 1);
-  EXPECT_EQ(g->sides[1].TurnoversToday, 1);
+  EXPECT_EQ(g->sides[1].FumblesLostToday, 1);
   EXPECT_EQ(g->game.DriveResultText, "Fumble");
   EXPECT_EQ(g->game.DrivePlays, 0);
   EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.Get(), "VIS R-P1_1 3/F-P2_4");
   EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// Every ball the offence gives away is one turnover of the count the box score and the team's
+// season total read, also when the defence runs it back for a touchdown; a fumble the offence
+// recovers is none.
+TEST_F(PlayStatsTest, EveryLostBallIsATurnover) {
+  struct Case {
+    const char* What;
+    const char* Result;  // "" a run, else the pass result
+    const char* Fumble;
+    const char* Touchdown;
+    long Turnovers, DefencePoints;
+  };
+  const std::vector<Case> cases = {
+      {"fumble lost", "", "D", "N", 1, 0},
+      {"fumble lost and run back for a touchdown", "", "D", "Y", 1, 6},
+      {"fumble recovered by the runner's side", "", "O", "N", 0, 0},
+      {"interception", "I", "N", "N", 1, 0},
+      {"interception run back for a touchdown", "I", "N", "Y", 1, 6},
+  };
+  for (const Case& c : cases) {
+    RulesGame h;
+    FirstDownAtMidfield(h);
+    PlayState& play = h->play;
+    play.PlayCategory = c.Result[0] == '\0' ? 1 : 2;
+    play.OffensivePlayCall = c.Result[0] == '\0' ? "DIVE" : "SHORT";
+    play.PassResultCode = c.Result;
+    play.YardsGained = c.Result[0] == '\0' ? 3 : 0;
+    play.BallCarrier = c.Result[0] == '\0' ? 1 : 3;
+    play.Tackler = 9;
+    play.CoveringDefender = 8;
+    play.InterceptionReturnYards = 50;
+    play.FumbleFlag = c.Fumble;
+    play.FumbleRecoverer = 4;
+    play.FumbleRecoverySide = c.Fumble[0] == 'D' ? 2 : 1;
+    play.FumbleReturnYards = 47;
+    play.TouchdownFlag = c.Touchdown;
+    if (c.Fumble[0] != 'N') ChargedFumbleDraws(h);
+    UpdatePlayStats(*h);
+    EXPECT_EQ(h.Remaining(), 0u) << c.What;
+    EXPECT_EQ(h->sides[1].FumblesLostToday, c.Turnovers) << c.What;
+    EXPECT_EQ(h->sides[2].FumblesLostToday, 0) << c.What;
+    EXPECT_EQ(h->game.Score[2], c.DefencePoints) << c.What;
+  }
 }
 
 TEST_F(PlayStatsTest, CountersStopAtTheirLimitsInsteadOfWrapping) {

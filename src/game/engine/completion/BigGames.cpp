@@ -53,7 +53,9 @@ void RecordBigGames(World& w) {
       w.scratch.LoopSide = side;
       w.scratch.PlayerIndex = slot;
       const StatLine& g = s.StatLines[3][slot];
-      if (!PlaysForSide(w, side, slot) || g.Games <= 0) continue;
+      // An imported box's players need not be on this league's rosters.
+      const bool ofTheGame = PlaysForSide(w, side, slot) || w.completion.ImportingGame == "Y";
+      if (!ofTheGame || g.Games <= 0) continue;
       if (!(g.Sacks > 0 || g.Interceptions > 0 || g.Tackles > 0 || g.PassAttempts > 0 || g.RushAttempts > 0 ||
             g.Receptions > 0))
         continue;

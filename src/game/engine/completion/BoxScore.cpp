@@ -79,12 +79,12 @@ void PutRecordsBeforeText(World& w, BoxFileWriter& file) {
   GameState& g = w.game;
   if (g.SuppressGameOutput != "Y") PutBoxHead(w, file);
   for (int k = 1; k <= kBoxScoringLines; ++k) file.Put(kBoxLineLength, 4 + k, TextLine(g.ScoringSummaryLines[k]));
+  const bool imported = w.completion.ImportingGame == "Y";
   for (int side = 1; side <= 2; ++side) {
     const int team = w.sides[side].SideTeamNumber;
-    if (team < 1 || team > kMaxTeams) continue;
-    TeamMiscRecord& misc = w.league.TeamMisc[team];
-    misc.DisplayOption = w.sides[side].OffensiveSnapCount;
-    file.Put(kMiscRecordLength, 42 + side, misc);
+    if (team >= 1 && team <= kMaxTeams) w.league.TeamMisc[team].DisplayOption = w.sides[side].OffensiveSnapCount;
+    if (imported) file.Put(kMiscRecordLength, 42 + side, w.completion.ImportedTeamMisc[side]);
+    else if (team >= 1 && team <= kMaxTeams) file.Put(kMiscRecordLength, 42 + side, w.league.TeamMisc[team]);
   }
   PutPlayers(w, file, 1, 75);
   for (int side = 1; side <= 2; ++side) {

@@ -428,7 +428,7 @@ void ClearSideGameTotals(Side& s) {
   for (long* total : {&s.PassAttemptsToday, &s.PassCompletionsToday, &s.PassTouchdownsToday,
                       &s.InterceptionsThrownToday, &s.PassYardsToday, &s.RushAttemptsToday, &s.TeamRushYards,
                       &s.TeamRushTouchdowns, &s.SackedToday, &s.GameSackYardsLost, &s.FumblesToday,
-                      &s.FumblesLostToday, &s.TurnoversToday, &s.InterceptionsToday,
+                      &s.FumblesLostToday, &s.InterceptionsToday,
                       &s.InterceptionReturnYardsToday, &s.GameSafeties, &s.SideScrimmagePlays,
                       &s.OffensiveSnapCount, &s.FirstDownsToday, &s.PenaltiesToday, &s.PenaltyYardsToday,
                       &s.ThirdDownAttempts, &s.ThirdDownConversions, &s.FourthDownAttempts,

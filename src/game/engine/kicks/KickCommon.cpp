@@ -7,6 +7,7 @@
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
+#include "game/engine/rules/RulesClock.h"
 #include "game/narration/Narration.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
@@ -281,19 +282,16 @@ void AdvanceDrive(World& w, long gain) {
       g.DriveStartText = Trim(w.sides[p.DefenseSide].SideTeamHeader.Abbreviation.Get()) + Str(p.YardsToGoal);
   }
   if (g.DriveCount < 1) return;
-  g.DriveSummaryLines[g.DriveCount] = " " + TrimStr(g.DriveStartQuarter) + " " + Trim(w.sides[p.OffenseSide].SideTeamHeader.City.Get()) +
-                                      " " + LeftAlign(g.DriveStartText, 6) + " " + RightAlign(TrimStr(g.DrivePlays), 2) + " plays " +
-                                      RightAlign(TrimStr(g.DriveYards), 3) + " yards ";
-  if (g.DriveSeconds > 0) g.DriveTimeText = Str(g.DriveSeconds / 60) + ":" + (g.DriveSeconds % 60 < 10 ? "0" : "") + std::to_string(g.DriveSeconds % 60);
+  // The club name takes all 15 places, so every drive line, a kick's as a scrimmage play's,
+  // keeps its columns.
+  g.DriveSummaryLines[g.DriveCount] = " " + TrimStr(g.DriveStartQuarter) + " " + City15(w, p.OffenseSide) + " " +
+                                      LeftAlign(g.DriveStartText, 6) + " " + RightAlign(TrimStr(g.DrivePlays), 2) +
+                                      " plays " + RightAlign(TrimStr(g.DriveYards), 3) + " yards ";
+  if (g.DriveSeconds > 0) g.DriveTimeText = DriveClockText(g.DriveSeconds);
   if (!g.DriveResultText.empty()) RewriteDriveLine(w);
 }
 
-void RewriteDriveLine(World& w) {
-  GameState& g = w.game;
-  if (g.DriveCount < 1 || g.DriveCount > kDriveLines) return;
-  std::string& line = g.DriveSummaryLines[g.DriveCount];
-  line = Left(line, 44) + " " + LeftAlign(g.DriveTimeText, 7) + " " + LeftAlign(g.DriveResultText, 35);
-}
+void RewriteDriveLine(World& w) { RewriteDriveSummaryLine(w); }
 
 std::string Phrase(const World& w, int category, const std::string& fallback) {
   const std::string text = Trim(w.narration.DefaultPhrases[category]);

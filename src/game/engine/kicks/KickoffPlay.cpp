@@ -357,7 +357,7 @@ void CountFumble(World& w, int recovering) {
   Line(w, recovering, 3, p.FumbleRecoverer).FumblesRecovered += 1;
   Line(w, recv, 3, p.BallCarrier).Fumbles += 1;
   w.sides[recv].FumblesToday += 1;
-  if (recovering == Kicking(w)) w.sides[recv].TurnoversToday += 1;
+  if (recovering == Kicking(w)) w.sides[recv].FumblesLostToday += 1;
 }
 
 void SwapSides(World& w) { std::swap(w.play.OffenseSide, w.play.DefenseSide); }

@@ -501,7 +501,7 @@ void BookAndSpot(World& w, PuntRun& run) {
       const int fumbler = k.PuntHitFlag == 1 ? k.PuntHitPlayer : k.PuntReturnerIndex;
       Line(w, receiving, 3, fumbler).Fumbles += 1;
       w.sides[receiving].FumblesToday += 1;
-      if (p.FumbleFlag == "O") w.sides[receiving].TurnoversToday += 1;
+      if (p.FumbleFlag == "O") w.sides[receiving].FumblesLostToday += 1;
     }
     const int recovering = p.FumbleFlag == "O" ? kicking : receiving;
     if (p.TouchdownFlag == "Y") {

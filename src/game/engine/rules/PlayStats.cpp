@@ -443,7 +443,7 @@ void BookRecovery(StatsRun& r) {
       if (r.Touchdown()) g.OvertimePossessionDone[r.def] = 1;
     }
     if (StatLine* line = r.DefLine(play.FumbleRecoverer)) line->FumblesRecovered += 1;
-    r.OffSide().TurnoversToday += 1;
+    r.OffSide().FumblesLostToday += 1;
     g.DrivePlays = 0;
     g.DriveYards = 0;
     g.DriveResultText = "Fumble";
@@ -638,7 +638,7 @@ void BookPass(StatsRun& r) {
     }
     side.InterceptionsThrownToday += 1;
     side.PassAttemptsToday += 1;
-    side.TurnoversToday += 1;
+    side.FumblesLostToday += 1;
     if (StatLine* line = r.DefLine(play.CoveringDefender)) line->Interceptions += 1;
     const int returner = play.InterceptionLateralTo != 0 ? play.InterceptionLateralTo : play.CoveringDefender;
     const long back = play.InterceptionReturnYards;
