@@ -1,8 +1,8 @@
 // League-wide figures of seeded whole games against the league era table of the season the
 // fixture league replays. The margins are wide: a few games vary a good deal, but a broken
 // formula (a completion chance off its scale, runs that never gain, sacks on every drop-back)
-// moves a figure far beyond them. These six games complete 56 % of their passes and gain 3.3
-// yards a carry, both short of the season's 64.2 % and 4.5.
+// moves a figure far beyond them. The figures of the players' own real-life lines are printed
+// beside the era's: the games should come near both.
 
 #include <gtest/gtest.h>
 
@@ -77,18 +77,33 @@ TEST(EraPlausibility, SeededGamesPlayLikeTheirSeason) {
   const double pointsPerGame = Ratio(t.Points, t.TeamGames);
   const double penaltiesPerGame = Ratio(t.Penalties, t.TeamGames);
   realPoints /= static_cast<double>(t.TeamGames);
+  // The same figures of the players' own real-life lines, for the message.
+  LeagueTotals real;
+  for (const test::FixtureTeam& team : league.Content().Teams) {
+    for (const PlayerBlock& b : team.Players) {
+      real.PassAttempts += b.Line1.PassAttempts;
+      real.Completions += b.Line1.Completions;
+      real.Interceptions += b.Line1.InterceptionsThrown;
+      real.Sacks += b.Line1.TimesSacked;
+      real.Rushes += b.Line1.RushAttempts;
+      real.RushYards += b.Line1.RushYards;
+    }
+  }
 
   const double eraCompletion = era->EraCompletionPct[1][year];
   const double eraYardsPerCarry = era->EraRushingAverage[1][year];
   const double eraInterception = era->EraInterceptionPct[1][year];
   const double eraSacks = era->EraSacksPer100[1][year];
-  std::printf("completion %.1f (era %.1f), yards a carry %.2f (era %.2f), interceptions %.1f (era %.1f), "
-              "sacks %.1f (era %.1f) per 100 passes; points %.1f (real %.1f), penalties %.1f per team-game\n",
-              completionPct, eraCompletion, yardsPerCarry, eraYardsPerCarry, interceptionPct, eraInterception,
-              sacksPer100, eraSacks, pointsPerGame, realPoints, penaltiesPerGame);
+  std::printf("completion %.1f (era %.1f, lines %.1f), yards a carry %.2f (era %.2f, lines %.2f), interceptions %.1f "
+              "(era %.1f, lines %.1f), sacks %.1f (era %.1f, lines %.1f) per 100 passes; points %.1f (real %.1f), "
+              "penalties %.1f per team-game\n",
+              completionPct, eraCompletion, 100 * Ratio(real.Completions, real.PassAttempts), yardsPerCarry,
+              eraYardsPerCarry, Ratio(real.RushYards, real.Rushes), interceptionPct, eraInterception,
+              100 * Ratio(real.Interceptions, real.PassAttempts), sacksPer100, eraSacks,
+              100 * Ratio(real.Sacks, real.PassAttempts), pointsPerGame, realPoints, penaltiesPerGame);
 
-  EXPECT_NEAR(completionPct, eraCompletion, 10.0);
-  EXPECT_NEAR(yardsPerCarry, eraYardsPerCarry, 1.5);
+  EXPECT_NEAR(completionPct, eraCompletion, 8.0);
+  EXPECT_NEAR(yardsPerCarry, eraYardsPerCarry, 1.2);
   EXPECT_NEAR(interceptionPct, eraInterception, 1.8);
   EXPECT_NEAR(sacksPer100, eraSacks, 4.0);
   EXPECT_NEAR(pointsPerGame, realPoints, 9.0);
