@@ -210,21 +210,24 @@ Defence DefenceRatings(const PlayerRecord& p, const std::string& position, long 
   return d;
 }
 
-// The receiving rating of the conversion.
-long ConvertedReceiving(World& w, const PlayerRecord& p, const StatLine& line, const std::string& offensePosition) {
+// The basis of the conversion for the player of the loop, after the conversion's own changes
+// to the side and the tables: the team's pass attempts are raised, and for a player with
+// catches an empty season-games cell becomes 16 and the listed-receiver check runs.
+RatingBasis ConversionBasis(World& w, const PlayerRecord& p, const StatLine& line, const std::string& offensePosition) {
   Scratch& s = w.scratch;
   const int year = line.SeasonYearCode + kSeasonYearBase;
   s.EraYear = year < kFirstRecordedEraYear ? kStandInEraYear : year;
   s.EraLeague = EraLeagueOf(p);
-  const double eraAttempts = RaiseTeamPassAttempts(w);
-  const double f = p.PlayerTeam > kNoLeagueTeam ? 1 : TeamPassFactor(eraAttempts, w.CurrentSide().TeamPassAttempts);
-  if (line.Receptions == 0 || line.Games == 0) return 0;
-  const double games = static_cast<double>(SeasonGamesCell(w));
-  double norm = static_cast<double>(w.era.EraReceptionNorm[s.EraLeague][s.EraYear]) / games;
-  if (IsCollegeTeam(w)) norm *= 0.75;
-  RunListedReceiverCheck(w, offensePosition);
-  const double x = line.Receptions / static_cast<double>(line.Games) / (norm == 0 ? 2 : norm) * f;
-  return ReceivingFromRatio(x, s.ReceiverRatingBoost, line.Games / (games + 1));
+  RaiseTeamPassAttempts(w);
+  const bool catches = line.Receptions != 0 && line.Games != 0;
+  if (catches) {
+    SeasonGamesCell(w);
+    RunListedReceiverCheck(w, offensePosition);
+  }
+  RatingBasis basis = EraRatingBasis(w.era, s.EraLeague, s.EraYear, w.CurrentSide().TeamPassAttempts,
+                                     w.CurrentSide().SideSeasonGames, p.PlayerTeam <= kNoLeagueTeam, IsCollegeTeam(w));
+  if (catches) basis.ReceiverBoost = s.ReceiverRatingBoost;
+  return basis;
 }
 
 }  // namespace
@@ -254,6 +257,43 @@ bool IsListedReceiver(std::span<const std::string_view> names, std::string_view 
   return std::find(names.begin(), names.end(), spacedName) != names.end();
 }
 
+RatingBasis EraRatingBasis(const EraTables& era, int eraLeague, int eraYear, long teamPassAttempts,
+                           long sideSeasonGames, bool onLeagueTeam, bool college) {
+  RatingBasis basis;
+  basis.SideSeasonGames = sideSeasonGames;
+  const double eraAttempts = static_cast<double>(era.EraPassAttempts[eraLeague][eraYear]);
+  if (teamPassAttempts < 0.25 * eraAttempts) teamPassAttempts = CLng(0.25 * eraAttempts);
+  basis.TeamPassFactor = onLeagueTeam ? TeamPassFactor(eraAttempts, teamPassAttempts) : 1;
+  const long games = era.SeasonGames[eraLeague][eraYear];
+  basis.SeasonGames = static_cast<double>(games < 1 ? kStandInSeasonGames : games);
+  basis.ReceptionNorm = static_cast<double>(era.EraReceptionNorm[eraLeague][eraYear]) / basis.SeasonGames;
+  if (college) basis.ReceptionNorm *= 0.75;
+  return basis;
+}
+
+StatisticRatings RateFromStatistics(const PlayerRecord& p, const StatLine& line, const RatingBasis& basis) {
+  const std::string offence = p.OffPosition.Get();
+  const std::string defence = p.DefPosition.Get();
+  StatisticRatings r;
+  const Block block = BlockingRatings(p, line, offence);
+  r.RunBlock = block.Run;
+  r.PassBlock = block.Pass;
+
+  const long total = p.BaseRunDefense + p.BasePassDefense + p.BasePassRush;
+  const long rush = PassRushRating(p, line, defence, total, basis.SideSeasonGames);
+  const Defence d = DefenceRatings(p, defence, total, rush);
+  r.RunDefense = d.Run;
+  r.PassDefense = d.Pass;
+  r.PassRush = d.Rush;
+
+  if (line.Receptions > 0 && line.Games > 0) {
+    const double norm = basis.ReceptionNorm == 0 ? 2 : basis.ReceptionNorm;
+    const double x = line.Receptions / static_cast<double>(line.Games) / norm * basis.TeamPassFactor;
+    r.Receiving = ReceivingFromRatio(x, basis.ReceiverBoost, line.Games / (basis.SeasonGames + 1));
+  }
+  return r;
+}
+
 void ConvertStatsToRatings(World& w) {
   Scratch& s = w.scratch;
   if (s.FreeAgentRatingMode == 1) s.PlayerIndex = 1;
@@ -280,18 +320,13 @@ void ConvertStatsToRatings(World& w) {
 
   s.OffensePosition = p.OffPosition.Get();
   s.DefensePosition = p.DefPosition.Get();
-  const Block block = BlockingRatings(p, line, s.OffensePosition);
-  x.RunBlock = block.Run;
-  x.PassBlock = block.Pass;
-
-  const long total = p.BaseRunDefense + p.BasePassDefense + p.BasePassRush;
-  const long rush = PassRushRating(p, line, s.DefensePosition, total, side.SideSeasonGames);
-  const Defence d = DefenceRatings(p, s.DefensePosition, total, rush);
-  x.RunDefense = d.Run;
-  x.PassDefense = d.Pass;
-  x.PassRush = d.Rush;
-
-  x.Receiving = ConvertedReceiving(w, p, line, s.OffensePosition);
+  const StatisticRatings r = RateFromStatistics(p, line, ConversionBasis(w, p, line, s.OffensePosition));
+  x.RunBlock = r.RunBlock;
+  x.PassBlock = r.PassBlock;
+  x.RunDefense = r.RunDefense;
+  x.PassDefense = r.PassDefense;
+  x.PassRush = r.PassRush;
+  x.Receiving = r.Receiving;
 
   ApplyHonouredPlayerRatings(w);
 

@@ -18,6 +18,37 @@ inline constexpr int kRatingsMarker = 32033;
 // run or pass.
 long OverallDefense(double run, double pass, double rush);
 
+// What the conversion reads beside the player's record and real-life line: the games of his
+// side's season, the team pass factor, and the era's catches per game with the season's games
+// and the listed-receiver boost, as the era tables and the side give them.
+struct RatingBasis {
+  long SideSeasonGames = 0;
+  double TeamPassFactor = 1;     // (2 x era attempts / team attempts + 1) / 3; 1 off a league team
+  double ReceptionNorm = 0;      // era catches per team game; 0 takes 2
+  double SeasonGames = 16;       // the era's games a season
+  double ReceiverBoost = 1;
+};
+
+// The basis for a player of league row eraLeague and season eraYear on a side of
+// sideSeasonGames games whose team threw teamPassAttempts passes (counted as at least a
+// quarter of the era's); the listed-receiver boost is left at 1.
+RatingBasis EraRatingBasis(const EraTables& era, int eraLeague, int eraYear, long teamPassAttempts,
+                           long sideSeasonGames, bool onLeagueTeam, bool college);
+
+// The working ratings a real-life season gives.
+struct StatisticRatings {
+  long RunBlock = 0;
+  long PassBlock = 0;
+  long PassRush = 0;
+  long RunDefense = 0;
+  long PassDefense = 0;
+  long Receiving = 0;
+};
+
+// Blocking, pass rush, run and pass defence and receiving of a player from his base ratings,
+// positions and line 1; seasons after 1982 rate the pass rush by sacks. Changes nothing.
+StatisticRatings RateFromStatistics(const PlayerRecord& p, const StatLine& line, const RatingBasis& basis);
+
 // Converts the player in slot PlayerIndex of side LoopSide (slot 1 when FreeAgentRatingMode
 // is 1): blocking, pass rush, run and pass defence, receiving, honours, overall defence. Only
 // an unstamped record of a season up to 2005 whose PlayerTeam is TeamNumber is converted, and

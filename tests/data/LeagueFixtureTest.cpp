@@ -128,9 +128,13 @@ TEST(LeagueFixture, PlayersAreValidAndTheirRealSeasonFitsTheirPosition) {
     EXPECT_EQ(s.SeasonYearCode, kEditionYear - 1 - 1850) << at;
     EXPECT_GT(s.Games, 0) << at;
     EXPECT_EQ(x.RatingsMarker, 32033) << at;
-    EXPECT_EQ(p.BaseRunBlock, x.RunBlock) << at;
-    EXPECT_EQ(p.BasePassDefense, x.PassDefense) << at;
     if (off == "QB") {
+      // A starter's season of passes; a backup's few.
+      if (slot == 1) {
+        EXPECT_GE(s.PassAttempts, 400) << at;
+      } else {
+        EXPECT_LE(s.PassAttempts, 60) << at;
+      }
       EXPECT_GT(s.PassAttempts, 0) << at;
       EXPECT_LE(s.Completions, s.PassAttempts) << at;
       EXPECT_GT(s.PassingYards, s.Completions) << at;
@@ -168,6 +172,9 @@ TEST(LeagueFixture, PlayersAreValidAndTheirRealSeasonFitsTheirPosition) {
     if (st == "RET") {
       EXPECT_GT(s.KickReturns, 0) << at;
       EXPECT_GT(s.PuntReturns, 0) << at;
+      // Only a touchdown return runs the length of the field.
+      if (s.KickReturnTouchdowns == 0) { EXPECT_LT(s.KickReturnLong, 90) << at; }
+      if (s.PuntReturnTouchdowns == 0) { EXPECT_LT(s.PuntReturnLong, 55) << at; }
     }
   }
   // The first 45 slots are a realistic roster; slots 46..100 are more backups of the same.

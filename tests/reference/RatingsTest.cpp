@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <memory>
 #include <string>
 
 #include "PlayerWorld.h"
@@ -107,6 +108,62 @@ TEST(ConvertStatsToRatingsTest, CorrectsTheBaseDefenceRatingsByPosition) {
     EXPECT_EQ(pw.player().BaseRunDefense, c.runDefense) << c.def;
     EXPECT_EQ(pw.player().BasePassDefense, c.passDefense) << c.def;
   }
+}
+
+// The basis from the era tables: a team of few passes counts as a quarter of the era's 560,
+// an empty season-games cell as 16; a college norm is three quarters.
+TEST(RateFromStatisticsTest, BasisFromTheEraTables) {
+  struct Case {
+    const char* what;
+    long teamAttempts;
+    bool onLeagueTeam, college;
+    double factor, norm;
+  } cases[] = {
+      {"few passes: raised to 140", 100, true, false, 3, 3},
+      {"600 passes", 600, true, false, (2 * 560 / 600.0 + 1) / 3, 3},
+      {"off the league's teams, college", 600, false, true, 1, 2.25},
+  };
+  auto era = std::make_unique<EraTables>();
+  era->EraPassAttempts[1][2022] = 560;
+  era->EraReceptionNorm[1][2022] = 48;
+  for (const auto& c : cases) {
+    const RatingBasis b = EraRatingBasis(*era, 1, 2022, c.teamAttempts, 17, c.onLeagueTeam, c.college);
+    EXPECT_DOUBLE_EQ(b.TeamPassFactor, c.factor) << c.what;
+    EXPECT_DOUBLE_EQ(b.ReceptionNorm, c.norm) << c.what;
+    EXPECT_DOUBLE_EQ(b.SeasonGames, 16) << c.what;
+    EXPECT_EQ(b.SideSeasonGames, 17) << c.what;
+    EXPECT_DOUBLE_EQ(b.ReceiverBoost, 1) << c.what;
+  }
+}
+
+// The rating step alone rates any season, also one the conversion leaves as it comes: an end
+// of 2022 with 12 sacks in 16 games rates as one of 1995 does; a receiver of 72 catches in 16
+// games against a norm of 3 a game and a team factor of 0.9: x = 1.35, 5 x 5.05 / 4 = 6.3.
+TEST(RateFromStatisticsTest, RatesASeasonTheConversionLeaves) {
+  PlayerRecord end{};
+  end.DefPosition = "DE";
+  end.BaseRunDefense = 5;
+  end.BasePassRush = 2;
+  StatLine line{};
+  line.SeasonYearCode = 2022 - 1850;
+  line.Games = 16;
+  line.Sacks = 12;
+  const RatingBasis basis{.SideSeasonGames = 17, .TeamPassFactor = 0.9, .ReceptionNorm = 3, .SeasonGames = 17};
+  const StatisticRatings d = RateFromStatistics(end, line, basis);
+  EXPECT_EQ(d.PassRush, 6);
+  EXPECT_EQ(d.RunDefense, 5);
+  EXPECT_EQ(d.PassDefense, 0);
+  EXPECT_EQ(d.Receiving, 0);
+
+  PlayerRecord receiver{};
+  receiver.OffPosition = "WR";
+  receiver.BaseRunBlock = 3;
+  line.Sacks = 0;
+  line.Receptions = 72;
+  const StatisticRatings r = RateFromStatistics(receiver, line, basis);
+  EXPECT_EQ(r.Receiving, 6);
+  EXPECT_EQ(r.RunBlock, 0);
+  EXPECT_EQ(r.PassRush, 0);
 }
 
 TEST(ConvertStatsToRatingsTest, LeavesRecordsItMustNotConvert) {

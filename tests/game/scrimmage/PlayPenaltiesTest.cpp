@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScrimmageFixture.h"
+#include "game/engine/flow/GameFlow.h"
 #include "game/engine/scrimmage/ScrimmageSteps.h"
 
 namespace tf {
@@ -362,6 +363,14 @@ TEST(FoulsOfThePlay, GroundingInterferenceLateHitFacemask) {
          incomplete(g);
          g->narration.InterferenceDrawn = 1;
        }, {{20, 20}, {100, 36}, {3, 3}}, "", ""},
+      {"contact drawn on the pass before, then the play reset", [&](ScrimmageGame& g) {
+         g->narration.InterferenceDrawn = 1;
+         g->narration.InterferenceTold = 1;
+         ResetPlayState(*g);
+         EXPECT_EQ(g->narration.InterferenceTold, 0);
+         g.Call("SHORT", 2, 3, "SLANT");
+         g->play.PassResultCode = "C";
+       }, {{20, 20}, {100, 1}, {3, 3}}, "", ""},
       {"the passer hit late", [&](ScrimmageGame& g) {
          incomplete(g);
          g->play.LateHitChance = 1;

@@ -138,6 +138,9 @@ void ResetNarration(World& w) {
          n.QbHitTold, n.ContestedBallTold, n.PassDeflectionTold, n.ReceiverDrilledTold, n.ThrownThroughEndZone,
          n.LongRunMarkYard, n.LongRunMarkStep, n.TouchdownLeap, n.DirectSnapAlertShown, w.game.PeriodEnded,
          w.game.PlayStatsPosted);
+  // The interference drawn on the last pass must not flag this one: the foul check reads the
+  // draw of every pass, and the narration draws it again on only some of them.
+  SetAll(0, n.InterferenceDrawn, n.InterferenceTold);
   w.play.PlaySummaryText.clear();
   w.play.ScoreSummaryText.clear();
   n.ReverseRunnerName.clear();
