@@ -76,6 +76,11 @@ TEST(PrepareGame, FreshGameState) {
   w->narration.HitsImpactTold[1][6] = 1;
   w->completion.LateGamePauseTaken = 1;
   w->play.PlayStartYardsToGoal = 35;
+  // What the last game's final play left: its coverage, its interceptor's name and a change
+  // of possession.
+  w->play.CoveredBy[7] = 31;
+  w->play.CoveringDefenderName = "Stone";
+  w->play.PossessionChanged = "Y";
   ScriptedRandom r;
   w->program.Random = &r;
   QueueOveruseScale(r);
@@ -101,6 +106,9 @@ TEST(PrepareGame, FreshGameState) {
   EXPECT_EQ(w->narration.HitsImpactTold[1][6], 0);
   EXPECT_EQ(w->completion.LateGamePauseTaken, 0);
   EXPECT_EQ(w->play.PlayStartYardsToGoal, 0);
+  EXPECT_EQ(w->play.CoveredBy[7], 0);
+  EXPECT_EQ(w->play.CoveringDefenderName, "");
+  EXPECT_EQ(w->play.PossessionChanged, "N");
 }
 
 // The team's profile from its players' real-life lines.

@@ -138,6 +138,16 @@ void ResetNarration(World& w) {
          n.QbHitTold, n.ContestedBallTold, n.PassDeflectionTold, n.ReceiverDrilledTold, n.ThrownThroughEndZone,
          n.LongRunMarkYard, n.LongRunMarkStep, n.TouchdownLeap, n.DirectSnapAlertShown, w.game.PeriodEnded,
          w.game.PlayStatsPosted);
+  // The narration's per-play markers: what it told on this play and the lines it told them
+  // on. Left standing they steer the next play's narration and its draws (a runner who once
+  // cut outside would run out of bounds on every later tackle).
+  SetAll(0, n.JumpNarrated, n.DefenseConfused, n.TackleLineOpen, n.KeyedRunnerSaid, n.FacemaskWaved,
+         n.StandsLeapFlag, n.DebugPlayLinesSwitch, n.InterferenceTold, n.WobblyPassTold, n.PasserHitLine,
+         n.FlagRequestTold, n.DropBackLine, n.DeflectionLine, n.ContestedCatchTold, w.play.FourthDownBreakup,
+         n.FirstDownCalledFlag, n.LadderPitchMan, n.OneManToBeatTold, n.StillOnFeetTold, n.CutOutsideFlag,
+         n.MissedTackleSlot, n.RunnerGoneFlag, w.completion.ExtraPointPauseCheck, w.completion.PeriodClockExpired,
+         w.completion.PauseFromStatsUpdate);
+  n.PitchFumbleFlag = "N";
   w.play.PlaySummaryText.clear();
   w.play.ScoreSummaryText.clear();
   n.ReverseRunnerName.clear();
