@@ -610,7 +610,6 @@ struct PlayState {
   std::string PassRushPressure = "N";
   std::string QuarterbackHurried = "N";
   std::string HeavyRushFlag = "N";
-  std::string RusherReachedPasser = "N";
   std::string ShortPlayFlag = "N";
   std::string PitchCaughtFlag = "N";
   std::string SeriesChanged = "N";
@@ -1246,7 +1245,6 @@ struct NarrationState {
   int InterferenceTold = 0;
   int LadderPitchMan = 0;
   int FumbleStripTold = 0;
-  std::string BadThrow = "N";
   BySidePlayer<int> QbHitCount{};
   BySidePlayer<int> HitsImpactTold{};
   BySidePlayer<int> PredictableRoutesTold{};

@@ -162,7 +162,7 @@ void DescribeIncompletion(World& w) {
     return;
   }
   const bool bodyDraw = OneIn(w, 300);
-  if (n.ReceiverNamed == 1 && bodyDraw && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.DroppedPass != "Y" && n.ThrownAway == 0 && n.BadThrow != "Y" &&
+  if (n.ReceiverNamed == 1 && bodyDraw && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.DroppedPass != "Y" && n.ThrownAway == 0 && p.BadPassThrown != "Y" &&
       p.TightCoverage == 0) {
     AppendLine(w, OffTheBodyText(w));
     if (OneIn(w, 4)) AppendLine(w, "..");
@@ -175,7 +175,7 @@ void DescribeIncompletion(World& w) {
     AppendLine(w, d == 1 ? "but he can't make the catch" : d == 3 ? "but he can't pull it in" : d == 4 ? "just out of reach" : d == 5 ? "but he can't reach it"
                                                                                                                                    : "but he can't come up with it");
     const bool lostDraw = OneIn(w, 15);
-    if (n.DivingEffortTold == 1 && n.BadThrow != "Y" && lostDraw) {
+    if (n.DivingEffortTold == 1 && p.BadPassThrown != "Y" && lostDraw) {
       const long e = Draw(w, 10);
       WriteLine(w, e == 1 ? std::string("and he makes the catch!") : e == 2 ? std::string("he's got it!") : e == 3 ? std::string("he caught it!")
                    : e == 4 ? std::string("great catch!") : e == 5 ? R(w) + " " + Phrase(w, 87) : std::string("and makes the catch!"));
@@ -188,7 +188,7 @@ void DescribeIncompletion(World& w) {
   const bool nearDraw = OneIn(w, 10);
   if (n.BigHitOnCatch == 0 && p.DroppedPass != "Y" && !AssignedDefenderBlitzes(w) && nearDraw) {
     nearPick = true;
-    if (OneIn(w, 2)) n.BadThrow = "Y";
+    if (OneIn(w, 2)) p.BadPassThrown = "Y";
     const int cover = AssignedDefender(w);
     p.CoveringDefenderName = DefName(w, cover);
     const std::string& cd = p.CoveringDefenderName;
@@ -219,7 +219,7 @@ void DescribeIncompletion(World& w) {
       return;
     }
     const bool outDraw = OneIn(w, 10);
-    if (n.ReceiverNamed == 1 && outDraw && n.BadThrow != "Y") {
+    if (n.ReceiverNamed == 1 && outDraw && p.BadPassThrown != "Y") {
       n.ResultTold = 1;
       n.ReceiverNamed = 1;
       AppendLine(w, "complete");
@@ -235,7 +235,7 @@ void DescribeIncompletion(World& w) {
   }
   const long d = Draw(w, 10);
   std::string line = d == 1 ? "that's incomplete" : d <= 3 ? Phrase(w, 176) : d == 4 ? "incomplete pass" : "incomplete";
-  if (d >= 2 && d <= 3 && (n.DivingEffortTold == 1 || n.LeapingEffortTold == 1 || n.BadThrow == "Y")) line = "incomplete";
+  if (d >= 2 && d <= 3 && (n.DivingEffortTold == 1 || n.LeapingEffortTold == 1 || p.BadPassThrown == "Y")) line = "incomplete";
   AppendLine(w, line);
   if (n.BigHitOnCatch == 1 && OneIn(w, 3)) {
     const bool rating = ExtrasOf(w, p.DefenseSide, AssignedDefender(w)).PassDefense >= Draw(w, 8) + 3;

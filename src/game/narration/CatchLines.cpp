@@ -17,7 +17,7 @@ bool Deflect(const World& w) { return w.play.OffensivePlayCall == "DEFLECTQB" ||
 bool CleanCatch(const World& w) {
   const NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  return n.ReceiverNamed == 1 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.DroppedPass != "Y" && n.ThrownAway == 0 && n.BadThrow != "Y" &&
+  return n.ReceiverNamed == 1 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.DroppedPass != "Y" && n.ThrownAway == 0 && p.BadPassThrown != "Y" &&
          p.TightCoverage == 0;
 }
 
@@ -72,7 +72,7 @@ void DescribeCatch(World& w) {
   }
   const bool jumped = OneIn(w, 500);
   if (jumped && !D(w).empty() && p.TightCoverage == 0 && n.WobblyPassTold == 0 && n.TargetCoverageMode != 1 && n.ExtraEffortCatch == 0 &&
-      n.BigHitOnCatch == 0 && n.BadThrow != "Y") {
+      n.BigHitOnCatch == 0 && p.BadPassThrown != "Y") {
     if (JumpableRoute(w)) {
       DescribeJumpedRoute(w);
       const long d = Draw(w, 10);
@@ -160,7 +160,7 @@ void DescribeGreatCatch(World& w) {
 void DescribeReachForBall(World& w) {
   NarrationState& n = w.narration;
   if (ShortPbp(w) || Deflect(w) || n.CatchStyle == "GREAT") return;
-  if (n.BadThrow == "Y") n.ReceiverNamed = 0;
+  if (w.play.BadPassThrown == "Y") n.ReceiverNamed = 0;
   AdvanceLine(w);
   const bool named = n.ReceiverNamed == 1;
   if (!named) n.ReceiverNamed = 1;

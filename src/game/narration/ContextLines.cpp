@@ -143,7 +143,7 @@ void DescribeBeatenDouble(World& w) {
   const PlayState& p = w.play;
   const NarrationState& n = w.narration;
   const bool draw = Draw(w, 2) == 1;
-  if (!(p.PassResultCode == "C" && p.PassAirYards > 10 && p.YardsGained > p.YardsToGo && n.BadThrow != "Y" && TargetDoubled(w) && draw)) return;
+  if (!(p.PassResultCode == "C" && p.PassAirYards > 10 && p.YardsGained > p.YardsToGo && p.BadPassThrown != "Y" && TargetDoubled(w) && draw)) return;
   const long r = Draw(w, 10);
   if (r <= 2) {
     AppendLine(w, n.BallCarrierName + " beat that double team");

@@ -75,7 +75,7 @@ bool DescribeNearInterception(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const bool chance = Draw(w, 100) < 36;
-  if (!(p.PassResultCode == "X" && !D(w).empty() && n.WobblyPassTold == 0 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && n.BadThrow != "Y" && chance)) return false;
+  if (!(p.PassResultCode == "X" && !D(w).empty() && n.WobblyPassTold == 0 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.BadPassThrown != "Y" && chance)) return false;
   if (OneIn(w, 10)) {
     AppendLine(w, "deflected and nearly intercepted by " + D(w));
     return true;

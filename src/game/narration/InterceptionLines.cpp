@@ -50,12 +50,12 @@ std::string NowhereToGo(World& w) {
 // 6. The pick itself, acrobatic or plain.
 void DescribePick(World& w) {
   NarrationState& n = w.narration;
-  const PlayState& p = w.play;
+  PlayState& p = w.play;
   const double u = Uniform(w);
   const double chance = p.InterceptionChancePercent / 100.0;
   if (chance > 0 && chance < 0.02 * u) {
     if (OneIn(w, 2)) {
-      n.BadThrow = "Y";
+      p.BadPassThrown = "Y";
       const long d = Draw(w, 10);
       AppendLine(w, d == 1 ? Phrase(w, 83) + " " + n.PasserName : d == 2 ? Phrase(w, 7) : std::string("bad pass"));
     }
@@ -191,7 +191,7 @@ void DescribeInterception(World& w) {
   {
     const bool chance = Draw(w, 100) < 36;
     const bool routeOk = JumpableRoute(w);
-    if (!D(w).empty() && p.TightCoverage == 0 && n.WobblyPassTold == 0 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && n.BadThrow != "Y" && chance && routeOk) {
+    if (!D(w).empty() && p.TightCoverage == 0 && n.WobblyPassTold == 0 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.BadPassThrown != "Y" && chance && routeOk) {
       DescribeJumpedRoute(w);
       AppendLine(w, "and picks it off!");
       DefenceFromHere(w);
@@ -201,7 +201,7 @@ void DescribeInterception(World& w) {
   }
   const bool simultaneous = OneIn(w, 100);
   if (simultaneous && !PD(w).empty() && n.ReceiverNamed == 1 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.DroppedPass != "Y" && n.ThrownAway == 0 &&
-      n.BadThrow != "Y" && p.TightCoverage == 0) {
+      p.BadPassThrown != "Y" && p.TightCoverage == 0) {
     DescribeSimultaneousCatch(w, "ruled an interception!");
     return;
   }
@@ -214,7 +214,7 @@ void DescribeInterception(World& w) {
   if (spot == 0) n.CatchSpotPhrase = " at the goal line";
   if (spot < 0) n.CatchSpotPhrase = " in the end zone";
   const bool quick = OneIn(w, 5);
-  if (quick && p.TightCoverage == 0 && n.WobblyPassTold == 0 && n.BadThrow == "N") {
+  if (quick && p.TightCoverage == 0 && n.WobblyPassTold == 0 && p.BadPassThrown == "N") {
     const long d = Draw(w, 10);
     AppendLine(w, d <= 2 ? "picked off!" : d <= 5 ? "interception!" : d == 6 ? "broken up and intercepted!" : "intercepted!");
     CrowdReaction(w);

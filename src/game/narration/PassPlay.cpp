@@ -59,7 +59,7 @@ void DecideCatchStyle(World& w) {
   if (tallDraw && height >= 74 + Draw(w, 3)) n.CatchStyle = "LEAP";
   if (n.CatchStyle == "DIVE" && p.PassAirYards + 3 < p.YardsGained) n.CatchStyle = "LEAP";
   const bool badDraw = Draw(w, 3) == 1;
-  if (n.BadThrow == "Y" && badDraw) n.CatchStyle = "LEAP";
+  if (p.BadPassThrown == "Y" && badDraw) n.CatchStyle = "LEAP";
   if (n.CatchStyle == "GREAT" && p.PassResultCode != "C") n.CatchStyle = "DIVE";
 }
 
@@ -139,7 +139,7 @@ void DecideBigHit(World& w) {
   if (p.TightCoverage == 1) n.BigHitOnCatch = 0;
   if (n.ExtraEffortCatch == 1) n.BigHitOnCatch = 0;
   const bool badDraw = Draw(w, 10) < 9;
-  if (n.BadThrow == "Y" && badDraw) n.BigHitOnCatch = 0;
+  if (p.BadPassThrown == "Y" && badDraw) n.BigHitOnCatch = 0;
   const bool runDraw = Draw(w, 10) < 9;
   if (r == "C" && p.PassAirYards + 3 < p.YardsGained && runDraw) n.BigHitOnCatch = 0;
 }
@@ -221,7 +221,7 @@ void DecideHeavyRush(World& w) {
     if (rush) p.HeavyRushFlag = "Y";
   }
   const bool badDraw = Draw(w, 2) == 1;
-  if (w.narration.BadThrow == "Y" && badDraw) p.HeavyRushFlag = "Y";
+  if (w.play.BadPassThrown == "Y" && badDraw) p.HeavyRushFlag = "Y";
   const bool shortDraw = Draw(w, 10) < 8;
   if (call == "SHORT" && shortDraw) p.HeavyRushFlag = "N";
   if (route == "SLANT" && (call == "SHORT" || call == "MEDIUM")) p.HeavyRushFlag = "N";

@@ -107,7 +107,7 @@ void DescribePassRush(World& w) {
     WriteLine(w, d <= 3 ? "the " + off + " line is getting pushed back" : d <= 5 ? "poor protection by the " + off + " line" : "not much blocking up front");
   }
   const bool chaseDraw = Draw(w, 3) == 1;
-  if (!(p.RusherReachedPasser == "Y" && chaseDraw)) return;
+  if (!(p.QuarterbackHurried == "Y" && chaseDraw)) return;
   n.ChaseTold = 1;
   if (Draw(w, 2) == 1) AdvanceLine(w);
   const std::string& rusher = p.PassRusherName;

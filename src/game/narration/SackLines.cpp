@@ -61,7 +61,7 @@ void DescribeLineDeflection(World& w) {
   AdvanceLine(w);
   const std::string& r = p.PassResultCode;
   const bool stripDraw = OneIn(w, 15);
-  if (stripDraw && p.RusherReachedPasser != "Y" && r == "X") {
+  if (stripDraw && p.QuarterbackHurried != "Y" && r == "X") {
     WriteLine(w, StripLine(w, LD(w)));
     if (OneIn(w, 2)) {
       const long d = Draw(w, 10);
@@ -71,7 +71,7 @@ void DescribeLineDeflection(World& w) {
     }
     AppendLine(w, "but " + n.PasserName + "'s arm was coming forward");
     AppendLine(w, "incomplete");
-    p.RusherReachedPasser = "Y";
+    p.QuarterbackHurried = "Y";
     p.PassRusher = p.PassDefender;
     p.PassDefender = 0;
     p.PassDeflected = "N";

@@ -33,7 +33,7 @@ bool HitAfterCatchOnMiss(const World& w) { return w.narration.BigHitOnCatch == 1
 void DescribeHitOnThrow(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  if (p.RusherReachedPasser != "Y") return;
+  if (p.QuarterbackHurried != "Y") return;
   const std::string& r = p.PassResultCode;
   if (r == "C") n.PasserHitOnThrow = Draw(w, 10) == 1 ? 1 : 0;
   if (r == "X") n.PasserHitOnThrow = Draw(w, 10) <= 4 ? 1 : 0;
@@ -41,7 +41,7 @@ void DescribeHitOnThrow(World& w) {
   if (r == "X" || r == "I") {
     const bool looseDraw = Draw(w, 2) == 1;
     const bool hitDraw = Draw(w, 10) < 8;
-    if (n.BadThrow == "Y" && (p.TightCoverage == 0 || looseDraw) && hitDraw) n.PasserHitOnThrow = 1;
+    if (p.BadPassThrown == "Y" && (p.TightCoverage == 0 || looseDraw) && hitDraw) n.PasserHitOnThrow = 1;
   }
   if (n.ChaseTold == 1) n.PasserHitOnThrow = 0;
   const bool screenDraw = Draw(w, 10) < 10;
@@ -75,7 +75,7 @@ void DescribeHitOnThrow(World& w) {
 bool NamingShort(World& w) {
   const bool a = Draw(w, 10) < 6;
   const bool b = Draw(w, 10) < 6;
-  return a || (w.narration.BadThrow == "N" && b) || HitAfterCatchOnMiss(w);
+  return a || (w.play.BadPassThrown == "N" && b) || HitAfterCatchOnMiss(w);
 }
 
 bool NamingMedium(World& w) {
@@ -83,14 +83,14 @@ bool NamingMedium(World& w) {
   const bool a = Draw(w, 10) < 5;
   const bool b = Draw(w, 10) < 6;
   const bool c = Draw(w, 2) == 1;
-  return (Doubled(w) || a || (n.BadThrow == "N" && b) || n.PasserHitOnThrow == 1 || HitAfterCatchOnMiss(w)) && (c || n.HitAsHeThrowsTold == 0);
+  return (Doubled(w) || a || (w.play.BadPassThrown == "N" && b) || n.PasserHitOnThrow == 1 || HitAfterCatchOnMiss(w)) && (c || n.HitAsHeThrowsTold == 0);
 }
 
 bool NamingDeep(World& w, long first, long second) {
   const NarrationState& n = w.narration;
   const bool a = Draw(w, 10) < first;
   const bool b = Draw(w, 10) < second;
-  return n.HitAsHeThrowsTold == 0 && (Doubled(w) || a || (n.BadThrow == "N" && b) || HitAfterCatchOnMiss(w));
+  return n.HitAsHeThrowsTold == 0 && (Doubled(w) || a || (w.play.BadPassThrown == "N" && b) || HitAfterCatchOnMiss(w));
 }
 
 std::string DeepWording(World& w, const std::string& P) {
@@ -111,7 +111,7 @@ bool NearGoal(const World& w) { return w.play.PassAirYards + 3 >= w.play.YardsTo
 std::string SecondaryOpening(World& w) {
   NarrationState& n = w.narration;
   const bool draw = Draw(w, 10) < 9;
-  if (n.BadThrow != "Y" && draw && n.HitAsHeThrowsTold == 0 && w.play.ExtendedPlayYards <= 0) {
+  if (w.play.BadPassThrown != "Y" && draw && n.HitAsHeThrowsTold == 0 && w.play.ExtendedPlayYards <= 0) {
     DescribeNoOpenReceiver(w);
     AdvanceLine(w);
   }
@@ -289,7 +289,7 @@ void DescribeBackShoulder(World& w) {
   const std::string& route = p.PassRoute;
   if ((route == "FLY" && (call == "MEDIUM" || call == "LONG")) || route == "OUT") {
     const bool d10 = Draw(w, 10) == 1;
-    if (d10 && n.NoOpenReceiverTold == 0 && n.HitAsHeThrowsTold == 0 && n.BadThrow != "Y" && p.TightCoverage == 0 && p.HeavyRushFlag != "Y" &&
+    if (d10 && n.NoOpenReceiverTold == 0 && n.HitAsHeThrowsTold == 0 && p.BadPassThrown != "Y" && p.TightCoverage == 0 && p.HeavyRushFlag != "Y" &&
         p.PassRushPressure != "Y") {
       const bool caught = p.PassResultCode == "C" && p.YardsGained < p.PassAirYards + 3;
       const bool a = Draw(w, 5) == 1;
@@ -325,7 +325,7 @@ void DescribeBullet(World& w) {
   const bool badOk = Draw(w, 3) == 1;
   const bool resultOk = Draw(w, 3) == 1;
   if (!(d5 && p.PassRushPressure != "Y" && n.HitAsHeThrowsTold == 0 && n.NoOpenReceiverTold == 0 && p.HeavyRushFlag != "Y" &&
-        (call == "MEDIUM" || call == "LONG") && FormationQuarterbackThrows(w) && (n.BadThrow != "Y" || badOk) &&
+        (call == "MEDIUM" || call == "LONG") && FormationQuarterbackThrows(w) && (p.BadPassThrown != "Y" || badOk) &&
         (p.PassResultCode == "C" || resultOk)))
     return;
   const std::string P = PreviousLineReference(w);
@@ -374,7 +374,7 @@ void DescribeShortThrow(World& w) {
   }
   ExtendLine(w, n.CatchSpotPhrase);
   const bool d2 = Draw(w, 2) == 1;
-  if (p.PassResultCode == "X" && d2 && n.BigHitOnCatch == 0 && n.BadThrow != "Y" && p.DroppedPass != "Y") {
+  if (p.PassResultCode == "X" && d2 && n.BigHitOnCatch == 0 && p.BadPassThrown != "Y" && p.DroppedPass != "Y") {
     n.ResultTold = 1;
     n.ReceiverNamed = 0;
     WriteLine(w, P == "he" ? "he throws incomplete to " + R(w) : P + " throws incomplete to " + R(w));
@@ -389,7 +389,7 @@ void DescribeQuickCatch(World& w) {
   const bool dropDraw = Draw(w, 100) < 11;
   const bool outcome = p.PassResultCode == "C" || (p.PassResultCode == "X" && p.DroppedPass == "Y" && dropDraw);
   if (!(d4 && n.ReceiverNamed == 0 && p.TightCoverage == 0 && n.HitAsHeThrowsTold == 0 && n.ExtraEffortCatch == 0 && n.NoOpenReceiverTold == 0 &&
-        p.OffensivePlayCall != "SCREEN" && p.PassRoute != "FLAT" && n.BadThrow != "Y" && outcome))
+        p.OffensivePlayCall != "SCREEN" && p.PassRoute != "FLAT" && p.BadPassThrown != "Y" && outcome))
     return;
   n.ReceiverNamed = 1;
   n.ResultTold = 1;
@@ -414,7 +414,7 @@ void DescribeOffBalanceThrow(World& w) {
   const bool badDraw = Draw(w, 3) == 1;
   if (!(p.PassRoute != "SLANT" && d10 && (p.PassRushPressure == "Y" || pressureDraw) && n.HitAsHeThrowsTold == 0 && n.NoOpenReceiverTold == 0 &&
         p.HeavyRushFlag != "Y" && p.OffensivePlayCall != "SCREEN" && p.OffensivePlayCall != "HAILMARY" && FormationQuarterbackThrows(w) &&
-        (n.BadThrow == "Y" || badDraw)))
+        (p.BadPassThrown == "Y" || badDraw)))
     return;
   const std::string P = PreviousLineReference(w);
   n.CatchSpotTold = 0;
@@ -531,14 +531,14 @@ bool DescribeThrowStage(World& w) {
   DescribeShortThrow(w);
   DescribeQuickCatch(w);
   DescribeOffBalanceThrow(w);
-  if (n.BadThrow == "Y") {
+  if (p.BadPassThrown == "Y") {
     DescribeBadThrow(w);
     if (r == "X" && n.ThrownAway == 1) return false;
   }
   DescribeWobblyPass(w);
   if (p.TightCoverage == 1) DescribeContestedPass(w);
   SetTargetCoverageMode(w);
-  if (n.ExtraEffortCatch == 0 && p.TightCoverage == 0 && n.BigHitOnCatch == 0 && n.ReceiverNamed == 1 && n.ResultTold == 0 && n.BadThrow != "Y")
+  if (n.ExtraEffortCatch == 0 && p.TightCoverage == 0 && n.BigHitOnCatch == 0 && n.ReceiverNamed == 1 && n.ResultTold == 0 && p.BadPassThrown != "Y")
     DescribeTargetCoverage(w);
   return true;
 }

@@ -76,6 +76,20 @@ TEST(PrepareGame, FreshGameState) {
   w->narration.HitsImpactTold[1][6] = 1;
   w->completion.LateGamePauseTaken = 1;
   w->play.PlayStartYardsToGoal = 35;
+  // What the last game's final play left: its coverage, its interceptor's name and a change
+  // of possession.
+  w->play.CoveredBy[7] = 31;
+  w->play.CoveringDefenderName = "Stone";
+  w->play.PossessionChanged = "Y";
+  w->kick.KickoffReturnYards = 31.5;
+  w->play.DefenseEraKickReturnAverage = 21.4;
+  w->play.SnapOffenseSide = 2;
+  w->play.SnapDefenseSide = 1;
+  w->game.WeatherWindEntry = 4;
+  w->game.WeatherPrecipEntry = 2;
+  w->game.WeatherTempText = "41";
+  w->narration.PlayTextLines[9] = "off the hands of Upton";
+  w->narration.InterferenceDrawn = 1;
   ScriptedRandom r;
   w->program.Random = &r;
   QueueOveruseScale(r);
@@ -101,6 +115,18 @@ TEST(PrepareGame, FreshGameState) {
   EXPECT_EQ(w->narration.HitsImpactTold[1][6], 0);
   EXPECT_EQ(w->completion.LateGamePauseTaken, 0);
   EXPECT_EQ(w->play.PlayStartYardsToGoal, 0);
+  EXPECT_EQ(w->play.CoveredBy[7], 0);
+  EXPECT_EQ(w->play.CoveringDefenderName, "");
+  EXPECT_EQ(w->play.PossessionChanged, "N");
+  EXPECT_EQ(w->kick.KickoffReturnYards, 0);
+  EXPECT_EQ(w->play.DefenseEraKickReturnAverage, 0);
+  EXPECT_EQ(w->play.SnapOffenseSide, 0);
+  EXPECT_EQ(w->play.SnapDefenseSide, 0);
+  EXPECT_EQ(w->game.WeatherWindEntry, 0);
+  EXPECT_EQ(w->game.WeatherPrecipEntry, 0);
+  EXPECT_EQ(w->game.WeatherTempText, "");
+  EXPECT_EQ(w->narration.PlayTextLines[9], "");
+  EXPECT_EQ(w->narration.InterferenceDrawn, 0);
 }
 
 // The team's profile from its players' real-life lines.

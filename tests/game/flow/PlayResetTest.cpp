@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstddef>
+#include <iterator>
+
 #include "FlowWorld.h"
 #include "game/engine/flow/GameFlow.h"
 
@@ -49,6 +52,28 @@ TEST(ResetPlayState, TouchdownPlayIsKeptAndTheResultCleared) {
   EXPECT_EQ(w->penalty.StatsPending, "Y");
   EXPECT_EQ(w->penalty.PenaltyAllowed, 1);
   EXPECT_EQ(w->narration.PbpFirstNewLine, 1);
+}
+
+// What the narration told on the play just run steers nothing of the next: a runner who cut
+// outside, a passer hit, a pitch fumbled, a broken-up fourth-down pass.
+TEST(ResetPlayState, NarrationMarkersAreCleared) {
+  auto w = MakeGameWorld();
+  NarrationState& n = w->narration;
+  int* markers[] = {&n.JumpNarrated, &n.DefenseConfused, &n.TackleLineOpen, &n.KeyedRunnerSaid, &n.FacemaskWaved,
+                    &n.StandsLeapFlag, &n.InterferenceTold, &n.WobblyPassTold, &n.PasserHitLine, &n.FlagRequestTold,
+                    &n.DropBackLine, &n.DeflectionLine, &n.ContestedCatchTold, &w->play.FourthDownBreakup,
+                    &n.FirstDownCalledFlag, &n.LadderPitchMan, &n.OneManToBeatTold, &n.StillOnFeetTold,
+                    &n.CutOutsideFlag, &n.MissedTackleSlot, &n.RunnerGoneFlag, &w->completion.ExtraPointPauseCheck,
+                    &w->completion.PeriodClockExpired, &w->completion.PauseFromStatsUpdate};
+  for (int* m : markers) *m = 3;
+  n.PitchFumbleFlag = "Y";
+  w->play.BadPassThrown = "Y";
+  w->play.QuarterbackHurried = "Y";
+  ResetPlayState(*w);
+  for (std::size_t k = 0; k < std::size(markers); ++k) EXPECT_EQ(*markers[k], 0) << k;
+  EXPECT_EQ(n.PitchFumbleFlag, "N");
+  EXPECT_EQ(w->play.BadPassThrown, "N");
+  EXPECT_EQ(w->play.QuarterbackHurried, "N");
 }
 
 TEST(ResetPlayState, NoTouchdownLeavesTheTouchdownCopies) {

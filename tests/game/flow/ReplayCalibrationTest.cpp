@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FlowWorld.h"
+#include "data/PlayerFiles.h"
+#include "data/TeamFiles.h"
+#include "fixtures/TempFolder.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Random.h"
 
@@ -109,6 +114,122 @@ TEST(CalibrateReplayDrift, GatesBeforeTheScan) {
     EXPECT_EQ(r.Remaining(), 0u) << c.What;
     EXPECT_EQ(r.Drawn(), c.Scanned ? 1 : 0) << c.What;
   }
+}
+
+
+// The scan of the league's roster files, with a weight of 5 and an era bound of 1 drawn, so
+// each correction is 5 x (expected - actual) / count of its category, within its limit.
+// Team 1 holds an inside runner (real 5.0 a carry, replayed 735 yards on 150 carries), a
+// passer in slot 80 (the second block of the file) and a player of team 2 filed in its roster
+// (not counted); team 2 an outside runner (60 carries: counted but too few for its own
+// correction) and a man who returns, intercepts, punts and kicks.
+TEST(CalibrateReplayDrift, ScanSumsEachCategory) {
+  test::TempFolder folder;
+  auto w = LeagueWorld();
+  w->program.ProgramFolder = folder.Path();
+  w->program.CurrentFolder = folder.Path();
+  w->program.LeagueFolder = folder.Sub("League");
+  Arr<PlayerBlock, 1, 4> blocks{};
+  const auto player = [&](int k, int team, const char* style) -> PlayerBlock& {
+    PlayerBlock& b = blocks[k];
+    b.Player.PlayerTeam = team;
+    b.Player.RushingStyle = style;
+    return b;
+  };
+  PlayerBlock& inside = player(1, 1, "I");
+  inside.Line1.RushAttempts = 100;
+  inside.Line1.RushYards = 500;
+  inside.Line2.RushAttempts = 150;
+  inside.Line2.RushYards = 735;
+  PlayerBlock& passer = player(2, 1, "");
+  passer.Line1.PassAttempts = 2000;
+  passer.Line1.Completions = 1200;
+  passer.Line1.PassingYards = 15000;
+  passer.Line1.InterceptionsThrown = 105;
+  passer.Line1.TimesSacked = 201;
+  passer.Line2.PassAttempts = 200;
+  passer.Line2.Completions = 119;
+  passer.Line2.PassingYards = 1480;
+  passer.Line2.InterceptionsThrown = 10;
+  passer.Line2.TimesSacked = 20;
+  PlayerBlock& outside = player(3, 2, "O");
+  outside.Line1.RushAttempts = 300;
+  outside.Line1.RushYards = 1200;
+  outside.Line2.RushAttempts = 60;
+  outside.Line2.RushYards = 246;
+  PlayerBlock& special = player(4, 2, "");
+  special.Line1.Interceptions = 10;
+  special.Line1.InterceptionYards = 100;
+  special.Line2.Interceptions = 12;
+  special.Line2.InterceptionYards = 114;
+  special.Line1.PuntReturns = 30;
+  special.Line1.PuntReturnYards = 300;
+  special.Line2.PuntReturns = 20;
+  special.Line2.PuntReturnYards = 196;
+  special.Line1.KickReturns = 40;
+  special.Line1.KickReturnYardage = 880;
+  special.Line2.KickReturns = 11;
+  special.Line2.KickReturnYardage = 248;
+  special.Line1.Punts = 80;
+  special.Line1.PuntYardage = 3600;
+  special.Line2.Punts = 40;
+  special.Line2.PuntYardage = 1792;
+  special.Line1.FieldGoalsAttempted = 20;
+  special.Line1.FieldGoalsMade = 10;
+  special.Line2.FieldGoalsAttempted = 10;  // not above 10: no correction
+  special.Line2.FieldGoalsMade = 2;
+  PlayerBlock stranger = outside;  // filed with team 1 but playing for team 2
+  stranger.Line2.RushAttempts = 500;
+  const auto write = [&](int team, std::initializer_list<std::pair<int, const PlayerBlock*>> slots) {
+    RosterImage image;
+    for (const auto& [slot, block] : slots) {
+      SetSlotBlock(w->sides[3], slot, *block);
+      WritePlayerBlock(image, slot, w->sides[3]);
+    }
+    image.Save(*w, team);
+    TeamRecord header = w->league.TeamHeaders[team];
+    header.RosterFormatMarker = kCurrentRosterFormat;
+    header.Wins = 3;
+    header.Losses = 2;
+    header.RushAtt = 300;
+    header.PassAtt = 200;
+    header.Sacked = 20;
+    header.OppRushAtt = 280;
+    header.OppPassAtt = 210 + 100 * (team - 1);
+    header.OppSacked = 25;
+    WriteTeamRecord(*w, team, header);
+  };
+  write(1, {{1, &inside}, {5, &stranger}, {80, &passer}});
+  write(2, {{2, &outside}, {3, &special}});
+
+  ScriptedRandom r;
+  w->program.Random = &r;
+  r.PushUpTo(200, 99);    // the inside runner's 100 real carries are sampled
+  r.PushUpTo(200, 200);   // the outside runner's 300 always are
+  r.PushUpTo(100, 100);   // 210 carries reach the threshold of 200
+  r.PushUpTo(4, 2);       // the weight stays 5 + Int(210 / 1000)
+  r.PushUpTo(4, 2);
+  r.PushUpTo(2000, 1);
+  r.PushUpTo(20, 1);      // a 2015 season: bound 1
+  r.PushUpTo(20, 1);
+  r.PushUpTo(4, 3);
+  CalibrateReplayDrift(*w);
+  EXPECT_EQ(r.Remaining(), 0u);
+
+  const GameState& g = w->game;
+  EXPECT_DOUBLE_EQ(g.LeaguePlaysPerTeamGame, 2170.0 / 20);
+  EXPECT_DOUBLE_EQ(g.RushAvgCorrection, 5 * (750.0 + 240 - 735 - 246) / 210);
+  EXPECT_DOUBLE_EQ(g.InsideRunAvgCorrection, 0.5);                        // 5 x 15 / 150
+  EXPECT_DOUBLE_EQ(g.OutsideRunAvgCorrection, 0);                         // 60 carries
+  EXPECT_DOUBLE_EQ(g.CompletionRateCorrection, 5 * (120.0 - 119) / 200);  // rate 0.6
+  EXPECT_DOUBLE_EQ(g.InterceptionRateCorrection, 5 * (10.5 - 10) / 200); // rate 0.0525
+  EXPECT_DOUBLE_EQ(g.SackRateCorrection, 5 * (200 * 0.1005 - 20) / 20);   // per replayed sack
+  EXPECT_DOUBLE_EQ(g.YardsPerCompletionCorrection, 5 * (119 * 12.5 - 1480) / 119);
+  EXPECT_DOUBLE_EQ(g.InterceptionReturnCorrection, 5 * (120.0 - 114) / 12);
+  EXPECT_DOUBLE_EQ(g.PuntReturnCorrection, 5 * (200.0 - 196) / 20);
+  EXPECT_DOUBLE_EQ(g.KickReturnCorrection, 5 * (242.0 - 248) / 11);
+  EXPECT_DOUBLE_EQ(g.PuntAverageCorrection, 5 * (1800.0 - 1792) / 40);
+  EXPECT_DOUBLE_EQ(g.FieldGoalRateCorrection, 0);
 }
 
 }  // namespace

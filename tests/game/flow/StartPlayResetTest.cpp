@@ -97,6 +97,9 @@ TEST(StartPlayReset, ClassifiesTheCallAndMayBlowThePlayDead) {
     w->play.AudibleOptionOn = 1;
     w->play.DefensiveFormation = 17;
     w->play.PlayNotRun = 1;  // the last play was not got off
+    w->play.PossessionChanged = "Y";  // the last play changed possession
+    w->narration.MissedTacklers[2] = 41;
+    w->narration.MissedTackleCount = 2;
     ScriptedRandom r;
     w->program.Random = &r;
     r.PushUpTo(100, 2);
@@ -107,6 +110,9 @@ TEST(StartPlayReset, ClassifiesTheCallAndMayBlowThePlayDead) {
     EXPECT_EQ(w->play.PlayCancelled, c.Cancelled) << c.Call;
     EXPECT_EQ(w->play.DefensiveFormation, 1) << c.Call;
     EXPECT_EQ(w->play.PlayNotRun, 0) << c.Call;
+    EXPECT_EQ(w->play.PossessionChanged, "N") << c.Call;
+    EXPECT_EQ(w->narration.MissedTacklers[2], 0) << c.Call;
+    EXPECT_EQ(w->narration.MissedTackleCount, 0) << c.Call;
     const std::string call = c.Call;
     EXPECT_EQ(w->play.AudibleOptionOn, call == "SPIKE" || call == "QBKNEEL" ? 0 : 1) << c.Call;
     EXPECT_EQ(w->play.OffenseTempo, call == "SPIKE" ? 1 : 0) << c.Call;

@@ -96,7 +96,8 @@ TEST(WholeGame, DifferentSeedsGiveDifferentGames) {
 }
 
 // A league game's statistics are saved with the teams: reloaded, each team's season totals
-// are the sums of its players' lines (the league had played no games before).
+// are the sums of its players' lines (the league had played no games before), and every
+// completion is a reception of the same yards.
 TEST(WholeGame, TeamTotalsAreThePlayersSums) {
   const LeagueFixture league;
   HeadlessGame game(league, {.Seed = 5, .GameKind = "L"});
@@ -110,6 +111,7 @@ TEST(WholeGame, TeamTotalsAreThePlayersSums) {
     LoadTeam(w);
     const Side& s = w.sides[3];
     long rushAttempts = 0, rushYards = 0, passAttempts = 0, completions = 0, passYards = 0, interceptions = 0;
+    long receptions = 0, receivingYards = 0;
     for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
       if (s.Players[slot].PlayerTeam != team) continue;
       const StatLine& line = s.StatLines[2][slot];
@@ -119,6 +121,8 @@ TEST(WholeGame, TeamTotalsAreThePlayersSums) {
       completions += line.Completions;
       passYards += line.PassingYards;
       interceptions += line.InterceptionsThrown;
+      receptions += line.Receptions;
+      receivingYards += line.ReceivingYards;
     }
     const TeamRecord header = ReadTeamRecord(w, team);
     EXPECT_EQ(header.RushAtt, rushAttempts);
@@ -127,6 +131,9 @@ TEST(WholeGame, TeamTotalsAreThePlayersSums) {
     EXPECT_EQ(header.PassCmp, completions);
     EXPECT_EQ(header.PassYds, passYards);
     EXPECT_EQ(header.PassInt, interceptions);
+    EXPECT_GT(completions, 0);
+    EXPECT_EQ(receptions, completions);
+    EXPECT_EQ(receivingYards, passYards);
   }
 }
 

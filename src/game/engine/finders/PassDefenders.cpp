@@ -366,6 +366,9 @@ void FindCoveringDefender(World& w) {
     const int s = static_cast<int>(Draw(w, 11));
     if (CoveringAttempt(w, s, cover)) play.CoveringDefender = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
   }
+  // The interception narration names him; a name left from an earlier play would credit the
+  // wrong man.
+  play.CoveringDefenderName = SurnameOf(w.sides[play.DefenseSide], play.CoveringDefender);
   if (play.CoverageType == "MAN") {
     ++play.ManCoveragePlays;
     if (play.CoveringDefender == cover) ++play.ManCoverageMatches;

@@ -100,6 +100,37 @@ void ClearOnceAGameFlags(World& w) {
   w.completion.LateGamePauseTaken = 0;
   w.completion.GameEndedFlag = 0;
   w.play.PlayStartYardsToGoal = 0;
+  // The coverage, the interceptor's name and the possession change of the last game's final
+  // play, and its last kickoff return (a touchback's seconds read it): the opening kickoff and
+  // the first call of this game read them before any play of its own sets them.
+  w.kick.KickoffReturnYards = 0;
+  // The era figures of the defence come with each scrimmage play's match-ups; the opening
+  // kickoff's return reads them before the first.
+  PlayState& p = w.play;
+  for (double* era : {&p.DefenseEraFactor, &p.DefenseEraRushAverage, &p.DefenseEraCompletionPct,
+                      &p.DefenseEraInterceptionPct, &p.DefenseEraYardsPerCompletion, &p.DefenseEraSacksPer100,
+                      &p.DefenseEraPuntAverage, &p.DefenseEraPuntReturnAverage, &p.DefenseEraKickReturnAverage,
+                      &p.DefenseEraFieldGoalPct}) {
+    *era = 0;
+  }
+  // The pre-game weather lists start from their first entries, as for the first game: a
+  // selection equal to the last game's would change nothing, a different one redraws the
+  // weather pictures, so the last game's weather would decide this game's draws.
+  w.game.WeatherTempText.clear();
+  w.game.WeatherWindEntry = 0;
+  w.game.WeatherPrecipEntry = 0;
+  // The narration buffer: a kickoff writes over its first lines only, and the play log keeps
+  // every line of the buffer.
+  w.narration.PlayTextLines.Clear();
+  // The interference the last pass narration drew; each pass narration decides it afresh,
+  // but a pass told without that step reads it as it stands.
+  w.narration.InterferenceDrawn = 0;
+  // The sides at the last snap, which the opening kickoff's log record names.
+  p.SnapOffenseSide = 0;
+  p.SnapDefenseSide = 0;
+  w.play.CoveredBy.Clear();
+  w.play.CoveringDefenderName.clear();
+  w.play.PossessionChanged = "N";
 }
 
 void ClearReplayCorrections(World& w) {

@@ -140,7 +140,17 @@ void ResetNarration(World& w) {
          w.game.PlayStatsPosted);
   // The interference drawn on the last pass must not flag this one: the foul check reads the
   // draw of every pass, and the narration draws it again on only some of them.
-  SetAll(0, n.InterferenceDrawn, n.InterferenceTold);
+  SetAll(0, n.InterferenceDrawn);
+  // The narration's per-play markers: what it told on this play and the lines it told them
+  // on. Left standing they steer the next play's narration and its draws (a runner who once
+  // cut outside would run out of bounds on every later tackle).
+  SetAll(0, n.JumpNarrated, n.DefenseConfused, n.TackleLineOpen, n.KeyedRunnerSaid, n.FacemaskWaved,
+         n.StandsLeapFlag, n.DebugPlayLinesSwitch, n.InterferenceTold, n.WobblyPassTold, n.PasserHitLine,
+         n.FlagRequestTold, n.DropBackLine, n.DeflectionLine, n.ContestedCatchTold, w.play.FourthDownBreakup,
+         n.FirstDownCalledFlag, n.LadderPitchMan, n.OneManToBeatTold, n.StillOnFeetTold, n.CutOutsideFlag,
+         n.MissedTackleSlot, n.RunnerGoneFlag, w.completion.ExtraPointPauseCheck, w.completion.PeriodClockExpired,
+         w.completion.PauseFromStatsUpdate);
+  n.PitchFumbleFlag = "N";
   w.play.PlaySummaryText.clear();
   w.play.ScoreSummaryText.clear();
   n.ReverseRunnerName.clear();

@@ -75,6 +75,9 @@ void ClearPlayStart(World& w) {
   p.InjuryNoClockStop = 0;
   p.InjuryStatusWord.clear();
   p.InjuryOnPlay = "N";
+  // A change of possession is news for the play that follows it only; left standing, every
+  // later play would skip the injured players' return.
+  p.PossessionChanged = "N";
   g.DefenseTimeoutCall = "N";
   g.ClockAtPlayStart = g.QuarterSecondsLeft;
   g.ClockAtSnap = g.QuarterSecondsLeft;
@@ -90,6 +93,8 @@ void ClearPlayStart(World& w) {
   w.kick.PuntHitFlag = 0;
   w.narration.SnapLineIndex = 0;
   g.ChallengeablePlayKind.clear();
+  w.narration.MissedTacklers.Clear();
+  w.narration.MissedTackleCount = 0;
   w.narration.RunPhraseCount = 0;
   w.narration.RunPhrasesUsed.clear();
   w.narration.PlayTextLineTeam.Clear();
