@@ -574,6 +574,69 @@ TEST(DefensiveCallDoubles, TheFreeBacksSetThePassesAndTheFigureThePlayReads) {
   }
 }
 
+// One pass over the receivers (two-receiver level 0), the first receiver's value judged rule by
+// rule: Q = (15.0 yards a catch - 6) x his catch rating; x 0.3 on a long third down when his
+// average is short of the yards times 0.9 + 0.3u; x (1 + 0.5u) when he is hot and his average
+// reaches the yards times 0.7 + 4u; x 1.3 + 20u for a long average with the catch and r(2) 1;
+// x 0.1u on r(4) 1; doubled when Q > 15 + 50u and his average reaches 9 + 6u or his catch
+// r(8) + 2. The two backs before him weigh nothing (9 quiet draws each); the receivers after
+// him draw high.
+TEST(DefensiveCallDoubles, AReceiversValueAgainstItsDraws) {
+  const double hi = 0.99;
+  const Draws quietSlot = {{4, 4}, test::Uniform(hi), test::Uniform(hi), test::Uniform(hi), {10, 10}, {2, 2},
+                           {4, 4}, test::Uniform(hi), test::Uniform(hi)};
+  auto u = [](double v) { return test::Uniform(v); };
+  struct Case {
+    const char* what;
+    int rating, down, toGo;
+    bool hot;
+    Draws receiver;
+    bool doubled;
+  } cases[] = {
+      {"catch 5: Q 44.99 against 15 + 50 x 0.59", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.59), u(hi), {8, 8}}, true},
+      {"against 15 + 50 x 0.6", 5, 1, 10, false, {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.6)}, false},
+      {"3rd and 15: 89.98 x 0.3 against 15 + 50 x 0.23", 10, 3, 15, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.23), u(hi), {8, 8}}, true},
+      {"against 15 + 50 x 0.24", 10, 3, 15, false, {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.24)}, false},
+      {"r(4) 1: x 0.1 x 0.5", 10, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 1}, u(0.5), u(hi), u(0)}, false},
+      {"a long average, catch 5 against r(10) 4 + 1, r(2) 1: x 1.3 + 10 against 64.9995", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(0.49), {10, 4}, {2, 1}, u(0.5), {4, 4}, u(hi), u(0.99999), u(hi), {8, 8}}, true},
+      {"r(2) 2", 5, 1, 10, false, {{4, 4}, u(hi), u(hi), u(0.49), {10, 4}, {2, 2}, {4, 4}, u(hi), u(0.99999)}, false},
+      {"hot: x 1.5 against 64.9995", 5, 1, 10, true,
+       {{4, 4}, u(hi), u(0.1), u(0.99999), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.99999), u(hi), {8, 8}}, true},
+      {"the average short of 9 + 6 x 0.9999 and the catch of r(8) 4 + 2", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0), u(0.9999), {8, 4}}, false},
+      {"the catch of r(8) 3 + 2", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0), u(0.9999), {8, 3}}, true},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, 50);
+    World& w = *g;
+    w.play.CoverageType = "MAN";
+    w.game.DefensiveCall = "BASIC";
+    w.play.OffensiveFormation = 1;
+    w.play.DefensiveFormation = 9;
+    for (int p = 1; p <= 18; ++p) w.play.CoverageGrades[1][p] = 2;
+    g.offence().PlayerExtras[test::kWr1].Receiving = c.rating;
+    if (c.hot) {
+      g.offence().StatLines[3][test::kWr1].Targets = 5;
+      g.offence().StatLines[3][test::kWr1].Receptions = 4;
+    }
+    for (long i = 0; i < 28; ++i) g.defencePlan().DoubleReceiverSetting.Cells[i] = 4;
+    g.Queue(Then({{{3, 2}, {2, 1}, {3, 2}, {10, 10}, {10, 1}}, quietSlot, quietSlot, c.receiver}));
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::ChooseDoubleCoverage(w);
+    EXPECT_EQ(w.play.DoubleCoverBacks, 1) << c.what;
+    EXPECT_EQ(w.play.DoubleCoveredReceivers[3], c.doubled ? test::kWr1 : 0) << c.what;
+    EXPECT_EQ(w.play.DoubledReceiverCount, c.doubled ? 1 : 0) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
 // In zone coverage the double coverage draws nothing, doubles nobody and leaves the count of
 // the last call.
 TEST(DefensiveCallDoubles, ZoneCoverageDoublesNobody) {
