@@ -654,6 +654,62 @@ TEST(DefensiveCallDoubles, ZoneCoverageDoublesNobody) {
   EXPECT_EQ(g.script.Drawn(), 0);
 }
 
+// The late rules before the coverage assignment, every draw high (r(n) = n): the late prevent
+// leading in the fourth (L at least r(15) + 30 = 45, S below r(20) + 20 = 40) with a deep zone
+// and no blitz; no blitz trailing in the last minute beyond the 40; man coverage names its
+// depths; a long yardage drops the key and a rout the doubles; a key against doubles goes
+// unless its draws keep it.
+TEST(DefensiveCallLate, LatePreventBlitzLimitsAndDepthNames) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long snap;
+    int toGo, toGoal, margin;
+    const char* coverage;
+    const char* depth;
+    const char* call;
+    const char* callOut;
+    const char* depthOut;
+    int blitzers, keyed, doubled;
+    bool doublesBefore = true;
+  } cases[] = {
+      {"leading, 15 s left at the own 30", 4, 15, 10, 70, 3, "ZONE", "NORMAL", "BASIC", "PREVENT", "DEEP", 0, 0, 1},
+      {"at the own 44 the prevent does not come", 4, 15, 10, 44, 3, "ZONE", "NORMAL", "BASIC", "BASIC", "NORMAL", 2, 0, 1},
+      {"trailing, 50 s left beyond the 40: no blitz", 4, 50, 10, 50, -3, "ZONE", "NORMAL", "BASIC", "BASIC", "NORMAL", 0, 0, 1},
+      {"man coverage: short is tight", 1, 900, 10, 50, 0, "MAN", "SHORT", "BASIC", "BASIC", "TIGHT", 2, 0, 1},
+      {"11 to go drops the key", 1, 900, 11, 50, 0, "ZONE", "NORMAL", "KEY", "KEY", "NORMAL", 2, 0, 1},
+      {"10 to go keeps it", 1, 900, 10, 50, 0, "ZONE", "NORMAL", "KEY", "KEY", "NORMAL", 2, test::kBack1, 0, false},
+      {"with a doubled receiver and r(2), r(4) high the doubles stay, the key goes", 1, 900, 10, 50, 0, "ZONE", "NORMAL",
+       "KEY", "KEY", "NORMAL", 2, 0, 1},
+      {"trailing by 22 in the fourth: no doubles", 4, 600, 10, 50, -22, "ZONE", "NORMAL", "BASIC", "BASIC", "NORMAL", 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, c.toGo, c.toGoal);
+    World& w = *g;
+    g.Clock(c.quarter, c.snap);
+    g->coach.MinSnapSeconds = c.snap;
+    g->coach.GameSecondsLeft = c.quarter == 4 ? c.snap : 901;
+    w.game.ScoreMargin = c.margin;
+    w.play.CoverageType = c.coverage;
+    w.play.CoverageDepth = c.depth;
+    w.game.DefensiveCall = c.call;
+    w.play.BlitzerCount = 2;
+    w.play.Blitzing[9] = w.play.Blitzing[10] = 1;
+    w.play.KeyedRunner = std::string(c.call) == "KEY" ? test::kBack1 : 0;
+    if (c.doublesBefore) w.play.DoubleCoveredReceivers[3] = test::kWr1;
+    ConstantRandom high(kHighDraws);
+    g.Use(high);
+    coach::LateRules(w);
+    EXPECT_EQ(w.game.DefensiveCall, c.callOut) << c.what;
+    EXPECT_EQ(w.play.CoverageDepth, c.depthOut) << c.what;
+    EXPECT_EQ(w.play.BlitzerCount, c.blitzers) << c.what;
+    EXPECT_EQ(w.play.Blitzing[9], c.blitzers > 0 ? 1 : 0) << c.what;
+    EXPECT_EQ(w.play.KeyedRunner, c.keyed) << c.what;
+    EXPECT_EQ(w.play.DoubleCoveredReceivers[3], c.doubled ? test::kWr1 : 0) << c.what;
+  }
+}
+
 // The stage after the coverage assignment, up to the spy: no free safety (no run-support
 // draws), r(4) 2 (no delayed blitz) and r(10) 2 (no tightness).
 const Draws kQuietAfterCoverage = {{4, 2}, {10, 2}};
