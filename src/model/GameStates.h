@@ -1388,7 +1388,6 @@ struct GameScreenState {
   int InjuryClockPause = 0;        // 1: the play clock waits for injury replacements
 
   // --- group: pass ---
-  int DoubleCoverBacks = 0;        // backs free to double-cover (CountDoubleCoverDefenders)
   int PlayListRowCount = 0;        // rows of the play-calling panel's play list filled so far
 
   // --- group: run ---

@@ -233,7 +233,7 @@ void ChooseDoubleCoverage(World& w) {
   if (!chosen) return;
   AssignCoverage(w);
   CountDoubleCoverDefenders(w);
-  int& backs = w.screen.DoubleCoverBacks;
+  int& backs = p.DoubleCoverBacks;
   p.DoubledReceiverCount = 0;
   if (backs != 0) {
     if (backs > 2) backs = 2;

@@ -126,19 +126,24 @@ void QuarterbackSpy(World& w) {
     return;
   const long d = R(w, 7), e = R(w, 4), f = R(w, 4);
   if (!(A1 > d + 3 || (C1 > e + 3 && A1 > f + 3))) return;
+  // The slot's position is that of the formation the players stand in now, which the late
+  // rules may have changed after the blitzers were chosen.
+  const int chosen = DefenseBase(w, p.DefensiveFormation);
   for (int tries = 0; tries < kSpyTries; ++tries) {
     const int j = static_cast<int>(R(w, 11));
-    const std::string position = DefenseSlotPosition(w, base, j);
+    const std::string position = DefenseSlotPosition(w, chosen, j);
     const int player = DefensePlayerAt(w, p.DefensiveFormation, j);
-    bool found = false;
+    int spy = 0;
     if (IsOneOf(position, {"LB", "OLB", "ILB"}) && player >= 1 && player <= kPlayersPerTeam && p.Blitzing[player] == 0) {
       const int level = def.PlayerUsage[player].QBSpy;
-      if (level * level * level >= R(w, 27)) {
-        p.QbSpyPlayer[p.DefenseSide] = player;
-        found = true;
-      }
+      if (level * level * level >= R(w, 27)) spy = player;
     }
-    if (R(w, 20) == 1 || found) return;
+    // A one-in-twenty end of the search leaves no spy, even one found in the same try.
+    if (R(w, 20) == 1) return;
+    if (spy != 0) {
+      p.QbSpyPlayer[p.DefenseSide] = spy;
+      return;
+    }
   }
 }
 
@@ -397,6 +402,7 @@ void AfterCoverage(World& w) {
       }
     }
     w.scratch.LoopSide = p.DefenseSide;
+    w.scratch.TeamNumber = def.SideTeamNumber;
     AutofillDefense(w);
   }
   std::string& finalCall = w.game.DefensiveCall;

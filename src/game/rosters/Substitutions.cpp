@@ -106,6 +106,8 @@ void RunPass(World& w, bool offense) {
   const int sideNo = offense ? p.OffenseSide : p.DefenseSide;
   w.scratch.LoopSide = sideNo;
   Side& side = w.sides[sideNo];
+  // The fill and the slot-fit tests read the flexible layouts from this team's game plan.
+  w.scratch.TeamNumber = side.SideTeamNumber;
   Pass pass;
   pass.Offense = offense;
   pass.ComputerRun = side.SideCoachType == "C" || (offense ? g.ComputerBothOffenses : g.ComputerBothDefenses) == "Y";

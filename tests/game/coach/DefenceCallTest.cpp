@@ -289,6 +289,78 @@ TEST(DefensiveCallDepth, VariedByLevelScoreAndClockAgainstTheDraw) {
   }
 }
 
+// The line's slant on 1st and 10 at midfield in the first quarter, depth level 0: the depth's
+// draws (r(120), r(240), r(240), r(60), r(120), r(100), r(7)), the cover spread's r(120) and
+// r(3) and the goal-line r(5) change nothing. Then the slant level against r(4) and each of the
+// two backs' r(3) and r(200); with a slant: r(3) picks the run-strength test or the sides, the
+// play's direction on r(3) 1, the power set on r(10) below 9, the chain of r(10) 1, and a back
+// drawn by r(2) whose style decides when his carries a game beat 15u.
+TEST(DefensiveCallDepth, LinePlayAgainstItsDraws) {
+  const Draws depth = {{120, 1}, {240, 1}, {240, 1}, {60, 1}, {120, 1}, {100, 1}, {7, 7}, {120, 120}, {3, 2}, {5, 1}};
+  const Draws slantOn = {{4, 4}, {3, 2}, {200, 200}, {3, 2}, {200, 200}};
+  // 15.2 to 15.5 quiet: no direction draw, no power set, no chain, the first back (no style).
+  const Draws quietTail = {{3, 2}, {10, 10}, {10, 2}, {2, 1}, test::Uniform(0.99)};
+  // 15.1 through the sides, strong side right: r(10) 7, r(2) 2, no random side (r(10) 2).
+  const Draws sides = {{3, 3}, {10, 7}, {2, 2}, {10, 2}};
+  struct Case {
+    const char* what;
+    int level;
+    double offRight, runAdjust;
+    const char* direction;
+    const char* call;
+    int special;
+    const char* backStyle;
+    Draws draws;
+    const char* line;
+  } cases[] = {
+      {"run strength 5 over the middle's 3", 4, 5, 5, "", "", 0, "", Then({slantOn, {{3, 1}}, quietTail}), "INSIDE"},
+      {"no edge inside", 4, 5, 3, "", "", 0, "", Then({slantOn, {{3, 2}}, quietTail}), "NORMAL"},
+      {"strong right, r(5) 1 leans left and no side beats 10", 4, 5, 0, "", "", 0, "",
+       Then({slantOn, sides, {{5, 1}, {2, 1}, {3, 3}, {3, 1}, {5, 2}, {3, 2}, {7, 1}}, quietTail}), "LEFT"},
+      {"the strong right side's 9 + r(3) 2 beats 10", 4, 9, 0, "", "", 0, "",
+       Then({slantOn, sides, {{5, 2}, {2, 1}, {3, 2}, {3, 1}, {5, 2}, {3, 2}, {7, 1}}, quietTail}), "RIGHT"},
+      {"9 + r(3) 1 does not", 4, 9, 0, "", "", 0, "",
+       Then({slantOn, sides, {{5, 2}, {2, 1}, {3, 1}, {3, 1}, {5, 2}, {3, 2}, {7, 1}}, quietTail}), "NORMAL"},
+      {"a side slant goes outside on r(5) 1", 4, 9, 0, "", "", 0, "",
+       Then({slantOn, sides, {{5, 2}, {2, 2}, {3, 1}, {3, 2}, {5, 1}, {3, 2}, {7, 1}}, quietTail}), "OUTSIDE"},
+      {"a dive to the right: left, then inside", 4, 0, 0, "R", "DIVE", 0, "",
+       Then({slantOn, {{3, 1}, {3, 1}, {3, 2}, {10, 10}, {10, 2}, {2, 1}, test::Uniform(0.99)}}), "INSIDE"},
+      {"a short pass to the right: left", 4, 0, 0, "R", "SHORT", 0, "",
+       Then({slantOn, {{3, 1}, {3, 1}, {3, 2}, {10, 10}, {10, 2}, {2, 1}, test::Uniform(0.99)}}), "LEFT"},
+      {"a power set leans away from the strong side", 4, 0, 0, "", "", 4, "",
+       Then({slantOn, {{3, 1}, {3, 2}, {10, 8}, {10, 2}, {2, 1}, test::Uniform(0.99)}}), "LEFT"},
+      {"the chain: inside, outside, left, right", 4, 0, 0, "", "", 0, "",
+       Then({slantOn, {{3, 1}, {3, 2}, {10, 10}, {10, 1}, {2, 1}, {3, 1}, {2, 1}, {2, 1}, test::Uniform(0.99)}}), "RIGHT"},
+      {"an inside runner with 15.5 carries a game against 15 x 0.99", 4, 0, 0, "", "", 0, "I",
+       Then({slantOn, {{3, 1}}, quietTail}), "INSIDE"},
+      {"level 1 against r(4) 2, but an inside runner's r(200) 1 and r(4) 1", 1, 5, 5, "", "", 0, "I",
+       Then({{{4, 2}, {3, 1}, {200, 1}, {4, 1}, {3, 2}, {200, 200}, {3, 1}}, quietTail}), "INSIDE"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    World& w = *g;
+    w.game.DefensiveCall = "BASIC";
+    w.play.StrongSide = "R";
+    w.play.PlayDirection = c.direction;
+    w.play.OffensivePlayCall = c.call;
+    w.play.SpecialFormation = c.special;
+    Side& off = g.offence();
+    off.OffLineupRunAdjust[1] = static_cast<int>(c.runAdjust);
+    off.OffLineupRightRun[1] = c.offRight;
+    off.OffLineupLeftRun[1] = 5;
+    off.Players[test::kBack1].RushingStyle = c.backStyle;
+    Side& def = g.defence();
+    def.DefLineupMiddleRun[1] = 3;
+    def.DefLineupLeftRun[1] = def.DefLineupRightRun[1] = 10;
+    for (long i = 0; i < 28; ++i) g.defencePlan().LineSlantSetting.Cells[i] = c.level;
+    g.Queue(Then({depth, c.draws}));
+    coach::ChooseDepthAndLine(w);
+    EXPECT_EQ(w.play.LinePlay, c.line) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
 // The finish on a first and 10 at midfield: the nickel-to-dime check r(3), the goal-line stack
 // checks r(3), r(20), r(2), and the prevent call's r(10); none of them changes anything there.
 const Draws kQuietFinish = {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 1}};
@@ -452,6 +524,413 @@ TEST(DefensiveCallKeyRunner, AKeyedQuarterbackNeedsHisCarriesAgainstTheLastDraw)
     coach::ChooseKeyRunner(*g, work);
     EXPECT_EQ(g->play.KeyedRunner, last < 0.51 ? test::kQb : 0) << "u " << last;
     EXPECT_EQ(g.script.Remaining(), 0u) << "u " << last;
+  }
+}
+
+// The double coverage after its entry draws (r(3) 2, r(2) 1, r(3) 2: chosen): the coverage
+// assignment (every receiver graded, so it draws nothing) and the count of the free backs, the
+// backs capped at 2, a 2 kept only when r(10) is 9 or 10 and then only while r(10) is below the
+// two-receiver level. The backs left are the passes over the receivers and the figure the play
+// formulas read afterwards. The passes' draws are high: only the first receiver (catch 10, 15
+// yards a catch) clears the last rule.
+TEST(DefensiveCallDoubles, TheFreeBacksSetThePassesAndTheFigureThePlayReads) {
+  struct Case {
+    const char* what;
+    int formation, twoLevel;
+    const char* coverage;
+    Draws backs;  // rule 21.3's draws
+    int passes;
+    bool doubled;
+  } cases[] = {
+      {"two free backs, r(10) 8 leaves one", 9, 4, "MAN", {{10, 8}, {10, 1}}, 1, true},
+      {"two kept by r(10) 9 and r(10) 3 below level 4", 9, 4, "MAN", {{10, 9}, {10, 3}}, 2, true},
+      {"r(10) 4 at level 4 leaves one", 9, 4, "MAN", {{10, 10}, {10, 4}}, 1, true},
+      {"level 0 always leaves one", 9, 0, "MAN", {{10, 10}, {10, 1}}, 1, true},
+      {"five linemen leave no back free", 6, 4, "MAN", {}, 0, false},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    World& w = *g;
+    w.play.CoverageType = c.coverage;
+    w.game.DefensiveCall = "BASIC";
+    w.play.OffensiveFormation = 1;
+    w.play.DefensiveFormation = c.formation;
+    for (int p = 1; p <= 18; ++p) w.play.CoverageGrades[1][p] = 2;
+    g.offence().PlayerExtras[test::kWr1].Receiving = 10;
+    GamePlanRecord& plan = g.defencePlan();
+    for (long i = 0; i < 28; ++i) {
+      plan.DoubleReceiverSetting.Cells[i] = 4;
+      plan.DoubleTwoReceiversSetting.Cells[i] = c.twoLevel;
+    }
+    g.Queue(Then({{{3, 2}, {2, 1}, {3, 2}}, c.backs}));
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::ChooseDoubleCoverage(w);
+    EXPECT_EQ(w.play.DoubleCoverBacks, c.passes) << c.what;
+    EXPECT_EQ(w.play.DoubledReceiverCount, c.doubled ? 1 : 0) << c.what;
+    EXPECT_EQ(w.play.DoubleCoveredReceivers[3], c.doubled ? test::kWr1 : 0) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// One pass over the receivers (two-receiver level 0), the first receiver's value judged rule by
+// rule: Q = (15.0 yards a catch - 6) x his catch rating; x 0.3 on a long third down when his
+// average is short of the yards times 0.9 + 0.3u; x (1 + 0.5u) when he is hot and his average
+// reaches the yards times 0.7 + 4u; x 1.3 + 20u for a long average with the catch and r(2) 1;
+// x 0.1u on r(4) 1; doubled when Q > 15 + 50u and his average reaches 9 + 6u or his catch
+// r(8) + 2. The two backs before him weigh nothing (9 quiet draws each); the receivers after
+// him draw high.
+TEST(DefensiveCallDoubles, AReceiversValueAgainstItsDraws) {
+  const double hi = 0.99;
+  const Draws quietSlot = {{4, 4}, test::Uniform(hi), test::Uniform(hi), test::Uniform(hi), {10, 10}, {2, 2},
+                           {4, 4}, test::Uniform(hi), test::Uniform(hi)};
+  auto u = [](double v) { return test::Uniform(v); };
+  struct Case {
+    const char* what;
+    int rating, down, toGo;
+    bool hot;
+    Draws receiver;
+    bool doubled;
+  } cases[] = {
+      {"catch 5: Q 44.99 against 15 + 50 x 0.59", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.59), u(hi), {8, 8}}, true},
+      {"against 15 + 50 x 0.6", 5, 1, 10, false, {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.6)}, false},
+      {"3rd and 15: 89.98 x 0.3 against 15 + 50 x 0.23", 10, 3, 15, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.23), u(hi), {8, 8}}, true},
+      {"against 15 + 50 x 0.24", 10, 3, 15, false, {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.24)}, false},
+      {"r(4) 1: x 0.1 x 0.5", 10, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 1}, u(0.5), u(hi), u(0)}, false},
+      {"a long average, catch 5 against r(10) 4 + 1, r(2) 1: x 1.3 + 10 against 64.9995", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(0.49), {10, 4}, {2, 1}, u(0.5), {4, 4}, u(hi), u(0.99999), u(hi), {8, 8}}, true},
+      {"r(2) 2", 5, 1, 10, false, {{4, 4}, u(hi), u(hi), u(0.49), {10, 4}, {2, 2}, {4, 4}, u(hi), u(0.99999)}, false},
+      {"hot: x 1.5 against 64.9995", 5, 1, 10, true,
+       {{4, 4}, u(hi), u(0.1), u(0.99999), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0.99999), u(hi), {8, 8}}, true},
+      {"the average short of 9 + 6 x 0.9999 and the catch of r(8) 4 + 2", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0), u(0.9999), {8, 4}}, false},
+      {"the catch of r(8) 3 + 2", 5, 1, 10, false,
+       {{4, 4}, u(hi), u(hi), u(hi), {10, 10}, {2, 2}, {4, 4}, u(hi), u(0), u(0.9999), {8, 3}}, true},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, 50);
+    World& w = *g;
+    w.play.CoverageType = "MAN";
+    w.game.DefensiveCall = "BASIC";
+    w.play.OffensiveFormation = 1;
+    w.play.DefensiveFormation = 9;
+    for (int p = 1; p <= 18; ++p) w.play.CoverageGrades[1][p] = 2;
+    g.offence().PlayerExtras[test::kWr1].Receiving = c.rating;
+    if (c.hot) {
+      g.offence().StatLines[3][test::kWr1].Targets = 5;
+      g.offence().StatLines[3][test::kWr1].Receptions = 4;
+    }
+    for (long i = 0; i < 28; ++i) g.defencePlan().DoubleReceiverSetting.Cells[i] = 4;
+    g.Queue(Then({{{3, 2}, {2, 1}, {3, 2}, {10, 10}, {10, 1}}, quietSlot, quietSlot, c.receiver}));
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::ChooseDoubleCoverage(w);
+    EXPECT_EQ(w.play.DoubleCoverBacks, 1) << c.what;
+    EXPECT_EQ(w.play.DoubleCoveredReceivers[3], c.doubled ? test::kWr1 : 0) << c.what;
+    EXPECT_EQ(w.play.DoubledReceiverCount, c.doubled ? 1 : 0) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// In zone coverage the double coverage draws nothing, doubles nobody and leaves the count of
+// the last call.
+TEST(DefensiveCallDoubles, ZoneCoverageDoublesNobody) {
+  CoachGame g;
+  Ready(g, 1, 10, 50);
+  World& w = *g;
+  w.play.CoverageType = "ZONE";
+  w.game.DefensiveCall = "BASIC";
+  w.play.DoubledReceiverCount = 2;
+  w.play.DoubleCoveredReceivers[3] = test::kWr1;
+  for (long i = 0; i < 28; ++i) g.defencePlan().DoubleReceiverSetting.Cells[i] = 4;
+  coach::ChooseDoubleCoverage(w);
+  EXPECT_EQ(w.play.DoubleCoveredReceivers[3], 0);
+  EXPECT_EQ(w.play.DoubledReceiverCount, 2);
+  EXPECT_EQ(g.script.Drawn(), 0);
+}
+
+// The late rules before the coverage assignment, every draw high (r(n) = n): the late prevent
+// leading in the fourth (L at least r(15) + 30 = 45, S below r(20) + 20 = 40) with a deep zone
+// and no blitz; no blitz trailing in the last minute beyond the 40; man coverage names its
+// depths; a long yardage drops the key and a rout the doubles; a key against doubles goes
+// unless its draws keep it.
+TEST(DefensiveCallLate, LatePreventBlitzLimitsAndDepthNames) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long snap;
+    int toGo, toGoal, margin;
+    const char* coverage;
+    const char* depth;
+    const char* call;
+    const char* callOut;
+    const char* depthOut;
+    int blitzers, keyed, doubled;
+    bool doublesBefore = true;
+  } cases[] = {
+      {"leading, 15 s left at the own 30", 4, 15, 10, 70, 3, "ZONE", "NORMAL", "BASIC", "PREVENT", "DEEP", 0, 0, 1},
+      {"at the own 44 the prevent does not come", 4, 15, 10, 44, 3, "ZONE", "NORMAL", "BASIC", "BASIC", "NORMAL", 2, 0, 1},
+      {"trailing, 50 s left beyond the 40: no blitz", 4, 50, 10, 50, -3, "ZONE", "NORMAL", "BASIC", "BASIC", "NORMAL", 0, 0, 1},
+      {"man coverage: short is tight", 1, 900, 10, 50, 0, "MAN", "SHORT", "BASIC", "BASIC", "TIGHT", 2, 0, 1},
+      {"11 to go drops the key", 1, 900, 11, 50, 0, "ZONE", "NORMAL", "KEY", "KEY", "NORMAL", 2, 0, 1},
+      {"10 to go keeps it", 1, 900, 10, 50, 0, "ZONE", "NORMAL", "KEY", "KEY", "NORMAL", 2, test::kBack1, 0, false},
+      {"with a doubled receiver and r(2), r(4) high the doubles stay, the key goes", 1, 900, 10, 50, 0, "ZONE", "NORMAL",
+       "KEY", "KEY", "NORMAL", 2, 0, 1},
+      {"trailing by 22 in the fourth: no doubles", 4, 600, 10, 50, -22, "ZONE", "NORMAL", "BASIC", "BASIC", "NORMAL", 2, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, c.toGo, c.toGoal);
+    World& w = *g;
+    g.Clock(c.quarter, c.snap);
+    g->coach.MinSnapSeconds = c.snap;
+    g->coach.GameSecondsLeft = c.quarter == 4 ? c.snap : 901;
+    w.game.ScoreMargin = c.margin;
+    w.play.CoverageType = c.coverage;
+    w.play.CoverageDepth = c.depth;
+    w.game.DefensiveCall = c.call;
+    w.play.BlitzerCount = 2;
+    w.play.Blitzing[9] = w.play.Blitzing[10] = 1;
+    w.play.KeyedRunner = std::string(c.call) == "KEY" ? test::kBack1 : 0;
+    if (c.doublesBefore) w.play.DoubleCoveredReceivers[3] = test::kWr1;
+    ConstantRandom high(kHighDraws);
+    g.Use(high);
+    coach::LateRules(w);
+    EXPECT_EQ(w.game.DefensiveCall, c.callOut) << c.what;
+    EXPECT_EQ(w.play.CoverageDepth, c.depthOut) << c.what;
+    EXPECT_EQ(w.play.BlitzerCount, c.blitzers) << c.what;
+    EXPECT_EQ(w.play.Blitzing[9], c.blitzers > 0 ? 1 : 0) << c.what;
+    EXPECT_EQ(w.play.KeyedRunner, c.keyed) << c.what;
+    EXPECT_EQ(w.play.DoubleCoveredReceivers[3], c.doubled ? test::kWr1 : 0) << c.what;
+  }
+}
+
+// The stage after the coverage assignment, up to the spy: no free safety (no run-support
+// draws), r(4) 2 (no delayed blitz) and r(10) 2 (no tightness).
+const Draws kQuietAfterCoverage = {{4, 2}, {10, 2}};
+// The spy's first tests with level 4 against a quarterback of 700 yards on 100 carries in 16
+// games (6.9 a carry, 5.9 carries a game): K is 1, the formation qualifies and the spy is
+// wanted.
+const Draws kSpyWanted = {test::Uniform(0), test::Uniform(0), {4, 1}, test::Uniform(0), {4, 1}, test::Uniform(0),
+                          test::Uniform(0), {4, 1}, {2, 1}, {3, 3}, {4, 1}, {7, 1}, {4, 1}, {4, 1}};
+
+// The spy search: r(11) picks a slot; a linebacker slot of the formation the players stand in
+// whose player does not blitz is the spy when his level cubed reaches r(27); r(20) 1 in any try
+// ends the search without a spy, also in the try that found one.
+TEST(DefensiveCallSpy, TheSearchReadsTheCalledFormationAndEndsOnOneInTwenty) {
+  struct Case {
+    const char* what;
+    int formation, level, blitzer;
+    Draws tries;
+    int spy;
+  } cases[] = {
+      {"an outside linebacker at level 3", 1, 3, 0, {{11, 5}, {27, 27}, {20, 2}}, 8},
+      {"found, but r(20) 1 ends the search", 1, 3, 0, {{11, 5}, {27, 27}, {20, 1}}, 0},
+      {"a lineman's slot draws no r(27)", 1, 3, 0, {{11, 1}, {20, 2}, {11, 5}, {27, 27}, {20, 2}}, 8},
+      {"level 2 needs r(27) at most 8", 1, 2, 0, {{11, 5}, {27, 9}, {20, 2}, {11, 6}, {27, 8}, {20, 2}}, 9},
+      {"a blitzing linebacker is passed over", 1, 3, 8, {{11, 5}, {20, 2}, {11, 6}, {27, 27}, {20, 2}}, 9},
+      // The late rules moved to "4-1 Dime" after the blitzers were chosen from "4-3 Basic":
+      // slot 6 is a cornerback's now.
+      {"a dime's slot 6 is a back's", 9, 3, 0, {{11, 6}, {20, 2}, {11, 5}, {27, 27}, {20, 2}}, 8},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    World& w = *g;
+    StatLine& qb = g.offence().StatLines[1][test::kQb];
+    qb.RushAttempts = 100;
+    qb.RushYards = 700;
+    for (int p = 1; p <= 18; ++p) g.defence().PlayerUsage[p].QBSpy = c.level;
+    for (long i = 0; i < 28; ++i) g.defencePlan().QbSpySetting.Cells[i] = 4;
+    w.game.DefensiveCall = "BASIC";
+    w.play.DefensiveFormation = c.formation;
+    w.play.CurrentFormationIndex = 1;
+    w.play.FreeSafetyLineupSlot = 0;
+    if (c.blitzer != 0) {
+      w.play.Blitzing[c.blitzer] = 1;
+      w.play.BlitzerCount = 1;
+    }
+    g.Queue(Then({kQuietAfterCoverage, kSpyWanted, c.tries}));
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::AfterCoverage(w);
+    EXPECT_EQ(w.play.QbSpyPlayer[2], c.spy) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// Run support (a free safety, r(4) 1 and a run call or a basic one with r(2) 1; the down's draw
+// against the yards; off again when r(50) + 50 is short of the goal), the delayed blitz on
+// r(4) 1, the tightness on r(10) 1 by the depth against r(7), and no disguise against an
+// offence without audibles. The spy and the swaps draw high and change nothing.
+TEST(DefensiveCallLate, RunSupportBlitzOptionAndTightness) {
+  struct Case {
+    const char* what;
+    const char* call;
+    int down, toGo, toGoal;
+    int freeSafety;
+    const char* depth;
+    int audibles;
+    Draws draws;
+    int support, option, tightness;
+  } cases[] = {
+      {"a run call on 1st and 10, r(10) 10", "RUN", 1, 10, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 10}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"r(10) 9 is short of 10 yards", "RUN", 1, 10, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 9}, {50, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"r(4) 2: no support", "RUN", 1, 1, 50, 11, "NORMAL", 3, {{4, 2}, {2, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"a basic call with r(2) 2", "BASIC", 1, 1, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"a basic call with r(2) 1, 2nd and 6, r(6) 6", "BASIC", 2, 6, 50, 11, "NORMAL", 3, {{4, 1}, {2, 1}, {6, 6}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"3rd and 2, r(2) 2", "RUN", 3, 2, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {2, 2}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"4th and 3 is beyond r(2)", "RUN", 4, 3, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {2, 2}, {50, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"at the own 1, r(50) 48: off again", "RUN", 1, 1, 99, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 1}, {50, 48}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"at the own 1, r(50) 49 keeps it", "RUN", 1, 1, 99, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 1}, {50, 49}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"no free safety draws nothing for support", "RUN", 1, 1, 50, 0, "NORMAL", 3, {{4, 1}, {10, 2}}, 0, 1, 0},
+      {"normal depth, r(7) 7 reaches 7 yards", "BASIC", 1, 7, 50, 0, "NORMAL", 3, {{4, 2}, {10, 1}, {7, 7}}, 0, 0, 1},
+      {"normal depth, r(7) 6 is short of 7", "BASIC", 1, 7, 50, 0, "NORMAL", 3, {{4, 2}, {10, 1}, {7, 6}}, 0, 0, 0},
+      {"tight, r(7) 1", "BASIC", 1, 7, 50, 0, "TIGHT", 3, {{4, 2}, {10, 1}, {7, 1}}, 0, 0, 2},
+      {"short, r(7) 2", "BASIC", 1, 7, 50, 0, "SHORT", 3, {{4, 2}, {10, 1}, {7, 2}}, 0, 0, 0},
+      {"loose, 17 yards against r(7) 7", "BASIC", 1, 17, 50, 0, "LOOSE", 3, {{4, 2}, {10, 1}, {7, 7}}, 0, 0, 3},
+      {"loose, 16 yards against r(7) 7", "BASIC", 1, 16, 50, 0, "LOOSE", 3, {{4, 2}, {10, 1}, {7, 7}}, 0, 0, 0},
+      {"tightness needs r(10) 1", "BASIC", 1, 7, 50, 0, "TIGHT", 3, {{4, 2}, {10, 2}}, 0, 0, 0},
+      {"no audibles: neither", "BASIC", 1, 7, 50, 0, "TIGHT", 0, {{4, 1}, {10, 1}, {7, 1}}, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, c.down, c.toGo, c.toGoal);
+    World& w = *g;
+    w.game.DefensiveCall = c.call;
+    w.play.CoverageDepth = c.depth;
+    w.play.FreeSafetyLineupSlot = c.freeSafety;
+    w.game.AudiblesLeft[1] = c.audibles;
+    g.Queue(c.draws);
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::AfterCoverage(w);
+    EXPECT_EQ(w.play.RunSupportOn, c.support) << c.what;
+    EXPECT_EQ(w.play.BlitzOption, c.option) << c.what;
+    EXPECT_EQ(w.play.CoverageTightness, c.tightness) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// The end swap and the outside-linebacker swap. Z starts at 10 and gains 10 for each test of
+// the two sides' blocking that holds (left tackle and guard 10 each against the right side's 2:
+// 40, all six r(3) 1); the ends' ratings then scale it (equal: x 0.2; three apart with r(2) 1:
+// x 2) and r(100) at most Z swaps; swapped ones go back on r(3) 1. The linebackers' swap takes Z as the ends left it.
+TEST(DefensiveCallLate, EndAndLinebackerSwaps) {
+  // Spy: level 0, its tests draw and want nobody.
+  const Draws noSpy = {test::Uniform(0), test::Uniform(0), {2, 1}, {3, 3}, {4, 1}};
+  const Draws threeR3 = {{3, 1}, {3, 1}, {3, 1}};
+  struct Case {
+    const char* what;
+    int leftBlock, rightBlock, endA, endB;
+    int endsLevel, backersLevel, endsMarked, backersMarked;
+    int tempo;
+    Draws draws;  // from the first r(3) of the blocking tests
+    bool endsSwapped, backersSwapped;
+  } cases[] = {
+      {"equal ends: 40 x 0.2 = 8 against r(100) 8", 10, 2, 5, 5, 4, 0, 0, 0, 0,
+       Then({threeR3, threeR3, {{10, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {100, 8}, {10, 1}}}), true, false},
+      {"r(100) 9 is above 8", 10, 2, 5, 5, 4, 0, 0, 0, 0,
+       Then({threeR3, threeR3, {{10, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {100, 9}, {10, 1}}}), false, false},
+      {"a level 3 against r(10) 4: no end swap", 10, 2, 5, 5, 3, 0, 0, 0, 0,
+       Then({threeR3, threeR3, {{10, 4}, {10, 1}}}), false, false},
+      {"even blocking, the first end 4 below the second: 10 x 2 = 20", 2, 2, 2, 6, 4, 0, 0, 0, 0,
+       Then({threeR3, threeR3, {{10, 1}, {2, 1}, {2, 1}, {2, 1}, {2, 2}, {100, 20}, {10, 1}}}), true, false},
+      {"swapped ends go back on r(3) 1", 10, 2, 5, 5, 4, 0, 1, 0, 0,
+       Then({threeR3, threeR3, {{10, 1}, {3, 1}, {10, 1}}}), true, false},
+      {"and stay on r(3) 2", 10, 2, 5, 5, 4, 0, 1, 0, 0,
+       Then({threeR3, threeR3, {{10, 1}, {3, 2}, {10, 1}}}), false, false},
+      {"hurry-up: no swap", 10, 2, 5, 5, 4, 4, 0, 0, 1, Then({threeR3, threeR3, {{10, 1}, {10, 1}}}), false, false},
+      // The linebackers in "4-3 Basic" stand in slots 5 and 7; their ratings are 0 and equal:
+      // 8 from the ends' tests x 0.2 = 1.6, so r(100) 1 swaps them.
+      {"the linebackers on Z as the ends left it", 10, 2, 5, 5, 4, 4, 0, 0, 0,
+       Then({threeR3, threeR3, {{10, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {100, 9}, {10, 4}, {2, 1}, {2, 1}, {2, 1}, {2, 1}, {100, 1}}}),
+       false, true},
+      {"swapped linebackers go back on r(3) 1", 10, 2, 5, 5, 0, 4, 0, 1, 0,
+       Then({threeR3, threeR3, {{10, 1}, {10, 1}, {3, 1}}}), false, true},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    World& w = *g;
+    Side& off = g.offence();
+    off.PlayerExtras[test::kLine].RunBlock = off.PlayerExtras[test::kLine + 1].RunBlock = c.leftBlock;
+    off.PlayerExtras[test::kLine + 3].RunBlock = off.PlayerExtras[test::kLine + 4].RunBlock = c.rightBlock;
+    g.defence().PlayerExtras[1].TotalDefense = c.endA;
+    g.defence().PlayerExtras[2].TotalDefense = c.endB;
+    for (long i = 0; i < 28; ++i) {
+      g.defencePlan().SwapEndsSetting.Cells[i] = c.endsLevel;
+      g.defencePlan().SwapOutsideLinebackersSetting.Cells[i] = c.backersLevel;
+    }
+    w.play.DefensiveEndsSwapped[2][1] = c.endsMarked;
+    w.play.OutsideLinebackersSwapped[2][1] = c.backersMarked;
+    w.play.OffenseTempo = c.tempo;
+    w.game.DefensiveCall = "BASIC";
+    w.play.FreeSafetyLineupSlot = 0;
+    g.Queue(Then({kQuietAfterCoverage, noSpy, c.draws}));
+    coach::AfterCoverage(w);
+    const auto& lineup = g.defence().DefenseLineups[1];
+    const auto& slots = g.defence().DefenseSlotByPlayer[1];
+    // The fixture's lineup: ends 1 and 2 in slots 1 and 2, outside linebackers 8 and 10 in
+    // slots 5 and 7 of "4-3 Basic".
+    EXPECT_EQ(lineup[1], c.endsSwapped ? 2 : 1) << c.what;
+    EXPECT_EQ(lineup[2], c.endsSwapped ? 1 : 2) << c.what;
+    EXPECT_EQ(slots[1], c.endsSwapped ? 2 : 1) << c.what;
+    EXPECT_EQ(lineup[5], c.backersSwapped ? 10 : 8) << c.what;
+    EXPECT_EQ(lineup[7], c.backersSwapped ? 8 : 10) << c.what;
+    EXPECT_EQ(slots[8], c.backersSwapped ? 7 : 5) << c.what;
+    EXPECT_EQ(w.play.DefensiveEndsSwapped[2][1], c.endsMarked ^ (c.endsSwapped ? 1 : 0)) << c.what;
+    EXPECT_EQ(w.play.OutsideLinebackersSwapped[2][1], c.backersMarked ^ (c.backersSwapped ? 1 : 0)) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    EXPECT_EQ(g.script.Drawn(), static_cast<long>(kQuietAfterCoverage.size() + noSpy.size() + c.draws.size())) << c.what;
+  }
+}
+
+// The final checks: a double call without a doubled receiver and a key call without a keyed
+// runner become basic; a formation number beyond the table goes back to the one on the field;
+// a line play or a depth other than normal marks the field for a redraw.
+TEST(DefensiveCallLate, FinalChecks) {
+  struct Case {
+    const char* what;
+    const char* call;
+    int doubled, keyed, formation;
+    const char* line;
+    const char* depth;
+    const char* finalCall;
+    int finalFormation, redraw;
+  } cases[] = {
+      {"double without a doubled receiver", "DOUBLE", 0, 0, 1, "NORMAL", "NORMAL", "BASIC", 1, 0},
+      {"double with one", "DOUBLE", 1, 0, 1, "NORMAL", "NORMAL", "DOUBLE", 1, 0},
+      {"key without a runner", "KEY", 0, 0, 1, "NORMAL", "NORMAL", "BASIC", 1, 0},
+      {"key with one", "KEY", 0, test::kBack1, 1, "NORMAL", "NORMAL", "KEY", 1, 0},
+      {"formation 17 goes back to the prior", "BASIC", 0, 0, 17, "NORMAL", "NORMAL", "BASIC", 3, 0},
+      {"a slanting line", "BASIC", 0, 0, 1, "LEFT", "NORMAL", "BASIC", 1, 1},
+      {"a varied depth", "BASIC", 0, 0, 1, "NORMAL", "LOOSE", "BASIC", 1, 1},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    World& w = *g;
+    w.game.DefensiveCall = c.call;
+    w.play.DoubledReceiverCount = c.doubled;
+    w.play.KeyedRunner = c.keyed;
+    w.play.DefensiveFormation = c.formation;
+    w.play.PriorDefenseFormation = 3;
+    w.play.LinePlay = c.line;
+    w.play.CoverageDepth = c.depth;
+    w.play.DefenseDisplayChanged = 0;
+    w.play.FreeSafetyLineupSlot = 0;
+    ConstantRandom high(kHighDraws);
+    g.Use(high);
+    coach::AfterCoverage(w);
+    EXPECT_EQ(w.game.DefensiveCall, c.finalCall) << c.what;
+    EXPECT_EQ(w.play.DefensiveFormation, c.finalFormation) << c.what;
+    EXPECT_EQ(w.play.DefenseDisplayChanged, c.redraw) << c.what;
   }
 }
 

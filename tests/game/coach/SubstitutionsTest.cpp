@@ -2,6 +2,7 @@
 
 #include "CoachFixture.h"
 #include "game/coach/ComputerCoach.h"
+#include "game/coach/DefenseSteps.h"
 
 namespace tf {
 namespace {
@@ -146,6 +147,44 @@ TEST(Substitutions, AFillInGivesWayToTheRestedStarter) {
     if (offence) MakeOffenseSubstitutions(w);
     else MakeDefenseSubstitutions(w);
     EXPECT_EQ(view.FieldRedraws, offence ? 0 : 1) << offence;
+  }
+}
+
+// A defence whose lineup of "4-3 Basic" is empty when it is refilled, while the team number last
+// set belongs to the offence, whose plan lays its flex formation 1 out as "3-4 Basic": the
+// substitution pass and the blowout refill at a drive's first snap fill it by the defending
+// team's own layout, a lineman in slot 4.
+TEST(Substitutions, TheRefillReadsTheDefendingTeamsLayout) {
+  for (const bool blowout : {false, true}) {
+    CoachGame g;
+    CountingView view;
+    Ready(g, view);
+    World& w = *g;
+    w.game.GameSituation = "DEFENSE";
+    g.offencePlan().DefFormationBase[1] = 2;
+    g.defencePlan().DefFormationBase[1] = 0;
+    w.scratch.TeamNumber = g.offence().SideTeamNumber;
+    for (int p = 1; p <= 18; ++p) {
+      g.defence().PlayerUsage[p].FirstGame = 1;
+      g.defence().PlayerUsage[p].LastGame = 99;
+    }
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    if (blowout) {
+      w.game.BlowoutFlag = "Y";
+      w.game.DrivePlays = 0;
+      coach::AfterCoverage(w);
+    } else {
+      g.defence().DefenseLineups[1].Fill(0);
+      MakeDefenseSubstitutions(w);
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+      const int player = g.defence().DefenseLineups[1][slot];
+      ASSERT_GE(player, 1) << blowout << " slot " << slot;
+      const std::string position = g.defence().Players[player].DefPosition.Get();
+      const bool lineman = position == "DE" || position == "DT" || position == "DL";
+      EXPECT_EQ(lineman, slot <= 4) << blowout << " slot " << slot << " " << position;
+    }
   }
 }
 

@@ -72,6 +72,23 @@ TEST(GameWeather, DrawsThroughTheControls) {
   }
 }
 
+// A league without a stadium table draws from an empty stadium record as stadium 1: no wind
+// and no precipitation figure give a calm, dry game around 0 degrees, and the draw ends.
+TEST(GameWeather, NoStadiumTableGivesACalmDryGame) {
+  CoachGame g;
+  Parks(g, 3);
+  g->program.ParkCount = 0;
+  g->game.GameParkNumber = 5;
+  for (const auto& [n, k] : std::vector<std::pair<long, long>>{{15, 9}, {15, 4}, {3, 2}, {5, 5}, {10, 10}, {5, 1}}) g.Up(n, k);
+  SetWeather(*g);
+  EXPECT_EQ(g->game.GameParkNumber, 1);
+  EXPECT_EQ(g->play.GameTemperature, 5);
+  EXPECT_EQ(g->game.GameWindText, "Calm");
+  EXPECT_EQ(g->game.GamePrecipitation, "None");
+  EXPECT_EQ(g->game.RainLevel + g->game.SnowLevel, 0);
+  EXPECT_EQ(g.script.Remaining(), 0u);
+}
+
 TEST(GameWeather, HeavySnowWithAWarmTextSetsItTo35) {
   CoachGame g;
   Parks(g, 3);
@@ -126,6 +143,122 @@ TEST(GameSetup, AZoomStartsTheGameUnderTheComputer) {
   EXPECT_EQ(g->game.SkipGameDisplay, "Y");
   EXPECT_EQ(g->game.SpectatorMode, "N");
   EXPECT_EQ(g->game.WeatherChosen, 1);
+}
+
+// OK of the pre-game window before the kickoff: a new game from the league's quarter length and
+// kickoff line, with the first sides drawn for an instant game (r(2) 1 the visitor receives
+// first) and the coverage of the side then defending; the game start then gives the home side
+// the ball for the opening kickoff. A scenario game with two computer coaches becomes a game
+// between two humans and is not set up again; a league game leaves scenario mode.
+TEST(GameSetup, OkStartsANewGame) {
+  struct Case {
+    const char* what;
+    const char* kind;
+    const char* scenario;
+    const char* instant;
+    bool computers;
+    long draw;  // the instant game's r(2), 0 none
+    bool setUp;
+    int secondHalfReceiver;
+    const char* coverage;
+    const char* coaches;
+    const char* spectator;
+  } cases[] = {
+      {"instant, r(2) 2: the home side receives in the second half", "L", "N", "Y", false, 2, true, 2, "ZONE", "H", "N"},
+      {"instant, r(2) 1: the visitor", "L", "N", "Y", false, 1, true, 1, "MAN", "H", "N"},
+      {"not instant: no draw", "L", "N", "N", false, 0, true, 0, "MAN", "H", "N"},
+      {"two computers at regular speed watch", "L", "N", "N", true, 0, true, 0, "MAN", "C", "Y"},
+      {"a league game leaves scenario mode", "L", "Y", "N", true, 0, true, 0, "MAN", "C", "Y"},
+      {"an exhibition scenario between computers", "E", "Y", "N", true, 0, false, 0, "", "H", "N"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    World& w = *g;
+    w.game.GameStarted = "N";
+    w.game.GameKind = c.kind;
+    w.game.ScenarioMode = c.scenario;
+    w.game.InstantGame = c.instant;
+    w.game.SkipGameDisplay = "N";
+    w.program.BBsetup.CompVsCompSpeed = "REGULAR";
+    w.league.LeagueRules.QuarterMinutes = 12;
+    w.league.LeagueRules.KickoffLine = 35;
+    // What the last game or the launcher left.
+    g.Score(7, 3);
+    g.Clock(3, 100);
+    g.Ball(3, 4, 20);
+    w.game.TimeoutsLeft[1] = 1;
+    w.game.BlowoutFlag = "Y";
+    w.game.TwoMinuteWarningGiven.Fill("Y");
+    w.game.QuarterPoints[1][2] = 7;
+    w.sides[1].FumblesLostToday = 2;
+    w.sides[2].PenaltyYardsToday = 35;
+    w.play.SideCoverageType[1] = "ZONE";
+    w.play.SideCoverageType[2] = "PRESS";
+    w.play.CoverageType = "";
+    if (c.draw != 0) g.Up(2, c.draw);
+    GameSetupChoices choices;
+    choices.VisitorComputer = choices.HomeComputer = c.computers;
+    ConfirmGameSetup(w, choices);
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    EXPECT_EQ(w.sides[1].SideCoachType, c.coaches) << c.what;
+    EXPECT_EQ(w.sides[2].SideCoachType, c.coaches) << c.what;
+    EXPECT_EQ(w.game.SpectatorMode, c.spectator) << c.what;
+    EXPECT_EQ(w.game.SkipGameDisplay, "N") << c.what;
+    EXPECT_EQ(w.game.WeatherChosen, 1) << c.what;
+    EXPECT_EQ(w.game.ScenarioMode, std::string(c.kind) == "L" ? "N" : c.scenario) << c.what;
+    if (!c.setUp) {
+      EXPECT_EQ(w.game.GameStarted, "Y") << c.what;
+      EXPECT_EQ(w.game.Score[1], 7) << c.what;
+      EXPECT_EQ(w.game.QuarterSecondsLeft, 100) << c.what;
+      EXPECT_EQ(w.game.TimeoutsLeft[1], 1) << c.what;
+      continue;
+    }
+    EXPECT_EQ(w.game.Score[1], 0) << c.what;
+    EXPECT_EQ(w.game.Score[2], 0) << c.what;
+    EXPECT_EQ(w.game.QuarterSecondsLeft, 720) << c.what;
+    EXPECT_EQ(w.play.Quarter, 1) << c.what;
+    EXPECT_EQ(w.play.Down, 1) << c.what;
+    EXPECT_EQ(w.play.YardsToGo, 10) << c.what;
+    EXPECT_EQ(w.play.YardsToGoal, 65) << c.what;
+    EXPECT_EQ(w.play.OffensivePlayCall, "KICKOFF") << c.what;
+    EXPECT_EQ(w.game.TimeoutsLeft[1], 3) << c.what;
+    EXPECT_EQ(w.game.TimeoutsLeft[2], 3) << c.what;
+    EXPECT_EQ(w.sides[1].FumblesLostToday, 0) << c.what;
+    EXPECT_EQ(w.sides[2].PenaltyYardsToday, 0) << c.what;
+    EXPECT_EQ(w.game.BlowoutFlag, "N") << c.what;
+    EXPECT_EQ(w.game.TwoMinuteWarningGiven[1], "N") << c.what;
+    EXPECT_EQ(w.game.TwoMinuteWarningGiven[2], "N") << c.what;
+    EXPECT_EQ(w.game.QuarterPoints[1][2], 0) << c.what;
+    EXPECT_EQ(w.game.SecondHalfReceivingSide, c.secondHalfReceiver) << c.what;
+    EXPECT_EQ(w.game.SecondHalfKickingSide, c.secondHalfReceiver == 0 ? 0 : 3 - c.secondHalfReceiver) << c.what;
+    EXPECT_EQ(w.play.CoverageType, c.coverage) << c.what;
+    EXPECT_EQ(w.play.CoverageDepth, "NORMAL") << c.what;
+    EXPECT_EQ(w.play.OffenseSide, 2) << c.what;
+    EXPECT_EQ(w.play.DefenseSide, 1) << c.what;
+    EXPECT_EQ(w.game.GameSituation, "GAMESTART-1") << c.what;
+  }
+}
+
+// A zoom to "4th Quarter - 1 Minute" with fewer than 60 seconds left hands no side to the
+// computer; one with more left does and keeps the coaches to put back.
+TEST(GameSetup, AZoomTakesOverOnlyBeforeItsTarget) {
+  for (const long left : {50L, 61L}) {
+    CoachGame g;
+    World& w = *g;
+    w.game.GameStarted = "Y";
+    g.Clock(4, left);
+    w.league.LeagueRules.QuarterMinutes = 15;
+    GameSetupChoices choices;
+    choices.VisitorComputer = choices.HomeComputer = false;
+    choices.ZoomEntry = 13;
+    ConfirmGameSetup(w, choices);
+    EXPECT_EQ(w.game.ZoomTarget, "60") << left;
+    EXPECT_EQ(w.coach.GameSecondsLeft, left) << left;
+    EXPECT_EQ(w.sides[1].SideCoachType, left > 60 ? "C" : "H") << left;
+    EXPECT_EQ(w.sides[2].SideCoachType, left > 60 ? "C" : "H") << left;
+    EXPECT_EQ(w.game.ZoomSavedCoachType[1], left > 60 ? "H" : "") << left;
+    EXPECT_EQ(w.game.Score[1], 0) << left;
+  }
 }
 
 TEST(GameSetup, CancelDropsOnlyAGameNotStarted) {

@@ -27,7 +27,7 @@ std::unique_ptr<World> MatchupWorld() {
   }
   w->play.CoverDefenderRating = 5;
   w->scratch.EraYear = 2008;
-  w->screen.DoubleCoverBacks = 1;
+  w->play.DoubleCoverBacks = 1;
   return w;
 }
 

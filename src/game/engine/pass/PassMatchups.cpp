@@ -298,7 +298,7 @@ void ApplyDoubleCoverageAndKeys(PassCall& c) {
   }
   const int n = p.DoubleCoverageCount;
   if (n > 1) s.Completion += 0.03 * (n - 1);
-  if (w.screen.DoubleCoverBacks < n) {
+  if (p.DoubleCoverBacks < n) {
     if (k == "SHORT") s.Completion += 0.06;
     if (k == "MEDIUM") s.Completion += 0.02;
   }

@@ -260,7 +260,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
   }
   for (int k = 1; k <= 5; ++k)
     if (p.DoubleCoveredReceivers[k] >= 1) r.avg += 0.45;
-  const int unmatched = p.DoubleCoverageCount - w.screen.DoubleCoverBacks;
+  const int unmatched = p.DoubleCoverageCount - p.DoubleCoverBacks;
   if (unmatched > 0) r.avg += unmatched;
   // The line's charge against the run, scaled down for a short average.
   double k = r.avg < 4 ? std::max(r.avg / 4, 0.25) : 1;
