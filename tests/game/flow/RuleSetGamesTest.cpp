@@ -136,6 +136,10 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
   // A league game under these rules plays one overtime period at most, and a game that ends
   // after regulation ends tied only when its rules play no overtime or its overtime ends tied.
   EXPECT_LE(f.LastQuarter, 5);
+  // The opening kickoff's film record carries the kick and its lines: a returned kick once
+  // left it blank.
+  EXPECT_EQ(w->game.PlayLog[1].LogPlayCategory, 5);
+  EXPECT_GE(w->game.PlayLog[1].LogLineCount, 1);
   // The try after each touchdown: every side's points add up from its periods.
   for (int side = 1; side <= 2; ++side) {
     int points = 0;
