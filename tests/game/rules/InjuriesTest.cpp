@@ -261,6 +261,7 @@ class InjuryCheckTest : public ::testing::Test {
     g.R(10, 10);
     g.R(2, 1);
     g.R(10, 10);
+    g.R(3, 3);       // the strength test is drawn although the game is not early here
     g.R(160, roll);  // the roll: one in 175 (durability 10) or 160 (durability 9)
     g.R(10, 10);
   }

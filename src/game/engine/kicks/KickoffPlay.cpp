@@ -519,6 +519,9 @@ void RunReturn(World& w, KickoffRun& run, bool onsideRunner) {
     w.kick.OnsideKeptByKickers = "N";
   }
   if (p.SafetyFlag == "Y") ScoreSafety(w);
+  // The return's lines go to the screen and into the play's film record, as on every other
+  // path of the kick; without this the record of a returned kick stayed blank.
+  ShowPlayByPlay(w);
   EndOfKick(w, run);
 }
 

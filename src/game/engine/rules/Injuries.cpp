@@ -360,14 +360,7 @@ bool MultiGameInjury(World& w, const InjuryCandidate& c, const Figures& f) {
     static const long kSpare[] = {99, 95, 85};
     if (!(Draw(w, 100) > kSpare[play.Quarter - 1])) return false;
   }
-  if (!c.Offence || c.Slot >= 7) {
-    const long a = Draw(w, 3);
-    const long b = Draw(w, 10);
-    const long d = Draw(w, 2);
-    const long e = Draw(w, 10);
-    const bool early = (a >= play.Quarter && b < 10) || (d >= play.Quarter && e < 10);
-    if (early && NotStrongPlayer(w, c)) return false;
-  }
+  if ((!c.Offence || c.Slot >= 7) && EarlyAndNotStrong(w, c, 10)) return false;
   if (c.Overused) n *= 0.5;
   if (quarterback) {
     if (QuarterbackHitOnPlay(w, c)) n *= 0.5;
@@ -632,10 +625,16 @@ char DurabilityClass(const World& w, int side, int p) {
   return code == 'e' ? 'e' : code == 'c' ? 'c' : 'd';
 }
 
-bool NotStrongPlayer(World& w, const InjuryCandidate& c) {
+bool EarlyAndNotStrong(World& w, const InjuryCandidate& c, long odds) {
+  const int q = w.play.Quarter;
+  const long a = Draw(w, 3);
+  const long b = Draw(w, 10);
+  const long d = Draw(w, 2);
+  const long e = Draw(w, 10);
+  const bool early = (a >= q && b < odds) || (d >= q && e < odds);
   const PlayerExtraRecord& x = w.sides[c.Side].PlayerExtras[c.Player];
-  if (c.Offence) return x.RunBlock + x.PassBlock <= 6 + Draw(w, 4);
-  return x.TotalDefense <= 2 + Draw(w, 3);
+  const bool notStrong = c.Offence ? x.RunBlock + x.PassBlock <= 6 + Draw(w, 4) : x.TotalDefense <= 2 + Draw(w, 3);
+  return early && notStrong;
 }
 
 bool IsOffenceCarrier(const World& w, const InjuryCandidate& c) {

@@ -23,9 +23,11 @@ struct InjuryCandidate {
 // The in-game durability class: 'e' strong, 'c' weak, anything else average.
 char DurabilityClass(const World& w, int side, int p);
 
-// Whether the candidate is a "strong player" for the early-game sparing: offence run block
-// plus pass block at most 6 + R(4), defence overall at most 2 + R(3) (so: not strong).
-bool NotStrongPlayer(World& w, const InjuryCandidate& c);
+// The early-game sparing of a line or secondary player: early in the game means
+// (R(3) >= quarter and R(10) < odds) or (R(2) >= quarter and R(10) < odds); not strong means
+// offence run block plus pass block at most 6 + R(4), defence overall at most 2 + R(3). Every
+// draw is made, the strength test's too, whether or not the game is early.
+bool EarlyAndNotStrong(World& w, const InjuryCandidate& c, long odds);
 
 // Whether the candidate is the offence's ball carrier (not the quarterback's slot).
 bool IsOffenceCarrier(const World& w, const InjuryCandidate& c);

@@ -73,15 +73,6 @@ double RateFactor(const World& w, double low, double high) {
   return rate == 1 ? low : rate == 3 ? high : 1;
 }
 
-bool EarlyInGame(World& w, long odds) {
-  const int q = w.play.Quarter;
-  const long a = Draw(w, 3);
-  const long b = Draw(w, 10);
-  const long d = Draw(w, 2);
-  const long e = Draw(w, 10);
-  return (a >= q && b < odds) || (d >= q && e < odds);
-}
-
 std::string PlaysSuffix(long n) {
   return n >= 1 && n <= 5 ? " (out a few plays)" : " (out about " + std::to_string(n) + " plays)";
 }
@@ -169,10 +160,7 @@ bool PartialGameInjury(World& w, InjuryCandidate& c) {
     if (rate == 3) k = k + Draw(w, 2) - 1;
   }
   if (!c.Offence) n *= 0.7;
-  if (!c.Offence || c.Slot >= 7) {
-    const bool early = EarlyInGame(w, 8);
-    if (early && NotStrongPlayer(w, c)) n *= 10;
-  }
+  if ((!c.Offence || c.Slot >= 7) && EarlyAndNotStrong(w, c, 8)) n *= 10;
   n = std::min(n, 10000.0);
   if (Draw(w, CLng(n)) != 1) return false;
 

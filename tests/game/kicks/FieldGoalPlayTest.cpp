@@ -1,0 +1,174 @@
+// The field-goal play played whole: the draws up to the kick's result are scripted (the short
+// play-by-play leaves out the lines before the kick; the narration and the rest of the play
+// draw from a seeded source after the script); the points, the kicker's figures, the entry,
+// where a miss leaves the ball for the other side, and the hand-over.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KickFixture.h"
+#include "game/engine/kicks/SpecialTeams.h"
+
+namespace tf {
+namespace {
+
+using test::AddKickPlayer;
+using test::KickWorld;
+
+constexpr int kHolder = 10, kSnapper = 11, kKicker = 12;
+
+// Side 1 (MET) kicks in the second quarter at 8:00 with the clock stopped, leading 7-0; a
+// designated unit and a kicker of 27 in 30 real kicks, the longest 55 yards.
+struct KickGame {
+  KickGame(int season, int yardsToGoal, const std::string& missLine) : k(season), rest(3) {
+    World& w = *k;
+    AddKickPlayer(w, 1, kHolder, "Hold", "QB", "");
+    AddKickPlayer(w, 1, kSnapper, "Snap", "C", "");
+    w.sides[1].Players[kHolder].IsHolder = 1;
+    w.sides[1].Players[kSnapper].IsLongSnapper = 1;
+    w.sides[1].Holder = kHolder;
+    w.sides[1].LongSnapper = kSnapper;
+    StatLine& kicker = AddKickPlayer(w, 1, kKicker, "Boot", "K", "");
+    kicker.FieldGoalsAttempted = 30;
+    kicker.FieldGoalsMade = 27;
+    kicker.FieldGoalLong = 55;
+    w.sides[1].FieldGoalKicker = kKicker;
+    for (int slot = 1; slot <= 11; ++slot) {
+      const int off = 20 + slot, def = 40 + slot;
+      AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
+      AddKickPlayer(w, 2, def, "Def" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
+      for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
+      for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
+      w.sides[2].PlayerExtras[def].TotalDefense = 5;
+    }
+    w.sides[2].KickReturners[1] = 49;
+    w.league.LeagueRules.QuarterMinutes = 15;
+    w.league.LeagueRules.FieldGoalMissLine = missLine;
+    w.program.BBsetup.ShortPlayByPlay = 1;
+    w.play.Quarter = 2;
+    w.play.Down = 4;
+    w.play.YardsToGo = 5;
+    w.play.YardsToGoal = yardsToGoal;
+    w.play.OffensivePlayCall = "FIELDGOAL";
+    w.play.OffensiveFormation = 1;
+    w.play.DefensiveFormation = 1;
+    w.kick.KickDefenseCall = "BLOCK";
+    w.game.QuarterSecondsLeft = 480;
+    w.game.ClockStopped = "Y";
+    w.game.Score[1] = 7;
+    w.game.ScoreMargin = 7;
+    w.game.GameSituation = "FIELDGOAL";
+    w.game.GameInProgress = "Y";
+    w.game.GameKind = "E";
+    w.game.DrivePlays = 8;
+    w.game.DriveYards = 50;
+    w.game.DriveSeconds = 245;
+    w.penalty.PenaltyAllowed = 1;
+    // No foul before the snap and no bad snap.
+    k.UpTo({{656, 656}, {100, 50}, {1500, 1500}, {50, 50}, {400, 400}, {250, 250}});
+    k.Draws.ContinueWith(&rest);
+  }
+  KickWorld k;
+  Generator rest;
+};
+
+const std::vector<std::pair<long, long>> kGood = {{20, 5}, {1000, 1}, {100, 2}};
+const std::vector<std::pair<long, long>> kMiss = {{20, 5}, {1000, 1000}, {20, 2}, {3, 2}, {2, 1}, {7, 1}, {3, 2}, {5, 1}, {100, 2}};
+const std::vector<std::pair<long, long>> kBlock = {{20, 5}, {1000, 1000}, {20, 1}, {3, 2}, {2, 1}, {7, 1}, {3, 2}, {5, 1}, {100, 2}};
+
+TEST(RunFieldGoalPlay, GoodKicks) {
+  struct Case {
+    int Season, YardsToGoal;
+    int Distance;
+    int Over40;
+  };
+  // From the 20: 37 yards, one more from 2008 on; from the 27 a 45-yard kick counts as a
+  // kick over 39 yards.
+  for (const Case& c : std::vector<Case>{{2007, 20, 37, 0}, {2015, 20, 38, 0}, {2015, 27, 45, 1}}) {
+    SCOPED_TRACE(c.Distance);
+    KickGame t(c.Season, c.YardsToGoal, "LINE+7");
+    World& w = *t.k;
+    t.k.UpToAll(kGood);
+    RunFieldGoalPlay(w);
+    EXPECT_EQ(w.kick.KickDistance, c.Distance);
+    EXPECT_EQ(w.game.Score[1], 10);
+    EXPECT_EQ(w.game.QuarterPoints[1][2], 3);
+    const StatLine& kicker = w.sides[1].StatLines[3][kKicker];
+    EXPECT_EQ(kicker.FieldGoalsAttempted, 1);
+    EXPECT_EQ(kicker.FieldGoalsMade, 1);
+    EXPECT_EQ(kicker.FieldGoalLong, c.Distance);
+    EXPECT_EQ(kicker.FieldGoalsAttempted40Plus, c.Over40);
+    EXPECT_EQ(kicker.FieldGoalsMade40Plus, c.Over40);
+    EXPECT_EQ(w.sides[1].PlayerRatings[kKicker].FieldGoalMadeDistance[3], c.Distance);
+    EXPECT_EQ(w.sides[1].GameFieldGoalsMade, 1);
+    EXPECT_EQ(w.game.ScoringPlayCount, 1);
+    const std::string line = w.game.ScoringSummaryLines[1];
+    EXPECT_EQ(line.substr(82), " 10-0");
+    EXPECT_NE(line.find("FG Boot " + std::to_string(c.Distance) + " (9-50-4:05) "), std::string::npos) << line;
+    EXPECT_EQ(w.game.PlaySummaryLines[w.game.SummaryLineCount].EntryText.Get(),
+              "MET FG Boot " + std::to_string(c.Distance) + "/G");
+    // The side scored upon receives the kickoff.
+    EXPECT_EQ(w.game.GameSituation, "KICKOFF");
+    EXPECT_EQ(w.play.OffenseSide, 2);
+  }
+}
+
+// Where a miss leaves the ball: the kick spot (seven yards behind the line, eight from 2008),
+// the 20, or the line of scrimmage; never closer to the kicking side's goal than its 20.
+TEST(RunFieldGoalPlay, MissedKickSpot) {
+  struct Case {
+    const char* What;
+    int Season, YardsToGoal;
+    const char* MissLine;
+    int NextToGoal;
+  };
+  const std::vector<Case> cases = {
+      {"kick spot before 2008: own 37", 2007, 30, "LINE+7", 63},
+      {"kick spot from 2008: own 38", 2015, 30, "LINE+7", 62},
+      {"kick spot inside the 20 gives the 20", 2015, 5, "LINE+7", 80},
+      {"the 20", 2015, 30, "20", 80},
+      {"the line of scrimmage", 2015, 30, "LINE", 70},
+      {"the line of scrimmage inside the 20 gives the 20", 2015, 15, "LINE", 80},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickGame t(c.Season, c.YardsToGoal, c.MissLine);
+    World& w = *t.k;
+    // A kicker of 15 in 30, so a short kick can miss as well.
+    w.sides[1].StatLines[1][kKicker].FieldGoalsMade = 15;
+    t.k.UpToAll(kMiss);
+    RunFieldGoalPlay(w);
+    ASSERT_EQ(w.kick.MissedKickReturn, 0);
+    EXPECT_EQ(w.game.Score[1], 7);
+    EXPECT_EQ(w.play.YardsToGoal, c.NextToGoal);
+    EXPECT_EQ(w.play.Down, 1);
+    EXPECT_EQ(w.play.YardsToGo, 10);
+    EXPECT_EQ(w.play.OffenseSide, 2);
+    EXPECT_EQ(w.game.GameSituation, "OFFENSE");
+    const StatLine& kicker = w.sides[1].StatLines[3][kKicker];
+    EXPECT_EQ(kicker.FieldGoalsAttempted, 1);
+    EXPECT_EQ(kicker.FieldGoalsMade, 0);
+    EXPECT_EQ(w.sides[1].GameFieldGoalAttempts, 1);
+    EXPECT_EQ(w.game.DriveResultText, "Missed Field Goal");
+  }
+}
+
+// A blocked kick counts as an attempt; the holder loses the ball behind the line.
+TEST(RunFieldGoalPlay, BlockedKickCountsAsAnAttempt) {
+  KickGame t(2015, 20, "LINE+7");
+  World& w = *t.k;
+  t.k.UpToAll(kBlock);
+  RunFieldGoalPlay(w);
+  EXPECT_EQ(w.kick.FieldGoalResult, "BK");
+  const StatLine& kicker = w.sides[1].StatLines[3][kKicker];
+  EXPECT_EQ(kicker.FieldGoalsAttempted, 1);
+  EXPECT_EQ(kicker.FieldGoalsMade, 0);
+  EXPECT_EQ(w.sides[1].GameFieldGoalAttempts, 1);
+  EXPECT_EQ(w.game.DriveResultText, "Blocked Field Goal");
+  EXPECT_EQ(w.game.PlaySummaryLines[w.game.SummaryLineCount].EntryText.Get(), "MET FG blk/" + w.kick.KickBlockedByName);
+}
+
+}  // namespace
+}  // namespace tf
