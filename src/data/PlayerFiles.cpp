@@ -196,13 +196,15 @@ template class PerPlayerFile<AlternateLayout>;
 void ReadTeamGameHighs(World& w, int team) {
   CheckTeam(team);
   const GameDataFile file(w, RecordFile::Mode::Read);
-  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) w.league.PlayerGameHighs[team][slot] = file.Read(team, slot);
+  auto& highs = w.league.PlayerGameHighs[team];
+  file.ReadTeam(team, std::span<PlayerLastGameRecord>(highs.begin(), highs.end()));
 }
 
 void WriteTeamGameHighs(const World& w, int team) {
   CheckTeam(team);
   GameDataFile file(w, RecordFile::Mode::ReadWrite);
-  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) file.Write(team, slot, w.league.PlayerGameHighs[team][slot]);
+  const auto& highs = w.league.PlayerGameHighs[team];
+  file.WriteTeam(team, std::span<const PlayerLastGameRecord>(highs.begin(), highs.end()));
 }
 
 std::string ShownNickname(const PlayerNicknameRecord& rec) {

@@ -162,6 +162,9 @@ class PerPlayerFile {
   PerPlayerFile(const World& w, RecordFile::Mode mode);
   Record Read(int team, int slot) const { return file_.template Read<Record>(Layout::RecordNumber(team, slot)); }
   void Write(int team, int slot, const Record& rec) { file_.Write(Layout::RecordNumber(team, slot), rec); }
+  // Slots 1, 2 … of a team in one read or write.
+  void ReadTeam(int team, std::span<Record> slots) const { file_.ReadRun(Layout::RecordNumber(team, 1), slots); }
+  void WriteTeam(int team, std::span<const Record> slots) { file_.WriteRun(Layout::RecordNumber(team, 1), slots); }
 
  private:
   RecordFile file_;

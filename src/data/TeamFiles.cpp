@@ -1,5 +1,8 @@
 #include "data/TeamFiles.h"
 
+#include <span>
+#include <vector>
+
 #include <fmt/format.h>
 
 #include "data/CoachPassword.h"
@@ -104,26 +107,26 @@ void WriteDefenseScouting(const World& w, int team, const DefenseScoutingRecord&
 
 void ReadAllTeamRecords(const World& w, Arr<TeamRecord, 1, kMaxTeams>& headers) {
   const RecordFile f = OpenForReading(w, kTeamsFile);
-  for (int team = 1; team <= kMaxTeams; ++team) f.Read(team, headers[team]);
+  f.ReadRun(1, std::span<TeamRecord>(headers.begin(), headers.end()));
 }
 
 void ReadAllTeamMiscRecords(const World& w, Arr<TeamMiscRecord, 1, kTransferSlot>& misc) {
   const RecordFile f = OpenForReading(w, kTeamMiscFile);
-  for (int team = 1; team <= kMaxTeams; ++team) f.Read(team, misc[team]);
+  f.ReadRun(1, std::span<TeamMiscRecord>(&misc[1], kMaxTeams));
 }
 
 void ReadAllCityNames(const World& w, Arr<std::string, 1, kTransferSlot>& names) {
   const RecordFile f = OpenForReading(w, kCityFile);
-  for (int team = 1; team <= kMaxTeams; ++team) names[team] = f.Read<CityRecord>(team).CityName.GetRightTrimmed();
+  std::vector<CityRecord> recs(kMaxTeams);
+  f.ReadRun(1, std::span<CityRecord>(recs));
+  for (int team = 1; team <= kMaxTeams; ++team) names[team] = recs[static_cast<std::size_t>(team - 1)].CityName.GetRightTrimmed();
 }
 
 void WriteAllCityNames(const World& w, const Arr<std::string, 1, kTransferSlot>& names) {
   RecordFile f(InLeagueFolder(w, kCityFile.Name), kCityFile.RecordLength, RecordFile::Mode::ReadWrite);
-  for (int team = 1; team <= kMaxTeams; ++team) {
-    CityRecord rec;
-    rec.CityName = names[team];
-    f.Write(team, rec);
-  }
+  std::vector<CityRecord> recs(kMaxTeams);
+  for (int team = 1; team <= kMaxTeams; ++team) recs[static_cast<std::size_t>(team - 1)].CityName = names[team];
+  f.WriteRun(1, std::span<const CityRecord>(recs));
 }
 
 }  // namespace tf

@@ -101,22 +101,59 @@ void RecordFile::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
   }
 }
 
-void RecordFile::WriteBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail) {
-  if (!writable_) Fault(fmt::format("\"{}\" was opened for reading", path_));
-  const std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);
-  const std::uint64_t lengthBefore = LengthBytes();
+void RecordFile::WriteAt(std::uint64_t offset, const void* src, std::size_t n) {
+  WriteJournal::NoteOverwrite(path_, fd_, offset, n);
   WriteAll(fd_, src, n, offset, path_);
-  if (n < recordLength_) {
-    const std::uint64_t tailStart = offset + n;
-    const std::uint64_t recordEnd = offset + recordLength_;
-    // Bytes of the record that did not exist before are written as zeros; existing bytes are
-    // kept unless the format wants them zeroed.
-    const std::uint64_t zeroFrom = tail == TailPolicy::Zero ? tailStart : std::max(tailStart, lengthBefore);
-    if (zeroFrom < recordEnd) {
-      std::vector<unsigned char> zeros(static_cast<std::size_t>(recordEnd - zeroFrom), 0);
-      WriteAll(fd_, zeros.data(), zeros.size(), zeroFrom, path_);
-    }
+}
+
+void RecordFile::WriteBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail) {
+  WriteRunBytes(recordNumber, 1, src, n, tail);
+}
+
+void RecordFile::ReadRunBytes(long firstRecord, long count, void* dest, std::size_t imageSize) const {
+  if (count < 0) Fault(fmt::format("a run of {} records of \"{}\"", count, path_));
+  if (count == 0) {
+    RecordOffset(firstRecord, recordLength_, path_);
+    return;
   }
+  if (imageSize == recordLength_ || count == 1) {
+    ReadBytes(firstRecord, dest, imageSize * static_cast<std::size_t>(count));
+    return;
+  }
+  // Images of another size than the record: one read of the whole run, then each image
+  // takes the start of its record (an image longer than the record runs into the next one).
+  const std::size_t span = recordLength_ * static_cast<std::size_t>(count - 1) + imageSize;
+  std::vector<unsigned char> run(span);
+  ReadBytes(firstRecord, run.data(), span);
+  auto* out = static_cast<unsigned char*>(dest);
+  for (long i = 0; i < count; ++i)
+    std::memcpy(out + static_cast<std::size_t>(i) * imageSize, run.data() + static_cast<std::size_t>(i) * recordLength_,
+                imageSize);
+}
+
+void RecordFile::WriteRunBytes(long firstRecord, long count, const void* src, std::size_t imageSize, TailPolicy tail) {
+  if (!writable_) Fault(fmt::format("\"{}\" was opened for reading", path_));
+  if (count < 0) Fault(fmt::format("a run of {} records of \"{}\"", count, path_));
+  const std::uint64_t offset = RecordOffset(firstRecord, recordLength_, path_);
+  if (count == 0) return;
+  const auto* in = static_cast<const unsigned char*>(src);
+  if (imageSize == recordLength_ || (count == 1 && imageSize > recordLength_)) {
+    WriteAt(offset, in, imageSize * static_cast<std::size_t>(count));
+    return;
+  }
+  // Images of another size than the record: the run is laid out in memory as the file will
+  // hold it, then written in one call. Bytes of a record that did not exist before are
+  // zeros; existing bytes are kept unless the format wants them zeroed.
+  const std::size_t length = static_cast<std::size_t>(count) * recordLength_;
+  const std::size_t span = std::max(length, recordLength_ * static_cast<std::size_t>(count - 1) + imageSize);
+  std::vector<unsigned char> run(span, 0);
+  if (tail == TailPolicy::Keep && imageSize < recordLength_) ReadBytes(firstRecord, run.data(), length);
+  for (long i = 0; i < count; ++i) {
+    unsigned char* rec = run.data() + static_cast<std::size_t>(i) * recordLength_;
+    std::memcpy(rec, in + static_cast<std::size_t>(i) * imageSize, imageSize);
+    if (tail == TailPolicy::Zero && imageSize < recordLength_) std::memset(rec + imageSize, 0, recordLength_ - imageSize);
+  }
+  WriteAt(offset, run.data(), span);
 }
 
 bool CreateFileIfMissing(const std::string& path) {
@@ -144,6 +181,28 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+namespace {
+
+// Reads the rest of an open file into bytes; closes nothing.
+void ReadAllFrom(int fd, std::vector<std::uint8_t>& bytes, const std::string& path) {
+  struct stat st {};
+  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  std::size_t filled = 0;
+  for (;;) {
+    if (bytes.size() - filled < 4096) bytes.resize(std::max<std::size_t>(filled + 65536, bytes.capacity()));
+    const ssize_t r = ::read(fd, bytes.data() + filled, bytes.size() - filled);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      ThrowIo("cannot read", path);
+    }
+    if (r == 0) break;
+    filled += static_cast<std::size_t>(r);
+  }
+  bytes.resize(filled);
+}
+
+}  // namespace
+
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   std::vector<std::uint8_t> bytes;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -151,25 +210,37 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     if (errno == ENOENT || errno == ENOTDIR) return bytes;
     ThrowIo("cannot open", path);
   }
-  unsigned char buf[65536];
-  for (;;) {
-    const ssize_t r = ::read(fd, buf, sizeof buf);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      const int saved = errno;
-      ::close(fd);
-      errno = saved;
-      ThrowIo("cannot read", path);
-    }
-    if (r == 0) break;
-    bytes.insert(bytes.end(), buf, buf + r);
+  try {
+    ReadAllFrom(fd, bytes, path);
+  } catch (...) {
+    ::close(fd);
+    throw;
   }
   ::close(fd);
   return bytes;
 }
 
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
-  WriteJournal::NoteWrite(path);
+  // A file that already holds these bytes is left alone: no temporary file, no rename, no
+  // flush. Only a regular file of its own counts (never a link), as for the record writers.
+  std::vector<std::uint8_t> old;
+  bool haveOld = false;
+  const int oldFd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (oldFd >= 0) {
+    struct stat st {};
+    if (::fstat(oldFd, &st) == 0 && S_ISREG(st.st_mode)) {
+      try {
+        ReadAllFrom(oldFd, old, path);
+        haveOld = true;
+      } catch (const IoError&) {
+        // Unreadable: replaced whole below, as any file is.
+      }
+    }
+    ::close(oldFd);
+  }
+  if (haveOld && old.size() == bytes.size() && std::equal(old.begin(), old.end(), bytes.begin())) return;
+  if (haveOld) WriteJournal::NoteReplace(path, old);
+  else WriteJournal::NoteWrite(path);
   const std::filesystem::path target(path);
   const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
   std::random_device rd;
@@ -263,17 +334,82 @@ void WriteJournal::NoteWrite(const std::string& path) {
   if (activeJournal != nullptr) activeJournal->Note(path);
 }
 
-void WriteJournal::Note(const std::string& path) {
-  const std::string key = std::filesystem::path(path).lexically_normal().string();
-  for (const Entry& e : entries_)
-    if (e.path == key) return;
-  Entry e;
-  e.path = key;
+void WriteJournal::NoteOverwrite(const std::string& path, int fd, std::uint64_t offset, std::size_t n) {
+  if (activeJournal == nullptr) return;
+  Entry& e = activeJournal->Note(path);
+  if (!e.existed || e.whole) return;  // a file the sequence made is removed; a whole copy covers the rest
   struct stat st {};
-  e.existed = ::lstat(key.c_str(), &st) == 0;
+  if (::fstat(fd, &st) != 0) ThrowIo("cannot stat", path);
+  const auto length = static_cast<std::uint64_t>(st.st_size);
+  // Bytes past the end are new: putting the old length back removes them.
+  const std::uint64_t end = std::min<std::uint64_t>(offset + n, length);
+  if (offset >= end) return;
+  for (const Piece& p : e.pieces)
+    if (p.offset <= offset && end <= p.offset + p.bytes.size()) return;  // already held from before
+  Piece piece;
+  piece.offset = offset;
+  piece.bytes.resize(static_cast<std::size_t>(end - offset));
+  std::size_t filled = 0;
+  while (filled < piece.bytes.size()) {
+    const ssize_t r = ::pread(fd, piece.bytes.data() + filled, piece.bytes.size() - filled,
+                              static_cast<off_t>(offset + filled));
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      ThrowIo("cannot read", path);
+    }
+    if (r == 0) break;
+    filled += static_cast<std::size_t>(r);
+  }
+  piece.bytes.resize(filled);
+  e.pieces.push_back(std::move(piece));
+}
+
+void WriteJournal::NoteReplace(const std::string& path, const std::vector<std::uint8_t>& oldBytes) {
+  if (activeJournal == nullptr) return;
+  Entry& e = activeJournal->Note(path);
+  if (!e.existed || e.whole) return;
+  e.pieces.push_back({0, oldBytes});
+  e.whole = true;
+}
+
+WriteJournal::Entry& WriteJournal::Note(const std::string& path) {
+  std::string key = std::filesystem::path(path).lexically_normal().string();
+  // The newest entry first: a sequence writes one file many times in a row.
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+    if (it->path == key) return *it;
+  Entry e;
+  e.path = std::move(key);
+  struct stat st {};
+  e.existed = ::lstat(e.path.c_str(), &st) == 0;
   e.regular = e.existed && S_ISREG(st.st_mode);
-  if (e.regular) e.bytes = ReadWholeFile(key);
+  e.length = e.regular ? static_cast<std::uint64_t>(st.st_size) : 0;
   entries_.push_back(std::move(e));
+  return entries_.back();
+}
+
+void WriteJournal::PutBack(const Entry& e) {
+  if (e.existed && !e.regular) return;  // a link or other entry: the writers refused it, so it was never changed
+  if (!e.existed) {
+    if (::unlink(e.path.c_str()) != 0 && errno != ENOENT) ThrowIo("cannot remove", e.path);
+    return;
+  }
+  if (e.whole && e.pieces.front().offset == 0 && e.pieces.front().bytes.size() == e.length) {
+    // The first change replaced the file whole: its old contents go back the same way.
+    ReplaceFile(e.path, e.pieces.front().bytes);
+    return;
+  }
+  const int fd = ::open(e.path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowIo("cannot open", e.path);
+  try {
+    for (auto it = e.pieces.rbegin(); it != e.pieces.rend(); ++it)
+      WriteAll(fd, it->bytes.data(), it->bytes.size(), it->offset, e.path);
+    if (::ftruncate(fd, static_cast<off_t>(e.length)) != 0) ThrowIo("cannot restore the length of", e.path);
+    if (::fsync(fd) != 0) ThrowIo("cannot flush", e.path);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  ::close(fd);
 }
 
 std::vector<std::string> WriteJournal::NotedFiles() const {
@@ -288,9 +424,16 @@ void WriteJournal::Commit() {
   activeJournal = outer_;
   if (outer_ != nullptr)
     for (Entry& e : entries_) {
-      bool known = false;
-      for (const Entry& o : outer_->entries_) known = known || o.path == e.path;
-      if (!known) outer_->entries_.push_back(std::move(e));
+      Entry* known = nullptr;
+      for (Entry& o : outer_->entries_)
+        if (o.path == e.path) known = &o;
+      if (known == nullptr) {
+        outer_->entries_.push_back(std::move(e));
+      } else if (known->existed && known->regular && !known->whole) {
+        // The outer journal puts these writes back before its own older ones.
+        for (Piece& p : e.pieces) known->pieces.push_back(std::move(p));
+        known->whole = e.whole;
+      }
     }
   entries_.clear();
 }
@@ -306,13 +449,7 @@ void WriteJournal::Rollback() {
   std::exception_ptr first;
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     try {
-      if (it->existed && !it->regular) {
-        // A link or other entry: the record writers refused it, so it was never changed.
-      } else if (it->existed) {
-        ReplaceFile(it->path, it->bytes);
-      } else if (::unlink(it->path.c_str()) != 0 && errno != ENOENT) {
-        ThrowIo("cannot remove", it->path);
-      }
+      PutBack(*it);
     } catch (...) {
       if (!first) first = std::current_exception();
     }

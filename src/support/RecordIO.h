@@ -64,7 +64,28 @@ class RecordFile {
     WriteBytes(recordNumber, &rec, sizeof(R), tail);
   }
 
+  // A run of consecutive records from firstRecord in one read or write: recs[i] is record
+  // firstRecord + i, each read or written as Read and Write do it one at a time (records past
+  // the end read as zeros; an image shorter than the record keeps or zeroes the rest).
+  template <typename R>
+  void ReadRun(long firstRecord, std::span<R> recs) const {
+    static_assert(IsRecordImage<R>);
+    ReadRunBytes(firstRecord, static_cast<long>(recs.size()), recs.data(), sizeof(R));
+  }
+  template <typename R>
+  void WriteRun(long firstRecord, std::span<const R> recs, TailPolicy tail = TailPolicy::Keep) {
+    static_assert(IsRecordImage<R>);
+    WriteRunBytes(firstRecord, static_cast<long>(recs.size()), recs.data(), sizeof(R), tail);
+  }
+
+  // The same by bytes: count images of imageSize bytes, laid end to end in memory.
+  void ReadRunBytes(long firstRecord, long count, void* dest, std::size_t imageSize) const;
+  void WriteRunBytes(long firstRecord, long count, const void* src, std::size_t imageSize,
+                     TailPolicy tail = TailPolicy::Keep);
+
  private:
+  // Writes bytes at offset, noting in the open journal the bytes they overwrite.
+  void WriteAt(std::uint64_t offset, const void* src, std::size_t n);
   std::string path_;
   std::size_t recordLength_;
   int fd_ = -1;
@@ -146,11 +167,12 @@ class RecordRewrite {
 // Keeps the old bytes of every file written while it is open, so that a sequence of writes
 // to many files (the end of a game) can be undone as a whole when one of them fails: a
 // league is left as it was before the sequence, never half-written. While a journal is open
-// on this thread, every write path here (a record file opened for writing, a file created,
-// a whole-file replacement) first notes the file's bytes, or that it did not exist. Closing
-// the journal without Commit rolls back: noted files get their old bytes again (through a
-// whole-file replacement) and files the sequence created are removed, newest first. Journals
-// nest: an inner journal's notes pass to the outer one when it commits.
+// on this thread, every write path here notes what it is about to change: a file opened for
+// writing or created notes whether it existed and its length; a record write notes only the
+// bytes it overwrites (not the whole file); a whole-file replacement notes the old contents.
+// Closing the journal without Commit rolls back: noted files get their old bytes and length
+// again and files the sequence created are removed, newest first. Journals nest: an inner
+// journal's notes pass to the outer one when it commits.
 class WriteJournal {
  public:
   WriteJournal();
@@ -166,17 +188,29 @@ class WriteJournal {
   // The files noted so far, in the order they were first written.
   std::vector<std::string> NotedFiles() const;
 
-  // Called by the writers before a file is changed.
+  // Called by the writers before a file is changed: NoteWrite before a file is opened for
+  // writing or created, NoteOverwrite before bytes of an open file are overwritten (fd open
+  // for reading), NoteReplace before a whole-file replacement with the file's old contents.
   static void NoteWrite(const std::string& path);
+  static void NoteOverwrite(const std::string& path, int fd, std::uint64_t offset, std::size_t n);
+  static void NoteReplace(const std::string& path, const std::vector<std::uint8_t>& oldBytes);
 
  private:
+  // Old bytes at an offset, as they were before one write.
+  struct Piece {
+    std::uint64_t offset = 0;
+    std::vector<std::uint8_t> bytes;
+  };
   struct Entry {
     std::string path;
     bool existed = false;
     bool regular = false;
-    std::vector<std::uint8_t> bytes;
+    std::uint64_t length = 0;  // the length before the first change
+    bool whole = false;        // pieces hold the whole old file: later writes need no note
+    std::vector<Piece> pieces;  // in the order written; put back newest first
   };
-  void Note(const std::string& path);
+  Entry& Note(const std::string& path);
+  static void PutBack(const Entry& e);
   std::vector<Entry> entries_;
   WriteJournal* outer_ = nullptr;
   bool open_ = true;

@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 #include <cstdio>
+#include <cstring>
+#include <span>
+#include <string>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -68,6 +72,100 @@ TEST(RecordIO, ReplaceFileSwapsContentWhole) {
   const auto bytes = ReadWholeFile(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "second");
   EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u);  // no temporary file left behind
+}
+
+// A replacement by the bytes the file already holds does not touch it: same file, same
+// modification time, and an open journal notes nothing. Other bytes replace it as before.
+TEST(RecordIO, ReplacingAFileByItsOwnBytesLeavesItAlone) {
+  test::TempFolder tmp;
+  const std::string path = tmp.Path() + "SAME";
+  ReplaceFile(path, std::string_view("contents"));
+  const timespec past{1000000000, 0};
+  const timespec times[2] = {past, past};
+  ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+  struct stat before {};
+  ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  {
+    WriteJournal journal;
+    ReplaceFile(path, std::string_view("contents"));
+    EXPECT_TRUE(journal.NotedFiles().empty());
+    journal.Commit();
+  }
+  struct stat after {};
+  ASSERT_EQ(::stat(path.c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, before.st_ino);
+  EXPECT_EQ(after.st_mtim.tv_sec, past.tv_sec);
+  EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u);
+
+  for (const char* other : {"content", "contents!", "CONTENTS"}) {  // shorter, longer, same length
+    ReplaceFile(path, std::string_view(other));
+    struct stat now {};
+    ASSERT_EQ(::stat(path.c_str(), &now), 0);
+    EXPECT_NE(now.st_ino, before.st_ino) << other;
+    const auto bytes = ReadWholeFile(path);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), other);
+    before = now;
+  }
+}
+
+// A run of records read or written in one call holds exactly what reading or writing them one
+// at a time gives: images shorter than the record keep the old tail or zero it, new space is
+// zero, records past the end read as zeros, and a run starting below record 1 is a fault.
+TEST(RecordIO, RunsOfRecordsMatchRecordsOneAtATime) {
+  test::TempFolder tmp;
+  std::vector<Rec> recs(3);
+  for (int i = 0; i < 3; ++i) {
+    recs[i].A = static_cast<std::int16_t>(100 * (i + 1));
+    recs[i].B = std::string(1, static_cast<char>('a' + i));
+  }
+  struct Case {
+    const char* what;
+    std::size_t recordLength;
+    std::size_t oldLength;  // bytes of 0xEE in the file before
+    TailPolicy tail;
+  };
+  const Case cases[] = {
+      {"images as long as the record", sizeof(Rec), 9, TailPolicy::Keep},
+      {"short images keep old tails, new space zero", 10, 25, TailPolicy::Keep},
+      {"short images zero their tails", 10, 25, TailPolicy::Zero},
+      {"short images past the end", 10, 0, TailPolicy::Keep},
+  };
+  for (const Case& c : cases) {
+    const std::string one = tmp.Path() + "ONE";
+    const std::string run = tmp.Path() + "RUN";
+    ReplaceFile(one, std::vector<std::uint8_t>(c.oldLength, 0xEE));
+    ReplaceFile(run, std::vector<std::uint8_t>(c.oldLength, 0xEE));
+    {
+      RecordFile f(one, c.recordLength, RecordFile::Mode::ReadWrite);
+      for (int i = 0; i < 3; ++i) f.Write(2 + i, recs[i], c.tail);
+      RecordFile g(run, c.recordLength, RecordFile::Mode::ReadWrite);
+      g.WriteRun(2, std::span<const Rec>(recs), c.tail);
+      g.WriteRun(9, std::span<const Rec>());  // an empty run writes nothing
+    }
+    EXPECT_EQ(ReadWholeFile(run), ReadWholeFile(one)) << c.what;
+    EXPECT_EQ(FileLengthOrZero(run), 4 * c.recordLength) << c.what;
+
+    const RecordFile f(run, c.recordLength, RecordFile::Mode::Read);
+    std::vector<Rec> back(6);
+    f.ReadRun(1, std::span<Rec>(back));
+    for (int r = 1; r <= 6; ++r) {
+      const Rec single = f.Read<Rec>(r);
+      EXPECT_EQ(std::memcmp(&back[r - 1], &single, sizeof(Rec)), 0) << c.what << " record " << r;
+    }
+    EXPECT_EQ(back[2].A, 200) << c.what;
+    EXPECT_EQ(back[5].A, 0) << c.what;  // past the end
+  }
+
+  const RecordFile missing(tmp.Path() + "NONE", 10, RecordFile::Mode::Read);
+  std::vector<Rec> back(2);
+  back[0].A = 7;
+  missing.ReadRun(1, std::span<Rec>(back));
+  EXPECT_EQ(back[0].A, 0);
+  EXPECT_THROW(missing.ReadRun(0, std::span<Rec>(back)), FaultError);
+  EXPECT_THROW(missing.ReadRun(0, std::span<Rec>()), FaultError);
+  RecordFile w(tmp.Path() + "W", 10, RecordFile::Mode::ReadWrite);
+  EXPECT_THROW(w.WriteRun(0, std::span<const Rec>(recs)), FaultError);
+  EXPECT_THROW(missing.ReadRunBytes(1, -1, back.data(), sizeof(Rec)), FaultError);
 }
 
 TEST(RecordIO, RewritingARecordKeepsTheOtherRecordsAndZeroesTheTailOnlyWhenAsked) {
@@ -213,6 +311,66 @@ TEST(WriteJournal, RollbackPutsEveryWrittenFileBack) {
   int entries = 0;
   for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
   EXPECT_EQ(entries, 3);  // no temporary file left behind
+}
+
+// The journal keeps only the bytes each write overwrites; a rollback puts them back newest
+// first and the file's old length again, whatever mix of writes the file saw.
+TEST(WriteJournal, RollbackPutsBackTheOverwrittenBytesAndTheOldLength) {
+  test::TempFolder tmp;
+  const std::string path = tmp.Path() + "RECS";
+  std::vector<std::uint8_t> original(95);
+  for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<std::uint8_t>(i + 1);
+  const std::vector<Rec> recs(3);
+  struct Case {
+    const char* what;
+    std::function<void()> writes;
+  };
+  const auto writeRecord = [&](long record) {
+    RecordFile f(path, 10, RecordFile::Mode::ReadWrite);
+    f.WriteBytes(record, "XYZ", 3, TailPolicy::Zero);
+  };
+  const Case cases[] = {
+      {"one record overwritten twice", [&] { writeRecord(3); writeRecord(3); }},
+      {"a run over the end grows the file",
+       [&] { RecordFile(path, 10, RecordFile::Mode::ReadWrite).WriteRun(9, std::span<const Rec>(recs)); }},
+      {"overlapping runs", [&] {
+         RecordFile f(path, 10, RecordFile::Mode::ReadWrite);
+         f.WriteRun(2, std::span<const Rec>(recs), TailPolicy::Zero);
+         f.WriteRun(3, std::span<const Rec>(recs), TailPolicy::Zero);
+         f.WriteRun(1, std::span<const Rec>(recs), TailPolicy::Zero);
+       }},
+      {"in place, replaced shorter, then in place again", [&] {
+         writeRecord(5);
+         ReplaceFile(path, std::string_view("short"));
+         writeRecord(4);
+       }},
+      {"an inner journal's writes pass to the outer one", [&] {
+         writeRecord(2);
+         WriteJournal inner;
+         writeRecord(2);
+         writeRecord(7);
+         inner.Commit();
+       }},
+      {"an inner journal rolls back alone", [&] {
+         writeRecord(2);
+         {
+           WriteJournal inner;
+           writeRecord(2);
+           writeRecord(12);
+         }
+         writeRecord(6);
+       }},
+  };
+  for (const Case& c : cases) {
+    ReplaceFile(path, original);
+    {
+      WriteJournal journal;
+      c.writes();
+      EXPECT_NE(ReadWholeFile(path), original) << c.what;
+      EXPECT_EQ(journal.NotedFiles(), std::vector<std::string>{path}) << c.what;
+    }  // closed without Commit
+    EXPECT_EQ(ReadWholeFile(path), original) << c.what;
+  }
 }
 
 TEST(WriteJournal, CommitKeepsWritesAndNestedCommitPassesToOuter) {
