@@ -663,7 +663,6 @@ struct PlayState {
   std::string PassRusherName;
   std::string CoveringDefenderName;
   std::string InterceptorName;
-  std::string LineDeflectorName;
   long ManCoveragePlays = 0;
   long ManCoverageMatches = 0;
 

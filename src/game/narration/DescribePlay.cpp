@@ -315,8 +315,10 @@ void DescribeBlitz(World& w) {
   }
 }
 
+}  // namespace
+
 // C5: a bad snap, likelier from the shotgun on a completed pass.
-void DescribeBadSnap(World& w) {
+void DescribeBadSnapChance(World& w) {
   const PlayState& p = w.play;
   const bool shotgun = p.ShotgunFlag == "Y";
   double odds = w.kick.BadSnapOdds;
@@ -332,16 +334,18 @@ void DescribeBadSnap(World& w) {
   const bool snapped = Draw(w, CInt(odds)) == 1;
   if (!((p.PlayCategory == 1 || p.PlayCategory == 2) && p.OffensivePlayCall != "BADSNAP" && snapped)) return;
   AppendLine(w, Phrase(w, 147));
-  if (shotgun) {
-    if (Draw(w, 3) == 1) {
-      WriteLine(w, "snapped over the head of " + SlotName(w, 6) + "!");
-      AppendLine(w, "but he's got it");
-    }
-  } else {
-    WriteLine(w, "bad snap");
+  // Over the passer's head the recovery is told at once, and the closing phrase (its default
+  // text is that same line) is not told again.
+  if (shotgun && Draw(w, 3) == 1) {
+    WriteLine(w, "snapped over the head of " + SlotName(w, 6) + "!");
+    AppendLine(w, "but he's got it");
+    return;
   }
+  if (!shotgun) WriteLine(w, "bad snap");
   AppendLine(w, Phrase(w, 161));
 }
+
+namespace {
 
 // E3: a fumble that the whistle takes back, one play in 5000.
 void DescribePhantomFumble(World& w) {
@@ -413,7 +417,7 @@ bool DescribePreSnapScene(World& w) {
       }
     }
   }
-  DescribeBadSnap(w);
+  DescribeBadSnapChance(w);
   return true;
 }
 

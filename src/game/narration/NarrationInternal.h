@@ -7,6 +7,9 @@
 
 namespace tf {
 
+// The bad snap of a run or pass, drawn on every scrimmage play the pre-snap scene reaches.
+void DescribeBadSnapChance(World& w);
+
 // The narration names of the play (coaches, kickers, snapper, backs, passer, carrier, a
 // blocker) and the carrier's position group in OffensePosition.
 void SetNarrationNames(World& w);
@@ -49,6 +52,10 @@ std::string OffTheBodyText(World& w);
 // more characters through the pronunciation table and the built-in fixes, each word preceded
 // by one blank.
 std::string PrepareSpeechText(World& w, const std::string& text);
+
+// The home team's touchdown song (its team file's sound name) on the action player, at the
+// fight-song volume. A name that is not a plain file name of the sounds folder plays nothing.
+void PlayTouchdownSong(World& w);
 
 // The punt's rare false touchdown down the sideline.
 void DescribeSidelineCallBack(World& w);

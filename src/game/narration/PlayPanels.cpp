@@ -274,12 +274,18 @@ struct TeamColors {
   long AltBack = 0;
 };
 
-TeamColors ColorsOf(const World& w, int side) {
-  if (!narr::ValidSide(side)) return {};
+// The team record of the side's team (none for a side without a team).
+const TeamMiscRecord* MiscOf(const World& w, int side) {
+  if (!narr::ValidSide(side)) return nullptr;
   const int team = w.sides[side].SideTeamNumber;
-  if (team < 1 || team > kTransferSlot) return {};
-  const TeamMiscRecord& m = w.league.TeamMisc[team];
-  return {m.HomeForeColor, m.HomeBackColor, m.RoadForeColor, m.RoadBackColor};
+  if (team < 1 || team > kTransferSlot) return nullptr;
+  return &w.league.TeamMisc[team];
+}
+
+TeamColors ColorsOf(const World& w, int side) {
+  const TeamMiscRecord* m = MiscOf(w, side);
+  if (m == nullptr) return {};
+  return {m->HomeForeColor, m->HomeBackColor, m->RoadForeColor, m->RoadBackColor};
 }
 
 // The team labels read the alternate back colour on the alternate fore colour.
@@ -443,6 +449,14 @@ LabelColors DefenseSummaryColors(const World& w) {
   if (Reviewing(w) || w.program.BBsetup.TeamColorPbp == 0) return kWhiteOnBlack;
   const TeamColors c = ColorsOf(w, w.play.OffenseSide);
   return w.play.OffenseSide == 1 ? LabelColors{c.AltBack, c.AltFore} : LabelColors{c.AltFore, c.AltBack};
+}
+
+long PbpBorderColor(const World& w) {
+  constexpr long kWhite = 0xFFFFFF;
+  const TeamMiscRecord* m = MiscOf(w, w.play.OffenseSide);
+  if (w.program.BBsetup.TeamColorPbp != 1 || m == nullptr) return -1;
+  const long border = m->ThirdColor > kWhite || m->ThirdColor < 0 ? 0 : static_cast<long>(m->ThirdColor);
+  return border == kWhite ? static_cast<long>(m->RoadBackColor) : border;
 }
 
 void ShowHomeBigPlayBanner(World& w) {

@@ -63,6 +63,9 @@ LabelColors HomeBannerColors(const World& w);
 // The colours of the defence's call over the play-by-play: white on black when replaying or
 // without team colours, else the offence's.
 LabelColors DefenseSummaryColors(const World& w);
+// The border of the play-by-play box with team colours on: the offence's border colour, its
+// alternate back colour in place of white; -1 (no border) without team colours.
+long PbpBorderColor(const World& w);
 // Holds the game for the banner's moment on the scoreboard when there is one.
 void ShowHomeBigPlayBanner(World& w);
 

@@ -104,10 +104,37 @@ void PlayLineSounds(World& w, int line) {
   }
 }
 
-bool ChalkboardShowsLines(const World& w) {
-  const SetupRecord& s = w.program.BBsetup;
-  const bool chalkboard = s.ChalkboardOn == 1 && (!InternetGame(w) || w.league.LeagueRules.AllowChalkboard != 0);
-  return s.FieldLayout == 0 && chalkboard;
+// The play is animated: the chalkboard is on and, in an internet game, the rules allow it.
+bool ChalkboardAllowed(const World& w) {
+  return w.program.BBsetup.ChalkboardOn == 1 && (!InternetGame(w) || w.league.LeagueRules.AllowChalkboard != 0);
+}
+
+bool ChalkboardShowsLines(const World& w) { return w.program.BBsetup.FieldLayout == 0 && ChalkboardAllowed(w); }
+
+// The panels of the next play start from this play's defensive call.
+void KeepDefenceCallForNextPlay(World& w) {
+  PlayState& p = w.play;
+  p.PreviousDefensiveCall = w.game.DefensiveCall;
+  p.PreviousCoverageType = p.CoverageType;
+  p.PreviousCoverageDepth = p.CoverageDepth;
+  p.PreviousLinePlay = p.LinePlay;
+}
+
+// Pause settings out of their range fall back to their defaults.
+void RepairPauseSettings(World& w) {
+  SetupRecord& s = w.program.BBsetup;
+  if (s.PbpPauseLength > 50) s.PbpPauseLength = 5;
+  if (s.PauseBetweenPlays > 10) s.PauseBetweenPlays = 3;
+}
+
+// The pause that paces the game from one play to the next; the spectator's pause button stays
+// usable during it and lengthens it by half a second.
+void PauseBetweenPlays(World& w) {
+  const bool spectator = w.game.SpectatorMode == "Y";
+  if (!spectator) w.services.View->SetGameWindowEnabled(w, false);
+  const double seconds = w.program.BBsetup.PauseBetweenPlays / 5.0 + (spectator ? 0.5 : 0.0);
+  w.services.Pace->Pause(CInt(seconds * 500));
+  w.services.Pace->Pump();
 }
 
 void RevealLines(World& w, bool afterPuntQuestion) {
@@ -172,6 +199,11 @@ bool ReactToBigPlays(World& w) {
   return cheer;
 }
 
+bool FightSongDue(const World& w, bool homeCheered) {
+  const SetupRecord& s = w.program.BBsetup;
+  return homeCheered && w.play.TouchdownFlag == "Y" && s.FightSongVolume != 0 && s.TouchdownFightSongs != 0;
+}
+
 // The narrator reads the play's summary, with time for it (and for a flag or a challenge) of
 // at most two seconds. After a home touchdown that the crowd cheered, with the fight song on,
 // the summary cuts off whatever is still being said.
@@ -181,8 +213,7 @@ void SpeakSynopsis(World& w, bool homeCheered) {
   const std::string summary = Trim(p.PlaySummaryText);
   if (summary.size() <= 3 || s.NarratorSynopsis == 0 || s.NarratorVolume == 0) return;
   if (InternetGame(w) && w.league.LeagueRules.AllowNarratorSynopsis == 0) return;
-  const bool song = homeCheered && s.FightSongVolume != 0 && s.TouchdownFightSongs != 0 && p.TouchdownFlag == "Y";
-  w.narration.SpeechFlags = song ? 2 : 1;
+  w.narration.SpeechFlags = FightSongDue(w, homeCheered) ? 2 : 1;
   std::string text = summary;
   SpeakText(w, text);
   double wait = static_cast<double>(summary.size()) * 0.07;
@@ -438,8 +469,13 @@ void ShowPlayByPlay(World& w) {
     p.PlayStartOffense = side == 1 || side == 2 ? side : 1;
     n.PbpColorSide = p.PlayStartOffense == 1 ? 2 : 1;
   }
+  if (!reviewing) KeepDefenceCallForNextPlay(w);
   if (DisplayOn(w)) ShowDefenseSummary(w);
-  if (DisplayOn(w) && !reviewing) BuildCallSummary(w);
+  RepairPauseSettings(w);
+  if (DisplayOn(w) && !reviewing) {
+    BuildCallSummary(w);
+    if (!ChalkboardAllowed(w)) w.services.View->DisplayScoreboard(w);
+  }
   if (!reviewing && !InternetClient(w)) FillFilmEntry(w);
   n.PlayShowBusy = 0;
   const bool puntQuestion = PuntQuestionAsked(w);
@@ -465,12 +501,20 @@ void ShowPlayByPlay(World& w) {
     if (w.program.BBsetup.HomeTeamBigPlays != 0) ShowHomeBigPlayBanner(w);
   }
   if (!reviewing) SpeakSynopsis(w, homeCheered);
+  if (!reviewing && FightSongDue(w, homeCheered)) PlayTouchdownSong(w);
   if (!reviewing && n.FlagLabelLine > 0 && w.program.BBsetup.NarratorFullPbp != 0) CallOutPenaltyFlag(w);
+  if (!reviewing && g.ZoomTarget == "N" && DisplayOn(w)) PauseBetweenPlays(w);
   if (!reviewing && InternetHost(w)) WaitForClientViewed(w);
   if (DisplayOn(w)) w.services.View->SetGameWindowEnabled(w, reviewing || !InternetClient(w));
   n.PbpCrowdLevel.Clear();
   n.PbpCrowdCode.Clear();
   n.PbpSoundCode.Clear();
+  // A human coach gets a moment to take in a touchdown before the next call.
+  const bool humanSide = w.sides[1].SideCoachType == "H" || w.sides[2].SideCoachType == "H";
+  if (!reviewing && p.TouchdownFlag == "Y" && !InternetGame(w) && humanSide && DisplayOn(w)) {
+    w.services.Pace->Pause(500);
+    w.services.Pace->Pump();
+  }
   n.ReviewingPastPlay = "N";
   n.FlagLabelLine = 0;
   n.PlayShowBusy = 0;

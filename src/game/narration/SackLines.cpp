@@ -11,7 +11,7 @@ using namespace narr;
 
 const std::string& R(const World& w) { return w.narration.BallCarrierName; }
 const std::string& D(const World& w) { return w.narration.AssignedDefenderName; }
-const std::string& LD(const World& w) { return w.play.LineDeflectorName; }
+const std::string& LD(const World& w) { return w.play.DeflectingDefenderName; }
 const std::string& CD(const World& w) { return w.play.CoveringDefenderName; }
 
 std::string StripLine(World& w, const std::string& who) {

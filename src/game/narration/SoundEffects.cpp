@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "game/narration/NarrationInternal.h"
+#include "support/Paths.h"
 
 namespace tf {
 
@@ -138,6 +139,16 @@ void PlaySoundEffect(World& w) {
   }
   if (!PlayActionSound(w)) return;
   PlayCrowdSound(w);
+}
+
+void PlayTouchdownSong(World& w) {
+  const int team = w.sides[2].SideTeamNumber;
+  if (team < 1 || team > kTransferSlot) return;
+  // The name comes from the team file: it names a file of the sounds folder and nothing else.
+  const std::string file = Trim(w.league.TeamMisc[team].FightSong.Get()) + ".wav";
+  if (!IsBareName(file) || file == ".wav") return;
+  Out(w).SetVolume(SoundPlayer::Action, ClampVolume(w.program.BBsetup.FightSongVolume));
+  Start(w, SoundPlayer::Action, file);
 }
 
 void SetCrowdReaction(World& w) {

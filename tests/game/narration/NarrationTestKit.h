@@ -2,6 +2,7 @@
 // A small narration world: the visitors (side 1) against the home side (side 2), the phrase
 // categories the tests read set to their built-in texts, and scripted draws.
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <utility>
@@ -25,6 +26,27 @@ struct ScriptedDraws {
     w.program.Random = &Source;
   }
 };
+
+// A fixed run of uniform values (a golden-ratio walk) that counts what it hands out; two
+// sources give the same values in the same order.
+struct CountingRandom final : RandomSource {
+  long Count = 0;
+  double Next = 0.25;
+  double Uniform() override {
+    ++Count;
+    const double value = Next;
+    Next += 0.6180339887;
+    if (Next >= 1) Next -= 1;
+    return value;
+  }
+};
+
+// The draws of several stages, in order.
+inline Draws Joined(std::initializer_list<Draws> parts) {
+  Draws all;
+  for (const Draws& part : parts) all.insert(all.end(), part.begin(), part.end());
+  return all;
+}
 
 // Side 1 "Metro" on offence, side 2 "Harbor" at home on defence; no display.
 inline std::unique_ptr<World> MakeNarrationWorld(int season = 2010) {
@@ -67,6 +89,20 @@ struct RecordingPacer final : Pacer {
   void Pause(int milliseconds) override { Waited += milliseconds; }
   void Pump() override {}
   bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+};
+
+// The sound service's calls as "play action /path", "volume crowd 40", "stop action".
+struct RecordingSound final : SoundOut {
+  std::vector<std::string> Calls;
+  bool CrowdBusy = false;
+  bool ActionBusy = false;
+  static const char* NameOf(SoundPlayer p) { return p == SoundPlayer::Action ? "action" : p == SoundPlayer::Crowd ? "crowd" : "other"; }
+  void Play(SoundPlayer p, const std::string& path) override { Calls.push_back(std::string("play ") + NameOf(p) + " " + path); }
+  void SetVolume(SoundPlayer p, int v) override { Calls.push_back(std::string("volume ") + NameOf(p) + " " + std::to_string(v)); }
+  void Stop(SoundPlayer p) override { Calls.push_back(std::string("stop ") + NameOf(p)); }
+  std::string StatusText(SoundPlayer p) override {
+    return (p == SoundPlayer::Crowd && CrowdBusy) || (p == SoundPlayer::Action && ActionBusy) ? "Playing" : "Stopped";
+  }
 };
 
 inline void Name(World& w, int side, int index, const std::string& surname) { w.sides[side].PlayerLastName[index] = surname; }

@@ -492,3 +492,292 @@ TEST(DescribePredictableRoutes, OnceAGameForAReceiverWhoseCatchesGiveHimAway) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+using test::Draws;
+using test::Lines;
+using test::ScriptedDraws;
+using Texts = std::vector<std::string>;
+
+// A bad snap on a run or pass: 1 in BadSnapOdds (here 100), from the shotgun on a pass ×2 for
+// a completion, ×1.1 incomplete, ×0.6 intercepted, ×0.3 sacked and ×0.5 again after a fumble,
+// never below 10. A draw (n, 2) would be a bad snap at odds below 2n / 3, so the no-snap cases
+// catch odds that were not raised.
+TEST(DescribeBadSnapChance, OddsAndLines) {
+  struct Case {
+    const char* What;
+    int Kind;
+    const char* Result;
+    const char* Shotgun;
+    const char* Call;
+    int Odds;
+    const char* Fumble;
+    Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      {"under centre", 1, "", "N", "DIVE", 100, "N", {{100, 1}}, {"bad snap", "but he's got it"}},
+      {"none under centre", 1, "", "N", "DIVE", 100, "N", {{100, 2}}, {}},
+      {"over the passer's head: told once", 2, "C", "Y", "PASS", 100, "N", {{200, 1}, {3, 1}},
+       {"snapped over the head of Smith!", "but he's got it"}},
+      {"shotgun, a completion halves the chance", 2, "C", "Y", "PASS", 100, "N", {{200, 2}}, {}},
+      {"shotgun, a plain bad snap", 2, "X", "Y", "PASS", 100, "N", {{110, 1}, {3, 2}}, {"bad snap!", "but he's got it"}},
+      {"shotgun, incomplete", 2, "X", "Y", "PASS", 100, "N", {{110, 2}}, {}},
+      // a uniform 0.016 is a bad snap at odds 60 and none at 61 or more
+      {"shotgun, intercepted", 2, "I", "Y", "PASS", 100, "N", {{0, 16}, {3, 2}}, {"bad snap!", "but he's got it"}},
+      // 0.066 is one at odds 15 and none at 16 or more
+      {"shotgun, a sack with a fumble", 2, "K", "Y", "PASS", 100, "Y", {{0, 66}, {3, 2}}, {"bad snap!", "but he's got it"}},
+      {"the odds never below 10", 1, "", "N", "DIVE", 4, "N", {{10, 2}}, {}},
+      {"the called bad snap tells its own", 1, "", "N", "BADSNAP", 100, "N", {{100, 1}}, {}},
+      {"a punt draws but tells nothing", 3, "", "N", "PUNT", 100, "N", {{100, 1}}, {}},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    test::AddPlayer(*w, 1, 6, "QB", "");
+    test::Name(*w, 1, 6, "Smith");
+    w->sides[1].OffenseLineups[1][6] = 6;
+    w->narration.PlayPhrases[147] = "bad snap!";
+    w->narration.PlayPhrases[161] = "but he's got it";
+    PlayState& p = w->play;
+    p.OffensiveFormation = 1;
+    p.PlayCategory = c.Kind;
+    p.PassResultCode = c.Result;
+    p.ShotgunFlag = c.Shotgun;
+    p.OffensivePlayCall = c.Call;
+    p.FumbleFlag = c.Fumble;
+    w->kick.BadSnapOdds = c.Odds;
+    ScriptedDraws r(*w, c.Script);
+    DescribeBadSnapChance(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+
+// Smith's pass is deflected at the line by Moss (the play's deflecting defender), meant for
+// Gray; Brown covers. Draws: the arm strip (1 in 15), the deflection wording, the tip (1 in 3,
+// forced by a catch, a pick or a deflection call) and its wording, then the outcome's.
+TEST(DescribeLineDeflection, TheTipAndWhatBecameOfTheBall) {
+  struct Case {
+    const char* What;
+    const char* Call;
+    const char* Result;
+    const char* Reached;
+    Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      {"knocked down", "PASS", "X", "N", {{15, 2}, {10, 5}, {3, 2}}, {"Smith throws", "Moss knocks it down!", "incomplete"}},
+      {"a strip drawn after the rusher got there", "PASS", "X", "Y", {{15, 1}, {10, 4}, {3, 2}},
+       {"Smith throws", "Moss hits it at the line", "incomplete"}},
+      {"back to the passer, dropped", "DEFLECTQB", "X", "N", {{15, 2}, {10, 6}, {3, 2}, {10, 1}},
+       {"Smith throws", "Moss tipped it", "it came right back to Gray!", "but he can't hang on", "incomplete"}},
+      {"a lineman's catch", "DEFLECTL", "C", "N", {{15, 2}, {10, 1}, {3, 2}, {10, 2}, {10, 1}},
+       {"Smith throws", "batted up by Moss", "Gray caught it!", "a lineman's dream!"}},
+      {"caught after the tip", "PASS", "C", "N", {{15, 2}, {10, 7}, {3, 2}, {10, 4}, {10, 5}},
+       {"Smith throws", "Moss tipped it at the line", "it's caught by Gray"}},
+      // the pick, the 1-in-50 tussle, then a pick in the end zone: tackle wording, its "finally"
+      // test, "he won't return it"
+      {"picked off", "PASS", "I", "N", {{15, 2}, {10, 3}, {3, 2}, {10, 3}, {10, 5}, {50, 2}, {10, 1}, {10, 1}, {10, 3}},
+       {"Smith throws", "Moss tipped it up", "intercepted by Brown!", "he won't return it"}},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    w->narration.PasserName = "Smith";
+    w->narration.BallCarrierName = "Gray";
+    w->narration.PlayPhrases[8] = "great catch by";
+    w->narration.PlayPhrases[76] = "bats it down!";
+    PlayState& p = w->play;
+    p.DeflectingDefenderName = "Moss";
+    p.CoveringDefenderName = "Brown";
+    p.OffensivePlayCall = c.Call;
+    p.PassResultCode = c.Result;
+    p.RusherReachedPasser = c.Reached;
+    p.PassDeflected = "Y";
+    p.YardsToGoal = 5;
+    p.InterceptionDepth = 5;
+    p.InterceptionReturnYards = 0;
+    p.YardsGained = 3;
+    p.FumbleFlag = "N";
+    ScriptedDraws r(*w, c.Script);
+    DescribeLineDeflection(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+    EXPECT_EQ(p.PassDeflected, "Y") << c.What;
+  }
+}
+
+// The strip of the throwing arm: an incomplete pass, no rusher at the passer yet. The
+// deflector becomes the play's pass rusher and the pass no longer counts as deflected.
+TEST(DescribeLineDeflection, TheArmStripChangesWhoIsCredited) {
+  auto w = test::MakeNarrationWorld();
+  w->narration.PasserName = "Smith";
+  PlayState& p = w->play;
+  p.DeflectingDefenderName = "Moss";
+  p.PassDefender = 7;
+  p.PassRusher = 3;
+  p.OffensivePlayCall = "PASS";
+  p.PassResultCode = "X";
+  p.RusherReachedPasser = "N";
+  p.PassDeflected = "Y";
+  ScriptedDraws r(*w, {{15, 1}, {10, 6}, {2, 1}, {10, 8}});
+  DescribeLineDeflection(*w);
+  EXPECT_EQ(Lines(*w), (Texts{"he's stripped by Moss!", "Moss with the recovery!", "but Smith's arm was coming forward", "incomplete"}));
+  EXPECT_EQ(w->narration.PlayTextLineTeam[2], 1);
+  EXPECT_EQ(p.RusherReachedPasser, "Y");
+  EXPECT_EQ(p.PassRusher, 7);
+  EXPECT_EQ(p.PassDefender, 0);
+  EXPECT_EQ(p.PassDeflected, "N");
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+
+// Jones punts 45 yards from Metro's 40 (60 to the goal) for Harbor's Fast to return 8 yards
+// from the 15. No tackler is named, so the tackle itself is not told.
+TEST(DescribePunt, AReturnedPuntFromTheSnapToTheReturn) {
+  auto w = test::MakeNarrationWorld();
+  w->narration.PunterName = "Jones";
+  w->narration.SnapperName = "Long";
+  w->narration.ReturnerName = "Fast";
+  test::AddPlayer(*w, 2, 7, "", "CB");
+  PlayState& p = w->play;
+  p.OffensivePlayCall = "PUNTDEEP";
+  p.YardsToGoal = 60;
+  p.Quarter = 1;
+  p.SafetyFlag = "N";
+  p.FumbleFlag = "N";
+  p.TouchdownFlag = "N";
+  KickState& k = w->kick;
+  k.KickResult = "RET";
+  k.PuntReturnCall = "RETURN";
+  k.PuntYards = 45;
+  k.KickReturnYards = 8;
+  k.PuntReturnerIndex = 7;
+  const Draws kick = {
+      {10, 5},                              // "the snap from Long"
+      {200, 2}, {0, 500}, {50, 2},          // no bad snap, dry or wet
+      {100, 50},                            // no rush (2 in 100 from here)
+      {10, 5},                              // "Jones punts it"
+      {4, 2},                               // not tipped
+      {12, 12}, {15, 1}, {10, 10},          // no "..", not long, not short
+      {10, 9}, {4, 1}, {5, 3}, {2, 2},      // hang time: 8 below 9 and 1 in 4
+      {10, 1},                              // 45 yards are not below 26
+      {10, 3},                              // "high kick", then ".."
+      {2, 2},                               // he does not let it go
+  };
+  const Draws back = {
+      {30, 2}, {5, 1},                      // the ball hits nobody
+      {5, 2},                               // catch sound 2
+      {10, 8},                              // "Fast catches it at the 15"
+      {10, 1},                              // not a long punt
+      {100, 2}, {5, 1}, {50, 2}, {50, 2},   // no bobble
+      {30, 2}, {10, 5}, {5, 2}, {9, 1},     // no bounce
+      {10, 3},                              // "nowhere to go"
+      {3, 1}, {10, 5},                      // 8 ≥ 2: "not much room to run"
+      {5, 1}, {10, 3},                      // 8 ≥ 6: "he has an opening"
+      {3, 1}, {7, 1}, {5, 1}, {15, 1},      // no daylight, clear, crowd or long gain
+      {300, 2}, {10, 2}, {30, 1},           // no call-back, no one man to beat
+      {10, 1}, {10, 1},                     // "8 yard return", without "!"
+  };
+  ScriptedDraws r(*w, kick);
+  DescribePuntKick(*w);
+  EXPECT_EQ(Lines(*w), (Texts{"the snap from Long", "Jones punts it", "high kick", ".."}));
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+  ScriptedDraws r2(*w, back);
+  DescribePuntReturn(*w);
+  EXPECT_EQ(Lines(*w), (Texts{"the snap from Long", "Jones punts it", "high kick", "..", "Fast catches it at the 15", "he has an opening", "8 yard return"}));
+  EXPECT_EQ(w->narration.PbpSoundCode[2], 5);
+  EXPECT_EQ(w->narration.PbpSoundCode[4], 2);
+  EXPECT_EQ(w->narration.PbpSoundCode[6], 1);
+  EXPECT_EQ(w->narration.KickSpeechLine, 5);
+  EXPECT_EQ(w->narration.PlayTextLineTeam[4], 0);
+  EXPECT_EQ(w->narration.PlayTextLineTeam[5], 1);
+  EXPECT_EQ(w->narration.PlayTextLineTeam[7], 1);
+  EXPECT_EQ(r2.Source.Remaining(), 0u);
+}
+
+// Metro's Fast takes the kickoff at his 2 and goes 98 yards: the room, "at the 20", the
+// visitors' crowd, a told marker from 70 down to 10, and the touchdown.
+TEST(DescribeKickoff, ALongTouchdownReturnPassesTheMarkers) {
+  auto w = test::MakeNarrationWorld();
+  test::AddPlayer(*w, 1, 7, "RB", "");
+  w->narration.BallCarrierName = "Fast";
+  PlayState& p = w->play;
+  p.OffensivePlayCall = "KICKOFF";
+  p.BallCarrier = 7;
+  p.YardsToGoal = 98;
+  p.YardsGained = 98;
+  p.TouchdownFlag = "Y";
+  p.FumbleFlag = "N";
+  // Each marker: its d2, wording, (above 49: the hole), the cut, the two number tests, the
+  // hurdle and on-his-feet tests, one man to beat, gone.
+  const Draws script = test::Joined({
+      // a weak catcher (no real returns) who neither slips nor bobbles
+      {{0, 500}, {2, 2}, {300, 2}, {0, 500}, {2, 2}, {300, 2}, {100, 2}},
+      // no bobble; not below 7, nor 18; above 26: "has room to run"
+      {{50, 2}, {10, 1}, {200, 2}, {50, 2}, {500, 2}, {6, 1}, {7, 1}, {10, 1}, {50, 2}, {10, 6}},
+      {{0, 500}},  // the crowd's level
+      {{2, 2}, {10, 8}, {4, 2}, {5, 2}, {2, 2}, {10, 2}, {100, 2}, {5, 2}, {3, 2}, {40, 1}},
+      {{2, 2}, {10, 5}, {4, 1}, {10, 3}, {5, 2}, {2, 2}, {10, 2}, {100, 2}, {5, 2}, {3, 2}, {40, 1}},
+      // the 50: on his feet, then one man to beat, and he fell: the runner is gone
+      {{2, 2}, {10, 6}, {4, 2}, {5, 2}, {2, 2}, {10, 2}, {100, 2}, {5, 1}, {3, 1}, {10, 3}, {2, 1}},
+      {{2, 2}, {10, 7}, {5, 2}, {2, 2}, {10, 2}},
+      {{2, 2}, {10, 9}, {5, 2}, {2, 2}, {10, 2}, {10, 1}},
+      {{2, 2}, {10, 9}, {5, 2}, {2, 2}, {10, 2}, {10, 5}},
+      {{2, 2}, {10, 9}, {5, 2}, {2, 2}, {10, 2}, {10, 5}},
+      {{1000, 2}, {20, 1}},  // no false touchdown
+  });
+  ScriptedDraws r(*w, script);
+  DescribeKickoff(*w);
+  EXPECT_EQ(Lines(*w), (Texts{"has room to run", "at the 20", "at the 30", "through a hole to the 40", "still on his feet at the 50",
+                              "one man to beat!", "and that man fell down!", "40", "30", "20", "10", "Touchdown!"}));
+  EXPECT_EQ(w->narration.PbpCrowdCode[2], 70);
+  EXPECT_DOUBLE_EQ(w->narration.PbpCrowdLevel[2], 0.45);
+  EXPECT_EQ(w->narration.TouchdownLabelLine, 12);
+  EXPECT_EQ(w->narration.PbpSoundCode[12], 0);  // the visitors scored
+  EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+
+// The draws that pick a player until one fits end when nobody can: a rolling punt that hits a
+// receiver of a side with nobody on its roster, a missed tackle with nobody in the defence's
+// lineup. Past the scripted draws the values come from a fixed run.
+TEST(DrawLoops, EndWhenNoPlayerFits) {
+  {
+    SCOPED_TRACE("the player the punt hits");
+    auto w = test::MakeNarrationWorld();
+    w->narration.ReturnerName = "Fast";
+    w->play.YardsToGoal = 60;
+    w->play.Quarter = 1;
+    w->play.FumbleFlag = "N";
+    w->kick.KickResult = "RD";
+    w->kick.PuntReturnCall = "RETURN";
+    w->kick.PuntYards = 45;
+    test::CountingRandom rest;
+    ScriptedDraws r(*w, {{30, 1}, {5, 1}});  // it hits someone: 45 + 1 + 5 is short of 60
+    r.Source.ContinueWith(&rest);
+    DescribePuntReturn(*w);
+    EXPECT_EQ(w->kick.PuntHitFlag, 1);
+    EXPECT_EQ(w->kick.PuntHitPlayer, 0);
+    EXPECT_EQ(w->play.FumbleFlag, "Y");
+    EXPECT_EQ(rest.Count, 2000);  // one roster draw an attempt, none of them a player
+  }
+  {
+    SCOPED_TRACE("the missed tackler");
+    auto w = test::MakeNarrationWorld();
+    w->play.PlayCategory = 1;
+    w->play.YardsGained = 5;
+    test::CountingRandom rest;
+    w->program.Random = &rest;
+    DescribeMissedTackle(*w);
+    EXPECT_EQ(w->narration.PbpLineCount, 0);
+    EXPECT_EQ(w->narration.MissedTackleCount, 0);
+    EXPECT_EQ(w->play.MissedTackler, 0);
+    EXPECT_EQ(rest.Count, 7205);  // a thousand attempts of seven or more draws
+  }
+}
+
+}  // namespace
+}  // namespace tf

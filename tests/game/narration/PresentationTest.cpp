@@ -470,3 +470,207 @@ TEST(CallOutPenaltyFlag, TheNarratorCallsTheFlag) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// The game window's calls that the pacing of a play touches.
+struct PacingView final : HeadlessGameView {
+  std::vector<std::string> Calls;
+  void DisplayScoreboard(World&) override { Calls.push_back("scoreboard"); }
+  void AnimatePlay(World&) override { Calls.push_back("animate"); }
+  void SetGameWindowEnabled(World&, bool enabled) override { Calls.push_back(enabled ? "enable" : "disable"); }
+};
+
+// The pauses of a shown play with no result pause and no sound: the line's pause
+// (PbpPauseLength / 14 s), the pause between plays ((PauseBetweenPlays / 5 + 0.5 for a
+// spectator) × 500 ms) and half a second after a touchdown with a human coach; settings out of
+// range are repaired first. The play is of no kind, so the crowd draws nothing.
+TEST(ShowPlayByPlay, PausesScoreboardAndWindowAfterThePlay) {
+  struct Case {
+    const char* What;
+    std::function<void(World&)> Setup;
+    long Waited;
+    std::vector<std::string> Calls;
+    int PauseLength;
+    int PauseBetween;
+  };
+  const std::vector<Case> cases = {
+      {"the pause between plays", [](World&) {}, 500, {"scoreboard", "disable", "enable"}, 0, 5},
+      {"a pause between plays past 10 is 3", [](World& w) { w.program.BBsetup.PauseBetweenPlays = 11; }, 300,
+       {"scoreboard", "disable", "enable"}, 0, 3},
+      {"a line pause past 50 is 5", [](World& w) { w.program.BBsetup.PbpPauseLength = 51; }, 357 + 500,
+       {"scoreboard", "disable", "enable"}, 5, 5},
+      {"a spectator keeps the window and waits half a second more", [](World& w) { w.game.SpectatorMode = "Y"; }, 750,
+       {"scoreboard", "enable"}, 0, 5},
+      {"a zoom does not pause", [](World& w) { w.game.ZoomTarget = "240"; }, 0, {"scoreboard", "enable"}, 0, 5},
+      {"a touchdown with a human coach", [](World& w) { w.play.TouchdownFlag = "Y"; w.sides[1].SideCoachType = "H"; }, 1000,
+       {"scoreboard", "disable", "enable"}, 0, 5},
+      {"a touchdown between computers", [](World& w) { w.play.TouchdownFlag = "Y"; }, 500, {"scoreboard", "disable", "enable"}, 0, 5},
+      {"the animation draws its own scoreboard", [](World& w) { w.program.BBsetup.ChalkboardOn = 1; w.program.BBsetup.CommentsDuringVideo = 0; }, 500,
+       {"animate", "disable", "enable"}, 0, 5},
+      {"a replayed play neither pauses nor draws", [](World& w) { w.narration.ReviewingPastPlay = "Y"; }, 0, {"enable"}, 0, 5},
+  };
+  for (const Case& c : cases) {
+    auto w = ShownWorld();
+    test::RecordingPacer pace;
+    PacingView view;
+    w->services.Pace = &pace;
+    w->services.View = &view;
+    SetupRecord& s = w->program.BBsetup;
+    s.ResultPauseScrimmage = 0;
+    s.ResultPauseSpecialTeams = 0;
+    s.PbpPauseLength = 0;
+    s.PauseBetweenPlays = 5;
+    s.GameActionSound = 0;
+    w->sides[1].SideCoachType = "C";
+    w->sides[2].SideCoachType = "C";
+    w->play.PlayCategory = 0;
+    w->play.TouchdownFlag = "N";
+    AppendLine(*w, "Brown up the middle");
+    c.Setup(*w);
+    ScriptedDraws r(*w, {});
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(pace.Waited, c.Waited) << c.What;
+    EXPECT_EQ(view.Calls, c.Calls) << c.What;
+    EXPECT_EQ(s.PbpPauseLength, c.PauseLength) << c.What;
+    EXPECT_EQ(s.PauseBetweenPlays, c.PauseBetween) << c.What;
+  }
+}
+
+// The defensive call of a live play is kept for the next play's panels; a replay keeps none.
+TEST(ShowPlayByPlay, KeepsTheDefenceCallForTheNextPlay) {
+  for (const bool reviewing : {false, true}) {
+    auto w = ShownWorld();
+    PlayState& p = w->play;
+    w->game.DefensiveCall = "PASS";
+    p.CoverageType = "ZONE";
+    p.CoverageDepth = "DEEP";
+    p.LinePlay = "STUNT";
+    w->narration.ReviewingPastPlay = reviewing ? "Y" : "N";
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(p.PreviousDefensiveCall, reviewing ? "BASIC" : "PASS");
+    EXPECT_EQ(p.PreviousCoverageType, reviewing ? "MAN" : "ZONE");
+    EXPECT_EQ(p.PreviousCoverageDepth, reviewing ? "NORMAL" : "DEEP");
+    EXPECT_EQ(p.PreviousLinePlay, reviewing ? "NORMAL" : "STUNT");
+  }
+}
+
+// The home team's touchdown song plays from the sounds folder under its team file's name when
+// the home crowd cheered a touchdown; a name that reaches outside the folder plays nothing.
+TEST(ShowPlayByPlay, TheHomeTouchdownSong) {
+  struct Case {
+    const char* What;
+    const char* Song;
+    std::function<void(World&)> Setup;
+    std::vector<std::string> Calls;
+  };
+  const std::vector<std::string> played = {"volume action 40", "play action /snd/Kvx Cheer 4.wav"};
+  const std::vector<Case> cases = {
+      {"the song", " Kvx Cheer 4 ", [](World&) {}, played},
+      {"songs off", "Kvx Cheer 4", [](World& w) { w.program.BBsetup.TouchdownFightSongs = 0; }, {}},
+      {"song volume 0", "Kvx Cheer 4", [](World& w) { w.program.BBsetup.FightSongVolume = 0; }, {}},
+      {"no touchdown", "Kvx Cheer 4", [](World& w) { w.play.TouchdownFlag = "N"; }, {}},
+      {"a name up the tree", "../../win.ini", [](World&) {}, {}},
+      {"a name with a folder", "music/song", [](World&) {}, {}},
+      {"a name with a backslash", "C:\\song", [](World&) {}, {}},
+      {"no name", "   ", [](World&) {}, {}},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    test::RecordingSound out;
+    w->services.Sound = &out;
+    w->program.SoundsFolder = "/snd";
+    w->league.TeamMisc[2].FightSong = c.Song;
+    SetupRecord& s = w->program.BBsetup;
+    s.GameActionSound = 0;
+    s.FightSongVolume = 40;
+    s.TouchdownFightSongs = 1;
+    PlayState& p = w->play;
+    p.OffenseSide = 2;
+    p.DefenseSide = 1;
+    p.PlayCategory = 1;
+    p.YardsGained = 12;
+    p.TouchdownFlag = "Y";
+    p.FumbleFlag = "N";
+    c.Setup(*w);
+    // the home offence's big-gain and big-loss draws
+    ScriptedDraws r(*w, {{10, 1}, {7, 7}});
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(out.Calls, c.Calls) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+TEST(PlayPanels, ThePlayByPlayBorderInTheOffenceColours) {
+  struct Case {
+    const char* What;
+    int TeamColors;
+    long Third;
+    long Expected;
+  };
+  const std::vector<Case> cases = {
+      {"its border colour", 1, 0x123456, 0x123456},
+      {"white reads as the alternate back colour", 1, 0xFFFFFF, 0x00AA00},
+      {"past white reads as black", 1, 0x1000000, 0},
+      {"no team colours", 0, 0x123456, -1},
+  };
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    w->program.BBsetup.TeamColorPbp = c.TeamColors;
+    w->league.TeamMisc[1].ThirdColor = c.Third;
+    w->league.TeamMisc[1].RoadBackColor = 0x00AA00;
+    EXPECT_EQ(PbpBorderColor(*w), c.Expected) << c.What;
+  }
+}
+
+
+// The game window's narration lines shown.
+struct LineView final : HeadlessGameView {
+  std::vector<int> Shown;
+  void ShowNarrationLine(World&, int line) override { Shown.push_back(line); }
+};
+
+// A play of 50 lines (one past the buffer) with the snap count on line 1, sounds on: shown
+// live it keeps 49 lines and 30 of them in the history. With the display off no line is
+// formatted for the window, but the same draws are made and the same history kept.
+TEST(ShowPlayByPlay, TheDisplayChangesNoDrawAndTheBufferKeepsItsBounds) {
+  std::vector<long> draws;
+  for (const bool shown : {false, true}) {
+    auto w = test::MakeNarrationWorld();
+    test::CountingRandom random;
+    LineView view;
+    w->program.Random = &random;
+    w->services.View = &view;
+    w->game.SkipGameDisplay = shown ? "N" : "Y";
+    SetupRecord& s = w->program.BBsetup;
+    s.GameActionSound = 1;
+    s.GameActionVolume = 50;
+    s.CrowdReactionVolume = 50;
+    for (int i = 1; i <= kNarrationLines + 1; ++i) AppendLine(*w, "L" + std::to_string(i) + "  ");
+    SetLineSound(*w, 1, 11);
+    SetLineCrowd(*w, 3, 60, 0.5);
+    PlayState& p = w->play;
+    p.PlayCategory = 1;
+    p.YardsGained = 25;
+    p.YardsToGo = 10;
+    p.FumbleFlag = "N";
+    p.TouchdownFlag = "N";
+    w->game.PlayCategories[1] = 1;
+    w->narration.PbpFirstNewLine = 1;
+    ShowPlayByPlay(*w);
+    const auto& history = w->narration.PlayTextHistory[1];
+    EXPECT_EQ(w->narration.PbpLineCount, kNarrationLines) << shown;
+    EXPECT_EQ(history[1], " L1") << shown;
+    EXPECT_EQ(history[30], " L30") << shown;
+    EXPECT_EQ(history[31], "") << shown;
+    EXPECT_EQ(history[24], "L24") << shown;  // the line after the play's end, capped at 24
+    EXPECT_EQ(w->game.PlayResultText[1], "25") << shown;
+    EXPECT_EQ(view.Shown.size(), shown ? static_cast<std::size_t>(kNarrationLines) : 0u) << shown;
+    draws.push_back(random.Count);
+  }
+  EXPECT_EQ(draws[0], draws[1]);
+}
+
+}  // namespace
+}  // namespace tf

@@ -58,11 +58,7 @@ const Draws kDiveOpening = {{10, 2}, {10, 3}, {2, 2}, {10, 2}, {2, 1}, {10, 3}};
 const Draws kDiveMiddle = {{3, 1}, {3, 2}, {3, 1}, {5, 1}, {10, 1}, {4, 1}, {10, 9}, {3, 1},
                            {5, 2}, {3, 1}, {2, 1}, {7, 2}, {7, 1}};
 
-Draws Joined(std::initializer_list<Draws> parts) {
-  Draws all;
-  for (const Draws& part : parts) all.insert(all.end(), part.begin(), part.end());
-  return all;
-}
+using test::Joined;
 
 TEST(DescribeRun, LossOrNoGainEndsWithItsOwnTackleLine) {
   struct Case {

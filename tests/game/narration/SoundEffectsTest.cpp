@@ -10,18 +10,7 @@ namespace {
 
 using test::ScriptedDraws;
 
-struct RecordingSound final : SoundOut {
-  std::vector<std::string> Calls;
-  bool CrowdBusy = false;
-  bool ActionBusy = false;
-  static const char* NameOf(SoundPlayer p) { return p == SoundPlayer::Action ? "action" : p == SoundPlayer::Crowd ? "crowd" : "other"; }
-  void Play(SoundPlayer p, const std::string& path) override { Calls.push_back(std::string("play ") + NameOf(p) + " " + path); }
-  void SetVolume(SoundPlayer p, int v) override { Calls.push_back(std::string("volume ") + NameOf(p) + " " + std::to_string(v)); }
-  void Stop(SoundPlayer p) override { Calls.push_back(std::string("stop ") + NameOf(p)); }
-  std::string StatusText(SoundPlayer p) override {
-    return (p == SoundPlayer::Crowd && CrowdBusy) || (p == SoundPlayer::Action && ActionBusy) ? "Playing" : "Stopped";
-  }
-};
+using test::RecordingSound;
 
 std::unique_ptr<World> SoundWorld(RecordingSound& out) {
   auto w = test::MakeNarrationWorld();

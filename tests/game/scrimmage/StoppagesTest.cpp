@@ -181,6 +181,10 @@ TEST(NoPlay, TheOffenceLetsTheClockRun) {
     g->play.KeyedRunner = 1;
     g->play.BlitzerCount = 2;
     g->play.LinePlay = "STUNT";
+    // the play before is still in the buffer; the stoppage is told on its own
+    g->narration.PbpLineCount = 2;
+    g->narration.PlayTextLines[1] = "Metro won't run a play";
+    g->narration.PlayTextLines[2] = "gain of 4";
     g.Draws({{10, c.Pick}});
     Join join = Join::Snap;
     RunAsFarAsBuilt([&] { join = LetClockRun(*g); });

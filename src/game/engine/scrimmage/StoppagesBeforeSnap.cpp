@@ -137,6 +137,8 @@ Join LetClockRun(World& w) {
   p.BlitzerCount = 0;
   p.LinePlay = "NORMAL";
 
+  // The play is only the stoppage: what the buffer still holds is the play before.
+  ClearNarration(w);
   const std::string city = City(w, p.OffenseSide);
   const bool twoMinuteMark = g.QuarterSecondsLeft > 0;
   if (twoMinuteMark) {
