@@ -594,7 +594,7 @@ TEST(DescribeLineDeflection, TheTipAndWhatBecameOfTheBall) {
     p.CoveringDefenderName = "Brown";
     p.OffensivePlayCall = c.Call;
     p.PassResultCode = c.Result;
-    p.RusherReachedPasser = c.Reached;
+    p.QuarterbackHurried = c.Reached;
     p.PassDeflected = "Y";
     p.YardsToGoal = 5;
     p.InterceptionDepth = 5;
@@ -620,13 +620,13 @@ TEST(DescribeLineDeflection, TheArmStripChangesWhoIsCredited) {
   p.PassRusher = 3;
   p.OffensivePlayCall = "PASS";
   p.PassResultCode = "X";
-  p.RusherReachedPasser = "N";
+  p.QuarterbackHurried = "N";
   p.PassDeflected = "Y";
   ScriptedDraws r(*w, {{15, 1}, {10, 6}, {2, 1}, {10, 8}});
   DescribeLineDeflection(*w);
   EXPECT_EQ(Lines(*w), (Texts{"he's stripped by Moss!", "Moss with the recovery!", "but Smith's arm was coming forward", "incomplete"}));
   EXPECT_EQ(w->narration.PlayTextLineTeam[2], 1);
-  EXPECT_EQ(p.RusherReachedPasser, "Y");
+  EXPECT_EQ(p.QuarterbackHurried, "Y");
   EXPECT_EQ(p.PassRusher, 7);
   EXPECT_EQ(p.PassDefender, 0);
   EXPECT_EQ(p.PassDeflected, "N");
