@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "ScrimmageFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/engine/scrimmage/ScrimmageSteps.h"
 
 namespace tf {
@@ -340,6 +341,9 @@ TEST(HandBack, TheResetAndTheOvertimeStartComeAfterTheNestedBox) {
   g->services.View = &view;
   g->sides[1].SideCoachType = "H";  // the next box waits for the human offence
   g->game.SkipGameDisplay = "N";
+  // The situation save writes into the league folder.
+  const test::TempFolder league;
+  g->program.LeagueFolder = league.Path();
   g->game.PlayBoxDepth = 1;  // the controller's loop ran the play
   g->play.Quarter = 4;
   g->game.QuarterSecondsLeft = 100;
