@@ -157,11 +157,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 16, 19, 16, 5, 2, 0, 19, 219},
-    Pin{&kBeforeTwoPoint, 1, 13, 6, 4, 1, 0, 0, 200},
-    Pin{&kNoOvertime, 28, 14, 14, 4, 4, 0, 0, 175},
-    Pin{&kCollege, 54, 19, 16, 5, 2, 0, 19, 221},
-    Pin{&kHighSchool, 15, 17, 6, 4, 2, 0, 0, 212}
+    Pin{&kModernPro, 26, 34, 27, 5, 7, 0, 25, 214},
+    Pin{&kBeforeTwoPoint, 79, 23, 20, 5, 4, 0, 8, 201},
+    Pin{&kNoOvertime, 2, 13, 13, 4, 2, 0, 0, 165},
+    Pin{&kCollege, 116, 37, 43, 5, 5, 4, 40, 229},
+    Pin{&kHighSchool, 91, 47, 44, 5, 8, 1, 12, 207}
 ));
 // clang-format on
 
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
 // overtime or end tied. Run by hand: --gtest_also_run_disabled_tests.
 TEST(RuleSetGamesSearch, DISABLED_FindSeeds) {
   for (const RuleSet* set : {&kModernPro, &kBeforeTwoPoint, &kNoOvertime, &kCollege, &kHighSchool}) {
-    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+    for (std::uint64_t seed = 1; seed <= 150; ++seed) {
       const auto game = std::make_unique<LeagueGame>(*set, seed);
       const World* w = &game->Game.World();
       const GameFigures f = FiguresOf(*w);
