@@ -631,7 +631,8 @@ struct PlayState {
   int TrickPlayOveruse = 0;        // 0..3, a trick run
   int BreakawayTouchdown = 0;
   int NoTouchdownFlag = 0;
-  int ExtendedPlayYards = 0;
+  // Signed yards of the quarterback's scramble before a secondary-receiver throw; the narration
+  // knows it as the extended play's yards and clears it for every other pass call.
   int ScrambleYards = 0;
   int RedZonePlays = 0;
   std::string PlaySummaryText;     // the play's one-line summary

@@ -38,7 +38,7 @@ void SetSecondaryDepths(World& w) {
       air = a - Draw(w, 5);
     }
   }
-  air += p.ExtendedPlayYards;
+  air += p.ScrambleYards;
   if (p.PassResultCode == "C" && air > p.YardsGained) air = p.YardsGained;
   p.PassAirYards = static_cast<int>(air);
   p.PassAirYardsExact = static_cast<double>(air);
@@ -189,7 +189,7 @@ bool DecideTimeToThrow(World& w) {
   } else if (r == "I") {
     time = Draw(w, 70) == 1;
   }
-  if (p.PassRushPressure == "Y" || p.ExtendedPlayYards > 0 || p.RunPassOption == 1) time = false;
+  if (p.PassRushPressure == "Y" || p.ScrambleYards > 0 || p.RunPassOption == 1) time = false;
   return time;
 }
 
@@ -200,7 +200,7 @@ void DecideHeavyRush(World& w) {
   const std::string& call = p.OffensivePlayCall;
   const std::string& route = p.PassRoute;
   p.HeavyRushFlag = Draw(w, 200) == 1 ? "Y" : "N";
-  const bool extended = p.ExtendedPlayYards > Draw(w, 10);
+  const bool extended = p.ScrambleYards > Draw(w, 10);
   if (call == "SECONDARY" && extended) p.HeavyRushFlag = "Y";
   const StatLine& real = StatsOf(w, p.OffenseSide, p.QuarterbackIndex, 1);
   double pressure = (real.TimesSacked.Get() + real.RushAttempts.Get()) / (real.PassAttempts.Get() + 1.0) * 500;
@@ -331,7 +331,7 @@ void DescribePassPlay(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  if (call != "SECONDARY") p.ExtendedPlayYards = 0;
+  if (call != "SECONDARY") p.ScrambleYards = 0;
   SetRouteWord(w);
   n.NoOpenReceiverTold = 0;
   n.ChaseTold = 0;

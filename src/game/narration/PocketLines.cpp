@@ -22,7 +22,7 @@ double Mobility(const World& w) {
 
 // An optional scramble line: more likely when the passer extends the play.
 bool ExtendedOrLucky(World& w, long n) {
-  const bool extended = w.play.ExtendedPlayYards > 0 && Draw(w, 15) == 1;
+  const bool extended = w.play.ScrambleYards > 0 && Draw(w, 15) == 1;
   const bool lucky = Draw(w, n) == 1;
   return extended || lucky;
 }

@@ -111,7 +111,7 @@ bool NearGoal(const World& w) { return w.play.PassAirYards + 3 >= w.play.YardsTo
 std::string SecondaryOpening(World& w) {
   NarrationState& n = w.narration;
   const bool draw = Draw(w, 10) < 9;
-  if (w.play.BadPassThrown != "Y" && draw && n.HitAsHeThrowsTold == 0 && w.play.ExtendedPlayYards <= 0) {
+  if (w.play.BadPassThrown != "Y" && draw && n.HitAsHeThrowsTold == 0 && w.play.ScrambleYards <= 0) {
     DescribeNoOpenReceiver(w);
     AdvanceLine(w);
   }
@@ -311,7 +311,7 @@ void AddCatchSpotToThrow(World& w) {
   const std::string line = Trim(CurrentLine(w));
   if (!(n.ReceiverNamed == 1 && n.CatchSpotTold == 0 && p.TightCoverage == 0 && line.size() < 35)) return;
   if (n.ExtraEffortCatch == 1 || n.CatchSpotPhrase.size() + line.size() > 45) return;
-  if (p.OffensivePlayCall == "SECONDARY" && p.ExtendedPlayYards > 15) return;
+  if (p.OffensivePlayCall == "SECONDARY" && p.ScrambleYards > 15) return;
   n.CatchSpotTold = 1;
   if (!EndsWith(line, "!")) WriteLine(w, line + n.CatchSpotPhrase);
 }

@@ -15,11 +15,7 @@ using test::GameDigest;
 using test::HeadlessGame;
 using test::LeagueFixture;
 
-// Disabled while a known fault is open: in an optimised build the second game still differs
-// from the fresh world's. Restoring the two teams' last-game highs and the play state's
-// SkipPenaltyDraw (a field nothing reads) makes them equal, which points at a read outside
-// its field somewhere in the play code rather than at a missing reset.
-TEST(GameCarryOver, DISABLED_SecondGameIsTheGameOfAFreshWorld) {
+TEST(GameCarryOver, SecondGameIsTheGameOfAFreshWorld) {
   const LeagueFixture league;
   for (std::uint64_t first = 1; first <= 8; ++first) {
     SCOPED_TRACE("first game seed " + std::to_string(first));

@@ -779,5 +779,20 @@ TEST(DrawLoops, EndWhenNoPlayerFits) {
   }
 }
 
+// The scramble yards of an earlier play must not lengthen a later dump-off: the pass story
+// clears them for every call but a throw to the secondary receiver, which keeps the scramble
+// it follows.
+TEST(DescribePassPlay, ScrambleYardsLiveOnlyForTheSecondaryThrow) {
+  for (const char* call : {"SHORT", "SECONDARY"}) {
+    auto w = PassWorld();
+    Generator random(3);
+    w->program.Random = &random;
+    w->play.OffensivePlayCall = call;
+    w->play.ScrambleYards = 12;
+    DescribePassPlay(*w);
+    EXPECT_EQ(w->play.ScrambleYards, std::string(call) == "SECONDARY" ? 12 : 0) << call;
+  }
+}
+
 }  // namespace
 }  // namespace tf
