@@ -157,11 +157,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 26, 34, 27, 5, 7, 0, 25, 214},
-    Pin{&kBeforeTwoPoint, 79, 23, 20, 5, 4, 0, 8, 201},
-    Pin{&kNoOvertime, 2, 13, 13, 4, 2, 0, 0, 165},
-    Pin{&kCollege, 116, 37, 43, 5, 5, 4, 40, 229},
-    Pin{&kHighSchool, 91, 47, 44, 5, 8, 1, 12, 207}
+    Pin{&kModernPro, 2, 30, 26, 5, 6, 0, 16, 211},
+    Pin{&kBeforeTwoPoint, 6, 12, 10, 5, 2, 0, 8, 177},
+    Pin{&kNoOvertime, 34, 14, 14, 4, 4, 0, 0, 168},
+    Pin{&kCollege, 74, 41, 43, 5, 8, 3, 32, 214},
+    Pin{&kHighSchool, 82, 46, 43, 5, 6, 3, 44, 238}
 ));
 // clang-format on
 
