@@ -21,6 +21,7 @@ bool Reviewing(const World& w) { return w.narration.ReviewingPastPlay == "Y"; }
 bool InternetGame(const World& w) { return w.net.InternetHostSide + w.net.InternetClientSide > 0; }
 bool InternetHost(const World& w) { return w.net.InternetHosting == "Y"; }
 bool InternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
+bool HumanSide(const World& w) { return w.sides[1].SideCoachType == "H" || w.sides[2].SideCoachType == "H"; }
 
 std::string RightTrimmed(std::string s) {
   while (!s.empty() && s.back() == ' ') s.pop_back();
@@ -487,6 +488,9 @@ void ShowPlayByPlay(World& w) {
     if (puntQuestion)
       for (n.PbpLineCursor = 1; n.PbpLineCursor <= n.PbpLineCount; ++n.PbpLineCursor) ShowNextPbpLine(w);
     if (!reviewing && w.program.BBsetup.ChalkboardOn == 1 && p.BreakInPlay == 0) w.services.View->AnimatePlay(w);
+    // A human coach gets the line pause once more before the lines come, unless a peer waits.
+    if (!reviewing && HumanSide(w) && !InternetHost(w) && !InternetClient(w))
+      w.services.Pace->Pause(40 * w.program.BBsetup.PbpPauseLength);
   }
   if (!reviewing) SetResultText(w);
   if ((p.Quarter == 2 || p.Quarter == 4) && g.QuarterSecondsLeft < 1) std::swap(p.OffenseSide, p.DefenseSide);
@@ -510,8 +514,7 @@ void ShowPlayByPlay(World& w) {
   n.PbpCrowdCode.Clear();
   n.PbpSoundCode.Clear();
   // A human coach gets a moment to take in a touchdown before the next call.
-  const bool humanSide = w.sides[1].SideCoachType == "H" || w.sides[2].SideCoachType == "H";
-  if (!reviewing && p.TouchdownFlag == "Y" && !InternetGame(w) && humanSide && DisplayOn(w)) {
+  if (!reviewing && p.TouchdownFlag == "Y" && !InternetGame(w) && HumanSide(w) && DisplayOn(w)) {
     w.services.Pace->Pause(500);
     w.services.Pace->Pump();
   }

@@ -483,7 +483,7 @@ struct PacingView final : HeadlessGameView {
 };
 
 // The pauses of a shown play with no result pause and no sound: the line's pause
-// (PbpPauseLength / 14 s), the pause between plays ((PauseBetweenPlays / 5 + 0.5 for a
+// (PbpPauseLength / 14 s, and PbpPauseLength × 40 ms before the lines with a human coach), the pause between plays ((PauseBetweenPlays / 5 + 0.5 for a
 // spectator) × 500 ms) and half a second after a touchdown with a human coach; settings out of
 // range are repaired first. The play is of no kind, so the crowd draws nothing.
 TEST(ShowPlayByPlay, PausesScoreboardAndWindowAfterThePlay) {
@@ -506,6 +506,9 @@ TEST(ShowPlayByPlay, PausesScoreboardAndWindowAfterThePlay) {
       {"a zoom does not pause", [](World& w) { w.game.ZoomTarget = "240"; }, 0, {"scoreboard", "enable"}, 0, 5},
       {"a touchdown with a human coach", [](World& w) { w.play.TouchdownFlag = "Y"; w.sides[1].SideCoachType = "H"; }, 1000,
        {"scoreboard", "disable", "enable"}, 0, 5},
+      {"a human coach waits the line pause twice, once at 40 ms a step before the lines",
+       [](World& w) { w.program.BBsetup.PbpPauseLength = 5; w.sides[2].SideCoachType = "H"; }, 200 + 357 + 500,
+       {"scoreboard", "disable", "enable"}, 5, 5},
       {"a touchdown between computers", [](World& w) { w.play.TouchdownFlag = "Y"; }, 500, {"scoreboard", "disable", "enable"}, 0, 5},
       {"the animation draws its own scoreboard", [](World& w) { w.program.BBsetup.ChalkboardOn = 1; w.program.BBsetup.CommentsDuringVideo = 0; }, 500,
        {"animate", "disable", "enable"}, 0, 5},
