@@ -100,9 +100,8 @@ void ClearOnceAGameFlags(World& w) {
   w.completion.LateGamePauseTaken = 0;
   w.completion.GameEndedFlag = 0;
   w.play.PlayStartYardsToGoal = 0;
-  // The coverage, the interceptor's name and the possession change of the last game's final
-  // play, and its last kickoff return (a touchback's seconds read it): the opening kickoff and
-  // the first call of this game read them before any play of its own sets them.
+  // The last game's final kickoff return (a touchback's seconds read it): the opening kickoff
+  // reads it before any play of this game sets it.
   w.kick.KickoffReturnYards = 0;
   // The era figures of the defence come with each scrimmage play's match-ups; the opening
   // kickoff's return reads them before the first.
@@ -128,6 +127,8 @@ void ClearOnceAGameFlags(World& w) {
   // The sides at the last snap, which the opening kickoff's log record names.
   p.SnapOffenseSide = 0;
   p.SnapDefenseSide = 0;
+  // The coverage, its defender's name and the possession change of the last game's final
+  // play: the opening kickoff and the first call read them before any play of this game.
   w.play.CoveredBy.Clear();
   w.play.CoveringDefenderName.clear();
   w.play.PossessionChanged = "N";
