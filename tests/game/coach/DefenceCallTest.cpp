@@ -378,6 +378,8 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
     int formationOut;
     const char* callOut;
     Draws draws;
+    int offence = 1;  // the offence's formation
+    int toGoal = 50;
   } cases[] = {
       {"computer blowout", 1, 2, 26, "Y", "C", {}, 0, "BASIC", 1, 10, 16, "BASIC", kQuietFinish},
       {"human blowout", 1, 2, 26, "Y", "H", {}, 0, "BASIC", 1, 10, 2, "BASIC", kQuietFinish},
@@ -394,10 +396,36 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
       {"run against a 4-2 nickel on 3rd and 1", 5, 5, 0, "N", "C", {}, 0, "RUN", 3, 1, 5, "RUN",
        {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {2, 1}, {5, 1}, {2, 1},
         {3, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {4, 1}, {4, 1}, {20, 1}, {10, 1}}},
+      // Behind the 4-2 nickel on first down the run stands up to 15 to go: r(5) 5 and r(2) 2
+      // keep Y >= r(5) + 10 from holding, the first-down r(2) is 2.
+      {"run against a 4-2 nickel on 1st and 15", 5, 5, 0, "N", "C", {}, 0, "RUN", 1, 15, 5, "RUN",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 2}, {20, 1}, {2, 1}, {5, 5}, {2, 2}, {2, 2}, {20, 20}, {4, 4},
+        {4, 4}, {20, 20}, {10, 10}}},
+      {"on 1st and 16", 5, 5, 0, "N", "C", {}, 0, "RUN", 1, 16, 5, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 2}, {20, 1}, {2, 1}, {5, 5}, {2, 2}, {2, 2}, {20, 20}, {4, 4},
+        {4, 4}, {20, 20}, {10, 10}}},
+      // Behind the 3-3 nickel only the first revival is drawn: on 1st and 10 r(3) 1 is short of
+      // the yards; on 3rd and 1 with r(2) 1 the run stands when the last r(2) is 1 (a 2000
+      // defence is past r(20) + 1945).
+      {"run against a 3-3 nickel on 1st and 10", 4, 4, 0, "N", "C", {}, 0, "RUN", 1, 10, 4, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {2, 1}, {10, 1}}},
+      {"on 3rd and 1", 4, 4, 0, "N", "C", {}, 0, "RUN", 3, 1, 4, "RUN",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 20}, {2, 1}, {10, 1}}},
+      {"on 3rd and 1 with the last r(2) 2", 4, 4, 0, "N", "C", {}, 0, "RUN", 3, 1, 4, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 20}, {2, 2}, {10, 1}}},
+      {"goal line against five backs", 5, 5, 0, "N", "C", {}, 0, "GOALLINE", 1, 10, 5, "BASIC", kQuietFinish},
+      {"prevent against a 5-3 stack", 12, 12, 0, "N", "C", {}, 0, "PREVENT", 1, 10, 12, "BASIC", kQuietFinish},
+      {"prevent at the 29 with r(10) 10", 1, 1, 0, "N", "C", {}, 0, "PREVENT", 1, 10, 1, "PASS",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 10}}, 1, 29},
+      {"with r(10) 9", 1, 1, 0, "N", "C", {}, 0, "PREVENT", 1, 10, 1, "PREVENT", {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 9}},
+       1, 29},
+      {"run against four receivers, 2nd and 6", 1, 1, 0, "N", "C", {}, 0, "RUN", 2, 6, 1, "BASIC", kQuietFinish, 6},
+      {"2nd and 5", 1, 1, 0, "N", "C", {}, 0, "RUN", 2, 5, 1, "RUN", kQuietFinish, 6},
   };
   for (const Case& c : cases) {
     CoachGame g;
-    Ready(g, c.down, c.toGo, 50);
+    Ready(g, c.down, c.toGo, c.toGoal);
+    g->play.OffenseFormationIndex = c.offence;
     g.defence().SideCoachType = c.coach;
     g->game.BlowoutFlag = c.blowout;
     g->game.ScoreMargin = c.margin;
