@@ -782,6 +782,52 @@ TEST(DefensiveCallKeyRunner, TheBacksValuesAgainstTheirDraws) {
   }
 }
 
+// The quarterback's value (slot 6) against a back worth 0.2 (no carries, a workhorse bonus of
+// 0.004 added at u'' 0.5): 40 yards on 40 carries in 16 games, A = 40 / 41 = 0.976 times C =
+// 40 / 16.1 = 2.484 is 2.42. It is 0 when r(10) is 7 or less or A < 1.5u; x 0.1 when A < 2.5u,
+// when 2u > A and when 2 + 2u > C: one cut leaves 0.242, ahead of the back, two 0.024. The
+// keyed quarterback then stays only when 2 + 3u does not exceed his 40 / 17 = 2.35 carries,
+// and no one is keyed in his place. The other slots weigh nothing.
+TEST(DefensiveCallKeyRunner, TheQuarterbacksValueAgainstItsDraws) {
+  auto u = [](double v) { return test::Uniform(v); };
+  const Draws quiet = {u(0.5), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)};
+  const Draws back = {u(0), u(0.5), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)};
+  const Draws receiver = Then({quiet, {{10, 10}, {200, 200}, {3, 3}}});
+  struct Case {
+    const char* what;
+    Draws quarterback;  // r(10), the four cuts' u and the last test's u
+    int keyed;
+  } cases[] = {
+      {"no cut", {{10, 8}, u(0.65), u(0.39), u(0.48), u(0.24), u(0.11)}, test::kQb},
+      {"r(10) 7", {{10, 7}, u(0.65), u(0.39), u(0.48), u(0.24), u(0.11)}, test::kBack1},
+      {"1.5 x 0.66 above A", {{10, 8}, u(0.66), u(0.39), u(0.48), u(0.24), u(0.11)}, test::kBack1},
+      {"2.5 x 0.4 above A", {{10, 8}, u(0.65), u(0.4), u(0.48), u(0.24), u(0.11)}, test::kQb},
+      {"and 2 x 0.49", {{10, 8}, u(0.65), u(0.4), u(0.49), u(0.24), u(0.11)}, test::kBack1},
+      {"2 + 2 x 0.25 above C", {{10, 8}, u(0.65), u(0.39), u(0.48), u(0.25), u(0.11)}, test::kQb},
+      {"and 2 x 0.49", {{10, 8}, u(0.65), u(0.39), u(0.49), u(0.25), u(0.11)}, test::kBack1},
+      {"2 + 3 x 0.12 above his carries", {{10, 8}, u(0.65), u(0.39), u(0.48), u(0.24), u(0.12)}, 0},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    Side& off = g.offence();
+    for (int runner : {test::kBack1, test::kBack2}) {
+      off.StatLines[1][runner].RushAttempts = 0;
+      off.StatLines[1][runner].RushYards = 0;
+    }
+    off.StatLines[1][test::kQb].RushYards = 40;
+    off.WorkhorseBonus[test::kBack1] = 0.004;
+    g->game.DefensiveCall = "RUN";
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    g.Queue(Then({kKeyEntry, back, quiet, receiver, receiver, receiver, quiet, c.quarterback}));
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, c.keyed) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
 // The double coverage after its entry draws (r(3) 2, r(2) 1, r(3) 2: chosen): the coverage
 // assignment (every receiver graded, so it draws nothing) and the count of the free backs, the
 // backs capped at 2, a 2 kept only when r(10) is 9 or 10 and then only while r(10) is below the
