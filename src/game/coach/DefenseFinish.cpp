@@ -209,10 +209,13 @@ void ChooseKeyRunner(World& w, const DefenseCallWork& work) {
       p.KeyedRunner = player;
     }
   }
+  // The quarterback's test draws whoever was keyed.
   const int qb = OffensePlayerAt(w, p.OffensiveFormation, 6);
-  if (p.KeyedRunner != 0 && p.KeyedRunner == qb) {
+  {
     const StatLine& real = LineOf(off, 1, qb);
-    if (2 + 3 * U(w) > real.RushAttempts / (real.Games + 1.0)) p.KeyedRunner = 0;
+    const double u = U(w);
+    if (p.KeyedRunner != 0 && p.KeyedRunner == qb && 2 + 3 * u > real.RushAttempts / (real.Games + 1.0))
+      p.KeyedRunner = 0;
   }
   for (int j = 1; j <= 3; ++j)
     if (p.KeyedRunner != 0 && p.RbWideFlags[j] == 1 && p.RbWidePlayers[j] == p.KeyedRunner) p.KeyedRunner = 0;

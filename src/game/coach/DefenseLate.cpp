@@ -256,7 +256,11 @@ void LateRules(World& w) {
         call = "PASS";
         toNickel();
       }
-    } else if (IsOneOf(call, {"BASIC", "KEY", "DOUBLE"}) && R(w, 2) == 1) {
+    }
+    // The second test reads the call as the first left it, so a run call turned basic gets a
+    // second chance of becoming a pass; its draw is made whatever the call.
+    const long a = R(w, 2);
+    if (IsOneOf(call, {"BASIC", "KEY", "DOUBLE"}) && a == 1) {
       toNickel();
       call = "PASS";
     }

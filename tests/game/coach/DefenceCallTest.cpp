@@ -378,6 +378,8 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
     int formationOut;
     const char* callOut;
     Draws draws;
+    int offence = 1;  // the offence's formation
+    int toGoal = 50;
   } cases[] = {
       {"computer blowout", 1, 2, 26, "Y", "C", {}, 0, "BASIC", 1, 10, 16, "BASIC", kQuietFinish},
       {"human blowout", 1, 2, 26, "Y", "H", {}, 0, "BASIC", 1, 10, 2, "BASIC", kQuietFinish},
@@ -394,10 +396,36 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
       {"run against a 4-2 nickel on 3rd and 1", 5, 5, 0, "N", "C", {}, 0, "RUN", 3, 1, 5, "RUN",
        {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {2, 1}, {5, 1}, {2, 1},
         {3, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {4, 1}, {4, 1}, {20, 1}, {10, 1}}},
+      // Behind the 4-2 nickel on first down the run stands up to 15 to go: r(5) 5 and r(2) 2
+      // keep Y >= r(5) + 10 from holding, the first-down r(2) is 2.
+      {"run against a 4-2 nickel on 1st and 15", 5, 5, 0, "N", "C", {}, 0, "RUN", 1, 15, 5, "RUN",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 2}, {20, 1}, {2, 1}, {5, 5}, {2, 2}, {2, 2}, {20, 20}, {4, 4},
+        {4, 4}, {20, 20}, {10, 10}}},
+      {"on 1st and 16", 5, 5, 0, "N", "C", {}, 0, "RUN", 1, 16, 5, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 2}, {20, 1}, {2, 1}, {5, 5}, {2, 2}, {2, 2}, {20, 20}, {4, 4},
+        {4, 4}, {20, 20}, {10, 10}}},
+      // Behind the 3-3 nickel only the first revival is drawn: on 1st and 10 r(3) 1 is short of
+      // the yards; on 3rd and 1 with r(2) 1 the run stands when the last r(2) is 1 (a 2000
+      // defence is past r(20) + 1945).
+      {"run against a 3-3 nickel on 1st and 10", 4, 4, 0, "N", "C", {}, 0, "RUN", 1, 10, 4, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 1}, {2, 1}, {10, 1}}},
+      {"on 3rd and 1", 4, 4, 0, "N", "C", {}, 0, "RUN", 3, 1, 4, "RUN",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 20}, {2, 1}, {10, 1}}},
+      {"on 3rd and 1 with the last r(2) 2", 4, 4, 0, "N", "C", {}, 0, "RUN", 3, 1, 4, "BASIC",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {3, 1}, {2, 1}, {20, 20}, {2, 2}, {10, 1}}},
+      {"goal line against five backs", 5, 5, 0, "N", "C", {}, 0, "GOALLINE", 1, 10, 5, "BASIC", kQuietFinish},
+      {"prevent against a 5-3 stack", 12, 12, 0, "N", "C", {}, 0, "PREVENT", 1, 10, 12, "BASIC", kQuietFinish},
+      {"prevent at the 29 with r(10) 10", 1, 1, 0, "N", "C", {}, 0, "PREVENT", 1, 10, 1, "PASS",
+       {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 10}}, 1, 29},
+      {"with r(10) 9", 1, 1, 0, "N", "C", {}, 0, "PREVENT", 1, 10, 1, "PREVENT", {{3, 1}, {3, 1}, {20, 1}, {2, 1}, {10, 9}},
+       1, 29},
+      {"run against four receivers, 2nd and 6", 1, 1, 0, "N", "C", {}, 0, "RUN", 2, 6, 1, "BASIC", kQuietFinish, 6},
+      {"2nd and 5", 1, 1, 0, "N", "C", {}, 0, "RUN", 2, 5, 1, "RUN", kQuietFinish, 6},
   };
   for (const Case& c : cases) {
     CoachGame g;
-    Ready(g, c.down, c.toGo, 50);
+    Ready(g, c.down, c.toGo, c.toGoal);
+    g->play.OffenseFormationIndex = c.offence;
     g.defence().SideCoachType = c.coach;
     g->game.BlowoutFlag = c.blowout;
     g->game.ScoreMargin = c.margin;
@@ -417,6 +445,164 @@ TEST(DefensiveCallFinish, BlowoutLeagueTempoAndTheCallAgainstThePriorFormation) 
     coach::FinishFormation(*g, work);
     EXPECT_EQ(g->play.DefensiveFormation, c.formationOut) << c.what;
     EXPECT_EQ(g->game.DefensiveCall, c.callOut) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// The timeout wish: a defence trailing in the last three minutes of the fourth quarter or in
+// overtime with a timeout left wants one; otherwise the wish stays as it was, and a human
+// defence never has one. The call carries the wish.
+TEST(DefensiveCallFinish, TimeoutWishTrailingLate) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long clock;
+    int margin, timeouts;
+    const char* coach;
+    const char* wishBefore;
+    const char* wish;
+  } cases[] = {
+      {"trailing by 1 at 2:59 of the fourth", 4, 179, -1, 1, "C", "N", "Y"},
+      {"at 3:00", 4, 180, -1, 1, "C", "N", "N"},
+      {"an earlier wish stands", 4, 180, -1, 1, "C", "Y", "Y"},
+      {"tied", 4, 100, 0, 3, "C", "N", "N"},
+      {"no timeout left", 4, 100, -3, 0, "C", "N", "N"},
+      {"the third quarter", 3, 100, -3, 3, "C", "N", "N"},
+      {"overtime", 5, 100, -3, 3, "C", "N", "Y"},
+      {"a human defence", 4, 100, -3, 3, "H", "Y", "N"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    g.Clock(c.quarter, c.clock);
+    g.defence().SideCoachType = c.coach;
+    g->game.ScoreMargin = c.margin;
+    g->game.TimeoutsLeft[2] = c.timeouts;
+    g->game.CoachTimeoutWanted[2] = c.wishBefore;
+    g->game.DefensiveCall = "BASIC";
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    work.PriorLine = 4;
+    g.Queue(kQuietFinish);
+    coach::FinishFormation(*g, work);
+    EXPECT_EQ(g->game.CoachTimeoutWanted[2], c.wish) << c.what;
+    EXPECT_EQ(g->game.DefenseTimeoutCall, c.wish) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// The formation finish before the league's check, a basic call throughout: the blowout above
+// a 25-point lead, a number beyond the table, the nickel turned dime on a long third down after
+// 1976 (r(3) 1) with the plan fallback, the stack late in the half, the goal-line stack's r(3),
+// r(20) against the goal and r(2) against the yards, then r(2) + 12; a change of formation at
+// either check marks the lineup. The draws: r(3) after 1976, r(3), r(20), r(2) (and r(2) for
+// the new stack), the prevent check's r(10).
+TEST(DefensiveCallFinish, BlowoutNickelAndStackTweaks) {
+  struct Case {
+    const char* what;
+    int season, prior, formation, margin;
+    int quarter;
+    long clock;
+    int down, toGo, toGoal;
+    Draws draws;
+    int formationOut;
+    const char* changed;
+    bool quarterUnused = false;  // the plan never uses the quarter package
+  } cases[] = {
+      {"a lead of 25 is no blowout", 2000, 1, 1, 25, 1, 900, 1, 10, 50, kQuietFinish, 1, "N"},
+      {"a lead of 26 is", 2000, 1, 1, 26, 1, 900, 1, 10, 50, kQuietFinish, 16, "Y"},
+      {"a number beyond the table is the base", 2000, 2, 17, 0, 1, 900, 1, 10, 50, kQuietFinish, 3, "Y"},
+      {"none is the base", 2000, 3, 0, 0, 1, 900, 1, 10, 50, kQuietFinish, 3, "N"},
+      {"a 4-2 nickel on 3rd and 20 is a dime", 1977, 5, 5, 0, 1, 900, 3, 20, 50, kQuietFinish, 9, "Y"},
+      {"a 5-1 nickel too", 1977, 6, 6, 0, 1, 900, 4, 20, 50, kQuietFinish, 9, "Y"},
+      {"r(3) 2 keeps the nickel", 1977, 5, 5, 0, 1, 900, 3, 20, 50,
+       {{3, 2}, {3, 1}, {20, 1}, {2, 1}, {10, 1}}, 5, "N"},
+      {"3rd and 19 keeps it", 1977, 5, 5, 0, 1, 900, 3, 19, 50, kQuietFinish, 5, "N"},
+      {"2nd and 20 keeps it", 1977, 5, 5, 0, 1, 900, 2, 20, 50, kQuietFinish, 5, "N"},
+      {"a 1976 defence keeps it and draws nothing for it", 1976, 5, 5, 0, 1, 900, 3, 20, 50,
+       {{3, 1}, {20, 1}, {2, 1}, {10, 1}}, 5, "N"},
+      {"a quarter package the plan never uses falls back after 1976", 1977, 10, 10, 0, 1, 900, 1, 10, 50,
+       kQuietFinish, 8, "Y", true},
+      {"not in 1976", 1976, 10, 10, 0, 1, 900, 1, 10, 50, {{3, 1}, {20, 1}, {2, 1}, {10, 1}}, 10, "N", true},
+      {"a change at the first check stays marked", 2000, 9, 5, 0, 1, 900, 3, 20, 50, kQuietFinish, 9, "Y"},
+      {"the 5-3 stack with 59 s of the half left beyond the 10 is the base", 2000, 12, 12, 0, 2, 59, 1, 10, 11,
+       kQuietFinish, 3, "Y"},
+      {"with a minute left it stays", 2000, 12, 12, 0, 2, 60, 1, 10, 11, kQuietFinish, 12, "N"},
+      {"at the 10 it stays", 2000, 12, 12, 0, 2, 59, 1, 10, 10, kQuietFinish, 12, "N"},
+      {"in the fourth quarter it stays", 2000, 12, 12, 0, 4, 59, 1, 10, 11, kQuietFinish, 12, "N"},
+      {"1st and goal at the 5: r(20) 5 and r(2) 2 above the yard, r(2) 1 gives the 5-4 stack", 2000, 12, 12, 0, 1,
+       900, 1, 1, 5, {{3, 1}, {3, 1}, {20, 5}, {2, 2}, {2, 1}, {10, 1}}, 13, "Y"},
+      {"r(2) 2 gives the 6-2 stack", 2000, 12, 12, 0, 1, 900, 1, 1, 5,
+       {{3, 1}, {3, 1}, {20, 5}, {2, 2}, {2, 2}, {10, 1}}, 14, "Y"},
+      {"r(20) 4 is short of the goal", 2000, 12, 12, 0, 1, 900, 1, 1, 5,
+       {{3, 1}, {3, 1}, {20, 4}, {2, 2}, {10, 1}}, 12, "N"},
+      {"r(2) 1 is not above the yard", 2000, 12, 12, 0, 1, 900, 1, 1, 5,
+       {{3, 1}, {3, 1}, {20, 5}, {2, 1}, {10, 1}}, 12, "N"},
+      {"r(3) 2", 2000, 12, 12, 0, 1, 900, 1, 1, 5, {{3, 1}, {3, 2}, {20, 20}, {2, 2}, {10, 1}}, 12, "N"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g(c.season);
+    Ready(g, c.down, c.toGo, c.toGoal);
+    g.Clock(c.quarter, c.clock);
+    g->coach.PlanBaseFormation = 3;
+    g->game.BlowoutFlag = "Y";
+    g->game.ScoreMargin = c.margin;
+    g->game.DefensiveCall = "BASIC";
+    g->play.DefensiveFormation = c.formation;
+    g->play.PriorDefenseFormation = c.prior;
+    if (c.quarterUnused) g->coach.PlanFormationsUsed[10] = 0;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    work.PriorLine = 4;
+    g.Queue(c.draws);
+    coach::FinishFormation(*g, work);
+    EXPECT_EQ(g->play.DefensiveFormation, c.formationOut) << c.what;
+    EXPECT_EQ(g->play.LineupChanged, c.changed) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// The league's formations: each step down the chain (5-2 to 4-3; 4-4 stack, dimes and the
+// 3-3 nickel to the base; nickels and stacks one down; the quarter package to the 4-1 dime);
+// a chain that never reaches an allowed formation (the blowout, a forbidden base) ends at the
+// highest allowed one of 1..15; against no-huddle the formation on the field stays.
+TEST(DefensiveCallFinish, LeagueEligibilityStepsDown) {
+  struct Case {
+    const char* what;
+    std::initializer_list<int> eligible;
+    int base, formation, formationOut;
+    const char* noHuddle = "N";
+  } cases[] = {
+      {"5-2 to 4-3", {1, 2}, 2, 3, 1},
+      {"3-3 nickel to the base", {1, 2}, 2, 4, 2},
+      {"2-4 nickel down the nickels", {1, 4}, 2, 7, 4},
+      {"3-2 dime to the base", {1, 2}, 2, 8, 2},
+      {"quarter package to the 4-1 dime", {1, 9}, 2, 10, 9},
+      {"quarter package through the dime to the base", {1, 2}, 2, 10, 2},
+      {"4-4 stack to the base", {1, 2}, 2, 11, 2},
+      {"7-1 diamond down the stacks", {1, 12}, 2, 15, 12},
+      {"7-1 diamond through the stacks to the base", {2}, 2, 15, 2},
+      {"a forbidden blowout: the highest allowed", {2, 5}, 2, 16, 5},
+      {"a forbidden base: the highest allowed", {2, 3}, 9, 4, 3},
+      {"a forbidden 4-3 stays and ends likewise", {3}, 2, 1, 3},
+      {"no-huddle keeps the formation on the field", {1, 2}, 2, 2, 11, "Y"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    g->coach.PlanBaseFormation = c.base;
+    g->game.DefensiveCall = "BASIC";
+    g->play.DefensiveFormation = c.formation;
+    g->play.PriorDefenseFormation = c.noHuddle == std::string("Y") ? 11 : c.formation;
+    g->play.NoHuddle = c.noHuddle;
+    for (long f = 1; f <= 16; ++f) g->league.LeagueRules.EligibleDefFormations[f] = 0;
+    for (int f : c.eligible) g->league.LeagueRules.EligibleDefFormations[f] = 1;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    work.PriorLine = 4;
+    g.Queue(kQuietFinish);
+    coach::FinishFormation(*g, work);
+    EXPECT_EQ(g->play.DefensiveFormation, c.formationOut) << c.what;
     EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
@@ -524,6 +710,121 @@ TEST(DefensiveCallKeyRunner, AKeyedQuarterbackNeedsHisCarriesAgainstTheLastDraw)
     coach::ChooseKeyRunner(*g, work);
     EXPECT_EQ(g->play.KeyedRunner, last < 0.51 ? test::kQb : 0) << "u " << last;
     EXPECT_EQ(g.script.Remaining(), 0u) << "u " << last;
+  }
+}
+
+// The choice between the two backs (slots 1 and 2). The first: 486 yards on 161 carries in 16
+// games, A = 3.0 a carry (486 / 162) times C = 10.0 a game (161 / 16.1): 30.0. The second: 364
+// yards on 80 carries, 4.494 times 4.969 = 22.33, with a workhorse bonus W of 0.1. Each back's
+// draws: u for W >= 0.15u (then u'' adds u'' x W x 100); u, u' for W >= 0.1u and A > 4 + u'
+// (then u''); r(2) and u for 3 + u > A (then Q x u''); r(2) and u for 3 + 5u > C (then Q x
+// u''). The higher Q is keyed, the earlier slot on a tie, and a back split wide is not. The
+// receivers, the quarterback and the quarterback's last test draw from a high constant source
+// (43 draws: the quarterback's last test draws although a back is keyed).
+TEST(DefensiveCallKeyRunner, TheBacksValuesAgainstTheirDraws) {
+  auto u = [](double v) { return test::Uniform(v); };
+  const Draws quietFirst = {u(0.5), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)};
+  const Draws quietSecond = {u(0.67), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)};
+  struct Case {
+    const char* what;
+    Draws first, second;
+    int keyed;
+    bool equalBacks = false, firstWide = false;
+  } cases[] = {
+      {"30.0 against 22.33 (0.15 x 0.67 above W, 4 + 0.5 above A)", quietFirst, quietSecond, test::kBack1},
+      {"W at least 0.15 x 0.66: + 0.77 x 10", quietFirst,
+       {u(0.66), u(0.77), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)}, test::kBack2},
+      {"+ 0.76 x 10 falls short", quietFirst, {u(0.66), u(0.76), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)},
+       test::kBack1},
+      {"A above 4 + 0.49: + 0.77 x 10", quietFirst,
+       {u(0.67), u(0.5), u(0.49), u(0.77), {2, 2}, u(0.5), {2, 2}, u(0.5)}, test::kBack2},
+      {"the first x 0.74 when 3 + 0.01 beats his 3.0",
+       {u(0.5), u(0.5), u(0.5), {2, 1}, u(0.01), u(0.74), {2, 2}, u(0.5)}, quietSecond, test::kBack2},
+      {"x 0.75 keeps him ahead", {u(0.5), u(0.5), u(0.5), {2, 1}, u(0.01), u(0.75), {2, 2}, u(0.5)}, quietSecond,
+       test::kBack1},
+      {"3 + 0 does not beat 3.0", {u(0.5), u(0.5), u(0.5), {2, 1}, u(0), {2, 2}, u(0.5)}, quietSecond, test::kBack1},
+      {"r(2) 2 leaves him whole", {u(0.5), u(0.5), u(0.5), {2, 2}, u(0.01), {2, 2}, u(0.5)}, quietSecond, test::kBack1},
+      {"the second with + 8, x 0.98 when 3 + 5 x 0.4 beats his 4.97", quietFirst,
+       {u(0.66), u(0.8), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 1}, u(0.4), u(0.98)}, test::kBack1},
+      {"x 0.99 keeps him ahead", quietFirst, {u(0.66), u(0.8), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 1}, u(0.4), u(0.99)},
+       test::kBack2},
+      {"3 + 5 x 0.39 short of 4.97", quietFirst, {u(0.66), u(0.8), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 1}, u(0.39)},
+       test::kBack2},
+      {"equal backs: the earlier slot", quietFirst, quietFirst, test::kBack1, true},
+      {"the first split wide", quietFirst, quietSecond, 0, false, true},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    Side& off = g.offence();
+    StatLine& first = off.StatLines[1][test::kBack1];
+    first.RushAttempts = 161;
+    first.RushYards = 486;
+    StatLine& second = off.StatLines[1][test::kBack2];
+    second.RushAttempts = c.equalBacks ? 161 : 80;
+    second.RushYards = c.equalBacks ? 486 : 364;
+    off.WorkhorseBonus[test::kBack2] = c.equalBacks ? 0 : 0.1;
+    if (c.firstWide) {
+      g->play.RbWideFlags[2] = 1;
+      g->play.RbWidePlayers[2] = test::kBack1;
+    }
+    g->game.DefensiveCall = "RUN";
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    g.Queue(Then({kKeyEntry, c.first, c.second}));
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, c.keyed) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    EXPECT_EQ(high.Drawn(), 43) << c.what;
+  }
+}
+
+// The quarterback's value (slot 6) against a back worth 0.2 (no carries, a workhorse bonus of
+// 0.004 added at u'' 0.5): 40 yards on 40 carries in 16 games, A = 40 / 41 = 0.976 times C =
+// 40 / 16.1 = 2.484 is 2.42. It is 0 when r(10) is 7 or less or A < 1.5u; x 0.1 when A < 2.5u,
+// when 2u > A and when 2 + 2u > C: one cut leaves 0.242, ahead of the back, two 0.024. The
+// keyed quarterback then stays only when 2 + 3u does not exceed his 40 / 17 = 2.35 carries,
+// and no one is keyed in his place. The other slots weigh nothing.
+TEST(DefensiveCallKeyRunner, TheQuarterbacksValueAgainstItsDraws) {
+  auto u = [](double v) { return test::Uniform(v); };
+  const Draws quiet = {u(0.5), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)};
+  const Draws back = {u(0), u(0.5), u(0.5), u(0.5), {2, 2}, u(0.5), {2, 2}, u(0.5)};
+  const Draws receiver = Then({quiet, {{10, 10}, {200, 200}, {3, 3}}});
+  struct Case {
+    const char* what;
+    Draws quarterback;  // r(10), the four cuts' u and the last test's u
+    int keyed;
+  } cases[] = {
+      {"no cut", {{10, 8}, u(0.65), u(0.39), u(0.48), u(0.24), u(0.11)}, test::kQb},
+      {"r(10) 7", {{10, 7}, u(0.65), u(0.39), u(0.48), u(0.24), u(0.11)}, test::kBack1},
+      {"1.5 x 0.66 above A", {{10, 8}, u(0.66), u(0.39), u(0.48), u(0.24), u(0.11)}, test::kBack1},
+      {"2.5 x 0.4 above A", {{10, 8}, u(0.65), u(0.4), u(0.48), u(0.24), u(0.11)}, test::kQb},
+      {"and 2 x 0.49", {{10, 8}, u(0.65), u(0.4), u(0.49), u(0.24), u(0.11)}, test::kBack1},
+      {"2 + 2 x 0.25 above C", {{10, 8}, u(0.65), u(0.39), u(0.48), u(0.25), u(0.11)}, test::kQb},
+      {"and 2 x 0.49", {{10, 8}, u(0.65), u(0.39), u(0.49), u(0.25), u(0.11)}, test::kBack1},
+      {"2 + 3 x 0.12 above his carries", {{10, 8}, u(0.65), u(0.39), u(0.48), u(0.24), u(0.12)}, 0},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    Side& off = g.offence();
+    for (int runner : {test::kBack1, test::kBack2}) {
+      off.StatLines[1][runner].RushAttempts = 0;
+      off.StatLines[1][runner].RushYards = 0;
+    }
+    off.StatLines[1][test::kQb].RushYards = 40;
+    off.WorkhorseBonus[test::kBack1] = 0.004;
+    g->game.DefensiveCall = "RUN";
+    for (long i = 0; i < 28; ++i) g.defencePlan().KeyRunnersSetting.Cells[i] = 2;
+    coach::DefenseCallWork work;
+    work.PriorBackfield = 4;
+    g.Queue(Then({kKeyEntry, back, quiet, receiver, receiver, receiver, quiet, c.quarterback}));
+    coach::ChooseKeyRunner(*g, work);
+    EXPECT_EQ(g->play.KeyedRunner, c.keyed) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 
@@ -707,6 +1008,60 @@ TEST(DefensiveCallLate, LatePreventBlitzLimitsAndDepthNames) {
     EXPECT_EQ(w.play.Blitzing[9], c.blitzers > 0 ? 1 : 0) << c.what;
     EXPECT_EQ(w.play.KeyedRunner, c.keyed) << c.what;
     EXPECT_EQ(w.play.DoubleCoveredReceivers[3], c.doubled ? test::kWr1 : 0) << c.what;
+  }
+}
+
+// Against an offence with no back behind the quarterback (the five-receiver set, or one back
+// split wide) a run call becomes basic and a pass on r(2) 1; then a basic, key or double call,
+// the basic one a run call became included, becomes a pass on a second r(2) 1, which is drawn
+// whatever the call. A pass moves a stack to the 3-3 nickel, or to the base when the plan
+// never uses the nickel. The late rules' draws before: the late prevent's r(15) and r(20), the
+// style's r(125), r(125), r(200), r(10), r(5), r(4), r(4) and the deep depth's r(10); those
+// after come from a high constant source.
+TEST(DefensiveCallLate, EmptyBackfieldTurnsTheCallToAPass) {
+  const Draws before = {{15, 15}, {20, 20}, {125, 125}, {125, 125}, {200, 200}, {10, 10}, {5, 5}, {4, 4}, {4, 4}, {10, 10}};
+  struct Case {
+    const char* what;
+    int offence;
+    bool backWide;
+    const char* call;
+    int formation;
+    Draws draws;
+    const char* callOut;
+    int formationOut;
+    bool nickelUnused = false;
+  } cases[] = {
+      {"run, r(2) 1: a pass from the nickel", 8, false, "RUN", 12, {{2, 1}, {2, 1}}, "PASS", 4},
+      {"run, r(2) 2 then r(2) 1: a pass", 8, false, "RUN", 12, {{2, 2}, {2, 1}}, "PASS", 4},
+      {"run, r(2) 2 twice: basic", 8, false, "RUN", 12, {{2, 2}, {2, 2}}, "BASIC", 12},
+      {"the only back split wide", 4, true, "RUN", 12, {{2, 2}, {2, 1}}, "PASS", 4},
+      {"basic, r(2) 1", 8, false, "BASIC", 11, {{2, 1}}, "PASS", 4},
+      {"basic, r(2) 1, the nickel unused: the base", 8, false, "BASIC", 11, {{2, 1}}, "PASS", 1, true},
+      {"basic, r(2) 2", 8, false, "BASIC", 11, {{2, 2}}, "BASIC", 11},
+      {"key, r(2) 1 from a 4-2 nickel", 8, false, "KEY", 5, {{2, 1}}, "PASS", 5},
+      {"double, r(2) 1", 8, false, "DOUBLE", 12, {{2, 1}}, "PASS", 4},
+      {"a pass draws and stays", 8, false, "PASS", 12, {{2, 1}}, "PASS", 12},
+      {"a goal-line call draws and stays", 8, false, "GOALLINE", 12, {{2, 1}}, "GOALLINE", 12},
+      {"one back: nothing drawn", 4, false, "RUN", 12, {}, "RUN", 12},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    Ready(g, 1, 10, 50);
+    World& w = *g;
+    w.play.OffenseFormationIndex = c.offence;
+    if (c.backWide) w.play.RbWideFlags[1] = 1;
+    w.game.DefensiveCall = c.call;
+    w.play.CoverageDepth = "NORMAL";
+    w.play.CoverageType = "ZONE";
+    w.play.DefensiveFormation = c.formation;
+    if (c.nickelUnused) w.coach.PlanFormationsUsed[4] = 0;
+    g.Queue(Then({before, c.draws}));
+    ConstantRandom high(kHighDraws);
+    g.ThenFrom(high);
+    coach::LateRules(w);
+    EXPECT_EQ(w.game.DefensiveCall, c.callOut) << c.what;
+    EXPECT_EQ(w.play.DefensiveFormation, c.formationOut) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
   }
 }
 

@@ -157,11 +157,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 2, 30, 26, 5, 6, 0, 16, 211},
-    Pin{&kBeforeTwoPoint, 6, 12, 10, 5, 2, 0, 8, 177},
-    Pin{&kNoOvertime, 34, 14, 14, 4, 4, 0, 0, 168},
-    Pin{&kCollege, 74, 41, 43, 5, 8, 3, 32, 214},
-    Pin{&kHighSchool, 82, 46, 43, 5, 6, 3, 44, 238}
+    Pin{&kModernPro, 14, 10, 3, 5, 1, 0, 14, 195},
+    Pin{&kBeforeTwoPoint, 60, 17, 20, 5, 4, 0, 8, 201},
+    Pin{&kNoOvertime, 100, 24, 24, 4, 6, 0, 0, 176},
+    Pin{&kCollege, 59, 43, 45, 5, 3, 7, 59, 238},
+    Pin{&kHighSchool, 64, 40, 37, 5, 6, 1, 24, 215}
 ));
 // clang-format on
 
