@@ -297,6 +297,9 @@ TEST(DescribeKickoff, ShortPlayByPlayTouchdownReturn) {
   EXPECT_EQ(r.Source.Remaining(), 0u);
 }
 
+// A short play-by-play punt starts from the empty buffer the punt routine leaves (it writes no
+// lines before the snap then): the kick is line 1 and the outcome follows it, with no blank
+// line between them.
 TEST(DescribePunt, ShortKickAndWhereTheBallEnds) {
   struct Case {
     const char* What;
@@ -309,15 +312,22 @@ TEST(DescribePunt, ShortKickAndWhereTheBallEnds) {
       {"touchback", "TB", {{30, 2}, {5, 1}}, {"Jones kicks", "touchback"}},
       {"out of bounds", "OB", {{30, 2}, {5, 1}, {3, 2}}, {"Jones kicks", "it's out at the 15"}},
       {"rolls dead", "RD", {{30, 2}, {5, 1}, {3, 1}}, {"Jones kicks", "it rolls dead at the 15"}},
+      // the catch sound, the wording, not a long punt, no bobble (1 in 100, fumbles, 1 in 50
+      // twice)
+      {"returned for a touchdown", "RET", {{30, 2}, {5, 1}, {5, 2}, {10, 1}, {10, 1}, {100, 2}, {5, 1}, {50, 2}, {50, 2}},
+       {"Jones kicks", "Fast at the 15", "Touchdown!"}},
   };
   for (const Case& c : cases) {
     auto w = test::MakeNarrationWorld();
     w->program.BBsetup.ShortPlayByPlay = 1;
     w->narration.PunterName = "Jones";
-    w->narration.PbpLineCount = 1;
+    w->narration.ReturnerName = "Fast";
     w->play.YardsToGoal = 60;
     w->play.Quarter = 1;
+    w->play.FumbleFlag = "N";
+    w->play.TouchdownFlag = std::string(c.Result) == "RET" ? "Y" : "N";
     w->kick.PuntYards = 45;
+    w->kick.KickReturnYards = 85;
     w->kick.KickResult = c.Result;
     w->kick.PuntReturnCall = "RETURN";
     ScriptedDraws r(*w, c.Script);
