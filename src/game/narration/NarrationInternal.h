@@ -19,6 +19,9 @@ int SnapTakerSlot(const World& w);
 
 // The pass narration's stages.
 void SetRouteWord(World& w);
+// The player who takes the pitch on a ladder route (kept when already named; none when the
+// formation holds nobody but the target); the statistics credit him.
+void DecideLadderPitchMan(World& w);
 void DescribeDropBack(World& w);
 void DescribePlayAction(World& w);
 void DescribeTimeToThrow(World& w);

@@ -300,7 +300,7 @@ void DescribePassResult(World& w) {
         DescribeCatch(w);
       }
       if (p.PassAirYards > p.YardsToGo && p.PassAirYards < p.YardsToGoal) n.FirstDownLabelLine = n.PbpLineCount;
-      if (p.PassRoute == "LADDER") {
+      if (p.PassRoute == "LADDER" && n.LadderPitchMan != 0) {
         const std::string pitchMan = OffName(w, n.LadderPitchMan);
         AppendLine(w, "he pitched it to " + pitchMan + "!");
         n.BallCarrierName = pitchMan;
@@ -327,6 +327,20 @@ void DescribePassResult(World& w) {
 
 }  // namespace
 
+void DecideLadderPitchMan(World& w) {
+  NarrationState& n = w.narration;
+  PlayState& p = w.play;
+  // The pass formulas name the man who takes the pitch when they turn a long pass into a
+  // ladder; a called or converted ladder draws him here, from the formation's first five
+  // slots. Either way the statistics credit the man the narration names.
+  if (n.LadderPitchMan == 0) n.LadderPitchMan = p.LadderReceiver;
+  for (int attempt = 0; n.LadderPitchMan == 0 && attempt < kLadderDraws; ++attempt) {
+    const int man = OffenseSlotPlayer(w, static_cast<int>(Draw(w, 5)));
+    if (man != 0 && man != Target(w)) n.LadderPitchMan = man;
+  }
+  p.LadderReceiver = n.LadderPitchMan;
+}
+
 void DescribePassPlay(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
@@ -344,15 +358,7 @@ void DescribePassPlay(World& w) {
   ClearPassFlags(n);
   DecideExtraEffort(w);
   if (IsOneOf(call, {"SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS"})) p.PassRoute.clear();
-  if (p.PassRoute == "LADDER" && n.LadderPitchMan == 0) {
-    for (int attempt = 0; attempt < kLadderDraws; ++attempt) {
-      const int man = OffenseSlotPlayer(w, static_cast<int>(Draw(w, 5)));
-      if (man != Target(w)) {
-        n.LadderPitchMan = man;
-        break;
-      }
-    }
-  }
+  if (p.PassRoute == "LADDER") DecideLadderPitchMan(w);
   DecideBigHit(w);
   n.AssignedDefenderName = DefName(w, ValidPlayer(Target(w)) ? p.CoveredBy[Target(w)] : 0);
   if (p.PassResultCode == "X") p.FumbleFlag = "N";

@@ -280,6 +280,10 @@ void DescribePuntKick(World& w) {
   bool rushed = false;
   if (!freeKick) {
     if (ShortPbp(w)) {
+      // A short play-by-play writes no lines before the snap, so this is the play's first
+      // line: on line 1, not on the unused line 0 (a returned punt would then open its catch
+      // line after a blank line 1).
+      if (n.PbpLineCount < 1) n.PbpLineCount = 1;
       WriteLine(w, P(w) + " kicks");
       return;
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NarrationTestKit.h"
+#include "data/Phrases.h"
 #include "game/narration/NarrationInternal.h"
 
 namespace tf {
@@ -296,6 +297,9 @@ TEST(DescribeKickoff, ShortPlayByPlayTouchdownReturn) {
   EXPECT_EQ(r.Source.Remaining(), 0u);
 }
 
+// A short play-by-play punt starts from the empty buffer the punt routine leaves (it writes no
+// lines before the snap then): the kick is line 1 and the outcome follows it, with no blank
+// line between them.
 TEST(DescribePunt, ShortKickAndWhereTheBallEnds) {
   struct Case {
     const char* What;
@@ -308,15 +312,22 @@ TEST(DescribePunt, ShortKickAndWhereTheBallEnds) {
       {"touchback", "TB", {{30, 2}, {5, 1}}, {"Jones kicks", "touchback"}},
       {"out of bounds", "OB", {{30, 2}, {5, 1}, {3, 2}}, {"Jones kicks", "it's out at the 15"}},
       {"rolls dead", "RD", {{30, 2}, {5, 1}, {3, 1}}, {"Jones kicks", "it rolls dead at the 15"}},
+      // the catch sound, the wording, not a long punt, no bobble (1 in 100, fumbles, 1 in 50
+      // twice)
+      {"returned for a touchdown", "RET", {{30, 2}, {5, 1}, {5, 2}, {10, 1}, {10, 1}, {100, 2}, {5, 1}, {50, 2}, {50, 2}},
+       {"Jones kicks", "Fast at the 15", "Touchdown!"}},
   };
   for (const Case& c : cases) {
     auto w = test::MakeNarrationWorld();
     w->program.BBsetup.ShortPlayByPlay = 1;
     w->narration.PunterName = "Jones";
-    w->narration.PbpLineCount = 1;
+    w->narration.ReturnerName = "Fast";
     w->play.YardsToGoal = 60;
     w->play.Quarter = 1;
+    w->play.FumbleFlag = "N";
+    w->play.TouchdownFlag = std::string(c.Result) == "RET" ? "Y" : "N";
     w->kick.PuntYards = 45;
+    w->kick.KickReturnYards = 85;
     w->kick.KickResult = c.Result;
     w->kick.PuntReturnCall = "RETURN";
     ScriptedDraws r(*w, c.Script);
@@ -791,6 +802,100 @@ TEST(DescribePassPlay, ScrambleYardsLiveOnlyForTheSecondaryThrow) {
     w->play.ScrambleYards = 12;
     DescribePassPlay(*w);
     EXPECT_EQ(w->play.ScrambleYards, std::string(call) == "SECONDARY" ? 12 : 0) << call;
+  }
+}
+
+
+// Metro in formation 1 throws to Smith (12, slot 2) on a ladder; slot 3 is empty and slots 1,
+// 4 and 5 hold Hand, Quick and Long.
+std::unique_ptr<World> LadderWorld() {
+  auto w = PassWorld();
+  PlayState& p = w->play;
+  p.OffensivePlayCall = "MEDIUM";
+  p.PassRoute = "LADDER";
+  p.OffensiveFormation = 1;
+  p.BallCarrier = 12;
+  const std::pair<int, const char*> slots[] = {{11, "Hand"}, {12, "Smith"}, {0, ""}, {14, "Quick"}, {15, "Long"}};
+  for (int slot = 1; slot <= 5; ++slot) {
+    const auto& [man, surname] = slots[slot - 1];
+    w->sides[1].OffenseLineups[1][slot] = man;
+    if (man != 0) test::Name(*w, 1, man, surname);
+  }
+  return w;
+}
+
+// The man who takes the pitch is the one the pass formulas named, or one drawn from the first
+// five slots until the slot holds a player other than the target; the statistics credit him.
+TEST(DecideLadderPitchMan, NamedOrDrawnAndCredited) {
+  struct Case {
+    const char* What;
+    int Named;
+    Draws Script;
+    int Expected;
+  };
+  const std::vector<Case> cases = {
+      {"named by the pass formulas: no draw", 15, {}, 15},
+      {"slot 4 at once", 0, {{5, 4}}, 14},
+      {"the target's slot, then slot 5", 0, {{5, 2}, {5, 5}}, 15},
+      {"the empty slot, then slot 1", 0, {{5, 3}, {5, 1}}, 11},
+  };
+  for (const Case& c : cases) {
+    auto w = LadderWorld();
+    w->play.LadderReceiver = c.Named;
+    ScriptedDraws r(*w, c.Script);
+    DecideLadderPitchMan(*w);
+    EXPECT_EQ(w->narration.LadderPitchMan, c.Expected) << c.What;
+    EXPECT_EQ(w->play.LadderReceiver, c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+// A formation with nobody but the target in its first five slots gives no pitch man: the draw
+// ends after its thousand attempts, and the completion is told without a pitch.
+TEST(DecideLadderPitchMan, TheDrawEndsWhenOnlyTheTargetStands) {
+  auto w = LadderWorld();
+  for (int slot : {1, 4, 5}) w->sides[1].OffenseLineups[1][slot] = slot == 5 ? 0 : 12;
+  test::CountingRandom rest;
+  w->program.Random = &rest;
+  DecideLadderPitchMan(*w);
+  EXPECT_EQ(rest.Count, 1000);
+  EXPECT_EQ(w->narration.LadderPitchMan, 0);
+  EXPECT_EQ(w->play.LadderReceiver, 0);
+}
+
+// A completed ladder tells the pitch after the catch, and the man who took it carries the ball
+// in the lines that follow; with nobody to take it the catch is told without a pitch. The
+// draws come from a fixed generator (the pitch man is named, so the ladder draws none).
+TEST(DescribePassPlay, ALadderCompletionTellsThePitch) {
+  struct Case {
+    const char* What;
+    bool Nobody;
+    Texts Expected;
+    const char* Carrier;
+  };
+  const std::vector<Case> cases = {
+      {"pitched to Quick", false,
+       {"Ace fades back to pass", "out pass to Smith at the 42", "open", "complete", "he's got the first down", "he pitched it to Quick!",
+        "Quick has an opening", "across the 30"},
+       "Quick"},
+      {"nobody to take it", true,
+       {"Ace fades back to pass", "out pass to Smith at the 42", "complete", "Smith has an opening", "across the 30"}, "Smith"},
+  };
+  for (const Case& c : cases) {
+    auto w = LadderWorld();
+    if (c.Nobody)
+      for (int slot : {1, 4, 5}) w->sides[1].OffenseLineups[1][slot] = 0;
+    w->play.LadderReceiver = c.Nobody ? 0 : 14;
+    w->narration.PasserName = "Ace";
+    FillPhraseTable(*w);
+    for (int category = 1; category <= 200; ++category) w->narration.PlayPhrases[category] = Trim(w->narration.DefaultPhrases[category]);
+    w->play.YardsGained = 25;
+    w->play.PassAirYardsExact = 8;
+    Generator random(5);
+    w->program.Random = &random;
+    DescribePassPlay(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(w->narration.BallCarrierName, c.Carrier) << c.What;
   }
 }
 
