@@ -34,7 +34,7 @@ void ChargeDefenseTimeout(World& w) {
   const std::string text =
       " " + SideCity(w, defense) + " calls time (" + TrimStr(g.TimeoutsLeft[defense]) + " remaining)";
   n.PlayTextLines[line] = text;
-  n.PlayTextHistory[CurrentPlayNumber(w)][line] = text;
+  KeepLineOfShownPlay(w, line, text);
   if (!DisplayOff(w)) w.services.View->ShowNarrationLine(w, line);
   AppendPlayLog(w);
   PlaySummaryRecord& summary = g.PlaySummaryLines[std::clamp(g.SummaryLineCount, 1, kSummaryLines)];

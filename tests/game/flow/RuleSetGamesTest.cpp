@@ -140,6 +140,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
   // left it blank.
   EXPECT_EQ(w->game.PlayLog[1].LogPlayCategory, 5);
   EXPECT_GE(w->game.PlayLog[1].LogLineCount, 1);
+  // It is the first play of the kept play-by-play too, its lines as the film shows them: a
+  // returned kick was once never shown, so the history began with the first scrimmage play.
+  EXPECT_EQ(w->game.PlayCategories[1], 5);
+  for (int line = 1; line < std::min<int>(w->game.PlayLog[1].LogLineCount, 20); ++line)
+    EXPECT_EQ(w->narration.PlayTextHistory[1][line], " " + w->game.PlayLog[1].LogLines[line].GetRightTrimmed()) << line;
   // The try after each touchdown: every side's points add up from its periods.
   for (int side = 1; side <= 2; ++side) {
     int points = 0;

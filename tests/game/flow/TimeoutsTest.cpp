@@ -2,6 +2,7 @@
 
 #include "FlowWorld.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/gamescreen/InGameDialogs.h"
 #include "support/Random.h"
 
 namespace tf {
@@ -65,7 +66,9 @@ TEST(CallOffenseTimeout, TextsOfTheTimeout) {
     auto w = TimeoutWorld(c.Left);
     w->sides[1].SideCoachType = c.Coach;
     w->game.TimeoutRunoffChoice = c.Runoff;
+    w->game.PlayCount = 5;  // the last play shown, whose lines the buffer still holds
     w->narration.PbpLineCount = 3;
+    w->narration.PlayTextHistory[5][3] = " gain of 3";
     CallOffenseTimeout(*w);
     EXPECT_EQ(w->game.QuarterSecondsLeft, c.Left - c.Runoff);
     EXPECT_EQ(w->game.TimeoutsLeft[1], 2);
@@ -74,6 +77,10 @@ TEST(CallOffenseTimeout, TextsOfTheTimeout) {
     EXPECT_EQ(w->narration.PlayTextLines[human ? 1 : 3], c.Text);
     EXPECT_EQ(w->game.FilmRecordCount, human ? 1 : 0);
     EXPECT_EQ(w->game.GameSituation, "OFFENSE");
+    // A computer offence's timeout takes the place of the shown play's last line in the
+    // history too; a human's is shown, and kept, as a play of its own.
+    EXPECT_EQ(w->narration.PlayTextHistory[5][3], human ? " gain of 3" : c.Text);
+    EXPECT_EQ(w->narration.PlayTextHistory[6][3], "");
   }
 }
 
@@ -150,6 +157,8 @@ TEST(OfferDefenseTimeout, InsideTheLoopTheNextBoxRunsNested) {
   }
 }
 
+// The timeout gets a film record of its own, of the timeout kind; the narration line on screen
+// is the play's just shown, and stays in that play's history.
 TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
   auto w = TimeoutWorld(97);
   w->play.Quarter = 4;
@@ -157,7 +166,13 @@ TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
   w->game.Score[2] = 20;
   w->play.Down = 3;
   w->play.YardsToGo = 6;
+  w->game.PlayCount = 5;
+  w->narration.PbpLineCount = 4;
+  w->narration.PlayTextLines[4] = "gain of 3";
   CallDefenseTimeoutAfterPlay(*w);
+  EXPECT_EQ(w->game.PlayCount, 5);
+  EXPECT_EQ(w->narration.PlayTextHistory[5][4], "gain of 3");
+  EXPECT_EQ(w->narration.PlayTextHistory[6][4], "");
   EXPECT_EQ(w->game.TimeoutsLeft[2], 2);
   EXPECT_EQ(w->game.TimeoutPause, 1);
   EXPECT_EQ(w->screen.PlayClockSeconds, 999);
@@ -168,7 +183,26 @@ TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
   EXPECT_EQ(log.LogYardsToGo, 10);
   EXPECT_EQ(log.LogLineCount, 1);
   EXPECT_EQ(log.LogLines[1].Get(), "Harbor calls time (2 remaining)");
+  EXPECT_EQ(log.LogPlayCategory, 99);
   EXPECT_EQ(w->game.PlaySummaryLines[2].EntryText.GetRightTrimmed(), "MET HAR Timeout");
+}
+
+// A person answering the timeout question: the line on screen becomes the timeout, in the
+// history of the play just shown.
+TEST(PlayCallingBoxDefenseTimeOption, HumanDefenceTakesTheTimeout) {
+  auto w = TimeoutWorld(97);
+  w->play.Quarter = 4;
+  w->sides[2].SideCoachType = "H";
+  w->game.DefenseTimeoutCall = "Y";  // the question's answer
+  w->game.PlayCount = 5;
+  w->narration.PbpLineCount = 4;
+  w->narration.PlayTextLines[4] = "gain of 3";
+  PlayCallingBoxDefenseTimeOption(*w);
+  EXPECT_EQ(w->game.TimeoutsLeft[2], 2);
+  EXPECT_EQ(w->game.GameSituation, "OFFENSE");
+  EXPECT_EQ(w->narration.PlayTextLines[4], " Harbor calls time (2 remaining)");
+  EXPECT_EQ(w->narration.PlayTextHistory[5][4], " Harbor calls time (2 remaining)");
+  EXPECT_EQ(w->narration.PlayTextHistory[6][4], "");
 }
 
 }  // namespace

@@ -117,6 +117,46 @@ TEST(RunExtraPointPlay, KickResults) {
   }
 }
 
+// A touchdown on the last play of a period: the try counts in the touchdown's period and is
+// filmed there at 0:00, although its hand-over ends that period first (a touchdown as the clock
+// ran out), or the period had already turned before the try (a return that ended it).
+TEST(RunExtraPointPlay, TryAfterThePeriodRanOut) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Clock;
+    int Period;           // the touchdown's period
+    int QuarterAfter;     // the period the game stands in after the try
+    const char* GameOver;
+  };
+  const std::vector<Case> cases = {
+      {"touchdown as the 4th quarter ran out", 4, 0, 4, 5, "Y"},
+      {"touchdown as the 1st quarter ran out", 1, 0, 1, 2, "N"},
+      {"return that ended the 1st quarter", 2, 900, 1, 2, "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TryGame t(true);
+    World& w = *t.k;
+    t.k.UpToAll({{1000, 950}, {10, 5}, {100, 50}});
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.Clock;
+    w.game.QuarterPoints[1][2] = 0;
+    w.game.QuarterPoints[1][c.Period] = 6;
+    w.kick.TryForTwo = "TRYONE";
+    RunExtraPointPlay(w);
+    EXPECT_EQ(w.game.Score[1], 7);
+    EXPECT_EQ(w.game.QuarterPoints[1][c.Period], 7);
+    const PlayLogRecord& film = w.game.PlayLog[w.game.FilmRecordCount];
+    EXPECT_EQ(film.LogQuarter, c.Period);
+    EXPECT_EQ(film.LogClock, 0);
+    EXPECT_EQ(film.LogScore[1], 7);
+    EXPECT_EQ(w.play.Quarter, c.QuarterAfter);
+    EXPECT_EQ(w.game.QuarterSecondsLeft, 900);
+    EXPECT_EQ(w.game.GameOverFlag, c.GameOver);
+  }
+}
+
 // A two-point run: the play is a run (category 61); a conversion scores two points for the
 // runner, a failure none, and the kicker is not charged with a try.
 TEST(RunExtraPointPlay, TwoPointRun) {

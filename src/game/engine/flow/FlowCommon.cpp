@@ -28,6 +28,12 @@ const GamePlanRecord& SidePlan(const World& w, int side) { return w.league.GameP
 
 int CurrentPlayNumber(const World& w) { return std::clamp(w.game.PlayCount + 1, 1, kMaxPlayNumber); }
 
+void KeepLineOfShownPlay(World& w, int line, const std::string& text) {
+  const long play = w.game.PlayCount;
+  if (play < 1 || play > kMaxPlayNumber || line < 1 || line > kNarrationLines) return;
+  w.narration.PlayTextHistory[play][line] = text;
+}
+
 int MappedOffenseFormation(const World& w, int side, int formation) {
   if (formation >= 1 && formation <= 2) {
     const int mapped = SidePlan(w, side).OffFormationBase[formation];

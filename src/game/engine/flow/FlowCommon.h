@@ -66,6 +66,11 @@ int KickoffSpotYardsToGoal(const World& w);
 // The number of the play being resolved (PlayCount + 1), kept within the per-play tables.
 int CurrentPlayNumber(const World& w);
 
+// Keeps `text` as line `line` of the last play shown (play PlayCount) in the game's history. A
+// timeout taken between plays changes a line of that play's narration, which is still the
+// buffer's; the coming play has no lines yet and writes its own when it is shown.
+void KeepLineOfShownPlay(World& w, int line, const std::string& text);
+
 // The formation a side's lineup number stands for: the number itself, or for the flex
 // lineups 1 and 2 the formation the game plan maps them to.
 int MappedOffenseFormation(const World& w, int side, int formation);

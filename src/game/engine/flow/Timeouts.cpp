@@ -14,6 +14,9 @@
 namespace tf {
 namespace {
 
+// The play kind a timeout's film record carries.
+constexpr int kTimeoutPlayCategory = 99;
+
 std::string TimeoutText(const World& w, int side) {
   return SideCity(w, side) + " calls time (" + TrimStr(w.game.TimeoutsLeft[side]) + " remaining)";
 }
@@ -93,7 +96,7 @@ void CallOffenseTimeout(World& w) {
   } else {
     const int line = CurrentLine(w);
     w.narration.PlayTextLines[line] = text;
-    w.narration.PlayTextHistory[CurrentPlayNumber(w)][line] = text;
+    KeepLineOfShownPlay(w, line, text);
     if (!DisplayOff(w)) w.services.View->ShowNarrationLine(w, line);
   }
   if (human) {
@@ -135,7 +138,7 @@ void CallDefenseTimeoutAfterPlay(World& w) {
   w.play.NoHuddle = "N";
   w.screen.PlayClockSeconds = 999;
   const int line = CurrentLine(w);
-  w.narration.PlayTextHistory[CurrentPlayNumber(w)][line] = w.narration.PlayTextLines[line];
+  KeepLineOfShownPlay(w, line, w.narration.PlayTextLines[line]);
   const std::string text = TimeoutText(w, defense);
   if (!DisplayOff(w)) w.services.View->ShowNarrationLine(w, line);
   AppendPlayLog(w);
@@ -149,6 +152,7 @@ void CallDefenseTimeoutAfterPlay(World& w) {
   log.LogScore[2] = g.Score[2];
   log.LogLineCount = 1;
   log.LogLines[1] = text;
+  log.LogPlayCategory = kTimeoutPlayCategory;
   StoppageRest(w);
   if (!DisplayOff(w)) w.services.View->RefreshGameScreen(w);
 }

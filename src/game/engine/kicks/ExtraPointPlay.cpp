@@ -80,6 +80,22 @@ bool PossessionRules(const World& w) {
 
 bool OffenceLeads(const World& w) { return w.game.Score[Offence(w)] > w.game.Score[Defence(w)]; }
 
+// The period and clock the try belongs to: those of its touchdown. A touchdown on a return that
+// ended a period is followed by the try once the next period's clock already shows its full
+// length; a touchdown scored as the clock ran out ends its period only in the try's hand-over,
+// before the try is filmed. Either way the try counts, and is filmed, at the touchdown period's
+// last second.
+struct TryTime {
+  int Period = 1;
+  long Clock = 0;
+};
+
+TryTime TimeOfTry(const World& w) {
+  const long clock = w.game.QuarterSecondsLeft;
+  if (clock == w.league.LeagueRules.QuarterMinutes * 60L) return {std::clamp(w.play.Quarter - 1, 1, 6), 0};
+  return {std::clamp(static_cast<int>(w.play.Quarter), 1, 6), clock};
+}
+
 // A professional overtime under the rule that still plays the try after a touchdown.
 bool KeepTry(World& w) {
   const LeagueRulesRecord& rules = w.league.LeagueRules;
@@ -229,12 +245,11 @@ void NarrateTwoPoint(World& w) {
   w.kick.TryForTwo = p.YardsGained >= 2 ? "2YES" : "2NO";
 }
 
-void ScoreTry(World& w, const std::string& driveText) {
+void ScoreTry(World& w, const std::string& driveText, int period) {
   PlayState& p = w.play;
   GameState& g = w.game;
   const int side = Offence(w);
   const int kicker = w.sides[side].ExtraPointKicker;
-  const int period = std::clamp(g.QuarterSecondsLeft == w.league.LeagueRules.QuarterMinutes * 60L ? p.Quarter - 1 : p.Quarter, 1, 6);
   const std::string& result = w.kick.TryForTwo;
   std::string note;
   PlaySummaryRecord* entry = g.SummaryLineCount >= 1 && g.SummaryLineCount <= kSummaryLines ? &g.PlaySummaryLines[g.SummaryLineCount] : nullptr;
@@ -326,7 +341,7 @@ void HandOver(World& w) {
   ResetPlayState(w);
 }
 
-void FinishTry(World& w, bool keepTry) {
+void FinishTry(World& w, bool keepTry, const TryTime& time) {
   GameState& g = w.game;
   PlayState& p = w.play;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
@@ -347,8 +362,8 @@ void FinishTry(World& w, bool keepTry) {
 
   if (g.FilmRecordCount >= 1) {
     PlayLogRecord& log = g.PlayLog[std::clamp(g.FilmRecordCount, 1, kPlayLogRecords)];
-    log.LogQuarter = p.Quarter;
-    log.LogClock = g.QuarterSecondsLeft;
+    log.LogQuarter = time.Period;
+    log.LogClock = time.Clock;
     log.LogDown = 0;
     log.LogYardsToGo = 0;
     log.LogYardsToGoal = 0;
@@ -389,6 +404,7 @@ void RunExtraPointPlay(World& w) {
   if (DisplayOn(w)) w.services.View->ExpandFieldForVideo(w);
   if (p.Quarter > 4) g.OvertimePossessionDone[side] = 1;
   const bool keepTry = KeepTry(w);
+  const TryTime time = TimeOfTry(w);
 
   p.PlaySummaryText.clear();
   p.ScoreSummaryText.clear();
@@ -426,7 +442,7 @@ void RunExtraPointPlay(World& w) {
       g.DriveYards = 0;
       if (g.OvertimePossessions[1] == g.OvertimePossessions[2] && OffenceLeads(w)) {
         HandOver(w);
-        FinishTry(w, keepTry);
+        FinishTry(w, keepTry, time);
         return;
       }
     } else if (!keepTry) {
@@ -468,7 +484,7 @@ void RunExtraPointPlay(World& w) {
     NarrateKick(w, w.kick.TryForTwo);
 
   n.SpeechParts[10] = CurrentLine(w);
-  ScoreTry(w, driveText);
+  ScoreTry(w, driveText, time.Period);
   CloseDriveAndScoringLine(w, clock);
   StampScoringPlayScore(w);
 
@@ -497,7 +513,7 @@ void RunExtraPointPlay(World& w) {
   }
 
   HandOver(w);
-  FinishTry(w, keepTry);
+  FinishTry(w, keepTry, time);
 }
 
 }  // namespace tf
