@@ -9,6 +9,7 @@
 
 #include "data/Playoffs.h"
 #include "data/ScheduleFiles.h"
+#include "data/TeamFiles.h"
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
@@ -490,6 +491,65 @@ TEST(GameEnd, OnceOnlyStepsAndTheExhibitionsFiles) {
     EXPECT_EQ(FileExists(g.Path("05 Chicago at Detroit.flm")), c.box) << c.kind;
     EXPECT_EQ(w.game.GameInProgress, "Y") << c.kind;  // the second call stops at the guard
   }
+}
+
+// A game left through the scheduled games' exit request is not closed: nothing is rated or
+// written and it stays unplayed. A hosted internet game tells its client at every call, also
+// when the game is already closed and nothing more is written.
+TEST(GameEnd, LeftGamesAndTheHostsRepeatedNotice) {
+  struct Peer final : HeadlessPeerLink {
+    int gameDone = 0;
+    void SendGameDone(World&) override { ++gameDone; }
+  };
+  {
+    FinishedGame g;
+    World& w = *g.w;
+    w.game.InstantGame = "Y";
+    w.completion.AutoplayExitRequested = 1;
+    w.completion.PlayerOfGameSide = 2;
+    g.Player(1, 1, "Ames").RushYards = 20;
+    ProcessGameEnd(w);
+    EXPECT_EQ(w.game.GameDoneProcessed, "N");
+    EXPECT_EQ(w.completion.PlayerOfGameSide, 2);  // not rated
+    EXPECT_TRUE(std::filesystem::is_empty(g.folder.Path()));
+  }
+  FinishedGame g;
+  World& w = *g.w;
+  Peer peer;
+  w.services.Peer = &peer;
+  w.net.InternetHosting = "Y";
+  w.game.InstantGame = "Y";
+  ProcessGameEnd(w);
+  EXPECT_EQ(peer.gameDone, 1);
+  EXPECT_EQ(w.completion.InternetGamePlayed, "Y");
+  ProcessGameEnd(w);
+  EXPECT_EQ(peer.gameDone, 2);
+  EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), 80u);
+}
+
+// A bracket game that is also a scheduled league game: the bracket, the schedule and the
+// season records all take the game, under the one game number (one game was played before).
+TEST(GameEnd, ScheduledBracketGameUpdatesBracketScheduleAndSeason) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.game.InstantGame = "Y";
+  w.game.PlayoffGame = "Y";
+  w.game.PlayoffGameNumber = 1;
+  w.league.PlayoffBracketIndex = 2;
+  w.game.ScheduledGame = "Y";
+  w.scratch.SkedGameIndex = 3;
+  ReplaceFile(g.Path("SCORES"), std::string(80, '\0'));
+  ProcessGameEnd(w);
+  LoadPlayoffs(w);
+  const PlayoffBracketRecord& b = w.league.PlayoffBrackets[2];
+  EXPECT_EQ(b.GameWinner[1], 7);
+  EXPECT_EQ(b.GameBoxNumber[1], 2);
+  const ScheduleGameRecord sked = ReadScheduleGameRecord(w, 3);
+  EXPECT_EQ(sked.Status.Get(), "P");
+  EXPECT_EQ(sked.BoxScoreNumber, 2);
+  EXPECT_EQ(ReadTeamRecord(w, 7).Wins, 4);  // the home win saved with the team
+  EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), 160u);
+  EXPECT_TRUE(FileExists(g.Path("BOX2.BOX")));
 }
 
 // A failure part-way through the end of a league game, scheduled: every file is back as it

@@ -172,7 +172,9 @@ void ProcessGameEnd(World& w) {
 
   if (g.InstantGame != "Y") {                                                   // 18
     if (g.DualMonitorShown == 1) g.DualMonitorShown = 0;
-    w.services.View->ShowWindow(w, EngineWindow::GameOver);
+    const int box = c.AutoDisplayBoxAfterGame;
+    if (box == 1 || box > 99) ShowBoxAtGameEnd(w);
+    else w.services.View->ShowWindow(w, EngineWindow::GameOver);
   }
   ReleaseGameTables(w);                                                         // 19
   g.GameInProgress = "N";                                                       // 20
