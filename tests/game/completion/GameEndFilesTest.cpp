@@ -387,6 +387,52 @@ TEST(PlayerRecords, InjuryReestimateShortensTwoGamesToHealthy) {
   EXPECT_EQ(w.sides[1].StatLines[2][1].InjuryMark, 0);
 }
 
+// The longer branch: Ames, out 3 games and not playing, is drawn (r1 = 1) with 2 games missed
+// so far (3 team games, 2 played, plus this one) against his allowance of 6 (16 - 10 real
+// games): w = 4, and 5 after the first extra draw; the second would reach the allowance. Bell,
+// out as well but playing, is never re-estimated; nor is anyone once the text has 50 characters.
+TEST(PlayerRecords, InjuryReestimateLengthensWithinTheAllowance) {
+  struct Case {
+    std::size_t textBefore;
+    bool reestimated;
+  };
+  const Case cases[] = {{49, true}, {50, false}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    ScriptedRandom draws;
+    w.program.Random = &draws;
+    w.sides[1].TeamGamesPlayed = 3;
+    test::AddPlayer(w, 1, 1, "RB", "").Games = 10;
+    w.sides[1].PlayerLastName[1] = "Ames";
+    w.sides[1].Players[1].InjuryGames = 3;
+    w.sides[1].StatLines[2][1].Games = 2;
+    g.Player(1, 2, "Bell").Games = 1;
+    w.sides[1].Players[2].InjuryGames = 3;
+    const std::string before(c.textBefore, '.');
+    w.game.InjuryUpdateText = before;
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+        const bool drawn = side == 1 && slot <= 2;
+        draws.PushUpTo(5, drawn ? 1 : 2);
+        draws.PushUpTo(5, 1);
+        if (side == 1 && slot == 1 && c.reestimated) {
+          draws.PushUpTo(2, 2);  // longer
+          draws.PushUpTo(5, 1);  // 4 + 2 - 1 is below 6: one more
+          draws.PushUpTo(7, 1);  // 5 + 2 - 1 is not
+        }
+      }
+    }
+    ReestimateInjuries(w);
+    EXPECT_EQ(draws.Remaining(), 0u) << c.textBefore;
+    EXPECT_EQ(w.game.InjuryUpdateText, before + (c.reestimated ? "Ames(CHI) 4 Weeks, " : "")) << c.textBefore;
+    EXPECT_EQ(w.sides[1].Players[1].InjuryGames, c.reestimated ? 5 : 3) << c.textBefore;
+    EXPECT_EQ(w.sides[1].StatLines[3][1].InjuryMark, c.reestimated ? 5 : 0) << c.textBefore;
+    EXPECT_EQ(w.sides[1].StatLines[2][1].InjuryMark, c.reestimated ? 4 : 0) << c.textBefore;
+    EXPECT_EQ(w.sides[1].Players[2].InjuryGames, 3) << c.textBefore;
+  }
+}
+
 // Bracket games reported one after another: a tie counts for the visitor, the first winner
 // reported into a game takes its first slot, and the final moves nobody.
 TEST(BracketResult, WinnersMoveOnInTheOrderReported) {

@@ -157,6 +157,7 @@ TEST(GameOverDisplay, ExhibitionBoxAndAReportThatCannotBeWritten) {
     ShownGame s("E", 1);
     ProcessGameEnd(s.w);
     EXPECT_FALSE(FileExists(s.g.Path("BOX1.BOX")));
+    EXPECT_TRUE(FileExists(s.g.Path("TempBoxFile")));
     ASSERT_EQ(s.view.opened.size(), 1u);
     EXPECT_EQ(s.view.opened[0].window, EngineWindow::Report);
     EXPECT_EQ(s.view.opened[0].inProgress, "Y");
