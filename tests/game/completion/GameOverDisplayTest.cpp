@@ -175,5 +175,46 @@ TEST(GameOverDisplay, ExhibitionBoxAndAReportThatCannotBeWritten) {
   EXPECT_TRUE(FileExists(s.g.Path("BOX1.BOX")));
 }
 
+// A game the scheduled games play hidden pauses on its end when the league asks for it and its
+// Now Playing panel is up: the week's games are redrawn and the pause shown with its countdown.
+TEST(GameOverDisplay, HiddenScheduledGamePausesOnItsEnd) {
+  struct Pauses final : HeadlessGameView {
+    int refreshes = 0;
+    int redraws = 0;
+    std::vector<int> pauses;
+    void RefreshNowPlaying(World&) override { ++refreshes; }
+    void BeginNowPlayingPause(World&, int seconds) override { pauses.push_back(seconds); }
+    void RedrawScheduledGames(World&) override { ++redraws; }
+  };
+  struct Case {
+    const char* what;
+    int panelReady;
+    const char* homeCoach;
+    int refreshes;
+    std::vector<int> pauses;
+  };
+  const Case cases[] = {{"hidden, panel up", 1, "C", 1, {8}},
+                        {"panel not up", 0, "C", 0, {}},
+                        {"a human coaches", 1, "H", 0, {}}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    Pauses view;
+    w.services.View = &view;
+    w.game.InstantGame = "Y";
+    w.sides[1].SideCoachType = "C";
+    w.sides[2].SideCoachType = c.homeCoach;
+    w.completion.NowPlayingPanelReady = c.panelReady;
+    w.play.Quarter = 4;
+    w.league.LeagueRules.PauseEndOfGame = 1;
+    w.league.LeagueRules.PauseTeams[7] = 255;
+    w.league.LeagueRules.KeyPlayPauseTime = 8;
+    ProcessGameEnd(w);
+    EXPECT_EQ(view.refreshes, c.refreshes) << c.what;
+    EXPECT_EQ(view.pauses, c.pauses) << c.what;
+    EXPECT_EQ(view.redraws, static_cast<int>(c.pauses.size())) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tf
