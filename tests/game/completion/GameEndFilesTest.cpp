@@ -113,23 +113,33 @@ TEST(TeamResults, StreaksAndSplits) {
   }
 }
 
+// Slots in one conference group, or, for a college visitor, divisions whose names share their
+// first seven characters, make a conference game.
 TEST(TeamResults, ConferenceGroupsBySlot) {
   struct Case {
     int visitor, home;
     const char* conference;
+    const char* kind = "P";
+    const char* homeDivisionName = "South";
   };
   const Case cases[] = {{84, 85, "N"}, {73, 84, "Y"}, {1, 17, "Y"}, {8, 9, "N"}, {49, 60, "Y"}, {60, 61, "N"},
-                        {61, 72, "Y"}, {181, 192, "Y"}};
+                        {61, 72, "Y"}, {181, 192, "Y"},
+                        {84, 85, "Y", "C", "Pacific South"}, {84, 85, "N", "P", "Pacific South"},
+                        {84, 85, "N", "C", "Pac South"}};
   for (const Case& c : cases) {
     FinishedGame g;
     World& w = *g.w;
     w.sides[1].SideTeamNumber = c.visitor;
     w.sides[2].SideTeamNumber = c.home;
+    w.sides[1].SideTeamHeader.TeamKind = c.kind;
     w.league.TeamDivision[c.visitor] = 1;
     w.league.TeamDivision[c.home] = 2;
+    w.league.DivisionNames[1] = "Pacific North";
+    w.league.DivisionNames[2] = c.homeDivisionName;
     SetGameGroups(w);
     EXPECT_EQ(w.completion.DivisionGame, "N");
-    EXPECT_EQ(w.completion.ConferenceGame, c.conference) << c.visitor << " " << c.home;
+    EXPECT_EQ(w.completion.ConferenceGame, c.conference) << c.visitor << " " << c.home << " " << c.kind << " "
+                                                         << c.homeDivisionName;
   }
 }
 
