@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Playoffs.h"
+#include "data/LeagueRecords.h"
 #include "data/ScheduleFiles.h"
 #include "data/TeamFiles.h"
 #include "game/completion/FinishedGame.h"
@@ -606,6 +607,32 @@ TEST(GameEnd, ScheduledBracketGameUpdatesBracketScheduleAndSeason) {
   EXPECT_EQ(ReadTeamRecord(w, 7).Wins, 4);  // the home win saved with the team
   EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), 160u);
   EXPECT_TRUE(FileExists(g.Path("BOX2.BOX")));
+}
+
+// With the all-time rule on, the game also enters the all-time book of the program's drive,
+// the one the league tools read and reset, even when the league lies on another data drive.
+TEST(GameEnd, AllTimeBookIsTheOneOnTheProgramsDrive) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.game.InstantGame = "Y";
+  w.league.LeagueRules.AllTimeRecords = 1;
+  w.program.DefaultDrive = g.folder.Path() + "home";
+  w.program.DataDrive = g.folder.Path() + "data";
+  w.program.ProgramFolder = g.folder.Path() + "home/program/";
+  const std::string allTime = AllTimeRecordsFolder(w);
+  ASSERT_EQ(allTime, g.folder.Path() + "home/trevalon-data/football/");
+  std::filesystem::create_directories(allTime);
+  g.Player(1, 1, "Ames").RushYards = 20;
+  w.sides[1].Players[1].ShortName = "Ames";
+  ProcessGameEnd(w);
+  for (const std::string& folder : {g.folder.Path(), allTime}) {
+    w.league.RecordsFolder = folder;
+    w.league.RecordsTable = {};
+    LoadRecords(w);
+    EXPECT_EQ(Trim(w.league.RecordsTable[1][2].RecordHolder.Get()), "Ames") << folder;
+    EXPECT_EQ(w.league.RecordsTable[1][2].RecordValue, 20) << folder;
+  }
+  EXPECT_FALSE(FileExists(g.folder.Path() + "data/trevalon-data/football/RECORDS"));
 }
 
 // A failure part-way through the end of a league game, scheduled: every file is back as it

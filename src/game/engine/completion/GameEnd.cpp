@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "data/Folders.h"
+#include "data/LeagueRecords.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "game/engine/rules/GameRules.h"
@@ -70,7 +71,7 @@ void UpdateRecordBooks(World& w) {
   w.league.RecordsFolder = w.program.LeagueFolder;
   UpdateAllTimeRecords(w);
   if (w.league.LeagueRules.AllTimeRecords != 0) {
-    w.league.RecordsFolder = w.program.DataDrive + "/trevalon-data/football/";
+    w.league.RecordsFolder = AllTimeRecordsFolder(w);
     UpdateAllTimeRecords(w);
   }
 }
