@@ -1428,6 +1428,9 @@ struct CompletionState {
   // Preference "expanded team totals" of the box score (1 = checked): the team table adds the
   // missed tackles, drops, bad passes, long gains and blitzers. No setup byte holds it yet.
   int ExpandedTeamTotals = 0;
+  // Preference "Automatically Display Box After Game": 1 (or above 99) shows the box score at
+  // the end of a game instead of the game-over window. No setup byte holds it yet.
+  int AutoDisplayBoxAfterGame = 0;
   // The report text (file 1) the box-score printers write to. Its caller starts it (empty
   // or for append) and saves it where the report belongs; the printers only add lines.
   ReportWriter BoxReport;

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "data/Playoffs.h"
+#include "data/LeagueRecords.h"
 #include "data/ScheduleFiles.h"
+#include "data/TeamFiles.h"
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
@@ -112,23 +114,33 @@ TEST(TeamResults, StreaksAndSplits) {
   }
 }
 
+// Slots in one conference group, or, for a college visitor, divisions whose names share their
+// first seven characters, make a conference game.
 TEST(TeamResults, ConferenceGroupsBySlot) {
   struct Case {
     int visitor, home;
     const char* conference;
+    const char* kind = "P";
+    const char* homeDivisionName = "South";
   };
   const Case cases[] = {{84, 85, "N"}, {73, 84, "Y"}, {1, 17, "Y"}, {8, 9, "N"}, {49, 60, "Y"}, {60, 61, "N"},
-                        {61, 72, "Y"}, {181, 192, "Y"}};
+                        {61, 72, "Y"}, {181, 192, "Y"},
+                        {84, 85, "Y", "C", "Pacific South"}, {84, 85, "N", "P", "Pacific South"},
+                        {84, 85, "N", "C", "Pac South"}};
   for (const Case& c : cases) {
     FinishedGame g;
     World& w = *g.w;
     w.sides[1].SideTeamNumber = c.visitor;
     w.sides[2].SideTeamNumber = c.home;
+    w.sides[1].SideTeamHeader.TeamKind = c.kind;
     w.league.TeamDivision[c.visitor] = 1;
     w.league.TeamDivision[c.home] = 2;
+    w.league.DivisionNames[1] = "Pacific North";
+    w.league.DivisionNames[2] = c.homeDivisionName;
     SetGameGroups(w);
     EXPECT_EQ(w.completion.DivisionGame, "N");
-    EXPECT_EQ(w.completion.ConferenceGame, c.conference) << c.visitor << " " << c.home;
+    EXPECT_EQ(w.completion.ConferenceGame, c.conference) << c.visitor << " " << c.home << " " << c.kind << " "
+                                                         << c.homeDivisionName;
   }
 }
 
@@ -386,6 +398,52 @@ TEST(PlayerRecords, InjuryReestimateShortensTwoGamesToHealthy) {
   EXPECT_EQ(w.sides[1].StatLines[2][1].InjuryMark, 0);
 }
 
+// The longer branch: Ames, out 3 games and not playing, is drawn (r1 = 1) with 2 games missed
+// so far (3 team games, 2 played, plus this one) against his allowance of 6 (16 - 10 real
+// games): w = 4, and 5 after the first extra draw; the second would reach the allowance. Bell,
+// out as well but playing, is never re-estimated; nor is anyone once the text has 50 characters.
+TEST(PlayerRecords, InjuryReestimateLengthensWithinTheAllowance) {
+  struct Case {
+    std::size_t textBefore;
+    bool reestimated;
+  };
+  const Case cases[] = {{49, true}, {50, false}};
+  for (const Case& c : cases) {
+    FinishedGame g;
+    World& w = *g.w;
+    ScriptedRandom draws;
+    w.program.Random = &draws;
+    w.sides[1].TeamGamesPlayed = 3;
+    test::AddPlayer(w, 1, 1, "RB", "").Games = 10;
+    w.sides[1].PlayerLastName[1] = "Ames";
+    w.sides[1].Players[1].InjuryGames = 3;
+    w.sides[1].StatLines[2][1].Games = 2;
+    g.Player(1, 2, "Bell").Games = 1;
+    w.sides[1].Players[2].InjuryGames = 3;
+    const std::string before(c.textBefore, '.');
+    w.game.InjuryUpdateText = before;
+    for (int side = 1; side <= 2; ++side) {
+      for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+        const bool drawn = side == 1 && slot <= 2;
+        draws.PushUpTo(5, drawn ? 1 : 2);
+        draws.PushUpTo(5, 1);
+        if (side == 1 && slot == 1 && c.reestimated) {
+          draws.PushUpTo(2, 2);  // longer
+          draws.PushUpTo(5, 1);  // 4 + 2 - 1 is below 6: one more
+          draws.PushUpTo(7, 1);  // 5 + 2 - 1 is not
+        }
+      }
+    }
+    ReestimateInjuries(w);
+    EXPECT_EQ(draws.Remaining(), 0u) << c.textBefore;
+    EXPECT_EQ(w.game.InjuryUpdateText, before + (c.reestimated ? "Ames(CHI) 4 Weeks, " : "")) << c.textBefore;
+    EXPECT_EQ(w.sides[1].Players[1].InjuryGames, c.reestimated ? 5 : 3) << c.textBefore;
+    EXPECT_EQ(w.sides[1].StatLines[3][1].InjuryMark, c.reestimated ? 5 : 0) << c.textBefore;
+    EXPECT_EQ(w.sides[1].StatLines[2][1].InjuryMark, c.reestimated ? 4 : 0) << c.textBefore;
+    EXPECT_EQ(w.sides[1].Players[2].InjuryGames, 3) << c.textBefore;
+  }
+}
+
 // Bracket games reported one after another: a tie counts for the visitor, the first winner
 // reported into a game takes its first slot, and the final moves nobody.
 TEST(BracketResult, WinnersMoveOnInTheOrderReported) {
@@ -490,6 +548,91 @@ TEST(GameEnd, OnceOnlyStepsAndTheExhibitionsFiles) {
     EXPECT_EQ(FileExists(g.Path("05 Chicago at Detroit.flm")), c.box) << c.kind;
     EXPECT_EQ(w.game.GameInProgress, "Y") << c.kind;  // the second call stops at the guard
   }
+}
+
+// A game left through the scheduled games' exit request is not closed: nothing is rated or
+// written and it stays unplayed. A hosted internet game tells its client at every call, also
+// when the game is already closed and nothing more is written.
+TEST(GameEnd, LeftGamesAndTheHostsRepeatedNotice) {
+  struct Peer final : HeadlessPeerLink {
+    int gameDone = 0;
+    void SendGameDone(World&) override { ++gameDone; }
+  };
+  {
+    FinishedGame g;
+    World& w = *g.w;
+    w.game.InstantGame = "Y";
+    w.completion.AutoplayExitRequested = 1;
+    w.completion.PlayerOfGameSide = 2;
+    g.Player(1, 1, "Ames").RushYards = 20;
+    ProcessGameEnd(w);
+    EXPECT_EQ(w.game.GameDoneProcessed, "N");
+    EXPECT_EQ(w.completion.PlayerOfGameSide, 2);  // not rated
+    EXPECT_TRUE(std::filesystem::is_empty(g.folder.Path()));
+  }
+  FinishedGame g;
+  World& w = *g.w;
+  Peer peer;
+  w.services.Peer = &peer;
+  w.net.InternetHosting = "Y";
+  w.game.InstantGame = "Y";
+  ProcessGameEnd(w);
+  EXPECT_EQ(peer.gameDone, 1);
+  EXPECT_EQ(w.completion.InternetGamePlayed, "Y");
+  ProcessGameEnd(w);
+  EXPECT_EQ(peer.gameDone, 2);
+  EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), 80u);
+}
+
+// A bracket game that is also a scheduled league game: the bracket, the schedule and the
+// season records all take the game, under the one game number (one game was played before).
+TEST(GameEnd, ScheduledBracketGameUpdatesBracketScheduleAndSeason) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.game.InstantGame = "Y";
+  w.game.PlayoffGame = "Y";
+  w.game.PlayoffGameNumber = 1;
+  w.league.PlayoffBracketIndex = 2;
+  w.game.ScheduledGame = "Y";
+  w.scratch.SkedGameIndex = 3;
+  ReplaceFile(g.Path("SCORES"), std::string(80, '\0'));
+  ProcessGameEnd(w);
+  LoadPlayoffs(w);
+  const PlayoffBracketRecord& b = w.league.PlayoffBrackets[2];
+  EXPECT_EQ(b.GameWinner[1], 7);
+  EXPECT_EQ(b.GameBoxNumber[1], 2);
+  const ScheduleGameRecord sked = ReadScheduleGameRecord(w, 3);
+  EXPECT_EQ(sked.Status.Get(), "P");
+  EXPECT_EQ(sked.BoxScoreNumber, 2);
+  EXPECT_EQ(ReadTeamRecord(w, 7).Wins, 4);  // the home win saved with the team
+  EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), 160u);
+  EXPECT_TRUE(FileExists(g.Path("BOX2.BOX")));
+}
+
+// With the all-time rule on, the game also enters the all-time book of the program's drive,
+// the one the league tools read and reset, even when the league lies on another data drive.
+TEST(GameEnd, AllTimeBookIsTheOneOnTheProgramsDrive) {
+  FinishedGame g;
+  World& w = *g.w;
+  w.game.InstantGame = "Y";
+  w.league.LeagueRules.AllTimeRecords = 1;
+  w.program.DefaultDrive = g.folder.Path() + "home";
+  w.program.DataDrive = g.folder.Path() + "data";
+  w.program.ProgramFolder = g.folder.Path() + "home/program/";
+  const std::string allTime = AllTimeRecordsFolder(w);
+  ASSERT_EQ(allTime, g.folder.Path() + "home/trevalon-data/football/");
+  std::filesystem::create_directories(allTime);
+  g.Player(1, 1, "Ames").RushYards = 20;
+  w.sides[1].Players[1].ShortName = "Ames";
+  ProcessGameEnd(w);
+  for (const std::string& folder : {g.folder.Path(), allTime}) {
+    w.league.RecordsFolder = folder;
+    w.league.RecordsTable = {};
+    LoadRecords(w);
+    EXPECT_EQ(Trim(w.league.RecordsTable[1][2].RecordHolder.Get()), "Ames") << folder;
+    EXPECT_EQ(w.league.RecordsTable[1][2].RecordValue, 20) << folder;
+  }
+  EXPECT_FALSE(FileExists(g.folder.Path() + "data/trevalon-data/football/RECORDS"));
 }
 
 // A failure part-way through the end of a league game, scheduled: every file is back as it

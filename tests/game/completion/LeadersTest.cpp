@@ -59,6 +59,22 @@ TEST(SeasonLeaders, FirstGameInitialisesTheListsAndEntersEveryPositiveValue) {
   EXPECT_EQ(f.LeaderValue[Entry(0, 3)], 0);
 }
 
+// A college league lists surnames alone, so two players of one team with one surname share an
+// entry: the later slot's value overwrites the earlier one's.
+TEST(SeasonLeaders, CollegeNamesAreSurnamesThatTeammatesShare) {
+  Leaders l;
+  l.w.league.LeagueRules.LeagueType = "C";
+  l.Player(1, 1, "Al", "Smith").RushYards = 80;
+  l.Player(1, 2, "Bo", "Smith").RushYards = 50;
+  UpdateLeaders(l.w);
+  const LeadersCacheRecord f = l.File();
+  EXPECT_EQ(f.LeaderName[Entry(0, 1)].Get(), "Smith");
+  EXPECT_EQ(f.LeaderValue[Entry(0, 1)], 50);
+  EXPECT_EQ(f.LeaderSlot[Entry(0, 1)], 2);
+  EXPECT_EQ(f.LeaderValue[Entry(0, 2)], 0);
+  EXPECT_EQ(f.LeaderName[Entry(0, 2)].Get(), "");
+}
+
 TEST(SeasonLeaders, CountsMustBeatTheTenthAndListedPlayersMoveInPlace) {
   Leaders l;
   l.SeedFile(0);

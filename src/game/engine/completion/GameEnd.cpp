@@ -10,6 +10,7 @@
 #include <fmt/format.h>
 
 #include "data/Folders.h"
+#include "data/LeagueRecords.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "game/engine/rules/GameRules.h"
@@ -70,7 +71,7 @@ void UpdateRecordBooks(World& w) {
   w.league.RecordsFolder = w.program.LeagueFolder;
   UpdateAllTimeRecords(w);
   if (w.league.LeagueRules.AllTimeRecords != 0) {
-    w.league.RecordsFolder = w.program.DataDrive + "/trevalon-data/football/";
+    w.league.RecordsFolder = AllTimeRecordsFolder(w);
     UpdateAllTimeRecords(w);
   }
 }
@@ -172,13 +173,20 @@ void ProcessGameEnd(World& w) {
 
   if (g.InstantGame != "Y") {                                                   // 18
     if (g.DualMonitorShown == 1) g.DualMonitorShown = 0;
-    w.services.View->ShowWindow(w, EngineWindow::GameOver);
+    const int box = c.AutoDisplayBoxAfterGame;
+    if (box == 1 || box > 99) ShowBoxAtGameEnd(w);
+    else w.services.View->ShowWindow(w, EngineWindow::GameOver);
   }
   ReleaseGameTables(w);                                                         // 19
   g.GameInProgress = "N";                                                       // 20
   g.SkipGameDisplay = "N";
   g.GameDoneProcessed = "Y";
   c.GameEndedFlag = 1;
+  // 21: a game the scheduled games play hidden, with its Now Playing panel up, may pause on
+  // its end.
+  if (w.screen.GameWindowShown == 0 && w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C" &&
+      c.NowPlayingPanelReady == 1)
+    CheckNowPlayingPause(w);
 }
 
 }  // namespace tf

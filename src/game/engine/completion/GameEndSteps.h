@@ -63,4 +63,8 @@ void AddScoutingHistory(World& w);
 void ChooseStarPlayers(World& w);
 void ChooseGameMvp(World& w);
 
+// The box score shown at once in place of the game-over window, after a "Game Over!" message
+// with the final score (the preference to display the box after the game).
+void ShowBoxAtGameEnd(World& w);
+
 }  // namespace tf
