@@ -239,7 +239,7 @@ TEST(OffensiveCallKick, InRangeTrailingLateGoesForIt) {
       {"200 s, r(3) 2 + 4 reaches 6", six, Then({kick, {{3, 2}}}), ""},
       {"r(3) 1 + 4 does not", six, Then({kick, {{3, 1}}}), "FG"},
       {"210 s is not below 210", lastSecond, Then({kick, {{3, 2}}}), "FG"},
-      {"100 s, r(4) 2 + 6 reaches 8", eight, Then({toTwoMinutes, {{4, 2}}}), ""},
+      {"100 s, r(4) 2 + 6 reaches 8", eight, Then({toTwoMinutes, {{4, 2}, {4, 4}, {30, 10}}}), ""},
       {"r(4) 1 + 6 does not, nor r(30) 10 + 90", eight, Then({toTwoMinutes, {{4, 1}, {4, 4}, {30, 10}}}), "FG"},
       {"100 s below r(30) 11 + 90", eight, Then({toTwoMinutes, {{4, 1}, {4, 4}, {30, 11}}}), ""},
   };
@@ -294,6 +294,47 @@ TEST(OffensiveCallKick, InRangeTheEndOfAHalf) {
        Then({toTheHalf, {Uniform(0.5), Uniform(0.4), {5, 5}}}), "PT"},
       {"not below 0.11 at u 0.1", leads, Then({toTheHalf, {Uniform(0.5), Uniform(0.1), {5, 5}}}), ""},
       {"tied", tied, Then({toTheHalf, {Uniform(0.5), Uniform(0.4), {5, 5}}}), ""},
+  };
+  for (const KickCase& c : cases) Expect(c);
+}
+
+
+// Out of range (the range 40): the two r(5) of the yards to the goal pick the rules. At the 36
+// with r(5) 4 + 32 reaching it, the offence goes for it unless the yards to go (5) reach
+// r(3) + 3; or the 36 reaches r(4) + 34 and they reach r(3); or beyond the 29 they reach
+// r(5) + 3; or an early team's season is within r(8) + 1925 with them above r(2) + 1, or above
+// r(3) + 1 beyond the 35. At the 42, beyond r(5) 5 + 32 but not r(5) 3 + 39, it punts when 2 to
+// go reach r(2) + 1 with the 42 reaching r(5) + 37, and when the scores are more than 14 apart
+// with more than 240 seconds to the snap; in the last 240 seconds 4 to 10 behind goes for it
+// with less than 7 to go.
+TEST(OffensiveCallKick, OutOfRangeTheYardsDecide) {
+  const KickSpot near{.toGo = 5, .range = 40};
+  KickSpot early = near;
+  early.season = 1930;
+  const KickSpot far{.toGo = 2, .toGoal = 42, .range = 40};
+  KickSpot ahead = far, behind = far;
+  ahead.margin = 15;
+  behind.margin = -15;
+  const KickSpot late{.quarter = 4, .clock = 200, .toGo = 6, .toGoal = 42, .margin = -5, .range = 40};
+  KickSpot lateLong = late;
+  lateLong.toGo = 7;
+  const Draws within = {{5, 4}, {5, 5}}, between = {{5, 5}, {5, 3}};
+  const Draws lateRules = {{3, 3}, {5, 5}, {2, 2}, {3, 3}, {3, 3}, {2, 2}};
+  const KickCase cases[] = {
+      {"5 to go reach r(3) 2 + 3", near, Then({within, {{3, 2}}}), "PT"},
+      {"the 36 reaches r(4) 2 + 34, 5 reach r(3) 3", near, Then({within, {{3, 3}, {4, 2}, {3, 3}}}), "PT"},
+      {"5 reach r(5) 2 + 3", near, Then({within, {{3, 3}, {4, 3}, {3, 1}, {5, 2}}}), "PT"},
+      {"none of them", near, Then({within, {{3, 3}, {4, 3}, {3, 1}, {5, 3}}}), ""},
+      {"1930 within r(8) 5 + 1925, 5 above r(2) 2 + 1", early,
+       Then({within, {{3, 3}, {4, 3}, {3, 1}, {5, 3}, {8, 5}, {2, 2}}}), "PT"},
+      {"1930 beyond r(8) 4 + 1925", early,
+       Then({within, {{3, 3}, {4, 3}, {3, 1}, {5, 3}, {8, 4}, {2, 2}, {8, 4}, {3, 3}}}), ""},
+      {"the 42 reaches r(5) 5 + 37, 2 reach r(2) 1 + 1", far, Then({between, {{3, 3}, {5, 5}, {2, 1}}}), "PT"},
+      {"2 do not reach r(2) 2 + 1", far, Then({between, {{3, 3}, {5, 5}, {2, 2}}}), ""},
+      {"leading by 15", ahead, Then({between, {{3, 3}, {5, 5}, {2, 2}}}), "PT"},
+      {"trailing by 15", behind, Then({between, {{3, 3}, {5, 5}, {2, 2}}}), "PT"},
+      {"200 s, 5 behind, 6 to go", late, Then({between, lateRules}), ""},
+      {"7 to go", lateLong, Then({between, lateRules}), "PT"},
   };
   for (const KickCase& c : cases) Expect(c);
 }

@@ -241,5 +241,61 @@ TEST(OffensiveCallKick, FinalChecksSetTheTimeoutTheKickOrThePunt) {
   }
 }
 
+
+// Before the other rules, in overtime under professional rules, a kicker with a chance of 0.75
+// or more kicks from 39 yards or less when the distance is within the range + 2F - 11 - r(7)
+// (F = 2): on any down in sudden death (the regular season's rule 1) or once the defence has had
+// its possession, tied; in a playoff game under its rule 1 with any score, or tied once the
+// defence has had the ball. Otherwise the rules go on, and first down at the 13 goes for it.
+TEST(OffensiveCallKick, OvertimeKickBeforeTheRules) {
+  struct Case {
+    const char* what;
+    KickSpot at;
+    int rule;  // the regular season's or the playoff's overtime rule
+    bool playoff, defenceHadIt;
+    const char* league;
+    int highSchool;
+    Draws draws;
+    const char* choice;
+  };
+  const KickSpot first{.quarter = 5, .clock = 600, .down = 1, .toGo = 10, .toGoal = 13, .range = 50, .chance = 0.8};
+  KickSpot fourth = first, weak = first, far = first, short40 = first, lead = first;
+  fourth.down = 4;
+  fourth.toGo = 5;
+  weak.chance = 0.74;
+  far.toGoal = 23;
+  short40.range = 40;
+  lead.margin = 3;
+  const Case cases[] = {
+      {"sudden death, tied, first down", first, 1, false, false, "P", 0, {{7, 7}}, "FG"},
+      {"sudden death, tied, fourth down", fourth, 1, false, false, "P", 0, {{7, 7}}, "FG"},
+      {"a chance of 0.74", weak, 1, false, false, "P", 0, {{7, 7}}, ""},
+      {"a 40-yard kick", far, 1, false, false, "P", 0, {{7, 7}}, ""},
+      {"range 40: 30 within 33 - r(7) 3", short40, 1, false, false, "P", 0, {{7, 3}}, "FG"},
+      {"not within 33 - r(7) 4", short40, 1, false, false, "P", 0, {{7, 4}}, ""},
+      {"rule 2, the defence not yet on offence", first, 2, false, false, "P", 0, {{7, 7}}, ""},
+      {"rule 2, the defence has had the ball", first, 2, false, true, "P", 0, {{7, 7}}, "FG"},
+      {"rule 2, the defence has had the ball, leading by 3", lead, 2, false, true, "P", 0, {{7, 7}}, ""},
+      {"playoff rule 1, leading by 3", lead, 1, true, false, "P", 0, {{7, 7}}, "FG"},
+      {"playoff rule 2, tied, the defence has had the ball", first, 2, true, true, "P", 0, {{7, 7}}, "FG"},
+      {"playoff rule 2, tied", first, 2, true, false, "P", 0, {{7, 7}}, ""},
+      {"a college league", first, 1, false, false, "C", 0, {}, ""},
+      {"high-school rules", first, 1, false, false, "P", 1, {}, ""},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::PlaceKick(g, c.at);
+    LeagueRulesRecord& rules = g->league.LeagueRules;
+    rules.LeagueType = c.league;
+    rules.HighSchoolRules = static_cast<std::uint8_t>(c.highSchool);
+    rules.RegularOvertimeRule = static_cast<std::uint8_t>(c.rule);
+    rules.PlayoffOvertimeRule = static_cast<std::uint8_t>(c.rule);
+    g->game.PlayoffGame = c.playoff ? "Y" : "N";
+    g->game.OvertimePossessionDone[2] = c.defenceHadIt ? 1 : 0;
+    EXPECT_EQ(KickWith(g, c.draws), c.choice) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tf
