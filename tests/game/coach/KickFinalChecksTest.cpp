@@ -76,7 +76,8 @@ TEST(OffensiveCallKick, FinalChecksOfAnOvertimeOffenceBehind) {
 // timeout and a chance above 0.25; with less than 10, one with a chance above 0.1. In the fourth
 // quarter, tied or up to 3 behind with less than r(7) + 28 seconds and the same reach: with no
 // timeout and a chance above 0.25, with no timeout and less than 25 seconds, or with less than
-// 15. On fourth down with less than 30 seconds, up to the reach, a chance above 0.25 kicks.
+// 15. On fourth down with less than 30 seconds, up to the reach, a chance above 0.25 kicks; in
+// the last 3 minutes the range is the kicker's longest (50) + r(3).
 TEST(OffensiveCallKick, FinalChecksKickAsTheClockRunsOut) {
   const KickSpot half{.quarter = 2, .clock = 25, .down = 1, .toGo = 10, .toGoal = 30, .range = 45, .chance = 0.3,
                       .timeouts = 0};
@@ -108,9 +109,11 @@ TEST(OffensiveCallKick, FinalChecksKickAsTheClockRunsOut) {
   twentyFourTimeout.timeouts = 1;
   twentyFourTimeout.chance = 0.3;
   const KickSpot fourth{.quarter = 4, .clock = 20, .toGoal = 20, .chance = 0.3};
-  KickSpot fourthWeak = fourth, fourth30 = fourth;
+  KickSpot fourthWeak = fourth, fourth30 = fourth, fourth56 = fourth, fourth57 = fourth;
   fourthWeak.chance = 0.25;
   fourth30.clock = 30;
+  fourth56.toGoal = 39;
+  fourth57.toGoal = 40;
   // The first down's draws before the clock's r(7): no quick kick, the every-down checks, the
   // fourth-down punt check's r(3).
   const Draws beforeTheClock = Top({4, 2, 3, 5, 20, 20, 5, 10, 3});
@@ -131,6 +134,8 @@ TEST(OffensiveCallKick, FinalChecksKickAsTheClockRunsOut) {
       {"fourth down, 20 s, tied, 0.3", fourth, {}, "FG"},
       {"0.25", fourthWeak, {}, ""},
       {"30 s", fourth30, {}, ""},
+      {"a 56-yard kick: the last 3 minutes' range 50 + r(3) 3, and F + 1", fourth56, {}, "FG"},
+      {"a 57-yard kick", fourth57, {}, ""},
   };
   for (const FinalCase& c : cases) EXPECT_EQ(Decide(c), c.choice) << c.what;
 }
