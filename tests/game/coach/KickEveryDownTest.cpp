@@ -121,8 +121,8 @@ TEST(OffensiveCallKick, EveryDownTheLateChecksOnAQuickKick) {
 }
 
 // The fourth-down checks every down makes, with every draw at its top. In the last 2 minutes
-// an offence trailing by 22 or more punts beyond its 40, and a tied one goes for it instead of
-// punting when r(10) + 40 passes the yards to the goal. In the last 5 minutes a leader going for
+// an offence trailing by 22 or more punts beyond its 40, one trailing goes for it instead of
+// punting, and a tied one does when r(10) + 40 passes the yards to the goal. In the last 5 minutes a leader going for
 // it beyond the 45 punts. Before the fourth quarter, going for it with r(3) reaching the yards
 // to go, r(5) + 40 the yards to the goal and more than 10 seconds left, the offence punts (a
 // go that stays is a field goal in range with more than a yard to go).
@@ -138,6 +138,8 @@ TEST(OffensiveCallKick, EveryDownTheFourthDownChecks) {
       {"tied, 100 s, the 49 short of r(10) 10 + 40", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 49}, ""},
       {"tied at the 50", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 50}, "PT"},
       {"tied, 120 s", {.quarter = 4, .clock = 120, .toGo = 10, .toGoal = 49}, "PT"},
+      {"2 behind, 100 s, at the 45", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 45, .margin = -2}, ""},
+      {"2 behind, 120 s", {.quarter = 4, .clock = 120, .toGo = 10, .toGoal = 45, .margin = -2}, "PT"},
       {"leading by 1, 250 s, at the 46",
        {.quarter = 4, .clock = 250, .toGo = 2, .toGoal = 46, .margin = 1, .level = 4, .range = 72, .chance = 0.2}, "PT"},
       {"tied there", {.quarter = 4, .clock = 250, .toGo = 2, .toGoal = 46, .level = 4, .range = 72, .chance = 0.2}, "FG"},
