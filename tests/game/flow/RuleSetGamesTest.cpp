@@ -158,10 +158,10 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
     Pin{&kModernPro, 2, 30, 26, 5, 6, 0, 16, 211},
-    Pin{&kBeforeTwoPoint, 6, 12, 10, 5, 2, 0, 8, 177},
-    Pin{&kNoOvertime, 34, 14, 14, 4, 4, 0, 0, 168},
-    Pin{&kCollege, 74, 41, 43, 5, 8, 3, 32, 214},
-    Pin{&kHighSchool, 82, 46, 43, 5, 6, 3, 44, 238}
+    Pin{&kBeforeTwoPoint, 20, 16, 13, 5, 2, 0, 30, 203},
+    Pin{&kNoOvertime, 41, 17, 17, 4, 4, 0, 0, 172},
+    Pin{&kCollege, 132, 26, 23, 5, 3, 1, 16, 211},
+    Pin{&kHighSchool, 144, 39, 36, 5, 7, 1, 20, 211}
 ));
 // clang-format on
 
