@@ -182,10 +182,9 @@ double RangeAdjustment(Kick& k, int& L) {
       const long b = k.r(2), c = k.r(15);
       if (b == 1 && T == 0 && c >= Y && k.quarter < 4) a = -99;
     }
-    {
-      const bool modern = k.Modern();
+    if (k.Modern()) {
       const long b = k.r(2), c = k.r(15);
-      if (modern && b == 1 && T == 0 && c + 10 >= Y && k.quarter < 4) a = -99;
+      if (b == 1 && T == 0 && c + 10 >= Y && k.quarter < 4) a = -99;
     }
   }
   if (k.Q < 30 && (k.quarter == 2 || k.quarter > 3)) a = 0;

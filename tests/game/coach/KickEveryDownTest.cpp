@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "CoachFixture.h"
-#include "game/coach/OffenseSteps.h"
+#include "KickFixture.h"
 
 namespace tf {
 namespace {
@@ -66,6 +65,94 @@ TEST(OffensiveCallKick, AQuickKickCheckedEveryDown) {
     coach::OffenseCallWork work;
     EXPECT_EQ(coach::ChooseKick(*g, work), c.choice) << c.what;
     EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+
+// The late checks every down makes, on a third-down quick kick (the early-punt level's r(2) 1,
+// then the quick kick's and the every-down punt checks' draws at their top): in the last 180
+// seconds at the own 20 or beyond, or the last 240 inside the 50, trailing by 4 or more with the
+// season past r(20) + 1925, the offence goes for it when trailing by more than 10 (11 with
+// two-point conversions), otherwise when r(3) reaches the yards to go; and back from a punt
+// when r(5) + 30 passes the yards to the goal, or on a two-point try.
+TEST(OffensiveCallKick, EveryDownTheLateChecksOnAQuickKick) {
+  struct Case {
+    const char* what;
+    test::KickSpot at;
+    int twoPoint;
+    Draws draws;  // the checks' from the 180-second one's r(20)
+    const char* choice;
+  } cases[] = {
+      {"150 s, 11 behind", {.quarter = 4, .clock = 150, .down = 3, .toGo = 12, .toGoal = 60, .margin = -11}, 0,
+       {{20, 20}, {20, 20}, {5, 5}, {10, 10}}, ""},
+      {"10 behind: r(3) 3 does not reach 12", {.quarter = 4, .clock = 150, .down = 3, .toGo = 12, .toGoal = 60, .margin = -10},
+       0, {{20, 20}, {3, 3}, {20, 20}, {5, 5}, {10, 10}}, "PT"},
+      {"11 behind with two-point conversions", {.quarter = 4, .clock = 150, .down = 3, .toGo = 12, .toGoal = 60, .margin = -11},
+       1, {{20, 20}, {3, 3}, {20, 20}, {5, 5}, {10, 10}}, "PT"},
+      {"1940 is not past r(20) 15 + 1925",
+       {.quarter = 4, .clock = 150, .down = 3, .toGo = 12, .toGoal = 60, .margin = -11, .season = 1940}, 0,
+       {{20, 15}, {20, 20}, {5, 5}, {10, 10}}, "PT"},
+      {"1940 is past r(20) 14 + 1925",
+       {.quarter = 4, .clock = 150, .down = 3, .toGo = 12, .toGoal = 60, .margin = -11, .season = 1940}, 0,
+       {{20, 14}, {20, 20}, {5, 5}, {10, 10}}, ""},
+      {"4 behind, r(3) 3 reaches 3 to go", {.quarter = 4, .clock = 150, .down = 3, .toGo = 3, .toGoal = 60, .margin = -4}, 0,
+       {{20, 20}, {3, 3}, {20, 20}, {5, 5}, {10, 10}}, ""},
+      {"r(3) 2 does not", {.quarter = 4, .clock = 150, .down = 3, .toGo = 3, .toGoal = 60, .margin = -4}, 0,
+       {{20, 20}, {3, 2}, {20, 20}, {5, 5}, {10, 10}}, "PT"},
+      {"200 s at the 45, 11 behind", {.quarter = 4, .clock = 200, .down = 3, .toGo = 12, .toGoal = 45, .margin = -11}, 0,
+       {{20, 20}, {20, 20}, {5, 5}, {10, 10}}, ""},
+      {"200 s at the 50", {.quarter = 4, .clock = 200, .down = 3, .toGo = 12, .toGoal = 50, .margin = -11}, 0,
+       {{20, 20}, {20, 20}, {5, 5}, {10, 10}}, "PT"},
+      {"the 33 short of r(5) 4 + 30", {.down = 3, .toGo = 12, .toGoal = 33}, 0, {{20, 20}, {20, 20}, {5, 4}, {10, 10}}, ""},
+      {"not short of r(5) 3 + 30", {.down = 3, .toGo = 12, .toGoal = 33}, 0, {{20, 20}, {20, 20}, {5, 3}, {10, 10}}, "PT"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g(c.at.season);
+    test::PlaceKick(g, c.at);
+    g.offencePlan().PuntOnEarlyDownsSetting = 1;
+    g->league.LeagueRules.TwoPointConversions = c.twoPoint;
+    // The quick kick: r(10) 1 puts the punt within reach at the 33.
+    const Draws quickKick = c.at.toGoal == 33 ? Draws{{2, 1}, {10, 1}, {2, 2}, {2, 2}, {5, 5}}
+                                              : Then({{{2, 1}}, test::Top({10, 2, 2, 5})});
+    g.Queue(Then({quickKick, test::Top({2, 5, 5, 2, 3, 5}), c.draws}));
+    EXPECT_EQ(test::KickWith(g, {}), c.choice) << c.what;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
+// The fourth-down checks every down makes, with every draw at its top. In the last 2 minutes
+// an offence trailing by 22 or more punts beyond its 40, one trailing goes for it instead of
+// punting, and a tied one does when r(10) + 40 passes the yards to the goal. In the last 5 minutes a leader going for
+// it beyond the 45 punts. Before the fourth quarter, going for it with r(3) reaching the yards
+// to go, r(5) + 40 the yards to the goal and more than 10 seconds left, the offence punts (a
+// go that stays is a field goal in range with more than a yard to go).
+TEST(OffensiveCallKick, EveryDownTheFourthDownChecks) {
+  struct Case {
+    const char* what;
+    test::KickSpot at;
+    const char* choice;
+  } cases[] = {
+      {"100 s, 22 behind at the own 30", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 70, .margin = -22}, "PT"},
+      {"21 behind", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 70, .margin = -21}, ""},
+      {"22 behind at the own 40", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 60, .margin = -22}, ""},
+      {"tied, 100 s, the 49 short of r(10) 10 + 40", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 49}, ""},
+      {"tied at the 50", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 50}, "PT"},
+      {"tied, 120 s", {.quarter = 4, .clock = 120, .toGo = 10, .toGoal = 49}, "PT"},
+      {"2 behind, 100 s, at the 45", {.quarter = 4, .clock = 100, .toGo = 10, .toGoal = 45, .margin = -2}, ""},
+      {"2 behind, 120 s", {.quarter = 4, .clock = 120, .toGo = 10, .toGoal = 45, .margin = -2}, "PT"},
+      {"leading by 1, 250 s, at the 46",
+       {.quarter = 4, .clock = 250, .toGo = 2, .toGoal = 46, .margin = 1, .level = 4, .range = 72, .chance = 0.2}, "PT"},
+      {"tied there", {.quarter = 4, .clock = 250, .toGo = 2, .toGoal = 46, .level = 4, .range = 72, .chance = 0.2}, "FG"},
+      {"leading by 1, 300 s",
+       {.quarter = 4, .clock = 300, .toGo = 2, .toGoal = 46, .margin = 1, .level = 4, .range = 72, .chance = 0.2}, "FG"},
+      {"first quarter, 3 to go at the 46", {.toGo = 3, .toGoal = 46, .level = 4, .range = 70, .chance = 0.2}, "PT"},
+      {"at the 44", {.toGo = 3, .toGoal = 44, .level = 4, .range = 70, .chance = 0.2}, "FG"},
+      {"10 s left", {.clock = 10, .toGo = 3, .toGoal = 46, .level = 4, .range = 70, .chance = 0.2}, "FG"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g(c.at.season);
+    test::PlaceKick(g, c.at);
+    EXPECT_EQ(test::KickWith(g, {}), c.choice) << c.what;
   }
 }
 

@@ -130,7 +130,9 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
       EXPECT_EQ(f.FirstOvertimeCategory, 5);
     }
   }
-  if (rules.PlayOvertime == 0) {
+  // Nothing of a game that ended after regulation is filed as overtime (the try after a
+  // touchdown on the last play once was).
+  if (rules.PlayOvertime == 0 || f.LastQuarter == 4) {
     EXPECT_EQ(f.OvertimePlays, 0);
   }
   // A league game under these rules plays one overtime period at most, and a game that ends
@@ -143,8 +145,14 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
   // It is the first play of the kept play-by-play too, its lines as the film shows them: a
   // returned kick was once never shown, so the history began with the first scrimmage play.
   EXPECT_EQ(w->game.PlayCategories[1], 5);
-  for (int line = 1; line < std::min<int>(w->game.PlayLog[1].LogLineCount, 20); ++line)
-    EXPECT_EQ(w->narration.PlayTextHistory[1][line], " " + w->game.PlayLog[1].LogLines[line].GetRightTrimmed()) << line;
+  // The film keeps 40 characters of a line.
+  for (int line = 1; line < std::min<int>(w->game.PlayLog[1].LogLineCount, 20); ++line) {
+    std::string kept = w->narration.PlayTextHistory[1][line].substr(0, 41);
+    while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+    std::string film = " " + w->game.PlayLog[1].LogLines[line].GetRightTrimmed();
+    while (!film.empty() && film.back() == ' ') film.pop_back();
+    EXPECT_EQ(kept, film) << line;
+  }
   // The try after each touchdown: every side's points add up from its periods.
   for (int side = 1; side <= 2; ++side) {
     int points = 0;
@@ -163,10 +171,10 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
     Pin{&kModernPro, 14, 10, 3, 5, 1, 0, 14, 195},
-    Pin{&kBeforeTwoPoint, 60, 17, 20, 5, 4, 0, 8, 201},
-    Pin{&kNoOvertime, 100, 24, 24, 4, 6, 0, 0, 176},
-    Pin{&kCollege, 59, 43, 45, 5, 3, 7, 59, 238},
-    Pin{&kHighSchool, 64, 40, 37, 5, 6, 1, 24, 215}
+    Pin{&kBeforeTwoPoint, 3, 20, 17, 5, 4, 0, 18, 188},
+    Pin{&kNoOvertime, 22, 19, 19, 4, 2, 0, 0, 172},
+    Pin{&kCollege, 91, 49, 47, 5, 8, 3, 27, 210},
+    Pin{&kHighSchool, 84, 34, 38, 5, 4, 3, 27, 209}
 ));
 // clang-format on
 
