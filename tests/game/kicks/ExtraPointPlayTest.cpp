@@ -141,5 +141,42 @@ TEST(RunExtraPointPlay, TwoPointRun) {
   }
 }
 
+
+// Every draw at the middle of its range: RandomUpTo(n) gives Int(n / 2 + 1), a uniform 0.5.
+class MiddleDraws final : public RandomSource {
+ public:
+  double Uniform() override { return 0.5; }
+};
+
+// Why a runner without a real rushing touchdown hardly ever converts: his dive from the 2
+// (a 3.0-yard average there, 74% to gain, no breakaway inside the 10) draws a gain of
+// 4.19 - 2.94 x 0.5 = 2.72 yards, past the goal line. His scoring-run rate is his real
+// touchdowns per carry, so with none it is 0 and every run that reaches the goal line is held
+// 1 or 2 yards short (here 2 - RandomUpTo(2) = 0): the try fails. The same run by a back with
+// 10 real rushing touchdowns scores.
+TEST(RunExtraPointPlay, TwoPointRunNeedsARealScorer) {
+  struct Case {
+    int RealTouchdowns;
+    int Score, Conversions;
+    const char* Note;
+  };
+  for (const Case& c : {Case{0, 6, 0, " (2 - failed) "}, Case{10, 8, 1, " (2 - Off1) "}}) {
+    SCOPED_TRACE(c.RealTouchdowns);
+    TryGame t(true);
+    World& w = *t.k;
+    MiddleDraws middle;
+    w.program.Random = &middle;
+    w.kick.TryForTwo = "TRYTWO";
+    w.play.OffensivePlayCall = "DIVE";
+    w.play.PlayCategory = 1;
+    w.play.BallCarrier = 21;
+    w.sides[1].StatLines[1][21].RushTouchdowns = c.RealTouchdowns;
+    RunExtraPointPlay(w);
+    EXPECT_EQ(w.game.Score[1], c.Score);
+    EXPECT_EQ(w.sides[1].StatLines[3][21].TwoPointConversionsMade, c.Conversions);
+    EXPECT_NE(w.game.ScoringSummaryLines[1].find(c.Note), std::string::npos) << w.game.ScoringSummaryLines[1];
+  }
+}
+
 }  // namespace
 }  // namespace tf
