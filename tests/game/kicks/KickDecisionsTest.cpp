@@ -2,7 +2,8 @@
 // the onside recovery, the punt's landing mark, the kickoff texts, and the mends of searches
 // that could go on for ever, of the season-length factor, of a blocked punt behind the goal
 // line, of a missed kick in overtime, of a kicker's attempt count that wrapped and of a kick's
-// drive line whose columns moved with the club name.
+// drive line whose columns moved with the club name; and the run-off before a punt or a field
+// goal is snapped.
 
 #include <gtest/gtest.h>
 
@@ -411,6 +412,73 @@ TEST(KickoffTexts, EndZoneAndTouchbackLines) {
   ASSERT_EQ(w.narration.PbpLineCount, 2);
   EXPECT_EQ(w.narration.PlayTextLines[1], "the kick travels out of the end zone");
   EXPECT_EQ(w.narration.PlayTextLines[2], "they'll get it on the 25");
+}
+
+// The run-off before a punt or a field goal snaps while the clock runs: the tempo's seconds
+// (3 + R(3) more in hurry-up), held to the time left and at least 1; a professional clock
+// crossing 2:00 in the second or fourth quarter or an overtime period stops at 2:00 exactly
+// (1); a clock run out gives no play (2). The kicking club keeps the time of possession and
+// the drive its seconds.
+TEST(KickRunoffBeforeSnap, TwoMinutesAndTheEndOfThePeriod) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    const char* League;
+    int HighSchool;
+    long Left;
+    int Tempo;
+    std::vector<std::pair<long, long>> Draws;
+    int DrivePlays;
+    int Result;
+    long Runoff, LeftAfter, DriveSeconds;
+  };
+  // Run-offs by tempo: 30 normal, 10 hurry-up, 0 in the last entry.
+  const std::vector<Case> cases = {
+      {"second quarter from 2:10: stopped at 2:00", 2, "P", 0, 130, 0, {}, 3, 1, 10, 120, 110},
+      {"the same in a college league runs past it", 2, "C", 0, 130, 0, {}, 3, 0, 30, 100, 130},
+      {"the same under high-school rules", 2, "P", 1, 130, 0, {}, 3, 0, 30, 100, 130},
+      {"the third quarter has no warning", 3, "P", 0, 130, 0, {}, 3, 0, 30, 100, 130},
+      {"overtime has one", 5, "P", 0, 130, 0, {}, 3, 1, 10, 120, 110},
+      {"already at 2:00", 4, "P", 0, 120, 0, {}, 3, 0, 30, 90, 130},
+      {"20 seconds left: no play", 4, "P", 0, 20, 0, {}, 3, 2, 20, 0, 120},
+      {"hurry-up: 10 + 3 + R(3)", 1, "P", 0, 500, 1, {{3, 2}}, 1, 0, 15, 485, 15},
+      {"no run-off is still 1 second", 1, "P", 0, 500, 3, {}, 0, 0, 1, 499, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    w.play.Quarter = c.Quarter;
+    w.league.LeagueRules.LeagueType = c.League;
+    w.league.LeagueRules.HighSchoolRules = c.HighSchool;
+    w.game.QuarterSecondsLeft = c.Left;
+    w.game.ClockStopped = "N";
+    w.play.OffenseTempo = c.Tempo;
+    w.game.RunoffSeconds[0] = 30;
+    w.game.RunoffSeconds[1] = 10;
+    w.game.RunoffSeconds[3] = 0;
+    w.game.DrivePlays = c.DrivePlays;
+    w.game.DriveSeconds = 100;
+    k.UpToAll(c.Draws);
+    EXPECT_EQ(kicks::KickRunoffBeforeSnap(w, 1), c.Result);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_DOUBLE_EQ(w.game.RunoffThisPlay, c.Runoff);
+    EXPECT_EQ(w.game.QuarterSecondsLeft, c.LeftAfter);
+    EXPECT_EQ(w.game.ClockBeforePlay, c.Left);
+    EXPECT_EQ(w.game.ClockAfterRunoff, c.LeftAfter);
+    EXPECT_DOUBLE_EQ(w.league.TeamMisc[1].PossessionSeconds[3], c.Runoff);
+    EXPECT_EQ(w.game.DriveSeconds, c.DriveSeconds);
+    EXPECT_EQ(w.game.RunoffStoppedAtTwoMinutes, c.Result == 1 ? 1 : 0);
+    EXPECT_EQ(w.game.ClockStopped, c.Result == 1 ? "Y" : "N");
+  }
+  // A stopped clock runs nothing off.
+  KickWorld k(2015);
+  World& w = *k;
+  w.game.QuarterSecondsLeft = 130;
+  w.game.ClockStopped = "Y";
+  w.game.RunoffSeconds[0] = 30;
+  EXPECT_EQ(kicks::KickRunoffBeforeSnap(w, 1), 0);
+  EXPECT_EQ(w.game.QuarterSecondsLeft, 130);
 }
 
 }  // namespace
