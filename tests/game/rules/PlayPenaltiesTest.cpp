@@ -446,5 +446,57 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
   }
 }
 
+// A foul on the kicker of a good field goal: the computer offence keeps the points or takes
+// the penalty by the clock, the automatic first down and the score before the kick's points
+// are added. Fourth and 10 at the opponent's 20, where 15 yards become half the distance (10).
+TEST(DefensivePenalty, FoulOnAGoodFieldGoalTheOffenceMayDecline) {
+  struct Case {
+    const char* What;
+    bool Roughing;
+    int Quarter;
+    long Left;
+    int Lead;  // before the kick's points
+    const char* Decision;
+    int Yards;
+  };
+  const std::vector<Case> cases = {
+      // With 2:00 left a roughing foul's first down is worth more than the 3 points...
+      {"roughing, 2:00 left, leading by 2", true, 4, 120, 2, "A", 10},
+      // ...unless the kick leaves the offence level or at most 3 behind without its points:
+      // trailing by 1, the kick puts it 2 ahead, and the points stand.
+      {"roughing, 2:00 left, the kick puts it ahead by 2", true, 4, 120, -1, "D", 0},
+      {"running into the kicker, 2:00 left: no first down", false, 4, 120, 2, "D", 0},
+      // Inside 30 seconds the clock rule decides nothing and the first down's accept stands.
+      {"roughing, 25 seconds left", true, 4, 25, 2, "A", 10},
+      // Before the fourth quarter a first down is taken, 5 yards short of the distance are not;
+      // in overtime the points always stand.
+      {"roughing, second quarter", true, 2, 600, 7, "A", 10},
+      {"running into the kicker, second quarter", false, 2, 600, 7, "D", 0},
+      {"roughing in overtime", true, 5, 400, 0, "D", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    RulesGame g;
+    World& w = *g;
+    Situation(g, "DEF", 4, 4, 10, 20, 0);
+    w.kick.FieldGoalResult = "G";
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.Left;
+    w.game.Score[1] = 20 + c.Lead;
+    w.game.Score[2] = 20;
+    EmptyCandidateDraws(g);
+    g.R(10, 8);   // the default offender
+    g.R(3, 2);    // the offside stands
+    g.R(100, 3);  // a foul on the kicker
+    g.R(10, c.Roughing ? 9 : 8);
+    CheckPenalties(w);
+    const PenaltyState& pen = w.penalty;
+    EXPECT_EQ(g.Remaining(), 0u);
+    EXPECT_EQ(pen.PenaltyCallText, c.Roughing ? "Roughing The Kicker-Defense" : "Running Into Kicker-Defense");
+    EXPECT_EQ(pen.PenaltyDecision, c.Decision);
+    EXPECT_EQ(pen.PenaltyYards, c.Yards);
+  }
+}
+
 }  // namespace
 }  // namespace tf
