@@ -11,10 +11,12 @@
 #include <vector>
 
 #include "KickFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"
 #include "support/Numbers.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -479,6 +481,123 @@ TEST(KickRunoffBeforeSnap, TwoMinutesAndTheEndOfThePeriod) {
   w.game.RunoffSeconds[0] = 30;
   EXPECT_EQ(kicks::KickRunoffBeforeSnap(w, 1), 0);
   EXPECT_EQ(w.game.QuarterSecondsLeft, 130);
+}
+
+// The injuries of a returned kickoff, with every draw written out. Side 2 (HAR) kicks: its
+// kicker Toe (durability 5, 10 real games of 16, 30 real field goals) may miss up to
+// (10 - 5) x 1.6 = 8 games, so a hurt kicker misses R(8) of them; coverage man Cover (slot 7,
+// an average in-game durability) is the first of the three. The play left the history writer's
+// player on the coverage man; the history line must name the kicker.
+TEST(DecideKickoffInjuries, KickerCoverageManAndTheirRecords) {
+  using Draws = std::vector<std::pair<long, long>>;
+  // Injury type 5 (R(21) 5; not one in 20, not long, not one in 5).
+  const Draws type = {{21, 5}, {20, 2}, {4, 4}, {5, 2}};
+  const auto join = [](std::initializer_list<Draws> parts) {
+    Draws all;
+    for (const Draws& d : parts) all.insert(all.end(), d.begin(), d.end());
+    return all;
+  };
+  struct Case {
+    const char* What;
+    void (*Set)(World&);
+    Draws Draws_;
+    int Injured;  // 0 nobody, 5 the kicker, 7 the coverage man
+    int Weeks;
+    const char* Lines;  // the narration, "|" between lines
+    const char* Note;
+    const char* Report;
+    const char* Letter;
+    bool History;
+  };
+  const std::vector<Case> cases = {
+      {"the kicker hurt for three games", nullptr,
+       join({{{100, 1}, {100, 2}, {10000, 2}, {900, 1}, {8, 3}}, type, {{77, 1}, {77, 1}}}), 5, 3,
+       "Toe was injured on the play(HAR)|Out this game plus 2 game(s).", "2-Toe(HAR-2)",
+       "2  8:00 HAR Toe          Out 2 Weeks", "o", true},
+      {"without multi-game injuries only this game", [](World& w) { w.league.LeagueRules.MultiGameInjuries = 0; },
+       join({{{100, 1}, {100, 2}, {10000, 2}, {900, 1}, {8, 3}}, type, {{77, 1}, {77, 1}}}), 5, 1,
+       "Toe was injured on the play(HAR)|Out this game.", "2-Toe(HAR-game)", "2  8:00 HAR Toe          Out", "", true},
+      {"durability 10 is never hurt by the chances", [](World& w) { w.sides[2].PlayerRatings[5].Durability = 10; },
+       {{100, 1}, {100, 1}, {10000, 2}, {900, 1}, {77, 2}, {77, 2}}, 0, 0, "", "", "", "", false},
+      // ...but the one-in-ten-thousand draw late in the fourth quarter hurts anybody: his
+      // allowance is then the 6 real games he missed.
+      {"durability 10 late in the fourth quarter", [](World& w) {
+         w.sides[2].PlayerRatings[5].Durability = 10;
+         w.play.Quarter = 4;
+         w.game.QuarterSecondsLeft = 100;
+         w.game.ClockText = " 1:40";
+       },
+       join({{{100, 1}, {100, 1}, {10000, 1}, {900, 101}, {6, 1}}, type, {{77, 1}, {77, 1}}}), 5, 1,
+       "Toe was injured on the play(HAR)|Out this game.", "4-Toe(HAR-game)", "4  1:40 HAR Toe          Out", "", true},
+      {"a touchdown return hurts nobody", [](World& w) { w.play.TouchdownFlag = "Y"; },
+       {{100, 1}, {100, 1}, {10000, 2}, {900, 1}, {77, 1}, {3, 1}, {100, 1}, {100, 100}, {2, 1}, {2, 1}, {3, 1}, {2, 1},
+        {77, 2}},
+       0, 0, "", "", "", "", false},
+      // The coverage man: the one in 77, the first of three, an average durability's one in two;
+      // a player without real carries or catches; not an early-season game. The returner is
+      // then not looked at.
+      {"a coverage man out for the game", nullptr,
+       join({{{100, 2}, {100, 2}, {10000, 2}, {900, 1}, {77, 1}, {3, 1}, {100, 50}, {100, 1}, {2, 2}, {2, 2}, {3, 1}, {2, 2}},
+             type, {{77, 1}}}),
+       7, 1, "Cover was injured on the play(HAR)|Out this game.", "2   8:00 HAR Cover Out 1 Game",
+       "2  8:00 HAR Cover        Out", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::TempFolder folder;
+    KickWorld k(2015);
+    World& w = *k;
+    w.program.LeagueFolder = folder.Path();
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.play.Quarter = 2;
+    w.game.QuarterSecondsLeft = 480;
+    w.game.ClockText = " 8:00";
+    w.league.TeamHeaders[2].City = "Harbor";
+    StatLine& kicker = AddKickPlayer(w, 2, 5, "Toe");
+    kicker.Games = 10;
+    kicker.FieldGoalsAttempted = 30;
+    w.sides[2].Players[5].FullName = "Toe,Big";
+    w.sides[2].KickoffKicker = 5;
+    AddKickPlayer(w, 2, 7, "Cover", "", "LB");
+    w.sides[2].Players[7].FullName = "Cover,Man";
+    for (int i = 1; i <= 3; ++i) w.sides[2].StCoveragePlayers[i] = 7;
+    AddKickPlayer(w, 1, 31, "Ret", "WR");
+    w.play.BallCarrier = 31;
+    w.play.YardsGained = 20;
+    w.scratch.PlayerIndex = 7;  // where the coverage term left it
+    if (c.Set) c.Set(w);
+    k.UpToAll(c.Draws_);
+    kicks::DecideKickoffInjuries(w);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.play.InjuredPlayer, c.Injured);
+    EXPECT_EQ(w.kick.KickerInjured, c.Injured == 5 ? 1 : 0);
+    if (c.Injured == 0) {
+      EXPECT_EQ(w.game.GameInjuryNotes, "");
+      continue;
+    }
+    EXPECT_EQ(w.play.InjuredSide, 2);
+    EXPECT_EQ(w.scratch.TempPlayerIndex, c.Injured);
+    EXPECT_EQ(w.play.InjuryWeeks, c.Weeks);
+    std::string lines;
+    for (int l = 1; l <= w.narration.PbpLineCount; ++l) lines += (l > 1 ? "|" : "") + w.narration.PlayTextLines[l];
+    EXPECT_EQ(lines, c.Lines);
+    EXPECT_EQ(w.game.GameInjuryNotes, c.Note);
+    EXPECT_EQ(w.game.InjuryReportCount[2], 1);
+    EXPECT_EQ(w.game.InjuryReportLines[2][1], c.Report);
+    EXPECT_EQ(w.sides[2].StatLines[3][c.Injured].InjuryMark, c.Weeks);
+    EXPECT_EQ(w.sides[2].PlayerRatings[c.Injured].InjuryReportLetter.GetRightTrimmed(), c.Letter);
+    EXPECT_EQ(w.sides[2].Players[c.Injured].InjuryType, 5);
+    const std::string history = folder.Path() + "FBInjuryHistory.txt";
+    if (c.History) {
+      const std::vector<std::uint8_t> bytes = ReadWholeFile(history);
+      const std::string text(bytes.begin(), bytes.end());
+      EXPECT_NE(text.find("Toe,Big"), std::string::npos) << text;
+      EXPECT_EQ(text.find("Cover,Man"), std::string::npos) << text;
+    } else {
+      EXPECT_FALSE(FileExists(history));
+    }
+  }
 }
 
 }  // namespace
