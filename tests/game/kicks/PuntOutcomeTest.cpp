@@ -219,5 +219,97 @@ TEST(WritePuntSummaryText, ReturnForms) {
   }
 }
 
+// The injuries a punt decides, every draw written out. The punter Leg (durability 5, 10 real
+// games of 16) may miss up to 6 games; coverage man Cover and the returner Catch have an
+// average in-game durability (hurt on R(100) at most 50). The receiving team has played no
+// game, so the early-season bar is always drawn: R(2) 2 lets the injury stand.
+TEST(DecidePuntInjuries, PunterCoverageManReturnerAndTheBars) {
+  using Draws = std::vector<std::pair<long, long>>;
+  const Draws type = {{21, 5}, {20, 2}, {4, 4}, {5, 2}};  // injury type 5
+  const auto join = [](std::initializer_list<Draws> parts) {
+    Draws all;
+    for (const Draws& d : parts) all.insert(all.end(), d.begin(), d.end());
+    return all;
+  };
+  const Draws punterSpared = {{100, 2}, {100, 2}, {3, 1}, {2, 2}};
+  // Every chance taken: the punter, the coverage man (no real carries, no rating that saves
+  // him) and the returner.
+  const Draws everyChance = {{100, 1}, {100, 1}, {3, 1}, {2, 2}, {77, 1}, {3, 1}, {100, 1}, {100, 1}, {2, 2},
+                             {2, 2},   {3, 1},   {2, 2},   {77, 1}, {100, 1}, {3, 1}, {2, 2}};
+  struct Case {
+    const char* What;
+    void (*Set)(World&);
+    Draws Draws_;
+    int Side, Injured;  // 0: nobody
+    int Weeks;
+    const char* Lines;
+    int LineTeam;  // of both lines
+    const char* Note;
+    const char* Report;
+    const char* Letter;
+  };
+  const std::vector<Case> cases = {
+      {"the punter out for three games", nullptr, join({{{100, 1}, {100, 2}, {3, 1}, {2, 2}, {6, 3}}, type, {{4, 2}}}), 1, kPunter,
+       3, "Leg was injured on the play(MET)|Out this game plus 2 game(s).", 0, "2   8:00 MET Leg Out 2 Games",
+       "2  8:00 MET Leg          Out 2 Weeks", "q"},
+      {"a coverage man for the game", nullptr,
+       join({punterSpared, {{77, 1}, {3, 1}, {100, 50}, {100, 1}, {2, 2}, {2, 2}, {3, 1}, {2, 2}}, type}), 1, 7, 1,
+       "Cover was injured on the play(MET)|Out this game.", 0, "2   8:00 MET Cover Out 1 Game",
+       "2  8:00 MET Cover        Out", ""},
+      {"the returner for the game", nullptr, join({punterSpared, {{77, 2}, {77, 1}, {100, 50}, {3, 1}, {2, 2}}, type}), 2,
+       kReturner, 1, "Catch was injured on the play(HAR)|Out this game.", 1, "2   8:00 HAR Catch Out 1 Game",
+       "2  8:00 HAR Catch        Out", ""},
+      {"a touchdown", [](World& w) { w.play.TouchdownFlag = "Y"; }, everyChance, 0, 0, 0, "", 0, "", "", ""},
+      {"a fumble", [](World& w) { w.play.FumbleFlag = "O"; }, everyChance, 0, 0, 0, "", 0, "", "", ""},
+      {"a safety", [](World& w) { w.play.SafetyFlag = "Y"; }, everyChance, 0, 0, 0, "", 0, "", "", ""},
+      {"a flag", [](World& w) { w.penalty.PenaltyFlag = "Y"; }, everyChance, 0, 0, 0, "", 0, "", "", ""},
+      {"a punt that hit a player", [](World& w) { w.kick.PuntHitPlayer = 3; }, everyChance, 0, 0, 0, "", 0, "", "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    w.sides[1].StatLines[1][kPunter].Games = 10;
+    AddKickPlayer(w, 1, 7, "Cover", "", "LB");
+    for (int i = 1; i <= 3; ++i) w.sides[1].StCoveragePlayers[i] = 7;
+    w.play.Quarter = 2;
+    w.game.QuarterSecondsLeft = 480;
+    w.play.FumbleFlag = "N";
+    w.play.TouchdownFlag = "N";
+    w.play.SafetyFlag = "N";
+    w.penalty.PenaltyFlag = "N";
+    w.kick.KickReturnYards = 12;
+    if (c.Set) c.Set(w);
+    k.UpToAll(c.Draws_);
+    kicks::DecidePuntInjuries(w);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.game.ClockText, " 8:00");
+    EXPECT_EQ(w.play.InjuredPlayer, c.Injured);
+    EXPECT_EQ(w.kick.PunterInjured, c.Injured == kPunter ? 1 : 0);
+    if (c.Injured == 0) {
+      EXPECT_EQ(w.game.GameInjuryNotes, "");
+      EXPECT_EQ(w.narration.PbpLineCount, 0);
+      continue;
+    }
+    EXPECT_EQ(w.play.InjuredSide, c.Side);
+    EXPECT_EQ(w.scratch.TempPlayerIndex, c.Injured);
+    EXPECT_EQ(w.play.InjuryWeeks, c.Weeks);
+    std::string lines;
+    for (int l = 1; l <= w.narration.PbpLineCount; ++l) {
+      lines += (l > 1 ? "|" : "") + w.narration.PlayTextLines[l];
+      EXPECT_EQ(w.narration.PlayTextLineTeam[l], c.LineTeam) << l;
+    }
+    EXPECT_EQ(lines, c.Lines);
+    EXPECT_EQ(w.game.GameInjuryNotes, c.Note);
+    EXPECT_EQ(w.game.InjuryReportCount[c.Side], 1);
+    EXPECT_EQ(w.game.InjuryReportLines[c.Side][1], c.Report);
+    EXPECT_EQ(w.sides[c.Side].StatLines[3][c.Injured].InjuryMark, c.Weeks);
+    EXPECT_EQ(w.sides[c.Side].StatLines[2][c.Injured].InjuryMark, c.Weeks - 1);
+    EXPECT_EQ(w.sides[c.Side].PlayerRatings[c.Injured].InjuryReportLetter.GetRightTrimmed(), c.Letter);
+    EXPECT_EQ(w.sides[c.Side].Players[c.Injured].InjuryType, 5);
+  }
+}
+
 }  // namespace
 }  // namespace tf
