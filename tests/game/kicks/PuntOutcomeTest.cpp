@@ -311,5 +311,78 @@ TEST(DecidePuntInjuries, PunterCoverageManReturnerAndTheBars) {
   }
 }
 
+// Where the punt ends, with every draw written out. A 45-yard punter's deep punt from the
+// distance formula's draws: 50 yards (45 with the let-roll call's bounce-back draws).
+TEST(DecidePuntKick, OutOfBoundsTouchbackLetRollAndFairCatch) {
+  using Draws = std::vector<std::pair<long, long>>;
+  const Draws fifty = {{20, 20}, {20, 20}, {3, 1}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}};
+  const Draws fortyFive = {{20, 20}, {20, 20}, {3, 1}, {15, 1}, {15, 5}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}};
+  Draws reaching = fifty;
+  reaching.back() = {10, 5};
+  // Not short (20 + R(10) 5); then not near the goal line or not the one in 30, not a long roll.
+  const Draws notShort = {{10, 5}};
+  const Draws tail = {{3, 1}, {30, 2}, {10, 10}, {15, 15}, {20, 2}};
+  Draws after = notShort;
+  after.insert(after.end(), tail.begin(), tail.end());
+  const auto join = [](std::initializer_list<Draws> parts) {
+    Draws all;
+    for (const Draws& d : parts) all.insert(all.end(), d.begin(), d.end());
+    return all;
+  };
+  struct Case {
+    const char* What;
+    const char* ReturnCall;
+    int YardsToGoal;
+    const char* Before;  // the result the block decision left
+    int LongRollBefore;  // the game's previous punt rolled long
+    Draws Draws_;
+    const char* Result;
+    int Yards;
+  };
+  const std::vector<Case> cases = {
+      {"a punt to be returned", "RETURN", 60, "RET", 0, join({{{100, 6}}, fifty, after}), "RET", 50},
+      {"out of bounds, 5 in 100", "RETURN", 60, "RET", 0, join({{{100, 5}, {3, 2}}, fifty, after}), "OB", 50},
+      {"rolled dead, 1 in 3 of those", "RETURN", 60, "RET", 0, join({{{100, 5}, {3, 1}}, fifty, after}), "RD", 50},
+      // The formula holds the 50 yards to the 45 (its one-in-two stop short, R(10) 1..4, not
+      // drawn); the kick reaching the goal line is a touchback.
+      {"past the goal line: a touchback", "RETURN", 45, "RET", 0, join({{{100, 6}}, reaching, after}), "TB", 45},
+      // 45 + R(8) 8, then + R(8) 8 on the one in 3: 61, past the goal line at 60; 8 in 10 of
+      // such punts stop R(5) short.
+      {"let roll: stopped short of the goal line", "LETROLL", 60, "RET", 0,
+       join({{{100, 6}}, fortyFive, notShort, {{8, 8}, {3, 1}, {8, 8}, {3, 2}, {10, 3}, {5, 4}}, tail}), "RD", 56},
+      {"let roll: 2 in 10 a touchback", "LETROLL", 60, "RET", 0,
+       join({{{100, 6}}, fortyFive, notShort, {{8, 8}, {3, 1}, {8, 8}, {3, 2}, {10, 2}}, tail}), "TB", 60},
+      {"let roll out of bounds, 1 in 3", "LETROLL", 60, "RET", 0,
+       join({{{100, 6}}, fortyFive, notShort, {{8, 2}, {3, 2}, {3, 1}}, tail}), "OB", 47},
+      {"a called fair catch", "FAIRCATCH", 60, "RET", 0, join({{{100, 6}}, fifty, after}), "FC", 50},
+      {"a fair catch refused after a long roll", "FAIRCATCH", 60, "RET", 1, join({{{100, 6}}, fifty, after}), "RET", 50},
+      // A blocked punt goes back 5 + R(10) yards.
+      {"blocked", "RETURN", 60, "BK", 0, join({{{100, 6}}, fifty, {{10, 5}, {10, 4}, {3, 1}, {30, 2}, {10, 10}, {15, 15}, {20, 2}}}), "BK", -9},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    w.sides[1].StatLines[1][kPunter].PuntYardage = 3600;
+    w.kick.PuntReturnCall = c.ReturnCall;
+    w.play.YardsToGoal = c.YardsToGoal;
+    w.play.SafetyFlag = "N";
+    w.kick.KickResult = c.Before;
+    w.kick.LongPuntRolls = c.LongRollBefore;
+    for (const auto& [n, v] : c.Draws_) {
+      if (n == 0)
+        k.Uniform(v / 1000.0);
+      else
+        k.UpTo({{n, v}});
+    }
+    kicks::DecidePuntKick(w);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.kick.KickResult, c.Result);
+    EXPECT_EQ(w.kick.PuntYards, c.Yards);
+    EXPECT_EQ(w.kick.LongPuntRolls, 0);
+  }
+}
+
 }  // namespace
 }  // namespace tf
