@@ -384,5 +384,72 @@ TEST(DecidePuntKick, OutOfBoundsTouchbackLetRollAndFairCatch) {
   }
 }
 
+// Whether a punt in the air is fair caught or returned. The returner has 30 returns and 20 fair
+// catches; the punter 80 punts, 40 of them returned: f = 20 x (80 - 40) / 80 / 0.48 x 1.05
+// = 21.875 against R(30 + 20).
+TEST(DecideResultAfterKick, FairCatchModel) {
+  struct Case {
+    const char* What;
+    void (*Set)(World&);
+    std::vector<std::pair<long, long>> Draws;
+    const char* Result;
+    int Yards;
+  };
+  const std::vector<Case> cases = {
+      {"fair caught at R(50) 21", nullptr, {{5, 2}, {10, 5}, {50, 21}, {100, 50}, {5, 5}}, "FC", 45},
+      {"returned at R(50) 22", nullptr, {{5, 2}, {10, 5}, {50, 22}}, "RET", 45},
+      // Coming down 5 yards from the goal line (below 3 + R(5) 5), 99 in 100 such catches go
+      // out of bounds, then 1 in 3 roll dead, then 1 in 3 go into the end zone.
+      {"near the goal line: out of bounds", [](World& w) { w.kick.PuntYards = 55; },
+       {{5, 2}, {10, 5}, {50, 21}, {100, 99}, {5, 5}, {3, 2}, {3, 2}}, "OB", 55},
+      {"near the goal line: rolled dead", [](World& w) { w.kick.PuntYards = 55; },
+       {{5, 2}, {10, 5}, {50, 21}, {100, 99}, {5, 5}, {3, 1}, {3, 2}}, "RD", 55},
+      {"near the goal line: a touchback", [](World& w) { w.kick.PuntYards = 55; },
+       {{5, 2}, {10, 5}, {50, 21}, {100, 99}, {5, 5}, {3, 2}, {3, 1}}, "TB", 60},
+      {"near the goal line, the one in 100", [](World& w) { w.kick.PuntYards = 55; },
+       {{5, 2}, {10, 5}, {50, 21}, {100, 100}, {5, 5}}, "FC", 55},
+      {"a receiver who chose to return", [](World& w) { w.kick.SecondCallReturn = 1; }, {{5, 2}, {10, 5}, {50, 1}}, "RET", 45},
+      {"a punt of 20 yards", [](World& w) { w.kick.PuntYards = 20; }, {{5, 2}, {10, 5}, {50, 1}}, "RET", 20},
+      // A computer receiving team 25 points apart in the fourth quarter fair-catches 1 in 2.
+      {"a blowout", [](World& w) {
+         w.sides[2].SideCoachType = "C";
+         w.play.Quarter = 4;
+         w.game.Score[1] = 10;
+         w.game.Score[2] = 35;
+       },
+       {{5, 2}, {10, 5}, {50, 22}, {2, 1}, {2, 2}}, "FC", 45},
+      {"a called fair catch", [](World& w) { w.kick.PuntReturnCall = "FAIRCATCH"; }, {{5, 2}, {10, 5}, {50, 22}}, "FC", 45},
+      // A punter charged with more returns than punts is held to his punts: nothing is left to
+      // fair-catch.
+      {"returns above the punts", [](World& w) { w.sides[1].StatLines[1][kPunter].PuntsReturned = 90; },
+       {{5, 1}, {10, 5}, {50, 1}}, "RET", 45},
+      {"a punt that rolled dead is left alone", [](World& w) { w.kick.KickResult = "RD"; }, {}, "RD", 45},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    w.sides[1].StatLines[1][kPunter].PuntsReturned = 40;
+    StatLine& ret = w.sides[2].StatLines[1][kReturner];
+    ret.PuntReturns = 30;
+    ret.FairCatches = 20;
+    w.sides[2].SideCoachType = "H";
+    w.kick.PuntKindCalled = "PUNTDEEP";
+    w.kick.PuntReturnCall = "RETURN";
+    w.kick.KickResult = "RET";
+    w.kick.PuntYards = 45;
+    w.play.SafetyFlag = "N";
+    w.play.Quarter = 2;
+    if (c.Set) c.Set(w);
+    k.UpToAll(c.Draws);
+    kicks::DecideResultAfterKick(w);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.kick.KickResult, c.Result);
+    EXPECT_EQ(w.kick.PuntYards, c.Yards);
+    EXPECT_EQ(w.sides[1].StatLines[1][kPunter].PuntsReturned, std::string(c.What) == "returns above the punts" ? 80 : 40);
+  }
+}
+
 }  // namespace
 }  // namespace tf
