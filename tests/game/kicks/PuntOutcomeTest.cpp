@@ -451,5 +451,64 @@ TEST(DecideResultAfterKick, FairCatchModel) {
   }
 }
 
+// Who fields the punt. With one deep man the first returner always does, without a draw. With
+// two: R(5) 1 the first, 2 the second, 3..5 by their real returns a game against 4u (first
+// 32 returns in 16 games: 2 a game; second 8: 0.5), and a choice is made again, on a coin,
+// while the chosen man returns more a game in the replay than in his real season.
+TEST(ChoosePuntReturner, OneOrTwoDeepMen) {
+  using Draws = std::vector<std::pair<long, long>>;
+  struct Case {
+    const char* What;
+    int Deep;
+    int ReplayReturns;  // the first returner's replay line: returns in 10 games
+    Draws Draws_;       // a uniform is {0, thousandths}
+    int Returner;
+  };
+  const std::vector<Case> cases = {
+      {"one deep man", 1, 0, {}, 1},
+      {"two: R(5) 1", 2, 0, {{5, 1}, {2, 1}}, 1},
+      {"two: R(5) 2", 2, 0, {{5, 2}, {2, 1}}, 2},
+      // 2 >= 4 x 0.4 takes the first; 0.5 >= 4 x 0.2 fails; no one in a hundred.
+      {"by their rates: the first", 2, 0, {{5, 3}, {0, 400}, {0, 200}, {100, 2}, {100, 2}, {2, 1}}, 1},
+      // Both rates pass: the second replaces the first.
+      {"by their rates: the second", 2, 0, {{5, 4}, {0, 400}, {0, 100}, {100, 2}, {100, 2}, {2, 1}}, 2},
+      // Nobody passes in the first round; the one in a hundred then names the second.
+      {"the one in a hundred", 2, 0, {{5, 5}, {0, 900}, {0, 900}, {100, 2}, {100, 1}, {2, 1}}, 2},
+      // The first man returns 3 a game in the replay, above his real 2: on the coin the choice
+      // is made again and falls to the second.
+      {"ahead of his pace: chosen again", 2, 30, {{5, 1}, {2, 1}, {5, 2}, {2, 1}}, 2},
+      {"ahead of his pace, the coin says no", 2, 30, {{5, 1}, {2, 2}}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    SetUpPunt(w);
+    AddKickPlayer(w, 2, 21, "Second", "CB");
+    StatLine& first = w.sides[2].StatLines[1][kReturner];
+    first.PuntReturns = 32;
+    first.Games = 16;
+    StatLine& second = w.sides[2].StatLines[1][21];
+    second.PuntReturns = 8;
+    second.Games = 16;
+    w.sides[2].StatLines[2][kReturner].PuntReturns = c.ReplayReturns;
+    w.sides[2].StatLines[2][kReturner].Games = 10;
+    w.sides[2].PuntReturner1 = kReturner;
+    w.sides[2].PuntReturner2 = 21;
+    w.league.GamePlans[2].DeepPuntReturners = c.Deep;
+    for (const auto& [n, v] : c.Draws_) {
+      if (n == 0)
+        k.Uniform(v / 1000.0);
+      else
+        k.UpTo({{n, v}});
+    }
+    kicks::ChoosePuntReturner(w);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    const int expected = c.Returner == 1 ? kReturner : 21;
+    EXPECT_EQ(w.kick.PuntReturnerIndex, expected);
+    EXPECT_EQ(w.play.BallCarrier, expected);
+  }
+}
+
 }  // namespace
 }  // namespace tf
