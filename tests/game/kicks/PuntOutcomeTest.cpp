@@ -1,5 +1,6 @@
-// The punt's block and bad-snap odds, its statistics by result, the summary entry and the
-// summary text.
+// The punt's returner, block and bad-snap odds, where the kick ends, the fair catch, the
+// injuries it decides, its statistics by result, the summary entry and the summary text, and
+// a punt whose clock runs out before the snap.
 
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 
 #include "KickFixture.h"
 #include "game/engine/kicks/KicksInternal.h"
+#include "game/engine/kicks/SpecialTeams.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -507,6 +509,70 @@ TEST(ChoosePuntReturner, OneOrTwoDeepMen) {
     const int expected = c.Returner == 1 ? kReturner : 21;
     EXPECT_EQ(w.kick.PuntReturnerIndex, expected);
     EXPECT_EQ(w.play.BallCarrier, expected);
+  }
+}
+
+// The punt whose clock runs out before the snap (the draws before the run-off are the
+// narration's, from a seeded source; they decide nothing here). Metro punts from its own 40
+// with the clock running, a 30-second run-off. In the second quarter from 2:10 the clock stops
+// at 2:00 and no punt is kicked; from 0:20 the first quarter runs out with no play. Either way
+// the kicking team calls again.
+TEST(RunPuntPlay, ClockRunsOutBeforeTheSnap) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;
+    const char* Lines;
+    const char* Entry;
+    int EntriesAfter;  // summary entries written after the punt's own
+    int QuarterAfter;
+    long LeftAfter;
+    double Possession;
+  };
+  const std::vector<Case> cases = {
+      {"the two-minute warning", 2, 130, "Metro can't get a play off|Two Minute Warning", "MET Two Minute Warning", 0, 2, 120, 10},
+      // The end of the period adds its own entry and settles the visitor's time of possession
+      // as the period's time less the home team's.
+      {"the end of the quarter", 1, 20, "Metro can't get a play off", "MET No Play", 1, 2, 900, 900},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    Generator rest(5);
+    k.Draws.ContinueWith(&rest);
+    SetUpPunt(w);
+    w.sides[2].PuntReturner1 = kReturner;
+    w.league.GamePlans[2].DeepPuntReturners = 1;
+    w.league.LeagueRules.QuarterMinutes = 15;
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.Left;
+    w.game.ClockStopped = "N";
+    w.game.RunoffSeconds[0] = 30;
+    w.play.OffenseTempo = 0;
+    w.play.SafetyFlag = "N";
+    w.kick.PuntReturnCall = "RETURN";
+    w.game.GameSituation = "PUNTRETURN";
+    w.game.GameInProgress = "Y";
+    w.game.GameKind = "E";
+    w.game.PlayBoxDepth = 1;  // the next play box is left to the test
+    w.game.SummaryLineCount = 1;  // the game's first summary line
+    const int before = w.game.SummaryLineCount;
+    RunPuntPlay(w);
+    std::string lines;
+    for (int l = 1; l <= w.narration.PbpLineCount; ++l) lines += (l > 1 ? "|" : "") + w.narration.PlayTextLines[l];
+    EXPECT_EQ(lines, c.Lines);
+    EXPECT_EQ(w.game.SummaryLineCount, before + 1 + c.EntriesAfter);
+    EXPECT_EQ(w.game.PlaySummaryLines[before + 1].EntryText.GetRightTrimmed(), c.Entry);
+    EXPECT_EQ(w.game.GameSituation, "OFFENSE");
+    EXPECT_EQ(w.play.OffenseSide, 1);
+    EXPECT_EQ(w.play.Quarter, c.QuarterAfter);
+    EXPECT_EQ(w.game.QuarterSecondsLeft, c.LeftAfter);
+    EXPECT_DOUBLE_EQ(w.league.TeamMisc[1].PossessionSeconds[3], c.Possession);
+    EXPECT_EQ(w.sides[1].StatLines[3][kPunter].Punts, 0);
+    EXPECT_EQ(w.game.PlayBoxPending, 1);
   }
 }
 
