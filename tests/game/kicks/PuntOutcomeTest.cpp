@@ -576,5 +576,41 @@ TEST(RunPuntPlay, ClockRunsOutBeforeTheSnap) {
   }
 }
 
+// The free kick after a safety, played whole from seeded draws: its entry shows "  KO" as the
+// down, it is not counted as a punt, and the safety is left behind.
+TEST(RunPuntPlay, FreeKickAfterASafety) {
+  for (std::uint64_t seed = 1; seed <= 3; ++seed) {
+    SCOPED_TRACE(seed);
+    KickWorld k(2015);
+    World& w = *k;
+    Generator rest(seed);
+    k.Draws.ContinueWith(&rest);
+    SetUpPunt(w);
+    w.sides[1].StatLines[1][kPunter].PuntYardage = 3600;
+    w.sides[2].PuntReturner1 = kReturner;
+    w.league.GamePlans[2].DeepPuntReturners = 1;
+    w.league.LeagueRules.QuarterMinutes = 15;
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.play.Quarter = 2;
+    w.game.QuarterSecondsLeft = 480;
+    w.game.ClockStopped = "Y";
+    w.play.SafetyFlag = "Y";
+    w.play.YardsToGoal = 80;
+    w.kick.PuntReturnCall = "RETURN";
+    w.game.GameSituation = "PUNTRETURN";
+    w.game.GameInProgress = "Y";
+    w.game.GameKind = "E";
+    w.game.PlayBoxDepth = 1;
+    w.game.SummaryLineCount = 1;
+    RunPuntPlay(w);
+    EXPECT_EQ(w.game.PlaySummaryLines[2].EntryDownDistance.GetRightTrimmed(), "  KO");
+    EXPECT_EQ(w.play.SafetyFlag, "N");
+    EXPECT_EQ(w.game.PlayCategories[1], 3);
+    EXPECT_EQ(w.sides[1].StatLines[3][kPunter].Punts, 0);
+    EXPECT_EQ(w.sides[1].GamePunts, 0);
+  }
+}
+
 }  // namespace
 }  // namespace tf
