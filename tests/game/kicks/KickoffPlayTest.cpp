@@ -1,7 +1,7 @@
 // The kickoff played whole where the kick's length decides it (scripted draws of the distance
 // formula; the rest of the play draws from a seeded source): a touchback and a kick downed in
-// the end zone, with the next spot, the clock and the kicker's counters; and the test of the
-// two-minute warning on a kickoff.
+// the end zone, with the next spot, the clock and the kicker's counters; onside kicks kept by
+// either team; and the test of the two-minute warning on a kickoff.
 
 #include <gtest/gtest.h>
 
@@ -163,6 +163,41 @@ TEST(KickoffCrossesTwoMinutes, ByPeriodRulesAndPath) {
     w.game.RunoffThisPlay = c.Runoff;
     EXPECT_EQ(kicks::KickoffCrossesTwoMinutes(w, c.ReturnPath), c.Warning) << c.What;
   }
+}
+
+// Onside kicks played whole from seeded draws (a kick of 2015: the kickers keep one in four).
+// Kept by the kickers, the sides swap and they have first and ten where the ball stopped,
+// 100 - 35 - (9 + R(5)) from the receivers' goal; recovered by the receivers, they keep the
+// ball at 35 + the kick, less any run. Both happen among these seeds.
+TEST(RunKickoffPlay, OnsideKicks) {
+  int kept = 0, recovered = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    KickoffGame g;
+    World& w = *g.k;
+    g.rest.Seed(seed);
+    w.play.OffensivePlayCall = "KICKONSIDE";
+    w.league.LeagueRules.PenaltyFrequency = 10;
+    RunKickoffPlay(w);
+    EXPECT_EQ(w.game.GameSituation, "OFFENSE");
+    EXPECT_EQ(w.play.Down, 1);
+    EXPECT_EQ(w.play.YardsToGo, 10);
+    EXPECT_EQ(w.game.Score[1] + w.game.Score[2], 0);
+    if (w.play.OffenseSide == 2) {
+      ++kept;
+      EXPECT_GE(w.play.YardsToGoal, 51);
+      EXPECT_LE(w.play.YardsToGoal, 55);
+      EXPECT_EQ(w.sides[1].GameKickReturns, 0);
+    } else {
+      ++recovered;
+      EXPECT_EQ(w.play.OffenseSide, 1);
+      EXPECT_GE(w.play.YardsToGoal, 40);  // a kick of at least 10, a run of at most 5
+      EXPECT_LE(w.play.YardsToGoal, 69);
+      EXPECT_EQ(w.sides[1].GameKickReturns, 1);
+    }
+  }
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(recovered, 0);
 }
 
 }  // namespace
