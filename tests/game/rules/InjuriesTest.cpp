@@ -330,6 +330,28 @@ TEST_F(InjuryCheckTest, DurabilityNineTakesTheInjury) {
   EXPECT_TRUE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
 }
 
+// The same injury in an exhibition game: out for this game only, and the league's history
+// file is left alone.
+TEST_F(InjuryCheckTest, ExhibitionInjuryIsForThisGameOnly) {
+  g->game.GameKind = "E";
+  g->sides[2].PlayerRatings[1].Durability = 9;
+  OpeningDraws();
+  CandidateDraws(1);
+  g.R(3, 2);
+  g.R(3, 1);
+  g.R(5, 5);
+  g.R(10, 10);
+  g.R(4, 4);
+  g.R(10, 10);
+  for (int i = 0; i < 200; ++i) g.U(0.5);
+  CheckInjuries(*g);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 1);
+  EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 1);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
+  EXPECT_EQ(g->play.InjuryOnPlay, "Y");
+  EXPECT_FALSE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
+}
+
 // The gates late and early in a period: no new injury once the play leaves two minutes or less
 // in the second or fourth quarter or an overtime period, nor on a kneel-down; early in a
 // period (more than 600 + R(300) seconds left) a third of the checks end.
