@@ -101,6 +101,12 @@ TEST(RunExtraPointPlay, KickResults) {
     EXPECT_EQ(kicker.ExtraPointsMade, c.Made);
     EXPECT_EQ(w.sides[1].GameExtraPointAttempts, c.Attempts);
     EXPECT_EQ(w.sides[1].GameExtraPointsMade, c.Made);
+    // A block is credited to one defender, in the stored line and the game line.
+    for (int line = 2; line <= 3; ++line) {
+      int blocks = 0;
+      for (int slot = 41; slot <= 51; ++slot) blocks += w.sides[2].PassingSplits[line][slot].KicksBlocked;
+      EXPECT_EQ(blocks, std::string(c.What) == "blocked" ? 1 : 0) << line;
+    }
     // The scoring line: the clock, the touchdown, the try's note and the drive, then the
     // score from column 84.
     const std::string line = w.game.ScoringSummaryLines[1];
@@ -178,6 +184,174 @@ TEST(RunExtraPointPlay, TwoPointRun) {
     const std::string line = w.game.ScoringSummaryLines[1];
     EXPECT_NE(line.find(made == 1 ? " (2 - Off1) " : " (2 - failed) "), std::string::npos) << line;
     EXPECT_EQ(w.game.GameSituation, "KICKOFF");
+  }
+}
+
+
+// Every draw at the middle of its range: RandomUpTo(n) gives Int(n / 2 + 1), a uniform 0.5.
+class MiddleDraws final : public RandomSource {
+ public:
+  double Uniform() override { return 0.5; }
+};
+
+// Why a runner without a real rushing touchdown hardly ever converts: his dive from the 2
+// (a 3.0-yard average there, 74% to gain, no breakaway inside the 10) draws a gain of
+// 4.19 - 2.94 x 0.5 = 2.72 yards, past the goal line. His scoring-run rate is his real
+// touchdowns per carry, so with none it is 0 and every run that reaches the goal line is held
+// 1 or 2 yards short (here 2 - RandomUpTo(2) = 0): the try fails. The same run by a back with
+// 10 real rushing touchdowns scores.
+TEST(RunExtraPointPlay, TwoPointRunNeedsARealScorer) {
+  struct Case {
+    int RealTouchdowns;
+    int Score, Conversions;
+    const char* Note;
+  };
+  for (const Case& c : {Case{0, 6, 0, " (2 - failed) "}, Case{10, 8, 1, " (2 - Off1) "}}) {
+    SCOPED_TRACE(c.RealTouchdowns);
+    TryGame t(true);
+    World& w = *t.k;
+    MiddleDraws middle;
+    w.program.Random = &middle;
+    w.kick.TryForTwo = "TRYTWO";
+    w.play.OffensivePlayCall = "DIVE";
+    w.play.PlayCategory = 1;
+    w.play.BallCarrier = 21;
+    w.sides[1].StatLines[1][21].RushTouchdowns = c.RealTouchdowns;
+    RunExtraPointPlay(w);
+    EXPECT_EQ(w.game.Score[1], c.Score);
+    EXPECT_EQ(w.sides[1].StatLines[3][21].TwoPointConversionsMade, c.Conversions);
+    EXPECT_NE(w.game.ScoringSummaryLines[1].find(c.Note), std::string::npos) << w.game.ScoringSummaryLines[1];
+  }
+}
+
+
+// How the try ends a game or an overtime possession, and where the ball goes next. A kick that
+// is played is good (the draws of KickResults). Side 1 (Metro) scored; side 2 (Harbor) is home
+// with no games played, so a professional game is a regular-season one.
+TEST(RunExtraPointPlay, EndOfGameAndOvertime) {
+  struct Case {
+    const char* What;
+    void (*Set)(World&);
+    bool Kicked;
+    int Score1, Score2;
+    int Period, PeriodPoints;  // side 1's points credited to that period
+    const char* GameOver;
+    const char* Situation;  // nullptr: the game is over, the next situation does not matter
+    int Offence;
+    int ToGoal;             // -1: not looked at
+    const char* ScoringLine = nullptr;
+    const char* DriveResult = nullptr;
+  };
+  const std::vector<Case> cases = {
+      // The touchdown came as the fourth quarter ran out: the try still counts for the fourth,
+      // and with the scores different the game is over.
+      {"fourth quarter, the clock run out", [](World& w) {
+         w.play.Quarter = 4;
+         w.game.QuarterSecondsLeft = 0;
+         w.game.Score[2] = 3;
+         w.game.QuarterPoints[1][4] = 6;
+       }, true, 7, 3, 4, 7, "Y", nullptr, 0, -1,
+       "4  0:00  Metro TD Off1 5 run (Boot) (8-75-4:05)                                     7-3",
+       "Touchdown, MET 7 HAR 3"},
+      // A full clock in the fourth: the touchdown ended the third quarter, which gets the point.
+      {"the touchdown ended the third quarter", [](World& w) {
+         w.play.Quarter = 4;
+         w.game.QuarterSecondsLeft = 900;
+         w.game.QuarterPoints[1][3] = 6;
+       }, true, 7, 0, 3, 7, "N", "KICKOFF", 2, -1},
+      // Before the 2022 rule a professional overtime plays no try.
+      {"pro overtime, the 2010 rule: no try", [](World& w) {
+         w.play.Quarter = 5;
+         w.league.LeagueRules.RegularOvertimeRule = 2;
+       }, false, 6, 0, 5, 0, "N", "EXTRAPOINT", 1, -1, "5  8:00  Metro TD Off1 5 run", "Touchdown, MET 6 HAR 0"},
+      // Under the 2022 rule the try is played and the other side gets its possession at the 25.
+      {"pro overtime, the 2022 rule: the try counts", [](World& w) {
+         w.play.Quarter = 5;
+         w.league.LeagueRules.RegularOvertimeRule = 3;
+       }, true, 7, 0, 5, 1, "N", "OFFENSE", 2, 25},
+      // College overtime: the side that had the ball second and leads wins without a try.
+      {"college overtime, the second side leads: no try", [](World& w) {
+         w.league.LeagueRules.LeagueType = "C";
+         w.play.Quarter = 5;
+         w.game.Score[1] = 16;
+         w.game.Score[2] = 13;
+         w.game.OvertimePossessions[2] = 1;
+       }, false, 16, 13, 5, 0, "Y", "OFFENSE", 1, 25,
+       "5  8:00  Metro TD Off1 5 run                                                       16-13"},
+      // The first side's kick: the other side starts its possession at the 25.
+      {"college overtime, the first side kicks", [](World& w) {
+         w.league.LeagueRules.LeagueType = "C";
+         w.play.Quarter = 5;
+         w.game.Score[1] = 16;
+         w.game.Score[2] = 10;
+       }, true, 17, 10, 5, 1, "N", "OFFENSE", 2, 25},
+      // The second side ties with the kick: it starts the next period itself.
+      {"college overtime, the kick ties it", [](World& w) {
+         w.league.LeagueRules.LeagueType = "C";
+         w.play.Quarter = 5;
+         w.game.Score[1] = 16;
+         w.game.Score[2] = 17;
+         w.game.OvertimePossessions[2] = 1;
+       }, true, 17, 17, 5, 1, "N", "OFFENSE", 1, 25},
+      // High-school overtime counts possessions as college overtime does. The try leaves every
+      // overtime outside a college league at the 25; its callers then put a high-school
+      // possession at the 10.
+      {"high-school overtime, the first side kicks", [](World& w) {
+         w.league.LeagueRules.HighSchoolRules = 1;
+         w.play.Quarter = 5;
+         w.game.Score[1] = 16;
+         w.game.Score[2] = 10;
+       }, true, 17, 10, 5, 1, "N", "OFFENSE", 2, 25},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TryGame t(true);
+    World& w = *t.k;
+    c.Set(w);
+    if (c.Kicked) t.k.UpToAll({{1000, 950}, {10, 5}, {100, 50}});
+    w.kick.TryForTwo = "TRYONE";
+    RunExtraPointPlay(w);
+    EXPECT_EQ(t.k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.game.Score[1], c.Score1);
+    EXPECT_EQ(w.game.Score[2], c.Score2);
+    EXPECT_EQ(w.sides[1].StatLines[3][kKicker].ExtraPointsAttempted, c.Kicked ? 1 : 0);
+    EXPECT_EQ(w.game.QuarterPoints[1][c.Period], c.PeriodPoints);
+    EXPECT_EQ(w.game.GameOverFlag, c.GameOver);
+    if (c.Situation) {
+      EXPECT_EQ(w.game.GameSituation, c.Situation);
+      EXPECT_EQ(w.play.OffenseSide, c.Offence);
+      EXPECT_EQ(w.play.DefenseSide, 3 - c.Offence);
+    }
+    if (c.ToGoal >= 0) {
+      EXPECT_EQ(w.play.YardsToGoal, c.ToGoal);
+      EXPECT_EQ(w.play.Down, 1);
+      EXPECT_EQ(w.play.YardsToGo, 10);
+    }
+    if (c.ScoringLine) {
+      EXPECT_EQ(w.game.ScoringSummaryLines[1], c.ScoringLine);
+    }
+    if (c.DriveResult) {
+      EXPECT_EQ(w.game.DriveResultText, c.DriveResult);
+    }
+  }
+}
+
+
+// A game of 300 plays or more has its count held at 299, so the try's per-play entries go to
+// the last one (300) instead of past the tables; the try itself is then counted.
+TEST(RunExtraPointPlay, PlayCountHeldAtTheTablesEnd) {
+  for (int count : {299, 300, 340}) {
+    SCOPED_TRACE(count);
+    TryGame t(true);
+    World& w = *t.k;
+    w.game.PlayCount = count;
+    t.k.UpToAll({{1000, 950}, {10, 5}, {100, 50}});
+    w.kick.TryForTwo = "TRYONE";
+    RunExtraPointPlay(w);
+    EXPECT_EQ(w.game.PlayCount, 300);
+    EXPECT_EQ(w.game.PlayCategories[300], 6);
+    EXPECT_EQ(w.game.PlayOffenseStarPlayer[300], kKicker);
+    EXPECT_EQ(w.game.Score[1], 7);
   }
 }
 

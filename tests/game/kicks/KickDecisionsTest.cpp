@@ -2,7 +2,8 @@
 // the onside recovery, the punt's landing mark, the kickoff texts, and the mends of searches
 // that could go on for ever, of the season-length factor, of a blocked punt behind the goal
 // line, of a missed kick in overtime, of a kicker's attempt count that wrapped and of a kick's
-// drive line whose columns moved with the club name.
+// drive line whose columns moved with the club name; and the run-off before a punt or a field
+// goal is snapped.
 
 #include <gtest/gtest.h>
 
@@ -10,10 +11,12 @@
 #include <vector>
 
 #include "KickFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"
 #include "support/Numbers.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -411,6 +414,190 @@ TEST(KickoffTexts, EndZoneAndTouchbackLines) {
   ASSERT_EQ(w.narration.PbpLineCount, 2);
   EXPECT_EQ(w.narration.PlayTextLines[1], "the kick travels out of the end zone");
   EXPECT_EQ(w.narration.PlayTextLines[2], "they'll get it on the 25");
+}
+
+// The run-off before a punt or a field goal snaps while the clock runs: the tempo's seconds
+// (3 + R(3) more in hurry-up), held to the time left and at least 1; a professional clock
+// crossing 2:00 in the second or fourth quarter or an overtime period stops at 2:00 exactly
+// (1); a clock run out gives no play (2). The kicking club keeps the time of possession and
+// the drive its seconds.
+TEST(KickRunoffBeforeSnap, TwoMinutesAndTheEndOfThePeriod) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    const char* League;
+    int HighSchool;
+    long Left;
+    int Tempo;
+    std::vector<std::pair<long, long>> Draws;
+    int DrivePlays;
+    int Result;
+    long Runoff, LeftAfter, DriveSeconds;
+  };
+  // Run-offs by tempo: 30 normal, 10 hurry-up, 0 in the last entry.
+  const std::vector<Case> cases = {
+      {"second quarter from 2:10: stopped at 2:00", 2, "P", 0, 130, 0, {}, 3, 1, 10, 120, 110},
+      {"the same in a college league runs past it", 2, "C", 0, 130, 0, {}, 3, 0, 30, 100, 130},
+      {"the same under high-school rules", 2, "P", 1, 130, 0, {}, 3, 0, 30, 100, 130},
+      {"the third quarter has no warning", 3, "P", 0, 130, 0, {}, 3, 0, 30, 100, 130},
+      {"overtime has one", 5, "P", 0, 130, 0, {}, 3, 1, 10, 120, 110},
+      {"already at 2:00", 4, "P", 0, 120, 0, {}, 3, 0, 30, 90, 130},
+      {"20 seconds left: no play", 4, "P", 0, 20, 0, {}, 3, 2, 20, 0, 120},
+      {"hurry-up: 10 + 3 + R(3)", 1, "P", 0, 500, 1, {{3, 2}}, 1, 0, 15, 485, 15},
+      {"no run-off is still 1 second", 1, "P", 0, 500, 3, {}, 0, 0, 1, 499, 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    World& w = *k;
+    w.play.Quarter = c.Quarter;
+    w.league.LeagueRules.LeagueType = c.League;
+    w.league.LeagueRules.HighSchoolRules = c.HighSchool;
+    w.game.QuarterSecondsLeft = c.Left;
+    w.game.ClockStopped = "N";
+    w.play.OffenseTempo = c.Tempo;
+    w.game.RunoffSeconds[0] = 30;
+    w.game.RunoffSeconds[1] = 10;
+    w.game.RunoffSeconds[3] = 0;
+    w.game.DrivePlays = c.DrivePlays;
+    w.game.DriveSeconds = 100;
+    k.UpToAll(c.Draws);
+    EXPECT_EQ(kicks::KickRunoffBeforeSnap(w, 1), c.Result);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_DOUBLE_EQ(w.game.RunoffThisPlay, c.Runoff);
+    EXPECT_EQ(w.game.QuarterSecondsLeft, c.LeftAfter);
+    EXPECT_EQ(w.game.ClockBeforePlay, c.Left);
+    EXPECT_EQ(w.game.ClockAfterRunoff, c.LeftAfter);
+    EXPECT_DOUBLE_EQ(w.league.TeamMisc[1].PossessionSeconds[3], c.Runoff);
+    EXPECT_EQ(w.game.DriveSeconds, c.DriveSeconds);
+    EXPECT_EQ(w.game.RunoffStoppedAtTwoMinutes, c.Result == 1 ? 1 : 0);
+    EXPECT_EQ(w.game.ClockStopped, c.Result == 1 ? "Y" : "N");
+  }
+  // A stopped clock runs nothing off.
+  KickWorld k(2015);
+  World& w = *k;
+  w.game.QuarterSecondsLeft = 130;
+  w.game.ClockStopped = "Y";
+  w.game.RunoffSeconds[0] = 30;
+  EXPECT_EQ(kicks::KickRunoffBeforeSnap(w, 1), 0);
+  EXPECT_EQ(w.game.QuarterSecondsLeft, 130);
+}
+
+// The injuries of a returned kickoff, with every draw written out. Side 2 (HAR) kicks: its
+// kicker Toe (durability 5, 10 real games of 16, 30 real field goals) may miss up to
+// (10 - 5) x 1.6 = 8 games, so a hurt kicker misses R(8) of them; coverage man Cover (slot 7,
+// an average in-game durability) is the first of the three. The play left the history writer's
+// player on the coverage man; the history line must name the kicker.
+TEST(DecideKickoffInjuries, KickerCoverageManAndTheirRecords) {
+  using Draws = std::vector<std::pair<long, long>>;
+  // Injury type 5 (R(21) 5; not one in 20, not long, not one in 5).
+  const Draws type = {{21, 5}, {20, 2}, {4, 4}, {5, 2}};
+  const auto join = [](std::initializer_list<Draws> parts) {
+    Draws all;
+    for (const Draws& d : parts) all.insert(all.end(), d.begin(), d.end());
+    return all;
+  };
+  struct Case {
+    const char* What;
+    void (*Set)(World&);
+    Draws Draws_;
+    int Injured;  // 0 nobody, 5 the kicker, 7 the coverage man
+    int Weeks;
+    const char* Lines;  // the narration, "|" between lines
+    const char* Note;
+    const char* Report;
+    const char* Letter;
+    bool History;
+  };
+  const std::vector<Case> cases = {
+      {"the kicker hurt for three games", nullptr,
+       join({{{100, 1}, {100, 2}, {10000, 2}, {900, 1}, {8, 3}}, type, {{77, 1}, {77, 1}}}), 5, 3,
+       "Toe was injured on the play(HAR)|Out this game plus 2 game(s).", "2-Toe(HAR-2)",
+       "2  8:00 HAR Toe          Out 2 Weeks", "o", true},
+      {"without multi-game injuries only this game", [](World& w) { w.league.LeagueRules.MultiGameInjuries = 0; },
+       join({{{100, 1}, {100, 2}, {10000, 2}, {900, 1}, {8, 3}}, type, {{77, 1}, {77, 1}}}), 5, 1,
+       "Toe was injured on the play(HAR)|Out this game.", "2-Toe(HAR-game)", "2  8:00 HAR Toe          Out", "", true},
+      {"durability 10 is never hurt by the chances", [](World& w) { w.sides[2].PlayerRatings[5].Durability = 10; },
+       {{100, 1}, {100, 1}, {10000, 2}, {900, 1}, {77, 2}, {77, 2}}, 0, 0, "", "", "", "", false},
+      // ...but the one-in-ten-thousand draw late in the fourth quarter hurts anybody: his
+      // allowance is then the 6 real games he missed.
+      {"durability 10 late in the fourth quarter", [](World& w) {
+         w.sides[2].PlayerRatings[5].Durability = 10;
+         w.play.Quarter = 4;
+         w.game.QuarterSecondsLeft = 100;
+         w.game.ClockText = " 1:40";
+       },
+       join({{{100, 1}, {100, 1}, {10000, 1}, {900, 101}, {6, 1}}, type, {{77, 1}, {77, 1}}}), 5, 1,
+       "Toe was injured on the play(HAR)|Out this game.", "4-Toe(HAR-game)", "4  1:40 HAR Toe          Out", "", true},
+      {"a touchdown return hurts nobody", [](World& w) { w.play.TouchdownFlag = "Y"; },
+       {{100, 1}, {100, 1}, {10000, 2}, {900, 1}, {77, 1}, {3, 1}, {100, 1}, {100, 100}, {2, 1}, {2, 1}, {3, 1}, {2, 1},
+        {77, 2}},
+       0, 0, "", "", "", "", false},
+      // The coverage man: the one in 77, the first of three, an average durability's one in two;
+      // a player without real carries or catches; not an early-season game. The returner is
+      // then not looked at.
+      {"a coverage man out for the game", nullptr,
+       join({{{100, 2}, {100, 2}, {10000, 2}, {900, 1}, {77, 1}, {3, 1}, {100, 50}, {100, 1}, {2, 2}, {2, 2}, {3, 1}, {2, 2}},
+             type, {{77, 1}}}),
+       7, 1, "Cover was injured on the play(HAR)|Out this game.", "2   8:00 HAR Cover Out 1 Game",
+       "2  8:00 HAR Cover        Out", "", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::TempFolder folder;
+    KickWorld k(2015);
+    World& w = *k;
+    w.program.LeagueFolder = folder.Path();
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.play.Quarter = 2;
+    w.game.QuarterSecondsLeft = 480;
+    w.game.ClockText = " 8:00";
+    w.league.TeamHeaders[2].City = "Harbor";
+    StatLine& kicker = AddKickPlayer(w, 2, 5, "Toe");
+    kicker.Games = 10;
+    kicker.FieldGoalsAttempted = 30;
+    w.sides[2].Players[5].FullName = "Toe,Big";
+    w.sides[2].KickoffKicker = 5;
+    AddKickPlayer(w, 2, 7, "Cover", "", "LB");
+    w.sides[2].Players[7].FullName = "Cover,Man";
+    for (int i = 1; i <= 3; ++i) w.sides[2].StCoveragePlayers[i] = 7;
+    AddKickPlayer(w, 1, 31, "Ret", "WR");
+    w.play.BallCarrier = 31;
+    w.play.YardsGained = 20;
+    w.scratch.PlayerIndex = 7;  // where the coverage term left it
+    if (c.Set) c.Set(w);
+    k.UpToAll(c.Draws_);
+    kicks::DecideKickoffInjuries(w);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+    EXPECT_EQ(w.play.InjuredPlayer, c.Injured);
+    EXPECT_EQ(w.kick.KickerInjured, c.Injured == 5 ? 1 : 0);
+    if (c.Injured == 0) {
+      EXPECT_EQ(w.game.GameInjuryNotes, "");
+      continue;
+    }
+    EXPECT_EQ(w.play.InjuredSide, 2);
+    EXPECT_EQ(w.scratch.TempPlayerIndex, c.Injured);
+    EXPECT_EQ(w.play.InjuryWeeks, c.Weeks);
+    std::string lines;
+    for (int l = 1; l <= w.narration.PbpLineCount; ++l) lines += (l > 1 ? "|" : "") + w.narration.PlayTextLines[l];
+    EXPECT_EQ(lines, c.Lines);
+    EXPECT_EQ(w.game.GameInjuryNotes, c.Note);
+    EXPECT_EQ(w.game.InjuryReportCount[2], 1);
+    EXPECT_EQ(w.game.InjuryReportLines[2][1], c.Report);
+    EXPECT_EQ(w.sides[2].StatLines[3][c.Injured].InjuryMark, c.Weeks);
+    EXPECT_EQ(w.sides[2].PlayerRatings[c.Injured].InjuryReportLetter.GetRightTrimmed(), c.Letter);
+    EXPECT_EQ(w.sides[2].Players[c.Injured].InjuryType, 5);
+    const std::string history = folder.Path() + "FBInjuryHistory.txt";
+    if (c.History) {
+      const std::vector<std::uint8_t> bytes = ReadWholeFile(history);
+      const std::string text(bytes.begin(), bytes.end());
+      EXPECT_NE(text.find("Toe,Big"), std::string::npos) << text;
+      EXPECT_EQ(text.find("Cover,Man"), std::string::npos) << text;
+    } else {
+      EXPECT_FALSE(FileExists(history));
+    }
+  }
 }
 
 }  // namespace

@@ -330,5 +330,70 @@ TEST_F(InjuryCheckTest, DurabilityNineTakesTheInjury) {
   EXPECT_TRUE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
 }
 
+// The same injury in an exhibition game: out for this game only, and the league's history
+// file is left alone.
+TEST_F(InjuryCheckTest, ExhibitionInjuryIsForThisGameOnly) {
+  g->game.GameKind = "E";
+  g->sides[2].PlayerRatings[1].Durability = 9;
+  OpeningDraws();
+  CandidateDraws(1);
+  g.R(3, 2);
+  g.R(3, 1);
+  g.R(5, 5);
+  g.R(10, 10);
+  g.R(4, 4);
+  g.R(10, 10);
+  for (int i = 0; i < 200; ++i) g.U(0.5);
+  CheckInjuries(*g);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 1);
+  EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 1);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
+  EXPECT_EQ(g->play.InjuryOnPlay, "Y");
+  EXPECT_FALSE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
+}
+
+// The gates late and early in a period: no new injury once the play leaves two minutes or less
+// in the second or fourth quarter or an overtime period, nor on a kneel-down; early in a
+// period (more than 600 + R(300) seconds left) a third of the checks end.
+TEST(CheckInjuries, GatesByTheClock) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left, Runoff;
+    const char* Call;
+    long Early, Third;  // R(300) and R(3) of the early-period gate
+  };
+  const std::vector<Case> cases = {
+      {"second quarter, 1:50 left", 2, 110, 0, "DIVE", 1, 2},
+      {"fourth quarter, a play ending at 2:00", 4, 126, 6, "DIVE", 1, 2},
+      {"overtime, 1:40 left", 5, 100, 0, "DIVE", 1, 2},
+      {"a kneel-down", 1, 700, 0, "QBKNEEL", 1, 2},
+      {"early in the period, one in three", 1, 900, 0, "DIVE", 299, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    RulesGame game;
+    World& w = *game;
+    w.league.LeagueRules.InjuryRate = 3;
+    w.play.PlayCategory = 1;
+    w.play.Down = 1;
+    w.penalty.PenaltyPhase = "N";
+    w.game.GameSituation = "OFFENSE";
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.Left;
+    w.game.RunoffThisPlay = c.Runoff;
+    w.play.OffensivePlayCall = c.Call;
+    game.R(2, 2);  // the first-quarter gate passes
+    game.R(4, 2);
+    game.R(2, 2);  // the playoff draw
+    game.R(300, c.Early);
+    game.R(3, c.Third);
+    CheckInjuries(w);
+    EXPECT_EQ(game.Remaining(), 0u);
+    EXPECT_EQ(w.play.InjuryOnPlay, "N");
+    EXPECT_EQ(w.play.InjuredPlayer, 0);
+  }
+}
+
 }  // namespace
 }  // namespace tf

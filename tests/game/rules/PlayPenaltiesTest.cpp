@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <utility>
@@ -326,6 +327,174 @@ TEST(PenaltyEngine, SingleFoulsChosenAndEnforced) {
       EXPECT_EQ(pen.PersonalFoulTally, *c.PersonalFoulTally) << c.What;
     }
     EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+
+// A foul by the return team ("CLIP"). On a punt the return ends at the foul, at most 5 yards
+// into the return, and the 10 yards (15 with the clipping option) become half the distance
+// when that spot is nearer the return team's goal than twice the penalty. On a kickoff the
+// spot is drawn back from the return's end and the return is cut; a return the kickers got
+// back is declined.
+TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
+  struct Case {
+    const char* What;
+    int Category;
+    int ToGoal;  // the punting team's distance to the goal, or the kickoff spot + the kick
+    int Caught;  // a punt caught this far from the return team's goal
+    int Return;
+    int ClipOption;
+    const char* Fumble;
+    Draws After;      // the family's draws after the offender's; {0, p} is a uniform draw of p / 100
+    double SpotDraw;  // the punt's spot draw (u)
+    const char* Decision;
+    int Spot, Yards, ReturnAfter;
+  };
+  const std::vector<Case> cases = {
+      // Caught at the 3 and returned to the 14: the spot is Int(0.9 x 11) = 9, held to 5 yards
+      // into the return (the 8); 8 is inside 20, so half the distance, Int(8 / 2 + 0.5) = 4.
+      {"punt returned from the 3 to the 14", 3, 60, 3, 11, 0, "N", {{2, 1}}, 0.9, "A", 5, 4, 5},
+      // Caught at the 30, 2 yards into the return: 32 to the goal, a whole 10 or 15.
+      {"punt at the 30", 3, 70, 30, 20, 0, "N", {{2, 2}}, 0.1, "A", 2, 10, 2},
+      {"punt at the 30, the 15-yard option", 3, 70, 30, 20, 1, "N", {{2, 2}}, 0.1, "A", 2, 15, 2},
+      // Caught at the 20 and 5 yards up: 25 is inside 30, Int(25 / 2 + 0.5) = 13.
+      {"punt at the 20, the 15-yard option", 3, 80, 20, 20, 1, "N", {{2, 2}}, 0.5, "A", 5, 13, 5},
+      {"punt the kickers recovered: declined", 3, 70, 30, 20, 0, "O", {{2, 2}}, 0.5, "D", 5, 0, 20},
+      // Caught at the goal line, returned 30: the spot is the end less R(5) 2 = 28; the cut
+      // return Int(0.3 x 30) + R(30) 5 = 14.
+      {"kickoff returned to the 30", 5, 100, 0, 30, 0, "N",
+       {{2, 1}, {5, 2}, {2, 2}, {2, 2}, {5, 3}, {30, 5}}, -1, "A", 28, -10, 14},
+      // The half-return spot: Int(0.5 x 30) - R(5) 1 = 14 is below 20 - R(5) 5, so the spot is
+      // 20 - R(5) 4 = 16 and the yards half of it; the cut 9 + 30 = 39 is above 30: 10 + R(15) 7.
+      {"kickoff foul deep in the return team's end", 5, 100, 0, 30, 0, "N",
+       {{2, 2}, {5, 1}, {2, 2}, {2, 1}, {0, 0}, {5, 1}, {5, 5}, {5, 4}, {30, 30}, {15, 7}}, -1, "A", 16, -8, 17},
+      // The three-quarter spot 5 + Int(0.85 x 60) - R(5) 1 = 55 is past midfield: 40 + R(9) 3.
+      // The cut Int(18) + R(60) 40 = 58 is above 50: 10 + R(35) 20.
+      {"kickoff returned from the 5 past midfield", 5, 95, 0, 60, 0, "N",
+       {{2, 1}, {5, 1}, {2, 1}, {0, 50}, {5, 1}, {2, 2}, {9, 3}, {5, 1}, {60, 40}, {35, 20}}, -1, "A", 43, -10, 30},
+      {"kickoff the kickers recovered: declined", 5, 100, 0, 30, 0, "D",
+       {{2, 1}, {5, 2}, {2, 2}, {2, 2}, {5, 3}}, -1, "D", 28, 0, 30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    RulesGame g;
+    World& w = *g;
+    w.penalty.PenaltyPhase = "CLIP";
+    w.penalty.PenaltyFlag = "Y";
+    w.play.PlayCategory = c.Category;
+    w.play.Down = 1;
+    w.play.YardsToGo = 10;
+    w.play.FumbleFlag = c.Fumble;
+    w.play.TouchdownFlag = "N";
+    w.league.LeagueRules.PenaltyOptions[5] = c.ClipOption;
+    w.kick.KickReturnYards = c.Return;
+    if (c.Category == 3) {
+      w.play.YardsToGoal = c.ToGoal;
+      w.kick.PuntYards = c.ToGoal - c.Caught;
+    } else {
+      w.kick.KickoffSpot = 35;
+      w.kick.KickoffYards = c.ToGoal - 35;
+      w.play.YardsToGoal = c.ToGoal;
+    }
+    g.R(1, 1);  // the line candidate over an empty lineup
+    if (c.Category == 5) {
+      // A kickoff draws its line candidate again from the roster: a guard who qualifies.
+      test::AddRosterPlayer(w, 1, 40, "G", "");
+      w.sides[1].PlayerExtras[40].RunBlock = 3;
+      g.R(100, 40);
+      g.R(3, 2);
+      g.R(2, 1);
+      g.R(1000, 2);
+    }
+    for (int i = 0; i < 4; ++i) g.R(1, 1);  // front, linebackers, secondary, receivers
+    if (c.Category == 3) {
+      g.R(15, 1);  // a punt's defensive candidates: formation 1's lineman, linebacker and back
+      g.R(4, 1);
+      g.R(3, 1);
+      g.R(4, 1);
+    }
+    g.R(5, 1);   // the tackler's stand-in
+    g.R(10, c.Category == 3 ? 2 : 10);  // the offender: the linebacker, or on a kickoff the guard
+    if (c.Category == 3) g.U(c.SpotDraw);
+    for (auto [n, k] : c.After) {
+      if (n == 0)
+        g.U(k / 100.0);
+      else
+        g.R(n, k);
+    }
+    CheckPenalties(w);
+    const PenaltyState& pen = w.penalty;
+    EXPECT_EQ(g.Remaining(), 0u);
+    EXPECT_EQ(pen.PenaltyDecision, c.Decision);
+    EXPECT_EQ(pen.PenaltySpot, c.Spot);
+    EXPECT_EQ(pen.PenaltyYards, c.Yards);
+    EXPECT_EQ(w.kick.KickReturnYards, c.ReturnAfter);
+    EXPECT_EQ(pen.ReturnPenaltyFlag, "Y");
+    const bool accepted = std::string(c.Decision) == "A";
+    EXPECT_EQ(pen.PenaltyOnPlay, accepted ? "Y" : "N");
+    EXPECT_EQ(w.play.FumbleFlag, accepted ? "N" : c.Fumble);
+    const int returnSide = c.Category == 3 ? 2 : 1;
+    EXPECT_EQ(pen.PenalizedSide, returnSide);
+    EXPECT_EQ(pen.PenaltyChooserSide, 3 - returnSide);
+    EXPECT_EQ(w.sides[returnSide].PenaltiesToday, accepted ? 1 : 0);
+    EXPECT_EQ(w.sides[returnSide].PenaltyYardsToday, std::abs(c.Yards));
+    if (c.Category == 5) {
+      EXPECT_EQ(pen.PenalizedPlayer, 40);
+      EXPECT_EQ(w.sides[1].PassingSplits[3][40].Penalties, accepted ? 1 : 0);
+      EXPECT_EQ(w.sides[1].PassingSplits[3][40].PenaltyYardage, accepted ? -c.Yards : 0);
+    }
+  }
+}
+
+// A foul on the kicker of a good field goal: the computer offence keeps the points or takes
+// the penalty by the clock, the automatic first down and the score before the kick's points
+// are added. Fourth and 10 at the opponent's 20, where 15 yards become half the distance (10).
+TEST(DefensivePenalty, FoulOnAGoodFieldGoalTheOffenceMayDecline) {
+  struct Case {
+    const char* What;
+    bool Roughing;
+    int Quarter;
+    long Left;
+    int Lead;  // before the kick's points
+    const char* Decision;
+    int Yards;
+  };
+  const std::vector<Case> cases = {
+      // With 2:00 left a roughing foul's first down is worth more than the 3 points...
+      {"roughing, 2:00 left, leading by 2", true, 4, 120, 2, "A", 10},
+      // ...unless the kick leaves the offence level or at most 3 behind without its points:
+      // trailing by 1, the kick puts it 2 ahead, and the points stand.
+      {"roughing, 2:00 left, the kick puts it ahead by 2", true, 4, 120, -1, "D", 0},
+      {"running into the kicker, 2:00 left: no first down", false, 4, 120, 2, "D", 0},
+      // Inside 30 seconds the clock rule decides nothing and the first down's accept stands.
+      {"roughing, 25 seconds left", true, 4, 25, 2, "A", 10},
+      // Before the fourth quarter a first down is taken, 5 yards short of the distance are not;
+      // in overtime the points always stand.
+      {"roughing, second quarter", true, 2, 600, 7, "A", 10},
+      {"running into the kicker, second quarter", false, 2, 600, 7, "D", 0},
+      {"roughing in overtime", true, 5, 400, 0, "D", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    RulesGame g;
+    World& w = *g;
+    Situation(g, "DEF", 4, 4, 10, 20, 0);
+    w.kick.FieldGoalResult = "G";
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.Left;
+    w.game.Score[1] = 20 + c.Lead;
+    w.game.Score[2] = 20;
+    EmptyCandidateDraws(g);
+    g.R(10, 8);   // the default offender
+    g.R(3, 2);    // the offside stands
+    g.R(100, 3);  // a foul on the kicker
+    g.R(10, c.Roughing ? 9 : 8);
+    CheckPenalties(w);
+    const PenaltyState& pen = w.penalty;
+    EXPECT_EQ(g.Remaining(), 0u);
+    EXPECT_EQ(pen.PenaltyCallText, c.Roughing ? "Roughing The Kicker-Defense" : "Running Into Kicker-Defense");
+    EXPECT_EQ(pen.PenaltyDecision, c.Decision);
+    EXPECT_EQ(pen.PenaltyYards, c.Yards);
   }
 }
 

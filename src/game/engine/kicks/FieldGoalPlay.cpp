@@ -438,7 +438,7 @@ void DecideKickerInjury(World& w) {
   g.InjuryReportCount[side] = std::min(g.InjuryReportCount[side] + 1, 30);
   g.InjuryReportLines[side][g.InjuryReportCount[side]] =
       InjuryReportHead(w, side, k) + (weeks == 1 ? "Out 1 Week" : "Out " + TrimStr(weeks - 1) + " Weeks");
-  AppendInjuryHistory(w);
+  AppendKickerInjuryHistory(w, side, k);
 }
 
 // --- 12 to 14. clock, warning, fouls ---------------------------------------------------------

@@ -28,6 +28,12 @@ std::string InjuryReportHead(World& w, int side, int slot) {
                    25);
 }
 
+void AppendKickerInjuryHistory(World& w, int side, int kicker) {
+  w.scratch.LoopSide = side;
+  w.scratch.PlayerIndex = kicker;
+  AppendInjuryHistory(w);
+}
+
 namespace {
 
 void AddReportLine(World& w, int side, const std::string& line) {
@@ -137,7 +143,7 @@ void KickerInjury(World& w) {
   AddNote(w, TrimStr(w.play.Quarter) + "-" + surname + "(" + abbrev + (weeks == 1 ? "-game)" : "-" + TrimStr(weeks - 1) + ")"));
   Line(w, side, 3, k).InjuryMark = weeks;
   AddReportLine(w, side, InjuryReportHead(w, side, k) + (weeks == 1 ? "Out" : "Out " + TrimStr(weeks - 1) + " Weeks"));
-  AppendInjuryHistory(w);
+  AppendKickerInjuryHistory(w, side, k);
 }
 
 // The shared bars of a coverage man's or returner's injury on the kickoff; `kicking` is the

@@ -549,6 +549,9 @@ void EndOfKick(World& w, KickoffRun& run) {
     if (InternetHost(w)) w.services.Peer->SendInternetLineup(w);
   }
   const int injuredPlayer = p.InjuredPlayer, injuredSide = p.InjuredSide;
+  // The reset clears the touchback mark, and a touchback or a downed kick puts the ball in
+  // the middle of the field.
+  const bool touchback = w.kick.KickoffTouchback == "Y";
   ResetPlayState(w);
   SendSpecialMessages(w, run.Pairs, injuredPlayer, injuredSide);
   NowPlayingCheck(w);
@@ -560,7 +563,7 @@ void EndOfKick(World& w, KickoffRun& run) {
   w.kick.KickPlayRunning = 0;
   static const char* const kZones[] = {"", "L+", "L", "M", "R", "R+"};
   p.BallLateralZone = kZones[Draw(w, 5)];
-  if (w.kick.KickoffTouchback == "Y") p.BallLateralZone = "M";
+  if (touchback) p.BallLateralZone = "M";
 }
 
 // --- steps 8 to 10 -------------------------------------------------------------------------

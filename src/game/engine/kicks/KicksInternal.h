@@ -71,6 +71,10 @@ std::string InjuryReportHead(World& w, int side, int slot);
 void RecordOneGameInjury(World& w, int side, int slot, bool kickingColours);
 // The rules turn in-game injuries off.
 bool InjuriesOff(const World& w);
+// The league's injury history line of a kicker hurt on a kickoff or a field goal: the writer
+// names the player held in LoopSide and PlayerIndex, which the play may have left on someone
+// else (the kickoff's coverage men, the field goal's odds).
+void AppendKickerInjuryHistory(World& w, int side, int kicker);
 
 // --- Punt --------------------------------------------------------------------------------
 

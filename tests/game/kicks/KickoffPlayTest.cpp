@@ -1,0 +1,204 @@
+// The kickoff played whole where the kick's length decides it (scripted draws of the distance
+// formula; the rest of the play draws from a seeded source): a touchback and a kick downed in
+// the end zone, with the next spot, the clock and the kicker's counters; onside kicks kept by
+// either team; and the test of the two-minute warning on a kickoff.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KickFixture.h"
+#include "game/engine/kicks/KicksInternal.h"
+#include "game/engine/kicks/SpecialTeams.h"
+
+namespace tf {
+namespace {
+
+using test::AddKickPlayer;
+using test::KickWorld;
+
+constexpr int kKicker = 12;
+constexpr int kReturner = 31;
+
+// Side 2 (Harbor) kicks off from the 35 to side 1 (Metro) in the second quarter at 8:00. The
+// kicker's rating is 63; three returners of 40 real returns; both lineups of formation 1
+// filled. No fouls, so no kick goes out of bounds.
+struct KickoffGame {
+  KickoffGame() : k(2015), rest(7) {
+    World& w = *k;
+    for (int r = 1; r <= 3; ++r) {
+      StatLine& real = AddKickPlayer(w, 1, 30 + r, "Ret" + std::to_string(r), "WR", "");
+      real.KickReturns = 40;
+      real.KickReturnYardage = 960;
+      real.KickReturnLong = 60;
+      real.Games = 16;
+      w.sides[1].KickReturners[r] = 30 + r;
+    }
+    AddKickPlayer(w, 2, kKicker, "Boot", "K", "");
+    w.sides[2].Players[kKicker].KickoffDistance = 63;
+    w.sides[2].KickoffKicker = kKicker;
+    for (int slot = 1; slot <= 11; ++slot) {
+      const int off = 40 + slot, def = 60 + slot;
+      AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
+      AddKickPlayer(w, 2, def, "Cov" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
+      for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
+      for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
+    }
+    w.league.LeagueRules.QuarterMinutes = 15;
+    w.league.LeagueRules.PenaltyFrequency = 0;
+    w.play.Quarter = 2;
+    w.game.QuarterSecondsLeft = 480;
+    w.game.GameSituation = "KICKOFF";
+    w.game.GameInProgress = "Y";
+    w.game.GameKind = "E";
+    w.play.OffensivePlayCall = "KICKDEEP";
+    w.kick.WatchOnside = "N";
+    k.Draws.ContinueWith(&rest);
+  }
+
+  // The distance formula's draws for a kick of 67 + up - down yards: the kicker's 65 (63 + 2)
+  // gains 1 + R(2) 2 as a kicker of the 2010s and loses 1 against receivers of the 2000s; the
+  // weather, the era, the returner's season and the deep-kick rules add nothing. With
+  // `spread` the one-in-a-hundred wide spread R(15) - R(15), otherwise R(6) - R(6).
+  void KickOf(long up, long down, bool spread) {
+    k.Uniform(0);                            // 1 + Int(3u)
+    k.UpTo({{2, 2}, {20, 20}, {20, 20}, {3, 3}});
+    k.Uniform(0);                            // + u
+    k.UpTo({{7, 7}, {3, 3}});
+    k.Uniform(0);                            // a returner of a season after 2014: + 3u
+    k.UpTo({{100, spread ? 1 : 50}, {spread ? 15 : 6, up}, {spread ? 15 : 6, down}});
+    k.UpTo({{10, 10}});
+    k.Uniform(0);
+    k.UpTo({{7, 7}, {10, 10}, {5, 5}, {10, 10}, {3, 3}, {10, 10}});  // not out of the end zone
+  }
+
+  KickWorld k;
+  Generator rest;
+};
+
+TEST(RunKickoffPlay, TouchbacksAndKicksDownedInTheEndZone) {
+  struct Case {
+    const char* What;
+    long Up, Down;
+    bool Spread;
+    int TouchbackLine;
+    bool HighSchool;
+    const char* Coach;
+  };
+  const std::vector<Case> cases = {
+      // 67 + 15 - 1 = 81 yards: 116 from the kicking team's goal, 10 or more past the line.
+      {"touchback to the 20", 15, 1, true, 0, false, "C"},
+      {"touchback to the 25", 15, 1, true, 1, false, "C"},
+      {"touchback to the 30", 15, 1, true, 2, false, "C"},
+      // 67 + 2 - 1 = 68 yards, 3 deep: under high-school rules the kick is downed, also when
+      // a person coaches the receiving team (he is not asked).
+      {"high school, 3 yards deep", 2, 1, false, 0, true, "C"},
+      {"high school, a human returner", 2, 1, false, 1, true, "H"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickoffGame g;
+    World& w = *g.k;
+    w.league.LeagueRules.KickoffTouchbackLine = c.TouchbackLine;
+    w.league.LeagueRules.HighSchoolRules = c.HighSchool ? 1 : 0;
+    w.sides[1].SideCoachType = c.Coach;
+    g.KickOf(c.Up, c.Down, c.Spread);
+    RunKickoffPlay(w);
+    EXPECT_EQ(g.k.Draws.Remaining(), 0u);
+    EXPECT_DOUBLE_EQ(w.game.PlayExpectedKickDistance[1], 67);
+    EXPECT_EQ(w.game.PlaySummaryLines[w.game.SummaryLineCount].EntryText.GetRightTrimmed(), "MET Kick Downed");
+    // No time runs off and no return is booked.
+    EXPECT_EQ(w.game.QuarterSecondsLeft, 480);
+    EXPECT_EQ(w.league.TeamMisc[1].PossessionSeconds[3], 0);
+    EXPECT_EQ(w.sides[1].GameKickReturns, 0);
+    EXPECT_EQ(w.sides[1].StatLines[3][kReturner].KickReturns, 0);
+    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKicker];
+    EXPECT_EQ(kicker.Kickoffs[3], 1);
+    EXPECT_EQ(kicker.KickoffTouchbacks[3], 1);
+    EXPECT_EQ(kicker.KickoffsReturned[3], 0);
+    EXPECT_EQ(kicker.KickoffYardage[3], 20 + 5 * c.TouchbackLine);
+    // The next snap is from the middle of the field.
+    EXPECT_EQ(w.play.BallLateralZone, "M");
+  }
+}
+
+// The two-minute warning on a kickoff: outside college leagues and high-school rules, in the
+// second and fourth quarters and overtime periods 5 to 7, when the clock crosses 2:00. On a
+// kick out of bounds or an onside recovery the play's seconds have not yet been taken off; on
+// a return they have.
+TEST(KickoffCrossesTwoMinutes, ByPeriodRulesAndPath) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    const char* League;
+    int HighSchool;
+    long Before, Left, Runoff;
+    bool ReturnPath;
+    bool Warning;
+  };
+  const std::vector<Case> cases = {
+      {"second quarter, out of bounds from 2:10 with 10 seconds", 2, "P", 0, 130, 130, 10, false, true},
+      {"the same with 9 seconds stops at 2:01", 2, "P", 0, 130, 130, 9, false, false},
+      {"a return from 2:10 ending at 1:55", 4, "P", 0, 130, 115, 15, true, true},
+      {"a return ending at 2:01", 4, "P", 0, 130, 121, 9, true, false},
+      {"the clock already at 2:00", 4, "P", 0, 120, 120, 10, false, false},
+      {"from 2:01", 4, "P", 0, 121, 121, 1, false, true},
+      {"first quarter", 1, "P", 0, 130, 115, 15, true, false},
+      {"third quarter", 3, "P", 0, 130, 115, 15, true, false},
+      {"overtime", 5, "P", 0, 130, 115, 15, true, true},
+      {"a third overtime period", 7, "P", 0, 130, 115, 15, true, true},
+      {"a fourth overtime period", 8, "P", 0, 130, 115, 15, true, false},
+      {"college", 4, "C", 0, 130, 115, 15, true, false},
+      {"high school", 4, "P", 1, 130, 115, 15, true, false},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    w.play.Quarter = c.Quarter;
+    w.league.LeagueRules.LeagueType = c.League;
+    w.league.LeagueRules.HighSchoolRules = c.HighSchool;
+    w.game.ClockBeforePlay = c.Before;
+    w.game.QuarterSecondsLeft = c.Left;
+    w.game.RunoffThisPlay = c.Runoff;
+    EXPECT_EQ(kicks::KickoffCrossesTwoMinutes(w, c.ReturnPath), c.Warning) << c.What;
+  }
+}
+
+// Onside kicks played whole from seeded draws (a kick of 2015: the kickers keep one in four).
+// Kept by the kickers, the sides swap and they have first and ten where the ball stopped,
+// 100 - 35 - (9 + R(5)) from the receivers' goal; recovered by the receivers, they keep the
+// ball at 35 + the kick, less any run. Both happen among these seeds.
+TEST(RunKickoffPlay, OnsideKicks) {
+  int kept = 0, recovered = 0;
+  for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+    SCOPED_TRACE(seed);
+    KickoffGame g;
+    World& w = *g.k;
+    g.rest.Seed(seed);
+    w.play.OffensivePlayCall = "KICKONSIDE";
+    w.league.LeagueRules.PenaltyFrequency = 10;
+    RunKickoffPlay(w);
+    EXPECT_EQ(w.game.GameSituation, "OFFENSE");
+    EXPECT_EQ(w.play.Down, 1);
+    EXPECT_EQ(w.play.YardsToGo, 10);
+    EXPECT_EQ(w.game.Score[1] + w.game.Score[2], 0);
+    if (w.play.OffenseSide == 2) {
+      ++kept;
+      EXPECT_GE(w.play.YardsToGoal, 51);
+      EXPECT_LE(w.play.YardsToGoal, 55);
+      EXPECT_EQ(w.sides[1].GameKickReturns, 0);
+    } else {
+      ++recovered;
+      EXPECT_EQ(w.play.OffenseSide, 1);
+      EXPECT_GE(w.play.YardsToGoal, 40);  // a kick of at least 10, a run of at most 5
+      EXPECT_LE(w.play.YardsToGoal, 69);
+      EXPECT_EQ(w.sides[1].GameKickReturns, 1);
+    }
+  }
+  EXPECT_GT(kept, 0);
+  EXPECT_GT(recovered, 0);
+}
+
+}  // namespace
+}  // namespace tf
