@@ -5,12 +5,14 @@
 
 #include "fixtures/TempFolder.h"
 #include "game/engine/rules/GameRules.h"
+#include "InjuryCheckFixture.h"
 #include "RulesWorld.h"
 #include "support/RecordIO.h"
 
 namespace tf {
 namespace {
 
+using test::InjuryCheckTest;
 using test::RulesGame;
 
 std::string ReadText(const std::string& path) {
@@ -193,86 +195,6 @@ TEST_F(HistoryTest, FiftyNotesAGameButEveryLineInTheFile) {
   for (char ch : text) lines += ch == '\n';
   EXPECT_EQ(lines, 51);
 }
-
-// Player 1 of side 2 stands at defensive end, everybody else is off the field. Both limits are
-// set, so no limit is drawn.
-class InjuryCheckTest : public ::testing::Test {
- protected:
-  InjuryCheckTest() {
-    g->program.LeagueFolder = folder.Path();
-    LeagueRulesRecord& rules = g->league.LeagueRules;
-    rules.InjuryRate = 3;
-    rules.MultiGameInjuries = 1;
-    rules.MaxPartialInjuredPerTeam = 20;
-    rules.MaxCurrentInjuredPerRoster = 20;
-    StatLine& real = test::AddRosterPlayer(*g, 2, 1, "", "DE", "End");
-    real.Games = 10;
-    Side& side = g->sides[2];
-    side.DefenseLineups[1][1] = 1;
-    side.DefenseSlotByPlayer[1][1] = 1;
-    g->play.PlayCategory = 1;
-    g->play.Down = 1;
-    g->play.OffensivePlayCall = "DIVE";
-    g->penalty.PenaltyPhase = "N";
-    g->game.QuarterSecondsLeft = 700;
-    g->game.GameSituation = "OFFENSE";
-  }
-
-  // The gates and the preparation: gate 3, the playoff draw, the early-period draws, the side
-  // order (the defence first) and the slot order (twenty exchanges that change nothing).
-  void OpeningDraws() {
-    g.R(2, 2);
-    g.R(4, 2);
-    g.R(2, 2);
-    g.R(300, 1);
-    g.R(3, 2);
-    g.R(2, 2);
-    g.Rs(40, 11, 1);
-  }
-  // Slot 1 of the defence up to the multi-game roll.
-  void CandidateDraws(long roll) {
-    g.Rs(4, 100, 100);  // no injury made yet
-    g.R(5, 1);          // the games owed do not lift the protection
-    g.R(3, 1);
-    g.R(4, 4);
-    g.R(5, 1);
-    g.R(2, 2);
-    g.R(3, 1);
-    g.R(10, 10);
-    g.R(2, 2);
-    g.R(100, 100);
-    g.R(2, 2);    // not a playoff league anyway
-    g.R(10, 10);  // the quota test passes
-    g.R(15, 15);  // not forced
-    g.R(4, 4);
-    g.R(4, 1);
-    g.R(2, 2);
-    g.R(5, 2);    // not the quarterback
-    g.R(150, 1);
-    g.U(0.5);
-    g.U(0.5);
-    g.R(2, 2);
-    g.R(20, 20);
-    g.R(5, 2);
-    g.R(3, 2);
-    g.R(5, 1);    // owed + 1 < 16 games left
-    g.R(10, 10);
-    g.R(3, 1);    // early in the game, but the second R(10) says no
-    g.R(10, 10);
-    g.R(2, 1);
-    g.R(10, 10);
-    g.R(3, 3);       // the strength test is drawn although the game is not early here
-    g.R(160, roll);  // the roll: one in 175 (durability 10) or 160 (durability 9)
-    g.R(10, 10);
-  }
-  void RestOfTheSlotsDraws() {
-    g.Rs(10 * 4, 100, 100);  // side 2, slots 2..11
-    g.Rs(11 * 4, 100, 100);  // side 1
-  }
-
-  test::TempFolder folder;
-  RulesGame g;
-};
 
 TEST_F(InjuryCheckTest, NoneInjuryRateMeansNoInjuries) {
   g->league.LeagueRules.InjuryRate = 0;

@@ -1,0 +1,127 @@
+// The in-game injury check's limits at "No Limit" and the slot kept for a removed player.
+// Every draw is written out: a side passed over by a limit draws nothing more, so the script
+// runs out exactly when the check stops where it should.
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "InjuryCheckFixture.h"
+#include "game/engine/rules/GameRules.h"
+
+namespace tf {
+namespace {
+
+using test::InjuryCheckTest;
+
+// One slot's draws up to the limits: the four gates (nobody hurt yet on this play), then the
+// partial limit 3 + R(4) and, when that one passes, the current limit 10 + R(5).
+struct SlotDraws {
+  long Partial;
+  long Current;  // 0: not drawn (the side was passed over by the partial limit)
+};
+
+// With both limits at "No Limit" each slot draws them afresh: the side is passed over once the
+// players out for the game reach 3 + R(4), or the players injured in all exceed 10 + R(5).
+// Side 2 is examined first; its lineup is empty here, so a slot that passes the limits is left
+// at once. Side 1 (nobody injured) is examined after it either way.
+TEST(CheckInjuries, NoLimitDrawsTheLimitsForEverySlot) {
+  struct Case {
+    const char* What;
+    int OutForGame, OutForWeeks;
+    std::vector<SlotDraws> Side2;  // slot by slot, until the side is done
+  };
+  const std::vector<SlotDraws> allElevenPass(11, SlotDraws{1, 1});
+  const std::vector<Case> cases = {
+      {"4 out for the game, limit 4: passed over", 4, 0, {{1, 0}}},
+      {"4 out, limit 5 at slot 1, 4 at slot 2", 4, 0, {{2, 1}, {1, 0}}},
+      {"7 out, the highest limit 7: passed over", 7, 0, {{4, 0}}},
+      {"3 out never reach the lowest limit", 3, 0, allElevenPass},
+      {"12 injured, limit 11: passed over", 0, 12, {{1, 1}}},
+      {"12 injured, limit 12: examined", 0, 12, std::vector<SlotDraws>(11, SlotDraws{1, 2})},
+      {"4 out and 8 for weeks: under the partial limit 5, over the current limit 11", 4, 8, {{2, 1}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::InjuryCheckGame t;
+    test::RulesGame& g = t.g;
+    World& w = *g;
+    LeagueRulesRecord& rules = w.league.LeagueRules;
+    rules.MaxPartialInjuredPerTeam = 0;
+    rules.MaxCurrentInjuredPerRoster = 0;
+    w.sides[2].DefenseLineups[1][1] = 0;
+    int p = 30;
+    for (int i = 0; i < c.OutForGame; ++i, ++p) {
+      test::AddRosterPlayer(w, 2, p, "", "LB");
+      w.sides[2].StatLines[3][p].InjuryMark = 1;
+    }
+    for (int i = 0; i < c.OutForWeeks; ++i, ++p) {
+      test::AddRosterPlayer(w, 2, p, "", "LB");
+      w.sides[2].Players[p].InjuryGames = 3;
+    }
+    t.OpeningDraws();
+    for (const SlotDraws& d : c.Side2) {
+      g.Rs(4, 100, 100);
+      g.R(4, d.Partial);
+      if (d.Current != 0) g.R(5, d.Current);
+    }
+    for (int slot = 1; slot <= 11; ++slot) {
+      g.Rs(4, 100, 100);
+      g.R(4, 1);
+      g.R(5, 1);
+    }
+    CheckInjuries(w);
+    EXPECT_EQ(g.Remaining(), 0u);
+    EXPECT_EQ(w.play.InjuryOnPlay, "N");
+  }
+}
+
+// A slot whose usual player was taken out and may come back (his saved slot) is not examined,
+// so whoever stands in it cannot be hurt there. Player 5, removed earlier, kept slot 1 of
+// defensive formation 1 where the defensive end now plays.
+TEST_F(InjuryCheckTest, TheSlotOfARemovedPlayerIsNotExamined) {
+  g->sides[2].PlayerRatings[1].Durability = 9;
+  test::AddRosterPlayer(*g, 2, 5, "", "DE", "Starter");
+  g->play.SavedDefenseSlot[2][1][5] = 1;
+  OpeningDraws();
+  g.Rs(11 * 4, 100, 100);  // side 2: slot 1 is passed over after the gates, the rest are empty
+  g.Rs(11 * 4, 100, 100);  // side 1
+  CheckInjuries(*g);
+  EXPECT_EQ(g.Remaining(), 0u);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 0);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 1);
+  EXPECT_EQ(g->play.InjuryOnPlay, "N");
+}
+
+// The same slot kept in another formation (or another slot of this one) does not protect him:
+// he is examined and takes the two-game injury of the same draws.
+TEST(CheckInjuries, ASlotKeptElsewhereDoesNotProtectHim) {
+  struct Case {
+    const char* What;
+    int Formation, Slot;
+  };
+  for (const Case& c : {Case{"slot 1 of formation 2", 2, 1}, Case{"slot 2 of formation 1", 1, 2}}) {
+    SCOPED_TRACE(c.What);
+    test::InjuryCheckGame t;
+    test::RulesGame& g = t.g;
+    g->sides[2].PlayerRatings[1].Durability = 9;
+    test::AddRosterPlayer(*g, 2, 5, "", "DE", "Starter");
+    g->play.SavedDefenseSlot[2][c.Formation][5] = c.Slot;
+    t.OpeningDraws();
+    t.CandidateDraws(1);
+    g.R(3, 2);
+    g.R(3, 1);
+    g.R(5, 5);
+    g.R(10, 10);
+    g.R(4, 4);
+    g.R(10, 10);
+    for (int i = 0; i < 200; ++i) g.U(0.5);
+    CheckInjuries(*g);
+    EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
+    EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
+    EXPECT_EQ(g->play.InjuryOnPlay, "Y");
+  }
+}
+
+}  // namespace
+}  // namespace tf
