@@ -155,6 +155,14 @@ TEST(RunKickoffPlay, ReturnTouchdownFumblesAndKickOutOfBounds) {
     EXPECT_EQ(film.LogLineCount, static_cast<int>(c.FilmLines.size()));
     for (std::size_t i = 0; i < c.FilmLines.size(); ++i)
       EXPECT_EQ(film.LogLines[static_cast<int>(i) + 1].GetRightTrimmed(), c.FilmLines[i]) << "film line " << i + 1;
+    // A kick out of bounds is a foul on the kicker: its line follows the narration.
+    const int flagLine = static_cast<int>(c.FilmLines.size()) + 1;
+    if (c.KickerPenalties == 1) {
+      EXPECT_EQ(gs.LogFlagLine[1], flagLine);
+      EXPECT_EQ(film.LogLines[flagLine].GetRightTrimmed(), "Kick out of bounds-Kicking Team-Boot");
+    } else {
+      EXPECT_EQ(gs.LogFlagLine[1], 0);
+    }
   }
 }
 
