@@ -86,6 +86,15 @@ GameFigures FiguresOf(const World& w) {
   return f;
 }
 
+// Film records that show nothing: no kind and no lines. Every record of a finished game
+// shows a play, a stoppage or a timeout.
+int BlankFilmRecords(const World& w) {
+  int blank = 0;
+  for (int n = 1; n <= w.game.FilmRecordCount && n <= kPlayLogRecords; ++n)
+    blank += w.game.PlayLog[n].LogPlayCategory == 0 && w.game.PlayLog[n].LogLineCount == 0;
+  return blank;
+}
+
 // A fresh two-team league of the rule set for every game, so a game's figures do not depend
 // on the games played before it.
 struct LeagueGame {
@@ -114,6 +123,7 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
   EXPECT_EQ(w->game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w->game.GameOverFlag, "Y");
   EXPECT_EQ(w->game.PlayBoxDepth, 0);
+  EXPECT_EQ(BlankFilmRecords(*w), 0);
   const LeagueRulesRecord& rules = w->league.LeagueRules;
   if (rules.TwoPointConversions == 0) {
     EXPECT_EQ(f.TwoPointTries, 0);
@@ -178,6 +188,43 @@ INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
 ));
 // clang-format on
 
+// Games whose film once kept a record without kind or lines: a punt and a field goal stopped
+// by a foul before the snap (the record shows the penalty line), a field goal whose bad snap
+// the holder or kicker ran (the scrimmage play's record is the play's only one), and an
+// overtime decided on the touchdown with no try (no record for the try).
+struct FilmCase {
+  const char* What;
+  const RuleSet* Set;
+  std::uint64_t Seed;
+  int Record;          // the play's film record
+  int Category;
+  int Lines;
+  const char* Line1;
+  int Films;
+};
+
+TEST(RuleSetGamesFilm, EveryRecordShowsItsPlay) {
+  // clang-format off
+  const std::vector<FilmCase> cases = {
+      {"punt stopped by a false start", &kModernPro, 11, 14, 3, 1, "False Start-Offense-Jennings 5", 161},
+      {"field goal stopped by a false start", &kModernPro, 18, 32, 4, 1, "False Start-Offense-Irwin 5", 197},
+      {"field goal snap run by the holder", &kModernPro, 67, 155, 4, 6, "34 yard attempt for Dawson", 169},
+      {"college overtime won on the touchdown", &kCollege, 118, 217, 1, 4, "off tackle right with Pembrook", 217},
+  };
+  // clang-format on
+  for (const FilmCase& c : cases) {
+    SCOPED_TRACE(c.What);
+    const auto game = std::make_unique<LeagueGame>(*c.Set, c.Seed);
+    const World& w = game->Game.World();
+    EXPECT_EQ(BlankFilmRecords(w), 0);
+    EXPECT_EQ(w.game.FilmRecordCount, c.Films);
+    const PlayLogRecord& log = w.game.PlayLog[c.Record];
+    EXPECT_EQ(log.LogPlayCategory, c.Category);
+    EXPECT_EQ(log.LogLineCount, c.Lines);
+    EXPECT_EQ(log.LogLines[1].GetRightTrimmed(), c.Line1);
+  }
+}
+
 // Plays many seeds of each rule set and prints their figures, to find games that reach
 // overtime or end tied. Run by hand: --gtest_also_run_disabled_tests.
 TEST(RuleSetGamesSearch, DISABLED_FindSeeds) {
@@ -186,9 +233,7 @@ TEST(RuleSetGamesSearch, DISABLED_FindSeeds) {
       const auto game = std::make_unique<LeagueGame>(*set, seed);
       const World* w = &game->Game.World();
       const GameFigures f = FiguresOf(*w);
-      int blank = 0;
-      for (int n = 1; n <= w->game.FilmRecordCount && n <= kPlayLogRecords; ++n)
-        blank += w->game.PlayLog[n].LogPlayCategory == 0 && w->game.PlayLog[n].LogLineCount == 0;
+      const int blank = BlankFilmRecords(*w);
       std::printf("%-45s seed %3d: %2d-%2d q%d kicks %d two %d ot %d films %d blank %d %s\n", set->Name, static_cast<int>(seed),
                   f.Score1, f.Score2, f.LastQuarter, f.KickTries, f.TwoPointTries, f.OvertimePlays, f.Films, blank,
                   w->game.GameSituation.c_str());
