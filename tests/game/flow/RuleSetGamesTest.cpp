@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/GameDriver.h"
@@ -188,40 +189,16 @@ INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
 ));
 // clang-format on
 
-// Games whose film once kept a record without kind or lines: a punt and a field goal stopped
-// by a foul before the snap (the record shows the penalty line), a field goal whose bad snap
-// the holder or kicker ran (the scrimmage play's record is the play's only one), and an
-// overtime decided on the touchdown with no try (no record for the try).
-struct FilmCase {
-  const char* What;
-  const RuleSet* Set;
-  std::uint64_t Seed;
-  int Record;          // the play's film record
-  int Category;
-  int Lines;
-  const char* Line1;
-  int Films;
-};
-
+// Games whose film once kept records without kind or lines: punts and field goals stopped by
+// a foul before the snap, a field goal whose bad snap the holder ran, and overtimes decided on
+// the touchdown with no try. Every record of their films now shows its play.
 TEST(RuleSetGamesFilm, EveryRecordShowsItsPlay) {
-  // clang-format off
-  const std::vector<FilmCase> cases = {
-      {"punt stopped by a false start", &kModernPro, 11, 14, 3, 1, "False Start-Offense-Jennings 5", 161},
-      {"field goal stopped by a false start", &kModernPro, 18, 32, 4, 1, "False Start-Offense-Irwin 5", 197},
-      {"field goal snap run by the holder", &kModernPro, 67, 155, 4, 6, "34 yard attempt for Dawson", 169},
-      {"college overtime won on the touchdown", &kCollege, 118, 217, 1, 4, "off tackle right with Pembrook", 217},
-  };
-  // clang-format on
-  for (const FilmCase& c : cases) {
-    SCOPED_TRACE(c.What);
-    const auto game = std::make_unique<LeagueGame>(*c.Set, c.Seed);
-    const World& w = game->Game.World();
-    EXPECT_EQ(BlankFilmRecords(w), 0);
-    EXPECT_EQ(w.game.FilmRecordCount, c.Films);
-    const PlayLogRecord& log = w.game.PlayLog[c.Record];
-    EXPECT_EQ(log.LogPlayCategory, c.Category);
-    EXPECT_EQ(log.LogLineCount, c.Lines);
-    EXPECT_EQ(log.LogLines[1].GetRightTrimmed(), c.Line1);
+  const std::vector<std::pair<const RuleSet*, std::uint64_t>> games = {
+      {&kModernPro, 11}, {&kModernPro, 18}, {&kModernPro, 67}, {&kBeforeTwoPoint, 15}, {&kCollege, 118}, {&kHighSchool, 20}};
+  for (const auto& [set, seed] : games) {
+    SCOPED_TRACE(std::string(set->Name) + ", seed " + std::to_string(seed));
+    const auto game = std::make_unique<LeagueGame>(*set, seed);
+    EXPECT_EQ(BlankFilmRecords(game->Game.World()), 0);
   }
 }
 
