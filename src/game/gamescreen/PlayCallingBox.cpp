@@ -36,11 +36,7 @@ void ChargeDefenseTimeout(World& w) {
   n.PlayTextLines[line] = text;
   KeepLineOfShownPlay(w, line, text);
   if (!DisplayOff(w)) w.services.View->ShowNarrationLine(w, line);
-  AppendPlayLog(w);
-  PlaySummaryRecord& summary = g.PlaySummaryLines[std::clamp(g.SummaryLineCount, 1, kSummaryLines)];
-  summary.OffenseFormationCode = "";
-  summary.DefenseFormationCode = "";
-  summary.EntryText = SideAbbreviation(w, w.play.OffenseSide) + " " + SideAbbreviationTrimmed(w, defense) + " Timeout";
+  LogTimeoutAfterPlay(w, defense);
   w.services.View->RefreshGameScreen(w);
 }
 

@@ -199,6 +199,10 @@ TEST(RecordChallengeOutcome, WhatIsWritten) {
     EXPECT_EQ(w->game.PlaySummaryLines[4].EntryText.GetRightTrimmed(), c.Summary) << c.What;
     EXPECT_EQ(w->narration.PbpLineCount, 6) << c.What;
     EXPECT_EQ(w->narration.PlayTextLines[6], c.Line) << c.What;
+    // The outcome's film record, never shown as a play, keeps the line.
+    const PlayLogRecord& log = w->game.PlayLog[w->game.FilmRecordCount];
+    EXPECT_EQ(int{log.LogLineCount}, 1) << c.What;
+    EXPECT_EQ(log.LogLines[1].GetRightTrimmed(), c.Line) << c.What;
   }
 }
 

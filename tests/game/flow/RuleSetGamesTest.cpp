@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "fixtures/GameDriver.h"
@@ -86,6 +87,15 @@ GameFigures FiguresOf(const World& w) {
   return f;
 }
 
+// Film records that show nothing: no kind and no lines. Every record of a finished game
+// shows a play, a stoppage or a timeout.
+int BlankFilmRecords(const World& w) {
+  int blank = 0;
+  for (int n = 1; n <= w.game.FilmRecordCount && n <= kPlayLogRecords; ++n)
+    blank += w.game.PlayLog[n].LogPlayCategory == 0 && w.game.PlayLog[n].LogLineCount == 0;
+  return blank;
+}
+
 // A fresh two-team league of the rule set for every game, so a game's figures do not depend
 // on the games played before it.
 struct LeagueGame {
@@ -114,6 +124,7 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
   EXPECT_EQ(w->game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w->game.GameOverFlag, "Y");
   EXPECT_EQ(w->game.PlayBoxDepth, 0);
+  EXPECT_EQ(BlankFilmRecords(*w), 0);
   const LeagueRulesRecord& rules = w->league.LeagueRules;
   if (rules.TwoPointConversions == 0) {
     EXPECT_EQ(f.TwoPointTries, 0);
@@ -178,6 +189,19 @@ INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
 ));
 // clang-format on
 
+// Games whose film once kept records without kind or lines: punts and field goals stopped by
+// a foul before the snap, a field goal whose bad snap the holder ran, and overtimes decided on
+// the touchdown with no try. Every record of their films now shows its play.
+TEST(RuleSetGamesFilm, EveryRecordShowsItsPlay) {
+  const std::vector<std::pair<const RuleSet*, std::uint64_t>> games = {
+      {&kModernPro, 11}, {&kModernPro, 18}, {&kModernPro, 67}, {&kBeforeTwoPoint, 15}, {&kCollege, 118}, {&kHighSchool, 20}};
+  for (const auto& [set, seed] : games) {
+    SCOPED_TRACE(std::string(set->Name) + ", seed " + std::to_string(seed));
+    const auto game = std::make_unique<LeagueGame>(*set, seed);
+    EXPECT_EQ(BlankFilmRecords(game->Game.World()), 0);
+  }
+}
+
 // Plays many seeds of each rule set and prints their figures, to find games that reach
 // overtime or end tied. Run by hand: --gtest_also_run_disabled_tests.
 TEST(RuleSetGamesSearch, DISABLED_FindSeeds) {
@@ -186,9 +210,7 @@ TEST(RuleSetGamesSearch, DISABLED_FindSeeds) {
       const auto game = std::make_unique<LeagueGame>(*set, seed);
       const World* w = &game->Game.World();
       const GameFigures f = FiguresOf(*w);
-      int blank = 0;
-      for (int n = 1; n <= w->game.FilmRecordCount && n <= kPlayLogRecords; ++n)
-        blank += w->game.PlayLog[n].LogPlayCategory == 0 && w->game.PlayLog[n].LogLineCount == 0;
+      const int blank = BlankFilmRecords(*w);
       std::printf("%-45s seed %3d: %2d-%2d q%d kicks %d two %d ot %d films %d blank %d %s\n", set->Name, static_cast<int>(seed),
                   f.Score1, f.Score2, f.LastQuarter, f.KickTries, f.TwoPointTries, f.OvertimePlays, f.Films, blank,
                   w->game.GameSituation.c_str());

@@ -188,7 +188,7 @@ TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
 }
 
 // A person answering the timeout question: the line on screen becomes the timeout, in the
-// history of the play just shown.
+// history of the play just shown; the timeout gets its film record as the computer's does.
 TEST(PlayCallingBoxDefenseTimeOption, HumanDefenceTakesTheTimeout) {
   auto w = TimeoutWorld(97);
   w->play.Quarter = 4;
@@ -203,6 +203,16 @@ TEST(PlayCallingBoxDefenseTimeOption, HumanDefenceTakesTheTimeout) {
   EXPECT_EQ(w->narration.PlayTextLines[4], " Harbor calls time (2 remaining)");
   EXPECT_EQ(w->narration.PlayTextHistory[5][4], " Harbor calls time (2 remaining)");
   EXPECT_EQ(w->narration.PlayTextHistory[6][4], "");
+  ASSERT_EQ(w->game.FilmRecordCount, 1);
+  const PlayLogRecord& log = w->game.PlayLog[1];
+  EXPECT_EQ(int{log.LogQuarter}, 4);
+  EXPECT_EQ(int{log.LogClock}, 97);
+  EXPECT_EQ(int{log.LogDown}, 1);
+  EXPECT_EQ(int{log.LogYardsToGo}, 10);
+  EXPECT_EQ(int{log.LogLineCount}, 1);
+  EXPECT_EQ(log.LogLines[1].Get(), "Harbor calls time (2 remaining)");
+  EXPECT_EQ(int{log.LogPlayCategory}, 99);
+  EXPECT_EQ(w->game.PlaySummaryLines[2].EntryText.GetRightTrimmed(), "MET HAR Timeout");
 }
 
 }  // namespace

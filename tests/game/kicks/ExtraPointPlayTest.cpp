@@ -306,5 +306,40 @@ TEST(RunExtraPointPlay, PlayCountHeldAtTheTablesEnd) {
   }
 }
 
+// An overtime touchdown that decides the game is not followed by a try, and the film gets no
+// record for it: the touchdown stays the last record, its down and spot untouched. A try
+// that is played gets the next record.
+TEST(RunExtraPointPlay, FilmRecordOnlyForAPlayedTry) {
+  struct Case {
+    const char* What;
+    const char* LeagueType;
+    int OpponentPossessions;  // overtime possessions of side 2 before side 1's touchdown
+    int Films;
+  };
+  const std::vector<Case> cases = {
+      {"college overtime: the second side scores and leads", "C", 1, 40},
+      {"pro overtime without a try after the touchdown", "P", 0, 40},
+      {"college overtime: the first side scores and tries", "C", 0, 41},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    TryGame t(true);
+    World& w = *t.k;
+    w.league.LeagueRules.LeagueType = c.LeagueType;
+    w.play.Quarter = 5;
+    w.game.OvertimeFlag = "Y";
+    w.game.OvertimePossessions[2] = c.OpponentPossessions;
+    w.game.FilmRecordCount = 40;
+    w.game.PlayLog[40].LogDown = 2;
+    w.game.PlayLog[40].LogYardsToGoal = 5;
+    w.kick.TryForTwo = "TRYONE";
+    if (c.Films == 41) t.k.UpTo({{1000, 950}, {10, 5}, {100, 50}});  // a good kick
+    RunExtraPointPlay(w);
+    EXPECT_EQ(w.game.FilmRecordCount, c.Films);
+    EXPECT_EQ(w.game.PlayLog[40].LogDown, 2);
+    EXPECT_EQ(w.game.PlayLog[40].LogYardsToGoal, 5);
+  }
+}
+
 }  // namespace
 }  // namespace tf

@@ -15,14 +15,21 @@ namespace tf {
 namespace {
 
 using test::AddKickPlayer;
+using test::ExpectStoppedKickFilm;
+using test::FillKickLineups;
 using test::KickWorld;
 
 constexpr int kHolder = 10, kSnapper = 11, kKicker = 12;
 
 // Side 1 (MET) kicks in the second quarter at 8:00 with the clock stopped, leading 7-0; a
 // designated unit and a kicker of 27 in 30 real kicks, the longest 55 yards.
+// No foul before the snap and no bad snap.
+const std::vector<std::pair<long, long>> kCleanSnap = {{656, 656}, {100, 50}, {1500, 1500}, {50, 50}, {400, 400}, {250, 250}};
+
 struct KickGame {
-  KickGame(int season, int yardsToGoal, const std::string& missLine) : k(season), rest(3) {
+  KickGame(int season, int yardsToGoal, const std::string& missLine,
+           const std::vector<std::pair<long, long>>& snap = kCleanSnap)
+      : k(season), rest(3) {
     World& w = *k;
     AddKickPlayer(w, 1, kHolder, "Hold", "QB", "");
     AddKickPlayer(w, 1, kSnapper, "Snap", "C", "");
@@ -35,14 +42,7 @@ struct KickGame {
     kicker.FieldGoalsMade = 27;
     kicker.FieldGoalLong = 55;
     w.sides[1].FieldGoalKicker = kKicker;
-    for (int slot = 1; slot <= 11; ++slot) {
-      const int off = 20 + slot, def = 40 + slot;
-      AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
-      AddKickPlayer(w, 2, def, "Def" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
-      for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
-      for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
-      w.sides[2].PlayerExtras[def].TotalDefense = 5;
-    }
+    FillKickLineups(w);
     w.sides[2].KickReturners[1] = 49;
     w.league.LeagueRules.QuarterMinutes = 15;
     w.league.LeagueRules.FieldGoalMissLine = missLine;
@@ -66,8 +66,7 @@ struct KickGame {
     w.game.DriveYards = 50;
     w.game.DriveSeconds = 245;
     w.penalty.PenaltyAllowed = 1;
-    // No foul before the snap and no bad snap.
-    k.UpTo({{656, 656}, {100, 50}, {1500, 1500}, {50, 50}, {400, 400}, {250, 250}});
+    k.UpToAll(snap);
     k.Draws.ContinueWith(&rest);
   }
   KickWorld k;
@@ -168,6 +167,39 @@ TEST(RunFieldGoalPlay, BlockedKickCountsAsAnAttempt) {
   EXPECT_EQ(w.sides[1].GameFieldGoalAttempts, 1);
   EXPECT_EQ(w.game.DriveResultText, "Blocked Field Goal");
   EXPECT_EQ(w.game.PlaySummaryLines[w.game.SummaryLineCount].EntryText.Get(), "MET FG blk/" + w.kick.KickBlockedByName);
+}
+
+// A foul before the snap stops the kick. The kick is never shown, yet its film record shows
+// the penalty line, as a field goal by the kicking side; the entry names the foul.
+TEST(RunFieldGoalPlay, FoulBeforeTheSnapKeepsAFilmRecord) {
+  // A foul before the snap, no flag of the one-in-a-hundred kind, against the kicking team;
+  // the offender is drawn from the seeded rest.
+  KickGame t(2015, 20, "LINE+7", {{656, 1}, {100, 50}, {100, 50}});
+  World& w = *t.k;
+  w.game.FilmRecordCount = 40;
+  w.game.SummaryLineCount = 45;
+  RunFieldGoalPlay(w);
+  EXPECT_EQ(w.game.GameSituation, "OFFENSE");
+  ExpectStoppedKickFilm(w, {41, 46, 4, "False Start-Offense-Off10 5", 4, 5, 20, "MET MET Pen 5(Off10)"});
+}
+
+// A bad snap that the kicker runs is played by the scrimmage play, which logs it: the field
+// goal takes its own film record and summary entry back, so the play appears once.
+TEST(RunFieldGoalPlay, BadSnapRunAppearsOnceInTheFilm) {
+  KickGame t(2015, 20, "LINE+7", {{656, 656}, {100, 50}, {1500, 1}, {50, 50}, {400, 400}, {250, 250}});
+  World& w = *t.k;
+  w.game.FilmRecordCount = 40;
+  w.game.SummaryLineCount = 45;
+  w.completion.AutoplayExitRequested = 1;  // the next call stops at the play box
+  RunFieldGoalPlay(w);
+  EXPECT_EQ(w.game.FilmRecordCount, 41);
+  EXPECT_EQ(w.game.SummaryLineCount, 46);
+  EXPECT_EQ(w.game.SummaryPlayNumbers[46], 41);
+  const PlayLogRecord& log = w.game.PlayLog[41];
+  EXPECT_EQ(int{log.LogPlayCategory}, 4);
+  EXPECT_EQ(int{log.LogLineCount}, 6);
+  EXPECT_EQ(log.LogLines[1].GetRightTrimmed(), "38  Boot");  // the distance, the empty attempt phrase, the kicker
+  EXPECT_EQ(w.game.PlaySummaryLines[46].OffenseCallCaption.GetRightTrimmed(), "FG Bad Snap");
 }
 
 }  // namespace

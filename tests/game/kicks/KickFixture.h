@@ -2,6 +2,8 @@
 // A game World for the kicking plays: two pro teams of one season on sides 1 and 2, flat era
 // tables, and a scripted random source whose draws each test writes out.
 
+#include <gtest/gtest.h>
+
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -90,6 +92,44 @@ inline StatLine& AddKickPlayer(World& w, int side, int slot, const std::string& 
   w.sides[side].PlayerRatings[slot].Durability = 5;
   w.sides[side].PlayerRatings[slot].UsageClass = 100;
   return real;
+}
+
+// Players 21..31 of side 1 and 41..51 of side 2 (defence 5) in the places of formation 1,
+// standing in every offensive and defensive lineup.
+inline void FillKickLineups(World& w) {
+  for (int slot = 1; slot <= 11; ++slot) {
+    const int off = 20 + slot, def = 40 + slot;
+    AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
+    AddKickPlayer(w, 2, def, "Def" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
+    for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
+    for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
+    w.sides[2].PlayerExtras[def].TotalDefense = 5;
+  }
+}
+
+// What the film record of a kick stopped before the snap shows: one line, the kick's kind,
+// the kicking side 1, and down, distance and spot of the kick; the play's summary entry
+// points at it and names the foul.
+struct StoppedKickFilm {
+  int Record, SummaryLine;
+  int Category;
+  const char* Line1;
+  int Down, ToGo, ToGoal;
+  const char* EntryText;
+};
+
+inline void ExpectStoppedKickFilm(const World& w, const StoppedKickFilm& e) {
+  ASSERT_EQ(w.game.FilmRecordCount, e.Record);
+  const PlayLogRecord& log = w.game.PlayLog[e.Record];
+  EXPECT_EQ(int{log.LogPlayCategory}, e.Category);
+  EXPECT_EQ(int{log.LogLineCount}, 1);
+  EXPECT_EQ(log.LogLines[1].GetRightTrimmed(), e.Line1);
+  EXPECT_EQ(int{log.LogOffenseSide}, 1);
+  EXPECT_EQ(int{log.LogDown}, e.Down);
+  EXPECT_EQ(int{log.LogYardsToGo}, e.ToGo);
+  EXPECT_EQ(int{log.LogYardsToGoal}, e.ToGoal);
+  EXPECT_EQ(w.game.SummaryPlayNumbers[e.SummaryLine], e.Record);
+  EXPECT_EQ(w.game.PlaySummaryLines[e.SummaryLine].EntryText.GetRightTrimmed(), e.EntryText);
 }
 
 }  // namespace tf::test

@@ -23,6 +23,9 @@ void OfferDefenseTimeout(World& w);
 void CallOffenseTimeout(World& w);
 void CallDefenseTimeoutBeforeSnap(World& w);
 void CallDefenseTimeoutAfterPlay(World& w);
+// A timeout taken after the play, charged already: its summary line and its film record, of
+// the timeout kind with the timeout text as its one line.
+void LogTimeoutAfterPlay(World& w, int callingSide);
 void RecordFormationNames(World& w);
 
 // Game preparation and start.

@@ -98,6 +98,19 @@ void TestRules(World& w) {
   Candidate(w, possible && result == "X" && n.ThrownAway != 1 && noCall, "POSSIBLE-INTERCEPTION", defense);
 }
 
+// The outcome's line follows the play's narration; the outcome's film record, which is
+// never shown as a play, keeps it as its one line.
+void TellOutcome(World& w, const std::string& text) {
+  NarrationState& n = w.narration;
+  n.PbpLineCount = std::min(n.PbpLineCount + 1, kNarrationLines);
+  n.PlayTextLines[n.PbpLineCount] = text;
+  GameState& g = w.game;
+  if (g.FilmRecordCount < 1 || g.FilmRecordCount > kPlayLogRecords) return;
+  PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
+  log.LogLineCount = 1;
+  log.LogLines[1] = text;
+}
+
 }  // namespace
 
 void ChallengeCandidate(World& w) {
@@ -133,19 +146,16 @@ void RecordChallengeOutcome(World& w) {
   line.OffenseCallCaption = "";
   line.DefenseFormationCode = "";
   line.DefenseCallCaption = "";
-  NarrationState& n = w.narration;
   const int challenger = g.ChallengeSide;
   if (outcome == "WON" && booth) {
     line.EntryText = SideAbbreviation(w, w.play.OffenseSide) + " Booth Reverses Call";
-    n.PbpLineCount = std::min(n.PbpLineCount + 1, kNarrationLines);
-    n.PlayTextLines[n.PbpLineCount] = "Replay Booth Reverses Call";
+    TellOutcome(w, "Replay Booth Reverses Call");
     return;
   }
   const int firstTeam = outcome == "WON" ? w.play.OffenseSide : challenger;
   const std::string text = outcome == "WON" ? " Wins Challenge" : " Loses Challenge";
   line.EntryText = SideAbbreviation(w, firstTeam) + " " + SideAbbreviationTrimmed(w, challenger) + text;
-  n.PbpLineCount = std::min(n.PbpLineCount + 1, kNarrationLines);
-  n.PlayTextLines[n.PbpLineCount] = SideCity(w, challenger) + text;
+  TellOutcome(w, SideCity(w, challenger) + text);
 }
 
 }  // namespace tf

@@ -139,10 +139,16 @@ void CallDefenseTimeoutAfterPlay(World& w) {
   w.screen.PlayClockSeconds = 999;
   const int line = CurrentLine(w);
   KeepLineOfShownPlay(w, line, w.narration.PlayTextLines[line]);
-  const std::string text = TimeoutText(w, defense);
   if (!DisplayOff(w)) w.services.View->ShowNarrationLine(w, line);
+  LogTimeoutAfterPlay(w, defense);
+  StoppageRest(w);
+  if (!DisplayOff(w)) w.services.View->RefreshGameScreen(w);
+}
+
+void LogTimeoutAfterPlay(World& w, int callingSide) {
+  GameState& g = w.game;
   AppendPlayLog(w);
-  TimeoutSummaryLine(w, defense);
+  TimeoutSummaryLine(w, callingSide);
   PlayLogRecord& log = g.PlayLog[std::clamp(g.FilmRecordCount, 1, kPlayLogRecords)];
   log.LogQuarter = w.play.Quarter;
   log.LogClock = g.QuarterSecondsLeft;
@@ -151,10 +157,8 @@ void CallDefenseTimeoutAfterPlay(World& w) {
   log.LogScore[1] = g.Score[1];
   log.LogScore[2] = g.Score[2];
   log.LogLineCount = 1;
-  log.LogLines[1] = text;
+  log.LogLines[1] = TimeoutText(w, callingSide);
   log.LogPlayCategory = kTimeoutPlayCategory;
-  StoppageRest(w);
-  if (!DisplayOff(w)) w.services.View->RefreshGameScreen(w);
 }
 
 void OfferDefenseTimeout(World& w) {

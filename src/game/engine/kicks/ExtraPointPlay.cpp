@@ -341,7 +341,8 @@ void HandOver(World& w) {
   ResetPlayState(w);
 }
 
-void FinishTry(World& w, bool keepTry, const TryTime& time) {
+// `tried` is false when overtime decided the game on the touchdown and no try was played.
+void FinishTry(World& w, bool tried, const TryTime& time) {
   GameState& g = w.game;
   PlayState& p = w.play;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
@@ -360,7 +361,7 @@ void FinishTry(World& w, bool keepTry, const TryTime& time) {
     p.YardsToGoal = 25;
   }
 
-  if (g.FilmRecordCount >= 1) {
+  if (tried && g.FilmRecordCount >= 1) {
     PlayLogRecord& log = g.PlayLog[std::clamp(g.FilmRecordCount, 1, kPlayLogRecords)];
     log.LogQuarter = time.Period;
     log.LogClock = time.Clock;
@@ -381,7 +382,6 @@ void FinishTry(World& w, bool keepTry, const TryTime& time) {
   } else if (p.Quarter == 4 && g.QuarterSecondsLeft < 1 && differ) {
     g.GameOverFlag = "Y";
   }
-  (void)keepTry;
 
   p.NoTouchdownFlag = 0;
   w.kick.TryForTwo.clear();
@@ -423,7 +423,6 @@ void RunExtraPointPlay(World& w) {
   g.PlayCategories[play] = 6;
   g.PbpLineSide[play] = side;
   g.PlayOffenseStarPlayer[play] = kicker;
-  NextFilmRecord(g);
   Line(w, side, 3, w.sides[side].Holder).Games = 1;
   Line(w, side, 3, kicker).Games = 1;
   w.narration.KickerName = RTrim(Surname(w, side, kicker));
@@ -442,7 +441,7 @@ void RunExtraPointPlay(World& w) {
       g.DriveYards = 0;
       if (g.OvertimePossessions[1] == g.OvertimePossessions[2] && OffenceLeads(w)) {
         HandOver(w);
-        FinishTry(w, keepTry, time);
+        FinishTry(w, false, time);
         return;
       }
     } else if (!keepTry) {
@@ -451,6 +450,9 @@ void RunExtraPointPlay(World& w) {
     }
   }
 
+  // The try gets its film record only once it is played: an overtime decided on the
+  // touchdown leaves no record without a kind or lines behind it.
+  NextFilmRecord(g);
   SetDefaultFormations(w);
   p.YardsToGoal = 2;
   p.BallOnYardLine = 2;
@@ -513,7 +515,7 @@ void RunExtraPointPlay(World& w) {
   }
 
   HandOver(w);
-  FinishTry(w, keepTry, time);
+  FinishTry(w, true, time);
 }
 
 }  // namespace tf

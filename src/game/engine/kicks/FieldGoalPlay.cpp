@@ -285,6 +285,7 @@ bool FakeOrBadSnap(World& w) {
     if (badSnap) p.PlayCategory = 1;
   }
   if (!badSnap && !IsFake(call)) return false;
+  WithdrawKickEntry(w);
   w.game.GameSituation = "OFFENSE";
   ResolveScrimmagePlay(w);
   return true;

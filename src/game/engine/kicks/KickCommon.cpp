@@ -234,9 +234,23 @@ void EndKickOnPreSnapFoul(World& w, int kicking, int fouling, bool trimFouling) 
   }
   if (w.play.OffensivePlayCall == "FAKEPASS-HOLDER" && g.SummaryLineCount >= 1 && g.SummaryLineCount <= kSummaryLines)
     g.PlaySummaryLines[g.SummaryLineCount].EntryText = Abbrev(w, kicking) + " ";
+  // The kick is never shown, so its film record would keep no kind and no lines: it shows
+  // the penalty line the enforcement wrote, as a kick of its kind by the kicking side.
+  if (g.FilmRecordCount >= 1 && g.FilmRecordCount <= kPlayLogRecords) {
+    PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
+    log.LogLineCount = pen.PenaltyOnPlay == "Y" ? g.LogFlagLine[g.FilmRecordCount] : 0;
+    log.LogPlayCategory = w.play.PlayCategory;
+    log.LogOffenseSide = kicking;
+  }
   g.GameSituation = "OFFENSE";
   if (DisplayOn(w)) SaveSituation(w);
   ResetPlayState(w);
+}
+
+void WithdrawKickEntry(World& w) {
+  GameState& g = w.game;
+  g.SummaryLineCount = std::max(g.SummaryLineCount - 1, 0);
+  g.FilmRecordCount = std::max(g.FilmRecordCount - 1, 0);
 }
 
 double InjuryAllowance(World& w, int side, int slot, bool raiseToDurability, double& missed) {

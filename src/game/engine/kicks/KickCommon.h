@@ -87,8 +87,13 @@ std::string Phrase(const World& w, int category, const std::string& fallback);
 int KickingEraStep(int season);
 
 // A foul before the snap stopped the kick: the summary entry names it (the fouling team's
-// abbreviation trimmed when asked), the offence keeps the ball and the play ends.
+// abbreviation trimmed when asked), the film record shows the penalty line as the kick's
+// record, the offence keeps the ball and the play ends.
 void EndKickOnPreSnapFoul(World& w, int kicking, int fouling, bool trimFouling);
+
+// The kick turned into a scrimmage play, which logs the play itself: the kick's film record
+// and summary entry are taken back, so the play appears once in the film.
+void WithdrawKickEntry(World& w);
 
 // The run-off before a kick's snap while the clock runs (side: the kicking team, credited
 // with the seconds): 0 when the kick goes on, 1 when the run-off stopped at the two-minute

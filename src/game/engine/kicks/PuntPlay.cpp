@@ -292,9 +292,7 @@ bool LeaveForScrimmage(World& w) {
     p.PlayCategory = 1;
     p.BallCarrier = w.kick.PuntKindCalled == "PUNTQUICK" ? OffenceSlotPlayer(w, Kicking(w), 6) : Punter(w);
     if (call == "FUMBLEPUNT") p.FumbleFlag = "Y";
-    GameState& g = w.game;
-    g.SummaryLineCount = std::max(g.SummaryLineCount - 1, 0);
-    g.FilmRecordCount = std::max(g.FilmRecordCount - 1, 0);
+    WithdrawKickEntry(w);
   } else if (call == "FAKEPASS") {
     p.PlayCategory = 2;
     p.QuarterbackIndex = Punter(w);
