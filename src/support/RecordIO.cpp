@@ -165,6 +165,19 @@ bool CreateFileIfMissing(const std::string& path) {
   }
 }
 
+void AppendToFile(const std::string& path, std::string_view bytes) {
+  const int fd = OpenRegularForWriting(path, O_WRONLY);
+  try {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) ThrowIo("cannot stat", path);
+    WriteAll(fd, bytes.data(), bytes.size(), static_cast<std::uint64_t>(st.st_size), path);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) ThrowIo("cannot close", path);
+}
+
 std::uint64_t FileLengthOrZero(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
