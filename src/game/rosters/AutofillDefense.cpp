@@ -62,7 +62,7 @@ struct DefenseFill {
     const int linemen = f.FormationLinemen[index];
     const int linebackers = f.FormationLinebackers[index];
     const int backs = f.FormationDefensiveBacks[index];
-    const std::string pos = f.DefenseSlotPositions[index][slot];
+    const std::string& pos = f.DefenseSlotPositions[index][slot];
     const bool blowout = w.game.BlowoutFlag == "Y";
     const bool closeLate = w.game.CloseLateGame == 1;
 

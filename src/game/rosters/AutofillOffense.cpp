@@ -159,7 +159,7 @@ struct OffenseFill {
     s.OffensePosition = c;
     s.DefensePosition = DefCode(side, p);
     CheckOffensiveSlotFit(w);
-    const std::string pos = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
+    const std::string& pos = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
     if ((pos == "QB" && r.DepthQB != 0) || (pos == "RB" && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||
         (pos == "WR" && r.DepthWR != 0) || (pos == "TE" && r.DepthTE != 0) || (pos == "C" && r.DepthC != 0) ||
         (pos == "G" && r.DepthG != 0) || (pos == "T" && r.DepthT != 0))

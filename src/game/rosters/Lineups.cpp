@@ -133,13 +133,14 @@ int FlexFormation(const World& w, int team, int lineup, bool offense) {
   return entry != 0 ? entry : lineup;
 }
 
-std::string OffenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16) return "";
+// The table's own text: the lineup fills ask for it for every candidate of every slot.
+std::string_view OffenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16) return {};
   return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 
-std::string DefenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16) return "";
+std::string_view DefenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16) return {};
   return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
 

@@ -80,7 +80,7 @@ double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
   if (call == "SHORT") k *= 1.3;
   else if (call == "LONG") k *= 0.7;
   else if (call == "BOMB") k *= 0.4;
-  const std::string pos = DefenseSlotPos(w, index, sc);
+  const std::string& pos = DefenseSlotPos(w, index, sc);
   if (IsLinebacker(pos)) k *= 1.8;
   else if ((pos == "CB" || pos == "DB" || pos == "S") && sc >= Linemen(w, index) + Linebackers(w, index) + 2) k *= 1.1;
   const double depth = Uniform(w) * 15;
