@@ -179,7 +179,11 @@ class Text {
     return *this;
   }
 
-  bool IsBlank() const { return Get().empty(); }
+  bool IsBlank() const {
+    for (char c : chars_)
+      if (!IsPad(c)) return false;
+    return true;
+  }
   char At(std::size_t i) const { return i < N ? chars_[i] : ' '; }
 
  private:

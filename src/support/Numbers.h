@@ -111,6 +111,8 @@ std::optional<double> ParseNumber(std::string_view text);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string Trim(std::string_view s);
+// Trim's text as a view into s, for loops that copy it on into a string they keep.
+std::string_view TrimView(std::string_view s);
 
 // Upper and lower case of Windows-1252 text, accented letters included (the sharp s has
 // no upper-case letter and stays as it is).

@@ -22,15 +22,25 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
+// Products below this in size are whole in a long and exact in a double after the cut.
+constexpr double kPlainFloorLimit = 0x1.0p52;
+
 }  // namespace
 
 long RandomUpTo(RandomSource& source, long n) {
   // The argument is a 16-bit whole number; a larger one saturates rather than wrapping.
   const long n16 = std::clamp<long>(n, std::numeric_limits<std::int16_t>::min(), std::numeric_limits<std::int16_t>::max());
-  const double u = source.Uniform();
+  const double x = source.Uniform() * static_cast<double>(n16);
   // Int(u * n + 1), with the 1 added after the floor: adding it before could round a value
-  // just below n + 1 up to n + 1 for u just below 1.
-  return SaturateTrunc<long>(std::floor(u * static_cast<double>(n16))) + 1;
+  // just below n + 1 up to n + 1 for u just below 1. The game draws millions of these, so the
+  // floor of an ordinary product is taken by the cast (which cuts toward zero) and a step down
+  // for a negative fraction; only a source giving a value outside [0, 1) reaches the general
+  // saturating path.
+  if (x > -kPlainFloorLimit && x < kPlainFloorLimit) {
+    const long cut = static_cast<long>(x);
+    return (static_cast<double>(cut) > x ? cut - 1 : cut) + 1;
+  }
+  return SaturateTrunc<long>(std::floor(x)) + 1;
 }
 
 Generator::Generator(std::uint64_t seed) { Seed(seed); }

@@ -165,6 +165,19 @@ bool CreateFileIfMissing(const std::string& path) {
   }
 }
 
+void AppendToFile(const std::string& path, std::string_view bytes) {
+  const int fd = OpenRegularForWriting(path, O_WRONLY);
+  try {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) ThrowIo("cannot stat", path);
+    WriteAll(fd, bytes.data(), bytes.size(), static_cast<std::uint64_t>(st.st_size), path);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  if (::close(fd) != 0) ThrowIo("cannot close", path);
+}
+
 std::uint64_t FileLengthOrZero(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
@@ -185,11 +198,15 @@ namespace {
 
 // Reads the rest of an open file into bytes; closes nothing.
 void ReadAllFrom(int fd, std::vector<std::uint8_t>& bytes, const std::string& path) {
+  // Room for the file as its size stands and one byte more, so the read that finds the end
+  // needs no growth: growing copied a whole file again on every read of one (the schedule
+  // and the league's large files are read before each replacement).
   struct stat st {};
-  if (::fstat(fd, &st) == 0 && st.st_size > 0) bytes.reserve(static_cast<std::size_t>(st.st_size));
+  const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
   std::size_t filled = 0;
+  bytes.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
   for (;;) {
-    if (bytes.size() - filled < 4096) bytes.resize(std::max<std::size_t>(filled + 65536, bytes.capacity()));
+    if (filled == bytes.size()) bytes.resize(2 * bytes.size());
     const ssize_t r = ::read(fd, bytes.data() + filled, bytes.size() - filled);
     if (r < 0) {
       if (errno == EINTR) continue;

@@ -105,6 +105,12 @@ bool FolderExists(const std::string& path);
 // Reads a whole file; a missing file gives an empty vector. Throws IoError on read errors.
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 
+// Adds the bytes at the end of the file, creating it when missing, as a file opened for
+// appending does; never through a link. Used for running logs that only ever grow, where
+// copying the whole file for each line would cost the file's length every time. Not flushed,
+// as a record written in place is not; an open journal notes the old length. Throws IoError.
+void AppendToFile(const std::string& path, std::string_view bytes);
+
 // Replaces the file with the given bytes through a temporary file in the same folder that
 // is renamed over the old one, so a failure leaves the old file as it was. Throws IoError.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);

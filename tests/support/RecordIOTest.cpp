@@ -251,6 +251,12 @@ TEST(RecordIO, WritersRefuseLinksAndEntriesThatAreNotFiles) {
       EXPECT_EQ(std::string(e.what()), "cannot write \"" + entry + "\": " + c.Refusal);
     }
     EXPECT_FALSE(CreateFileIfMissing(entry));
+    try {
+      AppendToFile(entry, "line\r\n");
+      ADD_FAILURE() << "appended to";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()), "cannot write \"" + entry + "\": " + c.Refusal);
+    }
 
     const auto kept = ReadWholeFile(outside + "target");
     EXPECT_EQ(std::string(kept.begin(), kept.end()), "kept");
@@ -274,6 +280,14 @@ TEST(RecordIO, CreateFileIfMissingKeepsAnExistingFile) {
   EXPECT_EQ(FileLengthOrZero(path), 4u);
 }
 
+TEST(RecordIO, AppendToFileMakesAMissingFileAndAddsAtTheEnd) {
+  test::TempFolder tmp;
+  const std::string path = tmp.Path() + "LOG";
+  AppendToFile(path, "\"one\"\r\n");
+  AppendToFile(path, "\"two\"\r\n");
+  const auto bytes = ReadWholeFile(path);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\"one\"\r\n\"two\"\r\n");
+}
 
 // A sequence of writes to several files through every writer, then a failure: the journal
 // puts each file back as it was and removes the files the sequence made.
@@ -299,6 +313,7 @@ TEST(WriteJournal, RollbackPutsEveryWrittenFileBack) {
     ReplaceFile(replaced, std::string_view("new"));
     ReplaceFile(replaced, std::string_view("newer"));  // noted once: the first old bytes come back
     ASSERT_TRUE(CreateFileIfMissing(made));
+    AppendToFile(made, "line\r\n");
     RewriteRecord(rewritten, 5, 2, Rec{}, TailPolicy::Zero);
     EXPECT_EQ(journal.NotedFiles(), (std::vector<std::string>{inPlace, replaced, made, rewritten}));
     ReplaceFile(tmp.Path() + "NOFOLDER/X", std::string_view("x"));  // cannot be written
@@ -331,6 +346,10 @@ TEST(WriteJournal, RollbackPutsBackTheOverwrittenBytesAndTheOldLength) {
   };
   const Case cases[] = {
       {"one record overwritten twice", [&] { writeRecord(3); writeRecord(3); }},
+      {"lines appended", [&] {
+         AppendToFile(path, "one\r\n");
+         AppendToFile(path, "two\r\n");
+       }},
       {"a run over the end grows the file",
        [&] { RecordFile(path, 10, RecordFile::Mode::ReadWrite).WriteRun(9, std::span<const Rec>(recs)); }},
       {"overlapping runs", [&] {

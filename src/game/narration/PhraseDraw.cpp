@@ -61,11 +61,12 @@ void DrawPlayPhrases(World& w) {
   NarrationState& n = w.narration;
   for (int c = 1; c <= 200; ++c) {
     const long v = DrawVariant(w);
-    std::string text = Trim(n.PhraseTable[v][c]);
-    if (text.size() < 3) text = Trim(n.DefaultPhrases[c]);
+    // Views, and one copy into the kept phrase (whose buffer is reused play after play).
+    std::string_view text = TrimView(n.PhraseTable[v][c]);
+    if (text.size() < 3) text = TrimView(n.DefaultPhrases[c]);
     for (const WholeReplacement& r : kWholeReplacements)
-      if (text == r.From) text = std::string(r.To);
-    n.PlayPhrases[c] = text;
+      if (text == r.From) text = r.To;
+    n.PlayPhrases[c].assign(text);
   }
 
   // A wet field: drops and fumbles slip through the hands, falls are on the wet turf.

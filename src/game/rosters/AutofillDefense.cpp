@@ -56,13 +56,16 @@ struct DefenseFill {
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
-    const std::string d = DefCode(side, p);
-    const std::string o = OffCode(side, p);
+    // Views for the comparisons below: a view checks the length before the characters.
+    const std::string defCode = DefCode(side, p);
+    const std::string offCode = OffCode(side, p);
+    const std::string_view d = defCode;
+    const std::string_view o = offCode;
     const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
     const int linemen = f.FormationLinemen[index];
     const int linebackers = f.FormationLinebackers[index];
     const int backs = f.FormationDefensiveBacks[index];
-    const std::string pos = f.DefenseSlotPositions[index][slot];
+    const std::string_view pos = f.DefenseSlotPositions[index][slot];
     const bool blowout = w.game.BlowoutFlag == "Y";
     const bool closeLate = w.game.CloseLateGame == 1;
 

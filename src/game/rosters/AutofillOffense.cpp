@@ -151,7 +151,9 @@ struct OffenseFill {
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
-    const std::string c = OffCode(side, p);
+    // Views for the comparisons below: a view checks the length before the characters.
+    const std::string code = OffCode(side, p);
+    const std::string_view c = code;
     const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
 
     s.LineupNo = lineup;
@@ -159,7 +161,7 @@ struct OffenseFill {
     s.OffensePosition = c;
     s.DefensePosition = DefCode(side, p);
     CheckOffensiveSlotFit(w);
-    const std::string pos = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
+    const std::string_view pos = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
     if ((pos == "QB" && r.DepthQB != 0) || (pos == "RB" && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||
         (pos == "WR" && r.DepthWR != 0) || (pos == "TE" && r.DepthTE != 0) || (pos == "C" && r.DepthC != 0) ||
         (pos == "G" && r.DepthG != 0) || (pos == "T" && r.DepthT != 0))

@@ -25,9 +25,20 @@ long SeasonGamesOfYear(const World& w, int year) {
   return w.era.SeasonGames[1][year];
 }
 
+// Position codes are a few characters; comparing them in place spares the library call a
+// string comparison makes, and the lineup fills compare hundreds of thousands a game.
+namespace {
+bool SameCode(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i]) return false;
+  return true;
+}
+}  // namespace
+
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   for (std::string_view c : codes)
-    if (code == c) return true;
+    if (SameCode(code, c)) return true;
   return false;
 }
 
@@ -110,13 +121,13 @@ const std::array<SlotCodes, 9> kDefenseFits = {{
 template <std::size_t N>
 const SlotCodes* FitsOf(const std::array<SlotCodes, N>& table, std::string_view position) {
   for (const SlotCodes& row : table)
-    if (row.Position == position) return &row;
+    if (SameCode(row.Position, position)) return &row;
   return nullptr;
 }
 
 bool Accepts(const SlotCodes& row, std::string_view code) {
   for (std::string_view c : row.Accepted)
-    if (c == code) return true;
+    if (SameCode(c, code)) return true;
   return false;
 }
 
@@ -133,13 +144,14 @@ int FlexFormation(const World& w, int team, int lineup, bool offense) {
   return entry != 0 ? entry : lineup;
 }
 
-std::string OffenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16) return "";
+// The table's own text: the lineup fills ask for it for every candidate of every slot.
+std::string_view OffenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16) return {};
   return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 
-std::string DefenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16) return "";
+std::string_view DefenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16) return {};
   return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
 

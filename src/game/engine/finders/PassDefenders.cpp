@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "game/engine/finders/Finders.h"
 #include "game/engine/finders/PlayPeople.h"
@@ -15,9 +16,11 @@ namespace {
 // FindCoveringDefender names the ball carrier's cover defender after this many attempts.
 constexpr long kCoveringAttempts = 9999;
 
-bool IsFrontLine(const std::string& pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
-bool IsLinebacker(const std::string& pos) { return pos == "LB" || pos == "OLB" || pos == "ILB"; }
-bool IsBack(const std::string& pos) { return pos == "CB" || pos == "S" || pos == "DB"; }
+// Views: a view compared with a literal checks the length first, and the covering loop asks
+// these up to 9,999 times a call.
+bool IsFrontLine(std::string_view pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
+bool IsLinebacker(std::string_view pos) { return pos == "LB" || pos == "OLB" || pos == "ILB"; }
+bool IsBack(std::string_view pos) { return pos == "CB" || pos == "S" || pos == "DB"; }
 
 int SlotOf(const World& w, int p) {
   if (p == 0) return 0;
@@ -80,7 +83,7 @@ double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
   if (call == "SHORT") k *= 1.3;
   else if (call == "LONG") k *= 0.7;
   else if (call == "BOMB") k *= 0.4;
-  const std::string pos = DefenseSlotPos(w, index, sc);
+  const std::string& pos = DefenseSlotPos(w, index, sc);
   if (IsLinebacker(pos)) k *= 1.8;
   else if ((pos == "CB" || pos == "DB" || pos == "S") && sc >= Linemen(w, index) + Linebackers(w, index) + 2) k *= 1.1;
   const double depth = Uniform(w) * 15;
@@ -209,9 +212,9 @@ bool CoveringAttempt(World& w, int s, int cover) {
   const SlotDefender slot = DefenderOfSlot(w, s);
   const Side& def = *slot.Def;
   const int index = play.CurrentFormationIndex;
-  const std::string& call = play.OffensivePlayCall;
+  const std::string_view call = play.OffensivePlayCall;
   const int p = slot.Player;
-  const std::string& pos = slot.Pos;
+  const std::string_view pos = slot.Pos;
   const StatLine& real = slot.Line(1);
   const StatLine& replay = slot.Line(2);
   const StatLine& today = slot.Line(3);

@@ -83,12 +83,18 @@ inline int MappedOffenseFormation(const World& w, int side) {
 }
 
 // Slot positions and formation counts of a formation number (blank and 0 outside the tables).
-inline std::string DefenseSlotPos(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return "";
+// The finders ask these in loops of thousands of attempts, so they hand out the table's own
+// text rather than a copy.
+inline const std::string& NoSlotPos() {
+  static const std::string blank;
+  return blank;
+}
+inline const std::string& DefenseSlotPos(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return NoSlotPos();
   return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
-inline std::string OffenseSlotPos(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return "";
+inline const std::string& OffenseSlotPos(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return NoSlotPos();
   return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 inline int FormationCount(const World& w, Arr<int, 1, 16> FormationTables::*table, int formation) {
@@ -115,7 +121,7 @@ inline int OffensePlayerIn(const World& w, int side, int formation, int slot) {
 // the slot's position (by CurrentFormationIndex) and his statistics lines.
 struct SlotDefender {
   int Player = 0;
-  std::string Pos;
+  const std::string& Pos;  // the formation table's own text
   const Side* Def = nullptr;
   const StatLine& Line(int line) const { return LineOf(*Def, line, Player); }
 };

@@ -118,7 +118,7 @@ void FindMissedTackler(World& w) {
   for (long attempt = 0; play.MissedTackler == 0 && attempt < kAttemptLimit; ++attempt) {
     const int z = static_cast<int>(Draw(w, 7));
     int c = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, z);
-    const std::string pos = DefenseSlotPos(w, index, z);
+    const std::string& pos = DefenseSlotPos(w, index, z);
     if (IsLineFront(pos)) {
       if (Draw(w, 10) < 10 && complete) c = 0;
     } else if (pos == "OLB" || pos == "ILB" || pos == "LB") {

@@ -109,7 +109,7 @@ long TacklerWeight(World& w, int s, const std::string& call, int index) {
   const PlayState& play = w.play;
   const Side& def = w.sides[play.DefenseSide];
   const int p = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
-  const std::string pos = DefenseSlotPos(w, index, s);
+  const std::string& pos = DefenseSlotPos(w, index, s);
   const StatLine& real = LineOf(def, 1, p);
   const bool run = play.PlayCategory == 1;
   const bool pass = play.PlayCategory == 2;

@@ -86,14 +86,11 @@ std::string HistoryLineHead(const World& w, int side, int p, const std::string& 
 }
 
 void WriteHistoryLine(World& w, const std::string& line) {
-  // The file is rewritten whole through a temporary file, so a failed write leaves the
-  // history as it was.
-  const std::string path = InLeagueFolder(w, kHistoryFile);
-  const std::vector<std::uint8_t> old = ReadWholeFile(path);
+  // The line is appended: the history grows all season, and copying the whole file for each
+  // injury cost a season more than its games' other files.
   SeqWriter writer;
-  writer.PrintRaw(std::string(old.begin(), old.end()));
   writer.Write({line});
-  writer.SaveTo(path);
+  AppendToFile(InLeagueFolder(w, kHistoryFile), writer.Text());
   GameState& g = w.game;
   if (g.InjuryNoteCount <= 49) {
     g.InjuryNoteCount += 1;
