@@ -14,6 +14,7 @@
 namespace tf {
 namespace {
 
+using test::AddHolderAndSnapper;
 using test::AddKickPlayer;
 using test::ExpectStoppedKickFilm;
 using test::FillKickLineups;
@@ -31,12 +32,7 @@ struct KickGame {
            const std::vector<std::pair<long, long>>& snap = kCleanSnap)
       : k(season), rest(3) {
     World& w = *k;
-    AddKickPlayer(w, 1, kHolder, "Hold", "QB", "");
-    AddKickPlayer(w, 1, kSnapper, "Snap", "C", "");
-    w.sides[1].Players[kHolder].IsHolder = 1;
-    w.sides[1].Players[kSnapper].IsLongSnapper = 1;
-    w.sides[1].Holder = kHolder;
-    w.sides[1].LongSnapper = kSnapper;
+    AddHolderAndSnapper(w, kHolder, kSnapper, true);
     StatLine& kicker = AddKickPlayer(w, 1, kKicker, "Boot", "K", "");
     kicker.FieldGoalsAttempted = 30;
     kicker.FieldGoalsMade = 27;

@@ -94,6 +94,17 @@ inline StatLine& AddKickPlayer(World& w, int side, int slot, const std::string& 
   return real;
 }
 
+// Side 1's holder and long snapper. A designated unit is a quarterback who holds and a centre
+// who snaps; otherwise a receiver and a centre with neither mark.
+inline void AddHolderAndSnapper(World& w, int holder, int snapper, bool designated) {
+  AddKickPlayer(w, 1, holder, "Hold", designated ? "QB" : "WR", "");
+  AddKickPlayer(w, 1, snapper, "Snap", "C", "");
+  w.sides[1].Players[holder].IsHolder = designated ? 1 : 0;
+  w.sides[1].Players[snapper].IsLongSnapper = designated ? 1 : 0;
+  w.sides[1].Holder = holder;
+  w.sides[1].LongSnapper = snapper;
+}
+
 // Players 21..31 of side 1 and 41..51 of side 2 (defence 5) in the places of formation 1,
 // standing in every offensive and defensive lineup.
 inline void FillKickLineups(World& w) {

@@ -20,14 +20,9 @@ constexpr int kHolder = 10, kSnapper = 11, kKicker = 12;
 // A designated holder and long snapper, and a kicker with the given real extra-point and
 // field-goal records.
 void AddKickingUnit(World& w, bool designated) {
-  AddKickPlayer(w, 1, kHolder, "Hold", designated ? "QB" : "WR", "");
-  AddKickPlayer(w, 1, kSnapper, "Snap", "C", "");
-  w.sides[1].Players[kHolder].IsHolder = designated ? 1 : 0;
-  w.sides[1].Players[kSnapper].IsLongSnapper = designated ? 1 : 0;
+  test::AddHolderAndSnapper(w, kHolder, kSnapper, designated);
   w.sides[1].Players[kSnapper].BaseRunBlock = 2;
   w.sides[1].Players[kSnapper].BasePassBlock = 2;
-  w.sides[1].Holder = kHolder;
-  w.sides[1].LongSnapper = kSnapper;
   AddKickPlayer(w, 1, kKicker, "Boot", "", "");
   w.sides[1].ExtraPointKicker = kKicker;
   w.sides[1].FieldGoalKicker = kKicker;

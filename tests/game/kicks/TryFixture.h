@@ -15,14 +15,9 @@ constexpr int kHolder = 10, kSnapper = 11, kKicker = 12, kRunner = 1;
 struct TryGame {
   explicit TryGame(bool designated) : k(2015), rest(7) {
     World& w = *k;
-    AddKickPlayer(w, 1, kHolder, "Hold", designated ? "QB" : "WR", "");
-    AddKickPlayer(w, 1, kSnapper, "Snap", "C", "");
-    w.sides[1].Players[kHolder].IsHolder = designated ? 1 : 0;
-    w.sides[1].Players[kSnapper].IsLongSnapper = designated ? 1 : 0;
+    AddHolderAndSnapper(w, kHolder, kSnapper, designated);
     w.sides[1].Players[kSnapper].BaseRunBlock = 2;
     w.sides[1].Players[kSnapper].BasePassBlock = 2;
-    w.sides[1].Holder = kHolder;
-    w.sides[1].LongSnapper = kSnapper;
     StatLine& kicker = AddKickPlayer(w, 1, kKicker, "Boot", "K", "");
     kicker.ExtraPointsAttempted = 20;
     kicker.ExtraPointsMade = 19;

@@ -237,13 +237,7 @@ TEST_F(InjuryCheckTest, DurabilityNineTakesTheInjury) {
   g->sides[2].PlayerRatings[1].Durability = 9;
   OpeningDraws();
   CandidateDraws(1);
-  g.R(3, 2);
-  g.R(3, 1);    // M 1.6 >= 1: 2, then 1 again (nothing owed)
-  g.R(5, 5);
-  g.R(10, 10);
-  g.R(4, 4);    // not season-ending
-  g.R(10, 10);
-  for (int i = 0; i < 200; ++i) g.U(0.5);  // the narration's and the record's draws
+  TwoGameInjuryDraws();
   CheckInjuries(*g);
   EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
   EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 2);
@@ -259,13 +253,7 @@ TEST_F(InjuryCheckTest, ExhibitionInjuryIsForThisGameOnly) {
   g->sides[2].PlayerRatings[1].Durability = 9;
   OpeningDraws();
   CandidateDraws(1);
-  g.R(3, 2);
-  g.R(3, 1);
-  g.R(5, 5);
-  g.R(10, 10);
-  g.R(4, 4);
-  g.R(10, 10);
-  for (int i = 0; i < 200; ++i) g.U(0.5);
+  TwoGameInjuryDraws();
   CheckInjuries(*g);
   EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 1);
   EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 1);

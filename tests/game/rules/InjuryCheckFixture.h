@@ -43,6 +43,17 @@ struct InjuryCheckGame {
     g.R(2, 2);
     g.Rs(40, 11, 1);
   }
+  // After a multi-game roll of 1 for a player of durability 9: a two-game injury (one game
+  // in an exhibition), not season-ending, then the narration's and the record's draws.
+  void TwoGameInjuryDraws() {
+    g.R(3, 2);
+    g.R(3, 1);  // M 1.6 >= 1: 2, then 1 again (nothing owed)
+    g.R(5, 5);
+    g.R(10, 10);
+    g.R(4, 4);  // not season-ending
+    g.R(10, 10);
+    for (int i = 0; i < 200; ++i) g.U(0.5);
+  }
   // Slot 1 of the defence up to the multi-game roll.
   void CandidateDraws(long roll) {
     g.Rs(4, 100, 100);  // no injury made yet

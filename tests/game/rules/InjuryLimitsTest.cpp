@@ -109,13 +109,7 @@ TEST(CheckInjuries, ASlotKeptElsewhereDoesNotProtectHim) {
     g->play.SavedDefenseSlot[2][c.Formation][5] = c.Slot;
     t.OpeningDraws();
     t.CandidateDraws(1);
-    g.R(3, 2);
-    g.R(3, 1);
-    g.R(5, 5);
-    g.R(10, 10);
-    g.R(4, 4);
-    g.R(10, 10);
-    for (int i = 0; i < 200; ++i) g.U(0.5);
+    t.TwoGameInjuryDraws();
     CheckInjuries(*g);
     EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
     EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
