@@ -56,11 +56,10 @@ struct DefenseFill {
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
-    // Views for the comparisons below: a view checks the length before the characters.
-    const std::string defCode = DefCode(side, p);
-    const std::string offCode = OffCode(side, p);
-    const std::string_view d = defCode;
-    const std::string_view o = offCode;
+    // Views into the player's record: nothing below changes it, and a view checks the length
+    // before the characters.
+    const std::string_view d = DefCodeView(side, p);
+    const std::string_view o = OffCodeView(side, p);
     const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
     const int linemen = f.FormationLinemen[index];
     const int linebackers = f.FormationLinebackers[index];
@@ -176,9 +175,11 @@ struct DefenseFill {
 
   void FillSlot(int lineup, int slot) {
     BestCandidate best;
+    // The lineup's layout is the same for every candidate; it is settled at the first one.
+    int index = 0;
     for (int p = 1; p <= kPlayersPerTeam; ++p) {
       if (!IsCandidate(lineup, slot, p)) continue;
-      const int index = FormationIndex(lineup);
+      if (index == 0) index = FormationIndex(lineup);
       w.play.CurrentFormationIndex = index;
       const double score = Score(lineup, slot, p, index);
       w.scratch.PlayerScore = score;
