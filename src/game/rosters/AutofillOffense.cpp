@@ -51,8 +51,15 @@ struct OffenseFill {
     if (w.scratch.SubstitutionFill != 1) OffenseSlotOf(side, lineup, p) = slot;
   }
 
+  // Who may play: nothing a fill does changes it, so it is asked once a player a fill.
+  Arr<signed char, 1, kPlayersPerTeam> eligible{};  // 0 not asked yet, 1 yes, -1 no
+  bool Eligible(int p) {
+    if (eligible[p] == 0) eligible[p] = IsEligible(w, sideNo, p, Ejection::InGameOnly) ? 1 : -1;
+    return eligible[p] == 1;
+  }
+
   bool IsCandidate(int lineup, int slot, int p) {
-    if (!IsEligible(w, sideNo, p, Ejection::InGameOnly)) return false;
+    if (!Eligible(p)) return false;
     const int own = OffenseSlotOf(side, lineup, p);
     if (own != 0 && own != slot) return false;
     return !inLineupAtStart[lineup][p] && !StandsIn(side.OffenseLineups[lineup], p);
