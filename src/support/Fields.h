@@ -155,11 +155,14 @@ class Text {
 
   // The text as readers use it: blanks trimmed on both sides. Zero bytes (a record that was
   // never written) count as blanks, so a fresh record reads as empty text.
-  std::string Get() const {
+  std::string Get() const { return std::string(View()); }
+  // The same text as a view into the record, for comparisons that need no copy; it lasts
+  // while the record is neither changed nor moved.
+  std::string_view View() const {
     std::size_t b = 0, e = N;
     while (b < e && IsPad(chars_[b])) ++b;
     while (e > b && IsPad(chars_[e - 1])) --e;
-    return std::string(chars_ + b, e - b);
+    return std::string_view(chars_ + b, e - b);
   }
   // Trailing blanks only, for texts whose leading blanks matter.
   std::string GetRightTrimmed() const {

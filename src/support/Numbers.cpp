@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <charconv>
 #include <cstdlib>
+#include <iterator>
 #include <vector>
 
 #include <fmt/format.h>
@@ -24,12 +25,16 @@ struct Decimal {
 };
 
 Decimal ToDecimal(double positive, int precision) {
-  const std::string s = fmt::format("{:.{}e}", positive, precision - 1);
+  // Written into a buffer on the stack: the readouts format thousands of figures a game.
+  fmt::memory_buffer s;
+  fmt::format_to(std::back_inserter(s), "{:.{}e}", positive, precision - 1);
+  s.push_back('\0');
   Decimal d;
+  d.digits.reserve(static_cast<std::size_t>(precision));
   std::size_t i = 0;
-  for (; i < s.size() && s[i] != 'e'; ++i)
+  for (; i + 1 < s.size() && s[i] != 'e'; ++i)
     if (s[i] != '.') d.digits.push_back(s[i]);
-  d.exponent = std::atoi(s.c_str() + i + 1);
+  d.exponent = std::atoi(s.data() + i + 1);
   return d;
 }
 

@@ -33,8 +33,15 @@ struct DefenseFill {
     if (w.scratch.SubstitutionFill != 1 && p != 0) DefenseSlotOf(side, lineup, p) = slot;
   }
 
+  // Who may play: nothing a fill does changes it, so it is asked once a player a fill.
+  Arr<signed char, 1, kPlayersPerTeam> eligible{};  // 0 not asked yet, 1 yes, -1 no
+  bool Eligible(int p) {
+    if (eligible[p] == 0) eligible[p] = IsEligible(w, sideNo, p, Ejection::InGameOnly) ? 1 : -1;
+    return eligible[p] == 1;
+  }
+
   bool IsCandidate(int lineup, int slot, int p) {
-    if (!IsEligible(w, sideNo, p, Ejection::InGameOnly)) return false;
+    if (!Eligible(p)) return false;
     const int own = DefenseSlotOf(side, lineup, p);
     if (own != 0 && own != slot) return false;
     return !inLineupAtStart[lineup][p] && !StandsIn(side.DefenseLineups[lineup], p);
@@ -56,11 +63,10 @@ struct DefenseFill {
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
-    // Views for the comparisons below: a view checks the length before the characters.
-    const std::string defCode = DefCode(side, p);
-    const std::string offCode = OffCode(side, p);
-    const std::string_view d = defCode;
-    const std::string_view o = offCode;
+    // Views into the player's record: nothing below changes it, and a view checks the length
+    // before the characters.
+    const std::string_view d = DefCodeView(side, p);
+    const std::string_view o = OffCodeView(side, p);
     const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
     const int linemen = f.FormationLinemen[index];
     const int linebackers = f.FormationLinebackers[index];
@@ -176,9 +182,11 @@ struct DefenseFill {
 
   void FillSlot(int lineup, int slot) {
     BestCandidate best;
+    // The lineup's layout is the same for every candidate; it is settled at the first one.
+    int index = 0;
     for (int p = 1; p <= kPlayersPerTeam; ++p) {
       if (!IsCandidate(lineup, slot, p)) continue;
-      const int index = FormationIndex(lineup);
+      if (index == 0) index = FormationIndex(lineup);
       w.play.CurrentFormationIndex = index;
       const double score = Score(lineup, slot, p, index);
       w.scratch.PlayerScore = score;

@@ -40,12 +40,26 @@ struct OffenseFill {
   OffenseFill(World& world)
       : w(world), side(CurrentSide(world)), sideNo(world.scratch.LoopSide), plan(PlanOf(world, world.scratch.TeamNumber)) {}
 
+  // The folder does not change during a fill; its name is built once, when first asked.
+  int franchiseFolder = -1;
+  bool InFranchiseFolder() {
+    if (franchiseFolder < 0) franchiseFolder = FranchiseFolder(w) ? 1 : 0;
+    return franchiseFolder == 1;
+  }
+
   void Remember(int lineup, int p, int slot) {
     if (w.scratch.SubstitutionFill != 1) OffenseSlotOf(side, lineup, p) = slot;
   }
 
+  // Who may play: nothing a fill does changes it, so it is asked once a player a fill.
+  Arr<signed char, 1, kPlayersPerTeam> eligible{};  // 0 not asked yet, 1 yes, -1 no
+  bool Eligible(int p) {
+    if (eligible[p] == 0) eligible[p] = IsEligible(w, sideNo, p, Ejection::InGameOnly) ? 1 : -1;
+    return eligible[p] == 1;
+  }
+
   bool IsCandidate(int lineup, int slot, int p) {
-    if (!IsEligible(w, sideNo, p, Ejection::InGameOnly)) return false;
+    if (!Eligible(p)) return false;
     const int own = OffenseSlotOf(side, lineup, p);
     if (own != 0 && own != slot) return false;
     return !inLineupAtStart[lineup][p] && !StandsIn(side.OffenseLineups[lineup], p);
@@ -113,10 +127,10 @@ struct OffenseFill {
     const StatLine& real = side.StatLines[1][p];
     const int backs = f.FormationRunningBacks[index];
     const bool blockingBack = backs > 1 && slot == backs && side.SideTeamHeader.SeasonYear > kLastBlockingBackSeason &&
-                              !FranchiseFolder(w);
+                              !InFranchiseFolder();
     if (blockingBack) {
       double score = r.DepthRB2 * 100.0;
-      const std::string c = OffCode(side, p);
+      const std::string_view c = OffCodeView(side, p);
       if (BeginsWith(c, "RB") || BeginsWith(c, "HB")) score += (x.RunBlock + x.PassBlock) * 10.0;
       return score;
     }
@@ -151,15 +165,15 @@ struct OffenseFill {
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
-    // Views for the comparisons below: a view checks the length before the characters.
-    const std::string code = OffCode(side, p);
-    const std::string_view c = code;
+    // A view into the player's record: nothing below changes it, and a view checks the length
+    // before the characters.
+    const std::string_view c = OffCodeView(side, p);
     const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
 
     s.LineupNo = lineup;
     s.LineupSlot = slot;
     s.OffensePosition = c;
-    s.DefensePosition = DefCode(side, p);
+    s.DefensePosition = DefCodeView(side, p);
     CheckOffensiveSlotFit(w);
     const std::string_view pos = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
     if ((pos == "QB" && r.DepthQB != 0) || (pos == "RB" && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||

@@ -81,6 +81,9 @@ inline bool BeginsWith(std::string_view code, std::string_view head) { return co
 inline std::string OffCode(const Side& side, int p) { return side.Players[p].OffPosition.Get(); }
 inline std::string DefCode(const Side& side, int p) { return side.Players[p].DefPosition.Get(); }
 inline std::string StCode(const Side& side, int p) { return side.Players[p].StPosition.Get(); }
+// The codes as views into the player's record, for the fills' per-candidate comparisons.
+inline std::string_view OffCodeView(const Side& side, int p) { return side.Players[p].OffPosition.View(); }
+inline std::string_view DefCodeView(const Side& side, int p) { return side.Players[p].DefPosition.View(); }
 
 // How the automatic fillers treat an ejected player: the lineup fillers only in a game, the
 // special-teams pickers at all times.

@@ -160,43 +160,50 @@ std::string_view DefenseSlotPosition(const World& w, int formation, int slot) {
 int OffenseFormationFor(const World& w, int team, int lineup) { return FlexFormation(w, team, lineup, true); }
 int DefenseFormationFor(const World& w, int team, int lineup) { return FlexFormation(w, team, lineup, false); }
 
-void CheckOffensiveSlotFit(World& w) {
-  Scratch& s = w.scratch;
-  s.SlotFits = "Y";
-  if (s.LineupNo > kOffenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return;
+// The fill scores ask for a slot's fit for every candidate; the answer is worked out first and
+// SlotFits written once.
+namespace {
+
+bool OffensiveSlotFits(World& w) {
+  const Scratch& s = w.scratch;
+  if (s.LineupNo > kOffenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return true;
   int index = s.LineupNo;
   if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, s.TeamNumber, s.LineupNo);
   if (index > kLastOffenseLayout) index = 1;
   w.play.OffenseFormationIndex = index;
-  const std::string& code = s.OffensePosition;
-  if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, s.LineupSlot)))
-    if (!Accepts(*row, code)) s.SlotFits = "N";
+  const std::string_view code = s.OffensePosition;
   if (index == kTripleTe && (s.LineupSlot == 4 || s.LineupSlot == 5))
-    s.SlotFits = IsOneOf(code, {"WR", "TE", "TE-WR", "RB-WR", "HB"}) ? "Y" : "N";
+    return IsOneOf(code, {"WR", "TE", "TE-WR", "RB-WR", "HB"});
+  if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, s.LineupSlot)))
+    return Accepts(*row, code);
+  return true;
 }
 
-void CheckDefensiveSlotFit(World& w) {
-  Scratch& s = w.scratch;
-  s.SlotFits = "Y";
-  if (s.LineupNo > kDefenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return;
+bool DefensiveSlotFits(const World& w) {
+  const Scratch& s = w.scratch;
+  if (s.LineupNo > kDefenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return true;
   int index = s.LineupNo;
   if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, s.TeamNumber, s.LineupNo);
   if (index > kLastDefenseLayout) index = 1;
-  s.SlotFits = "N";
-  const std::string& code = s.DefensePosition;
+  const std::string_view code = s.DefensePosition;
 
   // Before 1960 a club may play its five-man line with a middle guard over the center.
   const Side& side = w.sides[s.LoopSide];
   const int team = side.SideTeamNumber;
   const GamePlanRecord* plan = team >= 1 && team <= kMaxTeams ? PlanOf(w, team) : nullptr;
   if (plan != nullptr && side.SideTeamHeader.SeasonYear <= kLastMiddleGuardSeason && plan->MiddleGuardOption == 1 &&
-      index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && s.LineupSlot == 3) {
-    s.SlotFits = IsOneOf(code, {"DT", "DL", "LB", "ILB"}) ? "Y" : "N";
-    return;
-  }
+      index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && s.LineupSlot == 3)
+    return IsOneOf(code, {"DT", "DL", "LB", "ILB"});
   if (const SlotCodes* row = FitsOf(kDefenseFits, DefenseSlotPosition(w, index, s.LineupSlot)))
-    if (Accepts(*row, code)) s.SlotFits = "Y";
+    return Accepts(*row, code);
+  return false;
 }
+
+}  // namespace
+
+void CheckOffensiveSlotFit(World& w) { w.scratch.SlotFits = OffensiveSlotFits(w) ? "Y" : "N"; }
+
+void CheckDefensiveSlotFit(World& w) { w.scratch.SlotFits = DefensiveSlotFits(w) ? "Y" : "N"; }
 
 void EraseSideLineups(World& w) {
   Side& side = CurrentSide(w);

@@ -206,25 +206,59 @@ void FindPassDefender(World& w) {
 
 namespace {
 
+// What every attempt of one FindCoveringDefender call reads and no attempt changes: settled
+// once, since a call may make 9,999 attempts.
+struct CoveringCall {
+  int Cover = 0;
+  int FrontCount = 0;
+  bool League = false;
+  bool TeamOfDefense = false;  // a defence-only club: every player counts as in the base lineups
+  bool MiddleGuardFront = false;
+  bool Deflected = false;      // DEFLECTL or DEFLECTQB
+  bool Screen = false, Long = false, Bomb = false;
+  bool FlatOrOut = false;
+  bool Man = false, Zone = false;
+  bool PassDeflected = false;
+  // The defenders the first five offensive players are covered by.
+  int CoveredBy[6] = {};
+
+  explicit CoveringCall(const World& w, int cover) : Cover(cover) {
+    const PlayState& play = w.play;
+    const std::string_view call = play.OffensivePlayCall;
+    FrontCount = Linemen(w, play.CurrentFormationIndex);
+    League = w.game.GameKind != "E";
+    TeamOfDefense = w.sides[play.DefenseSide].SideTeamHeader.TeamKind.View() == "D";
+    MiddleGuardFront = FrontCount == 5 && PlanOfSide(w, play.DefenseSide).MiddleGuardOption != 0 &&
+                       (w.game.DefensiveCall == "PASS" || w.game.DefensiveCall == "PREVENT");
+    Deflected = call == "DEFLECTL" || call == "DEFLECTQB";
+    Screen = call == "SCREEN";
+    Long = call == "LONG";
+    Bomb = call == "BOMB";
+    FlatOrOut = play.PassRoute == "FLAT" || play.PassRoute == "OUT";
+    Man = play.CoverageType == "MAN";
+    Zone = play.CoverageType == "ZONE";
+    PassDeflected = play.PassDeflected == "Y";
+    for (int k = 1; k <= 5; ++k) CoveredBy[k] = CoveredByOf(w, OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, k));
+  }
+};
+
 // One attempt of FindCoveringDefender for slot s: whether its defender is accepted.
-bool CoveringAttempt(World& w, int s, int cover) {
+bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
   PlayState& play = w.play;
   const SlotDefender slot = DefenderOfSlot(w, s);
   const Side& def = *slot.Def;
-  const int index = play.CurrentFormationIndex;
-  const std::string_view call = play.OffensivePlayCall;
   const int p = slot.Player;
   const std::string_view pos = slot.Pos;
   const StatLine& real = slot.Line(1);
   const StatLine& replay = slot.Line(2);
   const StatLine& today = slot.Line(3);
-  const bool league = w.game.GameKind != "E";
-  const bool isCover = p != 0 && p == cover;
-  const int linemen = Linemen(w, index);
+  const bool league = c.League;
+  const bool isCover = p != 0 && p == c.Cover;
+  const int linemen = c.FrontCount;
 
   // 1. Interceptions per game, more for a player with no place in the base lineups.
   double m = PerGame(real.Interceptions, real.Games) * 16;
-  if (def.SideTeamHeader.TeamKind.Get() != "D") {
+  if (!c.TeamOfDefense) {
     const PlayerExtraRecord& ex = ExtrasOf(def, p);
     if (ex.DefenseSlots[1] == 0) m *= 2;
     if (ex.DefenseSlots[4] == 0) m *= 1.5;
@@ -245,8 +279,7 @@ bool CoveringAttempt(World& w, int s, int cover) {
   // line and the back seven reaches passes of 11 yards or more.
   const long spyCoin = Draw(w, 2);
   const bool spyFree = !(p != 0 && p == play.QbSpyPlayer[play.DefenseSide]) || (play.PassAirYards < 6 && spyCoin != 1);
-  const bool middleGuardFront = linemen == 5 && PlanOfSide(w, play.DefenseSide).MiddleGuardOption != 0 &&
-                                (w.game.DefensiveCall == "PASS" || w.game.DefensiveCall == "PREVENT");
+  const bool middleGuardFront = c.MiddleGuardFront;
   const bool reaches = middleGuardFront ? (s == 3 || play.InterceptionDepth < 11) : (s > linemen || play.InterceptionDepth < 11);
   if (BlitzingOf(w, p) == 1 || !spyFree || !reaches) return false;
   // 4. A pass deflected at the line falls to a lineman or a linebacker. An acceptance stands
@@ -254,7 +287,7 @@ bool CoveringAttempt(World& w, int s, int cover) {
   bool accepted = false;
   {
     const long coin = Draw(w, 2);
-    if ((call == "DEFLECTL" || call == "DEFLECTQB") && (IsFrontLine(pos) || IsLinebacker(pos)) && coin == 1 &&
+    if (c.Deflected && (IsFrontLine(pos) || IsLinebacker(pos)) && coin == 1 &&
         play.InterceptionDepth < 20)
       accepted = true;
   }
@@ -272,15 +305,15 @@ bool CoveringAttempt(World& w, int s, int cover) {
   // 6. Linemen reach only short throws.
   if (IsFrontLine(pos)) {
     if (play.PassAirYardsExact < Draw(w, 4) + 4) r = 0;
-    if (call == "SCREEN") r += 2;
+    if (c.Screen) r += 2;
   }
   // 7. The cover defender on a flat or out route.
-  if ((play.PassRoute == "FLAT" || play.PassRoute == "OUT") && isCover) r *= 2;
+  if (c.FlatOrOut && isCover) r *= 2;
   // 8. Weight by the call.
   double W;
-  if (call == "SCREEN") W = (IsLinebacker(pos) || IsFrontLine(pos)) ? r * 1.5 : r * 0.5;
-  else if (call == "LONG") W = IsLinebacker(pos) ? r * Uniform(w) * 0.7 : ((pos == "S" || pos == "DB") ? r * 1.5 + 1 : r);
-  else if (call == "BOMB") W = IsLinebacker(pos) ? r * Uniform(w) * 0.3 : ((pos == "S" || pos == "DB") ? r * 2 + 1 : r);
+  if (c.Screen) W = (IsLinebacker(pos) || IsFrontLine(pos)) ? r * 1.5 : r * 0.5;
+  else if (c.Long) W = IsLinebacker(pos) ? r * Uniform(w) * 0.7 : ((pos == "S" || pos == "DB") ? r * 1.5 + 1 : r);
+  else if (c.Bomb) W = IsLinebacker(pos) ? r * Uniform(w) * 0.3 : ((pos == "S" || pos == "DB") ? r * 2 + 1 : r);
   else W = r;
   // 9. This game's interceptions.
   const int i1 = real.Interceptions;
@@ -300,7 +333,7 @@ bool CoveringAttempt(World& w, int s, int cover) {
   // 10. Deflected passes and replay totals.
   {
     const long keep = Draw(w, 100);
-    if (play.PassDeflected == "Y" && play.PassAirYards > 10 && IsBack(pos) && !(keep > 99)) return accepted;
+    if (c.PassDeflected && play.PassAirYards > 10 && IsBack(pos) && !(keep > 99)) return accepted;
   }
   if (league) {
     const long d1 = Draw(w, 3);
@@ -310,7 +343,7 @@ bool CoveringAttempt(World& w, int s, int cover) {
     if (!((i2 + i3 < i1 || d1 != 1) && (i2 + i3 < i1 + d2 || d3 != 1) && (i1 != 0 || d4 != 1))) return accepted;
   }
   // 11. Acceptance tests.
-  if (play.CoverageType == "MAN" && isCover) {
+  if (c.Man && isCover) {
     const long coin = Draw(w, 2);
     const long reach = Draw(w, 5);
     if (!(IsLinebacker(pos) && coin == 1 && play.PassAirYardsExact > reach + 5)) {
@@ -319,7 +352,7 @@ bool CoveringAttempt(World& w, int s, int cover) {
     }
   }
   const long manZone = Draw(w, 4);
-  if (play.CoverageType == "ZONE" || (play.CoverageType == "MAN" && manZone == 1)) {
+  if (c.Zone || (c.Man && manZone == 1)) {
     if (IsFrontLine(pos)) {
       const long d = Draw(w, 10);
       const double t = 10 * Uniform(w);
@@ -339,10 +372,10 @@ bool CoveringAttempt(World& w, int s, int cover) {
   if (!IsLinebacker(pos) || notLinebacker > 5) {
     bool coversNobody = true;
     for (int k = 1; k <= 5; ++k)
-      if (p != 0 && CoveredByOf(w, OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, k)) == p)
+      if (p != 0 && c.CoveredBy[k] == p)
         coversNobody = false;
     const long coin = Draw(w, 2);
-    if (coversNobody && (play.CoverageType == "ZONE" || (play.CoverageType == "MAN" && coin == 1))) {
+    if (coversNobody && (c.Zone || (c.Man && coin == 1))) {
       const long reach1 = Draw(w, 5);
       const double t1 = 10 * Uniform(w);
       if (reach1 + 10 < play.PassAirYards && W >= t1) accepted = true;
@@ -361,13 +394,14 @@ void FindCoveringDefender(World& w) {
   play.CoveringDefender = 0;
   play.CurrentFormationIndex = MappedDefenseFormation(w, play.DefenseSide);
   const int cover = CoveredByOf(w, play.BallCarrier);
+  const CoveringCall call(w, cover);
   for (long attempt = 1; play.CoveringDefender == 0; ++attempt) {
     if (attempt > kCoveringAttempts) {
       play.CoveringDefender = cover >= 1 ? cover : DefenderIn(w, play.DefenseSide, play.DefensiveFormation, 11);
       break;
     }
     const int s = static_cast<int>(Draw(w, 11));
-    if (CoveringAttempt(w, s, cover)) play.CoveringDefender = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
+    if (CoveringAttempt(w, s, call)) play.CoveringDefender = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
   }
   // The interception narration names him; a name left from an earlier play would credit the
   // wrong man.
