@@ -7,6 +7,7 @@
 #include <string>
 
 #include "support/Fault.h"
+#include "support/StringEquals.h"
 
 namespace tf {
 

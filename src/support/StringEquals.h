@@ -1,0 +1,22 @@
+#pragma once
+// Equality of a std::string with a C string, for the state's text fields and codes.
+//
+// The game compares its text fields with literals a great many times a play ("Y", "PASS",
+// "DE"). The standard library's operator== for a string and a C string goes through the
+// three-way compare, which calls memcmp for every comparison, even where the lengths differ.
+// These overloads, found by ordinary lookup from inside the tf namespaces and preferred to
+// the library's templates, compare the lengths first and only then the characters; with a
+// literal the length is known when compiling, so the comparison becomes a few instructions.
+// The result is the same in every case.
+
+#include <cstring>
+#include <string>
+
+namespace tf {
+
+inline bool operator==(const std::string& a, const char* b) noexcept {
+  const std::size_t n = std::char_traits<char>::length(b);
+  return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
+}
+
+}  // namespace tf
