@@ -2,6 +2,7 @@
 // Rules the lineup fillers share: who may be picked, the side's game number, the game-state
 // tests and the choice of the best candidate. Internal to the rosters code.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
@@ -76,6 +77,21 @@ long SeasonGamesOfYear(const World& w, int year);
 
 // Whether a value is one of a list of codes.
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
+
+// The codes a lineup slot takes as a natural fit: every code, or those of a list (none for an
+// empty list).
+struct SlotFitRule {
+  bool Any = false;
+  std::initializer_list<std::string_view> Codes;
+  bool Fits(std::string_view code) const { return Any || IsOneOf(code, Codes); }
+};
+
+// The rule CheckOffensiveSlotFit and CheckDefensiveSlotFit apply to slot `slot` of a lineup,
+// from the scratch TeamNumber (flexible layouts) and LoopSide. The offensive one also sets
+// OffenseFormationIndex of the play, as the check does.
+SlotFitRule OffensiveFitRule(World& w, int lineup, int slot);
+SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot);
+
 inline bool BeginsWith(std::string_view code, std::string_view head) { return code.substr(0, head.size()) == head; }
 
 inline std::string OffCode(const Side& side, int p) { return side.Players[p].OffPosition.Get(); }
