@@ -100,6 +100,7 @@ inline std::string StCode(const Side& side, int p) { return side.Players[p].StPo
 // The codes as views into the player's record, for the fills' per-candidate comparisons.
 inline std::string_view OffCodeView(const Side& side, int p) { return side.Players[p].OffPosition.View(); }
 inline std::string_view DefCodeView(const Side& side, int p) { return side.Players[p].DefPosition.View(); }
+inline std::string_view StCodeView(const Side& side, int p) { return side.Players[p].StPosition.View(); }
 
 // How the automatic fillers treat an ejected player: the lineup fillers only in a game, the
 // special-teams pickers at all times.
