@@ -197,14 +197,24 @@ SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot) {
 
 }  // namespace lineups
 
+namespace {
+
+// The answer is "Y" or "N"; most checks give the answer already there, which is then left as it is.
+void SetSlotFits(Scratch& s, bool fits) {
+  const char answer = fits ? 'Y' : 'N';
+  if (s.SlotFits.size() != 1 || s.SlotFits[0] != answer) s.SlotFits.assign(1, answer);
+}
+
+}  // namespace
+
 void CheckOffensiveSlotFit(World& w) {
   Scratch& s = w.scratch;
-  s.SlotFits = OffensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.OffensePosition) ? "Y" : "N";
+  SetSlotFits(s, OffensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.OffensePosition));
 }
 
 void CheckDefensiveSlotFit(World& w) {
   Scratch& s = w.scratch;
-  s.SlotFits = DefensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.DefensePosition) ? "Y" : "N";
+  SetSlotFits(s, DefensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.DefensePosition));
 }
 
 void EraseSideLineups(World& w) {
