@@ -451,5 +451,48 @@ TEST(AutofillDefense, ComputerDefenceOrdersItsSafetiesInAGame) {
   EXPECT_EQ(s.DefenseLineups[10][8], 74);
 }
 
+// The rating procedures and the substitution pass read the shared scratch values after a fill;
+// the fills leave them as the last candidate scored left them. Here the best candidate (3)
+// fits the one empty slot and the last one (9), with other codes, does not.
+TEST(AutofillLineups, ScratchValuesAreTheLastCandidatesOfTheLastSlot) {
+  struct Case {
+    const char* what;
+    bool offense;
+    int slot;
+    const char *bestOff, *bestDef, *lastOff, *lastDef;
+  } const cases[] = {
+      {"offence, the quarterback slot", true, 6, "QB", "", "T", "DT"},
+      {"defence, the end slot", false, 1, "", "DE", "WR", "CB"},
+  };
+  for (const Case& c : cases) {
+    RosterSide r;
+    r.Add(3, c.bestOff, c.bestDef);
+    r.Add(9, c.lastOff, c.lastDef);
+    if (c.offense) {
+      FillOffenseLineupsBut(r, 1, {c.slot});
+    } else {
+      for (int l = 1; l <= 16; ++l)
+        for (int s = 1; s <= 11; ++s)
+          if (l != 1 || s != c.slot) r.side().DefenseLineups[l][s] = 89 + s;
+    }
+    r->scratch.LineupNo = 7;
+    r->scratch.LineupSlot = 7;
+    r->scratch.SlotFits = "Y";
+    r->play.CurrentFormationIndex = 7;
+    NoDraws guard(*r);
+    if (c.offense) AutofillOffense(*r);
+    else AutofillDefense(*r);
+    const int chosen = c.offense ? r.side().OffenseLineups[1][c.slot] : r.side().DefenseLineups[1][c.slot];
+    EXPECT_EQ(chosen, 3) << c.what;
+    EXPECT_EQ(r->scratch.LineupNo, 1) << c.what;
+    EXPECT_EQ(r->scratch.LineupSlot, c.slot) << c.what;
+    EXPECT_EQ(r->scratch.OffensePosition, c.lastOff) << c.what;
+    EXPECT_EQ(r->scratch.DefensePosition, c.lastDef) << c.what;
+    EXPECT_EQ(r->scratch.SlotFits, "N") << c.what;
+    // The defensive fill also leaves the layout it scored with as the play's current one.
+    EXPECT_EQ(r->play.CurrentFormationIndex, c.offense ? 7 : 1) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tf
