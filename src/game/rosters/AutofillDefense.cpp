@@ -106,12 +106,7 @@ struct DefenseFill {
     if (w.scratch.SubstitutionFill != 1 && p != 0) DefenseSlotOf(side, lineup, p) = slot;
   }
 
-  // Who may play: nothing a fill does changes it, so it is asked once a player a fill.
-  Arr<signed char, 1, kPlayersPerTeam> eligible{};  // 0 not asked yet, 1 yes, -1 no
-  bool Eligible(int p) {
-    if (eligible[p] == 0) eligible[p] = IsEligible(w, sideNo, p, Ejection::InGameOnly) ? 1 : -1;
-    return eligible[p] == 1;
-  }
+  FillPool pool{w, sideNo};
 
   Arr<unsigned, 1, kPlayersPerTeam> facts{};
   unsigned Facts(int p) {
@@ -119,8 +114,8 @@ struct DefenseFill {
     return facts[p];
   }
 
+  // Of the players who may play: one not in the lineup and remembered for no other slot.
   bool IsCandidate(int lineup, int slot, int p) {
-    if (!Eligible(p)) return false;
     const int own = DefenseSlotOf(side, lineup, p);
     if (own != 0 && own != slot) return false;
     return !inLineup[lineup][p];
@@ -274,7 +269,7 @@ struct DefenseFill {
     int last = 0;
     bool lastFits = false;
     double lastScore = 0;
-    for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    for (const int p : pool.Players()) {
       if (!IsCandidate(lineup, slot, p)) continue;
       if (index == 0) {
         index = FormationIndex(lineup);

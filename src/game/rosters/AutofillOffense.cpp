@@ -113,15 +113,10 @@ struct OffenseFill {
     if (w.scratch.SubstitutionFill != 1) OffenseSlotOf(side, lineup, p) = slot;
   }
 
-  // Who may play: nothing a fill does changes it, so it is asked once a player a fill.
-  Arr<signed char, 1, kPlayersPerTeam> eligible{};  // 0 not asked yet, 1 yes, -1 no
-  bool Eligible(int p) {
-    if (eligible[p] == 0) eligible[p] = IsEligible(w, sideNo, p, Ejection::InGameOnly) ? 1 : -1;
-    return eligible[p] == 1;
-  }
+  FillPool pool{w, sideNo};
 
+  // Of the players who may play: one not in the lineup and remembered for no other slot.
   bool IsCandidate(int lineup, int slot, int p) {
-    if (!Eligible(p)) return false;
     const int own = OffenseSlotOf(side, lineup, p);
     if (own != 0 && own != slot) return false;
     return !inLineup[lineup][p];
@@ -356,7 +351,7 @@ struct OffenseFill {
     int last = 0;
     bool lastFits = false;
     double lastScore = 0;
-    for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    for (const int p : pool.Players()) {
       if (!IsCandidate(lineup, slot, p)) continue;
       if (last == 0) {
         ClearUsageTablesOnce();

@@ -2,7 +2,9 @@
 // Rules the lineup fillers share: who may be picked, the side's game number, the game-state
 // tests and the choice of the best candidate. Internal to the rosters code.
 
+#include <array>
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -109,6 +111,27 @@ enum class Ejection { InGameOnly, Always };
 // Whether player p of side `sideNo` may be chosen by an automatic filler: on the club,
 // active, not held out, and (in a game) healthy and inside his available games.
 bool IsEligible(const World& w, int sideNo, int p, Ejection ejection);
+
+// The players a lineup fill may choose, in roster order. Nothing a fill does changes who may
+// play, so the roster is asked once a fill, when a slot first needs candidates.
+class FillPool {
+ public:
+  FillPool(const World& w, int sideNo) : w_(w), sideNo_(sideNo) {}
+  std::span<const int> Players() {
+    if (count_ < 0) {
+      count_ = 0;
+      for (int p = 1; p <= kPlayersPerTeam; ++p)
+        if (IsEligible(w_, sideNo_, p, Ejection::InGameOnly)) players_[count_++] = p;
+    }
+    return {players_.data(), static_cast<std::size_t>(count_)};
+  }
+
+ private:
+  const World& w_;
+  int sideNo_;
+  int count_ = -1;  // not asked yet
+  std::array<int, kPlayersPerTeam> players_{};
+};
 
 // The player's usage check box for the current situation class (0 when the class is not 1..5).
 template <typename Boxes>
