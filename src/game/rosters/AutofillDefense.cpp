@@ -64,6 +64,9 @@ enum CodeFacts : unsigned {
   kOffRunnerOrReceiver = 1u << 10,  // WR, RB
 };
 
+// The defensive codes the slot-fit rules name.
+constexpr std::string_view kFitCodes[] = {"DE", "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB", "S"};
+
 unsigned FactsOf(std::string_view d, std::string_view o) {
   unsigned f = kKnown;
   if (d.empty()) f |= kNoDefCode;
@@ -86,7 +89,7 @@ struct SlotPlan {
   Chart chart = Chart::None;
   bool mixed = false;
   Group group = Group::None;
-  SlotFitRule fit;
+  SlotFitTest fit;
   int wantedSide = 0;  // the preferred side a player needs on this slot, 0 for either
   // A generic lineman, linebacker or back is kept off the edges and the corners.
   bool offEdgeDL = false, offEdgeLB = false, offEdgeDB = false;
@@ -109,8 +112,13 @@ struct DefenseFill {
   FillPool pool{w, sideNo};
 
   Arr<unsigned, 1, kPlayersPerTeam> facts{};
+  Arr<signed char, 1, kPlayersPerTeam> fitCode{};  // the code's number in kFitCodes, -1 for none
   unsigned Facts(int p) {
-    if (facts[p] == 0) facts[p] = FactsOf(DefCodeView(side, p), OffCodeView(side, p));
+    if (facts[p] == 0) {
+      const std::string_view d = DefCodeView(side, p);
+      facts[p] = FactsOf(d, OffCodeView(side, p));
+      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, d));
+    }
     return facts[p];
   }
 
@@ -139,7 +147,7 @@ struct DefenseFill {
     k.chart = ChartOf(f.DefenseSlotPositions[index][slot]);
     k.mixed = k.chart == Chart::DL || k.chart == Chart::LB || k.chart == Chart::DB;
     k.group = GroupOf(k.chart);
-    k.fit = DefensiveFitRule(w, lineup, slot);
+    k.fit = SlotFitTest(DefensiveFitRule(w, lineup, slot), kFitCodes);
     const int n = k.linemen, b = k.linebackers;
     auto needs = [&](int onSlot, int wanted) {
       if (slot == onSlot) k.wantedSide = wanted;
@@ -174,7 +182,7 @@ struct DefenseFill {
     const int backs = k.backs;
 
     double score = noCode ? Draw(w, 10) : 0;
-    fits = k.fit.Fits(DefCodeView(side, p));
+    fits = k.fit.Fits(fitCode[p], [&] { return DefCodeView(side, p); });
 
     int chart = 0;
     int first = 0, second = 0;

@@ -54,6 +54,10 @@ enum CodeFacts : unsigned {
   kTightWideOrHalfback = 1u << 12,  // TE-WR, WR, HB
 };
 
+// The offensive codes the slot-fit rules name.
+constexpr std::string_view kFitCodes[] = {"QB", "QB-WR", "QB-RB", "RB", "RB-WR", "HB", "WR", "TE-WR",
+                                          "TE", "T",  "G-T",   "C-T",   "OL", "G",     "C-G", "C"};
+
 unsigned FactsOf(std::string_view c) {
   unsigned f = kKnown;
   if (c.empty()) f |= kNoCode;
@@ -75,7 +79,7 @@ unsigned FactsOf(std::string_view c) {
 // state, none of which a score changes.
 struct SlotPlan {
   Pos pos = Pos::Other;
-  SlotFitRule fit;
+  SlotFitTest fit;
   bool directSnapSlot = false;  // a single-wing club's snap goes to a quarterback in slot 1
   int wantedSide = 0;           // the preferred side a lineman needs on this slot, 0 for either
   bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
@@ -217,8 +221,13 @@ struct OffenseFill {
   }
 
   Arr<unsigned, 1, kPlayersPerTeam> facts{};
+  Arr<signed char, 1, kPlayersPerTeam> fitCode{};  // the code's number in kFitCodes, -1 for none
   unsigned Facts(int p) {
-    if (facts[p] == 0) facts[p] = FactsOf(OffCodeView(side, p));
+    if (facts[p] == 0) {
+      const std::string_view c = OffCodeView(side, p);
+      facts[p] = FactsOf(c);
+      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, c));
+    }
     return facts[p];
   }
 
@@ -226,7 +235,7 @@ struct OffenseFill {
   // check sets it) and what else its candidates share.
   SlotPlan PlanSlot(int lineup, int slot) {
     SlotPlan k;
-    k.fit = OffensiveFitRule(w, lineup, slot);
+    k.fit = SlotFitTest(OffensiveFitRule(w, lineup, slot), kFitCodes);
     k.pos = PosOf(w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot]);
     k.directSnapSlot = plan != nullptr && plan->DirectSnapOffense == 1 && slot == 1;
     if (k.pos == Pos::T || k.pos == Pos::G) {
@@ -251,7 +260,7 @@ struct OffenseFill {
     const double e = k.started ? EnergyOf(w, sideNo, p) : 100;
     const Pos pos = k.pos;
 
-    fits = k.fit.Fits(OffCodeView(side, p));
+    fits = k.fit.Fits(fitCode[p], [&] { return OffCodeView(side, p); });
     if ((pos == Pos::QB && r.DepthQB != 0) || (pos == Pos::RB && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||
         (pos == Pos::WR && r.DepthWR != 0) || (pos == Pos::TE && r.DepthTE != 0) || (pos == Pos::C && r.DepthC != 0) ||
         (pos == Pos::G && r.DepthG != 0) || (pos == Pos::T && r.DepthT != 0))

@@ -88,6 +88,40 @@ struct SlotFitRule {
   bool Fits(std::string_view code) const { return Any || IsOneOf(code, Codes); }
 };
 
+// The slot-fit test of a fill: the codes its rules name are numbered once (`names`), each
+// player's code is looked up once a fill and each slot's rule becomes a set of numbers once a
+// slot, so that a candidate's fit is one bit test. A rule naming a code outside `names` is
+// asked directly.
+inline int CodeNumber(std::span<const std::string_view> names, std::string_view code) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == code) return static_cast<int>(i);
+  return -1;
+}
+
+class SlotFitTest {
+ public:
+  SlotFitTest() = default;
+  SlotFitTest(const SlotFitRule& rule, std::span<const std::string_view> names) : rule_(rule) {
+    for (std::string_view c : rule.Codes) {
+      const int n = CodeNumber(names, c);
+      if (n < 0 || n >= 32) named_ = false;
+      else numbers_ |= 1u << n;
+    }
+  }
+  // `number` is the player's CodeNumber; `code` gives his code when the rule has to be asked.
+  template <typename Code>
+  bool Fits(int number, const Code& code) const {
+    if (rule_.Any) return true;
+    if (!named_) return rule_.Fits(code());
+    return number >= 0 && number < 32 && ((numbers_ >> number) & 1u) != 0;
+  }
+
+ private:
+  SlotFitRule rule_;
+  bool named_ = true;
+  unsigned numbers_ = 0;
+};
+
 // The rule CheckOffensiveSlotFit and CheckDefensiveSlotFit apply to slot `slot` of a lineup,
 // from the scratch TeamNumber (flexible layouts) and LoopSide. The offensive one also sets
 // OffenseFormationIndex of the play, as the check does.
