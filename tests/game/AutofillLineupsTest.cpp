@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "RosterSide.h"
+#include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
 #include "support/Random.h"
 
@@ -491,6 +492,37 @@ TEST(AutofillLineups, ScratchValuesAreTheLastCandidatesOfTheLastSlot) {
     EXPECT_EQ(r->scratch.SlotFits, "N") << c.what;
     // The defensive fill also leaves the layout it scored with as the play's current one.
     EXPECT_EQ(r->play.CurrentFormationIndex, c.offense ? 7 : 1) << c.what;
+  }
+}
+
+// The fills' fit test gives the rule's answer for every code: by the code's number when the
+// rule names only numbered codes, by asking the rule when it names another one.
+TEST(AutofillLineups, SlotFitTestAnswersAsTheRule) {
+  using lineups::CodeNumber;
+  using lineups::SlotFitRule;
+  using lineups::SlotFitTest;
+  static constexpr std::string_view names[] = {"DE", "DT", "DL"};
+  static const std::initializer_list<std::string_view> ends = {"DE", "DL"};
+  static const std::initializer_list<std::string_view> withUnnamed = {"DE", "LB"};
+  struct Case {
+    const char* what;
+    SlotFitRule rule;
+    std::string_view code;
+    bool fits;
+  } const cases[] = {
+      {"a named code of the rule", {false, ends}, "DL", true},
+      {"a named code outside the rule", {false, ends}, "DT", false},
+      {"an unnamed code against a rule of named codes", {false, ends}, "LB", false},
+      {"no code", {false, ends}, "", false},
+      {"a rule naming an unnamed code is asked", {false, withUnnamed}, "LB", true},
+      {"... and still refuses others", {false, withUnnamed}, "DT", false},
+      {"a rule that takes every code", {true, {}}, "QB", true},
+      {"an empty rule", {false, {}}, "DE", false},
+  };
+  for (const Case& c : cases) {
+    const SlotFitTest test(c.rule, names);
+    EXPECT_EQ(test.Fits(CodeNumber(names, c.code), [&] { return c.code; }), c.fits) << c.what;
+    EXPECT_EQ(c.rule.Fits(c.code), c.fits) << c.what;
   }
 }
 
