@@ -26,18 +26,10 @@ enum class Chart { None, DE, DT, OLB, ILB, CB, S, DL, LB, DB };
 // The positions a group of codes plays best.
 enum class Group { None, Line, Linebackers, Backs };
 
-Chart ChartOf(std::string_view pos) {
-  if (pos == "DE") return Chart::DE;
-  if (pos == "DT") return Chart::DT;
-  if (pos == "OLB") return Chart::OLB;
-  if (pos == "ILB") return Chart::ILB;
-  if (pos == "CB") return Chart::CB;
-  if (pos == "S") return Chart::S;
-  if (pos == "DL") return Chart::DL;
-  if (pos == "LB") return Chart::LB;
-  if (pos == "DB") return Chart::DB;
-  return Chart::None;
-}
+constexpr std::pair<std::string_view, Chart> kCharts[] = {
+    {"DE", Chart::DE}, {"DT", Chart::DT}, {"OLB", Chart::OLB}, {"ILB", Chart::ILB}, {"CB", Chart::CB},
+    {"S", Chart::S},   {"DL", Chart::DL}, {"LB", Chart::LB},   {"DB", Chart::DB},
+};
 
 Group GroupOf(Chart c) {
   switch (c) {
@@ -84,7 +76,7 @@ unsigned FactsOf(std::string_view d, std::string_view o) {
 
 // What every candidate of one slot shares: the layout, the slot position, the slot-fit rule and
 // the game's state, none of which a score changes.
-struct SlotPlan {
+struct SlotPlan : FillGameFlags {
   int linemen = 0, linebackers = 0, backs = 0;
   Chart chart = Chart::None;
   bool mixed = false;
@@ -93,7 +85,6 @@ struct SlotPlan {
   int wantedSide = 0;  // the preferred side a player needs on this slot, 0 for either
   // A generic lineman, linebacker or back is kept off the edges and the corners.
   bool offEdgeDL = false, offEdgeLB = false, offEdgeDB = false;
-  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
 };
 
 struct DefenseFill {
@@ -144,7 +135,7 @@ struct DefenseFill {
     k.linemen = f.FormationLinemen[index];
     k.linebackers = f.FormationLinebackers[index];
     k.backs = f.FormationDefensiveBacks[index];
-    k.chart = ChartOf(f.DefenseSlotPositions[index][slot]);
+    k.chart = ValueOfCode(f.DefenseSlotPositions[index][slot], kCharts, Chart::None);
     k.mixed = k.chart == Chart::DL || k.chart == Chart::LB || k.chart == Chart::DB;
     k.group = GroupOf(k.chart);
     k.fit = SlotFitTest(DefensiveFitRule(w, lineup, slot), kFitCodes);
@@ -162,11 +153,7 @@ struct DefenseFill {
     k.offEdgeDL = (n == 3 && slot == 1) || (n == 4 && slot <= 2);
     k.offEdgeLB = (n == 3 && slot == 4) || (n == 4 && slot <= 6);
     k.offEdgeDB = (k.backs == 3 && slot == firstBack) || (k.backs > 3 && slot <= firstBack + 1);
-    k.blowout = w.game.BlowoutFlag == "Y";
-    k.closeLate = w.game.CloseLateGame == 1;
-    k.inGame = InGame(w);
-    k.started = Started(w);
-    k.gameStarted = w.game.GameStarted == "Y";
+    k.Read(w);
     return k;
   }
 
@@ -274,32 +261,20 @@ struct DefenseFill {
     // settled at the first one.
     int index = 0;
     SlotPlan plan;
-    int last = 0;
-    bool lastFits = false;
-    double lastScore = 0;
+    LastCandidate last;
     for (const int p : pool.Players()) {
       if (!IsCandidate(lineup, slot, p)) continue;
       if (index == 0) {
         index = FormationIndex(lineup);
         plan = PlanSlot(lineup, slot, index);
       }
-      const double score = Score(plan, lineup, slot, p, lastFits);
-      last = p;
-      lastScore = score;
-      best.Offer(p, score);
+      last.Score = Score(plan, lineup, slot, p, last.Fits);
+      last.Player = p;
+      best.Offer(p, last.Score);
     }
-    if (last != 0) {
-      // The shared scratch values as the last candidate's score left them, for whatever
-      // reads them after the fill.
-      Scratch& s = w.scratch;
-      w.play.CurrentFormationIndex = index;
-      s.LineupNo = lineup;
-      s.LineupSlot = slot;
-      s.OffensePosition = OffCodeView(side, last);
-      s.DefensePosition = DefCodeView(side, last);
-      s.SlotFits = lastFits ? "Y" : "N";
-      s.PlayerScore = lastScore;
-    }
+    // The play's layout, too, as the scores left it.
+    if (last.Player != 0) w.play.CurrentFormationIndex = index;
+    last.LeaveScratch(w, side, lineup, slot);
     if (best.Player == 0) return;
     side.DefenseLineups[lineup][slot] = best.Player;
     inLineup[lineup][best.Player] = true;

@@ -24,17 +24,10 @@ bool IsLineCode(std::string_view c) { return IsOneOf(c, {"C", "G", "T", "G-T", "
 // The slot positions the score tells apart.
 enum class Pos { Other, QB, RB, WR, TE, TightOrWide, G, T, C };
 
-Pos PosOf(std::string_view pos) {
-  if (pos == "QB") return Pos::QB;
-  if (pos == "RB") return Pos::RB;
-  if (pos == "WR") return Pos::WR;
-  if (pos == "TE") return Pos::TE;
-  if (pos == "T/W") return Pos::TightOrWide;
-  if (pos == "G") return Pos::G;
-  if (pos == "T") return Pos::T;
-  if (pos == "C") return Pos::C;
-  return Pos::Other;
-}
+constexpr std::pair<std::string_view, Pos> kPositions[] = {
+    {"QB", Pos::QB}, {"RB", Pos::RB}, {"WR", Pos::WR}, {"TE", Pos::TE},
+    {"T/W", Pos::TightOrWide}, {"G", Pos::G}, {"T", Pos::T}, {"C", Pos::C},
+};
 
 // What the score asks of a player's offensive code, worked out once a player a fill: his code
 // does not change while it runs.
@@ -77,12 +70,11 @@ unsigned FactsOf(std::string_view c) {
 
 // What every candidate of one slot shares: the slot position, the slot-fit rule and the game's
 // state, none of which a score changes.
-struct SlotPlan {
+struct SlotPlan : FillGameFlags {
   Pos pos = Pos::Other;
   SlotFitTest fit;
   bool directSnapSlot = false;  // a single-wing club's snap goes to a quarterback in slot 1
   int wantedSide = 0;           // the preferred side a lineman needs on this slot, 0 for either
-  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
 };
 
 // Clubs of a franchise league folder keep their last back a runner.
@@ -236,17 +228,14 @@ struct OffenseFill {
   SlotPlan PlanSlot(int lineup, int slot) {
     SlotPlan k;
     k.fit = SlotFitTest(OffensiveFitRule(w, lineup, slot), kFitCodes);
-    k.pos = PosOf(w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot]);
+    const std::string_view position = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
+    k.pos = ValueOfCode(position, kPositions, Pos::Other);
     k.directSnapSlot = plan != nullptr && plan->DirectSnapOffense == 1 && slot == 1;
     if (k.pos == Pos::T || k.pos == Pos::G) {
       if (slot == 7 || slot == 8) k.wantedSide = 1;
       if (slot == 10 || slot == 11) k.wantedSide = 2;
     }
-    k.blowout = w.game.BlowoutFlag == "Y";
-    k.closeLate = w.game.CloseLateGame == 1;
-    k.inGame = InGame(w);
-    k.started = Started(w);
-    k.gameStarted = w.game.GameStarted == "Y";
+    k.Read(w);
     return k;
   }
 
@@ -357,31 +346,18 @@ struct OffenseFill {
     BestCandidate best;
     // The slot's plan is the same for every candidate; it is settled at the first one.
     SlotPlan slotPlan;
-    int last = 0;
-    bool lastFits = false;
-    double lastScore = 0;
+    LastCandidate last;
     for (const int p : pool.Players()) {
       if (!IsCandidate(lineup, slot, p)) continue;
-      if (last == 0) {
+      if (last.Player == 0) {
         ClearUsageTablesOnce();
         slotPlan = PlanSlot(lineup, slot);
       }
-      const double score = Score(slotPlan, lineup, slot, p, lastFits);
-      last = p;
-      lastScore = score;
-      best.Offer(p, score);
+      last.Score = Score(slotPlan, lineup, slot, p, last.Fits);
+      last.Player = p;
+      best.Offer(p, last.Score);
     }
-    if (last != 0) {
-      // The shared scratch values as the last candidate's score left them, for whatever
-      // reads them after the fill.
-      Scratch& s = w.scratch;
-      s.LineupNo = lineup;
-      s.LineupSlot = slot;
-      s.OffensePosition = OffCodeView(side, last);
-      s.DefensePosition = DefCodeView(side, last);
-      s.SlotFits = lastFits ? "Y" : "N";
-      s.PlayerScore = lastScore;
-    }
+    last.LeaveScratch(w, side, lineup, slot);
     if (best.Player == 0) return;
     side.OffenseLineups[lineup][slot] = best.Player;
     inLineup[lineup][best.Player] = true;

@@ -7,6 +7,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -188,6 +189,45 @@ struct BestCandidate {
     }
   }
 };
+
+// The game's state as the fill scores read it; nothing a fill does changes it.
+struct FillGameFlags {
+  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
+  void Read(const World& w) {
+    blowout = w.game.BlowoutFlag == "Y";
+    closeLate = w.game.CloseLateGame == 1;
+    inGame = InGame(w);
+    started = Started(w);
+    gameStarted = w.game.GameStarted == "Y";
+  }
+};
+
+// The last candidate a fill scored for a slot. The scores once wrote the shared scratch values
+// for every candidate; they are now left once a slot as his score left them, for whatever
+// reads them after the fill.
+struct LastCandidate {
+  int Player = 0;
+  bool Fits = false;
+  double Score = 0;
+  void LeaveScratch(World& w, const Side& side, int lineup, int slot) const {
+    if (Player == 0) return;
+    Scratch& s = w.scratch;
+    s.LineupNo = lineup;
+    s.LineupSlot = slot;
+    s.OffensePosition = OffCodeView(side, Player);
+    s.DefensePosition = DefCodeView(side, Player);
+    s.SlotFits = Fits ? "Y" : "N";
+    s.PlayerScore = Score;
+  }
+};
+
+// The value a table gives a code, or `none` for a code it does not name.
+template <typename Value, std::size_t N>
+Value ValueOfCode(std::string_view code, const std::pair<std::string_view, Value> (&table)[N], Value none) {
+  for (const auto& [name, value] : table)
+    if (name == code) return value;
+  return none;
+}
 
 // The remembered slot of player p in offensive or defensive lineup L.
 inline int& OffenseSlotOf(Side& side, int lineup, int p) { return side.OffenseSlotByPlayer[lineup][p]; }
