@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include "RosterSide.h"
+#include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
 #include "support/Random.h"
 
@@ -449,6 +450,80 @@ TEST(AutofillDefense, ComputerDefenceOrdersItsSafetiesInAGame) {
   EXPECT_EQ(s.DefenseSlotByPlayer[1][74], 11);  // a substitution pass keeps the remembered slots
   EXPECT_EQ(s.DefenseLineups[10][7], 73);
   EXPECT_EQ(s.DefenseLineups[10][8], 74);
+}
+
+// The rating procedures and the substitution pass read the shared scratch values after a fill;
+// the fills leave them as the last candidate scored left them. Here the best candidate (3)
+// fits the one empty slot and the last one (9), with other codes, does not.
+TEST(AutofillLineups, ScratchValuesAreTheLastCandidatesOfTheLastSlot) {
+  struct Case {
+    const char* what;
+    bool offense;
+    int slot;
+    const char *bestOff, *bestDef, *lastOff, *lastDef;
+  } const cases[] = {
+      {"offence, the quarterback slot", true, 6, "QB", "", "T", "DT"},
+      {"defence, the end slot", false, 1, "", "DE", "WR", "CB"},
+  };
+  for (const Case& c : cases) {
+    RosterSide r;
+    r.Add(3, c.bestOff, c.bestDef);
+    r.Add(9, c.lastOff, c.lastDef);
+    if (c.offense) {
+      FillOffenseLineupsBut(r, 1, {c.slot});
+    } else {
+      for (int l = 1; l <= 16; ++l)
+        for (int s = 1; s <= 11; ++s)
+          if (l != 1 || s != c.slot) r.side().DefenseLineups[l][s] = 89 + s;
+    }
+    r->scratch.LineupNo = 7;
+    r->scratch.LineupSlot = 7;
+    r->scratch.SlotFits = "Y";
+    r->play.CurrentFormationIndex = 7;
+    NoDraws guard(*r);
+    if (c.offense) AutofillOffense(*r);
+    else AutofillDefense(*r);
+    const int chosen = c.offense ? r.side().OffenseLineups[1][c.slot] : r.side().DefenseLineups[1][c.slot];
+    EXPECT_EQ(chosen, 3) << c.what;
+    EXPECT_EQ(r->scratch.LineupNo, 1) << c.what;
+    EXPECT_EQ(r->scratch.LineupSlot, c.slot) << c.what;
+    EXPECT_EQ(r->scratch.OffensePosition, c.lastOff) << c.what;
+    EXPECT_EQ(r->scratch.DefensePosition, c.lastDef) << c.what;
+    EXPECT_EQ(r->scratch.SlotFits, "N") << c.what;
+    // The defensive fill also leaves the layout it scored with as the play's current one.
+    EXPECT_EQ(r->play.CurrentFormationIndex, c.offense ? 7 : 1) << c.what;
+  }
+}
+
+// The fills' fit test gives the rule's answer for every code: by the code's number when the
+// rule names only numbered codes, by asking the rule when it names another one.
+TEST(AutofillLineups, SlotFitTestAnswersAsTheRule) {
+  using lineups::CodeNumber;
+  using lineups::SlotFitRule;
+  using lineups::SlotFitTest;
+  static constexpr std::string_view names[] = {"DE", "DT", "DL"};
+  static const std::initializer_list<std::string_view> ends = {"DE", "DL"};
+  static const std::initializer_list<std::string_view> withUnnamed = {"DE", "LB"};
+  struct Case {
+    const char* what;
+    SlotFitRule rule;
+    std::string_view code;
+    bool fits;
+  } const cases[] = {
+      {"a named code of the rule", {false, ends}, "DL", true},
+      {"a named code outside the rule", {false, ends}, "DT", false},
+      {"an unnamed code against a rule of named codes", {false, ends}, "LB", false},
+      {"no code", {false, ends}, "", false},
+      {"a rule naming an unnamed code is asked", {false, withUnnamed}, "LB", true},
+      {"... and still refuses others", {false, withUnnamed}, "DT", false},
+      {"a rule that takes every code", {true, {}}, "QB", true},
+      {"an empty rule", {false, {}}, "DE", false},
+  };
+  for (const Case& c : cases) {
+    const SlotFitTest test(c.rule, names);
+    EXPECT_EQ(test.Fits(CodeNumber(names, c.code), [&] { return c.code; }), c.fits) << c.what;
+    EXPECT_EQ(c.rule.Fits(c.code), c.fits) << c.what;
+  }
 }
 
 }  // namespace

@@ -21,11 +21,78 @@ bool IsLineCode(std::string_view c) { return IsOneOf(c, {"G", "T", "C", "C-T", "
 bool IsLinemanCode(std::string_view d) { return IsOneOf(d, {"DL", "DT", "DE"}); }
 bool IsLinebackerCode(std::string_view d) { return IsOneOf(d, {"LB", "DE-LB", "ILB", "OLB"}); }
 
+// The slot position's depth chart: one chart, or for the mixed positions the better of two.
+enum class Chart { None, DE, DT, OLB, ILB, CB, S, DL, LB, DB };
+// The positions a group of codes plays best.
+enum class Group { None, Line, Linebackers, Backs };
+
+constexpr std::pair<std::string_view, Chart> kCharts[] = {
+    {"DE", Chart::DE}, {"DT", Chart::DT}, {"OLB", Chart::OLB}, {"ILB", Chart::ILB}, {"CB", Chart::CB},
+    {"S", Chart::S},   {"DL", Chart::DL}, {"LB", Chart::LB},   {"DB", Chart::DB},
+};
+
+Group GroupOf(Chart c) {
+  switch (c) {
+    case Chart::DE: case Chart::DT: case Chart::DL: return Group::Line;
+    case Chart::LB: case Chart::OLB: case Chart::ILB: return Group::Linebackers;
+    case Chart::CB: case Chart::S: case Chart::DB: return Group::Backs;
+    default: return Group::None;
+  }
+}
+
+// What the scores ask of a player's codes, worked out once a player a fill: his codes do not
+// change while it runs.
+enum CodeFacts : unsigned {
+  kKnown = 1u << 0,
+  kNoDefCode = 1u << 1,
+  kLinemanCode = 1u << 2,     // DL, DT, DE
+  kLinebackerCode = 1u << 3,  // LB, DE-LB, ILB, OLB
+  kBackCode = 1u << 4,        // S, CB, DB
+  kGenericDL = 1u << 5,
+  kGenericLB = 1u << 6,
+  kGenericDB = 1u << 7,
+  kOffLineCode = 1u << 8,     // an offensive lineman's code
+  kOffRunner = 1u << 9,       // RB
+  kOffRunnerOrReceiver = 1u << 10,  // WR, RB
+};
+
+// The defensive codes the slot-fit rules name.
+constexpr std::string_view kFitCodes[] = {"DE", "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB", "S"};
+
+unsigned FactsOf(std::string_view d, std::string_view o) {
+  unsigned f = kKnown;
+  if (d.empty()) f |= kNoDefCode;
+  if (IsLinemanCode(d)) f |= kLinemanCode;
+  if (IsLinebackerCode(d)) f |= kLinebackerCode;
+  if (IsOneOf(d, {"S", "CB", "DB"})) f |= kBackCode;
+  if (d == "DL") f |= kGenericDL;
+  if (d == "LB") f |= kGenericLB;
+  if (d == "DB") f |= kGenericDB;
+  if (IsLineCode(o)) f |= kOffLineCode;
+  if (o == "RB") f |= kOffRunner;
+  if (IsOneOf(o, {"WR", "RB"})) f |= kOffRunnerOrReceiver;
+  return f;
+}
+
+// What every candidate of one slot shares: the layout, the slot position, the slot-fit rule and
+// the game's state, none of which a score changes.
+struct SlotPlan : FillGameFlags {
+  int linemen = 0, linebackers = 0, backs = 0;
+  Chart chart = Chart::None;
+  bool mixed = false;
+  Group group = Group::None;
+  SlotFitTest fit;
+  int wantedSide = 0;  // the preferred side a player needs on this slot, 0 for either
+  // A generic lineman, linebacker or back is kept off the edges and the corners.
+  bool offEdgeDL = false, offEdgeLB = false, offEdgeDB = false;
+};
+
 struct DefenseFill {
   World& w;
   Side& side;
   int sideNo;
-  Arr<Arr<bool, 1, kPlayersPerTeam>, 1, kDefenseLineups> inLineupAtStart{};
+  // Who stands in each lineup: its players at the start and those the fill has put in.
+  Arr<Arr<bool, 1, kPlayersPerTeam>, 1, kDefenseLineups> inLineup{};
 
   explicit DefenseFill(World& world) : w(world), side(CurrentSide(world)), sideNo(world.scratch.LoopSide) {}
 
@@ -33,18 +100,24 @@ struct DefenseFill {
     if (w.scratch.SubstitutionFill != 1 && p != 0) DefenseSlotOf(side, lineup, p) = slot;
   }
 
-  // Who may play: nothing a fill does changes it, so it is asked once a player a fill.
-  Arr<signed char, 1, kPlayersPerTeam> eligible{};  // 0 not asked yet, 1 yes, -1 no
-  bool Eligible(int p) {
-    if (eligible[p] == 0) eligible[p] = IsEligible(w, sideNo, p, Ejection::InGameOnly) ? 1 : -1;
-    return eligible[p] == 1;
+  FillPool pool{w, sideNo};
+
+  Arr<unsigned, 1, kPlayersPerTeam> facts{};
+  Arr<signed char, 1, kPlayersPerTeam> fitCode{};  // the code's number in kFitCodes, -1 for none
+  unsigned Facts(int p) {
+    if (facts[p] == 0) {
+      const std::string_view d = DefCodeView(side, p);
+      facts[p] = FactsOf(d, OffCodeView(side, p));
+      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, d));
+    }
+    return facts[p];
   }
 
+  // Of the players who may play: one not in the lineup and remembered for no other slot.
   bool IsCandidate(int lineup, int slot, int p) {
-    if (!Eligible(p)) return false;
     const int own = DefenseSlotOf(side, lineup, p);
     if (own != 0 && own != slot) return false;
-    return !inLineupAtStart[lineup][p] && !StandsIn(side.DefenseLineups[lineup], p);
+    return !inLineup[lineup][p];
   }
 
   // The formation whose layout the lineup uses; an unusable flexible entry is replaced by the
@@ -56,53 +129,69 @@ struct DefenseFill {
     return DefenseFormationFor(w, w.scratch.TeamNumber, lineup);
   }
 
-  double Score(int lineup, int slot, int p, int index) {
-    Scratch& s = w.scratch;
+  SlotPlan PlanSlot(int lineup, int slot, int index) const {
     const FormationTables& f = w.program.Formations;
+    SlotPlan k;
+    k.linemen = f.FormationLinemen[index];
+    k.linebackers = f.FormationLinebackers[index];
+    k.backs = f.FormationDefensiveBacks[index];
+    k.chart = ValueOfCode(f.DefenseSlotPositions[index][slot], kCharts, Chart::None);
+    k.mixed = k.chart == Chart::DL || k.chart == Chart::LB || k.chart == Chart::DB;
+    k.group = GroupOf(k.chart);
+    k.fit = SlotFitTest(DefensiveFitRule(w, lineup, slot), kFitCodes);
+    const int n = k.linemen, b = k.linebackers;
+    auto needs = [&](int onSlot, int wanted) {
+      if (slot == onSlot) k.wantedSide = wanted;
+    };
+    if (k.chart == Chart::DE) needs(1, 2), needs(2, 1);
+    if (k.chart == Chart::DT && n > 3) needs(3, 1), needs(4, 2);
+    if (k.chart == Chart::OLB && b == 3) needs(n + 1, 2), needs(n + 3, 1);
+    if (k.chart == Chart::OLB && b == 4) needs(n + 1, 2), needs(n + 4, 1);
+    if (k.chart == Chart::ILB && b == 4) needs(n + 2, 1), needs(n + 3, 2);
+    if (k.chart == Chart::CB && k.backs > 3) needs(n + b + 1, 2), needs(n + b + 2, 1);
+    const int firstBack = n + b + 1;
+    k.offEdgeDL = (n == 3 && slot == 1) || (n == 4 && slot <= 2);
+    k.offEdgeLB = (n == 3 && slot == 4) || (n == 4 && slot <= 6);
+    k.offEdgeDB = (k.backs == 3 && slot == firstBack) || (k.backs > 3 && slot <= firstBack + 1);
+    k.Read(w);
+    return k;
+  }
+
+  // The candidate's score and whether he fits the slot.
+  double Score(const SlotPlan& k, int lineup, int slot, int p, bool& fits) {
     const PlayerRatingsRecord& r = side.PlayerRatings[p];
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
-    // Views into the player's record: nothing below changes it, and a view checks the length
-    // before the characters.
-    const std::string_view d = DefCodeView(side, p);
-    const std::string_view o = OffCodeView(side, p);
-    const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
-    const int linemen = f.FormationLinemen[index];
-    const int linebackers = f.FormationLinebackers[index];
-    const int backs = f.FormationDefensiveBacks[index];
-    const std::string_view pos = f.DefenseSlotPositions[index][slot];
-    const bool blowout = w.game.BlowoutFlag == "Y";
-    const bool closeLate = w.game.CloseLateGame == 1;
+    const unsigned codes = Facts(p);
+    const bool noCode = (codes & kNoDefCode) != 0;
+    const double e = k.started ? EnergyOf(w, sideNo, p) : 100;
+    const int backs = k.backs;
 
-    double score = d.empty() ? Draw(w, 10) : 0;
-    s.LineupNo = lineup;
-    s.LineupSlot = slot;
-    s.OffensePosition = o;
-    s.DefensePosition = d;
-    CheckDefensiveSlotFit(w);
+    double score = noCode ? Draw(w, 10) : 0;
+    fits = k.fit.Fits(fitCode[p], [&] { return DefCodeView(side, p); });
 
-    // The single chart of the slot's position, or for the mixed positions the better of two.
     int chart = 0;
     int first = 0, second = 0;
-    bool mixed = false;
-    if (pos == "DE") chart = r.DepthDE;
-    else if (pos == "DT") chart = r.DepthDT;
-    else if (pos == "OLB") chart = r.DepthOLB;
-    else if (pos == "ILB") chart = r.DepthILB;
-    else if (pos == "CB") chart = r.DepthCB;
-    else if (pos == "S") chart = r.DepthS;
-    else if (pos == "DL") mixed = true, first = r.DepthDT, second = r.DepthDE;
-    else if (pos == "LB") mixed = true, first = r.DepthILB, second = r.DepthOLB;
-    else if (pos == "DB") mixed = true, first = r.DepthCB, second = r.DepthS;
+    switch (k.chart) {
+      case Chart::DE: chart = r.DepthDE; break;
+      case Chart::DT: chart = r.DepthDT; break;
+      case Chart::OLB: chart = r.DepthOLB; break;
+      case Chart::ILB: chart = r.DepthILB; break;
+      case Chart::CB: chart = r.DepthCB; break;
+      case Chart::S: chart = r.DepthS; break;
+      case Chart::DL: first = r.DepthDT, second = r.DepthDE; break;
+      case Chart::LB: first = r.DepthILB, second = r.DepthOLB; break;
+      case Chart::DB: first = r.DepthCB, second = r.DepthS; break;
+      case Chart::None: break;
+    }
     const int better = std::max(first, second);
-    if (mixed) {
-      if (!blowout) score += better * 1000.0;
+    if (k.mixed) {
+      if (!k.blowout) score += better * 1000.0;
     } else {
       score += chart * 1000.0;
-      if (chart != 0) s.SlotFits = "Y";
+      if (chart != 0) fits = true;
     }
-    const bool fits = s.SlotFits == "Y";
     if (fits) score += 1000;
 
     if (backs == 4) score += x.TotalDefense;
@@ -113,87 +202,82 @@ struct DefenseFill {
 
     if (fits) {
       score += x.TotalDefense;
-      // A generic lineman, linebacker or back is kept off the edges and the corners.
-      const int firstBack = linemen + linebackers + 1;
-      if ((d == "DL" && ((linemen == 3 && slot == 1) || (linemen == 4 && slot <= 2))) ||
-          (d == "LB" && ((linemen == 3 && slot == 4) || (linemen == 4 && slot <= 6))) ||
-          (d == "DB" && ((backs == 3 && slot == firstBack) || (backs > 3 && slot <= firstBack + 1))))
+      if (((codes & kGenericDL) && k.offEdgeDL) || ((codes & kGenericLB) && k.offEdgeLB) ||
+          ((codes & kGenericDB) && k.offEdgeDB))
         score -= 500;
     }
 
-    if ((blowout && fits && InGame(w)) || lineup == kBlowoutDefense) {
-      if (mixed) {
+    if ((k.blowout && fits && k.inGame) || lineup == kBlowoutDefense) {
+      if (k.mixed) {
         int v = better;
         if (first != 0) v = 10 - first;
         if (second != 0 && v < second) v = 10 - second;
         score = v * 1000.0;
-      } else if (!pos.empty() && IsOneOf(pos, {"DE", "DT", "OLB", "ILB", "CB", "S"})) {
+      } else if (k.chart != Chart::None) {
         score = 10000 - chart * 1000.0;
       }
     }
 
-    if (IsOneOf(pos, {"DE", "DT", "DL"})) {
-      if (IsLineCode(o)) score += 10;
-      if (IsLinemanCode(d)) score += 500;
-      if (IsLinebackerCode(d)) score += 200;
+    if (k.group == Group::Line) {
+      if (codes & kOffLineCode) score += 10;
+      if (codes & kLinemanCode) score += 500;
+      if (codes & kLinebackerCode) score += 200;
       score += x.RunDefense + x.PassRush;
-    } else if (IsOneOf(pos, {"LB", "OLB", "ILB"})) {
-      if (o == "RB") score += 10;
-      if (IsLinebackerCode(d)) score += 500;
-      if (IsLinemanCode(d)) score += 200;
+    } else if (k.group == Group::Linebackers) {
+      if (codes & kOffRunner) score += 10;
+      if (codes & kLinebackerCode) score += 500;
+      if (codes & kLinemanCode) score += 200;
       score += x.TotalDefense;
-    } else if (IsOneOf(pos, {"CB", "S", "DB"})) {
-      if (IsOneOf(o, {"WR", "RB"})) score += 10;
-      if (IsOneOf(d, {"S", "CB", "DB"})) score += 500;
-      if (IsLinebackerCode(d)) score += 100;
+    } else if (k.group == Group::Backs) {
+      if (codes & kOffRunnerOrReceiver) score += 10;
+      if (codes & kBackCode) score += 500;
+      if (codes & kLinebackerCode) score += 100;
       score += x.PassDefense;
     }
 
-    bool sideMatches = true;
-    if (const int pref = u.DefensePreferredSide; pref != 0) {
-      const int n = linemen, b = linebackers;
-      auto needs = [&](int onSlot, int wanted) {
-        if (slot == onSlot) sideMatches = pref == wanted;
-      };
-      if (pos == "DE") needs(1, 2), needs(2, 1);
-      if (pos == "DT" && n > 3) needs(3, 1), needs(4, 2);
-      if (pos == "OLB" && b == 3) needs(n + 1, 2), needs(n + 3, 1);
-      if (pos == "OLB" && b == 4) needs(n + 1, 2), needs(n + 4, 1);
-      if (pos == "ILB" && b == 4) needs(n + 2, 1), needs(n + 3, 2);
-      if (pos == "CB" && backs > 3) needs(n + b + 1, 2), needs(n + b + 2, 1);
-    }
+    const int pref = u.DefensePreferredSide;
+    const bool sideMatches = pref == 0 || k.wantedSide == 0 || pref == k.wantedSide;
     const int use = SituationUse(w, u.DefensiveUsage);
     score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 10000);
-      if (!blowout && !closeLate && e >= 80) score += 10000;
+      if (!k.blowout && !k.closeLate && e >= 80) score += 10000;
     }
-    if (!d.empty()) score += 100;
-    if (e >= 70 && score > 300 && w.game.GameStarted == "Y") score = Round(score + (e - 70));
-    if (Started(w) && DefenseSlotOf(side, lineup, p) == slot && use == 1 && e > 95 &&
-        !(closeLate && u.PlayAtCrunchTime == 0) && !(blowout && u.PlayInBlowouts == 0))
+    if (!noCode) score += 100;
+    if (e >= 70 && score > 300 && k.gameStarted) score = Round(score + (e - 70));
+    if (k.started && DefenseSlotOf(side, lineup, p) == slot && use == 1 && e > 95 &&
+        !(k.closeLate && u.PlayAtCrunchTime == 0) && !(k.blowout && u.PlayInBlowouts == 0))
       score += 99999;
     if (real.Games != 0) score += 100;
     if (score == 0) score = Draw(w, 3);
-    if (!d.empty()) score += 5;
-    if (InGame(w) && u.OnlyPlayInEmergencies == 1) score = Round(score * 0.01);
+    if (!noCode) score += 5;
+    if (k.inGame && u.OnlyPlayInEmergencies == 1) score = Round(score * 0.01);
     return score;
   }
 
   void FillSlot(int lineup, int slot) {
     BestCandidate best;
-    // The lineup's layout is the same for every candidate; it is settled at the first one.
+    // The lineup's layout and the slot's plan are the same for every candidate; they are
+    // settled at the first one.
     int index = 0;
-    for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    SlotPlan plan;
+    LastCandidate last;
+    for (const int p : pool.Players()) {
       if (!IsCandidate(lineup, slot, p)) continue;
-      if (index == 0) index = FormationIndex(lineup);
-      w.play.CurrentFormationIndex = index;
-      const double score = Score(lineup, slot, p, index);
-      w.scratch.PlayerScore = score;
-      best.Offer(p, score);
+      if (index == 0) {
+        index = FormationIndex(lineup);
+        plan = PlanSlot(lineup, slot, index);
+      }
+      last.Score = Score(plan, lineup, slot, p, last.Fits);
+      last.Player = p;
+      best.Offer(p, last.Score);
     }
+    // The play's layout, too, as the scores left it.
+    if (last.Player != 0) w.play.CurrentFormationIndex = index;
+    last.LeaveScratch(w, side, lineup, slot);
     if (best.Player == 0) return;
     side.DefenseLineups[lineup][slot] = best.Player;
+    inLineup[lineup][best.Player] = true;
     Remember(lineup, best.Player, slot);
   }
 
@@ -226,7 +310,7 @@ struct DefenseFill {
       for (int s = 1; s <= kSlots; ++s) {
         const int p = side.DefenseLineups[l][s];
         if (p == 0) hasEmpty[l] = true;
-        else inLineupAtStart[l][p] = true;
+        else inLineup[l][p] = true;
       }
     for (int l = 1; l <= kDefenseLineups; ++l) {
       if (!hasEmpty[l]) continue;

@@ -21,6 +21,62 @@ constexpr int kStartingQbGames = 20;
 
 bool IsLineCode(std::string_view c) { return IsOneOf(c, {"C", "G", "T", "G-T", "C-G", "C-T", "OL"}); }
 
+// The slot positions the score tells apart.
+enum class Pos { Other, QB, RB, WR, TE, TightOrWide, G, T, C };
+
+constexpr std::pair<std::string_view, Pos> kPositions[] = {
+    {"QB", Pos::QB}, {"RB", Pos::RB}, {"WR", Pos::WR}, {"TE", Pos::TE},
+    {"T/W", Pos::TightOrWide}, {"G", Pos::G}, {"T", Pos::T}, {"C", Pos::C},
+};
+
+// What the score asks of a player's offensive code, worked out once a player a fill: his code
+// does not change while it runs.
+enum CodeFacts : unsigned {
+  kKnown = 1u << 0,
+  kNoCode = 1u << 1,
+  kQuarterback = 1u << 2,        // QB
+  kQuarterbackHead = 1u << 3,    // QB...
+  kTightEnd = 1u << 4,           // TE
+  kLineCode = 1u << 5,           // C, G, T, G-T, C-G, C-T, OL
+  kRunnerOrRunnerWide = 1u << 6, // RB, RB-WR
+  kWideOrTightWide = 1u << 7,    // WR, TE-WR
+  kWideKinds = 1u << 8,          // WR, RB-WR, TE-WR
+  kCatchingKinds = 1u << 9,      // TE, TE-WR, RB-WR, QB-WR
+  kRunnerOrHalfback = 1u << 10,  // RB, HB
+  kQuarterbackMixed = 1u << 11,  // QB-RB, QB-WR
+  kTightWideOrHalfback = 1u << 12,  // TE-WR, WR, HB
+};
+
+// The offensive codes the slot-fit rules name.
+constexpr std::string_view kFitCodes[] = {"QB", "QB-WR", "QB-RB", "RB", "RB-WR", "HB", "WR", "TE-WR",
+                                          "TE", "T",  "G-T",   "C-T",   "OL", "G",     "C-G", "C"};
+
+unsigned FactsOf(std::string_view c) {
+  unsigned f = kKnown;
+  if (c.empty()) f |= kNoCode;
+  if (c == "QB") f |= kQuarterback;
+  if (BeginsWith(c, "QB")) f |= kQuarterbackHead;
+  if (c == "TE") f |= kTightEnd;
+  if (IsLineCode(c)) f |= kLineCode;
+  if (IsOneOf(c, {"RB", "RB-WR"})) f |= kRunnerOrRunnerWide;
+  if (IsOneOf(c, {"WR", "TE-WR"})) f |= kWideOrTightWide;
+  if (IsOneOf(c, {"WR", "RB-WR", "TE-WR"})) f |= kWideKinds;
+  if (IsOneOf(c, {"TE", "TE-WR", "RB-WR", "QB-WR"})) f |= kCatchingKinds;
+  if (IsOneOf(c, {"RB", "HB"})) f |= kRunnerOrHalfback;
+  if (IsOneOf(c, {"QB-RB", "QB-WR"})) f |= kQuarterbackMixed;
+  if (IsOneOf(c, {"TE-WR", "WR", "HB"})) f |= kTightWideOrHalfback;
+  return f;
+}
+
+// What every candidate of one slot shares: the slot position, the slot-fit rule and the game's
+// state, none of which a score changes.
+struct SlotPlan : FillGameFlags {
+  Pos pos = Pos::Other;
+  SlotFitTest fit;
+  bool directSnapSlot = false;  // a single-wing club's snap goes to a quarterback in slot 1
+  int wantedSide = 0;           // the preferred side a lineman needs on this slot, 0 for either
+};
+
 // Clubs of a franchise league folder keep their last back a runner.
 bool FranchiseFolder(const World& w) {
   std::string folder = UCase(Right(w.program.LeagueFolder, 12));
@@ -35,7 +91,9 @@ struct OffenseFill {
   int sideNo;
   const GamePlanRecord* plan;
   bool examined = false;
-  Arr<Arr<bool, 1, kPlayersPerTeam>, 1, kOffenseLineups> inLineupAtStart{};
+  // Who stands in each lineup: its players at the start and those the fill has put in (a back
+  // moved into the backfield stays in his lineup).
+  Arr<Arr<bool, 1, kPlayersPerTeam>, 1, kOffenseLineups> inLineup{};
 
   OffenseFill(World& world)
       : w(world), side(CurrentSide(world)), sideNo(world.scratch.LoopSide), plan(PlanOf(world, world.scratch.TeamNumber)) {}
@@ -51,18 +109,13 @@ struct OffenseFill {
     if (w.scratch.SubstitutionFill != 1) OffenseSlotOf(side, lineup, p) = slot;
   }
 
-  // Who may play: nothing a fill does changes it, so it is asked once a player a fill.
-  Arr<signed char, 1, kPlayersPerTeam> eligible{};  // 0 not asked yet, 1 yes, -1 no
-  bool Eligible(int p) {
-    if (eligible[p] == 0) eligible[p] = IsEligible(w, sideNo, p, Ejection::InGameOnly) ? 1 : -1;
-    return eligible[p] == 1;
-  }
+  FillPool pool{w, sideNo};
 
+  // Of the players who may play: one not in the lineup and remembered for no other slot.
   bool IsCandidate(int lineup, int slot, int p) {
-    if (!Eligible(p)) return false;
     const int own = OffenseSlotOf(side, lineup, p);
     if (own != 0 && own != slot) return false;
-    return !inLineupAtStart[lineup][p] && !StandsIn(side.OffenseLineups[lineup], p);
+    return !inLineup[lineup][p];
   }
 
   // In a game a receiver who is really a runner moves into an empty first (and, for older
@@ -148,7 +201,7 @@ struct OffenseFill {
     const StatLine& real = side.StatLines[1][p];
     double v = side.PlayerRatings[p].DepthWR;
     // A quarterback who also catches passes is sometimes sent out as a receiver.
-    if (InGame(w) && OffCode(side, p) == "QB-WR") {
+    if (InGame(w) && OffCodeView(side, p) == "QB-WR") {
       const long clock = Draw(w, 300);
       const long least = Draw(w, 3);
       const long carries = Draw(w, 50);
@@ -159,114 +212,155 @@ struct OffenseFill {
     return v * 10000 + side.PlayerExtras[p].Receiving * 10.0;
   }
 
-  double Score(int lineup, int slot, int p) {
-    Scratch& s = w.scratch;
+  Arr<unsigned, 1, kPlayersPerTeam> facts{};
+  Arr<signed char, 1, kPlayersPerTeam> fitCode{};  // the code's number in kFitCodes, -1 for none
+  unsigned Facts(int p) {
+    if (facts[p] == 0) {
+      const std::string_view c = OffCodeView(side, p);
+      facts[p] = FactsOf(c);
+      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, c));
+    }
+    return facts[p];
+  }
+
+  // Settles the slot's fit rule (and with it the play's OffenseFormationIndex, as the slot-fit
+  // check sets it) and what else its candidates share.
+  SlotPlan PlanSlot(int lineup, int slot) {
+    SlotPlan k;
+    k.fit = SlotFitTest(OffensiveFitRule(w, lineup, slot), kFitCodes);
+    const std::string_view position = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
+    k.pos = ValueOfCode(position, kPositions, Pos::Other);
+    k.directSnapSlot = plan != nullptr && plan->DirectSnapOffense == 1 && slot == 1;
+    if (k.pos == Pos::T || k.pos == Pos::G) {
+      if (slot == 7 || slot == 8) k.wantedSide = 1;
+      if (slot == 10 || slot == 11) k.wantedSide = 2;
+    }
+    k.Read(w);
+    return k;
+  }
+
+  // The candidate's score and whether he fits the slot.
+  double Score(const SlotPlan& k, int lineup, int slot, int p, bool& fits) {
     const PlayerRatingsRecord& r = side.PlayerRatings[p];
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     const PlayerUsageRecord& u = side.PlayerUsage[p];
     const StatLine& real = side.StatLines[1][p];
-    // A view into the player's record: nothing below changes it, and a view checks the length
-    // before the characters.
-    const std::string_view c = OffCodeView(side, p);
-    const double e = Started(w) ? EnergyOf(w, sideNo, p) : 100;
+    const unsigned codes = Facts(p);
+    const double e = k.started ? EnergyOf(w, sideNo, p) : 100;
+    const Pos pos = k.pos;
 
-    s.LineupNo = lineup;
-    s.LineupSlot = slot;
-    s.OffensePosition = c;
-    s.DefensePosition = DefCodeView(side, p);
-    CheckOffensiveSlotFit(w);
-    const std::string_view pos = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
-    if ((pos == "QB" && r.DepthQB != 0) || (pos == "RB" && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||
-        (pos == "WR" && r.DepthWR != 0) || (pos == "TE" && r.DepthTE != 0) || (pos == "C" && r.DepthC != 0) ||
-        (pos == "G" && r.DepthG != 0) || (pos == "T" && r.DepthT != 0))
-      s.SlotFits = "Y";
-    if (plan != nullptr && plan->DirectSnapOffense == 1 && slot == 1) s.SlotFits = BeginsWith(c, "QB") ? "Y" : "N";
-    const bool fits = s.SlotFits == "Y";
+    fits = k.fit.Fits(fitCode[p], [&] { return OffCodeView(side, p); });
+    if ((pos == Pos::QB && r.DepthQB != 0) || (pos == Pos::RB && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||
+        (pos == Pos::WR && r.DepthWR != 0) || (pos == Pos::TE && r.DepthTE != 0) || (pos == Pos::C && r.DepthC != 0) ||
+        (pos == Pos::G && r.DepthG != 0) || (pos == Pos::T && r.DepthT != 0))
+      fits = true;
+    if (k.directSnapSlot) fits = (codes & kQuarterbackHead) != 0;
 
     double score = 0;
-    if (pos == "QB") score = QuarterbackBase(p);
-    else if (pos == "RB") score = BackBase(p, slot);
-    else if (pos == "WR") score = ReceiverBase(p);
-    else if (pos == "TE" || pos == "T/W") score = r.DepthTE * 10000.0 + x.Receiving * 10.0 + x.RunBlock * 10.0;
-    else if (pos == "G" || pos == "T" || pos == "C") {
-      const int depth = pos == "G" ? r.DepthG : pos == "T" ? r.DepthT : r.DepthC;
-      score = depth * 10000.0 + (x.RunBlock + x.PassBlock) * 10.0;
+    switch (pos) {
+      case Pos::QB: score = QuarterbackBase(p); break;
+      case Pos::RB: score = BackBase(p, slot); break;
+      case Pos::WR: score = ReceiverBase(p); break;
+      case Pos::TE:
+      case Pos::TightOrWide: score = r.DepthTE * 10000.0 + x.Receiving * 10.0 + x.RunBlock * 10.0; break;
+      case Pos::G:
+      case Pos::T:
+      case Pos::C: {
+        const int depth = pos == Pos::G ? r.DepthG : pos == Pos::T ? r.DepthT : r.DepthC;
+        score = depth * 10000.0 + (x.RunBlock + x.PassBlock) * 10.0;
+        break;
+      }
+      case Pos::Other: break;
     }
 
     // The blowout lineup plays the backups: the lowest-ranked fitting players first.
     if (lineup == kBlowoutOffense && score > 10 && fits) score = 99999 - score;
     if (fits) score += 10000;
 
+    const bool quarterback = (codes & kQuarterback) != 0;
     const double ra = real.RushAttempts, rc = real.Receptions;
-    if (pos == "QB") {
-      if (IsOneOf(c, {"RB", "RB-WR"})) score += 1000;
-      if (IsOneOf(c, {"WR", "TE-WR"})) score += 500;
-      score = Round(score + ra / 10 + rc / 10) + x.PassDefense * 10.0;
-    } else if (pos == "RB") {
-      if (IsOneOf(c, {"WR", "RB-WR", "TE-WR"})) score += 500;
-      if (c != "QB") score = Round(score + ra / 10 + rc / 10);
-      score += x.PassDefense * 10.0;
-    } else if (pos == "WR") {
-      if (IsOneOf(c, {"TE", "TE-WR", "RB-WR", "QB-WR"})) score += 1000;
-      if (IsOneOf(c, {"RB", "HB"})) score = 500;
-      if (c != "QB") score = Round(score + ra / 50 + rc / 10);
-      if (IsOneOf(c, {"QB-RB", "QB-WR"})) score += ra;
-      score += x.PassDefense * 10.0;
-    } else if (pos == "TE" || pos == "T/W") {
-      if (IsOneOf(c, {"TE-WR", "WR", "HB"})) score += 1000;
-      if (IsOneOf(c, {"RB", "RB-WR"})) score = 500;
-      if (c != "QB") score = Round(score + ra / 50 + rc / 10);
-      score += x.PassDefense * 10.0;
-    } else if (pos == "C" || pos == "G" || pos == "T") {
-      if (IsLineCode(c)) score += 1000;
-      if (c == "TE") score += 100;
-      score += (x.RunBlock + x.PassBlock) * 10.0 + x.RunDefense * 2.0 + x.PassRush;
+    switch (pos) {
+      case Pos::QB:
+        if (codes & kRunnerOrRunnerWide) score += 1000;
+        if (codes & kWideOrTightWide) score += 500;
+        score = Round(score + ra / 10 + rc / 10) + x.PassDefense * 10.0;
+        break;
+      case Pos::RB:
+        if (codes & kWideKinds) score += 500;
+        if (!quarterback) score = Round(score + ra / 10 + rc / 10);
+        score += x.PassDefense * 10.0;
+        break;
+      case Pos::WR:
+        if (codes & kCatchingKinds) score += 1000;
+        if (codes & kRunnerOrHalfback) score = 500;
+        if (!quarterback) score = Round(score + ra / 50 + rc / 10);
+        if (codes & kQuarterbackMixed) score += ra;
+        score += x.PassDefense * 10.0;
+        break;
+      case Pos::TE:
+      case Pos::TightOrWide:
+        if (codes & kTightWideOrHalfback) score += 1000;
+        if (codes & kRunnerOrRunnerWide) score = 500;
+        if (!quarterback) score = Round(score + ra / 50 + rc / 10);
+        score += x.PassDefense * 10.0;
+        break;
+      case Pos::C:
+      case Pos::G:
+      case Pos::T:
+        if (codes & kLineCode) score += 1000;
+        if (codes & kTightEnd) score += 100;
+        score += (x.RunBlock + x.PassBlock) * 10.0 + x.RunDefense * 2.0 + x.PassRush;
+        break;
+      case Pos::Other: break;
     }
 
     const int use = SituationUse(w, u.OffensiveUsage);
-    if (Started(w)) {
+    if (k.started) {
       if (e >= 90 && use == 1) score += 100;
       if (e >= 80) score += 10000;
     }
 
-    bool sideMatches = true;
-    if (u.OffensePreferredSide != 0 && (pos == "T" || pos == "G")) {
-      if (slot == 7 || slot == 8) sideMatches = u.OffensePreferredSide == 1;
-      if (slot == 10 || slot == 11) sideMatches = u.OffensePreferredSide == 2;
-    }
-    const bool blowout = w.game.BlowoutFlag == "Y";
-    const bool closeLate = w.game.CloseLateGame == 1;
+    const int pref = u.OffensePreferredSide;
+    const bool sideMatches = pref == 0 || k.wantedSide == 0 || pref == k.wantedSide;
     score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 100000);
-      if (!blowout && !closeLate && e >= 80) score += 10000;
+      if (!k.blowout && !k.closeLate && e >= 80) score += 10000;
     }
-    if (e >= 70 && score > 300 && w.game.GameStarted == "Y") score = Round(score + (e - 70));
-    if (Started(w) && OffenseSlotOf(side, lineup, p) == slot && use == 1 && e > 95 &&
-        !(closeLate && u.PlayAtCrunchTime == 0) && !(blowout && u.PlayInBlowouts == 0))
+    if (e >= 70 && score > 300 && k.gameStarted) score = Round(score + (e - 70));
+    if (k.started && OffenseSlotOf(side, lineup, p) == slot && use == 1 && e > 95 &&
+        !(k.closeLate && u.PlayAtCrunchTime == 0) && !(k.blowout && u.PlayInBlowouts == 0))
       score += 99999;
-    if (slot <= kLastSkillSlot && ((pos == "RB" && real.RushAttempts > 0) ||
-                                   ((pos == "WR" || pos == "TE") && real.Receptions != 0)))
+    if (slot <= kLastSkillSlot && ((pos == Pos::RB && real.RushAttempts > 0) ||
+                                   ((pos == Pos::WR || pos == Pos::TE) && real.Receptions != 0)))
       score += 100000;
-    if (slot == kQuarterbackSlot && BeginsWith(c, "QB")) score += 100000;
+    if (slot == kQuarterbackSlot && (codes & kQuarterbackHead)) score += 100000;
     if (real.Games != 0) score += 100;
-    if (InGame(w) && u.OnlyPlayInEmergencies == 1) score = Round(score * 0.01);
+    if (k.inGame && u.OnlyPlayInEmergencies == 1) score = Round(score * 0.01);
     if (score == 0) score = Draw(w, 3);
-    if (!c.empty()) score += 5;
+    if (!(codes & kNoCode)) score += 5;
     return score;
   }
 
   void FillSlot(int lineup, int slot) {
     BestCandidate best;
-    for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    // The slot's plan is the same for every candidate; it is settled at the first one.
+    SlotPlan slotPlan;
+    LastCandidate last;
+    for (const int p : pool.Players()) {
       if (!IsCandidate(lineup, slot, p)) continue;
-      ClearUsageTablesOnce();
-      const double score = Score(lineup, slot, p);
-      w.scratch.PlayerScore = score;
-      best.Offer(p, score);
+      if (last.Player == 0) {
+        ClearUsageTablesOnce();
+        slotPlan = PlanSlot(lineup, slot);
+      }
+      last.Score = Score(slotPlan, lineup, slot, p, last.Fits);
+      last.Player = p;
+      best.Offer(p, last.Score);
     }
+    last.LeaveScratch(w, side, lineup, slot);
     if (best.Player == 0) return;
     side.OffenseLineups[lineup][slot] = best.Player;
+    inLineup[lineup][best.Player] = true;
     Remember(lineup, best.Player, slot);
   }
 
@@ -276,7 +370,7 @@ struct OffenseFill {
       for (int s = 1; s <= kSlots; ++s) {
         const int p = side.OffenseLineups[l][s];
         if (p == 0) hasEmpty[l] = true;
-        else inLineupAtStart[l][p] = true;
+        else inLineup[l][p] = true;
       }
     for (int l = 1; l <= kOffenseLineups; ++l) {
       if (!hasEmpty[l]) continue;

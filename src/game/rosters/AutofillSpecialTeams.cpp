@@ -3,8 +3,10 @@
 // The roles do not exclude each other (one kicker may kick, punt and hold), except that the
 // returners of one kind are different players.
 
-#include <functional>
+#include <cstddef>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
@@ -15,24 +17,32 @@ using namespace lineups;
 
 namespace {
 
-using Scorer = std::function<double(int)>;
-using Excluded = std::function<bool(int)>;
-
-// Scores every eligible candidate in roster order and returns the best (0 for nobody).
-int Pick(World& w, Ejection ejection, const Scorer& score, bool takeTies = false, const Excluded& excluded = {}) {
+// Scores every eligible candidate in roster order and returns the best (0 for nobody). The
+// scores read no scratch value, so the shared ones (the player, his codes, his score) are
+// written once, as the last candidate left them.
+template <typename Scorer, typename Excluded = std::nullptr_t>
+int Pick(World& w, Ejection ejection, const Scorer& score, bool takeTies = false, const Excluded& excluded = nullptr) {
   const int sideNo = w.scratch.LoopSide;
   BestCandidate best;
   best.TakeTies = takeTies;
+  int last = 0;
+  double lastScore = 0;
   for (int p = 1; p <= kPlayersPerTeam; ++p) {
     if (!IsEligible(w, sideNo, p, ejection)) continue;
-    if (excluded && excluded(p)) continue;
-    w.scratch.PlayerIndex = p;
-    const Side& side = w.sides[sideNo];
-    w.scratch.OffensePosition = OffCode(side, p);
-    w.scratch.SpecialPosition = StCode(side, p);
+    if constexpr (!std::is_same_v<Excluded, std::nullptr_t>) {
+      if (excluded(p)) continue;
+    }
     const double s = score(p);
-    w.scratch.PlayerScore = s;
+    last = p;
+    lastScore = s;
     best.Offer(p, s);
+  }
+  if (last != 0) {
+    const Side& side = w.sides[sideNo];
+    w.scratch.PlayerIndex = last;
+    w.scratch.OffensePosition = OffCodeView(side, last);
+    w.scratch.SpecialPosition = StCodeView(side, last);
+    w.scratch.PlayerScore = lastScore;
   }
   return best.Player;
 }
@@ -69,14 +79,14 @@ struct SpecialTeamsFill {
 
   double LongSnapper(int p) {
     double score = Draw(w, 5);
-    if (IsOneOf(OffCode(side, p), {"C", "C-G", "C-T", "OL"})) score = side.PlayerExtras[p].RunBlock + 10.0;
+    if (IsOneOf(OffCodeView(side, p), {"C", "C-G", "C-T", "OL"})) score = side.PlayerExtras[p].RunBlock + 10.0;
     if (side.Players[p].CanLongSnap == 1) score += 100;
     return Emergency(w, side, p, score);
   }
 
   double Holder(int p) {
     double score = Draw(w, 5);
-    const std::string o = OffCode(side, p), st = StCode(side, p);
+    const std::string_view o = OffCodeView(side, p), st = StCodeView(side, p);
     if (IsOneOf(o, {"QB", "QB-RB"})) {
       const int attempts = side.StatLines[1][p].PassAttempts;
       if (attempts <= 100) score += Draw(w, 5) + 10;
@@ -89,7 +99,7 @@ struct SpecialTeamsFill {
   }
 
   double FieldGoalKicker(int p) {
-    const std::string st = StCode(side, p), o = OffCode(side, p);
+    const std::string_view st = StCodeView(side, p), o = OffCodeView(side, p);
     const int attempts = side.StatLines[1][p].FieldGoalsAttempted;
     double score;
     if (IsKicker(st)) score = attempts + 100;
@@ -102,7 +112,7 @@ struct SpecialTeamsFill {
   }
 
   double KickoffKicker(int p) {
-    const std::string st = StCode(side, p);
+    const std::string_view st = StCodeView(side, p);
     const int distance = side.Players[p].KickoffDistance;
     double score;
     if (IsKicker(st)) score = distance + 200;
@@ -113,20 +123,20 @@ struct SpecialTeamsFill {
   }
 
   double Punter(int p) {
-    const std::string st = StCode(side, p);
+    const std::string_view st = StCodeView(side, p);
     const int punts = side.StatLines[1][p].Punts;
     double score;
     if (IsOneOf(st, {"P", "K-P"})) score = punts * 10 + 100;
     else if (st == "K") score = punts * 5 + Draw(w, 10) + 20;
     else if (st == "ALL") score = punts + Draw(w, 10) + 10;
-    else if (OffCode(side, p) == "QB") score = Draw(w, 3) + 10;
+    else if (OffCodeView(side, p) == "QB") score = Draw(w, 3) + 10;
     else score = Draw(w, 5);
     if (InGame(w) && side.PlayerUsage[p].OnlyPlayInEmergencies == 1) return Round(score * 0.01);
     return score + 10000;
   }
 
   double PuntReturner(int p) {
-    const std::string st = StCode(side, p);
+    const std::string_view st = StCodeView(side, p);
     const StatLine& real = side.StatLines[1][p];
     const StatLine& replay = side.StatLines[2][p];
     double score;
@@ -135,14 +145,14 @@ struct SpecialTeamsFill {
       score = InGame(w) && w.game.GameKind == "L"
                   ? UsageBalanced(w, real.PuntReturns, real.Games, replay.PuntReturns, replay.Games)
                   : real.PuntReturns + 5.0;
-    else score = IsRunnerOrReceiver(OffCode(side, p)) ? Draw(w, 3) + 1 : 1;
+    else score = IsRunnerOrReceiver(OffCodeView(side, p)) ? Draw(w, 3) + 1 : 1;
     score = Emergency(w, side, p, score);
     if (real.PuntReturns > 0) score += real.PuntReturnYards + 1000;
     return score;
   }
 
   double KickReturner(int p) {
-    const std::string st = StCode(side, p);
+    const std::string_view st = StCodeView(side, p);
     const StatLine& real = side.StatLines[1][p];
     const StatLine& replay = side.StatLines[2][p];
     double score;
@@ -153,7 +163,7 @@ struct SpecialTeamsFill {
                     : real.KickReturns;
       else score = real.KickReturns + 5.0;
     } else if (st == "PR") score = Draw(w, 5) + 2;
-    else score = IsRunnerOrReceiver(OffCode(side, p)) ? Draw(w, 3) + 1 : 1;
+    else score = IsRunnerOrReceiver(OffCodeView(side, p)) ? Draw(w, 3) + 1 : 1;
     score = Emergency(w, side, p, score);
     if (real.KickReturns != 0) score = Round(score + 1000 + real.KickReturnYardage / (real.KickReturns + 0.1));
     return score;
@@ -234,7 +244,7 @@ void PickKicker(World& w) {
     if (real.ExtraPointsMade > 4) score += 1001;
     if (real.ExtraPointsMade > 14) score += 1001;
     score += real.FieldGoalsAttempted;
-    if (BeginsWith(StCode(side, p), "K")) score += 10;
+    if (BeginsWith(StCodeView(side, p), "K")) score += 10;
     return Emergency(w, side, p, score);
   });
   if (!InGame(w) && side.ExtraPointKicker != 0) side.PlayerUsage[side.ExtraPointKicker].IsExtraPointKicker = 1;
@@ -251,7 +261,7 @@ void PickCoveragePlayers(World& w) {
         [&](int p) {
           const StatLine& real = side.StatLines[1][p];
           const PlayerExtraRecord& x = side.PlayerExtras[p];
-          const std::string o = OffCode(side, p), d = DefCode(side, p);
+          const std::string_view o = OffCodeView(side, p), d = DefCodeView(side, p);
           double score = 0;
           // Regular ball carriers and receivers are kept off the coverage teams.
           if (IsOneOf(o, {"RB", "RB-WR", "WR", "TE", "TE-WR"})) {

@@ -2,8 +2,12 @@
 // Rules the lineup fillers share: who may be picked, the side's game number, the game-state
 // tests and the choice of the best candidate. Internal to the rosters code.
 
+#include <array>
+#include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -76,6 +80,55 @@ long SeasonGamesOfYear(const World& w, int year);
 
 // Whether a value is one of a list of codes.
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
+
+// The codes a lineup slot takes as a natural fit: every code, or those of a list (none for an
+// empty list).
+struct SlotFitRule {
+  bool Any = false;
+  std::initializer_list<std::string_view> Codes;
+  bool Fits(std::string_view code) const { return Any || IsOneOf(code, Codes); }
+};
+
+// The slot-fit test of a fill: the codes its rules name are numbered once (`names`), each
+// player's code is looked up once a fill and each slot's rule becomes a set of numbers once a
+// slot, so that a candidate's fit is one bit test. A rule naming a code outside `names` is
+// asked directly.
+inline int CodeNumber(std::span<const std::string_view> names, std::string_view code) {
+  for (std::size_t i = 0; i < names.size(); ++i)
+    if (names[i] == code) return static_cast<int>(i);
+  return -1;
+}
+
+class SlotFitTest {
+ public:
+  SlotFitTest() = default;
+  SlotFitTest(const SlotFitRule& rule, std::span<const std::string_view> names) : rule_(rule) {
+    for (std::string_view c : rule.Codes) {
+      const int n = CodeNumber(names, c);
+      if (n < 0 || n >= 32) named_ = false;
+      else numbers_ |= 1u << n;
+    }
+  }
+  // `number` is the player's CodeNumber; `code` gives his code when the rule has to be asked.
+  template <typename Code>
+  bool Fits(int number, const Code& code) const {
+    if (rule_.Any) return true;
+    if (!named_) return rule_.Fits(code());
+    return number >= 0 && number < 32 && ((numbers_ >> number) & 1u) != 0;
+  }
+
+ private:
+  SlotFitRule rule_;
+  bool named_ = true;
+  unsigned numbers_ = 0;
+};
+
+// The rule CheckOffensiveSlotFit and CheckDefensiveSlotFit apply to slot `slot` of a lineup,
+// from the scratch TeamNumber (flexible layouts) and LoopSide. The offensive one also sets
+// OffenseFormationIndex of the play, as the check does.
+SlotFitRule OffensiveFitRule(World& w, int lineup, int slot);
+SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot);
+
 inline bool BeginsWith(std::string_view code, std::string_view head) { return code.substr(0, head.size()) == head; }
 
 inline std::string OffCode(const Side& side, int p) { return side.Players[p].OffPosition.Get(); }
@@ -84,6 +137,7 @@ inline std::string StCode(const Side& side, int p) { return side.Players[p].StPo
 // The codes as views into the player's record, for the fills' per-candidate comparisons.
 inline std::string_view OffCodeView(const Side& side, int p) { return side.Players[p].OffPosition.View(); }
 inline std::string_view DefCodeView(const Side& side, int p) { return side.Players[p].DefPosition.View(); }
+inline std::string_view StCodeView(const Side& side, int p) { return side.Players[p].StPosition.View(); }
 
 // How the automatic fillers treat an ejected player: the lineup fillers only in a game, the
 // special-teams pickers at all times.
@@ -92,6 +146,27 @@ enum class Ejection { InGameOnly, Always };
 // Whether player p of side `sideNo` may be chosen by an automatic filler: on the club,
 // active, not held out, and (in a game) healthy and inside his available games.
 bool IsEligible(const World& w, int sideNo, int p, Ejection ejection);
+
+// The players a lineup fill may choose, in roster order. Nothing a fill does changes who may
+// play, so the roster is asked once a fill, when a slot first needs candidates.
+class FillPool {
+ public:
+  FillPool(const World& w, int sideNo) : w_(w), sideNo_(sideNo) {}
+  std::span<const int> Players() {
+    if (count_ < 0) {
+      count_ = 0;
+      for (int p = 1; p <= kPlayersPerTeam; ++p)
+        if (IsEligible(w_, sideNo_, p, Ejection::InGameOnly)) players_[count_++] = p;
+    }
+    return {players_.data(), static_cast<std::size_t>(count_)};
+  }
+
+ private:
+  const World& w_;
+  int sideNo_;
+  int count_ = -1;  // not asked yet
+  std::array<int, kPlayersPerTeam> players_{};
+};
 
 // The player's usage check box for the current situation class (0 when the class is not 1..5).
 template <typename Boxes>
@@ -114,6 +189,45 @@ struct BestCandidate {
     }
   }
 };
+
+// The game's state as the fill scores read it; nothing a fill does changes it.
+struct FillGameFlags {
+  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
+  void Read(const World& w) {
+    blowout = w.game.BlowoutFlag == "Y";
+    closeLate = w.game.CloseLateGame == 1;
+    inGame = InGame(w);
+    started = Started(w);
+    gameStarted = w.game.GameStarted == "Y";
+  }
+};
+
+// The last candidate a fill scored for a slot. The scores once wrote the shared scratch values
+// for every candidate; they are now left once a slot as his score left them, for whatever
+// reads them after the fill.
+struct LastCandidate {
+  int Player = 0;
+  bool Fits = false;
+  double Score = 0;
+  void LeaveScratch(World& w, const Side& side, int lineup, int slot) const {
+    if (Player == 0) return;
+    Scratch& s = w.scratch;
+    s.LineupNo = lineup;
+    s.LineupSlot = slot;
+    s.OffensePosition = OffCodeView(side, Player);
+    s.DefensePosition = DefCodeView(side, Player);
+    s.SlotFits = Fits ? "Y" : "N";
+    s.PlayerScore = Score;
+  }
+};
+
+// The value a table gives a code, or `none` for a code it does not name.
+template <typename Value, std::size_t N>
+Value ValueOfCode(std::string_view code, const std::pair<std::string_view, Value> (&table)[N], Value none) {
+  for (const auto& [name, value] : table)
+    if (name == code) return value;
+  return none;
+}
 
 // The remembered slot of player p in offensive or defensive lineup L.
 inline int& OffenseSlotOf(Side& side, int lineup, int p) { return side.OffenseSlotByPlayer[lineup][p]; }

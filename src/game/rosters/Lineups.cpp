@@ -125,12 +125,6 @@ const SlotCodes* FitsOf(const std::array<SlotCodes, N>& table, std::string_view 
   return nullptr;
 }
 
-bool Accepts(const SlotCodes& row, std::string_view code) {
-  for (std::string_view c : row.Accepted)
-    if (SameCode(c, code)) return true;
-  return false;
-}
-
 constexpr int kTripleTe = 11;
 constexpr int kLastOffenseLayout = 14;
 constexpr int kLastDefenseLayout = 15;
@@ -160,50 +154,68 @@ std::string_view DefenseSlotPosition(const World& w, int formation, int slot) {
 int OffenseFormationFor(const World& w, int team, int lineup) { return FlexFormation(w, team, lineup, true); }
 int DefenseFormationFor(const World& w, int team, int lineup) { return FlexFormation(w, team, lineup, false); }
 
-// The fill scores ask for a slot's fit for every candidate; the answer is worked out first and
-// SlotFits written once.
 namespace {
 
-bool OffensiveSlotFits(World& w) {
+// What a slot takes depends on the lineup, the slot and the club, never on the player; the fill
+// scores settle it once a slot and test each candidate's code against it.
+const std::initializer_list<std::string_view> kTripleTeReceiverFits = {"WR", "TE", "TE-WR", "RB-WR", "HB"};
+const std::initializer_list<std::string_view> kMiddleGuardFits = {"DT", "DL", "LB", "ILB"};
+
+}  // namespace
+
+namespace lineups {
+
+SlotFitRule OffensiveFitRule(World& w, int lineup, int slot) {
   const Scratch& s = w.scratch;
-  if (s.LineupNo > kOffenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return true;
-  int index = s.LineupNo;
-  if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, s.TeamNumber, s.LineupNo);
+  if (lineup > kOffenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+  int index = lineup;
+  if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, s.TeamNumber, lineup);
   if (index > kLastOffenseLayout) index = 1;
   w.play.OffenseFormationIndex = index;
-  const std::string_view code = s.OffensePosition;
-  if (index == kTripleTe && (s.LineupSlot == 4 || s.LineupSlot == 5))
-    return IsOneOf(code, {"WR", "TE", "TE-WR", "RB-WR", "HB"});
-  if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, s.LineupSlot)))
-    return Accepts(*row, code);
-  return true;
+  if (index == kTripleTe && (slot == 4 || slot == 5)) return {false, kTripleTeReceiverFits};
+  if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, slot))) return {false, row->Accepted};
+  return {true, {}};
 }
 
-bool DefensiveSlotFits(const World& w) {
+SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot) {
   const Scratch& s = w.scratch;
-  if (s.LineupNo > kDefenseLineups || s.LineupNo < 0 || s.LineupSlot < 1 || s.LineupSlot > kSlots) return true;
-  int index = s.LineupNo;
-  if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, s.TeamNumber, s.LineupNo);
+  if (lineup > kDefenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+  int index = lineup;
+  if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, s.TeamNumber, lineup);
   if (index > kLastDefenseLayout) index = 1;
-  const std::string_view code = s.DefensePosition;
 
   // Before 1960 a club may play its five-man line with a middle guard over the center.
   const Side& side = w.sides[s.LoopSide];
   const int team = side.SideTeamNumber;
   const GamePlanRecord* plan = team >= 1 && team <= kMaxTeams ? PlanOf(w, team) : nullptr;
   if (plan != nullptr && side.SideTeamHeader.SeasonYear <= kLastMiddleGuardSeason && plan->MiddleGuardOption == 1 &&
-      index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && s.LineupSlot == 3)
-    return IsOneOf(code, {"DT", "DL", "LB", "ILB"});
-  if (const SlotCodes* row = FitsOf(kDefenseFits, DefenseSlotPosition(w, index, s.LineupSlot)))
-    return Accepts(*row, code);
-  return false;
+      index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && slot == 3)
+    return {false, kMiddleGuardFits};
+  if (const SlotCodes* row = FitsOf(kDefenseFits, DefenseSlotPosition(w, index, slot))) return {false, row->Accepted};
+  return {false, {}};
+}
+
+}  // namespace lineups
+
+namespace {
+
+// The answer is "Y" or "N"; most checks give the answer already there, which is then left as it is.
+void SetSlotFits(Scratch& s, bool fits) {
+  const char answer = fits ? 'Y' : 'N';
+  if (s.SlotFits.size() != 1 || s.SlotFits[0] != answer) s.SlotFits.assign(1, answer);
 }
 
 }  // namespace
 
-void CheckOffensiveSlotFit(World& w) { w.scratch.SlotFits = OffensiveSlotFits(w) ? "Y" : "N"; }
+void CheckOffensiveSlotFit(World& w) {
+  Scratch& s = w.scratch;
+  SetSlotFits(s, OffensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.OffensePosition));
+}
 
-void CheckDefensiveSlotFit(World& w) { w.scratch.SlotFits = DefensiveSlotFits(w) ? "Y" : "N"; }
+void CheckDefensiveSlotFit(World& w) {
+  Scratch& s = w.scratch;
+  SetSlotFits(s, DefensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.DefensePosition));
+}
 
 void EraseSideLineups(World& w) {
   Side& side = CurrentSide(w);

@@ -55,10 +55,10 @@ bool OutOfPosition(World& w, const Pass& pass, int slot, int p) {
   s.LineupSlot = slot;
   s.TeamNumber = side.SideTeamNumber;
   if (pass.Offense) {
-    s.OffensePosition = OffCode(side, p);
+    s.OffensePosition = OffCodeView(side, p);
     CheckOffensiveSlotFit(w);
   } else {
-    s.DefensePosition = DefCode(side, p);
+    s.DefensePosition = DefCodeView(side, p);
     s.LineupLoopIndex = pass.Lineup;
     s.LoopI = slot;
     CheckDefensiveSlotFit(w);
@@ -84,7 +84,7 @@ bool Pulled(World& w, const Pass& pass, const BySlot<int>& lineup, int slot) {
   if (pass.Offense && pass.ComputerRun) {
     const auto& layouts = w.program.Formations.OffenseSlotPositions;
     const int index = w.play.CurrentFormationIndex;
-    const std::string position = layouts.InBounds(index) ? layouts[index][slot] : "";
+    const std::string_view position = layouts.InBounds(index) ? std::string_view(layouts[index][slot]) : "";
     const StatLine& real = side.StatLines[1][p];
     if (position == "RB" && real.RushAttempts > 29 && side.RushingPenaltyLevel[p] != 0) pull = true;
     if (position == "WR" && real.Receptions > 19 && side.ReceivingPenaltyLevel[p] != 0) pull = true;

@@ -212,8 +212,9 @@ bool DepthAllows(World& w, const InjuryCandidate& c, const Figures& f) {
     } else if (pos == "QB") {
       if (play.BackupQbAvailable == 0) return false;
     } else {
+      // The codes as views into the records: this loop looks at every roster slot.
       for (int k = 1; k <= kPlayersPerTeam; ++k) {
-        if (!IsOneOf(OffPositionOf(w, c.Side, k), {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) continue;
+        if (!IsOneOf(s.Players[k].OffPosition.View(), {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) continue;
         if (k != c.Player && OnSideTeam(w, c.Side, k) && Unavailable(w, c.Side, k)) ++depth;
         const long a = Draw(w, 2);
         const long b = Draw(w, 100);
