@@ -186,7 +186,7 @@ void TrickAndClock(World& w) {
   if (call == "TRICK-RUN") {
     bool stays = false;
     for (int slot = 1; slot <= 5; ++slot) {
-      const std::string position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
+      const std::string& position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
       if (position != "WR" && position != "TE") continue;
       const int player = OffensePlayerAt(w, p.OffensiveFormation, slot);
       const double real = RealRunRate(off, player);
