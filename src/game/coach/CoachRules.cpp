@@ -147,7 +147,7 @@ double EnergyOfPlayer(const World& w, int side, int p) {
   return w.play.Energy[side][p];
 }
 
-std::string OffCodeOf(const Side& s, int p) { return PlayerOf(s, p).OffPosition.Get(); }
+std::string_view OffCodeOf(const Side& s, int p) { return PlayerOf(s, p).OffPosition.View(); }
 
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -155,7 +155,7 @@ bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> code
 
 int TwoPoint(const World& w) { return w.league.LeagueRules.TwoPointConversions == 1 ? 1 : 0; }
 int SeasonOf(const Side& s) { return s.SideTeamHeader.SeasonYear; }
-std::string KindOf(const Side& s) { return s.SideTeamHeader.TeamKind.Get(); }
+std::string_view KindOf(const Side& s) { return s.SideTeamHeader.TeamKind.View(); }
 bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
 
 double EraShotgunPercent(int year) {

@@ -76,15 +76,15 @@ const PlayerRatingsRecord& RatingsOf(const Side& s, int p);
 const PlayerUsageRecord& UsageOf(const Side& s, int p);
 double EnergyOfPlayer(const World& w, int side, int p);
 
-// The player's trimmed offensive position code.
-std::string OffCodeOf(const Side& s, int p);
+// The player's trimmed offensive position code, read in place in his record.
+std::string_view OffCodeOf(const Side& s, int p);
 
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
 
 // 1 when two-point conversions are allowed.
 int TwoPoint(const World& w);
 int SeasonOf(const Side& s);
-std::string KindOf(const Side& s);
+std::string_view KindOf(const Side& s);
 bool InGame(const World& w);
 
 // The league's shotgun share of plays in a season, in percent (the same figure for every
