@@ -112,16 +112,20 @@ void CountFreeDefensiveBacks(World& w) {
   const int def = play.DefenseSide;
   const int first = LinemenOf(w, play.DefensiveFormation) + LinebackersOf(w, play.DefensiveFormation) + 1;
   long sum = 0;
+  // The defenders covering the five receivers, the same for every back asked about.
+  int coverOf[6] = {};
+  for (int r = 1; r <= 5; ++r) {
+    const int receiver = OffensePlayer(w, play.OffenseSide, play.OffensiveFormation, r);
+    if (IsPlayer(receiver)) coverOf[r] = play.CoveredBy[receiver];
+  }
   for (int slot = std::max(first, 1); slot <= 11; ++slot) {
     if (!IsOneOf(DefenseSlotPosition(w, play.CurrentFormationIndex, slot), {"CB", "S", "DB"})) continue;
     const int d = DefensePlayer(w, def, play.DefensiveFormation, slot);
     if (!IsPlayer(d) || Blitzes(w, d)) continue;
     if (slot == play.FreeSafetyLineupSlot && play.RunSupportOn != 0) continue;
     bool covers = false;
-    for (int r = 1; r <= 5; ++r) {
-      const int receiver = OffensePlayer(w, play.OffenseSide, play.OffensiveFormation, r);
-      if (IsPlayer(receiver) && play.CoveredBy[receiver] == d) covers = true;
-    }
+    for (int r = 1; r <= 5; ++r)
+      if (coverOf[r] == d) covers = true;
     if (covers) continue;
     const Side& side = w.sides[def];
     sum += Alternate(w) ? side.AlternateRealityFactors[d].AltPassDefense : side.PlayerExtras[d].PassDefense;
