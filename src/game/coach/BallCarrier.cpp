@@ -56,7 +56,7 @@ void Rates(World& w, int k, Slot& slot) {
     }
   }
   if (SeasonOf(off) > 2009) {
-    const std::string code = OffCodeOf(off, p);
+    const std::string_view code = OffCodeOf(off, p);
     if (code == "QB-RB" || code == "QB-WR") {
       if (2 + 3 * U(w) > rate && rp < rate) rate += 3;
     }

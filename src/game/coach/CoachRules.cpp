@@ -83,15 +83,19 @@ int LinemenOf(const World& w, int f) { return CountOf(w.program.Formations.Forma
 int LinebackersOf(const World& w, int f) { return CountOf(w.program.Formations.FormationLinebackers, f); }
 int DefensiveBacksOf(const World& w, int f) { return CountOf(w.program.Formations.FormationDefensiveBacks, f); }
 
-std::string OffenseSlotPosition(const World& w, int f, int slot) {
+namespace {
+const std::string kNoPosition;
+}  // namespace
+
+const std::string& OffenseSlotPosition(const World& w, int f, int slot) {
   const auto& t = w.program.Formations.OffenseSlotPositions;
-  if (!t.InBounds(f) || slot < 1 || slot > 11) return "";
+  if (!t.InBounds(f) || slot < 1 || slot > 11) return kNoPosition;
   return t[f][slot];
 }
 
-std::string DefenseSlotPosition(const World& w, int f, int slot) {
+const std::string& DefenseSlotPosition(const World& w, int f, int slot) {
   const auto& t = w.program.Formations.DefenseSlotPositions;
-  if (!t.InBounds(f) || slot < 1 || slot > 11) return "";
+  if (!t.InBounds(f) || slot < 1 || slot > 11) return kNoPosition;
   return t[f][slot];
 }
 
@@ -143,7 +147,7 @@ double EnergyOfPlayer(const World& w, int side, int p) {
   return w.play.Energy[side][p];
 }
 
-std::string OffCodeOf(const Side& s, int p) { return PlayerOf(s, p).OffPosition.Get(); }
+std::string_view OffCodeOf(const Side& s, int p) { return PlayerOf(s, p).OffPosition.View(); }
 
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
@@ -151,7 +155,7 @@ bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> code
 
 int TwoPoint(const World& w) { return w.league.LeagueRules.TwoPointConversions == 1 ? 1 : 0; }
 int SeasonOf(const Side& s) { return s.SideTeamHeader.SeasonYear; }
-std::string KindOf(const Side& s) { return s.SideTeamHeader.TeamKind.Get(); }
+std::string_view KindOf(const Side& s) { return s.SideTeamHeader.TeamKind.View(); }
 bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
 
 double EraShotgunPercent(int year) {

@@ -60,8 +60,9 @@ int TightEndsOf(const World& w, int formation);
 int LinemenOf(const World& w, int formation);
 int LinebackersOf(const World& w, int formation);
 int DefensiveBacksOf(const World& w, int formation);
-std::string OffenseSlotPosition(const World& w, int formation, int slot);
-std::string DefenseSlotPosition(const World& w, int formation, int slot);
+// The formation table's own texts (empty outside the tables).
+const std::string& OffenseSlotPosition(const World& w, int formation, int slot);
+const std::string& DefenseSlotPosition(const World& w, int formation, int slot);
 
 // The player in a lineup slot (0 for an empty slot or a lineup outside the tables).
 int OffensePlayerAt(const World& w, int formation, int slot);
@@ -75,15 +76,15 @@ const PlayerRatingsRecord& RatingsOf(const Side& s, int p);
 const PlayerUsageRecord& UsageOf(const Side& s, int p);
 double EnergyOfPlayer(const World& w, int side, int p);
 
-// The player's trimmed offensive position code.
-std::string OffCodeOf(const Side& s, int p);
+// The player's trimmed offensive position code, read in place in his record.
+std::string_view OffCodeOf(const Side& s, int p);
 
 bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
 
 // 1 when two-point conversions are allowed.
 int TwoPoint(const World& w);
 int SeasonOf(const Side& s);
-std::string KindOf(const Side& s);
+std::string_view KindOf(const Side& s);
 bool InGame(const World& w);
 
 // The league's shotgun share of plays in a season, in percent (the same figure for every

@@ -80,7 +80,7 @@ void GradeReceivers(World& w) {
     const StatLine& real = LineOf(off, 1, player);
     const double Y1 = real.ReceivingYards / (real.Receptions + 1.0);
     const int rating = ExtraOf(off, player).Receiving;
-    const std::string code = OffCodeOf(off, player);
+    const std::string_view code = OffCodeOf(off, player);
     int grade;
     if (IsOneOf(code, {"RB", "HB", "QB-QB"})) {
       grade = 3;

@@ -60,7 +60,7 @@ Weights RunWeights(World& w, const OffenseCallWork& work) {
   const int receivers = ReceiversOf(w, p.CurrentFormationIndex);
   for (int slot = backs + 1; slot <= backs + receivers; ++slot) {
     const int player = OffensePlayerAt(w, p.OffensiveFormation, slot);
-    const std::string code = OffCodeOf(off, player);
+    const std::string_view code = OffCodeOf(off, player);
     const StatLine& real = LineOf(off, 1, player);
     const long a = R(w, 30), b = R(w, 10), c = R(w, 10);
     if (code == "RB-WR" && real.RushAttempts > a + 5) v[kTrick] += 10;
@@ -142,7 +142,7 @@ void TrickAndClock(World& w) {
   for (int slot = 1; slot <= 5; ++slot) {
     const int player = OffensePlayerAt(w, p.OffensiveFormation, slot);
     if (!(RealRunRate(off, player) > ReplayRunRate(w, off, player))) continue;
-    const std::string code = OffCodeOf(off, player);
+    const std::string_view code = OffCodeOf(off, player);
     const StatLine& real = LineOf(off, 1, player);
     const double perGame = real.RushAttempts / (real.Games + 1.0);
     if (code == "QB-WR") {
@@ -186,7 +186,7 @@ void TrickAndClock(World& w) {
   if (call == "TRICK-RUN") {
     bool stays = false;
     for (int slot = 1; slot <= 5; ++slot) {
-      const std::string position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
+      const std::string& position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
       if (position != "WR" && position != "TE") continue;
       const int player = OffensePlayerAt(w, p.OffensiveFormation, slot);
       const double real = RealRunRate(off, player);

@@ -260,27 +260,44 @@ void UpdateFatigueMeters(World& w) {
   for (int s = 1; s <= 2; ++s) {
     Side& side = w.sides[s];
     const bool offense = s == play.OffenseSide;
+    // The side's rows of the play tables, looked up once a side rather than once a player.
+    auto& energyRow = play.Energy[s];
+    auto& meterRow = play.FatigueMeter[s];
+    auto& snapsRow = play.ConsecutiveSnaps[s];
+    auto& restedRow = play.PlaysRested[s];
+    auto& carriesRow = play.ConsecutiveCarries[s];
+    auto& targetsRow = play.ConsecutiveTargets[s];
+    const auto& bonusRow = play.MeterBonusFlag[s];
+    // The lineup's slot of each player; a formation outside the tables is looked up (and
+    // faults) as before, when a player of the side's team is reached.
+    const int formation = offense ? play.OffensiveFormation : play.DefensiveFormation;
+    const Arr<int, 1, kPlayersPerTeam>* slotRow = nullptr;
+    if (snapPlayed) {
+      if (offense && side.OffenseSlotByPlayer.InBounds(formation)) slotRow = &side.OffenseSlotByPlayer[formation];
+      if (!offense && side.DefenseSlotByPlayer.InBounds(formation)) slotRow = &side.DefenseSlotByPlayer[formation];
+    }
     for (int i = 1; i <= kPlayersPerTeam; ++i) {
       const PlayerRecord& player = side.Players[i];
       if (player.PlayerTeam != side.SideTeamNumber) continue;
-      const StatLine& real = side.StatLines[1][i];
-      const int year = std::clamp(1850 + real.SeasonYearCode, 1920, 2100);
       const char letter = DurabilityLetter(side, i);
       int slot = 0;
       if (snapPlayed)
-        slot = offense ? side.OffenseSlotByPlayer[play.OffensiveFormation][i]
-                       : side.DefenseSlotByPlayer[play.DefensiveFormation][i];
-      double& energy = play.Energy[s][i];
+        slot = slotRow != nullptr ? (*slotRow)[i]
+                                  : (offense ? side.OffenseSlotByPlayer[formation][i]
+                                             : side.DefenseSlotByPlayer[formation][i]);
+      double& energy = energyRow[i];
 
       if (slot >= 1 && slot <= 11) {
-        play.ConsecutiveSnaps[s][i] += 1;
+        const StatLine& real = side.StatLines[1][i];
+        const int year = std::clamp(1850 + real.SeasonYearCode, 1920, 2100);
+        snapsRow[i] += 1;
         play.PeriodSnaps[s][i] += 1;
         const PlayerRatingsRecord& ratings = side.PlayerRatings[i];
         play.GameSnaps[s][i] = ratings.OffensiveSnaps[3] + ratings.DefensiveSnaps[3] + 1;
 
         if (offense && i == play.BallCarrier && play.PlayCategory == 1) {
-          play.ConsecutiveCarries[s][i] += 1;
-          play.ConsecutiveTargets[s][i] = 0;
+          carriesRow[i] += 1;
+          targetsRow[i] = 0;
           // A back carrying far beyond his usual load tires as if targeted again and again.
           const StatLine& replay = side.StatLines[2][i];
           const long gameRushes = side.StatLines[3][i].RushAttempts;
@@ -288,28 +305,27 @@ void UpdateFatigueMeters(World& w) {
           const bool heavyLoad = gameRushes >= Draw(w, 5) + 7;
           if (back && heavyLoad) {
             const double usual = real.RushAttempts / (real.Games + 0.01);
-            if (gameRushes > usual + 2) play.ConsecutiveTargets[s][i] += 1;
-            if (gameRushes > 0.7 * usual && play.Quarter < 3) play.ConsecutiveTargets[s][i] += 1;
+            if (gameRushes > usual + 2) targetsRow[i] += 1;
+            if (gameRushes > 0.7 * usual && play.Quarter < 3) targetsRow[i] += 1;
             const bool checked = Draw(w, 3) == 1;
             const bool seasonLong = replay.Games >= Draw(w, 8) + 4;
             const double ahead = replay.RushAttempts / (replay.Games + 0.1) - real.RushAttempts / (real.Games + 0.1);
             const bool over = ahead > 2 * Uniform(w);
-            if (checked && seasonLong && play.ConsecutiveTargets[s][i] < 2 && over)
-              play.ConsecutiveTargets[s][i] += 1;
+            if (checked && seasonLong && targetsRow[i] < 2 && over) targetsRow[i] += 1;
           }
         } else if (offense && i == play.BallCarrier && play.PlayCategory == 2) {
-          play.ConsecutiveTargets[s][i] += 1;
-          play.ConsecutiveCarries[s][i] = 0;
+          targetsRow[i] += 1;
+          carriesRow[i] = 0;
         } else {
-          play.ConsecutiveCarries[s][i] = 0;
-          play.ConsecutiveTargets[s][i] = 0;
+          carriesRow[i] = 0;
+          targetsRow[i] = 0;
         }
 
         double x = offense ? OffenseDrain(w, side, s, i, slot, letter, year)
                            : DefenseDrain(w, side, s, i, slot, letter, year);
-        if (play.FatigueMeter[s][i] < 100) x *= 1.1;
+        if (meterRow[i] < 100) x *= 1.1;
         if (energy < 89.5) x += std::min(5.0, 0.5 + (89.5 - energy) * 0.2);
-        if (!player.OffPosition.Get().empty() && !player.DefPosition.Get().empty() && year <= 1960) x *= 0.2;
+        if (!player.OffPosition.View().empty() && !player.DefPosition.View().empty() && year <= 1960) x *= 0.2;
         if (x > 0.5) {
           const double up = Uniform(w);
           const double down = Uniform(w);
@@ -317,21 +333,20 @@ void UpdateFatigueMeters(World& w) {
         }
         x = std::max(x, 0.0);
         energy -= x;
-        play.PlaysRested[s][i] = 0;
+        restedRow[i] = 0;
       } else {
-        play.ConsecutiveSnaps[s][i] = 0;
-        play.PlaysRested[s][i] += 1;
-        play.ConsecutiveCarries[s][i] = 0;
-        play.ConsecutiveTargets[s][i] = 0;
-        const int rested = play.PlaysRested[s][i];
+        snapsRow[i] = 0;
+        const int rested = restedRow[i] += 1;
+        carriesRow[i] = 0;
+        targetsRow[i] = 0;
         energy += (letter - 98) * 0.7;
         if (letter == 'd' && rested >= 10) energy = std::max(energy, 95.0);
         if (letter == 'c' && rested >= 10) energy = std::max(energy, 85.0);
         if (letter == 'c' && rested >= 15) energy = std::max(energy, 90.0);
         if (rested >= ByLetter(letter, 10, 15, 20)) energy = 100;
-        if (play.MeterBonusFlag[s][i] == 1) energy += 10;
+        if (bonusRow[i] == 1) energy += 10;
       }
-      energy = std::max(std::min(energy, play.FatigueMeter[s][i]), 0.0);
+      energy = std::max(std::min(energy, meterRow[i]), 0.0);
     }
   }
 }

@@ -106,49 +106,75 @@ double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
   return k;
 }
 
+// What every pass of FindPassDefender's acceptance loop reads and none changes: the call,
+// coverage and route, and the first six offensive players' cover men and slot positions.
+struct PassDefenderCall {
+  bool Short = false, Medium = false, Screen = false, Long = false, Bomb = false;
+  bool Man = false, Zone = false;
+  bool DeepRoute = false;  // FLY, HITCH or OUT
+  int CoveredBy[7] = {};
+  bool WideSlot[7] = {};   // "WR"
+  bool EndSlot[7] = {};    // "TE"
+
+  explicit PassDefenderCall(const World& w) {
+    const PlayState& play = w.play;
+    const std::string_view call = play.OffensivePlayCall;
+    Short = call == "SHORT";
+    Medium = call == "MEDIUM";
+    Screen = call == "SCREEN";
+    Long = call == "LONG";
+    Bomb = call == "BOMB";
+    Man = play.CoverageType == "MAN";
+    Zone = play.CoverageType == "ZONE";
+    DeepRoute = play.PassRoute == "FLY" || play.PassRoute == "HITCH" || play.PassRoute == "OUT";
+    for (int k = 1; k <= 6; ++k) {
+      CoveredBy[k] = CoveredByOf(w, OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, k));
+      const std::string_view kind = OffenseSlotPos(w, play.OffenseFormationIndex, k);
+      WideSlot[k] = kind == "WR";
+      EndSlot[k] = kind == "TE";
+    }
+  }
+};
+
 // The weight of the candidate in slot s of the acceptance loop.
-double PassDefenderWeight(World& w, int s, bool deflectionData, int cover) {
+double PassDefenderWeight(World& w, int s, bool deflectionData, int cover, const PassDefenderCall& c) {
   const PlayState& play = w.play;
   const SlotDefender slot = DefenderOfSlot(w, s);
   const Side& def = *slot.Def;
-  const std::string& call = play.OffensivePlayCall;
   const int p = slot.Player;
-  const std::string& pos = slot.Pos;
+  const std::string_view pos = slot.Pos;
   const StatLine& real = slot.Line(1);
   const bool isCover = p != 0 && p == cover;
 
   double wt = ExtrasOf(def, p).PassDefense * 10 + 10;
-  if (IsLinebacker(pos)) wt += call == "SHORT" ? 10 : (call == "MEDIUM" ? 3 : 0);
+  if (IsLinebacker(pos)) wt += c.Short ? 10 : (c.Medium ? 3 : 0);
   if (deflectionData) {
     wt += PerGame(real.PassesDefensed, real.Games) * 50;
     if (real.PassesDefensed < Draw(w, 3)) wt *= 0.1;
   }
   if (IsFrontLine(pos)) wt *= 0.15;
-  if (IsLinebacker(pos)) wt = (wt + (call == "SHORT" ? 100 : (call == "MEDIUM" ? 50 : 0))) * 1.5;
+  if (IsLinebacker(pos)) wt = (wt + (c.Short ? 100 : (c.Medium ? 50 : 0))) * 1.5;
   if (pos == "S") wt *= 1.2;
   if (Draw(w, 3) == 1 && play.DoubleCoveredReceivers[1] == play.BallCarrier && s == 11) wt *= 2;
-  if (call == "SHORT" || call == "SCREEN") {
+  if (c.Short || c.Screen) {
     if (IsLinebacker(pos)) wt *= 2;
-  } else if (call == "MEDIUM") {
+  } else if (c.Medium) {
     if (IsBack(pos)) wt *= 5;
-  } else if (call == "LONG" || call == "BOMB") {
+  } else if (c.Long || c.Bomb) {
     if (IsBack(pos)) wt *= 7;
     else if (!pos.empty()) wt = 1;
   }
-  if (play.CoverageType == "MAN" || play.CoverageType == "ZONE") {
-    wt *= isCover ? (play.CoverageType == "MAN" ? 3 : 2) : 0.5;
-    if (isCover && (play.PassRoute == "FLY" || play.PassRoute == "HITCH" || play.PassRoute == "OUT")) wt *= 3;
+  if (c.Man || c.Zone) {
+    wt *= isCover ? (c.Man ? 3 : 2) : 0.5;
+    if (isCover && c.DeepRoute) wt *= 3;
   }
   if (pos == "DB") wt *= 0.75;
   if (pos == "S") wt *= 0.5;
   if (!isCover && p != 0) {
-    const int offenseIndex = play.OffenseFormationIndex;
     for (int k = 1; k <= 6; ++k) {
-      const int receiver = OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, k);
-      if (CoveredByOf(w, receiver) != p) continue;
-      const std::string kind = OffenseSlotPos(w, offenseIndex, k);
+      if (c.CoveredBy[k] != p) continue;
       const long r = Draw(w, 10);
-      if (kind == "WR" || (kind == "TE" && r <= 9)) wt = 0;
+      if (c.WideSlot[k] || (c.EndSlot[k] && r <= 9)) wt = 0;
     }
   }
   if (BlitzingOf(w, p) == 1) wt = 0;
@@ -185,9 +211,10 @@ void FindPassDefender(World& w) {
       slot = sc;
     }
   }
+  const PassDefenderCall call(w);
   while (play.PassDefender == 0) {
     const int s = static_cast<int>(Draw(w, 11));
-    const double wt = PassDefenderWeight(w, s, deflectionData, c);
+    const double wt = PassDefenderWeight(w, s, deflectionData, c, call);
     if (wt >= Draw(w, 1500)) {
       play.PassDefender = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
       slot = s;

@@ -6,11 +6,16 @@
 
 namespace tf {
 
-std::string CompVsCompSpeed(const World& w) { return Trim(w.program.BBsetup.CompVsCompSpeed.Get()); }
+std::string CompVsCompSpeed(const World& w) { return Trim(w.program.BBsetup.CompVsCompSpeed.View()); }
 
-bool IsInstantComputerGame(const World& w) { return BothComputerCoached(w) && CompVsCompSpeed(w) == "INSTANT"; }
+// Asked several times a play: the speed is read in place.
+bool IsInstantComputerGame(const World& w) {
+  return BothComputerCoached(w) && TrimView(w.program.BBsetup.CompVsCompSpeed.View()) == "INSTANT";
+}
 
-bool IsSpectatorGame(const World& w) { return BothComputerCoached(w) && CompVsCompSpeed(w) == "REGULAR"; }
+bool IsSpectatorGame(const World& w) {
+  return BothComputerCoached(w) && TrimView(w.program.BBsetup.CompVsCompSpeed.View()) == "REGULAR";
+}
 
 std::string SideCity(const World& w, int side) { return w.sides[side].SideTeamHeader.City.Get(); }
 

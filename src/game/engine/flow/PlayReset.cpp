@@ -2,6 +2,7 @@
 // finished that later readers keep, then every per-play value back to neutral.
 
 #include <string>
+#include <string_view>
 
 #include "game/engine/flow/GameFlow.h"
 
@@ -12,6 +13,14 @@ namespace {
 template <class V, class... Fields>
 void SetAll(const V& value, Fields&... fields) {
   ((fields = value), ...);
+}
+
+// Every text field named takes the one text. Most already hold it ("N", "NORMAL"), and a
+// comparison of lengths is cheaper than a string assignment.
+template <std::size_t N, class... Fields>
+void SetAll(const char (&value)[N], Fields&... fields) {
+  const std::string_view text(value, N - 1);
+  ((fields == text ? void() : void(fields = text)), ...);
 }
 
 // Every table named is emptied.

@@ -172,7 +172,7 @@ void ApplyPositionMatchups(PassCall& c, const std::string& target) {
   const std::string& k = c.Kind;
   const bool man = p.CoverageType == "MAN";
   const bool zone = p.CoverageType == "ZONE";
-  const std::string cover = DefenseSlotPosition(w, p.CurrentFormationIndex, p.CoverDefenderSlot);
+  const std::string& cover = DefenseSlotPosition(w, p.CurrentFormationIndex, p.CoverDefenderSlot);
   const bool byLinebacker = IsLinebackerSlot(cover);
   if (target == "WR" && byLinebacker) {
     if (man) {

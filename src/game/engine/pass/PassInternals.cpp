@@ -67,12 +67,15 @@ int DefensePlayerAt(const World& w, int side, int formation, int slot) {
   if (!IsSide(side) || formation < 1 || formation > 16 || slot < 1 || slot > 11) return 0;
   return w.sides[side].DefenseLineups[formation][slot];
 }
-std::string OffenseSlotPosition(const World& w, int formationIndex, int slot) {
-  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return {};
+namespace {
+const std::string kNoPosition;
+}  // namespace
+const std::string& OffenseSlotPosition(const World& w, int formationIndex, int slot) {
+  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return kNoPosition;
   return w.program.Formations.OffenseSlotPositions[formationIndex][slot];
 }
-std::string DefenseSlotPosition(const World& w, int formationIndex, int slot) {
-  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return {};
+const std::string& DefenseSlotPosition(const World& w, int formationIndex, int slot) {
+  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return kNoPosition;
   return w.program.Formations.DefenseSlotPositions[formationIndex][slot];
 }
 

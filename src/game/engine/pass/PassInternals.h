@@ -80,8 +80,9 @@ inline int StatYear(const StatLine& l) { return l.SeasonYearCode + 1850; }
 int OffensePlayerAt(const World& w, int side, int formation, int slot);
 int DefensePlayerAt(const World& w, int side, int formation, int slot);
 // The position name of a slot of a catalogue formation ("" outside the tables).
-std::string OffenseSlotPosition(const World& w, int formationIndex, int slot);
-std::string DefenseSlotPosition(const World& w, int formationIndex, int slot);
+// The formation tables' own texts (empty outside the tables).
+const std::string& OffenseSlotPosition(const World& w, int formationIndex, int slot);
+const std::string& DefenseSlotPosition(const World& w, int formationIndex, int slot);
 // The formation counts of a catalogue formation (0 outside the tables).
 int RunningBacksOf(const World& w, int formationIndex);
 int WideReceiversOf(const World& w, int formationIndex);

@@ -420,7 +420,7 @@ void ApplyTargetDepthAndCaps(PassCall& c) {
 void ApplyBlitzAndLimits(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
-  const std::string target = OffenseSlotPosition(w, p.OffenseFormationIndex, p.BallCarrierSlot);
+  const std::string& target = OffenseSlotPosition(w, p.OffenseFormationIndex, p.BallCarrierSlot);
   w.scratch.OffensePosition = target;
   const Front f{p.BlitzerCount, LinebackersOf(w, p.CurrentFormationIndex), DefensiveBacksOf(w, p.CurrentFormationIndex),
                 LinemenOf(w, p.CurrentFormationIndex)};

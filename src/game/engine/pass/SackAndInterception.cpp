@@ -66,7 +66,7 @@ int ComputeInterceptionReturn(World& w, double& averageReturn) {
   const double L = p.InterceptionDepth - ytg + 100;
   double& A = averageReturn;
   const int slot = pass::DefenseSlotOf(w, def, p.DefensiveFormation, interceptor);
-  const std::string position = pass::DefenseSlotPosition(w, p.DefensiveFormation, slot);
+  const std::string& position = pass::DefenseSlotPosition(w, p.DefensiveFormation, slot);
   w.scratch.DefensePosition = position;
   w.scratch.PlayerIndex = interceptor;
   w.scratch.LoopSide = def;

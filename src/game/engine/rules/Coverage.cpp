@@ -92,8 +92,8 @@ struct CoverageRun {
 
   int& Grade(int p) { return play.CoverageGrades[off][p]; }
   int GradeOfSlot(int slot) { return IsPlayer(receiver[slot]) ? Grade(receiver[slot]) : 0; }
-  std::string OffPos(int slot) const { return OffenseSlotPosition(w, offIndex, slot); }
-  std::string DefPos(int slot) const { return DefenseSlotPosition(w, defIndex, slot); }
+  const std::string& OffPos(int slot) const { return OffenseSlotPosition(w, offIndex, slot); }
+  const std::string& DefPos(int slot) const { return DefenseSlotPosition(w, defIndex, slot); }
   bool Blitzes(int slot) const { return IsPlayer(defender[slot]) && play.Blitzing[defender[slot]] == 1; }
   const PlayerExtraRecord& DefExtra(int slot) const { return w.sides[def].PlayerExtras[defender[slot]]; }
   bool Limited(int slot) const { return w.sides[def].PlayerUsage[defender[slot]].LimitUseInCoverage == 1; }
@@ -324,7 +324,7 @@ bool RankReceivers(CoverageRun& run) {
   for (int s = 1; s <= 5; ++s) {
     const int p = run.receiver[s];
     if (!IsPlayer(p)) return false;
-    std::string pos = run.OffPos(s);
+    std::string_view pos = run.OffPos(s);
     if (pos == "TE" && TightEndAsReceiver(run, p)) pos = "WR";
     const double y = run.YardsPerCatch(p);
     double base = 0;
@@ -347,7 +347,7 @@ void BuildDefenderLists(CoverageRun& run) {
   PlayState& play = run.play;
   for (int s = 1; s <= 11; ++s) {
     if (run.Deep(s) || !IsPlayer(run.defender[s])) continue;
-    const std::string pos = run.DefPos(s);
+    const std::string& pos = run.DefPos(s);
     const double pd = run.DefExtra(s).PassDefense;
     const double freeSafety = run.IsFreeSafety(s) && run.backs >= 4 - play.DbBlitzers ? 100 : 0;
     const bool emptied = run.rotate && run.Blitzes(s);

@@ -14,8 +14,11 @@ namespace {
 
 using namespace rules;
 
-bool IsLinebackerPosition(const std::string& pos) { return IsOneOf(pos, {"LB", "ILB", "OLB", "DE-LB"}); }
-bool IsLinePosition(const std::string& pos) { return IsOneOf(pos, {"DL", "DE", "DT"}); }
+bool IsLinebackerPosition(std::string_view pos) { return IsOneOf(pos, {"LB", "ILB", "OLB", "DE-LB"}); }
+bool IsLinePosition(std::string_view pos) { return IsOneOf(pos, {"DL", "DE", "DT"}); }
+
+// The defending player's own position code, read in place.
+std::string_view DefCodeOf(const World& w, int side, int p) { return w.sides[side].Players[p].DefPosition.View(); }
 
 bool Alternate(const World& w) { return w.league.LeagueRules.AlternateReality == 1; }
 
@@ -43,7 +46,8 @@ bool HeldInToBlock(const World& w, int p) {
   return false;
 }
 
-// Rates player p of the offence as if in `slot` of the called formation.
+// Rates player p of the offence as if in `slot` of the called formation. The rating procedure
+// writes the player's own position code into the scratch itself.
 void RateBlocker(World& w, int p, int slot) {
   Scratch& s = w.scratch;
   s.LoopSide = w.play.OffenseSide;
@@ -51,8 +55,29 @@ void RateBlocker(World& w, int p, int slot) {
   s.LineupNo = w.play.OffensiveFormation;
   s.LineupLoopIndex = slot;
   s.LineupSlot = slot;
-  s.OffensePosition = OffPositionOf(w, w.play.OffenseSide, p);
   ComputeBlockerRatings(w);
+}
+
+// What a blocker's rating in a slot of the called formation gave. The skill slots are rated
+// among the skill blockers and again among all eleven, and formation 1's man in a slot is
+// often the called formation's too; the rating reads nothing the match-ups change, so the same
+// player in the same slot rates the same, and each slot keeps its last rating.
+struct BlockerRating {
+  int Player = 0;
+  long Run = 0;
+  long Pass = 0;
+  bool OutOfPosition = false;
+};
+using RatedSlots = Arr<BlockerRating, 1, 11>;
+
+const BlockerRating& RateBlockerOnce(World& w, RatedSlots& rated, int p, int slot) {
+  BlockerRating& r = rated[slot];
+  if (r.Player != p) {
+    RateBlocker(w, p, slot);
+    const Scratch& s = w.scratch;
+    r = {p, s.EffectiveRunRating, s.EffectivePassRating, s.SlotFits == "N"};
+  }
+  return r;
 }
 
 void RateDefender(World& w, int p, int slot) {
@@ -62,7 +87,6 @@ void RateDefender(World& w, int p, int slot) {
   s.LineupNo = w.play.DefensiveFormation;
   s.LineupLoopIndex = slot;
   s.LineupSlot = slot;
-  s.DefensePosition = DefPositionOf(w, w.play.DefenseSide, p);
   if (Alternate(w)) s.UseAltRatings = 1;
   ComputeDefenderRatings(w);
   s.UseAltRatings = 0;
@@ -88,16 +112,20 @@ void CountFreeDefensiveBacks(World& w) {
   const int def = play.DefenseSide;
   const int first = LinemenOf(w, play.DefensiveFormation) + LinebackersOf(w, play.DefensiveFormation) + 1;
   long sum = 0;
+  // The defenders covering the five receivers, the same for every back asked about.
+  int coverOf[6] = {};
+  for (int r = 1; r <= 5; ++r) {
+    const int receiver = OffensePlayer(w, play.OffenseSide, play.OffensiveFormation, r);
+    if (IsPlayer(receiver)) coverOf[r] = play.CoveredBy[receiver];
+  }
   for (int slot = std::max(first, 1); slot <= 11; ++slot) {
     if (!IsOneOf(DefenseSlotPosition(w, play.CurrentFormationIndex, slot), {"CB", "S", "DB"})) continue;
     const int d = DefensePlayer(w, def, play.DefensiveFormation, slot);
     if (!IsPlayer(d) || Blitzes(w, d)) continue;
     if (slot == play.FreeSafetyLineupSlot && play.RunSupportOn != 0) continue;
     bool covers = false;
-    for (int r = 1; r <= 5; ++r) {
-      const int receiver = OffensePlayer(w, play.OffenseSide, play.OffensiveFormation, r);
-      if (IsPlayer(receiver) && play.CoveredBy[receiver] == d) covers = true;
-    }
+    for (int r = 1; r <= 5; ++r)
+      if (coverOf[r] == d) covers = true;
     if (covers) continue;
     const Side& side = w.sides[def];
     sum += Alternate(w) ? side.AlternateRealityFactors[d].AltPassDefense : side.PlayerExtras[d].PassDefense;
@@ -125,7 +153,7 @@ void CountBlitzersByPosition(World& w) {
   play.FirstBlitzerSlot = LinemenOf(w, play.CurrentFormationIndex) + 1;
   for (int slot = std::max(play.FirstBlitzerSlot, 1); slot <= 11; ++slot) {
     if (!Blitzes(w, DefensePlayer(w, play.DefenseSide, play.DefensiveFormation, slot))) continue;
-    const std::string pos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
+    const std::string& pos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
     if (!IsLinebackerPosition(pos)) {
       ++play.SecondaryBlitzers;
       continue;
@@ -160,27 +188,27 @@ void StartOffenseTotals(World& w) {
 }
 
 // Step 6: blocking of the five skill slots, by formation 1's players and by the called ones.
-void RateSkillBlocking(World& w) {
+void RateSkillBlocking(World& w, RatedSlots& rated) {
   PlayState& play = w.play;
   const int off = play.OffenseSide;
   for (int slot = 1; slot <= 5; ++slot) {
-    const std::string slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
+    const std::string& slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
     const int base = OffensePlayer(w, off, 1, slot);
     if (IsPlayer(base)) {
-      RateBlocker(w, base, slot);
-      double run = static_cast<double>(w.scratch.EffectiveRunRating);
+      const BlockerRating& r = RateBlockerOnce(w, rated, base, slot);
+      double run = static_cast<double>(r.Run);
       if (slotPos == "WR") run = std::min(run, 1.0);
       if (slotPos == "TE") run = std::max(run, 1.0);
       play.BaseSkillRunBlock += std::max(run, 0.0);
-      const double pass = slotPos == "WR" ? 0.0 : static_cast<double>(w.scratch.EffectivePassRating);
+      const double pass = slotPos == "WR" ? 0.0 : static_cast<double>(r.Pass);
       play.BaseSkillPassBlock += std::max(pass, 0.0);
     }
     const int p = OffensePlayer(w, off, play.OffensiveFormation, slot);
     if (!IsPlayer(p)) continue;
-    RateBlocker(w, p, slot);
-    double run = static_cast<double>(w.scratch.EffectiveRunRating);
+    const BlockerRating& r = RateBlockerOnce(w, rated, p, slot);
+    double run = static_cast<double>(r.Run);
     double pass = PassBlockOf(w, off, p);
-    if (w.scratch.SlotFits == "N") pass = OutOfPosition(pass);
+    if (r.OutOfPosition) pass = OutOfPosition(pass);
     if (WideBack(w, p, slotPos)) {
       run = 0;
       pass = 0;
@@ -194,21 +222,27 @@ void RateSkillBlocking(World& w) {
 }
 
 // Step 7: run and pass blocking of all eleven slots.
-void RateAllBlocking(World& w) {
+void RateAllBlocking(World& w, RatedSlots& rated) {
   PlayState& play = w.play;
   const int off = play.OffenseSide;
   const Side& side = w.sides[off];
+  int lastPlayer = 0;
+  int lastSlot = 0;
+  bool lastRatedAgain = false;
   for (int slot = 1; slot <= 11; ++slot) {
     const int p = OffensePlayer(w, off, play.OffensiveFormation, slot);
     if (!IsPlayer(p)) continue;
-    const std::string slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
-    RateBlocker(w, p, slot);
-    const bool outOfPosition = w.scratch.SlotFits == "N";
+    const std::string& slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
+    lastRatedAgain = rated[slot].Player == p;
+    lastPlayer = p;
+    lastSlot = slot;
+    const BlockerRating& r = RateBlockerOnce(w, rated, p, slot);
+    const bool outOfPosition = r.OutOfPosition;
     const bool carrier = p == play.BallCarrier;
     const bool wideBack = WideBack(w, p, slotPos);
     const bool wideEnd = WideTightEnd(w, p, slotPos);
 
-    double run = Alternate(w) ? side.AlternateRealityFactors[p].AltRunBlock : w.scratch.EffectiveRunRating;
+    double run = Alternate(w) ? side.AlternateRealityFactors[p].AltRunBlock : r.Run;
     if (carrier || (slot == 6 && play.SpecialFormation != 7) || wideBack) run = 0;
     if (wideEnd) run = Int(run * 0.33);
     play.RunBlockTotal = CLng(play.RunBlockTotal + std::max(run, 0.0));
@@ -227,6 +261,8 @@ void RateAllBlocking(World& w) {
     if (carrier || wideBack || wideEnd) pass = 0;
     play.PassBlockTotal = CLng(play.PassBlockTotal + std::max(pass, 0.0));
   }
+  // The scratch is left as the last slot's rating leaves it.
+  if (lastRatedAgain) RateBlocker(w, lastPlayer, lastSlot);
 }
 
 // Step 8.4: a blitzer's pressure and his share of the rush.
@@ -255,7 +291,7 @@ double BlitzRush(World& w, int d, const std::string& slotPos) {
   double g = overused ? (z + 0.5) * 0.25 : (z + 2) * 3.2;
   if (IsGameSide(def) && w.play.PlaysOut[def][d] > 0) g = Int(g * 0.8);
 
-  if (IsLinePosition(DefPositionOf(w, def, d))) {
+  if (IsLinePosition(DefCodeOf(w, def, d))) {
     if (IsOneOf(slotPos, {"LB", "OLB", "ILB"})) g *= 0.75;
     if (IsOneOf(slotPos, {"DB", "CB", "S"})) g = 0.5 * static_cast<double>(w.scratch.EffectivePassRush);
   }
@@ -278,7 +314,7 @@ void RateDefenders(World& w) {
   for (int slot = 1; slot <= 11; ++slot) {
     const int d = DefensePlayer(w, def, play.DefensiveFormation, slot);
     if (!IsPlayer(d)) continue;
-    const std::string slotPos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
+    const std::string& slotPos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
     const bool lineSlot = IsLinePosition(slotPos);
     const bool blitzes = Blitzes(w, d);
     RateDefender(w, d, slot);
@@ -297,7 +333,7 @@ void RateDefenders(World& w) {
       if ((slot == play.FreeSafetyLineupSlot && play.RunSupportOn == 1) || slot < linemen) f = 0;
       if (IsOneOf(slotPos, {"LB", "OLB", "ILB"})) f *= 1.5;
       if (IsOneOf(slotPos, {"S", "DB"}) && slot > linemen + linebackers + 2) f *= 1.2;
-      if (DefPositionOf(w, def, d).empty()) f = -1;
+      if (DefCodeOf(w, def, d).empty()) f = -1;
     }
     if (!blitzes) play.PassCoverageTotal = CLng(play.PassCoverageTotal + f);
 
@@ -406,8 +442,9 @@ void ComputePrePlayMatchups(World& w) {
   }
   if (offense) {
     StartOffenseTotals(w);
-    RateSkillBlocking(w);
-    RateAllBlocking(w);
+    RatedSlots rated;
+    RateSkillBlocking(w, rated);
+    RateAllBlocking(w, rated);
     if (defense) {
       RateDefenders(w);
       AverageDefenseEra(w);

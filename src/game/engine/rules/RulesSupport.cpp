@@ -31,13 +31,17 @@ int DefensePlayer(const World& w, int side, int formation, int slot) {
   return w.sides[side].DefenseLineups[formation][slot];
 }
 
-std::string OffenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return "";
+namespace {
+const std::string kNoPosition;
+}  // namespace
+
+const std::string& OffenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return kNoPosition;
   return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 
-std::string DefenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return "";
+const std::string& DefenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return kNoPosition;
   return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
 

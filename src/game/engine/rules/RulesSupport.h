@@ -32,9 +32,10 @@ int OtherSide(int side);
 int OffensePlayer(const World& w, int side, int formation, int slot);
 int DefensePlayer(const World& w, int side, int formation, int slot);
 
-// Slot positions and formation counts; empty or 0 outside the tables.
-std::string OffenseSlotPosition(const World& w, int formation, int slot);
-std::string DefenseSlotPosition(const World& w, int formation, int slot);
+// Slot positions and formation counts; empty or 0 outside the tables. The positions are the
+// formation tables' own texts.
+const std::string& OffenseSlotPosition(const World& w, int formation, int slot);
+const std::string& DefenseSlotPosition(const World& w, int formation, int slot);
 int RunningBacksOf(const World& w, int formation);
 int WideReceiversOf(const World& w, int formation);
 int TightEndsOf(const World& w, int formation);

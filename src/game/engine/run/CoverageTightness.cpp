@@ -27,6 +27,12 @@ int HighestSlotOf(const World& w, int d) {
   return found;
 }
 
+// A player's surname as SurnameOf gives it, read in place.
+std::string_view SurnameView(const Side& side, int p) {
+  return IsRosterIndex(p) ? TrimView(side.PlayerLastName[p]) : std::string_view();
+}
+
+// Each line is written into the readout's own text, which keeps its room from play to play.
 void BuildCoverageReadout(World& w) {
   PlayState& p = w.play;
   const Side& off = w.sides[p.OffenseSide];
@@ -37,15 +43,23 @@ void BuildCoverageReadout(World& w) {
     const int player = OffensePlayerIn(w, p.OffenseSide, p.OffensiveFormation, i);
     const int d = CoveredByOf(w, player);
     const int s = HighestSlotOf(w, d);
-    std::string line = OffenseSlotPos(w, p.OffenseFormationIndex, i) + " " + SurnameOf(off, player);
+    std::string& line = p.CoverageMatchupText[i];
+    line += OffenseSlotPos(w, p.OffenseFormationIndex, i);
+    line += ' ';
+    line += SurnameView(off, player);
     if (s != 0) {
-      line += " vs " + DefenseSlotPos(w, p.CurrentFormationIndex, s) + " " + SurnameOf(def, d);
+      line += " vs ";
+      line += DefenseSlotPos(w, p.CurrentFormationIndex, s);
+      line += ' ';
+      line += SurnameView(def, d);
     } else {
       line += " UNCOVERED! ";
       p.SlotCoverageDepth[i] = "0";
     }
-    if (p.ReadoutCoverageType == "MAN") line += " - " + p.SlotCoverageDepth[i];
-    p.CoverageMatchupText[i] = line;
+    if (p.ReadoutCoverageType == "MAN") {
+      line += " - ";
+      line += p.SlotCoverageDepth[i];
+    }
   }
 }
 
