@@ -4,6 +4,10 @@
 // the league statistics check (real-life against replayed lines) are printed.
 //
 //   tf_season_run [seed]
+//
+// With TF_SEASON_KEEP set to a folder path that does not exist yet, the scratch folder (program,
+// data drive and league folders) is copied there at the end, so two builds' league files can
+// be compared byte for byte.
 
 #include <sys/resource.h>
 
@@ -11,6 +15,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -63,6 +68,11 @@ int Run(std::uint64_t seed) {
   getrusage(RUSAGE_SELF, &usage);
   std::printf("\nDigest %llu, peak memory %.1f MB\n", static_cast<unsigned long long>(ScheduleResultsDigest(*w)),
               static_cast<double>(usage.ru_maxrss) / 1024.0);
+
+  if (const char* keep = std::getenv("TF_SEASON_KEEP"); keep != nullptr && *keep != '\0') {
+    std::filesystem::copy(league.Root(), keep, std::filesystem::copy_options::recursive);
+    std::printf("Folder kept in %s\n", keep);
+  }
   return 0;
 }
 

@@ -1,9 +1,14 @@
 #include "data/Schedule.h"
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <optional>
 #include <system_error>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/DataFolders.h"
@@ -83,18 +88,20 @@ void ClearSchedule(League& l) {
 }
 
 bool IsKeptStatus(const ScheduleGameRecord& game) {
-  const std::string status = game.Status.Get();
+  const std::string_view status = game.Status.View();
   return status == "P" || status == "U" || status == "N";
 }
 
 // Replaces SKED, then SKED2; when SKED2 cannot be replaced, SKED is put back as it was.
-void ReplaceScheduleFiles(const World& w, const RecordImageBuilder& games, const RecordImageBuilder& companions) {
+// Without companions SKED2 already holds them and only SKED is replaced.
+void ReplaceScheduleFiles(const World& w, const RecordImageBuilder& games, const RecordImageBuilder* companions) {
   const std::string gamesPath = SchedulePath(w);
   const bool hadGames = FileExists(gamesPath);
   const std::vector<std::uint8_t> oldGames = ReadWholeFile(gamesPath);
   ReplaceFile(gamesPath, games.Bytes());
+  if (companions == nullptr) return;
   try {
-    ReplaceFile(InLeagueFolder(w, kScheduleExtraFileName), companions.Bytes());
+    ReplaceFile(InLeagueFolder(w, kScheduleExtraFileName), companions->Bytes());
   } catch (...) {
     try {
       if (hadGames) {
@@ -176,20 +183,48 @@ void SaveSchedule(World& w) {
   }
   if (l.SkedGameCount == 0) l.SkedGameCount = ScheduleGameFile(w, RecordFile::Mode::Read).RecordCount();
 
-  RecordImageBuilder games(ScheduleGameLayout::RecordLength);
-  RecordImageBuilder companions(ScheduleExtraLayout::RecordLength);
-  long written = 0;
+  // The kept games in the order they are written: by week, then by game number, sorted into
+  // their weeks in one pass.
   const League& read = l;
-  for (int week = kFirstWeek; week <= kLastWeek; ++week) {
-    for (long g = 1; g <= read.SkedGameCount; ++g) {
-      const ScheduleGameRecord& game = read.Schedule[g];
-      if (game.Week != week || !IsKeptStatus(game)) continue;
-      ++written;
-      games.Put(written, game);
-      companions.Put(written, read.ScheduleCompanions[g]);
-    }
+  std::array<std::vector<long>, kLastWeek - kFirstWeek + 1> byWeek;
+  for (long g = 1; g <= read.SkedGameCount; ++g) {
+    const ScheduleGameRecord& game = read.Schedule[g];
+    const long week = game.Week;
+    if (week < kFirstWeek || week > kLastWeek || !IsKeptStatus(game)) continue;
+    byWeek[static_cast<std::size_t>(week - kFirstWeek)].push_back(g);
   }
-  ReplaceScheduleFiles(w, games, companions);
+  std::vector<long> order;
+  for (const std::vector<long>& week : byWeek) order.insert(order.end(), week.begin(), week.end());
+
+  RecordImageBuilder games(ScheduleGameLayout::RecordLength);
+  games.Reserve(static_cast<long>(order.size()));
+  for (std::size_t k = 0; k < order.size(); ++k) games.Put(static_cast<long>(k) + 1, read.Schedule[order[k]]);
+
+  // SKED2 is 10000 bytes a game and the save runs before every game the window plays; the
+  // game's end has already written its companion in place, so the file nearly always holds
+  // the image already. It is compared record by record as it would be written, and the
+  // image is built (and the file replaced with SKED) only when they differ.
+  constexpr std::size_t kExtra = ScheduleExtraLayout::RecordLength;
+  const auto companionBytes = [&](std::uint64_t offset, std::size_t n, std::uint8_t* scratch) {
+    for (std::size_t done = 0; done < n;) {
+      const std::uint64_t at = offset + done;
+      const std::size_t within = static_cast<std::size_t>(at % kExtra);
+      const std::size_t take = std::min(n - done, kExtra - within);
+      const auto* rec = reinterpret_cast<const std::uint8_t*>(&read.ScheduleCompanions[order[at / kExtra]]);
+      std::memcpy(scratch + done, rec + within, take);
+      done += take;
+    }
+    return static_cast<const std::uint8_t*>(scratch);
+  };
+  if (FileHoldsExactly(InLeagueFolder(w, kScheduleExtraFileName), order.size() * kExtra, companionBytes)) {
+    ReplaceScheduleFiles(w, games, nullptr);
+    return;
+  }
+  RecordImageBuilder companions(kExtra);
+  companions.Reserve(static_cast<long>(order.size()));
+  for (std::size_t k = 0; k < order.size(); ++k)
+    companions.Put(static_cast<long>(k) + 1, read.ScheduleCompanions[order[k]]);
+  ReplaceScheduleFiles(w, games, &companions);
 }
 
 }  // namespace tf

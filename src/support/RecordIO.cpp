@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <exception>
 #include <utility>
@@ -15,6 +16,9 @@
 
 namespace tf {
 namespace {
+
+// The innermost journal open on this thread; nothing when none is.
+thread_local WriteJournal* activeJournal = nullptr;
 
 [[noreturn]] void ThrowIo(const std::string& what, const std::string& path) {
   throw IoError(fmt::format("{} \"{}\": {}", what, path, std::strerror(errno)));
@@ -237,15 +241,76 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   return bytes;
 }
 
+namespace {
+
+// Whether an open regular file of the given length holds exactly `length` bytes and they are
+// those of the pieces, read a piece at a time into one small buffer (the pieces made into
+// another), so that both stay in the cache while they are compared.
+bool HoldsExactly(int fd, std::uint64_t fileLength, std::uint64_t length, const PieceSource& piece) {
+  if (fileLength != length) return false;
+  constexpr std::size_t kPiece = std::size_t{1} << 17;
+  const std::unique_ptr<std::uint8_t[]> read(new std::uint8_t[kPiece]);
+  const std::unique_ptr<std::uint8_t[]> made(new std::uint8_t[kPiece]);
+  std::uint64_t compared = 0;
+  for (;;) {
+    const ssize_t r = ::read(fd, read.get(), kPiece);
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    if (r == 0) return compared == length;
+    const auto n = static_cast<std::size_t>(r);
+    if (n > length - compared || std::memcmp(read.get(), piece(compared, n, made.get()), n) != 0) return false;
+    compared += n;
+  }
+}
+
+bool HoldsExactly(int fd, std::uint64_t fileLength, std::span<const std::uint8_t> bytes) {
+  return HoldsExactly(fd, fileLength, bytes.size(),
+                      [&](std::uint64_t offset, std::size_t, std::uint8_t*) { return bytes.data() + offset; });
+}
+
+// The file opened for comparing its bytes: a regular file of its own, never through a link;
+// -1 otherwise. Sets length to its length.
+int OpenOwnRegularFile(const std::string& path, std::uint64_t& length) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return -1;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return -1;
+  }
+  length = static_cast<std::uint64_t>(st.st_size);
+  return fd;
+}
+
+}  // namespace
+
+bool FileHoldsExactly(const std::string& path, std::uint64_t length, const PieceSource& piece) {
+  std::uint64_t fileLength = 0;
+  const int fd = OpenOwnRegularFile(path, fileLength);
+  if (fd < 0) return false;
+  const bool same = HoldsExactly(fd, fileLength, length, piece);
+  ::close(fd);
+  return same;
+}
+
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   // A file that already holds these bytes is left alone: no temporary file, no rename, no
   // flush. Only a regular file of its own counts (never a link), as for the record writers.
+  // With no journal open the old contents are only compared (a file of another length
+  // differs without a read); an open journal keeps them whole for putting back.
   std::vector<std::uint8_t> old;
   bool haveOld = false;
-  const int oldFd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  std::uint64_t oldLength = 0;
+  const int oldFd = OpenOwnRegularFile(path, oldLength);
   if (oldFd >= 0) {
-    struct stat st {};
-    if (::fstat(oldFd, &st) == 0 && S_ISREG(st.st_mode)) {
+    if (activeJournal == nullptr) {
+      if (HoldsExactly(oldFd, oldLength, bytes)) {
+        ::close(oldFd);
+        return;
+      }
+    } else {
       try {
         ReadAllFrom(oldFd, old, path);
         haveOld = true;
@@ -314,6 +379,10 @@ void RecordImageBuilder::PutBytes(long recordNumber, const void* src, std::size_
               bytes_.begin() + static_cast<std::ptrdiff_t>(offset + recordLength_), std::uint8_t{0});
 }
 
+void RecordImageBuilder::Reserve(long recordCount) {
+  if (recordCount > 0) bytes_.reserve(recordLength_ * static_cast<std::size_t>(recordCount));
+}
+
 void RecordImageBuilder::GetBytes(long recordNumber, void* dest, std::size_t n) const {
   const std::size_t offset = Offset(recordNumber);
   std::memset(dest, 0, n);
@@ -332,9 +401,6 @@ void RecordRewrite::Commit() const { ReplaceFile(path_, image_.Bytes()); }
 }  // namespace tf
 
 namespace tf {
-namespace {
-thread_local WriteJournal* activeJournal = nullptr;
-}  // namespace
 
 WriteJournal::WriteJournal() : outer_(activeJournal) { activeJournal = this; }
 

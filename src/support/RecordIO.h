@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -111,6 +112,15 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // as a record written in place is not; an open journal notes the old length. Throws IoError.
 void AppendToFile(const std::string& path, std::string_view bytes);
 
+// Whether path names a regular file of its own (never reached through a link) that holds
+// exactly `length` bytes, and those are the bytes `piece` gives: piece(offset, n, scratch)
+// returns the n bytes from offset, either pointing into bytes already in memory or after
+// writing them into scratch (room for n bytes). The file is compared a piece at a time, so an
+// image need not be built whole to learn that the file already holds it. A read error counts
+// as a difference. This is the test ReplaceFile makes before it writes.
+using PieceSource = std::function<const std::uint8_t*(std::uint64_t offset, std::size_t n, std::uint8_t* scratch)>;
+bool FileHoldsExactly(const std::string& path, std::uint64_t length, const PieceSource& piece);
+
 // Replaces the file with the given bytes through a temporary file in the same folder that
 // is renamed over the old one, so a failure leaves the old file as it was. Throws IoError.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
@@ -127,6 +137,9 @@ class RecordImageBuilder {
   RecordImageBuilder(std::size_t recordLength, std::vector<std::uint8_t> bytes);
 
   void PutBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail = TailPolicy::Keep);
+  // Room for this many records, so that putting them one after another grows the image in
+  // place; the image itself does not change.
+  void Reserve(long recordCount);
   void GetBytes(long recordNumber, void* dest, std::size_t n) const;
   template <typename R>
   void Put(long recordNumber, const R& rec, TailPolicy tail = TailPolicy::Keep) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <memory>
@@ -14,6 +16,11 @@
 
 namespace tf {
 namespace {
+
+std::uint64_t FileInode(const std::string& path) {
+  struct stat st {};
+  return ::stat(path.c_str(), &st) == 0 ? static_cast<std::uint64_t>(st.st_ino) : 0;
+}
 
 struct GameRow {
   const char* Status;
@@ -250,6 +257,46 @@ TEST_F(ScheduleTest, ACompanionWithoutItsMarkerStartsBlankAndAMarkedOneIsKept) {
   EXPECT_EQ(first.ScoringLineCount, 0);
   EXPECT_TRUE(first.StatisticsLine(2, 10).IsBlank());
   EXPECT_EQ(w->league.ScheduleCompanions[2].StarLine.Get(), StarOf(2));
+}
+
+// A save that finds a file already holding what it would write leaves that file alone (same
+// file on disk), and replaces a file when any byte differs, the last game's companion too.
+TEST_F(ScheduleTest, ASaveReplacesExactlyTheFilesItChanges) {
+  struct Case {
+    const char* Name;
+    void (*Change)(League&);
+    bool SkedReplaced;
+    bool Sked2Replaced;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](League&) {}, false, false},
+      {"a game's status", [](League& l) { l.Schedule[2].Status = "P"; }, true, false},
+      {"the last companion's last line",
+       [](League& l) { l.ScheduleCompanions[15].StatisticsLine(2, 10) = "x"; }, false, true},
+      {"the first companion's marker", [](League& l) { l.ScheduleCompanions[1].CompanionMarker = 98; }, false, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<GameRow> games;
+    for (int g = 1; g <= 15; ++g) games.push_back({"U", g, 1 + g % 8, 1 + (g + 1) % 8});
+    WriteGames(games);
+    LoadSchedule(*w);
+    SaveSchedule(*w);  // the files as this save writes them
+    const auto inode = [&](const char* name) { return FileInode(Path(name)); };
+    const auto skedBefore = inode("SKED");
+    const auto sked2Before = inode("SKED2");
+    c.Change(w->league);
+    SaveSchedule(*w);
+    EXPECT_EQ(inode("SKED") != skedBefore, c.SkedReplaced) << c.Name;
+    EXPECT_EQ(inode("SKED2") != sked2Before, c.Sked2Replaced) << c.Name;
+
+    auto companion = std::make_unique<ScheduleExtraRecord>();
+    for (long g = 1; g <= 15; ++g) {
+      ReadScheduleExtraRecord(*w, g, *companion);
+      EXPECT_EQ(std::memcmp(companion.get(), &w->league.ScheduleCompanions[g], sizeof(ScheduleExtraRecord)), 0)
+          << c.Name << ", game " << g;
+      EXPECT_EQ(ReadScheduleGameRecord(*w, g).Status.Get(), w->league.Schedule[g].Status.Get()) << c.Name;
+    }
+  }
 }
 
 // When the second file cannot be replaced, the first is put back, so no game is parted from

@@ -5,6 +5,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -106,6 +108,72 @@ TEST(RecordIO, ReplacingAFileByItsOwnBytesLeavesItAlone) {
     EXPECT_EQ(std::string(bytes.begin(), bytes.end()), other);
     before = now;
   }
+}
+
+// The same with and without an open journal, for files larger than the piece the comparison
+// reads at a time: a file is kept exactly when it holds every byte given, and a difference in
+// its last byte, or one byte more or less, replaces it.
+TEST(RecordIO, AFileIsKeptExactlyWhenItHoldsEveryByteGiven) {
+  std::vector<std::uint8_t> large(300001);
+  for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+  std::vector<std::uint8_t> lastDiffers = large;
+  lastDiffers.back() ^= 1;
+  std::vector<std::uint8_t> shorter(large.begin(), large.end() - 1);
+  std::vector<std::uint8_t> longer = large;
+  longer.push_back(0);
+  struct Case {
+    const char* name;
+    const std::vector<std::uint8_t>* bytes;
+    bool kept;
+  };
+  const Case cases[] = {
+      {"same bytes", &large, true},
+      {"last byte differs", &lastDiffers, false},
+      {"one byte shorter", &shorter, false},
+      {"one byte longer", &longer, false},
+  };
+  for (const bool journalOpen : {false, true}) {
+    for (const Case& c : cases) {
+      test::TempFolder tmp;
+      const std::string path = tmp.Path() + "LARGE";
+      ReplaceFile(path, large);
+      struct stat before {};
+      ASSERT_EQ(::stat(path.c_str(), &before), 0);
+      // The same answer from pieces made into scratch, 7 bytes at a time as records would be.
+      const auto sevens = [&](std::uint64_t offset, std::size_t n, std::uint8_t* scratch) {
+        for (std::size_t done = 0; done < n;) {
+          const std::size_t take = std::min<std::size_t>(n - done, 7 - (offset + done) % 7);
+          std::memcpy(scratch + done, c.bytes->data() + offset + done, take);
+          done += take;
+        }
+        return static_cast<const std::uint8_t*>(scratch);
+      };
+      EXPECT_EQ(FileHoldsExactly(path, c.bytes->size(), sevens), c.kept) << c.name;
+      std::vector<std::string> noted;
+      if (journalOpen) {
+        WriteJournal journal;
+        ReplaceFile(path, *c.bytes);
+        noted = journal.NotedFiles();
+        journal.Commit();
+      } else {
+        ReplaceFile(path, *c.bytes);
+      }
+      struct stat after {};
+      ASSERT_EQ(::stat(path.c_str(), &after), 0);
+      EXPECT_EQ(after.st_ino == before.st_ino, c.kept) << c.name << (journalOpen ? ", journal open" : "");
+      EXPECT_EQ(noted.size(), journalOpen && !c.kept ? 1u : 0u) << c.name;
+      EXPECT_EQ(ReadWholeFile(path), *c.bytes) << c.name;
+      EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u) << c.name;
+    }
+  }
+  // A link to a file holding the bytes is not the file: the replacement puts a file there.
+  test::TempFolder tmp;
+  ReplaceFile(tmp.Path() + "TARGET", large);
+  std::filesystem::create_symlink(tmp.Path() + "TARGET", tmp.Path() + "LINK");
+  const PieceSource whole = [&](std::uint64_t offset, std::size_t, std::uint8_t*) { return large.data() + offset; };
+  EXPECT_TRUE(FileHoldsExactly(tmp.Path() + "TARGET", large.size(), whole));
+  EXPECT_FALSE(FileHoldsExactly(tmp.Path() + "LINK", large.size(), whole));
+  EXPECT_FALSE(FileHoldsExactly(tmp.Path() + "MISSING", 0, whole));
 }
 
 // A run of records read or written in one call holds exactly what reading or writing them one

@@ -77,6 +77,26 @@ TEST(GameSummary, TeamLinesByValueThenSlot) {
   EXPECT_EQ(line(2, 6), "DET: Long 72 Yard Run, Kemp 52 Yard FG");
 }
 
+// Passing yards are listed by bands of 10 from 300 down to 10: the passers of one band in
+// slot order whatever their yards, a figure above the top band in the top band, and a figure
+// below the last band not at all.
+TEST(GameSummary, PassersOfOneBandInSlotOrder) {
+  Summary s;
+  struct Passer {
+    const char* name;
+    int yards;
+  };
+  const Passer passers[] = {{"Abe", 251}, {"Bo", 255}, {"Cy", 9}, {"Di", 10}, {"Ed", 305}, {"Fa", 260}};
+  for (int k = 0; k < 6; ++k) {
+    StatLine& l = s.g.Player(1, k + 1, passers[k].name, "QB");
+    l.PassAttempts = 2;
+    l.Completions = 1;
+    l.PassingYards = passers[k].yards;
+  }
+  EXPECT_EQ(s.Build().StatisticsLine(1, 3).Get(),
+            "CHI: Ed 2/1 305 Yds, Fa 2/1 260 Yds, Abe 2/1 251 Yds, Bo 2/1 255 Yds, Di 2/1 10 Yds");
+}
+
 TEST(GameSummary, LineStopsAfterTheEntryThatPassesItsLength) {
   Summary s;
   for (int slot = 1; slot <= 6; ++slot) {

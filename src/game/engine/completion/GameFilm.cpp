@@ -24,12 +24,21 @@ std::string CleanCity(const TeamRecord& team) {
 }
 
 // A name already taken by an older film gets " (2)", " (3)" ... before ".flm", so a new game
-// never overwrites the film an older box score points to.
-std::string DistinctFilmName(const World& w, const std::string& stem) {
-  std::string name = stem + ".flm";
-  for (int n = 2; FileExists(InLeagueFolder(w, name)) && n < 1000; ++n)
-    name = stem + " (" + std::to_string(n) + ").flm";
-  return name;
+// never overwrites the film an older box score points to. The path of the name chosen comes
+// with it, so the film is written where the name was looked up (a name not yet on disk costs
+// a listing of the league folder).
+struct FilmName {
+  std::string name;
+  std::string path;
+};
+FilmName DistinctFilmName(const World& w, const std::string& stem) {
+  FilmName film{stem + ".flm", {}};
+  film.path = InLeagueFolder(w, film.name);
+  for (int n = 2; FileExists(film.path) && n < 1000; ++n) {
+    film.name = stem + " (" + std::to_string(n) + ").flm";
+    film.path = InLeagueFolder(w, film.name);
+  }
+  return film;
 }
 
 }  // namespace
@@ -51,10 +60,12 @@ void WriteGameFilm(World& w) {
   const std::string stem = MakeFilmFileName(w);
   w.completion.FilmFileName = stem + ".flm";
   if (w.game.SuppressGameOutput == "Y") return;
-  w.completion.FilmFileName = DistinctFilmName(w, stem);
+  const FilmName name = DistinctFilmName(w, stem);
+  w.completion.FilmFileName = name.name;
   RecordImageBuilder film(kFilmRecordLength);
+  film.Reserve(w.game.FilmRecordCount);
   for (long n = 1; n <= w.game.FilmRecordCount; ++n) film.Put(n, w.game.PlayLog[n]);
-  ReplaceFile(InLeagueFolder(w, w.completion.FilmFileName), film.Bytes());
+  ReplaceFile(name.path, film.Bytes());
 }
 
 }  // namespace tf

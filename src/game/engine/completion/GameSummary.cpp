@@ -2,6 +2,9 @@
 // the player of the game and the key figures of each team, so that the schedule screens show
 // a played game without opening its box-score file.
 
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -102,17 +105,32 @@ const LineKind kLineKinds[5] = {
      }},
 };
 
+// The thresholds go down from the highest by the step while they stay at or above the lowest;
+// a player is listed at the first one his figure reaches, the players of one threshold in slot
+// order. Each player's threshold is worked out once, so the order is that of a pass over the
+// slots at every threshold without making those passes (up to 200 of them).
 std::string KindLine(const World& w, int side, const LineKind& kind) {
   std::string line = Prefix(w, side);
-  Arr<bool, 1, kPlayersPerTeam> listed{};
-  for (int threshold = kind.highest; threshold >= kind.lowest; threshold -= kind.step) {
-    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
-      if (listed[slot] || !PlaysForSide(w, side, slot)) continue;
-      if (kind.value(GameLine(w, side, slot)) < threshold) continue;
-      listed[slot] = true;
-      line += kind.entry(w, side, slot, line) + ", ";
-      if (line.size() > 75) return Finish(line);
-    }
+  if (kind.highest < kind.lowest) return Finish(line);
+  const long last = kind.highest - static_cast<long>((kind.highest - kind.lowest) / kind.step) * kind.step;
+  struct Listed {
+    long threshold;
+    int slot;
+  };
+  std::array<Listed, kPlayersPerTeam> order{};
+  std::size_t count = 0;
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    if (!PlaysForSide(w, side, slot)) continue;
+    const long value = kind.value(GameLine(w, side, slot));
+    if (value < last) continue;
+    const long below = value >= kind.highest ? 0 : (kind.highest - value + kind.step - 1) / kind.step;
+    order[count++] = {kind.highest - below * kind.step, slot};
+  }
+  std::stable_sort(order.begin(), order.begin() + static_cast<std::ptrdiff_t>(count),
+                   [](const Listed& a, const Listed& b) { return a.threshold > b.threshold; });
+  for (std::size_t k = 0; k < count; ++k) {
+    line += kind.entry(w, side, order[k].slot, line) + ", ";
+    if (line.size() > 75) return Finish(line);
   }
   return Finish(line);
 }

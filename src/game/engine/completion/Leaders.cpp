@@ -134,11 +134,13 @@ void Offer(World& w, LeadersCacheRecord& r, int category, int side, int slot, lo
 void UpdateLeaders(World& w) {
   const int savedSide = w.scratch.LoopSide;
   LeadersCacheRecord& r = w.completion.LeagueLeadersCache;
-  const std::string path = InLeagueFolder(w, kLeadersFile);
   // A cache never loaded in this run (no window read it before the game) is read from the
   // file too, so that the lists of earlier games are never written over with empty ones.
+  // The file is looked up only when it is read or written: a league without it costs a
+  // listing of the league folder, and a hidden autoplay game with the cache loaded does
+  // neither.
   if (w.game.GameInProgress == "N" || r.LeadersMarker != 99) {
-    RecordFile file(path, kLeadersRecordLength, RecordFile::Mode::Read);
+    RecordFile file(InLeagueFolder(w, kLeadersFile), kLeadersRecordLength, RecordFile::Mode::Read);
     r = file.Read<LeadersCacheRecord>(1);
   }
   if (r.LeadersMarker != 99) {
@@ -166,7 +168,7 @@ void UpdateLeaders(World& w) {
   const bool hiddenAutoplay =
       w.game.GameInProgress == "Y" && w.game.ScheduledGame != "N" && w.screen.GameWindowShown == 0;
   if (hiddenAutoplay) return;
-  RecordFile file(path, kLeadersRecordLength, RecordFile::Mode::ReadWrite);
+  RecordFile file(InLeagueFolder(w, kLeadersFile), kLeadersRecordLength, RecordFile::Mode::ReadWrite);
   file.Write(1, r);
 }
 
