@@ -314,7 +314,8 @@ char* PutDigits(char* end, std::uint64_t n, int atLeast) {
   return p;
 }
 
-// The shortcut; false when the pattern is not plain or the rounding needs the general path.
+// The shortcut, appended to `out`; false (nothing appended) when the pattern is not plain or
+// the rounding needs the general path.
 bool FormatPlain(double v, std::string_view pattern, std::string& out) {
   PlainPattern p;
   if (!ReadPlainPattern(pattern, p)) return false;
@@ -337,7 +338,7 @@ bool FormatPlain(double v, std::string_view pattern, std::string& out) {
     const char* keepTo = wholeEnd + 1 + p.minDecimals;
     while (last > keepTo && last[-1] == '0') --last;
   }
-  out.assign(first, last);
+  out.append(first, last);
   return true;
 }
 
@@ -429,6 +430,11 @@ std::string Str(double v) { return StrOf(v, kDoubleDigits); }
 std::string Str(float v) { return StrOf(static_cast<double>(v), kSingleDigits); }
 
 std::string Format(double v, std::string_view pattern) { return FormatWith(v, pattern, kDoubleDigits); }
+void AppendFormat(std::string& out, double v, std::string_view pattern) {
+  if (std::isnan(v)) v = 0;
+  if (!FormatPlain(v, pattern, out)) out += FormatByTokens(v, pattern, kDoubleDigits);
+}
+
 std::string FormatGeneral(double v, std::string_view pattern) { return FormatByTokens(v, pattern, kDoubleDigits); }
 std::string Format(float v, std::string_view pattern) {
   return FormatWith(static_cast<double>(v), pattern, kSingleDigits);

@@ -83,6 +83,8 @@ std::string TrimStr(const T& v) {
 //   rounds to zero ("-0.0").
 std::string Format(double v, std::string_view pattern);
 std::string Format(float v, std::string_view pattern);
+// Format(v, pattern) appended to `out`, for texts built of several figures.
+void AppendFormat(std::string& out, double v, std::string_view pattern);
 // Format of a Double read token by token, without the shortcut Format takes for patterns of
 // digit places and a point; the shortcut must give the same text for every value.
 std::string FormatGeneral(double v, std::string_view pattern);

@@ -357,6 +357,9 @@ TEST(Numbers, FormatOfPlainPatternsMatchesTheGeneralReading) {
       for (const double signed_v : {v, -v}) {
         const std::string general = FormatGeneral(signed_v, pattern);
         ASSERT_EQ(Format(signed_v, pattern), general) << std::hexfloat << signed_v << " with " << pattern;
+        std::string appended = "Avg ";
+        AppendFormat(appended, signed_v, pattern);
+        ASSERT_EQ(appended, "Avg " + general) << std::hexfloat << signed_v << " with " << pattern;
       }
     }
   }
