@@ -419,7 +419,7 @@ std::optional<std::string> ScanDecimal(std::string_view s, std::size_t& i, bool 
 
 }  // namespace
 
-double Round(double v, int digits) {
+double RoundToDecimals(double v, int digits) {
   if (digits < 0) Fault("Round with a negative number of decimals");
   if (digits == 0) return std::nearbyint(v);
   const double scale = std::pow(10.0, digits);
@@ -497,13 +497,6 @@ std::string RTrim(std::string_view s) {
   std::size_t e = s.size();
   while (e > 0 && s[e - 1] == ' ') --e;
   return std::string(s.substr(0, e));
-}
-
-std::string_view TrimView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
 }
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
