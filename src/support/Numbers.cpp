@@ -1,6 +1,7 @@
 #include "support/Numbers.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <charconv>
 #include <cstdlib>
@@ -239,7 +240,8 @@ std::string FormatSection(double positive, std::string_view section, int precisi
   return out;
 }
 
-std::string FormatWith(double v, std::string_view pattern, int precision) {
+// The pattern read token by token, section by section: every pattern.
+std::string FormatByTokens(double v, std::string_view pattern, int precision) {
   if (std::isnan(v)) v = 0;
   const std::vector<std::string_view> sections = SplitSections(pattern);
   if (v < 0 && sections.size() >= 2 && !sections[1].empty()) return FormatSection(-v, sections[1], precision);
@@ -247,6 +249,108 @@ std::string FormatWith(double v, std::string_view pattern, int precision) {
   const std::string body = FormatSection(std::fabs(v), sections[0], precision);
   return v < 0 ? "-" + body : body;
 }
+
+// ---- Format's shortcut for plain digit patterns ----
+//
+// The readouts format thousands of figures a game through patterns of digit places with at
+// most a decimal point ("#0.0", "##0", "#.00"). For those the text is the whole digits (at
+// least as many as the places from the first '0' on), and with a point, the point and the
+// decimals (trailing zeros dropped down to the last '0' place): no tokens, sections or
+// decimal strings are needed.
+
+struct PlainPattern {
+  int minWhole = 0;
+  bool point = false;
+  int decimals = 0;
+  int minDecimals = 0;
+};
+
+bool IsPlaceChar(char c) { return c == '#' || c == '0'; }
+
+// Whether the pattern is only digit places around at most one point.
+bool ReadPlainPattern(std::string_view s, PlainPattern& p) {
+  std::size_t i = 0;
+  bool zeroSeen = false;
+  for (; i < s.size() && IsPlaceChar(s[i]); ++i) {
+    zeroSeen = zeroSeen || s[i] == '0';
+    if (zeroSeen) ++p.minWhole;
+  }
+  if (i < s.size() && s[i] == '.') {
+    p.point = true;
+    for (++i; i < s.size() && IsPlaceChar(s[i]); ++i) {
+      ++p.decimals;
+      if (s[i] == '0') p.minDecimals = p.decimals;
+    }
+  }
+  return !s.empty() && i == s.size();
+}
+
+constexpr std::array<double, 10> kPowersOfTen = {1, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+constexpr std::array<std::uint64_t, 10> kWholePowersOfTen = {1,      10,      100,      1000,      10000,
+                                                             100000, 1000000, 10000000, 100000000, 1000000000};
+
+// The value times 10^decimals rounded half away from zero, when that is sure to be what
+// rounding its 15-digit decimal form gives: the scaled value stays below 10^9, so the 15-digit
+// form lies within 5e-7 of it and the product's own error within 6e-8, and the scaled value's
+// fraction is not within 1e-5 of a half. A fraction of exactly a half means the value is
+// within its 15-digit step of the half, whose decimal form then ends in that 5: it rounds up.
+// False when the general path must decide (near a half, large, infinite).
+bool RoundPlain(double positive, int decimals, std::uint64_t& scaled) {
+  if (decimals >= static_cast<int>(kPowersOfTen.size())) return false;
+  const double y = positive * kPowersOfTen[static_cast<std::size_t>(decimals)];
+  if (!(y < 1e9)) return false;
+  const double whole = std::floor(y);
+  const double fraction = y - whole;  // exact
+  if (fraction != 0.5 && std::fabs(fraction - 0.5) < 1e-5) return false;
+  scaled = static_cast<std::uint64_t>(whole) + (fraction >= 0.5 ? 1u : 0u);
+  return true;
+}
+
+// Writes n in decimal, at least `atLeast` digits (zeros in front), ending before `end`;
+// returns where the digits start. Zero with no digits asked writes nothing.
+char* PutDigits(char* end, std::uint64_t n, int atLeast) {
+  char* p = end;
+  for (; n != 0 || atLeast > 0; n /= 10, --atLeast) *--p = static_cast<char>('0' + n % 10);
+  return p;
+}
+
+// The shortcut, appended to `out`; false (nothing appended) when the pattern is not plain or
+// the rounding needs the general path.
+bool FormatPlain(double v, std::string_view pattern, std::string& out) {
+  PlainPattern p;
+  if (!ReadPlainPattern(pattern, p)) return false;
+  std::uint64_t scaled = 0;
+  if (!RoundPlain(std::fabs(v), p.decimals, scaled)) return false;
+  const std::uint64_t unit = kWholePowersOfTen[static_cast<std::size_t>(p.decimals)];
+  // At most 10 digits of the scaled value, padded by at most the pattern's places.
+  char buffer[48];
+  char* const end = buffer + sizeof buffer;
+  char* const wholeEnd = end - p.decimals - 1;
+  const int maxPlaces = static_cast<int>(sizeof buffer) - p.decimals - 12;
+  if (p.minWhole > maxPlaces) return false;
+  char* first = PutDigits(wholeEnd, scaled / unit, p.minWhole);
+  if (v < 0) *--first = '-';
+  char* last = wholeEnd;
+  if (p.point) {
+    *last++ = '.';
+    PutDigits(end, scaled % unit, p.decimals);
+    last = end;
+    const char* keepTo = wholeEnd + 1 + p.minDecimals;
+    while (last > keepTo && last[-1] == '0') --last;
+  }
+  out.append(first, last);
+  return true;
+}
+
+std::string FormatWith(double v, std::string_view pattern, int precision) {
+  if (std::isnan(v)) v = 0;
+  if (precision == kDoubleDigits) {
+    std::string out;
+    if (FormatPlain(v, pattern, out)) return out;
+  }
+  return FormatByTokens(v, pattern, precision);
+}
+
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -315,7 +419,7 @@ std::optional<std::string> ScanDecimal(std::string_view s, std::size_t& i, bool 
 
 }  // namespace
 
-double Round(double v, int digits) {
+double RoundToDecimals(double v, int digits) {
   if (digits < 0) Fault("Round with a negative number of decimals");
   if (digits == 0) return std::nearbyint(v);
   const double scale = std::pow(10.0, digits);
@@ -326,6 +430,12 @@ std::string Str(double v) { return StrOf(v, kDoubleDigits); }
 std::string Str(float v) { return StrOf(static_cast<double>(v), kSingleDigits); }
 
 std::string Format(double v, std::string_view pattern) { return FormatWith(v, pattern, kDoubleDigits); }
+void AppendFormat(std::string& out, double v, std::string_view pattern) {
+  if (std::isnan(v)) v = 0;
+  if (!FormatPlain(v, pattern, out)) out += FormatByTokens(v, pattern, kDoubleDigits);
+}
+
+std::string FormatGeneral(double v, std::string_view pattern) { return FormatByTokens(v, pattern, kDoubleDigits); }
 std::string Format(float v, std::string_view pattern) {
   return FormatWith(static_cast<double>(v), pattern, kSingleDigits);
 }
@@ -387,13 +497,6 @@ std::string RTrim(std::string_view s) {
   std::size_t e = s.size();
   while (e > 0 && s[e - 1] == ' ') --e;
   return std::string(s.substr(0, e));
-}
-
-std::string_view TrimView(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && s[b] == ' ') ++b;
-  while (e > b && s[e - 1] == ' ') --e;
-  return s.substr(b, e - b);
 }
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }

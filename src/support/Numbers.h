@@ -35,7 +35,9 @@ inline std::int16_t CInt(double v) { return SaturateFromDouble<std::int16_t>(v);
 inline std::int32_t CLng(double v) { return SaturateFromDouble<std::int32_t>(v); }
 
 // Rounds to `digits` decimals (0 or more), halves to the even neighbour of the scaled value.
-double Round(double v, int digits = 0);
+double RoundToDecimals(double v, int digits);
+// The same; the whole-number case (most calls) stays at the caller.
+inline double Round(double v, int digits = 0) { return digits == 0 ? std::nearbyint(v) : RoundToDecimals(v, digits); }
 
 // The largest whole number not above v (Int(-2.5) = -3).
 inline double Int(double v) { return std::floor(v); }
@@ -83,6 +85,11 @@ std::string TrimStr(const T& v) {
 //   rounds to zero ("-0.0").
 std::string Format(double v, std::string_view pattern);
 std::string Format(float v, std::string_view pattern);
+// Format(v, pattern) appended to `out`, for texts built of several figures.
+void AppendFormat(std::string& out, double v, std::string_view pattern);
+// Format of a Double read token by token, without the shortcut Format takes for patterns of
+// digit places and a point; the shortcut must give the same text for every value.
+std::string FormatGeneral(double v, std::string_view pattern);
 template <std::integral T>
 std::string Format(T v, std::string_view pattern) { return Format(static_cast<double>(v), pattern); }
 template <typename Rep>
@@ -111,8 +118,14 @@ std::optional<double> ParseNumber(std::string_view text);
 std::string LTrim(std::string_view s);
 std::string RTrim(std::string_view s);
 std::string Trim(std::string_view s);
-// Trim's text as a view into s, for loops that copy it on into a string they keep.
-std::string_view TrimView(std::string_view s);
+// Trim's text as a view into s, for loops that copy it on into a string they keep (inline:
+// the phrase draw trims 200 phrases a play).
+inline std::string_view TrimView(std::string_view s) {
+  std::size_t b = 0, e = s.size();
+  while (b < e && s[b] == ' ') ++b;
+  while (e > b && s[e - 1] == ' ') --e;
+  return std::string_view(s.data() + b, e - b);
+}
 
 // Upper and lower case of Windows-1252 text, accented letters included (the sharp s has
 // no upper-case letter and stays as it is).

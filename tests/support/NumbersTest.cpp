@@ -4,7 +4,10 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "support/Fault.h"
 
@@ -279,6 +282,87 @@ TEST(Numbers, FormatPatterns) {
       {12345, "#-##", "123-45"},
   };
   for (const auto& c : cases) EXPECT_EQ(Format(c.v, c.pattern), c.text) << c.v << " with " << c.pattern;
+}
+
+// Format takes a shortcut for patterns of digit places and a point; every text must be the
+// one the general reading gives: halves, values whose binary form lies just below or above a
+// half (0.15, 1.005, 2.675), both signs, tiny, large and non-finite values.
+TEST(Numbers, FormatOfPlainPatternsMatchesTheGeneralReading) {
+  const char* const patterns[] = {"#0.0", "#0",     "##0.0",     "##.0",        "###.0",        "0.00",  "#0.00",
+                                  "0.0",  "##0.00", "00",        "##0",         "#.00",         "####.#", "#",
+                                  "0",    "#.",     ".",         ".0",          "0.#",          "#0.#",  "###.#####",
+                                  "#.000", "000000", "0.000000000", "0.0000000000", "#0.0;(#0.0)", "#,##0.0", "0.0%"};
+  std::vector<double> values = {0,
+                                0.04,
+                                0.05,
+                                0.15,
+                                0.25,
+                                0.35,
+                                0.45,
+                                0.95,
+                                0.125,
+                                0.0005,
+                                1.005,
+                                1.45,
+                                2.675,
+                                9.95,
+                                12.25,
+                                99.95,
+                                999.95,
+                                999999.5,
+                                99999999.95,
+                                123456789.5,
+                                999999999.4,
+                                999999999.5,
+                                1e9,
+                                1e10 + 0.5,
+                                4503599627370495.5,
+                                1e15,
+                                1e20,
+                                1e-9,
+                                5e-324,
+                                DBL_MAX,
+                                std::numeric_limits<double>::infinity(),
+                                std::numeric_limits<double>::quiet_NaN()};
+  // Every half of a tenth, a hundredth and a thousandth step, and the doubles on either side.
+  for (int k = 0; k < 1000; ++k) {
+    for (const double step : {1.0, 0.1, 0.01, 0.001}) {
+      const double half = (k + 0.5) * step;
+      values.push_back(half);
+      values.push_back(std::nextafter(half, 0.0));
+      values.push_back(std::nextafter(half, 1e300));
+    }
+  }
+  std::uint64_t state = 88172645463325252u;
+  auto next = [&state] {
+    state ^= state << 13;
+    state ^= state >> 7;
+    state ^= state << 17;
+    return state;
+  };
+  // Values of every size from 1e-7 to 1e11, with all their digits.
+  for (int i = 0; i < 3000; ++i) values.push_back(static_cast<double>(next() >> 11) / 9007199254740992.0 * std::pow(10.0, i % 19 - 7));
+  // Halves of up to nine digits, nudged by a relative 1e-16 to 1e-6: whether their 15-digit
+  // form still ends in the half decides the rounding.
+  for (int i = 0; i < 400; ++i) {
+    const double digits = static_cast<double>(next() % 1000000000u) / std::pow(10.0, i % 10);
+    const double half = (std::floor(digits) + 0.5) / std::pow(10.0, i % 4);
+    for (const double nudge : {1e-16, 1e-15, 3e-15, 1e-14, 1e-13, 1e-12, 1e-10, 1e-8, 1e-6}) {
+      values.push_back(half * (1 + nudge));
+      values.push_back(half * (1 - nudge));
+    }
+  }
+  for (const char* pattern : patterns) {
+    for (const double v : values) {
+      for (const double signed_v : {v, -v}) {
+        const std::string general = FormatGeneral(signed_v, pattern);
+        ASSERT_EQ(Format(signed_v, pattern), general) << std::hexfloat << signed_v << " with " << pattern;
+        std::string appended = "Avg ";
+        AppendFormat(appended, signed_v, pattern);
+        ASSERT_EQ(appended, "Avg " + general) << std::hexfloat << signed_v << " with " << pattern;
+      }
+    }
+  }
 }
 
 TEST(Numbers, FormatOfSinglesAndFields) {

@@ -46,7 +46,11 @@ void WriteLineAt(World& w, int line, const std::string& text) {
 
 void ExtendLine(World& w, const std::string& text) { WriteLine(w, CurrentLine(w) + text); }
 
-std::string LineText(const World& w, int line) { return Stored(line) ? w.narration.PlayTextLines[line] : std::string(); }
+std::string LineText(const World& w, int line) { return std::string(LineView(w, line)); }
+
+std::string_view LineView(const World& w, int line) {
+  return Stored(line) ? std::string_view(w.narration.PlayTextLines[line]) : std::string_view();
+}
 
 std::string CurrentLine(const World& w) { return LineText(w, w.narration.PbpLineCount); }
 

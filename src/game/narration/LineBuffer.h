@@ -9,6 +9,7 @@
 // an empty text. Every writer of narration lines goes through these helpers.
 
 #include <string>
+#include <string_view>
 
 #include "model/World.h"
 
@@ -34,6 +35,9 @@ void WriteLineAt(World& w, int line, const std::string& text);
 void ExtendLine(World& w, const std::string& text);
 
 std::string LineText(const World& w, int line);
+// The same text as a view into the buffer, for readers that copy it on or only compare it; it
+// holds until the line is next written.
+std::string_view LineView(const World& w, int line);
 std::string CurrentLine(const World& w);
 
 // Colour, sound and crowd entries of one line; dropped outside the buffer.

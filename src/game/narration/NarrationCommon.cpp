@@ -28,8 +28,10 @@ std::string Nickname(const World& w, int side) {
   return ValidSide(side) ? w.sides[side].SideTeamHeader.Nickname.Get() : std::string();
 }
 
-std::string Surname(const World& w, int side, int index) {
-  return ValidSide(side) && ValidPlayer(index) ? w.sides[side].PlayerLastName[index] : std::string();
+std::string Surname(const World& w, int side, int index) { return std::string(SurnameView(w, side, index)); }
+
+std::string_view SurnameView(const World& w, int side, int index) {
+  return ValidSide(side) && ValidPlayer(index) ? std::string_view(w.sides[side].PlayerLastName[index]) : std::string_view();
 }
 
 std::string FirstName(const World& w, int side, int index) {

@@ -38,6 +38,8 @@ inline std::string DefenseCity(const World& w) { return City(w, w.play.DefenseSi
 
 // A player's surname, first name and nickname ("" for nobody).
 std::string Surname(const World& w, int side, int index);
+// The surname as a view into the side's names, for a caller that trims it or copies it on.
+std::string_view SurnameView(const World& w, int side, int index);
 std::string FirstName(const World& w, int side, int index);
 std::string NicknameOf(const World& w, int side, int index);
 

@@ -67,22 +67,24 @@ void SetNarrationNames(World& w) {
   const int off = p.OffenseSide;
   n.OffenseCoachName = CoachName(w, off);
   n.DefenseCoachName = CoachName(w, p.DefenseSide);
-  n.HolderName = OffName(w, SideSlot(w, &Side::Holder));
-  n.SnapperName = Trim(OffName(w, SideSlot(w, &Side::LongSnapper)));
-  n.PunterName = RTrim(OffName(w, SideSlot(w, &Side::Punter)));
+  // The names are copied (and trimmed) straight into the kept ones.
+  auto name = [&w, off](int player) { return SurnameView(w, off, player); };
+  n.HolderName.assign(name(SideSlot(w, &Side::Holder)));
+  n.SnapperName.assign(TrimView(name(SideSlot(w, &Side::LongSnapper))));
+  n.PunterName = RTrim(name(SideSlot(w, &Side::Punter)));
   const std::string& call = p.OffensivePlayCall;
   if (w.kick.PuntKindCalled == "PUNTQUICK" && (call == "FUMBLEPUNT-RUN" || call == "FUMBLEPUNT"))
     n.PunterName = OffName(w, OffenseSlotPlayer(w, 6));
-  n.LeadBackName = RTrim(OffName(w, OffenseSlotPlayer(w, 1)));
+  n.LeadBackName = RTrim(name(OffenseSlotPlayer(w, 1)));
   const bool carrierInSlot4 = p.BallCarrier != 0 && OffenseSlotPlayer(w, 4) == p.BallCarrier;
-  n.ReverseRunnerName = OffName(w, OffenseSlotPlayer(w, carrierInSlot4 ? 5 : 4));
-  n.PasserName = call == "FAKEPASS" ? OffName(w, SideSlot(w, &Side::Punter)) : OffName(w, p.QuarterbackIndex);
-  n.KickerName = RTrim(OffName(w, SideSlot(w, &Side::FieldGoalKicker)));
+  n.ReverseRunnerName.assign(name(OffenseSlotPlayer(w, carrierInSlot4 ? 5 : 4)));
+  n.PasserName.assign(name(call == "FAKEPASS" ? SideSlot(w, &Side::Punter) : p.QuarterbackIndex));
+  n.KickerName = RTrim(name(SideSlot(w, &Side::FieldGoalKicker)));
   int qbSlot = 6;
   if (p.SpecialFormation == 5) qbSlot = 1;
   if (p.SpecialFormation == 6) qbSlot = FormationBacks(w) + 1;
-  n.QuarterbackName = OffName(w, OffenseSlotPlayer(w, qbSlot));
-  n.BallCarrierName = Trim(OffName(w, p.BallCarrier));
+  n.QuarterbackName.assign(name(OffenseSlotPlayer(w, qbSlot)));
+  n.BallCarrierName.assign(TrimView(name(p.BallCarrier)));
   n.BallCarrierAlias = n.BallCarrierName;
   if (off == 2) {
     const std::string nick = Trim(NicknameOf(w, off, p.BallCarrier));

@@ -66,7 +66,10 @@ void DrawPlayPhrases(World& w) {
     if (text.size() < 3) text = TrimView(n.DefaultPhrases[c]);
     for (const WholeReplacement& r : kWholeReplacements)
       if (text == r.From) text = r.To;
-    n.PlayPhrases[c].assign(text);
+    // A category without the drawn variant falls back on its default, so the kept phrase
+    // is often the text already there: a compare is cheaper than a copy.
+    std::string& kept = n.PlayPhrases[c];
+    if (std::string_view(kept) != text) kept.assign(text);
   }
 
   // A wet field: drops and fumbles slip through the hands, falls are on the wet turf.

@@ -23,8 +23,8 @@ bool InternetHost(const World& w) { return w.net.InternetHosting == "Y"; }
 bool InternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
 bool HumanSide(const World& w) { return w.sides[1].SideCoachType == "H" || w.sides[2].SideCoachType == "H"; }
 
-std::string RightTrimmed(std::string s) {
-  while (!s.empty() && s.back() == ' ') s.pop_back();
+std::string_view RightTrimmed(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
   return s;
 }
 
@@ -47,8 +47,14 @@ void RecordHistory(World& w) {
     // The client keeps the count the host sends with the play.
     if (n.PbpFirstNewLine == 1 && !InternetClient(w)) g.PlayCount = std::min(g.PlayCount + 1, kMaxPlayCount);
     if (g.PlayCount >= 1)
-      for (int line = std::max(n.PbpFirstNewLine, 1); line <= std::min(n.PbpLineCount, 30); ++line)
-        n.PlayTextHistory[g.PlayCount][line] = " " + RightTrimmed(LineText(w, line));
+      for (int line = std::max(n.PbpFirstNewLine, 1); line <= std::min(n.PbpLineCount, 30); ++line) {
+        // Built in place: one copy of the line into its history entry.
+        const std::string_view text = RightTrimmed(LineView(w, line));
+        std::string& kept = n.PlayTextHistory[g.PlayCount][line];
+        kept.reserve(text.size() + 1);
+        kept.assign(1, ' ');
+        kept.append(text);
+      }
   }
   n.ShownPlayNumber = Reviewing(w) ? n.ReviewPlayNumber : g.PlayCount;
   if (!Reviewing(w)) n.ReviewPlayNumber = g.PlayCount;
@@ -305,7 +311,7 @@ void FillFilmEntry(World& w) {
   log.LogLineCount = n.PbpLineCount;
   log.VisitorName = SideCityName(w, 1);
   log.HomeName = SideCityName(w, 2);
-  for (int line = 1; line <= 20; ++line) log.LogLines[line] = LineText(w, line);
+  for (int line = 1; line <= 20; ++line) log.LogLines[line] = LineView(w, line);
   log.LogLines[20] = n.CallSummaryText;
   log.LogPlayCategory = ShownPlayKind(w);
   log.LogOffenseFormation = p.OffensiveFormation;
@@ -437,7 +443,7 @@ void SpeakCommentsAfterVideo(World& w) {
 bool PuntQuestionAsked(const World& w) {
   if (!StartsWith(w.game.GameSituation, "PUNT")) return false;
   for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line)
-    if (LineText(w, line) == "return, fair catch or let roll?") return true;
+    if (LineView(w, line) == "return, fair catch or let roll?") return true;
   return false;
 }
 
@@ -498,7 +504,7 @@ void ShowPlayByPlay(World& w) {
   const bool homeCheered = !reviewing && ReactToBigPlays(w);
   if (!reviewing && g.PlayCount >= 1) {
     const int line = std::min(n.PbpLineCount + 2, 24);
-    n.PlayTextHistory[g.PlayCount][line] = RightTrimmed(LineText(w, line));
+    n.PlayTextHistory[g.PlayCount][line].assign(RightTrimmed(LineView(w, line)));
   }
   if (DisplayOn(w)) {
     FillPlayAnalysis(w);

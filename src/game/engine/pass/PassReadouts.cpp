@@ -11,9 +11,37 @@ namespace tf::pass {
 
 namespace {
 
+// The text appended since `from` right-aligned in `width` characters: blanks in front of a
+// shorter text, only the last `width` characters of a longer one.
+void AlignRightFrom(std::string& out, std::size_t from, std::size_t width) {
+  const std::size_t n = out.size() - from;
+  if (n < width) out.insert(from, width - n, ' ');
+  if (n > width) out.erase(from, n - width);
+}
+
 // A right-aligned column of four characters: the value with "#0.0", its last four characters.
-std::string RJ4(double v) { return RightAlign(Format(v, "#0.0"), 4); }
-std::string Percent0(double v) { return Trim(Format(v, "#0")); }
+void AppendRJ4(std::string& out, double v) {
+  const std::size_t from = out.size();
+  AppendFormat(out, v, "#0.0");
+  AlignRightFrom(out, from, 4);
+}
+
+// A whole percentage ("#0" writes no blanks, so there is nothing to trim).
+void AppendPercent0(std::string& out, double v) { AppendFormat(out, v, "#0"); }
+
+// The completion, air-yards and gain columns with `gap` between them, then, after `lastGap`,
+// the interception column (none without it). The readout lines are rebuilt in place, so
+// their buffers are reused from one pass call to the next.
+void AppendEstimates(std::string& out, const PassRateState& s, const PlayState& p, const char* gap, const char* lastGap) {
+  AppendRJ4(out, 100 * s.Completion);
+  out += gap;
+  AppendRJ4(out, p.PassAirYardsExact);
+  out += gap;
+  AppendRJ4(out, p.ExpectedPassGain);
+  if (lastGap == nullptr) return;
+  out += lastGap;
+  AppendRJ4(out, 100 * s.Interception);
+}
 
 double NonNegative(double v) { return v < 0 ? 0 : v; }
 
@@ -105,32 +133,56 @@ void PublishPassReadouts(PassCall& c) {
   p.PassCompletionChance = s.Completion;
   p.PassCompletionPct = 100 * s.Completion;
   p.PassInterceptionPct = 100 * s.Interception;
-  p.PassEstimateLine = RJ4(100 * s.Completion) + "  " + RJ4(p.PassAirYardsExact) + "  " + RJ4(p.ExpectedPassGain) +
-                       " " + RJ4(100 * s.Interception);
+  std::string& estimate = p.PassEstimateLine;
+  estimate.clear();
+  AppendEstimates(estimate, s, p, "  ", " ");
   p.PassDumpOffShare = s.DumpOff;
   p.PassQbRunShare = s.QbRun;
   p.PassSackShare = s.Sack;
-  p.PassMixLine = "  Sack " + Percent0(100 * s.Sack) + "%" + "  Run " + Percent0(100 * s.QbRun) + "%" + "  Dump " +
-                  Percent0(100 * s.DumpOff) + "%";
+  std::string& mix = p.PassMixLine;
+  mix.assign("  Sack ");
+  AppendPercent0(mix, 100 * s.Sack);
+  mix += "%  Run ";
+  AppendPercent0(mix, 100 * s.QbRun);
+  mix += "%  Dump ";
+  AppendPercent0(mix, 100 * s.DumpOff);
+  mix += '%';
   if (p.EstimatingPlay == 1) SetPlayListLine(w, p.PassMixLine);
   p.PassGainCeilingRounded = Int(p.PassGainCeiling + 0.5);
   if (s.Completion > 0) {
     p.PassTdPct = p.PassTdFactor * s.Completion;
     if (p.PassTdPct > 100 * s.Completion) p.PassTdPct = 100 * s.Completion;
-    p.PassEstimateLine += "  " + (p.PassTdFactor >= 0.1 ? RJ4(p.PassTdPct) : std::string(" <.1"));
+    estimate += "  ";
+    if (p.PassTdFactor >= 0.1) {
+      AppendRJ4(estimate, p.PassTdPct);
+    } else {
+      estimate += " <.1";
+    }
     if (displayOn && !secondary) g.PlayPassTdPct[n] = p.PassTdPct;
   }
   if (p.PassTdPct == 100 * s.Completion && s.Completion > 0 && p.ExpectedPassGain < p.YardsToGoal) {
     p.ExpectedPassGain = p.YardsToGoal;
   }
   if (IsAny(g.GameSituation, "DEFENSE", "EXTRAPOINTDEFENSE")) {
-    p.PassEstimateLine = RJ4(100 * s.Completion) + " " + RJ4(p.PassAirYardsExact) + " " + RJ4(p.ExpectedPassGain);
+    estimate.clear();
+    AppendEstimates(estimate, s, p, " ", nullptr);
   }
   if (g.GameInProgress != "Y") {
-    p.PassMixLine = Percent0(100 * (1 - s.Sack - s.DumpOff - s.QbRun)) + "%" + " " +
-                    RightAlign(Trim(Format(100 * s.Sack, "#0.0")), 4) + "%" + " " +
-                    RightAlign(Percent0(100 * s.QbRun), 2) + "%" + "  " + RightAlign(Percent0(100 * s.DumpOff), 2) + "%";
-    p.PassEstimateLine += "  " + p.PassMixLine;
+    mix.clear();
+    AppendPercent0(mix, 100 * (1 - s.Sack - s.DumpOff - s.QbRun));
+    mix += "% ";
+    AppendRJ4(mix, 100 * s.Sack);
+    mix += "% ";
+    std::size_t from = mix.size();
+    AppendPercent0(mix, 100 * s.QbRun);
+    AlignRightFrom(mix, from, 2);
+    mix += "%  ";
+    from = mix.size();
+    AppendPercent0(mix, 100 * s.DumpOff);
+    AlignRightFrom(mix, from, 2);
+    mix += '%';
+    estimate += "  ";
+    estimate += mix;
   }
   if (p.EstimatingPlay != 1 && !secondary) {
     if (k == "SPIKE") p.ExpectedPassGain = 0;
@@ -148,10 +200,10 @@ void PublishPassReadouts(PassCall& c) {
   const bool fits = CallFitsTarget(w, k);
   if ((g.GameInProgress == "Y" && w.league.LeagueRules.PrePlayAnalysis == 0) ||
       w.league.LeagueRules.HideRealStats != 0) {
-    p.PassEstimateLine = "";
+    estimate.clear();
   }
   if (!fits) {
-    p.PassEstimateLine = std::string(28, '-');
+    estimate.assign(28, '-');
     SetPlayListLine(w, "");
   }
 }
