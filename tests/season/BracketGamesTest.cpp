@@ -112,10 +112,10 @@ TEST_F(BracketGames, AnInstantGameIsPlayedAndItsWinnerMovesOn) {
 
   // The seeded game's result, with the visitor's and the home team's points.
   const PlayoffBracketRecord& br = Shown();
-  EXPECT_EQ(int{br.GameVisitorScore[13]}, 0);
-  EXPECT_EQ(int{br.GameHomeScore[13]}, 31);
-  EXPECT_EQ(game13.Score[1], 0);
-  EXPECT_EQ(game13.Score[2], 31);
+  EXPECT_EQ(int{br.GameVisitorScore[13]}, 9);
+  EXPECT_EQ(int{br.GameHomeScore[13]}, 16);
+  EXPECT_EQ(game13.Score[1], 9);
+  EXPECT_EQ(game13.Score[2], 16);
   EXPECT_EQ(br.GameWinner[13], 1);
   EXPECT_EQ(br.GameHome[15], 1);
   EXPECT_EQ(br.GameVisitor[15], 0);

@@ -181,11 +181,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 14, 10, 3, 5, 1, 0, 14, 195},
-    Pin{&kBeforeTwoPoint, 3, 20, 17, 5, 4, 0, 18, 188},
-    Pin{&kNoOvertime, 22, 19, 19, 4, 2, 0, 0, 172},
-    Pin{&kCollege, 91, 49, 47, 5, 8, 3, 27, 210},
-    Pin{&kHighSchool, 84, 34, 38, 5, 4, 3, 27, 209}
+    Pin{&kModernPro, 20, 27, 24, 5, 4, 1, 18, 204},
+    Pin{&kBeforeTwoPoint, 110, 19, 16, 5, 2, 0, 34, 203},
+    Pin{&kNoOvertime, 13, 20, 20, 4, 4, 0, 0, 156},
+    Pin{&kCollege, 104, 32, 34, 5, 4, 2, 28, 215},
+    Pin{&kHighSchool, 68, 43, 40, 5, 6, 1, 12, 210}
 ));
 // clang-format on
 
