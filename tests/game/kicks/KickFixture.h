@@ -107,14 +107,23 @@ inline void AddHolderAndSnapper(World& w, int holder, int snapper, bool designat
 
 // Players 21..31 of side 1 and 41..51 of side 2 (defence 5) in the places of formation 1,
 // standing in every offensive and defensive lineup.
-inline void FillKickLineups(World& w) {
+// Where the lineup players stand on the roster, what the defenders are called and their
+// total-defence rating (below 0: left alone); each kick test keeps its own, as its seeded figures depend on them.
+struct KickLineups {
+  int FirstOffense = 20;
+  int FirstDefense = 40;
+  const char* DefenseName = "Def";
+  int TotalDefense = 5;
+};
+
+inline void FillKickLineups(World& w, const KickLineups& l = {}) {
   for (int slot = 1; slot <= 11; ++slot) {
-    const int off = 20 + slot, def = 40 + slot;
+    const int off = l.FirstOffense + slot, def = l.FirstDefense + slot;
     AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
-    AddKickPlayer(w, 2, def, "Def" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
+    AddKickPlayer(w, 2, def, l.DefenseName + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
     for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
     for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
-    w.sides[2].PlayerExtras[def].TotalDefense = 5;
+    if (l.TotalDefense >= 0) w.sides[2].PlayerExtras[def].TotalDefense = l.TotalDefense;
   }
 }
 

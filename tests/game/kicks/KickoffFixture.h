@@ -28,13 +28,7 @@ struct KickoffGame {
     AddKickPlayer(w, 2, kKicker, "Boot", "K", "");
     w.sides[2].Players[kKicker].KickoffDistance = 63;
     w.sides[2].KickoffKicker = kKicker;
-    for (int slot = 1; slot <= 11; ++slot) {
-      const int off = 40 + slot, def = 60 + slot;
-      AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
-      AddKickPlayer(w, 2, def, "Cov" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
-      for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
-      for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
-    }
+    FillKickLineups(w, {.FirstOffense = 40, .FirstDefense = 60, .DefenseName = "Cov", .TotalDefense = -1});
     w.league.LeagueRules.QuarterMinutes = 15;
     w.league.LeagueRules.PenaltyFrequency = 0;
     w.play.Quarter = 2;

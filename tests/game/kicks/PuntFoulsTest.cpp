@@ -16,6 +16,7 @@ namespace tf {
 namespace {
 
 using test::AddKickPlayer;
+using test::FillKickLineups;
 using test::KickWorld;
 
 constexpr int kPunter = 8, kReturner = 20;
@@ -39,13 +40,7 @@ struct PuntGame {
     ret.PuntReturnYards = 300;
     ret.PuntReturnLong = 40;
     ret.Games = 16;
-    for (int slot = 1; slot <= 11; ++slot) {
-      const int off = 40 + slot, def = 60 + slot;
-      AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
-      AddKickPlayer(w, 2, def, "Def" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
-      for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
-      for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
-    }
+    FillKickLineups(w, {.FirstOffense = 40, .FirstDefense = 60, .DefenseName = "Def", .TotalDefense = -1});
     w.kick.PuntReturnerIndex = kReturner;
     w.sides[2].PuntReturner1 = kReturner;
     w.league.GamePlans[2].DeepPuntReturners = 1;
