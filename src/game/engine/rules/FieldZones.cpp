@@ -48,7 +48,7 @@ void ClassifyPlayers(World& w) {
   const bool mirrored = !vertical && play.OffenseSide == 2;
   for (int slot = 1; slot <= 11; ++slot) {
     const float c = MarkerShare(w, slot);
-    std::string zone = "M";
+    const char* zone = "M";
     if (c < 0.25f) zone = mirrored ? "R+" : "L+";
     else if (c < 0.47f) zone = mirrored ? "R" : "L";
     else if (c > 0.75f) zone = mirrored ? "L+" : "R+";
