@@ -380,6 +380,123 @@ TEST(DrawRunYardage, NoBreakawayInsideTheTen) {
   EXPECT_EQ(p.RunBreakawayChance, 0);
 }
 
+// The draws of a run that touches none of these steps: no stuffed dive, no draw play, no
+// broken tackle, no scoring reach (a back without touchdowns).
+void QuietLateDraws(PlayWorld& pw) {
+  pw.R(20, 20).R(10, 10).R(20, 20).R(4, 4);  // stuffed, draw, broken tackle
+  pw.R(2, 2);                                // no scoring reach without touchdowns
+  pw.R(10, 10).R(20, 20);                    // scoring in a game
+}
+
+// No house call, no busted play for a 30-year-old quarterback, none of the last rules.
+void HouseCallAndBustedDraws(PlayWorld& pw) {
+  pw.U(0.99).R(100, 100);                                        // average, carries
+  for (int i = 0; i < 5; ++i) pw.R(50, 50);                      // the five long gains
+  pw.R(5, 5).U(0.5).R(20, 20).R(10, 10).R(40, 40).R(15000, 15000);
+  pw.R(7, 7).R(5, 5).R(300, 300).R(5000, 5000);                  // busted plays at 30
+  pw.R(5, 5).R(10, 10).R(10, 10);                                // last rules
+}
+
+// The draw after the roll, step by step, with every draw scripted: the back of RunWorld
+// (160 carries, long 30) on a dive with a gain chance of 80, a breakaway chance of 5, a loss
+// of 1, a good gain of 9.6 and a reach of 35. The split leaves 75 ordinary gains of mean
+// r = (400 - 5 x 10.835 + 8) / 75 = 4.71767 and spread s = 3.46767.
+TEST(DrawRunYardage, SituationalTouchesInOrder) {
+  struct Case {
+    const char* What;
+    std::string OffenceCoach;
+    long ToGo;
+    int ToGoal;
+    int RushTouchdowns;
+    int RushLong;
+    std::function<void(PlayWorld&)> Script;
+    long Yards;
+    std::string Touchdown;
+  };
+  // Third and 8 from the offence's 40: a gain of r + s x 0.5 = 6.45 (5.95 for a human offence,
+  // whose average against a computer defence is 0.25 lower) reaches 8 - 3 and is stopped short
+  // of the marker at 8 - 2 - 1 = 5 (step 9); a computer offence then reaches it, 8 + 2 x 0.25
+  // (step 10); a human one is not held up further (step 20 draws, but SR is 0).
+  const auto thirdAndEight = [](bool computer) {
+    return [computer](PlayWorld& pw) {
+      pw.R(100, 50);                                     // the roll: an ordinary gain
+      pw.R(10, 5).U(0.5).R(15, 2);                       // r + s x u; no surprise
+      pw.R(10, 10).U(0).U(0);                            // keyed runner
+      pw.R(4, 4);                                        // near the marker
+      pw.U(0).R(2, 2);                                   // scramble to the marker
+      pw.U(0).R(2, 2).R(2, 2).R(2, 2);                   // big day
+      pw.R(5, 5).R(3, 3).R(3, 1).R(2, 2);                // long yardage: third and 1 + 4 or more
+      pw.R(3, 3).R(10, 5).R(50, 50).R(10, 10).R(2, 2);   // stopped on third down: 8 - 2 - 1
+      if (computer) pw.U(0.9).R(10, 10).R(2, 1).U(0.25); // to the marker and 2 x 0.25 beyond
+      pw.U(0).U(0).R(3, 3);                              // carried in
+      pw.U(0);                                           // tackled at ten
+      pw.U(0).R(10, 10);                                 // near the twenty-five
+      QuietLateDraws(pw);
+      if (!computer) pw.U(0).R(2, 2).R(2, 2);            // held up: short of the marker
+      pw.R(10, 10).R(10, 10);                            // the runner's record
+      pw.R(2, 2).R(10, 10).R(10, 10);                    // old-time goal line
+      pw.U(0).R(10, 10).R(15, 15).R(5, 5);               // scorer near the goal
+      HouseCallAndBustedDraws(pw);
+      pw.U(0.3).U(0);                                    // Int(y + 0.3); breakaway shown
+    };
+  };
+  // First and 10 from the 30: a breakaway of 9.6 + 20 x 0.9 = 27.6 is carried in (step 11:
+  // 27.6 > 10 + 10 x 0.5 and 30 <= 27.6 + 7 x 0.5). A back with 8 touchdowns in 160 carries
+  // has SR = 8 / 161 x 95 x 40 / 38 = 4.969, reach 1.2 x SR + 4 + 1 = 10.96, short of the
+  // goal; 3 x 0.5 is below SR, so the score stands (step 19). Held up, 2 yards back, as
+  // SR > 8 x 0.5 (step 20); beyond his long of 25 the run is held to 25 + 5 x 0.2 - 5 x 0.8
+  // (step 21) and ends at Int(22 + 0.6).
+  const auto carriedIn = [](PlayWorld& pw) {
+    pw.R(100, 5);                                        // the roll: a breakaway
+    pw.R(100, 40).R(20, 1).U(0.9).R(5, 5);               // M + 20u
+    pw.U(0).R(2, 2);                                     // a receiver's surprise
+    pw.R(5, 1).R(3, 3).R(3, 3).R(2, 2);                  // not long yardage on first and 10
+    pw.U(0).R(10, 10).R(2, 2);                           // computer offence, not third down
+    pw.U(0.5).U(0.5).R(3, 1);                            // carried in
+    pw.U(0);                                             // tackled at ten
+    pw.U(0).R(10, 10);                                   // near the twenty-five
+    pw.R(20, 20).R(10, 10).R(20, 20).R(4, 4);            // stuffed, draw, broken tackle
+    pw.R(2, 1).R(4, 4);                                  // scoring reach 10.96
+    pw.R(10, 1).R(20, 1);                                // in a game: the goal beyond reach
+    pw.U(0.5);                                           // 3u >= SR: not so
+    pw.U(0.5).R(2, 1).R(2, 2);                           // held up 2; not before 1976
+    pw.R(10, 10).R(10, 9).U(0.2).U(0.8);                 // the runner's record
+    pw.R(2, 2).R(10, 10).R(10, 10);                      // old-time goal line
+    pw.U(0).R(10, 10).R(15, 15).R(5, 5);                 // scorer near the goal
+    HouseCallAndBustedDraws(pw);
+    pw.U(0.6).U(0);                                      // Int(y + 0.6); breakaway shown
+  };
+  const std::vector<Case> cases = {
+      {"a computer offence stopped short reaches the marker", "C", 8, 60, 0, 30, thirdAndEight(true), 8, "N"},
+      {"a human offence stays stopped short", "H", 8, 60, 0, 30, thirdAndEight(false), 5, "N"},
+      {"carried in, held up and held to the runner's long", "C", 10, 30, 8, 25, carriedIn, 22, "N"},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunWorld();
+    World& w = pw->w();
+    PlayState& p = pw->play();
+    p.EstimatingPlay = 0;
+    p.Down = c.ToGo == 10 ? 1 : 3;
+    p.YardsToGo = c.ToGo;
+    p.YardsToGoal = c.ToGoal;
+    w.sides[1].SideCoachType = c.OffenceCoach;
+    pw->off().Players[PlayWorld::Offense(6)].Age = 30;
+    StatLine& real = pw->off().StatLines[1][PlayWorld::Offense(1)];
+    real.RushTouchdowns = c.RushTouchdowns;
+    real.RushLong = c.RushLong;
+    RunWork r = StageWork(*pw, "DIVE", 4.0);
+    r.p = 80;
+    r.BC = 5;
+    r.L = -1;
+    r.M = 9.6;
+    c.Script(*pw);
+    EXPECT_EQ(DrawRunYardage(w, r), c.Yards) << c.What;
+    EXPECT_EQ(p.PlayYards, c.Yards) << c.What;
+    EXPECT_EQ(p.TouchdownFlag, c.Touchdown) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
 // An estimate draws only what the stages draw for every call and records nothing of a play.
 TEST(ComputeRunYardage, EstimateLeavesThePlayAlone) {
   auto pw = RunWorld();
