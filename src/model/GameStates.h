@@ -328,10 +328,6 @@ struct GameState {
   // --- group: run ---
 
   // --- group: rules ---
-  // Game preparation's figures the clock reads: the league's replayed offensive plays per
-  // team-game (0 while too few games are played) and a college side's faster pace (0..10).
-  double ReplayPlaysPerGame = 0;
-  BySide<double> HighTempoBonus{};
   BySide<int> SideCallFlag{};
   int DriveIntroSpoken = 0;
   // The Now Playing panel is to be refreshed after the play's statistics.

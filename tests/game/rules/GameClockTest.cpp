@@ -100,46 +100,57 @@ TEST(UpdateClockAfterPlay, WhatStopsTheClock) {
   }
 }
 
-// A 7-yard run in the first quarter with the score level: c = 1, a 40-second play clock.
+// A 7-yard run in the first quarter with the score level: c = 1, a 40-second play clock. A
+// college-kind offence with a hurry-up tendency of 6 takes 6 / 6 off option 0 and 6 / 5 off
+// option 1 (and so off option 2).
 TEST(UpdateClockAfterPlay, RunoffOptionsOfTheNextSnap) {
-  RulesGame g;
-  Play(g, 1, 7, 1, 805, 5);
-  g.U(0.5);  // option 0: 61 is not above 62 plays
-  g.U(0.5);  //   early: + 0.25 -> 35.25
-  g.U(0.5);  //   + 5u
-  g.U(0.5);  //   - 5v
-  g.U(0.5);  //   value: Int(35.25 + u - v) = 35
-  g.U(0.5);
-  g.R(4, 2);  //   + 2
-  g.R(4, 1);  //   - 1: 36, within 32.25 .. 38.25
-  g.R(5, 3);  // option 1: 15 + 3 + 1 = 19
-  g.U(0.5);   //   + 3u
-  g.U(0.5);   //   - 3v
-  g.U(0.5);   //   value 19
-  g.U(0.5);
-  g.R(4, 4);  //   + 4
-  g.R(4, 1);  //   - 1: 22, held to 21
-  g.U(0.5);   // option 2: 29
-  g.U(0.5);
-  g.R(4, 1);
-  g.R(4, 4);  //   26, not held
-  UpdateClockAfterPlay(*g);
-  const GameState& c = g->game;
-  EXPECT_EQ(c.QuarterSecondsLeft, 800);
-  EXPECT_EQ(c.ClockStopped, "N");
-  EXPECT_EQ(c.PlayClockLength, 40);
-  EXPECT_DOUBLE_EQ(c.RunoffSeconds[0], 36);
-  EXPECT_DOUBLE_EQ(c.RunoffSecondsLow[0], 32.25);
-  EXPECT_DOUBLE_EQ(c.RunoffSecondsHigh[0], 38.25);
-  EXPECT_DOUBLE_EQ(c.RunoffSeconds[1], 21);
-  EXPECT_DOUBLE_EQ(c.RunoffSecondsLow[1], 17);
-  EXPECT_DOUBLE_EQ(c.RunoffSecondsHigh[1], 21);
-  EXPECT_DOUBLE_EQ(c.RunoffSeconds[2], 26);
-  EXPECT_DOUBLE_EQ(c.RunoffSecondsLow[2], 27);
-  EXPECT_DOUBLE_EQ(c.RunoffSecondsHigh[2], 31);
-  EXPECT_DOUBLE_EQ(c.RunoffSeconds[3], 39);
-  EXPECT_EQ(c.ClockBeforePlay, 800);
-  EXPECT_EQ(g.Remaining(), 0u);
+  struct Case {
+    const char* What;
+    const char* Kind;
+    int Tendency;
+    double Seconds[4], Low[3], High[3];
+  };
+  const std::vector<Case> cases = {
+      {"pro team", "P", 6, {36, 21, 26, 39}, {32.25, 17, 27}, {38.25, 21, 31}},
+      {"college-kind team", "C", 6, {35, 19.8, 24, 39}, {31.25, 15.8, 25.8}, {37.25, 19.8, 29.8}},
+  };
+  for (const Case& k : cases) {
+    RulesGame g;
+    Play(g, 1, 7, 1, 805, 5);
+    g->sides[1].SideTeamHeader.TeamKind = k.Kind;
+    g->game.HurryUpTendency[1] = k.Tendency;
+    g.U(0.5);  // option 0: 61 is not above 62 plays
+    g.U(0.5);  //   early: + 0.25 -> 35.25
+    g.U(0.5);  //   + 5u
+    g.U(0.5);  //   - 5v
+    g.U(0.5);  //   value: Int(x + u - v)
+    g.U(0.5);
+    g.R(4, 2);  //   + 2
+    g.R(4, 1);  //   - 1
+    g.R(5, 3);  // option 1: 15 + 3 + 1 = 19
+    g.U(0.5);   //   + 3u
+    g.U(0.5);   //   - 3v
+    g.U(0.5);   //   value
+    g.U(0.5);
+    g.R(4, 4);  //   + 4
+    g.R(4, 1);  //   - 1, then held to the upper bound
+    g.U(0.5);   // option 2: x of option 1 + 10
+    g.U(0.5);
+    g.R(4, 1);
+    g.R(4, 4);  //   - 3, not held
+    UpdateClockAfterPlay(*g);
+    const GameState& c = g->game;
+    EXPECT_EQ(c.QuarterSecondsLeft, 800) << k.What;
+    EXPECT_EQ(c.ClockStopped, "N") << k.What;
+    EXPECT_EQ(c.PlayClockLength, 40) << k.What;
+    for (int i = 0; i <= 3; ++i) EXPECT_DOUBLE_EQ(c.RunoffSeconds[i], k.Seconds[i]) << k.What << " option " << i;
+    for (int i = 0; i <= 2; ++i) {
+      EXPECT_DOUBLE_EQ(c.RunoffSecondsLow[i], k.Low[i]) << k.What << " option " << i;
+      EXPECT_DOUBLE_EQ(c.RunoffSecondsHigh[i], k.High[i]) << k.What << " option " << i;
+    }
+    EXPECT_EQ(c.ClockBeforePlay, 800) << k.What;
+    EXPECT_EQ(g.Remaining(), 0u) << k.What;
+  }
 }
 
 TEST(UpdateClockAfterPlay, UntimedDownAfterADefensiveFoulAsTheHalfEnds) {

@@ -183,6 +183,44 @@ TEST(ComputePlaySeconds, LongGainFloorAndQuarterLimit) {
   }
 }
 
+// An 8-yard run in the first quarter worth 9 seconds before the pace steps. The league's
+// replayed plays per team-game against the era's 62 scale the pace by their ratio to the
+// power 5.5: 65.1 plays (ratio 1.05) lift p from 1.006 to the 1.2 limit, 58.9 (0.95) drop it
+// to the 0.8 limit, and 0 (too few games played) leaves it alone.
+TEST(ComputePlaySeconds, LeaguePlaysPerGameSetThePace) {
+  struct Case {
+    double LeaguePlays;
+    double Seconds;
+  };
+  for (const Case& c : std::vector<Case>{{0, 9}, {65.1, 13}, {58.9, 6}}) {
+    RulesGame g;
+    Play(g, 1, "DIVE", 8, 1, 800);
+    g->game.LeaguePlaysPerTeamGame = c.LeaguePlays;
+    PaceDraws(g);
+    g.R(3, 3);    // base 4
+    g.R(2, 2);    // 6
+    g.R(10, 10);  // run: 8; 10 is not below 8
+    g.R(5, 5);
+    g.R(4, 4);
+    g.R(3, 3);  // 8 >= 6: 9
+    g.R(3, 1);
+    MarkDraws(g, 1, 1);  // 8 never reaches a mark
+    g.R(3, 3);           // 9 > 6: the pace steps
+    g.U(0.5);            //   p above 1.05: 10,
+    if (c.LeaguePlays > 62) g.R(5, 1);  //     and 10 > 8: 11
+    g.U(0.5);            //   p below 0.95: 8, and 8 is not above 8
+    if (c.LeaguePlays > 0 && c.LeaguePlays < 62) g.R(5, 1);
+    g.U(0.5);            // era: 60.5 is not above 62
+    g.R(15, 1);
+    g.R(90, 1);  // first quarter: never late
+    g.U(0.5);
+    g.U(0.5);  // 11 -> 10 + 2 / 2 = 11; Int(0.5 + p x s)
+    ComputePlaySeconds(*g);
+    EXPECT_EQ(g->game.RunoffThisPlay, c.Seconds) << c.LeaguePlays;
+    EXPECT_EQ(g.Remaining(), 0u) << c.LeaguePlays;
+  }
+}
+
 TEST(ComputePlaySeconds, PreSnapFoulsAndCancelledPlaysTakeNothing) {
   for (const char* phase : {"OFFPRE", "DEFPRE"}) {
     RulesGame g;

@@ -53,7 +53,7 @@ bool CollegeTeam(const World& w, int side) {
   return IsSide(side) && Left(w.sides[side].SideTeamHeader.TeamKind.Get(), 1) == "C";
 }
 
-double TempoBonus(const World& w, int side) { return IsGameSide(side) ? w.game.HighTempoBonus[side] : 0; }
+double TempoBonus(const World& w, int side) { return IsGameSide(side) ? w.game.HurryUpTendency[side] : 0; }
 
 
 // Step 5: the four between-play runoff options of the next snap.

@@ -40,7 +40,8 @@ double PaceFactor(World& w) {
     const double completion = w.era.EraCompletionPct[1][year];
     const long band = Draw(w, 25);
     if (completion >= 30 && completion <= 30 + band) p *= 1.03;
-    if (w.game.ReplayPlaysPerGame > 0) p *= std::pow(w.game.ReplayPlaysPerGame / era, 5.5);
+    const double replayed = w.game.LeaguePlaysPerTeamGame;
+    if (replayed > 0) p *= std::pow(replayed / era, 5.5);
     // An era table without plays for the season gives no pace of its own.
     if (!std::isfinite(p)) p = p > 0 ? 1.2 : 1;
   }
