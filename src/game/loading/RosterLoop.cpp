@@ -131,7 +131,7 @@ void DeriveSpecialPosition(Slot& s) {
   if (!s.St().empty()) return;
   const StatLine& l = s.l1;
   const int returns = l.PuntReturns + l.KickReturns;
-  std::string st;
+  const char* st = "";
   if (l.PuntReturns > 2) st = "PR";
   if (l.KickReturns > 2) st = "KR";
   if (l.KickReturns > 1 && l.PuntReturns > 1) st = "RET";
