@@ -67,6 +67,42 @@ TEST(RunKickoffPlay, TouchbacksAndKicksDownedInTheEndZone) {
   }
 }
 
+// The return formula reads the era averages of the kicking side that the latest match-ups
+// left. The game's opening kickoff comes before any snap, so it averages the kicking side
+// itself (here players of league row 2, whose era returns average 20 yards against the
+// returner's 22); a later kickoff keeps what the last scrimmage play left (17). The expected
+// return shows it: returner 24 + coverage 9 = 33 yards, f = (22 + H) / 2 + 1.14 x 33 - 22 + H
+// - 22, and a deep kick 1.03 f + 1.
+TEST(RunKickoffPlay, OpeningKickoffAveragesTheKickingSidesEra) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long SecondsLeft;
+    double Left, Era, Expected;
+  };
+  const std::vector<Case> cases = {
+      {"opening kickoff", 1, 900, 0, 20, 1.03 * (21 + 1.14 * 33 - 22 + 20 - 22) + 1},
+      {"first quarter, after the opening", 1, 899, 17, 17, 1.03 * (19.5 + 1.14 * 33 - 22 + 17 - 22) + 1},
+      {"second quarter", 2, 480, 17, 17, 1.03 * (19.5 + 1.14 * 33 - 22 + 17 - 22) + 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickoffGame g;
+    World& w = *g.k;
+    for (int y = 1900; y <= 2100; ++y) w.era.EraKickReturnAverage[2][y] = 20;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot)
+      if (w.sides[2].Players[slot].PlayerTeam == 2) w.sides[2].Players[slot].LeagueCode = 2;
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.SecondsLeft;
+    w.play.DefenseEraKickReturnAverage = c.Left;
+    // A kick of 67 yards, caught at the 2.
+    g.KickOf(1, 1, false);
+    RunKickoffPlay(w);
+    EXPECT_DOUBLE_EQ(w.play.DefenseEraKickReturnAverage, c.Era);
+    EXPECT_NEAR(w.game.PlayExpectedReturn[1], c.Expected, 1e-9);
+  }
+}
+
 // The two-minute warning on a kickoff: outside college leagues and high-school rules, in the
 // second and fourth quarters and overtime periods 5 to 7, when the clock crosses 2:00. On a
 // kick out of bounds or an onside recovery the play's seconds have not yet been taken off; on

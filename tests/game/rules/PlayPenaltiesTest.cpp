@@ -387,7 +387,10 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
     w.play.FumbleFlag = c.Fumble;
     w.play.TouchdownFlag = "N";
     w.league.LeagueRules.PenaltyOptions[5] = c.ClipOption;
-    w.kick.KickReturnYards = c.Return;
+    // A kickoff's return is the play's gain; the punt's return yards are left over from an
+    // earlier punt and must not count.
+    w.kick.KickReturnYards = c.Category == 3 ? c.Return : 11;
+    if (c.Category == 5) w.play.YardsGained = c.Return;
     if (c.Category == 3) {
       w.play.YardsToGoal = c.ToGoal;
       w.kick.PuntYards = c.ToGoal - c.Caught;
@@ -428,7 +431,10 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
     EXPECT_EQ(pen.PenaltyDecision, c.Decision);
     EXPECT_EQ(pen.PenaltySpot, c.Spot);
     EXPECT_EQ(pen.PenaltyYards, c.Yards);
-    EXPECT_EQ(w.kick.KickReturnYards, c.ReturnAfter);
+    EXPECT_EQ(c.Category == 3 ? w.kick.KickReturnYards : w.play.YardsGained, c.ReturnAfter);
+    if (c.Category == 5) {
+      EXPECT_EQ(w.kick.KickReturnYards, 11);
+    }
     EXPECT_EQ(pen.ReturnPenaltyFlag, "Y");
     const bool accepted = std::string(c.Decision) == "A";
     EXPECT_EQ(pen.PenaltyOnPlay, accepted ? "Y" : "N");

@@ -103,8 +103,8 @@ void ClearOnceAGameFlags(World& w) {
   // The last game's final kickoff return (a touchback's seconds read it): the opening kickoff
   // reads it before any play of this game sets it.
   w.kick.KickoffReturnYards = 0;
-  // The era figures of the defence come with each scrimmage play's match-ups; the opening
-  // kickoff's return reads them before the first.
+  // The era figures of the defence come with each scrimmage play's match-ups, and for the
+  // opening kickoff from the kickoff itself: none is carried over from the last game.
   PlayState& p = w.play;
   for (double* era : {&p.DefenseEraFactor, &p.DefenseEraRushAverage, &p.DefenseEraCompletionPct,
                       &p.DefenseEraInterceptionPct, &p.DefenseEraYardsPerCompletion, &p.DefenseEraSacksPer100,

@@ -220,6 +220,10 @@ void OpenAndKick(World& w) {
 
   const GameState& g = w.game;
   if (w.play.Quarter == 1 && g.QuarterSecondsLeft == w.league.LeagueRules.QuarterMinutes * 60L) {
+    // The return formula reads the kicking side's era averages that the match-ups of the
+    // latest scrimmage play leave; before the game's first snap none has run, so the kicking
+    // side (the defence at a kickoff) is averaged here.
+    AverageDefenseEra(w);
     WriteKickoffOpening(w);
     if (w.league.LeagueRules.PreGameInjuries == 1) CheckLateScratches(w);
   }

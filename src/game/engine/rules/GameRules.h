@@ -10,6 +10,9 @@ namespace tf {
 
 // Before the snap.
 void ComputePrePlayMatchups(World& w);
+// The match-ups' era averages over the defending side's players (the side other than
+// OffenseSide); the kicking formulas read what the latest call left.
+void AverageDefenseEra(World& w);
 void AssignCoverage(World& w);
 void ClassifyReceiverThreats(World& w);
 void ComputeAudibleChance(World& w);

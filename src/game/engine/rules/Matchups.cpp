@@ -352,6 +352,8 @@ void RateDefenders(World& w) {
   }
 }
 
+}  // namespace
+
 // Step 9: era averages over the defending team's players.
 void AverageDefenseEra(World& w) {
   PlayState& play = w.play;
@@ -390,6 +392,8 @@ void AverageDefenseEra(World& w) {
   play.DefenseEraKickReturnAverage = sums[7] / n;
   play.DefenseEraFieldGoalPct = sums[8] / n;
 }
+
+namespace {
 
 // Step 10.
 void AdjustCoverageForCall(World& w) {

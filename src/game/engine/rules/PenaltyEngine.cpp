@@ -655,7 +655,8 @@ void ReturnPenalty(World& w) {
   const int returner = kickoff ? w.sides[returnSide].KickReturners[1] : k.PuntReturnerIndex;
   ChargePlayer(w, returnSide, ChooseReturnOffender(w, kickoff, returnSide, Surname(w, returnSide, returner)));
 
-  const long ret = k.KickReturnYards;
+  // A kickoff's return is the play's gain; `KickReturnYards` is the punt's return.
+  const long ret = kickoff ? play.YardsGained : k.KickReturnYards;
   long spot = 0;
   if (!kickoff) spot = std::min<long>(static_cast<long>(Int(Uniform(w) * ret)), 5);
   NamePenalty(w, Draw(w, 2) == 1 ? "Holding-Receiving Team" : "Illegal Block-Receiving Team");
@@ -702,7 +703,7 @@ void ReturnPenalty(World& w) {
     else if (cut > 40) cut = 10 + Draw(w, 25);
     else if (cut > 30) cut = 10 + Draw(w, 15);
     else if (cut > 20) cut = 10 + Draw(w, 10);
-    k.KickReturnYards = static_cast<int>(std::min(cut, ret - 8));
+    play.YardsGained = static_cast<int>(std::min(cut, ret - 8));
   }
   pen.PenaltyOnPlay = "Y";
   play.TouchdownFlag = "N";
