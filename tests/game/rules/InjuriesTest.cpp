@@ -212,9 +212,9 @@ TEST_F(InjuryCheckTest, NoInjuryInTheLastSecondsOfAPeriod) {
   EXPECT_EQ(g.Remaining(), 0u);
 }
 
-// A multi-game injury rolled for a player whose durability is 10: his length comes out as 0
-// and no later step may raise it, so he is not hurt for games; the shaken-up check follows.
-TEST_F(InjuryCheckTest, DurabilityTenIsNeverHurtForGames) {
+// A multi-game injury rolled for a player whose durability is 10: his length comes out as 0,
+// which the floor of two games raises (out for this game and the next).
+TEST_F(InjuryCheckTest, DurabilityTenStillMissesTwoGames) {
   g->sides[2].PlayerRatings[1].Durability = 10;
   OpeningDraws();
   CandidateDraws(1);
@@ -222,14 +222,16 @@ TEST_F(InjuryCheckTest, DurabilityTenIsNeverHurtForGames) {
   g.R(3, 2);
   g.R(5, 5);
   g.R(10, 10);
-  g.R(700, 2);  // not shaken up
-  RestOfTheSlotsDraws();
+  g.R(5, 5);    // no real-life games missed, but he is not spared
+  g.R(4, 4);    // not season-ending
+  g.R(10, 10);
+  for (int i = 0; i < 200; ++i) g.U(0.5);
   CheckInjuries(*g);
-  EXPECT_EQ(g.Remaining(), 0u);
-  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 0);
-  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 1);
-  EXPECT_EQ(g->play.InjuryOnPlay, "N");
-  EXPECT_EQ(g->play.InjuryRemovalCount, 0);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
+  EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 2);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
+  EXPECT_EQ(g->play.InjuryOnPlay, "Y");
+  EXPECT_EQ(g->play.InjuryRemovalCount, 1);
 }
 
 // The same roll for durability 9: two games (out this game and the next).

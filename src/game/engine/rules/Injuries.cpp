@@ -400,9 +400,9 @@ long InjuryLength(World& w, const InjuryCandidate& c, Figures f) {
   }
   weeks = std::max(weeks, 0L);
   if (f.Owed == 0 && weeks > 1) weeks = 1;
-  // A player whose durability is 10 is never hurt for games: his length is 0 here, and no
-  // later step may raise it.
-  if (durability == 10) return 0;
+  // A player whose durability is 10 starts from no length; the floor at the end still makes
+  // his injury cost the rest of this game and the next one.
+  if (durability == 10) weeks = 0;
   if (w.scratch.OffensePosition == "QB") weeks = std::min(weeks, static_cast<long>(f.Owed) + 1);
   if (f.RealMissed == 0) {
     weeks = std::min(weeks, 1L);
