@@ -293,6 +293,7 @@ TEST(FirstLoad, RoleClassesAreTheOnesTheLastClassStepGives) {
       ASSERT_EQ(b.Player.OffPosition.Get(), c.position);
       b.Line1.Games = c.games;
       b.Line1.Receptions = c.receptions;
+      b.Usage.ValueMarker = 0;  // a record of an older edition: its real-season plays are cleared
     });
     league.LoadFirst();
     EXPECT_EQ(league.Loaded().PlayerRatings[c.slot].UsageClass, c.usageClass);

@@ -5,6 +5,7 @@
 
 #include "fixtures/TempFolder.h"
 #include "game/engine/rules/GameRules.h"
+#include "game/engine/rules/InjuryCheck.h"
 #include "InjuryCheckFixture.h"
 #include "RulesWorld.h"
 #include "support/RecordIO.h"
@@ -212,9 +213,9 @@ TEST_F(InjuryCheckTest, NoInjuryInTheLastSecondsOfAPeriod) {
   EXPECT_EQ(g.Remaining(), 0u);
 }
 
-// A multi-game injury rolled for a player whose durability is 10: his length comes out as 0
-// and no later step may raise it, so he is not hurt for games; the shaken-up check follows.
-TEST_F(InjuryCheckTest, DurabilityTenIsNeverHurtForGames) {
+// A multi-game injury rolled for a player whose durability is 10: his length comes out as 0,
+// which the floor of two games raises (out for this game and the next).
+TEST_F(InjuryCheckTest, DurabilityTenStillMissesTwoGames) {
   g->sides[2].PlayerRatings[1].Durability = 10;
   OpeningDraws();
   CandidateDraws(1);
@@ -222,14 +223,16 @@ TEST_F(InjuryCheckTest, DurabilityTenIsNeverHurtForGames) {
   g.R(3, 2);
   g.R(5, 5);
   g.R(10, 10);
-  g.R(700, 2);  // not shaken up
-  RestOfTheSlotsDraws();
+  g.R(5, 5);    // no real-life games missed, but he is not spared
+  g.R(4, 4);    // not season-ending
+  g.R(10, 10);
+  for (int i = 0; i < 200; ++i) g.U(0.5);
   CheckInjuries(*g);
-  EXPECT_EQ(g.Remaining(), 0u);
-  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 0);
-  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 1);
-  EXPECT_EQ(g->play.InjuryOnPlay, "N");
-  EXPECT_EQ(g->play.InjuryRemovalCount, 0);
+  EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
+  EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 2);
+  EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
+  EXPECT_EQ(g->play.InjuryOnPlay, "Y");
+  EXPECT_EQ(g->play.InjuryRemovalCount, 1);
 }
 
 // The same roll for durability 9: two games (out this game and the next).
@@ -260,6 +263,60 @@ TEST_F(InjuryCheckTest, ExhibitionInjuryIsForThisGameOnly) {
   EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
   EXPECT_EQ(g->play.InjuryOnPlay, "Y");
   EXPECT_FALSE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
+}
+
+// The length of an overused quarterback's injury: an overused backup-class passer (100 real
+// passes, 120 in the replay) owing 2 games with 8 left in the season. W runs 3, 4 (missed
+// real games), 3 (at most owed + 1 for a quarterback), 4 (a light passer), 5 (overused); the
+// overuse then sets it from the games left: 8 - R(3) + R(3) = 8 - 3 + 1 = 6, which neither the
+// coin draws nor the replay's pace change.
+TEST(InjuryLength, OverusedQuarterbackFromTheGamesLeft) {
+  RulesGame g;
+  World& w = *g;
+  w.league.LeagueRules.OverusedInjuryProne = 1;
+  test::AddRosterPlayer(w, 1, 6, "QB", "", "Passer");
+  Side& side = w.sides[1];
+  side.SideSeasonGames = 17;
+  side.TeamGamesPlayed = 9;
+  side.PlayerRatings[6].Durability = 5;
+  side.StatLines[1][6].PassAttempts = 100;
+  side.StatLines[2][6].PassAttempts = 120;
+  w.scratch.OffensePosition = "QB";
+  rules::InjuryCandidate c;
+  c.Side = 1;
+  c.Slot = 6;
+  c.Player = 6;
+  c.Offence = true;
+  c.Overused = true;
+  rules::InjuryFigures f;
+  f.RealMissed = 3;
+  f.Left = 8;
+  f.Owed = 2;
+  g.R(3, 2);      // no wobble
+  g.R(3, 3);      // 3 real games missed: + 1
+  g.R(5, 5);
+  g.R(10, 10);
+  g.R(150, 150);  // a light passer: + 1
+  g.R(4, 4);      // not season-ending
+  g.R(10, 10);
+  g.R(150, 150);  // overused and light: from the games left
+  g.U(0.5);
+  g.R(10, 10);
+  g.R(150, 150);
+  g.U(0.5);
+  g.R(10, 10);
+  g.R(150, 150);
+  g.U(0.5);
+  g.U(0.5);
+  g.R(3, 3);      // 8 - 3
+  g.R(3, 1);      // + 1
+  g.R(2, 2);
+  g.R(2, 2);
+  g.U(0.5);       // 120 is not below 112.5
+  g.U(0.5);
+  g.R(10, 10);    // nor above 140
+  EXPECT_EQ(rules::InjuryLength(w, c, f), 6);
+  EXPECT_EQ(g.Remaining(), 0u);
 }
 
 // The gates late and early in a period: no new injury once the play leaves two minutes or less

@@ -148,23 +148,13 @@ Arr<int, 1, 11> SlotOrder(World& w) {
   return order;
 }
 
-// What the multi-game steps work with.
-struct Figures {
-  double RealMissed = 0;    // M
-  double ReplayMissed = 0;  // R
-  double Left = 0;          // L
-  double Owed = 0;          // O
-  bool Quota() const { return ReplayMissed >= RealMissed; }
-  int Year = 0;
-};
-
 // Steps 21 and 22.
-Figures MissedGames(World& w, const InjuryCandidate& c) {
+InjuryFigures MissedGames(World& w, const InjuryCandidate& c) {
   const Side& s = w.sides[c.Side];
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   const StatLine& real = s.StatLines[1][c.Player];
   const int durability = s.PlayerRatings[c.Player].Durability;
-  Figures f;
+  InjuryFigures f;
   f.Year = real.SeasonYearCode + 1850;
   const double seasonGames = SeasonGamesOfYear(w, f.Year);
   double g = seasonGames;
@@ -196,7 +186,7 @@ Figures MissedGames(World& w, const InjuryCandidate& c) {
 }
 
 // Steps 24 to 26. Returns false when the slot is protected (next slot).
-bool DepthAllows(World& w, const InjuryCandidate& c, const Figures& f) {
+bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f) {
   PlayState& play = w.play;
   const Side& s = w.sides[c.Side];
   int depth = 0;
@@ -269,7 +259,7 @@ bool OverusedBy(World& w, double real, double replay, long draw) {
 }
 
 // Steps 27 to 29. Returns false when the candidate is not eligible.
-bool Eligible(World& w, InjuryCandidate& c, const Figures& f) {
+bool Eligible(World& w, InjuryCandidate& c, const InjuryFigures& f) {
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   const Side& s = w.sides[c.Side];
   {
@@ -298,7 +288,7 @@ bool Eligible(World& w, InjuryCandidate& c, const Figures& f) {
 }
 
 // A forced injury of a heavily used back or receiver (steps 32 and 33).
-bool ForcedByUse(World& w, const InjuryCandidate& c, const Figures& f, bool catches) {
+bool ForcedByUse(World& w, const InjuryCandidate& c, const InjuryFigures& f, bool catches) {
   const Side& s = w.sides[c.Side];
   const StatLine& real = s.StatLines[1][c.Player];
   const StatLine& replay = s.StatLines[2][c.Player];
@@ -321,7 +311,7 @@ bool ForcedByUse(World& w, const InjuryCandidate& c, const Figures& f, bool catc
 }
 
 // Steps 30 to 38. Returns true for a multi-game injury.
-bool MultiGameInjury(World& w, const InjuryCandidate& c, const Figures& f) {
+bool MultiGameInjury(World& w, const InjuryCandidate& c, const InjuryFigures& f) {
   const PlayState& play = w.play;
   const Side& s = w.sides[c.Side];
   const StatLine& real = s.StatLines[1][c.Player];
@@ -380,8 +370,11 @@ long Wobble(World& w) {
   return up - down;
 }
 
-// Steps 39 to 49: the injury's length W. Returns 0 when the candidate goes on to step 50.
-long InjuryLength(World& w, const InjuryCandidate& c, Figures f) {
+}  // namespace
+
+namespace rules {
+
+long InjuryLength(World& w, const InjuryCandidate& c, InjuryFigures f) {
   const PlayState& play = w.play;
   const Side& s = w.sides[c.Side];
   const LeagueRulesRecord& rules = w.league.LeagueRules;
@@ -400,9 +393,9 @@ long InjuryLength(World& w, const InjuryCandidate& c, Figures f) {
   }
   weeks = std::max(weeks, 0L);
   if (f.Owed == 0 && weeks > 1) weeks = 1;
-  // A player whose durability is 10 is never hurt for games: his length is 0 here, and no
-  // later step may raise it.
-  if (durability == 10) return 0;
+  // A player whose durability is 10 starts from no length; the floor at the end still makes
+  // his injury cost the rest of this game and the next one.
+  if (durability == 10) weeks = 0;
   if (w.scratch.OffensePosition == "QB") weeks = std::min(weeks, static_cast<long>(f.Owed) + 1);
   if (f.RealMissed == 0) {
     weeks = std::min(weeks, 1L);
@@ -456,7 +449,7 @@ long InjuryLength(World& w, const InjuryCandidate& c, Figures f) {
     }
     if (q) {
       const long left = static_cast<long>(f.Left);
-      weeks = left + Wobble(w);
+      weeks = left - Wobble(w);  // L - R(3) + R(3): the first draw is taken off
       if (Draw(w, 2) == 1) weeks -= Draw(w, 3);
       if (Draw(w, 2) == 1) weeks = Draw(w, left + 2);
       if (r2 < r1 * (1 + 0.25 * Uniform(w))) weeks = left - Draw(w, 3);
@@ -476,6 +469,10 @@ long InjuryLength(World& w, const InjuryCandidate& c, Figures f) {
   (void)play;
   return weeks;
 }
+
+}  // namespace rules
+
+namespace {
 
 std::string WeeksText(long games) { return std::to_string(games) + (games == 1 ? " Week" : " Weeks"); }
 
@@ -595,7 +592,7 @@ SlotOutcome ExamineSlot(World& w, InjuryCandidate c) {
   }
   w.penalty.PenaltyPlayerName = Surname(w, c.Side, c.Player);
 
-  const Figures f = MissedGames(w, c);
+  const InjuryFigures f = MissedGames(w, c);
   const PlayerRatingsRecord& r = w.sides[c.Side].PlayerRatings[c.Player];
   if (c.Offence) {
     c.SeasonSnaps = r.OffensiveSnaps[2];

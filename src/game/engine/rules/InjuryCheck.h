@@ -20,6 +20,21 @@ struct InjuryCandidate {
   bool Overused = false;    // V
 };
 
+// What the multi-game steps work with: games missed in real life (M) and in the replay (R),
+// games left in the regular season (L) and games owed (O).
+struct InjuryFigures {
+  double RealMissed = 0;
+  double ReplayMissed = 0;
+  double Left = 0;
+  double Owed = 0;
+  int Year = 0;  // the season year of the player's real-life line
+  bool Quota() const { return ReplayMissed >= RealMissed; }
+};
+
+// The length W of a multi-game injury (steps 39 to 49 of the injury check); 0 sends the
+// candidate on to the partial-game checks.
+long InjuryLength(World& w, const InjuryCandidate& c, InjuryFigures f);
+
 // The in-game durability class: 'e' strong, 'c' weak, anything else average.
 char DurabilityClass(const World& w, int side, int p);
 
