@@ -181,11 +181,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 20, 27, 24, 5, 4, 1, 18, 204},
-    Pin{&kBeforeTwoPoint, 110, 19, 16, 5, 2, 0, 34, 203},
-    Pin{&kNoOvertime, 13, 20, 20, 4, 4, 0, 0, 156},
-    Pin{&kCollege, 104, 32, 34, 5, 4, 2, 28, 215},
-    Pin{&kHighSchool, 68, 43, 40, 5, 6, 1, 12, 210}
+    Pin{&kModernPro, 10, 20, 14, 5, 2, 1, 34, 234},
+    Pin{&kBeforeTwoPoint, 12, 24, 27, 5, 6, 0, 9, 185},
+    Pin{&kNoOvertime, 19, 31, 31, 4, 8, 0, 0, 175},
+    Pin{&kCollege, 126, 39, 37, 5, 8, 2, 34, 209},
+    Pin{&kHighSchool, 58, 39, 32, 5, 7, 1, 6, 206}
 ));
 // clang-format on
 
