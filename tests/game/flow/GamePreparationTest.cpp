@@ -82,6 +82,7 @@ TEST(PrepareGame, FreshGameState) {
   w->play.CoveringDefenderName = "Stone";
   w->play.PossessionChanged = "Y";
   w->kick.KickoffReturnYards = 31.5;
+  w->kick.KickDefenseCall = "WATCHFAKES";
   w->play.DefenseEraKickReturnAverage = 21.4;
   w->play.SnapOffenseSide = 2;
   w->play.SnapDefenseSide = 1;
@@ -119,6 +120,7 @@ TEST(PrepareGame, FreshGameState) {
   EXPECT_EQ(w->play.CoveringDefenderName, "");
   EXPECT_EQ(w->play.PossessionChanged, "N");
   EXPECT_EQ(w->kick.KickoffReturnYards, 0);
+  EXPECT_EQ(w->kick.KickDefenseCall, "");
   EXPECT_EQ(w->play.DefenseEraKickReturnAverage, 0);
   EXPECT_EQ(w->play.SnapOffenseSide, 0);
   EXPECT_EQ(w->play.SnapDefenseSide, 0);

@@ -103,6 +103,9 @@ void ClearOnceAGameFlags(World& w) {
   // The last game's final kickoff return (a touchback's seconds read it): the opening kickoff
   // reads it before any play of this game sets it.
   w.kick.KickoffReturnYards = 0;
+  // The defence's kick call as the last kick left it: the offensive coach's field-goal
+  // estimate reads it, and the last game's must not weigh on this game's first estimates.
+  w.kick.KickDefenseCall.clear();
   // The era figures of the defence come with each scrimmage play's match-ups, and for the
   // opening kickoff from the kickoff itself: none is carried over from the last game.
   PlayState& p = w.play;
