@@ -26,6 +26,19 @@ void MarkDraws(RulesGame& g, long up, long down) {
   }
 }
 
+// The draws of an 8-yard run worth 9 seconds, up to the pace steps.
+void EightYardRunDraws(RulesGame& g) {
+  g.R(3, 3);    // base 4
+  g.R(2, 2);    // 6
+  g.R(10, 10);  // run: 8; 10 is not below 8
+  g.R(5, 5);
+  g.R(4, 4);
+  g.R(3, 3);  // 8 >= 6: 9
+  g.R(3, 1);
+  MarkDraws(g, 1, 1);  // 8 never reaches a mark
+  g.R(3, 3);           // 9 > 6: the pace steps
+}
+
 void Play(RulesGame& g, int category, const std::string& call, long gain, int quarter, long left) {
   PlayState& play = g->play;
   play.PlayCategory = category;
@@ -123,15 +136,7 @@ TEST(ComputePlaySeconds, TwoMinuteMarkCompressesOnlyProPlays) {
     g->game.ClockBeforePlay = c.ClockBeforePlay;
     g->league.LeagueRules.HighSchoolRules = c.HighSchool;
     PaceDraws(g);
-    g.R(3, 3);   // base 4
-    g.R(2, 2);   // 6
-    g.R(10, 10); // run: 8; 10 is not below 8
-    g.R(5, 5);
-    g.R(4, 4);
-    g.R(3, 3);   // 8 >= 6: 9
-    g.R(3, 1);
-    MarkDraws(g, 1, 1);  // 8 never reaches a mark
-    g.R(3, 3);   // 9 > 6: the pace steps
+    EightYardRunDraws(g);
     g.U(0.5);
     g.U(0.5);
     g.U(0.5);
@@ -197,15 +202,7 @@ TEST(ComputePlaySeconds, LeaguePlaysPerGameSetThePace) {
     Play(g, 1, "DIVE", 8, 1, 800);
     g->game.LeaguePlaysPerTeamGame = c.LeaguePlays;
     PaceDraws(g);
-    g.R(3, 3);    // base 4
-    g.R(2, 2);    // 6
-    g.R(10, 10);  // run: 8; 10 is not below 8
-    g.R(5, 5);
-    g.R(4, 4);
-    g.R(3, 3);  // 8 >= 6: 9
-    g.R(3, 1);
-    MarkDraws(g, 1, 1);  // 8 never reaches a mark
-    g.R(3, 3);           // 9 > 6: the pace steps
+    EightYardRunDraws(g);
     g.U(0.5);            //   p above 1.05: 10,
     if (c.LeaguePlays > 62) g.R(5, 1);  //     and 10 > 8: 11
     g.U(0.5);            //   p below 0.95: 8, and 8 is not above 8
