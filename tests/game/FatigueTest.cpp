@@ -106,7 +106,7 @@ TEST(UpdateFatigueMeters, MeterOffLeavesEveryoneAsTheyAre) {
   auto w = MeterWorld();
   w->league.LeagueRules.GameFatigueMeter = 0;
   AddEnd(*w, 1, kWeak, 600);
-  w->sides[1].DefenseSlotByPlayer[1][1] = 1;
+  w->sides[1].DefenseLineups[1][1] = 1;
   w->play.OffenseSide = 2;
   w->play.DefenseSide = 1;
   w->play.PlayCategory = 1;
@@ -125,7 +125,7 @@ TEST(UpdateFatigueMeters, RestingPlayersRecoverByDurability) {
   for (int i = 1; i <= 4; ++i) {
     AddPlayer(*w, 1, i, "WR", "");
     w->sides[1].PlayerRatings[i].UsageClass = letters[i];  // slot 4: no letter plays as normal
-    w->sides[1].OffenseSlotByPlayer[1][i] = i;              // in the lineup, but a kick is played
+    w->sides[1].OffenseLineups[1][i] = i;  // in the lineup, but a kick is played
     w->play.Energy[1][i] = 0;
     w->play.FatigueMeter[1][i] = 100;
     w->play.ConsecutiveSnaps[1][i] = 4;
@@ -164,7 +164,7 @@ TEST(UpdateFatigueMeters, StoppageRestsEvenThePlayersOnTheField) {
   auto w = MeterWorld();
   AddPlayer(*w, 1, 1, "WR", "");
   w->sides[1].PlayerRatings[1].UsageClass = kNormal;
-  w->sides[1].OffenseSlotByPlayer[1][1] = 2;
+  w->sides[1].OffenseLineups[1][2] = 1;
   w->play.PlayCategory = 1;
   w->play.StoppageRest = 1;
   w->play.Energy[1][1] = 80;
@@ -184,7 +184,7 @@ TEST(UpdateFatigueMeters, DefensiveLinemanOnALongSeries) {
   defence.PlayerRatings[5].UsageClass = kNormal;
   defence.PlayerRatings[5].DefensiveSnaps[3] = 30;
   defence.PlayerExtras[5].TotalDefense = 5;
-  defence.DefenseSlotByPlayer[1][5] = 1;
+  defence.DefenseLineups[1][1] = 5;
   PlayState& p = w->play;
   p.OffenseSide = 1;
   p.DefenseSide = 2;
@@ -218,6 +218,53 @@ TEST(UpdateFatigueMeters, DefensiveLinemanOnALongSeries) {
   EXPECT_EQ(p.PlaysRested[2][5], 0);
 }
 
+// A starter taken out to rest keeps his remembered slot, but it is his fill-in who stands in
+// the lineup and plays the snap: the fill-in tires, the starter recovers.
+TEST(UpdateFatigueMeters, TheFillInPlaysAndTheRestedStarterRecovers) {
+  auto w = MeterWorld();
+  Side& defence = w->sides[2];
+  for (int i : {5, 6}) {
+    StatLine& real = AddPlayer(*w, 2, i, "", "DT");
+    real.Games = 16;
+    defence.PlayerRatings[i].UsageClass = kNormal;
+    defence.PlayerRatings[i].DefensiveSnaps[3] = 10;
+    defence.PlayerExtras[i].TotalDefense = 5;
+  }
+  defence.DefenseSlotByPlayer[1][5] = 1;  // the starter's own slot
+  defence.DefenseLineups[1][1] = 6;       // the fill-in stands in it
+  PlayState& p = w->play;
+  p.OffenseSide = 1;
+  p.DefenseSide = 2;
+  p.PlayCategory = 2;
+  p.GameTemperature = 70;
+  p.Energy[2][5] = 78;
+  p.FatigueMeter[2][5] = 100;
+  p.ConsecutiveSnaps[2][5] = 6;
+  p.PeriodSnaps[2][5] = 9;
+  p.Energy[2][6] = 100;
+  p.FatigueMeter[2][6] = 100;
+  p.PeriodSnaps[2][6] = 9;
+
+  ScriptedRandom r;
+  r.PushUpTo(20, 1);  // heat: 76 degrees needed
+  r.PushUpTo(4, 1);
+  r.PushUpTo(6, 1);   // quarterback run (none)
+  r.PushUpTo(3, 1);   // series limit 5 for a lineman; his first play in a row
+  r.PushUpTo(20, 1);
+  r.PushUpTo(2, 2);   // game load checked from 4 plays on
+  r.Push(0.5);        // spread of the drain
+  r.Push(0.5);
+  w->program.Random = &r;
+  UpdateFatigueMeters(*w);
+  EXPECT_EQ(r.Remaining(), 0u);
+  EXPECT_NEAR(p.Energy[2][6], 99, 1e-9);  // 1 for a lineman, spread by +0.5 - 0.5
+  EXPECT_EQ(p.ConsecutiveSnaps[2][6], 1);
+  EXPECT_EQ(p.GameSnaps[2][6], 11);
+  EXPECT_NEAR(p.Energy[2][5], 79.4, 1e-9);  // 1.4 back on the sideline
+  EXPECT_EQ(p.ConsecutiveSnaps[2][5], 0);
+  EXPECT_EQ(p.PlaysRested[2][5], 1);
+}
+
 TEST(UpdateFatigueMeters, BallCarrierTiresWithHisCarries) {
   auto w = MeterWorld();
   StatLine& real = AddPlayer(*w, 1, 2, "RB", "");
@@ -228,7 +275,7 @@ TEST(UpdateFatigueMeters, BallCarrierTiresWithHisCarries) {
   offence.StatLines[3][2].RushAttempts = 10;
   offence.PlayerRatings[2].UsageClass = kNormal;
   offence.PlayerExtras[2].RunBlock = 3;
-  offence.OffenseSlotByPlayer[1][2] = 1;
+  offence.OffenseLineups[1][1] = 2;
   PlayState& p = w->play;
   p.PlayCategory = 1;
   p.BallCarrier = 2;

@@ -180,7 +180,7 @@ double DefenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
     const Side& offense = w.sides[play.OffenseSide];
     const bool quarterbackRun =
         run && play.BallCarrier >= 1 && play.BallCarrier <= kPlayersPerTeam &&
-        offense.OffenseSlotByPlayer[play.OffensiveFormation][play.BallCarrier] == 6;
+        offense.OffenseLineups[play.OffensiveFormation][6] == play.BallCarrier;
     const bool gainedMuch = play.YardsGained > Draw(w, 6);
     if (quarterbackRun && gainedMuch) x *= 1.2;
   }
@@ -268,23 +268,20 @@ void UpdateFatigueMeters(World& w) {
     auto& carriesRow = play.ConsecutiveCarries[s];
     auto& targetsRow = play.ConsecutiveTargets[s];
     const auto& bonusRow = play.MeterBonusFlag[s];
-    // The lineup's slot of each player; a formation outside the tables is looked up (and
-    // faults) as before, when a player of the side's team is reached.
-    const int formation = offense ? play.OffensiveFormation : play.DefensiveFormation;
-    const Arr<int, 1, kPlayersPerTeam>* slotRow = nullptr;
+    // Who is on the field is who stands in the called lineup now, substitutions included:
+    // a starter taken out to rest keeps his remembered slot but sits, and his fill-in plays.
+    Arr<int, 1, kPlayersPerTeam> slotOf{};
     if (snapPlayed) {
-      if (offense && side.OffenseSlotByPlayer.InBounds(formation)) slotRow = &side.OffenseSlotByPlayer[formation];
-      if (!offense && side.DefenseSlotByPlayer.InBounds(formation)) slotRow = &side.DefenseSlotByPlayer[formation];
+      const int formation = offense ? play.OffensiveFormation : play.DefensiveFormation;
+      const auto& lineup = offense ? side.OffenseLineups[formation] : side.DefenseLineups[formation];
+      for (int slot = 1; slot <= 11; ++slot)
+        if (lineup[slot] >= 1 && lineup[slot] <= kPlayersPerTeam) slotOf[lineup[slot]] = slot;
     }
     for (int i = 1; i <= kPlayersPerTeam; ++i) {
       const PlayerRecord& player = side.Players[i];
       if (player.PlayerTeam != side.SideTeamNumber) continue;
       const char letter = DurabilityLetter(side, i);
-      int slot = 0;
-      if (snapPlayed)
-        slot = slotRow != nullptr ? (*slotRow)[i]
-                                  : (offense ? side.OffenseSlotByPlayer[formation][i]
-                                             : side.DefenseSlotByPlayer[formation][i]);
+      const int slot = slotOf[i];
       double& energy = energyRow[i];
 
       if (slot >= 1 && slot <= 11) {
