@@ -181,11 +181,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 10, 20, 14, 5, 2, 1, 34, 234},
-    Pin{&kBeforeTwoPoint, 12, 24, 27, 5, 6, 0, 9, 185},
-    Pin{&kNoOvertime, 19, 31, 31, 4, 8, 0, 0, 175},
-    Pin{&kCollege, 126, 39, 37, 5, 8, 2, 34, 209},
-    Pin{&kHighSchool, 58, 39, 32, 5, 7, 1, 6, 206}
+    Pin{&kModernPro, 103, 21, 24, 5, 4, 1, 21, 204},
+    Pin{&kBeforeTwoPoint, 13, 30, 27, 5, 6, 0, 3, 188},
+    Pin{&kNoOvertime, 25, 20, 20, 4, 4, 0, 0, 159},
+    Pin{&kCollege, 5, 45, 43, 5, 8, 2, 27, 212},
+    Pin{&kHighSchool, 10, 49, 47, 5, 6, 4, 24, 224}
 ));
 // clang-format on
 
