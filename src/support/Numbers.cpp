@@ -343,12 +343,10 @@ bool FormatPlain(double v, std::string_view pattern, std::string& out) {
 }
 
 std::string FormatWith(double v, std::string_view pattern, int precision) {
-  if (std::isnan(v)) v = 0;
-  if (precision == kDoubleDigits) {
-    std::string out;
-    if (FormatPlain(v, pattern, out)) return out;
-  }
-  return FormatByTokens(v, pattern, precision);
+  if (precision != kDoubleDigits) return FormatByTokens(v, pattern, precision);
+  std::string out;
+  AppendFormat(out, v, pattern);
+  return out;
 }
 
 
@@ -493,11 +491,7 @@ std::string LTrim(std::string_view s) {
   return std::string(s.substr(b));
 }
 
-std::string RTrim(std::string_view s) {
-  std::size_t e = s.size();
-  while (e > 0 && s[e - 1] == ' ') --e;
-  return std::string(s.substr(0, e));
-}
+std::string RTrim(std::string_view s) { return std::string(RTrimView(s)); }
 
 std::string Trim(std::string_view s) { return std::string(TrimView(s)); }
 

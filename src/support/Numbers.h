@@ -126,6 +126,11 @@ inline std::string_view TrimView(std::string_view s) {
   while (e > b && s[e - 1] == ' ') --e;
   return std::string_view(s.data() + b, e - b);
 }
+// RTrim's text as a view into s.
+inline std::string_view RTrimView(std::string_view s) {
+  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
+  return s;
+}
 
 // Upper and lower case of Windows-1252 text, accented letters included (the sharp s has
 // no upper-case letter and stays as it is).

@@ -45,6 +45,16 @@ void AddEnd(World& w, int slot, int letter, int snaps, int season = 2015) {
   w.sides[1].PlayerRatings[slot].UsageClass = letter;
 }
 
+// A normal-class defensive lineman of side 2 (the defence) who has played `snaps` plays today.
+void AddDefensiveLineman(World& w, int slot, const char* position, int snaps) {
+  StatLine& real = AddPlayer(w, 2, slot, "", position);
+  real.Games = 16;
+  Side& defence = w.sides[2];
+  defence.PlayerRatings[slot].UsageClass = kNormal;
+  defence.PlayerRatings[slot].DefensiveSnaps[3] = snaps;
+  defence.PlayerExtras[slot].TotalDefense = 5;
+}
+
 TEST(InitFatigueMeters, StartingEnergyFromOveruse) {
   struct Case {
     const char* What;
@@ -178,12 +188,8 @@ TEST(UpdateFatigueMeters, StoppageRestsEvenThePlayersOnTheField) {
 
 TEST(UpdateFatigueMeters, DefensiveLinemanOnALongSeries) {
   auto w = MeterWorld();
-  StatLine& real = AddPlayer(*w, 2, 5, "", "DE");
-  real.Games = 16;
+  AddDefensiveLineman(*w, 5, "DE", 30);
   Side& defence = w->sides[2];
-  defence.PlayerRatings[5].UsageClass = kNormal;
-  defence.PlayerRatings[5].DefensiveSnaps[3] = 30;
-  defence.PlayerExtras[5].TotalDefense = 5;
   defence.DefenseLineups[1][1] = 5;
   PlayState& p = w->play;
   p.OffenseSide = 1;
@@ -223,13 +229,7 @@ TEST(UpdateFatigueMeters, DefensiveLinemanOnALongSeries) {
 TEST(UpdateFatigueMeters, TheFillInPlaysAndTheRestedStarterRecovers) {
   auto w = MeterWorld();
   Side& defence = w->sides[2];
-  for (int i : {5, 6}) {
-    StatLine& real = AddPlayer(*w, 2, i, "", "DT");
-    real.Games = 16;
-    defence.PlayerRatings[i].UsageClass = kNormal;
-    defence.PlayerRatings[i].DefensiveSnaps[3] = 10;
-    defence.PlayerExtras[i].TotalDefense = 5;
-  }
+  for (int i : {5, 6}) AddDefensiveLineman(*w, i, "DT", 10);
   defence.DefenseSlotByPlayer[1][5] = 1;  // the starter's own slot
   defence.DefenseLineups[1][1] = 6;       // the fill-in stands in it
   PlayState& p = w->play;

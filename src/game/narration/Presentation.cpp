@@ -23,11 +23,6 @@ bool InternetHost(const World& w) { return w.net.InternetHosting == "Y"; }
 bool InternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
 bool HumanSide(const World& w) { return w.sides[1].SideCoachType == "H" || w.sides[2].SideCoachType == "H"; }
 
-std::string_view RightTrimmed(std::string_view s) {
-  while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-  return s;
-}
-
 // Every line after the snap count that has no sound gets a block sound.
 void AddBlockSounds(World& w) {
   NarrationState& n = w.narration;
@@ -49,7 +44,7 @@ void RecordHistory(World& w) {
     if (g.PlayCount >= 1)
       for (int line = std::max(n.PbpFirstNewLine, 1); line <= std::min(n.PbpLineCount, 30); ++line) {
         // Built in place: one copy of the line into its history entry.
-        const std::string_view text = RightTrimmed(LineView(w, line));
+        const std::string_view text = RTrimView(LineView(w, line));
         std::string& kept = n.PlayTextHistory[g.PlayCount][line];
         kept.reserve(text.size() + 1);
         kept.assign(1, ' ');
@@ -504,7 +499,7 @@ void ShowPlayByPlay(World& w) {
   const bool homeCheered = !reviewing && ReactToBigPlays(w);
   if (!reviewing && g.PlayCount >= 1) {
     const int line = std::min(n.PbpLineCount + 2, 24);
-    n.PlayTextHistory[g.PlayCount][line].assign(RightTrimmed(LineView(w, line)));
+    n.PlayTextHistory[g.PlayCount][line].assign(RTrimView(LineView(w, line)));
   }
   if (DisplayOn(w)) {
     FillPlayAnalysis(w);
