@@ -56,8 +56,7 @@ endif()
 # `using namespace` of its own namespace reaches only its own files). Within a folder the files
 # are taken in name order, TF_UNITY_BATCH_SIZE at a time. Every file must still compile on its
 # own and beside any other file of its folder (docs/ARCHITECTURE.md, "Build"); a file that
-# cannot is marked SKIP_UNITY_BUILD_INCLUSION, or given a UNITY_GROUP of its own, before this
-# is called.
+# cannot is set apart (tf_unity_apart), or given a UNITY_GROUP of its own, before this is called.
 function(tf_unity target)
   if(NOT TF_UNITY_BUILD)
     return()
@@ -65,7 +64,6 @@ function(tf_unity target)
   get_target_property(sources ${target} SOURCES)
   get_target_property(target_dir ${target} SOURCE_DIR)
   list(SORT sources)
-  set(groups "")
   foreach(source IN LISTS sources)
     if(NOT source MATCHES "\\.cpp$")
       continue()
@@ -104,9 +102,10 @@ endfunction()
 # tf_pch(<name> HEADERS <headers>... [DEPS <targets>...])
 # One set of precompiled headers, compiled once into the holder target tf_pch_<name> and
 # reused by every target given it with tf_use_pch. DEPS are the libraries whose headers the set
-# includes; a target reusing the set must be compiled with the same options (it links tf_options
-# as every target does, and the same DEPS where they add compile options, as Qt does with
-# -fPIC), else the compiler refuses the header and warnings as errors stop the build.
+# includes; a target reusing the set must be compiled with the same options and macros (it links
+# tf_options and fmt as every target does, and the same DEPS where they add options or macros,
+# as Qt does with -fPIC), else the compiler refuses the header and warnings as errors stop the
+# build.
 function(tf_pch name)
   cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
   if(NOT TF_PRECOMPILE_HEADERS)
