@@ -121,10 +121,44 @@ function(tf_pch name)
   target_precompile_headers(tf_pch_${name} PRIVATE ${ARG_HEADERS})
 endfunction()
 
+# tf_links_qt(<var> <libraries>...): whether any of the libraries is one of Qt's or links one.
+function(tf_links_qt var)
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "^Qt6::")
+      set(${var} ON PARENT_SCOPE)
+      return()
+    endif()
+    if(lib MATCHES "^tf_" AND TARGET ${lib})
+      get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+      if(links)
+        tf_links_qt(inner ${links})
+        if(inner)
+          set(${var} ON PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${var} OFF PARENT_SCOPE)
+endfunction()
+
 # tf_use_pch(<target> <name>): the target's sources start from the precompiled set <name>
-# (none: from no set).
+# (none: from no set). Qt compiles everything that links it with -fPIC and its macros, so a
+# target that links Qt, itself or through a library, takes the set's Qt twin <name>_qt (the
+# same headers made with Qt's options), or none where the set has no twin. Called after the
+# target's libraries are named.
 function(tf_use_pch target name)
-  if(TF_PRECOMPILE_HEADERS AND NOT name STREQUAL "none")
+  if(NOT TF_PRECOMPILE_HEADERS OR name STREQUAL "none")
+    return()
+  endif()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(links)
+    tf_links_qt(qt ${links})
+    if(qt AND NOT name MATCHES "_qt$")
+      set(name ${name}_qt)
+    endif()
+  endif()
+  if(TARGET tf_pch_${name})
     target_precompile_headers(${target} REUSE_FROM tf_pch_${name})
   endif()
 endfunction()
