@@ -13,11 +13,8 @@ using test::RulesGame;
 // The candidate draws of CheckPenalties when nobody stands in the lineups: the line, front,
 // linebacker, secondary and receiver draws over empty weights, then the tackler's stand-in.
 void EmptyCandidateDraws(RulesGame& g, long tacklerDraw = 1) {
-  g.R(1, 1);  // line: R(0)
-  g.R(1, 1);  // front: R(1 + 0)
-  g.R(1, 1);  // linebackers: R(1 + 0)
-  g.R(1, 1);  // secondary: R(0)
-  g.R(1, 1);  // receivers: R(0)
+  test::EmptyLineCandidateDraw(g);
+  test::EmptyOtherCandidateDraws(g);
   g.R(5, tacklerDraw);
 }
 
@@ -153,15 +150,12 @@ TEST(KickOutOfBoundsPenalty, ReceivingTeamsStartByTheOption) {
     g->sides[1].PlayerExtras[40].RunBlock = 3;
     test::AddRosterPlayer(*g, 2, 9, "", "", "Boot");
     g->sides[2].KickoffKicker = 9;
-    g.R(1, 1);      // line: R(0)
+    test::EmptyLineCandidateDraw(g);
     g.R(100, 40);   // kickoff: a guard of the receiving team
     g.R(3, 2);
     g.R(2, 1);
     g.R(1000, 2);   //   RunBlock 3 is at most 4: taken
-    g.R(1, 1);
-    g.R(1, 1);
-    g.R(1, 1);
-    g.R(1, 1);
+    test::EmptyOtherCandidateDraws(g);
     g.R(5, 1);
     for (auto [n, k] : c.Spot) g.R(n, k);
     CheckPenalties(*g);
@@ -180,12 +174,9 @@ TEST(CheckPenalties, KickoffLineCandidateRedrawIsBounded) {
   RulesGame g;
   Situation(g, "KICKOB", 5, 1, 10, 65);
   g->league.LeagueRules.PenaltyOptions[11] = 1;
-  g.R(1, 1);
+  test::EmptyLineCandidateDraw(g);
   g.Rs(1000, 100, 1);  // slot 1 holds nobody
-  g.R(1, 1);
-  g.R(1, 1);
-  g.R(1, 1);
-  g.R(1, 1);
+  test::EmptyOtherCandidateDraws(g);
   g.R(5, 1);
   CheckPenalties(*g);
   EXPECT_EQ(g->penalty.LineOffender, 0);
@@ -203,7 +194,7 @@ TEST(CheckPenalties, CentreIsNeverTheCandidateOnAKick) {
   g.R(534, 260);      // running sums 131, 241, 293: the centre
   g.R(1, 1);          // front
   g.R(1, 1);          // linebackers
-  g.R(1, 1);          // secondary
+  g.RAt(0, 0.5);      // secondary
   g.R(525, 1);        // receivers: 51 + 51 + 151 + 151 + 121
   g.R(15, 1);         // a punt: the return team's candidates from formation 1
   g.R(4, 1);

@@ -16,7 +16,8 @@ using test::RulesGame;
 
 // The candidate draws of CheckPenalties with nobody in the lineups (see PenaltyEngineTest).
 void EmptyCandidateDraws(RulesGame& g) {
-  for (int i = 0; i < 5; ++i) g.R(1, 1);
+  test::EmptyLineCandidateDraw(g);
+  test::EmptyOtherCandidateDraws(g);
   g.R(5, 1);
 }
 
@@ -399,7 +400,7 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
       w.kick.KickoffYards = c.ToGoal - 35;
       w.play.YardsToGoal = c.ToGoal;
     }
-    g.R(1, 1);  // the line candidate over an empty lineup
+    test::EmptyLineCandidateDraw(g);
     if (c.Category == 5) {
       // A kickoff draws its line candidate again from the roster: a guard who qualifies.
       test::AddRosterPlayer(w, 1, 40, "G", "");
@@ -409,7 +410,7 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
       g.R(2, 1);
       g.R(1000, 2);
     }
-    for (int i = 0; i < 4; ++i) g.R(1, 1);  // front, linebackers, secondary, receivers
+    test::EmptyOtherCandidateDraws(g);
     if (c.Category == 3) {
       g.R(15, 1);  // a punt's defensive candidates: formation 1's lineman, linebacker and back
       g.R(4, 1);
