@@ -678,13 +678,14 @@ void ReturnPenalty(World& w) {
     const long catchSpot = 100 - (k.KickoffSpot + k.KickoffYards);
     const long end = catchSpot + ret;
     spot = end - Draw(w, 5);
+    // A share of the return is a yard line, rounded (halves to even) like every real made whole.
     if (Draw(w, 2) == 1) {
       const double u = Uniform(w);
-      spot = catchSpot + static_cast<long>((0.7 + 0.3 * u) * ret) - Draw(w, 5);
+      spot = catchSpot + CLng((0.7 + 0.3 * u) * ret) - Draw(w, 5);
     }
     if (Draw(w, 2) == 1) {
       const double u = Uniform(w);
-      spot = catchSpot + static_cast<long>((0.5 + 0.5 * u) * ret) - Draw(w, 5);
+      spot = catchSpot + CLng((0.5 + 0.5 * u) * ret) - Draw(w, 5);
     }
     if (spot >= 50) spot = 40 + Draw(w, 9);
     spot = std::min(spot, end);
