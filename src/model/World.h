@@ -451,6 +451,13 @@ struct WindowFlags {
   std::string SeasonModeLabel;
   std::string NewsNeedsRefresh = "N";
 
+  // The Scheduled Games window (AUTOPLAYSKED), kept by its form model: whether it is shown and
+  // the page of its leaders tab control (LeaderTab) that is up; the engine reads them to tell
+  // a game played hidden behind the window's Now Playing panel.
+  static constexpr int kAutoplaySkedLivePage = 3;  // LeaderTab's "Live" page
+  bool AutoplaySkedShown = false;
+  int AutoplaySkedLeaderTab = 0;
+
   // --- group: flow ---
 
   // --- group: scrimmage ---

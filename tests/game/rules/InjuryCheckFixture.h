@@ -80,6 +80,16 @@ struct InjuryCheckGame {
     g.R(20, 20);
     g.R(5, 2);
     g.R(3, 2);
+    for (long floor : {150, 40}) {  // a back's and a receiver's forced injury, drawn for anyone
+      g.R(3, 1);
+      g.R(floor, 1);
+      g.U(0.5);
+      g.U(0.5);
+      g.U(0.5);
+      g.R(3, 1);
+      g.R(20, 1);
+      g.R(5, 1);                    // but he is no back and owes nothing
+    }
     g.R(5, 1);    // owed + 1 < 16 games left
     g.R(10, 10);
     g.R(3, 1);    // early in the game, but the second R(10) says no
