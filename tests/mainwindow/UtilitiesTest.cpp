@@ -62,8 +62,15 @@ TEST_F(PhotoAssignments, PlayersOfOneNameKeepTheirOwnPhotos) {
     EXPECT_EQ(rec.FirstName.Raw(), "Sam            ");
     EXPECT_EQ(rec.LastName.Raw(), "Twin           ");
     EXPECT_EQ(rec.PhotoFile.Get(), "quarterback.jpg");
+    // Rushes, passes, catches, field goals tried, tackles and games of the real-life line,
+    // and the five working ratings.
     LoadTeamIntoSide1(*world, 1);
-    EXPECT_EQ(rec.IdentityNumber, IdentitySum(world->sides[1], 1));
+    const StatLine& line = world->sides[1].StatLines[1][1];
+    const PlayerExtraRecord& x = world->sides[1].PlayerExtras[1];
+    const long sum = line.RushAttempts + line.PassAttempts + line.Receptions + line.FieldGoalsAttempted + line.Tackles +
+                     line.Games + x.RunDefense + x.PassRush + x.PassDefense + x.RunBlock + x.PassBlock;
+    EXPECT_GT(line.PassAttempts, 0);
+    EXPECT_EQ(rec.IdentityNumber, sum);
   }
   // The photos are changed, one player renamed, then the assignments restored.
   LoadTeamIntoSide1(*world, 1);
