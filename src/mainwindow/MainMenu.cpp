@@ -103,8 +103,10 @@ MainMenuForm::MainMenuForm(World& w) : w_(w) {
 
 MainMenuForm::~MainMenuForm() { w_.services.Windows.AfterModal = nullptr; }
 
+// A modal window opened by an event procedure activates the window once that procedure has
+// ended; one opened by the activation itself, once the activation has ended (Form_Activate).
 void MainMenuForm::ModalClosed() {
-  if (eventDepth_ > 0 || activating_)
+  if (eventDepth_ > 0)
     activationAsked_ = true;
   else
     Form_Activate();
