@@ -6,6 +6,7 @@
 
 #include <sys/stat.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,10 @@ TEST(MainFirstRun, PackagesThenTheSeasonInstallerOnce) {
     leagueAtExtraction.push_back(world->program.LeagueFolder);
   };
   std::vector<int> seasonMarkerWhileOpen;
-  world->services.Windows.Register(FormId::FBInstallSeasonFromZip,
-                                   [&](World& w) { seasonMarkerWhileOpen.push_back(SetupByteOnDisk(w, 529)); });
+  world->services.Windows.Register(FormId::FBInstallSeasonFromZip, [&](World& w) {
+    if (!seasonMarkerWhileOpen.empty()) throw std::runtime_error("the season installer opened a second time");
+    seasonMarkerWhileOpen.push_back(SetupByteOnDisk(w, 529));
+  });
   world.Form->Form_Activate();
 
   ASSERT_EQ(world.Zip.Extracted.size(), 4u);
