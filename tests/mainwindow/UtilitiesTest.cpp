@@ -62,15 +62,17 @@ TEST_F(PhotoAssignments, PlayersOfOneNameKeepTheirOwnPhotos) {
     EXPECT_EQ(rec.FirstName.Raw(), "Sam            ");
     EXPECT_EQ(rec.LastName.Raw(), "Twin           ");
     EXPECT_EQ(rec.PhotoFile.Get(), "quarterback.jpg");
-    // Rushes, passes, catches, field goals tried, tackles and games of the real-life line,
-    // and the five working ratings.
+    // Each of team 1's 45 players in slot order, with the sum of rushes, passes, catches,
+    // field goals tried, tackles and games of his real-life line and his five working ratings.
     LoadTeamIntoSide1(*world, 1);
-    const StatLine& line = world->sides[1].StatLines[1][1];
-    const PlayerExtraRecord& x = world->sides[1].PlayerExtras[1];
-    const long sum = line.RushAttempts + line.PassAttempts + line.Receptions + line.FieldGoalsAttempted + line.Tackles +
-                     line.Games + x.RunDefense + x.PassRush + x.PassDefense + x.RunBlock + x.PassBlock;
-    EXPECT_GT(line.PassAttempts, 0);
-    EXPECT_EQ(rec.IdentityNumber, sum);
+    for (int slot = 1; slot <= 45; ++slot) {
+      const StatLine& line = world->sides[1].StatLines[1][slot];
+      const PlayerExtraRecord& x = world->sides[1].PlayerExtras[slot];
+      const long sum = line.RushAttempts + line.PassAttempts + line.Receptions + line.FieldGoalsAttempted +
+                       line.Tackles + line.Games + x.RunDefense + x.PassRush + x.PassDefense + x.RunBlock +
+                       x.PassBlock;
+      EXPECT_EQ(f.Read<PhotoAssignmentRecord>(slot).IdentityNumber, sum) << slot;
+    }
   }
   // The photos are changed, one player renamed, then the assignments restored.
   LoadTeamIntoSide1(*world, 1);
