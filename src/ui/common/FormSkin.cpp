@@ -58,9 +58,16 @@ void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale) {
   } else {
     widget->setAutoFillBackground(false);
   }
-  palette.setColor(QPalette::WindowText, ToColor(c.ForeColor));
-  palette.setColor(QPalette::Text, ToColor(c.ForeColor));
-  palette.setColor(QPalette::ButtonText, ToColor(c.ForeColor));
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, ToColor(c.ForeColor));
+    palette.setColor(group, QPalette::Text, ToColor(c.ForeColor));
+    palette.setColor(group, QPalette::ButtonText, ToColor(c.ForeColor));
+  }
+  // A disabled control's text is greyed, whatever its own colour.
+  const QColor greyed(112, 112, 112);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+  palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
   widget->setPalette(palette);
 }
 
