@@ -115,6 +115,13 @@ void MainMenuForm::Form_Load() {
   w.game.GameStarted = "N";
   w.game.GameInProgress = "N";
   w.game.GameSetupDone = 0;
+  for (int side = 1; side <= 4; ++side) {
+    Side& s = w.sides[side];
+    s.ExtraStatLines = {};
+    s.Players = {};
+    s.StatLines = {};
+    s.SideTeamHeader = {};
+  }
   // 13.
   RunLoaders();
   // 14.

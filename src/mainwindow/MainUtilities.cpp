@@ -184,8 +184,7 @@ void DeleteOriginalTeamReferences(World& w) {
   ForEachTeamInUse(w, LineupSave::FromSide, [](Side& side) {
     for (int slot = 1; slot <= kPlayersPerTeam; ++slot) side.PlayerExtras[slot].OriginalTeam.Set("");
   });
-  // The free agents keep theirs; their file is only made sure of.
-  CreateFileIfMissing(InLeagueFolder(w, kAgentsFileName));
+  // The free agents keep theirs; their file is neither read nor made.
   ReturnToProgramFolder(w);
   w.program.MainWindowHourglass = false;
   Tell(w, "Deletion Complete!");

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "data/Folders.h"
+#include "data/PlayerFiles.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "mainwindow/MainUtilities.h"
@@ -97,6 +98,22 @@ TEST_F(PhotoAssignments, RestoreWithoutAFileSaysWhereItLooked) {
   ASSERT_EQ(world.Prompter.Shown().size(), 1u);
   EXPECT_EQ(world.Prompter.Shown()[0].Text, "Photo-Assignments file not found in " + world->program.LeagueFolder + "!");
   EXPECT_EQ(world.Prompter.Shown()[0].Title, "Photo-Assignments file not found!");
+}
+
+// Every player's original team is blanked and saved; the free agents' file is not made.
+TEST(OriginalTeamReferences, ClearedForEveryPlayerWithoutMakingFiles) {
+  ShellWorld world;
+  world.Form->Form_Initialize();
+  ReturnToProgramFolder(*world);
+  LoadTeamIntoSide1(*world, 2);
+  world->sides[1].PlayerExtras[7].OriginalTeam.Set("ABC");
+  SaveTeam(*world);
+  world.Prompter.Expect(MsgYes);
+  DeleteOriginalTeamReferences(*world);
+  LoadTeamIntoSide1(*world, 2);
+  EXPECT_EQ(world->sides[1].PlayerExtras[7].OriginalTeam.Raw(), "   ");
+  EXPECT_FALSE(FileExists(InLeagueFolder(*world, kAgentsFileName)));
+  EXPECT_EQ(world.Prompter.Shown().back().Text, "Deletion Complete!");
 }
 
 // A file under 10 bytes is blank; a folder of 1000 files is cleaned only when forced.
