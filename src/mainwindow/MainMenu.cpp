@@ -445,7 +445,7 @@ void MainMenuForm::BuildMenus() {
   Add(FindMenu("MainDraftMenu")->Items, ArrayName("DraftSubMenu", 1), kDraftCaptions[0],
       {[this] { DraftPlayers(); }, {F::FBdraft}});
   Add(FindMenu("MainSetupMenu")->Items, ArrayName("SetupSubMenu", 1), kSetupCaptions[0],
-      {[this] { GamePreferences(); }, {F::GAMESETUP}, {P::BuildLeaders}});
+      {[this] { GamePreferences(); }, {F::GAMESETUP}});
   Add(FindMenu("MainImportMenu")->Items, ArrayName("ImportSubMenu", 1), kImportCaptions[0],
       {open(F::IMPORTGAMESFORM), {F::IMPORTGAMESFORM}});
   Add(FindMenu("ExportMenu")->Items, ArrayName("ExportSubMenu", 1), kExportCaptions[0],

@@ -92,7 +92,8 @@ void MainMenuForm::TeamCharts() {
   Open(FormId::TEAMCOMPAREFORM);
 }
 
-// The preferences, then the league rankings and the window repainted.
+// The preferences, then the league rankings (where the program has them) and the window
+// repainted.
 void MainMenuForm::GamePreferences() {
   w_.windows.NewsNeedsRefresh = "Y";
   Open(FormId::GAMESETUP);
