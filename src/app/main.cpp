@@ -77,14 +77,17 @@ int main(int argc, char** argv) {
   RegisterProgramWindows(w, &window, BuildVersion());
   form.RefreshAvailability();
 
-  form.Form_Initialize();
-  form.Form_Load();
-  window.Refresh();
   // The window opens over the screen's free area (maximized where a window manager keeps
-  // one): it lays itself out for whatever size it gets.
+  // one) and lays itself out for whatever size it gets. It is on the screen while the program
+  // loads, so the splash shows, but takes no input until the load has ended.
+  window.BeginLoad();
   if (const QScreen* primary = QGuiApplication::primaryScreen()) window.setGeometry(primary->availableGeometry());
   window.showMaximized();
-  // The window activates once it is on the screen and its first layout has run.
+  form.Form_Initialize();
+  form.Form_Load();
+  window.EndLoad();
+  window.Refresh();
+  // The window activates once its first layout has run.
   QTimer::singleShot(0, &window, [&] {
     form.Form_Activate();
     window.Refresh();

@@ -59,7 +59,7 @@ MainMenuForm::MainMenuForm(World& w) : w_(w) {
   Picture1.BackColor = Rgb(0, 64, 0);
   Picture2.BackColor = Rgb(0, 64, 0);
   Picture1.Border = Picture2.Border = true;
-  YearLabel = {.Caption = "", .Width = 1773, .Height = 320, .FontSize = 11, .FontBold = true,
+  YearLabel = {.Caption = "", .Width = 1773, .Height = 320, .FontSize = 11,
                .BackColor = kBlack, .ForeColor = kWhite, .Alignment = TextAlign::Center};
   SeasonModeLabel = YearLabel;
   SeasonModeLabel.Left = 600;

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QLabel>
 #include <QTest>
+#include <cstdlib>
 
 #include "fixtures/LeagueFixture.h"
 #include "mainwindow/MainMenu.h"
@@ -74,6 +75,30 @@ class MainWindowBinding : public QObject {
     form_->EnableMainMenu();
     window_->Refresh();
     QVERIFY(window_->MenuAction("InternetDisconnect")->isEnabled());
+  }
+
+  // The splash the load prepares shows over the window until a paint of the standings hides
+  // it.
+  void splashShowsUntilTheFirstPaint() {
+    FixedScreen screen;
+    screen.Size = {1200, 800, 15, 15};
+    world_->services.Screen = &screen;
+    window_->resize(1200, 800);
+    window_->show();
+    form_->Width = 1200 * 15;
+    form_->Height = 800 * 15;
+    form_->ResizeMainMenu();
+    form_->LoadSplashScreen();  // 4 teams of 45 players: enough candidates for a splash
+    window_->Refresh();
+    QVERIFY(form_->SplashPicture.Visible);
+    QWidget* splash = window_->findChild<QWidget*>(QStringLiteral("SplashPicture"));
+    QVERIFY(splash != nullptr);
+    QVERIFY(splash->isVisible());
+    const char* tmp = std::getenv("TF_TEST_TMP");
+    window_->grab().save(QString::fromUtf8(tmp != nullptr ? tmp : ".") + QStringLiteral("/Splash.png"));
+    form_->Form_Activate();  // its reload paints the standings
+    QVERIFY(!splash->isVisible());
+    world_->services.Screen = &world_->services.HeadlessScreen;
   }
 
   // The standings the model paints are what the panel draws.

@@ -1,6 +1,7 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QMenu>
@@ -109,6 +110,7 @@ MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
 
   // The splash panel, above everything else.
   splash_ = new ClickLabel(central_);
+  splash_->setObjectName(QStringLiteral("SplashPicture"));
   for (const char* name : {"SplashFootballImage", "MainMenuShape", "SplashZVTImage", "SplashLoadingLabel"}) {
     labels_[name] = new QLabel(splash_);
   }
@@ -264,7 +266,7 @@ void MainWindow::SyncSplash() {
   if (!f.SplashPicture.Visible) return;
   const TwipScale inside = TwipScale::Fit(f.SplashPicture.Width, f.SplashPicture.Height, splash_->size());
   Control artwork = f.SplashFootballImage;
-  artwork.BackColor = Rgb(0, 64, 0);
+  artwork.BackColor = Rgb(24, 104, 24);
   ApplyPicture(labels_["SplashFootballImage"], artwork, inside);
   Control frame = f.MainMenuShape;
   frame.BackColor = kLogoColor;
@@ -282,7 +284,7 @@ void MainWindow::SizeChanged() {
   form_.State = isMinimized()   ? WindowState::Minimized
                 : isMaximized() ? WindowState::Maximized
                                 : WindowState::Normal;
-  if (resizeQueued_) return;
+  if (resizeQueued_ || loading_) return;
   // The layout pass runs once the resize has been delivered, never inside it: the first
   // paint may open the opening screen's window.
   resizeQueued_ = true;
@@ -302,7 +304,33 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
+void MainWindow::BeginLoad() {
+  loading_ = true;
+  qApp->installEventFilter(this);
+}
+
+void MainWindow::EndLoad() {
+  loading_ = false;
+  qApp->removeEventFilter(this);
+  SizeChanged();
+}
+
 bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (loading_) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::Close:
+        return true;  // no input, and no closing, until the program has loaded
+      default:
+        break;
+    }
+  }
   if (watched == central_ && event->type() == QEvent::MouseMove) {
     bool highlighted = false;
     for (const Control& b : form_.MainCommand) highlighted = highlighted || b.BackColor == kWhite;

@@ -32,6 +32,10 @@ class MainWindow final : public QMainWindow, public MainMenuView {
 
   // Redraws every control from the model.
   void Refresh() override;
+  // While the program loads, the window is on the screen (the splash shows) but takes no
+  // input, and its size changes wait: the first layout pass comes once the load has ended.
+  void BeginLoad();
+  void EndLoad();
 
   // For tests: the widgets standing for the model's controls.
   QAction* MenuAction(const std::string& name) const;
@@ -70,6 +74,7 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   std::string menuShape_;
   bool resizeQueued_ = false;
   bool refreshing_ = false;
+  bool loading_ = false;
 };
 
 }  // namespace tf
