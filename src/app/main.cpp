@@ -24,6 +24,7 @@
 #include "platform/QtPrompter.h"
 #include "platform/ZipArchive.h"
 #include "support/Paths.h"
+#include "ui/common/FormSkin.h"
 #include "ui/mainwindow/MainWindow.h"
 
 int main(int argc, char** argv) {
@@ -83,13 +84,15 @@ int main(int argc, char** argv) {
   window.BeginLoad();
   if (const QScreen* primary = QGuiApplication::primaryScreen()) window.setGeometry(primary->availableGeometry());
   window.showMaximized();
-  form.Form_Initialize();
-  form.Form_Load();
+  RunEvent(prompter, [&] {
+    form.Form_Initialize();
+    form.Form_Load();
+  });
   window.EndLoad();
   window.Refresh();
   // The window activates once its first layout has run.
   QTimer::singleShot(0, &window, [&] {
-    form.Form_Activate();
+    RunEvent(prompter, [&] { form.Form_Activate(); });
     window.Refresh();
     if (!selfTestPicture.empty()) StartSelfTest(window, form, selfTestPicture);
   });

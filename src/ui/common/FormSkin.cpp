@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <cmath>
+#include <exception>
 
 #include "platform/QtDesktop.h"
 #include "platform/QtText.h"
@@ -77,6 +78,16 @@ void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale) {
   if (label->text() != text) label->setText(text);
   label->setAlignment(ToAlignment(c.Alignment));
   label->setFrameShape(c.Border ? QFrame::Box : QFrame::NoFrame);
+}
+
+bool RunEvent(Prompter& prompter, const std::function<void()>& procedure) {
+  try {
+    procedure();
+    return true;
+  } catch (const std::exception& e) {
+    prompter.Tell(e.what(), "Error", MsgIcon::Critical);
+    return false;
+  }
 }
 
 ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/Services.h"
 
 namespace tf {
 
@@ -35,6 +36,11 @@ QFont ControlFont(const Control& c);
 void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale);
 // The same for a label, with its caption and alignment.
 void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale);
+
+// Runs one event procedure of a form model for its skin. An error the procedure does not
+// handle itself (a league file that cannot be read or written) is told in a message box
+// with its text instead of ending the program; false then.
+bool RunEvent(Prompter& prompter, const std::function<void()>& procedure);
 
 // A label standing for a clickable control (a text button, a picture, a caption).
 class ClickLabel : public QLabel {

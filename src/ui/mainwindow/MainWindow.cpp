@@ -141,7 +141,7 @@ QLabel* MainWindow::YearLabel() const { return labels_.at("YearLabel"); }
 
 void MainWindow::Forward(const std::function<void()>& event) {
   if (form_.Ended) return;
-  event();
+  RunEvent(*w_.services.Prompt, event);
   Refresh();
 }
 
@@ -300,7 +300,7 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-  if (!form_.Ended) form_.Form_QueryUnload();
+  if (!form_.Ended) RunEvent(*w_.services.Prompt, [this] { form_.Form_QueryUnload(); });
   event->accept();
 }
 
