@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "mainwindow/MainMenu.h"
@@ -43,6 +44,8 @@ const LayoutCase kCases[] = {
      531.9, 96, 3712.5 - 1821.75 - 30 + 6 + 1821.75 - 531.9 * 1.05, 2250 - 96 * 1.2,
      888, 240},
 };
+
+void PrintTo(const LayoutCase& c, std::ostream* os) { *os << c.Name; }
 
 class MainLayout : public ::testing::TestWithParam<LayoutCase> {};
 
