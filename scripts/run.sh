@@ -1,15 +1,29 @@
 #!/usr/bin/env bash
-# Builds the program and runs it. Until the windows exist the program runs headless: a seeded
-# whole season of the 32-team fixture league autoplays through the scheduled games' queue and
-# prints the table, the season's figures and the league statistics check.
-#   scripts/run.sh [seed]
-# Installs missing Debian packages first.
+# Builds the program and opens its main window on the 32-team fixture league.
+#   scripts/run.sh
+# The program folder is ${XDG_DATA_HOME:-~/.local/share}/trevalon-football (or
+# $TREVALON_PROGRAM_FOLDER): the program's settings and the league live there, outside the
+# source tree; the shared data tree is ~/trevalon-data. Installs missing Debian packages first.
+# With no display it says so and names the headless season command.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
+  echo "No display to open the game's window on; scripts/season.sh plays a seeded season without one."
+  exit 1
+fi
 
 scripts/ensure-packages.sh
 
 # The same optimised build as the test command's, so the one serves the other.
-cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=Release
-cmake --build build/release -j "$(nproc)" --target tf_season_run
-exec build/release/bench/tf_season_run "$@"
+program_folder=${TREVALON_PROGRAM_FOLDER:-${XDG_DATA_HOME:-$HOME/.local/share}/trevalon-football}
+if [ ! -x build/release/src/app/trevalon-football ]; then
+  echo "The first build compiles the whole game and takes some minutes; its progress follows."
+fi
+cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build/release -j "$(nproc)" --target trevalon-football tf_fixture_league
+
+build/release/tests/tf_fixture_league "$program_folder"
+program=$PWD/build/release/src/app/trevalon-football
+cd "$program_folder"
+exec "$program"

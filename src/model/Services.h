@@ -41,6 +41,9 @@ class Prompter {
   void Tell(const std::string& text, const std::string& title, MsgIcon icon = MsgIcon::Information) {
     Ask(text, title, MsgButtons::Ok, icon);
   }
+  // The system's warning sound, as a refused command gives it.
+  virtual void Beep() { ++Beeps; }
+  int Beeps = 0;
 };
 
 // A prompter that answers from a script. A box the script does not expect is a fault, so a

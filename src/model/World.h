@@ -20,6 +20,7 @@
 #include "model/Services.h"
 #include "model/SetupRecord.h"
 #include "model/TeamRecords.h"
+#include "model/Windows.h"
 #include "support/Bounded.h"
 #include "support/LazyArr.h"
 #include "support/Random.h"
@@ -69,6 +70,22 @@ struct FormationTables {
   Arr<std::string, 0, 7> DayNames;
 };
 
+// Settings of one installation, from the program folder's settings file: the web pages the
+// menus open (fixed addresses, opened with the shell and never downloaded) and whether the
+// developer's hidden tools answer their keys.
+struct InstallationSettings {
+  bool DeveloperTools = false;
+  std::string MakerAddress = "www.kavrel-football.example";
+  std::string MakerHomePage = "https://www.kavrel-football.example/";
+  std::string SocialPage = "https://social.kavrel-football.example/";
+  std::string ShopPage = "https://www.kavrel-football.example/shop/football-seasons.htm";
+  std::string ServicePage = "https://www.kavrel-football.example/service.htm";
+  std::string DeluxeStadiumPage = "https://www.kavrel-football.example/downloads/deluxe-stadiums.htm";
+  std::string InternetHelpPage = "https://icanhazip.com/";
+  std::string FindAddressPage = "https://ifconfig.me/";
+  std::string PortForwardPage = "https://portforward.com/";
+};
+
 // Program-wide state: folders, preferences, sound table, parks, the random source.
 struct Program {
   // Folders. Every folder ends in one '/'. CurrentFolder is the logical current folder that
@@ -91,6 +108,7 @@ struct Program {
   std::string StadiumsFolder;
   std::string SoundsFolder;
   std::string UniformsFolder;
+  std::string PlayDiagramsFolder;
   bool MainWindowHourglass = false;  // the main window's pointer while packages install
 
   // Preferences (the setup record) and the sound table.
@@ -104,6 +122,12 @@ struct Program {
   // window's layout pass sets it; a run with no window keeps the default.
   int ScreenWidthPixels = 1920;
   int ScreenHeightPixels = 1080;
+  double ScreenAspectRatio = 1920.0 / 1080.0;
+  // The main window's size against its reference size (each at least 0.3).
+  double FormHeightFactor = 1;
+  double FormWidthFactor = 1;
+
+  InstallationSettings Installation;
 
   // Stadiums.
   Arr<ParkRecord, 1, kMaxParks> Parks{};
@@ -458,6 +482,33 @@ struct WindowFlags {
   bool AutoplaySkedShown = false;
   int AutoplaySkedLeaderTab = 0;
 
+  // The preferences window's narrator voice list, filled at start-up from the speech
+  // service in the order it lists its voices.
+  std::vector<std::string> NarratorVoiceList;
+
+  // What the main window's commands hand the windows they open.
+  int DatabaseLoaded = 0;           // 1 while the league-wide player table is current
+  int DatabaseStartCategory = 0;    // the database's first page
+  int RosterPreselectTeam = 0;
+  Arr<int, 1, kMaxTeams> TeamIncludeFlags{};
+  Arr<int, 1, kMaxTeams> DraftTeamList{};
+  int ListedTeamCount = 0;
+  int DraftPickTeam = 0;
+  int DraftFormReady = 0;
+  int SelectedPlayer = 0;
+  std::string AgentsLoaded = "N";
+  // The colours of the snapshot panels' header labels.
+  long PanelHeaderBackColor = 0;
+  long PanelHeaderForeColor = 0xFFFFFF;
+  // The document or page last opened with the shell, and the shell's answer.
+  std::string ShellOpenTarget;
+  long ShellOpenResult = 0;
+  int ForceImageClean = 0;           // 1: the picture clean-up ignores the folders' sizes
+  int OpeningScreenShown = 0;        // 1 once the first paint has opened the opening screen
+  // 1 while no team of the league has played (the dashboard shows the real-life records of
+  // the team settings), 2 once one has.
+  int StandingsSource = 1;
+
   // --- group: flow ---
 
   // --- group: scrimmage ---
@@ -617,6 +668,20 @@ struct Services {
   SpeechOut* Speech = &HeadlessSpeech;
   HeadlessPeerLink HeadlessPeer;
   PeerLink* Peer = &HeadlessPeer;
+
+  // The windows and what they ask of the desktop; headless unless the application wires the
+  // Qt ones: the windows and procedures that exist, the timers (a clock that moves only when
+  // told), the screen, pictures (any regular file but a metafile) and the shell (recorded,
+  // never launched).
+  WindowRegistry Windows;
+  ManualFormClock HeadlessClock;
+  FormClock* Clock = &HeadlessClock;
+  FixedScreen HeadlessScreen;
+  ScreenMeasures* Screen = &HeadlessScreen;
+  FilePictureFiles HeadlessPictures;
+  PictureFiles* Pictures = &HeadlessPictures;
+  RecordingShellOpen HeadlessShell;
+  ShellOpen* Shell = &HeadlessShell;
 };
 
 // State of the game display's windows that the logic sets.

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Builds the headless season run and plays a seeded whole season of the 32-team fixture
+# league (17 weeks, 272 games) through the scheduled games' queue, with no window; prints the
+# table, the season's figures and the league statistics check. The optional argument is the
+# seed. Installs missing Debian packages first.
+#   scripts/season.sh [seed]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/ensure-packages.sh
+
+cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=Release > /dev/null
+cmake --build build/release -j "$(nproc)" --target tf_season_run
+exec build/release/bench/tf_season_run "$@"

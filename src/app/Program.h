@@ -1,0 +1,27 @@
+#pragma once
+// The program: the desktop's services wired into one World, the main window, and the windows
+// other parts of the program hang on it.
+//
+// A window built later hangs on the main window in ProgramWindows.cpp: one line registers
+// its FormId with a function that makes its form model and its Qt skin and shows it (modal
+// windows with exec()); the main window's menu items and buttons that open it are then
+// enabled, and its closing runs the main window's activation again.
+
+#include <memory>
+#include <string>
+
+#include "mainwindow/AboutBox.h"
+#include "mainwindow/MainMenu.h"
+#include "model/World.h"
+
+class QWidget;
+
+namespace tf {
+
+// Registers the windows this program has with the world's window registry.
+void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion& version);
+
+// The build's version: the build date's year, month and day.
+ProgramVersion BuildVersion();
+
+}  // namespace tf

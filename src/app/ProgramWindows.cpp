@@ -1,0 +1,43 @@
+// Every window the main window opens, by its name. To hang a new window on the main window,
+// register its FormId here with a function that makes the window's form model and skin and
+// shows it; the menu items and buttons that open it become usable at once.
+
+#include <QWidget>
+
+#include "app/Program.h"
+#include "mainwindow/KeyLegend.h"
+#include "ui/mainwindow/SmallWindows.h"
+
+namespace tf {
+
+void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion& version) {
+  WindowRegistry& windows = w.services.Windows;
+
+  windows.Register(FormId::FBabout, [mainWindow, version](World& world) {
+    AboutBoxForm form(world, version);
+    form.Form_Load();
+    form.Form_Activate();
+    AboutDialog dialog(form, mainWindow);
+    dialog.exec();
+  });
+
+  windows.Register(FormId::FbAboutKEY, [mainWindow](World& world) {
+    KeyLegendForm form(world);
+    form.Form_Load();
+    KeyLegendDialog dialog(form, mainWindow);
+    dialog.exec();
+  });
+}
+
+ProgramVersion BuildVersion() {
+  // __DATE__ reads "Mmm dd yyyy".
+  static constexpr const char* kMonths = "JanFebMarAprMayJunJulAugSepOctNovDec";
+  const std::string date = __DATE__;
+  ProgramVersion v;
+  v.Minor = static_cast<int>(std::string(kMonths).find(date.substr(0, 3)) / 3) + 1;
+  v.Revision = std::stoi(date.substr(4, 2));
+  v.Major = std::stoi(date.substr(7, 4));
+  return v;
+}
+
+}  // namespace tf

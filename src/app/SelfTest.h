@@ -1,0 +1,16 @@
+#pragma once
+// The program's self-test, for the test that runs the built program on a virtual display:
+// once the main window has painted, its picture is saved, the standings it shows are printed
+// ("standings:" and each line), and the program leaves through its Exit button.
+
+#include <string>
+
+#include "mainwindow/MainMenu.h"
+
+namespace tf {
+
+class MainWindow;
+
+void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath);
+
+}  // namespace tf

@@ -1,0 +1,101 @@
+// Trevalon Football: the main window on the desktop.
+//
+//   trevalon-football [--self-test <picture.png>]
+//
+// The program folder is the folder the program starts in; the data drive is the user's home
+// unless the program folder's data-drive file names another. With --self-test the program
+// starts as usual, saves a picture of its main window once the window is painted, prints the
+// standings it shows, and leaves through its Exit button.
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include "app/Program.h"
+#include "app/SelfTest.h"
+#include "mainwindow/Installation.h"
+#include "mainwindow/MainMenu.h"
+#include "platform/QtDesktop.h"
+#include "platform/QtFormClock.h"
+#include "platform/QtPacer.h"
+#include "platform/QtPrompter.h"
+#include "platform/ZipArchive.h"
+#include "support/Paths.h"
+#include "ui/common/FormSkin.h"
+#include "ui/mainwindow/MainWindow.h"
+
+int main(int argc, char** argv) {
+  using namespace tf;
+  QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Trevalon Football"));
+  std::string selfTestPicture;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--self-test" && i + 1 < argc) {
+      selfTestPicture = argv[++i];
+    } else {
+      std::fprintf(stderr, "usage: %s [--self-test <picture.png>]\n", argv[0]);
+      return 2;
+    }
+  }
+
+  std::unique_ptr<World> world = MakeWorld();
+  World& w = *world;
+  Program& p = w.program;
+  std::error_code error;
+  p.ProgramFolder = WithTrailingSep(std::filesystem::current_path(error).string());
+  p.CurrentFolder = p.ProgramFolder;
+  p.DefaultDrive = HomeFolder();
+  LoadInstallationSettings(w);
+
+  QtPrompter prompter;
+  QtPacer pacer;
+  QtFormClock clock;
+  QtScreenMeasures screen;
+  QtFontCatalog fonts;
+  QtPictureFiles pictures;
+  QtShellOpen shell;
+  ZipArchive zip;
+  Services& s = w.services;
+  s.Prompt = &prompter;
+  s.Pace = &pacer;
+  s.Clock = &clock;
+  s.Screen = &screen;
+  s.Fonts = &fonts;
+  s.Pictures = &pictures;
+  s.Shell = &shell;
+  s.Zip = &zip;
+
+  MainMenuForm form(w);
+  MainWindow window(form, w);
+  form.EndProcess = [&pacer] {
+    pacer.Abort();
+    QCoreApplication::exit(0);
+  };
+  RegisterProgramWindows(w, &window, BuildVersion());
+  form.RefreshAvailability();
+
+  // The window opens over the screen's free area (maximized where a window manager keeps
+  // one) and lays itself out for whatever size it gets. It is on the screen while the program
+  // loads, so the splash shows, but takes no input until the load has ended.
+  window.BeginLoad();
+  if (const QScreen* primary = QGuiApplication::primaryScreen()) window.setGeometry(primary->availableGeometry());
+  window.showMaximized();
+  RunEvent(prompter, [&] {
+    form.Form_Initialize();
+    form.Form_Load();
+  });
+  window.EndLoad();
+  window.Refresh();
+  // The window activates once its first layout has run.
+  QTimer::singleShot(0, &window, [&] {
+    RunEvent(prompter, [&] { form.Form_Activate(); });
+    window.Refresh();
+    if (!selfTestPicture.empty()) StartSelfTest(window, form, selfTestPicture);
+  });
+  if (form.Ended) return 0;
+  return QApplication::exec();
+}

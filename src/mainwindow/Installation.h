@@ -1,0 +1,24 @@
+#pragma once
+// The installation's settings file in the program folder, "Trevalon-football-Settings.txt":
+// one "Name=Value" a line, blank lines and lines starting with '#' ignored; a name it does
+// not know and a line without '=' are ignored, so an older or a newer file still loads.
+//
+//   DeveloperTools=1                  the hidden developer buttons answer (off by default)
+//   MakerAddress=www.example.com      shown in the "Visit ..." menu item
+//   MakerHomePage=https://...         and the other pages the menus open: SocialPage,
+//                                     ShopPage, ServicePage, DeluxeStadiumPage,
+//                                     InternetHelpPage, FindAddressPage, PortForwardPage
+//
+// Reading never creates the file.
+
+#include "model/World.h"
+
+namespace tf {
+
+inline constexpr const char* kInstallationSettingsFileName = "Trevalon-football-Settings.txt";
+
+// Reads the settings file of the current folder into Program::Installation; a missing or
+// unreadable file leaves the defaults.
+void LoadInstallationSettings(World& w);
+
+}  // namespace tf

@@ -1,0 +1,229 @@
+#pragma once
+// The main window MAINMENU as a form model: start-up and shut-down, the layout pass and the
+// enabling of its commands, the menu bar and the bar of 14 text buttons, the splash panel, and
+// the frame of the dashboard (the league's title, the recent leagues and the standings).
+//
+// The window is the hub of the program: most commands set a few shared values and open
+// another window through the WindowRegistry (World::services.Windows). A command whose window
+// or procedure the program does not have yet is shown and disabled (MenuItem::Available).
+// When a modal window opened from here closes, the registry runs this window's activation
+// again; an activation asked for while one is running (the season installer opened by the
+// first-run step) runs once the running one has ended, so it never re-enters itself.
+//
+// The Qt skin (ui/mainwindow/) shows the controls below, forwards every user event to the
+// matching procedure and redraws from the model afterwards. Geometry is in twips of the
+// window's scale, which the layout pass makes equal to the window's outer size in twips.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/FormControls.h"
+#include "model/World.h"
+#include "support/Bounded.h"
+
+namespace tf {
+
+inline constexpr const char* kMainWindowCaption = "Kavrel! RA Zivareda";
+inline constexpr long kMainButtonColor = Rgb(144, 188, 139);
+inline constexpr double kMainReferenceWidth = 14850;
+inline constexpr double kMainReferenceHeight = 9000;
+inline constexpr int kMainButtons = 14;
+inline constexpr int kSplashSlots = 16;
+inline constexpr int kStandingsLabels = 500;
+inline constexpr int kLeaderLabels = 1000;
+inline constexpr const char* kStatusFileName = "Football-status.txt";
+inline constexpr const char* kTexturePicture = "FootballTexture.jpg";
+inline constexpr const char* kNotPlayoffFolderText = "The current season folder is not a playoff folder!";
+
+enum class WindowState { Normal, Minimized, Maximized };
+
+// What the model asks of its skin: redraw from the model now (before a pause or a long
+// operation lets the desktop paint).
+class MainMenuView {
+ public:
+  virtual ~MainMenuView() = default;
+  virtual void Refresh() = 0;
+};
+
+class MainMenuForm {
+ public:
+  // Takes the registry's modal-window hook: the window activates again after each modal
+  // window opened from it closes, once the event that opened it has ended.
+  explicit MainMenuForm(World& w);
+  ~MainMenuForm();
+  MainMenuForm(const MainMenuForm&) = delete;
+  MainMenuForm& operator=(const MainMenuForm&) = delete;
+
+  // ---- Start-up and shut-down ----
+  void Form_Initialize();
+  void Form_Load();
+  // Runs the activation steps; asked for while they run, it runs again once they end.
+  void Form_Activate();
+  // ResizeMainMenu, then PaintNews.
+  void Form_Resize();
+  void Form_Paint() {}
+  // Closing the window, whatever the reason: the status file, the clean-up of empty picture
+  // files, then the end of the process.
+  void Form_QueryUnload();
+  void Form_Unload();
+  void ExitTheProgram();
+  void CheckGameOpenStatus() {}
+
+  // ---- Layout and enabling ----
+  void ResizeMainMenu();
+  void EnableMainMenu();
+  void MainCommand_MouseMove(int index);
+  void Form_MouseMove();
+
+  // ---- Commands ----
+  // The button bar: dispatched by the button's caption.
+  void MainCommand_Click(int index);
+  // A menu item by its control name ("EXHIBITION", "DraftSubMenu(2)"); an item that is not
+  // usable does nothing.
+  void MenuClick(const std::string& name);
+  void CurrentLabel_Click();
+  void Label1_Click();
+  void VornsToolsCommand_Click();   // Alt-D
+  void Command1_Click();            // Alt-L
+  void ExitCommand_Click() { ExitTheProgram(); }
+  void RecentList_Click();
+  void SeasonModeLabel_Click();
+  void PlayoffBracketsCommand_Click();
+
+  // The menu item of a control name; nullptr when there is none.
+  MenuItem* FindMenu(const std::string& name);
+  const MenuItem* FindMenu(const std::string& name) const;
+  // Marks every command whose window or procedure is missing as not available.
+  void RefreshAvailability();
+  // Whether the button's command can run (its window or procedure exists).
+  bool ButtonAvailable(int index) const;
+
+  // ---- Splash ----
+  // Steps 1 to 14: the panel placed and the candidates' photo names collected; then, with
+  // 100 candidates or more, DrawSplashPhotos.
+  void LoadSplashScreen();
+  // The photos drawn, the panel shown and the pause.
+  void DrawSplashPhotos();
+  void DisplayOnePlayerSplashPhoto();
+  void SplashPicture_Click();
+
+  // ---- The dashboard's frame ----
+  // The reload of the active league and the paint of the window (the league's title, the
+  // recent leagues, the season mode and the standings panel).
+  void SetNews();
+  void PaintNews();
+
+  // ---- Wiring ----
+  MainMenuView* View = nullptr;
+  // Ends the process (the program's exit); after it the form takes no more events.
+  std::function<void()> EndProcess;
+  bool Ended = false;
+
+  // ---- The window ----
+  std::string Caption;
+  double Width = kMainReferenceWidth;    // outer size, twips
+  double Height = kMainReferenceHeight;
+  double ScaleWidth = kMainReferenceWidth;
+  double ScaleHeight = kMainReferenceHeight;
+  double InnerHeight = kMainReferenceHeight;  // the client area's height, twips
+  WindowState State = WindowState::Normal;
+  std::string Picture;   // the background picture
+  bool BusyPointer = false;
+  double UnitGap = 0;    // U, the gap between the buttons
+  int MainButtonFontSize = 10;
+  double PanelFontSize = 7;  // the leader panels' font size
+
+  // ---- Controls ----
+  std::array<Control, kMainButtons> MainCommand{};
+  std::vector<MenuItem> Menus;
+  Control CurrentLabel, CurrentLabelShape, MessageLabel, Picture1, Picture2;
+  Control RecentGamesGrid, UpcomingGamesGrid;
+  Control StandingsScroll;
+  int StandingsScrollValue = 0;
+  int StandingsScrollMax = 0;
+  ListControl LeaderPictureList, OpeningSeasonList, RecentList;
+  Control AlternateRealityModeLabel, OpeningPicture, Label5;
+  Control YearLabel, YearLabelShape, SeasonModeLabel, SeasonModeLabelShape, HideRealStatsLabel;
+  Control LeagueFolderLabel, KavrelImage, KavrelImageShape, PlayoffBracketsCommand, RecentLeaguesLabel;
+  Control VornsToolsCommand, Command1, ExitCommand, TempFileList, MainMenuTextureImage;
+  Control Image5, OldPlayerImage, Image3, Image1;
+  // The standings labels (1..500) on Picture1 and the leader labels (1..1000) on Picture2,
+  // painted, not widgets; what a click on each opens.
+  Arr<Control, 1, kStandingsLabels> Slab{};
+  Arr<int, 1, kStandingsLabels> SlabKind{};
+  Arr<long, 1, kStandingsLabels> SlabNumber{};
+  int SlabCount = 0;
+  Arr<Control, 1, kLeaderLabels> Llab{};
+  int LlabCount = 0;
+  Arr<Control, 1, 20> StandingsBorder{};
+
+  // The splash panel and its photo slots 0..15.
+  Control SplashPicture, SplashFootballImage, SplashZVTImage, MainMenuShape, SplashLoadingLabel, Label1;
+  std::array<Control, kSplashSlots> SplashPlayerImage{};
+  std::array<Control, kSplashSlots> PlayerPhotoShape{};
+  std::vector<std::string> SplashPhotoNames;  // element 0 unused
+  long SplashNameCount = 0;
+  long SplashPick = 0;
+  long SplashDrawCounter = 0;
+  std::vector<int> SplashPhotoUsed;           // never set: a name can be drawn twice
+
+ private:
+  struct Command {
+    std::function<void()> Run{};
+    std::vector<FormId> Forms{};
+    std::vector<ProcId> Procs{};
+  };
+  void BuildMenus();
+  void AddSubMenuItems();
+  MenuItem& Add(std::vector<MenuItem>& parent, const std::string& name, const std::string& caption, Command command);
+  MenuItem& AddMenu(std::vector<MenuItem>& parent, const std::string& name, const std::string& caption);
+  bool CommandAvailable(const Command& c) const;
+  void SetEnabled(const std::string& name, bool enabled);
+  void SetMenusEnabled(std::initializer_list<const char*> names, bool enabled);
+
+  void ActivationSteps();
+  // Runs one event procedure; a modal window closed during it activates the window once the
+  // outermost event has ended.
+  void Event(const std::function<void()>& procedure);
+  void ModalClosed();
+  void RunLoaders();
+  void ListVoices();
+  void FirstRunPackages();
+  void FirstRunSeason();
+  void WriteStatusFile();
+  void ResetButtons();
+  void CleanEmptyPictures();
+  void Refresh();
+
+  // Commands shared by several items and buttons.
+  bool Open(FormId form);
+  bool Run(ProcId proc, const std::string& argument = {});
+  void PlayoffLaunch();
+  void ScheduledLeagueGames();
+  void TeamsAndRosters();
+  void RulesCommand();
+  void EncyclopediaCommand();
+  void TeamStatistics();
+  void TeamCharts();
+  void GamePreferences();
+  void PlayerReports(const std::string& caption);
+  void DraftPlayers();
+  void DeveloperGate(const std::function<void()>& then);
+
+  void PaintStandings();
+  void PaintPlayoffResults();
+  void OpeningScreen();
+  void ResetPanelLabels();
+
+  World& w_;
+  std::map<std::string, Command> commands_;
+  std::array<std::string, kMainButtons> buttonCommands_{};
+  bool activating_ = false;
+  bool activationAsked_ = false;
+  int eventDepth_ = 0;
+};
+
+}  // namespace tf

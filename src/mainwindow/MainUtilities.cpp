@@ -1,0 +1,280 @@
+#include "mainwindow/MainUtilities.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <fmt/format.h>
+
+#include <string>
+#include <vector>
+
+#include "data/DataFolders.h"
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
+#include "data/PlayerFiles.h"
+#include "game/loading/LoadTeam.h"
+#include "leaguetools/TeamLoop.h"
+#include "data/TeamFiles.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+constexpr long kMaxIdentity = 32767;
+
+bool Ask(World& w, const std::string& question) {
+  return w.services.Prompt->Ask(question, question, MsgButtons::YesNo, MsgIcon::Question) != MsgNo;
+}
+
+void Tell(World& w, const std::string& text) { w.services.Prompt->Tell(text, text); }
+
+bool OnTeam(const Side& side, int slot, int team) { return side.Players[slot].PlayerTeam == team; }
+
+long SavedIdentity(long sum) { return std::min(std::max(sum, -kMaxIdentity - 1), kMaxIdentity); }
+
+// The files of a folder, each with its length; links and sub-folders are left out, so a
+// deletion never follows a link out of the folder.
+struct FolderFile {
+  std::string Path;
+  long long Length = 0;
+};
+std::vector<FolderFile> RegularFiles(const std::string& folder) {
+  std::vector<FolderFile> files;
+  for (const std::string& name : ListFolder(folder)) {
+    const auto path = BareNameInside(folder, name);
+    if (!path) continue;
+    struct stat st {};
+    if (::lstat(path->c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    files.push_back({*path, static_cast<long long>(st.st_size)});
+  }
+  return files;
+}
+
+}  // namespace
+
+void LoadEachTeamInUse(World& w, const std::function<void(int team, const Side& side)>& each) {
+  for (int team = 1; team <= kMaxTeams; ++team) {
+    if (!IsUsedSlot(w, team)) continue;
+    w.scratch.TeamNumber = team;
+    w.scratch.LoopSide = 1;
+    w.sides[1].SideTeamNumber = team;
+    LoadTeam(w);
+    each(team, w.sides[1]);
+  }
+}
+
+long IdentitySum(const Side& side, int slot) {
+  const StatLine& line = side.StatLines[1][slot];
+  const PlayerExtraRecord& extra = side.PlayerExtras[slot];
+  return static_cast<long>(line.RushAttempts) + line.PassAttempts + line.Receptions + line.FieldGoalsAttempted +
+         line.Tackles + line.Games + extra.RunDefense + extra.PassRush + extra.PassDefense + extra.RunBlock +
+         extra.PassBlock;
+}
+
+void SavePhotoAssignments(World& w) {
+  if (!Ask(w, "Save player photo assignments?")) return;
+  w.program.MainWindowHourglass = true;
+  const std::string path = InLeagueFolder(w, kPhotoAssignmentsFileName);
+  ReplaceFile(path, std::string_view{});  // emptied first: the file holds this save only
+  {
+    RecordFile file(path, kPhotoAssignmentRecordLength, RecordFile::Mode::ReadWrite);
+    PhotoAssignmentRecord rec{};
+    long n = 0;
+    LoadEachTeamInUse(w, [&](int team, const Side& side) {
+      for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+        if (!OnTeam(side, slot, team)) continue;
+        rec.FirstName.Set(side.PlayerFirstName[slot]);
+        rec.LastName.Set(side.PlayerLastName[slot]);
+        rec.IdentityNumber = static_cast<std::int16_t>(SavedIdentity(IdentitySum(side, slot)));
+        rec.PhotoFile = side.PlayerExtras[slot].PhotoFile;
+        file.Write(++n, rec);
+      }
+    });
+  }
+  ReturnToProgramFolder(w);
+  w.program.MainWindowHourglass = false;
+  Tell(w, "Photo assignments saved!");
+}
+
+bool RestorePhotoAssignments(World& w) {
+  const std::string path = InLeagueFolder(w, kPhotoAssignmentsFileName);
+  const std::uint64_t length = FileLengthOrZero(path);
+  if (length < 100) {
+    w.services.Prompt->Tell("Photo-Assignments file not found in " + w.program.LeagueFolder + "!",
+                            "Photo-Assignments file not found!");
+    return false;
+  }
+  if (!Ask(w, "Restore player photo assignments?")) return false;
+  w.program.MainWindowHourglass = true;
+  std::vector<PhotoAssignmentRecord> records;
+  {
+    const RecordFile file(path, kPhotoAssignmentRecordLength, RecordFile::Mode::Read);
+    const long count = static_cast<long>((length + kPhotoAssignmentRecordLength - 1) / kPhotoAssignmentRecordLength);
+    records.resize(static_cast<std::size_t>(count));
+    for (long n = 1; n <= count; ++n) file.Read(n, records[static_cast<std::size_t>(n - 1)]);
+  }
+  ForEachTeamInUse(w, LineupSave::FromSide, [&](Side& side) {
+    const int team = side.SideTeamNumber;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      if (!OnTeam(side, slot, team)) continue;
+      const long identity = SavedIdentity(IdentitySum(side, slot));
+      for (const PhotoAssignmentRecord& rec : records) {
+        if (rec.FirstName.View() == side.PlayerFirstName[slot] && rec.LastName.View() == side.PlayerLastName[slot] &&
+            rec.IdentityNumber == identity)
+          side.PlayerExtras[slot].PhotoFile = rec.PhotoFile;
+      }
+    }
+  });
+  ReturnToProgramFolder(w);
+  w.program.MainWindowHourglass = false;
+  Tell(w, "Player photo assignments restored!");
+  return true;
+}
+
+void CleanImageFiles(World& w) {
+  const Program& p = w.program;
+  for (const std::string* folder : {&p.PlayerPhotoFolder, &p.TeamLogoFolder, &p.UniformsFolder, &p.StadiumsFolder}) {
+    if (folder->empty()) continue;
+    const std::vector<FolderFile> files = RegularFiles(*folder);
+    if (w.windows.ForceImageClean != 1 && files.size() >= 1000) continue;
+    for (const FolderFile& f : files) {
+      if (f.Length < 10) ::unlink(f.Path.c_str());
+    }
+  }
+  w.windows.ForceImageClean = 0;
+}
+
+void RemoveBlankImages(World& w) {
+  w.program.MainWindowHourglass = true;
+  w.windows.ForceImageClean = 1;
+  CleanImageFiles(w);
+  w.program.MainWindowHourglass = false;
+  Tell(w, "Blank Images Removed!");
+}
+
+void ReinstallStadiumPhotos(World& w) {
+  const std::string question = "Reinstall Default Stadium Photos?";
+  if (!Ask(w, question)) return;
+  InstallStadiumPackage(w);
+  w.program.MainWindowHourglass = false;
+  w.services.Prompt->Tell("Complete!", question);
+}
+
+void ReinstallSoundFiles(World& w) {
+  const std::string question = "Reinstall Default Game Sounds?";
+  if (!Ask(w, question)) return;
+  InstallSoundPackage(w);
+  w.program.MainWindowHourglass = false;
+  w.services.Prompt->Tell("Complete!", question);
+}
+
+void AssignStadiumDefaultPhotos(World& w) {
+  if (!Ask(w, "Assign Default Stadium Images To Each Team?")) return;
+  ForEachTeamInUse(w, LineupSave::FromSide, [&](Side& side) {
+    ChooseFieldPicture(w);
+    w.league.GamePlans[side.SideTeamNumber].StadiumPicturesSeasonYear = side.SideTeamHeader.SeasonYear;
+  });
+}
+
+void DeleteOriginalTeamReferences(World& w) {
+  if (!Ask(w, "Delete All Player Form Original Team References?")) return;
+  w.program.MainWindowHourglass = true;
+  ForEachTeamInUse(w, LineupSave::FromSide, [](Side& side) {
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) side.PlayerExtras[slot].OriginalTeam.Set("");
+  });
+  // The free agents keep theirs; their file is neither read nor made.
+  ReturnToProgramFolder(w);
+  w.program.MainWindowHourglass = false;
+  Tell(w, "Deletion Complete!");
+}
+
+void OpenFirewallPort(World& w) {
+  w.services.Prompt->Tell(fmt::format("To host internet games, allow incoming TCP connections on port {} in this "
+                                      "computer's firewall and forward that port in your router.",
+                                      kInternetPort),
+                          fmt::format("Port {}", kInternetPort));
+}
+
+bool DisconnectInternet(World& w) {
+  NetState& n = w.net;
+  if (n.InternetHosting != "Y" && n.InternetClientConnected != "Y") {
+    Tell(w, "You are not connected to an internet opponent!");
+    return false;
+  }
+  const std::string question = "Disconnect from the internet?";
+  if (w.services.Prompt->Ask(question, question, MsgButtons::YesNo, MsgIcon::Critical) == MsgNo) return false;
+  n.InternetMyTurn = 1;  // "Y"
+  n.InternetHosting = "N";
+  n.InternetClientConnected = "N";
+  n.InternetHostSide = 0;
+  n.InternetClientSide = 0;
+  return true;
+}
+
+std::string WebPageAddress(const World& w, WebPage page) {
+  const InstallationSettings& s = w.program.Installation;
+  const std::string* address = nullptr;
+  switch (page) {
+    case WebPage::Shop: address = &s.ShopPage; break;
+    case WebPage::MakerHome: address = &s.MakerHomePage; break;
+    case WebPage::ServiceUpdates: address = &s.ServicePage; break;
+    case WebPage::DeluxeStadiums: address = &s.DeluxeStadiumPage; break;
+    case WebPage::InternetHelp: address = &s.InternetHelpPage; break;
+    case WebPage::FindMyAddress: address = &s.FindAddressPage; break;
+    case WebPage::PortForwardGuide: address = &s.PortForwardPage; break;
+    case WebPage::Social: address = &s.SocialPage; break;
+  }
+  const std::string upper = UpperAscii(*address);
+  for (char c : *address)
+    if (static_cast<unsigned char>(c) <= ' ') return {};
+  if (!upper.starts_with("HTTPS://") && !upper.starts_with("HTTP://")) return {};
+  return *address;
+}
+
+bool OpenWebPage(World& w, WebPage page) {
+  const char* failure = "Unable To Find Find Page!";
+  if (page == WebPage::Shop || page == WebPage::DeluxeStadiums) failure = "Unable To Connect To Page!";
+  if (page == WebPage::InternetHelp) failure = "Unable To Find IP Address!";
+  const bool hourglass = page != WebPage::PortForwardGuide;
+  const std::string address = WebPageAddress(w, page);
+  w.windows.ShellOpenTarget = address;
+  if (hourglass) w.program.MainWindowHourglass = true;
+  const long result = address.empty() ? 0 : w.services.Shell->Open(address);
+  w.windows.ShellOpenResult = result;
+  w.program.MainWindowHourglass = false;
+  if (result > 32) return page != WebPage::InternetHelp;
+  if (page == WebPage::FindMyAddress) {
+    w.services.Prompt->Tell("Your current IP address is " + w.services.Shell->LocalAddress(), "Current IP Address");
+  } else if (page != WebPage::PortForwardGuide) {
+    Tell(w, failure);
+  }
+  return false;
+}
+
+namespace {
+
+void OpenDocument(World& w, const std::string& name, const std::string& missing) {
+  if (FileLengthOrZero(InCurrentFolder(w, name)) < 100) {
+    w.services.Prompt->Tell(missing, missing);
+    return;
+  }
+  w.windows.ShellOpenTarget = JoinPath(w.program.ProgramFolder, name);
+  w.windows.ShellOpenResult = w.services.Shell->Open(w.windows.ShellOpenTarget);
+}
+
+}  // namespace
+
+void OpenManual(World& w) {
+  const std::string year = Trim(std::to_string(w.program.EditionYear));
+  OpenDocument(w, year + " Kavrel Football Manual.pdf",
+               "Unable to locate " + year + " Kavrel Football Manual.pdf in " + w.program.ProgramFolder);
+}
+
+void OpenStrategyGuide(World& w) {
+  OpenDocument(w, "KavrelRA Zivareda Strategy Guide.pdf",
+               "Unable to locate 'KavrelRA Zivareda Strategy Guide.pdf' in " + w.program.ProgramFolder);
+}
+
+}  // namespace tf

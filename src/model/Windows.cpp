@@ -1,0 +1,121 @@
+#include "model/Windows.h"
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <utility>
+
+#include "support/Paths.h"
+
+namespace tf {
+
+const char* FormName(FormId form) {
+  switch (form) {
+#define TF_FORM(name) \
+  case FormId::name:  \
+    return #name;
+    TF_FORM(AUTOPLAYSKED) TF_FORM(FBPLAYOFFS) TF_FORM(FbPlayoffPicture) TF_FORM(SCHEDULEMENU)
+    TF_FORM(FbModifyTeamInformation) TF_FORM(FbModifyTeamLogos) TF_FORM(FbRosters2021) TF_FORM(FBLEAGUETOOLS)
+    TF_FORM(FBEDITRECORDS) TF_FORM(FBLEAGUENOTEBOOK) TF_FORM(PARKFORM) TF_FORM(FBModTools)
+    TF_FORM(FBModToolCreateZips) TF_FORM(FBModToolInstallZips) TF_FORM(FbCleanFolders) TF_FORM(GAMESETUP)
+    TF_FORM(RULESMENU) TF_FORM(FBENCYCLOPEDIA) TF_FORM(FBDATABASE) TF_FORM(searchform) TF_FORM(FBGAMELOG)
+    TF_FORM(FbPlayerResearch) TF_FORM(FbEditPlayerYear) TF_FORM(FBdraft) TF_FORM(FBDRAFTORDER)
+    TF_FORM(FBDRAFTGENERALMANAGERS) TF_FORM(FbDraftEligibility) TF_FORM(FBMODEL) TF_FORM(FbCreateNewDraftLeague)
+    TF_FORM(FbLeaders2023) TF_FORM(FbValidAwards) TF_FORM(TEAMREPORTS) TF_FORM(TEAMCOMPAREFORM)
+    TF_FORM(FBLeagueScoutingReport) TF_FORM(FBTeamRatingsAnalysis) TF_FORM(FbGameBoard2013) TF_FORM(FbBoxSearch)
+    TF_FORM(FbGameFilmList) TF_FORM(BIGGAMEFORM) TF_FORM(FbGameRecaps) TF_FORM(FBWEEKREPORTS)
+    TF_FORM(FbQuickLeagueReport) TF_FORM(FBCREATEWEBSITE) TF_FORM(FBADDRESSBOOK) TF_FORM(FBInternetSettings)
+    TF_FORM(FbInternetHost) TF_FORM(FbInternetClient) TF_FORM(FbInternetChat) TF_FORM(IMPORTGAMESFORM)
+    TF_FORM(IMPORTCOACHESFORM) TF_FORM(FbImportTeamColorsNicknamesLogos) TF_FORM(EXPORTGAMESFORM)
+    TF_FORM(EXPORTCOACHESFORM) TF_FORM(FbExportLeagueData) TF_FORM(FBZIPLEAGUEFILES) TF_FORM(BACKUPLEAGUEFORM)
+    TF_FORM(FBCOPYDATABASE) TF_FORM(FbDeleteLeagueFolder) TF_FORM(FBInstallSeasonFromZip) TF_FORM(DESCRIP)
+    TF_FORM(FbCustomSound) TF_FORM(FbTranslationEditor) TF_FORM(SETUPFORM) TF_FORM(BLANKLEAGUE)
+    TF_FORM(GAMEFORM) TF_FORM(FBabout) TF_FORM(FbAboutKEY) TF_FORM(FBVornsToolForm)
+#undef TF_FORM
+  }
+  return "";
+}
+
+void WindowRegistry::Register(FormId form, Opener open, bool modal) { forms_[form] = {std::move(open), modal}; }
+
+void WindowRegistry::Register(ProcId proc, Proc run) { procs_[proc] = std::move(run); }
+
+bool WindowRegistry::Open(World& w, FormId form) {
+  const auto it = forms_.find(form);
+  if (it == forms_.end()) return false;
+  Opened.push_back(form);
+  if (!it->second.Modal) {
+    it->second.Open(w);
+    return true;
+  }
+  // The opener may replace the registry's entries (a window registering a neighbour), so it
+  // runs from a copy.
+  const Opener open = it->second.Open;
+  ++modalDepth_;
+  showing_.insert(form);
+  try {
+    open(w);
+  } catch (...) {
+    showing_.erase(form);
+    --modalDepth_;
+    throw;
+  }
+  showing_.erase(form);
+  --modalDepth_;
+  if (modalDepth_ == 0 && AfterModal) AfterModal();
+  return true;
+}
+
+bool WindowRegistry::Run(World& w, ProcId proc, const std::string& argument) {
+  const auto it = procs_.find(proc);
+  if (it == procs_.end()) return false;
+  const Proc run = it->second;
+  run(w, argument);
+  return true;
+}
+
+void WindowRegistry::SetShowing(FormId form, bool showing) {
+  if (showing)
+    showing_.insert(form);
+  else
+    showing_.erase(form);
+}
+
+FormClock::TimerId ManualFormClock::Start(int intervalMs, std::function<void()> tick) {
+  const TimerId id = next_++;
+  timers_[id] = {std::max(intervalMs, 1), now_ + std::max(intervalMs, 1), std::move(tick)};
+  return id;
+}
+
+void ManualFormClock::Stop(TimerId id) { timers_.erase(id); }
+
+void ManualFormClock::Advance(std::int64_t ms) {
+  const std::int64_t end = now_ + ms;
+  for (;;) {
+    // The timer due first; among timers due at one moment, the one started first.
+    TimerId next = 0;
+    std::int64_t due = end + 1;
+    for (const auto& [id, timer] : timers_) {
+      if (timer.Due < due) {
+        due = timer.Due;
+        next = id;
+      }
+    }
+    if (next == 0) break;
+    now_ = due;
+    Timer& timer = timers_[next];
+    timer.Due += timer.Interval;
+    const std::function<void()> tick = timer.Tick;  // the tick may stop its own timer
+    tick();
+  }
+  now_ = end;
+}
+
+bool FilePictureFiles::CanShow(const std::string& path) {
+  struct stat st {};
+  if (path.empty() || ::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+  const std::string upper = UpperAscii(path);
+  return !(upper.ends_with(".WMF") || upper.ends_with(".EMF"));
+}
+
+}  // namespace tf

@@ -1,0 +1,207 @@
+#pragma once
+// What the windows' form models ask of the desktop: the windows and procedures other parts of
+// the program provide (WindowRegistry), the timers behind every window (FormClock), the
+// screen (ScreenMeasures), pictures (PictureFiles) and the shell's open verb (ShellOpen).
+// platform/ implements them over Qt; the fakes here serve headless runs and tests, which step
+// time and record what would have been opened.
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+struct World;
+
+// Every window a menu or button of the main window opens, by the window's own name.
+enum class FormId {
+  // Season and playoffs.
+  AUTOPLAYSKED, FBPLAYOFFS, FbPlayoffPicture, SCHEDULEMENU,
+  // League administration.
+  FbModifyTeamInformation, FbModifyTeamLogos, FbRosters2021, FBLEAGUETOOLS, FBEDITRECORDS,
+  FBLEAGUENOTEBOOK, PARKFORM, FBModTools, FBModToolCreateZips, FBModToolInstallZips, FbCleanFolders,
+  // Preferences and rules.
+  GAMESETUP, RULESMENU,
+  // Encyclopedia, database, player windows.
+  FBENCYCLOPEDIA, FBDATABASE, searchform, FBGAMELOG, FbPlayerResearch, FbEditPlayerYear,
+  // Draft and league building.
+  FBdraft, FBDRAFTORDER, FBDRAFTGENERALMANAGERS, FbDraftEligibility, FBMODEL, FbCreateNewDraftLeague,
+  // Leaders, team reports, analysis.
+  FbLeaders2023, FbValidAwards, TEAMREPORTS, TEAMCOMPAREFORM, FBLeagueScoutingReport,
+  FBTeamRatingsAnalysis, FbGameBoard2013,
+  // Reports and games.
+  FbBoxSearch, FbGameFilmList, BIGGAMEFORM, FbGameRecaps, FBWEEKREPORTS, FbQuickLeagueReport,
+  FBCREATEWEBSITE,
+  // Internet play.
+  FBADDRESSBOOK, FBInternetSettings, FbInternetHost, FbInternetClient, FbInternetChat,
+  // Data exchange.
+  IMPORTGAMESFORM, IMPORTCOACHESFORM, FbImportTeamColorsNicknamesLogos, EXPORTGAMESFORM,
+  EXPORTCOACHESFORM, FbExportLeagueData, FBZIPLEAGUEFILES, BACKUPLEAGUEFORM, FBCOPYDATABASE,
+  FbDeleteLeagueFolder, FBInstallSeasonFromZip,
+  // Narration and sound.
+  DESCRIP, FbCustomSound, FbTranslationEditor,
+  // League folders.
+  SETUPFORM, BLANKLEAGUE,
+  // The game.
+  GAMEFORM,
+  // The main window's own small windows.
+  FBabout, FbAboutKEY,
+  // The developer's tools.
+  FBVornsToolForm,
+};
+
+// The procedures of other parts that the main window's commands run besides opening a window.
+enum class ProcId {
+  // Game launchers and the saved-game list.
+  ExhibitionLauncher, ScenarioLauncher, UnscheduledLeagueGame, ResumeGame, StartUpcomingGame,
+  // Season and playoffs.
+  SeasonModeSwitch, UnscheduledPlayoffGame, CreatePlayoffModule,
+  // League reports written through the report viewer, by the command's caption path.
+  LeagueReport,
+  // Leaders, awards, database.
+  LoadLeaderBoards, BuildLeaders, BuildAwardsReport, LoadDataForDatabaseReports,
+  // Historical colours.
+  ApplyHistoricalColors,
+  // League folders: the recent list's switch and the list's clearing.
+  RecentLeagueSwitch, ClearRecentSeasons,
+  // The dashboard's panels and clicks.
+  DashboardClick,
+  // Sockets of an internet session.
+  CloseInternetSockets,
+};
+
+// The window name as the program knows it ("FBabout").
+const char* FormName(FormId form);
+
+// The windows and procedures that exist in this program. A command whose window or procedure
+// is missing is shown and disabled. app/ registers each window as it is built; a window opened
+// modally returns when it has closed, and the main window's activation then runs again.
+class WindowRegistry {
+ public:
+  using Opener = std::function<void(World&)>;
+  using Proc = std::function<void(World&, const std::string& argument)>;
+
+  void Register(FormId form, Opener open, bool modal = true);
+  void Register(ProcId proc, Proc run);
+  bool Has(FormId form) const { return forms_.count(form) != 0; }
+  bool Has(ProcId proc) const { return procs_.count(proc) != 0; }
+
+  // Opens the window: a modal one returns once it has closed. After a modal window opened
+  // while no other is open closes, AfterModal runs (the main window's activation). A window
+  // nobody registered opens nothing; false then.
+  bool Open(World& w, FormId form);
+  // Runs the procedure; false when it does not exist.
+  bool Run(World& w, ProcId proc, const std::string& argument = {});
+
+  // Whether a window is on the screen: a modal one while it is open, a modeless one as its
+  // skin reports.
+  bool IsShowing(FormId form) const { return showing_.count(form) != 0; }
+  void SetShowing(FormId form, bool showing);
+  int ModalDepth() const { return modalDepth_; }
+
+  std::function<void()> AfterModal;
+  // The windows opened, in order (tests read it).
+  std::vector<FormId> Opened;
+
+ private:
+  struct Entry {
+    Opener Open;
+    bool Modal = true;
+  };
+  std::map<FormId, Entry> forms_;
+  std::map<ProcId, Proc> procs_;
+  std::set<FormId> showing_;
+  int modalDepth_ = 0;
+};
+
+// The timers behind every window. A timer calls its tick every interval until stopped; a
+// tick runs on the user-interface thread, never inside another tick of the same timer.
+class FormClock {
+ public:
+  using TimerId = int;
+  virtual ~FormClock() = default;
+  virtual TimerId Start(int intervalMs, std::function<void()> tick) = 0;
+  virtual void Stop(TimerId id) = 0;
+};
+
+// A clock that tests and headless runs drive: time moves only when Advance is called, and the
+// ticks that fall due run in the order of their times (ties in the order the timers started).
+class ManualFormClock final : public FormClock {
+ public:
+  TimerId Start(int intervalMs, std::function<void()> tick) override;
+  void Stop(TimerId id) override;
+  void Advance(std::int64_t ms);
+  std::int64_t Now() const { return now_; }
+  bool IsRunning(TimerId id) const { return timers_.count(id) != 0; }
+
+ private:
+  struct Timer {
+    int Interval = 0;
+    std::int64_t Due = 0;
+    std::function<void()> Tick;
+  };
+  std::map<TimerId, Timer> timers_;
+  std::int64_t now_ = 0;
+  TimerId next_ = 1;
+};
+
+// The screen the windows lay themselves out on.
+struct ScreenSize {
+  int WidthPixels = 1920;
+  int HeightPixels = 1080;
+  int TwipsPerPixelX = 15;
+  int TwipsPerPixelY = 15;
+};
+
+class ScreenMeasures {
+ public:
+  virtual ~ScreenMeasures() = default;
+  virtual ScreenSize Primary() = 0;
+};
+
+class FixedScreen final : public ScreenMeasures {
+ public:
+  ScreenSize Primary() override { return Size; }
+  ScreenSize Size;
+};
+
+// Picture files: whether a file is a picture the program can show. A missing file, an
+// unreadable one and a Windows metafile all count as missing. Probing never creates a file.
+class PictureFiles {
+ public:
+  virtual ~PictureFiles() = default;
+  virtual bool CanShow(const std::string& path) = 0;
+};
+
+// Counts any existing regular file that is not a metafile as a picture: tests write small
+// files and need no picture decoder.
+class FilePictureFiles final : public PictureFiles {
+ public:
+  bool CanShow(const std::string& path) override;
+};
+
+// The shell's open verb: a document or web page opened with the desktop's own program. The
+// result is the shell's return value (above 32 when it worked).
+class ShellOpen {
+ public:
+  virtual ~ShellOpen() = default;
+  virtual long Open(const std::string& target) = 0;
+  // This machine's own network address, as shown when a page cannot be opened.
+  virtual std::string LocalAddress() { return "127.0.0.1"; }
+};
+
+// Records what would have been opened; never starts a program.
+class RecordingShellOpen final : public ShellOpen {
+ public:
+  long Open(const std::string& target) override {
+    Opened.push_back(target);
+    return Result;
+  }
+  std::vector<std::string> Opened;
+  long Result = 42;
+};
+
+}  // namespace tf

@@ -1,0 +1,51 @@
+#include "platform/QtPacer.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+namespace tf {
+namespace {
+
+// How often a wait looks at its condition again.
+constexpr int kWaitPollMs = 10;
+
+}  // namespace
+
+void QtPacer::Pause(int milliseconds) {
+  if (aborted_ || milliseconds <= 0) return;
+  QEventLoop loop;
+  QTimer done;
+  done.setSingleShot(true);
+  QTimer watch;
+  QObject::connect(&done, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QObject::connect(&watch, &QTimer::timeout, &loop, [this, &loop] {
+    if (aborted_) loop.quit();
+  });
+  done.start(milliseconds);
+  watch.start(kWaitPollMs);
+  loop.exec();
+}
+
+void QtPacer::Pump() {
+  if (!aborted_) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+bool QtPacer::WaitUntil(const std::function<bool()>& done) {
+  if (done()) return true;
+  if (aborted_) return false;
+  QEventLoop loop;
+  QTimer watch;
+  bool result = false;
+  QObject::connect(&watch, &QTimer::timeout, &loop, [&] {
+    result = done();
+    if (result || aborted_) loop.quit();
+  });
+  watch.start(kWaitPollMs);
+  loop.exec();
+  return result;
+}
+
+void QtPacer::Abort() { aborted_ = true; }
+
+}  // namespace tf

@@ -1,0 +1,153 @@
+#include "ui/common/FormSkin.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <cmath>
+#include <exception>
+
+#include "platform/QtDesktop.h"
+#include "platform/QtText.h"
+
+namespace tf {
+
+TwipScale TwipScale::Fit(double width, double height, QSize pixels) {
+  TwipScale s;
+  if (width > 0) s.X = pixels.width() / width;
+  if (height > 0) s.Y = pixels.height() / height;
+  return s;
+}
+
+QRect TwipScale::Rect(const Control& c) const {
+  const int left = static_cast<int>(std::lround(c.Left * X));
+  const int top = static_cast<int>(std::lround(c.Top * Y));
+  const int right = static_cast<int>(std::lround((c.Left + c.Width) * X));
+  const int bottom = static_cast<int>(std::lround((c.Top + c.Height) * Y));
+  return QRect(left, top, std::max(right - left, 0), std::max(bottom - top, 0));
+}
+
+QColor ToColor(long rgb) { return QColor(static_cast<int>(rgb & 0xFF), static_cast<int>((rgb >> 8) & 0xFF), static_cast<int>((rgb >> 16) & 0xFF)); }
+
+QFont ControlFont(const Control& c) { return DesktopFont("Arial", c.FontSize, c.FontBold); }
+
+namespace {
+
+Qt::Alignment ToAlignment(TextAlign a) {
+  switch (a) {
+    case TextAlign::Right: return Qt::AlignRight | Qt::AlignVCenter;
+    case TextAlign::Center: return Qt::AlignCenter;
+    case TextAlign::Left: break;
+  }
+  return Qt::AlignLeft | Qt::AlignVCenter;
+}
+
+}  // namespace
+
+void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale) {
+  const QRect rect = scale.Rect(c);
+  if (widget->geometry() != rect) widget->setGeometry(rect);
+  widget->setVisible(c.Visible);
+  widget->setEnabled(c.Enabled);
+  widget->setToolTip(ToQt(c.ToolTip));
+  const QFont font = ControlFont(c);
+  if (widget->font() != font) widget->setFont(font);
+  QPalette palette = widget->palette();
+  if (c.BackColor != kNoColor) {
+    palette.setColor(QPalette::Window, ToColor(c.BackColor));
+    palette.setColor(QPalette::Base, ToColor(c.BackColor));
+    palette.setColor(QPalette::Button, ToColor(c.BackColor));
+    widget->setAutoFillBackground(true);
+  } else {
+    widget->setAutoFillBackground(false);
+  }
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+    palette.setColor(group, QPalette::WindowText, ToColor(c.ForeColor));
+    palette.setColor(group, QPalette::Text, ToColor(c.ForeColor));
+    palette.setColor(group, QPalette::ButtonText, ToColor(c.ForeColor));
+  }
+  // A disabled control's text is greyed, whatever its own colour.
+  const QColor greyed(112, 112, 112);
+  palette.setColor(QPalette::Disabled, QPalette::WindowText, greyed);
+  palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
+  palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
+  widget->setPalette(palette);
+}
+
+void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale) {
+  ApplyControl(label, c, scale);
+  const QString text = ToQt(c.Caption);
+  if (label->text() != text) label->setText(text);
+  label->setAlignment(ToAlignment(c.Alignment));
+  label->setFrameShape(c.Border ? QFrame::Box : QFrame::NoFrame);
+}
+
+bool RunEvent(Prompter& prompter, const std::function<void()>& procedure) {
+  try {
+    procedure();
+    return true;
+  } catch (const std::exception& e) {
+    prompter.Tell(e.what(), "Error", MsgIcon::Critical);
+    return false;
+  }
+}
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT Clicked();
+  QLabel::mouseReleaseEvent(event);
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
+  Q_EMIT Hovered();
+  QLabel::mouseMoveEvent(event);
+}
+
+LabelPanel::LabelPanel(QWidget* parent) : QWidget(parent) { setAutoFillBackground(true); }
+
+void LabelPanel::SetContent(std::vector<Control> labels, std::vector<Control> frames, double widthTwips,
+                            double heightTwips) {
+  labels_ = std::move(labels);
+  frames_ = std::move(frames);
+  width_ = widthTwips;
+  height_ = heightTwips;
+  update();
+}
+
+TwipScale LabelPanel::Scale() const { return TwipScale::Fit(width_, height_, size()); }
+
+void LabelPanel::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const TwipScale scale = Scale();
+  for (const Control& c : labels_) {
+    if (!c.Visible) continue;
+    const QRect rect = scale.Rect(c);
+    if (c.BackColor != kNoColor) painter.fillRect(rect, ToColor(c.BackColor));
+    painter.setPen(ToColor(c.ForeColor));
+    painter.setFont(ControlFont(c));
+    const Qt::Alignment align = c.Alignment == TextAlign::Right    ? Qt::AlignRight | Qt::AlignVCenter
+                                : c.Alignment == TextAlign::Center ? Qt::AlignCenter
+                                                                   : Qt::AlignLeft | Qt::AlignVCenter;
+    painter.drawText(rect, static_cast<int>(align) | Qt::TextSingleLine, ToQt(c.Caption));
+    if (c.Border) painter.drawRect(rect.adjusted(0, 0, -1, -1));
+  }
+  for (const Control& f : frames_) {
+    if (!f.Visible) continue;
+    painter.setPen(QPen(ToColor(f.ForeColor), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(scale.Rect(f).adjusted(0, 0, -1, -1));
+  }
+}
+
+void LabelPanel::mouseReleaseEvent(QMouseEvent* event) {
+  const TwipScale scale = Scale();
+  const QPoint at = event->position().toPoint();
+  for (std::size_t i = 0; i < labels_.size(); ++i) {
+    if (labels_[i].Visible && scale.Rect(labels_[i]).contains(at)) {
+      Q_EMIT LabelClicked(static_cast<int>(i));
+      return;
+    }
+  }
+  Q_EMIT LabelClicked(-1);
+}
+
+}  // namespace tf

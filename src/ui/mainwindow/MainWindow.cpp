@@ -1,0 +1,342 @@
+#include "ui/mainwindow/MainWindow.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QShortcut>
+#include <QTimer>
+
+#include "platform/QtText.h"
+#include "ui/common/FormSkin.h"
+
+namespace tf {
+namespace {
+
+constexpr long kWindowBackColor = Rgb(0, 48, 0);
+constexpr long kLogoColor = Rgb(255, 204, 0);
+
+// The product's name standing in for its logo picture: bold gold on black, as large as fits
+// the picture's box (a point is 20 twips; a bold character about 0.65 of its size wide).
+Control LogoStandIn(const Control& picture, double heightShare) {
+  Control logo = picture;
+  logo.BackColor = kBlack;
+  logo.ForeColor = kLogoColor;
+  logo.FontBold = true;
+  logo.Alignment = TextAlign::Center;
+  const double byHeight = picture.Height / 20 * heightShare;
+  const double byWidth = picture.Width * 0.9 / 20 / (0.65 * static_cast<double>(std::max<std::size_t>(picture.Caption.size(), 1)));
+  logo.FontSize = std::max(1.0, std::min(byHeight, byWidth));
+  return logo;
+}
+
+// A picture control: its picture when it has one the desktop can read, otherwise its caption
+// as the stand-in (the product's logo and artwork).
+void ApplyPicture(QLabel* label, const Control& c, const TwipScale& scale) {
+  ApplyLabel(label, c, scale);
+  if (!c.Picture.empty()) {
+    const QPixmap pixmap(QString::fromStdString(c.Picture));
+    if (!pixmap.isNull()) {
+      label->setPixmap(pixmap.scaled(label->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+      return;
+    }
+  }
+  // A label shows a picture or a text: the caption replaces a picture shown before.
+  if (!label->pixmap().isNull()) label->setText(ToQt(c.Caption));
+}
+
+std::string MenuShape(const std::vector<MenuItem>& items) {
+  std::string shape;
+  for (const MenuItem& item : items) shape += item.Name + "{" + MenuShape(item.Items) + "}";
+  return shape;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
+  central_ = new QWidget(this);
+  central_->setMouseTracking(true);
+  central_->installEventFilter(this);
+  central_->setAutoFillBackground(true);
+  QPalette palette = central_->palette();
+  palette.setColor(QPalette::Window, ToColor(kWindowBackColor));
+  central_->setPalette(palette);
+  setCentralWidget(central_);
+  setMouseTracking(true);
+
+  // Shapes first, so the labels they frame stand above them.
+  for (const char* name : {"YearLabelShape", "SeasonModeLabelShape", "CurrentLabelShape", "KavrelImageShape"}) {
+    auto* shape = new QWidget(central_);
+    shape->setAutoFillBackground(true);
+    shapes_[name] = shape;
+  }
+  picture1_ = new LabelPanel(central_);
+  picture2_ = new LabelPanel(central_);
+  for (const char* name : {"CurrentLabel", "MessageLabel", "YearLabel", "SeasonModeLabel", "HideRealStatsLabel",
+                           "AlternateRealityModeLabel", "RecentLeaguesLabel", "KavrelImage"}) {
+    auto* label = new ClickLabel(central_);
+    labels_[name] = label;
+  }
+  connect(static_cast<ClickLabel*>(labels_["CurrentLabel"]), &ClickLabel::Clicked, this,
+          [this] { Forward([this] { form_.CurrentLabel_Click(); }); });
+  connect(static_cast<ClickLabel*>(labels_["SeasonModeLabel"]), &ClickLabel::Clicked, this,
+          [this] { Forward([this] { form_.SeasonModeLabel_Click(); }); });
+  recentList_ = new QComboBox(central_);
+  connect(recentList_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
+    Forward([this, index] {
+      form_.RecentList.ListIndex = index;
+      form_.RecentList.Text = FromQt(recentList_->itemText(index));
+      form_.RecentList_Click();
+    });
+  });
+  standingsScroll_ = new QScrollBar(Qt::Horizontal, picture1_);
+  playoffBrackets_ = new QPushButton(picture1_);
+  connect(playoffBrackets_, &QPushButton::clicked, this, [this] { Forward([this] { form_.PlayoffBracketsCommand_Click(); }); });
+
+  for (int i = 0; i < kMainButtons; ++i) {
+    auto* button = new ClickLabel(central_);
+    buttons_[static_cast<std::size_t>(i)] = button;
+    connect(button, &ClickLabel::Clicked, this, [this, i] { Forward([this, i] { form_.MainCommand_Click(i); }); });
+    connect(button, &ClickLabel::Hovered, this, [this, i] {
+      if (form_.MainCommand[static_cast<std::size_t>(i)].BackColor == kWhite) return;
+      Forward([this, i] { form_.MainCommand_MouseMove(i); });
+    });
+  }
+
+  // The splash panel, above everything else.
+  splash_ = new ClickLabel(central_);
+  splash_->setObjectName(QStringLiteral("SplashPicture"));
+  for (const char* name : {"SplashFootballImage", "MainMenuShape", "SplashZVTImage", "SplashLoadingLabel"}) {
+    labels_[name] = new QLabel(splash_);
+  }
+  for (std::size_t i = 0; i < splashSlots_.size(); ++i) splashSlots_[i] = new QLabel(splash_);
+  connect(static_cast<ClickLabel*>(splash_), &ClickLabel::Clicked, this,
+          [this] { Forward([this] { form_.SplashPicture_Click(); }); });
+
+  // The developer's hidden buttons answer their access keys only.
+  auto* altD = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_D), this);
+  connect(altD, &QShortcut::activated, this, [this] { Forward([this] { form_.VornsToolsCommand_Click(); }); });
+  auto* altL = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this);
+  connect(altL, &QShortcut::activated, this, [this] { Forward([this] { form_.Command1_Click(); }); });
+
+  form_.View = this;
+  resize(static_cast<int>(form_.Width / 15), static_cast<int>(form_.Height / 15));
+}
+
+MainWindow::~MainWindow() {
+  if (form_.View == this) form_.View = nullptr;
+}
+
+QAction* MainWindow::MenuAction(const std::string& name) const {
+  const auto it = actions_.find(name);
+  return it == actions_.end() ? nullptr : it->second;
+}
+
+QLabel* MainWindow::YearLabel() const { return labels_.at("YearLabel"); }
+
+void MainWindow::Forward(const std::function<void()>& event) {
+  if (form_.Ended) return;
+  RunEvent(*w_.services.Prompt, event);
+  Refresh();
+}
+
+void MainWindow::BuildMenuBar() {
+  menuBar()->clear();
+  actions_.clear();
+  menus_.clear();
+  for (const MenuItem& top : form_.Menus) {
+    QMenu* menu = menuBar()->addMenu(ToQt(top.Caption));
+    menus_[top.Name] = menu;
+    AddMenuItems(menu, top.Items);
+  }
+}
+
+void MainWindow::AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    if (!item.Items.empty()) {
+      QMenu* sub = menu->addMenu(ToQt(item.Caption));
+      menus_[item.Name] = sub;
+      AddMenuItems(sub, item.Items);
+      continue;
+    }
+    QAction* action = menu->addAction(ToQt(item.Caption));
+    actions_[item.Name] = action;
+    const std::string name = item.Name;
+    connect(action, &QAction::triggered, this, [this, name] { Forward([this, name] { form_.MenuClick(name); }); });
+  }
+}
+
+void MainWindow::SyncMenus(const std::vector<MenuItem>& items) {
+  for (const MenuItem& item : items) {
+    if (const auto m = menus_.find(item.Name); m != menus_.end()) {
+      m->second->setTitle(ToQt(item.Caption));
+      m->second->setEnabled(item.Usable());
+      m->second->menuAction()->setVisible(item.Visible);
+      SyncMenus(item.Items);
+    } else if (const auto a = actions_.find(item.Name); a != actions_.end()) {
+      a->second->setText(ToQt(item.Caption));
+      a->second->setEnabled(item.Usable());
+      a->second->setVisible(item.Visible);
+    }
+  }
+}
+
+void MainWindow::Refresh() {
+  if (refreshing_) return;
+  refreshing_ = true;
+  const MainMenuForm& f = form_;
+  setWindowTitle(ToQt(f.Caption));
+  if (f.BusyPointer || w_.program.MainWindowHourglass)
+    setCursor(Qt::WaitCursor);
+  else
+    unsetCursor();
+
+  const std::string shape = MenuShape(f.Menus);
+  if (shape != menuShape_) {
+    menuShape_ = shape;
+    BuildMenuBar();
+  }
+  SyncMenus(f.Menus);
+
+  const TwipScale scale = TwipScale::Fit(f.ScaleWidth, f.ScaleHeight, central_->size());
+  for (int i = 0; i < kMainButtons; ++i) {
+    Control b = f.MainCommand[static_cast<std::size_t>(i)];
+    b.Enabled = b.Enabled && f.ButtonAvailable(i);
+    ApplyLabel(buttons_[static_cast<std::size_t>(i)], b, scale);
+  }
+  ApplyControl(shapes_["YearLabelShape"], f.YearLabelShape, scale);
+  ApplyControl(shapes_["SeasonModeLabelShape"], f.SeasonModeLabelShape, scale);
+  ApplyControl(shapes_["CurrentLabelShape"], f.CurrentLabelShape, scale);
+  ApplyControl(shapes_["KavrelImageShape"], f.KavrelImageShape, scale);
+  ApplyLabel(labels_["CurrentLabel"], f.CurrentLabel, scale);
+  ApplyLabel(labels_["MessageLabel"], f.MessageLabel, scale);
+  ApplyLabel(labels_["YearLabel"], f.YearLabel, scale);
+  ApplyLabel(labels_["SeasonModeLabel"], f.SeasonModeLabel, scale);
+  ApplyLabel(labels_["HideRealStatsLabel"], f.HideRealStatsLabel, scale);
+  ApplyLabel(labels_["AlternateRealityModeLabel"], f.AlternateRealityModeLabel, scale);
+  ApplyLabel(labels_["RecentLeaguesLabel"], f.RecentLeaguesLabel, scale);
+  ApplyPicture(labels_["KavrelImage"], LogoStandIn(f.KavrelImage, 0.4), scale);
+
+  ApplyControl(picture1_, f.Picture1, scale);
+  ApplyControl(picture2_, f.Picture2, scale);
+  {
+    std::vector<Control> slabs(static_cast<std::size_t>(f.SlabCount));
+    for (int i = 1; i <= f.SlabCount; ++i) slabs[static_cast<std::size_t>(i - 1)] = f.Slab[i];
+    std::vector<Control> borders;
+    for (int i = 1; i <= 20; ++i)
+      if (f.StandingsBorder[i].Visible) borders.push_back(f.StandingsBorder[i]);
+    picture1_->SetContent(std::move(slabs), std::move(borders), f.Picture1.Width, f.Picture1.Height);
+    std::vector<Control> llabs(static_cast<std::size_t>(f.LlabCount));
+    for (int i = 1; i <= f.LlabCount; ++i) llabs[static_cast<std::size_t>(i - 1)] = f.Llab[i];
+    picture2_->SetContent(std::move(llabs), {}, f.Picture2.Width, f.Picture2.Height);
+  }
+  const TwipScale inPicture1 = TwipScale::Fit(f.Picture1.Width, f.Picture1.Height, picture1_->size());
+  ApplyControl(standingsScroll_, f.StandingsScroll, inPicture1);
+  standingsScroll_->setMaximum(f.StandingsScrollMax);
+  standingsScroll_->setValue(f.StandingsScrollValue);
+  ApplyControl(playoffBrackets_, f.PlayoffBracketsCommand, inPicture1);
+  playoffBrackets_->setText(ToQt(f.PlayoffBracketsCommand.Caption));
+
+  ApplyControl(recentList_, f.RecentList, scale);
+  QStringList items;
+  for (const std::string& item : f.RecentList.Items) items << ToQt(item);
+  QStringList shown;
+  for (int i = 0; i < recentList_->count(); ++i) shown << recentList_->itemText(i);
+  if (items != shown) {
+    recentList_->clear();
+    recentList_->addItems(items);
+  }
+  if (f.RecentList.ListIndex >= 0 && f.RecentList.ListIndex < recentList_->count())
+    recentList_->setCurrentIndex(f.RecentList.ListIndex);
+
+  SyncSplash();
+  refreshing_ = false;
+}
+
+void MainWindow::SyncSplash() {
+  const MainMenuForm& f = form_;
+  const TwipScale scale = TwipScale::Fit(f.ScaleWidth, f.ScaleHeight, central_->size());
+  ApplyControl(splash_, f.SplashPicture, scale);
+  splash_->raise();
+  if (!f.SplashPicture.Visible) return;
+  const TwipScale inside = TwipScale::Fit(f.SplashPicture.Width, f.SplashPicture.Height, splash_->size());
+  Control artwork = f.SplashFootballImage;
+  artwork.BackColor = Rgb(24, 104, 24);
+  ApplyPicture(labels_["SplashFootballImage"], artwork, inside);
+  Control frame = f.MainMenuShape;
+  frame.BackColor = kLogoColor;
+  ApplyControl(labels_["MainMenuShape"], frame, inside);
+  ApplyPicture(labels_["SplashZVTImage"], LogoStandIn(f.SplashZVTImage, 0.3), inside);
+  ApplyLabel(labels_["SplashLoadingLabel"], f.SplashLoadingLabel, inside);
+  for (std::size_t i = 0; i < splashSlots_.size(); ++i) ApplyPicture(splashSlots_[i], f.SplashPlayerImage[i], inside);
+}
+
+void MainWindow::SizeChanged() {
+  const QRect frame = frameGeometry();
+  form_.Width = frame.width() * 15.0;
+  form_.Height = frame.height() * 15.0;
+  form_.InnerHeight = central_->height() * 15.0;
+  form_.State = isMinimized()   ? WindowState::Minimized
+                : isMaximized() ? WindowState::Maximized
+                                : WindowState::Normal;
+  if (resizeQueued_ || loading_) return;
+  // The layout pass runs once the resize has been delivered, never inside it: the first
+  // paint may open the opening screen's window.
+  resizeQueued_ = true;
+  QTimer::singleShot(0, this, [this] {
+    resizeQueued_ = false;
+    Forward([this] { form_.Form_Resize(); });
+  });
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  SizeChanged();
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  if (!form_.Ended) RunEvent(*w_.services.Prompt, [this] { form_.Form_QueryUnload(); });
+  event->accept();
+}
+
+void MainWindow::BeginLoad() {
+  loading_ = true;
+  qApp->installEventFilter(this);
+}
+
+void MainWindow::EndLoad() {
+  loading_ = false;
+  qApp->removeEventFilter(this);
+  SizeChanged();
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (loading_) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonRelease:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::KeyPress:
+      case QEvent::KeyRelease:
+      case QEvent::Shortcut:
+      case QEvent::ShortcutOverride:
+      case QEvent::Close:
+        return true;  // no input, and no closing, until the program has loaded
+      default:
+        break;
+    }
+  }
+  if (watched == central_ && event->type() == QEvent::MouseMove) {
+    bool highlighted = false;
+    for (const Control& b : form_.MainCommand) highlighted = highlighted || b.BackColor == kWhite;
+    if (highlighted) Forward([this] { form_.Form_MouseMove(); });
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace tf

@@ -1,0 +1,89 @@
+// The windows' services in model/: the registry of windows and procedures, and the clock the
+// tests drive.
+
+#include "model/Windows.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "model/FormControls.h"
+#include "model/World.h"
+
+namespace tf {
+namespace {
+
+TEST(ManualFormClock, TicksFallDueInTheOrderOfTheirTimes) {
+  ManualFormClock clock;
+  std::vector<std::string> ticks;
+  const auto fast = clock.Start(100, [&] { ticks.push_back("fast@" + std::to_string(clock.Now())); });
+  clock.Start(250, [&] { ticks.push_back("slow@" + std::to_string(clock.Now())); });
+  clock.Advance(99);
+  EXPECT_TRUE(ticks.empty());
+  clock.Advance(201);
+  EXPECT_EQ(ticks, (std::vector<std::string>{"fast@100", "fast@200", "slow@250", "fast@300"}));
+  clock.Stop(fast);
+  clock.Advance(300);
+  EXPECT_EQ(ticks.back(), "slow@500");
+  EXPECT_EQ(clock.Now(), 600);
+}
+
+TEST(ManualFormClock, ATickMayStopItsOwnTimer) {
+  ManualFormClock clock;
+  int ticks = 0;
+  FormClock::TimerId id = 0;
+  id = clock.Start(1, [&] {
+    if (++ticks == 3) clock.Stop(id);
+  });
+  clock.Advance(10);
+  EXPECT_EQ(ticks, 3);
+  EXPECT_FALSE(clock.IsRunning(id));
+}
+
+// A modal window's closing is reported once the outermost modal window has closed; a window
+// nobody registered opens nothing.
+TEST(WindowRegistry, ReportsTheClosingOfTheOutermostModalWindow) {
+  auto w = MakeWorld();
+  WindowRegistry& r = w->services.Windows;
+  int closings = 0;
+  r.AfterModal = [&] { ++closings; };
+  std::vector<bool> showing;
+  r.Register(FormId::FBabout, [&](World& world) {
+    showing.push_back(r.IsShowing(FormId::FBabout));
+    EXPECT_EQ(r.ModalDepth(), 1);
+    r.Open(world, FormId::FbAboutKEY);
+    EXPECT_EQ(closings, 0);
+  });
+  r.Register(FormId::FbAboutKEY, [&](World&) { EXPECT_EQ(r.ModalDepth(), 2); });
+  r.Register(FormId::FBADDRESSBOOK, [](World&) {}, /*modal=*/false);
+  EXPECT_TRUE(r.Open(*w, FormId::FBabout));
+  EXPECT_EQ(closings, 1);
+  EXPECT_EQ(showing, std::vector<bool>{true});
+  EXPECT_FALSE(r.IsShowing(FormId::FBabout));
+  EXPECT_TRUE(r.Open(*w, FormId::FBADDRESSBOOK));
+  EXPECT_EQ(closings, 1);
+  EXPECT_FALSE(r.Open(*w, FormId::GAMESETUP));
+  EXPECT_EQ(r.Opened, (std::vector<FormId>{FormId::FBabout, FormId::FbAboutKEY, FormId::FBADDRESSBOOK}));
+  EXPECT_STREQ(FormName(FormId::FbAboutKEY), "FbAboutKEY");
+}
+
+TEST(MenuItemCaption, AccessKeyAndShownText) {
+  struct Case {
+    const char* Caption;
+    char Key;
+    const char* Shown;
+  };
+  const Case cases[] = {{"Scheduled &League Game(s)", 'L', "Scheduled League Game(s)"},
+                        {"&Ok", 'O', "Ok"},
+                        {"Salt && Pepper", 0, "Salt & Pepper"},
+                        {"Plain", 0, "Plain"}};
+  for (const Case& c : cases) {
+    const MenuItem item{.Name = "x", .Caption = c.Caption};
+    EXPECT_EQ(item.AccessKey(), c.Key) << c.Caption;
+    EXPECT_EQ(item.PlainCaption(), c.Shown) << c.Caption;
+  }
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,126 @@
+// The main window's skin under Qt Test on the offscreen platform: a menu command and a button
+// reach the model; a change of the model shows in the widgets.
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <cstdlib>
+
+#include "fixtures/LeagueFixture.h"
+#include "mainwindow/MainMenu.h"
+#include "ui/common/FormSkin.h"
+#include "ui/mainwindow/MainWindow.h"
+
+namespace tf {
+
+class MainWindowBinding : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    league_ = std::make_unique<test::LeagueFixture>();
+    world_ = league_->MakeWorld();
+    world_->services.Prompt = &prompter_;
+    form_ = std::make_unique<MainMenuForm>(*world_);
+    window_ = std::make_unique<MainWindow>(*form_, *world_);
+    form_->EndProcess = [this] { ++ended_; };
+    world_->services.Windows.Register(FormId::FbAboutKEY, [this](World&) { ++legendShown_; });
+    form_->Form_Initialize();
+    form_->Form_Load();
+    window_->Refresh();
+  }
+  void cleanup() {
+    window_.reset();
+    form_.reset();
+    world_.reset();
+    league_.reset();
+    ended_ = 0;
+    legendShown_ = 0;
+  }
+
+  // A menu command reaches the model's procedure.
+  void menuCommandReachesTheModel() {
+    QAction* legend = window_->MenuAction("KavrelKeyMenu");
+    QVERIFY(legend != nullptr);
+    QVERIFY(legend->isEnabled());
+    legend->trigger();
+    QCOMPARE(legendShown_, 1);
+    // An item whose window the program lacks is shown disabled and does nothing.
+    QAction* rosters = window_->MenuAction("TEAMS");
+    QVERIFY(rosters != nullptr);
+    QVERIFY(!rosters->isEnabled());
+  }
+
+  // A click on the Exit button ends the program through the model.
+  void exitButtonEndsTheProgram() {
+    form_->ResizeMainMenu();
+    window_->Refresh();
+    ClickLabel* exit = window_->Button(13);
+    QCOMPARE(exit->text(), QStringLiteral("Exit"));
+    QTest::mouseClick(exit, Qt::LeftButton);
+    QCOMPARE(ended_, 1);
+    QVERIFY(form_->Ended);
+  }
+
+  // A change of the model shows in the widgets once the skin redraws.
+  void modelChangeShowsInTheWidgets() {
+    form_->YearLabel.Caption = " 2023 Edition ";
+    world_->game.GameInProgress = "Y";
+    form_->EnableMainMenu();
+    window_->Refresh();
+    QCOMPARE(window_->YearLabel()->text(), QStringLiteral(" 2023 Edition "));
+    QVERIFY(!window_->MenuAction("EXHIBITION")->isEnabled());
+    QVERIFY(!window_->MenuAction("InternetDisconnect")->isEnabled());
+    world_->game.GameInProgress = "N";
+    form_->EnableMainMenu();
+    window_->Refresh();
+    QVERIFY(window_->MenuAction("InternetDisconnect")->isEnabled());
+  }
+
+  // The splash the load prepares shows over the window until a paint of the standings hides
+  // it.
+  void splashShowsUntilTheFirstPaint() {
+    FixedScreen screen;
+    screen.Size = {1200, 800, 15, 15};
+    world_->services.Screen = &screen;
+    window_->resize(1200, 800);
+    window_->show();
+    form_->Width = 1200 * 15;
+    form_->Height = 800 * 15;
+    form_->ResizeMainMenu();
+    form_->LoadSplashScreen();  // 4 teams of 45 players: enough candidates for a splash
+    window_->Refresh();
+    QVERIFY(form_->SplashPicture.Visible);
+    QWidget* splash = window_->findChild<QWidget*>(QStringLiteral("SplashPicture"));
+    QVERIFY(splash != nullptr);
+    QVERIFY(splash->isVisible());
+    const char* tmp = std::getenv("TF_TEST_TMP");
+    window_->grab().save(QString::fromUtf8(tmp != nullptr ? tmp : ".") + QStringLiteral("/Splash.png"));
+    form_->Form_Activate();  // its reload paints the standings
+    QVERIFY(!splash->isVisible());
+    world_->services.Screen = &world_->services.HeadlessScreen;
+  }
+
+  // The standings the model paints are what the panel draws.
+  void standingsReachThePanel() {
+    form_->Form_Activate();
+    window_->Refresh();
+    QCOMPARE(static_cast<int>(window_->StandingsPanel()->Labels().size()), form_->SlabCount);
+    QVERIFY(form_->SlabCount > 0);
+    QCOMPARE(window_->windowTitle(), QStringLiteral("Kavrel! RA Zivareda"));
+  }
+
+ private:
+  std::unique_ptr<test::LeagueFixture> league_;
+  std::unique_ptr<World> world_;
+  ScriptedPrompter prompter_;
+  std::unique_ptr<MainMenuForm> form_;
+  std::unique_ptr<MainWindow> window_;
+  int ended_ = 0;
+  int legendShown_ = 0;
+};
+
+}  // namespace tf
+
+QTEST_MAIN(tf::MainWindowBinding)
+#include "BindingTest.moc"
