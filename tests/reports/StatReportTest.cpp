@@ -42,7 +42,8 @@ TEST(StatReportRouting, KindAndPreferencesChooseTheRoute) {
     if (*c.opened == 0) {
       EXPECT_TRUE(opened.empty()) << what;
     } else {
-      EXPECT_EQ(opened, std::vector<std::string>{rw.w.program.LeagueFolder + c.opened}) << what;
+      ASSERT_EQ(opened.size(), 1u) << what;
+      EXPECT_EQ(opened[0], rw.w.program.LeagueFolder + c.opened) << what;
       EXPECT_EQ(rw.w.report.ShellOpenTarget, opened[0]) << what;
       EXPECT_EQ(rw.w.report.ShellOpenResult, 1) << what;
     }
