@@ -277,18 +277,18 @@ void StatReportForm::HTMLMENU_Click() {
 
 // The windows of other parts open modally on top of the viewer; when one closes the viewer is
 // active again.
-void StatReportForm::ShowLinked(ReportViewerLinks::Window window, bool activateAfter) {
+void StatReportForm::ShowLinked(ReportViewerLinks::Window window) {
   if (!links_.Available(window)) return;
   links_.Show(w_, window);
-  if (activateAfter && Visible) Form_Activate();
+  if (Visible) Form_Activate();
 }
 
-void StatReportForm::EMAILLEAGUEMEMBERS_Click() { ShowLinked(ReportViewerLinks::Window::MailLeagueMembers, true); }
-void StatReportForm::REPORTHEADER_Click() { ShowLinked(ReportViewerLinks::Window::ReportHeader, true); }
-void StatReportForm::GamePreferencesMenu_Click() { ShowLinked(ReportViewerLinks::Window::GamePreferences, true); }
-void StatReportForm::KavrelKeyMenu_Click() { ShowLinked(ReportViewerLinks::Window::KeyLegend, true); }
+void StatReportForm::EMAILLEAGUEMEMBERS_Click() { ShowLinked(ReportViewerLinks::Window::MailLeagueMembers); }
+void StatReportForm::REPORTHEADER_Click() { ShowLinked(ReportViewerLinks::Window::ReportHeader); }
+void StatReportForm::GamePreferencesMenu_Click() { ShowLinked(ReportViewerLinks::Window::GamePreferences); }
+void StatReportForm::KavrelKeyMenu_Click() { ShowLinked(ReportViewerLinks::Window::KeyLegend); }
 void StatReportForm::BoxInfoMenu_Click() {
-  if (BoxInfoEnabled) ShowLinked(ReportViewerLinks::Window::BoxInfo, true);
+  if (BoxInfoEnabled) ShowLinked(ReportViewerLinks::Window::BoxInfo);
 }
 
 // ---- closing ----------------------------------------------------------------------------

@@ -236,7 +236,7 @@ class StatReportForm {
   void BuildScoreGrid();
   void HideHeader();
   void AfterSave();
-  void ShowLinked(ReportViewerLinks::Window window, bool activateAfter);
+  void ShowLinked(ReportViewerLinks::Window window);
 
   World& w_;
   ReportViewerLinks& links_;
