@@ -208,6 +208,12 @@ class StatReportWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QVERIFY(form.LogoImage[1].Visible);
     QVERIFY(form.ScoreGrid.Visible);
+    // The visitor's line-score mark in its background colour, kept as red, green, blue bytes
+    // from the low one up.
+    const ViewerLabel& mark = form.Hlab[4];
+    QVERIFY(mark.Visible);
+    const QImage page = window.Canvas()->grab().toImage();
+    QCOMPARE(page.pixelColor(static_cast<int>(mark.Left / 15) + 2, static_cast<int>(mark.Top / 15) + 2), QColor(0, 0, 0x8B));
     const QString folder = qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".")
                                                                              : qEnvironmentVariable("TF_SCREENSHOT_DIR");
     QVERIFY(window.grab().save(folder + QStringLiteral("/report-viewer-box-score.png")));
