@@ -13,7 +13,7 @@ namespace tf {
 
 namespace {
 // How long past its length a sound may still read as playing.
-constexpr qint64 kEndGraceMs = 2000;
+constexpr long long kEndGraceMs = 2000;
 }  // namespace
 
 struct QtSoundOut::Player {
@@ -22,6 +22,15 @@ struct QtSoundOut::Player {
   QElapsedTimer started;
   Player() { media.setAudioOutput(&output); }
 };
+
+PlayerStatus ReadPlayerStatus(const PlayerReading& r, int openLimitMs, int playLimitMs) {
+  const long long limit = r.LengthMs > 0 ? r.LengthMs + kEndGraceMs : playLimitMs;
+  const bool overdue = ((r.Opening || r.Connecting) && r.ElapsedMs > openLimitMs) || r.ElapsedMs > limit;
+  if (r.Failed || overdue) return {"Stopped", true};
+  if (r.Opening) return {"Opening", false};
+  if (r.Connecting) return {"Connecting", false};
+  return {r.Playing ? "Playing" : "Stopped", false};
+}
 
 QtSoundOut::QtSoundOut(int openLimitMs, int playLimitMs)
     : openLimitMs_(openLimitMs), playLimitMs_(playLimitMs), hasDevice_(!QMediaDevices::audioOutputs().isEmpty()) {}
@@ -58,22 +67,20 @@ std::string QtSoundOut::StatusText(SoundPlayer player) {
   std::unique_ptr<Player>& slot = players_[static_cast<std::size_t>(player)];
   if (!slot || !slot->started.isValid()) return "Stopped";
   Player& p = *slot;
-  const qint64 elapsed = p.started.elapsed();
   const QMediaPlayer::MediaStatus status = p.media.mediaStatus();
-  const bool opening = status == QMediaPlayer::LoadingMedia;
-  const bool connecting = status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::StalledMedia;
-  const bool playing = p.media.playbackState() == QMediaPlayer::PlayingState;
-  const qint64 length = p.media.duration();
-  const qint64 limit = length > 0 ? length + kEndGraceMs : playLimitMs_;
-  const bool overdue = ((opening || connecting) && elapsed > openLimitMs_) || elapsed > limit;
-  if (p.media.error() != QMediaPlayer::NoError || overdue) {
+  PlayerReading reading;
+  reading.Opening = status == QMediaPlayer::LoadingMedia;
+  reading.Connecting = status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::StalledMedia;
+  reading.Playing = p.media.playbackState() == QMediaPlayer::PlayingState;
+  reading.Failed = p.media.error() != QMediaPlayer::NoError;
+  reading.ElapsedMs = p.started.elapsed();
+  reading.LengthMs = p.media.duration();
+  const PlayerStatus read = ReadPlayerStatus(reading, openLimitMs_, playLimitMs_);
+  if (read.Stop) {
     p.media.stop();
     p.started.invalidate();
-    return "Stopped";
   }
-  if (opening) return "Opening";
-  if (connecting) return "Connecting";
-  return playing ? "Playing" : "Stopped";
+  return read.Text;
 }
 
 }  // namespace tf

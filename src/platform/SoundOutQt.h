@@ -7,10 +7,27 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 #include "model/EngineServices.h"
 
 namespace tf {
+
+// What a player reads as, from its media player's state: the status text, and whether the
+// player is to be stopped because it failed or has overrun its limits.
+struct PlayerReading {
+  bool Opening = false;     // loading the file
+  bool Connecting = false;  // buffering or stalled
+  bool Playing = false;
+  bool Failed = false;
+  long long ElapsedMs = 0;  // since the sound was started
+  long long LengthMs = 0;   // 0 when not known
+};
+struct PlayerStatus {
+  std::string Text;
+  bool Stop = false;
+};
+PlayerStatus ReadPlayerStatus(const PlayerReading& r, int openLimitMs, int playLimitMs);
 
 class QtSoundOut final : public SoundOut {
  public:

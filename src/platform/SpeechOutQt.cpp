@@ -25,6 +25,12 @@ constexpr int kWaitPerCharacterMs = 100;
 constexpr int kPollMs = 20;
 }  // namespace
 
+bool SpeechWaitOver(SpeechState state, bool began, long long elapsedMs, long long startLimitMs, long long limitMs) {
+  if (elapsedMs >= limitMs || state == SpeechState::Failed) return true;
+  if (state == SpeechState::Speaking) return false;
+  return began || elapsedMs > startLimitMs;
+}
+
 struct QtSpeechOut::Engine {
   std::unique_ptr<QTextToSpeech> speech;
   std::vector<std::pair<QLocale, QVoice>> voices;
@@ -101,13 +107,13 @@ void QtSpeechOut::WaitUntilSaid(int limitMs) {
   QObject::connect(&tick, &QTimer::timeout, &loop, &QEventLoop::quit);
   tick.start();
   bool began = false;
-  while (elapsed.elapsed() < limitMs) {
-    const QTextToSpeech::State state = speech.state();
-    if (state == QTextToSpeech::Speaking) {
-      began = true;
-    } else if (state == QTextToSpeech::Error || began || elapsed.elapsed() > kStartLimitMs) {
-      break;
-    }
+  for (;;) {
+    const QTextToSpeech::State engineState = speech.state();
+    const SpeechState state = engineState == QTextToSpeech::Speaking ? SpeechState::Speaking
+                              : engineState == QTextToSpeech::Error  ? SpeechState::Failed
+                                                                     : SpeechState::Ready;
+    if (SpeechWaitOver(state, began, elapsed.elapsed(), kStartLimitMs, limitMs)) break;
+    began = began || state == SpeechState::Speaking;
     loop.exec();
   }
   if (speech.state() == QTextToSpeech::Speaking) speech.stop();

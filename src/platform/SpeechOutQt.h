@@ -14,6 +14,11 @@
 
 namespace tf {
 
+// Whether a wait for a text to be said is over: it has been said (the engine spoke and stopped),
+// the engine failed, it never began within `startLimitMs`, or `limitMs` has passed.
+enum class SpeechState { Ready, Speaking, Failed };
+bool SpeechWaitOver(SpeechState state, bool began, long long elapsedMs, long long startLimitMs, long long limitMs);
+
 class QtSpeechOut final : public SpeechOut {
  public:
   explicit QtSpeechOut(int waitLimitMs = 20000);

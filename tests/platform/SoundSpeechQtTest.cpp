@@ -34,6 +34,53 @@ bool WaitUntilQuiet(QtSoundOut& sound) {
   return false;
 }
 
+// A player reads busy while it opens (up to the open limit), buffers (likewise) or plays (up to
+// its length and two seconds, or the play limit when the length is unknown); past that, or once
+// it failed, it is stopped and reads "Stopped".
+TEST(QtSoundOut, StatusAndItsLimits) {
+  struct Case {
+    PlayerReading reading;
+    const char* text;
+    bool stop;
+  };
+  const Case cases[] = {
+      {{true, false, false, false, 2999, 0}, "Opening", false},
+      {{true, false, false, false, 3001, 0}, "Stopped", true},
+      {{false, true, false, false, 3000, 0}, "Connecting", false},
+      {{false, true, true, false, 3001, 0}, "Stopped", true},
+      {{false, false, true, false, 6999, 5000}, "Playing", false},
+      {{false, false, true, false, 7001, 5000}, "Stopped", true},
+      {{false, false, true, false, 60000, 0}, "Playing", false},
+      {{false, false, true, false, 60001, 0}, "Stopped", true},
+      {{false, false, true, false, 90000, 120000}, "Playing", false},
+      {{false, false, false, true, 10, 0}, "Stopped", true},
+      {{false, false, false, false, 10, 0}, "Stopped", false},
+  };
+  for (const Case& c : cases) {
+    const PlayerStatus status = ReadPlayerStatus(c.reading, 3000, 60000);
+    EXPECT_EQ(status.Text, c.text) << c.reading.ElapsedMs;
+    EXPECT_EQ(status.Stop, c.stop) << c.reading.ElapsedMs;
+  }
+}
+
+// A wait for the narrator ends when the text has been said, the engine failed, it never began
+// within the start limit, or the wait's limit has passed.
+TEST(QtSpeechOut, WaitEnds) {
+  struct Case {
+    SpeechState state;
+    bool began;
+    long long elapsed;
+    bool over;
+  };
+  const Case cases[] = {
+      {SpeechState::Ready, false, 100, false},    {SpeechState::Ready, false, 1501, true},
+      {SpeechState::Speaking, true, 4999, false}, {SpeechState::Speaking, true, 5000, true},
+      {SpeechState::Ready, true, 200, true},      {SpeechState::Failed, false, 0, true},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(SpeechWaitOver(c.state, c.began, c.elapsed, 1500, 5000), c.over) << c.elapsed;
+}
+
 TEST(QtSoundOut, MissingFilesAndDevicesEndEveryWait) {
   test::EnsureQtApp();
   QtSoundOut sound(500, 2000);
