@@ -396,6 +396,7 @@ void LeagueStatCheck(World& w) {
   w.report.WorkFilePath = path;
   w.report.ReportLines = TextLines(report.Text());
   ReturnToProgramFolder(w);
+  w.services.Reports->StatReportXXX(w);
 }
 
 }  // namespace tf

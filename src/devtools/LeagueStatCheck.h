@@ -14,7 +14,7 @@ namespace tf {
 
 // Runs the check: counts the games in SCORES, loads every team in use into side 1 twice (the
 // team pass and the player pass), writes the report to the work file with an empty
-// ReportKind and hands its lines to the report viewer. Leaves side 1 on the last team and the
+// ReportKind, keeps its lines in ReportLines and shows it through the report display. Leaves side 1 on the last team and the
 // current folder on the program folder. Throws IoError when a file cannot be read or the
 // report cannot be written.
 void LeagueStatCheck(World& w);

@@ -26,7 +26,6 @@ enum class EngineWindow {
   DefenseTimeoutQuestion,  // "Defense Call Timeout?"
   TimeoutOptions,          // the offence's timeout options
   Audible,                 // the audible dialog
-  Report,                  // the report viewer showing the report file
   ReportViewer,            // windows the referee dialog hides while it is shown
   QuickSubstitution,
   Roster,

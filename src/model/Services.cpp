@@ -4,6 +4,7 @@
 
 #include <string_view>
 
+#include "model/World.h"
 #include "support/Paths.h"
 
 #include "support/Fault.h"
@@ -40,6 +41,11 @@ int ScriptedPrompter::Ask(const std::string& text, const std::string& title, Msg
   const int answer = answers_.front();
   answers_.pop_front();
   return answer;
+}
+
+void CountingReportDisplay::StatReportXXX(World& w) {
+  ++Shown;
+  LastKind = w.report.ReportKind;
 }
 
 bool StandardFontCatalog::IsInstalled(const std::string& name) const {

@@ -65,6 +65,99 @@ class ScriptedPrompter final : public Prompter {
   std::vector<Seen> shown_;
 };
 
+// Opens a file or a web page with the user's own program for it (the desktop's "open"). The
+// answer says whether the desktop accepted the request; nothing the logic does depends on it.
+class ShellOpen {
+ public:
+  virtual ~ShellOpen() = default;
+  virtual bool Open(const std::string& path) = 0;
+};
+
+// Launches nothing; keeps every path it was asked to open.
+class RecordingShellOpen final : public ShellOpen {
+ public:
+  bool Open(const std::string& path) override {
+    Opened.push_back(path);
+    return true;
+  }
+  std::vector<std::string> Opened;
+};
+
+// The printer, as reports print: lines of text one below the other in the font set before
+// each, the pages broken by the printer itself. A document starts with BeginDoc and goes to the
+// printer at EndDoc.
+class PrintOut {
+ public:
+  virtual ~PrintOut() = default;
+  struct Result {
+    bool Printed = false;  // the document went to a printer
+    std::string PdfPath;   // with no printer installed: the PDF file it went to instead
+    std::string Error;     // why nothing came out, for the user ("" when something did)
+  };
+  // `pdfPath`: where the document goes as a PDF when the machine has no printer.
+  virtual void BeginDoc(const std::string& pdfPath) = 0;
+  virtual void SetFontName(const std::string& name) = 0;
+  virtual void SetFontSize(double points) = 0;
+  virtual void SetFontBold(bool bold) = 0;
+  virtual void SetFontUnderline(bool underline) = 0;
+  // Prints one line (Windows-1252 text) and moves below it; "" prints an empty line.
+  virtual void PrintLine(const std::string& text) = 0;
+  virtual Result EndDoc() = 0;
+};
+
+// Prints nothing; keeps each line with the font it was printed in, and counts the documents.
+class RecordingPrintOut : public PrintOut {
+ public:
+  struct Line {
+    std::string Text;
+    std::string FontName;
+    double FontSize = 0;
+    bool Bold = false;
+    bool Underline = false;
+  };
+  void BeginDoc(const std::string& pdfPath) override {
+    Lines.clear();
+    PdfPath = pdfPath;
+  }
+  void SetFontName(const std::string& name) override { font_.FontName = name; }
+  void SetFontSize(double points) override { font_.FontSize = points; }
+  void SetFontBold(bool bold) override { font_.Bold = bold; }
+  void SetFontUnderline(bool underline) override { font_.Underline = underline; }
+  void PrintLine(const std::string& text) override {
+    Line line = font_;
+    line.Text = text;
+    Lines.push_back(std::move(line));
+  }
+  Result EndDoc() override {
+    ++Documents;
+    return {true, {}, {}};
+  }
+  std::vector<Line> Lines;  // of the last document
+  std::string PdfPath;
+  int Documents = 0;
+
+ private:
+  Line font_;
+};
+
+// Shows the league folder's report work file the way the preferences ask: in the program's
+// report viewer, in the user's text editor, or as an HTML page in the user's browser. Every
+// report command writes the file, sets ReportKind and calls StatReportXXX; it returns once the
+// viewer has closed or the file has been handed to the desktop.
+class ReportDisplay {
+ public:
+  virtual ~ReportDisplay() = default;
+  virtual void StatReportXXX(World& w) = 0;
+};
+
+// Shows nothing; counts the reports and keeps the kind of the last one.
+class CountingReportDisplay final : public ReportDisplay {
+ public:
+  void StatReportXXX(World& w) override;
+  int Shown = 0;
+  std::string LastKind;
+};
+
 // Unpacks zip archives.
 class Archive {
  public:

@@ -539,6 +539,26 @@ struct ReportState {
   int ReportFilmOpen = 0;
   int ReportScrolling = 0;
 
+  // Lines around a printed, saved or HTML report ("" for none); the viewer clears them on exit.
+  std::string ReportHeaderText;
+  std::string ReportFooterText;
+  // How many of ReportLines an HTML page holds.
+  long HtmlLineCount = 0;
+  // LoopSide and TeamNumber as they were when the report display began.
+  int SavedSide = 0;
+  int SavedTeamNo = 0;
+  // The last path handed to the desktop's "open", and its answer (1 accepted, 0 refused).
+  std::string ShellOpenTarget;
+  long ShellOpenResult = 0;
+
+  // Saving the shown report: the extension asked for (".txt" or ".htm"), the folder and file
+  // name chosen ("" after Cancel), and the answer when the file already holds something
+  // ("OUTPUT" replace, "APPEND" add, "CANCEL").
+  std::string SaveFileExtension;
+  std::string SaveFolder;
+  std::string SaveFileName;
+  std::string DiskChoiceAnswer;
+
   // --- group: flow ---
 
   // --- group: scrimmage ---
@@ -680,6 +700,13 @@ struct Services {
   ScreenMeasures* Screen = &HeadlessScreen;
   FilePictureFiles HeadlessPictures;
   PictureFiles* Pictures = &HeadlessPictures;
+
+  // Reports and the desktop: the report display, the printer and the desktop's "open". The
+  // headless ones show, print and launch nothing.
+  CountingReportDisplay HeadlessReports;
+  ReportDisplay* Reports = &HeadlessReports;
+  RecordingPrintOut HeadlessPrinter;
+  PrintOut* Printer = &HeadlessPrinter;
   RecordingShellOpen HeadlessShell;
   ShellOpen* Shell = &HeadlessShell;
 };

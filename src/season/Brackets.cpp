@@ -476,7 +476,7 @@ bool PlayoffBracketForm::ShowBoxScore(int game) {
   w_.completion.BoxFileName = "BOX" + std::to_string(number) + ".BOX";
   LoadBoxScore(w_);
   w_.report.ReportKind = "BOXSCORE";
-  w_.services.View->ShowWindow(w_, EngineWindow::BoxScoreView);
+  w_.services.Reports->StatReportXXX(w_);
   return true;
 }
 
@@ -521,6 +521,7 @@ void PlayoffBracketForm::PrintBracketsCommand_Click() {
   }
   w_.report.WorkFilePath = path;
   w_.report.ReportKind = "DATA";
+  w_.services.Reports->StatReportXXX(w_);
 }
 
 void PlayoffBracketForm::Command1_Click() {

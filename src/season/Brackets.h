@@ -98,7 +98,8 @@ class PlayoffBracketForm {
   void ReSeedCheck_Click(int value);
   void ClearSeedingsCommand_Click();
   void Command2_Click();  // "Clear Playoffs"
-  // Writes the printed brackets to TEMPKVX.TXT in the league folder (ReportKind "DATA").
+  // Writes the printed brackets to TEMPKVX.TXT in the league folder (ReportKind "DATA") and
+  // shows them through the report display.
   void PrintBracketsCommand_Click();
   void Command1_Click();  // "E&xit"
 

@@ -77,6 +77,7 @@ void PrintScheduleReport(World& w) {
   w.report.ReportKind = kScheduleReportKind;
   w.report.WorkFilePath = path;
   w.report.ReportLines = TextLines(report.Text());
+  w.services.Reports->StatReportXXX(w);
 }
 
 ScheduleMenuForm::ScheduleMenuForm(World& w) : w_(w) {}

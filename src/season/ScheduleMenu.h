@@ -37,7 +37,8 @@ bool ScheduleOpeningCheck(World& w);
 
 // Writes the schedule printout to TEMPKVX.TXT in the league folder (WorkFilePath, ReportKind
 // "SCHEDULE", ReportLines): the league name and " Schedule", then every game but the removed
-// ones week by week (1..50), an empty line after each week.
+// ones week by week (1..50), an empty line after each week; then shows it through the report
+// display.
 void PrintScheduleReport(World& w);
 
 class ScheduleMenuForm {

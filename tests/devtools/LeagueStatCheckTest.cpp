@@ -833,6 +833,8 @@ TEST_F(LeagueStatCheckCommand, WritesTheWorkFileFromEveryTeamsPlayers) {
   const std::string path = InLeagueFolder(*w, kReportWorkFileName);
   EXPECT_EQ(w->report.WorkFilePath, path);
   EXPECT_EQ(w->report.ReportKind, "");
+  EXPECT_EQ(w->services.HeadlessReports.Shown, 1);
+  EXPECT_EQ(w->services.HeadlessReports.LastKind, "");
   EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
   EXPECT_EQ(w->sides[1].SideTeamNumber, 3);
   const std::vector<std::uint8_t> bytes = ReadWholeFile(path);

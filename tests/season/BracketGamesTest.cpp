@@ -137,7 +137,9 @@ TEST_F(BracketGames, AnInstantGameIsPlayedAndItsWinnerMovesOn) {
   // Game 13's box score, read back after game 14 has filled the globals with its own game.
   view_.Shown.clear();
   ASSERT_EQ(form_.GameCommand_Click(13), BracketGameAction::BoxShown);
-  EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::BoxScoreView});
+  EXPECT_TRUE(view_.Shown.empty());
+  EXPECT_EQ(W().services.HeadlessReports.Shown, 1);
+  EXPECT_EQ(W().services.HeadlessReports.LastKind, "BOXSCORE");
   EXPECT_EQ(W().sides[1].SideTeamNumber, 2);
   EXPECT_EQ(W().sides[2].SideTeamNumber, 1);
   EXPECT_EQ(W().report.ReportKind, "BOXSCORE");

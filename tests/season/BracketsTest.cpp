@@ -377,6 +377,8 @@ TEST_F(BracketForm, PrintingListsTheGamesByRound) {
             "  C25\r\n @C29\r\n\r\n"
             "  C27\r\n @C28\r\n\r\n" + dashes + "\r\n");
   EXPECT_EQ(w->report.ReportKind, "DATA");
+  EXPECT_EQ(w->services.HeadlessReports.Shown, 1);
+  EXPECT_EQ(w->services.HeadlessReports.LastKind, "DATA");
 }
 
 TEST_F(BracketForm, ClearingAsksAndKeepsBoxNumbers) {

@@ -360,6 +360,8 @@ TEST(SchedulePrintout, ListsEveryGameButRemovedOnesWeekByWeek) {
   EXPECT_EQ(w->report.WorkFilePath, w.LeaguePath("TEMPKVX.TXT"));
   ASSERT_GE(w->report.ReportLines.size(), 3u);
   EXPECT_EQ(w->report.ReportLines[2], " 1  Chicago @ Boston  7-3  ");
+  EXPECT_EQ(w->services.HeadlessReports.Shown, 1);
+  EXPECT_EQ(w->services.HeadlessReports.LastKind, "SCHEDULE");
 }
 
 // ---- opening, save, cancel, restore ----

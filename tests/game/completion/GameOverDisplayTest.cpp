@@ -20,14 +20,18 @@ namespace {
 
 using test::FinishedGame;
 
-// The windows the end of the game opens, with GameInProgress as each one opened.
-struct WindowLog final : HeadlessGameView {
+// What the end of the game shows: the windows it opens and the reports it displays ("report "
+// and the kind), with GameInProgress as each one opened.
+struct WindowLog final : HeadlessGameView, ReportDisplay {
   struct Opened {
-    EngineWindow window;
+    std::string window;
     std::string inProgress;
   };
   std::vector<Opened> opened;
-  void ShowWindow(World& w, EngineWindow window) override { opened.push_back({window, w.game.GameInProgress}); }
+  void ShowWindow(World& w, EngineWindow window) override {
+    opened.push_back({window == EngineWindow::GameOver ? "game over" : "other", w.game.GameInProgress});
+  }
+  void StatReportXXX(World& w) override { opened.push_back({"report " + w.report.ReportKind, w.game.GameInProgress}); }
 };
 
 struct ShownGame {
@@ -36,6 +40,7 @@ struct ShownGame {
   WindowLog view;
   ShownGame(const std::string& kind, int displayBox) {
     w.services.View = &view;
+    w.services.Reports = &view;
     w.game.GameKind = kind;
     w.game.InstantGame = "N";
     w.game.GameInProgress = "Y";
@@ -59,8 +64,8 @@ struct ShownGame {
     s.SummaryPlayNumbers[1] = 1;
     s.SummaryPlayNumbers[2] = 2;
   }
-  std::vector<EngineWindow> Windows() const {
-    std::vector<EngineWindow> shown;
+  std::vector<std::string> Windows() const {
+    std::vector<std::string> shown;
     for (const WindowLog::Opened& o : view.opened) shown.push_back(o.window);
     return shown;
   }
@@ -83,11 +88,11 @@ TEST(GameOverDisplay, PreferenceChoosesTheWindow) {
   struct Case {
     const char* instant;
     int displayBox;
-    std::vector<EngineWindow> windows;
+    std::vector<std::string> windows;
     int dualMonitorAfter;
   };
-  const std::vector<EngineWindow> gameOver{EngineWindow::GameOver};
-  const std::vector<EngineWindow> report{EngineWindow::Report};
+  const std::vector<std::string> gameOver{"game over"};
+  const std::vector<std::string> report{"report BOXSCORE"};
   const Case cases[] = {
       {"N", 0, gameOver, 0}, {"N", 1, report, 0},  {"N", 2, gameOver, 0},
       {"N", 99, gameOver, 0}, {"N", 100, report, 0}, {"Y", 1, {}, 1},
@@ -159,7 +164,7 @@ TEST(GameOverDisplay, ExhibitionBoxAndAReportThatCannotBeWritten) {
     EXPECT_FALSE(FileExists(s.g.Path("BOX1.BOX")));
     EXPECT_TRUE(FileExists(s.g.Path("TempBoxFile")));
     ASSERT_EQ(s.view.opened.size(), 1u);
-    EXPECT_EQ(s.view.opened[0].window, EngineWindow::Report);
+    EXPECT_EQ(s.view.opened[0].window, "report BOXSCORE");
     EXPECT_EQ(s.view.opened[0].inProgress, "Y");
     EXPECT_EQ(FileLines(s.g.Path("TEMPKVX.TXT")).size(), 52u);
   }

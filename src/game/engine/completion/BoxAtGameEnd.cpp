@@ -69,7 +69,7 @@ void ShowBoxAtGameEnd(World& w) {
   r.ReportFilmOpen = 0;
   if (g.GameKind != "E") g.GameInProgress = "N";
   w.services.Prompt->Tell(FinalScoreText(w), "Game Over!");
-  w.services.View->ShowWindow(w, EngineWindow::Report);
+  w.services.Reports->StatReportXXX(w);
   g.GameInProgress = "Y";
   r.ReportScrolling = 0;
   r.ReportFilmOpen = 0;

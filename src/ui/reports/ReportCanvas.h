@@ -1,0 +1,43 @@
+#pragma once
+// The report viewer's page: paints the header band, the text rows, the team-colour marks and
+// the bold overlays of the form model, in that order, at their twip positions (15 to a pixel).
+// Mouse presses and wheel turns go to the form model.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include <functional>
+#include <map>
+#include <string>
+
+namespace tf {
+
+class StatReportForm;
+
+class ReportCanvas final : public QWidget {
+  Q_OBJECT
+
+ public:
+  ReportCanvas(StatReportForm& form, QWidget* parent = nullptr);
+
+  // Run after every event the canvas hands to the form.
+  std::function<void()> AfterEvent;
+
+  // Whether a point (in pixels) lies on a shown label of the page rather than on the window's
+  // background.
+  bool OnLabel(QPoint point) const;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+
+ private:
+  const QPixmap& Picture(const std::string& path);
+  StatReportForm& form_;
+  std::map<std::string, QPixmap> pictures_;
+  bool leftPressedOnBackground_ = false;
+};
+
+}  // namespace tf
