@@ -13,6 +13,7 @@
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/MainMenu.h"
 #include "model/World.h"
+#include "reports/ReportViewer.h"
 
 class QWidget;
 
@@ -20,6 +21,18 @@ namespace tf {
 
 // Registers the windows this program has with the world's window registry.
 void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion& version);
+
+// The windows the report viewer opens (its Header, Mail, Setup, Key and Box Info commands),
+// through the window registry: one that is not registered is not available.
+class ProgramReportLinks final : public ReportViewerLinks {
+ public:
+  bool Available(Window window) const override;
+  void Show(World& w, Window window) override;
+  explicit ProgramReportLinks(const WindowRegistry& windows) : windows_(windows) {}
+
+ private:
+  const WindowRegistry& windows_;
+};
 
 // The build's version: the build date's year, month and day.
 ProgramVersion BuildVersion();

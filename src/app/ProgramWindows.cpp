@@ -3,6 +3,7 @@
 // shows it; the menu items and buttons that open it become usable at once.
 
 #include <QWidget>
+#include <optional>
 
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
@@ -27,6 +28,32 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     KeyLegendDialog dialog(form, mainWindow);
     dialog.exec();
   });
+}
+
+namespace {
+
+// The registered window a viewer command opens; the header, mail and box-information windows
+// are not part of the program yet.
+std::optional<FormId> LinkedForm(ReportViewerLinks::Window window) {
+  switch (window) {
+    case ReportViewerLinks::Window::GamePreferences:
+      return FormId::GAMESETUP;
+    case ReportViewerLinks::Window::KeyLegend:
+      return FormId::FbAboutKEY;
+    default:
+      return std::nullopt;
+  }
+}
+
+}  // namespace
+
+bool ProgramReportLinks::Available(Window window) const {
+  const std::optional<FormId> form = LinkedForm(window);
+  return form && windows_.Has(*form);
+}
+
+void ProgramReportLinks::Show(World& w, Window window) {
+  if (const std::optional<FormId> form = LinkedForm(window)) w.services.Windows.Open(w, *form);
 }
 
 ProgramVersion BuildVersion() {

@@ -21,11 +21,15 @@
 #include "platform/QtDesktop.h"
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
+#include "platform/PrintOutQt.h"
 #include "platform/QtPrompter.h"
+#include "platform/SoundOutQt.h"
+#include "platform/SpeechOutQt.h"
 #include "platform/ZipArchive.h"
 #include "support/Paths.h"
 #include "ui/common/FormSkin.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/reports/StatReportWindow.h"
 
 int main(int argc, char** argv) {
   using namespace tf;
@@ -59,6 +63,9 @@ int main(int argc, char** argv) {
   QtPictureFiles pictures;
   QtShellOpen shell;
   ZipArchive zip;
+  QtPrintOut printer;
+  QtSoundOut sound;
+  QtSpeechOut speech;
   Services& s = w.services;
   s.Prompt = &prompter;
   s.Pace = &pacer;
@@ -68,6 +75,9 @@ int main(int argc, char** argv) {
   s.Pictures = &pictures;
   s.Shell = &shell;
   s.Zip = &zip;
+  s.Printer = &printer;
+  s.Sound = &sound;
+  s.Speech = &speech;
 
   MainMenuForm form(w);
   MainWindow window(form, w);
@@ -76,6 +86,9 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(0);
   };
   RegisterProgramWindows(w, &window, BuildVersion());
+  ProgramReportLinks reportLinks(w.services.Windows);
+  QtReportDisplay reports(reportLinks, &window);
+  s.Reports = &reports.Pipeline;
   form.RefreshAvailability();
 
   // The window opens over the screen's free area (maximized where a window manager keeps

@@ -2,6 +2,6 @@
 
 namespace tf {
 
-void ShowReportFile(World& w) { w.services.View->ShowWindow(w, EngineWindow::Report); }
+void ShowReportFile(World& w) { w.services.Reports->StatReportXXX(w); }
 
 }  // namespace tf

@@ -14,6 +14,8 @@ constexpr long Rgb(int red, int green, int blue) { return red + green * 256L + b
 inline constexpr long kBlack = 0;
 inline constexpr long kWhite = Rgb(255, 255, 255);
 inline constexpr long kNoColor = -1;  // the control's own colour, or transparent
+// Twips in one logical pixel of a window at its own scale.
+inline constexpr int kTwipsPerPixel = 15;
 
 enum class TextAlign { Left, Right, Center };
 

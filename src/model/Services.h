@@ -65,24 +65,6 @@ class ScriptedPrompter final : public Prompter {
   std::vector<Seen> shown_;
 };
 
-// Opens a file or a web page with the user's own program for it (the desktop's "open"). The
-// answer says whether the desktop accepted the request; nothing the logic does depends on it.
-class ShellOpen {
- public:
-  virtual ~ShellOpen() = default;
-  virtual bool Open(const std::string& path) = 0;
-};
-
-// Launches nothing; keeps every path it was asked to open.
-class RecordingShellOpen final : public ShellOpen {
- public:
-  bool Open(const std::string& path) override {
-    Opened.push_back(path);
-    return true;
-  }
-  std::vector<std::string> Opened;
-};
-
 // The printer, as reports print: lines of text one below the other in the font set before
 // each, the pages broken by the printer itself. A document starts with BeginDoc and goes to the
 // printer at EndDoc.

@@ -547,9 +547,8 @@ struct ReportState {
   // LoopSide and TeamNumber as they were when the report display began.
   int SavedSide = 0;
   int SavedTeamNo = 0;
-  // The last path handed to the desktop's "open", and its answer (1 accepted, 0 refused).
-  std::string ShellOpenTarget;
-  long ShellOpenResult = 0;
+  // The last path handed to the desktop's "open" and its answer are WindowFlags's
+  // ShellOpenTarget and ShellOpenResult, shared with the main window's commands.
 
   // Saving the shown report: the extension asked for (".txt" or ".htm"), the folder and file
   // name chosen ("" after Cancel), and the answer when the file already holds something

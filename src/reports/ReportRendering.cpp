@@ -71,7 +71,6 @@ TeamColours SideColours(const World& w, int side) {
   return {misc.HomeForeColor, misc.HomeBackColor};
 }
 
-long Twips(double v) { return CLng(v); }
 
 }  // namespace
 

@@ -20,7 +20,6 @@ namespace tf {
 
 namespace {
 
-constexpr long kTwipsPerPixel = 15;
 constexpr double kWindowHeightShare = 0.92;
 constexpr double kWideWindowShare = 0.99;
 constexpr long kBoxWidthPerPoint = 1860;  // 1.2 x 1550
@@ -36,8 +35,6 @@ constexpr int kFirstFontSize = 5;  // entry k of the font-size menu is k + 5 poi
 long ScreenWidthTwips(const World& w) { return static_cast<long>(w.program.ScreenWidthPixels) * kTwipsPerPixel; }
 long ScreenHeightTwips(const World& w) { return static_cast<long>(w.program.ScreenHeightPixels) * kTwipsPerPixel; }
 
-// Twips as the window keeps them: whole numbers, halves to even.
-long Twips(double v) { return CLng(v); }
 
 }  // namespace
 

@@ -13,19 +13,22 @@
 #include <string>
 #include <vector>
 
+#include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Bounded.h"
+#include "support/Numbers.h"
 #include "support/Table.h"
 
 namespace tf {
+
+// Twips as the viewer keeps them: whole numbers, halves to even.
+inline long Twips(double v) { return CLng(v); }
 
 inline constexpr const char* kStatReportCaption = "Kavrel! RA Zivareda Stat Report";
 inline constexpr const char* kReportRowFont = "Courier New";
 inline constexpr const char* kReportTitleFont = "Arial";
 
-// Colours as the records keep them (red in the low byte, blue in the high one).
-inline constexpr long kWhite = 0xFFFFFF;
-inline constexpr long kBlack = 0x000000;
+// Colours are kept as the records keep them (model/FormControls.h: kWhite, kBlack).
 
 // One label of the window: a text row, a team-colour mark or a bold overlay.
 struct ViewerLabel {

@@ -72,8 +72,8 @@ void ReportPipeline::StatReportXXX(World& w) {
 }
 
 void ReportPipeline::OpenOnDesktop(World& w, const std::string& path) {
-  w.report.ShellOpenTarget = path;
-  w.report.ShellOpenResult = w.services.Shell->Open(path) ? 1 : 0;
+  w.windows.ShellOpenTarget = path;
+  w.windows.ShellOpenResult = w.services.Shell->Open(path);
 }
 
 void ReportPipeline::ShowViewer(World& w) {

@@ -15,14 +15,6 @@ namespace {
 
 using test::ShellWorld;
 
-class ReportWatch final : public HeadlessGameView {
- public:
-  void ShowWindow(World&, EngineWindow window) override {
-    if (window == EngineWindow::Report) ++Reports;
-  }
-  int Reports = 0;
-};
-
 std::vector<std::string> Column(const Table& grid, long col) {
   std::vector<std::string> cells;
   for (long r = 0; r < grid.Rows(); ++r) cells.push_back(grid.Cell(r, col));
@@ -53,8 +45,7 @@ TEST(KeyLegend, ShowsEightyRowsSortedOnTheSymbol) {
 
 TEST(KeyLegend, PrintsTheGridThroughTheReportViewer) {
   ShellWorld world;
-  ReportWatch view;
-  world->services.View = &view;
+  const CountingReportDisplay& shown = world->services.HeadlessReports;
   KeyLegendForm form(*world);
   form.Form_Load();
   form.PrintMenu_Click();
@@ -68,11 +59,11 @@ TEST(KeyLegend, PrintsTheGridThroughTheReportViewer) {
   EXPECT_NE(lines[9], "");
   EXPECT_EQ(lines[14], "");
   EXPECT_EQ(world->report.ReportKind, "DATABASE");
-  EXPECT_EQ(view.Reports, 1);
+  EXPECT_EQ(shown.Shown, 1);
   // A league folder that cannot be written to shows nothing.
   world->program.LeagueFolder = "/nonexistent-folder-of-the-test/";
   form.PrintMenu_Click();
-  EXPECT_EQ(view.Reports, 1);
+  EXPECT_EQ(shown.Shown, 1);
 }
 
 TEST(AboutBox, EditionAndVersion) {

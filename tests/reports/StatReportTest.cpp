@@ -44,8 +44,8 @@ TEST(StatReportRouting, KindAndPreferencesChooseTheRoute) {
     } else {
       ASSERT_EQ(opened.size(), 1u) << what;
       EXPECT_EQ(opened[0], rw.w.program.LeagueFolder + c.opened) << what;
-      EXPECT_EQ(rw.w.report.ShellOpenTarget, opened[0]) << what;
-      EXPECT_EQ(rw.w.report.ShellOpenResult, 1) << what;
+      EXPECT_EQ(rw.w.windows.ShellOpenTarget, opened[0]) << what;
+      EXPECT_EQ(rw.w.windows.ShellOpenResult, rw.w.services.HeadlessShell.Result) << what;
     }
   }
 }

@@ -12,10 +12,11 @@ namespace tf {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+// Twips to pixels as a fraction: the painted labels keep their sub-pixel places.
+constexpr double kPixelTwips = kTwipsPerPixel;
 
 QRectF Pixels(long left, long top, long width, long height) {
-  return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+  return {left / kPixelTwips, top / kPixelTwips, width / kPixelTwips, height / kPixelTwips};
 }
 
 QRectF Pixels(const ViewerLabel& label) { return Pixels(label.Left, label.Top, label.Width, label.Height); }
@@ -77,13 +78,13 @@ void ReportCanvas::paintEvent(QPaintEvent*) {
   if (f.ScoreGrid.Visible) {
     const ViewerScoreGrid& grid = f.ScoreGrid;
     const long rows = grid.Cells.Rows();
-    const double rowHeight = rows > 0 ? (grid.Height - 30) / kTwipsPerPixel / static_cast<double>(rows) : 0;
+    const double rowHeight = rows > 0 ? (grid.Height - 30) / kPixelTwips / static_cast<double>(rows) : 0;
     p.setFont(DesktopFont("Courier New", 9, true));
-    double x = grid.Left / kTwipsPerPixel;
+    double x = grid.Left / kPixelTwips;
     for (long c = 0; c < grid.Cells.Cols(); ++c) {
-      const double width = grid.ColumnWidths[static_cast<std::size_t>(c)] / kTwipsPerPixel;
+      const double width = grid.ColumnWidths[static_cast<std::size_t>(c)] / kPixelTwips;
       for (long r = 0; r < rows; ++r) {
-        const QRectF cell(x, grid.Top / kTwipsPerPixel + r * rowHeight, width, rowHeight);
+        const QRectF cell(x, grid.Top / kPixelTwips + r * rowHeight, width, rowHeight);
         p.fillRect(cell, r == 0 ? QColor(0x60, 0x60, 0x60) : QColor(0x20, 0x20, 0x20));
         p.setPen(QColor(0xA0, 0xA0, 0xA0));
         p.drawRect(cell);

@@ -19,7 +19,6 @@
 namespace tf {
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
 constexpr int kFontSizes = 9;  // the menu's "6" to "14"
 }  // namespace
 

@@ -75,7 +75,7 @@ void Team(World& w, int side, int team, const char* city, const char* abbreviati
 class StatReportWindowTest : public QObject {
   Q_OBJECT
 
- private slots:
+ private Q_SLOTS:
   // The model's page shows in the widget: the window's size and title, the scroll bar's range,
   // the menu states, and the bold first row painted white on black.
   void ReportShowsInTheWidget() {
