@@ -144,6 +144,15 @@ TEST_F(SeededGameFiles, TheBoxFileReadsBackAsTheGameEnded) {
   EXPECT_EQ(FileLengthOrZero(InLeague(g.completion.FilmFileName)), kFilmRecordLength * g.game.FilmRecordCount);
 }
 
+// The box printed again from its file, as the box viewer prints it on a later day, carries the
+// date the game was played.
+TEST_F(SeededGameFiles, TheBoxPrintedAgainCarriesTheGamesDate) {
+  auto r = ReadBack();
+  ASSERT_TRUE(r->completion.FixedGameDate.empty());
+  PrintBoxScoreSummary(*r);
+  EXPECT_EQ(Left(r->completion.BoxReport.Text(), 11), "10-04-2026 ");
+}
+
 // The two score lines, the visitor's first, as the standings and game logs read them.
 TEST_F(SeededGameFiles, ScoreLinesHoldBothTeamsResult) {
   auto r = league_->MakeWorld();

@@ -129,6 +129,17 @@ struct Reader {
   }
 };
 
+// A game that ends just before midnight: the box file keeps the date the end of the game took,
+// whenever the file is written.
+TEST(BoxScore, TheFileKeepsTheDateOfTheGame) {
+  BoxGame b;
+  b.w.completion.BoxGameDate = "12-31-2022";
+  b.Write();
+  Reader r(b);
+  LoadBoxScore(r.w);
+  EXPECT_EQ(r.w.completion.BoxGameDate, "12-31-2022");
+}
+
 TEST(BoxScore, AFinishedGameReadsBackAsItEnded) {
   BoxGame b;
   b.Write();

@@ -9,6 +9,7 @@
 
 #include "data/Folders.h"
 #include "game/engine/completion/BoxFile.h"
+#include "game/engine/completion/BoxTextHelpers.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "model/BoxRecords.h"
@@ -241,7 +242,7 @@ BoxInfoBlock InfoBlockOf(World& w, const BoxText& text) {
 
   w.completion.FilmFileName = BoxFilmName(w);
   b.FilmFileName = w.completion.FilmFileName;
-  b.WrittenDate = GameDateText(w);
+  b.WrittenDate = BoxDateText(w);
   b.VersionText = "Version: " + TrimStr(kVersionMinor) + "-" + TrimStr(kVersionRevision) + "-" + TrimStr(kVersionMajor);
   b.HomeFieldText = HomeFieldText(w);
   b.LineText = LineText(w);
