@@ -150,7 +150,7 @@ TEST_F(SeededGameFiles, TheBoxPrintedAgainCarriesTheGamesDate) {
   auto r = ReadBack();
   ASSERT_TRUE(r->completion.FixedGameDate.empty());
   PrintBoxScoreSummary(*r);
-  EXPECT_EQ(Left(r->completion.BoxReport.Text(), 11), "10-04-2026 ");
+  EXPECT_EQ(Left(r->completion.BoxReport.Text(), 23), "10-04-2026 Neutral Park");
 }
 
 // The two score lines, the visitor's first, as the standings and game logs read them.

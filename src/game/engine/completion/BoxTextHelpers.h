@@ -21,6 +21,14 @@ inline std::string BoxDateText(const World& w) {
   return w.completion.BoxGameDate.empty() ? GameDateText(w) : w.completion.BoxGameDate;
 }
 
+// The game's stadium as the parks table holds it, by the game's park number (an empty record
+// for no park): a box read back from its file has the number only.
+inline const ParkRecord& BoxGamePark(const World& w) {
+  static const ParkRecord kNoPark{};
+  const long park = w.game.GameParkNumber;
+  return park >= 1 && park <= kMaxParks ? w.program.Parks[park] : kNoPark;
+}
+
 // Two figures as "a-b", without blanks.
 inline std::string FigurePair(long a, long b) { return TrimStr(a) + "-" + TrimStr(b); }
 
