@@ -2,7 +2,9 @@
 # Builds the program and runs it. Until the windows exist the program runs headless: a seeded
 # whole season of the 32-team fixture league autoplays through the scheduled games' queue and
 # prints the table, the season's figures and the league statistics check.
-#   scripts/run.sh [seed]
+#   scripts/run.sh [--keep] [seed]
+# The league is written to a fresh folder of the run's own in $TMPDIR (else /tmp), removed at
+# the end; with --keep it stays and the run prints where.
 # Installs missing Debian packages first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
