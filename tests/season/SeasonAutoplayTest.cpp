@@ -19,6 +19,7 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "support/Numbers.h"
+#include "support/SeqFile.h"
 
 namespace tf {
 namespace {
@@ -50,6 +51,27 @@ std::unique_ptr<World> ReadBox(const LeagueFixture& league, long box) {
   r->completion.BoxFileName = "BOX" + TrimStr(box) + ".BOX";
   LoadBoxScore(*r);
   return r;
+}
+
+// The developer counters of injuries agree with the injury history the season wrote: one
+// injury a line, game-ending when a line made before or during a game says "Out" or a number
+// of weeks, and the later games each costs (the weeks a line names).
+void ExpectInjuryCountersOfTheHistory(const World& w, const LeagueFixture& league) {
+  SeqReader history = SeqReader::FromFile(league.LeagueFolder() + "FBInjuryHistory.txt");
+  long injuries = 0, ending = 0, gamesOut = 0;
+  while (!history.AtEnd()) {
+    const std::string line = history.ReadItem();
+    const bool afterGame = Mid(line, 9, 9) == "F   Post ";
+    const std::string status = Mid(line, 55);
+    ++injuries;
+    if (!afterGame && (status == "Out" || status.find("Week") != std::string::npos)) ++ending;
+    if (status.find("Week") != std::string::npos) gamesOut += static_cast<long>(Val(status));
+  }
+  EXPECT_GT(injuries, 1000);
+  EXPECT_GT(gamesOut, 0);
+  EXPECT_EQ(w.play.InjuryTally, injuries);
+  EXPECT_EQ(w.play.GameEndingInjuryTally, ending);
+  EXPECT_EQ(w.play.InjuryGamesOutTally, gamesOut);
 }
 
 // The surnames a side's starting lineup lists, and those of the side's players the box marks
@@ -104,6 +126,7 @@ TEST(SeasonAutoplay, ASeededSeasonPlaysEveryGameThroughTheQueue) {
     const TeamRecord& t = (*headers)[team];
     EXPECT_EQ(t.Wins + t.Losses + t.Ties, kSeasonWeeks) << team;
   }
+  ExpectInjuryCountersOfTheHistory(*w, league);
   // Every box lists the starting lineups of its own game, not of a game played before it.
   for (const long box : {1L, 2L, 150L, kSeasonGames}) {
     const auto r = ReadBox(league, box);
