@@ -144,13 +144,15 @@ TEST_F(SeededGameFiles, TheBoxFileReadsBackAsTheGameEnded) {
   EXPECT_EQ(FileLengthOrZero(InLeague(g.completion.FilmFileName)), kFilmRecordLength * g.game.FilmRecordCount);
 }
 
-// The box printed again from its file, as the box viewer prints it on a later day, carries the
-// date the game was played.
-TEST_F(SeededGameFiles, TheBoxPrintedAgainCarriesTheGamesDate) {
+// The box file keeps the date it was written, which the reader gives back as the game's date;
+// the box printed again from it on a later day, as the box viewer prints it, heads with the day
+// it is printed.
+TEST_F(SeededGameFiles, TheBoxPrintedAgainHeadsWithTheDayItIsPrinted) {
   auto r = ReadBack();
-  ASSERT_TRUE(r->completion.FixedGameDate.empty());
+  EXPECT_EQ(r->completion.BoxGameDate, "10-04-2026");
+  r->completion.FixedGameDate = "01-15-2027";
   PrintBoxScoreSummary(*r);
-  EXPECT_EQ(Left(r->completion.BoxReport.Text(), 23), "10-04-2026 Neutral Park");
+  EXPECT_EQ(Left(r->completion.BoxReport.Text(), 23), "01-15-2027 Neutral Park");
 }
 
 // The two score lines, the visitor's first, as the standings and game logs read them.

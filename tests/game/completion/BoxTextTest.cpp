@@ -214,10 +214,10 @@ const TitleCase kTitleCases[] = {
      {kDate + "Rain  Line:DET by 3  MVP:J. Smith  HFA: ON(2)"}},
     {"HomeFieldWithoutPark", [](World& w) { w.game.GameParkNumber = 0; },
      {"10-04-2026   Temp:72 Wind:8 mph Rain  Line:DET by 3  MVP:J. Smith  HFA:ON"}},
-    // The game's date, taken when it ended (or read back from its box file), not the day the
-    // box is printed (the fixture's "today" is 10-04-2026).
-    {"DateOfTheGame", [](World& w) { w.completion.BoxGameDate = "12-31-2022"; },
-     {"12-31-2022 Lakeside Park  Temp:72 Wind:8 mph Rain  Line:DET by 3  MVP:J. Smith  HFA:ON(3)"}},
+    // The head carries the day it is printed (the fixture's "today" is 10-04-2026), also for a
+    // box read back from a file written on another day.
+    {"TodaysDateNotTheBoxFilesDate", [](World& w) { w.completion.BoxGameDate = "12-31-2022"; },
+     {kDate + "Rain  Line:DET by 3  MVP:J. Smith  HFA:ON(3)"}},
     {"Scenario", [](World& w) { w.game.ScenarioMode = "Y"; },
      {kDate + "Rain  Line:DET by 3  MVP:J. Smith  HFA:ON(3)",
       "***************************** Scenario Game Only *****************************************"}},

@@ -238,7 +238,7 @@ BoxInfoBlock InfoBlockOf(World& w, const BoxText& text) {
 
   w.completion.FilmFileName = BoxFilmName(w);
   b.FilmFileName = w.completion.FilmFileName;
-  b.WrittenDate = BoxDateText(w);
+  b.WrittenDate = GameDateText(w);
   b.VersionText = "Version: " + TrimStr(kVersionMinor) + "-" + TrimStr(kVersionRevision) + "-" + TrimStr(kVersionMajor);
   b.HomeFieldText = HomeFieldText(w);
   b.LineText = LineText(w);

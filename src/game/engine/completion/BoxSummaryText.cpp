@@ -32,7 +32,7 @@ void PrintTitle(World& w) {
   const GameState& g = w.game;
   std::string line;
   if (g.PlayoffGame == "Y") line += g.PlayoffGameNumber == 15 ? "* Championship * " : "* Playoff * ";
-  line += BoxDateText(w) + " " + Trim(BoxGamePark(w).ParkName.Get());
+  line += GameDateText(w) + " " + Trim(BoxGamePark(w).ParkName.Get());
   line += "  Temp:" + TrimStr(w.play.GameTemperature) + " Wind:" + g.GameWindText + " ";
   if (g.GamePrecipitation != "None") line += g.GamePrecipitation + " ";
   if (w.net.InternetHostSide != 0) line += " *Internet*";

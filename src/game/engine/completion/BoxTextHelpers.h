@@ -3,7 +3,6 @@
 
 #include <string>
 
-#include "game/engine/completion/GameEndSteps.h"
 #include "model/World.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
@@ -13,12 +12,6 @@ namespace tf {
 // The side's three-letter abbreviation, trimmed.
 inline std::string BoxAbbreviation(const World& w, int side) {
   return Trim(w.sides[side].SideTeamHeader.Abbreviation.Get());
-}
-
-// The game's date: the one its end took (or its box file gave back), so that a box printed
-// again later carries the day the game was played; today's date while a game is in play.
-inline std::string BoxDateText(const World& w) {
-  return w.completion.BoxGameDate.empty() ? GameDateText(w) : w.completion.BoxGameDate;
 }
 
 // The game's stadium as the parks table holds it, by the game's park number (an empty record

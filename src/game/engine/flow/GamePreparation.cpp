@@ -99,8 +99,6 @@ void ClearOnceAGameFlags(World& w) {
   w.completion.JoinPending = 0;
   w.completion.LateGamePauseTaken = 0;
   w.completion.GameEndedFlag = 0;
-  // A game in play has no date of its own until its end takes one; its box shows today's.
-  w.completion.BoxGameDate.clear();
   w.play.PlayStartYardsToGoal = 0;
   // The last game's final kickoff return (a touchback's seconds read it): the opening kickoff
   // reads it before any play of this game sets it.
