@@ -65,11 +65,7 @@ int Run(const tf::run::SeasonRunCommand& command) {
   for (const TeamLine& t : table) std::printf("  %-32s %2d-%2d-%d\n", t.Name.c_str(), t.Wins, t.Losses, t.Ties);
 
   LeagueStatCheck(*w);
-  std::printf("\nLeague statistics check: where a line holds two figures, the first comes from the\n"
-              "players' real-life lines, the second from their replayed lines. Its \"Points:\" counts the\n"
-              "touchdown passes, runs and returns (6 each), field goals (3) and extra points, not safeties\n"
-              "or two-point tries; the box scores of this season hold %ld points.\n\n",
-              result.Points);
+  std::printf("\n%s\n", run::LeagueStatCheckNote(result.Points).c_str());
   for (const std::string& line : w->report.ReportLines) std::printf("%s\n", line.c_str());
 
   rusage usage{};

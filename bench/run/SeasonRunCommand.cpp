@@ -66,4 +66,13 @@ std::string MakeRunFolder() {
   return pattern + "/";
 }
 
+std::string LeagueStatCheckNote(long boxPoints) {
+  return "League statistics check: where a line holds two figures, the first is the real one (the\n"
+         "players' real-life lines) and the second the replay one (their lines in the games played\n"
+         "here); in the Weighted Averages block the first is the real rates weighed by the replay's\n"
+         "attempts. Its \"Points:\" counts the touchdown passes, runs and returns (6 each), field goals\n"
+         "(3) and extra points, not safeties or two-point tries; the box scores of this season hold " +
+         std::to_string(boxPoints) + " points.\n";
+}
+
 }  // namespace tf::run

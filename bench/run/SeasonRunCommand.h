@@ -26,6 +26,11 @@ struct SeasonRunCommand {
 // Reads the arguments after the program's name.
 SeasonRunCommand ReadSeasonRunCommand(const std::vector<std::string>& args);
 
+// The lines the run prints above the league statistics check: which figure of a line is the
+// real one and which the replay one, and what its "Points:" counts beside the box scores' own
+// total of the season (boxPoints).
+std::string LeagueStatCheckNote(long boxPoints);
+
 // A fresh folder of this run's own in the temporary folder ($TMPDIR, else /tmp),
 // "tf-season-" and six random characters, readable by its maker only. Every run makes its
 // own, so users of one machine never share one. Throws std::runtime_error when it cannot be

@@ -70,6 +70,19 @@ TEST(SeasonRunCommand, RefusalSaysWhichSeedAndTheRange) {
             "the seed \"7abc\" is not a whole number from 0 to 18446744073709551615");
 }
 
+// The check's report sets the real figure before the replay one (the weighted block the real
+// rates at the replay's volume before the replay's), without headings: the run says so, and what
+// its points line leaves out beside the box scores' total.
+TEST(SeasonRunCommand, NoteNamesTheRealAndReplayFiguresAndWhatThePointsCount) {
+  EXPECT_EQ(LeagueStatCheckNote(12098),
+            "League statistics check: where a line holds two figures, the first is the real one (the\n"
+            "players' real-life lines) and the second the replay one (their lines in the games played\n"
+            "here); in the Weighted Averages block the first is the real rates weighed by the replay's\n"
+            "attempts. Its \"Points:\" counts the touchdown passes, runs and returns (6 each), field goals\n"
+            "(3) and extra points, not safeties or two-point tries; the box scores of this season hold "
+            "12098 points.\n");
+}
+
 // A temporary folder as a machine shared by several users has it: the shared sub-folder the
 // first user's run made ("tf-tests") is not this user's to write in (here it is even a file).
 class RunFolder : public ::testing::Test {
