@@ -3,7 +3,9 @@
 # league (17 weeks, 272 games) through the scheduled games' queue, with no window; prints the
 # table, the season's figures and the league statistics check. The optional argument is the
 # seed. Installs missing Debian packages first.
-#   scripts/season.sh [seed]
+#   scripts/season.sh [--keep] [seed]
+# The league is written to a fresh folder of the run's own in $TMPDIR (else /tmp), removed at
+# the end; with --keep it stays and the run prints where.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 

@@ -1,13 +1,14 @@
 // Plays a seeded whole season headless and prints what it gives: the 32-team, 17-week fixture
-// league is built in a scratch folder, every game autoplays through the scheduled games' queue
-// with every end-of-game file written, then the table of records, the season's figures and
-// the league statistics check (real-life against replayed lines) are printed.
+// league is built in a folder of the run's own, every game autoplays through the scheduled
+// games' queue with every end-of-game file written, then the table of records, the season's
+// figures and the league statistics check (real-life against replayed lines) are printed.
 //
-//   tf_season_run [seed]
+//   tf_season_run [--keep] [seed]
 //
-// With TF_SEASON_KEEP set to a folder path that does not exist yet, the scratch folder (program,
-// data drive and league folders) is copied there at the end, so two builds' league files can
-// be compared byte for byte.
+// The run's folder (program, data drive and league folders) is made fresh in the system's
+// temporary folder and removed at the end; with --keep it stays and the run says where. With
+// TF_SEASON_KEEP set to a folder path that does not exist yet, the folder is also copied there
+// at the end, so two builds' league files can be compared byte for byte.
 
 #include <sys/resource.h>
 
@@ -23,6 +24,7 @@
 #include "data/TeamFiles.h"
 #include "devtools/LeagueStatCheck.h"
 #include "fixtures/SeasonFixture.h"
+#include "run/SeasonRunCommand.h"
 #include "season/SeasonAutoplay.h"
 #include "support/Fault.h"
 
@@ -33,9 +35,11 @@ struct TeamLine {
   int Wins, Losses, Ties;
 };
 
-int Run(std::uint64_t seed) {
+int Run(const tf::run::SeasonRunCommand& command) {
   using namespace tf;
-  const test::LeagueFixture league(test::SeasonLeagueOptions());
+  const std::uint64_t seed = command.Seed;
+  test::LeagueFixture league(test::SeasonLeagueOptions(), run::MakeRunFolder());
+  if (command.Keep) league.KeepFolder();
   auto w = test::OpenSeasonLeague(league);
   w->program.RandomGenerator.Seed(seed);
   ScheduledGamesForm form(*w);
@@ -61,7 +65,7 @@ int Run(std::uint64_t seed) {
   for (const TeamLine& t : table) std::printf("  %-32s %2d-%2d-%d\n", t.Name.c_str(), t.Wins, t.Losses, t.Ties);
 
   LeagueStatCheck(*w);
-  std::printf("\n");
+  std::printf("\n%s\n", run::LeagueStatCheckNote(result.Points).c_str());
   for (const std::string& line : w->report.ReportLines) std::printf("%s\n", line.c_str());
 
   rusage usage{};
@@ -73,15 +77,27 @@ int Run(std::uint64_t seed) {
     std::filesystem::copy(league.Root(), keep, std::filesystem::copy_options::recursive);
     std::printf("Folder kept in %s\n", keep);
   }
+  if (command.Keep) std::printf("The league of this run is kept in %s\n", league.LeagueFolder().c_str());
   return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::uint64_t seed = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1;
+  using tf::run::SeasonRunCommand;
+  const SeasonRunCommand command = tf::run::ReadSeasonRunCommand(std::vector<std::string>(argv + 1, argv + argc));
+  switch (command.What) {
+    case SeasonRunCommand::Action::Help:
+      std::printf("%s\n", tf::run::kUsage);
+      return 0;
+    case SeasonRunCommand::Action::Refuse:
+      std::fprintf(stderr, "tf_season_run: %s\n%s\n", command.Error.c_str(), tf::run::kUsage);
+      return 2;
+    case SeasonRunCommand::Action::Play:
+      break;
+  }
   try {
-    return Run(seed);
+    return Run(command);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "tf_season_run: %s\n", e.what());
     return 1;

@@ -56,6 +56,9 @@ CalibrationTallies ReadCalibrationTallies(const World& w) {
   t.PTD19 = p.TouchdownPassTally[2];
   t.PTD9 = p.TouchdownPassTally[1];
   t.CHAL = g.ChallengeOpportunities;
+  t.INJ = p.InjuryTally;
+  t.INJGE = p.GameEndingInjuryTally;
+  t.INJGO = p.InjuryGamesOutTally;
   ReadDepthTable(t.OC, g.OwnHalfDepthPlays, g.OwnHalfDepthThrows, g.OwnHalfDepthCompletions,
                  g.OwnHalfDepthInterceptions, g.OwnHalfDepthYards);
   ReadDepthTable(t.RC, g.DepthPlays, g.DepthThrows, g.DepthCompletions, g.DepthInterceptions, g.DepthYards);

@@ -36,7 +36,9 @@ struct CalibrationTallies {
   long RTD20 = 0, RTD19 = 0, RTD9 = 0;
   long PTD20 = 0, PTD19 = 0, PTD9 = 0;
   long CHAL = 0;
-  long INJ = 0, INJGE = 0, INJGO = 0;  // raised nowhere
+  // Injuries as the injury history records them, those that ended a player's game, and the
+  // later games they cost.
+  long INJ = 0, INJGE = 0, INJGO = 0;
   Arr<DepthTally, 1, 5> OC{};          // by the called length, 50 or more yards from the goal
   Arr<DepthTally, 1, 5> RC{};          // by the resolved play, anywhere
   long DUMP = 0;

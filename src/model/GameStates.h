@@ -852,6 +852,12 @@ struct PlayState {
   int FumbleBouncedBack = 0;
   std::string QuarterbackFumble = "N";
   int FumbleForcedByTackler = 0;
+  // Developer counters of injuries since start-up (the league statistics check reads them):
+  // every injury the injury history records, those that ended the player's game, and the
+  // later games they cost.
+  long InjuryTally = 0;
+  long GameEndingInjuryTally = 0;
+  long InjuryGamesOutTally = 0;
 
   // --- group: kicks ---
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <filesystem>
 #include <map>
 #include <memory>
 #include <set>
@@ -17,6 +18,7 @@
 #include "data/ScheduleFiles.h"
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
+#include "fixtures/TempFolder.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -369,6 +371,24 @@ TEST(LeagueFixture, TheWorldKeepsEveryFolderInsideTheFixtureAndFindsTheLeague) {
   EXPECT_EQ(p.LeagueFolder, league.LeagueFolder());
   EXPECT_EQ(p.DataDrive, league.DataDrive());
   EXPECT_EQ(p.PlayerPhotoFolder.rfind(league.Root(), 0), 0u);
+}
+
+// A league written into a folder its caller made (the season run's own) goes with the fixture,
+// unless the fixture is told to keep it.
+TEST(LeagueFixture, AFolderTheCallerMadeIsRemovedWithTheFixtureUnlessKept) {
+  const test::TempFolder parent;
+  for (const bool keep : {false, true}) {
+    SCOPED_TRACE(keep ? "kept" : "removed");
+    const std::string made = parent.Sub(keep ? "kept" : "removed");
+    {
+      LeagueFixture league(LeagueOptions{}, made);
+      EXPECT_EQ(league.Root(), made);
+      EXPECT_TRUE(std::filesystem::exists(league.LeagueFolder() + "TEAMS"));
+      if (keep) league.KeepFolder();
+    }
+    EXPECT_EQ(std::filesystem::exists(made + "home/FixtureLeague/TEAMS"), keep);
+    EXPECT_EQ(std::filesystem::exists(made), keep);
+  }
 }
 
 TEST(LeagueFixture, OptionsOutsideTheirRangeAreFaults) {

@@ -255,6 +255,9 @@ void SetEngineTallies(World& w) {
   p.TouchdownPassTally[2] = 2;
   p.TouchdownPassTally[3] = 2;
   g.ChallengeOpportunities = 6;
+  p.InjuryTally = 9;
+  p.GameEndingInjuryTally = 4;
+  p.InjuryGamesOutTally = 11;
   // {calls, attempts, completions, yards, interceptions} by length.
   const long oc[5][5] = {{10, 8, 6, 40, 0}, {20, 16, 10, 120, 1}, {8, 6, 3, 60, 1}, {4, 3, 1, 30, 0}, {2, 0, 0, 0, 0}};
   const long rc[5][5] = {{12, 10, 8, 50, 0}, {30, 25, 16, 180, 1}, {10, 9, 5, 100, 1}, {5, 5, 2, 50, 1}, {3, 3, 0, 0, 0}};
@@ -537,7 +540,7 @@ Pass 300+ Comp%:61.4 62.9
 Pass 300+ Ave:11.9 11.6
 
 Challenge Opportunities: 6 
-Injuries: 0   With Game Ending: 0  Games Out: 0 
+Injuries: 9   With Game Ending: 4  Games Out: 11 
 --------------------------------------------------------------------------------
 Rush Att            183
 --------------------------------------------------------------------------------

@@ -8,10 +8,18 @@
 
 #include <map>
 #include <memory>
+#include <set>
+#include <string>
 
+#include "fixtures/GameDriver.h"
 #include "fixtures/SeasonFixture.h"
+#include "data/Schedule.h"
 #include "data/TeamFiles.h"
+#include "game/engine/completion/GameCompletion.h"
 #include "game/loading/LoadLeague.h"
+#include "game/loading/LoadTeam.h"
+#include "support/Numbers.h"
+#include "support/SeqFile.h"
 
 namespace tf {
 namespace {
@@ -20,6 +28,66 @@ using test::kSeasonGames;
 using test::kSeasonTeams;
 using test::kSeasonWeeks;
 using test::LeagueFixture;
+
+// The box file of game `box` of a played league, read back over its two teams as the box
+// viewer reads it.
+std::unique_ptr<World> ReadBox(const LeagueFixture& league, long box) {
+  std::unique_ptr<World> r = league.MakeWorld();
+  test::OpenForInstantGames(*r);
+  LoadSchedule(*r);
+  int teams[3] = {0, 0, 0};
+  for (long g = 1; g <= r->league.SkedGameCount; ++g)
+    if (r->league.Schedule[g].BoxScoreNumber == box) {
+      teams[1] = r->league.Schedule[g].VisitorTeam;
+      teams[2] = r->league.Schedule[g].HomeTeam;
+    }
+  for (int side = 1; side <= 2; ++side) {
+    r->sides[side].SideTeamNumber = teams[side];
+    r->scratch.LoopSide = side;
+    r->scratch.TeamNumber = teams[side];
+    LoadTeam(*r);
+  }
+  r->program.CurrentFolder = r->program.LeagueFolder;
+  r->completion.BoxFileName = "BOX" + TrimStr(box) + ".BOX";
+  LoadBoxScore(*r);
+  return r;
+}
+
+// The developer counters of injuries agree with the injury history the season wrote: one
+// injury a line, game-ending when a line made before or during a game says "Out" or a number
+// of weeks, and the later games each costs (the weeks a line names).
+void ExpectInjuryCountersOfTheHistory(const World& w, const LeagueFixture& league) {
+  SeqReader history = SeqReader::FromFile(league.LeagueFolder() + "FBInjuryHistory.txt");
+  long injuries = 0, ending = 0, gamesOut = 0;
+  while (!history.AtEnd()) {
+    const std::string line = history.ReadItem();
+    const bool afterGame = Mid(line, 9, 9) == "F   Post ";
+    const std::string status = Mid(line, 55);
+    ++injuries;
+    if (!afterGame && (status == "Out" || status.find("Week") != std::string::npos)) ++ending;
+    if (status.find("Week") != std::string::npos) gamesOut += static_cast<long>(Val(status));
+  }
+  EXPECT_GT(injuries, 1000);
+  EXPECT_GT(gamesOut, 0);
+  EXPECT_EQ(w.play.InjuryTally, injuries);
+  EXPECT_EQ(w.play.GameEndingInjuryTally, ending);
+  EXPECT_EQ(w.play.InjuryGamesOutTally, gamesOut);
+}
+
+// The surnames a side's starting lineup lists, and those of the side's players the box marks
+// as having started the game; they are one set when the lineup is this game's.
+void ExpectStartersOfTheGame(const World& r, int side, bool offence) {
+  std::set<std::string> listed, marked;
+  const auto& lines = offence ? r.game.OffenseStarterLines : r.game.DefenseStarterLines;
+  for (int slot = 1; slot <= 11; ++slot) listed.insert(Trim(Mid(lines[side][slot], 7)));
+  const Side& s = r.sides[side];
+  for (int p = 1; p <= kPlayersPerTeam; ++p) {
+    const PlayerRatingsRecord& ratings = s.PlayerRatings[p];
+    if ((offence ? ratings.OffensiveStarts[3] : ratings.DefensiveStarts[3]) == 1) marked.insert(Trim(s.PlayerLastName[p]));
+  }
+  EXPECT_FALSE(marked.empty());
+  EXPECT_EQ(listed, marked);
+}
 
 TEST(SeasonAutoplay, TheFixtureSeasonGivesEveryTeamOneGameAWeek) {
   const test::LeagueContent content = test::MakeLeagueContent(test::SeasonLeagueOptions());
@@ -57,6 +125,16 @@ TEST(SeasonAutoplay, ASeededSeasonPlaysEveryGameThroughTheQueue) {
   for (int team = 1; team <= kSeasonTeams; ++team) {
     const TeamRecord& t = (*headers)[team];
     EXPECT_EQ(t.Wins + t.Losses + t.Ties, kSeasonWeeks) << team;
+  }
+  ExpectInjuryCountersOfTheHistory(*w, league);
+  // Every box lists the starting lineups of its own game, not of a game played before it.
+  for (const long box : {1L, 2L, 150L, kSeasonGames}) {
+    const auto r = ReadBox(league, box);
+    for (int side = 1; side <= 2; ++side) {
+      SCOPED_TRACE("box " + std::to_string(box) + " side " + std::to_string(side));
+      ExpectStartersOfTheGame(*r, side, true);
+      ExpectStartersOfTheGame(*r, side, false);
+    }
   }
 }
 

@@ -144,6 +144,17 @@ TEST_F(SeededGameFiles, TheBoxFileReadsBackAsTheGameEnded) {
   EXPECT_EQ(FileLengthOrZero(InLeague(g.completion.FilmFileName)), kFilmRecordLength * g.game.FilmRecordCount);
 }
 
+// The box file keeps the date it was written, which the reader gives back as the game's date;
+// the box printed again from it on a later day, as the box viewer prints it, heads with the day
+// it is printed.
+TEST_F(SeededGameFiles, TheBoxPrintedAgainHeadsWithTheDayItIsPrinted) {
+  auto r = ReadBack();
+  EXPECT_EQ(r->completion.BoxGameDate, "10-04-2026");
+  r->completion.FixedGameDate = "01-15-2027";
+  PrintBoxScoreSummary(*r);
+  EXPECT_EQ(Left(r->completion.BoxReport.Text(), 23), "01-15-2027 Neutral Park");
+}
+
 // The two score lines, the visitor's first, as the standings and game logs read them.
 TEST_F(SeededGameFiles, ScoreLinesHoldBothTeamsResult) {
   auto r = league_->MakeWorld();

@@ -129,6 +129,17 @@ struct Reader {
   }
 };
 
+// The box file holds the day it was written (the fixture's "today"), which the reader gives
+// back as the game's date, whatever date the game's end took before.
+TEST(BoxScore, TheFileKeepsTheDayItWasWritten) {
+  BoxGame b;
+  b.w.completion.BoxGameDate = "12-31-2022";
+  b.Write();
+  Reader r(b);
+  LoadBoxScore(r.w);
+  EXPECT_EQ(r.w.completion.BoxGameDate, "10-04-2026");
+}
+
 TEST(BoxScore, AFinishedGameReadsBackAsItEnded) {
   BoxGame b;
   b.Write();

@@ -58,8 +58,9 @@ struct BoxGame {
   BoxGame() {
     GameState& game = w.game;
     w.play.Quarter = 5;
-    game.GamePark.ParkName = "Lakeside Park";
-    game.GamePark.ParkHomeAdvantage = 3;
+    // The stadium as the parks table holds it: a box read back from its file has the number only.
+    w.program.Parks[4].ParkName = "Lakeside Park";
+    w.program.Parks[4].ParkHomeAdvantage = 3;
     game.GameParkNumber = 4;
     w.play.GameTemperature = 72;
     game.GameWindText = "8 mph";
@@ -212,7 +213,11 @@ const TitleCase kTitleCases[] = {
     {"HomeFieldFixedLevel", [](World& w) { w.league.LeagueRules.HomeFieldLevel = 2; },
      {kDate + "Rain  Line:DET by 3  MVP:J. Smith  HFA: ON(2)"}},
     {"HomeFieldWithoutPark", [](World& w) { w.game.GameParkNumber = 0; },
-     {kDate + "Rain  Line:DET by 3  MVP:J. Smith  HFA:ON"}},
+     {"10-04-2026   Temp:72 Wind:8 mph Rain  Line:DET by 3  MVP:J. Smith  HFA:ON"}},
+    // The head carries the day it is printed (the fixture's "today" is 10-04-2026), also for a
+    // box read back from a file written on another day.
+    {"TodaysDateNotTheBoxFilesDate", [](World& w) { w.completion.BoxGameDate = "12-31-2022"; },
+     {kDate + "Rain  Line:DET by 3  MVP:J. Smith  HFA:ON(3)"}},
     {"Scenario", [](World& w) { w.game.ScenarioMode = "Y"; },
      {kDate + "Rain  Line:DET by 3  MVP:J. Smith  HFA:ON(3)",
       "***************************** Scenario Game Only *****************************************"}},

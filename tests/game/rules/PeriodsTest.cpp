@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
+#include "support/Numbers.h"
 #include "RulesWorld.h"
 
 namespace tf {
@@ -102,6 +104,47 @@ TEST(CheckEndOfPeriod, LaterOvertimePeriods) {
     EXPECT_EQ(g->game.GameOverFlag, c.GameOver) << c.What;
     EXPECT_EQ(g->play.Quarter, 6) << c.What;
     EXPECT_EQ(g.Drawn(), 0) << c.What;
+  }
+}
+
+// The drive still open when a period ends: "End Half", or "Game Over" from the 4th quarter on
+// with the scores apart; a tied overtime (its regular-season period played, no more to come)
+// ends with "End Half" as a tied 4th quarter does. A drive with a result keeps it.
+TEST(CheckEndOfPeriod, AnOpenDriveTakesTheEndOfThePeriod) {
+  struct Case {
+    const char* What;
+    int Quarter, Visitor, Home, Plays;
+    const char* ResultBefore;
+    const char* Result;
+  };
+  const std::vector<Case> cases = {
+      {"1st quarter", 1, 7, 3, 4, "", "End Half"},
+      {"half time", 2, 7, 3, 4, "", "End Half"},
+      {"4th quarter, scores apart", 4, 17, 20, 4, "", "Game Over"},
+      {"4th quarter, tied", 4, 17, 17, 4, "", "End Half"},
+      {"overtime, scores apart", 5, 20, 23, 4, "", "Game Over"},
+      {"overtime, tied", 5, 20, 20, 4, "", "End Half"},
+      {"a drive already ended keeps its result", 4, 17, 20, 4, "Punt", "Punt"},
+      {"no drive under way", 4, 17, 20, 0, "", ""},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->league.LeagueRules.PlayOvertime = 0;
+    g->game.SecondHalfKickingSide = 2;
+    g->game.SecondHalfReceivingSide = 1;
+    EndOfQuarter(g, c.Quarter, c.Visitor, c.Home);
+    g->game.DriveCount = 3;
+    g->game.DrivePlays = c.Plays;
+    g->game.DriveTimeText = " 2:05";
+    g->game.DriveResultText = c.ResultBefore;
+    const std::string start = " 5 Chicago         CHI 25  4 plays  31 yards ";
+    g->game.DriveSummaryLines[3] = start;
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(g->game.DriveResultText, c.Result) << c.What;
+    const std::string line = *c.Result != 0 && *c.ResultBefore == 0
+                                 ? Left(start, 44) + " " + PadRight(" 2:05", 7) + " " + PadRight(c.Result, 35)
+                                 : start;
+    EXPECT_EQ(g->game.DriveSummaryLines[3], line) << c.What;
   }
 }
 

@@ -9,6 +9,7 @@
 
 #include "data/Folders.h"
 #include "game/engine/completion/BoxFile.h"
+#include "game/engine/completion/BoxTextHelpers.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "model/BoxRecords.h"
@@ -183,8 +184,7 @@ std::string HomeFieldText(const World& w) {
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   if (rules.HomeFieldAdvantage == 0) return "OFF";
   std::string text = "ON";
-  const long park = w.game.GameParkNumber;
-  if (park > 0 && park <= kMaxParks) text = "ON (" + TrimStr(w.program.Parks[park].ParkHomeAdvantage) + ")";
+  if (w.game.GameParkNumber > 0) text = "ON (" + TrimStr(BoxGamePark(w).ParkHomeAdvantage.Get()) + ")";
   if (rules.HomeFieldLevel != 0) text = "ON (" + TrimStr(rules.HomeFieldLevel) + ")";
   return text;
 }
@@ -203,10 +203,7 @@ std::string WeatherText(const World& w) {
   return text;
 }
 
-std::string StadiumName(const World& w) {
-  const long park = w.game.GameParkNumber;
-  return park >= 1 && park <= kMaxParks ? Trim(w.program.Parks[park].ParkName.Get()) : "";
-}
+std::string StadiumName(const World& w) { return Trim(BoxGamePark(w).ParkName.Get()); }
 
 std::string GameType(const World& w) {
   if (w.game.PlayoffGame != "Y") return "R";

@@ -24,7 +24,7 @@ std::string HomeFieldNote(const World& w) {
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   if (rules.HomeFieldAdvantage == 0) return "HFA:OFF";
   if (rules.HomeFieldLevel != 0) return "HFA: ON(" + TrimStr(rules.HomeFieldLevel.Get()) + ")";
-  if (w.game.GameParkNumber > 0) return "HFA:ON(" + TrimStr(w.game.GamePark.ParkHomeAdvantage.Get()) + ")";
+  if (w.game.GameParkNumber > 0) return "HFA:ON(" + TrimStr(BoxGamePark(w).ParkHomeAdvantage.Get()) + ")";
   return "HFA:ON";
 }
 
@@ -32,7 +32,7 @@ void PrintTitle(World& w) {
   const GameState& g = w.game;
   std::string line;
   if (g.PlayoffGame == "Y") line += g.PlayoffGameNumber == 15 ? "* Championship * " : "* Playoff * ";
-  line += GameDateText(w) + " " + Trim(g.GamePark.ParkName.Get());
+  line += GameDateText(w) + " " + Trim(BoxGamePark(w).ParkName.Get());
   line += "  Temp:" + TrimStr(w.play.GameTemperature) + " Wind:" + g.GameWindText + " ";
   if (g.GamePrecipitation != "None") line += g.GamePrecipitation + " ";
   if (w.net.InternetHostSide != 0) line += " *Internet*";

@@ -14,6 +14,14 @@ inline std::string BoxAbbreviation(const World& w, int side) {
   return Trim(w.sides[side].SideTeamHeader.Abbreviation.Get());
 }
 
+// The game's stadium as the parks table holds it, by the game's park number (an empty record
+// for no park): a box read back from its file has the number only.
+inline const ParkRecord& BoxGamePark(const World& w) {
+  static const ParkRecord kNoPark{};
+  const long park = w.game.GameParkNumber;
+  return park >= 1 && park <= kMaxParks ? w.program.Parks[park] : kNoPark;
+}
+
 // Two figures as "a-b", without blanks.
 inline std::string FigurePair(long a, long b) { return TrimStr(a) + "-" + TrimStr(b); }
 

@@ -266,6 +266,12 @@ void ClearGroupC(World& w) {
   ClearLeavingPlayers(w);
   w.play.SeasonHighNoted.Clear();
   w.play.PlayerBlitzCounts.Clear();
+  // Each side's starting lineups are recorded at its first snap of this game; a mark left
+  // from the game before would keep that game's lineups in this game's box score.
+  g.OffenseStartersRecorded.Clear();
+  g.DefenseStartersRecorded.Clear();
+  g.OffenseStarterLines.Clear();
+  g.DefenseStarterLines.Clear();
   g.TickerRecords.clear();
 }
 

@@ -85,7 +85,7 @@ std::string HistoryLineHead(const World& w, int side, int p, const std::string& 
          PadRight(Left(s.Players[p].FullName.Get(), 20), 20) + " ";
 }
 
-void WriteHistoryLine(World& w, const std::string& line) {
+void WriteHistoryLine(World& w, const std::string& line, HistoryInjury injury) {
   // The line is appended: the history grows all season, and copying the whole file for each
   // injury cost a season more than its games' other files.
   SeqWriter writer;
@@ -96,6 +96,10 @@ void WriteHistoryLine(World& w, const std::string& line) {
     g.InjuryNoteCount += 1;
     g.InjuryNotes[g.InjuryNoteCount] = line;
   }
+  PlayState& p = w.play;
+  p.InjuryTally += 1;
+  if (!injury.AfterGame && injury.Games >= 1) p.GameEndingInjuryTally += 1;
+  if (injury.Games > 1) p.InjuryGamesOutTally += injury.Games - 1;
 }
 
 }  // namespace rules
@@ -105,7 +109,11 @@ void AppendInjuryHistory(World& w) {
   const int p = w.scratch.PlayerIndex;
   if (!IsGameSide(side) || !IsPlayer(p)) return;
   const std::string moment = "Q" + std::to_string(w.play.Quarter) + " " + w.game.ClockText + " ";
-  WriteHistoryLine(w, HistoryLineHead(w, side, p, moment) + HistoryStatus(w, side, p));
+  // The injury's length in games, as its status states it: a status word is a partial
+  // injury ("OUT" for the rest of the game), whatever length an earlier injury left.
+  const std::string& word = w.play.InjuryStatusWord;
+  const long games = word.empty() ? w.play.InjuryWeeks : word == "OUT" ? 1 : 0;
+  WriteHistoryLine(w, HistoryLineHead(w, side, p, moment) + HistoryStatus(w, side, p), {games, false});
 }
 
 }  // namespace tf

@@ -20,8 +20,15 @@ void AddPostGameReportLine(World& w, int side, int p);
 // a blank, the name in 20 and a blank.
 std::string HistoryLineHead(const World& w, int side, int p, const std::string& moment);
 
-// Appends one line to the league's injury history file and keeps it in the game's notes
-// (at most 50).
-void WriteHistoryLine(World& w, const std::string& line);
+// The injury a history line records: its length in games (an injury before or during the
+// game counts this game; 0 for one that does not end it) and whether it came after the game.
+struct HistoryInjury {
+  long Games = 0;
+  bool AfterGame = false;
+};
+
+// Appends one line to the league's injury history file, keeps it in the game's notes (at most
+// 50) and counts the injury in the developer counters.
+void WriteHistoryLine(World& w, const std::string& line, HistoryInjury injury);
 
 }  // namespace tf::rules

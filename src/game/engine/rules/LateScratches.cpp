@@ -94,7 +94,7 @@ void ScratchPlayer(World& w, int side, int p) {
   AddLine(w, "    ", colour);
   w.play.InjuryDurationText = surname + " out this game";
   AddLateScratchReportLine(w, side, p);
-  WriteHistoryLine(w, HistoryLineHead(w, side, p, "Pre      ") + "Out");
+  WriteHistoryLine(w, HistoryLineHead(w, side, p, "Pre      ") + "Out", {w.play.InjuryWeeks, false});
   w.scratch.LoopSide = side;
   w.scratch.PlayerIndex = p;
   RemovePlayerFromGame(w);

@@ -199,7 +199,8 @@ void RecordPostGame(World& w, int side, int p, long weeks) {
   s.PlayerRatings[p].InjuryReportLetter = letter;
   s.StatLines[3][p].GameInjuryKind = letter;
   if (w.game.GameKind != "E")
-    WriteHistoryLine(w, HistoryLineHead(w, side, p, "F   Post ") + std::to_string(weeks - 1) + (weeks == 2 ? " Week" : " Weeks"));
+    WriteHistoryLine(w, HistoryLineHead(w, side, p, "F   Post ") + std::to_string(weeks - 1) + (weeks == 2 ? " Week" : " Weeks"),
+                     {weeks, true});
 }
 
 }  // namespace
