@@ -111,6 +111,7 @@ TEST(ComputeInterceptionReturn, OrdinaryReturnRounding) {
       // A linebacker's average of 4.5: width 2 x 4.5 + 1 = 10 when j is 5, zero share 51; 3 x
       // 4.5 + 1 = 14.5, drawn as 14, when j is 4.
       {"m not above j: width 2m + 1", 1995, 5, 4.5, 10, 50, {{5, 5}, {10, 9}, {100, 51}, {2, 2}, {2, 2}}, 9},
+      {"m equal to j: width 2m + 1", 1995, 5, 5, 10, 50, {{5, 5}, {11, 9}, {100, 51}, {2, 2}, {2, 2}}, 9},
       {"m just above j: width 14.5 is drawn as 14", 1995, 5, 4.5, 10, 50, {{5, 4}, {14, 9}, {100, 36}, {2, 2}, {2, 2}},
        9},
       {"a single yard is lost on a coin", 1995, 5, 4.5, 10, 50, {{5, 5}, {10, 1}, {100, 51}, {2, 1}, {2, 2}}, 0},
