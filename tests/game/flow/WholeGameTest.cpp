@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <cmath>
 #include <map>
 #include <string>
 
@@ -56,6 +57,36 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
     for (int q = 1; q <= 6; ++q) periods += w.game.QuarterPoints[side][q];
     EXPECT_EQ(periods, w.game.Score[side]) << side;
   }
+}
+
+// The same seed with the display on, as a spectator game: every run and pass is also
+// resolved against the default defence (its differences kept per play) and the tackle
+// assists are drawn, so the game takes other draws and is pinned on its own.
+TEST(WholeGame, SeededGameWithTheDisplayOn) {
+  const LeagueFixture league;
+  HeadlessGame game(league, {.Seed = 7, .DisplayOn = true});
+  game.Play();
+  const World& w = game.World();
+  EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
+  EXPECT_EQ(w.game.GameDoneProcessed, "Y");
+  EXPECT_EQ(w.game.PlayBoxDepth, 0);
+  // Plays whose call changed the run or pass figures against the default defence, and the
+  // differences summed in hundredths (average gain of runs, completion chance of passes).
+  int changedPlays = 0;
+  double runAverage = 0, completion = 0;
+  for (int play = 1; play <= w.game.PlayCount; ++play) {
+    if (w.game.PlayRunAvgDelta[play] != 0 || w.game.CompletionPctShift[play] != 0) ++changedPlays;
+    runAverage += w.game.PlayRunAvgDelta[play];
+    completion += w.game.CompletionPctShift[play];
+  }
+  // Pinned, so a changed step or draw of what runs only for shown plays shows.
+  EXPECT_EQ(w.play.Quarter, 5);
+  EXPECT_EQ(w.game.FilmRecordCount, 191);
+  EXPECT_EQ(w.game.Score[1], 20);
+  EXPECT_EQ(w.game.Score[2], 23);
+  EXPECT_EQ(changedPlays, 142);
+  EXPECT_EQ(std::lround(runAverage * 100), 3463);
+  EXPECT_EQ(std::lround(completion * 100), -64670);
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never

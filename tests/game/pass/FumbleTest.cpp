@@ -141,6 +141,129 @@ TEST(ComputeFumbleReturnYards, NoReturnLateOnKicksAfterInterceptionsAndForTheOff
   }
 }
 
+// The quarterback's share of runs among his runs and sacks sets the weight of a sack or of his
+// own run: a carrier with 10 real fumbles, 2015, no other adjustment. The weight is
+// 10 x 10 x 0.7 x the share's factor, x 1.5 on a sack (x 0.5 on his run, which as a run from
+// slot 6 is halved again, is keyed on nobody: x 0.97, and a dive: x 0.9), x 1.1, x 1.15 (no
+// safe play).
+TEST(CheckForFumble, QuarterbackRunShare) {
+  struct Case {
+    const char* What;
+    int Rushes, Sacked;
+    double Share, Factor;
+    bool Run = false;
+  };
+  const std::vector<Case> cases = {
+      {"0.9 of his plays runs: x 2.1", 9, 0, 0.9, 2.1},
+      {"just below 0.9: x 1.7", 8, 0, 8.0 / 9, 1.7},
+      {"0.8: x 1.7", 4, 0, 0.8, 1.7},
+      {"0.75 exactly: x 1.2", 3, 0, 0.75, 1.2},
+      {"0.6: x 1.2", 3, 1, 0.6, 1.2},
+      {"0.55 exactly: x 1", 11, 8, 0.55, 1},
+      {"0.45 exactly: x 1", 9, 10, 0.45, 1},
+      {"0.4: x 0.9", 2, 2, 0.4, 0.9},
+      {"0.35 exactly: x 0.9", 7, 12, 0.35, 0.9},
+      {"0.3: x 0.8", 3, 6, 0.3, 0.8},
+      {"0.1 exactly: x 0.8", 1, 8, 0.1, 0.8},
+      {"no runs: x 0.6", 0, 5, 0, 0.6},
+      {"his own run at 0.9: x 2.1, then halved twice", 9, 0, 0.9, 2.1, true},
+  };
+  for (const Case& c : cases) {
+    auto w = MakePassWorld();
+    PlayState& p = w->play;
+    p.PlayCategory = c.Run ? 1 : 2;
+    p.PassResultCode = c.Run ? "" : "K";
+    p.OffensivePlayCall = c.Run ? "DIVE" : "MEDIUM";
+    p.BallCarrier = 6;
+    p.BallCarrierSlot = 6;
+    p.YardsGained = c.Run ? 3 : -7;
+    StatLine& qb = w->sides[1].StatLines[1][6];
+    qb.RushAttempts = c.Rushes;
+    qb.TimesSacked = c.Sacked;
+    Scripted random(*w, Join(RollDraws(3000), kFinalDraws));
+    double fumbles = 10, rushes = 100, receptions = 0, punts = 0, kicks = 0, sacks = 20;
+    CheckForFumble(*w, fumbles, rushes, receptions, punts, kicks, sacks);
+    const double play = c.Run ? 0.5 * 0.5 * 0.97 * 0.9 : 1.5;
+    EXPECT_NEAR(fumbles, 10 * 10 * 0.7 * c.Factor * play * 1.1 * 1.15, 1e-9) << c.What;
+    EXPECT_DOUBLE_EQ(w->scratch.CalcValue, c.Share) << c.What;
+    EXPECT_EQ(random.Source.Remaining(), 0u) << c.What;
+  }
+  // A run by another back leaves the quarterback's share alone.
+  auto w = MakePassWorld();
+  w->play.PlayCategory = 1;
+  w->play.OffensivePlayCall = "DIVE";
+  w->play.PassResultCode = "";
+  w->play.YardsGained = 3;
+  w->scratch.CalcValue = -1;
+  Scripted random(*w, Join(RollDraws(3000), kFinalDraws));
+  double fumbles = 10, rushes = 100, receptions = 0, punts = 0, kicks = 0, sacks = 0;
+  CheckForFumble(*w, fumbles, rushes, receptions, punts, kicks, sacks);
+  EXPECT_NEAR(fumbles, 10 * 10 * 0.7 * 1.15 * 0.97 * 0.9, 1e-9);
+  EXPECT_DOUBLE_EQ(w->scratch.CalcValue, -1);
+}
+
+// A loose ball's short advance, between the no-advance and the full-return bands of the
+// recovery roll F: a linebacker of the defence (slot 6) recovers a run's fumble at midfield.
+// Without a touchdown bonus F of 26..52 is short; a bonus of 15 x 0.75 x 0.75 = 8.4375 (a
+// season of 1960 halves it by two uniform draws) moves the bands to F <= 17 (25 - T rounded)
+// and F <= 44 (52 - T rounded). The adjustments that follow leave the distance alone.
+TEST(ComputeFumbleReturnYards, ShortAdvances) {
+  struct Case {
+    const char* What;
+    bool OldSeason;
+    std::string Recovery;  // "D" defence, "O" offence
+    std::string Pitch;
+    long F;
+    Draws Short;  // the short branch's draws (after F)
+    int Yards;
+  };
+  const Draws plain = {{0, 0.5}, {10, 2}, {3, 2}};
+  const std::vector<Case> cases = {
+      {"F of 25: no advance", false, "D", "N", 25, {}, 0},
+      {"F of 26: 6 x u", false, "D", "N", 26, plain, 3},
+      {"F of 52: still short", false, "D", "N", 52, plain, 3},
+      {"one in ten for the defence: 20 x u", false, "D", "N", 40, {{0, 0.5}, {10, 1}, {0, 0.5}, {5, 2}, {3, 2}}, 10},
+      {"one in five of those: 50 x u", false, "D", "N", 40, {{0, 0.5}, {10, 1}, {0, 0.5}, {5, 1}, {0, 0.5}, {3, 2}},
+       25},
+      {"a caught pitch, one in three: 100 x u", false, "D", "Y", 40, {{0, 0.5}, {10, 2}, {3, 1}, {0, 0.3}}, 30},
+      {"a caught pitch, the other two in three", false, "D", "Y", 40, {{0, 0.5}, {10, 2}, {3, 2}}, 3},
+      {"an old bonus: F of 17 is no advance", true, "D", "N", 17, {}, 0},
+      {"an old bonus: F of 18 is short", true, "D", "N", 18, plain, 3},
+      {"an old bonus: F of 44 is short", true, "D", "N", 44, plain, 3},
+  };
+  for (const Case& c : cases) {
+    auto w = MakePassWorld();
+    PlayState& p = w->play;
+    p.PlayCategory = 1;
+    p.OffensivePlayCall = "DIVE";
+    p.YardsGained = 2;
+    p.FumbleFlag = c.Recovery;
+    p.FumbleRecoverySide = 2;
+    p.FumbleRecoverer = 6;
+    p.PitchCaughtFlag = c.Pitch;
+    StatLine& real = w->sides[2].StatLines[1][6];
+    Draws script;
+    if (c.OldSeason) {
+      real.SeasonYearCode = 1960 - 1850;
+      real.FumbleTouchdowns = 1;
+      w->sides[2].StatLines[2][6].Games = 15;
+      script = {{15, 15}, {2, 1}, {10, 1}, {0, 0.75}, {0, 0.75}, {0, 0.5}, {0, 0.5}, {0, 0.5}};
+    } else {
+      script = {{15, 15}, {2, 2}, {10, 10}};
+    }
+    script.push_back({100, static_cast<double>(c.F)});
+    script.insert(script.end(), c.Short.begin(), c.Short.end());
+    // The adjustments: no long run cut, no touchdown-scorer's 100, no defender's 100, a modern
+    // season, not a late-season big return.
+    const Draws adjustments = {{20, 20}, {0, 0.99}, {3, 3}, {3, 3}, {2, 2}, {5, 5}, {2, 2}, {10, 10},
+                               {0, 0.99}, {8, 1},   {10, 10}};
+    script.insert(script.end(), adjustments.begin(), adjustments.end());
+    Scripted random(*w, script);
+    EXPECT_EQ(ComputeFumbleReturnYards(*w), c.Yards) << c.What;
+    EXPECT_EQ(random.Source.Remaining(), 0u) << c.What;
+  }
+}
+
 TEST(ResolveFumble, AnIncompletePassLeavesNoLooseBall) {
   auto w = MakePassWorld();
   w->play.PlayCategory = 2;

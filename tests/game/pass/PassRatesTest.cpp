@@ -47,9 +47,18 @@ TEST(ComputePasserBaseRates, BaseChancesOfThePasser) {
          real.InterceptionsThrown = 0;
        }, 0.6, 0.01},
       {"a replacement quarterback", [](World& w) { w.play.SnapQuarterback = 99; }, 0.47, 0.043},
+      {"a target at usage level 1", [](World& w) { w.sides[1].ReceivingPenaltyLevel[2] = 1; }, 0.57, 0.04},
       {"a target at usage level 2", [](World& w) { w.sides[1].ReceivingPenaltyLevel[2] = 2; }, 0.53, 0.06},
+      {"a target at usage level 3", [](World& w) { w.sides[1].ReceivingPenaltyLevel[2] = 3; }, 0.48, 0.08},
+      {"a passer at usage level 1: capped below the era", [](World& w) { w.sides[1].PassingPenaltyLevel[6] = 1; },
+       0.57, 0.04},
       {"a passer at usage level 2: capped below the era", [](World& w) { w.sides[1].PassingPenaltyLevel[6] = 2; },
        0.54, 0.05},
+      {"a passer at usage level 3", [](World& w) { w.sides[1].PassingPenaltyLevel[6] = 3; }, 0.51, 0.06},
+      {"a target at level 3 and a passer at level 1", [](World& w) {
+         w.sides[1].ReceivingPenaltyLevel[2] = 3;
+         w.sides[1].PassingPenaltyLevel[6] = 1;
+       }, 0.46, 0.09},
       {"a trick passer overused once", [](World& w) {
          SetQuarterback(w, 2);
          w.play.QuarterbackIndex = 2;

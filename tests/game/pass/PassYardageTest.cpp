@@ -45,6 +45,33 @@ TEST(ComputePassYardage, TargetDepthInEstimateMode) {
   }
 }
 
+// The defence's pass-defence strength of its lineup scales the touchdown chance by
+// 1 - 0.02 x (strength - 30): a medium pass from the 25 by a passer with 20 touchdowns in 200
+// completions, against strengths around the neutral 30 (a chance below every cap and floor).
+TEST(ComputePassYardage, TouchdownChanceByPassDefence) {
+  struct Case {
+    double Strength, Factor;
+  };
+  const std::vector<Case> cases = {{40, 0.8}, {20, 1.2}, {31, 0.98}, {80, 0}, {90, 0}};
+  const auto chance = [](double strength) {
+    auto w = MakePassWorld();
+    w->play.EstimatingPlay = 1;
+    w->play.OffensivePlayCall = "MEDIUM";
+    w->play.YardsToGoal = 25;
+    StatLine& qb = w->sides[1].StatLines[1][6];
+    qb.Completions = 200;
+    qb.PassingTouchdowns = 20;
+    w->sides[2].DefLineupPassDefense[test::kBaseDefense] = strength;
+    Scripted random(*w, {});
+    ComputePassYardage(*w, 12, 40);
+    EXPECT_EQ(random.Source.Remaining(), 0u);
+    return w->play.PassTdFactor;
+  };
+  const double neutral = chance(30);
+  ASSERT_GT(neutral, 0);
+  for (const Case& c : cases) EXPECT_NEAR(chance(c.Strength), neutral * c.Factor, 1e-9) << c.Strength;
+}
+
 TEST(ComputePassYardage, FadeScoresEveryCompletion) {
   auto w = MakePassWorld();
   w->play.EstimatingPlay = 1;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -180,6 +181,46 @@ TEST(RunAverageFromPersonnel, FakesAndDrawsNearTheGoal) {
     EXPECT_NEAR(r.avg, c.Average, 1e-9) << c.What;
     EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
   }
+}
+
+// Rain and snow, and a defence showing its tightness or a blitz, move a run's average by fixed
+// amounts: weather + 1.5 x the weather factor; a coverage tightness that is not 0, and a shown
+// blitz (option 2, not the delayed one), + 0.3 each. Each case against the same run without.
+TEST(RunAverage, WeatherTightnessAndShownBlitz) {
+  struct Case {
+    const char* What;
+    double Weather;
+    int Tightness, BlitzOption;
+    double Change;
+  };
+  const std::vector<Case> cases = {
+      {"heavy rain", -2, 0, 0, -3},          {"light rain", -0.5, 0, 0, -0.75},
+      {"a fine day", 1, 0, 0, 1.5},          {"tight coverage", 0, 1, 0, 0.3},
+      {"loose coverage", 0, -2, 0, 0.3},     {"a shown blitz", 0, 0, 2, 0.3},
+      {"a delayed blitz without blitzers", 0, 0, 1, 0}, {"both", 0, 3, 2, 0.6},
+  };
+  // The weather is a step of the personnel stage, the call's marks one of the call's stage.
+  const auto average = [](double weather, int tightness, int option) {
+    auto pw = RunWorld();
+    pw->w().game.WeatherFactor = weather;
+    pw->play().CoverageTightness = tightness;
+    pw->play().BlitzOption = option;
+    pw->w().coach.EraRunPercent = 45;
+    RunWork r = StageWork(*pw, "DIVE", 7);
+    r.avgBeforeLine = 7;
+    RunAverageFromPersonnel(pw->w(), r);
+    const double personnel = r.avg;
+    r.avg = 7;
+    r.E = 4;
+    r.baseline = 4;
+    r.apg = 10;
+    RunAverageAgainstTheCall(pw->w(), r);
+    EXPECT_EQ(pw->Random.Remaining(), 0u);
+    return personnel + r.avg;
+  };
+  const double plain = average(0, 0, 0);
+  for (const Case& c : cases)
+    EXPECT_NEAR(average(c.Weather, c.Tightness, c.BlitzOption) - plain, c.Change, 1e-9) << c.What;
 }
 
 // A reverse by a wide receiver against the basic call: 1.15 x 3 + 0.5 (at least 2), x 1.15 +
@@ -503,6 +544,107 @@ TEST(DrawRunYardage, SituationalTouchesInOrder) {
     EXPECT_EQ(DrawRunYardage(w, r), c.Yards) << c.What;
     EXPECT_EQ(p.PlayYards, c.Yards) << c.What;
     EXPECT_EQ(p.TouchdownFlag, c.Touchdown) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+// The draws from the marker touches to the last rules of a dive that none of them changes
+// (first down, a computer offence, a 30-year-old quarterback), for a back with 8 touchdowns in
+// 160 carries (scoring rate 4.969, reach 10.96) or none.
+void UntouchedDiveDraws(PlayWorld& pw, bool scorer, bool atTheGoal) {
+  pw.R(5, 5).R(3, 3).R(3, 3).R(2, 2);           // long yardage
+  pw.U(0).R(10, 10).R(2, 2);                    // computer offence at the marker
+  pw.U(0).U(0).R(3, 3);                         // carried in
+  pw.U(0);                                      // tackled at ten
+  pw.U(0).R(10, 10);                            // near the twenty-five
+  pw.R(20, 20).R(10, 10).R(20, 20).R(4, 4);     // stuffed, draw, broken tackle
+  if (scorer) pw.R(2, 1).R(4, 4);               // scoring reach
+  else pw.R(2, 2);
+  pw.R(10, 10).R(20, 20);                       // scoring in a game
+  if (atTheGoal) pw.U(0.5);                     // 3u below the rate: the score stands
+  pw.R(10, 10).R(10, 10);                       // the runner's record
+  pw.R(2, 2).R(10, 10).R(10, 10);               // old-time goal line
+  pw.U(0).R(10, 10).R(15, 15).R(5, 5);          // scorer near the goal
+  pw.U(0.99).R(100, 100);                       // house call
+  for (int i = 0; i < 5; ++i) pw.R(50, 50);
+  pw.R(5, 5).U(0.5).R(20, 20).R(10, 10).R(40, 40).R(15000, 15000);
+  pw.R(7, 7).R(5, 5).R(300, 300).R(5000, 5000); // busted plays at 30
+  pw.R(5, 5);                                   // the sneak's bar
+}
+
+// The last rules of a run at either goal line. From the own 1 a dive that loses a yard is
+// put back on the 1 nine times in ten and is a safety the tenth. From the 3 a dive that
+// reaches the goal line scores unless one of three rare draws rules it short: R(10) of 1
+// with R(3) at least the yards, R(100) of 1 with the yards below R(10), R(500) of 1 with the
+// yards below R(100).
+TEST(DrawRunYardage, OwnGoalLineAndRuledShort) {
+  struct Case {
+    const char* What;
+    int ToGoal;
+    long SafetyCoin;
+    std::vector<std::pair<long, long>> RuledShort;  // the three pairs of draws, or none
+    int NoTouchdown;
+    long Yards;
+    std::string Touchdown, Safety;
+  };
+  const std::vector<std::pair<long, long>> scores = {{10, 2}, {3, 3}, {100, 2}, {10, 10}, {500, 2}, {100, 100}};
+  const auto with = [&](std::size_t i, long k) {
+    auto draws = scores;
+    draws[i].second = k;
+    return draws;
+  };
+  const std::vector<Case> cases = {
+      {"a loss from the 1, nine in ten: on the 1", 99, 9, {}, 0, 0, "N", "N"},
+      {"a loss from the 1, the tenth: a safety", 99, 10, {}, 0, -1, "N", "Y"},
+      {"a dive reaching the goal line scores", 3, 10, scores, 0, 3, "Y", "N"},
+      {"R(10) of 1 and R(3) reaching the yards: short", 3, 10, [&] { auto d = with(0, 1); d[1].second = 3; return d; }(),
+       0, 3, "N", "N"},
+      {"R(10) of 1 and R(3) short of the yards: scores", 3, 10, [&] { auto d = with(0, 1); d[1].second = 2; return d; }(),
+       0, 3, "Y", "N"},
+      {"R(100) of 1 and the yards below R(10): short", 3, 10,
+       [&] { auto d = with(2, 1); d[3].second = 4; return d; }(), 0, 3, "N", "N"},
+      {"R(100) of 1 and R(10) equal to the yards: scores", 3, 10,
+       [&] { auto d = with(2, 1); d[3].second = 3; return d; }(), 0, 3, "Y", "N"},
+      {"R(500) of 1 and the yards below R(100): short", 3, 10,
+       [&] { auto d = with(4, 1); d[5].second = 4; return d; }(), 0, 3, "N", "N"},
+      {"R(500) of 1 and R(100) equal to the yards: scores", 3, 10,
+       [&] { auto d = with(4, 1); d[5].second = 3; return d; }(), 0, 3, "Y", "N"},
+      {"a play that cannot score stops on the goal line", 3, 10, {}, 1, 3, "N", "N"},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunWorld();
+    World& w = pw->w();
+    PlayState& p = pw->play();
+    p.EstimatingPlay = 0;
+    p.YardsToGoal = c.ToGoal;
+    p.YardsToGo = std::min(c.ToGoal, 10);
+    p.NoTouchdownFlag = c.NoTouchdown;
+    p.SafetyFlag = "N";
+    pw->off().Players[PlayWorld::Offense(6)].Age = 30;
+    const bool atTheGoal = c.ToGoal == 3;
+    pw->off().StatLines[1][PlayWorld::Offense(1)].RushTouchdowns = atTheGoal ? 8 : 0;
+    RunWork r = StageWork(*pw, "DIVE", 4.0);
+    r.p = 80;
+    r.BC = 5;
+    r.L = -1;
+    r.M = 9.6;
+    if (atTheGoal) {
+      // An ordinary gain of r = (400 + 8) / 80 = 5.1 (no breakaway inside the 10).
+      pw->R(100, 50).R(10, 5).U(0).R(15, 2);
+      pw->R(10, 10).U(0).U(0).R(4, 4).U(0).R(2, 2).U(0).R(2, 2).R(2, 2).R(2, 2);
+    } else {
+      // A loss of the loss size, 1 yard.
+      pw->R(100, 100).R(10, 10).U(0).U(0).U(0);
+    }
+    UntouchedDiveDraws(*pw, atTheGoal, atTheGoal);
+    pw->R(10, c.SafetyCoin).R(10, 10);           // the own goal line; stopped at the one
+    pw->U(0.5);                                  // Int(y + 0.5)
+    for (auto [n, k] : c.RuledShort) pw->R(n, k);
+    pw->U(0.99);                                 // breakaway shown: no
+    EXPECT_EQ(DrawRunYardage(w, r), c.Yards) << c.What;
+    EXPECT_EQ(p.PlayYards, c.Yards) << c.What;
+    EXPECT_EQ(p.TouchdownFlag, c.Touchdown) << c.What;
+    EXPECT_EQ(p.SafetyFlag, c.Safety) << c.What;
     EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
   }
 }

@@ -213,5 +213,87 @@ TEST(FindTackleAssists, FourDifferentDefendersBesideTheTackler) {
   }
 }
 
+// The defender who missed a tackle on a 20-yard completion: the outside backer drawn first is
+// kept unless the gain passes R(7) + 15 (with R(10) below 10) or his rating reaches R(10) on
+// the coin; one draw in 20 names a defensive back, slot R(4) + 7, instead.
+TEST(FindMissedTackler, LinebackerOnACompletion) {
+  struct Case {
+    const char* What;
+    long Reach, Rating, Back, DeepPick;
+    int Missed;
+  };
+  const std::vector<Case> cases = {
+      {"the gain just within R(7) + 15: the backer", 5, 7, 1, 2, PlayWorld::Defense(5)},
+      {"past it: refused, the one-in-20 back", 4, 7, 2, 1, PlayWorld::Defense(9)},
+      {"a rating of 6 reaching R(10): refused, the back", 5, 6, 4, 1, PlayWorld::Defense(11)},
+  };
+  for (const Case& c : cases) {
+    auto pw = MakePlayWorld();
+    SetCompletion(*pw, 20, 10);
+    pw->R(7, 5).R(10, 9).R(7, c.Reach).R(100, 1).R(2, 1).R(10, c.Rating).R(4, c.Back).R(20, c.DeepPick);
+    FindMissedTackler(pw->w());
+    EXPECT_EQ(pw->play().MissedTackler, c.Missed) << c.What;
+    EXPECT_EQ(pw->play().MissedTacklerName, "D" + std::to_string(c.Missed)) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+// A 4-yard run to the left, tackled by the inside backer (slot 6), with plays shown. Every
+// defender rates 6; the outside backer in slot 5 has 40 real tackles in 16 games, which in a
+// season after 1994 weighs him 2 x 40 / 17 = 4.7. Each attempt draws its slot, the rating
+// test, the cover-defender test, then a = R(3), b = R(1000), e = R(weight) (refused when a is 1
+// and e < b) and, for assists 2 to 4, the direction factor and the position tests, and last the
+// weight against R(25).
+TEST(FindTackleAssists, DrawnInTurnWithTheirTests) {
+  auto pw = MakePlayWorld();
+  World& w = pw->w();
+  w.game.SkipGameDisplay = "N";
+  PlayState& p = pw->play();
+  p.PlayCategory = 1;
+  p.YardsGained = 4;
+  p.PlayDirection = "L";
+  p.Tackler = PlayWorld::Defense(6);
+  StatLine& backer = pw->def().StatLines[1][PlayWorld::Defense(5)];
+  backer.Tackles = 40;
+  // The position tests of a back ("any other" position): not short of R(3), not short of
+  // R(9) on a run, the third coin; then the loss and stuff tests and the blitzer.
+  const auto backTests = [&](long shortOfNine, long coin) {
+    pw->R(3, 3).R(3, 1).R(9, shortOfNine).R(3, 1).R(3, coin);
+    pw->R(5, 1).R(2, 2).R(1000, 1);
+  };
+  // Assist 1. The tackler himself is drawn and refused; then the outside backer: e = b keeps
+  // him, and his weight of 4.7 passes R(25) = 4.
+  pw->R(11, 6).R(10, 10).R(5, 5).R(10, 10).R(3, 2).R(1000, 1).R(6, 6).R(25, 1);
+  pw->R(11, 5).R(10, 10).R(5, 5).R(10, 10).R(3, 1).R(1000, 5).R(5, 5).R(25, 4);
+  // Assist 2: the corner in slot 9, to the left x 1.75 = 10.5, passes R(25) = 10.
+  pw->R(11, 9).R(10, 10).R(5, 5).R(5, 5).R(3, 2).R(1000, 1000).R(6, 1);
+  backTests(4, 3);
+  pw->R(25, 10);
+  // Assist 3. Half the time the first back's slot (12 - 4 = 8): a = 1 with e < b refuses him.
+  // Then a safety in slot 11 refused on a run short of R(9) with R(3) below 3; then the safety
+  // in slot 10, his weight of 6 passing R(25) = 6.
+  pw->R(11, 3).R(2, 1).R(10, 10).R(5, 5).R(5, 5).R(3, 1).R(1000, 7).R(6, 6);
+  backTests(4, 3);
+  pw->R(25, 1);
+  pw->R(11, 11).R(2, 2).R(10, 10).R(5, 5).R(5, 5).R(3, 3).R(1000, 1).R(6, 1);
+  pw->R(3, 3).R(3, 1).R(9, 5).R(3, 2).R(3, 3).R(5, 5).R(2, 1).R(1000, 1);
+  pw->R(25, 1);
+  pw->R(11, 10).R(2, 2).R(10, 10).R(5, 5).R(5, 5).R(3, 2).R(1000, 1).R(6, 1);
+  backTests(4, 3);
+  pw->R(25, 6);
+  // Assist 4. The end in slot 1, on the left x 0.1 = 0.6, fails R(25) = 1 (a gain of 4 is not
+  // past R(7) + 3); the end in slot 2, x 2.5 = 15, passes R(25) = 15.
+  pw->R(11, 1).R(2, 2).R(10, 10).R(5, 5).R(5, 5).R(3, 2).R(1000, 1).R(6, 1);
+  pw->R(7, 1).R(5, 5).R(5, 1).R(2, 2).R(1000, 1).R(25, 1);
+  pw->R(11, 2).R(2, 2).R(10, 10).R(5, 5).R(5, 5).R(3, 2).R(1000, 1).R(6, 1);
+  pw->R(7, 1).R(5, 5).R(5, 1).R(2, 2).R(1000, 1).R(25, 15);
+  FindTackleAssists(w);
+  EXPECT_EQ(p.TackleAssist1, PlayWorld::Defense(5));
+  EXPECT_EQ(p.TackleAssist2, PlayWorld::Defense(9));
+  EXPECT_EQ(p.TackleAssist3, PlayWorld::Defense(10));
+  EXPECT_EQ(p.TackleAssist4, PlayWorld::Defense(2));
+  EXPECT_EQ(pw->Random.Remaining(), 0u);
+}
+
 }  // namespace
 }  // namespace tf
