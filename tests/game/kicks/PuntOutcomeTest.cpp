@@ -111,6 +111,8 @@ TEST(DecideBlockAndBadSnap, BlockChanceAtItsDraw) {
       {"from the 5", 80, 2, 95, "RETURN", 0, 24, 2.9},
       // 5 in 80: 53, x 1.35 + 1 = 73, held at 30 for a punter of more than 29 punts.
       {"a punter of 80 punts is held at 30", 80, 5, 60, "RETURN", 0, 24, 3.0},
+      // 3 in 30: 67, x 1.35 + 1 = 91, held at 30 (shown: 88, held at 30).
+      {"a punter of 30 punts is held at 30", 30, 3, 60, "RETURN", 0, 24, 3.0},
       // 2 in 29: 45, x 1.35 + 1 = 62, held at 50 (shown: 60, held at 50).
       {"one of 29 punts only at 50", 29, 2, 60, "RETURN", 0, 40, 5.0},
   };
