@@ -85,6 +85,47 @@ TEST(ComputeKickoffDistance, AdjustmentsAndSpread) {
   }
 }
 
+// The wind, then the two cold draws: the kick loses a tenth when the temperature is below
+// R(20) + 10, and another when it is below a second R(20) and R(3) is 1. A squib kick of 70
+// by a kicker of 2005 to a team of 2005 (a yard off), with 0.5 drawn and no spread.
+TEST(ComputeKickoffDistance, WindThenCold) {
+  struct Case {
+    const char* What;
+    const char* Direction;
+    double Level;
+    int Temperature;
+    long Cold, Colder, Third;
+    double Expected;
+  };
+  const std::vector<Case> cases = {
+      {"25 degrees against R(20) 15 + 10", "+", 0, 25, 15, 1, 1, 69},
+      {"25 degrees against R(20) 16 + 10", "+", 0, 25, 16, 1, 1, 70 * 0.9 - 1},
+      {"12 degrees against a second R(20) of 12", "+", 0, 12, 1, 12, 1, 69},
+      {"12 degrees against 13 with R(3) 1", "+", 0, 12, 1, 13, 1, 70 * 0.9 - 1},
+      {"12 degrees against 13 with R(3) 2", "+", 0, 12, 1, 13, 2, 69},
+      {"both cold draws", "+", 0, 12, 3, 13, 1, 70 * 0.9 * 0.9 - 1},
+      // The receivers face the wind ("-"): the kick carries level / 1.5 further.
+      {"a wind of 6 behind the kick, in the cold", "-", 6, 25, 16, 1, 1, (70 + 4) * 0.9 - 1},
+      {"a wind of 6 against the kick, in the cold", "+", 6, 25, 16, 1, 1, (70 - 4) * 0.9 - 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2005);
+    World& w = *k;
+    SetUpKickoff(w, 2005);
+    w.play.OffensivePlayCall = "KICKSQUIB";
+    w.game.WindDirection = c.Direction;
+    w.game.GameWindLevel = c.Level;
+    w.play.GameTemperature = c.Temperature;
+    k.UpTo({{20, c.Cold}, {20, c.Colder}, {3, c.Third}});
+    k.Uniform(0.5);
+    k.UpTo({{100, 50}, {6, 3}, {6, 3}});
+    EXPECT_NEAR(ComputeKickoffDistance(w, 70), c.Expected + 0.5, 1e-9);
+    EXPECT_NEAR(w.game.PlayExpectedKickDistance[1], c.Expected, 1e-9);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+  }
+}
+
 struct ReturnCase {
   const char* What;
   int Returns, Yards, Touchdowns, Longest;
@@ -103,7 +144,7 @@ TEST(ComputeKickReturn, DrawsAndLimits) {
   const double g = (30 * f - 100 * 1.05) / (30 - 1.05);
   const double safeF = f * 0.75;
   const double safeG = (30 * safeF - 100 * 0.21) / (30 - 0.21);
-  const std::vector<ReturnCase> cases = {
+  std::vector<ReturnCase> cases = {
       {"an ordinary return", 30, 690, 1, 95, 70, 0,
        {{10, 5}, {30, 20}, {100, 50}, {0, 500}, {0, 200}, {50, 2}, {2, 2}, {10, 5}}, g + 3, 31, f},
       {"the touchdown draw stops at the goal line", 30, 690, 1, 95, 70, 0,
@@ -118,6 +159,18 @@ TEST(ComputeKickReturn, DrawsAndLimits) {
        10, 10, 11.3},
   };
   (void)safeG;
+  // A 30-yard returner under "Return - Safe": f = 1.03 (30 x 1.14 + 2) + 1 = 38.3 is held at
+  // 25, and the touchdown rate falls to a fifth; the return is drawn as g - 10 u.
+  const double capG = (30 * 25 - 100 * 0.21) / (30 - 0.21);
+  const std::vector<ReturnCase> safeCases = {
+      {"return safe: a return over 15 is cut to R(8) + 10", 30, 900, 1, 95, 70, 1,
+       {{10, 5}, {30, 20}, {100, 10}, {0, 900}, {50, 2}, {10, 5}, {8, 3}, {2, 2}, {10, 5}}, 13, 13, 25},
+      {"return safe: the tenth draw keeps it", 30, 900, 1, 95, 70, 1,
+       {{10, 5}, {30, 20}, {100, 10}, {0, 900}, {50, 2}, {10, 10}, {2, 2}, {10, 5}}, capG - 9, 15, 25},
+      {"return safe: a return of 15 or less is kept", 30, 900, 1, 95, 70, 1,
+       {{10, 5}, {30, 20}, {100, 10}, {0, 950}, {50, 2}, {10, 5}, {2, 2}, {10, 5}}, capG - 9.5, 15, 25},
+  };
+  cases.insert(cases.end(), safeCases.begin(), safeCases.end());
   for (const ReturnCase& c : cases) {
     KickWorld k(2015);
     World& w = *k;

@@ -145,6 +145,44 @@ TEST(KickoffCrossesTwoMinutes, ByPeriodRulesAndPath) {
   }
 }
 
+// A squib kick is R(20) + 25 yards, unless the one in ten keeps the full kick less R(15) + 10,
+// or the one in thirty (drawn after it, and winning) the full kick less R(10). The full kick
+// is 67 + 2 - 5 = 64 yards: the kicker's 65 gains 1 + R(2) 2 as a kicker of the 2010s and
+// loses 1 against receivers of the 2000s, then the spread R(6) - R(6). Where the kick came
+// down shows in the kicker's counters: the return allowed and the spot it ended at.
+TEST(RunKickoffPlay, SquibKickLength) {
+  struct Case {
+    const char* What;
+    std::vector<std::pair<long, long>> Draws;
+    int Yards;
+  };
+  const std::vector<Case> cases = {
+      {"R(20) 7: 32 yards", {{20, 7}, {10, 2}, {30, 2}}, 32},
+      {"R(20) 20: 45 yards", {{20, 20}, {10, 2}, {30, 2}}, 45},
+      {"the one in ten: 64 - 4 - 10", {{20, 7}, {10, 1}, {15, 4}, {30, 2}}, 50},
+      {"the one in thirty: 64 - 3", {{20, 7}, {10, 2}, {30, 1}, {10, 3}}, 61},
+      {"both: the one in thirty stands", {{20, 7}, {10, 1}, {15, 4}, {30, 1}, {10, 3}}, 61},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickoffGame g;
+    World& w = *g.k;
+    w.play.OffensivePlayCall = "KICKSQUIB";
+    g.k.Uniform(0);  // 1 + Int(3u)
+    g.k.UpTo({{2, 2}, {20, 20}, {20, 20}, {3, 3}});
+    g.k.Uniform(0);  // + u
+    g.k.UpTo({{100, 50}, {6, 2}, {6, 5}});
+    g.k.UpToAll(c.Draws);
+    RunKickoffPlay(w);
+    EXPECT_EQ(g.k.Draws.Remaining(), 0u);
+    EXPECT_DOUBLE_EQ(w.game.PlayExpectedKickDistance[1], 67);
+    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKicker];
+    ASSERT_EQ(kicker.KickoffsReturned[3], 1);
+    // The return ended at (yards gained - caught from the goal + 100), caught 35 + the kick.
+    EXPECT_EQ(kicker.KickoffReturnYardsAllowed[3] + 100 - kicker.KickoffYardage[3] - 35, c.Yards);
+  }
+}
+
 // Onside kicks played whole from seeded draws (a kick of 2015: the kickers keep one in four).
 // Kept by the kickers, the sides swap and they have first and ten where the ball stopped,
 // 100 - 35 - (9 + R(5)) from the receivers' goal; recovered by the receivers, they keep the

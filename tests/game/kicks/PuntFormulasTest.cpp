@@ -27,6 +27,9 @@ TEST(ComputePuntDistance, AdjustmentsAndSpread) {
     int Yards;
     double Base;
     int BounceBack;
+    int Temperature = 70;
+    const char* Direction = "+";
+    double Level = 0;
   };
   // A 45-yard punter of a 45-yard era: 45, + 3 for a deep punt; the spread draws -3 +5.
   const std::vector<Case> cases = {
@@ -45,10 +48,37 @@ TEST(ComputePuntDistance, AdjustmentsAndSpread) {
        {{20, 20}, {20, 20}, {3, 1}, {2, 2}, {10, 1}, {2, 2}, {10, 1}, {100, 1}, {0, 300}, {61, 61}, {10, 1}, {10, 5},
         {10, 3}, {10, 2}, {15, 15}, {10, 8}},
        53, 37.5, 0},
+      // Inside the 30 a deep punt carries to the goal line even when it falls short: B - 10 - 10.
+      {"a short deep punt from the 29 carries to the goal line", "PUNTDEEP", "RETURN", "N", 29,
+       {{20, 20}, {20, 20}, {3, 1}, {100, 3}, {0, 300}, {10, 10}, {10, 10}, {15, 15}, {10, 1}}, 29, 48, 0},
+      {"from the 30 it stays short", "PUNTDEEP", "RETURN", "N", 30,
+       {{20, 20}, {20, 20}, {3, 1}, {100, 3}, {0, 300}, {10, 10}, {10, 10}, {15, 15}, {10, 1}}, 28, 48, 0},
+      // The cold: below 10 + R(20), a tenth off; below a second R(20) with R(3) 1, another.
+      {"25 degrees against 10 + 15", "PUNTDEEP", "RETURN", "N", 60,
+       {{20, 15}, {20, 1}, {3, 1}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}}, 50, 48, 0, 25},
+      {"25 degrees against 10 + 16", "PUNTDEEP", "RETURN", "N", 60,
+       {{20, 16}, {20, 1}, {3, 1}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}}, 45, 43.5, 0, 25},
+      {"12 degrees against a second 12", "PUNTDEEP", "RETURN", "N", 60,
+       {{20, 1}, {20, 12}, {3, 1}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}}, 50, 48, 0, 12},
+      {"12 degrees against 13 with R(3) 1", "PUNTDEEP", "RETURN", "N", 60,
+       {{20, 1}, {20, 13}, {3, 1}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}}, 45, 43.5, 0, 12},
+      {"12 degrees against 13 with R(3) 2", "PUNTDEEP", "RETURN", "N", 60,
+       {{20, 1}, {20, 13}, {3, 2}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}}, 50, 48, 0, 12},
+      // The wind first (0.7 a level), then the cold.
+      {"a wind of 10 behind the punt, in the cold", "PUNTDEEP", "RETURN", "N", 60,
+       {{20, 16}, {20, 1}, {3, 1}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}}, 52,
+       (45 + 7) * 0.9 + 3, 0, 25, "+", 10},
+      {"a wind of 10 against the punt, in the cold", "PUNTDEEP", "RETURN", "N", 60,
+       {{20, 16}, {20, 1}, {3, 1}, {100, 50}, {0, 300}, {7, 3}, {7, 5}, {5, 2}, {15, 15}, {10, 1}}, 39,
+       (45 - 7) * 0.9 + 3, 0, 25, "-", 10},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
     KickWorld k(2015);
     World& w = *k;
+    w.play.GameTemperature = c.Temperature;
+    w.game.WindDirection = c.Direction;
+    w.game.GameWindLevel = c.Level;
     StatLine& real = AddKickPlayer(w, 1, kPunter, "Leg", "", "");
     real.Punts = 80;
     real.PuntYardage = 3600;

@@ -83,6 +83,63 @@ TEST(DecideBlockAndBadSnap, BlockChanceAndSnap) {
   }
 }
 
+// The block chance per 1000 at each side of its draw (blocked at b, not at b + 1), by the
+// punter's record, the spot, the receivers' call and their known kick blockers. 2 blocks in
+// 80 punts: 21, x 1.35 + 1 = 29; from the 3: x 1.15 + 1 = 34, the 4: x 1.1 + 1 = 33, the 5:
+// x 1.05 = 30; not rushing x 0.8, rushing x 2; then x (1 + 0.1 per known blocker). The shown
+// chance takes 1.3 and no + 1, and neither the call nor the blockers.
+TEST(DecideBlockAndBadSnap, BlockChanceAtItsDraw) {
+  struct Case {
+    const char* What;
+    int Punts, Blocked;
+    int YardsToGoal;
+    const char* ReturnCall;
+    int Blockers;
+    long Chance;
+    double Shown;
+  };
+  const std::vector<Case> cases = {
+      {"not rushing", 80, 2, 60, "RETURN", 0, 23, 2.8},
+      {"rushing", 80, 2, 60, "BLOCK", 0, 58, 2.8},
+      {"one known blocker: 23 x 1.1", 80, 2, 60, "RETURN", 1, 25, 2.8},
+      {"two: 23 x 1.2", 80, 2, 60, "RETURN", 2, 28, 2.8},
+      {"rushing with one: 58 x 1.1", 80, 2, 60, "BLOCK", 1, 64, 2.8},
+      {"rushing with three: 58 x 1.3", 80, 2, 60, "BLOCK", 3, 75, 2.8},
+      {"from the 2: no spot factor", 80, 2, 98, "RETURN", 0, 23, 2.8},
+      {"from the 3", 80, 2, 97, "RETURN", 0, 27, 3.2},
+      {"from the 4", 80, 2, 96, "RETURN", 0, 26, 3.1},
+      {"from the 5", 80, 2, 95, "RETURN", 0, 24, 2.9},
+      // 5 in 80: 53, x 1.35 + 1 = 73, held at 30 for a punter of more than 29 punts.
+      {"a punter of 80 punts is held at 30", 80, 5, 60, "RETURN", 0, 24, 3.0},
+      // 3 in 30: 67, x 1.35 + 1 = 91, held at 30 (shown: 88, held at 30).
+      {"a punter of 30 punts is held at 30", 30, 3, 60, "RETURN", 0, 24, 3.0},
+      // 2 in 29: 45, x 1.35 + 1 = 62, held at 50 (shown: 60, held at 50).
+      {"one of 29 punts only at 50", 29, 2, 60, "RETURN", 0, 40, 5.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    for (const long drawn : {c.Chance, c.Chance + 1}) {
+      KickWorld k(2015);
+      World& w = *k;
+      SetUpPunt(w);
+      StatLine& punter = w.sides[1].StatLines[1][kPunter];
+      punter.Punts = c.Punts;
+      punter.PuntsBlocked = c.Blocked;
+      w.kick.PuntReturnCall = c.ReturnCall;
+      w.kick.WatchFake = "N";
+      w.kick.KickResult = "RET";
+      w.play.YardsToGoal = c.YardsToGoal;
+      w.sides[2].BlockingDefenderCount = c.Blockers;
+      k.UpTo({{1000, drawn}, {10, 5}});
+      if (drawn > c.Chance) k.UpTo({{340, 2}, {2000, 2}, {400, 2}});
+      kicks::DecideBlockAndBadSnap(w);
+      EXPECT_EQ(w.kick.KickResult, drawn > c.Chance ? "RET" : "BK") << drawn;
+      EXPECT_NEAR(w.game.PlayPuntBlockPct[1], c.Shown, 1e-12);
+      EXPECT_EQ(k.Draws.Remaining(), 0u);
+    }
+  }
+}
+
 TEST(BookPuntStatistics, ByResult) {
   struct Case {
     const char* What;
