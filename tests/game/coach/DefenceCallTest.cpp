@@ -1420,5 +1420,130 @@ TEST(DefenseTimeout, ClockScoreAndField) {
   }
 }
 
+// The backed-up offence before the half: with under 120 seconds of the second quarter left and
+// the defence not 15 or more ahead, each of the six down-distance-field arms wants a timeout at
+// its edge and not one step short of it. The defence has no timeout left, so the running-clock
+// rule before it never fires (this rule does not look at the timeouts).
+TEST(DefenseTimeout, BackedUpBeforeTheHalf) {
+  struct Case {
+    const char* what;
+    int quarter;
+    long clock;
+    int down, toGo, toGoal, margin;
+    const char* answer;
+  } cases[] = {
+      {"own 30, 3rd and 10", 2, 100, 3, 10, 70, 0, "Y"},
+      {"own 31, 3rd and 10", 2, 100, 3, 10, 69, 0, "N"},
+      {"own 30, 3rd and 9", 2, 100, 3, 9, 70, 0, "N"},
+      {"own 30, 2nd and 10", 2, 100, 2, 10, 70, 0, "N"},
+      {"own 25, 2nd and 15", 2, 100, 2, 15, 75, 0, "Y"},
+      {"own 26, 2nd and 15", 2, 100, 2, 15, 74, 0, "N"},
+      {"own 25, 2nd and 14", 2, 100, 2, 14, 75, 0, "N"},
+      {"own 25, 1st and 15", 2, 100, 1, 15, 75, 0, "N"},
+      {"own 20, 3rd and 7", 2, 100, 3, 7, 80, 0, "Y"},
+      {"own 21, 3rd and 7", 2, 100, 3, 7, 79, 0, "N"},
+      {"own 20, 3rd and 6", 2, 100, 3, 6, 80, 0, "N"},
+      {"own 20, 2nd and 9", 2, 100, 2, 9, 80, 0, "Y"},
+      {"own 21, 2nd and 9", 2, 100, 2, 9, 79, 0, "N"},
+      {"own 20, 2nd and 8", 2, 100, 2, 8, 80, 0, "N"},
+      {"own 10, 3rd and 1", 2, 100, 3, 1, 90, 0, "Y"},
+      {"own 11, 3rd and 1", 2, 100, 3, 1, 89, 0, "N"},
+      {"own 10, 2nd and 5", 2, 100, 2, 5, 90, 0, "Y"},
+      {"own 11, 2nd and 5", 2, 100, 2, 5, 89, 0, "N"},
+      {"own 10, 2nd and 4", 2, 100, 2, 4, 90, 0, "N"},
+      {"own 10, 1st and 5", 2, 100, 1, 5, 90, 0, "N"},
+      {"2:00 left", 2, 120, 3, 1, 90, 0, "N"},
+      {"1:59 left", 2, 119, 3, 1, 90, 0, "Y"},
+      {"3rd quarter", 3, 100, 3, 1, 90, 0, "N"},
+      {"the defence 14 ahead", 2, 100, 3, 1, 90, -14, "Y"},
+      {"the defence 15 ahead", 2, 100, 3, 1, 90, -15, "N"},
+      {"the offence 20 ahead", 2, 100, 3, 1, 90, 20, "Y"},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    g.Clock(c.quarter, c.clock);
+    g.Ball(c.down, c.toGo, c.toGoal);
+    g.Score(std::max(c.margin, 0), std::max(-c.margin, 0));
+    g->game.ClockStopped = "Y";
+    g->game.TimeoutsLeft[2] = 0;
+    g->game.CoachTimeoutWanted[2] = "N";
+    g->coach.GameSecondsLeft = 901;
+    DecideDefenseTimeout(*g);
+    EXPECT_EQ(g->game.DefenseTimeoutCall, c.answer) << c.what;
+  }
+}
+
+// One blitzer drawn from the back seven of a 4-3 (outside, inside and outside linebackers in
+// slots 5 to 7, corners in 8 and 9, safeties in 10 and 11) on 1st and 10 at the first level 2,
+// the other levels 0. A linebacker of pass rush 3 weighs 20 x 3 + 25 = 85, a back of pass rush 2
+// (20 x 2 + 1) x the back level / 2; a defender whose replay sacks per game run below his real
+// ones (8 in 16 games; u' 0.5) is lifted x 1.5, above them (u 0.5) halved, when his replay games
+// reach R(3); a team of 1981 or before weighs x 1.5. X = R(the total) picks the lowest slot whose
+// running sum exceeds it; X at the total picks nobody.
+TEST(Blitzers, WeightsOfTheBackSevenAgainstTheDraw) {
+  struct Case {
+    const char* what;
+    int season, dbLevel;
+    int realSacks6, replayGames6, replaySacks6;  // the inside linebacker's (player 9) lines
+    long gamesDraw6;                             // his R(3)
+    long total, draw;
+    int blitzer;  // roster slot, 0 for nobody
+  } cases[] = {
+      {"the first linebacker's 85", 2001, 3, 8, 0, 0, 3, 501, 84, 8},
+      {"85 takes the second", 2001, 3, 8, 0, 0, 3, 501, 85, 9},
+      {"the first corner's sum 316.5", 2001, 3, 8, 0, 0, 3, 501, 316, 12},
+      {"317 takes the second corner", 2001, 3, 8, 0, 0, 3, 501, 317, 13},
+      {"the last safety", 2001, 3, 8, 0, 0, 3, 501, 500, 15},
+      {"X at the total: nobody", 2001, 3, 8, 0, 0, 3, 501, 501, 0},
+      {"back level 2: a corner weighs 41", 2001, 2, 8, 0, 0, 3, 419, 295, 12},
+      {"back level 2: 296 takes the second corner", 2001, 2, 8, 0, 0, 3, 419, 296, 13},
+      {"1981: x 1.5, the third linebacker's sum 382.5", 1981, 3, 8, 0, 0, 3, 752, 382, 10},
+      {"1981: 383 takes the first corner", 1981, 3, 8, 0, 0, 3, 752, 383, 12},
+      {"replay sacks below the real: 115", 2001, 3, 8, 8, 2, 3, 531, 199, 9},
+      {"replay sacks below the real: 200 takes the third", 2001, 3, 8, 8, 2, 3, 531, 200, 10},
+      {"replay sacks above the real: 55", 2001, 3, 8, 8, 8, 3, 471, 139, 9},
+      {"replay sacks above the real: 140 takes the third", 2001, 3, 8, 8, 8, 3, 471, 140, 10},
+      {"2 replay games short of R(3) 3: no lift", 2001, 3, 16, 2, 1, 3, 501, 169, 9},
+      {"2 replay games reach R(3) 2: the lift", 2001, 3, 16, 2, 1, 2, 531, 199, 9},
+  };
+  for (const Case& c : cases) {
+    CoachGame g(c.season);
+    Ready(g, 1, 10, 50);
+    g->game.DefensiveCall = "BASIC";
+    GamePlanRecord& plan = g.defencePlan();
+    for (long i = 0; i < 28; ++i) {
+      plan.Blitz1Setting.Cells[i] = 2;
+      plan.DbBlitzSetting.Cells[i] = c.dbLevel;
+    }
+    Side& d = g.defence();
+    for (int p : {8, 9, 10}) d.PlayerExtras[p].PassRush = 3;
+    for (int p : {12, 13, 14, 15}) d.PlayerExtras[p].PassRush = 2;
+    d.StatLines[1][9].Sacks = c.realSacks6;  // in 16 games
+    d.StatLines[2][9].Games = c.replayGames6;
+    d.StatLines[2][9].Sacks = c.replaySacks6;
+    Draws draws = {{5, 5}, {4, 2}, {100, 100}, {100, 1}, {100, 100}, {2, 2}, {2, 2}, {5, 5}};
+    if (c.season < 1982) draws.push_back({3, 2});  // the old era's extra: not this time
+    for (int p = 8; p <= 15; ++p) {
+      if (p == 11) continue;
+      draws.push_back({10, 5});
+      draws.push_back({3, p == 9 ? c.gamesDraw6 : 3});
+      const bool lifted = p == 9 && c.replayGames6 >= c.gamesDraw6 && c.replaySacks6 > 0;
+      if (lifted) draws.push_back(test::Uniform(0.5));
+      if (lifted && c.replaySacks6 > 4) draws.push_back(test::Uniform(0.5));
+    }
+    draws.push_back({c.total, c.draw});
+    if (c.blitzer != 0) {
+      draws.push_back({10, 1});  // not a weak rusher
+      draws.push_back({15, 15});
+    }
+    draws.push_back({4, 2});  // no delayed blitz
+    g.Queue(draws);
+    ChooseBlitzers(*g);
+    EXPECT_EQ(g->play.BlitzerCount, 1) << c.what;
+    for (int p = 8; p <= 15; ++p) EXPECT_EQ(g->play.Blitzing[p], p == c.blitzer ? 1 : 0) << c.what << ", " << p;
+    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace tf

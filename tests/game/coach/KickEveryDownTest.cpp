@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+
 #include "KickFixture.h"
 
 namespace tf {
@@ -10,6 +13,41 @@ using test::ConstantRandom;
 using test::Draws;
 using test::Then;
 using test::kLowDraws;
+
+// A third down before the kicking decision, the kick 17 yards longer than the yards to the goal.
+struct QuickKick {
+  int quarter;
+  long clock, gameClock;
+  int toGo, toGoal, margin;
+};
+
+// The decision with `draws` scripted (they must all be drawn) and every later draw low.
+std::string QuickKickChoice(const QuickKick& at, const Draws& draws, const char* what) {
+  CoachGame g;
+  test::FillOffence(g);
+  test::PlainOffencePlan(g);
+  g.offencePlan().PuntOnEarlyDownsSetting = 1;
+  g->game.ClockStopped = "Y";
+  g->game.TimeoutsLeft[1] = 1;
+  g.Clock(at.quarter, at.clock);
+  g.Ball(3, at.toGo, at.toGoal);
+  g.Score(std::max(at.margin, 0), std::max(-at.margin, 0));
+  g->game.ScoreMargin = at.margin;
+  g->coach.GameSecondsLeft = at.gameClock;
+  g->coach.HalfSecondsLeft = at.quarter == 2 ? at.clock : 900;
+  g->coach.SnapSecondsLeft = at.clock;
+  g->coach.FieldGoalDistance = at.toGoal + 17;
+  g->coach.KickerRange = 50;
+  g->kick.FieldGoalChance = 0.3;
+  g.Queue(draws);
+  ConstantRandom low(kLowDraws);
+  g.ThenFrom(low);
+  coach::OffenseCallWork work;
+  std::string choice = coach::ChooseKick(*g, work);
+  EXPECT_EQ(g.script.Remaining(), 0u) << what;
+  g.script.ContinueWith(nullptr);
+  return choice;
+}
 
 // A punt chosen on third down (the quick kick) is looked at again by the checks every down
 // makes: back to going for it when r(2) reaches the yards to go and r(5) + 30 the yards to the
@@ -43,31 +81,48 @@ TEST(OffensiveCallKick, AQuickKickCheckedEveryDown) {
        {{2, 1}, {5, 1}, {5, 1}, {2, 1}}, "PT"},
   };
   for (const Case& c : cases) {
-    CoachGame g;
-    test::FillOffence(g);
-    test::PlainOffencePlan(g);
-    g.offencePlan().PuntOnEarlyDownsSetting = 1;
-    g->game.ClockStopped = "Y";
-    g->game.TimeoutsLeft[1] = 1;
-    g.Clock(c.quarter, c.clock);
-    g.Ball(3, c.toGo, c.toGoal);
-    g.Score(c.margin > 0 ? c.margin : 0, c.margin < 0 ? -c.margin : 0);
-    g->game.ScoreMargin = c.margin;
-    g->coach.GameSecondsLeft = c.quarter == 4 ? c.clock : 900;
-    g->coach.HalfSecondsLeft = c.quarter == 2 ? c.clock : 900;
-    g->coach.SnapSecondsLeft = c.clock;
-    g->coach.FieldGoalDistance = c.toGoal + 17;
-    g->coach.KickerRange = 50;
-    g->kick.FieldGoalChance = 0.3;
-    g.Queue(Then({c.quickKick, c.firstRules}));
-    ConstantRandom low(kLowDraws);
-    g.ThenFrom(low);
-    coach::OffenseCallWork work;
-    EXPECT_EQ(coach::ChooseKick(*g, work), c.choice) << c.what;
-    EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
+    const QuickKick at{c.quarter, c.clock, c.quarter == 4 ? c.clock : 900, c.toGo, c.toGoal, c.margin};
+    EXPECT_EQ(QuickKickChoice(at, Then({c.quickKick, c.firstRules}), c.what), c.choice) << c.what;
   }
 }
 
+
+// The fourth-quarter checks every down makes on a third-down quick kick (12 to go; the quick
+// kick's and the first two rules' draws as above, the later draws low): back to going for it
+// inside the 50 trailing by 14 or more, inside the 80 trailing by 12 or more with under 210
+// seconds of the quarter left, and anywhere trailing by 12 or more under 60 seconds; and a punt
+// again beyond the 64 trailing by 16 or more under 90 seconds. The quick kick itself wants more
+// than 120 seconds of game clock, so the last two are tried with the game clock apart from the
+// quarter's (the rules read the quarter's); within 180 seconds of game clock an offence trailing
+// by 11 or more beyond its own 20 goes for it whatever the punt rules said.
+TEST(OffensiveCallKick, AQuickKickCheckedLateInTheGame) {
+  struct Case {
+    const char* what;
+    long clock, gameClock;
+    int toGoal, margin;
+    const char* choice;
+  } cases[] = {
+      {"the 49, 14 behind", 600, 600, 49, -14, ""},
+      {"the 49, 13 behind", 600, 600, 49, -13, "PT"},
+      {"the 50, 14 behind", 600, 600, 50, -14, "PT"},
+      {"the 79, 12 behind, 209 s", 209, 209, 79, -12, ""},
+      {"the 79, 11 behind", 209, 209, 79, -11, "PT"},
+      {"the 80, 12 behind", 209, 209, 80, -12, "PT"},
+      {"the 79, 12 behind, 210 s", 210, 210, 79, -12, "PT"},
+      {"the 85, 12 behind, 59 s", 59, 130, 85, -12, ""},
+      {"the 85, 12 behind, 60 s", 60, 130, 85, -12, "PT"},
+      {"the 85, 11 behind, 59 s", 59, 130, 85, -11, "PT"},
+      {"the 85, 16 behind, 59 s: a punt again", 59, 130, 85, -16, "PT"},
+      {"the 85, 15 behind, 59 s", 59, 130, 85, -15, ""},
+      {"the 65, 16 behind, 89 s", 89, 190, 65, -16, "PT"},
+      {"the 64, 16 behind, 59 s", 59, 190, 64, -16, ""},
+  };
+  for (const Case& c : cases) {
+    const QuickKick at{4, c.clock, c.gameClock, 12, c.toGoal, c.margin};
+    const Draws draws = Then({{{2, 1}, {10, 9}, {2, 1}, {2, 2}, {5, 5}}, {{2, 2}, {5, 5}, {5, 5}, {2, 2}}});
+    EXPECT_EQ(QuickKickChoice(at, draws, c.what), c.choice) << c.what;
+  }
+}
 
 // The late checks every down makes, on a third-down quick kick (the early-punt level's r(2) 1,
 // then the quick kick's and the every-down punt checks' draws at their top): in the last 180

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/GameCompletion.h"
@@ -75,6 +76,57 @@ TEST(BigGames, PlayersAndTeamsThatQualify) {
     EXPECT_EQ(RTrim(text), r.text) << n;
     EXPECT_EQ(rec.BigGameKind.Get(), r.kind) << n;
     EXPECT_EQ(rec.BigGameDate.Get(), "10-04-2026") << n;
+  }
+}
+
+// The kinds written for a game, in file order.
+std::vector<std::string> KindsWritten(const test::FinishedGame& g) {
+  std::vector<std::string> kinds;
+  const auto records = static_cast<int>(FileLengthOrZero(g.Path("BIGGAME")) / 80);
+  if (records == 0) return kinds;
+  RecordFile file(g.Path("BIGGAME"), 80, RecordFile::Mode::Read);
+  for (int n = 1; n <= records; ++n) kinds.push_back(file.Read<BigGameRecord>(n).BigGameKind.Get());
+  return kinds;
+}
+
+// Each threshold at its edge and one short of it: a player's figure, or the visitor's net yards
+// (rushing + passing - sacks) for the offence and the defence that held it.
+TEST(BigGames, EachThresholdAtItsEdge) {
+  struct Case {
+    const char* what;
+    void (*fill)(StatLine&);
+    long visitorNetYards;
+    std::vector<std::string> kinds;
+  };
+  const std::vector<Case> cases = {
+      {"100 rushing yards", [](StatLine& l) { l.RushAttempts = 20; l.RushYards = 100; }, 250, {"RUSH100"}},
+      {"99 rushing yards", [](StatLine& l) { l.RushAttempts = 20; l.RushYards = 99; }, 250, {}},
+      {"100 receiving yards", [](StatLine& l) { l.Receptions = 6; l.ReceivingYards = 100; }, 250, {"REC100"}},
+      {"99 receiving yards", [](StatLine& l) { l.Receptions = 6; l.ReceivingYards = 99; }, 250, {}},
+      {"300 passing yards", [](StatLine& l) { l.PassAttempts = 30; l.PassingYards = 300; }, 250, {"PASS300"}},
+      {"299 passing yards", [](StatLine& l) { l.PassAttempts = 30; l.PassingYards = 299; }, 250, {}},
+      {"10 tackles", [](StatLine& l) { l.Tackles = 10; }, 250, {"TACKLE10"}},
+      {"9 tackles", [](StatLine& l) { l.Tackles = 9; }, 250, {}},
+      {"2 interceptions", [](StatLine& l) { l.Interceptions = 2; }, 250, {"INT2"}},
+      {"1 interception", [](StatLine& l) { l.Interceptions = 1; }, 250, {}},
+      {"2 sacks", [](StatLine& l) { l.Sacks = 2; }, 250, {"SACK2"}},
+      {"1 sack", [](StatLine& l) { l.Sacks = 1; }, 250, {}},
+      {"130 rushing yards without a carry: not tested", [](StatLine& l) { l.RushYards = 130; }, 250, {}},
+      {"an offence of 400 net yards", [](StatLine&) {}, 400, {"OFFENSE400"}},
+      {"an offence of 399", [](StatLine&) {}, 399, {}},
+      {"a defence that allowed 199", [](StatLine&) {}, 199, {"DEFENSE200"}},
+      {"a defence that allowed 200", [](StatLine&) {}, 200, {}},
+  };
+  for (const Case& c : cases) {
+    test::FinishedGame g;
+    World& w = *g.w;
+    c.fill(g.Player(1, 1, "Ames"));
+    w.sides[1].TeamRushYards = c.visitorNetYards - 20;  // passing 40, less 20 lost to sacks
+    w.sides[1].PassYardsToday = 40;
+    w.sides[1].GameSackYardsLost = 20;
+    w.sides[2].TeamRushYards = 250;
+    RecordBigGames(w);
+    EXPECT_EQ(KindsWritten(g), c.kinds) << c.what;
   }
 }
 

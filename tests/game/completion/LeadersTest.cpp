@@ -129,6 +129,40 @@ TEST(SeasonLeaders, RatesOfQualifiedPlayers) {
   }
 }
 
+// The rates' qualification limits for a team of three games, at the limit and one short of it:
+// 14 passes a game, a kick or punt return a game, 3 punts a game, a field-goal try a game. Short
+// of the limit the player is still written, with the value 0, and stays tenth of an empty list.
+TEST(SeasonLeaders, RatesQualifyAtTheirLimits) {
+  struct Case {
+    const char* what;
+    int category;
+    void (*fill)(StatLine&);
+    int value;
+  };
+  const Case cases[] = {
+      {"42 passes", 5, [](StatLine& s) { s.PassAttempts = 42; s.Completions = 42; s.PassingYards = 420; }, 1083},
+      {"41 passes", 5, [](StatLine& s) { s.PassAttempts = 41; s.Completions = 41; s.PassingYards = 410; }, 0},
+      {"3 kick returns", 16, [](StatLine& s) { s.KickReturns = 3; s.KickReturnYardage = 70; }, 233},
+      {"2 kick returns", 16, [](StatLine& s) { s.KickReturns = 2; s.KickReturnYardage = 70; }, 0},
+      {"3 punt returns", 17, [](StatLine& s) { s.PuntReturns = 3; s.PuntReturnYards = 31; }, 103},
+      {"2 punt returns", 17, [](StatLine& s) { s.PuntReturns = 2; s.PuntReturnYards = 31; }, 0},
+      {"9 punts", 18, [](StatLine& s) { s.Punts = 9; s.PuntYardage = 400; }, 444},
+      {"8 punts", 18, [](StatLine& s) { s.Punts = 8; s.PuntYardage = 400; }, 0},
+      {"3 field-goal tries", 19, [](StatLine& s) { s.FieldGoalsAttempted = 3; s.FieldGoalsMade = 2; }, 67},
+      {"2 field-goal tries", 19, [](StatLine& s) { s.FieldGoalsAttempted = 2; s.FieldGoalsMade = 2; }, 0},
+  };
+  for (const Case& c : cases) {
+    Leaders l;
+    l.g.Team(1, "Chicago", "CHI", 2, 1, 0);
+    c.fill(l.Player(1, 1, "Al", "Ames"));
+    UpdateLeaders(l.w);
+    const LeadersCacheRecord f = l.File();
+    const int position = c.value > 0 ? 1 : 10;
+    EXPECT_EQ(f.LeaderName[Entry(c.category, position)].Get(), "Al Ames") << c.what;
+    EXPECT_EQ(f.LeaderValue[Entry(c.category, position)], c.value) << c.what;
+  }
+}
+
 TEST(SeasonLeaders, LongestPlaysAreSingleGamesOfTheirOwn) {
   Leaders l;
   l.Player(1, 1, "Al", "Ames");

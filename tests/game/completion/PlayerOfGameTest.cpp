@@ -82,6 +82,69 @@ TEST(PlayerOfGame, RatingWithTheEraLift) {
   }
 }
 
+// Every term of the rating on its own, for a 1970 team lifted by b = 1.15 (RandomUpTo(10) 1, u
+// 0.5): the touchdowns and yards of passing, rushing and receiving are lifted, the rest are
+// not; the two bonuses need more than one blocked kick and all three of an interception, a sack
+// and a forced fumble.
+TEST(PlayerOfGame, EveryTermWeighsAsGiven) {
+  struct Case {
+    const char* what;
+    void (*fill)(StatLine&, PassingSplitsRecord&);
+    double term;
+  };
+  constexpr double b = 1.15;
+  const std::vector<Case> cases = {
+      {"2 passing touchdowns", [](StatLine& l, PassingSplitsRecord&) { l.PassingTouchdowns = 2; }, 2 * 3 * b},
+      {"2 rushing touchdowns", [](StatLine& l, PassingSplitsRecord&) { l.RushTouchdowns = 2; }, 2 * 4 * b},
+      {"2 receiving touchdowns", [](StatLine& l, PassingSplitsRecord&) { l.ReceivingTouchdowns = 2; }, 2 * 4 * b},
+      {"2 punt-return touchdowns", [](StatLine& l, PassingSplitsRecord&) { l.PuntReturnTouchdowns = 2; }, 2 * 3},
+      {"2 kick-return touchdowns", [](StatLine& l, PassingSplitsRecord&) { l.KickReturnTouchdowns = 2; }, 2 * 3},
+      {"2 interception touchdowns", [](StatLine& l, PassingSplitsRecord&) { l.InterceptionTouchdowns = 2; }, 2 * 5},
+      {"2 fumble touchdowns", [](StatLine& l, PassingSplitsRecord&) { l.FumbleTouchdowns = 2; }, 2 * 5},
+      {"264 passing yards", [](StatLine& l, PassingSplitsRecord&) { l.PassingYards = 264; }, 264 / 22.0 * b},
+      {"120 receiving yards", [](StatLine& l, PassingSplitsRecord&) { l.ReceivingYards = 120; }, 120 / 12.0 * b},
+      {"120 rushing yards", [](StatLine& l, PassingSplitsRecord&) { l.RushYards = 120; }, 120 / 10.0 * b},
+      {"60 punt-return yards", [](StatLine& l, PassingSplitsRecord&) { l.PuntReturnYards = 60; }, 60 / 15.0},
+      {"60 kick-return yards", [](StatLine& l, PassingSplitsRecord&) { l.KickReturnYardage = 60; }, 60 / 20.0},
+      {"3 field goals", [](StatLine& l, PassingSplitsRecord&) { l.FieldGoalsMade = 3; }, 3 * 2},
+      {"3 sacks", [](StatLine& l, PassingSplitsRecord&) { l.Sacks = 3; }, 3 * 4},
+      {"3 interceptions", [](StatLine& l, PassingSplitsRecord&) { l.Interceptions = 3; }, 3 * 7},
+      {"3 forced fumbles", [](StatLine& l, PassingSplitsRecord&) { l.ForcedFumbles = 3; }, 3 * 5},
+      {"9 tackles", [](StatLine& l, PassingSplitsRecord&) { l.Tackles = 9; }, 9 * 0.5},
+      {"3 passes defensed", [](StatLine& l, PassingSplitsRecord&) { l.PassesDefensed = 3; }, 3 * 0.8},
+      {"3 stuffs", [](StatLine& l, PassingSplitsRecord&) { l.Stuffs = 3; }, 3},
+      {"3 fumbles recovered", [](StatLine& l, PassingSplitsRecord&) { l.FumblesRecovered = 3; }, 3 * 2},
+      {"3 fumbles", [](StatLine& l, PassingSplitsRecord&) { l.Fumbles = 3; }, 3 * -3},
+      {"3 interceptions thrown", [](StatLine& l, PassingSplitsRecord&) { l.InterceptionsThrown = 3; }, 3 * -3 / b},
+      {"2 field goals of 50 and more", [](StatLine& l, PassingSplitsRecord&) { l.FieldGoalsMade50Plus = 2; }, 2 * 3},
+      {"one blocked kick: no bonus", [](StatLine&, PassingSplitsRecord& s) { s.KicksBlocked = 1; }, 10},
+      {"an interception and a sack without a forced fumble: no bonus",
+       [](StatLine& l, PassingSplitsRecord&) {
+         l.Interceptions = 1;
+         l.Sacks = 1;
+       },
+       7 + 4},
+      {"a sack and a forced fumble without an interception: no bonus",
+       [](StatLine& l, PassingSplitsRecord&) {
+         l.Sacks = 1;
+         l.ForcedFumbles = 1;
+       },
+       4 + 5},
+  };
+  for (const Case& c : cases) {
+    RatedGame r(1970);
+    StatLine& line = r.g.Player(1, 4, "Ames");
+    c.fill(line, r.w.sides[1].PassingSplits[3][4]);
+    r.draws.PushUpTo(10, 1);
+    r.draws.Push(0.5);
+    r.w.scratch.LoopSide = 1;
+    r.w.scratch.PlayerIndex = 4;
+    PlayerOfGameRating(r.w);
+    EXPECT_NEAR(r.w.completion.PlayerGameRating, 10 + c.term, 1e-9) << c.what;
+    EXPECT_EQ(r.draws.Remaining(), 0u) << c.what;
+  }
+}
+
 // Stars are the players rated above 0, best first; the best player of the game is the visitor's
 // on an equal rating, and a side rated 0 or below everywhere has no star.
 TEST(PlayerOfGame, ThreeStarsAndTheBestPlayer) {

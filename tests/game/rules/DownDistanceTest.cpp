@@ -172,6 +172,38 @@ TEST(UpdateDownAndDistance, ChangesOfPossession) {
   }
 }
 
+// A lost fumble: the defence's ball at gain + 100 - the spot - the return yards. Past its own 99
+// (a recovery in its end zone) it is a touchback at the 20; below 0 the return scored and the
+// sides stay.
+TEST(UpdateDownAndDistance, LostFumbleSpotTouchbackAndScore) {
+  REQUIRE_BUILT(SetDefaultFormations);
+  struct Case {
+    const char* What;
+    int ToGoal;
+    long Gain;
+    int Return;
+    Next After;
+    const char* Touchdown;
+    int Offence;
+  };
+  const std::vector<Case> cases = {
+      {"fumbled at the goal line, recovered in the end zone: 100 is a touchback", 5, 5, 0, {1, 10, 80}, "N", 2},
+      {"fumbled at the 1: the defence's 99", 5, 4, 0, {1, 10, 99}, "N", 2},
+      {"returned to the offence's goal line: 0 to go", 50, 0, 50, {1, 0, 0}, "N", 2},
+      {"returned a yard further: a score", 50, 0, 51, {1, 0, 0}, "Y", 1},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Snap(g, 2, 10, c.ToGoal, 1, c.Gain);
+    g->play.FumbleFlag = "D";
+    g->play.FumbleReturnYards = c.Return;
+    UpdateDownAndDistance(*g);
+    ExpectSituation(g, c.After, c.What);
+    EXPECT_EQ(g->play.TouchdownFlag, c.Touchdown) << c.What;
+    EXPECT_EQ(g->play.OffenseSide, c.Offence) << c.What;
+  }
+}
+
 // College overtime: side 1 throws an interception, side 2 gets the ball at the 25; when side 2
 // then turns it over on downs, side 2 starts the next round.
 TEST(UpdateDownAndDistance, CollegeOvertimeRounds) {

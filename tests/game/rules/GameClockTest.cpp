@@ -151,6 +151,66 @@ TEST(UpdateClockAfterPlay, RunoffOptionsOfTheNextSnap) {
   }
 }
 
+// A 7-yard run (c = 1) with the score level, its draws at the middle: the normal option x0 is
+// 35.25 early, and 35 - (10 + R(3) 2) = 23 late in a half (the 2nd quarter or the 4th with 179
+// seconds or fewer); the hurry-up x1 = 15 + R(5) 3 + 1 = 19 loses 4 + R(2) 1 in the 2nd quarter
+// under 180 seconds and in the 4th, is 6 + R(5) 2 + 1 with 60 seconds or fewer there, and after
+// a run out of bounds that leaves the clock running loses 2 + R(3) 2 in those windows, else
+// 1 + R(2) 2. Each option's bounds show its x.
+TEST(UpdateClockAfterPlay, LateHurryUpRunoff) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;  // after the play
+    bool OutOfBounds;
+    double X0, X1;
+  };
+  const std::vector<Case> cases = {
+      {"2nd quarter, 3:00 left", 2, 180, false, 35.25, 19},
+      {"2nd quarter, 2:59 left", 2, 179, false, 23, 14},
+      {"3rd quarter, 1:00 left", 3, 60, false, 35.25, 19},
+      {"4th quarter, 3:00 left", 4, 180, false, 35.25, 14},
+      {"4th quarter, 1:01 left", 4, 61, false, 23, 14},
+      {"4th quarter, 1:00 left", 4, 60, false, 23, 9},
+      {"2nd quarter, 2:30 left, out of bounds", 2, 150, true, 23, 10},
+      {"1st quarter, out of bounds", 1, 700, true, 35.25, 16},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Play(g, 1, 7, c.Quarter, c.Left + 5, 5);
+    g->play.RanOutOfBounds = c.OutOfBounds ? "Y" : "N";
+    const bool late0 = (c.Quarter < 4 && c.Quarter != 2) || c.Left > 179 ? false : true;
+    const bool late1 = (c.Quarter == 2 && c.Left < 180) || c.Quarter == 4;
+    auto optionDraw = [&g] {
+      g.U(0.5);
+      g.U(0.5);
+      g.R(4, 1);
+      g.R(4, 1);
+    };
+    g.U(0.5);  // option 0: not a fast era
+    if (late0) g.R(3, 2);
+    else g.U(0.5);
+    g.U(0.5);
+    g.U(0.5);
+    optionDraw();
+    g.R(5, 3);  // option 1
+    if (late1) g.R(2, 1);
+    if (late1 && c.Left <= 60) g.R(5, 2);
+    if (c.OutOfBounds) g.R(late1 ? 3 : 2, 2);
+    g.U(0.5);
+    g.U(0.5);
+    optionDraw();
+    optionDraw();  // option 2
+    UpdateClockAfterPlay(*g);
+    const GameState& s = g->game;
+    EXPECT_EQ(s.ClockStopped, "N") << c.What;
+    EXPECT_DOUBLE_EQ(s.RunoffSecondsLow[0], c.X0 - 3) << c.What;
+    EXPECT_DOUBLE_EQ(s.RunoffSecondsLow[1], c.X1 - 2) << c.What;
+    EXPECT_DOUBLE_EQ(s.RunoffSecondsHigh[1], c.X1 + 2) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
 TEST(UpdateClockAfterPlay, UntimedDownAfterADefensiveFoulAsTheHalfEnds) {
   struct Case {
     int Quarter;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "game/engine/rules/GameRules.h"
@@ -59,6 +60,51 @@ TEST(PreSnapOffensePenalty, FalseStartYardsNearTheOwnGoal) {
     EXPECT_EQ(g->sides[1].PenaltiesToday, 1) << c.ToGoal;
     EXPECT_EQ(g->sides[1].PenaltyYardsToday, c.Yards) << c.ToGoal;
     EXPECT_EQ(g.Remaining(), 0u) << c.ToGoal;
+  }
+}
+
+// The foul of one snap in 20 (R(20) 1) with the offence at normal tempo: a delay of game
+// charged to the team, made a false start when the offence leads by more than R(7) in the
+// fourth quarter with fewer than 360 + R(360) seconds left, or when a play clock is in use.
+TEST(PreSnapOffensePenalty, OneSnapInTwentyIsADelayUnlessLateAndAhead) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;
+    int Lead;
+    long LeadDraw, LateDraw;
+    int PlayClock;
+    const char* Foul;
+  };
+  const std::vector<Case> cases = {
+      {"4th quarter, ahead by 4 over R(7) 3, 500 s under 360 + 141", 4, 500, 4, 3, 141, 0, "False Start-Offense"},
+      {"ahead by 3: not more than R(7) 3", 4, 500, 3, 3, 141, 0, "Delay Of Game-Offense"},
+      {"500 s is not under 360 + 140", 4, 500, 4, 3, 140, 0, "Delay Of Game-Offense"},
+      {"3rd quarter", 3, 500, 4, 3, 141, 0, "Delay Of Game-Offense"},
+      {"a play clock in use", 1, 800, 0, 7, 360, 1, "False Start-Offense"},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Situation(g, "OFFPRE", 1, 2, 7, 50);
+    g->play.Quarter = c.Quarter;
+    g->game.QuarterSecondsLeft = c.Left;
+    g->game.Score[1] = c.Lead;
+    g->program.BBsetup.PlayClockOn = c.PlayClock;
+    EmptyCandidateDraws(g);
+    g.R(100, 50);  // the line candidate
+    g.R(20, 1);    // one snap in 20
+    g.R(7, c.LeadDraw);
+    g.R(360, c.LateDraw);
+    g.R(5, 2);
+    const bool falseStart = std::string(c.Foul) == "False Start-Offense";
+    if (falseStart) {
+      g.R(100, 50);
+      g.R(50, 50);
+    }
+    CheckPenalties(*g);
+    EXPECT_EQ(g->penalty.PenaltyCallText, c.Foul) << c.What;
+    EXPECT_EQ(g->penalty.PenaltyYards, 5) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
   }
 }
 
@@ -274,6 +320,140 @@ TEST(CheckPenalties, OffenderGroupsReadAFlexFormationsBase) {
     EXPECT_EQ(pen.ReceiverOffender, c.Receiver) << c.What;
     EXPECT_EQ(w.narration.QuarterbackName, c.Passer) << c.What;
     EXPECT_EQ(pen.PenalizedPlayer, c.Receiver) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+// The line candidate on a run or pass of a 2015 offence (no rating, no older-season term): each
+// lineman weighs 100, a tackle x 1.1 and the centre x 0.7, then + 10; a tight end counts 100 on a
+// run and nothing on a pass; a lineman beaten by his defender (R(5) + his run blocking below the
+// defender's run defence + pass rush) gets + 10 first, and one seasoned by at least 5 + R(5)
+// replay games without a penalty x 1.5. Running sums on a run from slot 5: 100, 220, 330, 410,
+// 520, 640; the draw at a sum's edge takes the next slot. (A tackle's 100 x 1.1 is a hair above
+// 110 in binary, so a pass's draw of 120, its first sum, still takes him.)
+TEST(CheckPenalties, LineCandidateWeightsOnARunOrPass) {
+  struct Case {
+    const char* What;
+    int Category;
+    long Beat7;       // the left tackle's R(5) against defender slot 4 (run defence + pass rush 4)
+    int Games11;      // the right tackle's replay games
+    long Seasoned11;  // his R(5) of 5 + R(5)
+    long Total, Draw;
+    int Line;
+  };
+  const std::vector<Case> cases = {
+      {"the left tackle's sum is 220", 1, 4, 0, 5, 640, 219, 7},
+      {"a draw of 220 takes the guard", 1, 4, 0, 5, 640, 220, 8},
+      {"the centre weighs 80", 1, 4, 0, 5, 640, 409, 9},
+      {"the right tackle weighs 120", 1, 4, 0, 5, 640, 520, 11},
+      {"a beaten left tackle weighs 131", 1, 3, 0, 5, 651, 230, 7},
+      {"the right tackle seasoned by 6 games of 5 + R(5) 1: 180", 1, 4, 6, 1, 700, 639, 11},
+      {"6 games fall short of 5 + R(5) 2", 1, 4, 6, 2, 640, 639, 11},
+      {"a pass: the tight end counts nothing", 2, 4, 0, 5, 540, 119, 7},
+      {"the pass's guard", 2, 4, 0, 5, 540, 121, 8},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    World& w = *g;
+    Situation(g, "DEFPRE", c.Category, 1, 10, 60);
+    test::FillOffense(w, 1, 1, 1);
+    test::FillDefense(w, 2, 1, 21);
+    w.play.OffensiveFormation = 1;
+    w.play.DefensiveFormation = 1;
+    w.sides[2].PlayerExtras[24].RunDefense = 2;  // defensive slot 4
+    w.sides[2].PlayerExtras[24].PassRush = 2;
+    w.sides[1].StatLines[2][11].Games = c.Games11;
+    g.Rs(6, 5, 5);  // slots 1..6: not yet seasoned
+    for (int slot = 7; slot <= 11; ++slot) {
+      if (slot == 9) g.R(2, 1);  // the centre's opponent
+      g.R(5, slot == 7 ? c.Beat7 : 4);
+      g.R(5, slot == 11 ? c.Seasoned11 : 5);
+    }
+    g.R(c.Total, c.Draw);
+    g.R(401, 1);    // front: four linemen of 100
+    g.R(301, 1);    // linebackers
+    g.R(800, 1);    // secondary: the corners tripled
+    g.R(525, 1);    // receivers: 51, 51, 151, 151, 121
+    g.R(5, 1);      // the tackler's stand-in
+    g.R(100, 50);   // encroachment by the front candidate
+    g.R(5, 2);
+    g.R(10, 2);
+    CheckPenalties(w);
+    EXPECT_EQ(w.penalty.LineOffender, c.Line) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+// A foul by the receiving team on a kickoff return: the spot is the return's end less R(5),
+// replaced in one case of two by (0.7 + 0.3u) of the return and in one of two by (0.5 + 0.5u),
+// each rounded to a yard and less R(5), measured from the receiving team's catch at its 5; from
+// 50 on it is 40 + R(9); below 20 - R(5) it is 20 - R(5). The foul costs 10 yards, half the
+// spot's distance inside the 20. The return is then cut to Int(0.3 x return) + R(return), over
+// 20 yards redrawn as 10 + R(10), and never past the return less 8.
+TEST(ReturnPenalty, KickoffReturnFoulSpotAndCut) {
+  struct Case {
+    const char* What;
+    long Return;
+    std::vector<std::pair<long, long>> SpotDraws;  // R(5), then the two R(2) arms
+    double U1, U2;                                 // the arms' uniform values, when drawn
+    std::vector<std::pair<long, long>> FloorDraws;
+    int Spot, Yards;
+    long CutDraw;
+    std::vector<std::pair<long, long>> Redraw;
+    int Cut;
+  };
+  const std::vector<Case> cases = {
+      {"(0.7 + 0.3 x 0.55) x 40 = 34.6 rounds to 35: 5 + 35 - 1", 40, {{5, 2}, {2, 1}, {5, 1}, {2, 2}}, 0.55, -1,
+       {{5, 3}}, 39, -10, 5, {}, 17},
+      {"(0.5 + 0.5 x 0.29) x 40 = 25.8 rounds to 26: 5 + 26 - 4", 40, {{5, 1}, {2, 2}, {2, 1}, {5, 4}}, -1, 0.29,
+       {{5, 1}}, 27, -10, 8, {}, 20},
+      {"both arms: the second stands", 40, {{5, 1}, {2, 1}, {5, 1}, {2, 1}, {5, 4}}, 0.55, 0.29, {{5, 1}}, 27, -10, 9,
+       {{10, 3}}, 13},
+      {"the end of a 46-yard return less 1 is 50: 40 + R(9)", 46, {{5, 1}, {2, 2}, {2, 2}, {9, 9}}, -1, -1, {{5, 1}},
+       49, -10, 1, {}, 14},
+      {"less 2 is 49", 46, {{5, 2}, {2, 2}, {2, 2}}, -1, -1, {{5, 1}}, 49, -10, 1, {}, 14},
+      {"a 10-yard return ends at the 15, under 20 - R(5) 2", 10, {{5, 1}, {2, 2}, {2, 2}}, -1, -1, {{5, 2}, {5, 4}},
+       16, -8, 2, {}, 2},
+      {"a 13-yard return less 1 is 17, not under 20 - R(5) 3", 13, {{5, 1}, {2, 2}, {2, 2}}, -1, -1, {{5, 3}}, 17,
+       -8, 1, {}, 4},
+      {"spot 20: the full 10 yards", 16, {{5, 1}, {2, 2}, {2, 2}}, -1, -1, {{5, 1}}, 20, -10, 1, {}, 5},
+      {"spot 19: half of it, 9", 15, {{5, 1}, {2, 2}, {2, 2}}, -1, -1, {{5, 1}}, 19, -9, 1, {}, 5},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    World& w = *g;
+    Situation(g, "CLIP", 5, 1, 10, 65);
+    w.kick.KickoffSpot = 35;
+    w.kick.KickoffYards = 60;  // caught at the receiving team's 5
+    w.play.YardsGained = static_cast<int>(c.Return);
+    test::AddRosterPlayer(w, 1, 40, "G", "");
+    w.sides[1].PlayerExtras[40].RunBlock = 3;
+    test::EmptyLineCandidateDraw(g);
+    g.R(100, 40);  // kickoff: a guard of the receiving team
+    g.R(3, 2);
+    g.R(2, 1);
+    g.R(1000, 2);
+    test::EmptyOtherCandidateDraws(g);
+    g.R(5, 1);
+    g.R(10, 10);  // the offender: the line candidate
+    g.R(2, 1);    // "Holding-Receiving Team"
+    bool firstArm = false;
+    for (auto [n, k] : c.SpotDraws) {
+      g.R(n, k);
+      if (n == 2 && k == 1) {
+        g.U(firstArm || c.U1 < 0 ? c.U2 : c.U1);
+        firstArm = true;
+      }
+    }
+    for (auto [n, k] : c.FloorDraws) g.R(n, k);
+    g.R(c.Return, c.CutDraw);
+    for (auto [n, k] : c.Redraw) g.R(n, k);
+    CheckPenalties(w);
+    EXPECT_EQ(w.penalty.PenaltySpot, c.Spot) << c.What;
+    EXPECT_EQ(w.penalty.PenaltyYards, c.Yards) << c.What;
+    EXPECT_EQ(w.penalty.PenaltyName, "Holding-Receiving Team-P1_40") << c.What;
+    EXPECT_EQ(w.penalty.PenaltyOnPlay, "Y") << c.What;
+    EXPECT_EQ(w.play.YardsGained, c.Cut) << c.What;
     EXPECT_EQ(g.Remaining(), 0u) << c.What;
   }
 }

@@ -237,6 +237,52 @@ TEST(CheckEndOfPeriod, PlayersMarkedToReturnComeBackAtHalfTime) {
   EXPECT_EQ(g->play.PlaysOut[1][7], 0);
 }
 
+// At a period's end every player rests: the fatigue meters are updated 15 times at half time,
+// 7 after the 4th quarter and 5 after the others (a bench player's rested plays count them). A
+// player sitting out a few plays who is marked "R" loses 5 of them, 20 more at half time; any
+// other returns with the chance 1 in his plays out, with five more such draws at half time.
+TEST(CheckEndOfPeriod, RestAndReturnsAtAPeriodsEnd) {
+  REQUIRE_BUILT(ReturnPlayerToLineup);
+  struct Case {
+    const char* What;
+    int Quarter;
+    const char* Letter;
+    int PlaysOut;
+    int Draws1in4;  // R(4) draws that miss before the last one
+    bool LastHits;
+    int PlaysOutAfter;
+    int Rested;
+  };
+  const std::vector<Case> cases = {
+      {"1st quarter: 6 plays out less 5", 1, "R", 6, 0, false, 1, 5},
+      {"1st quarter: 5 plays out less 5", 1, "R", 5, 0, false, 0, 5},
+      {"half time: 26 plays out less 25", 2, "R", 26, 0, false, 1, 15},
+      {"half time: 25 plays out less 25", 2, "R", 25, 0, false, 0, 15},
+      {"3rd quarter: R(4) 2 misses", 3, "", 4, 1, false, 4, 5},
+      {"3rd quarter: R(4) 1 hits", 3, "", 4, 0, true, 0, 5},
+      {"half time: the sixth draw hits", 2, "", 4, 5, true, 0, 15},
+      {"half time: six draws miss", 2, "", 4, 6, false, 4, 15},
+      {"end of regulation with a leader", 4, "", 4, 1, false, 4, 7},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->league.LeagueRules.GameFatigueMeter = 1;
+    test::AddRosterPlayer(*g, 1, 7, "RB", "");
+    Side& side = g->sides[1];
+    side.StatLines[3][7].Games = 1;
+    side.PlayerRatings[7].OffensiveSnaps[3] = 12;
+    side.PlayerRatings[7].InjuryReportLetter = c.Letter;
+    g->play.PlaysOut[1][7] = c.PlaysOut;
+    EndOfQuarter(g, c.Quarter, c.Quarter == 4 ? 7 : 0, 0);
+    g.Rs(c.Draws1in4, 4, 2);
+    if (c.LastHits) g.R(4, 1);
+    CheckEndOfPeriod(*g);
+    EXPECT_EQ(g->play.PlaysOut[1][7], c.PlaysOutAfter) << c.What;
+    EXPECT_EQ(g->play.PlaysRested[1][7], c.Rested) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
 TEST(CheckOvertimeEnd, ProOvertimeRules) {
   struct Case {
     const char* What;

@@ -235,5 +235,98 @@ TEST(ComputePlaySeconds, PreSnapFoulsAndCancelledPlaysTakeNothing) {
   EXPECT_EQ(g->game.RunoffThisPlay, 17);
 }
 
+// The draws of a short run or pass up to the gain-or-depth check: base R(3) 1 + 1, + R(2) 1, a
+// run's + 2 with R(10) 10 not below the gain, the quick-throw R(5) 5 and the run-after-catch
+// R(4) 4 (neither adds); then the check's two R(3).
+void ShortPlayDraws(RulesGame& g, long gainDraw, long airDraw) {
+  g.R(3, 1);
+  g.R(2, 1);
+  if (g->play.PlayCategory == 1) g.R(10, 10);
+  g.R(5, 5);
+  g.R(4, 4);
+  g.R(3, gainDraw);
+  g.R(3, airDraw);
+  MarkDraws(g, 1, 1);
+}
+
+// The draws after the marks for a play of at most 6 seconds in a 2015 game at the era's 62 plays
+// (pace 1.006): no pace step (R(3) 3), no era step, the old-season R(15), R(90) 1 (not late
+// unless within 91 seconds), the rounding's u and v.
+void ShortPlayTail(RulesGame& g) {
+  g.R(3, 3);
+  g.U(0.5);
+  g.R(15, 1);
+  g.R(90, 1);
+  g.U(0.5);
+  g.U(0.5);
+}
+
+// A second more when the gain reaches R(3) + 3 (the first draw), or when a pass travelled more
+// than R(3) + 3 yards in the air (the second draw).
+TEST(ComputePlaySeconds, GainOrDepthAgainstTheirOwnDraws) {
+  struct Case {
+    const char* What;
+    int Category;
+    long Gain, Air;
+    long GainDraw, AirDraw;
+    double Seconds;
+  };
+  const std::vector<Case> cases = {
+      {"a 4-yard run reaches R(3) 1 + 3", 1, 4, 0, 1, 3, 6},
+      {"a 4-yard run short of R(3) 2 + 3", 1, 4, 0, 2, 1, 5},
+      {"a pass 5 yards deep beyond R(3) 1 + 3", 2, 0, 5, 3, 1, 4},
+      {"5 yards deep is not beyond R(3) 2 + 3", 2, 0, 5, 1, 2, 3},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Play(g, c.Category, c.Category == 1 ? "DIVE" : "SHORT", c.Gain, 1, 800);
+    g->play.PassAirYards = c.Air;
+    PaceDraws(g);
+    ShortPlayDraws(g, c.GainDraw, c.AirDraw);
+    ShortPlayTail(g);
+    ComputePlaySeconds(*g);
+    EXPECT_EQ(g->game.RunoffThisPlay, c.Seconds) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
+// A 4-yard run of 5 seconds with a fumble returned far: 1 + Int(return / 10) more seconds. Inside
+// the last 119 seconds of the 2nd or a later quarter, with the offence not ahead, more than 40
+// seconds become 40 + R(10).
+TEST(ComputePlaySeconds, LongPlaysCappedInsideTheLastTwoMinutes) {
+  struct Case {
+    const char* What;
+    int Quarter;
+    long Left;
+    int Margin;  // the offence's score less the defence's
+    int FumbleReturn;
+    double Seconds;
+  };
+  const std::vector<Case> cases = {
+      {"4th quarter, 1:59 left, level: 41 seconds become 40 + R(10) 3", 4, 119, 0, 350, 43},
+      {"40 seconds stand", 4, 119, 0, 340, 40},
+      {"2:00 left", 4, 120, 0, 350, 41},
+      {"the offence ahead by 1", 4, 119, 1, 350, 41},
+      {"the offence behind", 4, 119, -7, 350, 43},
+      {"2nd quarter", 2, 119, 0, 350, 43},
+      {"1st quarter", 1, 119, 0, 350, 41},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Play(g, 1, "DIVE", 4, c.Quarter, c.Left);
+    g->play.FumbleFlag = "D";
+    g->play.FumbleReturnYards = c.FumbleReturn;
+    g->game.Score[1] = std::max(c.Margin, 0);
+    g->game.Score[2] = std::max(-c.Margin, 0);
+    PaceDraws(g);
+    ShortPlayDraws(g, 2, 1);
+    ShortPlayTail(g);
+    if (c.Seconds == 43) g.R(10, 3);
+    ComputePlaySeconds(*g);
+    EXPECT_EQ(g->game.RunoffThisPlay, c.Seconds) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
+}
+
 }  // namespace
 }  // namespace tf
