@@ -23,6 +23,14 @@ void SetCompletion(PlayWorld& pw, long gain, int airYards) {
   p.CoveredBy[PlayWorld::Offense(3)] = PlayWorld::Defense(8);
 }
 
+// A 3-yard run by the back in slot 1.
+void SetThreeYardRun(PlayWorld& pw) {
+  PlayState& p = pw.play();
+  p.PlayCategory = 1;
+  p.BallCarrier = PlayWorld::Offense(1);
+  p.YardsGained = 3;
+}
+
 TEST(FindTackler, CoverDefenderShortcuts) {
   struct Case {
     const char* What;
@@ -78,10 +86,8 @@ TEST(FindTackler, RunWeightsAndTheDraw) {
   };
   for (const Case& c : cases) {
     auto pw = MakePlayWorld();
+    SetThreeYardRun(*pw);
     PlayState& p = pw->play();
-    p.PlayCategory = 1;
-    p.BallCarrier = PlayWorld::Offense(1);
-    p.YardsGained = 3;
     p.PlayDirection = c.Direction;
     pw->Highest(4 + 59).R(c.Total, c.Drawn).Highest(8);
     EXPECT_EQ(FindTackler(pw->w(), c.Call), c.Tackler) << c.What;
@@ -116,10 +122,7 @@ TEST(FindTackler, TacklesPerGameDoubleTheWeight) {
   };
   for (const Case& c : cases) {
     auto pw = MakePlayWorld();
-    PlayState& p = pw->play();
-    p.PlayCategory = 1;
-    p.BallCarrier = PlayWorld::Offense(1);
-    p.YardsGained = 3;
+    SetThreeYardRun(*pw);
     const int backer = PlayWorld::Defense(6);
     pw->def().StatLines[1][backer].Tackles = c.Tackles;
     pw->def().StatLines[1][backer].Games = c.Games;
