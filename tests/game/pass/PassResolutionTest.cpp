@@ -55,6 +55,43 @@ TEST(InterceptionDepthOfCall, WhereTheBallIsCaught) {
 // receivers 850 x 3 + 1 = 2551; the tight end 900 x 3 + 1 = 2701; the quarterback 0.
 Draws WeightDraws() { return {{0, 0.5}, {0, 0.5}, {7, 7}, {7, 7}, {7, 7}, {7, 7}, {7, 7}, {7, 7}}; }
 
+// The pressure on an intercepted passer with two backs kept in and one blitzer: R(100) of at
+// most 50 - 6 + 3 = 47 puts him under pressure; a coin of 1 lifts it when his sack rate is
+// below R(10), another coin of 1 brings it back when the rate reaches R(20) + 30. Sacked 7
+// times in 100 attempts his rate is 7 (6.99 rounded); 40 times, 40.
+TEST(SetInterceptionPressure, BlockersBlitzersAndTheSackRate) {
+  struct Case {
+    const char* What;
+    int Sacked;
+    Draws Script;
+    std::string Pressure;
+  };
+  const std::vector<Case> cases = {
+      {"47 reaches the pressure", 7, {{100, 47}, {3, 2}, {10, 1}, {3, 2}, {20, 1}}, "Y"},
+      {"48 misses it", 7, {{100, 48}, {3, 2}, {10, 10}, {3, 2}, {20, 1}}, "N"},
+      {"a rate of 7 below R(10) = 8 on a coin of 1: lifted", 7, {{100, 47}, {3, 1}, {10, 8}, {3, 2}, {20, 1}}, "N"},
+      {"a rate of 7 not below R(10) = 7: kept", 7, {{100, 47}, {3, 1}, {10, 7}, {3, 2}, {20, 1}}, "Y"},
+      {"a coin of 2 keeps it whatever R(10)", 7, {{100, 47}, {3, 2}, {10, 10}, {3, 2}, {20, 1}}, "Y"},
+      {"a rate of 40 reaching R(20) + 30 = 40 on a coin of 1", 40, {{100, 48}, {3, 2}, {10, 1}, {3, 1}, {20, 10}}, "Y"},
+      {"a rate of 40 short of R(20) + 30 = 41", 40, {{100, 48}, {3, 2}, {10, 1}, {3, 1}, {20, 11}}, "N"},
+      {"a coin of 2 brings nothing back", 40, {{100, 48}, {3, 2}, {10, 1}, {3, 2}, {20, 1}}, "N"},
+  };
+  for (const Case& c : cases) {
+    auto w = MakePassWorld();
+    PlayState& p = w->play;
+    p.PassRushPressure = "N";
+    p.ExtraBlockerFlags[1] = 1;
+    p.ExtraBlockerFlags[3] = 1;
+    p.BlitzerCount = 1;
+    w->sides[1].StatLines[1][6].PassAttempts = 100;
+    w->sides[1].StatLines[1][6].TimesSacked = c.Sacked;
+    Scripted random(*w, c.Script);
+    pass::SetInterceptionPressure(*w);
+    EXPECT_EQ(p.PassRushPressure, c.Pressure) << c.What;
+    EXPECT_EQ(random.Source.Remaining(), 0u) << c.What;
+  }
+}
+
 TEST(ThrowToSecondaryReceiver, WeightedReceiverNeverTheTargetOrThePasser) {
   struct Case {
     const char* What;

@@ -5,6 +5,7 @@
 
 #include "PlayWorld.h"
 #include "game/engine/finders/Finders.h"
+#include "game/engine/run/RunFormulas.h"
 
 namespace tf {
 namespace {
@@ -92,6 +93,43 @@ TEST(FindMissedBlocker, WeightsAndTheSixInTenPass) {
     pw->Highest(11).R(318, c.Drawn).R(100, c.Pass);
     FindMissedBlocker(pw->w());
     EXPECT_EQ(pw->play().MissedBlocker, c.Blocker) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
+  }
+}
+
+// After a run: R(5) and R(10) credit the key blocker when the gain reaches R(5) + 4 with R(10)
+// below 9; another R(10) below 9 charges a blocker when the gain is below 2. The finders'
+// own draws are those of the two tests above (the sweep right's right tackle, the dive's
+// centre).
+TEST(CreditRunBlockers, GoodRunsAndRunsStoppedShort) {
+  struct Case {
+    const char* What;
+    std::string Call, Direction;
+    long Gain;
+    long GoodRun, Credit, Charge;
+    int Key, Missed;
+  };
+  const std::vector<Case> cases = {
+      {"7 yards reach R(5) + 4 = 7: credited", "SWEEP", "R", 7, 3, 8, 1, 11, -1},
+      {"7 yards short of R(5) + 4 = 8", "SWEEP", "R", 7, 4, 1, 1, -1, -1},
+      {"7 yards with R(10) of 9: no credit", "SWEEP", "R", 7, 3, 9, 1, -1, -1},
+      {"1 yard with R(10) of 8: charged", "DIVE", "", 1, 1, 1, 8, -1, 9},
+      {"1 yard with R(10) of 9: no charge", "DIVE", "", 1, 1, 1, 9, -1, -1},
+      {"2 yards are not short: no charge", "DIVE", "", 2, 1, 1, 1, -1, -1},
+  };
+  for (const Case& c : cases) {
+    auto pw = RunBlockWorld(c.Call, c.Direction);
+    PlayState& p = pw->play();
+    p.YardsGained = c.Gain;
+    p.HoleBlocker = -1;
+    p.MissedBlocker = -1;
+    pw->R(5, c.GoodRun).R(10, c.Credit);
+    if (c.Key != -1) pw->R(451, 268);
+    pw->R(10, c.Charge);
+    if (c.Missed != -1) pw->Highest(11).R(318, 105).R(100, 61);
+    CreditRunBlockers(pw->w());
+    EXPECT_EQ(p.HoleBlocker, c.Key) << c.What;
+    EXPECT_EQ(p.MissedBlocker, c.Missed) << c.What;
     EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
   }
 }

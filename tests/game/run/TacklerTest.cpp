@@ -23,6 +23,14 @@ void SetCompletion(PlayWorld& pw, long gain, int airYards) {
   p.CoveredBy[PlayWorld::Offense(3)] = PlayWorld::Defense(8);
 }
 
+// A 3-yard run by the back in slot 1.
+void SetThreeYardRun(PlayWorld& pw) {
+  PlayState& p = pw.play();
+  p.PlayCategory = 1;
+  p.BallCarrier = PlayWorld::Offense(1);
+  p.YardsGained = 3;
+}
+
 TEST(FindTackler, CoverDefenderShortcuts) {
   struct Case {
     const char* What;
@@ -78,10 +86,8 @@ TEST(FindTackler, RunWeightsAndTheDraw) {
   };
   for (const Case& c : cases) {
     auto pw = MakePlayWorld();
+    SetThreeYardRun(*pw);
     PlayState& p = pw->play();
-    p.PlayCategory = 1;
-    p.BallCarrier = PlayWorld::Offense(1);
-    p.YardsGained = 3;
     p.PlayDirection = c.Direction;
     pw->Highest(4 + 59).R(c.Total, c.Drawn).Highest(8);
     EXPECT_EQ(FindTackler(pw->w(), c.Call), c.Tackler) << c.What;
@@ -94,6 +100,40 @@ TEST(FindTackler, RunWeightsAndTheDraw) {
     }
     // The missed tackler: slot 7 drawn and kept.
     EXPECT_EQ(p.MissedTackler, PlayWorld::Defense(7)) << c.What;
+  }
+}
+
+// The inside backer of slot 6 on the same 3-yard run, with a tackling record: 172 x 1.2 = 207
+// (R(5) = 1 for the record), doubled to 413 when his tackles per game, Tackles / (Games +
+// 0.1), pass R(5) + 5. The draw of T(6) - 1 names him, so both his weight and the total of
+// the eleven are pinned. 70 tackles in 10 games are 6.93 a game; 1 tackle in no game is 10.
+TEST(FindTackler, TacklesPerGameDoubleTheWeight) {
+  struct Case {
+    const char* What;
+    int Tackles, Games;
+    long PerGameDraw;  // R(5) of the tackles-per-game test
+    long Weight;
+  };
+  const std::vector<Case> cases = {
+      {"6.93 a game past R(5) + 5 = 6: doubled", 70, 10, 1, 413},
+      {"6.93 a game short of R(5) + 5 = 7: kept", 70, 10, 2, 207},
+      {"no game played: 10 a game past 9, doubled", 1, 0, 4, 413},
+      {"no game played: 10 a game, not past 10", 1, 0, 5, 207},
+  };
+  for (const Case& c : cases) {
+    auto pw = MakePlayWorld();
+    SetThreeYardRun(*pw);
+    const int backer = PlayWorld::Defense(6);
+    pw->def().StatLines[1][backer].Tackles = c.Tackles;
+    pw->def().StatLines[1][backer].Games = c.Games;
+    const long before = 4 * 141 + 115;  // T(5)
+    // The shortcuts and slots 1..5; slot 6's record, gain, middle-guard, per-game and
+    // run-support draws; slots 7..11; the draw of the total; the missed tackler.
+    pw->Highest(4 + 25);
+    pw->R(5, 1).R(20, 20).R(20, 20).R(5, c.PerGameDraw).R(7, 7);
+    pw->Highest(29).R(1007 - 172 + c.Weight, before + c.Weight - 1).Highest(8);
+    EXPECT_EQ(FindTackler(pw->w(), "DIVE"), backer) << c.What;
+    EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
   }
 }
 

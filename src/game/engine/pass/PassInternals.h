@@ -152,6 +152,8 @@ inline double EraSackBaseOf(const World& w) { return w.play.DefenseEraFactor; }
 
 // Where an interception of the call is caught, in yards past the line of scrimmage.
 long InterceptionDepthOfCall(World& w);
+// The pressure the passer felt on an interception.
+void SetInterceptionPressure(World& w);
 // The throw to a secondary receiver after a dump-off result: the new target and call.
 void ThrowToSecondaryReceiver(World& w);
 // Balls tipped at the line, and whether a tip stands.

@@ -161,6 +161,25 @@ long InterceptionSpot(World& w) {
   return depth;
 }
 
+// Whether the passer was under pressure when he was intercepted: half the time, less with
+// backs kept in to block and more against blitzers; a passer rarely sacked may shake it off
+// and one often sacked may feel it anyway.
+void PressureAfterInterception(PassBranch& b) {
+  World& w = b.w;
+  PlayState& p = w.play;
+  if (50 - 3 * b.ExtraBlockers + 3 * b.Blitzers >= R(w, 100)) p.PassRushPressure = "Y";
+  {
+    const long coin = R(w, 3);
+    const long roll = R(w, 10);
+    if (coin == 1 && b.SackRate < roll) p.PassRushPressure = "N";
+  }
+  {
+    const long coin = R(w, 3);
+    const long roll = R(w, 20) + 30;
+    if (coin == 1 && b.SackRate >= roll) p.PassRushPressure = "Y";
+  }
+}
+
 void ResolveInterception(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
@@ -194,17 +213,7 @@ void ResolveInterception(PassBranch& b) {
   p.CoveringDefender = interceptor;
   const bool stayedInEndZone = depth - p.YardsToGoal - p.InterceptionReturnYards >= 0;
   if (stayedInEndZone) p.InterceptionReturnYards = 0;
-  if (50 - 3 * b.ExtraBlockers + 3 * b.Blitzers >= R(w, 100)) p.PassRushPressure = "Y";
-  {
-    const long coin = R(w, 3);
-    const long roll = R(w, 10);
-    if (coin == 1 && b.SackRate < roll) p.PassRushPressure = "N";
-  }
-  {
-    const long coin = R(w, 3);
-    const long roll = R(w, 20) + 30;
-    if (coin == 1 && b.SackRate >= roll) p.PassRushPressure = "Y";
-  }
+  PressureAfterInterception(b);
   const bool assigned = interceptor == pass::CoveredByOf(w, p.BallCarrier);
   if (p.CoverageType == "MAN") {
     if (R(w, 100) < 30) p.TightCoverage = 1;
@@ -607,6 +616,12 @@ void FinishPass(PassBranch& b) {
 namespace pass {
 
 long InterceptionDepthOfCall(World& w) { return InterceptionSpot(w); }
+
+void SetInterceptionPressure(World& w) {
+  PassBranch b(w);
+  b.Measure();
+  PressureAfterInterception(b);
+}
 
 void ThrowToSecondaryReceiver(World& w) {
   PassBranch b(w);

@@ -64,6 +64,11 @@ void ResolveRunPlay(World& w) {
     w.game.PlayRunFirstDownPctDelta[play] = p.RunFirstDownChance - p.BaselineRunFirstDownChance;
   }
   p.Tackler = FindTackler(w, p.OffensivePlayCall);
+  CreditRunBlockers(w);
+}
+
+void CreditRunBlockers(World& w) {
+  const PlayState& p = w.play;
   const long goodRun = Draw(w, 5);
   const long credit = Draw(w, 10);
   if (p.YardsGained >= goodRun + 4 && credit < 9) FindKeyBlocker(w);

@@ -9,6 +9,9 @@ namespace tf {
 // The run branch of the scrimmage play: baseline and real run, the finders and the analysis
 // differences.
 void ResolveRunPlay(World& w);
+// The blockers of a run once its yards are known: the key blocker of a good run, the
+// blocker charged with a run stopped short.
+void CreditRunBlockers(World& w);
 // The yards of the run (0 in estimate mode).
 int ComputeRunYardage(World& w, double yardsPerCarry, double longRun);
 
