@@ -43,7 +43,9 @@ int ReportRoute(const World& w, const std::string& kind) {
 ReportPipeline::ReportPipeline(ReportViewerHost& host, ReportViewerLinks& links, ReportSaveDialogs& dialogs)
     : host_(host), links_(links), dialogs_(dialogs) {}
 
-ReportPipeline::~ReportPipeline() = default;
+ReportPipeline::~ReportPipeline() {
+  if (viewer_) host_.Release(*viewer_);
+}
 
 void ReportPipeline::StatReportXXX(World& w) {
   const DisplayScope scope(w);

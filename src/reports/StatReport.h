@@ -20,6 +20,8 @@ class ReportViewerHost {
   // A form was made for the window (before its load and first activation).
   virtual void Bind(StatReportForm& /*form*/) {}
   virtual void ShowModal(StatReportForm& form) = 0;
+  // The form is about to go: a window bound to it goes first, since it still reads the form.
+  virtual void Release(StatReportForm& /*form*/) {}
 };
 
 // The route of a report kind under the preferences: BoxReportStyle for kinds beginning "BOX",

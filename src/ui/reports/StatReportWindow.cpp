@@ -143,6 +143,10 @@ QtReportViewerHost::~QtReportViewerHost() = default;
 
 void QtReportViewerHost::Bind(StatReportForm& form) { window_ = std::make_unique<StatReportWindow>(form, parent_); }
 
+void QtReportViewerHost::Release(StatReportForm& form) {
+  if (window_ && &window_->Form() == &form) window_.reset();
+}
+
 void QtReportViewerHost::ShowModal(StatReportForm& form) {
   if (!window_ || &window_->Form() != &form) Bind(form);
   window_->Sync();

@@ -59,6 +59,7 @@ class QtReportViewerHost final : public ReportViewerHost {
   ~QtReportViewerHost() override;
   void Bind(StatReportForm& form) override;
   void ShowModal(StatReportForm& form) override;
+  void Release(StatReportForm& form) override;
   StatReportWindow* Window() const { return window_.get(); }
 
  private:
