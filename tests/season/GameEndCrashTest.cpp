@@ -168,9 +168,10 @@ void ExpectAConsistentSeason(const test::LeagueFixture& league) {
 // lines, box file or team records, and the next autoplay counted other games twice.
 TEST(GameEndCrash, AfterAGamesEndCutShortTheAutoplayEndsTheSeasonConsistently) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
-  // Killed with every file of the first game's end written but not committed, then with the
-  // second game's end committed but the all-time book not yet replaced.
-  ASSERT_EQ(test::RunKilledAt({.Name = "league flushed"}, [&] { PlayTheSeason(league); }), test::ChildEnd::Killed);
+  // Killed with half the files of the first game's end written, then with the second game's
+  // end committed but the all-time book not yet replaced.
+  ASSERT_EQ(test::RunKilledAt({.Name = "file written", .Occurrence = 6}, [&] { PlayTheSeason(league); }),
+            test::ChildEnd::Killed);
   ASSERT_EQ(test::RunKilledAt({.Name = "journal removed", .Occurrence = 2}, [&] { PlayTheSeason(league); }),
             test::ChildEnd::Killed);
   PlayTheSeason(league);
