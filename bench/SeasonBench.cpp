@@ -2,7 +2,7 @@
 // 17 weeks, 272 instant league games with every end-of-game file written. One iteration
 // builds the league outside the timed part and plays the seeded season; it prints the
 // season's wall time (Time) and CPU time (CPU), games per second, the flushes to disk a game
-// makes, the process's peak memory, the file system the league folder lies on ($TF_TEST_TMP
+// makes and the wall time they waited in all, the process's peak memory, the file system the league folder lies on ($TF_TEST_TMP
 // decides) and a digest of every game's result, so a change of behaviour shows beside a
 // change of speed.
 
@@ -29,6 +29,7 @@ double PeakMemoryMegabytes() {
 void BM_WholeSeasonAutoplay(benchmark::State& state) {
   long games = 0;
   std::uint64_t flushes = 0;
+  double flushSeconds = 0;
   std::string label;
   for (auto _ : state) {
     state.PauseTiming();
@@ -38,6 +39,7 @@ void BM_WholeSeasonAutoplay(benchmark::State& state) {
     ScheduledGamesForm form(*w);
     form.LaunchAutoplay();
     const std::uint64_t flushesBefore = FlushCount();
+    const double flushSecondsBefore = FlushSeconds();
     state.ResumeTiming();
     SeasonRunResult result;
     try {
@@ -48,6 +50,7 @@ void BM_WholeSeasonAutoplay(benchmark::State& state) {
     }
     state.PauseTiming();
     flushes += FlushCount() - flushesBefore;
+    flushSeconds += FlushSeconds() - flushSecondsBefore;
     games += result.GamesPlayed;
     label = "digest " + std::to_string(ScheduleResultsDigest(*w)) + " points " + std::to_string(result.Points) +
             " on " + test::FileSystemOf(league.LeagueFolder());
@@ -55,6 +58,7 @@ void BM_WholeSeasonAutoplay(benchmark::State& state) {
   }
   state.counters["games/s"] = benchmark::Counter(static_cast<double>(games), benchmark::Counter::kIsRate);
   state.counters["flushes/game"] = games > 0 ? static_cast<double>(flushes) / static_cast<double>(games) : 0.0;
+  state.counters["flush s"] = flushSeconds;
   state.counters["peak MB"] = PeakMemoryMegabytes();
   state.SetLabel(label);
 }

@@ -43,10 +43,12 @@ int Run(std::uint64_t seed) {
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   const std::uint64_t flushesBefore = FlushCount();
+  const double flushSecondsBefore = FlushSeconds();
   const auto start = std::chrono::steady_clock::now();
   const SeasonRunResult result = AutoplayQueuedSeason(form, *w);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   const std::uint64_t flushes = FlushCount() - flushesBefore;
+  const double flushSeconds = FlushSeconds() - flushSecondsBefore;
 
   // The records as each game's end saved them in the team file.
   auto headers = std::make_unique<Arr<TeamRecord, 1, kMaxTeams>>();
@@ -62,8 +64,10 @@ int Run(std::uint64_t seed) {
   std::printf("Season of %ld games (seed %llu): %ld played in %.2f s, %.1f points a game\n",
               result.GamesQueued, static_cast<unsigned long long>(seed), result.GamesPlayed, seconds,
               result.GamesPlayed > 0 ? static_cast<double>(result.Points) / result.GamesPlayed : 0.0);
-  std::printf("League folder on %s, %.1f flushes to disk a game\n\n", test::FileSystemOf(league.LeagueFolder()).c_str(),
-              result.GamesPlayed > 0 ? static_cast<double>(flushes) / static_cast<double>(result.GamesPlayed) : 0.0);
+  std::printf("League folder on %s, %.1f flushes to disk a game, %.2f s waiting for them\n\n",
+              test::FileSystemOf(league.LeagueFolder()).c_str(),
+              result.GamesPlayed > 0 ? static_cast<double>(flushes) / static_cast<double>(result.GamesPlayed) : 0.0,
+              flushSeconds);
   for (const TeamLine& t : table) std::printf("  %-32s %2d-%2d-%d\n", t.Name.c_str(), t.Wins, t.Losses, t.Ties);
 
   LeagueStatCheck(*w);

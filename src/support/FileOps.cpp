@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -18,11 +19,25 @@ namespace tf {
 namespace {
 
 std::atomic<std::uint64_t> flushes{0};
+std::atomic<std::int64_t> flushNanoseconds{0};
+
+// Counts one flush and the time it waits for the disk.
+template <typename Call>
+int Flush(Call call) {
+  const auto start = std::chrono::steady_clock::now();
+  const int result = call();
+  const auto waited = std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now() - start);
+  flushes.fetch_add(1, std::memory_order_relaxed);
+  flushNanoseconds.fetch_add(waited.count(), std::memory_order_relaxed);
+  return result;
+}
 std::atomic<CrashPointHook> crashPointHook{nullptr};
 
 }  // namespace
 
 std::uint64_t FlushCount() { return flushes.load(std::memory_order_relaxed); }
+
+double FlushSeconds() { return static_cast<double>(flushNanoseconds.load(std::memory_order_relaxed)) / 1e9; }
 
 void SetCrashPointHook(CrashPointHook hook) { crashPointHook.store(hook); }
 
@@ -155,8 +170,7 @@ std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, st
 }
 
 void FlushFile(int fd, const std::string& path) {
-  flushes.fetch_add(1, std::memory_order_relaxed);
-  if (::fsync(fd) != 0) ThrowIo("cannot flush", path);
+  if (Flush([&] { return ::fsync(fd); }) != 0) ThrowIo("cannot flush", path);
 }
 
 namespace {
@@ -165,8 +179,7 @@ namespace {
 void FlushThroughFolder(const std::string& folder, int (*flush)(int), const char* what) {
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) ThrowIo("cannot open the folder", folder);
-  flushes.fetch_add(1, std::memory_order_relaxed);
-  const bool ok = flush(fd) == 0;
+  const bool ok = Flush([&] { return flush(fd); }) == 0;
   const int saved = errno;
   ::close(fd);
   errno = saved;

@@ -238,8 +238,10 @@ class WriteJournal {
   bool open_ = true;
 };
 
-// The flushes to disk (fsync, syncfs) this process has made, for the benchmarks.
+// The flushes to disk (fsync, syncfs) this process has made, and the time they waited, for
+// the benchmarks.
 std::uint64_t FlushCount();
+double FlushSeconds();
 
 // Tests of crash safety run a hook at every point of a multi-file update where a crash
 // leaves the disk in a new state (after each file written, each flush, the journal's

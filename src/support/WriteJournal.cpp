@@ -444,21 +444,18 @@ void CommitStaged(const std::string& folder, const std::deque<staged::File>& fil
   }
 
   // Committed: what follows cannot undo the update, so its failures are not the caller's.
-  std::vector<std::string> folders;  // the folders whose entries changed after the league's flush
-  if (journal) folders.push_back(folder);
+  // The files elsewhere are renamed into place; their bytes are already on disk, and their new
+  // names become durable with the next flush of their file system (a crash before then leaves
+  // the old file: the book may miss the game, as it may when a crash comes before the rename).
   for (const ElsewhereFile& e : elsewhere) {
     if (::rename(e.Temp.c_str(), e.Path.c_str()) != 0) {
       ::unlink(e.Temp.c_str());
       continue;
     }
     fileops::CrashPoint("file replaced");
-    if (std::find(folders.begin(), folders.end(), ParentFolder(e.Path)) == folders.end())
-      folders.push_back(ParentFolder(e.Path));
   }
   try {
-    // The journal's removal and the renames made durable: one flush of the file system's
-    // log on a journaling file system, whose other folders' flushes find little left to do.
-    for (const std::string& f : folders) fileops::FlushFolder(f);
+    if (journal) fileops::FlushFolder(folder);  // the journal's removal made durable
   } catch (const IoError&) {
     // The update is made; only its durability against a power cut is in doubt.
   }

@@ -148,8 +148,8 @@ TEST(WriteJournal, InnerJournalsPassTheirWritesOutOrDropThemAlone) {
 
 // One commit flushes the journal (its file and folder) once before any league file changes,
 // the league's file system once after, and the folder once more to make the journal's removal
-// durable, whatever it writes; a file elsewhere adds its folder's flush for its rename. A
-// commit that changes nothing flushes nothing and leaves nothing.
+// durable, whatever it writes. A commit that changes nothing flushes nothing and leaves
+// nothing.
 TEST(WriteJournal, ACommitFlushesTheSameFewTimesWhateverItWrites) {
   const Update u;
   const auto commit = [&](const std::function<void()>& writes) {
@@ -159,7 +159,7 @@ TEST(WriteJournal, ACommitFlushesTheSameFewTimesWhateverItWrites) {
     journal.Commit();
     return FlushCount() - before;
   };
-  EXPECT_EQ(commit([&] { WriteTheUpdate(u); }), 5u);
+  EXPECT_EQ(commit([&] { WriteTheUpdate(u); }), 4u);
   EXPECT_EQ(commit([&] { AppendToFile(u.League + "LOG", "x"); }), 4u);
   EXPECT_EQ(commit([&] { ReplaceFile(u.League + "SAME", std::string_view("unchanged")); }), 0u);
   EXPECT_EQ(commit([] {}), 0u);
