@@ -104,6 +104,13 @@ void File::Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) con
       std::memcpy(out, contents_.data() + offset, std::min<std::uint64_t>(n, contents_.size() - offset));
     return;
   }
+  const std::uint64_t end = offset + n;
+  auto it = pieces_.upper_bound(offset);
+  if (it != pieces_.begin()) --it;
+  if (it != pieces_.end() && it->first <= offset && end <= it->first + it->second.size()) {
+    std::memcpy(out, it->second.data() + (offset - it->first), n);  // all staged: the disk is not read
+    return;
+  }
   if (existed_ && offset < diskLength_) {
     const int fd = diskFd >= 0 ? diskFd : OpenForReading(path_);
     try {
@@ -114,9 +121,6 @@ void File::Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) con
     }
     if (fd != diskFd) ::close(fd);
   }
-  const std::uint64_t end = offset + n;
-  auto it = pieces_.upper_bound(offset);
-  if (it != pieces_.begin()) --it;
   for (; it != pieces_.end() && it->first < end; ++it) {
     const std::uint64_t from = std::max(offset, it->first);
     const std::uint64_t to = std::min(end, it->first + it->second.size());
@@ -263,59 +267,67 @@ struct PlannedFile {
   bool Truncate = false;
 };
 
+// Bytes of a file before and after the update, from one offset: the whole file, or the part
+// of it one staged piece covers (a piece may run past the old end).
+struct Region {
+  std::uint64_t At = 0;
+  std::span<const std::uint8_t> Before, After;
+};
+
+// Adds to the journal entry the old bytes of every range of the region the update changes,
+// and to the plan the new bytes to write. Writes are joined across unchanged runs shorter
+// than a page (rewriting bytes with their own values costs less than a call each); the
+// journal keeps only what changes.
+void PlanRegion(const Region& r, PlannedFile& plan, JournalEntry& entry) {
+  constexpr std::uint64_t kWriteGap = 4096;
+  std::vector<Range> ranges;
+  const std::size_t common = std::min(r.Before.size(), r.After.size());
+  AddChangedRanges(r.Before.data(), r.After.data(), common, r.At, ranges);
+  AddRange(ranges, {r.At + common, r.At + std::max(r.Before.size(), r.After.size())});  // new bytes, or a lost tail
+  std::vector<Range> writes;
+  for (const Range& range : ranges) {
+    if (range.Begin < r.At + r.Before.size()) {
+      const auto from = static_cast<std::size_t>(range.Begin - r.At);
+      const auto to = static_cast<std::size_t>(std::min(range.End, r.At + r.Before.size()) - r.At);
+      entry.Pieces.push_back({range.Begin, std::vector<std::uint8_t>(r.Before.begin() + static_cast<std::ptrdiff_t>(from),
+                                                                     r.Before.begin() + static_cast<std::ptrdiff_t>(to))});
+    }
+    const Range w{range.Begin, std::min(range.End, r.At + r.After.size())};
+    if (w.Begin >= w.End) continue;
+    if (!writes.empty() && writes.back().End + kWriteGap >= w.Begin) writes.back().End = w.End;
+    else writes.push_back(w);
+  }
+  for (const Range& w : writes) {
+    const auto from = static_cast<std::size_t>(w.Begin - r.At), to = static_cast<std::size_t>(w.End - r.At);
+    plan.Writes.push_back({w.Begin, std::vector<std::uint8_t>(r.After.begin() + static_cast<std::ptrdiff_t>(from),
+                                                              r.After.begin() + static_cast<std::ptrdiff_t>(to))});
+  }
+}
+
 // A changed file of the folder: the ranges the update changes, their old bytes for the
 // journal and their new bytes to write. False when it changes nothing.
 bool PlanChangedFile(const staged::File& f, PlannedFile& plan, JournalEntry& entry) {
   const int fd = OpenForReading(f.Path());
-  struct stat st {};
-  std::vector<Range> ranges;
-  std::vector<std::uint8_t> old;
   try {
+    struct stat st {};
     if (::fstat(fd, &st) != 0) fileops::ThrowIo("cannot stat", f.Path());
     fileops::RefuseUnlessOwnRegularFile(st, f.Path());
     if (static_cast<std::uint64_t>(st.st_size) != f.DiskLength())
       throw IoError(fmt::format("cannot write \"{}\": another program changed it meanwhile", f.Path()));
-    const std::uint64_t oldLength = f.DiskLength();
-    const std::uint64_t newLength = f.Length();
+    entry.EntryKind = JournalEntry::Kind::Changed;
+    entry.OldLength = f.DiskLength();
+    plan.NewLength = f.Length();
+    plan.Truncate = f.Length() < f.DiskLength();
+    std::vector<std::uint8_t> old;
     if (f.Whole()) {
       fileops::ReadAllFrom(fd, old, f.Path());
-      const std::size_t common = static_cast<std::size_t>(std::min(oldLength, newLength));
-      AddChangedRanges(old.data(), f.Contents().data(), common, 0, ranges);
-      AddRange(ranges, {common, std::max(oldLength, newLength)});  // new bytes past the old end, or a lost tail
+      PlanRegion({0, old, f.Contents()}, plan, entry);
     } else {
-      std::vector<std::uint8_t> disk;
       for (const auto& [offset, bytes] : f.Pieces()) {
-        const std::uint64_t common = offset < oldLength ? std::min<std::uint64_t>(bytes.size(), oldLength - offset) : 0;
-        disk.resize(static_cast<std::size_t>(common));
-        fileops::ReadAt(fd, disk.data(), disk.size(), offset, f.Path());
-        AddChangedRanges(disk.data(), bytes.data(), disk.size(), offset, ranges);
-        AddRange(ranges, {offset + common, offset + bytes.size()});  // past the old end: new
-      }
-    }
-    if (ranges.empty() && newLength == oldLength) {
-      ::close(fd);
-      return false;
-    }
-    plan.NewLength = newLength;
-    plan.Truncate = newLength < oldLength;
-    entry.EntryKind = JournalEntry::Kind::Changed;
-    entry.OldLength = oldLength;
-    for (const Range& r : ranges) {
-      if (r.Begin < oldLength) {
-        JournalPiece was{r.Begin, {}};
-        const std::uint64_t end = std::min(r.End, oldLength);
-        if (f.Whole()) {
-          was.Bytes.assign(old.begin() + static_cast<std::ptrdiff_t>(r.Begin), old.begin() + static_cast<std::ptrdiff_t>(end));
-        } else {
-          was.Bytes.resize(static_cast<std::size_t>(end - r.Begin));
-          fileops::ReadAt(fd, was.Bytes.data(), was.Bytes.size(), r.Begin, f.Path());
-        }
-        entry.Pieces.push_back(std::move(was));
-      }
-      if (r.Begin < newLength) {
-        JournalPiece w{r.Begin, std::vector<std::uint8_t>(static_cast<std::size_t>(std::min(r.End, newLength) - r.Begin))};
-        f.Read(w.Offset, w.Bytes.data(), w.Bytes.size(), fd);
-        plan.Writes.push_back(std::move(w));
+        const std::uint64_t common = offset < entry.OldLength ? std::min<std::uint64_t>(bytes.size(), entry.OldLength - offset) : 0;
+        old.resize(static_cast<std::size_t>(common));
+        fileops::ReadAt(fd, old.data(), old.size(), offset, f.Path());
+        PlanRegion({offset, old, bytes}, plan, entry);
       }
     }
   } catch (...) {
@@ -323,7 +335,7 @@ bool PlanChangedFile(const staged::File& f, PlannedFile& plan, JournalEntry& ent
     throw;
   }
   ::close(fd);
-  return true;
+  return !entry.Pieces.empty() || !plan.Writes.empty() || plan.NewLength != entry.OldLength;
 }
 
 struct CommitPlan {
