@@ -4,7 +4,9 @@
 set -euo pipefail
 
 packages=(g++ cmake ninja-build pkg-config libfmt-dev libgtest-dev libgmock-dev
-          libbenchmark-dev libzip-dev zip "$@")
+          libbenchmark-dev libzip-dev zip
+          qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
+          qt6-speech-flite-plugin fonts-liberation2 xvfb xauth "$@")
 
 missing=()
 for p in "${packages[@]}"; do
