@@ -364,6 +364,11 @@ CommitPlan MakePlan(const std::string& folder, const std::deque<staged::File>& f
     JournalEntry entry;
     entry.Name = LastComponent(f.Path());
     if (!f.Existed()) {
+      // The journal's word that the update made the file lets a rollback remove it, so a file
+      // another program put there meanwhile must not be taken for it.
+      struct stat st {};
+      if (fileops::StatEntry(f.Path(), st))
+        throw IoError(fmt::format("cannot write \"{}\": another program made it meanwhile", f.Path()));
       p.Created = true;
       p.Contents = f.ReadWhole(-1);
       entry.EntryKind = JournalEntry::Kind::Created;

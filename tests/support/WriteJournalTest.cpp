@@ -166,6 +166,37 @@ TEST(WriteJournal, ACommitFlushesTheSameFewTimesWhateverItWrites) {
   for (const std::string& name : ListFolder(u.League)) EXPECT_FALSE(name.starts_with(".")) << name;
 }
 
+// What the update staged was read from the files as they stood; a file another program
+// changed or made before the commit is refused, with nothing written and the other program's
+// file kept (a rollback would remove a file the journal says the update made).
+TEST(WriteJournal, AFileAnotherProgramChangedOrMadeMeanwhileIsRefused) {
+  struct Case {
+    const char* Name;
+    const char* Reason;
+  };
+  for (const Case& c : {Case{"LOG", "changed"}, Case{"BOX1.BOX", "made"}}) {
+    SCOPED_TRACE(c.Name);
+    const Update u;
+    const std::string path = u.League + c.Name;
+    WriteJournal journal(u.League);
+    WriteTheUpdate(u);
+    test::PutImage(u.League, [&] {
+      FolderImage image = ImageOf(u.League);
+      image[c.Name] += "another program's line\r\n";
+      return image;
+    }());
+    const FolderImage before = u.Image();
+    try {
+      journal.Commit();
+      ADD_FAILURE() << "committed";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "cannot write \"" + path + "\": another program " + c.Reason + " it meanwhile");
+    }
+    EXPECT_EQ(test::Differences(u.Image(), before), std::vector<std::string>{});
+  }
+}
+
 FolderImage Part(const FolderImage& image, const std::string& prefix) {
   FolderImage part;
   for (const auto& [name, bytes] : image)
