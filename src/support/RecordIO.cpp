@@ -12,6 +12,7 @@
 #include <fmt/format.h>
 
 #include "support/FileOps.h"
+#include "support/RollbackJournal.h"
 #include "support/StagedWrites.h"
 
 namespace tf {
@@ -38,6 +39,7 @@ RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Mode m
     fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd_ < 0 && errno != ENOENT) ThrowIo("cannot open", path);
   } else if (writable_) {
+    RefuseWriteWhileJournalled(path);
     fd_ = fileops::OpenOwnFileForWriting(path, O_RDWR | O_CREAT);
   } else {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -143,7 +145,10 @@ void RecordFile::WriteRunBytes(long firstRecord, long count, const void* src, st
 bool CreateFileIfMissing(const std::string& path) {
   try {
     if (staged::Open()) staged::Stage(path, false);
-    else ::close(fileops::OpenOwnFileForWriting(path, O_WRONLY | O_CREAT));
+    else {
+      RefuseWriteWhileJournalled(path);
+      ::close(fileops::OpenOwnFileForWriting(path, O_WRONLY | O_CREAT));
+    }
     return true;
   } catch (const IoError&) {
     return false;
@@ -156,6 +161,7 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
     f.Write(f.Length(), bytes.data(), bytes.size());
     return;
   }
+  RefuseWriteWhileJournalled(path);
   const int fd = fileops::OpenOwnFileForWriting(path, O_WRONLY | O_CREAT);
   try {
     struct stat st {};
@@ -279,6 +285,7 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
     ::close(oldFd);
     if (same) return;
   }
+  RefuseWriteWhileJournalled(path);
   const std::string tmp = fileops::WriteTempFile(path, bytes.data(), bytes.size(), true);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     const int saved = errno;

@@ -7,6 +7,10 @@
 // file, the rest of it is filled with zeros so that the file's length stays a whole number
 // of records, and otherwise the bytes already there are kept (or zeroed, where the format
 // says the unused part is written as zero).
+//
+// No writer changes a file whose folder holds the rollback journal of an unfinished update
+// (support/RollbackJournal.h): it throws IoError, since the folder may be part-written until
+// the league opening puts it back.
 
 #include <cstddef>
 #include <cstdint>

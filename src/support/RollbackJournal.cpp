@@ -265,6 +265,12 @@ void DurableJournal::Remove() {
   fd_ = -1;
 }
 
+void RefuseWriteWhileJournalled(const std::string& path) {
+  struct stat st {};
+  if (::lstat(InFolder(ParentFolder(path), std::string(kJournalFileName)).c_str(), &st) == 0)
+    throw IoError(fmt::format("cannot write \"{}\": its folder holds the journal of an unfinished game", path));
+}
+
 int RemoveStrayTempFiles(const std::string& folder) {
   int removed = 0;
   for (const std::string& name : ListFolder(folder)) {

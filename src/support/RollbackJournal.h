@@ -122,6 +122,13 @@ struct FolderRecovery {
   int TempFilesRemoved = 0;
 };
 
+// A folder that holds a journal is written by nothing but the commit that made it and the
+// recovery that puts it back: every writer of RecordIO.h calls this before it changes a file
+// with no write journal open (under one, the commit finds the journal and fails). Until the
+// folder is recovered its files may be part-written, and a journal that was refused stays
+// there, so the league is never written over. Throws IoError naming the file.
+void RefuseWriteWhileJournalled(const std::string& path);
+
 // What opening a league folder does first: rolls back an interrupted update from the
 // journal in the folder, then removes the temporary files that interrupted whole-file
 // replacements left there (RemoveStrayTempFiles). A refused or busy journal leaves everything

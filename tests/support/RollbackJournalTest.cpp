@@ -116,8 +116,8 @@ struct LeagueWithJournal {
 
 TEST(RollbackJournal, AWholeJournalPutsTheFilesBack) {
   LeagueWithJournal l;
-  l.PutJournal(EncodeJournal(TheEntries()));
   ReplaceFile(l.League + ".TEAMS.tmp0badf00d", std::string_view("left by a replacement"));
+  l.PutJournal(EncodeJournal(TheEntries()));
   const FolderRecovery r = RecoverFolder(l.League);
   EXPECT_EQ(r.What, FolderRecovery::Outcome::RolledBack);
   EXPECT_EQ(r.TempFilesRemoved, 1);
@@ -222,6 +222,49 @@ TEST(RollbackJournal, HostileJournalsAreRefusedAndNothingIsWritten) {
     ReplaceFile(l.League + "BOX2.BOX", std::string_view("another game"));
     EXPECT_THROW(journal.Commit(), IoError);
     EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before), std::vector<std::string>{});
+  }
+}
+
+// A folder holding a journal may be part-written, and a refused journal stays there: until it
+// is put back or moved away, no writer changes a file of the folder (a program that went on
+// after a refused opening had emptied the schedule), while a folder beside it is written.
+struct TwoBytes {
+  Text<2> A;
+};
+
+TEST(RollbackJournal, NoWriterChangesAFolderThatHoldsAJournal) {
+  struct Case {
+    const char* What;
+    std::function<void(const std::string& path)> Write;
+    bool Told = true;  // the writer throws the refusal (one that returns false is not told)
+  };
+  const std::vector<Case> cases = {
+      {"a record written in place",
+       [](const std::string& path) { RecordFile(path, 4, RecordFile::Mode::ReadWrite).WriteBytes(2, "XY", 2); }},
+      {"a line appended", [](const std::string& path) { AppendToFile(path, "line\r\n"); }},
+      {"a whole replacement", [](const std::string& path) { ReplaceFile(path, std::string_view("new")); }},
+      {"a record rewritten", [](const std::string& path) { RewriteRecord(path, 2, 1, TwoBytes{}, TailPolicy::Keep); }},
+      {"a file created", [](const std::string& path) {
+         if (!CreateFileIfMissing(path + "2")) throw IoError("cannot write \"" + path + "\": not created");
+       }, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    LeagueWithJournal l;
+    l.PutJournal(EncodeJournal(TheEntries()));
+    const test::FolderImage before = test::ImageOf(l.tmp.Path());
+    try {
+      c.Write(l.League + "TEAMS");
+      ADD_FAILURE() << "written";
+    } catch (const IoError& e) {
+      const std::string told = c.Told ? ": its folder holds the journal of an unfinished game" : ": not created";
+      EXPECT_EQ(std::string(e.what()), "cannot write \"" + l.League + "TEAMS\"" + told);
+    }
+    EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before), std::vector<std::string>{});
+    c.Write(l.Outside + "victim");
+    fs::remove(l.League + std::string(kJournalFileName));
+    c.Write(l.League + "TEAMS");
+    EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before).size(), 3u);  // both files and the journal
   }
 }
 
