@@ -66,23 +66,21 @@ FolderImage Without(FolderImage image, const std::string& prefix) {
   return image;
 }
 
-// The disk at each crash point is what a kill there leaves (the writers hold nothing in the
-// process that a kill would lose), so the child that plays the first game copies the tree at
-// every point of its end, and is killed when the end is made; each copy is then opened as
-// the league would be after a kill at that point.
+// The child that plays the first game stops where its end begins to change the disk; from
+// there a grandchild goes on and is killed at each point of the end in turn (after the
+// journal, each file, each flush, the journal's removal, the rename elsewhere), the disk put
+// back between them, and what each kill left is copied; each copy is then opened as the
+// league would be after that kill.
 TEST(GameEndCrash, AKillAtAnyPointOfAGamesEndLeavesItWhollyRecordedOrNotAtAll) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
   const std::string root = league.Root();
   test::TempFolder copies;
-  const auto copyTree = [&](const std::string& to) {
-    fs::copy(root, copies.Path() + to, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-  };
-  ASSERT_EQ(test::RunKilledAt({.Name = "update made"}, [&] { PlayTheSeason(league); },
-                              [&](int number, const char* name) {
-                                std::ofstream(copies.Path() + "points", std::ios::app) << name << "\n";
-                                copyTree(std::to_string(number));
-                              }),
-            test::ChildEnd::Killed);
+  test::KillAtEachPoint("update begins", "update made", root, [&] { PlayTheSeason(league); },
+                        [&](int k, const std::string& name) {
+                          std::ofstream(copies.Path() + "points", std::ios::app) << name << "\n";
+                          fs::copy(root, copies.Path() + std::to_string(k),
+                                   fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+                        });
   std::vector<std::string> points;
   std::ifstream listed(copies.Path() + "points");
   for (std::string line; std::getline(listed, line);) points.push_back(line);
@@ -176,6 +174,38 @@ TEST(GameEndCrash, AfterAGamesEndCutShortTheAutoplayEndsTheSeasonConsistently) {
             test::ChildEnd::Killed);
   PlayTheSeason(league);
   ExpectAConsistentSeason(league);
+}
+
+// A received league may carry a journal that cannot be put back: the opening tells the user
+// and loads nothing, and the league's files stay as they are through what comes after (the
+// autoplay's first write is refused: before, it emptied the schedule of the league it had not
+// loaded).
+TEST(GameEndCrash, ALeagueWhoseJournalIsRefusedIsToldAndNeverWritten) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
+  const std::string journal = league.LeagueFolder() + ".tf-journal";
+  ReplaceFile(journal, std::string_view("not a journal"));
+  const FolderImage before = ImageOf(league.LeagueFolder());
+  auto w = league.MakeWorld();
+  ScriptedPrompter prompter;
+  w->services.Prompt = &prompter;
+  test::OpenForInstantGames(*w);
+  ASSERT_EQ(prompter.Shown().size(), 1u);
+  EXPECT_EQ(prompter.Shown()[0].Title, "Unfinished Game");
+  EXPECT_EQ(prompter.Shown()[0].Text, "The league in \"" + league.LeagueFolder() +
+                                          "\" holds the journal of an unfinished game that cannot be put back: it is "
+                                          "not a journal of this program. Nothing was changed; the league's files may "
+                                          "be part-written.");
+  EXPECT_EQ(w->league.LeagueTeamCount, 0);
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  try {
+    AutoplayQueuedSeason(form, *w);
+    ADD_FAILURE() << "the autoplay wrote nothing";
+  } catch (const IoError& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
+                                         "\": its folder holds the journal of an unfinished game");
+  }
+  EXPECT_EQ(test::Differences(ImageOf(league.LeagueFolder()), before), std::vector<std::string>{});
 }
 
 }  // namespace
