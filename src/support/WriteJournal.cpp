@@ -97,6 +97,7 @@ void File::Replace(std::span<const std::uint8_t> bytes) {
 }
 
 void File::Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) const {
+  if (n == 0) return;  // an empty file's buffer may be no buffer at all
   auto* out = static_cast<std::uint8_t*>(dest);
   std::memset(out, 0, n);
   if (whole_) {
