@@ -27,16 +27,166 @@ if(TF_FUZZ_ENGINE)
   target_link_options(tf_options INTERFACE -fsanitize=address,undefined)
 endif()
 
-# tf_layer(<name> [DEPS <targets>...])
+# ---- build speed: unity batches and precompiled headers -----------------------------------
+# Most of a translation unit's time goes to parsing the same headers (the standard library,
+# fmt, GoogleTest, model/World.h and its records), so the build compiles each folder's sources
+# together in batches (a unity build) and precompiles those headers once. Both can be turned
+# off, e.g. -DTF_UNITY_BUILD=OFF to compile one file at a time while working on it.
+option(TF_UNITY_BUILD "Compile the sources of each folder together in batches (unity build)" ON)
+set(TF_UNITY_BATCH_SIZE 8 CACHE STRING
+    "Most sources of one folder in one unity batch; 0 puts each folder in one batch")
+option(TF_PRECOMPILE_HEADERS "Precompile the headers nearly every file includes" ON)
+# CMake marks a precompiled header set as a system header, which would hide every warning of
+# the project's own headers in it (model/World.h and its records) from the whole build. Without
+# the mark each header of a set is checked once, when the set is compiled.
+set(CMAKE_PCH_PROLOGUE "")
+# GCC 12 loses the system-header status of the standard library's code read from a precompiled
+# header, so its known false alarms on std::string's inlined copies (-Wstringop-overflow,
+# -Wstringop-overread and -Warray-bounds, the family of -Wrestrict above) reach files that
+# assign a literal to a string. Builds without precompiled headers keep those warnings (bounds
+# faults in the tests are the sanitizer build's to find).
+if(TF_PRECOMPILE_HEADERS)
+  target_compile_options(tf_options INTERFACE
+                         "$<$<CXX_COMPILER_ID:GNU>:-Wno-stringop-overflow;-Wno-stringop-overread;-Wno-array-bounds>")
+endif()
+
+# tf_unity(<target>)
+# Batches the target's .cpp files folder by folder: files of one folder share a batch, files of
+# two folders never do, so a batch only ever holds files that live together (a folder's
+# `using namespace` of its own namespace reaches only its own files). Within a folder the files
+# are taken in name order, TF_UNITY_BATCH_SIZE at a time. Every file must still compile on its
+# own and beside any other file of its folder (docs/ARCHITECTURE.md, "Build"); a file that
+# cannot is set apart (tf_unity_apart), or given a UNITY_GROUP of its own, before this is called.
+function(tf_unity target)
+  if(NOT TF_UNITY_BUILD)
+    return()
+  endif()
+  get_target_property(sources ${target} SOURCES)
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  list(SORT sources)
+  foreach(source IN LISTS sources)
+    if(NOT source MATCHES "\\.cpp$")
+      continue()
+    endif()
+    get_source_file_property(skip ${source} SKIP_UNITY_BUILD_INCLUSION)
+    get_source_file_property(own_group ${source} UNITY_GROUP)
+    if(skip OR own_group)
+      continue()
+    endif()
+    get_filename_component(folder ${source} ABSOLUTE BASE_DIR ${target_dir})
+    get_filename_component(folder ${folder} DIRECTORY)
+    file(RELATIVE_PATH folder ${target_dir} ${folder})
+    string(MAKE_C_IDENTIFIER "f_${folder}" key)
+    if(NOT DEFINED count_${key})
+      set(count_${key} 0)
+    endif()
+    if(TF_UNITY_BATCH_SIZE GREATER 0)
+      math(EXPR batch "${count_${key}} / ${TF_UNITY_BATCH_SIZE}")
+    else()
+      set(batch 0)
+    endif()
+    math(EXPR count_${key} "${count_${key}} + 1")
+    set_source_files_properties(${source} PROPERTIES UNITY_GROUP "${key}_${batch}")
+  endforeach()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_MODE GROUP)
+endfunction()
+
+# tf_unity_apart(<sources>...)
+# Sources that define a file-local name (in an anonymous namespace, static, a file's constant,
+# alias or macro) that another source of their folder defines too: each compiles on its own,
+# outside the batches. Named in the folder's CMakeLists.txt before its target is made.
+function(tf_unity_apart)
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
+
+# tf_pch(<name> HEADERS <headers>... [DEPS <targets>...])
+# One set of precompiled headers, compiled once into the holder target tf_pch_<name> and
+# reused by every target given it with tf_use_pch. DEPS are the libraries whose headers the set
+# includes; a target reusing the set must be compiled with the same options and macros (it links
+# tf_options and fmt as every target does, and the same DEPS where they add options or macros,
+# as Qt does with -fPIC), else the compiler refuses the header and warnings as errors stop the
+# build.
+function(tf_pch name)
+  cmake_parse_arguments(ARG "" "" "HEADERS;DEPS" ${ARGN})
+  if(NOT TF_PRECOMPILE_HEADERS)
+    return()
+  endif()
+  set(stub ${CMAKE_BINARY_DIR}/pch/${name}.cpp)
+  if(NOT EXISTS ${stub})
+    file(WRITE ${stub} "// Holder of the precompiled headers '${name}'.\n")
+  endif()
+  add_library(tf_pch_${name} OBJECT ${stub})
+  target_include_directories(tf_pch_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  target_link_libraries(tf_pch_${name} PRIVATE tf_options ${ARG_DEPS})
+  target_precompile_headers(tf_pch_${name} PRIVATE ${ARG_HEADERS})
+endfunction()
+
+# tf_links_qt(<var> <libraries>...): whether any of the libraries is one of Qt's or links one.
+function(tf_links_qt var)
+  foreach(lib IN LISTS ARGN)
+    if(lib MATCHES "^Qt6::")
+      set(${var} ON PARENT_SCOPE)
+      return()
+    endif()
+    if(lib MATCHES "^tf_" AND TARGET ${lib})
+      get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+      if(links)
+        tf_links_qt(inner ${links})
+        if(inner)
+          set(${var} ON PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endif()
+  endforeach()
+  set(${var} OFF PARENT_SCOPE)
+endfunction()
+
+# tf_use_pch(<target> <name>): the target's sources start from the precompiled set <name>
+# (none: from no set). Qt compiles everything that links it with -fPIC and its macros, so a
+# target that links Qt, itself or through a library, takes the set's Qt twin <name>_qt (the
+# same headers made with Qt's options), or none where the set has no twin. Called after the
+# target's libraries are named.
+function(tf_use_pch target name)
+  if(NOT TF_PRECOMPILE_HEADERS OR name STREQUAL "none")
+    return()
+  endif()
+  get_target_property(links ${target} LINK_LIBRARIES)
+  if(links)
+    tf_links_qt(qt ${links})
+    if(qt AND NOT name MATCHES "_qt$")
+      set(name ${name}_qt)
+    endif()
+  endif()
+  if(TARGET tf_pch_${name})
+    target_precompile_headers(${target} REUSE_FROM tf_pch_${name})
+  endif()
+endfunction()
+
+# The standard library headers most files include, and fmt.
+set(TF_PCH_STD_HEADERS
+    <algorithm> <array> <cmath> <cstddef> <cstdint> <cstdlib> <cstring> <functional>
+    <initializer_list> <memory> <optional> <string> <string_view> <utility> <vector>
+    <fmt/format.h>)
+
+# tf_layer(<name> [DEPS <targets>...] [PCH <set>])
 # Every .cpp below src/<name>/ belongs to the library tf_<name>; headers are included as
-# "<name>/File.h" from src/.
+# "<name>/File.h" from src/. The library is a unity build (tf_unity) and starts from the
+# precompiled set <set> (default: world, the standard library, fmt and model/World.h; none for
+# the support layer, below the World); a layer whose files include other heavy headers (Qt's)
+# makes a set of its own with tf_pch and names it.
 function(tf_layer name)
-  cmake_parse_arguments(ARG "" "" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH" "DEPS" ${ARGN})
+  if(NOT ARG_PCH)
+    set(ARG_PCH world)
+  endif()
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(tf_${name} STATIC ${sources})
     target_include_directories(tf_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tf_${name} PUBLIC tf_options ${ARG_DEPS})
+    tf_unity(tf_${name})
+    tf_use_pch(tf_${name} ${ARG_PCH})
   else()
     # A layer with headers only (or none yet) still takes its place in the graph.
     add_library(tf_${name} INTERFACE)

@@ -9,6 +9,7 @@ cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh
 
-cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# The same optimised build as the test command's, so the one serves the other.
+cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TYPE=Release
 cmake --build build/release -j "$(nproc)" --target tf_season_run
 exec build/release/bench/tf_season_run "$@"

@@ -1,23 +1,45 @@
 #!/usr/bin/env bash
 # Builds everything with warnings as errors and runs every test, then does the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Installs missing Debian packages first.
+#
+# The optimised build (build/release, no debug information) is the one the run command and the
+# benchmarks use too. The sanitizer build (build/sanitize) runs at -O1 with line tables only,
+# enough for the findings' stack traces, and compiles each source folder as one unity batch, so
+# that a file-local name two files of a folder share fails here at once, whatever batches the
+# other builds make (docs/ARCHITECTURE.md, "Build").
+#
+#   TF_JOBS=N            build and test jobs (default: the processor count)
+#   TF_STEP_TIMES=FILE   appends each step's wall, user and system seconds to FILE
+#                        (bench/README.md, "CI time", says how the CI time is measured)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/ensure-packages.sh
 
-jobs=$(nproc)
+jobs=${TF_JOBS:-$(nproc)}
+
+# step <label> <command...>: runs the command, timed when TF_STEP_TIMES names a file.
+step() {
+  local label=$1; shift
+  if [ -z "${TF_STEP_TIMES:-}" ]; then
+    "$@"
+    return
+  fi
+  local TIMEFORMAT="$label %R %U %S"
+  { time "$@" 2>&3; } 3>&2 2>>"$TF_STEP_TIMES"
+}
 
 run_suite() {
-  local dir=$1; shift
-  cmake -S . -B "$dir" -G Ninja -DTF_WARNINGS_AS_ERRORS=ON "$@"
-  cmake --build "$dir" -j "$jobs"
-  (cd "$dir" && ctest --output-on-failure -j "$jobs" --timeout 600)
+  local name=$1 dir=$2; shift 2
+  step "$name.configure" cmake -S . -B "$dir" -G Ninja -DTF_WARNINGS_AS_ERRORS=ON "$@"
+  step "$name.build" cmake --build "$dir" -j "$jobs"
+  step "$name.test" ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
 }
 
 echo "== Release build and tests"
-run_suite build/release -DCMAKE_BUILD_TYPE=RelWithDebInfo
+run_suite release build/release -DCMAKE_BUILD_TYPE=Release
 
 echo "== Sanitizer build (ASan + UBSan) and tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTF_SANITIZE=ON -DTF_BUILD_BENCHMARKS=OFF
+  run_suite sanitize build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+            -DTF_SANITIZE=ON -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0

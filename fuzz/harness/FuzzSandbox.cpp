@@ -358,7 +358,7 @@ World& Sandbox::FreshWorld(LeagueKind league, int answer) {
   if (world_ != nullptr) world_->~World();
   world_ = nullptr;
   if (worldStorage_ == nullptr) worldStorage_ = ::operator new(sizeof(World), std::align_val_t(alignof(World)));
-  world_ = new (worldStorage_) World();
+  world_ = ::new (worldStorage_) World();
   PrepareFuzzWorld(*world_, Of(league).Fixture, answer);
   return *world_;
 }

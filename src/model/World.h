@@ -451,6 +451,13 @@ struct WindowFlags {
   std::string SeasonModeLabel;
   std::string NewsNeedsRefresh = "N";
 
+  // The Scheduled Games window (AUTOPLAYSKED), kept by its form model: whether it is shown and
+  // the page of its leaders tab control (LeaderTab) that is up; the engine reads them to tell
+  // a game played hidden behind the window's Now Playing panel.
+  static constexpr int kAutoplaySkedLivePage = 3;  // LeaderTab's "Live" page
+  bool AutoplaySkedShown = false;
+  int AutoplaySkedLeaderTab = 0;
+
   // --- group: flow ---
 
   // --- group: scrimmage ---
@@ -702,6 +709,13 @@ struct World {
   World() = default;
   World(const World&) = delete;
   World& operator=(const World&) = delete;
+
+  // A world is tens of megabytes, and tests and tools make and drop many in turn. The block of
+  // the last one dropped is kept for the next: a fresh block would be mapped and page-faulted
+  // anew each time, which costs far more than filling it. The constructor sets every field
+  // again, so a reused block starts as a fresh one does.
+  static void* operator new(std::size_t size);
+  static void operator delete(void* block, std::size_t size) noexcept;
 
   Program program;
   EraTables era;

@@ -60,7 +60,8 @@ void PlayInstantGameThroughEngine(World& w) {
   SetPlayBox(w);
 }
 
-ScheduledGamesForm::ScheduledGamesForm(World& w) : w_(w) {}
+ScheduledGamesForm::ScheduledGamesForm(World& w)
+    : Visible(w.windows.AutoplaySkedShown), LeaderTab(w.windows.AutoplaySkedLeaderTab), w_(w) {}
 
 int ScheduledGamesForm::GameBoxRow(int box) {
   if (box < 0 || box >= kGameBoxes) box = 0;

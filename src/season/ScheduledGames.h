@@ -28,7 +28,7 @@ inline constexpr const char* kLeadersCacheFileName = "FbLeaders";
 inline constexpr std::size_t kLeadersCacheRecordLength = 30000;
 inline constexpr long kLightGrey = 0xC0C0C0;
 inline constexpr long kPlayingBoxColor = 0x99FFFF;  // RGB(255, 255, 153)
-inline constexpr int kLivePage = 3;                 // LeaderTab's "Live" page
+inline constexpr int kLivePage = WindowFlags::kAutoplaySkedLivePage;  // LeaderTab's "Live" page
 inline constexpr int kGameBoxes = 151;              // game boxes 0..150
 
 // The week display and the standings page the window redraws around a game.
@@ -100,8 +100,9 @@ class ScheduledGamesForm {
   // How an instant game is played; the engine by default.
   std::function<void(World&)> PlayInstant = PlayInstantGameThroughEngine;
 
-  // Window and controls.
-  bool Visible = false;
+  // Window and controls. The window's being shown and its leaders tab are the world's
+  // (WindowFlags), where the engine reads them.
+  bool& Visible;
   bool Enabled = true;               // the whole window (off while the leaders cache is written)
   bool Frame1Enabled = true;         // the command panel
   bool GridEnabled = true;
@@ -115,7 +116,7 @@ class ScheduledGamesForm {
   bool NowPlayingFrameVisible = false;
   bool PleaseWaitVisible = false;
   std::string PleaseWaitLabel;
-  int LeaderTab = 0;
+  int& LeaderTab;
   bool NowPlayingTimerEnabled = false;
   std::string NowPlayingTimerLabel;
   bool NowPlayingTimerLabelVisible = false;

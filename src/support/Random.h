@@ -5,53 +5,165 @@
 
 #include <cstdint>
 #include <deque>
-#include <memory>
+#include <limits>
+#include <string>
 
 namespace tf {
+
+class Generator;
+
+// The whole number RandomUpTo(n) makes of the uniform value u: Int(u * n + 1). n is taken as
+// a 16-bit whole number (a larger one saturates at its limit); 0 gives 1, a negative n a
+// number from n + 1 to 1.
+long UpToFromUniform(double u, long n);
 
 class RandomSource {
  public:
   virtual ~RandomSource() = default;
   // The next uniform value in [0, 1).
-  virtual double Uniform() = 0;
+  inline double Uniform();
+  // A whole number from 1 to n from the next uniform value (see UpToFromUniform).
+  inline long UpTo(long n);
+
+ protected:
+  RandomSource() = default;
+  // The program's generator takes the direct path: every draw of a game goes through it, and
+  // a virtual call per draw would cost a third of the draws' time.
+  explicit RandomSource(Generator* self) : generator_(self) {}
+  virtual double DrawUniform() = 0;
+  // A source that checks what it is asked sees the range of every RandomUpTo draw.
+  virtual long DrawUpTo(long n) { return UpToFromUniform(DrawUniform(), n); }
+
+ private:
+  Generator* generator_ = nullptr;
 };
 
-// A whole number from 1 to n: Int(u * n + 1) of the next uniform value u. n is taken as a
-// 16-bit whole number (a larger one saturates at its limit); 0 gives 1, a negative n a
-// number from n + 1 to 1.
-long RandomUpTo(RandomSource& source, long n);
+// A whole number from 1 to n (see UpToFromUniform) from the source's next uniform value.
+inline long RandomUpTo(RandomSource& source, long n) { return source.UpTo(n); }
 
 // The seedable generator the program runs on (xoshiro256**, 53-bit uniform values).
 class Generator final : public RandomSource {
  public:
-  explicit Generator(std::uint64_t seed = 0x5eed5eedULL);
+  explicit Generator(std::uint64_t seed = 0x5eed5eedULL) : RandomSource(this) { Seed(seed); }
+  Generator(const Generator& other) : RandomSource(this) { CopyState(other); }
+  Generator& operator=(const Generator& other) {
+    CopyState(other);
+    return *this;
+  }
   void Seed(std::uint64_t seed);
   // Seeds from the clock, as the program does once at start-up.
   void SeedFromClock();
-  double Uniform() override;
+  double Next() {
+    const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
+    const std::uint64_t t = state_[1] << 17;
+    state_[2] ^= state_[0];
+    state_[3] ^= state_[1];
+    state_[1] ^= state_[2];
+    state_[0] ^= state_[3];
+    state_[2] ^= t;
+    state_[3] = Rotl(state_[3], 45);
+    return static_cast<double>(result >> 11) * 0x1.0p-53;
+  }
+
+ protected:
+  double DrawUniform() override { return Next(); }
 
  private:
+  static std::uint64_t Rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
+  void CopyState(const Generator& other) {
+    for (int i = 0; i < 4; ++i) state_[i] = other.state_[i];
+  }
   std::uint64_t state_[4];
 };
 
-// A source that hands out values queued by a test, so formulas can be checked exactly.
-// Drawing from an empty queue is a fault: the test did not expect that draw, unless the test
-// named a source for the draws after its script (a neighbour's draws it does not pin).
+// A source whose every draw is the same uniform value, counting its draws: RandomUpTo(n) is 1
+// for a value of 0 and n for a value just below 1. Tests take it for the draws they do not
+// pin (a neighbour's choices after a scripted run, a procedure followed along one path).
+class ConstantRandom final : public RandomSource {
+ public:
+  explicit ConstantRandom(double uniform) : uniform_(uniform) {}
+  long Drawn() const { return drawn_; }
+
+ protected:
+  double DrawUniform() override {
+    ++drawn_;
+    return uniform_;
+  }
+
+ private:
+  double uniform_;
+  long drawn_ = 0;
+};
+
+// A source that hands out values queued by a test, so formulas can be checked exactly. Each
+// queued value names the draw it is for: RandomUpTo with its range, or a uniform draw. A draw
+// of another kind or range, or a draw from an empty queue, is a fault: the test did not
+// expect that draw. So a swap of two draws of different ranges fails the test. Draws a test
+// does not pin are named as such: a run of unpinned draws before the pinned ones (their
+// number still counts), or a source for every draw after the script.
 class ScriptedRandom final : public RandomSource {
  public:
+  // The next draw must be a uniform draw; it gives `uniform`.
   void Push(double uniform);
+  // The next draw must be RandomUpTo(n); it gives k.
+  void PushUpTo(long n, long k);
+  // The next draw must be RandomUpTo(n); it is made from the uniform value u (for values at
+  // a boundary of the range, or a range of 0 or below).
+  void PushUpToAt(long n, double uniform);
+  // The next `count` draws, of whatever kind and range, are made from the uniform value u:
+  // draws the test does not pin.
+  void PushUnpinned(double uniform, long count = 1);
   // Draws past the queue come from `rest` (not counted in Drawn).
   void ContinueWith(RandomSource* rest) { rest_ = rest; }
-  // Queues the uniform value that makes RandomUpTo(n) return k.
-  void PushUpTo(long n, long k);
-  double Uniform() override;
   std::size_t Remaining() const { return queue_.size(); }
   long Drawn() const { return drawn_; }
 
+ protected:
+  double DrawUniform() override;
+  long DrawUpTo(long n) override;
+
  private:
-  std::deque<double> queue_;
+  enum class Kind { Uniform, UpTo, Unpinned };
+  struct Entry {
+    Kind kind;
+    long range;  // of RandomUpTo
+    double uniform;
+  };
+  void Queue(Entry e);
+  double Next(Kind kind, long range);
+  std::deque<Entry> queue_;
   long drawn_ = 0;
   RandomSource* rest_ = nullptr;
 };
+
+inline double RandomSource::Uniform() { return generator_ ? generator_->Next() : DrawUniform(); }
+
+inline long RandomSource::UpTo(long n) {
+  return generator_ ? UpToFromUniform(generator_->Next(), n) : DrawUpTo(n);
+}
+
+namespace random_detail {
+// Products below this in size are whole in a long and exact in a double after the cut.
+constexpr double kPlainFloorLimit = 0x1.0p52;
+long UpToSaturating(double x);
+}  // namespace random_detail
+
+inline long UpToFromUniform(double u, long n) {
+  // The argument is a 16-bit whole number; a larger one saturates rather than wrapping.
+  constexpr long lo = std::numeric_limits<std::int16_t>::min();
+  constexpr long hi = std::numeric_limits<std::int16_t>::max();
+  const long n16 = n < lo ? lo : (n > hi ? hi : n);
+  const double x = u * static_cast<double>(n16);
+  // Int(u * n + 1), with the 1 added after the floor: adding it before could round a value
+  // just below n + 1 up to n + 1 for u just below 1. The game draws millions of these, so the
+  // floor of an ordinary product is taken by the cast (which cuts toward zero) and a step down
+  // for a negative fraction; only a source giving a value outside [0, 1) reaches the general
+  // saturating path.
+  if (x > -random_detail::kPlainFloorLimit && x < random_detail::kPlainFloorLimit) {
+    const long cut = static_cast<long>(x);
+    return (static_cast<double>(cut) > x ? cut - 1 : cut) + 1;
+  }
+  return random_detail::UpToSaturating(x);
+}
 
 }  // namespace tf

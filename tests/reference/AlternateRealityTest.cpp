@@ -14,7 +14,7 @@ using test::PlayerWorld;
 class SteadyRandom final : public RandomSource {
  public:
   explicit SteadyRandom(double u) : u_(u) {}
-  double Uniform() override { return u_; }
+  double DrawUniform() override { return u_; }
 
  private:
   double u_;

@@ -112,18 +112,18 @@ TEST_F(BracketGames, AnInstantGameIsPlayedAndItsWinnerMovesOn) {
 
   // The seeded game's result, with the visitor's and the home team's points.
   const PlayoffBracketRecord& br = Shown();
-  EXPECT_EQ(int{br.GameVisitorScore[13]}, 7);
-  EXPECT_EQ(int{br.GameHomeScore[13]}, 26);
-  EXPECT_EQ(game13.Score[1], 7);
-  EXPECT_EQ(game13.Score[2], 26);
-  EXPECT_EQ(br.GameWinner[13], 1);
-  EXPECT_EQ(br.GameHome[15], 1);
+  EXPECT_EQ(int{br.GameVisitorScore[13]}, 27);
+  EXPECT_EQ(int{br.GameHomeScore[13]}, 12);
+  EXPECT_EQ(game13.Score[1], 27);
+  EXPECT_EQ(game13.Score[2], 12);
+  EXPECT_EQ(br.GameWinner[13], 2);
+  EXPECT_EQ(br.GameHome[15], 2);
   EXPECT_EQ(br.GameVisitor[15], 0);
   EXPECT_EQ(br.GameBoxNumber[13], 1);
   EXPECT_TRUE(FileExists(league_.LeagueFolder() + "BOX1.BOX"));
   const PlayoffBracketRecord saved = Saved();
-  EXPECT_EQ(saved.GameWinner[13], 1);
-  EXPECT_EQ(saved.GameHome[15], 1);
+  EXPECT_EQ(saved.GameWinner[13], 2);
+  EXPECT_EQ(saved.GameHome[15], 2);
   EXPECT_EQ(saved.GameBoxNumber[13], 1);
 
   // The championship waits for the other half's final.

@@ -363,7 +363,7 @@ TEST(ScheduleRun, AWeekWithFewerThanTwoFreeTeamsStillDrawsEveryPair) {
     ScheduleWorld w(Named({1, 9}));
     ScriptedRandom draws;
     w->program.Random = &draws;
-    for (int d = 1; d <= 2 * kFillerDrawsPerWeek; ++d) draws.Push(0.5);
+    draws.PushUnpinned(0.5, 2 * kFillerDrawsPerWeek);  // over the free teams, however few
     auto s = std::make_unique<SchedulerState>();
     s->WeekCount = 1;
     s->GamesPerTeam = 5;

@@ -103,6 +103,16 @@ TEST_F(Autoplay, OpeningStartsNothing) {
   EXPECT_EQ(Letters(), "UUUUUU");
 }
 
+// The engine tells a game played behind the window from the world: the window keeps its
+// being shown and its leaders tab there.
+TEST_F(Autoplay, TheWindowKeepsItsShowingAndLeadersTabInTheWorld) {
+  EXPECT_TRUE(W().windows.AutoplaySkedShown);
+  form_.LeaderTab = kLivePage;
+  EXPECT_EQ(W().windows.AutoplaySkedLeaderTab, kLivePage);
+  form_.Form_Unload();
+  EXPECT_FALSE(W().windows.AutoplaySkedShown);
+}
+
 TEST_F(Autoplay, QueuedInstantGamesFollowOneAnotherInKeyOrder) {
   ASSERT_EQ(W().league.SkedGameCount, 6);
   Game(4).Week = 1;

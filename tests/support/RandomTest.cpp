@@ -29,7 +29,7 @@ TEST(Random, UpToCoversOneToNAndNothingElse) {
 class FixedRandom final : public RandomSource {
  public:
   explicit FixedRandom(double u) : u_(u) {}
-  double Uniform() override { return u_; }
+  double DrawUniform() override { return u_; }
 
  private:
   double u_;

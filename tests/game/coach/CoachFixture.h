@@ -14,21 +14,7 @@
 
 namespace tf::test {
 
-// A source that gives the same uniform value on every draw and counts the draws: r(n) is 1
-// for a value of 0 and n for a value just below 1.
-class ConstantRandom final : public RandomSource {
- public:
-  explicit ConstantRandom(double u) : u_(u) {}
-  double Uniform() override {
-    ++drawn_;
-    return u_;
-  }
-  long Drawn() const { return drawn_; }
-
- private:
-  double u_;
-  long drawn_ = 0;
-};
+using tf::ConstantRandom;
 
 inline constexpr double kLowDraws = 0.0;      // r(n) = 1, u = 0
 inline constexpr double kHighDraws = 0.99999;  // r(n) = n, u just below 1
@@ -42,6 +28,13 @@ struct Draw {
 using Draws = std::vector<Draw>;
 inline constexpr Draw Uniform(double u) {
   Draw d(0, 0);
+  d.k = u;
+  return d;
+}
+// r(0), the draw over an empty total, which still takes a draw (its uniform value u).
+inline constexpr long kUpToNothing = -1;
+inline constexpr Draw UpToNothing(double u) {
+  Draw d(kUpToNothing, 0);
   d.k = u;
   return d;
 }
@@ -116,15 +109,14 @@ struct CoachGame {
   void Queue(const Draws& draws) {
     for (const Draw& d : draws) {
       if (d.n == 0) script.Push(d.k);
+      else if (d.n == kUpToNothing) script.PushUpToAt(0, d.k);
       else script.PushUpTo(d.n, static_cast<long>(d.k));
     }
   }
   // Draws past the script come from `rest`: the neighbour's choices a test does not pin.
   void ThenFrom(RandomSource& rest) { script.ContinueWith(&rest); }
   // Queues `count` draws of the uniform value u: the draws before the last ones a test pins.
-  void Lead(double u, long count) {
-    for (long d = 0; d < count; ++d) script.Push(u);
-  }
+  void Lead(double u, long count) { script.PushUnpinned(u, count); }
 };
 
 // How many draws `choose` makes on this game from a source of the constant value u; the game's

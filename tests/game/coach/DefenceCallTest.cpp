@@ -194,7 +194,8 @@ TEST(DefensiveCallMain, CallWeightsAsPercentagesAgainstTheDraw) {
       {"2nd down, a 1999 offence: 51 runs", 2, 50, 0, 100, 100, 0, 0, Then({oldOffence, {{100, 51}}}), "RUN", 1999},
       {"2nd down, a 1999 offence: 52 passes", 2, 50, 0, 100, 100, 0, 0, Then({oldOffence, {{100, 52}}}), "PASS", 1999},
       {"goal line one inside the mark", 1, 9, 0, 0, 0, 0, 100, Then({goalLine, {{100, 100}}}), "GOALLINE"},
-      {"goal line at the mark weighs 0", 1, 10, 0, 0, 0, 0, 100, Then({goalLine, {test::Uniform(0.5)}}), "BASIC"},
+      {"goal line at the mark weighs 0: r(0) over no weight", 1, 10, 0, 0, 0, 0, 100,
+       Then({goalLine, {test::UpToNothing(0.5)}}), "BASIC"},
   };
   for (const Case& c : cases) {
     CoachGame g;

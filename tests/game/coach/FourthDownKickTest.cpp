@@ -30,7 +30,12 @@ void Expect(const KickCase& c, void (*adjust)(CoachGame&) = nullptr) {
   CoachGame g(c.at.season);
   test::PlaceKick(g, c.at);
   if (adjust) adjust(g);
-  EXPECT_EQ(KickWith(g, Then({BeforeTheRange(c.at), c.draws})), c.choice) << c.what;
+  try {
+    EXPECT_EQ(KickWith(g, Then({BeforeTheRange(c.at), c.draws})), c.choice) << c.what;
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << c.what << ": " << e.what();
+    return;
+  }
   EXPECT_EQ(g.script.Remaining(), 0u) << c.what;
 }
 
@@ -135,7 +140,8 @@ TEST(OffensiveCallKick, InRangeOlderTeamsAndShortYardageGo) {
       {"1 to go at the 20: r(10) 5 + 15, r(4) 2, r(2) 1", inches, Then({kick, {{7, 7}, {2, 2}, {10, 5}, {4, 2}, {2, 1}}}), ""},
       {"r(10) 4 + 15 falls short", inches, Then({kick, {{7, 7}, {2, 2}, {10, 4}}}), "FG"},
       {"r(4) 3 above the level", inches, Then({kick, {{7, 7}, {2, 2}, {10, 5}, {4, 3}, {2, 1}}}), "FG"},
-      {"2 behind: no short-yardage rules", close, Then({kick, {{7, 7}, {2, 2}, {10, 5}, {4, 2}, {2, 1}}}), "FG"},
+      // Close, the short-yardage r(2) is never drawn: the kick's second thoughts' r(3) follows.
+      {"2 behind: no short-yardage rules", close, Then({kick, {{7, 7}, {3, 3}}}), "FG"},
       {"none to go: r(10) 1 + 15 short, r(15) 1 + 20 reaches the 20", none,
        Then({kick, {{7, 7}, {2, 1}, {10, 1}, {15, 1}, {4, 2}, {2, 1}}}), ""},
   };
@@ -164,7 +170,8 @@ TEST(OffensiveCallKick, InRangeAKickThoughtOver) {
       {"r(3) 1, r(5) 5 + 47 and 55 - 1 - r(2) 2", lead, Then({kick, {{3, 1}, {5, 5}, {2, 2}}}), "PT"},
       {"53 is not beyond 55 - 1 - r(2) 1; r(2) 1 again later", lead,
        Then({kick, {{3, 1}, {5, 5}, {2, 1}}, between, {{3, 3}, {2, 1}, {5, 5}, {2, 2}, {5, 5}}}), "FG"},
-      {"tied: no leader's rules", tied, Then({kick, {{3, 1}, {5, 5}, {2, 2}}}), "FG"},
+      // Tied, r(3) 1 draws no r(5) and r(2): the next rule's r(5), u and r(2) follow.
+      {"tied: no leader's rules", tied, Then({kick, {{3, 1}}, Top({5, kU, 2})}), "FG"},
       {"r(3) 2, later 2 + r(3) 3 + 47 and 55 - r(2) 2", lead,
        Then({kick, {{3, 2}}, between, {{3, 3}, {2, 2}, {5, 5}, {2, 2}, {5, 5}}}), "PT"},
       {"1 to go: r(5) 1 + 35, r(2) 1 and r(5) 1 go", oneToGo,

@@ -94,7 +94,7 @@ TEST(GameWeather, HeavySnowWithAWarmTextSetsItTo35) {
   Parks(g, 3);
   g->game.WeatherTempText = "50";
   g->play.GameTemperature = 50;
-  g.Up(3, 2);  // the icons after the temperature change
+  g.Up(4, 2);  // the icons after the temperature change: snow is already set, so no change
   g.Up(4, 2);  // the icons after the list change
   SelectWeatherPrecipitation(*g, 6);
   EXPECT_EQ(g->game.WeatherTempText, "35");

@@ -181,11 +181,11 @@ TEST_P(RuleSetGamesTest, PlaysToTheEndUnderTheLeagueRules) {
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
-    Pin{&kModernPro, 103, 21, 24, 5, 4, 1, 21, 204},
-    Pin{&kBeforeTwoPoint, 13, 30, 27, 5, 6, 0, 3, 188},
-    Pin{&kNoOvertime, 25, 20, 20, 4, 4, 0, 0, 159},
-    Pin{&kCollege, 5, 45, 43, 5, 8, 2, 27, 212},
-    Pin{&kHighSchool, 10, 49, 47, 5, 6, 4, 24, 224}
+    Pin{&kModernPro, 481, 34, 31, 5, 6, 1, 11, 206},
+    Pin{&kBeforeTwoPoint, 83, 27, 24, 5, 6, 0, 5, 181},
+    Pin{&kNoOvertime, 37, 20, 20, 4, 4, 0, 0, 164},
+    Pin{&kCollege, 98, 22, 19, 5, 2, 2, 41, 209},
+    Pin{&kHighSchool, 194, 32, 28, 5, 4, 1, 14, 219}
 ));
 // clang-format on
 

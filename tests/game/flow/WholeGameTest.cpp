@@ -46,9 +46,9 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
   EXPECT_EQ(w.game.GameInProgress, "N");
   // Pinned, so a changed step or draw anywhere in the game shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 184);
-  EXPECT_EQ(w.game.Score[1], 27);
-  EXPECT_EQ(w.game.Score[2], 23);
+  EXPECT_EQ(w.game.FilmRecordCount, 174);
+  EXPECT_EQ(w.game.Score[1], 19);
+  EXPECT_EQ(w.game.Score[2], 7);
   // Every point is booked in its period: a play whose booking was held back scored nothing
   // there while its try still counted.
   for (int side = 1; side <= 2; ++side) {
@@ -70,9 +70,9 @@ TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 181);
-  EXPECT_EQ(w.game.Score[1], 24);
-  EXPECT_EQ(w.game.Score[2], 14);
+  EXPECT_EQ(w.game.FilmRecordCount, 191);
+  EXPECT_EQ(w.game.Score[1], 28);
+  EXPECT_EQ(w.game.Score[2], 38);
 }
 
 TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {

@@ -142,7 +142,7 @@ TEST(RunExtraPointPlay, TwoPointRun) {
 // Every draw at the middle of its range: RandomUpTo(n) gives Int(n / 2 + 1), a uniform 0.5.
 class MiddleDraws final : public RandomSource {
  public:
-  double Uniform() override { return 0.5; }
+  double DrawUniform() override { return 0.5; }
 };
 
 // Why a runner without a real rushing touchdown hardly ever converts: his dive from the 2

@@ -77,7 +77,7 @@ TEST(DecideEndZoneReturn, ComputerReturner) {
       {"under high-school rules always downed", 4, 105, 108, 1, {{8, 8}, {5, 5}, {100, 50}}, "D"},
       // 8 deep with a very conservative plan: R(9) <= 8 downs it, the 20-yard average keeps it.
       {"a conservative plan downs a deep kick", 0, 108, 60, 0,
-       {{1, 1}, {9, 8}, {100, 1}, {10, 8}, {3, 3}, {10, 9}, {3, 3}, {7, 7}, {16, 16}, {1, 1}, {100, 1}}, "D"},
+       {{0, 1}, {9, 8}, {100, 1}, {10, 8}, {3, 3}, {10, 9}, {3, 3}, {7, 7}, {16, 16}, {1, 1}, {100, 1}}, "D"},
   };
   for (const Case& c : cases) {
     KickWorld k(2015);
@@ -91,8 +91,8 @@ TEST(DecideEndZoneReturn, ComputerReturner) {
     w.league.LeagueRules.HighSchoolRules = c.HighSchool;
     w.play.YardsToGoal = c.Depth;
     for (const auto& [n, v] : c.Draws) {
-      if (n == 1)
-        k.Uniform(0.5);  // RandomUpTo of 0 still takes a draw and gives 1
+      if (n == 0)
+        k.UpToNothing();  // RandomUpTo of 0 still takes a draw and gives 1
       else
         k.UpTo({{n, v}});
     }

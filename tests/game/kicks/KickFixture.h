@@ -35,6 +35,8 @@ struct KickWorld {
     for (const auto& [n, k] : draws) Draws.PushUpTo(n, k);
   }
   void Uniform(double u) { Draws.Push(u); }
+  // R(0): a draw over no weight, which gives 1 whatever the value.
+  void UpToNothing() { Draws.PushUpToAt(0, 0.5); }
 };
 
 // Side 1 (team 1) and side 2 (team 2), both pro teams of `season`; side 1 has the ball.

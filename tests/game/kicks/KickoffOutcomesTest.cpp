@@ -57,9 +57,9 @@ TEST(RunKickoffPlay, ReturnTouchdownFumblesAndKickOutOfBounds) {
         "at the 20", "nailed by Cov6 at the 47", "fumble!", "..", "Cov10 has it"}},
       {"fumble kept: caught at the 20, 39 yards; the returners' ball 41 from the goal",
        7, 0, 1, 41, "OFFENSE", 0, 469, 11, 1, 1, 39, 59, 1, 0, 0, "MET Ret3  39/F", "",
-       {{1, 33, 0, 1, 39, 0, 1, 0, 0}, {1, 51, 0, 0, 0, 0, 0, 1, 0}, {2, 71, 1, 0, 0, 0, 0, 0, 1}},
-       {"Boot with the kick", "..", "not a very deep kick", "Ret3 at the 20", "", "Cov11 drills him at the 41",
-        "fumble!", "Off11 recovers it"}},
+       {{1, 33, 0, 1, 39, 0, 1, 0, 0}, {1, 41, 0, 0, 0, 0, 0, 1, 0}, {2, 71, 1, 0, 0, 0, 0, 0, 1}},
+       {"Boot with the kick", "..", "not a very deep kick", "Ret3 at the 20", "he has a wedge in front",
+        "stoned by Cov11 at the 41", "the ball is loose!", "recovered by Off1"}},
       // Out of bounds: the play ends at the kick; the play's seconds count as possession but the
       // clock does not run, no return is booked and the kick is not counted.
       {"out of bounds, spot or 20: 81 - R(15)", 23, 0, 1, 79, "OFFENSE", 0, 480, 4, 0, 0, 0, 0, 0, 0, 1,

@@ -83,23 +83,23 @@ TEST(RunPuntPlay, FoulsDuringTheKickAndTheReturn) {
     int FlagLineNo;        // its number among the record's lines (0: none)
   };
   const std::vector<Case> cases = {
-      // A 50-yard punt fielded at the 10 and run back 4: the hold is marked at the 14, half the
-      // distance (7) from there; the return stands and Harbor has it 93 from the goal.
-      {"return-team hold, half the distance from the spot", 8, 4, false, 2, 93, 1, 10, 475, 1, 50, 1, 4, 0, 1,
-       "MET Leg 50,Catch 4/Pen 7", "Holding-Receiving Team-Def9 7", 12},
+      // A 50-yard punt fielded at the 10 and run back 5: the hold is marked at the 15, half the
+      // distance (8) from there; the return stands and Harbor has it 93 from the goal.
+      {"return-team hold, half the distance from the spot", 8, 4, false, 2, 93, 1, 10, 471, 1, 50, 1, 5, 0, 1,
+       "MET Leg 50,Catch 5/Pen 8", "Holding-Receiving Team-Def4 8", 12},
       // The kick went out of bounds; roughing the kicker wipes it out: Metro's first down 15
       // yards on.
       {"roughing the kicker", 145, 4, false, 1, 45, 1, 10, 470, 0, 0, 0, 0, 0, 1, "MET HAR Pen 15(Def5)", "Roughing The Kicker-Defense-Def5 15", 8},
-      // The kickers' offside on fourth down: the receivers take the down (46 yards, 13 back):
+      // The kickers' offside on fourth down: the receivers take the down (46 yards, 7 back):
       // no foul is counted.
-      {"kicking-team offside declined on fourth down", 12, 4, false, 2, 73, 1, 10, 475, 1, 46, 1, 13, 0, 0,
-       "MET Leg 46,Catch 13", "", 0},
+      {"kicking-team offside declined on fourth down", 12, 4, false, 2, 79, 1, 10, 475, 1, 46, 1, 7, 0, 0,
+       "MET Leg 46,Catch 7", "", 0},
       // On second down the receivers accept: the punt is replayed 5 yards back, second and 10.
       {"kicking-team offside accepted on second down", 12, 2, false, 1, 65, 2, 10, 475, 0, 0, 0, 0, 1, 0,
        "MET MET Pen 5(Off11)", "Offside-Offense-Off11 5", 13},
       // With the punt-team option the kick stands and the 5 yards go onto the receivers' spot.
-      {"kicking-team offside added to the punt", 12, 2, true, 2, 68, 1, 10, 475, 1, 46, 1, 13, 1, 0,
-       "MET Leg 46,Catch 13", "Offside-Offense-Off11 5", 13},
+      {"kicking-team offside added to the punt", 12, 2, true, 2, 74, 1, 10, 475, 1, 46, 1, 7, 1, 0,
+       "MET Leg 46,Catch 7", "Offside-Offense-Off11 5", 13},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);

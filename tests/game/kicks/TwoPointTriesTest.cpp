@@ -1,6 +1,6 @@
 // Two-point tries played whole from seeded draws, each seed picked for the yards its play
 // gains: a run of exactly 2 yards scores, a run of exactly 1 yard fails, and a pass that ends
-// in a sack (-7) fails without crediting the sack. Each is pinned to its score, the scorer's
+// in a sack fails without crediting the sack. Each is pinned to its score, the scorer's
 // credit, the scoring line, the summary row, the play's kind and its film record.
 
 #include <gtest/gtest.h>
@@ -36,8 +36,8 @@ TEST(RunExtraPointPlay, TwoPointTriesByYardsGained) {
        {"they're going for two", "Off1 on the dive play", "", "", "", "Metro 8 Harbor 0"}},
       {"a dive of exactly 1 yard fails", 21, "DIVE", 21, 61, 6, 0, "(2 - failed)", " 6-0", "MET Off1 5 TD",
        {"they're going for two", "Off1 on the dive play", "", "", "", "Metro 6 Harbor 0"}},
-      {"a pass that ends in a sack fails", 313, "SHORT", 29, 62, 6, 0, "(2 - failed)", " 6-0", "MET Off1 5 TD",
-       {"they're going for two", "Off6 sets to throw", "Off6 scrambling", " Def2!", "", "", "", "Metro 6 Harbor 0"}},
+      {"a pass that ends in a sack fails", 759, "SHORT", 29, 62, 6, 0, "(2 - failed)", " 6-0", "MET Off1 5 TD",
+       {"they're going for two", "Off6", "sacked by Def2!", "", "", "", "Metro 6 Harbor 0"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);

@@ -32,7 +32,7 @@ struct ScriptedDraws {
 struct CountingRandom final : RandomSource {
   long Count = 0;
   double Next = 0.25;
-  double Uniform() override {
+  double DrawUniform() override {
     ++Count;
     const double value = Next;
     Next += 0.6180339887;

@@ -536,10 +536,9 @@ TEST(DescribeBadSnapChance, OddsAndLines) {
       {"shotgun, a completion halves the chance", 2, "C", "Y", "PASS", 100, "N", {{200, 2}}, {}},
       {"shotgun, a plain bad snap", 2, "X", "Y", "PASS", 100, "N", {{110, 1}, {3, 2}}, {"bad snap!", "but he's got it"}},
       {"shotgun, incomplete", 2, "X", "Y", "PASS", 100, "N", {{110, 2}}, {}},
-      // a uniform 0.016 is a bad snap at odds 60 and none at 61 or more
-      {"shotgun, intercepted", 2, "I", "Y", "PASS", 100, "N", {{0, 16}, {3, 2}}, {"bad snap!", "but he's got it"}},
-      // 0.066 is one at odds 15 and none at 16 or more
-      {"shotgun, a sack with a fumble", 2, "K", "Y", "PASS", 100, "Y", {{0, 66}, {3, 2}}, {"bad snap!", "but he's got it"}},
+      {"shotgun, intercepted: odds 60", 2, "I", "Y", "PASS", 100, "N", {{60, 1}, {3, 2}}, {"bad snap!", "but he's got it"}},
+      {"shotgun, a sack with a fumble: odds 15", 2, "K", "Y", "PASS", 100, "Y", {{15, 1}, {3, 2}},
+       {"bad snap!", "but he's got it"}},
       {"the odds never below 10", 1, "", "N", "DIVE", 4, "N", {{10, 2}}, {}},
       {"the called bad snap tells its own", 1, "", "N", "BADSNAP", 100, "N", {{100, 1}}, {}},
       {"a punt draws but tells nothing", 3, "", "N", "PUNT", 100, "N", {{100, 1}}, {}},

@@ -16,9 +16,15 @@ using test::Draws;
 using test::MakePassWorld;
 using test::Scripted;
 
-// The draws after the weight is built: two of the team's fumbles today, the roll, the lateral,
-// the pitch, the unexpected returner; then the three final coin flips.
-Draws RollDraws(long roll) { return {{2, 1}, {2, 1}, {3000, static_cast<double>(roll)}, {7, 7}, {5, 5}, {3, 3}, {10, 10}}; }
+// The draws after the weight is built: two of the team's fumbles today, the roll, the fumbled
+// punt's coin (drawn on every call but a kneel-down or a safety taken; 0 here: not drawn), the
+// lateral, the pitch, the unexpected returner; then the three final coin flips.
+Draws RollDraws(long roll, long puntCoin = 1) {
+  Draws draws = {{2, 1}, {2, 1}, {3000, static_cast<double>(roll)}};
+  if (puntCoin != 0) draws.push_back({3, static_cast<double>(puntCoin)});
+  draws.insert(draws.end(), {{7, 7}, {5, 5}, {3, 3}, {10, 10}});
+  return draws;
+}
 const Draws kFinalDraws = {{2, 1}, {2, 1}, {2, 1}};
 
 Draws Join(Draws a, const Draws& b) {
@@ -46,7 +52,8 @@ TEST(CheckForFumble, RollAndForcedAnswers) {
   const auto none = [](World&) {};
   const std::vector<Case> cases = {
       {"the roll reaches the chance", none, 2, 80, Join(RollDraws(54), kFinalDraws), "Y", 100 * 14.49 / 801},
-      {"the roll passes the chance", none, 2, 80, Join(RollDraws(55), kFinalDraws), "N", 100 * 14.49 / 801},
+      {"the roll passes the chance (the punt's coin of 1 is not this call's)", none, 2, 80,
+       Join(RollDraws(55), kFinalDraws), "N", 100 * 14.49 / 801},
       {"a carrier with 3 touches is shown at least 9 %", none, 0, 3, Join(RollDraws(100), kFinalDraws), "Y", 9},
       {"a pass that reached the goal line is not rolled", [](World& w) { w.play.YardsGained = 50; }, 2, 80, kFinalDraws,
        "N", 100 * 14.49 / 801},
@@ -57,11 +64,15 @@ TEST(CheckForFumble, RollAndForcedAnswers) {
          w.play.OffensivePlayCall = "BADSNAP";
        },
        2, 80, kFinalDraws, "Y", 0},
-      {"a kneel-down never fumbles", [](World& w) {
+      {"a bad snap that reaches the roll draws the punt's coin too", [](World& w) { w.play.OffensivePlayCall = "BADSNAP"; },
+       2, 80, Join(RollDraws(3000, 2), kFinalDraws), "Y", 100 * 14.49 / 801},
+      {"a fumbled punt snap is loose whatever its coin shows, and is not shown",
+       [](World& w) { w.play.OffensivePlayCall = "FUMBLEPUNT"; }, 2, 80, Join(RollDraws(3000, 2), kFinalDraws), "Y", 0},
+      {"a kneel-down never fumbles, and draws no punt coin", [](World& w) {
          w.play.PlayCategory = 1;
          w.play.PassResultCode = "";
          w.play.OffensivePlayCall = "QBKNEEL";
-       }, 2, 80, Join(RollDraws(1), kFinalDraws), "N", 0.1},
+       }, 2, 80, Join(RollDraws(1, 0), kFinalDraws), "N", 0.1},
       {"a spike is shown at 0", [](World& w) { w.play.OffensivePlayCall = "SPIKE"; }, 2, 80,
        Join(RollDraws(3000), kFinalDraws), "N", 0},
       {"two fumbles today halve the weight and force a no half the time", [](World& w) { w.sides[1].FumblesToday = 2; }, 2, 80,

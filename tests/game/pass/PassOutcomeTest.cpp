@@ -51,7 +51,10 @@ TEST(DrawPassOutcome, RangeTable) {
   }
 }
 
-TEST(DrawPassOutcome, ChancesOutsideTheTableAreKeptWithinTheThrowPlaces) {
+// The table is read in order, completions first, with no limit on the chances: a completion
+// chance above 1 takes the first places of the sacks, and a negative one shortens the
+// interceptions' places.
+TEST(DrawPassOutcome, ChancesPastTheThrowPlacesAreReadInOrder) {
   struct Case {
     const char* What;
     std::string DefenseKind;
@@ -59,14 +62,20 @@ TEST(DrawPassOutcome, ChancesOutsideTheTableAreKeptWithinTheThrowPlaces) {
     long Width, Place;
     std::string Letter;
   };
+  // Against a college defence 0.9 / 0.88 = 1.0227 completes places 1..1023 and 0.05 / 1.2
+  // intercepts 1024..1064 of a table 1111 wide; the sacks keep 1065..1111.
+  const Chances aboveOne{0.9, 0.05, 0.1, 0, 0};
+  // -0.05 and 0.1: no place completes, Int(50.5) = 50 places intercept.
+  const Chances belowZero{-0.05, 0.1, 0, 0, 0};
   const std::vector<Case> cases = {
-      // 0.9 / 0.88 = 1.023 against a college defence: without a limit the completions and
-      // interceptions would reach past the 1000th place into the sacks.
-      {"completion above 100 %", "C", {0.9, 0.05, 0.1, 0, 0}, 1111, 1001, "K"},
-      {"completion above 100 %, top place", "C", {0.9, 0.05, 0.1, 0, 0}, 1111, 1000, "C"},
-      // A negative completion chance gives the interceptions their places from 1 on.
-      {"completion below 0", "P", {-0.05, 0.1, 0, 0, 0}, 1000, 60, "I"},
-      {"completion below 0, past the interceptions", "P", {-0.05, 0.1, 0, 0, 0}, 1000, 101, "X"},
+      {"completion above 1: the first sack place completes", "C", aboveOne, 1111, 1001, "C"},
+      {"completion above 1: its last place", "C", aboveOne, 1111, 1023, "C"},
+      {"completion above 1: interceptions follow", "C", aboveOne, 1111, 1024, "I"},
+      {"completion above 1: the last interception", "C", aboveOne, 1111, 1064, "I"},
+      {"completion above 1: the sacks' remaining places", "C", aboveOne, 1111, 1065, "K"},
+      {"completion below 0: interceptions from place 1", "P", belowZero, 1000, 1, "I"},
+      {"completion below 0: the last interception", "P", belowZero, 1000, 50, "I"},
+      {"completion below 0: past the interceptions", "P", belowZero, 1000, 51, "X"},
   };
   for (const Case& c : cases) {
     auto w = MakePassWorld();
@@ -74,6 +83,7 @@ TEST(DrawPassOutcome, ChancesOutsideTheTableAreKeptWithinTheThrowPlaces) {
     w->play.YardsToGoal = 80;
     Scripted random(*w, {{c.Width, c.Place}, {6, 1}, {8, 1}});
     EXPECT_EQ(Draw(*w, "MEDIUM", c.In), c.Letter) << c.What;
+    EXPECT_EQ(random.Source.Remaining(), 0u) << c.What;
   }
 }
 

@@ -105,6 +105,8 @@ TEST(ThrowToSecondaryReceiver, NobodyWeightedAmongTheReceiversTakesSlotOne) {
   EXPECT_EQ(random.Source.Remaining(), 0u);
 }
 
+// A completion batted down at the line becomes an incompletion that gains nothing; the
+// touchdown it carried is left for the play's booking, which drops it from any incompletion.
 TEST(TipBallsAtTheLine, ACompletionBattedDownGainsNothing) {
   auto w = MakePassWorld();
   w->play.OffensivePlayCall = "MEDIUM";
@@ -121,7 +123,7 @@ TEST(TipBallsAtTheLine, ACompletionBattedDownGainsNothing) {
   pass::TipBallsAtTheLine(*w, false);
   EXPECT_EQ(w->play.PassResultCode, "X");
   EXPECT_EQ(w->play.YardsGained, 0);
-  EXPECT_EQ(w->play.TouchdownFlag, "N");
+  EXPECT_EQ(w->play.TouchdownFlag, "Y");
   EXPECT_EQ(w->play.PassDeflected, "N");
   EXPECT_EQ(random.Source.Remaining(), 0u);
 }

@@ -101,7 +101,7 @@ struct Scripted {
 class EveryDraw final : public RandomSource {
  public:
   EveryDraw(World& w, double u) : u_(u) { w.program.Random = this; }
-  double Uniform() override { return u_; }
+  double DrawUniform() override { return u_; }
 
  private:
   double u_;

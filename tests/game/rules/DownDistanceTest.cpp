@@ -199,5 +199,42 @@ TEST(UpdateDownAndDistance, CollegeOvertimeRounds) {
   EXPECT_EQ(g->game.DriveResultText, "Turnover on downs");
 }
 
+// A game the Scheduled Games window plays hidden may have its play applied early by the Now
+// Playing refresh; the play's own call then leaves it alone. That holds only while the window
+// is shown, both coaches are the computer, and its Now Playing panel is filled or its leaders
+// tab shows the Live page; otherwise a second call applies the play again.
+TEST(UpdateDownAndDistance, NowPlayingRefreshAppliesAPlayOnce) {
+  struct Case {
+    const char* What;
+    bool Shown;
+    const char* HomeCoach;
+    int PanelReady;
+    int LeaderTab;
+    bool Reset;  // the play reset cleared DownDistanceApplied in between
+    bool AppliedAgain;
+  };
+  const std::vector<Case> cases = {
+      {"panel filled behind the shown window", true, "C", 1, 0, false, false},
+      {"Live page up before the panel is filled", true, "C", 0, 3, false, false},
+      {"another leaders page, panel not filled", true, "C", 0, 2, false, true},
+      {"window hidden", false, "C", 1, 3, false, true},
+      {"a human coach", true, "H", 1, 3, false, true},
+      {"a new play", true, "C", 1, 3, true, true},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    Snap(g, 1, 10, 60, 1, 3);
+    g->sides[2].SideCoachType = c.HomeCoach;
+    UpdateDownAndDistance(*g);
+    ExpectSituation(g, {2, 7, 57}, c.What);
+    g->windows.AutoplaySkedShown = c.Shown;
+    g->windows.AutoplaySkedLeaderTab = c.LeaderTab;
+    g->completion.NowPlayingPanelReady = c.PanelReady;
+    if (c.Reset) g->play.DownDistanceApplied = 0;
+    UpdateDownAndDistance(*g);
+    ExpectSituation(g, c.AppliedAgain ? Next{3, 4, 54} : Next{2, 7, 57}, c.What);
+  }
+}
+
 }  // namespace
 }  // namespace tf

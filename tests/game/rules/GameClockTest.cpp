@@ -12,10 +12,8 @@ namespace {
 
 using test::RulesGame;
 
-// Plenty of neutral draws for tests that do not follow the runoff options' draws.
-void NeutralDraws(RulesGame& g, int n = 60) {
-  for (int i = 0; i < n; ++i) g.U(0.5);
-}
+// Neutral draws for tests that do not follow the runoff options' draws.
+void NeutralDraws(RulesGame& g) { g.Unpinned(0.5); }
 
 void Play(RulesGame& g, int category, long gain, int quarter, long before, double seconds) {
   g->play.PlayCategory = category;

@@ -218,7 +218,7 @@ TEST_F(InjuryCheckTest, NoInjuryInTheLastSecondsOfAPeriod) {
 TEST_F(InjuryCheckTest, DurabilityTenStillMissesTwoGames) {
   g->sides[2].PlayerRatings[1].Durability = 10;
   OpeningDraws();
-  CandidateDraws(1);
+  CandidateDraws(1, 175);
   g.R(3, 2);    // length: no change
   g.R(3, 2);
   g.R(5, 5);
@@ -226,7 +226,7 @@ TEST_F(InjuryCheckTest, DurabilityTenStillMissesTwoGames) {
   g.R(5, 5);    // no real-life games missed, but he is not spared
   g.R(4, 4);    // not season-ending
   g.R(10, 10);
-  for (int i = 0; i < 200; ++i) g.U(0.5);
+  g.Unpinned(0.5);
   CheckInjuries(*g);
   EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
   EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 2);

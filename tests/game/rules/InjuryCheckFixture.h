@@ -52,10 +52,10 @@ struct InjuryCheckGame {
     g.R(10, 10);
     g.R(4, 4);  // not season-ending
     g.R(10, 10);
-    for (int i = 0; i < 200; ++i) g.U(0.5);
+    g.Unpinned(0.5);  // the narration's and the record's draws
   }
   // Slot 1 of the defence up to the multi-game roll.
-  void CandidateDraws(long roll) {
+  void CandidateDraws(long roll, long odds = 160) {
     g.Rs(4, 100, 100);  // no injury made yet
     g.R(5, 1);          // the games owed do not lift the protection
     g.R(3, 1);
@@ -80,6 +80,16 @@ struct InjuryCheckGame {
     g.R(20, 20);
     g.R(5, 2);
     g.R(3, 2);
+    for (long floor : {150, 40}) {  // a back's and a receiver's forced injury, drawn for anyone
+      g.R(3, 1);
+      g.R(floor, 1);
+      g.U(0.5);
+      g.U(0.5);
+      g.U(0.5);
+      g.R(3, 1);
+      g.R(20, 1);
+      g.R(5, 1);                    // but he is no back and owes nothing
+    }
     g.R(5, 1);    // owed + 1 < 16 games left
     g.R(10, 10);
     g.R(3, 1);    // early in the game, but the second R(10) says no
@@ -87,7 +97,7 @@ struct InjuryCheckGame {
     g.R(2, 1);
     g.R(10, 10);
     g.R(3, 3);       // the strength test is drawn although the game is not early here
-    g.R(160, roll);  // the roll: one in 175 (durability 10) or 160 (durability 9)
+    g.R(odds, roll);  // the roll: one in 175 (durability 10) or 160 (durability 9)
     g.R(10, 10);
   }
   void RestOfTheSlotsDraws() {

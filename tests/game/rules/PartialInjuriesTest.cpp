@@ -55,9 +55,9 @@ struct Candidate {
     g->scratch.LoopI = 1;
   }
 
-  // One in n: a uniform just inside (hit) or just outside the chance, so the test fails
-  // when the odds are any other whole number.
-  void Roll(long n, bool hit) { g.U(hit ? 1.0 / n - 1e-9 : 1.0 / n + 1e-9); }
+  // One in n: R(n) of 1 hits, 2 misses; the scripted source fails the test when the odds
+  // are any other whole number.
+  void Roll(long n, bool hit) { g.R(n, hit ? 1 : 2); }
 
   // Steps 1..6 of the partial-game injury for the average defender without snaps: the four
   // usage comparisons, severity draws giving k, and the early-game sparing that does not

@@ -13,11 +13,8 @@ using test::RulesGame;
 // The candidate draws of CheckPenalties when nobody stands in the lineups: the line, front,
 // linebacker, secondary and receiver draws over empty weights, then the tackler's stand-in.
 void EmptyCandidateDraws(RulesGame& g, long tacklerDraw = 1) {
-  g.R(1, 1);  // line: R(0)
-  g.R(1, 1);  // front: R(1 + 0)
-  g.R(1, 1);  // linebackers: R(1 + 0)
-  g.R(1, 1);  // secondary: R(0)
-  g.R(1, 1);  // receivers: R(0)
+  test::EmptyLineCandidateDraw(g);
+  test::EmptyOtherCandidateDraws(g);
   g.R(5, tacklerDraw);
 }
 
@@ -153,15 +150,12 @@ TEST(KickOutOfBoundsPenalty, ReceivingTeamsStartByTheOption) {
     g->sides[1].PlayerExtras[40].RunBlock = 3;
     test::AddRosterPlayer(*g, 2, 9, "", "", "Boot");
     g->sides[2].KickoffKicker = 9;
-    g.R(1, 1);      // line: R(0)
+    test::EmptyLineCandidateDraw(g);
     g.R(100, 40);   // kickoff: a guard of the receiving team
     g.R(3, 2);
     g.R(2, 1);
     g.R(1000, 2);   //   RunBlock 3 is at most 4: taken
-    g.R(1, 1);
-    g.R(1, 1);
-    g.R(1, 1);
-    g.R(1, 1);
+    test::EmptyOtherCandidateDraws(g);
     g.R(5, 1);
     for (auto [n, k] : c.Spot) g.R(n, k);
     CheckPenalties(*g);
@@ -180,12 +174,9 @@ TEST(CheckPenalties, KickoffLineCandidateRedrawIsBounded) {
   RulesGame g;
   Situation(g, "KICKOB", 5, 1, 10, 65);
   g->league.LeagueRules.PenaltyOptions[11] = 1;
-  g.R(1, 1);
+  test::EmptyLineCandidateDraw(g);
   g.Rs(1000, 100, 1);  // slot 1 holds nobody
-  g.R(1, 1);
-  g.R(1, 1);
-  g.R(1, 1);
-  g.R(1, 1);
+  test::EmptyOtherCandidateDraws(g);
   g.R(5, 1);
   CheckPenalties(*g);
   EXPECT_EQ(g->penalty.LineOffender, 0);
@@ -203,7 +194,7 @@ TEST(CheckPenalties, CentreIsNeverTheCandidateOnAKick) {
   g.R(534, 260);      // running sums 131, 241, 293: the centre
   g.R(1, 1);          // front
   g.R(1, 1);          // linebackers
-  g.R(1, 1);          // secondary
+  g.RAt(0, 0.5);      // secondary
   g.R(525, 1);        // receivers: 51 + 51 + 151 + 151 + 121
   g.R(15, 1);         // a punt: the return team's candidates from formation 1
   g.R(4, 1);
@@ -219,6 +210,72 @@ TEST(CheckPenalties, CentreIsNeverTheCandidateOnAKick) {
   EXPECT_EQ(g->penalty.LineOffender, 7);
   EXPECT_EQ(g->penalty.PenalizedPlayer, 7);
   EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// The groups read their slot positions and counts from the formation the game plan maps a
+// flex formation to, while the players stand in the called formation's lineup. A run from
+// flex offence 1 (RB RB WR WR TE) played as the five-receiver set, against flex defence 1
+// (4-3) played as the 5-2, with the passer in the slot after the backs and every player of
+// slots 5..7 blitzing (a pre-snap foul counts only blitzing linebackers): the tight end's slot
+// counts nothing for the line (131, 110, 52, 110, 131 from slot 7: 534), the front has five
+// linemen (500, drawn over 501), the linebackers two (201), the corners stand in slots 8 and
+// 9 of both (300, 300, 100, 100), every receiver slot is a wide receiver's (151 each), and
+// the passer is in slot 1. Without the flex entries the tight end weighs 100 (634), the front
+// four, the linebackers three, the receivers 51, 51, 151, 151, 121 and the passer is in slot 3.
+TEST(CheckPenalties, OffenderGroupsReadAFlexFormationsBase) {
+  struct Case {
+    const char* What;
+    bool Flex;
+    long LineTotal, FrontTotal, FrontDraw, LinebackerTotal, ReceiverTotal;
+    int Line, Front, Linebacker, Receiver;
+    const char* Passer;
+  };
+  const std::vector<Case> cases = {
+      {"flex formations", true, 534, 501, 450, 201, 755, 7, 25, 26, 2, "P1_1"},
+      {"the called formations", false, 634, 401, 350, 301, 525, 5, 24, 25, 3, "P1_3"},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    World& w = *g;
+    Situation(g, "OFFPRE", 1, 1, 10, 60);
+    test::FillOffense(w, 1, 1, 1);
+    test::FillDefense(w, 2, 1, 21);
+    w.play.OffensiveFormation = 1;
+    w.play.DefensiveFormation = 1;
+    w.play.SpecialFormation = 6;
+    for (int p : {25, 26, 27}) w.play.Blitzing[p] = 1;
+    if (c.Flex) {
+      w.league.GamePlans[1].OffFormationBase[1] = 8;  // "5 WR"
+      w.league.GamePlans[2].DefFormationBase[1] = 3;  // "5-2 Basic"
+    }
+    g.Rs(6, 5, 5);  // slots 1..6: not yet seasoned
+    for (int slot = 7; slot <= 11; ++slot) {
+      if (slot == 9) g.R(2, 1);  // the centre's opponent
+      g.R(5, 5);                 // not beaten
+      g.R(5, 5);                 // not yet seasoned
+    }
+    g.R(c.LineTotal, 50);
+    g.R(c.FrontTotal, c.FrontDraw);
+    g.R(c.LinebackerTotal, 50);
+    g.R(800, 650);
+    g.R(c.ReceiverTotal, 160);
+    g.R(5, 1);      // the tackler's stand-in
+    g.R(100, 20);   // the family: the receiver candidate
+    g.R(20, 2);
+    g.R(5, 2);
+    g.R(100, 20);   // false start: the receiver candidate
+    g.R(50, 50);
+    CheckPenalties(w);
+    const PenaltyState& pen = w.penalty;
+    EXPECT_EQ(pen.LineOffender, c.Line) << c.What;
+    EXPECT_EQ(pen.FrontOffender, c.Front) << c.What;
+    EXPECT_EQ(pen.LinebackerOffender, c.Linebacker) << c.What;
+    EXPECT_EQ(pen.SecondaryOffender, 30) << c.What;
+    EXPECT_EQ(pen.ReceiverOffender, c.Receiver) << c.What;
+    EXPECT_EQ(w.narration.QuarterbackName, c.Passer) << c.What;
+    EXPECT_EQ(pen.PenalizedPlayer, c.Receiver) << c.What;
+    EXPECT_EQ(g.Remaining(), 0u) << c.What;
+  }
 }
 
 }  // namespace

@@ -16,7 +16,8 @@ using test::RulesGame;
 
 // The candidate draws of CheckPenalties with nobody in the lineups (see PenaltyEngineTest).
 void EmptyCandidateDraws(RulesGame& g) {
-  for (int i = 0; i < 5; ++i) g.R(1, 1);
+  test::EmptyLineCandidateDraw(g);
+  test::EmptyOtherCandidateDraws(g);
   g.R(5, 1);
 }
 
@@ -364,14 +365,21 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
       // return Int(0.3 x 30) + R(30) 5 = 14.
       {"kickoff returned to the 30", 5, 100, 0, 30, 0, "N",
        {{2, 1}, {5, 2}, {2, 2}, {2, 2}, {5, 3}, {30, 5}}, -1, "A", 28, -10, 14},
-      // The half-return spot: Int(0.5 x 30) - R(5) 1 = 14 is below 20 - R(5) 5, so the spot is
+      // The half-return spot: 0.5 x 30 - R(5) 1 = 14 is below 20 - R(5) 5, so the spot is
       // 20 - R(5) 4 = 16 and the yards half of it; the cut 9 + 30 = 39 is above 30: 10 + R(15) 7.
       {"kickoff foul deep in the return team's end", 5, 100, 0, 30, 0, "N",
        {{2, 2}, {5, 1}, {2, 2}, {2, 1}, {0, 0}, {5, 1}, {5, 5}, {5, 4}, {30, 30}, {15, 7}}, -1, "A", 16, -8, 17},
-      // The three-quarter spot 5 + Int(0.85 x 60) - R(5) 1 = 55 is past midfield: 40 + R(9) 3.
+      // The three-quarter spot 5 + 0.85 x 60 - R(5) 1 = 55 is past midfield: 40 + R(9) 3.
       // The cut Int(18) + R(60) 40 = 58 is above 50: 10 + R(35) 20.
       {"kickoff returned from the 5 past midfield", 5, 95, 0, 60, 0, "N",
        {{2, 1}, {5, 1}, {2, 1}, {0, 50}, {5, 1}, {2, 2}, {9, 3}, {5, 1}, {60, 40}, {35, 20}}, -1, "A", 43, -10, 30},
+      // A share of the return is rounded: 0.79 x 25 = 19.75 gives the 20, less R(5) 2; the 18
+      // is inside 20, so half of it, 9. The cut Int(7.5) + R(25) 5 = 12.
+      {"kickoff foul three quarters into a 25-yard return", 5, 100, 0, 25, 0, "N",
+       {{2, 1}, {5, 2}, {2, 1}, {0, 30}, {5, 2}, {2, 2}, {5, 5}, {25, 5}}, -1, "A", 18, -9, 12},
+      // Caught at the 10: 10 + 0.55 x 25 = 13.75 rounded, less R(5) 1, is the 23; a whole 10.
+      {"kickoff foul half-way into a return from the 10", 5, 90, 0, 25, 0, "N",
+       {{2, 2}, {5, 1}, {2, 2}, {2, 1}, {0, 10}, {5, 1}, {5, 5}, {25, 5}}, -1, "A", 23, -10, 12},
       {"kickoff the kickers recovered: declined", 5, 100, 0, 30, 0, "D",
        {{2, 1}, {5, 2}, {2, 2}, {2, 2}, {5, 3}}, -1, "D", 28, 0, 30},
   };
@@ -399,7 +407,7 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
       w.kick.KickoffYards = c.ToGoal - 35;
       w.play.YardsToGoal = c.ToGoal;
     }
-    g.R(1, 1);  // the line candidate over an empty lineup
+    test::EmptyLineCandidateDraw(g);
     if (c.Category == 5) {
       // A kickoff draws its line candidate again from the roster: a guard who qualifies.
       test::AddRosterPlayer(w, 1, 40, "G", "");
@@ -409,7 +417,7 @@ TEST(ReturnPenalty, PuntAndKickoffSpotsAndYards) {
       g.R(2, 1);
       g.R(1000, 2);
     }
-    for (int i = 0; i < 4; ++i) g.R(1, 1);  // front, linebackers, secondary, receivers
+    test::EmptyOtherCandidateDraws(g);
     if (c.Category == 3) {
       g.R(15, 1);  // a punt's defensive candidates: formation 1's lineman, linebacker and back
       g.R(4, 1);

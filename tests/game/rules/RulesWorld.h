@@ -59,9 +59,16 @@ class RulesGame {
   // RandomUpTo(n) returns k at the next draw; U the next uniform value.
   void R(long n, long k) { random_.PushUpTo(n, k); }
   void U(double u) { random_.Push(u); }
+  // RandomUpTo(n) made from the uniform value u (R(0) over empty weights gives 1 whatever u is).
+  void RAt(long n, double u) { random_.PushUpToAt(n, u); }
   // The same draw repeated.
   void Rs(int times, long n, long k) {
     for (int i = 0; i < times; ++i) R(n, k);
+  }
+  // Draws past the script all give u: the draws a test does not follow.
+  void Unpinned(double u) {
+    unpinned_ = std::make_unique<ConstantRandom>(u);
+    random_.ContinueWith(unpinned_.get());
   }
   std::size_t Remaining() const { return random_.Remaining(); }
   long Drawn() const { return random_.Drawn(); }
@@ -69,7 +76,18 @@ class RulesGame {
  private:
   std::unique_ptr<World> w_;
   ScriptedRandom random_;
+  std::unique_ptr<ConstantRandom> unpinned_;
 };
+
+// The candidate draws of the foul check over empty lineups: the line's draw over no weight
+// (R(0)), then the front and the linebackers (R(1 + 0)), the secondary and the receivers (R(0)).
+inline void EmptyLineCandidateDraw(RulesGame& g) { g.RAt(0, 0.5); }
+inline void EmptyOtherCandidateDraws(RulesGame& g) {
+  g.R(1, 1);
+  g.R(1, 1);
+  g.RAt(0, 0.5);
+  g.RAt(0, 0.5);
+}
 
 // Puts a player of the side's team into roster slot p; returns his real-life line.
 inline StatLine& AddRosterPlayer(World& w, int side, int p, const std::string& off, const std::string& def,

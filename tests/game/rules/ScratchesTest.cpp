@@ -73,23 +73,27 @@ TEST(CheckLateScratches, NeverTheDurableTheSpecialistsOrTheLastOfAPosition) {
   struct Case {
     const char* What;
     void (*Set)(World&);
-    std::vector<double> Draws;  // uniform values in order
+    std::vector<std::pair<long, double>> Draws;  // (n, k) for R(n) = k, (0, u) for a uniform draw
   };
   const std::vector<Case> cases = {
-      {"durability 10", [](World& w) { w.sides[1].PlayerRatings[20].Durability = 10; }, {0.5, 0.5}},
-      {"a special-teams player", [](World& w) { w.sides[1].Players[20].StPosition = "KR"; }, {0.5, 0.5}},
-      {"no games missed in his real season", [](World& w) { w.sides[1].StatLines[1][20].Games = 16; }, {0.5, 0.5}},
+      {"durability 10", [](World& w) { w.sides[1].PlayerRatings[20].Durability = 10; }, {{0, 0.5}, {0, 0.5}}},
+      {"a special-teams player", [](World& w) { w.sides[1].Players[20].StPosition = "KR"; }, {{0, 0.5}, {0, 0.5}}},
+      {"no games missed in his real season", [](World& w) { w.sides[1].StatLines[1][20].Games = 16; },
+       {{0, 0.5}, {0, 0.5}}},
       {"the only back: he starts and nobody else is left", [](World& w) {
          w.sides[1].Players[21].PlayerTeam = 0;
          w.sides[1].OffenseLineups[1][1] = 20;
-       }, {0.95}},  // his quota draw, R(10) = 10
+       }, {{10, 10}}},  // his quota draw
   };
   for (const Case& c : cases) {
     test::TempFolder folder;
     RulesGame g;
     Prepare(g, folder);
     c.Set(*g);
-    for (double u : c.Draws) g.U(u);
+    for (auto [n, v] : c.Draws) {
+      if (n == 0) g.U(v);
+      else g.R(n, static_cast<long>(v));
+    }
     CheckLateScratches(*g);
     EXPECT_EQ(g.Remaining(), 0u) << c.What;
     EXPECT_EQ(g->sides[1].Players[20].InjuryGames, 0) << c.What;

@@ -31,7 +31,7 @@ std::unique_ptr<PlayWorld> RunBlockWorld(const std::string& call, const std::str
   return pw;
 }
 
-// A real player in roster slot 99 on the right tackle's spot.
+// A player in roster slot 99 on the right tackle's spot: roster slot 99 is never named.
 void TackleIs99(PlayWorld& pw) {
   Side& off = pw.off();
   off.Players[99] = off.Players[11];
@@ -54,7 +54,7 @@ TEST(FindKeyBlocker, LineFactorsAndTheDraw) {
       {"the back who blocks", nullptr, 451, 49, 2},
       {"the tight end", nullptr, 451, 50, 5},
       {"right tackle on a sweep right", nullptr, 451, 268, 11},
-      {"roster slot 99 is a real blocker", TackleIs99, 451, 268, 99},
+      {"roster slot 99 drawn: nobody", TackleIs99, 451, 268, 0},
       {"a tight end listed TE-WR carries no weight",
        [](PlayWorld& pw) { pw.off().Players[5].OffPosition = "TE-WR"; }, 431, 50, 7},
       {"a draw equal to the total: nobody", nullptr, 451, 451, 0},
@@ -74,17 +74,21 @@ TEST(FindKeyBlocker, LineFactorsAndTheDraw) {
 TEST(FindMissedBlocker, WeightsAndTheSixInTenPass) {
   struct Case {
     const char* What;
+    WorldChange Change;
     long Drawn;
     long Pass;  // R(100): 60 or less charges nobody
     int Blocker;
   };
   const std::vector<Case> cases = {
-      {"centre charged", 105, 61, 9},
-      {"six in ten: nobody", 105, 60, 0},
-      {"the blocking back", 6, 100, 2},
+      {"centre charged", nullptr, 105, 61, 9},
+      {"six in ten: nobody", nullptr, 105, 60, 0},
+      {"the blocking back", nullptr, 6, 100, 2},
+      {"right tackle charged", nullptr, 291, 61, 11},
+      {"roster slot 99 drawn: nobody", TackleIs99, 291, 61, 0},
   };
   for (const Case& c : cases) {
     auto pw = RunBlockWorld("DIVE", "");
+    if (c.Change) c.Change(*pw);
     pw->Highest(11).R(318, c.Drawn).R(100, c.Pass);
     FindMissedBlocker(pw->w());
     EXPECT_EQ(pw->play().MissedBlocker, c.Blocker) << c.What;
@@ -115,7 +119,7 @@ TEST(FindBlockerBeaten, AttemptsAndOutcomes) {
       {"a tired tackle gives way at 400", tiredLine, {{11, 7}, {500, 400}, {1000, 2}}, 36, 7},
       {"one in a thousand: nobody", nullptr, {{11, 7}, {500, 500}, {1000, 1}}, 90, 0},
       {"a third of the time nobody", nullptr, {{11, 7}, {500, 1}, {1000, 2}}, 35, 0},
-      {"roster slot 99 is charged", TackleIs99, {{11, 11}, {500, 7}, {1000, 2}}, 36, 99},
+      {"roster slot 99 accepted: nobody, and no further attempt", TackleIs99, {{11, 11}, {500, 7}, {1000, 2}}, 36, 0},
       {"receivers in every slot: no attempt, nobody", receiversEverywhere, {}, 36, 0},
   };
   for (const Case& c : cases) {

@@ -204,7 +204,7 @@ TEST(FindDeflectingDefender, WeightsByGroupsOfFormations) {
 TEST(FindDeflectingDefender, NobodyWithoutLinemenOrBlitzers) {
   auto pw = MakePlayWorld();
   pw->w().program.Formations.FormationLinemen[1] = 0;
-  pw->R(1, 1);
+  pw->RNone();  // every weight 0: the draw over a total of 0 chooses nobody
   FindDeflectingDefender(pw->w());
   EXPECT_EQ(pw->play().DeflectingDefender, 0);
   EXPECT_EQ(pw->Random.Remaining(), 0u);

@@ -29,19 +29,26 @@ struct PlayWorld {
     Random.PushUpTo(n, k);
     return *this;
   }
+  // Queues the draw of RandomUpTo(0), an empty total's draw, which still takes a draw.
+  PlayWorld& RNone() {
+    Random.PushUpToAt(0, 0.5);
+    return *this;
+  }
   // Queues a uniform draw.
   PlayWorld& U(double u) {
     Random.Push(u);
     return *this;
   }
-  // Queues `count` draws that make every RandomUpTo(n) return n (and u just below 1).
+  // Queues `count` draws the test does not pin, each making RandomUpTo(n) return n (and the
+  // uniform draw a value just below 1).
   PlayWorld& Highest(int count) {
-    for (int i = 0; i < count; ++i) Random.Push(0.9999999);
+    Random.PushUnpinned(0.9999999, count);
     return *this;
   }
-  // Queues `count` draws that make every RandomUpTo(n) return 1 (and u 0).
+  // Queues `count` draws the test does not pin, each making RandomUpTo(n) return 1 (and the
+  // uniform draw 0).
   PlayWorld& Lowest(int count) {
-    for (int i = 0; i < count; ++i) Random.Push(0);
+    Random.PushUnpinned(0, count);
     return *this;
   }
 };

@@ -184,26 +184,36 @@ TEST(RunAverageFromPersonnel, FakesAndDrawsNearTheGoal) {
 
 // A reverse by a wide receiver against the basic call: 1.15 x 3 + 0.5 (at least 2), x 1.15 +
 // 0.5, the sweep group's + 0.1 for four backs, x 0.95 for a receiver, + 0.2 and x 1.2 + 0.2
-// for the call; its long ceiling at least 10. A dive by a back who has a positive average is
-// held at his floor: 0.6 x the era baseline of 4.
+// for the call; its long ceiling at least 10. Against a custom depth the reverse is then
+// multiplied by 1 - 0.4 x the loose marks: three give -0.2, five give -1, which the
+// receiver's floor of -3 holds. A dive by a back who has a positive average is held at his
+// floor: 0.6 x the era baseline of 4.
 TEST(RunAverageAgainstTheCall, ReverseAndRunFloor) {
   struct Case {
     const char* What;
     std::string Call;
     int Slot;
     std::string SlotPos;
+    int LooseMarks;  // a custom coverage depth when not 0
     double Start;
     double Average;
     double LongCap;
     double Floor;
   };
+  const double reverse = ((((1.15 * 3 + 0.5) * 1.15 + 0.5) + 0.1) * 0.95 + 0.2) * 1.2 + 0.2;
   const std::vector<Case> cases = {
-      {"reverse by a receiver", "REVERSE", 3, "WR", 3, ((((1.15 * 3 + 0.5) * 1.15 + 0.5) + 0.1) * 0.95 + 0.2) * 1.2 + 0.2, 10, -3},
-      {"a dive held at the back's floor", "DIVE", 1, "RB", 0.5, 2.4, 0, 2.4},
+      {"reverse by a receiver", "REVERSE", 3, "WR", 0, 3, reverse, 10, -3},
+      {"... against three loose marks", "REVERSE", 3, "WR", 3, 3, reverse * -0.2, 10, -3},
+      {"... against five loose marks, held at -3", "REVERSE", 3, "WR", 5, 3, -3, 10, -3},
+      {"a dive held at the back's floor", "DIVE", 1, "RB", 0, 0.5, 2.4, 0, 2.4},
   };
   for (const Case& c : cases) {
     auto pw = RunWorld();
     PlayState& p = pw->play();
+    if (c.LooseMarks != 0) {
+      p.CoverageDepth = "CUSTOM";
+      p.CoverageTightnessShift = c.LooseMarks;
+    }
     p.OffensivePlayCall = c.Call;
     p.BallCarrier = PlayWorld::Offense(c.Slot);
     p.BallCarrierSlot = c.Slot;
@@ -234,11 +244,11 @@ TEST(CoverageDepthFactor, ByDepth) {
     double Share;
     double Factor;
   };
-  // A custom depth with all five receivers loose and no blitz would give 1 - 0.4 x 5 = -1 and
-  // turn a misdirection run round: it takes the average away instead.
+  // A custom depth with all five receivers loose and no blitz gives 1 - 0.4 x 5 = -1: a
+  // misdirection run against it changes sign.
   const std::vector<Case> cases = {
       {"TIGHT", -5, 1, 1.2}, {"SHORT", -5, 0.5, 1.1}, {"DEEP", 5, 1, 0.8},     {"LOOSE", 5, 0.5, 0.9},
-      {"CUSTOM", 5, 1, 0},   {"CUSTOM", 3, 1, 0},     {"CUSTOM", 2, 1, 0.2},   {"CUSTOM", -2, 0.5, 1.4},
+      {"CUSTOM", 5, 1, -1},  {"CUSTOM", 3, 1, -0.2},  {"CUSTOM", 2, 1, 0.2},   {"CUSTOM", -2, 0.5, 1.4},
       {"NORMAL", 0, 1, 1},
   };
   for (const Case& c : cases) {

@@ -35,7 +35,8 @@ TEST(DrawSlot, LowestSlotAboveTheDraw) {
   };
   for (const Case& c : cases) {
     ScriptedRandom random;
-    random.PushUpTo(c.Total < 1 ? 1 : c.Total, c.Drawn);
+    if (c.Total < 1) random.PushUpToAt(c.Total, 0.5);  // R(0) gives 1 whatever is drawn
+    else random.PushUpTo(c.Total, c.Drawn);
     const SlotWeights totals = RunningTotals(Weights(c.Weights));
     EXPECT_EQ(DrawSlot(random, totals, c.Cap, c.Rule), c.Slot) << c.What;
     EXPECT_EQ(random.Remaining(), 0u) << c.What;

@@ -240,7 +240,7 @@ TEST(OutOfBounds, OnlySweepsPitchesAndOutsideRoutes) {
   td->play.TouchdownFlag = "Y";
   td->play.FumbleFlag = "Y";
   td->play.YardsGained = 8;
-  for (int k = 0; k < 40; ++k) td.draws.Push(0.99);
+  td.draws.PushUnpinned(0.99, 40);
   DecideOutOfBounds(*td);
   EXPECT_EQ(td->play.FumbleFlag, "N");
 }

@@ -1,9 +1,9 @@
 // The offensive blockers credited and charged on a play: the one who opened a big hole, the
 // one who let a run be stopped, and the one beaten on a sack.
 //
-// "Nobody" is 0 throughout. A real player in roster slot 99 is named like any other: the
-// beaten-blocker loop's own "nobody" outcome is kept apart from roster numbers, so it can
-// neither be read as that player nor make him disappear.
+// "Nobody" is 0 throughout. Roster slot 99 also stands for nobody here: a player drawn from it
+// is never named by any of the three, the way the beaten-blocker loop's own "nobody" outcome
+// is written as 99 and then cleared.
 
 #include <array>
 
@@ -74,9 +74,13 @@ Blocker BlockerIn(const World& w, int s) {
   return b;
 }
 
+constexpr int kNobodySlot = 99;
+
+// The player of the drawn slot, or nobody when the draw named nobody or roster slot 99.
 int DrawBlocker(World& w, const SlotWeights& weights) {
   const int slot = DrawSlot(*w.program.Random, RunningTotals(weights), kRunBlockCap, CapRule::ScaleAll);
-  return OffensePlayerIn(w, w.play.OffenseSide, w.play.OffensiveFormation, slot);
+  const int player = OffensePlayerIn(w, w.play.OffenseSide, w.play.OffensiveFormation, slot);
+  return player == kNobodySlot ? 0 : player;
 }
 
 // The run finders' weights of the eleven offensive slots: `base` by the slot's position, the
@@ -153,7 +157,12 @@ void FindBlockerBeaten(World& w) {
   while (play.BeatenBlocker == 0 && !nobody) {
     const int s = static_cast<int>(Draw(w, 11));
     const long d = Draw(w, 500);
-    if (weight[s] > 0 && d <= weight[s]) play.BeatenBlocker = OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, s);
+    if (weight[s] > 0 && d <= weight[s]) {
+      // Roster slot 99 accepted ends the loop like the one-in-a-thousand "nobody".
+      const int player = OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, s);
+      if (player == kNobodySlot) nobody = true;
+      else play.BeatenBlocker = player;
+    }
     if (Draw(w, 1000) == 1 && weight[s] > 0) nobody = true;
   }
   if (Draw(w, 100) <= 35 || nobody) play.BeatenBlocker = 0;

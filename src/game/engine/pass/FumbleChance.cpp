@@ -308,10 +308,12 @@ std::string Roll(Carrier& c) {
   }
   if (IsAny(call, "QBKNEEL", "TAKESAFETY")) {
     answer = "N";
-  } else if (call == "BADSNAP") {
-    answer = "Y";
-  } else if (call == "FUMBLEPUNT") {
-    if (R(w, 3) == 1) answer = "Y";
+  } else {
+    if (call == "BADSNAP") answer = "Y";
+    // The fumbled punt's coin stands in the same test as the call, so every other call draws
+    // it too.
+    const long coin = R(w, 3);
+    if (call == "FUMBLEPUNT" && coin == 1) answer = "Y";
   }
   {
     const long reach = R(w, 7) + 10;

@@ -527,11 +527,13 @@ void TipBalls(PassBranch& b) {
       const long coin = R(w, 200);
       const bool second = batted >= reach && coin == 1;
       if (first || second) {
-        // A completion batted down is an incompletion: no gain and no score.
+        // A completion batted down is an incompletion, and gains nothing: its yards would
+        // otherwise reach the drive's yards, the highlights and the first-down count. A
+        // touchdown flag it carried stays; the booking of the play drops it, as it does for
+        // every incompletion.
         p.PassResultCode = "X";
         p.PassDeflected = "Y";
         p.YardsGained = 0;
-        p.TouchdownFlag = "N";
       }
     }
   }

@@ -1,8 +1,6 @@
 // What happens when the offence drops back to pass: five chances from the passer's real-life
 // line moved through the stages of adjustments, laid out on one range table, one draw.
 
-#include <algorithm>
-
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/pass/PassInternals.h"
 #include "support/Numbers.h"
@@ -65,14 +63,10 @@ void ApplyGameState(PassCall& c) {
   if (thrown >= R(w, 4) + 1) s.Interception /= 2;
 }
 
-// Keeps the thrown-pass places inside the first 1000 of the table: a completion chance above
-// 100 % or below 0, or interceptions reaching past the 1000th place, would take places from the
-// sacks, runs and dump-offs or give none at all.
-void KeepThrowWithinTable(PassRateState& s) {
-  s.Completion = std::clamp(s.Completion, 0.0, 1.0);
-  s.Interception = std::clamp(s.Interception, 0.0, 1.0 - s.Completion);
-}
-
+// The places are read in order, completions first: a completion chance above 1 (a pro offence
+// against a college defence) or interceptions reaching past the 1000th place take the first
+// places of the sacks, runs and dump-offs; a negative completion chance (a rout) shortens the
+// interceptions' places.
 std::string ReadTable(PassCall& c, long draw) {
   World& w = c.w;
   PlayState& p = w.play;
@@ -131,7 +125,6 @@ std::string DrawPassOutcome(PassCall& c) {
       if (R(w, 4) == 1) depth += R(w, 7);
       p.InterceptionDepth = static_cast<int>(depth);
     }
-    KeepThrowWithinTable(s);
     const double v = s.Sack + s.DumpOff + s.QbRun;
     double width = 1000;
     if (v > 0 && v < 1 && !secondary) width = 1000 / (1 - v);

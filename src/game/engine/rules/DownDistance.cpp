@@ -310,9 +310,13 @@ void CountFirstDown(DownRun& r) {
   }
 }
 
+// A second call for the same play of a game played behind the Scheduled Games window, whose
+// Now Playing refresh has already applied it.
 bool SkipForNowPlaying(const World& w) {
-  return w.play.DownDistanceApplied == 1 && w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C" &&
-         w.completion.NowPlayingPanelReady == 1 && w.screen.GameWindowShown == 0;
+  const WindowFlags& sked = w.windows;
+  return w.play.DownDistanceApplied == 1 && sked.AutoplaySkedShown && w.sides[1].SideCoachType == "C" &&
+         w.sides[2].SideCoachType == "C" &&
+         (w.completion.NowPlayingPanelReady == 1 || sked.AutoplaySkedLeaderTab == WindowFlags::kAutoplaySkedLivePage);
 }
 
 }  // namespace

@@ -338,10 +338,11 @@ bool MultiGameInjury(World& w, const InjuryCandidate& c, const InjuryFigures& f)
     const bool owing = f.Owed >= owed && (game.PassAttempts >= recent || chance == 1) && third == 1;
     if (quarterback && a == 1 && real.PassAttempts < 200 + b && (pace || owing)) return true;
   }
-  if (c.Offence && c.Slot <= 5) {
-    if (ForcedByUse(w, c, f, false)) return true;
-    if (c.Slot > RunningBacksOf(w, play.CurrentFormationIndex) && ForcedByUse(w, c, f, true)) return true;
-  }
+  // The slot tests stand in the same conditions as the draws, so every candidate draws for
+  // both, as for the quarterback's above.
+  const bool skillSlot = c.Offence && c.Slot <= 5;
+  if (ForcedByUse(w, c, f, false) && skillSlot) return true;
+  if (ForcedByUse(w, c, f, true) && skillSlot && c.Slot > RunningBacksOf(w, play.CurrentFormationIndex)) return true;
   const int durability = s.PlayerRatings[c.Player].Durability;
   double n = durability * 30 + 50;
   if (!c.Offence) n *= 0.5;

@@ -39,6 +39,11 @@ int WeightedSlot(World& w, const Arr<double, 1, 11>& weight, int first, int last
 bool KickingPlay(const World& w) { return w.play.PlayCategory > 2; }
 bool RunOrPass(const World& w) { return w.play.PlayCategory == 1 || w.play.PlayCategory == 2; }
 
+// The formations whose tables give the groups' slot positions and counts: a flex formation's
+// base formation, while the players stand in the lineup of the called number.
+int OffenseIndex(const World& w) { return MappedOffenseFormation(w, w.play.OffenseSide, w.play.OffensiveFormation); }
+int DefenseIndex(const World& w, int formation) { return MappedDefenseFormation(w, w.play.DefenseSide, formation); }
+
 // Step 2 and 3: the offensive line candidate.
 void ChooseLineCandidate(World& w) {
   PlayState& play = w.play;
@@ -46,6 +51,7 @@ void ChooseLineCandidate(World& w) {
   const int off = play.OffenseSide;
   const int def = play.DefenseSide;
   const bool preSnap = pen.PenaltyPhase == "OFFPRE";
+  const int index = OffenseIndex(w);
   Arr<double, 1, 11> weight{};
   double total = 0;
   for (int slot = 1; slot <= 11; ++slot) {
@@ -80,7 +86,7 @@ void ChooseLineCandidate(World& w) {
       x *= 0.7;
       if (preSnap) x *= 0.6;
     }
-    if (slot <= 6 && !(OffenseSlotPosition(w, play.OffensiveFormation, slot) == "TE" && play.PlayCategory == 1)) x = 0;
+    if (slot <= 6 && !(OffenseSlotPosition(w, index, slot) == "TE" && play.PlayCategory == 1)) x = 0;
     if (slot >= 7) x = std::max(x + 10, 1.0);
     const double replayGames = side.StatLines[2][p].Games;
     const double penalties = side.PassingSplits[2][p].Penalties;
@@ -133,7 +139,7 @@ void NameQuarterback(World& w) {
   const PlayState& play = w.play;
   int slot = 6;
   if (play.SpecialFormation == 5 || play.SpecialFormation == 7) slot = 1;
-  if (play.SpecialFormation == 6) slot = RunningBacksOf(w, play.OffensiveFormation) + 1;
+  if (play.SpecialFormation == 6) slot = RunningBacksOf(w, OffenseIndex(w)) + 1;
   w.narration.QuarterbackName = Surname(w, play.OffenseSide, OffensePlayer(w, play.OffenseSide, play.OffensiveFormation, slot));
 }
 
@@ -148,8 +154,9 @@ void ChooseDefensiveCandidates(World& w) {
   PenaltyState& pen = w.penalty;
   const int def = play.DefenseSide;
   const int f = play.DefensiveFormation;
-  const int linemen = LinemenOf(w, f);
-  const int linebackers = LinebackersOf(w, f);
+  const int index = DefenseIndex(w, f);
+  const int linemen = LinemenOf(w, index);
+  const int linebackers = LinebackersOf(w, index);
   const Side& side = w.sides[def];
   auto player = [&](int slot) { return DefensePlayer(w, def, f, slot); };
 
@@ -181,13 +188,12 @@ void ChooseDefensiveCandidates(World& w) {
 
   weight.Clear();
   total = 0;
-  const int cornerIndex = play.DefensiveFormation;
   for (int s = linemen + linebackers + 1; s <= 11; ++s) {
     const int p = player(s);
     if (!IsPlayer(p)) continue;
     double x = Weight(RatingOf(w, def, p));
     if (RealSeason(w, def, p) < 2012) x += 60 - 10 * side.PlayerExtras[p].TotalDefense;
-    if (DefenseSlotPosition(w, cornerIndex, s) == "CB") x *= 3;
+    if (DefenseSlotPosition(w, index, s) == "CB") x *= 3;
     weight[s] = x;
     total += x;
   }
@@ -215,13 +221,14 @@ void ChooseReceiverCandidate(World& w) {
   PlayState& play = w.play;
   PenaltyState& pen = w.penalty;
   const int off = play.OffenseSide;
+  const int index = OffenseIndex(w);
   Arr<double, 1, 11> weight{};
   double total = 0;
   for (int s = 1; s <= 5; ++s) {
     const int p = OffensePlayer(w, off, play.OffensiveFormation, s);
     if (!IsPlayer(p)) continue;
     double x = Weight(RatingOf(w, off, p));
-    const std::string pos = OffenseSlotPosition(w, play.OffensiveFormation, s);
+    const std::string pos = OffenseSlotPosition(w, index, s);
     if (pos == "RB") x *= 0.5;
     if (pos == "TE") x *= 1.2;
     if (pos == "WR") x *= 1.5;
@@ -237,9 +244,10 @@ void ChoosePuntCandidates(World& w) {
   PenaltyState& pen = w.penalty;
   const int def = w.play.DefenseSide;
   const int f = static_cast<int>(Draw(w, 15));
-  const int linemen = LinemenOf(w, f);
-  const int linebackers = LinebackersOf(w, f);
-  const int backs = DefensiveBacksOf(w, f);
+  const int index = DefenseIndex(w, f);
+  const int linemen = LinemenOf(w, index);
+  const int linebackers = LinebackersOf(w, index);
+  const int backs = DefensiveBacksOf(w, index);
   pen.FrontOffender = DefensePlayer(w, def, f, static_cast<int>(Draw(w, linemen)));
   pen.LinebackerOffender = DefensePlayer(w, def, f, linemen + static_cast<int>(Draw(w, linebackers)));
   pen.SecondaryOffender = DefensePlayer(w, def, f, linemen + linebackers + static_cast<int>(Draw(w, backs)));
@@ -670,13 +678,14 @@ void ReturnPenalty(World& w) {
     const long catchSpot = 100 - (k.KickoffSpot + k.KickoffYards);
     const long end = catchSpot + ret;
     spot = end - Draw(w, 5);
+    // A share of the return is a yard line, rounded (halves to even) like every real made whole.
     if (Draw(w, 2) == 1) {
       const double u = Uniform(w);
-      spot = catchSpot + static_cast<long>((0.7 + 0.3 * u) * ret) - Draw(w, 5);
+      spot = catchSpot + CLng((0.7 + 0.3 * u) * ret) - Draw(w, 5);
     }
     if (Draw(w, 2) == 1) {
       const double u = Uniform(w);
-      spot = catchSpot + static_cast<long>((0.5 + 0.5 * u) * ret) - Draw(w, 5);
+      spot = catchSpot + CLng((0.5 + 0.5 * u) * ret) - Draw(w, 5);
     }
     if (spot >= 50) spot = 40 + Draw(w, 9);
     spot = std::min(spot, end);

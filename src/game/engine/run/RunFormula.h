@@ -73,7 +73,7 @@ bool GameOn(const World& w);                 // a game is in progress
 
 // The coverage depth's factor on a run: 1 + weight x CoverShareLeft for a short or tight
 // depth, 1 - weight x it for a deep or loose one, and for a custom depth 1 - 2 x weight x it
-// x the tightness shift.
+// x the tightness shift (negative for a coverage marked loose enough).
 double CoverageDepthFactor(const PlayState& p, double weight);
 
 }  // namespace tf

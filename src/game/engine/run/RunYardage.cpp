@@ -2,8 +2,6 @@
 // the chances that the run gains, makes the first down, scores or breaks away, and for a real
 // run the yards drawn.
 
-#include <algorithm>
-
 #include "game/engine/finders/PlayPeople.h"
 #include "game/engine/run/RunFormula.h"
 #include "game/engine/run/RunFormulas.h"
@@ -28,9 +26,10 @@ double CoverageDepthFactor(const PlayState& p, double weight) {
   const double c = p.CoverShareLeft;
   if (p.CoverageDepth == "SHORT" || p.CoverageDepth == "TIGHT") return 1 + weight * c;
   if (p.CoverageDepth == "DEEP" || p.CoverageDepth == "LOOSE") return 1 - weight * c;
-  // Custom marks weigh twice as much as a whole depth; many loose marks would turn the factor
-  // negative and a loss into a gain, so it stops at 0.
-  if (p.CoverageDepth == "CUSTOM") return std::max(0.0, 1 - 2 * weight * c * p.CoverageTightnessShift);
+  // Custom marks weigh twice as much as a whole depth. The factor has no floor: with four or
+  // five receivers marked loose it turns negative, and a misdirection run against so loose a
+  // coverage changes sign (all five loose and no blitz: x -1).
+  if (p.CoverageDepth == "CUSTOM") return 1 - 2 * weight * c * p.CoverageTightnessShift;
   return 1;
 }
 
