@@ -20,7 +20,7 @@ namespace {
 using test::FolderImage;
 using test::ImageOf;
 
-struct Rec {
+struct StagedRec {
   I16 A;
   Text<4> B;
 };
@@ -52,16 +52,16 @@ void WriteTheUpdate(const Update& u) {
   const std::string& L = u.League;
   {
     RecordFile data(L + "GAMEDATA", 100, RecordFile::Mode::ReadWrite);
-    Rec r{};
+    StagedRec r{};
     r.A = 7;
     r.B = "far";
     data.Write(1500, r, TailPolicy::Keep);  // far into the file
     data.Write(3, r, TailPolicy::Zero);
     data.Write(2001, r);  // past the end: the file grows, the gap is zeros
-    Rec back = data.Read<Rec>(1500);
+    StagedRec back = data.Read<StagedRec>(1500);
     back.A = static_cast<std::int16_t>(back.A + 1);
     data.Write(1500, back);
-    data.WriteRun(2, std::span<const Rec>(std::vector<Rec>(3, back)), TailPolicy::Keep);  // over record 3
+    data.WriteRun(2, std::span<const StagedRec>(std::vector<StagedRec>(3, back)), TailPolicy::Keep);  // over record 3
   }
   {
     RecordFile teams(L + "TEAMS", 10, RecordFile::Mode::ReadWrite);
@@ -78,10 +78,10 @@ void WriteTheUpdate(const Update& u) {
   ReplaceFile(L + "SAME", std::string_view("unchanged"));
   ASSERT_TRUE(CreateFileIfMissing(L + "EMPTY"));
   ReplaceFile(L + "BOX1.BOX", std::string(3000, 'B'));
-  RewriteRecord(L + "BOX1.BOX", 1000, 2, Rec{}, TailPolicy::Zero);
+  RewriteRecord(L + "BOX1.BOX", 1000, 2, StagedRec{}, TailPolicy::Zero);
   // A name the update made is there for the next one (a film's " (2)").
   ReplaceFile(L + (FileExists(L + "BOX1.BOX") ? "BOX2.BOX" : "BOX9.BOX"), std::to_string(FileLengthOrZero(L + "LOG")));
-  RewriteRecord(u.Elsewhere + "RECORDS", 20, 2, Rec{}, TailPolicy::Zero);
+  RewriteRecord(u.Elsewhere + "RECORDS", 20, 2, StagedRec{}, TailPolicy::Zero);
 }
 
 // The state the update leaves when written with no journal: what every commit must give.
