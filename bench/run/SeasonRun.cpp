@@ -25,8 +25,10 @@
 #include "devtools/LeagueStatCheck.h"
 #include "fixtures/SeasonFixture.h"
 #include "run/SeasonRunCommand.h"
+#include "fixtures/TempFolder.h"
 #include "season/SeasonAutoplay.h"
 #include "support/Fault.h"
+#include "support/RecordIO.h"
 
 namespace {
 
@@ -44,9 +46,13 @@ int Run(const tf::run::SeasonRunCommand& command) {
   w->program.RandomGenerator.Seed(seed);
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
+  const std::uint64_t flushesBefore = FlushCount();
+  const double flushSecondsBefore = FlushSeconds();
   const auto start = std::chrono::steady_clock::now();
   const SeasonRunResult result = AutoplayQueuedSeason(form, *w);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  const std::uint64_t flushes = FlushCount() - flushesBefore;
+  const double flushSeconds = FlushSeconds() - flushSecondsBefore;
 
   // The records as each game's end saved them in the team file.
   auto headers = std::make_unique<Arr<TeamRecord, 1, kMaxTeams>>();
@@ -59,9 +65,13 @@ int Run(const tf::run::SeasonRunCommand& command) {
   std::stable_sort(table.begin(), table.end(), [](const TeamLine& a, const TeamLine& b) {
     return 2 * a.Wins + a.Ties > 2 * b.Wins + b.Ties;
   });
-  std::printf("Season of %ld games (seed %llu): %ld played in %.2f s, %.1f points a game\n\n",
+  std::printf("Season of %ld games (seed %llu): %ld played in %.2f s, %.1f points a game\n",
               result.GamesQueued, static_cast<unsigned long long>(seed), result.GamesPlayed, seconds,
               result.GamesPlayed > 0 ? static_cast<double>(result.Points) / result.GamesPlayed : 0.0);
+  std::printf("League folder on %s, %.1f flushes to disk a game, %.2f s waiting for them\n\n",
+              test::FileSystemOf(league.LeagueFolder()).c_str(),
+              result.GamesPlayed > 0 ? static_cast<double>(flushes) / static_cast<double>(result.GamesPlayed) : 0.0,
+              flushSeconds);
   for (const TeamLine& t : table) std::printf("  %-32s %2d-%2d-%d\n", t.Name.c_str(), t.Wins, t.Losses, t.Ties);
 
   LeagueStatCheck(*w);

@@ -146,6 +146,8 @@ std::vector<std::vector<std::uint8_t>> Seeds(const Target& target) {
     seed.insert(seed.end(), content.begin(), content.end());
     seeds.push_back(std::move(seed));
   }
+  if (target.MoreSeeds != nullptr)
+    for (std::vector<std::uint8_t>& seed : target.MoreSeeds()) seeds.push_back(std::move(seed));
   return seeds;
 }
 

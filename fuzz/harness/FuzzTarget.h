@@ -72,6 +72,9 @@ struct Target {
   // The input may name the drive of the shared data tree, which the program makes wherever
   // that is: everything in a trevalon-data folder anywhere in the sandbox may change.
   bool DataTreeAnywhere = false;
+  // Seeds besides the files as the sandbox holds them (whole inputs), for a file the sandbox
+  // does not hold at rest; built from the sandbox when the seeds are asked for.
+  std::vector<std::vector<std::uint8_t>> (*MoreSeeds)() = nullptr;
 };
 
 // The entry point's work: lays the input in, runs the target, checks the sandbox, puts the
@@ -79,7 +82,7 @@ struct Target {
 int RunOne(const Target& target, const std::uint8_t* data, std::size_t size);
 
 // The target's seeds: each file's content as the sandbox holds it, behind its selector byte
-// when the target has more than one file.
+// when the target has more than one file, then the target's MoreSeeds.
 std::vector<std::vector<std::uint8_t>> Seeds(const Target& target);
 
 // The target of this program, defined by TF_FUZZ_TARGET.

@@ -6,57 +6,20 @@
 
 #include <cerrno>
 #include <cstring>
-#include <filesystem>
 #include <memory>
-#include <random>
-#include <exception>
 #include <utility>
 
 #include <fmt/format.h>
 
+#include "support/FileOps.h"
+#include "support/RollbackJournal.h"
+#include "support/StagedWrites.h"
+
 namespace tf {
 namespace {
 
-// The innermost journal open on this thread; nothing when none is.
-thread_local WriteJournal* activeJournal = nullptr;
-
-[[noreturn]] void ThrowIo(const std::string& what, const std::string& path) {
-  throw IoError(fmt::format("{} \"{}\": {}", what, path, std::strerror(errno)));
-}
-
-void WriteAll(int fd, const void* src, std::size_t n, std::uint64_t offset, const std::string& path) {
-  const auto* p = static_cast<const unsigned char*>(src);
-  while (n > 0) {
-    const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      ThrowIo("cannot write", path);
-    }
-    p += w;
-    n -= static_cast<std::size_t>(w);
-    offset += static_cast<std::uint64_t>(w);
-  }
-}
-
-// Opens a file for writing, creating it when missing, only when it is a regular file of its
-// own: a league folder comes from other users, and a link or device in it must never be
-// written through to whatever it points at. O_NONBLOCK keeps a named pipe from blocking the
-// open; it has no effect on a regular file.
-int OpenRegularForWriting(const std::string& path, int flags) {
-  WriteJournal::NoteWrite(path);
-  const int fd = ::open(path.c_str(), flags | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-  if (fd < 0) {
-    if (errno == ELOOP) throw IoError(fmt::format("cannot write \"{}\": it is a link", path));
-    if (errno == EISDIR || errno == ENXIO) throw IoError(fmt::format("cannot write \"{}\": it is not a file", path));
-    ThrowIo("cannot open", path);
-  }
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    throw IoError(fmt::format("cannot write \"{}\": it is not a file", path));
-  }
-  return fd;
-}
+using fileops::ThrowIo;
+using fileops::WriteAll;
 
 std::uint64_t RecordOffset(long recordNumber, std::size_t recordLength, const std::string& path) {
   if (recordNumber < 1) Fault(fmt::format("record number {} of \"{}\" is below 1", recordNumber, path));
@@ -68,8 +31,16 @@ std::uint64_t RecordOffset(long recordNumber, std::size_t recordLength, const st
 RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Mode mode)
     : path_(path), recordLength_(recordLength), writable_(mode == Mode::ReadWrite) {
   if (recordLength == 0) Fault("record length 0");
-  if (writable_) {
-    fd_ = OpenRegularForWriting(path, O_RDWR);
+  if (writable_ && staged::Open()) {
+    // The write is staged: the file is checked as the writer would open it, and kept open
+    // for reading what is not staged.
+    staged::Stage(path, false);
+    staged_ = true;
+    fd_ = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd_ < 0 && errno != ENOENT) ThrowIo("cannot open", path);
+  } else if (writable_) {
+    RefuseWriteWhileJournalled(path);
+    fd_ = fileops::OpenOwnFileForWriting(path, O_RDWR | O_CREAT);
   } else {
     fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd_ < 0 && errno != ENOENT && errno != ENOTDIR) ThrowIo("cannot open", path);
@@ -80,7 +51,10 @@ RecordFile::~RecordFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
+bool RecordFile::Exists() const { return fd_ >= 0 || staged::Find(path_) != nullptr; }
+
 std::uint64_t RecordFile::LengthBytes() const {
+  if (const staged::File* f = staged::Find(path_)) return f->Length();
   if (fd_ < 0) return 0;
   struct stat st {};
   if (::fstat(fd_, &st) != 0) ThrowIo("cannot stat", path_);
@@ -90,6 +64,10 @@ std::uint64_t RecordFile::LengthBytes() const {
 void RecordFile::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
   std::memset(dest, 0, n);
   std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);  // checked even for a missing file
+  if (const staged::File* f = staged::Find(path_)) {
+    f->Read(offset, dest, n, fd_);
+    return;
+  }
   if (fd_ < 0) return;
   auto* p = static_cast<unsigned char*>(dest);
   while (n > 0) {
@@ -106,7 +84,11 @@ void RecordFile::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
 }
 
 void RecordFile::WriteAt(std::uint64_t offset, const void* src, std::size_t n) {
-  WriteJournal::NoteOverwrite(path_, fd_, offset, n);
+  if (staged::Open()) {
+    staged::Stage(path_, false).Write(offset, src, n);
+    return;
+  }
+  if (staged_) Fault(fmt::format("\"{}\" written after its write journal closed", path_));
   WriteAll(fd_, src, n, offset, path_);
 }
 
@@ -162,7 +144,11 @@ void RecordFile::WriteRunBytes(long firstRecord, long count, const void* src, st
 
 bool CreateFileIfMissing(const std::string& path) {
   try {
-    ::close(OpenRegularForWriting(path, O_WRONLY));
+    if (staged::Open()) staged::Stage(path, false);
+    else {
+      RefuseWriteWhileJournalled(path);
+      ::close(fileops::OpenOwnFileForWriting(path, O_WRONLY | O_CREAT));
+    }
     return true;
   } catch (const IoError&) {
     return false;
@@ -170,7 +156,13 @@ bool CreateFileIfMissing(const std::string& path) {
 }
 
 void AppendToFile(const std::string& path, std::string_view bytes) {
-  const int fd = OpenRegularForWriting(path, O_WRONLY);
+  if (staged::Open()) {
+    staged::File& f = staged::Stage(path, false);
+    f.Write(f.Length(), bytes.data(), bytes.size());
+    return;
+  }
+  RefuseWriteWhileJournalled(path);
+  const int fd = fileops::OpenOwnFileForWriting(path, O_WRONLY | O_CREAT);
   try {
     struct stat st {};
     if (::fstat(fd, &st) != 0) ThrowIo("cannot stat", path);
@@ -183,12 +175,14 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
 }
 
 std::uint64_t FileLengthOrZero(const std::string& path) {
+  if (const staged::File* f = staged::Find(path)) return f->Length();
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return 0;
   return static_cast<std::uint64_t>(st.st_size);
 }
 
 bool FileExists(const std::string& path) {
+  if (staged::Find(path) != nullptr) return true;
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode);
 }
@@ -198,33 +192,8 @@ bool FolderExists(const std::string& path) {
   return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
-namespace {
-
-// Reads the rest of an open file into bytes; closes nothing.
-void ReadAllFrom(int fd, std::vector<std::uint8_t>& bytes, const std::string& path) {
-  // Room for the file as its size stands and one byte more, so the read that finds the end
-  // needs no growth: growing copied a whole file again on every read of one (the schedule
-  // and the league's large files are read before each replacement).
-  struct stat st {};
-  const bool sized = ::fstat(fd, &st) == 0 && st.st_size > 0;
-  std::size_t filled = 0;
-  bytes.resize(sized ? static_cast<std::size_t>(st.st_size) + 1 : 65536);
-  for (;;) {
-    if (filled == bytes.size()) bytes.resize(2 * bytes.size());
-    const ssize_t r = ::read(fd, bytes.data() + filled, bytes.size() - filled);
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      ThrowIo("cannot read", path);
-    }
-    if (r == 0) break;
-    filled += static_cast<std::size_t>(r);
-  }
-  bytes.resize(filled);
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
+  if (const staged::File* f = staged::Find(path)) return f->ReadWhole(-1);
   std::vector<std::uint8_t> bytes;
   const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) {
@@ -232,7 +201,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
     ThrowIo("cannot open", path);
   }
   try {
-    ReadAllFrom(fd, bytes, path);
+    fileops::ReadAllFrom(fd, bytes, path);
   } catch (...) {
     ::close(fd);
     throw;
@@ -287,6 +256,12 @@ int OpenOwnRegularFile(const std::string& path, std::uint64_t& length) {
 }  // namespace
 
 bool FileHoldsExactly(const std::string& path, std::uint64_t length, const PieceSource& piece) {
+  if (const staged::File* f = staged::Find(path)) {
+    if (f->Length() != length) return false;
+    const std::vector<std::uint8_t> bytes = f->ReadWhole(-1);
+    std::vector<std::uint8_t> scratch(bytes.size());
+    return bytes.empty() || std::memcmp(bytes.data(), piece(0, bytes.size(), scratch.data()), bytes.size()) == 0;
+  }
   std::uint64_t fileLength = 0;
   const int fd = OpenOwnRegularFile(path, fileLength);
   if (fd < 0) return false;
@@ -296,52 +271,22 @@ bool FileHoldsExactly(const std::string& path, std::uint64_t length, const Piece
 }
 
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
+  if (staged::Open()) {
+    staged::Stage(path, true).Replace(bytes);
+    return;
+  }
   // A file that already holds these bytes is left alone: no temporary file, no rename, no
-  // flush. Only a regular file of its own counts (never a link), as for the record writers.
-  // With no journal open the old contents are only compared (a file of another length
-  // differs without a read); an open journal keeps them whole for putting back.
-  std::vector<std::uint8_t> old;
-  bool haveOld = false;
+  // flush. Only a regular file of its own counts (never a link), as for the record writers;
+  // the old contents are only compared (a file of another length differs without a read).
   std::uint64_t oldLength = 0;
   const int oldFd = OpenOwnRegularFile(path, oldLength);
   if (oldFd >= 0) {
-    if (activeJournal == nullptr) {
-      if (HoldsExactly(oldFd, oldLength, bytes)) {
-        ::close(oldFd);
-        return;
-      }
-    } else {
-      try {
-        ReadAllFrom(oldFd, old, path);
-        haveOld = true;
-      } catch (const IoError&) {
-        // Unreadable: replaced whole below, as any file is.
-      }
-    }
+    const bool same = HoldsExactly(oldFd, oldLength, bytes);
     ::close(oldFd);
+    if (same) return;
   }
-  if (haveOld && old.size() == bytes.size() && std::equal(old.begin(), old.end(), bytes.begin())) return;
-  if (haveOld) WriteJournal::NoteReplace(path, old);
-  else WriteJournal::NoteWrite(path);
-  const std::filesystem::path target(path);
-  const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  std::random_device rd;
-  const std::string tmpName = fmt::format(".{}.tmp{:08x}", target.filename().string(), rd());
-  const std::string tmp = (folder / tmpName).string();
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowIo("cannot create", tmp);
-  try {
-    WriteAll(fd, bytes.data(), bytes.size(), 0, tmp);
-    if (::fsync(fd) != 0) ThrowIo("cannot flush", tmp);
-  } catch (...) {
-    ::close(fd);
-    ::unlink(tmp.c_str());
-    throw;
-  }
-  if (::close(fd) != 0) {
-    ::unlink(tmp.c_str());
-    ThrowIo("cannot close", tmp);
-  }
+  RefuseWriteWhileJournalled(path);
+  const std::string tmp = fileops::WriteTempFile(path, bytes.data(), bytes.size(), true);
   if (::rename(tmp.c_str(), path.c_str()) != 0) {
     const int saved = errno;
     ::unlink(tmp.c_str());
@@ -397,149 +342,5 @@ RecordRewrite::RecordRewrite(std::string path, std::size_t recordLength)
 }
 
 void RecordRewrite::Commit() const { ReplaceFile(path_, image_.Bytes()); }
-
-}  // namespace tf
-
-namespace tf {
-
-WriteJournal::WriteJournal() : outer_(activeJournal) { activeJournal = this; }
-
-WriteJournal::~WriteJournal() {
-  if (!open_) return;
-  try {
-    Rollback();
-  } catch (...) {
-    // A destructor may not throw; Rollback already put back what it could.
-  }
-}
-
-void WriteJournal::NoteWrite(const std::string& path) {
-  if (activeJournal != nullptr) activeJournal->Note(path);
-}
-
-void WriteJournal::NoteOverwrite(const std::string& path, int fd, std::uint64_t offset, std::size_t n) {
-  if (activeJournal == nullptr) return;
-  Entry& e = activeJournal->Note(path);
-  if (!e.existed || e.whole) return;  // a file the sequence made is removed; a whole copy covers the rest
-  struct stat st {};
-  if (::fstat(fd, &st) != 0) ThrowIo("cannot stat", path);
-  const auto length = static_cast<std::uint64_t>(st.st_size);
-  // Bytes past the end are new: putting the old length back removes them.
-  const std::uint64_t end = std::min<std::uint64_t>(offset + n, length);
-  if (offset >= end) return;
-  for (const Piece& p : e.pieces)
-    if (p.offset <= offset && end <= p.offset + p.bytes.size()) return;  // already held from before
-  Piece piece;
-  piece.offset = offset;
-  piece.bytes.resize(static_cast<std::size_t>(end - offset));
-  std::size_t filled = 0;
-  while (filled < piece.bytes.size()) {
-    const ssize_t r = ::pread(fd, piece.bytes.data() + filled, piece.bytes.size() - filled,
-                              static_cast<off_t>(offset + filled));
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      ThrowIo("cannot read", path);
-    }
-    if (r == 0) break;
-    filled += static_cast<std::size_t>(r);
-  }
-  piece.bytes.resize(filled);
-  e.pieces.push_back(std::move(piece));
-}
-
-void WriteJournal::NoteReplace(const std::string& path, const std::vector<std::uint8_t>& oldBytes) {
-  if (activeJournal == nullptr) return;
-  Entry& e = activeJournal->Note(path);
-  if (!e.existed || e.whole) return;
-  e.pieces.push_back({0, oldBytes});
-  e.whole = true;
-}
-
-WriteJournal::Entry& WriteJournal::Note(const std::string& path) {
-  std::string key = std::filesystem::path(path).lexically_normal().string();
-  // The newest entry first: a sequence writes one file many times in a row.
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
-    if (it->path == key) return *it;
-  Entry e;
-  e.path = std::move(key);
-  struct stat st {};
-  e.existed = ::lstat(e.path.c_str(), &st) == 0;
-  e.regular = e.existed && S_ISREG(st.st_mode);
-  e.length = e.regular ? static_cast<std::uint64_t>(st.st_size) : 0;
-  entries_.push_back(std::move(e));
-  return entries_.back();
-}
-
-void WriteJournal::PutBack(const Entry& e) {
-  if (e.existed && !e.regular) return;  // a link or other entry: the writers refused it, so it was never changed
-  if (!e.existed) {
-    if (::unlink(e.path.c_str()) != 0 && errno != ENOENT) ThrowIo("cannot remove", e.path);
-    return;
-  }
-  if (e.whole && e.pieces.front().offset == 0 && e.pieces.front().bytes.size() == e.length) {
-    // The first change replaced the file whole: its old contents go back the same way.
-    ReplaceFile(e.path, e.pieces.front().bytes);
-    return;
-  }
-  const int fd = ::open(e.path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowIo("cannot open", e.path);
-  try {
-    for (auto it = e.pieces.rbegin(); it != e.pieces.rend(); ++it)
-      WriteAll(fd, it->bytes.data(), it->bytes.size(), it->offset, e.path);
-    if (::ftruncate(fd, static_cast<off_t>(e.length)) != 0) ThrowIo("cannot restore the length of", e.path);
-    if (::fsync(fd) != 0) ThrowIo("cannot flush", e.path);
-  } catch (...) {
-    ::close(fd);
-    throw;
-  }
-  ::close(fd);
-}
-
-std::vector<std::string> WriteJournal::NotedFiles() const {
-  std::vector<std::string> files;
-  for (const Entry& e : entries_) files.push_back(e.path);
-  return files;
-}
-
-void WriteJournal::Commit() {
-  if (!open_) return;
-  open_ = false;
-  activeJournal = outer_;
-  if (outer_ != nullptr)
-    for (Entry& e : entries_) {
-      Entry* known = nullptr;
-      for (Entry& o : outer_->entries_)
-        if (o.path == e.path) known = &o;
-      if (known == nullptr) {
-        outer_->entries_.push_back(std::move(e));
-      } else if (known->existed && known->regular && !known->whole) {
-        // The outer journal puts these writes back before its own older ones.
-        for (Piece& p : e.pieces) known->pieces.push_back(std::move(p));
-        known->whole = e.whole;
-      }
-    }
-  entries_.clear();
-}
-
-void WriteJournal::Rollback() {
-  if (!open_) return;
-  open_ = false;
-  activeJournal = outer_;
-  // The outer journal already holds the state before this one began for files it noted;
-  // putting them back here would only be noted again, so this journal works unobserved.
-  WriteJournal* const saved = activeJournal;
-  activeJournal = nullptr;
-  std::exception_ptr first;
-  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-    try {
-      PutBack(*it);
-    } catch (...) {
-      if (!first) first = std::current_exception();
-    }
-  }
-  activeJournal = saved;
-  entries_.clear();
-  if (first) std::rethrow_exception(first);
-}
 
 }  // namespace tf

@@ -7,10 +7,15 @@
 // file, the rest of it is filled with zeros so that the file's length stays a whole number
 // of records, and otherwise the bytes already there are kept (or zeroed, where the format
 // says the unused part is written as zero).
+//
+// No writer changes a file whose folder holds the rollback journal of an unfinished update
+// (support/RollbackJournal.h): it throws IoError, since the folder may be part-written until
+// the league opening puts it back.
 
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +27,12 @@
 
 namespace tf {
 
+namespace staged {
+class File;
+File* Find(const std::string& path);
+File& Stage(const std::string& path, bool wholeReplacement);
+}  // namespace staged
+
 enum class TailPolicy { Keep, Zero };
 
 class RecordFile {
@@ -29,15 +40,16 @@ class RecordFile {
   enum class Mode { Read, ReadWrite };
 
   // Read mode on a missing file succeeds and reads zeros. ReadWrite creates the file; it
-  // never writes through a link, nor into anything but a regular file. Throws IoError naming
-  // the file when it exists but cannot be opened, is a link or is not a regular file, or
-  // cannot be created.
+  // never writes through a link (symbolic or hard: a file with more than one name), nor into
+  // anything but a regular file. Throws IoError naming the file when it exists but cannot be
+  // opened, is a link or is not a regular file, or cannot be created.
   RecordFile(const std::string& path, std::size_t recordLength, Mode mode);
   ~RecordFile();
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
 
-  bool Exists() const { return fd_ >= 0; }
+  // Whether the file is there (under an open write journal: as its staged writes leave it).
+  bool Exists() const;
   std::uint64_t LengthBytes() const;
   std::size_t RecordLength() const { return recordLength_; }
   const std::string& Path() const { return path_; }
@@ -85,12 +97,13 @@ class RecordFile {
                      TailPolicy tail = TailPolicy::Keep);
 
  private:
-  // Writes bytes at offset, noting in the open journal the bytes they overwrite.
+  // Writes bytes at offset, or stages them in the open write journal.
   void WriteAt(std::uint64_t offset, const void* src, std::size_t n);
   std::string path_;
   std::size_t recordLength_;
-  int fd_ = -1;
+  int fd_ = -1;  // for writing in place, or (staged, or read mode) for reading
   bool writable_ = false;
+  bool staged_ = false;  // opened for writing under a write journal
 };
 
 // Creates an empty file when none exists, as opening it for appending does; an existing
@@ -109,7 +122,7 @@ std::vector<std::uint8_t> ReadWholeFile(const std::string& path);
 // Adds the bytes at the end of the file, creating it when missing, as a file opened for
 // appending does; never through a link. Used for running logs that only ever grow, where
 // copying the whole file for each line would cost the file's length every time. Not flushed,
-// as a record written in place is not; an open journal notes the old length. Throws IoError.
+// as a record written in place is not. Throws IoError.
 void AppendToFile(const std::string& path, std::string_view bytes);
 
 // Whether path names a regular file of its own (never reached through a link) that holds
@@ -183,57 +196,62 @@ class RecordRewrite {
   RecordImageBuilder image_;
 };
 
-// Keeps the old bytes of every file written while it is open, so that a sequence of writes
-// to many files (the end of a game) can be undone as a whole when one of them fails: a
-// league is left as it was before the sequence, never half-written. While a journal is open
-// on this thread, every write path here notes what it is about to change: a file opened for
-// writing or created notes whether it existed and its length; a record write notes only the
-// bytes it overwrites (not the whole file); a whole-file replacement notes the old contents.
-// Closing the journal without Commit rolls back: noted files get their old bytes and length
-// again and files the sequence created are removed, newest first. Journals nest: an inner
-// journal's notes pass to the outer one when it commits.
+// Holds a sequence of writes to many files that must count as one (the end of a game), so
+// that a failure or a crash at any point leaves them all made or none. While a journal is
+// open on this thread, every writer here stages its write in memory instead of changing the
+// file, and every reader here reads the files as the staged writes leave them; nothing on
+// disk changes. Commit writes them all through the rollback journal on disk in the journal's
+// folder (support/RollbackJournal.h): the journal of old bytes made durable first, then the
+// files, made durable once, then the journal removed. Closing without Commit drops every
+// staged write, so the files stay as they were.
+//
+// Files of the folder are written in place at the commit, so under an open journal every
+// writer refuses a link there, a whole-file replacement included. Files elsewhere (the
+// all-time record book) are replaced whole, each through its temporary file, after the
+// commit point. Journals nest: an inner journal's writes stay staged in the outer one when it
+// commits, and are dropped alone when it does not.
 class WriteJournal {
  public:
-  WriteJournal();
+  // folder: where the journal on disk goes (the league folder); ignored for a journal
+  // opened inside another.
+  explicit WriteJournal(std::string folder);
   ~WriteJournal();
   WriteJournal(const WriteJournal&) = delete;
   WriteJournal& operator=(const WriteJournal&) = delete;
 
-  // Keeps every write made so far; the journal notes nothing more.
+  // Writes every staged file and closes the journal. Throws IoError when the update cannot
+  // be made; the files are then as they were before it (or, where even putting them back
+  // failed, the journal stays on disk and opening the folder puts them back).
   void Commit();
-  // Puts every noted file back as it was. Errors while putting back are swallowed so that
-  // every other file is still put back; the first one is rethrown at the end.
+  // Drops every write staged since this journal opened.
   void Rollback();
-  // The files noted so far, in the order they were first written.
+  // The files staged so far, in the order they were first written.
   std::vector<std::string> NotedFiles() const;
 
-  // Called by the writers before a file is changed: NoteWrite before a file is opened for
-  // writing or created, NoteOverwrite before bytes of an open file are overwritten (fd open
-  // for reading), NoteReplace before a whole-file replacement with the file's old contents.
-  static void NoteWrite(const std::string& path);
-  static void NoteOverwrite(const std::string& path, int fd, std::uint64_t offset, std::size_t n);
-  static void NoteReplace(const std::string& path, const std::vector<std::uint8_t>& oldBytes);
-
  private:
-  // Old bytes at an offset, as they were before one write.
-  struct Piece {
-    std::uint64_t offset = 0;
-    std::vector<std::uint8_t> bytes;
-  };
-  struct Entry {
-    std::string path;
-    bool existed = false;
-    bool regular = false;
-    std::uint64_t length = 0;  // the length before the first change
-    bool whole = false;        // pieces hold the whole old file: later writes need no note
-    std::vector<Piece> pieces;  // in the order written; put back newest first
-  };
-  Entry& Note(const std::string& path);
-  static void PutBack(const Entry& e);
-  std::vector<Entry> entries_;
+  struct Staging;
+  friend staged::File* staged::Find(const std::string& path);
+  friend staged::File& staged::Stage(const std::string& path, bool wholeReplacement);
+  WriteJournal& Root();
+  staged::File* Find(const std::string& key);
+  staged::File& Stage(const std::string& key, bool wholeReplacement);
+
   WriteJournal* outer_ = nullptr;
+  std::unique_ptr<Staging> staging_;  // the outermost journal's staged files
+  std::unique_ptr<Staging> saved_;    // an inner journal's: the staged files when it opened
   bool open_ = true;
 };
+
+// The flushes to disk (fsync, syncfs) this process has made, and the time they waited, for
+// the benchmarks.
+std::uint64_t FlushCount();
+double FlushSeconds();
+
+// Tests of crash safety run a hook at every point of a multi-file update where a crash
+// leaves the disk in a new state (after each file written, each flush, the journal's
+// removal), and where the update begins and ends; nothing runs there otherwise.
+using CrashPointHook = void (*)(const char* what);
+void SetCrashPointHook(CrashPointHook hook);
 
 // Rewrites one record of a random-access file through a temporary file: the other records
 // are kept. Throws IoError; on failure the old file is unchanged.

@@ -1,5 +1,6 @@
-// A league folder comes from other users: a file of it that is a link is never written
-// through, so opening the league and loading a team change nothing outside the folder.
+// A league folder comes from other users: a file of it that is a link (symbolic, or a hard
+// link whose other name lies outside) is never written through, so opening the league and
+// loading a team change nothing outside the folder.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,13 +29,17 @@ TEST(LinkedLeagueFiles, AreRefusedAndNothingOutsideTheFolderIsWritten) {
   struct Case {
     const char* File;        // the league file that is a link to a file outside the folder
     void (*Step)(World&);    // the step that writes it in place
+    bool Hard;               // a hard link rather than a symbolic one
+    const char* Refusal;
   };
   const std::vector<Case> cases = {
-      {"TEAMMISC", &LoadLeague},   // the general manager's settings, defaulted at the opening
-      {"FbGamePlan", &LoadTeamOne},  // the plan's defaults, written at the team load
+      {"TEAMMISC", &LoadLeague, false, "it is a link"},   // the general manager's settings, defaulted at the opening
+      {"FbGamePlan", &LoadTeamOne, false, "it is a link"},  // the plan's defaults, written at the team load
+      {"TEAMMISC", &LoadLeague, true, "it has more than one link"},
+      {"FbGamePlan", &LoadTeamOne, true, "it has more than one link"},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.File);
+    SCOPED_TRACE(std::string(c.File) + (c.Hard ? ", hard link" : ", symbolic link"));
     test::LeagueFixture league{{.Teams = 2, .PlayersPerTeam = 24}};
     const std::string outside = league.Root() + "outside/";
     std::filesystem::create_directory(outside);
@@ -43,7 +48,8 @@ TEST(LinkedLeagueFiles, AreRefusedAndNothingOutsideTheFolderIsWritten) {
     const std::vector<std::uint8_t> original = ReadWholeFile(inFolder);
     ReplaceFile(outside + "target", original);
     std::filesystem::remove(inFolder);
-    std::filesystem::create_symlink(outside + "target", inFolder);
+    if (c.Hard) std::filesystem::create_hard_link(outside + "target", inFolder);
+    else std::filesystem::create_symlink(outside + "target", inFolder);
 
     auto w = league.MakeWorld();
     ScriptedPrompter prompter;
@@ -54,7 +60,7 @@ TEST(LinkedLeagueFiles, AreRefusedAndNothingOutsideTheFolderIsWritten) {
       c.Step(*w);
       ADD_FAILURE() << "the link was written through";
     } catch (const IoError& e) {
-      EXPECT_EQ(std::string(e.what()), "cannot write \"" + ResolveIn(league.LeagueFolder(), c.File) + "\": it is a link");
+      EXPECT_EQ(std::string(e.what()), "cannot write \"" + ResolveIn(league.LeagueFolder(), c.File) + "\": " + c.Refusal);
     }
     EXPECT_EQ(ReadWholeFile(outside + "target"), original);
     EXPECT_EQ(ListFolder(outside), std::vector<std::string>{"target"});

@@ -13,6 +13,7 @@
 #include <string>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "fixtures/TempFolder.h"
@@ -77,7 +78,8 @@ TEST(RecordIO, ReplaceFileSwapsContentWhole) {
 }
 
 // A replacement by the bytes the file already holds does not touch it: same file, same
-// modification time, and an open journal notes nothing. Other bytes replace it as before.
+// modification time, no flush, and a journal committing it writes nothing. Other bytes
+// replace it as before.
 TEST(RecordIO, ReplacingAFileByItsOwnBytesLeavesItAlone) {
   test::TempFolder tmp;
   const std::string path = tmp.Path() + "SAME";
@@ -87,12 +89,14 @@ TEST(RecordIO, ReplacingAFileByItsOwnBytesLeavesItAlone) {
   ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
   struct stat before {};
   ASSERT_EQ(::stat(path.c_str(), &before), 0);
+  const std::uint64_t flushes = FlushCount();
+  ReplaceFile(path, std::string_view("contents"));
   {
-    WriteJournal journal;
+    WriteJournal journal(tmp.Path());
     ReplaceFile(path, std::string_view("contents"));
-    EXPECT_TRUE(journal.NotedFiles().empty());
     journal.Commit();
   }
+  EXPECT_EQ(FlushCount(), flushes);
   struct stat after {};
   ASSERT_EQ(::stat(path.c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, before.st_ino);
@@ -112,7 +116,7 @@ TEST(RecordIO, ReplacingAFileByItsOwnBytesLeavesItAlone) {
 
 // The same with and without an open journal, for files larger than the piece the comparison
 // reads at a time: a file is kept exactly when it holds every byte given, and a difference in
-// its last byte, or one byte more or less, replaces it.
+// its last byte, or one byte more or less, replaces it (a journal writes it in place).
 TEST(RecordIO, AFileIsKeptExactlyWhenItHoldsEveryByteGiven) {
   std::vector<std::uint8_t> large(300001);
   for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
@@ -137,6 +141,9 @@ TEST(RecordIO, AFileIsKeptExactlyWhenItHoldsEveryByteGiven) {
       test::TempFolder tmp;
       const std::string path = tmp.Path() + "LARGE";
       ReplaceFile(path, large);
+      const timespec past{1000000000, 0};
+      const timespec times[2] = {past, past};
+      ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
       struct stat before {};
       ASSERT_EQ(::stat(path.c_str(), &before), 0);
       // The same answer from pieces made into scratch, 7 bytes at a time as records would be.
@@ -149,19 +156,17 @@ TEST(RecordIO, AFileIsKeptExactlyWhenItHoldsEveryByteGiven) {
         return static_cast<const std::uint8_t*>(scratch);
       };
       EXPECT_EQ(FileHoldsExactly(path, c.bytes->size(), sevens), c.kept) << c.name;
-      std::vector<std::string> noted;
       if (journalOpen) {
-        WriteJournal journal;
+        WriteJournal journal(tmp.Path());
         ReplaceFile(path, *c.bytes);
-        noted = journal.NotedFiles();
         journal.Commit();
       } else {
         ReplaceFile(path, *c.bytes);
       }
       struct stat after {};
       ASSERT_EQ(::stat(path.c_str(), &after), 0);
-      EXPECT_EQ(after.st_ino == before.st_ino, c.kept) << c.name << (journalOpen ? ", journal open" : "");
-      EXPECT_EQ(noted.size(), journalOpen && !c.kept ? 1u : 0u) << c.name;
+      const bool untouched = after.st_ino == before.st_ino && after.st_mtim.tv_sec == past.tv_sec;
+      EXPECT_EQ(untouched, c.kept) << c.name << (journalOpen ? ", journal open" : "");
       EXPECT_EQ(ReadWholeFile(path), *c.bytes) << c.name;
       EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u) << c.name;
     }
@@ -297,43 +302,52 @@ TEST(RecordIO, WritersRefuseLinksAndEntriesThatAreNotFiles) {
        [](const std::string& e, const std::string& o) { fs::create_symlink(o + "new", e); }, "it is a link"},
       {"link to a folder elsewhere", [](const std::string& e, const std::string& o) { fs::create_symlink(o, e); },
        "it is a link"},
+      {"hard link to a file elsewhere",
+       [](const std::string& e, const std::string& o) { fs::create_hard_link(o + "target", e); },
+       "it has more than one link"},
       {"named pipe", [](const std::string& e, const std::string&) { ASSERT_EQ(::mkfifo(e.c_str(), 0644), 0); },
        "it is not a file"},
       {"folder", [](const std::string& e, const std::string&) { fs::create_directory(e); }, "it is not a file"},
   };
   const unsigned char bytes[4] = {1, 2, 3, 4};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.Name);
-    test::TempFolder tmp;
-    const std::string league = tmp.Sub("league");
-    const std::string outside = tmp.Sub("outside");
-    ReplaceFile(outside + "target", std::string_view("kept"));
-    const std::string entry = league + "TEAMMISC";
-    c.Make(entry, outside);
-
+  const auto refused = [](const std::function<void()>& write, const std::string& expected) {
     try {
-      RecordFile f(entry, 4, RecordFile::Mode::ReadWrite);
-      f.WriteBytes(1, bytes, 4);
-      ADD_FAILURE() << "opened for writing";
+      write();
+      ADD_FAILURE() << "written";
     } catch (const IoError& e) {
-      EXPECT_EQ(std::string(e.what()), "cannot write \"" + entry + "\": " + c.Refusal);
+      EXPECT_EQ(std::string(e.what()), expected);
     }
-    EXPECT_FALSE(CreateFileIfMissing(entry));
-    try {
-      AppendToFile(entry, "line\r\n");
-      ADD_FAILURE() << "appended to";
-    } catch (const IoError& e) {
-      EXPECT_EQ(std::string(e.what()), "cannot write \"" + entry + "\": " + c.Refusal);
-    }
+  };
+  for (const bool journalOpen : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + (journalOpen ? ", journal open" : ""));
+      test::TempFolder tmp;
+      const std::string league = tmp.Sub("league");
+      const std::string outside = tmp.Sub("outside");
+      ReplaceFile(outside + "target", std::string_view("kept"));
+      const std::string entry = league + "TEAMMISC";
+      c.Make(entry, outside);
+      const std::string refusal = "cannot write \"" + entry + "\": " + c.Refusal;
+      std::optional<WriteJournal> journal;
+      if (journalOpen) journal.emplace(league);
 
-    const auto kept = ReadWholeFile(outside + "target");
-    EXPECT_EQ(std::string(kept.begin(), kept.end()), "kept");
-    EXPECT_EQ(ListFolder(outside), std::vector<std::string>{"target"});
-    // A whole-file replacement puts a file of its own in the entry's place.
-    if (!fs::is_directory(fs::symlink_status(entry))) {
-      ReplaceFile(entry, std::string_view("new"));
-      EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry)));
+      refused([&] { RecordFile(entry, 4, RecordFile::Mode::ReadWrite).WriteBytes(1, bytes, 4); }, refusal);
+      EXPECT_FALSE(CreateFileIfMissing(entry));
+      refused([&] { AppendToFile(entry, "line\r\n"); }, refusal);
+      // A whole-file replacement puts a file of its own in the entry's place; in a journal's
+      // folder, where the commit writes files in place, it is refused like the others.
+      if (journalOpen) refused([&] { ReplaceFile(entry, std::string_view("new")); }, refusal);
+      if (journal) journal->Commit();
+
+      const auto kept = ReadWholeFile(outside + "target");
+      EXPECT_EQ(std::string(kept.begin(), kept.end()), "kept");
       EXPECT_EQ(ListFolder(outside), std::vector<std::string>{"target"});
+      if (!journalOpen && !fs::is_directory(fs::symlink_status(entry))) {
+        ReplaceFile(entry, std::string_view("new"));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(entry)));
+        EXPECT_EQ(ReadWholeFile(outside + "target"), kept);
+        EXPECT_EQ(ListFolder(outside), std::vector<std::string>{"target"});
+      }
     }
   }
 }
@@ -355,136 +369,6 @@ TEST(RecordIO, AppendToFileMakesAMissingFileAndAddsAtTheEnd) {
   AppendToFile(path, "\"two\"\r\n");
   const auto bytes = ReadWholeFile(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "\"one\"\r\n\"two\"\r\n");
-}
-
-// A sequence of writes to several files through every writer, then a failure: the journal
-// puts each file back as it was and removes the files the sequence made.
-TEST(WriteJournal, RollbackPutsEveryWrittenFileBack) {
-  test::TempFolder tmp;
-  const std::string inPlace = tmp.Path() + "INPLACE";
-  const std::string replaced = tmp.Path() + "REPLACED";
-  const std::string made = tmp.Path() + "MADE";
-  const std::string rewritten = tmp.Path() + "REWRITTEN";
-  ReplaceFile(inPlace, std::string_view("abcdefghij"));
-  ReplaceFile(replaced, std::string_view("old"));
-  ReplaceFile(rewritten, std::string_view("0123456789"));
-  const auto before = [&] {
-    return std::vector{ReadWholeFile(inPlace), ReadWholeFile(replaced), ReadWholeFile(rewritten)};
-  };
-  const auto old = before();
-
-  bool failed = false;
-  try {
-    WriteJournal journal;
-    RecordFile f(inPlace, 10, RecordFile::Mode::ReadWrite);
-    f.WriteBytes(2, "XY", 2);  // grows the file
-    ReplaceFile(replaced, std::string_view("new"));
-    ReplaceFile(replaced, std::string_view("newer"));  // noted once: the first old bytes come back
-    ASSERT_TRUE(CreateFileIfMissing(made));
-    AppendToFile(made, "line\r\n");
-    RewriteRecord(rewritten, 5, 2, Rec{}, TailPolicy::Zero);
-    EXPECT_EQ(journal.NotedFiles(), (std::vector<std::string>{inPlace, replaced, made, rewritten}));
-    ReplaceFile(tmp.Path() + "NOFOLDER/X", std::string_view("x"));  // cannot be written
-  } catch (const IoError&) {
-    failed = true;
-  }
-  EXPECT_TRUE(failed);
-  EXPECT_EQ(before(), old);
-  EXPECT_FALSE(FileExists(made));
-  int entries = 0;
-  for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(tmp.Path())) ++entries;
-  EXPECT_EQ(entries, 3);  // no temporary file left behind
-}
-
-// The journal keeps only the bytes each write overwrites; a rollback puts them back newest
-// first and the file's old length again, whatever mix of writes the file saw.
-TEST(WriteJournal, RollbackPutsBackTheOverwrittenBytesAndTheOldLength) {
-  test::TempFolder tmp;
-  const std::string path = tmp.Path() + "RECS";
-  std::vector<std::uint8_t> original(95);
-  for (std::size_t i = 0; i < original.size(); ++i) original[i] = static_cast<std::uint8_t>(i + 1);
-  const std::vector<Rec> recs(3);
-  struct Case {
-    const char* what;
-    std::function<void()> writes;
-  };
-  const auto writeRecord = [&](long record) {
-    RecordFile f(path, 10, RecordFile::Mode::ReadWrite);
-    f.WriteBytes(record, "XYZ", 3, TailPolicy::Zero);
-  };
-  const Case cases[] = {
-      {"one record overwritten twice", [&] { writeRecord(3); writeRecord(3); }},
-      {"lines appended", [&] {
-         AppendToFile(path, "one\r\n");
-         AppendToFile(path, "two\r\n");
-       }},
-      {"a run over the end grows the file",
-       [&] { RecordFile(path, 10, RecordFile::Mode::ReadWrite).WriteRun(9, std::span<const Rec>(recs)); }},
-      {"overlapping runs", [&] {
-         RecordFile f(path, 10, RecordFile::Mode::ReadWrite);
-         f.WriteRun(2, std::span<const Rec>(recs), TailPolicy::Zero);
-         f.WriteRun(3, std::span<const Rec>(recs), TailPolicy::Zero);
-         f.WriteRun(1, std::span<const Rec>(recs), TailPolicy::Zero);
-       }},
-      {"in place, replaced shorter, then in place again", [&] {
-         writeRecord(5);
-         ReplaceFile(path, std::string_view("short"));
-         writeRecord(4);
-       }},
-      {"an inner journal's writes pass to the outer one", [&] {
-         writeRecord(2);
-         WriteJournal inner;
-         writeRecord(2);
-         writeRecord(7);
-         inner.Commit();
-       }},
-      {"an inner journal rolls back alone", [&] {
-         writeRecord(2);
-         {
-           WriteJournal inner;
-           writeRecord(2);
-           writeRecord(12);
-         }
-         writeRecord(6);
-       }},
-  };
-  for (const Case& c : cases) {
-    ReplaceFile(path, original);
-    {
-      WriteJournal journal;
-      c.writes();
-      EXPECT_NE(ReadWholeFile(path), original) << c.what;
-      EXPECT_EQ(journal.NotedFiles(), std::vector<std::string>{path}) << c.what;
-    }  // closed without Commit
-    EXPECT_EQ(ReadWholeFile(path), original) << c.what;
-  }
-}
-
-TEST(WriteJournal, CommitKeepsWritesAndNestedCommitPassesToOuter) {
-  test::TempFolder tmp;
-  const std::string a = tmp.Path() + "A";
-  const std::string b = tmp.Path() + "B";
-  ReplaceFile(a, std::string_view("a0"));
-  {
-    WriteJournal outer;
-    ReplaceFile(a, std::string_view("a1"));
-    {
-      WriteJournal inner;
-      ReplaceFile(b, std::string_view("b1"));
-      inner.Commit();
-    }
-    EXPECT_EQ(outer.NotedFiles(), (std::vector<std::string>{a, b}));
-  }  // the outer one closes without Commit: both files are put back
-  EXPECT_EQ(ReadWholeFile(a), (std::vector<std::uint8_t>{'a', '0'}));
-  EXPECT_FALSE(FileExists(b));
-  {
-    WriteJournal journal;
-    ReplaceFile(a, std::string_view("a2"));
-    journal.Commit();
-  }
-  EXPECT_EQ(ReadWholeFile(a), (std::vector<std::uint8_t>{'a', '2'}));
-  ReplaceFile(b, std::string_view("b"));  // no journal open: nothing is noted anywhere
-  EXPECT_TRUE(FileExists(b));
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
+#include "data/LeagueRecovery.h"
 #include "data/PlayerFiles.h"
 #include "data/TeamFiles.h"
 #include "game/loading/LoadTeam.h"
@@ -290,6 +291,8 @@ void LoadLeague(World& w) {
     p.LeagueFolder = IsUsableLeagueFolder(p.CurrentFolder) ? p.CurrentFolder : p.ProgramFolder;
   }
   NormalizeLeagueFolder(w);
+  // Before anything reads the league: a game's end a crash cut short is put back.
+  if (!RecoverLeagueFolder(w)) return;
   for (int slot = 1; slot <= kMaxTeams; ++slot) league.TeamDivision[slot] = DivisionOfSlot(slot);
 
   for (int slot = 1; slot <= kTransferSlot; ++slot) league.CityNames[slot].clear();

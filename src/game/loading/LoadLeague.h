@@ -14,9 +14,10 @@ inline constexpr const char* kDivisionFileName = "DIVISION";
 // 33..40 3, 41..48 6, then blocks of 12 from 49..60 (7) up to 181..192 (18).
 int DivisionOfSlot(int slot);
 
-// Opens the league of LeagueFolder. Does nothing while a game is in progress. A league
-// folder that cannot be read asks whether to create it ("Missing League Folder!") and loads
-// nothing else. While the league is busy (LeagueBusy) only the slot names, headers and titles
+// Opens the league of LeagueFolder. Does nothing while a game is in progress. First puts
+// back a game's end that a crash interrupted (RecoverLeagueFolder); a league whose journal
+// cannot be put back is told and loads nothing. A league folder that cannot be read asks
+// whether to create it ("Missing League Folder!") and loads nothing else. While the league is busy (LeagueBusy) only the slot names, headers and titles
 // are read. Otherwise fills the grids, LeagueTeamCount, LeagueCommonYear and DraftTeamShare,
 // reads every used slot's settings record (defaulting the general-manager settings once),
 // brings teams whose players are not rated in the current way to the current layout (load

@@ -1,7 +1,8 @@
 // The end of a game: the ordered list of steps that close it, run once per game. Every file
-// the steps write is written under one WriteJournal; only when all of them are written is the
-// game marked done, and a failure part-way puts every file back, so the game stays unplayed
-// and can be played again, never half counted.
+// the steps write is held by one WriteJournal and written at its commit through the league
+// folder's rollback journal, so a failure part-way, or a crash at any moment, leaves the game
+// wholly recorded or not at all; only when the commit is made is the game marked done, and an
+// unrecorded game stays unplayed and can be played again, never half counted.
 
 #include <cmath>
 #include <ctime>
@@ -161,7 +162,7 @@ void ProcessGameEnd(World& w) {
 
   const std::string overBefore = g.GameOverFlag;
   try {
-    WriteJournal journal;
+    WriteJournal journal(w.program.LeagueFolder);
     WriteGameIntoLeague(w);
     journal.Commit();
   } catch (...) {

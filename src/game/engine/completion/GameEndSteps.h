@@ -1,8 +1,8 @@
 #pragma once
 // The steps of the end of a game, each a procedure of its own file, run in order by
 // ProcessGameEnd (GameEnd.cpp). Files of the league folder are written through the data
-// layer's writers while ProcessGameEnd holds a WriteJournal, so that a failure part-way puts
-// every file back as it was.
+// layer's writers while ProcessGameEnd holds a WriteJournal: the writes stay in memory (the
+// steps read them back) until the journal commits them all as one.
 
 #include <string>
 #include <string_view>

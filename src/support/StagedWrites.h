@@ -1,0 +1,57 @@
+#pragma once
+// The writes an open WriteJournal holds in memory (support/ only): the file writers of
+// RecordIO.cpp stage into it and every reader there reads through it, so that the program sees
+// its own writes while nothing on disk changes until the journal commits.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace tf::staged {
+
+// One file's new state: either whole new contents, or new bytes laid over the file on disk.
+class File {
+ public:
+  File(std::string path, bool existed, std::uint64_t diskLength)
+      : path_(std::move(path)), existed_(existed), diskLength_(diskLength), length_(existed ? diskLength : 0) {}
+
+  const std::string& Path() const { return path_; }
+  bool Existed() const { return existed_; }         // a file stood there when first staged
+  std::uint64_t DiskLength() const { return diskLength_; }
+  std::uint64_t Length() const { return length_; }  // the length it has now
+  bool Whole() const { return whole_; }
+  const std::vector<std::uint8_t>& Contents() const { return contents_; }
+  const std::map<std::uint64_t, std::vector<std::uint8_t>>& Pieces() const { return pieces_; }
+
+  void Write(std::uint64_t offset, const void* src, std::size_t n);
+  void Replace(std::span<const std::uint8_t> bytes);
+  // n bytes from offset as the file now reads (zeros past its end); diskFd reads the file on
+  // disk when it is open, else the path is opened. Throws IoError.
+  void Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) const;
+  std::vector<std::uint8_t> ReadWhole(int diskFd) const;
+
+ private:
+  std::string path_;
+  bool existed_;
+  std::uint64_t diskLength_;
+  std::uint64_t length_;
+  bool whole_ = false;
+  std::vector<std::uint8_t> contents_;                          // when whole
+  std::map<std::uint64_t, std::vector<std::uint8_t>> pieces_;   // otherwise: apart, neither touching
+};
+
+// Whether a journal is open on this thread.
+bool Open();
+// The file staged at path, or nullptr (also when no journal is open).
+File* Find(const std::string& path);
+// The file staged at path, staged now when it is not yet. A file already there must be one
+// the writer may write: a regular file of its own (IoError as the in-place writers give it),
+// except that a whole replacement of a file outside the journal's folder, put in place by a
+// rename, may stand where a link is. A missing file needs an existing folder. Faults when no
+// journal is open.
+File& Stage(const std::string& path, bool wholeReplacement);
+
+}  // namespace tf::staged

@@ -1,0 +1,253 @@
+// The write journal: writes held in memory and read back while it is open, nothing on disk
+// changed until its commit, and a commit that a crash at any point leaves whole or absent.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "fixtures/CrashPoints.h"
+#include "fixtures/TempFolder.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+#include "support/RollbackJournal.h"
+
+namespace tf {
+namespace {
+
+using test::FolderImage;
+using test::ImageOf;
+
+struct StagedRec {
+  I16 A;
+  Text<4> B;
+};
+
+// A league folder and a folder elsewhere (as the all-time record book lies beside the
+// program), with files of every kind an update meets.
+struct Update {
+  test::TempFolder tmp;
+  std::string League = tmp.Sub("league");
+  std::string Elsewhere = tmp.Sub("elsewhere");
+
+  Update() {
+    std::string large(200000, '\0');
+    for (std::size_t i = 0; i < large.size(); ++i) large[i] = static_cast<char>('a' + i % 26);
+    ReplaceFile(League + "GAMEDATA", large);
+    ReplaceFile(League + "TEAMS", std::string(95, 'T'));
+    ReplaceFile(League + "TEXT", std::string_view("old text of the report\r\n"));
+    ReplaceFile(League + "LOG", std::string_view("\"line 1\"\r\n"));
+    ReplaceFile(League + "SAME", std::string_view("unchanged"));
+    ReplaceFile(Elsewhere + "RECORDS", std::string(60, 'R'));
+  }
+  FolderImage Image() const { return ImageOf(tmp.Path()); }
+};
+
+// One update through every writer, where later writes depend on what earlier ones left: a
+// read that did not see a staged write would make other bytes than the same writes made with
+// no journal open.
+void WriteTheUpdate(const Update& u) {
+  const std::string& L = u.League;
+  {
+    RecordFile data(L + "GAMEDATA", 100, RecordFile::Mode::ReadWrite);
+    StagedRec r{};
+    r.A = 7;
+    r.B = "far";
+    data.Write(1500, r, TailPolicy::Keep);  // far into the file
+    data.Write(3, r, TailPolicy::Zero);
+    data.Write(2001, r);  // past the end: the file grows, the gap is zeros
+    StagedRec back = data.Read<StagedRec>(1500);
+    back.A = static_cast<std::int16_t>(back.A + 1);
+    data.Write(1500, back);
+    data.WriteRun(2, std::span<const StagedRec>(std::vector<StagedRec>(3, back)), TailPolicy::Keep);  // over record 3
+  }
+  {
+    RecordFile teams(L + "TEAMS", 10, RecordFile::Mode::ReadWrite);
+    const std::uint64_t length = teams.LengthBytes();
+    teams.WriteBytes(static_cast<long>(length / 10) + 1, "won", 3);
+  }
+  AppendToFile(L + "LOG", "\"line 2\"\r\n");
+  AppendToFile(L + "LOG", "\"line 3\"\r\n");
+  AppendToFile(L + "NEWLOG", "\"first\"\r\n");
+  ReplaceFile(L + "TEXT", std::string_view("new, longer text of the report\r\n"));
+  const auto text = ReadWholeFile(L + "TEXT");
+  ReplaceFile(L + "TEXT", std::string_view(reinterpret_cast<const char*>(text.data()), 13));  // then shorter
+  RecordFile(L + "TEXT", 4, RecordFile::Mode::ReadWrite).WriteBytes(2, "XY", 2);
+  ReplaceFile(L + "SAME", std::string_view("unchanged"));
+  ASSERT_TRUE(CreateFileIfMissing(L + "EMPTY"));
+  ReplaceFile(L + "BOX1.BOX", std::string(3000, 'B'));
+  RewriteRecord(L + "BOX1.BOX", 1000, 2, StagedRec{}, TailPolicy::Zero);
+  // A name the update made is there for the next one (a film's " (2)").
+  ReplaceFile(L + (FileExists(L + "BOX1.BOX") ? "BOX2.BOX" : "BOX9.BOX"), std::to_string(FileLengthOrZero(L + "LOG")));
+  RewriteRecord(u.Elsewhere + "RECORDS", 20, 2, StagedRec{}, TailPolicy::Zero);
+}
+
+// The state the update leaves when written with no journal: what every commit must give.
+FolderImage Expected() {
+  const Update u;
+  WriteTheUpdate(u);
+  return u.Image();
+}
+
+TEST(WriteJournal, CommitWritesWhatTheWritersWriteWithoutIt) {
+  const FolderImage expected = Expected();
+  const Update u;
+  const FolderImage before = u.Image();
+  {
+    WriteJournal journal(u.League);
+    WriteTheUpdate(u);
+    EXPECT_EQ(test::Differences(u.Image(), before), std::vector<std::string>{}) << "changed before the commit";
+    journal.Commit();
+  }
+  EXPECT_EQ(test::Differences(u.Image(), expected), std::vector<std::string>{});
+}
+
+TEST(WriteJournal, ClosingWithoutCommitChangesNothing) {
+  const Update u;
+  const FolderImage before = u.Image();
+  {
+    WriteJournal journal(u.League);
+    WriteTheUpdate(u);
+    journal.Rollback();
+  }
+  {
+    WriteJournal journal(u.League);
+    WriteTheUpdate(u);
+  }  // closed by an exception's unwinding, as a failed game's end is
+  EXPECT_EQ(test::Differences(u.Image(), before), std::vector<std::string>{});
+  EXPECT_FALSE(FileExists(u.League + "NEWLOG"));
+  EXPECT_EQ(FileLengthOrZero(u.League + "LOG"), 10u);
+}
+
+TEST(WriteJournal, InnerJournalsPassTheirWritesOutOrDropThemAlone) {
+  const Update u;
+  const std::string a = u.League + "A", b = u.League + "B", c = u.League + "C";
+  {
+    WriteJournal outer(u.League);
+    ReplaceFile(a, std::string_view("a1"));
+    {
+      WriteJournal inner(u.League);
+      ReplaceFile(a, std::string_view("a2"));
+      ReplaceFile(b, std::string_view("b1"));
+      inner.Commit();
+    }
+    {
+      WriteJournal inner(u.League);
+      ReplaceFile(a, std::string_view("a3"));
+      ReplaceFile(c, std::string_view("c1"));
+    }  // dropped: a stays a2, and c was never written
+    EXPECT_EQ(outer.NotedFiles(), (std::vector<std::string>{a, b}));
+    outer.Commit();
+  }
+  EXPECT_EQ(ReadWholeFile(a), (std::vector<std::uint8_t>{'a', '2'}));
+  EXPECT_EQ(ReadWholeFile(b), (std::vector<std::uint8_t>{'b', '1'}));
+  EXPECT_FALSE(FileExists(c));
+}
+
+// One commit flushes the journal (its file and folder) once before any league file changes,
+// the league's file system once after, and the folder once more to make the journal's removal
+// durable, whatever it writes. A commit that changes nothing flushes nothing and leaves
+// nothing.
+TEST(WriteJournal, ACommitFlushesTheSameFewTimesWhateverItWrites) {
+  const Update u;
+  const auto commit = [&](const std::function<void()>& writes) {
+    const std::uint64_t before = FlushCount();
+    WriteJournal journal(u.League);
+    writes();
+    journal.Commit();
+    return FlushCount() - before;
+  };
+  EXPECT_EQ(commit([&] { WriteTheUpdate(u); }), 4u);
+  EXPECT_EQ(commit([&] { AppendToFile(u.League + "LOG", "x"); }), 4u);
+  EXPECT_EQ(commit([&] { ReplaceFile(u.League + "SAME", std::string_view("unchanged")); }), 0u);
+  EXPECT_EQ(commit([] {}), 0u);
+  for (const std::string& name : ListFolder(u.League)) EXPECT_FALSE(name.starts_with(".")) << name;
+}
+
+// What the update staged was read from the files as they stood; a file another program
+// changed or made before the commit is refused, with nothing written and the other program's
+// file kept (a rollback would remove a file the journal says the update made).
+TEST(WriteJournal, AFileAnotherProgramChangedOrMadeMeanwhileIsRefused) {
+  struct Case {
+    const char* Name;
+    const char* Reason;
+  };
+  for (const Case& c : {Case{"LOG", "changed"}, Case{"BOX1.BOX", "made"}}) {
+    SCOPED_TRACE(c.Name);
+    const Update u;
+    const std::string path = u.League + c.Name;
+    WriteJournal journal(u.League);
+    WriteTheUpdate(u);
+    test::PutImage(u.League, [&] {
+      FolderImage image = ImageOf(u.League);
+      image[c.Name] += "another program's line\r\n";
+      return image;
+    }());
+    const FolderImage before = u.Image();
+    try {
+      journal.Commit();
+      ADD_FAILURE() << "committed";
+    } catch (const IoError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                "cannot write \"" + path + "\": another program " + c.Reason + " it meanwhile");
+    }
+    EXPECT_EQ(test::Differences(u.Image(), before), std::vector<std::string>{});
+  }
+}
+
+FolderImage Part(const FolderImage& image, const std::string& prefix) {
+  FolderImage part;
+  for (const auto& [name, bytes] : image)
+    if (name.starts_with(prefix)) part[name] = bytes;
+  return part;
+}
+
+// A crash at every point of a commit (a kill after each file written, each flush, the
+// journal's removal) and the opening of the folder afterwards leave the update wholly made or
+// not at all, with no journal and no temporary file left. The file elsewhere follows the
+// league: replaced after the commit point, it may miss an update the league holds, never
+// hold one the league does not.
+TEST(WriteJournal, AKillAtAnyPointOfTheCommitLeavesTheUpdateWholeOrAbsent) {
+  const FolderImage expected = Expected();
+  const Update u;
+  const FolderImage before = u.Image();
+  int made = 0, absent = 0, elsewhereBehind = 0, k = 1;
+  for (;; ++k) {
+    SCOPED_TRACE("killed at point " + std::to_string(k));
+    test::PutImage(u.tmp.Path(), before);
+    const test::ChildEnd end = test::RunKilledAt({.Number = k}, [&] {
+      WriteJournal journal(u.League);
+      WriteTheUpdate(u);
+      journal.Commit();
+    });
+    const FolderRecovery r = RecoverFolder(u.League);
+    ASSERT_NE(r.What, FolderRecovery::Outcome::Refused) << r.Message;
+    RemoveStrayTempFiles(u.Elsewhere);  // as the league's opening does beside the record book
+    const FolderImage after = u.Image();
+    const FolderImage league = Part(after, "league"), elsewhere = Part(after, "elsewhere");
+    if (league == Part(expected, "league")) {
+      ++made;
+      if (elsewhere != Part(expected, "elsewhere")) {
+        ++elsewhereBehind;
+        EXPECT_EQ(elsewhere, Part(before, "elsewhere"));
+      }
+    } else {
+      ++absent;
+      EXPECT_EQ(test::Differences(after, before), std::vector<std::string>{});
+    }
+    if (end == test::ChildEnd::Finished) break;
+  }
+  // The points: the update begins, the journal written and flushed, 8 files of the folder
+  // written (the one replaced by its own bytes is not), the file elsewhere written, the
+  // league flushed, the journal removed, the file elsewhere renamed, the update made; then
+  // the child runs to its end.
+  EXPECT_EQ(k, 17);
+  EXPECT_EQ(absent, 13);
+  EXPECT_EQ(made, 4);
+  EXPECT_EQ(elsewhereBehind, 1);  // killed between the commit point and the rename
+}
+
+}  // namespace
+}  // namespace tf
