@@ -64,9 +64,9 @@ class NewDraftLeagueForm {
       OptionControl{{.Caption = "Create New Teams", .Left = 480, .Top = 2760, .Width = 4200, .Height = 300}}};
   ListControl TeamFolderList{{.Left = 840, .Top = 2280, .Width = 5400, .Height = 360}};
   Control DivisionsLabel{.Caption = "Divisions", .Left = 840, .Top = 3180, .Width = 900, .Height = 300};
-  ListControl DivisionsList{{.Left = 1740, .Top = 3120, .Width = 1500, .Height = 360}};
-  Control TeamsLabel{.Caption = "Teams/Division", .Left = 3360, .Top = 3180, .Width = 1260, .Height = 300};
-  ListControl TeamsList{{.Left = 4620, .Top = 3120, .Width = 1620, .Height = 360}};
+  ListControl DivisionsList{{.Left = 1740, .Top = 3120, .Width = 1320, .Height = 360}};
+  Control TeamsLabel{.Caption = "Teams/Division", .Left = 3180, .Top = 3180, .Width = 1260, .Height = 300};
+  ListControl TeamsList{{.Left = 4440, .Top = 3120, .Width = 1800, .Height = 360}};
 
   Control PlayersFrame{.Caption = "Players", .Left = 240, .Top = 3840, .Width = 6240, .Height = 1440};
   std::array<OptionControl, 2> PlayerOptions{

@@ -118,8 +118,8 @@ TEST(FictionalPlayerTest, RookieMixQuarterbackInATeamSlot) {
   r.Push(0.5), r.Push(0.25);
   // Name: last 4, first 3 (trimmed), college 2 with chance 99/100.
   r.PushUpTo(10, 4), r.PushUpTo(3, 3), r.PushUpTo(100, 99), r.PushUpTo(2, 2);
-  // Games factor: 0.7 + 0.3 x 0.5 (1 in 3), not 1 in 7.
-  r.PushUpTo(3, 1), r.Push(0.5), r.PushUpTo(7, 3);
+  // Games factor: 0.7 + 0.3 x 0.2 (1 in 3), not 1 in 7.
+  r.PushUpTo(3, 1), r.Push(0.2), r.PushUpTo(7, 3);
   // Uniform number 9 + 7, no exception.
   r.PushUpTo(10, 7), r.PushUpTo(10, 4);
   GenerateFictionalPlayer(*t, t.f);
@@ -143,11 +143,11 @@ TEST(FictionalPlayerTest, RookieMixQuarterbackInATeamSlot) {
   EXPECT_EQ(u.Weight, 231);
   EXPECT_EQ(u.IsFictional, 1);
   const StatLine& line = t.S().StatLines[1][4];
-  EXPECT_EQ(line.Games, 14);  // Int(0.85 x 17 + 0.5)
+  EXPECT_EQ(line.Games, 13);  // Int(0.76 x 17 + 0.5) = Int(13.42)
   EXPECT_EQ(line.SeasonYearCode, kYear - 1850);
   EXPECT_EQ(line.RushAttempts, 0);
   const PlayerRatingsRecord& ratings = t.S().PlayerRatings[4];
-  EXPECT_EQ(ratings.Durability, 8);  // Int(140 / 17 + 0.5)
+  EXPECT_EQ(ratings.Durability, 8);  // Int(130 / 17 + 0.5) = Int(8.15)
   EXPECT_EQ(ratings.UsageClass, 100);
   const PlayerExtraRecord& x = t.S().PlayerExtras[4];
   EXPECT_EQ(x.RatingsMarker, 32033);

@@ -56,7 +56,8 @@ class DraftWindowsBinding : public QObject {
     QCOMPARE(form.LeagueFolderLabel.Caption, std::string("MyDraft"));
     auto* create = dialog.findChild<QRadioButton*>(QStringLiteral("TeamOption2"));
     QVERIFY(create);
-    QTest::mouseClick(create, Qt::LeftButton);
+    // On the button's mark, as a user clicks it.
+    QTest::mouseClick(create, Qt::LeftButton, {}, QPoint(8, create->height() / 2));
     QVERIFY(form.TeamOption[2].Value);
     QVERIFY(!dialog.findChild<QRadioButton*>(QStringLiteral("TeamOption0"))->isChecked());
     Choose(dialog.findChild<QComboBox*>(QStringLiteral("DivisionsList")), QStringLiteral("4 Divisions"));
