@@ -192,6 +192,20 @@ TEST(NewDraftLeagueTest, ImportsTeamsAndPlayersFromALeague) {
     free.Player.PlayerTeam = 255;
     WriteAgentBlock(*s, 2, free);
   }
+  {
+    // Team 1's first player with role levels and special-teams duties to be reset.
+    const std::string path = t.seasons + "Source/" + RosterFileName(1);
+    RosterImage roster(ReadWholeFile(path));
+    PlayerRecord p{};
+    const long record = RosterRecordNumber(RosterLayout::Blocks800, 1, BlockPart::Player);
+    roster.Read(record, p);
+    p.PlayerOption1 = 1;
+    p.PlayerOption3 = 5;
+    p.IsPunter = 1;
+    p.KickReturnerSlot = 2;
+    roster.Write(record, p);
+    ReplaceFile(path, roster.Bytes());
+  }
   t.form.LeagueFolderLabel.Caption = "Draft2023";
   t.Choose(t.form.YearList, "2010");
   t.form.TeamOption_Click(1);
