@@ -132,9 +132,10 @@ void AssignPositions(Work& k) {
     }
   }
   if (k.S.empty()) {
-    bool returner = k.O == "RB" || k.O == "WR";
-    if (!returner && k.D == "CB") returner = k.Chance(3);
-    if (!returner && k.D == "DB") returner = k.Chance(3);
+    const bool cornerChance = k.Chance(3);
+    const bool backChance = k.Chance(3);
+    const bool returner =
+        k.O == "RB" || k.O == "WR" || (k.D == "CB" && cornerChance) || (k.D == "DB" && backChance);
     if (returner && k.Chance(4)) {
       k.S = "KR";
       if (k.Chance(2)) k.S = "PR";

@@ -109,6 +109,8 @@ TEST(FictionalPlayerTest, RookieMixQuarterbackInATeamSlot) {
   t.S().Players[4].FullName.Set("Old,Player");
   t.S().StatLines[1][4].RushAttempts = 99;
   ScriptedRandom& r = t.script;
+  // No special-teams role: the returner test's two chances are drawn all the same.
+  r.PushUpTo(3, 1), r.PushUpTo(3, 1);
   // Age: 21 + 2, not one less, one more (1 in 10), not one more (1 in 20).
   r.PushUpTo(2, 2), r.PushUpTo(100, 50), r.PushUpTo(10, 1), r.PushUpTo(20, 5);
   // Height: three year tests pass over 2022; 75 + 3 - 1, no extra change.
@@ -165,6 +167,7 @@ TEST(FictionalPlayerTest, VeteranMixDefensiveEndAsAFreeAgent) {
   t.S().PlayerUsage[20].College.Set("Old U");
   ScriptedRandom& r = t.script;
   r.PushUpTo(4, 2);  // stays "DE"
+  r.PushUpTo(3, 1), r.PushUpTo(3, 2);  // a returner's chances, drawn though a "DE" is none
   // Age: 21 + 1, one less (1 in 100), not 1 in 10, one more (1 in 20) = 22; then the veteran
   // mix: d = 26 - 22.5; k 20: 22 + 3.5 + 0.7 = 26.2 -> 26, and 1 in 4: 26 + 1.75 -> 28.
   r.PushUpTo(2, 1), r.PushUpTo(100, 1), r.PushUpTo(10, 3), r.PushUpTo(20, 1);
