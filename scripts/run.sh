@@ -24,6 +24,10 @@ cmake -S . -B build/release -G Ninja -DTF_WARNINGS_AS_ERRORS=ON -DCMAKE_BUILD_TY
 cmake --build build/release -j "$(nproc)" --target trevalon-football tf_fixture_league
 
 build/release/tests/tf_fixture_league "$program_folder"
+# The fictional-player name lists (data/fiction/), where the program reads them at start-up.
+for list in data/fiction/KVX-Fiction-*.txt; do
+  [ -e "$program_folder/$(basename "$list")" ] || cp "$list" "$program_folder/"
+done
 program=$PWD/build/release/src/app/trevalon-football
 cd "$program_folder"
 exec "$program"

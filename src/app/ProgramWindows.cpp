@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
+#include "ui/draft/DraftWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
 
 namespace tf {
@@ -26,6 +27,15 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     KeyLegendForm form(world);
     form.Form_Load();
     KeyLegendDialog dialog(form, mainWindow);
+    dialog.exec();
+  });
+
+  // League building: the new draft league (FbCreateNewDraftLeague).
+  windows.Register(FormId::FbCreateNewDraftLeague, [mainWindow](World& world) {
+    NewDraftLeagueForm form(world);
+    form.Form_Load();
+    form.Form_Activate();
+    NewDraftLeagueDialog dialog(form, *world.services.Prompt, mainWindow);
     dialog.exec();
   });
 }

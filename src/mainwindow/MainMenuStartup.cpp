@@ -17,6 +17,7 @@
 #include "data/Phrases.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
+#include "draft/FictionalPlayers.h"
 #include "game/loading/LoadLeague.h"
 #include "game/narration/Narration.h"
 #include "mainwindow/MainMenu.h"
@@ -139,6 +140,8 @@ void MainMenuForm::RunLoaders() {
   LoadParks(w_);
   LoadPlayDescriptions(w_);
   ReturnToProgramFolder(w_);
+  // The fictional-player name lists of the program folder, read once for the run.
+  LoadFictionNameLists(w_, ProgramFiction());
 }
 
 // The preferences window's voice list, one description per voice in the speech service's

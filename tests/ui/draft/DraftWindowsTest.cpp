@@ -1,0 +1,118 @@
+// The league-building windows' skins on the offscreen platform: the user's typing, choices and
+// clicks reach the form models, the commands run, and pictures of both windows are kept in the
+// build folder.
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+#include "data/TeamFiles.h"
+#include "fixtures/LeagueFixture.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+#include "ui/draft/DraftWindows.h"
+
+namespace tf {
+namespace {
+
+QString ScreenshotPath(const char* name) {
+  const QByteArray folder = qgetenv("TF_SCREENSHOT_DIR");
+  return (folder.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(folder)) + QStringLiteral("/") +
+         QString::fromLatin1(name);
+}
+
+void Choose(QComboBox* combo, const QString& text) {
+  const int index = combo->findText(text);
+  QVERIFY(index >= 0);
+  combo->setCurrentIndex(index);
+  Q_EMIT combo->activated(index);
+}
+
+}  // namespace
+
+class DraftWindowsBinding : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void NewDraftLeagueCreatesTeams() {
+    test::LeagueFixture source;
+    std::unique_ptr<World> w = source.MakeWorld();
+    const std::string copy = SeasonsFolder(*w) + "Source/";
+    QVERIFY(CreateFolderTree(copy));
+    for (const std::string& name : ListFolder(source.LeagueFolder()))
+      ReplaceFile(copy + name, ReadWholeFile(source.LeagueFolder() + name));
+    NewDraftLeagueForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    NewDraftLeagueDialog dialog(form, w->services.HeadlessPrompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    auto* folder = dialog.findChild<QLineEdit*>(QStringLiteral("LeagueFolderLabel"));
+    QVERIFY(folder);
+    QTest::keyClicks(folder, QStringLiteral("MyDraft"));
+    QCOMPARE(form.LeagueFolderLabel.Caption, std::string("MyDraft"));
+    auto* create = dialog.findChild<QRadioButton*>(QStringLiteral("TeamOption2"));
+    QVERIFY(create);
+    // On the button's mark, as a user clicks it.
+    QTest::mouseClick(create, Qt::LeftButton, {}, QPoint(8, create->height() / 2));
+    QVERIFY(form.TeamOption[2].Value);
+    QVERIFY(!dialog.findChild<QRadioButton*>(QStringLiteral("TeamOption0"))->isChecked());
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("DivisionsList")), QStringLiteral("4 Divisions"));
+    QCOMPARE(form.DivisionsList.ListIndex, 3);
+    auto* teamFolders = dialog.findChild<QComboBox*>(QStringLiteral("TeamFolderList"));
+    QCOMPARE(teamFolders->count(), 2);
+    QCOMPARE(teamFolders->itemText(1), QStringLiteral("Source"));
+    QVERIFY(dialog.grab().save(ScreenshotPath("new-draft-league.png")));
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CreateCommand")), Qt::LeftButton);
+    QVERIFY(!form.Visible);
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(IsUsedSlot(*w, 49));
+    QVERIFY(!IsUsedSlot(*w, 9));
+    QCOMPARE(ReadCityName(*w, 49), std::string("Team25"));
+  }
+
+  void FictionalPlayerWindowMakesOnePlayer() {
+    test::LeagueFixture league;
+    std::unique_ptr<World> w = league.MakeWorld();
+    FictionState fiction;
+    LoadFictionNameLists(*w, fiction);
+    fiction.FictionLastNames = {"", "Abbott", "Baker", "Carter", "Dalton", "Ellis", "Foster", "Grant", "Hayes",
+                                "Irwin", "Jensen"};
+    fiction.FictionLastNameCount = 10;
+    fiction.FictionFirstNames = {"", "Adam"};
+    fiction.FictionFirstNameCount = 1;
+    w->era.SeasonGames[1][2022] = 17;
+    w->sides[1].SideTeamHeader.SeasonYear = 2022;
+    w->scratch.LoopSide = 1;
+    w->scratch.PlayerIndex = 40;
+    FictionalPlayerForm form(*w, fiction);
+    form.Form_Load();
+    form.Form_Activate(false);
+    FictionalPlayerDialog dialog(form, w->services.HeadlessPrompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("PositionPlayerList")), QStringLiteral("OLB"));
+    auto* create = dialog.findChild<QPushButton*>(QStringLiteral("CreateCommand"));
+    QCOMPARE(create->text(), QStringLiteral("Create OLB"));
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("QualityPlayerList")), QStringLiteral("Veteran Mix"));
+    QVERIFY(dialog.grab().save(ScreenshotPath("create-fictional-player.png")));
+
+    QTest::mouseClick(create, Qt::LeftButton);
+    QCOMPARE(form.PlayersCreated, 1);
+    QVERIFY(!form.Visible);
+    const PlayerRecord& p = w->sides[1].Players[40];
+    QCOMPARE(p.PlayerTeam.Get(), std::uint8_t{255});
+    QVERIFY(p.DefPosition.Get() == "OLB" || p.DefPosition.Get() == "LB");
+    QCOMPARE(fiction.FictionQuality, 2);
+  }
+};
+
+}  // namespace tf
+
+QTEST_MAIN(tf::DraftWindowsBinding)
+#include "DraftWindowsTest.moc"
