@@ -143,6 +143,8 @@ void MainMenuForm::PaintGamesLists() {
   if (StandingsScroll.Visible) bottom -= 2 * StandingsScroll.Height;
   RecentGamesGrid.Height = std::max(200.0, bottom - RecentGamesGrid.Top);
   RecentGamesGrid.Caption = "Recent Games";
+  RecentGamesGrid.BackColor = kWhite;
+  RecentGamesGrid.ForeColor = kBlack;
   UpcomingGamesGrid = RecentGamesGrid;
   UpcomingGamesGrid.Caption = "Upcoming Games";
   UpcomingGamesGrid.Left = 0.51 * W1;

@@ -1,9 +1,11 @@
 #include "ui/common/FormSkin.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -131,7 +133,13 @@ void LabelPanel::paintEvent(QPaintEvent*) {
     if (rect.height() < 1) rect.setHeight(1);  // a line
     if (c.BackColor != kNoColor) painter.fillRect(rect, ToColor(c.BackColor));
     painter.setPen(ToColor(c.ForeColor));
-    painter.setFont(ControlFont(c));
+    // A caption wider than its label is drawn in a smaller size rather than cut.
+    QFont font = ControlFont(c);
+    const int room = rect.width() - 2;
+    const int needed = QFontMetrics(font).horizontalAdvance(ToQt(c.Caption));
+    if (needed > room && room > 0 && font.pointSizeF() > 0)
+      font.setPointSizeF(std::max(5.0, font.pointSizeF() * room / needed));
+    painter.setFont(font);
     const Qt::Alignment align = c.Alignment == TextAlign::Right    ? Qt::AlignRight | Qt::AlignVCenter
                                 : c.Alignment == TextAlign::Center ? Qt::AlignCenter
                                                                    : Qt::AlignLeft | Qt::AlignVCenter;
