@@ -100,8 +100,8 @@ void MainMenuForm::SetNews() {
   for (int i = 1; i <= kLeaderImages; ++i) Leader.LeaderImage[i].Visible = false;
   for (int d = 1; d <= kDivisionCount; ++d) DivisionLeaderImage[d].Visible = false;
   // The team pass and the player pass; a team record of more than 40 games counts, in memory
-  // only, as none played.
-  LoadLeague(w);
+  // only, as none played. Nothing has written the league since the opening above, so it is
+  // not opened again before the passes.
   BusyPointer = true;
   BuildDashboardTables(w, News);
   BusyPointer = false;
