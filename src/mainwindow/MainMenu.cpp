@@ -84,6 +84,7 @@ MainMenuForm::MainMenuForm(World& w) : w_(w) {
   UpcomingGamesGrid.Visible = false;
   StandingsScroll.Visible = false;
   LeaderPictureList.Visible = false;
+  LeaderPictureList.Height = 315;
   PlayoffBracketsCommand = {.Caption = "Playoff Brackets", .Visible = false};
   KavrelImage.Caption = kMainWindowCaption;
   KavrelImageShape.Visible = false;
@@ -94,7 +95,7 @@ MainMenuForm::MainMenuForm(World& w) : w_(w) {
   SplashZVTImage.Caption = kMainWindowCaption;
   Label1.Caption = "Game Preferences";
   for (int i = 1; i <= kStandingsLabels; ++i) Slab[i].Visible = false;
-  for (int i = 1; i <= kLeaderLabels; ++i) Llab[i].Visible = false;
+  for (int i = 1; i <= kLeaderLabels; ++i) Leader.Llab[i].Visible = false;
   for (int i = 1; i <= 20; ++i) StandingsBorder[i].Visible = false;
   BuildMenus();
   RefreshAvailability();

@@ -20,6 +20,9 @@
 #include <string>
 #include <vector>
 
+#include "mainwindow/DashboardTables.h"
+#include "mainwindow/LabelScene.h"
+#include "mainwindow/LeaderPanels.h"
 #include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Bounded.h"
@@ -110,11 +113,28 @@ class MainMenuForm {
   void DisplayOnePlayerSplashPhoto();
   void SplashPicture_Click();
 
-  // ---- The dashboard's frame ----
-  // The reload of the active league and the paint of the window (the league's title, the
-  // recent leagues, the season mode and the standings panel).
+  // ---- The dashboard ----
+  // The reload of the active league (the tables the panels rank from) and the paint of the
+  // window (the league's title, the recent leagues, the season mode, the standings panel, the
+  // leader panel and the games lists). The paint leaves the two panels as label scenes.
   void SetNews();
   void PaintNews();
+  // The clicks of the dashboard: a standings label, a leader label, the team panel's band and
+  // standing, a row of the recent games, the standings' scroll bar and the panel list.
+  void Slab_Click(int index);
+  void Llab_Click(int index);
+  void LeaderLabel_Click(int index);
+  void TeamLabel_Click();
+  void PlayoffModuleLabel_Click();
+  void RecentGamesGrid_Click(int row);
+  void StandingsScroll_Change(int value);
+  void LeaderPictureList_Click(int position);
+  // A click on label i of a scene, as its widget hit-tests it.
+  void StandingsScene_Click(std::size_t i);
+  void LeaderScene_Click(std::size_t i);
+  // The logos beside the title and over the division leaders.
+  void DisplayLeagueLogo();
+  void DisplayDivisionLeaderImage();
 
   // ---- Wiring ----
   MainMenuView* View = nullptr;
@@ -141,6 +161,10 @@ class MainMenuForm {
   std::vector<MenuItem> Menus;
   Control CurrentLabel, CurrentLabelShape, MessageLabel, Picture1, Picture2;
   Control RecentGamesGrid, UpcomingGamesGrid;
+  // The rows (week, game) below each games list's header, and the game of each row (from 1).
+  std::vector<std::array<std::string, 2>> RecentGamesRows, UpcomingGamesRows;
+  std::vector<long> RecentGameNumbers{0}, UpcomingGameNumbers{0};
+  int RecentGamesRow = 0;  // the grid's current row (0 the header)
   Control StandingsScroll;
   int StandingsScrollValue = 0;
   int StandingsScrollMax = 0;
@@ -156,9 +180,19 @@ class MainMenuForm {
   Arr<int, 1, kStandingsLabels> SlabKind{};
   Arr<long, 1, kStandingsLabels> SlabNumber{};
   int SlabCount = 0;
-  Arr<Control, 1, kLeaderLabels> Llab{};
-  int LlabCount = 0;
   Arr<Control, 1, 20> StandingsBorder{};
+  Arr<Control, 1, kDivisionCount> DivisionLeaderImage{};
+  std::array<Control, 2> LeagueLogoImage{};
+  int DivisionLeaderTeam = 0;
+  int CurrentDivision = 0;
+  int LoopTeam = 0;
+  // The leader panel's label pool (Llab), borders, pictures and layout state.
+  LeaderPanelState Leader;
+  // What the last reload built: the league-wide player tables and the hidden player tables.
+  DashboardTables News;
+  // The two panels as the last paint left them: what one widget each paints and hit-tests.
+  LabelScene StandingsScene;
+  LabelScene LeaderScene;
 
   // The splash panel and its photo slots 0..15.
   Control SplashPicture, SplashFootballImage, SplashZVTImage, MainMenuShape, SplashLoadingLabel, Label1;
@@ -215,6 +249,13 @@ class MainMenuForm {
 
   void PaintStandings();
   void PaintPlayoffResults();
+  void PaintLeaderPanel();
+  void PaintGamesLists();
+  void BuildScenes();
+  void OpenBoxScore(long boxNumber, bool playoffFile, long marker, int visitor, int home);
+  bool WindowMissing(FormId form);
+  void OpenRoster(int team);
+  void OpenPlayerCard(long n);
   void OpeningScreen();
   void ResetPanelLabels();
 

@@ -19,7 +19,6 @@
 #include "game/loading/LoadLeague.h"
 #include "mainwindow/MainMenu.h"
 #include "season/Standings.h"
-#include "season/TeamGrid.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 
@@ -61,33 +60,53 @@ void MainMenuForm::SetNews() {
     w.scratch.SkipNextSetNews = 0;
     return;
   }
-  w.game.CallingContext.clear();
-  if (Trim(p.LeagueFolder).size() < 5) p.LeagueFolder = p.CurrentFolder;
-  if (Trim(p.LeagueFolder).size() < 5) p.LeagueFolder = p.ProgramFolder;
-  NormalizeLeagueFolder(w);
-
-  // The team records of every slot, and the hidden team table the standings rank from. A
-  // record of more than 40 games counts, in memory only, as none played.
-  LoadLeague(w);
-  ReadAllTeamRecords(w, w.league.TeamHeaders);
-  bool anyPlayed = false;
-  for (int t = 1; t <= kMaxTeams; ++t) {
-    TeamRecord& h = w.league.TeamHeaders[t];
-    if (Trim(w.league.CityNames[t]).empty()) {
-      h = TeamRecord{};
-      continue;
+  try {
+    w.game.CallingContext.clear();
+    if (Trim(p.LeagueFolder).size() < 5) p.LeagueFolder = p.CurrentFolder;
+    if (Trim(p.LeagueFolder).size() < 5) p.LeagueFolder = p.ProgramFolder;
+    NormalizeLeagueFolder(w);
+    // The folder label: a league of the data tree's seasons folder by its own name, any other
+    // by its whole path, without the outer separators.
+    {
+      const std::string seasons = WithTrailingSep(JoinPath(p.FootballDataFolder, "Seasons"));
+      std::string caption = p.LeagueFolder;
+      if (!p.FootballDataFolder.empty() && caption.size() > seasons.size() &&
+          EqualsNoCase(caption.substr(0, seasons.size()), seasons))
+        caption = caption.substr(seasons.size());
+      if (!caption.empty() && caption.front() == '/') caption.erase(0, 1);
+      if (!caption.empty() && caption.back() == '/') caption.pop_back();
+      LeagueFolderLabel.Caption = caption;
+      LeagueFolderLabel.ToolTip = "  League Folder: " + p.LeagueFolder + "  ";
+      LeagueFolderLabel.Width = CaptionWidth(caption, LeagueFolderLabel.FontSize);
+      LeagueFolderLabel.Left = OpeningPicture.Left - LeagueFolderLabel.Width - 100;
+      LeagueFolderLabel.Top = OpeningPicture.Top + OpeningPicture.Height / 2 - LeagueFolderLabel.Height / 2;
+      LeagueFolderLabel.Visible = true;
     }
-    if (h.Wins + h.Losses + h.Ties > 40) {
-      h.Wins = 0;
-      h.Losses = 0;
-      h.Ties = 0;
-    }
-    anyPlayed = anyPlayed || HasPlayed(h);
+    if (w.game.SkipGameDisplay == "Y") return;
+    LeaderPictureList.Items = {"Snapshot", "Passing", "Rushing", "Receiving", "Defense", "Special Teams",
+                               "Team Statistics"};
+    LeaderPictureList.Visible = true;
+  } catch (const std::exception&) {
+    // The folder label or the list failing ends the reload; the tables stay as they were.
+    return;
   }
-  w.scratch.StatLineMode = anyPlayed ? 2 : 1;
-  w.scratch.LoopSide = 1;
-  BuildTeamGrid(w);
+  // The panel list: the seven fixed panels, then the teams by city.
+  LoadLeague(w);
+  News.TeamsByCity = SortTeamsByCity(w);
+  for (std::size_t k = 1; k < News.TeamsByCity.size(); ++k)
+    LeaderPictureList.Items.push_back(Trim(w.league.CityNames[News.TeamsByCity[k]]));
+  for (int i = 1; i <= kStandingsLabels; ++i) Slab[i].Visible = false;
+  for (int i = 1; i <= kLeaderLabels; ++i) Leader.Llab[i].Visible = false;
+  for (int i = 1; i <= kLeaderImages; ++i) Leader.LeaderImage[i].Visible = false;
+  for (int d = 1; d <= kDivisionCount; ++d) DivisionLeaderImage[d].Visible = false;
+  // The team pass and the player pass; a team record of more than 40 games counts, in memory
+  // only, as none played. Nothing has written the league since the opening above, so it is
+  // not opened again before the passes.
+  BusyPointer = true;
+  BuildDashboardTables(w, News);
+  BusyPointer = false;
   PaintNews();
+  w.windows.NewsNeedsRefresh = "N";
 }
 
 void MainMenuForm::PaintNews() {
@@ -125,23 +144,7 @@ void MainMenuForm::PaintNews() {
     for (int t = 1; t <= kMaxTeams; ++t)
       if (!Trim(w.league.CityNames[t]).empty() && HasPlayed(w.league.TeamHeaders[t])) anyPlayed = true;
     w.windows.StandingsSource = anyPlayed ? 2 : 1;
-    if (w.windows.StandingsSource == 1) {
-      for (int t = 1; t <= kMaxTeams; ++t) {
-        if (Trim(w.league.CityNames[t]).empty()) continue;
-        TeamMiscRecord& m = w.league.TeamMisc[t];
-        m = ReadTeamMiscRecord(w, t);
-        const long games = m.RealWins + m.RealLosses + m.RealTies;
-        if (m.RealWins > 99 || m.RealLosses > 99 || m.RealTies > 99 || m.RealPointsFor > 1999 ||
-            m.RealPointsFor < 0 || m.RealPointsAgainst > 1999 || m.RealPointsAgainst < 0 || games < 3) {
-          m.RealWins = 0;
-          m.RealLosses = 0;
-          m.RealTies = 0;
-          m.RealPointsFor = 0;
-          m.RealPointsAgainst = 0;
-          WriteTeamMiscRecord(w, t, m);
-        }
-      }
-    }
+    if (w.windows.StandingsSource == 1) CleanRealRecords(w, 3);
     // 7.
     const bool playoffLeague = rules.IsPlayoffLeague == 1;
     HideRealStatsLabel.Visible = rules.HideRealStats != 0;
@@ -149,6 +152,7 @@ void MainMenuForm::PaintNews() {
     if (playoffLeague) LoadPlayoffs(w);
     SetEnabled("PlyoffPictureMenu", !playoffLeague);
     ResizeMainMenu();
+    DisplayLeagueLogo();
     SetEnabled("PlayoffPictureMenu", rules.LeagueType.View() != "C");
     PlayoffBracketsCommand.Visible = playoffLeague;
     // 8. Whatever a game left.
@@ -225,12 +229,16 @@ void MainMenuForm::PaintNews() {
         PaintStandings();
       w.scratch.StatLineMode = anyPlayed ? 2 : 1;
       w.scratch.LoopSide = 1;
+      PaintLeaderPanel();
       for (int i = 1; i <= SlabCount; ++i) Slab[i].Visible = true;
+      if (!playoffLeague) PaintGamesLists();
+      BuildScenes();
       OpeningScreen();
       Caption = kMainWindowCaption;
     }
   } catch (const std::exception&) {
     // A paint that fails is abandoned; the opening screen and the caption still come.
+    BuildScenes();
     OpeningScreen();
     Caption = kMainWindowCaption;
   }
@@ -251,16 +259,8 @@ void MainMenuForm::ResetPanelLabels() {
     s.Height = height;
     s.FontSize = height / 29;
   }
-  LlabCount = 0;
-  for (int i = 1; i <= kLeaderLabels; ++i) {
-    Control& l = Llab[i];
-    l = Control{};
-    l.Visible = false;
-    l.BackColor = kWhite;
-    l.ForeColor = kBlack;
-    l.FontSize = Slab[1].FontSize;
-    l.Height = std::floor(Slab[1].Height);
-  }
+  for (int d = 1; d <= kDivisionCount; ++d) DivisionLeaderImage[d].Visible = false;
+  Leader.Reset(Slab[1].FontSize, Slab[1].Height);
 }
 
 // The division standings, eight divisions a page from the scroll position, in two columns.
@@ -348,6 +348,8 @@ void MainMenuForm::PaintStandings() {
     border.Top = top;
     double y = top + lineHeight - kLabelOverlap + lineHeight / 10;
     const Control* lastLabel = header;
+    DivisionLeaderTeam = 0;
+    CurrentDivision = d;
     for (int place = 1; place <= std::min(counts[d], kDivisionPlaces); ++place) {
       const int team = w.standings.DivisionOrder[place][d];
       if (team < 1 || team > kMaxTeams) continue;
@@ -366,6 +368,22 @@ void MainMenuForm::PaintStandings() {
       if (last == nullptr) break;
       lastLabel = last;
       y += lineHeight - kLabelOverlap;
+      // The first team of the division that has won or tied a game leads it.
+      const bool leads = DivisionLeaderTeam == 0 && (h.Wins != 0 || h.Ties != 0);
+      if (leads) {
+        LoopTeam = team;
+        DisplayDivisionLeaderImage();
+      }
+      const TeamMiscRecord& colours = w.league.TeamMisc[team];
+      const bool ownColours = w.league.LeagueRules.FavoriteTeams[team] != 0 || w.league.LeagueRules.HighlightAllTeams != 0 ||
+                              (leads && HasPlayed(h) && w.program.BBsetup.HighlightDivisionLeaders != 0);
+      if (ownColours && colours.HomeBackColor < 333333333) {
+        for (int k = SlabCount - 5; k <= SlabCount; ++k) {
+          Slab[k].BackColor = colours.HomeBackColor;
+          Slab[k].ForeColor = colours.HomeForeColor;
+          Slab[k].FontBold = true;
+        }
+      }
     }
     border.Width = lastLabel->Left + lastLabel->Width - border.Left;
     border.Height = lastLabel->Top + lastLabel->Height - border.Top;

@@ -89,7 +89,7 @@ void MainMenuForm::Form_Load() {
   OpeningPicture.Left = OpeningPicture.Top = -99999;
   LeagueFolderLabel.Left = LeagueFolderLabel.Top = -99999;
   Slab[1].Height = 240;
-  Llab[1].Height = 240;
+  Leader.Llab[1].Height = 240;
   // 7. The narrator's pronunciation table.
   LoadTranslations(w);
   // 8.

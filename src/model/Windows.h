@@ -25,6 +25,8 @@ enum class FormId {
   FBLEAGUENOTEBOOK, PARKFORM, FBModTools, FBModToolCreateZips, FBModToolInstallZips, FbCleanFolders,
   // Preferences and rules.
   GAMESETUP, RULESMENU,
+  // Rosters and the player card.
+  ROSTERFORM, PLAYERFORM,
   // Encyclopedia, database, player windows.
   FBENCYCLOPEDIA, FBDATABASE, searchform, FBGAMELOG, FbPlayerResearch, FbEditPlayerYear,
   // Draft and league building.

@@ -454,6 +454,7 @@ struct WindowFlags {
   std::string CurrentLeagueLabel;  // the main window's current-league caption
   bool PlayerCardShown = false;    // the player card window is visible
   bool PlayerCardPlayingTired = false;  // its "Playing Tired" box is checked
+  int PlayerCardSinglePlayer = 0;       // 1 while the card shows one player opened from outside a roster
 
   // Windows whose being shown the team loader reads.
   bool LeagueModelShown = false;        // the league-modelling window

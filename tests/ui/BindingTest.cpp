@@ -110,6 +110,43 @@ class MainWindowBinding : public QObject {
     QCOMPARE(window_->windowTitle(), QStringLiteral("Kavrel! RA Zivareda"));
   }
 
+  // A click on a painted label of either panel reaches the model with that label's kind and
+  // number: a team line opens the team's roster, a leader row the player's card.
+  void aClickOnAPaintedLabelReachesTheModel() {
+    int rosterTeam = 0;
+    int cardSlot = 0;
+    world_->services.Windows.Register(FormId::ROSTERFORM, [&](World& w) { rosterTeam = w.sides[1].SideTeamNumber; });
+    world_->services.Windows.Register(FormId::PLAYERFORM, [&](World& w) { cardSlot = w.windows.SelectedPlayer; });
+    form_->RefreshAvailability();
+    window_->resize(1200, 800);
+    window_->show();
+    form_->Width = 1200 * 15;
+    form_->Height = 800 * 15;
+    form_->Form_Activate();
+    window_->Refresh();
+    auto clickLabel = [](LabelPanel* panel, const LabelScene& scene, std::size_t i) {
+      const Control& c = scene.Labels[i].Look;
+      const TwipScale scale = TwipScale::Fit(scene.Width, scene.Height, panel->size());
+      QTest::mouseClick(panel, Qt::LeftButton, Qt::NoModifier, scale.Rect(c).center());
+    };
+    // The leader of the snapshot's first table (its title is label 1): a player. The card
+    // keeps the activation after it from reloading, so the scenes stay.
+    const LabelScene& leaders = form_->LeaderScene;
+    QVERIFY(leaders.Labels.size() > 2);
+    QCOMPARE(leaders.Labels[2].Kind, 2);
+    const long n = leaders.Labels[2].Number;
+    QVERIFY(n >= 1 && n <= form_->News.Players.LeaguePlayerCount);
+    clickLabel(window_->LeaderPanel(), leaders, 2);
+    QCOMPARE(cardSlot, form_->News.Players.LeaguePlayerSlot[static_cast<std::size_t>(n)]);
+    // The first team line of the standings (the header's six labels come first).
+    const LabelScene& standings = form_->StandingsScene;
+    QVERIFY(standings.Labels.size() > 6);
+    QCOMPARE(standings.Labels[6].Kind, 1);
+    const int team = static_cast<int>(standings.Labels[6].Number);
+    clickLabel(window_->StandingsPanel(), standings, 6);
+    QCOMPARE(rosterTeam, team);
+  }
+
  private:
   std::unique_ptr<test::LeagueFixture> league_;
   std::unique_ptr<World> world_;

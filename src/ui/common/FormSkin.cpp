@@ -1,7 +1,11 @@
 #include "ui/common/FormSkin.h"
 
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
+#include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -113,6 +117,11 @@ void LabelPanel::SetContent(std::vector<Control> labels, std::vector<Control> fr
   update();
 }
 
+void LabelPanel::SetPictures(std::vector<Control> pictures) {
+  pictures_ = std::move(pictures);
+  update();
+}
+
 TwipScale LabelPanel::Scale() const { return TwipScale::Fit(width_, height_, size()); }
 
 void LabelPanel::paintEvent(QPaintEvent*) {
@@ -120,10 +129,17 @@ void LabelPanel::paintEvent(QPaintEvent*) {
   const TwipScale scale = Scale();
   for (const Control& c : labels_) {
     if (!c.Visible) continue;
-    const QRect rect = scale.Rect(c);
+    QRect rect = scale.Rect(c);
+    if (rect.height() < 1) rect.setHeight(1);  // a line
     if (c.BackColor != kNoColor) painter.fillRect(rect, ToColor(c.BackColor));
     painter.setPen(ToColor(c.ForeColor));
-    painter.setFont(ControlFont(c));
+    // A caption wider than its label is drawn in a smaller size rather than cut.
+    QFont font = ControlFont(c);
+    const int room = rect.width() - 2;
+    const int needed = QFontMetrics(font).horizontalAdvance(ToQt(c.Caption));
+    if (needed > room && room > 0 && font.pointSizeF() > 0)
+      font.setPointSizeF(std::max(5.0, font.pointSizeF() * room / needed));
+    painter.setFont(font);
     const Qt::Alignment align = c.Alignment == TextAlign::Right    ? Qt::AlignRight | Qt::AlignVCenter
                                 : c.Alignment == TextAlign::Center ? Qt::AlignCenter
                                                                    : Qt::AlignLeft | Qt::AlignVCenter;
@@ -135,6 +151,24 @@ void LabelPanel::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(ToColor(f.ForeColor), 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(scale.Rect(f).adjusted(0, 0, -1, -1));
+  }
+  for (const Control& p : pictures_) {
+    if (!p.Visible) continue;
+    const QRect rect = scale.Rect(p);
+    QPixmap pixmap;
+    const QString path = QString::fromStdString(p.Picture);
+    if (!path.isEmpty() && !QPixmapCache::find(path, &pixmap) && pixmap.load(path)) QPixmapCache::insert(path, pixmap);
+    if (!pixmap.isNull()) {
+      painter.drawPixmap(rect, pixmap);
+    } else if (!p.Caption.empty()) {
+      painter.fillRect(rect, QColor(40, 40, 40));
+      painter.setPen(Qt::white);
+      Control font = p;
+      font.FontSize = std::max(5.0, p.Height / 20 / 3);
+      font.FontBold = true;
+      painter.setFont(ControlFont(font));
+      painter.drawText(rect, Qt::AlignCenter, ToQt(p.Caption));
+    }
   }
 }
 

@@ -68,6 +68,9 @@ class LabelPanel : public QWidget {
   explicit LabelPanel(QWidget* parent = nullptr);
   // The labels and frames to paint, with the panel's size in twips.
   void SetContent(std::vector<Control> labels, std::vector<Control> frames, double widthTwips, double heightTwips);
+  // Pictures painted over the labels: the file a control names, or, without one, its caption
+  // on a dark box (a stand-in picture).
+  void SetPictures(std::vector<Control> pictures);
   const std::vector<Control>& Labels() const { return labels_; }
 
  Q_SIGNALS:
@@ -81,6 +84,7 @@ class LabelPanel : public QWidget {
   TwipScale Scale() const;
   std::vector<Control> labels_;
   std::vector<Control> frames_;
+  std::vector<Control> pictures_;
   double width_ = 1;
   double height_ = 1;
 };

@@ -9,7 +9,9 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QHeaderView>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QTimer>
 
 #include "platform/QtText.h"
@@ -95,6 +97,28 @@ MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
     });
   });
   standingsScroll_ = new QScrollBar(Qt::Horizontal, picture1_);
+  connect(standingsScroll_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (refreshing_) return;
+    Forward([this, value] { form_.StandingsScroll_Change(value); });
+  });
+  connect(picture1_, &LabelPanel::LabelClicked, this, [this](int index) {
+    if (index >= 0) Forward([this, index] { form_.StandingsScene_Click(static_cast<std::size_t>(index)); });
+  });
+  connect(picture2_, &LabelPanel::LabelClicked, this, [this](int index) {
+    if (index >= 0) Forward([this, index] { form_.LeaderScene_Click(static_cast<std::size_t>(index)); });
+  });
+  leaderList_ = new QComboBox(picture2_);
+  connect(leaderList_, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { Forward([this, index] { form_.LeaderPictureList_Click(index); }); });
+  for (QTableWidget** grid : {&recentGames_, &upcomingGames_}) {
+    *grid = new QTableWidget(picture1_);
+    (*grid)->setColumnCount(2);
+    (*grid)->verticalHeader()->setVisible(false);
+    (*grid)->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    (*grid)->setSelectionBehavior(QAbstractItemView::SelectRows);
+  }
+  connect(recentGames_, &QTableWidget::cellClicked, this,
+          [this](int row, int) { Forward([this, row] { form_.RecentGamesGrid_Click(row + 1); }); });
   playoffBrackets_ = new QPushButton(picture1_);
   connect(playoffBrackets_, &QPushButton::clicked, this, [this] { Forward([this] { form_.PlayoffBracketsCommand_Click(); }); });
 
@@ -224,17 +248,7 @@ void MainWindow::Refresh() {
 
   ApplyControl(picture1_, f.Picture1, scale);
   ApplyControl(picture2_, f.Picture2, scale);
-  {
-    std::vector<Control> slabs(static_cast<std::size_t>(f.SlabCount));
-    for (int i = 1; i <= f.SlabCount; ++i) slabs[static_cast<std::size_t>(i - 1)] = f.Slab[i];
-    std::vector<Control> borders;
-    for (int i = 1; i <= 20; ++i)
-      if (f.StandingsBorder[i].Visible) borders.push_back(f.StandingsBorder[i]);
-    picture1_->SetContent(std::move(slabs), std::move(borders), f.Picture1.Width, f.Picture1.Height);
-    std::vector<Control> llabs(static_cast<std::size_t>(f.LlabCount));
-    for (int i = 1; i <= f.LlabCount; ++i) llabs[static_cast<std::size_t>(i - 1)] = f.Llab[i];
-    picture2_->SetContent(std::move(llabs), {}, f.Picture2.Width, f.Picture2.Height);
-  }
+  SyncPanels();
   const TwipScale inPicture1 = TwipScale::Fit(f.Picture1.Width, f.Picture1.Height, picture1_->size());
   ApplyControl(standingsScroll_, f.StandingsScroll, inPicture1);
   standingsScroll_->setMaximum(f.StandingsScrollMax);
@@ -256,6 +270,53 @@ void MainWindow::Refresh() {
 
   SyncSplash();
   refreshing_ = false;
+}
+
+// The two panels paint their scenes; the panel list and the games lists sit on them.
+void MainWindow::SyncPanels() {
+  const MainMenuForm& f = form_;
+  for (auto [panel, scene] : {std::pair{picture1_, &f.StandingsScene}, std::pair{picture2_, &f.LeaderScene}}) {
+    std::vector<Control> labels;
+    labels.reserve(scene->Labels.size());
+    for (const SceneLabel& l : scene->Labels) labels.push_back(l.Look);
+    panel->SetContent(std::move(labels), scene->Frames, scene->Width > 0 ? scene->Width : 1,
+                      scene->Height > 0 ? scene->Height : 1);
+    panel->SetPictures(scene->Pictures);
+  }
+  const TwipScale inPicture2 = TwipScale::Fit(f.Picture2.Width, f.Picture2.Height, picture2_->size());
+  ApplyControl(leaderList_, f.LeaderPictureList, inPicture2);
+  QStringList items;
+  for (const std::string& item : f.LeaderPictureList.Items) items << ToQt(item);
+  QStringList shown;
+  for (int i = 0; i < leaderList_->count(); ++i) shown << leaderList_->itemText(i);
+  if (items != shown) {
+    leaderList_->clear();
+    leaderList_->addItems(items);
+  }
+  if (f.LeaderPictureList.ListIndex >= 0 && f.LeaderPictureList.ListIndex < leaderList_->count())
+    leaderList_->setCurrentIndex(f.LeaderPictureList.ListIndex);
+  leaderList_->raise();
+
+  const TwipScale inPicture1 = TwipScale::Fit(f.Picture1.Width, f.Picture1.Height, picture1_->size());
+  const struct {
+    QTableWidget* Grid;
+    const Control* Look;
+    const std::vector<std::array<std::string, 2>>* Rows;
+    double FirstColumn;
+  } grids[] = {{recentGames_, &f.RecentGamesGrid, &f.RecentGamesRows, 0.2},
+               {upcomingGames_, &f.UpcomingGamesGrid, &f.UpcomingGamesRows, 0.23}};
+  for (const auto& g : grids) {
+    ApplyControl(g.Grid, *g.Look, inPicture1);
+    g.Grid->setHorizontalHeaderLabels({QString(), ToQt(g.Look->Caption)});
+    g.Grid->setRowCount(static_cast<int>(g.Rows->size()));
+    for (std::size_t r = 0; r < g.Rows->size(); ++r)
+      for (int c = 0; c < 2; ++c)
+        g.Grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(ToQt((*g.Rows)[r][static_cast<std::size_t>(c)])));
+    const int width = g.Grid->viewport()->width();
+    g.Grid->setColumnWidth(0, static_cast<int>(width * g.FirstColumn));
+    g.Grid->setColumnWidth(1, width - static_cast<int>(width * g.FirstColumn));
+    g.Grid->verticalHeader()->setDefaultSectionSize(g.Grid->fontMetrics().height() + 2);
+  }
 }
 
 void MainWindow::SyncSplash() {

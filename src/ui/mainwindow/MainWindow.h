@@ -17,6 +17,7 @@ class QLabel;
 class QMenu;
 class QPushButton;
 class QScrollBar;
+class QTableWidget;
 
 namespace tf {
 
@@ -42,6 +43,8 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   ClickLabel* Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
   QLabel* YearLabel() const;
   LabelPanel* StandingsPanel() const { return picture1_; }
+  LabelPanel* LeaderPanel() const { return picture2_; }
+  QComboBox* LeaderList() const { return leaderList_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -53,6 +56,7 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
   void SyncMenus(const std::vector<MenuItem>& items);
   void SyncSplash();
+  void SyncPanels();
   void SizeChanged();
   void Forward(const std::function<void()>& event);
 
@@ -66,6 +70,9 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   LabelPanel* picture2_ = nullptr;
   QComboBox* recentList_ = nullptr;
   QScrollBar* standingsScroll_ = nullptr;
+  QComboBox* leaderList_ = nullptr;
+  QTableWidget* recentGames_ = nullptr;
+  QTableWidget* upcomingGames_ = nullptr;
   QPushButton* playoffBrackets_ = nullptr;
   QWidget* splash_ = nullptr;
   std::array<QLabel*, kSplashSlots> splashSlots_{};
