@@ -259,8 +259,8 @@ void RulesMenuForm::BuildBasicRules() {
   AddLabelled(K::List, "HomefieldList", "", "Home Field");
   AddLabelled(K::Text, "Text2", "", "Season Length").Text = "16";
   Add(K::Check, "HashmarkCheck", "Hashmark Rules");
-  Add(K::Label, "HashmarkLabel", "?").ForeColor = Rgb(0, 0, 192);
-  Add(K::Check, "AllTimeRecordCheck", "Include League Records In All-Time Record Book", 2);
+  AddBeside("HashmarkLabel", "?", 600).ForeColor = Rgb(0, 0, 192);
+  Add(K::Check, "AllTimeRecordCheck", "Include League Records In All-Time Record Book");
   Add(K::Check, "PrePlayAnalysisCheck", "Display Offense Pre-Play Analysis");
   Add(K::Check, "HighSchoolCheck", "High School Rules");
   Add(K::Check, "TICKERCHECK", "Ten Minute Ticker");
@@ -268,13 +268,13 @@ void RulesMenuForm::BuildBasicRules() {
   Add(K::Check, "HOMEFIELDCHECK", "Home Field Advantage");
   Add(K::Check, "AllowQBBallSpikesCheck", "Allow QB Ball Spikes");
   Add(K::Check, "AllowQBKneelsCheck", "Allow QB Kneels");
-  Add(K::Check, "DefensiveMismatchWarningCheck", "Display Defensive Mismatch Warning Box", 2);
+  Add(K::Check, "DefensiveMismatchWarningCheck", "Display Defensive Mismatch Warning Box");
   Add(K::Check, "DeferCheck", "Defer Coin Toss Choice To 2nd Half");
-  Add(K::Check, "SpecialTeamsCoverageCheck", "ST-Special Teams Coverage Option (2016 to present)", 2).ToolTip =
+  Add(K::Check, "SpecialTeamsCoverageCheck", "ST-Special Teams Coverage Option (2016 to present)").ToolTip =
       " Special teams coverage option is available for pro teams 2016 To present.  ST rating points from the three "
       "ST players listed on the lineup screen adjust opponent return averages. Players may be assigned to special "
       "teams via the roster screen. ";
-  Add(K::Label, "StCoverageOptionLabelLabel", "?").ForeColor = Rgb(0, 0, 192);
+  AddBeside("StCoverageOptionLabelLabel", "?", 300).ForeColor = Rgb(0, 0, 192);
   Add(K::Check, "Kickoff4thAnd15OptionCheck", "4th and 15 Option Instead of Kickoff");
   AddOptions("ProOvertime", "Pro Overtime - Regular Season",
              {{Indexed("ProOvertimeOption", 1), "Sudden Death"},
@@ -472,19 +472,18 @@ void RulesMenuForm::BuildQuickPlay() {
 }
 
 void RulesMenuForm::BuildDisplay() {
-  BeginPage(8, 3);
+  BeginPage(8, 2);
   Add(K::Check, "PrivateLeaguePhotoFolderCheck",
-      "Locate Player Photos in sub-folder of trevalon-data\\ football\\ PlayerPhotos", 2);
+      "Locate Player Photos in sub-folder of trevalon-data\\ football\\ PlayerPhotos");
   AddLabelled(K::List, "PlayerHeigtToWidthList", "", "Player Photo Dimensions");
   AddLabelled(K::Text, "LeagueNameText", "", "League Name");
   Add(K::Check, "HighlightAllTeamsCheck", "Highlight All Teams In Standings");
   Add(K::Check, "HideRealStatsCheck", "Hide Real Stats").ToolTip = " Don't Display Real Stats ";
-  NextColumn();
   Add(K::Label, "LeagueLogoLabel", "League Logo").FontBold = true;
-  SettingControl& files = Add(K::List, "File1", "", 10);
+  SettingControl& files = Add(K::List, "File1", "", 8);
   files.DropDown = false;
   files.ToolTip = " Press ctrl key and begin typing name to quickly locate a file. ";
-  Add(K::Picture, "Image1", "", 6);
+  Add(K::Picture, "Image1", "", 5);
   Add(K::Command, "USELOGOCommand", "Assign Logo");
   Add(K::Command, "Command4", "Delete Logo");
   NextColumn();

@@ -229,6 +229,9 @@ bool SettingsForm::Usable(const std::string& name) const {
 
 void SettingsForm::AddOptions(const std::string& group, const std::string& heading,
                               const std::vector<std::pair<std::string, std::string>>& options) {
+  // A heading stays with its buttons: both start the next column when they do not fit below.
+  const Control& frame = PageFrames[static_cast<std::size_t>(page_)];
+  if (!heading.empty() && rowTop_ + 2 * kSettingsRowHeight > frame.Height - kMargin && rowTop_ > kMargin) NextColumn();
   if (!heading.empty()) Add(SettingKind::Label, "Heading." + std::to_string(Controls.size()), heading).FontBold = true;
   SettingControl& first = Add(SettingKind::Option, options.front().first, options.front().second);
   const double left = first.Left;
@@ -248,6 +251,7 @@ void SettingsForm::AddOptions(const std::string& group, const std::string& headi
     c.Width = width - 60;
     c.Height = kSettingsRowHeight - 30;
     c.FontSize = kSettingsFontSize;
+    c.DropDown = false;
     c.Frame = frame_;
     if (index_.count(c.Name) != 0) throw FaultError("control named twice: " + c.Name);
     index_[c.Name] = Controls.size();
@@ -255,6 +259,28 @@ void SettingsForm::AddOptions(const std::string& group, const std::string& headi
     groupOf_[c.Name] = group;
     Controls.push_back(std::move(c));
   }
+}
+
+SettingControl& SettingsForm::AddBeside(const std::string& name, const std::string& caption, double width) {
+  SettingControl& last = Controls.back();
+  // Just after the caption of the control (about 95 twips a character at the design font).
+  last.Width = std::min(last.Width - width, static_cast<double>(last.Caption.size()) * 95 + 400);
+  SettingControl c;
+  c.Name = name;
+  c.Kind = SettingKind::Label;
+  c.Caption = caption;
+  c.Page = last.Page;
+  c.Left = last.Left + last.Width;
+  c.Top = last.Top;
+  c.Width = width;
+  c.Height = last.Height;
+  c.FontSize = kSettingsFontSize;
+  c.DropDown = false;
+  c.Frame = last.Frame;
+  if (index_.count(name) != 0) throw FaultError("control named twice: " + name);
+  index_[name] = Controls.size();
+  Controls.push_back(std::move(c));
+  return Controls.back();
 }
 
 SettingControl& SettingsForm::AddOutside(SettingKind kind, const std::string& name, const std::string& caption,
@@ -303,7 +329,7 @@ void SettingsForm::ScaleToScreen(double f, const std::function<bool(int page)>& 
     c.Width *= W;
     c.Top *= H;
     if (!c.DropDown) c.Height *= H;
-    if (c.Kind != SettingKind::Scroll && c.Kind != SettingKind::Picture) c.FontSize *= H;
+    if (c.Kind != SettingKind::Scroll) c.FontSize *= H;
   }
 }
 

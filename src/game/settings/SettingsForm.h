@@ -110,6 +110,8 @@ class SettingsForm {
   // Option buttons of one group side by side in one row, after their heading when it is given.
   void AddOptions(const std::string& group, const std::string& heading,
                   const std::vector<std::pair<std::string, std::string>>& options);
+  // A label just after the caption of the control added last, on its row.
+  SettingControl& AddBeside(const std::string& name, const std::string& caption, double width);
   // Outside the pages (buttons and labels below the tab strip).
   SettingControl& AddOutside(SettingKind kind, const std::string& name, const std::string& caption, double left,
                              double top, double width, double height);

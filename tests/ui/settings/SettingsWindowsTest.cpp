@@ -101,6 +101,7 @@ class SettingsWindowsTest : public QObject {
     test::LeagueFixture league;
     auto w = league.MakeWorld();
     Prepare(*w);
+    for (const test::FixtureTeam& team : league.Content().Teams) w->league.CityNames[team.Number] = team.CityName;
     RulesMenuForm form(*w);
     form.Form_Load();
     form.Form_Activate();
