@@ -3,14 +3,41 @@
 // shows it; the menu items and buttons that open it become usable at once.
 
 #include <QWidget>
+#include <memory>
 #include <optional>
 
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
 #include "ui/draft/DraftWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
+#include "ui/settings/SettingsDialog.h"
+#include "game/settings/GamePreferences.h"
+#include "game/settings/RulesMenu.h"
 
 namespace tf {
+namespace {
+
+// A window loaded at its first showing and only hidden afterwards: its page and controls stay
+// as they were until the next showing, unless the title bar unloaded it.
+template <typename Form, typename Dialog>
+void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
+  auto held = std::make_shared<std::unique_ptr<Form>>();
+  windows.Register(id, [mainWindow, held](World& world) {
+    if (!*held) {
+      *held = std::make_unique<Form>(world);
+      (*held)->Form_Load();
+    }
+    Form& form = **held;
+    form.Form_Activate();
+    {
+      Dialog dialog(form, *world.services.Prompt, mainWindow);
+      dialog.exec();
+    }
+    if (form.Unloaded) held->reset();
+  });
+}
+
+}  // namespace
 
 void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion& version) {
   WindowRegistry& windows = w.services.Windows;
@@ -38,6 +65,10 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     NewDraftLeagueDialog dialog(form, *world.services.Prompt, mainWindow);
     dialog.exec();
   });
+
+  // The preferences window and pre-game dialog (GAMESETUP) and the league rules (RULESMENU).
+  RegisterKeptForm<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, mainWindow);
+  RegisterKeptForm<RulesMenuForm, RulesMenuDialog>(windows, FormId::RULESMENU, mainWindow);
 }
 
 namespace {

@@ -1,0 +1,56 @@
+#pragma once
+// The preferences window (GAMESETUP): five pages over the program's setup record, and the
+// pre-game dialog of a game being set up or played (coaches, stadium, point spread, weather,
+// zoom). Some controls write their field the moment they change; OK copies the others
+// (SaveSettings) and saves the record; Cancel saves nothing.
+
+#include <functional>
+#include <string>
+
+#include "game/settings/SettingsForm.h"
+
+namespace tf {
+
+class GameSetupForm final : public SettingsForm {
+ public:
+  explicit GameSetupForm(World& w);
+
+  // Builds the controls, fills the computed lists, selects the first page and sizes the
+  // window to the screen; once per load.
+  void Form_Load();
+  // Every showing and every return from a window opened from here.
+  void Form_Activate();
+  void Command2_Click();  // "&Ok"
+  void Command1_Click();  // "&Cancel"
+  void Form_Unload();     // the title bar's close: saves and confirms like OK
+  // Copies the controls that OK writes into the setup record (the file is not written).
+  void SaveSettings();
+
+  // The colour dialog, starting at a colour; the chosen colour, or -1 when closed without a
+  // choice. The skin installs it.
+  std::function<long(long start)> ChooseColor;
+
+  int KeepControlsOnActivate = 0;
+
+ private:
+  void BuildGameSetup();
+  void BuildGameDisplay();
+  void BuildFieldDisplay();
+  void BuildSound();
+  void BuildMisc();
+  void InstallHandlers();
+  void FillControls();
+  void ShowGameControls();
+  void SyncWeather();
+  void CoachClick(bool computer);
+  void PbpColor(bool background);
+  void DataDriveChange();
+  void ShowScreenNameColour();
+  std::string StadiumCaption() const;
+};
+
+// "Pause" followed by a number of seconds as the pause lists write it ("Pause .5 seconds",
+// "Pause 1 second").
+std::string PauseEntry(double seconds);
+
+}  // namespace tf

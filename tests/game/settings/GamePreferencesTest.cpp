@@ -1,0 +1,353 @@
+// The preferences window's form model: the pre-game line and captions, the weather through the
+// window's controls, the pages saved and read back, the interlocks and the window's size.
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "data/Rules.h"
+#include "data/Setup.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/settings/GamePreferences.h"
+#include "support/Random.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+class GamePreferencesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w_ = league_.MakeWorld();
+    w_->services.Prompt = &prompter_;
+    w_->services.Screen = &screen_;
+    w_->program.Random = &constant_;
+    LoadSetup(*w_);
+    w_->program.BBsetup.DriveHintShown = 199;
+    w_->program.BBsetup.FontSizeHintShown = 199;
+    SaveSetup(*w_);
+    // The neutral stadium 1 and an open-air stadium 2 with wind and precipitation figures 5.
+    w_->program.ParkCount = 2;
+    const int temperatures[2][6] = {{70, 70, 70, 70, 70, 70}, {80, 75, 65, 50, 40, 30}};
+    for (int park = 1; park <= 2; ++park) {
+      ParkRecord& r = w_->program.Parks[park];
+      r.ParkName = park == 1 ? "Neutral Field" : "Lakeside Stadium";
+      for (long m = 1; m <= 6; ++m) r.ParkTemperatures[m] = temperatures[park - 1][m - 1];
+      r.ParkSurface = 3;
+      r.ParkWind = park == 2 ? 5 : 0;
+      r.ParkPrecipitation = park == 2 ? 5 : 0;
+      r.ParkHomeAdvantage = park + 1;
+    }
+    form_ = std::make_unique<GameSetupForm>(*w_);
+    form_->Form_Load();
+  }
+
+  // A pre-game set-up of an exhibition game at stadium 2 between teams 3 and 4.
+  void PreGame() {
+    GameState& g = w_->game;
+    g.GameInProgress = "Y";
+    g.GameStarted = "N";
+    g.GameKind = "E";
+    g.GameParkNumber = 2;
+    g.WeatherSet = 0;
+    g.WeatherChosen = 0;
+    for (int side = 1; side <= 2; ++side) {
+      w_->sides[side].SideTeamNumber = side + 2;
+      w_->sides[side].SideCoachType = "H";
+    }
+    w_->league.TeamTitles[3] = "Chicago  ";
+    w_->league.TeamTitles[4] = "Denver";
+  }
+
+  std::vector<std::uint8_t> FileBytes() const {
+    RecordFile f(w_->program.ProgramFolder + SetupFileName(*w_), kSetupRecordLength, RecordFile::Mode::Read);
+    const SetupRecord r = f.Read<SetupRecord>(1);
+    std::vector<std::uint8_t> bytes(sizeof r);
+    std::memcpy(bytes.data(), &r, sizeof r);
+    return bytes;
+  }
+  std::vector<std::uint8_t> MemoryBytes() const {
+    std::vector<std::uint8_t> bytes(sizeof(SetupRecord));
+    std::memcpy(bytes.data(), &w_->program.BBsetup, sizeof(SetupRecord));
+    return bytes;
+  }
+
+  GameSetupForm& form() { return *form_; }
+  SetupRecord& setup() { return w_->program.BBsetup; }
+
+  test::LeagueFixture league_;
+  std::unique_ptr<World> w_;
+  ScriptedPrompter prompter_;
+  FixedScreen screen_;
+  ConstantRandom constant_{0.5};
+  std::unique_ptr<GameSetupForm> form_;
+};
+
+// The point-spread line of the pre-game window.
+TEST_F(GamePreferencesTest, PointSpreadLabel) {
+  struct Case {
+    long spread;
+    int favoured;
+    const char* label;
+  } cases[] = {
+      {3, 1, "Line: Chicago by 3"}, {0, 2, "Line: Even"}, {7, 2, "Line: Denver by 7"},
+      {0, 0, "Line: Even"},         {5, 0, "Line: Even"},  // no favoured side: the label stays
+  };
+  PreGame();
+  for (const Case& c : cases) {
+    w_->game.PointSpread = c.spread;
+    w_->game.FavoredSide = c.favoured;
+    form().Form_Activate();
+    EXPECT_EQ(form()["SPREADLABEL"].Caption, c.label) << c.spread << " " << c.favoured;
+  }
+}
+
+// The coach frames read the teams' season and city in a game, "Visitor" and "Home" outside.
+TEST_F(GamePreferencesTest, CoachFrameCaptionsAndStadium) {
+  form().Form_Activate();
+  EXPECT_EQ(form()["Frame1"].Caption, "Visitor");
+  EXPECT_EQ(form()["Frame2"].Caption, "Home");
+  EXPECT_FALSE(form()["List1"].Enabled);
+  PreGame();
+  w_->sides[1].SideTeamHeader.City = "Chicago";
+  w_->sides[1].SideTeamHeader.SeasonYear = 1985;
+  w_->sides[2].SideTeamHeader.City = "1999 Rams";
+  form().Form_Activate();
+  EXPECT_EQ(form()["Frame1"].Caption, "1985 Chicago");
+  EXPECT_EQ(form()["Frame2"].Caption, "1999 Rams");
+  EXPECT_EQ(form()["Label1"].Caption, " Lakeside Stadium ");
+  EXPECT_EQ(form()["List1"].ListIndex, 1);
+  EXPECT_TRUE(form()["List1"].Enabled);
+}
+
+// The weather controls run their handling through the weather logic with its draws.
+TEST_F(GamePreferencesTest, WeatherChangesThroughTheControls) {
+  PreGame();
+  form().Form_Activate();
+  GameState& g = w_->game;
+
+  // A new month draws the weather again: temperature, the cloud picture, wind, the picture
+  // again for the changed wind, precipitation.
+  g.WeatherWindEntry = 0;
+  g.WeatherPrecipEntry = 0;
+  g.WeatherTempText.clear();
+  ScriptedRandom month;
+  month.PushUpTo(15, 10);
+  month.PushUpTo(15, 3);
+  month.PushUpTo(3, 2);
+  month.PushUpTo(5, 4);
+  month.PushUpTo(5, 2);
+  month.PushUpTo(5, 3);
+  month.PushUpTo(3, 1);
+  month.PushUpTo(5, 5);
+  month.PushUpTo(3, 1);
+  month.PushUpTo(5, 4);
+  month.PushUpTo(10, 4);
+  w_->program.Random = &month;
+  form().UserSelect("MonthList", 11);
+  EXPECT_EQ(month.Remaining(), 0u);
+  EXPECT_EQ(w_->play.GameTemperature, 47);  // December's 40 + 10 - 3
+  EXPECT_EQ(form()["TempText"].Text, "47");
+  EXPECT_EQ(form()["WindList"].ListIndex, 3);  // 2 + 3: "5-15"
+  EXPECT_EQ(g.GameWindLevel, 5);
+  EXPECT_EQ(form()["PrecipList"].ListIndex, 0);
+  EXPECT_EQ(g.WeatherIconIndex, 2);
+  EXPECT_EQ(form()["WeatherImage"].Caption, "Cloudy");
+
+  struct Case {
+    const char* what;
+    std::function<void(GameSetupForm&)> change;
+    std::vector<std::pair<long, long>> draws;
+    const char* tempText;
+    int temperature;
+    int icon;
+  } cases[] = {
+      {"heavy snow at 50 degrees", [](GameSetupForm& f) { f.UserText("TempText", "50"); f.UserSelect("PrecipList", 6); },
+       {{3, 2}, {5, 1}, {4, 3}, {4, 1}, {2, 1}, {2, 2}}, "35", 35, 8},
+      {"light rain at 20 degrees", [](GameSetupForm& f) { f.UserText("TempText", "20"); f.UserSelect("PrecipList", 1); },
+       {{4, 2}, {4, 3}, {4, 4}}, "28", 28, 5},
+      {"a temperature out of range is put back", [](GameSetupForm& f) { f.UserText("TempText", "101"); },
+       {{4, 2}}, "28", 28, 5},
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom script;
+    for (const auto& [n, k] : c.draws) script.PushUpTo(n, k);
+    w_->program.Random = &script;
+    c.change(form());
+    EXPECT_EQ(script.Remaining(), 0u) << c.what;
+    EXPECT_EQ(form()["TempText"].Text, c.tempText) << c.what;
+    EXPECT_EQ(w_->play.GameTemperature, c.temperature) << c.what;
+    EXPECT_EQ(g.WeatherIconIndex, c.icon) << c.what;
+    EXPECT_EQ(g.WeatherSet, 1) << c.what;
+  }
+}
+
+// Every page's settings, changed in the window, copied by OK and saved: the file holds the
+// record in memory byte for byte and each field its coded value.
+TEST_F(GamePreferencesTest, PageSettingsAreSavedAndReadBackByteForByte) {
+  struct Edit {
+    int page;
+    std::function<void(GameSetupForm&)> change;
+    std::function<int(const SetupRecord&)> field;
+    int stored;
+  };
+  const std::vector<Edit> edits = {
+      {0, [](GameSetupForm& f) { f.UserOption("RegularOption"); }, [](const SetupRecord& s) { return Trim(s.CompVsCompSpeed.Get()) == "REGULAR"; }, 1},
+      {1, [](GameSetupForm& f) { f.UserSelect("OffenseList", 40); }, [](const SetupRecord& s) { return int(s.PlayClockOffense); }, 40},
+      {1, [](GameSetupForm& f) { f.UserCheck("PlayClockCheck", 1); }, [](const SetupRecord& s) { return int(s.PlayClockOn); }, 1},
+      {1, [](GameSetupForm& f) { f.UserSelect("MeterDisplayList", 31); }, [](const SetupRecord& s) { return int(s.MeterDisplay); }, 31},
+      {1, [](GameSetupForm& f) { f.UserScroll("HScroll1", 17); }, [](const SetupRecord& s) { return int(s.PbpPauseLength); }, 17},
+      {1, [](GameSetupForm& f) { f.UserSelect("ScoreBoardDisplayList", 3); }, [](const SetupRecord& s) { return int(s.ScoreboardDisplay); }, 3},
+      {2, [](GameSetupForm& f) { f.UserSelect("FontList(0)", 14); }, [](const SetupRecord& s) { return int(s.FieldFontSizes[0]); }, 14},
+      {2, [](GameSetupForm& f) { f.UserSelect("ScreenLayoutList(0)", 0); }, [](const SetupRecord& s) { return int(s.FieldLayout); }, 0},
+      {2, [](GameSetupForm& f) { f.UserSelect("ExpandedVideoPauseList", 19); }, [](const SetupRecord& s) { return int(s.ExpandedVideoPause); }, 19},
+      {2, [](GameSetupForm& f) { f.UserMultiSelect("PopUpList", 3, false); }, [](const SetupRecord& s) { return int(s.PopUpResults[3]); }, 0},
+      {3, [](GameSetupForm& f) { f.UserScroll("CrowdReactionScroll", 77); }, [](const SetupRecord& s) { return int(s.CrowdReactionVolume); }, 77},
+      {3, [](GameSetupForm& f) { f.UserCheck("SpecialTeamsSoundCheck", 1); }, [](const SetupRecord& s) { return int(s.SpecialTeamsChime); }, 1},
+      {4, [](GameSetupForm& f) { f.UserText("ScreenNameText", "  Coach K  "); }, [](const SetupRecord& s) { return Trim(s.ScreenName.Get()) == "Coach K"; }, 1},
+      {4, [](GameSetupForm& f) { f.UserOption("ExpandedOption"); }, [](const SetupRecord& s) { return Trim(s.BoxScoreStyle.Get()) == "EXPANDED2"; }, 1},
+      {4, [](GameSetupForm& f) { f.UserSelect("ReportStyleList", 2); }, [](const SetupRecord& s) { return int(s.ReportStyle); }, 2},
+  };
+  form().Form_Activate();
+  for (const Edit& e : edits) {
+    form().Tab_Click(e.page);
+    e.change(form());
+  }
+  form().Command2_Click();
+  ASSERT_FALSE(form().Visible);
+  EXPECT_EQ(FileBytes(), MemoryBytes());
+  RecordFile f(w_->program.ProgramFolder + SetupFileName(*w_), kSetupRecordLength, RecordFile::Mode::Read);
+  const SetupRecord file = f.Read<SetupRecord>(1);
+  for (std::size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(edits[i].field(file), edits[i].stored) << "edit " << i;
+  // The next showing reads the record again and shows it.
+  form().Form_Activate();
+  EXPECT_EQ(form()["OffenseList"].ListIndex, 40);
+  EXPECT_EQ(form()["ScreenLayoutList(1)"].ListIndex, 0);
+  EXPECT_EQ(form()["CrowdReactionScroll"].Value, 77);
+}
+
+// Cancel copies and saves nothing; the controls that write at once have changed the record in
+// memory, until the next showing reads the file again.
+TEST_F(GamePreferencesTest, CancelSavesNothing) {
+  form().Form_Activate();
+  const std::vector<std::uint8_t> before = FileBytes();
+  const int bold = setup().PbpFontBold;
+  form().UserCheck("PBPfontBoldCheck", bold ? 0 : 1);
+  form().UserSelect("ReportStyleList", 2);
+  form().Command1_Click();
+  EXPECT_EQ(FileBytes(), before);
+  EXPECT_EQ(setup().PbpFontBold, bold);
+  EXPECT_EQ(setup().ReportStyle, 2);
+  form().Form_Activate();
+  EXPECT_NE(setup().ReportStyle, 2);
+}
+
+// The interlocks and the values the window corrects or keeps.
+TEST_F(GamePreferencesTest, Interlocks) {
+  setup().MeterDisplay = 101;
+  SaveSetup(*w_);
+  form().Form_Activate();
+  EXPECT_EQ(form()["MeterDisplayList"].ListIndex, -1);
+
+  form().UserCheck("AnthemsCheck", 1);
+  form().UserCheck("PregameCheck", 1);
+  EXPECT_EQ(form()["AnthemsCheck"].Value, 0);
+  EXPECT_TRUE(form()["PreGameList"].Enabled);
+  form().UserCheck("PregameCheck", 0);
+  EXPECT_FALSE(form()["PreGameList"].Enabled);
+
+  form().UserCheck("NarratorCheck", 1);
+  form().UserCheck("NarratorFullPbPCheck", 1);
+  form().UserScroll("NarratorVolumnScroll", 0);
+  EXPECT_EQ(form()["NarratorCheck"].Value, 0);
+  EXPECT_EQ(form()["NarratorFullPbPCheck"].Value, 0);
+  form().UserScroll("NarratorVolumnScroll", 5);
+  EXPECT_EQ(form()["NarratorCheck"].Value, 0);
+
+  form().UserCheck("VideoChalkboardVerticalCheck", 1);
+  EXPECT_EQ(form()["ExpandFieldCheck"].Value, 1);
+  EXPECT_FALSE(form()["ExpandFieldCheck"].Enabled);
+
+  form().UserSelect("ScreenLayoutList(1)", 0);
+  EXPECT_EQ(form()["ScreenLayoutList(0)"].ListIndex, 0);
+  EXPECT_EQ(setup().FieldLayout, 0);
+
+  form().UserText("ScreenNameText", " myName ");
+  EXPECT_EQ(form()["ScreenNameText"].BackColor, Rgb(255, 0, 0));
+  form().UserText("ScreenNameText", "Pat");
+  EXPECT_EQ(form()["ScreenNameText"].BackColor, kWhite);
+
+  // No voice installed: the voice is 0 and stays 0.
+  EXPECT_TRUE(form()["VoiceList"].Items.empty());
+  EXPECT_EQ(setup().NarratorVoice, 0);
+
+  form().Command2_Click();
+  EXPECT_EQ(setup().MeterDisplay, 101);
+  EXPECT_EQ(setup().NarratorVoice, 0);
+}
+
+// An internet client leaves the host's play clock and short play-by-play alone.
+TEST_F(GamePreferencesTest, InternetClientKeepsTheHostsClock) {
+  w_->net.InternetClientConnected = "Y";
+  form().Form_Activate();
+  EXPECT_FALSE(form()["PlayClockCheck"].Enabled);
+  const int offense = setup().PlayClockOffense;
+  const int clock = setup().PlayClockOn;
+  form()["PlayClockCheck"].Value = clock ? 0 : 1;
+  form()["OffenseList"].ListIndex = 3;
+  form().Command2_Click();
+  EXPECT_EQ(setup().PlayClockOffense, offense);
+  EXPECT_EQ(setup().PlayClockOn, clock);
+}
+
+// OK of a pre-game set-up starts the game with the coaches and options of the window.
+TEST_F(GamePreferencesTest, OkStartsTheGameAndCancelDropsIt) {
+  PreGame();
+  form().Form_Activate();
+  form().UserOption("VISITORCOMPUTER");
+  EXPECT_EQ(form()["BothOffenseCheck"].Value, 0);
+  EXPECT_FALSE(form()["BothOffenseCheck"].Enabled);
+  form().UserSelect("ZOOMCombo", 13);
+  form().Command2_Click();
+  EXPECT_EQ(w_->sides[1].SideCoachType, "C");
+  EXPECT_EQ(w_->game.ZoomTarget, "60");
+  EXPECT_EQ(w_->game.WeatherChosen, 1);
+  EXPECT_EQ(w_->screen.SetupDialogOpen, 0);
+
+  PreGame();
+  form().Form_Activate();
+  EXPECT_EQ(w_->screen.SetupDialogOpen, 1);
+  form().Command1_Click();
+  EXPECT_EQ(w_->screen.GameSetupCancelled, 1);
+}
+
+// The window keeps its shape at 90 percent of the screen width, at most 95.
+TEST_F(GamePreferencesTest, LoadSizesTheWindowAndFillsTheLists) {
+  struct Case {
+    int width, height;
+    double f;
+  } cases[] = {{2160, 1080, 15000.0 / 9600 / 2 * 0.9}, {1500, 960, 0.9}, {1280, 1024, 0.95}};
+  for (const Case& c : cases) {
+    screen_.Size.WidthPixels = c.width;
+    screen_.Size.HeightPixels = c.height;
+    GameSetupForm form(*w_);
+    form.Form_Load();
+    EXPECT_NEAR(form.Width, c.width * 15 * c.f, 1e-6) << c.width;
+    EXPECT_NEAR(form.Width / form.Height, 15000.0 / 9600, 1e-9) << c.width;
+  }
+  EXPECT_EQ(form()["PopUpResultsPauseList"].Items,
+            (std::vector<std::string>{"No Pause", "Pause .5 seconds", "Pause 1 second", "Pause 1.5 seconds",
+                                      "Pause 2 seconds", "Pause 2.5 seconds", "Pause 3 seconds", "Pause 3.5 seconds",
+                                      "Pause 4 seconds", "Pause 4.5 seconds", "Pause 5 seconds"}));
+  const std::vector<std::string>& video = form()["ExpandedVideoPauseList"].Items;
+  ASSERT_EQ(video.size(), 20u);
+  EXPECT_EQ(video[1], "Pause .1 seconds");
+  EXPECT_EQ(video[10], "Pause 1 second");
+  EXPECT_EQ(video[19], "Pause 1.9 seconds");
+  EXPECT_EQ(form()["MeterDisplayList"].Items.size(), 101u);
+  EXPECT_EQ(form()["MeterDisplayList"].Items[21], "Player Below 80");
+  EXPECT_EQ(form()["BackgroundCrowdScroll"].Width, GameSetupForm(*w_)["BackgroundCrowdScroll"].Width);
+}
+
+}  // namespace
+}  // namespace tf
