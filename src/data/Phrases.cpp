@@ -233,6 +233,7 @@ long PhraseRecordNumber(long category, long variant) { return (category - 1) * k
 void FillPhraseTable(World& w) {
   for (long c = 1; c <= kPhraseCategories; ++c)
     w.narration.DefaultPhrases[c] = kDefaultPhrases[static_cast<std::size_t>(c - 1)];
+  w.narration.PhraseTableVersion += 1;
 }
 
 void LoadPlayDescriptions(World& w) {
@@ -253,6 +254,7 @@ void LoadPlayDescriptions(World& w) {
   }
   for (long v = 1; v <= kPhraseVariants; ++v)
     if (table[v][162] == "not a inch") table[v][162] = "not an inch";
+  w.narration.PhraseTableVersion += 1;
 }
 
 void SavePlayDescriptions(World& w) {

@@ -11,6 +11,7 @@
 // numbered 1..2 (visitor, home), ByAnySide 1..4 (formulas also run on the board's sides),
 // ByPlay by play number 1..kMaxPlayNumber (the play being resolved is PlayCount + 1).
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -1103,11 +1104,30 @@ struct CoachState {
   // --- group: completion ---
 };
 
+// The phrase table as the play's phrase draw reads it, made once from DefaultPhrases and
+// PhraseTable: for each category and variant the text the draw keeps, trimmed, a blank or
+// too short variant already replaced by its category's default. The texts lie back to back
+// and each category's variants side by side, so a play's 200 draws read a few small, close
+// entries instead of trimming 200 scattered strings.
+struct PhraseDrawIndex {
+  struct Entry {
+    std::uint32_t At = 0;    // into Texts
+    std::uint32_t Size = 0;
+  };
+  long Version = -1;                 // PhraseTableVersion it was made from; -1 never made
+  std::string Texts;
+  std::vector<Entry> Entries;        // [(category - 1) * 20 + variant - 1]
+};
+
 // Narration: the line buffer of the current play, the phrase table, the narration names and
 // flags, the history of the game, the spoken narrator and the sound codes.
 struct NarrationState {
   Arr<std::string, 1, 200> DefaultPhrases;
   Arr<Arr<std::string, 1, 200>, 1, 20> PhraseTable;  // [line 1..20][category 1..200]
+  // Whoever changes DefaultPhrases or PhraseTable adds 1, so the phrase draw makes its index
+  // of them again before its next draw.
+  long PhraseTableVersion = 0;
+  PhraseDrawIndex PhraseIndex;
 
   // The narration of the current play: lines 1..PbpLineCount, each with its colour code
   // (0 plain, 1 acting team, 99 neutral, 100 + side) and the side and lineup slot of a player

@@ -39,6 +39,11 @@ class LazyArr {
     items_.shrink_to_fit();
   }
 
+  // Every entry reads as a fresh T again; the memory taken so far is kept for the next filling.
+  // The per-game tables are emptied this way at each game's start, so a run of games fills
+  // them again in place instead of growing (and copying) them entry by entry every game.
+  void Reset() { items_.clear(); }
+
  private:
   static std::size_t Slot(long i) {
     if (i < Lo || i > Hi) IndexFault(i, Lo, Hi);

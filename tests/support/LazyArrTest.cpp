@@ -28,6 +28,17 @@ TEST(LazyArr, KeepsItsBoundsAndReadsUnwrittenEntriesAsFresh) {
   table.Clear();
   EXPECT_EQ(view[3].A, 0);
   EXPECT_EQ(view[4000].B[15], 0);
+
+  // Emptied with its memory kept: a refill reads fresh entries, not the last filling's.
+  table[10].A = 5;
+  table[12].B[0] = 'y';
+  table.Reset();
+  EXPECT_EQ(view[10].A, 0);
+  table[12].A = 1;
+  EXPECT_EQ(view[10].A, 0);
+  EXPECT_EQ(view[11].A, 0);
+  EXPECT_EQ(view[12].B[0], 0);
+  EXPECT_EQ(view[12].A, 1);
 }
 
 }  // namespace

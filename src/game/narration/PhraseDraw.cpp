@@ -2,8 +2,11 @@
 // weighted towards the first variants, with the table's known misspellings mended.
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
+#include "data/Phrases.h"
 #include "game/narration/Narration.h"
 #include "game/narration/NarrationCommon.h"
 
@@ -55,19 +58,63 @@ constexpr std::array<CategoryReplacement, 11> kCategoryReplacements = {{
     {35, "slowing coming to the line", false, "slowly coming to the line"},
 }};
 
+constexpr int kIndexedCategories = static_cast<int>(kPhraseCategories);
+constexpr int kIndexedVariants = static_cast<int>(kPhraseVariants);
+
+// The text a draw of variant v of category c keeps: the variant trimmed, its category's
+// default where it is shorter than three characters, a known misspelling mended.
+std::string_view DrawnText(const NarrationState& n, int c, int v) {
+  std::string_view text = TrimView(n.PhraseTable[v][c]);
+  if (text.size() < 3) text = TrimView(n.DefaultPhrases[c]);
+  for (const WholeReplacement& r : kWholeReplacements)
+    if (text == r.From) text = r.To;
+  return text;
+}
+
+// Makes the index when the table changed since it was made (or it never was). Equal texts of
+// a category (a blank variant falls back on the default) share one place.
+const PhraseDrawIndex& IndexedPhrases(NarrationState& n) {
+  PhraseDrawIndex& index = n.PhraseIndex;
+  if (index.Version == n.PhraseTableVersion) return index;
+  index.Texts.clear();
+  index.Entries.assign(static_cast<std::size_t>(kIndexedCategories * kIndexedVariants), {});
+  for (int c = 1; c <= kIndexedCategories; ++c) {
+    const std::size_t first = static_cast<std::size_t>((c - 1) * kIndexedVariants);
+    for (int v = 1; v <= kIndexedVariants; ++v) {
+      const std::string_view text = DrawnText(n, c, v);
+      PhraseDrawIndex::Entry& entry = index.Entries[first + static_cast<std::size_t>(v - 1)];
+      entry.Size = static_cast<std::uint32_t>(text.size());
+      bool shared = false;
+      for (std::size_t e = first; e < first + static_cast<std::size_t>(v - 1) && !shared; ++e) {
+        const PhraseDrawIndex::Entry& earlier = index.Entries[e];
+        shared = std::string_view(index.Texts).substr(earlier.At, earlier.Size) == text;
+        if (shared) entry.At = earlier.At;
+      }
+      if (!shared) {
+        entry.At = static_cast<std::uint32_t>(index.Texts.size());
+        index.Texts.append(text);
+      }
+    }
+  }
+  index.Version = n.PhraseTableVersion;
+  return index;
+}
+
 }  // namespace
 
 void DrawPlayPhrases(World& w) {
   NarrationState& n = w.narration;
-  for (int c = 1; c <= 200; ++c) {
+  const PhraseDrawIndex& index = IndexedPhrases(n);
+  const char* texts = index.Texts.data();
+  for (int c = 1; c <= kIndexedCategories; ++c) {
     const long v = DrawVariant(w);
-    // Views, and one copy into the kept phrase (whose buffer is reused play after play).
-    std::string_view text = TrimView(n.PhraseTable[v][c]);
-    if (text.size() < 3) text = TrimView(n.DefaultPhrases[c]);
-    for (const WholeReplacement& r : kWholeReplacements)
-      if (text == r.From) text = r.To;
+    // The drawn variant is 1..20 by its procedure; an index outside would be a fault.
+    if (v < 1 || v > kIndexedVariants) IndexFault(v, 1, kIndexedVariants);
+    const PhraseDrawIndex::Entry& entry = index.Entries[static_cast<std::size_t>((c - 1) * kIndexedVariants + v - 1)];
+    const std::string_view text(texts + entry.At, entry.Size);
     // A category without the drawn variant falls back on its default, so the kept phrase
-    // is often the text already there: a compare is cheaper than a copy.
+    // is often the text already there: a compare is cheaper than a copy. The kept phrase's
+    // buffer is reused play after play.
     std::string& kept = n.PlayPhrases[c];
     if (std::string_view(kept) != text) kept.assign(text);
   }

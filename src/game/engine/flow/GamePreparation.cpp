@@ -367,7 +367,7 @@ void StartGameLogs(World& w) {
   g.ScoringPlayCount = 1;
   g.ScoringSummaryLines.Clear();
   g.FilmRecordCount = 0;
-  g.PlayLog.Clear();
+  g.PlayLog.Reset();
   w.screen.CoinTossActivated = 0;
   w.screen.DeferNoticeShown = 0;
   g.WeatherSet = 0;
@@ -435,7 +435,7 @@ void ClearPlayerGameSplits(World& w) {
 void StartClock(World& w) {
   GameState& g = w.game;
   g.PlayCount = 0;
-  w.narration.PlayTextHistory.Clear();
+  w.narration.PlayTextHistory.Reset();
   w.net.InternetMyTurn = 0;
   w.play.Quarter = 1;
   g.QuarterSecondsLeft = w.league.LeagueRules.QuarterMinutes * 60L;
@@ -460,7 +460,7 @@ void StartPlaySummaryList(World& w) {
   g.GameInjuryNotes.clear();
   g.SkipGameDisplay = "N";
   g.InstantGame = "N";
-  g.PlaySummaryLines.Clear();
+  g.PlaySummaryLines.Reset();
   g.SummaryLineCount = 1;
   g.PlaySummaryLines[1].OffenseCallCaption = "1st Quarter";
 }
