@@ -7,6 +7,7 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,8 @@ TEST(LeagueArchive, GroupsAddTheirFilesInOrder) {
 
 TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {
   ExchangeWorld world;
+  // A file two groups name goes in once.
+  ReplaceFile(InLeagueFolder(*world, "FbScoutOffense"), "scouting");
   const std::string archive = JoinPath(world->program.ProgramFolder, "FBRound Trip 01-02-2025.zip");
   const Archive::Result written = WriteLeagueArchive(*world, archive, {}, {}, true);
   ASSERT_TRUE(written.Ok) << written.Message;
@@ -79,6 +82,7 @@ TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {
   EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
             (std::vector<std::string>{"FB3.1", "FB3.2", "FB3.3", "FB3.4", "TEAMMISC"}));
   for (const std::string& name : names) EXPECT_TRUE(FileExists(InLeagueFolder(*world, name))) << name;
+  EXPECT_EQ(std::count(names.begin(), names.end(), "FbScoutOffense"), 1);
   const std::vector<std::uint8_t> rules = Bytes(InLeagueFolder(*world, kRulesFileName));
   ASSERT_GT(rules.size(), 913u);
   EXPECT_EQ(rules[912] | rules[913], 0);  // the archived rules carry edition stamp 0
@@ -97,7 +101,7 @@ TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {
   ASSERT_FALSE(world.Prompter.Shown().empty());
   EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
   EXPECT_EQ(world.Prompter.Shown().back().Title, "Season Installed");
-  for (const char* name : {"FB3.1", "FB3.4", "SKED", "SKED2"})
+  for (const char* name : {"FB3.1", "FB3.4", "SKED", "SKED2", "FbScoutOffense"})
     EXPECT_EQ(Bytes(JoinPath(target, name)), Bytes(JoinPath(source, name))) << name;
   EXPECT_EQ(world->league.CityNames[1], world.League().Team(1).CityName);
   // Nothing but the league itself is left in the seasons folder.
