@@ -131,15 +131,14 @@ ZipLeagueFilesDialog::ZipLeagueFilesDialog(ZipLeagueFilesForm& form, Prompter& p
   nameLayout->addWidget(new QLabel(QStringLiteral("Save Zip Folder Location"), nameBox), 2, 0, 1, 2);
   nameLayout->addWidget(dir1_, 3, 0, 1, 2);
   auto* jumps = new QHBoxLayout;
-  const std::pair<const char*, void (ZipLeagueFilesForm::*)()> jumpButtons[] = {
-      {"Game Folder", &ZipLeagueFilesForm::LookInGameCommand_Click},
-      {"League Folder", &ZipLeagueFilesForm::LookInLeagueFolderFolderCommand_Click},
-      {"Downloads Folder", &ZipLeagueFilesForm::LookInDownloadsFolderCommand_Click},
-      {"Trevalon-Data\\Football Folder", &ZipLeagueFilesForm::LookInTrevalonDataCommand_Click}};
-  for (const auto& [caption, handler] : jumpButtons) {
+  const std::pair<const char*, std::function<void()>> jumpButtons[] = {
+      {"Game Folder", [this] { form_.LookInGameCommand_Click(); }},
+      {"League Folder", [this] { form_.LookInLeagueFolderFolderCommand_Click(); }},
+      {"Downloads Folder", [this] { form_.LookInDownloadsFolderCommand_Click(); }},
+      {"Trevalon-Data\\Football Folder", [this] { form_.LookInTrevalonDataCommand_Click(); }}};
+  for (const auto& [caption, jump] : jumpButtons) {
     auto* b = new QPushButton(QString::fromLatin1(caption), nameBox);
-    auto h = handler;
-    connect(b, &QPushButton::clicked, this, [this, h] { Run([this, h] { (form_.*h)(); }); });
+    connect(b, &QPushButton::clicked, this, [this, jump] { Run(jump); });
     jumps->addWidget(b);
   }
   nameLayout->addLayout(jumps, 4, 0, 1, 2);
