@@ -22,6 +22,10 @@ namespace tf {
 // Registers the windows this program has with the world's window registry.
 void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion& version);
 
+// Registers the main window's league-folder procedures (recent-league switch, clearing the
+// recent list), which reload the main window when done.
+void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);
+
 // The windows the report viewer opens (its Header, Mail, Setup, Key and Box Info commands),
 // through the window registry: one that is not registered is not available.
 class ProgramReportLinks final : public ReportViewerLinks {

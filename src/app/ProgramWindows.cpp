@@ -9,6 +9,8 @@
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
 #include "ui/draft/DraftWindows.h"
+#include "ui/exchange/ExchangeWindows.h"
+#include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
 #include "ui/settings/SettingsDialog.h"
 #include "game/settings/GamePreferences.h"
@@ -37,6 +39,19 @@ void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
   });
 }
 
+// A window whose form loads and activates, shown modally by its skin (which answers errors
+// through the prompter).
+template <typename Form, typename Dialog>
+void OpenModal(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
+  windows.Register(id, [mainWindow](World& world) {
+    Form form(world);
+    form.Form_Load();
+    form.Form_Activate();
+    Dialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  });
+}
+
 }  // namespace
 
 void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion& version) {
@@ -58,17 +73,34 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   });
 
   // League building: the new draft league (FbCreateNewDraftLeague).
-  windows.Register(FormId::FbCreateNewDraftLeague, [mainWindow](World& world) {
-    NewDraftLeagueForm form(world);
-    form.Form_Load();
-    form.Form_Activate();
-    NewDraftLeagueDialog dialog(form, *world.services.Prompt, mainWindow);
-    dialog.exec();
-  });
+  OpenModal<NewDraftLeagueForm, NewDraftLeagueDialog>(windows, FormId::FbCreateNewDraftLeague, mainWindow);
 
   // The preferences window and pre-game dialog (GAMESETUP) and the league rules (RULESMENU).
   RegisterKeptForm<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, mainWindow);
   RegisterKeptForm<RulesMenuForm, RulesMenuDialog>(windows, FormId::RULESMENU, mainWindow);
+
+  // League folders and league archives: SETUPFORM, BLANKLEAGUE, FBZIPLEAGUEFILES,
+  // FBInstallSeasonFromZip.
+  OpenModal<LeagueFolderForm, LeagueFolderDialog>(windows, FormId::SETUPFORM, mainWindow);
+  OpenModal<BlankLeagueForm, BlankLeagueDialog>(windows, FormId::BLANKLEAGUE, mainWindow);
+  OpenModal<ZipLeagueFilesForm, ZipLeagueFilesDialog>(windows, FormId::FBZIPLEAGUEFILES, mainWindow);
+  OpenModal<SeasonInstallForm, SeasonInstallDialog>(windows, FormId::FBInstallSeasonFromZip, mainWindow);
+}
+
+// League folders: the main window's recent-league switch and the clearing of the recent list,
+// each followed by the main window's reload.
+void RegisterLeagueFolderProcs(World& w, MainMenuForm& form) {
+  WindowRegistry& windows = w.services.Windows;
+  windows.Register(ProcId::RecentLeagueSwitch, [&form](World& world, const std::string& shown) {
+    form.BusyPointer = true;
+    RecentLeagueSwitch(world, shown);
+    form.SetNews();
+    form.BusyPointer = false;
+  });
+  windows.Register(ProcId::ClearRecentSeasons, [&form](World& world, const std::string&) {
+    ClearRecentSeasons(world);
+    form.SetNews();
+  });
 }
 
 namespace {

@@ -1,7 +1,11 @@
 #include "app/SelfTest.h"
 
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
@@ -10,6 +14,7 @@
 
 #include "support/Numbers.h"
 #include "ui/common/FormSkin.h"
+#include "ui/exchange/ExchangeWindows.h"
 #include "ui/mainwindow/MainWindow.h"
 
 namespace tf {
@@ -57,7 +62,43 @@ void SaveAndLeave(MainWindow& window, MainMenuForm& form, const std::string& pic
   }
 }
 
+// The picture of a window beside the main window's picture.
+void SaveWindowPicture(QWidget* window, const std::string& picturePath, const char* name) {
+  const std::string folder = picturePath.substr(0, picturePath.find_last_of('/') + 1);
+  const std::string path = folder + name;
+  const bool saved = window->grab().save(QString::fromStdString(path), "PNG");
+  std::printf("picture: %s %s\n", path.c_str(), saved ? "saved" : "NOT saved");
+}
+
 }  // namespace
+
+void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
+  auto* timer = new QTimer(owner);
+  timer->setInterval(300);
+  QObject::connect(timer, &QTimer::timeout, owner, [picturePath] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+      std::printf("message: %s\n", box->text().toStdString().c_str());
+      std::fflush(stdout);
+      if (QAbstractButton* button = box->defaultButton()) button->click();
+      else box->accept();
+      return;
+    }
+    auto* installer = qobject_cast<SeasonInstallDialog*>(modal);
+    if (installer == nullptr || !installer->isVisible()) return;
+    SaveWindowPicture(installer, picturePath, "SeasonInstaller.png");
+    QListWidget* archives = installer->Archives();
+    for (int i = 0; i < archives->count(); ++i) std::printf("installer: %s\n", archives->item(i)->text().toStdString().c_str());
+    std::fflush(stdout);
+    if (archives->count() == 0) {
+      installer->close();
+      return;
+    }
+    archives->setCurrentRow(0);
+    installer->InstallButton()->click();
+  });
+  timer->start();
+}
 
 void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath) {
   QTimer::singleShot(kSettleMs, &window, [&window, &form, picturePath] { SaveAndLeave(window, form, picturePath); });

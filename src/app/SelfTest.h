@@ -5,6 +5,8 @@
 
 #include <string>
 
+class QObject;
+
 #include "mainwindow/MainMenu.h"
 
 namespace tf {
@@ -12,5 +14,12 @@ namespace tf {
 class MainWindow;
 
 void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath);
+
+// Answers the modal windows the start shows before the main window is free: a message box is
+// printed ("message: " and its text) and answered with its default button; the season
+// installer of the first start is pictured beside the main window's picture
+// (SeasonInstaller.png), its archives printed ("installer: " and each name), and the first
+// archive installed, or the installer cancelled when it lists none.
+void AnswerStartWindows(QObject* owner, const std::string& picturePath);
 
 }  // namespace tf

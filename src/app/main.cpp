@@ -86,6 +86,7 @@ int main(int argc, char** argv) {
     QCoreApplication::exit(0);
   };
   RegisterProgramWindows(w, &window, BuildVersion());
+  RegisterLeagueFolderProcs(w, form);
   ProgramReportLinks reportLinks(w.services.Windows);
   QtReportDisplay reports(reportLinks, &window);
   s.Reports = &reports.Pipeline;
@@ -103,6 +104,7 @@ int main(int argc, char** argv) {
   });
   window.EndLoad();
   window.Refresh();
+  if (!selfTestPicture.empty()) AnswerStartWindows(&window, selfTestPicture);
   // The window activates once its first layout has run.
   QTimer::singleShot(0, &window, [&] {
     RunEvent(prompter, [&] { form.Form_Activate(); });

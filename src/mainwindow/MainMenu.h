@@ -39,6 +39,10 @@ inline constexpr int kStandingsLabels = 500;
 inline constexpr int kLeaderLabels = 1000;
 inline constexpr const char* kStatusFileName = "Football-status.txt";
 inline constexpr const char* kTexturePicture = "FootballTexture.jpg";
+// How a recent league shows in the main window's list: its drive ("~/" for the user's home,
+// "/" for any other), "...", and the folder's own name with its trailing separator.
+std::string RecentEntryText(const World& w, const std::string& path);
+
 inline constexpr const char* kNotPlayoffFolderText = "The current season folder is not a playoff folder!";
 
 enum class WindowState { Normal, Minimized, Maximized };

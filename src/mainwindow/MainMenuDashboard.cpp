@@ -40,6 +40,8 @@ bool Busy(const World& w) {
   return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y" || w.game.GameInProgress == "Y";
 }
 
+}  // namespace
+
 // How a recent league shows in the list: its drive ("~/" for the user's home, "/" for any
 // other), "...", and the folder's own name with its trailing separator.
 std::string RecentEntryText(const World& w, const std::string& path) {
@@ -49,8 +51,6 @@ std::string RecentEntryText(const World& w, const std::string& path) {
   if (name.empty()) return drive;
   return drive + "..." + name + "/";
 }
-
-}  // namespace
 
 void MainMenuForm::SetNews() {
   World& w = w_;

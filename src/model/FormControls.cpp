@@ -1,5 +1,7 @@
 #include "model/FormControls.h"
 
+#include <algorithm>
+
 #include <cctype>
 
 namespace tf {
@@ -27,6 +29,27 @@ std::string MenuItem::PlainCaption() const {
     }
   }
   return out;
+}
+
+FormScale ScaleForm(double screenWidthTwips, double screenAspectRatio, double designWidth, double designHeight,
+                    double factor, double cap) {
+  FormScale s;
+  const double ratio = designWidth / designHeight;
+  s.Width = screenWidthTwips * std::min(cap, factor * ratio / screenAspectRatio);
+  s.Height = s.Width / ratio;
+  s.Wf = s.Width / designWidth;
+  s.H = s.Height / designHeight;
+  return s;
+}
+
+void ScaleControls(const FormScale& scale, std::initializer_list<Control*> controls) {
+  for (Control* c : controls) {
+    c->Left *= scale.Wf;
+    c->Width *= scale.Wf;
+    c->Top *= scale.H;
+    c->Height *= scale.H;
+    c->FontSize *= scale.H;
+  }
 }
 
 }  // namespace tf

@@ -5,6 +5,7 @@
 // points. Colours are RGB values as the records store them (red + green * 256 + blue * 65536).
 // The Qt skins copy these onto widgets; they decide nothing.
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -69,5 +70,19 @@ struct MenuItem {
   // The caption without the access-key marks ("&&" is one "&").
   std::string PlainCaption() const;
 };
+
+// The shared layout of a window from its design size: its width is the screen's width times
+// the smaller of cap and factor x (design width / design height) / the screen's aspect ratio,
+// its height keeps the design ratio. Wf and H scale the controls' left and width, and their
+// top, height and font size.
+struct FormScale {
+  double Width = 0;
+  double Height = 0;
+  double Wf = 1;
+  double H = 1;
+};
+FormScale ScaleForm(double screenWidthTwips, double screenAspectRatio, double designWidth, double designHeight,
+                    double factor, double cap = 0.95);
+void ScaleControls(const FormScale& scale, std::initializer_list<Control*> controls);
 
 }  // namespace tf

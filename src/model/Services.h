@@ -140,7 +140,7 @@ class CountingReportDisplay final : public ReportDisplay {
   std::string LastKind;
 };
 
-// Unpacks zip archives.
+// Reads and writes zip archives.
 class Archive {
  public:
   virtual ~Archive() = default;
@@ -148,7 +148,22 @@ class Archive {
     bool Ok = false;
     std::string Message;      // why it failed, for the user
     int FilesExtracted = 0;
+    int FilesAdded = 0;
   };
+  // A file to put in an archive: the entry's bare name and the file it is read from.
+  struct Member {
+    std::string Name;
+    std::string SourcePath;
+  };
+  // Writes a new archive at archivePath holding the members in their order, each under its
+  // bare name (a name with a folder, "..", a drive or a control character fails the whole
+  // archive). A member whose file is missing, or is not a regular file of its own (a link, a
+  // folder, a device), is left out; a member of a name already added replaces it. Anything at
+  // archivePath is replaced only once the new archive is complete. With fixedTimes every entry
+  // carries the same stamp (1 January 1980), so the same files always give the same bytes;
+  // otherwise each entry carries its file's modification time.
+  virtual Result WriteArchive(const std::string& archivePath, const std::vector<Member>& members,
+                              bool fixedTimes) = 0;
   // Extracts every regular file of the archive into targetFolder (created when missing).
   // Entries with absolute names, "..", drive names or links are refused, and so is an archive
   // above the implementation's limits of entries and unpacked bytes; nothing is ever written

@@ -392,4 +392,80 @@ Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std
   return result;
 }
 
+namespace {
+
+// The DOS stamp of 1 January 1980, 00:00: the earliest a zip entry can carry.
+constexpr zip_uint16_t kFixedDosDate = (0 << 9) | (1 << 5) | 1;
+constexpr zip_uint16_t kFixedDosTime = 0;
+
+// The bytes of a regular file of its own, opened without following a link; nothing for a
+// missing file, a link, a folder or any other kind of file.
+std::optional<std::vector<char>> ReadMemberFile(const std::string& path, time_t& mtime) {
+  Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+  if (!fd.Valid()) return std::nullopt;
+  struct stat st {};
+  if (::fstat(fd.Get(), &st) != 0 || !S_ISREG(st.st_mode)) return std::nullopt;
+  mtime = st.st_mtime;
+  std::vector<char> bytes;
+  std::vector<char> buf(1 << 16);
+  for (;;) {
+    const ssize_t r = ::read(fd.Get(), buf.data(), buf.size());
+    if (r < 0) {
+      if (errno == EINTR) continue;
+      throw Failure{fmt::format("\"{}\" cannot be read: {}", LastComponent(path), std::strerror(errno))};
+    }
+    if (r == 0) break;
+    bytes.insert(bytes.end(), buf.data(), buf.data() + r);
+  }
+  return bytes;
+}
+
+}  // namespace
+
+Archive::Result ZipArchive::WriteArchive(const std::string& archivePath, const std::vector<Member>& members,
+                                         bool fixedTimes) {
+  Result result;
+  const std::string shownArchive = LastComponent(archivePath);
+  try {
+    for (const Member& m : members)
+      if (!IsBareName(m.Name))
+        throw Failure{fmt::format("\"{}\" is not a file name an archive can hold.", m.Name)};
+    int code = 0;
+    ZipHandle za(zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
+    if (!za) throw Failure{fmt::format("The archive \"{}\" cannot be made: {}", shownArchive, ZipErrorText(code))};
+    // The members' bytes stay alive until the archive is written at its close.
+    std::vector<std::vector<char>> kept;
+    kept.reserve(members.size());
+    for (const Member& m : members) {
+      time_t mtime = 0;
+      std::optional<std::vector<char>> bytes = ReadMemberFile(m.SourcePath, mtime);
+      if (!bytes) continue;
+      kept.push_back(std::move(*bytes));
+      const std::vector<char>& data = kept.back();
+      zip_source_t* src = zip_source_buffer(za.get(), data.data(), data.size(), 0);
+      if (src == nullptr) throw Failure{ZipErrorText(zip_get_error(za.get()))};
+      const zip_int64_t index = zip_file_add(za.get(), m.Name.c_str(), src, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8);
+      if (index < 0) {
+        zip_source_free(src);
+        throw Failure{ZipErrorText(zip_get_error(za.get()))};
+      }
+      const auto at = static_cast<zip_uint64_t>(index);
+      const bool stamped = fixedTimes ? zip_file_set_dostime(za.get(), at, kFixedDosTime, kFixedDosDate, 0) == 0
+                                      : zip_file_set_mtime(za.get(), at, mtime, 0) == 0;
+      if (!stamped ||
+          zip_file_set_external_attributes(za.get(), at, 0, ZIP_OPSYS_UNIX, static_cast<zip_uint32_t>(0100644) << 16) != 0)
+        throw Failure{ZipErrorText(zip_get_error(za.get()))};
+    }
+    result.FilesAdded = static_cast<int>(zip_get_num_entries(za.get(), 0));
+    if (zip_close(za.get()) != 0)
+      throw Failure{fmt::format("The archive \"{}\" cannot be written: {}", shownArchive, ZipErrorText(zip_get_error(za.get())))};
+    (void)za.release();  // closed: zip_close freed it
+    result.Ok = true;
+  } catch (const Failure& f) {
+    result.Message = f.Message;
+    result.FilesAdded = 0;
+  }
+  return result;
+}
+
 }  // namespace tf

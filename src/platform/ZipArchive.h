@@ -1,6 +1,12 @@
 #pragma once
-// Zip extraction over libzip.
+// Zip archives over libzip.
 //
+// Writing: each member is read from a regular file of its own (opened without following a
+// link) and stored under its bare name, deflated, with unix mode 0644; libzip writes the
+// archive to a temporary file beside it and renames it into place at the end, so a failed
+// write leaves whatever was there before.
+//
+// Extraction:
 // Every entry name is checked before anything is written: absolute names, "..", drive names,
 // backslashes, control characters and empty components are refused, and so are links and
 // other special files (by the entry's unix mode); one refused entry refuses the whole
@@ -15,6 +21,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Services.h"
 
@@ -33,6 +40,7 @@ class ZipArchive final : public Archive {
  public:
   explicit ZipArchive(ArchiveLimits limits = kPackageLimits) : limits_(limits) {}
   Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) override;
+  Result WriteArchive(const std::string& archivePath, const std::vector<Member>& members, bool fixedTimes) override;
 
  private:
   ArchiveLimits limits_;

@@ -305,6 +305,7 @@ TEST(PlayerPhotos, LeaguePhotoFolderAddsTheLeaguesOwnName) {
 // An archive service that records what it was asked and answers from a script.
 class RecordingArchive final : public Archive {
  public:
+  Result WriteArchive(const std::string&, const std::vector<Member>&, bool) override { return {}; }
   struct Call {
     std::string ArchivePath, Target;
   };

@@ -15,6 +15,7 @@ namespace tf::test {
 
 class RecordingArchive final : public Archive {
  public:
+  Result WriteArchive(const std::string&, const std::vector<Member>&, bool) override { return {}; }
   Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) override {
     Extracted.push_back(archivePath);
     if (OnExtract) OnExtract();

@@ -1,0 +1,29 @@
+#pragma once
+// A folder list as the league-folder and exchange windows hold it: the folder shown, its
+// sub-folders to step into, and the handler its change runs. Hidden folders (a name starting
+// with '.') are not listed.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace tf {
+
+class FolderListControl {
+ public:
+  // Shows folder (a plain absolute path of an existing folder that can be entered, resolved
+  // without regard to case). Another folder changes nothing and gives false; the folder
+  // already shown changes nothing and runs nothing.
+  bool SetPath(const std::string& folder);
+  const std::string& Path() const { return path_; }
+  // The sub-folders of the folder shown, in name order.
+  std::vector<std::string> SubFolders() const;
+  // Steps into a sub-folder, or to the parent folder with "..".
+  bool Enter(const std::string& name);
+  std::function<void()> Change;
+
+ private:
+  std::string path_;
+};
+
+}  // namespace tf

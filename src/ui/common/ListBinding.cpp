@@ -1,0 +1,65 @@
+#include "ui/common/ListBinding.h"
+
+#include "platform/QtText.h"
+
+namespace tf {
+
+void ApplyList(QListWidget* list, const ListControl& c, const TwipScale& scale) {
+  ApplyControl(list, c, scale);
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  list->setPalette(palette);
+  bool same = list->count() == static_cast<int>(c.Items.size());
+  for (int i = 0; same && i < list->count(); ++i) same = list->item(i)->text() == ToQt(c.Items[static_cast<std::size_t>(i)]);
+  if (!same) {
+    const QSignalBlocker block(list);
+    list->clear();
+    for (const std::string& item : c.Items) list->addItem(ToQt(item));
+  }
+  if (list->currentRow() != c.ListIndex) {
+    const QSignalBlocker block(list);
+    list->setCurrentRow(c.ListIndex);
+  }
+  if (c.ListIndex >= 0 && c.ListIndex < list->count()) list->scrollToItem(list->item(c.ListIndex));
+}
+
+FolderListView::FolderListView(FolderListControl& folders, QWidget* parent) : QListWidget(parent), folders_(folders) {
+  connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    const std::string name = item->data(Qt::UserRole).toString().toStdString();
+    if (folders_.Enter(name)) Q_EMIT Entered();
+  });
+}
+
+void FolderListView::Sync() {
+  if (shown_ == folders_.Path() && count() > 0) return;
+  shown_ = folders_.Path();
+  clear();
+  auto add = [this](const QString& text, const std::string& name) {
+    auto* item = new QListWidgetItem(text, this);
+    item->setData(Qt::UserRole, QString::fromStdString(name));
+  };
+  add(QStringLiteral("[..]"), "..");
+  for (const std::string& name : folders_.SubFolders()) add(QStringLiteral("[") + QString::fromStdString(name) + "]", name);
+}
+
+void ApplyFolderList(FolderListView* list, const Control& c, const TwipScale& scale) {
+  ApplyControl(list, c, scale);
+  QPalette palette = list->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  list->setPalette(palette);
+  list->Sync();
+}
+
+void ApplyButton(QAbstractButton* button, const Control& c, const TwipScale& scale) {
+  ApplyControl(button, c, scale);
+  button->setText(ToQt(c.Caption));
+}
+
+void PaintBackground(QWidget* window, long rgb) {
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, ToColor(rgb));
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
+}  // namespace tf

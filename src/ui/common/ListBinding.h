@@ -1,0 +1,43 @@
+#pragma once
+// What the league-folder and exchange windows' skins share: list boxes and folder lists on Qt
+// list widgets, buttons and check boxes with their captions, and the window's background.
+
+#include <QAbstractButton>
+#include <QListWidget>
+
+#include "leaguetools/FolderList.h"
+#include "model/FormControls.h"
+#include "ui/common/FormSkin.h"
+
+namespace tf {
+
+// Places the list and shows the model's items and selected row (items are replaced only when
+// they differ, so a user's scrolling stays).
+void ApplyList(QListWidget* list, const ListControl& c, const TwipScale& scale);
+
+// A folder list: ".." then the sub-folders of the folder shown; a double-click steps into the
+// folder (the model's change handler runs) and then calls the owner's refresh.
+class FolderListView final : public QListWidget {
+  Q_OBJECT
+
+ public:
+  FolderListView(FolderListControl& folders, QWidget* parent = nullptr);
+  // Lists the folder shown now.
+  void Sync();
+
+ Q_SIGNALS:
+  void Entered();
+
+ private:
+  FolderListControl& folders_;
+  std::string shown_;
+};
+
+// Places a folder list (white, as a list box) and lists the folder shown.
+void ApplyFolderList(FolderListView* list, const Control& c, const TwipScale& scale);
+// Places a button or check box and shows its caption.
+void ApplyButton(QAbstractButton* button, const Control& c, const TwipScale& scale);
+// Fills a window's background with a colour.
+void PaintBackground(QWidget* window, long rgb);
+
+}  // namespace tf

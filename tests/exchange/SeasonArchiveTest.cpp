@@ -1,0 +1,270 @@
+// The league archive and the season installer: a league archived and installed again, the
+// same league giving the same archive bytes, every hostile or broken archive refused with
+// nothing written outside the seasons folder and no league switched, installing over an
+// existing league, and the installer's name box and archive list.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "data/DataFolders.h"
+#include "data/Folders.h"
+#include "data/Rules.h"
+#include "exchange/ExchangeWorld.h"
+#include "exchange/LeagueArchive.h"
+#include "exchange/SeasonInstaller.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+using test::BuildZip;
+using test::ExchangeWorld;
+using test::ZipNames;
+
+std::vector<std::uint8_t> Bytes(const std::string& path) { return ReadWholeFile(path); }
+
+std::string TextOf(const std::string& path) {
+  const auto bytes = ReadWholeFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Every file of a folder tree with its bytes, for "nothing else changed" checks.
+std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Snapshot(const std::string& folder) {
+  std::vector<std::pair<std::string, std::vector<std::uint8_t>>> all;
+  for (const std::string& name : ListFolder(folder)) {
+    const std::string path = JoinPath(folder, name);
+    if (FolderExists(path)) {
+      for (auto& [sub, bytes] : Snapshot(WithTrailingSep(path))) all.emplace_back(name + "/" + sub, std::move(bytes));
+    } else {
+      struct stat st {};
+      ::lstat(path.c_str(), &st);
+      all.emplace_back(name, S_ISREG(st.st_mode) ? Bytes(path) : std::vector<std::uint8_t>{'L'});
+    }
+  }
+  return all;
+}
+
+TEST(LeagueArchive, GroupsAddTheirFilesInOrder) {
+  ExchangeWorld world;
+  ArchiveGame game;
+  game.Number = 7;
+  game.FilmName = "03 Visitor at Home.flm";
+  LeagueArchiveGroups groups;
+  std::vector<std::string> names = LeagueArchiveNames(*world, groups, {game});
+  const std::vector<std::string> start = {"FB3.1", "FB3.2", "FB3.3", "FB3.4", "FbGameData", "STAT2000"};
+  ASSERT_GE(names.size(), start.size());
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 6), start);
+  const std::vector<std::string> tail = {"SKED",    "SKED2",         "FbCoaches",          "FbGamePlan",
+                                         "FbScoutOffense", "FbScoutDefense", "RULES", "FbRules", "RECORDS",
+                                         "FBADDRESSBOOK",  "BOX7.BOX",       "03 Visitor at Home.flm"};
+  EXPECT_EQ(std::vector<std::string>(names.end() - static_cast<long>(tail.size()), names.end()), tail);
+  EXPECT_EQ(names.size(), 4 + 17 + tail.size());
+  groups = {false, false, false, false, false, true, false, false};
+  EXPECT_EQ(LeagueArchiveNames(*world, groups, {game}), std::vector<std::string>{"RECORDS"});
+}
+
+TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {
+  ExchangeWorld world;
+  // A file two groups name goes in once.
+  ReplaceFile(InLeagueFolder(*world, "FbScoutOffense"), "scouting");
+  const std::string archive = JoinPath(world->program.ProgramFolder, "FBRound Trip 01-02-2025.zip");
+  const Archive::Result written = WriteLeagueArchive(*world, archive, {}, {}, true);
+  ASSERT_TRUE(written.Ok) << written.Message;
+  // Only files the league holds, one entry a name (the scouting files of two groups once).
+  const std::vector<std::string> names = ZipNames(archive);
+  EXPECT_EQ(static_cast<int>(names.size()), written.FilesAdded);
+  EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + 5),
+            (std::vector<std::string>{"FB3.1", "FB3.2", "FB3.3", "FB3.4", "TEAMMISC"}));
+  for (const std::string& name : names) EXPECT_TRUE(FileExists(InLeagueFolder(*world, name))) << name;
+  EXPECT_EQ(std::count(names.begin(), names.end(), "FbScoutOffense"), 1);
+  const std::vector<std::uint8_t> rules = Bytes(InLeagueFolder(*world, kRulesFileName));
+  ASSERT_GT(rules.size(), 913u);
+  EXPECT_EQ(rules[912] | rules[913], 0);  // the archived rules carry edition stamp 0
+  // The same league gives the same bytes.
+  const std::string again = JoinPath(world->program.ProgramFolder, "again.zip");
+  ASSERT_TRUE(WriteLeagueArchive(*world, again, {}, {}, true).Ok);
+  EXPECT_EQ(Bytes(archive), Bytes(again));
+
+  const std::string source = world->program.LeagueFolder;
+  ASSERT_TRUE(InstallSeasonArchive(*world, archive, "Round Trip"));
+  const std::string target = WithTrailingSep(JoinPath(world.Seasons(), "Round Trip"));
+  EXPECT_EQ(world->program.LeagueFolder, target);
+  EXPECT_EQ(world->program.RecentLeagues[1], target);
+  EXPECT_EQ(world->program.RecentLeagues[2], source);
+  EXPECT_EQ(world->program.BBsetup.LastLeagueFolder.Get(), target);
+  ASSERT_FALSE(world.Prompter.Shown().empty());
+  EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+  EXPECT_EQ(world.Prompter.Shown().back().Title, "Season Installed");
+  for (const char* name : {"FB3.1", "FB3.4", "SKED", "SKED2", "FbScoutOffense"})
+    EXPECT_EQ(Bytes(JoinPath(target, name)), Bytes(JoinPath(source, name))) << name;
+  EXPECT_EQ(world->league.CityNames[1], world.League().Team(1).CityName);
+  // Nothing but the league itself is left in the seasons folder.
+  EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Round Trip"});
+}
+
+TEST(SeasonInstaller, HostileAndBrokenArchivesAreRefusedWhole) {
+  struct Case {
+    const char* What;
+    std::vector<test::ZipItem> Items;  // empty: a file that is no zip
+    ArchiveLimits Limits;
+  };
+  const std::string big(4096, 'x');
+  const Case cases[] = {
+      {"absolute name", {{"TEAMS", "t"}, {"/tmp/evil", "e"}}, kPackageLimits},
+      {"parent name", {{"TEAMS", "t"}, {"../evil", "e"}}, kPackageLimits},
+      {"deep parent name", {{"TEAMS", "t"}, {"a/../../evil", "e"}}, kPackageLimits},
+      {"symlink entry", {{"TEAMS", "t"}, {"link", "/etc/passwd", 0120777u}}, kPackageLimits},
+      {"special file", {{"TEAMS", "t"}, {"fifo", "", 0010644u}}, kPackageLimits},
+      {"oversize", {{"TEAMS", "t"}, {"FB3.1", big}}, {100, 1024}},
+      {"too many entries", {{"TEAMS", "t"}, {"A", "a"}, {"B", "b"}, {"C", "c"}}, {3, 1u << 20}},
+      {"bad zip", {}, kPackageLimits},
+      {"no league", {{"README", "r"}}, kPackageLimits},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    ExchangeWorld world({}, c.Limits);
+    const std::string archive = JoinPath(world.League().Root(), "FBHostile.zip");
+    if (c.Items.empty())
+      ReplaceFile(archive, std::string("PK\x03\x04 this is no archive"));
+    else
+      BuildZip(archive, c.Items);
+    CreateFolderTree(world.Seasons());
+    const auto before = Snapshot(world.League().Root());
+    const std::string league = world->program.LeagueFolder;
+    EXPECT_FALSE(InstallSeasonArchive(*world, archive, "Hostile"));
+    ASSERT_EQ(world.Prompter.Shown().size(), 1u);
+    EXPECT_EQ(world.Prompter.Shown()[0].Title, "Season Not Installed!");
+    EXPECT_NE(world.Prompter.Shown()[0].Text, "Installation Complete!");
+    EXPECT_EQ(Snapshot(world.League().Root()), before);
+    EXPECT_EQ(world->program.LeagueFolder, league);
+  }
+}
+
+TEST(SeasonInstaller, InstallingOverALeagueReplacesItWhole) {
+  struct Case {
+    std::vector<int> Answers;
+    bool Good;       // the archive holds a league
+    bool Installed;
+  };
+  const Case cases[] = {
+      {{MsgYes, MsgYes}, true, true},
+      {{MsgNo}, true, false},
+      {{MsgYes, MsgNo}, true, false},
+      {{MsgYes, MsgYes}, false, false},
+  };
+  for (const Case& c : cases) {
+    ExchangeWorld world;
+    const std::string target = JoinPath(world.Seasons(), "Existing/");
+    CreateFolderTree(target);
+    ReplaceFile(JoinPath(target, "TEAMS"), "old teams");
+    ReplaceFile(JoinPath(target, "OLDONLY"), "old");
+    const std::string archive = JoinPath(world.League().Root(), "FBNew.zip");
+    if (c.Good)
+      BuildZip(archive, {{"TEAMS", std::string(420, ' ')}, {"NEWONLY", "new"}});
+    else
+      BuildZip(archive, {{"TEAMS", "new"}, {"../escape", "e"}});
+    for (int a : c.Answers) world.Prompter.Expect(a);
+    EXPECT_EQ(InstallSeasonArchive(*world, archive, "existing"), c.Installed);
+    const auto& shown = world.Prompter.Shown();
+    ASSERT_GE(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, "Folder already exists, overwrite existing league and stats?");
+    EXPECT_EQ(shown[0].Title, "Warning! Please confirm!");
+    if (shown.size() > 1 && c.Answers.size() > 1) {
+      EXPECT_EQ(shown[1].Text, "Please confirm you want to overwrite the existing league and stats?");
+      EXPECT_EQ(shown[1].Title, "WARNING! Please confirm!");
+    }
+    if (c.Installed) {
+      EXPECT_FALSE(FileExists(JoinPath(target, "OLDONLY")));
+      EXPECT_EQ(TextOf(JoinPath(target, "NEWONLY")), "new");
+      EXPECT_EQ(world->program.LeagueFolder, target);
+    } else {
+      EXPECT_EQ(TextOf(JoinPath(target, "OLDONLY")), "old");
+      EXPECT_EQ(TextOf(JoinPath(target, "TEAMS")), "old teams");
+      EXPECT_FALSE(FileExists(JoinPath(target, "NEWONLY")));
+    }
+    EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Existing"});
+  }
+}
+
+TEST(SeasonInstaller, NameBoxDropsLeadingMarksAndDates) {
+  struct Case {
+    const char* Text;
+    bool Remove;
+    const char* Expected;
+  };
+  const Case cases[] = {
+      {"FB1985 Season 01-02-2025", true, "FB1985 Season"},
+      {"FB1985 Season 01-02-2025", false, "FB1985 Season 01-02-2025"},
+      {"FB1985-01-02-2025", true, "FB1985-"},
+      {"FB1985 Season 01-02-2025(2)", true, "FB1985 Season"},
+      {"FB1985(3)", true, "FB1985"},
+      {"FB1985(0)", true, "FB1985(0)"},
+      {"  -#=%*/\\FB1985", false, "FB1985"},
+      {"Ab(1)", true, "Ab(1)"},  // shorter than 7: unchanged
+      {"--- ", true, ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(CleanFolderText(c.Text, c.Remove), c.Expected) << c.Text;
+}
+
+TEST(SeasonInstaller, ArchiveListAndRefusedNames) {
+  struct Listed {
+    const char* Name;
+    bool ShowAll;
+    bool Listed;
+  };
+  const Listed listed[] = {{"FBLeague.zip", false, true}, {"fbleague.ZIP", false, true}, {"League.zip", false, false},
+                           {"League.zip", true, true},    {"FBSetup.exe", false, true},  {"FBLeague.zipx", false, true},
+                           {"FBLeague.txt", true, false}, {"FBLeague", true, false}};
+  for (const Listed& l : listed) EXPECT_EQ(IsListedArchive(l.Name, l.ShowAll), l.Listed) << l.Name;
+
+  for (const char* name : {"", "   ", "../x", "a/b", "..", "-"}) {
+    SCOPED_TRACE(name);
+    ExchangeWorld world;
+    const std::string archive = JoinPath(world.League().Root(), "FBGood.zip");
+    BuildZip(archive, {{"TEAMS", "t"}});
+    const auto before = Snapshot(world.League().Root());
+    EXPECT_FALSE(InstallSeasonArchive(*world, archive, name));
+    ASSERT_EQ(world.Prompter.Shown().size(), 1u);
+    const bool empty = Trim(name).empty() || std::string(name) == "-";
+    EXPECT_EQ(world.Prompter.Shown()[0].Text,
+              empty ? std::string("You must select a season to install!")
+                    : "'" + std::string(name) + "' Is Not A Valid Folder Name!");
+    EXPECT_EQ(Snapshot(world.League().Root()), before);
+  }
+}
+
+TEST(SeasonInstaller, WindowListsArchivesOfTheSeasonsFolderAndInstalls) {
+  ExchangeWorld world;
+  const std::string seasons = world.Seasons();
+  CreateFolderTree(seasons);
+  const std::string archive = JoinPath(seasons, "FBFiction 03-04-2026.zip");
+  ASSERT_TRUE(WriteLeagueArchive(*world, archive, {}, {}, true).Ok);
+  ReplaceFile(JoinPath(seasons, "Other.zip"), "x");
+  SeasonInstallForm form(*world);
+  form.Form_Load();
+  form.Form_Activate();
+  EXPECT_EQ(form.GameDirLabel.Caption, seasons);
+  EXPECT_EQ(form.ZipFileList.Items, std::vector<std::string>{"FBFiction 03-04-2026.zip"});
+  form.ShowAll = true;
+  form.ZipDisplayAllZipFilesCheck_Click();
+  EXPECT_EQ(form.ZipFileList.Items, (std::vector<std::string>{"FBFiction 03-04-2026.zip", "Other.zip"}));
+  form.Command1_Click();  // nothing chosen
+  ASSERT_EQ(world.Prompter.Shown().size(), 1u);
+  EXPECT_EQ(world.Prompter.Shown()[0].Text, "You must select a season to install!");
+  form.ZipFileList.ListIndex = 0;
+  form.ZipFileList_Click();
+  EXPECT_EQ(form.NewFolderText.Caption, "FBFiction");
+  form.Command1_Click();
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(world->program.LeagueFolder, WithTrailingSep(JoinPath(seasons, "FBFiction")));
+  EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,154 @@
+// The league-folder and league-archive windows' skins under Qt Test on the offscreen
+// platform: each window's main path from its widgets to its form model, with a picture of
+// each window kept in the build folder.
+
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <cstdlib>
+#include <filesystem>
+
+#include "data/Folders.h"
+#include "data/Setup.h"
+#include "data/TeamFiles.h"
+#include "exchange/LeagueArchive.h"
+#include "fixtures/LeagueFixture.h"
+#include "platform/ZipArchive.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+#include "ui/common/ListBinding.h"
+#include "ui/exchange/ExchangeWindows.h"
+#include "ui/mainwindow/LeagueFolderWindows.h"
+
+namespace tf {
+
+class LeagueFolderWindows : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void init() {
+    league_ = std::make_unique<test::LeagueFixture>();
+    world_ = league_->MakeWorld();
+    world_->services.Prompt = &prompter_;
+    world_->services.Zip = &zip_;
+    LoadSetup(*world_);
+    prompter_ = ScriptedPrompter();
+  }
+  void cleanup() {
+    world_.reset();
+    league_.reset();
+  }
+
+  void blankLeagueCreatesTheLeague() {
+    BlankLeagueForm form(*world_);
+    form.Form_Load();
+    form.Form_Activate();
+    BlankLeagueDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.FolderText(), QStringLiteral("Windowed"));
+    dialog.Divisions()->setCurrentRow(2);
+    dialog.Teams()->setCurrentRow(3);
+    Picture(dialog, "BlankLeague.png");
+    QTest::mouseClick(dialog.CreateButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(ReadCityName(*world_, 19)), QStringLiteral("Team 6"));
+    QCOMPARE(QString::fromStdString(LastComponent(world_->program.LeagueFolder)), QStringLiteral("Windowed"));
+  }
+
+  void folderChoiceSwitchesByTheRecentList() {
+    const std::string seasons = ResolveIn(world_->program.DataDrive, "trevalon-data/football/Seasons/");
+    const std::string second = WithTrailingSep(JoinPath(seasons, "Second"));
+    CreateFolderTree(seasons);
+    std::filesystem::copy(league_->LeagueFolder(), second, std::filesystem::copy_options::recursive);
+    const std::string first = world_->program.LeagueFolder;
+    LeagueFolderForm form(*world_);
+    form.Form_Load();
+    form.Form_Activate();
+    LeagueFolderDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The folder list shows the seasons folder's leagues; stepping into one shows it.
+    QListWidget* folders = dialog.Folders();
+    QCOMPARE(folders->count(), 2);  // "[..]" and the second league
+    QCOMPARE(folders->item(1)->text(), QStringLiteral("[Second]"));
+    Picture(dialog, "LeagueFolderChoice.png");
+    DoubleClick(folders, 1);
+    QCOMPARE(QString::fromStdString(form.PLAYERDIRLABEL.Caption), QString::fromStdString(second));
+    QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(world_->program.LeagueFolder), QString::fromStdString(second));
+    // A second showing: a double-click on the first league switches back.
+    LeagueFolderForm again(*world_);
+    again.Form_Load();
+    again.Form_Activate();
+    LeagueFolderDialog dialog2(again, prompter_);
+    dialog2.show();
+    QListWidget* recent = dialog2.Recent();
+    QCOMPARE(recent->count(), 2);
+    DoubleClick(recent, 1);
+    QCOMPARE(QString::fromStdString(world_->program.LeagueFolder), QString::fromStdString(first));
+  }
+
+  void installerInstallsTheChosenArchive() {
+    const std::string seasons = ResolveIn(world_->program.DataDrive, "trevalon-data/football/Seasons/");
+    CreateFolderTree(seasons);
+    QVERIFY(WriteLeagueArchive(*world_, JoinPath(seasons, "FBWindow League 01-02-2026.zip"), {}, {}, true).Ok);
+    SeasonInstallForm form(*world_);
+    form.Form_Load();
+    form.Form_Activate();
+    SeasonInstallDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.Archives()->count(), 1);
+    dialog.Archives()->setCurrentRow(0);
+    QCOMPARE(dialog.FolderText()->text(), QStringLiteral("FBWindow League"));
+    Picture(dialog, "SeasonInstaller.png");
+    QTest::mouseClick(dialog.InstallButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    QCOMPARE(QString::fromStdString(world_->program.LeagueFolder),
+             QString::fromStdString(WithTrailingSep(JoinPath(seasons, "FBWindow League"))));
+    QCOMPARE(QString::fromStdString(prompter_.Shown().back().Text), QStringLiteral("Installation Complete!"));
+  }
+
+  void zipWindowWritesTheArchive() {
+    ZipLeagueFilesForm form(*world_);
+    form.Form_Load();
+    form.Form_Activate();
+    ZipLeagueFilesDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.NameText()->setText(QString());
+    QTest::keyClicks(dialog.NameText(), QStringLiteral("FBWindowed"));
+    Picture(dialog, "ZipLeagueFiles.png");
+    QTest::mouseClick(dialog.ZipButton(), Qt::LeftButton);
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    QVERIFY(FileExists(JoinPath(world_->program.LeagueFolder, "FBWindowed.zip")));
+    QCOMPARE(QString::fromStdString(prompter_.Shown().back().Title), QStringLiteral("Zip File Saved!"));
+  }
+
+ private:
+  // A user's double-click on a row: the press that selects it, then the double-click.
+  static void DoubleClick(QListWidget* list, int row) {
+    const QPoint at = list->visualItemRect(list->item(row)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+  }
+  static void Picture(QWidget& window, const char* name) {
+    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
+    if (dir == nullptr) return;
+    QTest::qWait(50);
+    window.grab().save(QString::fromStdString(JoinPath(dir, std::string("ui/league-folders/") + name)), "PNG");
+  }
+
+  std::unique_ptr<test::LeagueFixture> league_;
+  std::unique_ptr<World> world_;
+  ScriptedPrompter prompter_;
+  ZipArchive zip_;
+};
+
+}  // namespace tf
+
+QTEST_MAIN(tf::LeagueFolderWindows)
+#include "LeagueFolderWindowsTest.moc"
