@@ -7,7 +7,10 @@
 
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
+#include "ui/common/FormSkin.h"
 #include "ui/mainwindow/SmallWindows.h"
+#include "ui/season/PlayoffPictureDialog.h"
+#include "ui/season/ScheduledGamesWindow.h"
 
 namespace tf {
 
@@ -26,6 +29,27 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     KeyLegendForm form(world);
     form.Form_Load();
     KeyLegendDialog dialog(form, mainWindow);
+    dialog.exec();
+  });
+
+  // Game-day windows: the Scheduled Games window (AUTOPLAYSKED) with its weekday choice, the
+  // playoff picture (FbPlayoffPicture).
+  windows.Register(FormId::AUTOPLAYSKED, [mainWindow](World& world) {
+    ScheduledGamesForm form(world);
+    ScheduledGamesWeek week(form);
+    form.Display = &week;
+    form.GameScreenAvailable = world.services.Windows.Has(FormId::GAMEFORM);
+    ScheduledGamesWindow window(form, week, world, mainWindow);
+    RunEvent(*world.services.Prompt, [&form] { form.LaunchAutoplay(); });
+    if (!form.Visible) return;
+    window.Refresh();
+    window.exec();
+  });
+
+  windows.Register(FormId::FbPlayoffPicture, [mainWindow](World& world) {
+    PlayoffPictureForm form(world);
+    RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); });
+    PlayoffPictureDialog dialog(form, mainWindow);
     dialog.exec();
   });
 }

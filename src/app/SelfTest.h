@@ -11,6 +11,10 @@ namespace tf {
 
 class MainWindow;
 
-void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath);
+// With a second picture path, the Scheduled Games window is opened from the menu first, the
+// shown week played, the standings printed before and after ("standings before:", "standings
+// after:") and a picture of the window kept.
+void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath,
+                   const std::string& skedPicture = {});
 
 }  // namespace tf
