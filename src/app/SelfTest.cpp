@@ -71,9 +71,16 @@ void DriveScheduledGames(MainWindow& window, MainMenuForm& form, const std::stri
   }
   auto* driver = new QTimer(&window);
   auto state = std::make_shared<int>(0);
-  QObject::connect(driver, &QTimer::timeout, &window, [&window, &form, driver, state, skedPicture] {
+  auto seen = std::make_shared<std::string>();
+  QObject::connect(driver, &QTimer::timeout, &window, [&window, &form, driver, state, seen, skedPicture] {
     QWidget* modal = QApplication::activeModalWidget();
     auto* sked = qobject_cast<ScheduledGamesWindow*>(modal);
+    const std::string kind = modal != nullptr ? modal->metaObject()->className() : "none";
+    if (kind != *seen) {
+      *seen = kind;
+      std::printf("modal window: %s\n", kind.c_str());
+      std::fflush(stdout);
+    }
     if (*state == 0 && sked != nullptr) {
       std::printf("scheduled games: %s\n", sked->WeekLabel()->text().toStdString().c_str());
       PrintScheduledStandings(*sked, "standings before:");
@@ -82,6 +89,9 @@ void DriveScheduledGames(MainWindow& window, MainMenuForm& form, const std::stri
         if (action->text() == "Instant" && !action->isChecked()) action->trigger();
       *state = 1;
       sked->PlayWeekButton()->click();
+    } else if (*state == 1 && sked != nullptr && sked->FinishButton()->isEnabled()) {
+      // A game paused on a highlight: finish it without pausing, as a user watching would.
+      sked->FinishButton()->click();
     } else if (*state == 1 && qobject_cast<QMessageBox*>(modal) != nullptr) {
       auto* box = qobject_cast<QMessageBox*>(modal);
       std::printf("message: %s\n", box->text().toStdString().c_str());

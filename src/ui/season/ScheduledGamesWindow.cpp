@@ -393,7 +393,9 @@ ScheduledGamesWindow::~ScheduledGamesWindow() {
 }
 
 void ScheduledGamesWindow::Run(const std::function<void()>& procedure) {
+  ++running_;
   RunEvent(*w_.services.Prompt, procedure);
+  --running_;
   if (!form_.Visible) {
     if (!closing_) {
       closing_ = true;
@@ -405,8 +407,10 @@ void ScheduledGamesWindow::Run(const std::function<void()>& procedure) {
 }
 
 // The form's 1 ms timer: the next queued game starts once the last one has left the run ready.
+// A game under way lets the event loop run in its waits (the run is ready again from the game's
+// start); the timer starts nothing then, so the game always finishes before the next begins.
 void ScheduledGamesWindow::Tick() {
-  if (w_.completion.AutoplayNextReady != "Y" || closing_) return;
+  if (w_.completion.AutoplayNextReady != "Y" || closing_ || running_ > 0) return;
   Run([this] { form_.Timer1_Timer(); });
 }
 

@@ -68,6 +68,7 @@ class ScheduledGamesWindow final : public QDialog {
   QTableWidget* Standings(int grid) const { return stand_[static_cast<std::size_t>(grid)]; }
   GameBoxesPanel* Boxes() const { return boxes_; }
   QLabel* WeekLabel() const { return weekLabel_; }
+  QPushButton* FinishButton() const { return finish_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -87,6 +88,7 @@ class ScheduledGamesWindow final : public QDialog {
   int timer_ = 0;
   int nowPlayingTimer_ = 0;
   bool refreshing_ = false;
+  int running_ = 0;  // event procedures of this window under way
   bool closing_ = false;
 
   QWidget* menuHost_;
