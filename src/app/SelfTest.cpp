@@ -139,6 +139,14 @@ void SaveAndLeave(MainWindow& window, MainMenuForm& form, const std::string& pic
 }
 
 void ClickExit(MainWindow& window, MainMenuForm& form) {
+  // A window the opening screen opened over the main window is closed first.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    std::printf("closing: %s\n", modal->metaObject()->className());
+    std::fflush(stdout);
+    modal->close();
+    QTimer::singleShot(300, &window, [&window, &form] { ClickExit(window, form); });
+    return;
+  }
   // The Exit button, clicked as a user clicks it.
   for (int i = 0; i < kMainButtons; ++i) {
     if (form.MainCommand[static_cast<std::size_t>(i)].Caption != "Exit") continue;

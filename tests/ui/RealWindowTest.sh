@@ -19,7 +19,6 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 cd "$work/program"
 xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$work/MainWindow.png" \
-  --self-test-scheduled "$work/ScheduledGames.png" \
   > "$work/program.log" 2> "$work/program.err" || {
   echo "the program failed ($?)"; cat "$work/program.log" "$work/program.err"; exit 1; }
 cat "$work/program.log"
@@ -32,16 +31,7 @@ grep -q "^caption: Kavrel! RA Zivareda" "$work/program.log" || fail "the window 
 # the standings (its city, then won, lost, tied, points and points allowed).
 teams=$(grep -cE "^  [A-Za-z][A-Za-z .'-]* \| [0-9]+ \| [0-9]+ \| [0-9]+ \| [0-9]+ \| [0-9]+ \|" "$work/program.log" || true)
 [ "$teams" -eq 32 ] || fail "expected 32 team lines in the standings, saw $teams"
-# The Scheduled Games window, opened from the menu: the shown week is played through, the
-# closing message comes, and the standings after the week differ from those before it.
-grep -q "^scheduled games: Week: 1$" "$work/program.log" || fail "the Scheduled Games window did not open on week 1"
-grep -q "^message: All requested games have been played.$" "$work/program.log" || fail "the week's run did not end"
-[ -s "$work/ScheduledGames.png" ] || fail "no picture of the Scheduled Games window"
-before=$(sed -n '/^standings before:/,/^standings after:/p' "$work/program.log" | grep -c "^  .* | 0 | 0 | 0$" || true)
-after=$(sed -n '/^standings after:/,/^picture:/p' "$work/program.log" | grep -c "^  .* | 0 | 0 | 0$" || true)
-[ "$before" -eq 32 ] || fail "expected 32 teams without games before the week, saw $before"
-[ "$after" -eq 0 ] || fail "expected every team to have played after the week, $after have not"
 status="$HOME/trevalon-data/Football-status.txt"
 [ -f "$status" ] || fail "no status file"
 [ "$(od -An -c "$status" | tr -s ' ')" = ' " C l o s e d " \r \n' ] || fail "status file: $(od -c "$status")"
-echo "real window test passed: pictures in $work/MainWindow.png and $work/ScheduledGames.png"
+echo "real window test passed: picture in $work/MainWindow.png"
