@@ -8,10 +8,13 @@
 
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
+#include "ui/common/FormSkin.h"
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
+#include "ui/season/PlayoffPictureDialog.h"
+#include "ui/season/ScheduledGamesWindow.h"
 #include "ui/settings/SettingsDialog.h"
 #include "game/settings/GamePreferences.h"
 #include "game/settings/RulesMenu.h"
@@ -85,6 +88,27 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   OpenModal<BlankLeagueForm, BlankLeagueDialog>(windows, FormId::BLANKLEAGUE, mainWindow);
   OpenModal<ZipLeagueFilesForm, ZipLeagueFilesDialog>(windows, FormId::FBZIPLEAGUEFILES, mainWindow);
   OpenModal<SeasonInstallForm, SeasonInstallDialog>(windows, FormId::FBInstallSeasonFromZip, mainWindow);
+
+  // Game-day windows: the Scheduled Games window (AUTOPLAYSKED) with its weekday choice, the
+  // playoff picture (FbPlayoffPicture).
+  windows.Register(FormId::AUTOPLAYSKED, [mainWindow](World& world) {
+    ScheduledGamesForm form(world);
+    ScheduledGamesWeek week(form);
+    form.Display = &week;
+    form.GameScreenAvailable = world.services.Windows.Has(FormId::GAMEFORM);
+    ScheduledGamesWindow window(form, week, world, mainWindow);
+    RunEvent(*world.services.Prompt, [&form] { form.LaunchAutoplay(); });
+    if (!form.Visible) return;
+    window.Refresh();
+    window.exec();
+  });
+
+  windows.Register(FormId::FbPlayoffPicture, [mainWindow](World& world) {
+    PlayoffPictureForm form(world);
+    RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); });
+    PlayoffPictureDialog dialog(form, mainWindow);
+    dialog.exec();
+  });
 }
 
 // League folders: the main window's recent-league switch and the clearing of the recent list,

@@ -1,7 +1,10 @@
 #include "app/SelfTest.h"
 
-#include <QCoreApplication>
+#include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QCoreApplication>
+#include <QTableWidget>
 #include <QGuiApplication>
 #include <QListWidget>
 #include <QMessageBox>
@@ -11,11 +14,13 @@
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
+#include <memory>
 
 #include "support/Numbers.h"
 #include "ui/common/FormSkin.h"
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/season/ScheduledGamesWindow.h"
 
 namespace tf {
 namespace {
@@ -23,13 +28,95 @@ namespace {
 // How long the window is left to settle before its picture is taken.
 constexpr int kSettleMs = 1500;
 
-void SaveAndLeave(MainWindow& window, MainMenuForm& form, const std::string& picturePath) {
+void SavePicture(QWidget& window, const std::string& picturePath) {
   QPixmap picture;
   if (QScreen* screen = window.screen()) picture = screen->grabWindow(window.winId());
   if (picture.isNull()) picture = window.grab();
   const bool saved = picture.save(QString::fromStdString(picturePath), "PNG");
   std::printf("picture: %s %s (%dx%d)\n", picturePath.c_str(), saved ? "saved" : "NOT saved", picture.width(),
               picture.height());
+}
+
+// The Scheduled Games window's standings, one line a team: "<title> | W | L | T".
+void PrintScheduledStandings(ScheduledGamesWindow& sked, const char* heading) {
+  std::printf("%s\n", heading);
+  for (int g = 0; g < 2; ++g) {
+    QTableWidget* grid = sked.Standings(g);
+    for (int r = 1; r < grid->rowCount(); ++r) {
+      for (int group = 0; group < 4; ++group) {
+        const QTableWidgetItem* team = grid->item(r, group * 4);
+        if (team == nullptr || team->text().trimmed().isEmpty()) continue;
+        std::string line = team->text().trimmed().toStdString();
+        for (int c = 1; c <= 3; ++c) {
+          const QTableWidgetItem* cell = grid->item(r, group * 4 + c);
+          line += " | " + (cell ? cell->text().toStdString() : std::string());
+        }
+        std::printf("  %s\n", line.c_str());
+      }
+    }
+  }
+  std::fflush(stdout);
+}
+
+void ClickExit(MainWindow& window, MainMenuForm& form);
+
+// Opens Scheduled Games from the main window's menu, plays the shown week, answers the run's
+// closing message, keeps a picture of the window with the results, closes it, then leaves.
+void DriveScheduledGames(MainWindow& window, MainMenuForm& form, const std::string& skedPicture) {
+  QAction* open = nullptr;
+  for (QAction* action : window.findChildren<QAction*>())
+    if (action->text() == "Scheduled &League Game(s)") open = action;
+  if (open == nullptr || !open->isEnabled()) {
+    std::printf("scheduled games: no usable menu item\n");
+    ClickExit(window, form);
+    return;
+  }
+  auto* driver = new QTimer(&window);
+  auto state = std::make_shared<int>(0);
+  auto seen = std::make_shared<std::string>();
+  QObject::connect(driver, &QTimer::timeout, &window, [&window, &form, driver, state, seen, skedPicture] {
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* sked = qobject_cast<ScheduledGamesWindow*>(modal);
+    const std::string kind = modal != nullptr ? modal->metaObject()->className() : "none";
+    if (kind != *seen) {
+      *seen = kind;
+      std::printf("modal window: %s\n", kind.c_str());
+      std::fflush(stdout);
+    }
+    if (*state == 0 && sked != nullptr) {
+      std::printf("scheduled games: %s\n", sked->WeekLabel()->text().toStdString().c_str());
+      PrintScheduledStandings(*sked, "standings before:");
+      // Computer games are played at once, without the game window.
+      for (QAction* action : sked->findChildren<QAction*>())
+        if (action->text() == "Instant" && !action->isChecked()) action->trigger();
+      *state = 1;
+      sked->PlayWeekButton()->click();
+    } else if (*state == 1 && sked != nullptr && sked->FinishButton()->isEnabled()) {
+      // A game paused on a highlight: finish it without pausing, as a user watching would.
+      sked->FinishButton()->click();
+    } else if (*state == 1 && qobject_cast<QMessageBox*>(modal) != nullptr) {
+      auto* box = qobject_cast<QMessageBox*>(modal);
+      std::printf("message: %s\n", box->text().toStdString().c_str());
+      std::fflush(stdout);
+      *state = 2;
+      box->accept();
+    } else if (*state == 2 && sked != nullptr) {
+      PrintScheduledStandings(*sked, "standings after:");
+      SavePicture(*sked, skedPicture);
+      *state = 3;
+      sked->close();
+    } else if (*state == 3 && modal == nullptr) {
+      driver->stop();
+      ClickExit(window, form);
+    }
+  });
+  driver->start(300);
+  open->trigger();
+}
+
+void SaveAndLeave(MainWindow& window, MainMenuForm& form, const std::string& picturePath,
+                  const std::string& skedPicture) {
+  SavePicture(window, picturePath);
   std::printf("caption: %s\n", window.windowTitle().toStdString().c_str());
   std::printf("standings:\n");
   std::string line;
@@ -46,7 +133,22 @@ void SaveAndLeave(MainWindow& window, MainMenuForm& form, const std::string& pic
   }
   if (!line.empty()) std::printf("  %s\n", line.c_str());
   std::fflush(stdout);
+  if (!skedPicture.empty()) {
+    QTimer::singleShot(0, &window, [&window, &form, skedPicture] { DriveScheduledGames(window, form, skedPicture); });
+    return;
+  }
+  ClickExit(window, form);
+}
 
+void ClickExit(MainWindow& window, MainMenuForm& form) {
+  // A window the opening screen opened over the main window is closed first.
+  if (QWidget* modal = QApplication::activeModalWidget()) {
+    std::printf("closing: %s\n", modal->metaObject()->className());
+    std::fflush(stdout);
+    modal->close();
+    QTimer::singleShot(300, &window, [&window, &form] { ClickExit(window, form); });
+    return;
+  }
   // The Exit button, clicked as a user clicks it.
   for (int i = 0; i < kMainButtons; ++i) {
     if (form.MainCommand[static_cast<std::size_t>(i)].Caption != "Exit") continue;
@@ -100,8 +202,11 @@ void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
   timer->start();
 }
 
-void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath) {
-  QTimer::singleShot(kSettleMs, &window, [&window, &form, picturePath] { SaveAndLeave(window, form, picturePath); });
+void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath,
+                   const std::string& skedPicture) {
+  QTimer::singleShot(kSettleMs, &window, [&window, &form, picturePath, skedPicture] {
+    SaveAndLeave(window, form, picturePath, skedPicture);
+  });
 }
 
 }  // namespace tf

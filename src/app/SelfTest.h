@@ -13,7 +13,11 @@ namespace tf {
 
 class MainWindow;
 
-void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath);
+// With a second picture path, the Scheduled Games window is opened from the menu first, the
+// shown week played, the standings printed before and after ("standings before:", "standings
+// after:") and a picture of the window kept.
+void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& picturePath,
+                   const std::string& skedPicture = {});
 
 // Answers the modal windows the start shows before the main window is free: a message box is
 // printed ("message: " and its text) and answered with its default button; the season

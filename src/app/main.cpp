@@ -1,11 +1,12 @@
 // Trevalon Football: the main window on the desktop.
 //
-//   trevalon-football [--self-test <picture.png>]
+//   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]]
 //
 // The program folder is the folder the program starts in; the data drive is the user's home
 // unless the program folder's data-drive file names another. With --self-test the program
 // starts as usual, saves a picture of its main window once the window is painted, prints the
-// standings it shows, and leaves through its Exit button.
+// standings it shows, and leaves through its Exit button; with --self-test-scheduled it first
+// opens the Scheduled Games window, plays the shown week and keeps a picture of that window.
 
 #include <QApplication>
 #include <QScreen>
@@ -36,12 +37,15 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trevalon Football"));
   std::string selfTestPicture;
+  std::string skedPicture;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     if (arg == "--self-test" && i + 1 < argc) {
       selfTestPicture = argv[++i];
+    } else if (arg == "--self-test-scheduled" && i + 1 < argc) {
+      skedPicture = argv[++i];
     } else {
-      std::fprintf(stderr, "usage: %s [--self-test <picture.png>]\n", argv[0]);
+      std::fprintf(stderr, "usage: %s [--self-test <picture.png> [--self-test-scheduled <picture.png>]]\n", argv[0]);
       return 2;
     }
   }
@@ -109,7 +113,7 @@ int main(int argc, char** argv) {
   QTimer::singleShot(0, &window, [&] {
     RunEvent(prompter, [&] { form.Form_Activate(); });
     window.Refresh();
-    if (!selfTestPicture.empty()) StartSelfTest(window, form, selfTestPicture);
+    if (!selfTestPicture.empty()) StartSelfTest(window, form, selfTestPicture, skedPicture);
   });
   if (form.Ended) return 0;
   return QApplication::exec();

@@ -15,6 +15,13 @@ namespace tf {
 // table gives no edge.
 void ComputePointSpread(World& w);
 
+struct PointSpreadResult {
+  int FavoredSide = 0;  // 0 even, 1 visitor, 2 home
+  long Points = 0;
+};
+// The same line between two team headers, the home park being `home`'s; nothing is stored.
+PointSpreadResult PointSpreadBetween(const World& w, const TeamRecord& visitor, const TeamRecord& home);
+
 // The line as the pre-game window shows it: "Line: " + the favoured side's trimmed team title
 // + " by" + the spread with its leading blank ("Line: Chicago by 3"), or "Line: Even" when
 // the spread is 0 or no side is favoured.

@@ -23,12 +23,6 @@ namespace {
 
 constexpr int kHalfSeeds = 8;
 constexpr int kBracketScoreMax = 255;
-constexpr long kBoxMarkerRecordLength = 10000;
-constexpr long kBoxMarkerRecord = 15;
-constexpr int kBoxLayoutMarkerMax = 99;
-constexpr long kBoxLineLength = 100;
-constexpr long kBoxFirstLineRecord = 1501;
-constexpr long kBoxLineCount = 500;
 
 bool IsTeamNumber(int team) { return team >= 1 && team <= kMaxTeams; }
 
@@ -431,53 +425,7 @@ bool PlayoffBracketForm::ShowBoxScore(int game) {
     Tell(kMissing, kMissing);
     return false;
   }
-  w_.game.GameInProgress = "N";
-  w_.report.ReportFilmOpen = 0;
-  // The box file of a number read from the brackets: "BOX" + digits + ".BOX", a bare name.
-  const std::string path = InLeagueFolder(w_, "BOX" + std::to_string(number) + ".BOX");
-  if (!FileExists(path)) {
-    Tell(kMissing, kMissing);
-    return false;
-  }
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  const std::size_t markerAt = static_cast<std::size_t>((kBoxMarkerRecord - 1) * kBoxMarkerRecordLength);
-  const int marker = markerAt < bytes.size() ? bytes[markerAt] : 0;
-  if (marker > kBoxLayoutMarkerMax) {
-    Tell(kMissing, kMissing);
-    return false;
-  }
-  std::vector<std::string> lines;
-  for (long i = 0; i < kBoxLineCount; ++i) {
-    const std::size_t at = static_cast<std::size_t>((kBoxFirstLineRecord - 1 + i) * kBoxLineLength);
-    std::string line(static_cast<std::size_t>(kBoxLineLength), '\0');
-    for (std::size_t c = 0; c < line.size() && at + c < bytes.size(); ++c) line[c] = static_cast<char>(bytes[at + c]);
-    if (!lines.empty() && UpperAscii(line.substr(0, 4)) == "GAME") break;
-    lines.push_back(std::move(line));
-  }
-  ReportWriter out;
-  for (const std::string& line : lines) out.Print({line});
-  const std::string report = InLeagueFolder(w_, kReportWorkFileName);
-  try {
-    out.SaveTo(report);
-  } catch (const IoError& e) {
-    Tell(std::string("The report could not be written: ") + e.what(), "Report Not Written!");
-    return false;
-  }
-  w_.report.ReportLines = lines;
-  w_.report.WorkFilePath = report;
-  // The box score shows the game's two teams as the file saved them.
-  w_.sides[1].SideTeamNumber = br.GameVisitor[game];
-  w_.sides[2].SideTeamNumber = br.GameHome[game];
-  for (int side = 1; side <= 2; ++side) {
-    w_.scratch.LoopSide = side;
-    w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
-    LoadTeam(w_);
-  }
-  w_.completion.BoxFileName = "BOX" + std::to_string(number) + ".BOX";
-  LoadBoxScore(w_);
-  w_.report.ReportKind = "BOXSCORE";
-  w_.services.Reports->StatReportXXX(w_);
-  return true;
+  return ShowSavedBoxScore(w_, number, br.GameVisitor[game], br.GameHome[game], kMissing);
 }
 
 void PlayoffBracketForm::ReSeedCheck_Click(int value) {

@@ -2,6 +2,9 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "data/Folders.h"
 #include "data/Parks.h"
 #include "data/PointSpread.h"
 #include "data/Schedule.h"
@@ -13,6 +16,8 @@
 #include "season/AutoplayQueue.h"
 #include "season/ScheduleModel.h"
 #include "support/RecordIO.h"
+#include "support/ReportWriter.h"
+#include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 
@@ -60,6 +65,70 @@ void PlayInstantGameThroughEngine(World& w) {
   SetPlayBox(w);
 }
 
+namespace {
+
+constexpr long kBoxMarkerRecordLength = 10000;
+constexpr long kBoxMarkerRecord = 15;
+constexpr int kBoxLayoutMarkerMax = 99;
+constexpr long kBoxLineLength = 100;
+constexpr long kBoxFirstLineRecord = 1501;
+constexpr long kBoxLineCount = 500;
+
+}  // namespace
+
+bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::string& missingText) {
+  auto tell = [&w](const std::string& text, const std::string& title) {
+    w.services.Prompt->Tell(text, title, MsgIcon::Exclamation);
+  };
+  w.game.GameInProgress = "N";
+  w.report.ReportFilmOpen = 0;
+  // The box file of a stored number: "BOX" + digits + ".BOX", a bare name.
+  const std::string path = InLeagueFolder(w, "BOX" + std::to_string(number) + ".BOX");
+  if (!FileExists(path)) {
+    tell(missingText, missingText);
+    return false;
+  }
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  const std::size_t markerAt = static_cast<std::size_t>((kBoxMarkerRecord - 1) * kBoxMarkerRecordLength);
+  const int marker = markerAt < bytes.size() ? bytes[markerAt] : 0;
+  if (marker > kBoxLayoutMarkerMax) {
+    tell(missingText, missingText);
+    return false;
+  }
+  std::vector<std::string> lines;
+  for (long i = 0; i < kBoxLineCount; ++i) {
+    const std::size_t at = static_cast<std::size_t>((kBoxFirstLineRecord - 1 + i) * kBoxLineLength);
+    std::string line(static_cast<std::size_t>(kBoxLineLength), '\0');
+    for (std::size_t c = 0; c < line.size() && at + c < bytes.size(); ++c) line[c] = static_cast<char>(bytes[at + c]);
+    if (!lines.empty() && UpperAscii(line.substr(0, 4)) == "GAME") break;
+    lines.push_back(std::move(line));
+  }
+  ReportWriter out;
+  for (const std::string& line : lines) out.Print({line});
+  const std::string report = InLeagueFolder(w, kReportWorkFileName);
+  try {
+    out.SaveTo(report);
+  } catch (const IoError& e) {
+    tell(std::string("The report could not be written: ") + e.what(), "Report Not Written!");
+    return false;
+  }
+  w.report.ReportLines = lines;
+  w.report.WorkFilePath = report;
+  // The box score shows the game's two teams as the file saved them.
+  w.sides[1].SideTeamNumber = visitor;
+  w.sides[2].SideTeamNumber = home;
+  for (int side = 1; side <= 2; ++side) {
+    w.scratch.LoopSide = side;
+    w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+    LoadTeam(w);
+  }
+  w.completion.BoxFileName = "BOX" + std::to_string(number) + ".BOX";
+  LoadBoxScore(w);
+  w.report.ReportKind = "BOXSCORE";
+  w.services.Reports->StatReportXXX(w);
+  return true;
+}
+
 ScheduledGamesForm::ScheduledGamesForm(World& w)
     : Visible(w.windows.AutoplaySkedShown), LeaderTab(w.windows.AutoplaySkedLeaderTab), w_(w) {}
 
@@ -92,16 +161,47 @@ void ScheduledGamesForm::LaunchAutoplay() {
   leaders.Read(1, w_.completion.LeagueLeadersCache);
   LoadSchedule(w_);
   g.GameWindowClosed = 0;
-  BoxDrawnWeek = 0;
+  ClearBoxCache();
   Visible = true;
   Form_Activate();
 }
 
 void ScheduledGamesForm::Form_Activate() {
-  w_.completion.AutoplayNextReady = "N";
-  TimerContinuation = "N";
+  if (SkipActivateOnce == 1) {
+    SkipActivateOnce = 0;
+    return;
+  }
+  const SetupRecord& setup = w_.program.BBsetup;
+  OpeningCheck = setup.OpeningScreen == 1;
+  PleaseWaitVisible = false;
   w_.game.PlayoffGame = "N";
+  TimerContinuation = "N";
+  w_.completion.AutoplayNextReady = "N";
   CleanUpScheduleWeekdays(w_);
+  // The earliest week with a game to play, or the last week when every game is played.
+  const League& l = w_.league;
+  int week = kFirstScheduleWeek;
+  for (long g = 1; g <= l.SkedGameCount; ++g) week = std::max<int>(week, l.Schedule[g].Week);
+  for (long g = 1; g <= l.SkedGameCount; ++g) {
+    const std::string status = l.Schedule[g].Status.Get();
+    if ((status == "U" || status == "N") && l.Schedule[g].Week < week) week = l.Schedule[g].Week;
+  }
+  w_.scratch.CurrentWeek = week;
+  TenMinuteTickerChecked = l.LeagueRules.TenMinuteTicker.Get() == "Y";
+  const std::string speed = Trim(setup.CompVsCompSpeed.Get());
+  InstantSpeedChecked = speed == "INSTANT";
+  RegularSpeedChecked = speed == "REGULAR";
+  // The team list, by city name; equal names keep slot order.
+  TeamListSlots.clear();
+  for (int slot = 1; slot <= kMaxTeams; ++slot)
+    if (!Trim(l.CityNames[slot]).empty()) TeamListSlots.push_back(slot);
+  std::stable_sort(TeamListSlots.begin(), TeamListSlots.end(),
+                   [&l](int a, int b) { return l.CityNames[a] < l.CityNames[b]; });
+  SelectTeamList.clear();
+  for (int slot : TeamListSlots) SelectTeamList.push_back(l.CityNames[slot]);
+  AutoplayScreenSet = 1;
+  Display->DisplaySked(w_);
+  Display->DisplayAutoplayStandings(w_);
 }
 
 // ---- the timer chain --------------------------------------------------------------------
@@ -172,6 +272,9 @@ void ScheduledGamesForm::PlayGamesSelected() {
   if (g.InstantGame == "Y") {
     c.AutoplayNextReady = "Y";
     QuickAutoLoadAndPlay();
+  } else if (!GameScreenAvailable) {
+    RefuseShownGame();
+    return;
   } else if (!PlayShownGame()) {
     return;
   }
@@ -276,6 +379,18 @@ bool ScheduledGamesForm::PlayShownGame() {
   return true;
 }
 
+// A game with a human side or a watched game while the program has no game window: the game
+// stays unplayed, the queue is emptied and the run ends.
+void ScheduledGamesForm::RefuseShownGame() {
+  w_.services.Prompt->Tell(kGameWindowNotAvailableText, kGameWindowNotAvailableText);
+  PauseCommand_Click();
+  EndPause();
+  ContinueEnabled = JoinGameEnabled = NextPlayEnabled = BoxEnabled = FinishGameEnabled = false;
+  PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
+  GameBoxCommandsEnabled = true;
+  SingleAutoGame = 0;
+}
+
 void ScheduledGamesForm::EndRun() {
   CompletionState& c = w_.completion;
   PlayThroughWeekCt = 0;
@@ -297,6 +412,8 @@ void ScheduledGamesForm::EndRun() {
   SingleAutoGame = 0;
   PlayAllBackColor = kLightGrey;
   PlayWeekBackColor = kLightGrey;
+  PlayThroughBackColor = kLightGrey;
+  GameBoxCommandsEnabled = true;
 }
 
 void ScheduledGamesForm::QuickAutoLoadAndPlay() {
@@ -425,22 +542,8 @@ void ScheduledGamesForm::ExitCommand_Click() {
 // ---- the command panel ------------------------------------------------------------------
 
 void ScheduledGamesForm::PauseCommand_Click() {
-  CompletionState& c = w_.completion;
-  GameState& g = w_.game;
-  PlayAllBackColor = kLightGrey;
-  PlayWeekBackColor = kLightGrey;
-  g.AutoStepFired = "N";
-  g.ScheduledGame = "N";
-  g.InstantGame = "N";
-  g.SkipGameDisplay = "N";
-  c.AutoplayNextReady = "N";
-  g.AutoStepCounter = 0;
-  c.AutoplayStopAfterGame = "Y";
-  g.GameInProgress = "N";
-  g.SituationSaveActive = "N";
-  g.ScenarioMode = "N";
-  g.PlayoffGame = "N";
-  g.GameStarted = "N";
+  PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
+  ResetRunState();
   UnqueueAllGames(w_);
   SaveSchedule(w_);
   Display->DisplaySked(w_);

@@ -26,6 +26,7 @@ inline constexpr const char* kPlayingBoxCaption = "***** Now Playing *****";
 inline constexpr const char* kPleaseWaitText = "Please Wait..";
 inline constexpr const char* kLeadersCacheFileName = "FbLeaders";
 inline constexpr std::size_t kLeadersCacheRecordLength = 30000;
+inline constexpr const char* kGameWindowNotAvailableText = "The game window is not available yet.";
 inline constexpr long kLightGrey = 0xC0C0C0;
 inline constexpr long kPlayingBoxColor = 0x99FFFF;  // RGB(255, 255, 153)
 inline constexpr int kLivePage = WindowFlags::kAutoplaySkedLivePage;  // LeaderTab's "Live" page
@@ -47,6 +48,11 @@ void LoadGameSidesAndPark(World& w);
 // cancelled there.
 bool ShowPreGameWindows(World& w);
 
+// Shows box file `number` of the league folder, a game of `visitor` at `home`, through the
+// report viewer (the file's saved lines up to its "GAME" line); a missing or unreadable
+// file is told with `missingText`. False when nothing was shown.
+bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::string& missingText);
+
 // Plays the loaded instant game from its reset to its end through the engine: the per-play
 // reset, the quick autoplay set-up, the new game and the between-plays controller.
 void PlayInstantGameThroughEngine(World& w);
@@ -58,7 +64,9 @@ class ScheduledGamesForm {
   // Opening the window from the main window's menu: erase the loaded sides, prepare a game,
   // read the leaders cache and the schedule, show the window (its activation starts nothing).
   void LaunchAutoplay();
-  // Activation: nothing is ready to start; the weekdays and time zones are cleaned up.
+  // Activation: nothing is ready to start; the window opens on the earliest week with a game
+  // to play, lists the teams and shows the week and the standings. An activation after a
+  // modal window or report opened from here (SkipActivateOnce) changes nothing.
   void Form_Activate();
 
   // The 1 ms timer: starts the next queued game when the last one left it ready.
@@ -83,6 +91,38 @@ class ScheduledGamesForm {
   // Saves the schedule and writes the leaders cache (record 1 of FbLeaders).
   void UnloadAutoPlayStuff();
 
+  // The command panel's run commands: each queues its games and starts a run.
+  void PlayAllCommand_Click();
+  void PlayWeekCommand_Click();
+  void PlayThroughWeekCommand_Click();
+  void SelectTeamList_Click(int index);  // index into SelectTeamList, from 0
+  // Week paging: "<" and ">".
+  void Command5_Click();
+  void Command4_Click();
+  // A game box's commands (box 0..150).
+  void GamePlayCommand_Click(int box);
+  void GameAutoCommand_Click(int box);
+  void GameBoxCommand_Click(int box);
+  void VisitorGameCoachCommand_Click(int box);
+  void HomeGameCoachCommand_Click(int box);
+  void DayLabel_Click(int box);
+  // A click on the week grid's cell (row 0 the titles).
+  void Grid_Click(int row, int column);
+  // Settings of the window and its menus.
+  void OpeningCheck_Click(bool checked);
+  void ComputerVsComputerSubMenu_Click(int index);  // 0 "Instant", 1 "Regular - View Plays"
+  void TenMinuteTickerMenu_Click();
+  void GamePreferencesMenu_Click();
+  void AutoskedRulesMenu_Click();
+  void SetAllCoachesToComputer_Click();
+  void SetAllCoachesToHuman_Click();
+  void StandTab_Click(int tab);
+  void LeaderTab_Click(int tab);
+  // Every game box is drawn again at the next week display.
+  void ClearBoxCache();
+  // The game a box shows (0 when the box is past the week's games).
+  long BoxGame(int box) const;
+
   // The Live page around a highlight pause of the hidden game (the game view forwards the
   // engine's pause to these): the countdown of `seconds` (0 none) and the page's buttons,
   // with the command panel and the grid shut while the game waits; then the way back.
@@ -97,6 +137,8 @@ class ScheduledGamesForm {
 
   // The week display and the standings page; none by default.
   ScheduledGamesDisplay* Display = &noDisplay_;
+  // The weekday choice window, opened modally for game LoopGame (0 none); none by default.
+  std::function<void(World&)> ChooseWeekday;
   // How an instant game is played; the engine by default.
   std::function<void(World&)> PlayInstant = PlayInstantGameThroughEngine;
 
@@ -123,7 +165,18 @@ class ScheduledGamesForm {
   bool BusyPointer = false;          // the hourglass
   long PlayAllBackColor = kLightGrey;
   long PlayWeekBackColor = kLightGrey;
+  long PlayThroughBackColor = kLightGrey;
   std::string PlayThroughWeekCaption;
+  std::string PlayWeekCaption = "Play Week";
+  std::string WeekLabel = "Week:";
+  bool OpeningCheck = false;
+  std::vector<std::string> SelectTeamList;  // the city names, in TeamListSlots' order
+  bool InstantSpeedChecked = false;     // the speed menu's check marks
+  bool RegularSpeedChecked = false;
+  bool TenMinuteTickerChecked = false;
+  // Whether a game with a human side or a watched game can be played here: the game window is
+  // part of the program. Without it such a game is refused and the run ends.
+  bool GameScreenAvailable = true;
   bool GameBoxCommandsEnabled = true;  // the coach, Play, Auto and Box buttons of the boxes
   bool GameBoxBoxButtonsEnabled = true;
   int Beeps = 0;
@@ -155,14 +208,28 @@ class ScheduledGamesForm {
   int AutoplayScreenSet = 0;
   int BoxShownWeek = 0;
   int BoxDrawnWeek = 0;
+  std::vector<std::string> BoxDrawnStatus;  // by game: the status its box was drawn with
+  int SkipActivateOnce = 0;
+  int StandTabIndex = 0;                    // 0 "Divisions 1-8", 1 "Divisions 9-16", 2 "Divisions 11-18"
+  int ChosenTeam = 0;
+  std::vector<int> TeamListSlots;           // the team of each SelectTeamList position
 
  private:
   bool LoadGame();
   bool PlayShownGame();
   void MarkPlayingBox(long game);
   void EndRun();
+  void RefuseShownGame();
   void EndPause();
   void Ask(const std::string& text);
+  bool SettingsLocked();
+  void StartRun(long* ownColor);
+  void ResetRunState();
+  void ShowBoxScore(long game);
+  void RefreshWeek();
+  void FlipCoach(Text<1>& coach);
+  void FlipBoxCoach(int box, bool home);
+  void SetAllCoachesTo(const char* letter);
   World& w_;
   ScheduledGamesDisplay noDisplay_;
 };

@@ -1,5 +1,11 @@
 #include "season/ScheduledGames.h"
 
+#include <algorithm>
+#include <functional>
+
+#include "season/ScheduledGamesWeek.h"
+#include "support/Numbers.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -131,7 +137,7 @@ TEST_F(Autoplay, QueuedInstantGamesFollowOneAnotherInKeyOrder) {
   EXPECT_EQ(W().game.GameInProgress, "N");
   EXPECT_EQ(W().game.GameKind, "L");
   EXPECT_EQ(form_.PlayThroughWeekCaption, "Play Through Week " + std::to_string(Game(6).Week));
-  EXPECT_EQ(display_.Standings, 4);
+  EXPECT_EQ(display_.Standings, 1 + 4);  // the opening's, then one a game
   EXPECT_TRUE(view_.Shown.empty());  // no pre-game window, no game screen
 }
 
@@ -197,7 +203,7 @@ TEST_F(Autoplay, AShownGameStopsBeforeTheGameWindowWhenItWasClosed) {
   EXPECT_FALSE(form_.Visible);  // hidden once the pre-game window was confirmed
   EXPECT_EQ(W().play.PlayStartOffense, 1);
   EXPECT_EQ(W().narration.PbpColorSide, 2);
-  EXPECT_EQ(display_.Standings, 0);
+  EXPECT_EQ(display_.Standings, 1);  // the opening's only
 }
 
 TEST_F(Autoplay, PauseStopsTheRunAfterTheRunningGame) {
@@ -414,6 +420,184 @@ TEST_F(Autoplay, AHighlightPauseHandsOverTheLivePageButtons) {
   form_.BeginHighlightPause(0);
   EXPECT_FALSE(form_.JoinGameEnabled || form_.NextPlayEnabled || form_.ExitEnabled);
   EXPECT_TRUE(form_.ContinueEnabled && form_.BoxEnabled && form_.FinishGameEnabled);
+}
+
+
+// ---- the window's commands, over the real week display ----------------------------------------
+
+// The fixture's round robin: games 1-2 in week 1, 3-4 in week 2, 5-6 in week 3.
+class SkedCommands : public Autoplay {
+ protected:
+  SkedCommands() : week_(form_) {
+    form_.Display = &week_;
+    form_.Form_Activate();
+  }
+  ScriptedPrompter& Prompt() { return W().services.HeadlessPrompter; }
+  ScheduledGamesWeek week_;
+};
+
+struct CommandCase {
+  const char* Name;
+  const char* Before;                         // status letters of games 1..6
+  int Week;                                   // the shown week
+  std::vector<int> Answers;                   // the answers of the questions asked
+  std::function<void(ScheduledGamesForm&, World&)> Command;
+  const char* After;                          // the letters after the command and its run
+  std::vector<std::string> Boxes;             // the message boxes' texts
+};
+
+TEST_F(SkedCommands, CommandsQueueTheirGamesAndRunThem) {
+  const std::vector<CommandCase> cases = {
+      {"play all", "UUPUUU", 1, {}, [](ScheduledGamesForm& f, World&) { f.PlayAllCommand_Click(); }, "PPPPPP",
+       {kAllGamesPlayedText}},
+      {"play week, earlier week unplayed, No", "UUUUUU", 2, {MsgNo},
+       [](ScheduledGamesForm& f, World&) { f.PlayWeekCommand_Click(); }, "UUUUUU",
+       {"There are unplayed games prior to week 2. Continue?"}},
+      {"play week, earlier week unplayed, Yes", "UUUUUU", 2, {MsgYes},
+       [](ScheduledGamesForm& f, World&) { f.PlayWeekCommand_Click(); }, "UUPPUU",
+       {"There are unplayed games prior to week 2. Continue?", kAllGamesPlayedText}},
+      {"play week, earlier weeks played: no question", "PPUUUU", 2, {},
+       [](ScheduledGamesForm& f, World&) { f.PlayWeekCommand_Click(); }, "PPPPUU", {kAllGamesPlayedText}},
+      {"play through week 2", "UUUUUU", 2, {}, [](ScheduledGamesForm& f, World&) { f.PlayThroughWeekCommand_Click(); },
+       "PPPPUU", {kAllGamesPlayedText}},
+      {"grid status: unplayed becomes queued", "UUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World&) { f.Grid_Click(1, 0); }, "NUUUUU", {}},
+      {"grid status: queued becomes unplayed", "NUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World&) { f.Grid_Click(1, 0); }, "UUUUUU", {}},
+      {"grid status: played is refused", "PUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World&) { f.Grid_Click(1, 0); }, "PUUUUU", {"This game has already been played!"}},
+      {"grid status: header row does nothing", "UUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World&) { f.Grid_Click(0, 0); }, "UUUUUU", {}},
+      {"grid statistics of an unplayed game", "UUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World&) { f.Grid_Click(1, 7); }, "UUUUUU", {"This game has not been played!"}},
+      {"grid statistics with the ticker on", "PUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World& w) {
+         w.league.LeagueRules.TenMinuteTicker = "Y";
+         f.Grid_Click(1, 7);
+       },
+       "PUUUUU", {"Box scores may not be viewed when using the ten minute ticker!"}},
+      {"box score of a game without a box number", "PUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World& w) {
+         w.league.Schedule[1].BoxScoreNumber = 0;
+         f.GameBoxCommand_Click(0);
+       },
+       "PUUUUU", {"Unable to find box score file!"}},
+      {"auto on one box: no closing message", "UUUUUU", 1, {},
+       [](ScheduledGamesForm& f, World&) { f.GameAutoCommand_Click(1); }, "UPUUUU", {}},
+  };
+  for (const CommandCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    for (long g = 1; g <= 6; ++g) {
+      Game(g).Status = std::string(1, c.Before[g - 1]);
+      Game(g).VisitorCoach = "C";
+      Game(g).HomeCoach = "C";
+      Game(g).BoxScoreNumber = 0;
+    }
+    W().league.LeagueRules.TenMinuteTicker = "N";
+    W().scratch.CurrentWeek = c.Week;
+    form_.ClearBoxCache();
+    week_.DisplaySked(W());
+    const std::size_t seen = Prompt().Shown().size();
+    for (int a : c.Answers) Prompt().Expect(a);
+    c.Command(form_, W());
+    for (int tick = 0; tick < 100 && W().completion.AutoplayNextReady == "Y"; ++tick) form_.Timer1_Timer();
+    EXPECT_EQ(Letters(), c.After);
+    std::vector<std::string> boxes;
+    for (std::size_t i = seen; i < Prompt().Shown().size(); ++i) boxes.push_back(Prompt().Shown()[i].Text);
+    EXPECT_EQ(boxes, c.Boxes);
+    EXPECT_EQ(form_.PlayAllBackColor, kLightGrey);
+    EXPECT_EQ(form_.PlayWeekBackColor, kLightGrey);
+  }
+}
+
+TEST_F(SkedCommands, PlayOnAComputerGameMakesBothCoachesHumanAndNeedsTheGameWindow) {
+  form_.GameScreenAvailable = false;
+  W().scratch.CurrentWeek = 1;
+  week_.DisplaySked(W());
+  form_.GamePlayCommand_Click(0);
+  EXPECT_EQ(Game(1).VisitorCoach.Get(), "H");
+  EXPECT_EQ(Game(1).HomeCoach.Get(), "H");
+  EXPECT_EQ(Letters(), "UUUUUU");  // refused: the game stays unplayed and nothing is queued
+  EXPECT_EQ(Messages(), std::vector<std::string>{kGameWindowNotAvailableText});
+  EXPECT_TRUE(Started.empty());
+  EXPECT_TRUE(form_.GameBoxCommandsEnabled);
+  EXPECT_EQ(W().game.GameInProgress, "N");
+}
+
+TEST_F(SkedCommands, PlayOnAGameWithAHumanSideKeepsItsCoaches) {
+  view_.CancelGameSetup = true;
+  W().scratch.CurrentWeek = 1;
+  week_.DisplaySked(W());
+  Game(1).VisitorCoach = "H";
+  form_.GamePlayCommand_Click(0);
+  EXPECT_EQ(Game(1).VisitorCoach.Get(), "H");
+  EXPECT_EQ(Game(1).HomeCoach.Get(), "C");
+  EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
+}
+
+TEST_F(SkedCommands, SettingsAreRefusedWithABeepWhileAGameIsUnderWay) {
+  W().league.LeagueRules.TenMinuteTicker = "N";
+  W().game.GameInProgress = "Y";
+  form_.TenMinuteTickerMenu_Click();
+  form_.ComputerVsComputerSubMenu_Click(1);
+  form_.SetAllCoachesToHuman_Click();
+  form_.SelectTeamList_Click(0);
+  EXPECT_EQ(Prompt().Beeps, 4);
+  EXPECT_EQ(W().league.LeagueRules.TenMinuteTicker.Get(), "N");
+  EXPECT_EQ(Game(1).HomeCoach.Get(), "C");
+  W().game.GameInProgress = "N";
+  form_.ComputerVsComputerSubMenu_Click(1);
+  EXPECT_EQ(Trim(W().program.BBsetup.CompVsCompSpeed.Get()), "REGULAR");
+  EXPECT_TRUE(form_.RegularSpeedChecked);
+  EXPECT_FALSE(form_.InstantSpeedChecked);
+  form_.TenMinuteTickerMenu_Click();
+  EXPECT_EQ(W().league.LeagueRules.TenMinuteTicker.Get(), "Y");
+  EXPECT_TRUE(form_.TenMinuteTickerChecked);
+}
+
+TEST_F(SkedCommands, TheTeamListQueuesTheChosenTeamsGames) {
+  ASSERT_FALSE(form_.SelectTeamList.empty());
+  const int team = form_.TeamListSlots[0];
+  Prompt().Expect(MsgYes);
+  form_.SelectTeamList_Click(0);
+  for (int tick = 0; tick < 100 && W().completion.AutoplayNextReady == "Y"; ++tick) form_.Timer1_Timer();
+  const std::string question = "Play All " + W().league.CityNames[team] + " Games?";
+  EXPECT_EQ(Prompt().Shown().front().Text, question);
+  EXPECT_EQ(Prompt().Shown().front().Title, question);
+  for (long g = 1; g <= 6; ++g) {
+    const bool mine = Game(g).VisitorTeam == team || Game(g).HomeTeam == team;
+    EXPECT_EQ(Game(g).Status.Get(), mine ? "P" : "U") << g;
+  }
+  // The list is in ascending order of city name.
+  EXPECT_TRUE(std::is_sorted(form_.SelectTeamList.begin(), form_.SelectTeamList.end()));
+}
+
+TEST_F(SkedCommands, WeekPagingStaysWithinTheSeasonsWeeks) {
+  W().scratch.CurrentWeek = 1;
+  form_.Command5_Click();
+  EXPECT_EQ(W().scratch.CurrentWeek, 1);
+  form_.Command4_Click();
+  EXPECT_EQ(W().scratch.CurrentWeek, 2);
+  EXPECT_EQ(form_.WeekLabel, "Week: 2");
+  EXPECT_EQ(form_.PlayWeekCaption, "Play Week 2");
+  EXPECT_EQ(form_.PlayThroughWeekCaption, "Play Through Week 2");
+  W().scratch.CurrentWeek = 50;
+  form_.Command4_Click();
+  EXPECT_EQ(W().scratch.CurrentWeek, 50);
+}
+
+TEST_F(SkedCommands, OpeningShowsTheEarliestWeekWithAGameToPlay) {
+  for (long g = 1; g <= 6; ++g) Game(g).Status = g <= 3 ? "P" : "U";
+  form_.Form_Activate();
+  EXPECT_EQ(W().scratch.CurrentWeek, 2);
+  for (long g = 1; g <= 6; ++g) Game(g).Status = "P";
+  form_.Form_Activate();
+  EXPECT_EQ(W().scratch.CurrentWeek, 3);  // every game played: the last week
+  form_.SkipActivateOnce = 1;
+  W().scratch.CurrentWeek = 1;
+  form_.Form_Activate();
+  EXPECT_EQ(W().scratch.CurrentWeek, 1);  // back from a modal window: nothing changes
+  EXPECT_EQ(form_.SkipActivateOnce, 0);
 }
 
 }  // namespace

@@ -1,0 +1,663 @@
+#include "ui/season/ScheduledGamesWindow.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/QtText.h"
+#include "ui/common/FormSkin.h"
+
+namespace tf {
+namespace {
+
+// Design sizes in twips of the window's reference size.
+constexpr double kFrameLeft = 91, kFrameTop = 40, kFrameWidth = 2705, kFrameHeight = 5812;
+constexpr double kAreaLeft = 2872, kAreaWidth = 15200, kScrollWidth = 150;
+constexpr double kStandLeft = 638, kStandTop = 5893, kStandWidth = 10511, kStandHeight = 6994;
+constexpr double kStandGridLeft = 700, kStandGridTop = 5989, kStandGridWidth = 10380, kStandGridHeight = 3314;
+constexpr double kLeaderLeft = 11491, kLeaderWidth = 6032, kLeaderHeight = 6972;
+constexpr double kLeaderGridWidth = 2850, kLeaderGridHeight = 1500;
+constexpr double kTabStripHeight = 260;
+// A game box and its parts, in twips of the box.
+constexpr double kBoxWidth = 3660, kBoxHeight = 1370, kBoxLeft = 50, kBoxTop = 50;
+constexpr double kBandLeft = 60, kBandWidth = 1995, kBandHeight = 495, kVisitorTop = 60, kHomeTop = 600;
+constexpr double kCoachLeft = 2100, kCoachSize = 295, kButtonWidth = 555, kButtonHeight = 375;
+constexpr double kButtonLeft = kBoxWidth - kButtonWidth - 60;
+constexpr double kLineTop = 1110, kLineHeight = 225;
+
+double Gap() { return std::round((kAreaWidth - kScrollWidth - 4 * kBoxWidth) * 0.13); }
+double RowStep() { return kBoxHeight + Gap() * 1.31; }
+
+QString Q(const std::string& text) { return ToQt(text); }
+
+void SetButtonColor(QPushButton* button, long rgb) {
+  button->setStyleSheet(rgb == kNoColor ? QString() : QString("background-color: %1").arg(ToColor(rgb).name()));
+}
+
+QTableWidget* MakeGrid(QWidget* parent, int columns, int rows) {
+  auto* grid = new QTableWidget(rows, columns, parent);
+  grid->horizontalHeader()->hide();
+  grid->verticalHeader()->hide();
+  grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  grid->setSelectionMode(QAbstractItemView::NoSelection);
+  grid->setFocusPolicy(Qt::NoFocus);
+  grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grid->setTextElideMode(Qt::ElideNone);
+  grid->setWordWrap(false);
+  grid->verticalHeader()->setMinimumSectionSize(1);
+  grid->setStyleSheet(QString("QTableWidget { background-color: %1; gridline-color: #c0c0c0; }")
+                          .arg(ToColor(Rgb(255, 253, 253)).name()));
+  return grid;
+}
+
+void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
+  if (row >= grid->rowCount()) grid->setRowCount(row + 1);
+  QTableWidgetItem* item = grid->item(row, column);
+  if (item == nullptr) {
+    item = new QTableWidgetItem;
+    grid->setItem(row, column, item);
+  }
+  const QString value = Q(text);
+  if (item->text() != value) item->setText(value);
+}
+
+// A GameView for the time the window is open: the hidden game's highlight pauses and its Now
+// Playing refreshes reach the window.
+class LiveView final : public HeadlessGameView {
+ public:
+  LiveView(ScheduledGamesForm& form, std::function<void()> refresh) : form_(form), refresh_(std::move(refresh)) {}
+  void RefreshNowPlaying(World&) override {
+    form_.DisplayNowPlaying();
+  }
+  void BeginNowPlayingPause(World&, int seconds) override {
+    form_.BeginHighlightPause(seconds);
+    refresh_();
+  }
+  void EndNowPlayingPause(World&) override {
+    form_.EndHighlightPause();
+    refresh_();
+  }
+  void RedrawScheduledGames(World& w) override {
+    form_.Display->DisplaySked(w);
+    form_.Display->DisplayAutoplayStandings(w);
+    refresh_();
+  }
+
+ private:
+  ScheduledGamesForm& form_;
+  std::function<void()> refresh_;
+};
+
+}  // namespace
+
+// ---- the game boxes ---------------------------------------------------------------------------
+
+GameBoxesPanel::GameBoxesPanel(const ScheduledGamesForm& form, const ScheduledGamesWeek& week, QWidget* parent)
+    : QWidget(parent), form_(form), week_(week) {
+  setAutoFillBackground(true);
+  QPalette p = palette();
+  p.setColor(QPalette::Window, ToColor(Rgb(0, 64, 32)));
+  setPalette(p);
+}
+
+void GameBoxesPanel::SetFirstRow(int row) {
+  firstRow_ = row;
+  update();
+}
+
+double GameBoxesPanel::ScaleX() const { return width() / (kAreaWidth - kScrollWidth); }
+double GameBoxesPanel::ScaleY() const { return height() / kFrameHeight; }
+
+QRectF GameBoxesPanel::BoxRect(int box) const {
+  const int column = box % 4;
+  const int row = box / 4;
+  const double left = kBoxLeft + column * (kBoxWidth + kBoxLeft + Gap());
+  const double top = kBoxTop + row * RowStep() - firstRow_ * (kBoxHeight + Gap() * 2);
+  return {left, top, kBoxWidth, kBoxHeight};
+}
+
+QRect GameBoxesPanel::PartRect(int box, Part part) const {
+  const QRectF b = BoxRect(box);
+  QRectF r;
+  switch (part) {
+    case Part::Play: r = {kButtonLeft, 60, kButtonWidth, kButtonHeight}; break;
+    case Part::Auto: r = {kButtonLeft, 500, kButtonWidth, kButtonHeight}; break;
+    case Part::Box: r = {kButtonLeft, 60, kButtonWidth, kButtonHeight}; break;
+    case Part::VisitorCoach: r = {kCoachLeft, kVisitorTop + 100, kCoachSize, kCoachSize}; break;
+    case Part::HomeCoach: r = {kCoachLeft, kHomeTop + 100, kCoachSize, kCoachSize}; break;
+    case Part::Day: r = {kButtonLeft, 940, kButtonWidth, 255}; break;
+    case Part::None: r = {0, 0, kBoxWidth, kBoxHeight}; break;
+  }
+  r.translate(b.topLeft());
+  return QRect(QPoint(static_cast<int>(r.left() * ScaleX()), static_cast<int>(r.top() * ScaleY())),
+               QPoint(static_cast<int>(r.right() * ScaleX()), static_cast<int>(r.bottom() * ScaleY())));
+}
+
+GameBoxesPanel::Part GameBoxesPanel::PartAt(QPoint at, int* box) const {
+  for (int b = 0; b < kGameBoxes; ++b) {
+    const GameBoxView& v = week_.Boxes[static_cast<std::size_t>(b)];
+    if (!v.Visible || !PartRect(b, Part::None).contains(at)) continue;
+    *box = b;
+    const std::array<Part, 5> parts = {v.Played ? Part::Box : Part::Play, Part::Auto, Part::VisitorCoach,
+                                       Part::HomeCoach, Part::Day};
+    for (Part p : parts) {
+      if (p == Part::Auto && v.Played) continue;
+      if (PartRect(b, p).contains(at)) return p;
+    }
+    return Part::None;
+  }
+  return Part::None;
+}
+
+void GameBoxesPanel::mouseReleaseEvent(QMouseEvent* event) {
+  int box = -1;
+  const Part part = PartAt(event->position().toPoint(), &box);
+  if (part != Part::None) Q_EMIT PartClicked(box, part);
+}
+
+void GameBoxesPanel::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  const double sx = ScaleX(), sy = ScaleY();
+  const auto px = [&](const QRectF& twips, const QRectF& box) {
+    return QRectF((box.left() + twips.left()) * sx, (box.top() + twips.top()) * sy, twips.width() * sx,
+                  twips.height() * sy);
+  };
+  QFont nameFont("Arial");
+  nameFont.setPixelSize(std::max(9, static_cast<int>(200 * sy)));
+  nameFont.setBold(true);
+  QFont smallFont("Arial");
+  smallFont.setPixelSize(std::max(8, static_cast<int>(160 * sy)));
+  const auto button = [&](const QRectF& r, const QString& text, QColor back, bool enabled) {
+    p.setPen(QPen(Qt::black, 1));
+    p.setBrush(back);
+    p.drawRect(r);
+    p.setPen(enabled ? Qt::black : Qt::gray);
+    p.drawText(r, Qt::AlignCenter, text);
+  };
+  const QColor face = palette().color(QPalette::Button);
+  for (int b = 0; b < kGameBoxes; ++b) {
+    const GameBoxView& v = week_.Boxes[static_cast<std::size_t>(b)];
+    if (!v.Visible) continue;
+    const QRectF box = BoxRect(b);
+    const QRectF shape = px({0, 0, kBoxWidth, kBoxHeight}, box);
+    if (shape.bottom() < 0 || shape.top() > height()) continue;
+    const bool playing = form_.PlayingBox == b;
+    p.setPen(QPen(Qt::black, 2));
+    p.setBrush(ToColor(playing ? form_.PlayingBoxBackColor : v.ShapeColor));
+    p.drawRect(shape);
+    const auto band = [&](double top, const std::string& name, const std::string& record, long fore, long back,
+                          const std::string& logo) {
+      const QRectF r = px({kBandLeft, top, kBandWidth, kBandHeight}, box);
+      p.setPen(QPen(ToColor(fore), 1));
+      p.setBrush(ToColor(back));
+      p.drawRect(r);
+      p.setPen(ToColor(fore));
+      p.setFont(nameFont);
+      p.drawText(px({kBandLeft + 60, top + 10, kBandWidth - 120, 255}, box), Qt::AlignLeft | Qt::AlignVCenter, Q(name));
+      p.setFont(smallFont);
+      p.drawText(px({kBandLeft + 60, top + 270, kBandWidth - 120, 200}, box), Qt::AlignLeft | Qt::AlignVCenter,
+                 Q(record));
+      if (!logo.empty()) {
+        const QPixmap picture(QString::fromStdString(logo));
+        if (!picture.isNull()) p.drawPixmap(px({kBandLeft + kBandWidth + 20, top, 0, 0}, box).topLeft(), picture.scaledToHeight(static_cast<int>(kBandHeight * sy)));
+      }
+    };
+    band(kVisitorTop, v.VisitorName, v.VisitorRecord, v.VisitorFore, v.VisitorBack, v.VisitorLogo);
+    band(kHomeTop, v.HomeName, v.HomeRecord, v.HomeFore, v.HomeBack, v.HomeLogo);
+    p.setFont(smallFont);
+    const bool commands = form_.GameBoxCommandsEnabled && !v.Played;
+    const auto coachColor = [&](long rgb) { return rgb == kNoColor ? face : ToColor(rgb); };
+    button(PartRect(b, Part::VisitorCoach), Q(v.VisitorCoach), coachColor(v.VisitorCoachColor), commands);
+    button(PartRect(b, Part::HomeCoach), Q(v.HomeCoach), coachColor(v.HomeCoachColor), commands);
+    if (v.Played) {
+      button(PartRect(b, Part::Box), "Box", face, form_.GameBoxBoxButtonsEnabled);
+    } else {
+      button(PartRect(b, Part::Play), "Play", face, commands);
+      button(PartRect(b, Part::Auto), "Auto", face, commands);
+    }
+    p.setPen(Qt::black);
+    p.drawText(PartRect(b, Part::Day), Qt::AlignCenter, Q(v.DayLabel));
+    if (playing) {
+      p.drawText(px({kBandLeft, kLineTop, kBoxWidth - 120, kLineHeight}, box), Qt::AlignCenter, Q(form_.PlayingBoxCaption));
+    } else if (v.LineVisible) {
+      p.drawText(px({kBandLeft, kLineTop, kBoxWidth - 120, kLineHeight}, box), Qt::AlignLeft | Qt::AlignVCenter, Q(v.Line));
+    }
+  }
+}
+
+// ---- the window -------------------------------------------------------------------------------
+
+ScheduledGamesWindow::ScheduledGamesWindow(ScheduledGamesForm& form, ScheduledGamesWeek& week, World& w,
+                                           QWidget* parent)
+    : QDialog(parent), form_(form), week_(week), w_(w) {
+  setWindowTitle(Q(kScheduledGamesCaption));
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, ToColor(Rgb(0, 80, 40)));
+  setPalette(palette);
+
+  auto* menus = new QMenuBar(this);
+  menuHost_ = menus;
+  QMenu* display = menus->addMenu("Display");
+  QMenu* speed = display->addMenu("Computer Vs Computer Speed");
+  instant_ = speed->addAction("Instant");
+  regular_ = speed->addAction("Regular - View Plays");
+  ticker_ = display->addAction("Ten Minute Ticker - Hide Scores");
+  for (QAction* a : {instant_, regular_, ticker_}) a->setCheckable(true);
+  connect(instant_, &QAction::triggered, this, [this] { Run([this] { form_.ComputerVsComputerSubMenu_Click(0); }); });
+  connect(regular_, &QAction::triggered, this, [this] { Run([this] { form_.ComputerVsComputerSubMenu_Click(1); }); });
+  connect(ticker_, &QAction::triggered, this, [this] { Run([this] { form_.TenMinuteTickerMenu_Click(); }); });
+  QMenu* tools = menus->addMenu("Tools");
+  QAction* prefs = tools->addAction("Game Preferences");
+  QAction* rules = tools->addAction("Rules");
+  prefs->setEnabled(w.services.Windows.Has(FormId::GAMESETUP));
+  rules->setEnabled(w.services.Windows.Has(FormId::RULESMENU));
+  connect(prefs, &QAction::triggered, this, [this] { Run([this] { form_.GamePreferencesMenu_Click(); }); });
+  connect(rules, &QAction::triggered, this, [this] { Run([this] { form_.AutoskedRulesMenu_Click(); }); });
+  connect(tools->addAction("Set All Coaches To Computer(C)"), &QAction::triggered, this,
+          [this] { Run([this] { form_.SetAllCoachesToComputer_Click(); }); });
+  connect(tools->addAction("Set All Coaches To Human(H)"), &QAction::triggered, this,
+          [this] { Run([this] { form_.SetAllCoachesToHuman_Click(); }); });
+
+  // The command panel.
+  frame1_ = new QFrame(this);
+  frame1_->setFrameShape(QFrame::Panel);
+  frame1_->setFrameShadow(QFrame::Raised);
+  frame1_->setAutoFillBackground(true);
+  weekLabel_ = new QLabel(frame1_);
+  weekLabel_->setAlignment(Qt::AlignCenter);
+  weekLabel_->setAutoFillBackground(true);
+  weekLabel_->setStyleSheet(QString("background-color: %1; color: black;").arg(ToColor(Rgb(144, 188, 139)).name()));
+  prev_ = new QPushButton("<", frame1_);
+  next_ = new QPushButton(">", frame1_);
+  playAll_ = new QPushButton("Play All Games", frame1_);
+  playWeek_ = new QPushButton("Play Week", frame1_);
+  playThrough_ = new QPushButton("Play Through", frame1_);
+  selectLabel_ = new QLabel("Select All Games For:", frame1_);
+  teamList_ = new QComboBox(frame1_);
+  pause_ = new QPushButton("Pause", frame1_);
+  cancel_ = new QPushButton("&Cancel", frame1_);
+  opening_ = new QCheckBox("Opening Screen", frame1_);
+  pleaseWait_ = new QLabel(frame1_);
+  connect(prev_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command5_Click(); }); });
+  connect(next_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command4_Click(); }); });
+  connect(playAll_, &QPushButton::clicked, this, [this] { Run([this] { form_.PlayAllCommand_Click(); }); });
+  connect(playWeek_, &QPushButton::clicked, this, [this] { Run([this] { form_.PlayWeekCommand_Click(); }); });
+  connect(playThrough_, &QPushButton::clicked, this, [this] { Run([this] { form_.PlayThroughWeekCommand_Click(); }); });
+  connect(teamList_, QOverload<int>::of(&QComboBox::activated), this,
+          [this](int index) { Run([this, index] { form_.SelectTeamList_Click(index); }); });
+  connect(pause_, &QPushButton::clicked, this, [this] { Run([this] { form_.PauseCommand_Click(); }); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
+  connect(opening_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.OpeningCheck_Click(on); }); });
+
+  // The game boxes.
+  boxArea_ = new QFrame(this);
+  boxes_ = new GameBoxesPanel(form_, week_, boxArea_);
+  scroll_ = new QScrollBar(Qt::Vertical, boxArea_);
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
+    if (refreshing_) return;
+    form_.BoxScrollerValue = value;
+    boxes_->SetFirstRow(value);
+  });
+  connect(boxes_, &GameBoxesPanel::PartClicked, this, &ScheduledGamesWindow::BoxPartClicked);
+
+  // The standings and the leaders.
+  standTab_ = new QTabBar(this);
+  for (const char* t : {"Divisions 1-8", "Divisions 9-16", "Divisions 11-18"}) standTab_->addTab(t);
+  standTab_->setShape(QTabBar::RoundedSouth);
+  for (auto& grid : stand_) grid = MakeGrid(this, kStandColumns, kStandRows);
+  connect(standTab_, &QTabBar::tabBarClicked, this, [this](int tab) {
+    if (tab >= 0) Run([this, tab] { form_.StandTab_Click(tab); });
+  });
+  leaderTab_ = new QTabBar(this);
+  for (const char* t : {"Offense", "Defense", "Special", "Live"}) leaderTab_->addTab(t);
+  leaderTab_->setShape(QTabBar::RoundedSouth);
+  for (auto& grid : leaders_) grid = MakeGrid(this, 3, kLeaderRows);
+  connect(leaderTab_, &QTabBar::tabBarClicked, this, [this](int tab) {
+    if (tab >= 0) Run([this, tab] { form_.LeaderTab_Click(tab); });
+  });
+
+  // The Live page.
+  live_ = new QFrame(this);
+  live_->setFrameShape(QFrame::Box);
+  live_->setAutoFillBackground(true);
+  for (int side = 1; side <= 2; ++side) {
+    teamLabels_[static_cast<std::size_t>(side)] = new QLabel(live_);
+    scoreLabels_[static_cast<std::size_t>(side)] = new QLabel(live_);
+  }
+  quarter_ = new QLabel(live_);
+  clock_ = new QLabel(live_);
+  down_ = new QLabel(live_);
+  countdown_ = new QLabel(live_);
+  notAvailable_ = new QLabel("  No Games Selected  ", live_);
+  pbp_ = new QListWidget(live_);
+  continue_ = new QPushButton("Continue", live_);
+  nextPlay_ = new QPushButton("Next", live_);
+  finish_ = new QPushButton("Finish", live_);
+  box_ = new QPushButton("Box", live_);
+  join_ = new QPushButton("Join", live_);
+  exit_ = new QPushButton("Exit", live_);
+  nextPlay_->setToolTip(" Forward to next play. ");
+  finish_->setToolTip(" Finish This Game Without Pausing. ");
+  box_->setToolTip(" View Boxscore. ");
+  join_->setToolTip(" Join the current game in progress. ");
+  connect(continue_, &QPushButton::clicked, this, [this] { Run([this] { form_.ContinueCommand_Click(); }); });
+  connect(nextPlay_, &QPushButton::clicked, this, [this] { Run([this] { form_.NextPlayCommand_Click(); }); });
+  connect(finish_, &QPushButton::clicked, this, [this] { Run([this] { form_.FinishGameCommand_Click(); }); });
+  connect(box_, &QPushButton::clicked, this, [this] { Run([this] { form_.BoxCommand_Click(); }); });
+  connect(join_, &QPushButton::clicked, this, [this] { Run([this] { form_.JoinGameCommand_Click(); }); });
+  connect(exit_, &QPushButton::clicked, this, [this] { Run([this] { form_.ExitCommand_Click(); }); });
+
+  // The hidden game's pauses and refreshes reach this window while it is open.
+  previousView_ = w.services.View;
+  liveView_ = std::make_unique<LiveView>(form_, [this] { Refresh(); });
+  w.services.View = liveView_.get();
+  w.services.Windows.SetShowing(FormId::AUTOPLAYSKED, true);
+
+  form_.ChooseWeekday = [this](World& world) {
+    WeekdayChoiceForm choice(world);
+    choice.Form_Activate();
+    WeekdayChoiceDialog dialog(choice, *world.services.Prompt, this);
+    dialog.exec();
+  };
+  timer_ = w.services.Clock->Start(1, [this] { Tick(); });
+  nowPlayingTimer_ = w.services.Clock->Start(1000, [this] {
+    if (!form_.NowPlayingTimerEnabled) return;
+    Run([this] { form_.NowPlayingTimer_Timer(); });
+  });
+  resize(static_cast<int>(kSkedDesignWidth / kTwipsPerPixel), static_cast<int>(kSkedDesignHeight / kTwipsPerPixel) + 24);
+}
+
+ScheduledGamesWindow::~ScheduledGamesWindow() {
+  w_.services.Clock->Stop(timer_);
+  w_.services.Clock->Stop(nowPlayingTimer_);
+  w_.services.View = previousView_;
+  form_.ChooseWeekday = nullptr;
+}
+
+void ScheduledGamesWindow::Run(const std::function<void()>& procedure) {
+  ++running_;
+  RunEvent(*w_.services.Prompt, procedure);
+  --running_;
+  if (!form_.Visible) {
+    if (!closing_) {
+      closing_ = true;
+      done(QDialog::Accepted);
+    }
+    return;
+  }
+  Refresh();
+}
+
+// The form's 1 ms timer: the next queued game starts once the last one has left the run ready.
+// A game under way lets the event loop run in its waits (the run is ready again from the game's
+// start); the timer starts nothing then, so the game always finishes before the next begins.
+void ScheduledGamesWindow::Tick() {
+  if (w_.completion.AutoplayNextReady != "Y" || closing_ || running_ > 0) return;
+  Run([this] { form_.Timer1_Timer(); });
+}
+
+void ScheduledGamesWindow::BoxPartClicked(int box, GameBoxesPanel::Part part) {
+  using P = GameBoxesPanel::Part;
+  const bool commands = form_.GameBoxCommandsEnabled;
+  switch (part) {
+    case P::Play:
+      if (commands) Run([this, box] { form_.GamePlayCommand_Click(box); });
+      break;
+    case P::Auto:
+      if (commands) Run([this, box] { form_.GameAutoCommand_Click(box); });
+      break;
+    case P::Box:
+      if (form_.GameBoxBoxButtonsEnabled) Run([this, box] { form_.GameBoxCommand_Click(box); });
+      break;
+    case P::VisitorCoach:
+      if (commands) Run([this, box] { form_.VisitorGameCoachCommand_Click(box); });
+      break;
+    case P::HomeCoach:
+      if (commands) Run([this, box] { form_.HomeGameCoachCommand_Click(box); });
+      break;
+    case P::Day:
+      Run([this, box] { form_.DayLabel_Click(box); });
+      break;
+    case P::None:
+      break;
+  }
+}
+
+void ScheduledGamesWindow::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    RunEvent(*w_.services.Prompt, [this] {
+      form_.Form_QueryUnload();
+      form_.Form_Unload();
+    });
+  }
+  w_.services.Windows.SetShowing(FormId::AUTOPLAYSKED, false);
+  event->accept();
+}
+
+void ScheduledGamesWindow::reject() {
+  // Escape closes the window as its close box does.
+  close();
+  QDialog::reject();
+}
+
+void ScheduledGamesWindow::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  Layout();
+}
+
+void ScheduledGamesWindow::Layout() {
+  const int menuHeight = menuHost_->sizeHint().height();
+  menuHost_->setGeometry(0, 0, width(), menuHeight);
+  const double sx = width() / kSkedDesignWidth;
+  const double sy = (height() - menuHeight) / kSkedDesignHeight;
+  const auto rect = [&](double left, double top, double w, double h, double originLeft = 0, double originTop = 0) {
+    const int y0 = originTop == 0 && originLeft == 0 ? menuHeight : 0;
+    return QRect(static_cast<int>((left - originLeft) * sx), y0 + static_cast<int>((top - originTop) * sy),
+                 std::max(1, static_cast<int>(w * sx)), std::max(1, static_cast<int>(h * sy)));
+  };
+  const auto font = [&](QWidget* widget, double size, bool bold = false) {
+    QFont f("Arial");
+    f.setPointSizeF(std::max(6.0, std::floor(size * sy * kTwipsPerPixel)));
+    f.setBold(bold);
+    widget->setFont(f);
+  };
+  frame1_->setGeometry(rect(kFrameLeft, kFrameTop, kFrameWidth, kFrameHeight));
+  // A control inside a container, in twips of the window's scale.
+  const auto inFrame = [&](QWidget* widget, double left, double top, double w, double h) {
+    widget->setGeometry(static_cast<int>(left * sx), static_cast<int>(top * sy), std::max(1, static_cast<int>(w * sx)),
+                        std::max(1, static_cast<int>(h * sy)));
+  };
+  const auto& inLive = inFrame;
+  inFrame(weekLabel_, (kFrameWidth - 1725) / 2, 1100, 1725, 465);
+  font(weekLabel_, 16, true);
+  inFrame(prev_, 60, 1150, 360, 365);
+  inFrame(next_, kFrameWidth - 420, 1150, 360, 365);
+  inFrame(playAll_, 250, 1750, kFrameWidth - 500, 420);
+  inFrame(playWeek_, 250, 2250, kFrameWidth - 500, 420);
+  inFrame(playThrough_, 250, 2750, kFrameWidth - 500, 420);
+  inFrame(selectLabel_, 250, 3300, kFrameWidth - 500, 260);
+  inFrame(teamList_, 250, 3570, kFrameWidth - 500, 360);
+  inFrame(pause_, 250, 4150, kFrameWidth - 500, 420);
+  inFrame(cancel_, 250, 4650, kFrameWidth - 500, 420);
+  inFrame(opening_, 250, 5180, kFrameWidth - 500, 280);
+  font(opening_, 10);
+  inFrame(pleaseWait_, 250, 5470, kFrameWidth - 500, 260);
+  for (QWidget* b : std::initializer_list<QWidget*>{playAll_, playWeek_, playThrough_, pause_, cancel_, selectLabel_, teamList_})
+    font(b, 9);
+
+  boxArea_->setGeometry(rect(kAreaLeft, kFrameTop, kAreaWidth, kFrameHeight));
+  const int scrollPixels = std::max(12, static_cast<int>(kScrollWidth * sx));
+  scroll_->setGeometry(boxArea_->width() - scrollPixels, 0, scrollPixels, boxArea_->height());
+  boxes_->setGeometry(0, 0, boxArea_->width() - scrollPixels, boxArea_->height());
+
+  const int tabStrip = std::max(18, static_cast<int>(kTabStripHeight * sy));
+  const QRect stand = rect(kStandLeft, kStandTop, kStandWidth, kStandHeight);
+  standTab_->setGeometry(stand.left(), stand.bottom() - tabStrip, stand.width(), tabStrip);
+  for (int g = 0; g < 2; ++g) {
+    QTableWidget* grid = stand_[static_cast<std::size_t>(g)];
+    grid->setGeometry(rect(kStandGridLeft, kStandGridTop + g * (kStandGridHeight + 5), kStandGridWidth, kStandGridHeight));
+    font(grid, 9);
+    const int rows = grid->rowCount();
+    for (int r = 0; r < rows; ++r) grid->setRowHeight(r, std::max(10, (grid->height() - 4) / kStandRows));
+    for (int c = 0; c < kStandColumns; ++c) {
+      const int kind = c % 4;
+      const double part = kind == 1 ? 0.033 : kind == 2 ? 0.029 : kind == 3 ? 0.025 : 0.16;
+      grid->setColumnWidth(c, static_cast<int>(std::round(part * grid->width())));
+    }
+  }
+  const QRect leader = rect(kLeaderLeft, kStandTop, kLeaderWidth, kLeaderHeight);
+  leaderTab_->setGeometry(leader.left(), leader.bottom() - tabStrip, leader.width(), tabStrip);
+  for (int g = 0; g < kLeaderGrids; ++g) {
+    QTableWidget* grid = leaders_[static_cast<std::size_t>(g)];
+    const int onTab = g % 8;
+    const double left = onTab < 4 ? 100 : 100 + kLeaderGridWidth + 220;
+    const double top = 100 + (onTab % 4) * (kLeaderGridHeight + 10);
+    grid->setGeometry(rect(kLeaderLeft + left, kStandTop + top, kLeaderGridWidth, kLeaderGridHeight));
+    font(grid, 8);
+    for (int r = 0; r < kLeaderRows; ++r) grid->setRowHeight(r, std::max(10, (grid->height() - 4) / kLeaderRows));
+    const std::array<double, 3> parts = {0.62, 0.15, 0.23};
+    for (int c = 0; c < 3; ++c) grid->setColumnWidth(c, static_cast<int>(parts[static_cast<std::size_t>(c)] * (grid->width() - 4)));
+  }
+  live_->setGeometry(rect(kLeaderLeft + 180, kStandTop + 100, 5685, 6000));
+  inLive(teamLabels_[1], 200, 150, 3400, 330);
+  inLive(teamLabels_[2], 200, 520, 3400, 330);
+  inLive(scoreLabels_[1], 3650, 150, 700, 330);
+  inLive(scoreLabels_[2], 3650, 520, 700, 330);
+  for (QLabel* l : {teamLabels_[1], teamLabels_[2], scoreLabels_[1], scoreLabels_[2]}) font(l, 12, true);
+  inLive(quarter_, 4400, 150, 600, 330);
+  inLive(clock_, 4400, 520, 1100, 330);
+  inLive(down_, 200, 950, 2600, 330);
+  inLive(countdown_, 3000, 950, 1000, 330);
+  inLive(notAvailable_, 1000, 2500, 3600, 400);
+  inLive(pbp_, 1015, 1395, 3615, 3885);
+  font(pbp_, 9);
+  int i = 0;
+  for (QPushButton* b : {continue_, nextPlay_, finish_, box_, join_, exit_}) inLive(b, 200 + (i++) * 880, 5400, 840, 420);
+}
+
+void ScheduledGamesWindow::Refresh() {
+  refreshing_ = true;
+  instant_->setChecked(form_.InstantSpeedChecked);
+  regular_->setChecked(form_.RegularSpeedChecked);
+  ticker_->setChecked(form_.TenMinuteTickerChecked);
+  frame1_->setEnabled(form_.Frame1Enabled && form_.Enabled);
+  weekLabel_->setText(Q(form_.WeekLabel));
+  playWeek_->setText(Q(form_.PlayWeekCaption));
+  playThrough_->setText(Q(form_.PlayThroughWeekCaption.empty() ? "Play Through" : form_.PlayThroughWeekCaption));
+  SetButtonColor(playAll_, form_.PlayAllBackColor);
+  SetButtonColor(playWeek_, form_.PlayWeekBackColor);
+  SetButtonColor(playThrough_, form_.PlayThroughBackColor);
+  QStringList teams;
+  for (const std::string& city : form_.SelectTeamList) teams << Q(Trim(city));
+  if (teamList_->count() != teams.size()) {
+    teamList_->clear();
+    teamList_->addItems(teams);
+    teamList_->setCurrentIndex(-1);
+  }
+  opening_->setChecked(form_.OpeningCheck);
+  pleaseWait_->setText(Q(form_.PleaseWaitLabel));
+  pleaseWait_->setVisible(form_.PleaseWaitVisible);
+
+  scroll_->setRange(0, form_.BoxScrollerMax);
+  scroll_->setValue(form_.BoxScrollerValue);
+  boxes_->SetFirstRow(form_.BoxScrollerValue);
+  boxes_->setEnabled(form_.GridEnabled);
+
+  for (std::size_t g = 0; g < 2; ++g) {
+    const auto& rows = week_.StandList[g];
+    stand_[g]->setRowCount(std::max<int>(kStandRows, static_cast<int>(rows.size())));
+    for (std::size_t r = 0; r < rows.size(); ++r)
+      for (int c = 0; c < kStandColumns; ++c) SetCell(stand_[g], static_cast<int>(r), c, rows[r][static_cast<std::size_t>(c)]);
+  }
+  standTab_->setCurrentIndex(form_.StandTabIndex);
+  const int tab = form_.LeaderTab;
+  leaderTab_->setCurrentIndex(tab);
+  for (int g = 0; g < kLeaderGrids; ++g) {
+    QTableWidget* grid = leaders_[static_cast<std::size_t>(g)];
+    grid->setVisible(tab != kLivePage && g / 8 == tab);
+    const auto& rows = week_.Leaders[static_cast<std::size_t>(g)];
+    for (int r = 0; r < kLeaderRows; ++r)
+      for (int c = 0; c < 3; ++c) SetCell(grid, r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+  }
+  live_->setVisible(form_.NowPlayingFrameVisible || tab == kLivePage);
+  const bool playing = w_.completion.NowPlayingPanelReady == 1;
+  notAvailable_->setVisible(!playing);
+  for (int side = 1; side <= 2; ++side) {
+    teamLabels_[static_cast<std::size_t>(side)]->setText(Q(form_.TeamLabel[side]));
+    scoreLabels_[static_cast<std::size_t>(side)]->setText(Q(form_.ScoreLabel[side]));
+  }
+  quarter_->setText(Q(form_.QuarterLabel));
+  clock_->setText(Q(form_.ClockLabel));
+  down_->setText(Q(form_.DownLabel + form_.OnLabel));
+  down_->setVisible(form_.DownLabelVisible);
+  countdown_->setText(Q(form_.NowPlayingTimerLabel));
+  countdown_->setVisible(form_.NowPlayingTimerLabelVisible);
+  continue_->setEnabled(form_.ContinueEnabled);
+  nextPlay_->setEnabled(form_.NextPlayEnabled);
+  finish_->setEnabled(form_.FinishGameEnabled);
+  box_->setEnabled(form_.BoxEnabled);
+  join_->setEnabled(form_.JoinGameEnabled);
+  exit_->setEnabled(form_.ExitEnabled);
+  setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
+  boxes_->update();
+  refreshing_ = false;
+}
+
+// ---- the weekday choice -------------------------------------------------------------------------
+
+WeekdayChoiceDialog::WeekdayChoiceDialog(WeekdayChoiceForm& form, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), form_(form), prompter_(prompter) {
+  setWindowTitle(kWeekdayChoiceCaption);
+  auto* layout = new QVBoxLayout(this);
+  auto* menus = new QMenuBar(this);
+  QMenu* tools = menus->addMenu("Tools");
+  for (int item = 1; item <= kWeekdaySetItems; ++item)
+    connect(tools->addAction(WeekdayChoiceForm::kSetAllCaptions[static_cast<std::size_t>(item)]), &QAction::triggered,
+            this, [this, item] { Run([this, item] { form_.setallgames_Click(item); }); });
+  layout->setMenuBar(menus);
+  list_ = new QListWidget(this);
+  for (const std::string& day : form_.WeekDayList.Items) list_->addItem(Q(day));
+  layout->addWidget(list_);
+  layout->addWidget(new QLabel(kWeekdayChoiceHint, this));
+  auto* cancel = new QPushButton("Cancel", this);
+  layout->addWidget(cancel);
+  connect(list_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { Run([this, item] { form_.WeekDayList_DblClick(list_->row(item)); }); });
+  connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
+  Refresh();
+}
+
+void WeekdayChoiceDialog::Run(const std::function<void()>& procedure) {
+  RunEvent(prompter_, procedure);
+  if (!form_.Visible) {
+    accept();
+    return;
+  }
+  Refresh();
+}
+
+void WeekdayChoiceDialog::Refresh() {
+  list_->setCurrentRow(form_.WeekDayList.ListIndex);
+  list_->setEnabled(form_.WeekDayList.Enabled);
+}
+
+}  // namespace tf

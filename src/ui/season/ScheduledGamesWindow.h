@@ -1,0 +1,150 @@
+#pragma once
+// The Scheduled Games window's skin: the command panel, the painted game boxes of the shown
+// week, the standings and leaders pages and the Live page, over ScheduledGamesForm and its
+// week display. The form's 1 ms timer runs on the FormClock, so the event loop turns between
+// two games of a run and Pause, Cancel and the menus answer there. The weekday choice window
+// is a small dialog of its own.
+
+#include <QDialog>
+#include <array>
+
+#include "season/ScheduledGamesWeek.h"
+#include "season/WeekdayChoice.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QScrollBar;
+class QTabBar;
+class QTableWidget;
+
+namespace tf {
+
+// The game boxes, painted; a click reports the box and the part under the pointer.
+class GameBoxesPanel final : public QWidget {
+  Q_OBJECT
+
+ public:
+  enum class Part { None, Play, Auto, Box, VisitorCoach, HomeCoach, Day };
+  GameBoxesPanel(const ScheduledGamesForm& form, const ScheduledGamesWeek& week, QWidget* parent = nullptr);
+  void SetFirstRow(int row);
+  // The part of a box at a point of the panel, with its box.
+  Part PartAt(QPoint at, int* box) const;
+  // A part's rectangle in the panel's pixels.
+  QRect PartRect(int box, Part part) const;
+
+ Q_SIGNALS:
+  void PartClicked(int box, tf::GameBoxesPanel::Part part);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QRectF BoxRect(int box) const;  // in design twips of the panel
+  double ScaleX() const;
+  double ScaleY() const;
+  const ScheduledGamesForm& form_;
+  const ScheduledGamesWeek& week_;
+  int firstRow_ = 0;
+};
+
+class ScheduledGamesWindow final : public QDialog {
+  Q_OBJECT
+
+ public:
+  ScheduledGamesWindow(ScheduledGamesForm& form, ScheduledGamesWeek& week, World& w, QWidget* parent = nullptr);
+  ~ScheduledGamesWindow() override;
+  void Refresh();
+
+  // For tests and the self-test.
+  QPushButton* PlayWeekButton() const { return playWeek_; }
+  QPushButton* PlayAllButton() const { return playAll_; }
+  QPushButton* PauseButton() const { return pause_; }
+  QTableWidget* Standings(int grid) const { return stand_[static_cast<std::size_t>(grid)]; }
+  GameBoxesPanel* Boxes() const { return boxes_; }
+  QLabel* WeekLabel() const { return weekLabel_; }
+  QPushButton* FinishButton() const { return finish_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override;
+
+ private:
+  void Run(const std::function<void()>& procedure);
+  void Layout();
+  void Tick();
+  void BoxPartClicked(int box, GameBoxesPanel::Part part);
+  ScheduledGamesForm& form_;
+  ScheduledGamesWeek& week_;
+  World& w_;
+  GameView* previousView_ = nullptr;
+  std::unique_ptr<GameView> liveView_;
+  int timer_ = 0;
+  int nowPlayingTimer_ = 0;
+  bool refreshing_ = false;
+  int running_ = 0;  // event procedures of this window under way
+  bool closing_ = false;
+
+  QWidget* menuHost_;
+  QAction* instant_;
+  QAction* regular_;
+  QAction* ticker_;
+  QFrame* frame1_;
+  QLabel* weekLabel_;
+  QPushButton* playAll_;
+  QPushButton* playWeek_;
+  QPushButton* playThrough_;
+  QLabel* selectLabel_;
+  QComboBox* teamList_;
+  QPushButton* pause_;
+  QPushButton* cancel_;
+  QPushButton* prev_;
+  QPushButton* next_;
+  QCheckBox* opening_;
+  QLabel* pleaseWait_;
+  QFrame* boxArea_;
+  GameBoxesPanel* boxes_;
+  QScrollBar* scroll_;
+  QTabBar* standTab_;
+  std::array<QTableWidget*, 2> stand_{};
+  QTabBar* leaderTab_;
+  std::array<QTableWidget*, kLeaderGrids> leaders_{};
+  QFrame* live_;
+  std::array<QLabel*, 3> teamLabels_{};
+  std::array<QLabel*, 3> scoreLabels_{};
+  QLabel* quarter_;
+  QLabel* clock_;
+  QLabel* down_;
+  QLabel* countdown_;
+  QLabel* notAvailable_;
+  QListWidget* pbp_;
+  QPushButton* continue_;
+  QPushButton* nextPlay_;
+  QPushButton* finish_;
+  QPushButton* box_;
+  QPushButton* join_;
+  QPushButton* exit_;
+};
+
+class WeekdayChoiceDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  WeekdayChoiceDialog(WeekdayChoiceForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh();
+  QListWidget* List() const { return list_; }
+
+ private:
+  void Run(const std::function<void()>& procedure);
+  WeekdayChoiceForm& form_;
+  Prompter& prompter_;
+  QListWidget* list_;
+};
+
+}  // namespace tf
