@@ -7,6 +7,7 @@
 
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
+#include "ui/game/GameWindowHost.h"
 #include "ui/mainwindow/SmallWindows.h"
 
 namespace tf {
@@ -28,6 +29,12 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     KeyLegendDialog dialog(form, mainWindow);
     dialog.exec();
   });
+
+  // The game window (GAMEFORM): modeless; the engine draws on it through the program's game
+  // screen, and showing the game screen opens it.
+  auto* gameWindow = new GameWindowHost(w, mainWindow);
+  w.services.View = &gameWindow->View();
+  windows.Register(FormId::GAMEFORM, [gameWindow](World&) { gameWindow->Open(); }, false);
 }
 
 namespace {
