@@ -30,14 +30,18 @@ inline constexpr const char* kReportTitleFont = "Arial";
 
 // Colours are kept as the records keep them (model/FormControls.h: kWhite, kBlack).
 
-// One label of the window: a text row, a team-colour mark or a bold overlay.
-struct ViewerLabel {
+// Where a shown item of the window stands, in twips, and whether it is shown.
+struct ViewerBox {
   bool Visible = false;
-  std::string Caption;
   long Left = 0;
   long Top = 0;
   long Width = 0;
   long Height = 0;
+};
+
+// One label of the window: a text row, a team-colour mark or a bold overlay.
+struct ViewerLabel : ViewerBox {
+  std::string Caption;
   int FontSize = 12;
   long BackColor = kWhite;
   long ForeColor = kBlack;
@@ -45,24 +49,14 @@ struct ViewerLabel {
 };
 
 // A picture box of the header band: the file it shows ("" cleared).
-struct ViewerPicture {
-  bool Visible = false;
+struct ViewerPicture : ViewerBox {
   std::string Path;
-  long Left = 0;
-  long Top = 0;
-  long Width = 0;
-  long Height = 0;
 };
 
 // The header band's score grid: row 0 the period numbers, rows 1 and 2 the teams.
-struct ViewerScoreGrid {
-  bool Visible = false;
+struct ViewerScoreGrid : ViewerBox {
   Table Cells{0, 0, 0};
   std::vector<long> ColumnWidths;
-  long Left = 0;
-  long Top = 0;
-  long Width = 0;
-  long Height = 0;
 };
 
 enum class BoldCode { None, Plain, Split };
