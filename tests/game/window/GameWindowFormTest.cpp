@@ -562,9 +562,11 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
   press("Coin Toss");
   ASSERT_EQ(form.SpectatorPauseCommand.Caption, "Continue") << "a watched game starts paused";
   form.SpectatorPauseCommand_Click();
+  bool paused = false;
   for (long ms = 0; w.game.GameSituation != "GAMEDONE" && ms < 2000000; ms += 1) {
     clock.Advance(1);
-    if (pauseOnTheWay && ms == 300) {
+    if (pauseOnTheWay && ms >= 60 && !paused && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0) {
+      paused = true;
       const long plays = w.game.PlayCount;
       form.SpectatorPauseCommand_Click();
       EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
@@ -573,6 +575,10 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
       EXPECT_EQ(w.game.PlayCount, plays) << "a paused game plays on no further";
       form.SpectatorPauseCommand_Click();
       EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Pause");
+    }
+    if (pauseOnTheWay && w.game.GameSituation == "EXTRAPOINT" && form.SpectatorPauseCommand.Caption == "Pause") {
+      form.SpectatorPauseCommand_Click();
+      EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Pause") << "the button does nothing during a try";
     }
   }
 }

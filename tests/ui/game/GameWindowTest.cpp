@@ -115,8 +115,9 @@ class GameWindowBinding : public QObject {
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
       Keep(window, "GameWindow-kickoff-" + size);
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
-      QTRY_VERIFY_WITH_TIMEOUT(w.game.PlayCount >= 60, 120000);
-      // Pause at a moment between two ticks: the game stops where it stands.
+      // Pause at a moment between two ticks, away from a try (where the button does nothing):
+      // the game stops where it stands.
+      QTRY_VERIFY_WITH_TIMEOUT(w.game.PlayCount >= 60 && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0, 120000);
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
       const long plays = w.game.PlayCount;
