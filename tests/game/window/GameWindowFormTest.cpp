@@ -378,6 +378,12 @@ TEST_F(FieldSnap, GoldenScenes) {
 TEST_F(FieldSnap, DrawingTheFieldLeavesTheGameAsItWas) {
   World& w = W();
   w.program.BBsetup.HorizontalPlayerDisplay = 1;  // ratings: the rating procedures run
+  // Values no rating procedure would leave, so that any write shows.
+  w.scratch.LineupSlot = 77;
+  w.scratch.EffectiveRating = -5;
+  w.scratch.SlotFits = "Q";
+  w.play.OffenseFormationIndex = 9;
+  w.play.CurrentFormationIndex = 14;
   const Scratch before = w.scratch;
   const int offenceIndex = w.play.OffenseFormationIndex;
   const int currentIndex = w.play.CurrentFormationIndex;
