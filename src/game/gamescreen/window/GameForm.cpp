@@ -460,6 +460,11 @@ void GameForm::ShowNarrationLine(int line) {
   Notify();
 }
 
+void GameForm::ShowPlayLines() {
+  const int count = std::min(w_.narration.PbpLineCount, 49);
+  for (int line = 1; line <= count; ++line) ShowNarrationLine(line);
+}
+
 void GameForm::ClearNarrationLines() {
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
   Notify();
@@ -834,6 +839,9 @@ void GameWindowView::ShowNarrationLine(World&, int line) {
 }
 void GameWindowView::ClearNarrationLines(World&) {
   if (form_ != nullptr) form_->ClearNarrationLines();
+}
+void GameWindowView::AnimatePlay(World&) {
+  if (form_ != nullptr) form_->ShowPlayLines();
 }
 void GameWindowView::SetFbPlayCallingBox(World&) {
   if (form_ != nullptr) form_->SetFbPlayCallingBox();

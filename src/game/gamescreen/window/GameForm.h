@@ -54,6 +54,9 @@ class GameForm {
   void DisplayScoreboard();
   void ShowNarrationLine(int line);
   void ClearNarrationLines();
+  // Every line of the play just resolved at once: what the chalkboard would reveal while it
+  // animates the play, until the animation is part of the window.
+  void ShowPlayLines();
   void SetFbPlayCallingBox();
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
@@ -164,6 +167,7 @@ class GameWindowView : public HeadlessGameView {
   void DisplayScoreboard(World&) override;
   void ShowNarrationLine(World&, int line) override;
   void ClearNarrationLines(World&) override;
+  void AnimatePlay(World&) override;
   void SetFbPlayCallingBox(World&) override;
   void ShowWindow(World& w, EngineWindow window) override;
   void HideWindow(World& w, EngineWindow window) override;
