@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
@@ -185,6 +186,10 @@ void PbpWidget::paintEvent(QPaintEvent*) {
 GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(parent, Qt::Window), form_(form), w_(w) {
   setAttribute(Qt::WA_DeleteOnClose, false);
   setMinimumSize(640, 420);
+  // The scoreboard's self-sizing labels take the width their caption paints in (15 twips a pixel).
+  form_.CaptionWidth = [](const std::string& caption, double points, bool bold) {
+    return QFontMetricsF(BoxFont(points, bold)).horizontalAdvance(Shown(caption)) * 15.0;
+  };
   menuBar_ = new QMenuBar(this);
   scoreboard_ = new ScoreboardWidget(form_, this);
   field_ = new FieldWidget(form_.Field, this);

@@ -495,6 +495,18 @@ TEST_F(FieldSnap, ScoreboardTexts) {
   EXPECT_EQ(stats.Labels.at(12).Caption, "  Rushing  20/87  4.4  Td  ");
   EXPECT_EQ(stats.Labels.at(13).Caption, "  Passing  30/18  215 Yds  2 Int  2 Td  ");
   EXPECT_EQ(stats.Labels.at(14).Caption, "  Net  290   Pen 4/35   TO 1  ");
+  // Self-sizing labels take the width their font gives the caption, plus their margins; the
+  // home side's lines stand the widest of the six lines' width in from the strip's right edge.
+  ScoreboardFrame measured;
+  measured.CaptionWidth = [](const std::string& caption, double points, bool bold) {
+    return static_cast<double>(caption.size()) * points * (bold ? 10 : 7);
+  };
+  const ScoreboardView fit = DisplayScoreboard(w, measured);
+  // At the 782-twip strip the drive and statistic lines are 9-point bold: 90 twips a character.
+  EXPECT_DOUBLE_EQ(fit.Labels.at(9).Width, 20 * 90 + 60);
+  EXPECT_DOUBLE_EQ(fit.Labels.at(12).Width, 40 * 90 + 60);  // the passing line is the widest
+  EXPECT_DOUBLE_EQ(fit.Labels.at(15).Width, 40 * 90 + 60);
+  EXPECT_DOUBLE_EQ(fit.Labels.at(15).Left, measured.Width - (40 * 90 + 60) - 10);
   w.program.BBsetup.ScoreboardStats = 1;
   const ScoreboardView basic = DisplayScoreboard(w, ScoreboardFrame{});
   EXPECT_EQ(basic.Labels.at(14).Caption, "  Run 87   Pass 203   Net 290  ");

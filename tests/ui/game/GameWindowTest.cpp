@@ -64,6 +64,7 @@ class GameWindowBinding : public QObject {
     QTest::addColumn<int>("height");
     QTest::newRow("1280x800") << 1280 << 800;
     QTest::newRow("1920x1080") << 1920 << 1080;
+    QTest::newRow("1024x768") << 1024 << 768;  // narrow: the scoreboard's lines still fit
   }
 
   void watchedGameGivesTheHeadlessGame() {

@@ -400,6 +400,7 @@ ScoreboardFrame GameForm::CurrentScoreboardFrame() const {
   f.Width = Picture1.Width;
   f.Height = Picture1.Height;
   f.FieldWidth = FieldPicture.Width;
+  f.CaptionWidth = CaptionWidth;
   return f;
 }
 

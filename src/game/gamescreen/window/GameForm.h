@@ -106,6 +106,8 @@ class GameForm {
 
   FieldScene Field;
   ScoreboardView Scoreboard;
+  // How wide the screen's fonts make a scoreboard caption (see ScoreboardFrame::CaptionWidth).
+  std::function<double(const std::string& caption, double points, bool bold)> CaptionWidth;
 
   // Called after every change the skin must show (a refresh, a narration line, a panel).
   std::function<void()> Changed;

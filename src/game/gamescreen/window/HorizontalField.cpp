@@ -727,7 +727,8 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
   scene.BallLateral = g.BallLateral;
   scene.BallWidth = g.BallW;
 
-  // The field: end zones in the home team's colours, the green between, a line every five yards.
+  // The field: end zones in the home team's colours as the vertical field paints them (its fore
+  // colour behind its back colour's letters), the green between, a line every five yards.
   const TeamMiscRecord& home = Misc(w, 2);
   for (int end = 0; end < 2; ++end) {
     SceneItem zone;
@@ -736,8 +737,8 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
     zone.Left = end == 0 ? 0 : std::lround(g.W * 110 / 120);
     zone.Width = std::lround(g.W * 10 / 120);
     zone.Height = frame.FieldHeight;
-    zone.Back = home.HomeBackColor.Get();
-    zone.Fore = home.HomeForeColor.Get();
+    zone.Back = home.HomeForeColor.Get();
+    zone.Fore = home.HomeBackColor.Get();
     zone.Text = Trim(w.sides[2].SideTeamHeader.Nickname.Get());
     scene.Items.push_back(zone);
   }

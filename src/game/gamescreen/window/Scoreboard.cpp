@@ -16,8 +16,10 @@ namespace {
 
 enum Layout { kStandard = 0, kClassic = 1, kStacked = 2, kSplit = 3 };
 
-// A label that sizes itself to its caption: about six tenths of the font's height a character.
-double AutoWidth(const Control& c) {
+// A label that sizes itself to its caption: the caption's width in the label's font, or about
+// six tenths of the font's height a character where no font measures it, and its margins.
+double AutoWidth(const Control& c, const ScoreboardFrame& frame) {
+  if (frame.CaptionWidth) return std::ceil(frame.CaptionWidth(c.Caption, c.FontSize, c.FontBold)) + 60;
   return std::ceil(static_cast<double>(c.Caption.size()) * c.FontSize * 20 * 0.6) + 60;
 }
 
@@ -248,7 +250,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   std::string driveText;
   if (g.DrivePlays > 0) driveText = fmt::format("Drive: {}-{}   {}", g.DrivePlays, g.DriveYards, ClockText(g.DriveSeconds));
   drive.Caption = " " + driveText + " ";
-  drive.Width = AutoWidth(drive);
+  drive.Width = AutoWidth(drive, frame);
   if (layout == kStandard || layout == kStacked) {
     drive.Border = true;
     const double at = layout == kStandard ? (off == 1 ? 0.25 : 0.75) : (off == 1 ? 0.27 : 0.73);
@@ -319,7 +321,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
       t.ToolTip += ", Challenges: " + std::to_string(g.ChallengesLeft[side]) + " ";
     }
     t.ToolTip += "  ";
-    t.Width = AutoWidth(t);
+    t.Width = AutoWidth(t, frame);
     t.Visible = true;
     t.ForeColor = kWhite;
     t.BackColor = kNoColor;
@@ -379,7 +381,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
       total.Caption = fmt::format("  Run {}   Pass {}   Net {}  ", s.TeamRushYards, s.PassYardsToday - s.GameSackYardsLost, net);
     }
     for (Control* c : {&rush, &pass, &total}) {
-      c->Width = AutoWidth(*c);
+      c->Width = AutoWidth(*c, frame);
       c->ForeColor = kWhite;
       c->BackColor = kNoColor;
       c->Alignment = TextAlign::Left;

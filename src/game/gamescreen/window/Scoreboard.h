@@ -4,6 +4,7 @@
 // timeouts and challenges, the statistic lines, the play clock's place, the weather text and
 // the window's caption. Rebuilt from the game state on every paint.
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -30,6 +31,10 @@ struct ScoreboardFrame {
   double Height = 782;
   bool LogosShown = false;  // whether the teams' logo pictures were found
   double FieldWidth = 13440;
+  // The width in twips a caption takes in the label's font (size in points, bold), as the
+  // screen's fonts measure it; without it, six tenths of the font's height a character. The
+  // labels that size themselves to their caption take this width plus their margins.
+  std::function<double(const std::string& caption, double points, bool bold)> CaptionWidth;
 };
 
 // Minutes, ":" and two-digit seconds: 7 seconds read 0:07, 765 read 12:45.
