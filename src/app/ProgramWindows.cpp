@@ -11,6 +11,7 @@
 #include "ui/common/FormSkin.h"
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
+#include "ui/game/GameWindowHost.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
 #include "ui/season/PlayoffPictureDialog.h"
@@ -109,6 +110,12 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     PlayoffPictureDialog dialog(form, mainWindow);
     dialog.exec();
   });
+
+  // The game window (GAMEFORM): modeless; the engine draws on it through the program's game
+  // screen, and showing the game screen opens it.
+  auto* gameWindow = new GameWindowHost(w, mainWindow);
+  w.services.View = &gameWindow->View();
+  windows.Register(FormId::GAMEFORM, [gameWindow](World&) { gameWindow->Open(); }, false);
 }
 
 // League folders: the main window's recent-league switch and the clearing of the recent list,

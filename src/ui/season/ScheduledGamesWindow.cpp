@@ -78,10 +78,12 @@ void SetCell(QTableWidget* grid, int row, int column, const std::string& text) {
 }
 
 // A GameView for the time the window is open: the hidden game's highlight pauses and its Now
-// Playing refreshes reach the window.
-class LiveView final : public HeadlessGameView {
+// Playing refreshes reach the window; everything else goes on to the view that was there before
+// (the game window, which a watched game opens).
+class LiveView final : public GameView {
  public:
-  LiveView(ScheduledGamesForm& form, std::function<void()> refresh) : form_(form), refresh_(std::move(refresh)) {}
+  LiveView(ScheduledGamesForm& form, GameView* next, std::function<void()> refresh)
+      : form_(form), next_(next), refresh_(std::move(refresh)) {}
   void RefreshNowPlaying(World&) override {
     form_.DisplayNowPlaying();
   }
@@ -99,8 +101,28 @@ class LiveView final : public HeadlessGameView {
     refresh_();
   }
 
+  void RefreshGameScreen(World& w) override { Next().RefreshGameScreen(w); }
+  void DisplayFieldPlayers(World& w) override { Next().DisplayFieldPlayers(w); }
+  void DisplayScoreboard(World& w) override { Next().DisplayScoreboard(w); }
+  void DisplayLineupGrid(World& w) override { Next().DisplayLineupGrid(w); }
+  void DisplayInsetLineupGrid(World& w) override { Next().DisplayInsetLineupGrid(w); }
+  void DisplayWaitPanel(World& w) override { Next().DisplayWaitPanel(w); }
+  void ExpandFieldForVideo(World& w) override { Next().ExpandFieldForVideo(w); }
+  void RestoreFieldAfterExpand(World& w) override { Next().RestoreFieldAfterExpand(w); }
+  void AnimatePlay(World& w) override { Next().AnimatePlay(w); }
+  void ShowNarrationLine(World& w, int line) override { Next().ShowNarrationLine(w, line); }
+  void ClearNarrationLines(World& w) override { Next().ClearNarrationLines(w); }
+  void SetFbPlayCallingBox(World& w) override { Next().SetFbPlayCallingBox(w); }
+  void ShowWindow(World& w, EngineWindow window) override { Next().ShowWindow(w, window); }
+  void HideWindow(World& w, EngineWindow window) override { Next().HideWindow(w, window); }
+  void SetGameWindowEnabled(World& w, bool enabled) override { Next().SetGameWindowEnabled(w, enabled); }
+
  private:
+  GameView& Next() { return next_ != nullptr ? *next_ : headless_; }
+
   ScheduledGamesForm& form_;
+  GameView* next_;
+  HeadlessGameView headless_;
   std::function<void()> refresh_;
 };
 
@@ -367,7 +389,7 @@ ScheduledGamesWindow::ScheduledGamesWindow(ScheduledGamesForm& form, ScheduledGa
 
   // The hidden game's pauses and refreshes reach this window while it is open.
   previousView_ = w.services.View;
-  liveView_ = std::make_unique<LiveView>(form_, [this] { Refresh(); });
+  liveView_ = std::make_unique<LiveView>(form_, previousView_, [this] { Refresh(); });
   w.services.View = liveView_.get();
   w.services.Windows.SetShowing(FormId::AUTOPLAYSKED, true);
 

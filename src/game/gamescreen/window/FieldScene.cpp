@@ -1,0 +1,133 @@
+// The field scene: the horizontal field (the ball's lane, the offence's start spots and
+// captions, the defence's) and the vertical field (rows and box-width offsets turned into
+// twips), each a list of painted items.
+
+#include "game/gamescreen/window/FieldScene.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "game/gamescreen/window/FieldSceneCommon.h"
+#include "model/World.h"
+#include "support/Numbers.h"
+
+namespace tf {
+
+const SceneItem* FieldScene::Find(const std::string& kind, int index) const {
+  for (const SceneItem& item : Items) {
+    if (item.Kind == kind && item.Index == index) return &item;
+  }
+  return nullptr;
+}
+
+std::string FieldScene::ToText() const {
+  std::string out = fmt::format("field {} {}x{} image {} {} ball {} lane {}\n", Vertical ? "vertical" : "horizontal",
+                                Width, Height, ImageTop, ImageHeight, BallHashSpot, std::lround(BallLateral));
+  for (const SceneItem& i : Items) {
+    out += fmt::format("{} {} at {},{} size {}x{} fore {} back {}{} \"{}\"\n", i.Kind, i.Index, i.Left, i.Top, i.Width,
+                       i.Height, i.Fore, i.Back, i.Bold ? " bold" : "", i.Text);
+  }
+  return out;
+}
+
+FieldScene ComputeFieldScene(World& w, const FieldFrame& frame) {
+  return w.program.BBsetup.FieldLayout == 0 ? ComputeHorizontalField(w, frame) : ComputeVerticalField(w, frame);
+}
+
+namespace field {
+
+RatingScratch::RatingScratch(World& w)
+    : w_(w), scratch_(w.scratch), offenseIndex_(w.play.OffenseFormationIndex),
+      currentIndex_(w.play.CurrentFormationIndex) {}
+
+RatingScratch::~RatingScratch() {
+  w_.scratch = scratch_;
+  w_.play.OffenseFormationIndex = offenseIndex_;
+  w_.play.CurrentFormationIndex = currentIndex_;
+}
+
+bool InSet(const std::string& s, std::initializer_list<const char*> set) {
+  return std::any_of(set.begin(), set.end(), [&](const char* x) { return s == x; });
+}
+
+const GamePlanRecord& Plan(const World& w, int side) {
+  const int team = std::clamp(w.sides[side].SideTeamNumber, 1, static_cast<int>(kTransferSlot));
+  return w.league.GamePlans[team];
+}
+
+const TeamMiscRecord& Misc(const World& w, int side) {
+  const int team = std::clamp(w.sides[side].SideTeamNumber, 1, static_cast<int>(kTransferSlot));
+  return w.league.TeamMisc[team];
+}
+
+int OffenseIndex(const World& w) {
+  const PlayState& p = w.play;
+  const int formation = std::clamp(p.OffensiveFormation, 1, 13);
+  return std::clamp(OffenseFormationFor(w, w.sides[p.OffenseSide].SideTeamNumber, formation), 1, 16);
+}
+
+int DefenseIndex(const World& w) {
+  const PlayState& p = w.play;
+  const int formation = std::clamp(p.DefensiveFormation, 1, 16);
+  int index = DefenseFormationFor(w, w.sides[p.DefenseSide].SideTeamNumber, formation);
+  if (index < 1 || index > 16) index = Plan(w, p.DefenseSide).BaseDefenseFormation;
+  return std::clamp(index, 1, 16);
+}
+
+int OffensePlayerAt(const World& w, int slot) {
+  const PlayState& p = w.play;
+  return w.sides[p.OffenseSide].OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][slot];
+}
+
+int DefensePlayerAt(const World& w, int slot) {
+  const PlayState& p = w.play;
+  return w.sides[p.DefenseSide].DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)][slot];
+}
+
+bool IsRoster(int player) { return player >= 1 && player <= kPlayersPerTeam; }
+
+std::string OffCode(const World& w, int side, int player) {
+  return IsRoster(player) ? Trim(w.sides[side].Players[player].OffPosition.Get()) : std::string();
+}
+
+std::string DefCode(const World& w, int side, int player) {
+  return IsRoster(player) ? Trim(w.sides[side].Players[player].DefPosition.Get()) : std::string();
+}
+
+std::string Surname(const World& w, int side, int player) {
+  return IsRoster(player) ? Trim(w.sides[side].PlayerLastName[player]) : std::string();
+}
+
+std::string Initials(const World& w, int side, int player) {
+  if (!IsRoster(player)) return {};
+  const std::string first = Trim(w.sides[side].PlayerFirstName[player]);
+  const std::string last = Trim(w.sides[side].PlayerLastName[player]);
+  return first.substr(0, 1) + last.substr(0, 1);
+}
+
+// "00" for 0, the number right-aligned in two characters for 1..99; empty above (the caption
+// is then left as it was).
+std::string UniformText(const World& w, int side, int player) {
+  if (!IsRoster(player)) return {};
+  const int number = w.sides[side].Players[player].UniformNumber;
+  if (number == 0) return "00";
+  if (number <= 99) return fmt::format("{:>2}", number);
+  return {};
+}
+
+WinColor BoxFore(const World& w, int side) {
+  const TeamMiscRecord& m = Misc(w, side);
+  return side == 2 ? m.HomeForeColor.Get() : m.RoadForeColor.Get();
+}
+
+WinColor BoxBack(const World& w, int side) {
+  const TeamMiscRecord& m = Misc(w, side);
+  return side == 2 ? m.HomeBackColor.Get() : m.RoadBackColor.Get();
+}
+
+long Nearest(double v) { return static_cast<long>(std::nearbyint(v)); }
+long Floor(double v) { return static_cast<long>(std::floor(v)); }
+
+}  // namespace field
+}  // namespace tf

@@ -1,0 +1,81 @@
+#pragma once
+// The field of the game window as a scene: every item the field widget paints (the field's
+// stripes and end zones, the ball, the markers, the 22 player boxes with their captions and
+// statistics lines), each with its place in twips inside the field picture, its colours and
+// its text. The scene is computed from the game state before each snap, for the horizontal or
+// the vertical field, and never changes the game: the coverage and ratings it shows are those
+// the engine left, so a game draws the same numbers whether a window shows it or not.
+
+#include <string>
+#include <vector>
+
+#include "model/FormControls.h"
+#include "support/Bounded.h"
+
+namespace tf {
+
+struct World;
+
+// A colour as the game's records hold it: red in the low byte, then green, then blue.
+using WinColor = long;
+
+struct SceneItem {
+  std::string Kind;   // "stripe", "endzone", "ball", "down", "firstdown", "post", "olab", "dlab", "ostat", "dstat"
+  int Index = 0;      // the slot of a player box or statistics line
+  long Left = 0;
+  long Top = 0;
+  long Width = 0;
+  long Height = 0;
+  std::string Text;
+  WinColor Fore = kBlack;
+  WinColor Back = kWhite;
+  bool Bold = false;
+  int FontPoints = 8;
+};
+
+// The start spot of a player box in the horizontal field's path units (frame 0 of the play
+// paths): depth along the field, lateral across it.
+struct StartSpot {
+  double Lateral = -99;
+  double Depth = -99;
+};
+
+struct FieldScene {
+  bool Vertical = false;
+  long Width = 0;          // the field picture, twips
+  long Height = 0;
+  long ImageTop = 0;       // the field image inside it (the vertical field scrolls)
+  long ImageHeight = 0;
+  std::string BallHashSpot;
+  double BallLateral = 0;
+  double BallWidth = 0;
+  std::vector<SceneItem> Items;
+  Arr<StartSpot, 1, 11> OffenseSpots;
+  Arr<StartSpot, 1, 11> DefenseSpots;
+  // The places of the vertical field (offset in box widths, row): -99 unplaced.
+  Arr<double, 1, 11> OffenseBoxLateral;
+  Arr<long, 1, 11> OffenseBoxDepth;
+  Arr<double, 1, 11> DefenseBoxLateral;
+  Arr<long, 1, 11> DefenseBoxDepth;
+
+  const SceneItem* Find(const std::string& kind, int index = 0) const;
+  // One line an item: kind, index, place, size, colours and text; the golden form of a scene.
+  std::string ToText() const;
+};
+
+// The sizes the scene is computed for: the field picture and the game window, twips.
+struct FieldFrame {
+  long FieldWidth = 13440;
+  long FieldHeight = 4500;
+  long WindowWidth = 16800;
+  long WindowHeight = 12000;
+  long ScreenHeight = 16200;  // the screen's height in twips
+};
+
+// The field before the coming snap, for the orientation the setup's FieldLayout chooses. The
+// world is only read: ratings are worked out on a copy of the scratch values they use.
+FieldScene ComputeFieldScene(World& w, const FieldFrame& frame);
+FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame);
+FieldScene ComputeVerticalField(World& w, const FieldFrame& frame);
+
+}  // namespace tf

@@ -1,0 +1,857 @@
+// The game window's lifecycle, layout, timers, spectator pacing, menus and the screen the
+// engine draws on.
+
+#include "game/gamescreen/window/GameForm.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "data/Setup.h"
+#include "game/engine/flow/GameFlow.h"
+#include "game/narration/Narration.h"
+#include "model/World.h"
+#include "support/Numbers.h"
+
+namespace tf {
+
+namespace {
+
+// The zoom menu's captions and targets, in regulation seconds left.
+struct ZoomEntry {
+  const char* Caption;
+  const char* Target;
+};
+constexpr ZoomEntry kZoom[14] = {{"", "N"},
+                                 {"1st Quarter - 6 Minutes", "3060"},
+                                 {"1st Quarter - End", "2700"},
+                                 {"2nd Quarter - 6 Minutes", "2160"},
+                                 {"2nd Quarter - 3 Minutes", "1980"},
+                                 {"2nd Quarter - 2 Minutes", "1920"},
+                                 {"2nd Quarter - 1 Minute", "1860"},
+                                 {"Half", "1800"},
+                                 {"3rd Quarter - 6 Minutes", "1260"},
+                                 {"3rd Quarter - End", "900"},
+                                 {"4th Quarter - 6 Minutes", "360"},
+                                 {"4th Quarter - 3 Minutes", "180"},
+                                 {"4th Quarter - 2 Minutes", "120"},
+                                 {"4th Quarter - 1 Minute", "60"}};
+
+bool BothComputer(const World& w) { return w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C"; }
+
+long GameSecondsLeft(const World& w) {
+  const long period = w.league.LeagueRules.QuarterMinutes * 60L;
+  const int q = w.play.Quarter;
+  return q >= 4 ? w.game.QuarterSecondsLeft : period * (4 - q) + w.game.QuarterSecondsLeft;
+}
+
+bool InPreGame(const std::string& s) { return s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS"; }
+
+MenuItem Item(const std::string& name, const std::string& caption) {
+  MenuItem m;
+  m.Name = name;
+  m.Caption = caption;
+  return m;
+}
+
+}  // namespace
+
+GameForm::GameForm(World& w) : w_(w) {
+  crowdRandom_.SeedFromClock();
+  BuildMenus();
+}
+
+GameForm::~GameForm() { StopTimers(); }
+
+void GameForm::Notify() {
+  if (Changed) Changed();
+}
+
+std::string GameForm::SideCity(int side) const { return Trim(w_.sides[side].SideTeamHeader.City.Get()); }
+
+void GameForm::BuildMenus() {
+  MenuItem game = Item("GameMenu", "&Game");
+  game.Items = {Item("GameMenuBox", "Box Score"), Item("GameMenuExit", "Exit Game")};
+  MenuItem options = Item("GameMenuOptions", "&Options");
+  options.Items = {Item("GameMenuOptionsSUB1", "Game Setup"), Item("GameMenuOptionsSUB2", "Pause Clock"),
+                   Item("GameMenuOptionsSUB3", "Reset Display"), Item("GameMenuOptionsSUB4", "Rules"),
+                   Item("GameMenuOptionsSUB5", "Edit Narrator Translations")};
+  MenuItem quick = Item("QuickMenu", "&Quick");
+  quick.Items.push_back(Item("HorizontalVerticalSwitchMenu", "Switch To Vertical Field"));
+  MenuItem zoom = Item("Zoom", "Zoom");
+  for (int i = 1; i <= 13; ++i) zoom.Items.push_back(Item(fmt::format("ZoomMenu{}", i), kZoom[i].Caption));
+  quick.Items.push_back(zoom);
+  MenuItem visitor = Item("MainMenuVisitor", "Visitor");
+  MenuItem home = Item("MainMenuHome", "Home");
+  for (const char* caption : {"Lineups", "Roster", "Game Plan", "Player Usage", "Scout Opponent"}) {
+    visitor.Items.push_back(Item(std::string("MainMenuVisitorSUB ") + caption, caption));
+    home.Items.push_back(Item(std::string("MainMenuHomeSUB ") + caption, caption));
+  }
+  // The commands whose windows are not part of the program yet are shown and disabled.
+  for (MenuItem* m : {&options, &visitor, &home}) {
+    for (MenuItem& item : m->Items) item.Available = false;
+  }
+  game.Items[0].Available = false;
+  Menus = {game, options, quick, visitor, home};
+}
+
+void GameForm::RefreshMenus() {
+  Menus[2].Items[0].Caption =
+      w_.program.BBsetup.FieldLayout == 0 ? "Switch To Vertical Field" : "Switch To Horizontal Field";
+  Menus[3].Caption = SideCity(1);
+  Menus[4].Caption = SideCity(2);
+}
+
+// --- Lifecycle ----------------------------------------------------------------------------
+
+void GameForm::Form_Load() {
+  SpecialTeamPlayCallLabel.Caption.clear();
+  for (int i = 1; i <= 7; ++i) {
+    SpecialCommand[i].Caption.clear();
+    SpecialCommand[i].Visible = false;
+  }
+  SpecialCommand[7].Caption = "Timeout";
+  for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
+  for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  PlayClockLabel.Caption.clear();
+  PlayClockLabel.Visible = false;
+  SpectatorPauseCommand.Caption = "Pause";
+  SpectatorPicture.Visible = false;
+  OffenseFrame.Visible = DefenseFrame.Visible = SpecialTeamsFrame.Visible = HidePicture.Visible = false;
+  Loaded = true;
+  Unloaded = false;
+  ResizeGameForm();
+}
+
+void GameForm::RunGame(const std::function<void()>& step) {
+  ++running_;
+  try {
+    step();
+  } catch (...) {
+    --running_;
+    throw;
+  }
+  --running_;
+  Notify();
+}
+
+void GameForm::Form_Activate() {
+  GameState& g = w_.game;
+  Visible = true;
+  w_.screen.GameWindowShown = 1;
+  w_.services.Windows.SetShowing(FormId::GAMEFORM, true);
+  if (w_.screen.RosterWindowOpen == 1) return;
+  StartTimers();
+  const SetupRecord& setup = w_.program.BBsetup;
+  if (!ambienceOn_ && setup.AmbientVolume != 0 && setup.GameActionSound == 1 && w_.services.Clock != nullptr) {
+    ambienceOn_ = true;
+    ambienceTimer_ = w_.services.Clock->Start(100, [this] { AmbienceTimer_Timer(); });
+    WithCrowdRandom([this] { StartCrowdAmbience(w_); });
+  }
+  if (w_.screen.ExpandedFieldActive != 1) SetupGameScreen();
+  RefreshMenus();
+  w_.screen.SetupDialogOpen = 0;
+  PbpPicture.Visible = true;
+  if (BothComputer(w_) && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "INSTANT") g.SkipGameDisplay = "Y";
+  const long left = GameSecondsLeft(w_);
+  w_.coach.GameSecondsLeft = left;
+  bool zoomAhead = false;
+  for (int i = 1; i <= 13; ++i) zoomAhead = zoomAhead || (g.ZoomTarget == kZoom[i].Target && left > Val(g.ZoomTarget));
+  if (zoomAhead) {
+    w_.sides[1].SideCoachType = "C";
+    w_.sides[2].SideCoachType = "C";
+    w_.scratch.LoopTeam = 0;
+    g.SkipGameDisplay = "Y";
+  }
+  if (g.ResumedGame == "Y") {
+    g.ResumedGame = "N";
+    DisplayFieldPlayers();
+    RefreshGameScreen();
+    g.GameStarted = "Y";
+    g.GameSetupDone = 1;
+    RunGame([this] {
+      SetPlayCallingControls(w_);
+      SetPlayBox(w_);
+    });
+    return;
+  }
+  if (g.ScheduledGame == "Y" && g.GameStarted == "N") {
+    g.GameOverFlag = "N";
+    g.GameDoneProcessed = "N";
+    g.InstantGame = "N";
+    if (!BothComputer(w_)) {
+      g.SkipGameDisplay = "N";
+      DisplayFieldPlayers();
+      RefreshGameScreen();
+      w_.scratch.LoopTeam = w_.scratch.SavedLoopTeam;
+    } else {
+      if (Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "INSTANT") {
+        g.InstantGame = "Y";
+        g.SkipGameDisplay = "Y";
+        w_.scratch.LoopTeam = 0;
+      }
+      if (g.SkipGameDisplay != "Y") DisplayFieldPlayers();
+      RefreshGameScreen();
+    }
+  }
+  g.GameInProgress = "Y";
+  if (g.GameStarted != "Y") {
+    // A computer game watched at the regular speed starts paused: the spectator's button
+    // reads "Continue" until the spectator lets it play.
+    if (BothComputer(w_) && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR") {
+      SpectatorPicture.Visible = true;
+      SpectatorPauseCommand.Caption = "Continue";
+    }
+    RunGame([this] {
+      ResetPlayState(w_);
+      SetPlayBox(w_);
+    });
+  }
+  g.GameStarted = "Y";
+  PbpPicture.Visible = true;
+  Notify();
+}
+
+bool GameForm::Form_QueryUnload() {
+  GameState& g = w_.game;
+  Prompter& prompt = *w_.services.Prompt;
+  SoundOut& sound = *w_.services.Sound;
+  for (SoundPlayer player : {SoundPlayer::Referee, SoundPlayer::Crowd}) {
+    const std::string status = sound.StatusText(player);
+    if (status.rfind("Opening", 0) == 0 || status.rfind("Connecting", 0) == 0 || status.rfind("Playing", 0) == 0) {
+      prompt.Beep();
+      return false;
+    }
+  }
+  if (g.GameInProgress == "Y" && g.GameOverFlag != "Y") {
+    if (g.GameSituation.rfind("EXTRAPOINT", 0) == 0) {
+      const std::string text = "You must kick the extra point before exiting the game!";
+      prompt.Tell(text, text, MsgIcon::None);
+      prompt.Beep();
+      return false;
+    }
+    if (BothComputer(w_)) {
+      prompt.Beep();
+      return false;
+    }
+    std::string text =
+        "Exit Current Game?\r\n\r\nYou can resume the game later by selecting play/resume game from the opening screen.";
+    if (CrossFolderExhibition) text += " Exhibition games between teams from different folders can not be saved.";
+    w_.scratch.MsgAnswer = prompt.Ask(text, "End The Game In Progress?", MsgButtons::YesNo, MsgIcon::Exclamation);
+    if (w_.scratch.MsgAnswer != MsgYes) return false;
+    if (g.GameKind != "E") SaveSituation(w_);
+    g.PreGameShown = 0;
+    g.ScheduledGame = "N";
+    g.GameInProgress = "N";
+    g.GameStarted = "N";
+    SaveSetup(w_);
+    g.GameWindowClosed = 1;
+  }
+  StopTimers();
+  Visible = false;
+  Unloaded = true;
+  w_.screen.GameWindowShown = 0;
+  w_.services.Windows.SetShowing(FormId::GAMEFORM, false);
+  return true;
+}
+
+void GameForm::Form_Resize(double outerWidth, double outerHeight) {
+  Width = outerWidth;
+  Height = outerHeight;
+  ResizeGameForm();
+  RefreshGameScreen();
+}
+
+void GameForm::ResizeGameForm() {
+  FormHeightFactor = Height / 11400 * 0.95;
+  FormWidthFactor = Width / 16800;
+  if (Height < 1000) return;
+  const double H = FormHeightFactor;
+  const double W = FormWidthFactor;
+  Picture1.Height = 782 * H;
+  Picture1.Width = Width;
+  PbpPicture.Width = 4098 * W;
+  PbpPicture.Height = (Height - Picture1.Height - 150 * H) / 2;
+  OffenseFrame.Width = 8317 * W;
+  OffenseFrame.Height = PbpPicture.Height;
+  InfoTab.Width = 4143 * W;
+  InfoTab.Height = PbpPicture.Height;
+  InfoTab.FontSize = 8 * H;
+  PlayClockLabel.Width = 924 * W;
+  PlayClockLabel.Height = 366 * H;
+  PlayClockLabel.FontSize = 12 * H;
+  // The special-teams panel: a caption, the seven buttons in a column, the return team's lines.
+  SpecialTeamPlayCallLabel.Left = 200 * W;
+  SpecialTeamPlayCallLabel.Top = 100 * H;
+  SpecialTeamPlayCallLabel.Width = OffenseFrame.Width - 400 * W;
+  SpecialTeamPlayCallLabel.Height = 400 * H;
+  SpecialTeamPlayCallLabel.FontSize = 12 * H;
+  for (int i = 1; i <= 7; ++i) {
+    Control& b = SpecialCommand[i];
+    b.Width = 3077 * W;
+    b.Height = 506 * H;
+    b.FontSize = 11 * H;
+    b.Left = 200 * W;
+    b.Top = SpecialTeamPlayCallLabel.Top + 1.5 * SpecialTeamPlayCallLabel.Height + (i - 1) * 1.1 * b.Height;
+  }
+  SpecialCommand[7].Top = SpecialCommand[4].Top;
+  for (int i = 0; i <= 3; ++i) {
+    Control& l = SpecialTeamsLabel[i];
+    l.Left = SpecialCommand[1].Left + SpecialCommand[1].Width + 200;
+    l.Width = OffenseFrame.Width - l.Left - 100 * W;
+    l.Height = 300 * H;
+    l.FontSize = 9 * H;
+    l.Top = SpecialCommand[1].Top + i * (l.Height + 40);
+  }
+  SpectatorPauseCommand.Width = 2400 * W;
+  SpectatorPauseCommand.Height = 700 * H;
+  SpectatorPauseCommand.FontSize = 14 * H;
+  SetupGameScreen();
+  if (w_.game.GameStarted == "Y") PbpPicture.Visible = true;
+}
+
+void GameForm::SetupGameScreen() {
+  if (Height < 1000) return;
+  Hourglass = true;
+  const double W = Width;
+  const double H = Height;
+  Picture1.Visible = true;
+  Picture1.Width = W - 60;
+  Picture1.Left = 30;
+  Picture1.Top = -10;
+  PbpPicture.Width = std::floor(0.495 * OffenseFrame.Width);
+  InfoTab.Width = PbpPicture.Width;
+  const bool left = w_.program.BBsetup.FieldOrientation == 1;
+  if (w_.program.BBsetup.FieldLayout != 0) {
+    FieldPicture.Height = H - Picture1.Height;
+    FieldPicture.Width = OffenseFrame.Width;
+    FieldPicture.Top = Picture1.Height + H / 190;
+    OffenseFrame.Top = H - OffenseFrame.Height - 20;
+    PbpPicture.Top = FieldPicture.Top;
+    if (left) {
+      FieldPicture.Left = W - FieldPicture.Width - 50;
+      OffenseFrame.Left = 50;
+      PbpPicture.Left = 50;
+      InfoTab.Left = OffenseFrame.Width - OffenseFrame.Left - InfoTab.Width;
+    } else {
+      FieldPicture.Left = 50;
+      OffenseFrame.Left = W - OffenseFrame.Width - 100;
+      PbpPicture.Left = OffenseFrame.Left;
+      InfoTab.Left = W - InfoTab.Width - 100;
+    }
+    InfoTab.Top = PbpPicture.Top;
+  } else {
+    FieldPicture.Height = H - OffenseFrame.Height - Picture1.Height - (7.0 / 1140) * H * FormHeightFactor;
+    FieldPicture.Width = 0.8 * W;
+    if (FieldPicture.Width > 0.999 * W) {
+      FieldPicture.Width = 0.999 * W;
+      FieldPicture.Height = FieldPicture.Width * 0.3346406112651295;
+    }
+    FieldPicture.Left = W / 2 - FieldPicture.Width / 2;
+    OffenseFrame.Top = H - OffenseFrame.Height;
+    OffenseFrame.Left = W / 2 - OffenseFrame.Width / 2 - 5;
+    FieldPicture.Top = Picture1.Height + ((OffenseFrame.Top - Picture1.Height) - FieldPicture.Height) / 2;
+    PbpPicture.Left = (40.0 / 16543) * W;
+    PbpPicture.Top = OffenseFrame.Top;
+    InfoTab.Left = W - InfoTab.Width - (40.0 / 16543) * W;
+    InfoTab.Top = OffenseFrame.Top;
+    if (left) {
+      InfoTab.Left = 2;
+      PbpPicture.Left = W - PbpPicture.Width - 2;
+    }
+  }
+  PbpPicture.Height = OffenseFrame.Height;
+  InfoTab.Height = OffenseFrame.Height;
+  for (Control* c : {&DefenseFrame, &SpecialTeamsFrame, &HidePicture, &SpectatorPicture}) {
+    c->Top = OffenseFrame.Top;
+    c->Left = OffenseFrame.Left;
+    c->Width = OffenseFrame.Width;
+    c->Height = OffenseFrame.Height;
+  }
+  SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
+  SpectatorPauseCommand.Top = SpectatorPicture.Height / 2 - SpectatorPauseCommand.Height / 2;
+  FieldPicture.Visible = true;
+  DisplayFieldPlayers();
+  RefreshGameScreen();
+  Hourglass = false;
+}
+
+void GameForm::PreGameCleanGameScreen() {
+  *preGameCleanDone_ = 1;
+  if (w_.game.SkipGameDisplay == "Y") return;
+  HidePicture.Visible = false;
+  for (int i = 1; i <= 30; ++i) PbpLabel[i] = {};
+  for (int i = 1; i <= 7; ++i) SpecialCommand[i].Visible = false;
+}
+
+FieldFrame GameForm::CurrentFieldFrame() const {
+  FieldFrame f;
+  f.FieldWidth = std::lround(FieldPicture.Width);
+  f.FieldHeight = std::lround(FieldPicture.Height);
+  f.WindowWidth = std::lround(Width);
+  f.WindowHeight = std::lround(Height);
+  const ScreenSize screen = w_.services.Screen->Primary();
+  f.ScreenHeight = static_cast<long>(screen.HeightPixels) * screen.TwipsPerPixelY;
+  return f;
+}
+
+ScoreboardFrame GameForm::CurrentScoreboardFrame() const {
+  ScoreboardFrame f;
+  f.Width = Picture1.Width;
+  f.Height = Picture1.Height;
+  f.FieldWidth = FieldPicture.Width;
+  f.CaptionWidth = CaptionWidth;
+  return f;
+}
+
+// --- The screen the engine draws on -------------------------------------------------------
+
+void GameForm::RefreshGameScreen() {
+  if (!Loaded) return;
+  if (*preGameCleanDone_ == 0 && w_.game.SkipGameDisplay != "Y" && w_.game.GameInProgress == "Y") {
+    PreGameCleanGameScreen();
+  }
+  DisplayScoreboard();
+  PlayClockLabel.Caption = w_.screen.PlayClockCaption;
+  PlayClockLabel.Visible = w_.screen.PlayClockLabelVisible != 0;
+  PlayClockLabel.Left = Scoreboard.PlayClock.Left;
+  PlayClockLabel.Top = Scoreboard.PlayClock.Top;
+  RefreshMenus();
+  Notify();
+}
+
+void GameForm::DisplayFieldPlayers() {
+  if (!Loaded || FieldPicture.Width <= 0 || FieldPicture.Height <= 0) return;
+  const std::string& s = w_.game.GameSituation;
+  // No players stand on the field before the opening kickoff, nor while a return goes on.
+  if (w_.game.SkipGameDisplay == "Y" || InPreGame(s) || s == "KICKRETURN-2" || s == "PUNTRETURN-2" || s.empty()) {
+    Field = FieldScene{};
+    Field.Width = std::lround(FieldPicture.Width);
+    Field.Height = std::lround(FieldPicture.Height);
+    Field.Vertical = w_.program.BBsetup.FieldLayout != 0;
+    Notify();
+    return;
+  }
+  Field = ComputeFieldScene(w_, CurrentFieldFrame());
+  Notify();
+}
+
+void GameForm::DisplayScoreboard() {
+  if (!Loaded) return;
+  Scoreboard = tf::DisplayScoreboard(w_, CurrentScoreboardFrame());
+  Caption = Scoreboard.WindowCaption;
+}
+
+void GameForm::ShowNarrationLine(int line) {
+  const NarrationState& n = w_.narration;
+  if (line < 1 || line > 49 || line > 50) return;
+  PbpLine& shown = PbpLabel[line];
+  shown.Text = " " + n.PlayTextLines[line];
+  const int team = n.PlayTextLineTeam[line];
+  shown.Back = kNoColor;
+  shown.Fore = kBlack;
+  if (team >= 101 && team <= 102) {
+    const TeamMiscRecord& misc = w_.league.TeamMisc[std::clamp(w_.sides[team - 100].SideTeamNumber, 1,
+                                                                static_cast<int>(kTransferSlot))];
+    shown.Back = misc.HomeBackColor.Get();
+    shown.Fore = misc.HomeForeColor.Get();
+  } else if (team == 1 && w_.play.OffenseSide >= 1 && w_.play.OffenseSide <= 2) {
+    shown.Fore = Rgb(0, 0, 128);
+  }
+  Notify();
+}
+
+void GameForm::ShowPlayLines() {
+  const int count = std::min(w_.narration.PbpLineCount, 49);
+  for (int line = 1; line <= count; ++line) ShowNarrationLine(line);
+}
+
+void GameForm::ClearNarrationLines() {
+  for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  Notify();
+}
+
+void GameForm::SetFbPlayCallingBox() {
+  const std::string& s = w_.game.GameSituation;
+  OffenseFrame.Visible = false;
+  DefenseFrame.Visible = false;
+  if (!InPreGame(s)) SpecialTeamsFrame.Visible = false;
+  if (s == "GAMEDONE" || w_.game.GameOverFlag == "Y") {
+    Notify();
+    return;
+  }
+  if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTDEFENSE" ||
+      s == "OFFENSE-AUDIBLE" || s == "DEFENSE-TIME-OPTION") {
+    // The play-calling panels of a human side come with the coaching windows; a watched game
+    // hands both sides to the computer again with Continue.
+    Notify();
+    return;
+  }
+  const PlayState& p = w_.play;
+  const int named = (s == "KICKOFF" || s == "PUNTRETURN" || s == "PUNTRETURN-2" || s == "FIELDGOALRETURN")
+                        ? p.DefenseSide
+                        : p.OffenseSide;
+  Control& label = SpecialTeamPlayCallLabel;
+  label.Caption = SideCity(std::clamp(named, 1, 2)) + " Special Teams";
+  if (s == "GAMESTART-1" || s == "GAMESTART-2") {
+    const int side = s.back() - '0';
+    w_.scratch.LoopSide = side;
+    w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
+    label.Caption = fmt::format("{}: {} Players (Max {})", SideCity(side), w_.sides[side].ActiveCount,
+                                w_.league.ActiveRosterLimit);
+  }
+  if (s == "COINTOSS") {
+    label.Caption = "Coin Toss";
+    label.ForeColor = kWhite;
+    label.BackColor = kBlack;
+  } else {
+    const int side = s.rfind("GAMESTART", 0) == 0 ? s.back() - '0' : std::clamp(named, 1, 2);
+    const TeamMiscRecord& misc = w_.league.TeamMisc[std::clamp(w_.sides[side].SideTeamNumber, 1,
+                                                                static_cast<int>(kTransferSlot))];
+    label.ForeColor = misc.HomeForeColor.Get();
+    label.BackColor = misc.HomeBackColor.Get();
+  }
+  const GameScreenState& screen = w_.screen;
+  for (int i = 1; i <= 7; ++i) {
+    SpecialCommand[i].Caption = screen.SpecialCommandCaptions[i];
+    SpecialCommand[i].Visible = screen.SpecialCommandVisible[i] != 0 || !screen.SpecialCommandCaptions[i].empty();
+    SpecialCommand[i].FontBold = false;
+  }
+  if (s == "GAMESTART-1" || s == "GAMESTART-2") {
+    const char* captions[3] = {"Adjust Roster", "Computer Set Roster", "Ready!"};
+    for (int i = 1; i <= 7; ++i) {
+      SpecialCommand[i].Caption = i <= 3 ? captions[i - 1] : "";
+      SpecialCommand[i].Visible = i <= 3;
+    }
+  }
+  if (s == "COINTOSS") {
+    for (int i = 1; i <= 7; ++i) SpecialCommand[i].Visible = i == 1;
+    SpecialCommand[1].Caption = "Coin Toss";
+    SpecialCommand[1].FontBold = true;
+  }
+  for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
+  SpecialTeamsFrame.Visible = true;
+  Notify();
+}
+
+void GameForm::SpecialCommand_Click(int index) {
+  if (index < 1 || index > 7) return;
+  if (PlayRunning() || Hourglass) return;
+  w_.game.SpecialTeamsChoice = index;
+  FbPlayCallingBoxCommand();
+}
+
+void GameForm::FbPlayCallingBoxCommand() {
+  if (Hourglass) return;
+  GameState& g = w_.game;
+  const std::string s = g.GameSituation;
+  const int choice = g.SpecialTeamsChoice;
+  const std::string caption = choice >= 1 && choice <= 7 ? SpecialCommand[choice].Caption : std::string();
+  if (s == "GAMESTART-1" || s == "GAMESTART-2") {
+    if (caption != "Ready!") {
+      // Adjusting the roster opens the roster window, which comes with the roster windows.
+      w_.services.Prompt->Beep();
+      return;
+    }
+    if (w_.league.LeagueRules.EnforceRosterLimit != 0 && g.GameKind != "E") {
+      const int side = s.back() - '0';
+      if (w_.sides[side].ActiveCount > w_.league.ActiveRosterLimit &&
+          w_.services.Prompt->Ask("Over The Roster Limit! Allow?", "Over The Roster Limit!", MsgButtons::YesNo,
+                                  MsgIcon::None) != MsgYes) {
+        return;
+      }
+    }
+    if (s == "GAMESTART-1") {
+      g.GameSituation = "GAMESTART-2";
+      w_.play.OffenseSide = 2;
+      w_.play.DefenseSide = 1;
+    } else {
+      g.GameSituation = "COINTOSS";
+    }
+    RunGame([this] {
+      w_.game.SpectatorStepTaken = "N";
+      SetPlayBox(w_);
+    });
+    return;
+  }
+  if (s == "COINTOSS") {
+    SpecialTeamsFrame.Visible = false;
+    RunGame([this] {
+      w_.game.SpectatorStepTaken = "N";
+      DispatchCalledPlay(w_);
+    });
+    DisplayFieldPlayers();
+    return;
+  }
+  PlayClockLabel.Visible = false;
+  RunGame([this] { DispatchCalledPlay(w_); });
+}
+
+// --- Timers --------------------------------------------------------------------------------
+
+void GameForm::StartTimers() {
+  if (timersOn_ || w_.services.Clock == nullptr) return;
+  FormClock& clock = *w_.services.Clock;
+  playClockTimer_ = clock.Start(1000, [this] { Timer1_Timer(); });
+  blinkTimer_ = clock.Start(500, [this] { ClockRunningTimer_Timer(); });
+  spectatorTimer_ = clock.Start(1, [this] { SpectatorTimer_Timer(); });
+  timersOn_ = true;
+}
+
+void GameForm::StopTimers() {
+  if (!timersOn_ || w_.services.Clock == nullptr) return;
+  FormClock& clock = *w_.services.Clock;
+  clock.Stop(playClockTimer_);
+  clock.Stop(blinkTimer_);
+  clock.Stop(spectatorTimer_);
+  timersOn_ = false;
+  if (ambienceOn_) clock.Stop(ambienceTimer_);
+  ambienceOn_ = false;
+}
+
+void GameForm::WithCrowdRandom(const std::function<void()>& step) {
+  RandomSource* game = w_.program.Random;
+  const int slot = w_.narration.SoundSlot;
+  w_.program.Random = &crowdRandom_;
+  try {
+    step();
+  } catch (...) {
+    w_.program.Random = game;
+    w_.narration.SoundSlot = slot;
+    throw;
+  }
+  w_.program.Random = game;
+  w_.narration.SoundSlot = slot;
+}
+
+void GameForm::AmbienceTimer_Timer() {
+  const GameState& g = w_.game;
+  const SetupRecord& setup = w_.program.BBsetup;
+  if (!Visible || g.GameStarted != "Y" || g.SkipGameDisplay == "Y" || setup.GameActionSound == 0 ||
+      g.GameInProgress != "Y" || setup.AmbientVolume == 0) {
+    return;
+  }
+  // The crowd's intensity: level while the score is level, louder as the home side leads,
+  // quieter as the visitors do, more so late in the fourth quarter.
+  double f = 0.7;
+  const int q = w_.play.Quarter;
+  const long d = std::labs(static_cast<long>(g.Score[2]) - static_cast<long>(g.Score[1]));
+  if (q > 1 && g.Score[1] != g.Score[2]) {
+    const double step = g.Score[2] > g.Score[1] ? 1 + 0.005 * static_cast<double>(d) : 1 - 0.01 * static_cast<double>(d);
+    if (d >= 9) f = 0.7 * step;
+    if (q == 4 && d > 10) f *= step;
+    if (q == 4 && g.QuarterSecondsLeft < 300 && d > 14) f *= step;
+  }
+  // An occasional effect: the home crowd when the visitors have the ball.
+  if (w_.play.OffenseSide == 1) WithCrowdRandom([this] { PlayAmbientCrowdSound(w_); });
+  SoundOut& sound = *w_.services.Sound;
+  const int volume = std::clamp(static_cast<int>(f * setup.AmbientVolume), 0, 100);
+  sound.SetVolume(SoundPlayer::Background0, volume);
+  if (sound.StatusText(SoundPlayer::Background0).rfind("Playing", 0) != 0) {
+    // The background has run out: the crowd's files are drawn again and one goes on.
+    WithCrowdRandom([this] { StartCrowdAmbience(w_); });
+  }
+}
+
+void GameForm::Timer1_Timer() {
+  GameState& g = w_.game;
+  GameScreenState& screen = w_.screen;
+  if (g.GameInProgress != "Y" || g.GameOverFlag == "Y" || g.SkipGameDisplay == "Y") return;
+  if (g.TimeoutCalled[1] == 1 || g.TimeoutCalled[2] == 1) {
+    screen.PlayClockLabelVisible = 0;
+    PlayClockLabel.Visible = false;
+    Notify();
+    return;
+  }
+  if (HidePicture.Visible || g.GameSituation.rfind("KICK", 0) == 0) return;
+  if ((!OffenseFrame.Visible && !DefenseFrame.Visible) || w_.narration.PlayShowBusy == 1) {
+    screen.PlayClockLabelVisible = 0;
+    PlayClockLabel.Visible = false;
+    Notify();
+    return;
+  }
+  if (screen.InjuryClockPause == 1 && w_.net.InternetHosting != "Y") {
+    PlayClockLabel.Caption = " Injury ";
+    PlayClockLabel.ToolTip = "Clock is paused for injury replacements.";
+  } else if (g.TimeoutJustCalled == 1) {
+    PlayClockLabel.Caption = " Timeout ";
+    PlayClockLabel.ToolTip = "Clock is paused for timeout.";
+  } else {
+    PlayClockLabel.ToolTip.clear();
+    if (screen.PlayClockSeconds < 0) PlayClockLabel.Caption = " :00 ";
+    const bool counts = g.GameSituation != "EXTRAPOINT" && w_.play.TouchdownFlag != "Y" && PlayClockLabel.Visible &&
+                        screen.PlayClockShown == "Y";
+    if (counts) {
+      --screen.PlayClockSeconds;
+      PlayClockLabel.Caption = fmt::format(" :{:02} ", std::max(0, screen.PlayClockSeconds));
+      PlayClockLabel.Visible = true;
+      if (screen.PlayClockSeconds == 0 && g.GameSituation == "OFFENSE") {
+        g.SpecialTeamsChoice = 1;
+        w_.narration.PbpLineCount = 0;
+        w_.play.OffensivePlayCall = "DELAY";
+        w_.game.DefensiveCall = "DELAY";
+        g.GameSituation = "DEFENSE";
+        RunGame([this] { DispatchCalledPlay(w_); });
+      } else if (screen.PlayClockSeconds == 0 && g.GameSituation == "DEFENSE") {
+        w_.game.DefensiveCall = "BASIC";
+        g.SpecialTeamsChoice = 1;
+        RunGame([this] { DispatchCalledPlay(w_); });
+      }
+    }
+  }
+  screen.PlayClockCaption = PlayClockLabel.Caption;
+  Notify();
+}
+
+void GameForm::ClockRunningTimer_Timer() {
+  // The running-clock markers of the play-by-play panel come with the coaching panels; the
+  // timer has nothing to blink until then.
+}
+
+void GameForm::SpectatorTimer_Timer() {
+  GameState& g = w_.game;
+  if (!SpectatorPicture.Visible || !BothComputer(w_) || g.GameStarted != "Y" || g.GameInProgress != "Y") return;
+  if (w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y") return;
+  if (Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "INSTANT") return;
+  if (SpectatorPauseCommand.Caption == "Continue") return;
+  if (InPreGame(g.GameSituation)) return;  // the spectator presses through the pre-game steps
+  // A tick that comes while a play's wait runs is skipped; the next one plays on.
+  if (PlayRunning()) {
+    ++SkippedTicks;
+    return;
+  }
+  // At the game's end the panel goes; the tick still runs the controller, which ends the game.
+  if (g.GameOverFlag == "Y") SpectatorPicture.Visible = false;
+  SpectatorPauseCommand.Caption = "Pause";
+  RunGame([this] {
+    w_.game.SpectatorStepTaken = "N";
+    SetPlayBox(w_);
+  });
+  if (w_.game.GameSituation == "GAMEDONE" || w_.game.GameInProgress != "Y") {
+    SpectatorPicture.Visible = false;
+    StopTimers();
+    Notify();
+  }
+}
+
+void GameForm::SpectatorPauseCommand_Click() {
+  const std::string& s = w_.game.GameSituation;
+  if (s == "EXTRAPOINT" || s == "EXTRAPOINTOFFENSE" || s == "EXTRAPOINTDEFENSE") return;
+  if (SpectatorPauseCommand.Caption == "Pause") {
+    w_.game.SpectatorStepTaken = "Y";
+    w_.sides[1].SideCoachType = "H";
+    w_.sides[2].SideCoachType = "H";
+    SpectatorPauseCommand.Caption = "Continue";
+    Notify();
+    return;
+  }
+  w_.sides[1].SideCoachType = "C";
+  w_.sides[2].SideCoachType = "C";
+  SpectatorPauseCommand.Caption = "Pause";
+  Notify();
+  // While a play still runs, the next tick of the spectator timer goes on from its end.
+  if (PlayRunning() || InPreGame(s)) return;
+  RunGame([this] {
+    w_.game.SpectatorStepTaken = "N";
+    SetPlayBox(w_);
+  });
+}
+
+void GameForm::ZoomMenu_Click(int index) {
+  GameState& g = w_.game;
+  g.ZoomTarget = index >= 1 && index <= 13 ? kZoom[index].Target : "N";
+  const long left = GameSecondsLeft(w_);
+  w_.coach.GameSecondsLeft = left;
+  if (g.ZoomTarget != "N" && left > Val(g.ZoomTarget)) {
+    for (int side = 1; side <= 2; ++side) {
+      g.ZoomSavedCoachType[side] = w_.sides[side].SideCoachType;
+      w_.sides[side].SideCoachType = "C";
+    }
+    w_.scratch.LoopTeam = 0;
+  }
+  if (PlayRunning()) return;
+  RunGame([this] { SetPlayBox(w_); });
+}
+
+bool GameForm::PlayClockGuardRefuses() const {
+  if (!PlayClockLabel.Visible) return false;
+  const std::string caption = Trim(PlayClockLabel.Caption);
+  const std::string last = caption.size() >= 2 ? caption.substr(caption.size() - 2) : caption;
+  return Val(last) < 6;
+}
+
+void GameForm::CheckValidGameMenuChoice() {
+  GameScreenState& screen = w_.screen;
+  const GameState& g = w_.game;
+  screen.MenuChoiceValid = 1;
+  if (PlayClockGuardRefuses()) {
+    screen.MenuChoiceValid = 0;
+    return;
+  }
+  const bool hurry = w_.play.OffenseTempo == 1 || w_.play.NoHuddle == "Y";
+  const bool excused = w_.play.FirstDownCall == "GOOD" || w_.play.FirstDownCall == "SHORT" || w_.play.InjuryLineupChanged == 1;
+  if (hurry && !excused) {
+    w_.services.Prompt->Beep();
+    screen.MenuChoiceValid = 0;
+    return;
+  }
+  const std::string& s = g.GameSituation;
+  if (s == "KICKRETURN-2" || s == "PUNTRETURN-2" || s == "OFFENSE-AUDIBLE") {
+    w_.services.Prompt->Beep();
+    screen.MenuChoiceValid = 0;
+  }
+}
+
+bool GameForm::MenuCommand(const std::string& name) {
+  CheckValidGameMenuChoice();
+  if (w_.screen.MenuChoiceValid != 1) return false;
+  if (name == "HorizontalVerticalSwitchMenu") {
+    HorizontalVerticalSwitchMenu_Click();
+  } else if (name.rfind("ZoomMenu", 0) == 0) {
+    ZoomMenu_Click(static_cast<int>(Val(name.substr(8))));
+  } else if (name == "GameMenuExit") {
+    if (Form_QueryUnload() && HideWindow) HideWindow();
+  }
+  return true;
+}
+
+void GameForm::HorizontalVerticalSwitchMenu_Click() {
+  SetupRecord& setup = w_.program.BBsetup;
+  setup.FieldLayout = setup.FieldLayout == 0 ? 1 : 0;
+  SetupGameScreen();
+}
+
+// --- The engine's screen ------------------------------------------------------------------
+
+void GameWindowView::RefreshGameScreen(World&) {
+  if (form_ != nullptr) form_->RefreshGameScreen();
+}
+void GameWindowView::DisplayFieldPlayers(World&) {
+  if (form_ != nullptr) form_->DisplayFieldPlayers();
+}
+void GameWindowView::DisplayScoreboard(World&) {
+  if (form_ != nullptr) {
+    form_->DisplayScoreboard();
+    form_->RefreshGameScreen();
+  }
+}
+void GameWindowView::ShowNarrationLine(World&, int line) {
+  if (form_ != nullptr) form_->ShowNarrationLine(line);
+}
+void GameWindowView::ClearNarrationLines(World&) {
+  if (form_ != nullptr) form_->ClearNarrationLines();
+}
+void GameWindowView::AnimatePlay(World&) {
+  if (form_ != nullptr) form_->ShowPlayLines();
+}
+void GameWindowView::SetFbPlayCallingBox(World&) {
+  if (form_ != nullptr) form_->SetFbPlayCallingBox();
+}
+void GameWindowView::ShowWindow(World& w, EngineWindow window) {
+  if (window == EngineWindow::GameScreen && form_ == nullptr) w.services.Windows.Open(w, FormId::GAMEFORM);
+}
+void GameWindowView::HideWindow(World&, EngineWindow window) {
+  if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();
+}
+
+}  // namespace tf

@@ -1,0 +1,183 @@
+#pragma once
+// The game window's form model: the window on which a game is shown and played. It holds
+// the regions of the window (scoreboard, field, play-by-play panel, information tab, the
+// play-calling, special-teams and spectator panels), their twip geometry for the window's
+// size, the field scene and the scoreboard, the narration lines, the play clock and the
+// spectator's button, the menus, and the window's event procedures under their own names.
+// The game runs inside these procedures: the activation starts it, the spectator timer plays
+// one play a tick, and every wait inside a play goes through the Pacer.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game/gamescreen/window/FieldScene.h"
+#include "game/gamescreen/window/Scoreboard.h"
+#include "model/EngineServices.h"
+#include "model/FormControls.h"
+#include "model/Windows.h"
+#include "support/Bounded.h"
+#include "support/Random.h"
+
+namespace tf {
+
+struct World;
+
+// One line of the play-by-play panel.
+struct PbpLine {
+  std::string Text;
+  long Fore = kBlack;
+  long Back = kNoColor;
+};
+
+class GameForm {
+ public:
+  explicit GameForm(World& w);
+  ~GameForm();
+  GameForm(const GameForm&) = delete;
+  GameForm& operator=(const GameForm&) = delete;
+
+  // --- Lifecycle ----------------------------------------------------------------------------
+  void Form_Load();
+  void Form_Activate();
+  // A close request: true lets the window close (the game is then ended and saved as told).
+  bool Form_QueryUnload();
+  // The window's outer size in twips changed.
+  void Form_Resize(double outerWidth, double outerHeight);
+  void ResizeGameForm();
+  void SetupGameScreen();
+  void PreGameCleanGameScreen();
+
+  // --- What the engine asks of the screen ---------------------------------------------------
+  void RefreshGameScreen();
+  void DisplayFieldPlayers();
+  void DisplayScoreboard();
+  void ShowNarrationLine(int line);
+  void ClearNarrationLines();
+  // Every line of the play just resolved at once: what the chalkboard would reveal while it
+  // animates the play, until the animation is part of the window.
+  void ShowPlayLines();
+  void SetFbPlayCallingBox();
+  void FbPlayCallingBoxCommand();
+  void SpecialCommand_Click(int index);
+
+  // --- Timers, the spectator and the zoom ---------------------------------------------------
+  void Timer1_Timer();
+  void ClockRunningTimer_Timer();
+  void SpectatorTimer_Timer();
+  void AmbienceTimer_Timer();
+  void SpectatorPauseCommand_Click();
+  void ZoomMenu_Click(int index);
+  void CheckValidGameMenuChoice();
+  bool PlayClockGuardRefuses() const;
+
+  // --- Menus ------------------------------------------------------------------------------
+  // Runs a menu command by its item's name; false when the guard refused it.
+  bool MenuCommand(const std::string& name);
+  void HorizontalVerticalSwitchMenu_Click();
+
+  // --- The window's state -----------------------------------------------------------------
+  double Width = 16800;   // outer size, twips
+  double Height = 12000;
+  double FormWidthFactor = 1;
+  double FormHeightFactor = 1;
+  std::string Caption = "Kavrel! RA Zivareda";
+  bool Loaded = false;
+  bool Visible = false;
+  bool Unloaded = false;
+  bool Hourglass = false;
+
+  Control Picture1;           // the scoreboard strip
+  Control FieldPicture;
+  Control PbpPicture;
+  Control InfoTab;
+  Control OffenseFrame;
+  Control DefenseFrame;
+  Control SpecialTeamsFrame;
+  Control HidePicture;
+  Control SpectatorPicture;
+  Control SpectatorPauseCommand;
+  Control SpecialTeamPlayCallLabel;
+  Control PlayClockLabel;
+  Arr<Control, 1, 7> SpecialCommand;
+  Arr<Control, 0, 3> SpecialTeamsLabel;
+  Arr<PbpLine, 0, 50> PbpLabel;
+  std::vector<MenuItem> Menus;
+
+  FieldScene Field;
+  ScoreboardView Scoreboard;
+  // How wide the screen's fonts make a scoreboard caption (see ScoreboardFrame::CaptionWidth).
+  std::function<double(const std::string& caption, double points, bool bold)> CaptionWidth;
+
+  // Called after every change the skin must show (a refresh, a narration line, a panel).
+  std::function<void()> Changed;
+  // Closes the window's skin: the game is over or a close was confirmed.
+  std::function<void()> HideWindow;
+
+  // The launcher's note that the exhibition's teams come from two league folders.
+  bool CrossFolderExhibition = false;
+  // The pre-game clean of the panels runs once a program run; the program keeps the mark.
+  void KeepPreGameCleanMark(int* mark) { preGameCleanDone_ = mark; }
+
+  // Whether a play runs inside one of this window's procedures just now.
+  bool PlayRunning() const { return running_ > 0; }
+  // Ticks of the spectator timer skipped because a play was still running.
+  long SkippedTicks = 0;
+
+ private:
+  void StartTimers();
+  void StopTimers();
+  void RunGame(const std::function<void()>& step);
+  // Runs a sound step of the crowd on the crowd's own random source.
+  void WithCrowdRandom(const std::function<void()>& step);
+  void Notify();
+  void BuildMenus();
+  void RefreshMenus();
+  FieldFrame CurrentFieldFrame() const;
+  ScoreboardFrame CurrentScoreboardFrame() const;
+  std::string SideCity(int side) const;
+
+  World& w_;
+  int running_ = 0;
+  int ownPreGameClean_ = 0;
+  int* preGameCleanDone_ = &ownPreGameClean_;
+  FormClock::TimerId playClockTimer_ = 0;
+  FormClock::TimerId blinkTimer_ = 0;
+  FormClock::TimerId spectatorTimer_ = 0;
+  FormClock::TimerId ambienceTimer_ = 0;
+  // The crowd's sounds are drawn from a source of their own: its timer runs on the wall clock,
+  // so its draws in the game's source would make no two showings of a seed the same game.
+  Generator crowdRandom_;
+  bool ambienceOn_ = false;
+  bool timersOn_ = false;
+};
+
+// The game screen of the engine, shown on the game window while one is open: every call goes
+// to the open window's form; with none open it shows nothing, as the headless screen. Opening
+// the game screen opens the window through the registry.
+class GameWindowView : public HeadlessGameView {
+ public:
+  explicit GameWindowView(World& w) : w_(w) {}
+  void Attach(GameForm* form) {
+    form_ = form;
+    if (form != nullptr) form->KeepPreGameCleanMark(&preGameCleanDone_);
+  }
+  GameForm* Form() const { return form_; }
+
+  void RefreshGameScreen(World&) override;
+  void DisplayFieldPlayers(World&) override;
+  void DisplayScoreboard(World&) override;
+  void ShowNarrationLine(World&, int line) override;
+  void ClearNarrationLines(World&) override;
+  void AnimatePlay(World&) override;
+  void SetFbPlayCallingBox(World&) override;
+  void ShowWindow(World& w, EngineWindow window) override;
+  void HideWindow(World& w, EngineWindow window) override;
+
+ private:
+  World& w_;
+  GameForm* form_ = nullptr;
+  int preGameCleanDone_ = 0;
+};
+
+}  // namespace tf

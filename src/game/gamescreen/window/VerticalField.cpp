@@ -1,0 +1,555 @@
+// The vertical field: 120 yards from top to bottom, the offence always attacking the top
+// goal. Boxes stand in rows behind (offence) and beyond (defence) the ball, offset across the
+// field in box widths; the field picture is taller than the window and scrolls with the ball.
+
+#include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
+
+#include "game/gamescreen/window/FieldSceneCommon.h"
+#include "support/Numbers.h"
+
+namespace tf {
+
+using namespace field;
+
+namespace {
+
+bool IsKickCaptionPhase(const std::string& s) {
+  return InSet(s, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNTRETURN-2", "FIELDGOAL",
+                   "FIELDGOALRETURN"});
+}
+
+// Name, blank, rating text; a name too long for the box is cut and ".." takes the blank.
+std::string NameCaption(const std::string& name, const std::string& rating, int limit) {
+  std::string caption = name + " " + rating;
+  if (static_cast<int>(caption.size()) > limit) {
+    const int keep = std::max(0, limit - static_cast<int>(rating.size()) - 1);
+    caption = name.substr(0, static_cast<std::size_t>(keep)) + ".." + rating;
+  }
+  return caption;
+}
+
+std::string HalfText(double value) {
+  if (value / 2 > 10) return " 10+";
+  const double half = value / 2;
+  return half == std::floor(half) ? fmt::format("{}", static_cast<long>(half)) : fmt::format("{:.1f}", half);
+}
+
+// Part of 12.202: the offence's rows and offsets.
+void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
+  const PlayState& p = w.play;
+  const FormationTables& f = w.program.Formations;
+  const int b = f.FormationRunningBacks[index];
+  const int wr = f.FormationWideReceivers[index];
+  const int t = f.FormationTightEnds[index];
+  const int first = b + 1;
+  auto set = [&](int slot, double offset, long r) {
+    if (slot >= 1 && slot <= 11) {
+      x[slot] = offset;
+      row[slot] = r;
+    }
+  };
+  set(7, -2.01, 1);
+  set(8, -1, 1);
+  set(9, 0, 0);
+  set(10, 1, 1);
+  set(11, 2.01, 1);
+  long qb = 2;
+  if (p.ShotgunFlag == "Y") qb = p.YardsToGoal > 94 ? 3 : 5;
+  if (p.PistolFlag == 1) qb = 3;
+  set(6, 0, qb);
+  const bool gun = p.ShotgunFlag == "Y";
+  for (int s = 1; s <= std::min(b, 3); ++s) {
+    long r = p.YardsToGoal > 96 ? 3 : 5;
+    if (gun) r = s == 3 ? Nearest(qb + 1.5) : qb - 1;
+    row[s] = r;
+  }
+  const Side& side = w.sides[p.OffenseSide];
+  auto pref = [&](int slot) {
+    const int player = OffensePlayerAt(w, slot);
+    return IsRoster(player) ? side.PlayerUsage[player].OffensePreferredSide.Get() : 0;
+  };
+  const bool exchange = (pref(2) == 1 && pref(1) != 1) || pref(1) == 2;
+  if (b == 1) {
+    x[1] = gun ? -1.5 : 0;
+    if (p.RbWideFlags[1] == 1) {
+      x[1] = (wr > 2 || p.TeWideFlags[1] == 1 || p.TeWideFlags[2] == 1) ? -2.2 : -3.2;
+      row[1] = Nearest(row[1] + 0.6);
+    }
+  } else if (b == 2) {
+    x[1] = exchange ? 1 : -1;
+    x[2] = exchange ? -1 : 1;
+    if (gun || p.PistolFlag == 1) {
+      x[1] = -1.5;
+      x[2] = 1.5;
+    }
+    if (p.SpecialFormation == 1) {
+      set(1, 0, qb + (p.YardsToGoal > 96 ? 2 : 4));
+      set(2, 0, qb + (p.YardsToGoal > 96 ? 1 : 2));
+    }
+  } else if (b >= 3) {
+    x[1] = exchange ? 1.5 : -1.5;
+    x[2] = exchange ? -1.5 : 1.5;
+    x[3] = 0;
+    if (gun) {
+      x[1] = -1.5;
+      x[2] = 1.5;
+    }
+    if (p.SpecialFormation == 8) {
+      row[3] = Nearest(qb + 1.5);
+      row[1] = row[3] + 1;
+      row[2] = row[3] + 1;
+    }
+    if (p.SpecialFormation == 1) {
+      set(1, 0, 7);
+      set(2, -1, 5);
+      set(3, 1, 5);
+    }
+  }
+  if (wr > 0) {
+    for (int s = first; s < first + wr && s <= 5; ++s) row[s] = 2;
+    const int m = std::clamp(2 - t, 0, 2);
+    if (m == 1) row[p.StrongSide == "L" ? std::min(first + 1, 11) : first] = 1;
+    if (m == 2) {
+      row[first] = 1;
+      if (first + 1 <= 11) row[first + 1] = 1;
+    }
+    switch (wr) {
+      case 1:
+        x[first] = t == 3 ? -11 : 11;
+        break;
+      case 2:
+        x[first] = -11;
+        x[first + 1] = 11;
+        break;
+      case 3:
+        x[first] = -11;
+        x[first + 1] = 11;
+        set(first + 2, -11, p.YardsToGoal > 94 ? 3 : 4);
+        break;
+      case 4: {
+        const int s0 = index == 7 ? 1 : 2;
+        set(s0, -11, row[s0]);
+        set(s0 + 1, 11, row[s0 + 1]);
+        set(s0 + 2, -11, 3);
+        set(s0 + 3, 11, 3);
+        break;
+      }
+      default:
+        set(1, -11, 1);
+        set(2, 11, 1);
+        set(3, -11, p.YardsToGoal > 94 ? 3 : 2);
+        set(4, 11, p.YardsToGoal > 94 ? 3 : 2);
+        set(5, -11, p.YardsToGoal > 94 ? 4 : 3);
+        break;
+    }
+    if (p.SpecialFormation == 2 || p.SpecialFormation == 3) {
+      const double side1 = p.SpecialFormation == 2 ? -11 : 11;
+      const long rows[3] = {1, 4, 7};
+      for (int i = 0; i < std::min(wr, 3); ++i) set(first + i, side1, rows[i]);
+      if (wr >= 4) set(first + 3, -side1, 1);
+      if (wr >= 5) set(first + 4, -side1, 4);
+    }
+  }
+  if (t == 1) set(5, p.StrongSide == "L" ? -3.02 : 3.02, 1);
+  if (t == 2) {
+    set(4, -3.02, 1);
+    set(5, 3.02, 1);
+  }
+  if (t >= 3) {
+    set(3, 3.02, 1);
+    set(4, -3.02, 1);
+    set(5, 4.03, 2);
+  }
+  const std::string& s = w.game.GameSituation;
+  if (s == "FIELDGOAL" || s == "FIELDGOALRETURN") {
+    set(1, 0, 5);
+    set(6, 1, 3);
+    set(2, 3, 1);
+    set(3, -3, 1);
+    set(4, 4, 2);
+    set(5, -4, 2);
+  } else if (s == "KICKOFF" || s == "KICKRETURN") {
+    const double offsets[11] = {0, 1, 2, 3, -1, -2, -3, -2.5, 2.5, -3.5, 3.5};
+    const long rows[11] = {4, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
+    for (int k = 1; k <= 11; ++k) set(k, offsets[k - 1], rows[k - 1]);
+  } else if (s == "PUNT" || s == "PUNTRETURN") {
+    set(1, 0, 6);
+    row[6] = 2;
+    set(2, -11, 2);
+    x[3] = 11;
+    set(4, 2, 3);
+    set(5, -2, 3);
+  }
+}
+
+// Part of 12.203: the defence's rows and offsets.
+void DefensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
+  const PlayState& p = w.play;
+  const FormationTables& f = w.program.Formations;
+  const int L = f.FormationLinemen[index];
+  const int K = f.FormationLinebackers[index];
+  const int B = f.FormationDefensiveBacks[index];
+  for (int s = 1; s <= 11; ++s) row[s] = 1;
+  static const double lines[8][7] = {{0}, {0}, {-1, 1}, {-1, 1, 0}, {-1.7, 1.7, 0.5, -0.5}, {-2, 2, 0, -1, 1},
+                                     {-3.5, 3.5, 0.5, -0.5, 2.2, -2.2}, {-3, 3, 1, -1, 0, -2, 2}};
+  for (int s = 1; s <= std::min(L, 7); ++s) x[s] = lines[L][s - 1];
+  const bool middleGuard =
+      L == 5 && Plan(w, p.DefenseSide).MiddleGuardOption != 0 && w.sides[p.DefenseSide].SideTeamHeader.SeasonYear < 1960;
+  if (middleGuard) row[3] = 2;
+  static const double backers[5][4] = {{0}, {0}, {-1, 1}, {-1.25, 0, 1.25}, {-2, 0.7, -0.7, 2}};
+  for (int i = 0; i < std::min(K, 4); ++i) {
+    if (L + 1 + i > 11) break;
+    x[L + 1 + i] = backers[K][i];
+    row[L + 1 + i] = middleGuard ? 4 : 3;
+  }
+  struct Spot {
+    int slot;
+    double x;
+    long row;
+  };
+  static const std::vector<std::vector<Spot>> backs = {
+      {},
+      {},
+      {{10, 2, 6}, {11, -2, 6}},
+      {{9, 11, 5}, {10, -11, 5}, {11, 0, 7}},
+      {{8, 11, 1}, {9, -11, 1}, {10, 1.4, 6}, {11, -1.4, 6}},
+      {{7, 11, 1}, {8, -11, 1}, {9, 1.4, 5}, {10, -1.4, 5}, {11, 0, 7}},
+      {{6, 11, 1}, {7, -11, 1}, {8, 2, 4}, {9, -2, 5}, {10, 1, 7}, {11, -1, 7}},
+      {{5, 11, 1}, {6, -11, 1}, {7, 2, 4}, {8, -2, 5}, {9, 1, 6}, {10, -1, 7}, {11, 0, 7}}};
+  if (B >= 2 && B <= 7) {
+    for (const Spot& spot : backs[static_cast<std::size_t>(B)]) {
+      x[spot.slot] = spot.x;
+      row[spot.slot] = spot.row;
+    }
+  }
+  const auto& codes = f.DefenseSlotPositions[index];
+  std::string call = p.CoverageDepth;
+  if (p.CoverageTightness == 1) call = "TIGHT";
+  if (p.CoverageTightness == 2) call = "NORMAL";
+  if (p.CoverageTightness == 3) call = "LOOSE";
+  for (int s = L + 1; s <= 11; ++s) {
+    if (!InSet(codes[s], {"LB", "OLB", "ILB", "DB", "S", "CB"})) continue;
+    if (call == "TIGHT" || call == "SHORT") row[s] -= 1;
+    if (call == "DEEP" || call == "LOOSE") row[s] += 1;
+  }
+  const std::string& s = w.game.GameSituation;
+  if (InSet(s, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"})) {
+    const double front[5] = {-2, -1, 0, 1, 2};
+    for (int k = 1; k <= 5; ++k) {
+      x[k] = front[k - 1];
+      row[k] = 7;
+    }
+    const double second[3] = {-1.5, 0, 1.5};
+    for (int k = 6; k <= 8; ++k) {
+      x[k] = second[k - 6];
+      row[k] = 9;
+    }
+    x[9] = -1;
+    row[9] = 15;
+    x[10] = 1;
+    row[10] = 15;
+    x[11] = 0;
+    row[11] = 33;
+  } else if (InSet(s, {"PUNT", "PUNTRETURN", "FIELDGOAL", "FIELDGOALRETURN"})) {
+    x[1] = -11;
+    row[1] = 2;
+    x[2] = 11;
+    row[2] = 2;
+    const double mid[5] = {2, 1, 0, -1, -2};
+    for (int k = 3; k <= 7; ++k) {
+      x[k] = mid[k - 3];
+      row[k] = 1;
+    }
+    x[8] = -2;
+    row[8] = 5;
+    x[9] = 2;
+    row[9] = 5;
+    x[10] = 0;
+    row[10] = 7;
+    x[11] = 0;
+    row[11] = 18;
+    if (Plan(w, p.DefenseSide).DeepPuntReturners == 2) {
+      x[10] = 1;
+      row[10] = 18;
+      x[11] = -1;
+      row[11] = 18;
+    }
+  }
+}
+
+std::string OffenseStatLine(const World& w, int slot, int player, int index) {
+  if (!IsRoster(player)) return {};
+  const StatLine& line = w.sides[w.play.OffenseSide].StatLines[3][player];
+  const std::string code = w.program.Formations.OffenseSlotPositions[index][slot];
+  if (slot == 6 || code == "QB") {
+    if (line.PassAttempts.Get() > 0)
+      return fmt::format("{}/{}/{} yds", line.PassAttempts.Get(), line.Completions.Get(), line.PassingYards.Get());
+    return {};
+  }
+  if (code == "RB") {
+    if (line.RushAttempts.Get() > 0) return fmt::format("{}/{} yds", line.RushAttempts.Get(), line.RushYards.Get());
+    return {};
+  }
+  if (line.Receptions.Get() != 0) return fmt::format("{}/{} yds", line.Receptions.Get(), line.ReceivingYards.Get());
+  return {};
+}
+
+std::string DefenseStatLine(const World& w, int player) {
+  if (!IsRoster(player)) return {};
+  const StatLine& line = w.sides[w.play.DefenseSide].StatLines[3][player];
+  std::string text;
+  if (line.Tackles.Get() != 0) text += fmt::format("{}-Tk", line.Tackles.Get());
+  if (line.Sacks.Get() != 0) text += fmt::format(" {}-Sk", line.Sacks.Get());
+  if (line.Interceptions.Get() != 0) text += fmt::format(" {}-Int", line.Interceptions.Get());
+  return Trim(text);
+}
+
+}  // namespace
+
+FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
+  const PlayState& p = w.play;
+  const SetupRecord& setup = w.program.BBsetup;
+  const std::string& situation = w.game.GameSituation;
+  FieldScene scene;
+  scene.Vertical = true;
+  scene.Width = frame.FieldWidth;
+  // The picture is taller than the window and scrolls with the ball.
+  const bool kickView = InSet(situation, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN"});
+  const long pictureHeight = Floor(frame.WindowHeight * (kickView ? 1.2 : 1.7));
+  scene.Height = pictureHeight;
+  scene.ImageHeight = pictureHeight;
+  const int ytg = p.YardsToGoal;
+  long top = 0;
+  if (ytg > 55) top = Floor(frame.WindowHeight - pictureHeight - 700);
+  else if (ytg >= 40) top = 500 - 50 * ytg;
+  if (InSet(situation, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"})) top = 0;
+  scene.ImageTop = top - 50;
+  const double fieldW = static_cast<double>(frame.FieldWidth);
+  const double imageH = static_cast<double>(pictureHeight);
+  // Boxes: a ninth of the field's width across, high enough for a name and a rating.
+  const double boxW = std::nearbyint(fieldW / 9);
+  const double boxH = std::nearbyint(300.0 * frame.WindowHeight / 12000);
+  std::string spot = w.play.BallHashSpot;
+  if (w.league.LeagueRules.HashmarkRules == 0) spot = "M";
+  else {
+    if (w.league.LeagueRules.SeasonYear > 1931 && spot.size() > 1) spot = spot.substr(0, 1);
+    if (InSet(situation,
+              {"KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS"}))
+      spot = "M";
+  }
+  scene.BallHashSpot = spot;
+  const double f = spot == "L" ? 0.41 : spot == "R" ? 0.58 : spot == "L+" ? 0.345 : spot == "R+" ? 0.645 : 0.5;
+  scene.BallLateral = std::floor(fieldW * f) + 20;
+
+  // The field: the end zones carry the home team's nickname, a line every five yards.
+  const TeamMiscRecord& home = Misc(w, 2);
+  for (int end = 0; end < 2; ++end) {
+    SceneItem zone;
+    zone.Kind = "endzone";
+    zone.Index = end + 1;
+    zone.Top = end == 0 ? scene.ImageTop : Nearest(scene.ImageTop + imageH * 110 / 120);
+    zone.Width = frame.FieldWidth;
+    zone.Height = Nearest(imageH * 10 / 120);
+    zone.Back = home.HomeForeColor.Get();
+    zone.Fore = home.HomeBackColor.Get();
+    zone.Text = setup.GenericEndZones != 0 ? Trim(w.sides[2].SideTeamHeader.Nickname.Get()) : std::string();
+    zone.FontPoints = kickView ? 24 : 36;
+    scene.Items.push_back(zone);
+  }
+  for (int yard = 10; yard <= 110; yard += 5) {
+    SceneItem line;
+    line.Kind = "yardline";
+    line.Index = yard - 10;
+    line.Top = Nearest(scene.ImageTop + imageH * yard / 120);
+    line.Width = frame.FieldWidth;
+    line.Height = 15;
+    const int number = yard - 10 <= 50 ? yard - 10 : 110 - yard;
+    if (yard % 10 == 0 && yard > 10 && yard < 110) line.Text = std::to_string(number);
+    scene.Items.push_back(line);
+  }
+  const double ballY = std::floor(scene.ImageTop + (ytg + 10) / 120.0 * imageH + 120);
+  SceneItem ball;
+  ball.Kind = "ball";
+  ball.Width = Nearest(boxH * 0.6);
+  ball.Height = Nearest(boxH * 0.9);
+  ball.Left = Nearest(scene.BallLateral);
+  ball.Top = Nearest(ballY - ball.Height + 120);
+  ball.Back = 1262987;
+  if (!InSet(situation, {"KICKRETURN", "KICKOFF"}) && p.YardsToGo != ytg) {
+    const double a = ytg > 65 ? 25 : ytg >= 46 ? -8 : -25;
+    SceneItem line;
+    line.Kind = "firstdown";
+    line.Top = Nearest(ball.Top - p.YardsToGo / 120.0 * 1.003 * imageH + 15) + static_cast<long>(a);
+    line.Width = frame.FieldWidth;
+    line.Height = 30;
+    line.Back = 65535;
+    scene.Items.push_back(line);
+  }
+
+  // Captions.
+  const int limit = std::max(7L, Nearest(boxW / 130 + 18 - 2 * setup.FieldFontSizes[1]));
+  const int oIndex = OffenseIndex(w);
+  const int dIndex = DefenseIndex(w);
+  Arr<std::string, 1, 11> oCaptions;
+  Arr<std::string, 1, 11> dCaptions;
+  const bool hide = w.league.LeagueRules.HideRealStats != 0;
+  for (int s = 1; s <= 11; ++s) {
+    const int player = OffensePlayerAt(w, s);
+    if (s >= 7 && !IsRoster(player)) return scene;  // an empty line slot ends the display
+    std::string rating;
+    const std::string code = OffCode(w, p.OffenseSide, player);
+    if (s >= 7) {
+      RatingScratch keep(w);
+      Scratch& sc = w.scratch;
+      sc.LoopSide = p.OffenseSide;
+      sc.PlayerIndex = player;
+      sc.TeamNumber = w.sides[p.OffenseSide].SideTeamNumber;
+      sc.OffensePosition = code;
+      sc.LineupNo = oIndex;
+      sc.LineupSlot = s;
+      ComputeBlockerRatings(w);
+      if (!hide) rating = HalfText(std::floor(sc.EffectiveRunRating) + std::floor(sc.EffectivePassRating));
+      if (sc.SlotFits == "N" || w.play.PlaysOut[p.OffenseSide][player] > 0) rating += "*";
+    } else if (s <= 5 && IsRoster(player)) {
+      const PlayerExtraRecord& x = w.sides[p.OffenseSide].PlayerExtras[player];
+      if (hide) rating = w.program.Formations.OffenseSlotPositions[oIndex][s];
+      else if (InSet(code, {"C", "T", "G", "C-G", "G-T", "OL", "C-T"})) {
+        const double tired = w.play.PlaysOut[p.OffenseSide][player] > 0 ? 0.8 : 1.0;
+        const double r = std::floor(x.RunBlock * tired * 0.75 + 0.5);
+        const double q = std::floor(x.PassBlock * tired * 0.75 + 0.5);
+        rating = HalfText(r + q);
+      } else {
+        rating = x.Receiving < 11 ? std::to_string(x.Receiving.Get()) : " 10+";
+      }
+    }
+    oCaptions[s] = IsRoster(player) ? Trim(NameCaption(Surname(w, p.OffenseSide, player), rating, limit)) : std::string();
+  }
+  for (int s = 1; s <= 11; ++s) {
+    const int player = DefensePlayerAt(w, s);
+    std::string rating;
+    if (IsRoster(player)) {
+      RatingScratch keep(w);
+      Scratch& sc = w.scratch;
+      sc.LoopSide = p.DefenseSide;
+      sc.PlayerIndex = player;
+      sc.TeamNumber = w.sides[p.DefenseSide].SideTeamNumber;
+      sc.LineupNo = std::clamp(p.DefensiveFormation, 1, 16);
+      sc.LineupSlot = s;
+      w.play.CurrentFormationIndex = dIndex;
+      ComputeDefenderRatings(w);
+      if (!hide) rating = sc.EffectiveRating > 10 ? " 10+" : std::to_string(sc.EffectiveRating);
+      dCaptions[s] = NameCaption(Surname(w, p.DefenseSide, player), rating, limit);
+      if (sc.SlotFits == "N" || w.play.PlaysOut[p.DefenseSide][player] > 0) dCaptions[s] += "*";
+    }
+  }
+  if (IsKickCaptionPhase(situation)) {
+    const bool kick = InSet(situation, {"KICKOFF", "KICKRETURN"});
+    const bool punt = InSet(situation, {"PUNT", "PUNTRETURN"});
+    for (int s = 1; s <= 11; ++s) {
+      if (situation != "KICKRETURN-2" && situation != "PUNTRETURN-2") oCaptions[s] = kick || punt ? "Coverage" : "Blocker";
+      dCaptions[s] = InSet(situation, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"}) ? "Block" : "Defense";
+    }
+    if (punt) {
+      oCaptions[2] = "Gunner";
+      oCaptions[3] = "Gunner";
+    }
+  }
+
+  // Places, then twips.
+  for (int s = 1; s <= 11; ++s) {
+    scene.OffenseBoxLateral[s] = -99;
+    scene.OffenseBoxDepth[s] = -99;
+    scene.DefenseBoxLateral[s] = -99;
+    scene.DefenseBoxDepth[s] = -99;
+  }
+  OffensePlaces(w, oIndex, scene.OffenseBoxLateral, scene.OffenseBoxDepth);
+  DefensePlaces(w, dIndex, scene.DefenseBoxLateral, scene.DefenseBoxDepth);
+  const double m = frame.WindowWidth / 28960.0 * 350;
+  auto clampSide = [&](double left) {
+    if (left < m) left = m;
+    else if (left > fieldW - boxW - m) left = fieldW - boxW - m;
+    return std::max(left, m * frame.WindowWidth / 28960.0);
+  };
+  auto makeBox = [&](const char* kind, int slot, double boxLeft, double boxTop, const std::string& text, WinColor fore,
+                     WinColor back) {
+    SceneItem box;
+    box.Kind = kind;
+    box.Index = slot;
+    box.Left = Nearest(boxLeft);
+    box.Top = Nearest(boxTop);
+    box.Width = Nearest(boxW);
+    box.Height = Nearest(boxH);
+    box.Text = text;
+    box.Fore = fore;
+    box.Back = back;
+    box.Bold = setup.PlayerFontBold != 0;
+    return box;
+  };
+  const WinColor oFore = BoxFore(w, p.OffenseSide);
+  const WinColor oBack = BoxBack(w, p.OffenseSide);
+  const bool showOstat = setup.OffensiveStatsOnField != 0 && !InSet(situation, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2"});
+  const bool showDstat = setup.DefensiveStatsOnField != 0 && !InSet(situation, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2"});
+  std::vector<SceneItem> stats;
+  for (int s = 1; s <= 11; ++s) {
+    long& r = scene.OffenseBoxDepth[s];
+    const double d = scene.OffenseBoxLateral[s];
+    if (r == -99) continue;
+    if (ytg > 95 && r > 5) r = 5;
+    double boxTop = Nearest(ball.Top + ball.Height / 2.0) + r * (boxH + 30);
+    if (boxTop + 200 + scene.ImageTop > frame.WindowHeight) boxTop = frame.WindowHeight - scene.ImageTop - 200;
+    double x = scene.BallLateral;
+    if (d > 0) x += d * (boxW + 20) - 520;
+    if (d < 0) x += d * (boxW + 20) + 520;
+    double left = clampSide(Nearest(x - boxW / 2));
+    if (s == 6 && p.ShotgunFlag == "N" && p.PistolFlag == 0) boxTop += 0.1 * boxH;
+    const SceneItem box = makeBox("olab", s, left, boxTop, oCaptions[s], oFore, oBack);
+    scene.Items.push_back(box);
+    if (s <= 6 && showOstat && !(ytg > 94)) {
+      SceneItem stat;
+      stat.Kind = "ostat";
+      stat.Index = s;
+      stat.Width = Nearest(1.3 * boxW);
+      stat.Left = Nearest(box.Left + boxW / 2 - stat.Width / 2.0);
+      stat.Top = box.Top + box.Height;
+      stat.Height = Nearest(boxH * 0.8);
+      stat.Text = OffenseStatLine(w, s, OffensePlayerAt(w, s), oIndex);
+      stat.Bold = true;
+      stat.Fore = kWhite;
+      if (!(s == 6 && p.OffensivePlayCall == "QBKNEEL") && !stat.Text.empty()) stats.push_back(stat);
+    }
+  }
+  const WinColor dFore = BoxFore(w, p.DefenseSide);
+  const WinColor dBack = BoxBack(w, p.DefenseSide);
+  for (int s = 1; s <= 11; ++s) {
+    long& r = scene.DefenseBoxDepth[s];
+    const double d = scene.DefenseBoxLateral[s];
+    if (r == -99) continue;
+    if (ytg < 5 && r > 5) r = 5;
+    double boxTop = std::max(200L, Nearest(std::floor(ball.Top - 20.0) - r * (boxH + 50)));
+    if (InSet(situation, {"KICKOFF", "KICKRETURN"}) && boxTop < 0.17 * frame.WindowHeight)
+      boxTop = Nearest(0.1 * frame.WindowHeight);
+    const double left = clampSide(std::floor(Nearest(scene.BallLateral + d * (boxW + 80)) - boxW / 2));
+    const SceneItem box = makeBox("dlab", s, left, boxTop, dCaptions[s], dFore, dBack);
+    scene.Items.push_back(box);
+    if (showDstat && w.play.PlayCategory <= 2) {
+      SceneItem stat;
+      stat.Kind = "dstat";
+      stat.Index = s;
+      stat.Left = box.Left;
+      stat.Top = box.Top - box.Height;
+      stat.Width = box.Width;
+      stat.Height = box.Height;
+      stat.Text = DefenseStatLine(w, DefensePlayerAt(w, s));
+      stat.Bold = true;
+      stat.Fore = kWhite;
+      if (!stat.Text.empty()) stats.push_back(stat);
+    }
+  }
+  for (SceneItem& s : stats) scene.Items.push_back(s);
+  scene.Items.push_back(ball);
+  return scene;
+}
+
+}  // namespace tf

@@ -1,0 +1,325 @@
+#include "ui/game/GameWindow.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontMetricsF>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QTimer>
+
+#include "model/World.h"
+#include "platform/QtText.h"
+#include "ui/common/FormSkin.h"
+
+namespace tf {
+
+namespace {
+
+QString Shown(const std::string& s) { return ToQt(s); }
+
+QFont BoxFont(double points, bool bold) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
+  font.setBold(bold);
+  return font;
+}
+
+// A control of a container whose scale equals its size: 15 twips a pixel.
+QRect PixelRect(const Control& c) {
+  return QRect(static_cast<int>(c.Left / 15), static_cast<int>(c.Top / 15), std::max(1, static_cast<int>(c.Width / 15)),
+               std::max(1, static_cast<int>(c.Height / 15)));
+}
+
+void PaintControl(QPainter& p, const Control& c) {
+  if (!c.Visible) return;
+  const QRect r = PixelRect(c);
+  if (c.BackColor != kNoColor) p.fillRect(r, ToColor(c.BackColor));
+  if (c.Border) {
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  p.setPen(ToColor(c.ForeColor));
+  p.setFont(BoxFont(c.FontSize, c.FontBold));
+  const Qt::Alignment align = c.Alignment == TextAlign::Center  ? Qt::AlignCenter
+                              : c.Alignment == TextAlign::Right ? (Qt::AlignRight | Qt::AlignVCenter)
+                                                                : (Qt::AlignLeft | Qt::AlignVCenter);
+  p.drawText(r, static_cast<int>(align), Shown(c.Caption));
+}
+
+}  // namespace
+
+// --- The field ------------------------------------------------------------------------------
+
+FieldWidget::FieldWidget(const FieldScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
+  p.fillRect(QRect(QPoint(0, 0), size), QColor(38, 110, 46));
+  if (scene.Width <= 0 || scene.Height <= 0) return;
+  // The horizontal field fills the widget; the vertical picture is taller than the window and
+  // shows the part the scroll leaves in view, at the width's scale.
+  const double sx = size.width() / static_cast<double>(scene.Width);
+  const double sy = scene.Vertical ? sx : size.height() / static_cast<double>(scene.Height);
+  auto rect = [&](const SceneItem& i) {
+    return QRectF(i.Left * sx, i.Top * sy, std::max(1.0, i.Width * sx), std::max(1.0, i.Height * sy));
+  };
+  p.setRenderHint(QPainter::Antialiasing, false);
+  for (const SceneItem& item : scene.Items) {
+    const QRectF r = rect(item);
+    if (item.Kind == "endzone") {
+      p.fillRect(r, ToColor(item.Back));
+      p.setPen(ToColor(item.Fore));
+      p.setFont(BoxFont(std::min(24.0, r.height() / (scene.Vertical ? 1.5 : 6.0)), true));
+      p.save();
+      if (!scene.Vertical) {
+        p.translate(r.center());
+        p.rotate(item.Index == 1 ? -90 : 90);
+        p.drawText(QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), Qt::AlignCenter, Shown(item.Text));
+      } else {
+        p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+      }
+      p.restore();
+    } else if (item.Kind == "yardline") {
+      p.fillRect(r, QColor(235, 235, 235));
+      if (!item.Text.empty()) {
+        p.setPen(QColor(235, 235, 235));
+        p.setFont(BoxFont(9, true));
+        if (scene.Vertical) {
+          p.drawText(QRectF(4, r.top() - 14, 30, 14), Qt::AlignLeft, Shown(item.Text));
+        } else {
+          p.drawText(QRectF(r.left() - 15, 2, 30, 14), Qt::AlignCenter, Shown(item.Text));
+          p.drawText(QRectF(r.left() - 15, size.height() - 16, 30, 14), Qt::AlignCenter, Shown(item.Text));
+        }
+      }
+    } else if (item.Kind == "firstdown") {
+      p.fillRect(r, ToColor(item.Back));
+    } else if (item.Kind == "post") {
+      p.fillRect(r, ToColor(item.Back));
+    } else if (item.Kind == "ball") {
+      p.setRenderHint(QPainter::Antialiasing, true);
+      p.setBrush(ToColor(item.Back));
+      p.setPen(QPen(Qt::black, 1));
+      p.drawEllipse(r);
+      p.setRenderHint(QPainter::Antialiasing, false);
+    } else if (item.Kind == "down") {
+      p.fillRect(r, ToColor(item.Back));
+      p.setPen(Qt::black);
+      p.setFont(BoxFont(std::max(7.0, r.height() * 0.45), true));
+      p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+    } else if (item.Kind == "olab" || item.Kind == "dlab") {
+      p.fillRect(r, ToColor(item.Back));
+      p.setPen(QPen(Qt::black, 1));
+      p.drawRect(r.adjusted(0, 0, -1, -1));
+      p.setPen(ToColor(item.Fore));
+      const double points = scene.Vertical ? std::max(6.0, r.height() * 0.42) : std::max(6.0, r.height() * 0.5);
+      p.setFont(BoxFont(points, item.Bold));
+      p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+    } else if (item.Kind == "ostat" || item.Kind == "dstat") {
+      p.setPen(ToColor(item.Fore));
+      p.setFont(BoxFont(7, true));
+      p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+    }
+  }
+}
+
+void FieldWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  PaintScene(scene_, p, size());
+}
+
+// --- The scoreboard -------------------------------------------------------------------------
+
+ScoreboardWidget::ScoreboardWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void ScoreboardWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(20, 24, 64));
+  const ScoreboardView& v = form_.Scoreboard;
+  for (const auto& [index, label] : v.Labels) {
+    if (index == 0 || label.Caption.empty()) continue;
+    PaintControl(p, label);
+  }
+  if (v.PossessionBall.Visible && v.PossessionBall.Width > 0) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(QColor(120, 64, 20));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawEllipse(PixelRect(v.PossessionBall));
+  }
+  if (form_.PlayClockLabel.Visible) {
+    Control clock = v.PlayClock;
+    clock.Caption = form_.PlayClockLabel.Caption;
+    PaintControl(p, clock);
+  }
+}
+
+// --- The play-by-play panel -----------------------------------------------------------------
+
+PbpWidget::PbpWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+
+void PbpWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.fillRect(rect(), QColor(244, 238, 222));
+  p.setPen(QPen(QColor(90, 70, 40), 2));
+  p.drawRect(rect().adjusted(1, 1, -2, -2));
+  const QFont font = BoxFont(8.5, false);
+  p.setFont(font);
+  const int lineHeight = QFontMetrics(font).height() + 2;
+  int y = 6;
+  for (int i = 1; i <= 50 && y < height() - lineHeight; ++i) {
+    const PbpLine& line = form_.PbpLabel[i];
+    if (line.Text.empty()) continue;
+    const QRect r(6, y, width() - 12, lineHeight);
+    const QRect bounded = p.boundingRect(r.adjusted(0, 0, 0, 200), Qt::TextWordWrap, Shown(line.Text));
+    const QRect area(r.left(), r.top(), r.width(), std::max(lineHeight, bounded.height()));
+    if (line.Back != kNoColor) p.fillRect(area, ToColor(line.Back));
+    p.setPen(ToColor(line.Fore));
+    p.drawText(area, Qt::TextWordWrap, Shown(line.Text));
+    y += area.height() + 1;
+  }
+}
+
+// --- The window -----------------------------------------------------------------------------
+
+GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(parent, Qt::Window), form_(form), w_(w) {
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  setMinimumSize(640, 420);
+  // The scoreboard's self-sizing labels take the width their caption paints in (15 twips a pixel).
+  form_.CaptionWidth = [](const std::string& caption, double points, bool bold) {
+    return QFontMetricsF(BoxFont(points, bold)).horizontalAdvance(Shown(caption)) * 15.0;
+  };
+  menuBar_ = new QMenuBar(this);
+  scoreboard_ = new ScoreboardWidget(form_, this);
+  field_ = new FieldWidget(form_.Field, this);
+  pbp_ = new PbpWidget(form_, this);
+  specialPanel_ = new QWidget(this);
+  specialPanel_->setAutoFillBackground(true);
+  QPalette panel = specialPanel_->palette();
+  panel.setColor(QPalette::Window, QColor(214, 214, 206));
+  specialPanel_->setPalette(panel);
+  specialLabel_ = new QLabel(specialPanel_);
+  specialLabel_->setAlignment(Qt::AlignCenter);
+  specialLabel_->setAutoFillBackground(true);
+  for (int i = 1; i <= 7; ++i) {
+    special_[i] = new QPushButton(specialPanel_);
+    connect(special_[i], &QPushButton::clicked, this, [this, i] { Run([this, i] { form_.SpecialCommand_Click(i); }); });
+  }
+  spectatorPanel_ = new QWidget(this);
+  spectatorPanel_->setAutoFillBackground(true);
+  QPalette dark = spectatorPanel_->palette();
+  dark.setColor(QPalette::Window, QColor(32, 40, 72));
+  spectatorPanel_->setPalette(dark);
+  spectator_ = new QPushButton(spectatorPanel_);
+  connect(spectator_, &QPushButton::clicked, this, [this] { Run([this] { form_.SpectatorPauseCommand_Click(); }); });
+  BuildMenus();
+  form_.Changed = [this] { Sync(); };
+}
+
+GameWindow::~GameWindow() { form_.Changed = nullptr; }
+
+void GameWindow::Run(const std::function<void()>& procedure) {
+  RunEvent(*w_.services.Prompt, procedure);
+  Sync();
+}
+
+void GameWindow::BuildMenus() {
+  for (const MenuItem& top : form_.Menus) {
+    QMenu* menu = menuBar_->addMenu(Shown(top.Caption));
+    menu->setObjectName(QString::fromStdString(top.Name));
+    std::function<void(QMenu*, const MenuItem&)> add = [&](QMenu* into, const MenuItem& item) {
+      if (!item.Items.empty()) {
+        QMenu* sub = into->addMenu(Shown(item.Caption));
+        for (const MenuItem& child : item.Items) add(sub, child);
+        return;
+      }
+      QAction* action = into->addAction(Shown(item.Caption));
+      action->setEnabled(item.Usable());
+      const std::string name = item.Name;
+      actions_[name] = action;
+      connect(action, &QAction::triggered, this, [this, name] { Run([this, name] { form_.MenuCommand(name); }); });
+    };
+    for (const MenuItem& item : top.Items) add(menu, item);
+  }
+}
+
+void GameWindow::Sync() {
+  setWindowTitle(Shown(form_.Caption));
+  const int menuHeight = menuBar_->sizeHint().height();
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  auto place = [&](QWidget* widget, const Control& c) {
+    QRect r = PixelRect(c);
+    r.translate(0, menuHeight);
+    widget->setGeometry(r);
+    widget->setVisible(c.Visible);
+  };
+  place(scoreboard_, form_.Picture1);
+  place(field_, form_.FieldPicture);
+  place(pbp_, form_.PbpPicture);
+  place(specialPanel_, form_.SpecialTeamsFrame);
+  place(spectatorPanel_, form_.SpectatorPicture);
+  const Control& label = form_.SpecialTeamPlayCallLabel;
+  specialLabel_->setGeometry(PixelRect(label));
+  specialLabel_->setText(Shown(label.Caption));
+  specialLabel_->setFont(BoxFont(label.FontSize, true));
+  QPalette colors = specialLabel_->palette();
+  colors.setColor(QPalette::Window, ToColor(label.BackColor == kNoColor ? kWhite : label.BackColor));
+  colors.setColor(QPalette::WindowText, ToColor(label.ForeColor));
+  specialLabel_->setPalette(colors);
+  for (int i = 1; i <= 7; ++i) {
+    const Control& c = form_.SpecialCommand[i];
+    special_[i]->setGeometry(PixelRect(c));
+    special_[i]->setText(Shown(c.Caption));
+    special_[i]->setFont(BoxFont(c.FontSize, c.FontBold));
+    special_[i]->setVisible(c.Visible && !c.Caption.empty());
+  }
+  const Control& button = form_.SpectatorPauseCommand;
+  spectator_->setGeometry(PixelRect(button));
+  spectator_->setText(Shown(button.Caption));
+  spectator_->setFont(BoxFont(button.FontSize, true));
+  if (form_.SpecialTeamsFrame.Visible) specialPanel_->raise();
+  // The pre-game steps' buttons lie over the spectator panel until the coin toss.
+  const std::string& s = w_.game.GameSituation;
+  if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") specialPanel_->raise();
+  else spectatorPanel_->raise();
+  for (const MenuItem& top : form_.Menus) {
+    for (QAction* a : menuBar_->actions()) {
+      if (a->menu() != nullptr && a->menu()->objectName() == QString::fromStdString(top.Name)) a->setText(Shown(top.Caption));
+    }
+  }
+  if (auto it = actions_.find("HorizontalVerticalSwitchMenu"); it != actions_.end()) {
+    it->second->setText(Shown(form_.Menus[2].Items[0].Caption));
+  }
+  scoreboard_->update();
+  field_->update();
+  pbp_->update();
+}
+
+void GameWindow::resizeEvent(QResizeEvent*) {
+  // One layout pass after the resize, outside the resize event itself.
+  if (resizePosted_) return;
+  resizePosted_ = true;
+  QTimer::singleShot(0, this, [this] {
+    resizePosted_ = false;
+    const int menuHeight = menuBar_->sizeHint().height();
+    Run([this, menuHeight] { form_.Form_Resize(width() * 15.0, (height() - menuHeight) * 15.0); });
+  });
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  if (closing_ || form_.Unloaded) {
+    event->accept();
+    return;
+  }
+  bool allowed = false;
+  RunEvent(*w_.services.Prompt, [&] { allowed = form_.Form_QueryUnload(); });
+  if (allowed) {
+    closing_ = true;
+    event->accept();
+  } else {
+    event->ignore();
+  }
+}
+
+}  // namespace tf

@@ -1,0 +1,108 @@
+#pragma once
+// The game window's Qt skin: the scoreboard strip, the field, the play-by-play panel, the
+// special-teams and spectator panels and the menus, each bound to the game form's model. The
+// field and the scoreboard are painted from the scenes the model computes; the skin draws no
+// number at random and decides nothing: every click goes to the model's procedure of the same
+// name, and every change of the model is shown again.
+
+#include <QWidget>
+#include <map>
+#include <memory>
+
+#include "game/gamescreen/window/GameForm.h"
+
+class QMenuBar;
+class QPushButton;
+class QLabel;
+class QTabWidget;
+
+namespace tf {
+
+// The field picture: one widget painting the field scene.
+class FieldWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FieldWidget(const FieldScene& scene, QWidget* parent = nullptr);
+  // Paints the scene into `painter` over a rectangle of `size` pixels (the benchmark and the
+  // widget share it).
+  static void PaintScene(const FieldScene& scene, class QPainter& painter, QSize size);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const FieldScene& scene_;
+};
+
+// The scoreboard strip, painted from the scoreboard's labels.
+class ScoreboardWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit ScoreboardWidget(const GameForm& form, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const GameForm& form_;
+};
+
+// The play-by-play panel: the narration lines of the play being shown.
+class PbpWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit PbpWidget(const GameForm& form, QWidget* parent = nullptr);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const GameForm& form_;
+};
+
+class GameWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  GameWindow(GameForm& form, World& w, QWidget* parent = nullptr);
+  ~GameWindow() override;
+
+  GameForm& Form() { return form_; }
+  // Shows the model: geometry, captions, panels, menus; repaints the field and the strip.
+  void Sync();
+
+  QPushButton* SpectatorButton() const { return spectator_; }
+  QPushButton* SpecialButton(int index) const { return special_[index]; }
+  FieldWidget* Field() const { return field_; }
+  QMenuBar* MenuBar() const { return menuBar_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void Run(const std::function<void()>& procedure);
+
+  GameForm& form_;
+  World& w_;
+  QMenuBar* menuBar_ = nullptr;
+  ScoreboardWidget* scoreboard_ = nullptr;
+  FieldWidget* field_ = nullptr;
+  PbpWidget* pbp_ = nullptr;
+  QTabWidget* info_ = nullptr;
+  QWidget* specialPanel_ = nullptr;
+  QLabel* specialLabel_ = nullptr;
+  QPushButton* special_[8] = {};
+  QWidget* spectatorPanel_ = nullptr;
+  QPushButton* spectator_ = nullptr;
+  QLabel* playClock_ = nullptr;
+  std::map<std::string, class QAction*> actions_;
+  bool resizePosted_ = false;
+  bool closing_ = false;
+};
+
+}  // namespace tf

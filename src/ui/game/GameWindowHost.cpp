@@ -1,0 +1,58 @@
+#include "ui/game/GameWindowHost.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+#include <QWidget>
+
+#include "model/World.h"
+#include "ui/common/FormSkin.h"
+#include "ui/game/GameWindow.h"
+
+namespace tf {
+
+GameWindowHost::GameWindowHost(World& w, QWidget* owner) : QObject(owner), w_(w), owner_(owner), view_(w) {}
+
+GameWindowHost::~GameWindowHost() {
+  view_.Attach(nullptr);
+  window_.reset();
+  form_.reset();
+}
+
+void GameWindowHost::Open() {
+  if (form_ != nullptr && form_->Unloaded) {
+    // A window closed in mid-game is made afresh: the next show loads it again. The old one
+    // goes once the event that closed it has ended.
+    view_.Attach(nullptr);
+    window_.release()->deleteLater();
+    form_.reset();
+  }
+  if (form_ == nullptr) {
+    form_ = std::make_unique<GameForm>(w_);
+    window_ = std::make_unique<GameWindow>(*form_, w_, nullptr);
+    form_->HideWindow = [this] { Close(); };
+    view_.Attach(form_.get());
+    const QRect area = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                                    : QRect(0, 0, 1280, 860);
+    window_->setGeometry(area);
+    form_->Width = area.width() * 15.0;
+    form_->Height = area.height() * 15.0;
+    RunEvent(*w_.services.Prompt, [this] { form_->Form_Load(); });
+  }
+  window_->show();
+  window_->raise();
+  window_->Sync();
+  // The window activates once it is on the screen; the activation may play the whole game.
+  QTimer::singleShot(0, window_.get(), [this] {
+    if (form_ != nullptr && !form_->Unloaded) RunEvent(*w_.services.Prompt, [this] { form_->Form_Activate(); });
+    if (window_ != nullptr) window_->Sync();
+  });
+}
+
+void GameWindowHost::Close() {
+  if (window_ != nullptr) window_->hide();
+  w_.services.Windows.SetShowing(FormId::GAMEFORM, false);
+  w_.screen.GameWindowShown = 0;
+}
+
+}  // namespace tf

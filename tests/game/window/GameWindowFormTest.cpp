@@ -1,0 +1,635 @@
+// The game window's form model: its layout at pinned window sizes, the play clock and the menu
+// guard, the close request, the field scenes of a fixture snap (start spots, rows and golden
+// scenes, horizontal and vertical), the scoreboard's texts, and a watched game driven by the
+// window's own procedures and timer that ends as the headless game does.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "fixtures/GameDriver.h"
+#include "fixtures/Golden.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/gamescreen/window/FieldScene.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "game/gamescreen/window/Scoreboard.h"
+#include "model/World.h"
+
+namespace tf {
+namespace {
+
+// One league for the file: building it writes a league folder.
+const test::LeagueFixture& League() {
+  static const test::LeagueFixture league;
+  return league;
+}
+
+// --- Layout at pinned window sizes ----------------------------------------------------------
+
+struct LayoutCase {
+  const char* Name;
+  double Width, Height;
+  int FieldLayout;
+  double ScoreboardHeight, OffenseWidth, OffenseHeight, OffenseTop, OffenseLeft;
+  double FieldWidth, FieldHeight, FieldTop, FieldLeft;
+  double PbpWidth, PbpLeft, InfoLeft;
+};
+
+class GameWindowLayout : public ::testing::TestWithParam<LayoutCase> {};
+
+TEST_P(GameWindowLayout, RegionsFollowTheWindowSize) {
+  const LayoutCase& c = GetParam();
+  std::unique_ptr<World> w = League().MakeWorld();
+  w->program.BBsetup.FieldLayout = static_cast<std::uint8_t>(c.FieldLayout);
+  GameForm form(*w);
+  form.Width = c.Width;
+  form.Height = c.Height;
+  form.Form_Load();
+  constexpr double kTolerance = 0.01;
+  EXPECT_NEAR(form.Picture1.Height, c.ScoreboardHeight, kTolerance);
+  EXPECT_NEAR(form.Picture1.Width, c.Width - 60, kTolerance);
+  EXPECT_NEAR(form.OffenseFrame.Width, c.OffenseWidth, kTolerance);
+  EXPECT_NEAR(form.OffenseFrame.Height, c.OffenseHeight, kTolerance);
+  EXPECT_NEAR(form.OffenseFrame.Top, c.OffenseTop, kTolerance);
+  EXPECT_NEAR(form.OffenseFrame.Left, c.OffenseLeft, kTolerance);
+  EXPECT_NEAR(form.FieldPicture.Width, c.FieldWidth, kTolerance);
+  EXPECT_NEAR(form.FieldPicture.Height, c.FieldHeight, kTolerance);
+  EXPECT_NEAR(form.FieldPicture.Top, c.FieldTop, kTolerance);
+  EXPECT_NEAR(form.FieldPicture.Left, c.FieldLeft, kTolerance);
+  EXPECT_NEAR(form.PbpPicture.Width, c.PbpWidth, kTolerance);
+  EXPECT_NEAR(form.PbpPicture.Left, c.PbpLeft, kTolerance);
+  EXPECT_NEAR(form.InfoTab.Left, c.InfoLeft, kTolerance);
+  // The other panels take the offensive panel's place.
+  for (const Control* panel : {&form.DefenseFrame, &form.SpecialTeamsFrame, &form.SpectatorPicture, &form.HidePicture}) {
+    EXPECT_EQ(panel->Left, form.OffenseFrame.Left);
+    EXPECT_EQ(panel->Top, form.OffenseFrame.Top);
+    EXPECT_EQ(panel->Width, form.OffenseFrame.Width);
+    EXPECT_EQ(panel->Height, form.OffenseFrame.Height);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, GameWindowLayout,
+    ::testing::Values(
+        LayoutCase{"SmallHorizontal", 15360, 11520, 0, 750.72, 7604.114, 5312.64, 6207.36, 3872.943, 12288, 5388.733,
+                   784.674, 1536, 3764, 37.140, 11558.860},
+        LayoutCase{"ReferenceHorizontal", 16800, 12000, 0, 782, 8317, 5534, 6466, 4236.5, 13440, 5610.316, 818.842,
+                   1680, 4116, 40.621, 12643.379},
+        LayoutCase{"LargeHorizontal", 38400, 21600, 0, 1407.6, 19010.286, 9961.2, 11638.8, 9689.857, 30720, 9992.463,
+                   1526.968, 3840, 9410, 92.849, 28897.151},
+        LayoutCase{"ReferenceVertical", 16800, 12000, 1, 782, 8317, 5534, 6446, 8383, 8317, 11218, 845.158, 50, 4116,
+                   8383, 12584},
+        LayoutCase{"SmallVertical", 15360, 11520, 1, 750.72, 7604.114, 5312.64, 6187.36, 7655.886, 7604.114, 10769.28,
+                   811.352, 50, 3764, 7655.886, 11496}),
+    [](const ::testing::TestParamInfo<LayoutCase>& param) { return std::string(param.param.Name); });
+
+TEST(GameWindowLayoutGuard, AMinimisedWindowIsNotLaidOut) {
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  form.Width = 16800;
+  form.Height = 12000;
+  form.Form_Load();
+  const double before = form.OffenseFrame.Height;
+  form.Form_Resize(16800, 999);
+  EXPECT_EQ(form.OffenseFrame.Height, before);
+}
+
+// --- The play clock and the menu guard ------------------------------------------------------
+
+struct ClockCase {
+  const char* Name;
+  int Seconds;          // PlayClockSeconds before the tick
+  int InjuryPause;
+  int TimeoutJustCalled;
+  const char* Caption;  // after the tick
+  int SecondsAfter;
+  bool MenuRefused;     // the menu guard with that caption showing
+};
+
+class PlayClock : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(PlayClock, CaptionAndMenuGuard) {
+  const ClockCase& c = GetParam();
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  form.Form_Load();
+  World& world = *w;
+  world.game.GameInProgress = "Y";
+  world.game.GameSituation = "OFFENSE";
+  world.screen.PlayClockShown = "Y";
+  world.screen.PlayClockSeconds = c.Seconds;
+  world.screen.InjuryClockPause = c.InjuryPause;
+  world.game.TimeoutJustCalled = c.TimeoutJustCalled;
+  form.OffenseFrame.Visible = true;
+  form.PlayClockLabel.Visible = true;
+  form.Timer1_Timer();
+  EXPECT_EQ(form.PlayClockLabel.Caption, c.Caption);
+  EXPECT_EQ(world.screen.PlayClockSeconds, c.SecondsAfter);
+  form.CheckValidGameMenuChoice();
+  EXPECT_EQ(world.screen.MenuChoiceValid, c.MenuRefused ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Captions, PlayClock,
+    ::testing::Values(ClockCase{"TenToNine", 10, 0, 0, " :09 ", 9, false},
+                      ClockCase{"SevenToSix", 7, 0, 0, " :06 ", 6, false},
+                      ClockCase{"SixToFiveRefusesMenus", 6, 0, 0, " :05 ", 5, true},
+                      ClockCase{"InjuryPauseHoldsTheClock", 20, 1, 0, " Injury ", 20, true},
+                      ClockCase{"TimeoutPauseHoldsTheClock", 20, 0, 1, " Timeout ", 20, true}),
+    [](const ::testing::TestParamInfo<ClockCase>& param) { return std::string(param.param.Name); });
+
+TEST(PlayClockGuard, HiddenClockAndGamePhasesDecideTheMenus) {
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  form.Form_Load();
+  World& world = *w;
+  world.game.GameSituation = "OFFENSE";
+  form.PlayClockLabel.Visible = false;
+  form.PlayClockLabel.Caption = " :02 ";
+  form.CheckValidGameMenuChoice();
+  EXPECT_EQ(world.screen.MenuChoiceValid, 1) << "a hidden play clock refuses nothing";
+  struct Refusal {
+    const char* Situation;
+    int Tempo;
+    const char* FirstDown;
+    int Valid;
+  };
+  for (const Refusal& r : {Refusal{"KICKRETURN-2", 0, "", 0}, Refusal{"PUNTRETURN-2", 0, "", 0},
+                           Refusal{"OFFENSE-AUDIBLE", 0, "", 0}, Refusal{"OFFENSE", 1, "", 0},
+                           Refusal{"OFFENSE", 1, "GOOD", 1}, Refusal{"DEFENSE", 0, "", 1}}) {
+    world.game.GameSituation = r.Situation;
+    world.play.OffenseTempo = r.Tempo;
+    world.play.FirstDownCall = r.FirstDown;
+    const int beeps = world.services.Prompt->Beeps;
+    form.CheckValidGameMenuChoice();
+    EXPECT_EQ(world.screen.MenuChoiceValid, r.Valid) << r.Situation << " tempo " << r.Tempo;
+    EXPECT_EQ(world.services.Prompt->Beeps - beeps, r.Valid == 1 ? 0 : 1) << r.Situation;
+  }
+}
+
+// --- The close request ----------------------------------------------------------------------
+
+class ClosePrompter final : public Prompter {
+ public:
+  int Answer = MsgNo;
+  std::vector<std::string> Titles;
+  int Ask(const std::string&, const std::string& title, MsgButtons, MsgIcon) override {
+    Titles.push_back(title);
+    return Answer;
+  }
+};
+
+TEST(GameWindowClose, AsksAndEndsTheGameAsTheSituationAllows) {
+  struct Case {
+    const char* Situation;
+    const char* Coach;  // both sides
+    int Answer;
+    bool Closes;
+    const char* Title;  // the box shown, "" none
+    int Beeps;
+  };
+  for (const Case& c : {Case{"EXTRAPOINT", "H", MsgYes, false,
+                             "You must kick the extra point before exiting the game!", 1},
+                        Case{"OFFENSE", "C", MsgYes, false, "", 1},
+                        Case{"OFFENSE", "H", MsgNo, false, "End The Game In Progress?", 0},
+                        Case{"OFFENSE", "H", MsgYes, true, "End The Game In Progress?", 0}}) {
+    std::unique_ptr<World> w = League().MakeWorld();
+    ClosePrompter prompter;
+    prompter.Answer = c.Answer;
+    w->services.Prompt = &prompter;
+    GameForm form(*w);
+    form.Form_Load();
+    w->game.GameInProgress = "Y";
+    w->game.GameKind = "E";  // an exhibition saves no situation
+    w->game.GameSituation = c.Situation;
+    w->sides[1].SideCoachType = c.Coach;
+    w->sides[2].SideCoachType = c.Coach;
+    EXPECT_EQ(form.Form_QueryUnload(), c.Closes) << c.Situation << " " << c.Coach;
+    EXPECT_EQ(prompter.Beeps, c.Beeps) << c.Situation;
+    EXPECT_EQ(prompter.Titles.empty() ? std::string() : prompter.Titles.back(), std::string(c.Title));
+    EXPECT_EQ(w->game.GameWindowClosed, c.Closes ? 1 : 0);
+    EXPECT_EQ(w->game.GameInProgress, c.Closes ? "N" : "Y");
+  }
+}
+
+// --- The field scene of a fixture snap -----------------------------------------------------
+
+// A snap of the fixture's first two teams: side 1 on offence in the two-back, two-receiver
+// set (formation 3: two backs, two receivers, a tight end) against the 5-2 (formation 3), at
+// its own 35, first and ten, in the middle of the field, zone coverage.
+class FieldSnap : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_ = std::make_unique<test::HeadlessGame>(League(), test::HeadlessGameOptions{.Seed = 5, .DisplayOn = true});
+    game_->Prepare(5);
+    World& w = game_->World();
+    PlayState& p = w.play;
+    w.game.GameSituation = "OFFENSE";
+    w.game.GameStarted = "Y";
+    p.OffenseSide = 1;
+    p.DefenseSide = 2;
+    p.OffensiveFormation = 3;
+    p.DefensiveFormation = 3;
+    p.YardsToGoal = 65;
+    p.YardsToGo = 10;
+    p.Down = 1;
+    p.BallHashSpot = "M";
+    p.StrongSide = "R";
+    p.ShotgunFlag = "N";
+    p.PistolFlag = 0;
+    p.SpecialFormation = 0;
+    p.CoverageType = "ZONE";
+    p.CoverageDepth = "NORMAL";
+    p.CoverageTightness = 0;
+    p.LinePlay = "NORMAL";
+    p.CoverSpread = "NORMAL";
+    p.RunSupportOn = 0;
+    p.FreeSafetyLineupSlot = 0;
+    p.PlayCategory = 0;
+    p.CoveredBy.Clear();
+    w.program.BBsetup.HorizontalPlayerDisplay = 0;
+    w.league.LeagueRules.HashmarkRules = 0;
+    w.league.LeagueRules.GoalpostLocation = "GOALLINE";
+    for (int s = 1; s <= 2; ++s) {
+      for (int player = 1; player <= kPlayersPerTeam; ++player) w.sides[s].PlayerUsage[player].OffensePreferredSide = 0;
+    }
+  }
+  World& W() { return game_->World(); }
+  std::unique_ptr<test::HeadlessGame> game_;
+};
+
+struct Spot {
+  int Slot;
+  double Lateral, Depth;
+};
+
+TEST_F(FieldSnap, HorizontalStartSpotsOfTheScrimmageLayout) {
+  const FieldScene scene = ComputeHorizontalField(W(), FieldFrame{});
+  const Spot offence[] = {{1, 3, -7},    {2, -3, -7}, {3, 13.5, 0}, {4, -13.5, -1}, {5, -9, 0}, {6, 0, -3.4},
+                          {7, 6, 0},     {8, 3, 0},   {9, 0, 0},    {10, -3, 0},    {11, -6, 0}};
+  for (const Spot& s : offence) {
+    EXPECT_DOUBLE_EQ(scene.OffenseSpots[s.Slot].Lateral, s.Lateral) << "offence slot " << s.Slot;
+    EXPECT_DOUBLE_EQ(scene.OffenseSpots[s.Slot].Depth, s.Depth) << "offence slot " << s.Slot;
+  }
+  // The 5-2: five linemen on the line, two backers at the backers' depth, the corners (the
+  // better cover man at 14) and the safeties deep.
+  const Spot defence[] = {{1, -6.8, 0}, {2, 6.8, 0}, {3, 0, 0}, {4, -3.5, 0}, {5, 3.5, 0}, {6, 5, -5},
+                          {7, -6, -5},  {10, 6, -11}, {11, -6, -11}};
+  for (const Spot& s : defence) {
+    EXPECT_DOUBLE_EQ(scene.DefenseSpots[s.Slot].Lateral, s.Lateral) << "defence slot " << s.Slot;
+    EXPECT_DOUBLE_EQ(scene.DefenseSpots[s.Slot].Depth, s.Depth) << "defence slot " << s.Slot;
+  }
+  EXPECT_DOUBLE_EQ(std::fabs(scene.DefenseSpots[8].Lateral), 14);
+  EXPECT_DOUBLE_EQ(scene.DefenseSpots[9].Lateral, -scene.DefenseSpots[8].Lateral);
+  EXPECT_DOUBLE_EQ(scene.DefenseSpots[8].Depth, -4);
+}
+
+TEST_F(FieldSnap, HorizontalCoverageAndDepthRules) {
+  PlayState& p = W().play;
+  struct Case {
+    const char* Name;
+    const char* Depth;
+    int Tightness;
+    double LbDepth, SafetyDepth;
+  };
+  for (const Case& c : {Case{"Normal", "NORMAL", 0, -5, -11}, Case{"Tight", "TIGHT", 0, -3.5, -7.5},
+                        Case{"TightnessWinsOverDeep", "DEEP", 1, -3.5, -7.5}, Case{"Loose", "LOOSE", 0, -8, -18}}) {
+    p.CoverageDepth = c.Depth;
+    p.CoverageTightness = c.Tightness;
+    const FieldScene scene = ComputeHorizontalField(W(), FieldFrame{});
+    EXPECT_DOUBLE_EQ(scene.DefenseSpots[6].Depth, c.LbDepth) << c.Name;
+    EXPECT_DOUBLE_EQ(scene.DefenseSpots[10].Depth, c.SafetyDepth) << c.Name;
+  }
+  // The back line of the end zone: a safety at -11 is pulled up to -9 at the 1, not at the 2.
+  p.CoverageDepth = "NORMAL";
+  p.CoverageTightness = 0;
+  p.YardsToGoal = 1;
+  EXPECT_DOUBLE_EQ(ComputeHorizontalField(W(), FieldFrame{}).DefenseSpots[10].Depth, -9);
+  p.YardsToGoal = 2;
+  EXPECT_DOUBLE_EQ(ComputeHorizontalField(W(), FieldFrame{}).DefenseSpots[10].Depth, -11);
+  // Line play: the linemen move two toward the defence's left.
+  p.YardsToGoal = 65;
+  p.LinePlay = "LEFT";
+  const FieldScene left = ComputeHorizontalField(W(), FieldFrame{});
+  EXPECT_DOUBLE_EQ(left.DefenseSpots[1].Lateral, -4.8);
+  EXPECT_DOUBLE_EQ(left.DefenseSpots[3].Lateral, 2);
+}
+
+TEST_F(FieldSnap, HorizontalKickLayouts) {
+  PlayState& p = W().play;
+  W().game.GameSituation = "PUNT";
+  for (const auto& [ytg, depth] : {std::pair{99, -10.0}, std::pair{95, -14.0}, std::pair{94, -15.0}}) {
+    p.YardsToGoal = ytg;
+    EXPECT_DOUBLE_EQ(ComputeHorizontalField(W(), FieldFrame{}).OffenseSpots[6].Depth, depth) << ytg;
+  }
+  // The returner stands the punter's season average deep, held within 30..50, or at
+  // 10 - YardsToGoal inside the 45.
+  p.YardsToGoal = 60;
+  const int punter = W().sides[1].Punter;
+  ASSERT_GE(punter, 1);
+  StatLine& line = W().sides[1].StatLines[1][punter];
+  line.Punts = 0;
+  line.PuntYardage = 0;
+  EXPECT_DOUBLE_EQ(ComputeHorizontalField(W(), FieldFrame{}).DefenseSpots[1].Depth, -30);
+  line.Punts = 10;
+  line.PuntYardage = 441;
+  EXPECT_NEAR(ComputeHorizontalField(W(), FieldFrame{}).DefenseSpots[1].Depth, -441 / 10.1, 1e-9);
+  p.YardsToGoal = 40;
+  EXPECT_DOUBLE_EQ(ComputeHorizontalField(W(), FieldFrame{}).DefenseSpots[1].Depth, -30);
+  // The kickoff: the kicker at (3, -8) for a modern team; the cover men 3 apart.
+  W().game.GameSituation = "KICKOFF";
+  const FieldScene kickoff = ComputeHorizontalField(W(), FieldFrame{});
+  EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[6].Lateral, 3);
+  EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[6].Depth, -8);
+  EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[1].Lateral, -15);
+  EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[5].Depth, -4);
+}
+
+TEST_F(FieldSnap, VerticalRowsAndOffsets) {
+  W().program.BBsetup.FieldLayout = 1;
+  const FieldScene scene = ComputeVerticalField(W(), FieldFrame{8317, 11218, 16800, 12000, 16200});
+  struct Place {
+    int Slot;
+    double Offset;
+    long Row;
+  };
+  for (const Place& s : {Place{1, -1, 5}, Place{2, 1, 5}, Place{3, -11, 1}, Place{4, 11, 2}, Place{5, 3.02, 1},
+                         Place{6, 0, 2}, Place{7, -2.01, 1}, Place{8, -1, 1}, Place{9, 0, 0}, Place{10, 1, 1},
+                         Place{11, 2.01, 1}}) {
+    EXPECT_DOUBLE_EQ(scene.OffenseBoxLateral[s.Slot], s.Offset) << "offence slot " << s.Slot;
+    EXPECT_EQ(scene.OffenseBoxDepth[s.Slot], s.Row) << "offence slot " << s.Slot;
+  }
+  for (const Place& s : {Place{1, -2, 1}, Place{2, 2, 1}, Place{3, 0, 1}, Place{4, -1, 1}, Place{5, 1, 1},
+                         Place{6, -1, 3}, Place{7, 1, 3}, Place{8, 11, 1}, Place{9, -11, 1}, Place{10, 1.4, 6},
+                         Place{11, -1.4, 6}}) {
+    EXPECT_DOUBLE_EQ(scene.DefenseBoxLateral[s.Slot], s.Offset) << "defence slot " << s.Slot;
+    EXPECT_EQ(scene.DefenseBoxDepth[s.Slot], s.Row) << "defence slot " << s.Slot;
+  }
+}
+
+TEST_F(FieldSnap, GoldenScenes) {
+  test::ExpectGolden("gamewindow/HorizontalFieldScene.txt", ComputeHorizontalField(W(), FieldFrame{}).ToText());
+  W().program.BBsetup.FieldLayout = 1;
+  test::ExpectGolden("gamewindow/VerticalFieldScene.txt",
+                     ComputeVerticalField(W(), FieldFrame{8317, 11218, 16800, 12000, 16200}).ToText());
+}
+
+TEST_F(FieldSnap, DrawingTheFieldLeavesTheGameAsItWas) {
+  World& w = W();
+  w.program.BBsetup.HorizontalPlayerDisplay = 1;  // ratings: the rating procedures run
+  // Values no rating procedure would leave, so that any write shows.
+  w.scratch.LineupSlot = 77;
+  w.scratch.EffectiveRating = -5;
+  w.scratch.SlotFits = "Q";
+  w.play.OffenseFormationIndex = 9;
+  w.play.CurrentFormationIndex = 14;
+  const Scratch before = w.scratch;
+  const int offenceIndex = w.play.OffenseFormationIndex;
+  const int currentIndex = w.play.CurrentFormationIndex;
+  ConstantRandom source(0.5);
+  w.program.Random = &source;
+  ComputeHorizontalField(w, FieldFrame{});
+  w.program.BBsetup.FieldLayout = 1;
+  ComputeVerticalField(w, FieldFrame{});
+  EXPECT_EQ(w.scratch.LineupSlot, before.LineupSlot);
+  EXPECT_EQ(w.scratch.EffectiveRating, before.EffectiveRating);
+  EXPECT_EQ(w.scratch.SlotFits, before.SlotFits);
+  EXPECT_EQ(w.play.OffenseFormationIndex, offenceIndex);
+  EXPECT_EQ(w.play.CurrentFormationIndex, currentIndex);
+  EXPECT_EQ(source.Drawn(), 0) << "the field draws no number";
+  w.program.Random = &w.program.RandomGenerator;
+}
+
+// --- The scoreboard -------------------------------------------------------------------------
+
+TEST_F(FieldSnap, ScoreboardTexts) {
+  World& w = W();
+  GameState& g = w.game;
+  PlayState& p = w.play;
+  struct Clock {
+    long Seconds;
+    int Quarter;
+    const char* Text;
+    long Color;
+  };
+  for (const Clock& c : {Clock{125, 4, "2:05", kBlack}, Clock{120, 4, "2:00", Rgb(255, 0, 0)},
+                         Clock{45, 1, "0:45", kBlack}, Clock{7, 5, "0:07", Rgb(255, 0, 0)},
+                         Clock{765, 2, "12:45", kBlack}}) {
+    g.QuarterSecondsLeft = c.Seconds;
+    p.Quarter = c.Quarter;
+    const ScoreboardView v = DisplayScoreboard(w, ScoreboardFrame{});
+    EXPECT_EQ(v.Labels.at(3).Caption, c.Text);
+    EXPECT_EQ(v.Labels.at(3).ForeColor, c.Color) << c.Text;
+  }
+  struct Down {
+    int Down, ToGo, ToGoal;
+    const char* Situation;
+    const char* Caption;
+  };
+  for (const Down& d : {Down{3, 0, 40, "OFFENSE", "3rd-inches"}, Down{1, 8, 8, "OFFENSE", "1st-goal"},
+                        Down{2, 7, 40, "DEFENSE", "2nd-7"}, Down{1, 3, 3, "EXTRAPOINTOFFENSE", ""}}) {
+    p.Down = d.Down;
+    p.YardsToGo = d.ToGo;
+    p.YardsToGoal = d.ToGoal;
+    g.GameSituation = d.Situation;
+    EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).Labels.at(5).Caption, d.Caption);
+  }
+  const std::string defence = Trim(w.sides[2].SideTeamHeader.Abbreviation.Get());
+  const std::string offence = Trim(w.sides[1].SideTeamHeader.Abbreviation.Get());
+  struct Ball {
+    int ToGoal;
+    const char* Situation;
+    std::string Caption;
+    bool Visible;
+  };
+  for (const Ball& b : {Ball{50, "OFFENSE", "Ball:  50", true}, Ball{30, "OFFENSE", "Ball: " + defence + " 30", true},
+                        Ball{70, "OFFENSE", "Ball: " + offence + " 30", true}, Ball{100, "OFFENSE", "Ball: Goal", false},
+                        Ball{0, "OFFENSE", "Ball: Goal", true}, Ball{101, "OFFENSE", "", false},
+                        Ball{65, "KICKOFF", "Ball: " + defence + " 35", false}}) {
+    p.YardsToGoal = b.ToGoal;
+    p.YardsToGo = 10;
+    g.GameSituation = b.Situation;
+    const ScoreboardView v = DisplayScoreboard(w, ScoreboardFrame{});
+    EXPECT_EQ(v.Labels.at(7).Caption, b.Caption) << b.ToGoal;
+    EXPECT_EQ(v.Labels.at(7).Visible, b.Visible) << b.ToGoal;
+  }
+  g.GameSituation = "OFFENSE";
+  p.YardsToGoal = 30;
+  w.sides[2].SideTeamHeader.Abbreviation = "";
+  EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).Labels.at(7).Caption, "Ball: Def 30");
+  g.DrivePlays = 0;
+  EXPECT_FALSE(DisplayScoreboard(w, ScoreboardFrame{}).Labels.at(9).Visible);
+  g.DrivePlays = 6;
+  g.DriveYards = 42;
+  g.DriveSeconds = 65;
+  const ScoreboardView drive = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_EQ(drive.Labels.at(9).Caption, " Drive: 6-42   1:05 ");
+  EXPECT_TRUE(drive.Labels.at(9).Visible);
+  g.TimeoutsLeft[1] = 3;
+  g.ChallengesLeft[1] = 1;
+  w.league.LeagueRules.ChallengesPerGame = 0;
+  ScoreboardView t = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_EQ(t.Labels.at(10).Caption, "TOL: 3");
+  EXPECT_EQ(t.Labels.at(10).ToolTip, " Timeouts: 3  ");
+  w.league.LeagueRules.ChallengesPerGame = 2;
+  t = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_EQ(t.Labels.at(10).Caption, "TOL: 3  Ch: 1");
+  EXPECT_EQ(t.Labels.at(10).ToolTip, " Timeouts: 3, Challenges: 1   ");
+  // The statistic lines, expanded.
+  Side& s = w.sides[1];
+  s.RushAttemptsToday = 20;
+  s.TeamRushYards = 87;
+  s.TeamRushTouchdowns = 1;
+  s.PassAttemptsToday = 30;
+  s.PassCompletionsToday = 18;
+  s.PassYardsToday = 215;
+  s.InterceptionsThrownToday = 2;
+  s.PassTouchdownsToday = 2;
+  s.GameSackYardsLost = 12;
+  s.PenaltiesToday = 4;
+  s.PenaltyYardsToday = 35;
+  s.FumblesLostToday = 1;
+  w.program.BBsetup.ScoreboardStats = 2;
+  const ScoreboardView stats = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_EQ(stats.Labels.at(12).Caption, "  Rushing  20/87  4.4  Td  ");
+  EXPECT_EQ(stats.Labels.at(13).Caption, "  Passing  30/18  215 Yds  2 Int  2 Td  ");
+  EXPECT_EQ(stats.Labels.at(14).Caption, "  Net  290   Pen 4/35   TO 1  ");
+  // Self-sizing labels take the width their font gives the caption, plus their margins; the
+  // home side's lines stand the widest of the six lines' width in from the strip's right edge.
+  ScoreboardFrame measured;
+  measured.CaptionWidth = [](const std::string& caption, double points, bool bold) {
+    return static_cast<double>(caption.size()) * points * (bold ? 10 : 7);
+  };
+  const ScoreboardView fit = DisplayScoreboard(w, measured);
+  // At the 782-twip strip the drive and statistic lines are 9-point bold: 90 twips a character.
+  EXPECT_DOUBLE_EQ(fit.Labels.at(9).Width, 20 * 90 + 60);
+  EXPECT_DOUBLE_EQ(fit.Labels.at(12).Width, 40 * 90 + 60);  // the passing line is the widest
+  EXPECT_DOUBLE_EQ(fit.Labels.at(15).Width, 40 * 90 + 60);
+  EXPECT_DOUBLE_EQ(fit.Labels.at(15).Left, measured.Width - (40 * 90 + 60) - 10);
+  w.program.BBsetup.ScoreboardStats = 1;
+  const ScoreboardView basic = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_EQ(basic.Labels.at(14).Caption, "  Run 87   Pass 203   Net 290  ");
+  EXPECT_FALSE(basic.Labels.at(12).Visible);
+}
+
+TEST_F(FieldSnap, ScoreboardCaptionAndWeather) {
+  World& w = W();
+  GameState& g = w.game;
+  g.GameKind = "E";
+  g.PlayoffGame = "N";
+  g.GameParkNumber = 0;
+  g.GameWindText = "12";
+  g.WindDirection = "+";
+  g.GamePrecipitation = "NONE";
+  w.play.GameTemperature = 55;
+  g.GameSituation = "OFFENSE";
+  const std::string one = Trim(w.sides[1].SideTeamHeader.City.Get());
+  const std::string two = Trim(w.sides[2].SideTeamHeader.City.Get());
+  const std::string year = std::to_string(w.sides[1].SideTeamHeader.SeasonYear.Get());
+  ScoreboardView v = DisplayScoreboard(w, ScoreboardFrame{});
+  const std::string weather = "55\xF8 Clear   " + one + " With The Wind: 12 mph";
+  EXPECT_EQ(v.WeatherText, weather);
+  EXPECT_EQ(v.WindowCaption, year + " " + one + " vs  " + two + "        " + weather);
+  g.GameKind = "L";
+  w.sides[1].SideTeamHeader.Wins = 5;
+  w.sides[1].SideTeamHeader.Losses = 3;
+  w.sides[1].SideTeamHeader.Ties = 1;
+  w.sides[2].SideTeamHeader.Wins = 0;
+  w.sides[2].SideTeamHeader.Losses = 0;
+  w.sides[2].SideTeamHeader.Ties = 0;
+  g.GameWindText = "Calm";
+  g.PlayoffGame = "Y";
+  v = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_EQ(v.WindowCaption,
+            "Playoff Game: " + year + " " + one + " (5-3-1)  vs  " + two + "        55\xF8 Clear   No Wind");
+  g.GameSituation = "KICKOFF";
+  g.GameWindText = "8";
+  g.WindDirection = "-";
+  EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).WeatherText, "55\xF8 Clear   " + two + " Kicking Into The Wind: 8 mph");
+}
+
+// --- A watched game through the window's own procedures -------------------------------------
+
+class NoPrompts final : public Prompter {
+ public:
+  int Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon) override {
+    if (buttons == MsgButtons::Ok) return MsgOk;
+    if (title == "Play Overtime?") return MsgYes;
+    ADD_FAILURE() << "unexpected question \"" << title << "\": " << text;
+    return MsgNo;
+  }
+};
+
+// Presses the pre-game buttons as the spectator would, then lets the spectator timer play.
+void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseOnTheWay) {
+  auto press = [&](const char* caption) {
+    for (int i = 1; i <= 7; ++i) {
+      if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
+        form.SpecialCommand_Click(i);
+        return;
+      }
+    }
+    FAIL() << "no button \"" << caption << "\" in " << w.game.GameSituation;
+  };
+  ASSERT_EQ(w.game.GameSituation, "GAMESTART-1");
+  press("Ready!");
+  ASSERT_EQ(w.game.GameSituation, "GAMESTART-2");
+  press("Ready!");
+  ASSERT_EQ(w.game.GameSituation, "COINTOSS");
+  press("Coin Toss");
+  ASSERT_EQ(form.SpectatorPauseCommand.Caption, "Continue") << "a watched game starts paused";
+  form.SpectatorPauseCommand_Click();
+  bool paused = false;
+  for (long ms = 0; w.game.GameSituation != "GAMEDONE" && ms < 2000000; ms += 1) {
+    clock.Advance(1);
+    if (pauseOnTheWay && ms >= 60 && !paused && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0) {
+      paused = true;
+      const long plays = w.game.PlayCount;
+      form.SpectatorPauseCommand_Click();
+      EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
+      EXPECT_EQ(w.sides[1].SideCoachType, "H");
+      clock.Advance(50);
+      EXPECT_EQ(w.game.PlayCount, plays) << "a paused game plays on no further";
+      form.SpectatorPauseCommand_Click();
+      EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Pause");
+    }
+    if (pauseOnTheWay && w.game.GameSituation == "EXTRAPOINT" && form.SpectatorPauseCommand.Caption == "Pause") {
+      form.SpectatorPauseCommand_Click();
+      EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Pause") << "the button does nothing during a try";
+    }
+  }
+}
+
+TEST(WatchedGame, PlaysToTheEndAsTheHeadlessGameDoes) {
+  test::HeadlessGame headless(League(), {.Seed = 11, .DisplayOn = true});
+  headless.Play();
+  const std::uint64_t expected = test::GameDigest(headless.World());
+
+  test::HeadlessGame watched(League(), {.Seed = 11, .DisplayOn = true});
+  watched.Prepare(11);
+  World& w = watched.World();
+  NoPrompts prompts;
+  w.services.Prompt = &prompts;
+  ManualFormClock clock;
+  w.services.Clock = &clock;
+  GameForm form(w);
+  GameWindowView view(w);
+  view.Attach(&form);
+  w.services.View = &view;
+  form.Form_Load();
+  form.Form_Activate();
+  WatchToTheEnd(form, w, clock, true);
+  EXPECT_EQ(w.game.GameSituation, "GAMEDONE")
+      << "plays " << w.game.PlayCount << " started " << w.game.GameStarted << " in progress " << w.game.GameInProgress
+      << " button " << form.SpectatorPauseCommand.Caption << " panel " << form.SpectatorPicture.Visible << " coaches "
+      << w.sides[1].SideCoachType << w.sides[2].SideCoachType << " skipped " << form.SkippedTicks << " busy "
+      << w.narration.PlayShowBusy << " step " << w.game.SpectatorStepTaken << " over " << w.game.GameOverFlag
+      << " skip " << w.game.SkipGameDisplay << " speed " << w.program.BBsetup.CompVsCompSpeed.Get();
+  EXPECT_EQ(test::GameDigest(w), expected);
+  EXPECT_FALSE(form.SpectatorPicture.Visible);
+  w.services.View = &w.services.HeadlessView;
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,148 @@
+// The game window's skin on the offscreen platform: a seeded computer game watched through the
+// window at two window sizes, with the pre-game buttons pressed, Pause and Continue pressed on
+// the way, every wait of the plays running the desktop's event loop, ends as the same game
+// played headless. Pictures of the window at the kickoff, in mid-game and at the end are kept
+// in the build folder.
+
+#include <QPushButton>
+#include <QtTest>
+
+#include <memory>
+
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "platform/QtFormClock.h"
+#include "platform/QtPacer.h"
+#include "ui/game/GameWindow.h"
+
+namespace tf {
+
+namespace {
+
+// The desktop's waits, each a fiftieth as long: the waits still run the event loop (the
+// window paints and answers meanwhile), and a whole game takes seconds.
+class QuickPacer final : public Pacer {
+ public:
+  void Pause(int milliseconds) override { inner_.Pause(milliseconds / 50); }
+  void Pump() override { inner_.Pump(); }
+  bool WaitUntil(const std::function<bool()>& done) override { return inner_.WaitUntil(done); }
+
+ private:
+  QtPacer inner_;
+};
+
+class Watcher final : public Prompter {
+ public:
+  int Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon) override {
+    if (buttons == MsgButtons::Ok) return MsgOk;
+    if (title == "Play Overtime?") return MsgYes;
+    Unexpected += title + ": " + text + "\n";
+    return MsgNo;
+  }
+  std::string Unexpected;
+};
+
+void Keep(QWidget& window, const QString& name) {
+  const QByteArray dir = qgetenv("TF_SCREENSHOT_DIR");
+  if (dir.isEmpty()) return;
+  QDir().mkpath(QString::fromUtf8(dir) + "/ui/game");
+  window.grab().save(QString::fromUtf8(dir) + "/ui/game/" + name + ".png");
+}
+
+}  // namespace
+
+class GameWindowBinding : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() { league_ = std::make_unique<test::LeagueFixture>(); }
+  void cleanupTestCase() { league_.reset(); }
+
+  void watchedGameGivesTheHeadlessGame_data() {
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("1280x800") << 1280 << 800;
+    QTest::newRow("1920x1080") << 1920 << 1080;
+    QTest::newRow("1024x768") << 1024 << 768;  // narrow: the scoreboard's lines still fit
+  }
+
+  void watchedGameGivesTheHeadlessGame() {
+    QFETCH(int, width);
+    QFETCH(int, height);
+    constexpr std::uint64_t kSeed = 11;
+    test::HeadlessGame headless(*league_, {.Seed = kSeed, .DisplayOn = true});
+    headless.Play();
+    const std::uint64_t expected = test::GameDigest(headless.World());
+
+    test::HeadlessGame watched(*league_, {.Seed = kSeed, .DisplayOn = true});
+    watched.Prepare(kSeed);
+    World& w = watched.World();
+    Watcher watcher;
+    QuickPacer pacer;
+    QtFormClock clock;
+    w.services.Prompt = &watcher;
+    w.services.Pace = &pacer;
+    w.services.Clock = &clock;
+    GameWindowView view(w);
+    w.services.View = &view;
+    {
+      GameForm form(w);
+      view.Attach(&form);
+      GameWindow window(form, w);
+      window.resize(width, height);
+      form.Width = width * 15.0;
+      form.Height = height * 15.0;
+      form.Form_Load();
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      form.Form_Activate();
+      window.Sync();
+      const QString size = QStringLiteral("%1x%2").arg(width).arg(height);
+      auto press = [&](const QString& caption) {
+        for (int i = 1; i <= 7; ++i) {
+          QPushButton* b = window.SpecialButton(i);
+          if (b->isVisible() && b->text() == caption) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return true;
+          }
+        }
+        return false;
+      };
+      QVERIFY(press(QStringLiteral("Ready!")));
+      QVERIFY(press(QStringLiteral("Ready!")));
+      QCOMPARE(QString::fromStdString(w.game.GameSituation), QStringLiteral("COINTOSS"));
+      QVERIFY(press(QStringLiteral("Coin Toss")));
+      QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
+      Keep(window, "GameWindow-kickoff-" + size);
+      QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
+      // Pause at a moment between two ticks, away from a try (where the button does nothing):
+      // the game stops where it stands.
+      QTRY_VERIFY_WITH_TIMEOUT(w.game.PlayCount >= 60 && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0, 120000);
+      QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
+      QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
+      const long plays = w.game.PlayCount;
+      QTest::qWait(200);
+      QCOMPARE(w.game.PlayCount, plays);
+      Keep(window, "GameWindow-midgame-" + size);
+      QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
+      QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Pause"));
+      QTRY_VERIFY_WITH_TIMEOUT(w.game.GameSituation == "GAMEDONE", 300000);
+      QTRY_VERIFY_WITH_TIMEOUT(!form.PlayRunning(), 10000);
+      window.Sync();
+      Keep(window, "GameWindow-end-" + size);
+      QCOMPARE(QString::fromStdString(watcher.Unexpected), QString());
+      QCOMPARE(test::GameDigest(w), expected);
+      view.Attach(nullptr);
+    }
+    w.services.View = &w.services.HeadlessView;
+  }
+
+ private:
+  std::unique_ptr<test::LeagueFixture> league_;
+};
+
+}  // namespace tf
+
+QTEST_MAIN(tf::GameWindowBinding)
+#include "GameWindowTest.moc"
