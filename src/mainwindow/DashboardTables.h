@@ -13,12 +13,15 @@
 #include <string>
 #include <vector>
 
+#include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Table.h"
 
 namespace tf {
 
 // TeamGrid's columns that readers name.
+// The red of the season-mode label and of a team's standing in the playoffs.
+inline constexpr long kPlayoffsRed = Rgb(255, 0, 0);
 inline constexpr long kGridKeyColumn = 0;
 inline constexpr long kGridRankingKey = 5;
 inline constexpr long kGridTeamGames = 3;  // the player tables' team games

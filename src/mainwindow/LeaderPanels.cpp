@@ -17,7 +17,6 @@ namespace tf {
 namespace {
 
 constexpr double kOverlap = 7;
-constexpr long kPlayoffsRed = Rgb(255, 0, 0);
 
 // Nearest whole twip, halves to the even neighbour.
 double Nearest(double v) { return std::nearbyint(v); }

@@ -26,7 +26,6 @@ namespace tf {
 namespace {
 
 constexpr double kLabelOverlap = 7;
-constexpr long kPlayoffsRed = Rgb(255, 0, 0);
 
 // The width a label that sizes itself to its caption takes: Arial's average character is
 // about six tenths of the font's size, and a point is 20 twips.

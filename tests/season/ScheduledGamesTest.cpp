@@ -602,3 +602,44 @@ TEST_F(SkedCommands, OpeningShowsTheEarliestWeekWithAGameToPlay) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+// Counts the waits a game asks of the event loop.
+class WaitCounter final : public Pacer {
+ public:
+  int Pauses = 0;
+  void Pause(int) override { ++Pauses; }
+  void Pump() override {}
+  bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+};
+
+// An instant computer game played from the window's game box goes through the whole engine and
+// waits for nothing: every pause is for a viewer, and the program's pauses take real time.
+TEST(ScheduledInstantGame, PlaysThroughTheEngineWithoutWaiting) {
+  test::LeagueFixture league;
+  auto w = league.MakeWorld();
+  test::OpenForInstantGames(*w);
+  WaitCounter waits;
+  w->services.Pace = &waits;
+  ScheduledGamesForm form(*w);
+  ScheduledGamesWeek week(form);
+  form.Display = &week;
+  form.LaunchAutoplay();
+  form.Form_Activate();
+  for (long g = 1; g <= w->league.SkedGameCount; ++g) {
+    w->league.Schedule[g].VisitorCoach = "C";
+    w->league.Schedule[g].HomeCoach = "C";
+  }
+  w->program.BBsetup.ChalkboardOn = 1;
+  w->program.BBsetup.CommentsDuringVideo = 1;
+  w->program.BBsetup.NarratorSynopsis = 0;
+  form.GameAutoCommand_Click(1);
+  for (int tick = 0; tick < 100 && w->completion.AutoplayNextReady == "Y"; ++tick) form.Timer1_Timer();
+  EXPECT_EQ(w->league.Schedule[2].Status.Get(), "P");
+  EXPECT_EQ(waits.Pauses, 0);
+}
+
+}  // namespace
+}  // namespace tf

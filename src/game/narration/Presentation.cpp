@@ -425,9 +425,14 @@ void SpeakCommentsAfterVideo(World& w) {
   const std::string& situation = w.game.GameSituation;
   if (s.ChalkboardOn != 1 || s.CommentsDuringVideo != 1 || s.NarratorSynopsis != 0) return;
   if (situation == "KICKRETURN-2" || situation == "PUNTRETURN-2") return;
-  for (int i = 0; i < 10; ++i) {
-    w.services.Pace->Pause(50);
-    w.services.Pace->Pump();
+  // The moment after the video is for a viewer: a game played without its display (an instant
+  // computer game) has none to wait for, and half a second a play would make it anything but
+  // instant. The comments themselves are still made, so their draws stay in the game's stream.
+  if (DisplayOn(w)) {
+    for (int i = 0; i < 10; ++i) {
+      w.services.Pace->Pause(50);
+      w.services.Pace->Pump();
+    }
   }
   for (auto& [text, flags] : CommentsAfterVideo(w)) {
     w.narration.SpeechFlags = flags;

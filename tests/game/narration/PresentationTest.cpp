@@ -334,8 +334,10 @@ TEST(ShowPlayByPlay, CommentsAfterTheVideo) {
     EXPECT_EQ(speech.Said, c.Said) << c.What;
     EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
     EXPECT_EQ(r.Source.Drawn(), static_cast<long>(c.Script.size())) << c.What;
-    const bool commented = s.ChalkboardOn == 1 && s.NarratorSynopsis == 0 && w->game.GameSituation != "KICKRETURN-2";
-    EXPECT_EQ(pace.Waited, commented ? 500 : 0) << c.What;
+    // The comments come in a game without its display too (their draws are the game's), but the
+    // half second before them is a viewer's, and such a game has none.
+    ASSERT_EQ(w->game.SkipGameDisplay, "Y");
+    EXPECT_EQ(pace.Waited, 0) << c.What;
   }
 }
 
