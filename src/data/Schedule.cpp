@@ -83,8 +83,8 @@ void ConvertOldSchedule(World& w, long games) {
 }
 
 void ClearSchedule(League& l) {
-  l.Schedule.Clear();
-  l.ScheduleCompanions.Clear();
+  l.Schedule.Reset();
+  l.ScheduleCompanions.Reset();
 }
 
 bool IsKeptStatus(const ScheduleGameRecord& game) {
