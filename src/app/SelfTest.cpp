@@ -62,7 +62,12 @@ void ClickExit(MainWindow& window, MainMenuForm& form);
 
 // Opens Scheduled Games from the main window's menu, plays the shown week, answers the run's
 // closing message, keeps a picture of the window with the results, closes it, then leaves.
+// Set while the Scheduled Games window is driven: its driver answers the boxes of its own run,
+// which the start's answerer must leave alone (the driver reads the box to know the run ended).
+bool drivingScheduledGames = false;
+
 void DriveScheduledGames(MainWindow& window, MainMenuForm& form, const std::string& skedPicture) {
+  drivingScheduledGames = true;
   QAction* open = nullptr;
   for (QAction* action : window.findChildren<QAction*>())
     if (action->text() == "Scheduled &League Game(s)") open = action;
@@ -178,6 +183,7 @@ void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
   auto* timer = new QTimer(owner);
   timer->setInterval(300);
   QObject::connect(timer, &QTimer::timeout, owner, [picturePath] {
+    if (drivingScheduledGames) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
       std::printf("message: %s\n", box->text().toStdString().c_str());

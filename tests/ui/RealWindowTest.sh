@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the built program on a virtual display with a throwaway home and program folder:
 # it must start on the fixture league, show its teams in the standings, save a picture of
-# its main window and leave through its Exit button with the status file written.
+# its main window, open the Scheduled Games window from its menu, play the shown week there
+# (instant computer games, the standings changing), and leave through its Exit button with the
+# status file written.
 #   RealWindowTest.sh <trevalon-football> <tf_fixture_league> <work folder>
 set -euo pipefail
 program=$1
@@ -19,6 +21,7 @@ mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 
 cd "$work/program"
 xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$work/MainWindow.png" \
+  --self-test-scheduled "$work/ScheduledGames.png" \
   > "$work/program.log" 2> "$work/program.err" || {
   echo "the program failed ($?)"; cat "$work/program.log" "$work/program.err"; exit 1; }
 cat "$work/program.log"
@@ -31,6 +34,12 @@ grep -q "^caption: Kavrel! RA Zivareda" "$work/program.log" || fail "the window 
 # the standings (its city, then won, lost, tied, points and points allowed).
 teams=$(grep -cE "^  [A-Za-z][A-Za-z .'-]* \| [0-9]+ \| [0-9]+ \| [0-9]+ \| [0-9]+ \| [0-9]+ \|" "$work/program.log" || true)
 [ "$teams" -eq 32 ] || fail "expected 32 team lines in the standings, saw $teams"
+[ -s "$work/ScheduledGames.png" ] || fail "no picture of the Scheduled Games window"
+grep -q "^message: All requested games have been played." "$work/program.log" || fail "the week was not played"
+before=$(sed -n '/^standings before:/,/^[^ ]/p' "$work/program.log" | grep -c '^  .* | 0 | 0 | 0$' || true)
+after=$(sed -n '/^standings after:/,/^[^ ]/p' "$work/program.log" | grep -c '^  .* | 1 | 0 | 0$' || true)
+[ "$before" -gt 0 ] || fail "the standings before the week show no unplayed team"
+[ "$after" -eq 16 ] || fail "expected 16 winners of the week in the standings after it, saw $after"
 status="$HOME/trevalon-data/Football-status.txt"
 [ -f "$status" ] || fail "no status file"
 [ "$(od -An -c "$status" | tr -s ' ')" = ' " C l o s e d " \r \n' ] || fail "status file: $(od -c "$status")"
