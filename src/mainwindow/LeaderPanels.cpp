@@ -501,34 +501,20 @@ void LeaderPanels::DisplayOpeningSnapshot() {
     s.Rows = 5;
     players.push_back(s);
   }
-  {
-    Section s{"Receiving Yards", lefts[2], tops[1], wide, &t_.PlayerOffGrid, 22};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.ReceivingYards.Get(); });
-    s.Cells = {Cell{count([](const StatLine& l) { return l.ReceivingYards.Get(); }), value}};
+  // A five-line list of one count, shown while the count is not zero.
+  auto listOf = [&](const char* caption, double left, double top, double width, Table* grid, int column, auto stat) {
+    Section s{caption, left, top, width, grid, column};
+    s.Stop = stopWhenZero(stat);
+    s.Cells = {Cell{count(stat), value}};
     s.Rows = 5;
     players.push_back(s);
-  }
-  {
-    Section s{"Sacks", lefts[0], tops[2], wide, &t_.PlayerDefGrid, 7};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.Sacks.Get(); });
-    s.Cells = {Cell{count([](const StatLine& l) { return l.Sacks.Get(); }), value}};
-    s.Rows = 5;
-    players.push_back(s);
-  }
-  {
-    Section s{"Interceptions", lefts[1], tops[2], narrow, &t_.PlayerDefGrid, 8};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.Interceptions.Get(); });
-    s.Cells = {Cell{count([](const StatLine& l) { return l.Interceptions.Get(); }), value}};
-    s.Rows = 5;
-    players.push_back(s);
-  }
-  {
-    Section s{"Tackles", lefts[2], tops[2], narrow, &t_.PlayerDefGrid, 9};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.Tackles.Get(); });
-    s.Cells = {Cell{count([](const StatLine& l) { return l.Tackles.Get(); }), value}};
-    s.Rows = 5;
-    players.push_back(s);
-  }
+  };
+  listOf("Receiving Yards", lefts[2], tops[1], wide, &t_.PlayerOffGrid, 22,
+         [](const StatLine& l) { return l.ReceivingYards.Get(); });
+  listOf("Sacks", lefts[0], tops[2], wide, &t_.PlayerDefGrid, 7, [](const StatLine& l) { return l.Sacks.Get(); });
+  listOf("Interceptions", lefts[1], tops[2], narrow, &t_.PlayerDefGrid, 8,
+         [](const StatLine& l) { return l.Interceptions.Get(); });
+  listOf("Tackles", lefts[2], tops[2], narrow, &t_.PlayerDefGrid, 9, [](const StatLine& l) { return l.Tackles.Get(); });
   for (const Section& s : players) PlayerSection(s);
 
   auto gridValue = [this](long col) {
