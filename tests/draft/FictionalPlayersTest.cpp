@@ -154,7 +154,7 @@ TEST(FictionalPlayerTest, RookieMixQuarterbackInATeamSlot) {
   const PlayerExtraRecord& x = t.S().PlayerExtras[4];
   EXPECT_EQ(x.RatingsMarker, 32033);
   EXPECT_EQ(x.RunBlock + x.PassBlock + x.RunDefense + x.PassRush + x.PassDefense + x.TotalDefense, 0);
-  EXPECT_GE(p.Salary, 350);
+  EXPECT_EQ(p.Salary, 350);  // a player without a season's statistics earns the least salary
 }
 
 // A veteran-mix defensive end as a free agent: the age by the group, the lineman's pass-rush
