@@ -203,7 +203,9 @@ void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
       return;
     }
     archives->setCurrentRow(0);
-    installer->InstallButton()->click();
+    // Clicked after this tick has returned: the installation's own message boxes come up
+    // while it runs, and this timer answers them only once its tick has ended.
+    QTimer::singleShot(0, installer, [installer] { installer->InstallButton()->click(); });
   });
   timer->start();
 }

@@ -4,11 +4,15 @@
 # its main window, open the Scheduled Games window from its menu, play the shown week there
 # (instant computer games, the standings changing), and leave through its Exit button with the
 # status file written.
-#   RealWindowTest.sh <trevalon-football> <tf_fixture_league> <work folder>
+# Then, from a fresh data tree holding only the bundled league's archive and the shipped parks
+# file: the first start shows the season installer once, installs the league and shows its 32
+# teams; a second start goes straight to the league.
+#   RealWindowTest.sh <trevalon-football> <tf_fixture_league> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
 league_writer=$2
 work=$3
+bundled=$4
 
 rm -rf "$work"
 mkdir -p "$work/home" "$work/program"
@@ -43,4 +47,35 @@ after=$(sed -n '/^standings after:/,/^[^ ]/p' "$work/program.log" | grep -c '^  
 status="$HOME/trevalon-data/Football-status.txt"
 [ -f "$status" ] || fail "no status file"
 [ "$(od -An -c "$status" | tr -s ' ')" = ' " C l o s e d " \r \n' ] || fail "status file: $(od -c "$status")"
-echo "real window test passed: picture in $work/MainWindow.png"
+# ---- The bundled league from a fresh data tree ----
+fresh="$work/fresh"
+mkdir -p "$fresh/home" "$fresh/program"
+export HOME="$fresh/home"
+seasons="$HOME/trevalon-data/football/Seasons"
+mkdir -p "$seasons"
+cp "$bundled/FB Fiction League.zip" "$seasons/"
+cp "$bundled/FBPARKS" "$fresh/program/"
+# standings_teams <log>: the team lines of the main window's standings.
+standings_teams() { grep -cE "^  [A-Za-z][A-Za-z .'-]* \| [0-9]+ \| [0-9]+ \| [0-9]+ \| [0-9]+ \| [0-9]+ \|" "$1" || true; }
+for start in first second; do
+  (cd "$fresh/program" && xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$fresh/MainWindow-$start.png" \
+    > "$fresh/$start.log" 2> "$fresh/$start.err") || {
+    echo "the program failed at its $start start ($?)"; cat "$fresh/$start.log" "$fresh/$start.err"; exit 1; }
+  echo "-- $start start on a fresh data tree"
+  cat "$fresh/$start.log"
+  [ -s "$fresh/MainWindow-$start.png" ] || fail "no picture of the window at the $start start"
+  teams=$(standings_teams "$fresh/$start.log")
+  [ "$teams" -eq 32 ] || fail "expected the bundled league's 32 teams in the standings at the $start start, saw $teams"
+  if [ "$start" = first ]; then
+    [ "$(grep -c '^installer: ' "$fresh/first.log")" -eq 1 ] || fail "the installer should list the bundled league alone"
+    grep -q "^installer: FB Fiction League.zip$" "$fresh/first.log" || fail "the installer does not list the bundled league"
+    grep -q "^message: Installation Complete!" "$fresh/first.log" || fail "the bundled league was not installed"
+    [ -d "$seasons/FB Fiction League" ] || fail "no league folder for the bundled league"
+    mv "$fresh/SeasonInstaller.png" "$fresh/SeasonInstaller-first.png" || fail "no picture of the installer"
+  else
+    ! grep -q "^installer: " "$fresh/second.log" || fail "the installer showed again at the second start"
+    [ ! -e "$fresh/SeasonInstaller.png" ] || fail "a picture of the installer at the second start"
+    ! grep -q "^message: " "$fresh/second.log" || fail "a message box at the second start"
+  fi
+done
+echo "real window test passed: pictures in $work/MainWindow.png and $fresh/MainWindow-first.png"
