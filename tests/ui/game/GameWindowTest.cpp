@@ -178,6 +178,9 @@ class GameWindowBinding : public QObject {
       QCOMPARE(w.narration.ReviewPlayNumber, newest - 1);
       QCOMPARE(QString::fromStdString(form.PbpLabel[1].Text),
                QString::fromStdString(w.narration.PlayTextHistory[newest - 1][1]));
+      // The analysis panel shows the reviewed play's chances.
+      QCOMPARE(QString::fromStdString(form.Analysis.Grid.Cells[10][1]),
+               QString::fromStdString(w.narration.AnalysisGrid[10][2]));
       Keep(window, "GameWindow-review-" + size);
       QTest::mouseClick(window.NextButton(), Qt::LeftButton);
       QCOMPARE(w.narration.ReviewPlayNumber, newest);

@@ -78,6 +78,8 @@ void GameForm::ShowHistoryPlay(int lastLabel) {
     PbpLabel[i].Back = kWhite;
     PbpLabel[i].Fore = kBlack;
   }
+  // The analysis panel shows the reviewed play's grids, filled once its lines were shown.
+  RefreshAnalysisPanel();
   Notify();
 }
 
