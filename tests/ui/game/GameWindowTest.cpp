@@ -181,6 +181,7 @@ class GameWindowBinding : public QObject {
       // The analysis panel shows the reviewed play's chances.
       QCOMPARE(QString::fromStdString(form.Analysis.Grid.Cells[10][1]),
                QString::fromStdString(w.narration.AnalysisGrid[10][2]));
+      QCOMPARE(form.Analysis.PbpDefenseLabel.BackColor, kBlack);
       Keep(window, "GameWindow-review-" + size);
       QTest::mouseClick(window.NextButton(), Qt::LeftButton);
       QCOMPARE(w.narration.ReviewPlayNumber, newest);

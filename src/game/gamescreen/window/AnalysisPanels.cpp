@@ -149,6 +149,8 @@ AnalysisPanelView ComputeAnalysisPanel(World& w, double W, double H, double pbpW
   PlacePanelControl(v.PbpDefenseLabel, 0, 0, 1.2 * pbpWidth, 257 * H, 10 * H);
   v.PbpDefenseLabel.Caption = played ? n.DefenseSummaryText : std::string();
   Colour(v.PbpDefenseLabel, DefenseSummaryColors(w));
+  // A play shown again keeps its " Replay.." header white on black after the showing ends.
+  if (n.DefenseSummaryText == " Replay..") Colour(v.PbpDefenseLabel, LabelColors{kWhite, kBlack});
   v.PbpBorder = played ? PbpBorderColor(w) : -1;
   v.Banner.Caption = played && w.program.BBsetup.HomeTeamBigPlays != 0 ? HomeBigPlayBanner(w) : std::string();
   v.Banner.Visible = v.Banner.Caption.size() > 2;
