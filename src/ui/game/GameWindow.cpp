@@ -333,11 +333,11 @@ void GameWindow::BuildHistoryButtons() {
   // The analysis panel stands where the information tab is while the tab has no pages of its own.
   analysis_ = new AnalysisPanelWidget(form_.Analysis, this);
   form_.RunTimeoutOptions = [this](TimeoutOptionsForm& options) {
-    TimeoutOptionsDialog dialog(options, this);
+    TimeoutOptionsDialog dialog(options, *w_.services.Prompt, this);
     dialog.exec();
   };
   form_.RunDefenseTimeoutQuestion = [this](DefenseTimeoutQuestionForm& question) {
-    DefenseTimeoutQuestionDialog dialog(question, this);
+    DefenseTimeoutQuestionDialog dialog(question, *w_.services.Prompt, this);
     dialog.exec();
   };
 }

@@ -14,13 +14,10 @@ namespace {
 
 const TwipScale kPixels{};  // the windows' scale equals their size: 15 twips a pixel
 
-QSize PixelSize(double width, double height) {
-  return QSize(std::max(1, static_cast<int>(width / 15)), std::max(1, static_cast<int>(height / 15)));
-}
-
 }  // namespace
 
-ModelDialog::ModelDialog(const bool& modelVisible, QWidget* parent) : QDialog(parent), visible_(modelVisible) {
+ModelDialog::ModelDialog(const bool& modelVisible, Prompter& prompter, QWidget* parent)
+    : FormDialog(prompter, parent), visible_(modelVisible) {
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
@@ -30,15 +27,14 @@ void ModelDialog::closeEvent(QCloseEvent* event) {
 }
 
 void ModelDialog::Click(const std::function<void()>& procedure) {
-  procedure();
-  Sync();
+  Run(procedure);
   if (!visible_) accept();
 }
 
 // --- Timeout Options ------------------------------------------------------------------------
 
-TimeoutOptionsDialog::TimeoutOptionsDialog(TimeoutOptionsForm& form, QWidget* parent)
-    : ModelDialog(form.Visible, parent), form_(form) {
+TimeoutOptionsDialog::TimeoutOptionsDialog(TimeoutOptionsForm& form, Prompter& prompter, QWidget* parent)
+    : ModelDialog(form.Visible, prompter, parent), form_(form) {
   team_ = new QLabel(this);
   at_ = new QLabel(this);
   list_ = new QListWidget(this);
@@ -48,12 +44,12 @@ TimeoutOptionsDialog::TimeoutOptionsDialog(TimeoutOptionsForm& form, QWidget* pa
           [this](QListWidgetItem* item) { Click([this, item] { form_.TimeOutRunOffList_Click(list_->row(item)); }); });
   connect(now_, &QPushButton::clicked, this, [this] { Click([this] { form_.CallTimeNowCommand_Click(); }); });
   connect(cancel_, &QPushButton::clicked, this, [this] { Click([this] { form_.CancelCommand_Click(); }); });
-  Sync();
+  Refresh();
 }
 
-void TimeoutOptionsDialog::Sync() {
+void TimeoutOptionsDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
-  setFixedSize(PixelSize(form_.Width, form_.Height));
+  SizeToForm(form_.Width, form_.Height);
   ApplyLabel(team_, form_.TimeoutLabel, kPixels);
   ApplyLabel(at_, form_.CallTimeAtLabel, kPixels);
   ApplyList(list_, form_.TimeOutRunOffList, kPixels);
@@ -63,8 +59,9 @@ void TimeoutOptionsDialog::Sync() {
 
 // --- Defense Call Timeout? ------------------------------------------------------------------
 
-DefenseTimeoutQuestionDialog::DefenseTimeoutQuestionDialog(DefenseTimeoutQuestionForm& form, QWidget* parent)
-    : ModelDialog(form.Visible, parent), form_(form) {
+DefenseTimeoutQuestionDialog::DefenseTimeoutQuestionDialog(DefenseTimeoutQuestionForm& form, Prompter& prompter,
+                                                           QWidget* parent)
+    : ModelDialog(form.Visible, prompter, parent), form_(form) {
   clock_ = new QLabel(this);
   question_ = new QLabel(this);
   question_->setWordWrap(true);
@@ -72,12 +69,12 @@ DefenseTimeoutQuestionDialog::DefenseTimeoutQuestionDialog(DefenseTimeoutQuestio
   no_ = new QPushButton(this);
   connect(yes_, &QPushButton::clicked, this, [this] { Click([this] { form_.YesCommand_Click(); }); });
   connect(no_, &QPushButton::clicked, this, [this] { Click([this] { form_.NoCommand_Click(); }); });
-  Sync();
+  Refresh();
 }
 
-void DefenseTimeoutQuestionDialog::Sync() {
+void DefenseTimeoutQuestionDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
-  setFixedSize(PixelSize(form_.Width, form_.Height));
+  SizeToForm(form_.Width, form_.Height);
   ApplyLabel(clock_, form_.ClockLabel, kPixels);
   ApplyLabel(question_, form_.DefenseTimeLabel, kPixels);
   ApplyButton(yes_, form_.YesCommand, kPixels);

@@ -3,10 +3,8 @@
 // widgets, forwards the clicks, and runs modally until the model hides the window. The close
 // box and Escape never close them.
 
-#include <QDialog>
-#include <functional>
-
 #include "game/gamescreen/window/TimeoutWindows.h"
+#include "ui/common/FormDialog.h"
 
 class QLabel;
 class QListWidget;
@@ -15,12 +13,11 @@ class QPushButton;
 namespace tf {
 
 // A modal window over a form model that hides itself: closed only when the model is hidden.
-class ModelDialog : public QDialog {
+class ModelDialog : public FormDialog {
   Q_OBJECT
 
  public:
-  ModelDialog(const bool& modelVisible, QWidget* parent);
-  virtual void Sync() = 0;
+  ModelDialog(const bool& modelVisible, Prompter& prompter, QWidget* parent);
 
  public Q_SLOTS:
   void reject() override {}
@@ -38,8 +35,8 @@ class TimeoutOptionsDialog final : public ModelDialog {
   Q_OBJECT
 
  public:
-  TimeoutOptionsDialog(TimeoutOptionsForm& form, QWidget* parent = nullptr);
-  void Sync() override;
+  TimeoutOptionsDialog(TimeoutOptionsForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh() override;
   QListWidget* List() const { return list_; }
   QPushButton* NowButton() const { return now_; }
   QPushButton* CancelButton() const { return cancel_; }
@@ -57,8 +54,8 @@ class DefenseTimeoutQuestionDialog final : public ModelDialog {
   Q_OBJECT
 
  public:
-  DefenseTimeoutQuestionDialog(DefenseTimeoutQuestionForm& form, QWidget* parent = nullptr);
-  void Sync() override;
+  DefenseTimeoutQuestionDialog(DefenseTimeoutQuestionForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh() override;
   QPushButton* YesButton() const { return yes_; }
   QPushButton* NoButton() const { return no_; }
 
