@@ -1386,6 +1386,7 @@ struct GameScreenState {
   int SetupDialogOpen = 0;
   int RosterWindowOpen = 0;
   int ReportViewerOpen = 0;
+  int HomeBannerShown = 0;  // 1 while the home team's big-play banner is on the scoreboard
   int QuickSubWindowOpen = 0;
   int GameSetupCancelled = 0;
   int CoinTossChoiceSide = 0;

@@ -461,8 +461,13 @@ long PbpBorderColor(const World& w) {
 
 void ShowHomeBigPlayBanner(World& w) {
   if (HomeBigPlayBanner(w).size() <= 2) return;
+  // The screen shows the banner for the moment's length, then hides it.
+  w.screen.HomeBannerShown = 1;
+  w.services.View->DisplayScoreboard(w);
   w.services.Pace->Pump();
   w.services.Pace->Pause(1500);
+  w.screen.HomeBannerShown = 0;
+  w.services.View->DisplayScoreboard(w);
 }
 
 }  // namespace tf

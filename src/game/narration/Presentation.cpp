@@ -499,7 +499,8 @@ void ShowPlayByPlay(World& w) {
       w.services.Pace->Pause(40 * w.program.BBsetup.PbpPauseLength);
   }
   if (!reviewing) SetResultText(w);
-  if ((p.Quarter == 2 || p.Quarter == 4) && g.QuarterSecondsLeft < 1) std::swap(p.OffenseSide, p.DefenseSide);
+  // The half's last play hands the ball over; showing a past play again must not do it twice.
+  if (!reviewing && (p.Quarter == 2 || p.Quarter == 4) && g.QuarterSecondsLeft < 1) std::swap(p.OffenseSide, p.DefenseSide);
   RevealLines(w, puntQuestion);
   const bool homeCheered = !reviewing && ReactToBigPlays(w);
   if (!reviewing && g.PlayCount >= 1) {

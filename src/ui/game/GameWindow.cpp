@@ -12,6 +12,8 @@
 #include "model/World.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/game/AnalysisPanelWidget.h"
+#include "ui/game/TimeoutDialogs.h"
 
 namespace tf {
 
@@ -148,6 +150,13 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(PixelRect(v.PossessionBall));
   }
+  // The home team's big-play banner lies over the strip for its moment.
+  if (form_.Analysis.Banner.Visible) {
+    QRect strip = rect().adjusted(width() / 4, 4, -width() / 4, -4);
+    Control banner = form_.Analysis.Banner;
+    banner.FontSize = 16;
+    AnalysisPanelWidget::PaintLabel(p, banner, strip);
+  }
   if (form_.PlayClockLabel.Visible) {
     Control clock = v.PlayClock;
     clock.Caption = form_.PlayClockLabel.Caption;
@@ -165,9 +174,20 @@ void PbpWidget::paintEvent(QPaintEvent*) {
   p.setPen(QPen(QColor(90, 70, 40), 2));
   p.drawRect(rect().adjusted(1, 1, -2, -2));
   const QFont font = BoxFont(8.5, false);
-  p.setFont(font);
   const int lineHeight = QFontMetrics(font).height() + 2;
   int y = 6;
+  // The defence's call over the play's lines, and the box's border in the offence's colour.
+  const Control& header = form_.Analysis.PbpDefenseLabel;
+  if (!header.Caption.empty()) {
+    const QRect r(2, 2, width() - 4, std::max(lineHeight, static_cast<int>(header.Height / 15)));
+    AnalysisPanelWidget::PaintLabel(p, header, r);
+    y = r.bottom() + 4;
+  }
+  if (form_.Analysis.PbpBorder >= 0) {
+    p.setPen(QPen(ToColor(form_.Analysis.PbpBorder), 3));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
+  }
+  p.setFont(font);
   for (int i = 1; i <= 50 && y < height() - lineHeight; ++i) {
     const PbpLine& line = form_.PbpLabel[i];
     if (line.Text.empty()) continue;
@@ -214,6 +234,7 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   spectator_ = new QPushButton(spectatorPanel_);
   connect(spectator_, &QPushButton::clicked, this, [this] { Run([this] { form_.SpectatorPauseCommand_Click(); }); });
   BuildMenus();
+  BuildHistoryButtons();  // the play-by-play history panel and the timeout windows
   form_.Changed = [this] { Sync(); };
 }
 
@@ -291,9 +312,59 @@ void GameWindow::Sync() {
   if (auto it = actions_.find("HorizontalVerticalSwitchMenu"); it != actions_.end()) {
     it->second->setText(Shown(form_.Menus[2].Items[0].Caption));
   }
+  SyncHistoryButtons();
   scoreboard_->update();
   field_->update();
   pbp_->update();
+}
+
+// --- The play-by-play history panel and the timeout windows --------------------------------
+
+void GameWindow::BuildHistoryButtons() {
+  for (int i = 0; i <= 1; ++i) {
+    previous_[i] = new QPushButton(pbp_);
+    connect(previous_[i], &QPushButton::clicked, this, [this, i] { Run([this, i] { form_.PreviousCommand_Click(i); }); });
+  }
+  next_ = new QPushButton(pbp_);
+  connect(next_, &QPushButton::clicked, this, [this] { Run([this] { form_.NextCommand_Click(); }); });
+  clockTimeout_ = new QPushButton(pbp_);
+  connect(clockTimeout_, &QPushButton::clicked, this,
+          [this] { Run([this] { form_.ClockRunningTimeoutCommand_Click(); }); });
+  // The analysis panel stands where the information tab is while the tab has no pages of its own.
+  analysis_ = new AnalysisPanelWidget(form_.Analysis, this);
+  form_.RunTimeoutOptions = [this](TimeoutOptionsForm& options) {
+    TimeoutOptionsDialog dialog(options, *w_.services.Prompt, this);
+    dialog.exec();
+  };
+  form_.RunDefenseTimeoutQuestion = [this](DefenseTimeoutQuestionForm& question) {
+    DefenseTimeoutQuestionDialog dialog(question, *w_.services.Prompt, this);
+    dialog.exec();
+  };
+}
+
+void GameWindow::SyncHistoryButtons() {
+  auto bind = [](QPushButton* button, const Control& c) {
+    button->setGeometry(PixelRect(c));
+    button->setText(Shown(c.Caption));
+    button->setToolTip(Shown(c.ToolTip));
+    button->setFont(BoxFont(c.FontSize, c.FontBold));
+    button->setVisible(c.Visible);
+    button->raise();
+  };
+  bind(previous_[0], form_.PreviousCommand[0]);
+  bind(previous_[1], form_.PreviousCommand[1]);
+  bind(next_, form_.NextCommand);
+  bind(clockTimeout_, form_.ClockRunningTimeoutCommand);
+  if (info_ == nullptr) {
+    QRect r = PixelRect(form_.InfoTab);
+    r.translate(0, menuBar_->sizeHint().height());
+    analysis_->setGeometry(r);
+    analysis_->setVisible(form_.InfoTab.Visible && form_.PbpPicture.Visible);
+    analysis_->update();
+  } else {
+    analysis_->hide();
+  }
+  setCursor(form_.Hourglass || !form_.WindowEnabled ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 
 void GameWindow::resizeEvent(QResizeEvent*) {

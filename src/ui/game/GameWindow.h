@@ -76,6 +76,8 @@ class GameWindow final : public QWidget {
 
   QPushButton* SpectatorButton() const { return spectator_; }
   QPushButton* SpecialButton(int index) const { return special_[index]; }
+  QPushButton* PreviousButton(int index) const { return previous_[index]; }
+  QPushButton* NextButton() const { return next_; }
   FieldWidget* Field() const { return field_; }
   QMenuBar* MenuBar() const { return menuBar_; }
 
@@ -101,6 +103,14 @@ class GameWindow final : public QWidget {
   QPushButton* spectator_ = nullptr;
   QLabel* playClock_ = nullptr;
   std::map<std::string, class QAction*> actions_;
+  // The play-by-play history panel's buttons ("<", "Replay", ">") and the running-clock timeout.
+  QPushButton* previous_[2] = {};
+  QPushButton* next_ = nullptr;
+  QPushButton* clockTimeout_ = nullptr;
+  class AnalysisPanelWidget* analysis_ = nullptr;
+  void BuildHistoryButtons();
+  void SyncHistoryButtons();
+
   bool resizePosted_ = false;
   bool closing_ = false;
 };

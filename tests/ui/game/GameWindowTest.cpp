@@ -4,7 +4,10 @@
 // played headless. Pictures of the window at the kickoff, in mid-game and at the end are kept
 // in the build folder.
 
+#include <QApplication>
+#include <QListWidget>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <memory>
@@ -15,6 +18,7 @@
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
 #include "ui/game/GameWindow.h"
+#include "ui/game/TimeoutDialogs.h"
 
 namespace tf {
 
@@ -58,6 +62,49 @@ class GameWindowBinding : public QObject {
  private Q_SLOTS:
   void initTestCase() { league_ = std::make_unique<test::LeagueFixture>(); }
   void cleanupTestCase() { league_.reset(); }
+
+  // The timeout windows run modally from the game window and answer through their buttons.
+  void timeoutWindowsAnswerThroughTheirButtons() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    GameForm form(w);
+    GameWindow window(form, w);
+    window.resize(1280, 800);
+    form.Width = 1280 * 15.0;
+    form.Height = 800 * 15.0;
+    form.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    w.play.Quarter = 2;
+    w.game.QuarterSecondsLeft = 130;
+    w.game.TimeoutsLeft[2] = 2;
+    // A window that is not the one expected is closed, so a failing check never hangs the test.
+    auto other = [] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->done(0);
+    };
+    QString listed;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<TimeoutOptionsDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      listed = dialog->List()->item(0)->text() + "|" + dialog->List()->item(dialog->List()->count() - 1)->text();
+      dialog->close();  // the close box does not close it
+      listed += dialog->isVisible() ? "|open" : "|closed";
+      Keep(*dialog, "TimeoutOptions");
+      QTest::mouseClick(dialog->NowButton(), Qt::LeftButton);
+    });
+    form.ShowTimeoutOptions();
+    QCOMPARE(listed, QStringLiteral("2:10|2:00|open"));
+    QCOMPARE(w.game.TimeoutRunoffChoice, 0);
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<DefenseTimeoutQuestionDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      Keep(*dialog, "DefenseTimeoutQuestion");
+      QTest::mouseClick(dialog->YesButton(), Qt::LeftButton);
+    });
+    form.ShowDefenseTimeoutQuestion();
+    QCOMPARE(QString::fromStdString(w.game.DefenseTimeoutCall), QStringLiteral("Y"));
+  }
 
   void watchedGameGivesTheHeadlessGame_data() {
     QTest::addColumn<int>("width");
@@ -125,6 +172,20 @@ class GameWindowBinding : public QObject {
       QTest::qWait(200);
       QCOMPARE(w.game.PlayCount, plays);
       Keep(window, "GameWindow-midgame-" + size);
+      // The play-by-play history: back one play and forward again, the game standing still.
+      const long newest = w.narration.ReviewPlayNumber;
+      QTest::mouseClick(window.PreviousButton(0), Qt::LeftButton);
+      QCOMPARE(w.narration.ReviewPlayNumber, newest - 1);
+      QCOMPARE(QString::fromStdString(form.PbpLabel[1].Text),
+               QString::fromStdString(w.narration.PlayTextHistory[newest - 1][1]));
+      // The analysis panel shows the reviewed play's chances.
+      QCOMPARE(QString::fromStdString(form.Analysis.Grid.Cells[10][1]),
+               QString::fromStdString(w.narration.AnalysisGrid[10][2]));
+      QCOMPARE(form.Analysis.PbpDefenseLabel.BackColor, kBlack);
+      Keep(window, "GameWindow-review-" + size);
+      QTest::mouseClick(window.NextButton(), Qt::LeftButton);
+      QCOMPARE(w.narration.ReviewPlayNumber, newest);
+      QCOMPARE(w.game.PlayCount, plays);
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Pause"));
       QTRY_VERIFY_WITH_TIMEOUT(w.game.GameSituation == "GAMEDONE", 300000);

@@ -9,6 +9,7 @@
 
 #include "data/Setup.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/gamescreen/InGameDialogs.h"
 #include "game/narration/Narration.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -91,8 +92,12 @@ void GameForm::BuildMenus() {
   for (MenuItem* m : {&options, &visitor, &home}) {
     for (MenuItem& item : m->Items) item.Available = false;
   }
-  game.Items[0].Available = false;
-  Menus = {game, options, quick, visitor, home};
+  // The in-game reports.
+  MenuItem reports = Item("GAMEREPORTS", "Reports");
+  reports.Items = {Item("BoxScoreReport", "Box Score"), Item("PbpReport", "Play-By-Play"),
+                   Item("GameInjuryReport", "Injuries")};
+  quick.Items.push_back(Item("QuickBoxScore", "Box Score"));
+  Menus = {game, options, quick, visitor, home, reports};
 }
 
 void GameForm::RefreshMenus() {
@@ -117,6 +122,10 @@ void GameForm::Form_Load() {
   PlayClockLabel.Visible = false;
   SpectatorPauseCommand.Caption = "Pause";
   SpectatorPicture.Visible = false;
+  // The play-by-play history panel: the replay and the running-clock timeout wait hidden.
+  PreviousCommand[1].Visible = false;
+  ClockRunningTimeoutCommand.Visible = false;
+  ClockRunningLabel.Visible = false;
   OffenseFrame.Visible = DefenseFrame.Visible = SpecialTeamsFrame.Visible = HidePicture.Visible = false;
   Loaded = true;
   Unloaded = false;
@@ -370,6 +379,7 @@ void GameForm::SetupGameScreen() {
   }
   SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
   SpectatorPauseCommand.Top = SpectatorPicture.Height / 2 - SpectatorPauseCommand.Height / 2;
+  LayoutPlayHistoryPanel();  // the play-by-play history panel's buttons
   FieldPicture.Visible = true;
   DisplayFieldPlayers();
   RefreshGameScreen();
@@ -416,6 +426,7 @@ void GameForm::RefreshGameScreen() {
   PlayClockLabel.Visible = w_.screen.PlayClockLabelVisible != 0;
   PlayClockLabel.Left = Scoreboard.PlayClock.Left;
   PlayClockLabel.Top = Scoreboard.PlayClock.Top;
+  RefreshAnalysisPanel();  // the play analysis panel
   RefreshMenus();
   Notify();
 }
@@ -447,6 +458,11 @@ void GameForm::ShowNarrationLine(int line) {
   if (line < 1 || line > 49 || line > 50) return;
   PbpLine& shown = PbpLabel[line];
   shown.Text = " " + n.PlayTextLines[line];
+  // The play-by-play history panel: a reviewed play's lines are the ones kept with it.
+  if (n.ReviewingPastPlay == "Y" && n.ReviewPlayNumber >= 1 && n.ReviewPlayNumber <= kMaxPlayCount) {
+    shown.Text = n.PlayTextHistory[static_cast<int>(n.ReviewPlayNumber)][line];
+  }
+  if (line == 1) RefreshAnalysisPanel();  // the panels of the play now shown
   const int team = n.PlayTextLineTeam[line];
   shown.Back = kNoColor;
   shown.Fore = kBlack;
@@ -480,8 +496,16 @@ void GameForm::SetFbPlayCallingBox() {
     Notify();
     return;
   }
+  // The timeout windows: a person's defence is asked whether it calls time, then the offence calls.
+  if (s == "DEFENSE-TIME-OPTION") {
+    RunGame([this] {
+      PlayCallingBoxDefenseTimeOption(w_);
+      SetPlayBox(w_);
+    });
+    return;
+  }
   if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTDEFENSE" ||
-      s == "OFFENSE-AUDIBLE" || s == "DEFENSE-TIME-OPTION") {
+      s == "OFFENSE-AUDIBLE") {
     // The play-calling panels of a human side come with the coaching windows; a watched game
     // hands both sides to the computer again with Continue.
     Notify();
@@ -803,6 +827,16 @@ void GameForm::CheckValidGameMenuChoice() {
 }
 
 bool GameForm::MenuCommand(const std::string& name) {
+  // The in-game reports keep guards of their own: the injuries have none.
+  if (name == "BoxScoreReport" || name == "QuickBoxScore" || name == "GameMenuBox") {
+    BoxScoreReport_Click();
+    return true;
+  }
+  if (name == "PbpReport" || name == "GameInjuryReport") {
+    if (name == "PbpReport") PbpReport_Click();
+    else GameInjuryReport_Click();
+    return true;
+  }
   CheckValidGameMenuChoice();
   if (w_.screen.MenuChoiceValid != 1) return false;
   if (name == "HorizontalVerticalSwitchMenu") {
@@ -849,6 +883,9 @@ void GameWindowView::SetFbPlayCallingBox(World&) {
 }
 void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::GameScreen && form_ == nullptr) w.services.Windows.Open(w, FormId::GAMEFORM);
+  // The timeout windows.
+  if (window == EngineWindow::TimeoutOptions && form_ != nullptr) form_->ShowTimeoutOptions();
+  if (window == EngineWindow::DefenseTimeoutQuestion && form_ != nullptr) form_->ShowDefenseTimeoutQuestion();
 }
 void GameWindowView::HideWindow(World&, EngineWindow window) {
   if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();

@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "game/gamescreen/window/AnalysisPanels.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/Scoreboard.h"
+#include "game/gamescreen/window/TimeoutWindows.h"
 #include "model/EngineServices.h"
 #include "model/FormControls.h"
 #include "model/Windows.h"
@@ -119,6 +121,42 @@ class GameForm {
   // The pre-game clean of the panels runs once a program run; the program keeps the mark.
   void KeepPreGameCleanMark(int* mark) { preGameCleanDone_ = mark; }
 
+  // --- Timeout windows, play-by-play history, in-game reports and the analysis panel --------
+  // The timeout buttons: the offensive and defensive panels' own, and the play-by-play panel's
+  // while the clock runs.
+  void OffenseTimeoutCommand_Click();
+  void DefenseTimeoutCommand_Click();
+  void ClockRunningTimeoutCommand_Click();
+  // Shows a timeout window modally until it hides; the skin sets these. Without one (the form
+  // tests that do not answer) the options are cancelled and the question answered "No".
+  std::function<void(TimeoutOptionsForm&)> RunTimeoutOptions;
+  std::function<void(DefenseTimeoutQuestionForm&)> RunDefenseTimeoutQuestion;
+  void ShowTimeoutOptions();
+  void ShowDefenseTimeoutQuestion();
+  // The play-by-play panel's buttons: "<" (index 0) and "Replay" (index 1), ">", and the
+  // waiting panel's choice of what it shows.
+  void PreviousCommand_Click(int index);
+  void NextCommand_Click();
+  void RecentPBPCommand_Click(int index);
+  void LayoutPlayHistoryPanel();
+  Arr<Control, 0, 1> PreviousCommand;
+  Control NextCommand;
+  Control ClockRunningTimeoutCommand;
+  Control ClockRunningLabel;
+  Arr<Control, 0, 2> RecentPBPCommand;
+  bool ReplayInProgress = false;
+  // The in-game reports: the box score so far, the play-by-play list, the injuries.
+  void BoxScoreReport_Click();
+  void PbpReport_Click();
+  void GameInjuryReport_Click();
+  // The play analysis panel and the labels beside the narration, for the play being shown.
+  AnalysisPanelView Analysis;
+  void RefreshAnalysisPanel();
+  // False while the presentation of a play holds the window (its pauses that must not be
+  // interrupted): the pointer is the hourglass and the panels' buttons do nothing.
+  bool WindowEnabled = true;
+  void SetWindowEnabled(bool enabled);
+
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }
   // Ticks of the spectator timer skipped because a play was still running.
@@ -150,6 +188,9 @@ class GameForm {
   Generator crowdRandom_;
   bool ambienceOn_ = false;
   bool timersOn_ = false;
+  // The timeout windows and the history panel: the question is not shown twice at once.
+  bool questionShown_ = false;
+  void ShowHistoryPlay(int lastLabel);
 };
 
 // The game screen of the engine, shown on the game window while one is open: every call goes
@@ -171,6 +212,7 @@ class GameWindowView : public HeadlessGameView {
   void ClearNarrationLines(World&) override;
   void AnimatePlay(World&) override;
   void SetFbPlayCallingBox(World&) override;
+  void SetGameWindowEnabled(World&, bool enabled) override;
   void ShowWindow(World& w, EngineWindow window) override;
   void HideWindow(World& w, EngineWindow window) override;
 

@@ -1,0 +1,171 @@
+// The game window's reports: the box score so far, the play-by-play list and the injury list,
+// each written to TEMPKVX.TXT in the league folder and handed to the report display.
+
+#include "game/gamescreen/window/InGameReports.h"
+
+#include <algorithm>
+
+#include "data/Folders.h"
+#include "game/engine/completion/BoxFile.h"
+#include "game/engine/completion/GameCompletion.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "model/World.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+#include "support/ReportWriter.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kBoxTextRecords = 500;  // the box score report's lines at the most
+constexpr const char* kTempBoxFile = "TempBoxFile";
+
+bool AtGameStart(const World& w) {
+  return w.play.Quarter == 1 && w.game.QuarterSecondsLeft == w.league.LeagueRules.QuarterMinutes * 60L;
+}
+
+// The turn guard of an internet game and the play clock's last seconds refuse a report.
+bool ReportRefused(World& w, const GameForm* form) {
+  if (w.net.InternetHostSide + w.net.InternetClientSide > 0) {
+    w.services.Peer->ShowInternetTurnStatus(w);
+    if (w.net.InternetMyTurn == 0) return true;  // "N": not this machine's turn
+  }
+  return form != nullptr && form->PlayClockGuardRefuses();
+}
+
+std::string WorkFile(const World& w) { return InLeagueFolder(w, kReportWorkFileName); }
+
+void WriteLines(const std::string& path, const std::vector<std::string>& lines) {
+  std::string text;
+  for (const std::string& line : lines) text += line + "\r\n";
+  ReplaceFile(path, std::string_view(text));
+}
+
+std::vector<std::string> BoxFileLines(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  if (FileLengthOrZero(path) > 0) bytes = ReadWholeFile(path);
+  std::vector<std::string> lines;
+  for (int k = 0; k < kBoxTextRecords; ++k) {
+    const std::size_t start = static_cast<std::size_t>(kTextBoxFirstRecord - 1 + k) * kBoxLineLength;
+    std::string line(kBoxLineLength, ' ');
+    for (std::size_t i = 0; i < kBoxLineLength && start + i < bytes.size(); ++i)
+      line[i] = bytes[start + i] == 0 ? ' ' : static_cast<char>(bytes[start + i]);
+    lines.push_back(line);
+  }
+  return lines;
+}
+
+void Show(World& w, const char* kind) {
+  w.report.ReportKind = kind;
+  w.report.WorkFilePath = WorkFile(w);
+  if (w.services.Reports != nullptr) w.services.Reports->StatReportXXX(w);
+}
+
+const GameForm* OpenForm(const World& w) {
+  const auto* view = dynamic_cast<const GameWindowView*>(w.services.View);
+  return view != nullptr ? view->Form() : nullptr;
+}
+
+}  // namespace
+
+std::vector<std::string> BoxReportLines(const std::vector<std::string>& boxLines) {
+  std::vector<std::string> lines;
+  for (const std::string& line : boxLines) {
+    if (lines.size() >= static_cast<std::size_t>(kBoxTextRecords)) break;
+    if (UpperAscii(line.substr(0, 4)) == "GAME") break;
+    // The box file closes its text with a marker of its own, which is no line of the report.
+    if (Trim(line) == "ENDFINEPRINT") break;
+    std::string full = line.substr(0, kBoxLineLength);
+    full.resize(kBoxLineLength, ' ');
+    lines.push_back(full);
+  }
+  return lines;
+}
+
+void BoxScoreView(World& w) {
+  if (AtGameStart(w)) {
+    w.services.Prompt->Beep();
+    return;
+  }
+  if (ReportRefused(w, OpenForm(w))) return;
+  w.report.ReportLines.clear();
+  ReportWriter& out = w.completion.BoxReport;
+  out = ReportWriter{};
+  PrintBoxScoreSummary(w);
+  PrintSideBySidePlayerStats(w);
+  out.SaveTo(WorkFile(w));
+  w.completion.BoxFileName = kTempBoxFile;
+  SaveBoxScore(w);
+  const std::vector<std::string> lines = BoxReportLines(BoxFileLines(InLeagueFolder(w, kTempBoxFile)));
+  WriteLines(WorkFile(w), lines);
+  w.report.ReportScrolling = 0;
+  w.report.ReportFilmOpen = 0;
+  if (w.game.GameKind != "E") w.game.GameInProgress = "N";
+  Show(w, "BOXSCORE");
+  w.game.GameInProgress = "Y";
+}
+
+void PbpView(World& w) {
+  if (AtGameStart(w)) return;
+  if (ReportRefused(w, OpenForm(w))) return;
+  // The play list ignores its errors: a failure leaves the report as far as it came.
+  try {
+    ReportWriter& out = w.completion.BoxReport;
+    out = ReportWriter{};
+    PrintPlayList(w);
+    out.SaveTo(WorkFile(w));
+    Show(w, "FINEPRINT");
+  } catch (const std::exception&) {
+  }
+}
+
+std::vector<std::string> InjuryReportLines(const World& w) {
+  auto title = [&w](int side) {
+    return Trim(w.league.TeamTitles[std::clamp(w.sides[side].SideTeamNumber, 1, static_cast<int>(kTransferSlot))]);
+  };
+  std::vector<std::string> lines{title(1) + " @ " + title(2) + " Injury Report"};
+  for (int side = 1; side <= 2; ++side) {
+    const Side& s = w.sides[side];
+    const std::string team = Trim(s.SideTeamHeader.Abbreviation.Get());
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      const PlayerRecord& p = s.Players[slot];
+      const int games = p.InjuryGames;
+      if (games == 0) continue;
+      const std::string positions =
+          Trim(p.OffPosition.Get()) + " " + Trim(p.DefPosition.Get()) + " " + Trim(p.StPosition.Get());
+      lines.push_back(s.PlayerFirstName[slot] + " " + s.PlayerLastName[slot] + " " + positions + " (" + team + ")" +
+                      (games == 1 ? std::string("1 game") : std::to_string(games) + " games"));
+    }
+  }
+  return lines;
+}
+
+void GameInjuryReport(World& w) {
+  WriteLines(WorkFile(w), InjuryReportLines(w));
+  Show(w, "");
+}
+
+// --- The game window's report commands ------------------------------------------------------
+
+void GameForm::BoxScoreReport_Click() {
+  w_.screen.ReportViewerOpen = 1;
+  w_.report.ReportFilmOpen = 0;
+  w_.report.ReportScrolling = 0;
+  BoxScoreView(w_);
+  Notify();
+}
+
+void GameForm::PbpReport_Click() {
+  w_.screen.ReportViewerOpen = 1;
+  PbpView(w_);
+  Notify();
+}
+
+void GameForm::GameInjuryReport_Click() {
+  GameInjuryReport(w_);
+  Notify();
+}
+
+}  // namespace tf

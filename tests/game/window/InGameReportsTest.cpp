@@ -1,0 +1,151 @@
+// The game window's reports: the injury list's lines, the box text cut where the report ends,
+// the refusals at the very start of the game and under the play clock's last seconds, and the
+// box score of a played game written to the report work file through the report display.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/flow/FlowWorld.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "game/gamescreen/window/InGameReports.h"
+#include "model/World.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+std::string ReadTextFile(const std::string& path) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+void Injure(World& w, int side, int slot, const char* first, const char* last, const char* off, const char* def,
+            const char* st, int games) {
+  Side& s = w.sides[side];
+  s.PlayerFirstName[slot] = first;
+  s.PlayerLastName[slot] = last;
+  s.Players[slot].OffPosition = off;
+  s.Players[slot].DefPosition = def;
+  s.Players[slot].StPosition = st;
+  s.Players[slot].InjuryGames = static_cast<std::uint8_t>(games);
+}
+
+TEST(InGameInjuryReport, ListsEachSidesInjuredPlayers) {
+  auto w = test::MakeGameWorld();
+  w->league.TeamTitles[1] = "Metro Meteors     ";
+  w->league.TeamTitles[2] = "Harbor Hawks      ";
+  EXPECT_EQ(InjuryReportLines(*w), std::vector<std::string>{"Metro Meteors @ Harbor Hawks Injury Report"});
+  Injure(*w, 2, 7, "Ned", "Orr", "WR", "", "KR", 3);
+  Injure(*w, 1, 12, "Al", "Bell", "QB", "", "", 1);
+  Injure(*w, 1, 3, "Cy", "Dunn", "RB ", "LB", "ST", 2);
+  Injure(*w, 1, 4, "Ed", "Fox", "TE", "", "", 0);  // healthy: not listed
+  EXPECT_EQ(InjuryReportLines(*w), (std::vector<std::string>{
+                                       "Metro Meteors @ Harbor Hawks Injury Report",
+                                       "Cy Dunn RB LB ST (MET)2 games",
+                                       "Al Bell QB   (MET)1 game",
+                                       "Ned Orr WR  KR (HAR)3 games",
+                                   }));
+}
+
+TEST(InGameBoxReport, EndsAtTheGameLineOrTheBoxEnd) {
+  struct Case {
+    const char* Name;
+    std::vector<std::string> Box;
+    std::size_t Lines;
+  };
+  std::vector<std::string> noEnd(600, "a line");
+  for (const Case& c : {Case{"GameLine", {"Metro 7", "Harbor 3", "Game", "after"}, 2},
+                        Case{"GameInCapitals", {"Metro 7", "GAME OVER", "after"}, 1},
+                        Case{"BoxEnd", {"Metro 7", "ENDFINEPRINT", " "}, 1},
+                        Case{"NoEndWrittenWhole", {"Metro 7", "Harbor 3"}, 2},
+                        Case{"AtMost500", noEnd, 500}}) {
+    SCOPED_TRACE(c.Name);
+    const std::vector<std::string> lines = BoxReportLines(c.Box);
+    ASSERT_EQ(lines.size(), c.Lines);
+    // Each line keeps its full hundred characters, trailing blanks included.
+    EXPECT_EQ(lines[0].size(), 100u);
+    EXPECT_EQ(lines[0], c.Box[0] + std::string(100 - c.Box[0].size(), ' '));
+  }
+}
+
+TEST(InGameReports, RefusedAtTheStartAndUnderThePlayClock) {
+  struct Case {
+    const char* Name;
+    int Quarter;
+    long SecondsLeft;
+    const char* Clock;  // the play clock's caption, "" hidden
+    int Beeps;
+  };
+  for (const Case& c : {Case{"FullClockOfTheFirstQuarter", 1, 900, "", 1},
+                        Case{"LastSecondsOfThePlayClock", 1, 899, " :05 ", 0}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = test::MakeGameWorld();
+    CountingReportDisplay reports;
+    w->services.Reports = &reports;
+    GameWindowView view(*w);
+    w->services.View = &view;
+    w->play.Quarter = c.Quarter;
+    w->game.QuarterSecondsLeft = c.SecondsLeft;
+    GameForm form(*w);
+    view.Attach(&form);
+    form.PlayClockLabel.Caption = c.Clock;
+    form.PlayClockLabel.Visible = c.Clock[0] != '\0';
+    const int beeps = w->services.Prompt->Beeps;
+    EXPECT_TRUE(form.MenuCommand("BoxScoreReport"));
+    EXPECT_TRUE(form.MenuCommand("PbpReport"));
+    EXPECT_EQ(reports.Shown, 0);
+    EXPECT_EQ(w->services.Prompt->Beeps - beeps, c.Beeps);
+    // The injuries have no guard.
+    w->program.LeagueFolder = ::testing::TempDir();
+    EXPECT_TRUE(form.MenuCommand("GameInjuryReport"));
+    EXPECT_EQ(reports.Shown, 1);
+    EXPECT_EQ(reports.LastKind, "");
+    view.Attach(nullptr);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
+const test::LeagueFixture& ReportLeague() {
+  static const test::LeagueFixture league;
+  return league;
+}
+
+TEST(InGameReports, BoxScoreOfThePlayedGameGoesToTheReportDisplay) {
+  test::HeadlessGame game(ReportLeague(), {.Seed = 5});
+  game.Play();
+  World& w = game.World();
+  CountingReportDisplay reports;
+  w.services.Reports = &reports;
+  w.game.GameKind = "L";
+  w.game.GameInProgress = "Y";
+  BoxScoreView(w);
+  ASSERT_EQ(reports.Shown, 1);
+  EXPECT_EQ(reports.LastKind, "BOXSCORE");
+  EXPECT_EQ(w.game.GameInProgress, "Y");
+  EXPECT_EQ(w.completion.BoxFileName, "TempBoxFile");
+  const std::string text = ReadTextFile(w.report.WorkFilePath);
+  ASSERT_FALSE(text.empty());
+  // Lines of a hundred characters, none past the play list's closing "Game" line.
+  std::size_t at = 0;
+  int lines = 0;
+  while (at < text.size()) {
+    const std::size_t end = text.find("\r\n", at);
+    ASSERT_NE(end, std::string::npos);
+    EXPECT_EQ(end - at, 100u) << "line " << lines + 1;
+    EXPECT_NE(text.substr(at, 4), "Game");
+    at = end + 2;
+    ++lines;
+  }
+  EXPECT_GT(lines, 20);
+  PbpView(w);
+  EXPECT_EQ(reports.LastKind, "FINEPRINT");
+  EXPECT_NE(ReadTextFile(w.report.WorkFilePath).find("Game"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,206 @@
+// The play-by-play panel's history: "<" and ">" page through the plays kept with the game
+// within its first and newest play, showing each one's kept lines black on white without
+// changing the game; "Replay" needs a recorded play on the horizontal field; the waiting
+// panel's buttons keep their choice in the setup; the buttons' places on the panel.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "game/flow/FlowWorld.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "model/World.h"
+#include "support/Random.h"
+
+namespace tf {
+namespace {
+
+std::unique_ptr<World> HistoryWorld() {
+  auto w = test::MakeGameWorld();
+  w->game.PlayCount = 3;
+  for (int play = 1; play <= 3; ++play) {
+    for (int line = 1; line <= 3; ++line) {
+      w->narration.PlayTextHistory[play][line] = " play " + std::to_string(play) + " line " + std::to_string(line);
+    }
+  }
+  w->narration.PlayTextHistory[2][30] = " play 2 line 30";
+  w->narration.ReviewPlayNumber = 3;
+  w->narration.PlayTextLines[1] = "the live play";
+  w->narration.PbpLineCount = 1;
+  return w;
+}
+
+TEST(PlayHistoryPanel, PagesWithinTheGamesPlays) {
+  struct Case {
+    const char* Name;
+    const char* Presses;  // '<' and '>'
+    long Shown;
+  };
+  for (const Case& c : {Case{"BackOne", "<", 2}, Case{"BackToTheFirst", "<<", 1}, Case{"StaysOnTheFirst", "<<<<", 1},
+                        Case{"ForwardAgain", "<<>", 2}, Case{"StaysOnTheNewest", ">", 3},
+                        Case{"BackAndForward", "<<>>>", 3}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = HistoryWorld();
+    ScriptedRandom noDraws;  // paging draws nothing: any draw fails the test
+    w->program.Random = &noDraws;
+    GameForm form(*w);
+    form.PbpLabel[40].Text = "an old line";
+    for (const char* p = c.Presses; *p != '\0'; ++p) {
+      if (*p == '<') form.PreviousCommand_Click(0);
+      else form.NextCommand_Click();
+    }
+    EXPECT_EQ(w->narration.ReviewPlayNumber, c.Shown);
+    EXPECT_EQ(w->narration.ReviewingPastPlay, "N");
+    EXPECT_EQ(w->game.PlayCount, 3);
+    EXPECT_EQ(w->narration.PlayTextLines[1], "the live play");
+    const std::string play = std::to_string(c.Shown);
+    EXPECT_EQ(form.PbpLabel[1].Text, " play " + play + " line 1");
+    EXPECT_EQ(form.PbpLabel[3].Text, " play " + play + " line 3");
+    EXPECT_EQ(form.PbpLabel[30].Text, c.Shown == 2 ? " play 2 line 30" : "");
+    EXPECT_EQ(form.PbpLabel[4].Text, "");
+    // "<" empties every label, ">" only those up to 30.
+    const bool back = std::string(c.Presses).find('<') != std::string::npos;
+    EXPECT_EQ(form.PbpLabel[40].Text, back ? "" : "an old line");
+    EXPECT_EQ(form.PbpLabel[1].Back, kWhite);
+    EXPECT_EQ(form.PbpLabel[1].Fore, kBlack);
+    EXPECT_EQ(noDraws.Drawn(), 0);
+  }
+}
+
+TEST(PlayHistoryPanel, RestylesTheLabelsEachButtonEmptied) {
+  auto w = HistoryWorld();
+  GameForm form(*w);
+  for (int i = 0; i <= 50; ++i) form.PbpLabel[i].Back = kNoColor;
+  form.NextCommand_Click();
+  EXPECT_EQ(form.PbpLabel[30].Back, kWhite);
+  EXPECT_EQ(form.PbpLabel[31].Back, kNoColor);
+  form.PreviousCommand_Click(0);
+  EXPECT_EQ(form.PbpLabel[50].Back, kWhite);
+}
+
+TEST(PlayHistoryPanel, NewLivePlayStartsTheHistoryAgain) {
+  auto w = HistoryWorld();
+  GameForm form(*w);
+  form.PreviousCommand_Click(0);
+  form.PreviousCommand_Click(0);
+  ASSERT_EQ(w->narration.ReviewPlayNumber, 1);
+  // A live play is shown: it becomes the newest, and "<" goes back from it.
+  w->game.PlayCount = 4;
+  w->narration.ReviewPlayNumber = 4;
+  w->narration.PlayTextHistory[4][1] = " play 4 line 1";
+  form.PreviousCommand_Click(0);
+  EXPECT_EQ(w->narration.ReviewPlayNumber, 3);
+  EXPECT_EQ(form.PbpLabel[1].Text, " play 3 line 1");
+}
+
+// At the end of a half the possession has changed hands once; paging back to the last play
+// of the half does not hand the ball over again.
+TEST(PlayHistoryPanel, PagingAtTheEndOfTheHalfKeepsThePossession) {
+  for (int quarter : {2, 4}) {
+    SCOPED_TRACE(quarter);
+    auto w = HistoryWorld();
+    w->play.Quarter = quarter;
+    w->game.QuarterSecondsLeft = 0;
+    w->play.OffenseSide = 2;
+    w->play.DefenseSide = 1;
+    GameForm form(*w);
+    form.PreviousCommand_Click(0);
+    EXPECT_EQ(w->play.OffenseSide, 2);
+    EXPECT_EQ(w->play.DefenseSide, 1);
+  }
+}
+
+class ExpandCounter final : public HeadlessGameView {
+ public:
+  int Expanded = 0;
+  int Restored = 0;
+  void ExpandFieldForVideo(World&) override { ++Expanded; }
+  void RestoreFieldAfterExpand(World&) override { ++Restored; }
+};
+
+TEST(PlayHistoryPanel, ReplayNeedsARecordedPlayOnTheHorizontalField) {
+  struct Case {
+    const char* Name;
+    int FieldLayout;
+    long Frames;
+    int Index;
+    int Expanded;
+  };
+  for (const Case& c : {Case{"Recorded", 0, 12, 1, 1}, Case{"VerticalField", 1, 12, 1, 0},
+                        Case{"NothingRecorded", 0, 0, 1, 0}, Case{"OtherIndex", 0, 12, 2, 0}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = HistoryWorld();
+    ExpandCounter view;
+    w->services.View = &view;
+    w->program.BBsetup.FieldLayout = static_cast<std::uint8_t>(c.FieldLayout);
+    w->screen.ReplayFrameCount = c.Frames;
+    GameForm form(*w);
+    form.PreviousCommand_Click(c.Index);
+    EXPECT_EQ(view.Expanded, c.Expanded);
+    EXPECT_EQ(view.Restored, c.Expanded);
+    EXPECT_FALSE(form.ReplayInProgress);
+    EXPECT_EQ(w->narration.ReviewPlayNumber, 3);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
+class WaitPanelCounter final : public HeadlessGameView {
+ public:
+  int Drawn = 0;
+  void DisplayWaitPanel(World&) override { ++Drawn; }
+};
+
+TEST(PlayHistoryPanel, WaitingPanelButtonsKeepTheirChoice) {
+  struct Case {
+    int Index;
+    int Lines;  // RecentPbpLines afterwards
+    int Drawn;
+  };
+  for (const Case& c : {Case{0, 1, 1}, Case{1, 0, 1}, Case{2, 2, 1}, Case{3, 9, 0}, Case{-1, 9, 0}}) {
+    SCOPED_TRACE(c.Index);
+    auto w = HistoryWorld();
+    WaitPanelCounter view;
+    w->services.View = &view;
+    w->program.BBsetup.RecentPbpLines = 9;
+    GameForm form(*w);
+    form.RecentPBPCommand_Click(c.Index);
+    EXPECT_EQ(int{w->program.BBsetup.RecentPbpLines}, c.Lines);
+    EXPECT_EQ(view.Drawn, c.Drawn);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
+TEST(PlayHistoryPanel, ButtonsStandAtTheFootOfThePanel) {
+  auto w = HistoryWorld();
+  GameForm form(*w);
+  form.Width = 16800;
+  form.Height = 12000;
+  form.Form_Load();
+  const double H = 12000.0 / 11400 * 0.95;
+  const Control& panel = form.PbpPicture;
+  EXPECT_NEAR(form.NextCommand.Height, 305 * H, 1e-9);
+  EXPECT_NEAR(form.NextCommand.Width, 305 * H, 1e-9);
+  EXPECT_NEAR(form.NextCommand.Left + form.NextCommand.Width, panel.Width - 1, 1e-9);
+  EXPECT_NEAR(form.NextCommand.Top + form.NextCommand.Height, panel.Height - 20 * H, 1e-9);
+  EXPECT_NEAR(form.PreviousCommand[0].Left + form.PreviousCommand[0].Width, form.NextCommand.Left - 30, 1e-9);
+  EXPECT_EQ(form.PreviousCommand[0].Top, form.NextCommand.Top);
+  EXPECT_NEAR(form.ClockRunningTimeoutCommand.Left, 35, 1e-9);
+  EXPECT_NEAR(form.ClockRunningTimeoutCommand.Width, 792, 1e-9);
+  EXPECT_EQ(form.PreviousCommand[1].Left, form.ClockRunningTimeoutCommand.Left);
+  EXPECT_EQ(form.PreviousCommand[1].Caption, "Replay");
+  EXPECT_FALSE(form.PreviousCommand[1].Visible);
+  EXPECT_TRUE(form.PreviousCommand[0].Visible);
+  EXPECT_EQ(form.PreviousCommand[0].Caption, "<");
+  EXPECT_EQ(form.NextCommand.Caption, ">");
+  const Control& middle = form.RecentPBPCommand[0];
+  EXPECT_NEAR(middle.Left + middle.Width / 2, form.HidePicture.Width / 2, 1e-9);
+  EXPECT_NEAR(middle.Top + middle.Height, form.HidePicture.Height - 100, 1e-9);
+  EXPECT_NEAR(form.RecentPBPCommand[1].Left, middle.Left - 1230 - 200, 1e-9);
+  EXPECT_NEAR(form.RecentPBPCommand[2].Left, middle.Left + 1230 + 200, 1e-9);
+  EXPECT_EQ(form.RecentPBPCommand[1].Caption, "Last Play");
+  EXPECT_EQ(form.RecentPBPCommand[2].Caption, "Box");
+}
+
+}  // namespace
+}  // namespace tf
