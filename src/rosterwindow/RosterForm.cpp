@@ -3,6 +3,8 @@
 
 #include "rosterwindow/RosterForm.h"
 
+#include <algorithm>
+
 #include "data/Setup.h"
 #include "data/TeamLoadSteps.h"
 #include "game/coach/ComputerCoach.h"
@@ -51,6 +53,33 @@ RosterForm::RosterForm(World& world) : w(world) {
   DefaultRbsetList.Items = {"Pro Set", "I Formation"};
   OffenseBaseLabel.Caption = "Base";
   DefenseBaseLabel.Caption = "Base";
+
+  AddMenuItem("FILEMENU", "&File", "EXITTEAMROSTER", "Exit", [this] { PLAYGAME_Click(); });
+  AddMenuItem("PLAYERMENU", "&Player", "VIEWPLAYERMENU", "View Player", [this] { VIEWPLAYERMENU_Click(); });
+  AddMenuItem("REPORTSMENU", "&Reports", "INJURYREPORT", "Current Injuries", [this] { INJURYREPORT_Click(); });
+  AddMenuItem("REPORTSMENU", "&Reports", "SALARYREPORT", "Salaries", [this] { SALARYREPORT_Click(); });
+  AddMenuItem("REPORTSMENU", "&Reports", "ViewPrintRosterMenu", "View/Print Roster", [this] { ViewPrintRosterMenu_Click(); });
+  AddMenuItem("REPORTSMENU", "&Reports", "InjuryHistoryMenu", "Injury History", [this] { InjuryHistoryMenu_Click(); });
+  AddMenuItem("HELPMENU", "&Help", "FootballManualMenu", "Football Manual", [this] { FootballManualMenu_Click(); });
+}
+
+void RosterForm::AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
+                             const std::string& caption, std::function<void()> command) {
+  auto top = std::find_if(Menus.begin(), Menus.end(), [&](const MenuItem& m) { return m.Name == menu; });
+  if (top == Menus.end()) {
+    Menus.push_back(MenuItem{menu, menuCaption});
+    top = Menus.end() - 1;
+  }
+  top->Items.push_back(MenuItem{name, caption});
+  MenuCommands[name] = std::move(command);
+}
+
+void RosterForm::Menu_Click(const std::string& name) {
+  for (const MenuItem& top : Menus)
+    for (const MenuItem& item : top.Items)
+      if (item.Name == name && !item.Usable()) return;
+  const auto it = MenuCommands.find(name);
+  if (it != MenuCommands.end()) it->second();
 }
 
 std::string RosterForm::TabCaptionUpper() const {
@@ -219,8 +248,102 @@ void RosterForm::DisplayTeam() {
   if (city != nickname) Caption += " " + nickname + " Roster";
 
   if (world.game.GameInProgress != "Y") LoadSideLineups(world);
+  FillFormationLists();
+
+  // The lineup shown: the list's choice, or in a game the formation of the coming play.
+  const bool inGame = world.game.GameInProgress == "Y";
+  if (SSTab1.Tab == 0) {
+    int n = OffenseList.ListIndex + 1;
+    if (n < 1 || n > 13) n = 1;
+    if (inGame && side == world.play.OffenseSide) n = std::clamp(world.play.OffensiveFormation, 1, 13);
+    world.scratch.LineupNo = n;
+    OffenseList.ListIndex = n - 1;
+    LineupLabel.Caption = Trim(OffenseList.Items[static_cast<std::size_t>(n - 1)]);
+  } else if (SSTab1.Tab == 1) {
+    int n = DefenseList.ListIndex + 1;
+    if (n < 1 || n > 16) n = 1;
+    if (inGame && side == world.play.DefenseSide) n = std::clamp(world.play.DefensiveFormation, 1, 16);
+    world.scratch.LineupNo = n;
+    DefenseList.ListIndex = n - 1;
+    LineupLabel.Caption = Trim(DefenseList.Items[static_cast<std::size_t>(n - 1)]);
+  }
+  OffenseList.Visible = SSTab1.Tab == 0;
+  DefenseList.Visible = SSTab1.Tab == 1;
+  OffHelpLabel.Visible = SSTab1.Tab == 0;
+  DefHelpLabel.Visible = SSTab1.Tab == 1;
+  StCoverageHelpLabel.Visible = SSTab1.Tab == 2;
+  BaseListsFilling = true;
+  BasicOffenseList.ListIndex = std::clamp<int>(plan.BaseOffenseFormation, 1, 13) - 1;
+  BasicDefenseList.ListIndex = std::clamp<int>(plan.BaseDefenseFormation, 1, 16) - 1;
+  BaseListsFilling = false;
+  DefaultRbsetList.ListIndex = plan.DefaultTwoBackSet == 1 ? 1 : 0;
+
   DisplayRosterTab();
+  RedoToolTips();
   ShowRosterCount();
+}
+
+// The formation lists: "n> name", the flexible lineups 1 and 2 named after the formation whose
+// layout they borrow.
+std::vector<std::string> FormationListEntries(const World& w, int side, bool offense, bool basic) {
+  const int team = w.sides[side].SideTeamNumber;
+  const GamePlanRecord& plan = w.league.GamePlans[std::clamp(team, 1, kTransferSlot)];
+  const auto& names = offense ? w.program.Formations.OffenseFormationNames : w.program.Formations.DefenseFormationNames;
+  const int count = offense ? 13 : 16;
+  std::vector<std::string> entries;
+  for (int n = 1; n <= count; ++n) {
+    std::string name = names[n];
+    if (n <= 2) {
+      const int base = offense ? plan.OffFormationBase[n] : plan.DefFormationBase[n];
+      std::string borrowed = base >= 1 && base <= count ? names[base] : name;
+      borrowed.resize(std::max<std::size_t>(borrowed.size(), 13), ' ');
+      name = borrowed + "   *FLEX" + Str(n);
+    }
+    std::string number = TrimStr(n);
+    if (basic) entries.push_back(number + ">  " + name);
+    else entries.push_back(std::string(number.size() < 2 ? 2 - number.size() : 0, ' ') + number + "> " + name);
+  }
+  return entries;
+}
+
+void RosterForm::FillFormationLists() {
+  const int side = w.scratch.LoopSide;
+  OffenseList.Items = FormationListEntries(w, side, true, false);
+  BasicOffenseList.Items = FormationListEntries(w, side, true, true);
+  DefenseList.Items = FormationListEntries(w, side, false, false);
+  BasicDefenseList.Items = FormationListEntries(w, side, false, true);
+  for (ListControl* list : {&OffenseList, &BasicOffenseList})
+    if (list->ListIndex < 0 || list->ListIndex >= 13) list->ListIndex = 0;
+  for (ListControl* list : {&DefenseList, &BasicDefenseList})
+    if (list->ListIndex < 0 || list->ListIndex >= 16) list->ListIndex = 0;
+}
+
+// The lineup strengths under the lineup lists.
+void RosterForm::RedoToolTips() {
+  World& world = w;
+  const int side = world.scratch.LoopSide;
+  if (side < 1 || side > 2) return;
+  world.scratch.AutofillStrengthsOnly = "Y";
+  AutofillAllLineups(world);
+  world.scratch.AutofillStrengthsOnly = "N";
+  ComputeLineupStrengths(world);
+  const Side& s = world.sides[side];
+  const GamePlanRecord& plan = world.league.GamePlans[s.SideTeamNumber];
+  const int d = std::clamp(DefenseList.ListIndex + 1, 1, 16);
+  DefHelpLabel.Caption = "Def #" + TrimStr(d) + "    Run: " + TrimStr(s.DefLineupRun[d]) + "   Pass: " +
+                         TrimStr(s.DefLineupPassDefense[d]) + "   Rush: " + TrimStr(s.DefLineupPassRush[d]);
+  DefHelpLabel.ToolTip = " " + DefHelpLabel.Caption + " (Pass and sack vary depending on blitz status.) ";
+  DefenseList.ToolTip = " Defensive Formations ";
+  const int o = std::clamp(OffenseList.ListIndex + 1, 1, 13);
+  OffHelpLabel.Caption =
+      "Off #" + TrimStr(o) + "    Run: " + TrimStr(s.OffLineupRun[o]) + "   Pass: " + TrimStr(s.OffLineupPass[o]);
+  OffHelpLabel.ToolTip = " " + OffHelpLabel.Caption +
+                         " (Run is lower when ball carrier removed. Pass is higher if RB or receivers are held in to block). ";
+  OffenseList.ToolTip = " Offensive Formations ";
+  OffenseBaseLabel.Caption = plan.RotateFlexOffenses == 1 ? "Base(FLEX)" : "Base";
+  DefenseBaseLabel.Caption = plan.RotateFlexDefense == 1 ? "Base(FLEX)" : "Base";
+  StCoverageHelpLabel.Caption = "ST Coverage: " + TrimStr(s.StCoverageTotal) + "\r" + s.StCoverageNames;
+  StCoverageHelpLabel.ToolTip = "Total of top 3 special teams coverage players. League average is just over 3. ";
 }
 
 // ---- page changes and options -----------------------------------------------------------------
@@ -317,9 +440,11 @@ void RosterForm::StatPictureList_Click(int index) { StatPictureList.ListIndex = 
 
 // ---- clicks that open the player card ---------------------------------------------------------
 
-void RosterForm::PlayerImage_Click(int) {}
-
-void RosterForm::StatGrid_Click(int, long) {}
+void RosterForm::StatGrid_Click(int grid, long row) {
+  if (grid < 1 || grid > 10 || row < 0 || row >= static_cast<long>(StatGridPlayers.size())) return;
+  const int slot = StatGridPlayers[static_cast<std::size_t>(row)][static_cast<std::size_t>(grid)];
+  if (slot >= 1 && slot <= kPlayersPerTeam) OpenPlayerCard(slot);
+}
 
 void RosterForm::ScheduleGrid_Click(long row) {
   if (w.game.GameInProgress == "Y") return;

@@ -10,6 +10,8 @@
 // reads nothing back but the user's events.
 
 #include <array>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,8 @@ inline constexpr double kRosterDesignHeight = 10575;
 
 inline constexpr const char* kRosterTipText = "You can select player photo dimensions on the league rules screen.";
 inline constexpr const char* kRosterTipTitle = "Did you know?";
+inline constexpr const char* kNotWhenHidingStats = "Not Available When Hiding Stats!";
+inline constexpr const char* kSelectPlayerToView = "You must select a player to view!";
 
 // A tab strip: its captions and the page shown.
 struct TabStrip : Control {
@@ -87,6 +91,13 @@ class RosterForm {
   void EncyclopediaList_Click(int index);
   void HistoryGridList_Click(int index);
   void StatPictureList_Click(int index);
+  // Reports and the manual.
+  void INJURYREPORT_Click();
+  void SALARYREPORT_Click();
+  void ViewPrintRosterMenu_Click();
+  void InjuryHistoryMenu_Click();
+  void FootballManualMenu_Click();
+  void VIEWPLAYERMENU_Click();
   // Ok and the Exit item: the window closes (Visible false) after saving outside a game.
   void PLAYGAME_Click();
 
@@ -97,6 +108,9 @@ class RosterForm {
   void SaveShownTeam();
   void ResizeRoster();
   void BuildRosterGrid();
+  // The formation lists of the lineup panel, and the lineup strengths under them.
+  void FillFormationLists();
+  void RedoToolTips();
   // The Team page's schedule with scores and the team's ranks.
   void DisplayTeamSchedule();
   // The Stats page's panels for the chosen category.
@@ -105,6 +119,9 @@ class RosterForm {
   void DisplayRosterStatGrids();
   // The picture strip: the shown page's players with photos, starters marked.
   void ShowStarterMarks();
+  // The player card of a roster slot of the shown side; until the card window exists, the
+  // player's name and statistics lines in the report viewer.
+  void OpenPlayerCard(int slot);
 
   // ---- state ----
   World& w;
@@ -156,8 +173,9 @@ class RosterForm {
   FormGrid RankGrid;
   std::vector<std::string> ScheduleBoxFiles;  // by schedule row
 
-  // The Stats page.
+  // The Stats page: the panel, and the roster slot on each row of its grids 1..10.
   Control StatPicture;
+  std::vector<std::array<int, 11>> StatGridPlayers;
   ListControl StatPictureList;
   bool StatListFilling = false;
 
@@ -172,9 +190,22 @@ class RosterForm {
   // Ok.
   Control PLAYGAME;
 
-  // The picture strip.
+  // The menu bar: top menus and their items by control name; a click runs the item's command.
+  std::vector<MenuItem> Menus;
+  std::map<std::string, std::function<void()>> MenuCommands;
+  void Menu_Click(const std::string& name);
+  // Adds an item under a top menu (made when missing) with the command it runs.
+  void AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
+                   const std::string& caption, std::function<void()> command);
+
+  // The picture strip: its slots (1..20, 0 unused), the players shown in them, and how many
+  // fit across the strip.
   Control PlayerPhotoBox;
+  std::array<Control, 21> PlayerImage{};
+  std::array<Control, 21> PlayerImageLabel{};
+  std::vector<int> PhotoPlayers = std::vector<int>(21, 0);
   int PhotoColumns = 0;
+  int RosterPictureCount = 0;
 
   // Team pictures.
   Control LogoImage, LogoImage2, CoachImage;
@@ -190,6 +221,16 @@ class RosterForm {
   void FillTeamList();
   std::string TabCaptionUpper() const;
 };
+
+// The entries of a formation list: offensive or defensive, the lineup list's or the base list's.
+std::vector<std::string> FormationListEntries(const World& w, int side, bool offense, bool basic);
+
+// The reports' texts, as written to the report work file.
+std::string InjuryReportText(const World& w);
+std::string SalaryReportText(World& w);
+std::string RosterPrintText(const World& w, const FormGrid& grid);
+std::string InjuryHistoryText(const World& w, const std::vector<std::string>& items);
+std::string PlayerStandInText(const World& w, int side, int slot);
 
 // The generic sort of a grid's rows below its headings on one column.
 void SortGrid(FormGrid& grid, long col, GridSort order);

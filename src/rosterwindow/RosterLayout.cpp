@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "rosterwindow/RosterForm.h"
+#include "support/Numbers.h"
 
 namespace tf {
 
@@ -96,6 +97,12 @@ void RosterForm::SetDesignGeometry() {
   Place(StatsOption[1], 7700, 150, 800, 260, 8);
   Place(StatsOption[2], 8600, 150, 1000, 260, 8);
   Place(PlayerPhotoBox, 0, 0, 0, 1500, 8);
+  // The photo slots are copies of the first: a picture over a two-line caption.
+  for (int k = 1; k <= 20; ++k) {
+    Place(PlayerImageLabel[k], 100, 1050, 900, 400, 7);
+    PlayerImageLabel[k].Alignment = TextAlign::Center;
+    Place(PlayerImage[k], 100, 60, 900, 950, 8);
+  }
 
   Place(ScheduleGrid, 0, 600, 6000, 8000, 8);
   Place(RankGrid, 0, 600, 6000, 5200, 8);
@@ -197,6 +204,24 @@ void RosterForm::ResizeRoster() {
   PlayerPhotoBox.Height *= s;
   PlayerPhotoBox.Left = Grid.Left;
   PlayerPhotoBox.Top = frame.Top - PlayerPhotoBox.Height - 100 * s;
+
+  // The photo slots across the strip.
+  for (int k = 1; k <= 15; ++k) {
+    Scale(PlayerImage[k], s);
+    Scale(PlayerImageLabel[k], s);
+  }
+  const Control& first = PlayerImageLabel[1];
+  PhotoColumns = std::min(20, static_cast<int>(Int(PlayerPhotoBox.Width / (first.Width + 1.5 * first.Left) + 0.5)));
+  PlayerImage[1].Left = first.Left + first.Width / 2 - PlayerImage[1].Width / 2;
+  for (int k = 2; k <= PhotoColumns; ++k) {
+    Control& label = PlayerImageLabel[k];
+    label.Left = PlayerImageLabel[k - 1].Right() + first.Left;
+    label.Top = first.Top;
+    PlayerImage[k].Top = PlayerImage[1].Top;
+    PlayerImage[k].Left = label.Left + label.Width / 2 - PlayerImage[k].Width / 2;
+    label.Visible = PlayerImage[k].Visible = false;
+  }
+  PlayerImageLabel[1].Visible = PlayerImage[1].Visible = false;
 
   // The Team page, on the tab strip.
   for (FormGrid* g : {&ScheduleGrid, &RankGrid}) {

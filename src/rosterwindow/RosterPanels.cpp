@@ -1,9 +1,13 @@
 // The roster window's Team page (the schedule with scores, the team's ranks), its picture
 // strip, and the Stats and History pages.
 
+#include <algorithm>
 #include <cmath>
+#include <filesystem>
 
+#include "data/PictureChoice.h"
 #include "rosterwindow/RosterForm.h"
+#include "support/Paths.h"
 #include "season/ScoreLines.h"
 #include "support/Numbers.h"
 
@@ -137,6 +141,96 @@ void RosterForm::DisplayPlayerPanels() {}
 
 void RosterForm::DisplayRosterStatGrids() {}
 
-void RosterForm::ShowStarterMarks() {}
+namespace {
+
+// The picture of one player: his photo when it is a file of more than 50 bytes, else the
+// stock picture of his position group (named in the picture's caption).
+void ShowPlayerPicture(World& w, int side, int slot, Control& image) {
+  image.Picture.clear();
+  image.Caption.clear();
+  std::string folder = w.program.PlayerPhotoFolder;
+  if (!folder.empty() && folder.back() != '/' && folder.back() != '\\') folder += "/";
+  const std::string name = Trim(w.sides[side].PlayerExtras[slot].PhotoFile.Get());
+  const std::string ending = name.size() >= 4 ? UCase(name.substr(name.size() - 4)) : std::string();
+  bool loaded = false;
+  if (IsBareName(name) && (ending == ".BMP" || ending == ".GIF" || ending == ".JPG" || ending == "JPEG")) {
+    std::error_code error;
+    const std::string path = folder + name;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!error && size > 50 && w.services.Pictures && w.services.Pictures->CanShow(path)) {
+      image.Picture = path;
+      loaded = true;
+    }
+  }
+  if (!loaded) {
+    const int savedIndex = w.scratch.PlayerIndex, savedSide = w.scratch.LoopSide;
+    w.scratch.PlayerIndex = slot;
+    w.scratch.LoopSide = side;
+    GetPlayerImageGroup(w);
+    w.scratch.PlayerIndex = savedIndex;
+    w.scratch.LoopSide = savedSide;
+    const std::string group = w.display.PlayerImageGroup;
+    image.Caption = group == "QB-RUN" || group == "QB-WR" ? "QB" : (group == "QB-RB" ? "RB" : (group == "TE" ? "WR" : group));
+  }
+  image.Visible = true;
+}
+
+}  // namespace
+
+void RosterForm::ShowStarterMarks() {
+  World& world = w;
+  if (!Visible) return;
+  const int side = world.scratch.LoopSide;
+  const Side& s = world.sides[side];
+  const std::string caption = TabCaptionUpper();
+  const bool inGame = world.game.GameInProgress == "Y";
+  std::fill(PhotoPlayers.begin(), PhotoPlayers.end(), 0);
+  RosterPictureCount = 0;
+  const double heightFactor = world.league.PhotoHeightFactor > 0 ? world.league.PhotoHeightFactor : 1.1;
+  for (int k = 1; k <= PhotoColumns; ++k) {
+    PlayerImage[k].Width = PlayerImage[k].Height / heightFactor;
+    PlayerImage[k].Left = PlayerImageLabel[k].Left + PlayerImageLabel[k].Width / 2 - PlayerImage[k].Width / 2;
+    PlayerImage[k].Visible = PlayerImageLabel[k].Visible = false;
+  }
+  const bool offenseTab = caption == "OFF" || caption == "OL" || caption == "QB" || caption == "SKILL" ||
+                          caption == "WR/TE" || caption == "RB";
+  const bool defenseTab = caption == "DEF" || caption == "DL" || caption == "LB" || caption == "DB";
+  const long rows = Grid.Cells.Rows();
+  long n = rows - 1;
+  if (caption == "OFF" || caption == "DEF" || (inGame && (offenseTab || defenseTab))) n = 11;
+  const bool started = inGame && world.game.GameStarted == "Y" &&
+                       (world.game.GameSituation == "OFFENSE" || world.game.GameSituation == "DEFENSE");
+  int offenseFormation = 1, defenseFormation = 1;
+  if (started && world.play.OffenseSide == side) offenseFormation = std::clamp(world.play.OffensiveFormation, 1, 13);
+  if (started && world.play.DefenseSide == side) defenseFormation = std::clamp(world.play.DefensiveFormation, 1, 16);
+  for (long i = 1; i <= n && RosterPictureCount < PhotoColumns; ++i) {
+    int player = 0;
+    const bool useOffense = (STStarterTicked && caption == "OFF") || (inGame && offenseTab);
+    const bool useDefense = (STStarterTicked && caption == "DEF") || (inGame && defenseTab);
+    if (useOffense && i <= 11) player = s.OffenseLineups[offenseFormation][static_cast<int>(i)];
+    if (useDefense && i <= 11) player = s.DefenseLineups[defenseFormation][static_cast<int>(i)];
+    if (i >= rows) continue;
+    if (player == 0 && rows > 1) player = static_cast<int>(Val(Grid.Cells.Cell(i, 0)));
+    if (player < 1 || player > kPlayersPerTeam) continue;
+    const PlayerRecord& p = s.Players[player];
+    bool qualifies = true;
+    if (caption == "OFF") qualifies = !Trim(p.OffPosition.Get()).empty();
+    else if (caption == "DEF") qualifies = !Trim(p.DefPosition.Get()).empty();
+    else if (caption == "SPE") qualifies = !Trim(p.StPosition.Get()).empty();
+    else if (caption == "QB") qualifies = Trim(p.OffPosition.Get()).rfind("QB", 0) == 0;
+    if (inGame && (offenseTab || defenseTab)) qualifies = true;
+    if (rows - 1 <= PhotoColumns) qualifies = true;
+    if (!qualifies) continue;
+    const int c = ++RosterPictureCount;
+    PhotoPlayers[static_cast<std::size_t>(c)] = player;
+    Control& label = PlayerImageLabel[c];
+    label.ForeColor = TeamButton.ForeColor;
+    label.BackColor = TeamButton.BackColor;
+    const std::string code = offenseTab ? p.OffPosition.Get() : (defenseTab ? p.DefPosition.Get() : p.StPosition.Get());
+    label.Caption = s.PlayerLastName[player] + "\r" + Trim(code);
+    label.Visible = true;
+    ShowPlayerPicture(world, side, player, PlayerImage[c]);
+  }
+}
 
 }  // namespace tf

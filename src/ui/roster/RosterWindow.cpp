@@ -5,6 +5,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -132,9 +134,10 @@ void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) 
 
 RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent)
     : QDialog(parent), form_(form), prompter_(prompter) {
-  rosterTabs_ = MakeTabs(form_.ROSTERTAB, this);
-  masterTabs_ = MakeTabs(form_.MasterTab, this);
-  lineupTabs_ = MakeTabs(form_.SSTab1, this);
+  canvas_ = new QWidget(this);
+  rosterTabs_ = MakeTabs(form_.ROSTERTAB, canvas_);
+  masterTabs_ = MakeTabs(form_.MasterTab, canvas_);
+  lineupTabs_ = MakeTabs(form_.SSTab1, canvas_);
   connect(rosterTabs_, &QTabBar::currentChanged, this, [this](int tab) {
     if (!refreshing_) Run([this, tab] { form_.ROSTERTAB_Click(tab); });
   });
@@ -145,10 +148,10 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     if (!refreshing_) Run([this, page] { form_.SSTab1_Click(page); });
   });
 
-  grid_ = new FormGridView(form_.Grid, &form_.RosterGridHeader, this);
+  grid_ = new FormGridView(form_.Grid, &form_.RosterGridHeader, canvas_);
   connect(grid_, &FormGridView::HeadingClicked, this, [this](long col) { Run([this, col] { form_.RosterGridHeader_Click(col); }); });
   // The Team page's grids and the History page's lists lie on the tab strip's page.
-  rosterPage_ = new QWidget(this);
+  rosterPage_ = new QWidget(canvas_);
   schedule_ = new FormGridView(form_.ScheduleGrid, nullptr, rosterPage_);
   connect(schedule_, &FormGridView::CellClicked, this, [this](long row, long) { Run([this, row] { form_.ScheduleGrid_Click(row); }); });
   ranks_ = new FormGridView(form_.RankGrid, nullptr, rosterPage_);
@@ -160,23 +163,23 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   encyclopediaList_ = new QComboBox(rosterPage_);
   connect(encyclopediaList_, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { Run([this, index] { form_.EncyclopediaList_Click(index); }); });
-  statPicture_ = new QWidget(this);
+  statPicture_ = new QWidget(canvas_);
   statPictureList_ = new QComboBox(statPicture_);
   connect(statPictureList_, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { Run([this, index] { form_.StatPictureList_Click(index); }); });
 
-  teamButton_ = new QLabel(this);
-  coachLabel_ = new QLabel(this);
-  stadiumLabel_ = new QLabel(this);
-  countLabel_ = new QLabel(this);
-  salaryLabel_ = new QLabel(this);
-  playoffLabel_ = new QLabel(this);
-  teamList_ = new QComboBox(this);
+  teamButton_ = new QLabel(canvas_);
+  coachLabel_ = new QLabel(canvas_);
+  stadiumLabel_ = new QLabel(canvas_);
+  countLabel_ = new QLabel(canvas_);
+  salaryLabel_ = new QLabel(canvas_);
+  playoffLabel_ = new QLabel(canvas_);
+  teamList_ = new QComboBox(canvas_);
   teamList_->setMaxVisibleItems(25);
   connect(teamList_, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { Run([this, index] { form_.TeamList_Click(index); }); });
 
-  optionsFrame_ = new QFrame(this);
+  optionsFrame_ = new QFrame(canvas_);
   static_cast<QFrame*>(optionsFrame_)->setFrameShape(QFrame::StyledPanel);
   ageCheck_ = new QCheckBox(optionsFrame_);
   durabilityCheck_ = new QCheckBox(optionsFrame_);
@@ -195,17 +198,33 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   connect(realOption_, &QRadioButton::clicked, this, [this] { Run([this] { form_.StatsOption_Click(1); }); });
   connect(replayOption_, &QRadioButton::clicked, this, [this] { Run([this] { form_.StatsOption_Click(2); }); });
 
-  lineupPanel_ = new QFrame(this);
+  lineupPanel_ = new QFrame(canvas_);
   static_cast<QFrame*>(lineupPanel_)->setFrameShape(QFrame::StyledPanel);
   lineupLabel_ = new QLabel(lineupPanel_);
   offHelp_ = new QLabel(lineupPanel_);
   defHelp_ = new QLabel(lineupPanel_);
   offenseList_ = new QListWidget(lineupPanel_);
   defenseList_ = new QListWidget(lineupPanel_);
-  photoBox_ = new QFrame(this);
-  static_cast<QFrame*>(photoBox_)->setFrameShape(QFrame::StyledPanel);
+  photoBox_ = new LabelPanel(canvas_);
+  // Each photo slot answers a click on its caption or its picture (two labels a slot).
+  connect(photoBox_, &LabelPanel::LabelClicked, this, [this](int index) {
+    if (index >= 0) Run([this, index] { form_.PlayerImage_Click(index / 2 + 1); });
+  });
 
-  okButton_ = new QPushButton(this);
+  menuBar_ = new QMenuBar(this);
+  for (const MenuItem& top : form_.Menus) {
+    QMenu* menu = menuBar_->addMenu(ToQt(top.Caption));
+    for (const MenuItem& item : top.Items) {
+      QAction* action = menu->addAction(ToQt(item.Caption));
+      const std::string name = item.Name;
+      connect(action, &QAction::triggered, this, [this, name] {
+        Run([this, name] { form_.Menu_Click(name); });
+        if (!form_.Visible) accept();
+      });
+    }
+  }
+
+  okButton_ = new QPushButton(canvas_);
   connect(okButton_, &QPushButton::clicked, this, [this] {
     Run([this] { form_.PLAYGAME_Click(); });
     if (!form_.Visible) accept();
@@ -227,7 +246,10 @@ void RosterDialog::Refresh() {
   refreshing_ = true;
   const TwipScale scale;
   setWindowTitle(ToQt(form_.Caption));
-  resize(static_cast<int>(form_.Width * scale.X), static_cast<int>(form_.Height * scale.Y));
+  const int menuHeight = menuBar_->sizeHint().height();
+  setFixedSize(static_cast<int>(form_.Width * scale.X), static_cast<int>(form_.Height * scale.Y) + menuHeight);
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  canvas_->setGeometry(0, menuHeight, width(), height() - menuHeight);
 
   ApplyTabs(rosterTabs_, form_.ROSTERTAB, scale);
   ApplyTabs(masterTabs_, form_.MasterTab, scale);
@@ -279,6 +301,19 @@ void RosterDialog::Refresh() {
   ApplyList(offenseList_, form_.OffenseList, scale);
   ApplyList(defenseList_, form_.DefenseList, scale);
   ApplyControl(photoBox_, form_.PlayerPhotoBox, scale);
+  {
+    std::vector<Control> labels, pictures;
+    for (int k = 1; k <= form_.PhotoColumns; ++k) {
+      labels.push_back(form_.PlayerImageLabel[static_cast<std::size_t>(k)]);
+      Control hit = form_.PlayerImage[static_cast<std::size_t>(k)];
+      hit.Caption.clear();
+      hit.BackColor = kNoColor;
+      labels.push_back(hit);
+      pictures.push_back(form_.PlayerImage[static_cast<std::size_t>(k)]);
+    }
+    photoBox_->SetContent(std::move(labels), {}, form_.PlayerPhotoBox.Width, form_.PlayerPhotoBox.Height);
+    photoBox_->SetPictures(std::move(pictures));
+  }
 
   ApplyButton(okButton_, form_.PLAYGAME, scale);
   refreshing_ = false;

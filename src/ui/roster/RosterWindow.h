@@ -16,6 +16,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
+class QMenuBar;
 class QPushButton;
 class QRadioButton;
 class QTabBar;
@@ -83,6 +84,7 @@ class RosterDialog final : public QDialog {
   Prompter& prompter_;
   bool refreshing_ = false;
 
+  QWidget* canvas_;
   QTabBar* rosterTabs_;
   QTabBar* masterTabs_;
   QTabBar* lineupTabs_;
@@ -117,7 +119,8 @@ class RosterDialog final : public QDialog {
   QLabel* defHelp_;
   QListWidget* offenseList_;
   QListWidget* defenseList_;
-  QWidget* photoBox_;
+  LabelPanel* photoBox_;
+  QMenuBar* menuBar_;
   QPushButton* okButton_;
 };
 
