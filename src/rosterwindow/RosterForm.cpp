@@ -126,6 +126,10 @@ void RosterForm::Form_Activate() {
   HistoryGridList.Enabled = !inGame;
   if (inGame) HistoryGridList.ListIndex = 0;
 
+  EncyclopediaList.Items.clear();
+  for (int k = 1; k <= 10; ++k) EncyclopediaList.Items.push_back(Trim(world.program.BBsetup.EncName[k].Get()));
+  EncyclopediaList.ListIndex = std::clamp<int>(world.program.BBsetup.CurrentEncyclopedia, 1, 10) - 1;
+
   FillTeamList();
   TeamList.Visible = !inGame;
 
@@ -432,11 +436,18 @@ void RosterForm::EncyclopediaList_Click(int index) {
   EncyclopediaList.ListIndex = index;
   w.program.BBsetup.CurrentEncyclopedia = static_cast<std::uint8_t>(index + 1);
   StoreSetup();
+  DisplayRosterStatGrids();
 }
 
-void RosterForm::HistoryGridList_Click(int index) { HistoryGridList.ListIndex = index; }
+void RosterForm::HistoryGridList_Click(int index) {
+  HistoryGridList.ListIndex = index;
+  DisplayRosterStatGrids();
+}
 
-void RosterForm::StatPictureList_Click(int index) { StatPictureList.ListIndex = index; }
+void RosterForm::StatPictureList_Click(int index) {
+  StatPictureList.ListIndex = index;
+  DisplayPlayerPanels();
+}
 
 // ---- clicks that open the player card ---------------------------------------------------------
 

@@ -176,6 +176,10 @@ class RosterForm {
   // The Stats page: the panel, and the roster slot on each row of its grids 1..10.
   Control StatPicture;
   std::vector<std::array<int, 11>> StatGridPlayers;
+  std::array<FormGrid, 11> StatGrid{};
+  std::array<FormGrid, 11> StatHeaderGrid{};
+  // The injury list of the Stats page.
+  void ShowInjuryPanel();
   ListControl StatPictureList;
   bool StatListFilling = false;
 
@@ -224,6 +228,10 @@ class RosterForm {
 
 // The entries of a formation list: offensive or defensive, the lineup list's or the base list's.
 std::vector<std::string> FormationListEntries(const World& w, int side, bool offense, bool basic);
+
+// The seasons of the shown club among an encyclopedia's club seasons: by city, abbreviation or
+// one of its other abbreviations, in file order.
+std::vector<TeamRecord> HistorySeasons(const World& w, int side, const std::vector<TeamRecord>& file);
 
 // The reports' texts, as written to the report work file.
 std::string InjuryReportText(const World& w);

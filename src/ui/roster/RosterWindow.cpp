@@ -165,6 +165,11 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
           [this](int index) { Run([this, index] { form_.EncyclopediaList_Click(index); }); });
   statPicture_ = new QWidget(canvas_);
   statPictureList_ = new QComboBox(statPicture_);
+  for (int n = 1; n <= 10; ++n) {
+    auto* view = new FormGridView(form_.StatGrid[static_cast<std::size_t>(n)], nullptr, statPicture_);
+    connect(view, &FormGridView::CellClicked, this, [this, n](long row, long) { Run([this, n, row] { form_.StatGrid_Click(n, row); }); });
+    statGrids_.push_back(view);
+  }
   connect(statPictureList_, qOverload<int>(&QComboBox::activated), this,
           [this](int index) { Run([this, index] { form_.StatPictureList_Click(index); }); });
 
@@ -267,6 +272,7 @@ void RosterDialog::Refresh() {
   ApplyCombo(encyclopediaList_, form_.EncyclopediaList, scale);
   ApplyControl(statPicture_, form_.StatPicture, scale);
   ApplyCombo(statPictureList_, form_.StatPictureList, scale);
+  for (FormGridView* view : statGrids_) view->Apply(scale);
 
   ApplyLabel(teamButton_, form_.TeamButton, scale);
   ApplyLabel(coachLabel_, form_.CoachLabel, scale);

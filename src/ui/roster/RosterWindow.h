@@ -97,6 +97,7 @@ class RosterDialog final : public QDialog {
   QComboBox* encyclopediaList_;
   QWidget* statPicture_;
   QComboBox* statPictureList_;
+  std::vector<FormGridView*> statGrids_;
   QLabel* teamButton_;
   QLabel* coachLabel_;
   QLabel* stadiumLabel_;
