@@ -113,7 +113,7 @@ void RosterForm::Form_Load() {
   ROSTERTAB.Tab = setup.RosterTab;
   if (ROSTERTAB.Tab >= kRosterTabCount) ROSTERTAB.Tab = 0;
   StatsOptionChosen = setup.RosterStatsLine == 2 ? 2 : 1;
-  ResizeRoster();
+  ResizeRoster2012();
   Loaded = true;
 }
 

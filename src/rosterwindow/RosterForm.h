@@ -106,7 +106,7 @@ class RosterForm {
   void DisplayRosterTab();
   void ShowRosterCount();
   void SaveShownTeam();
-  void ResizeRoster();
+  void ResizeRoster2012();
   void BuildRosterGrid();
   // The formation lists of the lineup panel, and the lineup strengths under them.
   void FillFormationLists();

@@ -114,7 +114,7 @@ void RosterForm::SetDesignGeometry() {
   Place(LogoImage, 15000, 9000, 1000, 1000, 8);
 }
 
-void RosterForm::ResizeRoster() {
+void RosterForm::ResizeRoster2012() {
   World& world = w;
   SetDesignGeometry();
   const ScreenSize screen = world.services.Screen ? world.services.Screen->Primary() : ScreenSize{};

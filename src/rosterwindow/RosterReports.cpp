@@ -116,7 +116,6 @@ std::string SalaryReportText(World& w) {
       total += salary(second);
     } else {
       out.EndLine();
-      continue;
     }
     if (third < n && salary(third) != 0 && s.Players[slots[static_cast<std::size_t>(third)]].PlayerTeam == s.SideTeamNumber) {
       out.Print({Tab{63}, name(third), Tab{78}, SalaryText(salary(third), "##,##0")});
