@@ -229,6 +229,9 @@ void RosterForm::DisplayTeam() {
   const TeamMiscRecord& misc = world.league.TeamMisc[team];
   GamePlanRecord& plan = world.league.GamePlans[team];
   ApplyTeamFont(world);
+  DisplayCoachImage();
+  DisplayUniformImage(1);
+  DisplayUniformImage(2);
 
   TeamButton.Caption = TeamCaptionText(world, side);
   StadiumLabel.Caption.clear();
@@ -285,6 +288,8 @@ void RosterForm::DisplayTeam() {
   DisplayRosterTab();
   RedoToolTips();
   ShowRosterCount();
+  LogoRetryCount = 0;
+  DisplayTeamLogo();
 }
 
 // The formation lists: "n> name", the flexible lineups 1 and 2 named after the formation whose

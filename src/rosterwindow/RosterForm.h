@@ -106,6 +106,11 @@ class RosterForm {
   void DisplayRosterTab();
   void ShowRosterCount();
   void SaveShownTeam();
+  // The team's pictures: the logo (with one replacement a display), a uniform (1 road, 2 home),
+  // the coach.
+  void DisplayTeamLogo();
+  void DisplayUniformImage(int i);
+  void DisplayCoachImage();
   void ResizeRoster2012();
   void BuildRosterGrid();
   // The formation lists of the lineup panel, and the lineup strengths under them.
@@ -225,6 +230,12 @@ class RosterForm {
   void FillTeamList();
   std::string TabCaptionUpper() const;
 };
+
+// Whether a picture name and its file's length (-1 missing) may be shown as the team's logo
+// (with the team's city), a uniform or the coach.
+bool LogoUsable(const std::string& name, const std::string& city, long long length);
+bool UniformUsable(const std::string& name, long long length);
+bool CoachUsable(const std::string& name, long long length);
 
 // The entries of a formation list: offensive or defensive, the lineup list's or the base list's.
 std::vector<std::string> FormationListEntries(const World& w, int side, bool offense, bool basic);

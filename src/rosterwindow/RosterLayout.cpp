@@ -111,7 +111,13 @@ void RosterForm::SetDesignGeometry() {
   Place(EncyclopediaList, 0, 0, 2600, 315, 8);
   Place(StatPicture, 0, 0, 0, 0, 8);
   Place(StatPictureList, 0, 0, 1800, 315, 8);
-  Place(LogoImage, 15000, 9000, 1000, 1000, 8);
+  // The team's pictures under the lineup panel.
+  Place(CoachImage, 316, 8650, 800, 1100, 8);
+  Place(LogoImage, 1466, 8650, 1100, 1100, 8);
+  Place(LogoImage2, 1466, 8650, 1100, 1100, 8);
+  Place(UniformImage[1], 2716, 8650, 500, 1100, 8);
+  Place(UniformImage[2], 3316, 8650, 500, 1100, 8);
+  for (Control* picture : {&CoachImage, &LogoImage, &LogoImage2, &UniformImage[1], &UniformImage[2]}) picture->Visible = false;
 }
 
 void RosterForm::ResizeRoster2012() {

@@ -256,3 +256,68 @@ TEST(TeamPage, ScheduleRowsBeforeAnyGame) {
 
 }  // namespace
 }  // namespace tf
+
+namespace tf {
+namespace {
+
+TEST(TeamPictures, NamesLengthsAndExtensions) {
+  struct Case {
+    const char* Kind;
+    const char* Name;
+    long long Length;
+    bool Shown;
+  };
+  const Case cases[] = {
+      {"logo", "Boston.jpg", 50, true},
+      {"logo", "Boston.jpg", 49, false},    // a 49-byte file counts as missing
+      {"logo", "Boston.jpg", -1, false},    // missing
+      {"logo", "Bos.jpg", 500, true},       // 7 characters
+      {"logo", "Bo.jpg", 500, false},       // 6
+      {"logo", "Boston.JPEG", 500, true},
+      {"logo", "BostonJPEG", 500, false},   // "JPEG" without its dot is no logo...
+      {"uniform", "BostonJPEG", 500, true},  // ... but a uniform
+      {"uniform", "Bo.gif", 50, true},      // 6 characters, 50 bytes
+      {"uniform", "B.gif", 500, false},
+      {"uniform", "Boston.png", 500, false},
+      {"coach", "Coach.jpg", 101, true},    // 9 characters, more than 100 bytes
+      {"coach", "Coach.jpg", 100, false},
+      {"coach", "Coach.jp", 5000, false},   // 8 characters
+      {"coach", "Coach.png", 101, true},    // any extension
+  };
+  for (const Case& c : cases) {
+    bool shown = false;
+    if (std::string(c.Kind) == "logo") shown = LogoUsable(c.Name, "Boston", c.Length);
+    else if (std::string(c.Kind) == "uniform") shown = UniformUsable(c.Name, c.Length);
+    else shown = CoachUsable(c.Name, c.Length);
+    EXPECT_EQ(shown, c.Shown) << c.Kind << " " << c.Name << " " << c.Length;
+  }
+  // An empty team slot shows no logo.
+  EXPECT_FALSE(LogoUsable("Boston.jpg", "   ", 500));
+}
+
+TEST(TeamPictures, AMissingLogoIsReplacedOncePerDisplay) {
+  RosterWorld world;
+  World& w = *world;
+  w.program.BBsetup.RosterTipShown = 99;
+  world.Open();
+  RosterForm& form = *world.Form;
+  TeamMiscRecord& misc = w.league.TeamMisc[1];
+  // A name whose file is missing: one replacement by the team's built-in name, which is kept.
+  misc.LogoFile.Set("Missing.jpg");
+  form.LogoRetryCount = 0;
+  form.DisplayTeamLogo();
+  EXPECT_FALSE(form.LogoImage.Visible);
+  EXPECT_FALSE(form.LogoImage2.Visible);
+  EXPECT_EQ(form.LogoRetryCount, 2);
+  EXPECT_NE(Trim(misc.LogoFile.Get()), "Missing.jpg");
+  EXPECT_EQ(w.scratch.LogoRepairMode, 0);
+  // "None.jpg" is never replaced.
+  misc.LogoFile.Set("None.jpg");
+  form.LogoRetryCount = 0;
+  form.DisplayTeamLogo();
+  EXPECT_EQ(form.LogoRetryCount, 1);
+  EXPECT_EQ(Trim(misc.LogoFile.Get()), "None.jpg");
+}
+
+}  // namespace
+}  // namespace tf

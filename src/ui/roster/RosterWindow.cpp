@@ -7,6 +7,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -229,6 +230,7 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     }
   }
 
+  for (int k = 0; k < 4; ++k) pictures_.push_back(new QLabel(canvas_));
   okButton_ = new QPushButton(canvas_);
   connect(okButton_, &QPushButton::clicked, this, [this] {
     Run([this] { form_.PLAYGAME_Click(); });
@@ -322,6 +324,14 @@ void RosterDialog::Refresh() {
   }
 
   ApplyButton(okButton_, form_.PLAYGAME, scale);
+  const Control* pictures[] = {&form_.CoachImage, &form_.LogoImage, &form_.UniformImage[1], &form_.UniformImage[2]};
+  for (std::size_t k = 0; k < pictures_.size(); ++k) {
+    ApplyControl(pictures_[k], *pictures[k], scale);
+    QPixmap pixmap;
+    if (!pictures[k]->Picture.empty()) pixmap.load(QString::fromStdString(pictures[k]->Picture));
+    pictures_[k]->setScaledContents(true);
+    pictures_[k]->setPixmap(pixmap);
+  }
   refreshing_ = false;
 }
 

@@ -122,6 +122,7 @@ class RosterDialog final : public QDialog {
   QListWidget* defenseList_;
   LabelPanel* photoBox_;
   QMenuBar* menuBar_;
+  std::vector<QLabel*> pictures_;
   QPushButton* okButton_;
 };
 
