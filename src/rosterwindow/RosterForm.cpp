@@ -110,6 +110,17 @@ void RosterForm::Form_Load() {
   HistoryGridList.ListIndex = 0;
   HistoryListFilling = false;
 
+  // A page whose sort was never set sorts on its key (column 1), highest first. The setup
+  // record's loader leaves the sorts cleared.
+  bool sortsSet = false;
+  for (int page = 0; page < kRosterTabCount; ++page) {
+    if (setup.RosterSortOrders[page] == 1 || setup.RosterSortOrders[page] == 2) continue;
+    setup.RosterSortColumns[page] = 1;
+    setup.RosterSortOrders[page] = 2;
+    sortsSet = true;
+  }
+  if (sortsSet) StoreSetup();
+
   ROSTERTAB.Tab = setup.RosterTab;
   if (ROSTERTAB.Tab >= kRosterTabCount) ROSTERTAB.Tab = 0;
   StatsOptionChosen = setup.RosterStatsLine == 2 ? 2 : 1;

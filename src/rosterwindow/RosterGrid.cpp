@@ -101,6 +101,8 @@ void RosterForm::BuildRosterGrid() {
   options.StarterMarks = STStarterTicked;
   options.ViewAllPlayers = ViewAllPlayersTicked;
   FillRosterRows(world, side, tab, options, Grid.Cells);
+  // The rows of these pages set the position column to 550 twips.
+  if ((tab == kTabOff || tab == kTabQB || tab == kTabSpe) && Grid.Cells.Rows() > 1) Grid.ColWidth[3] = 550;
 
   // Finishing: hidden columns by their headings.
   auto hideByHeading = [&](long from, std::initializer_list<const char*> headings) {

@@ -51,9 +51,9 @@ RosterWindowSize RosterWindowSizeFor(double screenWidthTwips, double screenHeigh
 // The design geometry: the controls as laid out on the 17580 x 10575 design.
 void RosterForm::SetDesignGeometry() {
   Place(MasterTab, 120, 120, 3880, 10400, 8);
-  MasterTab.TabHeight = 330;
-  Place(SSTab1, 316, 500, 3500, 330, 8);
-  SSTab1.TabHeight = 330;
+  MasterTab.TabHeight = 280;
+  Place(SSTab1, 316, 400, 3500, 270, 8);
+  SSTab1.TabHeight = 270;
   Place(LineupPicture, 316, 672, 3500, 7900, 8);
   Place(LineupLabel, 0, 0, 3500, 300, 9);
   LineupLabel.Alignment = TextAlign::Center;

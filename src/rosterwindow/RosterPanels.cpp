@@ -270,7 +270,7 @@ const HistoryHeadings& HistoryColumns(const std::string& category) {
 }
 
 double HistoryWidthFactor(const std::string& heading) {
-  static const std::pair<std::initializer_list<const char*>, double> kFactors[] = {
+  static const std::pair<std::vector<const char*>, double> kFactors[] = {
       {{"G", "W", "L", "T"}, 0.6},
       {{"KR", "PR", "PTS", "FD"}, 0.85},
       {{"XPA", "XPM", "FGA", "FGM"}, 0.95},

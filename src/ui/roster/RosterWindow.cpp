@@ -60,6 +60,9 @@ FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget
   table_->setModel(model_);
   table_->verticalHeader()->hide();
   table_->verticalHeader()->setDefaultSectionSize(18);
+  table_->verticalHeader()->setMinimumSectionSize(10);
+  table_->horizontalHeader()->setFixedHeight(18);
+  table_->setFrameShape(QFrame::NoFrame);
   table_->horizontalHeader()->setSectionsClickable(true);
   table_->horizontalHeader()->setMinimumSectionSize(0);
   table_->horizontalHeader()->setHighlightSections(false);
@@ -76,6 +79,14 @@ FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget
 
 void FormGridView::Apply(const TwipScale& scale) {
   ApplyControl(this, grid_, scale);
+  // A grid under a separate header grid takes the header grid's place too: the view's header
+  // is the header grid.
+  if (header_ != nullptr) {
+    Control whole = grid_;
+    whole.Top = header_->Top;
+    whole.Height = grid_.Bottom() - header_->Top;
+    setGeometry(scale.Rect(whole));
+  }
   table_->setGeometry(0, 0, width(), height());
   model_->Reload();
   QFont font = ControlFont(grid_);
@@ -156,7 +167,7 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   schedule_ = new FormGridView(form_.ScheduleGrid, nullptr, rosterPage_);
   connect(schedule_, &FormGridView::CellClicked, this, [this](long row, long) { Run([this, row] { form_.ScheduleGrid_Click(row); }); });
   ranks_ = new FormGridView(form_.RankGrid, nullptr, rosterPage_);
-  history_ = new FormGridView(form_.HistoryGrid, nullptr, this);
+  history_ = new FormGridView(form_.HistoryGrid, nullptr, canvas_);
   connect(history_, &FormGridView::HeadingClicked, this, [this](long col) { Run([this, col] { form_.HistoryGrid_Click(0, col); }); });
   historyList_ = new QComboBox(rosterPage_);
   connect(historyList_, qOverload<int>(&QComboBox::activated), this,
@@ -324,6 +335,10 @@ void RosterDialog::Refresh() {
   }
 
   ApplyButton(okButton_, form_.PLAYGAME, scale);
+  // The tab strips stay over the pages' grids.
+  rosterTabs_->raise();
+  masterTabs_->raise();
+  lineupTabs_->raise();
   const Control* pictures[] = {&form_.CoachImage, &form_.LogoImage, &form_.UniformImage[1], &form_.UniformImage[2]};
   for (std::size_t k = 0; k < pictures_.size(); ++k) {
     ApplyControl(pictures_[k], *pictures[k], scale);

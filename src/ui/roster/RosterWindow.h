@@ -37,7 +37,8 @@ class FormGridModel final : public QAbstractTableModel {
   QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
   // The grid's cells changed.
   void Reload();
-  long FirstRow() const { return grid_.HideHeadingRow || header_ ? 1 : 0; }
+  // Row 0 of a grid holds its headings, which the view's header shows.
+  long FirstRow() const { return 1; }
 
  private:
   const FormGrid& grid_;
