@@ -35,6 +35,9 @@ TEST(RosterWindowSize, TheWindowFollowsTheScreensShape) {
       // 0.95 x 1.63 x that height wide.
       {"low and wide", 1366, 768, 11520 * 0.95 * 1.63},
       {"flat", 1920, 700, 10500 * 0.95 * 1.63},
+      // 1.8 : 1 under 800 pixels: the 0.1 takes the share to the 0.9 cap, and that width to the
+      // height rule (without it 0.83117 x 21060 would be kept).
+      {"low 1.8", 1404, 780, 11700 * 0.95 * 1.63},
   };
   for (const Case& c : cases) {
     const RosterWindowSize size = RosterWindowSizeFor(c.WidthPixels * 15.0, c.HeightPixels * 15.0,
@@ -93,6 +96,8 @@ TEST(TeamCaption, RecordAndSeasonYear) {
       {"Boston", "Minutemen", 0, 0, 1, 11, 5, 0, "1999 Boston Minutemen  0-0-1"},
       // City and nickname share their first seven characters: the city alone.
       {"Bostonians", "Bostonian", 2, 2, 0, 0, 0, 0, "1999 Boston  2-2"},
+      // Six characters alike are not seven.
+      {"Boston", "Bostons", 2, 2, 0, 0, 0, 0, "1999 Boston Bostons  2-2"},
   };
   for (const Case& c : cases) {
     head.City.Set(c.City);
@@ -127,6 +132,13 @@ TEST(RosterCount, CaptionLimitAndPayroll) {
   EXPECT_EQ(form.PlayerCountLabel.Caption, "45 Players - 45 Active (45)");
   EXPECT_EQ(form.PlayerCountLabel.ForeColor, kBlack);
   EXPECT_EQ(form.OpenRosterSlots, 55);
+  w.league.ActiveRosterLimit = 99;
+  form.ShowRosterCount();
+  EXPECT_EQ(form.PlayerCountLabel.Caption, "45 Players - 45 Active (99)");
+  w.league.ActiveRosterLimit = 15;
+  form.ShowRosterCount();
+  EXPECT_EQ(form.PlayerCountLabel.Caption, "45 Players - 45 Active (15)");
+  EXPECT_EQ(form.PlayerCountLabel.ForeColor, Rgb(255, 0, 0));
   w.league.ActiveRosterLimit = 44;
   form.ShowRosterCount();
   EXPECT_EQ(form.PlayerCountLabel.Caption, "45 Players - 45 Active (44)");

@@ -138,6 +138,8 @@ TEST(OverallDefense, TheRatingFromRunPassAndRush) {
       {0, 9, 0, 9},    // Int(9.5)
       {2, 3, 0, 5},    // Int(1.7 + 3 + 0.5) = 5
       {1, 8, 0, 9},    // Int(0.85 + 8.5) = 9
+      {2, 4, 10, 6},   // Int(1.7 + 4.5 + 0.5)
+      {0, 0, 9, 4},    // Int(4.05 + 0.5)
   };
   for (const Case& c : cases) EXPECT_EQ(OverallDefenseRating(c.Run, c.Pass, c.Rush), c.Rating) << c.Run << c.Pass << c.Rush;
 }
@@ -161,6 +163,8 @@ TEST(UsageTexts, LevelsExemptionsAndTheRulesOff) {
       {100, -3, -1, 0, 0, 50, " att", "*Mod, major after 1 att*"},
       {100, -3, -1, 0, 0, 50, " pass", "*Mod, major after 1 pass*"},
       {100, -3, 1, 0, 0, 10, "", "*Mild, mod after 1*"},
+      {100, -3, 1, 0, 0, 50, " att", "*Mild, mod after 1 att*"},
+      {100, -3, -5, 1, 0, 50, " pass", "*Mod, major after 1 pass*"},
       {100, 999, 999, 999, 0, 10, "", "None"},
       {100, 1, 20, 30, 0, 10, "", "None, mild after 1"},
       {0, 12, 40, 80, 0, 10, "", "None, major after 1"},
@@ -248,6 +252,13 @@ TEST(StatusTexts, InjuriesListsFatigueAndAvailability) {
        },
        "Eject"},
       {"emergencies only", [&] { s.PlayerUsage[slot].OnlyPlayInEmergencies = 1; }, "E"},
+      {"ejected, emergencies only",
+       [&] {
+         w.game.GameInProgress = "Y";
+         s.PlayerEjected[slot] = 1;
+         s.PlayerUsage[slot].OnlyPlayInEmergencies = 1;
+       },
+       "Eject E"},
       {"short in-game injury", [&] {
          w.game.GameInProgress = "Y";
          w.play.PlaysOut[1][slot] = 4;
