@@ -145,7 +145,7 @@ void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) 
 }  // namespace
 
 RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, parent), form_(form) {
   canvas_ = new QWidget(this);
   rosterTabs_ = MakeTabs(form_.ROSTERTAB, canvas_);
   masterTabs_ = MakeTabs(form_.MasterTab, canvas_);
@@ -247,11 +247,6 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     Run([this] { form_.PLAYGAME_Click(); });
     if (!form_.Visible) accept();
   });
-  Refresh();
-}
-
-void RosterDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
   Refresh();
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/Services.h"
 #include "rosterwindow/RosterForm.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 
 class QCheckBox;
@@ -66,12 +67,12 @@ class FormGridView final : public QWidget {
   QTableView* table_;
 };
 
-class RosterDialog final : public QDialog {
+class RosterDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
 
   QTabBar* RosterTabs() const { return rosterTabs_; }
   FormGridView* RosterGrid() const { return grid_; }
@@ -80,9 +81,7 @@ class RosterDialog final : public QDialog {
   void reject() override;
 
  private:
-  void Run(const std::function<void()>& procedure);
   RosterForm& form_;
-  Prompter& prompter_;
   bool refreshing_ = false;
 
   QWidget* canvas_;
