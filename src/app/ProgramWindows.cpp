@@ -14,6 +14,7 @@
 #include "ui/game/GameWindowHost.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
+#include "ui/roster/RosterWindow.h"
 #include "ui/season/PlayoffPictureDialog.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/settings/SettingsDialog.h"
@@ -110,6 +111,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     PlayoffPictureDialog dialog(form, mainWindow);
     dialog.exec();
   });
+
+  // The roster window (ROSTERFORM): loaded once, hidden between showings.
+  RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow);
 
   // The game window (GAMEFORM): modeless; the engine draws on it through the program's game
   // screen, and showing the game screen opens it.

@@ -1,0 +1,275 @@
+#pragma once
+// The roster window (ROSTERFORM) as a form model: one team of the league, the team loaded in
+// game side LoopSide, with its roster grid by page, its schedule and ranks, statistics
+// panels, history, lineups and depth charts. The window is the hub from which the team's
+// players, lineups and plans are edited; it is loaded once per program run and only hidden
+// afterwards, so its pages and lists keep their state between showings.
+//
+// Every grid the window shows or reads back is a Table (support/Table.h) sorted with the
+// grid's generic sort; the skin shows each as a table view and forwards clicks. The skin
+// reads nothing back but the user's events.
+
+#include <array>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "model/FormControls.h"
+#include "model/World.h"
+#include "support/Table.h"
+
+namespace tf {
+
+inline constexpr int kRosterTabCount = 21;
+// The pages of the roster tab strip, by index.
+enum RosterTab : int {
+  kTabOff, kTabQB, kTabSkill, kTabRB, kTabWRTE, kTabOL, kTabDef, kTabDL, kTabLB, kTabDB, kTabSpe,
+  kTabKicking, kTabReturns, kTabSpecial, kTabPlay, kTabUsageO, kTabUsageS, kTabAll, kTabTeam,
+  kTabStats, kTabHistory,
+};
+extern const std::array<const char*, kRosterTabCount> kRosterTabCaptions;
+
+// The roster window's design size in twips.
+inline constexpr double kRosterDesignWidth = 17580;
+inline constexpr double kRosterDesignHeight = 10575;
+
+inline constexpr const char* kRosterTipText = "You can select player photo dimensions on the league rules screen.";
+inline constexpr const char* kRosterTipTitle = "Did you know?";
+inline constexpr const char* kNotWhenHidingStats = "Not Available When Hiding Stats!";
+inline constexpr const char* kSelectPlayerToView = "You must select a player to view!";
+
+// A tab strip: its captions and the page shown.
+struct TabStrip : Control {
+  std::vector<std::string> Captions{};
+  int Tab = 0;
+  double TabHeight = 300;
+  double TabMaxWidth = 0;
+};
+
+// A grid: its cells (row 0 the headings), each column's width in twips, the heading colours
+// and the cell the user last clicked.
+struct FormGrid : Control {
+  Table Cells{1, 1};
+  std::vector<double> ColWidth{0};
+  long ForeColorFixed = kBlack;
+  long BackColorFixed = Rgb(192, 192, 192);
+  long Row = 0;
+  long Col = 0;
+  // Rows whose height is 0 (the roster grid hides its own heading row under the header grid).
+  bool HideHeadingRow = false;
+
+  void Reset(long rows, long cols);
+  void SetCols(long cols);
+};
+
+class RosterForm {
+ public:
+  explicit RosterForm(World& w);
+
+  // Load: once per program run. Activation: at every showing.
+  void Form_Load();
+  void Form_Activate();
+
+  // ---- events ----
+  void ROSTERTAB_Click(int tab);
+  void MasterTab_Click(int page);
+  void SSTab1_Click(int page);
+  void RosterGridHeader_Click(long col);
+  void HistoryGrid_Click(long row, long col);
+  void ScheduleGrid_Click(long row);
+  void StatGrid_Click(int grid, long row);
+  void PlayerImage_Click(int slot);
+  void TeamList_Click(int index);
+  void AgeCheck_Click(bool ticked);
+  void DurabilityCheck_Click(bool ticked);
+  void ValueCheck_Click(bool ticked);
+  void PhotosCheck_Click(bool ticked);
+  void STStarterCheck_Click(bool ticked);
+  void ViewAllPlayersCheck_Click(bool ticked);
+  void StatsOption_Click(int index);
+  void EncyclopediaList_Click(int index);
+  void HistoryGridList_Click(int index);
+  void StatPictureList_Click(int index);
+  // Reports and the manual.
+  void INJURYREPORT_Click();
+  void SALARYREPORT_Click();
+  void ViewPrintRosterMenu_Click();
+  void InjuryHistoryMenu_Click();
+  void FootballManualMenu_Click();
+  void VIEWPLAYERMENU_Click();
+  // Ok and the Exit item: the window closes (Visible false) after saving outside a game.
+  void PLAYGAME_Click();
+
+  // ---- stored methods ----
+  void DisplayTeam();
+  void DisplayRosterTab();
+  void ShowRosterCount();
+  void SaveShownTeam();
+  // The team's pictures: the logo (with one replacement a display), a uniform (1 road, 2 home),
+  // the coach.
+  void DisplayTeamLogo();
+  void DisplayUniformImage(int i);
+  void DisplayCoachImage();
+  void ResizeRoster2012();
+  void BuildRosterGrid();
+  // The formation lists of the lineup panel, and the lineup strengths under them.
+  void FillFormationLists();
+  void RedoToolTips();
+  // The Team page's schedule with scores and the team's ranks.
+  void DisplayTeamSchedule();
+  // The Stats page's panels for the chosen category.
+  void DisplayPlayerPanels();
+  // The History page's grid for the chosen category.
+  void DisplayRosterStatGrids();
+  // The picture strip: the shown page's players with photos, starters marked.
+  void ShowStarterMarks();
+  // The player card of a roster slot of the shown side; until the card window exists, the
+  // player's name and statistics lines in the report viewer.
+  void OpenPlayerCard(int slot);
+
+  // ---- state ----
+  World& w;
+  bool Visible = false;
+  // Set when the title bar unloaded the window; the program makes it afresh next time.
+  bool Unloaded = false;
+  bool Loaded = false;
+  std::string Caption;
+  double Width = kRosterDesignWidth;
+  double Height = kRosterDesignHeight;
+
+  TabStrip ROSTERTAB;
+  TabStrip MasterTab;
+  TabStrip SSTab1;
+
+  // The roster grid and its separate header grid.
+  FormGrid Grid;
+  FormGrid RosterGridHeader;
+  int RosterSortColumn = 1;
+
+  // The team caption and labels.
+  Control TeamButton;
+  Control CoachLabel;
+  Control StadiumLabel;
+  Control PlayerCountLabel;
+  Control SALARYLABEL;
+  Control PlayoffModuleLabel;
+  Control GameDayActiveLabel;
+  ListControl TeamList;
+  std::vector<int> TeamListNumbers;  // team of each TeamList entry, by list position
+
+  // The display options.
+  Control RosterDisplayOptionsFrame;
+  Control AgeCheck, DurabilityCheck, ValueCheck, PhotosCheck, STStarterCheck, ViewAllPlayersCheck;
+  bool AgeTicked = false, DurabilityTicked = true, ValueTicked = false, PhotosTicked = true;
+  bool STStarterTicked = true, ViewAllPlayersTicked = true;
+  std::array<Control, 3> StatsOption{};  // 1 "Real", 2 "Replay"
+  int StatsOptionChosen = 1;
+
+  // The lineup panel (page 0 of MasterTab).
+  Control LineupPicture;
+  Control LineupLabel;
+  ListControl OffenseList, DefenseList, BasicOffenseList, BasicDefenseList, DefaultRbsetList;
+  Control OffHelpLabel, DefHelpLabel, StCoverageHelpLabel, OffenseBaseLabel, DefenseBaseLabel;
+  bool BaseListsFilling = false;
+
+  // The Team page.
+  FormGrid ScheduleGrid;
+  FormGrid RankGrid;
+  std::vector<std::string> ScheduleBoxFiles;  // by schedule row
+
+  // The Stats page: the panel, and the roster slot on each row of its grids 1..10.
+  Control StatPicture;
+  std::vector<std::array<int, 11>> StatGridPlayers;
+  std::array<FormGrid, 11> StatGrid{};
+  std::array<FormGrid, 11> StatHeaderGrid{};
+  // The injury list of the Stats page.
+  void ShowInjuryPanel();
+  ListControl StatPictureList;
+  bool StatListFilling = false;
+
+  // The History page.
+  FormGrid HistoryGrid;
+  ListControl HistoryGridList;
+  ListControl EncyclopediaList;
+  bool HistoryListFilling = false;
+  long HistorySortColumn = -1;
+  int HistorySortOrder = 0;
+
+  // Ok.
+  Control PLAYGAME;
+
+  // The menu bar: top menus and their items by control name; a click runs the item's command.
+  std::vector<MenuItem> Menus;
+  std::map<std::string, std::function<void()>> MenuCommands;
+  void Menu_Click(const std::string& name);
+  // Adds an item under a top menu (made when missing) with the command it runs.
+  void AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
+                   const std::string& caption, std::function<void()> command);
+
+  // The picture strip: its slots (1..20, 0 unused), the players shown in them, and how many
+  // fit across the strip.
+  Control PlayerPhotoBox;
+  std::array<Control, 21> PlayerImage{};
+  std::array<Control, 21> PlayerImageLabel{};
+  std::vector<int> PhotoPlayers = std::vector<int>(21, 0);
+  int PhotoColumns = 0;
+  int RosterPictureCount = 0;
+
+  // Team pictures.
+  Control LogoImage, LogoImage2, CoachImage;
+  std::array<Control, 3> UniformImage{};
+  int LogoRetryCount = 0;
+
+  // 100 less the players on the shown roster (the player import reads it).
+  int OpenRosterSlots = 0;
+
+ private:
+  void SetDesignGeometry();
+  void StoreSetup();
+  void FillTeamList();
+  std::string TabCaptionUpper() const;
+};
+
+// Whether a picture name and its file's length (-1 missing) may be shown as the team's logo
+// (with the team's city), a uniform or the coach.
+bool LogoUsable(const std::string& name, const std::string& city, long long length);
+bool UniformUsable(const std::string& name, long long length);
+bool CoachUsable(const std::string& name, long long length);
+
+// The entries of a formation list: offensive or defensive, the lineup list's or the base list's.
+std::vector<std::string> FormationListEntries(const World& w, int side, bool offense, bool basic);
+
+// The seasons of the shown club among an encyclopedia's club seasons: by city, abbreviation or
+// one of its other abbreviations, in file order.
+std::vector<TeamRecord> HistorySeasons(const World& w, int side, const std::vector<TeamRecord>& file);
+
+// The reports' texts, as written to the report work file.
+std::string InjuryReportText(const World& w);
+std::string SalaryReportText(World& w);
+std::string RosterPrintText(const World& w, const FormGrid& grid);
+std::string InjuryHistoryText(const World& w, const std::vector<std::string>& items);
+std::string PlayerStandInText(const World& w, int side, int slot);
+
+// The generic sort of a grid's rows below its headings on one column.
+void SortGrid(FormGrid& grid, long col, GridSort order);
+
+// The window's size on a screen (twips) and the one factor every control is scaled by.
+struct RosterWindowSize {
+  double Width = 0;
+  double Height = 0;
+  double Factor = 1;
+};
+RosterWindowSize RosterWindowSizeFor(double screenWidthTwips, double screenHeightTwips, double screenAspectRatio,
+                                     int screenHeightPixels);
+
+// The team caption: the team's name, its record (the real-life one before its first game)
+// and, unless the text begins with a number, its season year in front.
+std::string TeamCaptionText(const World& w, int side);
+// The column a heading click of the roster grid sorts on for a page.
+long RosterSortColumnFor(int tab, long col);
+// The figure the roster grid shows as the player's value: his salary (thousands), or his
+// value figure in thousands where the rules show values; 0 while real statistics are hidden.
+long RosterSalaryOf(const World& w, int side, int slot);
+
+}  // namespace tf

@@ -1,0 +1,348 @@
+#include "ui/roster/RosterWindow.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTableView>
+
+#include "platform/QtText.h"
+#include "ui/common/FormSkin.h"
+#include "ui/common/ListBinding.h"
+
+namespace tf {
+
+// ---- the grid ---------------------------------------------------------------------------------
+
+FormGridModel::FormGridModel(const FormGrid& grid, const FormGrid* header, QObject* parent)
+    : QAbstractTableModel(parent), grid_(grid), header_(header) {}
+
+int FormGridModel::rowCount(const QModelIndex& parent) const {
+  if (parent.isValid()) return 0;
+  return static_cast<int>(std::max(0L, grid_.Cells.Rows() - FirstRow()));
+}
+
+int FormGridModel::columnCount(const QModelIndex& parent) const {
+  return parent.isValid() ? 0 : static_cast<int>(grid_.Cells.Cols());
+}
+
+QVariant FormGridModel::data(const QModelIndex& index, int role) const {
+  if (!index.isValid()) return {};
+  const long row = index.row() + FirstRow(), col = index.column();
+  if (row >= grid_.Cells.Rows() || col >= grid_.Cells.Cols()) return {};
+  if (role == Qt::DisplayRole) return ToQt(grid_.Cells.Cell(row, col));
+  return {};
+}
+
+QVariant FormGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+  const FormGrid& source = header_ ? *header_ : grid_;
+  if (source.Cells.Rows() < 1 || section >= source.Cells.Cols()) return {};
+  return ToQt(source.Cells.Cell(0, section));
+}
+
+void FormGridModel::Reload() {
+  beginResetModel();
+  endResetModel();
+}
+
+FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget* parent)
+    : QWidget(parent), grid_(grid), header_(header) {
+  table_ = new QTableView(this);
+  model_ = new FormGridModel(grid, header, this);
+  table_->setModel(model_);
+  table_->verticalHeader()->hide();
+  table_->verticalHeader()->setDefaultSectionSize(18);
+  table_->verticalHeader()->setMinimumSectionSize(10);
+  table_->horizontalHeader()->setFixedHeight(18);
+  table_->setFrameShape(QFrame::NoFrame);
+  table_->horizontalHeader()->setSectionsClickable(true);
+  table_->horizontalHeader()->setMinimumSectionSize(0);
+  table_->horizontalHeader()->setHighlightSections(false);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setSelectionMode(QAbstractItemView::SingleSelection);
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setWordWrap(false);
+  connect(table_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { Q_EMIT HeadingClicked(section); });
+  connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    Q_EMIT CellClicked(index.row() + model_->FirstRow(), index.column());
+  });
+}
+
+void FormGridView::Apply(const TwipScale& scale) {
+  ApplyControl(this, grid_, scale);
+  // A grid under a separate header grid takes the header grid's place too: the view's header
+  // is the header grid.
+  if (header_ != nullptr) {
+    Control whole = grid_;
+    whole.Top = header_->Top;
+    whole.Height = grid_.Bottom() - header_->Top;
+    setGeometry(scale.Rect(whole));
+  }
+  table_->setGeometry(0, 0, width(), height());
+  model_->Reload();
+  QFont font = ControlFont(grid_);
+  table_->setFont(font);
+  table_->horizontalHeader()->setFont(font);
+  QPalette headerPalette = table_->horizontalHeader()->palette();
+  const FormGrid& head = header_ ? *header_ : grid_;
+  const long back = header_ ? head.BackColor : grid_.BackColorFixed;
+  const long fore = header_ ? head.ForeColor : grid_.ForeColorFixed;
+  if (back != kNoColor) {
+    table_->horizontalHeader()->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: %2; "
+                                                      "border: 1px solid #808080; padding: 1px; }")
+                                                  .arg(ToColor(back).name(), ToColor(fore).name()));
+  }
+  for (std::size_t c = 0; c < grid_.ColWidth.size(); ++c) {
+    const int px = static_cast<int>(grid_.ColWidth[c] * scale.X + 0.5);
+    table_->setColumnHidden(static_cast<int>(c), px <= 0);
+    if (px > 0) table_->setColumnWidth(static_cast<int>(c), px);
+  }
+}
+
+// ---- the window -------------------------------------------------------------------------------
+
+namespace {
+
+QTabBar* MakeTabs(const TabStrip& strip, QWidget* parent) {
+  auto* tabs = new QTabBar(parent);
+  for (const std::string& caption : strip.Captions) tabs->addTab(ToQt(caption));
+  tabs->setExpanding(false);
+  tabs->setUsesScrollButtons(false);
+  tabs->setDrawBase(true);
+  return tabs;
+}
+
+void ApplyTabs(QTabBar* tabs, const TabStrip& strip, const TwipScale& scale) {
+  ApplyControl(tabs, strip, scale);
+  QRect r = scale.Rect(strip);
+  r.setHeight(std::max(18, static_cast<int>(strip.TabHeight * scale.Y)));
+  tabs->setGeometry(r);
+  if (tabs->currentIndex() != strip.Tab) tabs->setCurrentIndex(strip.Tab);
+}
+
+void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) {
+  ApplyControl(combo, c, scale);
+  QStringList items;
+  for (const std::string& item : c.Items) items << ToQt(item);
+  QStringList current;
+  for (int i = 0; i < combo->count(); ++i) current << combo->itemText(i);
+  if (current != items) {
+    combo->clear();
+    combo->addItems(items);
+  }
+  if (combo->currentIndex() != c.ListIndex) combo->setCurrentIndex(c.ListIndex);
+}
+
+}  // namespace
+
+RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent)
+    : FormDialog(prompter, parent), form_(form) {
+  canvas_ = new QWidget(this);
+  rosterTabs_ = MakeTabs(form_.ROSTERTAB, canvas_);
+  masterTabs_ = MakeTabs(form_.MasterTab, canvas_);
+  lineupTabs_ = MakeTabs(form_.SSTab1, canvas_);
+  connect(rosterTabs_, &QTabBar::currentChanged, this, [this](int tab) {
+    if (!refreshing_) Run([this, tab] { form_.ROSTERTAB_Click(tab); });
+  });
+  connect(masterTabs_, &QTabBar::currentChanged, this, [this](int page) {
+    if (!refreshing_) Run([this, page] { form_.MasterTab_Click(page); });
+  });
+  connect(lineupTabs_, &QTabBar::currentChanged, this, [this](int page) {
+    if (!refreshing_) Run([this, page] { form_.SSTab1_Click(page); });
+  });
+
+  grid_ = new FormGridView(form_.Grid, &form_.RosterGridHeader, canvas_);
+  connect(grid_, &FormGridView::HeadingClicked, this, [this](long col) { Run([this, col] { form_.RosterGridHeader_Click(col); }); });
+  // The Team page's grids and the History page's lists lie on the tab strip's page.
+  rosterPage_ = new QWidget(canvas_);
+  schedule_ = new FormGridView(form_.ScheduleGrid, nullptr, rosterPage_);
+  connect(schedule_, &FormGridView::CellClicked, this, [this](long row, long) { Run([this, row] { form_.ScheduleGrid_Click(row); }); });
+  ranks_ = new FormGridView(form_.RankGrid, nullptr, rosterPage_);
+  history_ = new FormGridView(form_.HistoryGrid, nullptr, canvas_);
+  connect(history_, &FormGridView::HeadingClicked, this, [this](long col) { Run([this, col] { form_.HistoryGrid_Click(0, col); }); });
+  historyList_ = new QComboBox(rosterPage_);
+  connect(historyList_, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { Run([this, index] { form_.HistoryGridList_Click(index); }); });
+  encyclopediaList_ = new QComboBox(rosterPage_);
+  connect(encyclopediaList_, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { Run([this, index] { form_.EncyclopediaList_Click(index); }); });
+  statPicture_ = new QWidget(canvas_);
+  statPictureList_ = new QComboBox(statPicture_);
+  for (int n = 1; n <= 10; ++n) {
+    auto* view = new FormGridView(form_.StatGrid[static_cast<std::size_t>(n)], nullptr, statPicture_);
+    connect(view, &FormGridView::CellClicked, this, [this, n](long row, long) { Run([this, n, row] { form_.StatGrid_Click(n, row); }); });
+    statGrids_.push_back(view);
+  }
+  connect(statPictureList_, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { Run([this, index] { form_.StatPictureList_Click(index); }); });
+
+  teamButton_ = new QLabel(canvas_);
+  coachLabel_ = new QLabel(canvas_);
+  stadiumLabel_ = new QLabel(canvas_);
+  countLabel_ = new QLabel(canvas_);
+  salaryLabel_ = new QLabel(canvas_);
+  playoffLabel_ = new QLabel(canvas_);
+  teamList_ = new QComboBox(canvas_);
+  teamList_->setMaxVisibleItems(25);
+  connect(teamList_, qOverload<int>(&QComboBox::activated), this,
+          [this](int index) { Run([this, index] { form_.TeamList_Click(index); }); });
+
+  optionsFrame_ = new QFrame(canvas_);
+  static_cast<QFrame*>(optionsFrame_)->setFrameShape(QFrame::StyledPanel);
+  ageCheck_ = new QCheckBox(optionsFrame_);
+  durabilityCheck_ = new QCheckBox(optionsFrame_);
+  valueCheck_ = new QCheckBox(optionsFrame_);
+  photosCheck_ = new QCheckBox(optionsFrame_);
+  starterCheck_ = new QCheckBox(optionsFrame_);
+  viewAllCheck_ = new QCheckBox(optionsFrame_);
+  realOption_ = new QRadioButton(optionsFrame_);
+  replayOption_ = new QRadioButton(optionsFrame_);
+  connect(ageCheck_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.AgeCheck_Click(on); }); });
+  connect(durabilityCheck_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.DurabilityCheck_Click(on); }); });
+  connect(valueCheck_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.ValueCheck_Click(on); }); });
+  connect(photosCheck_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.PhotosCheck_Click(on); }); });
+  connect(starterCheck_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.STStarterCheck_Click(on); }); });
+  connect(viewAllCheck_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.ViewAllPlayersCheck_Click(on); }); });
+  connect(realOption_, &QRadioButton::clicked, this, [this] { Run([this] { form_.StatsOption_Click(1); }); });
+  connect(replayOption_, &QRadioButton::clicked, this, [this] { Run([this] { form_.StatsOption_Click(2); }); });
+
+  lineupPanel_ = new QFrame(canvas_);
+  static_cast<QFrame*>(lineupPanel_)->setFrameShape(QFrame::StyledPanel);
+  lineupLabel_ = new QLabel(lineupPanel_);
+  offHelp_ = new QLabel(lineupPanel_);
+  defHelp_ = new QLabel(lineupPanel_);
+  offenseList_ = new QListWidget(lineupPanel_);
+  defenseList_ = new QListWidget(lineupPanel_);
+  photoBox_ = new LabelPanel(canvas_);
+  // Each photo slot answers a click on its caption or its picture (two labels a slot).
+  connect(photoBox_, &LabelPanel::LabelClicked, this, [this](int index) {
+    if (index >= 0) Run([this, index] { form_.PlayerImage_Click(index / 2 + 1); });
+  });
+
+  menuBar_ = new QMenuBar(this);
+  for (const MenuItem& top : form_.Menus) {
+    QMenu* menu = menuBar_->addMenu(ToQt(top.Caption));
+    for (const MenuItem& item : top.Items) {
+      QAction* action = menu->addAction(ToQt(item.Caption));
+      const std::string name = item.Name;
+      connect(action, &QAction::triggered, this, [this, name] {
+        Run([this, name] { form_.Menu_Click(name); });
+        if (!form_.Visible) accept();
+      });
+    }
+  }
+
+  for (int k = 0; k < 4; ++k) pictures_.push_back(new QLabel(canvas_));
+  okButton_ = new QPushButton(canvas_);
+  connect(okButton_, &QPushButton::clicked, this, [this] {
+    Run([this] { form_.PLAYGAME_Click(); });
+    if (!form_.Visible) accept();
+  });
+  Refresh();
+}
+
+void RosterDialog::reject() {
+  RunEvent(prompter_, [this] { form_.PLAYGAME_Click(); });
+  QDialog::reject();
+}
+
+void RosterDialog::Refresh() {
+  refreshing_ = true;
+  const TwipScale scale;
+  setWindowTitle(ToQt(form_.Caption));
+  const int menuHeight = menuBar_->sizeHint().height();
+  setFixedSize(static_cast<int>(form_.Width * scale.X), static_cast<int>(form_.Height * scale.Y) + menuHeight);
+  menuBar_->setGeometry(0, 0, width(), menuHeight);
+  canvas_->setGeometry(0, menuHeight, width(), height() - menuHeight);
+
+  ApplyTabs(rosterTabs_, form_.ROSTERTAB, scale);
+  ApplyTabs(masterTabs_, form_.MasterTab, scale);
+  ApplyTabs(lineupTabs_, form_.SSTab1, scale);
+  {
+    QRect page = scale.Rect(form_.ROSTERTAB);
+    rosterPage_->setGeometry(page);
+    rosterPage_->lower();
+  }
+  grid_->Apply(scale);
+  schedule_->Apply(scale);
+  ranks_->Apply(scale);
+  history_->Apply(scale);
+  ApplyCombo(historyList_, form_.HistoryGridList, scale);
+  ApplyCombo(encyclopediaList_, form_.EncyclopediaList, scale);
+  ApplyControl(statPicture_, form_.StatPicture, scale);
+  ApplyCombo(statPictureList_, form_.StatPictureList, scale);
+  for (FormGridView* view : statGrids_) view->Apply(scale);
+
+  ApplyLabel(teamButton_, form_.TeamButton, scale);
+  ApplyLabel(coachLabel_, form_.CoachLabel, scale);
+  ApplyLabel(stadiumLabel_, form_.StadiumLabel, scale);
+  ApplyLabel(countLabel_, form_.PlayerCountLabel, scale);
+  ApplyLabel(salaryLabel_, form_.SALARYLABEL, scale);
+  ApplyLabel(playoffLabel_, form_.PlayoffModuleLabel, scale);
+  ApplyCombo(teamList_, form_.TeamList, scale);
+
+  ApplyControl(optionsFrame_, form_.RosterDisplayOptionsFrame, scale);
+  ApplyButton(ageCheck_, form_.AgeCheck, scale);
+  ApplyButton(durabilityCheck_, form_.DurabilityCheck, scale);
+  ApplyButton(valueCheck_, form_.ValueCheck, scale);
+  ApplyButton(photosCheck_, form_.PhotosCheck, scale);
+  ApplyButton(starterCheck_, form_.STStarterCheck, scale);
+  ApplyButton(viewAllCheck_, form_.ViewAllPlayersCheck, scale);
+  ApplyButton(realOption_, form_.StatsOption[1], scale);
+  ApplyButton(replayOption_, form_.StatsOption[2], scale);
+  ageCheck_->setChecked(form_.AgeTicked);
+  durabilityCheck_->setChecked(form_.DurabilityTicked);
+  valueCheck_->setChecked(form_.ValueTicked);
+  photosCheck_->setChecked(form_.PhotosTicked);
+  starterCheck_->setChecked(form_.STStarterTicked);
+  viewAllCheck_->setChecked(form_.ViewAllPlayersTicked);
+  realOption_->setChecked(form_.StatsOptionChosen == 1);
+  replayOption_->setChecked(form_.StatsOptionChosen == 2);
+
+  ApplyControl(lineupPanel_, form_.LineupPicture, scale);
+  ApplyLabel(lineupLabel_, form_.LineupLabel, scale);
+  ApplyLabel(offHelp_, form_.OffHelpLabel, scale);
+  ApplyLabel(defHelp_, form_.DefHelpLabel, scale);
+  ApplyList(offenseList_, form_.OffenseList, scale);
+  ApplyList(defenseList_, form_.DefenseList, scale);
+  ApplyControl(photoBox_, form_.PlayerPhotoBox, scale);
+  {
+    std::vector<Control> labels, pictures;
+    for (int k = 1; k <= form_.PhotoColumns; ++k) {
+      labels.push_back(form_.PlayerImageLabel[static_cast<std::size_t>(k)]);
+      Control hit = form_.PlayerImage[static_cast<std::size_t>(k)];
+      hit.Caption.clear();
+      hit.BackColor = kNoColor;
+      labels.push_back(hit);
+      pictures.push_back(form_.PlayerImage[static_cast<std::size_t>(k)]);
+    }
+    photoBox_->SetContent(std::move(labels), {}, form_.PlayerPhotoBox.Width, form_.PlayerPhotoBox.Height);
+    photoBox_->SetPictures(std::move(pictures));
+  }
+
+  ApplyButton(okButton_, form_.PLAYGAME, scale);
+  // The tab strips stay over the pages' grids.
+  rosterTabs_->raise();
+  masterTabs_->raise();
+  lineupTabs_->raise();
+  const Control* pictures[] = {&form_.CoachImage, &form_.LogoImage, &form_.UniformImage[1], &form_.UniformImage[2]};
+  for (std::size_t k = 0; k < pictures_.size(); ++k) {
+    ApplyControl(pictures_[k], *pictures[k], scale);
+    QPixmap pixmap;
+    if (!pictures[k]->Picture.empty()) pixmap.load(QString::fromStdString(pictures[k]->Picture));
+    pictures_[k]->setScaledContents(true);
+    pictures_[k]->setPixmap(pixmap);
+  }
+  refreshing_ = false;
+}
+
+}  // namespace tf

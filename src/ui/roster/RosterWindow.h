@@ -1,0 +1,129 @@
+#pragma once
+// The roster window's skin: the tab strips, the roster grid (a table view whose heading row is
+// the header grid), the Team, Stats and History pages, the lineup panel, the team caption and
+// the display options, each copied from the form model and each user event forwarded to it.
+
+#include <QAbstractTableModel>
+#include <QDialog>
+#include <functional>
+#include <vector>
+
+#include "model/Services.h"
+#include "rosterwindow/RosterForm.h"
+#include "ui/common/FormDialog.h"
+#include "ui/common/FormSkin.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QListWidget;
+class QMenuBar;
+class QPushButton;
+class QRadioButton;
+class QTabBar;
+class QTableView;
+
+namespace tf {
+
+// A form grid as a table: rows from `firstRow` (the roster grid hides its heading row), the
+// headings of `header` (a separate header grid) or of the grid's own row 0.
+class FormGridModel final : public QAbstractTableModel {
+  Q_OBJECT
+
+ public:
+  FormGridModel(const FormGrid& grid, const FormGrid* header, QObject* parent = nullptr);
+  int rowCount(const QModelIndex& parent = {}) const override;
+  int columnCount(const QModelIndex& parent = {}) const override;
+  QVariant data(const QModelIndex& index, int role) const override;
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+  // The grid's cells changed.
+  void Reload();
+  // Row 0 of a grid holds its headings, which the view's header shows.
+  long FirstRow() const { return 1; }
+
+ private:
+  const FormGrid& grid_;
+  const FormGrid* header_;
+};
+
+// A table view over a form grid: its widths and colours from the grid, a heading click
+// reported with its column, a cell click with its grid row and column.
+class FormGridView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  FormGridView(const FormGrid& grid, const FormGrid* header, QWidget* parent = nullptr);
+  void Apply(const TwipScale& scale);
+  QTableView* Table() const { return table_; }
+
+ Q_SIGNALS:
+  void HeadingClicked(long col);
+  void CellClicked(long row, long col);
+
+ private:
+  const FormGrid& grid_;
+  const FormGrid* header_;
+  FormGridModel* model_;
+  QTableView* table_;
+};
+
+class RosterDialog final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh() override;
+
+  QTabBar* RosterTabs() const { return rosterTabs_; }
+  FormGridView* RosterGrid() const { return grid_; }
+
+ protected:
+  void reject() override;
+
+ private:
+  RosterForm& form_;
+  bool refreshing_ = false;
+
+  QWidget* canvas_;
+  QTabBar* rosterTabs_;
+  QTabBar* masterTabs_;
+  QTabBar* lineupTabs_;
+  FormGridView* grid_;
+  QWidget* rosterPage_;
+  FormGridView* schedule_;
+  FormGridView* ranks_;
+  FormGridView* history_;
+  QComboBox* historyList_;
+  QComboBox* encyclopediaList_;
+  QWidget* statPicture_;
+  QComboBox* statPictureList_;
+  std::vector<FormGridView*> statGrids_;
+  QLabel* teamButton_;
+  QLabel* coachLabel_;
+  QLabel* stadiumLabel_;
+  QLabel* countLabel_;
+  QLabel* salaryLabel_;
+  QLabel* playoffLabel_;
+  QComboBox* teamList_;
+  QWidget* optionsFrame_;
+  QCheckBox* ageCheck_;
+  QCheckBox* durabilityCheck_;
+  QCheckBox* valueCheck_;
+  QCheckBox* photosCheck_;
+  QCheckBox* starterCheck_;
+  QCheckBox* viewAllCheck_;
+  QRadioButton* realOption_;
+  QRadioButton* replayOption_;
+  QWidget* lineupPanel_;
+  QLabel* lineupLabel_;
+  QLabel* offHelp_;
+  QLabel* defHelp_;
+  QListWidget* offenseList_;
+  QListWidget* defenseList_;
+  LabelPanel* photoBox_;
+  QMenuBar* menuBar_;
+  std::vector<QLabel*> pictures_;
+  QPushButton* okButton_;
+};
+
+}  // namespace tf
