@@ -849,6 +849,8 @@ void GameWindowView::SetFbPlayCallingBox(World&) {
 }
 void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::GameScreen && form_ == nullptr) w.services.Windows.Open(w, FormId::GAMEFORM);
+  // The pre-game and in-game preferences are the preferences window.
+  if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
 }
 void GameWindowView::HideWindow(World&, EngineWindow window) {
   if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();
