@@ -228,7 +228,7 @@ bool ScenarioForm::Command1_Click() {
   }
   static constexpr const char* kHeadings[] = {"", "", "2nd Quarter", "3rd Quarter", "4th Quarter"};
   if (p.Quarter >= 2 && p.Quarter <= 4) g.PlaySummaryLines[1].OffenseCallCaption = kHeadings[p.Quarter];
-  g.QuarterSecondsLeft = static_cast<long>(Round(Val(MinutesText) * 60 + Val(SecondsText)));
+  g.QuarterSecondsLeft = static_cast<long>(std::nearbyint(Val(MinutesText) * 60 + Val(SecondsText)));
   if (g.QuarterSecondsLeft <= 0 || g.QuarterSecondsLeft > quarterLength) {
     Fail("Invalid Time!");
     return false;
@@ -300,10 +300,10 @@ bool ScenarioForm::RANDOMCommand_Click() {
   GameState& g = w.game;
   const long quarterLength = w.league.LeagueRules.QuarterMinutes * 60L;
   w.play.Quarter = static_cast<int>(quarter);
-  g.QuarterSecondsLeft = static_cast<long>(Round(Val(MinutesText) * 60 + Val(SecondsText)));
+  g.QuarterSecondsLeft = static_cast<long>(std::nearbyint(Val(MinutesText) * 60 + Val(SecondsText)));
   w.coach.GameSecondsLeft = g.QuarterSecondsLeft + (4 - quarter) * quarterLength;
   g.Score.Clear();
-  const long chances = static_cast<long>(Round((3600.0 - static_cast<double>(w.coach.GameSecondsLeft)) / 90.0));
+  const long chances = static_cast<long>(std::nearbyint((3600.0 - static_cast<double>(w.coach.GameSecondsLeft)) / 90.0));
   for (long n = 1; n <= chances; ++n) {
     const int side = static_cast<int>(RandomUpTo(r, 2));
     const long d = RandomUpTo(r, 100);

@@ -247,17 +247,9 @@ GameLaunch TeamChoiceForm::PlayCommand_Click() {
   LoadSetup(w);
   w.screen.GameSetupCancelled = 0;
   CrossFolderGame = g.GameKind == "E" && TeamDir[1].Path() != TeamDir[2].Path() ? "Y" : "N";
-  g.SkipGameDisplay = "N";
-  PrepareGame(w);
+  // The choice is checked before the game is prepared, so a side without a team never reaches
+  // the preparation; a refused choice leaves the game in progress until Cancel.
   g.GameInProgress = "Y";
-  g.ComputerBothDefenses = "N";
-  g.ComputerBothOffenses = "N";
-  g.QuarterPoints.Clear();
-  g.Score.Clear();
-  w.play.OffenseTempo = 0;
-  g.CallingContext = "GAME";
-  g.GameDoneProcessed = "N";
-
   auto refuse = [&w](const char* text) {
     w.services.Prompt->Tell(text, kInvalidGameTitle);
     return GameLaunch::NotStarted;
@@ -275,6 +267,17 @@ GameLaunch TeamChoiceForm::PlayCommand_Click() {
     if (missing(ChosenVisitingTeam) || missing(ChosenHomeTeam)) return refuse(kSelectTwoTeamsText);
     if (ChosenVisitingTeam == ChosenHomeTeam) return refuse(kTeamsMustDifferText);
   }
+
+  g.SkipGameDisplay = "N";
+  PrepareGame(w);
+  g.GameInProgress = "Y";
+  g.ComputerBothDefenses = "N";
+  g.ComputerBothOffenses = "N";
+  g.QuarterPoints.Clear();
+  g.Score.Clear();
+  w.play.OffenseTempo = 0;
+  g.CallingContext = "GAME";
+  g.GameDoneProcessed = "N";
 
   g.GameInProgress = "Y";
   SavedLeagueFolder = w.program.LeagueFolder;

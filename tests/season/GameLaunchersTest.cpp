@@ -11,6 +11,7 @@
 #include "data/Schedule.h"
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
+#include "game/loading/LoadLeague.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "PreGameAnswers.h"
@@ -353,6 +354,7 @@ TEST_F(Launchers, AnUpcomingGameStartsOnlyFromPlayNow) {
   EXPECT_EQ(W().sides[2].SideTeamNumber, game.HomeTeam);
   EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
   auto reread = league_.MakeWorld();
+  LoadLeague(*reread);
   LoadSchedule(*reread);
   EXPECT_EQ(reread->league.Schedule[2].Status.Get(), "P");
   EXPECT_EQ(std::string(reread->league.Schedule[1].Status.Get()), "U");
@@ -376,6 +378,7 @@ class Scenario : public Launchers {
     form_.ToGoText = toGo;
     form_.YardsToGoalText = toGoal;
   }
+  ConstantRandom rest_{0.99};  // draws past a script: no score, no possession change
   ScriptedRandom random_;
   ScenarioForm form_;
 };
@@ -476,6 +479,7 @@ TEST_F(Scenario, TheRandomEntryOfThePossessionListDrawsOneOfTheFour) {
 }
 
 TEST_F(Scenario, AFullGameAsksToBecomeALeagueGame) {
+  random_.ContinueWith(&rest_);  // the team loads draw
   for (const int answer : {MsgNo, MsgYes}) {
     W().game.GameKind = "E";
     W().game.ScenarioMode = "Y";
@@ -574,8 +578,7 @@ TEST_F(Scenario, ShortToGoAndTheKeptYardsToGoalComeFromTheirOwnDraws) {
   random_.PushUpTo(99, 71);
   random_.PushUpTo(5, 5);
   random_.PushUpTo(4, 1);
-  ConstantRandom rest(0.99);
-  random_.ContinueWith(&rest);
+  random_.ContinueWith(&rest_);
   ASSERT_TRUE(form_.RANDOMCommand_Click());
   EXPECT_EQ(form_.ToGoText, "6");
   EXPECT_EQ(form_.YardsToGoalText, "71");

@@ -45,7 +45,7 @@ void ShowTable(QTableWidget* grid, const Table& table, bool headings, const doub
   }
 }
 
-QTableWidget* MakeGrid(QWidget* parent) {
+QTableWidget* MakeTableGrid(QWidget* parent) {
   auto* grid = new QTableWidget(parent);
   grid->verticalHeader()->hide();
   grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -104,7 +104,7 @@ ScheduleMenuDialog::ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompte
   count_ = new QLabel(this);
   weekRow->addWidget(count_);
   layout->addLayout(weekRow, 0, 0);
-  grid_ = MakeGrid(this);
+  grid_ = MakeTableGrid(this);
   grid_->setMinimumSize(620, 380);
   layout->addWidget(grid_, 1, 0, 3, 1);
   auto* gridRow = new QHBoxLayout;
@@ -137,7 +137,7 @@ ScheduleMenuDialog::ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompte
   auto* view = new QGroupBox("View Schedule", this);
   auto* viewLayout = new QVBoxLayout(view);
   viewList_ = new QComboBox(view);
-  viewGrid_ = MakeGrid(view);
+  viewGrid_ = MakeTableGrid(view);
   viewGrid_->horizontalHeader()->hide();
   viewGrid_->setMinimumHeight(200);
   viewLayout->addWidget(viewList_);

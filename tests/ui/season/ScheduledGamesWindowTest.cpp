@@ -8,6 +8,7 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <QComboBox>
 #include <QListWidget>
 
 #include "data/Playoffs.h"
