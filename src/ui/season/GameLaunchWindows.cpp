@@ -154,8 +154,6 @@ UpcomingPreviewDialog::UpcomingPreviewDialog(UpcomingGamePreviewForm& form, QWid
     label->setMinimumWidth(360);
     label->setMargin(6);
   }
-  auto* at = new QLabel("at", this);
-  at->setAlignment(Qt::AlignCenter);
   date_ = new QLabel(this);
   arena_ = new QLabel(this);
   for (QLabel* label : {date_, arena_}) {
@@ -164,7 +162,6 @@ UpcomingPreviewDialog::UpcomingPreviewDialog(UpcomingGamePreviewForm& form, QWid
     label->setMargin(3);
   }
   layout->addWidget(teams_[1]);
-  layout->addWidget(at);
   layout->addWidget(teams_[2]);
   layout->addWidget(date_);
   layout->addWidget(arena_);

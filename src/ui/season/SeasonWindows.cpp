@@ -219,6 +219,7 @@ void ScheduleMenuDialog::Refresh() {
   road_->setCurrentRow(form_.RoadListIndex);
   home_->setCurrentRow(form_.HomeListIndex);
   FillComboItems(favorite_, form_.FavoriteTeamNames);
+  favorite_->setCurrentIndex(-1);  // a choice sets that team's games to human coaches
   FillComboItems(viewList_, form_.TeamListNames);
   int viewed = -1;
   for (std::size_t i = 0; i < form_.TeamListTeams.size(); ++i)
