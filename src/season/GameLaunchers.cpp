@@ -96,7 +96,10 @@ GameLaunch StartGameAfterSetup(World& w) {
   g.InstantGame = "Y";
   g.SkipGameDisplay = "Y";
   PlayInstantGameThroughEngine(w);
+  // The game is over: the main window's activation shows the league again.
   g.GameInProgress = "N";
+  g.SkipGameDisplay = "N";
+  g.InstantGame = "N";
   return GameLaunch::Played;
 }
 

@@ -271,6 +271,8 @@ TEST_F(Launchers, AnUnscheduledLeagueGameIsPlayedAtOnceAndCountsInTheStandings) 
   ASSERT_EQ(form.PlayCommand_Click(), GameLaunch::Played);
   EXPECT_EQ(W().game.GameSituation, "GAMEDONE");
   EXPECT_EQ(W().game.GameInProgress, "N");
+  // Nothing keeps the main window's activation from showing the league again.
+  EXPECT_EQ(W().game.SkipGameDisplay, "N");
   EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
   const TeamRecord visitor = ReadTeamRecord(W(), 3);
   const TeamRecord home = ReadTeamRecord(W(), 4);
