@@ -3,6 +3,8 @@
 // shows it; the menu items and buttons that open it become usable at once.
 
 #include <QWidget>
+#include <cstdlib>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -15,8 +17,10 @@
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
 #include "ui/roster/RosterWindow.h"
+#include "ui/season/GameLaunchWindows.h"
 #include "ui/season/PlayoffPictureDialog.h"
 #include "ui/season/ScheduledGamesWindow.h"
+#include "ui/season/SeasonWindows.h"
 #include "ui/settings/SettingsDialog.h"
 #include "game/settings/GamePreferences.h"
 #include "game/settings/RulesMenu.h"
@@ -26,12 +30,15 @@ namespace {
 
 // A window loaded at its first showing and only hidden afterwards: its page and controls stay
 // as they were until the next showing, unless the title bar unloaded it.
+// `prepare` runs once on each newly loaded form.
 template <typename Form, typename Dialog>
-void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
+void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
+                      std::function<void(Form&, World&)> prepare = {}) {
   auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held](World& world) {
+  windows.Register(id, [mainWindow, held, prepare](World& world) {
     if (!*held) {
       *held = std::make_unique<Form>(world);
+      if (prepare) prepare(**held, world);
       (*held)->Form_Load();
     }
     Form& form = **held;
@@ -55,6 +62,25 @@ void OpenModal(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
     Dialog dialog(form, *world.services.Prompt, mainWindow);
     dialog.exec();
   });
+}
+
+// A launcher's window opened by a procedure rather than through the registry: the main
+// window activates again once it has closed, as after any window it opens.
+void AfterLauncherWindow(World& w) {
+  WindowRegistry& windows = w.services.Windows;
+  if (windows.ModalDepth() == 0 && windows.AfterModal) windows.AfterModal();
+}
+
+// The scenario form (SCENARIOFORM), loaded at its first showing and only hidden afterwards.
+std::function<void()> ScenarioOpener(World& w, QWidget* mainWindow) {
+  auto held = std::make_shared<std::unique_ptr<ScenarioForm>>();
+  return [&w, mainWindow, held] {
+    if (!*held) *held = std::make_unique<ScenarioForm>(w);
+    ScenarioForm& form = **held;
+    form.Form_Activate();
+    ScenarioDialog dialog(form, *w.services.Prompt, mainWindow);
+    dialog.exec();
+  };
 }
 
 }  // namespace
@@ -81,7 +107,10 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   OpenModal<NewDraftLeagueForm, NewDraftLeagueDialog>(windows, FormId::FbCreateNewDraftLeague, mainWindow);
 
   // The preferences window and pre-game dialog (GAMESETUP) and the league rules (RULESMENU).
-  RegisterKeptForm<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, mainWindow);
+  RegisterKeptForm<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, mainWindow,
+                                                   [mainWindow](GameSetupForm& form, World& world) {
+                                                     form.ShowScenario = ScenarioOpener(world, mainWindow);
+                                                   });
   RegisterKeptForm<RulesMenuForm, RulesMenuDialog>(windows, FormId::RULESMENU, mainWindow);
 
   // League folders and league archives: SETUPFORM, BLANKLEAGUE, FBZIPLEAGUEFILES,
@@ -114,6 +143,69 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 
   // The roster window (ROSTERFORM): loaded once, hidden between showings.
   RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow);
+  // Game launchers: the Play menu's exhibition, unscheduled league and scenario games through
+  // the team choice (FbGameTeams), and the upcoming games' launch through their preview
+  // (FbUpcomingGamePreview).
+  auto chooseTeams = [mainWindow](World& world, LaunchKind kind) {
+    SetLaunchMode(world, kind);
+    TeamChoiceForm form(world);
+    if (RunEvent(*world.services.Prompt, [&form] {
+          form.Form_Load();
+          form.Form_Activate();
+        })) {
+      TeamChoiceDialog dialog(form, *world.services.Prompt, mainWindow);
+      dialog.exec();
+    }
+    AfterLauncherWindow(world);
+  };
+  windows.Register(ProcId::ExhibitionLauncher,
+                   [chooseTeams](World& world, const std::string&) { chooseTeams(world, LaunchKind::Exhibition); });
+  windows.Register(ProcId::UnscheduledLeagueGame, [chooseTeams](World& world, const std::string&) {
+    chooseTeams(world, LaunchKind::UnscheduledLeague);
+  });
+  windows.Register(ProcId::ScenarioLauncher,
+                   [chooseTeams](World& world, const std::string&) { chooseTeams(world, LaunchKind::Scenario); });
+  windows.Register(ProcId::StartUpcomingGame, [mainWindow](World& world, const std::string& game) {
+    auto preview = [&world, mainWindow] {
+      UpcomingGamePreviewForm form(world);
+      form.Form_Load();
+      form.Form_Activate();
+      if (!form.Visible) return false;
+      UpcomingPreviewDialog dialog(form, mainWindow);
+      dialog.exec();
+      return form.PlayNowChosen == 1;
+    };
+    RunEvent(*world.services.Prompt, [&] { LaunchUpcomingGame(world, std::atol(game.c_str()), preview); });
+    AfterLauncherWindow(world);
+  });
+
+  // The schedule window (SCHEDULEMENU), kept for the program's run, with the weekday choice
+  // its Day column opens, and the playoff bracket window (FBPLAYOFFS).
+  auto schedule = std::make_shared<std::unique_ptr<ScheduleMenuForm>>();
+  windows.Register(FormId::SCHEDULEMENU, [mainWindow, schedule](World& world) {
+    if (!*schedule) *schedule = std::make_unique<ScheduleMenuForm>(world);
+    ScheduleMenuForm& form = **schedule;
+    if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
+    form.Visible = true;
+    auto weekday = [&world, mainWindow] {
+      WeekdayChoiceForm choice(world);
+      choice.Form_Activate();
+      WeekdayChoiceDialog dialog(choice, *world.services.Prompt, mainWindow);
+      dialog.exec();
+    };
+    ScheduleMenuDialog dialog(form, *world.services.Prompt, weekday, mainWindow);
+    dialog.exec();
+  });
+  windows.Register(FormId::FBPLAYOFFS, [mainWindow](World& world) {
+    PlayoffBracketForm form(world);
+    if (!RunEvent(*world.services.Prompt, [&form] {
+          form.Form_Load();
+          form.Form_Activate();
+        }))
+      return;
+    PlayoffBracketDialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  });
 
   // The game window (GAMEFORM): modeless; the engine draws on it through the program's game
   // screen, and showing the game screen opens it.

@@ -131,6 +131,9 @@ class MainMenuForm {
   void TeamLabel_Click();
   void PlayoffModuleLabel_Click();
   void RecentGamesGrid_Click(int row);
+  // A double-click on a row (from 1; 0 the header) of the upcoming games: that scheduled game's
+  // launch, which shows its preview first.
+  void UpcomingGamesGrid_DblClick(int row);
   void StandingsScroll_Change(int value);
   void LeaderPictureList_Click(int position);
   // A click on label i of a scene, as its widget hit-tests it.

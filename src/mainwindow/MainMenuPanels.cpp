@@ -375,6 +375,13 @@ void MainMenuForm::RecentGamesGrid_Click(int row) {
   OpenBoxScore(game.BoxScoreNumber, false, game.FormatMarker, game.VisitorTeam, game.HomeTeam);
 }
 
+void MainMenuForm::UpcomingGamesGrid_DblClick(int row) {
+  if (w_.game.GameInProgress == "Y" || row < 1 || static_cast<std::size_t>(row) >= UpcomingGameNumbers.size()) return;
+  const long g = UpcomingGameNumbers[static_cast<std::size_t>(row)];
+  if (g < 1 || g > w_.league.SkedGameCount) return;
+  Run(ProcId::StartUpcomingGame, std::to_string(g));
+}
+
 void MainMenuForm::StandingsScroll_Change(int value) {
   StandingsScrollValue = value;
   w_.league.LeagueRules.StandingsScrollPos = static_cast<std::uint8_t>(value + 1);

@@ -472,6 +472,8 @@ void PlayoffBracketForm::PrintBracketsCommand_Click() {
   w_.services.Reports->StatReportXXX(w_);
 }
 
+void PlayoffBracketForm::PlayoffPictureCommand_Click() { w_.services.Windows.Open(w_, FormId::FbPlayoffPicture); }
+
 void PlayoffBracketForm::Command1_Click() {
   Shown().UpdateStats = UpdateCheck;
   Save();

@@ -14,6 +14,7 @@
 
 namespace tf {
 
+inline constexpr const char* kPlayoffBracketCaption = "Kavrel! RA Zivareda Playoffs";
 inline constexpr int kBracketGames = 15;
 inline constexpr int kBracketSeedSlots = 16;
 inline constexpr int kChampionshipGame = 15;
@@ -101,6 +102,8 @@ class PlayoffBracketForm {
   // Writes the printed brackets to TEMPKVX.TXT in the league folder (ReportKind "DATA") and
   // shows them through the report display.
   void PrintBracketsCommand_Click();
+  // Opens the playoff picture window modally.
+  void PlayoffPictureCommand_Click();
   void Command1_Click();  // "E&xit"
 
  private:

@@ -52,6 +52,28 @@ void LoadGameSidesAndPark(World& w) {
   parks.Read(g.GameParkNumber, g.GamePark);
 }
 
+void BeginScheduledGameLaunch(World& w) {
+  GameState& g = w.game;
+  g.GameOverFlag = "N";
+  g.GameInProgress = "Y";
+  w.screen.GameSetupCancelled = 0;
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    s.OffenseSlotByPlayer = {};
+    s.DefenseSlotByPlayer = {};
+    s.OffenseLineups = {};
+    s.DefenseLineups = {};
+  }
+  g.Score.Clear();
+  SaveSchedule(w);  // the queue marks reach the file before anything else happens
+  g.ZoomTarget = "N";
+  w.completion.AutoplayStopAfterGame = "N";
+  g.CoinTossWinner = 0;
+  g.SecondHalfKickingSide = 0;
+  g.SecondHalfReceivingSide = 0;
+  g.SecondHalfChooser = 0;
+}
+
 bool ShowPreGameWindows(World& w) {
   if (w.net.InternetHosting == "Y") w.services.View->ShowWindow(w, EngineWindow::InternetCall);
   w.services.View->ShowWindow(w, EngineWindow::GameSetup);
@@ -223,24 +245,7 @@ void ScheduledGamesForm::PlayGamesSelected() {
     c.JoinPending = 0;
     return;
   }
-  g.GameOverFlag = "N";
-  g.GameInProgress = "Y";
-  w_.screen.GameSetupCancelled = 0;
-  for (int side = 1; side <= 2; ++side) {
-    Side& s = w_.sides[side];
-    s.OffenseSlotByPlayer = {};
-    s.DefenseSlotByPlayer = {};
-    s.OffenseLineups = {};
-    s.DefenseLineups = {};
-  }
-  g.Score.Clear();
-  SaveSchedule(w_);  // the queue marks reach the file before anything else happens
-  g.ZoomTarget = "N";
-  c.AutoplayStopAfterGame = "N";
-  g.CoinTossWinner = 0;
-  g.SecondHalfKickingSide = 0;
-  g.SecondHalfReceivingSide = 0;
-  g.SecondHalfChooser = 0;
+  BeginScheduledGameLaunch(w_);
   c.AnyGameQueued = AnyQueuedGame(w_) ? "Y" : "N";
   if (TimerContinuation != "Y" && c.AnyGameQueued != "Y") {
     PlayAllBackColor = kLightGrey;

@@ -44,6 +44,11 @@ class ScheduledGamesDisplay {
 // The set-up every league game launch shares: the teams SideTeamNumber of side 1 (the
 // visitor) and side 2 (the home team) with their lineups, then the home team's park.
 void LoadGameSidesAndPark(World& w);
+// The start every scheduled game's launch shares: the game in progress and not over, the
+// set-up not cancelled, both sides' lineup tables and the score cleared, the schedule saved
+// (its queue marks included), no zoom, no stop after the game, no coin toss or second-half
+// sides yet.
+void BeginScheduledGameLaunch(World& w);
 // The internet call window when hosting, then the pre-game window; false when the set-up was
 // cancelled there.
 bool ShowPreGameWindows(World& w);

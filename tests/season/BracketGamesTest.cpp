@@ -10,6 +10,7 @@
 #include "data/Playoffs.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "PreGameAnswers.h"
 #include "season/Brackets.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
@@ -19,23 +20,7 @@ namespace {
 
 using test::LeagueFixture;
 
-// The pre-game window as the user answers it: computer coaches for both teams, or cancelled,
-// or left as it opened (two human coaches). Notes the windows opened.
-class PreGameAnswers final : public HeadlessGameView {
- public:
-  enum class Answer { Computers, Humans, Cancel };
-  Answer Given = Answer::Computers;
-  std::vector<EngineWindow> Shown;
-  void ShowWindow(World& w, EngineWindow window) override {
-    Shown.push_back(window);
-    if (window != EngineWindow::GameSetup) return;
-    w.screen.GameSetupCancelled = Given == Answer::Cancel ? 1 : 0;
-    if (Given == Answer::Computers) {
-      w.sides[1].SideCoachType = "C";
-      w.sides[2].SideCoachType = "C";
-    }
-  }
-};
+using test::PreGameAnswers;
 
 // What a finished game leaves in the game's globals, to set against its box score read back.
 struct GameTrace {

@@ -797,6 +797,7 @@ void GameSetupForm::Command2_Click() {
     w.program.BBsetup.PbpPauseLength = (*this)["HScroll1"].Value;
     SaveSetup(w);
     w.screen.SetupDialogOpen = 0;
+    if (w.game.GameStarted != "Y" && w.game.ScenarioMode == "Y" && ShowScenario) ShowScenario();
   }
   Visible = false;
 }

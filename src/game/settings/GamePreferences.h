@@ -29,6 +29,9 @@ class GameSetupForm final : public SettingsForm {
   // The colour dialog, starting at a colour; the chosen colour, or -1 when closed without a
   // choice. The skin installs it.
   std::function<long(long start)> ChooseColor;
+  // The scenario form, shown modally by OK for a scenario game that has not started; app/
+  // installs it.
+  std::function<void()> ShowScenario;
 
   int KeepControlsOnActivate = 0;
 

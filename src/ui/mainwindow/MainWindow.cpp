@@ -119,6 +119,8 @@ MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
   }
   connect(recentGames_, &QTableWidget::cellClicked, this,
           [this](int row, int) { Forward([this, row] { form_.RecentGamesGrid_Click(row + 1); }); });
+  connect(upcomingGames_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int) { Forward([this, row] { form_.UpcomingGamesGrid_DblClick(row + 1); }); });
   playoffBrackets_ = new QPushButton(picture1_);
   connect(playoffBrackets_, &QPushButton::clicked, this, [this] { Forward([this] { form_.PlayoffBracketsCommand_Click(); }); });
 

@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -133,6 +134,7 @@ class LiveView final : public GameView {
 GameBoxesPanel::GameBoxesPanel(const ScheduledGamesForm& form, const ScheduledGamesWeek& week, QWidget* parent)
     : QWidget(parent), form_(form), week_(week) {
   setAutoFillBackground(true);
+  setMouseTracking(true);
   QPalette p = palette();
   p.setColor(QPalette::Window, ToColor(Rgb(0, 64, 32)));
   setPalette(p);
@@ -185,6 +187,15 @@ GameBoxesPanel::Part GameBoxesPanel::PartAt(QPoint at, int* box) const {
     return Part::None;
   }
   return Part::None;
+}
+
+void GameBoxesPanel::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  for (int b = 0; b < kGameBoxes; ++b)
+    if (week_.Boxes[static_cast<std::size_t>(b)].Visible && PartRect(b, Part::None).contains(at)) {
+      if (PartAt(at, &b) == Part::None) Q_EMIT BoxHovered(b);
+      return;
+    }
 }
 
 void GameBoxesPanel::mouseReleaseEvent(QMouseEvent* event) {
@@ -268,7 +279,7 @@ void GameBoxesPanel::paintEvent(QPaintEvent*) {
 
 ScheduledGamesWindow::ScheduledGamesWindow(ScheduledGamesForm& form, ScheduledGamesWeek& week, World& w,
                                            QWidget* parent)
-    : QDialog(parent), form_(form), week_(week), w_(w) {
+    : QDialog(parent), form_(form), week_(week), w_(w), hover_(w) {
   setWindowTitle(Q(kScheduledGamesCaption));
   setAutoFillBackground(true);
   QPalette palette = this->palette();
@@ -393,6 +404,43 @@ ScheduledGamesWindow::ScheduledGamesWindow(ScheduledGamesForm& form, ScheduledGa
   w.services.View = liveView_.get();
   w.services.Windows.SetShowing(FormId::AUTOPLAYSKED, true);
 
+  // The hover box: over the standings page, hidden until the pointer is over a played game.
+  hoverBox_ = new QFrame(this);
+  hoverBox_->setFrameShape(QFrame::Box);
+  hoverBox_->setAutoFillBackground(true);
+  hoverBox_->setPalette(QPalette(Qt::black, Qt::white));
+  for (auto& label : hoverTeams_) label = new QLabel(hoverBox_);
+  for (auto& logo : hoverLogos_) {
+    logo = new QLabel(hoverBox_);
+    logo->setScaledContents(true);
+  }
+  for (auto& tab : hoverTabs_) {
+    auto* click = new ClickLabel(hoverBox_);
+    click->setAutoFillBackground(true);
+    tab = click;
+  }
+  hoverTabs_[0]->setText(" Stats ");
+  hoverTabs_[1]->setText(" Scoring ");
+  hoverTabs_[2]->setText(" X");
+  connect(static_cast<ClickLabel*>(hoverTabs_[0]), &ClickLabel::Clicked, this, [this] {
+    Run([this] { hover_.MouseBoxStats_Click(); });
+    RefreshHoverBox();
+  });
+  connect(static_cast<ClickLabel*>(hoverTabs_[1]), &ClickLabel::Clicked, this, [this] {
+    Run([this] { hover_.MouseBoxScoring_Click(); });
+    RefreshHoverBox();
+  });
+  connect(static_cast<ClickLabel*>(hoverTabs_[2]), &ClickLabel::Clicked, this, [this] {
+    hover_.MouseBoxX_Click();
+    RefreshHoverBox();
+  });
+  for (int k = 1; k <= kHoverTextLabels; ++k) hoverTexts_[static_cast<std::size_t>(k)] = new QLabel(hoverBox_);
+  hoverBox_->hide();
+  connect(boxes_, &GameBoxesPanel::BoxHovered, this, &ScheduledGamesWindow::HoverOverBox);
+  frame1_->setMouseTracking(true);
+  frame1_->installEventFilter(this);
+  leaderTab_->installEventFilter(this);
+
   form_.ChooseWeekday = [this](World& world) {
     WeekdayChoiceForm choice(world);
     choice.Form_Activate();
@@ -412,6 +460,77 @@ ScheduledGamesWindow::~ScheduledGamesWindow() {
   w_.services.Clock->Stop(nowPlayingTimer_);
   w_.services.View = previousView_;
   form_.ChooseWeekday = nullptr;
+}
+
+bool ScheduledGamesWindow::eventFilter(QObject* watched, QEvent* event) {
+  if ((watched == frame1_ || watched == leaderTab_) && (event->type() == QEvent::Enter || event->type() == QEvent::MouseMove))
+    HoverOverCommands();
+  return QDialog::eventFilter(watched, event);
+}
+
+void ScheduledGamesWindow::HoverOverBox(int box) {
+  if (box < 0 || box >= kGameBoxes) return;
+  const GameBoxView& v = week_.Boxes[static_cast<std::size_t>(box)];
+  hover_.BoxWidth = kStandWidth;
+  hover_.WidthFactor = 1;
+  // A played box shows Box in place of Play and Auto.
+  hover_.GameLabel_MouseMove(v.Game, !v.Played);
+  RefreshHoverBox();
+}
+
+void ScheduledGamesWindow::HoverOverCommands() {
+  if (!hover_.Visible) return;
+  hover_.Close();
+  RefreshHoverBox();
+}
+
+void ScheduledGamesWindow::RefreshHoverBox() {
+  hoverBox_->setVisible(hover_.Visible);
+  if (!hover_.Visible) return;
+  const int tabStrip = standTab_->height();
+  hoverBox_->setGeometry(standTab_->x(), stand_[0]->y() - 4, standTab_->width(),
+                         standTab_->geometry().bottom() - stand_[0]->y() + 4 - tabStrip);
+  hoverBox_->raise();
+  const int w = hoverBox_->width();
+  const int line = std::max(12, hoverBox_->height() / (kHoverTextLabels + 5));
+  QFont small("Arial");
+  small.setPixelSize(std::max(9, line - 3));
+  const auto show = [&](QLabel* label, const HoverLabel& v, QRect at) {
+    label->setGeometry(at);
+    label->setText(Q(v.Caption));
+    QFont f = small;
+    f.setBold(v.Bold);
+    label->setFont(f);
+    label->setAlignment((v.Centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
+    QPalette p = label->palette();
+    p.setColor(QPalette::WindowText, ToColor(v.ForeColor));
+    p.setColor(QPalette::Window, ToColor(v.BackColor));
+    label->setPalette(p);
+    label->setAutoFillBackground(true);
+    label->setVisible(v.Visible);
+  };
+  const int logo = line * 2;
+  show(hoverTeams_[0], hover_.VisitorLabel, QRect(logo + 8, 4, w / 2 - logo - 12, line));
+  show(hoverTeams_[2], hover_.VisitorRecord, QRect(logo + 8, 4 + line, w / 2 - logo - 12, line));
+  show(hoverTeams_[1], hover_.HomeLabel, QRect(w / 2 + logo + 8, 4, w / 2 - logo - 12, line));
+  show(hoverTeams_[3], hover_.HomeRecord, QRect(w / 2 + logo + 8, 4 + line, w / 2 - logo - 12, line));
+  for (int k = 0; k < 2; ++k) {
+    QLabel* image = hoverLogos_[static_cast<std::size_t>(k)];
+    const std::string& file = hover_.Logo[k + 1];
+    image->setGeometry(4 + k * (w / 2), 4, logo, logo);
+    image->setVisible(!file.empty());
+    if (!file.empty()) image->setPixmap(QPixmap(Q(file)));
+  }
+  const int tabsTop = 8 + 2 * line;
+  show(hoverTabs_[0], hover_.StatsTab, QRect(4, tabsTop, w / 6, line));
+  show(hoverTabs_[1], hover_.ScoringTab, QRect(8 + w / 6, tabsTop, w / 6, line));
+  show(hoverTabs_[2], HoverLabel{" X", true, true, false, 0, Rgb(192, 192, 192)}, QRect(w - line * 2 - 4, 4, line * 2, line));
+  const double scale = w / kStandWidth;
+  for (int k = 1; k <= kHoverTextLabels; ++k) {
+    const HoverLabel& v = hover_.Text[k];
+    show(hoverTexts_[static_cast<std::size_t>(k)], v,
+         QRect(4, tabsTop + line + 4 + (k - 1) * line, std::max(10, static_cast<int>(v.Width * scale)), line));
+  }
 }
 
 void ScheduledGamesWindow::Run(const std::function<void()>& procedure) {

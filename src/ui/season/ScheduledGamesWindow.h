@@ -6,9 +6,11 @@
 // is a small dialog of its own.
 
 #include <QDialog>
+#include <QFrame>
 #include <array>
 
 #include "season/ScheduledGamesWeek.h"
+#include "season/HoverBox.h"
 #include "season/WeekdayChoice.h"
 
 class QAction;
@@ -39,10 +41,13 @@ class GameBoxesPanel final : public QWidget {
 
  Q_SIGNALS:
   void PartClicked(int box, tf::GameBoxesPanel::Part part);
+  // The pointer moved over a box's teams and day.
+  void BoxHovered(int box);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   QRectF BoxRect(int box) const;  // in design twips of the panel
@@ -69,11 +74,17 @@ class ScheduledGamesWindow final : public QDialog {
   GameBoxesPanel* Boxes() const { return boxes_; }
   QLabel* WeekLabel() const { return weekLabel_; }
   QPushButton* FinishButton() const { return finish_; }
+  const ScheduledGamesHoverBox& HoverBox() const { return hover_; }
+  QWidget* HoverBoxWidget() const { return hoverBox_; }
+  // The pointer over box `box` (as the panel reports it) and over the command panel.
+  void HoverOverBox(int box);
+  void HoverOverCommands();
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void reject() override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Run(const std::function<void()>& procedure);
@@ -130,6 +141,15 @@ class ScheduledGamesWindow final : public QDialog {
   QPushButton* box_;
   QPushButton* join_;
   QPushButton* exit_;
+
+  // The hover box over the standings page.
+  void RefreshHoverBox();
+  ScheduledGamesHoverBox hover_;
+  QFrame* hoverBox_;
+  std::array<QLabel*, 4> hoverTeams_{};  // visitor, home, visitor's record, home's record
+  std::array<QLabel*, 2> hoverLogos_{};
+  std::array<QLabel*, 3> hoverTabs_{};   // " Stats ", " Scoring ", " X"
+  std::array<QLabel*, kHoverTextLabels + 1> hoverTexts_{};
 };
 
 class WeekdayChoiceDialog final : public QDialog {

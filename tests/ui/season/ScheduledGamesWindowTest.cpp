@@ -8,10 +8,18 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <QComboBox>
+#include <QListWidget>
+
+#include "data/Playoffs.h"
 #include "data/Schedule.h"
+#include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "ui/season/GameLaunchWindows.h"
 #include "ui/season/ScheduledGamesWindow.h"
+#include "ui/season/SeasonWindows.h"
 
 namespace tf {
 namespace {
@@ -57,6 +65,27 @@ struct OpenWindow {
   }
 };
 
+// The pre-game window answered with two computer coaches.
+class ComputerCoaches final : public HeadlessGameView {
+ public:
+  void ShowWindow(World& w, EngineWindow window) override {
+    if (window != EngineWindow::GameSetup) return;
+    w.screen.GameSetupCancelled = 0;
+    w.sides[1].SideCoachType = "C";
+    w.sides[2].SideCoachType = "C";
+  }
+};
+
+void ClickRow(QListWidget* list, int row) {
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
+}
+
+bool KeepPicture(QWidget& window, const char* name) {
+  window.repaint();
+  const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".");
+  return window.grab().save(dir + "/" + name);
+}
+
 }  // namespace
 
 class ScheduledGamesWindowTest : public QObject {
@@ -97,6 +126,16 @@ class ScheduledGamesWindowTest : public QObject {
     QVERIFY(StandingsWins(window) >= 1);
     QVERIFY(StandingsWins(window) <= firstWeekGames);
     QVERIFY(form.GameBoxCommandsEnabled);
+    // The pointer over a played game's box opens the hover box with its two teams; over the
+    // command panel it closes.
+    window.HoverOverBox(0);
+    QVERIFY(window.HoverBox().Visible);
+    QVERIFY(window.HoverBoxWidget()->isVisible());
+    const ScheduleGameRecord& first = w->league.Schedule[w->windows.SkedGridGames[1]];
+    QVERIFY(window.HoverBox().VisitorLabel.Caption.starts_with(Trim(w->league.TeamTitles[first.VisitorTeam])));
+    QVERIFY(KeepPicture(window, "ScheduledGamesHoverBox.png"));
+    window.HoverOverCommands();
+    QVERIFY(!window.HoverBoxWidget()->isVisible());
     window.repaint();
     const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".");
     QVERIFY(window.grab().save(dir + "/ScheduledGamesWindow.png"));
@@ -120,6 +159,118 @@ class ScheduledGamesWindowTest : public QObject {
     QCOMPARE(static_cast<int>(std::count(after.begin(), after.end(), 'P')), 1);
     QCOMPARE(static_cast<int>(std::count(after.begin(), after.end(), 'N')), 0);
     QVERIFY(window.isVisible());
+  }
+
+  // The unscheduled league game's launcher: two teams chosen in the team choice, "&Play", the
+  // pre-game window answered with computer coaches, the game played at once, and both teams'
+  // records counting it.
+  void TeamChoicePlaysAnInstantGame() {
+    test::LeagueFixture league;
+    auto w = league.MakeWorld();
+    test::OpenForInstantGames(*w);
+    SaveSetup(*w);
+    ComputerCoaches view;
+    w->services.View = &view;
+    SetLaunchMode(*w, LaunchKind::UnscheduledLeague);
+    TeamChoiceForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    TeamChoiceDialog dialog(form, *w->services.Prompt);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QString("Choose teams for an unscheduled league game."));
+    QCOMPARE(dialog.TeamList(1)->count(), 4);
+    ClickRow(dialog.TeamList(1), 0);
+    ClickRow(dialog.TeamList(2), 1);
+    const int visitor = w->sides[1].SideTeamNumber;
+    const int home = w->sides[2].SideTeamNumber;
+    QVERIFY(visitor != home && visitor >= 1 && home >= 1);
+    QVERIFY(dialog.TeamLabel(1)->text().contains(QString::fromStdString(Trim(w->league.CityNames[visitor]))));
+    QVERIFY(dialog.Roster(2)->text().contains("Offense"));
+    QVERIFY(KeepPicture(dialog, "TeamChoiceWindow.png"));
+
+    QTest::mouseClick(dialog.PlayButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(w->game.GameSituation, std::string("GAMEDONE"));
+    QCOMPARE(w->game.GameInProgress, std::string("N"));
+    for (int team : {visitor, home}) {
+      const TeamRecord h = ReadTeamRecord(*w, team);
+      QCOMPARE(h.Wins + h.Losses + h.Ties, 1);
+    }
+  }
+
+  // "&Play" with one side chosen is refused; the window stays.
+  void TeamChoiceRefusesOneTeam() {
+    test::LeagueFixture league;
+    auto w = league.MakeWorld();
+    test::OpenForInstantGames(*w);
+    SetLaunchMode(*w, LaunchKind::Exhibition);
+    TeamChoiceForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    TeamChoiceDialog dialog(form, *w->services.Prompt);
+    dialog.show();
+    ClickRow(dialog.TeamList(2), 2);
+    QTest::mouseClick(dialog.PlayButton(), Qt::LeftButton);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(w->services.HeadlessPrompter.Shown().back().Text, std::string(kSelectTwoTeamsText));
+  }
+
+  // The other windows of the launch and of the season, filled from the fixture league, kept
+  // as pictures.
+  void LaunchAndSeasonWindowsShowTheirLeague() {
+    test::LeagueFixture league;
+    auto w = league.MakeWorld();
+    test::OpenForInstantGames(*w);
+    LoadSchedule(*w);
+
+    w->scratch.SkedGameIndex = 1;
+    UpcomingGamePreviewForm preview(*w);
+    preview.Form_Load();
+    preview.Form_Activate();
+    UpcomingPreviewDialog previewDialog(preview);
+    previewDialog.show();
+    QCOMPARE(previewDialog.TeamLabel(1)->text().toStdString(),
+             Trim(w->league.CityNames[w->league.Schedule[1].VisitorTeam]));
+    QVERIFY(KeepPicture(previewDialog, "UpcomingGamePreview.png"));
+    QTest::mouseClick(previewDialog.PlayNowButton(), Qt::LeftButton);
+    QCOMPARE(preview.PlayNowChosen, 1);
+
+    w->sides[1].SideTeamHeader.City = w->league.CityNames[1];
+    w->sides[2].SideTeamHeader.City = w->league.CityNames[2];
+    ScenarioForm scenario(*w);
+    scenario.Form_Activate();
+    ScenarioDialog scenarioDialog(scenario, *w->services.Prompt);
+    scenarioDialog.show();
+    QVERIFY(KeepPicture(scenarioDialog, "ScenarioSetup.png"));
+    scenarioDialog.close();
+    QCOMPARE(w->screen.GameSetupCancelled, 1);
+
+    ScheduleMenuForm schedule(*w);
+    schedule.Form_Activate();
+    ScheduleMenuDialog scheduleDialog(schedule, *w->services.Prompt, nullptr);
+    scheduleDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&scheduleDialog));
+    scheduleDialog.Refresh();
+    QCOMPARE(scheduleDialog.WeekLabel()->text(), QString("1"));
+    QCOMPARE(scheduleDialog.WeekGrid()->rowCount(), static_cast<int>(w->windows.SkedGridGameCount));
+    QTest::mouseClick(scheduleDialog.NextWeekButton(), Qt::LeftButton);
+    QCOMPARE(scheduleDialog.WeekLabel()->text(), QString("2"));
+    QVERIFY(KeepPicture(scheduleDialog, "ScheduleWindow.png"));
+
+    LoadPlayoffs(*w);
+    PlayoffBracketForm bracket(*w);
+    bracket.Form_Load();
+    bracket.Form_Activate();
+    PlayoffBracketDialog bracketDialog(bracket, *w->services.Prompt);
+    bracketDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&bracketDialog));
+    bracketDialog.SeedList(1)->setCurrentIndex(1);
+    Q_EMIT bracketDialog.SeedList(1)->activated(1);
+    QCOMPARE(w->league.PlayoffBrackets[w->league.PlayoffBracketIndex < 1 ? 1 : w->league.PlayoffBracketIndex].SeedSlots[1],
+             bracket.SeedListTeams[1]);
+    QCOMPARE(bracketDialog.GameButton(15)->text(), QString("N/A"));
+    QVERIFY(KeepPicture(bracketDialog, "PlayoffBracketWindow.png"));
   }
 };
 

@@ -886,6 +886,8 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   // The timeout windows.
   if (window == EngineWindow::TimeoutOptions && form_ != nullptr) form_->ShowTimeoutOptions();
   if (window == EngineWindow::DefenseTimeoutQuestion && form_ != nullptr) form_->ShowDefenseTimeoutQuestion();
+  // The pre-game and in-game preferences are the preferences window.
+  if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
 }
 void GameWindowView::HideWindow(World&, EngineWindow window) {
   if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();
