@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 
 #include "platform/QtDesktop.h"
@@ -76,9 +77,10 @@ QTableWidget* MakeGrid(QWidget* parent) {
   return grid;
 }
 
-// Fills a grid of text rows; its first row and first column are fixed cells in the given colours.
+// Fills a grid of text rows; its first fixedColumns columns, and its first row when it is a
+// header, are fixed cells in the given colours.
 void FillGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& rows, const std::vector<double>& widths,
-              double scaleX, long fixedBack, long fixedFore) {
+              double scaleX, long fixedBack, long fixedFore, std::size_t fixedColumns = 1, bool headerRow = true) {
   grid->setRowCount(static_cast<int>(rows.size()));
   grid->setColumnCount(static_cast<int>(widths.size()));
   for (std::size_t c = 0; c < widths.size(); ++c) grid->setColumnWidth(static_cast<int>(c), static_cast<int>(widths[c] * scaleX));
@@ -86,13 +88,14 @@ void FillGrid(QTableWidget* grid, const std::vector<std::vector<std::string>>& r
     grid->setRowHeight(static_cast<int>(r), 18);
     for (std::size_t c = 0; c < rows[r].size() && c < widths.size(); ++c) {
       auto* item = new QTableWidgetItem(ToQt(rows[r][c]));
-      if (r == 0 || c == 0) {
+      if ((headerRow && r == 0) || c < fixedColumns) {
         item->setBackground(ToColor(fixedBack));
         item->setForeground(ToColor(fixedFore));
       }
       grid->setItem(static_cast<int>(r), static_cast<int>(c), item);
     }
   }
+  for (std::size_t c = 0; c < widths.size(); ++c) grid->setColumnHidden(static_cast<int>(c), widths[c] <= 0);
 }
 
 }  // namespace
@@ -504,6 +507,96 @@ void OpenPlayerUsage(World& w, const RosterListing& listing, QWidget* parent) {
 void OpenSeveralPlayers(World& w, const RosterListing& listing, QWidget* parent) {
   SeveralPlayersForm form(w, listing);
   ShowModal<SeveralPlayersDialog>(w, form, parent);
+}
+
+void OpenLineupWindow(World& w, int page, QWidget* parent) {
+  LineupWindowForm form(w);
+  form.CurrentTab = page;
+  ShowModal<LineupWindowDialog>(w, form, parent);
+}
+
+}  // namespace tf
+
+namespace tf {
+
+// ---- Lineups ------------------------------------------------------------------------------
+
+LineupWindowDialog::LineupWindowDialog(LineupWindowForm& form, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), form_(form), prompter_(prompter) {
+  tabs_ = new QTabBar(this);
+  tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { background: #d4d0c8; color: black; padding: 3px 12px; }"
+                                      "QTabBar::tab:selected { background: white; font-weight: bold; }"));
+  for (const std::string& caption : form_.TabCaptions) tabs_->addTab(ToQt(caption));
+  tabs_->setCurrentIndex(form_.CurrentTab);
+  connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
+    if (index < 0) return;
+    form_.CurrentTab = index;
+    Run([this] { form_.SSTab1_Click(); });
+  });
+  platoons_ = new QComboBox(this);
+  connect(platoons_, &QComboBox::activated, this, [this](int index) {
+    form_.PlatoonList.ListIndex = index;
+    Run([this] { form_.PlatoonList_Click(); });
+  });
+  QFont fixed(DesktopFontFamily("Courier New"));
+  fixed.setPointSizeF(8);
+  grid_ = MakeGrid(this);
+  grid_->setObjectName(QStringLiteral("Grid"));
+  grid_->setFont(fixed);
+  connect(grid_, &QTableWidget::cellClicked, this,
+          [this](int row, int column) { Run([this, row, column] { form_.Grid_Click(row, column); }); });
+  connect(grid_, &QTableWidget::cellDoubleClicked, this,
+          [this](int row, int column) { Run([this, row, column] { form_.Grid_DblClick(row, column); }); });
+  subs_ = MakeGrid(this);
+  subs_->setFont(fixed);
+  team_ = new QLabel(this);
+  doubleClick_ = new QLabel(this);
+  usage_ = new QLabel(this);
+  usage_->setWordWrap(true);
+  ok_ = new QPushButton(this);
+  connect(ok_, &QPushButton::clicked, this, [this] { Run([this] { form_.OkCommand_Click(); }); });
+  PaintBackground(this, LineupWindowForm::kBackColor);
+  setFixedSize(FormPixels(form_.Width, form_.Height));
+  Refresh();
+}
+
+void LineupWindowDialog::Run(const std::function<void()>& procedure) {
+  RunEvent(prompter_, procedure);
+  Refresh();
+}
+
+void LineupWindowDialog::Refresh() {
+  setWindowTitle(ToQt(form_.Caption));
+  const TwipScale scale;
+  // The tab strip stands centred above the grid.
+  tabs_->setCurrentIndex(form_.CurrentTab);
+  const QRect strip = scale.Rect(form_.SSTab1);
+  const QSize tabSize = tabs_->sizeHint();
+  tabs_->setGeometry(strip.center().x() - tabSize.width() / 2, strip.top(), tabSize.width(), tabSize.height());
+  ApplyCombo(platoons_, form_.PlatoonList, scale);
+  QFont fixed(DesktopFontFamily("Courier New"));
+  fixed.setPointSizeF(form_.PlatoonList.FontSize);
+  platoons_->setFont(fixed);
+  fixed.setPointSizeF(form_.GridArea.FontSize);
+  ApplyControl(grid_, form_.GridArea, scale);
+  grid_->setFont(fixed);
+  std::vector<std::vector<std::string>> rows;
+  for (const auto& row : form_.Grid) rows.emplace_back(row.begin(), row.end());
+  std::vector<double> widths(form_.GridColumnWidths.begin(), form_.GridColumnWidths.end());
+  FillGrid(grid_, rows, widths, scale.X, form_.FixedBackColor, form_.FixedForeColor, 3,
+           form_.CurrentTab == LineupWindowForm::SpecialTeamsPage);
+  ApplyControl(subs_, form_.SubGridArea, scale);
+  subs_->setFont(fixed);
+  std::vector<std::vector<std::string>> subRows;
+  for (const auto& row : form_.SubGrid) subRows.emplace_back(row.begin(), row.end());
+  const double subWidth = form_.SubGridArea.Width;
+  FillGrid(subs_, subRows, {subWidth * 0.35, subWidth * 0.4, subWidth * 0.25}, scale.X, form_.FixedBackColor,
+           form_.FixedForeColor, 0, true);
+  ApplyLabel(team_, form_.TeamLabel, scale);
+  ApplyLabel(doubleClick_, form_.DoubleClickLabel, scale);
+  ApplyLabel(usage_, form_.UsageLabel, scale);
+  ApplyButton(ok_, form_.OkCommand, scale);
+  if (!form_.Visible) accept();
 }
 
 }  // namespace tf

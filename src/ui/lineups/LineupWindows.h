@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "lineupwindows/GameDayActives.h"
+#include "lineupwindows/LineupWindow.h"
 #include "lineupwindows/PlayerUsage.h"
 #include "lineupwindows/SeveralPlayers.h"
 #include "lineupwindows/StartingQuarterbacks.h"
@@ -22,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QMenuBar;
 class QPushButton;
+class QTabBar;
 class QTableWidget;
 
 namespace tf {
@@ -33,6 +35,8 @@ void OpenStartingQuarterbacks(World& w, QWidget* parent);
 void OpenGameDayActives(World& w, const RosterListing& listing, QWidget* parent);
 void OpenPlayerUsage(World& w, const RosterListing& listing, QWidget* parent);
 void OpenSeveralPlayers(World& w, const RosterListing& listing, QWidget* parent);
+// The lineup window on the page given (0 offense, 1 defense, 2 special teams).
+void OpenLineupWindow(World& w, int page, QWidget* parent);
 
 class StartingQuarterbacksDialog final : public QDialog {
   Q_OBJECT
@@ -87,6 +91,32 @@ class GameDayActivesDialog final : public QDialog {
   QPushButton* save_;
   QPushButton* cancel_;
   bool refreshing_ = false;
+};
+
+class LineupWindowDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  LineupWindowDialog(LineupWindowForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh();
+  QTabBar* Tabs() const { return tabs_; }
+  QComboBox* Formations() const { return platoons_; }
+  QTableWidget* Grid() const { return grid_; }
+  QTableWidget* Substitutes() const { return subs_; }
+
+ private:
+  void Run(const std::function<void()>& procedure);
+
+  LineupWindowForm& form_;
+  Prompter& prompter_;
+  QTabBar* tabs_;
+  QComboBox* platoons_;
+  QTableWidget* grid_;
+  QTableWidget* subs_;
+  QLabel* team_;
+  QLabel* doubleClick_;
+  QLabel* usage_;
+  QPushButton* ok_;
 };
 
 class SeveralPlayersDialog final : public QDialog {

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -18,6 +19,7 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "game/rosters/Lineups.h"
 #include "ui/lineups/LineupWindows.h"
 
 namespace tf {
@@ -165,6 +167,35 @@ class LineupWindowsTest : public QObject {
     QVERIFY(!dialog.isVisible());
     QCOMPARE(CountFreeAgents(*w), before + 2);
     QCOMPARE(int(w->sides[1].Players[listing.Rows[0].Slot].PlayerTeam), 255);
+  }
+
+  // The lineup window: the offense page of formation 1, a substitute double-clicked into the
+  // quarterback slot outside a game is the stored starter after the save.
+  void lineupWindowDoubleClickIsSaved() {
+    auto w = Open();
+    AutofillAllLineups(*w);  // as the roster window's lineup building leaves them
+    LineupWindowForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    LineupWindowDialog dialog(form, prompter_);
+    dialog.show();
+    QCOMPARE(dialog.Grid()->rowCount(), 11);
+    QCOMPARE(dialog.Grid()->item(5, 0)->text(), QStringLiteral("QB"));
+    const int substitute = form.GridCellPlayer[5][4];
+    QVERIFY(substitute != 0);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/lineups-lineup-offense.png"));
+    Q_EMIT dialog.Grid()->cellDoubleClicked(5, 4);
+    QCOMPARE(form.GridCellPlayer[5][1], substitute);
+    QCOMPARE(int(w->sides[1].OffenseSlotByPlayer[1][substitute]), 6);
+    QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(1).center());
+    QCOMPARE(form.CurrentTab, 1);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/lineups-lineup-defense.png"));
+    QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(2).center());
+    QVERIFY(dialog.grab().save(ShotFolder() + "/lineups-lineup-special.png"));
+
+    SaveTeam(*w);
+    auto fresh = Open();
+    QCOMPARE(int(fresh->sides[1].OffenseSlotByPlayer[1][substitute]), 6);
   }
 };
 
