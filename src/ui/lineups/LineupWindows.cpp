@@ -270,16 +270,17 @@ SeveralPlayersDialog::SeveralPlayersDialog(SeveralPlayersForm& form, Prompter& p
     for (int r = 0; r < list_->count() && r < static_cast<int>(form_.Selected.size()); ++r)
       form_.Selected[static_cast<std::size_t>(r)] = list_->item(r)->isSelected();
   });
-  const std::pair<const Control*, void (SeveralPlayersForm::*)()> commands[] = {
-      {&form_.ReleaseCommand, &SeveralPlayersForm::ReleaseCommand_Click},
-      {&form_.DeleteCommand, &SeveralPlayersForm::DeleteCommand_Click},
-      {&form_.MakeInactiveCommand, &SeveralPlayersForm::MakeInactiveCommand_Click},
-      {&form_.MakeActiveCommand, &SeveralPlayersForm::MakeActiveCommand_Click},
-      {&form_.ExitCommand, &SeveralPlayersForm::ExitCommand_Click}};
+  SeveralPlayersForm& f = form_;
+  const std::pair<const Control*, std::function<void()>> commands[] = {
+      {&form_.ReleaseCommand, [&f] { f.ReleaseCommand_Click(); }},
+      {&form_.DeleteCommand, [&f] { f.DeleteCommand_Click(); }},
+      {&form_.MakeInactiveCommand, [&f] { f.MakeInactiveCommand_Click(); }},
+      {&form_.MakeActiveCommand, [&f] { f.MakeActiveCommand_Click(); }},
+      {&form_.ExitCommand, [&f] { f.ExitCommand_Click(); }}};
   for (const auto& [control, click] : commands) {
     auto* button = new QPushButton(this);
     button->setObjectName(ToQt(control->Caption));
-    connect(button, &QPushButton::clicked, this, [this, click = click] { Run([this, click] { (form_.*click)(); }); });
+    connect(button, &QPushButton::clicked, this, [this, click = click] { Run(click); });
     buttons_.emplace_back(button, control);
   }
   PaintBackground(this, SeveralPlayersForm::kBackColor);
@@ -305,11 +306,11 @@ void SeveralPlayersDialog::Refresh() {
 
 // ---- Player Usage -------------------------------------------------------------------------
 
-QCheckBox* PlayerUsageDialog::MakeCheck(CheckControl& box, void (PlayerUsageForm::*click)()) {
+QCheckBox* PlayerUsageDialog::MakeCheck(CheckControl& box, std::function<void()> click) {
   auto* check = new QCheckBox(this);
-  connect(check, &QCheckBox::clicked, this, [this, &box, click](bool checked) {
+  connect(check, &QCheckBox::clicked, this, [this, &box, click = std::move(click)](bool checked) {
     box.Checked = checked;
-    Run([this, click] { (form_.*click)(); });
+    Run(click);
   });
   checks_.emplace_back(check, &box);
   return check;
@@ -354,21 +355,22 @@ PlayerUsageDialog::PlayerUsageDialog(PlayerUsageForm& form, Prompter& prompter, 
     });
     def_[static_cast<std::size_t>(i)] = d;
   }
-  MakeCheck(form_.RestWhenTiredCheck, &PlayerUsageForm::RestWhenTiredCheck_Click);
-  MakeCheck(form_.BlowoutCheck, &PlayerUsageForm::BlowoutCheck_Click);
-  MakeCheck(form_.CrunchTimeCheck, &PlayerUsageForm::CrunchTimeCheck_Click);
-  MakeCheck(form_.PullWhenOutOfPositionCheck, &PlayerUsageForm::PullWhenOutOfPositionCheck_Click);
-  MakeCheck(form_.ActiveCheck, &PlayerUsageForm::ActiveCheck_Click);
-  const std::pair<ListControl*, void (PlayerUsageForm::*)()> lists[] = {
-      {&form_.OffensePreferredSideList, &PlayerUsageForm::OffensePreferredSideList_Click},
-      {&form_.DefensePreferredSideList, &PlayerUsageForm::DefensePreferredSideList_Click},
-      {&form_.RbTePassBlockList, &PlayerUsageForm::RbTePassBlockList_Click},
-      {&form_.RbTeSplitWideList, &PlayerUsageForm::RbTeSplitWideList_Click}};
+  PlayerUsageForm& f = form_;
+  MakeCheck(form_.RestWhenTiredCheck, [&f] { f.RestWhenTiredCheck_Click(); });
+  MakeCheck(form_.BlowoutCheck, [&f] { f.BlowoutCheck_Click(); });
+  MakeCheck(form_.CrunchTimeCheck, [&f] { f.CrunchTimeCheck_Click(); });
+  MakeCheck(form_.PullWhenOutOfPositionCheck, [&f] { f.PullWhenOutOfPositionCheck_Click(); });
+  MakeCheck(form_.ActiveCheck, [&f] { f.ActiveCheck_Click(); });
+  const std::pair<ListControl*, std::function<void()>> lists[] = {
+      {&form_.OffensePreferredSideList, [&f] { f.OffensePreferredSideList_Click(); }},
+      {&form_.DefensePreferredSideList, [&f] { f.DefensePreferredSideList_Click(); }},
+      {&form_.RbTePassBlockList, [&f] { f.RbTePassBlockList_Click(); }},
+      {&form_.RbTeSplitWideList, [&f] { f.RbTeSplitWideList_Click(); }}};
   for (const auto& [model, click] : lists) {
     auto* combo = new QComboBox(this);
     connect(combo, &QComboBox::activated, this, [this, model = model, click = click](int index) {
       model->ListIndex = index;
-      Run([this, click] { (form_.*click)(); });
+      Run(click);
     });
     lists_.emplace_back(combo, model);
   }

@@ -150,7 +150,7 @@ class PlayerUsageDialog final : public QDialog {
 
  private:
   void Run(const std::function<void()>& procedure);
-  QCheckBox* MakeCheck(CheckControl& box, void (PlayerUsageForm::*click)());
+  QCheckBox* MakeCheck(CheckControl& box, std::function<void()> click);
 
   PlayerUsageForm& form_;
   Prompter& prompter_;
