@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
@@ -12,6 +13,8 @@
 #include "model/World.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/game/HoverCard.h"
+#include "ui/game/InfoTabsSkin.h"
 
 namespace tf {
 
@@ -54,6 +57,7 @@ void PaintControl(QPainter& p, const Control& c) {
 
 FieldWidget::FieldWidget(const FieldScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
@@ -125,6 +129,28 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
   }
 }
 
+QPointF FieldWidget::PixelsPerTwip() const {
+  if (scene_.Width <= 0 || scene_.Height <= 0) return {1.0 / 15, 1.0 / 15};
+  const double sx = width() / static_cast<double>(scene_.Width);
+  return {sx, scene_.Vertical ? sx : height() / static_cast<double>(scene_.Height)};
+}
+
+void FieldWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!Hovered) return;
+  const QPointF scale = PixelsPerTwip();
+  const double x = event->position().x() / scale.x();
+  const double y = event->position().y() / scale.y();
+  // The box painted last lies on top.
+  for (auto it = scene_.Items.rbegin(); it != scene_.Items.rend(); ++it) {
+    if (it->Kind != "olab" && it->Kind != "dlab") continue;
+    if (x >= it->Left && x < it->Left + it->Width && y >= it->Top && y < it->Top + it->Height) {
+      Hovered(it->Kind, it->Index);
+      return;
+    }
+  }
+  Hovered("", 0);
+}
+
 void FieldWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintScene(scene_, p, size());
@@ -194,6 +220,19 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   scoreboard_ = new ScoreboardWidget(form_, this);
   field_ = new FieldWidget(form_.Field, this);
   pbp_ = new PbpWidget(form_, this);
+  // --- The information tab's pages and grids ---
+  info_ = new InfoTabWidget(this);
+  connect(info_, &InfoTabWidget::PageClicked, this, [this](int page) { Run([this, page] { form_.InfoTab_Click(page); }); });
+  // --- The hover card of the field's player boxes ---
+  hover_ = new HoverCard(form_.Hover, field_);
+  // A mouse move shows again only what the model changed (it says so through Changed).
+  field_->Hovered = [this](const std::string& kind, int index) {
+    RunEvent(*w_.services.Prompt, [&] {
+      if (kind == "olab") form_.OlabText_MouseMove(index);
+      else if (kind == "dlab") form_.DlabText_MouseMove(index);
+      else form_.FieldPicture_MouseMove();
+    });
+  };
   specialPanel_ = new QWidget(this);
   specialPanel_->setAutoFillBackground(true);
   QPalette panel = specialPanel_->palette();
@@ -257,6 +296,11 @@ void GameWindow::Sync() {
   place(scoreboard_, form_.Picture1);
   place(field_, form_.FieldPicture);
   place(pbp_, form_.PbpPicture);
+  // --- The information tab's pages and grids ---
+  place(info_, form_.InfoTab);
+  info_->Show(form_.Info);
+  const QPointF fieldScale = field_->PixelsPerTwip();
+  hover_->Sync(fieldScale.x(), fieldScale.y());
   place(specialPanel_, form_.SpecialTeamsFrame);
   place(spectatorPanel_, form_.SpectatorPicture);
   const Control& label = form_.SpecialTeamPlayCallLabel;
