@@ -298,7 +298,7 @@ void GameWindow::Sync() {
   place(pbp_, form_.PbpPicture);
   // --- The information tab's pages and grids ---
   place(info_, form_.InfoTab);
-  info_->Show(form_.Info);
+  info_->Show(form_.Info, form_.InfoTab.FontSize);
   const QPointF fieldScale = field_->PixelsPerTwip();
   hover_->Sync(fieldScale.x(), fieldScale.y());
   place(specialPanel_, form_.SpecialTeamsFrame);

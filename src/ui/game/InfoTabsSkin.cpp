@@ -1,6 +1,7 @@
 #include "ui/game/InfoTabsSkin.h"
 
 #include <QLabel>
+#include <QTabBar>
 #include <QPainter>
 
 #include "platform/QtText.h"
@@ -44,6 +45,9 @@ void PrintedWidget::paintEvent(QPaintEvent*) {
 }
 
 InfoTabWidget::InfoTabWidget(QWidget* parent) : QTabWidget(parent) {
+  // All nine captions in view at once: narrow tabs, the captions being short.
+  tabBar()->setStyleSheet(QStringLiteral("QTabBar::tab { padding: 2px 4px; min-width: 0px; }"));
+  tabBar()->setExpanding(true);
   for (std::size_t i = 0; i < kInfoTabCaptions.size(); ++i) {
     QWidget* page = new QWidget(this);
     page->setAutoFillBackground(true);
@@ -80,8 +84,11 @@ InfoTabWidget::InfoTabWidget(QWidget* parent) : QTabWidget(parent) {
   });
 }
 
-void InfoTabWidget::Show(const InfoTabView& v) {
+void InfoTabWidget::Show(const InfoTabView& v, double tabFontSize) {
   showing_ = true;
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(8, static_cast<int>(tabFontSize * 96.0 / 72.0)));
+  if (tabBar()->font() != font) tabBar()->setFont(font);
   if (currentIndex() != v.Page) setCurrentIndex(v.Page);
   for (int s = 1; s <= 2; ++s) {
     lineup_[s]->Show(v.LineupGrid[s]);

@@ -30,7 +30,8 @@ class InfoTabWidget final : public QTabWidget {
 
  public:
   explicit InfoTabWidget(QWidget* parent = nullptr);
-  void Show(const InfoTabView& view);
+  // The pages as the model has them; the captions in the tab's font size (points).
+  void Show(const InfoTabView& view, double tabFontSize);
   GridView* LineupGridView(int side) const { return lineup_[side]; }
 
  Q_SIGNALS:

@@ -230,7 +230,9 @@ TEST_F(InfoSnap, ScoutingBucketsAndCaption) {
   };
   for (const Case& c : {Case{3, 5, "Down: 3        To Go: 5-8"}, Case{4, 1, "Down: 4        To Go: 0-1"},
                         Case{1, 12, "Down: 1        To Go: 12+"}, Case{2, 11, "Down: 2        To Go: 9-11"},
-                        Case{2, 2, "Down: 2        To Go: 2-4"}, Case{1, -2, "Down: 1        To Go: 12+"}}) {
+                        Case{2, 2, "Down: 2        To Go: 2-4"}, Case{1, -2, "Down: 1        To Go: 12+"},
+                        Case{3, 8, "Down: 3        To Go: 5-8"}, Case{1, 9, "Down: 1        To Go: 9-11"},
+                        Case{2, 4, "Down: 2        To Go: 2-4"}, Case{4, 0, "Down: 4        To Go: 0-1"}}) {
     W().play.Down = c.Down;
     W().play.YardsToGo = c.ToGo;
     DisplayScoutingTendencies(W(), v_);
@@ -274,7 +276,7 @@ TEST_F(InfoSnap, ScoutingTallyAndSummary) {
   EXPECT_EQ(v_.ScoutingSummaryText, "") << "no defensive call counted: no summary";
   // The defence: while the offence calls, every formation counts and the header says so.
   g.GameDefenseCallCount[2] = 3;
-  g.GameDefenseCalls[2][1] = Entry(3, 3, 3, 3, 2, 1, 0);
+  g.GameDefenseCalls[2][1] = Entry(3, 3, 3, 3, 2, 1, 1);
   g.GameDefenseCalls[2][2] = Entry(3, 3, 9, 2, 6, 0, 1);
   g.GameDefenseCalls[2][3] = Entry(3, 3, 3, 3, 3, 2, 2);
   g.GameSituation = "OFFENSE";
@@ -283,7 +285,7 @@ TEST_F(InfoSnap, ScoutingTallyAndSummary) {
   EXPECT_EQ(grid.TextMatrix(14, 3), "3");
   EXPECT_EQ(grid.TextMatrix(3, 3), "66.7 ");
   EXPECT_EQ(grid.TextMatrix(7, 3), "66.7 ");
-  EXPECT_EQ(grid.TextMatrix(8, 3), "33.3 ");
+  EXPECT_EQ(grid.TextMatrix(8, 3), "66.7 ");
   EXPECT_EQ(grid.TextMatrix(9, 3), "33.3 ");
   EXPECT_EQ(grid.TextMatrix(10, 3), "33.3 ");
   EXPECT_EQ(grid.TextMatrix(11, 3), "66.7 ");
@@ -338,11 +340,13 @@ TEST_F(InfoSnap, LineupPageMarksEnergyAndHiddenRatings) {
   const int tackle = Offence(7);
   w.play.Energy[1][tackle] = 86.6;
   w.play.PlaysOut[1][tackle] = 1;
-  w.play.Energy[1][Offence(8)] = 99.5;
+  w.play.Energy[1][Offence(8)] = 99.45;
+  w.play.Energy[1][Offence(9)] = 99.5;
   DisplayLineupGrid(w, v_);
   const GridControl& g = v_.LineupGrid[1];
   EXPECT_EQ(g.TextMatrix(7, 2), "87%");
-  EXPECT_EQ(g.TextMatrix(8, 2), "");
+  EXPECT_EQ(g.TextMatrix(8, 2), "99%");
+  EXPECT_EQ(g.TextMatrix(9, 2), "");
   EXPECT_EQ(g.TextMatrix(7, 1).back(), '*') << "a player sitting out plays is marked";
   EXPECT_EQ(g.TextMatrix(6, 1), Trim(S(1).PlayerLastName[Offence(6)]) + " ") << "the quarterback has no rating";
   EXPECT_EQ(v_.TeamSackLabel[1].Caption, "") << "the offence has no sack or overall grade";

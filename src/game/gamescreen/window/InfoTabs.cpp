@@ -19,7 +19,7 @@ using namespace field;
 namespace {
 
 // The page's tab strip takes this much of the tab's height.
-constexpr double kTabStrip = 330;
+constexpr double kTabStrip = 520;
 
 bool ValidSide(int side) { return side == 1 || side == 2; }
 
@@ -93,9 +93,9 @@ void LayoutInfoTab(InfoTabView& v, double tabWidth, double tabHeight, double hei
       g->Left = s == 1 ? 120 : 240 + gridWidth;
       g->FontSize = 7.5 * heightFactor;
     }
-    v.ScreenTabTeamLabel[s].Left = s == 1 ? 120 : 240 + gridWidth;
+    v.ScreenTabTeamLabel[s].Left = 120;
     v.ScreenTabTeamLabel[s].Top = 30;
-    v.ScreenTabTeamLabel[s].Width = gridWidth;
+    v.ScreenTabTeamLabel[s].Width = tabWidth - 240;
     v.ScreenTabTeamLabel[s].Height = 260 * heightFactor;
     v.ScreenTabTeamLabel[s].FontSize = 8 * heightFactor;
     v.ScreenTabTeamLabel[s].FontBold = true;
