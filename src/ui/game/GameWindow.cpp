@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QMouseEvent>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QMenuBar>
@@ -14,6 +15,8 @@
 #include "ui/common/FormSkin.h"
 #include "ui/game/AnalysisPanelWidget.h"
 #include "ui/game/TimeoutDialogs.h"
+#include "ui/game/HoverCard.h"
+#include "ui/game/InfoTabsSkin.h"
 
 namespace tf {
 
@@ -56,6 +59,7 @@ void PaintControl(QPainter& p, const Control& c) {
 
 FieldWidget::FieldWidget(const FieldScene& scene, QWidget* parent) : QWidget(parent), scene_(scene) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  setMouseTracking(true);
 }
 
 void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
@@ -125,6 +129,28 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     }
   }
+}
+
+QPointF FieldWidget::PixelsPerTwip() const {
+  if (scene_.Width <= 0 || scene_.Height <= 0) return {1.0 / 15, 1.0 / 15};
+  const double sx = width() / static_cast<double>(scene_.Width);
+  return {sx, scene_.Vertical ? sx : height() / static_cast<double>(scene_.Height)};
+}
+
+void FieldWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (!Hovered) return;
+  const QPointF scale = PixelsPerTwip();
+  const double x = event->position().x() / scale.x();
+  const double y = event->position().y() / scale.y();
+  // The box painted last lies on top.
+  for (auto it = scene_.Items.rbegin(); it != scene_.Items.rend(); ++it) {
+    if (it->Kind != "olab" && it->Kind != "dlab") continue;
+    if (x >= it->Left && x < it->Left + it->Width && y >= it->Top && y < it->Top + it->Height) {
+      Hovered(it->Kind, it->Index);
+      return;
+    }
+  }
+  Hovered("", 0);
 }
 
 void FieldWidget::paintEvent(QPaintEvent*) {
@@ -214,6 +240,19 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   scoreboard_ = new ScoreboardWidget(form_, this);
   field_ = new FieldWidget(form_.Field, this);
   pbp_ = new PbpWidget(form_, this);
+  // --- The information tab's pages and grids ---
+  info_ = new InfoTabWidget(this);
+  connect(info_, &InfoTabWidget::PageClicked, this, [this](int page) { Run([this, page] { form_.InfoTab_Click(page); }); });
+  // --- The hover card of the field's player boxes ---
+  hover_ = new HoverCard(form_.Hover, field_);
+  // A mouse move shows again only what the model changed (it says so through Changed).
+  field_->Hovered = [this](const std::string& kind, int index) {
+    RunEvent(*w_.services.Prompt, [&] {
+      if (kind == "olab") form_.OlabText_MouseMove(index);
+      else if (kind == "dlab") form_.DlabText_MouseMove(index);
+      else form_.FieldPicture_MouseMove();
+    });
+  };
   specialPanel_ = new QWidget(this);
   specialPanel_->setAutoFillBackground(true);
   QPalette panel = specialPanel_->palette();
@@ -278,6 +317,11 @@ void GameWindow::Sync() {
   place(scoreboard_, form_.Picture1);
   place(field_, form_.FieldPicture);
   place(pbp_, form_.PbpPicture);
+  // --- The information tab's pages and grids ---
+  place(info_, form_.InfoTab);
+  info_->Show(form_.Info, form_.InfoTab.FontSize);
+  const QPointF fieldScale = field_->PixelsPerTwip();
+  hover_->Sync(fieldScale.x(), fieldScale.y());
   place(specialPanel_, form_.SpecialTeamsFrame);
   place(spectatorPanel_, form_.SpectatorPicture);
   const Control& label = form_.SpecialTeamPlayCallLabel;
@@ -330,8 +374,8 @@ void GameWindow::BuildHistoryButtons() {
   clockTimeout_ = new QPushButton(pbp_);
   connect(clockTimeout_, &QPushButton::clicked, this,
           [this] { Run([this] { form_.ClockRunningTimeoutCommand_Click(); }); });
-  // The analysis panel stands where the information tab is while the tab has no pages of its own.
-  analysis_ = new AnalysisPanelWidget(form_.Analysis, this);
+  // The analysis panel is the information tab's first page ("%").
+  analysis_ = new AnalysisPanelWidget(form_.Analysis, info_ != nullptr ? info_->widget(0) : this);
   form_.RunTimeoutOptions = [this](TimeoutOptionsForm& options) {
     TimeoutOptionsDialog dialog(options, *w_.services.Prompt, this);
     dialog.exec();
@@ -362,7 +406,9 @@ void GameWindow::SyncHistoryButtons() {
     analysis_->setVisible(form_.InfoTab.Visible && form_.PbpPicture.Visible);
     analysis_->update();
   } else {
-    analysis_->hide();
+    analysis_->setGeometry(info_->widget(0)->rect());
+    analysis_->setVisible(form_.InfoTab.Visible);
+    analysis_->update();
   }
   setCursor(form_.Hourglass || !form_.WindowEnabled ? Qt::WaitCursor : Qt::ArrowCursor);
 }

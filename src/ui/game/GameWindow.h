@@ -6,6 +6,7 @@
 // name, and every change of the model is shown again.
 
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -15,6 +16,11 @@ class QMenuBar;
 class QPushButton;
 class QLabel;
 class QTabWidget;
+
+namespace tf {
+class InfoTabWidget;
+class HoverCard;
+}
 
 namespace tf {
 
@@ -27,9 +33,15 @@ class FieldWidget final : public QWidget {
   // Paints the scene into `painter` over a rectangle of `size` pixels (the benchmark and the
   // widget share it).
   static void PaintScene(const FieldScene& scene, class QPainter& painter, QSize size);
+  // --- The hover card of the field's player boxes ---
+  // Pixels a twip of the scene across and down, as the scene is painted.
+  QPointF PixelsPerTwip() const;
+  // The mouse moved over a player box ("olab" or "dlab" and its slot) or over the field ("").
+  std::function<void(const std::string& kind, int index)> Hovered;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   const FieldScene& scene_;
@@ -80,6 +92,8 @@ class GameWindow final : public QWidget {
   QPushButton* NextButton() const { return next_; }
   FieldWidget* Field() const { return field_; }
   QMenuBar* MenuBar() const { return menuBar_; }
+  // --- The information tab's pages and grids ---
+  InfoTabWidget* InfoTabs() const { return info_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -95,7 +109,8 @@ class GameWindow final : public QWidget {
   ScoreboardWidget* scoreboard_ = nullptr;
   FieldWidget* field_ = nullptr;
   PbpWidget* pbp_ = nullptr;
-  QTabWidget* info_ = nullptr;
+  InfoTabWidget* info_ = nullptr;
+  HoverCard* hover_ = nullptr;
   QWidget* specialPanel_ = nullptr;
   QLabel* specialLabel_ = nullptr;
   QPushButton* special_[8] = {};

@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QTabBar>
 #include <QtTest>
 
 #include <memory>
@@ -19,6 +20,7 @@
 #include "platform/QtPacer.h"
 #include "ui/game/GameWindow.h"
 #include "ui/game/TimeoutDialogs.h"
+#include "ui/game/InfoTabsSkin.h"
 
 namespace tf {
 
@@ -52,6 +54,41 @@ void Keep(QWidget& window, const QString& name) {
   if (dir.isEmpty()) return;
   QDir().mkpath(QString::fromUtf8(dir) + "/ui/game");
   window.grab().save(QString::fromUtf8(dir) + "/ui/game/" + name + ".png");
+}
+
+// --- The information tab's pages and the hover card ---
+// Clicks every page of the information tab (each click is kept in the preferences), then,
+// paused before a snap, rests the mouse on a player box and sees its card.
+void ShowTabsAndCard(GameWindow& window, GameForm& form, World& w, const QString& size) {
+  QTabBar* bar = window.InfoTabs()->tabBar();
+  for (int page = 0; page < bar->count(); ++page) {
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(page).center());
+    QCOMPARE(form.Info.Page, page);
+    QCOMPARE(static_cast<int>(w.program.BBsetup.InfoTabPage), page);
+    Keep(window, "GameWindow-tab-" + bar->tabText(page).replace('%', QStringLiteral("pct")) + "-" + size);
+  }
+  QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(1).center());
+  // Play on to a snap's play calling and pause there.
+  QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(w.game.GameSituation == "OFFENSE" && !form.PlayRunning(), 120000);
+  QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
+  QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
+  window.Sync();
+  const SceneItem* box = form.Field.Find("olab", 6);
+  QVERIFY(box != nullptr);
+  const QPointF scale = window.Field()->PixelsPerTwip();
+  const QPointF at((static_cast<double>(box->Left) + static_cast<double>(box->Width) / 2) * scale.x(),
+                   (static_cast<double>(box->Top) + static_cast<double>(box->Height) / 2) * scale.y());
+  QMouseEvent move(QEvent::MouseMove, at, window.Field()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(window.Field(), &move);
+  QVERIFY(form.Hover.PlayerPictureBox.Visible);
+  QCOMPARE(form.HoverLabelIndex, 6);
+  Keep(window, "GameWindow-hover-" + size);
+  const QPointF away(2, 2);
+  QMouseEvent leave(QEvent::MouseMove, away, window.Field()->mapToGlobal(away), Qt::NoButton, Qt::NoButton,
+                    Qt::NoModifier);
+  QApplication::sendEvent(window.Field(), &leave);
+  QVERIFY(!form.Hover.PlayerPictureBox.Visible);
 }
 
 }  // namespace
@@ -186,6 +223,8 @@ class GameWindowBinding : public QObject {
       QTest::mouseClick(window.NextButton(), Qt::LeftButton);
       QCOMPARE(w.narration.ReviewPlayNumber, newest);
       QCOMPARE(w.game.PlayCount, plays);
+      // --- The information tab's pages and the hover card ---
+      ShowTabsAndCard(window, form, w, size);
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Pause"));
       QTRY_VERIFY_WITH_TIMEOUT(w.game.GameSituation == "GAMEDONE", 300000);

@@ -428,6 +428,67 @@ void GameForm::RefreshGameScreen() {
   PlayClockLabel.Top = Scoreboard.PlayClock.Top;
   RefreshAnalysisPanel();  // the play analysis panel
   RefreshMenus();
+  DisplayInfoTab();
+  Notify();
+}
+
+// --- The information tab's pages and grids ---
+void GameForm::DisplayInfoTab() {
+  Info.Page = std::clamp(static_cast<int>(w_.program.BBsetup.InfoTabPage), 0, 8);
+  LayoutInfoTab(Info, InfoTab.Width, InfoTab.Height, FormHeightFactor);
+  if (w_.game.GameInProgress == "Y") tf::DisplayInfoTab(w_, Info, FormHeightFactor, Width, Height);
+}
+
+void GameForm::InfoTab_Click(int page) {
+  if (page < 0 || page > 8) return;
+  w_.program.BBsetup.InfoTabPage = static_cast<std::uint8_t>(page);
+  SaveSetup(w_);
+  DisplayInfoTab();
+  Notify();
+}
+
+// --- The hover card of the field's player boxes ---
+void GameForm::ShowHoverCard(const char* kind, int index, int side, int player, bool offence) {
+  const SceneItem* box = Field.Find(kind, index);
+  if (box == nullptr) return;
+  if (Hover.Side == side && Hover.Player == player && Hover.PlayerPictureBox.Visible) return;
+  // A defender's card takes its first place from the height of the card shown before.
+  const double previous = Hover.PlayerPictureBox.Height;
+  const double height = 0.431 * Height;
+  const double width = height * 0.714 * 1.16;
+  HoverBoxLeft = static_cast<double>(box->Left + box->Width) + 200;
+  HoverBoxTop = static_cast<double>(box->Top) - 0.1 * (offence ? height : previous);
+  if (offence) HoverBoxTop = std::max(0.0, HoverBoxTop);
+  const double fieldHeight = static_cast<double>(Field.Height);
+  if (HoverBoxTop + height + 800 > fieldHeight) HoverBoxTop = fieldHeight - height - 140;
+  if (Field.Vertical && HoverBoxTop + height + 800 > Height) HoverBoxTop = Height - height - 840;
+  if (HoverBoxLeft + width > static_cast<double>(Field.Width)) HoverBoxLeft = static_cast<double>(box->Left) - width;
+  HoverLabelIndex = index;
+  DisplayMouseOverPlayer(w_, Hover, HoverRequest{side, player, index, HoverBoxLeft, HoverBoxTop, Height, fieldHeight});
+  Notify();
+}
+
+void GameForm::OlabText_MouseMove(int index) {
+  if (index < 1 || index > 11 || SpecialTeamsFrame.Visible) return;
+  const PlayState& p = w_.play;
+  if (p.OffenseSide != 1 && p.OffenseSide != 2) return;
+  const int player = w_.sides[p.OffenseSide].OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][index];
+  ShowHoverCard("olab", index, p.OffenseSide, player, true);
+}
+
+void GameForm::DlabText_MouseMove(int index) {
+  if (index < 1 || index > 11 || SpecialTeamsFrame.Visible) return;
+  if (SpecialCommand[1].Caption == "Continue With Extra Point") return;
+  const PlayState& p = w_.play;
+  if (p.DefenseSide != 1 && p.DefenseSide != 2) return;
+  const int player = w_.sides[p.DefenseSide].DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)][index];
+  ShowHoverCard("dlab", index, p.DefenseSide, player, false);
+}
+
+void GameForm::FieldPicture_MouseMove() {
+  if (!Hover.PlayerPictureBox.Visible && !Hover.MouseOverUsageWarningLabel.Visible) return;
+  Hover.PlayerPictureBox.Visible = false;
+  Hover.MouseOverUsageWarningLabel.Visible = false;
   Notify();
 }
 

@@ -13,6 +13,8 @@
 
 #include "game/gamescreen/window/AnalysisPanels.h"
 #include "game/gamescreen/window/FieldScene.h"
+#include "game/gamescreen/window/HoverBox.h"
+#include "game/gamescreen/window/InfoTabs.h"
 #include "game/gamescreen/window/Scoreboard.h"
 #include "game/gamescreen/window/TimeoutWindows.h"
 #include "model/EngineServices.h"
@@ -108,6 +110,20 @@ class GameForm {
 
   FieldScene Field;
   ScoreboardView Scoreboard;
+  // --- The information tab's pages and grids ---
+  InfoTabView Info;
+  // A click on a page of the information tab: the page is remembered in the preferences.
+  void InfoTab_Click(int page);
+  void DisplayInfoTab();
+  // --- The hover card of the field's player boxes ---
+  HoverBoxView Hover;
+  double HoverBoxLeft = 0;
+  double HoverBoxTop = 0;
+  int HoverLabelIndex = 0;
+  void OlabText_MouseMove(int index);
+  void DlabText_MouseMove(int index);
+  // The mouse over the field away from the boxes: the card goes.
+  void FieldPicture_MouseMove();
   // How wide the screen's fonts make a scoreboard caption (see ScoreboardFrame::CaptionWidth).
   std::function<double(const std::string& caption, double points, bool bold)> CaptionWidth;
 
@@ -163,6 +179,8 @@ class GameForm {
   long SkippedTicks = 0;
 
  private:
+  // --- The hover card of the field's player boxes ---
+  void ShowHoverCard(const char* kind, int index, int side, int player, bool offence);
   void StartTimers();
   void StopTimers();
   void RunGame(const std::function<void()>& step);

@@ -107,25 +107,33 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   }
   for (int n = 21; n <= 22; ++n) L(n).Visible = layout == kStandard || layout == kStacked;
 
-  // Step 4: clock and quarter.
+  // Step 4: clock and quarter. A game decided as its period's clock ran out has already
+  // moved the period counter on (and its clock to a full period) when it is declared over;
+  // the strip shows the period that ended, at 0:00, not a fifth period that was never played.
+  int shownQuarter = p.Quarter;
+  long shownSeconds = g.QuarterSecondsLeft;
+  if (g.GameOverFlag == "Y" && g.PeriodEnded == 1 && p.Quarter > 1) {
+    shownQuarter = p.Quarter - 1;
+    shownSeconds = 0;
+  }
   Control& quarter = L(4);
   quarter.Width = 0.35 * U;
   quarter.BackColor = kWhite;
   quarter.ForeColor = kBlack;
-  quarter.Caption = std::to_string(p.Quarter);
+  quarter.Caption = std::to_string(shownQuarter);
   quarter.Left = layout == kStacked ? 0.35 * W : W / 2 - 0.9 * U;
   quarter.Top = 1;
   quarter.Alignment = TextAlign::Center;
   quarter.Visible = true;
   Control& clock = L(3);
-  clock.Caption = ClockText(g.QuarterSecondsLeft);
+  clock.Caption = ClockText(shownSeconds);
   clock.Width = 0.9 * U;
   clock.Left = quarter.Left + quarter.Width + 0.1 * U;
   clock.Top = 1;
   clock.Visible = true;
   clock.BackColor = kWhite;
   clock.Alignment = TextAlign::Center;
-  const bool late = !(g.QuarterSecondsLeft > 120 || p.Quarter == 1 || p.Quarter == 3);
+  const bool late = !(shownSeconds > 120 || shownQuarter == 1 || shownQuarter == 3);
   clock.ForeColor = late ? Rgb(255, 0, 0) : kBlack;
 
   // Step 5: team names.

@@ -152,7 +152,16 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
       if (wr >= 5) set(first + 4, -side1, 4);
     }
   }
-  if (t == 1) set(5, p.StrongSide == "L" ? -3.02 : 3.02, 1);
+  // The unbalanced line puts a receiver on the line beside it.
+  if (wr > 0 && p.SpecialFormation == 4) {
+    const int onLine = p.StrongSide == "L" ? b + 1 : b + 2;
+    if (onLine >= 1 && onLine <= 5) row[onLine] = 0;
+  }
+  if (t == 1) {
+    set(5, p.StrongSide == "L" ? -3.02 : 3.02, 1);
+    // On the weak side of an unbalanced line.
+    if (p.SpecialFormation == 4) x[5] = p.StrongSide == "R" ? -2 : 2;
+  }
   if (t == 2) {
     set(4, -3.02, 1);
     set(5, 3.02, 1);
@@ -161,6 +170,72 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     set(3, 3.02, 1);
     set(4, -3.02, 1);
     set(5, 4.03, 2);
+  }
+  const auto& codes = f.OffenseSlotPositions[index];
+  const bool strongLeft = p.StrongSide == "L";
+  auto receiversBack = [&] {
+    for (int slot = 1; slot <= 5; ++slot) {
+      if (codes[slot] == "WR") row[slot] += 1;
+    }
+  };
+  // The unbalanced line: the left tackle moves to the strong side's end.
+  if (p.SpecialFormation == 4) {
+    receiversBack();
+    const double line[5] = {strongLeft ? -2.0 : 3.0, -1, 0, 1, strongLeft ? -3.0 : 2.0};
+    for (int k = 0; k < 5; ++k) x[7 + k] = line[k];
+  }
+  // The single wing and the Notre Dame box.
+  if (p.SpecialFormation == 7 || p.SpecialFormation == 9) receiversBack();
+  if (p.SpecialFormation == 7) {
+    if (!strongLeft) {
+      set(1, 1.5, row[6] - 1);
+      set(2, 2.5, 3);
+      set(3, 3.5, 3);
+      const double line[5] = {-1, 1, 0, 2, 3};
+      for (int k = 0; k < 5; ++k) x[7 + k] = line[k];
+    } else {
+      set(1, -1.5, row[6] - 1);
+      set(2, -2.5, 3);
+      set(3, -3.5, 3);
+      set(4, -4, Nearest(row[11] + 0.5));
+      set(5, 2, row[11]);
+      const double line[5] = {-3, -2, 0, -1, 1};
+      for (int k = 0; k < 5; ++k) x[7 + k] = line[k];
+    }
+  }
+  if (p.SpecialFormation == 9) {
+    const int guard = strongLeft ? 8 : 10;
+    set(1, x[guard], row[guard] + 2);
+    set(2, x[1] + (strongLeft ? -1.2 : 1.2), row[1]);
+    set(3, x[2], row[6]);
+  }
+  // A back or a receiver takes the snap: the two exchange places.
+  auto swapWithQuarterback = [&](int other) {
+    const double qbX = x[6];
+    const long qbRow = row[6];
+    x[6] = static_cast<double>(Nearest(x[other]));
+    row[6] = row[other];
+    x[other] = qbX;
+    row[other] = qbRow;
+  };
+  if (p.SpecialFormation == 5) {
+    swapWithQuarterback(1);
+    if (x[6] < 0) x[6] -= 1;
+    else if (x[6] > 0) x[6] += 1;
+    row[6] -= 1;
+  }
+  if (p.SpecialFormation == 6 && x[6] == 0 && first <= 5) swapWithQuarterback(first);
+  // The full house: two tight ends beside the line; a receiver listed there goes wide.
+  if (index == 12) {
+    set(4, -3.4, 1);
+    set(5, 3.4, 1);
+    const Side& team = w.sides[p.OffenseSide];
+    auto isReceiver = [&](int slot) {
+      const int player = OffensePlayerAt(w, slot);
+      return IsRoster(player) && Trim(team.Players[player].OffPosition.Get()) == "WR";
+    };
+    if (isReceiver(4)) set(4, 11, 2);
+    if (isReceiver(5)) set(5, -11, 2);
   }
   const std::string& s = w.game.GameSituation;
   if (s == "FIELDGOAL" || s == "FIELDGOALRETURN") {
@@ -185,7 +260,8 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
 }
 
 // Part of 12.203: the defence's rows and offsets.
-void DefensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
+void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceLateral, Arr<double, 1, 11>& x,
+                   Arr<long, 1, 11>& row) {
   const PlayState& p = w.play;
   const FormationTables& f = w.program.Formations;
   const int L = f.FormationLinemen[index];
@@ -225,6 +301,63 @@ void DefensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     }
   }
   const auto& codes = f.DefenseSlotPositions[index];
+  const int offenceIndex = OffenseIndex(w);
+  const int b = f.FormationRunningBacks[offenceIndex];
+  const int wr = f.FormationWideReceivers[offenceIndex];
+  const auto& offenceCodes = f.OffenseSlotPositions[offenceIndex];
+  auto slotOf = [&](int defender) {
+    for (int k = 1; k <= 11; ++k) {
+      if (IsRoster(defender) && DefensePlayerAt(w, k) == defender) return k;
+    }
+    return 0;
+  };
+  auto coverer = [&](int offenceSlot) {
+    const int man = OffensePlayerAt(w, offenceSlot);
+    return IsRoster(man) ? p.CoveredBy[man] : 0;
+  };
+  // The free safety, when a corner plays it, stands deep in the middle.
+  const int freeSafety = p.FreeSafetyLineupSlot;
+  if (freeSafety >= 1 && freeSafety <= 11 && codes[freeSafety] == "CB") {
+    x[freeSafety] = 0;
+    row[freeSafety] = 6;
+  }
+  // The backs covering a receiver come up one row.
+  for (int r = b + 1; r <= b + wr && r <= 5; ++r) {
+    const int k = slotOf(coverer(r));
+    if (k >= 1 && k <= L + K + 4 && InSet(codes[k], {"DB", "S"})) row[k] -= 1;
+  }
+  // Man alignment: each cover man over his receiver, a backer on a tight end one row deeper.
+  if (wr > 0 && B >= wr) {
+    for (int r = b + 1; r <= 5; ++r) {
+      const int k = slotOf(coverer(r));
+      if (k == 0 || InSet(codes[k], {"DE", "DL", "DT"})) continue;
+      if (InSet(codes[k], {"ILB", "OLB", "LB"})) {
+        if (offenceCodes[r] == "TE") row[k] += 1;
+      } else {
+        x[k] = offenceLateral[r];
+      }
+    }
+  }
+  // With more than three backs the wide ones stagger on each side.
+  if (B > 3) {
+    long leftRow = 1;
+    long rightRow = 1;
+    for (int k = L + K + 1; k <= 11; ++k) {
+      if (x[k] <= -3) {
+        row[k] = leftRow;
+        leftRow += 2;
+      } else if (x[k] >= 3) {
+        row[k] = rightRow;
+        rightRow += 2;
+      }
+    }
+  }
+  for (int k = 4; k <= 11; ++k) {
+    if (!InSet(codes[k], {"S", "CB", "DB"}) || x[k] == 0) continue;
+    const double out = x[k] > 0 ? 1 : -1;
+    if (p.CoverSpread == "OUT") x[k] += out;
+    if (p.CoverSpread == "IN") x[k] -= out;
+  }
   std::string call = p.CoverageDepth;
   if (p.CoverageTightness == 1) call = "TIGHT";
   if (p.CoverageTightness == 2) call = "NORMAL";
@@ -233,6 +366,11 @@ void DefensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     if (!InSet(codes[s], {"LB", "OLB", "ILB", "DB", "S", "CB"})) continue;
     if (call == "TIGHT" || call == "SHORT") row[s] -= 1;
     if (call == "DEEP" || call == "LOOSE") row[s] += 1;
+  }
+  // Run support: the free safety comes up on the strong side, never onto the line.
+  if (p.RunSupportOn == 1 && freeSafety >= 1 && freeSafety <= 11) {
+    x[freeSafety] = p.StrongSide == "L" ? -1 : 1;
+    row[freeSafety] = std::max(2L, row[freeSafety] - 4);
   }
   const std::string& s = w.game.GameSituation;
   if (InSet(s, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"})) {
@@ -465,7 +603,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     scene.DefenseBoxDepth[s] = -99;
   }
   OffensePlaces(w, oIndex, scene.OffenseBoxLateral, scene.OffenseBoxDepth);
-  DefensePlaces(w, dIndex, scene.DefenseBoxLateral, scene.DefenseBoxDepth);
+  DefensePlaces(w, dIndex, scene.OffenseBoxLateral, scene.DefenseBoxLateral, scene.DefenseBoxDepth);
   const double m = frame.WindowWidth / 28960.0 * 350;
   auto clampSide = [&](double left) {
     if (left < m) left = m;
@@ -517,9 +655,48 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
       stat.Text = OffenseStatLine(w, s, OffensePlayerAt(w, s), oIndex);
       stat.Bold = true;
       stat.Fore = kWhite;
-      if (!(s == 6 && p.OffensivePlayCall == "QBKNEEL") && !stat.Text.empty()) stats.push_back(stat);
+      if (!stat.Text.empty()) stats.push_back(stat);
     }
   }
+  // The quarterback kneels: a deep safety behind him and the backs beside him, in twips.
+  const int backs = w.program.Formations.FormationRunningBacks[oIndex];
+  auto hideStat = [&](int slot) {
+    stats.erase(std::remove_if(stats.begin(), stats.end(),
+                               [&](const SceneItem& i) { return i.Kind == "ostat" && i.Index == slot; }),
+                stats.end());
+  };
+  if (p.OffensivePlayCall == "QBKNEEL") {
+    auto box = [&](int slot) -> SceneItem* {
+      for (SceneItem& i : scene.Items) {
+        if (i.Kind == "olab" && i.Index == slot) return &i;
+      }
+      return nullptr;
+    };
+    SceneItem* qb = box(6);
+    SceneItem* centre = box(9);
+    SceneItem* back1 = box(1);
+    if (qb != nullptr && centre != nullptr && back1 != nullptr) {
+      const int deep = std::min(backs + 1, 5);
+      const double qbLeft = static_cast<double>(qb->Left);
+      const double qbTop = static_cast<double>(qb->Top);
+      const double width = static_cast<double>(back1->Width);
+      const double backTop = qbTop + static_cast<double>(back1->Height) + 300;
+      if (SceneItem* safety = box(deep)) {
+        safety->Left = centre->Left;
+        safety->Top = Nearest(qbTop + 7.0 * static_cast<double>(qb->Height));
+        hideStat(deep);
+      }
+      const double lefts[3] = {qbLeft - 1.05 * width, qbLeft + 1.05 * width, qbLeft + 0.05 * width};
+      for (int k = 1; k <= std::min(backs, 3); ++k) {
+        if (SceneItem* back = box(k)) {
+          back->Left = Nearest(lefts[k - 1]);
+          back->Top = Nearest(backTop);
+          hideStat(k);
+        }
+      }
+    }
+  }
+  if (p.OffensivePlayCall == "QBKNEEL" || (p.SpecialFormation == 1 && backs == 3)) hideStat(6);
   const WinColor dFore = BoxFore(w, p.DefenseSide);
   const WinColor dBack = BoxBack(w, p.DefenseSide);
   for (int s = 1; s <= 11; ++s) {

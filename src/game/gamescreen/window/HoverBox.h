@@ -1,0 +1,58 @@
+#pragma once
+// The card the game window shows beside a player box under the mouse: photo, name, team,
+// age and size, college and draft, the ratings he brings to his slot, a statistics table and
+// whom he covers or who covers him. Filled from the game state; the ratings are worked out
+// on scratch values that are put back, so showing a card never changes the game.
+
+#include <string>
+
+#include "model/FormControls.h"
+#include "support/Bounded.h"
+
+namespace tf {
+
+struct World;
+
+struct HoverBoxView {
+  HoverBoxView() {
+    PlayerPictureBox.Visible = false;
+    MouseOverUsageWarningLabel.Visible = false;
+  }
+  Control PlayerPictureBox;  // the card; its children are placed in its own twips
+  Control PlayerImage;       // Picture: the photo file, or the stand-in group's name in Caption
+  Control PhotoFrame;
+  Control PlayerNameLabel;
+  Control PlayerPositionLabel;
+  Control DefendedLabel;
+  Arr<Control, 0, 4> PlayerRatingLabel;
+  Arr<Control, 0, 3> PlayerStatLabel;
+  Control MouseOverUsageWarningLabel;
+  int Side = 0;    // the player shown (LoopSide, PlayerIndex)
+  int Player = 0;
+  int Slot = 0;
+};
+
+// Who is hovered and where the card should go (twips of the field picture), with the sizes
+// the card's place depends on.
+struct HoverRequest {
+  int Side = 0;
+  int Player = 0;
+  int Slot = 0;        // 1..11
+  double Left = 0;     // HoverBoxLeft, HoverBoxTop
+  double Top = 0;
+  double WindowHeight = 12000;
+  double FieldImageHeight = 5600;
+};
+
+// Fills and places the card; hides it where the game shows none (a league that hides real
+// statistics, a phase other than a snap's play calling, both sides coached by the computer,
+// a zoom under way).
+void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r);
+
+// The picture group of the stand-in picture shown for a player without a usable photo.
+std::string GenericPictureFor(const std::string& group);
+// Whether a photo file name can be shown: ".BMP", ".GIF", ".JPG" or "JPEG" at its end (any
+// case); the file must also hold more than 50 bytes.
+bool PhotoNameUsable(const std::string& name);
+
+}  // namespace tf

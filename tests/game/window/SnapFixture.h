@@ -1,0 +1,66 @@
+#pragma once
+// A snap of the fixture league's first two teams for the game window's tests: side 1 on
+// offence in formation 3 (two backs, two receivers, a tight end) against formation 3 (a 5-2
+// with four backs), first and ten at its own 35 in the middle of the field, no coverage
+// assigned, nobody preferring a side, with a game in progress.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "model/World.h"
+
+namespace tf::test {
+
+// One league for a test program: building it writes a league folder.
+inline const LeagueFixture& WindowLeague() {
+  static const LeagueFixture league;
+  return league;
+}
+
+class SnapTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    game_ = std::make_unique<HeadlessGame>(WindowLeague(), HeadlessGameOptions{.Seed = 5, .DisplayOn = true});
+    game_->Prepare(5);
+    World& w = W();
+    PlayState& p = w.play;
+    w.game.GameSituation = "OFFENSE";
+    w.game.GameStarted = "Y";
+    w.game.GameInProgress = "Y";
+    w.game.ZoomTarget = "N";
+    p.OffenseSide = 1;
+    p.DefenseSide = 2;
+    p.OffensiveFormation = 3;
+    p.DefensiveFormation = 3;
+    p.YardsToGoal = 65;
+    p.YardsToGo = 10;
+    p.Down = 1;
+    p.BallHashSpot = "M";
+    p.StrongSide = "R";
+    p.ShotgunFlag = "N";
+    p.PistolFlag = 0;
+    p.SpecialFormation = 0;
+    p.OffensivePlayCall = "";
+    p.CoverageDepth = "NORMAL";
+    p.CoverageTightness = 0;
+    p.CoverSpread = "NORMAL";
+    p.RunSupportOn = 0;
+    p.FreeSafetyLineupSlot = 0;
+    p.CoveredBy.Clear();
+    w.league.LeagueRules.HashmarkRules = 0;
+    w.league.LeagueRules.HideRealStats = 0;
+    for (int s = 1; s <= 2; ++s) {
+      for (int player = 1; player <= kPlayersPerTeam; ++player) w.sides[s].PlayerUsage[player].OffensePreferredSide = 0;
+    }
+  }
+  World& W() { return game_->World(); }
+  Side& S(int side) { return W().sides[side]; }
+  int Offence(int slot) { return S(1).OffenseLineups[3][slot]; }
+  int Defence(int slot) { return S(2).DefenseLineups[3][slot]; }
+  std::unique_ptr<HeadlessGame> game_;
+};
+
+}  // namespace tf::test
