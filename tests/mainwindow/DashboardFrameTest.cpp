@@ -109,12 +109,15 @@ std::string OpeningSeasons(const ShellWorld& world) {
 TEST(OpeningSeasonList, ListsTheInstalledLeagues) {
   struct Case {
     const char* Name;
-    const char* League;  // under the seasons folder; nullptr: the fixture's own folder
+    bool Inside;         // under the seasons folder, else under the program folder
+    const char* League;  // nullptr: the fixture's own folder
     const char* Text;
   };
   const Case cases[] = {
-      {"a league of the seasons folder", "Rams 1999/", "Rams 1999/"},
-      {"a league elsewhere", nullptr, ""},
+      {"a league of the seasons folder", true, "Rams 1999/", "Rams 1999/"},
+      {"a league elsewhere", false, nullptr, ""},
+      {"a league elsewhere on a path longer than the seasons folder's", false,
+       "Leagues Kept Outside The Data Tree/Rams 1999 As Played By Hand/", ""},
   };
   for (const Case& c : cases) {
     ShellWorld world;
@@ -123,7 +126,7 @@ TEST(OpeningSeasonList, ListsTheInstalledLeagues) {
     for (const char* folder : {"Rams 1999", "Bears 1985", ".tf-install-0a1b2c3d"})
       ASSERT_TRUE(CreateFolderTree(seasons + folder));
     ReplaceFile(seasons + "FB1985.zip", std::string_view("an archive, not a league"));
-    if (c.League) world->program.LeagueFolder = seasons + c.League;
+    if (c.League) world->program.LeagueFolder = (c.Inside ? seasons : world->program.ProgramFolder) + c.League;
     world.Form->SetOpeningSeasonList();
     const MainMenuForm& f = *world.Form;
     EXPECT_EQ(f.OpeningSeasonList.Items, (std::vector<std::string>{"Bears 1985", "Rams 1999"})) << c.Name;
