@@ -106,6 +106,18 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // League building: the new draft league (FbCreateNewDraftLeague).
   OpenModal<NewDraftLeagueForm, NewDraftLeagueDialog>(windows, FormId::FbCreateNewDraftLeague, mainWindow);
 
+  // League building with fictional players: the league options (FbFiction) and the
+  // fictional-player window (FbCreateFictionalPlayer), opened from the Utilities menu.
+  OpenModal<LeagueOptionsForm, LeagueOptionsDialog>(windows, FormId::FbFiction, mainWindow);
+  windows.Register(FormId::FbCreateFictionalPlayer, [mainWindow](World& world) {
+    UseMenuFictionSlot(world);
+    FictionalPlayerForm form(world, ProgramFiction());
+    form.Form_Load();
+    form.Form_Activate(world.services.Windows.IsShowing(FormId::ROSTERFORM));
+    FictionalPlayerDialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  });
+
   // The preferences window and pre-game dialog (GAMESETUP) and the league rules (RULESMENU).
   RegisterKeptForm<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, mainWindow,
                                                    [mainWindow](GameSetupForm& form, World& world) {

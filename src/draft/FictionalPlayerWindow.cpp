@@ -5,6 +5,11 @@
 
 namespace tf {
 
+void UseMenuFictionSlot(World& w) {
+  w.scratch.LoopSide = kMenuFictionSide;
+  w.scratch.PlayerIndex = kMenuFictionSlot;
+}
+
 void FictionalPlayerForm::Form_Load() {
   QuantityPlayerList.Items = {"1"};
   for (int k = 1; k <= 50; ++k) QuantityPlayerList.Items.push_back(std::to_string(100 * k));
@@ -62,6 +67,9 @@ void FictionalPlayerForm::CreateCommand_Click(bool developerToolsShown) {
   if (count > 1) {
     const std::string n = std::to_string(count);
     prompt.Tell(n + " Players Created!", n + " Free Agents Created!");
+  } else {
+    // The one player made, on his card (where the program has the card).
+    w_.services.Windows.Open(w_, FormId::PLAYERFORM);
   }
   if (!developerToolsShown) Visible = false;
 }

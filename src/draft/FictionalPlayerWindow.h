@@ -15,6 +15,13 @@ namespace tf {
 
 inline constexpr const char* kFictionalPlayerCaption = "Create Fictional Player";
 
+// Where a player made from the main window goes: the last slot of side 4, the scratch side, so
+// no team loaded for a game or a window changes; outside slots 1..10 he is an available free
+// agent.
+inline constexpr int kMenuFictionSide = 4;
+inline constexpr int kMenuFictionSlot = 100;
+void UseMenuFictionSlot(World& w);
+
 class FictionalPlayerForm {
  public:
   FictionalPlayerForm(World& w, FictionState& fiction) : w_(w), fiction_(fiction) {}

@@ -186,6 +186,41 @@ struct LeaderPanels::TeamSection {
   bool NarrowName = false;  // the name label 0.01 W narrower (the team leader panels)
 };
 
+// What every player panel starts from: the box's size and the hidden table it ranks, with the
+// statistics line of a league player and the cells of a sorted row.
+struct LeaderPanels::PlayerPanel {
+  double W = 0;
+  double H = 0;
+  Table* Grid = nullptr;
+  const DashboardTables* Tables = nullptr;
+
+  const StatLine& Line(long n) const { return Tables->Line(n); }
+  double Key(long row, long col) const { return CellNumber(*Grid, row, col); }
+  // The team games of the row's player.
+  double Games(long row) const { return Key(row, kGridTeamGames); }
+  // A section that ends at the first row whose cell of the column is 0.
+  Section::Test KeyZero(long col) const {
+    return [p = *this, col](long, long row) { return p.Key(row, col) == 0; };
+  }
+  // A section that ends at the first player for whom the test holds of his line.
+  template <typename Ends>
+  Section::Test StopWhen(Ends ends) const {
+    return [p = *this, ends](long n, long) { return ends(p.Line(n)); };
+  }
+  // A section that ends at the first player whose statistic is 0.
+  template <typename Field>
+  Section::Test StatisticZero(Field field) const {
+    return StopWhen([field](const StatLine& l) { return field(l) == 0; });
+  }
+  // A count of the player's line as number text, followed by `after`.
+  template <typename Field>
+  Section::Text CountOf(Field field, const char* after = "") const {
+    return [p = *this, field, after](long n, long) { return Count(field(p.Line(n))) + after; };
+  }
+};
+
+LeaderPanels::PlayerPanel LeaderPanels::Panel(Table& grid) const { return {f_.W, f_.H, &grid, &t_}; }
+
 LeaderPanels::LeaderPanels(World& w, DashboardTables& tables, LeaderPanelState& state, const LeaderPanelFrame& frame)
     : w_(w), t_(tables), s_(state), f_(frame) {
   h1_ = s_.Llab[1].Height;
@@ -442,46 +477,41 @@ void LeaderPanels::TeamTable(const TeamSection& s) {
 // ---- "Snapshot" ------------------------------------------------------------------------
 
 void LeaderPanels::DisplayOpeningSnapshot() {
-  const double W = f_.W;
-  const double H = f_.H;
-  const double lefts[3] = {f_.X0, Int(0.347 * W), Int(0.68 * W)};
-  const double tops[4] = {f_.Y0, Int(0.36 * H), Int(0.56 * H), Int(0.775 * H)};
-  const double wide = Int(0.315 * W) - 14;
-  const double narrow = Int(0.315 * W) - 21;
-  const double value = Nearest(0.06 * W);
-  auto line = [this](long n) -> const StatLine& { return t_.Line(n); };
-  auto count = [line](auto field) {
-    return [line, field](long n, long) { return Count(field(line(n))) + "  "; };
-  };
+  const PlayerPanel p = Panel(t_.PlayerOffGrid);
+  const double lefts[3] = {f_.X0, Int(0.347 * p.W), Int(0.68 * p.W)};
+  const double tops[4] = {f_.Y0, Int(0.36 * p.H), Int(0.56 * p.H), Int(0.775 * p.H)};
+  const double wide = Int(0.315 * p.W) - 14;
+  const double narrow = Int(0.315 * p.W) - 21;
+  const double value = Nearest(0.06 * p.W);
+  auto count = [p](auto field) { return p.CountOf(field, "  "); };
   using Cell = Section::Cell;
-  auto stopWhenZero = [line](auto field) { return [line, field](long n, long) { return field(line(n)) == 0; }; };
 
   std::vector<Section> players;
   {
     Section s{"Passing", lefts[0], tops[0], wide, &t_.PlayerOffGrid, 5};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.PassAttempts.Get(); });
-    s.Cells = {Cell{[this](long, long row) { return Format(CellNumber(t_.PlayerOffGrid, row, 5), "##0.0"); }, Int(0.05 * W)},
-               Cell{[](long, long) { return std::string(); }, Int(0.01 * W)}};
+    s.Stop = p.StatisticZero([](const StatLine& l) { return l.PassAttempts.Get(); });
+    s.Cells = {Cell{[this](long, long row) { return Format(CellNumber(t_.PlayerOffGrid, row, 5), "##0.0"); }, Int(0.05 * p.W)},
+               Cell{[](long, long) { return std::string(); }, Int(0.01 * p.W)}};
     s.Rows = 10;
     players.push_back(s);
   }
   {
     Section s{"Rushing", lefts[1], tops[0], narrow, &t_.PlayerOffGrid, 16};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.RushAttempts.Get(); });
+    s.Stop = p.StatisticZero([](const StatLine& l) { return l.RushAttempts.Get(); });
     s.Cells = {Cell{count([](const StatLine& l) { return l.RushYards.Get(); }), value}};
     s.Rows = 10;
     players.push_back(s);
   }
   {
     Section s{"Receiving", lefts[2], tops[0], narrow, &t_.PlayerOffGrid, 20};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.Receptions.Get(); });
+    s.Stop = p.StatisticZero([](const StatLine& l) { return l.Receptions.Get(); });
     s.Cells = {Cell{count([](const StatLine& l) { return l.Receptions.Get(); }), value, 14}};
     s.Rows = 10;
     players.push_back(s);
   }
   {
     Section s{"Scoring Non-Kickers", lefts[0], tops[1], wide, &t_.PlayerOffGrid, 28};
-    s.Stop = stopWhenZero([](const StatLine& l) {
+    s.Stop = p.StatisticZero([](const StatLine& l) {
       return l.RushTouchdowns + l.ReceivingTouchdowns + l.InterceptionTouchdowns + l.FumbleTouchdowns +
              l.KickReturnTouchdowns + l.PuntReturnTouchdowns + l.Safeties + l.TwoPointConversionsMade;
     });
@@ -496,7 +526,7 @@ void LeaderPanels::DisplayOpeningSnapshot() {
   }
   {
     Section s{"Scoring Kickers", lefts[1], tops[1], narrow, &t_.PlayerSpeGrid, 19};
-    s.Stop = stopWhenZero([](const StatLine& l) { return l.FieldGoalsMade + l.ExtraPointsMade; });
+    s.Stop = p.StatisticZero([](const StatLine& l) { return l.FieldGoalsMade + l.ExtraPointsMade; });
     s.Cells = {Cell{count([](const StatLine& l) { return 3 * l.FieldGoalsMade + l.ExtraPointsMade; }), value}};
     s.Rows = 5;
     players.push_back(s);
@@ -504,7 +534,7 @@ void LeaderPanels::DisplayOpeningSnapshot() {
   // A five-line list of one count, shown while the count is not zero.
   auto listOf = [&](const char* caption, double left, double top, double width, Table* grid, int column, auto stat) {
     Section s{caption, left, top, width, grid, column};
-    s.Stop = stopWhenZero(stat);
+    s.Stop = p.StatisticZero(stat);
     s.Cells = {Cell{count(stat), value}};
     s.Rows = 5;
     players.push_back(s);
@@ -523,7 +553,7 @@ void LeaderPanels::DisplayOpeningSnapshot() {
       return (cell.empty() ? std::string() : Format(Val(cell), "##0.0")) + " ";
     };
   };
-  const double teamTitle = Int(0.31 * W) - 7;
+  const double teamTitle = Int(0.31 * p.W) - 7;
   const struct {
     const char* Title;
     double Left;
@@ -545,68 +575,62 @@ void LeaderPanels::DisplayOpeningSnapshot() {
 // ---- The player leader panels ----------------------------------------------------------
 
 void LeaderPanels::DisplayOpeningPassing() {
-  const double W = f_.W;
-  const double H = f_.H;
-  Table& grid = t_.PlayerOffGrid;
-  auto line = [this](long n) -> const StatLine& { return t_.Line(n); };
-  auto games = [&grid](long row) { return CellNumber(grid, row, kGridTeamGames); };
-  auto qualifies = [line, games](long n, long row) {
-    const StatLine& l = line(n);
-    return l.PassAttempts >= PasserMinimum(l.SeasonYearCode + 1850) * games(row);
+  const PlayerPanel p = Panel(t_.PlayerOffGrid);
+  auto qualifies = [p](long n, long row) {
+    const StatLine& l = p.Line(n);
+    return l.PassAttempts >= PasserMinimum(l.SeasonYearCode + 1850) * p.Games(row);
   };
   using Cell = Section::Cell;
   auto cell = [](Section::Text text, double width) { return Cell{std::move(text), width}; };
-  auto countOf = [line](auto field) { return [line, field](long n, long) { return Count(field(line(n))); }; };
-  auto percent = [line](auto part) {
-    return [line, part](long n, long) {
-      const StatLine& l = line(n);
+  auto percent = [p](auto part) {
+    return [p, part](long n, long) {
+      const StatLine& l = p.Line(n);
       return Format(100 * Quotient(part(l), l.PassAttempts), "##0.0");
     };
   };
-  Section main{"Passing", f_.X0, f_.Y0, Int(0.265 * W) - 21, &grid, 5};
-  main.Headings = {{"Att", Int(0.05 * W)}, {"Cmp", Int(0.05 * W)}, {"C%", Int(0.055 * W)}, {"Yds", Int(0.06 * W)},
-                   {"Avg", Int(0.055 * W)}, {"Lg", Int(0.04 * W)},  {"Bad", Int(0.05 * W)}, {"25+", Int(0.04 * W)},
-                   {"In", Int(0.04 * W)},   {"I%", Int(0.055 * W)}, {"TD", Int(0.04 * W)},  {"TD%", Int(0.055 * W)},
-                   {"Sk", Int(0.05 * W)},   {"Rate", Int(0.062 * W)}, {"  ", Int(0.01 * W)}};
-  main.Stop = [games](long, long row) { return games(row) == 0; };
+  Section main{"Passing", f_.X0, f_.Y0, Int(0.265 * p.W) - 21, p.Grid, 5};
+  main.Headings = {{"Att", Int(0.05 * p.W)}, {"Cmp", Int(0.05 * p.W)}, {"C%", Int(0.055 * p.W)}, {"Yds", Int(0.06 * p.W)},
+                   {"Avg", Int(0.055 * p.W)}, {"Lg", Int(0.04 * p.W)},  {"Bad", Int(0.05 * p.W)}, {"25+", Int(0.04 * p.W)},
+                   {"In", Int(0.04 * p.W)},   {"I%", Int(0.055 * p.W)}, {"TD", Int(0.04 * p.W)},  {"TD%", Int(0.055 * p.W)},
+                   {"Sk", Int(0.05 * p.W)},   {"Rate", Int(0.062 * p.W)}, {"  ", Int(0.01 * p.W)}};
+  main.Stop = [p](long, long row) { return p.Games(row) == 0; };
   main.Qualifies = qualifies;
   main.Cells = {
-      cell(countOf([](const StatLine& l) { return l.PassAttempts.Get(); }), Nearest(0.06 * W)),
-      cell(countOf([](const StatLine& l) { return l.Completions.Get(); }), Nearest(0.05 * W)),
-      cell(percent([](const StatLine& l) { return static_cast<double>(l.Completions); }), Nearest(0.055 * W)),
-      cell(countOf([](const StatLine& l) { return l.PassingYards.Get(); }), Nearest(0.06 * W)),
-      cell([line](long n, long) { const StatLine& l = line(n); return Format(Quotient(l.PassingYards, l.Completions), "##0.0"); },
-           Nearest(0.055 * W)),
-      cell(countOf([](const StatLine& l) { return l.PassLong.Get(); }), Nearest(0.04 * W)),
-      cell(countOf([](const StatLine& l) { return l.BadPasses.Get(); }), Nearest(0.05 * W)),
-      cell(countOf([](const StatLine& l) { return l.Passes25Plus.Get(); }), Nearest(0.04 * W)),
-      cell(countOf([](const StatLine& l) { return l.InterceptionsThrown.Get(); }), Nearest(0.04 * W)),
-      cell(percent([](const StatLine& l) { return static_cast<double>(l.InterceptionsThrown); }), Nearest(0.055 * W)),
-      cell(countOf([](const StatLine& l) { return l.PassingTouchdowns.Get(); }), Nearest(0.04 * W)),
-      cell(percent([](const StatLine& l) { return static_cast<double>(l.PassingTouchdowns); }), Nearest(0.055 * W)),
-      cell(countOf([](const StatLine& l) { return l.TimesSacked.Get(); }), Nearest(0.05 * W)),
-      cell([&grid](long, long row) { return Format(CellNumber(grid, row, 5), "##0.0"); }, Nearest(0.06 * W)),
-      cell([](long, long) { return std::string("  "); }, Nearest(0.01 * W))};
+      cell(p.CountOf([](const StatLine& l) { return l.PassAttempts.Get(); }), Nearest(0.06 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.Completions.Get(); }), Nearest(0.05 * p.W)),
+      cell(percent([](const StatLine& l) { return static_cast<double>(l.Completions); }), Nearest(0.055 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.PassingYards.Get(); }), Nearest(0.06 * p.W)),
+      cell([p](long n, long) { const StatLine& l = p.Line(n); return Format(Quotient(l.PassingYards, l.Completions), "##0.0"); },
+           Nearest(0.055 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.PassLong.Get(); }), Nearest(0.04 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.BadPasses.Get(); }), Nearest(0.05 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.Passes25Plus.Get(); }), Nearest(0.04 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.InterceptionsThrown.Get(); }), Nearest(0.04 * p.W)),
+      cell(percent([](const StatLine& l) { return static_cast<double>(l.InterceptionsThrown); }), Nearest(0.055 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.PassingTouchdowns.Get(); }), Nearest(0.04 * p.W)),
+      cell(percent([](const StatLine& l) { return static_cast<double>(l.PassingTouchdowns); }), Nearest(0.055 * p.W)),
+      cell(p.CountOf([](const StatLine& l) { return l.TimesSacked.Get(); }), Nearest(0.05 * p.W)),
+      cell([p](long, long row) { return Format(p.Key(row, 5), "##0.0"); }, Nearest(0.06 * p.W)),
+      cell([](long, long) { return std::string("  "); }, Nearest(0.01 * p.W))};
   main.Rows = 25;
   PlayerSection(main);
 
-  auto stopWithoutYards = [&grid](long, long row) { return CellNumber(grid, row, 10) == 0; };
-  Section yards{"Yards", f_.X0, Nearest(0.77 * H), Int(0.315 * W) - 7, &grid, 10};
-  yards.Stop = stopWithoutYards;
-  yards.Cells = {cell([line](long n, long) { return Count(line(n).PassingYards) + " "; }, Nearest(0.06 * W))};
+  Section yards{"Yards", f_.X0, Nearest(0.77 * p.H), Int(0.315 * p.W) - 7, p.Grid, 10};
+  yards.Stop = p.KeyZero(10);
+  yards.Cells = {cell([p](long n, long) { return Count(p.Line(n).PassingYards) + " "; }, Nearest(0.06 * p.W))};
   yards.Rows = 5;
   PlayerSection(yards);
-  Section touchdowns{"Touchdowns", Nearest(0.345 * W), Nearest(0.77 * H), Int(0.315 * W) - 7, &grid, 9};
-  touchdowns.Stop = stopWithoutYards;
-  touchdowns.Cells = {cell([line](long n, long) { return Count(line(n).PassingTouchdowns) + " "; }, Nearest(0.06 * W))};
+  Section touchdowns{"Touchdowns", Nearest(0.345 * p.W), Nearest(0.77 * p.H), Int(0.315 * p.W) - 7, p.Grid, 9};
+  touchdowns.Stop = p.KeyZero(10);
+  touchdowns.Cells = {cell([p](long n, long) { return Count(p.Line(n).PassingTouchdowns) + " "; }, Nearest(0.06 * p.W))};
   touchdowns.Rows = 5;
   PlayerSection(touchdowns);
-  Section interceptions{"Interception%", Nearest(0.68 * W), Nearest(0.77 * H), Int(0.31 * W) - 14, &grid, 12,
+  Section interceptions{"Interception%", Nearest(0.68 * p.W), Nearest(0.77 * p.H), Int(0.31 * p.W) - 14, p.Grid, 12,
                         GridSort::GenericAscending};
   interceptions.Qualifies = qualifies;
   interceptions.Cells = {
-      cell(percent([](const StatLine& l) { return static_cast<double>(l.InterceptionsThrown); }), Nearest(0.05 * W)),
-      cell([](long, long) { return std::string(); }, Nearest(0.01 * W))};
+      cell(percent([](const StatLine& l) { return static_cast<double>(l.InterceptionsThrown); }), Nearest(0.05 * p.W)),
+      cell([](long, long) { return std::string(); }, Nearest(0.01 * p.W))};
   interceptions.Rows = 5;
   PlayerSection(interceptions);
 }
@@ -636,84 +660,67 @@ void LeaderPanels::SideTables(const SmallTable* tables, int count, Table& grid) 
 }
 
 void LeaderPanels::DisplayOpeningRushing() {
-  const double W = f_.W;
-  const double H = f_.H;
-  Table& grid = t_.PlayerOffGrid;
-  auto line = [this](long n) -> const StatLine& { return t_.Line(n); };
-  auto countOf = [line](auto field, const char* after) {
-    return [line, field, after](long n, long) { return Count(field(line(n))) + after; };
-  };
-  auto keyZero = [&grid](long col) { return [&grid, col](long, long row) { return CellNumber(grid, row, col) == 0; }; };
-  Section main{"Rushing", f_.X0, f_.Y0, Int(0.265 * W) - 14, &grid, 16};
-  main.Headings = {{"Att", Int(0.05 * W)}, {"Yds", Int(0.06 * W)}, {"Avg", Int(0.05 * W)}, {"10+", Int(0.05 * W)},
-                   {"FD", Int(0.05 * W)},  {"Lg", Int(0.04 * W)},  {"TD ", Int(0.05 * W)}};
-  main.Stop = keyZero(16);
+  const PlayerPanel p = Panel(t_.PlayerOffGrid);
+  Section main{"Rushing", f_.X0, f_.Y0, Int(0.265 * p.W) - 14, p.Grid, 16};
+  main.Headings = {{"Att", Int(0.05 * p.W)}, {"Yds", Int(0.06 * p.W)}, {"Avg", Int(0.05 * p.W)}, {"10+", Int(0.05 * p.W)},
+                   {"FD", Int(0.05 * p.W)},  {"Lg", Int(0.04 * p.W)},  {"TD ", Int(0.05 * p.W)}};
+  main.Stop = p.KeyZero(16);
   main.Cells = {
-      {countOf([](const StatLine& l) { return l.RushAttempts.Get(); }, ""), Nearest(0.06 * W)},
-      {countOf([](const StatLine& l) { return l.RushYards.Get(); }, ""), Nearest(0.06 * W)},
-      {[line](long n, long) { const StatLine& l = line(n); return Format(Quotient(l.RushYards, l.RushAttempts), "#0.0"); },
-       Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.Rushes10Plus.Get(); }, ""), Nearest(0.04 * W)},
-      {countOf([](const StatLine& l) { return l.RushFirstDowns.Get(); }, ""), Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.RushLong.Get(); }, ""), Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.RushTouchdowns.Get(); }, " "), Nearest(0.05 * W)}};
+      {p.CountOf([](const StatLine& l) { return l.RushAttempts.Get(); }, ""), Nearest(0.06 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.RushYards.Get(); }, ""), Nearest(0.06 * p.W)},
+      {[p](long n, long) { const StatLine& l = p.Line(n); return Format(Quotient(l.RushYards, l.RushAttempts), "#0.0"); },
+       Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.Rushes10Plus.Get(); }, ""), Nearest(0.04 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.RushFirstDowns.Get(); }, ""), Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.RushLong.Get(); }, ""), Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.RushTouchdowns.Get(); }, " "), Nearest(0.05 * p.W)}};
   main.Rows = 30;
   PlayerSection(main);
   const SmallTable small[] = {
-      {"Attempts", f_.Y0, 15, keyZero(16), nullptr, countOf([](const StatLine& l) { return l.RushAttempts.Get(); }, " "), 10},
-      {"Average", Nearest(0.37 * H), 14, keyZero(16),
-       [line, &grid](long n, long row) {
-         return line(n).RushAttempts / std::max(1.0, CellNumber(grid, row, kGridTeamGames)) >= 6.25;
+      {"Attempts", f_.Y0, 15, p.KeyZero(16), nullptr, p.CountOf([](const StatLine& l) { return l.RushAttempts.Get(); }, " "), 10},
+      {"Average", Nearest(0.37 * p.H), 14, p.KeyZero(16),
+       [p](long n, long row) {
+         return p.Line(n).RushAttempts / std::max(1.0, p.Games(row)) >= 6.25;
        },
-       [&grid](long, long row) { return Format(CellNumber(grid, row, 14), "#0.0") + " "; }, 10},
-      {"Touchdowns", Nearest(0.72 * H), 17, keyZero(17), nullptr,
-       countOf([](const StatLine& l) { return l.RushTouchdowns.Get(); }, " "), 5}};
-  SideTables(small, 3, grid);
+       [p](long, long row) { return Format(p.Key(row, 14), "#0.0") + " "; }, 10},
+      {"Touchdowns", Nearest(0.72 * p.H), 17, p.KeyZero(17), nullptr,
+       p.CountOf([](const StatLine& l) { return l.RushTouchdowns.Get(); }, " "), 5}};
+  SideTables(small, 3, *p.Grid);
 }
 
 void LeaderPanels::DisplayOpeningReceiving() {
-  const double W = f_.W;
-  const double H = f_.H;
-  Table& grid = t_.PlayerOffGrid;
-  auto line = [this](long n) -> const StatLine& { return t_.Line(n); };
-  auto countOf = [line](auto field, const char* after) {
-    return [line, field, after](long n, long) { return Count(field(line(n))) + after; };
-  };
-  auto keyZero = [&grid](long col) { return [&grid, col](long, long row) { return CellNumber(grid, row, col) == 0; }; };
-  Section main{"Receiving", f_.X0, f_.Y0, Int(0.255 * W) - 7, &grid, 20};
-  main.Headings = {{"No", Int(0.05 * W)}, {"Dp", Int(0.04 * W)}, {"Yds", Int(0.06 * W)}, {"Avg", Int(0.05 * W)},
-                   {"25+", Int(0.05 * W)}, {"FD", Int(0.05 * W)}, {"Lg", Int(0.05 * W)}, {"TD ", Int(0.05 * W)}};
-  main.Stop = keyZero(20);
+  const PlayerPanel p = Panel(t_.PlayerOffGrid);
+  Section main{"Receiving", f_.X0, f_.Y0, Int(0.255 * p.W) - 7, p.Grid, 20};
+  main.Headings = {{"No", Int(0.05 * p.W)}, {"Dp", Int(0.04 * p.W)}, {"Yds", Int(0.06 * p.W)}, {"Avg", Int(0.05 * p.W)},
+                   {"25+", Int(0.05 * p.W)}, {"FD", Int(0.05 * p.W)}, {"Lg", Int(0.05 * p.W)}, {"TD ", Int(0.05 * p.W)}};
+  main.Stop = p.KeyZero(20);
   main.Cells = {
-      {countOf([](const StatLine& l) { return l.Receptions.Get(); }, ""), Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.Drops.Get(); }, ""), Nearest(0.04 * W)},
-      {countOf([](const StatLine& l) { return l.ReceivingYards.Get(); }, ""), Nearest(0.06 * W)},
-      {[line](long n, long) { const StatLine& l = line(n); return Format(Quotient(l.ReceivingYards, l.Receptions), "#0.0"); },
-       Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.Receptions25Plus.Get(); }, ""), Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.ReceivingFirstDowns.Get(); }, ""), Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.ReceivingLong.Get(); }, ""), Nearest(0.05 * W)},
-      {countOf([](const StatLine& l) { return l.ReceivingTouchdowns.Get(); }, "  "), Nearest(0.05 * W)}};
+      {p.CountOf([](const StatLine& l) { return l.Receptions.Get(); }, ""), Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.Drops.Get(); }, ""), Nearest(0.04 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.ReceivingYards.Get(); }, ""), Nearest(0.06 * p.W)},
+      {[p](long n, long) { const StatLine& l = p.Line(n); return Format(Quotient(l.ReceivingYards, l.Receptions), "#0.0"); },
+       Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.Receptions25Plus.Get(); }, ""), Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.ReceivingFirstDowns.Get(); }, ""), Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.ReceivingLong.Get(); }, ""), Nearest(0.05 * p.W)},
+      {p.CountOf([](const StatLine& l) { return l.ReceivingTouchdowns.Get(); }, "  "), Nearest(0.05 * p.W)}};
   main.Rows = 30;
   PlayerSection(main);
   const SmallTable small[] = {
-      {"Yards", f_.Y0, 22, keyZero(20), nullptr, countOf([](const StatLine& l) { return l.ReceivingYards.Get(); }, " "), 10},
-      {"Average", Nearest(0.37 * H), 25, keyZero(20),
-       [line](long n, long) {
-         const StatLine& l = line(n);
+      {"Yards", f_.Y0, 22, p.KeyZero(20), nullptr, p.CountOf([](const StatLine& l) { return l.ReceivingYards.Get(); }, " "), 10},
+      {"Average", Nearest(0.37 * p.H), 25, p.KeyZero(20),
+       [p](long n, long) {
+         const StatLine& l = p.Line(n);
          return l.Games > 0 && l.Receptions >= 1.875 * l.Games;
        },
-       [&grid](long, long row) { return Format(CellNumber(grid, row, 25), "#0.0") + " "; }, 10},
-      {"Touchdowns", Nearest(0.72 * H), 24, keyZero(24), nullptr,
-       countOf([](const StatLine& l) { return l.ReceivingTouchdowns.Get(); }, " "), 5}};
-  SideTables(small, 3, grid);
+       [p](long, long row) { return Format(p.Key(row, 25), "#0.0") + " "; }, 10},
+      {"Touchdowns", Nearest(0.72 * p.H), 24, p.KeyZero(24), nullptr,
+       p.CountOf([](const StatLine& l) { return l.ReceivingTouchdowns.Get(); }, " "), 5}};
+  SideTables(small, 3, *p.Grid);
 }
 
 void LeaderPanels::DisplayOpeningDefense() {
-  const double W = f_.W;
-  const double H = f_.H;
-  Table& grid = t_.PlayerDefGrid;
-  auto line = [this](long n) -> const StatLine& { return t_.Line(n); };
+  const PlayerPanel p = Panel(t_.PlayerDefGrid);
   using Field = long (*)(const StatLine&);
   const struct {
     const char* Title;
@@ -724,59 +731,54 @@ void LeaderPanels::DisplayOpeningDefense() {
     int Rows;
   } sections[] = {
       {"Interceptions", f_.X0, f_.Y0, 8, [](const StatLine& l) -> long { return l.Interceptions; }, 10},
-      {"Sacks", Int(0.347 * W), f_.Y0, 7, [](const StatLine& l) -> long { return l.Sacks; }, 10},
-      {"Tackles", Int(0.68 * W), f_.Y0, 9, [](const StatLine& l) -> long { return l.Tackles; }, 10},
-      {"Hurries", f_.X0, Nearest(0.36 * H), 12, [](const StatLine& l) -> long { return l.Hurries; }, 10},
-      {"Deflections", Nearest(0.345 * W), Nearest(0.36 * H), 11, [](const StatLine& l) -> long { return l.PassesDefensed; }, 10},
-      {"Stuffs", Nearest(0.68 * W), Nearest(0.36 * H), 10, [](const StatLine& l) -> long { return l.Stuffs; }, 10},
-      {"Fumble Recoveries", f_.X0, Nearest(0.7 * H), 13, [](const StatLine& l) -> long { return l.FumblesRecovered; }, 7},
-      {"Forced Fumbles", Nearest(0.345 * W), Nearest(0.7 * H), 14, [](const StatLine& l) -> long { return l.ForcedFumbles; }, 7},
+      {"Sacks", Int(0.347 * p.W), f_.Y0, 7, [](const StatLine& l) -> long { return l.Sacks; }, 10},
+      {"Tackles", Int(0.68 * p.W), f_.Y0, 9, [](const StatLine& l) -> long { return l.Tackles; }, 10},
+      {"Hurries", f_.X0, Nearest(0.36 * p.H), 12, [](const StatLine& l) -> long { return l.Hurries; }, 10},
+      {"Deflections", Nearest(0.345 * p.W), Nearest(0.36 * p.H), 11, [](const StatLine& l) -> long { return l.PassesDefensed; }, 10},
+      {"Stuffs", Nearest(0.68 * p.W), Nearest(0.36 * p.H), 10, [](const StatLine& l) -> long { return l.Stuffs; }, 10},
+      {"Fumble Recoveries", f_.X0, Nearest(0.7 * p.H), 13, [](const StatLine& l) -> long { return l.FumblesRecovered; }, 7},
+      {"Forced Fumbles", Nearest(0.345 * p.W), Nearest(0.7 * p.H), 14, [](const StatLine& l) -> long { return l.ForcedFumbles; }, 7},
   };
   bool first = true;
   for (const auto& d : sections) {
-    Section s{d.Title, d.Left, d.Top, Int(0.315 * W) - (first ? 14 : 21), &grid, d.Column};
+    Section s{d.Title, d.Left, d.Top, Int(0.315 * p.W) - (first ? 14 : 21), p.Grid, d.Column};
     const Field statistic = d.Statistic;
-    s.Stop = [line, statistic](long n, long) { return statistic(line(n)) == 0; };
-    auto value = [line, statistic](long n, long) { return Count(static_cast<double>(statistic(line(n)))) + "  "; };
+    s.Stop = p.StatisticZero(statistic);
+    auto value = [p, statistic](long n, long) { return Count(static_cast<double>(statistic(p.Line(n)))) + "  "; };
     if (first)
-      s.Cells = {{value, Int(0.05 * W)}, {[](long, long) { return std::string(); }, Int(0.01 * W)}};
+      s.Cells = {{value, Int(0.05 * p.W)}, {[](long, long) { return std::string(); }, Int(0.01 * p.W)}};
     else
-      s.Cells = {{value, Nearest(0.06 * W)}};
+      s.Cells = {{value, Nearest(0.06 * p.W)}};
     s.Rows = d.Rows;
     PlayerSection(s);
     first = false;
   }
-  Section comp{"Opponent Comp%", Nearest(0.68 * W), Nearest(0.7 * H), Int(0.315 * W) - 21, &grid, 15,
+  Section comp{"Opponent Comp%", Nearest(0.68 * p.W), Nearest(0.7 * p.H), Int(0.315 * p.W) - 21, p.Grid, 15,
                GridSort::GenericAscending};
   const int mode = w_.scratch.StatLineMode;
-  comp.Stop = [this, &grid, mode](long n, long row) {
+  comp.Stop = [this, p, mode](long n, long row) {
     if (mode == 1) return true;
     const PlayerRatingsRecord& r = t_.Players.LeaguePlayerRatings[static_cast<std::size_t>(n)];
     const std::string position = Trim(t_.Players.LeaguePlayerMasters[static_cast<std::size_t>(n)].DefPosition.Get());
-    return r.CoverageTargets[mode] < 2 * CellNumber(grid, row, kGridTeamGames) || !IsAnyOf(position, {"DB", "S", "CB"});
+    return r.CoverageTargets[mode] < 2 * p.Games(row) || !IsAnyOf(position, {"DB", "S", "CB"});
   };
   comp.Cells = {{[this, mode](long n, long) {
                    const PlayerRatingsRecord& r = t_.Players.LeaguePlayerRatings[static_cast<std::size_t>(n)];
                    const double targets = r.CoverageTargets[std::max(2, mode)];
                    return Format(100 * Quotient(r.CoverageCompletions[std::max(2, mode)], targets), "##0.0");
                  },
-                 Nearest(0.06 * W)}};
+                 Nearest(0.06 * p.W)}};
   comp.Rows = 7;
   PlayerSection(comp);
 }
 
 void LeaderPanels::DisplayOpeningSpecial() {
-  const double W = f_.W;
-  const double H = f_.H;
-  Table& grid = t_.PlayerSpeGrid;
-  auto line = [this](long n) -> const StatLine& { return t_.Line(n); };
-  auto games = [&grid](long row) { return CellNumber(grid, row, kGridTeamGames); };
+  const PlayerPanel p = Panel(t_.PlayerSpeGrid);
   const int mode = w_.scratch.StatLineMode;
   using Text = Section::Text;
   using Test = Section::Test;
-  auto stopWhen = [line](auto zero) -> Test { return [line, zero](long n, long) { return zero(line(n)); }; };
-  const double lefts[3] = {f_.X0, Nearest(0.345 * W), Nearest(0.68 * W)};
-  const double tops[3] = {f_.Y0, Nearest(0.36 * H), Nearest(0.7 * H)};
+  const double lefts[3] = {f_.X0, Nearest(0.345 * p.W), Nearest(0.68 * p.W)};
+  const double tops[3] = {f_.Y0, Nearest(0.36 * p.H), Nearest(0.7 * p.H)};
   const struct {
     const char* Title;
     int Column;
@@ -787,45 +789,45 @@ void LeaderPanels::DisplayOpeningSpecial() {
     Text Value;
     int Rows;
   } sections[] = {
-      {"Kick Returns", 0, 0, 5, stopWhen([](const StatLine& l) { return l.KickReturns == 0; }),
-       [line, games](long n, long row) { return line(n).KickReturns >= games(row); },
-       [line](long n, long) { const StatLine& l = line(n); return Format(Quotient(l.KickReturnYardage, l.KickReturns), "##0.0"); }, 10},
-      {"Punt Returns", 0, 1, 6, stopWhen([](const StatLine& l) { return l.PuntReturns == 0; }),
-       [line, games](long n, long row) { return line(n).PuntReturns >= games(row); },
-       [line](long n, long) { const StatLine& l = line(n); return Format(Quotient(l.PuntReturnYards, l.PuntReturns), "##0.0"); }, 10},
-      {"Return Yardage", 0, 2, 7, stopWhen([](const StatLine& l) { return l.KickReturnYardage + l.PuntReturnYards == 0; }),
-       nullptr, [line](long n, long) { const StatLine& l = line(n); return Count(l.KickReturnYardage + l.PuntReturnYards); }, 7},
-      {"Punting Gross", 1, 0, 9, stopWhen([](const StatLine& l) { return l.Punts == 0; }),
-       [line, games](long n, long row) { return line(n).Punts >= 2 * games(row); },
-       [line](long n, long) { const StatLine& l = line(n); return Format(Quotient(l.PuntYardage, l.Punts), "##0.0"); }, 10},
-      {"Scoring Kickers", 1, 1, 19, stopWhen([](const StatLine& l) { return l.FieldGoalsMade + l.ExtraPointsMade == 0; }),
-       nullptr, [line](long n, long) { const StatLine& l = line(n); return Count(3 * l.FieldGoalsMade + l.ExtraPointsMade); }, 10},
-      {"Field Goals Made", 1, 2, 11, stopWhen([](const StatLine& l) { return l.FieldGoalsMade == 0; }), nullptr,
-       [line](long n, long) { return Count(line(n).FieldGoalsMade); }, 7},
-      {"Punting Net", 2, 0, 10, stopWhen([](const StatLine& l) { return l.Punts == 0; }),
-       [line, games](long n, long row) { return line(n).Punts >= 2 * games(row); },
-       [line](long n, long) {
-         const StatLine& l = line(n);
+      {"Kick Returns", 0, 0, 5, p.StopWhen([](const StatLine& l) { return l.KickReturns == 0; }),
+       [p](long n, long row) { return p.Line(n).KickReturns >= p.Games(row); },
+       [p](long n, long) { const StatLine& l = p.Line(n); return Format(Quotient(l.KickReturnYardage, l.KickReturns), "##0.0"); }, 10},
+      {"Punt Returns", 0, 1, 6, p.StopWhen([](const StatLine& l) { return l.PuntReturns == 0; }),
+       [p](long n, long row) { return p.Line(n).PuntReturns >= p.Games(row); },
+       [p](long n, long) { const StatLine& l = p.Line(n); return Format(Quotient(l.PuntReturnYards, l.PuntReturns), "##0.0"); }, 10},
+      {"Return Yardage", 0, 2, 7, p.StopWhen([](const StatLine& l) { return l.KickReturnYardage + l.PuntReturnYards == 0; }),
+       nullptr, [p](long n, long) { const StatLine& l = p.Line(n); return Count(l.KickReturnYardage + l.PuntReturnYards); }, 7},
+      {"Punting Gross", 1, 0, 9, p.StopWhen([](const StatLine& l) { return l.Punts == 0; }),
+       [p](long n, long row) { return p.Line(n).Punts >= 2 * p.Games(row); },
+       [p](long n, long) { const StatLine& l = p.Line(n); return Format(Quotient(l.PuntYardage, l.Punts), "##0.0"); }, 10},
+      {"Scoring Kickers", 1, 1, 19, p.StopWhen([](const StatLine& l) { return l.FieldGoalsMade + l.ExtraPointsMade == 0; }),
+       nullptr, [p](long n, long) { const StatLine& l = p.Line(n); return Count(3 * l.FieldGoalsMade + l.ExtraPointsMade); }, 10},
+      {"Field Goals Made", 1, 2, 11, p.StopWhen([](const StatLine& l) { return l.FieldGoalsMade == 0; }), nullptr,
+       [p](long n, long) { return Count(p.Line(n).FieldGoalsMade); }, 7},
+      {"Punting Net", 2, 0, 10, p.StopWhen([](const StatLine& l) { return l.Punts == 0; }),
+       [p](long n, long row) { return p.Line(n).Punts >= 2 * p.Games(row); },
+       [p](long n, long) {
+         const StatLine& l = p.Line(n);
          const double allowed = std::max<double>(0, l.PuntReturnYardsAllowed);
          return Format(Quotient(l.PuntYardage - allowed - 20.0 * l.PuntTouchbacks, l.Punts), "##0.0");
        },
        10},
-      {"Field Goal%", 2, 1, 13, stopWhen([](const StatLine& l) { return l.FieldGoalsAttempted == 0; }),
-       [line, games](long n, long row) { return line(n).FieldGoalsAttempted >= games(row); },
-       [line](long n, long) {
-         const StatLine& l = line(n);
+      {"Field Goal%", 2, 1, 13, p.StopWhen([](const StatLine& l) { return l.FieldGoalsAttempted == 0; }),
+       [p](long n, long row) { return p.Line(n).FieldGoalsAttempted >= p.Games(row); },
+       [p](long n, long) {
+         const StatLine& l = p.Line(n);
          return Format(100 * Quotient(l.FieldGoalsMade, l.FieldGoalsAttempted), "##0.0");
        },
        10},
       {"Field Goals 50+", 2, 2, 12,
-       [line, mode](long n, long) { return mode == 1 || line(n).FieldGoalsMade50Plus == 0; }, nullptr,
-       [line](long n, long) { return Count(line(n).FieldGoalsMade50Plus); }, 7},
+       [p, mode](long n, long) { return mode == 1 || p.Line(n).FieldGoalsMade50Plus == 0; }, nullptr,
+       [p](long n, long) { return Count(p.Line(n).FieldGoalsMade50Plus); }, 7},
   };
   for (const auto& d : sections) {
-    Section s{d.Title, lefts[d.Column], tops[d.Row], Int(0.315 * W) - 14, &grid, d.Key};
+    Section s{d.Title, lefts[d.Column], tops[d.Row], Int(0.315 * p.W) - 14, p.Grid, d.Key};
     s.Stop = d.Stop;
     s.Qualifies = d.Qualifies;
-    s.Cells = {{d.Value, Int(0.05 * W)}, {[](long, long) { return std::string(); }, Int(0.01 * W)}};
+    s.Cells = {{d.Value, Int(0.05 * p.W)}, {[](long, long) { return std::string(); }, Int(0.01 * p.W)}};
     s.Rows = d.Rows;
     PlayerSection(s);
   }

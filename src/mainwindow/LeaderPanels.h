@@ -97,6 +97,8 @@ class LeaderPanels {
   struct Section;
   struct TeamSection;
   struct SmallTable;
+  struct PlayerPanel;
+  PlayerPanel Panel(Table& grid) const;
   Control& Next();
   Control& Current();
   void PlaceRight(Control& label, double overlap = 7);

@@ -388,6 +388,9 @@ void MainMenuForm::BuildMenus() {
          {F::FBMODEL}});
     Add(m, "CREATEBLANKLEAGUE", "Create B&lank League", {open(F::BLANKLEAGUE), {F::BLANKLEAGUE}});
     Add(m, "CreateDraftLeagueMenu", "Create New Draft League", {open(F::FbCreateNewDraftLeague), {F::FbCreateNewDraftLeague}});
+    Add(m, "LeagueOptionsMenu", "League Options", {open(F::FbFiction), {F::FbFiction}});
+    Add(m, "CreateFictionalPlayerMenu", "Create Fictional Player",
+        {open(F::FbCreateFictionalPlayer), {F::FbCreateFictionalPlayer}});
     Add(m, "COPYDATABASEMENU", "Backup Current Database", {open(F::FBCOPYDATABASE), {F::FBCOPYDATABASE}});
     Add(m, "CleanImageFilesMenu", "Remove Blank Photo, Logo, and Stadium Images", {[&w] { RemoveBlankImages(w); }});
     Add(m, "DeletePlayerFormOriginalTeamReference", "Delete Original Team Reference From Player Form",

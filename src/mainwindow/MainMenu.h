@@ -37,6 +37,7 @@ inline constexpr int kMainButtons = 14;
 inline constexpr int kSplashSlots = 16;
 inline constexpr int kStandingsLabels = 500;
 inline constexpr int kLeaderLabels = 1000;
+inline constexpr int kSeasonFolderNames = 998;
 inline constexpr const char* kStatusFileName = "Football-status.txt";
 inline constexpr const char* kTexturePicture = "FootballTexture.jpg";
 // How a recent league shows in the main window's list: its drive ("~/" for the user's home,
@@ -123,6 +124,10 @@ class MainMenuForm {
   // leader panel and the games lists). The paint leaves the two panels as label scenes.
   void SetNews();
   void PaintNews();
+  // The opening-season list: the leagues installed in the seasons folder of the current
+  // folder's drive, its text the active league's name there. A seasons folder that cannot be
+  // read reloads the setup and the window once instead.
+  void SetOpeningSeasonList();
   // The clicks of the dashboard: a standings label, a leader label, the team panel's band and
   // standing, a row of the recent games, the standings' scroll bar and the panel list.
   void Slab_Click(int index);
@@ -176,6 +181,8 @@ class MainMenuForm {
   int StandingsScrollValue = 0;
   int StandingsScrollMax = 0;
   ListControl LeaderPictureList, OpeningSeasonList, RecentList;
+  // The opening-season list's names as added (the first 998).
+  Arr<std::string, 1, kSeasonFolderNames> SeasonFolderNames{};
   Control AlternateRealityModeLabel, OpeningPicture, Label5;
   Control YearLabel, YearLabelShape, SeasonModeLabel, SeasonModeLabelShape, HideRealStatsLabel;
   Control LeagueFolderLabel, KavrelImage, KavrelImageShape, PlayoffBracketsCommand, RecentLeaguesLabel;
@@ -270,6 +277,7 @@ class MainMenuForm {
   std::map<std::string, Command> commands_;
   std::array<std::string, kMainButtons> buttonCommands_{};
   bool activating_ = false;
+  bool openingListFallback_ = false;  // the opening-season list's reload is running
   bool activationAsked_ = false;
   int eventDepth_ = 0;
 };

@@ -7,8 +7,13 @@
 
 #include <fmt/format.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cmath>
 #include <exception>
+#include <optional>
+#include <vector>
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
@@ -16,7 +21,10 @@
 #include "data/Rules.h"
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
+#include "data/Setup.h"
 #include "game/loading/LoadLeague.h"
+#include "leaguetools/FolderList.h"
+#include "leaguetools/LeagueSwitch.h"
 #include "mainwindow/MainMenu.h"
 #include "season/Standings.h"
 #include "support/Numbers.h"
@@ -34,6 +42,17 @@ double CaptionWidth(const std::string& caption, double fontSize) {
 }
 
 bool HasPlayed(const TeamRecord& t) { return t.Wins != 0 || t.Losses != 0 || t.Ties != 0; }
+
+// The leagues of a seasons folder: its sub-folders in name order, without the hidden work
+// folders of the season installer. A missing folder has none; nothing when the folder is
+// there but cannot be listed.
+std::optional<std::vector<std::string>> InstalledSeasons(const std::string& seasons) {
+  struct stat st {};
+  if (::stat(WithoutTrailingSep(seasons).c_str(), &st) != 0) return std::vector<std::string>{};
+  FolderListControl list;
+  if (!S_ISDIR(st.st_mode) || ::access(seasons.c_str(), R_OK | X_OK) != 0 || !list.SetPath(seasons)) return std::nullopt;
+  return list.SubFolders();
+}
 
 bool Busy(const World& w) {
   return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y" || w.game.GameInProgress == "Y";
@@ -82,6 +101,7 @@ void MainMenuForm::SetNews() {
       LeagueFolderLabel.Visible = true;
     }
     if (w.game.SkipGameDisplay == "Y") return;
+    SetOpeningSeasonList();
     LeaderPictureList.Items = {"Snapshot", "Passing", "Rushing", "Receiving", "Defense", "Special Teams",
                                "Team Statistics"};
     LeaderPictureList.Visible = true;
@@ -106,6 +126,38 @@ void MainMenuForm::SetNews() {
   BusyPointer = false;
   PaintNews();
   w.windows.NewsNeedsRefresh = "N";
+}
+
+void MainMenuForm::SetOpeningSeasonList() {
+  World& w = w_;
+  const std::string seasons = SeasonsFolderOn(DriveOf(w, w.program.CurrentFolder));
+  OpeningSeasonList.Items.clear();
+  OpeningSeasonList.Text.clear();
+  OpeningSeasonList.ListIndex = -1;
+  const std::optional<std::vector<std::string>> names = InstalledSeasons(seasons);
+  if (!names) {
+    // The setup record is written and read again (which takes the active league from the
+    // recent list) and the window reloads; once only, should the list fail again.
+    if (openingListFallback_) return;
+    openingListFallback_ = true;
+    SaveSetup(w);
+    LoadSetup(w);
+    w.scratch.SkipNextSetNews = 0;
+    w.windows.NewsNeedsRefresh = "Y";
+    SetNews();
+    openingListFallback_ = false;
+    return;
+  }
+  for (const std::string& name : *names) {
+    OpeningSeasonList.Items.push_back(name);
+    const int n = static_cast<int>(OpeningSeasonList.Items.size());
+    if (n <= kSeasonFolderNames) SeasonFolderNames[n] = name;
+  }
+  // The text names the active league when it is one of the seasons folder's.
+  const std::string& league = w.program.LeagueFolder;
+  if (OpeningSeasonList.Text.empty() && league.size() > seasons.size() &&
+      EqualsNoCase(std::string_view(league).substr(0, seasons.size()), seasons))
+    OpeningSeasonList.Text = league.substr(seasons.size());
 }
 
 void MainMenuForm::PaintNews() {

@@ -31,6 +31,7 @@ enum class FormId {
   FBENCYCLOPEDIA, FBDATABASE, searchform, FBGAMELOG, FbPlayerResearch, FbEditPlayerYear,
   // Draft and league building.
   FBdraft, FBDRAFTORDER, FBDRAFTGENERALMANAGERS, FbDraftEligibility, FBMODEL, FbCreateNewDraftLeague,
+  FbFiction, FbCreateFictionalPlayer,
   // Leaders, team reports, analysis.
   FbLeaders2023, FbValidAwards, TEAMREPORTS, TEAMCOMPAREFORM, FBLeagueScoutingReport,
   FBTeamRatingsAnalysis, FbGameBoard2013,

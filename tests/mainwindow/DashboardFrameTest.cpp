@@ -3,12 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include <fmt/format.h>
+
+#include "data/Folders.h"
 #include "data/Rules.h"
+#include "data/Setup.h"
+#include "leaguetools/LeagueSwitch.h"
 #include "mainwindow/ShellWorld.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -87,6 +95,106 @@ TEST(DashboardFrame, ASecondDivisionTakesTheRightColumn) {
   EXPECT_DOUBLE_EQ(f.Slab[55].Left, 0.51 * f.Picture1.Width);
   EXPECT_DOUBLE_EQ(f.Slab[55].Top, 0.017 * f.Picture1.Width);
   EXPECT_EQ(f.Slab[55].Caption, "          " + world->league.DivisionNames[4]);
+}
+
+// ---- The opening-season list ---------------------------------------------------------------
+
+// The seasons folder the list is filled from: the one on the current folder's drive.
+std::string OpeningSeasons(const ShellWorld& world) {
+  return SeasonsFolderOn(DriveOf(*world, world->program.CurrentFolder));
+}
+
+// The leagues of the seasons folder in name order, without the installer's hidden work folders
+// and without files; the text names the active league only when it is one of them.
+TEST(OpeningSeasonList, ListsTheInstalledLeagues) {
+  struct Case {
+    const char* Name;
+    bool Inside;         // under the seasons folder, else under the program folder
+    const char* League;  // nullptr: the fixture's own folder
+    const char* Text;
+  };
+  const Case cases[] = {
+      {"a league of the seasons folder", true, "Rams 1999/", "Rams 1999/"},
+      {"a league elsewhere", false, nullptr, ""},
+      {"a league elsewhere on a path longer than the seasons folder's", false,
+       "Leagues Kept Outside The Data Tree/Rams 1999 As Played By Hand/", ""},
+  };
+  for (const Case& c : cases) {
+    ShellWorld world;
+    world.Start();
+    const std::string seasons = OpeningSeasons(world);
+    for (const char* folder : {"Rams 1999", "Bears 1985", ".tf-install-0a1b2c3d"})
+      ASSERT_TRUE(CreateFolderTree(seasons + folder));
+    ReplaceFile(seasons + "FB1985.zip", std::string_view("an archive, not a league"));
+    if (c.League) world->program.LeagueFolder = (c.Inside ? seasons : world->program.ProgramFolder) + c.League;
+    world.Form->SetOpeningSeasonList();
+    const MainMenuForm& f = *world.Form;
+    EXPECT_EQ(f.OpeningSeasonList.Items, (std::vector<std::string>{"Bears 1985", "Rams 1999"})) << c.Name;
+    EXPECT_EQ(f.SeasonFolderNames[1], "Bears 1985") << c.Name;
+    EXPECT_EQ(f.SeasonFolderNames[2], "Rams 1999") << c.Name;
+    EXPECT_EQ(f.SeasonFolderNames[3], "") << c.Name;
+    EXPECT_EQ(f.OpeningSeasonList.Text, c.Text) << c.Name;
+    EXPECT_TRUE(world.Prompter.Shown().empty()) << c.Name;
+  }
+}
+
+// The reload fills the list before it paints.
+TEST(OpeningSeasonList, TheReloadFillsIt) {
+  ShellWorld world;
+  world.Start();
+  ASSERT_TRUE(CreateFolderTree(OpeningSeasons(world) + "Lions 1962"));
+  world.Form->SetNews();
+  EXPECT_EQ(world.Form->OpeningSeasonList.Items, std::vector<std::string>{"Lions 1962"});
+}
+
+// More names than the names table holds: the list shows every one, the table keeps the first
+// 998.
+TEST(OpeningSeasonList, KeepsTheFirstNineHundredNinetyEightNames) {
+  ShellWorld world;
+  world.Start();
+  const std::string seasons = OpeningSeasons(world);
+  for (int n = 1; n <= 1000; ++n) ASSERT_TRUE(CreateFolderTree(seasons + fmt::format("S{:04}", n)));
+  world.Form->SetOpeningSeasonList();
+  const MainMenuForm& f = *world.Form;
+  ASSERT_EQ(f.OpeningSeasonList.Items.size(), 1000u);
+  EXPECT_EQ(f.OpeningSeasonList.Items[999], "S1000");
+  EXPECT_EQ(f.SeasonFolderNames[997], "S0997");
+  EXPECT_EQ(f.SeasonFolderNames[998], "S0998");
+}
+
+// A missing seasons folder lists nothing; one that cannot be read writes the setup record, reads
+// it back (the active league from the recent list again) and reloads the window, once.
+TEST(OpeningSeasonList, AnUnreadableSeasonsFolderReloadsTheSetupOnce) {
+  struct Case {
+    const char* Name;
+    bool FileInItsPlace;
+  };
+  for (const Case& c : {Case{"missing", false}, Case{"a file in its place", true}}) {
+    ShellWorld world;
+    world.Start();
+    World& w = *world;
+    const std::string seasons = OpeningSeasons(world);
+    std::filesystem::remove_all(WithoutTrailingSep(seasons));
+    ASSERT_FALSE(FolderExists(seasons));
+    if (c.FileInItsPlace) ReplaceFile(WithoutTrailingSep(seasons), std::string_view("not a folder"));
+    const std::string league = w.program.LeagueFolder;
+    ASSERT_EQ(w.program.RecentLeagues[1], league);
+    w.program.LeagueFolder = w.program.ProgramFolder + "Elsewhere/";
+    w.program.BBsetup.OpeningFontSize = 23;  // in memory only, until the setup is written
+    w.windows.NewsNeedsRefresh = "Y";
+    world.Form->SetOpeningSeasonList();
+    EXPECT_TRUE(world.Form->OpeningSeasonList.Items.empty()) << c.Name;
+    if (c.FileInItsPlace) {
+      EXPECT_EQ(w.program.LeagueFolder, league) << c.Name;
+      EXPECT_EQ(w.windows.NewsNeedsRefresh, "N") << c.Name;  // the reload ran to its end
+      w.program.BBsetup.OpeningFontSize = 0;
+      LoadSetup(w);
+      EXPECT_EQ(w.program.BBsetup.OpeningFontSize, 23) << c.Name;
+    } else {
+      EXPECT_EQ(w.program.LeagueFolder, w.program.ProgramFolder + "Elsewhere/") << c.Name;
+      EXPECT_EQ(w.windows.NewsNeedsRefresh, "Y") << c.Name;
+    }
+  }
 }
 
 }  // namespace

@@ -155,6 +155,25 @@ TEST(DashboardScenes, ALeagueWithoutGames) {
   EXPECT_EQ(f.Leader.Llab[1].Caption, "--- No Games Played ---");
 }
 
+// Early in a season only some teams have played: the team tables rank those alone, numbered
+// from 1 without gaps, and a team without a game takes no row.
+TEST(DashboardScenes, ALeagueWhereOnlySomeTeamsPlayed) {
+  ShellWorld world(test::LeagueOptions{.Teams = 8});
+  world.Start();
+  PlaySeason(world, 3);
+  const struct {
+    const char* Name;
+    int Choice;
+  } panels[] = {{"Snapshot", 0}, {"TeamStatistics", 6}};
+  for (const auto& panel : panels) {
+    world->program.BBsetup.LeaderPanelChoice = static_cast<std::uint8_t>(panel.Choice);
+    world.Form->SetNews();
+    EXPECT_EQ(world->scratch.StatLineMode, 2);
+    test::ExpectGolden(std::string("dashboard/1920x1080-PartlyPlayed-") + panel.Name + ".txt",
+                       SceneText(world.Form->LeaderScene));
+  }
+}
+
 // ---- The reload's tables -------------------------------------------------------------------
 
 struct RankingCase {

@@ -76,7 +76,7 @@ TEST_F(MenuTree, ItemsOfEachMenu) {
       {"ExportMenu", {"Games", "Coaches", "League Database"}},
       {"UTILITIES",
        {"Zip League Files", "Backup League", "Model League Tool", "Create B&lank League", "Create New Draft League",
-        "Backup Current Database", "Remove Blank Photo, Logo, and Stadium Images",
+        "League Options", "Create Fictional Player", "Backup Current Database", "Remove Blank Photo, Logo, and Stadium Images",
         "Delete Original Team Reference From Player Form", "Delete League Folder(s)",
         "Delete Unused Photo, Logo, Uniform, and Stadium Files", "Assign Stadium Default Photos",
         "Edit Year For All Players", "Clear List Of Recent Seasons", "Edit Narrator Translations"}},

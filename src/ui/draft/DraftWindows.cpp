@@ -1,5 +1,6 @@
 #include "ui/draft/DraftWindows.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -35,6 +36,28 @@ void ApplyButton(QAbstractButton* button, const Control& c, const TwipScale& sca
   button->setText(ToQt(c.Caption));
 }
 
+QPushButton* MakeButton(QWidget* parent, const char* name) {
+  auto* button = new QPushButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+// The dialog's title and fixed size, as its form gives them.
+template <typename Form>
+void FitDialog(QDialog* dialog, const Form& form) {
+  dialog->setWindowTitle(ToQt(form.Caption));
+  dialog->setFixedSize(static_cast<int>(form.Width / kTwipsPerPixel), static_cast<int>(form.Height / kTwipsPerPixel));
+}
+
+// One event procedure of the form, then the widgets redrawn; a form that hid itself closes
+// its dialog.
+template <typename Dialog, typename Form>
+void RunFormEvent(Dialog* dialog, Prompter& prompter, const Form& form, const std::function<void()>& procedure) {
+  RunEvent(prompter, procedure);
+  dialog->Refresh();
+  if (!form.Visible) dialog->accept();
+}
+
 }  // namespace
 
 NewDraftLeagueDialog::NewDraftLeagueDialog(NewDraftLeagueForm& form, Prompter& prompter, QWidget* parent)
@@ -63,10 +86,8 @@ NewDraftLeagueDialog::NewDraftLeagueDialog(NewDraftLeagueForm& form, Prompter& p
   divisions_ = MakeCombo(this, "DivisionsList");
   teams_ = MakeCombo(this, "TeamsList");
   playerFolders_ = MakeCombo(this, "PlayerFolderList");
-  create_ = new QPushButton(this);
-  create_->setObjectName(QStringLiteral("CreateCommand"));
-  cancel_ = new QPushButton(this);
-  cancel_->setObjectName(QStringLiteral("CancelCommand"));
+  create_ = MakeButton(this, "CreateCommand");
+  cancel_ = MakeButton(this, "CancelCommand");
 
   connect(folder_, &QLineEdit::textEdited, this,
           [this](const QString& text) { form_.LeagueFolderLabel.Caption = FromQt(text); });
@@ -84,16 +105,11 @@ NewDraftLeagueDialog::NewDraftLeagueDialog(NewDraftLeagueForm& form, Prompter& p
   connect(create_, &QPushButton::clicked, this, [this] { Run([this] { form_.CreateCommand_Click(); }); });
   connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
 
-  setWindowTitle(ToQt(form_.Caption));
-  setFixedSize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
+  FitDialog(this, form_);
   Refresh();
 }
 
-void NewDraftLeagueDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
-  Refresh();
-  if (!form_.Visible) accept();
-}
+void NewDraftLeagueDialog::Run(const std::function<void()>& procedure) { RunFormEvent(this, prompter_, form_, procedure); }
 
 void NewDraftLeagueDialog::Refresh() {
   const TwipScale scale;
@@ -133,10 +149,8 @@ FictionalPlayerDialog::FictionalPlayerDialog(FictionalPlayerForm& form, Prompter
   quantity_ = MakeCombo(this, "QuantityPlayerList");
   position_ = MakeCombo(this, "PositionPlayerList");
   quality_ = MakeCombo(this, "QualityPlayerList");
-  create_ = new QPushButton(this);
-  create_->setObjectName(QStringLiteral("CreateCommand"));
-  cancel_ = new QPushButton(this);
-  cancel_->setObjectName(QStringLiteral("CancelCommand"));
+  create_ = MakeButton(this, "CreateCommand");
+  cancel_ = MakeButton(this, "CancelCommand");
   connect(quantity_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     form_.QuantityPlayerList.ListIndex = index;
     Refresh();
@@ -151,16 +165,11 @@ FictionalPlayerDialog::FictionalPlayerDialog(FictionalPlayerForm& form, Prompter
   });
   connect(create_, &QPushButton::clicked, this, [this] { Run([this] { form_.CreateCommand_Click(); }); });
   connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
-  setWindowTitle(ToQt(form_.Caption));
-  setFixedSize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
+  FitDialog(this, form_);
   Refresh();
 }
 
-void FictionalPlayerDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
-  Refresh();
-  if (!form_.Visible) accept();
-}
+void FictionalPlayerDialog::Run(const std::function<void()>& procedure) { RunFormEvent(this, prompter_, form_, procedure); }
 
 void FictionalPlayerDialog::Refresh() {
   const TwipScale scale;
@@ -171,6 +180,110 @@ void FictionalPlayerDialog::Refresh() {
   FillCombo(position_, f.PositionPlayerList, scale);
   FillCombo(quality_, f.QualityPlayerList, scale);
   ApplyButton(create_, f.CreateCommand, scale);
+  ApplyButton(cancel_, f.CancelCommand, scale);
+}
+
+}  // namespace tf
+
+namespace tf {
+
+namespace {
+
+std::array<CheckControl*, 6> Checks(LeagueOptionsForm& f) {
+  return {&f.MoveForwardCheck,    &f.ResetStatsCheck,     &f.RetirementsCheck,
+          &f.VeteranAgentsCheck, &f.FictionalTeamsCheck, &f.FictionalPlayersCheck};
+}
+std::array<Control*, 2> Texts(LeagueOptionsForm& f) { return {&f.NewFolderText, &f.BlankFolderText}; }
+std::array<ListControl*, 6> Lists(LeagueOptionsForm& f) {
+  return {&f.TeamNamesList,      &f.CreateDivisionsList, &f.CreateTeamsPerDivisionList,
+          &f.QuantityPlayerList, &f.PositionPlayerList,  &f.QualityPlayerList};
+}
+constexpr std::array<const char*, 6> kCheckNames{"MoveForwardCheck",    "ResetStatsCheck",     "RetirementsCheck",
+                                                 "VeteranAgentsCheck", "FictionalTeamsCheck", "FictionalPlayersCheck"};
+constexpr std::array<const char*, 2> kTextNames{"NewFolderText", "BlankFolderText"};
+constexpr std::array<const char*, 6> kListNames{"TeamNamesList",      "CreateDivisionsList", "CreateTeamsPerDivisionList",
+                                                "QuantityPlayerList", "PositionPlayerList",  "QualityPlayerList"};
+
+}  // namespace
+
+LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptionsForm& form, Prompter& prompter, QWidget* parent)
+    : QDialog(parent), form_(form), prompter_(prompter) {
+  for (QGroupBox*& frame : frames_) frame = new QGroupBox(this);
+  for (QLabel*& label : labels_) label = new QLabel(this);
+  for (std::size_t i = 0; i < teamOptions_.size(); ++i) {
+    teamOptions_[i] = new QRadioButton(this);
+    teamOptions_[i]->setObjectName(QStringLiteral("TeamOption%1").arg(i));
+    // The model says which option is chosen.
+    teamOptions_[i]->setAutoExclusive(false);
+    connect(teamOptions_[i], &QRadioButton::clicked, this,
+            [this, i] { Run([this, i] { form_.TeamOption_Click(static_cast<int>(i)); }); });
+  }
+  const std::array<CheckControl*, 6> checks = Checks(form_);
+  for (std::size_t i = 0; i < checks_.size(); ++i) {
+    checks_[i] = new QCheckBox(this);
+    checks_[i]->setObjectName(QString::fromLatin1(kCheckNames[i]));
+    CheckControl* check = checks[i];
+    connect(checks_[i], &QCheckBox::clicked, this, [this, check](bool ticked) {
+      check->Value = ticked;
+      Refresh();
+    });
+  }
+  const std::array<Control*, 2> texts = Texts(form_);
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    texts_[i] = new QLineEdit(this);
+    texts_[i]->setObjectName(QString::fromLatin1(kTextNames[i]));
+    Control* text = texts[i];
+    connect(texts_[i], &QLineEdit::textEdited, this, [text](const QString& typed) { text->Caption = FromQt(typed); });
+  }
+  const std::array<ListControl*, 6> lists = Lists(form_);
+  for (std::size_t i = 0; i < lists_.size(); ++i) {
+    lists_[i] = MakeCombo(this, kListNames[i]);
+    ListControl* list = lists[i];
+    connect(lists_[i], qOverload<int>(&QComboBox::activated), this, [this, list](int index) {
+      list->ListIndex = index;
+      Refresh();
+    });
+  }
+  execute_ = MakeButton(this, "ExecuteCommand");
+  cancel_ = MakeButton(this, "CancelCommand");
+  connect(execute_, &QPushButton::clicked, this, [this] { Run([this] { form_.ExecuteCommand_Click(); }); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
+
+  FitDialog(this, form_);
+  Refresh();
+}
+
+void LeagueOptionsDialog::Run(const std::function<void()>& procedure) { RunFormEvent(this, prompter_, form_, procedure); }
+
+void LeagueOptionsDialog::Refresh() {
+  const TwipScale scale;
+  LeagueOptionsForm& f = form_;
+  const std::array<const Control*, 2> frames{&f.LeagueFrame, &f.PlayersFrame};
+  for (std::size_t i = 0; i < frames.size(); ++i) {
+    ApplyControl(frames_[i], *frames[i], scale);
+    frames_[i]->setTitle(ToQt(frames[i]->Caption));
+    frames_[i]->lower();
+  }
+  const std::array<const Control*, 5> labels{&f.DivisionsLabel, &f.TeamsLabel, &f.QuantityLabel, &f.PositionLabel,
+                                             &f.QualityLabel};
+  for (std::size_t i = 0; i < labels.size(); ++i) ApplyLabel(labels_[i], *labels[i], scale);
+  for (std::size_t i = 0; i < teamOptions_.size(); ++i) {
+    ApplyButton(teamOptions_[i], f.TeamOption[i], scale);
+    teamOptions_[i]->setChecked(f.TeamOption[i].Value);
+  }
+  const std::array<CheckControl*, 6> checks = Checks(f);
+  for (std::size_t i = 0; i < checks_.size(); ++i) {
+    ApplyButton(checks_[i], *checks[i], scale);
+    checks_[i]->setChecked(checks[i]->Value);
+  }
+  const std::array<Control*, 2> texts = Texts(f);
+  for (std::size_t i = 0; i < texts_.size(); ++i) {
+    ApplyControl(texts_[i], *texts[i], scale);
+    if (FromQt(texts_[i]->text()) != texts[i]->Caption) texts_[i]->setText(ToQt(texts[i]->Caption));
+  }
+  const std::array<ListControl*, 6> lists = Lists(f);
+  for (std::size_t i = 0; i < lists_.size(); ++i) FillCombo(lists_[i], *lists[i], scale);
+  ApplyButton(execute_, f.ExecuteCommand, scale);
   ApplyButton(cancel_, f.CancelCommand, scale);
 }
 

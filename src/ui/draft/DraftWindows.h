@@ -1,13 +1,16 @@
 #pragma once
-// The league-building windows: the new draft league (FbCreateNewDraftLeague) and the
-// fictional-player window (FbCreateFictionalPlayer), each a modal dialog over its form model.
+// The league-building windows: the new draft league (FbCreateNewDraftLeague), the
+// fictional-player window (FbCreateFictionalPlayer) and the league options (FbFiction), each a
+// modal dialog over its form model.
 
 #include <QDialog>
 #include <array>
 
 #include "draft/FictionalPlayerWindow.h"
+#include "draft/LeagueOptionsWindow.h"
 #include "draft/NewDraftLeague.h"
 
+class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -60,6 +63,28 @@ class FictionalPlayerDialog final : public QDialog {
   QComboBox* position_;
   QComboBox* quality_;
   QPushButton* create_;
+  QPushButton* cancel_;
+};
+
+class LeagueOptionsDialog final : public QDialog {
+  Q_OBJECT
+
+ public:
+  LeagueOptionsDialog(LeagueOptionsForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh();
+
+ private:
+  void Run(const std::function<void()>& procedure);
+
+  LeagueOptionsForm& form_;
+  Prompter& prompter_;
+  std::array<QGroupBox*, 2> frames_{};
+  std::array<QLabel*, 5> labels_{};
+  std::array<QRadioButton*, 4> teamOptions_{};
+  std::array<QCheckBox*, 6> checks_{};
+  std::array<QLineEdit*, 2> texts_{};
+  std::array<QComboBox*, 6> lists_{};
+  QPushButton* execute_;
   QPushButton* cancel_;
 };
 

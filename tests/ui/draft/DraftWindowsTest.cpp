@@ -2,6 +2,7 @@
 // clicks reach the form models, the commands run, and pictures of both windows are kept in the
 // build folder.
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -109,6 +110,71 @@ class DraftWindowsBinding : public QObject {
     QCOMPARE(p.PlayerTeam.Get(), std::uint8_t{255});
     QVERIFY(p.DefPosition.Get() == "OLB" || p.DefPosition.Get() == "LB");
     QCOMPARE(fiction.FictionQuality, 2);
+  }
+
+  void LeagueOptionsFollowTheChosenOption() {
+    test::LeagueFixture league;
+    std::unique_ptr<World> w = league.MakeWorld();
+    w->program.LeagueFolder = SeasonsFolder(*w) + "Kings 1987/";
+    LeagueOptionsForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    LeagueOptionsDialog dialog(form, w->services.HeadlessPrompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("League Options"));
+    auto* current = dialog.findChild<QRadioButton*>(QStringLiteral("TeamOption1"));
+    QCOMPARE(current->text(), QStringLiteral("Current League: Kings 1987"));
+    auto* newFolder = dialog.findChild<QLineEdit*>(QStringLiteral("NewFolderText"));
+    QVERIFY(!newFolder->isEnabled());
+
+    // The copy: its name box and check boxes come alive, two of them ticked.
+    auto* copy = dialog.findChild<QRadioButton*>(QStringLiteral("TeamOption2"));
+    QTest::mouseClick(copy, Qt::LeftButton, {}, QPoint(8, copy->height() / 2));
+    QVERIFY(form.TeamOption[2].Value);
+    QVERIFY(newFolder->isEnabled());
+    QCOMPARE(newFolder->text(), QStringLiteral("Kings 1987(2)"));
+    QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("MoveForwardCheck"))->isChecked());
+    QVERIFY(dialog.findChild<QCheckBox*>(QStringLiteral("RetirementsCheck"))->isEnabled());
+    newFolder->selectAll();
+    QTest::keyClicks(newFolder, QStringLiteral("kings 1987"));
+    QCOMPARE(form.NewFolderText.Caption, std::string("kings 1987"));
+    auto* execute = dialog.findChild<QPushButton*>(QStringLiteral("ExecuteCommand"));
+    QTest::mouseClick(execute, Qt::LeftButton);
+    QCOMPARE(w->services.HeadlessPrompter.Shown().size(), std::size_t{1});
+    QCOMPARE(w->services.HeadlessPrompter.Shown()[0].Text,
+             std::string("You Must Select A Different Name For The New League Folder!"));
+
+    // A new folder of fictional teams, and fictional players.
+    auto* blank = dialog.findChild<QRadioButton*>(QStringLiteral("TeamOption3"));
+    QTest::mouseClick(blank, Qt::LeftButton, {}, QPoint(8, blank->height() / 2));
+    QVERIFY(!copy->isChecked());
+    QVERIFY(!newFolder->isEnabled());
+    QVERIFY(!dialog.findChild<QCheckBox*>(QStringLiteral("MoveForwardCheck"))->isChecked());
+    QTest::keyClicks(dialog.findChild<QLineEdit*>(QStringLiteral("BlankFolderText")), QStringLiteral("Fiction"));
+    QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("FictionalTeamsCheck")), Qt::LeftButton, {},
+                      QPoint(8, 8));
+    QVERIFY(form.FictionalTeamsCheck.Value);
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("CreateDivisionsList")), QStringLiteral("4 Divisions"));
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("CreateTeamsPerDivisionList")), QStringLiteral("8 Teams"));
+    QCOMPARE(dialog.findChild<QComboBox*>(QStringLiteral("TeamNamesList"))->currentText(),
+             QStringLiteral("Fictional Names!"));
+    QTest::mouseClick(dialog.findChild<QCheckBox*>(QStringLiteral("FictionalPlayersCheck")), Qt::LeftButton, {},
+                      QPoint(8, 8));
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("QuantityPlayerList")), QStringLiteral(" 500"));
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("PositionPlayerList")), QStringLiteral("All Positions"));
+    Choose(dialog.findChild<QComboBox*>(QStringLiteral("QualityPlayerList")), QStringLiteral("Rookie Mix"));
+    QCOMPARE(form.CreateDivisionsList.ListIndex, 4);
+    QCOMPARE(form.QuantityPlayerList.ListIndex, 16);
+    QVERIFY(dialog.grab().save(ScreenshotPath("league-options.png")));
+    QTest::mouseClick(execute, Qt::LeftButton);
+    QCOMPARE(w->services.HeadlessPrompter.Shown().size(), std::size_t{1});
+    QCOMPARE(w->program.BBsetup.LastLeagueFolder.Get(), w->program.LeagueFolder);
+    QVERIFY(dialog.isVisible());
+
+    QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CancelCommand")), Qt::LeftButton);
+    QVERIFY(!form.Visible);
+    QVERIFY(!dialog.isVisible());
   }
 };
 
