@@ -21,7 +21,7 @@ namespace tf {
 // ---- Season Installation -----------------------------------------------------------------
 
 SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, parent), form_(form) {
   frame_ = new QGroupBox(this);
   dir1_ = new FolderListView(form_.Dir1, this);
   seasons_ = new QPushButton(this);
@@ -60,12 +60,7 @@ SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prom
   connect(install_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command1_Click(); }); });
   connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command2_Click(); }); });
   PaintBackground(this, form_.BackColor);
-  resize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
-  Refresh();
-}
-
-void SeasonInstallDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
+  SizeToForm(form_.Width, form_.Height);
   Refresh();
 }
 
@@ -102,7 +97,7 @@ void SeasonInstallDialog::Refresh() {
 // ---- Zip League Files --------------------------------------------------------------------
 
 ZipLeagueFilesDialog::ZipLeagueFilesDialog(ZipLeagueFilesForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, parent), form_(form) {
   auto* layout = new QGridLayout(this);
   auto* files = new QGroupBox(QStringLiteral("Files To Include"), this);
   auto* filesLayout = new QVBoxLayout(files);
@@ -187,12 +182,7 @@ ZipLeagueFilesDialog::ZipLeagueFilesDialog(ZipLeagueFilesForm& form, Prompter& p
   });
   connect(zip_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command4_Click(); }); });
   connect(cancel, &QPushButton::clicked, this, [this] { Run([this] { form_.Command3_Click(); }); });
-  resize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
-  Refresh();
-}
-
-void ZipLeagueFilesDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
+  SizeToForm(form_.Width, form_.Height);
   Refresh();
 }
 

@@ -2,7 +2,7 @@
 // The data-exchange windows: the season installer (FBInstallSeasonFromZip) and the league
 // archive (FBZIPLEAGUEFILES), each a modal dialog over its form model.
 
-#include <QDialog>
+#include "ui/common/FormDialog.h"
 
 #include "exchange/LeagueArchive.h"
 #include "exchange/SeasonInstaller.h"
@@ -19,12 +19,12 @@ namespace tf {
 
 class FolderListView;
 
-class SeasonInstallDialog final : public QDialog {
+class SeasonInstallDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   SeasonInstallDialog(SeasonInstallForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QListWidget* Archives() const { return zipFiles_; }
   QLineEdit* FolderText() const { return newFolder_; }
   QPushButton* InstallButton() const { return install_; }
@@ -33,9 +33,7 @@ class SeasonInstallDialog final : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Run(const std::function<void()>& procedure);
   SeasonInstallForm& form_;
-  Prompter& prompter_;
   QGroupBox* frame_;
   FolderListView* dir1_;
   QPushButton* seasons_;
@@ -52,19 +50,17 @@ class SeasonInstallDialog final : public QDialog {
   QPushButton* cancel_;
 };
 
-class ZipLeagueFilesDialog final : public QDialog {
+class ZipLeagueFilesDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   ZipLeagueFilesDialog(ZipLeagueFilesForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QPushButton* ZipButton() const { return zip_; }
   QLineEdit* NameText() const { return name_; }
 
  private:
-  void Run(const std::function<void()>& procedure);
   ZipLeagueFilesForm& form_;
-  Prompter& prompter_;
   std::vector<QCheckBox*> checks_;
   QCheckBox* includeDate_;
   QLineEdit* name_;

@@ -16,7 +16,7 @@ namespace tf {
 // ---- Create Blank League -----------------------------------------------------------------
 
 BlankLeagueDialog::BlankLeagueDialog(BlankLeagueForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, parent), form_(form) {
   label3_ = new QLabel(this);
   folderText_ = new QLineEdit(this);
   folderText_->setObjectName(QStringLiteral("BlankFolderText"));
@@ -41,16 +41,10 @@ BlankLeagueDialog::BlankLeagueDialog(BlankLeagueForm& form, Prompter& prompter, 
   connect(teams_, &QListWidget::currentRowChanged, this,
           [this](int row) { form_.CreateTeamsPerDivisionList.ListIndex = row; });
   connect(names_, &QListWidget::currentRowChanged, this, [this](int row) { form_.TeamNamesList.ListIndex = row; });
-  connect(create_, &QPushButton::clicked, this, [this] {
-    RunEvent(prompter_, [this] { form_.Command2_Click(); });
-    Refresh();
-  });
-  connect(cancel_, &QPushButton::clicked, this, [this] {
-    form_.Command1_Click();
-    Refresh();
-  });
+  connect(create_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command2_Click(); }); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command1_Click(); }); });
   PaintBackground(this, BlankLeagueForm::kBackColor);
-  resize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
+  SizeToForm(form_.Width, form_.Height);
   Refresh();
 }
 
@@ -79,7 +73,7 @@ void BlankLeagueDialog::Refresh() {
 // ---- Active Season Folder Selection ------------------------------------------------------
 
 LeagueFolderDialog::LeagueFolderDialog(LeagueFolderForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, parent), form_(form) {
   label2_ = new QLabel(this);
   drive1_ = new QListWidget(this);
   label4_ = new QLabel(this);
@@ -112,12 +106,7 @@ LeagueFolderDialog::LeagueFolderDialog(LeagueFolderForm& form, Prompter& prompte
   connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command1_Click(); }); });
   connect(install_, &QPushButton::clicked, this, [this] { Run([this] { form_.InstallSeasonCommand_Click(); }); });
   PaintBackground(this, LeagueFolderForm::kBackColor);
-  resize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
-  Refresh();
-}
-
-void LeagueFolderDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
+  SizeToForm(form_.Width, form_.Height);
   Refresh();
 }
 

@@ -2,7 +2,7 @@
 // The league-folder windows: the blank league (BLANKLEAGUE) and the active-folder choice
 // (SETUPFORM), each a modal dialog over its form model.
 
-#include <QDialog>
+#include "ui/common/FormDialog.h"
 
 #include "mainwindow/BlankLeague.h"
 #include "mainwindow/LeagueFolderChoice.h"
@@ -18,12 +18,12 @@ namespace tf {
 
 class FolderListView;
 
-class BlankLeagueDialog final : public QDialog {
+class BlankLeagueDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   BlankLeagueDialog(BlankLeagueForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QLineEdit* FolderText() const { return folderText_; }
   QListWidget* Divisions() const { return divisions_; }
   QListWidget* Teams() const { return teams_; }
@@ -31,7 +31,6 @@ class BlankLeagueDialog final : public QDialog {
 
  private:
   BlankLeagueForm& form_;
-  Prompter& prompter_;
   QLabel* label3_;
   QLineEdit* folderText_;
   QLabel* label1_;
@@ -48,12 +47,12 @@ class BlankLeagueDialog final : public QDialog {
   QPushButton* cancel_;
 };
 
-class LeagueFolderDialog final : public QDialog {
+class LeagueFolderDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   LeagueFolderDialog(LeagueFolderForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QListWidget* Recent() const { return recent_; }
   QPushButton* SaveButton() const { return save_; }
   FolderListView* Folders() const { return dir1_; }
@@ -62,9 +61,7 @@ class LeagueFolderDialog final : public QDialog {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  void Run(const std::function<void()>& procedure);
   LeagueFolderForm& form_;
-  Prompter& prompter_;
   QLabel* label2_;
   QListWidget* drive1_;
   QLabel* label4_;

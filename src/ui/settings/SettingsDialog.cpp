@@ -20,7 +20,7 @@
 namespace tf {
 
 SettingsDialog::SettingsDialog(SettingsForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, parent), form_(form) {
   tabs_ = new QTabBar(this);
   for (const std::string& caption : form_.TabCaptions) tabs_->addTab(ToQt(caption));
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
@@ -42,11 +42,6 @@ SettingsDialog::SettingsDialog(SettingsForm& form, Prompter& prompter, QWidget* 
 QWidget* SettingsDialog::Widget(const std::string& name) const {
   const auto it = widgets_.find(name);
   return it == widgets_.end() ? nullptr : it->second;
-}
-
-void SettingsDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
-  Refresh();
 }
 
 QWidget* SettingsDialog::MakeWidget(const SettingControl& c, QWidget* parent) {

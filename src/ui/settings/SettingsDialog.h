@@ -3,7 +3,7 @@
 // one frame a page and a widget for each named control of the form model. The skin only copies
 // the model's controls onto the widgets and reports the user's changes to the model.
 
-#include <QDialog>
+#include "ui/common/FormDialog.h"
 #include <functional>
 #include <map>
 #include <string>
@@ -14,12 +14,12 @@ class QTabBar;
 
 namespace tf {
 
-class SettingsDialog : public QDialog {
+class SettingsDialog : public FormDialog {
   Q_OBJECT
 
  public:
   SettingsDialog(SettingsForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QWidget* Widget(const std::string& name) const;
   QTabBar* Tabs() const { return tabs_; }
   // What closing the window with the title bar runs (the preferences confirm like OK).
@@ -30,10 +30,8 @@ class SettingsDialog : public QDialog {
   void reject() override;
 
  private:
-  void Run(const std::function<void()>& procedure);
   QWidget* MakeWidget(const SettingControl& c, QWidget* parent);
   SettingsForm& form_;
-  Prompter& prompter_;
   QTabBar* tabs_;
   std::vector<QWidget*> pages_;
   std::map<std::string, QWidget*> widgets_;
