@@ -9,7 +9,7 @@
 namespace tf {
 namespace {
 
-bool PassingCall(const std::string& call) { return call == "PASS" || call == "PREVENT"; }
+bool PassingCall(std::string_view call) { return call == "PASS" || call == "PREVENT"; }
 
 long Whole(double v) { return SaturateTrunc<long>(Int(v)); }
 
@@ -58,11 +58,13 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, std::string* position)
   double rush = d.Rush;
   if (onLine) pass = 0;
 
-  std::string code = d.Position;
+  std::string_view code = d.Position;
   if (d.GameInProgress && d.Formation >= 1 && d.Formation <= 16 && line == 5 && s == 3 && d.MiddleGuardOption) {
     code = PassingCall(d.DefensiveCall) ? "ILB" : "DT";
   }
-  if (position != nullptr) *position = code;
+  // The position may be the text the player's code views: it is written only when it differs,
+  // and then the code views a literal.
+  if (position != nullptr && *position != code) *position = code;
 
   if (d.Tired) {
     run *= 0.8;

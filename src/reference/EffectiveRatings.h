@@ -3,6 +3,7 @@
 // working ratings, tiredness and whether he fits the slot.
 
 #include <string>
+#include <string_view>
 
 #include "model/World.h"
 
@@ -15,16 +16,19 @@ struct EffectiveRatings {
   long Overall = 0;  // overall defence at this slot (defenders)
 };
 
+// The texts are views: the callers rate every slot of every lineup and keep the texts in
+// place while they rate.
+
 // A blocker at an offensive slot.
 struct BlockerAtSlot {
   int RunBlock = 0;
   int PassBlock = 0;
-  std::string Position;          // the player's trimmed offensive position
+  std::string_view Position;     // the player's trimmed offensive position
   bool Tired = false;
   bool Fits = true;              // SlotFits "Y"
   int OutOfPositionPenalty = 0;  // league rule
   bool CentreSlot = false;       // the slot's position in formation 1 is "C"
-  std::string SlotPosition;      // the slot's position in the current formation
+  std::string_view SlotPosition; // the slot's position in the current formation
 };
 
 // A defender at a defensive slot.
@@ -38,13 +42,13 @@ struct DefenderAtSlot {
   int PassDefense = 0;
   int PassRush = 0;
   int TotalDefense = 0;
-  std::string Position;          // the player's trimmed defensive position
+  std::string_view Position;     // the player's trimmed defensive position
   int Formation = 0;             // defensive formation 1..16 (LineupNo)
   int Slot = 0;                  // 1..11
   int Linemen = 0;               // of the current formation
   int Linebackers = 0;
-  std::string SlotPosition;      // the slot's position in the current formation
-  std::string DefensiveCall;
+  std::string_view SlotPosition; // the slot's position in the current formation
+  std::string_view DefensiveCall;
   bool GameInProgress = false;
   bool MiddleGuardOption = false;
   bool Tired = false;

@@ -8,7 +8,7 @@
 
 namespace tf {
 
-inline bool IsAnyOf(const std::string& code, std::initializer_list<std::string_view> codes) {
+inline bool IsAnyOf(std::string_view code, std::initializer_list<std::string_view> codes) {
   return std::find(codes.begin(), codes.end(), code) != codes.end();
 }
 

@@ -1,9 +1,11 @@
-// The in-game injury check's limits at "No Limit" and the slot kept for a removed player.
+// The in-game injury check's limits at "No Limit", the slot kept for a removed player and the
+// depth that protects a lineman.
 // Every draw is written out: a side passed over by a limit draws nothing more, so the script
 // runs out exactly when the check stops where it should.
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "InjuryCheckFixture.h"
@@ -115,6 +117,38 @@ TEST(CheckInjuries, ASlotKeptElsewhereDoesNotProtectHim) {
     EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
     EXPECT_EQ(g->play.InjuryOnPlay, "Y");
   }
+}
+
+// An offensive lineman is protected by the linemen of his team who are out: the check walks
+// every lineman of the roster in roster order, each drawing R(2) and R(100) (his own turn and
+// another club's lineman too), and counts those of his team who are out. Players 2, 4 and 5
+// are out, player 3 (another club's) too: after player 5 the depth is 3 >= 2 + R(2) = 3, so
+// the fourth pair protects the guard of player 10 and his slot ends there.
+TEST(CheckInjuries, TheLineDepthCountsHisTeamsLinemenOut) {
+  test::InjuryCheckGame t;
+  test::RulesGame& g = t.g;
+  World& w = *g;
+  w.sides[2].DefenseLineups[1][1] = 0;
+  const std::string line = w.program.Formations.OffenseSlotPositions[1][7];
+  for (int p : {2, 3, 4, 5}) {
+    test::AddRosterPlayer(w, 1, p, line, "");
+    w.sides[1].StatLines[3][p].InjuryMark = 1;
+  }
+  w.sides[1].Players[3].PlayerTeam = 9;
+  test::AddRosterPlayer(w, 1, 10, line, "");
+  w.sides[1].OffenseLineups[1][7] = 10;
+  w.sides[1].OffenseSlotByPlayer[1][10] = 7;
+  t.OpeningDraws();
+  g.Rs(11 * 4, 100, 100);  // side 2: an empty lineup
+  g.Rs(7 * 4, 100, 100);   // side 1, slots 1 to 7: nobody hurt yet
+  for (int pair = 1; pair <= 4; ++pair) {
+    g.R(2, 1);
+    g.R(100, 1);
+  }
+  g.Rs(4 * 4, 100, 100);  // slots 8 to 11
+  CheckInjuries(w);
+  EXPECT_EQ(g.Remaining(), 0u);
+  EXPECT_EQ(w.play.InjuryOnPlay, "N");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // for how long.
 
 #include <algorithm>
+#include <array>
 #include <cstdlib>
 
 #include "game/engine/InjuryNarration.h"
@@ -125,7 +126,7 @@ void CountInjured(World& w, int side) {
 void CountReserves(World& w, int side) {
   PlayState& play = w.play;
   const Side& s = w.sides[side];
-  ForEachHealthyReserve(w, side, [&](int p, const std::string& pos, const StatLine& real) {
+  ForEachHealthyReserve(w, side, [&](int p, std::string_view pos, const StatLine& real) {
     if (pos == "QB" && real.PassAttempts >= Draw(w, 15)) play.BackupQbAvailable = 1;
     if (IsOneOf(pos, {"RB", "QB-RB", "RB-WR"})) {
       const float u = static_cast<float>(Uniform(w));
@@ -185,15 +186,56 @@ InjuryFigures MissedGames(World& w, const InjuryCandidate& c) {
   return f;
 }
 
+// What the depth check reads of a side's roster, worked out at its first use in a check: the
+// check asks about a side's depth for up to eleven candidates, each time over the 100 roster
+// slots, and nothing the check does changes a player's codes or club. Who is unavailable
+// does change as the check takes players out, so that is read at every use.
+struct DepthRoster {
+  enum : unsigned char { kFront = 1, kBacker = 2, kBack = 4 };
+  bool Made = false;
+  // The roster slots whose offensive code is a lineman's, in roster order, and whether each
+  // is of the side's team (every one of them draws, on the team or not).
+  int Linemen = 0;
+  std::array<int, kPlayersPerTeam> Lineman{};
+  std::array<bool, kPlayersPerTeam> LinemanOnTeam{};
+  // The players of the side's team, in roster order, with the defensive groups of their code.
+  int Members = 0;
+  std::array<int, kPlayersPerTeam> Member{};
+  std::array<unsigned char, kPlayersPerTeam> Groups{};
+};
+
+const DepthRoster& DepthRosterOf(const World& w, int side, DepthRoster& d) {
+  if (d.Made) return d;
+  d.Made = true;
+  const Side& s = w.sides[side];
+  for (int k = 1; k <= kPlayersPerTeam; ++k) {
+    const bool onTeam = OnSideTeam(w, side, k);
+    if (IsOneOf(s.Players[k].OffPosition.View(), {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) {
+      d.Lineman[d.Linemen] = k;
+      d.LinemanOnTeam[d.Linemen] = onTeam;
+      ++d.Linemen;
+    }
+    if (!onTeam) continue;
+    const std::string_view pos = s.Players[k].DefPosition.View();
+    unsigned char groups = 0;
+    if (IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"})) groups |= DepthRoster::kFront;
+    if (IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"})) groups |= DepthRoster::kBacker;
+    if (IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"})) groups |= DepthRoster::kBack;
+    d.Member[d.Members] = k;
+    d.Groups[d.Members] = groups;
+    ++d.Members;
+  }
+  return d;
+}
+
 // Steps 24 to 26. Returns false when the slot is protected (next slot).
-bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f) {
+bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f, DepthRoster& roster) {
   PlayState& play = w.play;
-  const Side& s = w.sides[c.Side];
   int depth = 0;
   if (c.Offence) {
     const int index = MappedOffenseFormation(w, c.Side, play.OffensiveFormation);
     play.CurrentFormationIndex = index;
-    const std::string pos = OffenseSlotPosition(w, index, c.Slot);
+    const std::string& pos = OffenseSlotPosition(w, index, c.Slot);
     if (pos == "RB" || pos == "WR" || pos == "TE") {
       const int count = pos == "RB" ? play.BackupRbCount : pos == "WR" ? play.BackupWrCount : play.BackupTeCount;
       const long a = Draw(w, 2);
@@ -202,10 +244,10 @@ bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f) {
     } else if (pos == "QB") {
       if (play.BackupQbAvailable == 0) return false;
     } else {
-      // The codes as views into the records: this loop looks at every roster slot.
-      for (int k = 1; k <= kPlayersPerTeam; ++k) {
-        if (!IsOneOf(s.Players[k].OffPosition.View(), {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) continue;
-        if (k != c.Player && OnSideTeam(w, c.Side, k) && Unavailable(w, c.Side, k)) ++depth;
+      const DepthRoster& d = DepthRosterOf(w, c.Side, roster);
+      for (int i = 0; i < d.Linemen; ++i) {
+        const int k = d.Lineman[i];
+        if (k != c.Player && d.LinemanOnTeam[i] && Unavailable(w, c.Side, k)) ++depth;
         const long a = Draw(w, 2);
         const long b = Draw(w, 100);
         if (depth >= 2 + a && b < 100) return false;
@@ -218,16 +260,13 @@ bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f) {
     const int linebackers = LinebackersOf(w, index);
     const bool line = c.Slot <= linemen;
     const bool backer = !line && c.Slot <= linemen + linebackers;
-    for (int k = 1; k <= kPlayersPerTeam; ++k) {
-      if (k == c.Player || !OnSideTeam(w, c.Side, k) || !Unavailable(w, c.Side, k)) continue;
-      const std::string pos = DefPositionOf(w, c.Side, k);
-      const bool same = line     ? IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"})
-                        : backer ? IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"})
-                                 : IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"});
-      if (same) ++depth;
+    const unsigned char group = line ? DepthRoster::kFront : backer ? DepthRoster::kBacker : DepthRoster::kBack;
+    const DepthRoster& d = DepthRosterOf(w, c.Side, roster);
+    for (int i = 0; i < d.Members; ++i) {
+      const int k = d.Member[i];
+      if ((d.Groups[i] & group) != 0 && k != c.Player && Unavailable(w, c.Side, k)) ++depth;
     }
   }
-  (void)s;
   const double o = f.Owed;
   const double l = f.Left;
   {
@@ -550,7 +589,7 @@ void RecordMultiGameInjury(World& w, const InjuryCandidate& c, long weeks) {
 // Steps 16 to 50 for one slot of one side. Returns false when the examination ends.
 enum class SlotOutcome { Next, NextSide, End };
 
-SlotOutcome ExamineSlot(World& w, InjuryCandidate c) {
+SlotOutcome ExamineSlot(World& w, InjuryCandidate c, DepthRoster& roster) {
   PlayState& play = w.play;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   {
@@ -602,7 +641,7 @@ SlotOutcome ExamineSlot(World& w, InjuryCandidate c) {
     c.SeasonSnaps = r.DefensiveSnaps[2];
     c.UsageShare = (r.DefensiveSnaps[2] + r.DefensiveSnaps[3]) / (r.TeamDefensivePlays[2] + r.TeamDefensivePlays[3] + 0.01);
   }
-  if (!DepthAllows(w, c, f)) return SlotOutcome::Next;
+  if (!DepthAllows(w, c, f, roster)) return SlotOutcome::Next;
   if (Eligible(w, c, f) && MultiGameInjury(w, c, f)) {
     const long weeks = InjuryLength(w, c, f);
     if (weeks > 0) {
@@ -658,6 +697,7 @@ void CheckInjuries(World& w) {
   const Arr<int, 1, 11> order = SlotOrder(w);
   play.SideNeedsRefill.Clear();
   bool ended = false;
+  std::array<DepthRoster, 3> rosters;
   for (int k = 0; k < 2 && !ended; ++k) {
     const int side = k == 0 ? first : OtherSide(first);
     w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
@@ -668,7 +708,7 @@ void CheckInjuries(World& w) {
       c.Side = side;
       c.Slot = order[i];
       c.Offence = side == play.OffenseSide;
-      const SlotOutcome outcome = ExamineSlot(w, c);
+      const SlotOutcome outcome = ExamineSlot(w, c, rosters[side]);
       if (outcome == SlotOutcome::End) {
         ended = true;
         break;

@@ -17,7 +17,7 @@ using namespace rules;
 void ReserveFlags(World& w, int side) {
   PlayState& play = w.play;
   const Side& s = w.sides[side];
-  ForEachHealthyReserve(w, side, [&](int p, const std::string& pos, const StatLine& real) {
+  ForEachHealthyReserve(w, side, [&](int p, std::string_view pos, const StatLine& real) {
     if (pos == "QB" && real.PassAttempts > 20) play.BackupQbAvailable = 1;
     if (IsOneOf(pos, {"RB", "QB-RB", "RB-WR"})) {
       const float u = static_cast<float>(Uniform(w));

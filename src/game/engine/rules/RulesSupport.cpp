@@ -81,10 +81,6 @@ std::string DefPositionOf(const World& w, int side, int p) {
   return IsSide(side) && IsPlayer(p) ? w.sides[side].Players[p].DefPosition.Get() : "";
 }
 
-bool OnSideTeam(const World& w, int side, int p) {
-  return IsSide(side) && IsPlayer(p) && w.sides[side].Players[p].PlayerTeam == w.sides[side].SideTeamNumber;
-}
-
 void AddLine(World& w, const std::string& text, int colour) {
   NarrationState& n = w.narration;
   if (n.PbpLineCount < decltype(n.PlayTextLines)::Last) n.PbpLineCount += 1;

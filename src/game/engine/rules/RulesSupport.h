@@ -4,6 +4,7 @@
 // narration buffer. Internal to the rules code.
 
 #include <string>
+#include <string_view>
 
 #include "game/rosters/LineupRules.h"
 #include "model/World.h"
@@ -54,8 +55,11 @@ std::string Surname(const World& w, int side, int p);
 std::string OffPositionOf(const World& w, int side, int p);
 std::string DefPositionOf(const World& w, int side, int p);
 
-// Whether roster slot p of the side holds a player of the side's team.
-bool OnSideTeam(const World& w, int side, int p);
+// Whether roster slot p of the side holds a player of the side's team. Inline: the injury
+// check and the reserve counts ask it for every roster slot.
+inline bool OnSideTeam(const World& w, int side, int p) {
+  return IsSide(side) && IsPlayer(p) && w.sides[side].Players[p].PlayerTeam == w.sides[side].SideTeamNumber;
+}
 
 // Adds a narration line with its colour code; a full buffer keeps its last line.
 void AddLine(World& w, const std::string& text, int colour);
@@ -68,6 +72,7 @@ std::string ClockReading(long seconds);
 // Clears the reserve counts (BackupQbAvailable .. BackupTeCount) and calls `each` with every
 // healthy player of the side's team outside its lineup of the called offensive formation: one
 // who sits out fewer than 6 plays, is not out for weeks or for this game and not inactive.
+// The position is his trimmed offensive code, a view into his record.
 template <typename Each>
 void ForEachHealthyReserve(World& w, int side, Each each) {
   PlayState& play = w.play;
@@ -83,7 +88,7 @@ void ForEachHealthyReserve(World& w, int side, Each each) {
     if (play.PlaysOut[side][p] >= 6 || s.Players[p].InjuryGames != 0 || s.StatLines[3][p].InjuryMark != 0 ||
         s.Players[p].InjuryStatus == 99)
       continue;
-    each(p, OffPositionOf(w, side, p), s.StatLines[1][p]);
+    each(p, s.Players[p].OffPosition.View(), s.StatLines[1][p]);
   }
 }
 
