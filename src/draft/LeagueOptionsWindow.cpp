@@ -62,7 +62,7 @@ void LeagueOptionsForm::TeamOption_Click(int index) {
   for (std::size_t i = 0; i < TeamOption.size(); ++i) TeamOption[i].Value = static_cast<int>(i) == index;
 
   const bool copy = index == 2;
-  for (CheckControl* check : {&MoveForwardCheck, &ResetStatsCheck, &RetirementsCheck, &VeteranAgentsCheck}) {
+  for (OptionControl* check : {&MoveForwardCheck, &ResetStatsCheck, &RetirementsCheck, &VeteranAgentsCheck}) {
     check->Enabled = copy;
     check->Value = false;
   }

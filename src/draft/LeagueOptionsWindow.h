@@ -16,9 +16,6 @@ namespace tf {
 
 inline constexpr const char* kLeagueOptionsCaption = "League Options";
 
-// A check box: its caption, place and whether it is ticked.
-using CheckControl = OptionControl;
-
 class LeagueOptionsForm {
  public:
   explicit LeagueOptionsForm(World& w) : w_(w) {}
@@ -46,16 +43,16 @@ class LeagueOptionsForm {
       OptionControl{{.Caption = "Copy Current League To:", .Left = 480, .Top = 1200, .Width = 2880, .Height = 300}},
       OptionControl{{.Caption = "New Folder:", .Left = 480, .Top = 3000, .Width = 2880, .Height = 300}}};
   Control NewFolderText{.Left = 3480, .Top = 1170, .Width = 3720, .Height = 360};
-  CheckControl MoveForwardCheck{{.Caption = "Move Teams And Players Forward One Year", .Left = 840, .Top = 1620,
+  OptionControl MoveForwardCheck{{.Caption = "Move Teams And Players Forward One Year", .Left = 840, .Top = 1620,
                                  .Width = 6360, .Height = 300}};
-  CheckControl ResetStatsCheck{{.Caption = "Reset Stats And Injuries", .Left = 840, .Top = 1920, .Width = 6360,
+  OptionControl ResetStatsCheck{{.Caption = "Reset Stats And Injuries", .Left = 840, .Top = 1920, .Width = 6360,
                                 .Height = 300}};
-  CheckControl RetirementsCheck{{.Caption = "Random Veteran Retirements", .Left = 840, .Top = 2220, .Width = 6360,
+  OptionControl RetirementsCheck{{.Caption = "Random Veteran Retirements", .Left = 840, .Top = 2220, .Width = 6360,
                                  .Height = 300}};
-  CheckControl VeteranAgentsCheck{{.Caption = "Random Veterans Become Free Agents", .Left = 840, .Top = 2520,
+  OptionControl VeteranAgentsCheck{{.Caption = "Random Veterans Become Free Agents", .Left = 840, .Top = 2520,
                                    .Width = 6360, .Height = 300}};
   Control BlankFolderText{.Left = 3480, .Top = 2970, .Width = 3720, .Height = 360};
-  CheckControl FictionalTeamsCheck{{.Caption = "Create Fictional Teams", .Left = 840, .Top = 3420, .Width = 3000,
+  OptionControl FictionalTeamsCheck{{.Caption = "Create Fictional Teams", .Left = 840, .Top = 3420, .Width = 3000,
                                     .Height = 300}};
   ListControl TeamNamesList{{.Left = 3960, .Top = 3390, .Width = 3240, .Height = 360}};
   Control DivisionsLabel{.Caption = "Divisions", .Left = 840, .Top = 3960, .Width = 1080, .Height = 300};
@@ -65,7 +62,7 @@ class LeagueOptionsForm {
 
   Control PlayersFrame{.Caption = "Create Fictional Free Agents", .Left = 240, .Top = 4620, .Width = 7200,
                        .Height = 1920};
-  CheckControl FictionalPlayersCheck{{.Caption = "Create Fictional Players", .Left = 480, .Top = 4980, .Width = 3000,
+  OptionControl FictionalPlayersCheck{{.Caption = "Create Fictional Players", .Left = 480, .Top = 4980, .Width = 3000,
                                       .Height = 300}};
   Control QuantityLabel{.Caption = "Players", .Left = 480, .Top = 5460, .Width = 1080, .Height = 300};
   ListControl QuantityPlayerList{{.Left = 1560, .Top = 5400, .Width = 1800, .Height = 360}};

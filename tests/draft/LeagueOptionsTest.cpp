@@ -120,10 +120,10 @@ TEST(LeagueOptionsTest, EachOptionEnablesItsOwnControls) {
     f.TeamOption_Click(c.Option);
     EXPECT_EQ(f.ChosenOption(), c.Option);
     for (std::size_t i = 0; i < f.TeamOption.size(); ++i) EXPECT_EQ(f.TeamOption[i].Value, static_cast<int>(i) == c.Option);
-    for (const CheckControl* check : {&f.MoveForwardCheck, &f.ResetStatsCheck})
+    for (const OptionControl* check : {&f.MoveForwardCheck, &f.ResetStatsCheck})
       EXPECT_EQ(std::make_pair(check->Enabled, check->Value), std::make_pair(c.CopyEnabled, c.CopyTicked))
           << c.Option << " " << check->Caption;
-    for (const CheckControl* check : {&f.RetirementsCheck, &f.VeteranAgentsCheck})
+    for (const OptionControl* check : {&f.RetirementsCheck, &f.VeteranAgentsCheck})
       EXPECT_EQ(std::make_pair(check->Enabled, check->Value), std::make_pair(c.CopyEnabled, false))
           << c.Option << " " << check->Caption;
     EXPECT_EQ(f.NewFolderText.Enabled, c.CopyEnabled) << c.Option;
@@ -185,7 +185,7 @@ TEST(LeagueOptionsTest, ExecuteChecksTheChoicesAndKeepsTheLeagueFolder) {
     f.TeamOption_Click(c.Option);
     if (c.NewFolder) f.NewFolderText.Caption = c.NewFolder;
     f.BlankFolderText.Caption = c.BlankFolder;
-    const std::pair<CheckControl*, int> boxes[] = {{&f.FictionalTeamsCheck, Teams},  {&f.FictionalPlayersCheck, Players},
+    const std::pair<OptionControl*, int> boxes[] = {{&f.FictionalTeamsCheck, Teams},  {&f.FictionalPlayersCheck, Players},
                                                    {&f.RetirementsCheck, Retire},    {&f.VeteranAgentsCheck, Agents},
                                                    {&f.MoveForwardCheck, Forward},   {&f.ResetStatsCheck, Reset}};
     for (const auto& [box, bit] : boxes) {

@@ -189,7 +189,7 @@ namespace tf {
 
 namespace {
 
-std::array<CheckControl*, 6> Checks(LeagueOptionsForm& f) {
+std::array<OptionControl*, 6> Checks(LeagueOptionsForm& f) {
   return {&f.MoveForwardCheck,    &f.ResetStatsCheck,     &f.RetirementsCheck,
           &f.VeteranAgentsCheck, &f.FictionalTeamsCheck, &f.FictionalPlayersCheck};
 }
@@ -218,11 +218,11 @@ LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptionsForm& form, Prompter& prom
     connect(teamOptions_[i], &QRadioButton::clicked, this,
             [this, i] { Run([this, i] { form_.TeamOption_Click(static_cast<int>(i)); }); });
   }
-  const std::array<CheckControl*, 6> checks = Checks(form_);
+  const std::array<OptionControl*, 6> checks = Checks(form_);
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     checks_[i] = new QCheckBox(this);
     checks_[i]->setObjectName(QString::fromLatin1(kCheckNames[i]));
-    CheckControl* check = checks[i];
+    OptionControl* check = checks[i];
     connect(checks_[i], &QCheckBox::clicked, this, [this, check](bool ticked) {
       check->Value = ticked;
       Refresh();
@@ -271,7 +271,7 @@ void LeagueOptionsDialog::Refresh() {
     ApplyButton(teamOptions_[i], f.TeamOption[i], scale);
     teamOptions_[i]->setChecked(f.TeamOption[i].Value);
   }
-  const std::array<CheckControl*, 6> checks = Checks(f);
+  const std::array<OptionControl*, 6> checks = Checks(f);
   for (std::size_t i = 0; i < checks_.size(); ++i) {
     ApplyButton(checks_[i], *checks[i], scale);
     checks_[i]->setChecked(checks[i]->Value);
