@@ -112,7 +112,13 @@ void DriveScheduledGames(MainWindow& window, MainMenuForm& form, const std::stri
       sked->close();
     } else if (*state == 3 && modal == nullptr) {
       driver->stop();
-      ClickExit(window, form);
+      // The dashboard after the week, beside the window's picture, once the main window has
+      // repainted where the closed window stood.
+      const std::string folder = skedPicture.substr(0, skedPicture.find_last_of('/') + 1);
+      QTimer::singleShot(kSettleMs, &window, [&window, &form, folder] {
+        SavePicture(window, folder + "MainWindow-after-week.png");
+        ClickExit(window, form);
+      });
     }
   });
   driver->start(300);

@@ -78,4 +78,17 @@ for start in first second; do
     ! grep -q "^message: " "$fresh/second.log" || fail "a message box at the second start"
   fi
 done
-echo "real window test passed: pictures in $work/MainWindow.png and $fresh/MainWindow-first.png"
+# A third start plays the bundled league's first week from Scheduled Games: 16 winners, and the
+# main window's dashboard after the week is kept as a picture.
+(cd "$fresh/program" && xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$fresh/MainWindow-third.png" \
+  --self-test-scheduled "$fresh/ScheduledGames.png" > "$fresh/third.log" 2> "$fresh/third.err") || {
+  echo "the program failed at its third start ($?)"; cat "$fresh/third.log" "$fresh/third.err"; exit 1; }
+echo "-- third start: the bundled league's first week"
+cat "$fresh/third.log"
+grep -q "^message: All requested games have been played." "$fresh/third.log" || fail "the bundled league's week was not played"
+after=$(sed -n '/^standings after:/,/^[^ ]/p' "$fresh/third.log" | grep -c '^  .* | 1 | 0 | 0$' || true)
+[ "$after" -eq 16 ] || fail "expected 16 winners of the bundled league's first week, saw $after"
+[ -s "$fresh/MainWindow-after-week.png" ] || fail "no picture of the dashboard after the week"
+# The dashboard after the week is also kept for the fixture league's run.
+[ -s "$work/MainWindow-after-week.png" ] || fail "no picture of the fixture league's dashboard after the week"
+echo "real window test passed: pictures in $work/MainWindow.png, $fresh/MainWindow-first.png and $fresh/MainWindow-after-week.png"
