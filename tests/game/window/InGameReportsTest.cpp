@@ -141,7 +141,8 @@ TEST(InGameReports, BoxScoreOfThePlayedGameGoesToTheReportDisplay) {
     at = end + 2;
     ++lines;
   }
-  EXPECT_GT(lines, 20);
+  // The seeded game's box text up to its play list's end: a cut one line early or late moves it.
+  EXPECT_EQ(lines, 280);
   PbpView(w);
   EXPECT_EQ(reports.LastKind, "FINEPRINT");
   EXPECT_NE(ReadTextFile(w.report.WorkFilePath).find("Game"), std::string::npos);
