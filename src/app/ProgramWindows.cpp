@@ -14,6 +14,7 @@
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/game/GameWindowHost.h"
+#include "ui/lineups/LineupWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
 #include "ui/roster/RosterWindow.h"
@@ -155,6 +156,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 
   // The roster window (ROSTERFORM): loaded once, hidden between showings.
   RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow);
+  // The roster window's lineup windows: FBLineup, FBScheduledGamesOff, USAGEFORM,
+  // FbStartingQuarterbacks, FBMoveMultiplePlayers, and the coach password check PASSWORDCHECK.
+  RegisterRosterLineupWindows(windows, mainWindow);
   // Game launchers: the Play menu's exhibition, unscheduled league and scenario games through
   // the team choice (FbGameTeams), and the upcoming games' launch through their preview
   // (FbUpcomingGamePreview).

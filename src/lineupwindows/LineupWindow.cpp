@@ -111,7 +111,7 @@ void LineupWindowForm::Form_Activate() {
 void LineupWindowForm::ShowOpenPage() {
   if (CurrentTab == OffensePage) DisplayOffense();
   else if (CurrentTab == DefensePage) DisplayDefense();
-  else DisplaySpecialHolders();
+  else DisplaySpecial();
   w_.scratch.LineupSlot = 0;
   DisplaySubGrid();
 }
@@ -407,7 +407,10 @@ void LineupWindowForm::DisplaySubGrid() {
 }
 
 void LineupWindowForm::Grid_DblClick(int row, int column) {
-  if (CurrentTab == SpecialTeamsPage) return;
+  if (CurrentTab == SpecialTeamsPage) {
+    AssignSpecial(row, column);
+    return;
+  }
   if (row < 0 || row >= static_cast<int>(GridCellPlayer.size()) || column < 0 || column >= kColumns) return;
   const int p = GridCellPlayer[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
   if (p == 0) return;
@@ -445,28 +448,6 @@ void LineupWindowForm::Grid_DblClick(int row, int column) {
   }
   if (offense) DisplayOffense();
   else DisplayDefense();
-}
-
-void LineupWindowForm::DisplaySpecialHolders() {
-  ClearPage();
-  const Side& side = TheSide();
-  Grid.assign(15, {});
-  GridCellPlayer.assign(15, {});
-  GridColumnWidths = {550, 2100, 3100, 0};
-  for (int c = 4; c < kColumns; ++c) GridColumnWidths[static_cast<std::size_t>(c)] = 3600;
-  Grid[0][0] = "Pos";
-  Grid[0][1] = "Specialist";
-  const std::pair<const char*, int> roles[] = {
-      {"FG", side.FieldGoalKicker}, {"KO", side.KickoffKicker},     {"XP", side.ExtraPointKicker},
-      {"P", side.Punter},           {"PR1", side.PuntReturner1},    {"PR2", side.PuntReturner2},
-      {"KR1", side.KickReturners[1]}, {"KR2", side.KickReturners[2]}, {"KR3", side.KickReturners[3]},
-      {"LS", side.LongSnapper},     {"HLD", side.Holder},           {"ST 1", side.StCoveragePlayers[1]},
-      {"ST 2", side.StCoveragePlayers[2]}, {"ST 3", side.StCoveragePlayers[3]}};
-  for (std::size_t r = 0; r < std::size(roles); ++r) {
-    Grid[r + 1][0] = roles[r].first;
-    const int p = roles[r].second;
-    if (p >= 1 && p <= kPlayersPerTeam) Grid[r + 1][1] = side.PlayerLastName[p];
-  }
 }
 
 }  // namespace tf

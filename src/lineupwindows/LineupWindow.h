@@ -35,6 +35,8 @@ class LineupWindowForm {
   void DisplayPlatoonList();
   void DisplayOffense();
   void DisplayDefense();
+  // The special-teams page: each role's holder and his ranked candidates.
+  void DisplaySpecial();
   void DisplaySubGrid();
   // The two texts of player PlayerIndex: StatusText and UsageMark.
   void BuildStatusText();
@@ -82,8 +84,11 @@ class LineupWindowForm {
   void ShowOpenPage();
   void ClearPage();
   void ShowPage(bool offense);
-  // The special-teams page's roles and their holders.
-  void DisplaySpecialHolders();
+  // The special-teams page: a role's figures of a player (as its holder or a candidate),
+  // whether a player is a candidate for it and his score, and the double-click's assignment.
+  std::string SpecialFigures(int row, int p, bool holder);
+  bool SpecialCandidate(int row, int p, double& score);
+  void AssignSpecial(int row, int column);
   const std::string& SlotLabel(bool offense, int slot);
   long OffenseScore(const std::string& label, int p);
   long DefenseScore(const std::string& label, int p);
@@ -94,5 +99,8 @@ class LineupWindowForm {
 
   World& w_;
 };
+
+// The figure a special-teams coverage starter shows for his coverage rating.
+int ShownCoverageRating(const Side& side, int p);
 
 }  // namespace tf

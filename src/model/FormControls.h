@@ -62,6 +62,7 @@ struct MenuItem {
   bool Enabled = true;
   bool Visible = true;
   bool Available = true;
+  bool Checked = false;  // the item's check mark
   std::vector<MenuItem> Items{};
 
   bool Usable() const { return Enabled && Available; }

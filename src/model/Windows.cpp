@@ -32,6 +32,9 @@ const char* FormName(FormId form) {
     TF_FORM(FBCOPYDATABASE) TF_FORM(FbDeleteLeagueFolder) TF_FORM(FBInstallSeasonFromZip) TF_FORM(DESCRIP)
     TF_FORM(FbCustomSound) TF_FORM(FbTranslationEditor) TF_FORM(SETUPFORM) TF_FORM(BLANKLEAGUE)
     TF_FORM(GAMEFORM) TF_FORM(FBabout) TF_FORM(FbAboutKEY) TF_FORM(FBVornsToolForm)
+    // The roster window's lineup windows and the coach password check.
+    TF_FORM(FBLineup) TF_FORM(FBScheduledGamesOff) TF_FORM(USAGEFORM) TF_FORM(FbStartingQuarterbacks)
+    TF_FORM(FBMoveMultiplePlayers) TF_FORM(FbFlexLineups) TF_FORM(PASSWORDCHECK)
 #undef TF_FORM
   }
   return "";

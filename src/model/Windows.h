@@ -54,6 +54,9 @@ enum class FormId {
   FBabout, FbAboutKEY,
   // The developer's tools.
   FBVornsToolForm,
+  // The roster window's lineup windows and the coach password check.
+  FBLineup, FBScheduledGamesOff, USAGEFORM, FbStartingQuarterbacks, FBMoveMultiplePlayers, FbFlexLineups,
+  PASSWORDCHECK,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

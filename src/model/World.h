@@ -15,6 +15,7 @@
 #include "model/LeagueFileRecords.h"
 #include "model/Limits.h"
 #include "model/PlayerRecords.h"
+#include "model/RosterPage.h"
 #include "model/RulesRecord.h"
 #include "model/ScheduleRecords.h"
 #include "model/Services.h"
@@ -497,6 +498,12 @@ struct WindowFlags {
   int DraftPickTeam = 0;
   int DraftFormReady = 0;
   int SelectedPlayer = 0;
+  // The roster window's lineup windows: the page listing they show, the lineup window's page
+  // (0 offense, 1 defense, 2 special teams; -1 the page it showed last) and the coach password
+  // check's answer ("Y" only when the password typed matched).
+  RosterListing RosterPage;
+  int LineupWindowPage = -1;
+  std::string PasswordAccepted = "N";
   std::string AgentsLoaded = "N";
   // The colours of the snapshot panels' header labels.
   long PanelHeaderBackColor = 0;

@@ -61,6 +61,8 @@ RosterForm::RosterForm(World& world) : w(world) {
   AddMenuItem("REPORTSMENU", "&Reports", "ViewPrintRosterMenu", "View/Print Roster", [this] { ViewPrintRosterMenu_Click(); });
   AddMenuItem("REPORTSMENU", "&Reports", "InjuryHistoryMenu", "Injury History", [this] { InjuryHistoryMenu_Click(); });
   AddMenuItem("HELPMENU", "&Help", "FootballManualMenu", "Football Manual", [this] { FootballManualMenu_Click(); });
+  // The active roster and lineup commands.
+  AddLineupCommands();
 }
 
 void RosterForm::AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
@@ -156,6 +158,8 @@ void RosterForm::Form_Activate() {
   if (world.game.GameStarted != "Y") world.play.PlaysOut = {};
 
   ShowRosterCount();
+  // The active roster and lineup commands' captions and check marks.
+  RefreshLineupMenus();
   DisplayTeam();
 
   SetupRecord& setup = world.program.BBsetup;
@@ -297,7 +301,8 @@ void RosterForm::DisplayTeam() {
   DefaultRbsetList.ListIndex = plan.DefaultTwoBackSet == 1 ? 1 : 0;
 
   DisplayRosterTab();
-  RedoToolTips();
+  // The lineup page's lists of the shown platoon.
+  DisplayLineupGrids();
   ShowRosterCount();
   LogoRetryCount = 0;
   DisplayTeamLogo();
@@ -380,6 +385,8 @@ void RosterForm::MasterTab_Click(int page) {
   if (page < 0 || page > 1) return;
   MasterTab.Tab = page;
   DisplayRosterTab();
+  // The lineup page's lists and the depth page's charts trade places.
+  DisplayLineupGrids();
 }
 
 void RosterForm::SSTab1_Click(int page) {
@@ -390,6 +397,8 @@ void RosterForm::SSTab1_Click(int page) {
   if (page == 0) OffenseList.ListIndex = 0;
   if (page == 1) DefenseList.ListIndex = 0;
   if (page < 2) w.scratch.LineupNo = 1;
+  // The lineup page's lists of the chosen platoon.
+  DisplayLineupGrids();
 }
 
 void RosterForm::AgeCheck_Click(bool ticked) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/RosterPage.h"
 #include "model/World.h"
 #include "support/Table.h"
 
@@ -223,6 +224,54 @@ class RosterForm {
 
   // 100 less the players on the shown roster (the player import reads it).
   int OpenRosterSlots = 0;
+
+  // ---- lineup slots, depth charts, the lineup lists and the active roster and lineup
+  //      commands (RosterDepthCharts.cpp, RosterLineupLists.cpp, LineupCommands.cpp) ----
+  // A click on a roster grid row chooses its player (SelectedPlayer).
+  void Grid_Click(long row);
+  void OffenseList_Click(int index);
+  void DefenseList_Click(int index);
+  void List9_Click(int index);
+  void List9_DblClick(int index);
+  void SpecialList_Click(int index);
+  void SpecialList_DblClick(int index);
+  // A click on a depth chart's row (1..10) and column.
+  void SkillDepthGrid_Click(long row, long col);
+  void LineDepthGrid_Click(long row, long col);
+  void DefenseDepthGrid_Click(long row, long col);
+  void SkillDepthTab_Click(int tab);
+  void LineDepthTab_Click(int tab);
+  void DefenseDepthTab_Click(int tab);
+  void BasicOffenseList_Click(int index);
+  void BasicDefenseList_Click(int index);
+  void DefaultRbsetList_Click(int index);
+  void Command1_Click();  // "Computer Depth"
+  void Command2_Click();  // "Clear Depth"
+  void Command3_Click();  // autofill the shown platoon
+  void Command4_Click();  // erase the shown platoon
+  void FlexCommand_Click();
+  void BuildLineupsCommand_Click();
+  void GameDayActiveLabel_Click();
+  // The lineup page's lists of the shown platoon, and the three depth charts.
+  void DisplayLineupGrids();
+  void DisplayPositionGrids();
+  // The Player, Coach, Roster Tools and Lineups menus' lineup and active-roster items, and
+  // their captions, check marks and availability at each showing.
+  void AddLineupCommands();
+  void RefreshLineupMenus();
+  // Places the lineup and depth pages' controls at the window's scale.
+  void PlaceLineupControls(double scale);
+  // The listing of the roster grid's page that the windows opened from here show.
+  RosterListing PageListing() const;
+
+  ListControl List9;        // the slots of the shown offensive or defensive lineup
+  ListControl SpecialList;  // the fourteen special-teams roles
+  FormGrid SkillDepthGrid, LineDepthGrid, DefenseDepthGrid;
+  TabStrip SkillDepthTab, LineDepthTab, DefenseDepthTab;
+  Control Command1, Command2, Command3, Command4, FlexCommand, GameplanCommand, BuildLineupsCommand;
+  Control Label32, SecondPuntReturnerAsterisk, PlatoonImage;
+  int PreviousBaseFormation = 0;
+  std::function<void()> GameDayLabelCommand;
 
  private:
   void SetDesignGeometry();

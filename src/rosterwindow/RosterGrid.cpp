@@ -39,6 +39,8 @@ void RosterForm::DisplayRosterTab() {
   const std::string caption = TabCaptionUpper();
   const LeagueRulesRecord& rules = world.league.LeagueRules;
   SetupRecord& setup = world.program.BBsetup;
+  // The depth page's charts.
+  DisplayPositionGrids();
 
   LineupPicture.Visible = MasterTab.Tab == 0;
   const bool gridPage = IsGridPage(caption);

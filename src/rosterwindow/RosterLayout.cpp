@@ -271,6 +271,8 @@ void RosterForm::ResizeRoster2012() {
   Width = ROSTERTAB.Left + ROSTERTAB.Width + MasterTab.Left;
   Height = MasterTab.Top + MasterTab.Height + MasterTab.Top;
   Grid.Top = RosterGridHeader.Top + RosterGridHeader.Height;
+  // The lineup and depth pages' lists, charts and buttons.
+  PlaceLineupControls(s);
 }
 
 }  // namespace tf

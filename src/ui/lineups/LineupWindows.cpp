@@ -1,5 +1,6 @@
 #include "ui/lineups/LineupWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,8 +11,11 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QVBoxLayout>
+#include <memory>
 
 #include "platform/QtDesktop.h"
+#include "rosterwindow/CoachLock.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ListBinding.h"
@@ -515,6 +519,57 @@ void OpenLineupWindow(World& w, int page, QWidget* parent) {
   LineupWindowForm form(w);
   form.CurrentTab = page;
   ShowModal<LineupWindowDialog>(w, form, parent);
+}
+
+namespace {
+
+// The coach password window: the prompt, the typed text (never shown) and Ok.
+void OpenPasswordCheck(World& w, QWidget* parent) {
+  PasswordCheckForm form(w);
+  QDialog dialog(parent);
+  dialog.setWindowTitle(ToQt(form.Caption));
+  auto* layout = new QVBoxLayout(&dialog);
+  layout->addWidget(new QLabel(ToQt(form.Prompt), &dialog));
+  auto* text = new QLineEdit(&dialog);
+  text->setObjectName(QStringLiteral("Text1"));
+  text->setEchoMode(QLineEdit::Password);
+  text->setMaxLength(12);
+  layout->addWidget(text);
+  auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setDefault(true);
+  layout->addWidget(ok);
+  QObject::connect(ok, &QPushButton::clicked, &dialog, [&] {
+    form.Text1 = text->text().toStdString();
+    RunEvent(*w.services.Prompt, [&form] { form.Command1_Click(); });
+    if (!form.Visible) dialog.accept();
+  });
+  dialog.exec();
+}
+
+}  // namespace
+
+void RegisterRosterLineupWindows(WindowRegistry& windows, QWidget* mainWindow) {
+  auto over = [mainWindow] {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal : mainWindow;
+  };
+  auto lastPage = std::make_shared<int>(LineupWindowForm::OffensePage);
+  windows.Register(FormId::FBLineup, [over, lastPage](World& world) {
+    if (world.windows.LineupWindowPage >= 0) *lastPage = world.windows.LineupWindowPage;
+    LineupWindowForm form(world);
+    form.CurrentTab = *lastPage;
+    form.RosterWindowShown = world.services.Windows.IsShowing(FormId::ROSTERFORM);
+    ShowModal<LineupWindowDialog>(world, form, over());
+    *lastPage = form.CurrentTab;
+  });
+  windows.Register(FormId::FBScheduledGamesOff,
+                   [over](World& world) { OpenGameDayActives(world, world.windows.RosterPage, over()); });
+  windows.Register(FormId::USAGEFORM, [over](World& world) { OpenPlayerUsage(world, world.windows.RosterPage, over()); });
+  windows.Register(FormId::FbStartingQuarterbacks, [over](World& world) { OpenStartingQuarterbacks(world, over()); });
+  windows.Register(FormId::FBMoveMultiplePlayers,
+                   [over](World& world) { OpenSeveralPlayers(world, world.windows.RosterPage, over()); });
+  windows.Register(FormId::PASSWORDCHECK, [over](World& world) { OpenPasswordCheck(world, over()); });
 }
 
 }  // namespace tf

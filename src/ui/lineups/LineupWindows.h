@@ -37,6 +37,11 @@ void OpenPlayerUsage(World& w, const RosterListing& listing, QWidget* parent);
 void OpenSeveralPlayers(World& w, const RosterListing& listing, QWidget* parent);
 // The lineup window on the page given (0 offense, 1 defense, 2 special teams).
 void OpenLineupWindow(World& w, int page, QWidget* parent);
+// Registers the windows the roster window opens: the lineup window (on the page
+// LineupWindowPage names, or the one it showed last), the game-day actives, player usage,
+// starting quarterbacks and several-players windows over the roster page's listing, and the
+// coach password check. Each opens over the window open at the time (mainWindow otherwise).
+void RegisterRosterLineupWindows(WindowRegistry& windows, QWidget* mainWindow);
 
 class StartingQuarterbacksDialog final : public QDialog {
   Q_OBJECT

@@ -16,6 +16,7 @@
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ListBinding.h"
+#include "ui/roster/RosterLineupPanel.h"
 
 namespace tf {
 
@@ -129,7 +130,10 @@ void ApplyTabs(QTabBar* tabs, const TabStrip& strip, const TwipScale& scale) {
   if (tabs->currentIndex() != strip.Tab) tabs->setCurrentIndex(strip.Tab);
 }
 
-void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) {
+
+}  // namespace
+
+void ApplyRosterCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) {
   ApplyControl(combo, c, scale);
   QStringList items;
   for (const std::string& item : c.Items) items << ToQt(item);
@@ -141,8 +145,6 @@ void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) 
   }
   if (combo->currentIndex() != c.ListIndex) combo->setCurrentIndex(c.ListIndex);
 }
-
-}  // namespace
 
 RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, parent), form_(form) {
@@ -222,6 +224,15 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   defHelp_ = new QLabel(lineupPanel_);
   offenseList_ = new QListWidget(lineupPanel_);
   defenseList_ = new QListWidget(lineupPanel_);
+  // The lineup lists choose the lineup shown.
+  connect(offenseList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = offenseList_->row(item);
+    if (!refreshing_) Run([this, row] { form_.OffenseList_Click(row); });
+  });
+  connect(defenseList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = defenseList_->row(item);
+    if (!refreshing_) Run([this, row] { form_.DefenseList_Click(row); });
+  });
   photoBox_ = new LabelPanel(canvas_);
   // Each photo slot answers a click on its caption or its picture (two labels a slot).
   connect(photoBox_, &LabelPanel::LabelClicked, this, [this](int index) {
@@ -233,6 +244,7 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     QMenu* menu = menuBar_->addMenu(ToQt(top.Caption));
     for (const MenuItem& item : top.Items) {
       QAction* action = menu->addAction(ToQt(item.Caption));
+      action->setData(ToQt(item.Name));
       const std::string name = item.Name;
       connect(action, &QAction::triggered, this, [this, name] {
         Run([this, name] { form_.Menu_Click(name); });
@@ -241,6 +253,9 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     }
   }
 
+  // The lineup and depth pages.
+  lineupSkin_ = new RosterLineupPanel(form_, lineupPanel_, canvas_, grid_,
+                                      [this](const std::function<void()>& procedure) { Run(procedure); });
   for (int k = 0; k < 4; ++k) pictures_.push_back(new QLabel(canvas_));
   okButton_ = new QPushButton(canvas_);
   connect(okButton_, &QPushButton::clicked, this, [this] {
@@ -276,10 +291,10 @@ void RosterDialog::Refresh() {
   schedule_->Apply(scale);
   ranks_->Apply(scale);
   history_->Apply(scale);
-  ApplyCombo(historyList_, form_.HistoryGridList, scale);
-  ApplyCombo(encyclopediaList_, form_.EncyclopediaList, scale);
+  ApplyRosterCombo(historyList_, form_.HistoryGridList, scale);
+  ApplyRosterCombo(encyclopediaList_, form_.EncyclopediaList, scale);
   ApplyControl(statPicture_, form_.StatPicture, scale);
-  ApplyCombo(statPictureList_, form_.StatPictureList, scale);
+  ApplyRosterCombo(statPictureList_, form_.StatPictureList, scale);
   for (FormGridView* view : statGrids_) view->Apply(scale);
 
   ApplyLabel(teamButton_, form_.TeamButton, scale);
@@ -288,7 +303,7 @@ void RosterDialog::Refresh() {
   ApplyLabel(countLabel_, form_.PlayerCountLabel, scale);
   ApplyLabel(salaryLabel_, form_.SALARYLABEL, scale);
   ApplyLabel(playoffLabel_, form_.PlayoffModuleLabel, scale);
-  ApplyCombo(teamList_, form_.TeamList, scale);
+  ApplyRosterCombo(teamList_, form_.TeamList, scale);
 
   ApplyControl(optionsFrame_, form_.RosterDisplayOptionsFrame, scale);
   ApplyButton(ageCheck_, form_.AgeCheck, scale);
@@ -314,6 +329,8 @@ void RosterDialog::Refresh() {
   ApplyLabel(defHelp_, form_.DefHelpLabel, scale);
   ApplyList(offenseList_, form_.OffenseList, scale);
   ApplyList(defenseList_, form_.DefenseList, scale);
+  // The lineup and depth pages.
+  lineupSkin_->Refresh(scale, menuBar_);
   ApplyControl(photoBox_, form_.PlayerPhotoBox, scale);
   {
     std::vector<Control> labels, pictures;

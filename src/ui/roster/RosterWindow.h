@@ -25,6 +25,8 @@ class QTableView;
 
 namespace tf {
 
+class RosterLineupPanel;
+
 // A form grid as a table: rows from `firstRow` (the roster grid hides its heading row), the
 // headings of `header` (a separate header grid) or of the grid's own row 0.
 class FormGridModel final : public QAbstractTableModel {
@@ -66,6 +68,9 @@ class FormGridView final : public QWidget {
   FormGridModel* model_;
   QTableView* table_;
 };
+
+// Places a combo box and shows the model's items and chosen entry.
+void ApplyRosterCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale);
 
 class RosterDialog final : public FormDialog {
   Q_OBJECT
@@ -124,6 +129,13 @@ class RosterDialog final : public FormDialog {
   QMenuBar* menuBar_;
   std::vector<QLabel*> pictures_;
   QPushButton* okButton_;
+  // The lineup and depth pages, the roster grid's row clicks and the menus' check marks.
+  RosterLineupPanel* lineupSkin_;
+
+ public:
+  RosterLineupPanel* LineupSkin() const { return lineupSkin_; }
+  QTabBar* MasterTabs() const { return masterTabs_; }
+  QTabBar* PlatoonTabs() const { return lineupTabs_; }
 };
 
 }  // namespace tf

@@ -4,7 +4,12 @@
 // page kept in the build folder.
 
 #include <QDir>
+#include <QApplication>
 #include <QHeaderView>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTimer>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
 #include <QtTest>
@@ -15,6 +20,8 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "support/Numbers.h"
+#include "ui/lineups/LineupWindows.h"
+#include "ui/roster/RosterLineupPanel.h"
 #include "ui/roster/RosterWindow.h"
 
 namespace tf {
@@ -75,6 +82,97 @@ class RosterWindowTest : public QObject {
     QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, QPoint(x, header->height() / 2));
     QVERIFY(Val(cells.Cell(1, 7)) <= Val(cells.Cell(cells.Rows() - 1, 7)));
     QCOMPARE(table->model()->index(0, 7).data().toString().toStdString(), cells.Cell(1, 7));
+  }
+
+  // A player chosen on the roster grid goes to the top of the quarterback chart on the depth
+  // page; Ok saves the team, and the team's files read back hold his place.
+  void ADepthChartMoveIsSavedWithTheTeam() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.RosterTabs()->setCurrentIndex(kTabQB);
+    QTableView* table = dialog.RosterGrid()->Table();
+    QVERIFY(table->model()->rowCount() >= 2);
+    // The page's last quarterback, so that he is not already first on the chart.
+    const int row = table->model()->rowCount() - 1;
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(row, 4)).center());
+    const int slot = open.W->windows.SelectedPlayer;
+    QCOMPARE(slot, static_cast<int>(Val(open.Form.Grid.Cells.Cell(row + 1, 0))));
+    QVERIFY(slot >= 1 && slot <= kPlayersPerTeam);
+    QVERIFY(open.W->sides[1].PlayerRatings[slot].DepthQB != 10);
+    dialog.MasterTabs()->setCurrentIndex(1);
+    QCOMPARE(open.Form.MasterTab.Tab, 1);
+    QTableView* chart = dialog.LineupSkin()->DepthGrid(0)->Table();
+    QVERIFY(chart->isVisible());
+    QCOMPARE(chart->model()->headerData(1, Qt::Horizontal).toString(), QString("Quarterback"));
+    QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->visualRect(chart->model()->index(0, 1)).center());
+    QCOMPARE(static_cast<int>(open.W->sides[1].PlayerRatings[slot].DepthQB), 10);
+    const std::string name = Trim(open.W->sides[1].Players[slot].FullName.Get());
+    QCOMPARE(chart->model()->index(0, 1).data().toString().left(static_cast<int>(name.size())), QString::fromStdString(name));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    QVERIFY(dialog.grab().save(dir + "/Roster-DepthCharts.png"));
+    // Ok saves; a new world reads the team from its files.
+    QPushButton* ok = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->text() == "&Ok") ok = button;
+    QVERIFY(ok != nullptr);
+    QTest::mouseClick(ok, Qt::LeftButton);
+    std::unique_ptr<World> fresh = open.League.MakeWorld();
+    LoadLeague(*fresh);
+    fresh->scratch.TeamNumber = 2;
+    fresh->scratch.LoopSide = 1;
+    fresh->sides[1].SideTeamNumber = 2;
+    LoadTeam(*fresh);
+    QCOMPARE(static_cast<int>(fresh->sides[1].PlayerRatings[slot].DepthQB), 10);
+    QCOMPARE(fresh->sides[1].Players[slot].FullName.Get(), open.W->sides[1].Players[slot].FullName.Get());
+  }
+
+  // The lineup windows open from the roster window's menus over its page, each pictured and
+  // closed; the Lineups page and the special-teams lists are pictured too.
+  void EachLineupWindowOpensFromTheMenu() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    RegisterRosterLineupWindows(open.W->services.Windows, &dialog);
+    open.Form.Form_Activate();
+    dialog.Refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.RosterTabs()->setCurrentIndex(kTabQB);
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    QVERIFY(dialog.grab().save(dir + "/Roster-LineupsOffense.png"));
+    QMenuBar* menus = dialog.findChild<QMenuBar*>();
+    QVERIFY(menus != nullptr);
+    auto action = [menus](const QString& name) -> QAction* {
+      for (QAction* top : menus->actions())
+        if (top->menu() != nullptr)
+          for (QAction* item : top->menu()->actions())
+            if (item->data().toString() == name) return item;
+      return nullptr;
+    };
+    const std::pair<QString, QString> windows[] = {{"BuildLineupsMenu", "Lineups"},
+                                                   {"PLAYERUSAGE", "Player Usage"},
+                                                   {"SetStartingQuarterBacksMenu", "Starting Quarterbacks"},
+                                                   {"ScheduleGamesOff", "Game Day Active Players"}};
+    for (const auto& [name, title] : windows) {
+      QAction* item = action(name);
+      QVERIFY2(item != nullptr && item->isEnabled(), qPrintable(name));
+      QString seen;
+      QTimer::singleShot(300, [&seen, &dir, name = name] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr) return;
+        seen = modal->windowTitle();
+        modal->grab().save(dir + "/Roster-" + name + ".png");
+        if (auto* box = qobject_cast<QDialog*>(modal)) box->reject();
+      });
+      item->trigger();
+      QCOMPARE(seen, title);
+    }
+    // The special-teams lists of the lineup page.
+    dialog.PlatoonTabs()->setCurrentIndex(2);
+    QCOMPARE(open.Form.SSTab1.Tab, 2);
+    QCOMPARE(dialog.LineupSkin()->RoleList()->count(), 14);
+    QVERIFY(dialog.grab().save(dir + "/Roster-LineupsSpecialTeams.png"));
   }
 
   void EveryPageIsPictured() {
