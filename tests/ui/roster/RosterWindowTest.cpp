@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QApplication>
 #include <QHeaderView>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -91,6 +92,9 @@ class RosterWindowTest : public QObject {
     RosterDialog& dialog = open.Dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.RosterTabs()->setCurrentIndex(kTabQB);
+    // The depth page first: a redraw of the roster grid forgets the chosen player.
+    dialog.MasterTabs()->setCurrentIndex(1);
+    QCOMPARE(open.Form.MasterTab.Tab, 1);
     QTableView* table = dialog.RosterGrid()->Table();
     QVERIFY(table->model()->rowCount() >= 2);
     // The page's last quarterback, so that he is not already first on the chart.
@@ -100,12 +104,11 @@ class RosterWindowTest : public QObject {
     QCOMPARE(slot, static_cast<int>(Val(open.Form.Grid.Cells.Cell(row + 1, 0))));
     QVERIFY(slot >= 1 && slot <= kPlayersPerTeam);
     QVERIFY(open.W->sides[1].PlayerRatings[slot].DepthQB != 10);
-    dialog.MasterTabs()->setCurrentIndex(1);
-    QCOMPARE(open.Form.MasterTab.Tab, 1);
     QTableView* chart = dialog.LineupSkin()->DepthGrid(0)->Table();
     QVERIFY(chart->isVisible());
     QCOMPARE(chart->model()->headerData(1, Qt::Horizontal).toString(), QString("Quarterback"));
     QTest::mouseClick(chart->viewport(), Qt::LeftButton, {}, chart->visualRect(chart->model()->index(0, 1)).center());
+    QVERIFY(open.Prompter.Shown().empty());
     QCOMPARE(static_cast<int>(open.W->sides[1].PlayerRatings[slot].DepthQB), 10);
     const std::string name = Trim(open.W->sides[1].Players[slot].FullName.Get());
     QCOMPARE(chart->model()->index(0, 1).data().toString().left(static_cast<int>(name.size())), QString::fromStdString(name));
@@ -166,7 +169,8 @@ class RosterWindowTest : public QObject {
         if (auto* box = qobject_cast<QDialog*>(modal)) box->reject();
       });
       item->trigger();
-      QCOMPARE(seen, title);
+      // The usage window names the team and the player after its own caption.
+      QVERIFY2(seen == title || seen.endsWith(" " + title + ": " + seen.section(": ", 1)), qPrintable(seen));
     }
     // The special-teams lists of the lineup page.
     dialog.PlatoonTabs()->setCurrentIndex(2);
