@@ -141,6 +141,8 @@ void RosterForm::DisplayLineupGrids() {
                      static_cast<Control*>(&LineDepthGrid), static_cast<Control*>(&DefenseDepthGrid)})
     c->Visible = depthPage;
   for (Control* c : {static_cast<Control*>(&List9), &Command3, &Command4}) c->Visible = !depthPage;
+  // The role list takes the slot list's place on the special-teams page.
+  if (platoon == 2) List9.Visible = false;
 
   OffHelpLabel.Visible = platoon == 0;
   DefHelpLabel.Visible = platoon == 1;
@@ -399,14 +401,14 @@ void Put(Control& c, double left, double top, double width, double height, doubl
 // place in the window while it is hidden.
 void RosterForm::PlaceLineupControls(double s) {
   const double listsTop = DefaultRbsetList.Bottom() / s + 120;
-  Put(List9, 0, listsTop, 3500, 2500, 8, s);
+  Put(List9, 0, listsTop, 3500, 2350, 8, s);
   Put(SpecialList, 0, 800, 3500, 3300, 8, s);
-  Put(SecondPuntReturnerAsterisk, 3300, 4150, 200, 260, 8, s);
+  Put(SecondPuntReturnerAsterisk, 3250, 800 + 5 * 195, 200, 195, 8, s);
   Put(Label32, 0, DefaultRbsetList.Top / s, 1000, 260, 8, s);
-  Put(Command3, 0, listsTop + 2580, 1700, 560, 8, s);
-  Put(Command4, 1800, listsTop + 2580, 1700, 560, 8, s);
-  Put(FlexCommand, 0, listsTop + 3200, 1700, 330, 8, s);
-  Put(GameplanCommand, 1800, listsTop + 3200, 1700, 330, 8, s);
+  Put(Command3, 0, listsTop + 2400, 1700, 520, 8, s);
+  Put(Command4, 1800, listsTop + 2400, 1700, 520, 8, s);
+  Put(FlexCommand, 0, listsTop + 2960, 1700, 330, 8, s);
+  Put(GameplanCommand, 1800, listsTop + 2960, 1700, 330, 8, s);
   Put(BuildLineupsCommand, 0, 0, 0, 0, 8, s);
   Put(PlatoonImage, 0, 0, 0, 0, 8, s);
   const double left = 316;

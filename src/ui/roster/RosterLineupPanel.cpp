@@ -155,7 +155,13 @@ void RosterLineupPanel::Refresh(const TwipScale& scale, QMenuBar* menus) {
     r.setHeight(std::max(18, static_cast<int>(strip.TabHeight * scale.Y)));
     tabs->setGeometry(r);
     if (tabs->currentIndex() != strip.Tab) tabs->setCurrentIndex(strip.Tab);
-    grids_[static_cast<std::size_t>(chart)]->Apply(scale);
+    FormGridView* grid = grids_[static_cast<std::size_t>(chart)];
+    grid->Apply(scale);
+    // Fixed-width rows, small enough that the place numbers 1 to 10 show whole.
+    QFont font(DesktopFontFamily("Courier New"));
+    font.setPointSizeF(7);
+    grid->Table()->setFont(font);
+    grid->Table()->setTextElideMode(Qt::ElideNone);
     grids_[static_cast<std::size_t>(chart)]->setVisible(form_.MasterTab.Tab != 0);
     tabs->raise();
   }
