@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "game/engine/finders/Finders.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
@@ -151,7 +152,73 @@ void ShowOutcome(World& w) {
   w.services.View->HideWindow(w, EngineWindow::ReplayChallenge);
 }
 
+std::string LastNameOf(const World& w, int side, int player) {
+  if (side < 1 || side > 2 || player < 1 || player > kPlayersPerTeam) return {};
+  return Trim(w.sides[side].PlayerLastName[player]);
+}
+
 }  // namespace
+
+void AnnounceBoothReview(World& w) {
+  if (AnnouncementsOn(w)) PlayReplayPhrase(w, "PlayUnderReview");
+}
+
+std::string ChallengeQuestion(World& w) {
+  GameState& g = w.game;
+  PlayState& p = w.play;
+  const std::string& kind = g.ChallengeablePlayKind;
+  const int side = g.ChallengeSide;
+  const bool computer = IsComputerCoached(w, side);
+  const std::string team = Trim(TeamName(w, side));
+  if (kind == "POSSIBLE-INTERCEPTION") {
+    FindCoveringDefender(w);
+    p.InterceptorName = LastNameOf(w, p.DefenseSide, p.CoveringDefender);
+  }
+  const std::string& defender = p.InterceptorName;
+  const std::string& carrier = w.narration.BallCarrierName;
+  // The question to a person and the note of a computer's challenge share their first part.
+  std::string first, ask, note;
+  if (kind == "POSSIBLE-INTERCEPTION") {
+    first = defender + " may have intercepted the pass. " + team;
+    ask = " challenge the ruling of an incomplete pass?";
+    note = " is challenging the ruling of an incomplete pass.";
+  } else if (kind == "INTERCEPTION-TRAPPED") {
+    first = "The pass may have touched the ground before being secured by " + defender + ". " + team;
+    ask = " challenge the ruling of an intercepted pass?";
+    note = " is challenging the ruling of an intercepted pass.";
+  } else if (kind == "CATCH-NOT-TRAPPED" || kind == "CATCH-NOT-DROPPED") {
+    first = "The pass may have been caught by " + carrier + ". ";
+    ask = "Challenge the ruling of an incomplete pass? A completion will result in" + Str(p.PassAirYards) + " yards.";
+    note = team + " is challenging the ruling of an incomplete pass.";
+  } else if (kind == "CATCH-TRAPPED") {
+    first = "The pass may have touched the ground before being secured by " + carrier + ". " + team;
+    ask = " challenge the ruling of a completed pass?";
+    note = " is challenging the ruling of a completed pass.";
+  } else if (kind == "RUN-SHORT-OF-TOUCHDOWN") {
+    first = "The ball may have crossed the goal line. " + team;
+    ask = " challenge the ruling that the ball was short of the endzone?";
+    note = " is challenging the ruling that the ball was short of the endzone.";
+  } else if (kind == "RUN-BARELY-TOUCHDOWN") {
+    first = "The ball may not have crossed the goal line. " + team;
+    ask = " challenge the ruling of a touchdown?";
+    note = " is challenging the ruling of a touchdown.";
+  } else if (kind == "FUMBLE-SACK-INCOMPLETE") {
+    first = LastNameOf(w, p.OffenseSide, p.QuarterbackIndex) + "'s arm may have been going forward. " + team;
+    ask = " challenge the ruling of a fumble?";
+    note = " is challenging the ruling of a fumble.";
+  } else if (kind == "FIRSTDOWN-BALL-SPOT") {
+    first = team;
+    ask = " challenge the spot of the ball?";
+    note = " is challenging the spot of the ball.";
+  } else if (kind == "FUMBLE-OFFENSE-LOST") {
+    first = carrier + " may have been down by contact. " + team;
+    ask = " challenge the ruling of a fumble?";
+    note = " is challenging the ruling of a fumble.";
+  } else {
+    return {};
+  }
+  return computer ? first + note + " Please wait.." : first + ask;
+}
 
 void ChallengeWin(World& w) {
   GameState& g = w.game;

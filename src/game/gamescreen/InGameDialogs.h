@@ -45,6 +45,19 @@ void ComputerCall(World& w);
 void OffenseTimeoutCommandClick(World& w);
 void DefenseTimeoutCommandClick(World& w);
 
+// The penalty window's reveal, as its activation makes it: the enforcement options, the
+// pauses and the referee's announcement; between two computer coaches it then accepts.
+void RevealPenalty(World& w);
+// Whether this machine decides the penalty (an internet game's other side does not).
+bool RefereeDecisionIsHere(const World& w);
+
+// The replay-challenge window's question to a person, or its note of a computer's challenge
+// (with " Please wait.."), or the booth's; empty for a kind it has no text for.
+std::string ChallengeQuestion(World& w);
+// The referee's "play under review" phrase as the booth's review opens (when the game window
+// shows and the announcements are on).
+void AnnounceBoothReview(World& w);
+
 // The game-over window, shown by the end of the game unless the game ran at the instant
 // speed: its activation puts the game to rest, its Exit closes the game.
 void ShowGameOverWindow(World& w);

@@ -203,8 +203,7 @@ void SendDecision(World& w) {
 
 }  // namespace
 
-void ShowRefereeWindow(World& w) {
-  PenaltyState& f = w.penalty;
+void RevealPenalty(World& w) {
   w.screen.PlayBoxOpen = 0;
   SetEnforcementOptions(w);
   const bool pauses = Pauses(w);
@@ -217,11 +216,19 @@ void ShowRefereeWindow(World& w) {
   if (NeitherSideHuman(w)) {
     if (pauses) w.services.Pace->Pause(1500);
     RefereeAccept(w);
+  }
+}
+
+void ShowRefereeWindow(World& w) {
+  if (NeitherSideHuman(w)) {
+    RevealPenalty(w);
     return;
   }
-  (void)f;
+  // The window's activation makes the reveal.
   w.services.View->ShowWindow(w, EngineWindow::Referee);
 }
+
+bool RefereeDecisionIsHere(const World& w) { return DecisionIsHere(w); }
 
 void RefereeAccept(World& w) {
   PenaltyState& f = w.penalty;

@@ -1,5 +1,7 @@
 #include "ui/game/GameWindow.h"
 
+#include "ui/game/InGameDialogSkins.h"
+
 #include <QAction>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -384,6 +386,8 @@ void GameWindow::BuildHistoryButtons() {
     DefenseTimeoutQuestionDialog dialog(question, *w_.services.Prompt, this);
     dialog.exec();
   };
+  // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
+  InstallDialogSkins(form_.Dialogs, *w_.services.Prompt, this);
 }
 
 void GameWindow::SyncHistoryButtons() {

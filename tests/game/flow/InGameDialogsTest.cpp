@@ -51,7 +51,7 @@ TEST(RefereeDecline, AskedWhenOptionsAreOffered) {
     w->play.PlayCategory = 3;
     w->program.ProgramFolder = ::testing::TempDir();
     w->program.CurrentFolder = ::testing::TempDir();
-    ShowRefereeWindow(*w);
+    RevealPenalty(*w);
     EXPECT_EQ(w->screen.RefereeOptionFrameVisible, 1);
     w->services.HeadlessPrompter.Expect(answer);
     RefereeDecline(*w);

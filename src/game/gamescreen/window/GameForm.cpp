@@ -57,7 +57,7 @@ MenuItem Item(const std::string& name, const std::string& caption) {
 
 }  // namespace
 
-GameForm::GameForm(World& w) : w_(w) {
+GameForm::GameForm(World& w) : Dialogs(w), w_(w) {
   crowdRandom_.SeedFromClock();
   BuildMenus();
 }
@@ -943,6 +943,11 @@ void GameWindowView::SetFbPlayCallingBox(World&) {
   if (form_ != nullptr) form_->SetFbPlayCallingBox();
 }
 void GameWindowView::ShowWindow(World& w, EngineWindow window) {
+  // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
+  if (form_ != nullptr) {
+    form_->Dialogs.Referee.GameWindowWidth = form_->Width;
+    if (form_->Dialogs.Show(window)) return;
+  }
   if (window == EngineWindow::GameScreen && form_ == nullptr) w.services.Windows.Open(w, FormId::GAMEFORM);
   // The timeout windows.
   if (window == EngineWindow::TimeoutOptions && form_ != nullptr) form_->ShowTimeoutOptions();
@@ -951,6 +956,8 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
 }
 void GameWindowView::HideWindow(World&, EngineWindow window) {
+  // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
+  if (form_ != nullptr && form_->Dialogs.Hide(window)) return;
   if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();
 }
 

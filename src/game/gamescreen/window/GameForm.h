@@ -14,6 +14,7 @@
 #include "game/gamescreen/window/AnalysisPanels.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/HoverBox.h"
+#include "game/gamescreen/window/InGameDialogForms.h"
 #include "game/gamescreen/window/InfoTabs.h"
 #include "game/gamescreen/window/Scoreboard.h"
 #include "game/gamescreen/window/TimeoutWindows.h"
@@ -172,6 +173,9 @@ class GameForm {
   // interrupted): the pointer is the hourglass and the panels' buttons do nothing.
   bool WindowEnabled = true;
   void SetWindowEnabled(bool enabled);
+
+  // --- In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player ---
+  GameDialogHost Dialogs;
 
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }

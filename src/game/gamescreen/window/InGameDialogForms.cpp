@@ -1,0 +1,713 @@
+// The game's modal dialogs as a person sees them: each activation fills the controls from the
+// game, each button runs the dialog's procedure of game/gamescreen/ (the computer's path runs
+// the same ones), and the host shows and hides them for the engine.
+
+#include "game/gamescreen/window/InGameDialogForms.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "game/engine/flow/FlowCommon.h"
+#include "game/engine/flow/GameFlow.h"
+#include "game/gamescreen/InGameDialogs.h"
+#include "data/PictureChoice.h"
+#include "data/Setup.h"
+#include "model/World.h"
+#include "support/Numbers.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+
+namespace {
+
+void Place(Control& c, double left, double top, double width, double height, double points = 8, bool bold = false) {
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.FontSize = points;
+  c.FontBold = bold;
+}
+
+const TeamMiscRecord& DialogTeamMisc(const World& w, int side) {
+  const int s = std::clamp(side, 1, 2);
+  return w.league.TeamMisc[std::clamp(w.sides[s].SideTeamNumber, 1, static_cast<int>(kTransferSlot))];
+}
+
+void HomeColours(const World& w, int side, Control& c) {
+  const TeamMiscRecord& misc = DialogTeamMisc(w, side);
+  c.ForeColor = misc.HomeForeColor.Get();
+  c.BackColor = misc.HomeBackColor.Get();
+}
+
+std::string DialogTeamName(const World& w, int side) { return SideCity(w, std::clamp(side, 1, 2)); }
+
+// Whether this machine makes a choice that belongs to `side` (an internet game's other
+// machine makes its own).
+bool ChoiceHere(const World& w, int side) {
+  if (w.net.InternetHosting == "Y" && w.net.InternetHostSide != side) return false;
+  if (w.net.InternetClientConnected == "Y" && w.net.InternetClientSide != side) return false;
+  return true;
+}
+
+bool EndsWithUpper(const std::string& name, const char* tail) {
+  const std::string upper = UCase(name);
+  const std::string t = tail;
+  return upper.size() >= t.size() && upper.compare(upper.size() - t.size(), t.size(), t) == 0;
+}
+
+double ScreenWidthTwips(const World& w) {
+  const ScreenSize s = w.services.Screen->Primary();
+  return static_cast<double>(s.WidthPixels) * s.TwipsPerPixelX;
+}
+
+double ScreenHeightTwips(const World& w) {
+  const ScreenSize s = w.services.Screen->Primary();
+  return static_cast<double>(s.HeightPixels) * s.TwipsPerPixelY;
+}
+
+}  // namespace
+
+// --- The coin toss ---------------------------------------------------------------------------
+
+void CoinTossForm::Form_Load() {
+  Loaded = true;
+  Label2.Caption.clear();
+  Place(CoinLabel, 135, 90, 6000, 690, 11.25, true);
+  CoinLabel.Caption = "Coin Toss";
+  CoinLabel.Alignment = TextAlign::Center;
+  Place(RECEIVECommand, 4050, 1035, 2085, 555, 9.75, true);
+  RECEIVECommand.Caption = "Receive 1st Half";
+  Place(KICKCommand, 4050, 1665, 2085, 555, 9.75, true);
+  KICKCommand.Caption = "Kick 1st Half";
+  Place(DEFERCommand, 4050, 2295, 2085, 555, 9.75, true);
+  DEFERCommand.Caption = "Defer To 2nd Half";
+  Place(ContinueCommand, 4050, 2925, 2085, 555, 9.75, true);
+  ContinueCommand.Caption = "Continue";
+  for (Control* b : {&RECEIVECommand, &KICKCommand, &DEFERCommand, &ContinueCommand}) b->BackColor = Rgb(192, 192, 192);
+  Place(TeamImage, 90, 1170, 2085, 1905);
+  Place(CoinShape, 2745, 1845, 780, 690);
+  Place(Label2, 90, 3465, 6090, 240);
+  Place(WeatherLabel, 45, 3870, 6180, 600, 11.25, true);
+  WeatherLabel.ForeColor = Rgb(255, 255, 192);
+  // The screen's share: 0.5 x the aspect over the screen's, at most 0.35 of its width and
+  // 0.4 of its height.
+  FormScale scale = ScaleForm(ScreenWidthTwips(w_), w_.program.ScreenAspectRatio, 6285, 4560, 0.5, 0.35);
+  const double most = 0.4 * ScreenHeightTwips(w_);
+  if (scale.Height > most) {
+    scale.Height = most;
+    scale.Width = most * 6285 / 4560;
+    scale.Wf = scale.Width / 6285;
+    scale.H = scale.Height / 4560;
+  }
+  Width = scale.Width;
+  Height = scale.Height;
+  ScaleControls(scale, {&CoinLabel, &RECEIVECommand, &KICKCommand, &DEFERCommand, &ContinueCommand, &TeamImage,
+                        &CoinShape, &Label2, &WeatherLabel});
+}
+
+void CoinTossForm::ShowSide(int side, const std::string& text) {
+  CoinLabel.Caption = text;
+  HomeColours(w_, side, CoinLabel);
+  // The logo: a picture file of the accepted kinds, at least 50 bytes, with a name of six
+  // characters or more that does not start with a blank.
+  const std::string file = Trim(DialogTeamMisc(w_, side).LogoFile.Get());
+  const bool kind = EndsWithUpper(file, ".JPG") || EndsWithUpper(file, ".BMP") || EndsWithUpper(file, ".GIF") ||
+                    EndsWithUpper(file, ".WMF") || EndsWithUpper(file, ".JPEG");
+  const std::string path = w_.program.TeamLogoFolder + file;
+  const bool shown = kind && file.size() >= 6 && FileLengthOrZero(path) >= 50 && w_.services.Pictures->CanShow(path);
+  TeamImage.Visible = shown;
+  TeamImage.Picture = shown ? path : std::string();
+}
+
+void CoinTossForm::Form_Activate() {
+  Visible = true;
+  const CoinTossView view = CoinTossWindowView(w_);
+  WeatherLabel.Caption = view.WeatherLine;
+  CoinShape.BackColor = view.ChoiceHere ? kChoiceGreen : kChoiceRed;
+  RECEIVECommand.Enabled = view.ReceiveEnabled;
+  KICKCommand.Enabled = view.KickEnabled;
+  DEFERCommand.Enabled = view.DeferEnabled;
+  ContinueCommand.Enabled = view.ContinueEnabled;
+  ShowSide(view.LogoSide, view.CoinLabel);
+  Caption = Trim(DialogTeamName(w_, 1)) + " @ " + Trim(DialogTeamName(w_, 2));
+}
+
+void CoinTossForm::RECEIVECommand_Click() {
+  if (CoinShape.BackColor != kChoiceGreen) {
+    w_.services.Prompt->Beep();
+    return;
+  }
+  CoinTossReceiveClick(w_);
+}
+
+void CoinTossForm::KICKCommand_Click() {
+  if (CoinShape.BackColor != kChoiceGreen || (DEFERCommand.Visible && IsInternetGame(w_))) {
+    w_.services.Prompt->Beep();
+    return;
+  }
+  CoinTossKickClick(w_);
+}
+
+void CoinTossForm::DEFERCommand_Click() {
+  if (CoinShape.BackColor != kChoiceGreen) {
+    w_.services.Prompt->Beep();
+    return;
+  }
+  DEFERCommand.Enabled = false;
+  CoinTossDeferClick(w_);
+  // A person who lost the toss now makes the first-half choice in the same window.
+  if (Visible) {
+    const int loser = w_.game.TossLoserSide;
+    ShowSide(loser, Trim(DialogTeamName(w_, loser)) + " make the 1st half choice.");
+  }
+}
+
+void CoinTossForm::ContinueCommand_Click() { w_.services.View->HideWindow(w_, EngineWindow::CoinToss); }
+
+// --- The second-half choice -----------------------------------------------------------------
+
+void SecondHalfForm::Form_Load() {
+  Loaded = true;
+  Place(Label1, 120, 240, 5175, 375, 11.25, true);
+  Label1.Alignment = TextAlign::Center;
+  Place(LOGOImage, 180, 855, 1575, 1575);
+  Place(SecondCoinShape, 2250, 1350, 690, 600);
+  Place(RECEIVECommand, 3285, 855, 1950, 555, 9.75, true);
+  RECEIVECommand.Caption = "&Receive";
+  Place(KICKCommand, 3285, 1800, 1950, 555, 9.75, true);
+  KICKCommand.Caption = "&Kickoff";
+}
+
+void SecondHalfForm::Form_Activate() {
+  Visible = true;
+  const int chooser = w_.game.SecondHalfChooser;
+  SecondCoinShape.BackColor = ChoiceHere(w_, chooser) ? kChoiceGreen : kChoiceRed;
+  ShowSecondHalfWindow(w_);
+  Label1.Caption = RTrim(DialogTeamName(w_, chooser)) + " make second half choice.";
+  HomeColours(w_, chooser, Label1);
+  // The game window shows no team pictures yet, so neither does its copy here.
+  LOGOImage.Visible = false;
+}
+
+// A choice of the chooser's machine; the other machine's buttons only beep, and the client
+// waits for the host once it has sent its choice.
+void SecondHalfForm::Choose(void (*choice)(World&)) {
+  if (SecondCoinShape.BackColor != kChoiceGreen) {
+    w_.services.Prompt->Beep();
+    return;
+  }
+  choice(w_);
+  if (IsInternetClient(w_)) RECEIVECommand.Enabled = KICKCommand.Enabled = false;
+}
+
+void SecondHalfForm::RECEIVECommand_Click() { Choose(SecondHalfReceiveClick); }
+
+void SecondHalfForm::KICKCommand_Click() { Choose(SecondHalfKickClick); }
+
+// --- The penalty decision -------------------------------------------------------------------
+
+void RefereeForm::Form_Load() {
+  Loaded = true;
+  Place(Label1, 2025, 180, 5730, 735, 36, true);
+  Label1.Caption = "PENALTY";
+  Label1.ForeColor = Rgb(255, 255, 0);
+  Label1.BackColor = kBlack;
+  Place(Shape2, 1935, 135, 5910, 870);
+  Place(Label2, 1935, 1080, 5910, 285, 11.25, true);
+  Label2.Alignment = TextAlign::Center;
+  Place(Shape3, 1935, 1440, 5910, 915);
+  for (Control* c : {&Label3, &Label4}) {
+    c->FontSize = 12;
+    c->FontBold = true;
+    c->ForeColor = kWhite;
+    c->BackColor = Rgb(85, 107, 47);
+    c->Alignment = TextAlign::Center;
+  }
+  Place(Label3, 1980, 1530, 5820, 330, 12, true);
+  Place(Label4, 1980, 1890, 5820, 330, 12, true);
+  Place(SpecialLabel, 1935, 2475, 5910, 345, 11.25, true);
+  SpecialLabel.ForeColor = kWhite;
+  SpecialLabel.BackColor = Rgb(255, 0, 0);
+  SpecialLabel.Alignment = TextAlign::Center;
+  Place(Shape1, 1800, 2970, 690, 510);
+  Place(ACCEPT, 2925, 2970, 1905, 555, 12, true);
+  ACCEPT.Caption = "&Accept";
+  ACCEPT.ToolTip = "Accept penalty";
+  ACCEPT.BackColor = Rgb(0, 128, 0);
+  ACCEPT.ForeColor = kWhite;
+  Place(DECLINE, 4950, 2970, 1905, 555, 12, true);
+  DECLINE.Caption = "&Decline";
+  DECLINE.ToolTip = "Decline penalty";
+  DECLINE.BackColor = Rgb(255, 255, 0);
+  Place(PenaltyAssessedOnKickoffLabel, 1980, 3555, 5910, 285);
+  PenaltyAssessedOnKickoffLabel.Caption = "This Penalty Will Be Assessed On The Kickoff.";
+  PenaltyAssessedOnKickoffLabel.BackColor = Rgb(255, 0, 0);
+  Place(INTlabel, 1935, 3555, 5910, 285);
+  INTlabel.Caption = "Press any key to continue..";
+  INTlabel.BackColor = Rgb(255, 0, 0);
+  Place(PenaltyOptionFrame, 2565, 3915, 4740, 780);
+  PenaltyOptionFrame.Caption = "Accept Penalty And:";
+  Place(AcceptOption[1], 2565 + 180, 3915 + 315, 2000, 300);
+  AcceptOption[1].Caption = "Re-Kick";
+  Place(AcceptOption[2], 2565 + 2295, 3915 + 315, 2300, 300);
+  AcceptOption[2].Caption = "Assess On Next Play";
+  Place(EndZoneHoldingLabel, 3600, 3915, 2310, 735, 24);
+  EndZoneHoldingLabel.Caption = "Safety!";
+  EndZoneHoldingLabel.ForeColor = kWhite;
+  EndZoneHoldingLabel.BackColor = Rgb(255, 0, 0);
+  Place(RefereeImage, 120, 1080, 1700, 2300);
+  Place(PenaltyImage, 40, 0, 1500, 1500);
+  // The screen's share: 0.51 x the aspect over the screen's, at most 0.95 of its width.
+  const FormScale scale = ScaleForm(ScreenWidthTwips(w_), w_.program.ScreenAspectRatio, 8010, 4860, 0.51);
+  Width = scale.Width;
+  Height = FullHeight = scale.Height;
+  ScaleControls(scale, {&Label1, &Shape2, &Label2, &Shape3, &Label3, &Label4, &SpecialLabel, &Shape1, &ACCEPT, &DECLINE,
+                        &PenaltyAssessedOnKickoffLabel, &INTlabel, &PenaltyOptionFrame, &AcceptOption[1],
+                        &AcceptOption[2], &EndZoneHoldingLabel, &RefereeImage});
+  AcceptLeft = ACCEPT.Left;
+  Top = w_.program.BBsetup.RefereeFormTop;
+  Left = w_.program.BBsetup.RefereeFormLeft;
+  Label2.Caption.clear();
+  Label3.Caption.clear();
+  Label4.Caption.clear();
+  SpecialLabel.Caption.clear();
+}
+
+namespace {
+
+std::string SignalPictureFor(const std::string& callText) {
+  struct Signal {
+    const char* Call;
+    const char* Picture;
+  };
+  static const Signal kSignals[] = {
+      {"ILLEGAL MOTION-OFFENSE", "ImageIllegalMotion"},
+      {"FALSE START-OFFENSE", "ImageFalsStart"},
+      {"PASS INTERFERENCE-OFFENSE", "ImageInterference"},
+      {"PASS INTERFERENCE-DEFENSE", "ImageInterference"},
+      {"HOLDING-OFFENSE", "ImageHolding"},
+      {"OFFENSE-ILLEGAL BLOCK", "ImageHolding"},
+      {"ILLEGAL BLOCK-OFFENSE", "ImageHolding"},
+      {"HOLDING-DEFENSE", "ImageHolding"},
+      {"HOLDING-RECEIVING TEAM", "ImageHolding"},
+      {"HOLDING-KICKING TEAM", "ImageHolding"},
+      {"ILLEGAL BLOCK-RECEIVING TEAM", "ImageHolding"},
+      {"ILLEGAL CONTACT-DEFENSE", "ImageHolding"},
+      {"ILLEGAL FORMATION-OFFENSE", "ImageIllegalShift"},
+      {"ILLEGAL SHIFT-OFFENSE", "ImageIllegalShift"},
+      {"12 MEN ON THE FIELD-OFFENSE", "ImageIllegalShift"},
+      {"13 MEN ON THE FIELD-DEFENSE", "ImageIllegalShift"},
+      {"14 MEN ON THE FIELD-DEFENSE", "ImageIllegalShift"},
+      {"14 MEN ON THE FIELD-OFFENSE", "ImageIllegalShift"},
+      {"13 MEN ON THE FIELD-OFFENSE", "ImageIllegalShift"},
+      {"TRIPPING-OFFENSE", "ImageTripping"},
+      {"TRIPPING-DEFENSE", "ImageTripping"},
+      {"OFFSIDE-OFFENSE", "ImageOffside"},
+      {"OFFSIDE-DEFENSE", "ImageOffside"},
+      {"ENCROACHMENT-DEFENSE", "ImageOffside"},
+      {"OFFSIDE", "ImageOffside"},
+      {"NEUTRAL ZONE INFRACTION-DEFENSE", "ImageOffside"},
+      {"UNABATED TO THE QUARTERBACK-DEFENSE", "ImageOffside"},
+      {"INELIGIBLE MAN DOWNFIELD-OFFENSE", "ImageIneligibleReceiver"},
+      {"TWISTING THE FACEMASK-DEFENSE", "ImageFacemask"},
+      {"GRASPING THE FACEMASK-DEFENSE", "ImageFacemask"},
+      {"GRABBING THE FACEMASK-DEFENSE", "ImageFacemask"},
+      {"DELAY OF GAME-OFFENSE", "ImageDelay"},
+      {"DELAY", "ImageDelay"},
+      {"PASSER OVER THE LINE-OFFENSE", "ImagePasserOverLine"},
+      {"PASSER OVER THE LINE OF SCRIMMAGE-OFFENSE", "ImagePasserOverLine"},
+      {"INTENTIONAL GROUNDING", "ImageIntentionalGrounding"},
+      {"INTENTIONAL GROUNDING-OFFENSE", "ImageIntentionalGrounding"},
+      {"UNSPORTSMANLIKE-DEFENSE", "ImageUnsportsmanlike"},
+      {"UNSPORTSMANLIKE-OFFENSE", "ImageUnsportsmanlike"},
+      {"PERSONAL FOUL-DEFENSE", "ImageUnsportsmanlike"},
+      {"PERSONAL FOUL-OFFENSE", "ImageUnsportsmanlike"},
+      {"UNNECESSARY ROUGHNESS-DEFENSE", "ImageUnsportsmanlike"},
+      {"UNNECESSARY ROUGHNESS-OFFENSE", "ImageUnsportsmanlike"},
+      {"HORSE COLLAR TACKLE-DEFENSE", "ImageUnsportsmanlike"},
+      {"TAUNTING-OFFENSE", "ImageUnsportsmanlike"},
+      {"TAUNTING-DEFENSE", "ImageUnsportsmanlike"},
+      {"EXCESSIVE CELEBRATION-OFFENSE", "ImageUnsportsmanlike"},
+      {"EXCESSIVE CELEBRATION-DEFENSE", "ImageUnsportsmanlike"},
+      {"ILLEGAL CRACK BACK-OFFENSE", "ImageUnsportsmanlike"},
+      {"ILLEGAL CHOP BLOCK-OFFENSE", "ImageUnsportsmanlike"},
+      {"ROUGHING THE PASSER-DEFENSE", "ImageRoughingPasser"},
+      {"ROUGHING KICKER-DEFENSE", "ImageRoughingPasser"},
+      {"LATE HIT-DEFENSE", "ImageRoughingPasser"},
+      {"PILING ON-DEFENSE", "ImageRoughingPasser"},
+      {"RUNNING INTO KICKER-DEFENSE", "ImageRoughingPasser"},
+      {"OFFSETTING PENALTIES", "ImageDecline"},
+  };
+  const std::string upper = UCase(callText);
+  for (const Signal& s : kSignals) {
+    if (upper == s.Call) return s.Picture;
+  }
+  return {};
+}
+
+constexpr const char* kAutoDeclined = "This penalty will be automatically declined.";
+constexpr const char* kAutoAccepted = "This penalty will be automatically accepted.";
+
+}  // namespace
+
+void RefereeForm::Form_Activate() {
+  Visible = true;
+  const PenaltyState& f = w_.penalty;
+  const PlayState& p = w_.play;
+  PenaltyImage.Visible = false;
+  PenaltyImage.Picture.clear();
+  EndZoneHoldingLabel.Visible = false;
+  for (Control* c : {&RefereeImage, &Label3, &Label4, &SpecialLabel}) c->Visible = false;
+  const bool here = RefereeDecisionIsHere(w_);
+  Shape1.BackColor = here ? kChoiceGreen : kChoiceRed;
+  // The texts and the buttons, from the penalty the routines describe.
+  SignalPicture = SignalPictureFor(f.PenaltyCallText);
+  if (UCase(f.PenaltyName) == "OFFSETTING PENALTIES") SignalPicture = "ImageDecline";
+  // The signal's picture is not part of the program: its name stands in for it.
+  RefereeImage.Caption = SignalPicture.size() > 5 ? SignalPicture.substr(5) : std::string();
+  Label2.Caption = "Down: " + TrimStr(p.Down) + "  To Go: " + TrimStr(p.YardsToGo) + "  Ball On: " +
+                   TrimStr(p.BallOnYardLine) + "  Play Gain: " + TrimStr(p.YardsGained);
+  Label3.Caption = f.PenaltyName;
+  std::string yards = Str(std::abs(f.PenaltyYards)) + " yards ";
+  if (f.PenaltySpot > 0) yards += " (Spot foul at " + TrimStr(f.PenaltySpot) + ")";
+  if (f.PenaltyLossOfDown == "Y") yards += " plus loss of down";
+  if (f.PenaltyAddedToPlay == "Y") yards += "/added to play";
+  if (f.PenaltyAutoFirstDown == "Y") yards += "/automatic first down";
+  Label4.Caption = yards;
+  std::string special = " ";
+  if (f.PenaltyDeclineAdvised == "Y") special = kAutoDeclined;
+  if (f.PenaltyMustAccept == "Y") special = kAutoAccepted;
+  if (UCase(f.PenaltyName) == "OFFSETTING PENALTIES") special = "The down will be repeated.";
+  SpecialLabel.Caption = special;
+  const double centred = SpecialLabel.Left + SpecialLabel.Width / 2 - ACCEPT.Width / 2;
+  if (special == kAutoAccepted) {
+    ACCEPT.Caption = "Ok";
+    ACCEPT.Left = centred;
+    DECLINE.Visible = false;
+  } else {
+    ACCEPT.Caption = "Accept";
+    ACCEPT.Left = Shape3.Left + Shape1.Width;
+    DECLINE.Visible = true;
+  }
+  if (special == kAutoDeclined) {
+    DECLINE.Caption = "Ok";
+    DECLINE.Left = centred;
+    ACCEPT.Visible = false;
+  } else {
+    DECLINE.Caption = "Decline";
+    DECLINE.Left = Shape3.Left + Shape3.Width - DECLINE.Width - Shape1.Width;
+    ACCEPT.Visible = true;
+  }
+  INTlabel.Visible = false;
+  PenaltyAssessedOnKickoffLabel.Visible = f.PenaltyToKickoff == 1;
+  Shape1.Visible = IsInternetGame(w_);
+  // The remembered place, reset when it lies off the game window.
+  SetupRecord& setup = w_.program.BBsetup;
+  const double bound = 0.8 * GameWindowWidth;
+  if (setup.RefereeFormLeft < 0 || setup.RefereeFormLeft > bound) setup.RefereeFormLeft = setup.RefereeFormTop = 0;
+  if (setup.RefereeFormTop < 0 || setup.RefereeFormTop > bound) setup.RefereeFormLeft = setup.RefereeFormTop = 0;
+  Left = setup.RefereeFormLeft;
+  Top = setup.RefereeFormTop;
+  // The reveal: the enforcement options and the referee's announcement.
+  RevealPenalty(w_);
+  const bool options = w_.screen.RefereeOptionFrameVisible == 1;
+  PenaltyOptionFrame.Visible = options;
+  if (p.PlayCategory == 4) {
+    AcceptOption[1].Caption = "Assess Now";
+    AcceptOption[2].Caption = "Assess On Kickoff";
+  } else {
+    AcceptOption[1].Caption = "Punt Again";
+    AcceptOption[2].Caption = "Assess On Next Play";
+  }
+  AcceptOptionValue[1] = options && w_.screen.RefereeAcceptOption == 1;
+  AcceptOptionValue[2] = options && w_.screen.RefereeAcceptOption == 2;
+  Height = options ? FullHeight : FullHeight - PenaltyOptionFrame.Height / 2;
+  PenaltyImage.Top = Height - PenaltyImage.Height - 120;
+  RefereeImage.Visible = true;
+  Label3.Visible = Label4.Visible = true;
+  SpecialLabel.Visible = Trim(SpecialLabel.Caption).size() > 10;
+  EndZoneHoldingLabel.Visible = f.PenaltySafety == 1;
+  if (IsInternetClient(w_) && !here) INTlabel.Visible = true;
+}
+
+void RefereeForm::AcceptOption_Click(int index) {
+  if (index < 1 || index > 2) return;
+  AcceptOptionValue[1] = index == 1;
+  AcceptOptionValue[2] = index == 2;
+  w_.screen.RefereeAcceptOption = index;
+}
+
+void RefereeForm::ACCEPT_Click() {
+  w_.screen.RefereeAcceptOption = AcceptOptionValue[2] ? 2 : 1;
+  w_.program.BBsetup.RefereeFormLeft = CLng(Left);
+  w_.program.BBsetup.RefereeFormTop = CLng(Top);
+  RefereeAccept(w_);
+}
+
+void RefereeForm::DECLINE_Click() {
+  w_.program.BBsetup.RefereeFormLeft = CLng(Left);
+  w_.program.BBsetup.RefereeFormTop = CLng(Top);
+  RefereeDecline(w_);
+}
+
+void RefereeForm::Form_KeyPress(char key) {
+  const char upper = static_cast<char>(std::toupper(static_cast<unsigned char>(key)));
+  if (upper == 'A') {
+    ACCEPT_Click();
+  } else if (upper == 'D') {
+    DECLINE_Click();
+  } else if (IsInternetClient(w_) && Shape1.BackColor == kChoiceRed) {
+    DECLINE_Click();
+  }
+}
+
+// --- The replay challenge -------------------------------------------------------------------
+
+void ReplayChallengeForm::Form_Load() {
+  Loaded = true;
+  Place(ChallengeLabel, 270, 135, 6225, 1095, 12, true);
+  ChallengeLabel.Caption = "NONE";
+  ChallengeLabel.Alignment = TextAlign::Center;
+  Place(TeamImage, 90, 1305, 1095, 1095);
+  Place(ChallengeCommand, 1485, 1440, 1500, 510, 8, true);
+  ChallengeCommand.Caption = "Challenge!";
+  Place(ChallengePctLabel, 3105, 1575, 735, 330, 8, true);
+  ChallengePctLabel.Caption = "33%";
+  ChallengePctLabel.ToolTip = "Overrule Percentage";
+  Place(ChallengeShape, 3150, 1935, 510, 465);
+  Place(CancelCommand, 3825, 1440, 1500, 510, 8, true);
+  CancelCommand.Caption = "Cancel";
+}
+
+void ReplayChallengeForm::Form_Activate() {
+  Visible = true;
+  GameState& g = w_.game;
+  w_.play.OffenseTempo = 0;
+  g.SavedRunoffOption = 0;
+  const int side = g.ChallengeSide;
+  const long left = g.ChallengesLeft[std::clamp(side, 1, 2)];
+  Caption = Trim(DialogTeamName(w_, side)) + " has " + TrimStr(left) +
+            (left == 1 ? " challenge remaining." : " challenges remaining.");
+  // The game window shows no team pictures yet.
+  TeamImage.Visible = false;
+  ChallengeCommand.Enabled = CancelCommand.Enabled = true;
+  ChallengeLabel.FontBold = false;
+  ChallengeLabel.ForeColor = kBlack;
+  const bool booth = g.BoothReview == "Y";
+  if ((IsInternetGame(w_) && !ChoiceHere(w_, side)) || IsComputerCoached(w_, side) || booth) {
+    ChallengeCommand.Enabled = CancelCommand.Enabled = false;
+  }
+  ChallengeShape.BackColor = ChallengeCommand.Enabled ? kChoiceGreen : kChoiceRed;
+  ChallengePctLabel.Caption = TrimStr(g.ChallengeWinChance) + "%";
+  const char* review = "The replay booth is reviewing the last play, please wait..";
+  if (booth && g.ZoomTarget == "N") {
+    ChallengeLabel.Caption = review;
+    AnnounceBoothReview(w_);
+  }
+  if (IsInternetClient(w_)) return;
+  const std::string question = ChallengeQuestion(w_);
+  if (!question.empty()) ChallengeLabel.Caption = question;
+  if (booth) {
+    ChallengeLabel.Caption = review;
+    ChallengeCommand.Enabled = CancelCommand.Enabled = false;
+  }
+  w_.screen.ChallengeLabelText = ChallengeLabel.Caption;
+  if (IsComputerCoached(w_, side) || booth) {
+    w_.services.Pace->Pause(3000);
+    if (g.ChallengeWinChance < Draw(w_, 100)) ChallengeLose(w_);
+    else ChallengeWin(w_);
+    ShowOutcomeText();
+  }
+}
+
+void ReplayChallengeForm::ChallengeCommand_Click() {
+  if (!ChallengeCommand.Enabled) return;
+  ChallengeCommand.Enabled = CancelCommand.Enabled = false;
+  w_.game.ClockStopped = "Y";
+  w_.play.NoHuddle = "N";
+  if (IsInternetClient(w_)) {
+    w_.services.Peer->SendMessage(w_, "CHALLENGE-YES", "");
+    return;
+  }
+  if (w_.game.ChallengeWinChance < Draw(w_, 100)) ChallengeLose(w_);
+  else ChallengeWin(w_);
+  ShowOutcomeText();
+}
+
+void ReplayChallengeForm::ShowOutcomeText() {
+  ChallengeLabel.Caption = w_.screen.ChallengeLabelText;
+  ChallengeLabel.FontBold = true;
+  ChallengeLabel.ForeColor = Rgb(255, 0, 0);
+  ChallengeCommand.Enabled = CancelCommand.Enabled = false;
+}
+
+void ReplayChallengeForm::CancelCommand_Click() {
+  if (!CancelCommand.Enabled) return;
+  if (IsInternetClient(w_)) w_.services.Peer->SendMessage(w_, "CHALLENGE-CANCEL", "");
+  if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "REPLAY-NO-CHALLENGE", "");
+  ChallengeCommand.Enabled = CancelCommand.Enabled = false;
+  w_.services.View->HideWindow(w_, EngineWindow::ReplayChallenge);
+}
+
+// --- The star-player pop-up -----------------------------------------------------------------
+
+StarPlayerForm::~StarPlayerForm() {
+  if (timer_ != 0) w_.services.Clock->Stop(timer_);
+}
+
+void StarPlayerForm::Form_Load() {
+  Loaded = true;
+  Place(NameLabel, 90, 90, 5865, 420, 14.25, true);
+  NameLabel.Alignment = TextAlign::Center;
+  Place(TextLabel, 1665, 585, 4290, 1635, 10, true);
+  TextLabel.Alignment = TextAlign::Center;
+  Place(StarPlayerImage, 90, 585, 1485, 1635);
+  Place(Shape1, 90, 2340, 5865, 150);
+  Place(OkCommand, 2430, 2610, 1230, 510, 8, true);
+  OkCommand.Caption = "Ok";
+  Place(PleaseWaitLabel, 1530, 3150, 3060, 225, 9, true);
+  PleaseWaitLabel.Caption = "Please wait, opponent viewing play..";
+  PleaseWaitLabel.ForeColor = Rgb(255, 0, 0);
+  PleaseWaitLabel.Visible = false;
+}
+
+void StarPlayerForm::Form_Activate() {
+  Visible = true;
+  TimerEnabled = BothComputerCoached(w_);
+  if (TimerEnabled && timer_ == 0) timer_ = w_.services.Clock->Start(3000, [this] { Timer1_Timer(); });
+  const int side = std::clamp(w_.play.StarPlayerSide, 1, 2);
+  const int player = std::clamp(w_.play.StarPlayerIndex, 1, static_cast<int>(kPlayersPerTeam));
+  w_.scratch.LoopSide = side;
+  const Side& s = w_.sides[side];
+  const std::string first = Trim(s.PlayerFirstName[player]);
+  const std::string last = Trim(s.PlayerLastName[player]);
+  Caption = first + " " + last;
+  const PlayerRecord& record = s.Players[player];
+  std::string name;
+  if (record.UniformNumber != 0) name = TrimStr(record.UniformNumber) + Space(5);
+  name += first + " " + last + Space(5) + Trim(Trim(record.OffPosition.Get()) + " " + Trim(record.DefPosition.Get()));
+  NameLabel.Caption = Trim(name);
+  const TeamMiscRecord& misc = DialogTeamMisc(w_, side);
+  NameLabel.ForeColor = misc.HomeForeColor.Get();
+  NameLabel.BackColor = misc.HomeBackColor.Get();
+  TextLabel.Caption = Trim(w_.play.StarPlayerNote) + "\r";
+  TextLabel.ForeColor = misc.HomeBackColor.Get();
+  TextLabel.BackColor = misc.HomeForeColor.Get();
+  Shape1.ForeColor = misc.HomeBackColor.Get();
+  Shape1.BackColor = misc.ThirdColor.Get();
+  // The photo: a picture file of the accepted kinds, longer than 50 bytes; without one the
+  // stock picture of the player's group stands in.
+  StarPlayerImage.Visible = false;
+  StarPlayerImage.Picture.clear();
+  StarPlayerImage.Caption.clear();
+  const std::string photo = Trim(tf::Left(s.PlayerExtras[player].PhotoFile.Get(), 30));
+  const std::size_t n = photo.size();
+  const bool marked = (n >= 6 && photo[n - 6] == '_' && photo[n - 5] == '.') ||
+                      (n >= 5 && photo[n - 5] == '_' && photo[n - 4] == '.');
+  const bool kind = EndsWithUpper(photo, ".BMP") || EndsWithUpper(photo, ".GIF") || EndsWithUpper(photo, ".JPG") ||
+                    EndsWithUpper(photo, "JPEG");
+  const std::string path = w_.program.PlayerPhotoFolder + photo;
+  if (!marked && kind && FileLengthOrZero(path) > 50 && w_.services.Pictures->CanShow(path)) {
+    StarPlayerImage.Picture = path;
+    StarPlayerImage.Visible = true;
+  }
+  StockPicture.clear();
+  if (!StarPlayerImage.Visible) {
+    w_.scratch.PlayerIndex = player;
+    GetPlayerImageGroup(w_);
+    const std::string group = w_.display.PlayerImageGroup;
+    struct Stock {
+      const char* Group;
+      const char* Picture;
+    };
+    static const Stock kStock[] = {{"QB", "QbImage"}, {"QB-RUN", "RunningQbImage"}, {"RB", "RbImage"},
+                                   {"QB-RB", "RbImage"}, {"WR", "WrImage"}, {"QB-WR", "WrImage"},
+                                   {"TE", "WrImage"}, {"OL", "OLImage"}, {"DL", "DlImage"},
+                                   {"LB", "LbImage"}, {"DB", "DbImage"}, {"K", "KickerImage"},
+                                   {"P", "PunterImage"}};
+    StockPicture = "GenericImage";
+    for (const Stock& stock : kStock) {
+      if (group == stock.Group) StockPicture = stock.Picture;
+    }
+    // The stock pictures are not part of the program: the group stands in for them.
+    StarPlayerImage.Caption = group.empty() ? std::string("GENERIC") : group;
+    StarPlayerImage.Visible = true;
+  }
+  // The remembered place, reset where it would put the window off the screen.
+  SetupRecord& setup = w_.program.BBsetup;
+  if (setup.StarPlayerFormLeft + Width > ScreenWidthTwips(w_)) setup.StarPlayerFormLeft = 0;
+  if (setup.StarPlayerFormTop + Height > ScreenHeightTwips(w_)) setup.StarPlayerFormTop = 0;
+  if (setup.StarPlayerFormLeft < 0) setup.StarPlayerFormLeft = 0;
+  if (setup.StarPlayerFormTop < 0) setup.StarPlayerFormTop = 0;
+  Left = setup.StarPlayerFormLeft;
+  Top = setup.StarPlayerFormTop;
+}
+
+void StarPlayerForm::KeepPosition() {
+  w_.program.BBsetup.StarPlayerFormLeft = CLng(Left);
+  w_.program.BBsetup.StarPlayerFormTop = CLng(Top);
+  SaveSetup(w_);
+}
+
+void StarPlayerForm::OkCommand_Click() {
+  KeepPosition();
+  TimerEnabled = false;
+  if (timer_ != 0) {
+    w_.services.Clock->Stop(timer_);
+    timer_ = 0;
+  }
+  w_.services.View->HideWindow(w_, EngineWindow::StarPlayer);
+}
+
+void StarPlayerForm::Timer1_Timer() {
+  if (!Visible || IsHumanCoached(w_, 1) || IsHumanCoached(w_, 2)) return;
+  KeepPosition();
+  w_.services.View->HideWindow(w_, EngineWindow::StarPlayer);
+}
+
+bool StarPlayerForm::Form_QueryUnload() {
+  w_.services.View->HideWindow(w_, EngineWindow::StarPlayer);
+  return true;
+}
+
+// --- The host -------------------------------------------------------------------------------
+
+GameDialogHost::GameDialogHost(World& w)
+    : CoinToss(w), SecondHalf(w), Referee(w), Challenge(w), StarPlayer(w), w_(w) {}
+
+bool GameDialogHost::Show(EngineWindow window) {
+  const bool person = IsHumanCoached(w_, 1) || IsHumanCoached(w_, 2);
+  auto show = [&](auto& form, auto& run) {
+    if (!person || form.Visible) return;
+    if (!form.Loaded) form.Form_Load();
+    form.Form_Activate();
+    if (form.Visible && run) run(form);
+  };
+  switch (window) {
+    case EngineWindow::CoinToss: show(CoinToss, Run.CoinToss); return true;
+    case EngineWindow::SecondHalf: show(SecondHalf, Run.SecondHalf); return true;
+    case EngineWindow::Referee: show(Referee, Run.Referee); return true;
+    case EngineWindow::ReplayChallenge: show(Challenge, Run.Challenge); return true;
+    case EngineWindow::StarPlayer: show(StarPlayer, Run.StarPlayer); return true;
+    default: return false;
+  }
+}
+
+bool GameDialogHost::Hide(EngineWindow window) {
+  bool* visible = nullptr;
+  switch (window) {
+    case EngineWindow::CoinToss: visible = &CoinToss.Visible; break;
+    case EngineWindow::SecondHalf: visible = &SecondHalf.Visible; break;
+    case EngineWindow::Referee: visible = &Referee.Visible; break;
+    case EngineWindow::ReplayChallenge: visible = &Challenge.Visible; break;
+    case EngineWindow::StarPlayer: visible = &StarPlayer.Visible; break;
+    default: return false;
+  }
+  *visible = false;
+  if (Closed) Closed();
+  return true;
+}
+
+}  // namespace tf
