@@ -727,6 +727,8 @@ struct DisplayState {
   std::string PictureFolder;    // ends in '/'
   std::string PictureFileName;
   int PictureFound = 0;
+  // 1 once the game window loaded this game's uniform pictures (the preparation clears it).
+  int HiddenUniformsShown = 0;
 
   // --- group: flow ---
 

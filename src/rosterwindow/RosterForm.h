@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gamescreen/window/PlayerCardText.h"
 #include "model/FormControls.h"
 #include "model/RosterPage.h"
 #include "model/World.h"
@@ -298,7 +299,6 @@ std::string InjuryReportText(const World& w);
 std::string SalaryReportText(World& w);
 std::string RosterPrintText(const World& w, const FormGrid& grid);
 std::string InjuryHistoryText(const World& w, const std::vector<std::string>& items);
-std::string PlayerStandInText(const World& w, int side, int slot);
 
 // The generic sort of a grid's rows below its headings on one column.
 void SortGrid(FormGrid& grid, long col, GridSort order);

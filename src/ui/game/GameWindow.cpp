@@ -19,6 +19,8 @@
 #include "ui/game/TimeoutDialogs.h"
 #include "ui/game/HoverCard.h"
 #include "ui/game/InfoTabsSkin.h"
+#include "ui/game/SkillPicturePainter.h"
+#include "ui/common/GridView.h"
 
 namespace tf {
 
@@ -155,9 +157,68 @@ void FieldWidget::mouseMoveEvent(QMouseEvent* event) {
   Hovered("", 0);
 }
 
+// --- Clicks on the field, its boxes and the scoreboard ---
+void FieldWidget::mousePressEvent(QMouseEvent* event) {
+  const QPointF scale = PixelsPerTwip();
+  const double x = event->position().x() / scale.x();
+  const double y = event->position().y() / scale.y();
+  const int button = event->button() == Qt::RightButton ? 2 : 1;
+  for (auto it = scene_.Items.rbegin(); it != scene_.Items.rend(); ++it) {
+    if (it->Kind != "olab" && it->Kind != "dlab") continue;
+    if (x >= it->Left && x < it->Left + it->Width && y >= it->Top && y < it->Top + it->Height) {
+      if (BoxPressed) BoxPressed(it->Kind, it->Index, button);
+      return;
+    }
+  }
+  if (button == 1 && FieldClicked) FieldClicked();
+}
+
+void ScoreboardWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  const ScoreboardView& v = form_.Scoreboard;
+  for (int i = 1; i <= 2; ++i) {
+    if (v.TeamImage[i].Visible && v.TeamImage[i].Width > 0 && PixelRect(v.TeamImage[i]).contains(at)) {
+      if (LogoClicked) LogoClicked(i);
+      return;
+    }
+    const auto label = v.Labels.find(i);
+    if (label != v.Labels.end() && PixelRect(label->second).contains(at)) {
+      if (LabelClicked) LabelClicked(i);
+      return;
+    }
+  }
+}
+
+void GameWindow::BuildClicks() {
+  QWidget* usePage = info_->widget(4);
+  for (int s = 1; s <= 2; ++s) {
+    usage_[s] = new GridView(usePage);
+    connect(info_->LineupGridView(s), &GridView::RowDoubleClicked, this,
+            [this, s](int row) { Run([this, s, row] { form_.LineupGrid_DblClick(s, row); }); });
+    connect(info_->OutGridView(s), &GridView::RowDoubleClicked, this,
+            [this, s](int row) { Run([this, s, row] { form_.OutGrid_DblClick(s, row); }); });
+  }
+  for (int g = 1; g <= 4; ++g) {
+    inset_[g] = new GridView(this);
+    connect(inset_[g], &GridView::RowDoubleClicked, this,
+            [this, g](int row) { Run([this, g, row] { form_.InsetLineupGrid_DblClick(g, row); }); });
+  }
+  field_->BoxPressed = [this](const std::string& kind, int index, int button) {
+    Run([this, kind, index, button] {
+      if (kind == "olab") form_.OlabText_MouseDown(index, button);
+      else form_.DlabText_MouseDown(index, button);
+    });
+  };
+  field_->FieldClicked = [this] { Run([this] { form_.FieldImage_Click(); }); };
+  scoreboard_->LogoClicked = [this](int i) { Run([this, i] { form_.TeamImage_Click(i); }); };
+  scoreboard_->LabelClicked = [this](int i) { Run([this, i] { form_.ScoreboardLabel_Click(i); }); };
+  hover_->PictureClicked = [this] { Run([this] { form_.PlayerImage_Click(); }); };
+}
+
 void FieldWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
   PaintScene(scene_, p, size());
+  if (Pictures != nullptr) PaintSkillPictures(scene_, *Pictures, p, size());  // skill-player pictures
 }
 
 // --- The scoreboard -------------------------------------------------------------------------
@@ -241,12 +302,14 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   menuBar_ = new QMenuBar(this);
   scoreboard_ = new ScoreboardWidget(form_, this);
   field_ = new FieldWidget(form_.Field, this);
+  field_->Pictures = &form_.Skill;  // skill-player pictures
   pbp_ = new PbpWidget(form_, this);
   // --- The information tab's pages and grids ---
   info_ = new InfoTabWidget(this);
   connect(info_, &InfoTabWidget::PageClicked, this, [this](int page) { Run([this, page] { form_.InfoTab_Click(page); }); });
   // --- The hover card of the field's player boxes ---
   hover_ = new HoverCard(form_.Hover, field_);
+  BuildClicks();  // the "Use" page's grids and the clicks on the field, grids and scoreboard
   // A mouse move shows again only what the model changed (it says so through Changed).
   field_->Hovered = [this](const std::string& kind, int index) {
     RunEvent(*w_.services.Prompt, [&] {
@@ -322,6 +385,13 @@ void GameWindow::Sync() {
   // --- The information tab's pages and grids ---
   place(info_, form_.InfoTab);
   info_->Show(form_.Info, form_.InfoTab.FontSize);
+  for (int s = 1; s <= 2; ++s) usage_[s]->Show(form_.UsePage.UsageGrid[s]);  // the "Use" page
+  // The grids over the field, in the window's twips below the menu bar.
+  for (int g = 1; g <= 4; ++g) {
+    inset_[g]->Show(form_.Insets.InsetLineupGrid[g]);
+    inset_[g]->move(inset_[g]->x(), inset_[g]->y() + menuHeight);
+    inset_[g]->raise();
+  }
   const QPointF fieldScale = field_->PixelsPerTwip();
   hover_->Sync(fieldScale.x(), fieldScale.y());
   place(specialPanel_, form_.SpecialTeamsFrame);

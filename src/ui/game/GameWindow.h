@@ -38,10 +38,17 @@ class FieldWidget final : public QWidget {
   QPointF PixelsPerTwip() const;
   // The mouse moved over a player box ("olab" or "dlab" and its slot) or over the field ("").
   std::function<void(const std::string& kind, int index)> Hovered;
+  // --- Skill-player pictures: painted over the scene when set ---
+  const SkillPictureView* Pictures = nullptr;
+  // --- Clicks: a player box ("olab" or "dlab", its slot, mouse button 1 left, 2 right) or the
+  // field away from the boxes ---
+  std::function<void(const std::string& kind, int index, int button)> BoxPressed;
+  std::function<void()> FieldClicked;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;  // the clicks
 
  private:
   const FieldScene& scene_;
@@ -53,9 +60,13 @@ class ScoreboardWidget final : public QWidget {
 
  public:
   explicit ScoreboardWidget(const GameForm& form, QWidget* parent = nullptr);
+  // --- Clicks on a team's logo (index 1 or 2) or name (label 1 or 2) ---
+  std::function<void(int index)> LogoClicked;
+  std::function<void(int index)> LabelClicked;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;  // the clicks
 
  private:
   const GameForm& form_;
@@ -123,6 +134,10 @@ class GameWindow final : public QWidget {
   QPushButton* next_ = nullptr;
   QPushButton* clockTimeout_ = nullptr;
   class AnalysisPanelWidget* analysis_ = nullptr;
+  // --- The "Use" page's grids and the clicks on the field, the grids and the scoreboard ---
+  class GridView* usage_[3] = {};
+  class GridView* inset_[5] = {};  // the grids over the field
+  void BuildClicks();
   void BuildHistoryButtons();
   void SyncHistoryButtons();
 

@@ -1,5 +1,6 @@
 #include "ui/game/HoverCard.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
 
@@ -82,6 +83,10 @@ void HoverCard::paintEvent(QPaintEvent*) {
     if (v.PlayerStatLabel[i].Visible) PaintLabel(p, v.PlayerStatLabel[i], true);
   }
   if (v.MouseOverUsageWarningLabel.Visible) PaintLabel(p, v.MouseOverUsageWarningLabel);
+}
+
+void HoverCard::mousePressEvent(QMouseEvent* event) {
+  if (PictureClicked && TwipScale{}.Rect(view_.PlayerImage).contains(event->position().toPoint())) PictureClicked();
 }
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 // picture's name on a dark box) painted from the form model's HoverBoxView.
 
 #include <QWidget>
+#include <functional>
 
 #include "game/gamescreen/window/HoverBox.h"
 
@@ -16,9 +17,12 @@ class HoverCard final : public QWidget {
   // Places the card at its twips in the field (x and y pixels a twip) and shows it as the
   // model says.
   void Sync(double pixelsPerTwipX, double pixelsPerTwipY);
+  // A click on the player's picture.
+  std::function<void()> PictureClicked;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
 
  private:
   const HoverBoxView& view_;

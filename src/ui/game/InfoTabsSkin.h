@@ -33,6 +33,7 @@ class InfoTabWidget final : public QTabWidget {
   // The pages as the model has them; the captions in the tab's font size (points).
   void Show(const InfoTabView& view, double tabFontSize);
   GridView* LineupGridView(int side) const { return lineup_[side]; }
+  GridView* OutGridView(int side) const { return out_[side]; }
 
  Q_SIGNALS:
   void PageClicked(int page);

@@ -15,15 +15,13 @@
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/Scoreboard.h"
 #include "model/World.h"
+#include "SnapFixture.h"
 
 namespace tf {
 namespace {
 
-// One league for the file: building it writes a league folder.
-const test::LeagueFixture& League() {
-  static const test::LeagueFixture league;
-  return league;
-}
+// The league the window tests share: building it writes a league folder.
+const test::LeagueFixture& League() { return test::WindowLeague(); }
 
 // --- Layout at pinned window sizes ----------------------------------------------------------
 
@@ -215,49 +213,8 @@ TEST(GameWindowClose, AsksAndEndsTheGameAsTheSituationAllows) {
 
 // --- The field scene of a fixture snap -----------------------------------------------------
 
-// A snap of the fixture's first two teams: side 1 on offence in the two-back, two-receiver
-// set (formation 3: two backs, two receivers, a tight end) against the 5-2 (formation 3), at
-// its own 35, first and ten, in the middle of the field, zone coverage.
-class FieldSnap : public ::testing::Test {
- protected:
-  void SetUp() override {
-    game_ = std::make_unique<test::HeadlessGame>(League(), test::HeadlessGameOptions{.Seed = 5, .DisplayOn = true});
-    game_->Prepare(5);
-    World& w = game_->World();
-    PlayState& p = w.play;
-    w.game.GameSituation = "OFFENSE";
-    w.game.GameStarted = "Y";
-    p.OffenseSide = 1;
-    p.DefenseSide = 2;
-    p.OffensiveFormation = 3;
-    p.DefensiveFormation = 3;
-    p.YardsToGoal = 65;
-    p.YardsToGo = 10;
-    p.Down = 1;
-    p.BallHashSpot = "M";
-    p.StrongSide = "R";
-    p.ShotgunFlag = "N";
-    p.PistolFlag = 0;
-    p.SpecialFormation = 0;
-    p.CoverageType = "ZONE";
-    p.CoverageDepth = "NORMAL";
-    p.CoverageTightness = 0;
-    p.LinePlay = "NORMAL";
-    p.CoverSpread = "NORMAL";
-    p.RunSupportOn = 0;
-    p.FreeSafetyLineupSlot = 0;
-    p.PlayCategory = 0;
-    p.CoveredBy.Clear();
-    w.program.BBsetup.HorizontalPlayerDisplay = 0;
-    w.league.LeagueRules.HashmarkRules = 0;
-    w.league.LeagueRules.GoalpostLocation = "GOALLINE";
-    for (int s = 1; s <= 2; ++s) {
-      for (int player = 1; player <= kPlayersPerTeam; ++player) w.sides[s].PlayerUsage[player].OffensePreferredSide = 0;
-    }
-  }
-  World& W() { return game_->World(); }
-  std::unique_ptr<test::HeadlessGame> game_;
-};
+// The fixture snap of the window tests (SnapFixture.h).
+using FieldSnap = test::SnapTest;
 
 struct Spot {
   int Slot;

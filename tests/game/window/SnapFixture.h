@@ -1,8 +1,9 @@
 #pragma once
 // A snap of the fixture league's first two teams for the game window's tests: side 1 on
 // offence in formation 3 (two backs, two receivers, a tight end) against formation 3 (a 5-2
-// with four backs), first and ten at its own 35 in the middle of the field, no coverage
-// assigned, nobody preferring a side, with a game in progress.
+// with four backs), first and ten at its own 35 in the middle of the field, zone coverage,
+// normal line play, no coverage assigned, nobody preferring a side, the goal posts on the
+// goal line, with a game in progress.
 
 #include <gtest/gtest.h>
 
@@ -44,14 +45,19 @@ class SnapTest : public ::testing::Test {
     p.PistolFlag = 0;
     p.SpecialFormation = 0;
     p.OffensivePlayCall = "";
+    p.CoverageType = "ZONE";
     p.CoverageDepth = "NORMAL";
     p.CoverageTightness = 0;
+    p.LinePlay = "NORMAL";
     p.CoverSpread = "NORMAL";
     p.RunSupportOn = 0;
     p.FreeSafetyLineupSlot = 0;
+    p.PlayCategory = 0;
     p.CoveredBy.Clear();
+    w.program.BBsetup.HorizontalPlayerDisplay = 0;
     w.league.LeagueRules.HashmarkRules = 0;
     w.league.LeagueRules.HideRealStats = 0;
+    w.league.LeagueRules.GoalpostLocation = "GOALLINE";
     for (int s = 1; s <= 2; ++s) {
       for (int player = 1; player <= kPlayersPerTeam; ++player) w.sides[s].PlayerUsage[player].OffensePreferredSide = 0;
     }

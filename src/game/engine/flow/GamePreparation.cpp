@@ -99,6 +99,7 @@ void ClearOnceAGameFlags(World& w) {
   w.completion.JoinPending = 0;
   w.completion.LateGamePauseTaken = 0;
   w.completion.GameEndedFlag = 0;
+  w.display.HiddenUniformsShown = 0;  // the new game's uniform pictures are loaded afresh
   w.play.PlayStartYardsToGoal = 0;
   // The last game's final kickoff return (a touchback's seconds read it): the opening kickoff
   // reads it before any play of this game sets it.

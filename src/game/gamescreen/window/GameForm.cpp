@@ -421,6 +421,8 @@ void GameForm::RefreshGameScreen() {
   if (*preGameCleanDone_ == 0 && w_.game.SkipGameDisplay != "Y" && w_.game.GameInProgress == "Y") {
     PreGameCleanGameScreen();
   }
+  // The teams' uniform pictures, once a game.
+  if (w_.display.HiddenUniformsShown == 0 && w_.game.SkipGameDisplay != "Y") DisplayHiddenGameUniforms(w_, Uniforms);
   DisplayScoreboard();
   PlayClockLabel.Caption = w_.screen.PlayClockCaption;
   PlayClockLabel.Visible = w_.screen.PlayClockLabelVisible != 0;
@@ -437,6 +439,11 @@ void GameForm::DisplayInfoTab() {
   Info.Page = std::clamp(static_cast<int>(w_.program.BBsetup.InfoTabPage), 0, 8);
   LayoutInfoTab(Info, InfoTab.Width, InfoTab.Height, FormHeightFactor);
   if (w_.game.GameInProgress == "Y") tf::DisplayInfoTab(w_, Info, FormHeightFactor, Width, Height);
+  // The lineup page moves the scoreboard's ball icon beside the side with the ball; the "Use"
+  // page is filled on every refresh.
+  if (w_.game.GameInProgress == "Y" && std::string(Info.Caption()) == "Line") PlacePossessionBall(w_, Scoreboard);
+  DisplayUsagePage();
+  DisplayInsetGrids();
 }
 
 void GameForm::InfoTab_Click(int page) {
@@ -501,11 +508,19 @@ void GameForm::DisplayFieldPlayers() {
     Field.Width = std::lround(FieldPicture.Width);
     Field.Height = std::lround(FieldPicture.Height);
     Field.Vertical = w_.program.BBsetup.FieldLayout != 0;
+    for (int k = 1; k <= 6; ++k) Skill.SkillImage[k].Visible = false;  // skill-player pictures
     Notify();
     return;
   }
   Field = ComputeFieldScene(w_, CurrentFieldFrame());
+  DisplaySkillPlayerImages();  // skill-player pictures
   Notify();
+}
+
+// --- Skill-player pictures and the teams' uniform pictures ---
+void GameForm::DisplaySkillPlayerImages() {
+  if (w_.display.HiddenUniformsShown == 0 && w_.game.SkipGameDisplay != "Y") DisplayHiddenGameUniforms(w_, Uniforms);
+  tf::DisplaySkillPlayerImages(w_, Field, Uniforms, Width, Skill);
 }
 
 void GameForm::DisplayScoreboard() {

@@ -16,8 +16,12 @@
 #include "game/gamescreen/window/HoverBox.h"
 #include "game/gamescreen/window/InGameDialogForms.h"
 #include "game/gamescreen/window/InfoTabs.h"
+#include "game/gamescreen/window/InsetGrids.h"
 #include "game/gamescreen/window/Scoreboard.h"
+#include "game/gamescreen/window/SkillPictures.h"
 #include "game/gamescreen/window/TimeoutWindows.h"
+#include "game/gamescreen/window/UsagePage.h"
+#include "game/gamescreen/window/WaitPanel.h"
 #include "model/EngineServices.h"
 #include "model/FormControls.h"
 #include "model/Windows.h"
@@ -176,6 +180,33 @@ class GameForm {
 
   // --- In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player ---
   GameDialogHost Dialogs;
+  // --- Skill-player pictures and the teams' uniform pictures ---
+  SkillPictureView Skill;
+  HiddenUniformView Uniforms;
+  void DisplaySkillPlayerImages();
+  // --- The internet wait panel, the clicks on the field, grids and scoreboard, player usage ---
+  WaitPanelView Wait;
+  void DisplayWaitPanel();
+  // The hover card's photo and the grids' rows open the player card (while the program has no
+  // player card, his lines in the report display); the scoreboard's logos and team names open
+  // the team's roster window; a click on a player box the substitution (mouse button 1 left,
+  // 2 right); a click on the field the replay of the last play.
+  void PlayerImage_Click();
+  void LineupGrid_DblClick(int side, long row);
+  void OutGrid_DblClick(int side, long row);
+  void TeamImage_Click(int index);
+  void ScoreboardLabel_Click(int index);
+  void OlabText_MouseDown(int index, int button);
+  void DlabText_MouseDown(int index, int button);
+  void FieldImage_Click();
+  void GameFormRosterMenu();
+  // The information tab's "Use" page.
+  UsagePageView UsePage;
+  void DisplayUsagePage();
+  // The grids over the field: both lineups of the coming snap and the tired players.
+  InsetGridsView Insets;
+  void DisplayInsetGrids();
+  void InsetLineupGrid_DblClick(int grid, long row);
 
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }
@@ -183,6 +214,15 @@ class GameForm {
   long SkippedTicks = 0;
 
  private:
+  // --- The clicks' guards and the windows they open ---
+  bool TurnGuardRefuses();
+  bool SpectatorGuardRefuses() const;
+  bool TempoRuleRefuses();
+  bool TempoRefusesUnmeasured();
+  void OpenGamePlayerCard(int side, int player);
+  void OpenRosterFromScoreboard(int side);
+  void OpenSubstitutionWindow(int side);
+  void QuickSubstitution(int side);
   // --- The hover card of the field's player boxes ---
   void ShowHoverCard(const char* kind, int index, int side, int player, bool offence);
   void StartTimers();
@@ -235,6 +275,7 @@ class GameWindowView : public HeadlessGameView {
   void AnimatePlay(World&) override;
   void SetFbPlayCallingBox(World&) override;
   void SetGameWindowEnabled(World&, bool enabled) override;
+  void DisplayWaitPanel(World&) override;  // the internet wait panel
   void ShowWindow(World& w, EngineWindow window) override;
   void HideWindow(World& w, EngineWindow window) override;
 

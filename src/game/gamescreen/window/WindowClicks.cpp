@@ -1,0 +1,354 @@
+// The game window's internet wait panel, its clicks on the field's boxes, the grids, the
+// scoreboard and the field, and the information tab's "Use" page.
+
+#include <algorithm>
+
+#include "data/Folders.h"
+#include "game/engine/rules/GameRules.h"
+#include "game/gamescreen/window/FieldSceneCommon.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "game/gamescreen/window/PlayerCardText.h"
+#include "game/rosters/Lineups.h"
+#include "model/World.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+#include "support/ReportWriter.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kRightButton = 2;  // the mouse buttons: 1 left, 2 right
+
+bool ScrimmagePhase(const std::string& s) {
+  return s == "OFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTOFFENSE" || s == "EXTRAPOINTDEFENSE";
+}
+
+}  // namespace
+
+// --- The internet wait panel ---
+
+void GameForm::DisplayWaitPanel() {
+  PlayClockLabel.Visible = false;
+  for (int i = 0; i <= 2; ++i) RecentPBPCommand[i].Visible = true;
+  tf::DisplayWaitPanel(w_, Wait);
+  Notify();
+}
+
+void GameWindowView::DisplayWaitPanel(World&) {
+  if (form_ != nullptr) form_->DisplayWaitPanel();
+}
+
+// --- The guards of the clicks ---
+
+bool GameForm::TurnGuardRefuses() {
+  if (w_.net.InternetClientConnected != "Y" && w_.net.InternetHosting != "Y") return false;
+  w_.services.Peer->ShowInternetTurnStatus(w_);
+  return w_.net.InternetMyTurn == 0;
+}
+
+bool GameForm::SpectatorGuardRefuses() const {
+  return SpectatorPicture.Visible && SpectatorPauseCommand.Caption == "Pause";
+}
+
+bool GameForm::TempoRuleRefuses() {
+  const PlayState& p = w_.play;
+  if ((p.OffenseTempo == 1 || p.NoHuddle == "Y") && w_.play.InjuryLineupChanged == 0) {
+    w_.services.Prompt->Beep();
+    return true;
+  }
+  return false;
+}
+
+// The tempo rule once more before a change: a measured first down also allows it.
+bool GameForm::TempoRefusesUnmeasured() {
+  const PlayState& p = w_.play;
+  const bool measured = p.FirstDownCall == "GOOD" || p.FirstDownCall == "SHORT";
+  if (measured) return false;
+  return TempoRuleRefuses();
+}
+
+// --- Player cards ---
+
+void GameForm::OpenGamePlayerCard(int side, int player) {
+  if ((side != 1 && side != 2) || player < 1 || player > kPlayersPerTeam) return;
+  World& w = w_;
+  w.scratch.LoopSide = side;
+  w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+  w.windows.SelectedPlayer = player;
+  w.game.GameInProgress = "Y";
+  if (w.services.Windows.Has(FormId::PLAYERFORM)) {
+    w.services.Windows.Open(w, FormId::PLAYERFORM);
+    return;
+  }
+  // Until the player card is part of the program his lines show in the report display.
+  const std::string file = InLeagueFolder(w, kReportWorkFileName);
+  ReplaceFile(file, std::string_view(PlayerStandInText(w, side, player)));
+  w.report.ReportKind = "ROSTER";
+  w.report.WorkFilePath = file;
+  if (w.services.Reports != nullptr) w.services.Reports->StatReportXXX(w);
+}
+
+void GameForm::PlayerImage_Click() {
+  if (!ScrimmagePhase(w_.game.GameSituation)) return;
+  if (PlayClockGuardRefuses() || TurnGuardRefuses() || PlayClockGuardRefuses()) return;
+  OpenGamePlayerCard(Hover.Side, Hover.Player);
+  RefreshGameScreen();
+}
+
+void GameForm::LineupGrid_DblClick(int side, long row) {
+  if (side != 1 && side != 2) return;
+  if (!ScrimmagePhase(w_.game.GameSituation) || SpectatorGuardRefuses()) return;
+  if (PlayClockGuardRefuses() || TurnGuardRefuses() || PlayClockGuardRefuses()) return;
+  World& w = w_;
+  const PlayState& p = w.play;
+  w.game.GameInProgress = "Y";
+  const int slot = static_cast<int>(std::clamp(row, 1L, 11L));
+  if (p.OffensiveFormation < 1 || p.OffensiveFormation > 13 || p.DefensiveFormation < 1 || p.DefensiveFormation > 16) {
+    return;
+  }
+  const Side& s = w.sides[side];
+  const bool offence = side == p.OffenseSide;
+  const int player = offence ? s.OffenseLineups[p.OffensiveFormation][slot] : s.DefenseLineups[p.DefensiveFormation][slot];
+  // The roster window's page for the card: receivers and backs, the passer, the line; the
+  // defence's linemen, backers and backs.
+  int page = 7;
+  if (offence) {
+    page = slot <= 5 ? 1 : slot == 6 ? 0 : 4;
+  } else {
+    const int g = field::DefenseIndex(w);
+    const int linemen = w.program.Formations.FormationLinemen[g];
+    const int backers = w.program.Formations.FormationLinebackers[g];
+    page = slot <= linemen ? 5 : slot <= linemen + backers ? 6 : 7;
+  }
+  w.program.BBsetup.RosterTab = static_cast<std::uint8_t>(page);
+  const int keepPlayer = w.scratch.PlayerIndex;
+  const int keepSide = w.scratch.LoopSide;
+  OpenGamePlayerCard(side, player);
+  w.scratch.PlayerIndex = keepPlayer;
+  w.scratch.LoopSide = keepSide;
+}
+
+void GameForm::OutGrid_DblClick(int side, long row) {
+  if ((side != 1 && side != 2) || row <= 0) return;
+  const std::vector<int>& players = Info.OutGridPlayers[side];
+  if (row >= static_cast<long>(players.size())) return;
+  const int player = players[static_cast<std::size_t>(row)];
+  if (player <= 0 || player > 76) return;
+  w_.windows.PlayerCardSinglePlayer = 1;
+  OpenGamePlayerCard(side, player);
+  w_.windows.PlayerCardSinglePlayer = 0;
+}
+
+// --- The roster window from the scoreboard ---
+
+void GameForm::TeamImage_Click(int index) {
+  Hover.PlayerPictureBox.Visible = false;
+  if (index != 1 && index != 2) return;
+  OpenRosterFromScoreboard(index);
+}
+
+void GameForm::ScoreboardLabel_Click(int index) {
+  if (index != 1 && index != 2) return;
+  Hover.PlayerPictureBox.Visible = false;
+  OpenRosterFromScoreboard(index);
+}
+
+void GameForm::OpenRosterFromScoreboard(int side) {
+  if (HidePicture.Visible || SpectatorGuardRefuses() || TempoRuleRefuses()) return;
+  w_.scratch.LoopSide = side;
+  GameFormRosterMenu();
+}
+
+void GameForm::GameFormRosterMenu() {
+  World& w = w_;
+  CheckValidGameMenuChoice();
+  if (w.screen.MenuChoiceValid == 0) return;
+  const int side = w.scratch.LoopSide;
+  if (side != 1 && side != 2) return;
+  w.game.CallingContext = "GAMELINEUP";
+  w.screen.LineupPlatoon = side == w.play.OffenseSide ? "O" : "D";
+  if (!w.services.Windows.Has(FormId::ROSTERFORM)) {
+    w.services.Prompt->Beep();
+    return;
+  }
+  w.screen.RosterWindowOpen = 1;
+  w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+  w.services.Windows.Open(w, FormId::ROSTERFORM);
+  w.screen.RosterWindowOpen = 0;
+  DisplayFieldPlayers();
+  RefreshGameScreen();
+}
+
+// --- Quick substitution from the field's boxes ---
+
+void GameForm::OlabText_MouseDown(int index, int button) {
+  World& w = w_;
+  if (index < 1 || index > 11) return;
+  if (SpecialCommand[1].Caption == "Continue With Extra Point") return;
+  if (TurnGuardRefuses() || SpectatorGuardRefuses() || PlayClockGuardRefuses() || TempoRuleRefuses()) return;
+  Hover.PlayerPictureBox.Visible = false;
+  Hover.MouseOverUsageWarningLabel.Visible = false;
+  if (button == kRightButton) return;
+  const PlayState& p = w.play;
+  const int side = p.OffenseSide;
+  if (side != 1 && side != 2) return;
+  if (w.sides[side].SideCoachType == "C") {
+    w.services.Prompt->Ask("You can only change your team!", "Illegal choice", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  const std::string& s = w.game.GameSituation;
+  if (s != "OFFENSE" && s != "EXTRAPOINTOFFENSE" && s != "KICKRETURN") {
+    w.services.Prompt->Ask("You can't change the offense!", "Invalid choice!", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  if (TempoRefusesUnmeasured()) return;
+  w.windows.SelectedPlayer = w.sides[side].OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][index];
+  w.scratch.LineupSlot = index;
+  if (s == "KICKRETURN") {
+    int returner = index;
+    if (w.program.BBsetup.FieldLayout == 0) returner = index == 11 ? 1 : index == 10 ? 2 : index == 9 ? 3 : index;
+    w.scratch.LineupSlot = returner;
+    if (returner >= 1 && returner <= 3) w.windows.SelectedPlayer = w.sides[side].KickReturners[returner];
+  }
+  QuickSubstitution(side);
+}
+
+void GameForm::DlabText_MouseDown(int index, int button) {
+  World& w = w_;
+  if (index < 1 || index > 11) return;
+  if (TurnGuardRefuses() || PlayClockGuardRefuses() || TempoRuleRefuses() || SpectatorGuardRefuses()) return;
+  Hover.PlayerPictureBox.Visible = false;
+  Hover.MouseOverUsageWarningLabel.Visible = false;
+  if (button == kRightButton) return;
+  const PlayState& p = w.play;
+  const std::string& s = w.game.GameSituation;
+  const int side = s == "KICKRETURN" ? p.OffenseSide : p.DefenseSide;
+  if (side != 1 && side != 2) return;
+  if (w.sides[side].SideCoachType == "C") {
+    w.services.Prompt->Ask("You can only change your team!", "Illegal choice", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  const bool horizontal = w.program.BBsetup.FieldLayout == 0;
+  if (s == "PUNTRETURN" && index != (horizontal ? 1 : 11)) {
+    w.services.Prompt->Ask("You may only change your return man.", "Invalid choice!", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  if (s == "KICKRETURN") {
+    if (index < 9) {
+      w.services.Prompt->Ask("You may only change your return men.", "Invalid choice", MsgButtons::Ok, MsgIcon::None);
+      return;
+    }
+    const int returner = index == 11 ? 1 : index == 10 ? 2 : 3;
+    w.scratch.LineupSlot = returner;
+    w.windows.SelectedPlayer = w.sides[side].KickReturners[returner];
+    OpenSubstitutionWindow(side);
+    RefreshGameScreen();
+    DisplayFieldPlayers();
+    return;
+  }
+  if (s != "PUNTRETURN" && s != "DEFENSE") {
+    w.services.Prompt->Ask("You can't change the defense!", "Invalid choice!", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  if (TempoRefusesUnmeasured()) return;
+  w.windows.SelectedPlayer = w.sides[side].DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)][index];
+  w.scratch.LineupSlot = index;
+  if (s == "PUNTRETURN") {
+    w.windows.SelectedPlayer = w.sides[side].PuntReturner1;
+    w.scratch.LineupSlot = 1;
+    OpenSubstitutionWindow(side);
+    return;
+  }
+  QuickSubstitution(side);
+}
+
+// The quick-substitution window is not part of the program yet: the roster window, where a
+// team's lineups are changed, stands in for it, opened on the side whose player was clicked.
+void GameForm::OpenSubstitutionWindow(int side) {
+  World& w = w_;
+  if (!w.services.Windows.Has(FormId::ROSTERFORM)) {
+    w.services.Prompt->Beep();
+    return;
+  }
+  w.scratch.LoopSide = side;
+  w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+  w.screen.LineupPlatoon = side == w.play.OffenseSide ? "O" : "D";
+  w.game.CallingContext = "GAMELINEUP";
+  w.screen.RosterWindowOpen = 1;
+  w.services.Windows.Open(w, FormId::ROSTERFORM);
+  w.screen.RosterWindowOpen = 0;
+}
+
+void GameForm::QuickSubstitution(int side) {
+  World& w = w_;
+  OpenSubstitutionWindow(side);
+  w.scratch.LoopSide = side;
+  ComputeLineupStrengths(w);
+  AssignCoverage(w);
+  RefreshGameScreen();
+  DisplayFieldPlayers();
+}
+
+// --- The field ---
+
+void GameForm::FieldImage_Click() {
+  // The replay of the last play needs its recorded frames, which only the play animation makes.
+  if (w_.program.BBsetup.FieldLayout == 0 && w_.screen.ReplayFrameCount >= 1) PreviousCommand_Click(1);
+}
+
+// --- The "Use" page ---
+
+void GameForm::DisplayUsagePage() {
+  LayoutUsagePage(UsePage, InfoTab.Width, InfoTab.Height, FormHeightFactor);
+  if (w_.game.SkipGameDisplay != "Y") DisplayUsageGrid(w_, UsePage);
+}
+
+// --- The grids over the field ---
+
+void GameForm::DisplayInsetGrids() {
+  const std::string& s = w_.game.GameSituation;
+  const bool vertical = w_.program.BBsetup.FieldLayout != 0;
+  SizeInsetGrids(Insets, Width, FormHeightFactor);
+  if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") {
+    for (int g = 1; g <= 4; ++g) Insets.InsetLineupGrid[g].Visible = false;
+    return;
+  }
+  InsetFrame frame;
+  frame.Vertical = vertical;
+  frame.WindowWidth = Width;
+  frame.WindowHeight = Height;
+  frame.FieldPicture = FieldPicture;
+  frame.ScoreboardLeft = Picture1.Left;
+  frame.CallingPanelShown = OffenseFrame.Visible || DefenseFrame.Visible;
+  if (const SceneItem* ball = Field.Find("ball")) frame.BallTop = FieldPicture.Top + static_cast<double>(ball->Top);
+  if (w_.game.SkipGameDisplay == "Y") return;
+  if (vertical) DisplayTiredPlayerGrids(w_, Insets, frame);
+  const SetupRecord& setup = w_.program.BBsetup;
+  const int inset = vertical ? setup.InsetLineupsVertical : setup.InsetLineupsHorizontal;
+  const bool kick = s == "KICKOFF" || s == "KICKRETURN" || s == "PUNTRETURN" || s == "FIELDGOAL" ||
+                    s == "FIELDGOALDEFENSE" || s == "PUNT" || s == "KICKRETURN-2";
+  if (inset != 0 && !kick) {
+    DisplayInsetLineupGrid(w_, Insets, frame);
+  } else {
+    Insets.InsetLineupGrid[1].Visible = false;
+    Insets.InsetLineupGrid[2].Visible = false;
+  }
+}
+
+void GameForm::InsetLineupGrid_DblClick(int grid, long row) {
+  if (grid != 1 && grid != 2) return;
+  if (PlayClockGuardRefuses() || TurnGuardRefuses() || PlayClockGuardRefuses()) return;
+  World& w = w_;
+  w.game.GameInProgress = "Y";
+  const PlayState& p = w.play;
+  const int slot = static_cast<int>(std::clamp(row, 1L, 11L));
+  const int side = grid == 1 ? p.DefenseSide : p.OffenseSide;
+  if (side != 1 && side != 2) return;
+  const Side& s = w.sides[side];
+  const int player = grid == 1 ? s.DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)][slot]
+                               : s.OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][slot];
+  OpenGamePlayerCard(side, player);
+}
+
+}  // namespace tf

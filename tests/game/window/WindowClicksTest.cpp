@@ -1,0 +1,206 @@
+// The game window's clicks: the quick substitution's guards and refusals on both sides'
+// boxes (the play clock, the tempo rule, the return men, the phases), the player card from
+// the card's photo and the grids' rows (the player's lines in the report display while no
+// card is registered), and the roster window from the scoreboard.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SnapFixture.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "model/World.h"
+
+namespace tf {
+namespace {
+
+class Recorder final : public Prompter {
+ public:
+  int Ask(const std::string& text, const std::string& title, MsgButtons, MsgIcon) override {
+    Boxes.push_back(title + ": " + text);
+    return MsgOk;
+  }
+  std::vector<std::string> Boxes;
+};
+
+// The fixture snap with a person coaching both sides, the roster window registered as a
+// recorder of the side and slot it opens for.
+class WindowClicks : public test::SnapTest {
+ protected:
+  void SetUp() override {
+    SnapTest::SetUp();
+    World& w = W();
+    w.services.Prompt = &prompter_;
+    S(1).SideCoachType = "H";
+    S(2).SideCoachType = "H";
+    w.play.OffenseTempo = 0;
+    w.play.NoHuddle = "N";
+    w.play.InjuryLineupChanged = 0;
+    w.play.FirstDownCall = "";
+    w.program.BBsetup.FieldLayout = 0;
+    w.services.Windows.Register(FormId::ROSTERFORM, [this](World& world) {
+      Opened.push_back({world.scratch.LoopSide, world.scratch.LineupSlot, world.windows.SelectedPlayer,
+                        world.screen.RosterWindowOpen});
+    });
+    form_ = std::make_unique<GameForm>(w);
+    form_->Form_Load();
+  }
+  void TearDown() override { W().services.Prompt = &W().services.HeadlessPrompter; }
+  struct Opening {
+    int Side, Slot, Player, RosterOpen;
+  };
+  std::string LastBox() const { return prompter_.Boxes.empty() ? "" : prompter_.Boxes.back(); }
+  Recorder prompter_;
+  std::vector<Opening> Opened;
+  std::unique_ptr<GameForm> form_;
+};
+
+TEST_F(WindowClicks, QuickSubstitutionGuardsAndRefusals) {
+  World& w = W();
+  GameForm& f = *form_;
+  struct Case {
+    const char* Name;
+    const char* Situation;
+    bool Offence;   // an offence box, else a defence box
+    int Box;
+    int Button;
+    int ClockSeconds;  // 0: the play clock hidden
+    int Tempo;
+    int InjuryChanged;
+    const char* Coach;  // the clicked side's coach
+    const char* Box_;   // the message box shown, "" none
+    int Beeps;
+    int OpenedSide;     // 0: the window not opened
+    int Slot;           // the slot handed over
+  };
+  const Case cases[] = {
+      {"EightSecondsOpens", "OFFENSE", true, 3, 1, 8, 0, 0, "H", "", 0, 1, 3},
+      {"FiveSecondsNothing", "OFFENSE", true, 3, 1, 5, 0, 0, "H", "", 0, 0, 0},
+      {"HurryUpBeeps", "OFFENSE", true, 3, 1, 0, 1, 0, "H", "", 1, 0, 0},
+      {"InjuryChangeAllows", "OFFENSE", true, 3, 1, 0, 1, 1, "H", "", 0, 1, 3},
+      {"RightButtonOnlyHides", "OFFENSE", true, 3, 2, 0, 0, 0, "H", "", 0, 0, 0},
+      {"ComputersTeam", "OFFENSE", true, 3, 1, 0, 0, 0, "C", "Illegal choice: You can only change your team!", 0, 0, 0},
+      {"NotTheOffencesTurn", "DEFENSE", true, 3, 1, 0, 0, 0, "H", "Invalid choice!: You can't change the offense!", 0, 0, 0},
+      {"KickReturnerEleven", "KICKRETURN", true, 11, 1, 0, 0, 0, "H", "", 0, 1, 1},
+      {"KickReturnerNine", "KICKRETURN", true, 9, 1, 0, 0, 0, "H", "", 0, 1, 3},
+      {"PuntReturnBoxOne", "PUNTRETURN", false, 1, 1, 0, 0, 0, "H", "", 0, 2, 1},
+      {"PuntReturnBoxTwo", "PUNTRETURN", false, 2, 1, 0, 0, 0, "H", "Invalid choice!: You may only change your return man.", 0, 0, 0},
+      {"DefenceOnItsTurn", "DEFENSE", false, 4, 1, 0, 0, 0, "H", "", 0, 2, 4},
+      {"ExtraPointDefence", "EXTRAPOINTDEFENSE", false, 4, 1, 0, 0, 0, "H", "Invalid choice!: You can't change the defense!", 0, 0, 0},
+      {"KickReturnDefenceBoxOne", "KICKRETURN", false, 1, 1, 0, 0, 0, "H", "Invalid choice: You may only change your return men.", 0, 0, 0},
+      {"KickReturnDefenceBoxTen", "KICKRETURN", false, 10, 1, 0, 0, 0, "H", "", 0, 1, 2},
+  };
+  for (const Case& c : cases) {
+    Opened.clear();
+    prompter_.Boxes.clear();
+    prompter_.Beeps = 0;
+    w.game.GameSituation = c.Situation;
+    w.play.OffenseTempo = c.Tempo;
+    w.play.InjuryLineupChanged = c.InjuryChanged;
+    f.PlayClockLabel.Visible = c.ClockSeconds > 0;
+    f.PlayClockLabel.Caption = " :0" + std::to_string(c.ClockSeconds) + " ";
+    const std::string situation = c.Situation;
+    const int clicked = c.Offence || situation == "KICKRETURN" ? 1 : 2;
+    S(clicked).SideCoachType = c.Coach;
+    f.Hover.PlayerPictureBox.Visible = true;
+    if (c.Offence) {
+      f.OlabText_MouseDown(c.Box, c.Button);
+    } else {
+      f.DlabText_MouseDown(c.Box, c.Button);
+    }
+    S(clicked).SideCoachType = "H";
+    EXPECT_EQ(LastBox(), c.Box_) << c.Name;
+    EXPECT_EQ(prompter_.Beeps, c.Beeps) << c.Name;
+    ASSERT_EQ(Opened.size(), c.OpenedSide > 0 ? 1u : 0u) << c.Name;
+    if (c.OpenedSide == 0) continue;
+    EXPECT_EQ(Opened[0].Side, c.OpenedSide) << c.Name;
+    EXPECT_EQ(Opened[0].Slot, c.Slot) << c.Name;
+    EXPECT_EQ(Opened[0].RosterOpen, 1) << c.Name;
+    EXPECT_EQ(w.screen.RosterWindowOpen, 0) << c.Name;
+    EXPECT_FALSE(f.Hover.PlayerPictureBox.Visible) << c.Name;
+  }
+  // The handed-over players: the box's player, a kick returner by his number, the punt returner.
+  w.game.GameSituation = "OFFENSE";
+  w.play.OffenseTempo = 0;
+  f.PlayClockLabel.Visible = false;
+  Opened.clear();
+  f.OlabText_MouseDown(3, 1);
+  ASSERT_EQ(Opened.size(), 1u);
+  EXPECT_EQ(Opened[0].Player, Offence(3));
+  w.game.GameSituation = "KICKRETURN";
+  f.OlabText_MouseDown(10, 1);
+  ASSERT_EQ(Opened.size(), 2u);
+  EXPECT_EQ(Opened[1].Player, S(1).KickReturners[2]);
+  w.game.GameSituation = "PUNTRETURN";
+  f.DlabText_MouseDown(1, 1);
+  ASSERT_EQ(Opened.size(), 3u);
+  EXPECT_EQ(Opened[2].Player, S(2).PuntReturner1);
+}
+
+TEST_F(WindowClicks, PlayerCardsWithoutTheCard) {
+  World& w = W();
+  GameForm& f = *form_;
+  CountingReportDisplay& reports = w.services.HeadlessReports;
+  struct Case {
+    const char* Name;
+    int Side;
+    long Row;
+    bool Shown;
+  };
+  f.Info.OutGridPlayers[1] = {0, 5, 77, 0};
+  for (const Case& c : {Case{"RowZero", 1, 0, false}, Case{"AListedPlayer", 1, 1, true}, Case{"SlotAbove76", 1, 2, false},
+                        Case{"NoPlayer", 1, 3, false}, Case{"PastTheRows", 1, 9, false}}) {
+    const int before = reports.Shown;
+    f.OutGrid_DblClick(c.Side, c.Row);
+    EXPECT_EQ(reports.Shown - before, c.Shown ? 1 : 0) << c.Name;
+  }
+  EXPECT_EQ(reports.LastKind, "ROSTER");
+  EXPECT_EQ(w.windows.SelectedPlayer, 5);
+  EXPECT_EQ(w.windows.PlayerCardSinglePlayer, 0);
+  // A lineup row: the side with the ball gives his offence's player, the other its defender.
+  f.LineupGrid_DblClick(1, 4);
+  EXPECT_EQ(w.windows.SelectedPlayer, Offence(4));
+  EXPECT_EQ(w.program.BBsetup.RosterTab, 1) << "a receiver: the roster's page 1";
+  f.LineupGrid_DblClick(2, 99);
+  EXPECT_EQ(w.windows.SelectedPlayer, Defence(11)) << "the row held to 11";
+  EXPECT_EQ(w.program.BBsetup.RosterTab, 7) << "a back of the 5-2";
+  f.LineupGrid_DblClick(2, 1);
+  EXPECT_EQ(w.program.BBsetup.RosterTab, 5) << "a lineman";
+  // Outside a snap's play calling the lineup rows do nothing.
+  w.game.GameSituation = "KICKOFF";
+  const int before = reports.Shown;
+  f.LineupGrid_DblClick(1, 6);
+  EXPECT_EQ(reports.Shown, before);
+}
+
+TEST_F(WindowClicks, RosterFromTheScoreboard) {
+  World& w = W();
+  GameForm& f = *form_;
+  f.TeamImage_Click(2);
+  ASSERT_EQ(Opened.size(), 1u);
+  EXPECT_EQ(Opened[0].Side, 2);
+  EXPECT_EQ(w.screen.LineupPlatoon, "D");
+  EXPECT_EQ(w.game.CallingContext, "GAMELINEUP");
+  f.ScoreboardLabel_Click(1);
+  ASSERT_EQ(Opened.size(), 2u);
+  EXPECT_EQ(Opened[1].Side, 1);
+  EXPECT_EQ(w.screen.LineupPlatoon, "O");
+  f.ScoreboardLabel_Click(3);
+  EXPECT_EQ(Opened.size(), 2u) << "label 3 opens nothing";
+  // The spectator running the game, the cover, and the hurry-up refuse it.
+  f.SpectatorPicture.Visible = true;
+  f.SpectatorPauseCommand.Caption = "Pause";
+  f.TeamImage_Click(1);
+  f.SpectatorPicture.Visible = false;
+  f.HidePicture.Visible = true;
+  f.TeamImage_Click(1);
+  f.HidePicture.Visible = false;
+  w.play.NoHuddle = "Y";
+  f.TeamImage_Click(1);
+  EXPECT_EQ(Opened.size(), 2u);
+  EXPECT_EQ(prompter_.Beeps, 1);
+}
+
+}  // namespace
+}  // namespace tf
