@@ -8,13 +8,6 @@
 
 namespace tf::coach {
 
-long R(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
-double U(World& w) { return w.program.Random->Uniform(); }
-
-long RoundEven(double v) { return CLng(v); }
-
-long Scaled(long weight, double factor) { return RoundEven(static_cast<double>(weight) * factor); }
-
 GamePlanRecord& PlanOfSide(World& w, int side) {
   const int team = w.sides[side].SideTeamNumber;
   return w.league.GamePlans[team >= 1 && team <= kTransferSlot ? team : kTransferSlot];

@@ -11,17 +11,20 @@
 #include <string_view>
 
 #include "model/World.h"
+#include "support/Numbers.h"
+#include "support/Random.h"
 
 namespace tf::coach {
 
-// r(n) and a fresh uniform value u of the program's one source.
-long R(World& w, long n);
-double U(World& w);
+// r(n) and a fresh uniform value u of the program's one source. Inline: the calls make tens
+// of thousands of draws a game, and a call of its own cost each draw a third again.
+inline long R(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
+inline double U(World& w) { return w.program.Random->Uniform(); }
 
 // Halves to the even neighbour, as every whole-number weight of the coach is rounded.
-long RoundEven(double v);
+inline long RoundEven(double v) { return CLng(v); }
 // A whole-number weight scaled by a factor and rounded the same way.
-long Scaled(long weight, double factor);
+inline long Scaled(long weight, double factor) { return RoundEven(static_cast<double>(weight) * factor); }
 
 inline int OffenseSideNo(const World& w) { return w.play.OffenseSide; }
 inline int DefenseSideNo(const World& w) { return w.play.DefenseSide; }

@@ -241,7 +241,8 @@ bool StandsIn(const Lineup& lineup, int p) {
   return false;
 }
 
-long Draw(World& w, long n);  // RandomUpTo of the program's source
+// RandomUpTo of the program's source; inline, since the fills draw for every candidate.
+inline long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
 
 // Empties every special-teams role of a side (the players' marks are left alone).
 void ClearSpecialTeamRoles(Side& side);

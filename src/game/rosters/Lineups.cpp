@@ -68,8 +68,6 @@ bool IsEligible(const World& w, int sideNo, int p, Ejection ejection) {
   return true;
 }
 
-long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
-
 void ClearSpecialTeamRoles(Side& side) {
   side.FieldGoalKicker = 0;
   side.KickoffKicker = 0;

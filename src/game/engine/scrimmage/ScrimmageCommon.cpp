@@ -7,8 +7,6 @@
 
 namespace tf::scrimmage {
 
-long R(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
-
 bool IsGameSide(int side) { return side == 1 || side == 2; }
 
 bool IsComputer(const World& w, int side) { return IsGameSide(side) && w.sides[side].SideCoachType == "C"; }

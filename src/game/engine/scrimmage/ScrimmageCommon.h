@@ -13,8 +13,9 @@
 
 namespace tf::scrimmage {
 
-// R(n): one draw of the program's random source, a whole number 1..n.
-long R(World& w, long n);
+// R(n): one draw of the program's random source, a whole number 1..n (inline: the steps draw
+// throughout every play).
+inline long R(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
 
 // Narration line colours.
 constexpr int kPlainLine = 0;
