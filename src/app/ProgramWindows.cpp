@@ -19,6 +19,7 @@
 #include "ui/mainwindow/SmallWindows.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/season/GameLaunchWindows.h"
+#include "ui/season/GamePreviewDialog.h"
 #include "ui/season/PlayoffPictureDialog.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/SeasonWindows.h"
@@ -228,6 +229,15 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   auto* gameWindow = new GameWindowHost(w, mainWindow);
   w.services.View = &gameWindow->View();
   windows.Register(FormId::GAMEFORM, [gameWindow](World&) { gameWindow->Open(); }, false);
+
+  // The game preview (FbPreGame), shown by the game screen before a game's first snap.
+  gameWindow->View().ShowGamePreview = [mainWindow](World& world) {
+    GamePreviewForm form(world);
+    form.Form_Load();
+    form.Form_Activate();
+    GamePreviewDialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  };
 }
 
 // League folders: the main window's recent-league switch and the clearing of the recent list,

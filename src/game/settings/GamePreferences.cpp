@@ -221,17 +221,24 @@ const std::vector<std::string>& ZoomEntries() {
   return entries;
 }
 
-// The weather picture's text: the program has no weather pictures, so the picture's place
-// names what it would show.
+bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
+
+}  // namespace
+
 std::string WeatherPictureText(int index) {
   static constexpr std::array<const char*, 10> kTexts = {"Clear",      "Partly Cloudy", "Cloudy", "Overcast",  "Light Rain",
                                                          "Rain",       "Heavy Rain",    "Light Snow", "Snow", "Heavy Snow"};
   return index >= 0 && index <= 9 ? kTexts[static_cast<std::size_t>(index)] : "";
 }
 
-bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
-
-}  // namespace
+std::string PointSpreadCaption(const World& w, const std::string& previous) {
+  const GameState& g = w.game;
+  if (g.PointSpread == 0) return "Line: Even";
+  if (g.FavoredSide != 1 && g.FavoredSide != 2) return previous;
+  const int team = w.sides[g.FavoredSide].SideTeamNumber;
+  const std::string title = team >= 1 && team <= kTransferSlot ? Trim(w.league.TeamTitles[team]) : std::string();
+  return "Line: " + title + " by" + Str(g.PointSpread);
+}
 
 std::string PauseEntry(double seconds) {
   if (seconds == 1) return "Pause 1 second";
@@ -657,14 +664,7 @@ void GameSetupForm::ShowGameControls() {
   Enable("PlayClockCheck", !client);
   Enable("OffenseList", !client);
   Enable("DefenseList", !client);
-  // The betting line; a spread without a favoured side leaves the label as it was.
-  if (g.PointSpread == 0) {
-    (*this)["SPREADLABEL"].Caption = "Line: Even";
-  } else if (g.FavoredSide == 1 || g.FavoredSide == 2) {
-    const int team = w.sides[g.FavoredSide].SideTeamNumber;
-    const std::string title = team >= 1 && team <= kTransferSlot ? Trim(w.league.TeamTitles[team]) : std::string();
-    (*this)["SPREADLABEL"].Caption = "Line: " + title + " by" + Str(g.PointSpread);
-  }
+  (*this)["SPREADLABEL"].Caption = PointSpreadCaption(w, (*this)["SPREADLABEL"].Caption);
   // The home-field box.
   Enable("HomeFieldLabel", inGame && !started);
   (*this)["HomeFieldLabel"].Value = w.league.LeagueRules.HomeFieldAdvantage == 1 ? 1 : 0;

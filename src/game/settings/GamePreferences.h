@@ -52,6 +52,14 @@ class GameSetupForm final : public SettingsForm {
   std::string StadiumCaption() const;
 };
 
+// The weather picture's text: the program has no weather pictures, so the picture's place
+// names what it would show ("Clear" for picture 0 .. "Heavy Snow" for 9; empty past them).
+std::string WeatherPictureText(int index);
+
+// The betting line the pre-game window shows: "Line: Even", or the favoured side's team title
+// and the spread; a spread without a favoured side leaves `previous` as it was.
+std::string PointSpreadCaption(const World& w, const std::string& previous);
+
 // "Pause" followed by a number of seconds as the pause lists write it ("Pause .5 seconds",
 // "Pause 1 second").
 std::string PauseEntry(double seconds);

@@ -8,6 +8,7 @@ namespace tf {
 void FormDialog::Run(const std::function<void()>& procedure) {
   RunEvent(prompter_, procedure);
   Refresh();
+  if (modelVisible_ != nullptr && !*modelVisible_) accept();
 }
 
 void FormDialog::SizeToForm(double widthTwips, double heightTwips) {

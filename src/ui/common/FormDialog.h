@@ -1,7 +1,8 @@
 #pragma once
 // A modal dialog over a form model. Each user event runs one of the model's procedures through
 // `RunEvent` (an error it does not handle is told in a message box) and then repaints the
-// dialog from the model, so a skin never decides what an event changed.
+// dialog from the model, so a skin never decides what an event changed. A model that hides
+// itself (its `Visible` flag) closes the dialog through the same step.
 
 #include <QDialog>
 #include <functional>
@@ -19,12 +20,19 @@ class FormDialog : public QDialog {
 
  protected:
   FormDialog(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter) {}
-  // Runs one event procedure of the model, then `Refresh`.
+  // A dialog over a model that hides itself: `modelVisible` is the model's own flag.
+  FormDialog(Prompter& prompter, const bool& modelVisible, QWidget* parent)
+      : QDialog(parent), prompter_(prompter), modelVisible_(&modelVisible) {}
+  // Runs one event procedure of the model, then `Refresh`; a model that hid itself then
+  // closes the dialog (accepted).
   void Run(const std::function<void()>& procedure);
   // Gives the dialog the model's size in twips at the screen's standard scale.
   void SizeToForm(double widthTwips, double heightTwips);
 
   Prompter& prompter_;
+
+ private:
+  const bool* modelVisible_ = nullptr;
 };
 
 }  // namespace tf

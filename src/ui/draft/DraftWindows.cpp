@@ -49,19 +49,10 @@ void FitDialog(QDialog* dialog, const Form& form) {
   dialog->setFixedSize(static_cast<int>(form.Width / kTwipsPerPixel), static_cast<int>(form.Height / kTwipsPerPixel));
 }
 
-// One event procedure of the form, then the widgets redrawn; a form that hid itself closes
-// its dialog.
-template <typename Dialog, typename Form>
-void RunFormEvent(Dialog* dialog, Prompter& prompter, const Form& form, const std::function<void()>& procedure) {
-  RunEvent(prompter, procedure);
-  dialog->Refresh();
-  if (!form.Visible) dialog->accept();
-}
-
 }  // namespace
 
 NewDraftLeagueDialog::NewDraftLeagueDialog(NewDraftLeagueForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, form.Visible, parent), form_(form) {
   for (QGroupBox*& frame : frames_) frame = new QGroupBox(this);
   for (QLabel*& label : labels_) label = new QLabel(this);
   folder_ = new QLineEdit(this);
@@ -109,8 +100,6 @@ NewDraftLeagueDialog::NewDraftLeagueDialog(NewDraftLeagueForm& form, Prompter& p
   Refresh();
 }
 
-void NewDraftLeagueDialog::Run(const std::function<void()>& procedure) { RunFormEvent(this, prompter_, form_, procedure); }
-
 void NewDraftLeagueDialog::Refresh() {
   const TwipScale scale;
   const NewDraftLeagueForm& f = form_;
@@ -144,7 +133,7 @@ void NewDraftLeagueDialog::Refresh() {
 }
 
 FictionalPlayerDialog::FictionalPlayerDialog(FictionalPlayerForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, form.Visible, parent), form_(form) {
   for (QLabel*& label : labels_) label = new QLabel(this);
   quantity_ = MakeCombo(this, "QuantityPlayerList");
   position_ = MakeCombo(this, "PositionPlayerList");
@@ -168,8 +157,6 @@ FictionalPlayerDialog::FictionalPlayerDialog(FictionalPlayerForm& form, Prompter
   FitDialog(this, form_);
   Refresh();
 }
-
-void FictionalPlayerDialog::Run(const std::function<void()>& procedure) { RunFormEvent(this, prompter_, form_, procedure); }
 
 void FictionalPlayerDialog::Refresh() {
   const TwipScale scale;
@@ -207,7 +194,7 @@ constexpr std::array<const char*, 6> kListNames{"TeamNamesList",      "CreateDiv
 }  // namespace
 
 LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptionsForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, form.Visible, parent), form_(form) {
   for (QGroupBox*& frame : frames_) frame = new QGroupBox(this);
   for (QLabel*& label : labels_) label = new QLabel(this);
   for (std::size_t i = 0; i < teamOptions_.size(); ++i) {
@@ -252,8 +239,6 @@ LeagueOptionsDialog::LeagueOptionsDialog(LeagueOptionsForm& form, Prompter& prom
   FitDialog(this, form_);
   Refresh();
 }
-
-void LeagueOptionsDialog::Run(const std::function<void()>& procedure) { RunFormEvent(this, prompter_, form_, procedure); }
 
 void LeagueOptionsDialog::Refresh() {
   const TwipScale scale;

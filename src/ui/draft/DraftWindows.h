@@ -3,12 +3,12 @@
 // fictional-player window (FbCreateFictionalPlayer) and the league options (FbFiction), each a
 // modal dialog over its form model.
 
-#include <QDialog>
 #include <array>
 
 #include "draft/FictionalPlayerWindow.h"
 #include "draft/LeagueOptionsWindow.h"
 #include "draft/NewDraftLeague.h"
+#include "ui/common/FormDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -20,18 +20,15 @@ class QRadioButton;
 
 namespace tf {
 
-class NewDraftLeagueDialog final : public QDialog {
+class NewDraftLeagueDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   NewDraftLeagueDialog(NewDraftLeagueForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
 
  private:
-  void Run(const std::function<void()>& procedure);
-
   NewDraftLeagueForm& form_;
-  Prompter& prompter_;
   std::array<QGroupBox*, 3> frames_{};
   std::array<QLabel*, 4> labels_{};
   QLineEdit* folder_;
@@ -46,18 +43,15 @@ class NewDraftLeagueDialog final : public QDialog {
   QPushButton* cancel_;
 };
 
-class FictionalPlayerDialog final : public QDialog {
+class FictionalPlayerDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   FictionalPlayerDialog(FictionalPlayerForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
 
  private:
-  void Run(const std::function<void()>& procedure);
-
   FictionalPlayerForm& form_;
-  Prompter& prompter_;
   std::array<QLabel*, 3> labels_{};
   QComboBox* quantity_;
   QComboBox* position_;
@@ -66,18 +60,15 @@ class FictionalPlayerDialog final : public QDialog {
   QPushButton* cancel_;
 };
 
-class LeagueOptionsDialog final : public QDialog {
+class LeagueOptionsDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   LeagueOptionsDialog(LeagueOptionsForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
 
  private:
-  void Run(const std::function<void()>& procedure);
-
   LeagueOptionsForm& form_;
-  Prompter& prompter_;
   std::array<QGroupBox*, 2> frames_{};
   std::array<QLabel*, 5> labels_{};
   std::array<QRadioButton*, 4> teamOptions_{};

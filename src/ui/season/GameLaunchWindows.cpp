@@ -24,7 +24,7 @@ namespace tf {
 // ---- the team choice ----------------------------------------------------------------------------
 
 TeamChoiceDialog::TeamChoiceDialog(TeamChoiceForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, form.Visible, parent), form_(form) {
   auto* layout = new QGridLayout(this);
   for (int side = 1; side <= 2; ++side) {
     SideWidgets& s = sides_[static_cast<std::size_t>(side)];
@@ -103,7 +103,7 @@ TeamChoiceDialog::TeamChoiceDialog(TeamChoiceForm& form, Prompter& prompter, QWi
 }
 
 void TeamChoiceDialog::Run(const std::function<void()>& procedure) {
-  if (!refreshing_) RunFormEvent(*this, prompter_, form_, procedure);
+  if (!refreshing_) FormDialog::Run(procedure);
 }
 
 

@@ -8,6 +8,7 @@
 
 #include "season/GameLaunchers.h"
 #include "season/TeamChoice.h"
+#include "ui/common/FormDialog.h"
 
 class QComboBox;
 class QFrame;
@@ -21,12 +22,12 @@ namespace tf {
 
 class FolderListView;
 
-class TeamChoiceDialog final : public QDialog {
+class TeamChoiceDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   TeamChoiceDialog(TeamChoiceForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QListWidget* TeamList(int side) const { return sides_[static_cast<std::size_t>(side)].List; }
   QLabel* TeamLabel(int side) const { return sides_[static_cast<std::size_t>(side)].Label; }
   QLabel* Roster(int side) const { return sides_[static_cast<std::size_t>(side)].Roster; }
@@ -45,7 +46,6 @@ class TeamChoiceDialog final : public QDialog {
     std::array<QLabel*, 2> Logos{};
   };
   TeamChoiceForm& form_;
-  Prompter& prompter_;
   std::array<SideWidgets, 3> sides_{};
   QPushButton* play_ = nullptr;
   QPushButton* cancel_ = nullptr;

@@ -61,7 +61,7 @@ QTableWidget* MakeTableGrid(QWidget* parent) {
 
 ScheduleMenuDialog::ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompter, std::function<void()> chooseWeekday,
                                        QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter), chooseWeekday_(std::move(chooseWeekday)) {
+    : FormDialog(prompter, form.Visible, parent), form_(form), chooseWeekday_(std::move(chooseWeekday)) {
   setWindowTitle(kScheduleMenuCaption);
   auto* layout = new QGridLayout(this);
   auto* menus = new QMenuBar(this);
@@ -203,7 +203,7 @@ ScheduleMenuDialog::ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompte
 }
 
 void ScheduleMenuDialog::Run(const std::function<void()>& procedure) {
-  if (!refreshing_) RunFormEvent(*this, prompter_, form_, procedure);
+  if (!refreshing_) FormDialog::Run(procedure);
 }
 
 void ScheduleMenuDialog::Refresh() {
@@ -234,7 +234,7 @@ void ScheduleMenuDialog::Refresh() {
 // ---- the playoff bracket window ---------------------------------------------------------------
 
 PlayoffBracketDialog::PlayoffBracketDialog(PlayoffBracketForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, form.Visible, parent), form_(form) {
   setWindowTitle(kPlayoffBracketCaption);
   auto* layout = new QGridLayout(this);
   // Seed frames at the sides; round one outside, the championship in the middle.
@@ -327,7 +327,7 @@ PlayoffBracketDialog::PlayoffBracketDialog(PlayoffBracketForm& form, Prompter& p
 }
 
 void PlayoffBracketDialog::Run(const std::function<void()>& procedure) {
-  if (!refreshing_) RunFormEvent(*this, prompter_, form_, procedure);
+  if (!refreshing_) FormDialog::Run(procedure);
 }
 
 void PlayoffBracketDialog::Refresh() {

@@ -8,6 +8,7 @@
 
 #include "season/Brackets.h"
 #include "season/ScheduleMenu.h"
+#include "ui/common/FormDialog.h"
 
 class QComboBox;
 class QCheckBox;
@@ -19,14 +20,14 @@ class QTableWidget;
 
 namespace tf {
 
-class ScheduleMenuDialog final : public QDialog {
+class ScheduleMenuDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   // `chooseWeekday` opens the weekday choice for the game LoopGame names.
   ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompter, std::function<void()> chooseWeekday,
                      QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QTableWidget* WeekGrid() const { return grid_; }
   QTableWidget* ViewGrid() const { return viewGrid_; }
   QLabel* WeekLabel() const { return week_; }
@@ -39,7 +40,6 @@ class ScheduleMenuDialog final : public QDialog {
  private:
   void Run(const std::function<void()>& procedure);
   ScheduleMenuForm& form_;
-  Prompter& prompter_;
   std::function<void()> chooseWeekday_;
   QLabel* week_ = nullptr;
   QLabel* count_ = nullptr;
@@ -59,12 +59,12 @@ class ScheduleMenuDialog final : public QDialog {
   bool refreshing_ = false;
 };
 
-class PlayoffBracketDialog final : public QDialog {
+class PlayoffBracketDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   PlayoffBracketDialog(PlayoffBracketForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QComboBox* SeedList(int k) const { return seeds_[static_cast<std::size_t>(k)]; }
   QPushButton* GameButton(int g) const { return games_[static_cast<std::size_t>(g)].Button; }
   QLabel* VisitorLabel(int g) const { return games_[static_cast<std::size_t>(g)].Visitor; }
@@ -79,7 +79,6 @@ class PlayoffBracketDialog final : public QDialog {
     QPushButton* Button = nullptr;
   };
   PlayoffBracketForm& form_;
-  Prompter& prompter_;
   std::array<QComboBox*, kBracketSeedSlots + 1> seeds_{};
   std::array<GameWidgets, kBracketGames + 1> games_{};
   QComboBox* bracketList_ = nullptr;

@@ -17,7 +17,9 @@
 #include "data/TeamFiles.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "ui/common/GridView.h"
 #include "ui/season/GameLaunchWindows.h"
+#include "ui/season/GamePreviewDialog.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/SeasonWindows.h"
 
@@ -271,6 +273,36 @@ class ScheduledGamesWindowTest : public QObject {
              bracket.SeedListTeams[1]);
     QCOMPARE(bracketDialog.GameButton(15)->text(), QString("N/A"));
     QVERIFY(KeepPicture(bracketDialog, "PlayoffBracketWindow.png"));
+  }
+  // The game preview of a game readied for its first snap: the teams, the grids, a player's
+  // card from a grid row and "Play" closing it; kept as a picture.
+  void GamePreviewShowsBothTeamsAndClosesOnPlay() {
+    test::LeagueFixture league;
+    test::HeadlessGame game(league, {.Visitor = 1, .Home = 2, .Seed = 3});
+    game.Prepare(3);
+    World& w = game.World();
+    int cards = 0;
+    w.services.Windows.Register(FormId::PLAYERFORM, [&cards](World&) { ++cards; });
+    GamePreviewForm form(w);
+    form.Form_Load();
+    form.Form_Activate();
+    GamePreviewDialog dialog(form, *w.services.Prompt);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle().toStdString(), Trim(w.sides[1].SideTeamHeader.City.Get()) + " @ " +
+                                                     Trim(w.sides[2].SideTeamHeader.City.Get()) + " Preview");
+    QCOMPARE(dialog.TeamLabel(2)->text().toStdString(), form.TeamLabel[2].Caption);
+    QAbstractItemModel* offense = dialog.OffenseGrid(1)->model();
+    QCOMPARE(offense->data(offense->index(0, 1)).toString(), QString("Offense"));
+    QCOMPARE(offense->data(offense->index(6, 1)).toString().toStdString(), form.OffenseGrid[1].TextMatrix(6, 1));
+    QVERIFY(KeepPicture(dialog, "GamePreview.png"));
+    GridView* defense = dialog.DefenseGrid(2);
+    QTest::mouseClick(defense->viewport(), Qt::LeftButton, {}, defense->visualRect(defense->model()->index(3, 1)).center());
+    QCOMPARE(cards, 1);
+    QTest::mouseClick(dialog.PlayButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+    QCOMPARE(w.game.PreGameShown, 1);
   }
 };
 

@@ -969,6 +969,8 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::DefenseTimeoutQuestion && form_ != nullptr) form_->ShowDefenseTimeoutQuestion();
   // The pre-game and in-game preferences are the preferences window.
   if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
+  // The game preview before the first snap.
+  if (window == EngineWindow::PreGameLineups && ShowGamePreview) ShowGamePreview(w);
 }
 void GameWindowView::HideWindow(World&, EngineWindow window) {
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.

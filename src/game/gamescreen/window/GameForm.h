@@ -266,6 +266,8 @@ class GameWindowView : public HeadlessGameView {
     if (form != nullptr) form->KeepPreGameCleanMark(&preGameCleanDone_);
   }
   GameForm* Form() const { return form_; }
+  // Shows the game preview modally before the first snap; the program sets it.
+  std::function<void(World&)> ShowGamePreview;
 
   void RefreshGameScreen(World&) override;
   void DisplayFieldPlayers(World&) override;
