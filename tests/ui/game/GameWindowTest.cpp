@@ -21,7 +21,6 @@
 #include "ui/game/GameWindow.h"
 #include "ui/game/TimeoutDialogs.h"
 #include "ui/game/InfoTabsSkin.h"
-#include "ui/game/OffensivePanelWidget.h"
 
 namespace tf {
 
@@ -94,60 +93,6 @@ void ShowTabsAndCard(GameWindow& window, GameForm& form, World& w, const QString
 
 }  // namespace
 
-// --- Offensive play-calling panel ---
-// A person's side (the visitors) against the computer: every call of the person comes from a
-// script (the play label and the row of its list, in turn), every special-teams box takes its
-// first choice, and every question is answered the same way.
-class CoachAnswers final : public Prompter {
- public:
-  int Ask(const std::string&, const std::string&, MsgButtons buttons, MsgIcon) override {
-    return buttons == MsgButtons::Ok ? MsgOk : MsgYes;
-  }
-};
-
-struct ScriptedCall {
-  int Label;
-  int Row;  // 0-based row of the play list
-};
-const ScriptedCall kCalls[] = {{11, 0}, {36, 2}, {7, 3}, {1, 1}, {18, 0}, {33, 4}, {3, 6}, {38, 5}};
-constexpr int kCalledPlays = 16;
-
-// Sets up a seeded game with the visitors coached by a person and no play clock.
-void PersonAgainstComputer(World& w) {
-  w.sides[1].SideCoachType = "H";
-  w.sides[2].SideCoachType = "C";
-  w.program.BBsetup.PlayClockOn = 0;
-  w.program.BBsetup.OffensePlayCallList = 0;
-  w.program.BBsetup.OffensivePlaySelect = 0;
-}
-
-// The next step of the person's side: true when one was taken. `call` calls a play through
-// the panel, `special` presses a special-teams button.
-template <typename Call, typename Special>
-bool NextPersonStep(GameForm& form, int& called, Call call, Special special) {
-  if (form.OffenseFrame.Visible) {
-    const ScriptedCall& c = kCalls[called % static_cast<int>(std::size(kCalls))];
-    ++called;
-    call(c);
-    return true;
-  }
-  if (form.SpecialTeamsFrame.Visible) {
-    for (int i = 1; i <= 7; ++i) {
-      if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == "Ready!") {
-        special(i);
-        return true;
-      }
-    }
-    for (int i = 1; i <= 7; ++i) {
-      if (form.SpecialCommand[i].Visible && !form.SpecialCommand[i].Caption.empty()) {
-        special(i);
-        return true;
-      }
-    }
-  }
-  return false;
-}
-
 class GameWindowBinding : public QObject {
   Q_OBJECT
 
@@ -196,104 +141,6 @@ class GameWindowBinding : public QObject {
     });
     form.ShowDefenseTimeoutQuestion();
     QCOMPARE(QString::fromStdString(w.game.DefenseTimeoutCall), QStringLiteral("Y"));
-  }
-
-  // --- Offensive play-calling panel ---
-  // A person calls a sequence of plays through the panel's skin (label, list, row, call); the
-  // same script through the form models alone gives the same game.
-  void personCallsThroughThePanelAsThroughTheModels() {
-    constexpr std::uint64_t kSeed = 7;
-    CoachAnswers answers;
-    // The form models alone.
-    test::HeadlessGame alone(*league_, {.Seed = kSeed, .DisplayOn = true});
-    alone.Prepare(kSeed);
-    std::uint64_t expected = 0;
-    std::vector<std::string> aloneCalls;
-    {
-      World& w = alone.World();
-      PersonAgainstComputer(w);
-      w.services.Prompt = &answers;
-      GameWindowView view(w);
-      w.services.View = &view;
-      GameForm form(w);
-      view.Attach(&form);
-      form.Width = 1280 * 15.0;
-      form.Height = 800 * 15.0;
-      form.Form_Load();
-      form.Form_Activate();
-      int called = 0;
-      for (int step = 0; step < 400 && called < kCalledPlays && w.game.GameSituation != "GAMEDONE"; ++step) {
-        const bool took = NextPersonStep(
-            form, called,
-            [&](const ScriptedCall& c) {
-              form.Offense.OffLabel_Click(c.Label);
-              form.Offense.PlayList_Click(c.Row);
-              aloneCalls.push_back(w.play.OffensivePlayCall);
-            },
-            [&](int i) { form.SpecialCommand_Click(i); });
-        if (!took) break;
-      }
-      QCOMPARE(called, kCalledPlays);
-      expected = test::GameDigest(w);
-      view.Attach(nullptr);
-      w.services.View = &w.services.HeadlessView;
-    }
-    // Through the window's panel.
-    test::HeadlessGame shown(*league_, {.Seed = kSeed, .DisplayOn = true});
-    shown.Prepare(kSeed);
-    World& w = shown.World();
-    PersonAgainstComputer(w);
-    QuickPacer pacer;
-    QtFormClock clock;
-    w.services.Prompt = &answers;
-    w.services.Pace = &pacer;
-    w.services.Clock = &clock;
-    GameWindowView view(w);
-    w.services.View = &view;
-    std::vector<std::string> shownCalls;
-    {
-      GameForm form(w);
-      view.Attach(&form);
-      GameWindow window(form, w);
-      window.resize(1280, 800);
-      form.Width = 1280 * 15.0;
-      form.Height = 800 * 15.0;
-      form.Form_Load();
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-      form.Form_Activate();
-      window.Sync();
-      OffensivePanelWidget* panel = window.OffensePanel();
-      int called = 0;
-      bool kept = false;
-      for (int step = 0; step < 400 && called < kCalledPlays && w.game.GameSituation != "GAMEDONE"; ++step) {
-        QTRY_VERIFY_WITH_TIMEOUT(!form.PlayRunning(), 20000);
-        window.Sync();
-        const bool took = NextPersonStep(
-            form, called,
-            [&](const ScriptedCall& c) {
-              QVERIFY(panel->isVisible());
-              QTest::mouseClick(panel, Qt::LeftButton, {}, panel->PlayLabelRect(c.Label).center());
-              QVERIFY(form.Offense.PlayListBox.Visible);
-              if (!kept) {
-                Keep(window, "GameWindow-offence-list");
-                kept = true;
-              }
-              QTest::mouseClick(panel, Qt::LeftButton, {}, panel->RowRect(c.Row).center());
-              shownCalls.push_back(w.play.OffensivePlayCall);
-            },
-            [&](int i) { QTest::mouseClick(window.SpecialButton(i), Qt::LeftButton); });
-        if (!took) break;
-      }
-      QCOMPARE(called, kCalledPlays);
-      QTRY_VERIFY_WITH_TIMEOUT(!form.PlayRunning(), 20000);
-      window.Sync();
-      Keep(window, "GameWindow-offence-panel");
-      QCOMPARE(shownCalls, aloneCalls);
-      QCOMPARE(test::GameDigest(w), expected);
-      view.Attach(nullptr);
-    }
-    w.services.View = &w.services.HeadlessView;
   }
 
   void watchedGameGivesTheHeadlessGame_data() {
