@@ -136,6 +136,8 @@ struct GameState {
   int DefenseConfusedTimeout = 0;
   BySide<int> AudiblesLeft{};
   BySide<int> ChallengesLeft{};
+  // Offensive panel: 1 while a person's doubtful fourth-down call is confirmed first.
+  BySide<int> PoorCallWarningOn{};
 
   // Coin toss, halves and overtime.
   int CoinTossWinner = 0;

@@ -78,15 +78,15 @@ GameLaunch StartGameAfterSetup(World& w) {
   g.PreGameShown = 0;
   const bool computers = BothComputer(w);
   const bool regular = Trim(w.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR";
-  if (!computers) {
-    // The game window has no coaching panels for a human side yet: nothing is played.
-    w.services.Prompt->Tell(kGameWindowNotAvailableText, kGameWindowNotAvailableText);
-    g.GameInProgress = "N";
-    return GameLaunch::NotAvailable;
-  }
   w.play.PlayStartOffense = 1;
   w.narration.PbpColorSide = 2;
   g.AnthemPlayed = 0;
+  if (!computers) {
+    // A person's side: the game window opens and its play-calling box waits for the person.
+    if (w.screen.GameWindowShown == 0) w.services.View->ShowWindow(w, EngineWindow::GameScreen);
+    SetPlayBox(w);
+    return GameLaunch::Coached;
+  }
   if (regular) {
     if (w.screen.GameWindowShown == 0) w.services.View->ShowWindow(w, EngineWindow::GameScreen);
     SetPlayBox(w);

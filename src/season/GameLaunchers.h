@@ -27,13 +27,14 @@ void SetLaunchMode(World& w, LaunchKind kind);
 enum class GameLaunch {
   NotStarted,      // nothing chosen (no game row, the preview cancelled)
   SetupCancelled,  // the teams were loaded, the pre-game window cancelled
-  NotAvailable,    // a human side: told that the game window cannot take it yet
+  NotAvailable,    // a human side while the program has no game window to coach it on
   Watched,         // the game window was opened on a watched computer game
+  Coached,         // the game window was opened on a game with a person's side
   Played,          // an instant computer game was played to its end
 };
 
-// After the pre-game window's OK: a game with a human side is refused (the game stays
-// unplayed), a watched game opens the game window and starts, an instant game is played to
+// After the pre-game window's OK: a game with a person's side opens the game window, whose
+// play-calling panels wait for the person's calls, a watched game opens it and starts, an instant game is played to
 // its end with no window. GameInProgress is "N" afterwards unless the game window runs it.
 GameLaunch StartGameAfterSetup(World& w);
 

@@ -236,7 +236,7 @@ TEST_F(Launchers, PlayGoesThroughThePreGameWindowToTheGame) {
   using A = PreGameAnswers::Answer;
   const Case cases[] = {
       {A::Cancel, "INSTANT", GameLaunch::SetupCancelled, true, {EngineWindow::GameSetup}, ""},
-      {A::Humans, "INSTANT", GameLaunch::NotAvailable, false, {EngineWindow::GameSetup}, kGameWindowNotAvailableText},
+      {A::Humans, "INSTANT", GameLaunch::Coached, false, {EngineWindow::GameSetup, EngineWindow::GameScreen}, ""},
       {A::Computers, "REGULAR", GameLaunch::Watched, false, {EngineWindow::GameSetup, EngineWindow::GameScreen}, ""},
   };
   for (const Case& c : cases) {

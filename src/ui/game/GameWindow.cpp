@@ -21,6 +21,7 @@
 #include "ui/game/InfoTabsSkin.h"
 #include "ui/game/SkillPicturePainter.h"
 #include "ui/common/GridView.h"
+#include "ui/game/OffensivePanelWidget.h"
 
 namespace tf {
 
@@ -318,6 +319,9 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
       else form_.FieldPicture_MouseMove();
     });
   };
+  // --- Offensive play-calling panel ---
+  offense_ = new OffensivePanelWidget(form_, this);
+  offense_->Run = [this](const std::function<void()>& procedure) { Run(procedure); };
   specialPanel_ = new QWidget(this);
   specialPanel_->setAutoFillBackground(true);
   QPalette panel = specialPanel_->palette();
@@ -396,6 +400,8 @@ void GameWindow::Sync() {
   hover_->Sync(fieldScale.x(), fieldScale.y());
   place(specialPanel_, form_.SpecialTeamsFrame);
   place(spectatorPanel_, form_.SpectatorPicture);
+  // --- Offensive play-calling panel ---
+  place(offense_, form_.OffenseFrame);
   const Control& label = form_.SpecialTeamPlayCallLabel;
   specialLabel_->setGeometry(PixelRect(label));
   specialLabel_->setText(Shown(label.Caption));
@@ -420,6 +426,11 @@ void GameWindow::Sync() {
   const std::string& s = w_.game.GameSituation;
   if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") specialPanel_->raise();
   else spectatorPanel_->raise();
+  // --- Offensive play-calling panel: over the spectator panel while a person calls ---
+  if (form_.OffenseFrame.Visible) {
+    offense_->raise();
+    offense_->update();
+  }
   for (const MenuItem& top : form_.Menus) {
     for (QAction* a : menuBar_->actions()) {
       if (a->menu() != nullptr && a->menu()->objectName() == QString::fromStdString(top.Name)) a->setText(Shown(top.Caption));

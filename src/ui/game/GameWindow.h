@@ -20,6 +20,7 @@ class QTabWidget;
 namespace tf {
 class InfoTabWidget;
 class HoverCard;
+class OffensivePanelWidget;
 }
 
 namespace tf {
@@ -105,6 +106,8 @@ class GameWindow final : public QWidget {
   QMenuBar* MenuBar() const { return menuBar_; }
   // --- The information tab's pages and grids ---
   InfoTabWidget* InfoTabs() const { return info_; }
+  // --- Offensive play-calling panel ---
+  OffensivePanelWidget* OffensePanel() const { return offense_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -122,6 +125,7 @@ class GameWindow final : public QWidget {
   PbpWidget* pbp_ = nullptr;
   InfoTabWidget* info_ = nullptr;
   HoverCard* hover_ = nullptr;
+  OffensivePanelWidget* offense_ = nullptr;  // the offensive play-calling panel
   QWidget* specialPanel_ = nullptr;
   QLabel* specialLabel_ = nullptr;
   QPushButton* special_[8] = {};

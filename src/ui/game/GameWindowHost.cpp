@@ -35,6 +35,11 @@ void GameWindowHost::Open() {
     const QRect area = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->availableGeometry()
                                                                     : QRect(0, 0, 1280, 860);
     window_->setGeometry(area);
+    // Offensive play-calling panel: its layout reads the screen's size in pixels.
+    if (QGuiApplication::primaryScreen() != nullptr) {
+      form_->ScreenWidthPixels = QGuiApplication::primaryScreen()->geometry().width();
+      form_->ScreenHeightPixels = QGuiApplication::primaryScreen()->geometry().height();
+    }
     form_->Width = area.width() * 15.0;
     form_->Height = area.height() * 15.0;
     RunEvent(*w_.services.Prompt, [this] { form_->Form_Load(); });

@@ -90,6 +90,9 @@ void ClearGroupB(World& w) {
 // What the narration and the scheduled games' run keep for one game: remarks made once a
 // game, the quarterback's hits (the pass formula reads them too), the drive starts announced.
 void ClearOnceAGameFlags(World& w) {
+  // Offensive panel: the poor-play-choice warning is on again for both sides every game.
+  w.game.PoorCallWarningOn[1] = 1;
+  w.game.PoorCallWarningOn[2] = 1;
   NarrationState& n = w.narration;
   n.ContextSaid.Clear();
   n.LastGameSaid.Clear();

@@ -57,9 +57,13 @@ MenuItem Item(const std::string& name, const std::string& caption) {
 
 }  // namespace
 
-GameForm::GameForm(World& w) : Dialogs(w), w_(w) {
+GameForm::GameForm(World& w) : Dialogs(w), Offense(w), w_(w) {
   crowdRandom_.SeedFromClock();
   BuildMenus();
+  // Offensive play-calling panel: its calls run inside the window's procedures.
+  Offense.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
+  Offense.PlayClockShown = [this] { return PlayClockLabel.Visible; };
+  Offense.Changed = [this] { Notify(); };
 }
 
 GameForm::~GameForm() { StopTimers(); }
@@ -580,6 +584,31 @@ void GameForm::SetFbPlayCallingBox() {
     });
     return;
   }
+  // Offensive play-calling panel: a person's offence calls here; its audible at the line keeps
+  // the original call until the audible dialog is part of the window.
+  const bool humanOffense = w_.sides[std::clamp(w_.play.OffenseSide, 1, 2)].SideCoachType == "H" &&
+                            w_.game.ComputerBothOffenses != "Y";
+  const bool humanDefense = w_.sides[std::clamp(w_.play.DefenseSide, 1, 2)].SideCoachType == "H" &&
+                            w_.game.ComputerBothDefenses != "Y";
+  if ((s == "OFFENSE" || s == "EXTRAPOINTOFFENSE") && humanOffense) {
+    LayoutOffensivePanel(ScreenWidthPixels, ScreenHeightPixels);
+    Offense.ShowOffensivePlayCallingBox();
+    OffenseFrame.Visible = true;
+    Notify();
+    return;
+  }
+  if (s == "OFFENSE-AUDIBLE" && humanOffense) {
+    RunGame([this] { KeepOriginalCallAtTheLine(w_); });
+    return;
+  }
+  // BEGIN computer calls a person's defence: until the defensive panel is part of the window,
+  // the computer coach calls the defence of a person's side.
+  if ((s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") && humanDefense) {
+    RunGame([this] { ComputerCall(w_); });
+    return;
+  }
+  // END computer calls a person's defence
+  // --- end of the offensive play-calling panel ---
   if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTDEFENSE" ||
       s == "OFFENSE-AUDIBLE") {
     // The play-calling panels of a human side come with the coaching windows; a watched game
@@ -685,6 +714,37 @@ void GameForm::FbPlayCallingBoxCommand() {
   }
   PlayClockLabel.Visible = false;
   RunGame([this] { DispatchCalledPlay(w_); });
+}
+
+// --- Offensive play-calling panel ---------------------------------------------------------------
+
+void GameForm::LayoutOffensivePanel(int screenWidthPixels, int screenHeightPixels) {
+  OffensivePanelScreen screen;
+  screen.FrameWidth = OffenseFrame.Width;
+  screen.FrameHeight = OffenseFrame.Height;
+  screen.W = FormWidthFactor;
+  screen.H = FormHeightFactor;
+  screen.ScreenWidthPixels = screenWidthPixels;
+  screen.ScreenHeightPixels = screenHeightPixels;
+  screen.WindowWidthTwips = Width;
+  screen.WindowHeightTwips = Height;
+  Offense.LayoutOffensivePanel(screen);
+}
+
+void GameForm::PuntCommand_Click() {
+  if (!Offense.PuntCommand.Enabled || PlayRunning() || Hourglass) return;
+  Offense.ClosePlayListBox();
+  OffenseFrame.Visible = false;
+  w_.game.GameSituation = "PUNT";
+  RunGame([this] { SetPlayBox(w_); });
+}
+
+void GameForm::FgCommand_Click() {
+  if (!Offense.FgCommand.Enabled || PlayRunning() || Hourglass) return;
+  Offense.ClosePlayListBox();
+  OffenseFrame.Visible = false;
+  w_.game.GameSituation = "FIELDGOAL";
+  RunGame([this] { SetPlayBox(w_); });
 }
 
 // --- Timers --------------------------------------------------------------------------------

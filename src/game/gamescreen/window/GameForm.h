@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/window/AnalysisPanels.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/HoverBox.h"
@@ -207,6 +208,15 @@ class GameForm {
   InsetGridsView Insets;
   void DisplayInsetGrids();
   void InsetLineupGrid_DblClick(int grid, long row);
+  // --- Offensive play-calling panel: a person's offence calls its play here ---
+  OffensivePanelForm Offense;
+  // The panel's kick buttons hand the call to the special-teams box of the punt or the kick.
+  void PuntCommand_Click();
+  void FgCommand_Click();
+  void LayoutOffensivePanel(int screenWidthPixels, int screenHeightPixels);
+  int ScreenWidthPixels = 1920;
+  int ScreenHeightPixels = 1080;
+  // --- end of the offensive play-calling panel ---
 
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }

@@ -1,0 +1,174 @@
+#pragma once
+// The offensive play-calling panel of the game window: a person's offence picks a play label
+// or a player label, the play-list box lists the rows with the engine's estimates for each,
+// and choosing a row is the call, checked, confirmed and handed to the dispatcher. The panel
+// is a form model (no Qt): its controls, their looks and twip geometry, and the event
+// procedures under their own names. Every estimate runs the engine's own run and pass
+// formulas in estimate mode and draws where they draw, so a scripted sequence of calls made
+// here replays a game exactly.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/FormControls.h"
+#include "support/Bounded.h"
+
+namespace tf {
+
+struct World;
+
+// One play label: its caption and the call it stands for.
+struct PlayLabelCall {
+  const char* Caption;
+  const char* Code;       // "" for labels whose call is made by row (trick pass, triple option)
+  const char* Direction;  // "L", "R", "S" (the strong side), "W" (the weak side) or ""
+  const char* Route;
+};
+// Labels 1..72 (65..70 do not exist: their caption is empty).
+const PlayLabelCall& PlayLabelTable(int label);
+// Whether a label's play runs through the run formula (else the pass formula).
+bool RunFamilyLabel(int label);
+
+// The poor-play-choice warning: a person's doubtful fourth-down call is confirmed first.
+struct PoorPlayChoiceForm {
+  std::string Question;
+  bool DontAskAgain = false;
+  // 6 call the play, 7 do not; a close without an answer leaves the caller's 6.
+  int Answer = 6;
+  void Form_Activate(const std::string& call) {
+    DontAskAgain = false;
+    Question = "Are you sure about this play call? " + call;
+  }
+};
+
+// The panel's geometry for one size of the panel, in twips (see LayoutOffensivePanel).
+struct OffensivePanelScreen {
+  double FrameWidth = 8317;
+  double FrameHeight = 4965;
+  double W = 1;  // FormWidthFactor
+  double H = 1;  // FormHeightFactor
+  int ScreenWidthPixels = 1920;
+  int ScreenHeightPixels = 1080;
+  double WindowHeightTwips = 12000;
+  double WindowWidthTwips = 16800;
+};
+
+// The offence keeps its original call at the line: the play runs as called.
+void KeepOriginalCallAtTheLine(World& w);
+
+class OffensivePanelForm {
+ public:
+  explicit OffensivePanelForm(World& w);
+
+  // --- What the panel shows -----------------------------------------------------------------
+  Control OffenseFrame;
+  Control OffPlayCallTeamLabel;
+  Control OffenseInfoBar;
+  Control OffenseDownAndDistanceLabel;
+  Control OffLabelPicture;
+  Arr<Control, 1, 72> OffLabel;
+  Control OffenseSpecialsPicture;
+  Control XOffenseSpecialsLabel;
+  Control SpecialsPlayLabel;
+  Control ComboPassLabel;
+  Arr<Control, 1, 6> PlayerLabel;
+  Arr<Control, 1, 16> OffOption;
+  Control OffenseComputerCommand;
+  Control FgCommand;
+  Control PuntCommand;
+  Control OffenseLineupCommand;
+  ListControl OffensePlatoonList;
+  ListControl SpecialFormationsList;
+  Control ClockRunningFrame;
+  Control HurryCheck;
+  Control SlowCheck;
+  Control OffenseTimeoutCommand;
+  Control NoPlayCommand;
+  Arr<Control, 1, 3> RbWideCheck;
+  Arr<Control, 1, 3> TeWideCheck;
+  Arr<Control, 1, 5> ExtraPassBlockerLabel;
+  // The play-list box.
+  Control PlayListBox;
+  Control PlayListLabel;
+  Control PlayListHeader;
+  ListControl PlayList;
+  Control PlayListBottomLabel;
+  Control PlayHelpLabel;
+  Control XPlayBoxCommand;
+  Control ExpandedLabel;
+  Control NoAnalysisPicture;
+  Control NoAnalysisImage;
+  Control NoAnalysisLabel;
+  bool HurryTicked = false;
+  bool SlowTicked = false;
+
+  // "PLAY", "BASIC" or "PLAYER": the list the box shows.
+  std::string OffensePlayListMode;
+  int LastPlayerLabelIndex = 0;
+  int SelectedPlayerSlot = 0;
+  // The help line of each list row (row 1 is element 0).
+  std::vector<std::string> PlayListRowHelp;
+  // The on look of the option labels: the offence's colours (cyan when they are the plain grey).
+  long HighlightBackColor = 0;
+  long HighlightForeColor = 0;
+
+  // --- Event procedures ---------------------------------------------------------------------
+  void ShowOffensivePlayCallingBox();
+  void OffLabel_Click(int label);
+  void OffLabel_MouseMove(int label);
+  void PlayerLabel_Click(int slot);
+  void SpecialsPlayLabel_Click();
+  void XOffenseSpecialsLabel_Click();
+  // A click on a row (0-based) of the play list; a double click; a key on the list.
+  void PlayList_Click(int row);
+  void PlayList_DblClick();
+  void PlayList_KeyPress(int key);
+  void XPlayBoxCommand_Click();
+  void ExpandedLabel_Click();
+  void OffenseComputerCommand_Click();
+  void OffOption_Click(int option);
+  void HurryCheck_Click(bool ticked);
+  void SlowCheck_Click(bool ticked);
+
+  // --- The procedures behind them -----------------------------------------------------------
+  void ShowPlayLabelList();
+  void ShowPlayerPlayList();
+  void AcceptOffensiveCall();
+  void ExpandBasicPlayCall();
+  void ClosePlayListBox();
+  bool OptionOn(int option) const;
+
+  // Lays the panel out for its size (the panel's own part of the window's layout pass).
+  void LayoutOffensivePanel(const OffensivePanelScreen& screen);
+
+  // --- Seams --------------------------------------------------------------------------------
+  // Runs a step of the game (the call handed on); the window wraps its own guard around it.
+  std::function<void(const std::function<void()>&)> RunGame;
+  // Shows the poor-play-choice warning modally; without one the warning is answered "Yes".
+  std::function<void(PoorPlayChoiceForm&)> RunPoorPlayChoice;
+  // Whether the play clock's label is shown just now.
+  std::function<bool()> PlayClockShown;
+  // Called after every change the skin must show.
+  std::function<void()> Changed;
+
+ private:
+  void Notify();
+  void SetOptionLook(int option, bool on);
+  int PlayerInSlot(int slot) const;
+  std::string SlotPosition(int slot) const;
+  void FillPlayRow(int row, const std::string& title);
+  std::string RowText(int row, const std::string& figures) const;
+  void EstimateRun();
+  void EstimatePass();
+  void RefreshOpenList();
+  void RefreshMatchups();
+  bool PoorChoice() const;
+  void HandOver();
+
+  World& w_;
+  bool accepting_ = false;
+  double formWidth_ = 1;
+};
+
+}  // namespace tf

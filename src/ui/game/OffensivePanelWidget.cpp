@@ -1,0 +1,229 @@
+#include "ui/game/OffensivePanelWidget.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+#include "game/gamescreen/window/GameForm.h"
+#include "platform/QtText.h"
+#include "ui/common/FormSkin.h"
+
+namespace tf {
+namespace {
+
+// A container's scale equals its size: 15 twips a pixel.
+QRect OffPixels(const Control& c, QPoint origin = {}) {
+  return QRect(origin.x() + static_cast<int>(c.Left / 15), origin.y() + static_cast<int>(c.Top / 15),
+               std::max(1, static_cast<int>(c.Width / 15)), std::max(1, static_cast<int>(c.Height / 15)));
+}
+
+QFont OffFont(double points, bool bold, bool fixed = false) {
+  QFont font(fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
+  font.setBold(bold);
+  return font;
+}
+
+void OffPaint(QPainter& p, const Control& c, QPoint origin, Qt::Alignment align = Qt::AlignCenter, bool border = true) {
+  if (!c.Visible) return;
+  const QRect r = OffPixels(c, origin);
+  if (c.BackColor != kNoColor) p.fillRect(r, ToColor(c.BackColor));
+  if (border) {
+    p.setPen(QPen(QColor(96, 96, 96), 1));
+    p.drawRect(r.adjusted(0, 0, -1, -1));
+  }
+  p.setPen(c.Enabled ? ToColor(c.ForeColor) : QColor(150, 150, 150));
+  p.setFont(OffFont(c.FontSize, c.FontBold));
+  p.drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(align | Qt::AlignVCenter), ToQt(c.Caption));
+}
+
+}  // namespace
+
+OffensivePanelWidget::OffensivePanelWidget(GameForm& form, QWidget* parent)
+    : QWidget(parent), form_(form), panel_(form.Offense) {
+  setFocusPolicy(Qt::StrongFocus);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QRect OffensivePanelWidget::ControlRect(const Control& c) const { return OffPixels(c); }
+
+QRect OffensivePanelWidget::PlayLabelRect(int label) const {
+  const OffensivePanelForm& f = panel_;
+  QPoint origin = OffPixels(f.OffLabelPicture).topLeft();
+  if (label >= 50 && label <= 64) origin += OffPixels(f.OffenseSpecialsPicture).topLeft();
+  return OffPixels(f.OffLabel[label], origin);
+}
+
+QRect OffensivePanelWidget::PlayerLabelRect(int slot) const { return OffPixels(panel_.PlayerLabel[slot]); }
+
+int OffensivePanelWidget::RowHeight() const {
+  return std::max(10, QFontMetrics(OffFont(panel_.PlayList.FontSize, true, true)).height());
+}
+
+QRect OffensivePanelWidget::RowRect(int row) const {
+  const QPoint box = OffPixels(panel_.PlayListBox).topLeft();
+  const QRect list = OffPixels(panel_.PlayList, box);
+  return QRect(list.left(), list.top() + row * RowHeight(), list.width(), RowHeight());
+}
+
+int OffensivePanelWidget::RowAt(QPoint point) const {
+  if (!panel_.PlayListBox.Visible) return -1;
+  for (int row = 0; row < static_cast<int>(panel_.PlayList.Items.size()); ++row) {
+    if (RowRect(row).contains(point)) return row;
+  }
+  return -1;
+}
+
+void OffensivePanelWidget::paintEvent(QPaintEvent*) {
+  const OffensivePanelForm& f = panel_;
+  QPainter p(this);
+  p.fillRect(rect(), QColor(214, 214, 206));
+  const QPoint none;
+  OffPaint(p, f.OffPlayCallTeamLabel, none);
+  OffPaint(p, f.OffenseInfoBar, none, Qt::AlignLeft, false);
+  // The formation list stands for the formations: the called one is named.
+  const QRect platoon = OffPixels(f.OffensePlatoonList);
+  p.fillRect(platoon, Qt::white);
+  p.setPen(Qt::black);
+  p.setFont(OffFont(f.OffensePlatoonList.FontSize, false));
+  p.drawText(platoon.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+             ToQt(f.OffenseDownAndDistanceLabel.Caption));
+  for (int k = 1; k <= 6; ++k) OffPaint(p, f.PlayerLabel[k], none, Qt::AlignLeft);
+  for (int i : {1, 3, 15, 12, 8, 13}) OffPaint(p, f.OffOption[i], none);
+  OffPaint(p, f.OffenseComputerCommand, none);
+  OffPaint(p, f.FgCommand, none);
+  OffPaint(p, f.PuntCommand, none);
+  // The clock frame and its boxes.
+  const QRect clock = OffPixels(f.ClockRunningFrame);
+  p.setPen(QColor(96, 96, 96));
+  p.drawRect(clock.adjusted(0, 0, -1, -1));
+  p.setFont(OffFont(f.ClockRunningFrame.FontSize, false));
+  p.drawText(clock.adjusted(4, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQt(f.ClockRunningFrame.Caption));
+  const QPoint inClock = clock.topLeft();
+  Control hurry = f.HurryCheck;
+  hurry.Caption = (f.HurryTicked ? "[x] " : "[ ] ") + hurry.Caption;
+  Control slow = f.SlowCheck;
+  slow.Caption = (f.SlowTicked ? "[x] " : "[ ] ") + slow.Caption;
+  OffPaint(p, hurry, inClock, Qt::AlignLeft, false);
+  OffPaint(p, slow, inClock, Qt::AlignLeft, false);
+  OffPaint(p, f.OffenseTimeoutCommand, inClock);
+  OffPaint(p, f.NoPlayCommand, inClock);
+  for (int i : {14, 11, 9, 6, 7}) OffPaint(p, f.OffOption[i], inClock);
+  // The play labels on their picture.
+  const QRect picture = OffPixels(f.OffLabelPicture);
+  p.fillRect(picture, QColor(236, 236, 230));
+  const QPoint inPicture = picture.topLeft();
+  for (int i = 1; i <= 49; ++i) {
+    if (f.OffLabel[i].Visible) OffPaint(p, f.OffLabel[i], inPicture);
+  }
+  OffPaint(p, f.OffLabel[71], inPicture);
+  OffPaint(p, f.OffLabel[72], inPicture);
+  OffPaint(p, f.ComboPassLabel, inPicture);
+  OffPaint(p, f.SpecialsPlayLabel, inPicture);
+  if (f.OffenseSpecialsPicture.Visible) {
+    const QRect specials = OffPixels(f.OffenseSpecialsPicture, inPicture);
+    p.fillRect(specials, QColor(200, 200, 190));
+    for (int i = 50; i <= 64; ++i) OffPaint(p, f.OffLabel[i], specials.topLeft());
+    OffPaint(p, f.XOffenseSpecialsLabel, specials.topLeft());
+  }
+  // The play-list box over the labels.
+  if (f.PlayListBox.Visible) {
+    const QRect box = OffPixels(f.PlayListBox);
+    p.fillRect(box, ToColor(f.PlayListBox.BackColor == kNoColor ? kWhite : f.PlayListBox.BackColor));
+    const QPoint inBox = box.topLeft();
+    OffPaint(p, f.PlayListLabel, inBox);
+    OffPaint(p, f.XPlayBoxCommand, inBox);
+    const QRect header = OffPixels(f.PlayListHeader, inBox);
+    p.fillRect(header, ToColor(f.PlayListHeader.BackColor));
+    p.setPen(ToColor(f.PlayListHeader.ForeColor));
+    p.setFont(OffFont(f.PlayList.FontSize, true, true));
+    p.drawText(QRect(OffPixels(f.PlayList, inBox).left() + 2, header.top(), header.width(), header.height()),
+               Qt::AlignLeft | Qt::AlignVCenter, ToQt(f.PlayListHeader.Caption));
+    const QRect list = OffPixels(f.PlayList, inBox);
+    p.fillRect(QRect(list.left(), list.top(), list.width(),
+                     std::max(list.height(), RowHeight() * static_cast<int>(f.PlayList.Items.size()))),
+               Qt::white);
+    for (int row = 0; row < static_cast<int>(f.PlayList.Items.size()); ++row) {
+      const QRect r = RowRect(row);
+      if (row == f.PlayList.ListIndex) p.fillRect(r, QColor(0, 0, 128));
+      p.setPen(row == f.PlayList.ListIndex ? Qt::white : Qt::black);
+      p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                 ToQt(f.PlayList.Items[static_cast<std::size_t>(row)]));
+    }
+    if (f.PlayHelpLabel.Visible && !f.PlayHelpLabel.Caption.empty()) {
+      Control help = f.PlayHelpLabel;
+      help.Top = std::max(help.Top, (list.top() - box.top() + RowHeight() * static_cast<double>(f.PlayList.Items.size())) * 15 + 60);
+      OffPaint(p, help, inBox, Qt::AlignCenter, false);
+    }
+    for (int i : {2, 5, 16, 4}) OffPaint(p, f.OffOption[i], inBox);
+    OffPaint(p, f.PlayListBottomLabel, inBox, Qt::AlignLeft);
+  }
+}
+
+void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
+  const QPoint at = event->pos();
+  const OffensivePanelForm& f = panel_;
+  auto run = [this](const std::function<void()>& procedure) {
+    if (Run) Run(procedure);
+    else procedure();
+  };
+  setFocus();
+  if (f.PlayListBox.Visible) {
+    const QPoint inBox = OffPixels(f.PlayListBox).topLeft();
+    if (OffPixels(f.XPlayBoxCommand, inBox).contains(at)) return run([this] { panel_.XPlayBoxCommand_Click(); });
+    for (int i : {2, 5, 16, 4}) {
+      if (f.OffOption[i].Visible && OffPixels(f.OffOption[i], inBox).contains(at))
+        return run([this, i] { panel_.OffOption_Click(i); });
+    }
+    const int row = RowAt(at);
+    if (row >= 0) return run([this, row] { panel_.PlayList_Click(row); });
+    if (OffPixels(f.PlayListBox).contains(at)) return;
+  }
+  if (f.OffenseSpecialsPicture.Visible) {
+    const QPoint inSpecials = OffPixels(f.OffenseSpecialsPicture, OffPixels(f.OffLabelPicture).topLeft()).topLeft();
+    if (OffPixels(f.XOffenseSpecialsLabel, inSpecials).contains(at)) return run([this] { panel_.XOffenseSpecialsLabel_Click(); });
+    for (int i = 50; i <= 64; ++i) {
+      if (PlayLabelRect(i).contains(at)) return run([this, i] { panel_.OffLabel_Click(i); });
+    }
+  }
+  const QPoint inPicture = OffPixels(f.OffLabelPicture).topLeft();
+  for (int i : {1, 2, 3, 4, 6, 7, 8, 9, 10, 71, 72}) {
+    if (PlayLabelRect(i).contains(at)) return run([this, i] { panel_.OffLabel_Click(i); });
+  }
+  for (int i = 11; i <= 49; ++i) {
+    if (PlayLabelRect(i).contains(at)) return run([this, i] { panel_.OffLabel_Click(i); });
+  }
+  if (OffPixels(f.SpecialsPlayLabel, inPicture).contains(at)) return run([this] { panel_.SpecialsPlayLabel_Click(); });
+  for (int k = 1; k <= 6; ++k) {
+    if (PlayerLabelRect(k).contains(at)) return run([this, k] { panel_.PlayerLabel_Click(k); });
+  }
+  for (int i : {1, 3, 15, 12, 8, 13}) {
+    if (OffPixels(f.OffOption[i]).contains(at)) return run([this, i] { panel_.OffOption_Click(i); });
+  }
+  const QPoint inClock = OffPixels(f.ClockRunningFrame).topLeft();
+  for (int i : {14, 11, 9, 6, 7}) {
+    if (OffPixels(f.OffOption[i], inClock).contains(at)) return run([this, i] { panel_.OffOption_Click(i); });
+  }
+  if (OffPixels(f.HurryCheck, inClock).contains(at)) return run([this] { panel_.HurryCheck_Click(!panel_.HurryTicked); });
+  if (OffPixels(f.SlowCheck, inClock).contains(at)) return run([this] { panel_.SlowCheck_Click(!panel_.SlowTicked); });
+  if (OffPixels(f.OffenseTimeoutCommand, inClock).contains(at)) return run([this] { form_.OffenseTimeoutCommand_Click(); });
+  if (OffPixels(f.OffenseComputerCommand).contains(at)) return run([this] { panel_.OffenseComputerCommand_Click(); });
+  if (OffPixels(f.FgCommand).contains(at)) return run([this] { form_.FgCommand_Click(); });
+  if (OffPixels(f.PuntCommand).contains(at)) return run([this] { form_.PuntCommand_Click(); });
+}
+
+void OffensivePanelWidget::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (RowAt(event->pos()) < 0) return;
+  if (Run) Run([this] { panel_.PlayList_DblClick(); });
+  else panel_.PlayList_DblClick();
+}
+
+void OffensivePanelWidget::keyPressEvent(QKeyEvent* event) {
+  if (!panel_.PlayListBox.Visible) return QWidget::keyPressEvent(event);
+  const int key = event->key() == Qt::Key_Escape ? 27 : (event->text().size() == 1 ? event->text().at(0).unicode() : 0);
+  if (key == 0) return;
+  if (Run) Run([this, key] { panel_.PlayList_KeyPress(key); });
+  else panel_.PlayList_KeyPress(key);
+}
+
+}  // namespace tf

@@ -1,0 +1,42 @@
+#pragma once
+// The offensive play-calling panel's skin: one widget painting the panel's controls from its
+// form model (play labels, player labels, options, buttons and the play-list box) and handing
+// every click, double click and key to the model's procedure of the same name.
+
+#include <QWidget>
+#include <functional>
+
+#include "game/gamescreen/panels/OffensivePanel.h"
+
+namespace tf {
+
+class GameForm;
+
+class OffensivePanelWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  OffensivePanelWidget(GameForm& form, QWidget* parent = nullptr);
+
+  // Where a control is painted, in this widget's pixels (the tests click there).
+  QRect PlayLabelRect(int label) const;
+  QRect PlayerLabelRect(int slot) const;
+  QRect RowRect(int row) const;  // 0-based row of the play list
+  QRect ControlRect(const Control& c) const;  // a control placed in the panel itself
+  // Runs a procedure of the model as an event of the window (errors told, then repainted).
+  std::function<void(const std::function<void()>&)> Run;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  int RowHeight() const;
+  int RowAt(QPoint point) const;
+  GameForm& form_;
+  OffensivePanelForm& panel_;
+};
+
+}  // namespace tf

@@ -1,0 +1,409 @@
+// The offensive play-calling panel: the acceptance of a call and its refusals at each side of
+// each bound, the random expansion of the basic categories, the poor-choice warning, the
+// lists of a play label and of a player in the fixture snap, and the panel's layout at
+// pinned screens.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../window/SnapFixture.h"
+#include "game/engine/finders/PlayPeople.h"
+#include "game/gamescreen/panels/OffensivePanel.h"
+#include "support/Random.h"
+
+namespace tf::test {
+namespace {
+
+class OffensivePanel : public SnapTest {
+ protected:
+  void SetUp() override {
+    SnapTest::SetUp();
+    W().services.Prompt = &prompt_;
+    panel_ = std::make_unique<OffensivePanelForm>(W());
+    panel_->RunGame = [this](const std::function<void()>&) { ++handedOver_; };
+    W().game.PoorCallWarningOn[1] = 0;
+    W().game.PoorCallWarningOn[2] = 0;
+  }
+  // A "PLAY" list whose row 3 (a wide receiver) is chosen, with the call the list filler left.
+  void OneRowList(const std::string& call, const std::string& route, const std::string& row = "3 Player    50%") {
+    OffensivePanelForm& f = *panel_;
+    f.OffensePlayListMode = "PLAY";
+    f.PlayList.Items = {"1", "2", row};
+    f.PlayList.ListIndex = 2;
+    f.PlayListBox.Visible = true;
+    W().play.OffensivePlayCall = call;
+    W().play.PassRoute = route;
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> t;
+    for (const auto& s : prompt_.Shown()) t.push_back(s.Text + " | " + s.Title);
+    return t;
+  }
+  ScriptedPrompter prompt_;
+  std::unique_ptr<OffensivePanelForm> panel_;
+  int handedOver_ = 0;
+};
+
+TEST_F(OffensivePanel, FieldPositionChecksRefuseAtEachSideOfTheirBounds) {
+  struct Case {
+    const char* Call;
+    const char* Route;
+    int YardsToGoal;
+    bool Confirm;  // the special play's Yes/No comes first
+    const char* Refusal;
+  };
+  const Case cases[] = {
+      {"LONG", "OUT", 9, false, "Illegal play from inside the 20!"},
+      {"LONG", "OUT", 10, false, nullptr},
+      {"BOMB", "POST", 19, false, "Illegal play from inside the 30!"},
+      {"BOMB", "POST", 20, false, nullptr},
+      {"FLEAFLKR", "", 19, false, "Illegal play from inside the 30!"},
+      {"HAILMARY", "", 19, false, "Illegal play from inside the 30!"},
+      {"MEDIUM", "FADE", 21, false, "Illegal play from inside the 20!"},
+      {"MEDIUM", "FADE", 20, false, nullptr},
+      {"TAKESAFETY", "", 79, false, "Illegal play from outside your own 20!"},
+      {"TAKESAFETY", "", 80, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Call) + " at " + std::to_string(c.YardsToGoal));
+    prompt_ = ScriptedPrompter();
+    handedOver_ = 0;
+    W().play.YardsToGoal = c.YardsToGoal;
+    W().game.GameSituation = "OFFENSE";
+    OneRowList(c.Call, c.Route);
+    if (c.Confirm) prompt_.Expect(MsgYes);
+    panel_->AcceptOffensiveCall();
+    if (c.Refusal != nullptr) {
+      EXPECT_EQ(Texts(), std::vector<std::string>{std::string(c.Refusal) + " | " + c.Refusal});
+      EXPECT_EQ(handedOver_, 0);
+      EXPECT_EQ(W().play.OffensivePlayCall, c.Call);  // the call stays as it was
+      EXPECT_EQ(W().play.PassRoute, c.Route);
+    } else {
+      EXPECT_EQ(handedOver_, 1);
+      EXPECT_EQ(W().play.EstimatingPlay, 0);
+      EXPECT_EQ(W().play.BallCarrierSlot, 3);
+      EXPECT_EQ(W().play.BallCarrier, Offence(3));
+    }
+    EXPECT_FALSE(panel_->PlayListBox.Visible);
+  }
+}
+
+TEST_F(OffensivePanel, DashedRowsBeepAndPassBlockersAreNoTargets) {
+  OneRowList("SHORT", "OUT", "3 Player    ----------------------------");
+  panel_->AcceptOffensiveCall();
+  EXPECT_EQ(prompt_.Beeps, 1);
+  EXPECT_TRUE(panel_->PlayListBox.Visible);  // the box stays open
+  EXPECT_EQ(handedOver_, 0);
+
+  OneRowList("SHORT", "OUT");
+  W().play.ExtraBlockerFlags[3] = 1;
+  W().play.PassBlockCandidates[3] = Offence(3);
+  panel_->AcceptOffensiveCall();
+  const std::string name = SurnameOf(S(1), Offence(3));
+  EXPECT_EQ(Texts(), std::vector<std::string>{name + " is selected to pass block! | Illegal Play Call!"});
+  EXPECT_EQ(handedOver_, 0);
+  // A run by the same player is no pass: it goes.
+  OneRowList("ENDAROUND", "");
+  panel_->AcceptOffensiveCall();
+  EXPECT_EQ(handedOver_, 1);
+}
+
+TEST_F(OffensivePanel, SpecialPlaysAreConfirmedAndADeclineReturnsToTheOffence) {
+  struct Case {
+    int Down;
+    const char* Row;
+    const char* Question;  // "" when no box is asked
+    int Answer;
+    bool Called;
+  };
+  const Case cases[] = {
+      {1, "Take Delay", "Take Delay? Are you sure? | Confirm play choice.", MsgNo, false},
+      {2, "Take Delay", "Take Delay? Are you sure? | Confirm play choice.", MsgYes, true},
+      {4, "Take Delay", "", 0, true},
+      {3, "Quick Kick", "Quick Kick? Are you sure? | Confirm play choice.", MsgYes, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Row) + " on down " + std::to_string(c.Down));
+    prompt_ = ScriptedPrompter();
+    handedOver_ = 0;
+    W().play.Down = c.Down;
+    W().game.GameSituation = "PUNT";
+    OffensivePanelForm& f = *panel_;
+    f.OffensePlayListMode = "PLAYER";
+    f.SelectedPlayerSlot = 6;
+    f.PlayList.Items = {c.Row};
+    f.PlayList.ListIndex = 0;
+    W().play.OffensivePlayCall = "DELAY";  // what the player list leaves behind
+    if (c.Answer != 0) prompt_.Expect(c.Answer);
+    f.AcceptOffensiveCall();
+    EXPECT_EQ(Texts(), std::string(c.Question).empty() ? std::vector<std::string>{}
+                                                         : std::vector<std::string>{c.Question});
+    EXPECT_EQ(handedOver_, c.Called ? 1 : 0);
+    if (!c.Called) { EXPECT_EQ(W().game.GameSituation, "OFFENSE"); }
+  }
+}
+
+TEST_F(OffensivePanel, PoorChoiceWarningOnFourthDown) {
+  struct Case {
+    int YardsToGo;
+    int YardsToGoal;
+    long SecondsLeft;
+    const char* Row;  // a player-list entry
+    bool Warned;
+  };
+  const Case cases[] = {
+      {10, 60, 800, "Draw", true},   // fourth and 10 in the first quarter, going for it
+      {2, 60, 20, "Draw", false},    // fourth and 2 with 20 seconds left
+      {2, 60, 31, "Draw", true},
+      {9, 60, 30, "Draw", false},
+      {10, 60, 30, "Draw", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.YardsToGo) + " to go, " + std::to_string(c.SecondsLeft) + " s");
+    W().play.Down = 4;
+    W().play.YardsToGo = c.YardsToGo;
+    W().play.YardsToGoal = c.YardsToGoal;
+    W().game.QuarterSecondsLeft = c.SecondsLeft;
+    W().game.PoorCallWarningOn[1] = 1;
+    handedOver_ = 0;
+    std::vector<std::string> asked;
+    panel_->RunPoorPlayChoice = [&asked](PoorPlayChoiceForm& form) {
+      asked.push_back(form.Question);
+      form.Answer = MsgNo;
+    };
+    panel_->OffensePlayListMode = "PLAYER";
+    panel_->SelectedPlayerSlot = 1;
+    panel_->PlayList.Items = {c.Row};
+    panel_->PlayList.ListIndex = 0;
+    panel_->AcceptOffensiveCall();
+    EXPECT_EQ(asked, c.Warned ? std::vector<std::string>{"Are you sure about this play call? DRAW"}
+                              : std::vector<std::string>{});
+    EXPECT_EQ(handedOver_, c.Warned ? 0 : 1);
+  }
+  // "Don't ask me again" silences this side only.
+  W().game.PoorCallWarningOn[2] = 1;
+  W().play.YardsToGo = 10;
+  panel_->RunPoorPlayChoice = [](PoorPlayChoiceForm& form) { form.DontAskAgain = true; };
+  panel_->PlayList.ListIndex = 0;
+  panel_->AcceptOffensiveCall();
+  EXPECT_EQ(W().game.PoorCallWarningOn[1], 0);
+  EXPECT_EQ(W().game.PoorCallWarningOn[2], 1);
+}
+
+TEST_F(OffensivePanel, BasicCategoriesExpandByTheirDraws) {
+  struct Case {
+    const char* Call;
+    int YardsToGoal;
+    std::vector<std::pair<long, long>> Draws;  // (n, k) in order
+    const char* Code;
+    const char* Route;
+    const char* Direction;
+  };
+  const Case cases[] = {
+      {"SHORT", 9, {{10, 5}}, "SHORT", "OUT", ""},
+      {"SHORT", 10, {{10, 5}}, "SHORT", "FLAT", ""},
+      {"SHORT", 40, {{10, 2}}, "SHORT", "OUT", ""},
+      {"SHORT", 40, {{10, 3}}, "SHORT", "SLANT", ""},
+      {"SHORT", 40, {{10, 7}}, "SHORT", "HITCH", ""},
+      {"SHORT", 40, {{10, 8}}, "SHORT", "CROSS", ""},
+      {"MEDIUM", 8, {{10, 2}, {15, 9}, {5, 1}}, "MEDIUM", "FADE", ""},
+      {"MEDIUM", 9, {{10, 2}, {15, 9}, {5, 1}}, "MEDIUM", "FLY", ""},
+      {"MEDIUM", 8, {{10, 5}, {15, 9}, {5, 2}}, "MEDIUM", "CROSS", ""},
+      {"MEDIUM", 40, {{10, 6}, {15, 9}, {5, 1}}, "MEDIUM", "HITCH", ""},
+      {"LONG", 40, {{10, 2}}, "LONG", "CROSS", ""},
+      {"LONG", 40, {{10, 6}}, "LONG", "HITCH", ""},
+      {"LONG", 40, {{10, 7}}, "LONG", "FLY", ""},
+      {"BOMB", 40, {{2, 1}}, "BOMB", "POST", ""},
+      {"BOMB", 40, {{2, 2}}, "BOMB", "FLY", ""},
+      {"OUTSIDE RUN", 40, {{3, 2}, {3, 2}}, "SWEEP", "", "R"},
+      {"OUTSIDE RUN", 40, {{3, 1}, {2, 1}, {3, 1}}, "PITCH", "", "L"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Call) + " at " + std::to_string(c.YardsToGoal));
+    ScriptedRandom r;
+    for (const auto& [n, k] : c.Draws) r.PushUpTo(n, k);
+    RandomSource* const kept = W().program.Random;
+    W().program.Random = &r;
+    W().play.OffensivePlayCall = c.Call;
+    W().play.PassRoute.clear();
+    W().play.PlayDirection.clear();
+    W().play.StrongSide = "R";
+    W().play.YardsToGoal = c.YardsToGoal;
+    W().play.GenericPlayCall = 0;
+    panel_->ExpandBasicPlayCall();
+    EXPECT_EQ(W().play.OffensivePlayCall, c.Code);
+    EXPECT_EQ(W().play.PassRoute, c.Route);
+    EXPECT_EQ(W().play.PlayDirection, c.Direction);
+    EXPECT_EQ(W().play.GenericPlayCall, 1);
+    EXPECT_EQ(r.Remaining(), 0u);
+    W().program.Random = kept;
+  }
+}
+
+TEST_F(OffensivePanel, PlayLabelListsHaveARowPerSkillPlayerAndTheFormulasHeader) {
+  struct Case {
+    int Label;
+    int Analysis;
+    int Hidden;
+    const char* Title;
+    const char* Header;
+    const char* Row1Starts;  // what the figures of row 1 (the back) begin with, after the name
+    std::size_t Rows;
+  };
+  const Case cases[] = {
+      {36, 1, 0, "Medium-Out", "              Comp   Rte   Avg  Int    Td ", "", 7},
+      {18, 1, 0, "Sweep-Left", "              Gain  1st   Avg    Td", " ", 7},
+      {36, 0, 0, "Medium-Out", "", "Rec ", 7},
+      {18, 0, 0, "Sweep-Left", "", "Ave ", 7},
+      {18, 1, 1, "Sweep-Left", "", "", 7},
+      {52, 1, 0, "Hail Mary", "              Comp   Rte   Avg  Int    Td ", "", 6},
+      {64, 1, 0, "Double Rev", "              Gain  1st   Avg    Td", "", 7},
+  };
+  RandomSource* const kept = W().program.Random;
+  ConstantRandom r(0.45);
+  W().program.Random = &r;
+  W().play.YardsToGoal = 40;  // within every quarterback's Hail Mary range
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Title);
+    W().league.LeagueRules.PrePlayAnalysis = c.Analysis;
+    W().league.LeagueRules.HideRealStats = c.Hidden;
+    panel_->ShowOffensivePlayCallingBox();
+    panel_->OffLabel_Click(c.Label);
+    const OffensivePanelForm& f = *panel_;
+    EXPECT_TRUE(f.PlayListBox.Visible);
+    EXPECT_EQ(f.PlayListLabel.Caption, c.Title);
+    EXPECT_EQ(f.PlayListHeader.Caption, c.Header);
+    ASSERT_EQ(f.PlayList.Items.size(), c.Rows);
+    const std::string name = LeftAlign(SurnameOf(S(1), Offence(1)), 10);
+    EXPECT_EQ(f.PlayList.Items[0].substr(0, 13), "1 " + name + " ");
+    EXPECT_EQ(f.PlayList.Items[0].substr(13, std::string(c.Row1Starts).size()), c.Row1Starts);
+    if (c.Hidden != 0) { EXPECT_EQ(f.PlayList.Items[0], "1 " + name + " "); }
+    if (c.Rows == 7) { EXPECT_EQ(f.PlayList.Items[6], "7 COMPUTER"); }
+    if (c.Label == 52) { EXPECT_EQ(f.PlayList.Items[5], "< Click Any Receiver To Call Play >"); }
+  }
+  W().program.Random = kept;
+}
+
+TEST_F(OffensivePanel, AShortPassListLeavesItsDrawnRouteBehind) {
+  // Every draw of 1..10 is 5: the flat, which becomes the out inside the 10 and before 1933.
+  struct Case {
+    int YardsToGoal;
+    int Season;
+    const char* Route;
+  };
+  const Case cases[] = {{40, 2015, "FLAT"}, {10, 2015, "FLAT"}, {9, 2015, "OUT"}, {8, 2015, "OUT"}, {40, 1932, "OUT"}};
+  RandomSource* const kept = W().program.Random;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.YardsToGoal) + " in " + std::to_string(c.Season));
+    ConstantRandom r(0.45);
+    W().program.Random = &r;
+    W().play.YardsToGoal = c.YardsToGoal;
+    W().league.LeagueRules.SeasonYear = c.Season;
+    panel_->OffLabel_Click(7);
+    EXPECT_EQ(W().play.OffensivePlayCall, "SHORT");
+    EXPECT_EQ(W().play.PassRoute, c.Route);
+    EXPECT_EQ(W().play.EstimatingPlay, 1);
+    W().program.Random = kept;
+  }
+  W().league.LeagueRules.SeasonYear = 2015;
+}
+
+TEST_F(OffensivePanel, PlayerListsOfferThePlaysOpenToThePlayer) {
+  struct Case {
+    int Slot;
+    int YardsToGoal;
+    int Expanded;
+    std::vector<std::string> Entries;  // the first eleven characters of each row
+  };
+  const Case cases[] = {
+      {3, 10, 0, {"Screen     ", "Short      ", "Medium     ", "Long       "}},
+      {3, 9, 0, {"Screen     ", "Short      ", "Medium     "}},
+      {3, 20, 0, {"Screen     ", "Short      ", "Medium     ", "Long       ", "Bomb       "}},
+      {1, 40, 0, {"Draw       ", "Dive       ", "Trap       ", "Off Tkle   ", "Sweep      ", "Pitch      ",
+                  "Screen     ", "Short      "}},
+      {6, 85, 0, {"Draw       ", "Dive       ", "Bootleg    ", "Sneak      ", "Kneel      ", "Take Safety",
+                  "Quick Kick ", "Take Delay"}},
+      {6, 99, 0, {"Draw       ", "Dive       ", "Bootleg    ", "Sneak      ", "Take Safety", "Quick Kick ",
+                  "Take Delay"}},
+  };
+  W().league.LeagueRules.AllowQbKneels = 1;
+  W().league.LeagueRules.AllowQbSpikes = 1;
+  W().game.ClockStopped = "Y";  // no spike with the clock stopped
+  for (const Case& c : cases) {
+    SCOPED_TRACE("slot " + std::to_string(c.Slot) + " at " + std::to_string(c.YardsToGoal));
+    W().play.YardsToGoal = c.YardsToGoal;
+    W().program.BBsetup.ExpandedPlayCalling = c.Expanded;
+    panel_->PlayerLabel_Click(c.Slot);
+    std::vector<std::string> entries;
+    for (const std::string& row : panel_->PlayList.Items) entries.push_back(row.substr(0, 11));
+    EXPECT_EQ(entries, c.Entries);
+    EXPECT_EQ(panel_->OffensePlayListMode, "PLAYER");
+  }
+  // Pressing "3" on a player list calls with slot 3... on a play list digits do nothing.
+  W().play.YardsToGoal = 40;
+  panel_->OffLabel_Click(11);
+  panel_->PlayList_KeyPress('3');
+  EXPECT_EQ(handedOver_, 0);
+  EXPECT_TRUE(panel_->PlayListBox.Visible);
+}
+
+TEST(OffensivePanelLayout, PlacesThePanelForPinnedScreens) {
+  struct Case {
+    const char* Name;
+    int ScreenWidth;
+    int ScreenHeight;
+    double WindowHeightTwips;
+    double BoxWidth;
+    double PlatoonHeight;
+  };
+  const Case cases[] = {
+      {"wide screen", 1920, 1080, 12000, 4600, 3000},
+      {"1280 wide", 1280, 1024, 12000, 6000, 3000},
+      {"799 high window on 1280 x 1024", 1280, 1024, 799 * 15, 6000, 3350},
+      {"799 high window on 1600 wide", 1600, 1024, 799 * 15, 4600, 3000},
+  };
+  auto world = std::make_unique<World>();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OffensivePanelForm f(*world);
+    OffensivePanelScreen s;
+    s.FrameWidth = 8317;
+    s.FrameHeight = 5000;
+    s.ScreenWidthPixels = c.ScreenWidth;
+    s.ScreenHeightPixels = c.ScreenHeight;
+    s.WindowHeightTwips = c.WindowHeightTwips;
+    f.LayoutOffensivePanel(s);
+    EXPECT_DOUBLE_EQ(f.PlayListBox.Width, c.BoxWidth);
+    EXPECT_DOUBLE_EQ(f.OffensePlatoonList.Height, c.PlatoonHeight);
+    // The play-label picture and a label's design proportions.
+    EXPECT_DOUBLE_EQ(f.OffLabelPicture.Left, 3813);
+    EXPECT_DOUBLE_EQ(f.OffLabelPicture.Width, 4454);
+    EXPECT_DOUBLE_EQ(f.OffLabelPicture.Height, 4650);
+    EXPECT_DOUBLE_EQ(f.OffLabel[11].Left, 1485 * 4454.0 / 4335);
+    EXPECT_DOUBLE_EQ(f.OffLabel[11].Top, 90 * 4650.0 / 5055);
+    EXPECT_DOUBLE_EQ(f.OffLabel[41].Top, 3915 * 4650.0 / 5055);
+    EXPECT_DOUBLE_EQ(f.OffLabel[1].FontSize, 9.75 * 4650.0 / 5055);
+    EXPECT_DOUBLE_EQ(f.OffLabel[11].FontSize, 9 * 4650.0 / 5055);
+    EXPECT_FALSE(f.OffLabel[5].Visible);
+    // The bottom row sits around the picture's centre.
+    const double g = 0.015 * 4454;
+    EXPECT_DOUBLE_EQ(f.ComboPassLabel.Left, 4454 / 2.0 + g / 2);
+    EXPECT_DOUBLE_EQ(f.SpecialsPlayLabel.Left, f.ComboPassLabel.Right() + g);
+    EXPECT_DOUBLE_EQ(f.OffLabel[71].Right(), f.ComboPassLabel.Left - g);
+    EXPECT_DOUBLE_EQ(f.OffLabel[72].Right(), f.OffLabel[71].Left - g);
+    EXPECT_DOUBLE_EQ(f.OffLabel[72].Width, 0.23 * 4454);
+    // Players, the audible option beside the quarterback, the buttons at the bottom.
+    EXPECT_DOUBLE_EQ(f.PlayerLabel[2].Top, 385 + 304 + 20);
+    EXPECT_DOUBLE_EQ(f.PlayerLabel[6].Top, 385 + 5 * 324 + 0.25 * 304);
+    EXPECT_DOUBLE_EQ(f.OffOption[13].Left, 1380 + 1615 + 20);
+    EXPECT_DOUBLE_EQ(f.OffenseComputerCommand.Bottom(), 5000 - 260 - 40);
+    EXPECT_DOUBLE_EQ(f.FgCommand.Bottom(), f.OffenseComputerCommand.Top - 35);
+    EXPECT_DOUBLE_EQ(f.PuntCommand.Right(), f.OffenseComputerCommand.Right());
+    EXPECT_DOUBLE_EQ(f.ClockRunningFrame.Bottom(), 5000 - 260 - 30);
+  }
+}
+
+}  // namespace
+}  // namespace tf::test
