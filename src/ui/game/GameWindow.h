@@ -94,6 +94,8 @@ class GameWindow final : public QWidget {
   QMenuBar* MenuBar() const { return menuBar_; }
   // --- The information tab's pages and grids ---
   InfoTabWidget* InfoTabs() const { return info_; }
+  // --- Defensive play-calling panel ---
+  class DefensePanelWidget* DefensePanelSkin() const { return defense_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -125,6 +127,9 @@ class GameWindow final : public QWidget {
   class AnalysisPanelWidget* analysis_ = nullptr;
   void BuildHistoryButtons();
   void SyncHistoryButtons();
+
+  // --- Defensive play-calling panel ---
+  class DefensePanelWidget* defense_ = nullptr;
 
   bool resizePosted_ = false;
   bool closing_ = false;

@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "data/Setup.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/narration/Narration.h"
@@ -57,7 +58,7 @@ MenuItem Item(const std::string& name, const std::string& caption) {
 
 }  // namespace
 
-GameForm::GameForm(World& w) : w_(w) {
+GameForm::GameForm(World& w) : Defense(w), w_(w) {
   crowdRandom_.SeedFromClock();
   BuildMenus();
 }
@@ -377,6 +378,20 @@ void GameForm::SetupGameScreen() {
     c->Width = OffenseFrame.Width;
     c->Height = OffenseFrame.Height;
   }
+  // Defensive play-calling panel: its inside follows the panel's size. The info bar stands
+  // where the offensive panel's does, along the panel's foot.
+  {
+    Defense.DefenseFrame.Left = DefenseFrame.Left;
+    Defense.DefenseFrame.Top = DefenseFrame.Top;
+    Defense.DefenseFrame.Width = DefenseFrame.Width;
+    Defense.DefenseFrame.Height = DefenseFrame.Height;
+    Control infoBar;
+    infoBar.Height = 285 * FormHeightFactor;
+    infoBar.Width = DefenseFrame.Width;
+    infoBar.Top = DefenseFrame.Height - infoBar.Height;
+    infoBar.FontSize = 9 * FormHeightFactor;
+    Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, infoBar, 60 * FormHeightFactor);
+  }
   SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
   SpectatorPauseCommand.Top = SpectatorPicture.Height / 2 - SpectatorPauseCommand.Height / 2;
   LayoutPlayHistoryPanel();  // the play-by-play history panel's buttons
@@ -552,6 +567,8 @@ void GameForm::SetFbPlayCallingBox() {
   const std::string& s = w_.game.GameSituation;
   OffenseFrame.Visible = false;
   DefenseFrame.Visible = false;
+  Defense.DefenseFrame.Visible = false;  // the defensive play-calling panel
+  Defense.MatchupPicture.Visible = false;
   if (!InPreGame(s)) SpecialTeamsFrame.Visible = false;
   if (s == "GAMEDONE" || w_.game.GameOverFlag == "Y") {
     Notify();
@@ -563,6 +580,11 @@ void GameForm::SetFbPlayCallingBox() {
       PlayCallingBoxDefenseTimeOption(w_);
       SetPlayBox(w_);
     });
+    return;
+  }
+  // Defensive play-calling panel: a person's defence calls the play on it.
+  if ((s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") && !IsComputerDefense(w_)) {
+    ShowDefensePanel();
     return;
   }
   if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTDEFENSE" ||
@@ -624,6 +646,23 @@ void GameForm::SpecialCommand_Click(int index) {
   if (PlayRunning() || Hourglass) return;
   w_.game.SpecialTeamsChoice = index;
   FbPlayCallingBoxCommand();
+}
+
+// Defensive play-calling panel: filled for the coming play; an accepted call runs the play
+// inside the window's procedures, as the other panels' calls do.
+void GameForm::ShowDefensePanel() {
+  Defense.HandOn = [this] {
+    w_.screen.PlayClockShown = "N";
+    RunGame([this] { DispatchCalledPlay(w_); });
+  };
+  Defense.Changed = [this] {
+    DefenseFrame.Visible = Defense.DefenseFrame.Visible;
+    Notify();
+  };
+  Defense.Hourglass = Hourglass;
+  Defense.ShowDefensivePlayCallingBox();
+  DefenseFrame.Visible = Defense.DefenseFrame.Visible;
+  Notify();
 }
 
 void GameForm::FbPlayCallingBoxCommand() {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gamescreen/panels/DefensePanel.h"
 #include "game/gamescreen/window/AnalysisPanels.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/HoverBox.h"
@@ -172,6 +173,11 @@ class GameForm {
   // interrupted): the pointer is the hourglass and the panels' buttons do nothing.
   bool WindowEnabled = true;
   void SetWindowEnabled(bool enabled);
+
+  // --- Defensive play-calling panel (a person's defence calls its plays on it) ---
+  DefensePanel Defense;
+  // Fills and shows the defensive panel for the coming play of a person's defence.
+  void ShowDefensePanel();
 
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }
