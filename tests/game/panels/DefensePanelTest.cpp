@@ -28,6 +28,7 @@ class DefensePanelTest : public test::SnapTest {
     World& w = W();
     w.game.GameSituation = "DEFENSE";
     w.game.ClockStopped = "Y";
+    w.sides[2].SideCoachType = "H";
     w.services.Prompt = &prompter_;
     w.program.BBsetup.DefensivePlayCallList = 0;
     w.program.BBsetup.AutoBlitz = 0;
@@ -194,6 +195,40 @@ TEST_F(DefensePanelTest, ClicksBeforeThePanelIsReadyDoNothing) {
   panel_->DefLabel_Click(0);
   EXPECT_EQ(handedOn_, 0);
   EXPECT_EQ(W().game.DefensiveCall, "");
+}
+
+TEST_F(DefensePanelTest, FormationChoicesHonourTheTipAndTheLeagueRules) {
+  World& w = W();
+  const int start = FormationWithBacks(4);
+  Open(start);
+  // Fewer backs than the offence's receivers: the tip once, the choice not applied.
+  const int offenseTable = MappedOffenseFormation(w, 1, w.play.OffensiveFormation);
+  const int receivers = w.program.Formations.FormationWideReceivers[offenseTable];
+  ASSERT_GE(receivers, 1);
+  int thin = 0;
+  for (int f = 3; f <= 16 && thin == 0; ++f) {
+    if (w.program.Formations.FormationDefensiveBacks[f] < receivers &&
+        w.league.LeagueRules.EligibleDefFormations[f] != 0) {
+      thin = f;
+    }
+  }
+  ASSERT_NE(thin, 0);
+  const std::size_t before = prompter_.Shown().size();
+  panel_->DefensePlatoonList_Click(thin - 1);
+  ASSERT_EQ(prompter_.Shown().size(), before + 1);
+  EXPECT_EQ(LastTitle(), "Did you know?");
+  EXPECT_EQ(LastMessage(), "The best pass defense typically requires at least as many DBs as your opponent has WRs!");
+  EXPECT_EQ(w.play.DefensiveFormation, start);
+  EXPECT_EQ(panel_->DefensePlatoonList.ListIndex, start - 1);
+  panel_->DefensePlatoonList_Click(thin - 1);
+  EXPECT_EQ(w.play.DefensiveFormation, thin);
+  EXPECT_EQ(prompter_.Shown().size(), before + 1);
+  // A formation the league rules out: the list goes back and nothing changes.
+  const int other = FormationWithBacks(5);
+  w.league.LeagueRules.EligibleDefFormations[other] = 0;
+  panel_->DefensePlatoonList_Click(other - 1);
+  EXPECT_EQ(w.play.DefensiveFormation, thin);
+  EXPECT_EQ(panel_->DefensePlatoonList.ListIndex, thin - 1);
 }
 
 // --- Filling the panel --------------------------------------------------------------------------

@@ -572,7 +572,7 @@ void DefensePanel::FillKeyAndDoubleLists() {
     }
     DoubledList.Items.push_back(text);
   }
-  DoubledList.Selected.resize(DoubledList.Items.size(), false);
+  DoubledList.Selected.assign(DoubledList.Items.size(), false);
   p.PassRoute = routeBefore;
   p.KeyedRunner = savedKey;
   p.BallCarrier = savedCarrier;
