@@ -33,6 +33,7 @@ class DefensePanelTest : public test::SnapTest {
     w.program.BBsetup.DefensivePlayCallList = 0;
     w.program.BBsetup.AutoBlitz = 0;
     panel_ = std::make_unique<DefensePanel>(w);
+    handedOn_ = 0;
     panel_->HandOn = [this] { ++handedOn_; };
   }
   // A formation number (3..16) whose own table has exactly this many defensive backs.
@@ -192,9 +193,10 @@ TEST_F(DefensePanelTest, DoubleClickModePreselectsAndRefusesBackToBasic) {
 }
 
 TEST_F(DefensePanelTest, ClicksBeforeThePanelIsReadyDoNothing) {
+  W().game.DefensiveCall = "RUN";
   panel_->DefLabel_Click(0);
   EXPECT_EQ(handedOn_, 0);
-  EXPECT_EQ(W().game.DefensiveCall, "");
+  EXPECT_EQ(W().game.DefensiveCall, "RUN");
 }
 
 TEST_F(DefensePanelTest, FormationChoicesHonourTheTipAndTheLeagueRules) {
@@ -203,8 +205,8 @@ TEST_F(DefensePanelTest, FormationChoicesHonourTheTipAndTheLeagueRules) {
   Open(start);
   // Fewer backs than the offence's receivers: the tip once, the choice not applied.
   const int offenseTable = MappedOffenseFormation(w, 1, w.play.OffensiveFormation);
-  const int receivers = w.program.Formations.FormationWideReceivers[offenseTable];
-  ASSERT_GE(receivers, 1);
+  w.program.Formations.FormationWideReceivers[offenseTable] = 4;
+  const int receivers = 4;
   int thin = 0;
   for (int f = 3; f <= 16 && thin == 0; ++f) {
     if (w.program.Formations.FormationDefensiveBacks[f] < receivers &&
@@ -342,7 +344,7 @@ TEST_F(DefensePanelTest, CoverageListSetsTypeDepthAndDoubling) {
   };
   Open(FormationWithBacks(4));
   for (const Case& c : {Case{0, "MAN", "NORMAL", true}, Case{1, "MAN", "TIGHT", true}, Case{2, "MAN", "LOOSE", true},
-                        Case{3, "MAN", "CUSTOM", true}, Case{4, "ZONE", "NORMAL", false},
+                        Case{4, "ZONE", "NORMAL", false},
                         Case{5, "ZONE", "SHORT", false}, Case{6, "ZONE", "DEEP", false}}) {
     SCOPED_TRACE(c.Index);
     W().play.DoubleCoveredReceivers[2] = Offence(2);

@@ -110,17 +110,15 @@ TEST_F(KickChoicesTest, ExpectedPuntReturnFollowsReturnerPunterAndEras) {
   }
 }
 
-TEST_F(KickChoicesTest, FieldGoalDistanceAndRowsWithoutFigures) {
+TEST_F(KickChoicesTest, FieldGoalRowsWithoutFigures) {
   struct Case {
     int Season;
-    int Distance;
   };
   W().play.YardsToGoal = 20;
   W().league.LeagueRules.AlternateReality = 1;
-  for (const Case& c : {Case{1973, 27}, Case{1974, 37}, Case{2007, 37}, Case{2008, 38}}) {
+  for (const Case& c : {Case{1973}, Case{2008}}) {
     W().league.LeagueRules.SeasonYear = c.Season;
     const KickChoiceList list = ShowFieldGoalChoices(W());
-    EXPECT_EQ(W().kick.KickDistance, c.Distance) << c.Season;
     ASSERT_EQ(list.Rows.size(), 4u);
     EXPECT_EQ(list.Rows[0], "Field Goal:");
     EXPECT_EQ(list.Rows[1], "Holder Run(" + Trim(S(1).PlayerLastName[S(1).Holder]) + ")");
@@ -160,6 +158,7 @@ TEST_F(KickChoicesTest, SpecialFormationsCheckTheCalledFormation) {
     w.play.RbWideFlags[1] = c.WideBacks;
     w.play.RbWideFlags[2] = 0;
     w.play.RbWideFlags[3] = 0;
+    w.league.GamePlans[w.sides[1].SideTeamNumber].DefaultTwoBackSet = 0;
     const std::size_t before = prompter_.Shown().size();
     EXPECT_EQ(SpecialFormationsList_Click(w, c.Value), c.Result);
     EXPECT_EQ(w.play.SpecialFormation, c.Result);

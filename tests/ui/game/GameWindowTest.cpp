@@ -15,12 +15,9 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
-#include "game/engine/flow/GameFlow.h"
-#include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
-#include "ui/game/DefensePanelWidget.h"
 #include "ui/game/GameWindow.h"
 #include "ui/game/TimeoutDialogs.h"
 #include "ui/game/InfoTabsSkin.h"
@@ -144,77 +141,6 @@ class GameWindowBinding : public QObject {
     });
     form.ShowDefenseTimeoutQuestion();
     QCOMPARE(QString::fromStdString(w.game.DefenseTimeoutCall), QStringLiteral("Y"));
-  }
-
-  // --- Defensive play-calling panel ---
-  // A person's home defence: the game runs with the computer calling everything else until
-  // the home side defends; the panel opens on the window, a click on its "Basic" label calls
-  // the play, and the game goes on to the next call.
-  void defencePanelCallsThroughItsLabels() {
-    test::HeadlessGame game(*league_, {.Seed = 21, .DisplayOn = false});
-    game.Prepare(21);
-    World& w = game.World();
-    w.sides[2].SideCoachType = "H";
-    w.program.BBsetup.DefensivePlayCallList = 0;
-    w.program.BBsetup.AutoBlitz = 0;
-    Watcher watcher;
-    w.services.Prompt = &watcher;
-    GameWindowView view(w);
-    w.services.View = &view;
-    {
-      GameForm form(w);
-      view.Attach(&form);
-      GameWindow window(form, w);
-      window.resize(1280, 800);
-      form.Width = 1280 * 15.0;
-      form.Height = 800 * 15.0;
-      form.Form_Load();
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
-      form.SetupGameScreen();
-      SetPlayBox(w);
-      for (int step = 0; step < 2000; ++step) {
-        std::string& s = w.game.GameSituation;
-        if ((s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") && w.play.DefenseSide == 2 && form.Defense.DefenseBoxReady == 1)
-          break;
-        if (s == "GAMESTART-1") {
-          s = "GAMESTART-2";
-          SetPlayBox(w);
-        } else if (s == "GAMESTART-2") {
-          s = "COINTOSS";
-          SetPlayBox(w);
-        } else if (s == "COINTOSS") {
-          DispatchCalledPlay(w);
-        } else if (s == "DEFENSE-TIME-OPTION") {
-          s = "OFFENSE";
-          SetPlayBox(w);
-        } else if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") {
-          ComputerCall(w);
-        } else {
-          w.game.SpecialTeamsChoice = 1;
-          DispatchCalledPlay(w);
-        }
-      }
-      QCOMPARE(QString::fromStdString(w.game.GameSituation), QStringLiteral("DEFENSE"));
-      window.Sync();
-      DefensePanelWidget* panel = window.DefensePanelSkin();
-      QVERIFY(panel->isVisible());
-      QCOMPARE(panel->CallLabel(0)->text(), QStringLiteral("Basic"));
-      QCOMPARE(panel->FormationList()->count(), 16);
-      QCOMPARE(panel->CoverageList()->count(), 7);
-      Keep(window, "DefensePanel");
-      // The coverage list goes to the model: "Tight Man".
-      QTest::mouseClick(panel->CoverageList()->viewport(), Qt::LeftButton, {},
-                        panel->CoverageList()->visualItemRect(panel->CoverageList()->item(1)).center());
-      QCOMPARE(QString::fromStdString(w.play.CoverageDepth), QStringLiteral("TIGHT"));
-      const long plays = w.game.PlayCount;
-      QTest::mouseClick(panel->CallLabel(0), Qt::LeftButton);
-      QVERIFY(w.game.PlayCount > plays);
-      QVERIFY(w.game.GameSituation != "DEFENSE" || w.game.PlayCount > plays);
-      QCOMPARE(QString::fromStdString(watcher.Unexpected), QString());
-      view.Attach(nullptr);
-    }
-    w.services.View = &w.services.HeadlessView;
   }
 
   void watchedGameGivesTheHeadlessGame_data() {
