@@ -1,4 +1,5 @@
 #include "ui/game/GameWindow.h"
+#include "ui/game/DefensePanelWidget.h"
 
 #include "ui/game/InGameDialogSkins.h"
 
@@ -341,6 +342,9 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   spectatorPanel_->setPalette(dark);
   spectator_ = new QPushButton(spectatorPanel_);
   connect(spectator_, &QPushButton::clicked, this, [this] { Run([this] { form_.SpectatorPauseCommand_Click(); }); });
+  // --- Defensive play-calling panel ---
+  defense_ = new DefensePanelWidget(form_.Defense, [this](const std::function<void()>& procedure) { Run(procedure); },
+                                    this);
   BuildMenus();
   BuildHistoryButtons();  // the play-by-play history panel and the timeout windows
   form_.Changed = [this] { Sync(); };
@@ -422,6 +426,16 @@ void GameWindow::Sync() {
   spectator_->setText(Shown(button.Caption));
   spectator_->setFont(BoxFont(button.FontSize, true));
   if (form_.SpecialTeamsFrame.Visible) specialPanel_->raise();
+  // --- Defensive play-calling panel --- (placed in the window below its menu bar)
+  {
+    defense_->Sync();
+    QRect r = defense_->geometry();
+    r.translate(0, menuHeight);
+    defense_->setGeometry(r);
+    QRect m = defense_->MatchupPanel()->geometry();
+    m.translate(0, menuHeight);
+    defense_->MatchupPanel()->setGeometry(m);
+  }
   // The pre-game steps' buttons lie over the spectator panel until the coin toss.
   const std::string& s = w_.game.GameSituation;
   if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") specialPanel_->raise();

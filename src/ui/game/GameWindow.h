@@ -108,6 +108,8 @@ class GameWindow final : public QWidget {
   InfoTabWidget* InfoTabs() const { return info_; }
   // --- Offensive play-calling panel ---
   OffensivePanelWidget* OffensePanel() const { return offense_; }
+  // --- Defensive play-calling panel ---
+  class DefensePanelWidget* DefensePanelSkin() const { return defense_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -144,6 +146,9 @@ class GameWindow final : public QWidget {
   void BuildClicks();
   void BuildHistoryButtons();
   void SyncHistoryButtons();
+
+  // --- Defensive play-calling panel ---
+  class DefensePanelWidget* defense_ = nullptr;
 
   bool resizePosted_ = false;
   bool closing_ = false;

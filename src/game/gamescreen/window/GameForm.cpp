@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "data/Setup.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/narration/Narration.h"
@@ -57,7 +58,7 @@ MenuItem Item(const std::string& name, const std::string& caption) {
 
 }  // namespace
 
-GameForm::GameForm(World& w) : Dialogs(w), Offense(w), w_(w) {
+GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Defense(w), w_(w) {
   crowdRandom_.SeedFromClock();
   BuildMenus();
   // Offensive play-calling panel: its calls run inside the window's procedures.
@@ -381,6 +382,20 @@ void GameForm::SetupGameScreen() {
     c->Width = OffenseFrame.Width;
     c->Height = OffenseFrame.Height;
   }
+  // Defensive play-calling panel: its inside follows the panel's size. The info bar stands
+  // where the offensive panel's does, along the panel's foot.
+  {
+    Defense.DefenseFrame.Left = DefenseFrame.Left;
+    Defense.DefenseFrame.Top = DefenseFrame.Top;
+    Defense.DefenseFrame.Width = DefenseFrame.Width;
+    Defense.DefenseFrame.Height = DefenseFrame.Height;
+    Control infoBar;
+    infoBar.Height = 285 * FormHeightFactor;
+    infoBar.Width = DefenseFrame.Width;
+    infoBar.Top = DefenseFrame.Height - infoBar.Height;
+    infoBar.FontSize = 9 * FormHeightFactor;
+    Defense.LayoutDefensePanel(FormWidthFactor, FormHeightFactor, infoBar, 60 * FormHeightFactor);
+  }
   SpectatorPauseCommand.Left = SpectatorPicture.Width / 2 - SpectatorPauseCommand.Width / 2;
   SpectatorPauseCommand.Top = SpectatorPicture.Height / 2 - SpectatorPauseCommand.Height / 2;
   LayoutPlayHistoryPanel();  // the play-by-play history panel's buttons
@@ -571,6 +586,8 @@ void GameForm::SetFbPlayCallingBox() {
   const std::string& s = w_.game.GameSituation;
   OffenseFrame.Visible = false;
   DefenseFrame.Visible = false;
+  Defense.DefenseFrame.Visible = false;  // the defensive play-calling panel
+  Defense.MatchupPicture.Visible = false;
   if (!InPreGame(s)) SpecialTeamsFrame.Visible = false;
   if (s == "GAMEDONE" || w_.game.GameOverFlag == "Y") {
     Notify();
@@ -588,8 +605,6 @@ void GameForm::SetFbPlayCallingBox() {
   // the original call until the audible dialog is part of the window.
   const bool humanOffense = w_.sides[std::clamp(w_.play.OffenseSide, 1, 2)].SideCoachType == "H" &&
                             w_.game.ComputerBothOffenses != "Y";
-  const bool humanDefense = w_.sides[std::clamp(w_.play.DefenseSide, 1, 2)].SideCoachType == "H" &&
-                            w_.game.ComputerBothDefenses != "Y";
   if ((s == "OFFENSE" || s == "EXTRAPOINTOFFENSE") && humanOffense) {
     LayoutOffensivePanel(ScreenWidthPixels, ScreenHeightPixels);
     Offense.ShowOffensivePlayCallingBox();
@@ -601,14 +616,12 @@ void GameForm::SetFbPlayCallingBox() {
     RunGame([this] { KeepOriginalCallAtTheLine(w_); });
     return;
   }
-  // BEGIN computer calls a person's defence: until the defensive panel is part of the window,
-  // the computer coach calls the defence of a person's side.
-  if ((s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") && humanDefense) {
-    RunGame([this] { ComputerCall(w_); });
+  // --- end of the offensive play-calling panel ---
+  // Defensive play-calling panel: a person's defence calls the play on it.
+  if ((s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") && !IsComputerDefense(w_)) {
+    ShowDefensePanel();
     return;
   }
-  // END computer calls a person's defence
-  // --- end of the offensive play-calling panel ---
   if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTDEFENSE" ||
       s == "OFFENSE-AUDIBLE") {
     // The play-calling panels of a human side come with the coaching windows; a watched game
@@ -668,6 +681,23 @@ void GameForm::SpecialCommand_Click(int index) {
   if (PlayRunning() || Hourglass) return;
   w_.game.SpecialTeamsChoice = index;
   FbPlayCallingBoxCommand();
+}
+
+// Defensive play-calling panel: filled for the coming play; an accepted call runs the play
+// inside the window's procedures, as the other panels' calls do.
+void GameForm::ShowDefensePanel() {
+  Defense.HandOn = [this] {
+    w_.screen.PlayClockShown = "N";
+    RunGame([this] { DispatchCalledPlay(w_); });
+  };
+  Defense.Changed = [this] {
+    DefenseFrame.Visible = Defense.DefenseFrame.Visible;
+    Notify();
+  };
+  Defense.Hourglass = Hourglass;
+  Defense.ShowDefensivePlayCallingBox();
+  DefenseFrame.Visible = Defense.DefenseFrame.Visible;
+  Notify();
 }
 
 void GameForm::FbPlayCallingBoxCommand() {

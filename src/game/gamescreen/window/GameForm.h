@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/panels/DefensePanel.h"
 #include "game/gamescreen/window/AnalysisPanels.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/HoverBox.h"
@@ -217,6 +218,10 @@ class GameForm {
   int ScreenWidthPixels = 1920;
   int ScreenHeightPixels = 1080;
   // --- end of the offensive play-calling panel ---
+  // --- Defensive play-calling panel (a person's defence calls its plays on it) ---
+  DefensePanel Defense;
+  // Fills and shows the defensive panel for the coming play of a person's defence.
+  void ShowDefensePanel();
 
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }

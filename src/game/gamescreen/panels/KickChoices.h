@@ -1,0 +1,37 @@
+#pragma once
+// The kicking choices of a person's offence: the punt list and the field-goal list that the
+// play-list box shows (a header and rows whose first ten characters name the call), their
+// buttons' guards, and the special formations with their checks.
+
+#include <string>
+#include <vector>
+
+namespace tf {
+
+struct World;
+
+struct KickChoiceList {
+  std::string Title;   // the kicker's name and position
+  std::string Header;  // the receiving team's return men (punts); empty for field goals
+  std::string Bottom;  // the kicking team's city
+  std::vector<std::string> Rows;
+};
+
+// The punt button: false (a beep) in overtime while the punting side trails.
+bool PuntCommandAllowed(World& w);
+// The expected punt-return average the punt rows assume (never below 0).
+double ExpectedPuntReturnAverage(const World& w);
+// Fills the punt list: three punts with distance and return, a fake run and a fake pass.
+KickChoiceList ShowPuntChoices(World& w);
+
+// The field-goal button: false in overtime when a field goal cannot help (a beep), or when
+// the person answers No to the question about the time left.
+bool FieldGoalCommandAllowed(World& w, bool clockRunning);
+// Fills the field-goal list: the kick with its chance and the three fakes.
+KickChoiceList ShowFieldGoalChoices(World& w);
+
+// A special formation chosen from the list: checks that the called formation has the players
+// it needs, sets it and the options it brings, and returns the entry the list ends on.
+int SpecialFormationsList_Click(World& w, int value);
+
+}  // namespace tf

@@ -1,0 +1,323 @@
+// The defensive play-calling panel's skin: widgets bound to the panel's form model.
+
+#include "ui/game/DefensePanelWidget.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+
+#include <algorithm>
+
+#include "platform/QtText.h"
+#include "ui/common/FormSkin.h"
+
+namespace tf {
+namespace {
+
+QRect DpRect(const Control& c) {
+  return QRect(static_cast<int>(c.Left / 15), static_cast<int>(c.Top / 15), std::max(1, static_cast<int>(c.Width / 15)),
+               std::max(1, static_cast<int>(c.Height / 15)));
+}
+
+QFont DpFont(double points, bool bold) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
+  font.setBold(bold);
+  return font;
+}
+
+QFont DpFixedFont(double points) {
+  QFont font(QStringLiteral("Liberation Mono"));
+  font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
+  return font;
+}
+
+void DpColours(QWidget* widget, const Control& c) {
+  const long back = c.BackColor == kNoColor ? Rgb(214, 214, 206) : c.BackColor;
+  widget->setStyleSheet(QStringLiteral("background-color: %1; color: %2; border: 1px solid #808080;")
+                            .arg(ToColor(back).name(), ToColor(c.ForeColor).name()));
+}
+
+void DpPlace(QWidget* widget, const Control& c, const QString& text, bool colours = true) {
+  widget->setGeometry(DpRect(c));
+  widget->setVisible(c.Visible);
+  widget->setEnabled(c.Enabled);
+  widget->setFont(DpFont(c.FontSize, c.FontBold));
+  widget->setToolTip(ToQt(c.ToolTip));
+  if (colours) DpColours(widget, c);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
+  if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
+  if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(text);
+}
+
+}  // namespace
+
+QPushButton* DefensePanelWidget::Choice(QWidget* parent, const std::function<void()>& click) {
+  auto* button = new QPushButton(parent);
+  button->setFlat(true);
+  button->setFocusPolicy(Qt::NoFocus);
+  connect(button, &QPushButton::clicked, this, [this, click] { run_(click); });
+  return button;
+}
+
+QLabel* DefensePanelWidget::Text(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setWordWrap(true);
+  return label;
+}
+
+DefensePanelWidget::DefensePanelWidget(DefensePanel& panel, std::function<void(const std::function<void()>&)> run,
+                                       QWidget* parent)
+    : QWidget(parent), panel_(panel), run_(std::move(run)) {
+  setAutoFillBackground(true);
+  QPalette back = palette();
+  back.setColor(QPalette::Window, QColor(214, 214, 206));
+  setPalette(back);
+  DefensePanel& p = panel_;
+  for (int i = 0; i <= 8; ++i) calls_[i] = Choice(this, [&p, i] { p.DefLabel_Click(i); });
+  formations_ = new QListWidget(this);
+  connect(formations_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = formations_->row(item);
+    run_([this, row] { panel_.DefensePlatoonList_Click(row); });
+  });
+  quick_ = new QComboBox(this);
+  connect(quick_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+    run_([this, row] { panel_.QuickDefenseList_Click(row); });
+  });
+  teamLabel_ = Text(this);
+  downDistance_ = Text(this);
+  infoBar_ = Text(this);
+  fgLabel_ = Text(this);
+  audibleLabel_ = Text(this);
+  notRunning_ = Choice(this, [&p] { p.OffenseNotRunningPlayLabel_Click(); });
+  misMatch_ = Choice(this, [&p] { p.MisMatchLabel_Click(); });
+  clockLabel_ = Text(this);
+  cpu_ = new QPushButton(this);
+  connect(cpu_, &QPushButton::clicked, this, [this] { run_([this] { panel_.DefenseComputerCommand_Click(); }); });
+  timeout_ = new QPushButton(this);
+  lineups_ = new QPushButton(this);
+
+  coverageFrame_ = new QGroupBox(this);
+  coverage_ = new QListWidget(coverageFrame_);
+  connect(coverage_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = coverage_->row(item);
+    run_([this, row] { panel_.CoverageList_Click(row); });
+  });
+  matchCommand_ = Choice(coverageFrame_, [&p] { p.MatchCommandLabel_Click(); });
+  spread_ = Text(coverageFrame_);
+  for (int i = 1; i <= 2; ++i) spreads_[i] = Choice(coverageFrame_, [&p, i] { p.CoverSpreadLabel_Click(i); });
+  zoneDb_ = Text(coverageFrame_);
+  for (int i = 0; i <= 3; ++i) deep_[i] = Choice(coverageFrame_, [&p, i] { p.CoverDeepLabel_Click(i); });
+  showCoverage_ = Text(coverageFrame_);
+  for (int i = 1; i <= 3; ++i) shows_[i] = Choice(coverageFrame_, [&p, i] { p.ShowCoverLabel_Click(i); });
+
+  blitzFrame_ = new QGroupBox(this);
+  blitz_ = new QListWidget(blitzFrame_);
+  connect(blitz_, &QListWidget::itemPressed, this, [this](QListWidgetItem* item) {
+    const int row = blitz_->row(item) + 1;
+    run_([this, row] { panel_.BlitzList_MouseDown(row); });
+  });
+  autoBlitz_ = new QPushButton(blitzFrame_);
+  autoBlitz_->setCheckable(true);
+  connect(autoBlitz_, &QPushButton::clicked, this, [this](bool on) {
+    run_([this, on] { panel_.AutoBlitzCheck_Click(on); });
+  });
+  for (int i = 1; i <= 2; ++i) blitzOptions_[i] = Choice(blitzFrame_, [&p, i] { p.BlitzOptionLabel_Click(i); });
+
+  keyedFrame_ = new QGroupBox(this);
+  keyedLabel_ = Text(keyedFrame_);
+  key_ = new QListWidget(keyedFrame_);
+  connect(key_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = key_->row(item);
+    run_([this, row] { panel_.KeyList_Click(row); });
+  });
+  runTypes_ = new QComboBox(keyedFrame_);
+  connect(runTypes_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+    run_([this, row] { panel_.KeyedOffenseList_Click(row); });
+  });
+  passTypes_ = new QComboBox(keyedFrame_);
+  connect(passTypes_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+    run_([this, row] { panel_.DoubledPassList_Click(row); });
+  });
+  doubled_ = new QListWidget(keyedFrame_);
+  connect(doubled_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    const int row = doubled_->row(item);
+    run_([this, row] {
+      panel_.DoubledList.Select(row, !panel_.DoubledList.IsSelected(row));
+      panel_.DoubledList_Click(row);
+    });
+  });
+  doubledLabel_ = Text(keyedFrame_);
+  lineLabel_ = Text(keyedFrame_);
+  for (int i = 1; i <= 4; ++i) lines_[i] = Choice(keyedFrame_, [&p, i] { p.DefLinePlayLabel_Click(i); });
+  styles_[0] = Choice(keyedFrame_, [] {});
+  for (int i = 1; i <= 2; ++i) styles_[i] = Choice(keyedFrame_, [&p, i] { p.StyleLabel_Click(i); });
+  swapLabel_ = Text(keyedFrame_);
+  for (int i = 0; i <= 2; ++i) swaps_[i] = Choice(keyedFrame_, [&p, i] { p.SwapLabel_Click(i); });
+  runSupportLabel_ = Text(keyedFrame_);
+  runSupport_ = Choice(keyedFrame_, [&p] { p.RunSupportCheck_Click(); });
+  spy_ = new QComboBox(keyedFrame_);
+  connect(spy_, qOverload<int>(&QComboBox::activated), this, [this](int row) {
+    run_([this, row] { panel_.QBspyList_Click(row); });
+  });
+  spyLabel_ = Text(keyedFrame_);
+
+  matchup_ = new QWidget(parent);
+  matchup_->setAutoFillBackground(true);
+  matchup_->setPalette(back);
+  matchTitle_ = Text(matchup_);
+  for (int k : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}) matchLabels_[k] = Text(matchup_);
+  for (int k = 1; k <= 5; ++k) {
+    prefs_[k] = new QComboBox(matchup_);
+    connect(prefs_[k], qOverload<int>(&QComboBox::activated), this, [this, k](int row) {
+      run_([this, k, row] { panel_.CoverPrefList_Click(k, row); });
+    });
+    depths_[k] = new QComboBox(matchup_);
+    connect(depths_[k], qOverload<int>(&QComboBox::activated), this, [this, k](int row) {
+      run_([this, k, row] { panel_.CustomDepthList_Click(k, row); });
+    });
+  }
+  hide_ = new QPushButton(matchup_);
+  connect(hide_, &QPushButton::clicked, this, [this] { run_([this] { panel_.HideMatchupsCommand_Click(); }); });
+  reset_ = new QPushButton(matchup_);
+  connect(reset_, &QPushButton::clicked, this, [this] { run_([this] { panel_.ResetCoverCommand_Click(); }); });
+  description_ = Text(matchup_);
+  zoneDbs_ = Text(matchup_);
+  matchup_->hide();
+}
+
+void DefensePanelWidget::SyncList(QListWidget* list, const ListControl& c) {
+  list->setGeometry(DpRect(c));
+  list->setVisible(c.Visible);
+  list->setEnabled(c.Enabled);
+  list->setFont(DpFixedFont(c.FontSize));
+  list->setToolTip(ToQt(c.ToolTip));
+  if (list->count() != static_cast<int>(c.Items.size())) {
+    list->clear();
+    for (const std::string& item : c.Items) list->addItem(ToQt(item));
+  } else {
+    for (int i = 0; i < list->count(); ++i) list->item(i)->setText(ToQt(c.Items[static_cast<std::size_t>(i)]));
+  }
+  QPalette colours = list->palette();
+  colours.setColor(QPalette::Base, ToColor(c.BackColor == kNoColor ? kWhite : c.BackColor));
+  list->setPalette(colours);
+  list->setCurrentRow(c.ListIndex);
+}
+
+void DefensePanelWidget::Sync() {
+  if (syncing_) return;
+  syncing_ = true;
+  const DefensePanel& p = panel_;
+  setGeometry(DpRect(p.DefenseFrame));
+  setVisible(p.DefenseFrame.Visible);
+  for (int i = 0; i <= 8; ++i) DpPlace(calls_[i], p.DefLabel[i], ToQt(p.DefLabel[i].Caption));
+  SyncList(formations_, p.DefensePlatoonList);
+  quick_->setGeometry(DpRect(p.QuickDefenseList));
+  quick_->setVisible(p.QuickDefenseList.Visible);
+  quick_->setEnabled(p.QuickDefenseList.Enabled);
+  quick_->clear();
+  for (const std::string& item : p.QuickDefenseList.Items) quick_->addItem(ToQt(item));
+  quick_->setCurrentIndex(-1);
+  quick_->setPlaceholderText(ToQt(p.QuickDefenseList.Text));
+  DpPlace(teamLabel_, p.DefPlayCallTeamLabel, ToQt(p.DefPlayCallTeamLabel.Caption));
+  DpPlace(downDistance_, p.DefenseDownAndDistanceLabel, ToQt(p.DefenseDownAndDistanceLabel.Caption), false);
+  DpPlace(infoBar_, p.DefenseInfoBar, ToQt(p.DefenseInfoBar.Caption));
+  DpPlace(fgLabel_, p.DefenseFGlabel, ToQt(p.DefenseFGlabel.Caption), false);
+  DpPlace(audibleLabel_, p.AudibleChanceLabel, ToQt(p.AudibleChanceLabel.Caption), false);
+  DpPlace(notRunning_, p.OffenseNotRunningPlayLabel, ToQt(p.OffenseNotRunningPlayLabel.Caption));
+  DpPlace(misMatch_, p.MisMatchLabel, ToQt(p.MisMatchLabel.Caption));
+  DpPlace(clockLabel_, p.DefenseClockRunningLabel, ToQt(p.DefenseClockRunningLabel.Caption));
+  DpPlace(cpu_, p.DefenseComputerCommand, ToQt(p.DefenseComputerCommand.Caption), false);
+  DpPlace(timeout_, p.DefenseTimeoutCommand, ToQt(p.DefenseTimeoutCommand.Caption), false);
+  DpPlace(lineups_, p.DefenseLineupCommand, ToQt(p.DefenseLineupCommand.Caption), false);
+
+  DpPlace(coverageFrame_, p.CoverageFrame, ToQt(p.CoverageFrame.Caption), false);
+  SyncList(coverage_, p.CoverageList);
+  DpPlace(matchCommand_, p.MatchCommandLabel, ToQt(p.MatchCommandLabel.Caption));
+  DpPlace(spread_, p.SpreadLabel, ToQt(p.SpreadLabel.Caption), false);
+  for (int i = 1; i <= 2; ++i) DpPlace(spreads_[i], p.CoverSpreadLabel[i], ToQt(p.CoverSpreadLabel[i].Caption));
+  DpPlace(zoneDb_, p.ZoneDBCoverLabel, ToQt(p.ZoneDBCoverLabel.Caption), false);
+  for (int i = 0; i <= 3; ++i) DpPlace(deep_[i], p.CoverDeepLabel[i], ToQt(p.CoverDeepLabel[i].Caption));
+  DpPlace(showCoverage_, p.ShowCoverageLabel, ToQt(p.ShowCoverageLabel.Caption), false);
+  for (int i = 1; i <= 3; ++i) DpPlace(shows_[i], p.ShowCoverLabel[i], ToQt(p.ShowCoverLabel[i].Caption));
+
+  DpPlace(blitzFrame_, p.BlitzFrame, ToQt(p.BlitzFrame.Caption), false);
+  SyncList(blitz_, p.BlitzList);
+  for (int r = 0; r < blitz_->count(); ++r) blitz_->item(r)->setSelected(p.BlitzList.IsSelected(r));
+  DpPlace(autoBlitz_, p.AutoBlitzCheck, ToQt(p.AutoBlitzCheck.Caption), false);
+  autoBlitz_->setChecked(p.AutoBlitzChecked);
+  for (int i = 1; i <= 2; ++i) DpPlace(blitzOptions_[i], p.BlitzOptionLabel[i], ToQt(p.BlitzOptionLabel[i].Caption));
+
+  DpPlace(keyedFrame_, p.KeyedDoubledFrame, QString(), false);
+  DpPlace(keyedLabel_, p.KeyedRunnerLabel, ToQt(p.KeyedRunnerLabel.Caption), false);
+  SyncList(key_, p.KeyList);
+  runTypes_->setGeometry(DpRect(p.KeyedOffenseList));
+  if (runTypes_->count() == 0) {
+    for (const std::string& item : p.KeyedOffenseList.Items) runTypes_->addItem(ToQt(item));
+  }
+  runTypes_->setFont(DpFont(p.KeyedOffenseList.FontSize, false));
+  runTypes_->setCurrentIndex(p.KeyedOffenseList.ListIndex);
+  runTypes_->setPlaceholderText(ToQt(p.KeyedOffenseList.Text));
+  passTypes_->setGeometry(DpRect(p.DoubledPassList));
+  if (passTypes_->count() == 0) {
+    for (const std::string& item : p.DoubledPassList.Items) passTypes_->addItem(ToQt(item));
+  }
+  passTypes_->setFont(DpFont(p.DoubledPassList.FontSize, false));
+  passTypes_->setCurrentIndex(p.DoubledPassList.ListIndex);
+  passTypes_->setPlaceholderText(ToQt(p.DoubledPassList.Text));
+  SyncList(doubled_, p.DoubledList);
+  doubled_->setCurrentRow(-1);
+  for (int r = 0; r < doubled_->count(); ++r) doubled_->item(r)->setSelected(p.DoubledList.IsSelected(r));
+  DpPlace(doubledLabel_, p.DoubledLabel, ToQt(p.DoubledLabel.Caption), false);
+  DpPlace(lineLabel_, p.DefLineLabel, ToQt(p.DefLineLabel.Caption), false);
+  for (int i = 1; i <= 4; ++i) DpPlace(lines_[i], p.DefLinePlayLabel[i], ToQt(p.DefLinePlayLabel[i].Caption));
+  DpPlace(styles_[0], p.StyleLabel[0], ToQt(p.StyleLabel[0].Caption), false);
+  for (int i = 1; i <= 2; ++i) DpPlace(styles_[i], p.StyleLabel[i], ToQt(p.StyleLabel[i].Caption));
+  DpPlace(swapLabel_, p.DEOLBSwapLabel, ToQt(p.DEOLBSwapLabel.Caption), false);
+  for (int i = 0; i <= 2; ++i) DpPlace(swaps_[i], p.SwapLabel[i], ToQt(p.SwapLabel[i].Caption));
+  DpPlace(runSupportLabel_, p.RunSupportLabel, ToQt(p.RunSupportLabel.Caption), false);
+  DpPlace(runSupport_, p.RunSupportCheck, ToQt(p.RunSupportCheck.Caption));
+  spy_->setGeometry(DpRect(p.QBspyList));
+  spy_->setFont(DpFont(p.QBspyList.FontSize, false));
+  spy_->setToolTip(ToQt(p.QBspyList.ToolTip));
+  spy_->clear();
+  for (const std::string& item : p.QBspyList.Items) spy_->addItem(ToQt(item));
+  spy_->setCurrentIndex(p.QBspyList.ListIndex);
+  DpPlace(spyLabel_, p.QbSpyLabel, ToQt(p.QbSpyLabel.Caption), false);
+
+  // The match-up panel lies centred above the play-calling panels.
+  const QRect frame = DpRect(p.DefenseFrame);
+  QRect box = DpRect(p.MatchupPicture);
+  box.moveLeft(frame.left() + frame.width() / 2 - box.width() / 2);
+  box.moveTop(std::max(0, frame.top() - box.height() - 7));
+  matchup_->setGeometry(box);
+  matchup_->setVisible(p.MatchupPicture.Visible && p.DefenseFrame.Visible);
+  DpPlace(matchTitle_, p.ManCoverageMatchUpPreferencesLabel, ToQt(p.ManCoverageMatchUpPreferencesLabel.Caption),
+          false);
+  for (int k : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}) {
+    DpPlace(matchLabels_[k], p.MatchUpLabel[k], ToQt(p.MatchUpLabel[k].Caption));
+  }
+  for (int k = 1; k <= 5; ++k) {
+    prefs_[k]->setGeometry(DpRect(p.CoverPrefList[k]));
+    if (prefs_[k]->count() == 0) {
+      for (const std::string& item : p.CoverPrefList[k].Items) prefs_[k]->addItem(ToQt(item));
+    }
+    prefs_[k]->setCurrentIndex(p.CoverPrefList[k].ListIndex);
+    depths_[k]->setGeometry(DpRect(p.CustomDepthList[k]));
+    if (depths_[k]->count() == 0) {
+      for (const std::string& item : p.CustomDepthList[k].Items) depths_[k]->addItem(ToQt(item));
+    }
+    depths_[k]->setCurrentIndex(p.CustomDepthList[k].ListIndex);
+  }
+  DpPlace(hide_, p.HideMatchupsCommand, ToQt(p.HideMatchupsCommand.Caption), false);
+  DpPlace(reset_, p.ResetCoverCommand, ToQt(p.ResetCoverCommand.Caption), false);
+  DpPlace(description_, p.MatchupDescriptionLabel, ToQt(p.MatchupDescriptionLabel.Caption), false);
+  DpPlace(zoneDbs_, p.ZoneDbLabel, ToQt(p.ZoneDbLabel.Caption), false);
+  if (isVisible()) raise();
+  if (matchup_->isVisible()) matchup_->raise();
+  syncing_ = false;
+}
+
+}  // namespace tf
