@@ -13,6 +13,7 @@
 #include "game/rosters/Lineups.h"
 #include "model/Services.h"
 #include "model/Windows.h"
+#include "rosterwindow/PlayerCommands.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -61,6 +62,9 @@ RosterForm::RosterForm(World& world) : w(world) {
   AddMenuItem("REPORTSMENU", "&Reports", "ViewPrintRosterMenu", "View/Print Roster", [this] { ViewPrintRosterMenu_Click(); });
   AddMenuItem("REPORTSMENU", "&Reports", "InjuryHistoryMenu", "Injury History", [this] { InjuryHistoryMenu_Click(); });
   AddMenuItem("HELPMENU", "&Help", "FootballManualMenu", "Football Manual", [this] { FootballManualMenu_Click(); });
+  // Player commands: trade, clear injury, release, delete, draft, release all, salaries.
+  AddPlayerCommandMenus(*this);
+  AddLinkMenus();
 }
 
 void RosterForm::AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
@@ -143,6 +147,9 @@ void RosterForm::Form_Activate() {
 
   FillTeamList();
   TeamList.Visible = !inGame;
+  // Player commands: which can be used in this mode.
+  EnablePlayerCommandMenus(*this);
+  EnableLinkMenus();
 
   world.windows.SelectedPlayer = 0;
   world.scratch.PlayerIndex = 0;
@@ -259,6 +266,8 @@ void RosterForm::DisplayTeam() {
     plan.TeamFontMarker = 99;
   }
   CoachLabel.Caption = Trim(head.CoachName.Get());
+  // The playoff label.
+  ShowPlayoffLabel();
 
   // The window caption: " 2023 City Nickname Roster".
   const std::string city = head.City.Get(), nickname = head.Nickname.Get();
