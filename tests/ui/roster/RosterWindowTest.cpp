@@ -109,6 +109,7 @@ class RosterWindowTest : public QObject {
     QDir().mkpath(dir);
     const std::string fullName = w.sides[1].Players[5].FullName.Get();
     w.windows.SelectedPlayer = 5;
+    w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
     open.Prompter.Expect(MsgYes);
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -119,6 +120,7 @@ class RosterWindowTest : public QObject {
       trade->Slots()->setCurrentRow(0);
       trade->grab().save(dir + "/Roster-TradeWindow.png");
       QTest::mouseClick(trade->TradeButton(), Qt::LeftButton);
+      if (trade->isVisible()) trade->close();
     });
     QAction* item = nullptr;
     for (QAction* action : dialog.findChildren<QAction*>())
