@@ -13,6 +13,7 @@
 #include "game/rosters/Lineups.h"
 #include "model/Services.h"
 #include "model/Windows.h"
+#include "rosterwindow/PlayerCommands.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -63,6 +64,9 @@ RosterForm::RosterForm(World& world) : w(world) {
   AddMenuItem("HELPMENU", "&Help", "FootballManualMenu", "Football Manual", [this] { FootballManualMenu_Click(); });
   // The active roster and lineup commands.
   AddLineupCommands();
+  // Player commands: trade, clear injury, release, delete, draft, release all, salaries.
+  AddPlayerCommandMenus(*this);
+  AddLinkMenus();
 }
 
 void RosterForm::AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
@@ -145,6 +149,9 @@ void RosterForm::Form_Activate() {
 
   FillTeamList();
   TeamList.Visible = !inGame;
+  // Player commands: which can be used in this mode.
+  EnablePlayerCommandMenus(*this);
+  EnableLinkMenus();
 
   world.windows.SelectedPlayer = 0;
   world.scratch.PlayerIndex = 0;
@@ -263,6 +270,8 @@ void RosterForm::DisplayTeam() {
     plan.TeamFontMarker = 99;
   }
   CoachLabel.Caption = Trim(head.CoachName.Get());
+  // The playoff label.
+  ShowPlayoffLabel();
 
   // The window caption: " 2023 City Nickname Roster".
   const std::string city = head.City.Get(), nickname = head.Nickname.Get();

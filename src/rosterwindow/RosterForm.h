@@ -12,6 +12,8 @@
 #include <array>
 #include <functional>
 #include <map>
+#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,8 @@
 #include "support/Table.h"
 
 namespace tf {
+
+class OneTeamForm;
 
 inline constexpr int kRosterTabCount = 21;
 // The pages of the roster tab strip, by index.
@@ -187,6 +191,10 @@ class RosterForm {
   std::array<FormGrid, 11> StatHeaderGrid{};
   // The injury list of the Stats page.
   void ShowInjuryPanel();
+  // The statistics panels of the Stats page: offense, defense, special teams.
+  void ShowOffensePanel();
+  void ShowDefensePanel();
+  void ShowSpecialTeamsPanel();
   ListControl StatPictureList;
   bool StatListFilling = false;
 
@@ -273,6 +281,20 @@ class RosterForm {
   Control Label32, SecondPuntReturnerAsterisk, PlatoonImage;
   int PreviousBaseFormation = 0;
   std::function<void()> GameDayLabelCommand;
+  // ---- player commands (trade, clear injury, release, delete, draft, release all, salaries) ----
+  // The trade window, made at its first showing and kept hidden between showings; the skin
+  // shows it modally. The coach password box: the text entered, nothing when it was closed.
+  std::shared_ptr<OneTeamForm> OneTeam;
+  std::function<void(OneTeamForm&)> ShowOneTeam;
+  std::function<std::optional<std::string>()> AskCoachPassword;
+  // The free agent the last single release wrote.
+  int FreeAgentCount = 0;
+  // The playoff label: the team's place, seed or wild-card rank, or "Playoffs".
+  void ShowPlayoffLabel();
+  // The items that open other windows for the shown team, and which can be used now.
+  void AddLinkMenus();
+  void EnableLinkMenus();
+  void OpenLinkedWindow(const std::string& name);
 
  private:
   void SetDesignGeometry();
@@ -315,6 +337,8 @@ RosterWindowSize RosterWindowSizeFor(double screenWidthTwips, double screenHeigh
 // The team caption: the team's name, its record (the real-life one before its first game)
 // and, unless the text begins with a number, its season year in front.
 std::string TeamCaptionText(const World& w, int side);
+// A team's place in its division, with its seed or wild-card rank where it holds one.
+std::string DivisionStandingText(const World& w, int team);
 // The column a heading click of the roster grid sorts on for a page.
 long RosterSortColumnFor(int tab, long col);
 // The figure the roster grid shows as the player's value: his salary (thousands), or his

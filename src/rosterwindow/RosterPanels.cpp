@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/PictureChoice.h"
+#include "game/engine/completion/GameCompletion.h"
 #include "rosterwindow/RosterForm.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -153,7 +154,15 @@ void RosterForm::DisplayPlayerPanels() {
     footer.BackColor = footer.BackColorFixed = TeamButton.BackColor;
     footer.ForeColor = footer.ForeColorFixed = TeamButton.ForeColor;
   }
-  if (StatPictureList.ListIndex == 3) ShowInjuryPanel();
+  // The statistics panels: the shown team's player lists and totals, then the chosen panel.
+  CollectStatSheetPlayers(world);
+  switch (StatPictureList.ListIndex) {
+    case 0: ShowOffensePanel(); break;
+    case 1: ShowDefensePanel(); break;
+    case 2: ShowSpecialTeamsPanel(); break;
+    case 3: ShowInjuryPanel(); break;
+    default: break;
+  }
 }
 
 namespace {

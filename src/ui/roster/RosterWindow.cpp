@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QInputDialog>
+#include <QPointer>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -17,6 +19,7 @@
 #include "ui/common/FormSkin.h"
 #include "ui/common/ListBinding.h"
 #include "ui/roster/RosterLineupPanel.h"
+#include "ui/roster/TradeWindow.h"
 
 namespace tf {
 
@@ -246,6 +249,7 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
       QAction* action = menu->addAction(ToQt(item.Caption));
       action->setData(ToQt(item.Name));
       const std::string name = item.Name;
+      menuActions_.emplace_back(action, name);
       connect(action, &QAction::triggered, this, [this, name] {
         Run([this, name] { form_.Menu_Click(name); });
         if (!form_.Visible) accept();
@@ -262,6 +266,7 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     Run([this] { form_.PLAYGAME_Click(); });
     if (!form_.Visible) accept();
   });
+  ConnectPlayerCommands();
   Refresh();
 }
 
@@ -347,6 +352,7 @@ void RosterDialog::Refresh() {
   }
 
   ApplyButton(okButton_, form_.PLAYGAME, scale);
+  ApplyPlayerCommands(scale);
   // The tab strips stay over the pages' grids.
   rosterTabs_->raise();
   masterTabs_->raise();
@@ -360,6 +366,51 @@ void RosterDialog::Refresh() {
     pictures_[k]->setPixmap(pixmap);
   }
   refreshing_ = false;
+}
+
+// ---- player commands -----------------------------------------------------------------------------
+
+void RosterDialog::ConnectPlayerCommands() {
+  QPointer<QWidget> owner(this);
+  Prompter& prompter = prompter_;
+  form_.ShowOneTeam = [owner, &prompter](OneTeamForm& form) {
+    OneTeamDialog dialog(form, prompter, owner);
+    dialog.exec();
+  };
+  form_.AskCoachPassword = [owner]() -> std::optional<std::string> {
+    bool ok = false;
+    const QString text = QInputDialog::getText(owner, QStringLiteral("Coach Password"),
+                                               QStringLiteral("Enter the coach's password:"), QLineEdit::Password,
+                                               QString(), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+  };
+  for (int n = 1; n <= 10; ++n) {
+    auto* footer = new FormGridView(form_.StatHeaderGrid[static_cast<std::size_t>(n)], nullptr, statPicture_);
+    statFooters_.push_back(footer);
+  }
+}
+
+void RosterDialog::ApplyPlayerCommands(const TwipScale& scale) {
+  for (auto& [action, name] : menuActions_)
+    for (const MenuItem& top : form_.Menus)
+      for (const MenuItem& item : top.Items)
+        if (item.Name == name) {
+          action->setEnabled(item.Usable());
+          action->setVisible(item.Visible);
+        }
+  // The panels' lines are padded text in columns: a fixed-pitch face.
+  for (FormGridView* footer : statFooters_) footer->Apply(scale);
+  for (std::size_t n = 1; n <= 10; ++n) {
+    for (FormGridView* view : {statGrids_[n - 1], statFooters_[n - 1]}) {
+      QFont font = view->Table()->font();
+      font.setFamily(QStringLiteral("Courier New"));
+      font.setStyleHint(QFont::Monospace);
+      font.setBold(true);
+      view->Table()->setFont(font);
+      view->Table()->horizontalHeader()->setFont(font);
+    }
+  }
 }
 
 }  // namespace tf

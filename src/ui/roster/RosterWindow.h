@@ -15,6 +15,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QLabel;
 class QListWidget;
 class QMenuBar;
@@ -136,6 +137,12 @@ class RosterDialog final : public FormDialog {
   RosterLineupPanel* LineupSkin() const { return lineupSkin_; }
   QTabBar* MasterTabs() const { return masterTabs_; }
   QTabBar* PlatoonTabs() const { return lineupTabs_; }
+  // Player commands: the menu actions by item name (their state follows the model), the
+  // statistics panels' totals footers, and the trade window and coach password box.
+  std::vector<std::pair<QAction*, std::string>> menuActions_;
+  std::vector<FormGridView*> statFooters_;
+  void ConnectPlayerCommands();
+  void ApplyPlayerCommands(const TwipScale& scale);
 };
 
 }  // namespace tf

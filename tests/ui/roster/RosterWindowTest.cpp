@@ -3,8 +3,13 @@
 // view showing the sorted rows, a page change from the tab strip, and a picture of every
 // page kept in the build folder.
 
+#include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QApplication>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -24,6 +29,7 @@
 #include "ui/lineups/LineupWindows.h"
 #include "ui/roster/RosterLineupPanel.h"
 #include "ui/roster/RosterWindow.h"
+#include "ui/roster/TradeWindow.h"
 
 namespace tf {
 namespace {
@@ -191,6 +197,66 @@ class RosterWindowTest : public QObject {
       QString name = kRosterTabCaptions[static_cast<std::size_t>(tab)];
       name.replace('/', '-');
       QVERIFY(dialog.grab().save(dir + QString("/Roster-%1-%2.png").arg(tab, 2, 10, QChar('0')).arg(name)));
+    }
+  }
+
+  // Player commands: a trade chosen in the trade window opened from the Player menu, the
+  // roster files read back; the trade window and the statistics panels pictured.
+  void ATradeFromThePlayerMenuMovesThePlayer() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    const std::string fullName = w.sides[1].Players[5].FullName.Get();
+    w.windows.SelectedPlayer = 5;
+    w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
+    open.Prompter.Expect(MsgYes);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* trade = qobject_cast<OneTeamDialog*>(QApplication::activeModalWidget());
+      if (trade == nullptr) return;
+      shown = true;
+      trade->Divisions()->setCurrentRow(0);
+      trade->Slots()->setCurrentRow(0);
+      trade->grab().save(dir + "/Roster-TradeWindow.png");
+      QTest::mouseClick(trade->TradeButton(), Qt::LeftButton);
+      if (trade->isVisible()) trade->close();
+    });
+    QAction* item = nullptr;
+    for (QAction* action : dialog.findChildren<QAction*>())
+      if (action->text() == "Trade Player") item = action;
+    QVERIFY(item != nullptr);
+    QVERIFY(item->isEnabled());
+    item->trigger();
+    QVERIFY(shown);
+    QCOMPARE(open.Prompter.Shown().size(), std::size_t{1});
+    // Team 1 holds slots 1..45: the player is its slot 46; his old slot is free again.
+    w.scratch.LoopSide = 3;
+    w.scratch.TeamNumber = 1;
+    w.sides[3].SideTeamNumber = 1;
+    LoadTeam(w);
+    QCOMPARE(w.sides[3].Players[46].FullName.Get(), fullName);
+    QCOMPARE(static_cast<int>(w.sides[3].Players[46].PlayerTeam), 1);
+    w.scratch.TeamNumber = 2;
+    w.sides[3].SideTeamNumber = 2;
+    LoadTeam(w);
+    QCOMPARE(static_cast<int>(w.sides[3].Players[5].PlayerTeam), 0);
+  }
+
+  void StatisticsPanelsArePictured() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    dialog.RosterTabs()->setCurrentIndex(kTabStats);
+    for (int panel = 0; panel < 3; ++panel) {
+      open.Form.StatPictureList_Click(panel);
+      dialog.Refresh();
+      QVERIFY(open.Form.StatGrid[1].Visible);
+      QVERIFY(dialog.grab().save(dir + QString("/Roster-Stats-%1.png").arg(panel)));
     }
   }
 };

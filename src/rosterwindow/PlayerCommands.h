@@ -1,0 +1,44 @@
+#pragma once
+// The roster window's commands that change players of the shown team: trade, clear an injury,
+// release, delete, draft, release all players and reset salaries. Each works on the shown
+// side's tables in memory and the league's free-agent files, refreshes the window and saves
+// the shown team through the team file's writers.
+//
+// A team whose coach lock is on asks for its coach password before any of these commands
+// changes it; a closed password box or a wrong password leaves the team as it was. While the
+// team is being played in an open game the commands that would change its roster are refused.
+
+#include <optional>
+#include <string>
+
+#include "model/World.h"
+
+namespace tf {
+
+class RosterForm;
+
+inline constexpr const char* kNotDuringGame = "This option is not available during a game";
+inline constexpr const char* kInvalidChoice = "Invalid Choice!";
+
+// The menu items of the commands, added to the window's Player and Roster Tools menus.
+void AddPlayerCommandMenus(RosterForm& f);
+// Which of the items can be used in the window's mode (in a game, an internet game).
+void EnablePlayerCommandMenus(RosterForm& f);
+
+void TradePlayerCommand(RosterForm& f);
+void ClearInjuryCommand(RosterForm& f);
+void ReleasePlayerCommand(RosterForm& f);
+void DeletePlayerCommand(RosterForm& f);
+void DraftPlayersCommand(RosterForm& f);
+void ReleaseAllPlayersCommand(RosterForm& f);
+void ResetSalariesCommand(RosterForm& f);
+
+// Whether the shown team may be changed: true when its coach lock is off, or when the
+// password entered in the window's password box is the coach's.
+bool CoachLockPasses(RosterForm& f);
+
+// Takes player p of side `side` out of every lineup of the side and clears the slots he has
+// in each formation's player table.
+void RemoveFromSideLineups(Side& s, int p, int offenseFormations, int defenseFormations);
+
+}  // namespace tf

@@ -1,0 +1,89 @@
+// The roster window's menu items that open other windows for the shown team: what each sets
+// before the window opens and what it does after it closes. An item whose window is not
+// part of this program is shown and cannot be used.
+
+#include "data/Schedule.h"
+#include "game/loading/LoadTeam.h"
+#include "game/loading/SaveTeam.h"
+#include "model/Services.h"
+#include "model/Windows.h"
+#include "rosterwindow/RosterForm.h"
+
+namespace tf {
+
+namespace {
+
+struct Link {
+  const char* Menu;
+  const char* MenuCaption;
+  const char* Name;
+  const char* Caption;
+  FormId Window;
+};
+
+constexpr Link kLinks[] = {
+    {"TEAMMENU", "&Team", "INFORMATIONMENU", "Information", FormId::FbModifyTeamInformation},
+    {"TEAMMENU", "&Team", "LOGOSMENU", "Graphics", FormId::FbModifyTeamLogos},
+    {"TEAMMENU", "&Team", "TEAMNOTEBOOK", "Notebook", FormId::FBLEAGUENOTEBOOK},
+    {"TEAMMENU", "&Team", "TEAMREPORTSMENU", "Statistics", FormId::TEAMREPORTS},
+    {"HELPMENU", "&Help", "KavrelKeyMenu", "Kavrel Key", FormId::FbAboutKEY},
+};
+
+bool LinksInGame(const World& w) { return w.game.GameInProgress == "Y"; }
+
+}  // namespace
+
+void RosterForm::OpenLinkedWindow(const std::string& name) {
+  World& world = w;
+  const int side = world.scratch.LoopSide;
+  Side& s = world.sides[side];
+  WindowRegistry& windows = world.services.Windows;
+  if (name == "INFORMATIONMENU") {
+    if (world.game.CallingContext == "GAME") world.scratch.TeamNumber = s.SideTeamNumber;
+    world.report.SavedTeamNo = world.scratch.TeamNumber;
+    windows.Open(world, FormId::FbModifyTeamInformation);
+    world.scratch.TeamNumber = world.report.SavedTeamNo;
+    s.SideTeamNumber = world.scratch.TeamNumber;
+    SaveShownTeam();
+  } else if (name == "LOGOSMENU") {
+    if (world.game.CallingContext == "GAME") world.scratch.TeamNumber = s.SideTeamNumber;
+    windows.Open(world, FormId::FbModifyTeamLogos);
+    SaveShownTeam();
+  } else if (name == "TEAMNOTEBOOK") {
+    world.report.SavedTeamNo = world.scratch.TeamNumber;
+    windows.Open(world, FormId::FBLEAGUENOTEBOOK);
+    world.scratch.TeamNumber = world.report.SavedTeamNo;
+  } else if (name == "TEAMREPORTSMENU") {
+    // The team reports read the team's files: it is saved and read back first.
+    if (LinksInGame(world)) return;
+    world.scratch.TeamNumber = world.report.SavedTeamNo = s.SideTeamNumber;
+    SaveTeam(world);
+    LoadTeam(world);
+    LoadSchedule(world);
+    windows.Open(world, FormId::TEAMREPORTS);
+    ShowRosterCount();
+  } else if (name == "KavrelKeyMenu") {
+    windows.Open(world, FormId::FbAboutKEY);
+  }
+}
+
+void RosterForm::AddLinkMenus() {
+  for (const Link& link : kLinks)
+    AddMenuItem(link.Menu, link.MenuCaption, link.Name, link.Caption, [this, name = std::string(link.Name)] {
+      OpenLinkedWindow(name);
+    });
+}
+
+void RosterForm::EnableLinkMenus() {
+  const bool exhibitionGame = LinksInGame(w) && w.game.GameKind == "E";
+  for (MenuItem& top : Menus)
+    for (MenuItem& item : top.Items)
+      for (const Link& link : kLinks) {
+        if (item.Name != link.Name) continue;
+        item.Available = w.services.Windows.Has(link.Window);
+        if (item.Name == "INFORMATIONMENU" || item.Name == "LOGOSMENU") item.Enabled = !exhibitionGame;
+        if (item.Name == "TEAMREPORTSMENU") item.Enabled = w.game.CallingContext.substr(0, 4) != "GAME";
+      }
+}
+
+}  // namespace tf

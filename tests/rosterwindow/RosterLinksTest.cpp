@@ -1,0 +1,125 @@
+// The roster window's playoff label by the league's kind and the team's standing, and its
+// items that open other windows for the shown team.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "model/Windows.h"
+#include "rosterwindow/RosterWorld.h"
+
+namespace tf {
+namespace {
+
+using test::RosterWorld;
+
+TEST(PlayoffLabel, PlaceSeedOrWildCard) {
+  struct Case {
+    const char* Name;
+    int PlayoffLeague;
+    const char* LeagueType;
+    int Games;
+    std::function<void(StandingsState&)> Standing;
+    bool Visible;
+    const char* Caption;
+  };
+  const std::vector<Case> cases = {
+      {"playoff module", 1, "P", 0, nullptr, true, "Playoffs"},
+      {"no game yet", 0, "P", 0, nullptr, false, ""},
+      {"division leader, second seed", 0, "P", 3,
+       [](StandingsState& st) {
+         st.DivisionPlace[1] = 1;
+         st.TeamConference[1] = 1;
+         st.DivisionWinnerSeeds[2][1] = 1;
+       },
+       true, "1st Place   Seed #2"},
+      {"third place, first wild card", 0, "P", 3,
+       [](StandingsState& st) {
+         st.DivisionPlace[1] = 3;
+         st.TeamConference[1] = 2;
+         st.WildCardOrder[1][2] = 1;
+         st.DivisionWinnerSeeds[1][2] = 1;  // a seed table entry does not count for a wild card
+       },
+       true, "3rd Place   Wild Card #1"},
+      {"college league: the place only", 0, "C", 3,
+       [](StandingsState& st) {
+         st.DivisionPlace[1] = 1;
+         st.TeamConference[1] = 1;
+         st.DivisionWinnerSeeds[1][1] = 1;
+       },
+       true, "1st Place"},
+      {"not seeded", 0, "P", 3,
+       [](StandingsState& st) {
+         st.DivisionPlace[1] = 2;
+         st.TeamConference[1] = 1;
+       },
+       true, "2nd Place"},
+  };
+  for (const Case& c : cases) {
+    RosterWorld world;
+    World& w = *world;
+    w.program.OrdinalTexts[1] = "1st";
+    w.program.OrdinalTexts[2] = "2nd";
+    w.program.OrdinalTexts[3] = "3rd";
+    w.league.LeagueRules.IsPlayoffLeague = static_cast<std::uint8_t>(c.PlayoffLeague);
+    w.league.LeagueRules.LeagueType = c.LeagueType;
+    w.sides[1].SideTeamHeader.Wins = static_cast<std::int16_t>(c.Games);
+    if (c.Standing) c.Standing(w.standings);
+    world.Form->TeamButton.ForeColor = Rgb(1, 2, 3);
+    world.Form->TeamButton.BackColor = Rgb(4, 5, 6);
+    world.Form->ShowPlayoffLabel();
+    const Control& label = world.Form->PlayoffModuleLabel;
+    EXPECT_EQ(label.Visible, c.Visible) << c.Name;
+    if (!c.Visible) continue;
+    EXPECT_EQ(label.Caption, c.Caption) << c.Name;
+    const bool playoffs = c.PlayoffLeague == 1;
+    EXPECT_EQ(label.BackColor, playoffs ? Rgb(255, 0, 0) : Rgb(4, 5, 6)) << c.Name;
+    EXPECT_EQ(label.ForeColor, playoffs ? kWhite : Rgb(1, 2, 3)) << c.Name;
+  }
+}
+
+const MenuItem* LinkItem(const RosterForm& f, const std::string& name) {
+  for (const MenuItem& top : f.Menus)
+    for (const MenuItem& item : top.Items)
+      if (item.Name == name) return &item;
+  return nullptr;
+}
+
+TEST(RosterLinks, OnlyWindowsOfThisProgramOpen) {
+  RosterWorld world;
+  World& w = *world;
+  std::vector<FormId> opened;
+  // The team information window changes the working team number while it is open.
+  w.services.Windows.Register(FormId::FbModifyTeamInformation, [&](World& inner) {
+    opened.push_back(FormId::FbModifyTeamInformation);
+    EXPECT_EQ(inner.report.SavedTeamNo, 1);
+    inner.scratch.TeamNumber = 3;
+  });
+  w.services.Windows.Register(FormId::TEAMREPORTS, [&](World&) { opened.push_back(FormId::TEAMREPORTS); });
+  world.Open();
+  RosterForm& f = *world.Form;
+  EXPECT_TRUE(LinkItem(f, "INFORMATIONMENU")->Usable());
+  EXPECT_FALSE(LinkItem(f, "LOGOSMENU")->Usable());
+  EXPECT_FALSE(LinkItem(f, "KavrelKeyMenu")->Usable());
+  f.Menu_Click("LOGOSMENU");
+  f.Menu_Click("INFORMATIONMENU");
+  EXPECT_EQ(w.scratch.TeamNumber, 1);
+  EXPECT_EQ(w.sides[1].SideTeamNumber, 1);
+  f.Menu_Click("TEAMREPORTSMENU");
+  EXPECT_EQ(opened, (std::vector<FormId>{FormId::FbModifyTeamInformation, FormId::TEAMREPORTS}));
+  // From the game window the team reports are off; in an exhibition game so is the team's
+  // information.
+  w.game.CallingContext = "GAMELINEUP";
+  w.game.GameInProgress = "Y";
+  w.game.GameKind = "E";
+  f.EnableLinkMenus();
+  EXPECT_FALSE(LinkItem(f, "TEAMREPORTSMENU")->Usable());
+  EXPECT_FALSE(LinkItem(f, "INFORMATIONMENU")->Usable());
+  w.game.GameKind = "L";
+  f.EnableLinkMenus();
+  EXPECT_TRUE(LinkItem(f, "INFORMATIONMENU")->Usable());
+}
+
+}  // namespace
+}  // namespace tf
