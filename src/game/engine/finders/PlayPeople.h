@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/rosters/Lineups.h"
+#include "game/engine/WorldDraws.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
@@ -15,8 +16,7 @@ namespace tf {
 
 inline bool IsRosterIndex(int p) { return p >= 1 && p <= kPlayersPerTeam; }
 
-// The one random source: RandomUpTo(n) and the uniform draw.
-inline long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
+// The one random source: RandomUpTo(n) (WorldDraws.h) and the uniform draw.
 inline double Uniform(World& w) { return w.program.Random->Uniform(); }
 
 namespace play_people_detail {

@@ -4,12 +4,12 @@
 
 #include <string>
 
+#include "game/engine/WorldDraws.h"
 #include "model/World.h"
 
 namespace tf {
 
-// The program's one random source: RandomUpTo(n) and the uniform draw.
-inline long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
+// The program's one random source: RandomUpTo(n) (WorldDraws.h) and the uniform draw.
 inline double DrawUniform(World& w) { return w.program.Random->Uniform(); }
 
 // Side 1 for side 2 and side 2 for any other value.

@@ -497,7 +497,7 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
   const int first = std::max(p.FirstBlitzerSlot, 1);
   for (int slot = first; slot <= 11; ++slot) {
     const int player = def.DefenseLineups[p.DefensiveFormation][slot];
-    const std::string position = DefPositionOf(def, player);
+    const std::string position = Trim(DefPositionOf(def, player));
     if (position == "DE" || position == "DT" || position == "DL" || position == "CB" || position == "S" ||
         position == "DB") {
       continue;
