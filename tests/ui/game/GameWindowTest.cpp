@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QListWidget>
+#include <QLabel>
+#include <QRadioButton>
 #include <QPushButton>
 #include <QTimer>
 #include <QTabBar>
@@ -144,6 +146,124 @@ class GameWindowBinding : public QObject {
     });
     form.ShowDefenseTimeoutQuestion();
     QCOMPARE(QString::fromStdString(w.game.DefenseTimeoutCall), QStringLiteral("Y"));
+  }
+
+  // The game's dialogs for a person's side run modally from the game window and answer
+  // through their buttons and keys: the coin toss's Receive, the penalty's Decline after the
+  // option chosen, and the replay challenge's Cancel; each is pictured.
+  void inGameDialogsAnswerThroughTheirButtons() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    Watcher prompter;
+    w.services.Prompt = &prompter;
+    GameForm form(w);
+    GameWindow window(form, w);
+    GameWindowView view(w);
+    view.Attach(&form);
+    w.services.View = &view;
+    window.resize(1280, 800);
+    form.Width = 1280 * 15.0;
+    form.Height = 800 * 15.0;
+    form.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    w.sides[2].SideCoachType = "H";
+    w.program.BBsetup.PenaltyDisplayPause = 0;
+    w.program.BBsetup.RefereeAnnouncements = 0;
+    auto other = [] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->done(0);
+    };
+    // The coin toss: Harbor won and receives.
+    w.game.CoinTossWinner = 2;
+    w.game.TossLoserSide = 1;
+    w.play.OffenseSide = 2;
+    w.play.DefenseSide = 1;
+    QString label;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<CoinTossDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      label = dialog->Label()->text();
+      Keep(*dialog, "CoinToss");
+      QTest::mouseClick(dialog->Receive(), Qt::LeftButton);
+    });
+    ShowCoinTossWindow(w);
+    QVERIFY(label.endsWith(QStringLiteral(" won the toss.")));
+    QVERIFY(!form.Dialogs.CoinToss.Visible);
+    QCOMPARE(w.play.OffenseSide, 2);
+    QCOMPARE(w.game.SecondHalfReceivingSide, 1);
+    // The penalty: a foul on a punt, the first option chosen, then declined after the question.
+    PenaltyState& f = w.penalty;
+    f.PenaltyName = "Holding-Kicking Team-Lane";
+    f.PenaltyCallText = "HOLDING-KICKING TEAM";
+    f.PenaltyPhase = "KICK";
+    f.PenaltyYards = 10;
+    f.PenaltyChooserSide = 2;
+    f.KickPenaltyOption = 1;
+    f.PenaltyDecision.clear();
+    w.play.PlayCategory = 3;
+    w.game.GameInProgress = "Y";
+    QString yards;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<RefereeDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      yards = dialog->YardsLabel()->text();
+      Keep(*dialog, "Referee");
+      dialog->close();  // the close box never closes it
+      QVERIFY(dialog->isVisible());
+      // A radio button takes clicks on its circle and caption only, not the rest of its box.
+      QTest::mouseClick(dialog->Option(1), Qt::LeftButton, {}, QPoint(8, dialog->Option(1)->height() / 2));
+      QVERIFY(dialog->Option(1)->isChecked());
+      prompter.Unexpected.clear();
+      QTest::keyClick(dialog, Qt::Key_D);  // asked, answered No: the window stays
+      QVERIFY(dialog->isVisible());
+      QTest::mouseClick(dialog->Accept(), Qt::LeftButton);
+    });
+    ShowRefereeDialog(w);
+    QCOMPARE(yards, QStringLiteral(" 10 yards "));
+    QCOMPARE(QString::fromStdString(prompter.Unexpected), QStringLiteral("Decline This Penalty?: Decline This Penalty?\n"));
+    QCOMPARE(QString::fromStdString(f.PenaltyDecision), QStringLiteral("A"));
+    QCOMPARE(f.KickPenaltyOption, 1);
+    // The replay challenge: Harbor's person cancels.
+    w.game.ChallengeablePlayKind = "FIRSTDOWN-BALL-SPOT";
+    w.game.ChallengeSide = 2;
+    w.game.ChallengeWinChance = 35;
+    w.game.ChallengesLeft[2] = 2;
+    w.game.BoothReview = "N";
+    w.game.ZoomTarget = "N";
+    QString question;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<ReplayChallengeDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      question = dialog->Label()->text();
+      Keep(*dialog, "ReplayChallenge");
+      QTest::mouseClick(dialog->Cancel(), Qt::LeftButton);
+    });
+    w.services.View->ShowWindow(w, EngineWindow::ReplayChallenge);
+    QVERIFY(question.endsWith(QStringLiteral(" challenge the spot of the ball?")));
+    QVERIFY(!form.Dialogs.Challenge.Visible);
+    QCOMPARE(QString::fromStdString(w.game.ChallengeOutcome), QString());
+    // The second-half choice and the star player, pictured and answered.
+    w.game.SecondHalfChooser = 2;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<SecondHalfDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      Keep(*dialog, "SecondHalf");
+      QTest::mouseClick(dialog->Receive(), Qt::LeftButton);
+    });
+    w.services.View->ShowWindow(w, EngineWindow::SecondHalf);
+    QCOMPARE(w.play.OffenseSide, 2);
+    w.play.StarPlayerSide = 2;
+    w.play.StarPlayerIndex = 1;
+    w.play.StarPlayerNote = "112 Yards Rushing Today";
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<StarPlayerDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      Keep(*dialog, "StarPlayer");
+      QTest::mouseClick(dialog->Ok(), Qt::LeftButton);
+    });
+    w.services.View->ShowWindow(w, EngineWindow::StarPlayer);
+    QVERIFY(!form.Dialogs.StarPlayer.Visible);
   }
 
   void watchedGameGivesTheHeadlessGame_data() {
