@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "fixtures/TempFolder.h"
 #include "game/flow/FlowWorld.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "model/World.h"
@@ -160,6 +161,9 @@ TEST(PlayHistoryPanel, WaitingPanelButtonsKeepTheirChoice) {
   for (const Case& c : {Case{0, 1, 1}, Case{1, 0, 1}, Case{2, 2, 1}, Case{3, 9, 0}, Case{-1, 9, 0}}) {
     SCOPED_TRACE(c.Index);
     auto w = HistoryWorld();
+    // The choice is saved with the setup, which goes to the current folder: a test's own.
+    test::TempFolder folder;
+    w->program.CurrentFolder = folder.Path();
     WaitPanelCounter view;
     w->services.View = &view;
     w->program.BBsetup.RecentPbpLines = 9;
