@@ -197,7 +197,7 @@ TEST(LeagueOptionsTest, ExecuteChecksTheChoicesAndKeepsTheLeagueFolder) {
     // The setup record as the file holds it.
     const std::vector<std::uint8_t> file = ReadWholeFile(InCurrentFolder(w, SetupFileName(w)));
     const auto at = file.begin() + static_cast<std::ptrdiff_t>(offsetof(SetupRecord, LastLeagueFolder));
-    ASSERT_GE(file.size(), offsetof(SetupRecord, LastLeagueFolder) + 250) << c.Name;
+    ASSERT_EQ(file.size(), kSetupRecordLength) << c.Name;
     const std::string kept = Trim(std::string(at, at + 250));
     if (c.Message.empty()) {
       EXPECT_TRUE(texts.empty()) << c.Name << ": " << (texts.empty() ? "" : texts[0]);
