@@ -7,6 +7,7 @@
 #include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
 #include "game/settings/GamePreferences.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -298,7 +299,7 @@ void GamePreviewForm::FillSide(int side) {
   if (Trim(g.GamePrecipitation) == "Dome") g.GamePrecipitation.clear();
   std::string sky = g.GamePrecipitation;
   if (UCase(Trim(sky)) == "NONE") sky = "Clear";
-  std::string weather = LTrim(Str(w.play.GameTemperature)) + "\xF8 " + sky;
+  std::string weather = LTrim(Str(w.play.GameTemperature)) + kDegreeMark + " " + sky;
   const std::string wind = Trim(g.GameWindText);
   if (wind != "Calm" && wind != "None" && wind != "Dome" && !wind.empty()) {
     weather += " Wind: " + g.GameWindText + " mph";

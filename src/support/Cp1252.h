@@ -14,6 +14,11 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 
 std::string Cp1252ToUtf8(std::string_view text);
 
+// Temperatures are written with the degree mark. The text-mode code page the weather lines
+// were first drawn in kept it at byte 248, which Windows-1252 shows as a slashed o; the
+// game's texts are Windows-1252, so they carry that code page's degree sign.
+inline constexpr char kDegreeMark = '\xB0';
+
 // Characters that Windows-1252 cannot hold, and bytes that are not UTF-8, become
 // `replacement`.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?');

@@ -158,12 +158,12 @@ TEST_F(Preview, WeatherLine) {
     const char* WindAfter;
   };
   const Case cases[] = {
-      {"NONE", "10-20", " 72\xF8 Clear Wind: 10-20 mph ", "NONE", "10-20"},
-      {"none", "Calm", " 72\xF8 Clear   No Wind ", "none", "Calm"},
-      {"Rain", "None", " 72\xF8 Rain   No Wind ", "Rain", "None"},
-      {"Snow", "", " 72\xF8 Snow   No Wind ", "Snow", ""},
+      {"NONE", "10-20", " 72\xB0 Clear Wind: 10-20 mph ", "NONE", "10-20"},
+      {"none", "Calm", " 72\xB0 Clear   No Wind ", "none", "Calm"},
+      {"Rain", "None", " 72\xB0 Rain   No Wind ", "Rain", "None"},
+      {"Snow", "", " 72\xB0 Snow   No Wind ", "Snow", ""},
       // A dome clears both for the rest of the game.
-      {"Dome", " Dome ", " 72\xF8    No Wind ", "", ""},
+      {"Dome", " Dome ", " 72\xB0    No Wind ", "", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Line);

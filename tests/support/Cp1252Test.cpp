@@ -24,7 +24,7 @@ TEST(Cp1252, ConvertsBothWays) {
       {"\x80", "\xE2\x82\xAC"},                   // euro sign
       {"\x92", "\xE2\x80\x99"},                   // right single quote
       {"\x9F", "\xC5\xB8"},                       // Y with diaeresis
-      {"\xF8", "\xC3\xB8"},                       // the degree-like o of temperatures (code 248)
+      {"\xF8", "\xC3\xB8"},                       // a slashed o, not the degree mark
       {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},  // undefined: C1 controls
   };
   for (const auto& c : cases) {

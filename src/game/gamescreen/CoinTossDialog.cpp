@@ -6,6 +6,7 @@
 
 #include "game/engine/flow/FlowCommon.h"
 #include "game/gamescreen/InGameDialogs.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -27,7 +28,7 @@ void ClearDomeWeather(World& w) {
 std::string WeatherLine(const World& w) {
   std::string sky = w.game.GamePrecipitation;
   if (UCase(Trim(sky)) == "NONE") sky = "Clear";
-  std::string line = RTrim(LTrim(Str(w.play.GameTemperature)) + std::string(1, '\xB0') + Space(5) + sky);
+  std::string line = RTrim(LTrim(Str(w.play.GameTemperature)) + std::string(1, kDegreeMark) + Space(5) + sky);
   const std::string wind = Trim(w.game.GameWindText);
   if (wind == "Calm" || wind == "None" || wind == "Dome" || wind.empty()) {
     line += "     No Wind";

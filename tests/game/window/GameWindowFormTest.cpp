@@ -485,7 +485,7 @@ TEST_F(FieldSnap, ScoreboardCaptionAndWeather) {
   const std::string two = Trim(w.sides[2].SideTeamHeader.City.Get());
   const std::string year = std::to_string(w.sides[1].SideTeamHeader.SeasonYear.Get());
   ScoreboardView v = DisplayScoreboard(w, ScoreboardFrame{});
-  const std::string weather = "55\xF8 Clear   " + one + " With The Wind: 12 mph";
+  const std::string weather = "55\xB0 Clear   " + one + " With The Wind: 12 mph";
   EXPECT_EQ(v.WeatherText, weather);
   EXPECT_EQ(v.WindowCaption, year + " " + one + " vs  " + two + "        " + weather);
   g.GameKind = "L";
@@ -499,11 +499,11 @@ TEST_F(FieldSnap, ScoreboardCaptionAndWeather) {
   g.PlayoffGame = "Y";
   v = DisplayScoreboard(w, ScoreboardFrame{});
   EXPECT_EQ(v.WindowCaption,
-            "Playoff Game: " + year + " " + one + " (5-3-1)  vs  " + two + "        55\xF8 Clear   No Wind");
+            "Playoff Game: " + year + " " + one + " (5-3-1)  vs  " + two + "        55\xB0 Clear   No Wind");
   g.GameSituation = "KICKOFF";
   g.GameWindText = "8";
   g.WindDirection = "-";
-  EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).WeatherText, "55\xF8 Clear   " + two + " Kicking Into The Wind: 8 mph");
+  EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).WeatherText, "55\xB0 Clear   " + two + " Kicking Into The Wind: 8 mph");
 }
 
 // --- A watched game through the window's own procedures -------------------------------------

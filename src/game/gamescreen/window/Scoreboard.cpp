@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 
 #include "model/World.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -444,7 +445,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   std::string upperRain = rain;
   for (char& c : upperRain) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
   const std::string rainWord = upperRain == "NONE" ? "Clear" : rain;
-  std::string weather = std::to_string(p.GameTemperature) + "\xF8 " + rainWord;
+  std::string weather = std::to_string(p.GameTemperature) + kDegreeMark + " " + rainWord;
   if (!wind.empty() && wind != "Calm" && wind != "None") {
     const bool kicking = situation == "KICKOFF" || (situation == "PUNT" && p.SafetyFlag == "Y");
     const int named = kicking ? def : off;
