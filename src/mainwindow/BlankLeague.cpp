@@ -57,8 +57,13 @@ void WriteLeagueFiles(World& w, const std::string& leagueName) {
   SaveCityNames(w);
 }
 
-// Step 7: the slot names and headers of the blank teams, D divisions of T teams.
-void WriteBlankTeams(World& w, int divisions, int teamsPerDivision) {
+// Step 7: the slot names and headers of the blank teams, D divisions of T teams. The first
+// load of a team sets its plan's season defaults (middle guard, punts on early downs,
+// starting quarterbacks, computer manager) for good under their markers, so each blank team
+// starts from a cleared plan and a header that carries the chosen season already: the league
+// load of step 5 has loaded (and written the plan of) the current team while its header was
+// still empty, and a season 0 gives the defaults of the earliest seasons.
+void WriteBlankTeams(World& w, int divisions, int teamsPerDivision, int teamYear) {
   TeamRecord& header = w.sides[w.scratch.LoopSide].SideTeamHeader;
   int count = 0;
   for (int k = 1; k <= divisions; ++k) {
@@ -70,7 +75,9 @@ void WriteBlankTeams(World& w, int divisions, int teamsPerDivision) {
       WriteCityName(w, slot, name);
       header = TeamRecord{};
       header.City = name;
+      header.SeasonYear = static_cast<std::int16_t>(teamYear);
       WriteTeamRecord(w, slot, header);
+      WriteGamePlan(w, slot, GamePlanRecord{});
     }
   }
 }
@@ -140,7 +147,7 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
   const int divisions = std::clamp(choice.Divisions, 0, kMostDivisions);
   const int teams = std::clamp(choice.TeamsPerDivision, 0, kMostTeamsPerDivision);
   if (divisions > 0 && teams > 0) {
-    WriteBlankTeams(w, divisions, teams);
+    WriteBlankTeams(w, divisions, teams, choice.TeamYear);
     FinishBlankTeams(w, choice.TeamYear);
   }
   // 9.

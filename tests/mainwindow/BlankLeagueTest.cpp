@@ -88,6 +88,35 @@ TEST(BlankLeague, BlankTeamsTakeTheDivisionsSlots) {
   }
 }
 
+// A blank team's plan takes the defaults of the season chosen for it, not those of a season 0:
+// the plan keeps them for good once their markers are set.
+TEST(BlankLeague, BlankTeamsPlanFollowsTheChosenSeason) {
+  struct Case {
+    int Year;
+    int MiddleGuard;
+    int PuntOnEarlyDowns;
+    int StartingQbsSet;
+    int ComputerGm;
+  };
+  const Case cases[] = {
+      {1935, 1, 1, 0, 1}, {1936, 1, 0, 0, 1}, {1956, 1, 0, 0, 1},
+      {1957, 0, 0, 0, 1}, {2020, 0, 0, 0, 1}, {2021, 0, 0, 1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Year);
+    ShellWorld world;
+    Prepare(world);
+    ASSERT_TRUE(CreateBlankLeague(*world, {"My League", c.Year, 1, 2}));
+    for (int slot : {1, 2}) {
+      const GamePlanRecord plan = ReadGamePlan(*world, slot);
+      EXPECT_EQ(plan.MiddleGuardOption.Get(), c.MiddleGuard) << slot;
+      EXPECT_EQ(plan.PuntOnEarlyDownsSetting.Get(), c.PuntOnEarlyDowns) << slot;
+      EXPECT_EQ(plan.StartingQbsSet.Get(), c.StartingQbsSet) << slot;
+      EXPECT_EQ(plan.ComputerGmFlag.Get(), c.ComputerGm) << slot;
+    }
+  }
+}
+
 TEST(BlankLeague, CreatedLeagueIsTheActiveLeague) {
   ShellWorld world;
   Prepare(world);
