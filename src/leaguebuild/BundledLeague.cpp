@@ -205,9 +205,9 @@ void MarkSpecialTeams(Side& side) {
 
 void MakeTeam(World& w, const TeamPlan& t, int year, const TeamSeasonTotals& totals, FictionState& fiction) {
   LoadIntoSideOne(w, t.Slot);
-  // The blank team was loaded once before it had a season: the settings and game plan that
-  // load made for a season of 0 (an early-era plan that quick-kicks on third down, among
-  // others) start again, so the team's first load makes them for its own season.
+  // The blank team was loaded once before it had this builder's records (its kind, its
+  // manager, its players): the settings and game plan that load made start again, so the
+  // team's first load below makes them from the records written here.
   w.league.TeamMisc[t.Slot] = TeamMiscRecord{};
   w.league.GamePlans[t.Slot] = GamePlanRecord{};
   SetTeamRecords(w, t, year, fiction);
