@@ -10,13 +10,24 @@
 // The result is the same in every case.
 
 #include <cstring>
+#include <initializer_list>
 #include <string>
+#include <string_view>
 
 namespace tf {
 
 inline bool operator==(const std::string& a, const char* b) noexcept {
   const std::size_t n = std::char_traits<char>::length(b);
   return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
+}
+
+// Whether a code is one of a list of codes. The game asks it of position, play and formation
+// codes many times a play; inline, each comparison with a literal checks its known length
+// first.
+inline bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) noexcept {
+  for (std::string_view c : codes)
+    if (c == code) return true;
+  return false;
 }
 
 }  // namespace tf

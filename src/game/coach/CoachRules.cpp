@@ -142,10 +142,6 @@ double EnergyOfPlayer(const World& w, int side, int p) {
 
 std::string_view OffCodeOf(const Side& s, int p) { return PlayerOf(s, p).OffPosition.View(); }
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), code) != codes.end();
-}
-
 int TwoPoint(const World& w) { return w.league.LeagueRules.TwoPointConversions == 1 ? 1 : 0; }
 int SeasonOf(const Side& s) { return s.SideTeamHeader.SeasonYear; }
 std::string_view KindOf(const Side& s) { return s.SideTeamHeader.TeamKind.View(); }

@@ -13,6 +13,7 @@
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
+#include "support/StringEquals.h"
 
 namespace tf::coach {
 
@@ -82,7 +83,7 @@ double EnergyOfPlayer(const World& w, int side, int p);
 // The player's trimmed offensive position code, read in place in his record.
 std::string_view OffCodeOf(const Side& s, int p);
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
+using tf::IsOneOf;
 
 // 1 when two-point conversions are allowed.
 int TwoPoint(const World& w);

@@ -28,12 +28,6 @@ double Clamp(double v, double lo, double hi) { return std::min(std::max(v, lo), 
 // Whole part of v + 0.5: the rounding the plan builders use for slot counts and era shares.
 int RoundUp(double v) { return SaturateTrunc<int>(Int(v + 0.5)); }
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> codes) {
-  for (const char* c : codes)
-    if (s == c) return true;
-  return false;
-}
-
 // Field-position adjustments of both halves: the first zone near the own goal and the red
 // zone lean one way, the one-yard line further.
 template <typename Adjust>

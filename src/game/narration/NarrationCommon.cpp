@@ -139,12 +139,6 @@ std::string PasserReference(const World& w, const std::string& line) {
   return passer;
 }
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == item) return true;
-  return false;
-}
-
 int AssignedDefender(const World& w) { return ValidPlayer(w.play.BallCarrier) ? w.play.CoveredBy[w.play.BallCarrier] : 0; }
 
 bool AssignedDefenderBlitzes(const World& w) {

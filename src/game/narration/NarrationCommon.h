@@ -12,6 +12,7 @@
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
+#include "support/StringEquals.h"
 
 namespace tf::narr {
 
@@ -79,7 +80,7 @@ std::string ClockText(long seconds);
 std::string Num(long v);
 
 bool StartsWith(std::string_view s, std::string_view prefix);
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list);
+using tf::IsOneOf;
 bool EndsWith(std::string_view s, std::string_view suffix);
 // "he" when the line begins with the passer's name or its trimmed text ends with it, else
 // the passer's name: it keeps the passer's name off consecutive lines.

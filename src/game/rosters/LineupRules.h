@@ -11,6 +11,7 @@
 
 #include "model/World.h"
 #include "support/Numbers.h"
+#include "support/StringEquals.h"
 
 namespace tf::lineups {
 
@@ -78,8 +79,7 @@ GamePlanRecord* PlanOf(World& w, int team);
 // SeasonGames of league row 1 for the player's real-life season; 0 outside the table.
 long SeasonGamesOfYear(const World& w, int year);
 
-// Whether a value is one of a list of codes.
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes);
+using tf::IsOneOf;
 
 // The codes a lineup slot takes as a natural fit: every code, or those of a list (none for an
 // empty list).

@@ -36,12 +36,6 @@ bool SameCode(std::string_view a, std::string_view b) {
 }
 }  // namespace
 
-bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) {
-  for (std::string_view c : codes)
-    if (SameCode(code, c)) return true;
-  return false;
-}
-
 bool IsEligible(const World& w, int sideNo, int p, Ejection ejection) {
   const Side& side = w.sides[sideNo];
   const PlayerRecord& pr = side.Players[p];

@@ -80,10 +80,6 @@ bool Available(World& w, int side, int slot) {
          w.play.PlaysOut[side][slot] == 0 && p.InjuryStatus != 99;
 }
 
-bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> set) {
-  return std::find(set.begin(), set.end(), s) != set.end();
-}
-
 TeamRecord& Team(World& w, int side) {
   if (!IsSide(side)) return Blank<TeamRecord>();
   return w.sides[side].SideTeamHeader;

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "model/World.h"
+#include "support/StringEquals.h"
 
 namespace tf::kicks {
 
@@ -44,7 +45,7 @@ int EraYearIn(int year);
 // plays, not inactive for the game day.
 bool Available(World& w, int side, int slot);
 
-bool IsOneOf(std::string_view s, std::initializer_list<std::string_view> set);
+using tf::IsOneOf;
 
 // The team of a side.
 TeamRecord& Team(World& w, int side);

@@ -66,7 +66,6 @@ int EraRow(int leagueCode);
 int EraSeason(long year);
 
 // Helpers the stages share.
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list);
 bool IsOutsideRun(const std::string& call);  // the outside group of runs
 bool RealCall(const World& w);               // not an estimate
 bool GameOn(const World& w);                 // a game is in progress

@@ -9,12 +9,6 @@
 
 namespace tf {
 
-bool IsOneOf(const std::string& s, std::initializer_list<const char*> list) {
-  for (const char* item : list)
-    if (s == item) return true;
-  return false;
-}
-
 bool IsOutsideRun(const std::string& call) {
   return IsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"});
 }
