@@ -185,6 +185,10 @@ DefensePanelWidget::DefensePanelWidget(DefensePanel& panel, std::function<void(c
   connect(reset_, &QPushButton::clicked, this, [this] { run_([this] { panel_.ResetCoverCommand_Click(); }); });
   description_ = Text(matchup_);
   zoneDbs_ = Text(matchup_);
+  freeSafetyLabel_ = Text(matchup_);
+  freeSafety_ = new QComboBox(matchup_);
+  connect(freeSafety_, qOverload<int>(&QComboBox::activated), this,
+          [this](int row) { run_([this, row] { panel_.FreeSafetySlotList_Click(row); }); });
   matchup_->hide();
 }
 
@@ -315,6 +319,13 @@ void DefensePanelWidget::Sync() {
   DpPlace(reset_, p.ResetCoverCommand, ToQt(p.ResetCoverCommand.Caption), false);
   DpPlace(description_, p.MatchupDescriptionLabel, ToQt(p.MatchupDescriptionLabel.Caption), false);
   DpPlace(zoneDbs_, p.ZoneDbLabel, ToQt(p.ZoneDbLabel.Caption), false);
+  DpPlace(freeSafetyLabel_, p.FreeSafetyLabel, ToQt(p.FreeSafetyLabel.Caption), false);
+  freeSafety_->setGeometry(DpRect(p.FreeSafetySlotList));
+  freeSafety_->setVisible(p.FreeSafetySlotList.Visible);
+  freeSafety_->setEnabled(p.FreeSafetySlotList.Enabled);
+  freeSafety_->clear();
+  for (const std::string& item : p.FreeSafetySlotList.Items) freeSafety_->addItem(ToQt(item));
+  freeSafety_->setCurrentIndex(freeSafety_->findText(ToQt(p.FreeSafetySlotList.Text)));
   if (isVisible()) raise();
   if (matchup_->isVisible()) matchup_->raise();
   syncing_ = false;

@@ -35,6 +35,7 @@ class DefensePanelWidget final : public QWidget {
   QListWidget* KeyList() const { return key_; }
   QListWidget* DoubledList() const { return doubled_; }
   QPushButton* ComputerButton() const { return cpu_; }
+  QComboBox* FreeSafetyList() const { return freeSafety_; }
 
  private:
   QPushButton* Choice(QWidget* parent, const std::function<void()>& click);
@@ -96,6 +97,8 @@ class DefensePanelWidget final : public QWidget {
   QPushButton* reset_ = nullptr;
   QLabel* description_ = nullptr;
   QLabel* zoneDbs_ = nullptr;
+  QLabel* freeSafetyLabel_ = nullptr;
+  QComboBox* freeSafety_ = nullptr;
 };
 
 }  // namespace tf

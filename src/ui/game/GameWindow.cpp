@@ -18,6 +18,7 @@
 #include "ui/common/FormSkin.h"
 #include "ui/game/AnalysisPanelWidget.h"
 #include "ui/game/TimeoutDialogs.h"
+#include "ui/game/AudibleDialogSkin.h"
 #include "ui/game/HoverCard.h"
 #include "ui/game/InfoTabsSkin.h"
 #include "ui/game/SkillPicturePainter.h"
@@ -483,6 +484,8 @@ void GameWindow::BuildHistoryButtons() {
   };
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
   InstallDialogSkins(form_.Dialogs, *w_.services.Prompt, this);
+  // The audible window of a person's offence.
+  form_.RunAudible = [this](AudibleForm& audible) { RunAudibleDialog(audible, *w_.services.Prompt, this); };
 }
 
 void GameWindow::SyncHistoryButtons() {

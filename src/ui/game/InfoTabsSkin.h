@@ -6,6 +6,8 @@
 
 #include "game/gamescreen/window/InfoTabs.h"
 
+class QLabel;
+
 namespace tf {
 
 class GridView;

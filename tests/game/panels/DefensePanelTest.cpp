@@ -524,6 +524,30 @@ TEST_F(DefensePanelTest, KeyRowsWithoutAnalysisAreNamesAlone) {
 
 // --- Layout ---------------------------------------------------------------------------------------
 
+TEST_F(DefensePanelTest, TheFreeSafetyListStoresTheSafetyOfTheFormation) {
+  const int formation = FormationWithBacks(4);
+  const FormationTables& tables = W().program.Formations;
+  const int front = tables.FormationLinemen[formation] + tables.FormationLinebackers[formation];
+  const int team = S(2).SideTeamNumber;
+  Open(formation);
+  ASSERT_EQ(panel_->FreeSafetySlotList.Items.size(), static_cast<std::size_t>(11 - front));
+  struct Case {
+    int Entry;
+    bool Free;  // the coverage leaves him free to be the safety
+  };
+  for (const Case c : {Case{0, true}, Case{2, false}, Case{3, true}}) {
+    SCOPED_TRACE("entry " + std::to_string(c.Entry));
+    panel_->FreeSafetySlotList_Click(c.Entry);
+    EXPECT_EQ(W().league.GamePlans[team].FreeSafetySlots[formation], front + 1 + c.Entry);
+    if (!c.Free) continue;
+    EXPECT_EQ(W().play.FreeSafetyLineupSlot, front + 1 + c.Entry);  // the coverage takes him from the plan
+    EXPECT_EQ(panel_->FreeSafetySlotList.Text, panel_->FreeSafetySlotList.Items[static_cast<std::size_t>(c.Entry)]);
+  }
+  // An entry beyond the list changes nothing.
+  panel_->FreeSafetySlotList_Click(11 - front);
+  EXPECT_EQ(W().league.GamePlans[team].FreeSafetySlots[formation], front + 4);
+}
+
 TEST_F(DefensePanelTest, LayoutAtPinnedWindowSizes) {
   struct Case {
     double W;

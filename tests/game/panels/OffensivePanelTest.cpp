@@ -11,6 +11,7 @@
 #include "../window/SnapFixture.h"
 #include "game/engine/finders/PlayPeople.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/panels/PanelPeople.h"
 #include "support/Random.h"
 
 namespace tf::test {
@@ -403,6 +404,310 @@ TEST(OffensivePanelLayout, PlacesThePanelForPinnedScreens) {
     EXPECT_DOUBLE_EQ(f.PuntCommand.Right(), f.OffenseComputerCommand.Right());
     EXPECT_DOUBLE_EQ(f.ClockRunningFrame.Bottom(), 5000 - 260 - 30);
   }
+}
+
+// --- The panel's rebuild: kick lists, clock controls, overuse colours, the formation list ---
+
+TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {
+  struct Case {
+    bool Punt;
+    int Quarter;
+    int Own;
+    int Theirs;
+    bool Opens;  // else a beep and no list
+    const char* FirstRow;
+    const char* Code;  // the call a click on the first row hands over
+  };
+  const Case cases[] = {
+      {true, 2, 0, 0, true, "Punt Deep", "PUNTDEEP"},   {true, 5, 0, 3, false, "", ""},
+      {true, 5, 3, 3, true, "Punt Deep", "PUNTDEEP"},   {false, 5, 0, 3, true, "Field Goal", "FIELDGOAL"},
+      {false, 5, 0, 4, false, "", ""},                  {false, 1, 7, 0, true, "Field Goal", "FIELDGOAL"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Punt ? "punt" : "field goal") + " in quarter " + std::to_string(c.Quarter) + " at " +
+                 std::to_string(c.Own) + "-" + std::to_string(c.Theirs));
+    prompt_ = ScriptedPrompter();
+    handedOver_ = 0;
+    OffensivePanelForm& f = *panel_;
+    W().play.Quarter = c.Quarter;
+    W().play.Down = 4;
+    W().play.YardsToGoal = 30;
+    W().game.Score[1] = c.Own;
+    W().game.Score[2] = c.Theirs;
+    f.ClosePlayListBox();
+    f.PuntCommand.Enabled = f.FgCommand.Enabled = true;
+    f.HurryCheck.Enabled = false;
+    if (c.Punt) f.PuntCommand_Click();
+    else f.FgCommand_Click();
+    EXPECT_EQ(prompt_.Beeps, c.Opens ? 0 : 1);
+    EXPECT_EQ(f.PlayListBox.Visible, c.Opens);
+    if (!c.Opens) continue;
+    const Side& side = S(1);
+    const int kicker = c.Punt ? side.Punter : side.FieldGoalKicker;
+    EXPECT_EQ(f.PlayListLabel.Caption, panel::FirstNameOf(side, kicker) + " " + SurnameOf(side, kicker) + (c.Punt ? " P" : " K"));
+    EXPECT_EQ(f.PlayList.Items.size(), c.Punt ? 5u : 4u);
+    EXPECT_EQ(f.PlayList.Items[0].rfind(c.FirstRow, 0), 0u) << f.PlayList.Items[0];
+    EXPECT_EQ(f.OffensePlayListMode, "PLAY");
+    f.PlayList_Click(0);
+    EXPECT_EQ(handedOver_, 1);
+    EXPECT_EQ(W().play.OffensivePlayCall, c.Code);
+  }
+}
+
+TEST_F(OffensivePanel, ClockControlsShowTheRunoffRangesAndNoPlayItsWindow) {
+  struct Case {
+    const char* Stopped;
+    int Quarter;
+    long SecondsLeft;
+    const char* League;
+    double Slow;
+    const char* Frame;
+    const char* Hurry;
+    const char* SlowCaption;
+    bool NoPlay;
+    bool Enabled;  // Hurry, Slow and Timeout
+  };
+  const Case cases[] = {
+      {"N", 2, 125, "P", 10.6, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 10", true, true},
+      {"N", 2, 125, "C", 10.6, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 10", false, true},
+      {"N", 2, 131, "P", 10, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 10", false, true},
+      {"N", 4, 130, "P", 10, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 10", true, true},
+      {"N", 2, 120, "P", 10, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 10", false, true},
+      {"N", 3, 125, "P", 10, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 10", false, true},
+      {"N", 1, 31, "P", 31.9, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 31", true, true},
+      {"N", 1, 32, "P", 31.9, "Clock (Next play 20-25)", "Hurry 10-15", "Slow 31", false, true},
+      {"Y", 2, 125, "P", 10, "Clock Stopped", "", "", false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Stopped) + " quarter " + std::to_string(c.Quarter) + " " + std::to_string(c.SecondsLeft) +
+                 " s " + c.League);
+    GameState& g = W().game;
+    g.ClockStopped = c.Stopped;
+    W().play.Quarter = c.Quarter;
+    g.QuarterSecondsLeft = c.SecondsLeft;
+    W().league.LeagueRules.LeagueType = c.League;
+    g.RunoffSecondsLow[0] = 20.7;
+    g.RunoffSecondsHigh[0] = 25.2;
+    g.RunoffSecondsLow[1] = 10;
+    g.RunoffSecondsHigh[1] = 15;
+    g.RunoffSecondsLow[3] = 30;
+    g.RunoffSecondsHigh[3] = 35;
+    g.RunoffSeconds[3] = c.Slow;
+    W().play.NoHuddle = "Y";
+    W().game.DrivePlays = 3;
+    OffensivePanelForm& f = *panel_;
+    f.HurryCheck.Caption = f.SlowCheck.Caption = "";
+    f.ShowOffensivePlayCallingBox();
+    EXPECT_EQ(f.ClockRunningFrame.Caption, c.Frame);
+    EXPECT_EQ(f.NoPlayCommand.Enabled, c.NoPlay);
+    EXPECT_EQ(f.HurryCheck.Enabled, c.Enabled);
+    EXPECT_EQ(f.SlowCheck.Enabled, c.Enabled);
+    EXPECT_EQ(f.OffenseTimeoutCommand.Enabled, c.Enabled);
+    EXPECT_EQ(W().play.NoHuddle, c.Enabled ? "Y" : "N");  // a stopped clock ends the no-huddle series
+    if (c.Enabled) {
+      EXPECT_EQ(f.HurryCheck.Caption, c.Hurry);
+      EXPECT_EQ(f.HurryCheck.ToolTip, " Hurry Offense: Next play starts in 10-15 seconds");
+      EXPECT_EQ(f.SlowCheck.Caption, c.SlowCaption);
+      EXPECT_EQ(f.SlowCheck.ToolTip, " Slow Offense: Next play starts in 30-35 seconds");
+      EXPECT_EQ(g.RunoffSecondsLow[0], 20);  // cut to whole seconds
+      EXPECT_EQ(g.RunoffSecondsHigh[0], 25);
+    }
+  }
+}
+
+TEST_F(OffensivePanel, TheClockLabelShowsLateInAHalfInTheClocksColours) {
+  struct Case {
+    int Quarter;
+    long SecondsLeft;
+    const char* Stopped;
+    bool Shown;
+    const char* Caption;
+    bool Timeout;
+  };
+  const Case cases[] = {
+      {2, 149, "N", true, "Clock Running 2:29", true},  {2, 150, "N", false, "Clock Running 2:30", false},
+      {4, 100, "Y", true, "Clock Stopped 1:40", false}, {3, 100, "N", false, "Clock Running 1:40", false},
+      {1, 59, "N", true, "Clock Running 0:59", false},  {1, 60, "N", false, "Clock Running 1:00", false},
+      {5, 12, "N", true, "Clock Running 0:12", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quarter " + std::to_string(c.Quarter) + " " + std::to_string(c.SecondsLeft) + " s " + c.Stopped);
+    W().play.Quarter = c.Quarter;
+    W().game.QuarterSecondsLeft = c.SecondsLeft;
+    W().game.ClockStopped = c.Stopped;
+    Control label;
+    Control timeout;
+    ShowOffenseClockLabel(W(), label, timeout, false);
+    EXPECT_EQ(label.Visible, c.Shown);
+    EXPECT_EQ(label.Caption, c.Caption);
+    const bool running = std::string(c.Stopped) == "N";
+    EXPECT_EQ(label.BackColor, running ? Rgb(0, 255, 0) : Rgb(255, 0, 0));
+    EXPECT_EQ(label.ForeColor, running ? kBlack : kWhite);
+    EXPECT_EQ(timeout.Visible, c.Timeout);
+    EXPECT_EQ(timeout.Caption, "Timeout");
+    EXPECT_FALSE(timeout.Enabled);  // as the panel's timeout button
+  }
+}
+
+TEST_F(OffensivePanel, OverusedPlaysWarmTheirLabels) {
+  int trapLeft = 0;
+  int sweepLeft = 0;
+  for (int i = 11; i <= 64; ++i) {
+    if (panel_->OffLabel[i].Caption == "Trap-L") trapLeft = i;
+    if (panel_->OffLabel[i].Caption == "Sweep-L") sweepLeft = i;
+  }
+  ASSERT_GT(trapLeft, 0);
+  ASSERT_GT(sweepLeft, 0);
+  struct Case {
+    long Traps;  // of 20 runs in 20 plays
+    long Back;
+    const char* Tip;
+  };
+  const Case cases[] = {
+      {8, kWhite, ""},
+      {9, Rgb(238, 232, 170), " Warning: Close To Abusing This Play "},
+      {10, Rgb(244, 164, 96), " Abused Play - Defense Aware! "},
+      {11, Rgb(205, 92, 92), " Extremely Abused Play - Defense Aware! "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Traps) + " traps");
+    Side& off = S(1);
+    off.GameOffensePlays = 20;
+    off.GameRunPlays = 20;
+    off.GamePassPlays = 0;
+    off.GameRunsByKind[1] = c.Traps;
+    off.GameRunsByKind[3] = 0;
+    W().game.PlayCallOveruseScale = 1;
+    PlayState& p = W().play;
+    p.TrackerPlayCall = "SWEEP";
+    p.TrackerRoute = "FLY";
+    p.TrackerPenalty = 2;
+    p.ExpectedRunPercent = 47;
+    panel_->ShowOffensivePlayCallingBox();
+    EXPECT_EQ(panel_->OffLabel[trapLeft].BackColor, c.Back);
+    EXPECT_EQ(panel_->OffLabel[trapLeft].ToolTip, c.Tip);
+    EXPECT_EQ(panel_->OffLabel[sweepLeft].BackColor, kWhite);  // no sweeps run
+    // The tracker's working values are the play's, untouched by the colouring.
+    EXPECT_EQ(p.TrackerPlayCall, "SWEEP");
+    EXPECT_EQ(p.TrackerRoute, "FLY");
+    EXPECT_EQ(p.TrackerPenalty, 2);
+    EXPECT_EQ(p.ExpectedRunPercent, 47);
+  }
+}
+
+TEST_F(OffensivePanel, TheFormationListFollowsTheTempoAndWhatOpensIt) {
+  struct Case {
+    const char* Stopped;
+    int Saved;  // the tempo the person chose
+    const char* NoHuddle;
+    const char* FirstDown;
+    int Injury;
+    const char* OutOfBounds;
+    int Tempo;  // the tempo the panel ends with
+    bool Open;
+  };
+  const Case cases[] = {
+      {"N", 0, "N", "", 0, "N", 0, true},       {"N", 1, "N", "", 0, "N", 1, false},
+      {"N", 1, "N", "GOOD", 0, "N", 1, true},   {"N", 1, "N", "SHORT", 0, "N", 1, true},
+      {"N", 1, "N", "AUTOMATIC", 0, "N", 1, false}, {"N", 0, "Y", "", 0, "N", 0, false},
+      {"N", 0, "Y", "", 1, "N", 0, true},       {"N", 3, "Y", "", 0, "Y", 3, true},
+      {"Y", 1, "N", "", 0, "N", 0, true},       {"N", 3, "N", "", 0, "N", 3, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.Stopped) + " tempo " + std::to_string(c.Saved) + " no huddle " + c.NoHuddle + " " +
+                 c.FirstDown + " injury " + std::to_string(c.Injury) + " out " + c.OutOfBounds);
+    PlayState& p = W().play;
+    W().game.ClockStopped = c.Stopped;
+    W().game.SavedRunoffOption = c.Saved;
+    W().game.DrivePlays = 3;
+    p.OffenseTempo = c.Saved;
+    p.NoHuddle = c.NoHuddle;
+    p.FirstDownCall = c.FirstDown;
+    p.InjuryLineupChanged = c.Injury;
+    p.LastPlayOutOfBounds = c.OutOfBounds;
+    OffensivePanelForm& f = *panel_;
+    f.ShowOffensivePlayCallingBox();
+    EXPECT_EQ(p.OffenseTempo, c.Tempo);
+    EXPECT_EQ(f.HurryTicked, c.Tempo == 1);
+    EXPECT_EQ(f.SlowTicked, c.Tempo == 3);
+    EXPECT_EQ(f.OffensePlatoonList.Enabled, c.Open);
+    EXPECT_EQ(f.OffenseLineupCommand.Enabled, c.Open);
+    ASSERT_EQ(f.OffensePlatoonList.Items.size(), 13u);
+    EXPECT_EQ(f.OffensePlatoonList.Items[2], W().program.Formations.OffenseFormationNames[3]);
+    EXPECT_EQ(f.OffensePlatoonList.ListIndex, 2);  // the called formation 3
+  }
+  // The title's down and distance comes after the clock.
+  W().game.QuarterSecondsLeft = 252;
+  W().play.Down = 3;
+  W().play.YardsToGo = 7;
+  panel_->ShowOffensivePlayCallingBox();
+  EXPECT_EQ(panel_->OffenseDownAndDistanceLabel.Caption, "4:12  |  3rd-7");
+}
+
+TEST_F(OffensivePanel, NoHuddleAndHurryLineUpAsTheLastPlay) {
+  struct Case {
+    const char* Name;
+    bool Hurry;           // else the No Huddle label
+    int LastFormation;
+    bool Hurt;            // a player of the last lineup is out
+    int Injury;           // InjuryLineupChanged
+    int Formation;        // the formation the offence ends in
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"no huddle", false, 5, false, 0, 5, true},
+      {"no huddle after an injury change", false, 5, false, 1, 5, true},
+      {"no huddle with a player out", false, 5, true, 0, 3, false},
+      {"no huddle after a formation outside 1..12", false, 13, false, 0, 1, true},
+      {"hurry", true, 7, false, 0, 7, true},
+      {"hurry with a player out", true, 7, true, 0, 3, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    prompt_ = ScriptedPrompter();
+    PlayState& p = W().play;
+    W().game.ClockStopped = "N";
+    W().game.DrivePlays = 3;
+    W().game.SavedRunoffOption = 3;
+    p.OffensiveFormation = 3;
+    p.NoHuddle = "N";
+    p.OffenseTempo = 3;
+    p.InjuryLineupChanged = c.Injury;
+    p.PlaysOut[1][Offence(4)] = 0;
+    OffensivePanelForm& f = *panel_;
+    f.ShowOffensivePlayCallingBox();
+    ASSERT_TRUE(f.SlowTicked);
+    f.LastPlayOffenseFormation = c.LastFormation;
+    for (int slot = 1; slot <= 11; ++slot) f.LastPlayOffenseLineup[slot] = Offence(12 - slot);
+    if (c.Hurt) p.PlaysOut[1][Offence(4)] = 2;
+    if (c.Hurry) f.HurryCheck_Click(true);
+    else f.OffOption_Click(14);
+    EXPECT_EQ(Texts(), c.Taken ? std::vector<std::string>{}
+                               : std::vector<std::string>{"You may not make this selection after an injury! | "
+                                                          "You may not make this selection after an injury!"});
+    EXPECT_EQ(p.OffensiveFormation, c.Formation);
+    EXPECT_EQ(f.OffensePlatoonList.ListIndex, c.Formation - 1);
+    if (c.Hurry) {
+      EXPECT_EQ(f.HurryTicked, c.Taken);
+      EXPECT_EQ(p.OffenseTempo, c.Taken ? 1 : 3);
+    } else {
+      EXPECT_EQ(p.NoHuddle, c.Taken ? "Y" : "N");
+      EXPECT_EQ(p.OffenseTempo, c.Taken ? 0 : 3);  // a slow tempo ends with a no-huddle snap
+      EXPECT_EQ(f.SlowTicked, !c.Taken);
+    }
+    if (!c.Taken) continue;
+    EXPECT_EQ(S(1).OffenseLineups[c.Formation][2], f.LastPlayOffenseLineup[2]);
+    EXPECT_EQ(S(1).OffenseLineups[c.Formation][11], f.LastPlayOffenseLineup[11]);
+    EXPECT_EQ(f.OffensePlatoonList.Enabled, c.Injury == 1);
+  }
+  // Switching the no-huddle off opens the formation list again.
+  W().play.NoHuddle = "Y";
+  W().play.InjuryLineupChanged = 0;
+  panel_->ShowOffensivePlayCallingBox();
+  ASSERT_FALSE(panel_->OffensePlatoonList.Enabled);
+  panel_->OffOption_Click(14);
+  EXPECT_EQ(W().play.NoHuddle, "N");
+  EXPECT_TRUE(panel_->OffensePlatoonList.Enabled);
 }
 
 }  // namespace

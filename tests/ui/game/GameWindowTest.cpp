@@ -26,6 +26,9 @@
 #include "ui/game/TimeoutDialogs.h"
 #include "ui/game/InGameDialogSkins.h"
 #include "ui/game/InfoTabsSkin.h"
+#include "ui/game/DefensePanelWidget.h"
+#include "ui/game/OffensivePanelWidget.h"
+#include "../../game/panels/CoachedGame.h"
 
 namespace tf {
 
@@ -264,6 +267,128 @@ class GameWindowBinding : public QObject {
     });
     w.services.View->ShowWindow(w, EngineWindow::StarPlayer);
     QVERIFY(!form.Dialogs.StarPlayer.Visible);
+  }
+
+  // --- A person's side through the play-calling panels ---
+  // A person coaches the visitors from the kickoff to the end: every call made by clicks on
+  // the panels (play label and row, the kick buttons and their lists, the defence's call
+  // labels, the special-teams buttons); the same script through the form models alone gives
+  // the same game.
+  void personCallsThroughThePanelsAsThroughTheModels() {
+    constexpr std::uint64_t kSeed = 7;
+    test::CoachAnswers answers;
+    // The form models alone.
+    test::HeadlessGame alone(*league_, {.Seed = kSeed, .DisplayOn = true});
+    alone.Prepare(kSeed);
+    std::uint64_t expected = 0;
+    std::vector<std::string> aloneCalls;
+    {
+      World& w = alone.World();
+      test::PersonAgainstComputer(w);
+      w.services.Prompt = &answers;
+      GameWindowView view(w);
+      w.services.View = &view;
+      GameForm form(w);
+      view.Attach(&form);
+      test::AnswerAsAPerson(form);
+      form.Width = 1280 * 15.0;
+      form.Height = 800 * 15.0;
+      form.Form_Load();
+      form.Form_Activate();
+      test::PlayCoachedGame(w, form, aloneCalls);
+      QCOMPARE(QString::fromStdString(w.game.GameSituation), QStringLiteral("GAMEDONE"));
+      expected = test::GameDigest(w);
+      view.Attach(nullptr);
+      w.services.View = &w.services.HeadlessView;
+    }
+    // Through the window's panels.
+    test::HeadlessGame shown(*league_, {.Seed = kSeed, .DisplayOn = true});
+    shown.Prepare(kSeed);
+    World& w = shown.World();
+    test::PersonAgainstComputer(w);
+    QuickPacer pacer;
+    QtFormClock clock;
+    w.services.Prompt = &answers;
+    w.services.Pace = &pacer;
+    w.services.Clock = &clock;
+    GameWindowView view(w);
+    w.services.View = &view;
+    std::vector<std::string> shownCalls;
+    {
+      GameForm form(w);
+      view.Attach(&form);
+      GameWindow window(form, w);
+      test::AnswerAsAPerson(form);
+      window.resize(1280, 800);
+      form.Width = 1280 * 15.0;
+      form.Height = 800 * 15.0;
+      form.Form_Load();
+      window.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      form.Form_Activate();
+      window.Sync();
+      OffensivePanelWidget* offence = window.OffensePanel();
+      // The computer's extra point waits inside the play for the defending person's click.
+      QTimer extraPoint;
+      QObject::connect(&extraPoint, &QTimer::timeout, &window, [&] {
+        window.Sync();
+        if (form.SpecialTeamsFrame.Visible && form.SpecialCommand[1].Caption == "Continue With Extra Point") {
+          QTest::mouseClick(window.SpecialButton(1), Qt::LeftButton);
+        }
+      });
+      extraPoint.start(20);
+      bool keptOffence = false;
+      bool keptDefence = false;
+      test::CoachScript script;
+      for (int step = 0; step < 5000 && w.game.GameSituation != "GAMEDONE"; ++step) {
+        QTRY_VERIFY_WITH_TIMEOUT(!form.PlayRunning(), 20000);
+        window.Sync();
+        const test::CoachMove m = script.Next(form, w);
+        if (m.What == test::CoachMove::None) break;
+        switch (m.What) {
+          case test::CoachMove::Call:
+            QVERIFY(offence->isVisible());
+            QTest::mouseClick(offence, Qt::LeftButton, {}, offence->PlayLabelRect(m.Label).center());
+            if (!keptOffence && form.Offense.PlayListBox.Visible) {
+              Keep(window, "GameWindow-offence-list");
+              keptOffence = true;
+            }
+            QTest::mouseClick(offence, Qt::LeftButton, {}, offence->RowRect(m.Row).center());
+            break;
+          case test::CoachMove::Punt:
+            QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ControlRect(form.Offense.PuntCommand).center());
+            break;
+          case test::CoachMove::FieldGoal:
+            QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ControlRect(form.Offense.FgCommand).center());
+            break;
+          case test::CoachMove::KickRow:
+            QVERIFY(form.Offense.PlayListBox.Visible);
+            QTest::mouseClick(offence, Qt::LeftButton, {}, offence->RowRect(0).center());
+            break;
+          case test::CoachMove::Defence:
+            QVERIFY(window.DefensePanelSkin()->isVisible());
+            if (!keptDefence) {
+              Keep(window, "GameWindow-defence-panel");
+              keptDefence = true;
+            }
+            QTest::mouseClick(window.DefensePanelSkin()->CallLabel(m.Label), Qt::LeftButton);
+            break;
+          case test::CoachMove::Special:
+            QTest::mouseClick(window.SpecialButton(m.Button), Qt::LeftButton);
+            break;
+          case test::CoachMove::None: break;
+        }
+        shownCalls.push_back(test::CallTrace(w));
+      }
+      QTRY_VERIFY_WITH_TIMEOUT(!form.PlayRunning(), 20000);
+      window.Sync();
+      Keep(window, "GameWindow-coached-end");
+      QCOMPARE(QString::fromStdString(w.game.GameSituation), QStringLiteral("GAMEDONE"));
+      QCOMPARE(shownCalls, aloneCalls);
+      QCOMPARE(test::GameDigest(w), expected);
+      view.Attach(nullptr);
+    }
+    w.services.View = &w.services.HeadlessView;
   }
 
   void watchedGameGivesTheHeadlessGame_data() {

@@ -194,6 +194,8 @@ PlayBoxOutcome ComputerExtraPointKick(World& w) {
     for (int i = 2; i <= 7; ++i) s.SpecialCommandVisible[i] = 0;
     s.SpecialCommandVisible[1] = 1;
     s.SpecialCommandCaptions[1] = kContinueExtraPoint;
+    // The person's box shows the button the wait is for.
+    if (!DisplayOff(w)) w.services.View->SetFbPlayCallingBox(w);
     w.services.Pace->WaitUntil([&s] { return s.SpecialCommandCaptions[1] != kContinueExtraPoint; });
     // A wait given up (no window to click in) must not leave the game waiting for ever.
     if (s.SpecialCommandCaptions[1] == kContinueExtraPoint) s.SpecialCommandCaptions[1].clear();

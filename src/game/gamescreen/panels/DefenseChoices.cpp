@@ -229,6 +229,29 @@ void DefensePanel::ResetCoverCommand_Click() {
   Notify();
 }
 
+// The free-safety list shows the slots after the front seven of the formation's table; the
+// chosen slot becomes the free safety of this formation in the defence's game plan, which
+// the coverage takes him from.
+void DefensePanel::FreeSafetySlotList_Click(int entry) {
+  World& w = w_;
+  PlayState& p = w.play;
+  const int team = w.sides[p.DefenseSide].SideTeamNumber;
+  const int table = MappedDefenseFormation(w, p.DefenseSide, p.DefensiveFormation);
+  if (entry < 0 || entry >= static_cast<int>(FreeSafetySlotList.Items.size())) return;
+  if (team < 1 || team > kTransferSlot || table < 1 || table > 16 || p.DefensiveFormation < 1 ||
+      p.DefensiveFormation > 16) {
+    return;
+  }
+  const FormationTables& tables = w.program.Formations;
+  const int slot = entry + tables.FormationLinemen[table] + tables.FormationLinebackers[table] + 1;
+  w.league.GamePlans[team].FreeSafetySlots[p.DefensiveFormation] = slot;
+  AssignCoverage(w);
+  ShowDefensivePlayCallingBox();
+  w.services.View->DisplayFieldPlayers(w);
+  ShowCoverageReadout();
+  Notify();
+}
+
 void DefensePanel::RotateCoverageCheck_Click(bool checked) {
   PlayState& p = w_.play;
   RotateCoverageChecked = checked;

@@ -67,6 +67,7 @@ class DefensePanel {
   void CoverPrefList_Click(int slot, int index);
   void CustomDepthList_Click(int slot, int index);
   void ResetCoverCommand_Click();
+  void FreeSafetySlotList_Click(int entry);
   void RotateCoverageCheck_Click(bool checked);
   void RunSupportCheck_Click();
   void MisMatchLabel_Click();

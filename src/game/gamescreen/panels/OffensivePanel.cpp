@@ -4,12 +4,17 @@
 #include "game/gamescreen/panels/OffensivePanel.h"
 
 #include <algorithm>
+#include <cmath>
+#include <fmt/format.h>
 
 #include "game/coach/ComputerCoach.h"
 #include "game/gamescreen/panels/PanelSupport.h"
+#include "game/engine/finders/Finders.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 #include "game/gamescreen/InGameDialogs.h"
+#include "game/gamescreen/panels/KickChoices.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 
@@ -36,6 +41,47 @@ bool IsAnyOf(const std::string& c, std::initializer_list<const char*> list) {
   return false;
 }
 
+
+// How overused a play label's play is, by the play-overuse tracker (0 none .. 3 extremely):
+// the tracker's inputs come from the label's caption. The values the tracker works with are
+// put back, so colouring the labels never changes what the play reads.
+int LabelOveruse(World& w, const std::string& caption) {
+  const std::string four = caption.substr(0, 4);
+  const std::string two = caption.substr(0, 2);
+  std::string call;
+  if (four == "Trap") call = "TRAP";
+  else if (four == "Off ") call = "OFFTACKLE";
+  else if (four == "Swee") call = "SWEEP";
+  else if (four == "Pitc" || four == "Quic") call = "PITCH";
+  else if (two == "S-") call = "SHORT";
+  else if (two == "M-") call = "MEDIUM";
+  else if (two == "L-") call = "LONG";
+  if (call.empty()) return 0;
+  std::string route;
+  if (caption.ends_with("-Out") || caption.ends_with("-Quick") || caption.ends_with("-Flat")) route = "OUT";
+  else if (caption.ends_with("-Cross")) route = "CROSS";
+  else if (caption.ends_with("-Slant")) route = "SLANT";
+  else if (caption.ends_with("-Hitch")) route = "HITCH";
+  else if (caption.ends_with("-Fly")) route = "FLY";
+  PlayState& p = w.play;
+  const std::string call0 = p.TrackerPlayCall;
+  const std::string route0 = p.TrackerRoute;
+  const int penalty0 = p.TrackerPenalty;
+  const double runShare0 = p.ExpectedRunPercent;
+  p.TrackerPlayCall = call;
+  p.TrackerRoute = route;
+  ComputeTrackerPenalty(w);
+  const int level = p.TrackerPenalty;
+  p.TrackerPlayCall = call0;
+  p.TrackerRoute = route0;
+  p.TrackerPenalty = penalty0;
+  p.ExpectedRunPercent = runShare0;
+  return level;
+}
+
+// A runoff figure as the clock controls print it (whole seconds without a decimal point).
+std::string Seconds(double value) { return fmt::format("{}", value); }
+
 }  // namespace
 
 void KeepOriginalCallAtTheLine(World& w) {
@@ -49,6 +95,27 @@ void KeepOriginalCallAtTheLine(World& w) {
   p.AudibleTriggered = 0;
   p.AudibleChance = 0;
   SetPlayBox(w);
+}
+
+void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, bool timeoutEnabled) {
+  const PlayState& p = w.play;
+  const GameState& g = w.game;
+  const long left = g.QuarterSecondsLeft;
+  label.Visible = (left < 150 && (p.Quarter == 2 || p.Quarter >= 4)) || left < 60;
+  const bool running = g.ClockStopped != "Y";
+  const std::string clock = ClockMinutesSeconds(left);
+  if (running) {
+    label.Caption = "Clock Running " + clock;
+    label.BackColor = Rgb(0, 255, 0);
+    label.ForeColor = kBlack;
+  } else {
+    label.Caption = "Clock Stopped " + clock;
+    label.BackColor = Rgb(255, 0, 0);
+    label.ForeColor = kWhite;
+  }
+  timeout.Caption = "Timeout";
+  timeout.Visible = label.Visible && running && p.Quarter != 1 && p.Quarter != 3;
+  timeout.Enabled = timeoutEnabled;
 }
 
 OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
@@ -169,8 +236,14 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
       bool keep = false;
       for (const char* k : kKeepBack) keep = keep || label.Caption == k;
       if (!keep) {
-        label.BackColor = kWhiteBack;
-        label.ToolTip.clear();
+        // The overuse warning: the more the defence expects the play, the warmer its label.
+        static const long kOveruseBack[4] = {kWhiteBack, Rgb(238, 232, 170), Rgb(244, 164, 96), Rgb(205, 92, 92)};
+        static const char* const kOveruseTip[4] = {"", " Warning: Close To Abusing This Play ",
+                                                   " Abused Play - Defense Aware! ",
+                                                   " Extremely Abused Play - Defense Aware! "};
+        const int level = std::clamp(LabelOveruse(w, label.Caption), 0, 3);
+        label.BackColor = kOveruseBack[level];
+        label.ToolTip = kOveruseTip[level];
       }
     }
     const std::string& c = label.Caption;
@@ -208,10 +281,43 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
     OffLabel[i].Enabled = OffLabel[i].Enabled && !early;
     OffLabel[i].ToolTip = early ? " Pass plays must be at least 5 yards downfield. " : std::string();
   }
-  // Tempo and clock.
+  // Tempo and clock: a running clock keeps the tempo the person chose, a stopped one ends a
+  // hurry-up or no-huddle series.
+  if (g.ClockStopped != "Y") {
+    if (p.OffenseTempo == 0) p.OffenseTempo = g.SavedRunoffOption;
+  } else if (p.OffenseTempo == 1 || p.NoHuddle == "Y") {
+    p.OffenseTempo = 0;
+  }
   HurryTicked = p.OffenseTempo == 1;
   SlowTicked = p.OffenseTempo == 3;
+  bool formationsOpen = p.OffenseTempo != 1 && p.NoHuddle != "Y";
+  if (!formationsOpen) p.ComboPassOn = 0;
+  if (p.InjuryLineupChanged == 1) formationsOpen = true;
   OffenseTimeoutCommand.Caption = "Timeout(" + std::to_string(g.TimeoutsLeft[offense]) + ")";
+  for (int i = 0; i <= 2; ++i) {
+    g.RunoffSecondsLow[i] = std::trunc(g.RunoffSecondsLow[i]);
+    g.RunoffSecondsHigh[i] = std::trunc(g.RunoffSecondsHigh[i]);
+  }
+  const long slow = static_cast<long>(std::trunc(g.RunoffSeconds[3]));
+  if (g.ClockStopped != "Y") {
+    HurryCheck.Enabled = SlowCheck.Enabled = OffenseTimeoutCommand.Enabled = true;
+    ClockRunningFrame.Caption =
+        "Clock (Next play " + Seconds(g.RunoffSecondsLow[0]) + "-" + Seconds(g.RunoffSecondsHigh[0]) + ")";
+    const std::string hurry = Seconds(g.RunoffSecondsLow[1]) + "-" + Seconds(g.RunoffSecondsHigh[1]);
+    HurryCheck.Caption = "Hurry " + hurry;
+    HurryCheck.ToolTip = " Hurry Offense: Next play starts in " + hurry + " seconds";
+    SlowCheck.Caption = "Slow " + std::to_string(slow);
+    SlowCheck.ToolTip = " Slow Offense: Next play starts in " + Seconds(g.RunoffSecondsLow[3]) + "-" +
+                        Seconds(g.RunoffSecondsHigh[3]) + " seconds";
+    const long left = g.QuarterSecondsLeft;
+    const bool proRules = !HighSchoolRules(w) && !CollegeLeague(w);
+    NoPlayCommand.Enabled = slow >= left || (proRules && (p.Quarter == 2 || p.Quarter >= 4) && left > 120 &&
+                                             left - slow <= 120);
+  } else {
+    HurryCheck.Enabled = SlowCheck.Enabled = OffenseTimeoutCommand.Enabled = NoPlayCommand.Enabled = false;
+    ClockRunningFrame.Caption = "Clock Stopped";
+    p.NoHuddle = "N";
+  }
   // The strong side's label names the side a click switches to.
   OffOption[12].BackColor = kPlainBack;
   OffOption[12].Caption = p.StrongSide != "L" ? "Strong-L" : "Strong-R";
@@ -247,7 +353,23 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
   OffPlayCallTeamLabel.BackColor = text;
   PlayListBottomLabel.Caption = SideCity(w, offense);
   static const char* const kDownNames[] = {"1st", "2nd", "3rd", "4th"};
-  OffenseDownAndDistanceLabel.Caption = std::string(kDownNames[std::clamp(p.Down, 1, 4) - 1]) + "-" + std::to_string(p.YardsToGo);
+  OffenseDownAndDistanceLabel.Caption = ClockMinutesSeconds(g.QuarterSecondsLeft) + "  |  " +
+                                        kDownNames[std::clamp(p.Down, 1, 4) - 1] + "-" + std::to_string(p.YardsToGo);
+  // The formation list: the coming play's lineup of the called formation, which the list may
+  // change after a measured first down, an injury or a run out of bounds.
+  if (p.OffensiveFormation >= 1 && p.OffensiveFormation <= 13) {
+    w.scratch.LoopSide = offense;
+    MakeOffenseSubstitutions(w);
+  }
+  OffensePlatoonList.Items.clear();
+  for (int k = 1; k <= 13; ++k) OffensePlatoonList.Items.push_back(w.program.Formations.OffenseFormationNames[k]);
+  OffensePlatoonList.ListIndex = p.OffensiveFormation - 1;
+  if (p.FirstDownCall == "GOOD" || p.FirstDownCall == "SHORT" || p.InjuryLineupChanged == 1 ||
+      p.LastPlayOutOfBounds == "Y") {
+    formationsOpen = true;
+  }
+  OffensePlatoonList.Enabled = formationsOpen;
+  OffenseLineupCommand.Enabled = formationsOpen;
   for (int slot = 1; slot <= 6; ++slot) {
     const int player = PlayerInSlot(slot);
     const std::string last = SurnameOf(side, player);
@@ -346,6 +468,38 @@ void OffensivePanelForm::ClosePlayListBox() {
 }
 
 void OffensivePanelForm::XPlayBoxCommand_Click() { ClosePlayListBox(); }
+
+// The kick buttons open their lists in the play-list box; a row of them is the call, accepted
+// as any other row.
+void OffensivePanelForm::PuntCommand_Click() {
+  if (!PuntCommand.Enabled || w_.narration.PlayShowBusy == 1) return;
+  if (!PuntCommandAllowed(w_)) return;
+  OffensePlayListMode = "PLAY";
+  ShowKickList(ShowPuntChoices(w_));
+}
+
+void OffensivePanelForm::FgCommand_Click() {
+  if (!FgCommand.Enabled || w_.narration.PlayShowBusy == 1) return;
+  // The clock runs while its tempo box may be ticked.
+  if (!FieldGoalCommandAllowed(w_, HurryCheck.Enabled)) return;
+  OffensePlayListMode = "PLAY";
+  ShowKickList(ShowFieldGoalChoices(w_));
+}
+
+void OffensivePanelForm::ShowKickList(const KickChoiceList& list) {
+  PlayListLabel.Caption = list.Title;
+  PlayListHeader.Caption = list.Header;
+  PlayListBottomLabel.Caption = list.Bottom;
+  PlayList.Items = list.Rows;
+  PlayList.ListIndex = -1;
+  PlayListRowHelp.clear();
+  PlayHelpLabel.Caption.clear();
+  ExpandedLabel.Caption.clear();
+  NoAnalysisPicture.Visible = false;
+  LastPlayerLabelIndex = 0;
+  PlayListBox.Visible = true;
+  Notify();
+}
 
 void OffensivePanelForm::PlayList_Click(int row) {
   if (PlayList.Items.empty() || row < 0 || row >= static_cast<int>(PlayList.Items.size())) return;
@@ -701,8 +855,47 @@ void OffensivePanelForm::AcceptOffensiveCall() {
   HandOver();
 }
 
+bool OffensivePanelForm::RestoreLastPlayLineup() {
+  World& w = w_;
+  PlayState& p = w.play;
+  const int offense = p.OffenseSide;
+  Side& side = w.sides[offense];
+  for (int slot = 1; slot <= 11; ++slot) {
+    const int player = LastPlayOffenseLineup[slot];
+    if (!IsRosterIndex(player)) continue;
+    if (side.Players[player].InjuryStatus != 0 || p.PlaysOut[offense][player] > 0) {
+      w.services.Prompt->Tell("You may not make this selection after an injury!",
+                              "You may not make this selection after an injury!");
+      return false;
+    }
+  }
+  if (LastPlayOffenseFormation >= 1 && LastPlayOffenseFormation <= 12) {
+    p.OffensiveFormation = LastPlayOffenseFormation;
+  } else {
+    p.OffensiveFormation = 1;
+    w.scratch.LoopSide = offense;
+    MakeOffenseSubstitutions(w);
+    p.SpecialFormation = 0;
+  }
+  for (int slot = 1; slot <= 11; ++slot) {
+    if (IsRosterIndex(LastPlayOffenseLineup[slot])) {
+      side.OffenseLineups[p.OffensiveFormation][slot] = LastPlayOffenseLineup[slot];
+    }
+  }
+  OffensePlatoonList.ListIndex = p.OffensiveFormation - 1;
+  w.services.View->DisplayFieldPlayers(w);
+  const bool open = p.InjuryLineupChanged == 1;
+  OffensePlatoonList.Enabled = open;
+  OffenseLineupCommand.Enabled = open;
+  return true;
+}
+
 void OffensivePanelForm::HandOver() {
   World& w = w_;
+  LastPlayOffenseFormation = w.play.OffensiveFormation;
+  for (int slot = 1; slot <= 11; ++slot) {
+    LastPlayOffenseLineup[slot] = OffensePlayerIn(w, w.play.OffenseSide, w.play.OffensiveFormation, slot);
+  }
   const std::string c = w.play.OffensivePlayCall;
   auto step = [&w, c] {
     if (IsPunt(c) || c == "FAKERUN" || c == "FAKEPASS") {
@@ -853,7 +1046,17 @@ void OffensivePanelForm::OffOption_Click(int option) {
         w.services.Prompt->Tell("The clock is stopped!", "The clock is stopped!");
         return;
       }
-      p.NoHuddle = on ? "N" : "Y";
+      if (on) {
+        p.NoHuddle = "N";
+        if (p.OffenseTempo != 1) OffensePlatoonList.Enabled = OffenseLineupCommand.Enabled = true;
+      } else {
+        if (!RestoreLastPlayLineup()) return;
+        p.NoHuddle = "Y";
+        if (p.OffenseTempo == 3) {
+          p.OffenseTempo = 0;
+          SlowTicked = false;
+        }
+      }
       SetOptionLook(14, !on);
       break;
     case 11:
@@ -884,6 +1087,18 @@ void OffensivePanelForm::HurryCheck_Click(bool ticked) {
   HurryTicked = ticked;
   if (!ticked && p.OffenseTempo == 1) p.OffenseTempo = 0;
   if (ticked) {
+    if (!RestoreLastPlayLineup()) {
+      HurryTicked = false;
+      Notify();
+      return;
+    }
+    // A three-back set takes its special formation from the game plan's full-house setting.
+    const int base = MappedOffenseFormation(w_, p.OffenseSide);
+    if (RunningBacks(w_, base) == 3) {
+      static const int kFullHouse[4] = {-1, 8, 7, 9};
+      const int setting = PlanOfSide(w_, p.OffenseSide).FullHouseBackfield;
+      if (setting >= 1 && setting <= 3) p.SpecialFormation = kFullHouse[setting];
+    }
     p.OffenseTempo = 1;
     SlowTicked = false;
   }

@@ -17,6 +17,7 @@
 namespace tf {
 
 struct World;
+struct KickChoiceList;
 
 // One play label: its caption and the call it stands for.
 struct PlayLabelCall {
@@ -53,6 +54,12 @@ struct OffensivePanelScreen {
   double WindowHeightTwips = 12000;
   double WindowWidthTwips = 16800;
 };
+
+// The clock label of the play-by-play panel while a person's offence calls, and the timeout
+// button beside it: shown in the last 150 seconds of a half and the last minute of any
+// quarter, green while the clock runs, red while it is stopped; the button only beside a
+// running clock outside the first and third quarters, enabled as the panel's timeout button.
+void ShowOffenseClockLabel(const World& w, Control& label, Control& timeout, bool timeoutEnabled);
 
 // The offence keeps its original call at the line: the play runs as called.
 void KeepOriginalCallAtTheLine(World& w);
@@ -102,6 +109,10 @@ class OffensivePanelForm {
   Control NoAnalysisLabel;
   bool HurryTicked = false;
   bool SlowTicked = false;
+  // The formation and lineup (slots 1..11) of the last play the panel handed on: a no-huddle
+  // or hurry-up snap lines up with them again.
+  int LastPlayOffenseFormation = 0;
+  Arr<int, 1, 11> LastPlayOffenseLineup{};
 
   // "PLAY", "BASIC" or "PLAYER": the list the box shows.
   std::string OffensePlayListMode;
@@ -127,6 +138,9 @@ class OffensivePanelForm {
   void XPlayBoxCommand_Click();
   void ExpandedLabel_Click();
   void OffenseComputerCommand_Click();
+  // The kick buttons: the punt list and the field-goal list in the play-list box.
+  void PuntCommand_Click();
+  void FgCommand_Click();
   void OffOption_Click(int option);
   void HurryCheck_Click(bool ticked);
   void SlowCheck_Click(bool ticked);
@@ -154,6 +168,7 @@ class OffensivePanelForm {
 
  private:
   void Notify();
+  void ShowKickList(const KickChoiceList& list);
   void SetOptionLook(int option, bool on);
   int PlayerInSlot(int slot) const;
   std::string SlotPosition(int slot) const;
@@ -165,6 +180,9 @@ class OffensivePanelForm {
   void RefreshMatchups();
   bool PoorChoice() const;
   void HandOver();
+  // Lines the offence up as on the last play; false (after the Part's message) when a player
+  // of that lineup is hurt or sits out.
+  bool RestoreLastPlayLineup();
 
   World& w_;
   bool accepting_ = false;

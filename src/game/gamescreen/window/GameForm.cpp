@@ -58,7 +58,7 @@ MenuItem Item(const std::string& name, const std::string& caption) {
 
 }  // namespace
 
-GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Defense(w), w_(w) {
+GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), w_(w) {
   crowdRandom_.SeedFromClock();
   BuildMenus();
   // Offensive play-calling panel: its calls run inside the window's procedures.
@@ -588,6 +588,7 @@ void GameForm::SetFbPlayCallingBox() {
   DefenseFrame.Visible = false;
   Defense.DefenseFrame.Visible = false;  // the defensive play-calling panel
   Defense.MatchupPicture.Visible = false;
+  ClockRunningLabel.Visible = ClockRunningTimeoutCommand.Visible = false;  // the offensive panel's clock
   if (!InPreGame(s)) SpecialTeamsFrame.Visible = false;
   if (s == "GAMEDONE" || w_.game.GameOverFlag == "Y") {
     Notify();
@@ -601,19 +602,23 @@ void GameForm::SetFbPlayCallingBox() {
     });
     return;
   }
-  // Offensive play-calling panel: a person's offence calls here; its audible at the line keeps
-  // the original call until the audible dialog is part of the window.
+  // Offensive play-calling panel: a person's offence calls here, and may change its call at
+  // the line in the audible window.
   const bool humanOffense = w_.sides[std::clamp(w_.play.OffenseSide, 1, 2)].SideCoachType == "H" &&
                             w_.game.ComputerBothOffenses != "Y";
   if ((s == "OFFENSE" || s == "EXTRAPOINTOFFENSE") && humanOffense) {
     LayoutOffensivePanel(ScreenWidthPixels, ScreenHeightPixels);
     Offense.ShowOffensivePlayCallingBox();
+    ShowOffenseClockLabel(w_, ClockRunningLabel, ClockRunningTimeoutCommand, Offense.OffenseTimeoutCommand.Enabled);
     OffenseFrame.Visible = true;
     Notify();
     return;
   }
   if (s == "OFFENSE-AUDIBLE" && humanOffense) {
-    RunGame([this] { KeepOriginalCallAtTheLine(w_); });
+    Audible.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
+    Audible.Form_Activate();
+    if (RunAudible) RunAudible(Audible);
+    if (Audible.Visible) Audible.AudibleContinueCommandClicked();
     return;
   }
   // --- end of the offensive play-calling panel ---
@@ -678,6 +683,18 @@ void GameForm::SetFbPlayCallingBox() {
 
 void GameForm::SpecialCommand_Click(int index) {
   if (index < 1 || index > 7) return;
+  // The computer's extra point waits inside the play for the defending person's click: the
+  // click only lets it go on.
+  std::string& first = w_.screen.SpecialCommandCaptions[1];
+  if (first == "Continue With Extra Point") {
+    if (index == 1) {
+      first.clear();
+      SpecialCommand[1].Caption.clear();
+      SpecialTeamsFrame.Visible = false;
+      Notify();
+    }
+    return;
+  }
   if (PlayRunning() || Hourglass) return;
   w_.game.SpecialTeamsChoice = index;
   FbPlayCallingBoxCommand();
@@ -740,6 +757,9 @@ void GameForm::FbPlayCallingBoxCommand() {
       DispatchCalledPlay(w_);
     });
     DisplayFieldPlayers();
+    // A person's game goes on to the kickoff's boxes at once; a watched game waits for its
+    // spectator's Continue.
+    if (!IsSpectatorGame(w_)) RunGame([this] { SetPlayBox(w_); });
     return;
   }
   PlayClockLabel.Visible = false;
@@ -762,19 +782,13 @@ void GameForm::LayoutOffensivePanel(int screenWidthPixels, int screenHeightPixel
 }
 
 void GameForm::PuntCommand_Click() {
-  if (!Offense.PuntCommand.Enabled || PlayRunning() || Hourglass) return;
-  Offense.ClosePlayListBox();
-  OffenseFrame.Visible = false;
-  w_.game.GameSituation = "PUNT";
-  RunGame([this] { SetPlayBox(w_); });
+  if (PlayRunning() || Hourglass) return;
+  Offense.PuntCommand_Click();
 }
 
 void GameForm::FgCommand_Click() {
-  if (!Offense.FgCommand.Enabled || PlayRunning() || Hourglass) return;
-  Offense.ClosePlayListBox();
-  OffenseFrame.Visible = false;
-  w_.game.GameSituation = "FIELDGOAL";
-  RunGame([this] { SetPlayBox(w_); });
+  if (PlayRunning() || Hourglass) return;
+  Offense.FgCommand_Click();
 }
 
 // --- Timers --------------------------------------------------------------------------------

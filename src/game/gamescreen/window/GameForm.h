@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gamescreen/panels/AudibleDialog.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/panels/DefensePanel.h"
 #include "game/gamescreen/window/AnalysisPanels.h"
@@ -211,12 +212,16 @@ class GameForm {
   void InsetLineupGrid_DblClick(int grid, long row);
   // --- Offensive play-calling panel: a person's offence calls its play here ---
   OffensivePanelForm Offense;
-  // The panel's kick buttons hand the call to the special-teams box of the punt or the kick.
+  // The panel's kick buttons open the punt and field-goal lists in its play-list box.
   void PuntCommand_Click();
   void FgCommand_Click();
   void LayoutOffensivePanel(int screenWidthPixels, int screenHeightPixels);
   int ScreenWidthPixels = 1920;
   int ScreenHeightPixels = 1080;
+  // The audible window at the line; the skin runs it modally (without one the offence keeps
+  // its original call).
+  AudibleForm Audible;
+  std::function<void(AudibleForm&)> RunAudible;
   // --- end of the offensive play-calling panel ---
   // --- Defensive play-calling panel (a person's defence calls its plays on it) ---
   DefensePanel Defense;
