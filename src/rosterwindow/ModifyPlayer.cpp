@@ -226,8 +226,8 @@ void ModifyPlayerForm::BuildControls() {
   ProjectionToolCommand = EditorControl(3550, frameTop + 1700, 2050, 420, "&L Projection Tool");
 
   constexpr double kStatsLeft = 5750;
-  constexpr double kBoxesLeft = 6800;
-  constexpr double kBoxesRight = 10450;
+  constexpr double kBoxesLeft = 6650;
+  constexpr double kBoxesRight = 10490;
   constexpr double kSection = 810;
   const auto& sections = StatSections();
   for (std::size_t s = 0; s < sections.size(); ++s) {
@@ -237,8 +237,10 @@ void ModifyPlayerForm::BuildControls() {
     const double step = std::min(560.0, (kBoxesRight - kBoxesLeft) / static_cast<double>(sections[s].Boxes.size()));
     for (std::size_t b = 0; b < sections[s].Boxes.size(); ++b) {
       const double left = kBoxesLeft + static_cast<double>(b) * step;
-      Boxes.push_back({sections[s].Boxes[b].Name, EditorControl(left, top, step - 30, 250, sections[s].Boxes[b].Header),
-                       EditorControl(left, top + 250, step - 30, kBoxHeight)});
+      // The column headings in a smaller face, so that "Yards" fits over the narrowest boxes.
+      Control heading = EditorControl(left, top, step - 10, 250, sections[s].Boxes[b].Header);
+      heading.FontSize = 7;
+      Boxes.push_back({sections[s].Boxes[b].Name, heading, EditorControl(left, top + 250, step - 30, kBoxHeight)});
     }
   }
 

@@ -20,6 +20,7 @@
 #include <QTableView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QShortcut>
 #include <QtTest>
 
 #include "data/Schedule.h"
@@ -293,7 +294,13 @@ class RosterWindowTest : public QObject {
       Retype(editor->Box("STYLETEXT"), "O");
       Retype(editor->Box("NicknameText"), "Hands");
       Retype(editor->Box("CANOTEXT"), "88");
-      QTest::keyClick(editor, Qt::Key_L, Qt::AltModifier);
+      // Alt+L: the hidden projection tool widens the window by 1.35.
+      const int narrow = editor->width();
+      QShortcut* projection = editor->findChild<QShortcut*>();
+      QVERIFY(projection != nullptr);
+      QCOMPARE(projection->key(), QKeySequence(QStringLiteral("Alt+L")));
+      Q_EMIT projection->activated();
+      QCOMPARE(editor->width(), static_cast<int>(narrow * 1.35));
       editor->grab().save(dir + "/Roster-ModifyPlayer-Projection.png");
       QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
       if (editor->isVisible()) editor->close();
