@@ -26,14 +26,14 @@ constexpr double kFirstColumnWidth = 1100;
 // When a figure shows in its cell.
 enum class Shows { NotZero, AboveZero, OneOrMore, Always };
 
-std::string Figure(long v, Shows rule) {
+std::string CellFigure(long v, Shows rule) {
   const bool shown = rule == Shows::Always || (rule == Shows::NotZero && v != 0) || (rule == Shows::AboveZero && v > 0) ||
                      (rule == Shows::OneOrMore && v >= 1);
   return shown ? std::to_string(v) : std::string();
 }
 
 // A field of the real-life statistics line: a byte or a 16-bit figure.
-struct Field {
+struct LineField {
   U8 StatLine::*Byte = nullptr;
   I16 StatLine::*Word = nullptr;
   long Get(const StatLine& s) const { return Byte ? static_cast<long>((s.*Byte).Get()) : static_cast<long>((s.*Word).Get()); }
@@ -45,82 +45,82 @@ struct Field {
   }
   explicit operator bool() const { return Byte != nullptr || Word != nullptr; }
 };
-Field F(U8 StatLine::*f) { return {f, nullptr}; }
-Field F(I16 StatLine::*f) { return {nullptr, f}; }
+LineField StatField(U8 StatLine::*f) { return {f, nullptr}; }
+LineField StatField(I16 StatLine::*f) { return {nullptr, f}; }
 
 // A statistics column: its heading, field, when it shows, and the values it accepts (up to a
 // fixed number, or up to another field's value as it stands when the cell is written).
 struct StatColumn {
   const char* Header;
-  Field Of;
+  LineField Of;
   Shows Rule;
   double Low;
   double High;
-  Field UpTo{};
+  LineField UpTo{};
 };
 
 const std::vector<StatColumn>& StatColumns(int page) {
   using S = StatLine;
   constexpr Shows NZ = Shows::NotZero, AZ = Shows::AboveZero;
   static const std::vector<StatColumn> offense = {
-      {"Rush", F(&S::RushAttempts), NZ, 0, 999},        {"Yds", F(&S::RushYards), NZ, -999, 3999},
-      {"Long", F(&S::RushLong), NZ, -99, 99},           {"TD", F(&S::RushTouchdowns), NZ, 0, 99},
-      {"Fd", F(&S::RushFirstDowns), NZ, 0, 255},        {"10+", F(&S::Rushes10Plus), NZ, 0, 255},
-      {"Rec", F(&S::Receptions), NZ, 0, 255},           {"Yds", F(&S::ReceivingYards), NZ, -29, 3999},
-      {"Long", F(&S::ReceivingLong), NZ, -29, 99},      {"TD", F(&S::ReceivingTouchdowns), NZ, 0, 99},
-      {"Fd", F(&S::ReceivingFirstDowns), NZ, 0, 255},   {"25+", F(&S::Receptions25Plus), NZ, 0, 255},
-      {"Drop", F(&S::Drops), NZ, 0, 255},               {"RAC", F(&S::YardsAfterCatch), NZ, -99, 2999},
-      {"Fum", F(&S::Fumbles), NZ, 0, 99},               {"FRec", F(&S::FumblesRecovered), NZ, 0, 99},
-      {"FTd", F(&S::FumbleTouchdowns), NZ, 0, 99},
+      {"Rush", StatField(&S::RushAttempts), NZ, 0, 999},        {"Yds", StatField(&S::RushYards), NZ, -999, 3999},
+      {"Long", StatField(&S::RushLong), NZ, -99, 99},           {"TD", StatField(&S::RushTouchdowns), NZ, 0, 99},
+      {"Fd", StatField(&S::RushFirstDowns), NZ, 0, 255},        {"10+", StatField(&S::Rushes10Plus), NZ, 0, 255},
+      {"Rec", StatField(&S::Receptions), NZ, 0, 255},           {"Yds", StatField(&S::ReceivingYards), NZ, -29, 3999},
+      {"Long", StatField(&S::ReceivingLong), NZ, -29, 99},      {"TD", StatField(&S::ReceivingTouchdowns), NZ, 0, 99},
+      {"Fd", StatField(&S::ReceivingFirstDowns), NZ, 0, 255},   {"25+", StatField(&S::Receptions25Plus), NZ, 0, 255},
+      {"Drop", StatField(&S::Drops), NZ, 0, 255},               {"RAC", StatField(&S::YardsAfterCatch), NZ, -99, 2999},
+      {"Fum", StatField(&S::Fumbles), NZ, 0, 99},               {"FRec", StatField(&S::FumblesRecovered), NZ, 0, 99},
+      {"FTd", StatField(&S::FumbleTouchdowns), NZ, 0, 99},
   };
   static const std::vector<StatColumn> passing = {
-      {"Att", F(&S::PassAttempts), NZ, 0, 999},
-      {"Comp", F(&S::Completions), NZ, 0, 0, F(&S::PassAttempts)},
-      {"Yds", F(&S::PassingYards), NZ, -99, 9999},
-      {"TD", F(&S::PassingTouchdowns), NZ, 0, 0, F(&S::Completions)},
-      {"Int", F(&S::InterceptionsThrown), NZ, 0, 99},
-      {"Long", F(&S::PassLong), NZ, 0, 99},
-      {"Sack", F(&S::TimesSacked), NZ, 0, 199},
-      {"Bad", F(&S::BadPasses), NZ, 0, 199},
-      {"25+", F(&S::Passes25Plus), NZ, 0, 99},
+      {"Att", StatField(&S::PassAttempts), NZ, 0, 999},
+      {"Comp", StatField(&S::Completions), NZ, 0, 0, StatField(&S::PassAttempts)},
+      {"Yds", StatField(&S::PassingYards), NZ, -99, 9999},
+      {"TD", StatField(&S::PassingTouchdowns), NZ, 0, 0, StatField(&S::Completions)},
+      {"Int", StatField(&S::InterceptionsThrown), NZ, 0, 99},
+      {"Long", StatField(&S::PassLong), NZ, 0, 99},
+      {"Sack", StatField(&S::TimesSacked), NZ, 0, 199},
+      {"Bad", StatField(&S::BadPasses), NZ, 0, 199},
+      {"25+", StatField(&S::Passes25Plus), NZ, 0, 99},
   };
   static const std::vector<StatColumn> defense = {
-      {"Int", F(&S::Interceptions), NZ, 0, 99},          {"Int Yds", F(&S::InterceptionYards), AZ, -10, 999},
-      {"Int Long", F(&S::InterceptionLong), AZ, -10, 999}, {"Int TD", F(&S::InterceptionTouchdowns), NZ, 0, 9},
-      {"Tackles", F(&S::Tackles), NZ, 0, 255},           {"Sacks", F(&S::Sacks), NZ, 0, 99},
-      {"Hurry", F(&S::Hurries), NZ, 0, 99},              {"Stuffs", F(&S::Stuffs), NZ, 0, 99},
-      {"Deflect", F(&S::PassesDefensed), NZ, 0, 99},     {"Safety", F(&S::Safeties), NZ, 0, 9},
-      {"Force Fmb", F(&S::ForcedFumbles), NZ, 0, 19},
+      {"Int", StatField(&S::Interceptions), NZ, 0, 99},          {"Int Yds", StatField(&S::InterceptionYards), AZ, -10, 999},
+      {"Int Long", StatField(&S::InterceptionLong), AZ, -10, 999}, {"Int TD", StatField(&S::InterceptionTouchdowns), NZ, 0, 9},
+      {"Tackles", StatField(&S::Tackles), NZ, 0, 255},           {"Sacks", StatField(&S::Sacks), NZ, 0, 99},
+      {"Hurry", StatField(&S::Hurries), NZ, 0, 99},              {"Stuffs", StatField(&S::Stuffs), NZ, 0, 99},
+      {"Deflect", StatField(&S::PassesDefensed), NZ, 0, 99},     {"Safety", StatField(&S::Safeties), NZ, 0, 9},
+      {"Force Fmb", StatField(&S::ForcedFumbles), NZ, 0, 19},
   };
   static const std::vector<StatColumn> returns = {
-      {"Kick Ret", F(&S::KickReturns), NZ, 0, 255},
-      {"Yards", F(&S::KickReturnYardage), AZ, -99, 2999},
-      {"Long", F(&S::KickReturnLong), AZ, -9, 109},
-      {"TD", F(&S::KickReturnTouchdowns), NZ, 0, 0, F(&S::KickReturns)},
-      {"Punt Ret", F(&S::PuntReturns), AZ, 0, 255},
-      {"FC", F(&S::FairCatches), NZ, 0, 0, F(&S::PuntReturns)},
-      {"Yards", F(&S::PuntReturnYards), AZ, -99, 2999},
-      {"Long", F(&S::PuntReturnLong), AZ, -9, 109},
-      {"TD", F(&S::PuntReturnTouchdowns), NZ, 0, 0, F(&S::PuntReturns)},
+      {"Kick Ret", StatField(&S::KickReturns), NZ, 0, 255},
+      {"Yards", StatField(&S::KickReturnYardage), AZ, -99, 2999},
+      {"Long", StatField(&S::KickReturnLong), AZ, -9, 109},
+      {"TD", StatField(&S::KickReturnTouchdowns), NZ, 0, 0, StatField(&S::KickReturns)},
+      {"Punt Ret", StatField(&S::PuntReturns), AZ, 0, 255},
+      {"FC", StatField(&S::FairCatches), NZ, 0, 0, StatField(&S::PuntReturns)},
+      {"Yards", StatField(&S::PuntReturnYards), AZ, -99, 2999},
+      {"Long", StatField(&S::PuntReturnLong), AZ, -9, 109},
+      {"TD", StatField(&S::PuntReturnTouchdowns), NZ, 0, 0, StatField(&S::PuntReturns)},
   };
   static const std::vector<StatColumn> kicking = {
-      {"XPA", F(&S::ExtraPointsAttempted), NZ, 0, 255},
-      {"XPM", F(&S::ExtraPointsMade), NZ, 0, 0, F(&S::ExtraPointsAttempted)},
-      {"FGA", F(&S::FieldGoalsAttempted), NZ, 0, 255},
-      {"FGM", F(&S::FieldGoalsMade), NZ, 0, 0, F(&S::FieldGoalsAttempted)},
-      {"Long", F(&S::FieldGoalLong), NZ, 0, 99},
-      {"Att40", F(&S::FieldGoalsAttempted40Plus), NZ, 0, 0, F(&S::FieldGoalsAttempted)},
-      {"Made", F(&S::FieldGoalsMade40Plus), NZ, 0, 0, F(&S::FieldGoalsAttempted40Plus)},
-      {"Att50", F(&S::FieldGoalsAttempted50Plus), NZ, 0, 0, F(&S::FieldGoalsAttempted)},
-      {"Made", F(&S::FieldGoalsMade50Plus), NZ, 0, 0, F(&S::FieldGoalsAttempted50Plus)},
-      {"Punts", F(&S::Punts), NZ, 0, 255},
-      {"Yards", F(&S::PuntYardage), AZ, 0, 6999},
-      {"Long", F(&S::PuntLong), AZ, 0, 99},
-      {"Bk", F(&S::PuntsBlocked), NZ, 0, 0, F(&S::Punts)},
-      {"Tb", F(&S::PuntTouchbacks), NZ, 0, 0, F(&S::Punts)},
-      {"In20", F(&S::PuntsInside20), NZ, 0, 0, F(&S::Punts)},
-      {"Ret", F(&S::PuntsReturned), NZ, 0, 0, F(&S::Punts)},
-      {"Yards", F(&S::PuntReturnYardsAllowed), Shows::OneOrMore, 0, 3999},
+      {"XPA", StatField(&S::ExtraPointsAttempted), NZ, 0, 255},
+      {"XPM", StatField(&S::ExtraPointsMade), NZ, 0, 0, StatField(&S::ExtraPointsAttempted)},
+      {"FGA", StatField(&S::FieldGoalsAttempted), NZ, 0, 255},
+      {"FGM", StatField(&S::FieldGoalsMade), NZ, 0, 0, StatField(&S::FieldGoalsAttempted)},
+      {"Long", StatField(&S::FieldGoalLong), NZ, 0, 99},
+      {"Att40", StatField(&S::FieldGoalsAttempted40Plus), NZ, 0, 0, StatField(&S::FieldGoalsAttempted)},
+      {"Made", StatField(&S::FieldGoalsMade40Plus), NZ, 0, 0, StatField(&S::FieldGoalsAttempted40Plus)},
+      {"Att50", StatField(&S::FieldGoalsAttempted50Plus), NZ, 0, 0, StatField(&S::FieldGoalsAttempted)},
+      {"Made", StatField(&S::FieldGoalsMade50Plus), NZ, 0, 0, StatField(&S::FieldGoalsAttempted50Plus)},
+      {"Punts", StatField(&S::Punts), NZ, 0, 255},
+      {"Yards", StatField(&S::PuntYardage), AZ, 0, 6999},
+      {"Long", StatField(&S::PuntLong), AZ, 0, 99},
+      {"Bk", StatField(&S::PuntsBlocked), NZ, 0, 0, StatField(&S::Punts)},
+      {"Tb", StatField(&S::PuntTouchbacks), NZ, 0, 0, StatField(&S::Punts)},
+      {"In20", StatField(&S::PuntsInside20), NZ, 0, 0, StatField(&S::Punts)},
+      {"Ret", StatField(&S::PuntsReturned), NZ, 0, 0, StatField(&S::Punts)},
+      {"Yards", StatField(&S::PuntReturnYardsAllowed), Shows::OneOrMore, 0, 3999},
   };
   static const std::vector<StatColumn> none;
   switch (page) {
@@ -146,23 +146,23 @@ double CellValue(const std::string& cell) { return Round(Val(cell)); }
 bool Within(double v, double lo, double hi) { return v >= lo && v <= hi; }
 
 // The level the master record keeps for a 0..10 rating (0 stays 0).
-int Level(double v) { return static_cast<int>(Int(v / 2 + 0.5)); }
+int RatingLevel10(double v) { return static_cast<int>(Int(v / 2 + 0.5)); }
 
 std::vector<std::string> GeneralCells(const Side& s, int p) {
   const PlayerRecord& pr = s.Players[p];
   const StatLine& st = s.StatLines[1][p];
   return {pr.FullName.Get(),
           pr.ShortName.Get(),
-          Figure(pr.Age, Shows::NotZero),
+          CellFigure(pr.Age, Shows::NotZero),
           pr.OffPosition.Get(),
           pr.DefPosition.Get(),
           pr.StPosition.Get(),
-          Figure(pr.Salary, Shows::Always),
-          Figure(st.Games, Shows::NotZero),
-          Figure(pr.UniformNumber, Shows::Always),
-          Figure(st.Fumbles, Shows::NotZero),
-          Figure(st.FumblesRecovered, Shows::NotZero),
-          Figure(st.FumbleTouchdowns, Shows::NotZero),
+          CellFigure(pr.Salary, Shows::Always),
+          CellFigure(st.Games, Shows::NotZero),
+          CellFigure(pr.UniformNumber, Shows::Always),
+          CellFigure(st.Fumbles, Shows::NotZero),
+          CellFigure(st.FumblesRecovered, Shows::NotZero),
+          CellFigure(st.FumbleTouchdowns, Shows::NotZero),
           pr.CanLongSnap == 1 ? "Y" : "",
           pr.CanHold == 1 ? "Y" : "",
           s.PlayerExtras[p].Contract.Raw()};
@@ -171,22 +171,22 @@ std::vector<std::string> GeneralCells(const Side& s, int p) {
 std::vector<std::string> RatingCells(const Side& s, int p) {
   const PlayerRatingsRecord& r = s.PlayerRatings[p];
   const PlayerExtraRecord& x = s.PlayerExtras[p];
-  std::string durability = Figure(r.Durability, Shows::NotZero);
+  std::string durability = CellFigure(r.Durability, Shows::NotZero);
   if (r.UsageClass == kDurabilityPlus) durability += "+";
   if (r.UsageClass == kDurabilityMinus) durability += "-";
   const char style = s.Players[p].RushingStyle.At(0);
   return {durability,
-          Figure(x.RunBlock, Shows::NotZero),
-          Figure(x.PassBlock, Shows::NotZero),
-          Figure(x.RunDefense, Shows::NotZero),
-          Figure(x.PassDefense, Shows::NotZero),
-          Figure(x.PassRush, Shows::NotZero),
+          CellFigure(x.RunBlock, Shows::NotZero),
+          CellFigure(x.PassBlock, Shows::NotZero),
+          CellFigure(x.RunDefense, Shows::NotZero),
+          CellFigure(x.PassDefense, Shows::NotZero),
+          CellFigure(x.PassRush, Shows::NotZero),
           std::string(1, style == '\0' ? ' ' : style),
-          Figure(r.ShortYardage, Shows::NotZero),
-          Figure(r.Breakaway, Shows::NotZero),
-          Figure(r.Audible, Shows::NotZero),
-          Figure(r.Pressure, Shows::NotZero),
-          Figure(x.Receiving, Shows::Always)};
+          CellFigure(r.ShortYardage, Shows::NotZero),
+          CellFigure(r.Breakaway, Shows::NotZero),
+          CellFigure(r.Audible, Shows::NotZero),
+          CellFigure(r.Pressure, Shows::NotZero),
+          CellFigure(x.Receiving, Shows::Always)};
 }
 
 // cells[k] is column k + 1.
@@ -292,11 +292,11 @@ void WriteRatings(Side& s, int p, const std::vector<std::string>& cells) {
   levelled(value(9), r.Breakaway, pr.BreakawayScale5);
   if (Within(value(10), 0, 10)) {
     r.Audible = value(10);
-    pr.AudibleScale5 = Level(value(10));
+    pr.AudibleScale5 = RatingLevel10(value(10));
   }
   if (Within(value(11), 0, 10)) {
     r.Pressure = value(11);
-    pr.PressureScale5 = Level(value(11));
+    pr.PressureScale5 = RatingLevel10(value(11));
   }
   if (Within(value(12), 0, 11)) x.Receiving = value(12);
 }
@@ -389,7 +389,7 @@ void EditRosterForm::DisplayGrid() {
       cells = RatingCells(s, p);
     } else {
       const StatLine& st = s.StatLines[1][p];
-      for (const StatColumn& c : StatColumns(page)) cells.push_back(Figure(c.Of.Get(st), c.Rule));
+      for (const StatColumn& c : StatColumns(page)) cells.push_back(CellFigure(c.Of.Get(st), c.Rule));
     }
     for (std::size_t k = 0; k < cells.size(); ++k) EDITGrid.Cells.SetCell(r, static_cast<long>(k) + 1, cells[k]);
   }

@@ -18,10 +18,10 @@ struct StatBox {
   I16 StatLine::*Word;
   bool ShowZero;
 };
-constexpr StatBox B(const char* name, const char* header, U8 StatLine::*f, bool zero = false) {
+constexpr StatBox ByteBox(const char* name, const char* header, U8 StatLine::*f, bool zero = false) {
   return {name, header, f, nullptr, zero};
 }
-constexpr StatBox I(const char* name, const char* header, I16 StatLine::*f, bool zero = false) {
+constexpr StatBox WordBox(const char* name, const char* header, I16 StatLine::*f, bool zero = false) {
   return {name, header, nullptr, f, zero};
 }
 
@@ -33,47 +33,47 @@ struct StatSection {
 const std::vector<StatSection>& StatSections() {
   static const std::vector<StatSection> sections = {
       {"Rushing",
-       {I("RNATTEXT", "Att", &StatLine::RushAttempts), I("RNYDTEXT", "Yards", &StatLine::RushYards),
-        I("RNLGTEXT", "Lg", &StatLine::RushLong), B("RNTDTEXT", "TD", &StatLine::RushTouchdowns),
-        B("RNFDTEXT", "Fd", &StatLine::RushFirstDowns), B("RN10TEXT", "10+", &StatLine::Rushes10Plus)}},
+       {WordBox("RNATTEXT", "Att", &StatLine::RushAttempts), WordBox("RNYDTEXT", "Yards", &StatLine::RushYards),
+        WordBox("RNLGTEXT", "Lg", &StatLine::RushLong), ByteBox("RNTDTEXT", "TD", &StatLine::RushTouchdowns),
+        ByteBox("RNFDTEXT", "Fd", &StatLine::RushFirstDowns), ByteBox("RN10TEXT", "10+", &StatLine::Rushes10Plus)}},
       {"Receiving",
-       {B("CANOTEXT", "No", &StatLine::Receptions), I("CAYDTEXT", "Yards", &StatLine::ReceivingYards),
-        I("CALGTEXT", "Lg", &StatLine::ReceivingLong), B("CATDTEXT", "TD", &StatLine::ReceivingTouchdowns),
-        B("CADROPTEXT", "Dp", &StatLine::Drops), I("CARACTEXT", "RAC", &StatLine::YardsAfterCatch, true),
-        B("CAFDTEXT", "Fd", &StatLine::ReceivingFirstDowns), B("CA25TEXT", "25+", &StatLine::Receptions25Plus)}},
+       {ByteBox("CANOTEXT", "No", &StatLine::Receptions), WordBox("CAYDTEXT", "Yards", &StatLine::ReceivingYards),
+        WordBox("CALGTEXT", "Lg", &StatLine::ReceivingLong), ByteBox("CATDTEXT", "TD", &StatLine::ReceivingTouchdowns),
+        ByteBox("CADROPTEXT", "Dp", &StatLine::Drops), WordBox("CARACTEXT", "RAC", &StatLine::YardsAfterCatch, true),
+        ByteBox("CAFDTEXT", "Fd", &StatLine::ReceivingFirstDowns), ByteBox("CA25TEXT", "25+", &StatLine::Receptions25Plus)}},
       {"Passing",
-       {I("PAATTEXT", "Att", &StatLine::PassAttempts), I("PACMTEXT", "Cmp", &StatLine::Completions),
-        I("PAYDTEXT", "Yards", &StatLine::PassingYards), I("PALGTEXT", "Lg", &StatLine::PassLong),
-        B("PAINTEXT", "Int", &StatLine::InterceptionsThrown), B("PATDTEXT", "TD", &StatLine::PassingTouchdowns),
-        B("PASKTEXT", "Sk", &StatLine::TimesSacked), B("PABADTEXT", "Bad", &StatLine::BadPasses),
-        B("PA25TEXT", "25+", &StatLine::Passes25Plus)}},
+       {WordBox("PAATTEXT", "Att", &StatLine::PassAttempts), WordBox("PACMTEXT", "Cmp", &StatLine::Completions),
+        WordBox("PAYDTEXT", "Yards", &StatLine::PassingYards), WordBox("PALGTEXT", "Lg", &StatLine::PassLong),
+        ByteBox("PAINTEXT", "Int", &StatLine::InterceptionsThrown), ByteBox("PATDTEXT", "TD", &StatLine::PassingTouchdowns),
+        ByteBox("PASKTEXT", "Sk", &StatLine::TimesSacked), ByteBox("PABADTEXT", "Bad", &StatLine::BadPasses),
+        ByteBox("PA25TEXT", "25+", &StatLine::Passes25Plus)}},
       {"Fumbles",
-       {B("FMNOTEXT", "No", &StatLine::Fumbles), B("FMRCTEXT", "Rec", &StatLine::FumblesRecovered),
-        B("FMTDTEXT", "TD", &StatLine::FumbleTouchdowns), B("FFText", "FF", &StatLine::ForcedFumbles, true)}},
+       {ByteBox("FMNOTEXT", "No", &StatLine::Fumbles), ByteBox("FMRCTEXT", "Rec", &StatLine::FumblesRecovered),
+        ByteBox("FMTDTEXT", "TD", &StatLine::FumbleTouchdowns), ByteBox("FFText", "FF", &StatLine::ForcedFumbles, true)}},
       {"Kick Ret",
-       {B("KRNOTEXT", "No", &StatLine::KickReturns), I("KRYDTEXT", "Yards", &StatLine::KickReturnYardage),
-        I("KRLGTEXT", "Lg", &StatLine::KickReturnLong), B("KRTDTEXT", "TD", &StatLine::KickReturnTouchdowns)}},
+       {ByteBox("KRNOTEXT", "No", &StatLine::KickReturns), WordBox("KRYDTEXT", "Yards", &StatLine::KickReturnYardage),
+        WordBox("KRLGTEXT", "Lg", &StatLine::KickReturnLong), ByteBox("KRTDTEXT", "TD", &StatLine::KickReturnTouchdowns)}},
       {"Punt Ret",
-       {I("PRNOTEXT", "No", &StatLine::PuntReturns), B("PRFCTEXT", "FC", &StatLine::FairCatches),
-        I("PRYDTEXT", "Yards", &StatLine::PuntReturnYards), I("PRLGTEXT", "Lg", &StatLine::PuntReturnLong),
-        B("PRTDTEXT", "TD", &StatLine::PuntReturnTouchdowns)}},
+       {WordBox("PRNOTEXT", "No", &StatLine::PuntReturns), ByteBox("PRFCTEXT", "FC", &StatLine::FairCatches),
+        WordBox("PRYDTEXT", "Yards", &StatLine::PuntReturnYards), WordBox("PRLGTEXT", "Lg", &StatLine::PuntReturnLong),
+        ByteBox("PRTDTEXT", "TD", &StatLine::PuntReturnTouchdowns)}},
       {"Kicking",
-       {B("XPATEXT", "XPA", &StatLine::ExtraPointsAttempted), B("XPMTEXT", "XPM", &StatLine::ExtraPointsMade),
-        B("FGATEXT", "FGA", &StatLine::FieldGoalsAttempted), B("FGMTEXT", "FGM", &StatLine::FieldGoalsMade),
-        B("FGLTEXT", "Lg", &StatLine::FieldGoalLong)}},
+       {ByteBox("XPATEXT", "XPA", &StatLine::ExtraPointsAttempted), ByteBox("XPMTEXT", "XPM", &StatLine::ExtraPointsMade),
+        ByteBox("FGATEXT", "FGA", &StatLine::FieldGoalsAttempted), ByteBox("FGMTEXT", "FGM", &StatLine::FieldGoalsMade),
+        ByteBox("FGLTEXT", "Lg", &StatLine::FieldGoalLong)}},
       {"Punt",
-       {B("PTNOTEXT", "No", &StatLine::Punts), I("PTYDTEXT", "Yards", &StatLine::PuntYardage),
-        I("PTLGTEXT", "Lg", &StatLine::PuntLong), B("PTTBTEXT", "Tb", &StatLine::PuntTouchbacks),
-        B("PTBKTEXT", "Bk", &StatLine::PuntsBlocked), B("PTIN20TEXT", "20", &StatLine::PuntsInside20),
-        B("PTNOALTEXT", "Ret", &StatLine::PuntsReturned), I("PTYDALTEXT", "Allow", &StatLine::PuntReturnYardsAllowed)}},
+       {ByteBox("PTNOTEXT", "No", &StatLine::Punts), WordBox("PTYDTEXT", "Yards", &StatLine::PuntYardage),
+        WordBox("PTLGTEXT", "Lg", &StatLine::PuntLong), ByteBox("PTTBTEXT", "Tb", &StatLine::PuntTouchbacks),
+        ByteBox("PTBKTEXT", "Bk", &StatLine::PuntsBlocked), ByteBox("PTIN20TEXT", "20", &StatLine::PuntsInside20),
+        ByteBox("PTNOALTEXT", "Ret", &StatLine::PuntsReturned), WordBox("PTYDALTEXT", "Allow", &StatLine::PuntReturnYardsAllowed)}},
       {"Ints",
-       {B("INNOTEXT", "No", &StatLine::Interceptions), I("INYDTEXT", "Yards", &StatLine::InterceptionYards),
-        I("INLGTEXT", "Long", &StatLine::InterceptionLong), B("INTDTEXT", "TD", &StatLine::InterceptionTouchdowns)}},
+       {ByteBox("INNOTEXT", "No", &StatLine::Interceptions), WordBox("INYDTEXT", "Yards", &StatLine::InterceptionYards),
+        WordBox("INLGTEXT", "Long", &StatLine::InterceptionLong), ByteBox("INTDTEXT", "TD", &StatLine::InterceptionTouchdowns)}},
       {"Defense",
-       {B("TKTEXT", "Tkl", &StatLine::Tackles), B("SKTEXT", "Sk/", &StatLine::Sacks),
-        I("SKYDSTEXT", "Yds", &StatLine::SackYards), B("DEFLECTTEXT", "Def", &StatLine::PassesDefensed),
-        B("HURRYTEXT", "Hur", &StatLine::Hurries), B("STUFTEXT", "Stf/", &StatLine::Stuffs),
-        I("STUFYDSTEXT", "Yds", &StatLine::StuffYards), B("SFTEXT", "Safety", &StatLine::Safeties)}},
+       {ByteBox("TKTEXT", "Tkl", &StatLine::Tackles), ByteBox("SKTEXT", "Sk/", &StatLine::Sacks),
+        WordBox("SKYDSTEXT", "Yds", &StatLine::SackYards), ByteBox("DEFLECTTEXT", "Def", &StatLine::PassesDefensed),
+        ByteBox("HURRYTEXT", "Hur", &StatLine::Hurries), ByteBox("STUFTEXT", "Stf/", &StatLine::Stuffs),
+        WordBox("STUFYDSTEXT", "Yds", &StatLine::StuffYards), ByteBox("SFTEXT", "Safety", &StatLine::Safeties)}},
   };
   return sections;
 }
@@ -133,7 +133,7 @@ bool IsTightEnd(std::string_view p) { return OneOfCodes(p, {"TE", "TE-WR", "HB"}
 bool IsReceiver(std::string_view p) { return p == "WR"; }
 
 // The whole number a value is stored as: halves to the even neighbour.
-double Whole(double v) { return Round(v); }
+double RoundedValue(double v) { return Round(v); }
 
 }  // namespace
 
@@ -512,15 +512,15 @@ void ModifyPlayerForm::Write(int p) {
   u.College = Trim(Text("CollegeText"));
   x.Contract = Trim(Text("ContractText"));
   x.OriginalTeam = Trim(Text("OriginalTeamText"));
-  u.SpecialTeamsLevel = Whole(Value("StCoverageText"));
-  if (within(Value("RecRateText"), 0, 13)) x.Receiving = Whole(Value("RecRateText"));
+  u.SpecialTeamsLevel = RoundedValue(Value("StCoverageText"));
+  if (within(Value("RecRateText"), 0, 13)) x.Receiving = RoundedValue(Value("RecRateText"));
 
-  if (within(Value("DraftRoundText"), 0, 99)) u.DraftRound = Whole(Value("DraftRoundText"));
-  if (within(Value("DraftSlotText"), 0, 99)) u.DraftPick = Whole(Value("DraftSlotText"));
-  u.HeightFeet = Whole(Value("HeightFtText"));
-  u.HeightInches = Whole(Value("HeightInText"));
-  u.Weight = Whole(Value("WeightText"));
-  pr.UniformNumber = Whole(Value("UniformText"));
+  if (within(Value("DraftRoundText"), 0, 99)) u.DraftRound = RoundedValue(Value("DraftRoundText"));
+  if (within(Value("DraftSlotText"), 0, 99)) u.DraftPick = RoundedValue(Value("DraftSlotText"));
+  u.HeightFeet = RoundedValue(Value("HeightFtText"));
+  u.HeightInches = RoundedValue(Value("HeightInText"));
+  u.Weight = RoundedValue(Value("WeightText"));
+  pr.UniformNumber = RoundedValue(Value("UniformText"));
 
   s.PlayerDisplayName[p] = pr.ShortName.Raw();
 
@@ -532,40 +532,40 @@ void ModifyPlayerForm::Write(int p) {
 
   const double salary = Value("SalaryText");
   const int salaryDisplay = w.league.LeagueRules.SalaryValueDisplay;
-  if (salaryDisplay == 0) pr.Salary = within(salary, 0, 32000) ? Whole(salary) : 0.0;
-  if (salaryDisplay == 1) u.PlayerValue = within(salary, 0, 999999999) ? Whole(salary) : 0.0;
+  if (salaryDisplay == 0) pr.Salary = within(salary, 0, 32000) ? RoundedValue(salary) : 0.0;
+  if (salaryDisplay == 1) u.PlayerValue = within(salary, 0, 999999999) ? RoundedValue(salary) : 0.0;
 
-  if (within(Value("AGEText"), 0, 99)) pr.Age = Whole(Value("AGEText"));
+  if (within(Value("AGEText"), 0, 99)) pr.Age = RoundedValue(Value("AGEText"));
   pr.OffPosition = Text("POText");
   pr.DefPosition = Text("PDText");
   pr.StPosition = Text("PSText");
   pr.RushingStyle = Text("STYLETEXT");
 
-  r.Breakaway = Whole(Value("BREAKTEXT"));
+  r.Breakaway = RoundedValue(Value("BREAKTEXT"));
   pr.BreakawayScale5 = RatingLevel5(r.Breakaway);
-  r.ShortYardage = Whole(Value("SHORTTEXT"));
+  r.ShortYardage = RoundedValue(Value("SHORTTEXT"));
   pr.ShortYardageScale5 = RatingLevel5(r.ShortYardage);
 
   Text("DURABILITYTEXT") = Trim(Text("DURABILITYTEXT"));
   const std::string& durability = Text("DURABILITYTEXT");
-  r.Durability = Whole(Val(durability));
+  r.Durability = RoundedValue(Val(durability));
   pr.DurabilityScale5 = RatingLevel5(r.Durability);
   const char last = durability.empty() ? ' ' : durability.back();
   r.UsageClass = last == '+' ? kDurabilityPlus : (last == '-' ? kDurabilityMinus : kDurabilityNone);
 
-  x.RunBlock = Whole(Value("BKRTEXT"));
-  x.PassBlock = Whole(Value("BKPTEXT"));
-  x.RunDefense = Whole(Value("DFRNTEXT"));
-  x.PassDefense = Whole(Value("DFPSTEXT"));
+  x.RunBlock = RoundedValue(Value("BKRTEXT"));
+  x.PassBlock = RoundedValue(Value("BKPTEXT"));
+  x.RunDefense = RoundedValue(Value("DFRNTEXT"));
+  x.PassDefense = RoundedValue(Value("DFPSTEXT"));
   const std::string defense = pr.DefPosition.Get();
   if (OneOfCodes(defense, {"DE", "DT", "DL"})) x.PassDefense = 0;
   if (OneOfCodes(defense, {"LB", "OLB", "ILB"}) && x.PassDefense > 3) x.PassDefense = 3;
-  x.PassRush = Whole(Value("DFRHTEXT"));
+  x.PassRush = RoundedValue(Value("DFRHTEXT"));
 
-  pr.KickoffDistance = Whole(Value("KOAVTEXT"));
-  pr.KickReturnAdjustment = Whole(Value("KOAJTEXT"));
-  st.Games = Whole(Value("GText"));
-  if (Value("CurrentInjury") >= 0) pr.InjuryGames = Whole(Value("CurrentInjury"));
+  pr.KickoffDistance = RoundedValue(Value("KOAVTEXT"));
+  pr.KickReturnAdjustment = RoundedValue(Value("KOAJTEXT"));
+  st.Games = RoundedValue(Value("GText"));
+  if (Value("CurrentInjury") >= 0) pr.InjuryGames = RoundedValue(Value("CurrentInjury"));
 
   const double startsOff = Value("StartsOffText");
   const double startsDef = Value("StartsDefText");
@@ -575,20 +575,20 @@ void ModifyPlayerForm::Write(int p) {
     double starts = 0;
     if (within(startsOff, 0, 99)) starts = std::max(starts, startsOff);
     if (within(startsDef, 0, 99)) starts = std::max(starts, startsDef);
-    pr.RealGamesStarted = Whole(starts);
-    if (within(playsOff, 0, 1999)) u.RealOffensivePlays = Whole(playsOff);
-    if (within(playsDef, 0, 1999)) u.RealDefensivePlays = Whole(playsDef);
+    pr.RealGamesStarted = RoundedValue(starts);
+    if (within(playsOff, 0, 1999)) u.RealOffensivePlays = RoundedValue(playsOff);
+    if (within(playsDef, 0, 1999)) u.RealDefensivePlays = RoundedValue(playsDef);
   } else {
-    if (within(startsOff, 0, 99)) r.OffensiveStarts[2] = Whole(startsOff);
-    if (within(startsDef, 0, 99)) r.DefensiveStarts[2] = Whole(startsDef);
-    if (within(playsOff, 0, 1999)) r.OffensiveSnaps[2] = Whole(playsOff);
-    if (within(playsDef, 0, 1999)) r.DefensiveSnaps[2] = Whole(playsDef);
+    if (within(startsOff, 0, 99)) r.OffensiveStarts[2] = RoundedValue(startsOff);
+    if (within(startsDef, 0, 99)) r.DefensiveStarts[2] = RoundedValue(startsDef);
+    if (within(playsOff, 0, 1999)) r.OffensiveSnaps[2] = RoundedValue(playsOff);
+    if (within(playsDef, 0, 1999)) r.DefensiveSnaps[2] = RoundedValue(playsDef);
   }
   if (pr.InjuryGames != 0 && r.InjuryReportLetter.IsBlank()) r.InjuryReportLetter = "q";
 
   for (const StatSection& section : StatSections())
     for (const StatBox& b : section.Boxes) {
-      const double v = Whole(Value(b.Name));
+      const double v = RoundedValue(Value(b.Name));
       if (b.Byte != nullptr)
         st.*b.Byte = v;
       else
