@@ -17,6 +17,7 @@
 #include "ui/lineups/LineupWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
+#include "ui/roster/EditPlayerYearWindow.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/season/GameLaunchWindows.h"
 #include "ui/season/GamePreviewDialog.h"
@@ -104,6 +105,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     KeyLegendDialog dialog(form, mainWindow);
     dialog.exec();
   });
+
+  // The player editors the main window opens: Edit Year For All Players.
+  RegisterKeptForm<EditPlayerYearForm, EditPlayerYearDialog>(windows, FormId::FbEditPlayerYear, mainWindow);
 
   // League building: the new draft league (FbCreateNewDraftLeague).
   OpenModal<NewDraftLeagueForm, NewDraftLeagueDialog>(windows, FormId::FbCreateNewDraftLeague, mainWindow);

@@ -15,6 +15,8 @@
 #include "model/Services.h"
 #include "model/Windows.h"
 #include "reference/Salary.h"
+#include "rosterwindow/EditRoster.h"
+#include "rosterwindow/ModifyPlayer.h"
 #include "rosterwindow/RosterForm.h"
 #include "rosterwindow/TradeWindow.h"
 #include "support/Numbers.h"
@@ -128,8 +130,8 @@ void AddPlayerCommandMenus(RosterForm& f) {
   const char* playerCaption = "&Player";
   const char* tools = "ROSTERTOOLSMENU";
   const char* toolsCaption = "R&oster Tools";
-  f.AddMenuItem(player, playerCaption, "CREATEPLAYER", "Create Player", [] {});
-  f.AddMenuItem(player, playerCaption, "MODIFYPLAYERMENU", "Modify Player", [] {});
+  f.AddMenuItem(player, playerCaption, "CREATEPLAYER", "Create Player", locked(CreatePlayerCommand));
+  f.AddMenuItem(player, playerCaption, "MODIFYPLAYERMENU", "Modify Player", locked(ModifyPlayerCommand));
   f.AddMenuItem(player, playerCaption, "TRADEPLAYER", "Trade Player", locked(TradePlayerCommand));
   f.AddMenuItem(player, playerCaption, "ClearInjuryMenu", "Clear Injury", locked(ClearInjuryCommand));
   f.AddMenuItem(player, playerCaption, "RELEASEPLAYER", "Release Player", locked(ReleasePlayerCommand));
@@ -138,8 +140,20 @@ void AddPlayerCommandMenus(RosterForm& f) {
   f.AddMenuItem(tools, toolsCaption, "ImportPlayerMenu", "Import Players", [] {});
   f.AddMenuItem(tools, toolsCaption, "RELEASEALLPLAYERS", "Release All Players", locked(ReleaseAllPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RESETSALARIES", "Reset Salaries", locked(ResetSalariesCommand));
-  // The player editor and the importer are other windows, not part of this program yet.
-  for (const char* name : {"CREATEPLAYER", "MODIFYPLAYERMENU", "ImportPlayerMenu"}) FindItem(f, name)->Available = false;
+  // The importer is another window, not part of this program yet.
+  FindItem(f, "ImportPlayerMenu")->Available = false;
+  // The roster editor, one item a page.
+  static constexpr const char* kEditItems[][2] = {
+      {"EDITGENERAL", "General Information"}, {"EDITRATINGS", "Ratings"},        {"EDITOFFENSE", "Offense Statistics"},
+      {"EDITPASING", "Passing Statistics"},   {"EDITDEFENSE", "Defensive Statistics"}, {"EDITRETURNS", "Returns"},
+      {"EDITKICKING", "Kicking/Punting"}};
+  for (std::size_t k = 0; k < std::size(kEditItems); ++k) {
+    const std::string page = kEditRosterKeywords[k];
+    f.AddMenuItem("EDITROSTER", "&Edit Roster", kEditItems[k][0], kEditItems[k][1],
+                  [&f, page] {
+                    if (CoachLockPasses(f)) EditRosterCommand(f, page);
+                  });
+  }
 }
 
 void EnablePlayerCommandMenus(RosterForm& f) {
@@ -149,6 +163,9 @@ void EnablePlayerCommandMenus(RosterForm& f) {
   for (const char* name : {"CREATEPLAYER", "RELEASEPLAYER", "TRADEPLAYER", "DRAFTPLAYER", "MODIFYPLAYERMENU", "ERASEPLAYER"})
     FindItem(f, name)->Enabled = !gameContext;
   FindItem(f, "ImportPlayerMenu")->Enabled = !inGame;
+  for (MenuItem& top : f.Menus)
+    if (top.Name == "EDITROSTER")
+      for (MenuItem& item : top.Items) item.Enabled = !gameContext && w.league.LeagueRules.HideRealStats == 0;
   FindItem(f, "ClearInjuryMenu")->Visible = !inGame || w.league.LeagueRules.AllowInGameInjuryClearing == 1;
   // The draft is its own window; without it the item cannot be used.
   FindItem(f, "DRAFTPLAYER")->Available = w.services.Windows.Has(FormId::FBdraft);
@@ -361,6 +378,80 @@ void ResetSalariesCommand(RosterForm& f) {
     SetPlayerSalary(w);
   }
   f.ShowRosterCount();
+}
+
+// ---- the player editor: Create Player and Modify Player ------------------------------------
+
+namespace {
+
+ModifyPlayerForm& PlayerEditor(RosterForm& f) {
+  if (!f.ModifyPlayer) {
+    f.ModifyPlayer = std::make_shared<ModifyPlayerForm>(f.w);
+    f.ModifyPlayer->Form_Load();
+  }
+  return *f.ModifyPlayer;
+}
+
+void ShowPlayerEditor(RosterForm& f, ModifyPlayerForm& editor) {
+  editor.Form_Activate();
+  if (f.ShowModifyPlayer) f.ShowModifyPlayer(editor);
+  editor.Visible = false;
+}
+
+}  // namespace
+
+void CreatePlayerCommand(RosterForm& f) {
+  World& w = f.w;
+  if (!EditionAccepted(w)) return;
+  if (OwnPlayerCount(w, w.sides[w.scratch.LoopSide]) >= kPlayersPerTeam) {
+    w.services.Prompt->Tell("This team is full!", "100 players!");
+    return;
+  }
+  w.game.CallingContext = "ADDPLAYER";
+  ModifyPlayerForm& editor = PlayerEditor(f);
+  editor.PrepareNewPlayer();
+  ShowPlayerEditor(f, editor);
+  f.SaveShownTeam();
+}
+
+void ModifyPlayerCommand(RosterForm& f) {
+  World& w = f.w;
+  if (!EditionAccepted(w)) return;
+  w.game.CallingContext = "MODIFYPLAYER";
+  const int p = Selected(w);
+  if (p == 0) {
+    w.services.Prompt->Tell("You must first select a player to modify", "Modify Player");
+    f.SaveShownTeam();
+    return;
+  }
+  w.scratch.PlayerIndex = p;
+  w.scratch.StatLineMode = 1;
+  if (w.league.LeagueRules.HideRealStats == 1) {
+    w.services.Prompt->Tell(kNotWhenHidingStats, "");
+    return;
+  }
+  ModifyPlayerForm& editor = PlayerEditor(f);
+  editor.ModifyStatType = 1;
+  editor.Option1Value = true;
+  editor.Caption = kModifyPlayerCaption;
+  if (editor.ModifyPlayerLoaded != "Y") editor.LoadStats();
+  ShowPlayerEditor(f, editor);
+  f.SaveShownTeam();
+}
+
+void EditRosterCommand(RosterForm& f, const std::string& page) {
+  World& w = f.w;
+  if ((page == "GENERAL" || page == "RATINGS") && w.league.LeagueRules.HideRealStats == 1) {
+    w.services.Prompt->Tell(kNotWhenHidingStats, "");
+    return;
+  }
+  if (!f.EditRoster) f.EditRoster = std::make_shared<EditRosterForm>(f);
+  EditRosterForm& editor = *f.EditRoster;
+  editor.EditRosterPage = page;
+  editor.Form_Activate();
+  if (f.ShowEditRoster) f.ShowEditRoster(editor);
+  editor.Visible = false;
+  f.SaveShownTeam();
 }
 
 }  // namespace tf

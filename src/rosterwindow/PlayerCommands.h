@@ -32,6 +32,11 @@ void DeletePlayerCommand(RosterForm& f);
 void DraftPlayersCommand(RosterForm& f);
 void ReleaseAllPlayersCommand(RosterForm& f);
 void ResetSalariesCommand(RosterForm& f);
+// The player editor: a new player of the shown team, or the selected player.
+void CreatePlayerCommand(RosterForm& f);
+void ModifyPlayerCommand(RosterForm& f);
+// The roster editor on one page (GENERAL, RATINGS, OFFENSE, PASSING, DEFENSE, RETURNS, KICKING).
+void EditRosterCommand(RosterForm& f, const std::string& page);
 
 // Whether the shown team may be changed: true when its coach lock is off, or when the
 // password entered in the window's password box is the coach's.

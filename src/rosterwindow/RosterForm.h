@@ -26,6 +26,8 @@
 namespace tf {
 
 class OneTeamForm;
+class ModifyPlayerForm;
+class EditRosterForm;
 
 inline constexpr int kRosterTabCount = 21;
 // The pages of the roster tab strip, by index.
@@ -289,6 +291,13 @@ class RosterForm {
   std::function<std::optional<std::string>()> AskCoachPassword;
   // The free agent the last single release wrote.
   int FreeAgentCount = 0;
+  // ---- the player editor (Modify Player, Create Player) ----
+  // Made at its first showing and kept hidden between showings; the skin shows it modally.
+  std::shared_ptr<ModifyPlayerForm> ModifyPlayer;
+  std::function<void(ModifyPlayerForm&)> ShowModifyPlayer;
+  // The roster editor (Edit Roster), made and shown the same way.
+  std::shared_ptr<EditRosterForm> EditRoster;
+  std::function<void(EditRosterForm&)> ShowEditRoster;
   // The playoff label: the team's place, seed or wild-card rank, or "Playoffs".
   void ShowPlayoffLabel();
   // The items that open other windows for the shown team, and which can be used now.

@@ -13,6 +13,12 @@
 
 namespace tf::test {
 
+// Slots of the fixture roster's template: the starting quarterback, back, first receiver,
+// tight end, first guard, first defensive end, first linebacker, first corner, first safety,
+// kicker.
+inline constexpr int kQB = 1, kRB = 2, kWR = 3, kTE = 6, kGuard = 7, kDE = 12, kLB = 16, kCB = 19, kSafety = 21,
+                     kKicker = 23;
+
 class RosterWorld {
  public:
   explicit RosterWorld(LeagueOptions options = {}, int team = 1) : league_(std::move(options)), w_(league_.MakeWorld()) {

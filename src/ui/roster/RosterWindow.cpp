@@ -19,6 +19,8 @@
 #include "ui/common/FormSkin.h"
 #include "ui/common/ListBinding.h"
 #include "ui/roster/RosterLineupPanel.h"
+#include "ui/roster/EditRosterWindow.h"
+#include "ui/roster/ModifyPlayerWindow.h"
 #include "ui/roster/TradeWindow.h"
 
 namespace tf {
@@ -384,6 +386,15 @@ void RosterDialog::ConnectPlayerCommands() {
                                                QString(), &ok);
     if (!ok) return std::nullopt;
     return text.toStdString();
+  };
+  // The player and roster editors (Modify Player, Create Player, Edit Roster).
+  form_.ShowModifyPlayer = [owner, &prompter](ModifyPlayerForm& form) {
+    ModifyPlayerDialog dialog(form, prompter, owner);
+    dialog.exec();
+  };
+  form_.ShowEditRoster = [owner, &prompter](EditRosterForm& form) {
+    EditRosterDialog dialog(form, prompter, owner);
+    dialog.exec();
   };
   for (int n = 1; n <= 10; ++n) {
     auto* footer = new FormGridView(form_.StatHeaderGrid[static_cast<std::size_t>(n)], nullptr, statPicture_);

@@ -18,6 +18,9 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableView>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QShortcut>
 #include <QtTest>
 
 #include "data/Schedule.h"
@@ -27,6 +30,9 @@
 #include "game/loading/LoadTeam.h"
 #include "support/Numbers.h"
 #include "ui/lineups/LineupWindows.h"
+#include "ui/roster/EditPlayerYearWindow.h"
+#include "ui/roster/EditRosterWindow.h"
+#include "ui/roster/ModifyPlayerWindow.h"
 #include "ui/roster/RosterLineupPanel.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/roster/TradeWindow.h"
@@ -58,6 +64,29 @@ struct OpenRoster {
   RosterForm Form{*W};
   RosterDialog Dialog{Form, Prompter};
 };
+
+QAction* MenuAction(QWidget& dialog, const QString& text) {
+  for (QAction* action : dialog.findChildren<QAction*>())
+    if (action->text() == text) return action;
+  return nullptr;
+}
+
+void Retype(QLineEdit* box, const QString& text) {
+  box->selectAll();
+  QTest::keyClick(box, Qt::Key_Delete);
+  QTest::keyClicks(box, text);
+}
+
+// Team 2 as its roster file holds it, in side 3.
+Side TeamFile(World& w) {
+  w.scratch.LoopSide = 3;
+  w.scratch.TeamNumber = 2;
+  w.sides[3].SideTeamNumber = 2;
+  LoadTeam(w);
+  Side copy = w.sides[3];
+  w.scratch.LoopSide = 1;
+  return copy;
+}
 
 }  // namespace
 
@@ -243,6 +272,144 @@ class RosterWindowTest : public QObject {
     w.sides[3].SideTeamNumber = 2;
     LoadTeam(w);
     QCOMPARE(static_cast<int>(w.sides[3].Players[5].PlayerTeam), 0);
+  }
+
+  void AModifiedPlayerIsSavedAndACancelLeavesHim() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
+    w.windows.SelectedPlayer = 5;
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ModifyPlayerDialog*>(QApplication::activeModalWidget());
+      if (editor == nullptr) return;
+      shown = true;
+      editor->grab().save(dir + "/Roster-ModifyPlayer.png");
+      Retype(editor->Box("BKRTEXT"), "1");
+      Retype(editor->Box("StCoverageText"), "1");
+      Retype(editor->Box("STYLETEXT"), "O");
+      Retype(editor->Box("NicknameText"), "Hands");
+      Retype(editor->Box("CANOTEXT"), "88");
+      // Alt+L: the hidden projection tool widens the window by 1.35.
+      const int narrow = editor->width();
+      QShortcut* projection = editor->findChild<QShortcut*>();
+      QVERIFY(projection != nullptr);
+      QCOMPARE(projection->key(), QKeySequence(QStringLiteral("Alt+L")));
+      Q_EMIT projection->activated();
+      QCOMPARE(editor->width(), static_cast<int>(narrow * 1.35));
+      editor->grab().save(dir + "/Roster-ModifyPlayer-Projection.png");
+      QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+      if (editor->isVisible()) editor->close();
+    });
+    QAction* modify = MenuAction(dialog, "Modify Player");
+    QVERIFY(modify != nullptr);
+    QVERIFY(modify->isEnabled());
+    modify->trigger();
+    QVERIFY(shown);
+    {
+      const Side file = TeamFile(w);
+      QCOMPARE(static_cast<int>(file.StatLines[1][5].Receptions), 88);
+      QCOMPARE(file.PlayerNicknames[5], std::string("Hands"));
+    }
+    // Cancel, answered Yes: the file and the records stay as they were.
+    const std::string before = w.sides[1].Players[5].FullName.Get();
+    open.Prompter.Expect(MsgYes);
+    shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ModifyPlayerDialog*>(QApplication::activeModalWidget());
+      if (editor == nullptr) return;
+      shown = true;
+      Retype(editor->Box("FTEXT"), "Someone,Else");
+      QTest::mouseClick(editor->CancelButton(), Qt::LeftButton);
+      if (editor->isVisible()) editor->close();
+    });
+    modify->trigger();
+    QVERIFY(shown);
+    QCOMPARE(w.sides[1].Players[5].FullName.Get(), before);
+    QCOMPARE(TeamFile(w).Players[5].FullName.Get(), before);
+  }
+
+  void ACreatedPlayerTakesTheFirstFreeSlot() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<ModifyPlayerDialog*>(QApplication::activeModalWidget());
+      if (editor == nullptr) return;
+      shown = true;
+      QCOMPARE(editor->windowTitle(), QString("Create A New Player"));
+      QTest::keyClicks(editor->Box("FTEXT"), "Rookie,Ray");
+      QTest::keyClicks(editor->Box("STEXT"), "Rookie");
+      QTest::keyClicks(editor->Box("PDText"), "CB");
+      QTest::keyClicks(editor->Box("DFPSTEXT"), "7");
+      Retype(editor->Box("StCoverageText"), "2");
+      editor->grab().save(dir + "/Roster-CreatePlayer.png");
+      QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+      if (editor->isVisible()) editor->close();
+    });
+    QAction* create = MenuAction(dialog, "Create Player");
+    QVERIFY(create != nullptr);
+    create->trigger();
+    QVERIFY(shown);
+    const Side file = TeamFile(w);
+    QCOMPARE(file.Players[46].FullName.Get(), std::string("Rookie,Ray"));
+    QCOMPARE(static_cast<int>(file.Players[46].PlayerTeam), 2);
+    QCOMPARE(static_cast<int>(file.PlayerExtras[46].PassDefense), 7);
+  }
+
+  void AnEditedRosterCellReachesTheTeamFile() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    const int slot = static_cast<int>(Val(open.Form.Grid.Cells.Cell(1, 0)));
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* editor = qobject_cast<EditRosterDialog*>(QApplication::activeModalWidget());
+      if (editor == nullptr) return;
+      shown = true;
+      QTableView* table = editor->Grid()->Table();
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(table->model()->index(0, 1)).center());
+      QVERIFY(editor->Editor()->isVisible());
+      Retype(editor->Editor(), "321");
+      QTest::keyClick(editor->Editor(), Qt::Key_Return);
+      editor->grab().save(dir + "/Roster-EditRoster.png");
+      QTest::mouseClick(editor->SaveButton(), Qt::LeftButton);
+      if (editor->isVisible()) editor->close();
+    });
+    QAction* page = MenuAction(dialog, "Offense Statistics");
+    QVERIFY(page != nullptr);
+    page->trigger();
+    QVERIFY(shown);
+    QCOMPARE(static_cast<int>(TeamFile(w).StatLines[1][slot].RushAttempts), 321);
+  }
+
+  void TheYearWindowIsPictured() {
+    OpenRoster open;
+    EditPlayerYearForm form(*open.W);
+    form.Form_Load();
+    form.Form_Activate();
+    EditPlayerYearDialog dialog(form, open.Prompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTest::keyClicks(dialog.YearBox(), "1919");
+    open.Prompter.Expect(MsgOk);
+    QTest::mouseClick(dialog.EditLeagueButton(), Qt::LeftButton);
+    QCOMPARE(open.Prompter.Shown().back().Text, std::string("Invalid Year!"));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    QVERIFY(dialog.grab().save(dir + "/Roster-EditPlayerYear.png"));
   }
 
   void StatisticsPanelsArePictured() {
