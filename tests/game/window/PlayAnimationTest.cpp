@@ -101,6 +101,7 @@ TEST_F(AnimationSnap, RunTimingAndTheCarriersRun) {
   };
   const Case cases[] = {
       {"a 12-yard dive", "DIVE", 12, 65, "N", "N", 0, 0, 3, 5, 5, 6, {0, 6, 11}, 502},
+      {"an 8-yard dive rounds its run frames up", "DIVE", 8, 65, "N", "N", 0, 0, 3, 5, 5, 4, {0, 4, 7}, 503},
       {"a short gain still takes a run frame", "DIVE", 2, 65, "N", "N", 0, 0, 3, 4, 4, 2, {0, 1}, 257},
       {"a loss ends a yard behind its spot", "DIVE", -3, 65, "N", "N", 0, 0, 3, 4, 4, -3, {-4, -4}, 187},
       {"a sweep into the end zone", "SWEEP", 15, 15, "Y", "N", 0, 3, 4, 7, 7, 5, {0, 5, 10, 20}, 494},
@@ -366,6 +367,93 @@ TEST_F(AnimationSnap, SidelineBend) {
     PlanSidelineRun(W());
     for (int i = 0; i < 5; ++i)
       EXPECT_DOUBLE_EQ(a.OffensePathY[c.frames - 4 + i][1], c.lastLaterals[static_cast<std::size_t>(i)]) << c.name << " " << i;
+  }
+}
+
+// A defender without a planned lateral jitters in every frame: up to 49 twips along the field,
+// and across it while rnd(3) reaches the frame. The dive's plan and snap make 506 draws first.
+TEST_F(AnimationSnap, UnplannedDefendersJitter) {
+  struct Case {
+    long along1, along2, gate, across1, across2;
+    long left, top;  // defender 1 after frame 2's 15 steps (he starts at 5124, 1371)
+  };
+  const Case cases[] = {
+      {40, 10, 3, 20, 5, 5154, 1386},  // +30 along, +15 across
+      {10, 40, 2, 5, 20, 5094, 1356},  // -30, -15: rnd(3) = 2 still reaches frame 2
+      {26, 26, 1, 0, 0, 5124, 1371},   // no move along, and rnd(3) = 1 is below frame 2
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    w.program.BBsetup.FieldLayout = 0;
+    p.PlayCategory = 1;
+    p.OffensivePlayCall = "DIVE";
+    p.YardsGained = 12;
+    p.BallCarrier = Offence(1);
+    script_.PushUnpinned(0.5, 506);
+    script_.PushUpTo(50, c.along1);
+    script_.PushUpTo(50, c.along2);
+    script_.PushUpTo(3, c.gate);
+    if (c.gate >= 2) {
+      script_.PushUpTo(30, c.across1);
+      script_.PushUpTo(30, c.across2);
+    }
+    Rest();
+    AnimatePlay(w);
+    const std::vector<AnimationStep>& steps = AnimationOf(w).Replay;
+    ASSERT_GE(steps.size(), 16u);
+    EXPECT_EQ(steps[15].Frame, 2);
+    EXPECT_EQ(steps[15].Defense[1].Left, c.left) << c.along1 << " " << c.along2;
+    EXPECT_EQ(steps[15].Defense[1].Top, c.top) << c.across1 << " " << c.across2;
+    EXPECT_EQ(script_.Remaining(), 0u);
+    TearDown();
+  }
+}
+
+// The snap: from under centre the ball only goes beside the quarterback; from the shotgun it
+// travels to him in ten steps; a man in motion (the deepest-keyed receiver off the line, here
+// the split end of slot 4) crosses in 10 and 20 moves of three steps each first.
+TEST_F(AnimationSnap, SnapAndMotionSteps) {
+  struct Case {
+    const char* name;
+    const char* shotgun;
+    const char* motion;
+    std::size_t snapSteps;  // recorded steps before frame 2, after the starting one
+    double motionLateral;   // slot 4's planned lateral afterwards
+  };
+  const Case cases[] = {
+      {"under centre", "N", "N", 0, -99},
+      {"from the shotgun", "Y", "N", 10, -99},
+      {"with a man in motion", "N", "Y", 90, -10},  // -8 - rnd(3), he started on the left
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    w.program.BBsetup.FieldLayout = 0;
+    p.PlayCategory = 1;
+    p.OffensivePlayCall = "DIVE";
+    p.YardsGained = 12;
+    p.BallCarrier = Offence(1);
+    p.ShotgunFlag = c.shotgun;
+    p.MotionOn = c.motion;
+    Rest();
+    AnimatePlay(w);
+    const std::vector<AnimationStep>& steps = AnimationOf(w).Replay;
+    std::size_t before = 0;
+    while (before + 1 < steps.size() && steps[before + 1].Frame == 0) ++before;
+    EXPECT_EQ(before, c.snapSteps) << c.name;
+    // The first step of frame 2 has the ball beside the quarterback, 1.3 ball widths right of
+    // his box's left edge (the visitors attack to the right).
+    const AnimationStep& first = steps[before + 1];
+    EXPECT_EQ(first.Frame, 2) << c.name;
+    EXPECT_EQ(first.BallLeft, first.Offense[6].Left + 272) << c.name;
+    if (c.motionLateral != -99) {
+      EXPECT_DOUBLE_EQ(AnimationOf(w).Plan.OffensePathY[0][4], c.motionLateral) << c.name;
+      EXPECT_DOUBLE_EQ(AnimationOf(w).Plan.OffensePathY[20][4], c.motionLateral) << c.name;
+    }
+    TearDown();
   }
 }
 
