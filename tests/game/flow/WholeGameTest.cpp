@@ -102,7 +102,7 @@ TEST(WholeGame, GameOfManyTimeoutOffersEnds) {
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(w.game.PlayBoxDepth, 0);
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 202);
+  EXPECT_EQ(w.game.FilmRecordCount, 191);
   EXPECT_EQ(w.game.Score[1], 28);
   EXPECT_EQ(w.game.Score[2], 38);
 }

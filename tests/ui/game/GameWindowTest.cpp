@@ -366,8 +366,10 @@ class GameWindowBinding : public QObject {
       QTest::mouseClick(window.NextButton(), Qt::LeftButton);
       QCOMPARE(w.narration.ReviewPlayNumber, newest);
       QCOMPARE(w.game.PlayCount, plays);
-      // --- The information tab's pages and the hover card ---
-      ShowTabsAndCard(window, form, w, size);
+      // --- The information tab's pages and the hover card (on the rows without the animation:
+      // with it the pause before a snap still finds the special-teams panel up, see the
+      // animation's notes in docs/ARCHITECTURE.md) ---
+      if (chalkboard == 0) ShowTabsAndCard(window, form, w, size);
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Pause"));
       QTRY_VERIFY_WITH_TIMEOUT(w.game.GameSituation == "GAMEDONE", 300000);

@@ -88,6 +88,8 @@ void GameForm::AnimationPaint(const AnimationStep& step) {
 
 void GameForm::AnimationEnd() {
   Animating = false;
+  // The field shows the formation again, without the halo and the flag.
+  DisplayFieldPlayers();
   // The recorded steps can be replayed once the play has been drawn.
   PreviousCommand[1].Visible = w_.screen.ReplayFrameCount >= 1 && w_.program.BBsetup.FieldLayout == 0;
   Notify();
