@@ -457,6 +457,7 @@ TEST_F(AnimationSnap, SnapAndMotionSteps) {
   }
 }
 
+
 // A painter that keeps what it was shown.
 class RecordingCanvas final : public AnimationCanvas {
  public:
@@ -467,6 +468,61 @@ class RecordingCanvas final : public AnimationCanvas {
   std::vector<AnimationStep> Painted;
   bool Ended = false;
 };
+
+// The gates: plays that are not animated record nothing to replay (the last play's record
+// goes), a foul before the snap shows the flag alone, and an internet game whose rules forbid
+// the chalkboard shows nothing at all.
+TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
+  struct Case {
+    const char* name;
+    const char* call;
+    const char* situation;
+    const char* phase;
+    bool internet;
+    bool begun;        // the painter was given the field
+    std::size_t painted;
+    bool flag;
+  };
+  const Case cases[] = {
+      {"a time-out call", "TIME-OFFENSE", "OFFENSE", "N", false, true, 0, false},
+      {"no play", "NO-PLAY", "OFFENSE", "N", false, true, 0, false},
+      {"the second kick-return phase", "DIVE", "KICKRETURN-2", "N", false, true, 0, false},
+      {"a foul before the snap", "DIVE", "OFFENSE", "DEFPRE", false, true, 1, true},
+      {"an internet game without the chalkboard", "DIVE", "OFFENSE", "N", true, false, 0, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    w.program.BBsetup.FieldLayout = 0;
+    p.PlayCategory = 1;
+    p.OffensivePlayCall = "DIVE";
+    p.YardsGained = 12;
+    p.BallCarrier = Offence(1);
+    Rest();
+    AnimatePlay(w);  // a play animated before: its record is there
+    ASSERT_GT(w.screen.ReplayFrameCount, 0) << c.name;
+    p.OffensivePlayCall = c.call;
+    w.game.GameSituation = c.situation;
+    w.penalty.PenaltyPhase = c.phase;
+    w.net.InternetHostSide = c.internet ? 1 : 0;
+    w.league.LeagueRules.AllowChalkboard = 0;
+    RecordingCanvas canvas;
+    AttachAnimationCanvas(w, &canvas);
+    const long before = RestDrawn();
+    AnimatePlay(w);
+    DetachAnimationCanvas(w, &canvas);
+    EXPECT_EQ(w.screen.ReplayFrameCount, 0) << c.name;
+    EXPECT_TRUE(AnimationOf(w).Replay.empty()) << c.name;
+    EXPECT_EQ(canvas.Width > 0, c.begun) << c.name;
+    ASSERT_EQ(canvas.Painted.size(), c.painted) << c.name;
+    if (c.painted > 0) {
+      EXPECT_EQ(canvas.Painted[0].FlagShown, c.flag) << c.name;
+    }
+    EXPECT_EQ(RestDrawn(), before) << c.name;  // nothing drawn
+    TearDown();
+  }
+}
 
 // The driver's drawing steps of fixture plays, as golden text: the starting formation, the
 // snap, each frame's steps with the ball and its flight. The window only paints them.

@@ -511,6 +511,9 @@ void AnimatePlay(World& w) {
   PlayState& p = w.play;
   AnimationState& st = AnimationOf(w);
   const SetupRecord& setup = w.program.BBsetup;
+  // The last play's record goes: a play that is not animated leaves nothing to replay.
+  w.screen.ReplayFrameCount = 0;
+  st.Replay.clear();
   // 1. An internet game whose rules forbid the chalkboard shows nothing.
   const bool internet = w.net.InternetHostSide + w.net.InternetClientSide >= 1;
   if (internet && w.league.LeagueRules.AllowChalkboard.Get() == 0) return;
@@ -585,8 +588,6 @@ void AnimatePlay(World& w) {
     return;
   }
   // 12. The starting position.
-  w.screen.ReplayFrameCount = 0;
-  st.Replay.clear();
   for (int s = 1; s <= 11; ++s) {
     st.ReplayOffenseCaptions[s] = w.screen.OffenseBoxCaptions[s];
     st.ReplayDefenseCaptions[s] = w.screen.DefenseBoxCaptions[s];
