@@ -114,9 +114,27 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
     } else if (item.Kind == "ball") {
       p.setRenderHint(QPainter::Antialiasing, true);
       p.setBrush(ToColor(item.Back));
-      p.setPen(QPen(Qt::black, 1));
+      p.setPen(QPen(ToColor(item.Fore), 1));  // the play animation colours the ball's border
       p.drawEllipse(r);
       p.setRenderHint(QPainter::Antialiasing, false);
+    // --- The play animation: the ball carrier's halo and the penalty flag ---
+    } else if (item.Kind == "halo") {
+      if (item.Width > 0) {
+        p.setRenderHint(QPainter::Antialiasing, true);
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(ToColor(item.Fore), 2));
+        p.drawEllipse(r);
+        p.setRenderHint(QPainter::Antialiasing, false);
+      }
+    } else if (item.Kind == "flag") {
+      if (item.Width > 0) {
+        p.fillRect(r, ToColor(item.Back));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setFont(BoxFont(std::max(6.0, r.height() * 0.5), true));
+        p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+      }
+    // --- end of the play animation ---
     } else if (item.Kind == "down") {
       p.fillRect(r, ToColor(item.Back));
       p.setPen(Qt::black);
@@ -349,9 +367,14 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   BuildMenus();
   BuildHistoryButtons();  // the play-by-play history panel and the timeout windows
   form_.Changed = [this] { Sync(); };
+  // The play animation: a drawing step repaints the field alone.
+  form_.FieldChanged = [this] { field_->update(); };
 }
 
-GameWindow::~GameWindow() { form_.Changed = nullptr; }
+GameWindow::~GameWindow() {
+  form_.Changed = nullptr;
+  form_.FieldChanged = nullptr;  // the play animation
+}
 
 void GameWindow::Run(const std::function<void()>& procedure) {
   RunEvent(*w_.services.Prompt, procedure);

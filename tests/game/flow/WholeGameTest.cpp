@@ -60,8 +60,9 @@ TEST(WholeGame, SeededExhibitionPlaysToTheFinalWhistle) {
 }
 
 // The same seed with the display on, as a spectator game: every run and pass is also
-// resolved against the default defence (its differences kept per play) and the tackle
-// assists are drawn, so the game takes other draws and is pinned on its own.
+// resolved against the default defence (its differences kept per play), the tackle assists
+// are drawn and every shown play is animated (the plan's, the frames' and the snap's draws),
+// so the game takes other draws and is pinned on its own.
 TEST(WholeGame, SeededGameWithTheDisplayOn) {
   const LeagueFixture league;
   HeadlessGame game(league, {.Seed = 7, .DisplayOn = true});
@@ -81,12 +82,12 @@ TEST(WholeGame, SeededGameWithTheDisplayOn) {
   }
   // Pinned, so a changed step or draw of what runs only for shown plays shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 191);
-  EXPECT_EQ(w.game.Score[1], 20);
-  EXPECT_EQ(w.game.Score[2], 23);
-  EXPECT_EQ(changedPlays, 142);
-  EXPECT_EQ(std::lround(runAverage * 100), 3463);
-  EXPECT_EQ(std::lround(completion * 100), -64670);
+  EXPECT_EQ(w.game.FilmRecordCount, 202);
+  EXPECT_EQ(w.game.Score[1], 33);
+  EXPECT_EQ(w.game.Score[2], 28);
+  EXPECT_EQ(changedPlays, 152);
+  EXPECT_EQ(std::lround(runAverage * 100), 3462);
+  EXPECT_EQ(std::lround(completion * 100), -93694);
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never

@@ -513,7 +513,7 @@ TEST(ShowPlayByPlay, PausesScoreboardAndWindowAfterThePlay) {
        {"scoreboard", "disable", "enable"}, 5, 5},
       {"a touchdown between computers", [](World& w) { w.play.TouchdownFlag = "Y"; }, 500, {"scoreboard", "disable", "enable"}, 0, 5},
       {"the animation draws its own scoreboard", [](World& w) { w.program.BBsetup.ChalkboardOn = 1; w.program.BBsetup.CommentsDuringVideo = 0; }, 500,
-       {"animate", "disable", "enable"}, 0, 5},
+       {"disable", "enable"}, 0, 5},
       {"a replayed play neither pauses nor draws", [](World& w) { w.narration.ReviewingPastPlay = "Y"; }, 0, {"enable"}, 0, 5},
   };
   for (const Case& c : cases) {

@@ -394,20 +394,28 @@ class GameWindowBinding : public QObject {
   void watchedGameGivesTheHeadlessGame_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::newRow("1280x800") << 1280 << 800;
-    QTest::newRow("1920x1080") << 1920 << 1080;
-    QTest::newRow("1024x768") << 1024 << 768;  // narrow: the scoreboard's lines still fit
+    QTest::addColumn<int>("chalkboard");  // the play animation on the horizontal field
+    QTest::newRow("1280x800 animated") << 1280 << 800 << 1;
+    QTest::newRow("1920x1080") << 1920 << 1080 << 0;
+    QTest::newRow("1024x768") << 1024 << 768 << 0;  // narrow: the scoreboard's lines still fit
   }
 
   void watchedGameGivesTheHeadlessGame() {
     QFETCH(int, width);
     QFETCH(int, height);
+    QFETCH(int, chalkboard);
     constexpr std::uint64_t kSeed = 11;
+    auto display = [chalkboard](World& world) {
+      world.program.BBsetup.ChalkboardOn = static_cast<std::uint8_t>(chalkboard);
+      world.program.BBsetup.FieldLayout = 0;
+    };
     test::HeadlessGame headless(*league_, {.Seed = kSeed, .DisplayOn = true});
+    display(headless.World());
     headless.Play();
     const std::uint64_t expected = test::GameDigest(headless.World());
 
     test::HeadlessGame watched(*league_, {.Seed = kSeed, .DisplayOn = true});
+    display(watched.World());
     watched.Prepare(kSeed);
     World& w = watched.World();
     Watcher watcher;
@@ -447,6 +455,18 @@ class GameWindowBinding : public QObject {
       QVERIFY(press(QStringLiteral("Coin Toss")));
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
       Keep(window, "GameWindow-kickoff-" + size);
+      // The play animation: pictures of a pass in flight and of a run, mid-play.
+      const std::function<void()> paintField = form.FieldChanged;
+      int keptPass = 0, keptRun = 0, animatedSteps = 0;
+      form.FieldChanged = [&] {
+        paintField();
+        ++animatedSteps;
+        const AnimationStep& step = form.AnimationNow;
+        const bool pass = w.play.PlayCategory == 2 && step.BallBorder == kWhite && step.Frame >= 3;
+        const bool run = w.play.PlayCategory == 1 && step.Frame == 4;
+        if (w.game.PlayCount >= 6 && ((pass && keptPass++ == 4) || (run && keptRun++ == 10)))
+          Keep(window, QStringLiteral("GameWindow-animation-%1-").arg(pass ? "pass" : "run") + size);
+      };
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       // Pause at a moment between two ticks, away from a try (where the button does nothing):
       // the game stops where it stands.
@@ -471,8 +491,10 @@ class GameWindowBinding : public QObject {
       QTest::mouseClick(window.NextButton(), Qt::LeftButton);
       QCOMPARE(w.narration.ReviewPlayNumber, newest);
       QCOMPARE(w.game.PlayCount, plays);
-      // --- The information tab's pages and the hover card ---
-      ShowTabsAndCard(window, form, w, size);
+      // --- The information tab's pages and the hover card (on the rows without the animation:
+      // with it the pause before a snap still finds the special-teams panel up, see the
+      // animation's notes in docs/ARCHITECTURE.md) ---
+      if (chalkboard == 0) ShowTabsAndCard(window, form, w, size);
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Pause"));
       QTRY_VERIFY_WITH_TIMEOUT(w.game.GameSituation == "GAMEDONE", 300000);
@@ -481,6 +503,8 @@ class GameWindowBinding : public QObject {
       Keep(window, "GameWindow-end-" + size);
       QCOMPARE(QString::fromStdString(watcher.Unexpected), QString());
       QCOMPARE(test::GameDigest(w), expected);
+      // The field showed the animation's steps exactly when the animation was on.
+      QCOMPARE(animatedSteps > 0, chalkboard == 1);
       view.Attach(nullptr);
     }
     w.services.View = &w.services.HeadlessView;

@@ -8,6 +8,7 @@
 
 #include "data/PointSpread.h"
 #include "game/coach/ComputerCoach.h"
+#include "game/gamescreen/animation/PlayAnimation.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/GameTeamCounters.h"
@@ -521,6 +522,8 @@ void StartNewGame(World& w) {
 }
 
 void PrepareGame(World& w) {
+  // A new game's animation keeps nothing of an earlier game's plays.
+  ResetAnimation(w);
   StartGameFigures(w);
   ClearGroupA(w);
   ClearOnceAGameFlags(w);

@@ -65,9 +65,15 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), w
   Offense.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
   Offense.PlayClockShown = [this] { return PlayClockLabel.Visible; };
   Offense.Changed = [this] { Notify(); };
+  // The play animation paints its steps on this window's field.
+  animationCanvas_ = MakeFieldAnimationCanvas(*this);
+  AttachAnimationCanvas(w_, animationCanvas_.get());
 }
 
-GameForm::~GameForm() { StopTimers(); }
+GameForm::~GameForm() {
+  StopTimers();
+  DetachAnimationCanvas(w_, animationCanvas_.get());
+}
 
 void GameForm::Notify() {
   if (Changed) Changed();

@@ -8,10 +8,12 @@
 // one play a tick, and every wait inside a play goes through the Pacer.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "game/gamescreen/panels/AudibleDialog.h"
+#include "game/gamescreen/animation/PlayAnimation.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/panels/DefensePanel.h"
 #include "game/gamescreen/window/AnalysisPanels.h"
@@ -228,6 +230,19 @@ class GameForm {
   // Fills and shows the defensive panel for the coming play of a person's defence.
   void ShowDefensePanel();
 
+  // --- The play animation: the field shows the animation's drawing steps ---
+  // True from the first drawing step of a play to the end of its animation.
+  bool Animating = false;
+  // The steps' reference field (the planner's twips) and the last step painted.
+  FieldScene AnimationStart;
+  AnimationStep AnimationNow;
+  void AnimationBegin(const FieldScene& start);
+  void AnimationPaint(const AnimationStep& step);
+  void AnimationEnd();
+  // Repaints the field alone after a drawing step (the skin sets it; else Changed).
+  std::function<void()> FieldChanged;
+  // --- end of the play animation ---
+
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }
   // Ticks of the spectator timer skipped because a play was still running.
@@ -273,7 +288,12 @@ class GameForm {
   // The timeout windows and the history panel: the question is not shown twice at once.
   bool questionShown_ = false;
   void ShowHistoryPlay(int lastLabel);
+  // The play animation's painter while the window is open.
+  std::unique_ptr<AnimationCanvas> animationCanvas_;
 };
+
+// The play animation's painter over a game window's field.
+std::unique_ptr<AnimationCanvas> MakeFieldAnimationCanvas(GameForm& form);
 
 // The game screen of the engine, shown on the game window while one is open: every call goes
 // to the open window's form; with none open it shows nothing, as the headless screen. Opening

@@ -91,6 +91,7 @@ void GameForm::PreviousCommand_Click(int index) {
     if (w_.program.BBsetup.FieldLayout != 0 || w_.screen.ReplayFrameCount < 1) return;
     ReplayInProgress = true;
     w_.services.View->ExpandFieldForVideo(w_);
+    ReplayLastPlay(w_);  // the play animation's recorded steps
     ReplayInProgress = false;
     w_.services.View->RestoreFieldAfterExpand(w_);
     return;

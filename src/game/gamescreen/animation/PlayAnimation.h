@@ -1,0 +1,150 @@
+#pragma once
+// The play animation (the video chalkboard): after a play has been resolved and narrated, the
+// planner turns it into frame-by-frame paths of the 22 players and the ball, and the driver
+// moves the boxes through the frames in drawing steps, each paced and recorded for the replay.
+//
+// Everything here is logic: the plan, the drawing steps and every random draw are made whether
+// or not a window paints them, so a game shown with the animation makes the same draws as the
+// same game played headless with the display on. Positions are twips of the field picture at
+// the reference window (FieldFrame's defaults), so the plan and its draws never depend on the
+// size of the window; the painter scales them to its field.
+
+#include <string>
+#include <vector>
+
+#include "game/gamescreen/window/FieldScene.h"
+#include "support/Bounded.h"
+
+namespace tf {
+
+struct World;
+
+constexpr double kNoPlan = -99;       // a path cell with no planned position
+constexpr int kPathFrames = 60;       // frames 0..60 of the path tables
+constexpr double kLateralLimit = 25;  // planned laterals lie within +-25 yards
+constexpr long kReplayFrames = 9999;  // the replay record's room
+
+// One box on the field in a drawing step: its place in reference twips.
+struct AnimatedBox {
+  long Left = 0;
+  long Top = 0;
+};
+
+// What one drawing step shows: the 22 boxes, the ball, the ball carrier's halo and the flag.
+struct AnimationStep {
+  int Frame = 0;                     // the frame being drawn (1 the starting formation)
+  int PauseMs = 0;                   // the pause after the step is painted
+  Arr<AnimatedBox, 1, 11> Offense;   // Olab 1..11
+  Arr<AnimatedBox, 1, 11> Defense;   // Dlab 1..11
+  long BallLeft = 0;
+  long BallTop = 0;
+  long BallWidth = 0;
+  long BallHeight = 0;
+  WinColor BallBorder = kBlack;
+  bool HaloShown = false;
+  long HaloLeft = 0;
+  long HaloTop = 0;
+  WinColor HaloColor = kWhite;
+  bool FlagShown = false;
+  long FlagLeft = 0;
+  long FlagTop = 0;
+};
+
+// The plan of one play, in yards (X downfield of the line in the offence's direction, Y
+// lateral, negative toward the offence's left), frames 1.. (frame 0 the start spots).
+struct AnimationPlan {
+  using Path = Arr<Arr<double, 1, 11>, 0, kPathFrames>;
+  int AnimationFrameCount = 0;
+  Path OffensePathX, OffensePathY, DefensePathX, DefensePathY;
+  Arr<int, 0, kPathFrames> BallHolderByFrame{};
+  Arr<int, 0, kPathFrames> BallFlightFrame{};
+  Arr<double, 1, 3> CrowdCheerFrames{};  // a half frame never matches a frame
+  int HandoffFrame = 0;
+  int CatchFrame = 0;
+  int InterceptionFrame = 0;
+  int FumbleFrame = 0;
+  int TackleFrame = 0;
+  int PassDefenseFrame = 0;
+  int FakeReverseBackSlot = 0;
+  int PasserSlot = 0;
+  double RunnerYardsPerFrame = 0;
+  double RunnerLateralTarget = 0;   // L, the lateral aim of the run
+  // Slots of the play's people: the carrier or target among the offence's slots, and the
+  // defenders found before planning.
+  int BallCarrierSlot = 0;
+  int TacklerSlot = 0;
+  Arr<int, 1, 4> TackleAssistSlots{};
+  int CoveringDefenderSlot = 0;
+  int FumbleRecovererSlot = 0;
+  // The routes' working values.
+  double RouteStartY = 0;
+  double RouteDepth = 0;
+  int RouteLegCount = 0;
+  double RouteBreakY = 0;
+  Arr<double, 1, 11> RouteEndY{};
+
+  void Clear();
+};
+
+class AnimationCanvas;
+
+// The animation's state in a game: the plan of the play being animated, what a play leaves for
+// the next (the called target's slot and the route length of the last target that ran one),
+// the drawing steps recorded for the replay and what they were recorded with.
+struct AnimationState {
+  AnimationPlan Plan;
+  int CalledTargetSlot = 0;
+  int TargetRouteLegs = 0;
+  std::vector<AnimationStep> Replay;
+  Arr<std::string, 1, 11> ReplayOffenseCaptions;
+  Arr<std::string, 1, 11> ReplayDefenseCaptions;
+  int ReplayOffenseSide = 0;
+  int ReplayDefenseSide = 0;
+  int ReplayFieldExpanded = 0;
+  int PenaltyFlagFrame = 0;
+  int CurrentFrame = 0;     // the frame being drawn, for the pacing's stage factor
+  bool Running = false;     // an animation or a replay is being drawn
+  AnimationCanvas* Canvas = nullptr;  // the open window's field; none headless
+};
+
+// Paints the drawing steps: the game window's field while one is open, nothing headless.
+class AnimationCanvas {
+ public:
+  virtual ~AnimationCanvas() = default;
+  // The play's starting field (the scene of the reference window) before the first step.
+  virtual void BeginAnimation(const FieldScene& start) = 0;
+  virtual void PaintStep(const AnimationStep& step) = 0;
+  virtual void EndAnimation() = 0;
+};
+
+// The world's animation state (made at the first use, emptied by ResetAnimation).
+AnimationState& AnimationOf(World& w);
+// A new game starts from a fresh animation state; a painter attaches while its window is open.
+void ResetAnimation(World& w);
+void AttachAnimationCanvas(World& w, AnimationCanvas* canvas);
+void DetachAnimationCanvas(World& w, AnimationCanvas* canvas);
+
+// The driver: plans the play just resolved and draws it; the narration lines are shown after
+// the frames. Returns without drawing where no animation is due.
+void AnimatePlay(World& w);
+// The replay of the last animated play's recorded steps.
+void ReplayLastPlay(World& w);
+
+// The planners, on AnimationOf(w).Plan with the start spots of `start` in frame 0.
+void AnimateRunPlay(World& w);
+void AnimatePassPlay(World& w);
+void PlanReceiverRoute(World& w, int slot);
+void PlanSidelineRun(World& w);
+void PlanDefenseMoves(World& w);
+// Frame 0 of the plan from the start spots of the horizontal field's scene, frames 2.. -99.
+void SeedPlanFromScene(World& w, const FieldScene& start);
+
+// The pacing of one drawing step, milliseconds: ChalkboardSpeed x 0.225 x the stage factor of
+// frame `frame`, rounded half to even.
+double StageFactor(int frame, bool flightFrame);
+int FramePauseMs(int chalkboardSpeed, int frame, bool flightFrame);
+
+// The steps of the last animation, one line each (the golden form).
+std::string AnimationStepsText(const std::vector<AnimationStep>& steps);
+
+}  // namespace tf

@@ -1,0 +1,98 @@
+// The game window's field during the play animation: each drawing step's boxes, ball, halo and
+// flag, from the planner's reference twips to the window's field.
+
+#include <cmath>
+
+#include "game/gamescreen/window/GameForm.h"
+#include "model/World.h"
+
+namespace tf {
+
+namespace {
+
+class FieldAnimationCanvas final : public AnimationCanvas {
+ public:
+  explicit FieldAnimationCanvas(GameForm& form) : form_(form) {}
+  void BeginAnimation(const FieldScene& start) override { form_.AnimationBegin(start); }
+  void PaintStep(const AnimationStep& step) override { form_.AnimationPaint(step); }
+  void EndAnimation() override { form_.AnimationEnd(); }
+
+ private:
+  GameForm& form_;
+};
+
+SceneItem* FindItem(FieldScene& scene, const std::string& kind, int index) {
+  for (SceneItem& item : scene.Items)
+    if (item.Kind == kind && item.Index == index) return &item;
+  return nullptr;
+}
+
+SceneItem& EnsureItem(FieldScene& scene, const std::string& kind) {
+  if (SceneItem* item = FindItem(scene, kind, 0)) return *item;
+  SceneItem item;
+  item.Kind = kind;
+  scene.Items.push_back(item);
+  return scene.Items.back();
+}
+
+}  // namespace
+
+std::unique_ptr<AnimationCanvas> MakeFieldAnimationCanvas(GameForm& form) { return std::make_unique<FieldAnimationCanvas>(form); }
+
+void GameForm::AnimationBegin(const FieldScene& start) {
+  AnimationStart = start;
+  Animating = true;
+  // The replay button waits for the play's end; the skill pictures leave the moving field.
+  PreviousCommand[1].Visible = false;
+  DisplayFieldPlayers();
+}
+
+void GameForm::AnimationPaint(const AnimationStep& step) {
+  AnimationNow = step;
+  if (Field.Vertical || AnimationStart.Width <= 0 || AnimationStart.Height <= 0) return;
+  const double sx = static_cast<double>(Field.Width) / static_cast<double>(AnimationStart.Width);
+  const double sy = static_cast<double>(Field.Height) / static_cast<double>(AnimationStart.Height);
+  auto place = [&](SceneItem& item, long left, long top) {
+    item.Left = std::lround(left * sx);
+    item.Top = std::lround(top * sy);
+  };
+  for (int s = 1; s <= 11; ++s) {
+    if (SceneItem* o = FindItem(Field, "olab", s)) place(*o, step.Offense[s].Left, step.Offense[s].Top);
+    if (SceneItem* d = FindItem(Field, "dlab", s)) place(*d, step.Defense[s].Left, step.Defense[s].Top);
+  }
+  if (SceneItem* ball = FindItem(Field, "ball", 0)) {
+    place(*ball, step.BallLeft, step.BallTop);
+    ball->Width = std::lround(step.BallWidth * sx);
+    ball->Height = std::lround(step.BallHeight * sy);
+    ball->Fore = step.BallBorder;
+  }
+  SceneItem& halo = EnsureItem(Field, "halo");
+  halo.Width = step.HaloShown ? std::lround(600 * sx) : 0;
+  halo.Height = step.HaloShown ? std::lround(330 * sy) : 0;
+  place(halo, step.HaloLeft, step.HaloTop);
+  halo.Fore = step.HaloColor;
+  SceneItem& flag = EnsureItem(Field, "flag");
+  const SceneItem* box = FindItem(Field, "olab", 1);
+  const long boxW = box != nullptr ? box->Width : 0;
+  const long boxH = box != nullptr ? box->Height : 0;
+  flag.Text = "  PENALTY  ";
+  flag.Width = step.FlagShown ? std::lround(boxW * 3.5 + 3) : 0;
+  flag.Height = step.FlagShown ? boxH + 3 : 0;
+  place(flag, step.FlagLeft, step.FlagTop);
+  flag.Back = 65535;
+  flag.Fore = kBlack;
+  flag.Bold = true;
+  if (FieldChanged) FieldChanged();
+  else Notify();
+}
+
+void GameForm::AnimationEnd() {
+  Animating = false;
+  // The field shows the formation again, without the halo and the flag.
+  DisplayFieldPlayers();
+  // The recorded steps can be replayed once the play has been drawn.
+  PreviousCommand[1].Visible = w_.screen.ReplayFrameCount >= 1 && w_.program.BBsetup.FieldLayout == 0;
+  Notify();
+}
+
+}  // namespace tf
