@@ -28,6 +28,8 @@ class FormDialog : public QDialog {
   void Run(const std::function<void()>& procedure);
   // Gives the dialog the model's size in twips at the screen's standard scale.
   void SizeToForm(double widthTwips, double heightTwips);
+  // Whether the model still shows itself (always, for a model without its own flag).
+  bool ModelShown() const { return modelVisible_ == nullptr || *modelVisible_; }
 
   Prompter& prompter_;
 

@@ -40,7 +40,7 @@ void DpColours(QWidget* widget, const Control& c) {
                             .arg(ToColor(back).name(), ToColor(c.ForeColor).name()));
 }
 
-void DpPlace(QWidget* widget, const Control& c, const QString& text, bool colours = true) {
+void DpPlaceText(QWidget* widget, const Control& c, const QString& text, bool colours) {
   widget->setGeometry(DpRect(c));
   widget->setVisible(c.Visible);
   widget->setEnabled(c.Enabled);
@@ -50,6 +50,18 @@ void DpPlace(QWidget* widget, const Control& c, const QString& text, bool colour
   if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
   if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(text);
+}
+
+// A control shown with its own caption.
+void DpPlace(QWidget* widget, const Control& c, bool colours = true) { DpPlaceText(widget, c, ToQt(c.Caption), colours); }
+
+// A drop-down list: its place, its items (filled once) and its choice.
+void DpCombo(QComboBox* combo, const ListControl& c) {
+  combo->setGeometry(DpRect(c));
+  if (combo->count() == 0) {
+    for (const std::string& item : c.Items) combo->addItem(ToQt(item));
+  }
+  combo->setCurrentIndex(c.ListIndex);
 }
 
 }  // namespace
@@ -216,7 +228,7 @@ void DefensePanelWidget::Sync() {
   const DefensePanel& p = panel_;
   setGeometry(DpRect(p.DefenseFrame));
   setVisible(p.DefenseFrame.Visible);
-  for (int i = 0; i <= 8; ++i) DpPlace(calls_[i], p.DefLabel[i], ToQt(p.DefLabel[i].Caption));
+  for (int i = 0; i <= 8; ++i) DpPlace(calls_[i], p.DefLabel[i]);
   SyncList(formations_, p.DefensePlatoonList);
   quick_->setGeometry(DpRect(p.QuickDefenseList));
   quick_->setVisible(p.QuickDefenseList.Visible);
@@ -225,71 +237,63 @@ void DefensePanelWidget::Sync() {
   for (const std::string& item : p.QuickDefenseList.Items) quick_->addItem(ToQt(item));
   quick_->setCurrentIndex(-1);
   quick_->setPlaceholderText(ToQt(p.QuickDefenseList.Text));
-  DpPlace(teamLabel_, p.DefPlayCallTeamLabel, ToQt(p.DefPlayCallTeamLabel.Caption));
-  DpPlace(downDistance_, p.DefenseDownAndDistanceLabel, ToQt(p.DefenseDownAndDistanceLabel.Caption), false);
-  DpPlace(infoBar_, p.DefenseInfoBar, ToQt(p.DefenseInfoBar.Caption));
-  DpPlace(fgLabel_, p.DefenseFGlabel, ToQt(p.DefenseFGlabel.Caption), false);
-  DpPlace(audibleLabel_, p.AudibleChanceLabel, ToQt(p.AudibleChanceLabel.Caption), false);
-  DpPlace(notRunning_, p.OffenseNotRunningPlayLabel, ToQt(p.OffenseNotRunningPlayLabel.Caption));
-  DpPlace(misMatch_, p.MisMatchLabel, ToQt(p.MisMatchLabel.Caption));
-  DpPlace(clockLabel_, p.DefenseClockRunningLabel, ToQt(p.DefenseClockRunningLabel.Caption));
-  DpPlace(cpu_, p.DefenseComputerCommand, ToQt(p.DefenseComputerCommand.Caption), false);
-  DpPlace(timeout_, p.DefenseTimeoutCommand, ToQt(p.DefenseTimeoutCommand.Caption), false);
-  DpPlace(lineups_, p.DefenseLineupCommand, ToQt(p.DefenseLineupCommand.Caption), false);
+  DpPlace(teamLabel_, p.DefPlayCallTeamLabel);
+  DpPlace(downDistance_, p.DefenseDownAndDistanceLabel, false);
+  DpPlace(infoBar_, p.DefenseInfoBar);
+  DpPlace(fgLabel_, p.DefenseFGlabel, false);
+  DpPlace(audibleLabel_, p.AudibleChanceLabel, false);
+  DpPlace(notRunning_, p.OffenseNotRunningPlayLabel);
+  DpPlace(misMatch_, p.MisMatchLabel);
+  DpPlace(clockLabel_, p.DefenseClockRunningLabel);
+  DpPlace(cpu_, p.DefenseComputerCommand, false);
+  DpPlace(timeout_, p.DefenseTimeoutCommand, false);
+  DpPlace(lineups_, p.DefenseLineupCommand, false);
 
-  DpPlace(coverageFrame_, p.CoverageFrame, ToQt(p.CoverageFrame.Caption), false);
+  DpPlace(coverageFrame_, p.CoverageFrame, false);
   SyncList(coverage_, p.CoverageList);
-  DpPlace(matchCommand_, p.MatchCommandLabel, ToQt(p.MatchCommandLabel.Caption));
-  DpPlace(spread_, p.SpreadLabel, ToQt(p.SpreadLabel.Caption), false);
-  for (int i = 1; i <= 2; ++i) DpPlace(spreads_[i], p.CoverSpreadLabel[i], ToQt(p.CoverSpreadLabel[i].Caption));
-  DpPlace(zoneDb_, p.ZoneDBCoverLabel, ToQt(p.ZoneDBCoverLabel.Caption), false);
-  for (int i = 0; i <= 3; ++i) DpPlace(deep_[i], p.CoverDeepLabel[i], ToQt(p.CoverDeepLabel[i].Caption));
-  DpPlace(showCoverage_, p.ShowCoverageLabel, ToQt(p.ShowCoverageLabel.Caption), false);
-  for (int i = 1; i <= 3; ++i) DpPlace(shows_[i], p.ShowCoverLabel[i], ToQt(p.ShowCoverLabel[i].Caption));
+  DpPlace(matchCommand_, p.MatchCommandLabel);
+  DpPlace(spread_, p.SpreadLabel, false);
+  for (int i = 1; i <= 2; ++i) DpPlace(spreads_[i], p.CoverSpreadLabel[i]);
+  DpPlace(zoneDb_, p.ZoneDBCoverLabel, false);
+  for (int i = 0; i <= 3; ++i) DpPlace(deep_[i], p.CoverDeepLabel[i]);
+  DpPlace(showCoverage_, p.ShowCoverageLabel, false);
+  for (int i = 1; i <= 3; ++i) DpPlace(shows_[i], p.ShowCoverLabel[i]);
 
-  DpPlace(blitzFrame_, p.BlitzFrame, ToQt(p.BlitzFrame.Caption), false);
+  DpPlace(blitzFrame_, p.BlitzFrame, false);
   SyncList(blitz_, p.BlitzList);
   for (int r = 0; r < blitz_->count(); ++r) blitz_->item(r)->setSelected(p.BlitzList.IsSelected(r));
-  DpPlace(autoBlitz_, p.AutoBlitzCheck, ToQt(p.AutoBlitzCheck.Caption), false);
+  DpPlace(autoBlitz_, p.AutoBlitzCheck, false);
   autoBlitz_->setChecked(p.AutoBlitzChecked);
-  for (int i = 1; i <= 2; ++i) DpPlace(blitzOptions_[i], p.BlitzOptionLabel[i], ToQt(p.BlitzOptionLabel[i].Caption));
+  for (int i = 1; i <= 2; ++i) DpPlace(blitzOptions_[i], p.BlitzOptionLabel[i]);
 
-  DpPlace(keyedFrame_, p.KeyedDoubledFrame, QString(), false);
-  DpPlace(keyedLabel_, p.KeyedRunnerLabel, ToQt(p.KeyedRunnerLabel.Caption), false);
+  DpPlaceText(keyedFrame_, p.KeyedDoubledFrame, QString(), false);
+  DpPlace(keyedLabel_, p.KeyedRunnerLabel, false);
   SyncList(key_, p.KeyList);
-  runTypes_->setGeometry(DpRect(p.KeyedOffenseList));
-  if (runTypes_->count() == 0) {
-    for (const std::string& item : p.KeyedOffenseList.Items) runTypes_->addItem(ToQt(item));
-  }
+  DpCombo(runTypes_, p.KeyedOffenseList);
   runTypes_->setFont(DpFont(p.KeyedOffenseList.FontSize, false));
-  runTypes_->setCurrentIndex(p.KeyedOffenseList.ListIndex);
   runTypes_->setPlaceholderText(ToQt(p.KeyedOffenseList.Text));
-  passTypes_->setGeometry(DpRect(p.DoubledPassList));
-  if (passTypes_->count() == 0) {
-    for (const std::string& item : p.DoubledPassList.Items) passTypes_->addItem(ToQt(item));
-  }
+  DpCombo(passTypes_, p.DoubledPassList);
   passTypes_->setFont(DpFont(p.DoubledPassList.FontSize, false));
-  passTypes_->setCurrentIndex(p.DoubledPassList.ListIndex);
   passTypes_->setPlaceholderText(ToQt(p.DoubledPassList.Text));
   SyncList(doubled_, p.DoubledList);
   doubled_->setCurrentRow(-1);
   for (int r = 0; r < doubled_->count(); ++r) doubled_->item(r)->setSelected(p.DoubledList.IsSelected(r));
-  DpPlace(doubledLabel_, p.DoubledLabel, ToQt(p.DoubledLabel.Caption), false);
-  DpPlace(lineLabel_, p.DefLineLabel, ToQt(p.DefLineLabel.Caption), false);
-  for (int i = 1; i <= 4; ++i) DpPlace(lines_[i], p.DefLinePlayLabel[i], ToQt(p.DefLinePlayLabel[i].Caption));
-  DpPlace(styles_[0], p.StyleLabel[0], ToQt(p.StyleLabel[0].Caption), false);
-  for (int i = 1; i <= 2; ++i) DpPlace(styles_[i], p.StyleLabel[i], ToQt(p.StyleLabel[i].Caption));
-  DpPlace(swapLabel_, p.DEOLBSwapLabel, ToQt(p.DEOLBSwapLabel.Caption), false);
-  for (int i = 0; i <= 2; ++i) DpPlace(swaps_[i], p.SwapLabel[i], ToQt(p.SwapLabel[i].Caption));
-  DpPlace(runSupportLabel_, p.RunSupportLabel, ToQt(p.RunSupportLabel.Caption), false);
-  DpPlace(runSupport_, p.RunSupportCheck, ToQt(p.RunSupportCheck.Caption));
+  DpPlace(doubledLabel_, p.DoubledLabel, false);
+  DpPlace(lineLabel_, p.DefLineLabel, false);
+  for (int i = 1; i <= 4; ++i) DpPlace(lines_[i], p.DefLinePlayLabel[i]);
+  DpPlace(styles_[0], p.StyleLabel[0], false);
+  for (int i = 1; i <= 2; ++i) DpPlace(styles_[i], p.StyleLabel[i]);
+  DpPlace(swapLabel_, p.DEOLBSwapLabel, false);
+  for (int i = 0; i <= 2; ++i) DpPlace(swaps_[i], p.SwapLabel[i]);
+  DpPlace(runSupportLabel_, p.RunSupportLabel, false);
+  DpPlace(runSupport_, p.RunSupportCheck);
   spy_->setGeometry(DpRect(p.QBspyList));
   spy_->setFont(DpFont(p.QBspyList.FontSize, false));
   spy_->setToolTip(ToQt(p.QBspyList.ToolTip));
   spy_->clear();
   for (const std::string& item : p.QBspyList.Items) spy_->addItem(ToQt(item));
   spy_->setCurrentIndex(p.QBspyList.ListIndex);
-  DpPlace(spyLabel_, p.QbSpyLabel, ToQt(p.QbSpyLabel.Caption), false);
+  DpPlace(spyLabel_, p.QbSpyLabel, false);
 
   // The match-up panel lies centred above the play-calling panels.
   const QRect frame = DpRect(p.DefenseFrame);
@@ -298,28 +302,20 @@ void DefensePanelWidget::Sync() {
   box.moveTop(std::max(0, frame.top() - box.height() - 7));
   matchup_->setGeometry(box);
   matchup_->setVisible(p.MatchupPicture.Visible && p.DefenseFrame.Visible);
-  DpPlace(matchTitle_, p.ManCoverageMatchUpPreferencesLabel, ToQt(p.ManCoverageMatchUpPreferencesLabel.Caption),
+  DpPlace(matchTitle_, p.ManCoverageMatchUpPreferencesLabel,
           false);
   for (int k : {1, 2, 3, 4, 5, 11, 12, 13, 14, 15}) {
-    DpPlace(matchLabels_[k], p.MatchUpLabel[k], ToQt(p.MatchUpLabel[k].Caption));
+    DpPlace(matchLabels_[k], p.MatchUpLabel[k]);
   }
   for (int k = 1; k <= 5; ++k) {
-    prefs_[k]->setGeometry(DpRect(p.CoverPrefList[k]));
-    if (prefs_[k]->count() == 0) {
-      for (const std::string& item : p.CoverPrefList[k].Items) prefs_[k]->addItem(ToQt(item));
-    }
-    prefs_[k]->setCurrentIndex(p.CoverPrefList[k].ListIndex);
-    depths_[k]->setGeometry(DpRect(p.CustomDepthList[k]));
-    if (depths_[k]->count() == 0) {
-      for (const std::string& item : p.CustomDepthList[k].Items) depths_[k]->addItem(ToQt(item));
-    }
-    depths_[k]->setCurrentIndex(p.CustomDepthList[k].ListIndex);
+    DpCombo(prefs_[k], p.CoverPrefList[k]);
+    DpCombo(depths_[k], p.CustomDepthList[k]);
   }
-  DpPlace(hide_, p.HideMatchupsCommand, ToQt(p.HideMatchupsCommand.Caption), false);
-  DpPlace(reset_, p.ResetCoverCommand, ToQt(p.ResetCoverCommand.Caption), false);
-  DpPlace(description_, p.MatchupDescriptionLabel, ToQt(p.MatchupDescriptionLabel.Caption), false);
-  DpPlace(zoneDbs_, p.ZoneDbLabel, ToQt(p.ZoneDbLabel.Caption), false);
-  DpPlace(freeSafetyLabel_, p.FreeSafetyLabel, ToQt(p.FreeSafetyLabel.Caption), false);
+  DpPlace(hide_, p.HideMatchupsCommand, false);
+  DpPlace(reset_, p.ResetCoverCommand, false);
+  DpPlace(description_, p.MatchupDescriptionLabel, false);
+  DpPlace(zoneDbs_, p.ZoneDbLabel, false);
+  DpPlace(freeSafetyLabel_, p.FreeSafetyLabel, false);
   freeSafety_->setGeometry(DpRect(p.FreeSafetySlotList));
   freeSafety_->setVisible(p.FreeSafetySlotList.Visible);
   freeSafety_->setEnabled(p.FreeSafetySlotList.Enabled);

@@ -2,6 +2,7 @@
 #include "ui/game/DefensePanelWidget.h"
 
 #include "ui/game/InGameDialogSkins.h"
+#include "ui/game/QuickSubDialog.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -210,6 +211,17 @@ void ScoreboardWidget::mousePressEvent(QMouseEvent* event) {
   }
 }
 
+// --- The box-score hover panel: the mouse over the scoreboard's labels ---
+void ScoreboardWidget::mouseMoveEvent(QMouseEvent* event) {
+  const QPoint at = event->position().toPoint();
+  for (const auto& [index, label] : form_.Scoreboard.Labels) {
+    if (index != 0 && label.Visible && PixelRect(label).contains(at)) {
+      if (LabelHovered) LabelHovered(index);
+      return;
+    }
+  }
+}
+
 void GameWindow::BuildClicks() {
   QWidget* usePage = info_->widget(4);
   for (int s = 1; s <= 2; ++s) {
@@ -234,6 +246,12 @@ void GameWindow::BuildClicks() {
   scoreboard_->LogoClicked = [this](int i) { Run([this, i] { form_.TeamImage_Click(i); }); };
   scoreboard_->LabelClicked = [this](int i) { Run([this, i] { form_.ScoreboardLabel_Click(i); }); };
   hover_->PictureClicked = [this] { Run([this] { form_.PlayerImage_Click(); }); };
+  // --- Quick substitution and the box-score hover panel ---
+  scoreboard_->setMouseTracking(true);
+  scoreboard_->LabelHovered = [this](int i) { Run([this, i] { form_.ScoreboardLabel_MouseMove(i); }); };
+  boxHover_ = new BoxScoreHoverPanel(this);
+  boxHover_->hide();
+  InstallQuickSubSkins(form_, w_, this);
 }
 
 void FieldWidget::paintEvent(QPaintEvent*) {
@@ -426,6 +444,10 @@ void GameWindow::Sync() {
   }
   const QPointF fieldScale = field_->PixelsPerTwip();
   hover_->Sync(fieldScale.x(), fieldScale.y());
+  // --- The box-score hover panel ---
+  place(boxHover_, form_.MouseOverBoxPicture);
+  boxHover_->Show(form_.BoxScoreHoverLines);
+  if (form_.MouseOverBoxPicture.Visible) boxHover_->raise();
   place(specialPanel_, form_.SpecialTeamsFrame);
   place(spectatorPanel_, form_.SpectatorPicture);
   // --- Offensive play-calling panel ---

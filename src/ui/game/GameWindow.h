@@ -64,10 +64,13 @@ class ScoreboardWidget final : public QWidget {
   // --- Clicks on a team's logo (index 1 or 2) or name (label 1 or 2) ---
   std::function<void(int index)> LogoClicked;
   std::function<void(int index)> LabelClicked;
+  // The mouse resting on a label (the box-score hover panel: label 3).
+  std::function<void(int index)> LabelHovered;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;  // the clicks
+  void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
   const GameForm& form_;
@@ -149,6 +152,8 @@ class GameWindow final : public QWidget {
 
   // --- Defensive play-calling panel ---
   class DefensePanelWidget* defense_ = nullptr;
+  // --- Quick substitution and the box-score hover panel ---
+  class BoxScoreHoverPanel* boxHover_ = nullptr;
 
   bool resizePosted_ = false;
   bool closing_ = false;

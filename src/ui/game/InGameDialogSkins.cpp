@@ -25,9 +25,17 @@ QLabel* NewLabel(QWidget* parent, bool wrap = true) {
   return label;
 }
 
+void ApplyCircle(ChoiceCircle* circle, const Control& c) {
+  circle->setGeometry(kDialogPixels.Rect(c));
+  circle->setVisible(c.Visible);
+  circle->SetColour(c.BackColor);
+}
+
+}  // namespace
+
 // A picture control: its file when it names one, else its caption on a dark box standing in
 // for a picture the program does not have.
-void ApplyPicture(QLabel* label, const Control& c) {
+void ApplyDialogPicture(QLabel* label, const Control& c) {
   label->setGeometry(kDialogPixels.Rect(c));
   label->setVisible(c.Visible);
   label->setAlignment(Qt::AlignCenter);
@@ -41,14 +49,6 @@ void ApplyPicture(QLabel* label, const Control& c) {
   label->setText(ToQt(c.Caption));
   label->setStyleSheet("QLabel { background: #303030; color: #f0f0f0; border: 1px solid #808080; font: bold 9pt; }");
 }
-
-void ApplyCircle(ChoiceCircle* circle, const Control& c) {
-  circle->setGeometry(kDialogPixels.Rect(c));
-  circle->setVisible(c.Visible);
-  circle->SetColour(c.BackColor);
-}
-
-}  // namespace
 
 void ChoiceCircle::SetColour(long rgb) {
   if (rgb == colour_) return;
@@ -78,10 +78,10 @@ CoinTossDialog::CoinTossDialog(CoinTossForm& form, Prompter& prompter, QWidget* 
   defer_ = new QPushButton(this);
   continue_ = new QPushButton(this);
   setStyleSheet("QDialog { background: #1e3c1e; }");
-  connect(receive_, &QPushButton::clicked, this, [this] { Click([this] { form_.RECEIVECommand_Click(); }); });
-  connect(kick_, &QPushButton::clicked, this, [this] { Click([this] { form_.KICKCommand_Click(); }); });
-  connect(defer_, &QPushButton::clicked, this, [this] { Click([this] { form_.DEFERCommand_Click(); }); });
-  connect(continue_, &QPushButton::clicked, this, [this] { Click([this] { form_.ContinueCommand_Click(); }); });
+  connect(receive_, &QPushButton::clicked, this, [this] { Run([this] { form_.RECEIVECommand_Click(); }); });
+  connect(kick_, &QPushButton::clicked, this, [this] { Run([this] { form_.KICKCommand_Click(); }); });
+  connect(defer_, &QPushButton::clicked, this, [this] { Run([this] { form_.DEFERCommand_Click(); }); });
+  connect(continue_, &QPushButton::clicked, this, [this] { Run([this] { form_.ContinueCommand_Click(); }); });
   Refresh();
 }
 
@@ -89,7 +89,7 @@ void CoinTossDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   SizeToForm(form_.Width, form_.Height);
   ApplyLabel(label_, form_.CoinLabel, kDialogPixels);
-  ApplyPicture(logo_, form_.TeamImage);
+  ApplyDialogPicture(logo_, form_.TeamImage);
   ApplyLabel(progress_, form_.Label2, kDialogPixels);
   ApplyLabel(weather_, form_.WeatherLabel, kDialogPixels);
   ApplyCircle(circle_, form_.CoinShape);
@@ -107,8 +107,8 @@ SecondHalfDialog::SecondHalfDialog(SecondHalfForm& form, Prompter& prompter, QWi
   circle_ = new ChoiceCircle(this);
   receive_ = new QPushButton(this);
   kick_ = new QPushButton(this);
-  connect(receive_, &QPushButton::clicked, this, [this] { Click([this] { form_.RECEIVECommand_Click(); }); });
-  connect(kick_, &QPushButton::clicked, this, [this] { Click([this] { form_.KICKCommand_Click(); }); });
+  connect(receive_, &QPushButton::clicked, this, [this] { Run([this] { form_.RECEIVECommand_Click(); }); });
+  connect(kick_, &QPushButton::clicked, this, [this] { Run([this] { form_.KICKCommand_Click(); }); });
   Refresh();
 }
 
@@ -145,8 +145,8 @@ RefereeDialog::RefereeDialog(RefereeForm& form, Prompter& prompter, QWidget* par
     w->setFocusPolicy(Qt::NoFocus);
   }
   setFocusPolicy(Qt::StrongFocus);
-  connect(accept_, &QPushButton::clicked, this, [this] { Click([this] { form_.ACCEPT_Click(); }); });
-  connect(decline_, &QPushButton::clicked, this, [this] { Click([this] { form_.DECLINE_Click(); }); });
+  connect(accept_, &QPushButton::clicked, this, [this] { Run([this] { form_.ACCEPT_Click(); }); });
+  connect(decline_, &QPushButton::clicked, this, [this] { Run([this] { form_.DECLINE_Click(); }); });
   connect(option1_, &QRadioButton::clicked, this, [this] { Run([this] { form_.AcceptOption_Click(1); }); });
   connect(option2_, &QRadioButton::clicked, this, [this] { Run([this] { form_.AcceptOption_Click(2); }); });
   Refresh();
@@ -156,7 +156,7 @@ RefereeDialog::RefereeDialog(RefereeForm& form, Prompter& prompter, QWidget* par
 void RefereeDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   SizeToForm(form_.Width, form_.Height);
-  ApplyPicture(signal_, form_.RefereeImage);
+  ApplyDialogPicture(signal_, form_.RefereeImage);
   ApplyLabel(penalty_, form_.Label1, kDialogPixels);
   ApplyLabel(situation_, form_.Label2, kDialogPixels);
   ApplyLabel(name_, form_.Label3, kDialogPixels);
@@ -186,7 +186,7 @@ void RefereeDialog::keyPressEvent(QKeyEvent* event) {
   const QString text = event->text();
   if (text.isEmpty()) return;
   const char key = text.at(0).toLatin1();
-  Click([this, key] { form_.Form_KeyPress(key); });
+  Run([this, key] { form_.Form_KeyPress(key); });
 }
 
 void RefereeDialog::moveEvent(QMoveEvent* event) {
@@ -205,8 +205,8 @@ ReplayChallengeDialog::ReplayChallengeDialog(ReplayChallengeForm& form, Prompter
   challenge_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
   setStyleSheet("QDialog { background: #c0c0c0; }");
-  connect(challenge_, &QPushButton::clicked, this, [this] { Click([this] { form_.ChallengeCommand_Click(); }); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { Click([this] { form_.CancelCommand_Click(); }); });
+  connect(challenge_, &QPushButton::clicked, this, [this] { Run([this] { form_.ChallengeCommand_Click(); }); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
   Refresh();
 }
 
@@ -239,7 +239,7 @@ StarPlayerDialog::StarPlayerDialog(StarPlayerForm& form, Prompter& prompter, QWi
   picture_ = NewLabel(this);
   bar_ = NewLabel(this, false);
   ok_ = new QPushButton(this);
-  connect(ok_, &QPushButton::clicked, this, [this] { Click([this] { form_.OkCommand_Click(); }); });
+  connect(ok_, &QPushButton::clicked, this, [this] { Run([this] { form_.OkCommand_Click(); }); });
   Refresh();
   move(static_cast<int>(form_.Left / kTwipsPerPixel), static_cast<int>(form_.Top / kTwipsPerPixel));
 }
@@ -249,7 +249,7 @@ void StarPlayerDialog::Refresh() {
   SizeToForm(form_.Width, form_.Height);
   ApplyLabel(name_, form_.NameLabel, kDialogPixels);
   ApplyLabel(text_, form_.TextLabel, kDialogPixels);
-  ApplyPicture(picture_, form_.StarPlayerImage);
+  ApplyDialogPicture(picture_, form_.StarPlayerImage);
   bar_->setGeometry(kDialogPixels.Rect(form_.Shape1));
   bar_->setStyleSheet(QString("QLabel { background: %1; border: 1px solid %2; }")
                           .arg(ToColor(form_.Shape1.BackColor).name(), ToColor(form_.Shape1.ForeColor).name()));

@@ -147,6 +147,10 @@ class StarPlayerDialog final : public ModelDialog {
   QPushButton* ok_ = nullptr;
 };
 
+// A picture control on a dialog (15 twips a pixel): its file when it names one, else its
+// caption on a dark box standing in for a picture the program does not have.
+void ApplyDialogPicture(QLabel* label, const Control& c);
+
 // Hands the host's dialogs to these skins: each shown dialog runs modally over `parent`.
 void InstallDialogSkins(GameDialogHost& host, Prompter& prompter, QWidget* parent);
 

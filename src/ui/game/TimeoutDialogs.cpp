@@ -17,18 +17,13 @@ const TwipScale kPixels{};  // the windows' scale equals their size: 15 twips a 
 }  // namespace
 
 ModelDialog::ModelDialog(const bool& modelVisible, Prompter& prompter, QWidget* parent)
-    : FormDialog(prompter, parent), visible_(modelVisible) {
+    : FormDialog(prompter, modelVisible, parent) {
   setModal(true);
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
 void ModelDialog::closeEvent(QCloseEvent* event) {
-  if (visible_) event->ignore();
-}
-
-void ModelDialog::Click(const std::function<void()>& procedure) {
-  Run(procedure);
-  if (!visible_) accept();
+  if (ModelShown()) event->ignore();
 }
 
 // --- Timeout Options ------------------------------------------------------------------------
@@ -41,9 +36,9 @@ TimeoutOptionsDialog::TimeoutOptionsDialog(TimeoutOptionsForm& form, Prompter& p
   now_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
   connect(list_, &QListWidget::itemClicked, this,
-          [this](QListWidgetItem* item) { Click([this, item] { form_.TimeOutRunOffList_Click(list_->row(item)); }); });
-  connect(now_, &QPushButton::clicked, this, [this] { Click([this] { form_.CallTimeNowCommand_Click(); }); });
-  connect(cancel_, &QPushButton::clicked, this, [this] { Click([this] { form_.CancelCommand_Click(); }); });
+          [this](QListWidgetItem* item) { Run([this, item] { form_.TimeOutRunOffList_Click(list_->row(item)); }); });
+  connect(now_, &QPushButton::clicked, this, [this] { Run([this] { form_.CallTimeNowCommand_Click(); }); });
+  connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
   Refresh();
 }
 
@@ -67,8 +62,8 @@ DefenseTimeoutQuestionDialog::DefenseTimeoutQuestionDialog(DefenseTimeoutQuestio
   question_->setWordWrap(true);
   yes_ = new QPushButton(this);
   no_ = new QPushButton(this);
-  connect(yes_, &QPushButton::clicked, this, [this] { Click([this] { form_.YesCommand_Click(); }); });
-  connect(no_, &QPushButton::clicked, this, [this] { Click([this] { form_.NoCommand_Click(); }); });
+  connect(yes_, &QPushButton::clicked, this, [this] { Run([this] { form_.YesCommand_Click(); }); });
+  connect(no_, &QPushButton::clicked, this, [this] { Run([this] { form_.NoCommand_Click(); }); });
   Refresh();
 }
 

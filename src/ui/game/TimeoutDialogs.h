@@ -12,7 +12,8 @@ class QPushButton;
 
 namespace tf {
 
-// A modal window over a form model that hides itself: closed only when the model is hidden.
+// A modal window over a form model that hides itself: closed only when the model is hidden
+// (its close box and Escape do nothing).
 class ModelDialog : public FormDialog {
   Q_OBJECT
 
@@ -24,11 +25,6 @@ class ModelDialog : public FormDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Runs a click of the model, shows the model and closes once it is hidden.
-  void Click(const std::function<void()>& procedure);
-
- private:
-  const bool& visible_;
 };
 
 class TimeoutOptionsDialog final : public ModelDialog {

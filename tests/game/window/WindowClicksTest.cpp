@@ -45,10 +45,17 @@ class WindowClicks : public test::SnapTest {
     });
     form_ = std::make_unique<GameForm>(w);
     form_->Form_Load();
+    // The quick-substitution window records what it was handed and closes with "&Ok".
+    form_->RunQuickSub = [this](QuickSubForm& q) {
+      World& world = W();
+      const int slot = world.game.GameSituation == "KICKRETURN" ? q.ReturnerSlot : q.SubstitutionSlot;
+      Opened.push_back({q.DraftOrderTeam, slot, world.windows.SelectedPlayer, world.screen.QuickSubWindowOpen});
+      q.Command1_Click();
+    };
   }
   void TearDown() override { W().services.Prompt = &W().services.HeadlessPrompter; }
   struct Opening {
-    int Side, Slot, Player, RosterOpen;
+    int Side, Slot, Player, WindowOpen;
   };
   std::string LastBox() const { return prompter_.Boxes.empty() ? "" : prompter_.Boxes.back(); }
   Recorder prompter_;
@@ -116,8 +123,8 @@ TEST_F(WindowClicks, QuickSubstitutionGuardsAndRefusals) {
     if (c.OpenedSide == 0) continue;
     EXPECT_EQ(Opened[0].Side, c.OpenedSide) << c.Name;
     EXPECT_EQ(Opened[0].Slot, c.Slot) << c.Name;
-    EXPECT_EQ(Opened[0].RosterOpen, 1) << c.Name;
-    EXPECT_EQ(w.screen.RosterWindowOpen, 0) << c.Name;
+    EXPECT_EQ(Opened[0].WindowOpen, 1) << c.Name;
+    EXPECT_EQ(w.screen.QuickSubWindowOpen, 0) << c.Name;
     EXPECT_FALSE(f.Hover.PlayerPictureBox.Visible) << c.Name;
   }
   // The handed-over players: the box's player, a kick returner by his number, the punt returner.
@@ -200,6 +207,69 @@ TEST_F(WindowClicks, RosterFromTheScoreboard) {
   f.TeamImage_Click(1);
   EXPECT_EQ(Opened.size(), 2u);
   EXPECT_EQ(prompter_.Beeps, 1);
+}
+
+// The roster window's hint that a click on a player's box is the quicker way: shown the first
+// time ever, then never again (its mark is kept in the setup record).
+TEST_F(WindowClicks, QuickSubstitutionHintOnce) {
+  World& w = W();
+  GameForm& f = *form_;
+  struct Case {
+    int Shown;  // the setup record's mark before
+    int Boxes;  // boxes shown by the opening
+  };
+  const std::string hint = "Quick Sub Form Available!: For quicker subbing click the player name!";
+  for (const Case& c : {Case{0, 1}, Case{1, 0}, Case{7, 1}}) {
+    QuickSubHintShown(w.program.BBsetup) = c.Shown;
+    prompter_.Boxes.clear();
+    Opened.clear();
+    f.TeamImage_Click(1);
+    ASSERT_EQ(prompter_.Boxes.size(), static_cast<std::size_t>(c.Boxes)) << c.Shown;
+    if (c.Boxes == 1) {
+      EXPECT_EQ(prompter_.Boxes[0], hint) << c.Shown;
+    }
+    EXPECT_EQ(int{QuickSubHintShown(w.program.BBsetup)}, 1) << c.Shown;
+    EXPECT_EQ(Opened.size(), 1u) << c.Shown;
+  }
+}
+
+// The box score in a panel over the window while the mouse rests on the scoreboard's clock:
+// 0.7 of the window wide, from the scoreboard's foot to 200 twips above 0.95 of the window's
+// height, centred; its lines 100 characters and a leading blank. A mouse move over the field
+// hides it; another label shows nothing.
+TEST_F(WindowClicks, BoxScoreHoverPanel) {
+  World& w = W();
+  GameForm& f = *form_;
+  struct Case {
+    double Width, Height, ScoreboardHeight;
+    double Left, Top, PanelWidth, PanelHeight;
+  };
+  for (const Case& c : {Case{16800, 12000, 782, 2520, 782, 11760, 10418},
+                        Case{12000, 9000, 600, 1800, 600, 8400, 7750}}) {
+    f.Width = c.Width;
+    f.Height = c.Height;
+    f.Picture1.Height = c.ScoreboardHeight;
+    f.ScoreboardLabel_MouseMove(2);
+    EXPECT_FALSE(f.MouseOverBoxPicture.Visible);
+    f.ScoreboardLabel_MouseMove(3);
+    ASSERT_TRUE(f.MouseOverBoxPicture.Visible) << c.Width;
+    EXPECT_EQ(f.MouseOverBoxPicture.Left, c.Left) << c.Width;
+    EXPECT_EQ(f.MouseOverBoxPicture.Top, c.Top) << c.Width;
+    EXPECT_DOUBLE_EQ(f.MouseOverBoxPicture.Width, c.PanelWidth) << c.Width;
+    EXPECT_DOUBLE_EQ(f.MouseOverBoxPicture.Height, c.PanelHeight) << c.Width;
+    ASSERT_FALSE(f.BoxScoreHoverLines.empty());
+    for (const std::string& line : f.BoxScoreHoverLines) {
+      EXPECT_EQ(line.size(), 101u);
+      EXPECT_EQ(line[0], ' ');
+    }
+    EXPECT_EQ(w.completion.CompactBoxScore, 0);
+    // Shown already: the panel is not filled again.
+    f.BoxScoreHoverLines.clear();
+    f.ScoreboardLabel_MouseMove(3);
+    EXPECT_TRUE(f.BoxScoreHoverLines.empty());
+    f.FieldPicture_MouseMove();
+    EXPECT_FALSE(f.MouseOverBoxPicture.Visible);
+  }
 }
 
 }  // namespace

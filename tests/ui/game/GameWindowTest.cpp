@@ -29,6 +29,9 @@
 #include "ui/game/DefensePanelWidget.h"
 #include "ui/game/OffensivePanelWidget.h"
 #include "../../game/panels/CoachedGame.h"
+#include "ui/game/QuickSubDialog.h"
+#include "ui/common/GridView.h"
+#include <QCheckBox>
 
 namespace tf {
 
@@ -389,6 +392,83 @@ class GameWindowBinding : public QObject {
       view.Attach(nullptr);
     }
     w.services.View = &w.services.HeadlessView;
+  // A click on a player's box of the person's side opens the quick substitution; a double
+  // click on a listed player puts him in the slot and "&Ok" closes the window. The poor play
+  // choice warning answers through its buttons and its box. Both are pictured.
+  void quickSubstitutionAndWarningThroughTheirButtons() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    class Agree final : public Prompter {
+     public:
+      int Ask(const std::string&, const std::string&, MsgButtons buttons, MsgIcon) override {
+        ++Asked;
+        return buttons == MsgButtons::Ok ? MsgOk : MsgYes;
+      }
+      int Asked = 0;
+    } prompter;
+    w.services.Prompt = &prompter;
+    GameForm form(w);
+    GameWindow window(form, w);
+    GameWindowView view(w);
+    view.Attach(&form);
+    w.services.View = &view;
+    window.resize(1280, 800);
+    form.Width = 1280 * 15.0;
+    form.Height = 800 * 15.0;
+    form.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    auto other = [] {
+      if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->done(0);
+    };
+    w.sides[1].SideCoachType = "H";
+    w.game.GameSituation = "OFFENSE";
+    w.game.GameInProgress = "Y";
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.play.OffensiveFormation = 3;
+    w.play.OffenseTempo = 0;
+    w.play.NoHuddle = "N";
+    int chosen = 0;
+    QString title;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<QuickSubDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      title = dialog->windowTitle();
+      Keep(*dialog, "QuickSub");
+      GridView* grid = dialog->Grid();
+      const QModelIndex cell = grid->model()->index(2, 4);
+      chosen = std::stoi(form.QuickSub.Grid.TextMatrix(2, 0));
+      // A person's double click: a click, then the second press.
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+      QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, grid->visualRect(cell).center());
+      QTest::mouseClick(dialog->Ok(), Qt::LeftButton);
+    });
+    const int before = w.sides[1].OffenseLineups[3][3];
+    form.OlabText_MouseDown(3, 1);
+    QCOMPARE(title, QStringLiteral("Quick sub for ") + QString::fromStdString(Trim(w.sides[1].PlayerLastName[before])));
+    QVERIFY(chosen != 0);
+    QCOMPARE(w.sides[1].OffenseLineups[3][3], chosen);
+    QVERIFY(!form.QuickSub.Visible);
+    QCOMPARE(w.screen.QuickSubWindowOpen, 0);
+    // The warning: "Don't ask me again this game." and No.
+    w.game.PoorCallWarningOn[1] = 1;
+    w.play.OffensivePlayCall = "MEDIUM";
+    QString question;
+    QTimer::singleShot(0, [&] {
+      auto* dialog = qobject_cast<PoorChoiceDialog*>(QApplication::activeModalWidget());
+      if (dialog == nullptr) return other();
+      Keep(*dialog, "PoorPlayChoice");
+      QTest::mouseClick(dialog->DontAskAgain(), Qt::LeftButton, {}, QPoint(8, dialog->DontAskAgain()->height() / 2));
+      QTest::mouseClick(dialog->No(), Qt::LeftButton);
+    });
+    PoorPlayChoiceForm answer;
+    answer.Form_Activate("MEDIUM");
+    form.Offense.RunPoorPlayChoice(answer);
+    QCOMPARE(answer.Answer, static_cast<int>(MsgNo));
+    QCOMPARE(w.game.PoorCallWarningOn[1], 0);
+    QCOMPARE(w.game.PoorCallWarningOn[2], 1);
   }
 
   void watchedGameGivesTheHeadlessGame_data() {

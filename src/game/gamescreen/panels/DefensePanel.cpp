@@ -170,32 +170,16 @@ std::string DefensePanel::SlotPosition(int slot) const {
   return Trim(w_.program.Formations.OffenseSlotPositions[table][slot]);
 }
 
-// The offence's leading rusher over slots 1..lastSlot: the highest real-life rushing yards per
-// (games + 1); a later slot replaces the best only when strictly higher.
-int DefensePanel::LeadingRusher(int lastSlot) const {
+// The offence's leading player over slots 1..lastSlot by a real-life yardage (rushing or
+// receiving) per (games + 1); a later slot replaces the best only when strictly higher.
+int DefensePanel::LeadingPlayer(int lastSlot, I16 StatLine::*yards) const {
   const Side& offense = w_.sides[w_.play.OffenseSide];
   int best = 0;
   double bestValue = 0;
   for (int slot = 1; slot <= lastSlot; ++slot) {
     const int player = OffensePlayer(slot);
     const StatLine& real = LineOf(offense, 1, player);
-    const double value = real.RushYards / (real.Games + 1.0);
-    if (best == 0 || value > bestValue) {
-      best = player;
-      bestValue = value;
-    }
-  }
-  return best;
-}
-
-int DefensePanel::LeadingReceiver() const {
-  const Side& offense = w_.sides[w_.play.OffenseSide];
-  int best = 0;
-  double bestValue = 0;
-  for (int slot = 1; slot <= 5; ++slot) {
-    const int player = OffensePlayer(slot);
-    const StatLine& real = LineOf(offense, 1, player);
-    const double value = real.ReceivingYards / (real.Games + 1.0);
+    const double value = (real.*yards) / (real.Games + 1.0);
     if (best == 0 || value > bestValue) {
       best = player;
       bestValue = value;
@@ -302,8 +286,8 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
   ShowDefensiveMismatchHints();
 
   const Side& off = w.sides[offense];
-  DefLabel[5].Caption = "Run - " + SurnameOf(off, LeadingRusher(6));
-  DefLabel[6].Caption = "Pass - " + SurnameOf(off, LeadingReceiver());
+  DefLabel[5].Caption = "Run - " + SurnameOf(off, LeadingPlayer(6, &StatLine::RushYards));
+  DefLabel[6].Caption = "Pass - " + SurnameOf(off, LeadingPlayer(5, &StatLine::ReceivingYards));
 
   CallDefenseOnClick = 0;
   OffenseNotRunningPlayLabel.Caption = "The Offense Is Not Running A Play\n\n\nClick Here To Continue";
@@ -647,7 +631,7 @@ void DefensePanel::DefensePlayCalledFromList() {
       ClearDoubled();
       DoubledList.Selected.assign(1, true);
       DoubledList.Enabled = false;
-      p.KeyedRunner = LeadingRusher(6);
+      p.KeyedRunner = LeadingPlayer(6, &StatLine::RushYards);
       break;
     case 6: {
       if (!DoubledList.Enabled || p.DoubleCoverBacks + p.DoubleCoverLinebackers == 0) {
@@ -656,7 +640,7 @@ void DefensePanel::DefensePlayCalledFromList() {
       }
       if (backs < 4) return Refused(kPassFewerThanFour);
       if (p.RunSupportOn == 1) return Refused(kPassRunSupport);
-      const int receiver = LeadingReceiver();
+      const int receiver = LeadingPlayer(5, &StatLine::ReceivingYards);
       ClearDoubled();
       p.DoubleCoveredReceivers[1] = receiver;
       p.CoverageType = "MAN";

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/PlayerRecords.h"
 #include "support/Bounded.h"
 
 namespace tf {
@@ -200,8 +201,8 @@ class DefensePanel {
   int DefensiveBacks() const;
   int DefensiveBacksOf(int formation) const;
   int OffensePlayer(int slot) const;
-  int LeadingRusher(int lastSlot) const;
-  int LeadingReceiver() const;
+  // The offence's leading rusher or receiver: the statistic is the real-life yardage.
+  int LeadingPlayer(int lastSlot, I16 StatLine::*yards) const;
   std::string SlotPosition(int slot) const;
   void Plain(Control& c) const;
   void Highlight(Control& c) const;

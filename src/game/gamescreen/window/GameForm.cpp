@@ -58,7 +58,7 @@ MenuItem Item(const std::string& name, const std::string& caption) {
 
 }  // namespace
 
-GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), w_(w) {
+GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), QuickSub(w), w_(w) {
   crowdRandom_.SeedFromClock();
   BuildMenus();
   // Offensive play-calling panel: its calls run inside the window's procedures.
@@ -68,6 +68,7 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), w
   // The play animation paints its steps on this window's field.
   animationCanvas_ = MakeFieldAnimationCanvas(*this);
   AttachAnimationCanvas(w_, animationCanvas_.get());
+  MouseOverBoxPicture.Visible = false;  // the box-score hover panel shows on the scoreboard's clock
 }
 
 GameForm::~GameForm() {
@@ -518,6 +519,7 @@ void GameForm::DlabText_MouseMove(int index) {
 }
 
 void GameForm::FieldPicture_MouseMove() {
+  if (MouseOverBoxPicture.Visible) HideMouseOverBoxPicture();  // the box-score hover panel
   if (!Hover.PlayerPictureBox.Visible && !Hover.MouseOverUsageWarningLabel.Visible) return;
   Hover.PlayerPictureBox.Visible = false;
   Hover.MouseOverUsageWarningLabel.Visible = false;
@@ -895,6 +897,8 @@ void GameForm::Timer1_Timer() {
       --screen.PlayClockSeconds;
       PlayClockLabel.Caption = fmt::format(" :{:02} ", std::max(0, screen.PlayClockSeconds));
       PlayClockLabel.Visible = true;
+      // The quick-substitution window closes in the play clock's last seconds.
+      if (screen.QuickSubWindowOpen == 1 && screen.PlayClockSeconds < 5) QuickSub.Hide();
       if (screen.PlayClockSeconds == 0 && g.GameSituation == "OFFENSE") {
         g.SpecialTeamsChoice = 1;
         w_.narration.PbpLineCount = 0;
@@ -1085,6 +1089,8 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
 void GameWindowView::HideWindow(World&, EngineWindow window) {
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
   if (form_ != nullptr && form_->Dialogs.Hide(window)) return;
+  // The quick-substitution window.
+  if (window == EngineWindow::QuickSubstitution && form_ != nullptr) form_->QuickSub.Hide();
   if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();
 }
 

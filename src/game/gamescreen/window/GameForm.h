@@ -22,6 +22,7 @@
 #include "game/gamescreen/window/InGameDialogForms.h"
 #include "game/gamescreen/window/InfoTabs.h"
 #include "game/gamescreen/window/InsetGrids.h"
+#include "game/gamescreen/window/QuickSubForm.h"
 #include "game/gamescreen/window/Scoreboard.h"
 #include "game/gamescreen/window/SkillPictures.h"
 #include "game/gamescreen/window/TimeoutWindows.h"
@@ -242,6 +243,19 @@ class GameForm {
   // Repaints the field alone after a drawing step (the skin sets it; else Changed).
   std::function<void()> FieldChanged;
   // --- end of the play animation ---
+  // --- Quick substitution, the box-score hover panel and the roster window's hint ---
+  // The quick-substitution window, opened by a click on a player box of the person's side;
+  // the skin shows it modally until it hides (without one it stays as its activation left it).
+  QuickSubForm QuickSub;
+  std::function<void(QuickSubForm&)> RunQuickSub;
+  // The whole box score so far in a large panel over the window, while the mouse rests on the
+  // scoreboard's clock (label 3): its place and its lines, 100 characters each.
+  Control MouseOverBoxPicture;
+  std::vector<std::string> BoxScoreHoverLines;
+  void ScoreboardLabel_MouseMove(int index);
+  void MouseOverBoxScore();
+  void HideMouseOverBoxPicture();
+  // --- end of quick substitution ---
 
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }

@@ -19,9 +19,7 @@
 
 namespace tf {
 
-namespace {
-
-void Place(Control& c, double left, double top, double width, double height, double points = 8, bool bold = false) {
+void PlaceDialogControl(Control& c, double left, double top, double width, double height, double points, bool bold) {
   c.Left = left;
   c.Top = top;
   c.Width = width;
@@ -29,6 +27,8 @@ void Place(Control& c, double left, double top, double width, double height, dou
   c.FontSize = points;
   c.FontBold = bold;
 }
+
+namespace {
 
 const TeamMiscRecord& DialogTeamMisc(const World& w, int side) {
   const int s = std::clamp(side, 1, 2);
@@ -74,22 +74,22 @@ double ScreenHeightTwips(const World& w) {
 void CoinTossForm::Form_Load() {
   Loaded = true;
   Label2.Caption.clear();
-  Place(CoinLabel, 135, 90, 6000, 690, 11.25, true);
+  PlaceDialogControl(CoinLabel, 135, 90, 6000, 690, 11.25, true);
   CoinLabel.Caption = "Coin Toss";
   CoinLabel.Alignment = TextAlign::Center;
-  Place(RECEIVECommand, 4050, 1035, 2085, 555, 9.75, true);
+  PlaceDialogControl(RECEIVECommand, 4050, 1035, 2085, 555, 9.75, true);
   RECEIVECommand.Caption = "Receive 1st Half";
-  Place(KICKCommand, 4050, 1665, 2085, 555, 9.75, true);
+  PlaceDialogControl(KICKCommand, 4050, 1665, 2085, 555, 9.75, true);
   KICKCommand.Caption = "Kick 1st Half";
-  Place(DEFERCommand, 4050, 2295, 2085, 555, 9.75, true);
+  PlaceDialogControl(DEFERCommand, 4050, 2295, 2085, 555, 9.75, true);
   DEFERCommand.Caption = "Defer To 2nd Half";
-  Place(ContinueCommand, 4050, 2925, 2085, 555, 9.75, true);
+  PlaceDialogControl(ContinueCommand, 4050, 2925, 2085, 555, 9.75, true);
   ContinueCommand.Caption = "Continue";
   for (Control* b : {&RECEIVECommand, &KICKCommand, &DEFERCommand, &ContinueCommand}) b->BackColor = Rgb(192, 192, 192);
-  Place(TeamImage, 90, 1170, 2085, 1905);
-  Place(CoinShape, 2745, 1845, 780, 690);
-  Place(Label2, 90, 3465, 6090, 240);
-  Place(WeatherLabel, 45, 3870, 6180, 600, 11.25, true);
+  PlaceDialogControl(TeamImage, 90, 1170, 2085, 1905);
+  PlaceDialogControl(CoinShape, 2745, 1845, 780, 690);
+  PlaceDialogControl(Label2, 90, 3465, 6090, 240);
+  PlaceDialogControl(WeatherLabel, 45, 3870, 6180, 600, 11.25, true);
   WeatherLabel.ForeColor = Rgb(255, 255, 192);
   // The screen's share: 0.5 x the aspect over the screen's, at most 0.35 of its width and
   // 0.4 of its height.
@@ -170,13 +170,13 @@ void CoinTossForm::ContinueCommand_Click() { w_.services.View->HideWindow(w_, En
 
 void SecondHalfForm::Form_Load() {
   Loaded = true;
-  Place(Label1, 120, 240, 5175, 375, 11.25, true);
+  PlaceDialogControl(Label1, 120, 240, 5175, 375, 11.25, true);
   Label1.Alignment = TextAlign::Center;
-  Place(LOGOImage, 180, 855, 1575, 1575);
-  Place(SecondCoinShape, 2250, 1350, 690, 600);
-  Place(RECEIVECommand, 3285, 855, 1950, 555, 9.75, true);
+  PlaceDialogControl(LOGOImage, 180, 855, 1575, 1575);
+  PlaceDialogControl(SecondCoinShape, 2250, 1350, 690, 600);
+  PlaceDialogControl(RECEIVECommand, 3285, 855, 1950, 555, 9.75, true);
   RECEIVECommand.Caption = "&Receive";
-  Place(KICKCommand, 3285, 1800, 1950, 555, 9.75, true);
+  PlaceDialogControl(KICKCommand, 3285, 1800, 1950, 555, 9.75, true);
   KICKCommand.Caption = "&Kickoff";
 }
 
@@ -210,14 +210,14 @@ void SecondHalfForm::KICKCommand_Click() { Choose(SecondHalfKickClick); }
 
 void RefereeForm::Form_Load() {
   Loaded = true;
-  Place(Label1, 2025, 180, 5730, 735, 36, true);
+  PlaceDialogControl(Label1, 2025, 180, 5730, 735, 36, true);
   Label1.Caption = "PENALTY";
   Label1.ForeColor = Rgb(255, 255, 0);
   Label1.BackColor = kBlack;
-  Place(Shape2, 1935, 135, 5910, 870);
-  Place(Label2, 1935, 1080, 5910, 285, 11.25, true);
+  PlaceDialogControl(Shape2, 1935, 135, 5910, 870);
+  PlaceDialogControl(Label2, 1935, 1080, 5910, 285, 11.25, true);
   Label2.Alignment = TextAlign::Center;
-  Place(Shape3, 1935, 1440, 5910, 915);
+  PlaceDialogControl(Shape3, 1935, 1440, 5910, 915);
   for (Control* c : {&Label3, &Label4}) {
     c->FontSize = 12;
     c->FontBold = true;
@@ -225,40 +225,40 @@ void RefereeForm::Form_Load() {
     c->BackColor = Rgb(85, 107, 47);
     c->Alignment = TextAlign::Center;
   }
-  Place(Label3, 1980, 1530, 5820, 330, 12, true);
-  Place(Label4, 1980, 1890, 5820, 330, 12, true);
-  Place(SpecialLabel, 1935, 2475, 5910, 345, 11.25, true);
+  PlaceDialogControl(Label3, 1980, 1530, 5820, 330, 12, true);
+  PlaceDialogControl(Label4, 1980, 1890, 5820, 330, 12, true);
+  PlaceDialogControl(SpecialLabel, 1935, 2475, 5910, 345, 11.25, true);
   SpecialLabel.ForeColor = kWhite;
   SpecialLabel.BackColor = Rgb(255, 0, 0);
   SpecialLabel.Alignment = TextAlign::Center;
-  Place(Shape1, 1800, 2970, 690, 510);
-  Place(ACCEPT, 2925, 2970, 1905, 555, 12, true);
+  PlaceDialogControl(Shape1, 1800, 2970, 690, 510);
+  PlaceDialogControl(ACCEPT, 2925, 2970, 1905, 555, 12, true);
   ACCEPT.Caption = "&Accept";
   ACCEPT.ToolTip = "Accept penalty";
   ACCEPT.BackColor = Rgb(0, 128, 0);
   ACCEPT.ForeColor = kWhite;
-  Place(DECLINE, 4950, 2970, 1905, 555, 12, true);
+  PlaceDialogControl(DECLINE, 4950, 2970, 1905, 555, 12, true);
   DECLINE.Caption = "&Decline";
   DECLINE.ToolTip = "Decline penalty";
   DECLINE.BackColor = Rgb(255, 255, 0);
-  Place(PenaltyAssessedOnKickoffLabel, 1980, 3555, 5910, 285);
+  PlaceDialogControl(PenaltyAssessedOnKickoffLabel, 1980, 3555, 5910, 285);
   PenaltyAssessedOnKickoffLabel.Caption = "This Penalty Will Be Assessed On The Kickoff.";
   PenaltyAssessedOnKickoffLabel.BackColor = Rgb(255, 0, 0);
-  Place(INTlabel, 1935, 3555, 5910, 285);
+  PlaceDialogControl(INTlabel, 1935, 3555, 5910, 285);
   INTlabel.Caption = "Press any key to continue..";
   INTlabel.BackColor = Rgb(255, 0, 0);
-  Place(PenaltyOptionFrame, 2565, 3915, 4740, 780);
+  PlaceDialogControl(PenaltyOptionFrame, 2565, 3915, 4740, 780);
   PenaltyOptionFrame.Caption = "Accept Penalty And:";
-  Place(AcceptOption[1], 2565 + 180, 3915 + 315, 2000, 300);
+  PlaceDialogControl(AcceptOption[1], 2565 + 180, 3915 + 315, 2000, 300);
   AcceptOption[1].Caption = "Re-Kick";
-  Place(AcceptOption[2], 2565 + 2295, 3915 + 315, 2300, 300);
+  PlaceDialogControl(AcceptOption[2], 2565 + 2295, 3915 + 315, 2300, 300);
   AcceptOption[2].Caption = "Assess On Next Play";
-  Place(EndZoneHoldingLabel, 3600, 3915, 2310, 735, 24);
+  PlaceDialogControl(EndZoneHoldingLabel, 3600, 3915, 2310, 735, 24);
   EndZoneHoldingLabel.Caption = "Safety!";
   EndZoneHoldingLabel.ForeColor = kWhite;
   EndZoneHoldingLabel.BackColor = Rgb(255, 0, 0);
-  Place(RefereeImage, 120, 1080, 1700, 2300);
-  Place(PenaltyImage, 40, 0, 1500, 1500);
+  PlaceDialogControl(RefereeImage, 120, 1080, 1700, 2300);
+  PlaceDialogControl(PenaltyImage, 40, 0, 1500, 1500);
   // The screen's share: 0.51 x the aspect over the screen's, at most 0.95 of its width.
   const FormScale scale = ScaleForm(ScreenWidthTwips(w_), w_.program.ScreenAspectRatio, 8010, 4860, 0.51);
   Width = scale.Width;
@@ -467,17 +467,17 @@ void RefereeForm::Form_KeyPress(char key) {
 
 void ReplayChallengeForm::Form_Load() {
   Loaded = true;
-  Place(ChallengeLabel, 270, 135, 6225, 1095, 12, true);
+  PlaceDialogControl(ChallengeLabel, 270, 135, 6225, 1095, 12, true);
   ChallengeLabel.Caption = "NONE";
   ChallengeLabel.Alignment = TextAlign::Center;
-  Place(TeamImage, 90, 1305, 1095, 1095);
-  Place(ChallengeCommand, 1485, 1440, 1500, 510, 8, true);
+  PlaceDialogControl(TeamImage, 90, 1305, 1095, 1095);
+  PlaceDialogControl(ChallengeCommand, 1485, 1440, 1500, 510, 8, true);
   ChallengeCommand.Caption = "Challenge!";
-  Place(ChallengePctLabel, 3105, 1575, 735, 330, 8, true);
+  PlaceDialogControl(ChallengePctLabel, 3105, 1575, 735, 330, 8, true);
   ChallengePctLabel.Caption = "33%";
   ChallengePctLabel.ToolTip = "Overrule Percentage";
-  Place(ChallengeShape, 3150, 1935, 510, 465);
-  Place(CancelCommand, 3825, 1440, 1500, 510, 8, true);
+  PlaceDialogControl(ChallengeShape, 3150, 1935, 510, 465);
+  PlaceDialogControl(CancelCommand, 3825, 1440, 1500, 510, 8, true);
   CancelCommand.Caption = "Cancel";
 }
 
@@ -559,15 +559,15 @@ StarPlayerForm::~StarPlayerForm() {
 
 void StarPlayerForm::Form_Load() {
   Loaded = true;
-  Place(NameLabel, 90, 90, 5865, 420, 14.25, true);
+  PlaceDialogControl(NameLabel, 90, 90, 5865, 420, 14.25, true);
   NameLabel.Alignment = TextAlign::Center;
-  Place(TextLabel, 1665, 585, 4290, 1635, 10, true);
+  PlaceDialogControl(TextLabel, 1665, 585, 4290, 1635, 10, true);
   TextLabel.Alignment = TextAlign::Center;
-  Place(StarPlayerImage, 90, 585, 1485, 1635);
-  Place(Shape1, 90, 2340, 5865, 150);
-  Place(OkCommand, 2430, 2610, 1230, 510, 8, true);
+  PlaceDialogControl(StarPlayerImage, 90, 585, 1485, 1635);
+  PlaceDialogControl(Shape1, 90, 2340, 5865, 150);
+  PlaceDialogControl(OkCommand, 2430, 2610, 1230, 510, 8, true);
   OkCommand.Caption = "Ok";
-  Place(PleaseWaitLabel, 1530, 3150, 3060, 225, 9, true);
+  PlaceDialogControl(PleaseWaitLabel, 1530, 3150, 3060, 225, 9, true);
   PleaseWaitLabel.Caption = "Please wait, opponent viewing play..";
   PleaseWaitLabel.ForeColor = Rgb(255, 0, 0);
   PleaseWaitLabel.Visible = false;
@@ -677,37 +677,35 @@ bool StarPlayerForm::Form_QueryUnload() {
 GameDialogHost::GameDialogHost(World& w)
     : CoinToss(w), SecondHalf(w), Referee(w), Challenge(w), StarPlayer(w), w_(w) {}
 
-bool GameDialogHost::Show(EngineWindow window) {
-  const bool person = IsHumanCoached(w_, 1) || IsHumanCoached(w_, 2);
-  auto show = [&](auto& form, auto& run) {
-    if (!person || form.Visible) return;
-    if (!form.Loaded) form.Form_Load();
-    form.Form_Activate();
-    if (form.Visible && run) run(form);
-  };
+// Runs `step` on the dialog the engine's window names, with its skin's modal loop; false when
+// the window is none of these dialogs.
+template <typename Step>
+bool GameDialogHost::WithDialog(EngineWindow window, Step&& step) {
   switch (window) {
-    case EngineWindow::CoinToss: show(CoinToss, Run.CoinToss); return true;
-    case EngineWindow::SecondHalf: show(SecondHalf, Run.SecondHalf); return true;
-    case EngineWindow::Referee: show(Referee, Run.Referee); return true;
-    case EngineWindow::ReplayChallenge: show(Challenge, Run.Challenge); return true;
-    case EngineWindow::StarPlayer: show(StarPlayer, Run.StarPlayer); return true;
+    case EngineWindow::CoinToss: step(CoinToss, Run.CoinToss); return true;
+    case EngineWindow::SecondHalf: step(SecondHalf, Run.SecondHalf); return true;
+    case EngineWindow::Referee: step(Referee, Run.Referee); return true;
+    case EngineWindow::ReplayChallenge: step(Challenge, Run.Challenge); return true;
+    case EngineWindow::StarPlayer: step(StarPlayer, Run.StarPlayer); return true;
     default: return false;
   }
 }
 
+bool GameDialogHost::Show(EngineWindow window) {
+  const bool person = IsHumanCoached(w_, 1) || IsHumanCoached(w_, 2);
+  return WithDialog(window, [person](auto& form, auto& run) {
+    if (!person || form.Visible) return;
+    if (!form.Loaded) form.Form_Load();
+    form.Form_Activate();
+    if (form.Visible && run) run(form);
+  });
+}
+
 bool GameDialogHost::Hide(EngineWindow window) {
-  bool* visible = nullptr;
-  switch (window) {
-    case EngineWindow::CoinToss: visible = &CoinToss.Visible; break;
-    case EngineWindow::SecondHalf: visible = &SecondHalf.Visible; break;
-    case EngineWindow::Referee: visible = &Referee.Visible; break;
-    case EngineWindow::ReplayChallenge: visible = &Challenge.Visible; break;
-    case EngineWindow::StarPlayer: visible = &StarPlayer.Visible; break;
-    default: return false;
-  }
-  *visible = false;
-  if (Closed) Closed();
-  return true;
+  return WithDialog(window, [this](auto& form, auto&) {
+    form.Visible = false;
+    if (Closed) Closed();
+  });
 }
 
 }  // namespace tf

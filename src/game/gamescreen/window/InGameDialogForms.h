@@ -18,6 +18,10 @@ namespace tf {
 
 struct World;
 
+// Places a control of a dialog's design (twips) with its font size and weight.
+void PlaceDialogControl(Control& c, double left, double top, double width, double height, double points = 8,
+                        bool bold = false);
+
 inline constexpr long kChoiceGreen = 0x00C000;  // the circle: this machine makes the choice
 inline constexpr long kChoiceRed = 0x0000FF;    // the other machine does
 
@@ -222,6 +226,8 @@ class GameDialogHost {
   StarPlayerForm StarPlayer;
 
  private:
+  template <typename Step>
+  bool WithDialog(EngineWindow window, Step&& step);
   World& w_;
 };
 

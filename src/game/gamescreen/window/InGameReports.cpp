@@ -4,6 +4,7 @@
 #include "game/gamescreen/window/InGameReports.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/Folders.h"
 #include "game/engine/completion/BoxFile.h"
@@ -13,6 +14,7 @@
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/TextLines.h"
 #include "support/ReportWriter.h"
 
 namespace tf {
@@ -165,6 +167,71 @@ void GameForm::PbpReport_Click() {
 
 void GameForm::GameInjuryReport_Click() {
   GameInjuryReport(w_);
+  Notify();
+}
+
+// --- The box-score hover panel ---------------------------------------------------------------
+
+void GameForm::ScoreboardLabel_MouseMove(int index) {
+  if (index != 3) return;
+  // In an internet game only the machine whose turn it is shows the panel.
+  const bool internet = w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y";
+  if (internet && w_.net.InternetMyTurn == 0) return;
+  MouseOverBoxScore();
+}
+
+void GameForm::MouseOverBoxScore() {
+  World& w = w_;
+  if (MouseOverBoxPicture.Visible) return;
+  Defense.MatchupPicture.Visible = false;
+  if (TurnGuardRefuses()) return;
+  const Scratch keep = w.scratch;
+  const std::string path = WorkFile(w);
+  try {
+    w.completion.CompactBoxScore = 1;
+    w.scratch.StatLineMode = 3;
+    w.report.ReportKind = "BOXSCORE";
+    w.report.WorkFilePath = path;
+    ReportWriter& out = w.completion.BoxReport;
+    out = ReportWriter{};
+    PrintBoxScoreSummary(w);
+    const std::string style = Trim(w.program.BBsetup.BoxScoreStyle.Get());
+    if (style == "EXPANDED2") {
+      for (int side = 1; side <= 2; ++side) {
+        w.scratch.LoopSide = side;
+        PrintExpandedPlayerStats(w);
+      }
+    } else if (style == "TRADITIONA") {
+      PrintGameLeaders(w);
+    } else {
+      PrintSideBySidePlayerStats(w);
+    }
+    out.SaveTo(path);
+    MouseOverBoxPicture.Visible = true;
+    MouseOverBoxPicture.Width = 0.7 * Width;
+    MouseOverBoxPicture.Height = 0.95 * Height - Picture1.Height - 200;
+    MouseOverBoxPicture.Left = std::round((Width - MouseOverBoxPicture.Width) / 2);
+    MouseOverBoxPicture.Top = Picture1.Height;
+    BoxScoreHoverLines.clear();
+    w.report.ReportLines.clear();
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    for (std::string line : TextLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+      line.resize(100, ' ');
+      BoxScoreHoverLines.push_back(" " + line);
+    }
+  } catch (const std::exception&) {
+    // A box score that cannot be written or read back shows no panel.
+  }
+  w.completion.CompactBoxScore = 0;
+  w.scratch = keep;
+  Notify();
+}
+
+void GameForm::HideMouseOverBoxPicture() {
+  MouseOverBoxPicture.Visible = false;
+  Hover.MouseOverUsageWarningLabel.Visible = false;
+  DisplayInfoTab();
+  if (w_.program.BBsetup.FieldLayout == 0) DisplayFieldPlayers();
   Notify();
 }
 

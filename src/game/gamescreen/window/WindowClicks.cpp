@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "data/Folders.h"
+#include "data/Setup.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/window/FieldSceneCommon.h"
 #include "game/gamescreen/window/GameForm.h"
@@ -166,6 +167,14 @@ void GameForm::GameFormRosterMenu() {
   if (w.screen.MenuChoiceValid == 0) return;
   const int side = w.scratch.LoopSide;
   if (side != 1 && side != 2) return;
+  // Once an installation: the hint that a click on a player's box opens the quick substitution.
+  U8& hintShown = QuickSubHintShown(w.program.BBsetup);
+  if (hintShown != 1) {
+    hintShown = 1;
+    SaveSetup(w);
+    w.services.Prompt->Ask("For quicker subbing click the player name!", "Quick Sub Form Available!", MsgButtons::Ok,
+                           MsgIcon::Critical);
+  }
   w.game.CallingContext = "GAMELINEUP";
   w.screen.LineupPlatoon = side == w.play.OffenseSide ? "O" : "D";
   if (!w.services.Windows.Has(FormId::ROSTERFORM)) {
@@ -263,21 +272,18 @@ void GameForm::DlabText_MouseDown(int index, int button) {
   QuickSubstitution(side);
 }
 
-// The quick-substitution window is not part of the program yet: the roster window, where a
-// team's lineups are changed, stands in for it, opened on the side whose player was clicked.
+// The quick-substitution window over the side whose player was clicked: the slot (or the
+// returner) and the player now in it are handed over, and the window runs until "&Ok".
 void GameForm::OpenSubstitutionWindow(int side) {
   World& w = w_;
-  if (!w.services.Windows.Has(FormId::ROSTERFORM)) {
-    w.services.Prompt->Beep();
-    return;
-  }
-  w.scratch.LoopSide = side;
-  w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
-  w.screen.LineupPlatoon = side == w.play.OffenseSide ? "O" : "D";
-  w.game.CallingContext = "GAMELINEUP";
-  w.screen.RosterWindowOpen = 1;
-  w.services.Windows.Open(w, FormId::ROSTERFORM);
-  w.screen.RosterWindowOpen = 0;
+  QuickSub.DraftOrderTeam = side;
+  QuickSub.SubstitutionSlot = std::clamp(w.scratch.LineupSlot, 1, 11);
+  QuickSub.ReturnerSlot = std::clamp(w.scratch.LineupSlot, 1, 3);
+  for (int s = 1; s <= 2; ++s) QuickSub.GameTeamImage[s] = Scoreboard.TeamImage[s];
+  w.screen.QuickSubWindowOpen = 1;
+  if (!QuickSub.Loaded) QuickSub.Form_Load();
+  QuickSub.Form_Activate();
+  if (QuickSub.Visible && RunQuickSub) RunQuickSub(QuickSub);
 }
 
 void GameForm::QuickSubstitution(int side) {
