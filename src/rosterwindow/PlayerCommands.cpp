@@ -10,6 +10,7 @@
 #include "data/Folders.h"
 #include "data/PlayerFiles.h"
 #include "data/Rules.h"
+#include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "model/Services.h"
@@ -135,11 +136,12 @@ void AddPlayerCommandMenus(RosterForm& f) {
   f.AddMenuItem(player, playerCaption, "RELEASEPLAYER", "Release Player", locked(ReleasePlayerCommand));
   f.AddMenuItem(player, playerCaption, "ERASEPLAYER", "Delete Player", locked(DeletePlayerCommand));
   f.AddMenuItem(tools, toolsCaption, "DRAFTPLAYER", "Draft Players", locked(DraftPlayersCommand));
-  f.AddMenuItem(tools, toolsCaption, "ImportPlayerMenu", "Import Players", [] {});
+  // Player import.
+  f.AddMenuItem(tools, toolsCaption, "ImportPlayerMenu", "Import Players", locked(ImportPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RELEASEALLPLAYERS", "Release All Players", locked(ReleaseAllPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RESETSALARIES", "Reset Salaries", locked(ResetSalariesCommand));
-  // The player editor and the importer are other windows, not part of this program yet.
-  for (const char* name : {"CREATEPLAYER", "MODIFYPLAYERMENU", "ImportPlayerMenu"}) FindItem(f, name)->Available = false;
+  // The player editor is another window, not part of this program yet.
+  for (const char* name : {"CREATEPLAYER", "MODIFYPLAYERMENU"}) FindItem(f, name)->Available = false;
 }
 
 void EnablePlayerCommandMenus(RosterForm& f) {
@@ -149,6 +151,8 @@ void EnablePlayerCommandMenus(RosterForm& f) {
   for (const char* name : {"CREATEPLAYER", "RELEASEPLAYER", "TRADEPLAYER", "DRAFTPLAYER", "MODIFYPLAYERMENU", "ERASEPLAYER"})
     FindItem(f, name)->Enabled = !gameContext;
   FindItem(f, "ImportPlayerMenu")->Enabled = !inGame;
+  // Player import: the importer is a window of the program.
+  FindItem(f, "ImportPlayerMenu")->Available = static_cast<bool>(f.ShowImportPlayer);
   FindItem(f, "ClearInjuryMenu")->Visible = !inGame || w.league.LeagueRules.AllowInGameInjuryClearing == 1;
   // The draft is its own window; without it the item cannot be used.
   FindItem(f, "DRAFTPLAYER")->Available = w.services.Windows.Has(FormId::FBdraft);
@@ -347,6 +351,31 @@ void ReleaseAllPlayersCommand(RosterForm& f) {
   LoadTeam(w);
   w.windows.AgentsLoaded = "N";
   Refresh(f);
+}
+
+// ---- player import ----------------------------------------------------------------------------
+
+void ImportPlayersCommand(RosterForm& f) {
+  World& w = f.w;
+  if (!EditionAccepted(w)) return;
+  if (f.OpenRosterSlots == 0) {
+    w.services.Prompt->Tell("Roster Is Full!", "Roster Is Full!");
+    return;
+  }
+  w.scratch.LoopSide = 1;
+  SaveTeam(w);
+  const std::string savedLeagueFolder = w.program.LeagueFolder;
+  w.report.SavedTeamNo = w.scratch.TeamNumber;
+  if (f.ShowImportPlayer) f.ShowImportPlayer(f.OpenRosterSlots);
+  w.scratch.LoopSide = 1;
+  w.program.LeagueFolder = savedLeagueFolder;
+  LoadLeague(w);
+  w.scratch.TeamNumber = w.report.SavedTeamNo;
+  w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
+  LoadTeam(w);
+  f.DisplayRosterTab();
+  f.ShowRosterCount();
+  f.SaveShownTeam();
 }
 
 void ResetSalariesCommand(RosterForm& f) {

@@ -32,6 +32,9 @@ void DeletePlayerCommand(RosterForm& f);
 void DraftPlayersCommand(RosterForm& f);
 void ReleaseAllPlayersCommand(RosterForm& f);
 void ResetSalariesCommand(RosterForm& f);
+// Import Players: saves the shown team, shows the importer, then opens the league again and
+// reloads the team with the players imported.
+void ImportPlayersCommand(RosterForm& f);
 
 // Whether the shown team may be changed: true when its coach lock is off, or when the
 // password entered in the window's password box is the coach's.

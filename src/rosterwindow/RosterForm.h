@@ -289,6 +289,10 @@ class RosterForm {
   std::function<std::optional<std::string>()> AskCoachPassword;
   // The free agent the last single release wrote.
   int FreeAgentCount = 0;
+  // ---- player import ----
+  // Shows the player importer modally for the shown team (the program sets it; without it
+  // the command cannot be used). Its argument is the team's open roster slots.
+  std::function<void(int openRosterSlots)> ShowImportPlayer;
   // The playoff label: the team's place, seed or wild-card rank, or "Playoffs".
   void ShowPlayoffLabel();
   // The items that open other windows for the shown team, and which can be used now.
