@@ -155,7 +155,10 @@ TEST(InGameUsageReport, TheTeamMenusReportLeavesTheGameAsItWas) {
   w->services.Reports = &reports;
   w->program.LeagueFolder = ::testing::TempDir();
   w->play.Quarter = 2;
+  w->play.OffenseTempo = 0;
+  w->play.NoHuddle = "N";
   GameForm form(*w);
+  form.PlayClockLabel.Visible = false;
   form.RefreshMenus();
   EXPECT_FALSE(form.Menus[4].Items[3].Usable());
   Side& home = w->sides[2];
