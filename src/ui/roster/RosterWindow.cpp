@@ -19,6 +19,7 @@
 #include "ui/common/FormSkin.h"
 #include "ui/common/ListBinding.h"
 #include "ui/roster/RosterLineupPanel.h"
+#include "ui/roster/RosterPopupMenu.h"
 #include "ui/roster/TradeWindow.h"
 
 namespace tf {
@@ -267,6 +268,8 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     if (!form_.Visible) accept();
   });
   ConnectPlayerCommands();
+  // The roster grid's pop-up menu: the Player menu at a right-button press.
+  ConnectRosterPopupMenu(grid_->Table(), form_, [this](const std::function<void()>& procedure) { Run(procedure); });
   Refresh();
 }
 
