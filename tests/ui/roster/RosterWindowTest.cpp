@@ -39,6 +39,15 @@
 namespace tf {
 namespace {
 
+// A team as its files hold it now, loaded into side 3 (a scratch side).
+const Side& TeamOnDisk(World& w, int team) {
+  w.scratch.LoopSide = 3;
+  w.scratch.TeamNumber = team;
+  w.sides[3].SideTeamNumber = team;
+  LoadTeam(w);
+  return w.sides[3];
+}
+
 struct OpenRoster {
   OpenRoster() {
     World& w = *W;
@@ -238,16 +247,9 @@ class RosterWindowTest : public QObject {
     QVERIFY(shown);
     QCOMPARE(open.Prompter.Shown().size(), std::size_t{1});
     // Team 1 holds slots 1..45: the player is its slot 46; his old slot is free again.
-    w.scratch.LoopSide = 3;
-    w.scratch.TeamNumber = 1;
-    w.sides[3].SideTeamNumber = 1;
-    LoadTeam(w);
-    QCOMPARE(w.sides[3].Players[46].FullName.Get(), fullName);
-    QCOMPARE(static_cast<int>(w.sides[3].Players[46].PlayerTeam), 1);
-    w.scratch.TeamNumber = 2;
-    w.sides[3].SideTeamNumber = 2;
-    LoadTeam(w);
-    QCOMPARE(static_cast<int>(w.sides[3].Players[5].PlayerTeam), 0);
+    QCOMPARE(TeamOnDisk(w, 1).Players[46].FullName.Get(), fullName);
+    QCOMPARE(static_cast<int>(TeamOnDisk(w, 1).Players[46].PlayerTeam), 1);
+    QCOMPARE(static_cast<int>(TeamOnDisk(w, 2).Players[5].PlayerTeam), 0);
   }
 
   // A right-button press on the roster grid pops up the Player menu; its items run their
@@ -318,12 +320,9 @@ class RosterWindowTest : public QObject {
     QCOMPARE(open.Prompter.Shown().size(), std::size_t{2});
     QCOMPARE(QString::fromStdString(open.Prompter.Shown()[1].Text), QString("Import Complete!"));
     QVERIFY(dialog.isVisible());
-    w.scratch.LoopSide = 3;
-    w.scratch.TeamNumber = 2;
-    w.sides[3].SideTeamNumber = 2;
-    LoadTeam(w);
-    QCOMPARE(w.sides[3].Players[46].FullName.Raw(), first);
-    QCOMPARE(static_cast<int>(w.sides[3].Players[47].PlayerTeam), 2);
+    const Side& back = TeamOnDisk(w, 2);
+    QCOMPARE(back.Players[46].FullName.Raw(), first);
+    QCOMPARE(static_cast<int>(back.Players[47].PlayerTeam), 2);
     // The close box does nothing; Exit closes.
     static_cast<QDialog&>(dialog).reject();
     QVERIFY(dialog.isVisible());
