@@ -10,14 +10,17 @@
 
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
+#include "rosterwindow/UsageReportGrid.h"
 #include "ui/common/FormSkin.h"
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
+#include "ui/game/FlexLineupsDialog.h"
 #include "ui/game/GameWindowHost.h"
 #include "ui/lineups/LineupWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
 #include "ui/roster/EditPlayerYearWindow.h"
+#include "ui/roster/ImportPlayerWindow.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/season/GameLaunchWindows.h"
 #include "ui/season/GamePreviewDialog.h"
@@ -30,6 +33,11 @@
 
 namespace tf {
 namespace {
+
+// The roster window's player importer (FbImportPlayer) and flexible lineups (FbFlexLineups),
+// and the game window's player usage report over the roster window's usage grid.
+std::function<void(int)> ImportPlayerOpener(World& w, QWidget* mainWindow);
+void RegisterRosterExtras(World& w, GameWindowHost& gameWindow, QWidget* mainWindow);
 
 // A window loaded at its first showing and only hidden afterwards: its page and controls stay
 // as they were until the next showing, unless the title bar unloaded it.
@@ -160,7 +168,10 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   });
 
   // The roster window (ROSTERFORM): loaded once, hidden between showings.
-  RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow);
+  RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow,
+                                             [mainWindow](RosterForm& form, World& world) {
+                                               form.ShowImportPlayer = ImportPlayerOpener(world, mainWindow);
+                                             });
   // The roster window's lineup windows: FBLineup, FBScheduledGamesOff, USAGEFORM,
   // FbStartingQuarterbacks, FBMoveMultiplePlayers, and the coach password check PASSWORDCHECK.
   RegisterRosterLineupWindows(windows, mainWindow);
@@ -234,6 +245,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   w.services.View = &gameWindow->View();
   windows.Register(FormId::GAMEFORM, [gameWindow](World&) { gameWindow->Open(); }, false);
 
+  // The player importer, flexible lineups and the in-game usage report.
+  RegisterRosterExtras(w, *gameWindow, mainWindow);
+
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {
     GamePreviewForm form(world);
@@ -243,6 +257,34 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     dialog.exec();
   };
 }
+
+namespace {
+
+// ---- The roster window's player importer and flexible lineups, the in-game usage report ----
+
+std::function<void(int)> ImportPlayerOpener(World& w, QWidget* mainWindow) {
+  return [&w, mainWindow](int openRosterSlots) {
+    World& world = w;
+    ImportPlayerForm form(world, world.scratch.TeamNumber, openRosterSlots);
+    form.Form_Load();
+    if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
+    ImportPlayerDialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  };
+}
+
+void RegisterRosterExtras(World& w, GameWindowHost& gameWindow, QWidget* mainWindow) {
+  w.services.Windows.Register(FormId::FbFlexLineups, [mainWindow](World& world) {
+    FlexLineupsForm form(world, world.scratch.TeamNumber);
+    form.Form_Load();
+    form.Form_Activate();
+    FlexLineupsDialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  });
+  gameWindow.View().RosterUsageGrid = [](World& world) { return RosterUsageReportGrid(world); };
+}
+
+}  // namespace
 
 // League folders: the main window's recent-league switch and the clearing of the recent list,
 // each followed by the main window's reload.

@@ -10,6 +10,7 @@
 #include "data/Folders.h"
 #include "data/PlayerFiles.h"
 #include "data/Rules.h"
+#include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "model/Services.h"
@@ -137,11 +138,10 @@ void AddPlayerCommandMenus(RosterForm& f) {
   f.AddMenuItem(player, playerCaption, "RELEASEPLAYER", "Release Player", locked(ReleasePlayerCommand));
   f.AddMenuItem(player, playerCaption, "ERASEPLAYER", "Delete Player", locked(DeletePlayerCommand));
   f.AddMenuItem(tools, toolsCaption, "DRAFTPLAYER", "Draft Players", locked(DraftPlayersCommand));
-  f.AddMenuItem(tools, toolsCaption, "ImportPlayerMenu", "Import Players", [] {});
+  // Player import.
+  f.AddMenuItem(tools, toolsCaption, "ImportPlayerMenu", "Import Players", locked(ImportPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RELEASEALLPLAYERS", "Release All Players", locked(ReleaseAllPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RESETSALARIES", "Reset Salaries", locked(ResetSalariesCommand));
-  // The importer is another window, not part of this program yet.
-  FindItem(f, "ImportPlayerMenu")->Available = false;
   // The roster editor, one item a page.
   static constexpr const char* kEditItems[][2] = {
       {"EDITGENERAL", "General Information"}, {"EDITRATINGS", "Ratings"},        {"EDITOFFENSE", "Offense Statistics"},
@@ -166,6 +166,8 @@ void EnablePlayerCommandMenus(RosterForm& f) {
   for (MenuItem& top : f.Menus)
     if (top.Name == "EDITROSTER")
       for (MenuItem& item : top.Items) item.Enabled = !gameContext && w.league.LeagueRules.HideRealStats == 0;
+  // Player import: the importer is a window of the program.
+  FindItem(f, "ImportPlayerMenu")->Available = static_cast<bool>(f.ShowImportPlayer);
   FindItem(f, "ClearInjuryMenu")->Visible = !inGame || w.league.LeagueRules.AllowInGameInjuryClearing == 1;
   // The draft is its own window; without it the item cannot be used.
   FindItem(f, "DRAFTPLAYER")->Available = w.services.Windows.Has(FormId::FBdraft);
@@ -364,6 +366,31 @@ void ReleaseAllPlayersCommand(RosterForm& f) {
   LoadTeam(w);
   w.windows.AgentsLoaded = "N";
   Refresh(f);
+}
+
+// ---- player import ----------------------------------------------------------------------------
+
+void ImportPlayersCommand(RosterForm& f) {
+  World& w = f.w;
+  if (!EditionAccepted(w)) return;
+  if (f.OpenRosterSlots == 0) {
+    w.services.Prompt->Tell("Roster Is Full!", "Roster Is Full!");
+    return;
+  }
+  w.scratch.LoopSide = 1;
+  SaveTeam(w);
+  const std::string savedLeagueFolder = w.program.LeagueFolder;
+  w.report.SavedTeamNo = w.scratch.TeamNumber;
+  if (f.ShowImportPlayer) f.ShowImportPlayer(f.OpenRosterSlots);
+  w.scratch.LoopSide = 1;
+  w.program.LeagueFolder = savedLeagueFolder;
+  LoadLeague(w);
+  w.scratch.TeamNumber = w.report.SavedTeamNo;
+  w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
+  LoadTeam(w);
+  f.DisplayRosterTab();
+  f.ShowRosterCount();
+  f.SaveShownTeam();
 }
 
 void ResetSalariesCommand(RosterForm& f) {

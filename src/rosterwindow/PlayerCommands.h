@@ -37,6 +37,9 @@ void CreatePlayerCommand(RosterForm& f);
 void ModifyPlayerCommand(RosterForm& f);
 // The roster editor on one page (GENERAL, RATINGS, OFFENSE, PASSING, DEFENSE, RETURNS, KICKING).
 void EditRosterCommand(RosterForm& f, const std::string& page);
+// Import Players: saves the shown team, shows the importer, then opens the league again and
+// reloads the team with the players imported.
+void ImportPlayersCommand(RosterForm& f);
 
 // Whether the shown team may be changed: true when its coach lock is off, or when the
 // password entered in the window's password box is the coach's.

@@ -298,6 +298,10 @@ class RosterForm {
   // The roster editor (Edit Roster), made and shown the same way.
   std::shared_ptr<EditRosterForm> EditRoster;
   std::function<void(EditRosterForm&)> ShowEditRoster;
+  // ---- player import ----
+  // Shows the player importer modally for the shown team (the program sets it; without it
+  // the command cannot be used). Its argument is the team's open roster slots.
+  std::function<void(int openRosterSlots)> ShowImportPlayer;
   // The playoff label: the team's place, seed or wild-card rank, or "Playoffs".
   void ShowPlayoffLabel();
   // The items that open other windows for the shown team, and which can be used now.

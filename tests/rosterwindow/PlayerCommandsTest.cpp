@@ -324,6 +324,52 @@ TEST(DraftPlayers, AFullTeamIsRefused) {
             std::vector<std::string>{"This team is full or all 100 roster slots have been used during the season! | 100 players!"});
 }
 
+// ---- player import --------------------------------------------------------------------------------------
+
+// The importer opens for the shown team with its open slots; afterwards the league is opened
+// again and the team reloaded with what the importer saved. A full roster opens nothing.
+TEST(ImportPlayers, TheImporterOpensOnTheSavedTeamAndTheTeamIsReloaded) {
+  struct Case {
+    const char* name;
+    int players;
+    int opened;  // open slots handed to the importer; -1 not opened
+    std::vector<std::string> texts;
+  };
+  const Case cases[] = {{"open slots", 45, 55, {}}, {"a full roster", 100, -1, {"Roster Is Full! | Roster Is Full!"}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RosterWorld world({.PlayersPerTeam = c.players}, 2);
+    World& w = *world;
+    Open(world);
+    EXPECT_FALSE(Item(*world.Form, "ImportPlayerMenu")->Usable());
+    int opened = -1;
+    world.Form->ShowImportPlayer = [&](int openSlots) {
+      opened = openSlots;
+      // What the team looked like on disk when the importer opened, then an import into it.
+      EXPECT_EQ(ReadBack(w, 2).Players[1].FullName.Raw(), w.sides[1].Players[1].FullName.Raw());
+      w.program.LeagueFolder = "/elsewhere/";
+      Side& s = w.sides[1];
+      s.Players[46] = s.Players[2];
+      s.Players[46].PlayerTeam = 2;
+      w.scratch.LoopSide = 1;
+      w.program.LeagueFolder = world.League().LeagueFolder();
+      SaveTeam(w);
+      w.program.LeagueFolder = "/elsewhere/";
+      w.sides[1].Players[46].PlayerTeam = 0;
+    };
+    world.Form->Form_Activate();
+    ASSERT_TRUE(Item(*world.Form, "ImportPlayerMenu")->Usable());
+    world.Form->Menu_Click("ImportPlayerMenu");
+    EXPECT_EQ(opened, c.opened);
+    EXPECT_EQ(Texts(world.Prompter), c.texts);
+    EXPECT_EQ(w.program.LeagueFolder, world.League().LeagueFolder());
+    if (c.opened < 0) continue;
+    EXPECT_EQ(w.scratch.TeamNumber, 2);
+    EXPECT_EQ(w.sides[1].Players[46].PlayerTeam, 2);
+    EXPECT_EQ(world.Form->OpenRosterSlots, 54);
+  }
+}
+
 // ---- release all --------------------------------------------------------------------------------------
 
 TEST(ReleaseAllPlayers, AppendsEveryPlayerAfterTheLastWholeRecord) {

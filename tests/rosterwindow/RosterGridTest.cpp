@@ -11,6 +11,7 @@
 #include "fixtures/Golden.h"
 #include "rosterwindow/RosterGridColumns.h"
 #include "rosterwindow/RosterWorld.h"
+#include "rosterwindow/UsageReportGrid.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -57,6 +58,23 @@ TEST_F(RosterPages, EveryPlayerPageMatchesItsGoldenText) {
       if (ch == '/') ch = '-';
     test::ExpectGolden("roster/page-" + TrimStr(tab) + "-" + name + ".txt", GridText(form.Grid, form.RosterGridHeader));
   }
+}
+
+// The game window's usage report reads the offensive usage page as the window shows it,
+// without showing or changing the window.
+TEST_F(RosterPages, TheUsageReportsGridIsTheUsagePage) {
+  RosterForm& form = *world.Form;
+  form.ROSTERTAB_Click(kTabQB);
+  const UsageReportGrid grid = RosterUsageReportGrid(*world);
+  EXPECT_TRUE(grid.AgeShown);
+  EXPECT_EQ(form.ROSTERTAB.Tab, kTabQB);
+  form.ROSTERTAB_Click(kTabUsageO);
+  ASSERT_EQ(static_cast<long>(grid.Rows.size()), form.Grid.Cells.Rows());
+  for (long r = 0; r < form.Grid.Cells.Rows(); ++r)
+    for (long c = 0; c < form.Grid.Cells.Cols(); ++c)
+      EXPECT_EQ(grid.Rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)], form.Grid.Cells.Cell(r, c));
+  world->program.BBsetup.RosterShowAge = 0;
+  EXPECT_FALSE(RosterUsageReportGrid(*world).AgeShown);
 }
 
 TEST_F(RosterPages, ThePagesThatAreNotRosterGridsHideIt) {

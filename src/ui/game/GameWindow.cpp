@@ -499,6 +499,10 @@ void GameWindow::Sync() {
   if (auto it = actions_.find("HorizontalVerticalSwitchMenu"); it != actions_.end()) {
     it->second->setText(Shown(form_.Menus[2].Items[0].Caption));
   }
+  // The team menus' items can be used once their windows and reports are there.
+  for (std::size_t m : {std::size_t{3}, std::size_t{4}})
+    for (const MenuItem& item : form_.Menus[m].Items)
+      if (auto it = actions_.find(item.Name); it != actions_.end()) it->second->setEnabled(item.Usable());
   SyncHistoryButtons();
   scoreboard_->update();
   field_->update();

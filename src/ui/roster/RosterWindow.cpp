@@ -21,6 +21,7 @@
 #include "ui/roster/RosterLineupPanel.h"
 #include "ui/roster/EditRosterWindow.h"
 #include "ui/roster/ModifyPlayerWindow.h"
+#include "ui/roster/RosterPopupMenu.h"
 #include "ui/roster/TradeWindow.h"
 
 namespace tf {
@@ -269,6 +270,8 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     if (!form_.Visible) accept();
   });
   ConnectPlayerCommands();
+  // The roster grid's pop-up menu: the Player menu at a right-button press.
+  ConnectRosterPopupMenu(grid_->Table(), form_, [this](const std::function<void()>& procedure) { Run(procedure); });
   Refresh();
 }
 

@@ -14,6 +14,7 @@
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/InGameReports.h"
 #include "model/World.h"
+#include "support/Numbers.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -108,6 +109,105 @@ TEST(InGameReports, RefusedAtTheStartAndUnderThePlayClock) {
     view.Attach(nullptr);
     w->services.View = &w->services.HeadlessView;
   }
+}
+
+// The usage report prints the roster grid's position and player columns and three usage
+// columns, the first of them column 5, or 6 when the roster shows ages.
+TEST(InGameUsageReport, LinesFromTheRosterUsageGrid) {
+  struct Case {
+    const char* Name;
+    bool AgeShown;
+    std::vector<std::string> Lines;
+  };
+  const std::vector<std::vector<std::string>> rows = {
+      {"", "", "Status", "Pos", "Player", "Age", "Rush Penalties", "Real", " Rep", "  Pace"},
+      {"6020", "", "", "QB", "Al Bell", "", "None, mild after 40", "35", "4", "91% "},
+      {"5010", "", "", "QB-RB", "Christopher Longname", "", "*Mild*", "", "", ""},
+  };
+  const auto sp = [](std::size_t n) { return std::string(n, ' '); };
+  const Case cases[] = {
+      {"AgesHidden", false,
+       {"Metro Meteors Usage Report",
+        "Pos   Player" + sp(8) + "Age" + sp(29) + "Rush Penalties" + sp(18) + "Real",
+        "QB    Al Bell" + sp(7) + sp(32) + "None, mild after 40" + sp(13) + "35",
+        "QB-RB Christopher Longname",
+        sp(20) + sp(32) + "*Mild*" + sp(26)}},
+      {"AgesShown", true,
+       {"Metro Meteors Usage Report",
+        "Pos   Player" + sp(8) + "Rush Penalties" + sp(18) + "Real" + sp(28) + " Rep",
+        "QB    Al Bell" + sp(7) + "None, mild after 40" + sp(13) + "35" + sp(30) + "4",
+        "QB-RB Christopher Longname",
+        sp(20) + "*Mild*" + sp(26) + sp(32)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto w = test::MakeGameWorld();
+    w->league.TeamTitles[w->sides[2].SideTeamNumber] = " Metro Meteors    ";
+    EXPECT_EQ(UsageReportLines(*w, 2, UsageReportGrid{rows, c.AgeShown}), c.Lines);
+  }
+}
+
+// The grid's procedure runs for the menu's side and may write to both sides: the report puts
+// back everything, so the game goes on as if nobody had looked.
+TEST(InGameUsageReport, TheTeamMenusReportLeavesTheGameAsItWas) {
+  auto w = test::MakeGameWorld();
+  CountingReportDisplay reports;
+  w->services.Reports = &reports;
+  w->program.LeagueFolder = ::testing::TempDir();
+  w->play.Quarter = 2;
+  w->play.OffenseTempo = 0;
+  w->play.NoHuddle = "N";
+  GameForm form(*w);
+  form.PlayClockLabel.Visible = false;
+  form.RefreshMenus();
+  EXPECT_FALSE(form.Menus[4].Items[3].Usable());
+  Side& home = w->sides[2];
+  home.RushingPenaltyLevel[4] = 1;
+  home.PassingPenaltyLevel[9] = 2;
+  home.TeamGamesPlayed = 6;
+  w->sides[1].SeasonLengthFactor = 1.25;
+  w->league.LeagueRules.RegularSeasonGames = 12;
+  w->scratch.LoopSide = 1;
+  w->scratch.TeamNumber = 77;
+  w->scratch.PlayerIndex = 3;
+  int calls = 0;
+  form.RosterUsageGrid = [&calls](World& world) {
+    ++calls;
+    EXPECT_EQ(world.scratch.LoopSide, 2);
+    EXPECT_EQ(world.scratch.TeamNumber, world.sides[2].SideTeamNumber);
+    Side& s = world.sides[2];
+    s.RushingPenaltyLevel[4] = 3;
+    s.ReceivingPenaltyLevel[5] = 3;
+    s.PassingPenaltyLevel[9] = 0;
+    s.TeamGamesPlayed = 0;
+    world.sides[1].SeasonLengthFactor = 2;
+    world.sides[1].SideTeamHeader.SeasonYear = 2006;
+    world.league.LeagueRules.RegularSeasonGames = 17;
+    world.scratch.PlayerIndex = 40;
+    world.scratch.RushTriggerLevels.Fill(-1);
+    return UsageReportGrid{{{"", "", "", "Pos", "Player", "", "Rush"}}, false};
+  };
+  const auto year = w->sides[1].SideTeamHeader.SeasonYear.Get();
+  form.RefreshMenus();
+  ASSERT_EQ(form.Menus[4].Items[3].Caption, "Player Usage");
+  EXPECT_TRUE(form.Menus[4].Items[3].Usable());
+  EXPECT_TRUE(form.MenuCommand("MainMenuHomeSUB Player Usage"));
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(reports.Shown, 1);
+  EXPECT_EQ(reports.LastKind, "USAGE");
+  EXPECT_EQ(home.RushingPenaltyLevel[4], 1);
+  EXPECT_EQ(home.ReceivingPenaltyLevel[5], 0);
+  EXPECT_EQ(home.PassingPenaltyLevel[9], 2);
+  EXPECT_EQ(home.TeamGamesPlayed, 6);
+  EXPECT_DOUBLE_EQ(w->sides[1].SeasonLengthFactor, 1.25);
+  EXPECT_EQ(w->sides[1].SideTeamHeader.SeasonYear.Get(), year);
+  EXPECT_EQ(w->league.LeagueRules.RegularSeasonGames, 12);
+  EXPECT_EQ(w->scratch.LoopSide, 1);
+  EXPECT_EQ(w->scratch.TeamNumber, 77);
+  EXPECT_EQ(w->scratch.PlayerIndex, 3);
+  EXPECT_EQ(ReadTextFile(w->report.WorkFilePath),
+            Trim(w->league.TeamTitles[home.SideTeamNumber]) + " Usage Report\r\nPos   Player" + std::string(40, ' ') + "Rush" +
+                std::string(28, ' ') + "\r\n");
 }
 
 const test::LeagueFixture& ReportLeague() {

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QTimer>
 #include <QPushButton>
 #include <QTabBar>
@@ -24,21 +25,34 @@
 #include <QtTest>
 
 #include "data/Schedule.h"
+#include "draft/NewDraftLeague.h"
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
 #include "ui/lineups/LineupWindows.h"
 #include "ui/roster/EditPlayerYearWindow.h"
 #include "ui/roster/EditRosterWindow.h"
 #include "ui/roster/ModifyPlayerWindow.h"
+#include "ui/roster/ImportPlayerWindow.h"
 #include "ui/roster/RosterLineupPanel.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/roster/TradeWindow.h"
 
 namespace tf {
 namespace {
+
+// A team as its files hold it now, loaded into side 3 (a scratch side).
+const Side& TeamOnDisk(World& w, int team) {
+  w.scratch.LoopSide = 3;
+  w.scratch.TeamNumber = team;
+  w.sides[3].SideTeamNumber = team;
+  LoadTeam(w);
+  return w.sides[3];
+}
 
 struct OpenRoster {
   OpenRoster() {
@@ -262,16 +276,87 @@ class RosterWindowTest : public QObject {
     QVERIFY(shown);
     QCOMPARE(open.Prompter.Shown().size(), std::size_t{1});
     // Team 1 holds slots 1..45: the player is its slot 46; his old slot is free again.
-    w.scratch.LoopSide = 3;
-    w.scratch.TeamNumber = 1;
-    w.sides[3].SideTeamNumber = 1;
-    LoadTeam(w);
-    QCOMPARE(w.sides[3].Players[46].FullName.Get(), fullName);
-    QCOMPARE(static_cast<int>(w.sides[3].Players[46].PlayerTeam), 1);
-    w.scratch.TeamNumber = 2;
-    w.sides[3].SideTeamNumber = 2;
-    LoadTeam(w);
-    QCOMPARE(static_cast<int>(w.sides[3].Players[5].PlayerTeam), 0);
+    QCOMPARE(TeamOnDisk(w, 1).Players[46].FullName.Get(), fullName);
+    QCOMPARE(static_cast<int>(TeamOnDisk(w, 1).Players[46].PlayerTeam), 1);
+    QCOMPARE(static_cast<int>(TeamOnDisk(w, 2).Players[5].PlayerTeam), 0);
+  }
+
+  // A right-button press on the roster grid pops up the Player menu; its items run their
+  // commands.
+  void ARightButtonPressPopsUpThePlayerMenu() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* table = dialog.RosterGrid()->Table();
+    QCOMPARE(table->contextMenuPolicy(), Qt::CustomContextMenu);
+    const QPoint at = table->visualRect(table->model()->index(2, 4)).center();
+    Q_EMIT table->customContextMenuRequested(at);
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu != nullptr);
+    QStringList texts;
+    for (QAction* action : menu->actions()) texts << action->text();
+    QVERIFY(texts.contains("View Player"));
+    QVERIFY(texts.contains("Active\\Inactive"));
+    QVERIFY(texts.contains("Trade Player"));
+    QVERIFY(!texts.contains("Set All Players Active"));
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    QPixmap picture = dialog.grab();
+    {
+      QPainter painter(&picture);
+      painter.drawPixmap(table->viewport()->mapTo(&dialog, at), menu->grab());
+    }
+    QVERIFY(picture.save(dir + "/Roster-PopupMenu.png"));
+    w.windows.SelectedPlayer = 5;
+    const int before = w.sides[1].Players[5].InjuryStatus;
+    for (QAction* action : menu->actions())
+      if (action->text() == "Active\\Inactive") action->trigger();
+    QCOMPARE(static_cast<int>(w.sides[1].Players[5].InjuryStatus), before == 99 ? 0 : 99);
+    menu->close();
+  }
+
+  // The importer over a copy of the league in the seasons folder: a team's players listed,
+  // two of them selected and imported into the lowest free slots.
+  void TheImporterImportsTheSelectedPlayers() {
+    OpenRoster open;
+    World& w = *open.W;
+    const std::string source = SeasonsFolder(w) + "Source/";
+    QVERIFY(CreateFolderTree(source));
+    for (const std::string& name : ListFolder(open.League.LeagueFolder()))
+      ReplaceFile(source + name, ReadWholeFile(open.League.LeagueFolder() + name));
+    ImportPlayerForm form(w, 2, 55);
+    form.Form_Load();
+    form.Form_Activate();
+    ImportPlayerDialog dialog(form, open.Prompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(form.Dir1.SetPath(source));
+    dialog.Refresh();
+    QCOMPARE(dialog.Teams()->count(), 5);
+    QCOMPARE(dialog.Teams()->item(0)->text(), QString("Free Agents"));
+    dialog.Teams()->setCurrentRow(1);
+    QCOMPARE(dialog.Players()->count(), 45);
+    dialog.Players()->item(0)->setSelected(true);
+    dialog.Players()->item(2)->setSelected(true);
+    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
+    QDir().mkpath(dir);
+    QVERIFY(dialog.grab().save(dir + "/ImportPlayer.png"));
+    const int team = form.ImportTeamRows[0];
+    const std::string first = open.League.Player(team, static_cast<int>(form.ImportRowPlayer[0])).Player.FullName.Raw();
+    open.Prompter.Expect(MsgYes);
+    QTest::mouseClick(dialog.ImportButton(), Qt::LeftButton);
+    QCOMPARE(open.Prompter.Shown().size(), std::size_t{2});
+    QCOMPARE(QString::fromStdString(open.Prompter.Shown()[1].Text), QString("Import Complete!"));
+    QVERIFY(dialog.isVisible());
+    const Side& back = TeamOnDisk(w, 2);
+    QCOMPARE(back.Players[46].FullName.Raw(), first);
+    QCOMPARE(static_cast<int>(back.Players[47].PlayerTeam), 2);
+    // The close box does nothing; Exit closes.
+    static_cast<QDialog&>(dialog).reject();
+    QVERIFY(dialog.isVisible());
+    QTest::mouseClick(dialog.ExitButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
   }
 
   void AModifiedPlayerIsSavedAndACancelLeavesHim() {

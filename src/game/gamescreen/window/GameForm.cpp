@@ -117,6 +117,10 @@ void GameForm::RefreshMenus() {
       w_.program.BBsetup.FieldLayout == 0 ? "Switch To Vertical Field" : "Switch To Horizontal Field";
   Menus[3].Caption = SideCity(1);
   Menus[4].Caption = SideCity(2);
+  // The team menus' usage report runs over the roster window's grid.
+  for (int m : {3, 4})
+    for (MenuItem& item : Menus[m].Items)
+      if (item.Caption == "Player Usage") item.Available = static_cast<bool>(RosterUsageGrid);
 }
 
 // --- Lifecycle ----------------------------------------------------------------------------
@@ -1035,6 +1039,9 @@ bool GameForm::MenuCommand(const std::string& name) {
     ZoomMenu_Click(static_cast<int>(Val(name.substr(8))));
   } else if (name == "GameMenuExit") {
     if (Form_QueryUnload() && HideWindow) HideWindow();
+  } else if (name == "MainMenuVisitorSUB Player Usage" || name == "MainMenuHomeSUB Player Usage") {
+    ShowPlayerUsageReport(w_, name == "MainMenuVisitorSUB Player Usage" ? 1 : 2, RosterUsageGrid);
+    Notify();
   }
   return true;
 }

@@ -19,6 +19,7 @@
 #include "game/gamescreen/window/AnalysisPanels.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/HoverBox.h"
+#include "game/gamescreen/window/InGameReports.h"
 #include "game/gamescreen/window/InGameDialogForms.h"
 #include "game/gamescreen/window/InfoTabs.h"
 #include "game/gamescreen/window/InsetGrids.h"
@@ -142,6 +143,11 @@ class GameForm {
   std::function<void()> Changed;
   // Closes the window's skin: the game is over or a close was confirmed.
   std::function<void()> HideWindow;
+  // The roster window's usage grid for the team menus' "Player Usage" report; the program
+  // sets it (without it the items cannot be used).
+  UsageGridSource RosterUsageGrid;
+  // The menus' captions and which items can be used, at each activation.
+  void RefreshMenus();
 
   // The launcher's note that the exhibition's teams come from two league folders.
   bool CrossFolderExhibition = false;
@@ -281,7 +287,6 @@ class GameForm {
   void WithCrowdRandom(const std::function<void()>& step);
   void Notify();
   void BuildMenus();
-  void RefreshMenus();
   FieldFrame CurrentFieldFrame() const;
   ScoreboardFrame CurrentScoreboardFrame() const;
   std::string SideCity(int side) const;
@@ -318,10 +323,13 @@ class GameWindowView : public HeadlessGameView {
   void Attach(GameForm* form) {
     form_ = form;
     if (form != nullptr) form->KeepPreGameCleanMark(&preGameCleanDone_);
+    if (form != nullptr) form->RosterUsageGrid = RosterUsageGrid;
   }
   GameForm* Form() const { return form_; }
   // Shows the game preview modally before the first snap; the program sets it.
   std::function<void(World&)> ShowGamePreview;
+  // The roster window's usage grid, handed to each window attached; the program sets it.
+  UsageGridSource RosterUsageGrid;
 
   void RefreshGameScreen(World&) override;
   void DisplayFieldPlayers(World&) override;

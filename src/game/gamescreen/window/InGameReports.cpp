@@ -10,6 +10,7 @@
 #include "game/engine/completion/BoxFile.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/gamescreen/window/GameForm.h"
+#include "game/gamescreen/window/UsagePage.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -147,6 +148,38 @@ std::vector<std::string> InjuryReportLines(const World& w) {
 void GameInjuryReport(World& w) {
   WriteLines(WorkFile(w), InjuryReportLines(w));
   Show(w, "");
+}
+
+std::vector<std::string> UsageReportLines(const World& w, int side, const UsageReportGrid& grid) {
+  const int team = w.sides[side].SideTeamNumber;
+  ReportWriter out;
+  out.Print({Trim(team >= 1 && team <= kTransferSlot ? w.league.TeamTitles[team] : std::string()) + " Usage Report"});
+  const std::size_t start = grid.AgeShown ? 6 : 5;
+  auto cell = [](const std::vector<std::string>& row, std::size_t col) { return col < row.size() ? row[col] : std::string(); };
+  for (const std::vector<std::string>& row : grid.Rows)
+    out.Print({cell(row, 3), Tab{7}, cell(row, 4), Tab{21}, cell(row, start), Tab{53}, cell(row, start + 1), Tab{85},
+               cell(row, start + 2)});
+  std::vector<std::string> lines;
+  std::string text = out.Text();
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = text.find("\r\n", at);
+    lines.push_back(text.substr(at, end - at));
+    at = end == std::string::npos ? text.size() : end + 2;
+  }
+  return lines;
+}
+
+void ShowPlayerUsageReport(World& w, int side, const UsageGridSource& grid) {
+  if ((side != 1 && side != 2) || !grid) return;
+  UsageReportGrid rows;
+  {
+    const UsageScratch keep(w);
+    w.scratch.LoopSide = side;
+    w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+    rows = grid(w);
+  }
+  WriteLines(WorkFile(w), UsageReportLines(w, side, rows));
+  Show(w, "USAGE");
 }
 
 // --- The game window's report commands ------------------------------------------------------

@@ -20,51 +20,6 @@ namespace {
 constexpr long kNoLimit = 999;
 constexpr double kUsageTabStrip = 520;  // the tab strip above a page, twips
 
-// Puts back, when it ends, everything the usage procedure writes: the scratch values (its
-// uses-left arrays among them), the season lengths it works out for both sides, the season
-// length of the rules and the sides' years it mends, and the player's penalty levels.
-class UsageScratch {
- public:
-  UsageScratch(World& w, int side, int player)
-      : w_(w), side_(side), player_(player), scratch_(w.scratch), regular_(w.league.LeagueRules.RegularSeasonGames) {
-    for (int s = 1; s <= 2; ++s) {
-      years_[s] = w.sides[s].SideTeamHeader.SeasonYear;
-      games_[s] = w.sides[s].SideSeasonGames;
-      factors_[s] = w.sides[s].SeasonLengthFactor;
-    }
-    const Side& d = w.sides[side];
-    levels_[0] = d.RushingPenaltyLevel[player];
-    levels_[1] = d.ReceivingPenaltyLevel[player];
-    levels_[2] = d.PassingPenaltyLevel[player];
-  }
-  ~UsageScratch() {
-    w_.scratch = scratch_;
-    w_.league.LeagueRules.RegularSeasonGames = regular_;
-    for (int s = 1; s <= 2; ++s) {
-      w_.sides[s].SideTeamHeader.SeasonYear = years_[s];
-      w_.sides[s].SideSeasonGames = games_[s];
-      w_.sides[s].SeasonLengthFactor = factors_[s];
-    }
-    Side& d = w_.sides[side_];
-    d.RushingPenaltyLevel[player_] = levels_[0];
-    d.ReceivingPenaltyLevel[player_] = levels_[1];
-    d.PassingPenaltyLevel[player_] = levels_[2];
-  }
-  UsageScratch(const UsageScratch&) = delete;
-  UsageScratch& operator=(const UsageScratch&) = delete;
-
- private:
-  World& w_;
-  int side_;
-  int player_;
-  Scratch scratch_;
-  decltype(LeagueRulesRecord::RegularSeasonGames) regular_;
-  Arr<decltype(TeamRecord::SeasonYear), 1, 2> years_{};
-  Arr<int, 1, 2> games_{};
-  Arr<double, 1, 2> factors_{};
-  int levels_[3] = {};
-};
-
 struct Category {
   int Level = 0;                 // the penalty level
   const Arr<long, 1, 3>* Left;   // uses left before levels 1..3
@@ -79,6 +34,46 @@ std::string Cell(const Category& c) {
 }
 
 }  // namespace
+
+struct UsageScratch::Kept {
+  Scratch Values;
+  decltype(LeagueRulesRecord::RegularSeasonGames) Regular;
+  Arr<decltype(TeamRecord::SeasonYear), 1, 2> Years{};
+  Arr<int, 1, 2> Games{};
+  Arr<int, 1, 2> Played{};
+  Arr<double, 1, 2> Factors{};
+  Arr<decltype(Side::RushingPenaltyLevel), 1, 2> Rushing{};
+  Arr<decltype(Side::ReceivingPenaltyLevel), 1, 2> Receiving{};
+  Arr<decltype(Side::PassingPenaltyLevel), 1, 2> Passing{};
+};
+
+UsageScratch::UsageScratch(World& w) : w_(w), kept_(std::make_unique<Kept>(Kept{w.scratch, w.league.LeagueRules.RegularSeasonGames})) {
+  for (int s = 1; s <= 2; ++s) {
+    const Side& d = w.sides[s];
+    kept_->Years[s] = d.SideTeamHeader.SeasonYear;
+    kept_->Games[s] = d.SideSeasonGames;
+    kept_->Played[s] = d.TeamGamesPlayed;
+    kept_->Factors[s] = d.SeasonLengthFactor;
+    kept_->Rushing[s] = d.RushingPenaltyLevel;
+    kept_->Receiving[s] = d.ReceivingPenaltyLevel;
+    kept_->Passing[s] = d.PassingPenaltyLevel;
+  }
+}
+
+UsageScratch::~UsageScratch() {
+  w_.scratch = kept_->Values;
+  w_.league.LeagueRules.RegularSeasonGames = kept_->Regular;
+  for (int s = 1; s <= 2; ++s) {
+    Side& d = w_.sides[s];
+    d.SideTeamHeader.SeasonYear = kept_->Years[s];
+    d.SideSeasonGames = kept_->Games[s];
+    d.TeamGamesPlayed = kept_->Played[s];
+    d.SeasonLengthFactor = kept_->Factors[s];
+    d.RushingPenaltyLevel = kept_->Rushing[s];
+    d.ReceivingPenaltyLevel = kept_->Receiving[s];
+    d.PassingPenaltyLevel = kept_->Passing[s];
+  }
+}
 
 std::string UsageCell(int penaltyLevel, const Arr<long, 1, 3>& usesLeft) {
   if (penaltyLevel > 0) return std::string(static_cast<std::size_t>(std::min(penaltyLevel, 3)), '*');
@@ -115,7 +110,7 @@ UsageCells PlayerUsageCells(World& w, int side, int player) {
     cells.Run = cells.Rec = cells.Pass = "n\\a";
     return cells;
   }
-  UsageScratch keep(w, side, player);
+  UsageScratch keep(w);
   w.scratch.LoopSide = side;
   w.scratch.PlayerIndex = player;
   ComputeUsageLevels(w);

@@ -5,6 +5,7 @@
 // usage procedure, which records what it finds on the sides; the page works it out and puts
 // back everything the procedure wrote, so a game shown with the page open plays as unshown.
 
+#include <memory>
 #include <string>
 
 #include "model/GridControl.h"
@@ -29,6 +30,24 @@ struct UsageCells {
   std::string Run, Rec, Pass;
 };
 UsageCells PlayerUsageCells(World& w, int side, int player);
+
+// Puts back, when it ends, everything the usage procedure writes: the scratch values (its
+// uses-left arrays among them), the season lengths and games played it works out for both
+// sides, the season length of the rules and the sides' years it mends, and the penalty levels
+// of every player of both sides. A page or report that runs the procedure while a game goes
+// on keeps one alive around it, so a game shown plays as unshown.
+class UsageScratch {
+ public:
+  explicit UsageScratch(World& w);
+  ~UsageScratch();
+  UsageScratch(const UsageScratch&) = delete;
+  UsageScratch& operator=(const UsageScratch&) = delete;
+
+ private:
+  struct Kept;
+  World& w_;
+  std::unique_ptr<Kept> kept_;
+};
 
 // A cell from a penalty level and the uses left before usage levels 1..3 (999 no limit, below
 // 0 reached): the level's asterisks; else "Ok", or "Ok-" and the uses left before the next
