@@ -13,6 +13,7 @@
 #include "ui/common/FormSkin.h"
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
+#include "ui/gameplan/CoachWindows.h"
 #include "ui/game/GameWindowHost.h"
 #include "ui/lineups/LineupWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
@@ -156,7 +157,11 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   });
 
   // The roster window (ROSTERFORM): loaded once, hidden between showings.
-  RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow);
+  // Its coaching windows: the game plan (DEDizav2007), the quick defences
+  // (FbCustomQuickDefense) and the coach password change (PASSWORDCHANGE).
+  RegisterKeptForm<RosterForm, RosterDialog>(
+      windows, FormId::ROSTERFORM, mainWindow,
+      [mainWindow](RosterForm& form, World& world) { ConnectCoachWindows(form, world, mainWindow); });
   // The roster window's lineup windows: FBLineup, FBScheduledGamesOff, USAGEFORM,
   // FbStartingQuarterbacks, FBMoveMultiplePlayers, and the coach password check PASSWORDCHECK.
   RegisterRosterLineupWindows(windows, mainWindow);

@@ -326,7 +326,7 @@ TEST(GamePlanWindow, QuestionsAnsweredNoChangeNothing) {
 }
 
 TEST(GamePlanWindow, MiddleGuardOnlyForTeamsBefore1960) {
-  for (const auto& [year, enabled] : {std::pair{1965, false}, std::pair{1959, true}, std::pair{1955, true}}) {
+  for (const auto& [year, enabled] : {std::pair{1965, false}, std::pair{1960, false}, std::pair{1959, true}, std::pair{1955, true}}) {
     WindowSide side;
     side.side().SideTeamHeader.SeasonYear = year;
     side.plan().MiddleGuardOption = 1;
