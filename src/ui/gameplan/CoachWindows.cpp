@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "platform/QtText.h"
 #include "rosterwindow/CoachLock.h"
@@ -59,14 +60,14 @@ void OpenPasswordChange(World& w, QWidget* parent) {
   buttons->addWidget(cancel);
   buttons->addWidget(erase);
   layout->addLayout(buttons);
-  auto run = [&](void (PasswordChangeForm::*click)()) {
+  auto run = [&](const std::function<void()>& click) {
     form.Text1 = text->text().toStdString();
-    RunEvent(*w.services.Prompt, [&form, click] { (form.*click)(); });
+    RunEvent(*w.services.Prompt, click);
     if (!form.Visible) dialog.accept();
   };
-  QObject::connect(save, &QPushButton::clicked, &dialog, [&] { run(&PasswordChangeForm::Command1_Click); });
-  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] { run(&PasswordChangeForm::Command2_Click); });
-  QObject::connect(erase, &QPushButton::clicked, &dialog, [&] { run(&PasswordChangeForm::Command3_Click); });
+  QObject::connect(save, &QPushButton::clicked, &dialog, [&] { run([&form] { form.Command1_Click(); }); });
+  QObject::connect(cancel, &QPushButton::clicked, &dialog, [&] { run([&form] { form.Command2_Click(); }); });
+  QObject::connect(erase, &QPushButton::clicked, &dialog, [&] { run([&form] { form.Command3_Click(); }); });
   dialog.exec();
 }
 
@@ -147,14 +148,14 @@ QuickDefenseDialog::QuickDefenseDialog(QuickDefenseForm& form, Prompter& prompte
     Run([this, row] { form_.BlitzList_Click(row); });
   });
   int* values[] = {&form_.KeyRunnerValue, &form_.Double1Value, &form_.Double2Value, &form_.RunSupportValue};
-  void (QuickDefenseForm::*clicks[])() = {&QuickDefenseForm::KeyRunnerCheck_Click,
-                                          &QuickDefenseForm::Double1ReceiverCheck_Click,
-                                          &QuickDefenseForm::Double2ReceiversCheck_Click,
-                                          &QuickDefenseForm::RunSupportCheck_Click};
+  const std::function<void()> clicks[] = {[this] { form_.KeyRunnerCheck_Click(); },
+                                          [this] { form_.Double1ReceiverCheck_Click(); },
+                                          [this] { form_.Double2ReceiversCheck_Click(); },
+                                          [this] { form_.RunSupportCheck_Click(); }};
   for (std::size_t k = 0; k < checks_.size(); ++k) {
     connect(checks_[k], &QCheckBox::clicked, this, [this, value = values[k], click = clicks[k]](bool checked) {
       *value = checked ? 1 : 0;
-      Run([this, click] { (form_.*click)(); });
+      Run(click);
     });
   }
   connect(default_, &QPushButton::clicked, this, [this] { Run([this] { form_.DefaultCommand_Click(); }); });
