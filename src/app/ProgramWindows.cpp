@@ -15,6 +15,7 @@
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/game/FlexLineupsDialog.h"
+#include "ui/gameplan/CoachWindows.h"
 #include "ui/game/GameWindowHost.h"
 #include "ui/lineups/LineupWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
@@ -168,8 +169,12 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   });
 
   // The roster window (ROSTERFORM): loaded once, hidden between showings.
+  // Its coaching windows: the game plan (DEDizav2007), the quick defences
+  // (FbCustomQuickDefense) and the coach password change (PASSWORDCHANGE); and the player
+  // importer.
   RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow,
                                              [mainWindow](RosterForm& form, World& world) {
+                                               ConnectCoachWindows(form, world, mainWindow);
                                                form.ShowImportPlayer = ImportPlayerOpener(world, mainWindow);
                                              });
   // The roster window's lineup windows: FBLineup, FBScheduledGamesOff, USAGEFORM,

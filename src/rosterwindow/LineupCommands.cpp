@@ -274,7 +274,6 @@ void RosterForm::RefreshLineupMenus() {
     }
   FlexCommand.Enabled = windows.Has(FormId::FbFlexLineups);
   BuildLineupsCommand.Enabled = windows.Has(FormId::FBLineup);
-  GameplanCommand.Enabled = false;
 }
 
 void RosterForm::GameDayActiveLabel_Click() {

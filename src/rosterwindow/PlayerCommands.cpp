@@ -5,7 +5,6 @@
 
 #include <cstring>
 
-#include "data/CoachPassword.h"
 #include "data/DraftLog.h"
 #include "data/Folders.h"
 #include "data/PlayerFiles.h"
@@ -16,6 +15,7 @@
 #include "model/Services.h"
 #include "model/Windows.h"
 #include "reference/Salary.h"
+#include "rosterwindow/CoachLock.h"
 #include "rosterwindow/EditRoster.h"
 #include "rosterwindow/ModifyPlayer.h"
 #include "rosterwindow/RosterForm.h"
@@ -108,23 +108,12 @@ void RemoveFromSideLineups(Side& s, int p, int offenseFormations, int defenseFor
   }
 }
 
-bool CoachLockPasses(RosterForm& f) {
-  World& w = f.w;
-  const int team = w.sides[w.scratch.LoopSide].SideTeamNumber;
-  if (team < 1 || team > kTransferSlot) return true;
-  const CoachRecord& coach = w.league.CoachRecords[team];
-  if (coach.CoachPasswordOn != 1) return true;
-  if (!f.AskCoachPassword) return false;
-  const std::optional<std::string> entered = f.AskCoachPassword();
-  return entered.has_value() && CheckCoachPassword(coach, *entered);
-}
-
 // ---- the menus --------------------------------------------------------------------------------
 
 void AddPlayerCommandMenus(RosterForm& f) {
   auto locked = [&f](void (*command)(RosterForm&)) {
     return [&f, command] {
-      if (CoachLockPasses(f)) command(f);
+      if (CoachLockAllows(f.w)) command(f);
     };
   };
   const char* player = "PLAYERMENU";
@@ -151,7 +140,7 @@ void AddPlayerCommandMenus(RosterForm& f) {
     const std::string page = kEditRosterKeywords[k];
     f.AddMenuItem("EDITROSTER", "&Edit Roster", kEditItems[k][0], kEditItems[k][1],
                   [&f, page] {
-                    if (CoachLockPasses(f)) EditRosterCommand(f, page);
+                    if (CoachLockAllows(f.w)) EditRosterCommand(f, page);
                   });
   }
 }

@@ -41,10 +41,6 @@ void EditRosterCommand(RosterForm& f, const std::string& page);
 // reloads the team with the players imported.
 void ImportPlayersCommand(RosterForm& f);
 
-// Whether the shown team may be changed: true when its coach lock is off, or when the
-// password entered in the window's password box is the coach's.
-bool CoachLockPasses(RosterForm& f);
-
 // Takes player p of side `side` out of every lineup of the side and clears the slots he has
 // in each formation's player table.
 void RemoveFromSideLineups(Side& s, int p, int offenseFormations, int defenseFormations);

@@ -67,6 +67,7 @@ RosterForm::RosterForm(World& world) : w(world) {
   // Player commands: trade, clear injury, release, delete, draft, release all, salaries.
   AddPlayerCommandMenus(*this);
   AddLinkMenus();
+  AddCoachWindowMenus();
 }
 
 void RosterForm::AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
@@ -152,6 +153,7 @@ void RosterForm::Form_Activate() {
   // Player commands: which can be used in this mode.
   EnablePlayerCommandMenus(*this);
   EnableLinkMenus();
+  EnableCoachWindowMenus();
 
   world.windows.SelectedPlayer = 0;
   world.scratch.PlayerIndex = 0;

@@ -285,10 +285,16 @@ class RosterForm {
   std::function<void()> GameDayLabelCommand;
   // ---- player commands (trade, clear injury, release, delete, draft, release all, salaries) ----
   // The trade window, made at its first showing and kept hidden between showings; the skin
-  // shows it modally. The coach password box: the text entered, nothing when it was closed.
+  // shows it modally.
   std::shared_ptr<OneTeamForm> OneTeam;
   std::function<void(OneTeamForm&)> ShowOneTeam;
-  std::function<std::optional<std::string>()> AskCoachPassword;
+  // ---- the coach windows: game plan (DEDizav2007), quick defences (FbCustomQuickDefense) and
+  // the coach password (PASSWORDCHANGE), each shown modally for the side's team by the program;
+  // an item or button whose window is not set cannot be used.
+  std::function<void()> ShowGamePlan, ShowQuickDefense, ShowPasswordChange;
+  void AddCoachWindowMenus();
+  void EnableCoachWindowMenus();
+  void GameplanCommand_Click();
   // The free agent the last single release wrote.
   int FreeAgentCount = 0;
   // ---- the player editor (Modify Player, Create Player) ----

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "data/TeamFiles.h"
 #include "game/loading/SaveTeam.h"
 #include "model/Windows.h"
+#include "rosterwindow/CoachLock.h"
 #include "rosterwindow/PlayerCommands.h"
 #include "rosterwindow/RosterWorld.h"
 #include "rosterwindow/TradeWindow.h"
@@ -418,19 +420,21 @@ TEST(ReleaseAllPlayers, NoToEitherQuestionStops) {
 // ---- the coach lock and the menus in a game ------------------------------------------------------------
 
 TEST(CoachLock, ALockedTeamChangesOnlyWithItsPassword) {
+  // The player commands ask through the same password window as every locked command.
   struct Case {
     const char* Name;
     bool Lock;
-    bool HasBox;
-    std::optional<std::string> Entered;
+    bool HasWindow;
+    std::optional<std::string> Entered;  // nothing: the window closed without Ok
     bool Released;
+    std::vector<std::string> Refusal;  // the boxes of a refused release
   };
   const Case cases[] = {
-      {"no lock: no box", false, false, std::nullopt, true},
-      {"locked, right password", true, true, "Secret", true},
-      {"locked, wrong password", true, true, "secret", false},
-      {"locked, box closed", true, true, std::nullopt, false},
-      {"locked, no box at all", true, false, std::nullopt, false},
+      {"no lock: no window", false, false, std::nullopt, true, {}},
+      {"locked, right password", true, true, " Secret  ", true, {}},
+      {"locked, wrong password", true, true, "secret", false, {"Access Denied!"}},
+      {"locked, window closed", true, true, std::nullopt, false, {}},
+      {"locked, no window at all", true, false, std::nullopt, false, {}},
   };
   for (const Case& c : cases) {
     RosterWorld world;
@@ -439,18 +443,27 @@ TEST(CoachLock, ALockedTeamChangesOnlyWithItsPassword) {
     CoachRecord& coach = w.league.CoachRecords[1];
     SetCoachPassword(coach, "Secret");
     coach.CoachPasswordOn = c.Lock ? 1 : 0;
+    // An earlier check let another change through.
+    w.windows.PasswordAccepted = "Y";
     int asked = 0;
-    if (c.HasBox)
-      world.Form->AskCoachPassword = [&] {
+    if (c.HasWindow)
+      w.services.Windows.Register(FormId::PASSWORDCHECK, [&](World& opened) {
         ++asked;
-        return c.Entered;
-      };
+        if (!c.Entered) return;
+        PasswordCheckForm check(opened);
+        check.Text1 = *c.Entered;
+        check.Command1_Click();
+      });
     w.windows.SelectedPlayer = 3;
     if (c.Released) world.Prompter.Expect(MsgYes);
     world.Form->Menu_Click("RELEASEPLAYER");
-    EXPECT_EQ(asked, c.Lock && c.HasBox ? 1 : 0) << c.Name;
+    EXPECT_EQ(asked, c.Lock && c.HasWindow ? 1 : 0) << c.Name;
     EXPECT_EQ(w.sides[1].Players[3].PlayerTeam, c.Released ? 255 : 1) << c.Name;
-    EXPECT_EQ(world.Prompter.Shown().size(), c.Released ? 1u : 0u) << c.Name;
+    std::vector<std::string> boxes;
+    for (const auto& seen : world.Prompter.Shown()) boxes.push_back(seen.Text);
+    // A release asks its own question once.
+    if (c.Released) EXPECT_EQ(boxes.size(), 1u) << c.Name;
+    else EXPECT_EQ(boxes, c.Refusal) << c.Name;
   }
 }
 

@@ -82,6 +82,7 @@ RosterLineupPanel::RosterLineupPanel(RosterForm& form, QWidget* panel, QWidget* 
   connect(buttons_[3], &QPushButton::clicked, this, [this] { run_([this] { form_.Command3_Click(); }); });
   connect(buttons_[4], &QPushButton::clicked, this, [this] { run_([this] { form_.Command4_Click(); }); });
   connect(buttons_[5], &QPushButton::clicked, this, [this] { run_([this] { form_.FlexCommand_Click(); }); });
+  connect(buttons_[6], &QPushButton::clicked, this, [this] { run_([this] { form_.GameplanCommand_Click(); }); });
 
   const TabStrip* strips[] = {&form_.SkillDepthTab, &form_.LineDepthTab, &form_.DefenseDepthTab};
   const FormGrid* charts[] = {&form_.SkillDepthGrid, &form_.LineDepthGrid, &form_.DefenseDepthGrid};

@@ -3,7 +3,6 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
-#include <QInputDialog>
 #include <QPointer>
 #include <QLabel>
 #include <QListWidget>
@@ -381,14 +380,6 @@ void RosterDialog::ConnectPlayerCommands() {
   form_.ShowOneTeam = [owner, &prompter](OneTeamForm& form) {
     OneTeamDialog dialog(form, prompter, owner);
     dialog.exec();
-  };
-  form_.AskCoachPassword = [owner]() -> std::optional<std::string> {
-    bool ok = false;
-    const QString text = QInputDialog::getText(owner, QStringLiteral("Coach Password"),
-                                               QStringLiteral("Enter the coach's password:"), QLineEdit::Password,
-                                               QString(), &ok);
-    if (!ok) return std::nullopt;
-    return text.toStdString();
   };
   // The player and roster editors (Modify Player, Create Player, Edit Roster).
   form_.ShowModifyPlayer = [owner, &prompter](ModifyPlayerForm& form) {

@@ -3,11 +3,14 @@
 // roster window's save writes them, and a new load reads them back. A picture of every window
 // is kept in the build folder (TF_SCREENSHOT_DIR) to be looked at.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSlider>
+#include <QTimer>
 #include <QTabBar>
 #include <QTableWidget>
 #include <QtTest>
@@ -21,6 +24,9 @@
 #include "game/loading/SaveTeam.h"
 #include "game/rosters/Lineups.h"
 #include "ui/lineups/LineupWindows.h"
+#include "data/CoachPassword.h"
+#include "ui/gameplan/CoachWindows.h"
+#include "ui/gameplan/GamePlanWindow.h"
 
 namespace tf {
 
@@ -196,6 +202,96 @@ class LineupWindowsTest : public QObject {
     SaveTeam(*w);
     auto fresh = Open();
     QCOMPARE(int(fresh->sides[1].OffenseSlotByPlayer[1][substitute]), 6);
+  }
+
+  // ---- the game plan windows ----
+
+  // Choices on each tab of the game plan window reach the plan; the team's save puts them on
+  // file and a new load reads them back.
+  void gamePlanChoicesAreSaved() {
+    auto w = Open();
+    GamePlanForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    GamePlanDialog dialog(form, prompter_);
+    dialog.resize(1500, 860);
+    dialog.show();
+    QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-offense.png"));
+    Q_EMIT dialog.ComboOf(form.OffOption[5])->activated(4);  // Pistol: Often, 1st down 9 to 11
+    QCOMPARE(int(w->league.GamePlans[1].PistolSetting.At(5, 1)), 4);
+    dialog.SliderOf(form.OffRunScroll)->setValue(61);
+    QCOMPARE(int(w->league.GamePlans[1].OffRunPercent.At(5, 1)), 61);
+    QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(1).center());
+    QCOMPARE(form.CoachTab, 1);
+    Q_EMIT dialog.ComboOf(form.DefOption[7])->activated(3);  // Line Slant: Above Average
+    QCOMPARE(int(w->league.GamePlans[1].LineSlantSetting.At(5, 1)), 3);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-defense.png"));
+    QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(2).center());
+    Q_EMIT dialog.ComboOf(form.SpecialTeamsList[1])->activated(4);  // Sideline Punt
+    QCOMPARE(int(w->league.GamePlans[1].SidelinePuntSetting), 4);
+    QCoreApplication::processEvents();
+    QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-misc.png"));
+    dialog.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    QVERIFY(!dialog.isVisible());
+
+    SaveTeam(*w);
+    auto fresh = Open();
+    const GamePlanRecord& back = fresh->league.GamePlans[1];
+    QCOMPARE(int(back.PistolSetting.At(5, 1)), 4);
+    QCOMPARE(int(back.OffRunPercent.At(5, 1)), 61);
+    QCOMPARE(int(back.LineSlantSetting.At(5, 1)), 3);
+    QCOMPARE(int(back.SidelinePuntSetting), 4);
+  }
+
+  void offenseSpreadsheetStoresOnSave() {
+    auto w = Open();
+    OffenseSpreadsheetForm form(*w);
+    form.Form_Activate();
+    OffenseSpreadsheetDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-offense-spreadsheet.png"));
+    QLineEdit* text = dialog.RunText(OffenseSpreadsheetForm::RowOf(3, 7));
+    text->clear();
+    QTest::keyClicks(text, QStringLiteral("22%"));
+    dialog.findChild<QPushButton*>(QStringLiteral("SaveCommand"))->click();
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(int(w->league.GamePlans[1].OffRunPercent.At(7, 3)), 22);
+  }
+
+  void quickDefenseChoiceReachesThePlan() {
+    auto w = Open();
+    QuickDefenseForm form(*w);
+    form.Form_Activate();
+    QuickDefenseDialog dialog(form, prompter_);
+    dialog.show();
+    dialog.Names()->setCurrentRow(8);  // 4-3 Blitz-3
+    QCOMPARE(form.QuickDefenseIndex, 9);
+    QVERIFY(dialog.Blitzers()->count() > 3);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-quick-defense.png"));
+    dialog.KeyRunner()->click();
+    QCOMPARE(int(w->league.GamePlans[1].QuickDefenseKeyRunner[9]), 1);
+    Q_EMIT dialog.Formations()->activated(14);
+    QCOMPARE(int(w->league.GamePlans[1].QuickDefenseFormation[9]), 15);
+  }
+
+  // The change window keeps its box hidden and stores only the hash.
+  void passwordChangeSetsTheLock() {
+    auto w = Open();
+    w->league.CoachRecords[1].CoachPasswordOn = 0;
+    prompter_.Expect(MsgYes);
+    QTimer::singleShot(0, [] {
+      QWidget* window = QApplication::activeModalWidget();
+      QVERIFY(window != nullptr);
+      auto* text = window->findChild<QLineEdit*>(QStringLiteral("Text1"));
+      QCOMPARE(text->echoMode(), QLineEdit::Password);
+      QTest::keyClicks(text, QStringLiteral("Kept Secret"));
+      QVERIFY(window->grab().save(ShotFolder() + "/gameplan-password-change.png"));
+      window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    OpenPasswordChange(*w, nullptr);
+    QCOMPARE(int(w->league.CoachRecords[1].CoachPasswordOn), 1);
+    QVERIFY(CheckCoachPassword(w->league.CoachRecords[1], "Kept Secret"));
+    QVERIFY(w->league.CoachRecords[1].CoachPassword.IsBlank());
   }
 };
 
