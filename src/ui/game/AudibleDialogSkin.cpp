@@ -57,19 +57,19 @@ AudibleDialog::AudibleDialog(AudibleForm& form, Prompter& prompter, QWidget* par
     });
     connect(lists_[slot], &QListWidget::itemDoubleClicked, this, [this, slot](QListWidgetItem* item) {
       const int row = lists_[slot]->row(item);
-      Click([this, slot, row] { form_.AudibleList_DblClick(slot, row); });
+      Run([this, slot, row] { form_.AudibleList_DblClick(slot, row); });
     });
   }
   timeout_ = new QPushButton(this);
   continue_ = new QPushButton(this);
   grid->addWidget(timeout_, 6, 0, 1, 2);
   grid->addWidget(continue_, 6, 2, 1, 4);
-  connect(timeout_, &QPushButton::clicked, this, [this] { Click([this] { form_.AudibleTimeoutCommand_Click(); }); });
-  connect(continue_, &QPushButton::clicked, this, [this] { Click([this] { form_.AudibleContinueCommand_Click(); }); });
+  connect(timeout_, &QPushButton::clicked, this, [this] { Run([this] { form_.AudibleTimeoutCommand_Click(); }); });
+  connect(continue_, &QPushButton::clicked, this, [this] { Run([this] { form_.AudibleContinueCommand_Click(); }); });
   timer_ = new QTimer(this);
   timer_->setInterval(1000);
   connect(timer_, &QTimer::timeout, this, [this] {
-    if (form_.TimerEnabled) Click([this] { form_.AudibleTimer_Timer(); });
+    if (form_.TimerEnabled) Run([this] { form_.AudibleTimer_Timer(); });
   });
   timer_->start();
   resize(900, 460);
@@ -100,7 +100,7 @@ void AudibleDialog::Refresh() {
 }
 
 void AudibleDialog::closeEvent(QCloseEvent* event) {
-  Click([this] { form_.Form_QueryUnload(); });
+  Run([this] { form_.Form_QueryUnload(); });
   if (form_.Visible) event->ignore();
 }
 

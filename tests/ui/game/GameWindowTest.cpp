@@ -392,6 +392,8 @@ class GameWindowBinding : public QObject {
       view.Attach(nullptr);
     }
     w.services.View = &w.services.HeadlessView;
+  }
+
   // A click on a player's box of the person's side opens the quick substitution; a double
   // click on a listed player puts him in the slot and "&Ok" closes the window. The poor play
   // choice warning answers through its buttons and its box. Both are pictured.
