@@ -3,6 +3,7 @@
 #include "ui/game/DefensePanelWidget.h"
 
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
@@ -40,6 +41,25 @@ void DpColours(QWidget* widget, const Control& c) {
                             .arg(ToColor(back).name(), ToColor(c.ForeColor).name()));
 }
 
+// A caption wider than its label runs on over as many lines as it needs, word by word, as a
+// label's caption does (a button draws one line and cuts the rest).
+QString DpWrapped(const QString& text, const QFont& font, int width) {
+  const QFontMetrics metrics(font);
+  if (metrics.horizontalAdvance(text) <= width) return text;
+  QString wrapped;
+  QString line;
+  for (const QString& word : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+    const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+    if (!line.isEmpty() && metrics.horizontalAdvance(longer) > width) {
+      wrapped += line + QLatin1Char('\n');
+      line = word;
+    } else {
+      line = longer;
+    }
+  }
+  return wrapped + line;
+}
+
 void DpPlaceText(QWidget* widget, const Control& c, const QString& text, bool colours) {
   widget->setGeometry(DpRect(c));
   widget->setVisible(c.Visible);
@@ -47,7 +67,9 @@ void DpPlaceText(QWidget* widget, const Control& c, const QString& text, bool co
   widget->setFont(DpFont(c.FontSize, c.FontBold));
   widget->setToolTip(ToQt(c.ToolTip));
   if (colours) DpColours(widget, c);
-  if (auto* button = qobject_cast<QPushButton*>(widget)) button->setText(text);
+  if (auto* button = qobject_cast<QPushButton*>(widget)) {
+    button->setText(DpWrapped(text, button->font(), button->width() - 4));
+  }
   if (auto* label = qobject_cast<QLabel*>(widget)) label->setText(text);
   if (auto* box = qobject_cast<QGroupBox*>(widget)) box->setTitle(text);
 }

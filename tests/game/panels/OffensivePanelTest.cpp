@@ -406,6 +406,63 @@ TEST(OffensivePanelLayout, PlacesThePanelForPinnedScreens) {
   }
 }
 
+TEST_F(OffensivePanel, APlayLabelListSizesItsBoxToItsRowsBelowTheLabel) {
+  // A 4600-wide box on the panel laid out at W = H = 1: title 1.75 header heights, header 1.1
+  // title heights down, the list 0.36 of the panel, the box the sum of its parts less 25 plus
+  // 1.5 option heights (at most the picture's height), centred on the picture.
+  struct Case {
+    const char* Name;
+    double FrameHeight;
+    int Label;
+    double BoxTop, BoxHeight;
+  };
+  const double header = 261.599, title = 1.75 * 261.599;
+  const double parts = 261.599 + title + header + 270 - 25 + 1.5 * 256;  // all but the list
+  const double tall = parts + 0.36 * 5000;
+  const Case cases[] = {
+      {"below Dive", 5000, 11, 60 + 1.07 * (90 * 4650.0 / 5055) + 285 * 4650.0 / 5055, tall},
+      {"B-Fly's box moved up to the panel's bottom", 5000, 49, 5000 - tall, tall},
+      {"short panel: no taller than the picture", 3000, 11, 60 + 1.07 * (90 * 2650.0 / 5055) + 285 * 2650.0 / 5055,
+       3000 - 260 - 90},
+  };
+  RandomSource* const kept = W().program.Random;
+  ConstantRandom r(0.45);
+  W().program.Random = &r;
+  W().play.YardsToGoal = 40;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OffensivePanelScreen screen;
+    screen.FrameHeight = c.FrameHeight;
+    panel_->LayoutOffensivePanel(screen);
+    panel_->OffLabel_Click(c.Label);
+    const OffensivePanelForm& f = *panel_;
+    ASSERT_TRUE(f.PlayListBox.Visible);
+    EXPECT_DOUBLE_EQ(f.PlayListBox.Left, 3813 + 4454 / 2.0 - 4600 / 2.0);
+    EXPECT_DOUBLE_EQ(f.PlayListBox.Top, c.BoxTop);
+    EXPECT_DOUBLE_EQ(f.PlayListBox.Height, c.BoxHeight);
+    EXPECT_DOUBLE_EQ(f.XPlayBoxCommand.Left, 4600 - 1.3 * 287.05);
+    EXPECT_DOUBLE_EQ(f.PlayListLabel.Width, 4600);
+    EXPECT_DOUBLE_EQ(f.PlayListLabel.Height, title);
+    EXPECT_DOUBLE_EQ(f.PlayListHeader.Top, 1.1 * title);
+    EXPECT_DOUBLE_EQ(f.PlayListHeader.Width, 4600 + 500);
+    EXPECT_DOUBLE_EQ(f.PlayList.Top, 1.1 * title + header);
+    EXPECT_DOUBLE_EQ(f.PlayList.Height, 0.36 * c.FrameHeight);
+    EXPECT_DOUBLE_EQ(f.PlayHelpLabel.Top, 1.1 * title + header + 0.36 * c.FrameHeight + 20);
+    EXPECT_DOUBLE_EQ(f.PlayListBottomLabel.Top, c.BoxHeight - 270 + 10);
+    // "Play Action", "Qb Must Pass", "Route +", "Run Counter": 0.24 of the box, equal gaps.
+    const int order[] = {2, 5, 16, 4};
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(order[k]);
+      const Control& o = f.OffOption[order[k]];
+      EXPECT_DOUBLE_EQ(o.Width, 0.24 * 4600);
+      EXPECT_DOUBLE_EQ(o.Left, 36.8 + k * (1104 + 36.8));
+      EXPECT_DOUBLE_EQ(o.Top, c.BoxHeight - 270 + 10 - 1.15 * 256);
+    }
+    panel_->ClosePlayListBox();
+  }
+  W().program.Random = kept;
+}
+
 // --- The panel's rebuild: kick lists, clock controls, overuse colours, the formation list ---
 
 TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {

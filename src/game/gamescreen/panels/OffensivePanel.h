@@ -173,6 +173,9 @@ class OffensivePanelForm {
   int PlayerInSlot(int slot) const;
   std::string SlotPosition(int slot) const;
   void FillPlayRow(int row, const std::string& title);
+  // A play label's list sizes the box to its rows and stands it below the chosen label.
+  void SizeLabelListBox();
+  void PlaceLabelListBox(int label);
   std::string RowText(int row, const std::string& figures) const;
   void EstimateRun();
   void EstimatePass();

@@ -317,6 +317,47 @@ void OffensivePanelForm::FillPlayRow(int row, const std::string& title) {
   PlayListRowHelp.push_back(!run && index < lines.size() ? lines[index] : std::string());
 }
 
+void OffensivePanelForm::SizeLabelListBox() {
+  Control& box = PlayListBox;
+  XPlayBoxCommand.Left = box.Width - 1.3 * XPlayBoxCommand.Width;
+  XPlayBoxCommand.Top = 0;
+  PlayListLabel.Width = box.Width;
+  PlayListLabel.Height = 1.75 * PlayListHeader.Height;
+  PlayListLabel.Left = 0;
+  PlayListLabel.Top = 0;
+  ExpandedLabel.Left = 0;
+  ExpandedLabel.Top = 0;
+  PlayListHeader.Width = box.Width + 500;
+  PlayListHeader.Top = PlayListLabel.Top + 1.1 * PlayListLabel.Height;
+  PlayList.Height = 0.36 * OffenseFrame.Height;
+  PlayList.Top = PlayListHeader.Bottom();
+  box.Height = PlayHelpLabel.Height + PlayList.Height + PlayListLabel.Height + PlayListHeader.Height +
+               PlayListBottomLabel.Height - 25 + 1.5 * OffOption[2].Height;
+  if (box.Height > OffLabelPicture.Height) box.Height = OffLabelPicture.Height;
+  PlayListBottomLabel.Top = box.Height - PlayListBottomLabel.Height + 10;
+  PlayHelpLabel.Top = PlayList.Bottom() + 20 * formWidth_;
+}
+
+void OffensivePanelForm::PlaceLabelListBox(int label) {
+  Control& box = PlayListBox;
+  const Control& picture = OffLabelPicture;
+  const Control& chosen = OffLabel[label];
+  box.Left = picture.Left + picture.Width / 2 - box.Width / 2;
+  box.Top = picture.Top + 1.07 * chosen.Top + chosen.Height;
+  if (box.Bottom() > OffenseFrame.Height) box.Top = OffenseFrame.Height - box.Height;
+  // The box's four options share its width in equal gaps, just above the bottom label.
+  const double width = 0.24 * box.Width;
+  const double gap = (box.Width - 4 * width) / 5;
+  double left = gap;
+  for (int option : {2, 5, 16, 4}) {
+    Control& o = OffOption[option];
+    o.Width = width;
+    o.Left = left;
+    o.Top = PlayListBottomLabel.Top - 1.15 * o.Height;
+    left += width + gap;
+  }
+}
+
 void OffensivePanelForm::ShowPlayLabelList() {
   World& w = w_;
   PlayState& p = w.play;
@@ -324,6 +365,7 @@ void OffensivePanelForm::ShowPlayLabelList() {
   w.screen.PlayListEstimate = 1;
   w.screen.PlayListEstimateLines.clear();
   PlayHelpLabel.Caption.clear();
+  SizeLabelListBox();
   p.OffenseTempo = SlowTicked ? 3 : HurryTicked ? 1 : 0;
   OffOption[12].Caption = p.StrongSide != "L" ? "Strong-R" : "Strong-L";
   PlayListBottomLabel.Caption = SideCity(w, p.OffenseSide);
@@ -337,6 +379,7 @@ void OffensivePanelForm::ShowPlayLabelList() {
     if (caption == g) ExpandedLabel.Caption.clear();
   }
   NoAnalysisPicture.Visible = false;
+  PlaceLabelListBox(label);
   PlayListLabel.Caption = title;
   PlayList.Items.clear();
   PlayList.ListIndex = -1;
