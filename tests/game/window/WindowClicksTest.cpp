@@ -272,5 +272,115 @@ TEST_F(WindowClicks, BoxScoreHoverPanel) {
   }
 }
 
+// The internet opponent as a recorder of what is sent, in order; its turn light decides
+// whether this machine may act.
+class SentToOpponent final : public HeadlessPeerLink {
+ public:
+  int MyTurn = 1;
+  std::vector<std::string> Calls;
+  void ShowInternetTurnStatus(World& w) override {
+    w.net.InternetMyTurn = MyTurn;
+    Calls.push_back("turn");
+  }
+  void SendInternetLineup(World&) override { Calls.push_back("lineup"); }
+  void SendScoreboard(World&) override { Calls.push_back("scoreboard"); }
+  void SendMessage(World&, const std::string& kind, const std::string& payload) override {
+    Calls.push_back("[" + kind + "]" + payload);
+  }
+};
+
+std::string Joined(const std::vector<std::string>& calls) {
+  std::string out;
+  for (const std::string& c : calls) out += (out.empty() ? "" : ",") + c;
+  return out;
+}
+
+TEST_F(WindowClicks, InternetGameSteps) {
+  World& w = W();
+  GameForm& f = *form_;
+  SentToOpponent peer;
+  w.services.Peer = &peer;
+  struct Case {
+    const char* Name;
+    const char* Hosting;
+    const char* Client;
+    int HostSide, ClientSide;
+    int MyTurn;
+    const char* Situation;
+    bool Offence;
+    int Box;
+    const char* Calls;
+    int Opened;
+    const char* SituationAfter;
+    bool Covered;  // the cover panel over the field afterwards
+  };
+  // On a kick return the play box runs again (its own turn status, the host's scoreboard).
+  const Case cases[] = {
+      {"OneMachine", "N", "N", 0, 0, 1, "OFFENSE", true, 3, "", 1, "OFFENSE", false},
+      {"NotMyTurn", "Y", "N", 1, 2, 0, "OFFENSE", true, 3, "turn", 0, "OFFENSE", false},
+      {"HostOffence", "Y", "N", 1, 2, 1, "OFFENSE", true, 3, "turn,lineup,scoreboard", 1, "OFFENSE", false},
+      {"ClientDefence", "N", "Y", 1, 2, 1, "DEFENSE", false, 4, "turn,lineup", 1, "DEFENSE", false},
+      {"ClientPuntReturn", "N", "Y", 1, 2, 1, "PUNTRETURN", false, 1, "turn,lineup,[RESET-OFFENSE       ]", 1,
+       "OFFENSE", true},
+      {"HostPuntReturn", "Y", "N", 2, 1, 1, "PUNTRETURN", false, 1, "turn,lineup,[RESET-OFFENSE       ]", 1,
+       "OFFENSE", true},
+      {"HostKickReturn", "Y", "N", 1, 2, 1, "KICKRETURN", false, 10, "turn,lineup,turn,scoreboard", 1, "KICKOFF", false},
+      {"ClientKickReturn", "N", "Y", 2, 1, 1, "KICKRETURN", false, 10, "turn,lineup,[RESET-KICKOFF       ],turn", 1, "KICKOFF",
+       false},
+      {"OneMachinePuntReturn", "N", "N", 0, 0, 1, "PUNTRETURN", false, 1, "", 1, "PUNTRETURN", false},
+  };
+  for (const Case& c : cases) {
+    Opened.clear();
+    peer.Calls.clear();
+    peer.MyTurn = c.MyTurn;
+    f.HidePicture.Visible = false;
+    w.net.InternetHosting = c.Hosting;
+    w.net.InternetClientConnected = c.Client;
+    w.net.InternetHostSide = c.HostSide;
+    w.net.InternetClientSide = c.ClientSide;
+    w.net.InternetMyTurn = 1;
+    w.game.GameSituation = c.Situation;
+    if (c.Offence) {
+      f.OlabText_MouseDown(c.Box, 1);
+    } else {
+      f.DlabText_MouseDown(c.Box, 1);
+    }
+    EXPECT_EQ(Joined(peer.Calls), c.Calls) << c.Name;
+    EXPECT_EQ(static_cast<int>(Opened.size()), c.Opened) << c.Name;
+    EXPECT_EQ(w.game.GameSituation, c.SituationAfter) << c.Name;
+    EXPECT_EQ(f.HidePicture.Visible, c.Covered) << c.Name;
+  }
+  // The information tab's own refresh sends no scoreboard; any other refresh of the host does.
+  w.net.InternetHosting = "Y";
+  peer.Calls.clear();
+  f.InfoTab_Click(2);
+  EXPECT_EQ(Joined(peer.Calls), "");
+  EXPECT_EQ(f.LocalRefreshOnly, 0);
+  f.RefreshGameScreen();
+  EXPECT_EQ(Joined(peer.Calls), "scoreboard");
+  // No zooming ahead over the internet; a one-machine game keeps its zoom menu.
+  const auto zoomAvailable = [&f] {
+    int n = 0;
+    for (const MenuItem& item : f.Menus[2].Items[1].Items) n += item.Available ? 1 : 0;
+    return n;
+  };
+  EXPECT_EQ(zoomAvailable(), 0);
+  w.net.InternetHosting = "N";
+  f.RefreshGameScreen();
+  EXPECT_EQ(zoomAvailable(), 13);
+  w.net.InternetHosting = "Y";
+  // The box-score panel waits for this machine's turn.
+  peer.Calls.clear();
+  peer.MyTurn = 0;
+  w.net.InternetMyTurn = 0;
+  f.ScoreboardLabel_MouseMove(3);
+  EXPECT_FALSE(f.MouseOverBoxPicture.Visible);
+  EXPECT_EQ(Joined(peer.Calls), "");
+  w.net.InternetHosting = "N";
+  w.net.InternetHostSide = 0;
+  w.net.InternetClientSide = 0;
+  w.services.Peer = &w.services.HeadlessPeer;
+}
+
 }  // namespace
 }  // namespace tf

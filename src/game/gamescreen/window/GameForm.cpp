@@ -117,6 +117,9 @@ void GameForm::RefreshMenus() {
       w_.program.BBsetup.FieldLayout == 0 ? "Switch To Vertical Field" : "Switch To Horizontal Field";
   Menus[3].Caption = SideCity(1);
   Menus[4].Caption = SideCity(2);
+  // An internet game runs at both machines' pace: no zooming ahead.
+  const bool internet = w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y";
+  for (MenuItem& item : Menus[2].Items[1].Items) item.Available = !internet;
   // The team menus' usage report runs over the roster window's grid.
   for (int m : {3, 4})
     for (MenuItem& item : Menus[m].Items)
@@ -460,6 +463,7 @@ void GameForm::RefreshGameScreen() {
   PlayClockLabel.Top = Scoreboard.PlayClock.Top;
   RefreshAnalysisPanel();  // the play analysis panel
   RefreshMenus();
+  if (w_.net.InternetHosting == "Y" && LocalRefreshOnly != 1) w_.services.Peer->SendScoreboard(w_);
   DisplayInfoTab();
   Notify();
 }
@@ -481,7 +485,10 @@ void GameForm::InfoTab_Click(int page) {
   w_.program.BBsetup.InfoTabPage = static_cast<std::uint8_t>(page);
   SaveSetup(w_);
   DisplayInfoTab();
-  Notify();
+  // A change of page is this machine's own: the internet opponent gets no screen update.
+  LocalRefreshOnly = 1;
+  RefreshGameScreen();
+  LocalRefreshOnly = 0;
 }
 
 // --- The hover card of the field's player boxes ---

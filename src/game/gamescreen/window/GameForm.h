@@ -126,6 +126,8 @@ class GameForm {
   InfoTabView Info;
   // A click on a page of the information tab: the page is remembered in the preferences.
   void InfoTab_Click(int page);
+  // 1 while the information tab's own refresh runs: the host sends no scoreboard for it.
+  int LocalRefreshOnly = 0;
   void DisplayInfoTab();
   // --- The hover card of the field's player boxes ---
   HoverBoxView Hover;
@@ -278,6 +280,7 @@ class GameForm {
   void OpenRosterFromScoreboard(int side);
   void OpenSubstitutionWindow(int side);
   void QuickSubstitution(int side);
+  void SendLineupToOpponent();
   // --- The hover card of the field's player boxes ---
   void ShowHoverCard(const char* kind, int index, int side, int player, bool offence);
   void StartTimers();

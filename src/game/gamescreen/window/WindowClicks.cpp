@@ -5,12 +5,14 @@
 
 #include "data/Folders.h"
 #include "data/Setup.h"
+#include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/window/FieldSceneCommon.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/PlayerCardText.h"
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
+#include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/ReportWriter.h"
@@ -20,6 +22,8 @@ namespace tf {
 namespace {
 
 constexpr int kRightButton = 2;  // the mouse buttons: 1 left, 2 right
+
+bool InternetGameOn(const World& w) { return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y"; }
 
 bool ScrimmagePhase(const std::string& s) {
   return s == "OFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTOFFENSE" || s == "EXTRAPOINTDEFENSE";
@@ -252,6 +256,13 @@ void GameForm::DlabText_MouseDown(int index, int button) {
     w.scratch.LineupSlot = returner;
     w.windows.SelectedPlayer = w.sides[side].KickReturners[returner];
     OpenSubstitutionWindow(side);
+    // Over the internet the kick-off is reset with the new return men on both machines.
+    if (InternetGameOn(w) && w.game.GameSituation == "KICKRETURN") {
+      w.services.Peer->SendInternetLineup(w);
+      w.game.GameSituation = "KICKOFF";
+      if (w.net.InternetClientConnected == "Y") w.services.Peer->SendMessage(w, PadRight("RESET-KICKOFF", 20), "");
+      RunGame([this] { SetPlayBox(w_); });
+    }
     RefreshGameScreen();
     DisplayFieldPlayers();
     return;
@@ -267,6 +278,13 @@ void GameForm::DlabText_MouseDown(int index, int button) {
     w.windows.SelectedPlayer = w.sides[side].PuntReturner1;
     w.scratch.LineupSlot = 1;
     OpenSubstitutionWindow(side);
+    // Over the internet the offence's call starts again with the new return man.
+    if (InternetGameOn(w) && w.game.GameSituation == "PUNTRETURN") {
+      w.services.Peer->SendInternetLineup(w);
+      w.game.GameSituation = "OFFENSE";
+      w.services.Peer->SendMessage(w, PadRight("RESET-OFFENSE", 20), "");
+      HidePicture.Visible = true;
+    }
     return;
   }
   QuickSubstitution(side);
@@ -292,8 +310,14 @@ void GameForm::QuickSubstitution(int side) {
   w.scratch.LoopSide = side;
   ComputeLineupStrengths(w);
   AssignCoverage(w);
+  SendLineupToOpponent();
   RefreshGameScreen();
   DisplayFieldPlayers();
+}
+
+// A side coached over the internet gets the changed lineup.
+void GameForm::SendLineupToOpponent() {
+  if (w_.net.InternetHostSide > 0 || w_.net.InternetClientSide > 0) w_.services.Peer->SendInternetLineup(w_);
 }
 
 // --- The field ---
