@@ -148,10 +148,13 @@ inline std::string CallTrace(const World& w) {
 }
 
 // Plays the person's game through the form models alone, each move by the procedure its click
-// runs; `trace` receives the step each move left. Ends at the game's end or when no panel waits.
-inline void PlayCoachedGame(World& w, GameForm& form, std::vector<std::string>& trace) {
+// runs; `trace` receives the step each move left. Ends at the game's end, when no panel waits,
+// or (with `lastQuarter` above 0) once the game has left that quarter.
+inline bool PastQuarter(const World& w, int lastQuarter) { return lastQuarter > 0 && w.play.Quarter > lastQuarter; }
+
+inline void PlayCoachedGame(World& w, GameForm& form, std::vector<std::string>& trace, int lastQuarter = 0) {
   CoachScript script;
-  for (int step = 0; step < 5000 && w.game.GameSituation != "GAMEDONE"; ++step) {
+  for (int step = 0; step < 5000 && w.game.GameSituation != "GAMEDONE" && !PastQuarter(w, lastQuarter); ++step) {
     const CoachMove m = script.Next(form, w);
     switch (m.What) {
       case CoachMove::None:
