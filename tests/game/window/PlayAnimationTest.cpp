@@ -569,8 +569,8 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     const AnimationState& st = AnimationOf(w);
     test::ExpectGolden(c.golden, AnimationStepsText(st.Replay));
     EXPECT_EQ(w.screen.ReplayFrameCount, static_cast<long>(st.Replay.size())) << c.name;
-    // The painter saw every recorded step after the starting one, in order.
-    ASSERT_GE(canvas.Painted.size() + 1, st.Replay.size()) << c.name;
+    // The painter saw every recorded step.
+    EXPECT_EQ(canvas.Painted.size(), st.Replay.size()) << c.name;
     EXPECT_TRUE(canvas.Ended) << c.name;
     EXPECT_EQ(canvas.Width, 13440) << c.name;
     EXPECT_EQ(static_cast<long>(st.Replay.size()), c.steps) << c.name;
