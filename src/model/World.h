@@ -503,6 +503,9 @@ struct WindowFlags {
   // check's answer ("Y" only when the password typed matched).
   RosterListing RosterPage;
   int LineupWindowPage = -1;
+  // The formations the lineup window opens on when a game's panel opens it (0: its own).
+  int LineupWindowOffenseFormation = 0;
+  int LineupWindowDefenseFormation = 0;
   std::string PasswordAccepted = "N";
   std::string AgentsLoaded = "N";
   // The colours of the snapshot panels' header labels.

@@ -153,22 +153,28 @@ void LabelPanel::paintEvent(QPaintEvent*) {
     painter.drawRect(scale.Rect(f).adjusted(0, 0, -1, -1));
   }
   for (const Control& p : pictures_) {
-    if (!p.Visible) continue;
-    const QRect rect = scale.Rect(p);
-    QPixmap pixmap;
-    const QString path = QString::fromStdString(p.Picture);
-    if (!path.isEmpty() && !QPixmapCache::find(path, &pixmap) && pixmap.load(path)) QPixmapCache::insert(path, pixmap);
-    if (!pixmap.isNull()) {
-      painter.drawPixmap(rect, pixmap);
-    } else if (!p.Caption.empty()) {
-      painter.fillRect(rect, QColor(40, 40, 40));
-      painter.setPen(Qt::white);
-      Control font = p;
-      font.FontSize = std::max(5.0, p.Height / 20 / 3);
-      font.FontBold = true;
-      painter.setFont(ControlFont(font));
-      painter.drawText(rect, Qt::AlignCenter, ToQt(p.Caption));
-    }
+    if (p.Visible) PaintPicture(painter, scale.Rect(p), p);
+  }
+}
+
+void PaintPicture(QPainter& painter, const QRect& rect, const Control& p) {
+  QPixmap pixmap;
+  const QString path = QString::fromStdString(p.Picture);
+  if (!path.isEmpty() && !QPixmapCache::find(path, &pixmap) && pixmap.load(path)) QPixmapCache::insert(path, pixmap);
+  if (!pixmap.isNull()) {
+    painter.drawPixmap(rect, pixmap);
+  } else if (!p.Caption.empty()) {
+    painter.save();  // the caller's pen and font stay as they were
+    painter.fillRect(rect, QColor(40, 40, 40));
+    painter.setPen(Qt::white);
+    // The caption fits the picture's width as well as its height.
+    Control font = p;
+    const double chars = std::max<double>(1, static_cast<double>(p.Caption.size()));
+    font.FontSize = std::max(5.0, std::min(p.Height / 20 / 3, p.Width / 20 / (0.7 * chars)));
+    font.FontBold = true;
+    painter.setFont(ControlFont(font));
+    painter.drawText(rect, Qt::AlignCenter, ToQt(p.Caption));
+    painter.restore();
   }
 }
 

@@ -15,6 +15,8 @@
 #include "model/FormControls.h"
 #include "model/Services.h"
 
+class QPainter;
+
 namespace tf {
 
 // A container's scale: how many pixels one twip of the container's coordinates takes. A
@@ -57,6 +59,10 @@ class ClickLabel : public QLabel {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
 };
+
+// Paints a picture control into `rect`: the file it names, or, without one, its caption on a
+// dark box (a stand-in picture).
+void PaintPicture(QPainter& painter, const QRect& rect, const Control& picture);
 
 // A panel painting labels and frames given as controls in the panel's own twips (its scale
 // equals its size); a click reports the label under the pointer (index into the pool as

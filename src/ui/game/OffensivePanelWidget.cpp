@@ -1,6 +1,7 @@
 #include "ui/game/OffensivePanelWidget.h"
 
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -56,6 +57,101 @@ QRect OffensivePanelWidget::PlayLabelRect(int label) const {
 
 QRect OffensivePanelWidget::PlayerLabelRect(int slot) const { return OffPixels(panel_.PlayerLabel[slot]); }
 
+int OffensivePanelWidget::ListRowHeight(const ListControl& list) const {
+  return std::max(8, QFontMetrics(OffFont(list.FontSize, false)).height());
+}
+
+QRect OffensivePanelWidget::ListRowRect(const ListControl& list, int row) const {
+  const QRect r = OffPixels(list);
+  const int h = ListRowHeight(list);
+  return QRect(r.left() + 1, r.top() + 1 + row * h, r.width() - 2, h);
+}
+
+QRect OffensivePanelWidget::FormationRowRect(int row) const { return ListRowRect(panel_.OffensePlatoonList, row); }
+
+QRect OffensivePanelWidget::ComboRect(const Control& c) const {
+  return OffPixels(c, OffPixels(panel_.ComboPassFrame).topLeft());
+}
+
+// A list box: its rows in the list's font, the selected one highlighted; a disabled list greys
+// its text.
+void OffensivePanelWidget::PaintList(QPainter& p, const ListControl& list) const {
+  if (!list.Visible) return;
+  const QRect box = OffPixels(list);
+  p.fillRect(box, Qt::white);
+  p.setPen(QColor(96, 96, 96));
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+  p.setFont(OffFont(list.FontSize, false));
+  p.save();
+  p.setClipRect(box.adjusted(1, 1, -1, -1));
+  for (int row = 0; row < static_cast<int>(list.Items.size()); ++row) {
+    const QRect r = ListRowRect(list, row);
+    const bool chosen = row == list.ListIndex;
+    if (chosen) p.fillRect(r, list.Enabled ? QColor(0, 0, 128) : QColor(160, 160, 160));
+    p.setPen(chosen ? Qt::white : (list.Enabled ? Qt::black : QColor(128, 128, 128)));
+    p.drawText(r.adjusted(3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter, ToQt(list.Items[static_cast<std::size_t>(row)]));
+  }
+  p.restore();
+}
+
+// A drop-down list: its chosen entry and the drop-down arrow; a click opens the entries.
+void OffensivePanelWidget::PaintCombo(QPainter& p, const ListControl& list) const {
+  if (!list.Visible) return;
+  const QRect box = OffPixels(list);
+  p.fillRect(box, Qt::white);
+  p.setPen(QColor(96, 96, 96));
+  p.drawRect(box.adjusted(0, 0, -1, -1));
+  const QRect arrow(box.right() - box.height() + 1, box.top() + 1, box.height() - 2, box.height() - 2);
+  p.fillRect(arrow, QColor(214, 214, 206));
+  p.setPen(Qt::black);
+  p.setFont(OffFont(list.FontSize, false));
+  p.drawText(arrow, Qt::AlignCenter, QStringLiteral("\u25BE"));
+  const int index = list.ListIndex;
+  if (index >= 0 && index < static_cast<int>(list.Items.size())) {
+    p.setPen(list.Enabled ? Qt::black : QColor(128, 128, 128));
+    p.drawText(box.adjusted(3, 0, -box.height(), 0), Qt::AlignLeft | Qt::AlignVCenter,
+               ToQt(list.Items[static_cast<std::size_t>(index)]));
+  }
+}
+
+void OffensivePanelWidget::PaintComboFrame(QPainter& p) const {
+  const OffensivePanelForm& f = panel_;
+  const QRect frame = OffPixels(f.ComboPassFrame);
+  p.fillRect(frame, ToColor(f.ComboPassFrame.BackColor));
+  p.setPen(QPen(QColor(64, 64, 64), 1));
+  p.drawRect(frame.adjusted(0, 0, -1, -1));
+  p.setPen(ToColor(f.ComboPassFrame.ForeColor));
+  p.setFont(OffFont(f.ComboPassFrame.FontSize, true));
+  p.drawText(frame.adjusted(6, 2, 0, 0), Qt::AlignLeft | Qt::AlignTop, ToQt(f.ComboPassFrame.Caption));
+  const QPoint in = frame.topLeft();
+  for (int row = 1; row <= 5; ++row) {
+    OffPaint(p, f.ComboPassPlayerLabel[row], in, Qt::AlignLeft, false);
+    for (const Arr<Control, 1, 5>* buttons : {&f.ComboS, &f.ComboM, &f.ComboL, &f.ComboB}) OffPaint(p, (*buttons)[row], in);
+  }
+  OffPaint(p, f.ClearComboCommand, in);
+  OffPaint(p, f.ComboPassOkCommand, in);
+  OffPaint(p, f.ComboPassCommand, in);
+}
+
+bool OffensivePanelWidget::ComboClick(QPoint at) {
+  const OffensivePanelForm& f = panel_;
+  if (!f.ComboPassFrame.Visible || !OffPixels(f.ComboPassFrame).contains(at)) return false;
+  auto run = [this](const std::function<void()>& procedure) {
+    if (Run) Run(procedure);
+    else procedure();
+  };
+  for (int row = 1; row <= 5; ++row) {
+    if (ComboRect(f.ComboS[row]).contains(at)) run([this, row] { panel_.ComboS_Click(row); });
+    if (ComboRect(f.ComboM[row]).contains(at)) run([this, row] { panel_.ComboM_Click(row); });
+    if (ComboRect(f.ComboL[row]).contains(at)) run([this, row] { panel_.ComboL_Click(row); });
+    if (ComboRect(f.ComboB[row]).contains(at)) run([this, row] { panel_.ComboB_Click(row); });
+  }
+  if (ComboRect(f.ClearComboCommand).contains(at)) run([this] { panel_.ClearComboCommand_Click(); });
+  if (ComboRect(f.ComboPassOkCommand).contains(at)) run([this] { panel_.ComboPassOkCommand_Click(); });
+  if (ComboRect(f.ComboPassCommand).contains(at)) run([this] { panel_.ComboPassCommand_Click(); });
+  return true;
+}
+
 int OffensivePanelWidget::RowHeight() const {
   return std::max(10, QFontMetrics(OffFont(panel_.PlayList.FontSize, true, true)).height());
 }
@@ -80,15 +176,18 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), QColor(214, 214, 206));
   const QPoint none;
   OffPaint(p, f.OffPlayCallTeamLabel, none);
+  OffPaint(p, f.OffenseDownAndDistanceLabel, none, Qt::AlignLeft, false);
   OffPaint(p, f.OffenseInfoBar, none, Qt::AlignLeft, false);
-  // The formation list stands for the formations: the called one is named.
-  const QRect platoon = OffPixels(f.OffensePlatoonList);
-  p.fillRect(platoon, Qt::white);
-  p.setPen(Qt::black);
-  p.setFont(OffFont(f.OffensePlatoonList.FontSize, false));
-  p.drawText(platoon.adjusted(4, 4, -4, -4), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-             ToQt(f.OffenseDownAndDistanceLabel.Caption));
+  // The formation list, the special formations below it and the "Lineups" button.
+  PaintList(p, f.OffensePlatoonList);
+  PaintCombo(p, f.SpecialFormationsList);
+  OffPaint(p, f.OffenseLineupCommand, none);
   for (int k = 1; k <= 6; ++k) OffPaint(p, f.PlayerLabel[k], none, Qt::AlignLeft);
+  for (int k = 1; k <= 3; ++k) {
+    OffPaint(p, f.RbWideCheck[k], none);
+    OffPaint(p, f.TeWideCheck[k], none);
+  }
+  for (int k = 1; k <= 5; ++k) OffPaint(p, f.ExtraPassBlockerLabel[k], none);
   for (int i : {1, 3, 15, 12, 8, 13}) OffPaint(p, f.OffOption[i], none);
   OffPaint(p, f.OffenseComputerCommand, none);
   OffPaint(p, f.FgCommand, none);
@@ -129,6 +228,9 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
   // The play-list box over the labels.
   if (f.PlayListBox.Visible) {
     const QRect box = OffPixels(f.PlayListBox);
+    // The box holds its controls: nothing of them shows outside it.
+    p.save();
+    p.setClipRect(box);
     p.fillRect(box, ToColor(f.PlayListBox.BackColor == kNoColor ? kWhite : f.PlayListBox.BackColor));
     const QPoint inBox = box.topLeft();
     OffPaint(p, f.PlayListLabel, inBox);
@@ -137,8 +239,19 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
     p.fillRect(header, ToColor(f.PlayListHeader.BackColor));
     p.setPen(ToColor(f.PlayListHeader.ForeColor));
     p.setFont(OffFont(f.PlayList.FontSize, true, true));
-    p.drawText(QRect(OffPixels(f.PlayList, inBox).left() + 2, header.top(), header.width(), header.height()),
-               Qt::AlignLeft | Qt::AlignVCenter, ToQt(f.PlayListHeader.Caption));
+    if (f.PlayListHeader.Alignment == TextAlign::Center) {
+      p.drawText(header, Qt::AlignCenter, ToQt(Trim(f.PlayListHeader.Caption)));
+    } else {
+      p.drawText(QRect(OffPixels(f.PlayList, inBox).left() + 2, header.top(), header.width(), header.height()),
+                 Qt::AlignLeft | Qt::AlignVCenter, ToQt(f.PlayListHeader.Caption));
+    }
+    // Over the header's left end, as the photo stands over it.
+    if (f.PlayCallOpImage.Visible) {
+      // The kicker's or player's photo, or his stock picture's group standing in for it.
+      Control photo = f.PlayCallOpImage;
+      if (photo.Picture.empty()) photo.Caption = std::string(ToQt(photo.Caption).remove(QStringLiteral("Image")).toLatin1());
+      PaintPicture(p, OffPixels(f.PlayCallOpImage, inBox), photo);
+    }
     const QRect list = OffPixels(f.PlayList, inBox);
     p.fillRect(QRect(list.left(), list.top(), list.width(),
                      std::max(list.height(), RowHeight() * static_cast<int>(f.PlayList.Items.size()))),
@@ -157,7 +270,9 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
     }
     for (int i : {2, 5, 16, 4}) OffPaint(p, f.OffOption[i], inBox);
     OffPaint(p, f.PlayListBottomLabel, inBox, Qt::AlignLeft);
+    p.restore();
   }
+  if (f.ComboPassFrame.Visible) PaintComboFrame(p);
 }
 
 void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
@@ -168,6 +283,7 @@ void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
     else procedure();
   };
   setFocus();
+  if (ComboClick(at)) return;
   if (f.PlayListBox.Visible) {
     const QPoint inBox = OffPixels(f.PlayListBox).topLeft();
     if (OffPixels(f.XPlayBoxCommand, inBox).contains(at)) return run([this] { panel_.XPlayBoxCommand_Click(); });
@@ -194,6 +310,31 @@ void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
     if (PlayLabelRect(i).contains(at)) return run([this, i] { panel_.OffLabel_Click(i); });
   }
   if (OffPixels(f.SpecialsPlayLabel, inPicture).contains(at)) return run([this] { panel_.SpecialsPlayLabel_Click(); });
+  if (OffPixels(f.ComboPassLabel, inPicture).contains(at)) return run([this] { panel_.ComboPassLabel_Click(); });
+  for (int row = 0; row < static_cast<int>(f.OffensePlatoonList.Items.size()); ++row) {
+    if (FormationRowRect(row).contains(at) && OffPixels(f.OffensePlatoonList).contains(at))
+      return run([this, row] { panel_.OffensePlatoonList_Click(row); });
+  }
+  if (f.SpecialFormationsList.Visible && OffPixels(f.SpecialFormationsList).contains(at)) {
+    QMenu entries(this);
+    for (std::size_t k = 0; k < f.SpecialFormationsList.Items.size(); ++k) {
+      QAction* entry = entries.addAction(ToQt(f.SpecialFormationsList.Items[k]));
+      entry->setData(static_cast<int>(k));
+    }
+    const QAction* chosen = entries.exec(mapToGlobal(OffPixels(f.SpecialFormationsList).bottomLeft()));
+    if (chosen == nullptr) return;
+    const int row = chosen->data().toInt();
+    return run([this, row] { panel_.SpecialFormationsList_Click(row); });
+  }
+  if (OffPixels(f.OffenseLineupCommand).contains(at)) return run([this] { panel_.OffenseLineupCommand_Click(); });
+  for (int k = 1; k <= 3; ++k) {
+    if (f.RbWideCheck[k].Visible && OffPixels(f.RbWideCheck[k]).contains(at)) return run([this, k] { panel_.RbWideCheck_Click(k); });
+    if (f.TeWideCheck[k].Visible && OffPixels(f.TeWideCheck[k]).contains(at)) return run([this, k] { panel_.TeWideCheck_Click(k); });
+  }
+  for (int k = 1; k <= 5; ++k) {
+    if (f.ExtraPassBlockerLabel[k].Visible && OffPixels(f.ExtraPassBlockerLabel[k]).contains(at))
+      return run([this, k] { panel_.ExtraPassBlockerLabel_Click(k); });
+  }
   for (int k = 1; k <= 6; ++k) {
     if (PlayerLabelRect(k).contains(at)) return run([this, k] { panel_.PlayerLabel_Click(k); });
   }

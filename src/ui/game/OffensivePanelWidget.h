@@ -23,6 +23,10 @@ class OffensivePanelWidget final : public QWidget {
   QRect PlayerLabelRect(int slot) const;
   QRect RowRect(int row) const;  // 0-based row of the play list
   QRect ControlRect(const Control& c) const;  // a control placed in the panel itself
+  // A row (0-based) of the formation list.
+  QRect FormationRowRect(int row) const;
+  // A control of the combination pass's frame.
+  QRect ComboRect(const Control& c) const;
   // Runs a procedure of the model as an event of the window (errors told, then repainted).
   std::function<void(const std::function<void()>&)> Run;
 
@@ -34,6 +38,12 @@ class OffensivePanelWidget final : public QWidget {
 
  private:
   int RowHeight() const;
+  int ListRowHeight(const ListControl& list) const;
+  QRect ListRowRect(const ListControl& list, int row) const;
+  void PaintList(QPainter& p, const ListControl& list) const;
+  void PaintCombo(QPainter& p, const ListControl& list) const;
+  void PaintComboFrame(QPainter& p) const;
+  bool ComboClick(QPoint at);
   int RowAt(QPoint point) const;
   GameForm& form_;
   OffensivePanelForm& panel_;

@@ -559,6 +559,8 @@ void RegisterRosterLineupWindows(WindowRegistry& windows, QWidget* mainWindow) {
     if (world.windows.LineupWindowPage >= 0) *lastPage = world.windows.LineupWindowPage;
     LineupWindowForm form(world);
     form.CurrentTab = *lastPage;
+    if (world.windows.LineupWindowOffenseFormation >= 1) form.ShownOffenseFormation = world.windows.LineupWindowOffenseFormation;
+    if (world.windows.LineupWindowDefenseFormation >= 1) form.ShownDefenseFormation = world.windows.LineupWindowDefenseFormation;
     form.RosterWindowShown = world.services.Windows.IsShowing(FormId::ROSTERFORM);
     ShowModal<LineupWindowDialog>(world, form, over());
     *lastPage = form.CurrentTab;

@@ -463,6 +463,323 @@ TEST_F(OffensivePanel, APlayLabelListSizesItsBoxToItsRowsBelowTheLabel) {
   W().program.Random = kept;
 }
 
+TEST_F(OffensivePanel, KickAndPlayerListsTakeTheirOwnBoxes) {
+  // The same 4600-wide box and parts as above. A kick list stands right of the Punt button at
+  // the panel's bottom under the kicker's photo; a player's list stands right of the team label
+  // and runs down to the info bar, its options in whole-twip gaps above the bottom label.
+  const double header = 261.599, title = 1.75 * 261.599, help = 261.599, bottom = 270;
+  struct Case {
+    const char* Name;
+    int Opens;  // 1 punt, 2 field goal, 3 the player in slot 3
+    double PhotoHeight, PhotoTop, HeaderTop, ListTop, ListHeight, BottomTop, BoxHeight;
+  };
+  const double kickPhoto = 2.7 * header, kickHeaderTop = 0.2 * header + kickPhoto - 0.8 * header;
+  const double puntBox = help + 2000 + title + header + bottom - 25;
+  const double goalBox = help + 1750 + title + header + bottom - 25;
+  const double playerPhoto = 3.2 * header, playerHeaderTop = 0.05 * header + playerPhoto - 0.95 * header;
+  const Case cases[] = {
+      {"punt", 1, kickPhoto, 0.2 * header, kickHeaderTop, kickHeaderTop + header, 2000, puntBox - bottom + 20,
+       puntBox - 10},
+      {"field goal", 2, kickPhoto, 0.2 * header, kickHeaderTop, title + header - 20, 1750, goalBox - bottom + 10,
+       goalBox - 10},
+      {"player", 3, playerPhoto, 0.05 * header, playerHeaderTop, playerHeaderTop + header, 0.45 * 5000, 0, 0},
+  };
+  RandomSource* const kept = W().program.Random;
+  ConstantRandom r(0.45);
+  W().program.Random = &r;
+  W().play.Quarter = 2;
+  W().play.Down = 4;
+  W().play.YardsToGoal = 30;
+  W().program.BBsetup.ExpandedPlayCalling = 0;
+  OffensivePanelScreen screen;
+  screen.FrameHeight = 5000;
+  panel_->LayoutOffensivePanel(screen);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    OffensivePanelForm& f = *panel_;
+    f.ClosePlayListBox();
+    f.PuntCommand.Enabled = f.FgCommand.Enabled = true;
+    f.HurryCheck.Enabled = false;
+    if (c.Opens == 1) f.PuntCommand_Click();
+    if (c.Opens == 2) f.FgCommand_Click();
+    if (c.Opens == 3) f.PlayerLabel_Click(3);
+    ASSERT_TRUE(f.PlayListBox.Visible);
+    EXPECT_TRUE(f.PlayCallOpImage.Visible);
+    EXPECT_DOUBLE_EQ(f.PlayCallOpImage.Height, c.PhotoHeight);
+    EXPECT_DOUBLE_EQ(f.PlayCallOpImage.Width, c.PhotoHeight / 1.1);
+    EXPECT_DOUBLE_EQ(f.PlayCallOpImage.Left, c.PhotoTop);
+    EXPECT_DOUBLE_EQ(f.PlayCallOpImage.Top, c.PhotoTop);
+    EXPECT_DOUBLE_EQ(f.PlayListHeader.Left, -75);
+    EXPECT_DOUBLE_EQ(f.PlayListHeader.Top, c.HeaderTop);
+    EXPECT_DOUBLE_EQ(f.PlayListHeader.Width, 4600 + 500);
+    EXPECT_DOUBLE_EQ(f.PlayListLabel.Height, title);
+    EXPECT_DOUBLE_EQ(f.PlayList.Top, c.ListTop);
+    EXPECT_DOUBLE_EQ(f.PlayList.Height, c.ListHeight);
+    EXPECT_DOUBLE_EQ(f.XPlayBoxCommand.Left, 4600 - 1.3 * 287.05);
+    if (c.Opens != 3) {
+      // No photo in the fixture: the image store's punter or kicker stands in.
+      EXPECT_EQ(f.PlayCallOpImage.Caption, c.Opens == 1 ? "PunterImage" : "KickerImage");
+      EXPECT_DOUBLE_EQ(f.PlayListBottomLabel.Top, c.BottomTop);
+      EXPECT_DOUBLE_EQ(f.PlayListBox.Height, c.BoxHeight);
+      EXPECT_DOUBLE_EQ(f.PlayHelpLabel.Top, c.BottomTop - help);
+      EXPECT_FALSE(f.PlayHelpLabel.Visible);
+      EXPECT_DOUBLE_EQ(f.PlayListBox.Left, f.PuntCommand.Right());
+      EXPECT_DOUBLE_EQ(f.PlayListBox.Top, 5000 - c.BoxHeight - 10);
+      for (int option : {2, 5, 16, 4}) EXPECT_FALSE(f.OffOption[option].Visible) << option;
+      continue;
+    }
+    const Control& team = f.OffPlayCallTeamLabel;
+    const double box = std::min(5000 - team.Top - 260 - 5, 4650.0);
+    EXPECT_DOUBLE_EQ(f.PlayListBox.Left, team.Right() + 50);
+    EXPECT_DOUBLE_EQ(f.PlayListBox.Top, team.Top);
+    EXPECT_DOUBLE_EQ(f.PlayListBox.Height, box);
+    EXPECT_DOUBLE_EQ(f.ExpandedLabel.Left, f.PlayCallOpImage.Right() + 10);
+    EXPECT_DOUBLE_EQ(f.PlayListBottomLabel.Top, box - bottom + 10);
+    // (4600 - 4 x 1104) / 5 = 36.8 rounds to 37 between the options.
+    const int order[] = {2, 5, 16, 4};
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(order[k]);
+      const Control& o = f.OffOption[order[k]];
+      EXPECT_TRUE(o.Visible);
+      EXPECT_DOUBLE_EQ(o.Left, 37 + k * (1104 + 37));
+      EXPECT_DOUBLE_EQ(o.Top, box - bottom + 10 - 1.15 * 256);
+    }
+    // The fumble line stands 1.1 of its heights above "Play Action".
+    EXPECT_DOUBLE_EQ(f.PlayHelpLabel.Top, f.OffOption[2].Top - 1.1 * help);
+  }
+  W().program.Random = kept;
+}
+
+// --- The formation controls: wide and blocker marks, the formation list, the combination pass --
+
+class FormationControls : public OffensivePanel {
+ protected:
+  void SetUp() override {
+    OffensivePanel::SetUp();
+    panel_->LayoutOffensivePanel(OffensivePanelScreen{});
+    panel_->ShowOffensivePlayCallingBox();
+  }
+  // "1" for each of the controls shown, "0" for each hidden.
+  static std::string Shown(const Control* const* controls, int n) {
+    std::string s;
+    for (int k = 0; k < n; ++k) s += controls[k]->Visible ? '1' : '0';
+    return s;
+  }
+  std::string WideMarks() const {
+    const OffensivePanelForm& f = *panel_;
+    const Control* c[] = {&f.RbWideCheck[1], &f.RbWideCheck[2], &f.RbWideCheck[3],
+                          &f.TeWideCheck[1], &f.TeWideCheck[2], &f.TeWideCheck[3]};
+    return Shown(c, 6);
+  }
+  std::string BlockerMarks() const {
+    const OffensivePanelForm& f = *panel_;
+    const Control* c[] = {&f.ExtraPassBlockerLabel[1], &f.ExtraPassBlockerLabel[2], &f.ExtraPassBlockerLabel[3],
+                          &f.ExtraPassBlockerLabel[4], &f.ExtraPassBlockerLabel[5]};
+    return Shown(c, 5);
+  }
+  bool On(const Control& mark) const { return mark.BackColor == panel_->HighlightBackColor; }
+};
+
+TEST_F(FormationControls, MarksStandBesideTheBacksAndTightEndsOfTheFormation) {
+  struct Case {
+    const char* Name;
+    int Formation;
+    int Special;
+    const char* Wide;      // backs 1..3, tight ends 1..3
+    const char* Blockers;  // slots 1..5
+    int TightEndSlot;      // the slot beside which tight end 1's mark stands
+  };
+  const Case cases[] = {
+      {"two backs, a tight end", 3, 0, "110100", "11001", 5},
+      {"a direct snap: no mark for the back in slot 1", 3, 5, "010100", "01001", 5},
+      {"three tight ends: two of them may block", 11, 0, "100111", "10110", 3},
+      {"four receivers and a back", 6, 0, "100000", "10000", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    W().play.OffensiveFormation = c.Formation;
+    W().play.SpecialFormation = c.Special;
+    panel_->ShowOffensivePlayCallingBox();
+    const OffensivePanelForm& f = *panel_;
+    EXPECT_EQ(WideMarks(), c.Wide);
+    EXPECT_EQ(BlockerMarks(), c.Blockers);
+    const double column = f.PlayerLabel[1].Right() + 20;
+    EXPECT_DOUBLE_EQ(f.RbWideCheck[2].Left, column);
+    EXPECT_DOUBLE_EQ(f.RbWideCheck[2].Top, f.PlayerLabel[2].Top);
+    if (c.TightEndSlot != 0) {
+      EXPECT_DOUBLE_EQ(f.TeWideCheck[1].Top, f.PlayerLabel[c.TightEndSlot].Top);
+    }
+    for (int slot = 1; slot <= 5; ++slot) {
+      SCOPED_TRACE(slot);
+      const Control& mark = f.ExtraPassBlockerLabel[slot];
+      const int player = OffensePlayerIn(W(), 1, c.Formation, slot);
+      EXPECT_EQ(W().play.PassBlockCandidates[slot], mark.Visible ? player : 0);
+      if (!mark.Visible) continue;
+      EXPECT_DOUBLE_EQ(mark.Left, column + 333 + 20);
+      EXPECT_DOUBLE_EQ(mark.Top, f.PlayerLabel[slot].Top);
+      EXPECT_EQ(mark.ToolTip, " Keep " + SurnameOf(S(1), player) +
+                                  " in the backfield for extra pass protection, will release if defense does not blitz. ");
+    }
+  }
+  EXPECT_EQ(W().play.RbWidePlayers[1], OffensePlayerIn(W(), 1, 6, 1));
+}
+
+TEST_F(FormationControls, AWideMarkAndABlockerMarkExcludeEachOther) {
+  OffensivePanelForm& f = *panel_;
+  PlayState& p = W().play;
+  f.RbWideCheck_Click(2);
+  EXPECT_EQ(p.RbWideFlags[2], 1);
+  EXPECT_TRUE(On(f.RbWideCheck[2]));
+  EXPECT_FALSE(On(f.ExtraPassBlockerLabel[2]));
+  // Keeping him in to block brings him back from the wing.
+  f.ExtraPassBlockerLabel_Click(2);
+  EXPECT_EQ(p.ExtraBlockerFlags[2], 1);
+  EXPECT_EQ(p.RbWideFlags[2], 0);
+  EXPECT_FALSE(On(f.RbWideCheck[2]));
+  EXPECT_TRUE(On(f.ExtraPassBlockerLabel[2]));
+  // Splitting him wide again drops the block.
+  f.RbWideCheck_Click(2);
+  EXPECT_EQ(p.ExtraBlockerFlags[2], 0);
+  EXPECT_FALSE(On(f.ExtraPassBlockerLabel[2]));
+  // The tight end in slot 5: his block takes him in from the wing.
+  f.TeWideCheck_Click(1);
+  EXPECT_EQ(p.TeWideFlags[1], 1);
+  f.ExtraPassBlockerLabel_Click(5);
+  EXPECT_EQ(p.TeWideFlags[1], 0);
+  EXPECT_EQ(p.ExtraBlockerFlags[5], 1);
+  f.ExtraPassBlockerLabel_Click(5);
+  EXPECT_EQ(p.ExtraBlockerFlags[5], 0);
+  // An I-formation loses its special formation when a back is split wide.
+  p.SpecialFormation = 1;
+  f.RbWideCheck_Click(1);
+  EXPECT_EQ(p.SpecialFormation, 0);
+  EXPECT_EQ(f.SpecialFormationsList.ListIndex, 0);
+  EXPECT_EQ(handedOver_, 0);
+}
+
+TEST_F(FormationControls, TheFormationListTakesOnlyTheLeaguesFormations) {
+  OffensivePanelForm& f = *panel_;
+  PlayState& p = W().play;
+  GamePlanRecord& plan = W().league.GamePlans[S(1).SideTeamNumber];
+  struct Case {
+    const char* Name;
+    int Row;
+    int Eligible;
+    int TwoBackSet, FullHouse;
+    int Formation, Special;
+    const char* Shotgun;
+  };
+  const Case cases[] = {
+      {"a formation the league does not allow", 11, 0, 0, 0, 3, 0, "N"},
+      {"a two-back set takes the plan's", 9, 1, 1, 0, 10, 1, "N"},
+      {"the plan's two-back set above 8 is none", 9, 1, 9, 0, 10, 0, "N"},
+      {"a single-wing full house forces the shotgun", 11, 1, 0, 2, 12, 7, "Y"},
+      {"a wishbone full house", 11, 1, 0, 1, 12, 8, "N"},
+      {"one back: no special formation", 3, 1, 1, 2, 4, 0, "N"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    // Past the drive's first play, so that the panel keeps the pistol the test sets.
+    W().game.DrivePlays = 1;
+    p.OffensiveFormation = 3;
+    p.SpecialFormation = 0;
+    p.ShotgunFlag = "N";
+    W().league.LeagueRules.EligibleOffFormations[c.Row + 1] = c.Eligible;
+    plan.DefaultTwoBackSet = c.TwoBackSet;
+    plan.FullHouseBackfield = c.FullHouse;
+    f.ShowOffensivePlayCallingBox();
+    p.PistolFlag = 1;
+    p.ComboPassDepths[1] = 2;
+    W().screen.QuickSubMade = 1;
+    f.OffensePlatoonList.Enabled = true;
+    f.OffensePlatoonList_Click(c.Row);
+    EXPECT_EQ(p.OffensiveFormation, c.Formation);
+    EXPECT_EQ(f.OffensePlatoonList.ListIndex, c.Formation - 1);
+    EXPECT_EQ(p.SpecialFormation, c.Special);
+    EXPECT_EQ(p.ShotgunFlag, c.Shotgun);
+    EXPECT_EQ(p.PistolFlag, c.Shotgun == std::string("Y") ? 0 : 1);
+    EXPECT_EQ(W().screen.QuickSubMade, c.Eligible == 1 ? 0 : 1);
+    EXPECT_EQ(p.ComboPassDepths[1], c.Eligible == 1 ? 0 : 2);
+    EXPECT_EQ(p.PreviousOffensiveFormation, c.Eligible == 1 ? 3 : p.PreviousOffensiveFormation);
+  }
+  // The formation already called, after the drive's first play: nothing more is done.
+  p.OffensiveFormation = 3;
+  p.ComboPassDepths[1] = 2;
+  f.OffensePlatoonList.Enabled = true;
+  f.OffensePlatoonList_Click(p.OffensiveFormation - 1);
+  EXPECT_EQ(p.ComboPassDepths[1], 2);
+  EXPECT_EQ(handedOver_, 0);
+}
+
+TEST_F(FormationControls, ACombinationPassNeedsTwoToFourReceiversAtDepthsTheFieldAllows) {
+  OffensivePanelForm& f = *panel_;
+  PlayState& p = W().play;
+  struct Depths {
+    int YardsToGoal;
+    const char* Long;  // "L" enabled for slots 1..5
+    const char* Bomb;
+  };
+  // Slots 1 and 2 are backs in the backfield: never a bomb.
+  for (const Depths& d : {Depths{25, "11111", "00111"}, Depths{24, "11111", "00000"}, Depths{15, "11111", "00000"},
+                          Depths{14, "00000", "00000"}}) {
+    SCOPED_TRACE(d.YardsToGoal);
+    p.YardsToGoal = d.YardsToGoal;
+    f.ComboPassLabel_Click();
+    ASSERT_TRUE(f.ComboPassFrame.Visible);
+    std::string longs, bombs;
+    for (int row = 1; row <= 5; ++row) {
+      longs += f.ComboL[row].Enabled ? '1' : '0';
+      bombs += f.ComboB[row].Enabled ? '1' : '0';
+    }
+    EXPECT_EQ(longs, d.Long);
+    EXPECT_EQ(bombs, d.Bomb);
+  }
+  EXPECT_EQ(f.ComboPassPlayerLabel[3].Caption, " WR " + SurnameOf(S(1), Offence(3)));
+  // A depth out of reach is dropped when the row is drawn again.
+  p.YardsToGoal = 30;
+  f.ComboPassLabel_Click();
+  f.ComboL_Click(3);
+  f.ComboB_Click(4);
+  EXPECT_EQ(p.ComboPassDepths[3], 3);
+  EXPECT_EQ(f.ComboL[3].BackColor, 255);
+  EXPECT_TRUE(f.ComboL[3].FontBold);
+  p.YardsToGoal = 14;
+  f.DisplayComboRoutes(3);
+  f.DisplayComboRoutes(4);
+  EXPECT_EQ(p.ComboPassDepths[3], 0);
+  EXPECT_EQ(p.ComboPassDepths[4], 0);
+  // A second click on the chosen depth clears it.
+  f.ComboS_Click(1);
+  f.ComboS_Click(1);
+  EXPECT_EQ(p.ComboPassDepths[1], 0);
+  // One receiver, and all five, are refused with the box; two are called.
+  const std::string refusal = "You must select 2-4 receivers to use the Combo Pass!";
+  struct Ok {
+    const char* Name;
+    int Receivers;
+    bool Called;
+  };
+  for (const Ok& o : {Ok{"one", 1, false}, Ok{"all five", 5, false}, Ok{"four", 4, true}, Ok{"two", 2, true}}) {
+    SCOPED_TRACE(o.Name);
+    prompt_ = ScriptedPrompter();
+    handedOver_ = 0;
+    f.ComboPassLabel_Click();
+    f.ClearComboCommand_Click();
+    for (int row = 1; row <= o.Receivers; ++row) f.ComboM_Click(row);
+    p.EstimatingPlay = 1;
+    f.ComboPassOkCommand_Click();
+    EXPECT_EQ(Texts(), o.Called ? std::vector<std::string>{} : std::vector<std::string>{refusal + " | " + refusal});
+    EXPECT_EQ(p.ComboPassOn, o.Called ? 1 : 0);
+    EXPECT_EQ(f.ComboPassFrame.Visible, !o.Called);
+    EXPECT_EQ(handedOver_, o.Called ? 1 : 0);
+    EXPECT_EQ(p.EstimatingPlay, o.Called ? 0 : 1);
+  }
+  // Cancel only closes the frame.
+  f.ComboPassLabel_Click();
+  f.ComboPassCommand_Click();
+  EXPECT_FALSE(f.ComboPassFrame.Visible);
+}
+
 // --- The panel's rebuild: kick lists, clock controls, overuse colours, the formation list ---
 
 TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {

@@ -166,6 +166,40 @@ TEST(PlayClockGuard, HiddenClockAndGamePhasesDecideTheMenus) {
   }
 }
 
+// --- The zoom menu by the clock ------------------------------------------------------------
+
+// Each entry's moment: an entry whose moment has passed is disabled, the rest stay open. The
+// strings list the thirteen entries, "1" open and "0" disabled.
+TEST(ZoomMenu, EntriesWhoseMomentHasPassedAreDisabled) {
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  form.Form_Load();
+  struct Case {
+    int Quarter;
+    long SecondsLeft;
+    const char* Hosting;
+    const char* Open;
+  };
+  for (const Case& c : {Case{1, 900, "N", "1111111111111"}, Case{1, 360, "N", "1111111111111"},
+                        Case{1, 359, "N", "0111111111111"}, Case{2, 900, "N", "0011111111111"},
+                        Case{2, 360, "N", "0011111111111"}, Case{2, 359, "N", "0001111111111"},
+                        Case{2, 179, "N", "0000111111111"}, Case{2, 119, "N", "0000011111111"},
+                        Case{2, 59, "N", "0000001111111"}, Case{3, 600, "N", "0000000111111"},
+                        Case{3, 359, "N", "0000000011111"}, Case{3, 10, "N", "0000000011111"},
+                        Case{4, 400, "N", "0000000001111"}, Case{4, 150, "N", "0000000000011"},
+                        Case{4, 120, "N", "0000000000011"}, Case{4, 119, "N", "0000000000001"},
+                        Case{4, 59, "N", "0000000000000"}, Case{5, 30, "N", "1111111111111"},
+                        Case{1, 900, "Y", "0000000000000"}}) {
+    w->play.Quarter = c.Quarter;
+    w->game.QuarterSecondsLeft = c.SecondsLeft;
+    w->net.InternetHosting = c.Hosting;
+    form.RefreshMenus();
+    std::string open;
+    for (const MenuItem& item : form.Menus[2].Items[1].Items) open += item.Available ? '1' : '0';
+    EXPECT_EQ(open, c.Open) << "quarter " << c.Quarter << " with " << c.SecondsLeft << " seconds";
+  }
+}
+
 // --- The close request ----------------------------------------------------------------------
 
 class ClosePrompter final : public Prompter {

@@ -192,7 +192,15 @@ TEST(PlayHistoryPanel, ButtonsStandAtTheFootOfThePanel) {
   EXPECT_NEAR(form.ClockRunningTimeoutCommand.Left, 35, 1e-9);
   EXPECT_NEAR(form.ClockRunningTimeoutCommand.Width, 792, 1e-9);
   EXPECT_EQ(form.PreviousCommand[1].Left, form.ClockRunningTimeoutCommand.Left);
+  EXPECT_EQ(form.PreviousCommand[1].Top, form.ClockRunningTimeoutCommand.Top);
   EXPECT_EQ(form.PreviousCommand[1].Caption, "Replay");
+  // With the clock's timeout button shown, "Replay" moves up over it with a 40-twip gap.
+  form.ClockRunningTimeoutCommand.Visible = true;
+  form.PlaceReplayCommand();
+  EXPECT_NEAR(form.PreviousCommand[1].Top, form.ClockRunningTimeoutCommand.Top - 40 - 305 * H, 1e-9);
+  form.ClockRunningTimeoutCommand.Visible = false;
+  form.PlaceReplayCommand();
+  EXPECT_EQ(form.PreviousCommand[1].Top, form.ClockRunningTimeoutCommand.Top);
   EXPECT_FALSE(form.PreviousCommand[1].Visible);
   EXPECT_TRUE(form.PreviousCommand[0].Visible);
   EXPECT_EQ(form.PreviousCommand[0].Caption, "<");

@@ -350,6 +350,7 @@ class GameWindowBinding : public QObject {
       });
       extraPoint.start(20);
       bool keptOffence = false;
+      bool keptPunt = false;
       bool keptDefence = false;
       test::CoachScript script;
       for (int step = 0; step < 5000 && w.game.GameSituation != "GAMEDONE"; ++step) {
@@ -361,6 +362,18 @@ class GameWindowBinding : public QObject {
         switch (m.What) {
           case test::CoachMove::Call:
             QVERIFY(offence->isVisible());
+            if (!keptOffence) {
+              // The combination pass's frame opens over the play labels and Cancel closes it;
+              // neither draws nor changes the call.
+              QTest::mouseClick(offence, Qt::LeftButton, {},
+                                offence->ControlRect(form.Offense.ComboPassLabel)
+                                    .translated(offence->ControlRect(form.Offense.OffLabelPicture).topLeft())
+                                    .center());
+              QVERIFY(form.Offense.ComboPassFrame.Visible);
+              Keep(window, "GameWindow-offence-combo");
+              QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ComboRect(form.Offense.ComboPassCommand).center());
+              QVERIFY(!form.Offense.ComboPassFrame.Visible);
+            }
             QTest::mouseClick(offence, Qt::LeftButton, {}, offence->PlayLabelRect(m.Label).center());
             if (!keptOffence && form.Offense.PlayListBox.Visible) {
               Keep(window, "GameWindow-offence-list");
@@ -370,6 +383,10 @@ class GameWindowBinding : public QObject {
             break;
           case test::CoachMove::Punt:
             QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ControlRect(form.Offense.PuntCommand).center());
+            if (!keptPunt && form.Offense.PlayListBox.Visible) {
+              Keep(window, "GameWindow-offence-punt-list");
+              keptPunt = true;
+            }
             break;
           case test::CoachMove::FieldGoal:
             QTest::mouseClick(offence, Qt::LeftButton, {}, offence->ControlRect(form.Offense.FgCommand).center());

@@ -64,6 +64,7 @@ KickChoiceList ShowPuntChoices(World& w) {
   const Side& returners = w.sides[receiving];
   w.scratch.PlayerIndex = kicker.Punter;
   w.scratch.LoopSide = punting;
+  list.Kicker = kicker.Punter;
   list.Title = panel::FirstNameOf(kicker, kicker.Punter) + " " + panel::SurnameOf(kicker, kicker.Punter) + " P";
   list.Bottom = Trim(kicker.SideTeamHeader.City.Get());
   const int team = returners.SideTeamNumber;
@@ -160,6 +161,7 @@ KickChoiceList ShowFieldGoalChoices(World& w) {
   w.scratch.PlayerIndex = kicker;
   p.BallCarrier = kicker;
   w.scratch.LoopSide = side;
+  list.Kicker = kicker;
   list.Title = panel::FirstNameOf(kicking, kicker) + " " + panel::SurnameOf(kicking, kicker) + " K";
   list.Bottom = Trim(kicking.SideTeamHeader.City.Get());
   const StatLine& real = panel::LineOf(kicking, 1, kicker);

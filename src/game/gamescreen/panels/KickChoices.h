@@ -15,6 +15,7 @@ struct KickChoiceList {
   std::string Header;  // the receiving team's return men (punts); empty for field goals
   std::string Bottom;  // the kicking team's city
   std::vector<std::string> Rows;
+  int Kicker = 0;  // the punter or the field-goal kicker of the kicking side, whose photo heads the list
 };
 
 // The punt button: false (a beep) in overtime while the punting side trails.

@@ -21,7 +21,6 @@
 namespace tf {
 namespace {
 
-constexpr long kPlainBack = 12632256;  // light grey
 constexpr long kCyan = 16776960;
 constexpr long kWhiteBack = 16777215;
 constexpr long kBasicBack = 14737632;
@@ -150,7 +149,31 @@ OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
     RbWideCheck[k].Caption = "W";
     TeWideCheck[k].Caption = "W";
   }
-  for (int k = 1; k <= 5; ++k) ExtraPassBlockerLabel[k].Caption = "BK";
+  for (int k = 1; k <= 5; ++k) {
+    ExtraPassBlockerLabel[k].Caption = "BK";
+    ExtraPassBlockerLabel[k].Visible = false;
+  }
+  for (int k = 1; k <= 3; ++k) {
+    RbWideCheck[k].ToolTip = " Click to move the running back outside or to the backfield. ";
+    TeWideCheck[k].ToolTip = " Click to move the tight end outside or inside. ";
+    RbWideCheck[k].Visible = TeWideCheck[k].Visible = false;
+  }
+  for (const char* name : {"Split Backs", "I-Formation", "Trips Left", "Trips Right", "Unbalanced Line", "RB Snap",
+                           "WR Snap"}) {
+    SpecialFormationsList.Items.emplace_back(name);
+  }
+  ComboPassFrame.Caption = "Combo Pass Routes";
+  ComboPassFrame.Visible = false;
+  ComboPassFrame.BackColor = kPlainBack;
+  for (int k = 1; k <= 5; ++k) {
+    ComboS[k].Caption = "S";
+    ComboM[k].Caption = "M";
+    ComboL[k].Caption = "L";
+    ComboB[k].Caption = "B";
+  }
+  ClearComboCommand.Caption = "Clear";
+  ComboPassOkCommand.Caption = "Ok";
+  ComboPassCommand.Caption = "Cancel";
 }
 
 void OffensivePanelForm::Notify() {
@@ -391,6 +414,8 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
   OffenseInfoBar.Caption = SideCity(w, offense);
   OffenseInfoBar.ForeColor = text;
   OffenseInfoBar.BackColor = back;
+  ShowWideAndBlockerMarks();
+  SpecialFormationsList.ListIndex = p.SpecialFormation >= 0 && p.SpecialFormation <= 6 ? p.SpecialFormation : -1;
   p.EstimatingPlay = 1;
   OffenseFrame.Visible = true;
   Notify();
@@ -475,7 +500,7 @@ void OffensivePanelForm::PuntCommand_Click() {
   if (!PuntCommand.Enabled || w_.narration.PlayShowBusy == 1) return;
   if (!PuntCommandAllowed(w_)) return;
   OffensePlayListMode = "PLAY";
-  ShowKickList(ShowPuntChoices(w_));
+  ShowKickList(ShowPuntChoices(w_), false);
 }
 
 void OffensivePanelForm::FgCommand_Click() {
@@ -483,19 +508,18 @@ void OffensivePanelForm::FgCommand_Click() {
   // The clock runs while its tempo box may be ticked.
   if (!FieldGoalCommandAllowed(w_, HurryCheck.Enabled)) return;
   OffensePlayListMode = "PLAY";
-  ShowKickList(ShowFieldGoalChoices(w_));
+  ShowKickList(ShowFieldGoalChoices(w_), true);
 }
 
-void OffensivePanelForm::ShowKickList(const KickChoiceList& list) {
+void OffensivePanelForm::ShowKickList(const KickChoiceList& list, bool fieldGoal) {
+  PlaceKickListBox(fieldGoal);
+  LoadListPhoto(w_.play.OffenseSide, list.Kicker, fieldGoal ? "KickerImage" : "PunterImage");
   PlayListLabel.Caption = list.Title;
   PlayListHeader.Caption = list.Header;
   PlayListBottomLabel.Caption = list.Bottom;
   PlayList.Items = list.Rows;
   PlayList.ListIndex = -1;
   PlayListRowHelp.clear();
-  PlayHelpLabel.Caption.clear();
-  ExpandedLabel.Caption.clear();
-  NoAnalysisPicture.Visible = false;
   LastPlayerLabelIndex = 0;
   PlayListBox.Visible = true;
   Notify();
@@ -890,12 +914,17 @@ bool OffensivePanelForm::RestoreLastPlayLineup() {
   return true;
 }
 
-void OffensivePanelForm::HandOver() {
+void OffensivePanelForm::RememberLastPlayLineup() {
   World& w = w_;
   LastPlayOffenseFormation = w.play.OffensiveFormation;
   for (int slot = 1; slot <= 11; ++slot) {
     LastPlayOffenseLineup[slot] = OffensePlayerIn(w, w.play.OffenseSide, w.play.OffensiveFormation, slot);
   }
+}
+
+void OffensivePanelForm::HandOver() {
+  World& w = w_;
+  RememberLastPlayLineup();
   const std::string c = w.play.OffensivePlayCall;
   auto step = [&w, c] {
     if (IsPunt(c) || c == "FAKERUN" || c == "FAKEPASS") {

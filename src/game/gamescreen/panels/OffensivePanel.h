@@ -95,6 +95,17 @@ class OffensivePanelForm {
   Arr<Control, 1, 3> RbWideCheck;
   Arr<Control, 1, 3> TeWideCheck;
   Arr<Control, 1, 5> ExtraPassBlockerLabel;
+  // The combination pass's frame ("Combo Pass Routes"): a row per eligible slot with its
+  // player and the depth buttons "S", "M", "L" and "B"; "Clear", "Ok" and "Cancel".
+  Control ComboPassFrame;
+  Arr<Control, 1, 5> ComboPassPlayerLabel;
+  Arr<Control, 1, 5> ComboS;
+  Arr<Control, 1, 5> ComboM;
+  Arr<Control, 1, 5> ComboL;
+  Arr<Control, 1, 5> ComboB;
+  Control ClearComboCommand;
+  Control ComboPassOkCommand;
+  Control ComboPassCommand;
   // The play-list box.
   Control PlayListBox;
   Control PlayListLabel;
@@ -107,6 +118,9 @@ class OffensivePanelForm {
   Control NoAnalysisPicture;
   Control NoAnalysisImage;
   Control NoAnalysisLabel;
+  // The photo heading a kick list or a player's list: Picture is the file, or Caption the image
+  // store's stock picture standing in for it.
+  Control PlayCallOpImage;
   bool HurryTicked = false;
   bool SlowTicked = false;
   // The formation and lineup (slots 1..11) of the last play the panel handed on: a no-huddle
@@ -144,6 +158,24 @@ class OffensivePanelForm {
   void OffOption_Click(int option);
   void HurryCheck_Click(bool ticked);
   void SlowCheck_Click(bool ticked);
+  // The formation list (0-based row), the "Lineups" button and the special-formation list.
+  void OffensePlatoonList_Click(int row);
+  void OffenseLineupCommand_Click();
+  void SpecialFormationsList_Click(int index);
+  // The "W" marks of backs and tight ends 1..3 and the "BK" marks of slots 1..5.
+  void RbWideCheck_Click(int back);
+  void TeWideCheck_Click(int tightEnd);
+  void ExtraPassBlockerLabel_Click(int slot);
+  // The combination pass.
+  void ComboPassLabel_Click();
+  void ComboS_Click(int row);
+  void ComboM_Click(int row);
+  void ComboL_Click(int row);
+  void ComboB_Click(int row);
+  void ClearComboCommand_Click();
+  void ComboPassOkCommand_Click();
+  void ComboPassCommand_Click();
+  void DisplayComboRoutes(int row);
 
   // --- The procedures behind them -----------------------------------------------------------
   void ShowPlayLabelList();
@@ -163,12 +195,26 @@ class OffensivePanelForm {
   std::function<void(PoorPlayChoiceForm&)> RunPoorPlayChoice;
   // Whether the play clock's label is shown just now.
   std::function<bool()> PlayClockShown;
+  // Shows the lineup window modally for the offence's team on its first tab.
+  std::function<void()> RunLineupWindow;
+  // Places the skill players' pictures again after the field's boxes moved.
+  std::function<void()> SkillPicturesMoved;
   // Called after every change the skin must show.
   std::function<void()> Changed;
 
  private:
   void Notify();
-  void ShowKickList(const KickChoiceList& list);
+  void ShowKickList(const KickChoiceList& list, bool fieldGoal);
+  // The kick lists' box stands right of the Punt button at the panel's bottom; a player's
+  // list stands right of the team label and runs down to the info bar.
+  void PlaceKickListBox(bool fieldGoal);
+  void PlacePlayerListBox();
+  // The box's four option labels in a row just above its bottom label; a player's list rounds
+  // their gaps to whole twips.
+  void LayBoxOptions(bool wholeGap);
+  // Loads a player's photo into PlayCallOpImage, else the stock picture `stock` (empty: his
+  // position group's).
+  void LoadListPhoto(int side, int player, const std::string& stock);
   void SetOptionLook(int option, bool on);
   int PlayerInSlot(int slot) const;
   std::string SlotPosition(int slot) const;
@@ -183,13 +229,30 @@ class OffensivePanelForm {
   void RefreshMatchups();
   bool PoorChoice() const;
   void HandOver();
-  // Lines the offence up as on the last play; false (after the Part's message) when a player
+  // The "W" and "BK" marks of the called formation, shown and placed beside the player labels.
+  void ShowWideAndBlockerMarks();
+  // The tight end (1..3) whose mark stands beside `slot`, by the formation's tight-end count.
+  int TightEndOfSlot(int slot) const;
+  int TightEndSlot(int tightEnd) const;
+  int TightEndCount() const;
+  // The field's boxes, the screen and the skill pictures drawn again.
+  void RedrawField();
+  void ComboDepth_Click(int row, int depth);
+  void SetMarkLook(Control& mark, bool on);
+  // The panel's redraw after a formation or lineup change.
+  void AfterLineupChange();
+  // Keeps the formation and lineup of the play being handed on, for a no-huddle snap.
+  void RememberLastPlayLineup();
+  // The special formation a formation change or a closed lineup window starts from.
+  void ResetSpecialFormation(bool shotgunRule);
+  // Lines the offence up as on the last play; false (after the injury message) when a player
   // of that lineup is hurt or sits out.
   bool RestoreLastPlayLineup();
 
   World& w_;
   bool accepting_ = false;
   double formWidth_ = 1;
+  double formHeight_ = 1;
 };
 
 }  // namespace tf

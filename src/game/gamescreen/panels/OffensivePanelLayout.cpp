@@ -45,6 +45,7 @@ void OffensivePanelForm::LayoutOffensivePanel(const OffensivePanelScreen& s) {
   const double W = s.W;
   const double H = s.H;
   formWidth_ = W;
+  formHeight_ = H;
   OffenseFrame.Width = s.FrameWidth;
   OffenseFrame.Height = s.FrameHeight;
   const double FW = s.FrameWidth;
@@ -125,7 +126,11 @@ void OffensivePanelForm::LayoutOffensivePanel(const OffensivePanelScreen& s) {
   SpecialFormationsList.Width = platoon.Width;
   SpecialFormationsList.FontSize = 8 * H;
   SpecialFormationsList.Left = platoon.Left;
-  SpecialFormationsList.Top = platoon.Bottom() + 10;
+  // A drop-down one row high. Ten twips below the list it would cover the option row that
+  // stands 70 twips below the list, so it takes the foot of the list, which the thirteen
+  // formations leave empty.
+  SpecialFormationsList.Height = 270 * H;
+  SpecialFormationsList.Top = platoon.Bottom() - SpecialFormationsList.Height - 10 * H;
   // 10. The option labels.
   for (int i = 1; i <= 16; ++i) {
     OffOption[i].FontSize = 8.5 * H;
@@ -189,6 +194,45 @@ void OffensivePanelForm::LayoutOffensivePanel(const OffensivePanelScreen& s) {
     c->Width = RbWideCheck[1].Width;
     c->FontSize = RbWideCheck[1].FontSize;
   }
+  // The down and distance keeps its design place at the title's left end.
+  OffenseDownAndDistanceLabel.Left = 135 * W;
+  OffenseDownAndDistanceLabel.Top = 90 * H;
+  OffenseDownAndDistanceLabel.Width = 825 * W;
+  OffenseDownAndDistanceLabel.Height = 195 * H;
+  OffenseDownAndDistanceLabel.FontSize = 7 * H;
+  // The combination pass's frame, placed over the play-label picture when it opens: five rows
+  // of a player and his four depth buttons 30 twips apart, and the frame's three commands.
+  ComboPassFrame.Width = 3600 * W;
+  ComboPassFrame.FontSize = 8 * H;
+  for (int row = 1; row <= 5; ++row) {
+    const double top = (330 + (row - 1) * (300 + 30)) * H;
+    Control& label = ComboPassPlayerLabel[row];
+    label.Left = 90 * W;
+    label.Top = top;
+    label.Width = 1590 * W;
+    label.Height = 300 * H;
+    label.FontSize = 8 * H;
+    Arr<Control, 1, 5>* buttons[4] = {&ComboS, &ComboM, &ComboL, &ComboB};
+    for (int j = 0; j < 4; ++j) {
+      Control& b = (*buttons[j])[row];
+      b.Left = (1740 + j * (420 + 30)) * W;
+      b.Top = top;
+      b.Width = 420 * W;
+      b.Height = 300 * H;
+      b.FontSize = 8 * H;
+    }
+  }
+  const double commandTop = (330 + 5 * 330 + 60) * H;
+  Control* commands[3] = {&ClearComboCommand, &ComboPassOkCommand, &ComboPassCommand};
+  for (int j = 0; j < 3; ++j) {
+    Control& c = *commands[j];
+    c.Left = (90 + j * (1110 + 60)) * W;
+    c.Top = commandTop;
+    c.Width = 1110 * W;
+    c.Height = 330 * H;
+    c.FontSize = 8 * H;
+  }
+  ComboPassFrame.Height = commandTop + 330 * H + 120 * H;
   // 14. The clock frame and what is inside it.
   Control& clock = ClockRunningFrame;
   clock.FontSize = 8 * H;

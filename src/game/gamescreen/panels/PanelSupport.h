@@ -13,6 +13,9 @@ std::string SideCity(const World& w, int side);
 // allowed; a bomb takes `bombOnOne` on a draw of 1 of 2, else the other of post and fly).
 void DrawCategoryRoute(World& w, bool flatAllowed, const char* bombOnOne);
 
+// The off look of the panel's two-state labels: light grey.
+inline constexpr long kPlainBack = 12632256;
+
 inline bool PanelInternetGame(const World& w) {
   return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y";
 }

@@ -11,6 +11,9 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/run/RunFormulas.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/window/HoverBox.h"
+#include "game/gamescreen/window/SkillPictures.h"
+#include "data/PictureChoice.h"
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -319,6 +322,8 @@ void OffensivePanelForm::FillPlayRow(int row, const std::string& title) {
 
 void OffensivePanelForm::SizeLabelListBox() {
   Control& box = PlayListBox;
+  PlayListHeader.Alignment = TextAlign::Left;
+  PlayCallOpImage.Visible = false;
   XPlayBoxCommand.Left = box.Width - 1.3 * XPlayBoxCommand.Width;
   XPlayBoxCommand.Top = 0;
   PlayListLabel.Width = box.Width;
@@ -338,6 +343,80 @@ void OffensivePanelForm::SizeLabelListBox() {
   PlayHelpLabel.Top = PlayList.Bottom() + 20 * formWidth_;
 }
 
+void OffensivePanelForm::PlaceKickListBox(bool fieldGoal) {
+  Control& box = PlayListBox;
+  const double header = PlayListHeader.Height;
+  for (int option : {2, 5, 16, 4}) OffOption[option].Visible = false;
+  XPlayBoxCommand.Left = box.Width - 1.3 * XPlayBoxCommand.Width;
+  XPlayBoxCommand.Top = 0;
+  ExpandedLabel.Caption.clear();
+  if (!fieldGoal) ExpandedLabel.Visible = false;
+  NoAnalysisPicture.Visible = false;
+  PlayCallOpImage.Height = 2.7 * header;
+  PlayCallOpImage.Width = PlayCallOpImage.Height / 1.1;
+  PlayCallOpImage.Left = 0.2 * header;
+  PlayCallOpImage.Top = 0.2 * header;
+  PlayListHeader.Alignment = fieldGoal ? TextAlign::Left : TextAlign::Center;
+  PlayListHeader.Left = -75 * formWidth_;
+  PlayListHeader.Top = PlayCallOpImage.Bottom() - 0.8 * header;
+  PlayListHeader.Width = box.Width + 500;
+  PlayListLabel.Height = 1.75 * header;
+  PlayListLabel.Width = box.Width;
+  PlayListLabel.Left = 0;
+  PlayListLabel.Top = 0;
+  PlayList.Top = fieldGoal ? PlayListLabel.Height + header - 20 : PlayListHeader.Bottom();
+  PlayList.Height = (fieldGoal ? 0.35 : 0.4) * OffenseFrame.Height;
+  box.Height = PlayHelpLabel.Height + PlayList.Height + PlayListLabel.Height + header + PlayListBottomLabel.Height - 25;
+  PlayListBottomLabel.Top = box.Height - PlayListBottomLabel.Height + (fieldGoal ? 10 : 20 * formHeight_);
+  box.Height -= 10;
+  PlayHelpLabel.Caption.clear();
+  PlayHelpLabel.Visible = false;
+  PlayHelpLabel.Top = PlayListBottomLabel.Top - PlayHelpLabel.Height;
+  box.Left = PuntCommand.Left + PuntCommand.Width;
+  box.Top = OffenseFrame.Height - box.Height - 10;
+}
+
+void OffensivePanelForm::PlacePlayerListBox() {
+  Control& box = PlayListBox;
+  const Control& team = OffPlayCallTeamLabel;
+  const double header = PlayListHeader.Height;
+  box.Left = team.Left + team.Width + 50 * formWidth_;
+  box.Top = team.Top;
+  box.Height = std::min(OffenseFrame.Height - team.Top - OffenseInfoBar.Height - 5 * formWidth_, OffLabelPicture.Height);
+  XPlayBoxCommand.Left = box.Width - 1.3 * XPlayBoxCommand.Width;
+  XPlayBoxCommand.Top = 0;
+  PlayCallOpImage.Height = 3.2 * header;
+  PlayCallOpImage.Width = PlayCallOpImage.Height / w_.league.PhotoHeightFactor;
+  PlayCallOpImage.Left = 0.05 * header;
+  PlayCallOpImage.Top = 0.05 * header;
+  ExpandedLabel.Left = PlayCallOpImage.Right() + 10;
+  ExpandedLabel.Top = 0;
+  PlayListHeader.Alignment = TextAlign::Left;
+  PlayListHeader.Left = -75 * formWidth_;
+  PlayListHeader.Width = box.Width + 500;
+  PlayListHeader.Top = PlayCallOpImage.Bottom() - 0.95 * header;
+  PlayList.Top = PlayListHeader.Bottom();
+  PlayListLabel.Height = 1.75 * header;
+  PlayListLabel.Width = box.Width;
+  PlayListLabel.Left = 0;
+  PlayListLabel.Top = 0;
+}
+
+void OffensivePanelForm::LoadListPhoto(int side, int player, const std::string& stock) {
+  Control& image = PlayCallOpImage;
+  image.Picture = PlayerPhotoPath(w_, side, player);
+  image.Caption.clear();
+  if (image.Picture.empty()) {
+    if (stock.empty()) {
+      GetPlayerImageGroup(w_);
+      image.Caption = GenericPictureFor(w_.display.PlayerImageGroup);
+    } else {
+      image.Caption = stock;
+    }
+  }
+  image.Visible = true;
+}
+
 void OffensivePanelForm::PlaceLabelListBox(int label) {
   Control& box = PlayListBox;
   const Control& picture = OffLabelPicture;
@@ -345,9 +424,14 @@ void OffensivePanelForm::PlaceLabelListBox(int label) {
   box.Left = picture.Left + picture.Width / 2 - box.Width / 2;
   box.Top = picture.Top + 1.07 * chosen.Top + chosen.Height;
   if (box.Bottom() > OffenseFrame.Height) box.Top = OffenseFrame.Height - box.Height;
+  LayBoxOptions(false);
+}
+
+void OffensivePanelForm::LayBoxOptions(bool wholeGap) {
   // The box's four options share its width in equal gaps, just above the bottom label.
-  const double width = 0.24 * box.Width;
-  const double gap = (box.Width - 4 * width) / 5;
+  const double width = 0.24 * PlayListBox.Width;
+  double gap = (PlayListBox.Width - 4 * width) / 5;
+  if (wholeGap) gap = Round(gap);
   double left = gap;
   for (int option : {2, 5, 16, 4}) {
     Control& o = OffOption[option];
@@ -413,10 +497,14 @@ void OffensivePanelForm::ShowPlayerPlayList() {
   w.screen.PlayListEstimate = 1;
   w.screen.PlayListEstimateLines.clear();
   PlayListBox.Visible = true;
+  PlacePlayerListBox();
+  PlayCallOpImage.Visible = false;
+  ExpandedLabel.Visible = false;
   const int slot = std::clamp(SelectedPlayerSlot, 1, 6);
   p.BallCarrier = PlayerInSlot(slot);
   w.scratch.PlayerIndex = p.BallCarrier;
   w.scratch.LoopSide = p.OffenseSide;
+  LoadListPhoto(p.OffenseSide, p.BallCarrier, "");
   const StatLine& real = LineOf(side, 1, p.BallCarrier);
   std::string pos = SlotPosition(slot);
   auto ratio = [](double a, double b) { return b != 0 ? a / b : 0.0; };
@@ -444,6 +532,11 @@ void OffensivePanelForm::ShowPlayerPlayList() {
   ExpandedLabel.Visible = true;
   const int expanded = w.program.BBsetup.ExpandedPlayCalling;
   ExpandedLabel.Caption = expanded == 1 ? "-" : "+";
+  PlayList.Height = (expanded == 1 ? 0.65 : 0.45) * OffenseFrame.Height;
+  PlayListBottomLabel.Top = PlayListBox.Height - PlayListBottomLabel.Height + 10;
+  PlayHelpLabel.Top = PlayListBottomLabel.Top - PlayHelpLabel.Height;
+  for (int option : {2, 5, 16, 4}) OffOption[option].Visible = true;
+  LayBoxOptions(true);
   const bool noAnalysis = rules.PrePlayAnalysis == 0 || rules.HideRealStats != 0;
   NoAnalysisPicture.Visible = noAnalysis;
   if (noAnalysis) w.scratch.StatLineMode = rules.HideRealStats != 0 ? 2 : 1;
@@ -591,6 +684,8 @@ void OffensivePanelForm::ShowPlayerPlayList() {
   CheckForFumble(w, fumbles, rushes, receptions, puntReturns, kickReturns, sacked);
   p.FumbleFlag = "N";
   PlayHelpLabel.Caption = " Fumble " + Format(p.FumbleChancePct, "##0.0") + "% ";
+  PlayHelpLabel.Left = (PlayListBox.Width - PlayHelpLabel.Width) / 2;
+  PlayHelpLabel.Top = OffOption[2].Top - 1.1 * PlayHelpLabel.Height;
   PlayHelpLabel.Visible = rules.AlternateReality == 0;
   p.EstimatingPlay = 1;
   Notify();

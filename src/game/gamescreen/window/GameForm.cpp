@@ -47,6 +47,24 @@ long GameSecondsLeft(const World& w) {
   return q >= 4 ? w.game.QuarterSecondsLeft : period * (4 - q) + w.game.QuarterSecondsLeft;
 }
 
+// A zoom entry whose moment has passed: every entry of an earlier quarter, and those of this
+// quarter whose time is already under the clock (overtime zooms nowhere but allows all).
+bool ZoomEntryPassed(int quarter, long secondsLeft, int entry) {
+  struct QuarterZooms {
+    int AlwaysThrough;  // entries 1..this are behind us for the whole quarter
+    int ByTime[4];      // the entries passed under 6, 3, 2 and 1 minutes left (0: none)
+  };
+  static constexpr QuarterZooms kQuarters[5] = {
+      {0, {0, 0, 0, 0}}, {0, {1, 0, 0, 0}}, {2, {3, 4, 5, 6}}, {7, {8, 0, 0, 0}}, {9, {10, 11, 12, 13}}};
+  if (quarter < 1 || quarter > 4) return false;
+  const QuarterZooms& q = kQuarters[quarter];
+  if (entry <= q.AlwaysThrough) return true;
+  static constexpr long kUnder[4] = {360, 180, 120, 60};
+  for (int k = 0; k < 4; ++k)
+    if (q.ByTime[k] == entry && secondsLeft < kUnder[k]) return true;
+  return false;
+}
+
 bool InPreGame(const std::string& s) { return s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS"; }
 
 MenuItem Item(const std::string& name, const std::string& caption) {
@@ -65,6 +83,11 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
   Offense.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
   Offense.PlayClockShown = [this] { return PlayClockLabel.Visible; };
   Offense.Changed = [this] { Notify(); };
+  Offense.SkillPicturesMoved = [this] { DisplaySkillPlayerImages(); };
+  Offense.RunLineupWindow = [this] {
+    WindowRegistry& windows = w_.services.Windows;
+    if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
+  };
   // The play animation paints its steps on this window's field.
   animationCanvas_ = MakeFieldAnimationCanvas(*this);
   AttachAnimationCanvas(w_, animationCanvas_.get());
@@ -119,7 +142,8 @@ void GameForm::RefreshMenus() {
   Menus[4].Caption = SideCity(2);
   // An internet game runs at both machines' pace: no zooming ahead.
   const bool internet = w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y";
-  for (MenuItem& item : Menus[2].Items[1].Items) item.Available = !internet;
+  std::vector<MenuItem>& zoom = Menus[2].Items[1].Items;
+  for (std::size_t i = 0; i < zoom.size(); ++i) zoom[i].Available = !internet && !ZoomEntryPassed(w_.play.Quarter, w_.game.QuarterSecondsLeft, static_cast<int>(i) + 1);
   // The team menus' usage report runs over the roster window's grid.
   for (int m : {3, 4})
     for (MenuItem& item : Menus[m].Items)
@@ -608,6 +632,7 @@ void GameForm::SetFbPlayCallingBox() {
   Defense.DefenseFrame.Visible = false;  // the defensive play-calling panel
   Defense.MatchupPicture.Visible = false;
   ClockRunningLabel.Visible = ClockRunningTimeoutCommand.Visible = false;  // the offensive panel's clock
+  PlaceReplayCommand();
   if (!InPreGame(s)) SpecialTeamsFrame.Visible = false;
   if (s == "GAMEDONE" || w_.game.GameOverFlag == "Y") {
     Notify();
@@ -629,6 +654,7 @@ void GameForm::SetFbPlayCallingBox() {
     LayoutOffensivePanel(ScreenWidthPixels, ScreenHeightPixels);
     Offense.ShowOffensivePlayCallingBox();
     ShowOffenseClockLabel(w_, ClockRunningLabel, ClockRunningTimeoutCommand, Offense.OffenseTimeoutCommand.Enabled);
+    PlaceReplayCommand();
     OffenseFrame.Visible = true;
     Notify();
     return;

@@ -174,6 +174,8 @@ class GameForm {
   void NextCommand_Click();
   void RecentPBPCommand_Click(int index);
   void LayoutPlayHistoryPanel();
+  // "Replay" stands 40 twips above the clock's timeout button while that is shown, else in its place.
+  void PlaceReplayCommand();
   Arr<Control, 0, 1> PreviousCommand;
   Control NextCommand;
   Control ClockRunningTimeoutCommand;

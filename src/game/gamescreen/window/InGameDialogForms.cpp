@@ -11,6 +11,7 @@
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
+#include "game/gamescreen/window/HoverBox.h"
 #include "data/PictureChoice.h"
 #include "data/Setup.h"
 #include "model/World.h"
@@ -618,19 +619,7 @@ void StarPlayerForm::Form_Activate() {
     w_.scratch.PlayerIndex = player;
     GetPlayerImageGroup(w_);
     const std::string group = w_.display.PlayerImageGroup;
-    struct Stock {
-      const char* Group;
-      const char* Picture;
-    };
-    static const Stock kStock[] = {{"QB", "QbImage"}, {"QB-RUN", "RunningQbImage"}, {"RB", "RbImage"},
-                                   {"QB-RB", "RbImage"}, {"WR", "WrImage"}, {"QB-WR", "WrImage"},
-                                   {"TE", "WrImage"}, {"OL", "OLImage"}, {"DL", "DlImage"},
-                                   {"LB", "LbImage"}, {"DB", "DbImage"}, {"K", "KickerImage"},
-                                   {"P", "PunterImage"}};
-    StockPicture = "GenericImage";
-    for (const Stock& stock : kStock) {
-      if (group == stock.Group) StockPicture = stock.Picture;
-    }
+    StockPicture = GenericPictureFor(group);
     // The stock pictures are not part of the program: the group stands in for them.
     StarPlayerImage.Caption = group.empty() ? std::string("GENERIC") : group;
     StarPlayerImage.Visible = true;

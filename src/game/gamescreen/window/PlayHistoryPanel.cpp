@@ -11,6 +11,12 @@
 
 namespace tf {
 
+void GameForm::PlaceReplayCommand() {
+  const Control& timeout = ClockRunningTimeoutCommand;
+  Control& replay = PreviousCommand[1];
+  replay.Top = timeout.Visible ? timeout.Top - 40 - replay.Height : timeout.Top;
+}
+
 void GameForm::LayoutPlayHistoryPanel() {
   const double W = FormWidthFactor;
   const double H = FormHeightFactor;
@@ -45,6 +51,7 @@ void GameForm::LayoutPlayHistoryPanel() {
   replay.Visible = shown;
   replay.Caption = "Replay";
   replay.ToolTip = " Video replay. Clicking on the field will also display the replay. ";
+  PlaceReplayCommand();
   // The waiting panel's buttons: "Recent PBP" in the middle near the bottom, "Last Play" left of
   // it, "Box" right of it.
   const char* captions[3] = {"Recent PBP", "Last Play", "Box"};
