@@ -223,6 +223,11 @@ DefensePanelWidget::DefensePanelWidget(DefensePanel& panel, std::function<void(c
   freeSafety_ = new QComboBox(matchup_);
   connect(freeSafety_, qOverload<int>(&QComboBox::activated), this,
           [this](int row) { run_([this, row] { panel_.FreeSafetySlotList_Click(row); }); });
+  cbMatchLabel_ = Text(matchup_);
+  cbMatch_ = new QComboBox(matchup_);
+  cbMatch_->setObjectName(QStringLiteral("CbMatchList"));
+  connect(cbMatch_, qOverload<int>(&QComboBox::activated), this,
+          [this](int row) { run_([this, row] { panel_.CbMatchList_Click(row); }); });
   matchup_->hide();
 }
 
@@ -344,6 +349,12 @@ void DefensePanelWidget::Sync() {
   freeSafety_->clear();
   for (const std::string& item : p.FreeSafetySlotList.Items) freeSafety_->addItem(ToQt(item));
   freeSafety_->setCurrentIndex(freeSafety_->findText(ToQt(p.FreeSafetySlotList.Text)));
+  DpPlace(cbMatchLabel_, p.CbMatchLabel, false);
+  cbMatch_->setGeometry(DpRect(p.CbMatchList));
+  cbMatch_->setVisible(p.CbMatchList.Visible);
+  cbMatch_->clear();
+  for (const std::string& item : p.CbMatchList.Items) cbMatch_->addItem(ToQt(item));
+  cbMatch_->setCurrentIndex(p.CbMatchList.ListIndex);
   if (isVisible()) raise();
   if (matchup_->isVisible()) matchup_->raise();
   syncing_ = false;

@@ -99,6 +99,8 @@ class DefensePanelWidget final : public QWidget {
   QLabel* zoneDbs_ = nullptr;
   QLabel* freeSafetyLabel_ = nullptr;
   QComboBox* freeSafety_ = nullptr;
+  QLabel* cbMatchLabel_ = nullptr;
+  QComboBox* cbMatch_ = nullptr;
 };
 
 }  // namespace tf

@@ -548,6 +548,39 @@ TEST_F(DefensePanelTest, TheFreeSafetyListStoresTheSafetyOfTheFormation) {
   EXPECT_EQ(W().league.GamePlans[team].FreeSafetySlots[formation], front + 4);
 }
 
+TEST_F(DefensePanelTest, TheCornerMatchListKeepsItsMethodInThePlan) {
+  GamePlanRecord& plan = W().league.GamePlans[S(2).SideTeamNumber];
+  plan.CornerMatch = 1;
+  Open(FormationWithBacks(4));
+  EXPECT_EQ(panel_->CbMatchList.ListIndex, 1);
+  EXPECT_EQ(panel_->CbMatchList.Text, "By L/R");
+  PlayState& p = W().play;
+  struct Case {
+    const char* Name;
+    int Entry;
+    int Filling;
+    int Stored;
+    bool Reset;  // the blitz, run support and spare men cleared
+  };
+  for (const Case& c : {Case{"the method already stored", 1, 0, 1, false}, Case{"while the list fills", 0, 1, 1, false},
+                        Case{"by rating", 0, 0, 0, true}, Case{"by left and right", 1, 0, 1, true}}) {
+    SCOPED_TRACE(c.Name);
+    p.Blitzing[5] = 1;
+    p.RunSupportOn = 1;
+    p.SpareManDefenders = 1;
+    panel_->CbMatchListFilling = c.Filling;
+    panel_->CbMatchList_Click(c.Entry);
+    panel_->CbMatchListFilling = 0;
+    EXPECT_EQ(plan.CornerMatch, c.Stored);
+    EXPECT_EQ(p.RunSupportOn, c.Reset ? 0 : 1);
+    EXPECT_EQ(p.SpareManDefenders, c.Reset ? 0 : 1);
+    EXPECT_EQ(p.Blitzing[5], c.Reset ? 0 : 1);
+    if (c.Reset) {
+      EXPECT_EQ(panel_->CbMatchList.ListIndex, c.Stored);
+    }
+  }
+}
+
 TEST_F(DefensePanelTest, LayoutAtPinnedWindowSizes) {
   struct Case {
     double W;

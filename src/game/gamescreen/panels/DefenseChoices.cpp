@@ -252,6 +252,28 @@ void DefensePanel::FreeSafetySlotList_Click(int entry) {
   Notify();
 }
 
+void DefensePanel::CbMatchList_Click(int entry) {
+  World& w = w_;
+  PlayState& p = w.play;
+  const int team = w.sides[p.DefenseSide].SideTeamNumber;
+  if (entry < 0 || entry > 1 || CbMatchListFilling == 1 || team < 1 || team > kTransferSlot) return;
+  GamePlanRecord& plan = w.league.GamePlans[team];
+  if (entry == plan.CornerMatch) return;
+  plan.CornerMatch = entry;
+  CbMatchList.ListIndex = entry;
+  CbMatchList.Text = CbMatchList.Items[static_cast<std::size_t>(entry)];
+  p.Blitzing.Clear();
+  p.RunSupportOn = 0;
+  p.SpareManDefenders = 0;
+  ClassifyReceiverThreats(w);
+  AssignCoverage(w);
+  ShowDefensivePlayCallingBox();
+  FillKeyAndDoubleLists();
+  w.services.View->DisplayFieldPlayers(w);
+  ShowCoverageReadout();
+  Notify();
+}
+
 void DefensePanel::RotateCoverageCheck_Click(bool checked) {
   PlayState& p = w_.play;
   RotateCoverageChecked = checked;
@@ -458,7 +480,8 @@ void DefensePanel::ShowCoverageReadout() {
     if (slot == p.FreeSafetyLineupSlot) FreeSafetySlotList.Text = entry;
   }
   CbMatchListFilling = 1;
-  CbMatchList.ListIndex = 0;
+  CbMatchList.ListIndex = PlanOfSide(w, p.DefenseSide).CornerMatch == 1 ? 1 : 0;
+  CbMatchList.Text = CbMatchList.Items[static_cast<std::size_t>(CbMatchList.ListIndex)];
   CbMatchListFilling = 0;
   ComputeCoverageTightness(w);
 }

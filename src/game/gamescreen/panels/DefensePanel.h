@@ -69,6 +69,9 @@ class DefensePanel {
   void CustomDepthList_Click(int slot, int index);
   void ResetCoverCommand_Click();
   void FreeSafetySlotList_Click(int entry);
+  // "By Rate" (0) or "By L/R" (1): how the top two cornerbacks meet the receivers, kept in the
+  // defence's game plan.
+  void CbMatchList_Click(int entry);
   void RotateCoverageCheck_Click(bool checked);
   void RunSupportCheck_Click();
   void MisMatchLabel_Click();
