@@ -540,9 +540,9 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     long constantDraws;
   };
   const Case cases[] = {
-      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, 71, 660},
-      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, 92, 225},
-      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, 78, 158},
+      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, 71, 695},
+      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, 92, 245},
+      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, 78, 176},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -551,6 +551,8 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     w.program.BBsetup.FieldLayout = 0;
     w.program.BBsetup.ChalkboardSpeed = 40;
     w.program.BBsetup.ChalkboardHalo = 1;
+    // No pop-ups: a pop-up is painted in its step but not recorded.
+    for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
     p.PlayCategory = c.category;
     p.OffensivePlayCall = c.call;
     p.PassRoute = c.category == 2 ? "HITCH" : "";
