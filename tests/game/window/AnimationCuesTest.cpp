@@ -13,7 +13,7 @@
 #include "game/gamescreen/animation/PlayAnimation.h"
 #include "model/World.h"
 #include "support/Random.h"
-#include "SnapFixture.h"
+#include "AnimationFixture.h"
 
 namespace tf {
 namespace {
@@ -35,22 +35,11 @@ struct Waits final : Pacer {
   bool WaitUntil(const std::function<bool()>& done) override { return done(); }
 };
 
-class CuePainter final : public AnimationCanvas {
- public:
-  void BeginAnimation(const FieldScene&) override {}
-  void PaintStep(const AnimationStep& step) override { Painted.push_back(step); }
-  void EndAnimation() override {}
-  std::vector<AnimationStep> Painted;
-};
-
-class AnimationCues : public test::SnapTest {
+class AnimationCues : public test::ScriptedAnimationTest {
  protected:
   void SetUp() override {
-    test::SnapTest::SetUp();
+    test::ScriptedAnimationTest::SetUp();
     World& w = W();
-    ResetAnimation(w);
-    saved_ = w.program.Random;
-    w.program.Random = &script_;
     speech_.Said.clear();
     waits_.Asked.clear();
     w.services.Speech = &speech_;
@@ -79,11 +68,10 @@ class AnimationCues : public test::SnapTest {
     CuesBegin(w);
   }
   void TearDown() override {
-    W().program.Random = saved_;
+    test::ScriptedAnimationTest::TearDown();
     W().services.Speech = &W().services.HeadlessSpeech;
     W().services.Pace = &W().services.HeadlessPace;
   }
-  AnimationPlan& Plan() { return AnimationOf(W()).Plan; }
   void Script(const std::vector<std::pair<long, long>>& draws) {
     for (const auto& [range, value] : draws) {
       if (range == 0) script_.Push(static_cast<double>(value) / 100);  // a uniform draw, in hundredths
@@ -91,10 +79,8 @@ class AnimationCues : public test::SnapTest {
     }
   }
 
-  ScriptedRandom script_;
   SaidLines speech_;
   Waits waits_;
-  RandomSource* saved_ = nullptr;
 };
 
 // A frame's first sounds: the turnover's cheer or groan, the crowd's planned cheers, the
@@ -217,7 +203,7 @@ TEST_F(AnimationCues, WhistleOrRoar) {
 // comments) and is gone after its step.
 TEST_F(AnimationCues, PopUps) {
   World& w = W();
-  CuePainter painter;
+  test::StepRecorder painter;
   AttachAnimationCanvas(w, &painter);
   PlayState& p = w.play;
   p.PlayCategory = 1;

@@ -16,21 +16,18 @@
 #include "game/gamescreen/window/FieldScene.h"
 #include "model/World.h"
 #include "support/Random.h"
-#include "SnapFixture.h"
+#include "AnimationFixture.h"
 
 namespace tf {
 namespace {
 
 using Draws = std::vector<std::pair<long, long>>;  // (range, value), in order
 
-class KickAnimation : public test::SnapTest {
+class KickAnimation : public test::ScriptedAnimationTest {
  protected:
   void SetUp() override {
-    test::SnapTest::SetUp();
+    test::ScriptedAnimationTest::SetUp();
     World& w = W();
-    ResetAnimation(w);
-    saved_ = w.program.Random;
-    w.program.Random = &script_;
     PlayState& p = w.play;
     KickState& k = w.kick;
     p.TouchdownFlag = "N";
@@ -52,9 +49,7 @@ class KickAnimation : public test::SnapTest {
     w.penalty.KickoffPenaltyYards = 0;
     w.narration.SnapLineIndex = 1;
     w.narration.KickLineIndex = 1;
-    restBase_ = rest_.Drawn();
   }
-  void TearDown() override { W().program.Random = saved_; }
 
   // A kickoff of the fixture's home side (2) from its 35 to the visitors (1), who return it.
   void Kickoff(const char* call, long kickYards, long gained) {
@@ -84,14 +79,6 @@ class KickAnimation : public test::SnapTest {
   void Script(const Draws& draws) {
     for (const auto& [range, value] : draws) script_.PushUpTo(range, value);
   }
-  AnimationPlan& Plan() { return AnimationOf(W()).Plan; }
-  void Rest() { script_.ContinueWith(&rest_); }
-  long RestDrawn() const { return rest_.Drawn() - restBase_; }
-
-  ScriptedRandom script_;
-  ConstantRandom rest_{0.5};
-  long restBase_ = 0;
-  RandomSource* saved_ = nullptr;
 };
 
 // Where the kickoff comes down: a lateral of roll 9 - roll 9, an angled kick 11 to 15 yards
@@ -484,16 +471,6 @@ TEST_F(KickAnimation, KickAtGoalSetUp) {
   }
 }
 
-// A painter that keeps what it was shown.
-class KickRecordingCanvas final : public AnimationCanvas {
- public:
-  void BeginAnimation(const FieldScene& start) override { Width = start.Width; }
-  void PaintStep(const AnimationStep& step) override { Painted.push_back(step); }
-  void EndAnimation() override {}
-  long Width = 0;
-  std::vector<AnimationStep> Painted;
-};
-
 // The driver's drawing steps of a returned punt and a returned kickoff, as golden text: the
 // snap (none on a kickoff), the kick's flight to where the returner stands, and the return.
 TEST_F(KickAnimation, DrawingStepsOfKicks) {
@@ -526,7 +503,7 @@ TEST_F(KickAnimation, DrawingStepsOfKicks) {
       w.narration.SnapLineIndex = 1;
       w.narration.KickLineIndex = 7;
     }
-    KickRecordingCanvas canvas;
+    test::StepRecorder canvas;
     AttachAnimationCanvas(w, &canvas);
     Rest();
     AnimatePlay(w);
