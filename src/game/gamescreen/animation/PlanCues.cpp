@@ -118,6 +118,7 @@ void CueShowPopUp(World& w, CueView& v, const std::string& caption, WinColor bac
 }
 
 void CueShowSidePopUp(World& w, CueView& v, const std::string& caption, bool defence, PopUpPlace place, int pauseMs) {
+  v.Now.PopUp.ColoursOf = defence ? 2 : 1;
   CueShowPopUp(w, v, caption, defence ? v.DefenceBack : v.OffenceBack, defence ? v.DefenceFore : v.OffenceFore, place, pauseMs);
 }
 
@@ -208,6 +209,7 @@ void CueStepBefore(World& w, CueView& v, int f, int s) {
   const double closing = v.FrameSubSteps;
   // The blocked punt, in its flight's next-to-last step.
   if (p.PlayCategory == 3 && f == 3 && w.kick.KickResult == "BK" && s == closing - 1) {
+    v.Now.PopUp.ColoursOf = 0;
     if (CueChosen(w, kSpecialTeams)) CueShowPopUp(w, v, "  BLOCKED!  ", kPopUpRed, kWhite, PopUpPlace::Kept, CuePopUpPause(w, true));
     if (CueCommentsOn(w)) CueSay(w, "blocked!", 1);
   }
@@ -224,7 +226,8 @@ void CueStepBefore(World& w, CueView& v, int f, int s) {
       box.Caption = caption;
       box.Back = v.OffenceBack;
       box.Fore = v.OffenceFore;
-      if (p.PlayCategory >= 3 || p.PassResultCode == "I" || blockedKick) box.Back = kPopUpRed, box.Fore = kWhite;
+      box.ColoursOf = 1;
+      if (p.PlayCategory >= 3 || p.PassResultCode == "I" || blockedKick) box.Back = kPopUpRed, box.Fore = kWhite, box.ColoursOf = 0;
       SizePopUp(box, v.BoxFontPoints);
       const int c = std::clamp(a.BallCarrierSlot, 1, 11);
       const AnimatedBox& carrier = v.Now.Offense[c];

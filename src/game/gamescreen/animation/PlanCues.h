@@ -23,6 +23,7 @@ struct PopUpBox {
   long Height = 0;
   WinColor Back = kWhite;
   WinColor Fore = kBlack;
+  int ColoursOf = 0;  // 1 the offence's box 1, 2 the defence's box 1, as the field shows them; 0 Back and Fore
 };
 
 // What the cues see of the drawing: the step on the field, the field's and boxes' sizes, the

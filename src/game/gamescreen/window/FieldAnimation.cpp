@@ -89,6 +89,11 @@ void GameForm::AnimationPaint(const AnimationStep& step) {
   place(popUp, step.PopUp.Left, step.PopUp.Top);
   popUp.Back = step.PopUp.Back;
   popUp.Fore = step.PopUp.Fore;
+  // A side's pop-up takes the colours its box 1 shows.
+  if (const SceneItem* own = FindItem(Field, step.PopUp.ColoursOf == 2 ? "dlab" : "olab", 1); own != nullptr && step.PopUp.ColoursOf != 0) {
+    popUp.Back = own->Back;
+    popUp.Fore = own->Fore;
+  }
   popUp.Bold = true;
   if (FieldChanged) FieldChanged();
   else Notify();
