@@ -118,7 +118,7 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       p.setPen(QPen(ToColor(item.Fore), 1));  // the play animation colours the ball's border
       p.drawEllipse(r);
       p.setRenderHint(QPainter::Antialiasing, false);
-    // --- The play animation: the ball carrier's halo and the penalty flag ---
+    // --- The play animation: the ball carrier's halo, the penalty flag and the pop-up ---
     } else if (item.Kind == "halo") {
       if (item.Width > 0) {
         p.setRenderHint(QPainter::Antialiasing, true);
@@ -130,8 +130,19 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
     } else if (item.Kind == "flag") {
       if (item.Width > 0) {
         p.fillRect(r, ToColor(item.Back));
+        p.setBrush(Qt::NoBrush);  // the ball's brush would fill the border's rectangle
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setFont(BoxFont(std::max(6.0, r.height() * 0.5), true));
+        p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+      }
+    } else if (item.Kind == "popup") {
+      if (item.Width > 0) {
+        p.fillRect(r, ToColor(item.Back));
+        p.setBrush(Qt::NoBrush);
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(ToColor(item.Fore));
         p.setFont(BoxFont(std::max(6.0, r.height() * 0.5), true));
         p.drawText(r, Qt::AlignCenter, Shown(item.Text));
       }

@@ -14,7 +14,7 @@
 #include "game/gamescreen/window/FieldScene.h"
 #include "model/World.h"
 #include "support/Random.h"
-#include "SnapFixture.h"
+#include "AnimationFixture.h"
 
 namespace tf {
 namespace {
@@ -42,14 +42,11 @@ TEST(PlayAnimationPacing, PauseOfADrawingStepByFrame) {
 
 // The fixture snap (side 1 in formation 3: backs in slots 1 and 2, receivers in 3 and 4, the
 // tight end in 5) with the play's plan seeded from the reference field.
-class AnimationSnap : public test::SnapTest {
+class AnimationSnap : public test::ScriptedAnimationTest {
  protected:
   void SetUp() override {
-    test::SnapTest::SetUp();
+    test::ScriptedAnimationTest::SetUp();
     World& w = W();
-    ResetAnimation(w);
-    saved_ = w.program.Random;
-    w.program.Random = &script_;
     PlayState& p = w.play;
     p.PlayCategory = 1;
     p.PlayDirection = "";
@@ -69,19 +66,8 @@ class AnimationSnap : public test::SnapTest {
     p.QuarterbackIndex = Offence(6);
     p.ExtraBlockerFlags.Clear();
     p.PassDefenderSlot = 0;
-    restBase_ = rest_.Drawn();
   }
-  void TearDown() override { W().program.Random = saved_; }
   void Seed() { SeedPlanFromScene(W(), ComputeHorizontalField(W(), FieldFrame{})); }
-  AnimationPlan& Plan() { return AnimationOf(W()).Plan; }
-  // Draws past the script come from a constant source: RandomUpTo(n) is Int(n / 2 + 1).
-  void Rest() { script_.ContinueWith(&rest_); }
-
-  ScriptedRandom script_;
-  ConstantRandom rest_{0.5};
-  long restBase_ = 0;  // the constant source's draws before the case
-  long RestDrawn() const { return rest_.Drawn() - restBase_; }
-  RandomSource* saved_ = nullptr;
 };
 
 TEST_F(AnimationSnap, RunTimingAndTheCarriersRun) {
@@ -458,17 +444,6 @@ TEST_F(AnimationSnap, SnapAndMotionSteps) {
 }
 
 
-// A painter that keeps what it was shown.
-class RecordingCanvas final : public AnimationCanvas {
- public:
-  void BeginAnimation(const FieldScene& start) override { Width = start.Width; }
-  void PaintStep(const AnimationStep& step) override { Painted.push_back(step); }
-  void EndAnimation() override { Ended = true; }
-  long Width = 0;
-  std::vector<AnimationStep> Painted;
-  bool Ended = false;
-};
-
 // The gates: plays that are not animated record nothing to replay (the last play's record
 // goes), a foul before the snap shows the flag alone, and an internet game whose rules forbid
 // the chalkboard shows nothing at all.
@@ -507,7 +482,7 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
     w.penalty.PenaltyPhase = c.phase;
     w.net.InternetHostSide = c.internet ? 1 : 0;
     w.league.LeagueRules.AllowChalkboard = 0;
-    RecordingCanvas canvas;
+    test::StepRecorder canvas;
     AttachAnimationCanvas(w, &canvas);
     const long before = RestDrawn();
     AnimatePlay(w);
@@ -540,9 +515,9 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     long constantDraws;
   };
   const Case cases[] = {
-      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, 71, 660},
-      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, 92, 225},
-      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, 78, 158},
+      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, 71, 695},
+      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, 92, 245},
+      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, 78, 176},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -551,6 +526,8 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     w.program.BBsetup.FieldLayout = 0;
     w.program.BBsetup.ChalkboardSpeed = 40;
     w.program.BBsetup.ChalkboardHalo = 1;
+    // No pop-ups: a pop-up is painted in its step but not recorded.
+    for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
     p.PlayCategory = c.category;
     p.OffensivePlayCall = c.call;
     p.PassRoute = c.category == 2 ? "HITCH" : "";
@@ -561,7 +538,7 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     p.CalledBallCarrier = p.BallCarrier;
     p.CalledPlayCode = c.call;
     p.CalledPassRoute = p.PassRoute;
-    RecordingCanvas canvas;
+    test::StepRecorder canvas;
     AttachAnimationCanvas(w, &canvas);
     Rest();
     AnimatePlay(w);

@@ -517,6 +517,8 @@ class GameWindowBinding : public QObject {
     auto display = [chalkboard](World& world) {
       world.program.BBsetup.ChalkboardOn = static_cast<std::uint8_t>(chalkboard);
       world.program.BBsetup.FieldLayout = 0;
+      // Every kind of pop-up, so the names over the ball are drawn too.
+      for (int i = 0; i < 5; ++i) world.program.BBsetup.PopUpResults[i] = 1;
     };
     test::HeadlessGame headless(*league_, {.Seed = kSeed, .DisplayOn = true});
     display(headless.World());
@@ -566,7 +568,7 @@ class GameWindowBinding : public QObject {
       Keep(window, "GameWindow-kickoff-" + size);
       // The play animation: pictures of a pass in flight and of a run, mid-play.
       const std::function<void()> paintField = form.FieldChanged;
-      int keptPass = 0, keptRun = 0, animatedSteps = 0;
+      int keptPass = 0, keptRun = 0, keptKick = 0, keptPopUp = 0, animatedSteps = 0;
       form.FieldChanged = [&] {
         paintField();
         ++animatedSteps;
@@ -575,6 +577,10 @@ class GameWindowBinding : public QObject {
         const bool run = w.play.PlayCategory == 1 && step.Frame == 4;
         if (w.game.PlayCount >= 6 && ((pass && keptPass++ == 4) || (run && keptRun++ == 10)))
           Keep(window, QStringLiteral("GameWindow-animation-%1-").arg(pass ? "pass" : "run") + size);
+        // A kick's return under way, and a pop-up over the ball.
+        const bool kick = (w.play.PlayCategory == 3 || w.play.PlayCategory == 5) && step.Frame == 4;
+        if (kick && keptKick++ == 5) Keep(window, "GameWindow-animation-kick-" + size);
+        if (step.PopUp.Shown && keptPopUp++ == 0) Keep(window, "GameWindow-animation-popup-" + size);
       };
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       // Pause at a moment between two ticks, away from a try (where the button does nothing):

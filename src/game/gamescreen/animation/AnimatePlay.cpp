@@ -44,6 +44,9 @@ struct Drawing {
   double BallStartLeft = 0;
   double OBoxW = 0, OBoxH = 0, DBoxW = 0, DBoxH = 0;
   double CarryOffset = 0;
+  double PostHeight = 0;  // the goal post's picture
+  int BoxFontPoints = 8;
+  WinColor OBack = kWhite, OFore = kBlack, DBack = kWhite, DFore = kBlack;
   double LineX = 0;       // the offence's line of scrimmage for the defence and the offence
   double OffenceLineX = 0;
   AnimationStep Now;      // what the field shows now
@@ -57,6 +60,17 @@ struct Drawing {
 
   Drawing(World& world, AnimationState& state) : w(world), st(state), a(state.Plan) {}
 
+  CueView Cues() {
+    CueView v{Now};
+    v.FieldWidth = W, v.FieldHeight = H;
+    v.OBoxW = OBoxW, v.OBoxH = OBoxH, v.DBoxW = DBoxW, v.DBoxH = DBoxH;
+    v.BallWidth = BallWidth;
+    v.BoxFontPoints = BoxFontPoints;
+    v.OffenceBack = OBack, v.OffenceFore = OFore, v.DefenceBack = DBack, v.DefenceFore = DFore;
+    v.FrameSubSteps = FrameSubSteps;
+    return v;
+  }
+
   int OSide() const { return w.play.OffenseSide; }
 };
 
@@ -66,7 +80,10 @@ void Paint(Drawing& d) {
 
 void RecordReplayFrame(Drawing& d) {
   ++d.w.screen.ReplayFrameCount;
-  if (static_cast<long>(d.st.Replay.size()) < kReplayFrames) d.st.Replay.push_back(d.Now);
+  if (static_cast<long>(d.st.Replay.size()) < kReplayFrames) {
+    d.st.Replay.push_back(d.Now);
+    d.st.Replay.back().PopUp.Shown = false;
+  }
 }
 
 void Pause(World& w, int ms) {
@@ -111,11 +128,23 @@ void PlaceHalo(Drawing& d, bool defence, bool afterCompletion) {
   }
 }
 
+// A punt fielded: the ball at the returner's box, on the side he runs toward.
+void FollowPuntReturner(Drawing& d, int holder) {
+  const AnimatedBox& box = d.Now.Defense[holder];
+  d.Now.BallTop = Twips(box.Top + d.DBoxH / 2 - d.Now.BallHeight / 2.0);
+  d.Now.BallLeft = Twips(d.w.play.DefenseSide == 1 ? box.Left + d.DBoxW - 0.5 * d.BallWidth : box.Left - 0.5 * d.BallWidth);
+  PlaceHalo(d, true, false);
+}
+
 // The ball follows its carrier in a drawing step outside a flight frame.
 void FollowCarrier(Drawing& d, int f) {
   const PlayState& p = d.w.play;
   const int holder = Holder(d.a, f);
   if (d.a.AnimationFrameCount <= 1 || holder < 1 || holder > 11) return;
+  if (p.PlayCategory == 3) {
+    if (d.w.kick.KickResult == "RET" || d.w.kick.KickResult == "FC") FollowPuntReturner(d, holder);
+    return;
+  }
   if (!InSet(std::to_string(p.PlayCategory), {"1", "2", "4", "5", "61", "62"})) return;
   const bool defence = DefenceCarries(d, f);
   if (!defence) {
@@ -133,6 +162,74 @@ void FollowCarrier(Drawing& d, int f) {
   if (p.FumbleFlag != "N" && f == d.a.FumbleFrame) {
     d.Now.HaloShown = false;
     d.Now.BallBorder = kRed;
+  }
+}
+
+// Where a kick comes down along the field (sd: -1 when the offence is side 1).
+void KickFlightEndX(Drawing& d, double lead, double sd) {
+  const PlayState& p = d.w.play;
+  const KickState& k = d.w.kick;
+  const AnimationPlan& a = d.a;
+  if (p.PlayCategory == 3) {
+    double yards = k.PuntYards + 14;
+    if (k.KickResult == "TB") yards += 3 + static_cast<double>(Rnd(d.w, 5));
+    if (k.KickResult == "K" || k.KickResult == "BK") yards = 0;
+    d.FlightEndX = d.Now.BallLeft - d.YardWidth * yards * sd + 0.2 * d.BallWidth;
+  } else if (p.PlayCategory == 4 || p.PlayCategory == 6) {
+    d.FlightEndX = sd < 0 ? d.YardWidth * 125 : -50;
+  } else {
+    double yards = a.KickoffYards - 1;
+    if (p.DefenseSide == 1) yards -= 1;
+    d.FlightEndX = d.Now.BallLeft + (d.YardWidth * (yards + 1.5) + lead) * sd - (p.DefenseSide == 1 ? 60 : 0);
+  }
+}
+
+// Where a kick comes down across the field; the punt's and the kickoff's returner is put where
+// it comes down.
+void KickFlightEndY(Drawing& d, int f) {
+  World& w = d.w;
+  const PlayState& p = w.play;
+  const KickState& k = w.kick;
+  AnimationPlan& a = d.a;
+  const double sd = d.OSide() == 1 ? 1 : -1;
+  if (p.PlayCategory == 3) {
+    d.FlightEndY = d.BallLateral + a.PuntLandingY * d.YardHeight * sd;
+    a.DefensePathY[3][1] = k.KickResult == "OB" ? std::clamp(a.PuntLandingY, -kLateralLimit, kLateralLimit) : a.PuntLandingY;
+    if (k.KickResult == "TB") a.DefensePathX[3][1] = p.YardsToGoal - static_cast<double>(Rnd(w, 5)) - 3;
+    if (k.KickResult == "OB") {
+      if (d.FlightEndY < d.BallHeight) d.FlightEndY = 0;
+      if (d.FlightEndY > d.H) d.FlightEndY = d.H - d.BallHeight / 2;
+    }
+  } else if (p.PlayCategory == 4 || p.PlayCategory == 6) {
+    const double centre = d.H / 2;
+    double h = d.PostHeight / 2;
+    const std::string& result = w.game.GameSituation == "EXTRAPOINT" ? k.TryForTwo : k.FieldGoalResult;
+    d.FlightEndY = centre;
+    const bool goalLine = Trim(w.league.LeagueRules.GoalpostLocation.Get()) == "GOALLINE";
+    if (result == "G") {
+      h *= 0.95;
+      const long r1 = Rnd(w, CInt(h));
+      d.FlightEndY = centre + static_cast<double>(r1 - Rnd(w, CInt(h)));
+      if (k.FieldGoalResult == "G") d.FlightEndY = centre;
+    } else if (result == "M") {
+      if (Rnd(w, 2) == 1) d.FlightEndY = centre + h + 35 + static_cast<double>(Rnd(w, 100)) + (goalLine ? 300 : 0);
+      else d.FlightEndY = centre - h - 35 - static_cast<double>(Rnd(w, 100)) - (goalLine ? 300 : 0);
+    } else if (result == "BK" || result == "K") {
+      d.FlightEndX = d.Now.BallLeft + 500;
+      const long r1 = Rnd(w, 500);
+      d.FlightEndY = centre + static_cast<double>(r1 - Rnd(w, 500));
+    }
+  } else {
+    d.FlightEndY = d.BallLateral + a.KickoffLandingY * d.YardHeight * sd + 120 * sd;
+    // The returner stands where the ball comes down and runs his return from there.
+    const int r = a.BallCarrierSlot;
+    if (f == 3 && r >= 1 && r <= 11 && a.OffensePathX[3][r] != kNoPlan) {
+      const double boxSd = d.OSide() == 1 ? -1 : 1;
+      const double landing = (d.OffenceLineX - (d.FlightEndX - d.CarryOffset)) / (boxSd * d.YardWidth);
+      const double shift = landing - a.OffensePathX[3][r];
+      for (int g = 3; g <= kPathFrames; ++g)
+        if (a.OffensePathX[g][r] != kNoPlan) a.OffensePathX[g][r] += shift;
+    }
   }
 }
 
@@ -171,15 +268,8 @@ void SetUpFlight(Drawing& d, int f) {
     d.FlightEndX = d.OffenceLineX - d.YardWidth * (tx + 1.5) * sd + (lead - d.PassMissOffset) * sd;
     if (deflectedMiss) d.FlightEndX = d.BallStartLeft;
     if (!interception) d.FlightEndX += side1 ? 60 : -60;
-  } else if (p.PlayCategory == 3) {
-    // Punts are not planned; their flight has no plan to follow.
-    d.FlightEndX = d.Now.BallLeft;
-  } else if (p.PlayCategory == 4 || p.PlayCategory == 6) {
-    d.FlightEndX = side1 ? d.YardWidth * 125 : -50;
   } else {
-    double yards = k.KickoffYards - 1;
-    if (w.play.DefenseSide == 1) yards -= 1;
-    d.FlightEndX = d.Now.BallLeft + (d.YardWidth * (yards + 1.5) + lead) * sd - (w.play.DefenseSide == 1 ? 60 : 0);
+    KickFlightEndX(d, lead, sd);
   }
   // Across the field: the sign turns with the offence's side.
   sd = side1 ? 1 : -1;
@@ -196,7 +286,7 @@ void SetUpFlight(Drawing& d, int f) {
     d.FlightEndY += 120 * sd;
     if (deflectedMiss) d.FlightEndY = d.BallLateral;
   } else {
-    d.FlightEndY = d.H / 2;
+    KickFlightEndY(d, f);
   }
   if (k.KickResult != "OB") d.FlightEndY += 50;
   d.FlightDeltaX = d.FlightEndX - d.FlightStartX;
@@ -231,7 +321,8 @@ double SubSteps(Drawing& d, int f, double carrierMove) {
     if (call == "EXTRAPOINT") count = d.w.league.LeagueRules.XpKickLine.Get() * 10 + 15;
     if (p.PlayCategory == 4) count = p.YardsToGoal + 17;
     if (p.PlayCategory == 6) count = d.w.league.LeagueRules.XpKickLine.Get() * 5 + 10;
-    if (k.KickoffYards > 0) count = k.KickoffYards < 20 ? 15 : 20;
+    const double kickoff = p.PlayCategory == 5 ? d.a.KickoffYards : k.KickoffYards;
+    if (kickoff > 0) count = kickoff < 20 ? 15 : 20;
     if (p.PlayCategory == 4 && (k.FieldGoalResult == "BK" || k.FieldGoalResult == "F")) count = 10;
     count *= 0.7;
   }
@@ -245,6 +336,7 @@ void RunFrame(Drawing& d, int f) {
   const PlayState& p = w.play;
   d.st.CurrentFrame = f;
   const bool flight = a.BallFlightFrame[f] == 1;
+  CueFrameStart(w, f);
   if (flight) SetUpFlight(d, f);
   // The targets of the frame: each box's move in twips.
   Arr<double, 1, 11> oh{}, ov{}, dh{}, dv{};
@@ -287,6 +379,7 @@ void RunFrame(Drawing& d, int f) {
     }
   const bool interception = p.PassResultCode == "I";
   const int c = a.CoveringDefenderSlot;
+  CueView cues = d.Cues();
   for (int s = 1; s <= d.FrameSubSteps; ++s) {
     const bool closing = s == d.FrameSubSteps;
     for (int i = 1; i <= 11; ++i) {
@@ -312,6 +405,7 @@ void RunFrame(Drawing& d, int f) {
       }
     }
     if (!flight) FollowCarrier(d, f);
+    CueStepBefore(w, cues, f, s);
     FrameDelay(d);
     if (flight) {
       d.Now.HaloShown = false;
@@ -335,7 +429,11 @@ void RunFrame(Drawing& d, int f) {
       if (flight || (f >= 1 && a.BallFlightFrame[f - 1] == 1))
         d.Now.BallTop = Twips(d.Now.Defense[c].Top + d.DBoxH / 2 - d.Now.BallHeight / 2.0);
     }
+    CueStepAfter(w, cues, f, s);
+    // A pop-up stands no longer than its drawing step.
+    d.Now.PopUp.Shown = false;
   }
+  CueFrameEnd(w, cues, f);
   // The end of the frame.
   d.Now.BallBorder = kBlack;
   d.Now.BallHeight = Twips(d.BallHeight);
@@ -587,6 +685,7 @@ void AnimatePlay(World& w) {
     Finish(d);
     return;
   }
+  CuesBegin(w);
   // 12. The starting position.
   for (int s = 1; s <= 11; ++s) {
     st.ReplayOffenseCaptions[s] = w.screen.OffenseBoxCaptions[s];
@@ -594,6 +693,14 @@ void AnimatePlay(World& w) {
   }
   RecordReplayFrame(d);
   w.narration.PlayShowBusy = 1;
+  // 13.
+  CueKickNarration(w);
+  // 15. The pop-up box waits at the bottom of the field.
+  d.BoxFontPoints = o1->FontPoints;
+  d.OBack = o1->Back, d.OFore = o1->Fore, d.DBack = d1->Back, d.DFore = d1->Fore;
+  SizePopUp(d.Now.PopUp, d.BoxFontPoints);
+  d.Now.PopUp.Left = Twips((d.W - d.Now.PopUp.Width) / 2);
+  d.Now.PopUp.Top = Twips(d.H - 40 - d.Now.PopUp.Height);
   d.BallStartLeft = static_cast<double>(ball->Left);
   // 16. The vertical field ends here.
   if (setup.FieldLayout.Get() != 0) {
@@ -625,15 +732,22 @@ void AnimatePlay(World& w) {
   }
   if (p.FumbleFlag == "O") a.FumbleRecovererSlot = OffenceSlotOf(w, p.FumbleRecoverer);
   if (p.FumbleFlag == "D") a.FumbleRecovererSlot = DefenceSlotOf(w, p.FumbleRecoverer);
-  // 19. The plan by the play's kind; kicks have no planner yet and show their formation.
+  // 19. The plan by the play's kind.
+  a.BoxWidthYards = Round(d.OBoxW / d.YardWidth * (p.OffenseSide == 2 ? 1.5 : 1));
+  if (const SceneItem* post = start.Find("post", 1)) d.PostHeight = static_cast<double>(post->Height);
   if (cat == 1 || cat == 61) AnimateRunPlay(w);
   else if (cat == 2 || cat == 62) AnimatePassPlay(w);
+  else if (cat == 3) BuildPuntPaths(w);
+  else if (cat == 4 || cat == 6) SetupKickPaths(w);
+  else if (cat == 5) BuildKickoffPaths(w);
   // 21. Direct snaps.
   if (p.SpecialFormation == 7 || p.SpecialFormation == 5) a.BallHolderByFrame[1] = a.BallHolderByFrame[2] = 1;
   if (p.SpecialFormation == 6) a.BallHolderByFrame[1] = a.BallHolderByFrame[2] = w.program.Formations.FormationRunningBacks[OffenceTable(w)] + 1;
   // 22. The snap.
+  CuePreKickNarration(w);
   AnimateSnap(d);
   a.AnimationFrameCount = std::clamp(a.AnimationFrameCount, 1, kPathFrames - 1);
+  CueCallLines(w);
   // 23. The flag's frame.
   if (w.penalty.PenaltyFlag == "Y" && st.PenaltyFlagFrame == 0) {
     st.PenaltyFlagFrame = a.AnimationFrameCount - static_cast<int>(Rnd(w, 3));
@@ -645,7 +759,9 @@ void AnimatePlay(World& w) {
   }
   // 24. The frames.
   for (int f = 2; f <= a.AnimationFrameCount; ++f) RunFrame(d, f);
-  // 25. The narration lines.
+  // 25. The end of the play's commentary, then the narration lines.
+  CueView cues = d.Cues();
+  CueEndOfPlay(w, cues);
   ShowLines(w);
   // 26. The closing moves.
   if (p.PassResultCode == "C") PlaceHalo(d, false, true);
@@ -660,6 +776,7 @@ void AnimatePlay(World& w) {
     d.Now.BallLeft = Twips(d.Now.BallLeft + 1000 * back);
     Paint(d);
   }
+  CueClosingSound(w);
   // 27. The clean-up.
   Finish(d);
 }
@@ -706,6 +823,10 @@ std::string AnimationStepsText(const std::vector<AnimationStep>& steps) {
             std::to_string(s.BallBorder);
     if (s.HaloShown) text += " halo " + std::to_string(s.HaloLeft) + "," + std::to_string(s.HaloTop);
     if (s.FlagShown) text += " flag " + std::to_string(s.FlagLeft) + "," + std::to_string(s.FlagTop);
+    if (s.PopUp.Shown)
+      text += " popup '" + s.PopUp.Caption + "' " + std::to_string(s.PopUp.Left) + "," + std::to_string(s.PopUp.Top) + " " +
+              std::to_string(s.PopUp.Width) + "x" + std::to_string(s.PopUp.Height) + " c" + std::to_string(s.PopUp.Back) + "/" +
+              std::to_string(s.PopUp.Fore);
     text += " O";
     for (int i = 1; i <= 11; ++i) text += " " + std::to_string(s.Offense[i].Left) + "," + std::to_string(s.Offense[i].Top);
     text += " D";

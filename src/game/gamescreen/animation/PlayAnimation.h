@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/gamescreen/animation/PlanCues.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "support/Bounded.h"
 
@@ -48,6 +49,7 @@ struct AnimationStep {
   bool FlagShown = false;
   long FlagLeft = 0;
   long FlagTop = 0;
+  PopUpBox PopUp;                    // a name or a result over the ball (not replayed)
 };
 
 // The plan of one play, in yards (X downfield of the line in the offence's direction, Y
@@ -82,6 +84,16 @@ struct AnimationPlan {
   int RouteLegCount = 0;
   double RouteBreakY = 0;
   Arr<double, 1, 11> RouteEndY{};
+  // The kicks: the kickoff's length as drawn (shorter out of bounds), where the kicks come down
+  // across the field, the coverage's converging players, the return's pace and lateral, and
+  // the width of a player box in yards (for the punt returner's spot).
+  double KickoffYards = 0;
+  double KickoffLandingY = 0;
+  double PuntLandingY = 0;
+  Arr<int, 1, 4> ConvergingDefenderSlots{};
+  double ReturnPace = 0;
+  double ReturnLateral = 0;
+  double BoxWidthYards = 0;
 
   void Clear();
 };
@@ -105,6 +117,7 @@ struct AnimationState {
   int CurrentFrame = 0;     // the frame being drawn, for the pacing's stage factor
   bool Running = false;     // an animation or a replay is being drawn
   AnimationCanvas* Canvas = nullptr;  // the open window's field; none headless
+  CueState Cues;            // the commentary's guards of the animation being drawn
 };
 
 // Paints the drawing steps: the game window's field while one is open, nothing headless.
@@ -136,6 +149,10 @@ void AnimatePassPlay(World& w);
 void PlanReceiverRoute(World& w, int slot);
 void PlanSidelineRun(World& w);
 void PlanDefenseMoves(World& w);
+// The kicks: a kickoff and its return, a punt and its return, a field goal or extra point.
+void BuildKickoffPaths(World& w);
+void BuildPuntPaths(World& w);
+void SetupKickPaths(World& w);
 // Frame 0 of the plan from the start spots of the horizontal field's scene, frames 2.. -99.
 void SeedPlanFromScene(World& w, const FieldScene& start);
 

@@ -1,5 +1,5 @@
-// The game window's field during the play animation: each drawing step's boxes, ball, halo and
-// flag, from the planner's reference twips to the window's field.
+// The game window's field during the play animation: each drawing step's boxes, ball, halo,
+// flag and pop-up, from the planner's reference twips to the window's field.
 
 #include <cmath>
 
@@ -82,6 +82,19 @@ void GameForm::AnimationPaint(const AnimationStep& step) {
   flag.Back = 65535;
   flag.Fore = kBlack;
   flag.Bold = true;
+  SceneItem& popUp = EnsureItem(Field, "popup");
+  popUp.Text = step.PopUp.Caption;
+  popUp.Width = step.PopUp.Shown ? std::lround(step.PopUp.Width * sx) : 0;
+  popUp.Height = step.PopUp.Shown ? std::lround(step.PopUp.Height * sy) : 0;
+  place(popUp, step.PopUp.Left, step.PopUp.Top);
+  popUp.Back = step.PopUp.Back;
+  popUp.Fore = step.PopUp.Fore;
+  // A side's pop-up takes the colours its box 1 shows.
+  if (const SceneItem* own = FindItem(Field, step.PopUp.ColoursOf == 2 ? "dlab" : "olab", 1); own != nullptr && step.PopUp.ColoursOf != 0) {
+    popUp.Back = own->Back;
+    popUp.Fore = own->Fore;
+  }
+  popUp.Bold = true;
   if (FieldChanged) FieldChanged();
   else Notify();
 }
