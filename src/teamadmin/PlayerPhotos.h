@@ -30,7 +30,7 @@ bool PhotoNameHolds(const std::string& name, const std::string& part);
 class PlayerPhotosForm {
  public:
   static constexpr double kDesignWidth = 12000;
-  static constexpr double kDesignHeight = 8700;
+  static constexpr double kDesignHeight = 9360;
   static constexpr long kBackColor = Rgb(0, 64, 0);
 
   explicit PlayerPhotosForm(World& w);

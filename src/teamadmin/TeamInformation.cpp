@@ -343,7 +343,7 @@ void TeamInformationForm::ShowColours() {
   ROADLABEL.ForeColor = m.RoadForeColor;
   ROADLABEL.BackColor = m.RoadBackColor;
   ThirdLabel.ForeColor = m.ThirdColor > 0xFFFFFF ? 0 : static_cast<long>(m.ThirdColor);
-  ThirdLabel.BackColor = kNoColor;
+  ThirdLabel.BackColor = kWhite;  // the third colour shows on white
 }
 
 // ---- Saving the team -------------------------------------------------------------------------

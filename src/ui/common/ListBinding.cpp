@@ -42,6 +42,10 @@ void ApplyCheck(QAbstractButton* box, const Control& c, bool checked, const Twip
   ApplyButton(box, c, scale);
   QPalette palette = box->palette();
   palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Button, Qt::white);
+  // Without a colour of its own the box is not painted, and the style fills an unticked box
+  // with the window's colour.
+  if (c.BackColor == kNoColor) palette.setColor(QPalette::Window, Qt::white);
   palette.setColor(QPalette::Text, Qt::black);
   box->setPalette(palette);
   box->setChecked(checked);

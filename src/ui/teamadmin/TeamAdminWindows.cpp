@@ -250,6 +250,13 @@ TeamGraphicsDialog::TeamGraphicsDialog(TeamGraphicsForm& form, Prompter& prompte
   tabPage_ = new QFrame(this);
   static_cast<QFrame*>(tabPage_)->setFrameShape(QFrame::Box);
   tabs_ = new QTabBar(this);
+  // The tabs' captions in black on the desktop's light tabs, over the window's dark green.
+  QPalette tabColours = tabs_->palette();
+  tabColours.setColor(QPalette::Window, Qt::white);
+  tabColours.setColor(QPalette::Button, QColor(230, 230, 230));
+  tabColours.setColor(QPalette::WindowText, Qt::black);
+  tabColours.setColor(QPalette::ButtonText, Qt::black);
+  tabs_->setPalette(tabColours);
   for (const std::string& caption : form_.TabCaptions) tabs_->addTab(ToQt(caption));
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
     if (refreshing_) return;
