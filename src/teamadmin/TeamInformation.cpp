@@ -38,6 +38,19 @@ ListControl InfoList(double left, double top, double width, std::vector<std::str
   return list;
 }
 
+// A horizontal scroll bar from min to max, showing value.
+ScrollBarControl Bar(double left, double top, int min, int max, int value) {
+  ScrollBarControl bar;
+  bar.Left = left;
+  bar.Top = top;
+  bar.Width = 5520;
+  bar.Height = 255;
+  bar.Min = min;
+  bar.Max = max;
+  bar.Value = value;
+  return bar;
+}
+
 // A record's number as a box shows it: no leading blank.
 std::string Shown(long value) { return std::to_string(value); }
 
@@ -80,22 +93,10 @@ TeamInformationForm::TeamInformationForm(World& w) : w_(w) {
   TeamCaliberList = InfoList(box, 3480, 3840, {"Standard Pro", "Lower Level (A,AAFC,W,U)"});
   PENALTYLABEL = WhiteCaption("", left, 4080, 3600);
   PENALTYLABEL.ToolTip = " Team Penalty Frequency(3=average)";
-  PENALTYSCROLL.Left = left;
-  PENALTYSCROLL.Top = 4380;
-  PENALTYSCROLL.Width = 5520;
-  PENALTYSCROLL.Height = 255;
-  PENALTYSCROLL.Min = 1;
-  PENALTYSCROLL.Max = 5;
-  PENALTYSCROLL.Value = 3;
+  PENALTYSCROLL = Bar(left, 4380, 1, 5, 3);
   SKEDLABEL = WhiteCaption("", left, 4740, 3600);
   SKEDLABEL.ToolTip = " Streght Of SChedule ";
-  SKEDSCROLL.Left = left;
-  SKEDSCROLL.Top = 5040;
-  SKEDSCROLL.Width = 5520;
-  SKEDSCROLL.Height = 255;
-  SKEDSCROLL.Min = 1;
-  SKEDSCROLL.Max = 10;
-  SKEDSCROLL.Value = 5;
+  SKEDSCROLL = Bar(left, 5040, 1, 10, 5);
   Captions.push_back(WhiteCaption("Home Park", left, 5490, 1600));
   PARKLIST = InfoList(box, 5460, 3840, {});
   Captions.push_back(WhiteCaption("Time Zone", left, 5910, 1600));
