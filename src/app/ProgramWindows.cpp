@@ -29,6 +29,7 @@
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/season/SeasonWindows.h"
 #include "ui/settings/SettingsDialog.h"
+#include "ui/teamadmin/TeamAdminWindows.h"
 #include "game/settings/GamePreferences.h"
 #include "game/settings/RulesMenu.h"
 
@@ -180,6 +181,13 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // The roster window's lineup windows: FBLineup, FBScheduledGamesOff, USAGEFORM,
   // FbStartingQuarterbacks, FBMoveMultiplePlayers, and the coach password check PASSWORDCHECK.
   RegisterRosterLineupWindows(windows, mainWindow);
+
+  // The league and team administration windows, each hidden rather than unloaded.
+  RegisterKeptForm<TeamInformationForm, TeamInformationDialog>(windows, FormId::FbModifyTeamInformation, mainWindow);
+  RegisterKeptForm<TeamGraphicsForm, TeamGraphicsDialog>(windows, FormId::FbModifyTeamLogos, mainWindow);
+  RegisterKeptForm<LeagueNotebookForm, LeagueNotebookDialog>(windows, FormId::FBLEAGUENOTEBOOK, mainWindow);
+  RegisterKeptForm<PlayerPhotosForm, PlayerPhotosDialog>(windows, FormId::FBPHOTOS, mainWindow);
+
   // Game launchers: the Play menu's exhibition, unscheduled league and scenario games through
   // the team choice (FbGameTeams), and the upcoming games' launch through their preview
   // (FbUpcomingGamePreview).

@@ -16,11 +16,6 @@
 
 namespace tf {
 
-// A check box: its control and its value.
-struct CheckControl : Control {
-  bool Checked = false;
-};
-
 class PlayerUsageForm {
  public:
   static constexpr double kDesignWidth = 15300;

@@ -53,6 +53,11 @@ struct ListControl : Control {
   std::string Text{};
 };
 
+// A check box or option button: its control and whether it is set.
+struct CheckControl : Control {
+  bool Checked = false;
+};
+
 // A menu item: its control name, caption ("&" before the access key), and whether it can be
 // used. Available is false when the window or procedure behind the item is not part of this
 // program; such an item is shown and disabled whatever Enabled says.

@@ -35,6 +35,8 @@ const char* FormName(FormId form) {
     // The roster window's lineup windows and the coach password check.
     TF_FORM(FBLineup) TF_FORM(FBScheduledGamesOff) TF_FORM(USAGEFORM) TF_FORM(FbStartingQuarterbacks)
     TF_FORM(FBMoveMultiplePlayers) TF_FORM(FbFlexLineups) TF_FORM(PASSWORDCHECK)
+    // The roster window's player photo manager.
+    TF_FORM(FBPHOTOS)
 #undef TF_FORM
   }
   return "";

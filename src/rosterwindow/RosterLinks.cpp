@@ -25,6 +25,7 @@ constexpr Link kLinks[] = {
     {"TEAMMENU", "&Team", "INFORMATIONMENU", "Information", FormId::FbModifyTeamInformation},
     {"TEAMMENU", "&Team", "LOGOSMENU", "Graphics", FormId::FbModifyTeamLogos},
     {"TEAMMENU", "&Team", "TEAMNOTEBOOK", "Notebook", FormId::FBLEAGUENOTEBOOK},
+    {"TEAMMENU", "&Team", "PLAYERPHOTOS", "Player Photos", FormId::FBPHOTOS},
     {"TEAMMENU", "&Team", "TEAMREPORTSMENU", "Statistics", FormId::TEAMREPORTS},
     {"HELPMENU", "&Help", "KavrelKeyMenu", "Kavrel Key", FormId::FbAboutKEY},
 };
@@ -53,6 +54,9 @@ void RosterForm::OpenLinkedWindow(const std::string& name) {
     world.report.SavedTeamNo = world.scratch.TeamNumber;
     windows.Open(world, FormId::FBLEAGUENOTEBOOK);
     world.scratch.TeamNumber = world.report.SavedTeamNo;
+  } else if (name == "PLAYERPHOTOS") {
+    windows.Open(world, FormId::FBPHOTOS);
+    SaveShownTeam();
   } else if (name == "TEAMREPORTSMENU") {
     // The team reports read the team's files: it is saved and read back first.
     if (LinksInGame(world)) return;

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "game/loading/LoadTeam.h"
 #include "model/Windows.h"
 #include "rosterwindow/RosterWorld.h"
 
@@ -119,6 +120,24 @@ TEST(RosterLinks, OnlyWindowsOfThisProgramOpen) {
   w.game.GameKind = "L";
   f.EnableLinkMenus();
   EXPECT_TRUE(LinkItem(f, "INFORMATIONMENU")->Usable());
+}
+
+TEST(RosterLinks, PlayerPhotosAreSavedWithTheTeamWhenTheirWindowCloses) {
+  RosterWorld world;
+  World& w = *world;
+  w.services.Windows.Register(FormId::FBPHOTOS, [](World& inner) {
+    EXPECT_EQ(inner.scratch.TeamNumber, 1);
+    inner.sides[inner.scratch.LoopSide].PlayerExtras[2].PhotoFile = "Chosen.jpg";
+  });
+  world.Open();
+  RosterForm& f = *world.Form;
+  ASSERT_TRUE(LinkItem(f, "PLAYERPHOTOS")->Usable());
+  EXPECT_EQ(LinkItem(f, "PLAYERPHOTOS")->Caption, "Player Photos");
+  f.Menu_Click("PLAYERPHOTOS");
+  EXPECT_EQ(w.services.Windows.Opened.back(), FormId::FBPHOTOS);
+  w.sides[1].PlayerExtras[2].PhotoFile = "";
+  LoadTeam(w);
+  EXPECT_EQ(w.sides[1].PlayerExtras[2].PhotoFile.Get(), "Chosen.jpg");
 }
 
 }  // namespace

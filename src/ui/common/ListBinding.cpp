@@ -23,6 +23,34 @@ void ApplyList(QListWidget* list, const ListControl& c, const TwipScale& scale) 
   if (c.ListIndex >= 0 && c.ListIndex < list->count()) list->scrollToItem(list->item(c.ListIndex));
 }
 
+void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) {
+  ApplyControl(combo, c, scale);
+  QStringList items;
+  for (const std::string& item : c.Items) items << ToQt(item);
+  bool same = combo->count() == items.size();
+  for (int i = 0; same && i < items.size(); ++i) same = combo->itemText(i) == items[i];
+  const QSignalBlocker block(combo);
+  if (!same) {
+    combo->clear();
+    combo->addItems(items);
+  }
+  combo->setPlaceholderText(ToQt(c.Text));
+  combo->setCurrentIndex(c.ListIndex);
+}
+
+void ApplyCheck(QAbstractButton* box, const Control& c, bool checked, const TwipScale& scale) {
+  ApplyButton(box, c, scale);
+  QPalette palette = box->palette();
+  palette.setColor(QPalette::Base, Qt::white);
+  palette.setColor(QPalette::Button, Qt::white);
+  // Without a colour of its own the box is not painted, and the style fills an unticked box
+  // with the window's colour.
+  if (c.BackColor == kNoColor) palette.setColor(QPalette::Window, Qt::white);
+  palette.setColor(QPalette::Text, Qt::black);
+  box->setPalette(palette);
+  box->setChecked(checked);
+}
+
 FolderListView::FolderListView(FolderListControl& folders, QWidget* parent) : QListWidget(parent), folders_(folders) {
   connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     const std::string name = item->data(Qt::UserRole).toString().toStdString();

@@ -3,6 +3,7 @@
 // list widgets, buttons and check boxes with their captions, and the window's background.
 
 #include <QAbstractButton>
+#include <QComboBox>
 #include <QListWidget>
 
 #include "leaguetools/FolderList.h"
@@ -14,6 +15,10 @@ namespace tf {
 // Places the list and shows the model's items and selected row (items are replaced only when
 // they differ, so a user's scrolling stays).
 void ApplyList(QListWidget* list, const ListControl& c, const TwipScale& scale);
+
+// Places a combo box and shows the model's items and selected row; a combo with no row
+// selected shows the model's text in grey.
+void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale);
 
 // A folder list: ".." then the sub-folders of the folder shown; a double-click steps into the
 // folder (the model's change handler runs) and then calls the owner's refresh.
@@ -37,6 +42,9 @@ class FolderListView final : public QListWidget {
 void ApplyFolderList(FolderListView* list, const Control& c, const TwipScale& scale);
 // Places a button or check box and shows its caption.
 void ApplyButton(QAbstractButton* button, const Control& c, const TwipScale& scale);
+// Places a check box or option button with its caption and value; its tick is drawn dark in
+// its white box, whatever colour its caption takes.
+void ApplyCheck(QAbstractButton* box, const Control& c, bool checked, const TwipScale& scale);
 // Fills a window's background with a colour.
 void PaintBackground(QWidget* window, long rgb);
 

@@ -21,22 +21,6 @@
 
 namespace tf {
 
-namespace {
-
-void ApplyCombo(QComboBox* box, const ListControl& c, const TwipScale& scale) {
-  ApplyControl(box, c, scale);
-  bool same = box->count() == static_cast<int>(c.Items.size());
-  for (int i = 0; same && i < box->count(); ++i) same = box->itemText(i) == ToQt(c.Items[static_cast<std::size_t>(i)]);
-  const QSignalBlocker block(box);
-  if (!same) {
-    box->clear();
-    for (const std::string& item : c.Items) box->addItem(ToQt(item));
-  }
-  box->setCurrentIndex(c.ListIndex);
-}
-
-}  // namespace
-
 void OpenPasswordChange(World& w, QWidget* parent) {
   PasswordChangeForm form(w);
   form.Form_Activate();

@@ -28,19 +28,6 @@ QSize FormPixels(double widthTwips, double heightTwips) {
   return {static_cast<int>(widthTwips / kTwipsPerPixel), static_cast<int>(heightTwips / kTwipsPerPixel)};
 }
 
-void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) {
-  ApplyControl(combo, c, scale);
-  QStringList items;
-  for (const std::string& item : c.Items) items << ToQt(item);
-  bool same = combo->count() == items.size();
-  for (int i = 0; same && i < items.size(); ++i) same = combo->itemText(i) == items[i];
-  if (!same) {
-    combo->clear();
-    combo->addItems(items);
-  }
-  combo->setCurrentIndex(c.ListIndex);
-}
-
 // A window's menu bar in the desktop's own colours over the window's dark background.
 void PlainMenuBar(QMenuBar* menus) {
   QPalette palette = menus->palette();
@@ -50,16 +37,6 @@ void PlainMenuBar(QMenuBar* menus) {
   palette.setColor(QPalette::ButtonText, Qt::black);
   menus->setPalette(palette);
   menus->setAutoFillBackground(true);
-}
-
-// A check box's tick drawn dark in its white box, whatever colour its caption takes.
-void ApplyCheck(QCheckBox* box, const Control& c, bool checked, const TwipScale& scale) {
-  ApplyButton(box, c, scale);
-  QPalette palette = box->palette();
-  palette.setColor(QPalette::Base, Qt::white);
-  palette.setColor(QPalette::Text, Qt::black);
-  box->setPalette(palette);
-  box->setChecked(checked);
 }
 
 // A disabled control keeps the text colour its model gives it (a refusal drawn in red).

@@ -1,0 +1,78 @@
+#pragma once
+// A small fixture league opened as the main window opens it, with the shared picture folders
+// made, a scripted prompter, and helpers that write files and read a team back from disk.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/DataFolders.h"
+#include "data/Rules.h"
+#include "data/Setup.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
+#include "game/loading/LoadTeam.h"
+#include "model/Services.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf::test {
+
+class AdminLeague {
+ public:
+  explicit AdminLeague(int teams = 3) : league_({.Teams = teams, .PlayersPerTeam = 12, .Seed = 3}) {
+    w_ = Open();
+    w_->services.Prompt = &Prompter;
+  }
+  World& operator*() const { return *w_; }
+  World* operator->() const { return w_.get(); }
+
+  // A fresh world that reads the league from its files alone, with team loaded into side 1.
+  std::unique_ptr<World> Reopen(int team) const {
+    std::unique_ptr<World> fresh = Open();
+    fresh->scratch.LoopSide = 1;
+    fresh->scratch.TeamNumber = team;
+    fresh->sides[1].SideTeamNumber = team;
+    LoadTeam(*fresh);
+    return fresh;
+  }
+  // Loads team into side 1 as the roster window holds it.
+  void LoadIntoSideOne(int team) {
+    w_->scratch.LoopSide = 1;
+    w_->scratch.TeamNumber = team;
+    w_->sides[1].SideTeamNumber = team;
+    LoadTeam(*w_);
+  }
+  // Writes a file of `length` bytes (or the given text) into a folder.
+  static void Put(const std::string& folder, const std::string& name, std::size_t length) {
+    ReplaceFile(folder + name, std::string_view(std::string(length, 'x')));
+  }
+  static void PutText(const std::string& folder, const std::string& name, const std::string& text) {
+    ReplaceFile(folder + name, std::string_view(text));
+  }
+  static std::string Read(const std::string& path) {
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    return std::string(bytes.begin(), bytes.end());
+  }
+
+  ScriptedPrompter Prompter;
+
+ private:
+  std::unique_ptr<World> Open() const {
+    std::unique_ptr<World> w = league_.MakeWorld();
+    LoadSetup(*w);
+    LoadLeague(*w);
+    LoadRules(*w);
+    CreateDataFolders(*w);
+    SetPlayerPhotoFolder(*w);
+    const Program& p = w->program;
+    for (const std::string* folder : {&p.TeamLogoFolder, &p.UniformsFolder, &p.StadiumsFolder, &p.SoundsFolder})
+      CreateFolderTree(*folder);
+    return w;
+  }
+  LeagueFixture league_;
+  std::unique_ptr<World> w_;
+};
+
+}  // namespace tf::test
