@@ -57,6 +57,9 @@ enum class FormId {
   // The roster window's lineup windows and the coach password check.
   FBLineup, FBScheduledGamesOff, USAGEFORM, FbStartingQuarterbacks, FBMoveMultiplePlayers, FbFlexLineups,
   PASSWORDCHECK,
+  // The end of a game and the game's keeping: the game-over dialog, the film viewer, the saved
+  // games to resume.
+  GAMEDONEFORM, FBFILM, RESUMECHOICES,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.
