@@ -162,10 +162,16 @@ GameFilmDialog::GameFilmDialog(GameFilmForm& form, Prompter& prompter, QWidget* 
     l->setMargin(3);
     ColourWidget(l, 0x00FFFF, 0);
   }
-  board->addWidget(new QLabel("Qtr", this), 0, 2);
+  auto* quarterCaption = new QLabel("Qtr", this);
+  auto* ballOnCaption = new QLabel("Ball On", this);
+  for (QLabel* l : {quarterCaption, ballOnCaption}) {
+    l->setFont(Face("Arial", 9, true));
+    ColourWidget(l, kPanel, kTexture);
+  }
+  board->addWidget(quarterCaption, 0, 2);
   board->addWidget(quarter_, 0, 3);
   board->addWidget(clock_, 0, 4);
-  board->addWidget(new QLabel("Ball On", this), 1, 2);
+  board->addWidget(ballOnCaption, 1, 2);
   board->addWidget(ballOn_, 1, 3);
   board->addWidget(down_, 1, 4);
   layout->addLayout(board);
@@ -211,7 +217,8 @@ GameFilmDialog::GameFilmDialog(GameFilmForm& form, Prompter& prompter, QWidget* 
   form_.LinePrinted = [this] { Refresh(); };
   PaintBackground(this, kTexture);
   ColourWidget(play_, kPanel, kTexture);
-  ColourWidget(pause_, kPanel, kTexture);
+  // White on the teal background, with the box itself left as the style draws it.
+  pause_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
   Refresh();
 }
 
