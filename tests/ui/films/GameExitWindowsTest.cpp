@@ -14,7 +14,6 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
-#include "game/engine/flow/GameFlow.h"
 #include "ui/game/GameExitDialogs.h"
 
 namespace tf {
@@ -65,28 +64,11 @@ class GameExitWindowsTest : public QObject {
  private Q_SLOTS:
   void GameOverThenItsFilm() {
     test::LeagueFixture league;
-    test::HeadlessGame game(league, {.Seed = 11, .GameKind = "L", .DisplayOn = true});
+    test::HeadlessGame game(league, {.Seed = 11, .GameKind = "L", .GameOverWindow = true, .DisplayOn = true});
     World& w = game.World();
     GameOverScreen screen;
     w.services.View = &screen;
-    // A watched game (not instant, so its end shows the game-over window), one step a tick of
-    // the spectator timer, the pre-game steps passed on as their windows' buttons do.
-    game.Prepare(11);
-    w.game.InstantGame = "N";
-    SetPlayBox(w);
-    for (long tick = 0; tick < 100000 && w.game.GameSituation != "GAMEDONE"; ++tick) {
-      std::string& situation = w.game.GameSituation;
-      w.game.SpectatorStepTaken = "N";
-      if (situation == "GAMESTART-1") {
-        situation = "GAMESTART-2";
-      } else if (situation == "GAMESTART-2") {
-        situation = "COINTOSS";
-      } else if (situation == "COINTOSS") {
-        DispatchCalledPlay(w);
-        continue;
-      }
-      SetPlayBox(w);
-    }
+    game.Play();
     QCOMPARE(screen.Shown, 1);
     QVERIFY(screen.Pictured);
     QVERIFY(screen.Closed);
