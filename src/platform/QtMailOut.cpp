@@ -15,12 +15,11 @@ constexpr int kWaitMs = 30000;
 const char* const kBoundary = "tf-mail-part-boundary";
 
 // A header's text on one line: carriage returns and line feeds become blanks.
-QByteArray HeaderText(const std::string& text) {
-  QByteArray out = ToQt(text).toUtf8();
-  for (char& c : out) {
+QByteArray HeaderText(std::string text) {
+  for (char& c : text) {
     if (c == '\r' || c == '\n') c = ' ';
   }
-  return out;
+  return ToQt(text).toUtf8();
 }
 
 QByteArray Base64Lines(const QByteArray& bytes) {
