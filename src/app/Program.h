@@ -22,6 +22,9 @@ namespace tf {
 // Registers the windows this program has with the world's window registry.
 void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion& version);
 
+// Registers the game-over dialog, the game films and the resume command with its list.
+void RegisterGameExitWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);

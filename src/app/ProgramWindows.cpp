@@ -260,6 +260,8 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 
   // The player importer, flexible lineups and the in-game usage report.
   RegisterRosterExtras(w, *gameWindow, mainWindow);
+  // The game-over dialog, the game films and the resume command.
+  RegisterGameExitWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

@@ -19,6 +19,7 @@
 #include "app/SelfTest.h"
 #include "mainwindow/Installation.h"
 #include "mainwindow/MainMenu.h"
+#include "platform/QtMailOut.h"
 #include "platform/QtDesktop.h"
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
@@ -70,6 +71,7 @@ int main(int argc, char** argv) {
   QtPrintOut printer;
   QtSoundOut sound;
   QtSpeechOut speech;
+  QtMailOut mail;
   Services& s = w.services;
   s.Prompt = &prompter;
   s.Pace = &pacer;
@@ -82,6 +84,7 @@ int main(int argc, char** argv) {
   s.Printer = &printer;
   s.Sound = &sound;
   s.Speech = &speech;
+  s.Mail = &mail;
 
   MainMenuForm form(w);
   MainWindow window(form, w);

@@ -171,6 +171,41 @@ class Archive {
   virtual Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) = 0;
 };
 
+// Mail to league members through the desktop's mail program, started with an argument vector
+// (never a shell line). Recipients are e-mail addresses; attachments are full file paths.
+class MailOut {
+ public:
+  virtual ~MailOut() = default;
+  struct Message {
+    std::vector<std::string> Recipients;
+    std::string Subject;
+    std::string Body;
+    std::vector<std::string> Attachments;
+  };
+  struct Result {
+    bool Sent = false;
+    std::string Error;  // why nothing went, for the user ("" when it went)
+  };
+  // Whether the machine has a mail program to hand messages to.
+  virtual bool Available() const = 0;
+  virtual Result Send(const Message& message) = 0;
+};
+
+// Sends nothing; keeps every message handed to it. `Present` false stands for a machine
+// without a mail program, `Fails` for one whose program refuses the message.
+class RecordingMailOut final : public MailOut {
+ public:
+  bool Available() const override { return Present; }
+  Result Send(const Message& message) override {
+    Sent.push_back(message);
+    if (Fails) return {false, "refused"};
+    return {true, {}};
+  }
+  bool Present = true;
+  bool Fails = false;
+  std::vector<Message> Sent;
+};
+
 // The fonts installed on the machine, by family name (matched without regard to case, as
 // font names are).
 class FontCatalog {

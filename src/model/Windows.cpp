@@ -37,6 +37,7 @@ const char* FormName(FormId form) {
     TF_FORM(FBMoveMultiplePlayers) TF_FORM(FbFlexLineups) TF_FORM(PASSWORDCHECK)
     // The roster window's player photo manager.
     TF_FORM(FBPHOTOS)
+    TF_FORM(GAMEDONEFORM) TF_FORM(FBFILM) TF_FORM(RESUMECHOICES)
 #undef TF_FORM
   }
   return "";

@@ -59,6 +59,9 @@ enum class FormId {
   PASSWORDCHECK,
   // The roster window's player photo manager.
   FBPHOTOS,
+  // The end of a game and the game's keeping: the game-over dialog, the film viewer, the saved
+  // games to resume.
+  GAMEDONEFORM, FBFILM, RESUMECHOICES,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

@@ -519,6 +519,8 @@ struct WindowFlags {
   // 1 while no team of the league has played (the dashboard shows the real-life records of
   // the team settings), 2 once one has.
   int StandingsSource = 1;
+  // The play the game film viewer opens at (0: none); the report viewer sets it.
+  int FilmStartPlay = 0;
 
   // --- group: flow ---
 
@@ -719,6 +721,10 @@ struct Services {
   PrintOut* Printer = &HeadlessPrinter;
   RecordingShellOpen HeadlessShell;
   ShellOpen* Shell = &HeadlessShell;
+
+  // Mail to league members; the headless one keeps the messages and sends nothing.
+  RecordingMailOut HeadlessMail;
+  MailOut* Mail = &HeadlessMail;
 };
 
 // State of the game display's windows that the logic sets.

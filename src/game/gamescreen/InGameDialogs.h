@@ -60,6 +60,9 @@ void AnnounceBoothReview(World& w);
 
 // The game-over window, shown by the end of the game unless the game ran at the instant
 // speed: its activation puts the game to rest, its Exit closes the game.
+// The game-over window's activation: a watched playoff game's screen drawn once more, then the
+// game put to rest (no more steps, both sides human, the report viewer's film state cleared).
+void PutFinishedGameToRest(World& w);
 void ShowGameOverWindow(World& w);
 void GameOverExitClick(World& w);
 

@@ -82,14 +82,21 @@ void SecondHalfKickClick(World& w) {
   SecondHalfFromKickoff(w);
 }
 
-void ShowGameOverWindow(World& w) {
+void PutFinishedGameToRest(World& w) {
   if (w.game.PlayoffGame == "Y" && BothComputerCoached(w)) {
     w.services.View->RefreshGameScreen(w);
     w.services.View->DisplayFieldPlayers(w);
     w.screen.FieldImageLoaded = 0;
+    w.services.View->RefreshGameScreen(w);
   }
   w.game.GameOverFlag = "Y";
   PutGameToRest(w);
+  w.report.ReportFilmOpen = 0;
+  w.report.ReportScrolling = 0;
+}
+
+void ShowGameOverWindow(World& w) {
+  PutFinishedGameToRest(w);
   w.completion.BoxTypeChoice = "SIDEBYSIDE";
   w.services.View->ShowWindow(w, EngineWindow::GameOver);
 }

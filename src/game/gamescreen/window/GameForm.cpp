@@ -1125,6 +1125,8 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
   // The game preview before the first snap.
   if (window == EngineWindow::PreGameLineups && ShowGamePreview) ShowGamePreview(w);
+  // The game-over window at the game's end.
+  if (window == EngineWindow::GameOver) w.services.Windows.Open(w, FormId::GAMEDONEFORM);
 }
 void GameWindowView::HideWindow(World&, EngineWindow window) {
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.

@@ -46,19 +46,6 @@ void WriteLines(const std::string& path, const std::vector<std::string>& lines) 
   ReplaceFile(path, std::string_view(text));
 }
 
-std::vector<std::string> BoxFileLines(const std::string& path) {
-  std::vector<std::uint8_t> bytes;
-  if (FileLengthOrZero(path) > 0) bytes = ReadWholeFile(path);
-  std::vector<std::string> lines;
-  for (int k = 0; k < kBoxTextRecords; ++k) {
-    const std::size_t start = static_cast<std::size_t>(kTextBoxFirstRecord - 1 + k) * kBoxLineLength;
-    std::string line(kBoxLineLength, ' ');
-    for (std::size_t i = 0; i < kBoxLineLength && start + i < bytes.size(); ++i)
-      line[i] = bytes[start + i] == 0 ? ' ' : static_cast<char>(bytes[start + i]);
-    lines.push_back(line);
-  }
-  return lines;
-}
 
 void Show(World& w, const char* kind) {
   w.report.ReportKind = kind;
@@ -72,6 +59,20 @@ const GameForm* OpenForm(const World& w) {
 }
 
 }  // namespace
+
+std::vector<std::string> StoredBoxLines(const std::string& path) {
+  std::vector<std::uint8_t> bytes;
+  if (FileLengthOrZero(path) > 0) bytes = ReadWholeFile(path);
+  std::vector<std::string> lines;
+  for (int k = 0; k < kBoxTextRecords; ++k) {
+    const std::size_t start = static_cast<std::size_t>(kTextBoxFirstRecord - 1 + k) * kBoxLineLength;
+    std::string line(kBoxLineLength, ' ');
+    for (std::size_t i = 0; i < kBoxLineLength && start + i < bytes.size(); ++i)
+      line[i] = bytes[start + i] == 0 ? ' ' : static_cast<char>(bytes[start + i]);
+    lines.push_back(line);
+  }
+  return lines;
+}
 
 std::vector<std::string> BoxReportLines(const std::vector<std::string>& boxLines) {
   std::vector<std::string> lines;
@@ -101,7 +102,7 @@ void BoxScoreView(World& w) {
   out.SaveTo(WorkFile(w));
   w.completion.BoxFileName = kTempBoxFile;
   SaveBoxScore(w);
-  const std::vector<std::string> lines = BoxReportLines(BoxFileLines(InLeagueFolder(w, kTempBoxFile)));
+  const std::vector<std::string> lines = BoxReportLines(StoredBoxLines(InLeagueFolder(w, kTempBoxFile)));
   WriteLines(WorkFile(w), lines);
   w.report.ReportScrolling = 0;
   w.report.ReportFilmOpen = 0;

@@ -37,6 +37,9 @@ std::vector<std::string> UsageReportLines(const World& w, int side, const UsageR
 // whose usage was looked at plays on as one whose was not.
 void ShowPlayerUsageReport(World& w, int side, const UsageGridSource& grid);
 
+// The text records of a box-score file (500 lines of 100 characters from its text area; a
+// missing file or a short one gives blank lines).
+std::vector<std::string> StoredBoxLines(const std::string& path);
 // The box text as the report shows it: every line of 100 characters up to the first that
 // begins "GAME" (in any case) or the box file's end marker, at most 500.
 std::vector<std::string> BoxReportLines(const std::vector<std::string>& boxLines);

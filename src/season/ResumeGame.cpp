@@ -1,0 +1,326 @@
+// Resuming a saved game, in the order of its steps: the file's checks, the game's globals, the
+// box score read over the reloaded teams, the situation rows and the film, the team counters,
+// the injuries, the lineups and the game window.
+
+#include "season/ResumeGame.h"
+
+#include <algorithm>
+
+#include "data/Folders.h"
+#include "data/Playoffs.h"
+#include "data/Rules.h"
+#include "data/Schedule.h"
+#include "game/engine/completion/GameCompletion.h"
+#include "game/engine/flow/GameFlow.h"
+#include "game/engine/flow/SituationSaves.h"
+#include "game/gamescreen/films/GameFilms.h"
+#include "game/loading/LoadTeam.h"
+#include "game/rosters/Lineups.h"
+#include "reference/UsageLevels.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+std::string Ha2Of(const std::string& halName) {
+  return Left(halName, static_cast<long>(halName.size()) - 3) + "HA2";
+}
+
+// The saved game must be a plain file of the league folder long enough to hold a game, and its
+// film no longer than the play log: anything else is refused before a byte is read from it.
+bool SavedGameReadable(World& w, const std::string& name) {
+  const auto corrupt = [&] {
+    w.services.Prompt->Tell("The game file " + name + " is corrupt!", "", MsgIcon::None);
+    return false;
+  };
+  if (!IsBareName(name) || name.size() < 4) return corrupt();
+  if (FileLengthOrZero(InLeagueFolder(w, name)) <= 54999) return corrupt();
+  if (FilmRecordCountOf(FileLengthOrZero(InLeagueFolder(w, Ha2Of(name)))) > kPlayLogRecords) return corrupt();
+  return true;
+}
+
+// A counter, or every cell of an array of counters, grows by its game counterpart.
+template <typename Cell>
+void AddTo(Cell& season, const Cell& game) {
+  if constexpr (requires { Cell::FirstIndex; }) {
+    for (long k = Cell::FirstIndex; k <= Cell::LastIndex; ++k) AddTo(season[k], game[k]);
+  } else {
+    season = season.Get() + game.Get();
+  }
+}
+
+// Season counters of the team record: the game so far is added to the season value.
+template <typename Pair>
+void AddGameToSeason(Pair& pair) {
+  AddTo(pair[2], pair[3]);
+}
+
+void AddTeamCounters(TeamMiscRecord& m) {
+  AddGameToSeason(m.TeamRunCalls);
+  AddGameToSeason(m.TeamPassCalls);
+  AddGameToSeason(m.TeamRunKindCalls);
+  AddGameToSeason(m.TeamPassKindCalls);
+  AddGameToSeason(m.TeamPassRouteCalls);
+  AddGameToSeason(m.PointsByPeriod);
+  AddGameToSeason(m.OppPointsByPeriod);
+  AddGameToSeason(m.CounterGridA);
+  AddGameToSeason(m.CounterGridB);
+  AddGameToSeason(m.BasicDefenseCalls);
+  AddGameToSeason(m.RunDefenseCalls);
+  AddGameToSeason(m.PassDefenseCalls);
+  AddGameToSeason(m.PreventDefenseCalls);
+  AddGameToSeason(m.GoalLineDefenseCalls);
+  AddGameToSeason(m.CounterPairs[1]);
+  AddGameToSeason(m.CounterPairs[2]);
+}
+
+bool SplitPosition(const std::string& position) {
+  static const char* const kPositions[] = {"QB", "RB", "WR", "TE", "RB-WR", "TE-WR", "QB-RB", "QB-WR", "HB"};
+  for (const char* p : kPositions)
+    if (position == p) return true;
+  return false;
+}
+
+// The players' game counters from their current-game lines, and the game so far added to the
+// replayed season's splits.
+void RestorePlayerCounters(World& w) {
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      const ExtraStatRecord& e = s.ExtraStatLines[3][slot];
+      PlayerRatingsRecord& r = s.PlayerRatings[slot];
+      r.FieldGoalAttemptDistance[3] = e.GameFieldGoalAttemptDistance.Get();
+      r.FieldGoalMadeDistance[3] = e.GameFieldGoalMadeDistance.Get();
+      r.Kickoffs[3] = e.GameKickoffs.Get();
+      r.KickoffTouchbacks[3] = e.GameKickoffTouchbacks.Get();
+      r.KickoffYardage[3] = e.GameKickoffYardage.Get();
+      r.KickoffsReturned[3] = e.GameKickoffsReturned.Get();
+      r.KickoffReturnYardsAllowed[3] = e.GameKickoffReturnYardsAllowed.Get();
+      r.OffensiveSnaps[3] = e.GameOffensivePlays.Get();
+      r.DefensiveSnaps[3] = e.GameDefensivePlays.Get();
+      r.TeamOffensivePlays[3] = e.GameTeamOffensivePlays.Get();
+      r.TeamDefensivePlays[3] = e.GameTeamDefensivePlays.Get();
+      r.OffensiveStarts[3] = e.GameOffensiveStart.Get();
+      r.DefensiveStarts[3] = e.GameDefensiveStart.Get();
+      r.Blitzes[3] = e.GameBlitzes.Get();
+      r.CoverageTargets[3] = e.GameCoverageTargets.Get();
+      r.CoverageCompletions[3] = e.GameCoverageCompletions.Get();
+      r.MissedTackles[3] = e.GameMissedTackles.Get();
+
+      PassingSplitsRecord& season = s.PassingSplits[2][slot];
+      const PassingSplitsRecord& today = s.PassingSplits[3][slot];
+      AddTo(season.BadRuns, today.BadRuns);
+      AddTo(season.BigHoles, today.BigHoles);
+      AddTo(season.SacksAllowed, today.SacksAllowed);
+      AddTo(season.Penalties, today.Penalties);
+      AddTo(season.PenaltyYardage, today.PenaltyYardage);
+      AddTo(season.KicksBlocked, today.KicksBlocked);
+      if (!SplitPosition(RTrim(s.Players[slot].OffPosition.Get()))) continue;
+      AddTo(season.SplitPassAttempts, today.SplitPassAttempts);
+      AddTo(season.SplitCompletions, today.SplitCompletions);
+      AddTo(season.SplitPassingYards, today.SplitPassingYards);
+      AddTo(season.SplitInterceptionsThrown, today.SplitInterceptionsThrown);
+      AddTo(season.SplitPassingTouchdowns, today.SplitPassingTouchdowns);
+      AddTo(season.SplitTimesSacked, today.SplitTimesSacked);
+      RushReceiveSplitsRecord& seasonRuns = s.RushReceiveSplits[2][slot];
+      const RushReceiveSplitsRecord& todayRuns = s.RushReceiveSplits[3][slot];
+      AddTo(seasonRuns.SplitReceptions, todayRuns.SplitReceptions);
+      AddTo(seasonRuns.SplitTargets, todayRuns.SplitTargets);
+      AddTo(seasonRuns.SplitReceivingYards, todayRuns.SplitReceivingYards);
+      AddTo(seasonRuns.SplitReceivingTouchdowns, todayRuns.SplitReceivingTouchdowns);
+      AddTo(seasonRuns.SplitRushAttempts, todayRuns.SplitRushAttempts);
+      AddTo(seasonRuns.SplitRushYards, todayRuns.SplitRushYards);
+      AddTo(seasonRuns.SplitRushTouchdowns, todayRuns.SplitRushTouchdowns);
+      AddTo(seasonRuns.SplitRushGains, todayRuns.SplitRushGains);  // a byte: at most 255
+    }
+  }
+}
+
+void BlankGameEndEntries(World& w) {
+  GameState& g = w.game;
+  const int count = std::clamp(g.SummaryLineCount, 0, kSummaryLines);
+  for (int n = 1; n <= count; ++n) {
+    PlaySummaryRecord& e = g.PlaySummaryLines[n];
+    const std::string first = Left(e.EntryDownDistance.GetRightTrimmed(), 3);
+    if (first != "END" && first != "GAM") continue;
+    e.EntryDownDistance = "";
+    e.EntrySpot = "";
+    e.EntryClock = "";
+  }
+}
+
+void FindPlayoffBracket(World& w) {
+  LoadPlayoffs(w);
+  const int game = w.game.PlayoffGameNumber;
+  w.league.PlayoffBracketIndex = 1;
+  if (game < 0 || game > 15) return;
+  for (int b = 1; b <= kPlayoffBrackets; ++b) {
+    const PlayoffBracketRecord& r = w.league.PlayoffBrackets[b];
+    if (r.GameVisitor[game] == w.sides[1].SideTeamNumber && r.GameHome[game] == w.sides[2].SideTeamNumber)
+      w.league.PlayoffBracketIndex = b;
+  }
+}
+
+void BindToSchedule(World& w) {
+  GameState& g = w.game;
+  if (!g.GameKind.empty() || w.scratch.SkedGameIndex != 0) return;
+  LoadSchedule(w);
+  for (long n = std::min(w.league.SkedGameCount, League::MaxScheduleGames); n >= 1; --n) {
+    const ScheduleGameRecord& r = w.league.Schedule[n];
+    if (r.Status.Get() != "U" || r.VisitorTeam != w.sides[1].SideTeamNumber || r.HomeTeam != w.sides[2].SideTeamNumber)
+      continue;
+    w.scratch.SkedGameIndex = n;
+    g.ScheduledGame = "Y";
+    g.GameKind = "L";
+  }
+}
+
+void RestoreInjuries(World& w) {
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      const ExtraStatRecord& today = s.ExtraStatLines[3][slot];
+      w.play.PlaysOut[side][slot] = today.GamePlaysOut;
+      s.Players[slot].InjuryGames = today.GameInjuryGames;
+      s.Players[slot].InjuryStatus = today.GameInjuryStatus;
+      s.StatLines[3][slot].InjuryMark = s.Players[slot].InjuryGames;
+      s.PlayerRatings[slot].InjuryReportLetter = s.StatLines[3][slot].GameInjuryKind.GetRightTrimmed();
+    }
+  }
+}
+
+void RebuildInjuryTexts(World& w) {
+  std::string notes;
+  for (int side = 1; side <= 2; ++side) {
+    const Side& s = w.sides[side];
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      const int mark = s.StatLines[3][slot].InjuryMark;
+      if (mark == 0) continue;
+      if (!notes.empty()) notes += ", ";
+      notes += RTrim(s.Players[slot].ShortName.Get()) + "(" + RTrim(s.SideTeamHeader.Abbreviation.Get()) + "-" +
+               TrimStr(mark - 1) + ")";
+    }
+  }
+  w.game.GameInjuryNotes = notes;
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    std::string list;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      const PlayerRecord& p = s.Players[slot];
+      if (p.InjuryGames <= 0 || p.PlayerTeam != s.SideTeamNumber) continue;
+      if (!list.empty()) list += ", ";
+      list += Trim(s.PlayerLastName[slot]);
+    }
+    s.InjuredListText = list;
+  }
+}
+
+}  // namespace
+
+std::string ResumedSituation(const std::string& saved) {
+  if (saved == "OFFENSE-AUDIBLE" || saved == "DEFENSE" || saved == "PUNTRETURN" || saved == "DEFENSE-TIMEOUT-OPTION" ||
+      saved == "DEFENSE-TIMEOUT-OP")
+    return "OFFENSE";
+  if (saved == "EXTRAPOINTOFFENSE" || saved == "EXTRAPOINTOFFEN" || saved == "EXTRAPOINTDEFENSE" ||
+      saved == "EXTRAPOINTDEFEN")
+    return "EXTRAPOINT";
+  if (saved == "KICKRETURN") return "KICKOFF";
+  return saved;
+}
+
+ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSavedGame) {
+  GameState& g = w.game;
+  CompletionState& c = w.completion;
+  // 1. The choice.
+  g.GameWindowClosed = 0;
+  g.DualMonitorShown = 0;
+  c.BoxFileName.clear();
+  chooseSavedGame();
+  const std::string name = c.BoxFileName;
+  if (name.empty()) return ResumeOutcome::NotChosen;
+  // 2. The file's checks.
+  w.windows.NewsNeedsRefresh = "Y";
+  if (!SavedGameReadable(w, name)) return ResumeOutcome::Refused;
+  // 3. The game's globals, a fresh game and the league's schedule and rules.
+  g.PlayoffGame = "N";
+  g.GameStarted = "Y";
+  g.ComputerBothDefenses = "N";
+  g.ComputerBothOffenses = "N";
+  g.ScheduledGame = "N";
+  g.CallingContext = "GAME";
+  g.ResumedGame = "Y";
+  PrepareGame(w);
+  LoadSchedule(w);
+  LoadRules(w);
+  w.play.PlaysOut = {};
+  // 4-12. The box score, the teams loaded again under it, the situation rows and the film.
+  const auto refused = [&] {
+    g.GameStarted = "N";
+    g.GameInProgress = "N";
+    g.ResumedGame = "N";
+    return ResumeOutcome::Refused;
+  };
+  if (!ResumeSituation(w, name)) return refused();
+  BlankGameEndEntries(w);
+  for (int side = 1; side <= 2; ++side) w.sides[side].OffensiveSnapCount = w.league.TeamMisc[w.sides[side].SideTeamNumber].DisplayOption;
+  if (g.PlayoffGame == "Y") FindPlayoffBracket(w);
+  BindToSchedule(w);
+  // 13. The team counters: the game so far counts in the season.
+  for (int side = 1; side <= 2; ++side) AddTeamCounters(w.league.TeamMisc[w.sides[side].SideTeamNumber]);
+  // 14. The players' game counters and splits.
+  RestorePlayerCounters(w);
+  // 15. Injuries as the game left them.
+  RestoreInjuries(w);
+  // 16. Lineups and usage.
+  g.GameInProgress = "Y";
+  for (int side = 1; side <= 2; ++side) {
+    w.scratch.LoopSide = side;
+    LoadSideLineups(w);
+    AutofillAllLineups(w);
+  }
+  for (int side = 1; side <= 2; ++side) {
+    w.scratch.LoopSide = side;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      w.scratch.PlayerIndex = slot;
+      ComputeUsageLevels(w);
+    }
+  }
+  // 17. The game goes on.
+  w.scratch.LoopSide = 1;
+  w.screen.LineupPlatoon = "O";
+  g.CallingContext = "GAME";
+  g.GameSetupDone = 1;
+  g.GameStarted = "Y";
+  g.GameOverFlag = "N";
+  g.GameDoneProcessed = "N";
+  const long park = std::max(g.GameParkNumber, 1L);
+  g.GamePark = park <= kMaxParks ? w.program.Parks[park] : ParkRecord{};
+  g.SkipGameDisplay = "N";
+  g.ZoomTarget = "N";
+  ResetPlayState(w);
+  // 18-19. The situation, and the mark of a game taken up from its previous play.
+  g.GameSituation = ResumedSituation(g.GameSituation);
+  if (UpperAscii(Left(name, 8)) == "PREVIOUS" && g.SummaryLineCount < kSummaryLines) {
+    PlaySummaryRecord& e = g.PlaySummaryLines[++g.SummaryLineCount];
+    const Text<6> score = e.EntryScore;
+    e = PlaySummaryRecord{};
+    e.EntryText = "Game Resumed-Prev Play";
+    e.EntryScore = score;
+  }
+  // 20-22. Injury texts and the receivers' cover classes.
+  c.AutoplayNextReady = "N";
+  g.AutoStepFired = "N";
+  RebuildInjuryTexts(w);
+  for (int side = 1; side <= 2; ++side)
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) w.play.CoverageGrades[side][slot] = -1;
+  // 24. The rules once more before the window.
+  LoadRules(w);
+  g.GameWindowClosed = 0;
+  // 27. The game window goes on with the restored game.
+  w.services.View->ShowWindow(w, EngineWindow::GameScreen);
+  return ResumeOutcome::Resumed;
+}
+
+}  // namespace tf

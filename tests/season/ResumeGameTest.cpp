@@ -1,0 +1,188 @@
+// Resuming a saved game from fixture situation files: the game restored and handed to the
+// game window, and the files refused as corrupt or completed.
+
+#include "season/ResumeGame.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "fixtures/SavedSituation.h"
+#include "support/Numbers.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+
+class WindowsShown final : public HeadlessGameView {
+ public:
+  void ShowWindow(World&, EngineWindow window) override { Shown.push_back(window); }
+  std::vector<EngineWindow> Shown;
+};
+
+constexpr const char* kSaved = "Week 1 Metro at Harbor Current.HAL";
+
+class Resume : public ::testing::Test {
+ protected:
+  Resume() : saved_(league_), resumed_(league_) {}
+  // The situation of the fixture saved in play, with `plays` film records.
+  void Save(int plays = 3, const std::string& situation = "DEFENSE") {
+    World& w = saved_.World();
+    test::SetSavedSituation(w, plays);
+    w.game.GameSituation = situation;
+    const int team = w.sides[1].SideTeamNumber;
+    w.league.TeamMisc[team].TeamRunCalls[2] = 10;  // season
+    w.league.TeamMisc[team].TeamRunCalls[3] = 4;   // this game so far
+    w.sides[1].OffensiveSnapCount = 23;            // the side's play counter, kept in its team record
+    test::WriteSavedSituation(w, kSaved);
+  }
+  std::string LeagueFile(const std::string& name) { return R().program.LeagueFolder + name; }
+  void Truncate(const std::string& name, std::uintmax_t bytes) { fs::resize_file(LeagueFile(name), bytes); }
+  ResumeOutcome Run(const std::string& chosen = kSaved) {
+    R().services.View = &view_;
+    R().services.Prompt = &R().services.HeadlessPrompter;
+    return ResumeSavedGame(R(), [&] { R().completion.BoxFileName = chosen; });
+  }
+  World& R() { return resumed_.World(); }
+  const std::vector<ScriptedPrompter::Seen>& Shown() { return R().services.HeadlessPrompter.Shown(); }
+
+  test::LeagueFixture league_;
+  test::HeadlessGame saved_;
+  test::HeadlessGame resumed_;
+  WindowsShown view_;
+};
+
+TEST_F(Resume, SavedGameGoesOnInTheGameWindow) {
+  Save();
+  ASSERT_EQ(Run(), ResumeOutcome::Resumed);
+  World& r = R();
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_EQ(view_.Shown, (std::vector<EngineWindow>{EngineWindow::GameScreen}));
+  EXPECT_EQ(r.game.GameInProgress, "Y");
+  EXPECT_EQ(r.game.GameStarted, "Y");
+  EXPECT_EQ(r.game.ResumedGame, "Y");  // the game window's activation takes it up
+  EXPECT_EQ(r.game.GameSituation, "OFFENSE");
+  EXPECT_EQ(r.play.Quarter, test::kSavedQuarter);
+  EXPECT_EQ(r.game.QuarterSecondsLeft, test::kSavedSecondsLeft);
+  EXPECT_EQ(r.game.Score[1], 7);
+  EXPECT_EQ(r.game.Score[2], 3);
+  EXPECT_EQ(r.game.FilmRecordCount, 3);
+  EXPECT_EQ(r.windows.NewsNeedsRefresh, "Y");
+  const TeamMiscRecord& misc = r.league.TeamMisc[r.sides[1].SideTeamNumber];
+  EXPECT_EQ(misc.TeamRunCalls[2].Get(), 14);
+  EXPECT_EQ(misc.TeamRunCalls[3].Get(), 4);
+  EXPECT_EQ(r.sides[1].OffensiveSnapCount, 23);
+}
+
+// The game so far counts in the replayed season's splits: every player's blocking and penalty
+// figures, and the passing, receiving and rushing splits of the ball carriers' positions only.
+TEST_F(Resume, GameSoFarCountsInTheSeasonSplits) {
+  World& r = R();
+  int qb = 0, lineman = 0;
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    const std::string position = Trim(r.sides[1].Players[slot].OffPosition.Get());
+    if (qb == 0 && position == "QB") qb = slot;
+    if (lineman == 0 && (position == "T" || position == "G" || position == "C")) lineman = slot;
+  }
+  ASSERT_NE(qb, 0);
+  ASSERT_NE(lineman, 0);
+  const PassingSplitsRecord qbBefore = r.sides[1].PassingSplits[2][qb];
+  const PassingSplitsRecord linemanBefore = r.sides[1].PassingSplits[2][lineman];
+  World& w = saved_.World();
+  for (int slot : {qb, lineman}) {
+    PassingSplitsRecord& today = w.sides[1].PassingSplits[3][slot];
+    today.SplitPassAttempts[2] = 6;
+    today.SacksAllowed = 1;
+    w.sides[1].StatLines[3][slot].Games = 1;  // the box keeps the splits of players who played
+  }
+  Save();
+  ASSERT_EQ(Run(), ResumeOutcome::Resumed);
+  EXPECT_EQ(r.sides[1].PassingSplits[2][qb].SplitPassAttempts[2].Get(), qbBefore.SplitPassAttempts[2] + 6);
+  EXPECT_EQ(r.sides[1].PassingSplits[2][qb].SacksAllowed.Get(), qbBefore.SacksAllowed + 1);
+  EXPECT_EQ(r.sides[1].PassingSplits[2][lineman].SplitPassAttempts[2].Get(), linemanBefore.SplitPassAttempts[2].Get());
+  EXPECT_EQ(r.sides[1].PassingSplits[2][lineman].SacksAllowed.Get(), linemanBefore.SacksAllowed + 1);
+}
+
+TEST_F(Resume, NothingChosenResumesNothing) {
+  Save();
+  EXPECT_EQ(Run(""), ResumeOutcome::NotChosen);
+  EXPECT_TRUE(Shown().empty());
+  EXPECT_TRUE(view_.Shown.empty());
+}
+
+// The saved game's film: a partial last record counts when it reaches 0.3 of a record.
+TEST_F(Resume, FilmCountFromTheCompanionsLength) {
+  struct Case {
+    std::uintmax_t Bytes;
+    int Plays;
+  };
+  const Case cases[] = {{9 * 900 + 300, 10}, {9 * 900 + 200, 9}, {0, 0}};
+  for (const Case& c : cases) {
+    Save(10);
+    Truncate("Week 1 Metro at Harbor Current.HA2", c.Bytes);
+    ASSERT_EQ(Run(), ResumeOutcome::Resumed) << c.Bytes;
+    EXPECT_EQ(R().game.FilmRecordCount, c.Plays) << c.Bytes;
+  }
+}
+
+// A saved game of the wrong length, or whose film the log cannot hold, is refused with its
+// message, and no game stays in progress.
+TEST_F(Resume, CorruptFilesAreRefused) {
+  struct Case {
+    const char* What;
+    std::uintmax_t HalBytes;   // 0: as written
+    std::uintmax_t Ha2Bytes;   // 0: as written
+    const char* Name;
+  };
+  const Case cases[] = {
+      {"one byte short", 54999, 0, kSaved},
+      {"film longer than the log", 0, 252 * 900, kSaved},
+      {"no such file", 0, 0, "Week 9 Nowhere.HAL"},
+  };
+  for (const Case& c : cases) {
+    Save();
+    if (c.HalBytes != 0) Truncate(kSaved, c.HalBytes);
+    if (c.Ha2Bytes != 0) Truncate("Week 1 Metro at Harbor Current.HA2", c.Ha2Bytes);
+    const std::size_t before = Shown().size();
+    EXPECT_EQ(Run(c.Name), ResumeOutcome::Refused) << c.What;
+    ASSERT_EQ(Shown().size(), before + 1) << c.What;
+    EXPECT_EQ(Shown().back().Text, std::string("The game file ") + c.Name + " is corrupt!") << c.What;
+    EXPECT_EQ(Shown().back().Title, "") << c.What;
+    EXPECT_NE(R().game.GameInProgress, "Y") << c.What;
+    EXPECT_TRUE(view_.Shown.empty()) << c.What;
+  }
+}
+
+TEST_F(Resume, CompletedGameIsRefused) {
+  World& w = saved_.World();
+  test::SetSavedSituation(w, 3);
+  w.play.Quarter = 4;
+  w.game.QuarterSecondsLeft = 0;
+  test::WriteSavedSituation(w, kSaved);
+  EXPECT_EQ(Run(), ResumeOutcome::Refused);
+  ASSERT_EQ(Shown().size(), 1u);
+  EXPECT_EQ(Shown()[0].Text, "This Game Has Been Completed!");
+  EXPECT_EQ(Shown()[0].Title, "Invalid Selection!");
+  EXPECT_EQ(R().game.GameInProgress, "N");
+  EXPECT_EQ(R().game.GameStarted, "N");
+  EXPECT_TRUE(view_.Shown.empty());
+}
+
+TEST(ResumedSituation, TheFirstCallOfTheSavedMoment) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"OFFENSE-AUDIBLE", "OFFENSE"},       {"DEFENSE", "OFFENSE"},
+      {"PUNTRETURN", "OFFENSE"},            {"DEFENSE-TIMEOUT-OPTION", "OFFENSE"},
+      {"DEFENSE-TIMEOUT-OP", "OFFENSE"},    {"EXTRAPOINTOFFENSE", "EXTRAPOINT"},
+      {"EXTRAPOINTOFFEN", "EXTRAPOINT"},    {"EXTRAPOINTDEFENSE", "EXTRAPOINT"},
+      {"EXTRAPOINTDEFEN", "EXTRAPOINT"},    {"KICKRETURN", "KICKOFF"},
+      {"PUNT", "PUNT"},                     {"OFFENSE", "OFFENSE"},
+  };
+  for (const auto& [saved, resumed] : cases) EXPECT_EQ(ResumedSituation(saved), resumed) << saved;
+}
+
+}  // namespace
+}  // namespace tf
