@@ -35,6 +35,8 @@ const char* FormName(FormId form) {
     // The roster window's lineup windows and the coach password check.
     TF_FORM(FBLineup) TF_FORM(FBScheduledGamesOff) TF_FORM(USAGEFORM) TF_FORM(FbStartingQuarterbacks)
     TF_FORM(FBMoveMultiplePlayers) TF_FORM(FbFlexLineups) TF_FORM(PASSWORDCHECK)
+    // The game's ten-minute ticker and the box picture.
+    TF_FORM(FBTicker2011) TF_FORM(FbBox2013)
 #undef TF_FORM
   }
   return "";

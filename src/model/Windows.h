@@ -57,6 +57,8 @@ enum class FormId {
   // The roster window's lineup windows and the coach password check.
   FBLineup, FBScheduledGamesOff, USAGEFORM, FbStartingQuarterbacks, FBMoveMultiplePlayers, FbFlexLineups,
   PASSWORDCHECK,
+  // The game's ten-minute ticker and the box picture.
+  FBTicker2011, FbBox2013,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.
