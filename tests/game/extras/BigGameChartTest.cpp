@@ -96,7 +96,8 @@ TEST_F(BigGameChart, DefenceListsTheFewestYardsFirst) {
 }
 
 // The quantity: more than there are lists them all; 0, a negative or a non-number none; a
-// missing file or no chosen kind gives the title alone.
+// missing file or no chosen kind gives the title alone. (Of the two equal values at the top
+// the later one ranks first, which an exchange of only the later places would not do.)
 TEST_F(BigGameChart, QuantityAndEmptyLists) {
   struct Case {
     const char* Name;
@@ -117,7 +118,7 @@ TEST_F(BigGameChart, QuantityAndEmptyLists) {
     std::remove((folder_.Path() + "BIGGAME").c_str());
     if (c.Written)
       Write({{"T.One", 12, "MET", "HAR", "12 tackles", "TACKLE10", "09-13-2015"},
-             {"T.Two", 14, "HAR", "MET", "14 tackles", "TACKLE10", "09-13-2015"},
+             {"T.Two", 12, "HAR", "MET", "12 tackles", "TACKLE10", "09-13-2015"},
              {"T.Three", 10, "MET", "HAR", "10 tackles", "TACKLE10", "09-13-2015"},
              {"", 0, "", "", "", "", ""}});
     const std::vector<std::string> lines = Lines(c.Kind, c.Quantity);

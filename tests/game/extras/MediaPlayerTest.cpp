@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,7 +48,8 @@ TEST(MediaPlayer, StatusWords) {
 // The file is named after the volume is set; the start wait ends at the first status that is
 // neither opening nor connecting, the end wait at the first that is not playing either.
 TEST(MediaPlayer, PlayAndWaitForStartAndEnd) {
-  World w;
+  auto world = std::make_unique<World>();  // too large for the stack
+  World& w = *world;
   ScriptedSoundOut sound;
   PollingPacer pace;
   w.services.Sound = &sound;
@@ -67,7 +69,8 @@ TEST(MediaPlayer, PlayAndWaitForStartAndEnd) {
 
 // A file that cannot be opened reads as neither: no wait holds the caller.
 TEST(MediaPlayer, FailedFileEndsTheWaits) {
-  World w;
+  auto world = std::make_unique<World>();  // too large for the stack
+  World& w = *world;
   ScriptedSoundOut sound;
   PollingPacer pace;
   w.services.Sound = &sound;

@@ -99,12 +99,17 @@ TEST(TickerWindow, SnapshotsItSkips) {
     Snap Other;
     bool Listed;
   };
+  // Each other game is Iron Bay (6) at Elm Falls (7) unless the case says otherwise.
   Snap otherWeek, otherQuarter, otherSegment, visitorPlaying, homePlaying, quarterStart, shownClub, noRecord;
+  for (Snap* o : {&otherWeek, &otherQuarter, &otherSegment, &visitorPlaying, &homePlaying, &quarterStart}) {
+    o->Visitor = 6;
+    o->Home = 7;
+  }
   otherWeek.Week = 4;
   otherQuarter.Quarter = 1;
   otherSegment.Segment = 1;
-  visitorPlaying.Visitor = 2;
-  homePlaying.Home = 1;
+  visitorPlaying.Visitor = 1;
+  homePlaying.Home = 2;
   quarterStart.Clock = "15:00";
   shownClub.Visitor = 6;
   shownClub.Home = 4;  // Port Haven is in the first entry

@@ -44,6 +44,8 @@ std::vector<BigGameRecord> ReadBigGames(const World& w, const std::string& keywo
   const RecordFile file(InLeagueFolder(w, "BIGGAME"), kBigGameLength, RecordFile::Mode::Read);
   const long count = static_cast<long>(Int(static_cast<double>(file.LengthBytes()) / 80 + 0.5));
   std::vector<BigGameRecord> found;
+  // No kind chosen lists nothing, also not the blank records a short file reads as.
+  if (keyword.empty()) return found;
   for (long r = 1; r <= count; ++r) {
     const BigGameRecord rec = file.Read<BigGameRecord>(r);
     if (rec.BigGameKind.Get() == keyword) found.push_back(rec);
