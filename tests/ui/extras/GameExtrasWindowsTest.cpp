@@ -3,6 +3,7 @@
 // in the widgets. A picture of each window is kept in the build folder (TF_SCREENSHOT_DIR).
 
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -134,6 +135,12 @@ class GameExtrasWindowsTest : public QObject {
     w->league.TeamMisc[1].HomeBackColor = Rgb(0, 0, 128);
     w->league.TeamMisc[2].HomeForeColor = Rgb(255, 255, 0);
     w->league.TeamMisc[2].HomeBackColor = Rgb(128, 0, 0);
+    // A logo picture for the visitors; the home club's name is too short to be one.
+    QImage helmet(160, 120, QImage::Format_RGB32);
+    helmet.fill(QColor(0, 0, 128));
+    QVERIFY(helmet.save(QString::fromStdString(logos.Path() + "MetroHelmet.bmp"), "BMP"));
+    w->league.TeamMisc[1].LogoFile = "MetroHelmet.bmp";
+    w->league.TeamMisc[2].LogoFile = "H.bmp";
     const char* names[2][4] = {{"Quill", "Rusk", "Dash", "Moss"}, {"Hart", "Ram", "Lobo", "Vance"}};
     for (int side = 1; side <= 2; ++side) {
       for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
@@ -169,6 +176,9 @@ class GameExtrasWindowsTest : public QObject {
     QVERIFY(form.TeamLabel.Width > 0);
     QCOMPARE(dialog.Grid(2)->model()->index(0, 0).data().toString(), QStringLiteral("Moss"));
     QVERIFY(dialog.Header(1)->isVisible());
+    QVERIFY(dialog.Logo(1)->isVisible());
+    QVERIFY(!dialog.Logo(2)->isVisible());
+    QCOMPARE(dialog.Logo(1)->x() + dialog.Logo(1)->width() + 20, dialog.Title()->x());
     QVERIFY(!dialog.Header(3)->isVisible());
     QVERIFY(dialog.grab().save(ShotFolder() + "/extras-box-picture.png"));
     dialog.ScrollBar()->setValue(50);

@@ -33,7 +33,7 @@ class TickerWindowForm {
   Control HideCommand;
 
   static constexpr double kDesignWidth = 9600;
-  static constexpr double kDesignHeight = 7200;
+  static constexpr double kDesignHeight = 8400;
 
  private:
   World& w_;
