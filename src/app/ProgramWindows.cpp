@@ -15,6 +15,7 @@
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/game/FlexLineupsDialog.h"
+#include "ui/game/GameExtraDialogs.h"
 #include "ui/gameplan/CoachWindows.h"
 #include "ui/game/GameWindowHost.h"
 #include "ui/lineups/LineupWindows.h"
@@ -249,6 +250,26 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
         }))
       return;
     PlayoffBracketDialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  });
+
+  // The big-game chart (BIGGAMEFORM) from the main window's menu, the ten-minute ticker
+  // (FBTicker2011) from the game window's menu, and the box picture (FbBox2013), which
+  // nothing opens.
+  RegisterKeptForm<BigGameChartForm, BigGameChartDialog>(windows, FormId::BIGGAMEFORM, mainWindow);
+  RegisterKeptForm<TickerWindowForm, TickerDialog>(windows, FormId::FBTicker2011, mainWindow);
+  // The box picture lays its title out with the skin's measure of the text, so its skin is
+  // made before the activation.
+  auto box = std::make_shared<std::unique_ptr<BoxPictureForm>>();
+  windows.Register(FormId::FbBox2013, [mainWindow, box](World& world) {
+    if (!*box) {
+      *box = std::make_unique<BoxPictureForm>(world);
+      (*box)->Form_Load();
+    }
+    BoxPictureForm& form = **box;
+    BoxPictureDialog dialog(form, *world.services.Prompt, mainWindow);
+    if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
+    dialog.Refresh();
     dialog.exec();
   });
 

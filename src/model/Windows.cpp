@@ -38,6 +38,8 @@ const char* FormName(FormId form) {
     // The roster window's player photo manager.
     TF_FORM(FBPHOTOS)
     TF_FORM(GAMEDONEFORM) TF_FORM(FBFILM) TF_FORM(RESUMECHOICES)
+    // The game's ten-minute ticker and the box picture.
+    TF_FORM(FBTicker2011) TF_FORM(FbBox2013)
 #undef TF_FORM
   }
   return "";

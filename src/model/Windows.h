@@ -62,6 +62,8 @@ enum class FormId {
   // The end of a game and the game's keeping: the game-over dialog, the film viewer, the saved
   // games to resume.
   GAMEDONEFORM, FBFILM, RESUMECHOICES,
+  // The game's ten-minute ticker and the box picture.
+  FBTicker2011, FbBox2013,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

@@ -11,6 +11,7 @@
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "model/MediaPlayer.h"
 
 namespace tf {
 namespace {
@@ -249,8 +250,7 @@ void GamePreviewForm::PlayPregameMusic() {
   const std::string file = Trim(setup.PregameMusicFile.Get());
   const std::string kind = UCase(Right(file, 3));
   if (kind != "WAV" && kind != "MP3") return;
-  w.services.Sound->SetVolume(SoundPlayer::Crowd, 100);
-  w.services.Sound->Play(SoundPlayer::Crowd, w.program.SoundsFolder + file);
+  PlaySoundsFolderFile(w, SoundPlayer::Crowd, 100, file);
 }
 
 void GamePreviewForm::OpeningTextSetup() {

@@ -9,6 +9,7 @@
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "support/Numbers.h"
+#include "model/MediaPlayer.h"
 
 namespace tf {
 namespace {
@@ -22,13 +23,8 @@ bool AnnouncementsOn(const World& w) {
 void PlayReplayPhrase(World& w, const std::string& word) {
   const std::string file = "FBReplay-" + word + TrimStr(Draw(w, 2)) + ".mp3";
   if (word.empty()) return;
-  SoundOut& sound = *w.services.Sound;
-  sound.SetVolume(SoundPlayer::Referee, w.program.BBsetup.RefereeAnnouncementsVolume);
-  sound.Play(SoundPlayer::Referee, w.program.SoundsFolder + file);
-  w.services.Pace->WaitUntil([&sound] {
-    const std::string status = sound.StatusText(SoundPlayer::Referee);
-    return status.rfind("Opening", 0) != 0 && status.rfind("Connecting", 0) != 0 && status.rfind("Playing", 0) != 0;
-  });
+  PlaySoundsFolderFile(w, SoundPlayer::Referee, w.program.BBsetup.RefereeAnnouncementsVolume, file);
+  WaitForMediaEnd(w, SoundPlayer::Referee);
 }
 
 std::string TeamName(const World& w, int side) { return SideCity(w, side); }

@@ -10,6 +10,7 @@
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "support/Numbers.h"
+#include "model/MediaPlayer.h"
 
 namespace tf {
 namespace {
@@ -56,14 +57,8 @@ void SetEnforcementOptions(World& w) {
 
 // One phrase of the referee: played on the referee's player and awaited until it has played.
 void Phrase(World& w, const std::string& file, bool wait = true) {
-  SoundOut& sound = *w.services.Sound;
-  sound.SetVolume(SoundPlayer::Referee, w.program.BBsetup.RefereeAnnouncementsVolume);
-  sound.Play(SoundPlayer::Referee, w.program.SoundsFolder + file);
-  if (!wait) return;
-  w.services.Pace->WaitUntil([&sound] {
-    const std::string status = sound.StatusText(SoundPlayer::Referee);
-    return status.rfind("Opening", 0) != 0 && status.rfind("Connecting", 0) != 0 && status.rfind("Playing", 0) != 0;
-  });
+  PlaySoundsFolderFile(w, SoundPlayer::Referee, w.program.BBsetup.RefereeAnnouncementsVolume, file);
+  if (wait) WaitForMediaEnd(w, SoundPlayer::Referee);
 }
 
 std::string Variant(World& w) { return TrimStr(Draw(w, 2)); }
@@ -125,7 +120,10 @@ void NamePhrase(World& w) {
   if (stem->Variants == 3) digit = TrimStr(Draw(w, 3));
   if (stem->Variants == 2) digit = Variant(w);
   if (stem->Variants == 1) digit = "1";
-  Phrase(w, std::string("FBRef-") + stem->File + digit + ".mp3");
+  // Waited for in two steps: its start, then its end (the window shows the signal between).
+  Phrase(w, std::string("FBRef-") + stem->File + digit + ".mp3", false);
+  WaitForMediaStart(w, SoundPlayer::Referee);
+  WaitForMediaEnd(w, SoundPlayer::Referee);
 }
 
 std::string TeamPhrase(const World& w) {

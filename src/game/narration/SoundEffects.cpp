@@ -9,6 +9,7 @@
 
 #include "game/narration/NarrationInternal.h"
 #include "support/Paths.h"
+#include "model/MediaPlayer.h"
 
 namespace tf {
 
@@ -18,10 +19,7 @@ using namespace narr;
 
 SoundOut& Out(World& w) { return *w.services.Sound; }
 
-bool Busy(World& w, SoundPlayer player) {
-  const std::string status = Out(w).StatusText(player);
-  return StartsWith(status, "Opening") || StartsWith(status, "Connecting") || StartsWith(status, "Playing");
-}
+bool Busy(World& w, SoundPlayer player) { return MediaBusy(Out(w).StatusText(player)); }
 
 // The trimmed sound-table entry of effect `effect` in the drawn slot.
 std::string Effect(const World& w, int effect) {

@@ -67,6 +67,10 @@ void PlaySummaryLine(World& w);
 void MilestoneLines(World& w);
 void LogFeaturedPlayers(World& w);
 void UpdateTickerBoard(World& w);
+// A ticker club's record beside its city, "(10-5)" or "(7-8-1)", empty before its first game;
+// the quarter in front of a ticker clock, "1st " .. "4th ", "OT ".
+std::string TickerRecordText(int won, int lost, int tied);
+std::string TickerQuarterLabel(int quarter);
 
 // Replay challenges.
 void ChallengeCandidate(World& w);

@@ -23,21 +23,7 @@ std::string TeamTitle(const World& w, int team) {
 }
 
 std::string TickerLine(const World& w, int team, int score, int won, int lost, int tied) {
-  std::string record;
-  if (won + lost + tied != 0) {
-    record = "(" + TrimStr(won) + "-" + TrimStr(lost) + (tied != 0 ? "-" + TrimStr(tied) : "") + ")";
-  }
-  return " " + LeftAlign(TeamTitle(w, team) + record, 18) + " " + Right(Str(score), 2);
-}
-
-std::string PeriodText(int period) {
-  switch (period) {
-    case 1: return "1st ";
-    case 2: return "2nd ";
-    case 3: return "3rd ";
-    case 4: return "4th ";
-    default: return "OT ";
-  }
+  return " " + LeftAlign(TeamTitle(w, team) + TickerRecordText(won, lost, tied), 18) + " " + Right(Str(score), 2);
 }
 
 void ReadTicker(World& w) {
@@ -89,6 +75,21 @@ void ColourLabels(World& w, const TickerRecord& r) {
 
 }  // namespace
 
+std::string TickerRecordText(int won, int lost, int tied) {
+  if (won + lost + tied == 0) return {};
+  return "(" + TrimStr(won) + "-" + TrimStr(lost) + (tied != 0 ? "-" + TrimStr(tied) : std::string()) + ")";
+}
+
+std::string TickerQuarterLabel(int quarter) {
+  switch (quarter) {
+    case 1: return "1st ";
+    case 2: return "2nd ";
+    case 3: return "3rd ";
+    case 4: return "4th ";
+    default: return "OT ";
+  }
+}
+
 void UpdateTickerBoard(World& w) {
   GameState& g = w.game;
   GameScreenState& s = w.screen;
@@ -123,7 +124,7 @@ void UpdateTickerBoard(World& w) {
     s.TickerLines[2] =
         TickerLine(w, r.TickerHomeTeam, r.TickerScores[2], r.TickerWins[2], r.TickerLosses[2], r.TickerTies[2]);
     if (s.TickerLines[1] == s.TickerLabelCaptions[1] || s.TickerLines[2] == s.TickerLabelCaptions[2]) continue;
-    s.TickerTimeText = PeriodText(r.TickerQuarter) + Trim(r.TickerClock.Get());
+    s.TickerTimeText = TickerQuarterLabel(r.TickerQuarter) + Trim(r.TickerClock.Get());
     ColourLabels(w, r);
     if (Draw(w, 2) == 1) return;
     // The repetition control keeps the game numbers of the record past the file's end.

@@ -11,9 +11,11 @@
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
+#include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
 #include "model/World.h"
 #include "support/Numbers.h"
+#include "model/MediaPlayer.h"
 
 namespace tf {
 
@@ -130,7 +132,7 @@ void GameForm::BuildMenus() {
   // The in-game reports.
   MenuItem reports = Item("GAMEREPORTS", "Reports");
   reports.Items = {Item("BoxScoreReport", "Box Score"), Item("PbpReport", "Play-By-Play"),
-                   Item("GameInjuryReport", "Injuries")};
+                   Item("GameInjuryReport", "Injuries"), Item("TenMinuteTickerMenu", "Ten Minute Ticker")};
   quick.Items.push_back(Item("QuickBoxScore", "Box Score"));
   Menus = {game, options, quick, visitor, home, reports};
 }
@@ -148,6 +150,7 @@ void GameForm::RefreshMenus() {
   for (int m : {3, 4})
     for (MenuItem& item : Menus[m].Items)
       if (item.Caption == "Player Usage") item.Available = static_cast<bool>(RosterUsageGrid);
+  Menus[5].Items[3].Available = w_.services.Windows.Has(FormId::FBTicker2011);
 }
 
 // --- Lifecycle ----------------------------------------------------------------------------
@@ -269,8 +272,7 @@ bool GameForm::Form_QueryUnload() {
   Prompter& prompt = *w_.services.Prompt;
   SoundOut& sound = *w_.services.Sound;
   for (SoundPlayer player : {SoundPlayer::Referee, SoundPlayer::Crowd}) {
-    const std::string status = sound.StatusText(player);
-    if (status.rfind("Opening", 0) == 0 || status.rfind("Connecting", 0) == 0 || status.rfind("Playing", 0) == 0) {
+    if (MediaBusy(sound.StatusText(player))) {
       prompt.Beep();
       return false;
     }
@@ -1064,6 +1066,10 @@ bool GameForm::MenuCommand(const std::string& name) {
     else GameInjuryReport_Click();
     return true;
   }
+  if (name == "TenMinuteTickerMenu") {
+    TenMinuteTickerMenu_Click();
+    return true;
+  }
   CheckValidGameMenuChoice();
   if (w_.screen.MenuChoiceValid != 1) return false;
   if (name == "HorizontalVerticalSwitchMenu") {
@@ -1077,6 +1083,15 @@ bool GameForm::MenuCommand(const std::string& name) {
     Notify();
   }
   return true;
+}
+
+void GameForm::TenMinuteTickerMenu_Click() {
+  if (TickerWindowAllowed(w_)) {
+    w_.services.Windows.Open(w_, FormId::FBTicker2011);
+  } else {
+    w_.services.Prompt->Beep();
+  }
+  Notify();
 }
 
 void GameForm::HorizontalVerticalSwitchMenu_Click() {

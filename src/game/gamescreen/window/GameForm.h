@@ -91,6 +91,8 @@ class GameForm {
   // Runs a menu command by its item's name; false when the guard refused it.
   bool MenuCommand(const std::string& name);
   void HorizontalVerticalSwitchMenu_Click();
+  // "Ten Minute Ticker": the ticker window where the game keeps one, else a beep.
+  void TenMinuteTickerMenu_Click();
 
   // --- The window's state -----------------------------------------------------------------
   double Width = 16800;   // outer size, twips

@@ -16,6 +16,7 @@
 #include "data/Setup.h"
 #include "model/World.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -27,6 +28,36 @@ void PlaceDialogControl(Control& c, double left, double top, double width, doubl
   c.Height = height;
   c.FontSize = points;
   c.FontBold = bold;
+}
+
+double ScreenWidthTwips(const World& w) {
+  const ScreenSize s = w.services.Screen->Primary();
+  return static_cast<double>(s.WidthPixels) * s.TwipsPerPixelX;
+}
+
+double ScreenHeightTwips(const World& w) {
+  const ScreenSize s = w.services.Screen->Primary();
+  return static_cast<double>(s.HeightPixels) * s.TwipsPerPixelY;
+}
+
+namespace {
+
+bool EndsWithUpper(const std::string& name, const char* tail) {
+  const std::string upper = UCase(name);
+  const std::string t = tail;
+  return upper.size() >= t.size() && upper.compare(upper.size() - t.size(), t.size(), t) == 0;
+}
+
+}  // namespace
+
+std::string UsableTeamLogo(const World& w, const std::string& logoFile) {
+  const std::string file = Trim(logoFile);
+  const bool kind = EndsWithUpper(file, ".JPG") || EndsWithUpper(file, ".BMP") || EndsWithUpper(file, ".GIF") ||
+                    EndsWithUpper(file, ".WMF") || EndsWithUpper(file, ".JPEG");
+  const std::string path = w.program.TeamLogoFolder + file;
+  const bool shown = kind && file.size() >= 6 && IsBareName(file) && FileLengthOrZero(path) >= 50 &&
+                     w.services.Pictures->CanShow(path);
+  return shown ? path : std::string();
 }
 
 namespace {
@@ -52,21 +83,6 @@ bool ChoiceHere(const World& w, int side) {
   return true;
 }
 
-bool EndsWithUpper(const std::string& name, const char* tail) {
-  const std::string upper = UCase(name);
-  const std::string t = tail;
-  return upper.size() >= t.size() && upper.compare(upper.size() - t.size(), t.size(), t) == 0;
-}
-
-double ScreenWidthTwips(const World& w) {
-  const ScreenSize s = w.services.Screen->Primary();
-  return static_cast<double>(s.WidthPixels) * s.TwipsPerPixelX;
-}
-
-double ScreenHeightTwips(const World& w) {
-  const ScreenSize s = w.services.Screen->Primary();
-  return static_cast<double>(s.HeightPixels) * s.TwipsPerPixelY;
-}
 
 }  // namespace
 
@@ -113,13 +129,9 @@ void CoinTossForm::ShowSide(int side, const std::string& text) {
   HomeColours(w_, side, CoinLabel);
   // The logo: a picture file of the accepted kinds, at least 50 bytes, with a name of six
   // characters or more that does not start with a blank.
-  const std::string file = Trim(DialogTeamMisc(w_, side).LogoFile.Get());
-  const bool kind = EndsWithUpper(file, ".JPG") || EndsWithUpper(file, ".BMP") || EndsWithUpper(file, ".GIF") ||
-                    EndsWithUpper(file, ".WMF") || EndsWithUpper(file, ".JPEG");
-  const std::string path = w_.program.TeamLogoFolder + file;
-  const bool shown = kind && file.size() >= 6 && FileLengthOrZero(path) >= 50 && w_.services.Pictures->CanShow(path);
-  TeamImage.Visible = shown;
-  TeamImage.Picture = shown ? path : std::string();
+  const std::string path = UsableTeamLogo(w_, DialogTeamMisc(w_, side).LogoFile.Get());
+  TeamImage.Visible = !path.empty();
+  TeamImage.Picture = path;
 }
 
 void CoinTossForm::Form_Activate() {

@@ -22,6 +22,15 @@ struct World;
 void PlaceDialogControl(Control& c, double left, double top, double width, double height, double points = 8,
                         bool bold = false);
 
+// The primary screen's size in twips.
+double ScreenWidthTwips(const World& w);
+double ScreenHeightTwips(const World& w);
+
+// The path of a club's logo picture when it can be shown: a name of six characters or more
+// ending in ".JPG", ".BMP", ".GIF", ".WMF" or ".JPEG" (any case) of a file in the logo folder
+// of 50 bytes or more that the picture readers accept; empty otherwise.
+std::string UsableTeamLogo(const World& w, const std::string& logoFile);
+
 inline constexpr long kChoiceGreen = 0x00C000;  // the circle: this machine makes the choice
 inline constexpr long kChoiceRed = 0x0000FF;    // the other machine does
 
