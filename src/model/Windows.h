@@ -57,6 +57,8 @@ enum class FormId {
   // The roster window's lineup windows and the coach password check.
   FBLineup, FBScheduledGamesOff, USAGEFORM, FbStartingQuarterbacks, FBMoveMultiplePlayers, FbFlexLineups,
   PASSWORDCHECK,
+  // The team scouting report, opened from the roster window and the game window.
+  FBScout,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

@@ -516,6 +516,8 @@ struct WindowFlags {
   // 1 while no team of the league has played (the dashboard shows the real-life records of
   // the team settings), 2 once one has.
   int StandingsSource = 1;
+  // 1 while the roster window shows the play analysis board (it offers the roster's team).
+  int BoardOpenedFromRoster = 0;
 
   // --- group: flow ---
 

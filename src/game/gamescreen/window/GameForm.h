@@ -91,6 +91,8 @@ class GameForm {
   // Runs a menu command by its item's name; false when the guard refused it.
   bool MenuCommand(const std::string& name);
   void HorizontalVerticalSwitchMenu_Click();
+  // "Scout Opponent": the scouting report of the team in LoopSide (refused in an online game).
+  void ScoutTeamMenu();
 
   // --- The window's state -----------------------------------------------------------------
   double Width = 16800;   // outer size, twips
