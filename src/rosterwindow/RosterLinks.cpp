@@ -75,10 +75,14 @@ void RosterForm::OpenLinkedWindow(const std::string& name) {
     }
     world.windows.PlayAnalysisFromMenu = 1;
     SaveTeam(world);
-    world.report.SavedTeamNo = world.scratch.TeamNumber;
+    // The board's test reports keep their own team in SavedTeamNo while they show, so the
+    // roster's team is kept here as well: the roster window gets its own team back.
+    const int rosterTeam = world.scratch.TeamNumber;
+    world.report.SavedTeamNo = rosterTeam;
     world.windows.BoardOpenedFromRoster = 1;
     windows.Open(world, FormId::FbGameBoard2013);
     world.windows.BoardOpenedFromRoster = 0;
+    world.report.SavedTeamNo = rosterTeam;
     world.scratch.LoopSide = 1;
     world.scratch.TeamNumber = world.report.SavedTeamNo;
     world.sides[1].SideTeamNumber = world.scratch.TeamNumber;
