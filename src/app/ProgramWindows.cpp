@@ -11,6 +11,8 @@
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
 #include "rosterwindow/UsageReportGrid.h"
+#include "ui/analysis/PlayBoardWindow.h"
+#include "ui/analysis/ScoutingWindow.h"
 #include "ui/common/FormSkin.h"
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
@@ -134,6 +136,13 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     FictionalPlayerDialog dialog(form, *world.services.Prompt, mainWindow);
     dialog.exec();
   });
+
+  // The scouting reports: one team's (FBScout) and the whole league's.
+  RegisterKeptForm<TeamScoutingReportForm, ScoutingReportDialog>(windows, FormId::FBScout, mainWindow);
+  RegisterKeptForm<LeagueScoutingReportForm, ScoutingReportDialog>(windows, FormId::FBLeagueScoutingReport,
+                                                                   mainWindow);
+  // The play analysis board, loaded once and only hidden afterwards.
+  RegisterKeptForm<PlayBoardForm, PlayBoardDialog>(windows, FormId::FbGameBoard2013, mainWindow);
 
   // The preferences window and pre-game dialog (GAMESETUP) and the league rules (RULESMENU).
   RegisterKeptForm<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, mainWindow,

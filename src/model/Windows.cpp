@@ -40,6 +40,7 @@ const char* FormName(FormId form) {
     TF_FORM(GAMEDONEFORM) TF_FORM(FBFILM) TF_FORM(RESUMECHOICES)
     // The game's ten-minute ticker and the box picture.
     TF_FORM(FBTicker2011) TF_FORM(FbBox2013)
+    TF_FORM(FBScout)
 #undef TF_FORM
   }
   return "";

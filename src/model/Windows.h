@@ -64,6 +64,8 @@ enum class FormId {
   GAMEDONEFORM, FBFILM, RESUMECHOICES,
   // The game's ten-minute ticker and the box picture.
   FBTicker2011, FbBox2013,
+  // The team scouting report, opened from the roster window and the game window.
+  FBScout,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

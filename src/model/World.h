@@ -521,6 +521,8 @@ struct WindowFlags {
   int StandingsSource = 1;
   // The play the game film viewer opens at (0: none); the report viewer sets it.
   int FilmStartPlay = 0;
+  // 1 while the roster window shows the play analysis board (it offers the roster's team).
+  int BoardOpenedFromRoster = 0;
 
   // --- group: flow ---
 

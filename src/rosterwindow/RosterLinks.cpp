@@ -27,6 +27,8 @@ constexpr Link kLinks[] = {
     {"TEAMMENU", "&Team", "TEAMNOTEBOOK", "Notebook", FormId::FBLEAGUENOTEBOOK},
     {"TEAMMENU", "&Team", "PLAYERPHOTOS", "Player Photos", FormId::FBPHOTOS},
     {"TEAMMENU", "&Team", "TEAMREPORTSMENU", "Statistics", FormId::TEAMREPORTS},
+    {"TEAMMENU", "&Team", "TENDENCIES", "Scout", FormId::FBScout},
+    {"TEAMMENU", "&Team", "PlayAnalysisMenu", "Play Analysis", FormId::FbGameBoard2013},
     {"HELPMENU", "&Help", "KavrelKeyMenu", "Kavrel Key", FormId::FbAboutKEY},
 };
 
@@ -66,6 +68,30 @@ void RosterForm::OpenLinkedWindow(const std::string& name) {
     LoadSchedule(world);
     windows.Open(world, FormId::TEAMREPORTS);
     ShowRosterCount();
+  } else if (name == "TENDENCIES") {
+    windows.Open(world, FormId::FBScout);
+  } else if (name == "PlayAnalysisMenu") {
+    // The board loads teams into the spare sides; the shown team is saved first and read
+    // back into side 1 afterwards.
+    if (LinksInGame(world)) {
+      world.services.Prompt->Beep();
+      return;
+    }
+    world.windows.PlayAnalysisFromMenu = 1;
+    SaveTeam(world);
+    // The board's test reports keep their own team in SavedTeamNo while they show, so the
+    // roster's team is kept here as well: the roster window gets its own team back.
+    const int rosterTeam = world.scratch.TeamNumber;
+    world.report.SavedTeamNo = rosterTeam;
+    world.windows.BoardOpenedFromRoster = 1;
+    windows.Open(world, FormId::FbGameBoard2013);
+    world.windows.BoardOpenedFromRoster = 0;
+    world.report.SavedTeamNo = rosterTeam;
+    world.scratch.LoopSide = 1;
+    world.scratch.TeamNumber = world.report.SavedTeamNo;
+    world.sides[1].SideTeamNumber = world.scratch.TeamNumber;
+    LoadTeam(world);
+    world.windows.PlayAnalysisFromMenu = 0;
   } else if (name == "KavrelKeyMenu") {
     windows.Open(world, FormId::FbAboutKEY);
   }
@@ -87,6 +113,8 @@ void RosterForm::EnableLinkMenus() {
         item.Available = w.services.Windows.Has(link.Window);
         if (item.Name == "INFORMATIONMENU" || item.Name == "LOGOSMENU") item.Enabled = !exhibitionGame;
         if (item.Name == "TEAMREPORTSMENU") item.Enabled = w.game.CallingContext.substr(0, 4) != "GAME";
+        if (item.Name == "PlayAnalysisMenu")
+          item.Enabled = !LinksInGame(w) && w.league.LeagueRules.HideRealStats == 0;
       }
 }
 

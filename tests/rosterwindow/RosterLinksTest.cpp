@@ -140,5 +140,44 @@ TEST(RosterLinks, PlayerPhotosAreSavedWithTheTeamWhenTheirWindowCloses) {
   EXPECT_EQ(w.sides[1].PlayerExtras[2].PhotoFile.Get(), "Chosen.jpg");
 }
 
+// "Play Analysis" saves the team, shows the board with the roster's team offered and takes
+// the roster's own team back into side 1 afterwards, whatever team the board's reports left
+// in SavedTeamNo. During a game it only beeps; "Scout" opens the scouting report.
+TEST(RosterLinks, PlayAnalysisGivesTheRosterItsTeamBack) {
+  RosterWorld world;
+  World& w = *world;
+  std::vector<FormId> opened;
+  w.services.Windows.Register(FormId::FbGameBoard2013, [&](World& inner) {
+    opened.push_back(FormId::FbGameBoard2013);
+    EXPECT_EQ(inner.windows.PlayAnalysisFromMenu, 1);
+    EXPECT_EQ(inner.windows.BoardOpenedFromRoster, 1);
+    EXPECT_EQ(inner.report.SavedTeamNo, 1);
+    // A test report shown on the board keeps the board's last team here.
+    inner.report.SavedTeamNo = 3;
+    inner.scratch.TeamNumber = 3;
+    inner.scratch.LoopSide = 4;
+  });
+  w.services.Windows.Register(FormId::FBScout, [&](World&) { opened.push_back(FormId::FBScout); });
+  world.Open();
+  RosterForm& f = *world.Form;
+  ASSERT_TRUE(LinkItem(f, "PlayAnalysisMenu")->Usable());
+  ASSERT_TRUE(LinkItem(f, "TENDENCIES")->Usable());
+  f.Menu_Click("PlayAnalysisMenu");
+  EXPECT_EQ(w.windows.PlayAnalysisFromMenu, 0);
+  EXPECT_EQ(w.windows.BoardOpenedFromRoster, 0);
+  EXPECT_EQ(w.scratch.LoopSide, 1);
+  EXPECT_EQ(w.scratch.TeamNumber, 1);
+  EXPECT_EQ(w.sides[1].SideTeamNumber, 1);
+  f.Menu_Click("TENDENCIES");
+  EXPECT_EQ(opened, (std::vector<FormId>{FormId::FbGameBoard2013, FormId::FBScout}));
+  w.game.GameInProgress = "Y";
+  f.EnableLinkMenus();
+  EXPECT_FALSE(LinkItem(f, "PlayAnalysisMenu")->Usable());
+  const int beeps = w.services.Prompt->Beeps;
+  f.OpenLinkedWindow("PlayAnalysisMenu");
+  EXPECT_EQ(w.services.Prompt->Beeps, beeps + 1);
+  EXPECT_EQ(opened.size(), 2u);
+}
+
 }  // namespace
 }  // namespace tf

@@ -13,6 +13,9 @@ void SetPlayBox(World& w);                    // the between-plays controller (a
 void DispatchCalledPlay(World& w);            // runs the play once a human's calls are in
 void ResetPlayState(World& w);                // the reset at the end of every play
 void ComputeWeatherModifiers(World& w);       // WeatherFactor from the rain and snow levels
+// The team's passing and rushing profile from its players' real-life lines (owners of the
+// side's slots only): TeamYardsPerCompletion, TeamRunPercent and TeamReceiverRating.
+void SetTeamProfile(World& w, int side);
 void SetPlayCallingControls(World& w);
 void ShowPlayClock(World& w);
 void RepickComputerKickReturners(World& w);

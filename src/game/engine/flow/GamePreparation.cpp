@@ -307,7 +307,8 @@ void ClearRatingsGameCounters(PlayerRatingsRecord& r) {
   r.MissedTackles[3] = 0;
 }
 
-// The team's passing and rushing profile from its players' real-life lines.
+}  // namespace
+
 void SetTeamProfile(World& w, int side) {
   const Side& s = w.sides[side];
   double completions = 0, passYards = 0, rushes = 0, passes = 0, receptions = 0, receiving = 0;
@@ -327,6 +328,8 @@ void SetTeamProfile(World& w, int side) {
   g.TeamRunPercent[side] = std::clamp<int>(CInt(rushes / (rushes + passes + 1) * 100), 25, 75);
   g.TeamReceiverRating[side] = std::clamp(receiving / (receptions + 1), 3.5, 7.5);
 }
+
+namespace {
 
 void StartPlayerGameLines(World& w) {
   for (int side = 1; side <= 2; ++side) {

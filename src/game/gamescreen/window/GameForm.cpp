@@ -150,6 +150,7 @@ void GameForm::RefreshMenus() {
   for (int m : {3, 4})
     for (MenuItem& item : Menus[m].Items)
       if (item.Caption == "Player Usage") item.Available = static_cast<bool>(RosterUsageGrid);
+      else if (item.Caption == "Scout Opponent") item.Available = w_.services.Windows.Has(FormId::FBScout);
   Menus[5].Items[3].Available = w_.services.Windows.Has(FormId::FBTicker2011);
 }
 
@@ -1081,6 +1082,11 @@ bool GameForm::MenuCommand(const std::string& name) {
   } else if (name == "MainMenuVisitorSUB Player Usage" || name == "MainMenuHomeSUB Player Usage") {
     ShowPlayerUsageReport(w_, name == "MainMenuVisitorSUB Player Usage" ? 1 : 2, RosterUsageGrid);
     Notify();
+  } else if (name == "MainMenuVisitorSUB Scout Opponent" || name == "MainMenuHomeSUB Scout Opponent") {
+    // Each team's menu scouts the other team.
+    w_.scratch.LoopSide = name == "MainMenuVisitorSUB Scout Opponent" ? 2 : 1;
+    ScoutTeamMenu();
+    Notify();
   }
   return true;
 }
@@ -1092,6 +1098,17 @@ void GameForm::TenMinuteTickerMenu_Click() {
     w_.services.Prompt->Beep();
   }
   Notify();
+}
+
+void GameForm::ScoutTeamMenu() {
+  if (IsInternetGame(w_)) {
+    const std::string text = "This feature is not available during online games!";
+    w_.services.Prompt->Tell(text, text);
+    return;
+  }
+  CheckValidGameMenuChoice();
+  if (w_.screen.MenuChoiceValid != 1) return;
+  w_.services.Windows.Open(w_, FormId::FBScout);
 }
 
 void GameForm::HorizontalVerticalSwitchMenu_Click() {

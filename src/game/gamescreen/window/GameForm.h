@@ -93,6 +93,8 @@ class GameForm {
   void HorizontalVerticalSwitchMenu_Click();
   // "Ten Minute Ticker": the ticker window where the game keeps one, else a beep.
   void TenMinuteTickerMenu_Click();
+  // "Scout Opponent": the scouting report of the team in LoopSide (refused in an online game).
+  void ScoutTeamMenu();
 
   // --- The window's state -----------------------------------------------------------------
   double Width = 16800;   // outer size, twips

@@ -1,0 +1,310 @@
+// The board's offence and defence panels: the two teams, their formations, the offence's
+// player labels with the ball carrier, the defensive call and the coverage.
+
+#include <algorithm>
+
+#include "analysis/BoardSides.h"
+#include "analysis/PlayBoard.h"
+#include "game/engine/finders/PlayPeople.h"
+#include "game/engine/flow/FlowCommon.h"
+#include "game/engine/rules/GameRules.h"
+#include "game/loading/LoadTeam.h"
+#include "game/rosters/Lineups.h"
+#include "model/Services.h"
+#include "support/Numbers.h"
+
+namespace tf {
+
+namespace {
+
+constexpr int kOffensePlatoonRows = 13;
+constexpr int kDefensePlatoonRows = 16;
+
+const char* const kCallCaptions[] = {"Basic", "Run", "Pass", "Prevent", "Goal Line",
+                                     "Run -", "Pass - ", "Pass - Short", "Pass - Long"};
+const char* const kCalls[] = {"BASIC", "RUN", "PASS", "PREVENT", "GOALLINE"};
+
+std::string PaddedTo13(const std::string& name) { return LeftAlign(name, 13); }
+
+void Paint(Control& c, long back, long fore, bool bold = false) {
+  c.BackColor = back;
+  c.ForeColor = fore;
+  c.FontBold = bold;
+}
+
+}  // namespace
+
+// --- Shared pieces ------------------------------------------------------------------------
+
+int PlayBoardForm::OffenseIndex() const {
+  const PlayState& p = w_.play;
+  return MappedOffenseFormation(w_, p.OffenseSide, std::max(p.OffensiveFormation, 1));
+}
+
+int PlayBoardForm::DefenseIndex() const {
+  const PlayState& p = w_.play;
+  return MappedDefenseFormation(w_, p.DefenseSide, std::max(p.DefensiveFormation, 1));
+}
+
+int PlayBoardForm::DefensiveBacks() const { return w_.program.Formations.FormationDefensiveBacks[DefenseIndex()]; }
+
+std::string PlayBoardForm::SlotPosition(int slot) const {
+  const PlayState& p = w_.play;
+  const Side& offence = w_.sides[p.OffenseSide];
+  std::string pos = w_.program.Formations.OffenseSlotPositions[OffenseIndex()][slot];
+  if (pos == "T/W") {
+    const int player = offence.OffenseLineups[p.OffensiveFormation][slot];
+    const std::string code = IsRosterIndex(player) ? Trim(offence.Players[player].OffPosition.Get()) : "";
+    pos = code == "TE" ? "TE" : "WR";
+  }
+  return pos;
+}
+
+void PlayBoardForm::LoadTeamColors(int side) {
+  const TeamMiscRecord& misc = w_.league.TeamMisc[w_.sides[side].SideTeamNumber];
+  ChosenBackColor = misc.HomeBackColor;
+  ChosenForeColor = misc.HomeForeColor;
+}
+
+// Loads a team into a board side and fills its lineups.
+void PlayBoardForm::LoadBoardSide(int side, int team) {
+  w_.scratch.LoopSide = side;
+  w_.scratch.TeamNumber = team;
+  w_.sides[side].SideTeamNumber = team;
+  LoadTeam(w_);
+  BoardEngineSides engine(w_);
+  LoadSideLineups(w_);
+  AutofillAllLineups(w_);
+}
+
+// Formation names; the flex formations 1 and 2 named after the base formation of the team's
+// plan; formations the league's rules exclude drawn as a dash line (and still chosen).
+void PlayBoardForm::FillPlatoonLists() {
+  const auto fill = [this](ListControl& list, int count, const Arr<std::string, 1, 16>& names, int team,
+                           auto baseOf, const auto& eligible) {
+    list.Items.clear();
+    for (int f = 1; f <= count; ++f) {
+      std::string row = names[f];
+      const int base = f <= 2 && team != 0 ? baseOf(w_.league.GamePlans[team], f) : 0;
+      if (base >= 1 && base <= count) row = PaddedTo13(names[base]);
+      if (eligible[f] == 0) row = std::string(99, '-');
+      list.Items.push_back(row);
+    }
+  };
+  const FormationTables& names = w_.program.Formations;
+  const LeagueRulesRecord& rules = w_.league.LeagueRules;
+  fill(OffensePlatoonList, kOffensePlatoonRows, names.OffenseFormationNames, w_.sides[3].SideTeamNumber,
+       [](const GamePlanRecord& plan, int f) { return static_cast<int>(plan.OffFormationBase[f]); },
+       rules.EligibleOffFormations);
+  fill(DefensePlatoonList, kDefensePlatoonRows, names.DefenseFormationNames, w_.sides[4].SideTeamNumber,
+       [](const GamePlanRecord& plan, int f) { return static_cast<int>(plan.DefFormationBase[f]); },
+       rules.EligibleDefFormations);
+}
+
+void PlayBoardForm::ResetCover() {
+  if (!BothTeams()) return;
+  BoardEngineSides engine(w_);
+  AssignCoverage(w_);
+}
+
+// --- The offence --------------------------------------------------------------------------
+
+void PlayBoardForm::TeamListOffense_Click() {
+  PlayState& p = w_.play;
+  BoardFocusPanel = "OFFENSE";
+  w_.scratch.LoopSide = 3;
+  const int row = TeamListOffense.ListIndex;
+  const int team = row >= 0 && row < static_cast<int>(TeamsByName.size()) ? TeamsByName[static_cast<std::size_t>(row)] : 0;
+  w_.scratch.TeamNumber = team;
+  if (team == 0) return;
+  LoadBoardSide(3, team);
+  p.OffensiveFormation = 1;
+  p.OffenseSide = 3;
+  p.BallCarrierSlot = 1;
+  FillPlatoonLists();
+  OffensePlatoonList.ListIndex = -1;
+  Select(OffensePlatoonList, 0);
+  SetGameBoardOffense();
+  ResetCover();
+  if (BothTeams()) {
+    BoardEngineSides engine(w_);
+    ComputePrePlayMatchups(w_);
+  }
+  p.SpecialFormation = 0;
+  DisplayGrid();
+}
+
+void PlayBoardForm::OffensePlatoonList_Click() {
+  PlayState& p = w_.play;
+  p.OffensiveFormation = OffensePlatoonList.ListIndex + 1;
+  p.BallCarrierSlot = 1;
+  p.BallCarrier = w_.sides[p.OffenseSide].OffenseLineups[p.OffensiveFormation][1];
+  p.RbWideFlags = {};
+  p.TeWideFlags = {};
+  SetOffenseOptionList();
+  SetGameBoardOffense();
+  ResetCover();
+}
+
+void PlayBoardForm::PaintPlayerLabels() {
+  const PlayState& p = w_.play;
+  LoadTeamColors(p.OffenseSide);
+  for (int k = 1; k <= 6; ++k) Paint(PlayerLabel[k], ChosenBackColor, ChosenForeColor);
+  if (p.BallCarrierSlot >= 1 && p.BallCarrierSlot <= 6)
+    Paint(PlayerLabel[p.BallCarrierSlot], ChosenForeColor, ChosenBackColor);
+}
+
+void PlayBoardForm::SetGameBoardOffense() {
+  PlayState& p = w_.play;
+  w_.scratch.LoopSide = p.OffenseSide;
+  const Side& offence = w_.sides[p.OffenseSide];
+  for (int slot = 1; slot <= 6; ++slot) {
+    const int player = offence.OffenseLineups[std::max(p.OffensiveFormation, 1)][slot];
+    const std::string star = IsRosterIndex(player) && offence.RestOverride[player] == 1 ? "*" : "";
+    const std::string surname = SurnameOf(offence, player);
+    std::string caption;
+    if (surname.size() >= 13) caption = star + surname.substr(0, 10) + "..";
+    else if (surname.size() < 10) caption = " " + SlotPosition(slot) + " " + star + surname;
+    else caption = star + surname;
+    PlayerLabel[slot].Caption = caption;
+  }
+  if (p.BallCarrierSlot < 1) p.BallCarrierSlot = 1;
+  PaintPlayerLabels();
+}
+
+// --- The defence --------------------------------------------------------------------------
+
+void PlayBoardForm::TeamListDefense_Click() {
+  PlayState& p = w_.play;
+  BoardFocusPanel = "DEFENSE";
+  w_.scratch.LoopSide = 4;
+  p.DefenseSide = 4;
+  const int row = TeamListDefense.ListIndex;
+  const int team = row >= 0 && row < static_cast<int>(TeamsByName.size()) ? TeamsByName[static_cast<std::size_t>(row)] : 0;
+  w_.scratch.TeamNumber = team;
+  if (team == 0) return;
+  LoadBoardSide(4, team);
+  DefenseCallLabelIndex = 0;
+  FillPlatoonLists();
+  if (p.DefensiveFormation == 0) p.DefensiveFormation = 1;
+  DefensePlatoonList.ListIndex = -1;
+  Select(DefensePlatoonList, p.DefensiveFormation - 1);
+  SetGameBoardDefense();
+  if (CoverageList.ListIndex < 0) Select(CoverageList, 0);
+  p.BlitzerCount = 0;
+  p.Blitzing = {};
+  ResetCover();
+  DisplayGrid();
+}
+
+void PlayBoardForm::DefensePlatoonList_Click() {
+  PlayState& p = w_.play;
+  GameState& g = w_.game;
+  DefenseCallLabelIndex = 0;
+  p.DefensiveFormation = DefensePlatoonList.ListIndex + 1;
+  SetGameBoardDefense();
+  ResetCover();
+  if (p.OffenseSide != 3) return;
+  p.KeyedRunner = 0;
+  const int backs = DefensiveBacks();
+  if (backs >= 5 && (g.DefensiveCall == "RUN" || g.DefensiveCall == "GOALLINE")) g.DefensiveCall = "BASIC";
+  if (backs <= 3 && (g.DefensiveCall == "PASS" || g.DefensiveCall == "PREVENT")) g.DefensiveCall = "BASIC";
+  ResetDefensePlayColors();
+  DisplayGrid();
+}
+
+void PlayBoardForm::ResetDefensePlayColors() {
+  PlayState& p = w_.play;
+  GameState& g = w_.game;
+  if (p.DefensiveFormation < 1) p.DefensiveFormation = 1;
+  LoadTeamColors(p.DefenseSide);
+  for (int k = 0; k <= 8; ++k) {
+    DefLabel[k].Caption = kCallCaptions[k];
+    Paint(DefLabel[k], ChosenBackColor, ChosenForeColor);
+  }
+  if (g.DefensiveCall.empty()) g.DefensiveCall = "BASIC";
+  DefenseCallLabelIndex = 0;
+  for (int k = 0; k <= 4; ++k)
+    if (g.DefensiveCall == kCalls[k]) DefenseCallLabelIndex = k;
+  Paint(DefLabel[DefenseCallLabelIndex], ChosenForeColor, ChosenBackColor);
+}
+
+void PlayBoardForm::SetGameBoardDefense() {
+  ResetDefensePlayColors();
+  const int backs = DefensiveBacks();
+  DefLabel[1].ToolTip = " Anticipate a Run. ";
+  DefLabel[2].ToolTip = " Anticipate a Pass. ";
+  DefLabel[3].ToolTip = " Attempt to Prevent Long Plays. ";
+  DefLabel[4].ToolTip = " Play Close To Line To Stop Short Yardage Plays. ";
+  if (backs < 4) DefLabel[3].ToolTip = " Not Available With Fewer Than 4 Defensive Backs. ";
+  if (backs > 4) DefLabel[4].ToolTip = " Not Available With 5 Or More Defensive Backs. ";
+  if (backs <= 2) DefLabel[2].ToolTip = " Not Available With Fewer Than 3 Defensive Backs. ";
+  if (backs == 3) DefLabel[2].ToolTip = " Anticipate a Pass. Less Effective With Only 3 Defensive Backs! ";
+  if (backs == 5) DefLabel[1].ToolTip = " Anticipate a Run. Less Effective With 5 Defensive Backs! ";
+  if (backs >= 6) DefLabel[1].ToolTip = " Not Available With 6 Or More Defensive Backs. ";
+  if (backs > 4) w_.play.KeyedRunner = 0;
+  ResetCover();
+}
+
+void PlayBoardForm::DefLabel_Click(int index) {
+  if (index < 0 || index > 4) return;
+  PlayState& p = w_.play;
+  GameState& g = w_.game;
+  PreviousDefensiveCall = g.DefensiveCall;
+  DefenseCallLabelIndex = index;
+  g.DefensiveCall = kCalls[index];
+  SetGameBoardDefense();
+  const int backs = DefensiveBacks();
+  std::string refusal;
+  if (index == 1 && backs > 5) refusal = "You may not call a RUN defense with 6 or more defensive backs!";
+  if (index == 2 && backs <= 2) refusal = "You may not call a PASS defense with fewer than 3 defensive backs!";
+  if (index == 2 && refusal.empty() && p.RunSupportOn == 1)
+    refusal = "You may not call a PASS defense with the FS in run support!";
+  if (index == 3 && backs <= 3) refusal = "You may not call a PASS defense with fewer than 4 defensive backs!";
+  if (index == 3 && refusal.empty() && p.RunSupportOn == 1)
+    refusal = "You may not call a PREVENT defense with the FS in run support!";
+  if (index == 4 && backs > 4) refusal = "You may not call a GOAL LINE defense with 5 or more defensive backs!";
+  if (!refusal.empty()) {
+    w_.services.Prompt->Tell(refusal, "Illegal Play Call!");
+    g.DefensiveCall = PreviousDefensiveCall;
+    ResetDefensePlayColors();
+    return;
+  }
+  const auto noBlitzers = [&p] {
+    p.BlitzerCount = 0;
+    p.BlitzerFlags = {};
+    p.BlitzListPlayer = {};
+    p.Blitzing = {};
+  };
+  if (index == 0 && backs >= 5) p.KeyedRunner = 0;
+  if (index == 2) p.KeyedRunner = 0;
+  if (index == 3) {
+    Select(CoverageList, 6);
+    noBlitzers();
+    g.DefensiveCall = "PREVENT";
+    p.CoverageType = "ZONE";
+    p.CoverageDepth = "DEEP";
+  }
+  if (index == 4) {
+    g.DefensiveCall = "GOALLINE";
+    p.CoverageType = "MAN";
+    p.CoverageDepth = "TIGHT";
+    p.KeyedRunner = 0;
+    noBlitzers();
+  }
+  DisplayGrid();
+}
+
+void PlayBoardForm::CoverageList_Click() {
+  PlayState& p = w_.play;
+  if (p.OffenseSide != 3) return;
+  const int row = CoverageList.ListIndex;
+  p.CoverageType = row >= 0 && row <= 3 ? "MAN" : "ZONE";
+  p.SideCoverageType[p.DefenseSide] = p.CoverageType;
+  static const char* const kDepths[] = {"NORMAL", "TIGHT", "LOOSE", "CUSTOM", "NORMAL", "SHORT", "DEEP"};
+  p.CoverageDepth = row >= 0 && row <= 6 ? kDepths[row] : "NORMAL";
+  p.CoverageTightness = 0;
+  DisplayGrid();
+}
+
+}  // namespace tf

@@ -1,0 +1,69 @@
+#pragma once
+// The play analysis board's skin: the offence and defence panels, the situation lists, the
+// play lists on their two pages (Courier New, so the estimates line up under their headers)
+// and Exit, copied from the form model at the board's scale. The close box only beeps.
+
+#include "analysis/PlayBoard.h"
+#include "model/Services.h"
+#include "ui/common/FormDialog.h"
+
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QListWidget;
+class QPushButton;
+class QTabBar;
+
+namespace tf {
+
+class ClickLabel;
+
+class PlayBoardDialog final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh() override;
+
+  QListWidget* RunList() const { return runList_; }
+  QListWidget* PassList() const { return passList_; }
+  QComboBox* OffenceTeams() const { return offenceTeams_; }
+  QComboBox* DefenceTeams() const { return defenceTeams_; }
+  ClickLabel* PlayerLabel(int index) const { return playerLabels_[index - 1]; }
+
+ protected:
+  void reject() override;
+
+ private:
+  QListWidget* AddList(ListControl& list);
+  QCheckBox* AddCheck(BoardCheck& box);
+  PlayBoardForm& form_;
+  bool refreshing_ = false;
+  QFrame* offenceFrame_;
+  QFrame* defenceFrame_;
+  QFrame* situationFrame_;
+  QFrame* tabBody_;
+  QGroupBox* clockFrame_;
+  QGroupBox* coverageFrame_;
+  QComboBox* offenceTeams_;
+  QComboBox* defenceTeams_;
+  QComboBox* testList_;
+  std::vector<std::pair<QListWidget*, ListControl*>> lists_;
+  std::vector<std::pair<QCheckBox*, BoardCheck*>> checks_;
+  std::vector<QLabel*> captions_;
+  ClickLabel* playerLabels_[6];
+  ClickLabel* defLabels_[9];
+  QFrame* optionsFrame_;
+  ClickLabel* options_[16];
+  QTabBar* tabs_;
+  QLabel* label14_;
+  QLabel* label16_;
+  QLabel* label25_;
+  QListWidget* runList_;
+  QListWidget* passList_;
+  QPushButton* exit_;
+};
+
+}  // namespace tf

@@ -1,0 +1,174 @@
+// The skins of the scouting report and the play analysis board on the offscreen platform,
+// over a small fixture league: the user's clicks reach the form models and the widgets show
+// what the models hold. A picture of every window is kept in the build folder
+// (TF_SCREENSHOT_DIR) to be looked at.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QtTest>
+
+#include "data/Parks.h"
+#include "data/Rules.h"
+#include "data/Setup.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
+#include "game/loading/LoadTeam.h"
+#include "ui/analysis/PlayBoardWindow.h"
+#include "ui/analysis/ScoutingWindow.h"
+#include "ui/common/FormSkin.h"
+#include "ui/common/GridView.h"
+
+namespace tf {
+
+class AnalysisWindowsTest : public QObject {
+  Q_OBJECT
+
+ private:
+  static QString ShotFolder() {
+    return qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".") : qEnvironmentVariable("TF_SCREENSHOT_DIR");
+  }
+
+  std::unique_ptr<World> Open() {
+    auto w = league_.MakeWorld();
+    w->services.Prompt = &prompter_;
+    w->services.Reports = &reports_;
+    screen_.Size.WidthPixels = 1600;
+    screen_.Size.HeightPixels = 900;
+    w->services.Screen = &screen_;
+    w->program.ScreenAspectRatio = 1600.0 / 900.0;
+    LoadSetup(*w);
+    LoadParks(*w);
+    LoadLeague(*w);
+    LoadRules(*w);
+    w->program.RandomGenerator.Seed(3);
+    return w;
+  }
+
+  static QString Cell(GridView* grid, int row, int col) { return grid->model()->index(row, col).data().toString(); }
+
+  test::LeagueFixture league_;
+  ScriptedPrompter prompter_;
+  CountingReportDisplay reports_;
+  FixedScreen screen_;
+
+ private Q_SLOTS:
+  // The team's report: the offence grid at once, the defence on its tab, and the blowout
+  // option recomputing the grid on show when the mouse lets go of it.
+  void scoutingReportShowsTheHistory() {
+    auto w = Open();
+    w->scratch.LoopSide = 1;
+    w->scratch.TeamNumber = 1;
+    w->sides[1].SideTeamNumber = 1;
+    LoadTeam(*w);
+    OffenseScoutingRecord& off = w->league.OffenseScouting[1];
+    DefenseScoutingRecord& def = w->league.DefenseScouting[1];
+    for (int i = 1; i <= 40; ++i) {
+      ScoutingEntry& o = off.Entries[i];
+      o.Down = 1 + i % 4;
+      o.ToGoBucket = 1 + i % 5;
+      o.FieldZone = 1 + i % 3;
+      o.EntryFormation = 1 + i % 5;
+      o.CallCodes[4] = i % 3 == 0 ? 22 : 1 + i % 7;
+      o.CallCodes[5] = i % 3 == 0 ? 1 + i % 5 : 0;
+      o.CallCodes[6] = i % 3;
+      o.CallCodes[7] = i % 10 == 0 ? 1 : 0;
+      ScoutingEntry& d = def.Entries[i];
+      d.Down = o.Down;
+      d.ToGoBucket = o.ToGoBucket;
+      d.FieldZone = o.FieldZone;
+      d.EntryFormation = 1 + i % 7;
+      d.CallCodes[4] = 1 + i % 5;
+      d.CallCodes[5] = 1 + i % 7;
+      d.CallCodes[6] = i % 4 == 0 ? 2 : 0;
+      d.CallCodes[9] = i % 10 == 0 ? 1 : 0;
+    }
+    TeamScoutingReportForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    ScoutingReportDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QString::fromStdString(Trim(w->sides[1].SideTeamHeader.City.Get()) + " Scouting Report"));
+    QCOMPARE(Cell(dialog.Grid(0), 16, 0), QStringLiteral("Total Plays: 40"));
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-scouting-offense.png"));
+    QTest::mouseClick(dialog.Blowout(), Qt::LeftButton, {}, QPoint(8, dialog.Blowout()->height() / 2));
+    QVERIFY(!form.BlowoutChecked);
+    QCOMPARE(Cell(dialog.Grid(0), 16, 0), QStringLiteral("Total Plays: 36"));
+    // The defence grid waits for its own recomputation.
+    QCOMPARE(form.DefGrid.TextMatrix(17, 0), std::string("Total Plays: 40"));
+    QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(1).center());
+    QCOMPARE(form.SSTab1Tab, 1);
+    QVERIFY(dialog.Grid(1)->isVisible());
+    QVERIFY(!dialog.Grid(0)->isVisible());
+    dialog.List(0, 1)->setCurrentRow(2);
+    QCOMPARE(form.DownList[1].ListIndex, 2);
+    QVERIFY(form.DefGrid.TextMatrix(17, 0) != "Total Plays: 40");
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-scouting-defense.png"));
+    const int shown = reports_.Shown;
+    dialog.ViewPrint()->click();
+    QCOMPARE(reports_.Shown, shown + 1);
+    dialog.ExitButton()->click();
+    QVERIFY(!dialog.isVisible());
+  }
+
+  void leagueScoutingReportHasOk() {
+    auto w = Open();
+    w->league.OffenseScouting[2].Entries[1].Down = 1;
+    w->league.OffenseScouting[2].Entries[1].EntryFormation = 1;
+    w->league.OffenseScouting[2].Entries[1].CallCodes[4] = 5;
+    LeagueScoutingReportForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    ScoutingReportDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("League Scouting Report"));
+    QVERIFY(!dialog.ViewPrint()->isVisible());
+    QCOMPARE(Cell(dialog.Grid(0), 16, 0), QStringLiteral("Total Plays: 1"));
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-league-scouting.png"));
+  }
+
+  // The board with two teams: the lists show the estimates; a double click tests a play and
+  // shows its report; the close box only beeps.
+  void boardTestsAPlay() {
+    auto w = Open();
+    w->windows.PlayAnalysisFromMenu = 1;
+    w->sides[3].SideTeamNumber = 1;
+    w->sides[4].SideTeamNumber = 2;
+    PlayBoardForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    PlayBoardDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.OffenceTeams()->currentText(), QString::fromStdString(w->league.CityNames[1]));
+    QVERIFY(dialog.RunList()->count() > 0);
+    QVERIFY(dialog.RunList()->isVisible());
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-runs.png"));
+    // A receiver: the pass page.
+    QTest::mouseClick(dialog.PlayerLabel(3), Qt::LeftButton);
+    QCOMPARE(form.SSTab1Tab, 1);
+    QVERIFY(dialog.PassList()->isVisible());
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-passes.png"));
+    form.TestList.Text = "10 Plays";
+    const int shown = reports_.Shown;
+    QListWidgetItem* item = dialog.PassList()->item(1);
+    dialog.PassList()->setCurrentItem(item);
+    Q_EMIT dialog.PassList()->itemDoubleClicked(item);
+    QCOMPARE(reports_.Shown, shown + 1);
+    QCOMPARE(w->report.ReportKind, std::string("PLAY-TEST"));
+    const int beeps = prompter_.Beeps;
+    dialog.close();
+    QCOMPARE(prompter_.Beeps, beeps + 1);
+    QVERIFY(dialog.isVisible());
+  }
+};
+
+}  // namespace tf
+
+QTEST_MAIN(tf::AnalysisWindowsTest)
+#include "AnalysisWindowsTest.moc"
