@@ -135,6 +135,15 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
         p.setFont(BoxFont(std::max(6.0, r.height() * 0.5), true));
         p.drawText(r, Qt::AlignCenter, Shown(item.Text));
       }
+    } else if (item.Kind == "caption") {
+      if (item.Width > 0) {
+        p.fillRect(r, ToColor(item.Back));
+        p.setPen(QPen(Qt::black, 1));
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        p.setPen(ToColor(item.Fore));
+        p.setFont(BoxFont(std::max(6.0, r.height() * 0.5), true));
+        p.drawText(r, Qt::AlignCenter, Shown(item.Text));
+      }
     // --- end of the play animation ---
     } else if (item.Kind == "down") {
       p.fillRect(r, ToColor(item.Back));

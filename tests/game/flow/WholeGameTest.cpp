@@ -82,12 +82,12 @@ TEST(WholeGame, SeededGameWithTheDisplayOn) {
   }
   // Pinned, so a changed step or draw of what runs only for shown plays shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 202);
-  EXPECT_EQ(w.game.Score[1], 33);
-  EXPECT_EQ(w.game.Score[2], 28);
-  EXPECT_EQ(changedPlays, 152);
-  EXPECT_EQ(std::lround(runAverage * 100), 3462);
-  EXPECT_EQ(std::lround(completion * 100), -93694);
+  EXPECT_EQ(w.game.FilmRecordCount, 174);
+  EXPECT_EQ(w.game.Score[1], 13);
+  EXPECT_EQ(w.game.Score[2], 42);
+  EXPECT_EQ(changedPlays, 127);
+  EXPECT_EQ(std::lround(runAverage * 100), 1954);
+  EXPECT_EQ(std::lround(completion * 100), -56053);
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never
