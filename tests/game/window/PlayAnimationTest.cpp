@@ -559,14 +559,15 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     int fumbleReturn;
     long steps;
     std::size_t captionPaints;
+    int captionFrame;  // the frame a caption shows in: the throw's, the sack's last
     long constantDraws;
   };
   const Case cases[] = {
-      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, "N", 0, 71, 0, 610},
-      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, "N", 0, 92, 2, 267},
-      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, "N", 0, 78, 0, 230},
-      {"a sack", "animation/SackSteps.txt", 2, "MEDIUM", "K", -7, 0, 4, "N", 0, 46, 2, 168},
-      {"a dive fumbled and returned 10 yards", "animation/FumbleReturnSteps.txt", 1, "DIVE", "", 12, 0, 1, "D", 10, 146, 0, 641},
+      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, "N", 0, 71, 0, 0, 610},
+      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, "N", 0, 92, 2, 3, 267},
+      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, "N", 0, 78, 0, 0, 230},
+      {"a sack", "animation/SackSteps.txt", 2, "MEDIUM", "K", -7, 0, 4, "N", 0, 46, 2, 4, 168},
+      {"a dive fumbled and returned 10 yards", "animation/FumbleReturnSteps.txt", 1, "DIVE", "", 12, 0, 1, "D", 10, 146, 0, 0, 641},
   };
   struct Size {
     double width, height;  // the game window's outer size, twips
@@ -613,6 +614,11 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
       EXPECT_EQ(w.screen.ReplayFrameCount, static_cast<long>(st.Replay.size())) << c.name;
       // The painter saw every recorded step, and each caption twice (shown, then hidden).
       EXPECT_EQ(canvas.Painted.size(), st.Replay.size() + c.captionPaints) << c.name;
+      for (const AnimationStep& painted : canvas.Painted) {
+        if (painted.Caption.Shown) {
+          EXPECT_EQ(painted.Frame, c.captionFrame) << c.name;
+        }
+      }
       EXPECT_TRUE(canvas.Ended) << c.name;
       EXPECT_EQ(canvas.Width, 13440) << c.name;
       EXPECT_EQ(static_cast<long>(st.Replay.size()), c.steps) << c.name;
