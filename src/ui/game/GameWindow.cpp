@@ -130,6 +130,7 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
     } else if (item.Kind == "flag") {
       if (item.Width > 0) {
         p.fillRect(r, ToColor(item.Back));
+        p.setBrush(Qt::NoBrush);
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setFont(BoxFont(std::max(6.0, r.height() * 0.5), true));
@@ -138,6 +139,7 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
     } else if (item.Kind == "caption") {
       if (item.Width > 0) {
         p.fillRect(r, ToColor(item.Back));
+        p.setBrush(Qt::NoBrush);  // the ball's brush would fill the border's rectangle
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(ToColor(item.Fore));
