@@ -136,10 +136,11 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
         p.setFont(BoxFont(std::max(6.0, r.height() * 0.5), true));
         p.drawText(r, Qt::AlignCenter, Shown(item.Text));
       }
-    } else if (item.Kind == "popup") {
+    } else if (item.Kind == "popup" || item.Kind == "caption") {
+      // A pop-up and a result caption: a bordered box over the ball.
       if (item.Width > 0) {
         p.fillRect(r, ToColor(item.Back));
-        p.setBrush(Qt::NoBrush);
+        p.setBrush(Qt::NoBrush);  // the ball's brush would fill the border's rectangle
         p.setPen(QPen(Qt::black, 1));
         p.drawRect(r.adjusted(0, 0, -1, -1));
         p.setPen(ToColor(item.Fore));

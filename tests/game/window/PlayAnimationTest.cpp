@@ -11,10 +11,11 @@
 
 #include "fixtures/Golden.h"
 #include "game/gamescreen/animation/PlayAnimation.h"
+#include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "model/World.h"
 #include "support/Random.h"
-#include "AnimationFixture.h"
+#include "SnapFixture.h"
 
 namespace tf {
 namespace {
@@ -42,11 +43,14 @@ TEST(PlayAnimationPacing, PauseOfADrawingStepByFrame) {
 
 // The fixture snap (side 1 in formation 3: backs in slots 1 and 2, receivers in 3 and 4, the
 // tight end in 5) with the play's plan seeded from the reference field.
-class AnimationSnap : public test::ScriptedAnimationTest {
+class AnimationSnap : public test::SnapTest {
  protected:
   void SetUp() override {
-    test::ScriptedAnimationTest::SetUp();
+    test::SnapTest::SetUp();
     World& w = W();
+    ResetAnimation(w);
+    saved_ = w.program.Random;
+    w.program.Random = &script_;
     PlayState& p = w.play;
     p.PlayCategory = 1;
     p.PlayDirection = "";
@@ -66,8 +70,19 @@ class AnimationSnap : public test::ScriptedAnimationTest {
     p.QuarterbackIndex = Offence(6);
     p.ExtraBlockerFlags.Clear();
     p.PassDefenderSlot = 0;
+    restBase_ = rest_.Drawn();
   }
+  void TearDown() override { W().program.Random = saved_; }
   void Seed() { SeedPlanFromScene(W(), ComputeHorizontalField(W(), FieldFrame{})); }
+  AnimationPlan& Plan() { return AnimationOf(W()).Plan; }
+  // Draws past the script come from a constant source: RandomUpTo(n) is Int(n / 2 + 1).
+  void Rest() { script_.ContinueWith(&rest_); }
+
+  ScriptedRandom script_;
+  ConstantRandom rest_{0.5};
+  long restBase_ = 0;  // the constant source's draws before the case
+  long RestDrawn() const { return rest_.Drawn() - restBase_; }
+  RandomSource* saved_ = nullptr;
 };
 
 TEST_F(AnimationSnap, RunTimingAndTheCarriersRun) {
@@ -86,13 +101,13 @@ TEST_F(AnimationSnap, RunTimingAndTheCarriersRun) {
     long constantDraws;
   };
   const Case cases[] = {
-      {"a 12-yard dive", "DIVE", 12, 65, "N", "N", 0, 0, 3, 5, 5, 6, {0, 6, 11}, 502},
-      {"an 8-yard dive rounds its run frames up", "DIVE", 8, 65, "N", "N", 0, 0, 3, 5, 5, 4, {0, 4, 7}, 503},
-      {"a short gain still takes a run frame", "DIVE", 2, 65, "N", "N", 0, 0, 3, 4, 4, 2, {0, 1}, 257},
-      {"a loss ends a yard behind its spot", "DIVE", -3, 65, "N", "N", 0, 0, 3, 4, 4, -3, {-4, -4}, 187},
-      {"a sweep into the end zone", "SWEEP", 15, 15, "Y", "N", 0, 3, 4, 7, 7, 5, {0, 5, 10, 20}, 494},
-      {"a run to the goal line without a score", "OFFTACKLE", 30, 20, "N", "N", 0, 0, 3, 9, 9, 5, {0, 5, 10, 15, 20, 25, 20}, 494},
-      {"a fumble adds its return frames", "DIVE", 12, 65, "N", "D", 12, 0, 3, 8, 5, 6, {0, 6, 11, 11, 11, 11}, 502},
+      {"a 12-yard dive", "DIVE", 12, 65, "N", "N", 0, 0, 3, 5, 5, 6, {0, 6, 11}, 569},
+      {"an 8-yard dive rounds its run frames up", "DIVE", 8, 65, "N", "N", 0, 0, 3, 5, 5, 4, {0, 4, 7}, 572},
+      {"a short gain still takes a run frame", "DIVE", 2, 65, "N", "N", 0, 0, 3, 4, 4, 2, {0, 1}, 331},
+      {"a loss ends a yard behind its spot", "DIVE", -3, 65, "N", "N", 0, 0, 3, 4, 4, -3, {-4, -4}, 261},
+      {"a sweep into the end zone", "SWEEP", 15, 15, "Y", "N", 0, 3, 4, 7, 7, 5, {0, 5, 10, 20}, 565},
+      {"a run to the goal line without a score", "OFFTACKLE", 30, 20, "N", "N", 0, 0, 3, 9, 9, 5, {0, 5, 10, 15, 20, 25, 20}, 565},
+      {"a fumble adds its return frames", "DIVE", 12, 65, "N", "D", 12, 0, 3, 8, 5, 6, {0, 6, 11, 11, 11, 11}, 569},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -267,10 +282,10 @@ TEST_F(AnimationSnap, PassThrowCatchAndRunAfterTheCatch) {
     long constantDraws;
   };
   const Case cases[] = {
-      {"no yards after the catch", "C", 8, 8, 4, 4, {8}, 31},
-      {"three yards after the catch", "C", 11, 8, 6, 4, {8, 9.5, 11}, 37},
-      {"twelve yards after the catch", "C", 20, 8, 7, 4, {8, 12, 16, 20}, 40},
-      {"an incomplete pass", "X", 0, 8, 3, 4, {8}, 29},
+      {"no yards after the catch", "C", 8, 8, 4, 4, {8}, 160},
+      {"three yards after the catch", "C", 11, 8, 6, 4, {8, 9.5, 11}, 166},
+      {"twelve yards after the catch", "C", 20, 8, 7, 4, {8, 12, 16, 20}, 169},
+      {"an incomplete pass", "X", 0, 8, 3, 4, {8}, 158},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -357,16 +372,18 @@ TEST_F(AnimationSnap, SidelineBend) {
 }
 
 // A defender without a planned lateral jitters in every frame: up to 49 twips along the field,
-// and across it while rnd(3) reaches the frame. The dive's plan and snap make 506 draws first.
+// and across it while rnd(3) reaches the frame. On the dive every defender is planned at the
+// snap (frame 2) and pursues from frame 4, so in frame 3 they all jitter; the dive's plan and
+// snap make 573 draws first.
 TEST_F(AnimationSnap, UnplannedDefendersJitter) {
   struct Case {
     long along1, along2, gate, across1, across2;
-    long left, top;  // defender 1 after frame 2's 15 steps (he starts at 5124, 1371)
+    long moveLeft, moveTop;  // defender 1's move over frame 3's 15 steps
   };
   const Case cases[] = {
-      {40, 10, 3, 20, 5, 5154, 1386},  // +30 along, +15 across
-      {10, 40, 2, 5, 20, 5094, 1356},  // -30, -15: rnd(3) = 2 still reaches frame 2
-      {26, 26, 1, 0, 0, 5124, 1371},   // no move along, and rnd(3) = 1 is below frame 2
+      {40, 10, 3, 20, 5, 30, 15},  // +30 along, +15 across
+      {10, 40, 3, 5, 20, -30, -15},
+      {26, 26, 2, 0, 0, 0, 0},     // no move along, and rnd(3) = 2 is below frame 3
   };
   for (const Case& c : cases) {
     SetUp();
@@ -377,21 +394,25 @@ TEST_F(AnimationSnap, UnplannedDefendersJitter) {
     p.OffensivePlayCall = "DIVE";
     p.YardsGained = 12;
     p.BallCarrier = Offence(1);
-    script_.PushUnpinned(0.5, 506);
+    script_.PushUnpinned(0.5, 573);
     script_.PushUpTo(50, c.along1);
     script_.PushUpTo(50, c.along2);
     script_.PushUpTo(3, c.gate);
-    if (c.gate >= 2) {
+    if (c.gate >= 3) {
       script_.PushUpTo(30, c.across1);
       script_.PushUpTo(30, c.across2);
     }
     Rest();
     AnimatePlay(w);
     const std::vector<AnimationStep>& steps = AnimationOf(w).Replay;
-    ASSERT_GE(steps.size(), 16u);
-    EXPECT_EQ(steps[15].Frame, 2);
-    EXPECT_EQ(steps[15].Defense[1].Left, c.left) << c.along1 << " " << c.along2;
-    EXPECT_EQ(steps[15].Defense[1].Top, c.top) << c.across1 << " " << c.across2;
+    std::size_t endOf2 = 0, endOf3 = 0, count3 = 0;
+    for (std::size_t k = 0; k < steps.size(); ++k) {
+      if (steps[k].Frame == 2) endOf2 = k;
+      if (steps[k].Frame == 3) endOf3 = k, ++count3;
+    }
+    ASSERT_EQ(count3, 15u);
+    EXPECT_EQ(steps[endOf3].Defense[1].Left - steps[endOf2].Defense[1].Left, c.moveLeft) << c.along1 << " " << c.along2;
+    EXPECT_EQ(steps[endOf3].Defense[1].Top - steps[endOf2].Defense[1].Top, c.moveTop) << c.across1 << " " << c.across2;
     EXPECT_EQ(script_.Remaining(), 0u);
     TearDown();
   }
@@ -444,6 +465,27 @@ TEST_F(AnimationSnap, SnapAndMotionSteps) {
 }
 
 
+// A painter that keeps what it was shown (and hands it on to a game window's field).
+class RecordingCanvas final : public AnimationCanvas {
+ public:
+  void BeginAnimation(const FieldScene& start) override {
+    Width = start.Width;
+    if (Form != nullptr) Form->AnimationBegin(start);
+  }
+  void PaintStep(const AnimationStep& step) override {
+    Painted.push_back(step);
+    if (Form != nullptr) Form->AnimationPaint(step);
+  }
+  void EndAnimation() override {
+    Ended = true;
+    if (Form != nullptr) Form->AnimationEnd();
+  }
+  GameForm* Form = nullptr;  // a game window the steps are painted on as well
+  long Width = 0;
+  std::vector<AnimationStep> Painted;
+  bool Ended = false;
+};
+
 // The gates: plays that are not animated record nothing to replay (the last play's record
 // goes), a foul before the snap shows the flag alone, and an internet game whose rules forbid
 // the chalkboard shows nothing at all.
@@ -482,7 +524,7 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
     w.penalty.PenaltyPhase = c.phase;
     w.net.InternetHostSide = c.internet ? 1 : 0;
     w.league.LeagueRules.AllowChalkboard = 0;
-    test::StepRecorder canvas;
+    RecordingCanvas canvas;
     AttachAnimationCanvas(w, &canvas);
     const long before = RestDrawn();
     AnimatePlay(w);
@@ -500,7 +542,9 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
 }
 
 // The driver's drawing steps of fixture plays, as golden text: the starting formation, the
-// snap, each frame's steps with the ball and its flight. The window only paints them.
+// snap, each frame's steps with the ball and its flight, the defenders' paths and a fumble's
+// return. The window only paints them: at two sizes of the game window the steps are the
+// same, and the painter sees each of them (and each result caption shown and hidden).
 TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
   struct Case {
     const char* name;
@@ -511,49 +555,427 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     long gained;
     int airYards;
     int carrierSlot;
+    const char* fumble;
+    int fumbleReturn;
     long steps;
+    std::size_t captionPaints;
+    int captionFrame;  // the frame a caption shows in: the throw's, the sack's last
     long constantDraws;
   };
   const Case cases[] = {
-      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, 71, 695},
-      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, 92, 245},
-      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, 78, 176},
+      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, "N", 0, 71, 0, 0, 610},
+      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, "N", 0, 92, 2, 3, 267},
+      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, "N", 0, 78, 0, 0, 230},
+      {"a sack", "animation/SackSteps.txt", 2, "MEDIUM", "K", -7, 0, 4, "N", 0, 46, 2, 4, 168},
+      {"a dive fumbled and returned 10 yards", "animation/FumbleReturnSteps.txt", 1, "DIVE", "", 12, 0, 1, "D", 10, 146, 0, 0, 641},
+  };
+  struct Size {
+    double width, height;  // the game window's outer size, twips
+  };
+  const Size sizes[] = {{16800, 12000}, {12000, 8600}};
+  for (const Case& c : cases) {
+    long fieldWidths[2] = {0, 0};
+    for (int z = 0; z < 2; ++z) {
+      SetUp();
+      World& w = W();
+      PlayState& p = w.play;
+      w.program.BBsetup.FieldLayout = 0;
+      w.program.BBsetup.ChalkboardSpeed = 40;
+      w.program.BBsetup.ChalkboardHalo = 1;
+      for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 1;
+      p.PlayCategory = c.category;
+      p.OffensivePlayCall = c.call;
+      p.PassRoute = c.category == 2 ? "HITCH" : "";
+      p.PassResultCode = c.result;
+      p.YardsGained = c.gained;
+      p.PassAirYards = c.airYards;
+      p.BallCarrier = Offence(c.carrierSlot);
+      p.CalledBallCarrier = p.BallCarrier;
+      p.CalledPlayCode = c.call;
+      p.CalledPassRoute = p.PassRoute;
+      // The middle linebacker makes the tackle (on the sack, the sack); the end of the line
+      // recovers the fumble.
+      p.Tackler = Defence(6);
+      p.Sacker = Defence(6);
+      p.FumbleFlag = c.fumble;
+      p.FumbleReturnYards = c.fumbleReturn;
+      p.FumbleRecoverer = std::string(c.fumble) == "N" ? 0 : Defence(5);
+      GameForm form(w);
+      form.Form_Resize(sizes[z].width, sizes[z].height);
+      RecordingCanvas canvas;
+      canvas.Form = &form;
+      AttachAnimationCanvas(w, &canvas);
+      Rest();
+      AnimatePlay(w);
+      DetachAnimationCanvas(w, &canvas);
+      fieldWidths[z] = std::lround(form.FieldPicture.Width);
+      const AnimationState& st = AnimationOf(w);
+      test::ExpectGolden(c.golden, AnimationStepsText(st.Replay));
+      EXPECT_EQ(w.screen.ReplayFrameCount, static_cast<long>(st.Replay.size())) << c.name;
+      // The painter saw every recorded step, and each caption twice (shown, then hidden).
+      EXPECT_EQ(canvas.Painted.size(), st.Replay.size() + c.captionPaints) << c.name;
+      for (const AnimationStep& painted : canvas.Painted) {
+        if (painted.Caption.Shown) {
+          EXPECT_EQ(painted.Frame, c.captionFrame) << c.name;
+        }
+      }
+      EXPECT_TRUE(canvas.Ended) << c.name;
+      EXPECT_EQ(canvas.Width, 13440) << c.name;
+      EXPECT_EQ(static_cast<long>(st.Replay.size()), c.steps) << c.name;
+      EXPECT_EQ(RestDrawn(), c.constantDraws) << c.name;
+      TearDown();
+    }
+    // The two windows' fields differ in size.
+    EXPECT_NE(fieldWidths[0], fieldWidths[1]) << c.name;
+  }
+}
+
+// The defence's paths, on a plan laid out by hand: the fixture's 5-2 with its defenders
+// placed by the test (slots 1..5 linemen, 6 and 7 linebackers, 8..11 backs), every draw from
+// the constant source (rnd(2) = 2, rnd(3) = 2, rnd(4) = 3, rnd(5) = 3, rnd(7) = 4, rnd(10) = 6,
+// rnd(20) = 11, u = 0.5) and their number pinned.
+class DefenderPaths : public AnimationSnap {
+ protected:
+  struct Spot {
+    int slot, frame;
+    double x, y;
+  };
+  void Place() {
+    World& w = W();
+    const char* own[12] = {"", "DE", "DT", "DT", "DT", "DE", "LB", "LB", "CB", "CB", "S", "S"};
+    const char* slotPos[12] = {"", "DE", "DT", "DT", "DT", "DE", "LB", "LB", "CB", "CB", "S", "S"};
+    const double start[12][2] = {{0, 0},   {0, -8},  {0, -3}, {0, 0},    {0, 3},    {0, 8},
+                                 {-4, -3}, {-4, 4},  {-7, -14}, {-7, 14}, {-12, -5}, {-12, 6}};
+    FormationTables& f = w.program.Formations;
+    f.FormationLinemen[3] = 5;
+    f.FormationLinebackers[3] = 2;
+    f.FormationDefensiveBacks[3] = 4;
+    Seed();
+    for (int s = 1; s <= 11; ++s) {
+      w.sides[2].Players[Defence(s)].DefPosition = own[s];
+      w.sides[2].Players[Defence(s)].BasePassRush = 5;
+      f.DefenseSlotPositions[3][s] = slotPos[s];
+      Plan().DefensePathX[0][s] = start[s][0];
+      Plan().DefensePathY[0][s] = start[s][1];
+    }
+    w.play.Blitzing.Clear();
+    w.play.CoveredBy.Clear();
+    w.play.PassRusher = w.play.SecondPassRusher = w.play.Sacker = 0;
+    w.game.DefensiveCall = "BASIC";
+  }
+  void Carrier(int slot, const std::vector<double>& x, double y) {
+    for (std::size_t i = 0; i < x.size(); ++i) {
+      Plan().OffensePathX[2 + static_cast<int>(i)][slot] = x[i];
+      Plan().OffensePathY[2 + static_cast<int>(i)][slot] = y;
+    }
+  }
+  void Expect(const std::vector<Spot>& spots, const std::string& name) {
+    for (const Spot& s : spots) {
+      EXPECT_NEAR(Plan().DefensePathX[s.frame][s.slot], s.x, 1e-9) << name << " slot " << s.slot << " frame " << s.frame;
+      EXPECT_NEAR(Plan().DefensePathY[s.frame][s.slot], s.y, 1e-9) << name << " slot " << s.slot << " frame " << s.frame;
+    }
+  }
+};
+
+// A run of 8 yards in five frames (hand-off in frame 3, tackle in the last), and the same run
+// for a touchdown. The snap: linemen to the line (rnd(2) - 1 = 1), the others two yards back
+// from their start; the line's two outside men step out and past the line. The pursuit runs
+// frames 4 to 6 from each start toward share p of the carrier's spot (7, -2): p = 0.25, a
+// linebacker's 0.4 on a short run, the converging back's 0.75, the tackler's 1 (0.925 on a
+// touchdown). The tackler (slot 7) meets the runner behind him, 0.3 to his left.
+TEST_F(DefenderPaths, OfARun) {
+  struct Case {
+    const char* name;
+    const char* touchdown;
+    const char* depth;
+    std::vector<Spot> spots;
+    long constantDraws;
+  };
+  const Case cases[] = {
+      {"a run", "N", "NORMAL",
+       {{3, 2, 1, 0},       {1, 2, -2.75, -9},  {2, 2, -2.75, -3},   {10, 2, 14, -5},
+        {3, 4, 1.5, -1.0 / 6}, {3, 6, 2.5, -0.5}, {6, 5, 6 + 0.4 * 2 / 3, -3 + 0.4 * 2 / 3}, {6, 6, 6.4, -2.6},
+        {10, 6, 12.25, -4.25}, {9, 6, 7.5, 2},   {7, 4, 5.5, -1.7},  {7, 5, 5.5, -1.7},  {7, 6, 7, -2}},
+       81},
+      {"a touchdown run", "Y", "NORMAL",
+       {{7, 4, 6 + 0.925 / 3, 4 - 6 * 0.925 / 3}, {7, 6, 6 + 0.925, 4 - 6 * 0.925}},
+       78},
+      {"a loose coverage", "N", "LOOSE", {{3, 2, 1, 0}, {6, 2, 8, -3}, {10, 2, 16, -5}}, 81},
+      {"a tight coverage", "N", "TIGHT", {{3, 2, 1, 0}, {6, 2, 4, -3}, {10, 2, 12, -5}}, 81},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    Place();
+    World& w = W();
+    PlayState& p = w.play;
+    p.PlayCategory = 1;
+    p.YardsGained = 8;
+    p.YardsToGoal = 65;
+    p.TouchdownFlag = c.touchdown;
+    p.CoverageDepth = c.depth;
+    AnimationPlan& a = Plan();
+    a.AnimationFrameCount = 5;
+    a.HandoffFrame = 3;
+    a.TackleFrame = 5;
+    a.BallCarrierSlot = 1;
+    a.TacklerSlot = 7;
+    a.TackleAssistSlots = {};
+    a.TackleAssistSlots[3] = 9;
+    Carrier(1, {-3, 0, 4, 7}, -2);
+    Rest();
+    PlanDefenseMoves(w);
+    Expect(c.spots, c.name);
+    EXPECT_EQ(RestDrawn(), c.constantDraws) << c.name;
+    TearDown();
+  }
+}
+
+// A completed pass of 10 yards in the air and 2 after the catch (throw in frame 4, catch in
+// 5, the last frame 6) to the receiver of slot 3, whom the corner of slot 9 covers man to man.
+// The linemen rush at the throw: rnd(2) and rnd(2) + 1 yards past their first step. The
+// corner trails the receiver by 2 yards (the pass gained more than its air yards); with the
+// little gain after the catch nobody but the tackler pursues, and the tackler (slot 7) meets
+// the runner in front (yards after the catch below rnd(5)).
+TEST_F(DefenderPaths, OfACompletedPass) {
+  World& w = W();
+  Place();
+  PlayState& p = w.play;
+  p.PlayCategory = 2;
+  p.PassResultCode = "C";
+  p.YardsGained = 12;
+  p.PassAirYards = 10;
+  p.YardsToGoal = 65;
+  p.TouchdownFlag = "N";
+  p.CoveredBy[Offence(3)] = Defence(9);
+  AnimationPlan& a = Plan();
+  a.AnimationFrameCount = 6;
+  a.CatchFrame = 5;
+  a.TackleFrame = 6;
+  a.BallCarrierSlot = 3;
+  a.TacklerSlot = 7;
+  a.TackleAssistSlots = {};
+  a.TackleAssistSlots[3] = 9;
+  Carrier(3, {2, 5, 8, 10, 12}, 10);
+  Rest();
+  PlanDefenseMoves(w);
+  Expect({{3, 2, 1, 0},   {3, 3, -4, kNoPlan}, {1, 3, -7.75, kNoPlan},
+          {9, 2, 0, 10},  {9, 3, 3, 10},       {9, 4, 6, 10},  {9, 5, 8, 10},  {9, 6, 8, 10},
+          {6, 6, 6, -3},  {7, 5, 9.5, 10.3},   {7, 6, 12.5, 10.3}},
+         "a completed pass");
+  EXPECT_EQ(a.HandoffFrame, 5);  // the run after the catch starts at the catch
+  EXPECT_EQ(RestDrawn(), 159);
+}
+
+// A fumble's return appended to a plan of five frames: the carrier (offence slot 1, a back
+// who started at lateral 3, or the receiver of slot 3 at 13.5) holds the ball at his frame-5
+// spot. Every draw is scripted.
+TEST_F(AnimationSnap, FumbleReturns) {
+  struct Spot {
+    int frame;
+    double x, y;
+  };
+  struct Case {
+    const char* name;
+    bool defence;  // the defence recovered
+    int category;
+    const char* route;
+    int carrier;
+    long gained, returned;
+    const char* touchdown;
+    int interceptionDepth, interceptionReturn, airYards;
+    bool spotBefore;  // the recoverer was planned at (9, -4) in frame 4
+    std::vector<std::pair<long, long>> draws;  // (range, value), in order
+    int frames;                                 // the plan's frames afterwards
+    std::vector<Spot> recoverer;                // recoverer (slot 4 of his side), frames 4..
+    std::vector<std::pair<int, Spot>> chasers;  // (slot, spot) of the other side
+  };
+  const Case cases[] = {
+      // A run keeps the ball's laterals whatever route the last pass left; 15 yards go back in
+      // 7, 7 and 1, and 3 more at the end. Chaser 9 comes (the interception's figures are
+      // close and the air short), chaser 7 stays himself (rnd(3) = 3, return 10 >= 5 + 3);
+      // each trails halfway between the recoverer's frames.
+      {"a lost fumble on a run", true, 1, "OUT", 1, 11, 15, "N", 10, 10, 0, true, {{11, 9}, {11, 7}, {3, 3}, {5, 5}}, 8,
+       {{4, 9, -4}, {5, 11, -2}, {6, 4, -2}, {7, -3, -2}, {8, -1, -2}},
+       {{9, {5, 10, -3}}, {9, {6, 7.5, -2}}, {9, {8, -1, -2}}, {7, {5, 10, -3}}, {7, {6, 7.5, -2}}, {7, {8, -1, -2}}}},
+      // The offence keeps it on an out by a receiver who started 13.5 to the right: the veer
+      // (-7 - rnd(5), -11 - rnd(5)); 14 yards go in 7, 7 and 0, and 3 more. The second chaser
+      // becomes the carrier's slot (rnd(3) = 1); a long pass brings no first chaser. The
+      // recoverer had no depth in frame 4: the chaser's halfway there is his frame-5 depth.
+      {"a kept fumble after an out", false, 2, "OUT", 3, 20, 14, "N", 0, 0, 25, false,
+       {{3, 3}, {3, 1}, {3, 2}, {3, 2}, {5, 2}, {5, 4}, {11, 4}, {3, 1}, {5, 1}}, 8,
+       {{4, kNoPlan, -9}, {5, 20, -15}, {6, 27, -15}, {7, 34, -15}, {8, 37, -15}},
+       {{3, {5, 20, -12}}, {3, {6, 23.5, -15}}, {3, {8, 37, -15}}}},
+      // A hitch by a back who started at 3: -rnd(5) and -rnd(3); a return of 0 yards adds one
+      // frame in which he stands, 3 yards on at the end. The second chaser is the carrier's
+      // slot as the interception's return (0) is short of rnd(5) + 3.
+      {"a kept fumble after a hitch, not returned", false, 2, "HITCH", 1, 6, 0, "N", 0, 0, 25, false,
+       {{3, 2}, {3, 2}, {3, 2}, {3, 2}, {5, 4}, {3, 1}, {11, 2}, {3, 3}, {5, 5}}, 6,
+       {{4, kNoPlan, -4}, {5, 6, -1}, {6, 9, -1}},
+       {{1, {6, 9, -1}}}},
+      // A touchdown: 20 yards in 7, 7 and 6, then 1 to 7 yards beyond (rnd(7) = 5), no chase.
+      {"a lost fumble returned for a touchdown", true, 1, "", 1, 11, 20, "Y", 0, 0, 0, true, {{7, 5}}, 8,
+       {{4, 9, -4}, {5, 11, -2}, {6, 4, -2}, {7, -3, -2}, {8, -14, -2}},
+       {}},
   };
   for (const Case& c : cases) {
     SetUp();
     World& w = W();
     PlayState& p = w.play;
-    w.program.BBsetup.FieldLayout = 0;
-    w.program.BBsetup.ChalkboardSpeed = 40;
-    w.program.BBsetup.ChalkboardHalo = 1;
-    // No pop-ups: a pop-up is painted in its step but not recorded.
-    for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
     p.PlayCategory = c.category;
-    p.OffensivePlayCall = c.call;
-    p.PassRoute = c.category == 2 ? "HITCH" : "";
-    p.PassResultCode = c.result;
+    p.PassRoute = c.route;
     p.YardsGained = c.gained;
+    p.FumbleReturnYards = c.returned;
+    p.TouchdownFlag = c.touchdown;
+    p.FumbleFlag = c.defence ? "D" : "O";
+    p.InterceptionDepth = c.interceptionDepth;
+    p.InterceptionReturnYards = c.interceptionReturn;
     p.PassAirYards = c.airYards;
-    p.BallCarrier = Offence(c.carrierSlot);
-    p.CalledBallCarrier = p.BallCarrier;
-    p.CalledPlayCode = c.call;
-    p.CalledPassRoute = p.PassRoute;
-    test::StepRecorder canvas;
-    AttachAnimationCanvas(w, &canvas);
-    Rest();
-    AnimatePlay(w);
-    DetachAnimationCanvas(w, &canvas);
-    const AnimationState& st = AnimationOf(w);
-    test::ExpectGolden(c.golden, AnimationStepsText(st.Replay));
-    EXPECT_EQ(w.screen.ReplayFrameCount, static_cast<long>(st.Replay.size())) << c.name;
-    // The painter saw every recorded step.
-    EXPECT_EQ(canvas.Painted.size(), st.Replay.size()) << c.name;
-    EXPECT_TRUE(canvas.Ended) << c.name;
-    EXPECT_EQ(canvas.Width, 13440) << c.name;
-    EXPECT_EQ(static_cast<long>(st.Replay.size()), c.steps) << c.name;
-    EXPECT_EQ(RestDrawn(), c.constantDraws) << c.name;
+    Seed();
+    AnimationPlan& a = Plan();
+    a.AnimationFrameCount = 5;
+    a.BallCarrierSlot = c.carrier;
+    a.FumbleRecovererSlot = 4;
+    for (int f = 2; f <= 5; ++f) {
+      a.OffensePathX[f][c.carrier] = c.gained - 5 + f;
+      a.OffensePathY[f][c.carrier] = -2;
+    }
+    if (c.spotBefore) {
+      (c.defence ? a.DefensePathX : a.OffensePathX)[4][4] = 9;
+      (c.defence ? a.DefensePathY : a.OffensePathY)[4][4] = -4;
+    }
+    for (const auto& [range, value] : c.draws) script_.PushUpTo(range, value);
+    if (c.defence) ExtendFumbleLost(w);
+    else ExtendFumbleKept(w);
+    EXPECT_EQ(script_.Remaining(), 0u) << c.name;
+    EXPECT_EQ(a.AnimationFrameCount, c.frames) << c.name;
+    const auto& rx = c.defence ? a.DefensePathX : a.OffensePathX;
+    const auto& ry = c.defence ? a.DefensePathY : a.OffensePathY;
+    for (const Spot& s : c.recoverer) {
+      EXPECT_DOUBLE_EQ(rx[s.frame][4], s.x) << c.name << " frame " << s.frame;
+      EXPECT_DOUBLE_EQ(ry[s.frame][4], s.y) << c.name << " frame " << s.frame;
+    }
+    // The ball is his from the fumble's frame on.
+    for (int f = 5; f <= c.frames; ++f) EXPECT_EQ(a.BallHolderByFrame[f], 4) << c.name << " frame " << f;
+    const auto& qx = c.defence ? a.OffensePathX : a.DefensePathX;
+    const auto& qy = c.defence ? a.OffensePathY : a.DefensePathY;
+    for (const auto& [slot, s] : c.chasers) {
+      EXPECT_DOUBLE_EQ(qx[s.frame][slot], s.x) << c.name << " chaser " << slot << " frame " << s.frame;
+      EXPECT_DOUBLE_EQ(qy[s.frame][slot], s.y) << c.name << " chaser " << slot << " frame " << s.frame;
+    }
+    if (c.chasers.empty()) {
+      for (int slot = 1; slot <= 11; ++slot) EXPECT_EQ(qx[c.frames][slot], kNoPlan) << c.name << " slot " << slot;
+    }
     TearDown();
   }
+}
+
+// A pacer that keeps the pauses it was asked for.
+class PauseLog final : public Pacer {
+ public:
+  void Pause(int ms) override { Pauses.push_back(ms); }
+  void Pump() override {}
+  bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+  std::vector<int> Pauses;
+};
+
+// The result captions: text, colours, place over the ball (below it near the top, inside a
+// 40-twip margin at the sides), the chosen pause, once a play.
+TEST_F(AnimationSnap, ResultCaptions) {
+  enum Kind { kSack, kInterception, kCompletion };
+  struct Case {
+    const char* name;
+    Kind kind;
+    long ballLeft, ballTop;
+    int pauseIndex, comments;
+    const char* text;
+    long left, top, width;
+    bool defenceColours;
+    int pause;
+  };
+  // The boxes' font is 8 points: the caption's 10 points take 120 twips a character and 240
+  // high; the ball is 120 high, the offence's boxes 250.
+  const Case cases[] = {
+      {"a sack in mid-field", kSack, 6000, 2000, 2, 0, " Sack - Ames ", 5220, 1472, 1560, true, 1000},
+      {"an interception near the top", kInterception, 6000, 500, 1, 0, " Interception - Bory ", 4740, 908, 2520, true, 500},
+      {"a completion at the left edge", kCompletion, 100, 2000, 3, 0, " Complete - Cole ", 40, 1472, 2040, false, 1500},
+      {"a completion at the right edge, with the narrator", kCompletion, 13400, 2000, 3, 1, " Complete - Cole ", 11360, 1472,
+       2040, false, 0},
+      {"a sack with no pause", kSack, 6000, 2000, 0, 1, " Sack - Ames ", 5220, 1472, 1560, true, 0},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    w.sides[2].PlayerLastName[Defence(3)] = "Ames ";
+    w.sides[2].PlayerLastName[Defence(9)] = "Bory";
+    w.sides[1].PlayerLastName[Offence(4)] = "Cole";
+    p.Sacker = Defence(3);
+    p.CoveringDefender = Defence(9);
+    p.BallCarrier = Offence(4);
+    SetupRecord& setup = w.program.BBsetup;
+    for (int i = 0; i < 5; ++i) setup.PopUpResults[i] = 1;
+    setup.PopUpResultsPause = static_cast<std::uint8_t>(c.pauseIndex);
+    setup.CommentsDuringVideo = static_cast<std::uint8_t>(c.comments);
+    const FieldScene start = ComputeHorizontalField(w, FieldFrame{});
+    const SceneItem* box = start.Find(c.defenceColours ? "dlab" : "olab", 1);
+    ASSERT_NE(box, nullptr);
+    ASSERT_EQ(start.Find("olab", 1)->Height, 250) << "the fixture's boxes";
+    AnimationStep now;
+    now.BallLeft = c.ballLeft;
+    now.BallTop = c.ballTop;
+    now.BallHeight = 120;
+    RecordingCanvas canvas;
+    AttachAnimationCanvas(w, &canvas);
+    PauseLog pacer;
+    w.services.Pace = &pacer;
+    auto show = [&]() {
+      if (c.kind == kSack) ShowSackCaption(w, start, now);
+      if (c.kind == kInterception) ShowInterceptionCaption(w, start, now);
+      if (c.kind == kCompletion) ShowCompletionCaption(w, start, now);
+    };
+    show();
+    show();  // a second event of the same play shows nothing
+    w.services.Pace = &w.services.HeadlessPace;
+    DetachAnimationCanvas(w, &canvas);
+    // Shown, then hidden, once.
+    ASSERT_EQ(canvas.Painted.size(), 2u) << c.name;
+    const AnimationCaption& shown = canvas.Painted[0].Caption;
+    EXPECT_TRUE(shown.Shown) << c.name;
+    EXPECT_FALSE(canvas.Painted[1].Caption.Shown) << c.name;
+    EXPECT_EQ(shown.Text, c.text) << c.name;
+    EXPECT_EQ(shown.Left, c.left) << c.name;
+    EXPECT_EQ(shown.Top, c.top) << c.name;
+    EXPECT_EQ(shown.Width, c.width) << c.name;
+    EXPECT_EQ(shown.Height, 240) << c.name;
+    EXPECT_EQ(shown.Back, box->Back) << c.name;
+    EXPECT_EQ(shown.Fore, box->Fore) << c.name;
+    EXPECT_EQ(pacer.Pauses, std::vector<int>{c.pause}) << c.name;
+    TearDown();
+  }
+}
+
+// A caption not chosen in the preferences shows nothing: the sack and the interception are
+// the defence's pop-ups, the completion the receiver's.
+TEST_F(AnimationSnap, CaptionsFollowThePopUpChoice) {
+  World& w = W();
+  SetupRecord& setup = w.program.BBsetup;
+  for (int i = 0; i < 5; ++i) setup.PopUpResults[i] = 1;
+  setup.PopUpResults[3] = 0;  // "Defense"
+  const FieldScene start = ComputeHorizontalField(w, FieldFrame{});
+  AnimationStep now;
+  RecordingCanvas canvas;
+  AttachAnimationCanvas(w, &canvas);
+  ShowSackCaption(w, start, now);
+  ShowInterceptionCaption(w, start, now);
+  EXPECT_TRUE(canvas.Painted.empty());
+  ShowCompletionCaption(w, start, now);
+  EXPECT_EQ(canvas.Painted.size(), 2u);
+  setup.PopUpResults[3] = 1;
+  setup.PopUpResults[2] = 0;  // "Receiver"
+  AnimationOf(w).CompletionCaptionShown = false;
+  ShowCompletionCaption(w, start, now);
+  EXPECT_EQ(canvas.Painted.size(), 2u);
+  DetachAnimationCanvas(w, &canvas);
 }
 
 }  // namespace

@@ -568,11 +568,13 @@ class GameWindowBinding : public QObject {
       Keep(window, "GameWindow-kickoff-" + size);
       // The play animation: pictures of a pass in flight and of a run, mid-play.
       const std::function<void()> paintField = form.FieldChanged;
-      int keptPass = 0, keptRun = 0, keptKick = 0, keptPopUp = 0, animatedSteps = 0;
+      int keptPass = 0, keptRun = 0, keptKick = 0, keptPopUp = 0, keptCaption = 0, animatedSteps = 0;
       form.FieldChanged = [&] {
         paintField();
         ++animatedSteps;
         const AnimationStep& step = form.AnimationNow;
+        // A result caption over the ball (a completion, a sack or an interception).
+        if (step.Caption.Shown && keptCaption++ == 0) Keep(window, "GameWindow-animation-caption-" + size);
         const bool pass = w.play.PlayCategory == 2 && step.BallBorder == kWhite && step.Frame >= 3;
         const bool run = w.play.PlayCategory == 1 && step.Frame == 4;
         if (w.game.PlayCount >= 6 && ((pass && keptPass++ == 4) || (run && keptRun++ == 10)))

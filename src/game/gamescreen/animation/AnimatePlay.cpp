@@ -57,6 +57,7 @@ struct Drawing {
   double FlightDeltaX = 0, FlightDeltaY = 0, PassMissOffset = 0;
   double FrameSubSteps = 0;
   bool Scrimmage = false;  // runs and passes
+  const FieldScene* Start = nullptr;  // the play's starting field (the captions' colours)
 
   Drawing(World& world, AnimationState& state) : w(world), st(state), a(state.Plan) {}
 
@@ -432,11 +433,17 @@ void RunFrame(Drawing& d, int f) {
     CueStepAfter(w, cues, f, s);
     // A pop-up stands no longer than its drawing step.
     d.Now.PopUp.Shown = false;
+    // The result captions as the throw ends: the interception at the close of its flight and
+    // of the frame after, the completion over the flight's last two steps.
+    const bool throwFrame = flight && d.Scrimmage && f + 1 == a.CatchFrame;
+    if (interception && closing && (throwFrame || f == a.CatchFrame)) ShowInterceptionCaption(w, *d.Start, d.Now);
+    if (p.PassResultCode == "C" && throwFrame && s >= d.FrameSubSteps - 1) ShowCompletionCaption(w, *d.Start, d.Now);
   }
   CueFrameEnd(w, cues, f);
   // The end of the frame.
   d.Now.BallBorder = kBlack;
   d.Now.BallHeight = Twips(d.BallHeight);
+  if (p.PassResultCode == "K" && f == a.AnimationFrameCount && d.Scrimmage) ShowSackCaption(w, *d.Start, d.Now);
   if (f == d.st.PenaltyFlagFrame && d.Scrimmage) {
     const std::string& foul = w.penalty.PlayFoulKind;
     if (foul == "INTENTIONAL GROUNDING" || foul == "LATE HIT ON QB") d.Now.FlagLeft = d.Now.Offense[6].Left;
@@ -620,6 +627,7 @@ void AnimatePlay(World& w) {
   // 2-3.
   if (scrimmage && w.narration.SnapLineIndex < 3) w.narration.SnapLineIndex = 3;
   st.PenaltyFlagFrame = 0;
+  st.SackCaptionShown = st.InterceptionCaptionShown = st.CompletionCaptionShown = false;
   st.ReplayOffenseSide = p.OffenseSide;
   st.ReplayDefenseSide = p.DefenseSide;
   st.ReplayFieldExpanded = w.screen.ExpandedFieldActive == 1 ? 1 : 0;
@@ -628,6 +636,7 @@ void AnimatePlay(World& w) {
   const FieldScene start = ComputeHorizontalField(w, reference);
   Drawing d(w, st);
   d.Scrimmage = scrimmage;
+  d.Start = &start;
   d.W = static_cast<double>(start.Width);
   d.H = static_cast<double>(start.Height);
   const SceneItem* ball = start.Find("ball");
@@ -740,6 +749,12 @@ void AnimatePlay(World& w) {
   else if (cat == 3) BuildPuntPaths(w);
   else if (cat == 4 || cat == 6) SetupKickPaths(w);
   else if (cat == 5) BuildKickoffPaths(w);
+
+  // 20. A fumble's return, unless the kick was blocked.
+  if (w.kick.KickResult != "BK") {
+    if (p.FumbleFlag == "D") ExtendFumbleLost(w);
+    else if (p.FumbleFlag == "O") ExtendFumbleKept(w);
+  }
   // 21. Direct snaps.
   if (p.SpecialFormation == 7 || p.SpecialFormation == 5) a.BallHolderByFrame[1] = a.BallHolderByFrame[2] = 1;
   if (p.SpecialFormation == 6) a.BallHolderByFrame[1] = a.BallHolderByFrame[2] = w.program.Formations.FormationRunningBacks[OffenceTable(w)] + 1;

@@ -25,6 +25,19 @@ constexpr int kPathFrames = 60;       // frames 0..60 of the path tables
 constexpr double kLateralLimit = 25;  // planned laterals lie within +-25 yards
 constexpr long kReplayFrames = 9999;  // the replay record's room
 
+// The caption box over the ball (a result's pop-up): its text, place and colours.
+struct AnimationCaption {
+  bool Shown = false;
+  std::string Text;
+  long Left = 0;
+  long Top = 0;
+  long Width = 0;
+  long Height = 0;
+  WinColor Back = kWhite;
+  WinColor Fore = kBlack;
+  WinColor Border = kBlack;
+};
+
 // One box on the field in a drawing step: its place in reference twips.
 struct AnimatedBox {
   long Left = 0;
@@ -50,6 +63,7 @@ struct AnimationStep {
   long FlagLeft = 0;
   long FlagTop = 0;
   PopUpBox PopUp;                    // a name or a result over the ball (not replayed)
+  AnimationCaption Caption;          // Olab 0, shown only while a caption holds the play
 };
 
 // The plan of one play, in yards (X downfield of the line in the offence's direction, Y
@@ -118,6 +132,10 @@ struct AnimationState {
   bool Running = false;     // an animation or a replay is being drawn
   AnimationCanvas* Canvas = nullptr;  // the open window's field; none headless
   CueState Cues;            // the commentary's guards of the animation being drawn
+  // Each result caption shows at most once a play.
+  bool SackCaptionShown = false;
+  bool InterceptionCaptionShown = false;
+  bool CompletionCaptionShown = false;
 };
 
 // Paints the drawing steps: the game window's field while one is open, nothing headless.
@@ -153,6 +171,9 @@ void PlanDefenseMoves(World& w);
 void BuildKickoffPaths(World& w);
 void BuildPuntPaths(World& w);
 void SetupKickPaths(World& w);
+// A fumble's return appended to the plan: recovered by the defence, or kept by the offence.
+void ExtendFumbleLost(World& w);
+void ExtendFumbleKept(World& w);
 // Frame 0 of the plan from the start spots of the horizontal field's scene, frames 2.. -99.
 void SeedPlanFromScene(World& w, const FieldScene& start);
 
@@ -160,6 +181,13 @@ void SeedPlanFromScene(World& w, const FieldScene& start);
 // frame `frame`, rounded half to even.
 double StageFactor(int frame, bool flightFrame);
 int FramePauseMs(int chalkboardSpeed, int frame, bool flightFrame);
+
+// The result captions over the ball: each sets the caption of `now` once a play, paints it,
+// holds it for the chosen pause and hides it again. `start` is the play's starting field (the
+// boxes' colours and sizes); nothing shows where its pop-up kind is not chosen.
+void ShowSackCaption(World& w, const FieldScene& start, AnimationStep& now);
+void ShowInterceptionCaption(World& w, const FieldScene& start, AnimationStep& now);
+void ShowCompletionCaption(World& w, const FieldScene& start, AnimationStep& now);
 
 // The steps of the last animation, one line each (the golden form).
 std::string AnimationStepsText(const std::vector<AnimationStep>& steps);

@@ -1,5 +1,5 @@
 // The game window's field during the play animation: each drawing step's boxes, ball, halo,
-// flag and pop-up, from the planner's reference twips to the window's field.
+// flag, pop-up and caption, from the planner's reference twips to the window's field.
 
 #include <cmath>
 
@@ -95,6 +95,15 @@ void GameForm::AnimationPaint(const AnimationStep& step) {
     popUp.Fore = own->Fore;
   }
   popUp.Bold = true;
+  // The result caption over the ball, in the colours of the side that made the play.
+  SceneItem& caption = EnsureItem(Field, "caption");
+  caption.Text = step.Caption.Text;
+  caption.Width = step.Caption.Shown ? std::lround(step.Caption.Width * sx) : 0;
+  caption.Height = step.Caption.Shown ? std::lround(step.Caption.Height * sy) : 0;
+  place(caption, step.Caption.Left, step.Caption.Top);
+  caption.Back = step.Caption.Back;
+  caption.Fore = step.Caption.Fore;
+  caption.Bold = true;
   if (FieldChanged) FieldChanged();
   else Notify();
 }
