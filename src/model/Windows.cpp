@@ -35,6 +35,7 @@ const char* FormName(FormId form) {
     // The roster window's lineup windows and the coach password check.
     TF_FORM(FBLineup) TF_FORM(FBScheduledGamesOff) TF_FORM(USAGEFORM) TF_FORM(FbStartingQuarterbacks)
     TF_FORM(FBMoveMultiplePlayers) TF_FORM(FbFlexLineups) TF_FORM(PASSWORDCHECK)
+    TF_FORM(FbHighlightSettings)
 #undef TF_FORM
   }
   return "";
