@@ -77,6 +77,7 @@ void DualMonitorWindow::paintEvent(QPaintEvent*) {
   const TwipScale scale;
   const QRect box = scale.Rect(form_.BoxPicture);
   p.fillRect(box, Qt::white);
+  p.setClipRect(box);  // a long line never runs over the grids
   QFont font = DesktopFont("Courier New", form_.BoxPicture.FontSize);
   p.setFont(font);
   p.setPen(Qt::black);

@@ -154,6 +154,7 @@ class HighlightWindows : public QObject {
     form.DisplayFieldPlayers();
     window.Sync();
     const QRect before = window.Field()->geometry();
+    Keep(window, "ExpandedField-before-1280");
     ExpandFieldForVideo(w);
     window.Sync();
     QCOMPARE(window.Field()->width(), 1280);
@@ -190,7 +191,7 @@ class HighlightWindows : public QObject {
     auto* fumbles = qobject_cast<QCheckBox*>(dialog.Widget("FumblesCheck"));
     QVERIFY(fumbles != nullptr);
     const int before = w->program.BBsetup.HighlightFumbles.Get();
-    QTest::mouseClick(fumbles, Qt::LeftButton);
+    QTest::mouseClick(fumbles, Qt::LeftButton, {}, QPoint(8, fumbles->height() / 2));  // on its box
     QCOMPARE(static_cast<int>(w->program.BBsetup.HighlightFumbles.Get()), before);
     QTest::mouseClick(qobject_cast<QPushButton*>(dialog.Widget("OkCommand")), Qt::LeftButton);
     QCOMPARE(static_cast<int>(w->program.BBsetup.HighlightFumbles.Get()), before == 0 ? 1 : 0);
