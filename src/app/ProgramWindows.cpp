@@ -34,6 +34,7 @@
 #include "ui/settings/SettingsDialog.h"
 #include "ui/teamadmin/TeamAdminWindows.h"
 #include "game/settings/GamePreferences.h"
+#include "game/settings/HighlightSettings.h"
 #include "game/settings/RulesMenu.h"
 
 namespace tf {
@@ -150,6 +151,13 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
                                                      form.ShowScenario = ScenarioOpener(world, mainWindow);
                                                    });
   RegisterKeptForm<RulesMenuForm, RulesMenuDialog>(windows, FormId::RULESMENU, mainWindow);
+  // The highlight settings (FbHighlightSettings), opened from the preferences.
+  windows.Register(FormId::FbHighlightSettings, [mainWindow](World& world) {
+    HighlightSettingsForm form(world);
+    form.Form_Load();
+    SettingsDialog dialog(form, *world.services.Prompt, mainWindow);
+    dialog.exec();
+  });
 
   // League folders and league archives: SETUPFORM, BLANKLEAGUE, FBZIPLEAGUEFILES,
   // FBInstallSeasonFromZip.

@@ -45,8 +45,8 @@ class GameView {
   virtual void DisplayLineupGrid(World& w) = 0;
   virtual void DisplayInsetLineupGrid(World& w) = 0;
   virtual void DisplayWaitPanel(World& w) = 0;
-  // Switches to the enlarged field for the play's animation; sets ExpandedFieldActive when it
-  // did, and RestoreFieldAfterExpand puts the field back.
+  // Paint the field enlarged for the play's animation and put it back: the logic
+  // (ExpandFieldForVideo in the game library) sets the flags and the layout, then calls these.
   virtual void ExpandFieldForVideo(World& w) = 0;
   virtual void RestoreFieldAfterExpand(World& w) = 0;
   virtual void AnimatePlay(World& w) = 0;

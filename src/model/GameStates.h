@@ -1434,6 +1434,12 @@ struct GameScreenState {
   // --- group: narration ---
 
   // --- group: completion ---
+
+  // The expanded field of the play animation: the layout and situation before it, and the
+  // replay's mark around its own expansion.
+  int SavedFieldLayout = 0;
+  std::string SavedGameSituation;
+  int ReplayInProgress = 0;
 };
 
 // ---------------------------------------------------------------------------------------

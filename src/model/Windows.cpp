@@ -41,6 +41,7 @@ const char* FormName(FormId form) {
     // The game's ten-minute ticker and the box picture.
     TF_FORM(FBTicker2011) TF_FORM(FbBox2013)
     TF_FORM(FBScout)
+    TF_FORM(FbHighlightSettings)
 #undef TF_FORM
   }
   return "";

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -66,6 +67,8 @@ enum class FormId {
   FBTicker2011, FbBox2013,
   // The team scouting report, opened from the roster window and the game window.
   FBScout,
+  // The highlight settings, opened from the preferences.
+  FbHighlightSettings,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.
@@ -175,12 +178,23 @@ class ScreenMeasures {
  public:
   virtual ~ScreenMeasures() = default;
   virtual ScreenSize Primary() = 0;
+  // The second screen: its top-left corner on the desktop and its size, in pixels; none when
+  // the desktop has one screen (as headless).
+  struct Place {
+    int LeftPixels = 0;
+    int TopPixels = 0;
+    int WidthPixels = 0;
+    int HeightPixels = 0;
+  };
+  virtual std::optional<Place> Second() { return std::nullopt; }
 };
 
 class FixedScreen final : public ScreenMeasures {
  public:
   ScreenSize Primary() override { return Size; }
   ScreenSize Size;
+  std::optional<Place> Second() override { return SecondScreen; }
+  std::optional<Place> SecondScreen;  // tests give a second screen here
 };
 
 // Picture files: whether a file is a picture the program can show. A missing file, an

@@ -24,6 +24,16 @@ ScreenSize QtScreenMeasures::Primary() {
   return {size.width(), size.height(), 15, 15};
 }
 
+std::optional<ScreenMeasures::Place> QtScreenMeasures::Second() {
+  const QScreen* primary = QGuiApplication::primaryScreen();
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    if (screen == primary) continue;
+    const QRect r = screen->geometry();
+    return Place{r.left(), r.top(), r.width(), r.height()};
+  }
+  return std::nullopt;
+}
+
 QString DesktopFontFamily(const std::string& family) {
   if (EqualsNoCase(family, "Arial")) return QStringLiteral("Liberation Sans");
   if (EqualsNoCase(family, "Courier New")) return QStringLiteral("Liberation Mono");

@@ -15,6 +15,7 @@ namespace tf {
 class QtScreenMeasures final : public ScreenMeasures {
  public:
   ScreenSize Primary() override;
+  std::optional<Place> Second() override;
 };
 
 // A font family as the program names it, on the desktop: the three standard families map to

@@ -356,8 +356,8 @@ void GameSetupForm::BuildMisc() {
     if (p.Kind == K::Check) Add(K::Check, p.Name, p.Caption);
     else AddLabelled(p.Kind, p.Name, "", p.Caption);
   }
-  // The highlight-settings window is not part of the program yet: its button stays disabled.
-  Add(K::Command, "HighlightSettingsCommand", "Highlight Settings").Enabled = false;
+  // The highlight-settings window; its button works once the window is registered.
+  Add(K::Command, "HighlightSettingsCommand", "Highlight Settings");
   for (const char* name : {"OpeningLeadersList", "OpeningLeadersList.Label", "SideBySideOption", "ExpandedOption", "TraditionOption"})
     (*this)[name].KeepDesignSize = true;
 }
@@ -473,6 +473,7 @@ void GameSetupForm::InstallHandlers() {
     w.services.Windows.Open(w, FormId::FbCustomSound);
     Form_Activate();
   });
+  On("HighlightSettingsCommand", [&w] { w.services.Windows.Open(w, FormId::FbHighlightSettings); });
   On("Command2", [this] { Command2_Click(); });
   On("Command1", [this] { Command1_Click(); });
 }
@@ -494,6 +495,7 @@ void GameSetupForm::Form_Load() {
   FillList("PopUpList", {"Ballcarrier", "Passer", "Receiver", "Defense", "Special Teams"});
   Enable("GameTypeFrame", false);
   Enable("CustomSoundsCommand", w_.services.Windows.Has(FormId::FbCustomSound));
+  Enable("HighlightSettingsCommand", w_.services.Windows.Has(FormId::FbHighlightSettings));
   Tab_Click(0);
   const ScreenSize screen = w_.services.Screen->Primary();
   w_.program.ScreenWidthPixels = screen.WidthPixels;

@@ -46,8 +46,8 @@ void PaintGrid(QPainter& p, const AnalysisGridView& g) {
 
 }  // namespace
 
-AnalysisPanelWidget::AnalysisPanelWidget(const AnalysisPanelView& panel, QWidget* parent)
-    : QWidget(parent), panel_(panel) {}
+AnalysisPanelWidget::AnalysisPanelWidget(const AnalysisPanelView& panel, QWidget* parent, const Control* highlight)
+    : QWidget(parent), panel_(panel), highlight_(highlight) {}
 
 void AnalysisPanelWidget::PaintLabel(QPainter& p, const Control& c, const QRect& r, bool wrap) {
   if (!c.Visible) return;
@@ -87,6 +87,10 @@ void AnalysisPanelWidget::paintEvent(QPaintEvent*) {
   impact.Box.Left -= dx;
   impact.Box.Top -= dy;
   PaintGrid(p, impact);
+  // The highlight box stands on the tab page under the picture.
+  if (highlight_ != nullptr && highlight_->Visible) {
+    PaintLabel(p, *highlight_, Pixels(*highlight_));
+  }
 }
 
 }  // namespace tf

@@ -12,7 +12,9 @@ class AnalysisPanelWidget final : public QWidget {
   Q_OBJECT
 
  public:
-  explicit AnalysisPanelWidget(const AnalysisPanelView& panel, QWidget* parent = nullptr);
+  // `highlight`, when given, is the highlight box: a label in twips of the tab page itself.
+  explicit AnalysisPanelWidget(const AnalysisPanelView& panel, QWidget* parent = nullptr,
+                               const Control* highlight = nullptr);
   // Paints a control of the panel: its back colour, its caption and its border.
   static void PaintLabel(class QPainter& p, const Control& c, const QRect& r, bool wrap = false);
 
@@ -21,6 +23,7 @@ class AnalysisPanelWidget final : public QWidget {
 
  private:
   const AnalysisPanelView& panel_;
+  const Control* highlight_;
 };
 
 }  // namespace tf

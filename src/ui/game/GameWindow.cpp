@@ -18,6 +18,7 @@
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
 #include "ui/game/AnalysisPanelWidget.h"
+#include "ui/game/DualMonitorWindow.h"
 #include "ui/game/TimeoutDialogs.h"
 #include "ui/game/AudibleDialogSkin.h"
 #include "ui/game/HoverCard.h"
@@ -515,7 +516,15 @@ void GameWindow::Sync() {
   for (std::size_t m : {std::size_t{3}, std::size_t{4}})
     for (const MenuItem& item : form_.Menus[m].Items)
       if (auto it = actions_.find(item.Name); it != actions_.end()) it->second->setEnabled(item.Usable());
+  // The expanded field of the play animation lies over the panels.
+  if (w_.screen.ExpandedFieldActive == 1) field_->raise();
   SyncHistoryButtons();
+  // The second-monitor window, shown while the refresh keeps it up.
+  const bool dualShown = form_.DualMonitor.Visible && w_.game.DualMonitorShown == 1;
+  if (dual_ == nullptr && dualShown) {
+    dual_ = new DualMonitorWindow(form_.DualMonitor, [this](const std::function<void()>& step) { Run(step); }, this);
+  }
+  if (dual_ != nullptr) dual_->Sync(dualShown);
   scoreboard_->update();
   field_->update();
   pbp_->update();
@@ -534,7 +543,8 @@ void GameWindow::BuildHistoryButtons() {
   connect(clockTimeout_, &QPushButton::clicked, this,
           [this] { Run([this] { form_.ClockRunningTimeoutCommand_Click(); }); });
   // The analysis panel is the information tab's first page ("%").
-  analysis_ = new AnalysisPanelWidget(form_.Analysis, info_ != nullptr ? info_->widget(0) : this);
+  analysis_ = new AnalysisPanelWidget(form_.Analysis, info_ != nullptr ? info_->widget(0) : this,
+                                      &form_.Highlight.HighlightLabel2011);
   form_.RunTimeoutOptions = [this](TimeoutOptionsForm& options) {
     TimeoutOptionsDialog dialog(options, *w_.services.Prompt, this);
     dialog.exec();

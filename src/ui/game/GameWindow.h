@@ -113,6 +113,8 @@ class GameWindow final : public QWidget {
   OffensivePanelWidget* OffensePanel() const { return offense_; }
   // --- Defensive play-calling panel ---
   class DefensePanelWidget* DefensePanelSkin() const { return defense_; }
+  // --- The second-monitor window (none before the preference first shows it) ---
+  class DualMonitorWindow* DualMonitorSkin() const { return dual_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -154,6 +156,8 @@ class GameWindow final : public QWidget {
   class DefensePanelWidget* defense_ = nullptr;
   // --- Quick substitution and the box-score hover panel ---
   class BoxScoreHoverPanel* boxHover_ = nullptr;
+  // --- The second-monitor window, a window of its own ---
+  class DualMonitorWindow* dual_ = nullptr;
 
   bool resizePosted_ = false;
   bool closing_ = false;

@@ -192,8 +192,8 @@ void SettingsDialog::closeEvent(QCloseEvent* event) {
 }
 
 void SettingsDialog::reject() {
-  // Escape is the Cancel button.
-  if (form_.Visible) Run([this] { form_.UserCommand("Command1"); });
+  // Escape is the Cancel button, where the window has one.
+  if (form_.Visible && form_.Has("Command1")) Run([this] { form_.UserCommand("Command1"); });
   form_.Visible = false;
   QDialog::reject();
 }

@@ -349,5 +349,15 @@ TEST_F(GamePreferencesTest, LoadSizesTheWindowAndFillsTheLists) {
   EXPECT_EQ(form()["BackgroundCrowdScroll"].Width, GameSetupForm(*w_)["BackgroundCrowdScroll"].Width);
 }
 
+TEST_F(GamePreferencesTest, HighlightSettingsOpenOnceRegistered) {
+  EXPECT_FALSE(form()["HighlightSettingsCommand"].Enabled) << "no such window yet";
+  int opened = 0;
+  w_->services.Windows.Register(FormId::FbHighlightSettings, [&opened](World&) { ++opened; });
+  form().Form_Load();
+  EXPECT_TRUE(form()["HighlightSettingsCommand"].Enabled);
+  form().UserCommand("HighlightSettingsCommand");
+  EXPECT_EQ(opened, 1);
+}
+
 }  // namespace
 }  // namespace tf

@@ -135,12 +135,15 @@ TEST(PlayHistoryPanel, ReplayNeedsARecordedPlayOnTheHorizontalField) {
     ExpandCounter view;
     w->services.View = &view;
     w->program.BBsetup.FieldLayout = static_cast<std::uint8_t>(c.FieldLayout);
+    w->program.BBsetup.ExpandFieldDuringVideo = 1;
+    w->program.BBsetup.ChalkboardOnHorizontal = 1;
     w->screen.ReplayFrameCount = c.Frames;
     GameForm form(*w);
     form.PreviousCommand_Click(c.Index);
     EXPECT_EQ(view.Expanded, c.Expanded);
     EXPECT_EQ(view.Restored, c.Expanded);
-    EXPECT_FALSE(form.ReplayInProgress);
+    EXPECT_EQ(w->screen.ReplayInProgress, 0);
+    EXPECT_EQ(w->screen.ExpandedFieldActive, 0);
     EXPECT_EQ(w->narration.ReviewPlayNumber, 3);
     w->services.View = &w->services.HeadlessView;
   }

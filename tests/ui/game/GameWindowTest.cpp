@@ -515,7 +515,10 @@ class GameWindowBinding : public QObject {
     QFETCH(int, chalkboard);
     constexpr std::uint64_t kSeed = 11;
     auto display = [chalkboard](World& world) {
+      // The chalkboard of the horizontal field: the expansion before each play takes
+      // ChalkboardOn from it.
       world.program.BBsetup.ChalkboardOn = static_cast<std::uint8_t>(chalkboard);
+      world.program.BBsetup.ChalkboardOnHorizontal = static_cast<std::uint8_t>(chalkboard);
       world.program.BBsetup.FieldLayout = 0;
       // Every kind of pop-up, so the names over the ball are drawn too.
       for (int i = 0; i < 5; ++i) world.program.BBsetup.PopUpResults[i] = 1;

@@ -11,6 +11,7 @@
 #include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/PlayBox.h"
+#include "game/gamescreen/window/ExpandedField.h"
 #include "game/narration/Narration.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
@@ -146,7 +147,7 @@ PlayBoxStep RefreshPlayBox(World& w) {
   GameState& g = w.game;
   PlayState& p = w.play;
   const bool displayOn = !DisplayOff(w);
-  if (w.screen.ExpandedFieldActive == 1 && displayOn) w.services.View->RestoreFieldAfterExpand(w);
+  if (w.screen.ExpandedFieldActive == 1 && displayOn) RestoreFieldAfterExpand(w);
   if (displayOn && p.Down < 4 && g.GameInProgress == "Y" && g.GameOverFlag != "Y") PlayAmbientCrowdSound(w);
   DropDoubledSeparator(w.program.PlayerPhotoFolder);
   if (w.screen.SpecialCommandCaptions[1] == "Continue With Extra Point" || w.completion.AutoplayExitRequested == 1) {

@@ -14,6 +14,7 @@
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/run/RunFormulas.h"
+#include "game/gamescreen/window/ExpandedField.h"
 #include "game/narration/Narration.h"
 #include "support/Numbers.h"
 
@@ -401,7 +402,7 @@ void RunExtraPointPlay(World& w) {
   const int side = Offence(w);
   const int kicker = w.sides[side].ExtraPointKicker;
 
-  if (DisplayOn(w)) w.services.View->ExpandFieldForVideo(w);
+  if (DisplayOn(w)) ExpandFieldForVideo(w);
   if (p.Quarter > 4) g.OvertimePossessionDone[side] = 1;
   const bool keepTry = KeepTry(w);
   const TryTime time = TimeOfTry(w);

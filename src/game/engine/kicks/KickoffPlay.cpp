@@ -15,6 +15,7 @@
 #include "game/engine/kicks/SpecialTeams.h"
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
+#include "game/gamescreen/window/ExpandedField.h"
 #include "game/narration/Narration.h"
 #include "game/rosters/Lineups.h"
 #include "support/Numbers.h"
@@ -112,7 +113,7 @@ std::string KickCaption(const std::string& call, int toGoalLine, const char* dee
 // --- step 1: both entries ------------------------------------------------------------------
 
 void EnterKickoff(World& w) {
-  if (DisplayOn(w) && w.screen.ExpandedFieldActive != 1) w.services.View->ExpandFieldForVideo(w);
+  if (DisplayOn(w) && w.screen.ExpandedFieldActive != 1) ExpandFieldForVideo(w);
   w.kick.KickPlayRunning = 1;
   if (Left(w.play.OffensivePlayCall, 4) != "KICK") w.play.OffensivePlayCall = "KICKDEEP";
   w.penalty.StatsPending = "Y";

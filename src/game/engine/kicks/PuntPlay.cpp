@@ -17,6 +17,7 @@
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
+#include "game/gamescreen/window/ExpandedField.h"
 #include "game/narration/Narration.h"
 #include "game/rosters/Lineups.h"
 #include "support/Numbers.h"
@@ -108,7 +109,7 @@ void OpenPunt(World& w) {
   }
   if (DisplayOn(w)) {
     CheckSituationSave(w);
-    w.services.View->ExpandFieldForVideo(w);
+    ExpandFieldForVideo(w);
   }
   PenaltyState& pen = w.penalty;
   pen.PenaltyFlag = "N";

@@ -13,6 +13,7 @@
 #include "game/engine/run/RunFormulas.h"
 #include "game/engine/scrimmage/ScrimmageCommon.h"
 #include "game/engine/scrimmage/ScrimmageSteps.h"
+#include "game/gamescreen/window/ExpandedField.h"
 #include "game/narration/Narration.h"
 #include "support/Numbers.h"
 
@@ -35,7 +36,7 @@ bool IsFumbledKickSnap(const std::string& call) {
 void ShowFieldBeforeSnap(World& w) {
   w.screen.ExpandedFieldActive = 0;
   if (!DisplayOn(w)) return;
-  w.services.View->ExpandFieldForVideo(w);
+  ExpandFieldForVideo(w);
   if (w.screen.ExpandedFieldActive != 1) w.services.View->DisplayFieldPlayers(w);
   w.services.Pace->Pause(250);
 }

@@ -78,8 +78,9 @@ MenuItem Item(const std::string& name, const std::string& caption) {
 
 }  // namespace
 
-GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), QuickSub(w), w_(w) {
+GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), QuickSub(w), DualMonitor(w), w_(w) {
   crowdRandom_.SeedFromClock();
+  highlightRandom_.SeedFromClock();
   BuildMenus();
   // Offensive play-calling panel: its calls run inside the window's procedures.
   Offense.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
@@ -489,9 +490,11 @@ void GameForm::RefreshGameScreen() {
   PlayClockLabel.Left = Scoreboard.PlayClock.Left;
   PlayClockLabel.Top = Scoreboard.PlayClock.Top;
   RefreshAnalysisPanel();  // the play analysis panel
+  ShowHighlightFact();
   RefreshMenus();
   if (w_.net.InternetHosting == "Y" && LocalRefreshOnly != 1) w_.services.Peer->SendScoreboard(w_);
   DisplayInfoTab();
+  ShowDualMonitor();
   Notify();
 }
 
@@ -861,10 +864,12 @@ void GameForm::StopTimers() {
   ambienceOn_ = false;
 }
 
-void GameForm::WithCrowdRandom(const std::function<void()>& step) {
+void GameForm::WithCrowdRandom(const std::function<void()>& step) { WithShowRandom(crowdRandom_, step); }
+
+void GameForm::WithShowRandom(Generator& source, const std::function<void()>& step) {
   RandomSource* game = w_.program.Random;
   const int slot = w_.narration.SoundSlot;
-  w_.program.Random = &crowdRandom_;
+  w_.program.Random = &source;
   try {
     step();
   } catch (...) {

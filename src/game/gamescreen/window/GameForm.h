@@ -17,7 +17,9 @@
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/panels/DefensePanel.h"
 #include "game/gamescreen/window/AnalysisPanels.h"
+#include "game/gamescreen/window/DualMonitor.h"
 #include "game/gamescreen/window/FieldScene.h"
+#include "game/gamescreen/window/HighlightBox.h"
 #include "game/gamescreen/window/HoverBox.h"
 #include "game/gamescreen/window/InGameReports.h"
 #include "game/gamescreen/window/InGameDialogForms.h"
@@ -185,7 +187,6 @@ class GameForm {
   Control ClockRunningTimeoutCommand;
   Control ClockRunningLabel;
   Arr<Control, 0, 2> RecentPBPCommand;
-  bool ReplayInProgress = false;
   // The in-game reports: the box score so far, the play-by-play list, the injuries.
   void BoxScoreReport_Click();
   void PbpReport_Click();
@@ -270,6 +271,16 @@ class GameForm {
   void MouseOverBoxScore();
   void HideMouseOverBoxPicture();
   // --- end of quick substitution ---
+  // --- The highlight box on the information tab's first page, picked at each refresh ---
+  HighlightBoxView Highlight;
+  void ShowHighlightFact();
+  // The second-monitor window, shown and filled at each refresh while the preference is on.
+  DualMonitorForm DualMonitor;
+  void ShowDualMonitor();
+  // The field as wide as the window for the play's animation, and the layout put back (the
+  // flags and the layout preference are set by ExpandFieldForVideo, ExpandedField.h).
+  void PaintExpandedField();
+  void PaintRestoredField();
 
   // Whether a play runs inside one of this window's procedures just now.
   bool PlayRunning() const { return running_ > 0; }
@@ -294,6 +305,8 @@ class GameForm {
   void RunGame(const std::function<void()>& step);
   // Runs a sound step of the crowd on the crowd's own random source.
   void WithCrowdRandom(const std::function<void()>& step);
+  // Runs a step that draws for show alone on the given source instead of the game's.
+  void WithShowRandom(Generator& source, const std::function<void()>& step);
   void Notify();
   void BuildMenus();
   FieldFrame CurrentFieldFrame() const;
@@ -312,6 +325,9 @@ class GameForm {
   // so its draws in the game's source would make no two showings of a seed the same game.
   Generator crowdRandom_;
   bool ambienceOn_ = false;
+  // The highlight box picks its fact from a source of its own: the headless game has no box,
+  // so its draws in the game's source would make a watched game another game.
+  Generator highlightRandom_;
   bool timersOn_ = false;
   // The timeout windows and the history panel: the question is not shown twice at once.
   bool questionShown_ = false;
@@ -349,6 +365,8 @@ class GameWindowView : public HeadlessGameView {
   void SetFbPlayCallingBox(World&) override;
   void SetGameWindowEnabled(World&, bool enabled) override;
   void DisplayWaitPanel(World&) override;  // the internet wait panel
+  void ExpandFieldForVideo(World&) override;
+  void RestoreFieldAfterExpand(World&) override;
   void ShowWindow(World& w, EngineWindow window) override;
   void HideWindow(World& w, EngineWindow window) override;
 

@@ -214,13 +214,10 @@ void GameForm::ScoreboardLabel_MouseMove(int index) {
   MouseOverBoxScore();
 }
 
-void GameForm::MouseOverBoxScore() {
-  World& w = w_;
-  if (MouseOverBoxPicture.Visible) return;
-  Defense.MatchupPicture.Visible = false;
-  if (TurnGuardRefuses()) return;
+std::vector<std::string> CompactBoxScoreLines(World& w) {
   const Scratch keep = w.scratch;
   const std::string path = WorkFile(w);
+  std::vector<std::string> lines;
   try {
     w.completion.CompactBoxScore = 1;
     w.scratch.StatLineMode = 3;
@@ -241,6 +238,25 @@ void GameForm::MouseOverBoxScore() {
       PrintSideBySidePlayerStats(w);
     }
     out.SaveTo(path);
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    lines = TextLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  } catch (...) {
+    w.completion.CompactBoxScore = 0;
+    w.scratch = keep;
+    throw;
+  }
+  w.completion.CompactBoxScore = 0;
+  w.scratch = keep;
+  return lines;
+}
+
+void GameForm::MouseOverBoxScore() {
+  World& w = w_;
+  if (MouseOverBoxPicture.Visible) return;
+  Defense.MatchupPicture.Visible = false;
+  if (TurnGuardRefuses()) return;
+  try {
+    const std::vector<std::string> lines = CompactBoxScoreLines(w);
     MouseOverBoxPicture.Visible = true;
     MouseOverBoxPicture.Width = 0.7 * Width;
     MouseOverBoxPicture.Height = 0.95 * Height - Picture1.Height - 200;
@@ -248,16 +264,13 @@ void GameForm::MouseOverBoxScore() {
     MouseOverBoxPicture.Top = Picture1.Height;
     BoxScoreHoverLines.clear();
     w.report.ReportLines.clear();
-    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-    for (std::string line : TextLines(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()))) {
+    for (std::string line : lines) {
       line.resize(100, ' ');
       BoxScoreHoverLines.push_back(" " + line);
     }
   } catch (const std::exception&) {
     // A box score that cannot be written or read back shows no panel.
   }
-  w.completion.CompactBoxScore = 0;
-  w.scratch = keep;
   Notify();
 }
 

@@ -44,4 +44,9 @@ std::vector<std::string> StoredBoxLines(const std::string& path);
 // begins "GAME" (in any case) or the box file's end marker, at most 500.
 std::vector<std::string> BoxReportLines(const std::vector<std::string>& boxLines);
 
+// The box score so far as the game window's panels show it: printed compact (CompactBoxScore
+// 1, today's lines, the preferences' style) to the report work file and read back line by
+// line. The scratch values it sets are put back; a file that cannot be written or read throws.
+std::vector<std::string> CompactBoxScoreLines(World& w);
+
 }  // namespace tf

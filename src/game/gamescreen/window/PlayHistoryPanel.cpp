@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "data/Setup.h"
+#include "game/gamescreen/window/ExpandedField.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/narration/Narration.h"
 #include "model/World.h"
@@ -96,11 +97,16 @@ void GameForm::PreviousCommand_Click(int index) {
   NarrationState& n = w_.narration;
   if (index == 1) {
     if (w_.program.BBsetup.FieldLayout != 0 || w_.screen.ReplayFrameCount < 1) return;
-    ReplayInProgress = true;
-    w_.services.View->ExpandFieldForVideo(w_);
+    GameScreenState& s = w_.screen;
+    s.ReplayInProgress = 1;
+    ExpandFieldForVideo(w_);
     ReplayLastPlay(w_);  // the play animation's recorded steps
-    ReplayInProgress = false;
-    w_.services.View->RestoreFieldAfterExpand(w_);
+    s.ReplayInProgress = 0;
+    // The replay puts back the situation its expansion kept, and the window's layout.
+    if (s.ExpandedFieldActive == 1) {
+      w_.game.GameSituation = s.SavedGameSituation;
+      RestoreFieldAfterExpand(w_);
+    }
     return;
   }
   if (index != 0) return;
