@@ -32,7 +32,7 @@ class GridStrip final : public QWidget {
       const QRect cell(x, 0, wide, height() - 1);
       painter.fillRect(cell, back);
       painter.setPen(QColor(128, 128, 128));
-      painter.drawRect(cell);
+      painter.drawRect(cell.adjusted(0, 0, -1, 0));
       painter.setPen(fore);
       const QString text = ToQt(grid_.Cells.Cell(0, static_cast<long>(c)));
       painter.drawText(cell.adjusted(2, 0, -2, 0), Qt::AlignVCenter | Qt::AlignLeft,

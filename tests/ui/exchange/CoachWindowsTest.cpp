@@ -2,6 +2,7 @@
 // window's main path from its widgets to its form model, with a picture of each window kept
 // in the build folder.
 
+#include <QAction>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -15,11 +16,14 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
+#include "lineupwindows/GamePlanWindow.h"
+#include "model/Windows.h"
 #include "rosterwindow/EditPlayerNames.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "ui/common/ListBinding.h"
 #include "ui/exchange/CoachWindows.h"
+#include "ui/gameplan/GamePlanWindow.h"
 #include "ui/roster/EditPlayerNamesWindow.h"
 
 namespace tf {
@@ -137,6 +141,45 @@ class CoachWindows : public QObject {
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(w.sides[1].Players[1].FullName.Get()), QStringLiteral("Newman,Pat"));
     QCOMPARE(QString::fromStdString(w.sides[1].Players[1].ShortName.Get()), QStringLiteral("Newman"));
+  }
+
+  void gamePlanCoachMenuExportsAndImportsTheTeam() {
+    World& w = *world_;
+    w.scratch.TeamNumber = 1;
+    w.scratch.LoopSide = 1;
+    w.sides[1].SideTeamNumber = 1;
+    LoadTeam(w);
+    LoadSideLineups(w);
+    int imports = 0;
+    w.services.Windows.Register(FormId::IMPORTCOACHESFORM, [&imports](World& opened) {
+      ++imports;
+      QCOMPARE(opened.windows.CoachImportTeam, 1);
+    });
+    GamePlanForm form(w);
+    form.ShowExportOneCoach = [&w] { w.windows.CoachExportFolder = w.program.LeagueFolder; };
+    form.Form_Load();
+    form.Form_Activate();
+    GamePlanDialog dialog(form, prompter_);
+    dialog.resize(1500, 860);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Picture(dialog, "GamePlanCoachMenu.png");
+    auto* exportMenu = dialog.findChild<QAction*>(QStringLiteral("CoachExportMenu"));
+    auto* importMenu = dialog.findChild<QAction*>(QStringLiteral("CoachImportMenu"));
+    QVERIFY(exportMenu != nullptr && importMenu != nullptr);
+    QVERIFY(exportMenu->isEnabled());
+    exportMenu->trigger();
+    QCOMPARE(QString::fromStdString(prompter_.Shown().back().Title), QStringLiteral("Manager Saved!"));
+    QVERIFY(FileExists(JoinPath(w.program.LeagueFolder, CoachFileNameFor(w, 1))));
+    importMenu->trigger();
+    QCOMPARE(imports, 1);
+    QCOMPARE(w.windows.CoachImportTeam, 0);
+    // In a game the menu cannot be used.
+    w.game.GameInProgress = "Y";
+    form.Form_Activate();
+    dialog.Refresh();
+    QVERIFY(!exportMenu->isEnabled());
+    QVERIFY(!importMenu->isEnabled());
   }
 
  private:
