@@ -82,6 +82,20 @@ void ExportShownCoach(World& w, const std::function<void()>& chooseFolder) {
 
 // ---- the export-coach window ----
 
+FormScale CoachFilesWindowScale(const World& w, double designWidth, double designHeight, double factor) {
+  const ScreenSize screen = w.services.Screen->Primary();
+  return ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX, w.program.ScreenAspectRatio,
+                   designWidth, designHeight, factor);
+}
+
+void ExportOneCoachForm::Form_Load() {
+  const FormScale scale = CoachFilesWindowScale(w_, kDesignWidth, kDesignHeight, 0.75);
+  Width = scale.Width;
+  Height = scale.Height;
+  ScaleControls(scale, {&Frame1, &Dir1Box, &Command2, &LookInDownloadsFolderCommand, &LeagueFolderCommand,
+                        &GameFolderCommand, &HighlightFolderCommand, &CancelCommand});
+}
+
 void ExportOneCoachForm::Form_Activate() { Dir1.SetPath(w_.program.LeagueFolder); }
 
 void ExportOneCoachForm::Choose(const std::string& folder) {
@@ -109,7 +123,13 @@ void ExportOneCoachForm::CancelCommand_Click() { Choose(kCancelledExport); }
 
 // ---- Export Coaches ----
 
-void ExportCoachesForm::Form_Load() { Dir1.SetPath(w_.program.LeagueFolder); }
+void ExportCoachesForm::Form_Load() {
+  const FormScale scale = CoachFilesWindowScale(w_, kDesignWidth, kDesignHeight, 0.75);
+  Width = scale.Width;
+  Height = scale.Height;
+  ScaleControls(scale, {&Label1, &List1, &Frame1, &Dir1Box, &Label2, &Command3, &Command4, &Command1, &Command2});
+  Dir1.SetPath(w_.program.LeagueFolder);
+}
 
 void ExportCoachesForm::Form_Activate() {
   for (int& mark : ExportMarks) mark = 0;

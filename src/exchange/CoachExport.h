@@ -33,12 +33,18 @@ std::string ExportOneCoach(World& w);
 // writes no coach file.
 void ExportShownCoach(World& w, const std::function<void()>& chooseFolder);
 
+// The shared layout rule of the coach files' windows: width = screen width x the smaller of
+// 0.95 and factor x the design's width-to-height ratio / ScreenAspectRatio, every control
+// scaled with it.
+FormScale CoachFilesWindowScale(const World& w, double designWidth, double designHeight, double factor);
+
 // The export-coach window: the folder a coach file goes into.
 class ExportOneCoachForm {
  public:
   explicit ExportOneCoachForm(World& w) : w_(w) {}
 
-  void Form_Load() {}
+  // Lays the window out by the shared rule with the factor 0.75.
+  void Form_Load();
   void Form_Activate();  // the folder list shows the league folder
   void LeagueFolderCommand_Click();     // "Export To League Folder"
   void GameFolderCommand_Click();       // "Export To Game Folder"
@@ -81,7 +87,9 @@ class ExportCoachesForm {
  public:
   explicit ExportCoachesForm(World& w) : w_(w) {}
 
-  void Form_Load();      // the export location shows the league folder
+  // Lays the window out by the shared rule with the factor 0.75; the export location shows
+  // the league folder.
+  void Form_Load();
   void Form_Activate();  // every mark cleared, the list filled
   void DISPLAYEXPORTTEAMS();
   void List1_DblClick(int index);

@@ -6,6 +6,7 @@
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/TeamFiles.h"
+#include "exchange/CoachExport.h"
 #include "exchange/CoachFile.h"
 #include "exchange/CoachSettingsFields.h"
 #include "game/loading/LoadTeam.h"
@@ -158,6 +159,11 @@ ImportCoachesForm::ImportCoachesForm(World& w) : w_(w) {
 }
 
 void ImportCoachesForm::Form_Load() {
+  const FormScale scale = CoachFilesWindowScale(w_, kDesignWidth, kDesignHeight, 0.85);
+  Width = scale.Width;
+  Height = scale.Height;
+  ScaleControls(scale, {&Frame1, &Label1, &File1, &Frame2, &Dir1Box, &Command3, &LookInGameCommand,
+                        &LookInLeagueFolderFolderCommand, &LookInDownloadsFolderCommand, &Command1, &Command2});
   Dir1.SetPath(w_.program.LeagueFolder);
 }
 

@@ -520,5 +520,23 @@ TEST(CoachExport, ShownTeamIsSavedEvenWhenTheFolderIsCancelled) {
   EXPECT_EQ(ReadWholeFile(f.Out + name)[S + 3304], 29);
 }
 
+TEST(CoachWindows, EachLaysItselfOutByTheSharedRuleWithItsFactor) {
+  CoachWorld f;
+  const double screen = 1920.0 * 15;
+  const double aspect = 1920.0 / 1080.0;
+  ExportOneCoachForm one(f.w);
+  one.Form_Load();
+  EXPECT_DOUBLE_EQ(one.Width, screen * 0.75 * (7320.0 / 4260.0) / aspect);
+  EXPECT_DOUBLE_EQ(one.Height, one.Width * 4260.0 / 7320.0);
+  EXPECT_DOUBLE_EQ(one.CancelCommand.Top, 3480.0 * one.Height / 4260.0);
+  ExportCoachesForm all(f.w);
+  all.Form_Load();
+  EXPECT_DOUBLE_EQ(all.Width, screen * 0.75 * (8520.0 / 5700.0) / aspect);
+  ImportCoachesForm import(f.w);
+  import.Form_Load();
+  EXPECT_DOUBLE_EQ(import.Width, screen * 0.85 * (9000.0 / 5820.0) / aspect);
+  EXPECT_DOUBLE_EQ(import.Command1.Left, 2280.0 * import.Width / 9000.0);
+}
+
 }  // namespace coach_test
 }  // namespace tf

@@ -69,6 +69,7 @@ class CoachWindows : public QObject {
   void exportCoachTakesTheHighlightedFolder() {
     World& w = *world_;
     ExportOneCoachForm form(w);
+    form.Form_Load();
     form.Form_Activate();
     ExportOneCoachDialog dialog(form, prompter_);
     dialog.show();
