@@ -2,6 +2,7 @@
 // register its FormId here with a function that makes the window's form model and skin and
 // shows it; the menu items and buttons that open it become usable at once.
 
+#include <QApplication>
 #include <QWidget>
 #include <cstdlib>
 #include <functional>
@@ -15,6 +16,7 @@
 #include "ui/analysis/ScoutingWindow.h"
 #include "ui/common/FormSkin.h"
 #include "ui/draft/DraftWindows.h"
+#include "ui/exchange/CoachWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/game/FlexLineupsDialog.h"
 #include "ui/game/GameExtraDialogs.h"
@@ -23,6 +25,7 @@
 #include "ui/lineups/LineupWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 #include "ui/mainwindow/SmallWindows.h"
+#include "ui/roster/EditPlayerNamesWindow.h"
 #include "ui/roster/EditPlayerYearWindow.h"
 #include "ui/roster/ImportPlayerWindow.h"
 #include "ui/roster/RosterWindow.h"
@@ -165,6 +168,8 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   OpenModal<BlankLeagueForm, BlankLeagueDialog>(windows, FormId::BLANKLEAGUE, mainWindow);
   OpenModal<ZipLeagueFilesForm, ZipLeagueFilesDialog>(windows, FormId::FBZIPLEAGUEFILES, mainWindow);
   OpenModal<SeasonInstallForm, SeasonInstallDialog>(windows, FormId::FBInstallSeasonFromZip, mainWindow);
+  // Coach files: EXPORTCOACHESFORM and IMPORTCOACHESFORM.
+  RegisterCoachFileWindows(windows, mainWindow);
 
   // Game-day windows: the Scheduled Games window (AUTOPLAYSKED) with its weekday choice, the
   // playoff picture (FbPlayoffPicture).
@@ -195,6 +200,13 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
                                              [mainWindow](RosterForm& form, World& world) {
                                                ConnectCoachWindows(form, world, mainWindow);
                                                form.ShowImportPlayer = ImportPlayerOpener(world, mainWindow);
+                                               // The coach file's folder choice and the names editor.
+                                               auto over = [mainWindow] {
+                                                 QWidget* modal = QApplication::activeModalWidget();
+                                                 return modal != nullptr ? modal : mainWindow;
+                                               };
+                                               form.ShowExportOneCoach = ExportOneCoachOpener(world, over);
+                                               form.ShowEditPlayerNames = EditPlayerNamesOpener(world, over);
                                              });
   // The roster window's lineup windows: FBLineup, FBScheduledGamesOff, USAGEFORM,
   // FbStartingQuarterbacks, FBMoveMultiplePlayers, and the coach password check PASSWORDCHECK.

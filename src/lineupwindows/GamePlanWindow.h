@@ -109,6 +109,10 @@ class GamePlanForm {
   void Command1_Click() { Visible = false; }  // Save: hides the window
   void ImportOffenseList_Click();
   void ImportDefenseList_Click();
+  // The "Coach" menu (GamePlanCoachFiles.cpp): "Export" saves the team and writes its coach
+  // file, "Import" reads a coach file of this team; both only outside a game.
+  void CoachExportMenu_Click();
+  void CoachImportMenu_Click();
 
   std::string Caption = "Computer Game Plan";
   int CoachTab = OffenseTab;
@@ -159,6 +163,9 @@ class GamePlanForm {
 
   // The windows this one opens: the quick defences and the offence spreadsheet.
   std::function<void()> ShowQuickDefense, ShowOffenseSpreadsheet;
+  // The export-coach window, which leaves its choice in CoachExportFolder; without it the
+  // export cannot be used.
+  std::function<void()> ShowExportOneCoach;
 
   // The labels of the option lists (fixed by the window's design).
   static const std::array<const char*, kOffOptions> kOffOptionLabels;

@@ -541,6 +541,12 @@ struct WindowFlags {
   // --- group: narration ---
 
   // --- group: completion ---
+
+  // The coach files' exchange: the team a coach import must match (0 any), set only while the
+  // import window is open; and the folder the export-coach window chose, with its trailing
+  // separator, or "CANCEL".
+  int CoachImportTeam = 0;
+  std::string CoachExportFolder;
 };
 
 // The report viewer's state.

@@ -17,16 +17,6 @@ int ShownTeam(const World& w) {
 
 }  // namespace
 
-bool CoachLockAllows(World& w) {
-  const int team = ShownTeam(w);
-  if (team == 0 || w.league.CoachRecords[team].CoachPasswordOn != 1) return true;
-  // Only a matching password opens the lock: the window sets "Y" on a match and nothing when
-  // it is closed otherwise.
-  w.windows.PasswordAccepted = "N";
-  w.services.Windows.Open(w, FormId::PASSWORDCHECK);
-  return w.windows.PasswordAccepted == "Y";
-}
-
 void PasswordCheckForm::Command1_Click() {
   const int team = ShownTeam(w_);
   const bool match = team != 0 && CheckCoachPassword(w_.league.CoachRecords[team], Text1);

@@ -8,13 +8,10 @@
 
 #include <string>
 
+#include "leaguetools/CoachLockGate.h"
 #include "model/World.h"
 
 namespace tf {
-
-// Whether the team shown in side LoopSide may change now: unlocked, or the password window
-// left PasswordAccepted "Y".
-bool CoachLockAllows(World& w);
 
 // The password window as a form model: the typed text and its Ok.
 class PasswordCheckForm {

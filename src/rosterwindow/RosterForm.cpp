@@ -68,6 +68,7 @@ RosterForm::RosterForm(World& world) : w(world) {
   AddPlayerCommandMenus(*this);
   AddLinkMenus();
   AddCoachWindowMenus();
+  AddCoachExchangeMenus();
 }
 
 void RosterForm::AddMenuItem(const std::string& menu, const std::string& menuCaption, const std::string& name,
@@ -154,6 +155,7 @@ void RosterForm::Form_Activate() {
   EnablePlayerCommandMenus(*this);
   EnableLinkMenus();
   EnableCoachWindowMenus();
+  EnableCoachExchangeMenus();
 
   world.windows.SelectedPlayer = 0;
   world.scratch.PlayerIndex = 0;

@@ -28,6 +28,7 @@ namespace tf {
 class OneTeamForm;
 class ModifyPlayerForm;
 class EditRosterForm;
+class EditPlayerNamesForm;
 
 inline constexpr int kRosterTabCount = 21;
 // The pages of the roster tab strip, by index.
@@ -314,6 +315,21 @@ class RosterForm {
   void AddLinkMenus();
   void EnableLinkMenus();
   void OpenLinkedWindow(const std::string& name);
+  // ---- the coach files and the players' names (CoachExchangeLinks.cpp) ----
+  // "Import Coach " and "Export Coach" of the Coach menu. The export-coach window is shown
+  // modally by the program (it leaves its choice in CoachExportFolder); without it the export
+  // cannot be used.
+  std::function<void()> ShowExportOneCoach;
+  void AddCoachExchangeMenus();
+  void EnableCoachExchangeMenus();
+  void ImportCoachMenu_Click();
+  void ExportCoachMenu_Click();
+  // "&Edit Names", kept out of sight: the names editor of the page shown, on a developer's
+  // installation only. The editor is made at its first showing and kept; the skin shows it.
+  Control EditNamesCommand{.Caption = "&Edit Names", .Left = -9999, .Top = -9999, .Width = 1200, .Height = 375};
+  void EditNamesCommand_Click();
+  std::shared_ptr<EditPlayerNamesForm> EditPlayerNames;
+  std::function<void(EditPlayerNamesForm&)> ShowEditPlayerNames;
 
  private:
   void SetDesignGeometry();

@@ -7,6 +7,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -19,6 +21,7 @@
 #include "lineupwindows/QuickDefenseWindow.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/exchange/CoachWindows.h"
 #include "ui/gameplan/CoachWindows.h"
 
 namespace tf {
@@ -297,6 +300,16 @@ GamePlanDialog::GamePlanDialog(GamePlanForm& form, Prompter& prompter, QWidget* 
   GamePlanForm& f = form_;
   setWindowTitle(ToQt(f.Caption));
   auto* top = new QVBoxLayout(this);
+  // The Coach menu: the team's coach file written or read back.
+  auto* menus = new QMenuBar(this);
+  QMenu* coach = menus->addMenu(QStringLiteral("Coach"));
+  QAction* exportFile = coach->addAction(QStringLiteral("Export"));
+  exportFile->setObjectName(QStringLiteral("CoachExportMenu"));
+  connect(exportFile, &QAction::triggered, this, [this, &f] { Run([&f] { f.CoachExportMenu_Click(); }); });
+  QAction* importFile = coach->addAction(QStringLiteral("Import"));
+  importFile->setObjectName(QStringLiteral("CoachImportMenu"));
+  connect(importFile, &QAction::triggered, this, [this, &f] { Run([&f] { f.CoachImportMenu_Click(); }); });
+  top->setMenuBar(menus);
   auto* head = new QHBoxLayout;
   team_ = new QLabel(this);
   team_->setObjectName(QStringLiteral("TeamButton"));
@@ -371,6 +384,8 @@ QSlider* GamePlanDialog::SliderOf(const ValueControl& c) const {
 
 void GamePlanDialog::Refresh() {
   refreshing_ = true;
+  for (const char* name : {"CoachExportMenu", "CoachImportMenu"})
+    if (auto* action = findChild<QAction*>(QString::fromLatin1(name))) action->setEnabled(form_.ExportImportEnabled);
   for (auto& [box, c] : combos_) {
     const QSignalBlocker block(box);
     SyncItems(box, *c);
@@ -498,6 +513,7 @@ std::function<void()> GamePlanOpener(World& w, const std::function<QWidget*()>& 
         OffenseSpreadsheetDialog dialog(sheet, *world->services.Prompt, over());
         dialog.exec();
       };
+      made.ShowExportOneCoach = ExportOneCoachOpener(*world, over);
       made.ShowQuickDefense = [world, over] {
         QuickDefenseForm quick(*world);
         RunEvent(*world->services.Prompt, [&quick] { quick.Form_Activate(); });

@@ -268,6 +268,14 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     Run([this] { form_.PLAYGAME_Click(); });
     if (!form_.Visible) accept();
   });
+  {
+    // "&Edit Names", out of sight: reached through the keyboard's focus order alone, as its
+    // access key is the Edit Roster menu's.
+    auto* editNames = new QPushButton(QStringLiteral("Edit Names"), canvas_);
+    editNames->setObjectName(QStringLiteral("EditNamesCommand"));
+    ApplyControl(editNames, form_.EditNamesCommand, TwipScale());
+    connect(editNames, &QPushButton::clicked, this, [this] { Run([this] { form_.EditNamesCommand_Click(); }); });
+  }
   ConnectPlayerCommands();
   // The roster grid's pop-up menu: the Player menu at a right-button press.
   ConnectRosterPopupMenu(grid_->Table(), form_, [this](const std::function<void()>& procedure) { Run(procedure); });
