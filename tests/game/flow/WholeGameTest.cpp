@@ -82,12 +82,12 @@ TEST(WholeGame, SeededGameWithTheDisplayOn) {
   }
   // Pinned, so a changed step or draw of what runs only for shown plays shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 184);
-  EXPECT_EQ(w.game.Score[1], 27);
-  EXPECT_EQ(w.game.Score[2], 29);
-  EXPECT_EQ(changedPlays, 136);
-  EXPECT_EQ(std::lround(runAverage * 100), 3376);
-  EXPECT_EQ(std::lround(completion * 100), -99394);
+  EXPECT_EQ(w.game.FilmRecordCount, 177);
+  EXPECT_EQ(w.game.Score[1], 20);
+  EXPECT_EQ(w.game.Score[2], 7);
+  EXPECT_EQ(changedPlays, 140);
+  EXPECT_EQ(std::lround(runAverage * 100), 5623);
+  EXPECT_EQ(std::lround(completion * 100), -92982);
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never

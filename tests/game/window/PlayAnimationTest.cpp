@@ -390,11 +390,13 @@ TEST_F(AnimationSnap, UnplannedDefendersJitter) {
     World& w = W();
     PlayState& p = w.play;
     w.program.BBsetup.FieldLayout = 0;
+    // No sound effects: the sound service's own draws would come before the jitter's.
+    w.program.BBsetup.GameActionSound = 0;
     p.PlayCategory = 1;
     p.OffensivePlayCall = "DIVE";
     p.YardsGained = 12;
     p.BallCarrier = Offence(1);
-    script_.PushUnpinned(0.5, 573);
+    script_.PushUnpinned(0.5, 575);  // the snap's, the planners' and the cues' draws before frame 3
     script_.PushUpTo(50, c.along1);
     script_.PushUpTo(50, c.along2);
     script_.PushUpTo(3, c.gate);
@@ -560,14 +562,15 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     long steps;
     std::size_t captionPaints;
     int captionFrame;  // the frame a caption shows in: the throw's, the sack's last
+    std::size_t popUpPaints;
     long constantDraws;
   };
   const Case cases[] = {
-      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, "N", 0, 71, 0, 0, 610},
-      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, "N", 0, 92, 2, 3, 267},
-      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, "N", 0, 78, 0, 0, 230},
-      {"a sack", "animation/SackSteps.txt", 2, "MEDIUM", "K", -7, 0, 4, "N", 0, 46, 2, 4, 168},
-      {"a dive fumbled and returned 10 yards", "animation/FumbleReturnSteps.txt", 1, "DIVE", "", 12, 0, 1, "D", 10, 146, 0, 0, 641},
+      {"a 12-yard dive", "animation/DiveSteps.txt", 1, "DIVE", "", 12, 0, 1, "N", 0, 71, 0, 0, 2, 645},
+      {"a completed short pass", "animation/ShortPassSteps.txt", 2, "SHORT", "C", 11, 8, 3, "N", 0, 92, 2, 3, 1, 287},
+      {"an incomplete medium pass", "animation/IncompletePassSteps.txt", 2, "MEDIUM", "X", 0, 12, 4, "N", 0, 78, 0, 0, 1, 248},
+      {"a sack", "animation/SackSteps.txt", 2, "MEDIUM", "K", -7, 0, 4, "N", 0, 46, 2, 4, 0, 181},
+      {"a dive fumbled and returned 10 yards", "animation/FumbleReturnSteps.txt", 1, "DIVE", "", 12, 0, 1, "D", 10, 146, 0, 0, 3, 677},
   };
   struct Size {
     double width, height;  // the game window's outer size, twips
@@ -612,8 +615,9 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
       const AnimationState& st = AnimationOf(w);
       test::ExpectGolden(c.golden, AnimationStepsText(st.Replay));
       EXPECT_EQ(w.screen.ReplayFrameCount, static_cast<long>(st.Replay.size())) << c.name;
-      // The painter saw every recorded step, and each caption twice (shown, then hidden).
-      EXPECT_EQ(canvas.Painted.size(), st.Replay.size() + c.captionPaints) << c.name;
+      // The painter saw every recorded step, each caption twice (shown, then hidden), and the
+      // pop-ups' own paints (a pop-up is painted over its step and not recorded).
+      EXPECT_EQ(canvas.Painted.size(), st.Replay.size() + c.captionPaints + c.popUpPaints) << c.name;
       for (const AnimationStep& painted : canvas.Painted) {
         if (painted.Caption.Shown) {
           EXPECT_EQ(painted.Frame, c.captionFrame) << c.name;
