@@ -199,6 +199,23 @@ void DefensePanel::CustomDepthList_Click(int slot, int index) {
   Notify();
 }
 
+// After a change to how the coverage is matched: no blitzers, run support or spare men, the
+// receivers graded again and the coverage, panel, lists, field and read-out redrawn.
+void DefensePanel::RegradeCoverage() {
+  World& w = w_;
+  PlayState& p = w.play;
+  p.Blitzing.Clear();
+  p.RunSupportOn = 0;
+  p.SpareManDefenders = 0;
+  ClassifyReceiverThreats(w);
+  AssignCoverage(w);
+  ShowDefensivePlayCallingBox();
+  FillKeyAndDoubleLists();
+  w.services.View->DisplayFieldPlayers(w);
+  ShowCoverageReadout();
+  Notify();
+}
+
 void DefensePanel::ResetCoverCommand_Click() {
   World& w = w_;
   PlayState& p = w.play;
@@ -217,16 +234,7 @@ void DefensePanel::ResetCoverCommand_Click() {
     w.league.GamePlans[team].FreeSafetySlots[p.DefensiveFormation] =
         backs > 3 ? tables.FormationLinemen[table] + tables.FormationLinebackers[table] + 4 : 0;
   }
-  p.Blitzing.Clear();
-  p.RunSupportOn = 0;
-  p.SpareManDefenders = 0;
-  ClassifyReceiverThreats(w);
-  AssignCoverage(w);
-  ShowDefensivePlayCallingBox();
-  FillKeyAndDoubleLists();
-  w.services.View->DisplayFieldPlayers(w);
-  ShowCoverageReadout();
-  Notify();
+  RegradeCoverage();
 }
 
 // The free-safety list shows the slots after the front seven of the formation's table; the
@@ -262,16 +270,7 @@ void DefensePanel::CbMatchList_Click(int entry) {
   plan.CornerMatch = entry;
   CbMatchList.ListIndex = entry;
   CbMatchList.Text = CbMatchList.Items[static_cast<std::size_t>(entry)];
-  p.Blitzing.Clear();
-  p.RunSupportOn = 0;
-  p.SpareManDefenders = 0;
-  ClassifyReceiverThreats(w);
-  AssignCoverage(w);
-  ShowDefensivePlayCallingBox();
-  FillKeyAndDoubleLists();
-  w.services.View->DisplayFieldPlayers(w);
-  ShowCoverageReadout();
-  Notify();
+  RegradeCoverage();
 }
 
 void DefensePanel::RotateCoverageCheck_Click(bool checked) {

@@ -72,6 +72,7 @@ class DefensePanel {
   // "By Rate" (0) or "By L/R" (1): how the top two cornerbacks meet the receivers, kept in the
   // defence's game plan.
   void CbMatchList_Click(int entry);
+  void RegradeCoverage();
   void RotateCoverageCheck_Click(bool checked);
   void RunSupportCheck_Click();
   void MisMatchLabel_Click();
