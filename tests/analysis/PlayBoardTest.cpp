@@ -173,6 +173,7 @@ TEST_F(PlayBoardTest, HeavyRainDrawsItsLevel) {
 TEST_F(PlayBoardTest, ActivationListsTeamsByCityAndLoadsTheBoardSides) {
   const PlayBoardForm& b = Open(2, 3);
   ASSERT_EQ(b.TeamsByName.size(), 4u);
+  // The team lists run in the cities' alphabetical order.
   for (std::size_t r = 1; r < b.TeamsByName.size(); ++r)
     EXPECT_LT(w_->league.CityNames[b.TeamsByName[r - 1]], w_->league.CityNames[b.TeamsByName[r]]);
   EXPECT_EQ(w_->play.OffenseSide, 3);

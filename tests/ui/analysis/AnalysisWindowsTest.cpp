@@ -146,6 +146,7 @@ class AnalysisWindowsTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.OffenceTeams()->currentText(), QString::fromStdString(w->league.CityNames[1]));
+    // Precondition for the picture: the list shows the model's rows (the form-model tests pin them).
     QVERIFY(dialog.RunList()->count() > 0);
     QVERIFY(dialog.RunList()->isVisible());
     QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-runs.png"));

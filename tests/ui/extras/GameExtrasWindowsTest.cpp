@@ -173,6 +173,7 @@ class GameExtrasWindowsTest : public QObject {
     QCOMPARE(dialog.windowTitle(), QStringLiteral(" Metro 27 Harbor 24"));
     QCOMPARE(dialog.Title()->text(), QStringLiteral("Metro 27  Harbor 24"));
     // The title measured in the window's face, centred left of the scroll bar.
+    // The skin measured the title (the form-model tests pin the place from a given width).
     QVERIFY(form.TeamLabel.Width > 0);
     QCOMPARE(dialog.Grid(2)->model()->index(0, 0).data().toString(), QStringLiteral("Moss"));
     QVERIFY(dialog.Header(1)->isVisible());

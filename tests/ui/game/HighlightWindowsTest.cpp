@@ -159,6 +159,7 @@ class HighlightWindows : public QObject {
     window.Sync();
     QCOMPARE(window.Field()->width(), 1280);
     QCOMPARE(window.Field()->x(), 0);
+    // Within a pixel: the widget's height is the twips' height rounded to whole pixels.
     QVERIFY(qAbs(window.Field()->height() - qRound(1280 * 0.3346406112651295)) <= 1);
     QVERIFY(form.Field.Find("olab", 6) != nullptr);
     QVERIFY(!form.Field.Vertical);
