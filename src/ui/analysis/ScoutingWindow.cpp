@@ -16,10 +16,15 @@ namespace tf {
 
 namespace {
 
-using ListClick = void (ScoutingReportForm::*)(int);
-constexpr ListClick kClicks[4] = {&ScoutingReportForm::DownList_Click, &ScoutingReportForm::ToGoList_Click,
-                                  &ScoutingReportForm::YardsToGoalList_Click,
-                                  &ScoutingReportForm::FormationList_Click};
+// The filter list's click by its kind: down, to go, field zone, formation.
+void ListClick(ScoutingReportForm& f, int kind, int index) {
+  switch (kind) {
+    case 0: f.DownList_Click(index); break;
+    case 1: f.ToGoList_Click(index); break;
+    case 2: f.YardsToGoalList_Click(index); break;
+    default: f.FormationList_Click(index); break;
+  }
+}
 
 ListControl& ListOf(ScoutingReportForm& f, int kind, int index) {
   switch (kind) {
@@ -63,7 +68,7 @@ ScoutingReportDialog::ScoutingReportDialog(ScoutingReportForm& form, Prompter& p
         if (refreshing_ || row < 0) return;
         Run([this, kind, i, row] {
           ListOf(form_, kind, i).ListIndex = row;
-          (form_.*kClicks[kind])(i);
+          ListClick(form_, kind, i);
         });
       });
     }

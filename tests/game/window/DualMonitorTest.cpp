@@ -19,18 +19,18 @@
 #include "model/World.h"
 #include "support/RecordIO.h"
 
+#include "SnapFixture.h"
+
 namespace tf {
 namespace {
+
+using test::WriteBytes;
 
 bool Exists(const std::string& path) {
   struct stat st {};
   return ::stat(path.c_str(), &st) == 0;
 }
 
-void WriteBytes(const std::string& path, std::size_t count) {
-  std::ofstream out(path, std::ios::binary);
-  out << std::string(count, 'x');
-}
 
 class DualMonitor : public ::testing::Test {
  protected:

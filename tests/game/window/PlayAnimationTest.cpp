@@ -640,7 +640,7 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
 // rnd(20) = 11, u = 0.5) and their number pinned.
 class DefenderPaths : public AnimationSnap {
  protected:
-  struct Spot {
+  struct PathSpot {
     int slot, frame;
     double x, y;
   };
@@ -673,8 +673,8 @@ class DefenderPaths : public AnimationSnap {
       Plan().OffensePathY[2 + static_cast<int>(i)][slot] = y;
     }
   }
-  void Expect(const std::vector<Spot>& spots, const std::string& name) {
-    for (const Spot& s : spots) {
+  void Expect(const std::vector<PathSpot>& spots, const std::string& name) {
+    for (const PathSpot& s : spots) {
       EXPECT_NEAR(Plan().DefensePathX[s.frame][s.slot], s.x, 1e-9) << name << " slot " << s.slot << " frame " << s.frame;
       EXPECT_NEAR(Plan().DefensePathY[s.frame][s.slot], s.y, 1e-9) << name << " slot " << s.slot << " frame " << s.frame;
     }
@@ -692,7 +692,7 @@ TEST_F(DefenderPaths, OfARun) {
     const char* name;
     const char* touchdown;
     const char* depth;
-    std::vector<Spot> spots;
+    std::vector<PathSpot> spots;
     long constantDraws;
   };
   const Case cases[] = {
@@ -774,7 +774,7 @@ TEST_F(DefenderPaths, OfACompletedPass) {
 // who started at lateral 3, or the receiver of slot 3 at 13.5) holds the ball at his frame-5
 // spot. Every draw is scripted.
 TEST_F(AnimationSnap, FumbleReturns) {
-  struct Spot {
+  struct PathSpot {
     int frame;
     double x, y;
   };
@@ -790,8 +790,8 @@ TEST_F(AnimationSnap, FumbleReturns) {
     bool spotBefore;  // the recoverer was planned at (9, -4) in frame 4
     std::vector<std::pair<long, long>> draws;  // (range, value), in order
     int frames;                                 // the plan's frames afterwards
-    std::vector<Spot> recoverer;                // recoverer (slot 4 of his side), frames 4..
-    std::vector<std::pair<int, Spot>> chasers;  // (slot, spot) of the other side
+    std::vector<PathSpot> recoverer;                // recoverer (slot 4 of his side), frames 4..
+    std::vector<std::pair<int, PathSpot>> chasers;  // (slot, spot) of the other side
   };
   const Case cases[] = {
       // A run keeps the ball's laterals whatever route the last pass left; 15 yards go back in
@@ -854,7 +854,7 @@ TEST_F(AnimationSnap, FumbleReturns) {
     EXPECT_EQ(a.AnimationFrameCount, c.frames) << c.name;
     const auto& rx = c.defence ? a.DefensePathX : a.OffensePathX;
     const auto& ry = c.defence ? a.DefensePathY : a.OffensePathY;
-    for (const Spot& s : c.recoverer) {
+    for (const PathSpot& s : c.recoverer) {
       EXPECT_DOUBLE_EQ(rx[s.frame][4], s.x) << c.name << " frame " << s.frame;
       EXPECT_DOUBLE_EQ(ry[s.frame][4], s.y) << c.name << " frame " << s.frame;
     }

@@ -18,10 +18,8 @@
 namespace tf {
 namespace {
 
-void WriteBytes(const std::string& path, std::size_t n) {
-  std::ofstream out(path, std::ios::binary);
-  out << std::string(n, 'x');
-}
+using test::WriteBytes;
+
 
 SceneItem DrawnBox(int slot, long left, long top, long width, long height) {
   SceneItem item;

@@ -7,13 +7,21 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "model/World.h"
 
 namespace tf::test {
+
+// A picture file of `n` bytes, for the tests of which pictures are usable by their size.
+inline void WriteBytes(const std::string& path, std::size_t n) {
+  std::ofstream out(path, std::ios::binary);
+  out << std::string(n, 'x');
+}
 
 // One league for a test program: building it writes a league folder.
 inline const LeagueFixture& WindowLeague() {
