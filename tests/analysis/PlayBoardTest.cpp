@@ -4,6 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include <fstream>
 #include <sstream>
 
@@ -174,8 +178,11 @@ TEST_F(PlayBoardTest, ActivationListsTeamsByCityAndLoadsTheBoardSides) {
   const PlayBoardForm& b = Open(2, 3);
   ASSERT_EQ(b.TeamsByName.size(), 4u);
   // The team lists run in the cities' alphabetical order.
-  for (std::size_t r = 1; r < b.TeamsByName.size(); ++r)
-    EXPECT_LT(w_->league.CityNames[b.TeamsByName[r - 1]], w_->league.CityNames[b.TeamsByName[r]]);
+  std::vector<std::string> cities;
+  for (int team : b.TeamsByName) cities.push_back(w_->league.CityNames[team]);
+  std::vector<std::string> sorted = cities;
+  std::sort(sorted.begin(), sorted.end());
+  EXPECT_EQ(cities, sorted);
   EXPECT_EQ(w_->play.OffenseSide, 3);
   EXPECT_EQ(w_->play.DefenseSide, 4);
   EXPECT_EQ(w_->sides[3].SideTeamNumber, 2);

@@ -122,7 +122,8 @@ TEST(EditPlayerNames, RowsCopyThePagesPlayersAndHideStatusNameAndAgeColumns) {
   NamesWorld f;
   const FormGrid& roster = f.world.Form->Grid;
   const int n = static_cast<int>(roster.Cells.Rows() - 1);
-  ASSERT_GT(n, 1);  // the fixture's page lists players
+  // Precondition: the fixture's page lists players (each row is then pinned against the page).
+  ASSERT_GT(n, 1);
   EXPECT_EQ(f.Form->RowCount, n);
   for (int i = 1; i <= n; ++i) {
     EXPECT_TRUE(f.Form->NameText[i].Visible);

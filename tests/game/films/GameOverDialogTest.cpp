@@ -193,7 +193,8 @@ TEST_F(GameOverFixture, BoxScoreMailRefusals) {
     if (std::string(c.Message).empty()) {
       EXPECT_EQ(shown.size(), before + (c.Answer != 0 ? 1 : 0)) << c.What;
     } else {
-      // Precondition: a box was shown; its text and title are pinned next.
+      // Precondition: a box was shown (after the recipients' question where there is one); the
+      // last box's text and title are pinned next.
       ASSERT_GT(shown.size(), before) << c.What;
       EXPECT_EQ(shown.back().Text, c.Message) << c.What;
       EXPECT_EQ(shown.back().Title, c.Message) << c.What;
