@@ -2,6 +2,7 @@
 // window's height and width factors. Lengths are twips; most scale with the window, a few
 // spacings stay fixed (the 40 twips between the call labels, the "QB Spy" label's height).
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "game/gamescreen/panels/DefensePanel.h"
@@ -223,7 +224,11 @@ void DefensePanel::LayoutDefensePanel(double W, double H, const Control& offense
   RunSupportLabel.Height = 210 * H;
   RunSupportLabel.FontSize = 8 * H;
   RunSupportLabel.Left = 60 * W;
-  RunSupportLabel.Top = KeyedDoubledFrame.Height - 2.6 * KeyedOffenseList.Top - 1.5 * RunSupportLabel.Height;
+  // Measured up from the frame's foot, the run-support row would sit a third of its height
+  // over the swap labels (and the spy list tied to it over the cornerbacks' swap): it keeps
+  // 60 twips below the swap row instead, which the frame's foot still has room for.
+  RunSupportLabel.Top = std::max(KeyedDoubledFrame.Height - 2.6 * KeyedOffenseList.Top - 1.5 * RunSupportLabel.Height,
+                                 SwapLabel[0].Bottom() + 60 * H);
   RunSupportCheck.Width = 1250 * W;
   RunSupportCheck.Height = 210 * H;
   RunSupportCheck.FontSize = 8 * H;
