@@ -1014,8 +1014,20 @@ TEST_F(OffensivePanel, TheFormationListFollowsTheTempoAndWhatOpensIt) {
   W().game.QuarterSecondsLeft = 252;
   W().play.Down = 3;
   W().play.YardsToGo = 7;
+  panel_->OffensePlatoonList.Left = 65;
+  panel_->OffensePlatoonList.Width = 1108;
+  panel_->OffPlayCallTeamLabel.Top = 60;
+  panel_->OffPlayCallTeamLabel.Height = 300;
+  panel_->OffPlayCallTeamLabel.FontSize = 10;
   panel_->ShowOffensivePlayCallingBox();
   EXPECT_EQ(panel_->OffenseDownAndDistanceLabel.Caption, "4:12  |  3rd-7");
+  // It stands over the formation list, as wide as the list, in the title's font and height.
+  const Control& label = panel_->OffenseDownAndDistanceLabel;
+  EXPECT_DOUBLE_EQ(label.Left, 65);
+  EXPECT_DOUBLE_EQ(label.Width, 1108);
+  EXPECT_DOUBLE_EQ(label.Top, 60);
+  EXPECT_DOUBLE_EQ(label.Height, 300);
+  EXPECT_DOUBLE_EQ(label.FontSize, 10);
 }
 
 TEST_F(OffensivePanel, NoHuddleAndHurryLineUpAsTheLastPlay) {

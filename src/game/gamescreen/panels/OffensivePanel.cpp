@@ -378,6 +378,11 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
   static const char* const kDownNames[] = {"1st", "2nd", "3rd", "4th"};
   OffenseDownAndDistanceLabel.Caption = ClockMinutesSeconds(g.QuarterSecondsLeft) + "  |  " +
                                         kDownNames[std::clamp(p.Down, 1, 4) - 1] + "-" + std::to_string(p.YardsToGo);
+  OffenseDownAndDistanceLabel.Left = OffensePlatoonList.Left;
+  OffenseDownAndDistanceLabel.Top = OffPlayCallTeamLabel.Top;
+  OffenseDownAndDistanceLabel.Width = OffensePlatoonList.Width;
+  OffenseDownAndDistanceLabel.Height = OffPlayCallTeamLabel.Height;
+  OffenseDownAndDistanceLabel.FontSize = OffPlayCallTeamLabel.FontSize;
   // The formation list: the coming play's lineup of the called formation, which the list may
   // change after a measured first down, an injury or a run out of bounds.
   if (p.OffensiveFormation >= 1 && p.OffensiveFormation <= 13) {
