@@ -31,6 +31,18 @@ xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$work/MainWindow
 cat "$work/program.log"
 
 fail() { echo "FAILED: $*"; exit 1; }
+# week_played <log>: every one of the week's 16 games has a result in the standings after it:
+# a winner and a loser, or two tied teams (the program seeds its games from the clock, so a
+# tie can come up in any run).
+week_played() {
+  local after won lost tied
+  after=$(sed -n '/^standings after:/,/^[^ ]/p' "$1")
+  won=$(grep -c '^  .* | 1 | 0 | 0$' <<<"$after" || true)
+  lost=$(grep -c '^  .* | 0 | 1 | 0$' <<<"$after" || true)
+  tied=$(grep -c '^  .* | 0 | 0 | 1$' <<<"$after" || true)
+  [ "$won" -eq "$lost" ] && [ $((won + tied / 2)) -eq 16 ] && [ $((tied % 2)) -eq 0 ] ||
+    { echo "won $won, lost $lost, tied $tied"; return 1; }
+}
 [ -s "$work/MainWindow.png" ] || fail "no picture of the window"
 grep -q "^picture: .* saved" "$work/program.log" || fail "the picture was not saved"
 grep -q "^caption: Kavrel! RA Zivareda" "$work/program.log" || fail "the window caption"
@@ -41,9 +53,8 @@ teams=$(grep -cE "^  [A-Za-z][A-Za-z .'-]* \| [0-9]+ \| [0-9]+ \| [0-9]+ \| [0-9
 [ -s "$work/ScheduledGames.png" ] || fail "no picture of the Scheduled Games window"
 grep -q "^message: All requested games have been played." "$work/program.log" || fail "the week was not played"
 before=$(sed -n '/^standings before:/,/^[^ ]/p' "$work/program.log" | grep -c '^  .* | 0 | 0 | 0$' || true)
-after=$(sed -n '/^standings after:/,/^[^ ]/p' "$work/program.log" | grep -c '^  .* | 1 | 0 | 0$' || true)
 [ "$before" -gt 0 ] || fail "the standings before the week show no unplayed team"
-[ "$after" -eq 16 ] || fail "expected 16 winners of the week in the standings after it, saw $after"
+week_played "$work/program.log" || fail "expected the week's 16 games decided or tied in the standings after it"
 status="$HOME/trevalon-data/Football-status.txt"
 [ -f "$status" ] || fail "no status file"
 [ "$(od -An -c "$status" | tr -s ' ')" = ' " C l o s e d " \r \n' ] || fail "status file: $(od -c "$status")"
@@ -78,7 +89,7 @@ for start in first second; do
     ! grep -q "^message: " "$fresh/second.log" || fail "a message box at the second start"
   fi
 done
-# A third start plays the bundled league's first week from Scheduled Games: 16 winners, and the
+# A third start plays the bundled league's first week from Scheduled Games: 16 results, and the
 # main window's dashboard after the week is kept as a picture.
 (cd "$fresh/program" && xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$fresh/MainWindow-third.png" \
   --self-test-scheduled "$fresh/ScheduledGames.png" > "$fresh/third.log" 2> "$fresh/third.err") || {
@@ -86,8 +97,7 @@ done
 echo "-- third start: the bundled league's first week"
 cat "$fresh/third.log"
 grep -q "^message: All requested games have been played." "$fresh/third.log" || fail "the bundled league's week was not played"
-after=$(sed -n '/^standings after:/,/^[^ ]/p' "$fresh/third.log" | grep -c '^  .* | 1 | 0 | 0$' || true)
-[ "$after" -eq 16 ] || fail "expected 16 winners of the bundled league's first week, saw $after"
+week_played "$fresh/third.log" || fail "expected the bundled league's first week's 16 games decided or tied"
 [ -s "$fresh/MainWindow-after-week.png" ] || fail "no picture of the dashboard after the week"
 # The dashboard after the week is also kept for the fixture league's run.
 [ -s "$work/MainWindow-after-week.png" ] || fail "no picture of the fixture league's dashboard after the week"
