@@ -77,6 +77,25 @@ void DpPlaceText(QWidget* widget, const Control& c, const QString& text, bool co
 // A control shown with its own caption.
 void DpPlace(QWidget* widget, const Control& c, bool colours = true) { DpPlaceText(widget, c, ToQt(c.Caption), colours); }
 
+// A caption label that keeps its design width while its font grows with the window ("Line",
+// "Run Support", "QB Spy"): on a large screen the caption no longer fits and would
+// wrap into a second line its height cuts off. It shows on one line, widened to its text from
+// the edge it is placed by (the left, or the right for a label placed by its right edge) and
+// made as tall as a line of its font, keeping its bottom.
+void DpPlaceCaption(QLabel* label, const Control& c, bool byRightEdge) {
+  DpPlace(label, c, false);
+  label->setWordWrap(false);
+  const QFontMetrics metrics(label->font());
+  QRect r = label->geometry();
+  const int needed = metrics.horizontalAdvance(label->text()) + 2;
+  if (needed > r.width()) {
+    if (byRightEdge) r.setLeft(r.right() + 1 - needed);
+    else r.setWidth(needed);
+  }
+  if (metrics.height() > r.height()) r.setTop(r.bottom() + 1 - metrics.height());
+  label->setGeometry(r);
+}
+
 // A drop-down list: its place, its items (filled once) and its choice.
 void DpCombo(QComboBox* combo, const ListControl& c) {
   combo->setGeometry(DpRect(c));
@@ -306,13 +325,13 @@ void DefensePanelWidget::Sync() {
   doubled_->setCurrentRow(-1);
   for (int r = 0; r < doubled_->count(); ++r) doubled_->item(r)->setSelected(p.DoubledList.IsSelected(r));
   DpPlace(doubledLabel_, p.DoubledLabel, false);
-  DpPlace(lineLabel_, p.DefLineLabel, false);
+  DpPlaceCaption(lineLabel_, p.DefLineLabel, false);
   for (int i = 1; i <= 4; ++i) DpPlace(lines_[i], p.DefLinePlayLabel[i]);
   DpPlace(styles_[0], p.StyleLabel[0], false);
   for (int i = 1; i <= 2; ++i) DpPlace(styles_[i], p.StyleLabel[i]);
   DpPlace(swapLabel_, p.DEOLBSwapLabel, false);
   for (int i = 0; i <= 2; ++i) DpPlace(swaps_[i], p.SwapLabel[i]);
-  DpPlace(runSupportLabel_, p.RunSupportLabel, false);
+  DpPlaceCaption(runSupportLabel_, p.RunSupportLabel, false);
   DpPlace(runSupport_, p.RunSupportCheck);
   spy_->setGeometry(DpRect(p.QBspyList));
   spy_->setFont(DpFont(p.QBspyList.FontSize, false));
@@ -320,7 +339,7 @@ void DefensePanelWidget::Sync() {
   spy_->clear();
   for (const std::string& item : p.QBspyList.Items) spy_->addItem(ToQt(item));
   spy_->setCurrentIndex(p.QBspyList.ListIndex);
-  DpPlace(spyLabel_, p.QbSpyLabel, false);
+  DpPlaceCaption(spyLabel_, p.QbSpyLabel, true);
 
   // The match-up panel lies centred above the play-calling panels.
   const QRect frame = DpRect(p.DefenseFrame);
