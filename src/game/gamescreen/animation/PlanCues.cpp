@@ -198,7 +198,11 @@ void CueFrameStart(World& w, int f) {
     CueSound(w, static_cast<int>(code), 0.3);
   };
   if (n.SoundCode == 0 && f == 3) contact();
-  if (n.SoundCode == 0 && run && f >= 4 && f <= 6 && f < Rnd(w, 3) + 5 && Rnd(w, 3) < 3) contact();
+  if (n.SoundCode == 0 && run && f >= 4 && f <= 6) {
+    const long soon = Rnd(w, 3);
+    const long often = Rnd(w, 3);
+    if (f < soon + 5 && often < 3) contact();
+  }
   if (f == a.AnimationFrameCount && p.TouchdownFlag != "Y" && p.FumbleFlag == "N") CueSound(w, 1, 0.3);
   if (CueVideoNarrator(w) && p.PlayCategory == 2 && CueFlight(w, f)) SpeakPassThrow(w);
 }
@@ -338,8 +342,10 @@ void CueClosingSound(World& w) {
   if (cat == 1 || cat == 2) {
     const bool lost = p.FumbleFlag == "D";
     const bool picked = p.PassResultCode == "I";
-    if (p.OffenseSide == 2)
-      big = !lost && !picked && (p.TouchdownFlag == "Y" || p.YardsGained > Rnd(w, 20) + 20);
+    if (p.OffenseSide == 2) {
+      const long far = Rnd(w, 20);
+      big = !lost && !picked && (p.TouchdownFlag == "Y" || p.YardsGained > far + 20);
+    }
     else if (p.DefenseSide == 2)
       big = picked || lost || p.PassResultCode == "K" || p.YardsGained < -3;
   } else if (cat == 3) {
