@@ -234,7 +234,7 @@ TEST_F(AnimationCues, PopUps) {
   ASSERT_EQ(painter.Painted.size(), 1u);
   const PopUpBox& tackle = painter.Painted[0].PopUp;
   EXPECT_TRUE(tackle.Shown);
-  EXPECT_EQ(tackle.Caption, " Tackle - Quarles ");
+  EXPECT_EQ(tackle.Text, " Tackle - Quarles ");
   EXPECT_EQ(tackle.Width, 2220);
   EXPECT_EQ(tackle.Height, 300);
   EXPECT_EQ(tackle.Left, 6000 - 1110);
@@ -267,7 +267,7 @@ TEST_F(AnimationCues, PopUps) {
   CueStepBefore(w, v, 3, 1);
   ASSERT_EQ(painter.Painted.size(), 3u);
   const PopUpBox& carrier = painter.Painted[2].PopUp;
-  EXPECT_EQ(carrier.Caption, " Mendt ");
+  EXPECT_EQ(carrier.Text, " Mendt ");
   EXPECT_EQ(carrier.Left, 6000 + 112 - carrier.Width);
   EXPECT_EQ(carrier.Back, 111);
   EXPECT_EQ(waits_.Asked.back(), 1000);
@@ -279,7 +279,7 @@ TEST_F(AnimationCues, PopUps) {
   now.PopUp.Top = 4000;
   CueStepBefore(w, v, 3, 14);
   ASSERT_EQ(painter.Painted.size(), 4u);
-  EXPECT_EQ(painter.Painted[3].PopUp.Caption, "  BLOCKED!  ");
+  EXPECT_EQ(painter.Painted[3].PopUp.Text, "  BLOCKED!  ");
   EXPECT_EQ(painter.Painted[3].PopUp.Left, 4321);
   EXPECT_EQ(painter.Painted[3].PopUp.Back, 255);
   EXPECT_EQ(painter.Painted[3].PopUp.Fore, kWhite);

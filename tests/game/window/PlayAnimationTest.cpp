@@ -943,7 +943,7 @@ TEST_F(AnimationSnap, ResultCaptions) {
     DetachAnimationCanvas(w, &canvas);
     // Shown, then hidden, once.
     ASSERT_EQ(canvas.Painted.size(), 2u) << c.name;
-    const AnimationCaption& shown = canvas.Painted[0].Caption;
+    const PopUpBox& shown = canvas.Painted[0].Caption;
     EXPECT_TRUE(shown.Shown) << c.name;
     EXPECT_FALSE(canvas.Painted[1].Caption.Shown) << c.name;
     EXPECT_EQ(shown.Text, c.text) << c.name;

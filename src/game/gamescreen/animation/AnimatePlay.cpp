@@ -839,7 +839,7 @@ std::string AnimationStepsText(const std::vector<AnimationStep>& steps) {
     if (s.HaloShown) text += " halo " + std::to_string(s.HaloLeft) + "," + std::to_string(s.HaloTop);
     if (s.FlagShown) text += " flag " + std::to_string(s.FlagLeft) + "," + std::to_string(s.FlagTop);
     if (s.PopUp.Shown)
-      text += " popup '" + s.PopUp.Caption + "' " + std::to_string(s.PopUp.Left) + "," + std::to_string(s.PopUp.Top) + " " +
+      text += " popup '" + s.PopUp.Text + "' " + std::to_string(s.PopUp.Left) + "," + std::to_string(s.PopUp.Top) + " " +
               std::to_string(s.PopUp.Width) + "x" + std::to_string(s.PopUp.Height) + " c" + std::to_string(s.PopUp.Back) + "/" +
               std::to_string(s.PopUp.Fore);
     text += " O";

@@ -96,7 +96,7 @@ enum class PopUpPlace { BesideBall, CentredOnBall, Kept };
 
 void CueShowPopUp(World& w, CueView& v, const std::string& caption, WinColor back, WinColor fore, PopUpPlace place, int pauseMs) {
   PopUpBox& box = v.Now.PopUp;
-  box.Caption = caption;
+  box.Text = caption;
   box.Back = back;
   box.Fore = fore;
   SizePopUp(box, v.BoxFontPoints);
@@ -142,7 +142,7 @@ void SizePopUp(PopUpBox& box, int boxFontPoints) {
   // A bold face two points above the boxes': a character about three fifths of the point size
   // wide, the line half as high again as the size (20 twips a point).
   const int points = boxFontPoints + 2;
-  box.Width = std::lround(static_cast<double>(box.Caption.size()) * points * 12 + 60);
+  box.Width = std::lround(static_cast<double>(box.Text.size()) * points * 12 + 60);
   box.Height = std::lround(points * 30.0);
 }
 
@@ -227,7 +227,7 @@ void CueStepBefore(World& w, CueView& v, int f, int s) {
     const std::string caption = blockedKick ? " BLOCKED!" : " FUMBLE! ";
     if (CueChosen(w, kDefence)) {
       PopUpBox& box = v.Now.PopUp;
-      box.Caption = caption;
+      box.Text = caption;
       box.Back = v.OffenceBack;
       box.Fore = v.OffenceFore;
       box.ColoursOf = 1;

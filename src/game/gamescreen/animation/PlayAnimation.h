@@ -25,19 +25,6 @@ constexpr int kPathFrames = 60;       // frames 0..60 of the path tables
 constexpr double kLateralLimit = 25;  // planned laterals lie within +-25 yards
 constexpr long kReplayFrames = 9999;  // the replay record's room
 
-// The caption box over the ball (a result's pop-up): its text, place and colours.
-struct AnimationCaption {
-  bool Shown = false;
-  std::string Text;
-  long Left = 0;
-  long Top = 0;
-  long Width = 0;
-  long Height = 0;
-  WinColor Back = kWhite;
-  WinColor Fore = kBlack;
-  WinColor Border = kBlack;
-};
-
 // One box on the field in a drawing step: its place in reference twips.
 struct AnimatedBox {
   long Left = 0;
@@ -63,7 +50,7 @@ struct AnimationStep {
   long FlagLeft = 0;
   long FlagTop = 0;
   PopUpBox PopUp;                    // a name or a result over the ball (not replayed)
-  AnimationCaption Caption;          // Olab 0, shown only while a caption holds the play
+  PopUpBox Caption;                  // the same box, shown only while a result caption holds the play
 };
 
 // The plan of one play, in yards (X downfield of the line in the offence's direction, Y

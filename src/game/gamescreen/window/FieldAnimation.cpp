@@ -35,6 +35,23 @@ SceneItem& EnsureItem(FieldScene& scene, const std::string& kind) {
   return scene.Items.back();
 }
 
+// The box over the ball, a pop-up or a result caption, scaled to the window's field: bold, in
+// its own colours or in those its side's box 1 shows.
+void ShowBoxOverBall(FieldScene& field, SceneItem& item, const PopUpBox& box, double sx, double sy) {
+  item.Text = box.Text;
+  item.Width = box.Shown ? std::lround(box.Width * sx) : 0;
+  item.Height = box.Shown ? std::lround(box.Height * sy) : 0;
+  item.Left = std::lround(box.Left * sx);
+  item.Top = std::lround(box.Top * sy);
+  item.Back = box.Back;
+  item.Fore = box.Fore;
+  if (const SceneItem* own = FindItem(field, box.ColoursOf == 2 ? "dlab" : "olab", 1); own != nullptr && box.ColoursOf != 0) {
+    item.Back = own->Back;
+    item.Fore = own->Fore;
+  }
+  item.Bold = true;
+}
+
 }  // namespace
 
 std::unique_ptr<AnimationCanvas> MakeFieldAnimationCanvas(GameForm& form) { return std::make_unique<FieldAnimationCanvas>(form); }
@@ -82,28 +99,9 @@ void GameForm::AnimationPaint(const AnimationStep& step) {
   flag.Back = 65535;
   flag.Fore = kBlack;
   flag.Bold = true;
-  SceneItem& popUp = EnsureItem(Field, "popup");
-  popUp.Text = step.PopUp.Caption;
-  popUp.Width = step.PopUp.Shown ? std::lround(step.PopUp.Width * sx) : 0;
-  popUp.Height = step.PopUp.Shown ? std::lround(step.PopUp.Height * sy) : 0;
-  place(popUp, step.PopUp.Left, step.PopUp.Top);
-  popUp.Back = step.PopUp.Back;
-  popUp.Fore = step.PopUp.Fore;
-  // A side's pop-up takes the colours its box 1 shows.
-  if (const SceneItem* own = FindItem(Field, step.PopUp.ColoursOf == 2 ? "dlab" : "olab", 1); own != nullptr && step.PopUp.ColoursOf != 0) {
-    popUp.Back = own->Back;
-    popUp.Fore = own->Fore;
-  }
-  popUp.Bold = true;
-  // The result caption over the ball, in the colours of the side that made the play.
-  SceneItem& caption = EnsureItem(Field, "caption");
-  caption.Text = step.Caption.Text;
-  caption.Width = step.Caption.Shown ? std::lround(step.Caption.Width * sx) : 0;
-  caption.Height = step.Caption.Shown ? std::lround(step.Caption.Height * sy) : 0;
-  place(caption, step.Caption.Left, step.Caption.Top);
-  caption.Back = step.Caption.Back;
-  caption.Fore = step.Caption.Fore;
-  caption.Bold = true;
+  // The pop-up, and the result caption in the colours of the side that made the play.
+  ShowBoxOverBall(Field, EnsureItem(Field, "popup"), step.PopUp, sx, sy);
+  ShowBoxOverBall(Field, EnsureItem(Field, "caption"), step.Caption, sx, sy);
   if (FieldChanged) FieldChanged();
   else Notify();
 }
