@@ -530,6 +530,7 @@ TEST_F(KickAnimation, DrawingStepsOfKicks) {
     w.program.BBsetup.FieldLayout = 0;
     w.program.BBsetup.ChalkboardSpeed = 40;
     w.program.BBsetup.ChalkboardHalo = 1;
+    w.program.BBsetup.ExpandFieldDuringVideo = 1;
     for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
     if (c.punt) {
       Punt("RET", c.kick, c.returned);
@@ -549,8 +550,9 @@ TEST_F(KickAnimation, DrawingStepsOfKicks) {
     const AnimationState& st = AnimationOf(w);
     test::ExpectGolden(c.golden, AnimationStepsText(st.Replay));
     // The painter saw every recorded step; a kickoff has no snap, whose last step is painted
-    // but not recorded, to make up for the starting position, recorded but not painted.
-    EXPECT_EQ(canvas.Painted.size() + (c.punt ? 0 : 1), st.Replay.size()) << c.name;
+    // but not recorded, to make up for the starting position, recorded but not painted; and
+    // the video's panels and field restacked at the end are painted twice more.
+    EXPECT_EQ(canvas.Painted.size() + (c.punt ? 0 : 1), st.Replay.size() + 2) << c.name;
     EXPECT_EQ(static_cast<long>(st.Replay.size()), c.steps) << c.name;
     EXPECT_EQ(RestDrawn(), c.constantDraws) << c.name;
     TearDown();

@@ -1,6 +1,7 @@
 // The game window's field during the play animation: each drawing step's boxes, ball, halo,
 // flag, pop-up and caption, from the planner's reference twips to the window's field.
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/gamescreen/window/GameForm.h"
@@ -52,6 +53,32 @@ void ShowBoxOverBall(FieldScene& field, SceneItem& item, const PopUpBox& box, do
   item.Bold = true;
 }
 
+// The field's items in the step's stacking: the pieces brought to the front over the rest in
+// the order they came, and the halo, the flag and the box over the ball over them.
+void StackFieldPieces(FieldScene& field, const std::vector<StackedPiece>& stacking) {
+  const auto rank = [&stacking](const SceneItem& item) -> std::size_t {
+    static const char* const overlays[] = {"halo", "flag", "popup", "caption"};
+    for (std::size_t k = 0; k < std::size(overlays); ++k)
+      if (item.Kind == overlays[k]) return 1000 + k;
+    for (std::size_t k = 0; k < stacking.size(); ++k) {
+      const StackedPiece& piece = stacking[k];
+      const bool same = (piece.What == StackedPiece::Kind::OffenceBox && item.Kind == "olab" && item.Index == piece.Slot) ||
+                        (piece.What == StackedPiece::Kind::DefenceBox && item.Kind == "dlab" && item.Index == piece.Slot) ||
+                        (piece.What == StackedPiece::Kind::Ball && item.Kind == "ball");
+      if (same) return 1 + k;
+    }
+    return 0;
+  };
+  std::stable_sort(field.Items.begin(), field.Items.end(), [&rank](const SceneItem& a, const SceneItem& b) { return rank(a) < rank(b); });
+}
+
+std::vector<StackedPiece> WindowPieces(const std::vector<StackedPiece>& stacking) {
+  std::vector<StackedPiece> pieces;
+  for (const StackedPiece& piece : stacking)
+    if (piece.OfTheWindow()) pieces.push_back(piece);
+  return pieces;
+}
+
 }  // namespace
 
 std::unique_ptr<AnimationCanvas> MakeFieldAnimationCanvas(GameForm& form) { return std::make_unique<FieldAnimationCanvas>(form); }
@@ -65,6 +92,8 @@ void GameForm::AnimationBegin(const FieldScene& start) {
 }
 
 void GameForm::AnimationPaint(const AnimationStep& step) {
+  // A step that changes what lies over the window's panels repaints the whole window.
+  const bool restacked = WindowPieces(step.Stacking) != WindowPieces(AnimationNow.Stacking);
   AnimationNow = step;
   if (Field.Vertical || AnimationStart.Width <= 0 || AnimationStart.Height <= 0) return;
   const double sx = static_cast<double>(Field.Width) / static_cast<double>(AnimationStart.Width);
@@ -102,7 +131,8 @@ void GameForm::AnimationPaint(const AnimationStep& step) {
   // The pop-up, and the result caption in the colours of the side that made the play.
   ShowBoxOverBall(Field, EnsureItem(Field, "popup"), step.PopUp, sx, sy);
   ShowBoxOverBall(Field, EnsureItem(Field, "caption"), step.Caption, sx, sy);
-  if (FieldChanged) FieldChanged();
+  StackFieldPieces(Field, step.Stacking);
+  if (FieldChanged && !restacked) FieldChanged();
   else Notify();
 }
 
