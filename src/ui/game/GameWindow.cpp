@@ -518,6 +518,15 @@ void GameWindow::Sync() {
       if (auto it = actions_.find(item.Name); it != actions_.end()) it->second->setEnabled(item.Usable());
   // The expanded field of the play animation lies over the panels.
   if (w_.screen.ExpandedFieldActive == 1) field_->raise();
+  // During the play animation the field and the panels over it stand as the animation stacked
+  // them, the last on top (the cover panel has no widget of its own).
+  if (form_.Animating) {
+    for (const StackedPiece& piece : form_.AnimationNow.Stacking) {
+      if (piece.What == StackedPiece::Kind::Field) field_->raise();
+      if (piece.What == StackedPiece::Kind::InfoTab) info_->raise();
+      if (piece.What == StackedPiece::Kind::PbpPicture) pbp_->raise();
+    }
+  }
   SyncHistoryButtons();
   // The second-monitor window, shown while the refresh keeps it up.
   const bool dualShown = form_.DualMonitor.Visible && w_.game.DualMonitorShown == 1;

@@ -82,12 +82,12 @@ TEST(WholeGame, SeededGameWithTheDisplayOn) {
   }
   // Pinned, so a changed step or draw of what runs only for shown plays shows.
   EXPECT_EQ(w.play.Quarter, 5);
-  EXPECT_EQ(w.game.FilmRecordCount, 177);
-  EXPECT_EQ(w.game.Score[1], 20);
-  EXPECT_EQ(w.game.Score[2], 7);
-  EXPECT_EQ(changedPlays, 140);
-  EXPECT_EQ(std::lround(runAverage * 100), 5623);
-  EXPECT_EQ(std::lround(completion * 100), -92982);
+  EXPECT_EQ(w.game.FilmRecordCount, 190);
+  EXPECT_EQ(w.game.Score[1], 23);
+  EXPECT_EQ(w.game.Score[2], 20);
+  EXPECT_EQ(changedPlays, 146);
+  EXPECT_EQ(std::lround(runAverage * 100), 5213);
+  EXPECT_EQ(std::lround(completion * 100), -77083);
 }
 
 // Seed 120 once stopped at the nesting guard: the mark of a play not got off was never

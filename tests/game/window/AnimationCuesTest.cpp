@@ -112,7 +112,8 @@ TEST_F(AnimationCues, FrameStartSounds) {
       {"a block at the line", 2, 1, "C", "N", "N", 0, 0, 0, 50, 3, {{2, 2}, {5, 2}}, 3, 0.3},
       {"a block on a run a little later", 1, 1, "", "N", "N", 0, 0, 0, 50, 4, {{3, 1}, {3, 2}, {2, 1}, {5, 3}}, 2, 0.3},
       {"no block when the second test fails", 1, 1, "", "N", "N", 0, 0, 0, 50, 5, {{3, 1}, {3, 3}}, 0, 0},
-      {"no block when the first test fails", 1, 1, "", "N", "N", 0, 0, 0, 50, 6, {{3, 1}}, 0, 0},
+      // Both rolls of the test are drawn though the first already fails it.
+      {"no block when the first test fails", 1, 1, "", "N", "N", 0, 0, 0, 50, 6, {{3, 1}, {3, 1}}, 0, 0},
       {"the last frame's tackle", 2, 1, "C", "N", "N", 0, 0, 0, 50, 8, {}, 1, 0.3},
       {"a touchdown's last frame is quiet", 2, 1, "C", "N", "Y", 0, 0, 0, 50, 8, {}, 0, 0},
   };
@@ -158,10 +159,11 @@ TEST_F(AnimationCues, WhistleOrRoar) {
     bool roar;
   };
   const Case cases[] = {
-      {"a home touchdown run", 1, 2, 12, "", "N", "Y", "", 0, {}, true},
+      // The long-gain roll is drawn whatever the touchdown and the turnovers give.
+      {"a home touchdown run", 1, 2, 12, "", "N", "Y", "", 0, {{20, 1}}, true},
       {"a home run past roll 20 + 20", 1, 2, 25, "", "N", "N", "", 0, {{20, 4}}, true},
       {"a home run to roll 20 + 20", 1, 2, 24, "", "N", "N", "", 0, {{20, 4}, {0, 50}}, false},
-      {"a home touchdown fumbled away", 1, 2, 40, "", "D", "Y", "", 0, {{0, 50}}, false},
+      {"a home touchdown fumbled away", 1, 2, 40, "", "D", "Y", "", 0, {{20, 1}, {0, 50}}, false},
       {"a home interception", 2, 1, 5, "I", "N", "N", "", 0, {}, true},
       {"a home sack", 2, 1, -6, "K", "N", "N", "", 0, {}, true},
       {"a visitor run losing four", 1, 1, -4, "", "N", "N", "", 0, {}, true},
@@ -232,7 +234,7 @@ TEST_F(AnimationCues, PopUps) {
   ASSERT_EQ(painter.Painted.size(), 1u);
   const PopUpBox& tackle = painter.Painted[0].PopUp;
   EXPECT_TRUE(tackle.Shown);
-  EXPECT_EQ(tackle.Caption, " Tackle - Quarles ");
+  EXPECT_EQ(tackle.Text, " Tackle - Quarles ");
   EXPECT_EQ(tackle.Width, 2220);
   EXPECT_EQ(tackle.Height, 300);
   EXPECT_EQ(tackle.Left, 6000 - 1110);
@@ -265,7 +267,7 @@ TEST_F(AnimationCues, PopUps) {
   CueStepBefore(w, v, 3, 1);
   ASSERT_EQ(painter.Painted.size(), 3u);
   const PopUpBox& carrier = painter.Painted[2].PopUp;
-  EXPECT_EQ(carrier.Caption, " Mendt ");
+  EXPECT_EQ(carrier.Text, " Mendt ");
   EXPECT_EQ(carrier.Left, 6000 + 112 - carrier.Width);
   EXPECT_EQ(carrier.Back, 111);
   EXPECT_EQ(waits_.Asked.back(), 1000);
@@ -277,7 +279,7 @@ TEST_F(AnimationCues, PopUps) {
   now.PopUp.Top = 4000;
   CueStepBefore(w, v, 3, 14);
   ASSERT_EQ(painter.Painted.size(), 4u);
-  EXPECT_EQ(painter.Painted[3].PopUp.Caption, "  BLOCKED!  ");
+  EXPECT_EQ(painter.Painted[3].PopUp.Text, "  BLOCKED!  ");
   EXPECT_EQ(painter.Painted[3].PopUp.Left, 4321);
   EXPECT_EQ(painter.Painted[3].PopUp.Back, 255);
   EXPECT_EQ(painter.Painted[3].PopUp.Fore, kWhite);

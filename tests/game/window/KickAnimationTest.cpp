@@ -95,7 +95,8 @@ TEST_F(KickAnimation, KickoffLanding) {
   const Case cases[] = {
       {"a deep kick", "KICKDEEP", "N", 35, 0, {{9, 7}, {9, 2}, {4, 2}}, 60, 5, 4},
       {"one kick in four goes wide", "KICKDEEP", "N", 35, 0, {{9, 7}, {9, 2}, {4, 1}, {5, 4}, {2, 1}}, 60, -14, -15},
-      {"an angled kick draws no roll 4", "KICKANGLE", "N", 35, 0, {{9, 1}, {9, 1}, {5, 2}, {2, 2}}, 60, 12, 11},
+      // The call is the first test of the condition; its one-in-four roll is drawn all the same.
+      {"an angled kick still draws its roll 4", "KICKANGLE", "N", 35, 0, {{9, 1}, {9, 1}, {4, 2}, {5, 2}, {2, 2}}, 60, 12, 11},
       // Out of bounds from the 35: 65 - 7 - 3 = 55 yards, the returner kept on the field.
       {"out of bounds from the 35", "KICKDEEP", "Y", 35, 0, {{9, 5}, {9, 5}, {4, 2}, {10, 7}, {5, 3}, {2, 1}}, 55, 25, 24},
       {"out of bounds to the other side", "KICKDEEP", "Y", 35, 0, {{9, 5}, {9, 5}, {4, 2}, {10, 1}, {5, 1}, {2, 2}}, 63, -25, -25},
@@ -173,7 +174,44 @@ TEST_F(KickAnimation, KickoffReturnAndCoverage) {
   EXPECT_EQ(a.CrowdCheerFrames[1] + a.CrowdCheerFrames[2] + a.CrowdCheerFrames[3], 0);
   EXPECT_EQ(a.FumbleFrame, 0);
   EXPECT_EQ(script_.Remaining(), 0u);
-  EXPECT_EQ(RestDrawn(), 222);
+  EXPECT_EQ(RestDrawn(), 336);
+}
+
+// The coverage's closing at stage 4 of a five-stage return: each man draws his two depth rolls,
+// the lane chance of "any other player", the chance of moving and the late-closing roll 4,
+// whether or not he is the tackler or a converging player (a condition's every test draws).
+// A converging player (slot 1) moves a third of the way to the returner's lateral 0; slot 2, no
+// hunter, whose lane chance fails, keeps his lateral though his chance of moving passes; slot
+// 3 wins the lane chance but not the move. Were a roll skipped where an earlier test already
+// decided, the later slots would take the wrong rolls.
+TEST_F(KickAnimation, KickoffCoverageDrawsEveryTest) {
+  World& w = W();
+  Kickoff("KICKDEEP", 65, 24);
+  w.narration.KickLineIndex = 4;  // stages 1..5
+  Script({{9, 5}, {9, 5}, {4, 2}});  // lateral 0
+  script_.PushUnpinned(0.5, 2 + 397 + 3);  // the coverage depth, the blockers, stage 5's lateral
+  Script({{10, 10}, {10, 1}, {10, 7}, {10, 8}, {10, 9}, {40, 40}});  // tackler 10; 1, 7, 8, 9 converge
+  script_.PushUnpinned(0.5, 20);  // the coverage's line at stage 3
+  Script({{3, 1}, {3, 3}, {3, 2}, {3, 1}, {4, 4}});  // slot 1: +2; moves
+  Script({{3, 2}, {3, 2}, {3, 2}, {3, 1}, {4, 1}});  // slot 2: level; no hunter, no lane
+  Script({{3, 3}, {3, 1}, {3, 1}, {3, 2}, {4, 2}});  // slot 3: -2; a lane, no move
+  Rest();
+  BuildKickoffPaths(w);
+  const AnimationPlan& a = Plan();
+  EXPECT_EQ(script_.Remaining(), 0u);
+  EXPECT_EQ(a.AnimationFrameCount, 5);
+  EXPECT_EQ(a.TacklerSlot, 10);
+  EXPECT_EQ(a.ConvergingDefenderSlots[1], 1);
+  const auto& DX = a.DefensePathX;
+  const auto& DY = a.DefensePathY;
+  EXPECT_DOUBLE_EQ(DX[4][1], DX[3][1] + 2);
+  EXPECT_DOUBLE_EQ(DY[4][1], 2 * DY[3][1] / 3);
+  EXPECT_DOUBLE_EQ(DX[4][2], DX[3][2]);
+  EXPECT_DOUBLE_EQ(DY[4][2], DY[3][2]);
+  EXPECT_DOUBLE_EQ(DX[4][3], DX[3][3] - 2);
+  EXPECT_DOUBLE_EQ(DY[4][3], DY[3][3]);
+  // Slots 4, 5 and 7 to 11 at stage 4 (five rolls each), then the converging men's ends.
+  EXPECT_EQ(RestDrawn(), 7 * 5 + 4 * 2);
 }
 
 // The crowd at a long home return, the coverage thinned on a long return, a touchdown's end
@@ -244,7 +282,7 @@ TEST_F(KickAnimation, OnsideKickAndTouchback) {
       EXPECT_EQ(a.OffensePathX[4][s], kNoPlan) << s;
     }
     EXPECT_EQ(a.AnimationFrameCount, 7);
-    EXPECT_EQ(RestDrawn(), 129);
+    EXPECT_EQ(RestDrawn(), 186);
     TearDown();
   }
   SetUp();
@@ -259,7 +297,7 @@ TEST_F(KickAnimation, OnsideKickAndTouchback) {
   for (int f = 3; f <= 15; ++f) EXPECT_DOUBLE_EQ(a.OffensePathX[f][1], -25) << f;
   EXPECT_EQ(a.OffensePathX[16][1], kNoPlan);
   EXPECT_EQ(a.BallHolderByFrame[4], 0);
-  EXPECT_EQ(RestDrawn(), 467);
+  EXPECT_EQ(RestDrawn(), 486);
 }
 
 // The punt's landing across the field: roll 13 - roll 13, a sideline punt (asked for, or one
@@ -277,7 +315,7 @@ TEST_F(KickAnimation, PuntLanding) {
   const Case cases[] = {
       {"a plain punt", "PUNT", "FC", "M", 1, {{13, 10}, {13, 2}, {4, 2}}, 8},
       {"one in four to a sideline", "PUNT", "FC", "M", 1, {{13, 10}, {13, 2}, {4, 1}, {5, 4}, {2, 2}}, 14},
-      {"to the other sideline", "PUNTSIDELINE", "FC", "M", 1, {{13, 10}, {13, 2}, {5, 4}, {2, 1}, {5, 2}}, -12},
+      {"to the other sideline, the roll 4 drawn", "PUNTSIDELINE", "FC", "M", 1, {{13, 10}, {13, 2}, {4, 2}, {5, 4}, {2, 1}, {5, 2}}, -12},
       {"out of bounds from the middle", "PUNT", "OB", "M", 1, {{13, 1}, {13, 1}, {4, 2}, {2, 1}}, -26},
       {"out of bounds from the right hash", "PUNT", "OB", "R", 1, {{13, 1}, {13, 1}, {4, 2}, {2, 1}}, 26},
       {"out of bounds from the left hash", "PUNT", "OB", "L", 1, {{13, 1}, {13, 1}, {4, 2}, {2, 2}}, -26},
@@ -345,7 +383,7 @@ TEST_F(KickAnimation, PuntReturnCoverageAndTackle) {
   EXPECT_DOUBLE_EQ(a.OffensePathX[10][4], 27);
   EXPECT_DOUBLE_EQ(a.OffensePathY[10][4], 1.4);
   EXPECT_EQ(a.FumbleFrame, 0);
-  EXPECT_EQ(RestDrawn(), 178);
+  EXPECT_EQ(RestDrawn(), 180);
 }
 
 // The punt's other endings: a blocked punt, a touchback, a fair catch, a punt out of bounds,
@@ -366,11 +404,11 @@ TEST_F(KickAnimation, PuntEndings) {
   const Case cases[] = {
       // The blocker, roll 5 + 2, 6 to 8 yards back and then 15.
       {"a blocked punt", "BK", 0, 0, "N", "N", 4, kNoPlan, 5, 0},
-      {"a touchback", "TB", 50, 0, "N", "N", 3, 30, 150, 0},
-      {"a fair catch", "FC", 40, 0, "N", "N", 5, 42, 150, 0},
-      {"out of bounds", "OB", 40, 0, "N", "N", 5, 42, 151, 0},
-      {"a free kick after a safety", "FC", 40, 0, "Y", "N", 5, 42, 148, 0},
-      {"a fumbled return", "RET", 40, 14, "N", "Y", 10, 42, 178, 7},
+      {"a touchback", "TB", 50, 0, "N", "N", 3, 30, 152, 0},
+      {"a fair catch", "FC", 40, 0, "N", "N", 5, 42, 152, 0},
+      {"out of bounds", "OB", 40, 0, "N", "N", 5, 42, 153, 0},
+      {"a free kick after a safety", "FC", 40, 0, "Y", "N", 5, 42, 150, 0},
+      {"a fumbled return", "RET", 40, 14, "N", "Y", 10, 42, 180, 7},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -406,7 +444,7 @@ TEST_F(KickAnimation, PuntEndings) {
   SetUp();
   Punt("RET", 40, 45);
   Script({{13, 7}, {13, 7}, {4, 2}});
-  script_.PushUnpinned(0.5, 2 + 2 + 91 + 8 + 8 + 36);  // rusher, tackler, coverage, lanes, shadows, marks
+  script_.PushUnpinned(0.5, 2 + 2 + 91 + 10 + 8 + 36);  // rusher, tackler, coverage, lanes, shadows, marks
   Script({{10, 10}, {20, 19}, {20, 4}});
   Rest();
   BuildPuntPaths(W());
@@ -483,8 +521,8 @@ TEST_F(KickAnimation, DrawingStepsOfKicks) {
     long constantDraws;
   };
   const Case cases[] = {
-      {"a punt returned 9 yards", "animation/PuntReturnSteps.txt", true, 42, 9, 158, 422},
-      {"a kickoff returned 23 yards", "animation/KickoffReturnSteps.txt", false, 63, 23, 140, 679},
+      {"a punt returned 9 yards", "animation/PuntReturnSteps.txt", true, 42, 9, 158, 424},
+      {"a kickoff returned 23 yards", "animation/KickoffReturnSteps.txt", false, 63, 23, 140, 755},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -492,6 +530,7 @@ TEST_F(KickAnimation, DrawingStepsOfKicks) {
     w.program.BBsetup.FieldLayout = 0;
     w.program.BBsetup.ChalkboardSpeed = 40;
     w.program.BBsetup.ChalkboardHalo = 1;
+    w.program.BBsetup.ExpandFieldDuringVideo = 1;
     for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
     if (c.punt) {
       Punt("RET", c.kick, c.returned);
@@ -511,8 +550,9 @@ TEST_F(KickAnimation, DrawingStepsOfKicks) {
     const AnimationState& st = AnimationOf(w);
     test::ExpectGolden(c.golden, AnimationStepsText(st.Replay));
     // The painter saw every recorded step; a kickoff has no snap, whose last step is painted
-    // but not recorded, to make up for the starting position, recorded but not painted.
-    EXPECT_EQ(canvas.Painted.size() + (c.punt ? 0 : 1), st.Replay.size()) << c.name;
+    // but not recorded, to make up for the starting position, recorded but not painted; and
+    // the video's panels and field restacked at the end are painted twice more.
+    EXPECT_EQ(canvas.Painted.size() + (c.punt ? 0 : 1), st.Replay.size() + 2) << c.name;
     EXPECT_EQ(static_cast<long>(st.Replay.size()), c.steps) << c.name;
     EXPECT_EQ(RestDrawn(), c.constantDraws) << c.name;
     TearDown();

@@ -585,6 +585,7 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
       w.program.BBsetup.FieldLayout = 0;
       w.program.BBsetup.ChalkboardSpeed = 40;
       w.program.BBsetup.ChalkboardHalo = 1;
+      w.program.BBsetup.ExpandFieldDuringVideo = 1;
       for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 1;
       p.PlayCategory = c.category;
       p.OffensivePlayCall = c.call;
@@ -593,6 +594,7 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
       p.YardsGained = c.gained;
       p.PassAirYards = c.airYards;
       p.BallCarrier = Offence(c.carrierSlot);
+      p.BallCarrierSlot = c.carrierSlot;
       p.CalledBallCarrier = p.BallCarrier;
       p.CalledPlayCode = c.call;
       p.CalledPassRoute = p.PassRoute;
@@ -615,9 +617,10 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
       const AnimationState& st = AnimationOf(w);
       test::ExpectGolden(c.golden, AnimationStepsText(st.Replay));
       EXPECT_EQ(w.screen.ReplayFrameCount, static_cast<long>(st.Replay.size())) << c.name;
-      // The painter saw every recorded step, each caption twice (shown, then hidden), and the
-      // pop-ups' own paints (a pop-up is painted over its step and not recorded).
-      EXPECT_EQ(canvas.Painted.size(), st.Replay.size() + c.captionPaints + c.popUpPaints) << c.name;
+      // The painter saw every recorded step, each caption twice (shown, then hidden), the
+      // pop-ups' own paints (a pop-up is painted over its step and not recorded), and the two
+      // restackings of the video's field and panels at the end.
+      EXPECT_EQ(canvas.Painted.size(), st.Replay.size() + c.captionPaints + c.popUpPaints + 2) << c.name;
       for (const AnimationStep& painted : canvas.Painted) {
         if (painted.Caption.Shown) {
           EXPECT_EQ(painted.Frame, c.captionFrame) << c.name;
@@ -631,6 +634,89 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
     }
     // The two windows' fields differ in size.
     EXPECT_NE(fieldWidths[0], fieldWidths[1]) << c.name;
+  }
+}
+
+// What stands on top: before the snap the field in front of the panels, the quarterback's box,
+// the carrier's on a run or pass, then the ball; the game window's field paints its boxes in
+// that order (the carrier over the defenders), with the halo, flag and box over the ball above.
+// With the field expanded for the video the panels come to the front for the narration's
+// lines after the frames, and the field comes back over them at the end.
+TEST_F(AnimationSnap, StackingOfTheFieldAndItsBoxes) {
+  using K = StackedPiece::Kind;
+  const std::vector<StackedPiece> atTheSnap = {{K::Field}, {K::OffenceBox, 6}, {K::OffenceBox, 1}, {K::Ball}};
+  struct Case {
+    const char* name;
+    int category;
+    int carrierSlot;
+    bool expanding;
+    std::vector<StackedPiece> first;
+  };
+  const Case cases[] = {
+      {"a dive", 1, 1, false, atTheSnap},
+      {"a dive on the expanded field", 1, 1, true, atTheSnap},
+      {"a carrier outside the slots", 1, 0, false, {{K::Field}, {K::OffenceBox, 6}, {K::Ball}}},
+      {"a punt has no carrier on top", 3, 1, false, {{K::Field}, {K::OffenceBox, 6}, {K::Ball}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    w.program.BBsetup.FieldLayout = 0;
+    w.program.BBsetup.ChalkboardSpeed = 40;
+    w.program.BBsetup.ExpandFieldDuringVideo = c.expanding ? 1 : 0;
+    for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
+    p.PlayCategory = c.category;
+    p.OffensivePlayCall = c.category == 1 ? "DIVE" : "PUNT";
+    p.YardsGained = 12;
+    p.BallCarrier = Offence(1);
+    p.BallCarrierSlot = c.carrierSlot;
+    p.Tackler = Defence(6);
+    if (c.category == 3) {
+      w.game.GameSituation = "PUNT";
+      w.kick.KickResult = "FC";
+      w.kick.PuntYards = 40;
+    }
+    GameForm form(w);
+    form.Form_Resize(16800, 12000);
+    RecordingCanvas canvas;
+    canvas.Form = &form;
+    AttachAnimationCanvas(w, &canvas);
+    Rest();
+    AnimatePlay(w);
+    ASSERT_FALSE(canvas.Painted.empty()) << c.name;
+    EXPECT_EQ(canvas.Painted.front().Stacking, c.first) << c.name;
+    EXPECT_EQ(AnimationOf(w).Replay.front().Stacking, c.first) << c.name;
+    // The window's field as the second step left it: the stacked pieces last but for the
+    // halo, the flag and the box over the ball.
+    canvas.Form = nullptr;
+    form.Form_Load();
+    form.AnimationBegin(ComputeHorizontalField(w, FieldFrame{}));
+    form.AnimationPaint(canvas.Painted[1]);
+    std::vector<std::string> top;
+    for (const SceneItem& item : form.Field.Items) top.push_back(item.Kind + std::to_string(item.Index));
+    std::vector<std::string> expected;
+    for (const StackedPiece& piece : c.first)
+      if (!piece.OfTheWindow()) expected.push_back(piece.What == K::Ball ? "ball0" : "olab" + std::to_string(piece.Slot));
+    for (const char* overlay : {"halo0", "flag0", "popup0", "caption0"}) expected.push_back(overlay);
+    ASSERT_GE(top.size(), expected.size()) << c.name;  // precondition: the field has its items
+    EXPECT_EQ(std::vector<std::string>(top.end() - static_cast<long>(expected.size()), top.end()), expected) << c.name;
+    // The end of the play: the panels over the expanded field for the lines, then the field.
+    std::vector<std::vector<StackedPiece>> windowOrders;
+    for (const AnimationStep& step : canvas.Painted) {
+      std::vector<StackedPiece> order;
+      for (const StackedPiece& piece : step.Stacking)
+        if (piece.OfTheWindow()) order.push_back(piece);
+      if (windowOrders.empty() || windowOrders.back() != order) windowOrders.push_back(order);
+    }
+    std::vector<std::vector<StackedPiece>> expectedOrders = {{{K::Field}}};
+    if (c.expanding) {
+      expectedOrders.push_back({{K::Field}, {K::InfoTab}, {K::PbpPicture}, {K::HidePicture}});
+      expectedOrders.push_back({{K::InfoTab}, {K::PbpPicture}, {K::HidePicture}, {K::Field}});
+    }
+    EXPECT_EQ(windowOrders, expectedOrders) << c.name;
+    DetachAnimationCanvas(w, &canvas);
+    TearDown();
   }
 }
 
@@ -943,7 +1029,7 @@ TEST_F(AnimationSnap, ResultCaptions) {
     DetachAnimationCanvas(w, &canvas);
     // Shown, then hidden, once.
     ASSERT_EQ(canvas.Painted.size(), 2u) << c.name;
-    const AnimationCaption& shown = canvas.Painted[0].Caption;
+    const PopUpBox& shown = canvas.Painted[0].Caption;
     EXPECT_TRUE(shown.Shown) << c.name;
     EXPECT_FALSE(canvas.Painted[1].Caption.Shown) << c.name;
     EXPECT_EQ(shown.Text, c.text) << c.name;

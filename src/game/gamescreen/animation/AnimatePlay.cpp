@@ -79,6 +79,20 @@ void Paint(Drawing& d) {
   if (d.st.Canvas != nullptr) d.st.Canvas->PaintStep(d.Now);
 }
 
+// Brings a piece to the front of its level (the window's or the field's); true when that
+// changed what stands on top of the level.
+bool BringToFront(std::vector<StackedPiece>& stacking, StackedPiece piece) {
+  const StackedPiece* top = nullptr;
+  for (const StackedPiece& p : stacking)
+    if (p.OfTheWindow() == piece.OfTheWindow()) top = &p;
+  const bool changed = top == nullptr || !(*top == piece);
+  stacking.erase(std::remove(stacking.begin(), stacking.end(), piece), stacking.end());
+  stacking.push_back(piece);
+  return changed;
+}
+
+using Piece = StackedPiece::Kind;
+
 void RecordReplayFrame(Drawing& d) {
   ++d.w.screen.ReplayFrameCount;
   if (static_cast<long>(d.st.Replay.size()) < kReplayFrames) {
@@ -548,6 +562,8 @@ void ShowLines(World& w) {
 void Finish(Drawing& d) {
   World& w = d.w;
   w.narration.PbpSoundCode.Clear();
+  // 27. The field in front of the panels again.
+  if (BringToFront(d.Now.Stacking, {Piece::Field})) Paint(d);
   d.st.Running = false;
   if (d.st.Canvas != nullptr) d.st.Canvas->EndAnimation();
   w.services.View->RefreshGameScreen(w);
@@ -670,6 +686,13 @@ void AnimatePlay(World& w) {
   d.FlagW = Twips(d.OBoxW * 3.5 + 3);
   d.Now.FlagLeft = Twips(ball->Left + d.BallWidth / 2 - d.FlagW / 2.0);
   d.Now.FlagTop = Twips(d.H - 2.0 * d.FlagH);
+  // 4. The stacking: the field in front, the box over the ball empty and hidden, the
+  // quarterback's box, on runs and passes the ball carrier's, then the ball on top.
+  d.Now.PopUp = PopUpBox{};
+  BringToFront(d.Now.Stacking, {Piece::Field});
+  BringToFront(d.Now.Stacking, {Piece::OffenceBox, 6});
+  if (scrimmage && p.BallCarrierSlot >= 1 && p.BallCarrierSlot <= 11) BringToFront(d.Now.Stacking, {Piece::OffenceBox, p.BallCarrierSlot});
+  BringToFront(d.Now.Stacking, {Piece::Ball});
   st.CurrentFrame = 0;
   const std::string& phase = w.penalty.PenaltyPhase;
   const bool preSnapFoul = phase == "DEFPRE" || phase == "OFFPRE";
@@ -777,7 +800,16 @@ void AnimatePlay(World& w) {
   // 25. The end of the play's commentary, then the narration lines.
   CueView cues = d.Cues();
   CueEndOfPlay(w, cues);
+  // The panels over the expanded field come to the front again for the narration's lines.
+  const bool expanding = setup.ExpandFieldDuringVideo.Get() != 0 && setup.FieldLayout.Get() == 0;
+  const int linesPause = setup.ChalkboardSpeed.Get() * 10;
+  if (expanding) {
+    Pause(w, linesPause);
+    for (Piece panel : {Piece::InfoTab, Piece::PbpPicture, Piece::HidePicture}) BringToFront(d.Now.Stacking, {panel});
+    Paint(d);
+  }
   ShowLines(w);
+  if (expanding) Pause(w, linesPause);
   // 26. The closing moves.
   if (p.PassResultCode == "C") PlaceHalo(d, false, true);
   d.Now.BallBorder = kBlack;
@@ -830,8 +862,31 @@ void ReplayLastPlay(World& w) {
   w.services.View->DisplayFieldPlayers(w);
 }
 
+namespace {
+
+// The stacking in the golden form: F the field, I the information tab, P the play-by-play
+// panel, H the cover panel, O and D a side's box by slot, B the ball; the last on top.
+std::string StackingText(const std::vector<StackedPiece>& stacking) {
+  std::string text = " stack";
+  for (const StackedPiece& piece : stacking) {
+    switch (piece.What) {
+      case Piece::Field: text += " F"; break;
+      case Piece::InfoTab: text += " I"; break;
+      case Piece::PbpPicture: text += " P"; break;
+      case Piece::HidePicture: text += " H"; break;
+      case Piece::OffenceBox: text += " O" + std::to_string(piece.Slot); break;
+      case Piece::DefenceBox: text += " D" + std::to_string(piece.Slot); break;
+      case Piece::Ball: text += " B"; break;
+    }
+  }
+  return text;
+}
+
+}  // namespace
+
 std::string AnimationStepsText(const std::vector<AnimationStep>& steps) {
   std::string text;
+  const std::vector<StackedPiece>* stacked = nullptr;
   for (const AnimationStep& s : steps) {
     text += "f" + std::to_string(s.Frame) + " p" + std::to_string(s.PauseMs) + " ball " + std::to_string(s.BallLeft) + "," +
             std::to_string(s.BallTop) + " " + std::to_string(s.BallWidth) + "x" + std::to_string(s.BallHeight) + " c" +
@@ -839,13 +894,16 @@ std::string AnimationStepsText(const std::vector<AnimationStep>& steps) {
     if (s.HaloShown) text += " halo " + std::to_string(s.HaloLeft) + "," + std::to_string(s.HaloTop);
     if (s.FlagShown) text += " flag " + std::to_string(s.FlagLeft) + "," + std::to_string(s.FlagTop);
     if (s.PopUp.Shown)
-      text += " popup '" + s.PopUp.Caption + "' " + std::to_string(s.PopUp.Left) + "," + std::to_string(s.PopUp.Top) + " " +
+      text += " popup '" + s.PopUp.Text + "' " + std::to_string(s.PopUp.Left) + "," + std::to_string(s.PopUp.Top) + " " +
               std::to_string(s.PopUp.Width) + "x" + std::to_string(s.PopUp.Height) + " c" + std::to_string(s.PopUp.Back) + "/" +
               std::to_string(s.PopUp.Fore);
     text += " O";
     for (int i = 1; i <= 11; ++i) text += " " + std::to_string(s.Offense[i].Left) + "," + std::to_string(s.Offense[i].Top);
     text += " D";
     for (int i = 1; i <= 11; ++i) text += " " + std::to_string(s.Defense[i].Left) + "," + std::to_string(s.Defense[i].Top);
+    // The stacking where it changes.
+    if (stacked == nullptr || *stacked != s.Stacking) text += StackingText(s.Stacking);
+    stacked = &s.Stacking;
     text += "\n";
   }
   return text;

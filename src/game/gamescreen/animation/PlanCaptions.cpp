@@ -25,7 +25,7 @@ constexpr int kPauseUnitMs = 500;
 // The caption's label sizes itself to its text in a bold font two points above the boxes':
 // about six tenths of the font's size a character (a point is 20 twips), and a line and a
 // fifth high.
-void SizeToText(AnimationCaption& c, int boxPoints) {
+void SizeToText(PopUpBox& c, int boxPoints) {
   const double points = boxPoints + 2;
   c.Width = static_cast<long>(std::ceil(static_cast<double>(c.Text.size()) * points * 20 * 0.6));
   c.Height = static_cast<long>(std::ceil(points * 20 * 1.2));
@@ -33,7 +33,7 @@ void SizeToText(AnimationCaption& c, int boxPoints) {
 
 // Above the ball, or below it where the box would leave the field at the top; inside the
 // field's margins left and right.
-void PlaceOverBall(AnimationCaption& c, const AnimationStep& now, long fieldWidth, long offenceBoxHeight) {
+void PlaceOverBall(PopUpBox& c, const AnimationStep& now, long fieldWidth, long offenceBoxHeight) {
   const double width = static_cast<double>(c.Width);
   const double height = static_cast<double>(c.Height);
   long left = std::lround(static_cast<double>(now.BallLeft) - width / 2);
@@ -56,7 +56,7 @@ void ShowResultCaption(World& w, const FieldScene& start, AnimationStep& now, bo
   shown = true;
   const SceneItem* source = start.Find(defenceColours ? "dlab" : "olab", 1);
   const SceneItem* offenceBox = start.Find("olab", 1);
-  AnimationCaption& c = now.Caption;
+  PopUpBox& c = now.Caption;
   c.Text = text;
   // The player boxes of this field are bordered in black; the caption's border is theirs.
   c.Back = source != nullptr ? source->Back : kWhite;

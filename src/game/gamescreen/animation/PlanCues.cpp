@@ -96,7 +96,7 @@ enum class PopUpPlace { BesideBall, CentredOnBall, Kept };
 
 void CueShowPopUp(World& w, CueView& v, const std::string& caption, WinColor back, WinColor fore, PopUpPlace place, int pauseMs) {
   PopUpBox& box = v.Now.PopUp;
-  box.Caption = caption;
+  box.Text = caption;
   box.Back = back;
   box.Fore = fore;
   SizePopUp(box, v.BoxFontPoints);
@@ -142,7 +142,7 @@ void SizePopUp(PopUpBox& box, int boxFontPoints) {
   // A bold face two points above the boxes': a character about three fifths of the point size
   // wide, the line half as high again as the size (20 twips a point).
   const int points = boxFontPoints + 2;
-  box.Width = std::lround(static_cast<double>(box.Caption.size()) * points * 12 + 60);
+  box.Width = std::lround(static_cast<double>(box.Text.size()) * points * 12 + 60);
   box.Height = std::lround(points * 30.0);
 }
 
@@ -198,7 +198,11 @@ void CueFrameStart(World& w, int f) {
     CueSound(w, static_cast<int>(code), 0.3);
   };
   if (n.SoundCode == 0 && f == 3) contact();
-  if (n.SoundCode == 0 && run && f >= 4 && f <= 6 && f < Rnd(w, 3) + 5 && Rnd(w, 3) < 3) contact();
+  if (n.SoundCode == 0 && run && f >= 4 && f <= 6) {
+    const long soon = Rnd(w, 3);
+    const long often = Rnd(w, 3);
+    if (f < soon + 5 && often < 3) contact();
+  }
   if (f == a.AnimationFrameCount && p.TouchdownFlag != "Y" && p.FumbleFlag == "N") CueSound(w, 1, 0.3);
   if (CueVideoNarrator(w) && p.PlayCategory == 2 && CueFlight(w, f)) SpeakPassThrow(w);
 }
@@ -223,7 +227,7 @@ void CueStepBefore(World& w, CueView& v, int f, int s) {
     const std::string caption = blockedKick ? " BLOCKED!" : " FUMBLE! ";
     if (CueChosen(w, kDefence)) {
       PopUpBox& box = v.Now.PopUp;
-      box.Caption = caption;
+      box.Text = caption;
       box.Back = v.OffenceBack;
       box.Fore = v.OffenceFore;
       box.ColoursOf = 1;
@@ -338,8 +342,10 @@ void CueClosingSound(World& w) {
   if (cat == 1 || cat == 2) {
     const bool lost = p.FumbleFlag == "D";
     const bool picked = p.PassResultCode == "I";
-    if (p.OffenseSide == 2)
-      big = !lost && !picked && (p.TouchdownFlag == "Y" || p.YardsGained > Rnd(w, 20) + 20);
+    if (p.OffenseSide == 2) {
+      const long far = Rnd(w, 20);
+      big = !lost && !picked && (p.TouchdownFlag == "Y" || p.YardsGained > far + 20);
+    }
     else if (p.DefenseSide == 2)
       big = picked || lost || p.PassResultCode == "K" || p.YardsGained < -3;
   } else if (cat == 3) {

@@ -13,16 +13,19 @@ namespace tf {
 struct World;
 struct AnimationStep;
 
-// The pop-up box of the field (the player's name or the play's result over the ball).
+// The box over the ball (Olab 0): a player's name or the play's result as a pop-up, or a pass's
+// result caption. Its text, place and colours, with the border shape's colour; a pop-up may
+// instead take the colours its side's box 1 shows on the field.
 struct PopUpBox {
   bool Shown = false;
-  std::string Caption;
+  std::string Text;
   long Left = 0;
   long Top = 0;
   long Width = 0;
   long Height = 0;
   WinColor Back = kWhite;
   WinColor Fore = kBlack;
+  WinColor Border = kBlack;
   int ColoursOf = 0;  // 1 the offence's box 1, 2 the defence's box 1, as the field shows them; 0 Back and Fore
 };
 

@@ -8,7 +8,9 @@
 // not move) and the defence the receiving team (the returner in slot 1).
 //
 // "Chance 1/n" is RandomUpTo(n) = 1, and an even chance or a random sign is RandomUpTo(2) = 1
-// for the first choice (the minus sign); a roll is drawn only where its test is reached.
+// for the first choice (the minus sign). A roll that stands in a condition is drawn whatever
+// the condition's other tests give (every test of the condition is made, left to right); a
+// roll inside a case (a kind of kick, a result, a stage of the return) only in that case.
 
 #include <algorithm>
 #include <cmath>
@@ -55,7 +57,8 @@ void PlanKickoff(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPat
   a.KickoffYards = k.KickoffYards;
   // 2. Where across the field it comes down.
   double lateral = KickSpread(w, 9);
-  if (p.OffensivePlayCall == "KICKANGLE" || KickOneIn(w, 4)) {
+  const bool wide = KickOneIn(w, 4);
+  if (p.OffensivePlayCall == "KICKANGLE" || wide) {
     lateral = KickRoll(w, 5) + 10;
     if (KickOneIn(w, 2)) lateral = -lateral;
   }
@@ -167,8 +170,11 @@ void PlanKickoff(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPat
       DX[stage][s] = DX[stage - 1][s] - KickRoll(w, 3) + KickRoll(w, 3);
       DY[stage][s] = DY[stage - 1][s];
       const bool hunter = s == a.TacklerSlot || converging(s);
-      if ((hunter || KickOneIn(w, 3)) && KickOneIn(w, 3)) DY[stage][s] = (2 * DY[stage][s] + OY[stage][r]) / 3;
-      if (hunter && KickRoll(w, 4) + 8 < stage) DX[stage][s] = c + (a.ReturnPace - 1) * (stage - 6) - 3 - KickRoll(w, 3);
+      const bool another = KickOneIn(w, 3);
+      const bool closes = KickOneIn(w, 3);
+      if ((hunter || another) && closes) DY[stage][s] = (2 * DY[stage][s] + OY[stage][r]) / 3;
+      const double late = KickRoll(w, 4);
+      if (hunter && late + 8 < stage) DX[stage][s] = c + (a.ReturnPace - 1) * (stage - 6) - 3 - KickRoll(w, 3);
     }
   }
   // 12. The converging players end at the returner.
@@ -201,7 +207,8 @@ void PlanPunt(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPath& 
   const double net = punt - returned;
   // 2. Where across the field it comes down.
   double lateral = KickSpread(w, 13);
-  if (p.OffensivePlayCall == "PUNTSIDELINE" || KickOneIn(w, 4)) {
+  const bool wide = KickOneIn(w, 4);
+  if (p.OffensivePlayCall == "PUNTSIDELINE" || wide) {
     lateral = KickRoll(w, 5) + 10;
     if (KickOneIn(w, 2)) lateral = -KickRoll(w, 5) - 10;
   }
@@ -272,7 +279,8 @@ void PlanPunt(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPath& 
   // 6.5 Lanes: the gunners, and a third of the others, drift toward the punt on its side.
   for (int s = 1; s <= 11; ++s) {
     if (s == 6) continue;
-    if (!(s == 2 || s == 4) && !KickOneIn(w, 3)) continue;
+    const bool another = KickOneIn(w, 3);
+    if (!(s == 2 || s == 4 || another)) continue;
     if ((lateral >= 0 && OY[3][s] >= 0) || (lateral < 0 && OY[3][s] < 0)) {
       OY[4][s] = 0.3 * lateral + 0.7 * OY[3][s];
       OY[5][s] = 0.3 * lateral + 0.7 * OY[4][s];

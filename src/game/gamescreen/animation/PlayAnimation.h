@@ -9,6 +9,7 @@
 // the reference window (FieldFrame's defaults), so the plan and its draws never depend on the
 // size of the window; the painter scales them to its field.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -25,17 +26,15 @@ constexpr int kPathFrames = 60;       // frames 0..60 of the path tables
 constexpr double kLateralLimit = 25;  // planned laterals lie within +-25 yards
 constexpr long kReplayFrames = 9999;  // the replay record's room
 
-// The caption box over the ball (a result's pop-up): its text, place and colours.
-struct AnimationCaption {
-  bool Shown = false;
-  std::string Text;
-  long Left = 0;
-  long Top = 0;
-  long Width = 0;
-  long Height = 0;
-  WinColor Back = kWhite;
-  WinColor Fore = kBlack;
-  WinColor Border = kBlack;
+// A piece the animation brings to the front: the field picture or one of the window's panels
+// that lie over the expanded field (the window's pieces), or on the field a player's box with
+// its border, or the ball.
+struct StackedPiece {
+  enum class Kind : std::uint8_t { Field, InfoTab, PbpPicture, HidePicture, OffenceBox, DefenceBox, Ball };
+  Kind What = Kind::Field;
+  int Slot = 0;  // a box's slot 1..11
+  bool OfTheWindow() const { return What <= Kind::HidePicture; }
+  bool operator==(const StackedPiece&) const = default;
 };
 
 // One box on the field in a drawing step: its place in reference twips.
@@ -63,7 +62,10 @@ struct AnimationStep {
   long FlagLeft = 0;
   long FlagTop = 0;
   PopUpBox PopUp;                    // a name or a result over the ball (not replayed)
-  AnimationCaption Caption;          // Olab 0, shown only while a caption holds the play
+  PopUpBox Caption;                  // the same box, shown only while a result caption holds the play
+  // What has been brought to the front, the last on top: the window's pieces among themselves,
+  // the field's among themselves (the halo, the flag and the box over the ball stay above them).
+  std::vector<StackedPiece> Stacking;
 };
 
 // The plan of one play, in yards (X downfield of the line in the offence's direction, Y

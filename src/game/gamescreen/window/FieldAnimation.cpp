@@ -1,6 +1,7 @@
 // The game window's field during the play animation: each drawing step's boxes, ball, halo,
 // flag, pop-up and caption, from the planner's reference twips to the window's field.
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/gamescreen/window/GameForm.h"
@@ -35,6 +36,49 @@ SceneItem& EnsureItem(FieldScene& scene, const std::string& kind) {
   return scene.Items.back();
 }
 
+// The box over the ball, a pop-up or a result caption, scaled to the window's field: bold, in
+// its own colours or in those its side's box 1 shows.
+void ShowBoxOverBall(FieldScene& field, SceneItem& item, const PopUpBox& box, double sx, double sy) {
+  item.Text = box.Text;
+  item.Width = box.Shown ? std::lround(box.Width * sx) : 0;
+  item.Height = box.Shown ? std::lround(box.Height * sy) : 0;
+  item.Left = std::lround(box.Left * sx);
+  item.Top = std::lround(box.Top * sy);
+  item.Back = box.Back;
+  item.Fore = box.Fore;
+  if (const SceneItem* own = FindItem(field, box.ColoursOf == 2 ? "dlab" : "olab", 1); own != nullptr && box.ColoursOf != 0) {
+    item.Back = own->Back;
+    item.Fore = own->Fore;
+  }
+  item.Bold = true;
+}
+
+// The field's items in the step's stacking: the pieces brought to the front over the rest in
+// the order they came, and the halo, the flag and the box over the ball over them.
+void StackFieldPieces(FieldScene& field, const std::vector<StackedPiece>& stacking) {
+  const auto rank = [&stacking](const SceneItem& item) -> std::size_t {
+    static const char* const overlays[] = {"halo", "flag", "popup", "caption"};
+    for (std::size_t k = 0; k < std::size(overlays); ++k)
+      if (item.Kind == overlays[k]) return 1000 + k;
+    for (std::size_t k = 0; k < stacking.size(); ++k) {
+      const StackedPiece& piece = stacking[k];
+      const bool same = (piece.What == StackedPiece::Kind::OffenceBox && item.Kind == "olab" && item.Index == piece.Slot) ||
+                        (piece.What == StackedPiece::Kind::DefenceBox && item.Kind == "dlab" && item.Index == piece.Slot) ||
+                        (piece.What == StackedPiece::Kind::Ball && item.Kind == "ball");
+      if (same) return 1 + k;
+    }
+    return 0;
+  };
+  std::stable_sort(field.Items.begin(), field.Items.end(), [&rank](const SceneItem& a, const SceneItem& b) { return rank(a) < rank(b); });
+}
+
+std::vector<StackedPiece> WindowPieces(const std::vector<StackedPiece>& stacking) {
+  std::vector<StackedPiece> pieces;
+  for (const StackedPiece& piece : stacking)
+    if (piece.OfTheWindow()) pieces.push_back(piece);
+  return pieces;
+}
+
 }  // namespace
 
 std::unique_ptr<AnimationCanvas> MakeFieldAnimationCanvas(GameForm& form) { return std::make_unique<FieldAnimationCanvas>(form); }
@@ -48,6 +92,8 @@ void GameForm::AnimationBegin(const FieldScene& start) {
 }
 
 void GameForm::AnimationPaint(const AnimationStep& step) {
+  // A step that changes what lies over the window's panels repaints the whole window.
+  const bool restacked = WindowPieces(step.Stacking) != WindowPieces(AnimationNow.Stacking);
   AnimationNow = step;
   if (Field.Vertical || AnimationStart.Width <= 0 || AnimationStart.Height <= 0) return;
   const double sx = static_cast<double>(Field.Width) / static_cast<double>(AnimationStart.Width);
@@ -82,29 +128,11 @@ void GameForm::AnimationPaint(const AnimationStep& step) {
   flag.Back = 65535;
   flag.Fore = kBlack;
   flag.Bold = true;
-  SceneItem& popUp = EnsureItem(Field, "popup");
-  popUp.Text = step.PopUp.Caption;
-  popUp.Width = step.PopUp.Shown ? std::lround(step.PopUp.Width * sx) : 0;
-  popUp.Height = step.PopUp.Shown ? std::lround(step.PopUp.Height * sy) : 0;
-  place(popUp, step.PopUp.Left, step.PopUp.Top);
-  popUp.Back = step.PopUp.Back;
-  popUp.Fore = step.PopUp.Fore;
-  // A side's pop-up takes the colours its box 1 shows.
-  if (const SceneItem* own = FindItem(Field, step.PopUp.ColoursOf == 2 ? "dlab" : "olab", 1); own != nullptr && step.PopUp.ColoursOf != 0) {
-    popUp.Back = own->Back;
-    popUp.Fore = own->Fore;
-  }
-  popUp.Bold = true;
-  // The result caption over the ball, in the colours of the side that made the play.
-  SceneItem& caption = EnsureItem(Field, "caption");
-  caption.Text = step.Caption.Text;
-  caption.Width = step.Caption.Shown ? std::lround(step.Caption.Width * sx) : 0;
-  caption.Height = step.Caption.Shown ? std::lround(step.Caption.Height * sy) : 0;
-  place(caption, step.Caption.Left, step.Caption.Top);
-  caption.Back = step.Caption.Back;
-  caption.Fore = step.Caption.Fore;
-  caption.Bold = true;
-  if (FieldChanged) FieldChanged();
+  // The pop-up, and the result caption in the colours of the side that made the play.
+  ShowBoxOverBall(Field, EnsureItem(Field, "popup"), step.PopUp, sx, sy);
+  ShowBoxOverBall(Field, EnsureItem(Field, "caption"), step.Caption, sx, sy);
+  StackFieldPieces(Field, step.Stacking);
+  if (FieldChanged && !restacked) FieldChanged();
   else Notify();
 }
 
