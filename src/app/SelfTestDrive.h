@@ -62,6 +62,8 @@ class SelfTestDrive final : public QObject {
   // runs a play returns once the play has ended).
   void Post(std::function<void()> act);
   bool Busy() const { return busy_ > 0; }
+  // Seconds since the drive began.
+  double Elapsed() const { return static_cast<double>(clock_.elapsed()) / 1000.0; }
   // Starts the walk once the main window has settled.
   void Start();
 

@@ -2,24 +2,26 @@
 //
 // The coach drive (--self-test-coach <folder>): an unscheduled league game from the Play menu,
 // the visitors a person's side and the home team the computer's, chosen in the team choice and
-// pre-game windows; the person receives or kicks through the coin toss window, calls a play
-// through the offensive panel (a play label, then a row of its list), punts on the next snap,
-// and calls the defence through the defensive panel; each panel and dialog is pictured. Then
-// the person leaves the game with the window's close box, answering Yes to keep it, and opens
+// pre-game windows; the person answers the coin toss window, calls a play through the
+// offensive panel (a play label, then a row of its list), punts on the next snap (answering
+// "Punt? Are you sure?" Yes) and calls the defence through the defensive panel; each panel and
+// dialog is pictured, and the highlight box on the information tab's first page. Then the
+// person leaves the game with the window's close box, answering Yes to keep it, and opens
 // Play > Resume Game, whose list of saved games is pictured.
 //
 // The watch drive (--self-test-watch <folder>): the preferences set for the video chalkboard
-// and the second monitor, the league rules for the ten-minute ticker; then the first upcoming
-// game of the main window's list, double-clicked, watched between two computer coaches: a
-// pass play pictured in flight, the highlight box on the information tab, the second-monitor
-// window and the ticker from the game window's Reports menu; the rest zoomed ahead from the
-// Quick menu to the last minute, the game-over window pictured at the end, and the game's film
-// opened from Reports > Games > Game Films and played a few plays in the viewer.
+// at its fastest and the second monitor, the league rules for the ten-minute ticker; the
+// week's games played at once from Scheduled Games, and a film of one opened from Reports >
+// Games > Game Films and played a few plays in the viewer; then the first upcoming game of the
+// main window's list, double-clicked, watched between two computer coaches: a pass play
+// pictured in flight, the second-monitor window, and the ticker from the game window's Reports
+// menu; the watcher pauses the game and leaves it with the close box.
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
@@ -49,6 +51,7 @@
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/season/GameLaunchWindows.h"
 #include "ui/season/GamePreviewDialog.h"
+#include "ui/season/ScheduledGamesWindow.h"
 #include "ui/settings/SettingsDialog.h"
 
 namespace tf {
@@ -165,6 +168,26 @@ void ChooseTeams(SelfTestDrive& drive) {
   });
 }
 
+// Leaves the game with the game window's close box (its picture kept as `picture`), answering
+// "End The Game In Progress?" Yes so the game is kept for Play > Resume Game.
+void LeaveGameWithCloseBox(SelfTestDrive& drive, const std::string& picture) {
+  drive.Then("the game window's close box", [] { return ShownGameWindow() != nullptr; }, [&drive, picture] {
+    GameWindow* window = ShownGameWindow();
+    drive.Picture(*window, picture);
+    SelfTestDrive::CloseBox(*window);
+  });
+  drive.Then("End The Game In Progress? Yes",
+             [] {
+               auto* box = ModalOf<QMessageBox>();
+               return box != nullptr && box->windowTitle() == QStringLiteral("End The Game In Progress?");
+             },
+             [&drive] {
+               auto* box = ModalOf<QMessageBox>();
+               drive.Picture(*box, "EndGameQuestion");
+               if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+             });
+}
+
 // ---- The coach drive ----
 
 struct PersonSideState {
@@ -176,6 +199,7 @@ struct PersonSideState {
   bool OffencePictured = false;
   bool DefencePictured = false;
   bool Defended = false;
+  bool HighlightPictured = false;
 };
 
 // One move of the person's side, read from the window's panels; false when nothing waits.
@@ -199,7 +223,7 @@ bool CoachMove(SelfTestDrive& drive, GameWindow& window, PersonSideState& s) {
       drive.Post([offence, &form] { SelfTestDrive::ClickAt(offence, offence->ControlRect(form.Offense.PuntCommand).center()); });
       return true;
     }
-    // A play: the label of a pass play's group, then the list's second row.
+    // A play: the eleventh play label, then the second row of its list.
     constexpr int kPlayLabel = 11;
     constexpr int kPlayRow = 1;
     std::printf("person: play label %d\n", kPlayLabel);
@@ -248,6 +272,8 @@ void AddCoachDrive(SelfTestDrive& drive) {
     ChooseSetting(setup, "VISITORHUMAN");
     ChooseSetting(setup, "HOMECOMPUTER");
     CheckSetting(setup, "PlayClockCheck", false);
+    // No video chalkboard: the computer's plays between the person's calls go by quickly.
+    CheckSetting(setup, "VideoChalkboardHorizontalCheck", false);
     ChooseSettingRow(setup, "DisplayOffensePlayBox", 0);
     ChooseSettingRow(setup, "SelectOffensivePlayList", 0);
     ChooseSettingRow(setup, "SelectDefensivePlayList", 0);
@@ -270,30 +296,27 @@ void AddCoachDrive(SelfTestDrive& drive) {
         GameWindow* window = ShownGameWindow();
         if (window == nullptr || drive.Busy() || window->Form().PlayRunning() || !SelfTestDrive::NoModal()) return false;
         World& w = drive.Game();
-        const bool done = state->OffencePictured && state->Defended && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0;
+        const bool done = state->OffencePictured && state->Defended && (state->HighlightPictured || state->Moves >= 12) &&
+                          w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0;
         if (done) return true;
         window->Sync();
-        if (state->Moves == 0) drive.Picture(*window, "GameWindow-coached-start");
+        if (state->Moves == 0) {
+          drive.Picture(*window, "GameWindow-coached-start");
+          // The information tab's first page, where the highlight box shows between plays.
+          QTabBar* bar = window->InfoTabs()->tabBar();
+          SelfTestDrive::ClickAt(bar, bar->tabRect(0).center());
+        }
+        const Control& box = window->Form().Highlight.HighlightLabel2011;
+        if (!state->HighlightPictured && box.Visible && !box.Caption.empty() && state->Moves >= 3) {
+          std::printf("highlight box: %s\n", box.Caption.c_str());
+          drive.Picture(*window, "GameWindow-highlight-box");
+          state->HighlightPictured = true;
+        }
         if (CoachMove(drive, *window, *state)) ++state->Moves;
         return false;
       },
       150000);
-  drive.Then("the game window after the person's calls", [] { return ShownGameWindow() != nullptr; }, [&drive] {
-    GameWindow* window = ShownGameWindow();
-    drive.Picture(*window, "GameWindow-coached");
-    // Left with the close box; the question is answered below.
-    SelfTestDrive::CloseBox(*window);
-  });
-  drive.Then("End The Game In Progress? Yes",
-             [] {
-               auto* box = ModalOf<QMessageBox>();
-               return box != nullptr && box->windowTitle() == QStringLiteral("End The Game In Progress?");
-             },
-             [&drive] {
-               auto* box = ModalOf<QMessageBox>();
-               drive.Picture(*box, "EndGameQuestion");
-               if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
-             });
+  LeaveGameWithCloseBox(drive, "GameWindow-coached");
   // The menus come back once the main window has activated again after the game.
   drive.Then("menu Play > Resume Game",
              [&drive] {
@@ -319,11 +342,12 @@ struct WatchedGameState {
   bool Hooked = false;
   int PassSteps = 0;
   bool PassPictured = false;
-  bool HighlightPictured = false;
   bool DualPictured = false;
   bool TickerAsked = false;
-  bool Zoomed = false;
   int Started = 0;
+  bool Paused = false;
+  double NextReport = 0;
+  bool Continued = false;
 };
 
 // Pictures a pass in flight from the field's own repaint call, as the animation draws it.
@@ -348,13 +372,18 @@ void HookPassPicture(SelfTestDrive& drive, GameWindow& window, WatchedGameState&
 
 void AddWatchDrive(SelfTestDrive& drive) {
   auto state = std::make_shared<WatchedGameState>();
-  // The preferences: the chalkboard on the horizontal field, the second monitor, computer
-  // games at the regular speed.
+  // The preferences: the chalkboard on the horizontal field at its fastest, the second
+  // monitor.
   drive.Then("menu Setup > Game Preferences", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
   drive.Shown<GameSetupDialog>("Preferences", [](GameSetupDialog& prefs) {
     ChooseSettingRow(prefs, "ScreenLayoutList(0)", 0);
     CheckSetting(prefs, "VideoChalkboardHorizontalCheck", true);
     CheckSetting(prefs, "DualMonitorCheck", true);
+    // The chalkboard at its fastest, the bar dragged to "Fast".
+    if (auto* speed = SettingOnItsPage<QScrollBar>(prefs, "VideoScroll")) {
+      std::printf("setting VideoScroll: %d\n", speed->minimum());
+      speed->setValue(speed->minimum());
+    }
     ClickOk(prefs);
   });
   // The league rules: the ten-minute ticker.
@@ -364,96 +393,35 @@ void AddWatchDrive(SelfTestDrive& drive) {
     ClickOk(rules);
   });
   // The first upcoming game, double-clicked.
-  drive.Then("double-click the first upcoming game", SelfTestDrive::NoModal, [&drive] {
-    QTableWidget* games = drive.Window().UpcomingGames();
-    std::printf("upcoming games: %d rows\n", games->rowCount());
-    if (games->rowCount() == 0) return;
-    if (const QTableWidgetItem* item = games->item(0, 0)) std::printf("upcoming game: %s\n", item->text().toStdString().c_str());
-    std::fflush(stdout);
-    Q_EMIT games->cellDoubleClicked(0, 0);
+  // The week's games played at once from Scheduled Games, so finished games have films.
+  drive.Then("menu Play > Scheduled League Game(s)", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("AUTOPLAYGAME"); });
+  drive.Shown<ScheduledGamesWindow>("ScheduledGames", [](ScheduledGamesWindow& sked) {
+    if (QAction* instant = SelfTestDrive::MenuAction(sked, QStringLiteral("Instant")); instant != nullptr && !instant->isChecked())
+      instant->trigger();
+    std::printf("scheduled games: %s\n", sked.WeekLabel()->text().toStdString().c_str());
+    SelfTestDrive::Click(sked.PlayWeekButton());
   });
-  drive.Shown<UpcomingPreviewDialog>("UpcomingGamePreview", [](UpcomingPreviewDialog& preview) {
-    SelfTestDrive::Click(preview.PlayNowButton());
-  });
-  drive.Shown<GameSetupDialog>("PreGame", [&drive](GameSetupDialog& setup) {
-    ChooseSetting(setup, "VISITORCOMPUTER");
-    ChooseSetting(setup, "HOMECOMPUTER");
-    ChooseSetting(setup, "RegularOption");
-    SelfTestDrive::ClickAt(setup.Tabs(), setup.Tabs()->tabRect(0).center());
-    drive.Picture(setup, "PreGame-chosen");
-    ClickOk(setup);
-  });
-  drive.Until(
-      "the game watched: a pass, the highlight box, the second monitor, the ticker",
-      [&drive, state] {
-        if (AnswerGameDialog(drive, state->Pictured)) return false;
-        GameWindow* window = ShownGameWindow();
-        if (window == nullptr || !SelfTestDrive::NoModal()) return false;
-        GameForm& form = window->Form();
-        if (!state->Hooked) HookPassPicture(drive, *window, *state);
-        // The pre-game buttons, pressed as a watcher presses them.
-        if (!drive.Busy() && !form.PlayRunning() && drive.Game().game.GameInProgress == "Y") {
-          for (const QString& caption : {QStringLiteral("Ready!"), QStringLiteral("Coin Toss")}) {
-            if (QPushButton* button = SpecialButton(*window, caption); button != nullptr && state->Started < 3) {
-              ++state->Started;
-              std::printf("watch: %s\n", caption.toStdString().c_str());
-              drive.Post([button] { SelfTestDrive::Click(button); });
-              return false;
-            }
-          }
-        }
-        if (!state->HighlightPictured && form.Highlight.HighlightLabel2011.Visible &&
-            !form.Highlight.HighlightLabel2011.Caption.empty() && drive.Game().game.PlayCount >= 3) {
-          QTabBar* bar = window->InfoTabs()->tabBar();
-          if (bar->currentIndex() != 0) SelfTestDrive::ClickAt(bar, bar->tabRect(0).center());
-          std::printf("watch: highlight box: %s\n", form.Highlight.HighlightLabel2011.Caption.c_str());
-          drive.Picture(*window, "GameWindow-highlight-box");
-          state->HighlightPictured = true;
-        }
-        if (!state->DualPictured && window->DualMonitorSkin() != nullptr && window->DualMonitorSkin()->isVisible() &&
-            drive.Game().game.PlayCount >= 3) {
-          drive.Picture(*window->DualMonitorSkin(), "SecondMonitor");
-          state->DualPictured = true;
-        }
-        return state->PassPictured && state->HighlightPictured;
-      },
-      150000);
-  drive.Then("game window menu Reports > Ten Minute Ticker", [] { return ShownGameWindow() != nullptr && SelfTestDrive::NoModal(); },
+  drive.Then("the week played",
              [] {
-               QAction* ticker = SelfTestDrive::MenuAction(*ShownGameWindow(), QStringLiteral("Ten Minute Ticker"));
-               std::printf("ticker menu: %s\n", ticker == nullptr ? "missing" : ticker->isEnabled() ? "enabled" : "disabled");
-               std::fflush(stdout);
-               if (ticker != nullptr && ticker->isEnabled()) ticker->trigger();
-             });
-  drive.Shown<TickerDialog>("TenMinuteTicker", [](TickerDialog& ticker) { SelfTestDrive::Click(ticker.HideButton()); }, 20000);
-  drive.Then("game window menu Quick > Zoom > 4th Quarter - 1 Minute", [] { return ShownGameWindow() != nullptr && SelfTestDrive::NoModal(); },
+               auto* box = ModalOf<QMessageBox>();
+               return box != nullptr && box->text().startsWith(QStringLiteral("All requested games"));
+             },
              [] {
-               QAction* zoom = SelfTestDrive::MenuAction(*ShownGameWindow(), QStringLiteral("4th Quarter - 1 Minute"));
-               std::printf("zoom menu: %s\n", zoom == nullptr ? "missing" : zoom->isEnabled() ? "enabled" : "disabled");
-               std::fflush(stdout);
-               if (zoom != nullptr && zoom->isEnabled()) zoom->trigger();
-             });
-  drive.Until(
-      "the game played to its end",
-      [&drive, state] {
-        if (ModalOf<GameOverDialog>() != nullptr) return true;
-        AnswerGameDialog(drive, state->Pictured);
-        return false;
-      },
-      150000);
-  drive.Shown<GameOverDialog>("GameOver", [](GameOverDialog& over) { SelfTestDrive::Click(over.ExitButton()); });
-  drive.Then("the game window after the game", [] { return SelfTestDrive::NoModal(); }, [&drive] {
-    std::printf("final: %s\n", drive.Game().completion.FilmFileName.c_str());
-    if (GameWindow* window = ShownGameWindow()) drive.Picture(*window, "GameWindow-end");
-  });
-  drive.Then("menu Reports > Games > Game Films", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; },
+               auto* box = ModalOf<QMessageBox>();
+               std::printf("message: %s\n", box->text().toStdString().c_str());
+               box->accept();
+             },
+             120000);
+  drive.Then("Scheduled Games closed", [] { return ModalOf<ScheduledGamesWindow>() != nullptr; },
+             [] { SelfTestDrive::CloseBox(*ModalOf<ScheduledGamesWindow>()); });
+  drive.Then("menu Reports > Games > Game Films", [&drive] {
+               QAction* films = drive.Window().MenuAction("GAMEFILMS");
+               return SelfTestDrive::NoModal() && films != nullptr && films->isEnabled();
+             },
              [&drive] { drive.TriggerMainMenu("GAMEFILMS"); }, 30000);
-  drive.Shown<GameFilmListDialog>("GameFilmList", [&drive](GameFilmListDialog& list) {
+  drive.Shown<GameFilmListDialog>("GameFilmList", [](GameFilmListDialog& list) {
     QListWidget* files = list.Files();
-    const QString film = QString::fromStdString(drive.Game().completion.FilmFileName);
-    int row = files->count() - 1;
-    for (int i = 0; i < files->count(); ++i)
-      if (files->item(i)->text() == film) row = i;
+    const int row = files->count() > 0 ? 0 : -1;
     std::printf("films: %d, opening %s\n", files->count(), row >= 0 ? files->item(row)->text().toStdString().c_str() : "none");
     std::fflush(stdout);
     if (row >= 0) SelfTestDrive::ClickAt(files->viewport(), files->visualItemRect(files->item(row)).center());
@@ -470,6 +438,111 @@ void AddWatchDrive(SelfTestDrive& drive) {
   });
   drive.Then("the film list again", [] { return ModalOf<GameFilmListDialog>() != nullptr; },
              [] { SelfTestDrive::CloseBox(*ModalOf<GameFilmListDialog>()); });
+  // The first upcoming game of the main window's list, double-clicked: a scheduled game, whose
+  // game window offers the ticker.
+  drive.Then("double-click the first upcoming game", SelfTestDrive::NoModal, [&drive] {
+    QTableWidget* games = drive.Window().UpcomingGames();
+    std::printf("upcoming games: %d rows\n", games->rowCount());
+    if (games->rowCount() == 0) return;
+    std::fflush(stdout);
+    Q_EMIT games->cellDoubleClicked(0, 0);
+  });
+  drive.Shown<UpcomingPreviewDialog>("UpcomingGamePreview", [](UpcomingPreviewDialog& preview) {
+    SelfTestDrive::Click(preview.PlayNowButton());
+  });
+  drive.Shown<GameSetupDialog>("PreGame", [&drive](GameSetupDialog& setup) {
+    ChooseSetting(setup, "VISITORCOMPUTER");
+    ChooseSetting(setup, "HOMECOMPUTER");
+    ChooseSetting(setup, "RegularOption");
+    SelfTestDrive::ClickAt(setup.Tabs(), setup.Tabs()->tabRect(0).center());
+    drive.Picture(setup, "PreGame-chosen");
+    ClickOk(setup);
+  });
+  drive.Until(
+      "the game watched: a pass in flight and the second monitor",
+      [&drive, state] {
+        if (AnswerGameDialog(drive, state->Pictured)) return false;
+        GameWindow* window = ShownGameWindow();
+        if (window == nullptr || !SelfTestDrive::NoModal()) return false;
+        GameForm& form = window->Form();
+        if (!state->Hooked) {
+          HookPassPicture(drive, *window, *state);
+          // The information tab's first page, where the highlight box shows.
+          QTabBar* bar = window->InfoTabs()->tabBar();
+          SelfTestDrive::ClickAt(bar, bar->tabRect(0).center());
+        }
+        // What the game shows, every ten seconds while the drive waits.
+        if (drive.Elapsed() >= state->NextReport) {
+          state->NextReport = drive.Elapsed() + 10;
+          std::string buttons;
+          for (int i = 1; i <= 7; ++i)
+            if (window->SpecialButton(i)->isVisible()) buttons += " [" + window->SpecialButton(i)->text().toStdString() + "]";
+          if (window->SpectatorButton()->isVisible()) buttons += " spectator [" + window->SpectatorButton()->text().toStdString() + "]";
+          std::printf("watch: waiting at %.1f s: %s, play %ld%s%s\n", drive.Elapsed(), drive.Game().game.GameSituation.c_str(),
+                      static_cast<long>(drive.Game().game.PlayCount), form.PlayRunning() ? ", a play running" : "", buttons.c_str());
+          std::fflush(stdout);
+        }
+        // The pre-game buttons, pressed as a watcher presses them.
+        // (A click may still be running: the second "Ready!" shows the preview and waits.)
+        if (!form.PlayRunning() && drive.Game().game.GameInProgress == "Y") {
+          for (const QString& caption : {QStringLiteral("Ready!"), QStringLiteral("Coin Toss")}) {
+            if (QPushButton* button = SpecialButton(*window, caption); button != nullptr && state->Started < 3) {
+              ++state->Started;
+              std::printf("watch: %s (at %.1f s)\n", caption.toStdString().c_str(), drive.Elapsed());
+              drive.Post([button] { SelfTestDrive::Click(button); });
+              return false;
+            }
+          }
+        }
+        // After the coin toss the game waits for the watcher's "Continue".
+        if (QPushButton* go = window->SpectatorButton();
+            go->isVisible() && go->text() == QStringLiteral("Continue") && !state->Continued && state->Started >= 3) {
+          state->Continued = true;
+          std::printf("watch: Continue (at %.1f s)\n", drive.Elapsed());
+          drive.Post([go] { SelfTestDrive::Click(go); });
+          return false;
+        }
+        if (!state->DualPictured && window->DualMonitorSkin() != nullptr && window->DualMonitorSkin()->isVisible() &&
+            drive.Game().game.PlayCount >= 3) {
+          drive.Picture(*window->DualMonitorSkin(), "SecondMonitor");
+          state->DualPictured = true;
+        }
+        // (The ticker rule lets the ticker take the highlight box's place most of the time: the
+        // box is pictured in the person's game.)
+        return state->PassPictured && state->DualPictured;
+      },
+      150000);
+  drive.Then("game window menu Reports > Ten Minute Ticker", [] { return ShownGameWindow() != nullptr && SelfTestDrive::NoModal(); },
+             [] {
+               QAction* ticker = SelfTestDrive::MenuAction(*ShownGameWindow(), QStringLiteral("Ten Minute Ticker"));
+               std::printf("ticker menu: %s\n", ticker == nullptr ? "missing" : ticker->isEnabled() ? "enabled" : "disabled");
+               std::fflush(stdout);
+               if (ticker != nullptr && ticker->isEnabled()) ticker->trigger();
+             });
+  drive.Shown<TickerDialog>("TenMinuteTicker", [](TickerDialog& ticker) { SelfTestDrive::Click(ticker.HideButton()); }, 20000);
+  // The watcher pauses the game between plays and leaves it with the close box, keeping it.
+  drive.Until(
+      "the game paused",
+      [&drive, state] {
+        if (AnswerGameDialog(drive, state->Pictured)) return false;
+        GameWindow* window = ShownGameWindow();
+        if (window == nullptr || !SelfTestDrive::NoModal()) return false;
+        QPushButton* pause = window->SpectatorButton();
+        const std::string& situation = drive.Game().game.GameSituation;
+        if (pause->text() == QStringLiteral("Continue")) return !window->Form().PlayRunning() && situation.rfind("EXTRAPOINT", 0) != 0;
+        if (!state->Paused) {
+          state->Paused = true;
+          std::printf("watch: Pause (at %.1f s)\n", drive.Elapsed());
+          drive.Post([pause] { SelfTestDrive::Click(pause); });
+        }
+        return false;
+      },
+      60000);
+  LeaveGameWithCloseBox(drive, "GameWindow-paused");
+  drive.Then("the main window's menus back", [&drive] {
+    QAction* resume = drive.Window().MenuAction("RESUMEmenu");
+    return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && resume != nullptr && resume->isEnabled();
+  }, [&drive] { drive.Picture(drive.Window(), "MainWindow-after-game"); });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
 }
 

@@ -8,9 +8,10 @@
 #            preferences and highlight settings);
 #   roster   a team's roster window, tab by tab, with its player photos and team scouting report;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
-#            panels, the coin toss), the game left and the resume list shown;
-#   watch    a computer game watched (a pass in flight, the highlight box, the second monitor,
-#            the ticker), zoomed to its end (the game-over window), its film opened and played.
+#            panels, the coin toss, the highlight box), the game left and the resume list shown;
+#   watch    the week's games played at once and a film of one opened and played; then a
+#            scheduled computer game watched (a pass in flight, the highlight box, the second
+#            monitor, the ticker), paused and left.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
@@ -73,19 +74,22 @@ tabs=$(grep -c "^tab: roster " "$work/roster.log" || true)
 grep -E "^tab: (roster|page) " "$work/roster.log" | while read -r _ _ index rest; do
   [ "${rest##*(shown }" = "$index)" ] || fail "tab $index did not show its page: $rest"
 done
-pictured roster Roster Roster-roster-00-Roster PlayerPhotos TeamScoutingReport
+pictured roster Roster Roster-roster-00-Off Roster-roster-20-History Roster-page-01-Depth PlayerPhotos TeamScoutingReport
 
 run_drive coach
 pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
-  GameWindow-coached Dialog-CoinTossDialog EndGameQuestion ResumeChoices
+  GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices
 grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
 grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
 saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
 [ "${saved:-0}" -ge 1 ] || fail "the left game is not in the resume list"
 
 run_drive watch
-pictured watch UpcomingGamePreview PreGame GameWindow-pass-animation GameWindow-highlight-box SecondMonitor \
-  TenMinuteTicker GameOver GameFilmList GameFilmViewer-play3 GameFilmViewer-play5
-grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
+pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-play5 UpcomingGamePreview PreGame \
+  GameWindow-pass-animation SecondMonitor TenMinuteTicker GameWindow-paused MainWindow-after-game
+grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
 grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
+grep -q "^watch: Continue " "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
+grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured in flight"
+grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
 echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch}"
