@@ -8,6 +8,7 @@
 
 #include "model/World.h"
 #include "ui/common/FormSkin.h"
+#include "ui/game/DualMonitorWindow.h"
 #include "ui/game/GameWindow.h"
 
 namespace tf {
@@ -62,6 +63,9 @@ bool GameWindowHost::eventFilter(QObject* watched, QEvent* event) {
   // Asked once the event that hid the window has ended; a modal window open then (the
   // game-over window) activates the main window itself when it closes.
   if (event->type() == QEvent::Hide && watched == window_.get()) {
+    // The second-monitor window is a window of its own: it goes with the game window (it stood
+    // over the main window after a game was left).
+    if (QWidget* dual = window_->DualMonitorSkin()) dual->hide();
     QTimer::singleShot(0, this, [this] {
       WindowRegistry& windows = w_.services.Windows;
       if (windows.IsShowing(FormId::GAMEFORM) || windows.ModalDepth() != 0 || !windows.AfterModal) return;
