@@ -28,6 +28,8 @@ namespace {
 // How long the window is left to settle before its picture is taken.
 constexpr int kSettleMs = 1500;
 
+}  // namespace
+
 void SavePicture(QWidget& window, const std::string& picturePath) {
   QPixmap picture;
   if (QScreen* screen = window.screen()) picture = screen->grabWindow(window.winId());
@@ -35,7 +37,10 @@ void SavePicture(QWidget& window, const std::string& picturePath) {
   const bool saved = picture.save(QString::fromStdString(picturePath), "PNG");
   std::printf("picture: %s %s (%dx%d)\n", picturePath.c_str(), saved ? "saved" : "NOT saved", picture.width(),
               picture.height());
+  std::fflush(stdout);
 }
+
+namespace {
 
 // The Scheduled Games window's standings, one line a team: "<title> | W | L | T".
 void PrintScheduledStandings(ScheduledGamesWindow& sked, const char* heading) {
@@ -58,13 +63,17 @@ void PrintScheduledStandings(ScheduledGamesWindow& sked, const char* heading) {
   std::fflush(stdout);
 }
 
-void ClickExit(MainWindow& window, MainMenuForm& form);
-
 // Opens Scheduled Games from the main window's menu, plays the shown week, answers the run's
 // closing message, keeps a picture of the window with the results, closes it, then leaves.
 // Set while the Scheduled Games window is driven: its driver answers the boxes of its own run,
 // which the start's answerer must leave alone (the driver reads the box to know the run ended).
 bool drivingScheduledGames = false;
+
+}  // namespace
+
+void SetSelfTestDriving() { drivingScheduledGames = true; }
+
+namespace {
 
 void DriveScheduledGames(MainWindow& window, MainMenuForm& form, const std::string& skedPicture) {
   drivingScheduledGames = true;
@@ -151,6 +160,8 @@ void SaveAndLeave(MainWindow& window, MainMenuForm& form, const std::string& pic
   ClickExit(window, form);
 }
 
+}  // namespace
+
 void ClickExit(MainWindow& window, MainMenuForm& form) {
   // A window the opening screen opened over the main window is closed first.
   if (QWidget* modal = QApplication::activeModalWidget()) {
@@ -174,6 +185,8 @@ void ClickExit(MainWindow& window, MainMenuForm& form) {
     return;
   }
 }
+
+namespace {
 
 // The picture of a window beside the main window's picture.
 void SaveWindowPicture(QWidget* window, const std::string& picturePath, const char* name) {

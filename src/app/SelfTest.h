@@ -6,6 +6,7 @@
 #include <string>
 
 class QObject;
+class QWidget;
 
 #include "mainwindow/MainMenu.h"
 
@@ -25,5 +26,13 @@ void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& pi
 // (SeasonInstaller.png), its archives printed ("installer: " and each name), and the first
 // archive installed, or the installer cancelled when it lists none.
 void AnswerStartWindows(QObject* owner, const std::string& picturePath);
+
+// For the drives (SelfTestDrive.h): a picture of a window as the screen shows it (the widget's
+// own painting where the screen gives none), printed as "picture: <path> saved (WxH)"; the
+// main window's Exit button clicked (a modal window over it closed first); and the start's
+// answerer told to leave the boxes to the drive from now on.
+void SavePicture(QWidget& window, const std::string& picturePath);
+void ClickExit(MainWindow& window, MainMenuForm& form);
+void SetSelfTestDriving();
 
 }  // namespace tf

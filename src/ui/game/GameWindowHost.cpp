@@ -1,5 +1,6 @@
 #include "ui/game/GameWindowHost.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTimer>
@@ -7,6 +8,7 @@
 
 #include "model/World.h"
 #include "ui/common/FormSkin.h"
+#include "ui/game/DualMonitorWindow.h"
 #include "ui/game/GameWindow.h"
 
 namespace tf {
@@ -31,6 +33,7 @@ void GameWindowHost::Open() {
     form_ = std::make_unique<GameForm>(w_);
     window_ = std::make_unique<GameWindow>(*form_, w_, nullptr);
     form_->HideWindow = [this] { Close(); };
+    window_->installEventFilter(this);
     view_.Attach(form_.get());
     const QRect area = QGuiApplication::primaryScreen() != nullptr ? QGuiApplication::primaryScreen()->availableGeometry()
                                                                     : QRect(0, 0, 1280, 860);
@@ -52,6 +55,24 @@ void GameWindowHost::Open() {
     if (form_ != nullptr && !form_->Unloaded) RunEvent(*w_.services.Prompt, [this] { form_->Form_Activate(); });
     if (window_ != nullptr) window_->Sync();
   });
+}
+
+bool GameWindowHost::eventFilter(QObject* watched, QEvent* event) {
+  // The game window gone from the screen (its close box, Exit Game, the game's end): the main
+  // window activates again, as after any window it opens, so its menus and buttons come back.
+  // Asked once the event that hid the window has ended; a modal window open then (the
+  // game-over window) activates the main window itself when it closes.
+  if (event->type() == QEvent::Hide && watched == window_.get()) {
+    // The second-monitor window is a window of its own: it goes with the game window (it stood
+    // over the main window after a game was left).
+    if (QWidget* dual = window_->DualMonitorSkin()) dual->hide();
+    QTimer::singleShot(0, this, [this] {
+      WindowRegistry& windows = w_.services.Windows;
+      if (windows.IsShowing(FormId::GAMEFORM) || windows.ModalDepth() != 0 || !windows.AfterModal) return;
+      windows.AfterModal();
+    });
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void GameWindowHost::Close() {

@@ -28,6 +28,9 @@ class GameWindowHost final : public QObject {
   GameWindow* Window() const { return window_.get(); }
   GameForm* Form() const { return form_.get(); }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   void Close();
   World& w_;

@@ -45,6 +45,7 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   LabelPanel* StandingsPanel() const { return picture1_; }
   LabelPanel* LeaderPanel() const { return picture2_; }
   QComboBox* LeaderList() const { return leaderList_; }
+  QTableWidget* UpcomingGames() const { return upcomingGames_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -11,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QFont>
 #include <QTabBar>
 #include <QTableView>
 
@@ -132,6 +133,14 @@ void ApplyTabs(QTabBar* tabs, const TabStrip& strip, const TwipScale& scale) {
   QRect r = scale.Rect(strip);
   r.setHeight(std::max(18, static_cast<int>(strip.TabHeight * scale.Y)));
   tabs->setGeometry(r);
+  // A strip whose captions are wider than its place (the roster's twenty-one tabs on a window
+  // of 1440 pixels cut "History" off) takes a smaller font, half a point at a time, so every
+  // tab shows.
+  QFont font = tabs->font();
+  while (tabs->sizeHint().width() > r.width() && font.pointSizeF() > 6.5) {
+    font.setPointSizeF(font.pointSizeF() - 0.5);
+    tabs->setFont(font);
+  }
   if (tabs->currentIndex() != strip.Tab) tabs->setCurrentIndex(strip.Tab);
 }
 

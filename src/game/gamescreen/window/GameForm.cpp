@@ -252,13 +252,16 @@ void GameForm::Form_Activate() {
     }
   }
   g.GameInProgress = "Y";
+  // A computer game watched at the regular speed starts paused: the spectator's button reads
+  // "Continue" until the spectator lets it play. The launchers set the play box up before the
+  // window first activates (the game counts as started then), so a game still in its pre-game
+  // steps gets the button too: without it nothing ever let the game go on from the kickoff.
+  const bool preGame = g.GameStarted != "Y" || (InPreGame(g.GameSituation) && !SpectatorPicture.Visible);
+  if (preGame && BothComputer(w_) && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR") {
+    SpectatorPicture.Visible = true;
+    SpectatorPauseCommand.Caption = "Continue";
+  }
   if (g.GameStarted != "Y") {
-    // A computer game watched at the regular speed starts paused: the spectator's button
-    // reads "Continue" until the spectator lets it play.
-    if (BothComputer(w_) && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR") {
-      SpectatorPicture.Visible = true;
-      SpectatorPauseCommand.Caption = "Continue";
-    }
     RunGame([this] {
       ResetPlayState(w_);
       SetPlayBox(w_);

@@ -1,0 +1,22 @@
+#pragma once
+// The program's self-test drives (see SelfTestDrive.h), each adding its steps to a drive:
+//   --self-test-windows <folder>  the main window's menus' windows, pictured one by one;
+//   --self-test-roster <folder>   a team's roster window, tab by tab, with the windows its
+//                                 Team menu opens;
+//   --self-test-coach <folder>    a person's side against the computer for a few plays, the
+//                                 game left and resumed from the Play menu;
+//   --self-test-watch <folder>    a computer game watched: a pass play's animation, the
+//                                 highlight box, the second monitor and the ticker, the rest
+//                                 played ahead, the game-over window, and the game's film
+//                                 opened and played.
+
+namespace tf {
+
+class SelfTestDrive;
+
+void AddWindowsDrive(SelfTestDrive& drive);
+void AddRosterDrive(SelfTestDrive& drive);
+void AddCoachDrive(SelfTestDrive& drive);
+void AddWatchDrive(SelfTestDrive& drive);
+
+}  // namespace tf

@@ -1,0 +1,95 @@
+// The roster drive (--self-test-roster <folder>): a team's roster window, opened by a click on
+// the team's line of the main window's standings, every tab of its roster strip and of its
+// page strip clicked and pictured, then the windows its Team menu opens for the team (the
+// player photos and the team's scouting report), each pictured and closed, and the window
+// closed with its close box.
+
+#include <QAction>
+#include <QApplication>
+#include <QTabBar>
+#include <cstdio>
+
+#include "app/SelfTestDrive.h"
+#include "app/SelfTestDrives.h"
+#include "support/Numbers.h"
+#include "ui/analysis/ScoutingWindow.h"
+#include "ui/common/FormSkin.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/roster/RosterWindow.h"
+#include "ui/teamadmin/TeamAdminWindows.h"
+
+namespace tf {
+
+namespace {
+
+// A file name's part from a tab's caption.
+std::string PictureWord(QString text) {
+  text.remove('&');
+  for (QChar& c : text)
+    if (!c.isLetterOrNumber()) c = '-';
+  return text.toStdString();
+}
+
+// Clicks every tab of a strip in turn, a picture after each.
+void ClickEveryTab(SelfTestDrive& drive, QTabBar* (RosterDialog::*strip)() const, const std::string& prefix) {
+  drive.Then("roster window: " + prefix + " tabs", [] { return SelfTestDrive::Showing<RosterDialog>() != nullptr; },
+             [&drive, strip, prefix] {
+               RosterDialog* roster = SelfTestDrive::Showing<RosterDialog>();
+               QTabBar* tabs = (roster->*strip)();
+               for (int i = 0; i < tabs->count(); ++i) {
+                 if (!tabs->isTabEnabled(i) || !tabs->isTabVisible(i)) continue;
+                 SelfTestDrive::ClickAt(tabs, tabs->tabRect(i).center());
+                 std::printf("tab: %s %d %s (shown %d)\n", prefix.c_str(), i, tabs->tabText(i).toStdString().c_str(),
+                             tabs->currentIndex());
+                 char name[160];
+                 std::snprintf(name, sizeof name, "Roster-%s-%02d-%s", prefix.c_str(), i, PictureWord(tabs->tabText(i)).c_str());
+                 drive.Picture(*roster, name);
+               }
+               SelfTestDrive::ClickAt(tabs, tabs->tabRect(0).center());
+             });
+}
+
+// A Team menu item of the roster window, its window pictured and closed.
+template <typename Dialog>
+void TeamMenuWindow(SelfTestDrive& drive, const QString& caption, const std::string& picture) {
+  drive.Then("roster window: Team menu " + caption.toStdString(),
+             [] { return qobject_cast<RosterDialog*>(QApplication::activeModalWidget()) != nullptr; },
+             [caption] {
+               RosterDialog* roster = SelfTestDrive::Showing<RosterDialog>();
+               QAction* action = SelfTestDrive::MenuAction(*roster, caption);
+               std::printf("roster menu %s: %s\n", caption.toStdString().c_str(),
+                           action == nullptr ? "missing" : action->isEnabled() ? "enabled" : "disabled");
+               std::fflush(stdout);
+               if (action != nullptr && action->isEnabled()) action->trigger();
+             });
+  drive.Shown<Dialog>(picture, [](Dialog& window) { SelfTestDrive::CloseBox(window); });
+}
+
+}  // namespace
+
+void AddRosterDrive(SelfTestDrive& drive) {
+  drive.Then("click the first team of the standings", SelfTestDrive::NoModal, [&drive] {
+    MainWindow& window = drive.Window();
+    const LabelScene& scene = drive.Form().StandingsScene;
+    for (const SceneLabel& label : scene.Labels) {
+      if (label.Kind != 1) continue;
+      std::printf("standings click: %s (team %ld)\n", Trim(label.Look.Caption).c_str(), label.Number);
+      std::fflush(stdout);
+      LabelPanel* panel = window.StandingsPanel();
+      const TwipScale scale = TwipScale::Fit(scene.Width, scene.Height, panel->size());
+      SelfTestDrive::ClickAt(panel, scale.Rect(label.Look).center());
+      return;
+    }
+    std::printf("standings click: no team line\n");
+  });
+  drive.Shown<RosterDialog>("Roster");
+  ClickEveryTab(drive, &RosterDialog::RosterTabs, "roster");
+  ClickEveryTab(drive, &RosterDialog::MasterTabs, "page");
+  TeamMenuWindow<PlayerPhotosDialog>(drive, "Player Photos", "PlayerPhotos");
+  TeamMenuWindow<ScoutingReportDialog>(drive, "Scout", "TeamScoutingReport");
+  drive.Then("roster window closed", [] { return qobject_cast<RosterDialog*>(QApplication::activeModalWidget()) != nullptr; },
+             [] { SelfTestDrive::CloseBox(*SelfTestDrive::Showing<RosterDialog>()); });
+  drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+}
+
+}  // namespace tf

@@ -1,0 +1,86 @@
+// The windows drive (--self-test-windows <folder>): the windows the main window's menus open,
+// each opened from its menu item as a person opens it, pictured and closed: the team
+// information, team graphics and league notebook (Organize), the big-game chart, the league
+// scouting report and the play analysis board (Reports), the coach export and import windows
+// (Export and Import), and the game preferences with the highlight settings they open (Setup).
+
+#include <QAction>
+#include <QApplication>
+#include <QPushButton>
+#include <QTabBar>
+#include <cstdio>
+
+#include "app/SelfTestDrives.h"
+#include "app/SelfTestDrive.h"
+#include "ui/analysis/PlayBoardWindow.h"
+#include "ui/analysis/ScoutingWindow.h"
+#include "ui/exchange/CoachWindows.h"
+#include "ui/game/GameExtraDialogs.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/settings/SettingsDialog.h"
+#include "ui/teamadmin/TeamAdminWindows.h"
+
+namespace tf {
+
+namespace {
+
+// Opens a window from its menu item, keeps its picture and closes it with its close box, or
+// with its button of this caption.
+template <typename Dialog>
+void MenuWindow(SelfTestDrive& drive, const std::string& menuName, const std::string& picture,
+                const QString& closeButton = {}) {
+  drive.Then("menu " + menuName, SelfTestDrive::NoModal,
+             [&drive, menuName] { drive.TriggerMainMenu(menuName); });
+  drive.Shown<Dialog>(picture, [closeButton](Dialog& window) {
+    if (closeButton.isEmpty() || !SelfTestDrive::ClickButton(window, closeButton)) SelfTestDrive::CloseBox(window);
+  });
+}
+
+// The highlight settings: the settings window over the preferences that is not the preferences.
+SettingsDialog* HighlightSettingsShowing() {
+  auto* modal = qobject_cast<SettingsDialog*>(QApplication::activeModalWidget());
+  return modal != nullptr && qobject_cast<GameSetupDialog*>(modal) == nullptr ? modal : nullptr;
+}
+
+}  // namespace
+
+void AddWindowsDrive(SelfTestDrive& drive) {
+  MenuWindow<TeamInformationDialog>(drive, "TeamInformationMenu", "TeamInformation");
+  MenuWindow<TeamGraphicsDialog>(drive, "TeamLogosMenu", "TeamGraphics");
+  MenuWindow<LeagueNotebookDialog>(drive, "LEAGUENOTEBOOK", "LeagueNotebook");
+  MenuWindow<BigGameChartDialog>(drive, "BIGGAMES", "BigGameChart");
+  MenuWindow<ScoutingReportDialog>(drive, "LeagueScoutingReportMenu", "LeagueScoutingReport");
+  // The board's close box only beeps: its Exit button closes it.
+  MenuWindow<PlayBoardDialog>(drive, "GAMEBOARDANAL", "PlayAnalysisBoard", QStringLiteral("Exit"));
+  MenuWindow<ExportCoachesDialog>(drive, "ExportSubMenu(2)", "ExportCoaches");
+  MenuWindow<ImportCoachesDialog>(drive, "ImportSubMenu(2)", "ImportCoaches");
+  // The preferences, on their last page, and the highlight settings its button opens.
+  drive.Then("menu SetupSubMenu(1)", SelfTestDrive::NoModal,
+             [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
+  drive.Shown<GameSetupDialog>("GamePreferences", [](GameSetupDialog& prefs) {
+    QTabBar* tabs = prefs.Tabs();
+    SelfTestDrive::ClickAt(tabs, tabs->tabRect(tabs->count() - 1).center());
+  });
+  drive.Then("preferences' last page", [] { return SelfTestDrive::Showing<GameSetupDialog>() != nullptr; },
+             [&drive] {
+               GameSetupDialog* prefs = SelfTestDrive::Showing<GameSetupDialog>();
+               drive.Picture(*prefs, "GamePreferences-last-page");
+               auto* button = qobject_cast<QPushButton*>(prefs->Widget("HighlightSettingsCommand"));
+               if (button != nullptr) SelfTestDrive::Click(button);
+             });
+  drive.Then("shown HighlightSettings", [] { return HighlightSettingsShowing() != nullptr; },
+             [&drive] {
+               SettingsDialog* settings = HighlightSettingsShowing();
+               drive.Picture(*settings, "HighlightSettings");
+               SelfTestDrive::CloseBox(*settings);
+             });
+  drive.Then("preferences again", [] { return qobject_cast<GameSetupDialog*>(QApplication::activeModalWidget()) != nullptr; },
+             [] {
+               GameSetupDialog* prefs = SelfTestDrive::Showing<GameSetupDialog>();
+               // Cancel: the preferences stay as they were.
+               if (auto* cancel = qobject_cast<QPushButton*>(prefs->Widget("Command1"))) SelfTestDrive::Click(cancel);
+             });
+  drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+}
+
+}  // namespace tf

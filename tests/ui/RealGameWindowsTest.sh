@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# Runs the built program's window drives on a virtual display, on the bundled league installed
+# from a fresh data tree (a throwaway home holding only the league's archive and the shipped
+# parks file; the first start installs it). Each drive acts as a person through the windows,
+# keeps a picture of every window it reaches in its own folder and prints a line a step:
+#   windows  the main window's menus' windows (team information, graphics, notebook, big-game
+#            chart, league scouting report, play analysis board, coach export and import,
+#            preferences and highlight settings);
+#   roster   a team's roster window, tab by tab, with its player photos and team scouting report;
+#   coach    a person's side against the computer for a few plays (offensive and defensive
+#            panels, the coin toss, the highlight box), the game left and the resume list shown;
+#   watch    the week's games played at once and a film of one opened and played; then a
+#            scheduled computer game watched (a pass in flight, the highlight box, the second
+#            monitor, the ticker), paused and left.
+#   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
+set -euo pipefail
+program=$1
+work=$2
+bundled=$3
+
+rm -rf "$work"
+mkdir -p "$work/home" "$work/program"
+export HOME="$work/home"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+export XDG_RUNTIME_DIR="$work/runtime"
+mkdir -m 700 -p "$XDG_RUNTIME_DIR"
+seasons="$HOME/trevalon-data/football/Seasons"
+mkdir -p "$seasons"
+cp "$bundled/FB Fiction League.zip" "$seasons/"
+cp "$bundled/FBPARKS" "$work/program/"
+
+fail() { echo "FAILED: $*"; exit 1; }
+
+# run_drive <name>: runs the drive into $work/<name>, its log in $work/<name>.log.
+run_drive() {
+  local name=$1
+  mkdir -p "$work/$name"
+  (cd "$work/program" && xvfb-run -a -s "-screen 0 1600x1000x24" "$program" "--self-test-$name" "$work/$name" \
+    > "$work/$name.log" 2> "$work/$name.err") || {
+    echo "the $name drive failed ($?)"; cat "$work/$name.log"; tail -20 "$work/$name.err"; exit 1; }
+  echo "-- the $name drive"
+  cat "$work/$name.log"
+  grep -q "^drive: done$" "$work/$name.log" || fail "the $name drive did not finish"
+  ! grep -q "NOT saved" "$work/$name.log" || fail "a picture of the $name drive was not saved"
+}
+
+# pictured <drive> <picture>...: each picture was saved and is not empty.
+pictured() {
+  local name=$1
+  shift
+  for picture in "$@"; do
+    [ -s "$work/$name/$picture.png" ] || fail "no picture $name/$picture.png"
+    grep -q "^picture: $work/$name/$picture.png saved" "$work/$name.log" || fail "no line for $name/$picture.png"
+  done
+}
+
+# The first start installs the bundled league (as the real-window test's first start does).
+mkdir -p "$work/install"
+(cd "$work/program" && xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$work/install/MainWindow.png" \
+  > "$work/install.log" 2> "$work/install.err") || {
+  echo "the installing start failed ($?)"; cat "$work/install.log"; exit 1; }
+grep -q "^message: Installation Complete!" "$work/install.log" || fail "the bundled league was not installed"
+
+run_drive windows
+pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
+  PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-last-page HighlightSettings
+! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
+
+run_drive roster
+grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"
+tabs=$(grep -c "^tab: roster " "$work/roster.log" || true)
+[ "$tabs" -ge 10 ] || fail "expected the roster strip's tabs, saw $tabs"
+# Each tab click shows its page.
+grep -E "^tab: (roster|page) " "$work/roster.log" | while read -r _ _ index rest; do
+  [ "${rest##*(shown }" = "$index)" ] || fail "tab $index did not show its page: $rest"
+done
+pictured roster Roster Roster-roster-00-Off Roster-roster-20-History Roster-page-01-Depth PlayerPhotos TeamScoutingReport
+
+run_drive coach
+pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
+  GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices
+grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
+grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
+saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
+[ "${saved:-0}" -ge 1 ] || fail "the left game is not in the resume list"
+
+run_drive watch
+pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-play5 UpcomingGamePreview PreGame \
+  GameWindow-pass-animation SecondMonitor TenMinuteTicker GameWindow-paused MainWindow-after-game
+grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
+grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
+grep -q "^watch: Continue " "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
+grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured in flight"
+grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch}"
