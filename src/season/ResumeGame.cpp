@@ -344,6 +344,11 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   RebuildInjuryTexts(w);
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= kPlayersPerTeam; ++slot) w.play.CoverageGrades[side][slot] = -1;
+  // 23. A hosting computer calls its internet opponent, then sends the game's weather.
+  if (w.net.InternetHosting == "Y") {
+    w.services.Windows.Open(w, FormId::FBINTERNETCALL);
+    w.services.Peer->SendWeather(w);
+  }
   // 24. The rules once more before the window.
   LoadRules(w);
   g.GameWindowClosed = 0;
