@@ -249,8 +249,10 @@ void ApplyStartingQbChart(World& w) {
 }
 
 std::string ResumedSituation(const std::string& saved) {
+  // The defence's timeout question is "DEFENSE-TIME-OPTION", kept as its first 15 characters
+  // in the box; a game saved there would otherwise stand in a phase no box serves.
   if (saved == "OFFENSE-AUDIBLE" || saved == "DEFENSE" || saved == "PUNTRETURN" || saved == "DEFENSE-TIMEOUT-OPTION" ||
-      saved == "DEFENSE-TIMEOUT-OP")
+      saved == "DEFENSE-TIMEOUT-OP" || saved == "DEFENSE-TIME-OPTION" || saved == "DEFENSE-TIME-OP")
     return "OFFENSE";
   if (saved == "EXTRAPOINTOFFENSE" || saved == "EXTRAPOINTOFFEN" || saved == "EXTRAPOINTDEFENSE" ||
       saved == "EXTRAPOINTDEFEN")

@@ -211,6 +211,14 @@ TEST_F(Resume, HostingComputerCallsItsOpponentThenSendsTheWeather) {
   }
 }
 
+// A game saved while the defence was asked about a timeout goes on with the offence's call: the
+// box keeps the phase cut to 15 characters, which no play box serves.
+TEST_F(Resume, SavedAtTheDefencesTimeoutQuestion) {
+  Save(3, "DEFENSE-TIME-OPTION");
+  ASSERT_EQ(Run(), ResumeOutcome::Resumed);
+  EXPECT_EQ(R().game.GameSituation, "OFFENSE");
+}
+
 TEST(ResumedSituation, TheFirstCallOfTheSavedMoment) {
   const std::pair<const char*, const char*> cases[] = {
       {"OFFENSE-AUDIBLE", "OFFENSE"},       {"DEFENSE", "OFFENSE"},
@@ -219,6 +227,8 @@ TEST(ResumedSituation, TheFirstCallOfTheSavedMoment) {
       {"EXTRAPOINTOFFEN", "EXTRAPOINT"},    {"EXTRAPOINTDEFENSE", "EXTRAPOINT"},
       {"EXTRAPOINTDEFEN", "EXTRAPOINT"},    {"KICKRETURN", "KICKOFF"},
       {"PUNT", "PUNT"},                     {"OFFENSE", "OFFENSE"},
+      // The timeout question's own phase, whole and as the box keeps it.
+      {"DEFENSE-TIME-OPTION", "OFFENSE"},   {"DEFENSE-TIME-OP", "OFFENSE"},
   };
   for (const auto& [saved, resumed] : cases) EXPECT_EQ(ResumedSituation(saved), resumed) << saved;
 }
