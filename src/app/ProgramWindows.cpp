@@ -36,6 +36,7 @@
 #include "ui/season/SeasonWindows.h"
 #include "ui/settings/SettingsDialog.h"
 #include "ui/teamadmin/TeamAdminWindows.h"
+#include "game/gamescreen/films/GameFilms.h"
 #include "game/settings/GamePreferences.h"
 #include "game/settings/HighlightSettings.h"
 #include "game/settings/RulesMenu.h"
@@ -377,6 +378,8 @@ std::optional<FormId> LinkedForm(ReportViewerLinks::Window window) {
       return FormId::GAMESETUP;
     case ReportViewerLinks::Window::KeyLegend:
       return FormId::FbAboutKEY;
+    case ReportViewerLinks::Window::GameFilm:
+      return FormId::FBFILM;
     default:
       return std::nullopt;
   }
@@ -390,6 +393,11 @@ bool ProgramReportLinks::Available(Window window) const {
 }
 
 void ProgramReportLinks::Show(World& w, Window window) {
+  // The film is loaded from the box score's name before its viewer opens.
+  if (window == Window::GameFilm) {
+    ShowBoxScoreFilm(w);
+    return;
+  }
   if (const std::optional<FormId> form = LinkedForm(window)) w.services.Windows.Open(w, *form);
 }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "data/Folders.h"
 #include "data/Rules.h"
@@ -16,6 +17,7 @@
 #include "game/loading/LoadTeam.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/ReportSeam.h"
+#include "model/BoxRecords.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -411,6 +413,19 @@ void MainMenuForm::LeaderScene_Click(std::size_t i) {
     PlayoffModuleLabel_Click();
 }
 
+namespace {
+
+// The film a box names and the film play of each of its lines, from its information block.
+void ReadBoxFilmLinks(World& w, const std::vector<std::uint8_t>& bytes, std::size_t blockAt) {
+  if (bytes.size() < blockAt + sizeof(BoxInfoBlock)) return;
+  BoxInfoBlock block{};
+  std::memcpy(&block, bytes.data() + blockAt, sizeof block);
+  w.completion.FilmFileName = block.FilmFileName.GetRightTrimmed();
+  for (long k = 0; k <= 450; ++k) w.completion.BoxLinePlayNumbers[k] = block.BoxLineFilmRefs[k];
+}
+
+}  // namespace
+
 // A game's box score in the report viewer: its text lines written to the report work file up
 // to the first line beginning "GAME", the game's teams loaded into sides 1 and 2.
 void MainMenuForm::OpenBoxScore(long boxNumber, bool playoffFile, long marker, int visitor, int home) {
@@ -419,6 +434,8 @@ void MainMenuForm::OpenBoxScore(long boxNumber, bool playoffFile, long marker, i
     w.services.Prompt->Beep();
     return;
   }
+  // A box without film links (an older layout) opens no film from its lines.
+  w.completion.BoxLinePlayNumbers = {};
   w.completion.BoxFileName = (playoffFile ? "BOX" : "Box") + TrimStr(boxNumber) + ".box";
   const std::optional<std::string> path = BareNameInside(w.program.LeagueFolder, w.completion.BoxFileName);
   if (!path) return;
@@ -440,6 +457,7 @@ void MainMenuForm::OpenBoxScore(long boxNumber, bool playoffFile, long marker, i
     const std::size_t layoutAt = 14 * 10000;
     const bool current = bytes.size() > layoutAt && bytes[layoutAt] == 99;
     lines = current ? BoxLines(bytes, 100, kBoxTextFirstRecord, kBoxTextRecords, false) : BoxLines(bytes, 100, 35, 400, true);
+    if (current) ReadBoxFilmLinks(w, bytes, layoutAt);
   }
   if (lines.empty()) lines.emplace_back();
   ReturnToProgramFolder(w);

@@ -1562,6 +1562,9 @@ struct CompletionState {
   // and home) in place of this league's, and the big games take every player of the box.
   std::string ImportingGame = "N";
   BySide<TeamMiscRecord> ImportedTeamMisc{};
+  // The film play of each text line 1..450 of the box score last written or read (0: none),
+  // where a click on that line of the report viewer opens the game's film.
+  Arr<int, 0, 450> BoxLinePlayNumbers{};
 };
 
 // Internet play.

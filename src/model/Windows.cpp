@@ -42,6 +42,7 @@ const char* FormName(FormId form) {
     TF_FORM(FBTicker2011) TF_FORM(FbBox2013)
     TF_FORM(FBScout)
     TF_FORM(FbHighlightSettings)
+    TF_FORM(FBINTERNETCALL)
 #undef TF_FORM
   }
   return "";

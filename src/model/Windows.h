@@ -69,6 +69,8 @@ enum class FormId {
   FBScout,
   // The highlight settings, opened from the preferences.
   FbHighlightSettings,
+  // The internet opponent's call window, shown by a hosting computer as a saved game resumes.
+  FBINTERNETCALL,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

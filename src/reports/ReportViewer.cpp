@@ -315,6 +315,27 @@ void StatReportForm::Form_MouseDown(int button) {
   if (button == 2) CloseViewer();
 }
 
+void StatReportForm::STATLABEL_Click(long index) {
+  const std::string& kind = w_.report.ReportKind;
+  const bool boxScore = kind == "BOXSCORE" || kind.starts_with("BOXSCORE--");
+  const bool filmOpens = index >= 1 && index <= kPageRows && !StatLabel[index].Caption.empty() &&
+                         w_.game.GameInProgress != "Y" && boxScore &&
+                         !w_.services.Windows.IsShowing(FormId::GAMEDONEFORM);
+  if (filmOpens) {
+    // A line without a play of its own (a wrapped line) belongs to the play of the next one.
+    const Arr<int, 0, 450>& plays = w_.completion.BoxLinePlayNumbers;
+    const long n = ReportScrollPosition + index - 1;
+    int play = n >= 0 && n <= 450 ? plays[n] : 0;
+    if (play == 0 && n >= 0 && n < 450) play = plays[n + 1] - 1;
+    if (play <= 0) return;
+    w_.windows.FilmStartPlay = play;
+    w_.report.ReportFilmOpen = 1;
+    ShowLinked(ReportViewerLinks::Window::GameFilm);
+    return;
+  }
+  CloseViewer();
+}
+
 // EXITREPORT: the report is done with; its file is emptied.
 void StatReportForm::EXITFILE_Click() {
   ReportState& r = w_.report;

@@ -74,7 +74,8 @@ struct RowMarkDecision {
 // leaves its menu item shown and disabled.
 class ReportViewerLinks {
  public:
-  enum class Window { ReportHeader, MailLeagueMembers, GamePreferences, KeyLegend, BoxInfo };
+  // GameFilm: the film named by the box score, loaded and shown at FilmStartPlay.
+  enum class Window { ReportHeader, MailLeagueMembers, GamePreferences, KeyLegend, BoxInfo, GameFilm };
   virtual ~ReportViewerLinks() = default;
   virtual bool Available(Window window) const = 0;
   // Shows the window modally and returns when it has closed.
@@ -153,6 +154,9 @@ class StatReportForm {
   void Command2_Click();
   void Form_Click();
   void Form_MouseDown(int button);
+  // A click on text row `index`: a box-score line with a film play opens the film there while
+  // no game is going on; any other click closes the viewer.
+  void STATLABEL_Click(long index);
   void Form_QueryUnload();
   void Form_Unload();
 

@@ -24,6 +24,10 @@
 namespace tf {
 namespace {
 
+constexpr int kStartingQbChartGames = 20;
+constexpr int kChartFormations = 12;       // the formations the player's extra record holds
+constexpr int kChartQuarterbackSlot = 6;
+
 std::string Ha2Of(const std::string& halName) {
   return Left(halName, static_cast<long>(halName.size()) - 3) + "HA2";
 }
@@ -219,9 +223,36 @@ void RebuildInjuryTexts(World& w) {
 
 }  // namespace
 
+// The chart's starter of this game (game g = the games played so far + 1, up to the chart's
+// 20) takes the quarterback's place of every formation, when he can play: not inactive, not
+// sitting out plays, not hurt in this game.
+void ApplyStartingQbChart(World& w) {
+  for (int side = 1; side <= 2; ++side) {
+    Side& s = w.sides[side];
+    const GamePlanRecord& plan = w.league.GamePlans[s.SideTeamNumber];
+    if (plan.StartingQbsSet != 1) continue;
+    const TeamRecord& h = s.SideTeamHeader;
+    const int game = h.Wins + h.Losses + h.Ties + 1;
+    if (game > kStartingQbChartGames) continue;
+    const int qb = plan.StartingQbChart[game];
+    if (qb < 1 || qb > kPlayersPerTeam) continue;
+    if (s.Players[qb].InjuryStatus != 0 || w.play.PlaysOut[side][qb] != 0 ||
+        s.ExtraStatLines[3][qb].GameInjuryGames != 0) {
+      continue;
+    }
+    for (int f = 1; f <= kChartFormations; ++f) {
+      s.PlayerExtras[qb].OffenseSlots[f] = kChartQuarterbackSlot;
+      s.OffenseSlotByPlayer[f][qb] = kChartQuarterbackSlot;
+      s.OffenseLineups[f][kChartQuarterbackSlot] = qb;
+    }
+  }
+}
+
 std::string ResumedSituation(const std::string& saved) {
+  // The defence's timeout question is "DEFENSE-TIME-OPTION", kept as its first 15 characters
+  // in the box; a game saved there would otherwise stand in a phase no box serves.
   if (saved == "OFFENSE-AUDIBLE" || saved == "DEFENSE" || saved == "PUNTRETURN" || saved == "DEFENSE-TIMEOUT-OPTION" ||
-      saved == "DEFENSE-TIMEOUT-OP")
+      saved == "DEFENSE-TIMEOUT-OP" || saved == "DEFENSE-TIME-OPTION" || saved == "DEFENSE-TIME-OP")
     return "OFFENSE";
   if (saved == "EXTRAPOINTOFFENSE" || saved == "EXTRAPOINTOFFEN" || saved == "EXTRAPOINTDEFENSE" ||
       saved == "EXTRAPOINTDEFEN")
@@ -315,9 +346,16 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   RebuildInjuryTexts(w);
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= kPlayersPerTeam; ++slot) w.play.CoverageGrades[side][slot] = -1;
+  // 23. A hosting computer calls its internet opponent, then sends the game's weather.
+  if (w.net.InternetHosting == "Y") {
+    w.services.Windows.Open(w, FormId::FBINTERNETCALL);
+    w.services.Peer->SendWeather(w);
+  }
   // 24. The rules once more before the window.
   LoadRules(w);
   g.GameWindowClosed = 0;
+  // 26. The starting-quarterback chart names this game's quarterback.
+  ApplyStartingQbChart(w);
   // 27. The game window goes on with the restored game.
   w.services.View->ShowWindow(w, EngineWindow::GameScreen);
   return ResumeOutcome::Resumed;

@@ -22,4 +22,8 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
 // from the call that comes first (the offence, the kickoff, the extra point).
 std::string ResumedSituation(const std::string& saved);
 
+// The starting-quarterback chart of each side that uses it: this game's starter becomes the
+// quarterback of offensive formations 1..12 when he is able to play.
+void ApplyStartingQbChart(World& w);
+
 }  // namespace tf

@@ -172,6 +172,53 @@ TEST_F(Resume, CompletedGameIsRefused) {
   EXPECT_TRUE(view_.Shown.empty());
 }
 
+// A computer hosting an internet game calls its opponent (the call window, modal) and then
+// sends the weather, before the game window goes on; the call window opens only once it is
+// built, and the weather is sent regardless.
+TEST_F(Resume, HostingComputerCallsItsOpponentThenSendsTheWeather) {
+  struct Case {
+    const char* Hosting;
+    bool CallWindowBuilt;
+    std::vector<std::string> Steps;
+  };
+  const Case cases[] = {
+      {"Y", true, {"call window", "weather", "game window"}},
+      {"Y", false, {"weather", "game window"}},
+      {"N", true, {"game window"}},
+  };
+  struct StepLog final : HeadlessGameView, HeadlessPeerLink {
+    void ShowWindow(World&, EngineWindow window) override {
+      if (window == EngineWindow::GameScreen) Steps.push_back("game window");
+    }
+    void SendWeather(World&) override { Steps.push_back("weather"); }
+    std::vector<std::string> Steps;
+  };
+  for (const Case& c : cases) {
+    Save();
+    World& r = R();
+    StepLog log;
+    r.services.Windows = WindowRegistry{};
+    if (c.CallWindowBuilt)
+      r.services.Windows.Register(FormId::FBINTERNETCALL, [&](World&) { log.Steps.push_back("call window"); });
+    r.net.InternetHosting = c.Hosting;
+    r.services.Prompt = &r.services.HeadlessPrompter;
+    r.services.Peer = &log;
+    r.services.View = &log;
+    ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = kSaved; }), ResumeOutcome::Resumed);
+    EXPECT_EQ(log.Steps, c.Steps) << c.Hosting << c.CallWindowBuilt;
+    r.services.Peer = &r.services.HeadlessPeer;
+    r.services.View = &view_;
+  }
+}
+
+// A game saved while the defence was asked about a timeout goes on with the offence's call: the
+// box keeps the phase cut to 15 characters, which no play box serves.
+TEST_F(Resume, SavedAtTheDefencesTimeoutQuestion) {
+  Save(3, "DEFENSE-TIME-OPTION");
+  ASSERT_EQ(Run(), ResumeOutcome::Resumed);
+  EXPECT_EQ(R().game.GameSituation, "OFFENSE");
+}
+
 TEST(ResumedSituation, TheFirstCallOfTheSavedMoment) {
   const std::pair<const char*, const char*> cases[] = {
       {"OFFENSE-AUDIBLE", "OFFENSE"},       {"DEFENSE", "OFFENSE"},
@@ -180,6 +227,8 @@ TEST(ResumedSituation, TheFirstCallOfTheSavedMoment) {
       {"EXTRAPOINTOFFEN", "EXTRAPOINT"},    {"EXTRAPOINTDEFENSE", "EXTRAPOINT"},
       {"EXTRAPOINTDEFEN", "EXTRAPOINT"},    {"KICKRETURN", "KICKOFF"},
       {"PUNT", "PUNT"},                     {"OFFENSE", "OFFENSE"},
+      // The timeout question's own phase, whole and as the box keeps it.
+      {"DEFENSE-TIME-OPTION", "OFFENSE"},   {"DEFENSE-TIME-OP", "OFFENSE"},
   };
   for (const auto& [saved, resumed] : cases) EXPECT_EQ(ResumedSituation(saved), resumed) << saved;
 }

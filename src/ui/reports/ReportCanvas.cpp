@@ -3,6 +3,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <utility>
 
 #include "platform/PrintFonts.h"
 #include "reports/ReportViewer.h"
@@ -115,11 +116,20 @@ bool ReportCanvas::OnLabel(QPoint point) const {
   return hit(form_.TeamLabel);
 }
 
+long ReportCanvas::RowAt(QPoint point) const {
+  const QPointF at(point);
+  const auto hit = [&at](const ViewerLabel& label) { return label.Visible && Pixels(label).contains(at); };
+  for (long r = 1; r <= StatReportForm::kPageRows; ++r)
+    if (hit(form_.StatLabel[r]) || hit(form_.Hlab[r])) return r;
+  return 0;
+}
+
 // A press of the right button on the background closes the viewer; a left click there (press
-// and release) does too. Presses on the labels belong to them.
+// and release) does too. A left click on a text row is that row's click.
 void ReportCanvas::mousePressEvent(QMouseEvent* event) {
   const bool background = !OnLabel(event->position().toPoint());
   leftPressedOnBackground_ = background && event->button() == Qt::LeftButton;
+  leftPressedRow_ = event->button() == Qt::LeftButton ? RowAt(event->position().toPoint()) : 0;
   if (!background) return;
   const int button = event->button() == Qt::LeftButton ? 1 : event->button() == Qt::RightButton ? 2 : 4;
   form_.Form_MouseDown(button);
@@ -127,6 +137,12 @@ void ReportCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void ReportCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  const long row = std::exchange(leftPressedRow_, 0);
+  if (row != 0 && event->button() == Qt::LeftButton && RowAt(event->position().toPoint()) == row) {
+    form_.STATLABEL_Click(row);
+    if (AfterEvent) AfterEvent();
+    return;
+  }
   if (!leftPressedOnBackground_ || event->button() != Qt::LeftButton) return;
   leftPressedOnBackground_ = false;
   if (OnLabel(event->position().toPoint())) return;

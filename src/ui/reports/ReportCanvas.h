@@ -26,6 +26,8 @@ class ReportCanvas final : public QWidget {
   // Whether a point (in pixels) lies on a shown label of the page rather than on the window's
   // background.
   bool OnLabel(QPoint point) const;
+  // The text row (1..150) under a point, by its row label or its team mark; 0 for none.
+  long RowAt(QPoint point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -38,6 +40,7 @@ class ReportCanvas final : public QWidget {
   StatReportForm& form_;
   std::map<std::string, QPixmap> pictures_;
   bool leftPressedOnBackground_ = false;
+  long leftPressedRow_ = 0;
 };
 
 }  // namespace tf

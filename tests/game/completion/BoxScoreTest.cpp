@@ -234,6 +234,13 @@ TEST(BoxScore, TextBoxLinesFilmLinksAndEndMarker) {
   EXPECT_EQ(block.BoxLineFilmRefs[4], 77);
   EXPECT_EQ(block.BoxLineFilmRefs[5], 0);
   EXPECT_EQ(block.FilmRecordCount, 140);
+  // The lines' film plays stay with the box for the report viewer's link, written and read.
+  EXPECT_EQ(b.w.completion.BoxLinePlayNumbers[4], 77);
+  Reader r(b);
+  r.w.completion.BoxLinePlayNumbers[5] = 9;  // another box's
+  LoadBoxScore(r.w);
+  EXPECT_EQ(r.w.completion.BoxLinePlayNumbers[4], 77);
+  EXPECT_EQ(r.w.completion.BoxLinePlayNumbers[5], 0);
   ASSERT_EQ(b.w.report.ReportLines.size(), 450u);
   EXPECT_EQ(b.w.report.ReportLines[3], std::string(100, '-'));
   EXPECT_EQ(b.w.program.CurrentFolder, b.w.program.ProgramFolder);

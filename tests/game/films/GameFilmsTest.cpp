@@ -295,5 +295,50 @@ TEST(GameFilmList, ListsFilmsAndOpensTheViewer) {
   EXPECT_FALSE(list.Visible);
 }
 
+// The report viewer's link: the film the box score names is loaded and the viewer opens at
+// the clicked line's play. A missing film reads as no plays, so the viewer opens drawing none;
+// a name that is no plain file of the league folder is refused and nothing opens.
+TEST(BoxScoreFilm, LoadsTheBoxsFilmAndOpensTheViewerAtThePlay) {
+  struct Case {
+    const char* What;
+    const char* Name;
+    bool Written;
+    bool Opens;
+    int Plays;
+    const char* PlayLabel;
+    const char* Message;
+  };
+  const Case cases[] = {
+      {"the box's film", "Metro 7 Harbor 10.flm", true, true, 3, " 2 of  3", nullptr},
+      {"a film not kept", "Metro 3 Harbor 0.flm", false, true, 0, "", nullptr},
+      {"a path from the box file", "../Metro 7 Harbor 10.flm", false, false, 5, "",
+       "The game film ../Metro 7 Harbor 10.flm is corrupt!"},
+  };
+  for (const Case& c : cases) {
+    test::LeagueWorld w;
+    if (c.Written) {
+      WriteFilm(*w, c.Name, {Play(1, 900, 1, 10, 75, {"Kickoff."}), Play(1, 880, 2, 4, 70, {"Run."}), Play(2, 30, 3, 1, 1, {"TD"})});
+    }
+    w->game.FilmRecordCount = 5;  // another game's film in memory
+    w->completion.FilmFileName = c.Name;
+    w->windows.FilmStartPlay = 2;
+    std::string drawn = "not opened";
+    w->services.Windows.Register(FormId::FBFILM, [&drawn](World& world) {
+      GameFilmForm viewer(world);
+      viewer.Form_Load();
+      viewer.Form_Activate();
+      drawn = viewer.PlayLabel.Caption;
+    });
+    EXPECT_EQ(ShowBoxScoreFilm(*w), c.Opens) << c.What;
+    EXPECT_EQ(drawn, c.Opens ? c.PlayLabel : "not opened") << c.What;
+    EXPECT_EQ(w->game.FilmRecordCount, c.Plays) << c.What;
+    const auto& shown = w->services.HeadlessPrompter.Shown();
+    EXPECT_EQ(shown.size(), c.Message != nullptr ? 1u : 0u) << c.What;
+    if (c.Message != nullptr && !shown.empty()) {
+      EXPECT_EQ(shown[0].Text, c.Message) << c.What;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tf

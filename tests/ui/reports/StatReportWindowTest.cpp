@@ -129,6 +129,35 @@ class StatReportWindowTest : public QObject {
     QVERIFY(FileLengthOrZero(ReportFilePath(*w)) > 0);
   }
 
+  // A left click on a box line reaches the model's row click: the film opens at the line's play.
+  void ClickOnABoxLineOpensItsFilm() {
+    test::LeagueWorld w;
+    Prepare(*w);
+    struct FilmLink final : ReportViewerLinks {
+      std::vector<Window> Shown;
+      bool Available(Window) const override { return true; }
+      void Show(World&, Window window) override { Shown.push_back(window); }
+    } links;
+    ScriptedDialogs dialogs;
+    StatReportForm form(*w, links, dialogs);
+    StatReportWindow window(form);
+    w->report.ReportKind = "BOXSCORE";
+    w->game.GameInProgress = "N";
+    w->completion.BoxLinePlayNumbers[3] = 17;
+    WriteReport(*w, {"Metro 7 at Harbor 10", "", "1st Metro Ross 4 yd run (Lane kick)    17", "line four"});
+    form.Show();
+    window.show();
+    window.Sync();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const ViewerLabel& row = form.StatLabel[3];
+    QVERIFY(row.Visible);
+    QTest::mouseClick(window.Canvas(), Qt::LeftButton, {}, QPoint(static_cast<int>(row.Left / 15) + 20, static_cast<int>((row.Top + row.Height / 2) / 15)));
+    QCOMPARE(links.Shown.size(), std::size_t{1});
+    QVERIFY(links.Shown[0] == ReportViewerLinks::Window::GameFilm);
+    QCOMPARE(w->windows.FilmStartPlay, 17);
+    QVERIFY(form.Visible);
+  }
+
   // "Html" on the window runs the model's HTML save: the chosen file holds the page.
   void HtmlSaveFromTheSkinReachesTheModel() {
     test::LeagueWorld w;

@@ -248,7 +248,10 @@ BoxInfoBlock InfoBlockOf(World& w, const BoxText& text) {
   const int host = w.net.InternetHostSide;
   b.InternetHostCity = host == 1 || host == 2 ? CityName(w, host) : "N/A";
 
-  for (long k = 0; k <= kTextBoxLines; ++k) b.BoxLineFilmRefs[k] = text.BoxLineFilmRefs[k];
+  for (long k = 0; k <= kTextBoxLines; ++k) {
+    b.BoxLineFilmRefs[k] = text.BoxLineFilmRefs[k];
+    w.completion.BoxLinePlayNumbers[k] = b.BoxLineFilmRefs[k];
+  }
   ExchangeInfoLists(w, b, Toward::Box);
   for (int side = 1; side <= 2; ++side) {
     const Side& s = w.sides[side];

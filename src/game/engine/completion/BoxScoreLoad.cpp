@@ -78,6 +78,7 @@ void RestoreInfoBlock(World& w, BoxInfoBlock& b) {
     g.BoxActiveCount = {};
   }
   w.completion.FilmFileName = b.FilmFileName.GetRightTrimmed();
+  for (long k = 0; k <= kTextBoxLines; ++k) w.completion.BoxLinePlayNumbers[k] = b.BoxLineFilmRefs[k];
   w.completion.BoxGameDate = b.WrittenDate.Get();
   ExchangeInfoLists(w, b, Toward::Game);
   g.InjuryNoteCount = b.InjuryNoteCount;

@@ -63,6 +63,12 @@ bool LoadGameFilm(World& w, const std::string& name) {
   return true;
 }
 
+bool ShowBoxScoreFilm(World& w) {
+  if (!LoadGameFilm(w, w.completion.FilmFileName)) return false;
+  w.services.Windows.Open(w, FormId::FBFILM);
+  return true;
+}
+
 std::vector<std::string> FilesWithExtension(const std::string& folder, const std::string& ext) {
   const std::string wanted = "." + UpperAscii(ext);
   std::vector<std::string> names;

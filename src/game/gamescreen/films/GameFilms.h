@@ -25,6 +25,11 @@ int FilmRecordCountOf(std::uint64_t bytes);
 // holds, is refused with "The game film <name> is corrupt!" and nothing is read; false then.
 bool LoadGameFilm(World& w, const std::string& name);
 
+// The report viewer's link to a box score's film: the film the box names (FilmFileName) is
+// loaded and the viewer FBFILM shown at FilmStartPlay. A film refused by LoadGameFilm shows
+// nothing; false then.
+bool ShowBoxScoreFilm(World& w);
+
 // The names of the regular files of `folder` that the file list's pattern "*.<ext>*" shows
 // (any case), sorted.
 std::vector<std::string> FilesWithExtension(const std::string& folder, const std::string& ext);
