@@ -15,6 +15,7 @@
 #include "ui/analysis/PlayBoardWindow.h"
 #include "ui/analysis/ScoutingWindow.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/ModalCloser.h"
 #include "ui/draft/DraftWindows.h"
 #include "ui/exchange/CoachWindows.h"
 #include "ui/exchange/ExchangeWindows.h"
@@ -56,7 +57,7 @@ template <typename Form, typename Dialog>
 void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
                       std::function<void(Form&, World&)> prepare = {}) {
   auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held, prepare](World& world) {
+  windows.Register(id, [mainWindow, held, prepare, id](World& world) {
     if (!*held) {
       *held = std::make_unique<Form>(world);
       if (prepare) prepare(**held, world);
@@ -66,6 +67,8 @@ void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
     form.Form_Activate();
     {
       Dialog dialog(form, *world.services.Prompt, mainWindow);
+      // The game window's play clock may close it in its last seconds.
+      const ModalCloser closer(world.services.Windows, id, dialog);
       dialog.exec();
     }
     if (form.Unloaded) held->reset();

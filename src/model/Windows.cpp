@@ -69,10 +69,12 @@ bool WindowRegistry::Open(World& w, FormId form) {
     open(w);
   } catch (...) {
     showing_.erase(form);
+    closers_.erase(form);
     --modalDepth_;
     throw;
   }
   showing_.erase(form);
+  closers_.erase(form);
   --modalDepth_;
   if (modalDepth_ == 0 && AfterModal) AfterModal();
   return true;
@@ -83,6 +85,22 @@ bool WindowRegistry::Run(World& w, ProcId proc, const std::string& argument) {
   if (it == procs_.end()) return false;
   const Proc run = it->second;
   run(w, argument);
+  return true;
+}
+
+void WindowRegistry::SetCloser(FormId form, std::function<void()> close) {
+  if (close)
+    closers_[form] = std::move(close);
+  else
+    closers_.erase(form);
+}
+
+bool WindowRegistry::Close(FormId form) {
+  const auto it = closers_.find(form);
+  if (!IsShowing(form) || it == closers_.end()) return false;
+  // The closer may clear itself while it runs.
+  const std::function<void()> close = it->second;
+  close();
   return true;
 }
 

@@ -135,6 +135,16 @@ class WindowRegistry {
   std::map<ProcId, Proc> procs_;
   std::set<FormId> showing_;
   int modalDepth_ = 0;
+
+  // ---- Closing a modal window from outside it (the game window's play clock) ----
+ public:
+  // While a modal window shows, its skin leaves here how it is closed (nothing to leave once
+  // it has closed); Close asks a showing window to close and says whether it could.
+  void SetCloser(FormId form, std::function<void()> close);
+  bool Close(FormId form);
+
+ private:
+  std::map<FormId, std::function<void()>> closers_;
 };
 
 // The timers behind every window. A timer calls its tick every interval until stopped; a

@@ -96,6 +96,9 @@ void RosterForm::SetDesignGeometry() {
   Place(ViewAllPlayersCheck, 5550, 150, 1900, 260, 8);
   Place(StatsOption[1], 7700, 150, 800, 260, 8);
   Place(StatsOption[2], 8600, 150, 1000, 260, 8);
+  // The team buttons at the frame's right end, beside the statistics line's choice.
+  Place(ModifyTeamCommand, 9900, 100, 1500, 320, 8);
+  Place(PlayAnalysisCommand, 11550, 100, 1500, 320, 8);
   Place(PlayerPhotoBox, 0, 0, 0, 1500, 8);
   // The photo slots are copies of the first: a picture over a two-line caption.
   for (int k = 1; k <= 20; ++k) {
@@ -136,9 +139,10 @@ void RosterForm::ResizeRoster2012() {
 
   for (Control* c : {static_cast<Control*>(&MasterTab), static_cast<Control*>(&SSTab1), &GameDayActiveLabel, &AgeCheck,
                      &PhotosCheck, &DurabilityCheck, &ValueCheck, &CoachImage, &UniformImage[1], &UniformImage[2],
-                     &StatsOption[1], &StatsOption[2], &StadiumLabel, &PLAYGAME, &PlayoffModuleLabel, &SALARYLABEL,
-                     &CoachLabel, &PlayerCountLabel, &LogoImage, &LogoImage2, static_cast<Control*>(&Grid),
-                     static_cast<Control*>(&RosterGridHeader), &TeamButton, &ViewAllPlayersCheck, &STStarterCheck})
+                     &StatsOption[1], &StatsOption[2], &ModifyTeamCommand, &PlayAnalysisCommand, &StadiumLabel,
+                     &PLAYGAME, &PlayoffModuleLabel, &SALARYLABEL, &CoachLabel, &PlayerCountLabel, &LogoImage,
+                     &LogoImage2, static_cast<Control*>(&Grid), static_cast<Control*>(&RosterGridHeader), &TeamButton,
+                     &ViewAllPlayersCheck, &STStarterCheck})
     Scale(*c, s);
   MasterTab.TabHeight *= s;
   SSTab1.TabHeight *= s;

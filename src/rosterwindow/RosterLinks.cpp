@@ -97,11 +97,19 @@ void RosterForm::OpenLinkedWindow(const std::string& name) {
   }
 }
 
+void RosterForm::ModifyTeamCommand_Click() {
+  World& world = w;
+  if (world.game.CallingContext == "GAME") world.scratch.TeamNumber = world.sides[world.scratch.LoopSide].SideTeamNumber;
+  world.services.Windows.Open(world, FormId::FbModifyTeamInformation);
+}
+
 void RosterForm::AddLinkMenus() {
   for (const Link& link : kLinks)
     AddMenuItem(link.Menu, link.MenuCaption, link.Name, link.Caption, [this, name = std::string(link.Name)] {
       OpenLinkedWindow(name);
     });
+  ModifyTeamCommand.Caption = "Modify Team";
+  PlayAnalysisCommand.Caption = "Play Analysis";
 }
 
 void RosterForm::EnableLinkMenus() {
@@ -116,6 +124,10 @@ void RosterForm::EnableLinkMenus() {
         if (item.Name == "PlayAnalysisMenu")
           item.Enabled = !LinksInGame(w) && w.league.LeagueRules.HideRealStats == 0;
       }
+  const WindowRegistry& windows = w.services.Windows;
+  ModifyTeamCommand.Enabled = !exhibitionGame && windows.Has(FormId::FbModifyTeamInformation);
+  PlayAnalysisCommand.Enabled =
+      !LinksInGame(w) && w.league.LeagueRules.HideRealStats == 0 && windows.Has(FormId::FbGameBoard2013);
 }
 
 }  // namespace tf

@@ -68,6 +68,33 @@ TEST(WindowRegistry, ReportsTheClosingOfTheOutermostModalWindow) {
   EXPECT_STREQ(FormName(FormId::FbAboutKEY), "FbAboutKEY");
 }
 
+// A showing window closes through the closer its skin left; a window not showing, or one
+// that left none, is not closed; the closer goes with the window.
+TEST(WindowRegistry, ClosesAShowingWindowThroughItsCloser) {
+  auto w = MakeWorld();
+  WindowRegistry& r = w->services.Windows;
+  int closes = 0;
+  bool closedInside = false;
+  r.Register(FormId::FBScout, [&](World&) {
+    EXPECT_FALSE(r.Close(FormId::FBScout));  // no closer left yet
+    r.SetCloser(FormId::FBScout, [&] { ++closes; });
+    closedInside = r.Close(FormId::FBScout);
+  });
+  EXPECT_FALSE(r.Close(FormId::FBScout));
+  r.Open(*w, FormId::FBScout);
+  EXPECT_TRUE(closedInside);
+  EXPECT_EQ(closes, 1);
+  // Once the window has closed its closer is gone, even were the window marked showing again.
+  r.SetShowing(FormId::FBScout, true);
+  EXPECT_FALSE(r.Close(FormId::FBScout));
+  EXPECT_EQ(closes, 1);
+  // A closer left for a window that does not show closes nothing.
+  r.SetShowing(FormId::FBScout, false);
+  r.SetCloser(FormId::FBScout, [&] { ++closes; });
+  EXPECT_FALSE(r.Close(FormId::FBScout));
+  EXPECT_EQ(closes, 1);
+}
+
 TEST(MenuItemCaption, AccessKeyAndShownText) {
   struct Case {
     const char* Caption;

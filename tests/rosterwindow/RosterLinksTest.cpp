@@ -5,6 +5,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "game/loading/LoadTeam.h"
 #include "model/Windows.h"
@@ -177,6 +179,94 @@ TEST(RosterLinks, PlayAnalysisGivesTheRosterItsTeamBack) {
   f.OpenLinkedWindow("PlayAnalysisMenu");
   EXPECT_EQ(w.services.Prompt->Beeps, beeps + 1);
   EXPECT_EQ(opened.size(), 2u);
+}
+
+// The team buttons are enabled as their menu items are, and only when their windows are part
+// of the program.
+TEST(RosterLinks, TeamButtonsAreEnabledAsTheirItems) {
+  struct Case {
+    const char* Name;
+    const char* InProgress;
+    const char* Kind;
+    int HideRealStats;
+    bool WindowsBuilt;
+    bool ModifyTeam;
+    bool PlayAnalysis;
+  };
+  const Case cases[] = {
+      {"between games", "N", "L", 0, true, true, true},
+      {"league game", "Y", "L", 0, true, true, false},
+      {"exhibition game", "Y", "E", 0, true, false, false},
+      {"exhibition kind, no game", "N", "E", 0, true, true, true},
+      {"hidden statistics", "N", "L", 1, true, true, false},
+      {"windows not in the program", "N", "L", 0, false, false, false},
+  };
+  for (const Case& c : cases) {
+    RosterWorld world;
+    World& w = *world;
+    if (c.WindowsBuilt) {
+      w.services.Windows.Register(FormId::FbModifyTeamInformation, [](World&) {});
+      w.services.Windows.Register(FormId::FbGameBoard2013, [](World&) {});
+    }
+    world.Open();
+    RosterForm& f = *world.Form;
+    EXPECT_EQ(f.ModifyTeamCommand.Caption, "Modify Team");
+    EXPECT_EQ(f.PlayAnalysisCommand.Caption, "Play Analysis");
+    w.game.GameInProgress = c.InProgress;
+    w.game.GameKind = c.Kind;
+    w.league.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.HideRealStats);
+    f.EnableLinkMenus();
+    EXPECT_EQ(f.ModifyTeamCommand.Enabled, c.ModifyTeam) << c.Name;
+    EXPECT_EQ(f.PlayAnalysisCommand.Enabled, c.PlayAnalysis) << c.Name;
+    if (c.WindowsBuilt) {
+      EXPECT_EQ(LinkItem(f, "INFORMATIONMENU")->Usable(), c.ModifyTeam) << c.Name;
+      EXPECT_EQ(LinkItem(f, "PlayAnalysisMenu")->Usable(), c.PlayAnalysis) << c.Name;
+    }
+  }
+}
+
+// "Modify Team" opens the team information editor on the side's team in a game and does
+// nothing after it closes: unlike the Information item it neither restores the working team
+// number nor saves. "Play Analysis" is the menu's item: the roster's team comes back.
+TEST(RosterLinks, TeamButtonsOpenTheirWindows) {
+  RosterWorld world;
+  World& w = *world;
+  std::vector<std::pair<FormId, int>> opened;
+  w.services.Windows.Register(FormId::FbModifyTeamInformation, [&](World& inner) {
+    opened.emplace_back(FormId::FbModifyTeamInformation, inner.scratch.TeamNumber);
+    inner.scratch.TeamNumber = 4;
+  });
+  w.services.Windows.Register(FormId::FbGameBoard2013, [&](World& inner) {
+    opened.emplace_back(FormId::FbGameBoard2013, inner.scratch.TeamNumber);
+    inner.scratch.TeamNumber = 3;
+    inner.scratch.LoopSide = 4;
+  });
+  world.Open();
+  RosterForm& f = *world.Form;
+  // From the league screens the working team is the shown one.
+  f.ModifyTeamCommand_Click();
+  EXPECT_EQ(w.scratch.TeamNumber, 4);
+  EXPECT_EQ(w.sides[1].SideTeamNumber, 1);
+  // In a game the side's team is edited, whatever the working number held.
+  w.game.CallingContext = "GAME";
+  w.scratch.TeamNumber = 2;
+  f.ModifyTeamCommand_Click();
+  EXPECT_EQ(w.scratch.TeamNumber, 4);
+  // Elsewhere (the game window's lineup step) the working number is left as it is.
+  w.game.CallingContext = "GAMELINEUP";
+  w.scratch.TeamNumber = 2;
+  f.ModifyTeamCommand_Click();
+  w.game.CallingContext = "ROSTER";
+  w.scratch.TeamNumber = 1;
+  f.PlayAnalysisCommand_Click();
+  EXPECT_EQ(w.scratch.LoopSide, 1);
+  EXPECT_EQ(w.scratch.TeamNumber, 1);
+  EXPECT_EQ(w.sides[1].SideTeamNumber, 1);
+  EXPECT_EQ(w.windows.PlayAnalysisFromMenu, 0);
+  EXPECT_EQ(opened, (std::vector<std::pair<FormId, int>>{{FormId::FbModifyTeamInformation, 1},
+                                                          {FormId::FbModifyTeamInformation, 1},
+                                                          {FormId::FbModifyTeamInformation, 2},
+                                                          {FormId::FbGameBoard2013, 1}}));
 }
 
 }  // namespace

@@ -9,18 +9,17 @@
 #include "fixtures/LeagueFixture.h"
 #include "mainwindow/MainMenu.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/mainwindow/MainWindow.h"
 
 namespace tf {
 
-class MainWindowBinding : public QObject {
+class MainWindowBinding : public QObject, private test::FreshWorldFixture {
   Q_OBJECT
 
  private Q_SLOTS:
   void init() {
-    league_ = std::make_unique<test::LeagueFixture>();
-    world_ = league_->MakeWorld();
-    world_->services.Prompt = &prompter_;
+    MakeFreshWorld();
     form_ = std::make_unique<MainMenuForm>(*world_);
     window_ = std::make_unique<MainWindow>(*form_, *world_);
     form_->EndProcess = [this] { ++ended_; };
@@ -32,8 +31,7 @@ class MainWindowBinding : public QObject {
   void cleanup() {
     window_.reset();
     form_.reset();
-    world_.reset();
-    league_.reset();
+    DropFreshWorld();
     ended_ = 0;
     legendShown_ = 0;
   }
@@ -148,9 +146,6 @@ class MainWindowBinding : public QObject {
   }
 
  private:
-  std::unique_ptr<test::LeagueFixture> league_;
-  std::unique_ptr<World> world_;
-  ScriptedPrompter prompter_;
   std::unique_ptr<MainMenuForm> form_;
   std::unique_ptr<MainWindow> window_;
   int ended_ = 0;

@@ -1,6 +1,7 @@
 #include "ui/common/ListBinding.h"
 
 #include "platform/QtText.h"
+#include "ui/common/FormDialog.h"
 
 namespace tf {
 
@@ -68,6 +69,17 @@ void FolderListView::Sync() {
   };
   add(QStringLiteral("[..]"), "..");
   for (const std::string& name : folders_.SubFolders()) add(QStringLiteral("[") + QString::fromStdString(name) + "]", name);
+}
+
+FolderListView* AddFolderChoice(FormDialog* window, FolderListControl& folders) {
+  auto* list = new FolderListView(folders, window);
+  QObject::connect(list, &FolderListView::Entered, window, [window] { window->Refresh(); });
+  return list;
+}
+
+void ApplyFrame(QGroupBox* frame, const Control& c, const TwipScale& scale) {
+  ApplyControl(frame, c, scale);
+  frame->setTitle(ToQt(c.Caption));
 }
 
 void ApplyFolderList(FolderListView* list, const Control& c, const TwipScale& scale) {

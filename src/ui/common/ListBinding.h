@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QListWidget>
 
 #include "leaguetools/FolderList.h"
@@ -38,8 +39,15 @@ class FolderListView final : public QListWidget {
   std::string shown_;
 };
 
+class FormDialog;
+
+// A window's folder choice: a folder list over the model's folders, a child of the window, whose
+// step into a folder refreshes the whole window (the labels and lists that follow the folder).
+FolderListView* AddFolderChoice(FormDialog* window, FolderListControl& folders);
 // Places a folder list (white, as a list box) and lists the folder shown.
 void ApplyFolderList(FolderListView* list, const Control& c, const TwipScale& scale);
+// Places a frame and shows its caption as its title.
+void ApplyFrame(QGroupBox* frame, const Control& c, const TwipScale& scale);
 // Places a button or check box and shows its caption.
 void ApplyButton(QAbstractButton* button, const Control& c, const TwipScale& scale);
 // Places a check box or option button with its caption and value; its tick is drawn dark in

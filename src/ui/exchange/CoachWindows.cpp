@@ -22,11 +22,6 @@ QPushButton* Button(FormDialog* dialog, const std::function<void()>& run) {
   return button;
 }
 
-void ApplyFrame(QGroupBox* frame, const Control& c, const TwipScale& scale) {
-  ApplyControl(frame, c, scale);
-  frame->setTitle(ToQt(c.Caption));
-}
-
 }  // namespace
 
 std::function<void()> ExportOneCoachOpener(World& w, std::function<QWidget*()> over) {
@@ -45,14 +40,13 @@ std::function<void()> ExportOneCoachOpener(World& w, std::function<QWidget*()> o
 ExportOneCoachDialog::ExportOneCoachDialog(ExportOneCoachForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, form.Visible, parent), form_(form) {
   frame_ = new QGroupBox(this);
-  dir1_ = new FolderListView(form_.Dir1, this);
+  dir1_ = AddFolderChoice(this, form_.Dir1);
   data_ = Button(this, [this] { Run([this] { form_.Command2_Click(); }); });
   downloads_ = Button(this, [this] { Run([this] { form_.LookInDownloadsFolderCommand_Click(); }); });
   league_ = Button(this, [this] { Run([this] { form_.LeagueFolderCommand_Click(); }); });
   game_ = Button(this, [this] { Run([this] { form_.GameFolderCommand_Click(); }); });
   highlight_ = Button(this, [this] { Run([this] { form_.HighlightFolderCommand_Click(); }); });
   cancel_ = Button(this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
-  connect(dir1_, &FolderListView::Entered, this, [this] { Refresh(); });
   SizeToForm(form_.Width, form_.Height);
   Refresh();
 }
@@ -83,7 +77,7 @@ ExportCoachesDialog::ExportCoachesDialog(ExportCoachesForm& form, Prompter& prom
   label1_ = new QLabel(this);
   list1_ = new QListWidget(this);
   frame1_ = new QGroupBox(this);
-  dir1_ = new FolderListView(form_.Dir1, this);
+  dir1_ = AddFolderChoice(this, form_.Dir1);
   note_ = new QLabel(this);
   note_->setWordWrap(true);
   all_ = Button(this, [this] { Run([this] { form_.Command3_Click(); }); });
@@ -95,7 +89,6 @@ ExportCoachesDialog::ExportCoachesDialog(ExportCoachesForm& form, Prompter& prom
     Run([this, row] { form_.List1_DblClick(row); });
   });
   connect(list1_, &QListWidget::currentRowChanged, this, [this](int row) { form_.List1.ListIndex = row; });
-  connect(dir1_, &FolderListView::Entered, this, [this] { Refresh(); });
   SizeToForm(form_.Width, form_.Height);
   Refresh();
 }
@@ -122,7 +115,7 @@ ImportCoachesDialog::ImportCoachesDialog(ImportCoachesForm& form, Prompter& prom
   label1_ = new QLabel(this);
   file1_ = new QListWidget(this);
   frame2_ = new QGroupBox(this);
-  dir1_ = new FolderListView(form_.Dir1, this);
+  dir1_ = AddFolderChoice(this, form_.Dir1);
   data_ = Button(this, [this] { Run([this] { form_.Command3_Click(); }); });
   game_ = Button(this, [this] { Run([this] { form_.LookInGameCommand_Click(); }); });
   league_ = Button(this, [this] { Run([this] { form_.LookInLeagueFolderFolderCommand_Click(); }); });
@@ -134,7 +127,6 @@ ImportCoachesDialog::ImportCoachesDialog(ImportCoachesForm& form, Prompter& prom
     Run([this, row] { form_.File1_DblClick(row); });
   });
   connect(file1_, &QListWidget::currentRowChanged, this, [this](int row) { form_.File1.ListIndex = row; });
-  connect(dir1_, &FolderListView::Entered, this, [this] { Refresh(); });
   SizeToForm(form_.Width, form_.Height);
   Refresh();
 }

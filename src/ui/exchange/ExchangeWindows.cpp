@@ -23,7 +23,7 @@ namespace tf {
 SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, parent), form_(form) {
   frame_ = new QGroupBox(this);
-  dir1_ = new FolderListView(form_.Dir1, this);
+  dir1_ = AddFolderChoice(this, form_.Dir1);
   seasons_ = new QPushButton(this);
   downloads_ = new QPushButton(this);
   game_ = new QPushButton(this);
@@ -36,7 +36,6 @@ SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prom
   removeDate_ = new QCheckBox(this);
   install_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
-  connect(dir1_, &FolderListView::Entered, this, [this] { Refresh(); });
   connect(seasons_, &QPushButton::clicked, this, [this] { Run([this] { form_.LookInSeasonFolderCommand_Click(); }); });
   connect(downloads_, &QPushButton::clicked, this,
           [this] { Run([this] { form_.LookInDownloadsFolderCommand_Click(); }); });
@@ -72,8 +71,7 @@ void SeasonInstallDialog::closeEvent(QCloseEvent* event) {
 void SeasonInstallDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   const TwipScale scale = TwipScale::Fit(form_.Width, form_.Height, size());
-  ApplyControl(frame_, form_.InstallFromFrame, scale);
-  frame_->setTitle(ToQt(form_.InstallFromFrame.Caption));
+  ApplyFrame(frame_, form_.InstallFromFrame, scale);
   ApplyFolderList(dir1_, form_.Dir1Box, scale);
   ApplyButton(seasons_, form_.LookInSeasonFolderCommand, scale);
   ApplyButton(downloads_, form_.LookInDownloadsFolderCommand, scale);

@@ -55,8 +55,7 @@ void BlankLeagueDialog::Refresh() {
   ApplyControl(folderText_, form_.BlankFolderText, scale);
   if (FromQt(folderText_->text()) != form_.BlankFolderText.Caption) folderText_->setText(ToQt(form_.BlankFolderText.Caption));
   ApplyLabel(label1_, form_.Label1, scale);
-  ApplyControl(frame_, form_.NewFolderOptionsFrame, scale);
-  frame_->setTitle(ToQt(form_.NewFolderOptionsFrame.Caption));
+  ApplyFrame(frame_, form_.NewFolderOptionsFrame, scale);
   ApplyLabel(yearLabel_, form_.TeamYearLabel, scale);
   ApplyList(years_, form_.TeamYearList, scale);
   ApplyLabel(divisionsLabel_, form_.DivisionsLabel, scale);
@@ -77,7 +76,7 @@ LeagueFolderDialog::LeagueFolderDialog(LeagueFolderForm& form, Prompter& prompte
   label2_ = new QLabel(this);
   drive1_ = new QListWidget(this);
   label4_ = new QLabel(this);
-  dir1_ = new FolderListView(form_.Dir1, this);
+  dir1_ = AddFolderChoice(this, form_.Dir1);
   dirLabel_ = new QLabel(this);
   label1_ = new QLabel(this);
   dirLabel2_ = new QLabel(this);
@@ -87,7 +86,6 @@ LeagueFolderDialog::LeagueFolderDialog(LeagueFolderForm& form, Prompter& prompte
   save_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
   install_ = new QPushButton(this);
-  connect(dir1_, &FolderListView::Entered, this, [this] { Refresh(); });
   connect(drive1_, &QListWidget::currentRowChanged, this, [this](int row) {
     if (row == form_.Drive1.ListIndex) return;
     form_.Drive1.ListIndex = row;

@@ -230,6 +230,12 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   connect(viewAllCheck_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.ViewAllPlayersCheck_Click(on); }); });
   connect(realOption_, &QRadioButton::clicked, this, [this] { Run([this] { form_.StatsOption_Click(1); }); });
   connect(replayOption_, &QRadioButton::clicked, this, [this] { Run([this] { form_.StatsOption_Click(2); }); });
+  modifyTeam_ = new QPushButton(optionsFrame_);
+  modifyTeam_->setObjectName(QStringLiteral("ModifyTeamCommand"));
+  connect(modifyTeam_, &QPushButton::clicked, this, [this] { Run([this] { form_.ModifyTeamCommand_Click(); }); });
+  playAnalysis_ = new QPushButton(optionsFrame_);
+  playAnalysis_->setObjectName(QStringLiteral("PlayAnalysisCommand"));
+  connect(playAnalysis_, &QPushButton::clicked, this, [this] { Run([this] { form_.PlayAnalysisCommand_Click(); }); });
 
   lineupPanel_ = new QFrame(canvas_);
   static_cast<QFrame*>(lineupPanel_)->setFrameShape(QFrame::StyledPanel);
@@ -340,6 +346,8 @@ void RosterDialog::Refresh() {
   ApplyButton(viewAllCheck_, form_.ViewAllPlayersCheck, scale);
   ApplyButton(realOption_, form_.StatsOption[1], scale);
   ApplyButton(replayOption_, form_.StatsOption[2], scale);
+  ApplyButton(modifyTeam_, form_.ModifyTeamCommand, scale);
+  ApplyButton(playAnalysis_, form_.PlayAnalysisCommand, scale);
   ageCheck_->setChecked(form_.AgeTicked);
   durabilityCheck_->setChecked(form_.DurabilityTicked);
   valueCheck_->setChecked(form_.ValueTicked);

@@ -120,6 +120,8 @@ class RosterDialog final : public FormDialog {
   QCheckBox* viewAllCheck_;
   QRadioButton* realOption_;
   QRadioButton* replayOption_;
+  QPushButton* modifyTeam_;
+  QPushButton* playAnalysis_;
   QWidget* lineupPanel_;
   QLabel* lineupLabel_;
   QLabel* offHelp_;
@@ -135,6 +137,8 @@ class RosterDialog final : public FormDialog {
 
  public:
   RosterLineupPanel* LineupSkin() const { return lineupSkin_; }
+  QPushButton* ModifyTeamButton() const { return modifyTeam_; }
+  QPushButton* PlayAnalysisButton() const { return playAnalysis_; }
   QTabBar* MasterTabs() const { return masterTabs_; }
   QTabBar* PlatoonTabs() const { return lineupTabs_; }
   // Player commands: the menu actions by item name (their state follows the model), the

@@ -7,10 +7,13 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/PlayClockFixture.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/Scoreboard.h"
@@ -113,14 +116,9 @@ TEST_P(PlayClock, CaptionAndMenuGuard) {
   GameForm form(*w);
   form.Form_Load();
   World& world = *w;
-  world.game.GameInProgress = "Y";
-  world.game.GameSituation = "OFFENSE";
-  world.screen.PlayClockShown = "Y";
-  world.screen.PlayClockSeconds = c.Seconds;
+  test::StartPlayClock(world, form, "OFFENSE", c.Seconds);
   world.screen.InjuryClockPause = c.InjuryPause;
   world.game.TimeoutJustCalled = c.TimeoutJustCalled;
-  form.OffenseFrame.Visible = true;
-  form.PlayClockLabel.Visible = true;
   form.Timer1_Timer();
   EXPECT_EQ(form.PlayClockLabel.Caption, c.Caption);
   EXPECT_EQ(world.screen.PlayClockSeconds, c.SecondsAfter);
@@ -136,6 +134,35 @@ INSTANTIATE_TEST_SUITE_P(
                       ClockCase{"InjuryPauseHoldsTheClock", 20, 1, 0, " Injury ", 20, true},
                       ClockCase{"TimeoutPauseHoldsTheClock", 20, 0, 1, " Timeout ", 20, true}),
     [](const ::testing::TestParamInfo<ClockCase>& param) { return std::string(param.param.Name); });
+
+// In its last five seconds (five down to one showing) the play clock closes an open scouting
+// report: the tick runs while the window shows, as the window's loop runs the game window's
+// timers.
+TEST(PlayClock, LastFiveSecondsCloseTheScoutingReport) {
+  struct Case {
+    int Seconds;  // before the tick
+    const char* Situation;
+    bool Closed;
+  };
+  const Case cases[] = {{7, "OFFENSE", false}, {6, "OFFENSE", true}, {2, "OFFENSE", true},
+                        {6, "DEFENSE", true},  {3, "DEFENSE", true}, {9, "DEFENSE", false}};
+  for (const Case& c : cases) {
+    std::unique_ptr<World> w = League().MakeWorld();
+    World& world = *w;
+    GameForm form(world);
+    form.Form_Load();
+    test::StartPlayClock(world, form, c.Situation, c.Seconds);
+    int closes = 0;
+    WindowRegistry& windows = world.services.Windows;
+    windows.Register(FormId::FBScout, [&](World&) {
+      windows.SetCloser(FormId::FBScout, [&] { ++closes; });
+      form.Timer1_Timer();
+    });
+    windows.Open(world, FormId::FBScout);
+    EXPECT_EQ(world.screen.PlayClockSeconds, c.Seconds - 1) << c.Seconds << c.Situation;
+    EXPECT_EQ(closes, c.Closed ? 1 : 0) << c.Seconds << c.Situation;
+  }
+}
 
 TEST(PlayClockGuard, HiddenClockAndGamePhasesDecideTheMenus) {
   std::unique_ptr<World> w = League().MakeWorld();
@@ -254,6 +281,27 @@ struct Spot {
   int Slot;
   double Lateral, Depth;
 };
+
+// At zero on defence the play clock closes an open scouting report before it gives the
+// defence its basic call and runs the play.
+TEST_F(FieldSnap, PlayClockAtZeroOnDefenceClosesTheScoutingReportFirst) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  test::StartPlayClock(w, form, "DEFENSE", 1);
+  w.play.OffensivePlayCall = "DIVE";
+  w.game.DefensiveCall = "";
+  std::vector<std::string> callsAtClose;
+  WindowRegistry& windows = w.services.Windows;
+  windows.Register(FormId::FBScout, [&](World&) {
+    windows.SetCloser(FormId::FBScout, [&] { callsAtClose.push_back(w.game.DefensiveCall); });
+    form.Timer1_Timer();
+  });
+  const auto plays = w.game.PlayCount;
+  windows.Open(w, FormId::FBScout);
+  EXPECT_EQ(callsAtClose, std::vector<std::string>{""});
+  EXPECT_GT(w.game.PlayCount, plays);  // precondition: the basic defence's play ran
+}
 
 TEST_F(FieldSnap, HorizontalStartSpotsOfTheScrimmageLayout) {
   const FieldScene scene = ComputeHorizontalField(W(), FieldFrame{});
@@ -576,7 +624,7 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
     clock.Advance(1);
     if (pauseOnTheWay && ms >= 60 && !paused && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0) {
       paused = true;
-      const long plays = w.game.PlayCount;
+      const auto plays = w.game.PlayCount;
       form.SpectatorPauseCommand_Click();
       EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
       EXPECT_EQ(w.sides[1].SideCoachType, "H");

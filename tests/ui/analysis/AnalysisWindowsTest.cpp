@@ -12,48 +12,31 @@
 #include <QtTest>
 
 #include "data/Parks.h"
-#include "data/Rules.h"
-#include "data/Setup.h"
-#include "fixtures/LeagueFixture.h"
-#include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "ui/analysis/PlayBoardWindow.h"
 #include "ui/analysis/ScoutingWindow.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/GridView.h"
+#include "ui/common/QtWorldFixture.h"
 
 namespace tf {
 
-class AnalysisWindowsTest : public QObject {
+class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
   Q_OBJECT
 
  private:
-  static QString ShotFolder() {
-    return qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".") : qEnvironmentVariable("TF_SCREENSHOT_DIR");
-  }
-
   std::unique_ptr<World> Open() {
-    auto w = league_.MakeWorld();
-    w->services.Prompt = &prompter_;
-    w->services.Reports = &reports_;
-    screen_.Size.WidthPixels = 1600;
-    screen_.Size.HeightPixels = 900;
-    w->services.Screen = &screen_;
-    w->program.ScreenAspectRatio = 1600.0 / 900.0;
-    LoadSetup(*w);
-    LoadParks(*w);
-    LoadLeague(*w);
-    LoadRules(*w);
+    auto w = OpenWorld([this](World& opened) {
+      opened.services.Reports = &reports_;
+      LoadParks(opened);
+    });
     w->program.RandomGenerator.Seed(3);
     return w;
   }
 
   static QString Cell(GridView* grid, int row, int col) { return grid->model()->index(row, col).data().toString(); }
 
-  test::LeagueFixture league_;
-  ScriptedPrompter prompter_;
   CountingReportDisplay reports_;
-  FixedScreen screen_;
 
  private Q_SLOTS:
   // The team's report: the offence grid at once, the defence on its tab, and the blowout

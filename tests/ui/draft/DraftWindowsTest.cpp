@@ -13,16 +13,11 @@
 #include "fixtures/LeagueFixture.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/draft/DraftWindows.h"
 
 namespace tf {
 namespace {
-
-QString ScreenshotPath(const char* name) {
-  const QByteArray folder = qgetenv("TF_SCREENSHOT_DIR");
-  return (folder.isEmpty() ? QStringLiteral(".") : QString::fromLocal8Bit(folder)) + QStringLiteral("/") +
-         QString::fromLatin1(name);
-}
 
 void Choose(QComboBox* combo, const QString& text) {
   const int index = combo->findText(text);
@@ -66,7 +61,7 @@ class DraftWindowsBinding : public QObject {
     auto* teamFolders = dialog.findChild<QComboBox*>(QStringLiteral("TeamFolderList"));
     QCOMPARE(teamFolders->count(), 2);
     QCOMPARE(teamFolders->itemText(1), QStringLiteral("Source"));
-    QVERIFY(dialog.grab().save(ScreenshotPath("new-draft-league.png")));
+    QVERIFY(test::KeepPicture(dialog, "new-draft-league.png"));
 
     QTest::mouseClick(dialog.findChild<QPushButton*>(QStringLiteral("CreateCommand")), Qt::LeftButton);
     QVERIFY(!form.Visible);
@@ -101,7 +96,7 @@ class DraftWindowsBinding : public QObject {
     auto* create = dialog.findChild<QPushButton*>(QStringLiteral("CreateCommand"));
     QCOMPARE(create->text(), QStringLiteral("Create OLB"));
     Choose(dialog.findChild<QComboBox*>(QStringLiteral("QualityPlayerList")), QStringLiteral("Veteran Mix"));
-    QVERIFY(dialog.grab().save(ScreenshotPath("create-fictional-player.png")));
+    QVERIFY(test::KeepPicture(dialog, "create-fictional-player.png"));
 
     QTest::mouseClick(create, Qt::LeftButton);
     QCOMPARE(form.PlayersCreated, 1);
@@ -166,7 +161,7 @@ class DraftWindowsBinding : public QObject {
     Choose(dialog.findChild<QComboBox*>(QStringLiteral("QualityPlayerList")), QStringLiteral("Rookie Mix"));
     QCOMPARE(form.CreateDivisionsList.ListIndex, 4);
     QCOMPARE(form.QuantityPlayerList.ListIndex, 16);
-    QVERIFY(dialog.grab().save(ScreenshotPath("league-options.png")));
+    QVERIFY(test::KeepPicture(dialog, "league-options.png"));
     QTest::mouseClick(execute, Qt::LeftButton);
     QCOMPARE(w->services.HeadlessPrompter.Shown().size(), std::size_t{1});
     QCOMPARE(w->program.BBsetup.LastLeagueFolder.Get(), w->program.LeagueFolder);

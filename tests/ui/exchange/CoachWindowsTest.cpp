@@ -7,7 +7,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 
 #include "data/Rules.h"
 #include "data/Setup.h"
@@ -22,30 +21,25 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "ui/common/ListBinding.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/exchange/CoachWindows.h"
 #include "ui/gameplan/GamePlanWindow.h"
 #include "ui/roster/EditPlayerNamesWindow.h"
 
 namespace tf {
 
-class CoachWindows : public QObject {
+class CoachWindows : public QObject, private test::FreshWorldFixture {
   Q_OBJECT
 
  private Q_SLOTS:
   void init() {
-    league_ = std::make_unique<test::LeagueFixture>();
-    world_ = league_->MakeWorld();
-    prompter_ = ScriptedPrompter();
-    world_->services.Prompt = &prompter_;
+    MakeFreshWorld();
     LoadSetup(*world_);
     LoadLeague(*world_);
     LoadRules(*world_);
     world_->completion.FixedGameDate = "03-03-2023";
   }
-  void cleanup() {
-    world_.reset();
-    league_.reset();
-  }
+  void cleanup() { DropFreshWorld(); }
 
   void exportCoachesMarksTeamsAndExports() {
     World& w = *world_;
@@ -57,9 +51,9 @@ class CoachWindows : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.Teams()->count(), 4);
-    DoubleClick(dialog.Teams(), 2);
+    test::DoubleClick(dialog.Teams(), 2);
     QVERIFY(dialog.Teams()->item(2)->text().startsWith(QLatin1Char('*')));
-    Picture(dialog, "ExportCoaches.png");
+    QVERIFY(test::KeepPicture(dialog, "ui/coach-files/ExportCoaches.png", 50));
     QTest::mouseClick(dialog.ExportButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QVERIFY(FileExists(JoinPath(w.program.LeagueFolder, CoachFileNameFor(w, 3))));
@@ -74,7 +68,7 @@ class CoachWindows : public QObject {
     ExportOneCoachDialog dialog(form, prompter_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    Picture(dialog, "ExportCoach.png");
+    QVERIFY(test::KeepPicture(dialog, "ui/coach-files/ExportCoach.png", 50));
     QTest::mouseClick(dialog.HighlightButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(w.windows.CoachExportFolder),
@@ -99,8 +93,8 @@ class CoachWindows : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.Files()->count(), 1);
     QCOMPARE(dialog.Files()->item(0)->text(), QString::fromStdString(name));
-    Picture(dialog, "ImportCoaches.png");
-    DoubleClick(dialog.Files(), 0);
+    QVERIFY(test::KeepPicture(dialog, "ui/coach-files/ImportCoaches.png", 50));
+    test::DoubleClick(dialog.Files(), 0);
     QCOMPARE(QString::fromStdString(prompter_.Shown().back().Text), QString::fromStdString(name + " imported!"));
     QCOMPARE(dialog.Files()->count(), 0);
     QVERIFY(!FileExists(JoinPath(w.program.LeagueFolder, name)));
@@ -137,7 +131,7 @@ class CoachWindows : public QObject {
     QVERIFY(!dialog.NameBox(3)->isVisible());
     dialog.NameBox(1)->selectAll();
     QTest::keyClicks(dialog.NameBox(1), QStringLiteral("Newman,Pat"));
-    Picture(dialog, "EditPlayerNames.png");
+    QVERIFY(test::KeepPicture(dialog, "ui/coach-files/EditPlayerNames.png", 50));
     QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(w.sides[1].Players[1].FullName.Get()), QStringLiteral("Newman,Pat"));
@@ -164,7 +158,7 @@ class CoachWindows : public QObject {
     dialog.resize(1500, 860);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    Picture(dialog, "GamePlanCoachMenu.png");
+    QVERIFY(test::KeepPicture(dialog, "ui/coach-files/GamePlanCoachMenu.png", 50));
     auto* exportMenu = dialog.findChild<QAction*>(QStringLiteral("CoachExportMenu"));
     auto* importMenu = dialog.findChild<QAction*>(QStringLiteral("CoachImportMenu"));
     QVERIFY(exportMenu != nullptr && importMenu != nullptr);
@@ -183,23 +177,6 @@ class CoachWindows : public QObject {
     QVERIFY(!importMenu->isEnabled());
   }
 
- private:
-  // A user's double-click on a row: the press that selects it, then the double-click.
-  static void DoubleClick(QListWidget* list, int row) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  }
-  static void Picture(QWidget& window, const char* name) {
-    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-    if (dir == nullptr) return;
-    QTest::qWait(50);
-    window.grab().save(QString::fromStdString(JoinPath(dir, std::string("ui/coach-files/") + name)), "PNG");
-  }
-
-  std::unique_ptr<test::LeagueFixture> league_;
-  std::unique_ptr<World> world_;
-  ScriptedPrompter prompter_;
 };
 
 }  // namespace tf

@@ -18,6 +18,7 @@
 #include "support/RecordIO.h"
 #include "ui/common/GridView.h"
 #include "ui/game/GameExtraDialogs.h"
+#include "ui/common/QtWorldFixture.h"
 
 namespace tf {
 
@@ -25,10 +26,6 @@ class GameExtrasWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  static QString ShotFolder() {
-    return qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".") : qEnvironmentVariable("TF_SCREENSHOT_DIR");
-  }
-
   static void WriteBigGame(const std::string& folder, long n, const char* name, int value, const char* team,
                            const char* opponent, const char* text, const char* kind) {
     RecordFile file(folder + "BIGGAME", sizeof(BigGameRecord), RecordFile::Mode::ReadWrite);
@@ -67,7 +64,7 @@ class GameExtrasWindowsTest : public QObject {
     dialog.Quantity()->clear();
     QTest::keyClicks(dialog.Quantity(), "5");
     QCOMPARE(form.Text1.Caption, std::string("5"));
-    QVERIFY(dialog.grab().save(ShotFolder() + "/extras-big-game-chart.png"));
+    QVERIFY(test::KeepPicture(dialog, "extras-big-game-chart.png"));
     dialog.ViewReport()->click();
     QCOMPARE(reports.Shown, 1);
     QCOMPARE(reports.LastKind, std::string("BIGGAME"));
@@ -115,7 +112,7 @@ class GameExtrasWindowsTest : public QObject {
     QCOMPARE(dialog.List()->count(), 8);
     QCOMPARE(dialog.List()->item(0)->text(), QStringLiteral(" Stone Ridge(4-3)  7 Port Haven(2-5)  10    2nd 7:30"));
     QVERIFY(dialog.Label()->text().startsWith(QStringLiteral("Stone Ridge(4-3)  7 Port Haven(2-5)  10    2nd 7:30\n\n")));
-    QVERIFY(dialog.grab().save(ShotFolder() + "/extras-ten-minute-ticker.png"));
+    QVERIFY(test::KeepPicture(dialog, "extras-ten-minute-ticker.png"));
     w->game.TickerRecordCount = 1;
     dialog.RefreshButton()->click();
     QCOMPARE(dialog.List()->count(), 1);
@@ -181,7 +178,7 @@ class GameExtrasWindowsTest : public QObject {
     QVERIFY(!dialog.Logo(2)->isVisible());
     QCOMPARE(dialog.Logo(1)->x() + dialog.Logo(1)->width() + 20, dialog.Title()->x());
     QVERIFY(!dialog.Header(3)->isVisible());
-    QVERIFY(dialog.grab().save(ShotFolder() + "/extras-box-picture.png"));
+    QVERIFY(test::KeepPicture(dialog, "extras-box-picture.png"));
     dialog.ScrollBar()->setValue(50);
     QCOMPARE(form.BoxPicture.Top, -form.Height / 2);
     QCOMPARE(dialog.Picture()->y(), static_cast<int>(-form.Height / 2 / 15));

@@ -14,20 +14,11 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/game/GameExitDialogs.h"
 
 namespace tf {
 namespace {
-
-bool KeepPicture(QWidget& window, const char* name) {
-  window.repaint();
-  const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".");
-  return window.grab().save(dir + "/" + name);
-}
-
-void ClickRow(QListWidget* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
 
 // The game screen of a headless game that shows the game-over dialog when the game ends, as
 // the program's game screen does, and keeps what the dialog showed.
@@ -45,7 +36,7 @@ class GameOverScreen final : public HeadlessGameView {
     Teams = {form.Label1.Caption, form.Label2.Caption};
     Scores = {form.Label3.Caption, form.Label4.Caption};
     MailEnabled = dialog.MailBoxButton()->isEnabled();
-    Pictured = KeepPicture(dialog, "GameOverDialog.png");
+    Pictured = test::KeepPicture(dialog, "GameOverDialog.png");
     QTest::mouseClick(dialog.ExitButton(), Qt::LeftButton);
     Closed = !dialog.isVisible() && !form.Visible;
   }
@@ -99,8 +90,8 @@ class GameExitWindowsTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&listWindow));
     const auto found = listWindow.Files()->findItems(QString::fromStdString(film), Qt::MatchExactly);
     QCOMPARE(found.size(), 1);
-    QVERIFY(KeepPicture(listWindow, "GameFilmList.png"));
-    ClickRow(listWindow.Files(), listWindow.Files()->row(found[0]));
+    QVERIFY(test::KeepPicture(listWindow, "GameFilmList.png"));
+    test::ClickRow(listWindow.Files(), listWindow.Files()->row(found[0]));
     QVERIFY(viewerWindow != nullptr);
     QVERIFY(QTest::qWaitForWindowExposed(viewerWindow.get()));
     QCOMPARE(w.game.FilmRecordCount, plays);
@@ -115,10 +106,10 @@ class GameExitWindowsTest : public QObject {
       if (r.LogLineCount >= 1 && r.LogLineCount <= 20)
         QVERIFY(viewerWindow->PlayText()->toPlainText().contains(QString::fromStdString(r.LogLines[1].Get())));
       if (play == 1) QCOMPARE(viewerWindow->windowTitle(), QString::fromStdString("Game Film: " + film));
-      if (play == 3) QVERIFY(KeepPicture(*viewerWindow, "GameFilmViewer.png"));
+      if (play == 3) QVERIFY(test::KeepPicture(*viewerWindow, "GameFilmViewer.png"));
     }
     QVERIFY(viewerWindow->PlayText()->toPlainText().endsWith("   Game Over\n"));
-    QVERIFY(KeepPicture(*viewerWindow, "GameFilmLastPlay.png"));
+    QVERIFY(test::KeepPicture(*viewerWindow, "GameFilmLastPlay.png"));
     QTest::mouseClick(viewerWindow->findChildren<QPushButton*>().back(), Qt::LeftButton);
     QVERIFY(!viewerWindow->isVisible());
   }
@@ -138,7 +129,7 @@ class GameExitWindowsTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.Games()->count(), 2);
-    QVERIFY(KeepPicture(dialog, "ResumeChoices.png"));
+    QVERIFY(test::KeepPicture(dialog, "ResumeChoices.png"));
     // The right button asks about the selected game.
     ScriptedPrompter prompter;
     w.services.Prompt = &prompter;

@@ -17,6 +17,7 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "ui/common/QtWorldFixture.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/window/GameForm.h"
@@ -60,12 +61,7 @@ class Watcher final : public Prompter {
   std::string Unexpected;
 };
 
-void Keep(QWidget& window, const QString& name) {
-  const QByteArray dir = qgetenv("TF_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(QString::fromUtf8(dir) + "/ui/game");
-  window.grab().save(QString::fromUtf8(dir) + "/ui/game/" + name + ".png");
-}
+void Keep(QWidget& window, const QString& name) { test::KeepPicture(window, "ui/game/" + name + ".png"); }
 
 // --- The information tab's pages and the hover card ---
 // Clicks every page of the information tab (each click is kept in the preferences), then,

@@ -13,6 +13,7 @@
 #include "data/Setup.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "ui/common/QtWorldFixture.h"
 #include "game/gamescreen/window/ExpandedField.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/settings/HighlightSettings.h"
@@ -26,12 +27,7 @@
 namespace tf {
 namespace {
 
-void Keep(QWidget& window, const QString& name) {
-  const QByteArray dir = qgetenv("TF_SCREENSHOT_DIR");
-  if (dir.isEmpty()) return;
-  QDir().mkpath(QString::fromUtf8(dir) + "/ui/game");
-  window.grab().save(QString::fromUtf8(dir) + "/ui/game/" + name + ".png");
-}
+void Keep(QWidget& window, const QString& name) { test::KeepPicture(window, "ui/game/" + name + ".png"); }
 
 constexpr long kMagenta = Rgb(255, 0, 255);
 

@@ -6,7 +6,6 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
-#include <cstdlib>
 #include <filesystem>
 
 #include "data/Folders.h"
@@ -18,27 +17,23 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "ui/common/ListBinding.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/mainwindow/LeagueFolderWindows.h"
 
 namespace tf {
 
-class LeagueFolderWindows : public QObject {
+class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
   Q_OBJECT
 
  private Q_SLOTS:
   void init() {
-    league_ = std::make_unique<test::LeagueFixture>();
-    world_ = league_->MakeWorld();
-    world_->services.Prompt = &prompter_;
+    MakeFreshWorld();
     world_->services.Zip = &zip_;
     LoadSetup(*world_);
     prompter_ = ScriptedPrompter();
   }
-  void cleanup() {
-    world_.reset();
-    league_.reset();
-  }
+  void cleanup() { DropFreshWorld(); }
 
   void blankLeagueCreatesTheLeague() {
     BlankLeagueForm form(*world_);
@@ -50,7 +45,7 @@ class LeagueFolderWindows : public QObject {
     QTest::keyClicks(dialog.FolderText(), QStringLiteral("Windowed"));
     dialog.Divisions()->setCurrentRow(2);
     dialog.Teams()->setCurrentRow(3);
-    Picture(dialog, "BlankLeague.png");
+    QVERIFY(test::KeepPicture(dialog, "ui/league-folders/BlankLeague.png", 50));
     QTest::mouseClick(dialog.CreateButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(ReadCityName(*world_, 19)), QStringLiteral("Team 6"));
@@ -73,8 +68,8 @@ class LeagueFolderWindows : public QObject {
     QListWidget* folders = dialog.Folders();
     QCOMPARE(folders->count(), 2);  // "[..]" and the second league
     QCOMPARE(folders->item(1)->text(), QStringLiteral("[Second]"));
-    Picture(dialog, "LeagueFolderChoice.png");
-    DoubleClick(folders, 1);
+    QVERIFY(test::KeepPicture(dialog, "ui/league-folders/LeagueFolderChoice.png", 50));
+    test::DoubleClick(folders, 1);
     QCOMPARE(QString::fromStdString(form.PLAYERDIRLABEL.Caption), QString::fromStdString(second));
     QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
@@ -87,7 +82,7 @@ class LeagueFolderWindows : public QObject {
     dialog2.show();
     QListWidget* recent = dialog2.Recent();
     QCOMPARE(recent->count(), 2);
-    DoubleClick(recent, 1);
+    test::DoubleClick(recent, 1);
     QCOMPARE(QString::fromStdString(world_->program.LeagueFolder), QString::fromStdString(first));
   }
 
@@ -104,7 +99,7 @@ class LeagueFolderWindows : public QObject {
     QCOMPARE(dialog.Archives()->count(), 1);
     dialog.Archives()->setCurrentRow(0);
     QCOMPARE(dialog.FolderText()->text(), QStringLiteral("FBWindow League"));
-    Picture(dialog, "SeasonInstaller.png");
+    QVERIFY(test::KeepPicture(dialog, "ui/league-folders/SeasonInstaller.png", 50));
     QTest::mouseClick(dialog.InstallButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(world_->program.LeagueFolder),
@@ -121,7 +116,7 @@ class LeagueFolderWindows : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.NameText()->setText(QString());
     QTest::keyClicks(dialog.NameText(), QStringLiteral("FBWindowed"));
-    Picture(dialog, "ZipLeagueFiles.png");
+    QVERIFY(test::KeepPicture(dialog, "ui/league-folders/ZipLeagueFiles.png", 50));
     QTest::mouseClick(dialog.ZipButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QVERIFY(FileExists(JoinPath(world_->program.LeagueFolder, "FBWindowed.zip")));
@@ -129,22 +124,6 @@ class LeagueFolderWindows : public QObject {
   }
 
  private:
-  // A user's double-click on a row: the press that selects it, then the double-click.
-  static void DoubleClick(QListWidget* list, int row) {
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
-  }
-  static void Picture(QWidget& window, const char* name) {
-    const char* dir = std::getenv("TF_SCREENSHOT_DIR");
-    if (dir == nullptr) return;
-    QTest::qWait(50);
-    window.grab().save(QString::fromStdString(JoinPath(dir, std::string("ui/league-folders/") + name)), "PNG");
-  }
-
-  std::unique_ptr<test::LeagueFixture> league_;
-  std::unique_ptr<World> world_;
-  ScriptedPrompter prompter_;
   ZipArchive zip_;
 };
 

@@ -16,10 +16,7 @@
 #include <QtTest>
 
 #include "data/PlayerFiles.h"
-#include "data/Rules.h"
-#include "data/Setup.h"
 #include "fixtures/SeasonFixture.h"
-#include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "game/rosters/Lineups.h"
@@ -27,17 +24,17 @@
 #include "data/CoachPassword.h"
 #include "ui/gameplan/CoachWindows.h"
 #include "ui/gameplan/GamePlanWindow.h"
+#include "ui/common/QtWorldFixture.h"
 
 namespace tf {
 
-class LineupWindowsTest : public QObject {
+class LineupWindowsTest : public QObject, private test::QtWorldFixture {
   Q_OBJECT
 
- private:
-  static QString ShotFolder() {
-    return qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".") : qEnvironmentVariable("TF_SCREENSHOT_DIR");
-  }
+ public:
+  LineupWindowsTest() : QtWorldFixture(test::SeasonLeagueOptions()) {}
 
+ private:
   static void LoadTeamOne(World& w) {
     w.scratch.LoopSide = 1;
     w.scratch.TeamNumber = 1;
@@ -48,15 +45,7 @@ class LineupWindowsTest : public QObject {
   }
 
   std::unique_ptr<World> Open() {
-    auto w = league_.MakeWorld();
-    w->services.Prompt = &prompter_;
-    screen_.Size.WidthPixels = 1600;
-    screen_.Size.HeightPixels = 900;
-    w->services.Screen = &screen_;
-    w->program.ScreenAspectRatio = 1600.0 / 900.0;
-    LoadSetup(*w);
-    LoadLeague(*w);
-    LoadRules(*w);
+    auto w = OpenWorld();
     LoadTeamOne(*w);
     return w;
   }
@@ -73,10 +62,6 @@ class LineupWindowsTest : public QObject {
         listing.Rows.push_back({p, side.Players[p].OffPosition.Get()});
     return listing;
   }
-
-  test::LeagueFixture league_{test::SeasonLeagueOptions()};
-  ScriptedPrompter prompter_;
-  FixedScreen screen_;
 
  private Q_SLOTS:
   // A quarterback chosen for game 3 and the chart switched on are on file after the save.

@@ -15,6 +15,7 @@
 #include "support/RecordIO.h"
 #include "ui/reports/ReportCanvas.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/common/QtWorldFixture.h"
 
 namespace tf {
 namespace {
@@ -243,15 +244,13 @@ class StatReportWindowTest : public QObject {
     QVERIFY(mark.Visible);
     const QImage page = window.Canvas()->grab().toImage();
     QCOMPARE(page.pixelColor(static_cast<int>(mark.Left / 15) + 2, static_cast<int>(mark.Top / 15) + 2), QColor(0, 0, 0x8B));
-    const QString folder = qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".")
-                                                                             : qEnvironmentVariable("TF_SCREENSHOT_DIR");
-    QVERIFY(window.grab().save(folder + QStringLiteral("/report-viewer-box-score.png")));
+    QVERIFY(test::KeepPicture(window, "report-viewer-box-score.png"));
     form.SetScrollValue(78);
     window.Sync();
-    QVERIFY(window.grab().save(folder + QStringLiteral("/report-viewer-box-score-players.png")));
+    QVERIFY(test::KeepPicture(window, "report-viewer-box-score-players.png"));
     form.SetScrollValue(150);
     window.Sync();
-    QVERIFY(window.grab().save(folder + QStringLiteral("/report-viewer-box-score-play-by-play.png")));
+    QVERIFY(test::KeepPicture(window, "report-viewer-box-score-play-by-play.png"));
   }
 };
 

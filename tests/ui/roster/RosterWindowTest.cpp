@@ -41,6 +41,7 @@
 #include "ui/roster/RosterLineupPanel.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/roster/TradeWindow.h"
+#include "ui/common/QtWorldFixture.h"
 
 namespace tf {
 namespace {
@@ -134,6 +135,38 @@ class RosterWindowTest : public QObject {
     QCOMPARE(table->model()->index(0, 7).data().toString().toStdString(), cells.Cell(1, 7));
   }
 
+  // The team buttons at the right end of the display options: each click opens its window
+  // for the shown team; in a game "Play Analysis" is greyed and "Modify Team" stays.
+  void TheTeamButtonsOpenTheirWindows() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    std::vector<std::pair<FormId, int>> opened;
+    for (FormId id : {FormId::FbModifyTeamInformation, FormId::FbGameBoard2013})
+      w.services.Windows.Register(id, [&opened, id](World& inner) { opened.emplace_back(id, inner.scratch.TeamNumber); });
+    open.Form.Form_Activate();
+    dialog.Refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* modify = dialog.ModifyTeamButton();
+    QPushButton* analysis = dialog.PlayAnalysisButton();
+    QCOMPARE(modify->text(), QStringLiteral("Modify Team"));
+    QCOMPARE(analysis->text(), QStringLiteral("Play Analysis"));
+    QVERIFY(modify->isVisible() && modify->isEnabled());
+    QVERIFY(analysis->isVisible() && analysis->isEnabled());
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-TeamButtons.png"));
+    QTest::mouseClick(modify, Qt::LeftButton);
+    QTest::mouseClick(analysis, Qt::LeftButton);
+    QCOMPARE(opened, (std::vector<std::pair<FormId, int>>{{FormId::FbModifyTeamInformation, 2},
+                                                           {FormId::FbGameBoard2013, 2}}));
+    QCOMPARE(w.sides[1].SideTeamNumber, 2);
+    w.game.GameInProgress = "Y";
+    w.game.GameKind = "L";
+    open.Form.EnableLinkMenus();
+    dialog.Refresh();
+    QVERIFY(modify->isEnabled());
+    QVERIFY(!analysis->isEnabled());
+  }
+
   // A player chosen on the roster grid goes to the top of the quarterback chart on the depth
   // page; Ok saves the team, and the team's files read back hold his place.
   void ADepthChartMoveIsSavedWithTheTeam() {
@@ -161,8 +194,7 @@ class RosterWindowTest : public QObject {
     QCOMPARE(static_cast<int>(open.W->sides[1].PlayerRatings[slot].DepthQB), 10);
     const std::string name = Trim(open.W->sides[1].Players[slot].FullName.Get());
     QCOMPARE(chart->model()->index(0, 1).data().toString().left(static_cast<int>(name.size())), QString::fromStdString(name));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     QVERIFY(dialog.grab().save(dir + "/Roster-DepthCharts.png"));
     // Ok saves; a new world reads the team from its files.
     QPushButton* ok = nullptr;
@@ -190,8 +222,7 @@ class RosterWindowTest : public QObject {
     dialog.Refresh();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     dialog.RosterTabs()->setCurrentIndex(kTabQB);
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     QVERIFY(dialog.grab().save(dir + "/Roster-LineupsOffense.png"));
     QMenuBar* menus = dialog.findChild<QMenuBar*>();
     QVERIFY(menus != nullptr);
@@ -232,8 +263,7 @@ class RosterWindowTest : public QObject {
     OpenRoster open;
     RosterDialog& dialog = open.Dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     for (int tab = 0; tab < kRosterTabCount; ++tab) {
       dialog.RosterTabs()->setCurrentIndex(tab);
       QCOMPARE(open.Form.ROSTERTAB.Tab, tab);
@@ -250,8 +280,7 @@ class RosterWindowTest : public QObject {
     RosterDialog& dialog = open.Dialog;
     World& w = *open.W;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     const std::string fullName = w.sides[1].Players[5].FullName.Get();
     w.windows.SelectedPlayer = 5;
     w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
@@ -300,8 +329,7 @@ class RosterWindowTest : public QObject {
     QVERIFY(texts.contains("Active\\Inactive"));
     QVERIFY(texts.contains("Trade Player"));
     QVERIFY(!texts.contains("Set All Players Active"));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     QPixmap picture = dialog.grab();
     {
       QPainter painter(&picture);
@@ -339,8 +367,7 @@ class RosterWindowTest : public QObject {
     QCOMPARE(dialog.Players()->count(), 45);
     dialog.Players()->item(0)->setSelected(true);
     dialog.Players()->item(2)->setSelected(true);
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     QVERIFY(dialog.grab().save(dir + "/ImportPlayer.png"));
     const int team = form.ImportTeamRows[0];
     const std::string first = open.League.Player(team, static_cast<int>(form.ImportRowPlayer[0])).Player.FullName.Raw();
@@ -364,8 +391,7 @@ class RosterWindowTest : public QObject {
     RosterDialog& dialog = open.Dialog;
     World& w = *open.W;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
     w.windows.SelectedPlayer = 5;
     bool shown = false;
@@ -423,8 +449,7 @@ class RosterWindowTest : public QObject {
     RosterDialog& dialog = open.Dialog;
     World& w = *open.W;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -456,8 +481,7 @@ class RosterWindowTest : public QObject {
     RosterDialog& dialog = open.Dialog;
     World& w = *open.W;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     const int slot = static_cast<int>(Val(open.Form.Grid.Cells.Cell(1, 0)));
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -492,8 +516,7 @@ class RosterWindowTest : public QObject {
     open.Prompter.Expect(MsgOk);
     QTest::mouseClick(dialog.EditLeagueButton(), Qt::LeftButton);
     QCOMPARE(open.Prompter.Shown().back().Text, std::string("Invalid Year!"));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     QVERIFY(dialog.grab().save(dir + "/Roster-EditPlayerYear.png"));
   }
 
@@ -501,8 +524,7 @@ class RosterWindowTest : public QObject {
     OpenRoster open;
     RosterDialog& dialog = open.Dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".") + "/roster";
-    QDir().mkpath(dir);
+    const QString dir = test::ShotFolder("roster");
     dialog.RosterTabs()->setCurrentIndex(kTabStats);
     for (int panel = 0; panel < 3; ++panel) {
       open.Form.StatPictureList_Click(panel);

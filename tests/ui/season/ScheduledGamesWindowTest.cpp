@@ -18,6 +18,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "ui/common/GridView.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/season/GameLaunchWindows.h"
 #include "ui/season/GamePreviewDialog.h"
 #include "ui/season/ScheduledGamesWindow.h"
@@ -78,16 +79,6 @@ class ComputerCoaches final : public HeadlessGameView {
   }
 };
 
-void ClickRow(QListWidget* list, int row) {
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row)).center());
-}
-
-bool KeepPicture(QWidget& window, const char* name) {
-  window.repaint();
-  const QString dir = qEnvironmentVariable("TF_SCREENSHOT_DIR", ".");
-  return window.grab().save(dir + "/" + name);
-}
-
 }  // namespace
 
 class ScheduledGamesWindowTest : public QObject {
@@ -135,7 +126,7 @@ class ScheduledGamesWindowTest : public QObject {
     QVERIFY(window.HoverBoxWidget()->isVisible());
     const ScheduleGameRecord& first = w->league.Schedule[w->windows.SkedGridGames[1]];
     QVERIFY(window.HoverBox().VisitorLabel.Caption.starts_with(Trim(w->league.TeamTitles[first.VisitorTeam])));
-    QVERIFY(KeepPicture(window, "ScheduledGamesHoverBox.png"));
+    QVERIFY(test::KeepPicture(window, "ScheduledGamesHoverBox.png"));
     window.HoverOverCommands();
     QVERIFY(!window.HoverBoxWidget()->isVisible());
     window.repaint();
@@ -182,14 +173,14 @@ class ScheduledGamesWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QString("Choose teams for an unscheduled league game."));
     QCOMPARE(dialog.TeamList(1)->count(), 4);
-    ClickRow(dialog.TeamList(1), 0);
-    ClickRow(dialog.TeamList(2), 1);
+    test::ClickRow(dialog.TeamList(1), 0);
+    test::ClickRow(dialog.TeamList(2), 1);
     const int visitor = w->sides[1].SideTeamNumber;
     const int home = w->sides[2].SideTeamNumber;
     QVERIFY(visitor != home && visitor >= 1 && home >= 1);
     QVERIFY(dialog.TeamLabel(1)->text().contains(QString::fromStdString(Trim(w->league.CityNames[visitor]))));
     QVERIFY(dialog.Roster(2)->text().contains("Offense"));
-    QVERIFY(KeepPicture(dialog, "TeamChoiceWindow.png"));
+    QVERIFY(test::KeepPicture(dialog, "TeamChoiceWindow.png"));
 
     QTest::mouseClick(dialog.PlayButton(), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
@@ -212,7 +203,7 @@ class ScheduledGamesWindowTest : public QObject {
     form.Form_Activate();
     TeamChoiceDialog dialog(form, *w->services.Prompt);
     dialog.show();
-    ClickRow(dialog.TeamList(2), 2);
+    test::ClickRow(dialog.TeamList(2), 2);
     QTest::mouseClick(dialog.PlayButton(), Qt::LeftButton);
     QVERIFY(dialog.isVisible());
     QCOMPARE(w->services.HeadlessPrompter.Shown().back().Text, std::string(kSelectTwoTeamsText));
@@ -234,7 +225,7 @@ class ScheduledGamesWindowTest : public QObject {
     previewDialog.show();
     QCOMPARE(previewDialog.TeamLabel(1)->text().toStdString(),
              Trim(w->league.CityNames[w->league.Schedule[1].VisitorTeam]));
-    QVERIFY(KeepPicture(previewDialog, "UpcomingGamePreview.png"));
+    QVERIFY(test::KeepPicture(previewDialog, "UpcomingGamePreview.png"));
     QTest::mouseClick(previewDialog.PlayNowButton(), Qt::LeftButton);
     QCOMPARE(preview.PlayNowChosen, 1);
 
@@ -244,7 +235,7 @@ class ScheduledGamesWindowTest : public QObject {
     scenario.Form_Activate();
     ScenarioDialog scenarioDialog(scenario, *w->services.Prompt);
     scenarioDialog.show();
-    QVERIFY(KeepPicture(scenarioDialog, "ScenarioSetup.png"));
+    QVERIFY(test::KeepPicture(scenarioDialog, "ScenarioSetup.png"));
     scenarioDialog.close();
     QCOMPARE(w->screen.GameSetupCancelled, 1);
 
@@ -258,7 +249,7 @@ class ScheduledGamesWindowTest : public QObject {
     QCOMPARE(scheduleDialog.WeekGrid()->rowCount(), static_cast<int>(w->windows.SkedGridGameCount));
     QTest::mouseClick(scheduleDialog.NextWeekButton(), Qt::LeftButton);
     QCOMPARE(scheduleDialog.WeekLabel()->text(), QString("2"));
-    QVERIFY(KeepPicture(scheduleDialog, "ScheduleWindow.png"));
+    QVERIFY(test::KeepPicture(scheduleDialog, "ScheduleWindow.png"));
 
     LoadPlayoffs(*w);
     PlayoffBracketForm bracket(*w);
@@ -272,7 +263,7 @@ class ScheduledGamesWindowTest : public QObject {
     QCOMPARE(w->league.PlayoffBrackets[w->league.PlayoffBracketIndex < 1 ? 1 : w->league.PlayoffBracketIndex].SeedSlots[1],
              bracket.SeedListTeams[1]);
     QCOMPARE(bracketDialog.GameButton(15)->text(), QString("N/A"));
-    QVERIFY(KeepPicture(bracketDialog, "PlayoffBracketWindow.png"));
+    QVERIFY(test::KeepPicture(bracketDialog, "PlayoffBracketWindow.png"));
   }
   // The game preview of a game readied for its first snap: the teams, the grids, a player's
   // card from a grid row and "Play" closing it; kept as a picture.
@@ -295,7 +286,7 @@ class ScheduledGamesWindowTest : public QObject {
     QAbstractItemModel* offense = dialog.OffenseGrid(1)->model();
     QCOMPARE(offense->data(offense->index(0, 1)).toString(), QString("Offense"));
     QCOMPARE(offense->data(offense->index(6, 1)).toString().toStdString(), form.OffenseGrid[1].TextMatrix(6, 1));
-    QVERIFY(KeepPicture(dialog, "GamePreview.png"));
+    QVERIFY(test::KeepPicture(dialog, "GamePreview.png"));
     GridView* defense = dialog.DefenseGrid(2);
     QTest::mouseClick(defense->viewport(), Qt::LeftButton, {}, defense->visualRect(defense->model()->index(3, 1)).center());
     QCOMPARE(cards, 1);

@@ -17,6 +17,7 @@
 #include "game/settings/RulesMenu.h"
 #include "support/RecordIO.h"
 #include "ui/settings/SettingsDialog.h"
+#include "ui/common/QtWorldFixture.h"
 
 namespace tf {
 
@@ -24,16 +25,12 @@ class SettingsWindowsTest : public QObject {
   Q_OBJECT
 
  private:
-  static QString ShotFolder() {
-    return qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".") : qEnvironmentVariable("TF_SCREENSHOT_DIR");
-  }
-
   // Every page of a window, one picture each.
   static void ShootPages(SettingsDialog& dialog, SettingsForm& form, const QString& name) {
     for (int page = 0; page < static_cast<int>(form.TabCaptions.size()); ++page) {
       QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(page).center());
       QCOMPARE(form.CurrentTab, page);
-      QVERIFY(dialog.grab().save(ShotFolder() + "/" + name + "-page" + QString::number(page) + ".png"));
+      QVERIFY(dialog.grab().save(test::ShotFolder() + "/" + name + "-page" + QString::number(page) + ".png"));
     }
   }
 

@@ -14,35 +14,23 @@
 #include <QtTest>
 
 #include "data/DataFolders.h"
-#include "data/Rules.h"
-#include "data/Setup.h"
-#include "fixtures/LeagueFixture.h"
-#include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/teamadmin/TeamAdminWindows.h"
 
 namespace tf {
 
-class TeamAdminWindowsTest : public QObject {
+class TeamAdminWindowsTest : public QObject, private test::QtWorldFixture {
   Q_OBJECT
 
- private:
-  static QString ShotFolder() {
-    return qEnvironmentVariableIsEmpty("TF_SCREENSHOT_DIR") ? QStringLiteral(".") : qEnvironmentVariable("TF_SCREENSHOT_DIR");
-  }
+ public:
+  TeamAdminWindowsTest() : QtWorldFixture({.Teams = 4, .PlayersPerTeam = 20, .Seed = 9}) {}
 
+ private:
   std::unique_ptr<World> Open() {
-    auto w = league_.MakeWorld();
-    w->services.Prompt = &prompter_;
-    screen_.Size.WidthPixels = 1600;
-    screen_.Size.HeightPixels = 900;
-    w->services.Screen = &screen_;
-    w->program.ScreenAspectRatio = 1600.0 / 900.0;
-    LoadSetup(*w);
-    LoadLeague(*w);
-    LoadRules(*w);
+    auto w = OpenWorld();
     CreateDataFolders(*w);
     SetPlayerPhotoFolder(*w);
     const Program& p = w->program;
@@ -66,10 +54,6 @@ class TeamAdminWindowsTest : public QObject {
       for (int x = 0; x < width; ++x) image.setPixel(x, y, qRgb(255, 255, 255));
     QVERIFY(image.save(QString::fromStdString(path)));
   }
-
-  test::LeagueFixture league_{{.Teams = 4, .PlayersPerTeam = 20, .Seed = 9}};
-  ScriptedPrompter prompter_;
-  FixedScreen screen_;
 
  private Q_SLOTS:
   // Typing a nickname and choosing another team saves the first; Ok saves the second.

@@ -69,6 +69,11 @@ bool ZoomEntryPassed(int quarter, long secondsLeft, int entry) {
 
 bool InPreGame(const std::string& s) { return s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS"; }
 
+// The play clock's last seconds close the windows opened from the game window that are still
+// showing; of them the scouting report closes through the window registry (its skin leaves
+// there how it closes).
+void ClosePlayClockWindows(World& w) { w.services.Windows.Close(FormId::FBScout); }
+
 MenuItem Item(const std::string& name, const std::string& caption) {
   MenuItem m;
   m.Name = name;
@@ -947,6 +952,7 @@ void GameForm::Timer1_Timer() {
       PlayClockLabel.Visible = true;
       // The quick-substitution window closes in the play clock's last seconds.
       if (screen.QuickSubWindowOpen == 1 && screen.PlayClockSeconds < 5) QuickSub.Hide();
+      if (screen.PlayClockSeconds >= 1 && screen.PlayClockSeconds <= 5) ClosePlayClockWindows(w_);
       if (screen.PlayClockSeconds == 0 && g.GameSituation == "OFFENSE") {
         g.SpecialTeamsChoice = 1;
         w_.narration.PbpLineCount = 0;
@@ -955,6 +961,7 @@ void GameForm::Timer1_Timer() {
         g.GameSituation = "DEFENSE";
         RunGame([this] { DispatchCalledPlay(w_); });
       } else if (screen.PlayClockSeconds == 0 && g.GameSituation == "DEFENSE") {
+        ClosePlayClockWindows(w_);
         w_.game.DefensiveCall = "BASIC";
         g.SpecialTeamsChoice = 1;
         RunGame([this] { DispatchCalledPlay(w_); });

@@ -1,0 +1,41 @@
+#pragma once
+// A modal window that the program may close from outside it: while the window shows, the
+// window registry holds a close of it (WindowRegistry::Close), as the game window's play clock
+// uses in its last seconds.
+//
+// The close is posted: the asking tick runs inside the window's loop, or inside a loop nested
+// in it (a message box over the window), and the window closes once that tick has returned,
+// as the user's close box would close it.
+
+#include <QDialog>
+#include <QMetaObject>
+#include <QPointer>
+
+#include "model/Windows.h"
+
+namespace tf {
+
+class ModalCloser {
+ public:
+  ModalCloser(WindowRegistry& windows, FormId form, QDialog& dialog) : windows_(windows), form_(form) {
+    QPointer<QDialog> shown(&dialog);
+    windows_.SetCloser(form_, [shown] {
+      if (shown.isNull()) return;
+      QMetaObject::invokeMethod(
+          shown.data(),
+          [shown] {
+            if (shown) shown->close();
+          },
+          Qt::QueuedConnection);
+    });
+  }
+  ~ModalCloser() { windows_.SetCloser(form_, nullptr); }
+  ModalCloser(const ModalCloser&) = delete;
+  ModalCloser& operator=(const ModalCloser&) = delete;
+
+ private:
+  WindowRegistry& windows_;
+  FormId form_;
+};
+
+}  // namespace tf

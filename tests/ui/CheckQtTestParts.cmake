@@ -1,0 +1,58 @@
+# Checks that the parts a Qt Test program is run in hold each of its test functions and data
+# rows exactly once (tests/CMakeLists.txt, tf_qt_test_parts).
+#   cmake -DPROGRAM=<test program> -DPARTS=<parts> -P CheckQtTestParts.cmake
+# PARTS: the parts joined by "|", a part's items by ","; an item is a test function (all its
+# rows) or one row of one ("function:tag").
+
+execute_process(COMMAND "${PROGRAM}" -datatags OUTPUT_VARIABLE listing RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} -datatags failed (${status})")
+endif()
+
+string(REPLACE "|" "," items "${PARTS}")
+string(REPLACE "," ";" items "${items}")
+
+# The program's rows: "Class function" or "Class function tag" a line.
+string(REPLACE "\n" ";" lines "${listing}")
+set(rows)
+foreach(line IN LISTS lines)
+  if(line MATCHES "^[^ ]+ ([^ ]+) (.+)$")
+    list(APPEND rows "${CMAKE_MATCH_1}:${CMAKE_MATCH_2}")
+  elseif(line MATCHES "^[^ ]+ ([^ ]+)$")
+    list(APPEND rows "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT rows)
+  message(FATAL_ERROR "${PROGRAM} -datatags listed no test functions:\n${listing}")
+endif()
+
+set(faults "")
+foreach(row IN LISTS rows)
+  string(REGEX REPLACE ":.*$" "" function "${row}")
+  set(runs 0)
+  foreach(item IN LISTS items)
+    if(item STREQUAL row OR item STREQUAL function)
+      math(EXPR runs "${runs} + 1")
+    endif()
+  endforeach()
+  if(NOT runs EQUAL 1)
+    string(APPEND faults "  ${row}: in ${runs} parts\n")
+  endif()
+endforeach()
+foreach(item IN LISTS items)
+  set(found FALSE)
+  foreach(row IN LISTS rows)
+    string(REGEX REPLACE ":.*$" "" function "${row}")
+    if(item STREQUAL row OR item STREQUAL function)
+      set(found TRUE)
+    endif()
+  endforeach()
+  if(NOT found)
+    string(APPEND faults "  ${item}: no such test function or row\n")
+  endif()
+endforeach()
+if(faults)
+  message(FATAL_ERROR "The parts of ${PROGRAM} do not hold each test exactly once:\n${faults}")
+endif()
+list(LENGTH rows count)
+message(STATUS "${count} test rows, each in one part")
