@@ -72,6 +72,8 @@ void PlayBoardForm::Select(ListControl& list, int row) {
   else if (&list == &OffensePlatoonList) OffensePlatoonList_Click();
   else if (&list == &DefensePlatoonList) DefensePlatoonList_Click();
   else if (&list == &CoverageList) CoverageList_Click();
+  else if (&list == &SpecialFormationsList) SpecialFormationsList_Click();
+  else if (&list == &KeyList) KeyList_Click();
 }
 
 void PlayBoardForm::SetCheck(BoardCheck& box, bool value) {
@@ -129,6 +131,8 @@ void PlayBoardForm::Form_Load() {
   TestList.Items = Rows(kTestRows);
   TestList.Text = "1000 Plays";
   TestList.ListIndex = 3;
+  SpecialFormationsList.Items =
+      Rows({"Split Backs", "I-Formation", "Trips Left", "Trips Right", "Unbalanced Line", "RB Snap", "WR Snap"});
   CoverageList.Items = Rows({"Man", "Tight Man", "Loose Man", "Custom Man", "Zone", "Short Zone", "Deep Zone"});
   Select(DownList, 0);
   Select(ToGoList, 10);
@@ -175,6 +179,9 @@ void PlayBoardForm::Form_Activate() {
   const int defence = offered(w_.sides[4].SideTeamNumber);
   Select(TeamListOffense, rowOf(offence));
   Select(TeamListDefense, rowOf(defence));
+  // The marks wait for a formation to be chosen ("BK" marks go by slot, so all five).
+  for (int k = 1; k <= 5; ++k) ExtraPassBlockerLabel[k].Visible = false;
+  for (int k = 1; k <= 3; ++k) RbWideCheck[k].Visible = TeWideCheck[k].Visible = false;
   FocusControl = BoardFocusPanel == "OFFENSE" ? "TeamListOffense" : BoardFocusPanel == "DEFENSE" ? "TeamListDefense" : "";
 }
 
@@ -364,6 +371,10 @@ void PlayBoardForm::SetupGridStuff() {
   if (formation >= 4 && formation <= 9 && call == "RUN") return;
   if (formation >= 10 && formation <= 13 && (call == "PASS" || call == "PREVENT")) return;
   p.KeyedRunner = 0;
+  if ((call == "RUN" || call == "BASIC") && KeyList.ListIndex >= 1 && KeyList.ListIndex <= 6) {
+    p.KeyedRunner = offence.OffenseLineups[p.OffensiveFormation][KeyList.ListIndex];
+    p.DoubleCoveredReceivers = {};
+  }
   BoardEngineSides engine(w_);
   ComputePrePlayMatchups(w_);
 }
@@ -427,6 +438,24 @@ void PlayBoardForm::Layout() {
     PlayerLabel[k].FontSize = 9;
     PlayerLabel[k].Border = true;
   }
+  // The "W" and "BK" marks take their rows from the player labels when they are shown.
+  for (int k = 1; k <= 3; ++k) {
+    RbWideCheck[k] = At(2960, 3540, 333, 320, "W");
+    TeWideCheck[k] = At(2960, 3540, 333, 320, "W");
+    RbWideCheck[k].ToolTip = " Click to move the running back outside or to the backfield. ";
+    TeWideCheck[k].ToolTip = " Click to move the tight end outside or inside. ";
+  }
+  for (int k = 1; k <= 5; ++k) ExtraPassBlockerLabel[k] = At(3313, 3540, 333, 320, "BK");
+  for (Control* mark : {&RbWideCheck[1], &RbWideCheck[2], &RbWideCheck[3], &TeWideCheck[1], &TeWideCheck[2],
+                        &TeWideCheck[3], &ExtraPassBlockerLabel[1], &ExtraPassBlockerLabel[2],
+                        &ExtraPassBlockerLabel[3], &ExtraPassBlockerLabel[4], &ExtraPassBlockerLabel[5]}) {
+    mark->Alignment = TextAlign::Center;
+    mark->Border = true;
+    mark->FontSize = 9;
+    mark->BackColor = kPlainBackColor;
+    mark->Visible = false;
+  }
+  Place(SpecialFormationsList, 240, 7800, 2700, 330);
   OffenseOptionsFrame = At(240, 5640, 4200, 2040);
   OffenseOptionsFrame.BackColor = Rgb(0, 96, 0);
   static const char* const kOptionCaptions[] = {"",         "Shotgun",  "Play Action", "Pistol",   "Run Counter",
@@ -444,16 +473,60 @@ void PlayBoardForm::Layout() {
   }
   OffOption[10].Visible = false;
   Place(TeamListDefense, 15120, 240, 4305, 330);
-  Place(DefensePlatoonList, 15120, 660, 4305, 3300);
+  Place(DefensePlatoonList, 15120, 660, 4305, 2280);
   for (int k = 0; k <= 8; ++k) {
-    DefLabel[k] = At(k <= 4 ? 15120 : 17340, 4080 + (k <= 4 ? k : k - 5) * 340, 2085, 320);
+    DefLabel[k] = At(k <= 4 ? 15120 : 17340, 3060 + (k <= 4 ? k : k - 5) * 330, 2085, 310);
     DefLabel[k].Alignment = TextAlign::Center;
     DefLabel[k].Border = true;
-    // The keyed-runner and double-coverage calls stay off this board.
-    DefLabel[k].Visible = k <= 4;
   }
-  CoverageFrame = At(15120, 5880, 4305, 1980, "Coverage");
-  Place(CoverageList, 15240, 6150, 4065, 1590);
+  CoverageFrame = At(15120, 4740, 2100, 1980, "Coverage");
+  Place(CoverageList, 15200, 4980, 1940, 1660);
+  // The defence's option labels: captions in white over the frame, labels in the plain look.
+  const auto whiteCaption = [](double left, double top, double wide, const char* text) {
+    Control c = At(left, top, wide, 240, text);
+    c.ForeColor = kWhite;
+    return c;
+  };
+  const auto option = [](Control& c, double left, double top, double wide, const char* text) {
+    c = At(left, top, wide, 280, text);
+    c.Alignment = TextAlign::Center;
+    c.Border = true;
+    c.BackColor = kPlainBackColor;
+    c.FontSize = 8;
+  };
+  ShowCoverageCaption = whiteCaption(17340, 4800, 2085, "Show Coverage");
+  const char* const shows[] = {"Tight", "Normal", "Loose"};
+  for (int k = 1; k <= 3; ++k) option(ShowCoverLabel[k], 17340 + (k - 1) * 695, 5040, 675, shows[k - 1]);
+  ShowCoverLabel[1].ToolTip = ShowCoverLabel[2].ToolTip = ShowCoverLabel[3].ToolTip =
+      "Show a fake coverage depth before the snap.";
+  SpreadCaption = whiteCaption(17340, 5400, 2085, "Spread");
+  option(CoverSpreadLabel[1], 17340, 5640, 1022, "In");
+  option(CoverSpreadLabel[2], 18402, 5640, 1022, "Out");
+  CoverSpreadLabel[1].ToolTip = " Defend against inside pass routes. ";
+  CoverSpreadLabel[2].ToolTip = "Defend against outside pass routes.";
+  option(SwapCommand, 17340, 6120, 1022, "Swap");
+  option(MatchCommandLabel, 18402, 6120, 1022, "Man Match");
+  MatchCommandLabel.ToolTip = "Edit man-to man coverage match-ups.";
+  LineCaption = whiteCaption(15120, 6840, 2100, "Line");
+  const char* const lines[] = {"In", "Out", "Left", "Right"};
+  const char* const lineTips[] = {" Anticipate an inside run. ", " Anticipate an outside run. ",
+                                  " Shift the line to the left, anticipating a run to the right. ",
+                                  " Shift the line to the right, anticipating a run to the left. "};
+  for (int k = 1; k <= 4; ++k) {
+    option(DefLinePlayLabel[k], 15120 + (k - 1) * 525, 7080, 505, lines[k - 1]);
+    DefLinePlayLabel[k].ToolTip = lineTips[k - 1];
+  }
+  const char* const styles[] = {"Style", "Agg", "Con"};
+  for (int k = 0; k <= 2; ++k) option(StyleLabel[k], 17340 + k * 695, 7080, 675, styles[k]);
+  StyleLabel[0] = whiteCaption(17340, 7100, 675, "Style");
+  StyleLabel[1].ToolTip = " Play aggressive defense. ";
+  StyleLabel[2].ToolTip = " Play conservative defense. ";
+  KeyedCaption = whiteCaption(15120, 7440, 2100, "Keyed");
+  Place(KeyList, 15120, 7680, 2100, 1200);
+  KeyList.ToolTip = " Key A Runner ";
+  DoubledCaption = whiteCaption(17340, 7440, 2085, "Doubled");
+  Place(DoubleList, 17340, 7680, 2085, 1200);
+  DoubleList.ToolTip = " Double Cover One Or More Receivers ";
 
   // The situation: a row of lists with their captions, then the checks, usage and test count.
   struct Column {
@@ -505,7 +578,7 @@ void PlayBoardForm::Layout() {
   Place(PassList, 4800, 4050, 9960, 4860);
   RunList.FontSize = PassList.FontSize = 9;
   Label25 = At(4800, 9000, 4000, 255, "Double-click to test a play.");
-  ExitCommand = At(17940, 8940, 1485, 420, "Exit");
+  ExitCommand = At(17940, 8960, 1485, 420, "Exit");
 }
 
 }  // namespace tf

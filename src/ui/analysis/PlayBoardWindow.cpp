@@ -68,6 +68,13 @@ QCheckBox* PlayBoardDialog::AddCheck(BoardCheck& box) {
   return widget;
 }
 
+ClickLabel* PlayBoardDialog::AddLabel(Control& c, std::function<void()> click) {
+  auto* widget = new ClickLabel(this);
+  labels_.emplace_back(widget, &c);
+  connect(widget, &ClickLabel::Clicked, this, [this, click = std::move(click)] { Run(click); });
+  return widget;
+}
+
 PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, form.Visible, parent), form_(form) {
   setObjectName(QStringLiteral("FbGameBoard2013"));
@@ -125,6 +132,34 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
     options_[k] = new ClickLabel(this);
     connect(options_[k], &ClickLabel::Clicked, this, [this, k] { Run([this, k] { form_.OffOption_Click(k + 1); }); });
   }
+  for (int k = 1; k <= 3; ++k) {
+    AddLabel(form_.RbWideCheck[k], [this, k] { form_.RbWideCheck_Click(k); });
+    AddLabel(form_.TeWideCheck[k], [this, k] { form_.TeWideCheck_Click(k); });
+  }
+  for (int k = 1; k <= 5; ++k)
+    AddLabel(form_.ExtraPassBlockerLabel[k], [this, k] { form_.ExtraPassBlockerLabel_Click(k); });
+  specialFormations_ = new QComboBox(this);
+  specialFormations_->setObjectName(QStringLiteral("SpecialFormationsList"));
+  connect(specialFormations_, &QComboBox::activated, this,
+          [this](int row) { Run([this, row] { form_.Select(form_.SpecialFormationsList, row); }); });
+  for (int k = 1; k <= 3; ++k) AddLabel(form_.ShowCoverLabel[k], [this, k] { form_.ShowCoverLabel_Click(k); });
+  for (int k = 1; k <= 2; ++k) AddLabel(form_.CoverSpreadLabel[k], [this, k] { form_.CoverSpreadLabel_Click(k); });
+  for (int k = 1; k <= 4; ++k) AddLabel(form_.DefLinePlayLabel[k], [this, k] { form_.DefLinePlayLabel_Click(k); });
+  for (int k = 0; k <= 2; ++k) AddLabel(form_.StyleLabel[k], [this, k] { form_.StyleLabel_Click(k); });
+  AddLabel(form_.SwapCommand, [] {});
+  AddLabel(form_.MatchCommandLabel, [] {});
+  for (Control* c : {&form_.ShowCoverageCaption, &form_.SpreadCaption, &form_.LineCaption, &form_.KeyedCaption,
+                     &form_.DoubledCaption})
+    captionLabels_.emplace_back(new QLabel(this), c);
+  AddList(form_.KeyList)->setObjectName(QStringLiteral("KeyList"));
+  doubleList_ = new QListWidget(this);
+  doubleList_->setObjectName(QStringLiteral("DoubleList"));
+  doubleList_->setSelectionMode(QAbstractItemView::MultiSelection);
+  connect(doubleList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (refreshing_) return;
+    const int row = doubleList_->row(item);
+    Run([this, row] { form_.ToggleDoubleRow(row); });
+  });
   label14_ = new QLabel(this);
   label16_ = new QLabel(this);
   label25_ = new QLabel(this);
@@ -182,6 +217,12 @@ void PlayBoardDialog::Refresh() {
   }
   ApplyCombo(offenceTeams_, form_.TeamListOffense, scale, f);
   ApplyCombo(defenceTeams_, form_.TeamListDefense, scale, f);
+  ApplyCombo(specialFormations_, form_.SpecialFormationsList, scale, f);
+  for (auto& [widget, c] : labels_) ApplyLabel(widget, Scaled(*c, f), scale);
+  for (auto& [widget, c] : captionLabels_) ApplyLabel(widget, Scaled(*c, f), scale);
+  ApplyList(doubleList_, form_.DoubleList, scale);
+  doubleList_->setFont(ControlFont(Scaled(form_.DoubleList, f)));
+  for (int row = 0; row < doubleList_->count(); ++row) doubleList_->item(row)->setSelected(form_.DoubleList.IsSelected(row));
   ApplyControl(testList_, Scaled(form_.TestList, f), scale);
   if (testList_->count() == 0)
     for (const std::string& item : form_.TestList.Items) testList_->addItem(ToQt(item));
