@@ -298,8 +298,23 @@ void PlayBoardForm::SetGameBoardDefense() {
       DoubleList.Select(0, true);
     }
   }
+  ShowLook(RunSupportCheck, p.RunSupportOn == 1);
+  for (int k = 1; k <= 2; ++k) ShowLook(BlitzOptionLabel[k], p.BlitzOption == k);
   ResetCover();
+  SetGameBoardBlitzList();
   SetGameBoardKeyedDoubledLists();
+  // The free safety's run support, while he does not blitz.
+  const int safetySlot = p.FreeSafetyLineupSlot;
+  const int safety = safetySlot >= 1 && safetySlot <= 11
+                         ? w_.sides[p.DefenseSide].DefenseLineups[std::max(p.DefensiveFormation, 1)][safetySlot]
+                         : 0;
+  RunSupportCheck.Visible = safety != 0 && BlitzingOf(w_, safety) != 1;
+  if (RunSupportCheck.Visible) {
+    RunSupportCheck.Caption = " " + SurnameOf(w_.sides[p.DefenseSide], safety) + " ";
+  } else {
+    p.RunSupportOn = 0;
+  }
+  FillQbSpyList();
 }
 
 void PlayBoardForm::CoverageList_Click() {

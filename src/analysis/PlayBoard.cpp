@@ -74,6 +74,7 @@ void PlayBoardForm::Select(ListControl& list, int row) {
   else if (&list == &CoverageList) CoverageList_Click();
   else if (&list == &SpecialFormationsList) SpecialFormationsList_Click();
   else if (&list == &KeyList) KeyList_Click();
+  else if (&list == &QBspyList) QBspyList_Click();
 }
 
 void PlayBoardForm::SetCheck(BoardCheck& box, bool value) {
@@ -301,8 +302,7 @@ void PlayBoardForm::DisplayGrid() {
   const std::string hash = HashmarkList.ListIndex >= 0 ? HashmarkList.Items[static_cast<std::size_t>(HashmarkList.ListIndex)] : "";
   p.BallHashSpot = hash == "L" || hash == "R" || hash == "M" ? hash : "M";
   p.Down = DownList.ListIndex + 1;
-  // The spy list stays on "None".
-  p.QbSpyPlayer[p.DefenseSide] = 0;
+  if (QBspyList.ListIndex == 0) p.QbSpyPlayer[p.DefenseSide] = 0;
   for (int side : {p.OffenseSide, p.DefenseSide}) SetTeamProfile(w_, side);
   p.BoardOffenseAtHome = HomeTeamCheck.Value ? 1 : 0;
   const Side& home = w_.sides[HomeTeamCheck.Value ? p.OffenseSide : p.DefenseSide];
@@ -340,6 +340,9 @@ void PlayBoardForm::SetupGridStuff() {
     w_.sides[side].PassingPenaltyLevel = {};
     w_.sides[side].RushingPenaltyLevel = {};
   }
+  const int spy = QBspyList.ListIndex;
+  if (spy > 0 && spy < static_cast<int>(QbSpyCandidates.size()))
+    p.QbSpyPlayer[p.DefenseSide] = QbSpyCandidates[static_cast<std::size_t>(spy)];
   g.SkipGameDisplay = "N";
   g.DriveSeconds = 0;
   {
@@ -570,12 +573,25 @@ void PlayBoardForm::Layout() {
   SituationCaptions.push_back(testCaption);
   Place(TestList, 11400, 2280, 1800, 330);
 
-  SSTab1 = At(4680, 3300, 10200, 6120);
-  Label14 = At(4800, 3780, 9960, 255, " Run       Gain  1st   Avg    Td        ");
-  Label16 = At(4800, 3780, 9960, 255, " Pass      Comp   Rte   Avg  Int    Td  Att  Sack Run Dump");
+  SSTab1 = At(4680, 3300, 7380, 6120);
+  // The blitzers, the spy and the run support stand beside the play lists.
+  BlitzFrame = At(12180, 3300, 2700, 6120, "Blitzers");
+  BlitzFrame.BackColor = Rgb(0, 96, 0);
+  Place(BlitzList, 12300, 3660, 2460, 2520);
+  option(BlitzOptionLabel[1], 12300, 6300, 1200, "Delay");
+  option(BlitzOptionLabel[2], 13560, 6300, 1200, "Show");
+  BlitzOptionLabel[1].ToolTip = "Delay Blitzers";
+  BlitzOptionLabel[2].ToolTip = " Show a fake blitz. ";
+  QbSpyCaption = whiteCaption(12300, 6780, 2460, "QB Spy");
+  Place(QBspyList, 12300, 7020, 2460, 330);
+  QBspyList.ToolTip = "Select  A Player To Watch For Quarterback Runs";
+  option(RunSupportCheck, 12300, 7560, 2460, "Run___Support");
+  RunSupportCheck.ToolTip = " Bring safety close to the line for extra run support. ";
+  Label14 = At(4800, 3780, 7140, 255, " Run       Gain  1st   Avg    Td        ");
+  Label16 = At(4800, 3780, 7140, 255, " Pass      Comp   Rte   Avg  Int    Td  Att  Sack Run Dump");
   Label14.FontSize = Label16.FontSize = 9;
-  Place(RunList, 4800, 4050, 9960, 4860);
-  Place(PassList, 4800, 4050, 9960, 4860);
+  Place(RunList, 4800, 4050, 7140, 4860);
+  Place(PassList, 4800, 4050, 7140, 4860);
   RunList.FontSize = PassList.FontSize = 9;
   Label25 = At(4800, 9000, 4000, 255, "Double-click to test a play.");
   ExitCommand = At(17940, 8960, 1485, 420, "Exit");

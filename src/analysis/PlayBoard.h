@@ -92,6 +92,15 @@ class PlayBoardForm {
   void DoubleList_Click(int row);
   void ToggleDoubleRow(int row);
   void SetGameBoardKeyedDoubledLists();
+  // The blitzers (one row per defender after the linemen, at most nine; a line position in
+  // those slots gets no row, and the rows name the players listed), the delayed and the shown
+  // blitz, the quarterback spy and the free safety's run support.
+  void SetGameBoardBlitzList();
+  void BlitzList_Click(int row);
+  void BlitzOptionLabel_Click(int index);
+  void FillQbSpyList();
+  void QBspyList_Click();
+  void RunSupportCheck_Click();
 
   // --- Play lists and test runs ----------------------------------------------------------
   void BuildPlayerPlayList();
@@ -145,6 +154,14 @@ class PlayBoardForm {
   ListControl KeyList;
   Control DoubledCaption;
   MultiListControl DoubleList;
+  Control BlitzFrame;
+  MultiListControl BlitzList;
+  Arr<Control, 1, 2> BlitzOptionLabel{};
+  Control QbSpyCaption;
+  ListControl QBspyList;
+  // The player of each row of the spy list (row 0, "None", holds 0).
+  std::vector<int> QbSpyCandidates;
+  Control RunSupportCheck;
   // Set while the keyed and doubled lists are selected from the globals.
   bool KeyedDoubledListsBusy = false;
 

@@ -87,6 +87,7 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
   optionsFrame_ = new QFrame(this);
   clockFrame_ = new QGroupBox(this);
   coverageFrame_ = new QGroupBox(this);
+  blitzFrame_ = new QGroupBox(this);
   tabs_ = new QTabBar(this);
   // Dark captions on light tabs, the chosen tab white, over the window's green.
   tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { background: #c0c0c0; color: black; padding: 2px 12px; }"
@@ -160,6 +161,21 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
     const int row = doubleList_->row(item);
     Run([this, row] { form_.ToggleDoubleRow(row); });
   });
+  for (int k = 1; k <= 2; ++k) AddLabel(form_.BlitzOptionLabel[k], [this, k] { form_.BlitzOptionLabel_Click(k); });
+  AddLabel(form_.RunSupportCheck, [this] { form_.RunSupportCheck_Click(); });
+  captionLabels_.emplace_back(new QLabel(this), &form_.QbSpyCaption);
+  blitzList_ = new QListWidget(this);
+  blitzList_->setObjectName(QStringLiteral("BlitzList"));
+  blitzList_->setSelectionMode(QAbstractItemView::MultiSelection);
+  connect(blitzList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (refreshing_) return;
+    const int row = blitzList_->row(item);
+    Run([this, row] { form_.BlitzList_Click(row); });
+  });
+  spyList_ = new QComboBox(this);
+  spyList_->setObjectName(QStringLiteral("QBspyList"));
+  connect(spyList_, &QComboBox::activated, this,
+          [this](int row) { Run([this, row] { form_.Select(form_.QBspyList, row); }); });
   label14_ = new QLabel(this);
   label16_ = new QLabel(this);
   label25_ = new QLabel(this);
@@ -210,7 +226,8 @@ void PlayBoardDialog::Refresh() {
   tabs_->setGeometry(scale.Rect(bar));
   tabs_->setFont(ControlFont(Scaled(bar, f)));
   if (tabs_->currentIndex() != form_.SSTab1Tab) tabs_->setCurrentIndex(form_.SSTab1Tab);
-  for (auto [group, c] : {std::pair{clockFrame_, &form_.ClockFrame}, std::pair{coverageFrame_, &form_.CoverageFrame}}) {
+  for (auto [group, c] : {std::pair{clockFrame_, &form_.ClockFrame}, std::pair{coverageFrame_, &form_.CoverageFrame},
+                         std::pair{blitzFrame_, &form_.BlitzFrame}}) {
     ApplyControl(group, Scaled(*c, f), scale);
     group->setTitle(ToQt(c->Caption));
     group->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
@@ -223,6 +240,10 @@ void PlayBoardDialog::Refresh() {
   ApplyList(doubleList_, form_.DoubleList, scale);
   doubleList_->setFont(ControlFont(Scaled(form_.DoubleList, f)));
   for (int row = 0; row < doubleList_->count(); ++row) doubleList_->item(row)->setSelected(form_.DoubleList.IsSelected(row));
+  ApplyList(blitzList_, form_.BlitzList, scale);
+  blitzList_->setFont(ControlFont(Scaled(form_.BlitzList, f)));
+  for (int row = 0; row < blitzList_->count(); ++row) blitzList_->item(row)->setSelected(form_.BlitzList.IsSelected(row));
+  ApplyCombo(spyList_, form_.QBspyList, scale, f);
   ApplyControl(testList_, Scaled(form_.TestList, f), scale);
   if (testList_->count() == 0)
     for (const std::string& item : form_.TestList.Items) testList_->addItem(ToQt(item));

@@ -44,6 +44,8 @@ class PlayBoardDialog final : public FormDialog {
   }
   QComboBox* SpecialFormations() const { return specialFormations_; }
   QListWidget* DoubleList() const { return doubleList_; }
+  QListWidget* BlitzList() const { return blitzList_; }
+  QComboBox* SpyList() const { return spyList_; }
 
  protected:
   void reject() override;
@@ -72,6 +74,9 @@ class PlayBoardDialog final : public FormDialog {
   std::vector<std::pair<ClickLabel*, Control*>> labels_;
   QComboBox* specialFormations_;
   QListWidget* doubleList_;
+  QListWidget* blitzList_;
+  QComboBox* spyList_;
+  QGroupBox* blitzFrame_;
   std::vector<std::pair<QLabel*, Control*>> captionLabels_;
   ClickLabel* defLabels_[9];
   QFrame* optionsFrame_;

@@ -229,6 +229,32 @@ class AnalysisWindowsTest : public QObject {
     QVERIFY(!doubled->item(0)->isSelected());
     QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-defence.png"));
   }
+  // The blitzers, the spy and the run support: a click on a blitz row sends that defender, the
+  // spy list names the spy, the run-support label brings the free safety up.
+  void boardBlitzersAndSpy() {
+    auto w = Open();
+    w->sides[3].SideTeamNumber = 1;
+    w->sides[4].SideTeamNumber = 2;
+    PlayBoardForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    PlayBoardDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget* blitz = dialog.BlitzList();
+    QCOMPARE(blitz->count(), static_cast<int>(form.BlitzList.Items.size()));
+    QTest::mouseClick(blitz->viewport(), Qt::LeftButton, {}, blitz->visualItemRect(blitz->item(1)).center());
+    QCOMPARE(w->play.Blitzing[w->play.BlitzListPlayer[2]], 1);
+    QVERIFY(blitz->item(1)->isSelected());
+    QCOMPARE(dialog.SpyList()->count(), static_cast<int>(form.QBspyList.Items.size()));
+    Q_EMIT dialog.SpyList()->activated(1);
+    QCOMPARE(w->play.QbSpyPlayer[4], form.QbSpyCandidates[1]);
+    ClickLabel* support = dialog.LabelOf(form.RunSupportCheck);
+    QVERIFY(support->isVisible());
+    QTest::mouseClick(support, Qt::LeftButton);
+    QCOMPARE(w->play.RunSupportOn, 1);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-blitzers.png"));
+  }
 };
 
 }  // namespace tf
