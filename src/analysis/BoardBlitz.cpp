@@ -91,6 +91,7 @@ void PlayBoardForm::BlitzList_Click(int row) {
   p.SpareManDefenders = 0;
   ResetCover();
   SetGameBoardKeyedDoubledLists();
+  ResetCoverDeepLabels();
   DisplayGrid();
 }
 

@@ -106,10 +106,66 @@ void PlayBoardForm::FillPlatoonLists() {
 // The assignment, and the defenders it leaves free to double-cover (which the "Pass - " call
 // asks for).
 void PlayBoardForm::ResetCover() {
+  CoverList.Items.clear();
   if (!BothTeams()) return;
-  BoardEngineSides engine(w_);
-  AssignCoverage(w_);
-  CountDoubleCoverDefenders(w_);
+  {
+    BoardEngineSides engine(w_);
+    AssignCoverage(w_);
+    CountDoubleCoverDefenders(w_);
+  }
+  const PlayState& p = w_.play;
+  const Side& offence = w_.sides[p.OffenseSide];
+  const Side& defence = w_.sides[p.DefenseSide];
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int receiver = offence.OffenseLineups[std::max(p.OffensiveFormation, 1)][slot];
+    const StatLine& real = LineOf(offence, 1, receiver);
+    const double perCatch = real.Receptions != 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
+    const int cover = CoveredByOf(w_, receiver);
+    CoverList.Items.push_back(panel::ShortNameOf(offence, receiver) + " (" + std::to_string(real.Receptions) + "/" +
+                              Format(perCatch, "#0.0") + ")" + " vs " + panel::ShortNameOf(defence, cover) +
+                              Str(static_cast<int>(ExtrasOf(defence, cover).PassDefense)) + " " +
+                              PlayerOf(defence, cover).DefPosition.Get());
+  }
+}
+
+void PlayBoardForm::ResetCoverDeepLabels() {
+  PlayState& p = w_.play;
+  if (p.DeepZoneBacks > 3) p.DeepZoneBacks = 3;
+  if (w_.sides[p.DefenseSide].SideTeamNumber != 0) LoadTeamColors(p.DefenseSide);
+  const bool man = p.CoverageType == "MAN";
+  CoverLabel.Visible = man;
+  for (int k = 0; k <= 3; ++k) {
+    CoverDeepLabel[k].Visible = man && k <= std::max(p.ZoneDbChoices, 0);
+    ShowLook(CoverDeepLabel[k], false);
+  }
+  if (!man) {
+    p.DeepZoneBacks = 0;
+    return;
+  }
+  ShowLook(CoverDeepLabel[std::clamp(p.DeepZoneBacks, 0, 3)], true);
+}
+
+void PlayBoardForm::CoverDeepLabel_Click(int n) {
+  PlayState& p = w_.play;
+  if (n < 0 || n > 3 || !BothTeams()) return;
+  LoadTeamColors(p.DefenseSide);
+  const Control& label = CoverDeepLabel[n];
+  if (label.BackColor != PlainBackColor || label.ForeColor != kBlack) {
+    w_.services.Prompt->Beep();
+    return;
+  }
+  p.MaxDeepZoneBacks = CountMaxDeepZoneBacks(w_);
+  ShowCoverDeepChoices(w_);
+  p.RunSupportOn = 0;
+  ShowLook(RunSupportCheck, false);
+  p.SpareManDefenders = n - p.MaxDeepZoneBacks;
+  for (int k = 0; k <= 3; ++k) ShowLook(CoverDeepLabel[k], k == n);
+  p.DeepZoneBacks = n;
+  // The coverage assignment plays the backs asked for.
+  p.DeepZoneBacksRequested = n;
+  if (p.MaxDeepZoneBacks == n) p.SpareManDefenders = 0;
+  ResetCover();
+  DisplayGrid();
 }
 
 // --- The offence --------------------------------------------------------------------------
@@ -131,6 +187,7 @@ void PlayBoardForm::TeamListOffense_Click() {
   Select(OffensePlatoonList, 0);
   SetGameBoardOffense();
   ResetCover();
+  ResetCoverDeepLabels();
   if (BothTeams()) {
     BoardEngineSides engine(w_);
     ComputePrePlayMatchups(w_);
@@ -301,6 +358,7 @@ void PlayBoardForm::SetGameBoardDefense() {
   ShowLook(RunSupportCheck, p.RunSupportOn == 1);
   for (int k = 1; k <= 2; ++k) ShowLook(BlitzOptionLabel[k], p.BlitzOption == k);
   ResetCover();
+  ResetCoverDeepLabels();
   SetGameBoardBlitzList();
   SetGameBoardKeyedDoubledLists();
   // The free safety's run support, while he does not blitz.
@@ -336,6 +394,8 @@ void PlayBoardForm::CoverageList_Click() {
   }
   p.CoverageTightness = 0;
   for (int k = 1; k <= 3; ++k) ShowLook(ShowCoverLabel[k], false);
+  // The "Zone DB" labels belong to man coverage.
+  ResetCoverDeepLabels();
   DisplayGrid();
 }
 

@@ -510,6 +510,17 @@ void PlayBoardForm::Layout() {
   option(SwapCommand, 17340, 6120, 1022, "Swap");
   option(MatchCommandLabel, 18402, 6120, 1022, "Man Match");
   MatchCommandLabel.ToolTip = "Edit man-to man coverage match-ups.";
+  option(CoverLabel, 17340, 6480, 685, "Zone DB");
+  CoverLabel.ToolTip = " Select the number of defensive backs to not use in man coverage.";
+  const char* const deepTips[] = {" No defensive backs playing deep without a coverage assignment.",
+                                  " 1 defensive back playing deep without a coverage assignment.",
+                                  " 2 defensive backs playing deep without a coverage assignment.",
+                                  " 3 defensive backs playing deep without a coverage assignment."};
+  for (int k = 0; k <= 3; ++k) {
+    option(CoverDeepLabel[k], 18060 + k * 345, 6480, 325, std::to_string(k).c_str());
+    CoverDeepLabel[k].ToolTip = deepTips[k];
+  }
+  Place(CoverList, 240, 8220, 4200, 1080);
   LineCaption = whiteCaption(15120, 6840, 2100, "Line");
   const char* const lines[] = {"In", "Out", "Left", "Right"};
   const char* const lineTips[] = {" Anticipate an inside run. ", " Anticipate an outside run. ",

@@ -102,6 +102,11 @@ class PlayBoardForm {
   void QBspyList_Click();
   void RunSupportCheck_Click();
 
+  // --- Coverage display ------------------------------------------------------------------
+  // The "Zone DB" labels: how many backs a man coverage leaves deep without an assignment.
+  void ResetCoverDeepLabels();
+  void CoverDeepLabel_Click(int n);
+
   // --- Play lists and test runs ----------------------------------------------------------
   void BuildPlayerPlayList();
   void RunList_DblClick();
@@ -154,6 +159,10 @@ class PlayBoardForm {
   ListControl KeyList;
   Control DoubledCaption;
   MultiListControl DoubleList;
+  Control CoverLabel;
+  Arr<Control, 0, 3> CoverDeepLabel{};
+  // One row per receiver and the man who covers him.
+  ListControl CoverList;
   Control BlitzFrame;
   MultiListControl BlitzList;
   Arr<Control, 1, 2> BlitzOptionLabel{};

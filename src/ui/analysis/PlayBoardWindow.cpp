@@ -163,6 +163,9 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
   });
   for (int k = 1; k <= 2; ++k) AddLabel(form_.BlitzOptionLabel[k], [this, k] { form_.BlitzOptionLabel_Click(k); });
   AddLabel(form_.RunSupportCheck, [this] { form_.RunSupportCheck_Click(); });
+  AddLabel(form_.CoverLabel, [] {});
+  for (int k = 0; k <= 3; ++k) AddLabel(form_.CoverDeepLabel[k], [this, k] { form_.CoverDeepLabel_Click(k); });
+  AddList(form_.CoverList)->setObjectName(QStringLiteral("CoverList"));
   captionLabels_.emplace_back(new QLabel(this), &form_.QbSpyCaption);
   blitzList_ = new QListWidget(this);
   blitzList_->setObjectName(QStringLiteral("BlitzList"));
