@@ -69,12 +69,13 @@ bool PlayBoardForm::OptionOn(int index) const {
   return !(c.BackColor == PlainBackColor && c.ForeColor == kBlack);
 }
 
-void PlayBoardForm::ShowOption(int index, bool on) {
-  Control& c = OffOption[index];
+void PlayBoardForm::ShowLook(Control& c, bool on) const {
   c.BackColor = on ? ChosenBackColor : PlainBackColor;
   c.ForeColor = on ? ChosenForeColor : kBlack;
   c.FontBold = on;
 }
+
+void PlayBoardForm::ShowOption(int index, bool on) { ShowLook(OffOption[index], on); }
 
 void PlayBoardForm::SetOffenseOptionList() {
   PlayState& p = w_.play;

@@ -6,6 +6,8 @@
 #include "analysis/BoardSides.h"
 #include "analysis/PlayBoard.h"
 #include "game/engine/finders/PlayPeople.h"
+#include "game/engine/flow/GameFlow.h"
+#include "game/gamescreen/panels/PanelPeople.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/loading/LoadTeam.h"
@@ -101,10 +103,69 @@ void PlayBoardForm::FillPlatoonLists() {
        rules.EligibleDefFormations);
 }
 
+// The assignment, and the defenders it leaves free to double-cover (which the "Pass - " call
+// asks for).
 void PlayBoardForm::ResetCover() {
+  CoverList.Items.clear();
   if (!BothTeams()) return;
-  BoardEngineSides engine(w_);
-  AssignCoverage(w_);
+  {
+    BoardEngineSides engine(w_);
+    AssignCoverage(w_);
+    CountDoubleCoverDefenders(w_);
+  }
+  const PlayState& p = w_.play;
+  const Side& offence = w_.sides[p.OffenseSide];
+  const Side& defence = w_.sides[p.DefenseSide];
+  for (int slot = 1; slot <= 5; ++slot) {
+    const int receiver = offence.OffenseLineups[std::max(p.OffensiveFormation, 1)][slot];
+    const StatLine& real = LineOf(offence, 1, receiver);
+    const double perCatch = real.Receptions != 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
+    const int cover = CoveredByOf(w_, receiver);
+    CoverList.Items.push_back(panel::ShortNameOf(offence, receiver) + " (" + std::to_string(real.Receptions) + "/" +
+                              Format(perCatch, "#0.0") + ")" + " vs " + panel::ShortNameOf(defence, cover) +
+                              Str(static_cast<int>(ExtrasOf(defence, cover).PassDefense)) + " " +
+                              PlayerOf(defence, cover).DefPosition.Get());
+  }
+}
+
+void PlayBoardForm::ResetCoverDeepLabels() {
+  PlayState& p = w_.play;
+  if (p.DeepZoneBacks > 3) p.DeepZoneBacks = 3;
+  if (w_.sides[p.DefenseSide].SideTeamNumber != 0) LoadTeamColors(p.DefenseSide);
+  const bool man = p.CoverageType == "MAN";
+  CoverLabel.Visible = man;
+  for (int k = 0; k <= 3; ++k) {
+    CoverDeepLabel[k].Visible = man && k <= std::max(p.ZoneDbChoices, 0);
+    ShowLook(CoverDeepLabel[k], false);
+  }
+  if (!man) {
+    p.DeepZoneBacks = 0;
+    return;
+  }
+  ShowLook(CoverDeepLabel[std::clamp(p.DeepZoneBacks, 0, 3)], true);
+}
+
+void PlayBoardForm::CoverDeepLabel_Click(int n) {
+  PlayState& p = w_.play;
+  if (n < 0 || n > 3 || !BothTeams()) return;
+  LoadTeamColors(p.DefenseSide);
+  const Control& label = CoverDeepLabel[n];
+  if (label.BackColor != PlainBackColor || label.ForeColor != kBlack) {
+    w_.services.Prompt->Beep();
+    return;
+  }
+  p.MaxDeepZoneBacks = CountMaxDeepZoneBacks(w_);
+  ShowCoverDeepChoices(w_);
+  p.RunSupportOn = 0;
+  ShowLook(RunSupportCheck, false);
+  p.SpareManDefenders = n - p.MaxDeepZoneBacks;
+  for (int k = 0; k <= 3; ++k) ShowLook(CoverDeepLabel[k], k == n);
+  p.DeepZoneBacks = n;
+  // The coverage assignment plays the backs asked for.
+  p.DeepZoneBacksRequested = n;
+  if (p.MaxDeepZoneBacks == n) p.SpareManDefenders = 0;
+  ResetCover();
+  DisplayGrid();
 }
 
 // --- The offence --------------------------------------------------------------------------
@@ -126,11 +187,16 @@ void PlayBoardForm::TeamListOffense_Click() {
   Select(OffensePlatoonList, 0);
   SetGameBoardOffense();
   ResetCover();
+  ResetCoverDeepLabels();
   if (BothTeams()) {
     BoardEngineSides engine(w_);
     ComputePrePlayMatchups(w_);
   }
+  // The game plan's two-back set; the list shows the sets it holds.
   p.SpecialFormation = 0;
+  if (RunningBacks(w_, OffenseIndex()) == 2) p.SpecialFormation = PlanOfSide(w_, 3).DefaultTwoBackSet;
+  if (p.SpecialFormation > 8) p.SpecialFormation = 0;
+  if (p.SpecialFormation <= 6) Select(SpecialFormationsList, p.SpecialFormation);
   DisplayGrid();
 }
 
@@ -170,6 +236,22 @@ void PlayBoardForm::SetGameBoardOffense() {
   }
   if (p.BallCarrierSlot < 1) p.BallCarrierSlot = 1;
   PaintPlayerLabels();
+  ShowMarks();
+  // The defence's keyed and doubled lists name the offence's slots.
+  KeyList.Items = {"None"};
+  DoubleList.Clear();
+  DoubleList.Items = {"None"};
+  for (int slot = 1; slot <= 6; ++slot) {
+    const int player = offence.OffenseLineups[std::max(p.OffensiveFormation, 1)][slot];
+    const std::string row = std::to_string(slot) + " " + panel::ShortNameOf(offence, player) + " " +
+                            (IsRosterIndex(player) ? offence.Players[player].OffPosition.Get() : std::string());
+    KeyList.Items.push_back(row);
+    if (slot <= 5) DoubleList.Items.push_back(row);
+  }
+  KeyList.ListIndex = -1;
+  Select(KeyList, 0);
+  DoubleList.Select(0, true);
+  DoubleList_Click(0);
 }
 
 // --- The defence --------------------------------------------------------------------------
@@ -204,9 +286,16 @@ void PlayBoardForm::DefensePlatoonList_Click() {
   p.DefensiveFormation = DefensePlatoonList.ListIndex + 1;
   SetGameBoardDefense();
   ResetCover();
-  if (p.OffenseSide != 3) return;
+  // Nothing more without an offence in the keyed list.
+  if (KeyList.Items.empty()) return;
+  Select(KeyList, 0);
+  for (int row = 1; row <= 5; ++row) DoubleList.Select(row, false);
+  DoubleList.Select(0, true);
   p.KeyedRunner = 0;
+  ClearDoubled();
   const int backs = DefensiveBacks();
+  KeyList.Enabled = backs <= 4;
+  DoubleList.Enabled = backs >= 4;
   if (backs >= 5 && (g.DefensiveCall == "RUN" || g.DefensiveCall == "GOALLINE")) g.DefensiveCall = "BASIC";
   if (backs <= 3 && (g.DefensiveCall == "PASS" || g.DefensiveCall == "PREVENT")) g.DefensiveCall = "BASIC";
   ResetDefensePlayColors();
@@ -242,68 +331,71 @@ void PlayBoardForm::SetGameBoardDefense() {
   if (backs == 3) DefLabel[2].ToolTip = " Anticipate a Pass. Less Effective With Only 3 Defensive Backs! ";
   if (backs == 5) DefLabel[1].ToolTip = " Anticipate a Run. Less Effective With 5 Defensive Backs! ";
   if (backs >= 6) DefLabel[1].ToolTip = " Not Available With 6 Or More Defensive Backs. ";
-  if (backs > 4) w_.play.KeyedRunner = 0;
-  ResetCover();
-}
-
-void PlayBoardForm::DefLabel_Click(int index) {
-  if (index < 0 || index > 4) return;
   PlayState& p = w_.play;
-  GameState& g = w_.game;
-  PreviousDefensiveCall = g.DefensiveCall;
-  DefenseCallLabelIndex = index;
-  g.DefensiveCall = kCalls[index];
-  SetGameBoardDefense();
-  const int backs = DefensiveBacks();
-  std::string refusal;
-  if (index == 1 && backs > 5) refusal = "You may not call a RUN defense with 6 or more defensive backs!";
-  if (index == 2 && backs <= 2) refusal = "You may not call a PASS defense with fewer than 3 defensive backs!";
-  if (index == 2 && refusal.empty() && p.RunSupportOn == 1)
-    refusal = "You may not call a PASS defense with the FS in run support!";
-  if (index == 3 && backs <= 3) refusal = "You may not call a PASS defense with fewer than 4 defensive backs!";
-  if (index == 3 && refusal.empty() && p.RunSupportOn == 1)
-    refusal = "You may not call a PREVENT defense with the FS in run support!";
-  if (index == 4 && backs > 4) refusal = "You may not call a GOAL LINE defense with 5 or more defensive backs!";
-  if (!refusal.empty()) {
-    w_.services.Prompt->Tell(refusal, "Illegal Play Call!");
-    g.DefensiveCall = PreviousDefensiveCall;
-    ResetDefensePlayColors();
-    return;
-  }
-  const auto noBlitzers = [&p] {
-    p.BlitzerCount = 0;
-    p.BlitzerFlags = {};
-    p.BlitzListPlayer = {};
-    p.Blitzing = {};
-  };
-  if (index == 0 && backs >= 5) p.KeyedRunner = 0;
-  if (index == 2) p.KeyedRunner = 0;
-  if (index == 3) {
-    Select(CoverageList, 6);
-    noBlitzers();
-    g.DefensiveCall = "PREVENT";
-    p.CoverageType = "ZONE";
-    p.CoverageDepth = "DEEP";
-  }
-  if (index == 4) {
-    g.DefensiveCall = "GOALLINE";
-    p.CoverageType = "MAN";
-    p.CoverageDepth = "TIGHT";
+  MatchCommandLabel.BackColor = PlainBackColor;
+  // The option groups: all off, then the one the call holds on.
+  static const char* const kLines[] = {"", "INSIDE", "OUTSIDE", "LEFT", "RIGHT"};
+  for (int k = 1; k <= 4; ++k) ShowLook(DefLinePlayLabel[k], p.LinePlay == kLines[k]);
+  for (int k = 1; k <= 3; ++k) ShowLook(ShowCoverLabel[k], p.CoverageTightness == k);
+  ShowLook(StyleLabel[1], p.DefensiveStyle == "AGGRESSIVE");
+  ShowLook(StyleLabel[2], p.DefensiveStyle == "CONSERVATIVE");
+  ShowLook(CoverSpreadLabel[1], p.CoverSpread == "IN");
+  ShowLook(CoverSpreadLabel[2], p.CoverSpread == "OUT");
+  Paint(SwapCommand, PlainBackColor, kBlack);
+  if (p.CornerbacksSwapped[p.DefenseSide] == 1) Paint(SwapCommand, ChosenBackColor, ChosenForeColor);
+  if (backs > 4) {
     p.KeyedRunner = 0;
-    noBlitzers();
+    KeyList.Enabled = false;
   }
-  DisplayGrid();
+  if (backs <= 3) {
+    ClearDoubled();
+    DoubleList.Enabled = false;
+    if (!DoubleList.Items.empty()) {
+      for (int row = 1; row <= 5; ++row) DoubleList.Select(row, false);
+      DoubleList.Select(0, true);
+    }
+  }
+  ShowLook(RunSupportCheck, p.RunSupportOn == 1);
+  for (int k = 1; k <= 2; ++k) ShowLook(BlitzOptionLabel[k], p.BlitzOption == k);
+  ResetCover();
+  ResetCoverDeepLabels();
+  SetGameBoardBlitzList();
+  SetGameBoardKeyedDoubledLists();
+  // The free safety's run support, while he does not blitz.
+  const int safetySlot = p.FreeSafetyLineupSlot;
+  const int safety = safetySlot >= 1 && safetySlot <= 11
+                         ? w_.sides[p.DefenseSide].DefenseLineups[std::max(p.DefensiveFormation, 1)][safetySlot]
+                         : 0;
+  RunSupportCheck.Visible = safety != 0 && BlitzingOf(w_, safety) != 1;
+  if (RunSupportCheck.Visible) {
+    RunSupportCheck.Caption = " " + SurnameOf(w_.sides[p.DefenseSide], safety) + " ";
+  } else {
+    p.RunSupportOn = 0;
+  }
+  FillQbSpyList();
 }
 
 void PlayBoardForm::CoverageList_Click() {
   PlayState& p = w_.play;
-  if (p.OffenseSide != 3) return;
+  // Nothing without an offence in the doubled list.
+  if (DoubleList.Items.size() < 5) return;
+  for (int row = 1; row <= 5; ++row) DoubleList.Select(row, false);
+  DoubleList.Select(0, true);
   const int row = CoverageList.ListIndex;
   p.CoverageType = row >= 0 && row <= 3 ? "MAN" : "ZONE";
   p.SideCoverageType[p.DefenseSide] = p.CoverageType;
   static const char* const kDepths[] = {"NORMAL", "TIGHT", "LOOSE", "CUSTOM", "NORMAL", "SHORT", "DEEP"};
   p.CoverageDepth = row >= 0 && row <= 6 ? kDepths[row] : "NORMAL";
+  if (p.CoverageType == "ZONE") {
+    DoubleList.Enabled = false;
+    ClearDoubled();
+  } else {
+    DoubleList.Enabled = true;
+  }
   p.CoverageTightness = 0;
+  for (int k = 1; k <= 3; ++k) ShowLook(ShowCoverLabel[k], false);
+  // The "Zone DB" labels belong to man coverage.
+  ResetCoverDeepLabels();
   DisplayGrid();
 }
 

@@ -72,6 +72,9 @@ void PlayBoardForm::Select(ListControl& list, int row) {
   else if (&list == &OffensePlatoonList) OffensePlatoonList_Click();
   else if (&list == &DefensePlatoonList) DefensePlatoonList_Click();
   else if (&list == &CoverageList) CoverageList_Click();
+  else if (&list == &SpecialFormationsList) SpecialFormationsList_Click();
+  else if (&list == &KeyList) KeyList_Click();
+  else if (&list == &QBspyList) QBspyList_Click();
 }
 
 void PlayBoardForm::SetCheck(BoardCheck& box, bool value) {
@@ -129,6 +132,8 @@ void PlayBoardForm::Form_Load() {
   TestList.Items = Rows(kTestRows);
   TestList.Text = "1000 Plays";
   TestList.ListIndex = 3;
+  SpecialFormationsList.Items =
+      Rows({"Split Backs", "I-Formation", "Trips Left", "Trips Right", "Unbalanced Line", "RB Snap", "WR Snap"});
   CoverageList.Items = Rows({"Man", "Tight Man", "Loose Man", "Custom Man", "Zone", "Short Zone", "Deep Zone"});
   Select(DownList, 0);
   Select(ToGoList, 10);
@@ -175,6 +180,9 @@ void PlayBoardForm::Form_Activate() {
   const int defence = offered(w_.sides[4].SideTeamNumber);
   Select(TeamListOffense, rowOf(offence));
   Select(TeamListDefense, rowOf(defence));
+  // The marks wait for a formation to be chosen ("BK" marks go by slot, so all five).
+  for (int k = 1; k <= 5; ++k) ExtraPassBlockerLabel[k].Visible = false;
+  for (int k = 1; k <= 3; ++k) RbWideCheck[k].Visible = TeWideCheck[k].Visible = false;
   FocusControl = BoardFocusPanel == "OFFENSE" ? "TeamListOffense" : BoardFocusPanel == "DEFENSE" ? "TeamListDefense" : "";
 }
 
@@ -294,8 +302,7 @@ void PlayBoardForm::DisplayGrid() {
   const std::string hash = HashmarkList.ListIndex >= 0 ? HashmarkList.Items[static_cast<std::size_t>(HashmarkList.ListIndex)] : "";
   p.BallHashSpot = hash == "L" || hash == "R" || hash == "M" ? hash : "M";
   p.Down = DownList.ListIndex + 1;
-  // The spy list stays on "None".
-  p.QbSpyPlayer[p.DefenseSide] = 0;
+  if (QBspyList.ListIndex == 0) p.QbSpyPlayer[p.DefenseSide] = 0;
   for (int side : {p.OffenseSide, p.DefenseSide}) SetTeamProfile(w_, side);
   p.BoardOffenseAtHome = HomeTeamCheck.Value ? 1 : 0;
   const Side& home = w_.sides[HomeTeamCheck.Value ? p.OffenseSide : p.DefenseSide];
@@ -333,6 +340,9 @@ void PlayBoardForm::SetupGridStuff() {
     w_.sides[side].PassingPenaltyLevel = {};
     w_.sides[side].RushingPenaltyLevel = {};
   }
+  const int spy = QBspyList.ListIndex;
+  if (spy > 0 && spy < static_cast<int>(QbSpyCandidates.size()))
+    p.QbSpyPlayer[p.DefenseSide] = QbSpyCandidates[static_cast<std::size_t>(spy)];
   g.SkipGameDisplay = "N";
   g.DriveSeconds = 0;
   {
@@ -364,6 +374,10 @@ void PlayBoardForm::SetupGridStuff() {
   if (formation >= 4 && formation <= 9 && call == "RUN") return;
   if (formation >= 10 && formation <= 13 && (call == "PASS" || call == "PREVENT")) return;
   p.KeyedRunner = 0;
+  if ((call == "RUN" || call == "BASIC") && KeyList.ListIndex >= 1 && KeyList.ListIndex <= 6) {
+    p.KeyedRunner = offence.OffenseLineups[p.OffensiveFormation][KeyList.ListIndex];
+    p.DoubleCoveredReceivers = {};
+  }
   BoardEngineSides engine(w_);
   ComputePrePlayMatchups(w_);
 }
@@ -427,6 +441,24 @@ void PlayBoardForm::Layout() {
     PlayerLabel[k].FontSize = 9;
     PlayerLabel[k].Border = true;
   }
+  // The "W" and "BK" marks take their rows from the player labels when they are shown.
+  for (int k = 1; k <= 3; ++k) {
+    RbWideCheck[k] = At(2960, 3540, 333, 320, "W");
+    TeWideCheck[k] = At(2960, 3540, 333, 320, "W");
+    RbWideCheck[k].ToolTip = " Click to move the running back outside or to the backfield. ";
+    TeWideCheck[k].ToolTip = " Click to move the tight end outside or inside. ";
+  }
+  for (int k = 1; k <= 5; ++k) ExtraPassBlockerLabel[k] = At(3313, 3540, 333, 320, "BK");
+  for (Control* mark : {&RbWideCheck[1], &RbWideCheck[2], &RbWideCheck[3], &TeWideCheck[1], &TeWideCheck[2],
+                        &TeWideCheck[3], &ExtraPassBlockerLabel[1], &ExtraPassBlockerLabel[2],
+                        &ExtraPassBlockerLabel[3], &ExtraPassBlockerLabel[4], &ExtraPassBlockerLabel[5]}) {
+    mark->Alignment = TextAlign::Center;
+    mark->Border = true;
+    mark->FontSize = 9;
+    mark->BackColor = kPlainBackColor;
+    mark->Visible = false;
+  }
+  Place(SpecialFormationsList, 240, 7800, 2700, 330);
   OffenseOptionsFrame = At(240, 5640, 4200, 2040);
   OffenseOptionsFrame.BackColor = Rgb(0, 96, 0);
   static const char* const kOptionCaptions[] = {"",         "Shotgun",  "Play Action", "Pistol",   "Run Counter",
@@ -444,16 +476,71 @@ void PlayBoardForm::Layout() {
   }
   OffOption[10].Visible = false;
   Place(TeamListDefense, 15120, 240, 4305, 330);
-  Place(DefensePlatoonList, 15120, 660, 4305, 3300);
+  Place(DefensePlatoonList, 15120, 660, 4305, 2280);
   for (int k = 0; k <= 8; ++k) {
-    DefLabel[k] = At(k <= 4 ? 15120 : 17340, 4080 + (k <= 4 ? k : k - 5) * 340, 2085, 320);
+    DefLabel[k] = At(k <= 4 ? 15120 : 17340, 3060 + (k <= 4 ? k : k - 5) * 330, 2085, 310);
     DefLabel[k].Alignment = TextAlign::Center;
     DefLabel[k].Border = true;
-    // The keyed-runner and double-coverage calls stay off this board.
-    DefLabel[k].Visible = k <= 4;
   }
-  CoverageFrame = At(15120, 5880, 4305, 1980, "Coverage");
-  Place(CoverageList, 15240, 6150, 4065, 1590);
+  CoverageFrame = At(15120, 4740, 2100, 1980, "Coverage");
+  Place(CoverageList, 15200, 4980, 1940, 1660);
+  // The defence's option labels: captions in white over the frame, labels in the plain look.
+  const auto whiteCaption = [](double left, double top, double wide, const char* text) {
+    Control c = At(left, top, wide, 240, text);
+    c.ForeColor = kWhite;
+    return c;
+  };
+  const auto option = [](Control& c, double left, double top, double wide, const char* text) {
+    c = At(left, top, wide, 280, text);
+    c.Alignment = TextAlign::Center;
+    c.Border = true;
+    c.BackColor = kPlainBackColor;
+    c.FontSize = 8;
+  };
+  ShowCoverageCaption = whiteCaption(17340, 4800, 2085, "Show Coverage");
+  const char* const shows[] = {"Tight", "Normal", "Loose"};
+  for (int k = 1; k <= 3; ++k) option(ShowCoverLabel[k], 17340 + (k - 1) * 695, 5040, 675, shows[k - 1]);
+  ShowCoverLabel[1].ToolTip = ShowCoverLabel[2].ToolTip = ShowCoverLabel[3].ToolTip =
+      "Show a fake coverage depth before the snap.";
+  SpreadCaption = whiteCaption(17340, 5400, 2085, "Spread");
+  option(CoverSpreadLabel[1], 17340, 5640, 1022, "In");
+  option(CoverSpreadLabel[2], 18402, 5640, 1022, "Out");
+  CoverSpreadLabel[1].ToolTip = " Defend against inside pass routes. ";
+  CoverSpreadLabel[2].ToolTip = "Defend against outside pass routes.";
+  option(SwapCommand, 17340, 6120, 1022, "Swap");
+  option(MatchCommandLabel, 18402, 6120, 1022, "Man Match");
+  MatchCommandLabel.ToolTip = "Edit man-to man coverage match-ups.";
+  option(CoverLabel, 17340, 6480, 685, "Zone DB");
+  CoverLabel.ToolTip = " Select the number of defensive backs to not use in man coverage.";
+  const char* const deepTips[] = {" No defensive backs playing deep without a coverage assignment.",
+                                  " 1 defensive back playing deep without a coverage assignment.",
+                                  " 2 defensive backs playing deep without a coverage assignment.",
+                                  " 3 defensive backs playing deep without a coverage assignment."};
+  for (int k = 0; k <= 3; ++k) {
+    option(CoverDeepLabel[k], 18060 + k * 345, 6480, 325, std::to_string(k).c_str());
+    CoverDeepLabel[k].ToolTip = deepTips[k];
+  }
+  Place(CoverList, 240, 8220, 4200, 1080);
+  LineCaption = whiteCaption(15120, 6840, 2100, "Line");
+  const char* const lines[] = {"In", "Out", "Left", "Right"};
+  const char* const lineTips[] = {" Anticipate an inside run. ", " Anticipate an outside run. ",
+                                  " Shift the line to the left, anticipating a run to the right. ",
+                                  " Shift the line to the right, anticipating a run to the left. "};
+  for (int k = 1; k <= 4; ++k) {
+    option(DefLinePlayLabel[k], 15120 + (k - 1) * 525, 7080, 505, lines[k - 1]);
+    DefLinePlayLabel[k].ToolTip = lineTips[k - 1];
+  }
+  const char* const styles[] = {"Style", "Agg", "Con"};
+  for (int k = 0; k <= 2; ++k) option(StyleLabel[k], 17340 + k * 695, 7080, 675, styles[k]);
+  StyleLabel[0] = whiteCaption(17340, 7100, 675, "Style");
+  StyleLabel[1].ToolTip = " Play aggressive defense. ";
+  StyleLabel[2].ToolTip = " Play conservative defense. ";
+  KeyedCaption = whiteCaption(15120, 7440, 2100, "Keyed");
+  Place(KeyList, 15120, 7680, 2100, 1200);
+  KeyList.ToolTip = " Key A Runner ";
+  DoubledCaption = whiteCaption(17340, 7440, 2085, "Doubled");
+  Place(DoubleList, 17340, 7680, 2085, 1200);
+  DoubleList.ToolTip = " Double Cover One Or More Receivers ";
 
   // The situation: a row of lists with their captions, then the checks, usage and test count.
   struct Column {
@@ -497,15 +584,28 @@ void PlayBoardForm::Layout() {
   SituationCaptions.push_back(testCaption);
   Place(TestList, 11400, 2280, 1800, 330);
 
-  SSTab1 = At(4680, 3300, 10200, 6120);
-  Label14 = At(4800, 3780, 9960, 255, " Run       Gain  1st   Avg    Td        ");
-  Label16 = At(4800, 3780, 9960, 255, " Pass      Comp   Rte   Avg  Int    Td  Att  Sack Run Dump");
+  SSTab1 = At(4680, 3300, 7380, 6120);
+  // The blitzers, the spy and the run support stand beside the play lists.
+  BlitzFrame = At(12180, 3300, 2700, 6120, "Blitzers");
+  BlitzFrame.BackColor = Rgb(0, 96, 0);
+  Place(BlitzList, 12300, 3660, 2460, 2520);
+  option(BlitzOptionLabel[1], 12300, 6300, 1200, "Delay");
+  option(BlitzOptionLabel[2], 13560, 6300, 1200, "Show");
+  BlitzOptionLabel[1].ToolTip = "Delay Blitzers";
+  BlitzOptionLabel[2].ToolTip = " Show a fake blitz. ";
+  QbSpyCaption = whiteCaption(12300, 6780, 2460, "QB Spy");
+  Place(QBspyList, 12300, 7020, 2460, 330);
+  QBspyList.ToolTip = "Select  A Player To Watch For Quarterback Runs";
+  option(RunSupportCheck, 12300, 7560, 2460, "Run___Support");
+  RunSupportCheck.ToolTip = " Bring safety close to the line for extra run support. ";
+  Label14 = At(4800, 3780, 7140, 255, " Run       Gain  1st   Avg    Td        ");
+  Label16 = At(4800, 3780, 7140, 255, " Pass      Comp   Rte   Avg  Int    Td  Att  Sack Run Dump");
   Label14.FontSize = Label16.FontSize = 9;
-  Place(RunList, 4800, 4050, 9960, 4860);
-  Place(PassList, 4800, 4050, 9960, 4860);
+  Place(RunList, 4800, 4050, 7140, 4860);
+  Place(PassList, 4800, 4050, 7140, 4860);
   RunList.FontSize = PassList.FontSize = 9;
   Label25 = At(4800, 9000, 4000, 255, "Double-click to test a play.");
-  ExitCommand = At(17940, 8940, 1485, 420, "Exit");
+  ExitCommand = At(17940, 8960, 1485, 420, "Exit");
 }
 
 }  // namespace tf

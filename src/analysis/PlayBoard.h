@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "game/gamescreen/panels/DefensePanel.h"
+#include "game/gamescreen/panels/WideBlockerMarks.h"
 #include "model/FormControls.h"
 #include "model/World.h"
 #include "support/ReportWriter.h"
@@ -64,6 +66,12 @@ class PlayBoardForm {
   void OffOption_Click(int index);
   // Whether an option label shows its option on (its look is all the state it has).
   bool OptionOn(int index) const;
+  // The special formations and the "W" and "BK" marks beside the player labels ("BK" marks
+  // by formation slot, as the engine reads the blocking flags).
+  void SpecialFormationsList_Click();
+  void RbWideCheck_Click(int index);
+  void TeWideCheck_Click(int index);
+  void ExtraPassBlockerLabel_Click(int index);
 
   // --- The defence panel -----------------------------------------------------------------
   void TeamListDefense_Click();
@@ -72,6 +80,32 @@ class PlayBoardForm {
   void CoverageList_Click();
   void SetGameBoardDefense();
   void ResetDefensePlayColors();
+  // The disguised coverage depth, the coverage spread, the line play and the style: two-state
+  // labels in the defence's colours.
+  void ShowCoverLabel_Click(int index);
+  void CoverSpreadLabel_Click(int index);
+  void DefLinePlayLabel_Click(int index);
+  void StyleLabel_Click(int index);
+  // The keyed runner and the double-covered receivers (rows 0 "None", then the offence's
+  // formation slots). A click on the doubled list toggles its row first, as a person's does.
+  void KeyList_Click();
+  void DoubleList_Click(int row);
+  void ToggleDoubleRow(int row);
+  void SetGameBoardKeyedDoubledLists();
+  // The blitzers (one row per defender after the linemen, at most nine; a line position in
+  // those slots gets no row, and the rows name the players listed), the delayed and the shown
+  // blitz, the quarterback spy and the free safety's run support.
+  void SetGameBoardBlitzList();
+  void BlitzList_Click(int row);
+  void BlitzOptionLabel_Click(int index);
+  void FillQbSpyList();
+  void QBspyList_Click();
+  void RunSupportCheck_Click();
+
+  // --- Coverage display ------------------------------------------------------------------
+  // The "Zone DB" labels: how many backs a man coverage leaves deep without an assignment.
+  void ResetCoverDeepLabels();
+  void CoverDeepLabel_Click(int n);
 
   // --- Play lists and test runs ----------------------------------------------------------
   void BuildPlayerPlayList();
@@ -104,9 +138,41 @@ class PlayBoardForm {
   // The play options, indexes 1..9 and 11..16 (there is no 10).
   Control OffenseOptionsFrame;
   Arr<Control, 1, 16> OffOption{};
+  ListControl SpecialFormationsList;
+  // Backs 1..2 (the third never shows on the board), tight ends 1..3, blockers by slot 1..5.
+  Arr<Control, 1, 3> RbWideCheck{};
+  Arr<Control, 1, 3> TeWideCheck{};
+  Arr<Control, 1, 5> ExtraPassBlockerLabel{};
   Arr<Control, 0, 8> DefLabel{};
   Control CoverageFrame;
   ListControl CoverageList;
+  Control ShowCoverageCaption;
+  Arr<Control, 1, 3> ShowCoverLabel{};
+  Control SpreadCaption;
+  Arr<Control, 1, 2> CoverSpreadLabel{};
+  Control LineCaption;
+  Arr<Control, 1, 4> DefLinePlayLabel{};
+  Arr<Control, 0, 2> StyleLabel{};
+  Control SwapCommand;
+  Control MatchCommandLabel;
+  Control KeyedCaption;
+  ListControl KeyList;
+  Control DoubledCaption;
+  MultiListControl DoubleList;
+  Control CoverLabel;
+  Arr<Control, 0, 3> CoverDeepLabel{};
+  // One row per receiver and the man who covers him.
+  ListControl CoverList;
+  Control BlitzFrame;
+  MultiListControl BlitzList;
+  Arr<Control, 1, 2> BlitzOptionLabel{};
+  Control QbSpyCaption;
+  ListControl QBspyList;
+  // The player of each row of the spy list (row 0, "None", holds 0).
+  std::vector<int> QbSpyCandidates;
+  Control RunSupportCheck;
+  // Set while the keyed and doubled lists are selected from the globals.
+  bool KeyedDoubledListsBusy = false;
 
   ListControl DownList;
   ListControl ToGoList;
@@ -157,8 +223,12 @@ class PlayBoardForm {
   int DefensiveBacks() const;
   std::string SlotPosition(int slot) const;
   void PaintPlayerLabels();
+  WideBlockerMarks Marks();
+  void ShowMarks();
   void LoadTeamColors(int side);
   void ShowOption(int index, bool on);
+  void ShowLook(Control& c, bool on) const;
+  void ClearDoubled();
   void ApplyUsageLimits();
   void ResetCover();
   bool BothTeams() const;

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "analysis/BoardFixture.h"
 #include "analysis/PlayBoard.h"
 #include "data/Parks.h"
 #include "data/Rules.h"
@@ -23,30 +24,12 @@
 namespace tf {
 namespace {
 
-class PlayBoardTest : public ::testing::Test {
+class PlayBoardTest : public board_test::BoardFixture {
  protected:
-  void SetUp() override {
-    w_ = league_.MakeWorld();
-    w_->services.Prompt = &prompter_;
-    w_->services.Reports = &reports_;
-    w_->services.Screen = &screen_;
-    LoadSetup(*w_);
-    LoadParks(*w_);
-    LoadLeague(*w_);
-    LoadRules(*w_);
-    w_->program.RandomGenerator.Seed(5);
-    w_->windows.PlayAnalysisFromMenu = 1;
-  }
+  PlayBoardTest() { OpensAtSetUp = false; }
 
   // The board opened with teams 2 (offence) and 3 (defence) remembered.
-  PlayBoardForm& Open(int offence = 2, int defence = 3) {
-    w_->sides[3].SideTeamNumber = offence;
-    w_->sides[4].SideTeamNumber = defence;
-    board_ = std::make_unique<PlayBoardForm>(*w_);
-    board_->Form_Load();
-    board_->Form_Activate();
-    return *board_;
-  }
+  PlayBoardForm& Open(int offence = 2, int defence = 3) { return OpenBoard(offence, defence); }
 
   std::string Report() const {
     const std::vector<std::uint8_t> bytes = ReadWholeFile(w_->program.LeagueFolder + "TEMPKVX.TXT");
@@ -69,12 +52,6 @@ class PlayBoardTest : public ::testing::Test {
     return out;
   }
 
-  test::LeagueFixture league_;
-  ScriptedPrompter prompter_;
-  CountingReportDisplay reports_;
-  FixedScreen screen_;
-  std::unique_ptr<World> w_;
-  std::unique_ptr<PlayBoardForm> board_;
 };
 
 TEST_F(PlayBoardTest, LoadPresetsTheSituation) {
@@ -166,8 +143,9 @@ TEST_F(PlayBoardTest, HeavyRainDrawsItsLevel) {
   draws.PushUpTo(3, 2);  // the list's own draw
   draws.PushUpTo(3, 3);  // the set-up's draw
   draws.ContinueWith(&w_->program.RandomGenerator);
-  w_->program.Random = &draws;
   b.Select(b.GameTempList, 70);  // 50 degrees
+  // Only the draws from the precipitation's choice on are scripted: the redisplay's pre-play
+  // match-ups draw for the defenders free to double-cover.
   w_->program.Random = &draws;
   b.Select(b.PrecipList, 3);
   EXPECT_EQ(w_->game.RainLevel, 7);

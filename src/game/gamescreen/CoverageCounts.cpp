@@ -2,6 +2,7 @@
 // receiver, and how many backs may drop into deep zones.
 
 #include "game/coach/ComputerCoach.h"
+#include "game/engine/finders/PlayPeople.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Numbers.h"
@@ -62,6 +63,42 @@ void CountDoubleCoverDefenders(World& w) {
   if ((p.DefensiveFormation > 3 && linemen > 4) || p.CoverageType == "ZONE") return;
   p.DoubleCoverBacks = backs;
   p.DoubleCoverLinebackers = linebackers;
+}
+
+int CountMaxDeepZoneBacks(World& w) {
+  PlayState& p = w.play;
+  const FormationTables& tables = w.program.Formations;
+  const int defense = MappedDefenseFormation(w, p.DefenseSide, p.DefensiveFormation);
+  const int offense = MappedOffenseFormation(w, p.OffenseSide, p.OffensiveFormation);
+  const int linemen = defense >= 1 && defense <= 16 ? tables.FormationLinemen[defense] : 0;
+  const int linebackers = defense >= 1 && defense <= 16 ? tables.FormationLinebackers[defense] : 0;
+  const int backs = p.DefensiveFormation >= 1 && p.DefensiveFormation <= 16
+                        ? tables.FormationDefensiveBacks[p.DefensiveFormation]
+                        : 0;
+  const auto& lineup = w.sides[p.DefenseSide].DefenseLineups[p.DefensiveFormation];
+  int blitzingBacks = 0;
+  for (int slot = linemen + linebackers + 1; slot <= 11; ++slot) {
+    if (BlitzingOf(w, lineup[slot]) == 1) ++blitzingBacks;
+  }
+  p.DbBlitzers = blitzingBacks;
+  int most = backs -
+             (offense >= 1 && offense <= 16 ? tables.FormationWideReceivers[offense] + tables.FormationTightEnds[offense]
+                                            : 0) -
+             blitzingBacks;
+  const Side& off = w.sides[p.OffenseSide];
+  const int table = p.OffenseFormationIndex;
+  for (int slot = 1; slot <= 5; ++slot) {
+    const bool valid = p.OffensiveFormation >= 1 && p.OffensiveFormation <= 13;
+    const int receiver = valid ? off.OffenseLineups[p.OffensiveFormation][slot] : 0;
+    const int grade = IsRosterIndex(receiver) ? p.CoverageGrades[p.OffenseSide][receiver] : 0;
+    const std::string position = table >= 1 && table <= 16 ? Trim(tables.OffenseSlotPositions[table][slot]) : "";
+    if (position == "TE" && grade == 3) ++most;
+    if (position == "RB" && grade != 3) --most;
+  }
+  if (linemen == 5) most -= 1;
+  if (linemen == 6) most -= 2;
+  if (linemen == 4 && backs == 5 && most > 2) most = 2;
+  return std::max(most, 0);
 }
 
 void ShowCoverDeepChoices(World& w) {

@@ -68,6 +68,13 @@ QCheckBox* PlayBoardDialog::AddCheck(BoardCheck& box) {
   return widget;
 }
 
+ClickLabel* PlayBoardDialog::AddLabel(Control& c, std::function<void()> click) {
+  auto* widget = new ClickLabel(this);
+  labels_.emplace_back(widget, &c);
+  connect(widget, &ClickLabel::Clicked, this, [this, click = std::move(click)] { Run(click); });
+  return widget;
+}
+
 PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, form.Visible, parent), form_(form) {
   setObjectName(QStringLiteral("FbGameBoard2013"));
@@ -80,6 +87,7 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
   optionsFrame_ = new QFrame(this);
   clockFrame_ = new QGroupBox(this);
   coverageFrame_ = new QGroupBox(this);
+  blitzFrame_ = new QGroupBox(this);
   tabs_ = new QTabBar(this);
   // Dark captions on light tabs, the chosen tab white, over the window's green.
   tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { background: #c0c0c0; color: black; padding: 2px 12px; }"
@@ -125,6 +133,52 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
     options_[k] = new ClickLabel(this);
     connect(options_[k], &ClickLabel::Clicked, this, [this, k] { Run([this, k] { form_.OffOption_Click(k + 1); }); });
   }
+  for (int k = 1; k <= 3; ++k) {
+    AddLabel(form_.RbWideCheck[k], [this, k] { form_.RbWideCheck_Click(k); });
+    AddLabel(form_.TeWideCheck[k], [this, k] { form_.TeWideCheck_Click(k); });
+  }
+  for (int k = 1; k <= 5; ++k)
+    AddLabel(form_.ExtraPassBlockerLabel[k], [this, k] { form_.ExtraPassBlockerLabel_Click(k); });
+  specialFormations_ = new QComboBox(this);
+  specialFormations_->setObjectName(QStringLiteral("SpecialFormationsList"));
+  connect(specialFormations_, &QComboBox::activated, this,
+          [this](int row) { Run([this, row] { form_.Select(form_.SpecialFormationsList, row); }); });
+  for (int k = 1; k <= 3; ++k) AddLabel(form_.ShowCoverLabel[k], [this, k] { form_.ShowCoverLabel_Click(k); });
+  for (int k = 1; k <= 2; ++k) AddLabel(form_.CoverSpreadLabel[k], [this, k] { form_.CoverSpreadLabel_Click(k); });
+  for (int k = 1; k <= 4; ++k) AddLabel(form_.DefLinePlayLabel[k], [this, k] { form_.DefLinePlayLabel_Click(k); });
+  for (int k = 0; k <= 2; ++k) AddLabel(form_.StyleLabel[k], [this, k] { form_.StyleLabel_Click(k); });
+  AddLabel(form_.SwapCommand, [] {});
+  AddLabel(form_.MatchCommandLabel, [] {});
+  for (Control* c : {&form_.ShowCoverageCaption, &form_.SpreadCaption, &form_.LineCaption, &form_.KeyedCaption,
+                     &form_.DoubledCaption})
+    captionLabels_.emplace_back(new QLabel(this), c);
+  AddList(form_.KeyList)->setObjectName(QStringLiteral("KeyList"));
+  doubleList_ = new QListWidget(this);
+  doubleList_->setObjectName(QStringLiteral("DoubleList"));
+  doubleList_->setSelectionMode(QAbstractItemView::MultiSelection);
+  connect(doubleList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (refreshing_) return;
+    const int row = doubleList_->row(item);
+    Run([this, row] { form_.ToggleDoubleRow(row); });
+  });
+  for (int k = 1; k <= 2; ++k) AddLabel(form_.BlitzOptionLabel[k], [this, k] { form_.BlitzOptionLabel_Click(k); });
+  AddLabel(form_.RunSupportCheck, [this] { form_.RunSupportCheck_Click(); });
+  AddLabel(form_.CoverLabel, [] {});
+  for (int k = 0; k <= 3; ++k) AddLabel(form_.CoverDeepLabel[k], [this, k] { form_.CoverDeepLabel_Click(k); });
+  AddList(form_.CoverList)->setObjectName(QStringLiteral("CoverList"));
+  captionLabels_.emplace_back(new QLabel(this), &form_.QbSpyCaption);
+  blitzList_ = new QListWidget(this);
+  blitzList_->setObjectName(QStringLiteral("BlitzList"));
+  blitzList_->setSelectionMode(QAbstractItemView::MultiSelection);
+  connect(blitzList_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    if (refreshing_) return;
+    const int row = blitzList_->row(item);
+    Run([this, row] { form_.BlitzList_Click(row); });
+  });
+  spyList_ = new QComboBox(this);
+  spyList_->setObjectName(QStringLiteral("QBspyList"));
+  connect(spyList_, &QComboBox::activated, this,
+          [this](int row) { Run([this, row] { form_.Select(form_.QBspyList, row); }); });
   label14_ = new QLabel(this);
   label16_ = new QLabel(this);
   label25_ = new QLabel(this);
@@ -175,13 +229,24 @@ void PlayBoardDialog::Refresh() {
   tabs_->setGeometry(scale.Rect(bar));
   tabs_->setFont(ControlFont(Scaled(bar, f)));
   if (tabs_->currentIndex() != form_.SSTab1Tab) tabs_->setCurrentIndex(form_.SSTab1Tab);
-  for (auto [group, c] : {std::pair{clockFrame_, &form_.ClockFrame}, std::pair{coverageFrame_, &form_.CoverageFrame}}) {
+  for (auto [group, c] : {std::pair{clockFrame_, &form_.ClockFrame}, std::pair{coverageFrame_, &form_.CoverageFrame},
+                         std::pair{blitzFrame_, &form_.BlitzFrame}}) {
     ApplyControl(group, Scaled(*c, f), scale);
     group->setTitle(ToQt(c->Caption));
     group->setStyleSheet(QStringLiteral("QGroupBox { color: white; }"));
   }
   ApplyCombo(offenceTeams_, form_.TeamListOffense, scale, f);
   ApplyCombo(defenceTeams_, form_.TeamListDefense, scale, f);
+  ApplyCombo(specialFormations_, form_.SpecialFormationsList, scale, f);
+  for (auto& [widget, c] : labels_) ApplyLabel(widget, Scaled(*c, f), scale);
+  for (auto& [widget, c] : captionLabels_) ApplyLabel(widget, Scaled(*c, f), scale);
+  ApplyList(doubleList_, form_.DoubleList, scale);
+  doubleList_->setFont(ControlFont(Scaled(form_.DoubleList, f)));
+  for (int row = 0; row < doubleList_->count(); ++row) doubleList_->item(row)->setSelected(form_.DoubleList.IsSelected(row));
+  ApplyList(blitzList_, form_.BlitzList, scale);
+  blitzList_->setFont(ControlFont(Scaled(form_.BlitzList, f)));
+  for (int row = 0; row < blitzList_->count(); ++row) blitzList_->item(row)->setSelected(form_.BlitzList.IsSelected(row));
+  ApplyCombo(spyList_, form_.QBspyList, scale, f);
   ApplyControl(testList_, Scaled(form_.TestList, f), scale);
   if (testList_->count() == 0)
     for (const std::string& item : form_.TestList.Items) testList_->addItem(ToQt(item));

@@ -3,6 +3,10 @@
 // play lists on their two pages (Courier New, so the estimates line up under their headers)
 // and Exit, copied from the form model at the board's scale. The close box only beeps.
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "analysis/PlayBoard.h"
 #include "model/Services.h"
 #include "ui/common/FormDialog.h"
@@ -32,6 +36,16 @@ class PlayBoardDialog final : public FormDialog {
   QComboBox* OffenceTeams() const { return offenceTeams_; }
   QComboBox* DefenceTeams() const { return defenceTeams_; }
   ClickLabel* PlayerLabel(int index) const { return playerLabels_[index - 1]; }
+  // The label widget drawn for a control of the form (nullptr for none).
+  ClickLabel* LabelOf(const Control& c) const {
+    for (const auto& [widget, control] : labels_)
+      if (control == &c) return widget;
+    return nullptr;
+  }
+  QComboBox* SpecialFormations() const { return specialFormations_; }
+  QListWidget* DoubleList() const { return doubleList_; }
+  QListWidget* BlitzList() const { return blitzList_; }
+  QComboBox* SpyList() const { return spyList_; }
 
  protected:
   void reject() override;
@@ -39,6 +53,9 @@ class PlayBoardDialog final : public FormDialog {
  private:
   QListWidget* AddList(ListControl& list);
   QCheckBox* AddCheck(BoardCheck& box);
+  // A label of the form that runs `click` when clicked (the marks and option labels of the
+  // panels).
+  ClickLabel* AddLabel(Control& c, std::function<void()> click);
   PlayBoardForm& form_;
   bool refreshing_ = false;
   QFrame* offenceFrame_;
@@ -54,6 +71,13 @@ class PlayBoardDialog final : public FormDialog {
   std::vector<std::pair<QCheckBox*, BoardCheck*>> checks_;
   std::vector<QLabel*> captions_;
   ClickLabel* playerLabels_[6];
+  std::vector<std::pair<ClickLabel*, Control*>> labels_;
+  QComboBox* specialFormations_;
+  QListWidget* doubleList_;
+  QListWidget* blitzList_;
+  QComboBox* spyList_;
+  QGroupBox* blitzFrame_;
+  std::vector<std::pair<QLabel*, Control*>> captionLabels_;
   ClickLabel* defLabels_[9];
   QFrame* optionsFrame_;
   ClickLabel* options_[16];

@@ -150,6 +150,94 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(prompter_.Beeps, beeps + 1);
     QVERIFY(dialog.isVisible());
   }
+  // The offence panel's marks and special formations: a click on a "W" splits the back wide,
+  // one on his "BK" keeps him in; the special formation's list refuses what the formation
+  // lacks with the message.
+  void boardMarksAndSpecialFormations() {
+    auto w = Open();
+    w->sides[3].SideTeamNumber = 1;
+    w->sides[4].SideTeamNumber = 2;
+    PlayBoardForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    PlayBoardDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    // The opening hides the marks; a formation shows them.
+    QVERIFY(!dialog.LabelOf(form.RbWideCheck[1])->isVisible());
+    form.Select(form.OffensePlatoonList, 2);
+    dialog.Refresh();
+    ClickLabel* wide = dialog.LabelOf(form.RbWideCheck[1]);
+    QVERIFY(wide->isVisible());
+    QCOMPARE(wide->text(), QStringLiteral("W"));
+    QTest::mouseClick(wide, Qt::LeftButton);
+    QCOMPARE(w->play.RbWideFlags[1], 1);
+    QTest::mouseClick(dialog.LabelOf(form.ExtraPassBlockerLabel[1]), Qt::LeftButton);
+    QCOMPARE(w->play.ExtraBlockerFlags[1], 1);
+    QCOMPARE(w->play.RbWideFlags[1], 0);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-marks.png"));
+    w->program.Formations.FormationTightEnds[3] = 2;
+    const std::size_t shown = prompter_.Shown().size();
+    Q_EMIT dialog.SpecialFormations()->activated(4);
+    QCOMPARE(prompter_.Shown().size(), shown + 1);
+    QCOMPARE(QString::fromStdString(prompter_.Shown().back().Text), QStringLiteral("You must have 1 TE for this formation!"));
+  }
+  // The defence panel: the call labels 5..8 are shown, the option labels switch their
+  // globals, and a click on the doubled list doubles that receiver.
+  void boardDefenceOptions() {
+    auto w = Open();
+    w->sides[3].SideTeamNumber = 1;
+    w->sides[4].SideTeamNumber = 2;
+    PlayBoardForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    PlayBoardDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(dialog.LabelOf(form.StyleLabel[1])->isVisible());
+    QTest::mouseClick(dialog.LabelOf(form.DefLinePlayLabel[3]), Qt::LeftButton);
+    QCOMPARE(w->play.LinePlay, std::string("LEFT"));
+    QTest::mouseClick(dialog.LabelOf(form.StyleLabel[1]), Qt::LeftButton);
+    QCOMPARE(w->play.DefensiveStyle, std::string("AGGRESSIVE"));
+    QTest::mouseClick(dialog.LabelOf(form.CoverSpreadLabel[2]), Qt::LeftButton);
+    QCOMPARE(w->play.CoverSpread, std::string("OUT"));
+    QVERIFY(dialog.LabelOf(form.CoverSpreadLabel[2])->font().bold());
+    QListWidget* doubled = dialog.DoubleList();
+    QCOMPARE(doubled->count(), 6);
+    // Precondition: the fixture's 4-3 defence in man coverage may double a receiver.
+    QVERIFY(form.DoubleList.Enabled);
+    QTest::mouseClick(doubled->viewport(), Qt::LeftButton, {}, doubled->visualItemRect(doubled->item(2)).center());
+    QCOMPARE(w->play.DoubleCoveredReceivers[2], w->sides[3].OffenseLineups[w->play.OffensiveFormation][2]);
+    QVERIFY(doubled->item(2)->isSelected());
+    QVERIFY(!doubled->item(0)->isSelected());
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-defence.png"));
+  }
+  // The blitzers, the spy and the run support: a click on a blitz row sends that defender, the
+  // spy list names the spy, the run-support label brings the free safety up.
+  void boardBlitzersAndSpy() {
+    auto w = Open();
+    w->sides[3].SideTeamNumber = 1;
+    w->sides[4].SideTeamNumber = 2;
+    PlayBoardForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    PlayBoardDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QListWidget* blitz = dialog.BlitzList();
+    QCOMPARE(blitz->count(), static_cast<int>(form.BlitzList.Items.size()));
+    QTest::mouseClick(blitz->viewport(), Qt::LeftButton, {}, blitz->visualItemRect(blitz->item(1)).center());
+    QCOMPARE(w->play.Blitzing[w->play.BlitzListPlayer[2]], 1);
+    QVERIFY(blitz->item(1)->isSelected());
+    QCOMPARE(dialog.SpyList()->count(), static_cast<int>(form.QBspyList.Items.size()));
+    Q_EMIT dialog.SpyList()->activated(1);
+    QCOMPARE(w->play.QbSpyPlayer[4], form.QbSpyCandidates[1]);
+    ClickLabel* support = dialog.LabelOf(form.RunSupportCheck);
+    QVERIFY(support->isVisible());
+    QTest::mouseClick(support, Qt::LeftButton);
+    QCOMPARE(w->play.RunSupportOn, 1);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-blitzers.png"));
+  }
 };
 
 }  // namespace tf

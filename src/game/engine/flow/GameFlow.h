@@ -83,6 +83,9 @@ void ChallengeLose(World& w);
 
 // The game screen's logic that other parts of the engine call.
 void CountDoubleCoverDefenders(World& w);     // sets DoubleCoverBacks
+// The most backs a man coverage may leave deep without an assignment (the blitzing backs are
+// kept in DbBlitzers).
+int CountMaxDeepZoneBacks(World& w);
 void ShowCoverDeepChoices(World& w);          // recomputes ZoneDbChoices, keeps DeepZoneBacks in range
 void RefereeAccept(World& w);                 // the referee dialog's Accept and Decline
 void RefereeDecline(World& w);

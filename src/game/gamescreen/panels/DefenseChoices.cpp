@@ -79,34 +79,8 @@ void DefensePanel::CoverDeepLabel_Click(int n) {
   if (n < 0 || n > 3 || !CoverDeepLabel[n].Visible || IsHighlighted(CoverDeepLabel[n])) return;
   const bool matchupsShown = MatchupPicture.Visible;
   const int previous = p.DeepZoneBacks;
-  const FormationTables& tables = w.program.Formations;
-  const int defense = MappedDefenseFormation(w, p.DefenseSide, p.DefensiveFormation);
-  const int offense = MappedOffenseFormation(w, p.OffenseSide, p.OffensiveFormation);
-  const int linemen = defense >= 1 && defense <= 16 ? tables.FormationLinemen[defense] : 0;
-  const int linebackers = defense >= 1 && defense <= 16 ? tables.FormationLinebackers[defense] : 0;
-  const auto& lineup = w.sides[p.DefenseSide].DefenseLineups[p.DefensiveFormation];
-  int blitzingBacks = 0;
-  for (int slot = linemen + linebackers + 1; slot <= 11; ++slot) {
-    if (BlitzingOf(w, lineup[slot]) == 1) ++blitzingBacks;
-  }
-  p.DbBlitzers = blitzingBacks;
-  int most = DefensiveBacksOf(p.DefensiveFormation) -
-             (offense >= 1 && offense <= 16 ? tables.FormationWideReceivers[offense] + tables.FormationTightEnds[offense]
-                                            : 0) -
-             blitzingBacks;
-  const Side& off = w.sides[p.OffenseSide];
-  for (int slot = 1; slot <= 5; ++slot) {
-    const int receiver = OffensePlayer(slot);
-    const int grade = IsRosterIndex(receiver) ? p.CoverageGrades[p.OffenseSide][receiver] : 0;
-    if (SlotPosition(slot) == "TE" && grade == 3) ++most;
-    if (SlotPosition(slot) == "RB" && grade != 3) --most;
-  }
-  (void)off;
-  if (linemen == 5) most -= 1;
-  if (linemen == 6) most -= 2;
-  if (linemen == 4 && DefensiveBacksOf(p.DefensiveFormation) == 5 && most > 2) most = 2;
-  most = std::max(most, 0);
-  p.MaxDeepZoneBacks = most;
+  p.MaxDeepZoneBacks = CountMaxDeepZoneBacks(w);
+  const int most = p.MaxDeepZoneBacks;
   p.RunSupportOn = 0;
   Plain(RunSupportCheck);
   p.SpareManDefenders = n == most ? 0 : most - n;

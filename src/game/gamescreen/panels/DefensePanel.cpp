@@ -170,14 +170,14 @@ std::string DefensePanel::SlotPosition(int slot) const {
   return Trim(w_.program.Formations.OffenseSlotPositions[table][slot]);
 }
 
-// The offence's leading player over slots 1..lastSlot by a real-life yardage (rushing or
-// receiving) per (games + 1); a later slot replaces the best only when strictly higher.
-int DefensePanel::LeadingPlayer(int lastSlot, I16 StatLine::*yards) const {
-  const Side& offense = w_.sides[w_.play.OffenseSide];
+int LeadingOffensePlayer(const World& w, int lastSlot, I16 StatLine::*yards) {
+  const PlayState& p = w.play;
+  const Side& offense = w.sides[p.OffenseSide];
   int best = 0;
   double bestValue = 0;
   for (int slot = 1; slot <= lastSlot; ++slot) {
-    const int player = OffensePlayer(slot);
+    const bool valid = p.OffensiveFormation >= 1 && p.OffensiveFormation <= 13 && slot >= 1 && slot <= 11;
+    const int player = valid ? offense.OffenseLineups[p.OffensiveFormation][slot] : 0;
     const StatLine& real = LineOf(offense, 1, player);
     const double value = (real.*yards) / (real.Games + 1.0);
     if (best == 0 || value > bestValue) {
@@ -186,6 +186,10 @@ int DefensePanel::LeadingPlayer(int lastSlot, I16 StatLine::*yards) const {
     }
   }
   return best;
+}
+
+int DefensePanel::LeadingPlayer(int lastSlot, I16 StatLine::*yards) const {
+  return LeadingOffensePlayer(w_, lastSlot, yards);
 }
 
 void DefensePanel::Plain(Control& c) const {

@@ -35,6 +35,11 @@ struct MultiListControl : ListControl {
   }
 };
 
+// The offence's leading player over formation slots 1..lastSlot by a real-life yardage
+// (rushing or receiving) per (games + 1); a later slot replaces the best only when strictly
+// higher. The defence keys the leading runner or doubles the leading receiver by it.
+int LeadingOffensePlayer(const World& w, int lastSlot, I16 StatLine::*yards);
+
 // The light grey of a choice label in its plain look.
 inline constexpr long kPlainBackColor = Rgb(192, 192, 192);
 

@@ -198,6 +198,40 @@ KickChoiceList ShowFieldGoalChoices(World& w) {
   return list;
 }
 
+std::string SpecialFormationRefusal(World& w, int value) {
+  PlayState& p = w.play;
+  const int table = MappedOffenseFormation(w, p.OffenseSide, p.OffensiveFormation);
+  p.OffenseFormationIndex = table;
+  const FormationTables& tables = w.program.Formations;
+  const bool valid = table >= 1 && table <= 16;
+  const int backs = valid ? tables.FormationRunningBacks[table] : 0;
+  const int receivers = valid ? tables.FormationWideReceivers[table] : 0;
+  const int tightEnds = valid ? tables.FormationTightEnds[table] : 0;
+  int wideBacks = 0;
+  for (int k = 1; k <= 3; ++k) wideBacks += p.RbWideFlags[k] != 0 ? 1 : 0;
+  if (value == 5 && backs == 0) return "This formation requires a Running Back!";
+  if (value == 1 && backs - wideBacks < 2) return "You must have two RB's for this formation!";
+  if (value == 6 && receivers == 0) return "This formation requires a Wide Receiver!";
+  if (value == 7 && !(backs == 2 && receivers == 2 && tightEnds == 1))
+    return "The single wing may only be run from a standard pro formation!";
+  if ((value == 2 || value == 3) && receivers < 3) return "You must have three WR's for this formation!";
+  if (value == 4 && tightEnds != 1) return "You must have 1 TE for this formation!";
+  return {};
+}
+
+void TurnStrongSideForTrips(World& w, int value) {
+  PlayState& p = w.play;
+  const int table = MappedOffenseFormation(w, p.OffenseSide, p.OffensiveFormation);
+  if (table < 1 || table > 16 || w.program.Formations.FormationTightEnds[table] != 1) return;
+  if (value == 2 && p.StrongSide == "L") p.StrongSide = "R";
+  if (value == 3 && p.StrongSide == "R") p.StrongSide = "L";
+}
+
+int FullHouseSpecialFormation(int planSetting) {
+  static const int kFullHouse[4] = {0, 8, 7, 9};
+  return planSetting >= 1 && planSetting <= 3 ? kFullHouse[planSetting] : 0;
+}
+
 int SpecialFormationsList_Click(World& w, int value) {
   PlayState& p = w.play;
   if (value < 0 || value > 6) return p.SpecialFormation;
@@ -205,28 +239,18 @@ int SpecialFormationsList_Click(World& w, int value) {
     p.SpecialFormation = value;
     const int table = MappedOffenseFormation(w, p.OffenseSide, p.OffensiveFormation);
     p.OffenseFormationIndex = table;
-    const FormationTables& tables = w.program.Formations;
     const bool valid = table >= 1 && table <= 16;
-    const int backs = valid ? tables.FormationRunningBacks[table] : 0;
-    const int receivers = valid ? tables.FormationWideReceivers[table] : 0;
-    const int tightEnds = valid ? tables.FormationTightEnds[table] : 0;
-    int wideBacks = 0;
-    for (int k = 1; k <= 3; ++k) wideBacks += p.RbWideFlags[k] != 0 ? 1 : 0;
-    std::string message;
-    bool silent = false;
-    if (value == 5 && backs == 0) message = "This formation requires a Running Back!";
-    else if (value == 6 && backs == 3) message = "This formation may not be run with a fullhouse backfield!";
-    else if (value == 6 && receivers == 0) message = "This formation requires a Wide Receiver!";
-    else if (value == 1 && backs - wideBacks < 2) silent = true;
-    else if ((value == 2 || value == 3) && receivers < 3) message = "You must have three WR's for this formation!";
-    else if (value == 4 && tightEnds != 1) message = "You must have 1 TE for this formation!";
-    if (silent) {
+    const int backs = valid ? w.program.Formations.FormationRunningBacks[table] : 0;
+    // The game refuses the direct snap to a receiver from a full-house backfield, and drops
+    // the I-formation without a word when two backs are not at hand.
+    const std::string message = value == 6 && backs == 3 ? "This formation may not be run with a fullhouse backfield!"
+                                                         : SpecialFormationRefusal(w, value);
+    if (value == 1 && !message.empty()) {
       value = 0;
       continue;
     }
     if (message.empty()) {
-      if (value == 2 && tightEnds == 1 && p.StrongSide == "L") p.StrongSide = "R";
-      if (value == 3 && tightEnds == 1 && p.StrongSide == "R") p.StrongSide = "L";
+      TurnStrongSideForTrips(w, value);
       if (value == 5 || value == 6) {
         p.AudibleOptionOn = 0;
         p.ShotgunFlag = "Y";

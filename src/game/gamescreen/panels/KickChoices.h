@@ -35,4 +35,14 @@ KickChoiceList ShowFieldGoalChoices(World& w);
 // it needs, sets it and the options it brings, and returns the entry the list ends on.
 int SpecialFormationsList_Click(World& w, int value);
 
+// Why the called formation cannot take special formation `value` (empty when it can): 5 the
+// direct snap to a back, 1 the I-formation (two backs not split wide), 6 the direct snap to a
+// receiver, 7 the single wing, 2 and 3 trips, 4 the unbalanced line. Sets the formation's
+// table index (OffenseFormationIndex).
+std::string SpecialFormationRefusal(World& w, int value);
+// Trips to one side with a single tight end plays strong to the other side.
+void TurnStrongSideForTrips(World& w, int value);
+// The special formation of a three-back backfield from the game plan's setting (1..3; 0 none).
+int FullHouseSpecialFormation(int planSetting);
+
 }  // namespace tf

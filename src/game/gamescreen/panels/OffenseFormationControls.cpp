@@ -12,6 +12,7 @@
 #include "game/gamescreen/panels/KickChoices.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/panels/PanelSupport.h"
+#include "game/gamescreen/panels/WideBlockerMarks.h"
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
 
@@ -29,86 +30,14 @@ bool OffensePhase(const std::string& s) { return s == "OFFENSE" || s == "EXTRAPO
 
 // --- Wide and blocker marks --------------------------------------------------------------------
 
-int OffensivePanelForm::TightEndCount() const {
-  const int table = MappedOffenseFormation(w_, w_.play.OffenseSide);
-  return table >= 1 && table <= 16 ? w_.program.Formations.FormationTightEnds[table] : 0;
+WideBlockerMarks OffensivePanelForm::Marks() {
+  return WideBlockerMarks{RbWideCheck,        TeWideCheck,        ExtraPassBlockerLabel, PlayerLabel,
+                          HighlightBackColor, HighlightForeColor, false,                 formWidth_};
 }
 
-int OffensivePanelForm::TightEndSlot(int tightEnd) const {
-  // One tight end stands in slot 5, two in 4 and 5, three in 3, 4 and 5.
-  const int n = TightEndCount();
-  if (n < 1 || n > 3 || tightEnd < 1 || tightEnd > n) return 0;
-  return 5 - n + tightEnd;
-}
+void OffensivePanelForm::ShowWideAndBlockerMarks() { ::tf::ShowWideAndBlockerMarks(w_, Marks()); }
 
-int OffensivePanelForm::TightEndOfSlot(int slot) const {
-  switch (TightEndCount()) {
-    case 2: return slot == 5 ? 2 : 1;
-    case 3: return slot == 4 ? 2 : slot == 5 ? 3 : 1;
-    default: return 1;
-  }
-}
-
-void OffensivePanelForm::ShowWideAndBlockerMarks() {
-  World& w = w_;
-  PlayState& p = w.play;
-  const Side& side = w.sides[p.OffenseSide];
-  const int table = MappedOffenseFormation(w, p.OffenseSide);
-  const int backs = RunningBacks(w, table);
-  const int receivers = table >= 1 && table <= 16 ? w.program.Formations.FormationWideReceivers[table] : 0;
-  const int tightEnds = TightEndCount();
-  const double column = PlayerLabel[1].Right() + 20 * formWidth_;
-  for (int k = 1; k <= 3; ++k) {
-    p.RbWidePlayers[k] = k <= backs ? PlayerInSlot(k) : 0;
-    p.TeWidePlayers[k] = k <= tightEnds ? PlayerInSlot(backs + receivers + k) : 0;
-    Control& back = RbWideCheck[k];
-    back.Visible = k <= backs && !(k == 1 && (p.SpecialFormation == 5 || p.SpecialFormation == 7));
-    back.Left = column;
-    back.Top = PlayerLabel[k].Top;
-    SetMarkLook(back, p.RbWideFlags[k] == 1);
-    Control& end = TeWideCheck[k];
-    const int slot = TightEndSlot(k);
-    end.Visible = slot >= 1 && slot <= 5;
-    end.Left = column;
-    if (end.Visible) end.Top = PlayerLabel[slot].Top;
-    SetMarkLook(end, p.TeWideFlags[k] == 1);
-  }
-  // At most two backs and two tight ends may stay in to block, none of them split wide.
-  p.PassBlockCandidates.Clear();
-  p.ExtraBlockerFlags.Clear();
-  int markedBacks = 0;
-  int markedEnds = 0;
-  for (int slot = 1; slot <= 5; ++slot) {
-    Control& mark = ExtraPassBlockerLabel[slot];
-    mark.Visible = false;
-    const std::string pos = SlotPosition(slot);
-    const int player = PlayerInSlot(slot);
-    bool marked = false;
-    if (pos == "RB") {
-      const bool wide = slot <= 3 && p.RbWideFlags[slot] == 1;
-      const bool direct = slot == 1 && (p.SpecialFormation == 5 || p.SpecialFormation == 7);
-      marked = !wide && !direct && markedBacks < 2;
-      if (marked) ++markedBacks;
-    } else if (pos == "TE") {
-      marked = p.TeWideFlags[TightEndOfSlot(slot)] != 1 && markedEnds < 2;
-      if (marked) ++markedEnds;
-    }
-    if (!marked) continue;
-    mark.ToolTip = " Keep " + SurnameOf(side, player) +
-                   " in the backfield for extra pass protection, will release if defense does not blitz. ";
-    SetMarkLook(mark, false);
-    mark.Visible = true;
-    mark.Left = column + RbWideCheck[1].Width + 20 * formWidth_;
-    mark.Top = PlayerLabel[slot].Top;
-    p.PassBlockCandidates[slot] = player;
-  }
-}
-
-void OffensivePanelForm::SetMarkLook(Control& mark, bool on) {
-  mark.BackColor = on ? HighlightBackColor : kPlainBack;
-  mark.ForeColor = on ? HighlightForeColor : kBlack;
-  mark.FontBold = false;
-}
+void OffensivePanelForm::SetMarkLook(Control& mark, bool on) { SetWideBlockerMarkLook(Marks(), mark, on); }
 
 void OffensivePanelForm::RedrawField() {
   w_.services.View->DisplayFieldPlayers(w_);
@@ -122,12 +51,7 @@ void OffensivePanelForm::RbWideCheck_Click(int back) {
   if (back < 1 || back > 3 || !RbWideCheck[back].Visible) return;
   if (PanelInternetGame(w) && w.net.InternetMyTurn == 0) return;
   if (p.SpecialFormation == 1) SpecialFormationsList_Click(0);
-  const bool wide = p.RbWideFlags[back] != 1;
-  p.RbWideFlags[back] = wide ? 1 : 0;
-  SetMarkLook(RbWideCheck[back], wide);
-  p.ExtraBlockerFlags[back] = 0;
-  if (!wide) ExtraPassBlockerLabel[back].Visible = true;
-  SetMarkLook(ExtraPassBlockerLabel[back], false);
+  ToggleBackWide(w, Marks(), back);
   RedrawField();
   RefreshOpenList();
   Notify();
@@ -135,18 +59,10 @@ void OffensivePanelForm::RbWideCheck_Click(int back) {
 
 void OffensivePanelForm::TeWideCheck_Click(int tightEnd) {
   World& w = w_;
-  PlayState& p = w.play;
   if (tightEnd < 1 || tightEnd > 3 || !TeWideCheck[tightEnd].Visible) return;
   if (PanelInternetGame(w) && w.net.InternetMyTurn == 0) return;
-  const bool wide = p.TeWideFlags[tightEnd] != 1;
-  p.TeWideFlags[tightEnd] = wide ? 1 : 0;
-  SetMarkLook(TeWideCheck[tightEnd], wide);
-  const int slot = TightEndSlot(tightEnd);
-  if (slot >= 1 && slot <= 5) {
-    p.ExtraBlockerFlags[slot] = 0;
-    SetMarkLook(ExtraPassBlockerLabel[slot], false);
-  }
-  if (tightEnd > TightEndCount()) {
+  ToggleTightEndWide(w, Marks(), tightEnd);
+  if (tightEnd > WideMarkTightEnds(w)) {
     Notify();
     return;
   }
@@ -157,22 +73,7 @@ void OffensivePanelForm::TeWideCheck_Click(int tightEnd) {
 
 void OffensivePanelForm::ExtraPassBlockerLabel_Click(int slot) {
   World& w = w_;
-  PlayState& p = w.play;
-  if (slot < 1 || slot > 5 || !ExtraPassBlockerLabel[slot].Visible) return;
-  const bool keep = p.ExtraBlockerFlags[slot] != 1;
-  p.ExtraBlockerFlags[slot] = keep ? 1 : 0;
-  SetMarkLook(ExtraPassBlockerLabel[slot], keep);
-  if (keep) {
-    // A player kept in to block can no longer be split wide.
-    if (slot > RunningBacks(w, MappedOffenseFormation(w, p.OffenseSide))) {
-      const int end = TightEndOfSlot(slot);
-      p.TeWideFlags[end] = 0;
-      SetMarkLook(TeWideCheck[end], false);
-    } else if (slot <= 3) {
-      p.RbWideFlags[slot] = 0;
-      SetMarkLook(RbWideCheck[slot], false);
-    }
-  }
+  if (!ToggleExtraBlocker(w, Marks(), slot)) return;
   w.services.View->DisplayFieldPlayers(w);
   w.services.View->RefreshGameScreen(w);
   RefreshOpenList();
@@ -190,9 +91,8 @@ void OffensivePanelForm::ResetSpecialFormation(bool shotgunRule) {
   if (RunningBacks(w, base) == 2) p.SpecialFormation = plan.DefaultTwoBackSet > 8 ? 0 : plan.DefaultTwoBackSet;
   if (p.SpecialFormation < 7) SpecialFormationsList.ListIndex = p.SpecialFormation;
   if (RunningBacks(w, base) == 3) {
-    static const int kFullHouse[4] = {0, 8, 7, 9};
-    const int setting = plan.FullHouseBackfield;
-    if (setting >= 1 && setting <= 3) p.SpecialFormation = kFullHouse[setting];
+    const int fullHouse = FullHouseSpecialFormation(plan.FullHouseBackfield);
+    if (fullHouse != 0) p.SpecialFormation = fullHouse;
     if (shotgunRule && (p.SpecialFormation == 7 || p.SpecialFormation == 9)) {
       p.ShotgunFlag = "Y";
       p.PistolFlag = 0;

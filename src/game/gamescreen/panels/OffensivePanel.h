@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "game/gamescreen/panels/WideBlockerMarks.h"
 #include "support/Bounded.h"
 
 namespace tf {
@@ -231,10 +232,8 @@ class OffensivePanelForm {
   void HandOver();
   // The "W" and "BK" marks of the called formation, shown and placed beside the player labels.
   void ShowWideAndBlockerMarks();
-  // The tight end (1..3) whose mark stands beside `slot`, by the formation's tight-end count.
-  int TightEndOfSlot(int slot) const;
-  int TightEndSlot(int tightEnd) const;
-  int TightEndCount() const;
+  // The marks with this panel's looks, for the procedures the play analysis board shares.
+  WideBlockerMarks Marks();
   // The field's boxes, the screen and the skill pictures drawn again.
   void RedrawField();
   void ComboDepth_Click(int row, int depth);
