@@ -138,12 +138,6 @@ inline std::string StCode(const Side& side, int p) { return side.Players[p].StPo
 inline std::string_view OffCodeView(const Side& side, int p) { return side.Players[p].OffPosition.View(); }
 inline std::string_view DefCodeView(const Side& side, int p) { return side.Players[p].DefPosition.View(); }
 inline std::string_view StCodeView(const Side& side, int p) { return side.Players[p].StPosition.View(); }
-// Writes a player's code into a scratch text only when it holds another: the slot ratings and
-// the substitution checks write the code for every slot they ask about, most often the code
-// already there, and a compare costs far less than a string's replace.
-inline void WriteCode(std::string& scratch, std::string_view code) {
-  if (std::string_view(scratch) != code) scratch.assign(code);
-}
 
 // How the automatic fillers treat an ejected player: the lineup fillers only in a game, the
 // special-teams pickers at all times.
@@ -220,8 +214,8 @@ struct LastCandidate {
     Scratch& s = w.scratch;
     s.LineupNo = lineup;
     s.LineupSlot = slot;
-    WriteCode(s.OffensePosition, OffCodeView(side, Player));
-    WriteCode(s.DefensePosition, DefCodeView(side, Player));
+    s.OffensePosition = OffCodeView(side, Player);
+    s.DefensePosition = DefCodeView(side, Player);
     s.SlotFits = Fits ? "Y" : "N";
     s.PlayerScore = Score;
   }

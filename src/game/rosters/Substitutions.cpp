@@ -55,10 +55,10 @@ bool OutOfPosition(World& w, const Pass& pass, int slot, int p) {
   s.LineupSlot = slot;
   s.TeamNumber = side.SideTeamNumber;
   if (pass.Offense) {
-    WriteCode(s.OffensePosition, OffCodeView(side, p));
+    s.OffensePosition = OffCodeView(side, p);
     CheckOffensiveSlotFit(w);
   } else {
-    WriteCode(s.DefensePosition, DefCodeView(side, p));
+    s.DefensePosition = DefCodeView(side, p);
     s.LineupLoopIndex = pass.Lineup;
     s.LoopI = slot;
     CheckDefensiveSlotFit(w);
