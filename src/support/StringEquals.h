@@ -7,7 +7,9 @@
 // These overloads, found by ordinary lookup from inside the tf namespaces and preferred to
 // the library's templates, compare the lengths first and only then the characters; with a
 // literal the length is known when compiling, so the comparison becomes a few instructions.
-// The result is the same in every case.
+// The result is the same in every case. They are always inlined: an out-of-line copy (which the
+// compiler otherwise makes for the largest callers) sees the literal only as a pointer, and
+// pays a call, a strlen and a memcmp for every comparison.
 
 #include <cstring>
 #include <initializer_list>
@@ -16,7 +18,7 @@
 
 namespace tf {
 
-inline bool operator==(const std::string& a, const char* b) noexcept {
+[[gnu::always_inline]] inline bool operator==(const std::string& a, const char* b) noexcept {
   const std::size_t n = std::char_traits<char>::length(b);
   return a.size() == n && std::char_traits<char>::compare(a.data(), b, n) == 0;
 }

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdlib>
+#include <string_view>
 
 #include "game/engine/InjuryNarration.h"
 #include "game/engine/rules/GameRules.h"
@@ -204,13 +206,21 @@ struct DepthRoster {
   std::array<unsigned char, kPlayersPerTeam> Groups{};
 };
 
+// Whether a code is one of the literals: each comparison is made against the literal's own
+// length, which the compiler folds; IsOneOf walks its list and calls memcmp for every entry of
+// the code's length, and the depth list tests each of a side's 100 slots against 20 codes.
+template <std::size_t... N>
+[[gnu::always_inline]] inline bool DepthCodeIs(std::string_view code, const char (&... names)[N]) {
+  return ((code == std::string_view(names, N - 1)) || ...);
+}
+
 const DepthRoster& DepthRosterOf(const World& w, int side, DepthRoster& d) {
   if (d.Made) return d;
   d.Made = true;
   const Side& s = w.sides[side];
   for (int k = 1; k <= kPlayersPerTeam; ++k) {
     const bool onTeam = OnSideTeam(w, side, k);
-    if (IsOneOf(s.Players[k].OffPosition.View(), {"C", "G", "T", "OL", "C-G", "C-T", "G-T"})) {
+    if (DepthCodeIs(s.Players[k].OffPosition.View(), "C", "G", "T", "OL", "C-G", "C-T", "G-T")) {
       d.Lineman[d.Linemen] = k;
       d.LinemanOnTeam[d.Linemen] = onTeam;
       ++d.Linemen;
@@ -218,9 +228,9 @@ const DepthRoster& DepthRosterOf(const World& w, int side, DepthRoster& d) {
     if (!onTeam) continue;
     const std::string_view pos = s.Players[k].DefPosition.View();
     unsigned char groups = 0;
-    if (IsOneOf(pos, {"DL", "DE", "DT", "DE-LB"})) groups |= DepthRoster::kFront;
-    if (IsOneOf(pos, {"LB", "OLB", "LB-S", "DE-LB"})) groups |= DepthRoster::kBacker;
-    if (IsOneOf(pos, {"DB", "S", "CB", "LB-S", "DE-LB"})) groups |= DepthRoster::kBack;
+    if (DepthCodeIs(pos, "DL", "DE", "DT", "DE-LB")) groups |= DepthRoster::kFront;
+    if (DepthCodeIs(pos, "LB", "OLB", "LB-S", "DE-LB")) groups |= DepthRoster::kBacker;
+    if (DepthCodeIs(pos, "DB", "S", "CB", "LB-S", "DE-LB")) groups |= DepthRoster::kBack;
     d.Member[d.Members] = k;
     d.Groups[d.Members] = groups;
     ++d.Members;
