@@ -411,8 +411,8 @@ void Place(ListControl& list, double left, double top, double width, double heig
 
 // The window takes 0.95 of the screen's width (scaled by the design's proportions against the
 // screen's), a tenth more on a screen below 800 pixels high, and keeps the design's ratio of
-// 2.03; it is never taller than 0.85 of the screen. Controls stand at their design twips; the
-// skin scales them by the two factors.
+// 2.03; it is never taller than 0.85 of the screen nor wider than the screen. Controls stand at
+// their design twips; the skin scales them by the two factors.
 void PlayBoardForm::Layout() {
   ScreenSize screen;
   if (w_.services.Screen != nullptr) screen = w_.services.Screen->Primary();
@@ -423,6 +423,13 @@ void PlayBoardForm::Layout() {
   double height = width / 2.03;
   if (height > 0.85 * screenHeight) {
     width = 0.85 * screenHeight * 2.03;
+    height = width / 2.03;
+  }
+  // On a screen narrower than 2.03 x 0.85 of its height (16:10, 4:3) the height's cap leaves
+  // the window wider than the screen, its Exit button off the edge: it takes 0.95 of the
+  // screen's width instead, its height following.
+  if (width > screenWidth) {
+    width = 0.95 * screenWidth;
     height = width / 2.03;
   }
   Width = width;

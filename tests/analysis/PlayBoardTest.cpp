@@ -75,6 +75,26 @@ TEST_F(PlayBoardTest, LoadPresetsTheSituation) {
   EXPECT_NEAR(b.Width / b.Height, 2.03, 1e-9);
 }
 
+// The window's size on screens of three shapes: a wide screen gives 0.95 of its width scaled by
+// the design's proportions, capped at 0.85 of the height; on a 16:10 or 4:3 screen that cap
+// still leaves it wider than the screen, and it takes 0.95 of the screen's width instead.
+TEST_F(PlayBoardTest, WindowFitsTheScreen) {
+  struct Case {
+    int W, H;
+    double Width;  // twips
+  };
+  for (const Case& c : {Case{1920, 1080, 0.85 * 1080 * 15 * 2.03}, Case{1600, 1000, 0.95 * 1600 * 15},
+                        Case{1024, 768, 0.95 * 1024 * 15}, Case{2560, 1440, 0.85 * 1440 * 15 * 2.03}}) {
+    SCOPED_TRACE(c.W);
+    screen_.Size.WidthPixels = c.W;
+    screen_.Size.HeightPixels = c.H;
+    w_->program.ScreenAspectRatio = static_cast<double>(c.W) / c.H;
+    const PlayBoardForm& b = OpenBoard(2, 3);
+    EXPECT_NEAR(b.Width, c.Width, 1e-6);
+    EXPECT_NEAR(b.Height, c.Width / 2.03, 1e-6);
+  }
+}
+
 TEST_F(PlayBoardTest, SituationHandlersSetTheGameValues) {
   PlayBoardForm& b = Open();
   PlayState& p = w_->play;
