@@ -33,7 +33,7 @@ bool ScrimmageBox(const std::string& situation) {
 // The game window's loop with the person's answers: the pre-game buttons, the computer's call
 // for each of his scrimmage plays, Continue in the audible box, No to the defence's timeout and
 // the first button of each special-teams box. It ends with the game, or between plays once
-// `leaveAfter` plays are on film (0: never), with the person's scrimmage box up.
+// `leaveAfter` plays are on film (0: never), at the next scrimmage box that is an offence's.
 void PlayOn(World& w, int leaveAfter = 0) {
   for (long step = 0; w.game.GameSituation != "GAMEDONE"; ++step) {
     if (step > 20000) Fault(fmt::format("the game did not end: \"{}\"", w.game.GameSituation));
@@ -48,7 +48,7 @@ void PlayOn(World& w, int leaveAfter = 0) {
       DispatchCalledPlay(w);
       SetPlayBox(w);
     } else if (ScrimmageBox(situation)) {
-      if (leaveAfter > 0 && w.game.FilmRecordCount >= leaveAfter) return;
+      if (leaveAfter > 0 && w.game.FilmRecordCount >= leaveAfter && situation == "OFFENSE") return;
       ComputerCall(w);
     } else if (situation == "OFFENSE-AUDIBLE") {
       KeepOriginalCallAtTheLine(w);
