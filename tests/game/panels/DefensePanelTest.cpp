@@ -588,6 +588,7 @@ TEST_F(DefensePanelTest, LayoutAtPinnedWindowSizes) {
     double Label8Top;
     double KeyListTop;
     double RunSupportTop;
+    double SpyTop;
   };
   Control infoBar;
   infoBar.Left = 10;
@@ -595,7 +596,7 @@ TEST_F(DefensePanelTest, LayoutAtPinnedWindowSizes) {
   infoBar.Width = 8000;
   infoBar.Height = 285;
   infoBar.FontSize = 9;
-  for (const Case& c : {Case{1.0, 1.0, 3107, 456, 4667}, Case{0.8, 0.75, 2410.25, 342.25, 3500.75}}) {
+  for (const Case& c : {Case{1.0, 1.0, 3107, 456, 4667, 4647}, Case{0.8, 0.75, 2410.25, 342.25, 3500.75, 3485.75}}) {
     SCOPED_TRACE(c.W);
     panel_->DefenseFrame.Width = 8317 * c.W;
     panel_->DefenseFrame.Height = 4500 * c.H;
@@ -616,7 +617,7 @@ TEST_F(DefensePanelTest, LayoutAtPinnedWindowSizes) {
     // The run-support row and the spy list below the swap labels, not over them.
     EXPECT_DOUBLE_EQ(panel_->RunSupportLabel.Top, c.RunSupportTop);
     EXPECT_DOUBLE_EQ(panel_->RunSupportCheck.Top, c.RunSupportTop - 21 * c.H);
-    EXPECT_DOUBLE_EQ(panel_->QBspyList.Top, c.RunSupportTop + 210 * c.H - 1.15 * 315 * c.H);
+    EXPECT_DOUBLE_EQ(panel_->QBspyList.Top, c.SpyTop);
   }
 }
 

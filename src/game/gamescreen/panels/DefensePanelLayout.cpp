@@ -225,8 +225,8 @@ void DefensePanel::LayoutDefensePanel(double W, double H, const Control& offense
   RunSupportLabel.FontSize = 8 * H;
   RunSupportLabel.Left = 60 * W;
   // Measured up from the frame's foot, the run-support row would sit a third of its height
-  // over the swap labels (and the spy list tied to it over the cornerbacks' swap): it keeps
-  // 60 twips below the swap row instead, which the frame's foot still has room for.
+  // over the swap labels: it keeps 60 twips below the swap row instead, which the frame's foot
+  // still has room for.
   RunSupportLabel.Top = std::max(KeyedDoubledFrame.Height - 2.6 * KeyedOffenseList.Top - 1.5 * RunSupportLabel.Height,
                                  SwapLabel[0].Bottom() + 60 * H);
   RunSupportCheck.Width = 1250 * W;
@@ -243,7 +243,9 @@ void DefensePanel::LayoutDefensePanel(double W, double H, const Control& offense
   QBspyList.Height = 315 * H;
   QBspyList.FontSize = 8 * H;
   QBspyList.Left = KeyedDoubledFrame.Width - 1.07 * QBspyList.Width;
-  QBspyList.Top = RunSupportLabel.Bottom() - 1.15 * QBspyList.Height;
+  // Hung from the run-support row it would still reach up over the cornerbacks' swap label:
+  // it starts 40 twips below the swap row.
+  QBspyList.Top = std::max(RunSupportLabel.Bottom() - 1.15 * QBspyList.Height, SwapLabel[0].Bottom() + 40 * H);
   QbSpyLabel.Width = 570;
   QbSpyLabel.Height = 210;
   QbSpyLabel.FontSize = 8 * H;
