@@ -315,7 +315,9 @@ void AddCoachDrive(SelfTestDrive& drive) {
         if (CoachMove(drive, *window, *state)) ++state->Moves;
         return false;
       },
-      150000);
+      // Who receives the kickoff decides how long the person waits for his offence (the game
+      // is seeded from the clock): up to a minute and a half on a quiet machine.
+      360000);
   LeaveGameWithCloseBox(drive, "GameWindow-coached");
   // The menus come back once the main window has activated again after the game.
   drive.Then("menu Play > Resume Game",
