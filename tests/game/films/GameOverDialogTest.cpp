@@ -193,9 +193,8 @@ TEST_F(GameOverFixture, BoxScoreMailRefusals) {
     if (std::string(c.Message).empty()) {
       EXPECT_EQ(shown.size(), before + (c.Answer != 0 ? 1 : 0)) << c.What;
     } else {
-      // Precondition: a box was shown (after the recipients' question where there is one); the
-      // last box's text and title are pinned next.
-      ASSERT_GT(shown.size(), before) << c.What;
+      // One box, after the recipients' question where there is one.
+      ASSERT_EQ(shown.size(), before + (c.Answer != 0 ? 1 : 0) + 1) << c.What;
       EXPECT_EQ(shown.back().Text, c.Message) << c.What;
       EXPECT_EQ(shown.back().Title, c.Message) << c.What;
     }

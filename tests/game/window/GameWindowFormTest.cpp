@@ -300,7 +300,7 @@ TEST_F(FieldSnap, PlayClockAtZeroOnDefenceClosesTheScoutingReportFirst) {
   const auto plays = w.game.PlayCount;
   windows.Open(w, FormId::FBScout);
   EXPECT_EQ(callsAtClose, std::vector<std::string>{""});
-  EXPECT_GT(w.game.PlayCount, plays);  // precondition: the basic defence's play ran
+  EXPECT_EQ(w.game.PlayCount, plays + 1);  // the basic defence's play ran
 }
 
 TEST_F(FieldSnap, HorizontalStartSpotsOfTheScrimmageLayout) {

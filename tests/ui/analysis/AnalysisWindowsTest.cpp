@@ -21,6 +21,26 @@
 
 namespace tf {
 
+// The play analysis board on screen, teams 1 and 2 on offence and defence.
+struct ShownBoard {
+  ShownBoard(World& w, ScriptedPrompter& prompter) : Form(WithTeams(w)), Dialog(Loaded(Form), prompter) {
+    Dialog.show();
+  }
+  // The dialog builds its controls from the loaded board.
+  static PlayBoardForm& Loaded(PlayBoardForm& form) {
+    form.Form_Load();
+    form.Form_Activate();
+    return form;
+  }
+  static World& WithTeams(World& w) {
+    w.sides[3].SideTeamNumber = 1;
+    w.sides[4].SideTeamNumber = 2;
+    return w;
+  }
+  PlayBoardForm Form;
+  PlayBoardDialog Dialog;
+};
+
 class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
   Q_OBJECT
 
@@ -120,13 +140,9 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
   void boardTestsAPlay() {
     auto w = Open();
     w->windows.PlayAnalysisFromMenu = 1;
-    w->sides[3].SideTeamNumber = 1;
-    w->sides[4].SideTeamNumber = 2;
-    PlayBoardForm form(*w);
-    form.Form_Load();
-    form.Form_Activate();
-    PlayBoardDialog dialog(form, prompter_);
-    dialog.show();
+    ShownBoard board(*w, prompter_);
+    PlayBoardForm& form = board.Form;
+    PlayBoardDialog& dialog = board.Dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.OffenceTeams()->currentText(), QString::fromStdString(w->league.CityNames[1]));
     // Precondition for the picture: the list shows the model's rows (the form-model tests pin them).
@@ -155,13 +171,9 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
   // lacks with the message.
   void boardMarksAndSpecialFormations() {
     auto w = Open();
-    w->sides[3].SideTeamNumber = 1;
-    w->sides[4].SideTeamNumber = 2;
-    PlayBoardForm form(*w);
-    form.Form_Load();
-    form.Form_Activate();
-    PlayBoardDialog dialog(form, prompter_);
-    dialog.show();
+    ShownBoard board(*w, prompter_);
+    PlayBoardForm& form = board.Form;
+    PlayBoardDialog& dialog = board.Dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     // The opening hides the marks; a formation shows them.
     QVERIFY(!dialog.LabelOf(form.RbWideCheck[1])->isVisible());
@@ -186,13 +198,9 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
   // globals, and a click on the doubled list doubles that receiver.
   void boardDefenceOptions() {
     auto w = Open();
-    w->sides[3].SideTeamNumber = 1;
-    w->sides[4].SideTeamNumber = 2;
-    PlayBoardForm form(*w);
-    form.Form_Load();
-    form.Form_Activate();
-    PlayBoardDialog dialog(form, prompter_);
-    dialog.show();
+    ShownBoard board(*w, prompter_);
+    PlayBoardForm& form = board.Form;
+    PlayBoardDialog& dialog = board.Dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.LabelOf(form.StyleLabel[1])->isVisible());
     QTest::mouseClick(dialog.LabelOf(form.DefLinePlayLabel[3]), Qt::LeftButton);
@@ -216,13 +224,9 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
   // spy list names the spy, the run-support label brings the free safety up.
   void boardBlitzersAndSpy() {
     auto w = Open();
-    w->sides[3].SideTeamNumber = 1;
-    w->sides[4].SideTeamNumber = 2;
-    PlayBoardForm form(*w);
-    form.Form_Load();
-    form.Form_Activate();
-    PlayBoardDialog dialog(form, prompter_);
-    dialog.show();
+    ShownBoard board(*w, prompter_);
+    PlayBoardForm& form = board.Form;
+    PlayBoardDialog& dialog = board.Dialog;
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QListWidget* blitz = dialog.BlitzList();
     QCOMPARE(blitz->count(), static_cast<int>(form.BlitzList.Items.size()));
