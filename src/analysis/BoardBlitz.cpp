@@ -92,6 +92,7 @@ void PlayBoardForm::BlitzList_Click(int row) {
   ResetCover();
   SetGameBoardKeyedDoubledLists();
   ResetCoverDeepLabels();
+  RefreshMatchups();
   DisplayGrid();
 }
 
@@ -136,6 +137,7 @@ void PlayBoardForm::QBspyList_Click() {
   p.QbSpyPlayer[p.DefenseSide] =
       row < static_cast<int>(QbSpyCandidates.size()) ? QbSpyCandidates[static_cast<std::size_t>(row)] : 0;
   ResetCover();
+  RefreshMatchups();
   DisplayGrid();
 }
 

@@ -188,6 +188,8 @@ void PlayBoardForm::TeamListOffense_Click() {
   SetGameBoardOffense();
   ResetCover();
   ResetCoverDeepLabels();
+  // A new offence closes the match-up panel.
+  MatchupPicture.Visible = false;
   if (BothTeams()) {
     BoardEngineSides engine(w_);
     ComputePrePlayMatchups(w_);
@@ -210,6 +212,7 @@ void PlayBoardForm::OffensePlatoonList_Click() {
   SetOffenseOptionList();
   SetGameBoardOffense();
   ResetCover();
+  RefreshMatchups();
 }
 
 void PlayBoardForm::PaintPlayerLabels() {
@@ -276,6 +279,7 @@ void PlayBoardForm::TeamListDefense_Click() {
   p.BlitzerCount = 0;
   p.Blitzing = {};
   ResetCover();
+  RefreshMatchups();
   DisplayGrid();
 }
 
@@ -286,6 +290,7 @@ void PlayBoardForm::DefensePlatoonList_Click() {
   p.DefensiveFormation = DefensePlatoonList.ListIndex + 1;
   SetGameBoardDefense();
   ResetCover();
+  RefreshMatchups();
   // Nothing more without an offence in the keyed list.
   if (KeyList.Items.empty()) return;
   Select(KeyList, 0);

@@ -75,6 +75,11 @@ void PlayBoardForm::Select(ListControl& list, int row) {
   else if (&list == &SpecialFormationsList) SpecialFormationsList_Click();
   else if (&list == &KeyList) KeyList_Click();
   else if (&list == &QBspyList) QBspyList_Click();
+  else if (&list == &FreeSafetySlotList) FreeSafetySlotList_Click();
+  for (int k = 1; k <= 5; ++k) {
+    if (&list == &CoverPrefList[k]) CoverPrefList_Click(k);
+    else if (&list == &CustomDepthList[k]) CustomDepthList_Click(k);
+  }
 }
 
 void PlayBoardForm::SetCheck(BoardCheck& box, bool value) {
@@ -83,6 +88,7 @@ void PlayBoardForm::SetCheck(BoardCheck& box, bool value) {
   if (&box == &HomeTeamCheck) HomeTeamCheck_Click();
   else if (&box == &SlowCheck) SlowCheck_Click();
   else if (&box == &HurryCheck) HurryCheck_Click();
+  else if (&box == &RotateCoverageCheck) RotateCoverageCheck_Click();
 }
 
 // --- Load, activation, closing ------------------------------------------------------------
@@ -110,6 +116,16 @@ void PlayBoardForm::Form_Load() {
   p.StayIn = 0;
   p.HeadOutOfBounds = "N";
   p.PlayActionFlag = "N";
+  // The match-up panel's lists.
+  for (int k = 1; k <= 5; ++k) {
+    CoverPrefList[k].Items =
+        Rows({"vs Best CB", "vs CB", "vs Worst CB", "vs Best S", "vs S", "vs Worst S", "vs LB", "Don't Cover"});
+    CustomDepthList[k].Items = Rows({"Normal", "Tight", "Loose"});
+    MatchUpLabel[k].Caption.clear();
+    MatchUpLabel[k + 10].Caption.clear();
+  }
+  MatchupDescriptionLabel.Caption =
+      "Matchups apply when selecting any Man Coverage.\rCoverage depth applies when selcting Custom Man coverage.";
   for (int k = 1; k <= 6; ++k) PlayerLabel[k].Caption.clear();
   // The board's own sides start empty; the sides of a game are the game's.
   for (int side = 3; side <= 4; ++side) {
@@ -613,6 +629,7 @@ void PlayBoardForm::Layout() {
   RunList.FontSize = PassList.FontSize = 9;
   Label25 = At(4800, 9000, 4000, 255, "Double-click to test a play.");
   ExitCommand = At(17940, 8960, 1485, 420, "Exit");
+  LayoutMatchups();
 }
 
 }  // namespace tf

@@ -107,6 +107,21 @@ class PlayBoardForm {
   void ResetCoverDeepLabels();
   void CoverDeepLabel_Click(int n);
 
+  // --- The match-up panel ----------------------------------------------------------------
+  // Who covers each of the five receivers, and the choices that steer the assignment: a
+  // preference and a custom depth per receiver, the free safety and the rotation when
+  // blitzing. Every choice reruns the assignment and shows its result on the panel.
+  void DisplayCoverageGameboard();
+  void MatchCommandLabel_Click();
+  void HideMatchupsCommand_Click();
+  void ResetCoverCommand_Click();
+  void CoverPrefList_Click(int index);
+  void CustomDepthList_Click(int index);
+  void FreeSafetySlotList_Click();
+  void RotateCoverageCheck_Click();
+  // "Swap": the defence's top two cornerbacks change places (and back).
+  void SwapCommand_Click();
+
   // --- Play lists and test runs ----------------------------------------------------------
   void BuildPlayerPlayList();
   void RunList_DblClick();
@@ -171,6 +186,19 @@ class PlayBoardForm {
   // The player of each row of the spy list (row 0, "None", holds 0).
   std::vector<int> QbSpyCandidates;
   Control RunSupportCheck;
+  // The match-up panel: its controls stand in its own twips, the panel in the window's.
+  Control MatchupPicture;
+  Control ManCoverageMatchUpPreferencesLabel;
+  Control MatchupDescriptionLabel;
+  Arr<Control, 1, 15> MatchUpLabel{};  // 1..5 the receivers, 11..15 their cover men
+  Arr<ListControl, 1, 5> CoverPrefList{};
+  Arr<ListControl, 1, 5> CustomDepthList{};
+  Control ZoneDbLabel;
+  Control FreeSafetyLabel;
+  ListControl FreeSafetySlotList;
+  BoardCheck RotateCoverageCheck;
+  Control ResetCoverCommand;
+  Control HideMatchupsCommand;
   // Set while the keyed and doubled lists are selected from the globals.
   bool KeyedDoubledListsBusy = false;
 
@@ -231,6 +259,9 @@ class PlayBoardForm {
   void ClearDoubled();
   void ApplyUsageLimits();
   void ResetCover();
+  // Shows the match-up panel afresh when it is open.
+  void RefreshMatchups();
+  void LayoutMatchups();
   bool BothTeams() const;
   int TestCount();
   void ShowPlayTest(const ReportWriter& out);

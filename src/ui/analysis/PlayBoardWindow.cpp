@@ -147,8 +147,8 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
   for (int k = 1; k <= 2; ++k) AddLabel(form_.CoverSpreadLabel[k], [this, k] { form_.CoverSpreadLabel_Click(k); });
   for (int k = 1; k <= 4; ++k) AddLabel(form_.DefLinePlayLabel[k], [this, k] { form_.DefLinePlayLabel_Click(k); });
   for (int k = 0; k <= 2; ++k) AddLabel(form_.StyleLabel[k], [this, k] { form_.StyleLabel_Click(k); });
-  AddLabel(form_.SwapCommand, [] {});
-  AddLabel(form_.MatchCommandLabel, [] {});
+  AddLabel(form_.SwapCommand, [this] { form_.SwapCommand_Click(); });
+  AddLabel(form_.MatchCommandLabel, [this] { form_.MatchCommandLabel_Click(); });
   for (Control* c : {&form_.ShowCoverageCaption, &form_.SpreadCaption, &form_.LineCaption, &form_.KeyedCaption,
                      &form_.DoubledCaption})
     captionLabels_.emplace_back(new QLabel(this), c);
@@ -202,8 +202,59 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
   });
   exit_ = new QPushButton(this);
   connect(exit_, &QPushButton::clicked, this, [this] { Run([this] { form_.ExitCommand_Click(); }); });
+  MakeMatchupPanel();
   SizeToForm(form_.Width, form_.Height);
   Refresh();
+}
+
+void PlayBoardDialog::MakeMatchupPanel() {
+  matchup_ = new QFrame(this);
+  matchup_->setObjectName(QStringLiteral("MatchupPicture"));
+  matchup_->setFrameShape(QFrame::Box);
+  for (Control* c : {&form_.ManCoverageMatchUpPreferencesLabel, &form_.MatchupDescriptionLabel, &form_.ZoneDbLabel,
+                     &form_.FreeSafetyLabel})
+    matchupLabels_.emplace_back(new QLabel(matchup_), c);
+  for (int k = 1; k <= 5; ++k) {
+    matchupLabels_.emplace_back(new QLabel(matchup_), &form_.MatchUpLabel[k]);
+    matchupLabels_.emplace_back(new QLabel(matchup_), &form_.MatchUpLabel[k + 10]);
+    prefs_[k - 1] = new QComboBox(matchup_);
+    depths_[k - 1] = new QComboBox(matchup_);
+    connect(prefs_[k - 1], &QComboBox::activated, this,
+            [this, k](int row) { Run([this, k, row] { form_.Select(form_.CoverPrefList[k], row); }); });
+    connect(depths_[k - 1], &QComboBox::activated, this,
+            [this, k](int row) { Run([this, k, row] { form_.Select(form_.CustomDepthList[k], row); }); });
+  }
+  for (auto& [label, c] : matchupLabels_) label->setWordWrap(c == &form_.MatchupDescriptionLabel || c == &form_.ZoneDbLabel);
+  freeSafety_ = new QComboBox(matchup_);
+  connect(freeSafety_, &QComboBox::activated, this,
+          [this](int row) { Run([this, row] { form_.Select(form_.FreeSafetySlotList, row); }); });
+  rotate_ = new QCheckBox(matchup_);
+  connect(rotate_, &QCheckBox::clicked, this, [this](bool checked) {
+    if (!refreshing_) Run([this, checked] { form_.SetCheck(form_.RotateCoverageCheck, checked); });
+  });
+  reset_ = new QPushButton(matchup_);
+  connect(reset_, &QPushButton::clicked, this, [this] { Run([this] { form_.ResetCoverCommand_Click(); }); });
+  hide_ = new QPushButton(matchup_);
+  connect(hide_, &QPushButton::clicked, this, [this] { Run([this] { form_.HideMatchupsCommand_Click(); }); });
+}
+
+// The panel's controls stand in its own twips, at the board's scale.
+void PlayBoardDialog::RefreshMatchupPanel(const TwipScale& scale, double factor) {
+  PlaceFrame(matchup_, form_.MatchupPicture, scale);
+  matchup_->setVisible(form_.MatchupPicture.Visible);
+  if (!form_.MatchupPicture.Visible) return;
+  matchup_->raise();
+  for (auto& [label, c] : matchupLabels_) ApplyLabel(label, Scaled(*c, factor), scale);
+  for (int k = 1; k <= 5; ++k) {
+    ApplyCombo(prefs_[k - 1], form_.CoverPrefList[k], scale, factor);
+    ApplyCombo(depths_[k - 1], form_.CustomDepthList[k], scale, factor);
+  }
+  ApplyCombo(freeSafety_, form_.FreeSafetySlotList, scale, factor);
+  ApplyButton(rotate_, Scaled(form_.RotateCoverageCheck, factor), scale);
+  rotate_->setChecked(form_.RotateCoverageCheck.Value);
+  rotate_->setStyleSheet(QStringLiteral("QCheckBox { color: white; }"));
+  ApplyButton(reset_, Scaled(form_.ResetCoverCommand, factor), scale);
+  ApplyButton(hide_, Scaled(form_.HideMatchupsCommand, factor), scale);
 }
 
 void PlayBoardDialog::reject() {
@@ -276,6 +327,7 @@ void PlayBoardDialog::Refresh() {
     widget->setFont(Fixed(list->FontSize * f));
   }
   ApplyButton(exit_, Scaled(form_.ExitCommand, f), scale);
+  RefreshMatchupPanel(scale, f);
   refreshing_ = false;
   if (!form_.Visible) accept();
 }

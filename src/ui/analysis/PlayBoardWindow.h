@@ -23,6 +23,7 @@ class QTabBar;
 namespace tf {
 
 class ClickLabel;
+struct TwipScale;
 
 class PlayBoardDialog final : public FormDialog {
   Q_OBJECT
@@ -46,6 +47,18 @@ class PlayBoardDialog final : public FormDialog {
   QListWidget* DoubleList() const { return doubleList_; }
   QListWidget* BlitzList() const { return blitzList_; }
   QComboBox* SpyList() const { return spyList_; }
+  QFrame* MatchupPanel() const { return matchup_; }
+  QComboBox* CoverPrefList(int index) const { return prefs_[index - 1]; }
+  QComboBox* CustomDepthList(int index) const { return depths_[index - 1]; }
+  QComboBox* FreeSafetyList() const { return freeSafety_; }
+  QCheckBox* RotateCheck() const { return rotate_; }
+  QPushButton* ResetCoverButton() const { return reset_; }
+  QPushButton* HideMatchupsButton() const { return hide_; }
+  QLabel* MatchUpLabel(int index) const {
+    for (const auto& [widget, control] : matchupLabels_)
+      if (control == &form_.MatchUpLabel[index]) return widget;
+    return nullptr;
+  }
 
  protected:
   void reject() override;
@@ -88,6 +101,17 @@ class PlayBoardDialog final : public FormDialog {
   QListWidget* runList_;
   QListWidget* passList_;
   QPushButton* exit_;
+  // The match-up panel, over the defence frame while it shows.
+  void MakeMatchupPanel();
+  void RefreshMatchupPanel(const TwipScale& scale, double factor);
+  QFrame* matchup_;
+  std::vector<std::pair<QLabel*, Control*>> matchupLabels_;
+  QComboBox* prefs_[5];
+  QComboBox* depths_[5];
+  QComboBox* freeSafety_;
+  QCheckBox* rotate_;
+  QPushButton* reset_;
+  QPushButton* hide_;
 };
 
 }  // namespace tf

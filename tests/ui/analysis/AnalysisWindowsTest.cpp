@@ -12,6 +12,7 @@
 #include <QtTest>
 
 #include "data/Parks.h"
+#include "platform/QtText.h"
 #include "game/loading/LoadTeam.h"
 #include "ui/analysis/PlayBoardWindow.h"
 #include "ui/analysis/ScoutingWindow.h"
@@ -241,6 +242,43 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
     QTest::mouseClick(support, Qt::LeftButton);
     QCOMPARE(w->play.RunSupportOn, 1);
     QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-blitzers.png"));
+  }
+  // The match-up panel: "Man Match" opens it over the defence frame with a row per receiver,
+  // its lists store the preference, the depth and the free safety, the check turns the
+  // rotation on, "Reset" grades the receivers again and "Hide" closes it; "Swap" changes the
+  // corners.
+  void boardMatchupPanel() {
+    auto w = Open();
+    ShownBoard board(*w, prompter_);
+    PlayBoardForm& form = board.Form;
+    PlayBoardDialog& dialog = board.Dialog;
+    PlayState& p = w->play;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!dialog.MatchupPanel()->isVisible());
+    QTest::mouseClick(dialog.LabelOf(form.MatchCommandLabel), Qt::LeftButton);
+    QVERIFY(dialog.MatchupPanel()->isVisible());
+    QCOMPARE(dialog.MatchUpLabel(1)->text(), ToQt(form.MatchUpLabel[1].Caption));
+    QCOMPARE(dialog.MatchUpLabel(11)->text(), ToQt(form.MatchUpLabel[11].Caption));
+    QCOMPARE(dialog.CoverPrefList(2)->count(), 8);
+    const int receiver = w->sides[3].OffenseLineups[p.OffensiveFormation][2];
+    Q_EMIT dialog.CoverPrefList(2)->activated(7);
+    QCOMPARE(p.CoverageGrades[3][receiver], 8);
+    QCOMPARE(dialog.CoverPrefList(2)->currentText(), QStringLiteral("Don't Cover"));
+    Q_EMIT dialog.CustomDepthList(2)->activated(1);
+    QCOMPARE(p.CustomCoverageDepth[receiver], 1);
+    QCOMPARE(dialog.FreeSafetyList()->count(), static_cast<int>(form.FreeSafetySlotList.Items.size()));
+    Q_EMIT dialog.FreeSafetyList()->activated(0);
+    QCOMPARE(w->league.GamePlans[2].FreeSafetySlots[p.DefensiveFormation], p.FreeSafetyLineupSlot);
+    QTest::mouseClick(dialog.RotateCheck(), Qt::LeftButton);
+    QCOMPARE(p.RotateCoverage[4], 1);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-matchups.png"));
+    QTest::mouseClick(dialog.ResetCoverButton(), Qt::LeftButton);
+    // The free safety back on the 4-3's fourth back, slot 4 + 3 + 4.
+    QCOMPARE(w->league.GamePlans[2].FreeSafetySlots[p.DefensiveFormation], 11);
+    QTest::mouseClick(dialog.HideMatchupsButton(), Qt::LeftButton);
+    QVERIFY(!dialog.MatchupPanel()->isVisible());
+    QTest::mouseClick(dialog.LabelOf(form.SwapCommand), Qt::LeftButton);
+    QCOMPARE(p.CornerbacksSwapped[4], 1);
   }
 };
 

@@ -11,6 +11,7 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/run/RunFormulas.h"
 #include "game/gamescreen/panels/DefensePanel.h"
+#include "game/gamescreen/panels/MatchupReadout.h"
 #include "game/gamescreen/panels/PanelPeople.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -40,7 +41,6 @@ const ChoicesRunType kChoicesRunTypes[15] = {
     {"PITCH", "R"},    {"STRETCH", ""},   {"QUICK", ""},     {"ENDAROUND", ""},  {"REVERSE", ""}};
 const char* const kChoicesPassTypes[6] = {"AVERAGE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
 
-bool ChoicesIsBack(const std::string& position) { return position == "CB" || position == "S" || position == "DB"; }
 bool ChoicesIsLinebacker(const std::string& position) {
   return position == "LB" || position == "OLB" || position == "ILB";
 }
@@ -149,9 +149,8 @@ void DefensePanel::HideMatchupsCommand_Click() {
 void DefensePanel::CoverPrefList_Click(int slot, int index) {
   if (slot < 1 || slot > 5 || index < 0 || index > 7) return;
   PlayState& p = w_.play;
-  const int receiver = OffensePlayer(slot);
   CoverPrefList[slot].ListIndex = index;
-  if (IsRosterIndex(receiver)) p.CoverageGrades[p.OffenseSide][receiver] = index + 1;
+  SetCoverPreference(w_, slot, index);
   p.SpareManDefenders = 0;
   AssignCoverage(w_);
   ShowCoverageReadout();
@@ -162,9 +161,8 @@ void DefensePanel::CoverPrefList_Click(int slot, int index) {
 void DefensePanel::CustomDepthList_Click(int slot, int index) {
   if (slot < 1 || slot > 5 || index < 0 || index > 2) return;
   PlayState& p = w_.play;
-  const int receiver = OffensePlayer(slot);
   CustomDepthList[slot].ListIndex = index;
-  if (IsRosterIndex(receiver)) p.CustomCoverageDepth[receiver] = index;
+  SetCustomCoverageDepth(w_, slot, index);
   p.SpareManDefenders = 0;
   AssignCoverage(w_);
   if (CoverageList.ListIndex == 3) p.CoverageDepth = "CUSTOM";
@@ -199,15 +197,7 @@ void DefensePanel::ResetCoverCommand_Click() {
     p.CoverageGrades[p.OffenseSide][receiver] = -1;
     p.CustomCoverageDepth[receiver] = 0;
   }
-  const int team = w.sides[p.DefenseSide].SideTeamNumber;
-  const int table = MappedDefenseFormation(w, p.DefenseSide, p.DefensiveFormation);
-  if (team >= 1 && team <= kTransferSlot && table >= 1 && table <= 16 && p.DefensiveFormation >= 1 &&
-      p.DefensiveFormation <= 16) {
-    const FormationTables& tables = w.program.Formations;
-    const int backs = tables.FormationDefensiveBacks[table];
-    w.league.GamePlans[team].FreeSafetySlots[p.DefensiveFormation] =
-        backs > 3 ? tables.FormationLinemen[table] + tables.FormationLinebackers[table] + 4 : 0;
-  }
+  ResetFreeSafetySlot(w);
   RegradeCoverage();
 }
 
@@ -216,17 +206,7 @@ void DefensePanel::ResetCoverCommand_Click() {
 // the coverage takes him from.
 void DefensePanel::FreeSafetySlotList_Click(int entry) {
   World& w = w_;
-  PlayState& p = w.play;
-  const int team = w.sides[p.DefenseSide].SideTeamNumber;
-  const int table = MappedDefenseFormation(w, p.DefenseSide, p.DefensiveFormation);
-  if (entry < 0 || entry >= static_cast<int>(FreeSafetySlotList.Items.size())) return;
-  if (team < 1 || team > kTransferSlot || table < 1 || table > 16 || p.DefensiveFormation < 1 ||
-      p.DefensiveFormation > 16) {
-    return;
-  }
-  const FormationTables& tables = w.program.Formations;
-  const int slot = entry + tables.FormationLinemen[table] + tables.FormationLinebackers[table] + 1;
-  w.league.GamePlans[team].FreeSafetySlots[p.DefensiveFormation] = slot;
+  if (entry >= static_cast<int>(FreeSafetySlotList.Items.size()) || !StoreFreeSafetyEntry(w, entry)) return;
   AssignCoverage(w);
   ShowDefensivePlayCallingBox();
   w.services.View->DisplayFieldPlayers(w);
@@ -334,126 +314,11 @@ void DefensePanel::ShowDefensiveMismatchHints() {
 
 void DefensePanel::ShowCoverageReadout() {
   World& w = w_;
-  PlayState& p = w.play;
-  const FormationTables& tables = w.program.Formations;
-  const Side& off = w.sides[p.OffenseSide];
-  const Side& def = w.sides[p.DefenseSide];
-  bool classify = false;
-  for (int slot = 1; slot <= 5; ++slot) {
-    const int receiver = OffensePlayer(slot);
-    if (!IsRosterIndex(receiver)) continue;
-    const int grade = p.CoverageGrades[p.OffenseSide][receiver];
-    if (grade > 6 || grade < 1) classify = true;
-  }
-  if (classify) ClassifyReceiverThreats(w);
-  const int table = MappedDefenseFormation(w, p.DefenseSide, p.DefensiveFormation);
-  const bool validTable = table >= 1 && table <= 16 && p.DefensiveFormation >= 1 && p.DefensiveFormation <= 16;
-  const auto& lineup = def.DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)];
-  auto slotOf = [&](int player) {
-    for (int slot = 1; slot <= 11; ++slot) {
-      if (lineup[slot] == player) return slot;
-    }
-    return 0;
-  };
-  auto positionOfSlot = [&](int slot) {
-    return validTable && slot >= 1 ? Trim(tables.DefenseSlotPositions[table][slot]) : std::string();
-  };
-  auto covers = [&](int player) {
-    for (int slot = 1; slot <= 5; ++slot) {
-      const int receiver = OffensePlayer(slot);
-      if (IsRosterIndex(receiver) && IsRosterIndex(player) && p.CoveredBy[receiver] == player) return true;
-    }
-    return false;
-  };
-  for (int i = 1; i <= 5; ++i) {
-    const int receiver = OffensePlayer(i);
-    MatchUpLabel[i].ForeColor = w.league.TeamMisc[std::clamp(off.SideTeamNumber, 1, (int)kTransferSlot)].HomeForeColor.Get();
-    MatchUpLabel[i].BackColor = w.league.TeamMisc[std::clamp(off.SideTeamNumber, 1, (int)kTransferSlot)].HomeBackColor.Get();
-    MatchUpLabel[i + 10].ForeColor = w.league.TeamMisc[std::clamp(def.SideTeamNumber, 1, (int)kTransferSlot)].HomeForeColor.Get();
-    MatchUpLabel[i + 10].BackColor = w.league.TeamMisc[std::clamp(def.SideTeamNumber, 1, (int)kTransferSlot)].HomeBackColor.Get();
-    const int grade = IsRosterIndex(receiver) ? p.CoverageGrades[p.OffenseSide][receiver] : 0;
-    CoverPrefList[i].ListIndex = grade - 1;
-    const int depth = IsRosterIndex(receiver) ? p.CustomCoverageDepth[receiver] : 0;
-    CustomDepthList[i].ListIndex = depth;
-    CustomDepthList[i].BackColor = depth != 0 ? Rgb(255, 255, 192) : kWhite;
-    const int rating = ExtrasOf(off, receiver).Receiving;
-    const StatLine& real = LineOf(off, 1, receiver);
-    const double perCatch = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
-    const long doubled = IsRosterIndex(receiver) ? off.DoubleCoveredPct[receiver] : 0;
-    MatchUpLabel[i].Caption = SlotPosition(i) + "   " + Trim(off.PlayerFirstName[std::clamp(receiver, 1, kPlayersPerTeam)]) +
-                              " " + SurnameOf(off, receiver) + "   " +
-                              (rating > 10 ? std::string("10+") : std::to_string(rating)) + "\n" +
-                              fmt::format("Avg {:.1f}  Dbl {}%", perCatch, doubled);
-    const bool zone = p.CoverageType == "ZONE";
-    FreeSafetyLabel.Visible = !zone;
-    ZoneDbLabel.Visible = !zone;
-    FreeSafetySlotList.Visible = !zone;
-    const int defender = CoveredByOf(w, receiver);
-    Control& label = MatchUpLabel[i + 10];
-    const std::string position = positionOfSlot(slotOf(defender));
-    const std::string name = IsRosterIndex(defender)
-                                 ? Trim(def.PlayerFirstName[defender]) + " " + SurnameOf(def, defender)
-                                 : std::string();
-    if (defender == 0) {
-      label.Caption = "*** UNCOVERED ***";
-    } else if (BlitzingOf(w, defender) == 1) {
-      label.Caption = position + "  " + name + "\n*** BLITZING ***";
-    } else {
-      const int cover = ExtrasOf(def, defender).PassDefense;
-      label.Caption = position + "   " + name + "   " + (cover > 10 ? std::string("10+") : std::to_string(cover));
-      const std::string receiverPosition = Trim(OffPositionOf(off, receiver));
-      const std::string defenderPosition = Trim(DefPositionOf(def, defender));
-      const bool poor = receiverPosition == "WR" ? !(defenderPosition == "DB" || defenderPosition == "CB" ||
-                                                      defenderPosition == "S")
-                                                 : rating > cover + 5;
-      if (poor) label.Caption += "\n*** MISMATCH ***";
-    }
-  }
-  // The backs left in a deep zone.
-  std::string zone = "Zone DB(s): ";
-  bool anyone = false;
-  for (int slot = 1; slot <= 11; ++slot) {
-    const int player = lineup[slot];
-    if (!IsRosterIndex(player) || !ChoicesIsBack(positionOfSlot(slot))) continue;
-    if (BlitzingOf(w, player) == 1 || covers(player)) continue;
-    if (slot == p.FreeSafetyLineupSlot && p.RunSupportOn == 1) continue;
-    zone += SurnameOf(def, player) + ", ";
-    anyone = true;
-  }
-  if (anyone) {
-    zone = RTrim(zone);
-    if (!zone.empty() && zone.back() == ',') zone.pop_back();
-  } else {
-    zone += "NONE";
-  }
-  ZoneDbLabel.Caption = zone;
-  // Run support by the free safety.
-  const int safety = p.FreeSafetyLineupSlot >= 1 && p.FreeSafetyLineupSlot <= 11 ? lineup[p.FreeSafetyLineupSlot] : 0;
-  if (p.FreeSafetyLineupSlot != 0 && IsRosterIndex(safety) && BlitzingOf(w, safety) == 0 && !covers(safety)) {
-    RunSupportCheck.Caption = " " + SurnameOf(def, safety) + " ";
-    RunSupportCheck.Visible = true;
-  } else {
-    p.RunSupportOn = 0;
-    RunSupportCheck.Visible = false;
-  }
-  // The free-safety list.
-  const int linemen = validTable ? tables.FormationLinemen[table] : 0;
-  const int linebackers = validTable ? tables.FormationLinebackers[table] : 0;
-  FreeSafetySlotList.Enabled = validTable && tables.FormationDefensiveBacks[table] > 3;
-  FreeSafetySlotList.Items.clear();
-  FreeSafetySlotList.Text = "None";
-  for (int slot = linemen + linebackers + 1; slot <= 11; ++slot) {
-    const int player = lineup[slot];
-    const std::string position = positionOfSlot(slot);
-    const std::string tail = position.size() > 2 ? position.substr(position.size() - 2) : position;
-    const std::string entry = ChoicesRightAligned(tail, 2) + " " +
-                              (IsRosterIndex(player) ? Trim(def.PlayerFirstName[player]) + " " + SurnameOf(def, player)
-                                                     : std::string(" "));
-    FreeSafetySlotList.Items.push_back(entry);
-    if (slot == p.FreeSafetyLineupSlot) FreeSafetySlotList.Text = entry;
-  }
+  ShowMatchupReadout(w, MatchupReader::GameWindow,
+                     {MatchUpLabel, CoverPrefList, CustomDepthList, ZoneDbLabel, FreeSafetyLabel, FreeSafetySlotList,
+                      RunSupportCheck});
   CbMatchListFilling = 1;
-  CbMatchList.ListIndex = PlanOfSide(w, p.DefenseSide).CornerMatch == 1 ? 1 : 0;
+  CbMatchList.ListIndex = PlanOfSide(w, w.play.DefenseSide).CornerMatch == 1 ? 1 : 0;
   CbMatchList.Text = CbMatchList.Items[static_cast<std::size_t>(CbMatchList.ListIndex)];
   CbMatchListFilling = 0;
   ComputeCoverageTightness(w);
