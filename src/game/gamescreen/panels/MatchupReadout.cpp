@@ -46,7 +46,6 @@ DefenseTable TableOf(const World& w) {
 
 }  // namespace matchup_readout
 
-using namespace matchup_readout;
 
 int MatchupReceiver(const World& w, int slot) {
   const PlayState& p = w.play;
@@ -68,7 +67,7 @@ void SetCustomCoverageDepth(World& w, int slot, int depth) {
 bool StoreFreeSafetyEntry(World& w, int entry) {
   const PlayState& p = w.play;
   const int team = w.sides[p.DefenseSide].SideTeamNumber;
-  const DefenseTable t = TableOf(w);
+  const matchup_readout::DefenseTable t = matchup_readout::TableOf(w);
   if (entry < 0 || team < 1 || team > kTransferSlot || !t.Valid) return false;
   w.league.GamePlans[team].FreeSafetySlots[p.DefensiveFormation] = entry + t.Linemen + t.Linebackers + 1;
   return true;
@@ -77,7 +76,7 @@ bool StoreFreeSafetyEntry(World& w, int entry) {
 void ResetFreeSafetySlot(World& w) {
   const PlayState& p = w.play;
   const int team = w.sides[p.DefenseSide].SideTeamNumber;
-  const DefenseTable t = TableOf(w);
+  const matchup_readout::DefenseTable t = matchup_readout::TableOf(w);
   if (team < 1 || team > kTransferSlot || !t.Valid) return;
   w.league.GamePlans[team].FreeSafetySlots[p.DefensiveFormation] = t.Backs > 3 ? t.Linemen + t.Linebackers + 4 : 0;
 }
@@ -96,7 +95,7 @@ void ShowMatchupReadout(World& w, MatchupReader reader, const MatchupReadoutCont
     if (grade > 6 || grade < 1) classify = true;
   }
   if (classify) ClassifyReceiverThreats(w);
-  const DefenseTable t = TableOf(w);
+  const matchup_readout::DefenseTable t = matchup_readout::TableOf(w);
   const auto& lineup = def.DefenseLineups[std::clamp(p.DefensiveFormation, 1, 16)];
   auto slotOf = [&](int player) {
     for (int slot = 1; slot <= 11; ++slot) {
@@ -167,7 +166,7 @@ void ShowMatchupReadout(World& w, MatchupReader reader, const MatchupReadoutCont
         poor = rating > cover + 5 ||
                (receiverPosition == "WR" && defenderPosition != "DB" && defenderPosition != "CB");
       } else {
-        poor = receiverPosition == "WR" ? !IsBack(defenderPosition) : rating > cover + 5;
+        poor = receiverPosition == "WR" ? !matchup_readout::IsBack(defenderPosition) : rating > cover + 5;
       }
       if (poor) label.Caption += lineBreak + "*** MISMATCH ***";
     }
@@ -177,7 +176,7 @@ void ShowMatchupReadout(World& w, MatchupReader reader, const MatchupReadoutCont
   bool anyone = false;
   for (int slot = 1; slot <= 11; ++slot) {
     const int player = lineup[slot];
-    if (!IsRosterIndex(player) || !IsBack(positionOfSlot(slot))) continue;
+    if (!IsRosterIndex(player) || !matchup_readout::IsBack(positionOfSlot(slot))) continue;
     if (BlitzingOf(w, player) == 1 || covers(player)) continue;
     if (slot == p.FreeSafetyLineupSlot && p.RunSupportOn == 1) continue;
     zone += SurnameOf(def, player) + ", ";
@@ -207,7 +206,7 @@ void ShowMatchupReadout(World& w, MatchupReader reader, const MatchupReadoutCont
     const int player = lineup[slot];
     const std::string position = positionOfSlot(slot);
     const std::string tail = position.size() > 2 ? position.substr(position.size() - 2) : position;
-    const std::string entry = RightAligned(tail, 2) + " " +
+    const std::string entry = matchup_readout::RightAligned(tail, 2) + " " +
                               (IsRosterIndex(player) ? Trim(def.PlayerFirstName[player]) + " " + SurnameOf(def, player)
                                                      : std::string(" "));
     c.FreeSafetySlotList.Items.push_back(entry);
