@@ -378,10 +378,12 @@ void RosterForm::DisplayRosterStatGrids() {
   const int encyclopedia = std::clamp<int>(world.program.BBsetup.CurrentEncyclopedia, 1, 10);
   const std::string encName = Trim(world.program.BBsetup.EncName[encyclopedia].Get());
   std::vector<TeamRecord> file;
-  if (IsBareName(encName + "-Team")) {
-    const std::string path = JoinPath(world.program.FootballDataFolder, encName + "-Team");
+  // The club file in the data folder whatever the letter case of its name there (the
+  // encyclopedia's builder appends it as "-TEAM"); a name that is no bare file name reads
+  // nothing.
+  if (const auto path = BareNameInside(world.program.FootballDataFolder, encName + "-Team")) {
     std::vector<std::uint8_t> bytes;
-    if (FileExists(path)) bytes = ReadWholeFile(path);
+    if (FileExists(*path)) bytes = ReadWholeFile(*path);
     const long count = static_cast<long>(Int(static_cast<double>(bytes.size()) / 420 + 0.9));
     const RecordImageBuilder image(420, std::move(bytes));
     for (long k = 1; k <= count; ++k) {

@@ -1,0 +1,136 @@
+// The History page: the seasons of the shown club that the encyclopedia in use holds, in each
+// category, from a fixture club file (golden texts). The club file is found whatever the letter
+// case of its name on disk: the encyclopedia's builder appends it as "-TEAM".
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "fixtures/Golden.h"
+#include "rosterwindow/RosterGridColumns.h"
+#include "rosterwindow/RosterWorld.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace roster_history_test {
+
+// The grid as text: one line a row (the headings first), cells between bars.
+std::string HistoryText(const FormGrid& grid) {
+  std::string text;
+  for (long r = 0; r < grid.Cells.Rows(); ++r) {
+    for (long c = 0; c < grid.Cells.Cols(); ++c) text += grid.Cells.Cell(r, c) + "|";
+    text += "\n";
+  }
+  return text;
+}
+
+// One season of a club, with figures that differ from field to field.
+TeamRecord Season(const std::string& city, const std::string& abbreviation, int year, int wins, int losses, int ties) {
+  TeamRecord t{};
+  t.City = city;
+  t.Abbreviation = abbreviation;
+  t.CoachName = "Coach " + std::to_string(year);
+  t.SeasonYear = static_cast<std::int16_t>(year);
+  t.Wins = static_cast<std::uint8_t>(wins);
+  t.Losses = static_cast<std::uint8_t>(losses);
+  t.Ties = static_cast<std::uint8_t>(ties);
+  const int k = year % 100;
+  t.PointsFor = static_cast<std::int16_t>(300 + k);
+  t.PointsAgainst = static_cast<std::int16_t>(250 + k);
+  t.RushAtt = 450;
+  t.RushYds = static_cast<std::int16_t>(1800 + k);
+  t.RushTD = 14;
+  t.PassAtt = 480;
+  t.PassCmp = 288;
+  t.PassYds = static_cast<std::int16_t>(3400 + k);
+  t.SackYdsLost = 210;
+  t.Sacked = 30;
+  t.PassInt = 16;
+  t.PassTD = 22;
+  t.Turnovers = 27;
+  t.OppRushAtt = 420;
+  t.OppRushYds = 1650;
+  t.OppRushTD = 11;
+  t.OppPassAtt = 500;
+  t.OppPassCmp = 290;
+  t.OppPassYds = 3300;
+  t.OppSackYdsLost = 250;
+  t.OppSacked = 35;
+  t.OppPassInt = 18;
+  t.OppPassTD = 20;
+  t.OppTurnovers = 31;
+  t.KickRet = 55;
+  t.KickRetYds = 1210;
+  t.PuntRet = 30;
+  t.PuntRetYds = 270;
+  t.Punts = 70;
+  t.PuntYds = 2940;
+  t.XpMade = 40;
+  t.XpAtt = 41;
+  t.FgMade = 22;
+  t.FgAtt = 29;
+  return t;
+}
+
+class RosterHistory : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    World& w = *world;
+    w.program.FootballDataFolder = WithTrailingSep(JoinPath(world.League().Root(), "football"));
+    ASSERT_TRUE(CreateFolderTree(w.program.FootballDataFolder));
+    const TeamRecord& club = w.sides[1].SideTeamHeader;
+    city = Trim(club.City.Get());
+    abbreviation = Trim(club.Abbreviation.Get());
+    w.league.TeamMisc[w.sides[1].SideTeamNumber].AlsoKnownAs[2] = "XQZ";
+    // The club's seasons (one under its old abbreviation elsewhere, one under another city but
+    // its own abbreviation), another club's, and seasons that are never listed.
+    const TeamRecord seasons[] = {
+        Season(city, abbreviation, 1985, 10, 5, 1),
+        Season("Elsewhere", "ELS", 1986, 9, 7, 0),
+        Season("Old Town", "xqz", 1962, 4, 9, 1),
+        Season(UCase(city), "", 1999, 12, 4, 0),
+        Season("Old Town", abbreviation, 1971, 7, 7, 0),
+        Season(city, abbreviation, 1917, 6, 3, 0),
+        Season(city, abbreviation, 1990, 0, 0, 0),
+    };
+    RecordImageBuilder file(420);
+    long n = 0;
+    for (const TeamRecord& t : seasons) file.Put(++n, t);
+    ReplaceFile(w.program.FootballDataFolder + "FbEncyclopedia-TEAM", file.Bytes());
+    world.Open();
+  }
+  test::RosterWorld world;
+  std::string city;
+  std::string abbreviation;
+};
+
+TEST_F(RosterHistory, EachCategoryListsTheClubsSeasons) {
+  RosterForm& form = *world.Form;
+  form.ROSTERTAB_Click(kTabHistory);
+  ASSERT_EQ(form.EncyclopediaList.Items[0], "FbEncyclopedia");
+  for (int category = 0; category < static_cast<int>(form.HistoryGridList.Items.size()); ++category) {
+    const std::string name = form.HistoryGridList.Items[static_cast<std::size_t>(category)];
+    SCOPED_TRACE(name);
+    form.HistoryGridList_Click(category);
+    EXPECT_TRUE(form.HistoryGrid.Visible);
+    test::ExpectGolden("roster/history-" + name + ".txt", HistoryText(form.HistoryGrid));
+  }
+}
+
+// Another encyclopedia, whose club file is missing, lists no season; an encyclopedia name
+// that is no bare file name reads nothing outside the data folder.
+TEST_F(RosterHistory, AnEncyclopediaWithoutAClubFileListsNothing) {
+  RosterForm& form = *world.Form;
+  form.ROSTERTAB_Click(kTabHistory);
+  ASSERT_GT(form.HistoryGrid.Cells.Rows(), 1);  // precondition: the first encyclopedia lists seasons
+  form.EncyclopediaList_Click(1);
+  EXPECT_EQ(form.HistoryGrid.Cells.Rows(), 1);
+  world->program.BBsetup.EncName[1] = "../football/FbEncyclopedia";
+  form.EncyclopediaList_Click(0);
+  EXPECT_EQ(form.HistoryGrid.Cells.Rows(), 1);
+}
+
+}  // namespace roster_history_test
+}  // namespace tf
