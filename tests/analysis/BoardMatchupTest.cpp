@@ -42,6 +42,11 @@ TEST_F(BoardMatchupTest, ThePanelOpensCentredInTheDefenceFrameAndHides) {
   // 4425 twips wide in the 4545 of the frame at 15000, 50 twips below its top at 120.
   EXPECT_EQ(b.MatchupPicture.Left, 15060);
   EXPECT_EQ(b.MatchupPicture.Top, 170);
+  // While it shows, a blitzer and a formation change show the new assignment.
+  b.BlitzList_Click(0);  // Upton, who covered Pembrook
+  EXPECT_EQ(b.MatchUpLabel[11].Caption, "OLB  Upton\r*** BLITZING ***");
+  b.Select(b.DefensePlatoonList, 3);  // the 3-3 nickel: five backs for the free safety
+  EXPECT_EQ(b.FreeSafetySlotList.Items.size(), 5u);
   b.HideMatchupsCommand_Click();
   EXPECT_FALSE(b.MatchupPicture.Visible);
   // A new offence closes the panel that "Man Match" opened.
