@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -36,6 +37,8 @@ struct CloseCase {
   std::vector<FormId> Closed;
   bool QuickSubClosed;
 };
+
+void PrintTo(const CloseCase& c, std::ostream* os) { *os << c.Name; }
 
 class PlayClockCloses : public ::testing::TestWithParam<CloseCase> {};
 

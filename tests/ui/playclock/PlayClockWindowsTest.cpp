@@ -3,6 +3,7 @@
 // last five seconds, and its modal loop returns; at zero the clock's play starts only after
 // the loop of the window it closed has returned.
 
+#include <QDialog>
 #include <QTimer>
 #include <QtTest>
 #include <functional>
@@ -83,6 +84,28 @@ class PlayClockWindowsTest : public QObject, private test::QtWorldFixture {
     QVERIFY(unloaded);
     QVERIFY(!windows.IsShowing(FormId::FBScout));
     QVERIFY(!windows.Close(FormId::FBScout));
+  }
+
+  // A window shown outside the registry (the report viewer, the game plan) counts as showing
+  // while its closer lives, so the clock can close it; once it has closed it shows no more.
+  void aWindowOutsideTheRegistryClosesThroughItsCloser() {
+    WindowRegistry windows;
+    QDialog dialog;
+    bool showingInside = false;
+    bool closedByCloser = false;
+    {
+      const ModalCloser closer(windows, FormId::STATREPORT, dialog);
+      QTimer::singleShot(0, &dialog, [&] {
+        showingInside = windows.IsShowing(FormId::STATREPORT);
+        closedByCloser = windows.Close(FormId::STATREPORT);
+        if (!closedByCloser) dialog.reject();  // the test goes on to report it
+      });
+      dialog.exec();
+    }
+    QVERIFY(showingInside);
+    QVERIFY(closedByCloser);
+    QVERIFY(!windows.IsShowing(FormId::STATREPORT));
+    QVERIFY(!windows.Close(FormId::STATREPORT));
   }
 
   // A person's defence lets its clock run out while the scouting report shows: the last tick
