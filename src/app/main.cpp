@@ -122,6 +122,7 @@ int main(int argc, char** argv) {
   RegisterLeagueFolderProcs(w, form);
   ProgramReportLinks reportLinks(w.services.Windows);
   QtReportDisplay reports(reportLinks, &window);
+  reports.Host.Windows = &w.services.Windows;  // the game window's play clock may close the viewer
   s.Reports = &reports.Pipeline;
   form.RefreshAvailability();
 

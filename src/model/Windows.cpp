@@ -43,6 +43,7 @@ const char* FormName(FormId form) {
     TF_FORM(FBScout)
     TF_FORM(FbHighlightSettings)
     TF_FORM(FBINTERNETCALL)
+    TF_FORM(STATREPORT) TF_FORM(DEDizav2007)
 #undef TF_FORM
   }
   return "";
@@ -119,8 +120,15 @@ FormClock::TimerId ManualFormClock::Start(int intervalMs, std::function<void()> 
 
 void ManualFormClock::Stop(TimerId id) { timers_.erase(id); }
 
+void ManualFormClock::RunPosted() {
+  std::vector<std::function<void()>> due;
+  due.swap(posted_);
+  for (const std::function<void()>& call : due) call();
+}
+
 void ManualFormClock::Advance(std::int64_t ms) {
   const std::int64_t end = now_ + ms;
+  RunPosted();
   for (;;) {
     // The timer due first; among timers due at one moment, the one started first.
     TimerId next = 0;
@@ -137,6 +145,7 @@ void ManualFormClock::Advance(std::int64_t ms) {
     timer.Due += timer.Interval;
     const std::function<void()> tick = timer.Tick;  // the tick may stop its own timer
     tick();
+    RunPosted();
   }
   now_ = end;
 }

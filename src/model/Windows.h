@@ -71,6 +71,9 @@ enum class FormId {
   FbHighlightSettings,
   // The internet opponent's call window, shown by a hosting computer as a saved game resumes.
   FBINTERNETCALL,
+  // Shown outside the registry, named here so the game window's play clock can close them:
+  // the report viewer and the game plan.
+  STATREPORT, DEDizav2007,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.
@@ -155,6 +158,11 @@ class FormClock {
   virtual ~FormClock() = default;
   virtual TimerId Start(int intervalMs, std::function<void()> tick) = 0;
   virtual void Stop(TimerId id) = 0;
+
+  // ---- A call that must not run inside the event asking for it ----
+  // Runs `call` once the current event has returned and the event loop turns again (the play
+  // clock's play, asked for by a tick that may run inside the loop of a window it closes).
+  virtual void Post(std::function<void()> call) = 0;
 };
 
 // A clock that tests and headless runs drive: time moves only when Advance is called, and the
@@ -166,8 +174,14 @@ class ManualFormClock final : public FormClock {
   void Advance(std::int64_t ms);
   std::int64_t Now() const { return now_; }
   bool IsRunning(TimerId id) const { return timers_.count(id) != 0; }
+  // Posted calls run at the start of Advance and after each tick, or when the driver runs
+  // them; a call posted while they run waits for the next turn.
+  void Post(std::function<void()> call) override { posted_.push_back(std::move(call)); }
+  void RunPosted();
+  std::size_t PostedCount() const { return posted_.size(); }
 
  private:
+  std::vector<std::function<void()>> posted_;
   struct Timer {
     int Interval = 0;
     std::int64_t Due = 0;

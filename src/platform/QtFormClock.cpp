@@ -1,5 +1,7 @@
 #include "platform/QtFormClock.h"
 
+#include <QMetaObject>
+
 namespace tf {
 
 QtFormClock::~QtFormClock() = default;
@@ -34,6 +36,10 @@ void QtFormClock::Stop(TimerId id) {
     QTimer* qt = keep->Qt.release();
     qt->deleteLater();
   }
+}
+
+void QtFormClock::Post(std::function<void()> call) {
+  QMetaObject::invokeMethod(&posted_, [run = std::move(call)] { run(); }, Qt::QueuedConnection);
 }
 
 }  // namespace tf

@@ -41,6 +41,29 @@ TEST(ManualFormClock, ATickMayStopItsOwnTimer) {
   EXPECT_FALSE(clock.IsRunning(id));
 }
 
+// A posted call runs where the driver next turns: at the start of Advance and after each tick,
+// never inside the tick that posted it; a call posted while the posted calls run waits for the
+// next turn.
+TEST(ManualFormClock, PostedCallsRunAfterTheTickThatPostedThem) {
+  ManualFormClock clock;
+  std::vector<std::string> log;
+  clock.Post([&] { log.push_back("before@" + std::to_string(clock.Now())); });
+  clock.Start(100, [&] {
+    log.push_back("tick@" + std::to_string(clock.Now()));
+    clock.Post([&] {
+      log.push_back("posted@" + std::to_string(clock.Now()));
+      clock.Post([&] { log.push_back("again@" + std::to_string(clock.Now())); });
+    });
+    log.push_back("tick returns");
+  });
+  clock.Advance(150);
+  EXPECT_EQ(log, (std::vector<std::string>{"before@0", "tick@100", "tick returns", "posted@100"}));
+  EXPECT_EQ(clock.PostedCount(), 1u);
+  clock.RunPosted();
+  EXPECT_EQ(log.back(), "again@150");
+  EXPECT_EQ(clock.PostedCount(), 0u);
+}
+
 // A modal window's closing is reported once the outermost modal window has closed; a window
 // nobody registered opens nothing.
 TEST(WindowRegistry, ReportsTheClosingOfTheOutermostModalWindow) {

@@ -9,6 +9,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "fixtures/TempFolder.h"
 #include "platform/QtDesktop.h"
@@ -57,6 +58,22 @@ TEST_F(QtServices, TimersTickUntilStoppedAndNeverReenterATick) {
   pacer.Pause(20);
   EXPECT_EQ(ticks, 3);
   EXPECT_EQ(deepest, 1);
+}
+
+// A posted call runs once the event that posted it has returned, when the loop next turns;
+// one still queued when its clock goes does not run.
+TEST_F(QtServices, PostedCallsRunWhenTheLoopTurnsAgain) {
+  QtPacer pacer;
+  std::vector<std::string> log;
+  {
+    QtFormClock clock;
+    clock.Post([&] { log.push_back("posted"); });
+    log.push_back("event returns");
+    EXPECT_TRUE(pacer.WaitUntil([&] { return log.size() == 2; }));
+    clock.Post([&] { log.push_back("dropped"); });
+  }
+  pacer.Pause(20);
+  EXPECT_EQ(log, (std::vector<std::string>{"event returns", "posted"}));
 }
 
 TEST_F(QtServices, WaitsEndOnAbort) {

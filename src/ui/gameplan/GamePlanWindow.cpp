@@ -21,6 +21,7 @@
 #include "lineupwindows/QuickDefenseWindow.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/ModalCloser.h"
 #include "ui/exchange/CoachWindows.h"
 #include "ui/gameplan/CoachWindows.h"
 
@@ -529,6 +530,7 @@ std::function<void()> GamePlanOpener(World& w, const std::function<QWidget*()>& 
     form.Visible = true;
     RunEvent(prompter, [&form] { form.Form_Activate(); });
     GamePlanDialog dialog(form, prompter, over());
+    const ModalCloser closer(world->services.Windows, FormId::DEDizav2007, dialog);
     dialog.exec();
   };
 }

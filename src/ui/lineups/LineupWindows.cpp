@@ -13,12 +13,14 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <memory>
+#include <optional>
 
 #include "platform/QtDesktop.h"
 #include "rosterwindow/CoachLock.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ListBinding.h"
+#include "ui/common/ModalCloser.h"
 
 namespace tf {
 namespace {
@@ -460,12 +462,15 @@ namespace tf {
 
 namespace {
 
-// Loads and activates a form, then shows its skin modally.
+// Loads and activates a form, then shows its skin modally; a window named `closable` leaves
+// its closer with the window registry while it shows.
 template <typename Dialog, typename Form>
-void ShowModal(World& w, Form& form, QWidget* parent) {
+void ShowModal(World& w, Form& form, QWidget* parent, std::optional<FormId> closable = std::nullopt) {
   form.Form_Load();
   form.Form_Activate();
   Dialog dialog(form, *w.services.Prompt, parent);
+  std::optional<ModalCloser> closer;
+  if (closable) closer.emplace(w.services.Windows, *closable, dialog);
   dialog.exec();
 }
 
@@ -484,7 +489,7 @@ void OpenGameDayActives(World& w, const RosterListing& listing, QWidget* parent)
 
 void OpenPlayerUsage(World& w, const RosterListing& listing, QWidget* parent) {
   PlayerUsageForm form(w, listing);
-  ShowModal<PlayerUsageDialog>(w, form, parent);
+  ShowModal<PlayerUsageDialog>(w, form, parent, FormId::USAGEFORM);
 }
 
 void OpenSeveralPlayers(World& w, const RosterListing& listing, QWidget* parent) {

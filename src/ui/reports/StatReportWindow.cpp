@@ -10,10 +10,12 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "platform/PrintFonts.h"
 #include "reports/ReportSave.h"
 #include "support/Cp1252.h"
+#include "ui/common/ModalCloser.h"
 #include "ui/reports/ReportCanvas.h"
 
 namespace tf {
@@ -150,7 +152,11 @@ void QtReportViewerHost::Release(StatReportForm& form) {
 void QtReportViewerHost::ShowModal(StatReportForm& form) {
   if (!window_ || &window_->Form() != &form) Bind(form);
   window_->Sync();
-  if (form.Visible) window_->exec();
+  if (form.Visible) {
+    std::optional<ModalCloser> closer;
+    if (Windows != nullptr) closer.emplace(*Windows, FormId::STATREPORT, *window_);
+    window_->exec();
+  }
   if (!form.Loaded) window_.reset();
 }
 

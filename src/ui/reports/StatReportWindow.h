@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "reports/StatReport.h"
+#include "model/Windows.h"
 
 class QAction;
 class QMenu;
@@ -61,6 +62,8 @@ class QtReportViewerHost final : public ReportViewerHost {
   void ShowModal(StatReportForm& form) override;
   void Release(StatReportForm& form) override;
   StatReportWindow* Window() const { return window_.get(); }
+  // Where the viewer leaves its closer while it shows (none: it is closed by its user alone).
+  WindowRegistry* Windows = nullptr;
 
  private:
   QWidget* parent_;

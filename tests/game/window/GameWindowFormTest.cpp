@@ -299,6 +299,7 @@ TEST_F(FieldSnap, PlayClockAtZeroOnDefenceClosesTheScoutingReportFirst) {
   });
   const auto plays = w.game.PlayCount;
   windows.Open(w, FormId::FBScout);
+  w.services.HeadlessClock.RunPosted();  // the tick posts its play; the driver's next turn runs it
   EXPECT_EQ(callsAtClose, std::vector<std::string>{""});
   EXPECT_EQ(w.game.PlayCount, plays + 1);  // the basic defence's play ran
 }
@@ -620,8 +621,13 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
   ASSERT_EQ(form.SpectatorPauseCommand.Caption, "Continue") << "a watched game starts paused";
   form.SpectatorPauseCommand_Click();
   bool paused = false;
+  std::vector<std::string> tossOfferedAgain;  // the situations where the toss's button came back
   for (long ms = 0; w.game.GameSituation != "GAMEDONE" && ms < 2000000; ms += 1) {
     clock.Advance(1);
+    if (form.SpecialTeamsFrame.Visible && form.SpecialCommand[1].Visible && form.SpecialCommand[1].Caption == "Coin Toss" &&
+        (tossOfferedAgain.empty() || tossOfferedAgain.back() != w.game.GameSituation)) {
+      tossOfferedAgain.push_back(w.game.GameSituation);
+    }
     if (pauseOnTheWay && ms >= 60 && !paused && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0) {
       paused = true;
       const auto plays = w.game.PlayCount;
@@ -638,6 +644,7 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
       EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Pause") << "the button does nothing during a try";
     }
   }
+  EXPECT_EQ(tossOfferedAgain, std::vector<std::string>{}) << "the coin toss belongs to the opening alone";
 }
 
 TEST(WatchedGame, PlaysToTheEndAsTheHeadlessGameDoes) {

@@ -29,46 +29,50 @@ inline const LeagueFixture& WindowLeague() {
   return league;
 }
 
+// Sets the snap up in a prepared game's world (the Qt tests use it as well).
+inline void SetUpFixtureSnap(World& w) {
+  PlayState& p = w.play;
+  w.game.GameSituation = "OFFENSE";
+  w.game.GameStarted = "Y";
+  w.game.GameInProgress = "Y";
+  w.game.ZoomTarget = "N";
+  p.OffenseSide = 1;
+  p.DefenseSide = 2;
+  p.OffensiveFormation = 3;
+  p.DefensiveFormation = 3;
+  p.YardsToGoal = 65;
+  p.YardsToGo = 10;
+  p.Down = 1;
+  p.BallHashSpot = "M";
+  p.StrongSide = "R";
+  p.ShotgunFlag = "N";
+  p.PistolFlag = 0;
+  p.SpecialFormation = 0;
+  p.OffensivePlayCall = "";
+  p.CoverageType = "ZONE";
+  p.CoverageDepth = "NORMAL";
+  p.CoverageTightness = 0;
+  p.LinePlay = "NORMAL";
+  p.CoverSpread = "NORMAL";
+  p.RunSupportOn = 0;
+  p.FreeSafetyLineupSlot = 0;
+  p.PlayCategory = 0;
+  p.CoveredBy.Clear();
+  w.program.BBsetup.HorizontalPlayerDisplay = 0;
+  w.league.LeagueRules.HashmarkRules = 0;
+  w.league.LeagueRules.HideRealStats = 0;
+  w.league.LeagueRules.GoalpostLocation = "GOALLINE";
+  for (int s = 1; s <= 2; ++s) {
+    for (int player = 1; player <= kPlayersPerTeam; ++player) w.sides[s].PlayerUsage[player].OffensePreferredSide = 0;
+  }
+}
+
 class SnapTest : public ::testing::Test {
  protected:
   void SetUp() override {
     game_ = std::make_unique<HeadlessGame>(WindowLeague(), HeadlessGameOptions{.Seed = 5, .DisplayOn = true});
     game_->Prepare(5);
-    World& w = W();
-    PlayState& p = w.play;
-    w.game.GameSituation = "OFFENSE";
-    w.game.GameStarted = "Y";
-    w.game.GameInProgress = "Y";
-    w.game.ZoomTarget = "N";
-    p.OffenseSide = 1;
-    p.DefenseSide = 2;
-    p.OffensiveFormation = 3;
-    p.DefensiveFormation = 3;
-    p.YardsToGoal = 65;
-    p.YardsToGo = 10;
-    p.Down = 1;
-    p.BallHashSpot = "M";
-    p.StrongSide = "R";
-    p.ShotgunFlag = "N";
-    p.PistolFlag = 0;
-    p.SpecialFormation = 0;
-    p.OffensivePlayCall = "";
-    p.CoverageType = "ZONE";
-    p.CoverageDepth = "NORMAL";
-    p.CoverageTightness = 0;
-    p.LinePlay = "NORMAL";
-    p.CoverSpread = "NORMAL";
-    p.RunSupportOn = 0;
-    p.FreeSafetyLineupSlot = 0;
-    p.PlayCategory = 0;
-    p.CoveredBy.Clear();
-    w.program.BBsetup.HorizontalPlayerDisplay = 0;
-    w.league.LeagueRules.HashmarkRules = 0;
-    w.league.LeagueRules.HideRealStats = 0;
-    w.league.LeagueRules.GoalpostLocation = "GOALLINE";
-    for (int s = 1; s <= 2; ++s) {
-      for (int player = 1; player <= kPlayersPerTeam; ++player) w.sides[s].PlayerUsage[player].OffensePreferredSide = 0;
-    }
+    SetUpFixtureSnap(W());
   }
   World& W() { return game_->World(); }
   Side& S(int side) { return W().sides[side]; }

@@ -69,11 +69,6 @@ bool ZoomEntryPassed(int quarter, long secondsLeft, int entry) {
 
 bool InPreGame(const std::string& s) { return s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS"; }
 
-// The play clock's last seconds close the windows opened from the game window that are still
-// showing; of them the scouting report closes through the window registry (its skin leaves
-// there how it closes).
-void ClosePlayClockWindows(World& w) { w.services.Windows.Close(FormId::FBScout); }
-
 MenuItem Item(const std::string& name, const std::string& caption) {
   MenuItem m;
   m.Name = name;
@@ -186,6 +181,8 @@ void GameForm::Form_Load() {
 }
 
 void GameForm::RunGame(const std::function<void()>& step) {
+  // The play clock's posted play is the game's next step: nothing else starts before it.
+  if (clockPlayPosted_) return;
   ++running_;
   try {
     step();
@@ -811,6 +808,9 @@ void GameForm::FbPlayCallingBoxCommand() {
   }
   if (s == "COINTOSS") {
     SpecialTeamsFrame.Visible = false;
+    // The toss's button goes with the toss: a later special-teams box that sets no buttons of
+    // its own (a computer's kickoff after its field goal) must not offer it again.
+    w_.screen.SpecialCommandCaptions[1].clear();
     RunGame([this] {
       w_.game.SpectatorStepTaken = "N";
       DispatchCalledPlay(w_);
@@ -922,6 +922,8 @@ void GameForm::Timer1_Timer() {
   GameState& g = w_.game;
   GameScreenState& screen = w_.screen;
   if (g.GameInProgress != "Y" || g.GameOverFlag == "Y" || g.SkipGameDisplay == "Y") return;
+  // The clock's own play waits to start: the clock has run out and counts no further.
+  if (clockPlayPosted_) return;
   if (g.TimeoutCalled[1] == 1 || g.TimeoutCalled[2] == 1) {
     screen.PlayClockLabelVisible = 0;
     PlayClockLabel.Visible = false;
@@ -952,24 +954,83 @@ void GameForm::Timer1_Timer() {
       PlayClockLabel.Visible = true;
       // The quick-substitution window closes in the play clock's last seconds.
       if (screen.QuickSubWindowOpen == 1 && screen.PlayClockSeconds < 5) QuickSub.Hide();
-      if (screen.PlayClockSeconds >= 1 && screen.PlayClockSeconds <= 5) ClosePlayClockWindows(w_);
+      if (screen.PlayClockSeconds >= 1 && screen.PlayClockSeconds <= 5) ClosePlayClockWindows(false);
       if (screen.PlayClockSeconds == 0 && g.GameSituation == "OFFENSE") {
         g.SpecialTeamsChoice = 1;
         w_.narration.PbpLineCount = 0;
         w_.play.OffensivePlayCall = "DELAY";
         w_.game.DefensiveCall = "DELAY";
         g.GameSituation = "DEFENSE";
-        RunGame([this] { DispatchCalledPlay(w_); });
+        PostClockPlay();
       } else if (screen.PlayClockSeconds == 0 && g.GameSituation == "DEFENSE") {
-        ClosePlayClockWindows(w_);
+        ClosePlayClockWindows(true);
         w_.game.DefensiveCall = "BASIC";
         g.SpecialTeamsChoice = 1;
-        RunGame([this] { DispatchCalledPlay(w_); });
+        PostClockPlay();
       }
     }
   }
   screen.PlayClockCaption = PlayClockLabel.Caption;
   Notify();
+}
+
+void GameForm::ClosePlayClockWindows(bool atZeroOnDefence) {
+  GameScreenState& screen = w_.screen;
+  WindowRegistry& windows = w_.services.Windows;
+  // A window not built, not registered or not showing is passed over; a showing one closes
+  // through the closer its skin left (the close is posted there, after this tick).
+  clockClosed_.clear();
+  auto close = [&](FormId form) {
+    if (windows.Close(form)) clockClosed_.push_back(form);
+  };
+  auto closeFlagged = [&](int& open, FormId form) {
+    if (open != 1) return;
+    close(form);
+    open = 0;
+  };
+  if (screen.QuickSubWindowOpen == 1) QuickSub.Hide();
+  closeFlagged(screen.ReportViewerOpen, FormId::STATREPORT);
+  closeFlagged(screen.SetupDialogOpen, FormId::GAMESETUP);
+  if (!atZeroOnDefence) {
+    close(FormId::DEDizav2007);
+    close(FormId::USAGEFORM);
+    close(FormId::PLAYERFORM);
+  }
+  closeFlagged(screen.RosterWindowOpen, FormId::ROSTERFORM);
+  close(FormId::FBScout);
+  if (!atZeroOnDefence) close(FormId::FbTranslationEditor);
+}
+
+void GameForm::PostClockPlay() {
+  clockPlayPosted_ = true;
+  if (w_.services.Clock == nullptr) {
+    RunClockPlay();
+    return;
+  }
+  const std::weak_ptr<int> alive = alive_;
+  w_.services.Clock->Post([this, alive] {
+    if (!alive.expired()) RunClockPlay();
+  });
+}
+
+void GameForm::RunClockPlay() {
+  // A window the tick closed may still be inside its loop (its close was posted as well): the
+  // play waits until that loop has returned.
+  WindowRegistry& windows = w_.services.Windows;
+  const bool stillShowing =
+      std::any_of(clockClosed_.begin(), clockClosed_.end(), [&](FormId form) { return windows.IsShowing(form); });
+  if (stillShowing && w_.services.Clock != nullptr) {
+    const std::weak_ptr<int> alive = alive_;
+    w_.services.Clock->Post([this, alive] {
+      if (!alive.expired()) RunClockPlay();
+    });
+    return;
+  }
+  clockClosed_.clear();
+  clockPlayPosted_ = false;
+  // A game that ended meanwhile (the window's close ends it) plays no more.
+  if (w_.game.GameInProgress != "Y" || w_.game.GameOverFlag == "Y") return;
+  RunGame([this] { DispatchCalledPlay(w_); });
 }
 
 void GameForm::ClockRunningTimer_Timer() {

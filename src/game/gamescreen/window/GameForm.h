@@ -282,8 +282,9 @@ class GameForm {
   void PaintExpandedField();
   void PaintRestoredField();
 
-  // Whether a play runs inside one of this window's procedures just now.
-  bool PlayRunning() const { return running_ > 0; }
+  // Whether a play runs inside one of this window's procedures just now, or the play clock's
+  // play waits to start (posted by its tick).
+  bool PlayRunning() const { return running_ > 0 || clockPlayPosted_; }
   // Ticks of the spectator timer skipped because a play was still running.
   long SkippedTicks = 0;
 
@@ -303,6 +304,14 @@ class GameForm {
   void StartTimers();
   void StopTimers();
   void RunGame(const std::function<void()>& step);
+  // --- The play clock's last seconds ---
+  // Closes the windows opened from the game window that are showing; at zero on defence only
+  // those its flags mark and the scouting report.
+  void ClosePlayClockWindows(bool atZeroOnDefence);
+  // The play clock's play at zero, run once the tick (and the loop of any window it closed)
+  // has returned.
+  void PostClockPlay();
+  void RunClockPlay();
   // Runs a sound step of the crowd on the crowd's own random source.
   void WithCrowdRandom(const std::function<void()>& step);
   // Runs a step that draws for show alone on the given source instead of the game's.
@@ -315,6 +324,11 @@ class GameForm {
 
   World& w_;
   int running_ = 0;
+  // The play clock's play is posted and not yet started; the windows its tick closed.
+  bool clockPlayPosted_ = false;
+  std::vector<FormId> clockClosed_;
+  // Lives as long as the window: a posted play of a window gone does not run.
+  std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   int ownPreGameClean_ = 0;
   int* preGameCleanDone_ = &ownPreGameClean_;
   FormClock::TimerId playClockTimer_ = 0;
