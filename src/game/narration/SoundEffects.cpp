@@ -47,8 +47,6 @@ int ActionVolume(World& w) {
   return ClampVolume(std::max(0.0, v * w.narration.ActionVolumeFactor));
 }
 
-void SetActionVolume(World& w) { Out(w).SetVolume(SoundPlayer::Action, ActionVolume(w)); }
-
 // 5. The action sound; false when the call ends with it.
 bool PlayActionSound(World& w) {
   NarrationState& n = w.narration;
@@ -78,26 +76,35 @@ bool PlayActionSound(World& w) {
   }
   const bool scaled = (code >= 1 && code <= 5) || code == 8 || code == 11;
   n.ActionVolumeFactor = scaled ? 0.7 + 0.3 * Uniform(w) : 1;
-  if (n.SoundFileName.empty() || Busy(w, SoundPlayer::Action)) return true;
+  if (n.SoundFileName.empty()) return true;
+  // A sound still playing drops the new one, but its draws are made all the same: how long a
+  // sound device takes must not change the game, which plays the same with sound or without.
+  const bool play = !Busy(w, SoundPlayer::Action);
+  auto volume = [&w, play](int v) {
+    if (play) Out(w).SetVolume(SoundPlayer::Action, v);
+  };
+  auto start = [&w, play](const std::string& file) {
+    if (play) Start(w, SoundPlayer::Action, file);
+  };
   if (code == 11) {
     if (OneIn(w, 4)) {
-      SetActionVolume(w);
-      Start(w, SoundPlayer::Action, Effect(w, 24));
+      volume(ActionVolume(w));
+      start(Effect(w, 24));
     }
     if (OneIn(w, 4)) {
-      SetActionVolume(w);
-      Start(w, SoundPlayer::Action, Effect(w, 25));
+      volume(ActionVolume(w));
+      start(Effect(w, 25));
     }
-    SetActionVolume(w);
-    Start(w, SoundPlayer::Action, Effect(w, 26));
+    volume(ActionVolume(w));
+    start(Effect(w, 26));
   } else if (code == 8) {
-    SetActionVolume(w);
+    volume(ActionVolume(w));
     const double v = std::clamp(setup.GameActionVolume * 0.3 * Uniform(w), 0.0, 100.0);
-    Out(w).SetVolume(SoundPlayer::Action, ClampVolume(v * n.ActionVolumeFactor));
-    Start(w, SoundPlayer::Action, n.SoundFileName);
+    volume(ClampVolume(v * n.ActionVolumeFactor));
+    start(n.SoundFileName);
   } else {
-    SetActionVolume(w);
-    Start(w, SoundPlayer::Action, n.SoundFileName);
+    volume(ActionVolume(w));
+    start(n.SoundFileName);
   }
   return true;
 }

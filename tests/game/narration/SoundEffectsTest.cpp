@@ -42,7 +42,12 @@ TEST(PlaySoundEffect, PlayersFilesAndVolumes) {
       {"no action sound with action sounds off", 1, 0.5, 0, false, false, {{10, 3}}, {}},
       // slot, factor 0.7 + 0.3 × 0.5, volume 80 × (0.3 + 0.1 × 0.5 − 0.1 × 0) × 0.85 = 23.8
       {"a tackle", 1, 0.5, 1, false, false, {{10, 3}, {0, 500}, {0, 500}, {0, 0}}, {"volume action 24", "play action /snd/tackle.wav"}},
-      {"a busy action player drops the block before its volume draws", 2, 0.5, 1, false, true, {{10, 3}, {8, 3}, {0, 500}}, {}},
+      // A busy player plays nothing but its draws are made: the game must not depend on the
+      // sound device's timing.
+      {"a busy action player drops the block after its volume draws", 2, 0.5, 1, false, true,
+       {{10, 3}, {8, 3}, {0, 500}, {0, 500}, {0, 500}}, {}},
+      {"a busy action player drops the snap count after its draws", 11, 0.5, 1, false, true,
+       {{10, 3}, {0, 500}, {4, 1}, {0, 500}, {0, 500}, {4, 2}, {0, 500}, {0, 500}}, {}},
   };
   for (const Case& c : cases) {
     RecordingSound out;
