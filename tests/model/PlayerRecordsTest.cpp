@@ -4,7 +4,7 @@
 
 #include <cstdint>
 #include <cstring>
-#include <functional>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -17,6 +17,11 @@ namespace {
 // of cells (arrays and [season, game] pairs), and how to set and get a cell by the field's
 // name. Whole numbers of width 1 are bytes, 2 Integers, 4 Longs; texts are one cell of
 // `width` characters.
+//
+// The tables hold plain data: the field's member pointer is turned, once, into where the member
+// lies in the record, and the cells are set and read through the member's own type by one
+// function per member type (not one per field), so the hundreds of fields cost the compiler
+// little.
 template <typename R>
 struct Field {
   const char* name;
@@ -24,26 +29,63 @@ struct Field {
   std::size_t width;
   int cells;
   bool text;
-  std::function<void(R&, int, long)> setNumber;
-  std::function<long(const R&, int)> getNumber;
-  std::function<void(R&, const std::string&)> setText;
-  std::function<std::string(const R&)> getText;
+  std::size_t member;  // where the member pointer finds the field in the record
+  void (*setNumber)(void* field, int cell, long value);
+  long (*getNumber)(const void* field, int cell);
+  void (*setText)(void* field, const std::string& value);
+  std::string (*getText)(const void* field);
 };
 
-#define NUM(R, F, off, w) \
-  Field<R> { #F, off, w, 1, false, [](R& r, int, long v) { r.F = v; }, [](const R& r, int) { return long{r.F}; }, nullptr, nullptr }
-#define ARR(R, F, off, w, n)                                                                         \
-  Field<R> {                                                                                         \
-    #F, off, w, n, false,                                                                            \
-        [](R& r, int c, long v) { r.F[std::decay_t<decltype(r.F)>::FirstIndex + c] = v; },           \
-        [](const R& r, int c) { return long{r.F[std::decay_t<decltype(r.F)>::FirstIndex + c]}; },    \
-        nullptr, nullptr                                                                             \
-  }
-#define TXT(R, F, off, n)                                                                            \
-  Field<R> {                                                                                         \
-    #F, off, n, 1, true, nullptr, nullptr, [](R& r, const std::string& s) { r.F = s; },              \
-        [](const R& r) { return r.F.Raw(); }                                                         \
-  }
+// Where a member pointer finds its member in a record of type R.
+template <typename R, typename M>
+std::size_t MemberAt(M R::*m) {
+  static const R probe{};
+  return static_cast<std::size_t>(reinterpret_cast<const char*>(&(probe.*m)) - reinterpret_cast<const char*>(&probe));
+}
+
+template <typename M>
+M& FieldAt(void* field) {
+  return *std::launder(static_cast<M*>(field));
+}
+template <typename M>
+const M& FieldAt(const void* field) {
+  return *std::launder(static_cast<const M*>(field));
+}
+
+template <typename M>
+void SetWhole(void* field, int, long v) { FieldAt<M>(field) = v; }
+template <typename M>
+long GetWhole(const void* field, int) { return long{FieldAt<M>(field)}; }
+template <typename M>
+void SetCell(void* field, int c, long v) { FieldAt<M>(field)[M::FirstIndex + c] = v; }
+template <typename M>
+long GetCell(const void* field, int c) { return long{FieldAt<M>(field)[M::FirstIndex + c]}; }
+template <typename M>
+void SetChars(void* field, const std::string& s) { FieldAt<M>(field) = s; }
+template <typename M>
+std::string GetChars(const void* field) { return FieldAt<M>(field).Raw(); }
+
+template <typename R, typename M>
+Field<R> Whole(const char* name, M R::*m, std::size_t offset, std::size_t width) {
+  return {name, offset, width, 1, false, MemberAt(m), &SetWhole<M>, &GetWhole<M>, nullptr, nullptr};
+}
+template <typename R, typename M>
+Field<R> Cells(const char* name, M R::*m, std::size_t offset, std::size_t width, int cells) {
+  return {name, offset, width, cells, false, MemberAt(m), &SetCell<M>, &GetCell<M>, nullptr, nullptr};
+}
+template <typename R, typename M>
+Field<R> Chars(const char* name, M R::*m, std::size_t offset, std::size_t width) {
+  return {name, offset, width, 1, true, MemberAt(m), nullptr, nullptr, &SetChars<M>, &GetChars<M>};
+}
+
+template <typename R>
+void* MemberOf(R& r, const Field<R>& f) { return reinterpret_cast<char*>(&r) + f.member; }
+template <typename R>
+const void* MemberOf(const R& r, const Field<R>& f) { return reinterpret_cast<const char*>(&r) + f.member; }
+
+#define NUM(R, F, off, w) Whole(#F, &R::F, off, w)
+#define ARR(R, F, off, w, n) Cells(#F, &R::F, off, w, n)
+#define TXT(R, F, off, n) Chars(#F, &R::F, off, n)
 
 // A value for the seq-th cell of a record, distinct among the record's cells of its width,
 // using the whole width and, for Integers and Longs, both signs.
@@ -74,12 +116,12 @@ std::vector<test::FieldCase<R>> CasesOf(const std::vector<Field<R>>& fields) {
       if (f.text) {
         const std::string value = TextFor(f.width, ++seq);
         cases.push_back({name, at, std::vector<std::uint8_t>(value.begin(), value.end()),
-                         [f, value](R& r) { f.setText(r, value); },
-                         [f, value](const R& r) { return f.getText(r) == value; }});
+                         [f, value](R& r) { f.setText(MemberOf(r, f), value); },
+                         [f, value](const R& r) { return f.getText(MemberOf(r, f)) == value; }});
       } else {
         const long value = ValueFor(f.width, ++seq);
-        cases.push_back({name, at, test::LittleEndian(value, f.width), [f, c, value](R& r) { f.setNumber(r, c, value); },
-                         [f, c, value](const R& r) { return f.getNumber(r, c) == value; }});
+        cases.push_back({name, at, test::LittleEndian(value, f.width), [f, c, value](R& r) { f.setNumber(MemberOf(r, f), c, value); },
+                         [f, c, value](const R& r) { return f.getNumber(MemberOf(r, f), c) == value; }});
       }
     }
   }
@@ -390,6 +432,10 @@ TEST(PlayerRecords, SeasonYearCodeOf2023Is173AtOffset91) {
   std::memcpy(raw, &line, sizeof line);
   EXPECT_EQ(raw[91], 173);
 }
+
+#undef NUM
+#undef ARR
+#undef TXT
 
 }  // namespace
 }  // namespace tf
