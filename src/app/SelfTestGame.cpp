@@ -301,7 +301,10 @@ void AddCoachDrive(SelfTestDrive& drive) {
         GameWindow* window = ShownGameWindow();
         if (window == nullptr || drive.Busy() || window->Form().PlayRunning() || !SelfTestDrive::NoModal()) return false;
         World& w = drive.Game();
-        const bool done = state->OffencePictured && state->Defended && (state->HighlightPictured || state->Moves >= 12) &&
+        // (The punt list is pictured on the person's second offence: the highlight box alone,
+        // pictured early, ended the step before it in some games.)
+        const bool done = state->OffencePictured && state->Defended && !state->PuntListOpen &&
+                          (state->Punted || state->Moves >= 24) && (state->HighlightPictured || state->Moves >= 12) &&
                           w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0;
         if (done) return true;
         window->Sync();
