@@ -37,6 +37,7 @@
 #include "ui/season/SeasonWindows.h"
 #include "ui/settings/SettingsDialog.h"
 #include "ui/teamadmin/TeamAdminWindows.h"
+#include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/films/GameFilms.h"
 #include "game/settings/GamePreferences.h"
 #include "game/settings/HighlightSettings.h"
@@ -55,14 +56,15 @@ void RegisterRosterExtras(World& w, GameWindowHost& gameWindow, QWidget* mainWin
 // `prepare` runs once on each newly loaded form.
 template <typename Form, typename Dialog>
 void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
-                      std::function<void(Form&, World&)> prepare = {}) {
+                      std::function<void(Form&, World&)> prepare = {}, std::function<void(World&)> beforeShow = {}) {
   auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held, prepare, id](World& world) {
+  windows.Register(id, [mainWindow, held, prepare, beforeShow, id](World& world) {
     if (!*held) {
       *held = std::make_unique<Form>(world);
       if (prepare) prepare(**held, world);
       (*held)->Form_Load();
     }
+    if (beforeShow) beforeShow(world);
     Form& form = **held;
     form.Form_Activate();
     {
@@ -290,7 +292,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // (FBTicker2011) from the game window's menu, and the box picture (FbBox2013), which
   // nothing opens.
   RegisterKeptForm<BigGameChartForm, BigGameChartDialog>(windows, FormId::BIGGAMEFORM, mainWindow);
-  RegisterKeptForm<TickerWindowForm, TickerDialog>(windows, FormId::FBTicker2011, mainWindow);
+  // The ticker shows the week's snapshots as the league's file holds them now: the game's own
+  // ticker writer leaves only its newest snapshot in memory.
+  RegisterKeptForm<TickerWindowForm, TickerDialog>(windows, FormId::FBTicker2011, mainWindow, {}, LoadTickerSnapshots);
   // The box picture lays its title out with the skin's measure of the text, so its skin is
   // made before the activation.
   auto box = std::make_shared<std::unique_ptr<BoxPictureForm>>();

@@ -5,9 +5,9 @@
 //                                 Team menu opens;
 //   --self-test-coach <folder>    a person's side against the computer for a few plays, the
 //                                 game left and resumed from the Play menu;
-//   --self-test-watch <folder>    a computer game watched: a pass play's animation, the
-//                                 highlight box, the second monitor and the ticker, the rest
-//                                 played ahead, the game-over window, and the game's film
+//   --self-test-watch <folder>    a computer game watched to its end: the ticker with the
+//                                 week's other games, the zoom, a pass play's animation, the
+//                                 second monitor, the game-over window, and the game's film
 //                                 opened and played.
 
 namespace tf {

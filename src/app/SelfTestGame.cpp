@@ -10,12 +10,17 @@
 // Play > Resume Game, whose list of saved games is pictured.
 //
 // The watch drive (--self-test-watch <folder>): the preferences set for the video chalkboard
-// at its fastest and the second monitor, the league rules for the ten-minute ticker; the
-// week's games played at once from Scheduled Games, and a film of one opened from Reports >
-// Games > Game Films and played a few plays in the viewer; then the first upcoming game of the
-// main window's list, double-clicked, watched between two computer coaches: a pass play
-// pictured in flight, the second-monitor window, and the ticker from the game window's Reports
-// menu; the watcher pauses the game and leaves it with the close box.
+// at its fastest, no pauses after a play or between lines and plays, and the second monitor;
+// the league rules for the ten-minute ticker; the week's games played at once from Scheduled
+// Games, and four games of the next week played alone with their boxes' "Auto"; a film of the
+// first week opened from Reports > Games > Game Films and played a few plays in the viewer.
+// Then the first upcoming game of the main window's list, double-clicked, watched between two
+// computer coaches to its end: the pre-game window zooms to the last three minutes without the
+// chalkboard or the game's sounds; the ticker is opened from the game window's Reports menu
+// once the game is under way; the zoom's end brings the preferences, where the chalkboard is
+// turned on again; a pass play is pictured in flight and the second-monitor window; the
+// game-over window is pictured and left with Exit, and the film of that game is opened from the
+// film list and played a few plays and to its last.
 
 #include <QAction>
 #include <QApplication>
@@ -296,7 +301,10 @@ void AddCoachDrive(SelfTestDrive& drive) {
         GameWindow* window = ShownGameWindow();
         if (window == nullptr || drive.Busy() || window->Form().PlayRunning() || !SelfTestDrive::NoModal()) return false;
         World& w = drive.Game();
-        const bool done = state->OffencePictured && state->Defended && (state->HighlightPictured || state->Moves >= 12) &&
+        // (The punt list is pictured on the person's second offence: the highlight box alone,
+        // pictured early, ended the step before it in some games.)
+        const bool done = state->OffencePictured && state->Defended && !state->PuntListOpen &&
+                          (state->Punted || state->Moves >= 24) && (state->HighlightPictured || state->Moves >= 12) &&
                           w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0;
         if (done) return true;
         window->Sync();
@@ -345,12 +353,30 @@ struct WatchedGameState {
   int PassSteps = 0;
   bool PassPictured = false;
   bool DualPictured = false;
-  bool TickerAsked = false;
   int Started = 0;
-  bool Paused = false;
   double NextReport = 0;
-  bool Continued = false;
+  int Continues = 0;
+  bool ZoomDone = false;
+  bool DisplayOff = false;
+  std::string Film;
 };
+
+// The week of the watched game: the first upcoming game once the first week is played. The
+// games of its week played before it (the boxes after the first).
+constexpr int kWatchedWeek = 2;
+constexpr int kOtherGamesPlayed = 4;
+// The play after which the watcher opens the ticker.
+constexpr long kTickerPlay = 20;
+
+int PlayedInWeek(const World& w, int week) {
+  int played = 0;
+  for (int game = 1; game <= League::MaxScheduleGames; ++game)
+    if (w.league.Schedule[game].Week == week && w.league.Schedule[game].Status.Get() == "P") ++played;
+  return played;
+}
+
+// The pre-game window's zoom entry the watcher picks: "4th Quarter - 3 Minutes".
+constexpr int kWatchZoomEntry = 11;
 
 // Pictures a pass in flight from the field's own repaint call, as the animation draws it.
 void HookPassPicture(SelfTestDrive& drive, GameWindow& window, WatchedGameState& s) {
@@ -370,6 +396,75 @@ void HookPassPicture(SelfTestDrive& drive, GameWindow& window, WatchedGameState&
   s.Hooked = true;
 }
 
+// What a watcher does while the game plays: the game's dialogs answered, the preferences the
+// zoom's end opens left as they are, the pre-game buttons and the spectator's "Continue"
+// pressed. The game window when nothing waits for the watcher, else null.
+GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
+  if (AnswerGameDialog(drive, s.Pictured)) return nullptr;
+  if (auto* prefs = ModalOf<GameSetupDialog>(); prefs != nullptr && prefs->isVisible() && !drive.Busy()) {
+    if (s.Pictured.insert("Preferences-zoom-complete").second) drive.Picture(*prefs, "Preferences-zoom-complete");
+    std::printf("watch: the preferences after the zoom (at %.1f s)\n", drive.Elapsed());
+    CheckSetting(*prefs, "VideoChalkboardHorizontalCheck", true);
+    std::fflush(stdout);
+    s.ZoomDone = true;
+    drive.Post([prefs] { ClickOk(*prefs); });
+    return nullptr;
+  }
+  GameWindow* window = ShownGameWindow();
+  if (window == nullptr || !SelfTestDrive::NoModal()) return nullptr;
+  GameForm& form = window->Form();
+  World& w = drive.Game();
+  if (!s.Hooked) {
+    HookPassPicture(drive, *window, s);
+    // The information tab's first page, where the highlight box shows.
+    QTabBar* bar = window->InfoTabs()->tabBar();
+    SelfTestDrive::ClickAt(bar, bar->tabRect(0).center());
+  }
+  // The display turned off or on (a zoom), told when the drive sees it.
+  if (const bool off = w.game.SkipGameDisplay == "Y"; off != s.DisplayOff) {
+    s.DisplayOff = off;
+    std::printf("watch: display %s at %.1f s: %s, quarter %d, %ld s left\n", off ? "off" : "on", drive.Elapsed(),
+                w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft));
+  }
+  // What the game shows, every ten seconds while the drive waits.
+  if (drive.Elapsed() >= s.NextReport) {
+    s.NextReport = drive.Elapsed() + 10;
+    std::string buttons;
+    for (int i = 1; i <= 7; ++i)
+      if (window->SpecialButton(i)->isVisible()) buttons += " [" + window->SpecialButton(i)->text().toStdString() + "]";
+    if (window->SpectatorButton()->isVisible()) buttons += " spectator [" + window->SpectatorButton()->text().toStdString() + "]";
+    std::printf("watch: waiting at %.1f s: %s, quarter %d, %ld s left, zoom %s%s, play %ld%s%s\n", drive.Elapsed(),
+                w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft), w.game.ZoomTarget.c_str(),
+                w.game.SkipGameDisplay == "Y" ? " (no display)" : "", static_cast<long>(w.game.PlayCount),
+                form.PlayRunning() ? ", a play running" : "", buttons.c_str());
+    std::fflush(stdout);
+  }
+  if (drive.Busy()) return nullptr;
+  // The pre-game buttons, pressed as a watcher presses them.
+  // (A click may still be running: the second "Ready!" shows the preview and waits.)
+  if (!form.PlayRunning() && w.game.GameInProgress == "Y") {
+    for (const QString& caption : {QStringLiteral("Ready!"), QStringLiteral("Coin Toss")}) {
+      if (QPushButton* button = SpecialButton(*window, caption); button != nullptr && s.Started < 3) {
+        ++s.Started;
+        std::printf("watch: %s (at %.1f s)\n", caption.toStdString().c_str(), drive.Elapsed());
+        drive.Post([button] { SelfTestDrive::Click(button); });
+        return nullptr;
+      }
+    }
+  }
+  // The game waits for the watcher's "Continue" after the coin toss and after the zoom.
+  if (QPushButton* go = window->SpectatorButton();
+      go->isVisible() && go->text() == QStringLiteral("Continue") && !form.PlayRunning() &&
+      (s.Started >= 3 || w.game.GameSituation.rfind("GAMESTART", 0) != 0)) {
+    ++s.Continues;
+    std::printf("watch: Continue (at %.1f s)\n", drive.Elapsed());
+    std::fflush(stdout);
+    drive.Post([go] { SelfTestDrive::Click(go); });
+    return nullptr;
+  }
+  return window;
+}
+
 }  // namespace
 
 void AddWatchDrive(SelfTestDrive& drive) {
@@ -382,10 +477,16 @@ void AddWatchDrive(SelfTestDrive& drive) {
     CheckSetting(prefs, "VideoChalkboardHorizontalCheck", true);
     CheckSetting(prefs, "DualMonitorCheck", true);
     // The chalkboard at its fastest, the bar dragged to "Fast".
-    if (auto* speed = SettingOnItsPage<QScrollBar>(prefs, "VideoScroll")) {
-      std::printf("setting VideoScroll: %d\n", speed->minimum());
-      speed->setValue(speed->minimum());
+    // No pauses after a play's result, between the narration's lines or between plays: the
+    // watched game's three quarters without the chalkboard go by quickly.
+    for (const char* bar : {"VideoScroll", "HScroll1", "HScroll2"}) {
+      if (auto* scroll = SettingOnItsPage<QScrollBar>(prefs, bar)) {
+        std::printf("setting %s: %d\n", bar, scroll->minimum());
+        scroll->setValue(scroll->minimum());
+      }
     }
+    ChooseSettingRow(prefs, "PauseScrimmagePlaysList", 0);
+    ChooseSettingRow(prefs, "PauseSpecialPlaysList", 0);
     ClickOk(prefs);
   });
   // The league rules: the ten-minute ticker.
@@ -414,6 +515,24 @@ void AddWatchDrive(SelfTestDrive& drive) {
                box->accept();
              },
              120000);
+  // Four games of the next week played alone with their boxes' "Auto", so the watched game of
+  // that week has other games on its ticker.
+  drive.Then("Scheduled Games: the next week", [] { return ModalOf<ScheduledGamesWindow>() != nullptr; }, [] {
+    ScheduledGamesWindow* sked = ModalOf<ScheduledGamesWindow>();
+    SelfTestDrive::ClickButton(*sked, QStringLiteral(">"));
+    std::printf("scheduled games: %s\n", sked->WeekLabel()->text().toStdString().c_str());
+  });
+  for (int box = 1; box <= kOtherGamesPlayed; ++box) {
+    drive.Then("Auto on game box " + std::to_string(box),
+               [&drive, box] { return ModalOf<ScheduledGamesWindow>() != nullptr && PlayedInWeek(drive.Game(), kWatchedWeek) == box - 1; },
+               [box] {
+                 GameBoxesPanel* boxes = ModalOf<ScheduledGamesWindow>()->Boxes();
+                 SelfTestDrive::ClickAt(boxes, boxes->PartRect(box, GameBoxesPanel::Part::Auto).center());
+               });
+  }
+  drive.Then("other games of the next week played",
+             [&drive] { return ModalOf<ScheduledGamesWindow>() != nullptr && PlayedInWeek(drive.Game(), kWatchedWeek) == kOtherGamesPlayed; },
+             [&drive] { std::printf("games played in week %d: %d\n", kWatchedWeek, PlayedInWeek(drive.Game(), kWatchedWeek)); }, 60000);
   drive.Then("Scheduled Games closed", [] { return ModalOf<ScheduledGamesWindow>() != nullptr; },
              [] { SelfTestDrive::CloseBox(*ModalOf<ScheduledGamesWindow>()); });
   drive.Then("menu Reports > Games > Game Films", [&drive] {
@@ -452,68 +571,28 @@ void AddWatchDrive(SelfTestDrive& drive) {
   drive.Shown<UpcomingPreviewDialog>("UpcomingGamePreview", [](UpcomingPreviewDialog& preview) {
     SelfTestDrive::Click(preview.PlayNowButton());
   });
+  // The pre-game window: both coaches the computer's, watched at the regular speed, zoomed to
+  // the last three minutes without the video chalkboard (a zoom plays on without the pauses
+  // between plays); the zoom's end brings the preferences back, where the watcher turns the
+  // chalkboard on again for the end of the game.
   drive.Shown<GameSetupDialog>("PreGame", [&drive](GameSetupDialog& setup) {
     ChooseSetting(setup, "VISITORCOMPUTER");
     ChooseSetting(setup, "HOMECOMPUTER");
     ChooseSetting(setup, "RegularOption");
+    CheckSetting(setup, "VideoChalkboardHorizontalCheck", false);
+    // Without the game's sounds the narration's lines come without their short waits.
+    CheckSetting(setup, "SoundEfectsMasterCheck", false);
+    ChooseSettingRow(setup, "ZOOMCombo", kWatchZoomEntry);
     SelfTestDrive::ClickAt(setup.Tabs(), setup.Tabs()->tabRect(0).center());
     drive.Picture(setup, "PreGame-chosen");
     ClickOk(setup);
   });
+  // The ticker from the game window's Reports menu once the game is under way (the first
+  // quarter's middle third, where every other game of the week has left a snapshot or two).
   drive.Until(
-      "the game watched: a pass in flight and the second monitor",
-      [&drive, state] {
-        if (AnswerGameDialog(drive, state->Pictured)) return false;
-        GameWindow* window = ShownGameWindow();
-        if (window == nullptr || !SelfTestDrive::NoModal()) return false;
-        GameForm& form = window->Form();
-        if (!state->Hooked) {
-          HookPassPicture(drive, *window, *state);
-          // The information tab's first page, where the highlight box shows.
-          QTabBar* bar = window->InfoTabs()->tabBar();
-          SelfTestDrive::ClickAt(bar, bar->tabRect(0).center());
-        }
-        // What the game shows, every ten seconds while the drive waits.
-        if (drive.Elapsed() >= state->NextReport) {
-          state->NextReport = drive.Elapsed() + 10;
-          std::string buttons;
-          for (int i = 1; i <= 7; ++i)
-            if (window->SpecialButton(i)->isVisible()) buttons += " [" + window->SpecialButton(i)->text().toStdString() + "]";
-          if (window->SpectatorButton()->isVisible()) buttons += " spectator [" + window->SpectatorButton()->text().toStdString() + "]";
-          std::printf("watch: waiting at %.1f s: %s, play %ld%s%s\n", drive.Elapsed(), drive.Game().game.GameSituation.c_str(),
-                      static_cast<long>(drive.Game().game.PlayCount), form.PlayRunning() ? ", a play running" : "", buttons.c_str());
-          std::fflush(stdout);
-        }
-        // The pre-game buttons, pressed as a watcher presses them.
-        // (A click may still be running: the second "Ready!" shows the preview and waits.)
-        if (!form.PlayRunning() && drive.Game().game.GameInProgress == "Y") {
-          for (const QString& caption : {QStringLiteral("Ready!"), QStringLiteral("Coin Toss")}) {
-            if (QPushButton* button = SpecialButton(*window, caption); button != nullptr && state->Started < 3) {
-              ++state->Started;
-              std::printf("watch: %s (at %.1f s)\n", caption.toStdString().c_str(), drive.Elapsed());
-              drive.Post([button] { SelfTestDrive::Click(button); });
-              return false;
-            }
-          }
-        }
-        // After the coin toss the game waits for the watcher's "Continue".
-        if (QPushButton* go = window->SpectatorButton();
-            go->isVisible() && go->text() == QStringLiteral("Continue") && !state->Continued && state->Started >= 3) {
-          state->Continued = true;
-          std::printf("watch: Continue (at %.1f s)\n", drive.Elapsed());
-          drive.Post([go] { SelfTestDrive::Click(go); });
-          return false;
-        }
-        if (!state->DualPictured && window->DualMonitorSkin() != nullptr && window->DualMonitorSkin()->isVisible() &&
-            drive.Game().game.PlayCount >= 3) {
-          drive.Picture(*window->DualMonitorSkin(), "SecondMonitor");
-          state->DualPictured = true;
-        }
-        // (The ticker rule lets the ticker take the highlight box's place most of the time: the
-        // box is pictured in the person's game.)
-        return state->PassPictured && state->DualPictured;
-      },
-      150000);
+      "the game under way",
+      [&drive, state] { return WatchedGameFree(drive, *state) != nullptr && drive.Game().game.PlayCount >= kTickerPlay; },
+      120000);
   drive.Then("game window menu Reports > Ten Minute Ticker", [] { return ShownGameWindow() != nullptr && SelfTestDrive::NoModal(); },
              [] {
                QAction* ticker = SelfTestDrive::MenuAction(*ShownGameWindow(), QStringLiteral("Ten Minute Ticker"));
@@ -521,30 +600,77 @@ void AddWatchDrive(SelfTestDrive& drive) {
                std::fflush(stdout);
                if (ticker != nullptr && ticker->isEnabled()) ticker->trigger();
              });
-  drive.Shown<TickerDialog>("TenMinuteTicker", [](TickerDialog& ticker) { SelfTestDrive::Click(ticker.HideButton()); }, 20000);
-  // The watcher pauses the game between plays and leaves it with the close box, keeping it.
+  drive.Shown<TickerDialog>("TenMinuteTicker", [](TickerDialog& ticker) {
+    std::printf("ticker entries: %d\n", ticker.List()->count());
+    for (int i = 0; i < ticker.List()->count(); ++i)
+      if (!ticker.List()->item(i)->text().trimmed().isEmpty())
+        std::printf("  ticker entry: %s\n", ticker.List()->item(i)->text().trimmed().toStdString().c_str());
+    std::fflush(stdout);
+    SelfTestDrive::Click(ticker.HideButton());
+  }, 20000);
   drive.Until(
-      "the game paused",
+      "the game watched: a pass in flight and the second monitor",
       [&drive, state] {
-        if (AnswerGameDialog(drive, state->Pictured)) return false;
-        GameWindow* window = ShownGameWindow();
-        if (window == nullptr || !SelfTestDrive::NoModal()) return false;
-        QPushButton* pause = window->SpectatorButton();
-        const std::string& situation = drive.Game().game.GameSituation;
-        if (pause->text() == QStringLiteral("Continue")) return !window->Form().PlayRunning() && situation.rfind("EXTRAPOINT", 0) != 0;
-        if (!state->Paused) {
-          state->Paused = true;
-          std::printf("watch: Pause (at %.1f s)\n", drive.Elapsed());
-          drive.Post([pause] { SelfTestDrive::Click(pause); });
+        GameWindow* window = WatchedGameFree(drive, *state);
+        if (window == nullptr) return false;
+        if (!state->DualPictured && window->DualMonitorSkin() != nullptr && window->DualMonitorSkin()->isVisible() &&
+            state->ZoomDone && drive.Game().game.SkipGameDisplay != "Y") {
+          drive.Picture(*window->DualMonitorSkin(), "SecondMonitor");
+          state->DualPictured = true;
         }
+        // (The ticker rule lets the ticker take the highlight box's place most of the time: the
+        // box is pictured in the person's game.)
+        return state->PassPictured && state->DualPictured;
+      },
+      240000);
+  // The rest of the game watched to its end, where the game-over window shows.
+  drive.Until(
+      "the game played to its end",
+      [&drive, state] {
+        if (ModalOf<GameOverDialog>() != nullptr) return true;
+        WatchedGameFree(drive, *state);
         return false;
       },
-      60000);
-  LeaveGameWithCloseBox(drive, "GameWindow-paused");
+      240000);
+  drive.Shown<GameOverDialog>("GameOver", [&drive, state](GameOverDialog& over) {
+    World& w = drive.Game();
+    state->Film = w.completion.FilmFileName;
+    std::printf("game over: %s %d, %s %d; film %s\n", w.sides[1].SideTeamHeader.City.GetRightTrimmed().c_str(), w.game.Score[1],
+                w.sides[2].SideTeamHeader.City.GetRightTrimmed().c_str(), w.game.Score[2], state->Film.c_str());
+    std::fflush(stdout);
+    SelfTestDrive::Click(over.ExitButton());
+  });
   drive.Then("the main window's menus back", [&drive] {
     QAction* resume = drive.Window().MenuAction("RESUMEmenu");
     return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && resume != nullptr && resume->isEnabled();
   }, [&drive] { drive.Picture(drive.Window(), "MainWindow-after-game"); });
+  // The finished game's film, from the list of films, played a few plays and to its end.
+  drive.Then("menu Reports > Games > Game Films, for the watched game's film", SelfTestDrive::NoModal,
+             [&drive] { drive.TriggerMainMenu("GAMEFILMS"); });
+  drive.Shown<GameFilmListDialog>("GameFilmList-after-game", [state](GameFilmListDialog& list) {
+    QListWidget* files = list.Files();
+    const QList<QListWidgetItem*> found = files->findItems(QString::fromStdString(state->Film), Qt::MatchExactly);
+    std::printf("watched film: %s\n", found.isEmpty() ? "not listed" : found.front()->text().toStdString().c_str());
+    std::fflush(stdout);
+    if (!found.isEmpty()) SelfTestDrive::ClickAt(files->viewport(), files->visualItemRect(found.front()).center());
+  });
+  drive.Shown<GameFilmDialog>("WatchedFilm-opened", [&drive](GameFilmDialog& viewer) {
+    QScrollBar* bar = viewer.ScrollBar();
+    std::printf("watched film plays: %d\n", bar->maximum());
+    // The first plays, stepped with the bar's arrow as a person clicks it, then the last.
+    for (int play = 1; play <= 4 && play <= bar->maximum(); ++play) {
+      bar->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+      std::printf("watched film play %d: %s\n", bar->value(), viewer.windowTitle().toStdString().c_str());
+      if (play == 2) drive.Picture(viewer, "WatchedFilm-play2");
+    }
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    std::printf("watched film play %d: %s\n", bar->value(), viewer.windowTitle().toStdString().c_str());
+    drive.Picture(viewer, "WatchedFilm-last-play");
+    std::fflush(stdout);
+    SelfTestDrive::CloseBox(viewer);
+  });
+  drive.Then("the film list closed", [] { return ModalOf<GameFilmListDialog>() != nullptr; },
+             [] { SelfTestDrive::CloseBox(*ModalOf<GameFilmListDialog>()); });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
 }
 

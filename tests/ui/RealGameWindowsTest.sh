@@ -9,9 +9,11 @@
 #   roster   a team's roster window, tab by tab, with its player photos and team scouting report;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game left and the resume list shown;
-#   watch    the week's games played at once and a film of one opened and played; then a
-#            scheduled computer game watched (a pass in flight, the highlight box, the second
-#            monitor, the ticker), paused and left.
+#   watch    the week's games played at once and a film of one opened and played, four games
+#            of the next week played alone; then a scheduled computer game of that week watched
+#            to its end (the ticker with the other games, the zoom to the last three minutes, a
+#            pass in flight, the second monitor), the game-over window answered, and the film of
+#            that game opened from the film list and played to its last play.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
@@ -86,10 +88,19 @@ saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
 
 run_drive watch
 pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-play5 UpcomingGamePreview PreGame \
-  GameWindow-pass-animation SecondMonitor TenMinuteTicker GameWindow-paused MainWindow-after-game
+  TenMinuteTicker Preferences-zoom-complete GameWindow-pass-animation SecondMonitor GameOver MainWindow-after-game \
+  GameFilmList-after-game WatchedFilm-play2 WatchedFilm-last-play
 grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
 grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
 grep -q "^watch: Continue " "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
 grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured in flight"
 grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
+# Four other games of the week left snapshots through the first quarter: the ticker lists them.
+grep -q "^  ticker entry: .*1st [0-9]*:[0-9][0-9]$" "$work/watch.log" || fail "the ticker listed none of the week's other games"
+grep -q "^message: Zoom complete! " "$work/watch.log" || fail "the zoom did not end"
+grep -q "^game over: .*; film .*\.flm$" "$work/watch.log" || fail "the watched game did not reach the game-over window"
+film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
+grep -qxF "watched film: $film" "$work/watch.log" || fail "the watched game's film $film was not in the film list"
+last=$(sed -n 's/^watched film plays: //p' "$work/watch.log")
+grep -qxF "watched film play ${last:-none}: Game Film: $film" "$work/watch.log" || fail "the watched film was not played to its last play"
 echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch}"

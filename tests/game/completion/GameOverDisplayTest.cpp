@@ -11,6 +11,7 @@
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/BoxFile.h"
 #include "game/engine/completion/GameCompletion.h"
+#include "game/engine/flow/GameFlow.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 #include "support/TextLines.h"
@@ -32,6 +33,9 @@ struct WindowLog final : HeadlessGameView, ReportDisplay {
     opened.push_back({window == EngineWindow::GameOver ? "game over" : "other", w.game.GameInProgress});
   }
   void StatReportXXX(World& w) override { opened.push_back({"report " + w.report.ReportKind, w.game.GameInProgress}); }
+  void HideWindow(World& w, EngineWindow window) override {
+    if (window == EngineWindow::GameScreen) opened.push_back({"game window hidden", w.game.GameInProgress});
+  }
 };
 
 struct ShownGame {
@@ -106,6 +110,34 @@ TEST(GameOverDisplay, PreferenceChoosesTheWindow) {
     EXPECT_EQ(s.Windows(), c.windows) << what;
     EXPECT_EQ(s.w.game.DualMonitorShown, c.dualMonitorAfter) << what;
     EXPECT_EQ(FileExists(s.g.Path("TempBoxFile")), c.windows == report) << what;
+  }
+}
+
+// The between-plays controller at the game's end: the game-over window (or the box), then the
+// finished game's window goes, the game no longer in progress. An instant game had no window.
+TEST(GameOverDisplay, ControllerHidesTheFinishedGamesWindow) {
+  struct Case {
+    const char* instant;
+    int displayBox;
+    std::vector<std::string> windows;
+  };
+  const Case cases[] = {
+      {"N", 0, {"game over", "game window hidden"}},
+      {"N", 1, {"report BOXSCORE", "game window hidden"}},
+      {"Y", 0, {"game window hidden"}},
+  };
+  for (const Case& c : cases) {
+    ShownGame s("L", c.displayBox);
+    s.w.game.InstantGame = c.instant;
+    s.w.game.GameStarted = "Y";
+    s.w.game.GameOverFlag = "Y";
+    s.w.game.GameDoneProcessed = "N";
+    SetPlayBox(s.w);
+    const std::string what = std::string(c.instant) + " " + std::to_string(c.displayBox);
+    EXPECT_EQ(s.Windows(), c.windows) << what;
+    ASSERT_FALSE(s.view.opened.empty()) << what;
+    EXPECT_EQ(s.view.opened.back().inProgress, "N") << what;
+    EXPECT_EQ(s.w.screen.GameWindowShown, 0) << what;
   }
 }
 

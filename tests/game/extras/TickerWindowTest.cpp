@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "fixtures/LeagueWorld.h"
+#include "game/engine/flow/GameFlow.h"
 #include "game/flow/FlowWorld.h"
+#include "support/RecordIO.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "model/World.h"
@@ -206,6 +210,60 @@ TEST(TickerWindow, RefreshAndHide) {
   EXPECT_EQ(form.TickerList.Items.size(), 2u);
   form.HideCommand_Click();
   EXPECT_FALSE(form.Visible);
+}
+
+// The window's opener loads the week's snapshots from the league's TICKER file, whatever the
+// game's own ticker writer left in memory (only its newest snapshot): the other game of the
+// week shows. With no other game of the week played, or no file at all, the window opens with
+// an empty list and label.
+TEST(TickerWindow, OpensOnTheLeaguesSnapshots) {
+  struct Case {
+    const char* Name;
+    std::vector<Snap> File;  // none: no TICKER file
+    std::vector<std::string> Items;
+    long Count;  // as the game's ticker board reads the file: one more, a blank record past its end
+  };
+  Snap own;  // the game being played, Metro (1) at Harbor (2)
+  own.Visitor = 1;
+  own.Home = 2;
+  Snap other;  // Cold Lake (5) at Iron Bay (6)
+  other.Visitor = 5;
+  other.Home = 6;
+  const Case cases[] = {
+      {"OtherGamePlayed", {own, other}, {" Cold Lake(10-5)  24 Iron Bay(9-6-1)  7    2nd 7:30"}, 3},
+      {"NoOtherGame", {own}, {}, 2},
+      {"NoFile", {}, {}, 1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    test::LeagueWorld league;
+    World& w = *league;
+    std::filesystem::create_directories(w.program.LeagueFolder);
+    w.scratch.SkedGameIndex = 5;
+    w.league.Schedule[5].Week = 3;
+    w.play.Quarter = 2;
+    w.game.QuarterSecondsLeft = 450;
+    w.sides[1].SideTeamNumber = 1;
+    w.sides[2].SideTeamNumber = 2;
+    w.league.CityNames[5] = "Cold Lake";
+    w.league.CityNames[6] = "Iron Bay";
+    if (!c.File.empty()) {
+      RecordFile file(w.program.LeagueFolder + "TICKER", sizeof(TickerRecord), RecordFile::Mode::ReadWrite);
+      long n = 0;
+      for (const Snap& snap : c.File) file.Write(++n, Record(snap));
+    }
+    // What the game's own ticker writer leaves: its newest snapshot, the count of the last load.
+    w.game.TickerRecords = {Record(own)};
+    w.game.TickerRecordCount = 7;
+    LoadTickerSnapshots(w);
+    EXPECT_EQ(w.game.TickerRecordCount, c.Count);
+    EXPECT_EQ(w.game.TickerRecords.size(), static_cast<std::size_t>(c.Count));
+    TickerWindowForm form(w);
+    form.Form_Load();
+    form.Form_Activate();
+    EXPECT_EQ(form.TickerList.Items, c.Items);
+    EXPECT_EQ(form.TickerLabel.Caption, c.Items.empty() ? "" : c.Items[0].substr(1) + "\r\r");
+  }
 }
 
 // The game window's "Ten Minute Ticker" opens the window in a scheduled game of a league with

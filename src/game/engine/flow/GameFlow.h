@@ -73,6 +73,10 @@ void UpdateTickerBoard(World& w);
 // A ticker club's record beside its city, "(10-5)" or "(7-8-1)", empty before its first game;
 // the quarter in front of a ticker clock, "1st " .. "4th ", "OT ".
 std::string TickerRecordText(int won, int lost, int tied);
+// Loads the league's TICKER snapshots into TickerRecords / TickerRecordCount (no draws). The
+// ten-minute ticker window reads them from memory, where the game's own ticker writer leaves
+// only its newest snapshot.
+void LoadTickerSnapshots(World& w);
 std::string TickerQuarterLabel(int quarter);
 
 // Replay challenges.

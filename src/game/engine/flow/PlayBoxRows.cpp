@@ -437,6 +437,9 @@ PlayBoxStep ContinueBoxRow(World& w, PlayBoxAfter after) {
     case PlayBoxAfter::GameOverDone:
       w.game.GameInProgress = "N";
       w.game.SkipGameDisplay = "N";
+      // The finished game's window goes: without this it stayed on the screen after the
+      // game-over window, over a game no longer in progress.
+      w.services.View->HideWindow(w, EngineWindow::GameScreen);
       w.screen.GameWindowShown = 0;
       w.game.GameStarted = "Y";
       return PlayBoxStep::Box;

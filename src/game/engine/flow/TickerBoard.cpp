@@ -26,7 +26,9 @@ std::string TickerLine(const World& w, int team, int score, int won, int lost, i
   return " " + LeftAlign(TeamTitle(w, team) + TickerRecordText(won, lost, tied), 18) + " " + Right(Str(score), 2);
 }
 
-void ReadTicker(World& w) {
+}  // namespace
+
+void LoadTickerSnapshots(World& w) {
   GameState& g = w.game;
   const RecordFile file(InLeagueFolder(w, "TICKER"), kTickerLength, RecordFile::Mode::Read);
   g.TickerRecords.clear();
@@ -35,6 +37,8 @@ void ReadTicker(World& w) {
   g.TickerRecords.resize(static_cast<std::size_t>(g.TickerRecordCount));
   for (long i = 1; i <= g.TickerRecordCount; ++i) file.Read(i, g.TickerRecords[static_cast<std::size_t>(i - 1)]);
 }
+
+namespace {
 
 bool ShownLately(const World& w, long record) {
   for (int entry = 91; entry <= 99; ++entry) {
@@ -103,7 +107,7 @@ void UpdateTickerBoard(World& w) {
   }
   g.TickerReady = 1;
   g.TickerLastGame = 0;
-  ReadTicker(w);
+  LoadTickerSnapshots(w);
   if (clock >= 600 && clock <= 999) {
     g.TickerSegment = 1;
   } else if (clock >= 300 && clock <= 599) {
