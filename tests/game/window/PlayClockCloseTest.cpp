@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "fixtures/PlayClockFixture.h"
+#include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "model/World.h"
 #include "SnapFixture.h"
@@ -90,6 +91,38 @@ INSTANTIATE_TEST_SUITE_P(
                   {FormId::STATREPORT, FormId::GAMESETUP, FormId::ROSTERFORM, FormId::FBScout}, true},
         CloseCase{"ZeroOnDefenceUnflagged", 1, "DEFENSE", false, {FormId::FBScout}, true}),
     [](const ::testing::TestParamInfo<CloseCase>& param) { return std::string(param.param.Name); });
+
+// --- The penalty decision ----------------------------------------------------------------------
+
+// The penalty decision clears away the flagged report viewer, preferences and roster window in
+// the game window as the clock does: each closes through its skin's closer and is no longer
+// marked open; the windows the decision does not name stay.
+TEST(PenaltyDecisionCloses, TheFlaggedWindowsThroughTheirClosers) {
+  std::unique_ptr<World> w = test::WindowLeague().MakeWorld();
+  World& world = *w;
+  GameForm form(world);
+  GameWindowView view(world);
+  view.Attach(&form);
+  world.services.View = &view;
+  form.Form_Load();
+  WindowRegistry& windows = world.services.Windows;
+  std::vector<FormId> closed;
+  for (FormId f : kClosable) {
+    windows.SetShowing(f, true);
+    windows.SetCloser(f, [&closed, f] { closed.push_back(f); });
+  }
+  world.sides[2].SideCoachType = "H";
+  world.game.GameInProgress = "N";  // the referee's own window is not the point here
+  world.screen.ReportViewerOpen = world.screen.SetupDialogOpen = world.screen.RosterWindowOpen = 1;
+
+  ShowRefereeDialog(world);
+
+  EXPECT_EQ(Names(closed), Names({FormId::STATREPORT, FormId::GAMESETUP, FormId::ROSTERFORM}));
+  EXPECT_EQ(world.screen.ReportViewerOpen, 0);
+  EXPECT_EQ(world.screen.SetupDialogOpen, 0);
+  EXPECT_EQ(world.screen.RosterWindowOpen, 0);
+  view.Attach(nullptr);
+}
 
 // --- The play at zero ------------------------------------------------------------------------
 

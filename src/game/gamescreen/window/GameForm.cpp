@@ -1236,12 +1236,17 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   // The game-over window at the game's end.
   if (window == EngineWindow::GameOver) w.services.Windows.Open(w, FormId::GAMEDONEFORM);
 }
-void GameWindowView::HideWindow(World&, EngineWindow window) {
+void GameWindowView::HideWindow(World& w, EngineWindow window) {
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
   if (form_ != nullptr && form_->Dialogs.Hide(window)) return;
   // The quick-substitution window.
   if (window == EngineWindow::QuickSubstitution && form_ != nullptr) form_->QuickSub.Hide();
   if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();
+  // The report viewer, preferences and roster window the penalty decision clears away close as
+  // the play clock closes them: through the closer their skins leave, posted after this call.
+  if (window == EngineWindow::ReportViewer) w.services.Windows.Close(FormId::STATREPORT);
+  if (window == EngineWindow::GameSetup) w.services.Windows.Close(FormId::GAMESETUP);
+  if (window == EngineWindow::Roster) w.services.Windows.Close(FormId::ROSTERFORM);
 }
 
 }  // namespace tf
