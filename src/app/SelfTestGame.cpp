@@ -452,6 +452,18 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
       }
     }
   }
+  // The controller may end the zoom itself, without its message: both sides are then the
+  // watcher's and the game waits for him; he hands it back with "Pause" and then "Continue".
+  if (QPushButton* go = window->SpectatorButton();
+      go->isVisible() && go->text() == QStringLiteral("Pause") && !form.PlayRunning() && s.Started >= 3 &&
+      w.game.ZoomTarget == "N" && w.game.GameInProgress == "Y" && w.sides[1].SideCoachType == "H" &&
+      w.sides[2].SideCoachType == "H") {
+    s.ZoomDone = true;
+    std::printf("watch: Pause, the zoom over without its message (at %.1f s)\n", drive.Elapsed());
+    std::fflush(stdout);
+    drive.Post([go] { SelfTestDrive::Click(go); });
+    return nullptr;
+  }
   // The game waits for the watcher's "Continue" after the coin toss and after the zoom.
   if (QPushButton* go = window->SpectatorButton();
       go->isVisible() && go->text() == QStringLiteral("Continue") && !form.PlayRunning() &&

@@ -88,7 +88,7 @@ saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
 
 run_drive watch
 pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-play5 UpcomingGamePreview PreGame \
-  TenMinuteTicker Preferences-zoom-complete GameWindow-pass-animation SecondMonitor GameOver MainWindow-after-game \
+  TenMinuteTicker GameWindow-pass-animation SecondMonitor GameOver MainWindow-after-game \
   GameFilmList-after-game WatchedFilm-play2 WatchedFilm-last-play
 grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
 grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
@@ -97,7 +97,13 @@ grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured 
 grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
 # Four other games of the week left snapshots through the first quarter: the ticker lists them.
 grep -q "^  ticker entry: .*1st [0-9]*:[0-9][0-9]$" "$work/watch.log" || fail "the ticker listed none of the week's other games"
-grep -q "^message: Zoom complete! " "$work/watch.log" || fail "the zoom did not end"
+# The zoom ends after a play's clock with its message and the preferences, or in the controller
+# without them, which hands both sides to the watcher (the game's seed decides which comes first).
+if grep -q "^message: Zoom complete! " "$work/watch.log"; then
+  pictured watch Preferences-zoom-complete
+else
+  grep -q "^watch: Pause, the zoom over without its message " "$work/watch.log" || fail "the zoom did not end"
+fi
 grep -q "^game over: .*; film .*\.flm$" "$work/watch.log" || fail "the watched game did not reach the game-over window"
 film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
 grep -qxF "watched film: $film" "$work/watch.log" || fail "the watched game's film $film was not in the film list"
