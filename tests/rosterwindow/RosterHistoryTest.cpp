@@ -124,7 +124,7 @@ TEST_F(RosterHistory, EachCategoryListsTheClubsSeasons) {
 TEST_F(RosterHistory, AnEncyclopediaWithoutAClubFileListsNothing) {
   RosterForm& form = *world.Form;
   form.ROSTERTAB_Click(kTabHistory);
-  ASSERT_GT(form.HistoryGrid.Cells.Rows(), 1);  // precondition: the first encyclopedia lists seasons
+  ASSERT_EQ(form.HistoryGrid.Cells.Rows(), 5);  // the first encyclopedia: the heading and its four seasons
   form.EncyclopediaList_Click(1);
   EXPECT_EQ(form.HistoryGrid.Cells.Rows(), 1);
   world->program.BBsetup.EncName[1] = "../football/FbEncyclopedia";
