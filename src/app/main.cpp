@@ -1,7 +1,8 @@
 // Trevalon Football: the main window on the desktop.
 //
-//   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]]
+//   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
 //   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch <folder>
+//                     [--self-test-seed N]
 //
 // The program folder is the folder the program starts in; the data drive is the user's home
 // unless the program folder's data-drive file names another. With --self-test the program
@@ -9,19 +10,23 @@
 // standings it shows, and leaves through its Exit button; with --self-test-scheduled it first
 // opens the Scheduled Games window, plays the shown week and keeps a picture of that window.
 // The other self-test options each run one drive through the windows (app/SelfTestDrives.h),
-// keeping the pictures in the folder given.
+// keeping the pictures in the folder given. A self-test reseeds the random source once the
+// main window has loaded and prints "seed: N" (app/SelfTestOptions.h).
 
 #include <QApplication>
 #include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Program.h"
 #include "app/SelfTest.h"
 #include "app/SelfTestDrive.h"
 #include "app/SelfTestDrives.h"
+#include "app/SelfTestOptions.h"
 #include "mainwindow/Installation.h"
 #include "mainwindow/MainMenu.h"
 #include "platform/QtMailOut.h"
@@ -42,37 +47,22 @@ int main(int argc, char** argv) {
   using namespace tf;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trevalon Football"));
-  std::string selfTestPicture;
-  std::string skedPicture;
-  std::string driveFolder;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  const std::optional<ProgramOptions> options = ParseProgramOptions(args);
+  if (!options) {
+    std::fputs(ProgramUsage(argv[0]).c_str(), stderr);
+    return 2;
+  }
+  const std::string& selfTestPicture = options->SelfTestPicture;
+  const std::string& skedPicture = options->ScheduledPicture;
+  const std::string& driveFolder = options->DriveFolder;
   void (*addDrive)(SelfTestDrive&) = nullptr;
-  const std::pair<const char*, void (*)(SelfTestDrive&)> drives[] = {{"--self-test-windows", AddWindowsDrive},
-                                                                     {"--self-test-roster", AddRosterDrive},
-                                                                     {"--self-test-coach", AddCoachDrive},
-                                                                     {"--self-test-watch", AddWatchDrive}};
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    bool known = false;
-    if (arg == "--self-test" && i + 1 < argc) {
-      selfTestPicture = argv[++i];
-      known = true;
-    } else if (arg == "--self-test-scheduled" && i + 1 < argc) {
-      skedPicture = argv[++i];
-      known = true;
-    }
-    for (const auto& [name, add] : drives) {
-      if (known || arg != name || i + 1 >= argc || addDrive != nullptr) continue;
-      addDrive = add;
-      driveFolder = argv[++i];
-      known = true;
-    }
-    if (!known) {
-      std::fprintf(stderr,
-                   "usage: %s [--self-test <picture.png> [--self-test-scheduled <picture.png>]]\n"
-                   "       %s --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch <folder>\n",
-                   argv[0], argv[0]);
-      return 2;
-    }
+  switch (options->Drive) {
+    case SelfTestDriveKind::None: break;
+    case SelfTestDriveKind::Windows: addDrive = AddWindowsDrive; break;
+    case SelfTestDriveKind::Roster: addDrive = AddRosterDrive; break;
+    case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
+    case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;
@@ -137,6 +127,13 @@ int main(int argc, char** argv) {
     form.Form_Load();
   });
   window.EndLoad();
+  // The load seeded the random source from the clock; a self-test plays the same games on
+  // every run.
+  if (options->Seed) {
+    w.program.RandomGenerator.Seed(*options->Seed);
+    std::printf("seed: %llu\n", static_cast<unsigned long long>(*options->Seed));
+    std::fflush(stdout);
+  }
   window.Refresh();
   if (!startPicture.empty()) AnswerStartWindows(&window, startPicture);
   // The window activates once its first layout has run.

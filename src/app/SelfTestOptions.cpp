@@ -1,0 +1,79 @@
+#include "app/SelfTestOptions.h"
+
+#include <cctype>
+#include <utility>
+
+namespace tf {
+
+namespace {
+
+constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-test-windows", SelfTestDriveKind::Windows},
+                                                                       {"--self-test-roster", SelfTestDriveKind::Roster},
+                                                                       {"--self-test-coach", SelfTestDriveKind::Coach},
+                                                                       {"--self-test-watch", SelfTestDriveKind::Watch}};
+
+// A seed is written in decimal digits alone and fits in 64 bits.
+std::optional<std::uint64_t> ParseSeed(const std::string& text) {
+  if (text.empty() || text.size() > 20) return std::nullopt;
+  std::uint64_t seed = 0;
+  for (const char c : text) {
+    if (!std::isdigit(static_cast<unsigned char>(c))) return std::nullopt;
+    const auto digit = static_cast<std::uint64_t>(c - '0');
+    if (seed > (UINT64_MAX - digit) / 10) return std::nullopt;
+    seed = seed * 10 + digit;
+  }
+  return seed;
+}
+
+}  // namespace
+
+std::uint64_t DefaultSelfTestSeed(SelfTestDriveKind drive) {
+  // The person's game under seed 1 gives the person no offence before the drive's time runs
+  // out; under 6 it reaches his play, punt and defence early.
+  return drive == SelfTestDriveKind::Coach ? 6 : 1;
+}
+
+std::optional<ProgramOptions> ParseProgramOptions(const std::vector<std::string>& args) {
+  ProgramOptions options;
+  std::optional<std::uint64_t> seed;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    const bool hasValue = i + 1 < args.size();
+    if (!hasValue) return std::nullopt;
+    const std::string& value = args[++i];
+    if (arg == "--self-test") {
+      options.SelfTestPicture = value;
+      continue;
+    }
+    if (arg == "--self-test-scheduled") {
+      options.ScheduledPicture = value;
+      continue;
+    }
+    if (arg == "--self-test-seed") {
+      if (seed || !(seed = ParseSeed(value))) return std::nullopt;
+      continue;
+    }
+    bool known = false;
+    for (const auto& [name, kind] : kDriveOptions) {
+      if (arg != name) continue;
+      if (options.Drive != SelfTestDriveKind::None) return std::nullopt;
+      options.Drive = kind;
+      options.DriveFolder = value;
+      known = true;
+    }
+    if (!known) return std::nullopt;
+  }
+  const bool selfTest = options.Drive != SelfTestDriveKind::None || !options.SelfTestPicture.empty();
+  if (seed && !selfTest) return std::nullopt;
+  if (selfTest) options.Seed = seed ? *seed : DefaultSelfTestSeed(options.Drive);
+  return options;
+}
+
+std::string ProgramUsage(const std::string& program) {
+  return "usage: " + program +
+         " [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]\n"
+         "       " +
+         program + " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch <folder> [--self-test-seed N]\n";
+}
+
+}  // namespace tf
