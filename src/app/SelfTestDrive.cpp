@@ -76,8 +76,9 @@ void SelfTestDrive::Tick() {
   }
   Step& step = steps_[next_];
   if (step.Ready()) {
-    std::printf("step: %s (at %.1f s)\n", step.What.c_str(), static_cast<double>(clock_.elapsed()) / 1000.0);
+    std::printf("step: %s\n", step.What.c_str());
     std::fflush(stdout);
+    Timing("step: " + step.What);
     ++next_;
     waitedMs_ = 0;
     actPending_ = true;
@@ -106,6 +107,10 @@ void SelfTestDrive::Tick() {
   }
   waitedMs_ += kDriveTickMs;
   if (waitedMs_ > step.TimeoutMs) Fail("waited too long for: " + step.What);
+}
+
+void SelfTestDrive::Timing(const std::string& line) const {
+  std::fprintf(stderr, "%s (at %.1f s)\n", line.c_str(), Elapsed());
 }
 
 void SelfTestDrive::Post(std::function<void()> act) {

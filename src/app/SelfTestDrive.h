@@ -10,7 +10,10 @@
 // exit code 3 after printing what was showing. After the last step the program leaves through
 // the main window's Exit button.
 //
-// The drives draw no random numbers: every choice is a fixed row, label or button.
+// The drives draw no random numbers: every choice is a fixed row, label or button. What they
+// print on the standard output depends only on the games (the program reseeds its random
+// source for a self-test), so two runs print the same; the wall-clock times of the steps, and
+// what a drive sees of a game at a wall-clock moment, go to the standard error.
 
 #include <QElapsedTimer>
 #include <QObject>
@@ -64,6 +67,8 @@ class SelfTestDrive final : public QObject {
   bool Busy() const { return busy_ > 0; }
   // Seconds since the drive began.
   double Elapsed() const { return static_cast<double>(clock_.elapsed()) / 1000.0; }
+  // Prints a line with the seconds since the drive began on the standard error.
+  void Timing(const std::string& line) const;
   // Starts the walk once the main window has settled.
   void Start();
 

@@ -316,7 +316,10 @@ void AddCoachDrive(SelfTestDrive& drive) {
         }
         const Control& box = window->Form().Highlight.HighlightLabel2011;
         if (!state->HighlightPictured && box.Visible && !box.Caption.empty() && state->Moves >= 3) {
-          std::printf("highlight box: %s\n", box.Caption.c_str());
+          // (The box's fact is drawn for show from a source of the window's own, seeded from
+          // the clock: it goes with the timings.)
+          std::printf("highlight box: pictured\n");
+          drive.Timing("highlight box: " + box.Caption);
           drive.Picture(*window, "GameWindow-highlight-box");
           state->HighlightPictured = true;
         }
@@ -357,6 +360,8 @@ struct WatchedGameState {
   double NextReport = 0;
   int Continues = 0;
   bool ZoomDone = false;
+  bool TickerAsked = false;
+  bool TickerMenuUsed = false;
   bool DisplayOff = false;
   std::string Film;
 };
@@ -365,7 +370,7 @@ struct WatchedGameState {
 // games of its week played before it (the boxes after the first).
 constexpr int kWatchedWeek = 2;
 constexpr int kOtherGamesPlayed = 4;
-// The play after which the watcher opens the ticker.
+// The play at which the watcher opens the ticker.
 constexpr long kTickerPlay = 20;
 
 int PlayedInWeek(const World& w, int week) {
@@ -396,6 +401,29 @@ void HookPassPicture(SelfTestDrive& drive, GameWindow& window, WatchedGameState&
   s.Hooked = true;
 }
 
+// Opens the ticker from the game window's Reports menu once the game has reached its play
+// kTickerPlay (the first quarter's middle third, where every other game of the week has left
+// a snapshot or two). The game tells each change it shows, and the menu is used on the form
+// clock's next turn after the change: the ticker shows the same part of the game on every run,
+// however fast the drive's own wall-clock ticks see it.
+void HookTickerMenu(GameWindow& window, WatchedGameState& s, World& w) {
+  GameForm& form = window.Form();
+  const std::function<void()> changed = form.Changed;
+  form.Changed = [changed, &window, &s, &w] {
+    if (changed) changed();
+    if (s.TickerAsked || w.game.PlayCount < kTickerPlay) return;
+    s.TickerAsked = true;
+    w.services.Clock->Post([&window, &s] {
+      QAction* ticker = SelfTestDrive::MenuAction(window, QStringLiteral("Ten Minute Ticker"));
+      std::printf("ticker menu: %s\n", ticker == nullptr ? "missing" : ticker->isEnabled() ? "enabled" : "disabled");
+      std::fflush(stdout);
+      // (The drive's step ends from here on: its line comes after this one on every run.)
+      s.TickerMenuUsed = true;
+      if (ticker != nullptr && ticker->isEnabled()) ticker->trigger();
+    });
+  };
+}
+
 // What a watcher does while the game plays: the game's dialogs answered, the preferences the
 // zoom's end opens left as they are, the pre-game buttons and the spectator's "Continue"
 // pressed. The game window when nothing waits for the watcher, else null.
@@ -403,7 +431,8 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
   if (AnswerGameDialog(drive, s.Pictured)) return nullptr;
   if (auto* prefs = ModalOf<GameSetupDialog>(); prefs != nullptr && prefs->isVisible() && !drive.Busy()) {
     if (s.Pictured.insert("Preferences-zoom-complete").second) drive.Picture(*prefs, "Preferences-zoom-complete");
-    std::printf("watch: the preferences after the zoom (at %.1f s)\n", drive.Elapsed());
+    std::printf("watch: the preferences after the zoom\n");
+    drive.Timing("watch: the preferences after the zoom");
     CheckSetting(*prefs, "VideoChalkboardHorizontalCheck", true);
     std::fflush(stdout);
     s.ZoomDone = true;
@@ -416,6 +445,7 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
   World& w = drive.Game();
   if (!s.Hooked) {
     HookPassPicture(drive, *window, s);
+    HookTickerMenu(*window, s, drive.Game());
     // The information tab's first page, where the highlight box shows.
     QTabBar* bar = window->InfoTabs()->tabBar();
     SelfTestDrive::ClickAt(bar, bar->tabRect(0).center());
@@ -423,8 +453,8 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
   // The display turned off or on (a zoom), told when the drive sees it.
   if (const bool off = w.game.SkipGameDisplay == "Y"; off != s.DisplayOff) {
     s.DisplayOff = off;
-    std::printf("watch: display %s at %.1f s: %s, quarter %d, %ld s left\n", off ? "off" : "on", drive.Elapsed(),
-                w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft));
+    std::fprintf(stderr, "watch: display %s at %.1f s: %s, quarter %d, %ld s left\n", off ? "off" : "on", drive.Elapsed(),
+                 w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft));
   }
   // What the game shows, every ten seconds while the drive waits.
   if (drive.Elapsed() >= s.NextReport) {
@@ -433,11 +463,10 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
     for (int i = 1; i <= 7; ++i)
       if (window->SpecialButton(i)->isVisible()) buttons += " [" + window->SpecialButton(i)->text().toStdString() + "]";
     if (window->SpectatorButton()->isVisible()) buttons += " spectator [" + window->SpectatorButton()->text().toStdString() + "]";
-    std::printf("watch: waiting at %.1f s: %s, quarter %d, %ld s left, zoom %s%s, play %ld%s%s\n", drive.Elapsed(),
-                w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft), w.game.ZoomTarget.c_str(),
-                w.game.SkipGameDisplay == "Y" ? " (no display)" : "", static_cast<long>(w.game.PlayCount),
-                form.PlayRunning() ? ", a play running" : "", buttons.c_str());
-    std::fflush(stdout);
+    std::fprintf(stderr, "watch: waiting at %.1f s: %s, quarter %d, %ld s left, zoom %s%s, play %ld%s%s\n", drive.Elapsed(),
+                 w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft), w.game.ZoomTarget.c_str(),
+                 w.game.SkipGameDisplay == "Y" ? " (no display)" : "", static_cast<long>(w.game.PlayCount),
+                 form.PlayRunning() ? ", a play running" : "", buttons.c_str());
   }
   if (drive.Busy()) return nullptr;
   // The pre-game buttons, pressed as a watcher presses them.
@@ -446,7 +475,8 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
     for (const QString& caption : {QStringLiteral("Ready!"), QStringLiteral("Coin Toss")}) {
       if (QPushButton* button = SpecialButton(*window, caption); button != nullptr && s.Started < 3) {
         ++s.Started;
-        std::printf("watch: %s (at %.1f s)\n", caption.toStdString().c_str(), drive.Elapsed());
+        std::printf("watch: %s\n", caption.toStdString().c_str());
+        drive.Timing("watch: " + caption.toStdString());
         drive.Post([button] { SelfTestDrive::Click(button); });
         return nullptr;
       }
@@ -459,8 +489,9 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
       w.game.ZoomTarget == "N" && w.game.GameInProgress == "Y" && w.sides[1].SideCoachType == "H" &&
       w.sides[2].SideCoachType == "H") {
     s.ZoomDone = true;
-    std::printf("watch: Pause, the zoom over without its message (at %.1f s)\n", drive.Elapsed());
+    std::printf("watch: Pause, the zoom over without its message\n");
     std::fflush(stdout);
+    drive.Timing("watch: Pause");
     drive.Post([go] { SelfTestDrive::Click(go); });
     return nullptr;
   }
@@ -469,8 +500,9 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
       go->isVisible() && go->text() == QStringLiteral("Continue") && !form.PlayRunning() &&
       (s.Started >= 3 || w.game.GameSituation.rfind("GAMESTART", 0) != 0)) {
     ++s.Continues;
-    std::printf("watch: Continue (at %.1f s)\n", drive.Elapsed());
+    std::printf("watch: Continue\n");
     std::fflush(stdout);
+    drive.Timing("watch: Continue");
     drive.Post([go] { SelfTestDrive::Click(go); });
     return nullptr;
   }
@@ -599,19 +631,14 @@ void AddWatchDrive(SelfTestDrive& drive) {
     drive.Picture(setup, "PreGame-chosen");
     ClickOk(setup);
   });
-  // The ticker from the game window's Reports menu once the game is under way (the first
-  // quarter's middle third, where every other game of the week has left a snapshot or two).
+  // The ticker, opened by the game's own turn (HookTickerMenu).
   drive.Until(
-      "the game under way",
-      [&drive, state] { return WatchedGameFree(drive, *state) != nullptr && drive.Game().game.PlayCount >= kTickerPlay; },
+      "the game under way to the ticker's play",
+      [&drive, state] {
+        WatchedGameFree(drive, *state);
+        return state->TickerMenuUsed;
+      },
       120000);
-  drive.Then("game window menu Reports > Ten Minute Ticker", [] { return ShownGameWindow() != nullptr && SelfTestDrive::NoModal(); },
-             [] {
-               QAction* ticker = SelfTestDrive::MenuAction(*ShownGameWindow(), QStringLiteral("Ten Minute Ticker"));
-               std::printf("ticker menu: %s\n", ticker == nullptr ? "missing" : ticker->isEnabled() ? "enabled" : "disabled");
-               std::fflush(stdout);
-               if (ticker != nullptr && ticker->isEnabled()) ticker->trigger();
-             });
   drive.Shown<TickerDialog>("TenMinuteTicker", [](TickerDialog& ticker) {
     std::printf("ticker entries: %d\n", ticker.List()->count());
     for (int i = 0; i < ticker.List()->count(); ++i)

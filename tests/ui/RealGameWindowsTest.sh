@@ -14,6 +14,8 @@
 #            to its end (the ticker with the other games, the zoom to the last three minutes, a
 #            pass in flight, the second monitor), the game-over window answered, and the film of
 #            that game opened from the film list and played to its last play.
+# Each drive reseeds the program's random source after the start (its default seed), so a
+# drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
 set -euo pipefail
 program=$1
@@ -33,6 +35,9 @@ cp "$bundled/FBPARKS" "$work/program/"
 
 fail() { echo "FAILED: $*"; exit 1; }
 
+# drive_seed <name>: the seed a drive's scripted path holds under (the program's default).
+drive_seed() { if [ "$1" = coach ]; then echo 6; else echo 1; fi; }
+
 # run_drive <name>: runs the drive into $work/<name>, its log in $work/<name>.log.
 run_drive() {
   local name=$1
@@ -43,6 +48,8 @@ run_drive() {
   echo "-- the $name drive"
   cat "$work/$name.log"
   grep -q "^drive: done$" "$work/$name.log" || fail "the $name drive did not finish"
+  # Each drive plays under its own fixed seed, so its log is the same on every run.
+  grep -qx "seed: $(drive_seed "$name")" "$work/$name.log" || fail "the $name drive did not play under its seed"
   ! grep -q "NOT saved" "$work/$name.log" || fail "a picture of the $name drive was not saved"
 }
 
@@ -55,6 +62,13 @@ pictured() {
     grep -q "^picture: $work/$name/$picture.png saved" "$work/$name.log" || fail "no line for $name/$picture.png"
   done
 }
+
+# A seed without a self-test is refused with the usage (exit code 2), before any window opens.
+rc=0
+QT_QPA_PLATFORM=offscreen "$program" --self-test-seed 3 > "$work/seed-alone.log" 2> "$work/seed-alone.err" || rc=$?
+[ "$rc" = 2 ] || fail "a seed without a self-test ended with $rc, not 2"
+grep -q "^usage: " "$work/seed-alone.err" || fail "a seed without a self-test printed no usage"
+[ ! -s "$work/seed-alone.log" ] || fail "a seed without a self-test printed on stdout"
 
 # The first start installs the bundled league (as the real-window test's first start does).
 mkdir -p "$work/install"
@@ -92,7 +106,7 @@ pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-p
   GameFilmList-after-game WatchedFilm-play2 WatchedFilm-last-play
 grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
 grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
-grep -q "^watch: Continue " "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
+grep -q "^watch: Continue$" "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
 grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured in flight"
 grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
 # Four other games of the week left snapshots through the first quarter: the ticker lists them.
@@ -102,7 +116,7 @@ grep -q "^  ticker entry: .*1st [0-9]*:[0-9][0-9]$" "$work/watch.log" || fail "t
 if grep -q "^message: Zoom complete! " "$work/watch.log"; then
   pictured watch Preferences-zoom-complete
 else
-  grep -q "^watch: Pause, the zoom over without its message " "$work/watch.log" || fail "the zoom did not end"
+  grep -q "^watch: Pause, the zoom over without its message$" "$work/watch.log" || fail "the zoom did not end"
 fi
 grep -q "^game over: .*; film .*\.flm$" "$work/watch.log" || fail "the watched game did not reach the game-over window"
 film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
