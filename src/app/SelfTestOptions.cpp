@@ -28,8 +28,8 @@ std::optional<std::uint64_t> ParseSeed(const std::string& text) {
 }  // namespace
 
 std::uint64_t DefaultSelfTestSeed(SelfTestDriveKind drive) {
-  // The person's game under seed 1 gives the person no offence before the drive's time runs
-  // out; under 6 it reaches his play, punt and defence early.
+  // Every drive's path holds under 1; the person's game under 6 reaches his play, punt and
+  // defence in eight of his moves where under 1 it takes fourteen, some twenty seconds more.
   return drive == SelfTestDriveKind::Coach ? 6 : 1;
 }
 
