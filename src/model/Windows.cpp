@@ -72,13 +72,24 @@ bool WindowRegistry::Open(World& w, FormId form) {
     showing_.erase(form);
     closers_.erase(form);
     --modalDepth_;
+    ReportClosed(form);
     throw;
   }
   showing_.erase(form);
   closers_.erase(form);
   --modalDepth_;
-  if (modalDepth_ == 0 && AfterModal) AfterModal();
+  ReportClosed(form);
+  if (modalDepth_ != 0) return true;
+  if (AfterModal) AfterModal();
+  // Copied: the activation may hand the place on.
+  const std::function<void()> activate = returnActivation_;
+  if (activate && IsShowing(returnForm_)) activate();
   return true;
+}
+
+void WindowRegistry::SetReturnActivation(FormId form, std::function<void()> activate) {
+  returnForm_ = form;
+  returnActivation_ = std::move(activate);
 }
 
 bool WindowRegistry::Run(World& w, ProcId proc, const std::string& argument) {
@@ -90,26 +101,42 @@ bool WindowRegistry::Run(World& w, ProcId proc, const std::string& argument) {
 }
 
 void WindowRegistry::SetCloser(FormId form, std::function<void()> close) {
-  if (close)
+  if (close) {
     closers_[form] = std::move(close);
-  else
-    closers_.erase(form);
+    return;
+  }
+  closers_.erase(form);
+  if (!IsShowing(form)) ReportClosed(form);
 }
 
-bool WindowRegistry::Close(FormId form) {
+bool WindowRegistry::Close(FormId form, std::function<void()> closed) {
   const auto it = closers_.find(form);
   if (!IsShowing(form) || it == closers_.end()) return false;
-  // The closer may clear itself while it runs.
+  // The closer may clear itself while it runs (and the window go with it): the report waits
+  // in place before the closer runs.
+  if (closed) closeReports_[form].push_back(std::move(closed));
   const std::function<void()> close = it->second;
   close();
   return true;
 }
 
+void WindowRegistry::ReportClosed(FormId form) {
+  if (IsShowing(form) || closers_.count(form) != 0) return;
+  const auto it = closeReports_.find(form);
+  if (it == closeReports_.end()) return;
+  // A report may ask the next close of the same window.
+  const std::vector<std::function<void()>> reports = std::move(it->second);
+  closeReports_.erase(it);
+  for (const std::function<void()>& report : reports) report();
+}
+
 void WindowRegistry::SetShowing(FormId form, bool showing) {
-  if (showing)
+  if (showing) {
     showing_.insert(form);
-  else
-    showing_.erase(form);
+    return;
+  }
+  showing_.erase(form);
+  ReportClosed(form);
 }
 
 FormClock::TimerId ManualFormClock::Start(int intervalMs, std::function<void()> tick) {

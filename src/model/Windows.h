@@ -126,6 +126,10 @@ class WindowRegistry {
   int ModalDepth() const { return modalDepth_; }
 
   std::function<void()> AfterModal;
+  // The modeless window the modal windows were opened over (the game window) gets its
+  // activation back too, after AfterModal, when the outermost modal window closes while it
+  // shows. One window holds the place; a later one takes it, and an empty call clears it.
+  void SetReturnActivation(FormId form, std::function<void()> activate);
   // The windows opened, in order (tests read it).
   std::vector<FormId> Opened;
 
@@ -138,16 +142,23 @@ class WindowRegistry {
   std::map<ProcId, Proc> procs_;
   std::set<FormId> showing_;
   int modalDepth_ = 0;
+  FormId returnForm_ = FormId::GAMEFORM;
+  std::function<void()> returnActivation_;
 
   // ---- Closing a modal window from outside it (the game window's play clock) ----
  public:
   // While a modal window shows, its skin leaves here how it is closed (nothing to leave once
-  // it has closed); Close asks a showing window to close and says whether it could.
+  // it has closed); Close asks a showing window to close and says whether it could. The close
+  // itself comes later (the skin posts it): `closed` runs once the window has gone, that is
+  // once it neither shows nor holds a closer, and never when Close says it could not ask.
   void SetCloser(FormId form, std::function<void()> close);
-  bool Close(FormId form);
+  bool Close(FormId form, std::function<void()> closed = {});
 
  private:
+  // Runs the reports of a window that has gone.
+  void ReportClosed(FormId form);
   std::map<FormId, std::function<void()>> closers_;
+  std::map<FormId, std::vector<std::function<void()>>> closeReports_;
 };
 
 // The timers behind every window. A timer calls its tick every interval until stopped; a

@@ -118,6 +118,68 @@ TEST(WindowRegistry, ClosesAShowingWindowThroughItsCloser) {
   EXPECT_EQ(closes, 1);
 }
 
+// The modeless window under the modal windows gets its activation back after the main
+// window's, once the outermost modal window has closed and only while it shows; a later window
+// takes the place and an empty call clears it.
+TEST(WindowRegistry, ReturnsTheActivationToTheWindowUnderTheModalWindows) {
+  auto w = MakeWorld();
+  WindowRegistry& r = w->services.Windows;
+  std::vector<std::string> log;
+  r.AfterModal = [&] { log.push_back("main"); };
+  r.SetReturnActivation(FormId::GAMEFORM, [&] { log.push_back("game"); });
+  r.Register(FormId::FBabout, [&](World& world) {
+    r.Open(world, FormId::FbAboutKEY);
+    log.push_back("inner closed");
+  });
+  r.Register(FormId::FbAboutKEY, [](World&) {});
+  r.Open(*w, FormId::FBabout);  // the game window does not show: the main window alone
+  EXPECT_EQ(log, (std::vector<std::string>{"inner closed", "main"}));
+  log.clear();
+  r.SetShowing(FormId::GAMEFORM, true);
+  r.Open(*w, FormId::FBabout);
+  EXPECT_EQ(log, (std::vector<std::string>{"inner closed", "main", "game"}));
+  log.clear();
+  r.SetReturnActivation(FormId::GAMEFORM, [&] { log.push_back("new game"); });
+  r.Open(*w, FormId::FbAboutKEY);
+  EXPECT_EQ(log, (std::vector<std::string>{"main", "new game"}));
+  log.clear();
+  r.SetReturnActivation(FormId::GAMEFORM, nullptr);
+  r.Open(*w, FormId::FbAboutKEY);
+  EXPECT_EQ(log, (std::vector<std::string>{"main"}));
+}
+
+// A close asked through the closer is reported once the window has gone: a registered window
+// when its opener returns (not when its closer is dropped inside it), a window shown outside the
+// registry when it is no longer marked showing; every report once, in the order asked, and none
+// for a close that could not be asked.
+TEST(WindowRegistry, ReportsACloseOnceTheWindowHasGone) {
+  auto w = MakeWorld();
+  WindowRegistry& r = w->services.Windows;
+  std::vector<std::string> log;
+  auto report = [&](const char* what) { return [&log, what] { log.push_back(what); }; };
+  r.Register(FormId::FBScout, [&](World&) {
+    r.SetCloser(FormId::FBScout, [&] { log.push_back("closer"); });
+    EXPECT_TRUE(r.Close(FormId::FBScout, report("first")));
+    EXPECT_TRUE(r.Close(FormId::FBScout, report("second")));
+    r.SetCloser(FormId::FBScout, nullptr);  // the skin's dialog goes before the opener returns
+    log.push_back("opener returns");
+  });
+  EXPECT_FALSE(r.Close(FormId::FBScout, report("never")));
+  r.Open(*w, FormId::FBScout);
+  EXPECT_EQ(log, (std::vector<std::string>{"closer", "closer", "opener returns", "first", "second"}));
+
+  // The report viewer: marked showing with a closer left; the closer goes first, then the mark.
+  log.clear();
+  r.SetShowing(FormId::STATREPORT, true);
+  r.SetCloser(FormId::STATREPORT, [&] { log.push_back("closer"); });
+  EXPECT_TRUE(r.Close(FormId::STATREPORT, report("viewer")));
+  r.SetCloser(FormId::STATREPORT, nullptr);
+  EXPECT_EQ(log, (std::vector<std::string>{"closer"}));
+  r.SetShowing(FormId::STATREPORT, false);
+  r.SetShowing(FormId::STATREPORT, false);
+  EXPECT_EQ(log, (std::vector<std::string>{"closer", "viewer"}));
+}
+
 TEST(MenuItemCaption, AccessKeyAndShownText) {
   struct Case {
     const char* Caption;

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -602,7 +603,8 @@ class NoPrompts final : public Prompter {
 };
 
 // Presses the pre-game buttons as the spectator would, then lets the spectator timer play.
-void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseOnTheWay) {
+void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseOnTheWay,
+                   const std::function<void(long ms)>& eachMs = {}) {
   auto press = [&](const char* caption) {
     for (int i = 1; i <= 7; ++i) {
       if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
@@ -624,6 +626,7 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
   std::vector<std::string> tossOfferedAgain;  // the situations where the toss's button came back
   for (long ms = 0; w.game.GameSituation != "GAMEDONE" && ms < 2000000; ms += 1) {
     clock.Advance(1);
+    if (eachMs) eachMs(ms);
     if (form.SpecialTeamsFrame.Visible && form.SpecialCommand[1].Visible && form.SpecialCommand[1].Caption == "Coin Toss" &&
         (tossOfferedAgain.empty() || tossOfferedAgain.back() != w.game.GameSituation)) {
       tossOfferedAgain.push_back(w.game.GameSituation);
@@ -647,34 +650,62 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
   EXPECT_EQ(tossOfferedAgain, std::vector<std::string>{}) << "the coin toss belongs to the opening alone";
 }
 
-TEST(WatchedGame, PlaysToTheEndAsTheHeadlessGameDoes) {
-  test::HeadlessGame headless(League(), {.Seed = 11, .DisplayOn = true});
-  headless.Play();
-  const std::uint64_t expected = test::GameDigest(headless.World());
-
-  test::HeadlessGame watched(League(), {.Seed = 11, .DisplayOn = true});
-  watched.Prepare(11);
+// The headless game of seed 11 and the same game prepared on a game window that has had its
+// first activation, on a clock the test drives.
+struct WatchedWindowGame {
+  WatchedWindowGame() {
+    headless.Play();
+    Expected = test::GameDigest(headless.World());
+    watched.Prepare(11);
+    w.services.Prompt = &prompts;
+    w.services.Clock = &clock;
+    view.Attach(&form);
+    w.services.View = &view;
+    form.Form_Load();
+    form.Form_Activate();
+  }
+  ~WatchedWindowGame() { w.services.View = &w.services.HeadlessView; }
+  test::HeadlessGame headless{League(), {.Seed = 11, .DisplayOn = true}};
+  test::HeadlessGame watched{League(), {.Seed = 11, .DisplayOn = true}};
   World& w = watched.World();
+  std::uint64_t Expected = 0;
   NoPrompts prompts;
-  w.services.Prompt = &prompts;
   ManualFormClock clock;
-  w.services.Clock = &clock;
-  GameForm form(w);
-  GameWindowView view(w);
-  view.Attach(&form);
-  w.services.View = &view;
-  form.Form_Load();
-  form.Form_Activate();
-  WatchToTheEnd(form, w, clock, true);
+  GameForm form{w};
+  GameWindowView view{w};
+};
+
+TEST(WatchedGame, PlaysToTheEndAsTheHeadlessGameDoes) {
+  WatchedWindowGame game;
+  World& w = game.w;
+  GameForm& form = game.form;
+  WatchToTheEnd(form, w, game.clock, true);
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE")
       << "plays " << w.game.PlayCount << " started " << w.game.GameStarted << " in progress " << w.game.GameInProgress
       << " button " << form.SpectatorPauseCommand.Caption << " panel " << form.SpectatorPicture.Visible << " coaches "
       << w.sides[1].SideCoachType << w.sides[2].SideCoachType << " skipped " << form.SkippedTicks << " busy "
       << w.narration.PlayShowBusy << " step " << w.game.SpectatorStepTaken << " over " << w.game.GameOverFlag
       << " skip " << w.game.SkipGameDisplay << " speed " << w.program.BBsetup.CompVsCompSpeed.Get();
-  EXPECT_EQ(test::GameDigest(w), expected);
+  EXPECT_EQ(test::GameDigest(w), game.Expected);
   EXPECT_FALSE(form.SpectatorPicture.Visible);
-  w.services.View = &w.services.HeadlessView;
+}
+
+// A window opened over the game window and closed every other millisecond of the watched game:
+// each close activates the window once more, and the game stays the headless game of its seed.
+TEST(WatchedGame, ModalClosesOverTheWindowLeaveTheGameAsItWas) {
+  WatchedWindowGame game;
+  World& w = game.w;
+  w.services.Windows.Register(FormId::FBabout, [](World&) {});
+  long closes = 0;
+  WatchToTheEnd(game.form, w, game.clock, false, [&](long ms) {
+    if (ms % 2 != 0 || w.game.GameSituation == "GAMEDONE") return;
+    w.services.Windows.Open(w, FormId::FBabout);
+    ++closes;
+  });
+  ASSERT_EQ(w.game.GameSituation, "GAMEDONE");
+  ASSERT_GT(closes, 100) << "the closes are to fall all through the game";
+  EXPECT_EQ(game.form.Activations, 1 + closes);
+  EXPECT_EQ(test::GameDigest(w), game.Expected);
 }
 
 }  // namespace

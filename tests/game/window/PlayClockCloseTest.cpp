@@ -173,6 +173,44 @@ TEST_F(ClockPlay, RunsAfterTheClosedWindowHasReturned) {
   EXPECT_EQ(Driver().PostedCount(), 0u);
 }
 
+// Two windows the tick closed, one over the other: the play is posted by the report of the
+// last close, once both loops have returned, and nothing is posted while it waits (no call
+// turning round in the loop until the windows have gone).
+TEST_F(ClockPlay, WaitsForTheLastOfTheClosesItAsked) {
+  World& w = W();
+  GameForm form(w);
+  StartAtOne(form, "DEFENSE");
+  w.screen.ReportViewerOpen = 1;
+  const auto plays = w.game.PlayCount;
+  std::vector<std::string> order;
+  auto note = [&](const char* moment) {
+    order.push_back(std::string(moment) + ", posted " + std::to_string(Driver().PostedCount()) + ", plays " +
+                    std::to_string(w.game.PlayCount - plays));
+  };
+  WindowRegistry& windows = w.services.Windows;
+  windows.Register(FormId::FBScout, [&](World& world) {
+    windows.SetCloser(FormId::FBScout, [] {});
+    windows.Open(world, FormId::STATREPORT);
+    note("report returned");
+    Driver().RunPosted();
+  });
+  windows.Register(FormId::STATREPORT, [&](World&) {
+    windows.SetCloser(FormId::STATREPORT, [] {});
+    form.Timer1_Timer();
+    note("tick returned");
+    Driver().RunPosted();
+  });
+  windows.Open(w, FormId::FBScout);
+  note("scouting returned");
+  Driver().RunPosted();
+  note("loop turned");
+  const std::vector<std::string> expected = {"tick returned, posted 0, plays 0", "report returned, posted 0, plays 0",
+                                             "scouting returned, posted 1, plays 0", "loop turned, posted 0, plays 1"};
+  EXPECT_EQ(order, expected);
+  EXPECT_EQ(w.screen.ReportViewerOpen, 0);
+  EXPECT_FALSE(form.PlayRunning());
+}
+
 // At zero on offence the delay is posted once: a second tick, the special-teams button and the
 // defensive panel's hand-on (FbPlayCallingBoxCommand) arriving before it starts neither count
 // the clock on nor start a play of their own; the delay then plays once.

@@ -95,6 +95,14 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
   animationCanvas_ = MakeFieldAnimationCanvas(*this);
   AttachAnimationCanvas(w_, animationCanvas_.get());
   MouseOverBoxPicture.Visible = false;  // the box-score hover panel shows on the scoreboard's clock
+  // The window activates again when a modal window over it closes: the registry's windows and
+  // the game's own dialogs. A window gone leaves a call that does nothing.
+  const std::weak_ptr<int> alive = alive_;
+  auto again = [this, alive] {
+    if (!alive.expired()) ActivateAgain();
+  };
+  w_.services.Windows.SetReturnActivation(FormId::GAMEFORM, again);
+  Dialogs.AfterRun = again;
 }
 
 GameForm::~GameForm() {
@@ -191,15 +199,68 @@ void GameForm::RunGame(const std::function<void()>& step) {
     throw;
   }
   --running_;
+  PostAskedActivation();
   Notify();
 }
 
 void GameForm::Form_Activate() {
+  if (activating_) {
+    activationAsked_ = true;
+    return;
+  }
+  activating_ = true;
+  try {
+    ActivationSteps();
+  } catch (...) {
+    activating_ = false;
+    throw;
+  }
+  activating_ = false;
+  PostAskedActivation();
+}
+
+void GameForm::ActivateAgain() { PostStep(&GameForm::RunActivationAgain); }
+
+void GameForm::PostStep(void (GameForm::*step)()) {
+  if (w_.services.Clock == nullptr) {
+    (this->*step)();
+    return;
+  }
+  const std::weak_ptr<int> alive = alive_;
+  w_.services.Clock->Post([this, alive, step] {
+    if (!alive.expired()) (this->*step)();
+  });
+}
+
+void GameForm::RunActivationAgain() {
+  const WindowRegistry& windows = w_.services.Windows;
+  // A window hidden or closed is not active; while a modal window is open the window is not
+  // active either, and the outermost one's close asks again.
+  if (!Loaded || Unloaded || !Visible || !windows.IsShowing(FormId::GAMEFORM)) return;
+  if (windows.ModalDepth() != 0) return;
+  // Never inside a game step or before the play clock's due play: once they end (the
+  // activation defers itself the same way when it runs).
+  if (running_ > 0 || clockPlayPosted_) {
+    activationAsked_ = true;
+    return;
+  }
+  Form_Activate();
+}
+
+void GameForm::PostAskedActivation() {
+  if (!activationAsked_ || activating_ || running_ > 0 || clockPlayPosted_) return;
+  activationAsked_ = false;
+  ActivateAgain();
+}
+
+void GameForm::ActivationSteps() {
   GameState& g = w_.game;
   Visible = true;
   w_.screen.GameWindowShown = 1;
   w_.services.Windows.SetShowing(FormId::GAMEFORM, true);
-  if (w_.screen.RosterWindowOpen == 1) return;
+  // The game is not started again under the penalty decision or the roster window.
+  if (w_.screen.RosterWindowOpen == 1 || Dialogs.Referee.Visible) return;
+  ++Activations;
   StartTimers();
   const SetupRecord& setup = w_.program.BBsetup;
   if (!ambienceOn_ && setup.AmbientVolume != 0 && setup.GameActionSound == 1 && w_.services.Clock != nullptr) {
@@ -673,7 +734,10 @@ void GameForm::SetFbPlayCallingBox() {
   if (s == "OFFENSE-AUDIBLE" && humanOffense) {
     Audible.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
     Audible.Form_Activate();
-    if (RunAudible) RunAudible(Audible);
+    if (RunAudible) {
+      RunAudible(Audible);
+      ActivateAgain();
+    }
     if (Audible.Visible) Audible.AudibleContinueCommandClicked();
     return;
   }
@@ -978,10 +1042,16 @@ void GameForm::ClosePlayClockWindows(bool atZeroOnDefence) {
   GameScreenState& screen = w_.screen;
   WindowRegistry& windows = w_.services.Windows;
   // A window not built, not registered or not showing is passed over; a showing one closes
-  // through the closer its skin left (the close is posted there, after this tick).
-  clockClosed_.clear();
+  // through the closer its skin left (the close is posted there, after this tick) and reports
+  // when it has gone.
+  const std::weak_ptr<int> alive = alive_;
   auto close = [&](FormId form) {
-    if (windows.Close(form)) clockClosed_.push_back(form);
+    const bool asked = windows.Close(form, [this, alive] {
+      if (alive.expired()) return;
+      --clockClosesPending_;
+      PostClockPlayWhenClosed();
+    });
+    if (asked) ++clockClosesPending_;
   };
   auto closeFlagged = [&](int& open, FormId form) {
     if (open != 1) return;
@@ -1003,33 +1073,23 @@ void GameForm::ClosePlayClockWindows(bool atZeroOnDefence) {
 
 void GameForm::PostClockPlay() {
   clockPlayPosted_ = true;
-  if (w_.services.Clock == nullptr) {
-    RunClockPlay();
-    return;
-  }
-  const std::weak_ptr<int> alive = alive_;
-  w_.services.Clock->Post([this, alive] {
-    if (!alive.expired()) RunClockPlay();
-  });
+  PostClockPlayWhenClosed();
+}
+
+void GameForm::PostClockPlayWhenClosed() {
+  // A window the ticks closed may still be inside its loop (its close was posted as well): the
+  // play is posted by the last close's report, once that loop has returned.
+  if (!clockPlayPosted_ || clockClosesPending_ > 0) return;
+  PostStep(&GameForm::RunClockPlay);
 }
 
 void GameForm::RunClockPlay() {
-  // A window the tick closed may still be inside its loop (its close was posted as well): the
-  // play waits until that loop has returned.
-  WindowRegistry& windows = w_.services.Windows;
-  const bool stillShowing =
-      std::any_of(clockClosed_.begin(), clockClosed_.end(), [&](FormId form) { return windows.IsShowing(form); });
-  if (stillShowing && w_.services.Clock != nullptr) {
-    const std::weak_ptr<int> alive = alive_;
-    w_.services.Clock->Post([this, alive] {
-      if (!alive.expired()) RunClockPlay();
-    });
-    return;
-  }
-  clockClosed_.clear();
   clockPlayPosted_ = false;
   // A game that ended meanwhile (the window's close ends it) plays no more.
-  if (w_.game.GameInProgress != "Y" || w_.game.GameOverFlag == "Y") return;
+  if (w_.game.GameInProgress != "Y" || w_.game.GameOverFlag == "Y") {
+    PostAskedActivation();
+    return;
+  }
   RunGame([this] { DispatchCalledPlay(w_); });
 }
 

@@ -58,6 +58,14 @@ class GameForm {
   // --- Lifecycle ----------------------------------------------------------------------------
   void Form_Load();
   void Form_Activate();
+  // A modal window over this one has closed (the registry's outermost modal window, or one of
+  // the game's own dialogs): the activation runs again, posted on the form clock so that it
+  // never runs inside the closing window's event. It runs only while the window shows and no
+  // modal window is open; asked inside the activation or a game step, it runs once that has
+  // ended. A later activation restarts nothing: the game counts as started.
+  void ActivateAgain();
+  // How often the activation has run its steps (the guards' refusals not counted).
+  long Activations = 0;
   // A close request: true lets the window close (the game is then ended and saved as told).
   bool Form_QueryUnload();
   // The window's outer size in twips changed.
@@ -304,13 +312,25 @@ class GameForm {
   void StartTimers();
   void StopTimers();
   void RunGame(const std::function<void()>& step);
+  // Runs the step once the current event has returned (at once with no clock); a step of a
+  // window gone does not run.
+  void PostStep(void (GameForm::*step)());
+  // --- The activation ---
+  void ActivationSteps();
+  void RunActivationAgain();
+  // An activation asked while one could not run (inside the activation or a game step) is
+  // posted once that has ended.
+  void PostAskedActivation();
+  bool activating_ = false;
+  bool activationAsked_ = false;
   // --- The play clock's last seconds ---
   // Closes the windows opened from the game window that are showing; at zero on defence only
   // those its flags mark and the scouting report.
   void ClosePlayClockWindows(bool atZeroOnDefence);
-  // The play clock's play at zero, run once the tick (and the loop of any window it closed)
-  // has returned.
+  // The play clock's play at zero, posted once the tick has returned and every window it
+  // closed has reported its close.
   void PostClockPlay();
+  void PostClockPlayWhenClosed();
   void RunClockPlay();
   // Runs a sound step of the crowd on the crowd's own random source.
   void WithCrowdRandom(const std::function<void()>& step);
@@ -324,9 +344,10 @@ class GameForm {
 
   World& w_;
   int running_ = 0;
-  // The play clock's play is posted and not yet started; the windows its tick closed.
+  // The play clock's play is due and not yet started; the closes its ticks asked that have
+  // not been reported yet.
   bool clockPlayPosted_ = false;
-  std::vector<FormId> clockClosed_;
+  int clockClosesPending_ = 0;
   // Lives as long as the window: a posted play of a window gone does not run.
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   int ownPreGameClean_ = 0;

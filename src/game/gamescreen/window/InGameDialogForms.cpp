@@ -694,11 +694,13 @@ bool GameDialogHost::WithDialog(EngineWindow window, Step&& step) {
 
 bool GameDialogHost::Show(EngineWindow window) {
   const bool person = IsHumanCoached(w_, 1) || IsHumanCoached(w_, 2);
-  return WithDialog(window, [person](auto& form, auto& run) {
+  return WithDialog(window, [this, person](auto& form, auto& run) {
     if (!person || form.Visible) return;
     if (!form.Loaded) form.Form_Load();
     form.Form_Activate();
-    if (form.Visible && run) run(form);
+    if (!form.Visible || !run) return;
+    run(form);
+    if (AfterRun) AfterRun();
   });
 }
 

@@ -228,6 +228,8 @@ class GameDialogHost {
   GameDialogRunners Run;
   // Told when a dialog hides itself, so a skin's modal loop ends.
   std::function<void()> Closed;
+  // Told when a skin's modal loop of a dialog has returned (the game window activates again).
+  std::function<void()> AfterRun;
   CoinTossForm CoinToss;
   SecondHalfForm SecondHalf;
   RefereeForm Referee;

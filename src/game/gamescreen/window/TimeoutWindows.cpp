@@ -219,7 +219,10 @@ void GameForm::ShowTimeoutOptions() {
   options.Form_Load();
   options.Form_Activate();
   w_.game.TimeoutRunoffChoice = -99;
-  if (RunTimeoutOptions) RunTimeoutOptions(options);
+  if (RunTimeoutOptions) {
+    RunTimeoutOptions(options);
+    ActivateAgain();
+  }
   if (w_.game.TimeoutRunoffChoice != -99) {
     // The timeout holds the play clock: its label goes until the next call.
     PlayClockLabel.Visible = false;
@@ -243,6 +246,7 @@ void GameForm::ShowDefenseTimeoutQuestion() {
     throw;
   }
   questionShown_ = false;
+  if (RunDefenseTimeoutQuestion) ActivateAgain();
   Notify();
 }
 

@@ -301,7 +301,9 @@ void GameForm::OpenSubstitutionWindow(int side) {
   w.screen.QuickSubWindowOpen = 1;
   if (!QuickSub.Loaded) QuickSub.Form_Load();
   QuickSub.Form_Activate();
-  if (QuickSub.Visible && RunQuickSub) RunQuickSub(QuickSub);
+  if (!QuickSub.Visible || !RunQuickSub) return;
+  RunQuickSub(QuickSub);
+  ActivateAgain();
 }
 
 void GameForm::QuickSubstitution(int side) {
