@@ -35,6 +35,11 @@ class RandomSource {
   virtual long DrawUpTo(long n) { return UpToFromUniform(DrawUniform(), n); }
 
  private:
+  // The other sources' draws, out of line: seen inside the inline draw, their virtual calls
+  // (which the compiler guesses and expands) made the draw too large to inline at its callers.
+  double OtherUniform();
+  long OtherUpTo(long n);
+
   Generator* generator_ = nullptr;
 };
 
@@ -174,13 +179,13 @@ inline long UpToFromGenerated(double u, long n) {
 inline double RandomSource::Uniform() {
   if (generator_ != nullptr) [[likely]]
     return generator_->Next();
-  return DrawUniform();
+  return OtherUniform();
 }
 
 inline long RandomSource::UpTo(long n) {
   if (generator_ != nullptr) [[likely]]
     return UpToFromGenerated(generator_->Next(), n);
-  return DrawUpTo(n);
+  return OtherUpTo(n);
 }
 
 }  // namespace tf

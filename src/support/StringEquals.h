@@ -94,10 +94,11 @@ inline void StoreText(std::string& to, std::string_view from) {
 
 // Whether a code is one of a list of codes. The game asks it of position, play and formation
 // codes many times a play; inline, each comparison with a literal checks its known length
-// first.
+// first, and a list handed over at run time (a slot's accepted codes) is compared a word at a
+// time.
 inline bool IsOneOf(std::string_view code, std::initializer_list<std::string_view> codes) noexcept {
   for (std::string_view c : codes)
-    if (c == code) return true;
+    if (SameCode(c, code)) return true;
   return false;
 }
 
