@@ -20,6 +20,10 @@ std::uint64_t SplitMix(std::uint64_t& x) {
 
 }  // namespace
 
+double RandomSource::OtherUniform() { return DrawUniform(); }
+
+long RandomSource::OtherUpTo(long n) { return DrawUpTo(n); }
+
 long random_detail::UpToSaturating(double x) { return SaturateTrunc<long>(std::floor(x)) + 1; }
 
 void Generator::Seed(std::uint64_t seed) {

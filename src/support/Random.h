@@ -35,6 +35,11 @@ class RandomSource {
   virtual long DrawUpTo(long n) { return UpToFromUniform(DrawUniform(), n); }
 
  private:
+  // The other sources' draws, out of line: seen inside the inline draw, their virtual calls
+  // (which the compiler guesses and expands) made the draw too large to inline at its callers.
+  double OtherUniform();
+  long OtherUpTo(long n);
+
   Generator* generator_ = nullptr;
 };
 
@@ -136,34 +141,51 @@ class ScriptedRandom final : public RandomSource {
   RandomSource* rest_ = nullptr;
 };
 
-inline double RandomSource::Uniform() { return generator_ ? generator_->Next() : DrawUniform(); }
-
-inline long RandomSource::UpTo(long n) {
-  return generator_ ? UpToFromUniform(generator_->Next(), n) : DrawUpTo(n);
-}
-
 namespace random_detail {
 // Products below this in size are whole in a long and exact in a double after the cut.
 constexpr double kPlainFloorLimit = 0x1.0p52;
 long UpToSaturating(double x);
+
+// The argument is a 16-bit whole number; a larger one saturates rather than wrapping.
+inline long Range16(long n) {
+  constexpr long lo = std::numeric_limits<std::int16_t>::min();
+  constexpr long hi = std::numeric_limits<std::int16_t>::max();
+  return n < lo ? lo : (n > hi ? hi : n);
+}
+
+// Int(x + 1) of an ordinary product, with the 1 added after the floor: adding it before could
+// round a value just below n + 1 up to n + 1 for u just below 1. The floor is the cast (which
+// cuts toward zero) and a step down for a negative fraction.
+inline long PlainUpTo(double x) {
+  const long cut = static_cast<long>(x);
+  return (static_cast<double>(cut) > x ? cut - 1 : cut) + 1;
+}
 }  // namespace random_detail
 
 inline long UpToFromUniform(double u, long n) {
-  // The argument is a 16-bit whole number; a larger one saturates rather than wrapping.
-  constexpr long lo = std::numeric_limits<std::int16_t>::min();
-  constexpr long hi = std::numeric_limits<std::int16_t>::max();
-  const long n16 = n < lo ? lo : (n > hi ? hi : n);
-  const double x = u * static_cast<double>(n16);
-  // Int(u * n + 1), with the 1 added after the floor: adding it before could round a value
-  // just below n + 1 up to n + 1 for u just below 1. The game draws millions of these, so the
-  // floor of an ordinary product is taken by the cast (which cuts toward zero) and a step down
-  // for a negative fraction; only a source giving a value outside [0, 1) reaches the general
-  // saturating path.
-  if (x > -random_detail::kPlainFloorLimit && x < random_detail::kPlainFloorLimit) {
-    const long cut = static_cast<long>(x);
-    return (static_cast<double>(cut) > x ? cut - 1 : cut) + 1;
-  }
+  const double x = u * static_cast<double>(random_detail::Range16(n));
+  // Only a source giving a value outside [0, 1) reaches the general saturating path.
+  if (x > -random_detail::kPlainFloorLimit && x < random_detail::kPlainFloorLimit) return random_detail::PlainUpTo(x);
   return random_detail::UpToSaturating(x);
+}
+
+// UpToFromUniform of a value the generator made. Its values are in [0, 1) and the range is
+// at most 32,768 in size, so the product is always ordinary: no range test and no call to the
+// saturating path, which keeps the draw small enough to inline at each of the game's draws.
+inline long UpToFromGenerated(double u, long n) {
+  return random_detail::PlainUpTo(u * static_cast<double>(random_detail::Range16(n)));
+}
+
+inline double RandomSource::Uniform() {
+  if (generator_ != nullptr) [[likely]]
+    return generator_->Next();
+  return OtherUniform();
+}
+
+inline long RandomSource::UpTo(long n) {
+  if (generator_ != nullptr) [[likely]]
+    return UpToFromGenerated(generator_->Next(), n);
+  return OtherUpTo(n);
 }
 
 }  // namespace tf

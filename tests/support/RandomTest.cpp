@@ -1,6 +1,8 @@
 #include "support/Random.h"
 
 #include <cmath>
+#include <cstdint>
+#include <iterator>
 
 #include <gtest/gtest.h>
 
@@ -64,6 +66,56 @@ TEST(Random, UpToTakesItsArgumentAsA16BitNumber) {
   }
 }
 
+// The generator's own draws take the inline path; a source that forwards the same generator's
+// values through the virtual draw takes the general one. Both must give the same numbers, over
+// every kind of range (none, negative, ordinary, at and past the 16-bit limits) and the uniform
+// draws between them.
+class ForwardedGenerator final : public RandomSource {
+ public:
+  explicit ForwardedGenerator(std::uint64_t seed) : g_(seed) {}
+  double DrawUniform() override { return g_.Next(); }
+
+ private:
+  Generator g_;
+};
+
+TEST(Random, GeneratorDrawsMatchTheGeneralPath) {
+  Generator direct(20261216);
+  ForwardedGenerator forwarded(20261216);
+  const long ranges[] = {1, 2, 6, 100, 0, -1, -5, -32768, -40000, 32767, 40000, 1000000};
+  for (int i = 0; i < 2000; ++i) {
+    const long n = ranges[i % std::size(ranges)];
+    ASSERT_EQ(RandomUpTo(direct, n), RandomUpTo(forwarded, n)) << "draw " << i << " of range " << n;
+    if (i % 7 == 0) {
+      ASSERT_EQ(direct.Uniform(), forwarded.Uniform()) << "draw " << i;
+    }
+  }
+}
+
+// The generated path agrees with the general one at the edges of [0, 1) too.
+TEST(Random, UpToFromGeneratedAtTheEdges) {
+  const double below1 = std::nextafter(1.0, 0.0);
+  struct Case {
+    double u;
+    long n, expected;
+  } cases[] = {
+      {0.0, 6, 1},          {below1, 6, 6},           {0.5, 6, 4},          {0.5 - 1e-12, 6, 3},
+      {0.0, -5, 1},         {below1, -5, -4},         {0.5, -5, -2},        {0.1, -5, 0},
+      {0.3, 0, 1},          {below1, 40000, 32767},   {below1, -40000, -32767}, {0.25, 1000000, 8192},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(UpToFromGenerated(c.u, c.n), c.expected) << c.u << " " << c.n;
+    EXPECT_EQ(UpToFromUniform(c.u, c.n), c.expected) << c.u << " " << c.n;
+  }
+}
+
+// The generator's sequence itself: a changed step or seeding moves every game.
+TEST(Random, GeneratorSequenceForASeed) {
+  Generator g(42);
+  const long expected[] = {84, 379, 681, 925, 992, 770, 720, 851};
+  for (long e : expected) EXPECT_EQ(RandomUpTo(g, 1000), e);
+}
+
 TEST(Random, SeedGivesTheSameSequence) {
   Generator a(7), b(7);
   for (int i = 0; i < 50; ++i) EXPECT_EQ(a.Uniform(), b.Uniform());
@@ -78,6 +130,25 @@ TEST(Random, ScriptedSourceGivesChosenResultsAndFaultsWhenEmpty) {
   EXPECT_EQ(RandomUpTo(s, 100), 100);
   EXPECT_EQ(RandomUpTo(s, 3), 2);
   EXPECT_THROW(RandomUpTo(s, 3), FaultError);
+}
+
+// A scripted source still sees the range of every draw: a draw of another range or kind than
+// the one queued is a fault.
+TEST(Random, ScriptedSourceSeesEveryDrawsRange) {
+  struct Case {
+    bool upTo;
+    long range;
+    bool faults;
+  } cases[] = {{true, 6, false}, {true, 7, true}, {true, 5, true}, {false, 0, true}};
+  for (const auto& c : cases) {
+    ScriptedRandom s;
+    s.PushUpTo(6, 2);
+    if (c.faults) {
+      EXPECT_THROW(c.upTo ? static_cast<double>(RandomUpTo(s, c.range)) : s.Uniform(), FaultError) << c.range;
+    } else {
+      EXPECT_EQ(RandomUpTo(s, c.range), 2);
+    }
+  }
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ char DurabilityLetter(const Side& side, int i) {
 
 double ByLetter(char letter, double e, double d, double c) { return letter == 'e' ? e : (letter == 'c' ? c : d); }
 
-long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
-double Uniform(World& w) { return w.program.Random->Uniform(); }
+inline long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
+inline double Uniform(World& w) { return w.program.Random->Uniform(); }
 
 bool IsSkillPosition(const std::string& pos) {
   return pos == "RB" || pos == "WR" || pos == "TE" || pos == "RB-WR" || pos == "HB" || pos == "TE-WR";

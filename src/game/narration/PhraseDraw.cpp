@@ -115,8 +115,7 @@ void DrawPlayPhrases(World& w) {
     // A category without the drawn variant falls back on its default, so the kept phrase
     // is often the text already there: a compare is cheaper than a copy. The kept phrase's
     // buffer is reused play after play.
-    std::string& kept = n.PlayPhrases[c];
-    if (std::string_view(kept) != text) kept.assign(text);
+    StoreText(n.PlayPhrases[c], text);
   }
 
   // A wet field: drops and fumbles slip through the hands, falls are on the wet turf.

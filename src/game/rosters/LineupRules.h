@@ -95,7 +95,7 @@ struct SlotFitRule {
 // asked directly.
 inline int CodeNumber(std::span<const std::string_view> names, std::string_view code) {
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == code) return static_cast<int>(i);
+    if (SameCode(names[i], code)) return static_cast<int>(i);
   return -1;
 }
 

@@ -25,17 +25,6 @@ long SeasonGamesOfYear(const World& w, int year) {
   return w.era.SeasonGames[1][year];
 }
 
-// Position codes are a few characters; comparing them in place spares the library call a
-// string comparison makes, and the lineup fills compare hundreds of thousands a game.
-namespace {
-bool SameCode(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i)
-    if (a[i] != b[i]) return false;
-  return true;
-}
-}  // namespace
-
 bool IsEligible(const World& w, int sideNo, int p, Ejection ejection) {
   const Side& side = w.sides[sideNo];
   const PlayerRecord& pr = side.Players[p];

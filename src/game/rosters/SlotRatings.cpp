@@ -28,7 +28,7 @@ const Side& CheckSlot(World& w, std::string Scratch::*position, std::string_view
   Scratch& s = w.scratch;
   const Side& side = w.sides[s.LoopSide];
   s.TeamNumber = side.SideTeamNumber;
-  s.*position = code(side, s.PlayerIndex);
+  StoreText(s.*position, code(side, s.PlayerIndex));
   check(w);
   return side;
 }

@@ -55,10 +55,10 @@ bool OutOfPosition(World& w, const Pass& pass, int slot, int p) {
   s.LineupSlot = slot;
   s.TeamNumber = side.SideTeamNumber;
   if (pass.Offense) {
-    s.OffensePosition = OffCodeView(side, p);
+    StoreText(s.OffensePosition, OffCodeView(side, p));
     CheckOffensiveSlotFit(w);
   } else {
-    s.DefensePosition = DefCodeView(side, p);
+    StoreText(s.DefensePosition, DefCodeView(side, p));
     s.LineupLoopIndex = pass.Lineup;
     s.LoopI = slot;
     CheckDefensiveSlotFit(w);

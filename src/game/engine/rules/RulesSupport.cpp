@@ -5,10 +5,6 @@
 
 namespace tf::rules {
 
-long Draw(World& w, long n) { return lineups::Draw(w, n); }
-
-double Uniform(World& w) { return w.program.Random->Uniform(); }
-
 bool OneIn(World& w, double n) { return Draw(w, CLng(n)) == 1; }
 
 int OtherSide(int side) {

@@ -15,9 +15,10 @@ using lineups::IsOneOf;
 using lineups::PlanOf;
 using lineups::SeasonGamesOfYear;
 
-// One RandomUpTo(n) of the program's source, and one uniform value 0 <= u < 1.
-long Draw(World& w, long n);
-double Uniform(World& w);
+// One RandomUpTo(n) of the program's source, and one uniform value 0 <= u < 1. Inline: the
+// rules draw thousands of times a game, and a call of its own cost each draw a third again.
+inline long Draw(World& w, long n) { return lineups::Draw(w, n); }
+inline double Uniform(World& w) { return w.program.Random->Uniform(); }
 // "One in n": RandomUpTo(n rounded half to even) is 1.
 bool OneIn(World& w, double n);
 

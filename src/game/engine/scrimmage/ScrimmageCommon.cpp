@@ -168,7 +168,7 @@ void EmptyRunoffOptions(World& w) {
 }
 
 bool OneOf(std::string_view value, std::initializer_list<std::string_view> codes) {
-  return std::find(codes.begin(), codes.end(), value) != codes.end();
+  return IsOneOf(value, codes);
 }
 
 int AddOffenceMarks(const World& w, int odds, const PositionWeights& weights, bool passTargetWeighsMore) {
