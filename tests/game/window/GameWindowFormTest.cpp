@@ -703,7 +703,9 @@ TEST(WatchedGame, ModalClosesOverTheWindowLeaveTheGameAsItWas) {
     ++closes;
   });
   ASSERT_EQ(w.game.GameSituation, "GAMEDONE");
-  ASSERT_GT(closes, 100) << "the closes are to fall all through the game";
+  // The seeded game lasts the same milliseconds of the test clock every run, so the count of
+  // windows opened over it (one every other millisecond, to the game's end) is the seed's too.
+  ASSERT_EQ(closes, 164);
   EXPECT_EQ(game.form.Activations, 1 + closes);
   EXPECT_EQ(test::GameDigest(w), game.Expected);
 }
