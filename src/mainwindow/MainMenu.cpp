@@ -17,6 +17,7 @@
 #include "mainwindow/MainUtilities.h"
 #include "season/ScheduleMenu.h"
 #include "support/RecordIO.h"
+#include "support/ScopedValue.h"
 
 namespace tf {
 namespace {
@@ -115,14 +116,10 @@ void MainMenuForm::ModalClosed() {
 
 void MainMenuForm::Event(const std::function<void()>& procedure) {
   if (Ended) return;
-  ++eventDepth_;
-  try {
+  {
+    const ScopedValue depth(eventDepth_, eventDepth_ + 1);
     procedure();
-  } catch (...) {
-    --eventDepth_;
-    throw;
   }
-  --eventDepth_;
   if (eventDepth_ == 0 && activationAsked_ && !activating_ && !Ended) Form_Activate();
   Refresh();
 }

@@ -24,6 +24,7 @@
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/ScopedValue.h"
 #include "support/SeqFile.h"
 
 namespace tf {
@@ -164,17 +165,13 @@ void MainMenuForm::Form_Activate() {
     activationAsked_ = true;
     return;
   }
-  activating_ = true;
-  try {
+  {
+    const ScopedValue activating(activating_, true);
     do {
       activationAsked_ = false;
       ActivationSteps();
     } while (activationAsked_ && !Ended);
-  } catch (...) {
-    activating_ = false;
-    throw;
   }
-  activating_ = false;
   Refresh();
 }
 

@@ -15,6 +15,7 @@
 #include "game/narration/Narration.h"
 #include "model/World.h"
 #include "support/Numbers.h"
+#include "support/ScopedValue.h"
 #include "model/MediaPlayer.h"
 
 namespace tf {
@@ -191,14 +192,10 @@ void GameForm::Form_Load() {
 void GameForm::RunGame(const std::function<void()>& step) {
   // The play clock's posted play is the game's next step: nothing else starts before it.
   if (clockPlayPosted_) return;
-  ++running_;
-  try {
+  {
+    const ScopedValue running(running_, running_ + 1);
     step();
-  } catch (...) {
-    --running_;
-    throw;
   }
-  --running_;
   PostAskedActivation();
   Notify();
 }
@@ -208,14 +205,10 @@ void GameForm::Form_Activate() {
     activationAsked_ = true;
     return;
   }
-  activating_ = true;
-  try {
+  {
+    const ScopedValue activating(activating_, true);
     ActivationSteps();
-  } catch (...) {
-    activating_ = false;
-    throw;
   }
-  activating_ = false;
   PostAskedActivation();
 }
 

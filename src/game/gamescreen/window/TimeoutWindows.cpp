@@ -13,6 +13,7 @@
 
 #include "model/World.h"
 #include "support/Numbers.h"
+#include "support/ScopedValue.h"
 
 namespace tf {
 
@@ -238,14 +239,10 @@ void GameForm::ShowDefenseTimeoutQuestion() {
   question.Form_Load();
   question.Form_Activate();
   w_.game.DefenseTimeoutCall = "N";
-  questionShown_ = true;
-  try {
+  {
+    const ScopedValue shown(questionShown_, true);
     if (RunDefenseTimeoutQuestion) RunDefenseTimeoutQuestion(question);
-  } catch (...) {
-    questionShown_ = false;
-    throw;
   }
-  questionShown_ = false;
   if (RunDefenseTimeoutQuestion) ActivateAgain();
   Notify();
 }
