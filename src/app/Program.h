@@ -25,6 +25,10 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 // Registers the game-over dialog, the game films and the resume command with its list.
 void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 
+// Registers the data-exchange windows: the games' export and import, the league data export,
+// the league folders' backup, copy and deletion, the team colours and nicknames import.
+void RegisterDataExchangeWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);

@@ -9,6 +9,9 @@
 //                                 week's other games, the zoom, a pass play's animation, the
 //                                 second monitor, the game-over window, and the game's film
 //                                 opened and played.
+//   --self-test-exchange <folder> the league copied, a week played in the copy and exported,
+//                                 imported into the league it was copied from, and the other
+//                                 exchange windows opened.
 
 namespace tf {
 
@@ -18,5 +21,6 @@ void AddWindowsDrive(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
 void AddWatchDrive(SelfTestDrive& drive);
+void AddExchangeDrive(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -547,6 +547,9 @@ struct WindowFlags {
   // separator, or "CANCEL".
   int CoachImportTeam = 0;
   std::string CoachExportFolder;
+  // The page the preferences window opens on at its next activation (-1: the page it showed
+  // last); the game export's screen-name hint asks for the page of the screen name.
+  int PreferencesOpenTab = -1;
 };
 
 // The report viewer's state.
