@@ -66,6 +66,8 @@ const FilterCase kFilterCases[] = {
     {"NothingMatches", "Zz", "", "", "", "", {}},
 };
 
+void PrintTo(const FilterCase& c, std::ostream* os) { *os << c.name; }
+
 class PlayerSearchFilters : public PlayerSearchTest, public ::testing::WithParamInterface<FilterCase> {};
 
 TEST_P(PlayerSearchFilters, ListsThePlayersWhoseFieldsBeginWithTheFilters) {
