@@ -3,6 +3,7 @@
 // of each kept in the build folder, and the printed cards' own pictures.
 
 #include <QComboBox>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -133,6 +134,37 @@ class PlayerWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(w->services.HeadlessPrinter.Documents, 2);
     QTest::mouseClick(dialog.ExitButton(), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
+  }
+
+  // Both card sizes through the desktop's printer on a machine without one: each sheet a PDF in
+  // the league folder (copies are kept beside the pictures, to be looked at).
+  void cardsComeOutAsPdfSheetsOfTheLeagueFolder() {
+    auto w = OpenWorld();
+    QtPrintOut printer([] { return false; });
+    w->services.Printer = &printer;
+    w->scratch.LoopSide = 1;
+    w->scratch.TeamNumber = 1;
+    w->sides[1].SideTeamNumber = 1;
+    LoadTeam(*w);
+    CardPrintJob job;
+    for (int slot = 1; slot <= 12; ++slot) job.Slots.push_back(slot);
+    job.PlaceholderPicture = CardFootballPicture().toStdString();
+    job.LogoPicture = CardLogoPicture().toStdString();
+    for (const bool large : {false, true}) {
+      const std::vector<PrintOut::Result> sheets = large ? PrintCardsPostcard(*w, job) : PrintCardsBusinessCards(*w, job);
+      QCOMPARE(static_cast<int>(sheets.size()), large ? 3 : 2);
+      for (std::size_t i = 0; i < sheets.size(); ++i) {
+        const QString pdf = QString::fromStdString(CardSheetPdfPath(*w, static_cast<int>(i) + 1));
+        QCOMPARE(QString::fromStdString(sheets[i].PdfPath), pdf);
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.read(4), QByteArray("%PDF"));
+        const QString kept = test::ShotFolder("ui/player-windows") + (large ? "/LargeCards" : "/SmallCards") +
+                             QString::number(i + 1) + ".pdf";
+        QFile::remove(kept);
+        QVERIFY(QFile::copy(pdf, kept));
+      }
+    }
   }
 
   // The football and the logo the cards print are part of the program, at their own sizes.
