@@ -6,6 +6,7 @@
 
 #include "data/Folders.h"
 #include "data/PasserRating.h"
+#include "playerwindows/PlayerSearch.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 
@@ -430,12 +431,7 @@ void PrintBusinessCard(World& w, CardPen& pen, const CardPrintJob& job, int k, d
 
   // The footer: position codes, a rule, the season and city.
   pen.Font("Arial", 12, true, true);
-  std::string codes;
-  for (const std::string& code : {player.OffPosition.Get(), player.DefPosition.Get(), player.StPosition.Get()}) {
-    if (code.empty()) continue;
-    if (!codes.empty()) codes += ' ';
-    codes += code;
-  }
+  const std::string codes = JoinedPositionCodes(player);
   pen.At(c - pen.TextWidth(codes) / 2 - 1, b - 800);
   pen.Print(codes);
   pen.Font("Arial", 8, false, false);

@@ -19,7 +19,7 @@ inline constexpr const char* kPlayerSearchCaption = "Player Search";
 bool SearchFilterMatches(std::string_view filter, std::string_view field);
 
 // The trimmed offensive, defensive and special-teams codes, each empty one left out, the others
-// joined by one blank ("WR KR").
+// joined by one blank ("WR KR"): the search's position column and the small card's footer.
 std::string JoinedPositionCodes(const PlayerRecord& player);
 
 class PlayerSearchForm {
