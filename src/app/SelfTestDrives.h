@@ -18,5 +18,8 @@ void AddWindowsDrive(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
 void AddWatchDrive(SelfTestDrive& drive);
+// The player search and research (windows drive) and the card printer (roster drive).
+void AddPlayerWindowsSteps(SelfTestDrive& drive);
+void AddPrintCardsSteps(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -87,6 +87,7 @@ void AddRosterDrive(SelfTestDrive& drive) {
   ClickEveryTab(drive, &RosterDialog::MasterTabs, "page");
   TeamMenuWindow<PlayerPhotosDialog>(drive, "Player Photos", "PlayerPhotos");
   TeamMenuWindow<ScoutingReportDialog>(drive, "Scout", "TeamScoutingReport");
+  AddPrintCardsSteps(drive);
   drive.Then("roster window closed", [] { return qobject_cast<RosterDialog*>(QApplication::activeModalWidget()) != nullptr; },
              [] { SelfTestDrive::CloseBox(*SelfTestDrive::Showing<RosterDialog>()); });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});

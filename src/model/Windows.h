@@ -30,6 +30,8 @@ enum class FormId {
   ROSTERFORM, PLAYERFORM,
   // Encyclopedia, database, player windows.
   FBENCYCLOPEDIA, FBDATABASE, searchform, FBGAMELOG, FbPlayerResearch, FbEditPlayerYear,
+  // The roster window's printer of player cards on label sheets.
+  FBPrintPlayerCards,
   // Draft and league building.
   FBdraft, FBDRAFTORDER, FBDRAFTGENERALMANAGERS, FbDraftEligibility, FBMODEL, FbCreateNewDraftLeague,
   FbFiction, FbCreateFictionalPlayer,

@@ -547,6 +547,12 @@ struct WindowFlags {
   // separator, or "CANCEL".
   int CoachImportTeam = 0;
   std::string CoachExportFolder;
+
+  // The card printer the roster window opens: the number of players its grid listed when it
+  // opened the printer (the listing itself is RosterPage), and the roster slot of each line of
+  // the printer's player list (index k - 1 for line k).
+  int CardListCount = 0;
+  std::vector<int> CardListSlots;
 };
 
 // The report viewer's state.

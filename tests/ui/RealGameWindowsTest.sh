@@ -5,8 +5,9 @@
 # keeps a picture of every window it reaches in its own folder and prints a line a step:
 #   windows  the main window's menus' windows (team information, graphics, notebook, big-game
 #            chart, league scouting report, play analysis board, coach export and import,
-#            preferences and highlight settings);
-#   roster   a team's roster window, tab by tab, with its player photos and team scouting report;
+#            player search and research, preferences and highlight settings);
+#   roster   a team's roster window, tab by tab, with its player photos and team scouting report,
+#            and five players' cards printed;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game left and the resume list shown;
 #   watch    the week's games played at once and a film of one opened and played, four games
@@ -81,6 +82,9 @@ run_drive windows
 pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
   PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-last-page HighlightSettings
 ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
+pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
+grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
+grep -q "^player research: [1-9][0-9]* teams, [1-9][0-9]* players of " "$work/windows.log" || fail "the player research listed no player"
 
 run_drive roster
 grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"
@@ -91,6 +95,12 @@ grep -E "^tab: (roster|page) " "$work/roster.log" | while read -r _ _ index rest
   [ "${rest##*(shown }" = "$index)" ] || fail "tab $index did not show its page: $rest"
 done
 pictured roster Roster Roster-roster-00-Off Roster-roster-20-History Roster-page-01-Depth PlayerPhotos TeamScoutingReport
+# Five players' large cards, printed as two PDF sheets in the league folder (no printer here).
+pictured roster PrintPlayerCards-opened PrintPlayerCards
+grep -q "^question: Print 5 large cards?$" "$work/roster.log" || fail "the card printer did not ask to print five cards"
+grep -q "^message: Cards Saved As PDF | No printer is installed, so the cards were saved as PDF files: .*PlayerCards1.pdf .*PlayerCards2.pdf$" \
+  "$work/roster.log" || fail "the cards were not saved as PDF files"
+grep -q "^message: Printing Complete!" "$work/roster.log" || fail "the card printer did not complete"
 
 run_drive coach
 pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
