@@ -1,5 +1,6 @@
 #include "ui/exchange/ExchangeWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGridLayout>
@@ -40,8 +41,16 @@ SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prom
   connect(downloads_, &QPushButton::clicked, this,
           [this] { Run([this] { form_.LookInDownloadsFolderCommand_Click(); }); });
   connect(game_, &QPushButton::clicked, this, [this] { Run([this] { form_.LookInGameCommand_Click(); }); });
+  // A row chosen by the keys runs the click as it changes; a row clicked runs it once the
+  // button is released, also when the row was highlighted already (which refills a name box
+  // the user emptied).
   connect(zipFiles_, &QListWidget::currentRowChanged, this, [this](int row) {
+    if ((QApplication::mouseButtons() & Qt::LeftButton) != 0) return;
     form_.ZipFileList.ListIndex = row;
+    Run([this] { form_.ZipFileList_Click(); });
+  });
+  connect(zipFiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    form_.ZipFileList.ListIndex = zipFiles_->row(item);
     Run([this] { form_.ZipFileList_Click(); });
   });
   connect(showAll_, &QCheckBox::clicked, this, [this](bool checked) {
