@@ -120,7 +120,7 @@ class TryingPrompter final : public Prompter {
 };
 
 // Step 7 on a league folder: the league is opened.
-void OpenLeague(World& w) {
+void OpenLeagueAsInstalled(World& w) {
   LoadLeague(w);
   LoadRules(w);
   LoadRules(w);
@@ -144,7 +144,7 @@ std::string TryOpening(const World& w, const std::string& folder) {
   std::string failure;
   try {
     NormalizeLeagueFolder(*trial);
-    OpenLeague(*trial);
+    OpenLeagueAsInstalled(*trial);
   } catch (const std::exception& e) {
     failure = e.what();
   }
@@ -229,7 +229,7 @@ void OpenInstalledLeague(World& w, const std::string& target) {
   p.BBsetup.LastLeagueFolder = p.LeagueFolder;
   SaveSetup(w);
   LoadSetup(w);
-  OpenLeague(w);
+  OpenLeagueAsInstalled(w);
 }
 
 // What steps 6 and 7 change of the program, to be put back when they fail.

@@ -174,7 +174,7 @@ void WriteAll(int fd, const char* p, std::size_t n) {
 }
 
 // What an extraction may unpack: the service's own limits, lowered by a caller's.
-struct Bounds {
+struct ExtractBounds {
   std::uint64_t MaxEntries = 0;
   std::uint64_t MaxBytes = 0;
   std::function<std::uint64_t(const std::string&)> MaxFileBytes;
@@ -234,12 +234,12 @@ void WriteFile(zip_t* za, const Entry& e, int dirFd, std::uint64_t& bytesLeft, s
   }
 }
 
-std::string TooManyEntriesText(const std::string& archiveName, const Bounds& limits) {
+std::string TooManyEntriesText(const std::string& archiveName, const ExtractBounds& limits) {
   return fmt::format("The archive \"{}\" holds more than {} entries; nothing was extracted.", archiveName,
                      limits.MaxEntries);
 }
 
-std::string TooLargeText(const std::string& archiveName, const Bounds& limits, const TooLarge& what) {
+std::string TooLargeText(const std::string& archiveName, const ExtractBounds& limits, const TooLarge& what) {
   if (!what.File.empty())
     return fmt::format("The archive \"{}\" holds \"{}\", larger than such a file can be ({} bytes at most); "
                        "nothing was extracted.",
@@ -279,7 +279,7 @@ class NameClaims {
 
 // Reads and checks every entry before anything is written, and the archive against the
 // limits by the sizes it declares.
-std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName, const Bounds& limits) {
+std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName, const ExtractBounds& limits) {
   const zip_int64_t count = zip_get_num_entries(za, 0);
   if (count < 0) throw Failure{fmt::format("The archive \"{}\" cannot be read.", archiveName)};
   if (static_cast<std::uint64_t>(count) > limits.MaxEntries) throw Failure{TooManyEntriesText(archiveName, limits)};
@@ -405,7 +405,8 @@ void MoveIntoPlace(int stageFd, int targetFd, const std::string& shown) {
   }
 }
 
-Archive::Result Extract(const std::string& archivePath, const std::string& targetFolder, const Bounds& limits) {
+Archive::Result ExtractWithBounds(const std::string& archivePath, const std::string& targetFolder,
+                                  const ExtractBounds& limits) {
   Archive::Result result;
   const std::string shownArchive = LastComponent(archivePath);
   try {
@@ -461,20 +462,20 @@ Archive::Result Extract(const std::string& archivePath, const std::string& targe
 }  // namespace
 
 Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std::string& targetFolder) {
-  Bounds bounds;
+  ExtractBounds bounds;
   bounds.MaxEntries = limits_.MaxEntries;
   bounds.MaxBytes = limits_.MaxBytes;
-  return Extract(archivePath, targetFolder, bounds);
+  return ExtractWithBounds(archivePath, targetFolder, bounds);
 }
 
 Archive::Result ZipArchive::ExtractAllWithin(const std::string& archivePath, const std::string& targetFolder,
                                              const Limits& limits) {
-  Bounds bounds;
+  ExtractBounds bounds;
   bounds.MaxEntries = std::min(limits_.MaxEntries, limits.MaxEntries);
   bounds.MaxBytes = std::min(limits_.MaxBytes, limits.MaxBytes);
   bounds.MaxFileBytes = limits.MaxFileBytes;
   for (const std::string& name : limits.RefusedNames) bounds.Refused.insert(UpperAscii(name));
-  return Extract(archivePath, targetFolder, bounds);
+  return ExtractWithBounds(archivePath, targetFolder, bounds);
 }
 
 namespace {
