@@ -1,8 +1,8 @@
 #include "ui/exchange/ExchangeWindows.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -20,6 +20,25 @@
 
 namespace tf {
 // ---- Season Installation -----------------------------------------------------------------
+
+namespace {
+
+// Whether a mouse button is down on a list (watched on its viewport, before the list sees the
+// press or the release).
+class PressWatch final : public QObject {
+ public:
+  explicit PressWatch(QWidget* viewport) : QObject(viewport) { viewport->installEventFilter(this); }
+  bool Pressed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) Pressed = true;
+    if (event->type() == QEvent::MouseButtonRelease) Pressed = false;
+    return false;
+  }
+};
+
+}  // namespace
 
 SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, parent), form_(form) {
@@ -44,8 +63,9 @@ SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prom
   // A row chosen by the keys runs the click as it changes; a row clicked runs it once the
   // button is released, also when the row was highlighted already (which refills a name box
   // the user emptied).
-  connect(zipFiles_, &QListWidget::currentRowChanged, this, [this](int row) {
-    if ((QApplication::mouseButtons() & Qt::LeftButton) != 0) return;
+  auto* press = new PressWatch(zipFiles_->viewport());
+  connect(zipFiles_, &QListWidget::currentRowChanged, this, [this, press](int row) {
+    if (press->Pressed) return;
     form_.ZipFileList.ListIndex = row;
     Run([this] { form_.ZipFileList_Click(); });
   });
