@@ -60,9 +60,9 @@ class PlainText : public QObject {
     QtPrompter prompter;
     prompter.Tell("The archive holds \"" + name + "\"; nothing was installed.", "Season Not Installed!",
                   MsgIcon::Critical);
+    QCOMPARE(opened_.Urls.size(), 0);
     QCOMPARE(format, Qt::PlainText);
     QVERIFY(shown.contains(QString::fromStdString(name)));
-    QCOMPARE(opened_.Urls.size(), 0);
   }
 
   // A caption holding a picture tag is its characters: the label stays a line high.
@@ -83,6 +83,7 @@ class PlainText : public QObject {
   // Windows made without the shared helpers: the guard makes their labels and message boxes
   // plain as they are shown.
   void theGuardMakesEveryLabelPlain() {
+    const auto openedBefore = opened_.Urls.size();
     InstallPlainTextGuard(*QApplication::instance());
     InstallPlainTextGuard(*QApplication::instance());  // once is enough; twice changes nothing
     QWidget window;
@@ -99,7 +100,7 @@ class PlainText : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     for (QLabel* text : box.findChildren<QLabel*>())
       if (text->text().contains(QStringLiteral("here"))) QCOMPARE(text->textFormat(), Qt::PlainText);
-    QCOMPARE(opened_.Urls.size(), 0);
+    QCOMPARE(opened_.Urls.size(), openedBefore);
   }
 
  private:
