@@ -8,7 +8,8 @@
 # their seeds: a change that breaks scripts/fuzz.sh fails here. It runs at -O1 with line tables
 # only, enough for the findings' stack traces, and compiles each source folder as one unity
 # batch, so that a file-local name two files of a folder share fails here at once, whatever
-# batches the other builds make (docs/ARCHITECTURE.md, "Build").
+# batches the other builds make (docs/ARCHITECTURE.md, "Build"). Warnings stop the optimised
+# (GCC) build; Clang's own warnings are printed by this one without stopping it.
 #
 #   TF_JOBS=N            build and test jobs (default: the processor count)
 #   TF_STEP_TIMES=FILE   appends each step's wall, user and system seconds to FILE
@@ -45,4 +46,4 @@ echo "== Sanitizer build (Clang, ASan + UBSan, with the fuzz programs) and tests
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   run_suite sanitize build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
             "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF \
-            -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0
+            -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0 -DTF_WARNINGS_AS_ERRORS=OFF
