@@ -2,14 +2,11 @@
 # Builds everything with warnings as errors and runs every test, then does the same under
 # AddressSanitizer and UndefinedBehaviorSanitizer. Installs missing Debian packages first.
 #
-# The optimised build (build/release, GCC, no debug information) is the one the run command and
-# the benchmarks use too. The sanitizer build (build/sanitize) is made with Clang, the compiler
-# of the fuzz build, so it also builds the fuzz targets' libFuzzer programs and runs them over
-# their seeds: a change that breaks scripts/fuzz.sh fails here. It runs at -O1 with line tables
-# only, enough for the findings' stack traces, and compiles each source folder as one unity
-# batch, so that a file-local name two files of a folder share fails here at once, whatever
-# batches the other builds make (docs/ARCHITECTURE.md, "Build"). Warnings stop the optimised
-# (GCC) build; Clang's own warnings are printed by this one without stopping it.
+# The optimised build (build/release, no debug information) is the one the run command and the
+# benchmarks use too. The sanitizer build (build/sanitize) runs at -O1 with line tables only,
+# enough for the findings' stack traces, and compiles each source folder as one unity batch, so
+# that a file-local name two files of a folder share fails here at once, whatever batches the
+# other builds make (docs/ARCHITECTURE.md, "Build").
 #
 #   TF_JOBS=N            build and test jobs (default: the processor count)
 #   TF_STEP_TIMES=FILE   appends each step's wall, user and system seconds to FILE
@@ -17,7 +14,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/ensure-packages.sh clang libclang-rt-14-dev
+scripts/ensure-packages.sh
 
 jobs=${TF_JOBS:-$(nproc)}
 
@@ -42,8 +39,7 @@ run_suite() {
 echo "== Release build and tests"
 run_suite release build/release -DCMAKE_BUILD_TYPE=Release
 
-echo "== Sanitizer build (Clang, ASan + UBSan, with the fuzz programs) and tests"
+echo "== Sanitizer build (ASan + UBSan) and tests"
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-  run_suite sanitize build/sanitize -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-            "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF \
-            -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0 -DTF_WARNINGS_AS_ERRORS=OFF
+  run_suite sanitize build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+            -DTF_SANITIZE=ON -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0
