@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <fstream>
+#include <sstream>
 
 #include "model/Windows.h"
 #include "rosterwindow/RosterForm.h"
@@ -200,7 +200,10 @@ void RosterForm::InjuryHistoryMenu_Click() {
   {
     // The file is made when missing; each line is one quoted item.
     if (!std::filesystem::exists(path)) ReplaceFile(path, std::string_view());
-    std::ifstream in(path, std::ios::binary);
+    // Read through the league file reader: a pipe or device of that name is refused, never
+    // waited on.
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::string line;
     while (std::getline(in, line)) {
       if (!line.empty() && line.back() == '\r') line.pop_back();

@@ -3,12 +3,18 @@
 // card's stand-in.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 #include <string>
 #include <vector>
 
 #include "model/Windows.h"
 #include "rosterwindow/RosterWorld.h"
+#include "support/Fault.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -149,6 +155,27 @@ TEST(InjuryHistory, ItemsOfTheTeamsCity) {
   const std::string shortItem = "Boston";
   EXPECT_EQ(Lines(InjuryHistoryText(w, {mine, other, shortItem, mine})),
             (std::vector<std::string>{"Boston Injury History", mine, mine}));
+}
+
+// A named pipe in place of the league's injury history is refused at once, not waited on (in a
+// child process that a five-second alarm ends, so a reader that blocks fails the test).
+TEST(InjuryHistory, APipeInPlaceOfTheFileIsRefused) {
+  RosterWorld world;
+  World& w = *world;
+  const std::string path = w.program.LeagueFolder + "FBInjuryHistory.txt";
+  std::remove(path.c_str());
+  ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0);
+  EXPECT_EXIT(
+      {
+        ::alarm(5);
+        try {
+          world.Form->InjuryHistoryMenu_Click();
+        } catch (const IoError& e) {
+          std::_Exit(std::string(e.what()) == "cannot read \"" + path + "\": it is not a file" ? 0 : 2);
+        }
+        std::_Exit(3);
+      },
+      ::testing::ExitedWithCode(0), "");
 }
 
 TEST(PlayerCardStandIn, NameAndStatisticsLinesInTheViewer) {
