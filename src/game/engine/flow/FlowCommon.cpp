@@ -17,6 +17,13 @@ bool IsSpectatorGame(const World& w) {
   return BothComputerCoached(w) && TrimView(w.program.BBsetup.CompVsCompSpeed.View()) == "REGULAR";
 }
 
+bool ZoomLiesAhead(const World& w) {
+  if (w.game.ZoomTarget == "N") return false;
+  const long period = w.league.LeagueRules.QuarterMinutes * 60L;
+  const long left = w.play.Quarter >= 4 ? w.game.QuarterSecondsLeft : period * (4 - w.play.Quarter) + w.game.QuarterSecondsLeft;
+  return left > Val(w.game.ZoomTarget);
+}
+
 std::string SideCity(const World& w, int side) { return w.sides[side].SideTeamHeader.City.Get(); }
 
 std::string SideAbbreviation(const World& w, int side) {
