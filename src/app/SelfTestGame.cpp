@@ -7,7 +7,8 @@
 // "Punt? Are you sure?" Yes) and calls the defence through the defensive panel; each panel and
 // dialog is pictured, and the highlight box on the information tab's first page. Then the
 // person leaves the game with the window's close box, answering Yes to keep it, and opens
-// Play > Resume Game, whose list of saved games is pictured.
+// Play > Resume Game, whose list of saved games is pictured; a double click on the left game
+// resumes it in the game window, where he makes a few moves and leaves it again.
 //
 // The watch drive (--self-test-watch <folder>): the preferences set for the video chalkboard
 // at its fastest, no pauses after a play or between lines and plays, and the second monitor;
@@ -19,8 +20,9 @@
 // chalkboard or the game's sounds; the ticker is opened from the game window's Reports menu
 // once the game is under way; the zoom's end brings the preferences, where the chalkboard is
 // turned on again; a pass play is pictured in flight and the second-monitor window; the
-// game-over window is pictured and left with Exit, and the film of that game is opened from the
-// film list and played a few plays and to its last.
+// game-over window is pictured (with the game window's scoreboard behind it) and left with Exit,
+// and the film of that game is opened from the film list and played a few plays and to its last.
+// Then a second game in the same session (AddSecondGame).
 
 #include <QAction>
 #include <QApplication>
@@ -408,6 +410,7 @@ struct WatchedGameState {
   bool TickerAsked = false;
   bool TickerMenuUsed = false;
   bool DisplayOff = false;
+  bool PreferencesAnswered = false;
   std::string Film;
 };
 
@@ -447,10 +450,11 @@ void HookPassPicture(SelfTestDrive& drive, GameWindow& window, WatchedGameState&
 }
 
 // Opens the ticker from the game window's Reports menu once the game has reached its play
-// kTickerPlay (the first quarter's middle third, where every other game of the week has left
-// a snapshot or two). The game tells each change it shows, and the menu is used on the form
-// clock's next turn after the change: the ticker shows the same part of the game on every run,
-// however fast the drive's own wall-clock ticks see it.
+// kTickerPlay (inside the zoom, which plays on without the display to its moment in the click
+// that let the game go on: the menu is used when the event loop next turns, after the zoom).
+// The game tells each change, and the menu is used on the form clock's next turn after the
+// change: the ticker shows the same part of the game on every run, however fast the drive's own
+// wall-clock ticks see it.
 void HookTickerMenu(GameWindow& window, WatchedGameState& s, World& w) {
   GameForm& form = window.Form();
   const std::function<void()> changed = form.Changed;
@@ -474,7 +478,12 @@ void HookTickerMenu(GameWindow& window, WatchedGameState& s, World& w) {
 // pressed. The game window when nothing waits for the watcher, else null.
 GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
   if (AnswerGameDialog(drive, s.Pictured)) return nullptr;
-  if (auto* prefs = ModalOf<GameSetupDialog>(); prefs != nullptr && prefs->isVisible() && !drive.Busy()) {
+  // (The zoom's end opens the preferences inside the click that let the game play on, so the
+  // drive is still busy with that click: the preferences are answered once.)
+  auto* prefs = ModalOf<GameSetupDialog>();
+  if (prefs == nullptr) s.PreferencesAnswered = false;
+  if (prefs != nullptr && prefs->isVisible() && !s.PreferencesAnswered) {
+    s.PreferencesAnswered = true;
     if (s.Pictured.insert("Preferences-zoom-complete").second) drive.Picture(*prefs, "Preferences-zoom-complete");
     std::printf("watch: the preferences after the zoom\n");
     drive.Timing("watch: the preferences after the zoom");
@@ -570,19 +579,19 @@ struct SecondGameState {
 constexpr int kMovesAfterDecision = 6;
 // The person punts once his offence is this near the other goal, so the other side's returner
 // gets the decision whether to return, catch fair or let the ball roll.
-constexpr int kPuntWithin = 62;
+constexpr int kPuntWithin = 66;
 
-// The special-teams buttons shown, their captions in order, and whether the field covers one.
+// The special-teams buttons shown, their captions in order, and whether something covers one
+// (a click at its middle would reach another widget).
 std::string SpecialButtonsShown(GameWindow& window, bool& covered) {
   std::string captions;
   covered = false;
-  const QRect field(window.Field()->mapTo(&window, QPoint(0, 0)), window.Field()->size());
   for (int i = 1; i <= 7; ++i) {
     QPushButton* b = window.SpecialButton(i);
     if (b == nullptr || !b->isVisible()) continue;
     captions += " [" + b->text().toStdString() + "]";
-    const QRect button(b->mapTo(&window, QPoint(0, 0)), b->size());
-    if (window.Field()->isVisible() && field.intersects(button)) covered = true;
+    QWidget* reached = window.childAt(b->mapTo(&window, b->rect().center()));
+    if (reached != b && !b->isAncestorOf(reached)) covered = true;
   }
   return captions;
 }
@@ -649,7 +658,7 @@ bool SecondGameMove(SelfTestDrive& drive, GameWindow& window, SecondGameState& s
   }
   if (situation == "PUNTRETURN-2" && s.MovesAfterDecision < 0) {
     drive.Picture(window, "GameWindow-punt-return-decision");
-    std::printf("punt-return decision:%s%s\n", buttons.c_str(), covered ? " (covered by the field)" : "");
+    std::printf("punt-return decision:%s%s\n", buttons.c_str(), covered ? " (covered)" : "");
     std::fflush(stdout);
     s.MovesAfterDecision = 0;
   }

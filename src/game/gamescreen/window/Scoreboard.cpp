@@ -111,13 +111,15 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   // Step 4: clock and quarter. A game decided as its period's clock ran out has already
   // moved the period counter on (and its clock to a full period: an overtime period's when
   // the scores are level) when it is declared over; the strip shows the period that ended, at
-  // 0:00, not a period that was never played. (The period's end mark is gone by the last
-  // refresh, so the full clock tells it; a possession overtime's clock stands still at its 5:00.)
+  // 0:00, not a period that was never played. The period's end mark is gone by the game-over
+  // refresh, so a full new period tells it too (a possession overtime's clock stands still at
+  // its 5:00 and tells nothing).
   int shownQuarter = p.Quarter;
   long shownSeconds = g.QuarterSecondsLeft;
   const long newPeriod =
       60L * (g.Score[1] == g.Score[2] ? w.league.LeagueRules.OvertimeMinutes : w.league.LeagueRules.QuarterMinutes);
-  if (g.GameOverFlag == "Y" && p.Quarter > 4 && g.PossessionOvertime != 1 && g.QuarterSecondsLeft == newPeriod) {
+  const bool fullNewPeriod = p.Quarter > 4 && g.PossessionOvertime != 1 && g.QuarterSecondsLeft == newPeriod;
+  if (g.GameOverFlag == "Y" && p.Quarter > 1 && (g.PeriodEnded == 1 || fullNewPeriod)) {
     shownQuarter = p.Quarter - 1;
     shownSeconds = 0;
   }
