@@ -582,7 +582,7 @@ constexpr int kMovesAfterDecision = 6;
 constexpr int kPuntWithin = 66;
 
 // The special-teams buttons shown, their captions in order, and whether something covers one
-// (a click at its middle would reach another widget).
+// (a click at its top or its middle would reach another widget).
 std::string SpecialButtonsShown(GameWindow& window, bool& covered) {
   std::string captions;
   covered = false;
@@ -590,8 +590,10 @@ std::string SpecialButtonsShown(GameWindow& window, bool& covered) {
     QPushButton* b = window.SpecialButton(i);
     if (b == nullptr || !b->isVisible()) continue;
     captions += " [" + b->text().toStdString() + "]";
-    QWidget* reached = window.childAt(b->mapTo(&window, b->rect().center()));
-    if (reached != b && !b->isAncestorOf(reached)) covered = true;
+    for (const QPoint& at : {b->rect().topLeft() + QPoint(2, 2), b->rect().center()}) {
+      QWidget* reached = window.childAt(b->mapTo(&window, at));
+      if (reached != b && !b->isAncestorOf(reached)) covered = true;
+    }
   }
   return captions;
 }

@@ -387,6 +387,17 @@ TEST_F(FieldSnap, HorizontalKickLayouts) {
   EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[6].Depth, -8);
   EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[1].Lateral, -15);
   EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[5].Depth, -4);
+  // The receiving team before the kick stands from the kickoff's spot, the league's line moved
+  // by a kickoff penalty (S = 35 + 5, F = 35): the front line at F - (S - 30) x 2.75, the deep
+  // man 55 behind F; the kick's own record, which holds the last kickoff's spot (none before a
+  // session's first kick), is not read.
+  W().league.LeagueRules.KickoffLine = 35;
+  W().penalty.KickoffPenaltyYards = 5;
+  W().kick.KickoffSpot = 0;
+  const FieldScene receiving = ComputeHorizontalField(W(), FieldFrame{});
+  EXPECT_DOUBLE_EQ(receiving.OffenseSpots[9].Depth, 35 - 10 * 2.75);
+  EXPECT_DOUBLE_EQ(receiving.OffenseSpots[1].Depth, 35 - 55 - 10 * 2.75);
+  W().penalty.KickoffPenaltyYards = 0;
 }
 
 TEST_F(FieldSnap, VerticalRowsAndOffsets) {

@@ -119,7 +119,7 @@ class GameWindowBinding : public QObject {
 
   // A return's second decision, asked while the kick's field is still expanded for its video
   // (a wide window, where the expanded field reaches over the panels), shows its own four
-  // buttons in front of the field: each button is what a click at its middle reaches.
+  // buttons in front of the field: each button is what a click on it reaches.
   void returnDecisionShowsOverTheExpandedField() {
     test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
     game.Prepare(3);
@@ -153,8 +153,10 @@ class GameWindowBinding : public QObject {
       QPushButton* button = window.SpecialButton(i);
       if (!button->isVisible()) continue;
       shown << button->text();
-      QWidget* reached = window.childAt(button->mapTo(&window, button->rect().center()));
-      QVERIFY2(reached == button || button->isAncestorOf(reached), qPrintable(button->text() + " is covered"));
+      for (const QPoint& at : {button->rect().topLeft() + QPoint(2, 2), button->rect().center(), button->rect().topRight() + QPoint(-2, 2)}) {
+        QWidget* reached = window.childAt(button->mapTo(&window, at));
+        QVERIFY2(reached == button || button->isAncestorOf(reached), qPrintable(button->text() + " is covered"));
+      }
     }
     QCOMPARE(shown, QStringList({"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}));
     Keep(window, "GameWindow-punt-return-decision");
