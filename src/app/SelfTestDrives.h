@@ -4,11 +4,12 @@
 //   --self-test-roster <folder>   a team's roster window, tab by tab, with the windows its
 //                                 Team menu opens;
 //   --self-test-coach <folder>    a person's side against the computer for a few plays, the
-//                                 game left and resumed from the Play menu;
+//                                 game left and resumed from the Play menu, a few moves more;
 //   --self-test-watch <folder>    a computer game watched to its end: the ticker with the
 //                                 week's other games, the zoom, a pass play's animation, the
 //                                 second monitor, the game-over window, and the game's film
-//                                 opened and played.
+//                                 opened and played; then a second game in the same session,
+//                                 played by a person to a punt-return decision and left.
 
 namespace tf {
 

@@ -84,6 +84,8 @@ class GameForm {
   // animates the play, until the animation is part of the window.
   void ShowPlayLines();
   void SetFbPlayCallingBox();
+  // "Adjust Roster" (the roster window) and "Computer Set Roster" at a side's roster step.
+  void SetRosterBeforeKickoff(int side, bool byComputer);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
 
@@ -159,6 +161,9 @@ class GameForm {
   std::function<void()> Changed;
   // Closes the window's skin: the game is over or a close was confirmed.
   std::function<void()> HideWindow;
+  // The finished game's window leaves the screen (the controller's game-over step): the window
+  // no longer shows, so the next game's launcher shows it again.
+  void HideAfterGame();
   // The roster window's usage grid for the team menus' "Player Usage" report; the program
   // sets it (without it the items cannot be used).
   UsageGridSource RosterUsageGrid;
@@ -167,7 +172,8 @@ class GameForm {
 
   // The launcher's note that the exhibition's teams come from two league folders.
   bool CrossFolderExhibition = false;
-  // The pre-game clean of the panels runs once a program run; the program keeps the mark.
+  // The pre-game clean of the panels runs at the first refresh of each game; the program keeps
+  // the mark, which a new game's activation clears.
   void KeepPreGameCleanMark(int* mark) { preGameCleanDone_ = mark; }
 
   // --- Timeout windows, play-by-play history, in-game reports and the analysis panel --------
