@@ -30,6 +30,7 @@ constexpr Link kLinks[] = {
     {"TEAMMENU", "&Team", "TENDENCIES", "Scout", FormId::FBScout},
     {"TEAMMENU", "&Team", "PlayAnalysisMenu", "Play Analysis", FormId::FbGameBoard2013},
     {"HELPMENU", "&Help", "KavrelKeyMenu", "Kavrel Key", FormId::FbAboutKEY},
+    {"ROSTERTOOLSMENU", "R&oster Tools", "DEFAULTRATINGS", "Generate D&efault Ratings", FormId::FBRATINGSFORM},
 };
 
 bool LinksInGame(const World& w) { return w.game.GameInProgress == "Y"; }
@@ -94,6 +95,8 @@ void RosterForm::OpenLinkedWindow(const std::string& name) {
     world.windows.PlayAnalysisFromMenu = 0;
   } else if (name == "KavrelKeyMenu") {
     windows.Open(world, FormId::FbAboutKEY);
+  } else if (name == "DEFAULTRATINGS") {
+    windows.Open(world, FormId::FBRATINGSFORM);
   }
 }
 

@@ -82,6 +82,9 @@ FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget
   connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     Q_EMIT CellClicked(index.row() + model_->FirstRow(), index.column());
   });
+  connect(table_, &QTableView::doubleClicked, this, [this](const QModelIndex& index) {
+    Q_EMIT CellDoubleClicked(index.row() + model_->FirstRow(), index.column());
+  });
 }
 
 void FormGridView::Apply(const TwipScale& scale) {

@@ -62,6 +62,7 @@ class FormGridView final : public QWidget {
  Q_SIGNALS:
   void HeadingClicked(long col);
   void CellClicked(long row, long col);
+  void CellDoubleClicked(long row, long col);
 
  private:
   const FormGrid& grid_;
