@@ -51,14 +51,19 @@ void card::PlaceDesign(PlayerCardForm& f) {
   PlaceControl(f.InternetCommand, 14670, 9000, 2400, 510, 8.25);
   PlaceControl(f.Command1, 15165, 9630, 1365, 510, 9.75);
 
-  // The statistics page: the first grid; the page places the others from it.
-  for (CardGrid& g : f.STATgrid) PlaceControl(g, 150, 450, 3000, 1000, 8.25);
+  // The statistics page: the first grid, just below the tab strip; the page places the others
+  // from it. The right column (games and fumbles below the first grid's row, the game highs
+  // and the replay figures up from the page's bottom) needs about 30 grid rows, a little more
+  // than the page holds: the higher the first grid, the less the fumbles grid's last row runs
+  // under the game highs.
+  for (CardGrid& g : f.STATgrid) PlaceControl(g, 150, 360, 3000, 1000, 8.25);
   // The play results page.
   for (int k = 1; k <= 3; ++k) PlaceControl(f.AnalGrid[static_cast<std::size_t>(k)], 300, 600, 5000, 2500, 8.25);
-  // The game-log page.
-  PlaceControl(f.SSTab1, 0, 0, 7400, 7100, 8.25);
+  // The game-log page: the log wide enough for the longest line (the passing line's 48
+  // characters) in its scaled Courier; the injury history takes the rest of the page.
+  PlaceControl(f.SSTab1, 0, 0, 9000, 7100, 8.25);
   f.SSTab1.TabHeight = 300;
-  PlaceControl(f.LogGrid, 0, 0, 7200, 6600, 8.25);
+  PlaceControl(f.LogGrid, 0, 0, 8800, 6600, 8.25);
   PlaceControl(f.InjuryHistoryGrid, 0, 0, 5000, 7100, 8.25);
   // The history page.
   PlaceControl(f.HistoryTab, 0, 0, 13500, 6500, 8.25);
@@ -133,11 +138,13 @@ void card::PlaceDesign(PlayerCardForm& f) {
   }
 
   // The ratings page.
-  PlaceControl(f.Frame2, 150, 450, 3300, 3700);
-  PlaceControl(f.EraRatingsGrid, 120, 300, 3050, 3250);
-  PlaceControl(f.OutOfPositionPicture, 7100, 450, 6800, 3700);
-  PlaceControl(f.OutOfPositionOffenseGrid, 150, 300, 3000, 1500);
-  PlaceControl(f.OutOfPositionDefenseGrid, 3300, 300, 3350, 2100);
+  // The era frame, the usage grid beside it (placed by the ratings) and the position frame fit
+  // the page of a window at 95 % of the design's size.
+  PlaceControl(f.Frame2, 150, 450, 3100, 3700);
+  PlaceControl(f.EraRatingsGrid, 100, 300, 2900, 3250);
+  PlaceControl(f.OutOfPositionPicture, 6950, 450, 6200, 3700);
+  PlaceControl(f.OutOfPositionOffenseGrid, 150, 300, 2700, 1500);
+  PlaceControl(f.OutOfPositionDefenseGrid, 3000, 300, 3050, 2100);
   PlaceControl(f.PlayingTiredCheck, 150, 2000, 2400, 255);
   PlaceControl(f.Frame1, 150, 4250, 13750, 3600);
   for (int k = 0; k < 3; ++k) PlaceControl(f.PlayResultGrid[static_cast<std::size_t>(k)], 150 + k * 4500, 300, 3800, 1700);

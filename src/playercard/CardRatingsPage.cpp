@@ -102,6 +102,9 @@ void PlayerCardForm::DisplayOutOfPositionGrids() {
   CardGrid& def = OutOfPositionDefenseGrid;
   for (CardGrid* g : {&off, &def}) TintGrid(*g, IsTeamNumber(team), colours.Back, NAMELABEL.ForeColor);
   OutOfPositionPicture.Caption = "Ratings By Position";
+  // The frame keeps clear of the usage grid beside the era frame, whose font grows with the
+  // window while the frame keeps its size.
+  OutOfPositionPicture.Left = std::max(OutOfPositionPicture.Left, STATgrid[12].Right() + 300);
   ResetGrid(off, 5, 4);
   ResetGrid(def, 7, 5);
   off.FixedCols = def.FixedCols = 1;

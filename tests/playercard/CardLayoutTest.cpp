@@ -68,5 +68,24 @@ TEST(CardLayout, StatisticsGridsFontAndTheCoachFramesAtTheirPlaces) {
   }
 }
 
+// On the design's screen and on a wide one the ratings page's position frame clears the usage
+// grid, whose font grows with the window while the frame keeps its design size.
+TEST(CardLayout, ThePositionFrameClearsTheUsageGrid) {
+  for (const int heightPixels : {716, 1080}) {
+    SCOPED_TRACE(heightPixels);
+    CardWorld world;
+    World& w = *world;
+    const int widthPixels = heightPixels == 716 ? 1175 : 1920;
+    w.services.HeadlessScreen.Size = {widthPixels, heightPixels, 15, 15};
+    w.program.ScreenAspectRatio = static_cast<double>(widthPixels) / heightPixels;
+    world.Card = std::make_unique<PlayerCardForm>(w);
+    world.Card->Form_Load();
+    world.ShowPage(kQB, kPageRatings);
+    const PlayerCardForm& card = *world.Card;
+    EXPECT_GE(card.OutOfPositionPicture.Left, card.STATgrid[12].Right());
+    EXPECT_LE(card.OutOfPositionPicture.Right(), card.STATtab.Width);
+  }
+}
+
 }  // namespace
 }  // namespace tf::test

@@ -1,5 +1,6 @@
 #include "ui/playercard/PlayerCardWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
@@ -10,6 +11,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStyledItemDelegate>
 #include <QTabBar>
 
 #include "platform/QtDesktop.h"
@@ -43,6 +45,29 @@ void ApplyTabBar(QTabBar* bar, const CardTabs& tabs) {
   const QSignalBlocker quiet(bar);
   if (bar->currentIndex() != tabs.Tab) bar->setCurrentIndex(tabs.Tab);
 }
+
+// A card grid's cell: its text two pixels from the cell's edge and cut at the edge, never
+// shortened with an ellipsis (the card's columns are sized for the figures, and the long
+// dashes of a rating that does not apply fill their cell).
+class CardCellDelegate final : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QStyleOptionViewItem cell(option);
+    initStyleOption(&cell, index);
+    const QString text = cell.text;
+    cell.text.clear();
+    const QWidget* view = cell.widget;
+    (view != nullptr ? view->style() : QApplication::style())->drawControl(QStyle::CE_ItemViewItem, &cell, painter, view);
+    painter->save();
+    painter->setFont(cell.font);
+    painter->setPen(cell.palette.color(QPalette::Text));
+    const QRect area = cell.rect.adjusted(2, 0, -1, 0);
+    painter->setClipRect(area);
+    painter->drawText(area, static_cast<int>(cell.displayAlignment) | Qt::TextSingleLine, text);
+    painter->restore();
+  }
+};
 
 // A grid in its face (the grid skin takes Arial).
 void ShowGrid(GridView* view, const CardGrid& grid) {
@@ -100,7 +125,7 @@ PlayerCardDialog::PlayerCardDialog(PlayerCardForm& form, Prompter& prompter, QWi
   for (QLabel* label : {static_cast<QLabel*>(year_), static_cast<QLabel*>(originalTeam_), static_cast<QLabel*>(ratingsHelp_)})
     label->setTextFormat(Qt::PlainText);
   // The right column.
-  grids_.push_back({new GridView(this), &f.RatingsGrid});
+  AddGrid(this, f.RatingsGrid, -1);
   players_ = new QListWidget(this);
   connect(players_, &QListWidget::itemClicked, this,
           [this](QListWidgetItem* item) { Run([this, row = players_->row(item)] { form_.PlayerList_Click(row); }); });
@@ -212,6 +237,7 @@ QLabel* PlayerCardDialog::AddLabel(QWidget* parent, Control& c, int page) {
 
 GridView* PlayerCardDialog::AddGrid(QWidget* parent, CardGrid& grid, int page) {
   auto* view = new GridView(parent);
+  view->setItemDelegate(new CardCellDelegate(view));
   grids_.push_back({view, &grid});
   if (page >= 0) pageWidgets_.push_back({view, &grid, page});
   if (&grid == &form_.LogGrid) connect(view, &GridView::clicked, this, [this] { Run([this] { form_.LogGrid_Click(); }); });
@@ -325,6 +351,7 @@ GameLogDialog::GameLogDialog(GameLogForm& form, Prompter& prompter, QWidget* par
   players_ = new QListWidget(this);
   tabs_ = MakeTabBar(form_.SSTab1, this);
   grid_ = new GridView(this);
+  grid_->setItemDelegate(new CardCellDelegate(grid_));
   team_ = new QLabel(this);
   player_ = new QLabel(this);
   for (QLabel* label : {team_, player_}) label->setTextFormat(Qt::PlainText);

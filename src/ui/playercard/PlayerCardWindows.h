@@ -30,8 +30,22 @@ class PlayerCardDialog final : public FormDialog {
   Q_OBJECT
 
  public:
-  PlayerCardDialog(PlayerCardForm& form, Prompter& prompter, QWidget* parent);
+  PlayerCardDialog(PlayerCardForm& form, Prompter& prompter, QWidget* parent = nullptr);
   void Refresh() override;
+
+  // The widgets a test drives: the page tabs, the game-log tabs, the player list, the buttons,
+  // the ratings label, and the widget of a control of the form.
+  QTabBar* Tabs() const { return tabs_; }
+  QTabBar* LogTabs() const { return logTabs_; }
+  QListWidget* Players() const { return players_; }
+  QPushButton* OkButton() const { return ok_; }
+  QPushButton* InternetButton() const { return internet_; }
+  ClickLabel* RatingsHelp() const { return ratingsHelp_; }
+  QLabel* LabelOf(const Control& c) const { return Find(labels_, &c); }
+  GridView* GridOf(const CardGrid& g) const { return Find(grids_, &g); }
+  QCheckBox* CheckOf(const CheckControl& c) const { return Find(checks_, &c); }
+  QComboBox* ComboOf(const ListControl& c) const { return Find(combos_, &c); }
+  QLineEdit* TextOf(const CardText& c) const { return Find(texts_, &c); }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -51,6 +65,12 @@ class PlayerCardDialog final : public FormDialog {
   QLineEdit* AddText(QWidget* parent, CardText& box, int page, std::function<void(const std::string&)> handler);
   QGroupBox* AddFrame(QWidget* parent, Control& frame, int page);
   void ShowPageWidgets();
+  template <typename W, typename M>
+  static W* Find(const std::vector<std::pair<W*, M*>>& pairs, const void* model) {
+    for (const auto& [widget, m] : pairs)
+      if (m == model) return widget;
+    return nullptr;
+  }
 
   PlayerCardForm& form_;
   std::vector<std::pair<QLabel*, Control*>> labels_;
@@ -80,8 +100,14 @@ class GameLogDialog final : public FormDialog {
   Q_OBJECT
 
  public:
-  GameLogDialog(GameLogForm& form, Prompter& prompter, QWidget* parent);
+  GameLogDialog(GameLogForm& form, Prompter& prompter, QWidget* parent = nullptr);
   void Refresh() override;
+
+  QListWidget* Teams() const { return teams_; }
+  QListWidget* Players() const { return players_; }
+  QTabBar* Tabs() const { return tabs_; }
+  GridView* Grid() const { return grid_; }
+  QPushButton* ViewButton() const { return view_; }
 
  private:
   GameLogForm& form_;
@@ -99,8 +125,11 @@ class RatingsHelpDialog final : public FormDialog {
   Q_OBJECT
 
  public:
-  RatingsHelpDialog(RatingsHelpForm& form, Prompter& prompter, QWidget* parent);
+  RatingsHelpDialog(RatingsHelpForm& form, Prompter& prompter, QWidget* parent = nullptr);
   void Refresh() override;
+
+  QLabel* Label(std::size_t k) const { return labels_[k]; }
+  QPushButton* OkButton() const { return ok_; }
 
  private:
   RatingsHelpForm& form_;
@@ -112,8 +141,10 @@ class PlayerBaseYearDialog final : public FormDialog {
   Q_OBJECT
 
  public:
-  PlayerBaseYearDialog(PlayerBaseYearForm& form, Prompter& prompter, QWidget* parent);
+  PlayerBaseYearDialog(PlayerBaseYearForm& form, Prompter& prompter, QWidget* parent = nullptr);
   void Refresh() override;
+
+  QListWidget* Years() const { return years_; }
 
  private:
   PlayerBaseYearForm& form_;
@@ -125,8 +156,13 @@ class DefaultRatingsDialog final : public FormDialog {
   Q_OBJECT
 
  public:
-  DefaultRatingsDialog(DefaultRatingsForm& form, Prompter& prompter, QWidget* parent);
+  DefaultRatingsDialog(DefaultRatingsForm& form, Prompter& prompter, QWidget* parent = nullptr);
   void Refresh() override;
+
+  // The typed figures in their order on the window (team's, then league's), and a ratings box.
+  QLineEdit* Figure(std::size_t k) const { return texts_[k].first; }
+  QCheckBox* Check(std::size_t k) const { return checks_[k]; }
+  QPushButton* CalculateButton() const { return calculate_; }
 
  private:
   DefaultRatingsForm& form_;
