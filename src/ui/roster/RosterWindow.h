@@ -59,6 +59,9 @@ class FormGridView final : public QWidget {
   void Apply(const TwipScale& scale);
   QTableView* Table() const { return table_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  Q_SIGNALS:
   void HeadingClicked(long col);
   void CellClicked(long row, long col);
