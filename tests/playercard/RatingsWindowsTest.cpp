@@ -156,5 +156,73 @@ TEST_F(DefaultRatings, RushingShortYardageBreakawayAndStyle) {
   EXPECT_EQ(s.PlayerRatings[kGuard].ShortYardage, 1) << "not a back";
 }
 
+// The defence's ratings from the team's defence against the league's: the figures below give
+// k8 = 7 / 6 x 8, r = 10 x (4 - 3.5) + 25 = 30 and the pass base 30 + 10 x (6.6 - 5.15) =
+// 44.5; the lineup's fourth man is a tackle, so four linemen. Every defender of the lineup
+// plays every game but the second safety (seven missed).
+TEST_F(DefaultRatings, DefendersFromTheTeamsDefenceAgainstTheLeagues) {
+  Side& s = world.SideOf();
+  struct Line {
+    int Slot;
+    long Sacks, Tackles, Stuffs, Interceptions, PassesDefensed;
+  };
+  // The fixture's defensive lineup 1: ends 32 and 12, tackles 13 and 14, linebackers 18 (OLB),
+  // 34 (ILB) and 35 (OLB), corners 20 and 36, safeties 21 (slot 10) and 22; 15 (DE) and 37 (CB)
+  // are not in it.
+  const Line lines[] = {{32, 4, 20, 2, 0, 0}, {12, 8, 30, 4, 0, 0},  {13, 0, 40, 3, 0, 0}, {14, 0, 10, 1, 0, 0},
+                        {18, 2, 50, 5, 1, 3}, {34, 0, 100, 6, 0, 2}, {35, 0, 25, 0, 0, 0}, {20, 0, 45, 0, 4, 10},
+                        {36, 0, 30, 0, 1, 5}, {21, 0, 60, 0, 3, 6},  {22, 0, 75, 0, 0, 3},  {15, 0, 0, 0, 0, 0},
+                        {37, 0, 0, 0, 0, 0}};
+  for (const Line& line : lines) {
+    StatLine& l = s.StatLines[1][line.Slot];
+    l.Sacks = line.Sacks, l.Tackles = line.Tackles, l.Stuffs = line.Stuffs;
+    l.Interceptions = line.Interceptions, l.PassesDefensed = line.PassesDefensed;
+    l.Games = 16;
+  }
+  ASSERT_EQ(s.Players[14].DefPosition.Get(), "DT");
+  ASSERT_EQ(s.PlayerExtras[21].DefenseSlots[1], 10);
+  s.StatLines[1][22].Games = 9;
+  s.PlayerExtras[20].RunDefense = 0;  // a corner's run defence is left as it is
+  s.PlayerExtras[36].RunDefense = 2;
+  s.PlayerExtras[37].RunDefense = 0;
+  s.PlayerExtras[kQB].RunDefense = 5;  // no defender: cleared
+  Tick(DefaultRatingsForm::kDefensive);
+  Type(form.OPPRUSHTEXT, "3.5");
+  Type(form.OPPCOMPTEXT, "51.5");
+  Type(form.OPPPASSYDSTEXT, "10");
+  Type(form.OPPSACKTEXT, "7");
+  Type(form.LEAGUERUSHText, "4");
+  Type(form.LEAGUECOMPText, "60");
+  Type(form.LEAGUEPASSYDSText, "11");
+  Type(form.LEAGUESACKText, "6");
+  world.Prompter.Expect(MsgYes);
+  form.CalculateCommand_Click();
+  struct Rated {
+    int Slot;
+    int Run, Pass, Rush;
+    const char* Why;
+  };
+  const Rated expected[] = {
+      {12, 5, 0, 5, "an end: 8 of the 14 sacks; 0.163 r and his stuffs and tackles against the line's"},
+      {14, 4, 0, 1, "a tackle without a sack rushes at 1"},
+      {15, 3, 0, 1, "an end off the lineup loses a point of run defence"},
+      {18, 4, 3, 1, "an outside linebacker: 0.07 of the pass base"},
+      {34, 4, 5, 0, "an inside linebacker: 0.09 of the pass base"},
+      {20, 0, 9, 0, "a corner: 0.2 of the pass base and his coverage against the backs'"},
+      {36, 1, 8, 0, "a corner's 9 in coverage and his kept 2 make 11: scaled to ten"},
+      {21, 1, 7, 0, "the safety of lineup slot 10: 0.17 of the pass base, less a point"},
+      {22, 1, 6, 0, "the other safety: 0.2 of the base, less 0.15 a missed game"},
+      {37, 0, 6, 0, "a corner off the lineup: 1.5 less"},
+      {kQB, 0, 0, 0, "no defender"},
+  };
+  for (const Rated& r : expected) {
+    SCOPED_TRACE(r.Why);
+    const PlayerExtraRecord& x = s.PlayerExtras[r.Slot];
+    EXPECT_EQ(x.RunDefense, r.Run);
+    EXPECT_EQ(x.PassDefense, r.Pass);
+    EXPECT_EQ(x.PassRush, r.Rush);
+  }
+}
+
 }  // namespace
 }  // namespace tf::test
