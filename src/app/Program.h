@@ -27,6 +27,8 @@ void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 
 // Registers the player search, the player research and the card printer.
 void RegisterPlayerWindows(World& w, QWidget* mainWindow);
+// Registers the player card, the game-log window and the ratings windows.
+void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
 
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.

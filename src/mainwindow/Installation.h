@@ -8,6 +8,8 @@
 //   MakerHomePage=https://...         and the other pages the menus open: SocialPage,
 //                                     ShopPage, ServicePage, DeluxeStadiumPage,
 //                                     InternetHelpPage, FindAddressPage, PortForwardPage
+//   PlayerSearchPage=https://...?q=   the player card's web search; the player's season and
+//                                     name follow it, escaped
 //
 // Reading never creates the file.
 

@@ -6,7 +6,8 @@
 #   windows  the main window's menus' windows (team information, graphics, notebook, big-game
 #            chart, league scouting report, play analysis board, coach export and import,
 #            player search and research, preferences page by page and highlight settings);
-#   roster   a team's roster window, tab by tab, with its player photos and team scouting report,
+#   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
+#            tab, with its player photos, team scouting report and the card of its first player,
 #            and five players' cards printed;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game left with the close box, then
@@ -108,6 +109,17 @@ grep -q "^question: Print 5 large cards?$" "$work/roster.log" || fail "the card 
 grep -q "^message: Cards Saved As PDF | No printer is installed, so the cards were saved as PDF files: .*PlayerCards1.pdf .*PlayerCards2.pdf$" \
   "$work/roster.log" || fail "the cards were not saved as PDF files"
 grep -q "^message: Printing Complete!" "$work/roster.log" || fail "the card printer did not complete"
+# The player card from the leader panel and from the roster grid: each page tab shows its page,
+# and the card's list shows another player of the roster window's page.
+grep -q "^leader click: .* (player [0-9]*)$" "$work/roster.log" || fail "no player of the leader panel clicked"
+[ "$(grep -c "^card tab: " "$work/roster.log")" -eq 12 ] || fail "expected the card's six pages twice"
+grep "^card tab: " "$work/roster.log" | while read -r _ _ index rest; do
+  [ "${rest##*(shown }" = "$index)" ] || fail "card tab $index did not show its page: $rest"
+done
+grep -q "^card list click: " "$work/roster.log" || fail "no player chosen from the card's list"
+pictured roster PlayerCard-leaders PlayerCard-leaders-05-Ratings PlayerCard-roster PlayerCard-roster-01-Play-Results \
+  PlayerCard-roster-02-Game-Logs PlayerCard-roster-03-History PlayerCard-roster-04-Coach PlayerCard-roster-second-player \
+  RatingsHelp
 
 run_drive coach
 pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \

@@ -222,10 +222,9 @@ class GameForm {
   // --- The internet wait panel, the clicks on the field, grids and scoreboard, player usage ---
   WaitPanelView Wait;
   void DisplayWaitPanel();
-  // The hover card's photo and the grids' rows open the player card (while the program has no
-  // player card, his lines in the report display); the scoreboard's logos and team names open
-  // the team's roster window; a click on a player box the substitution (mouse button 1 left,
-  // 2 right); a click on the field the replay of the last play.
+  // The hover card's photo and the grids' rows open the player card; the scoreboard's logos
+  // and team names open the team's roster window; a click on a player box the substitution
+  // (mouse button 1 left, 2 right); a click on the field the replay of the last play.
   void PlayerImage_Click();
   void LineupGrid_DblClick(int side, long row);
   void OutGrid_DblClick(int side, long row);
