@@ -8,6 +8,8 @@
 //   MakerHomePage=https://...         and the other pages the menus open: SocialPage,
 //                                     ShopPage, ServicePage, DeluxeStadiumPage,
 //                                     InternetHelpPage, FindAddressPage, PortForwardPage
+//   ImageSearchHost=https://...       the web search the player photo window's image
+//                                     search opens (its "/search?q=" page)
 //
 // Reading never creates the file.
 

@@ -74,6 +74,10 @@ enum class FormId {
   // Shown outside the registry, named here so the game window's play clock can close them:
   // the report viewer and the game plan.
   STATREPORT, DEDizav2007,
+  // The team administration's windows that other windows open: the team data check of an
+  // internet game, one player's photo (from the player card), the play diagrams (from the game
+  // window's "?" label), the team match-up analysis, and the older team organiser.
+  FbVerifyTeamDataForm, FbPlayerPhotoAssignment, FbPlayDiagrams, FBMATCH, TEAMMENU,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

@@ -85,6 +85,8 @@ struct InstallationSettings {
   std::string InternetHelpPage = "https://icanhazip.com/";
   std::string FindAddressPage = "https://ifconfig.me/";
   std::string PortForwardPage = "https://portforward.com/";
+  // The web search the player photo window opens its image search on ("/search?q=...").
+  std::string ImageSearchHost = "https://www.bing.com";
 };
 
 // Program-wide state: folders, preferences, sound table, parks, the random source.
@@ -547,6 +549,13 @@ struct WindowFlags {
   // separator, or "CANCEL".
   int CoachImportTeam = 0;
   std::string CoachExportFolder;
+
+  // Counted up by every command that deletes or installs files of the player-photo folder
+  // (the image clean-up, the image archives), so the photo manager lists the folder again.
+  int PhotoFolderChanges = 0;
+  // The play the game window's play-list label names when its "?" opens the play diagrams
+  // (upper case), which the viewer opens on.
+  std::string PlayDiagramCaption;
 };
 
 // The report viewer's state.
