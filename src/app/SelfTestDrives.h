@@ -8,7 +8,10 @@
 //   --self-test-watch <folder>    a computer game watched to its end: the ticker with the
 //                                 week's other games, the zoom, a pass play's animation, the
 //                                 second monitor, the game-over window, and the game's film
-//                                 opened and played.
+//                                 opened and played;
+//   --self-test-teamadmin <folder> the team list from the "Rosters" button with the windows it
+//                                 opens, the league tools, the mod and picture windows, the
+//                                 record and park editors and the team ratings analysis.
 
 namespace tf {
 
@@ -18,5 +21,6 @@ void AddWindowsDrive(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
 void AddWatchDrive(SelfTestDrive& drive);
+void AddTeamAdminDrive(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -13,7 +13,11 @@
 #            of the next week played alone; then a scheduled computer game of that week watched
 #            to its end (the ticker with the other games, the zoom to the last three minutes, a
 #            pass in flight, the second monitor), the game-over window answered, and the film of
-#            that game opened from the film list and played to its last play.
+#            that game opened from the film list and played to its last play;
+#   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
+#            import, move and delete windows and the league tools, then the mod tools, the image
+#            archive windows, the record and park editors, the picture clean-up and the team
+#            ratings analysis from the main window's menus.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -123,4 +127,9 @@ film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
 grep -qxF "watched film: $film" "$work/watch.log" || fail "the watched game's film $film was not in the film list"
 last=$(sed -n 's/^watched film plays: //p' "$work/watch.log")
 grep -qxF "watched film play ${last:-none}: Game Film: $film" "$work/watch.log" || fail "the watched film was not played to its last play"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch}"
+run_drive teamadmin
+pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams DeleteTeams LeagueTools ModTools \
+  CreateImageZips InstallImageZips RecordEditor ParkEditor CleanFolders TeamRatingsAnalysis
+grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
+! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,teamadmin}"
