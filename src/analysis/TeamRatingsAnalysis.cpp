@@ -20,11 +20,13 @@ constexpr int kTopRating = 10;
 
 std::string Whole(double value) { return std::to_string(WholeNumber(value)); }
 
+// The headings are kept without the blanks that once pushed them to the right of their narrow
+// columns: on this grid the blanks only crowd the heading out.
 void Heading(GridControl& grid, const std::vector<std::pair<double, const char*>>& columns) {
   grid.SetCols(static_cast<long>(columns.size()));
   for (std::size_t c = 0; c < columns.size(); ++c) {
     grid.ColWidth(static_cast<long>(c)) = columns[c].first;
-    grid.SetText(0, static_cast<long>(c), columns[c].second);
+    grid.SetText(0, static_cast<long>(c), Trim(columns[c].second));
   }
 }
 
@@ -53,6 +55,7 @@ TeamRatingsAnalysisForm::TeamRatingsAnalysisForm(World& w) : w_(w) {
   static_cast<Control&>(OFFgrid) = {.Left = 240, .Top = 960, .Width = 13920, .Height = 7140, .FontSize = 8};
   static_cast<Control&>(DEFgrid) = OFFgrid;
   OFFgrid.BackColor = DEFgrid.BackColor = kWhite;
+  OFFgrid.VerticalScrollBar = DEFgrid.VerticalScrollBar = true;
   Command1 = {.Caption = "Ok", .Left = 6120, .Top = 8400, .Width = 2160, .Height = 420, .FontSize = 10};
 }
 
@@ -206,7 +209,7 @@ void TeamRatingsAnalysisForm::DisplayOffenseAnal() {
   }
   OFFgrid.Clear();
   OFFgrid.SetRows(static_cast<long>(Teams.size()) + 1);
-  Heading(OFFgrid, {{1800, "Offense"}, {770, "     Run"}, {770, "   Pass"}, {790, "Passing"}, {770, "   Rush"},
+  Heading(OFFgrid, {{1800, "Offense"}, {770, "     Run"}, {770, "   Pass"}, {1000, "Passing"}, {770, "   Rush"},
                     {770, "      Avg"}, {770, "     Rec"}, {770, "      Avg"}, {8000, "Star Offensive Linemen"}});
   for (std::size_t i = 0; i < Teams.size(); ++i) {
     const int team = Teams[i];

@@ -29,14 +29,17 @@ std::function<QWidget*()> Over(QWidget* mainWindow) {
   };
 }
 
-// Loads and activates a form (errors told), then shows its dialog until it closes.
+// Loads and activates a form (errors told), then shows its dialog until it closes. A kept form
+// hid itself when it last closed: it is shown again, unless its load or activation hides it.
 template <typename Form, typename Dialog>
 void ShowForm(World& w, Form& form, QWidget* parent, bool load) {
+  form.Visible = true;
   if (!RunEvent(*w.services.Prompt, [&form, load] {
         if (load) form.Form_Load();
         form.Form_Activate();
       }))
     return;
+  if (!form.Visible) return;
   Dialog dialog(form, *w.services.Prompt, parent);
   dialog.exec();
 }

@@ -27,7 +27,7 @@ namespace {
 constexpr double kRow = 330;
 
 CheckControl Check(const std::string& caption, double left, double top, double width) {
-  return WhiteCheck(caption, left, top, width, 8);
+  return WhiteCheck(caption, left, top, width, 7.5);
 }
 
 ListControl Combo(double left, double top, double width, std::vector<std::string> items) {
@@ -51,23 +51,23 @@ void DeleteFolderQuietly(const std::string& folder) {
 
 LeagueToolsForm::LeagueToolsForm(World& w) : w_(w) {
   // "League Tools" and "League Draft Tools" on the left.
-  LeagueToolsFrame = FrameCaption("League Tools", 120, 120, 4680, 4200);
-  RESETCheck = Check("Reset Statistics - Set All League Statistics To Zero.", 240, 480, 4440);
-  RECORDSCheck = Check("Reset League Records - Set All LEAGUE Records To Zero.", 240, 480 + kRow, 4440);
-  AllTimeRecordsCheck = Check("Reset All-Time Records - Set All ALL-TIME Records To Zero.", 240, 480 + 2 * kRow, 4440);
+  LeagueToolsFrame = FrameCaption("League Tools", 120, 120, 5040, 4200);
+  RESETCheck = Check("Reset Statistics - Set All League Statistics To Zero.", 240, 480, 4800);
+  RECORDSCheck = Check("Reset League Records - Set All LEAGUE Records To Zero.", 240, 480 + kRow, 4800);
+  AllTimeRecordsCheck = Check("Reset All-Time Records - Set All ALL-TIME Records To Zero.", 240, 480 + 2 * kRow, 4800);
   Label1 = WhiteCaption("Weeks Off - Rest all Players For:", 240, 480 + 3 * kRow + 60, 2800);
   Label1.FontSize = 8;
-  WeeksList = Combo(3060, 480 + 3 * kRow + 30, 1620, {"None"});
-  DeleteAllInjuriesCheck = Check("Delete All Injuries", 240, 480 + 4 * kRow + 60, 4440);
-  Command2 = CommandButton("Reset League Statistics", 240, 2580, 4440);
-  DeletePlayoffFolderCommand = CommandButton("Delete Playoff Folder For This League", 240, 3120, 4440);
-  DraftToolsFrame = FrameCaption("League Draft Tools", 120, 4440, 4680, 2160);
-  RELEASEPLAYERSCheck = Check("Release Players - Release All Players To Free Agent Pool.", 240, 4800, 4440);
-  EraseTeamsCheck = Check("Delete Teams - Delete All Teams.", 240, 4800 + kRow, 4440);
-  Command4 = CommandButton("Perform Draft Tasks", 240, 5760, 4440);
+  WeeksList = Combo(3240, 480 + 3 * kRow + 30, 1800, {"None"});
+  DeleteAllInjuriesCheck = Check("Delete All Injuries", 240, 480 + 4 * kRow + 60, 4800);
+  Command2 = CommandButton("Reset League Statistics", 240, 2580, 4800);
+  DeletePlayoffFolderCommand = CommandButton("Delete Playoff Folder For This League", 240, 3120, 4800);
+  DraftToolsFrame = FrameCaption("League Draft Tools", 120, 4440, 5040, 2160);
+  RELEASEPLAYERSCheck = Check("Release Players - Release All Players To Free Agent Pool.", 240, 4800, 4800);
+  EraseTeamsCheck = Check("Delete Teams - Delete All Teams.", 240, 4800 + kRow, 4800);
+  Command4 = CommandButton("Perform Draft Tasks", 240, 5760, 4800);
 
   // "League Roster Tools" in the middle.
-  RosterToolsFrame = FrameCaption("League Roster Tools", 4920, 120, 4680, 6480);
+  RosterToolsFrame = FrameCaption("League Roster Tools", 5280, 120, 5640, 6480);
   const std::pair<CheckControl*, const char*> roster[] = {
       {&ACTIVECheck, "All Active - Set all Players To Active Status."},
       {&SetRostersToActiveCheck, "Set Rosters To League Limit - 100 Players"},
@@ -79,36 +79,38 @@ LeagueToolsForm::LeagueToolsForm(World& w) : w_(w) {
       {&AUTOFILLCheck, "Autofill Lineups - Fill Empty Lineup Slots For All Teams."},
       {&ClearGamesAvailableCheck, "Clear Games Available Range - Set Players Available Every Week"},
       {&DEFAULTCOACHCheck, "Default Coaches - Generate Default Coaches For All Teams."}};
-  for (std::size_t i = 0; i < std::size(roster); ++i)
-    *roster[i].first = Check(roster[i].second, 5040, 480 + static_cast<double>(i) * 480, 4440);
-  Command3 = CommandButton("Perform Selected Tasks", 5040, 5760, 4440);
+  for (std::size_t i = 0; i < std::size(roster); ++i) {
+    *roster[i].first = Check(roster[i].second, 5400, 480 + static_cast<double>(i) * 480, 5460);
+    roster[i].first->FontSize = 7;  // the longest captions of the window
+  }
+  Command3 = CommandButton("Perform Selected Tasks", 5400, 5760, 5400);
 
   // "Team Setup Tools" and the photo names on the right.
-  TeamSetupFrame = FrameCaption("Team Setup Tools", 9720, 120, 4560, 4200);
-  ClearPlayerPreviousTeamAbbreviationsCheck = Check("Clear Player Previous Team Abbreviations", 9840, 480, 4320);
-  SetTeamTypeCheck = Check("Team Type", 9840, 480 + 1.3 * kRow, 2160);
-  TeamTypeList = Combo(12120, 480 + 1.3 * kRow, 2040, {"Pro", "Draft", "College"});
-  TeamCaliberCheck = Check("League Caliber (Pro Only)", 9840, 480 + 2.6 * kRow, 2160);
-  TeamCaliberList = Combo(12120, 480 + 2.6 * kRow, 2040, {"No Change", "Standard Pro", "Lower Level (A,AAFC,W,U)"});
-  SetTeamYearCheck = Check("Team Year", 9840, 480 + 3.9 * kRow, 2160);
+  TeamSetupFrame = FrameCaption("Team Setup Tools", 11040, 120, 4560, 4200);
+  ClearPlayerPreviousTeamAbbreviationsCheck = Check("Clear Player Previous Team Abbreviations", 11160, 480, 4320);
+  SetTeamTypeCheck = Check("Team Type", 11160, 480 + 1.3 * kRow, 2160);
+  TeamTypeList = Combo(13440, 480 + 1.3 * kRow, 2040, {"Pro", "Draft", "College"});
+  TeamCaliberCheck = Check("League Caliber (Pro Only)", 11160, 480 + 2.6 * kRow, 2160);
+  TeamCaliberList = Combo(13440, 480 + 2.6 * kRow, 2040, {"No Change", "Standard Pro", "Lower Level (A,AAFC,W,U)"});
+  SetTeamYearCheck = Check("Team Year", 11160, 480 + 3.9 * kRow, 2160);
   std::vector<std::string> years{std::string(37, '-')};
   for (int y = 1900; y <= 2100; ++y) years.push_back(std::to_string(y));
-  YearList = Combo(12120, 480 + 3.9 * kRow, 2040, years);
-  GeneralManagerCheck = Check("General Manager", 9840, 480 + 5.2 * kRow, 2160);
-  GeneralManagerList = Combo(12120, 480 + 5.2 * kRow, 2040, {"Human", "Computer"});
-  SALARYCheck = Check("Reset Player Salaries", 9840, 480 + 6.5 * kRow, 4320);
-  AssignGenericTeamLogoCheck = Check("Assign Team Logo As 'TeamName.jpg'", 9840, 480 + 7.6 * kRow, 4320);
-  Command5 = CommandButton("Perform Team Setup Tools", 9840, 3660, 4320);
-  PhotoNamesFrame = FrameCaption("Reset Player Photos - Default Photo Names", 9720, 4440, 4560, 2160);
-  Label2 = WhiteCaption("File Type", 9840, 4830, 1000);
-  FileTypeList = Combo(10920, 4800, 1200, {".jpg", ".jpeg", ".bmp"});
-  LastFirstCheck = Check("Last_First", 9840, 5220, 2100);
-  FirstLastCheck = Check("First_Last", 12000, 5220, 2100);
-  ComaLastFirstCheck = Check("Last,First", 9840, 5220 + kRow, 2100);
-  ComaFirstLastCheck = Check("First,Last", 12000, 5220 + kRow, 2100);
-  ResetPlayerPhotosCommand = CommandButton("Reset Player Photos", 9840, 6060, 4320);
+  YearList = Combo(13440, 480 + 3.9 * kRow, 2040, years);
+  GeneralManagerCheck = Check("General Manager", 11160, 480 + 5.2 * kRow, 2160);
+  GeneralManagerList = Combo(13440, 480 + 5.2 * kRow, 2040, {"Human", "Computer"});
+  SALARYCheck = Check("Reset Player Salaries", 11160, 480 + 6.5 * kRow, 4320);
+  AssignGenericTeamLogoCheck = Check("Assign Team Logo As 'TeamName.jpg'", 11160, 480 + 7.6 * kRow, 4320);
+  Command5 = CommandButton("Perform Team Setup Tools", 11160, 3660, 4320);
+  PhotoNamesFrame = FrameCaption("Reset Player Photos - Default Photo Names", 11040, 4440, 4560, 2160);
+  Label2 = WhiteCaption("File Type", 11160, 4830, 1000);
+  FileTypeList = Combo(12240, 4800, 1200, {".jpg", ".jpeg", ".bmp"});
+  LastFirstCheck = Check("Last_First", 11160, 5220, 2100);
+  FirstLastCheck = Check("First_Last", 13320, 5220, 2100);
+  ComaLastFirstCheck = Check("Last,First", 11160, 5220 + kRow, 2100);
+  ComaFirstLastCheck = Check("First,Last", 13320, 5220 + kRow, 2100);
+  ResetPlayerPhotosCommand = CommandButton("Reset Player Photos", 11160, 6060, 4320);
 
-  Command1 = CommandButton("&Cancel", 5880, 6840, 2640, 10);
+  Command1 = CommandButton("&Cancel", 6480, 6900, 2640, 10);
   Command1.Height = 420;
 }
 

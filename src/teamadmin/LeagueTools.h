@@ -18,8 +18,8 @@ inline constexpr const char* kResetComplete = "Reset Complete!";
 
 class LeagueToolsForm {
  public:
-  static constexpr double kDesignWidth = 14400;
-  static constexpr double kDesignHeight = 9240;
+  static constexpr double kDesignWidth = 15720;
+  static constexpr double kDesignHeight = 7680;
   static constexpr long kBackColor = Rgb(0, 64, 0);
 
   explicit LeagueToolsForm(World& w);

@@ -375,6 +375,7 @@ void TeamListForm::FillRecentList() {
     RecentList.Items.push_back(RecentEntryText(w_, entry));
   }
   RecentList.Text = RecentList.Items.empty() ? std::string() : RecentList.Items.front();
+  RecentList.ListIndex = RecentList.Items.empty() ? -1 : 0;
 }
 
 // ---- The window's own controls -----------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include "data/Folders.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "fixtures/CrashPoints.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
@@ -53,6 +54,12 @@ class AdminLeague {
     w_->scratch.TeamNumber = team;
     w_->sides[1].SideTeamNumber = team;
     LoadTeam(*w_);
+  }
+  // Gives the team of a slot a played game on disk (a win, or a tie), so it counts as having games.
+  void GivePlayedGame(int slot, bool tie = false) const {
+    TeamRecord played = ReadTeamRecord(*w_, slot);
+    (tie ? played.Ties : played.Wins) = 1;
+    WriteTeamRecord(*w_, slot, played);
   }
   // The data tree's football folder, which holds the picture folders.
   std::string DataTree() const { return WithTrailingSep(ParentFolder(WithoutTrailingSep(w_->program.TeamLogoFolder))); }

@@ -204,9 +204,7 @@ TEST(ImportTeamWindow, TheOrganisersImportCopiesTheChosenTeamIntoItsSlot) {
 TEST(DeleteTeamsWindow, OffersTeamsWithoutGamesByNameAndDeletesTheChosenOnes) {
   AdminLeague league(4);
   World& w = *league;
-  TeamRecord played = ReadTeamRecord(w, 2);
-  played.Ties = 1;
-  WriteTeamRecord(w, 2, played);
+  league.GivePlayedGame(2, true);
   DeleteTeamsForm form(w);
   form.Form_Load();
   form.Form_Activate();

@@ -75,6 +75,8 @@ TEST_F(VerifyTeamData, FindsTheFirstDifference) {
   EXPECT_EQ(FindTeamDataDifference(*league, copy), City(1) + " team year doesn't match!");
   Damage<TeamRecord>("TEAMS", 1, [](TeamRecord& h) { h.ScheduleStrength = h.ScheduleStrength + 1; });
   EXPECT_EQ(FindTeamDataDifference(*league, copy), City(1) + " strength of schedule rating doesn't match!");
+  Damage<TeamRecord>("TEAMS", 1, [](TeamRecord& h) { h.TeamPenaltyFrequency = h.TeamPenaltyFrequency + 1; });
+  EXPECT_EQ(FindTeamDataDifference(*league, copy), City(1) + " penalty rating doesn't match!");
 }
 
 TEST_F(VerifyTeamData, PassesOverPlayersItCannotPairAndSlotsPastSeventyFive) {

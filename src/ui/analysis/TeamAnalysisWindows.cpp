@@ -15,8 +15,10 @@ TeamRatingsAnalysisDialog::TeamRatingsAnalysisDialog(TeamRatingsAnalysisForm& fo
        [&form](int page) { form.OffenseDefenseTab_Click(page); });
   QWidget* offTabs = Tabs(form.OFFtab, form.OFFtab.Captions, form.OFFtab.Tab, [&form](int tab) { form.OFFtab_Click(tab); });
   QWidget* defTabs = Tabs(form.DEFtab, form.DEFtab.Captions, form.DEFtab.Tab, [&form](int tab) { form.DEFtab_Click(tab); });
-  QWidget* offGrid = Grid(form.OFFgrid, [&form](long, long col) { form.OffGrid_Click(col); });
-  QWidget* defGrid = Grid(form.DEFgrid, [&form](long, long col) { form.DefGrid_Click(col); });
+  GridView* offGrid = Grid(form.OFFgrid, [&form](long, long col) { form.OffGrid_Click(col); });
+  GridView* defGrid = Grid(form.DEFgrid, [&form](long, long col) { form.DefGrid_Click(col); });
+  // The star lists run far past the grid's width.
+  for (GridView* grid : {offGrid, defGrid}) grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   Button(form.Command1, [&form] { form.Command1_Click(); });
   Busy = &form.BusyPointer;
   AfterRefresh = [&form, offTabs, defTabs, offGrid, defGrid](const TwipScale&) {

@@ -126,6 +126,8 @@ TeamListDialog::TeamListDialog(TeamListForm& form, Prompter& prompter, QWidget* 
   Button(form.FreeAgentsCommand, [this] { form_.FreeAgentsCommand_Click(); });
   Button(form.Command4, [this] { form_.Command4_Click(); });
   menuBar_ = new QMenuBar(this);
+  // The menu bar in the desktop's own light colours over the window's dark green.
+  menuBar_->setStyleSheet(QStringLiteral("QMenuBar { background-color: rgb(240, 240, 240); color: black; }"));
   single_ = new QMenu(this);
   BuildMenus();
   CloseBox = [this] { form_.Command4_Click(); };
