@@ -11,6 +11,9 @@
 //                                 second monitor, the game-over window, and the game's film
 //                                 opened and played; then a second game in the same session,
 //                                 played by a person to a punt-return decision and left.
+//   --self-test-teamadmin <folder> the team list from the "Rosters" button with the windows it
+//                                 opens, the league tools, the mod and picture windows, the
+//                                 record and park editors and the team ratings analysis.
 
 namespace tf {
 
@@ -27,5 +30,6 @@ void AddPrintCardsSteps(SelfTestDrive& drive);
 // the roster window's grid while the roster window shows.
 void AddDashboardPlayerCard(SelfTestDrive& drive);
 void AddRosterPlayerCard(SelfTestDrive& drive);
+void AddTeamAdminDrive(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -10,6 +10,8 @@
 //                                     InternetHelpPage, FindAddressPage, PortForwardPage
 //   PlayerSearchPage=https://...?q=   the player card's web search; the player's season and
 //                                     name follow it, escaped
+//   ImageSearchHost=https://...       the web search the player photo window's image
+//                                     search opens (its "/search?q=" page)
 //
 // Reading never creates the file.
 

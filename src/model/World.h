@@ -88,6 +88,8 @@ struct InstallationSettings {
   // The search page the player card's web search opens, the query (the player's season and
   // name) appended escaped.
   std::string PlayerSearchPage = "https://www.google.com/search?q=";
+  // The web search the player photo window opens its image search on ("/search?q=...").
+  std::string ImageSearchHost = "https://www.bing.com";
 };
 
 // Program-wide state: folders, preferences, sound table, parks, the random source.
@@ -561,6 +563,12 @@ struct WindowFlags {
   // 1 while the player card's name index of its encyclopedia is current; every rewrite of an
   // encyclopedia file clears it, so the card reads the file again at its next history display.
   int HistoryIndexBuilt = 0;
+  // Counted up by every command that deletes or installs files of the player-photo folder
+  // (the image clean-up, the image archives), so the photo manager lists the folder again.
+  int PhotoFolderChanges = 0;
+  // The play the game window's play-list label names when its "?" opens the play diagrams
+  // (upper case), which the viewer opens on.
+  std::string PlayDiagramCaption;
 };
 
 // The report viewer's state.

@@ -21,6 +21,10 @@
 #            two sides the person coaches: the computer sets a roster before the kickoff, the
 #            person plays to a punt-return decision (pictured) and a few plays after it, leaves
 #            from the Game menu, and the main window's buttons come back.
+#   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
+#            import, move and delete windows and the league tools, then the mod tools, the image
+#            archive windows, the record and park editors, the picture clean-up and the team
+#            ratings analysis from the main window's menus.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -177,4 +181,9 @@ grep -qE '^message: Roster Set! \| .*: ([0-9]+) Players \(Max \1\)$' "$work/watc
 grep -qx 'punt-return decision: \[Punt Return\] \[Fair Catch\] \[Let Roll\] \[Punt Return - Safe\]' "$work/watch.log" ||
   fail "the punt-return decision does not offer its own buttons in front of the field"
 grep -qx "main buttons enabled: 14 of 14" "$work/watch.log" || fail "the main window's buttons did not come back after the second game"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch}"
+run_drive teamadmin
+pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams DeleteTeams LeagueTools ModTools \
+  CreateImageZips InstallImageZips RecordEditor ParkEditor CleanFolders TeamRatingsAnalysis
+grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
+! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,teamadmin}"
