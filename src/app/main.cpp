@@ -1,7 +1,8 @@
 // Trevalon Football: the main window on the desktop.
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
-//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-exchange <folder>
+//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-teamadmin
+//                     |--self-test-exchange <folder>
 //                     [--self-test-seed N]
 //
 // The program folder is the folder the program starts in; the data drive is the user's home
@@ -34,6 +35,7 @@
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
 #include "platform/PrintOutQt.h"
+#include "platform/QtPlainText.h"
 #include "platform/QtPrompter.h"
 #include "platform/SoundOutQt.h"
 #include "platform/SpeechOutQt.h"
@@ -47,6 +49,7 @@ int main(int argc, char** argv) {
   using namespace tf;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trevalon Football"));
+  InstallPlainTextGuard(app);
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::optional<ProgramOptions> options = ParseProgramOptions(args);
   if (!options) {
@@ -63,6 +66,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Roster: addDrive = AddRosterDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
+    case SelfTestDriveKind::TeamAdmin: addDrive = AddTeamAdminDrive; break;
     case SelfTestDriveKind::Exchange: addDrive = AddExchangeDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
