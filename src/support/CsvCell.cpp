@@ -41,7 +41,14 @@ bool CsvRunsAsFormula(std::string_view text) {
 }
 
 std::string CsvTextCell(std::string_view text) {
-  return CsvRunsAsFormula(text) ? "'" + std::string(text) : std::string(text);
+  std::string cell = CsvRunsAsFormula(text) ? "'" + std::string(text) : std::string(text);
+  if (cell.find_first_of(",\"\r\n") == std::string::npos) return cell;
+  std::string quoted = "\"";
+  for (const char c : cell) {
+    if (c == '"') quoted += '"';
+    quoted += c;
+  }
+  return quoted + '"';
 }
 
 }  // namespace tf

@@ -143,6 +143,10 @@ TEST(LeagueCsv, EachColumnFromItsRecord) {
   }
   f.w.league.LeagueRules.SalaryValueDisplay = 1;
   EXPECT_EQ(cells(1)[21], " 1200 ");
+  // A nickname from a received league holding a comma stays one cell, so the part behind the
+  // comma never starts a cell of its own that a spreadsheet would run.
+  const std::string line = LeagueCsvLine(f.w, 1, 1, 1, "ABC", "Al", "Bo", "Ace,=HYPERLINK(1)");
+  EXPECT_NE(line.find(",Bo,\"Ace,=HYPERLINK(1)\","), std::string::npos) << line;
 }
 
 TEST(LeagueCsv, NothingChosenIsTold) {
