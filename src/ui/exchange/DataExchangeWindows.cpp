@@ -163,6 +163,11 @@ ImportGamesDialog::ImportGamesDialog(ImportGamesForm& form, Prompter& prompter, 
   dir1_ = AddFolderChoice(this, form_.Dir1);
   dir1_->setParent(from);
   fromLayout->addWidget(dir1_, 1);
+  // The folder list shows a folder's sub-folders only: the folder itself is named under it, so
+  // an empty list of games says where no game file was found.
+  folder_ = PlainLabel("", from);
+  folder_->setWordWrap(true);
+  fromLayout->addWidget(folder_);
   const std::pair<const Control*, std::function<void()>> jumpButtons[] = {
       {&form_.LookInDownloadsFolderCommand, [this] { form_.LookInDownloadsFolderCommand_Click(); }},
       {&form_.LookInLeagueFolderFolderCommand, [this] { form_.LookInLeagueFolderFolderCommand_Click(); }},
@@ -202,6 +207,7 @@ void ImportGamesDialog::Refresh() {
   SyncList(file1_, form_.File1);
   SyncList(list1_, form_.List1);
   dir1_->Sync();
+  folder_->setText(ToQt(form_.Dir1.Path()));
   setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
 }
 

@@ -55,12 +55,14 @@ class ImportGamesDialog final : public FormDialog {
   QPushButton* ImportButton() const { return import_; }
   QPushButton* SelectAllButton() const { return all_; }
   FolderListView* Folders() const { return dir1_; }
+  QLabel* Folder() const { return folder_; }
 
  private:
   ImportGamesForm& form_;
   QListWidget* file1_;
   QListWidget* list1_;
   FolderListView* dir1_;
+  QLabel* folder_;
   QPushButton* all_;
   QPushButton* import_;
 };

@@ -69,6 +69,8 @@ class DataExchangeWindows : public QObject, private test::FreshWorldFixture {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.Files()->count(), 1);
+    QCOMPARE(dialog.Folder()->text(), QString::fromStdString(form.Dir1.Path()));
+    QCOMPARE(dialog.Folder()->textFormat(), Qt::PlainText);
     QTest::mouseClick(dialog.SelectAllButton(), Qt::LeftButton);
     QCOMPARE(dialog.Chosen()->count(), 1);
     QVERIFY(test::KeepPicture(dialog, "ui/exchange-windows/ImportGames.png", 50));
