@@ -25,6 +25,10 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 // Registers the game-over dialog, the game films and the resume command with its list.
 void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 
+// Registers the leaders' and team reports' windows and procedures: the leader boards and their
+// load, the awards, the leaders cache refresh, the team reports and the team comparison.
+void RegisterLeaderWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);

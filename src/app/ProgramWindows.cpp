@@ -320,6 +320,8 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterRosterExtras(w, *gameWindow, mainWindow);
   // The game-over dialog, the game films and the resume command.
   RegisterGameExitWindows(w, mainWindow);
+  // The leader boards, the awards, the team reports and the team comparison.
+  RegisterLeaderWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {
