@@ -81,6 +81,7 @@ void AddWindowsDrive(SelfTestDrive& drive) {
                if (auto* cancel = qobject_cast<QPushButton*>(prefs->Widget("Command1"))) SelfTestDrive::Click(cancel);
              });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  AddLeaderWindows(drive);
 }
 
 }  // namespace tf

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Table.h"
 

@@ -11,6 +11,7 @@
 #include "data/Setup.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
+#include "leaders/LeadersPool.h"
 #include "support/FileOps.h"
 #include "support/Numbers.h"
 #include "support/StringEquals.h"
@@ -77,7 +78,10 @@ LeaderBoardsForm::LeaderBoardsForm(World& w) : w_(w) {
     LeaderLabel[slot].Alignment = TeamLabel[slot].Alignment = TextAlign::Center;
     LeaderShape[slot].Border = true;
   }
-  for (int n = 1; n <= kGrids; ++n) Grid[n].Visible = false;
+  for (int n = 1; n <= kGrids; ++n) {
+    Grid[n].Visible = false;
+    Grid[n].SetCols(3);  // rank, name and team; the title stands over the name
+  }
 }
 
 // ---- Layout ----------------------------------------------------------------------------------
@@ -86,9 +90,9 @@ void LeaderBoardsForm::LayOut() {
   const auto place = [](Control& c, double left, double top, double width, double height) {
     c.Left = left, c.Top = top, c.Width = width, c.Height = height;
   };
-  place(SSTab1, 90, 90, 15700, 11220);
+  place(SSTab1, 90, 90, 15700, 10410);
   TabHeight = 360;
-  place(LeaderFrame, 150, 480, 15580, 10770);
+  place(LeaderFrame, 150, 480, 15580, 9960);
   place(NoGamesPlayedLabel, 5800, 5000, 4000, 500);
   NoGamesPlayedLabel.Caption = "No Games Played";
   NoGamesPlayedLabel.FontSize = 18;
@@ -121,12 +125,12 @@ void LeaderBoardsForm::LayOut() {
   place(Label1[2], 16000, 5030, 3000, 240);
   Label1[2].Caption = "Conference";
   place(ConferenceList, 16000, 5280, 3000, 315);
-  place(Frame2, 15900, 5850, 3210, 4900);
+  place(Frame2, 15900, 5850, 3210, 4100);
   Frame2.Caption = "Custom Report";
-  place(CustomReportList, 16000, 6150, 1450, 2250);
-  place(Command4, 17550, 6150, 1450, 600);
+  place(CustomReportList, 16000, 6150, 1200, 2250);
+  place(Command4, 17300, 6150, 1750, 450);
   Command4.Caption = "Select &All Categories";
-  place(Command5, 17550, 6850, 1450, 400);
+  place(Command5, 17300, 6700, 1750, 450);
   Command5.Caption = "&Clear Choices";
   place(Label1[3], 16000, 8560, 1000, 240);
   Label1[3].Caption = "Top";
@@ -134,9 +138,9 @@ void LeaderBoardsForm::LayOut() {
   place(Label1[4], 16000, 8960, 1000, 240);
   Label1[4].Caption = "Secondary";
   place(SecondaryList, 17100, 8920, 1900, 315);
-  place(VIEWCommand, 16000, 9500, 3000, 450);
+  place(VIEWCommand, 16000, 9400, 3000, 450);
   VIEWCommand.Caption = "Build/View Report";
-  place(Command2, 15900, 10850, 3210, 460);
+  place(Command2, 15900, 10050, 3210, 450);
   Command2.Caption = "E&xit ";
   for (int i = 0; i <= 4; ++i) Label1[i].ForeColor = kWhite;
   for (Control* frame : {&Frame1, &Frame2}) frame->ForeColor = kWhite;
@@ -255,10 +259,7 @@ void LeaderBoardsForm::LeaderZlist_Click() {
 }
 
 void LeaderBoardsForm::ConferenceList_Click() {
-  w_.program.BBsetup.LeaderConference = static_cast<std::uint8_t>(std::max(ConferenceList.ListIndex, 0));
-  SaveSetup(w_);
-  LoadSetup(w_);
-  for (int d = 1; d <= 18; ++d) w_.windows.DivisionIncludeFlags[d] = 0;
+  StoreLeaderConference(w_, ConferenceList.ListIndex);
   SkipDisplay = 0;
   DisplayLeaders();
 }

@@ -45,7 +45,7 @@ struct BoardSinglePlace {
 class LeaderBoardsForm {
  public:
   static constexpr double kDesignWidth = 19200;
-  static constexpr double kDesignHeight = 11400;
+  static constexpr double kDesignHeight = 10650;
   static constexpr int kTabs = 10;
   static constexpr int kDisplayGrids = 20;
   static constexpr int kGrids = 30;

@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "data/Folders.h"
+#include "data/Setup.h"
 #include "data/PlayerFiles.h"
 #include "game/loading/LoadLeague.h"
 #include "support/Numbers.h"
@@ -54,6 +55,13 @@ void FileIntoLists(LeadersPool& pool, int entry) {
 }
 
 }  // namespace
+
+void StoreLeaderConference(World& w, int index) {
+  w.program.BBsetup.LeaderConference = static_cast<std::uint8_t>(std::max(index, 0));
+  SaveSetup(w);
+  LoadSetup(w);
+  for (int d = 1; d <= 18; ++d) w.windows.DivisionIncludeFlags[d] = 0;
+}
 
 void LoadLeaders(World& w, LeadersPool& pool) {
   const int conference = w.program.BBsetup.LeaderConference;

@@ -51,6 +51,10 @@ struct LeadersPool {
 // record: sets the division flags (adding to those set), StatLineMode and TeamIncludeFlags.
 void LoadLeaders(World& w, LeadersPool& pool);
 
+// Remembers the conference or division a leaders window chose (saving the setup record and
+// reading it back) and clears the division filter the choice replaces.
+void StoreLeaderConference(World& w, int index);
+
 // The pool passer rating of an entry (CalcValue's rule, without an era-adjusted copy).
 double LeaderPoolPasserRating(const LeadersPool& pool, int entry);
 

@@ -258,10 +258,7 @@ void LeadersForm::SSTab1_Click(int tab) {
 }
 
 void LeadersForm::ConferenceList_Click() {
-  w_.program.BBsetup.LeaderConference = static_cast<std::uint8_t>(std::max(ConferenceList.ListIndex, 0));
-  SaveSetup(w_);
-  LoadSetup(w_);
-  for (int d = 1; d <= 18; ++d) w_.windows.DivisionIncludeFlags[d] = 0;
+  StoreLeaderConference(w_, ConferenceList.ListIndex);
   LoadLeaders();
   DisplayLeaders();
   DisplayLeadersByTab();

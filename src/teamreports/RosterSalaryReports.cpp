@@ -193,8 +193,7 @@ void SALARYREPORT(World& w, ReportWriter& out) {
   out.EndLine();
   out.Print({" Off   Def   Spe   Player", Tab{47}, "Salary", Tab{60}, "Contract"});
   const auto code = [](const Text<5>& position) {
-    const std::string text = position.Get();
-    return Trim(text).empty() ? std::string("-    ") : text;
+    return position.IsBlank() ? std::string("-    ") : LeftAlign(position.GetRightTrimmed(), 5);
   };
   long total = 0;
   for (int slot : slots) {
@@ -203,7 +202,7 @@ void SALARYREPORT(World& w, ReportWriter& out) {
     out.Print({" ", code(p.OffPosition), " ", code(p.DefPosition), " ", code(p.StPosition), " ",
                side.PlayerLastName[slot] + ", " + side.PlayerFirstName[slot], Tab{43},
                PadLeft(Format(static_cast<long>(p.Salary), "##,##0"), 6) + ",000", Tab{62},
-               side.PlayerExtras[slot].Contract.Get()});
+               LeftAlign(side.PlayerExtras[slot].Contract.GetRightTrimmed(), 6)});
   }
   out.EndLine();
   out.Print({" Total Payroll:", Tab{18}, PadLeft(Format(total, "#,###,##0"), 6) + ",000"});

@@ -69,49 +69,50 @@ void TeamCompareForm::Form_Load() {
   Frame3.Caption = "Offense";
   PlaceControl(Frame4, 120, 2880, 17610, 2760);
   Frame4.Caption = "Defense";
-  PlaceControl(Frame5, 120, 5700, 10700, 2500);
+  PlaceControl(Frame5, 120, 5700, 10700, 2760);
   Frame5.Caption = "Special";
   PlaceControl(OffGrid, 255, 330, 17310, 2160);
   PlaceControl(DefGrid, 255, 3150, 17310, 2160);
-  PlaceControl(SpeGrid, 255, 5970, 10430, 1900);
-  PlaceControl(DivisionFrame, 120, 8260, 4300, 2400);
+  PlaceControl(SpeGrid, 255, 5970, 10430, 2160);
+  PlaceControl(DivisionFrame, 120, 8520, 4300, 2150);
   DivisionFrame.Caption = "Divisions";
-  PlaceControl(DivisionList, 240, 8500, 2700, 2050);
-  PlaceControl(SelectAllDivisionsCommand, 3050, 8500, 1250, 400);
+  PlaceControl(DivisionList, 240, 8760, 2700, 1850);
+  PlaceControl(SelectAllDivisionsCommand, 3050, 8760, 1250, 400);
   SelectAllDivisionsCommand.Caption = "Select All";
-  PlaceControl(ClearAllDivisionsCommand, 3050, 9000, 1250, 400);
+  PlaceControl(ClearAllDivisionsCommand, 3050, 9260, 1250, 400);
   ClearAllDivisionsCommand.Caption = "Clear All";
-  PlaceControl(Frame2, 4540, 8260, 6280, 2400);
+  PlaceControl(Frame2, 4540, 8520, 6280, 2150);
   Frame2.Caption = "View\\Print Report";
-  PlaceControl(Frame1, 4660, 8500, 2000, 1300);
-  PlaceControl(Option1, 4780, 8760, 1700, 255);
+  PlaceControl(Frame1, 4660, 8760, 2000, 1300);
+  PlaceControl(Option1, 4780, 9020, 1700, 255);
   Option1.Caption = "Offense";
   Option1.Checked = true;
-  PlaceControl(Option2, 4780, 9080, 1700, 255);
+  PlaceControl(Option2, 4780, 9340, 1700, 255);
   Option2.Caption = "Defense";
-  PlaceControl(Option3, 4780, 9400, 1700, 255);
+  PlaceControl(Option3, 4780, 9660, 1700, 255);
   Option3.Caption = "Special";
-  PlaceControl(Label5, 6800, 8560, 1500, 255);
+  PlaceControl(Label5, 6800, 8820, 1500, 255);
   Label5.Caption = "Main Leader";
-  PlaceControl(MAINTEXT, 8400, 8520, 700, 315);
-  PlaceControl(Label6, 6800, 8960, 1500, 255);
+  PlaceControl(MAINTEXT, 8400, 8780, 700, 315);
+  PlaceControl(Label6, 6800, 9220, 1500, 255);
   Label6.Caption = "Secondary";
-  PlaceControl(OPTIONTEXT, 8400, 8920, 700, 315);
-  PlaceControl(VIEWCommand, 6800, 9450, 2300, 450);
+  PlaceControl(OPTIONTEXT, 8400, 9180, 700, 315);
+  PlaceControl(VIEWCommand, 6800, 9700, 2300, 450);
   VIEWCommand.Caption = "&View/Print Report";
-  PlaceControl(PlayoffModuleLabel, 9300, 8520, 1400, 285);
+  PlaceControl(PlayoffModuleLabel, 9300, 8780, 1400, 285);
   PlayoffModuleLabel.Caption = " Playoffs ";
   PlayoffModuleLabel.Visible = false;
-  PlaceControl(Command3, 9300, 10000, 1400, 450);
+  PlaceControl(Command3, 9300, 10150, 1400, 450);
   Command3.Caption = "E&xit";
   PlaceControl(CHARTLABEL, 10950, 5700, 6780, 300);
   CHARTLABEL.FontBold = true;
   CHARTLABEL.FontSize = 10;
   PlaceControl(OffLabel, 10950, 6000, 6780, 240);
-  PlaceControl(OFFList, 10950, 6240, 6780, 1950);
-  PlaceControl(DefLabel, 10950, 8300, 6780, 240);
-  PlaceControl(DEFList, 10950, 8540, 6780, 2100);
+  PlaceControl(OFFList, 10950, 6240, 6780, 2200);
+  PlaceControl(DefLabel, 10950, 8520, 6780, 240);
+  PlaceControl(DEFList, 10950, 8760, 6780, 1900);
   STATLABEL.Visible = false;
+  for (Control* label : {&Label5, &Label6, &CHARTLABEL, &OffLabel, &DefLabel}) label->ForeColor = kWhite;
 
   // The window's share of the screen's height.
   double share = w_.program.ScreenAspectRatio < 1.4 ? 0.7 : (w_.program.ScreenAspectRatio < 1.6 ? 0.75 : 0.9);
@@ -323,7 +324,7 @@ void TeamCompareForm::RankedLines(int index, bool defense) {
     const double value = StatisticValue(position, index, defense);
     const std::string figure = IsRatio(index) ? RightAlign(Format(value, "##0.0"), 6) : RightAlign(Format(value, "###0"), 5);
     List2.Items.push_back(RightAlign(std::to_string(k), 3) + " " +
-                          CompareTeams[static_cast<std::size_t>(position)].City.Get() + figure);
+                          LeftAlign(CompareTeams[static_cast<std::size_t>(position)].City.GetRightTrimmed(), 15) + figure);
   }
 }
 
@@ -388,7 +389,7 @@ void TeamCompareForm::YardsList(bool defense) {
     const double perPlay = RatioOverOne(y.Rush + y.NetPass, y.Plays);
     if (perPlay <= 0) continue;
     const int slot = CompareSlots[static_cast<std::size_t>(position)];
-    const std::string name = defense ? LeftAlign(w_.league.TeamTitles[slot], 18) : t.City.Get();
+    const std::string name = defense ? LeftAlign(w_.league.TeamTitles[slot], 18) : LeftAlign(t.City.GetRightTrimmed(), 15);
     List1.Items.push_back(RightAlign(std::to_string(k), 3) + " " + name + RightAlign(Format(y.Rush / g, "##0.0"), 7) +
                           RightAlign(Format(y.NetPass / g, "##0.0"), 7) + RightAlign(Format(net, "##0.0"), 7) +
                           RightAlign(Format(perPlay, "#0.0"), 6));

@@ -65,7 +65,8 @@ void TeamCompareForm::LoadHeaders() {
     league.RowHeight(1) = 0;
     league.Left = grid.Left;
     league.Top = grid.Top + OffGrid.Height + 10;
-    league.Width = OffGrid.Width;
+    // The special teams' line keeps to its own grid, which is narrower than the offence's.
+    league.Width = widths.Width;
     for (long c = 0; c < widths.Cols(); ++c) league.ColWidth(c) = widths.ColWidths[static_cast<std::size_t>(c)];
     league.Height = league.RowHeight(0) + extra;
     league.SetText(0, 0, "League");

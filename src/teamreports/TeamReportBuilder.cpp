@@ -58,6 +58,11 @@ std::string TeamReportsForm::WorkFile() {
   return w_.report.WorkFilePath;
 }
 
+std::vector<std::string> TeamReportsForm::PlayedGameLines() const {
+  const std::size_t played = std::min(GameLines().size(), static_cast<std::size_t>(std::max(TeamGameCount, 0)));
+  return {GameLines().begin(), GameLines().begin() + static_cast<std::ptrdiff_t>(played)};
+}
+
 void TeamReportsForm::WritePage(int tab, ReportWriter& out) {
   World& w = w_;
   // The team sheet (no writer here) needs the game list's lines.
@@ -84,7 +89,7 @@ void TeamReportsForm::WritePage(int tab, ReportWriter& out) {
   if (!Refused(w, out, page)) {
     w.report.ReportKind = page.Kind;
     if (page.Writer != nullptr) page.Writer(w, out);
-    else PrintTeamStats(w, out, {GameLines().begin(), GameLines().begin() + TeamGameCount});
+    else PrintTeamStats(w, out, PlayedGameLines());
   }
   out.EndLine();
 }
@@ -134,7 +139,7 @@ void TeamReportsForm::BuildReport(ReportWriter& out) {
       w.sides[1].TeamLongestReception = 0;
     }
     if (t.Section.Writer != nullptr) t.Section.Writer(w, out);
-    else PrintTeamStats(w, out, {GameLines().begin(), GameLines().begin() + TeamGameCount});
+    else PrintTeamStats(w, out, PlayedGameLines());
     out.EndLine();
   }
 }

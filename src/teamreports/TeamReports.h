@@ -60,8 +60,9 @@ class TeamReportsForm {
 
   // Selects a team-list row as code does (its click runs).
   void SelectTeamRow(int row);
-  // The lines of the game list now shown (played games first).
-  std::vector<std::string> GameLines() const { return BOXSCORELIST.Items; }
+  // The lines of the game list now shown (played games first), and those of the games played.
+  const std::vector<std::string>& GameLines() const { return BOXSCORELIST.Items; }
+  std::vector<std::string> PlayedGameLines() const;
 
   // ---- Controls ----
   std::string Caption = "Team Reports";
@@ -73,6 +74,7 @@ class TeamReportsForm {
   ListControl BOXSCORELIST;
   Control STATtab;
   double TabHeight = 360;
+  double TabMaxWidth = 0;  // every tab at most this wide, so that all thirteen show
   int Tab = 0;
   GridControl TextGrid;
   Control StatPicture;

@@ -68,6 +68,7 @@ void TeamReportsForm::Form_Load() {
   BOXSCORELIST.ToolTip = " Click to view box score. ";
   PlaceControl(STATtab, 5040, 450, 12585, 10005);
   PlaceControl(TextGrid, 5130, 1035, 6630, 9330);
+  TextGrid.FontSize = 7;  // the roster's widest lines fit the page's width
   PlaceControl(StatPicture, 6660, 2925, 10815, 4920);
   PlaceControl(StatPictureList, 7110, 135, 1050, 1230);
   StatPictureList.Items = {"Offense", "Defense", "Special", "Injuries"};
@@ -137,6 +138,7 @@ void TeamReportsForm::Form_Load() {
   TeamImage[1].Left = Label1.Left + Label1.Width - TeamImage[1].Width - 40;
   ScaleControls(scale, {&STATtab, &TextGrid});
   TabHeight *= hf;
+  TabMaxWidth = STATtab.Width / (static_cast<double>(kTabCaptions.size()) + 0.1);
   TextGrid.Width = STATtab.Width - 200;
   TextGrid.FontSize *= hf;
   TeamList.FontSize *= wf;
@@ -351,7 +353,7 @@ void TeamReportsForm::LoadGameScores() {
     line += Signed(g.ScoreTemperature) + kDegreeMark + " ";
     const std::string wind = Trim(g.ScoreWindText.Get());
     if (wind != "Calm") line += wind + " ";
-    if (Trim(g.ScorePrecipitation.Get()) != "None") line += g.ScorePrecipitation.Get();
+    if (Trim(g.ScorePrecipitation.Get()) != "None") line += LeftAlign(g.ScorePrecipitation.GetRightTrimmed(), 15);
     BOXSCORELIST.Items.push_back(line);
   }
 }

@@ -14,6 +14,7 @@
 #include "ui/common/GridView.h"
 #include "ui/common/ListBinding.h"
 #include "ui/common/MultiListBinding.h"
+#include "ui/common/TightCells.h"
 
 namespace tf {
 
@@ -62,6 +63,7 @@ LeaderBoardsDialog::LeaderBoardsDialog(LeaderBoardsForm& form, Prompter& prompte
   for (int n = 1; n <= LeaderBoardsForm::kDisplayGrids; ++n) {
     GridView* grid = grids_[static_cast<std::size_t>(n - 1)] = new GridView(frame_);
     grid->setObjectName(QStringLiteral("Grid%1").arg(n));
+    grid->setItemDelegate(new TightCellDelegate(grid));
     connect(grid, &GridView::RowDoubleClicked, this, [this, n](int row) { Run([this, n, row] { form_.Grid_DblClick(n, row); }); });
   }
   noGames_ = new QLabel(frame_);
