@@ -85,8 +85,8 @@ void LeaderBoardsForm::PlaceSingle(int grid, double left, double top) {
     g.Visible = false;
     return;
   }
-  g.Left = Twips(left);
-  g.Top = Twips(top);
+  g.Left = left;
+  g.Top = top;
 }
 
 // ---- Passing, Rushing, Receiving ------------------------------------------------------------------
@@ -223,8 +223,9 @@ void LeaderBoardsForm::FillSingles(std::span<const BoardSinglePlace> places) {
     Prepare(p.Grid, p.Family, p.Column, 100, p.Visible, {p.Column});
     SetTitle(p.Grid, p.Title);
     FillGrid();
-    PlaceSingle(p.Grid, (p.AfterMargin ? LeftMargin : 0) + p.Left * LeaderFrame.Width,
-                p.Top == 0 ? TopMargin : p.Top * LeaderFrame.Height);
+    // A margin is the position itself; a place computed from the frame is whole twips.
+    const double left = p.Left == 0 ? LeftMargin : Twips((p.AfterMargin ? LeftMargin : 0) + p.Left * LeaderFrame.Width);
+    PlaceSingle(p.Grid, left, p.Top == 0 ? TopMargin : Twips(p.Top * LeaderFrame.Height));
   }
 }
 

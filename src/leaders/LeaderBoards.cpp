@@ -306,9 +306,9 @@ void LeaderBoardsForm::VIEWCommand_Click() {
 void LeaderBoardsForm::Grid_DblClick(int grid, long row) {
   const std::vector<long>& players = GridRowPlayer[grid];
   const long id = row >= 0 && row < static_cast<long>(players.size()) ? players[static_cast<std::size_t>(row)] : 0;
+  w_.scratch.PlayerIndex = CardRosterSlot = id > 0 ? Data.Player(id).Slot : 0;
   if (id <= 0) return;
   const BoardPlayer& player = Data.Player(id);
-  w_.scratch.PlayerIndex = CardRosterSlot = player.Slot;
   // The card is another part of the program: while it is not there, nothing opens.
   WindowRegistry& windows = w_.services.Windows;
   if (!windows.Has(FormId::PLAYERFORM)) return;

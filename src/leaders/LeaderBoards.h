@@ -36,7 +36,7 @@ struct BoardSinglePlace {
   const char* Title;
   BoardFamily Family;
   long Column;
-  double Left;               // factor of the frame's width
+  double Left;               // factor of the frame's width; 0 stands for the left margin
   double Top;                // factor of the frame's height; 0 stands for the top margin
   bool AfterMargin = false;  // Left counts from the left margin
   long Visible = 5;          // rows the grid's height shows

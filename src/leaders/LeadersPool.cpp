@@ -87,7 +87,7 @@ void LoadLeaders(World& w, LeadersPool& pool) {
     if (RTrim(w.league.CityNames[t]).empty()) continue;
     TeamRecord team{};
     teams.Read(t, team);
-    pool.TeamAbbreviation[t] = team.Abbreviation.Get();
+    pool.TeamAbbreviation[t] = LeftAlign(team.Abbreviation.GetRightTrimmed(), 3);
     pool.HighlightItems.push_back(Trim(team.Abbreviation.Get()));
     if (line == 1) {
       const long year = team.SeasonYear;
@@ -118,7 +118,7 @@ void LoadLeaders(World& w, LeadersPool& pool) {
       const int teamByte = entry.Player.PlayerTeam;
       if (teamByte == 0 || teamByte == 255 || !Plausible(entry.Line)) continue;
       entry.Player.PlayerTeam = t;
-      entry.Name = entry.Player.ShortName.Get() + " " + pool.TeamAbbreviation[t];
+      entry.Name = LeftAlign(entry.Player.ShortName.GetRightTrimmed(), 10) + " " + pool.TeamAbbreviation[t];
       pool.Entries.push_back(std::move(entry));
       FileIntoLists(pool, static_cast<int>(pool.Entries.size()));
     }

@@ -1,11 +1,12 @@
 #pragma once
 // A fixture league for the leaders' tests: its teams' players keep their names, positions and
 // ratings, but every statistics line is cleared (no games), so a test writes exactly the lines
-// it ranks. Setup read and league opened as the main window opens them.
+// it ranks. Setup, rules and league read as the main window reads them.
 
 #include <functional>
 #include <memory>
 
+#include "data/Rules.h"
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
@@ -14,10 +15,14 @@ namespace tf::test {
 
 class LeadersLeague {
  public:
-  explicit LeadersLeague(LeagueOptions options = {.Teams = 2, .PlayersPerTeam = 24}) : league_(std::move(options)) {
+  // `lines` then sets every player's lines before the teams are written.
+  explicit LeadersLeague(LeagueOptions options = {.Teams = 2, .PlayersPerTeam = 24},
+                         const std::function<void(PlayerBlock&)>& lines = {})
+      : league_(std::move(options)) {
     w_ = league_.MakeWorld();
     w_->services.Prompt = &Prompter;
     LoadSetup(*w_);
+    LoadRules(*w_);
     for (int t = 1; t <= league_.Content().Options.Teams; ++t) {
       FixtureTeam team = league_.Team(t);
       for (PlayerBlock& p : team.Players) {
@@ -26,6 +31,7 @@ class LeadersLeague {
         p.Line1.SeasonYearCode = year;
         p.Line2 = {};
         p.PassingSplits = {};
+        if (lines) lines(p);
       }
       teams_.push_back(team);
       WriteTeamFiles(*w_, team);

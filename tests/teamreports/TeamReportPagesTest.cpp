@@ -159,6 +159,35 @@ TEST(TeamReportPagesTest, TheCustomReportWritesTheTickedSectionsUntilARefusal) {
   EXPECT_EQ(t.Prompter.Shown()[0].Text, "You must first select a team!");
 }
 
+// The picture page's grids as text: each shown grid's place and rows, then its footer row.
+std::string StatPage(const TeamReportsForm& f) {
+  std::string text;
+  for (int n = 1; n <= TeamReportsForm::kStatGrids; ++n) {
+    const GridControl& g = f.StatGrid[n];
+    if (!g.Visible) continue;
+    text += "grid " + std::to_string(n) + " at " + Str(static_cast<long>(g.Left)) + Str(static_cast<long>(g.Top)) +
+            " size" + Str(static_cast<long>(g.Width)) + Str(static_cast<long>(g.Height)) + "\n";
+    for (long r = 0; r < g.Rows(); ++r) text += "|" + g.TextMatrix(r, 0) + "|\n";
+    const GridControl& footer = f.StatHeaderGrid[n];
+    if (footer.Visible) text += "=" + footer.TextMatrix(0, 0) + "=\n";
+  }
+  return text;
+}
+
+TEST(TeamReportPagesTest, TheStatisticsPicturePages) {
+  test::TeamReportsWorld t;
+  t.OpenFromMainWindow(1);
+  TeamReportsForm& f = *t.Form;
+  f.Option1_Click();  // the real-life line
+  std::string pages;
+  for (int page = 0; page <= 2; ++page) {
+    f.StatPictureList.ListIndex = page;
+    f.StatPictureList_Click();
+    pages += "page " + std::to_string(page) + "\n" + StatPage(f);
+  }
+  test::ExpectGolden("teamreports/StatPages.txt", pages);
+}
+
 TEST(TeamReportPagesTest, TheInjuriesGridListsThePassesInOrder) {
   test::TeamReportsWorld t;
   t.Edit(1, [](test::FixtureTeam& team) {
