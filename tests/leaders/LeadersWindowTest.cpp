@@ -20,8 +20,8 @@ using test::LeadersLeague;
 
 // Two teams of 24 players. On both lines every player has played 16 games and rushed 10 +
 // his number times for 40 + 10 x his number yards (numbers 1..48 by team and slot); slots 1
-// and 2 of each team also returned kicks and punts, slots 3 and 4 drew penalties and the
-// first two linemen' slots opened holes on the replay line.
+// and 2 of each team also returned kicks and punts, slots 7 to 9 fumbled and recovered a
+// fumble, slots 3 and 4 drew penalties and slots 5 and 6 opened holes on the replay line.
 struct LeadersWorld {
   int Number = 0;
   LeadersLeague L{{.Teams = 2, .PlayersPerTeam = 24}, [this](PlayerBlock& p) { Lines(p); }};
@@ -34,6 +34,7 @@ struct LeadersWorld {
       line->Games = 16;
       line->RushAttempts = static_cast<std::int16_t>(10 + Number);
       line->RushYards = static_cast<std::int16_t>(40 + 10 * Number);
+      if (slot >= 7 && slot <= 9) line->Fumbles = static_cast<std::uint8_t>(slot - 6), line->FumblesRecovered = 1;
       if (slot <= 2) {
         line->KickReturns = static_cast<std::uint8_t>(20 + Number);
         line->KickReturnYardage = static_cast<std::int16_t>(400 + 30 * Number);
@@ -189,7 +190,7 @@ TEST(LeadersWindowTest, TheReport) {
   LeadersWorld t;
   LeadersForm& f = *t.Form;
   f.Command5_Click();
-  for (int tab : {0, 6, 12, 13}) f.ReportBox[tab].Checked = true;
+  for (int tab : {0, 6, 10, 12, 13}) f.ReportBox[tab].Checked = true;
   t.L->program.BBsetup.LeaderPrimaryCategory = 0;    // top 5
   t.L->program.BBsetup.LeaderSecondaryCategory = 1;  // 5 a sort option
   f.VIEWCommand_Click();
