@@ -2,7 +2,8 @@
 // each opened from its menu item as a person opens it, pictured and closed: the team
 // information, team graphics and league notebook (Organize), the big-game chart, the league
 // scouting report and the play analysis board (Reports), the coach export and import windows
-// (Export and Import), and the game preferences with the highlight settings they open (Setup).
+// (Export and Import), the game preferences with the highlight settings they open (Setup), and
+// the leaders' and team windows (app/SelfTestLeaders.cpp).
 
 #include <QAction>
 #include <QApplication>

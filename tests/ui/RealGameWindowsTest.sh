@@ -79,7 +79,11 @@ grep -q "^message: Installation Complete!" "$work/install.log" || fail "the bund
 
 run_drive windows
 pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
-  PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-last-page HighlightSettings
+  PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-last-page HighlightSettings \
+  LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
+  LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
+  TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Players-again TeamCompare \
+  AwardsDivisions AwardsReport
 ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
 
 run_drive roster
