@@ -32,10 +32,17 @@ void BoardFramePanel::paintEvent(QPaintEvent*) {
       const QRect r = scale.Rect(*label);
       painter.fillRect(r, ToColor(label->BackColor == kNoColor ? kWhite : label->BackColor));
       QFont font = DesktopFont("Arial", label->FontSize, label->FontBold);
-      if (label->FontName == "Arial Narrow") font.setStretch(QFont::Condensed);
+      const QString caption = ToQt(label->Caption);
+      // The narrow face, and for a name still too wide for its picture a condensed face too,
+      // kept inside the slot.
+      if (label->FontName == "Arial Narrow" || QFontMetrics(font).horizontalAdvance(caption) > r.width())
+        font.setStretch(QFont::Condensed);
       painter.setFont(font);
       painter.setPen(ToColor(label->ForeColor));
-      painter.drawText(r, Qt::AlignCenter, ToQt(label->Caption));
+      painter.save();
+      painter.setClipRect(r);
+      painter.drawText(r, Qt::AlignCenter, caption);
+      painter.restore();
     }
     const Control& shape = form_.LeaderShape[slot];
     if (shape.Visible) {
