@@ -323,6 +323,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterPlayerWindows(w, mainWindow);
   RegisterPlayerCardWindows(w, mainWindow);
   RegisterTeamAdminWindows(w, mainWindow);
+  RegisterDataExchangeWindows(w, mainWindow);
   // The leader boards, the awards, the team reports and the team comparison.
   RegisterLeaderWindows(w, mainWindow);
 

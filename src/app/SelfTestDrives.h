@@ -14,6 +14,9 @@
 //   --self-test-teamadmin <folder> the team list from the "Rosters" button with the windows it
 //                                 opens, the league tools, the mod and picture windows, the
 //                                 record and park editors and the team ratings analysis.
+//   --self-test-exchange <folder> the league copied, a week played in the copy and exported,
+//                                 imported into the league it was copied from, and the other
+//                                 exchange windows opened.
 
 namespace tf {
 
@@ -33,5 +36,6 @@ void AddPrintCardsSteps(SelfTestDrive& drive);
 void AddDashboardPlayerCard(SelfTestDrive& drive);
 void AddRosterPlayerCard(SelfTestDrive& drive);
 void AddTeamAdminDrive(SelfTestDrive& drive);
+void AddExchangeDrive(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -571,6 +571,9 @@ struct WindowFlags {
   // The play the game window's play-list label names when its "?" opens the play diagrams
   // (upper case), which the viewer opens on.
   std::string PlayDiagramCaption;
+  // The page the preferences window opens on at its next activation (-1: the page it showed
+  // last); the game export's screen-name hint asks for the page of the screen name.
+  int PreferencesOpenTab = -1;
 };
 
 // The report viewer's state.

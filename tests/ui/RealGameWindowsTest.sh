@@ -25,6 +25,9 @@
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
 #            ratings analysis from the main window's menus.
+#   exchange the league copied, a week played in the copy and its games exported into the
+#            Downloads folder, then imported into the league it was copied from; the league data
+#            export, the backup, the deletion of league folders and the team colours import.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -40,7 +43,7 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 export XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 -p "$XDG_RUNTIME_DIR"
 seasons="$HOME/trevalon-data/football/Seasons"
-mkdir -p "$seasons"
+mkdir -p "$seasons" "$HOME/Downloads"
 cp "$bundled/FB Fiction League.zip" "$seasons/"
 cp "$bundled/FBPARKS" "$work/program/"
 
@@ -87,6 +90,9 @@ mkdir -p "$work/install"
   > "$work/install.log" 2> "$work/install.err") || {
   echo "the installing start failed ($?)"; cat "$work/install.log"; exit 1; }
 grep -q "^message: Installation Complete!" "$work/install.log" || fail "the bundled league was not installed"
+# The program folder and data tree as installed, for a drive that starts from an unplayed league.
+cp -a "$work/home" "$work/home-installed"
+cp -a "$work/program" "$work/program-installed"
 
 run_drive windows
 pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
@@ -190,4 +196,18 @@ pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams Del
   CreateImageZips InstallImageZips RecordEditor ParkEditor CleanFolders TeamRatingsAnalysis
 grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
 ! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,teamadmin}"
+# The exchange drive starts from the league as installed: the drives before it played games.
+rm -rf "$work/home" "$work/program"
+cp -a "$work/home-installed" "$work/home"
+cp -a "$work/program-installed" "$work/program"
+run_drive exchange
+pictured exchange CopyDataBase ScheduledGames ExportGames ExportGames-all-marked ImportGames ImportGames-all-chosen \
+  MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league BackupLeague DeleteLeagueFolders ImportTeamLooks
+grep -q "^copied: FB Fiction League -> FB Fiction LeagueBackup$" "$work/exchange.log" || fail "the league was not copied"
+played=$(sed -n 's/^copy: week 1 games played: //p' "$work/exchange.log")
+[ "${played:-0}" -ge 1 ] || fail "no game of the first week was played in the copy"
+grep -q "^league: FB Fiction League, week 1 games played: 0$" "$work/exchange.log" || fail "the league copied from was not back"
+grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
+  || fail "the $played games played in the copy were not all imported"
+grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,teamadmin,exchange}"

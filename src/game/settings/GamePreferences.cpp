@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "data/DataFolders.h"
 #include "data/Setup.h"
@@ -734,6 +735,7 @@ void GameSetupForm::Form_Activate() {
   (*this)["GameFolderLabel"].Caption = "Game Folder: " + w.program.ProgramFolder;
   LoadSetup(w);
   FillControls();
+  if (w.windows.PreferencesOpenTab >= 0) CurrentTab = std::exchange(w.windows.PreferencesOpenTab, -1);
   Tab_Click(CurrentTab);
   ShowGameControls();
   SetupRecord& s = w.program.BBsetup;

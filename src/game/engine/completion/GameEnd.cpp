@@ -68,15 +68,6 @@ void PostGameInjuries(World& w) {
   }
 }
 
-void UpdateRecordBooks(World& w) {
-  w.league.RecordsFolder = w.program.LeagueFolder;
-  UpdateAllTimeRecords(w);
-  if (w.league.LeagueRules.AllTimeRecords != 0) {
-    w.league.RecordsFolder = AllTimeRecordsFolder(w);
-    UpdateAllTimeRecords(w);
-  }
-}
-
 void SaveBothTeams(World& w) {
   for (int side = 1; side <= 2; ++side) {
     w.scratch.LoopSide = side;
@@ -133,6 +124,15 @@ void WriteGameIntoLeague(World& w) {
 }
 
 }  // namespace
+
+void UpdateRecordBooks(World& w) {
+  w.league.RecordsFolder = w.program.LeagueFolder;
+  UpdateAllTimeRecords(w);
+  if (w.league.LeagueRules.AllTimeRecords != 0) {
+    w.league.RecordsFolder = AllTimeRecordsFolder(w);
+    UpdateAllTimeRecords(w);
+  }
+}
 
 void ReleaseGameTables(World& w) {
   for (int side = 1; side <= 2; ++side) {

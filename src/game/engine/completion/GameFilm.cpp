@@ -23,14 +23,8 @@ std::string CleanCity(const TeamRecord& team) {
   return out;
 }
 
-// A name already taken by an older film gets " (2)", " (3)" ... before ".flm", so a new game
-// never overwrites the film an older box score points to. The path of the name chosen comes
-// with it, so the film is written where the name was looked up (a name not yet on disk costs
-// a listing of the league folder).
-struct FilmName {
-  std::string name;
-  std::string path;
-};
+}  // namespace
+
 FilmName DistinctFilmName(const World& w, const std::string& stem) {
   FilmName film{stem + ".flm", {}};
   film.path = InLeagueFolder(w, film.name);
@@ -40,8 +34,6 @@ FilmName DistinctFilmName(const World& w, const std::string& stem) {
   }
   return film;
 }
-
-}  // namespace
 
 std::string FilmTeamName(const TeamRecord& team) { return CleanCity(team); }
 

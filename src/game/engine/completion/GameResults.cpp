@@ -1,6 +1,7 @@
 // A bracket game's result in its bracket, and a scheduled game's result in its schedule
 // record and companion record. Both run before any season figure changes.
 
+#include <functional>
 #include <string>
 
 #include "data/Folders.h"
@@ -54,43 +55,18 @@ void UpdateBracketResult(World& w) {
   SavePlayoffs(w);
 }
 
-namespace {
-
-struct Leader {
-  int side = 0;
-  int slot = 0;
-  long value = 0;
-};
-
-// The player of both sides with the highest value above 0; a later player needs a strictly
-// higher value.
-template <typename Value>
-Leader FindLeader(const World& w, Value value) {
-  Leader best;
-  for (int side = 1; side <= 2; ++side)
-    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
-      if (!PlaysForSide(w, side, slot)) continue;
-      const long v = value(w.sides[side].StatLines[3][slot]);
-      if (v > best.value) best = {side, slot, v};
-    }
-  return best;
-}
-
-std::string Surname(const World& w, const Leader& l) { return w.sides[l.side].PlayerLastName[l.slot]; }
-
-// The game's most notable performance: the text of the highest score, the first one above 0.
-std::string NotablePerformance(const World& w) {
+std::string NotablePerformanceText(const World& w, const std::function<std::string(int side, int slot)>& name,
+                                   bool injuries) {
   std::string text;
   double best = 0;
   for (int side = 1; side <= 2; ++side)
     for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
       if (!PlaysForSide(w, side, slot)) continue;
       const StatLine& g = w.sides[side].StatLines[3][slot];
-      const std::string name = w.sides[side].PlayerLastName[slot];
       const auto offer = [&](bool applies, double score, long n, const char* what) {
         if (applies && score > best) {
           best = score;
-          text = name + Str(n) + what;
+          text = name(side, slot) + Str(n) + what;
         }
       };
       offer(g.Fumbles > 1, 5.0 * g.Fumbles, g.Fumbles, " fumbles");
@@ -104,6 +80,7 @@ std::string NotablePerformance(const World& w) {
       offer(g.PuntReturnLong > 49, std::min(g.PuntReturnLong - 49.0, 12.0), g.PuntReturnLong, " yd PR");
       offer(g.Receptions > 9, g.Receptions - 3.0, g.Receptions, " catches");
       offer(g.PassingTouchdowns > 3, 3.0 * g.PassingTouchdowns - 3, g.PassingTouchdowns, " TD passes");
+      if (!injuries) continue;
       const int out = g.InjuryMark;
       const bool quarterback = Left(w.sides[side].Players[slot].OffPosition.Get(), 2) == "QB";
       if ((out > 5 || (quarterback && out >= 2)) && 1000.0 * out > best) {
@@ -114,6 +91,10 @@ std::string NotablePerformance(const World& w) {
     }
   return text;
 }
+
+namespace {
+
+std::string Surname(const World& w, const GameLeader& l) { return w.sides[l.side].PlayerLastName[l.slot]; }
 
 }  // namespace
 
@@ -145,13 +126,14 @@ void FillScheduleResult(World& w) {
   rec.RecordsAfterMarker = 99;
 
   // 3. Leaders.
-  const Leader rusher = FindLeader(w, [](const StatLine& g) { return long{g.RushYards}; });
-  const Leader receiver = FindLeader(w, [](const StatLine& g) { return long{g.ReceivingYards}; });
-  const Leader passer = FindLeader(w, [](const StatLine& g) { return long{g.PassingYards}; });
-  const auto line = [&](const Leader& l) -> const StatLine& { return w.sides[l.side].StatLines[3][l.slot]; };
+  const GameLeader rusher = FindGameLeader(w, [](const StatLine& g) { return long{g.RushYards}; });
+  const GameLeader receiver = FindGameLeader(w, [](const StatLine& g) { return long{g.ReceivingYards}; });
+  const GameLeader passer = FindGameLeader(w, [](const StatLine& g) { return long{g.PassingYards}; });
+  const auto line = [&](const GameLeader& l) -> const StatLine& { return w.sides[l.side].StatLines[3][l.slot]; };
 
   // 4. Notable performance.
-  const std::string notable = NotablePerformance(w);
+  const std::string notable =
+      NotablePerformanceText(w, [&w](int side, int slot) { return w.sides[side].PlayerLastName[slot]; }, true);
 
   // 5. Injury re-estimate.
   ReestimateInjuries(w);

@@ -89,28 +89,33 @@ void PostTeamResults(World& w) {
   }
 }
 
+GameScoreRecord ScoreLineOfSide(const World& w, int side) {
+  const TeamRecord& own = w.sides[side].SideTeamHeader;
+  GameScoreRecord rec{};
+  rec.ScoreTeam = w.sides[side].SideTeamNumber;
+  rec.ScoreOpponent = w.sides[3 - side].SideTeamNumber;
+  rec.ScoreHomeTeam = w.sides[2].SideTeamNumber;
+  rec.ScoreTeamPoints = w.game.Score[side];
+  rec.ScoreOpponentPoints = w.game.Score[3 - side];
+  rec.ScoreSide = side;
+  rec.ScoreTemperature = w.play.GameTemperature;
+  rec.ScoreWindText = w.game.GameWindText;
+  rec.ScorePrecipitation = w.game.GamePrecipitation;
+  rec.ScoreWinsAfter = own.Wins.Get();
+  rec.ScoreLossesAfter = own.Losses.Get();
+  rec.ScoreTiesAfter = own.Ties.Get();
+  rec.ScoreLayoutMarker = 11;
+  return rec;
+}
+
 void AppendScoreLines(World& w) {
   const long number = GameNumberFromScores(w, 0.5);
   const std::string path = InLeagueFolder(w, kGameScoresFile);
   const bool internet = w.net.InternetHostSide > 0 || w.net.InternetHosting == "Y";
   for (int side = 1; side <= 2; ++side) {
-    const TeamRecord& own = w.sides[side].SideTeamHeader;
     const TeamRecord& home = w.sides[2].SideTeamHeader;
-    GameScoreRecord rec{};
-    rec.ScoreTeam = w.sides[side].SideTeamNumber;
-    rec.ScoreOpponent = w.sides[3 - side].SideTeamNumber;
-    rec.ScoreHomeTeam = w.sides[2].SideTeamNumber;
-    rec.ScoreTeamPoints = w.game.Score[side];
-    rec.ScoreOpponentPoints = w.game.Score[3 - side];
-    rec.ScoreSide = side;
-    rec.ScoreTemperature = w.play.GameTemperature;
-    rec.ScoreWindText = w.game.GameWindText;
-    rec.ScorePrecipitation = w.game.GamePrecipitation;
-    rec.ScoreWinsAfter = own.Wins.Get();
-    rec.ScoreLossesAfter = own.Losses.Get();
-    rec.ScoreTiesAfter = own.Ties.Get();
+    GameScoreRecord rec = ScoreLineOfSide(w, side);
     rec.ScoreBoxNumber = number;
-    rec.ScoreLayoutMarker = 11;
     const bool scheduled = w.game.ScheduledGame == "Y" && w.scratch.SkedGameIndex > 0;
     rec.ScoreWeek = scheduled ? long{w.league.Schedule[w.scratch.SkedGameIndex].Week}
                               : long{home.Wins} + home.Losses + home.Ties;
@@ -127,7 +132,8 @@ void Raise(F& field, long by) {
   field = Wide(field) + by;
 }
 
-// The season totals one side's header takes from its own game and its opponent's.
+}  // namespace
+
 void AddHeaderTotals(TeamRecord& t, const Side& own, const Side& opp, long ownPoints, long oppPoints) {
   Raise(t.SackYdsLost, own.GameSackYardsLost);
   Raise(t.OppSackYdsLost, opp.GameSackYardsLost);
@@ -188,8 +194,6 @@ void AddHeaderTotals(TeamRecord& t, const Side& own, const Side& opp, long ownPo
   Raise(t.PuntYds, own.GamePuntYards);
   Raise(t.OppPuntYds, opp.GamePuntYards);
 }
-
-}  // namespace
 
 void AddTeamSeasonTotals(World& w) {
   for (int side = 1; side <= 2; ++side) {

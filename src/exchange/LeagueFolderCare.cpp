@@ -1,0 +1,270 @@
+#include "exchange/LeagueFolderCare.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
+#include <cstdlib>
+
+#include "data/DataFolders.h"
+#include "data/Folders.h"
+#include "exchange/OwnFiles.h"
+#include "leaguetools/LeagueSwitch.h"
+#include "model/Services.h"
+#include "support/Fault.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+// A league file larger than this is no league file, and is not read into memory to be copied.
+constexpr std::uint64_t kLargestCopied = std::uint64_t{256} << 20;
+constexpr long kMostBackedUpGames = 10000;
+constexpr const char* kFolderLineBreak = "\r";
+
+const char* const kCreatedWhenMissing[] = {"RECORDS", "FbCoaches", "SCORES",    "BIGGAME",  "SKED",
+                                           "SKED2",   "TEAMMISC",  "CITY",      "DIVISION", "TEAMS",
+                                           "AGENTS",  "AGENTS-II", "DRAFTLOG",  "DRAFT.TXT", "STAT2000"};
+const char* const kCopiedLeagueFiles[] = {"TEAMS",    "FbCoaches", "FbScoutOffense", "FbScoutDefense", "TEAMMISC",
+                                          "SCORES",   "CITY",      "DIVISION",       "SKED",           "SKED2",
+                                          "FBRULES",  "BIGGAME",   "RECORDS",        "AGENTS",         "AGENTS-II",
+                                          "DRAFTLOG", "DRAFT.TXT", "STAT2000"};
+
+long BackedUpGames(const World& w) {
+  const double games = static_cast<double>(FileLengthOrZero(InLeagueFolder(w, "SCORES"))) / 80;
+  return std::min<long>(CLng(games), kMostBackedUpGames);
+}
+
+std::string GameFileOf(const char* kind, long game) { return std::string(kind) + "." + std::to_string(game); }
+
+// Whether a folder holds a file (anything but a folder).
+bool FolderHoldsAFile(const std::string& folder) {
+  for (const std::string& name : ListFolder(folder)) {
+    struct stat st {};
+    if (::lstat(JoinPath(folder, name).c_str(), &st) == 0 && !S_ISDIR(st.st_mode)) return true;
+  }
+  return false;
+}
+
+FormScale ScaleOf(const World& w, double designWidth, double designHeight, double factor) {
+  const ScreenSize screen = w.services.Screen->Primary();
+  return ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX, w.program.ScreenAspectRatio,
+                   designWidth, designHeight, factor);
+}
+
+// The folder as it lies on disk when no part of its path is a link; "" otherwise.
+std::string WithoutLinks(const std::string& folder) {
+  const std::string plain = WithoutTrailingSep(folder);
+  char real[PATH_MAX];
+  if (::realpath(plain.c_str(), real) == nullptr) return {};
+  return plain == real ? plain : std::string();
+}
+
+bool LiesBelowSeasons(const World& w, const std::string& folder) {
+  for (const std::string& drive : {DriveOf(w, w.program.ProgramFolder), w.program.DataDrive, w.program.DefaultDrive}) {
+    if (drive.empty()) continue;
+    const std::string seasons = WithTrailingSep(SeasonsFolderOn(drive));
+    if (folder.size() > seasons.size() && EqualsNoCase(folder.substr(0, seasons.size()), seasons)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::vector<std::string> BackupCopiedFiles(const World& w) {
+  std::vector<std::string> files;
+  for (int t = 1; t <= kMaxTeams; ++t)
+    if (!RTrim(w.league.CityNames[t]).empty()) files.push_back("FB3." + std::to_string(t));
+  for (const char* name : kCopiedLeagueFiles) files.emplace_back(name);
+  const long games = BackedUpGames(w);
+  for (long n = 1; n <= games; ++n)
+    for (const char* kind : {"BOX", "BOXTEXT", "BOXDATA"}) files.push_back(GameFileOf(kind, n));
+  return files;
+}
+
+bool CopyLeagueFile(const std::string& from, const std::string& to, const std::string& name) {
+  const std::optional<std::vector<std::uint8_t>> bytes = ReadOwnRegularFile(ResolveIn(from, name), kLargestCopied);
+  if (!bytes) return false;
+  ReplaceFile(ResolveIn(to, name), *bytes);
+  return true;
+}
+
+void BackupLeague(World& w, const std::string& target) {
+  const std::string source = WithTrailingSep(w.program.LeagueFolder);
+  const std::string to = WithTrailingSep(target);
+  // 1. The rosters of the used slots.
+  for (int t = 1; t <= kMaxTeams; ++t)
+    if (!RTrim(w.league.CityNames[t]).empty()) CopyLeagueFile(source, to, "FB3." + std::to_string(t));
+  // 2, 3. The league's files, the missing ones first made empty.
+  for (const char* name : kCreatedWhenMissing) CreateFileIfMissing(ResolveIn(source, name));
+  for (const char* name : kCopiedLeagueFiles) CopyLeagueFile(source, to, name);
+  // 4. Each game's box files, in their older names.
+  const long games = BackedUpGames(w);
+  for (long n = 1; n <= games; ++n) {
+    for (const char* kind : {"BOX", "BOXDATA", "BOXTEXT"}) CreateFileIfMissing(ResolveIn(source, GameFileOf(kind, n)));
+    for (const char* kind : {"BOX", "BOXTEXT", "BOXDATA"}) CopyLeagueFile(source, to, GameFileOf(kind, n));
+  }
+  ReturnToProgramFolder(w);
+}
+
+DeleteRefusal LeagueFolderDeleteRefusal(const World& w, const std::string& folder) {
+  const DeleteRefusal invalid{"Double-Click A Valid Season Folder!", "Invalid Selection!"};
+  const std::string plain = WithoutLinks(folder);
+  if (plain.empty() || !LiesBelowSeasons(w, WithTrailingSep(plain))) return invalid;
+  const std::string active = WithoutLinks(w.program.LeagueFolder);
+  if (plain == active || EqualsNoCase(plain, WithoutTrailingSep(w.program.LeagueFolder)))
+    return {"You Can't Delete The Active League Folder!", "Invalid Selection!"};
+  if (!IsLeagueFolder(WithTrailingSep(plain))) return invalid;
+  return {};
+}
+
+void DeleteLeagueFolderFiles(const std::string& folder) {
+  const std::string plain = WithoutTrailingSep(folder);
+  const int dirFd = ::open(plain.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+  if (dirFd < 0) return;
+  const int listFd = ::dup(dirFd);
+  DIR* dir = listFd >= 0 ? ::fdopendir(listFd) : nullptr;
+  if (dir == nullptr) {
+    if (listFd >= 0) ::close(listFd);
+    ::close(dirFd);
+    return;
+  }
+  std::vector<std::string> files;
+  while (const dirent* e = ::readdir(dir)) {
+    struct stat st {};
+    if (::fstatat(dirFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(st.st_mode)) files.emplace_back(e->d_name);
+  }
+  ::closedir(dir);
+  for (const std::string& name : files) ::unlinkat(dirFd, name.c_str(), 0);
+  ::close(dirFd);
+  ::rmdir(plain.c_str());
+}
+
+// ---- Backup League ----
+
+void BackupLeagueForm::Form_Load() {
+  const FormScale scale = ScaleOf(w_, kDesignWidth, kDesignHeight, 0.7);
+  Width = scale.Width;
+  Height = scale.Height;
+}
+
+void BackupLeagueForm::Form_Activate() {
+  PLEASEWAIT.Caption.clear();
+  JumpToSeasonsFolder(w_, Dir1);
+}
+
+void BackupLeagueForm::Command2_Click() {
+  BusyPointer = true;
+  PLEASEWAIT.Caption = "Please wait...";
+  try {
+    BackupLeague(w_, Dir1.Path());
+  } catch (...) {
+    BusyPointer = false;
+    PLEASEWAIT.Caption.clear();
+    throw;
+  }
+  BusyPointer = false;
+  const std::string done = "Backup Complete!";
+  w_.services.Prompt->Tell(done, done);
+  Visible = false;
+}
+
+// ---- Copy Data Base ----
+
+void CopyDataBaseForm::Form_Load() {
+  const FormScale scale = ScaleOf(w_, kDesignWidth, kDesignHeight, 0.35);
+  Width = scale.Width;
+  Height = scale.Height;
+}
+
+void CopyDataBaseForm::Form_Activate() {
+  Label1.Caption = RTrim(w_.program.LeagueFolder);
+  HiddenFiles.clear();
+  for (const std::string& name : ListFolder(w_.program.LeagueFolder)) {
+    struct stat st {};
+    if (name.front() != '.' && ::lstat(JoinPath(w_.program.LeagueFolder, name).c_str(), &st) == 0 &&
+        S_ISREG(st.st_mode))
+      HiddenFiles.push_back(name);
+  }
+  Text1.Caption = WithoutTrailingSep(w_.program.LeagueFolder) + "Backup" + kSep;
+}
+
+void CopyDataBaseForm::Command2_Click() {
+  Prompter& prompt = *w_.services.Prompt;
+  std::string target = RTrim(Text1.Caption);
+  // A folder the program can make and open as a league: a plain absolute path.
+  if (!IsPlainAbsolutePath(WithoutTrailingSep(target)) || WithoutTrailingSep(target).size() < 2) {
+    prompt.Tell(target + " cannot be a league folder!", "Invalid Folder!", MsgIcon::Critical);
+    return;
+  }
+  // 1.
+  struct stat st {};
+  const bool exists = ::lstat(WithoutTrailingSep(target).c_str(), &st) == 0;
+  const bool endsInSep = !target.empty() && target.back() == kSep;
+  if ((exists && !S_ISDIR(st.st_mode)) || (endsInSep && exists && FolderHoldsAFile(target))) {
+    prompt.Tell(target + " already exists!", "Folder already exists!", MsgIcon::Critical);
+    return;
+  }
+  // 2.
+  target = WithTrailingSep(target);
+  Text1.Caption = target;
+  const std::string source = WithTrailingSep(w_.program.LeagueFolder);
+  // 3.
+  if (exists && FolderHoldsAFile(target)) {
+    const std::string ask = "Folder already exists, overwrite?";
+    if (prompt.Ask(ask, ask, MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
+  } else if (!exists && !CreateFolderQuietly(WithoutTrailingSep(target))) {
+    throw IoError("cannot make the folder \"" + target + "\"");
+  }
+  // 5. Every file of the league folder (not its sub-folders), before the copy is made the
+  // active league.
+  BusyPointer = true;
+  w_.windows.AgentsLoaded = "N";
+  try {
+    for (const std::string& name : HiddenFiles) CopyLeagueFile(source, target, name);
+  } catch (...) {
+    BusyPointer = false;
+    throw;
+  }
+  // 4.
+  PromoteLeagueFolder(w_, target);
+  SaveRecentLeagues(w_);
+  // 6.
+  BusyPointer = false;
+  Visible = false;
+}
+
+// ---- Delete League Folders ----
+
+void DeleteLeagueFolderForm::Form_Load() {
+  const FormScale scale = ScaleOf(w_, kDesignWidth, kDesignHeight, 0.7);
+  Width = scale.Width;
+  Height = scale.Height;
+}
+
+void DeleteLeagueFolderForm::Form_Activate() { JumpToSeasonsFolder(w_, Dir1); }
+
+void DeleteLeagueFolderForm::DeleteCommand_Click() {
+  Prompter& prompt = *w_.services.Prompt;
+  const std::string folder = WithoutTrailingSep(Dir1.Path());
+  const DeleteRefusal refusal = LeagueFolderDeleteRefusal(w_, folder);
+  if (!refusal.Text.empty()) {
+    prompt.Tell(refusal.Text, refusal.Title, MsgIcon::Exclamation);
+    return;
+  }
+  const std::string question = std::string("Delete?") + kFolderLineBreak + folder;
+  const char* title = "Delete Season Folder?";
+  if (prompt.Ask(question, title, MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
+  if (prompt.Ask(std::string("Please Confirm!") + kFolderLineBreak + question, title, MsgButtons::YesNo, MsgIcon::Critical) !=
+      MsgYes)
+    return;
+  DeleteLeagueFolderFiles(folder);
+  Dir1.SetPath(w_.program.ProgramFolder);
+  JumpToSeasonsFolder(w_, Dir1);
+}
+
+}  // namespace tf

@@ -1,0 +1,281 @@
+// Backup, copy and deletion of league folders on fixture folders, each with links that lead
+// out of the league: nothing outside the folders is ever read into a copy, written or deleted.
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <string>
+#include <vector>
+
+#include "data/DataFolders.h"
+#include "exchange/ExchangeWorld.h"
+#include "exchange/LeagueFolderCare.h"
+#include "fixtures/CrashPoints.h"
+#include "fixtures/TempFolder.h"
+#include "leaguetools/LeagueSwitch.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+using test::ExchangeWorld;
+
+void Write(const std::string& path, const std::string& text) { ReplaceFile(path, std::string_view(text)); }
+std::string Read(const std::string& path) {
+  const std::vector<std::uint8_t> b = ReadWholeFile(path);
+  return {b.begin(), b.end()};
+}
+bool IsLink(const std::string& path) {
+  struct stat st {};
+  return ::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+// A fixture league with a file outside it that links in the league point to.
+struct FolderWorld {
+  ExchangeWorld world;
+  World& w = *world;
+  test::TempFolder outside;
+  std::string League = world.League().LeagueFolder();
+  std::string Secret = outside.Path() + "secret";
+
+  FolderWorld() { Write(Secret, "outside"); }
+  void LinkInLeague(const std::string& name) { ASSERT_EQ(::symlink(Secret.c_str(), (League + name).c_str()), 0); }
+};
+
+TEST(BackupLeague, CopiesTheMainFilesAndEachGamesBoxFilesNeverThroughALink) {
+  FolderWorld f;
+  Write(f.League + "SKED2", "second");
+  Write(f.League + "AGENTS-II", "agents two");
+  std::vector<std::uint8_t> scores(160, 1);  // two games
+  ReplaceFile(f.League + "SCORES", scores);
+  f.LinkInLeague("DRAFTLOG");
+  f.LinkInLeague("FbScoutOffense");
+  test::TempFolder target;
+  Write(target.Path() + "kept", "kept");
+  ASSERT_EQ(::symlink(f.Secret.c_str(), (target.Path() + "TEAMS").c_str()), 0);
+
+  BackupLeagueForm form(f.w);
+  form.Form_Load();
+  form.Form_Activate();
+  EXPECT_EQ(form.PLEASEWAIT.Caption, "");
+  EXPECT_EQ(WithTrailingSep(form.Dir1.Path()), WithTrailingSep(SeasonsFolderOn(f.w.program.DataDrive)));
+  ASSERT_TRUE(form.Dir1.SetPath(target.Path()));
+  form.Command2_Click();
+  ASSERT_EQ(f.world.Prompter.Shown().size(), 1u);
+  EXPECT_EQ(f.world.Prompter.Shown()[0].Text, "Backup Complete!");
+  EXPECT_EQ(f.world.Prompter.Shown()[0].Title, "Backup Complete!");
+  EXPECT_FALSE(form.Visible);
+
+  for (const char* name : {"FB3.1", "FB3.4", "TEAMS", "TEAMMISC", "CITY", "SKED", "SKED2", "AGENTS-II", "SCORES"})
+    EXPECT_EQ(Read(target.Path() + name), Read(f.League + name)) << name;
+  EXPECT_EQ(Read(target.Path() + "SKED2"), "second");
+  EXPECT_EQ(Read(target.Path() + "AGENTS-II"), "agents two");
+  EXPECT_FALSE(FileExists(target.Path() + "FB3.5"));  // a free slot has no roster
+  // The link at the target was replaced by a file of its own; the file it named is as it was.
+  EXPECT_FALSE(IsLink(target.Path() + "TEAMS"));
+  EXPECT_EQ(Read(f.Secret), "outside");
+  // Links in the league are neither followed nor copied.
+  EXPECT_FALSE(FileExists(target.Path() + "DRAFTLOG"));
+  EXPECT_FALSE(FileExists(target.Path() + "FbScoutOffense"));
+  EXPECT_TRUE(IsLink(f.League + "DRAFTLOG"));
+  // Each game's box files in their older names, made empty in the league first.
+  for (const char* name : {"BOX.1", "BOXDATA.1", "BOXTEXT.1", "BOX.2", "BOXDATA.2", "BOXTEXT.2"}) {
+    EXPECT_TRUE(FileExists(f.League + name)) << name;
+    EXPECT_TRUE(FileExists(target.Path() + name)) << name;
+  }
+  EXPECT_FALSE(FileExists(target.Path() + "BOX.3"));
+  EXPECT_EQ(Read(target.Path() + "kept"), "kept");
+  EXPECT_EQ(BackupCopiedFiles(f.w).size(), 4u + 18u + 6u);
+}
+
+TEST(BackupLeague, ALeagueWithoutGamesHandlesNoBoxFiles) {
+  FolderWorld f;
+  test::TempFolder target;
+  BackupLeague(f.w, target.Path());
+  for (const std::string& name : ListFolder(target.Path())) EXPECT_FALSE(name.starts_with("BOX")) << name;
+  EXPECT_FALSE(FileExists(f.League + "BOX.1"));
+}
+
+TEST(CopyDataBase, CopiesEveryFileThenMakesTheCopyTheActiveLeague) {
+  FolderWorld f;
+  f.LinkInLeague("linked");
+  CreateFolderTree(f.League + "sub");
+  Write(f.League + "sub/inner", "inner");
+  CopyDataBaseForm form(f.w);
+  form.Form_Load();
+  form.Form_Activate();
+  const std::string league = WithoutTrailingSep(f.League);
+  EXPECT_EQ(form.Label1.Caption, f.League);
+  EXPECT_EQ(form.Text1.Caption, league + "Backup/");
+  form.Command2_Click();
+  EXPECT_TRUE(f.world.Prompter.Shown().empty());
+  EXPECT_FALSE(form.Visible);
+  const std::string copy = league + "Backup/";
+  EXPECT_EQ(f.w.program.LeagueFolder, copy);
+  EXPECT_EQ(f.w.program.RecentLeagues[1], copy);
+  EXPECT_EQ(f.w.program.RecentLeagues[2], f.League);
+  for (const std::string& name : ListFolder(f.League)) {
+    if (name == "linked" || name == "sub") continue;
+    EXPECT_EQ(Read(copy + name), Read(f.League + name)) << name;
+  }
+  EXPECT_FALSE(FileExists(copy + "linked"));
+  EXPECT_FALSE(FolderExists(copy + "sub"));
+  EXPECT_EQ(Read(f.Secret), "outside");
+}
+
+TEST(CopyDataBase, ARefusedOrUnconfirmedTargetCopiesNothing) {
+  struct Case {
+    const char* Name;
+    const char* Typed;  // below the outside folder; "" for the proposal
+    bool FolderWithFile;
+    int Answer;  // to the overwrite question, 0 when none is asked
+    const char* Told;
+    bool Copied;
+  };
+  const Case cases[] = {
+      {"a file of that name", "taken", false, 0, "taken already exists!", false},
+      {"a folder with a file, typed with its separator", "full/", true, 0, "full/ already exists!", false},
+      {"a folder with a file, typed without it: the overwrite question, No", "full", true, MsgNo, "", false},
+      {"the same, Yes", "full", true, MsgYes, "", true},
+      {"an empty folder", "empty", false, 0, "", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FolderWorld f;
+    const std::string before = f.w.program.LeagueFolder;
+    Write(f.outside.Path() + "taken", "x");
+    CreateFolderTree(f.outside.Path() + "full");
+    Write(f.outside.Path() + "full/old", "old");
+    CreateFolderTree(f.outside.Path() + "empty");
+    CopyDataBaseForm form(f.w);
+    form.Form_Load();
+    form.Form_Activate();
+    form.Text1.Caption = f.outside.Path() + c.Typed;
+    if (c.Answer != 0) f.world.Prompter.Expect(c.Answer);
+    form.Command2_Click();
+    const auto& shown = f.world.Prompter.Shown();
+    if (c.Told[0] != '\0') {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].Text, f.outside.Path() + c.Told);
+      EXPECT_EQ(shown[0].Title, "Folder already exists!");
+    } else if (c.Answer != 0) {
+      ASSERT_EQ(shown.size(), 1u);
+      EXPECT_EQ(shown[0].Text, "Folder already exists, overwrite?");
+    }
+    const std::string target = WithTrailingSep(f.outside.Path() + c.Typed);
+    EXPECT_EQ(FileExists(target + "TEAMS"), c.Copied);
+    EXPECT_EQ(f.w.program.LeagueFolder, c.Copied ? target : before);
+  }
+}
+
+// A season folder below the seasons folder, holding a league's files, a link to a file
+// outside and a sub-folder.
+struct SeasonToDelete {
+  std::string Folder;
+  explicit SeasonToDelete(FolderWorld& f, const std::string& name = "Old Season") {
+    Folder = SeasonsFolderOn(f.w.program.DataDrive) + name + "/";
+    CreateFolderTree(Folder);
+    Write(Folder + "TEAMS", "teams");
+    Write(Folder + "SKED", "sked");
+  }
+};
+
+TEST(DeleteLeagueFolders, RefusesAnythingButAnotherLeaguesFolderBelowTheSeasons) {
+  FolderWorld f;
+  const std::string seasons = SeasonsFolderOn(f.w.program.DataDrive);
+  SeasonToDelete other(f);
+  CreateFolderTree(seasons + "Not A League");
+  Write(seasons + "Not A League/notes.txt", "notes");
+  ASSERT_EQ(::symlink(WithoutTrailingSep(other.Folder).c_str(), (seasons + "Linked").c_str()), 0);
+  // The active league moved below the seasons folder.
+  const std::string active = seasons + "Active/";
+  CreateFolderTree(active);
+  Write(active + "TEAMS", "t");
+  f.w.program.LeagueFolder = active;
+  struct Case {
+    std::string Folder;
+    const char* Text;
+  };
+  const Case cases[] = {
+      {seasons, "Double-Click A Valid Season Folder!"},
+      {f.outside.Path(), "Double-Click A Valid Season Folder!"},
+      {seasons + "Not A League", "Double-Click A Valid Season Folder!"},
+      {seasons + "Linked", "Double-Click A Valid Season Folder!"},
+      {seasons + "Linked/", "Double-Click A Valid Season Folder!"},
+      {active, "You Can't Delete The Active League Folder!"},
+      {WithoutTrailingSep(active), "You Can't Delete The Active League Folder!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Folder);
+    const DeleteRefusal refusal = LeagueFolderDeleteRefusal(f.w, c.Folder);
+    EXPECT_EQ(refusal.Text, c.Text);
+    EXPECT_EQ(refusal.Title, "Invalid Selection!");
+  }
+  EXPECT_EQ(LeagueFolderDeleteRefusal(f.w, other.Folder).Text, "");
+
+  DeleteLeagueFolderForm form(f.w);
+  form.Form_Load();
+  form.Form_Activate();
+  ASSERT_TRUE(form.Dir1.SetPath(seasons + "Not A League"));
+  form.DeleteCommand_Click();
+  ASSERT_EQ(f.world.Prompter.Shown().size(), 1u);
+  EXPECT_EQ(f.world.Prompter.Shown()[0].Text, "Double-Click A Valid Season Folder!");
+  EXPECT_TRUE(FileExists(seasons + "Not A League/notes.txt"));
+  EXPECT_TRUE(FileExists(other.Folder + "TEAMS"));
+}
+
+TEST(DeleteLeagueFolders, AsksTwiceThenDeletesOnlyTheFolderOwnFiles) {
+  struct Case {
+    const char* Name;
+    std::vector<int> Answers;
+    bool Deleted;
+  };
+  const Case cases[] = {
+      {"No at the first question", {MsgNo}, false},
+      {"No at the confirmation", {MsgYes, MsgNo}, false},
+      {"Yes twice", {MsgYes, MsgYes}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FolderWorld f;
+    SeasonToDelete season(f);
+    ASSERT_EQ(::symlink(f.Secret.c_str(), (season.Folder + "secret link").c_str()), 0);
+    CreateFolderTree(season.Folder + "photos");
+    Write(season.Folder + "photos/one.jpg", "jpg");
+    DeleteLeagueFolderForm form(f.w);
+    form.Form_Load();
+    form.Form_Activate();
+    ASSERT_TRUE(form.Dir1.SetPath(season.Folder));
+    for (int a : c.Answers) f.world.Prompter.Expect(a);
+    form.DeleteCommand_Click();
+    const auto& shown = f.world.Prompter.Shown();
+    ASSERT_EQ(shown.size(), c.Answers.size());
+    const std::string path = WithoutTrailingSep(season.Folder);
+    EXPECT_EQ(shown[0].Text, "Delete?\r" + path);
+    EXPECT_EQ(shown[0].Title, "Delete Season Folder?");
+    if (shown.size() > 1) {
+      EXPECT_EQ(shown[1].Text, "Please Confirm!\rDelete?\r" + path);
+    }
+    EXPECT_EQ(FileExists(season.Folder + "TEAMS"), !c.Deleted);
+    EXPECT_EQ(FileExists(season.Folder + "SKED"), !c.Deleted);
+    // The link goes nowhere near what it names; the sub-folder keeps the folder.
+    EXPECT_TRUE(IsLink(season.Folder + "secret link"));
+    EXPECT_EQ(Read(f.Secret), "outside");
+    EXPECT_TRUE(FileExists(season.Folder + "photos/one.jpg"));
+    EXPECT_EQ(WithTrailingSep(form.Dir1.Path()), WithTrailingSep(c.Deleted ? SeasonsFolderOn(f.w.program.DataDrive)
+                                                                           : season.Folder));
+  }
+}
+
+TEST(DeleteLeagueFolders, AFolderOfOnlyItsOwnFilesIsRemoved) {
+  FolderWorld f;
+  SeasonToDelete season(f);
+  DeleteLeagueFolderFiles(season.Folder);
+  EXPECT_FALSE(FolderExists(season.Folder));
+}
+
+}  // namespace
+}  // namespace tf
