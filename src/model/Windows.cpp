@@ -44,6 +44,7 @@ const char* FormName(FormId form) {
     TF_FORM(FbHighlightSettings)
     TF_FORM(FBINTERNETCALL)
     TF_FORM(STATREPORT) TF_FORM(DEDizav2007)
+    TF_FORM(FBREPORTHEADER)
 #undef TF_FORM
   }
   return "";

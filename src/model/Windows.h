@@ -74,6 +74,8 @@ enum class FormId {
   // Shown outside the registry, named here so the game window's play clock can close them:
   // the report viewer and the game plan.
   STATREPORT, DEDizav2007,
+  // The report viewer's header and footer lines, opened from its Setup menu.
+  FBREPORTHEADER,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

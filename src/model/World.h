@@ -547,6 +547,9 @@ struct WindowFlags {
   // separator, or "CANCEL".
   int CoachImportTeam = 0;
   std::string CoachExportFolder;
+  // The divisions (1..18) the division choice ticks for the league-wide reports (1 included);
+  // its "Ok" turns them into TeamIncludeFlags.
+  Arr<int, 1, 18> DivisionIncludeFlags{};
 };
 
 // The report viewer's state.
