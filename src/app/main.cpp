@@ -110,6 +110,7 @@ int main(int argc, char** argv) {
   };
   RegisterProgramWindows(w, &window, BuildVersion());
   RegisterLeagueFolderProcs(w, form);
+  RegisterLeagueReportWindows(w, &window, form);
   ProgramReportLinks reportLinks(w.services.Windows);
   QtReportDisplay reports(reportLinks, &window);
   reports.Host.Windows = &w.services.Windows;  // the game window's play clock may close the viewer
