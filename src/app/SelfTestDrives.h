@@ -8,7 +8,10 @@
 //   --self-test-watch <folder>    a computer game watched to its end: the ticker with the
 //                                 week's other games, the zoom, a pass play's animation, the
 //                                 second monitor, the game-over window, and the game's film
-//                                 opened and played.
+//                                 opened and played;
+//   --self-test-reports <folder>  a week played, a box score in the interactive box viewer
+//                                 section by section, the league reports' windows, and the
+//                                 league web site built with its home page opened.
 
 namespace tf {
 
@@ -18,5 +21,6 @@ void AddWindowsDrive(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
 void AddWatchDrive(SelfTestDrive& drive);
+void AddReportsDrive(SelfTestDrive& drive);
 
 }  // namespace tf

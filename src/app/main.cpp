@@ -1,7 +1,8 @@
 // Trevalon Football: the main window on the desktop.
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
-//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch <folder>
+//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
+//                     <folder>
 //                     [--self-test-seed N]
 //
 // The program folder is the folder the program starts in; the data drive is the user's home
@@ -63,6 +64,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Roster: addDrive = AddRosterDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
+    case SelfTestDriveKind::Reports: addDrive = AddReportsDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

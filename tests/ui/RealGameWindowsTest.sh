@@ -9,6 +9,10 @@
 #   roster   a team's roster window, tab by tab, with its player photos and team scouting report;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game left and the resume list shown;
+#   reports  the week's games played at once, a box score opened from the recent games in the
+#            interactive box viewer section by section, the standings, quick league, week and
+#            box search reports, the game recaps window, and the league web site built with its
+#            home page opened;
 #   watch    the week's games played at once and a film of one opened and played, four games
 #            of the next week played alone; then a scheduled computer game of that week watched
 #            to its end (the ticker with the other games, the zoom to the last three minutes, a
@@ -123,4 +127,11 @@ film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
 grep -qxF "watched film: $film" "$work/watch.log" || fail "the watched game's film $film was not in the film list"
 last=$(sed -n 's/^watched film plays: //p' "$work/watch.log")
 grep -qxF "watched film play ${last:-none}: Game Film: $film" "$work/watch.log" || fail "the watched film was not played to its last play"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch}"
+run_drive reports
+pictured reports ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
+  BoxScore-PlayByPlay Standings QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
+  BoxSearch GameRecaps CreateWebsite WebsiteHome
+grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
+grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
+grep -q "^website home page: written " "$work/reports.log" || fail "the web site has no home page"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports}"
