@@ -25,6 +25,14 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 // Registers the game-over dialog, the game films and the resume command with its list.
 void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 
+// Registers the player search, the player research and the card printer.
+void RegisterPlayerWindows(World& w, QWidget* mainWindow);
+// Registers the player card, the game-log window and the ratings windows.
+void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
+// Registers the league and team administration windows (the team list and its team windows,
+// the league tools, the mod and picture windows, the team analysis windows).
+void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);

@@ -320,6 +320,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterRosterExtras(w, *gameWindow, mainWindow);
   // The game-over dialog, the game films and the resume command.
   RegisterGameExitWindows(w, mainWindow);
+  RegisterPlayerWindows(w, mainWindow);
+  RegisterPlayerCardWindows(w, mainWindow);
+  RegisterTeamAdminWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

@@ -17,7 +17,7 @@
 
 namespace tf {
 
-enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports };
+enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

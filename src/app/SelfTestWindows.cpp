@@ -2,13 +2,15 @@
 // each opened from its menu item as a person opens it, pictured and closed: the team
 // information, team graphics and league notebook (Organize), the big-game chart, the league
 // scouting report and the play analysis board (Reports), the coach export and import windows
-// (Export and Import), and the game preferences with the highlight settings they open (Setup).
+// (Export and Import), the player search and research, and the game preferences with the
+// highlight settings they open (Setup).
 
 #include <QAction>
 #include <QApplication>
 #include <QPushButton>
 #include <QTabBar>
 #include <cstdio>
+#include <string>
 
 #include "app/SelfTestDrives.h"
 #include "app/SelfTestDrive.h"
@@ -54,12 +56,17 @@ void AddWindowsDrive(SelfTestDrive& drive) {
   MenuWindow<PlayBoardDialog>(drive, "GAMEBOARDANAL", "PlayAnalysisBoard", QStringLiteral("Exit"));
   MenuWindow<ExportCoachesDialog>(drive, "ExportSubMenu(2)", "ExportCoaches");
   MenuWindow<ImportCoachesDialog>(drive, "ImportSubMenu(2)", "ImportCoaches");
-  // The preferences, on their last page, and the highlight settings its button opens.
+  AddPlayerWindowsSteps(drive);
+  // The preferences, each page pictured, and the highlight settings the last page's button
+  // opens.
   drive.Then("menu SetupSubMenu(1)", SelfTestDrive::NoModal,
              [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
-  drive.Shown<GameSetupDialog>("GamePreferences", [](GameSetupDialog& prefs) {
+  drive.Shown<GameSetupDialog>("GamePreferences", [&drive](GameSetupDialog& prefs) {
     QTabBar* tabs = prefs.Tabs();
-    SelfTestDrive::ClickAt(tabs, tabs->tabRect(tabs->count() - 1).center());
+    for (int page = 1; page < tabs->count(); ++page) {
+      SelfTestDrive::ClickAt(tabs, tabs->tabRect(page).center());
+      drive.Picture(prefs, "GamePreferences-page-" + std::to_string(page) + "-" + tabs->tabText(page).remove(' ').toStdString());
+    }
   });
   drive.Then("preferences' last page", [] { return SelfTestDrive::Showing<GameSetupDialog>() != nullptr; },
              [&drive] {

@@ -35,6 +35,7 @@
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
 #include "platform/PrintOutQt.h"
+#include "platform/QtPlainText.h"
 #include "platform/QtPrompter.h"
 #include "platform/SoundOutQt.h"
 #include "platform/SpeechOutQt.h"
@@ -48,6 +49,7 @@ int main(int argc, char** argv) {
   using namespace tf;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trevalon Football"));
+  InstallPlainTextGuard(app);
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::optional<ProgramOptions> options = ParseProgramOptions(args);
   if (!options) {
@@ -65,6 +67,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
     case SelfTestDriveKind::Reports: addDrive = AddReportsDrive; break;
+    case SelfTestDriveKind::TeamAdmin: addDrive = AddTeamAdminDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

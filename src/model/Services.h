@@ -4,6 +4,9 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,13 @@ class ScriptedPrompter final : public Prompter {
 // The printer, as reports print: lines of text one below the other in the font set before
 // each, the pages broken by the printer itself. A document starts with BeginDoc and goes to the
 // printer at EndDoc.
+//
+// Sheets laid out by position (the printed player cards) use the page operations below
+// instead: positions and sizes in twips (1440 to the inch) from the top left corner of the
+// sheet, which is the whole paper (letter) in the orientation chosen; text prints with its top
+// at the current position.
+enum class PageOrientation { Portrait, Landscape };
+
 class PrintOut {
  public:
   virtual ~PrintOut() = default;
@@ -85,9 +95,39 @@ class PrintOut {
   // Prints one line (Windows-1252 text) and moves below it; "" prints an empty line.
   virtual void PrintLine(const std::string& text) = 0;
   virtual Result EndDoc() = 0;
+
+  // ---- Page operations ----
+  // The orientation of the next sheet (set before anything is printed on it).
+  virtual void SetOrientation(PageOrientation orientation) = 0;
+  // The sheet's width and height in twips in the current orientation.
+  virtual double PageWidth() = 0;
+  virtual double PageHeight() = 0;
+  virtual void SetFontItalic(bool italic) = 0;
+  virtual void SetCurrentX(double x) = 0;
+  virtual void SetCurrentY(double y) = 0;
+  virtual double CurrentX() = 0;
+  virtual double CurrentY() = 0;
+  // Prints the text at the current position. Ending the line moves the position to the left
+  // edge of the next line (x 0, y one text height lower); otherwise x moves past the text.
+  virtual void PrintText(const std::string& text, bool endLine) = 0;
+  // The width and height of the text in the current font, in twips.
+  virtual double TextWidth(const std::string& text) = 0;
+  virtual double TextHeight(const std::string& text) = 0;
+  // A picture file's own width and height in twips (15 a pixel), as a picture holder shows
+  // it; none when the file cannot be read as a picture.
+  struct PictureExtent {
+    double Width = 0;
+    double Height = 0;
+  };
+  virtual std::optional<PictureExtent> PictureSize(const std::string& path) = 0;
+  // Paints the picture file into the rectangle; a file that cannot be read paints nothing.
+  virtual void PaintPicture(const std::string& path, double x, double y, double width, double height) = 0;
 };
 
 // Prints nothing; keeps each line with the font it was printed in, and counts the documents.
+// The page operations are kept too, in order over every document (`Ops`), measured as a
+// fixed-pitch face: a character 12 twips wide and a line 24 twips high per point of the font's
+// size, on a letter sheet of 12240 x 15840 twips (turned for landscape).
 class RecordingPrintOut : public PrintOut {
  public:
   struct Line {
@@ -96,10 +136,12 @@ class RecordingPrintOut : public PrintOut {
     double FontSize = 0;
     bool Bold = false;
     bool Underline = false;
+    bool Italic = false;
   };
   void BeginDoc(const std::string& pdfPath) override {
     Lines.clear();
     PdfPath = pdfPath;
+    PdfPaths.push_back(pdfPath);
   }
   void SetFontName(const std::string& name) override { font_.FontName = name; }
   void SetFontSize(double points) override { font_.FontSize = points; }
@@ -112,14 +154,63 @@ class RecordingPrintOut : public PrintOut {
   }
   Result EndDoc() override {
     ++Documents;
+    PageOp op;
+    op.What = PageOp::EndOfDoc;
+    Ops.push_back(std::move(op));
+    x_ = y_ = 0;
     return {true, {}, {}};
   }
+
+  // ---- Page operations ----
+  struct PageOp {
+    enum Kind { PrintedText, PaintedPicture, EndOfDoc } What = PrintedText;
+    double X = 0, Y = 0;
+    double Width = 0, Height = 0;  // a picture's
+    std::string Text;              // a text's, or a picture's path
+    bool EndLine = false;
+    Line Font;                     // a text's
+    PageOrientation Orientation = PageOrientation::Portrait;
+  };
+  void SetOrientation(PageOrientation orientation) override { orientation_ = orientation; }
+  double PageWidth() override { return orientation_ == PageOrientation::Portrait ? 12240 : 15840; }
+  double PageHeight() override { return orientation_ == PageOrientation::Portrait ? 15840 : 12240; }
+  void SetFontItalic(bool italic) override { font_.Italic = italic; }
+  void SetCurrentX(double x) override { x_ = x; }
+  void SetCurrentY(double y) override { y_ = y; }
+  double CurrentX() override { return x_; }
+  double CurrentY() override { return y_; }
+  void PrintText(const std::string& text, bool endLine) override {
+    Ops.push_back({PageOp::PrintedText, x_, y_, 0, 0, text, endLine, font_, orientation_});
+    if (endLine) {
+      x_ = 0;
+      y_ += TextHeight(text);
+    } else {
+      x_ += TextWidth(text);
+    }
+  }
+  double TextWidth(const std::string& text) override { return static_cast<double>(text.size()) * 12 * font_.FontSize; }
+  double TextHeight(const std::string&) override { return 24 * font_.FontSize; }
+  std::optional<PictureExtent> PictureSize(const std::string& path) override {
+    const auto it = Pictures.find(path);
+    if (it == Pictures.end()) return std::nullopt;
+    return it->second;
+  }
+  void PaintPicture(const std::string& path, double x, double y, double width, double height) override {
+    Ops.push_back({PageOp::PaintedPicture, x, y, width, height, path, false, font_, orientation_});
+  }
+
   std::vector<Line> Lines;  // of the last document
   std::string PdfPath;
+  std::vector<std::string> PdfPaths;  // of every document begun
   int Documents = 0;
+  std::vector<PageOp> Ops;
+  // The pictures the recording printer can read, by path, with their own sizes in twips.
+  std::map<std::string, PictureExtent> Pictures;
 
  private:
   Line font_;
+  PageOrientation orientation_ = PageOrientation::Portrait;
+  double x_ = 0, y_ = 0;
 };
 
 // Shows the league folder's report work file the way the preferences ask: in the program's
@@ -166,9 +257,28 @@ class Archive {
                               bool fixedTimes) = 0;
   // Extracts every regular file of the archive into targetFolder (created when missing).
   // Entries with absolute names, "..", drive names or links are refused, and so is an archive
-  // above the implementation's limits of entries and unpacked bytes; nothing is ever written
+  // above the implementation's limits of entries and unpacked bytes, and one that holds two
+  // entries of one name (repeated, or differing only in letter case); nothing is ever written
   // outside targetFolder, and an archive that fails part-way leaves the folder as it was.
   virtual Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) = 0;
+
+  // Limits a caller fits to what it unpacks (a league is far smaller than an add-on package).
+  // The implementation's own limits still hold where they are lower.
+  struct Limits {
+    std::uint64_t MaxEntries = 0;  // files and folders
+    std::uint64_t MaxBytes = 0;    // all files once unpacked
+    // The most bytes a file of the given name (its last component) may unpack to; when
+    // empty, MaxBytes.
+    std::function<std::uint64_t(const std::string& name)> MaxFileBytes;
+    // Names no file of the archive may carry (letter case aside), e.g. a file the program
+    // itself keeps in the folder.
+    std::vector<std::string> RefusedNames;
+  };
+  // ExtractAll within the given limits, each checked on the sizes the archive declares before
+  // anything is written and again on the bytes unpacked. An implementation that cannot check
+  // them refuses every archive.
+  virtual Result ExtractAllWithin(const std::string& archivePath, const std::string& targetFolder,
+                                  const Limits& limits);
 };
 
 // Mail to league members through the desktop's mail program, started with an argument vector

@@ -20,6 +20,7 @@ const char* FormName(FormId form) {
     TF_FORM(FBModToolCreateZips) TF_FORM(FBModToolInstallZips) TF_FORM(FbCleanFolders) TF_FORM(GAMESETUP)
     TF_FORM(RULESMENU) TF_FORM(ROSTERFORM) TF_FORM(PLAYERFORM) TF_FORM(FBENCYCLOPEDIA) TF_FORM(FBDATABASE) TF_FORM(searchform) TF_FORM(FBGAMELOG)
     TF_FORM(FbPlayerResearch) TF_FORM(FbEditPlayerYear) TF_FORM(FBdraft) TF_FORM(FBDRAFTORDER)
+    TF_FORM(FBPrintPlayerCards)
     TF_FORM(FBDRAFTGENERALMANAGERS) TF_FORM(FbDraftEligibility) TF_FORM(FBMODEL) TF_FORM(FbCreateNewDraftLeague)
     TF_FORM(FbFiction) TF_FORM(FbCreateFictionalPlayer)
     TF_FORM(FbLeaders2023) TF_FORM(FbValidAwards) TF_FORM(TEAMREPORTS) TF_FORM(TEAMCOMPAREFORM)
@@ -45,6 +46,9 @@ const char* FormName(FormId form) {
     TF_FORM(FBINTERNETCALL)
     TF_FORM(STATREPORT) TF_FORM(DEDizav2007)
     TF_FORM(FBREPORTHEADER)
+    TF_FORM(FbRatingsHelpForm) TF_FORM(FBPLAYERBASEYEAR) TF_FORM(FbPlayerPhotoAssignment) TF_FORM(FBRATINGSFORM)
+    TF_FORM(FbVerifyTeamDataForm) TF_FORM(FbPlayDiagrams) TF_FORM(FBMATCH)
+    TF_FORM(TEAMMENU)
 #undef TF_FORM
   }
   return "";

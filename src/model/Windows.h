@@ -30,6 +30,8 @@ enum class FormId {
   ROSTERFORM, PLAYERFORM,
   // Encyclopedia, database, player windows.
   FBENCYCLOPEDIA, FBDATABASE, searchform, FBGAMELOG, FbPlayerResearch, FbEditPlayerYear,
+  // The roster window's printer of player cards on label sheets.
+  FBPrintPlayerCards,
   // Draft and league building.
   FBdraft, FBDRAFTORDER, FBDRAFTGENERALMANAGERS, FbDraftEligibility, FBMODEL, FbCreateNewDraftLeague,
   FbFiction, FbCreateFictionalPlayer,
@@ -76,6 +78,13 @@ enum class FormId {
   STATREPORT, DEDizav2007,
   // The report viewer's header and footer lines, opened from its Setup menu.
   FBREPORTHEADER,
+  // The windows the player card opens: the ratings explained (also from the quick
+  // substitution), a player's base year and his photo; and the roster window's default ratings.
+  FbRatingsHelpForm, FBPLAYERBASEYEAR, FbPlayerPhotoAssignment, FBRATINGSFORM,
+  // The team administration's windows that other windows open: the team data check of an
+  // internet game, the play diagrams (from the game window's "?" label), the team match-up
+  // analysis, and the older team organiser.
+  FbVerifyTeamDataForm, FbPlayDiagrams, FBMATCH, TEAMMENU,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

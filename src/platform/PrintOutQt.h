@@ -2,9 +2,15 @@
 // The printer over QPrinter. Lines go down the page in the font set before each; a line that
 // would pass the page's foot starts a new page. A machine with no printer installed prints to
 // a PDF file instead, at the path the document was begun with.
+//
+// A document whose first print is a page operation (text or picture by position) is laid out
+// on the whole sheet: a letter page with no margins, in the orientation set, with twips from
+// the paper's corner.
 
 #include <functional>
 #include <memory>
+
+#include <QFont>
 
 #include "model/Services.h"
 
@@ -25,19 +31,40 @@ class QtPrintOut final : public PrintOut {
   void PrintLine(const std::string& text) override;
   Result EndDoc() override;
 
+  void SetOrientation(PageOrientation orientation) override { orientation_ = orientation; }
+  double PageWidth() override;
+  double PageHeight() override;
+  void SetFontItalic(bool italic) override { italic_ = italic; }
+  void SetCurrentX(double x) override { x_ = x; }
+  void SetCurrentY(double y) override { y_ = y; }
+  double CurrentX() override { return x_; }
+  double CurrentY() override { return y_; }
+  void PrintText(const std::string& text, bool endLine) override;
+  double TextWidth(const std::string& text) override;
+  double TextHeight(const std::string& text) override;
+  std::optional<PictureExtent> PictureSize(const std::string& path) override;
+  void PaintPicture(const std::string& path, double x, double y, double width, double height) override;
+
   // Pages of the last document.
   int Pages() const { return pages_; }
 
  private:
   struct Document;
-  bool Start();
+  // Starts the document's painting; a sheet laid out by position takes the whole letter page.
+  bool Start(bool wholeSheet = false);
+  QFont CurrentFont() const;
+  double DeviceUnitsPerTwip();
   std::function<bool()> printerInstalled_;
   std::unique_ptr<Document> doc_;
   std::string fontName_ = "Courier New";
   double fontSize_ = 10;
   bool bold_ = false;
   bool underline_ = false;
+  bool italic_ = false;
   int pages_ = 0;
+  PageOrientation orientation_ = PageOrientation::Portrait;
+  double x_ = 0;  // the current position in twips
+  double y_ = 0;
 };
 
 }  // namespace tf

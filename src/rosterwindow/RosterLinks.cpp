@@ -30,6 +30,8 @@ constexpr Link kLinks[] = {
     {"TEAMMENU", "&Team", "TENDENCIES", "Scout", FormId::FBScout},
     {"TEAMMENU", "&Team", "PlayAnalysisMenu", "Play Analysis", FormId::FbGameBoard2013},
     {"HELPMENU", "&Help", "KavrelKeyMenu", "Kavrel Key", FormId::FbAboutKEY},
+    {"ROSTERTOOLSMENU", "R&oster Tools", "PrintPlayerCardsMenu", "Print Player Cards", FormId::FBPrintPlayerCards},
+    {"ROSTERTOOLSMENU", "R&oster Tools", "DEFAULTRATINGS", "Generate D&efault Ratings", FormId::FBRATINGSFORM},
 };
 
 bool LinksInGame(const World& w) { return w.game.GameInProgress == "Y"; }
@@ -94,6 +96,14 @@ void RosterForm::OpenLinkedWindow(const std::string& name) {
     world.windows.PlayAnalysisFromMenu = 0;
   } else if (name == "KavrelKeyMenu") {
     windows.Open(world, FormId::FbAboutKEY);
+  } else if (name == "PrintPlayerCardsMenu") {
+    // The card printer lists the players of the grid in its current order.
+    world.windows.CardListSlots.clear();
+    world.windows.CardListCount = static_cast<int>(Grid.Cells.Rows()) - 1;
+    world.windows.RosterPage = PageListing();
+    windows.Open(world, FormId::FBPrintPlayerCards);
+  } else if (name == "DEFAULTRATINGS") {
+    windows.Open(world, FormId::FBRATINGSFORM);
   }
 }
 
