@@ -1,10 +1,12 @@
 // The reports drive (--self-test-reports <folder>): the week's games played at once from
 // Scheduled Games; the first of the main window's recent games clicked, its box score shown in
 // the interactive box viewer and pictured section by section (the remembered one, the scoring,
-// the film list with the players' photos, the play-by-play); the standings report from Reports >
-// League; the quick league report built; the week's report from the week list; a box search for
-// 100 rushing yards; the game recaps window; and the league web site built from Internet >
-// Create Website, its home page then opened in a page viewer and pictured.
+// the film list with the players' photos, the play-by-play) and its "Box Info"; the standings
+// report from Reports > League, the record book with a header line, the power rankings,
+// head-to-head results, current injuries and salary cap; the quick league report built; the
+// week's report from the week list; a box search for 100 rushing yards; the game recaps window;
+// and the league web site built from Internet > Create Website, its home page then opened in a
+// page viewer and pictured.
 
 #include <QAction>
 #include <QApplication>
@@ -133,12 +135,54 @@ void AddReportsDrive(SelfTestDrive& drive) {
   BoxSection(drive, 4, "BoxScore-TeamStats");
   BoxSection(drive, 11, "BoxScore-Film");
   BoxSection(drive, 9, "BoxScore-PlayByPlay");
-  drive.Then("box score left", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
+  // The game's details from the viewer's "Box Info".
+  drive.Then("box info", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
+    QAction* info = SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Box Info"));
+    std::printf("box info: %s\n", info->isEnabled() ? "enabled" : "disabled");
+    if (info->isEnabled()) info->trigger();
+  });
+  drive.Shown<QMessageBox>("BoxInfo", [](QMessageBox& box) {
+    QString text = box.text();
+    text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    std::printf("message: %s | %s\n", box.windowTitle().toStdString().c_str(), text.toStdString().c_str());
+    box.accept();
+  });
+  drive.Then("box score left",
+             [] { return SelfTestDrive::Showing<QMessageBox>() == nullptr && SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
              [] { SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Exit"))->trigger(); });
 
   // League reports.
   Menu(drive, "LeagueReport(Standings)");
   ViewerPictured(drive, "Standings");
+
+  // The record book with a header line from the viewer's Setup menu; the mail item as the
+  // machine allows it.
+  Menu(drive, "LeagueReport(Records/League/Top 1)");
+  drive.Then("report header", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
+    StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+    QAction* mail = viewer->Action(QStringLiteral("Email League Members"));
+    std::printf("mail item: %s (%s)\n", mail->text().toStdString().c_str(), mail->isEnabled() ? "enabled" : "disabled");
+    viewer->Action(QStringLiteral("Report Header"))->trigger();
+  });
+  drive.Shown<ReportHeaderDialog>("ReportHeader", [](ReportHeaderDialog& d) {
+    if (auto* header = d.findChild<QLineEdit*>(QStringLiteral("HeaderText"))) {
+      header->insert(QStringLiteral("Fiction League - Week 1"));
+      Q_EMIT header->textEdited(header->text());
+    }
+    SelfTestDrive::ClickButton(d, QStringLiteral("Ok"));
+  });
+  drive.Then("records pictured",
+             [] { return SelfTestDrive::Showing<ReportHeaderDialog>() == nullptr && SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
+             [&drive] {
+               std::printf("report header: %s\n", drive.Game().report.ReportHeaderText.c_str());
+               drive.Picture(*SelfTestDrive::Showing<StatReportWindow>(), "Records");
+               SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Exit"))->trigger();
+             });
+  for (const auto& [path, picture] : {std::pair{"Power Rankings", "PowerRankings"}, std::pair{"Head-To-Head Results", "HeadToHead"},
+                                      std::pair{"Injuries/Current Injuries", "CurrentInjuries"}, std::pair{"Salary Cap", "SalaryCap"}}) {
+    Menu(drive, std::string("LeagueReport(") + path + ")");
+    ViewerPictured(drive, picture);
+  }
 
   Menu(drive, "QuickLeagueReport");
   drive.Shown<QuickLeagueReportDialog>("QuickLeagueReport",

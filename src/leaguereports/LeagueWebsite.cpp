@@ -302,6 +302,7 @@ LeagueWebsiteForm::LeagueWebsiteForm(World& w, WebsiteReportSources sources) : w
 
 void LeagueWebsiteForm::Form_Load() {
   Loaded = true;
+  SizeToScreen();
   // A report the program cannot make leaves its box disabled.
   const auto offer = [](CheckControl& box, bool available) {
     box.Enabled = available;
@@ -310,6 +311,30 @@ void LeagueWebsiteForm::Form_Load() {
   offer(TeamCompareCheck, static_cast<bool>(sources_.CompareCharts));
   offer(LeadersCheck, static_cast<bool>(sources_.LeagueLeaders));
   offer(TeamPagesCheck, static_cast<bool>(sources_.TeamReport));
+}
+
+// The window keeps its own proportions and takes 70 % of the screen's width when the screen is
+// as wide for its height as the window (at most 95 % of it); the controls and their fonts grow
+// with it.
+void LeagueWebsiteForm::SizeToScreen() {
+  const ScreenSize screen = w_.services.Screen->Primary();
+  const double screenWidth = static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX;
+  const double screenHeight = static_cast<double>(screen.HeightPixels) * screen.TwipsPerPixelY;
+  if (screenWidth <= 0 || screenHeight <= 0) return;
+  const double ratio = kDesignWidth / kDesignHeight;
+  Width = screenWidth * std::min(0.95, 0.7 * ratio / (screenWidth / screenHeight));
+  Height = Width / ratio;
+  const double x = Width / kDesignWidth;
+  const double y = Height / kDesignHeight;
+  for (Control* c : std::initializer_list<Control*>{&ReportsFrame, &TeamCompareCheck, &LeadersCheck, &TeamPagesCheck,
+                                                    &GameListLabel, &GameList, &SkedListLabel, &SkedList, &Label1,
+                                                    &Command1, &Command2}) {
+    c->Left *= x;
+    c->Width *= x;
+    c->Top *= y;
+    c->Height *= y;
+    c->FontSize *= y;
+  }
 }
 
 void LeagueWebsiteForm::Form_Activate() { Visible = true; }

@@ -54,6 +54,7 @@ class LeagueWebsiteForm {
 
   LeagueWebsiteForm(World& w, WebsiteReportSources sources);
 
+  // Sizes the window and its controls to the screen (Width and Height then hold its size).
   void Form_Load();
   void Form_Activate();
   void Command1_Click();  // "&Build Website"
@@ -85,6 +86,7 @@ class LeagueWebsiteForm {
   std::vector<std::string> PagesWritten;
 
  private:
+  void SizeToScreen();
   void WritePage(const std::string& folder, const std::string& name, const std::string& text);
   void RecordshtmL(const std::string& folder);
   void LeadershtmL(const std::string& folder);

@@ -12,6 +12,7 @@
 #include "leaguereports/LeagueWebsite.h"
 #include "leaguereports/ReportLeague.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportHtml.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -162,6 +163,90 @@ TEST(LeagueWebsite, GameRecordsShown) {
   EXPECT_TRUE(WebsiteGameRecords(36, 0).empty());
 }
 
+// The body of a page between "<PRE>"'s base-font line and "</PRE>".
+std::string PageBody(const std::string& page) {
+  const std::size_t from = page.find("\r\n", page.find("<BASEFONT")) + 2;
+  return page.substr(from, page.find("</PRE>") - from);
+}
+
+// A box file of 100-character lines: the layout marker in record 15 of 10000 bytes, and the
+// given lines at their 100-byte record numbers.
+void WriteBox(const std::string& path, std::uint8_t marker, const std::vector<std::pair<long, std::string>>& lines) {
+  std::string bytes(200000, '\0');
+  bytes[14 * 10000] = static_cast<char>(marker);
+  for (const auto& [record, text] : lines) bytes.replace(static_cast<std::size_t>(record - 1) * 100, text.size(), text);
+  ReplaceFile(path, bytes);
+}
+
+TEST(LeagueWebsite, BoxPagesStopAtTheGameLineAndSkipAnOlderLayoutsGaps) {
+  ReportLeague league;
+  std::unique_ptr<World> w = league.Open();
+  GameScoreRecord game{};
+  game.ScoreTeam = 2;
+  game.ScoreOpponent = 1;
+  game.ScoreTeamPoints = 21;
+  game.ScoreOpponentPoints = 7;
+  const std::string path = w->program.LeagueFolder + "BOX901.BOX";
+  const std::string pad(95, ' ');
+
+  // The current layout: lines 1..500 from record 1501; the 40th line begins "Game", so it ends
+  // the body without an end of line.
+  WriteBox(path, 99, {{1501, "Fixture & <Box>"}, {1539, "ENDBOX"}, {1540, "Game Notes"}, {1541, "never shown"}});
+  std::string page = WebsiteBoxPage(*w, game, "BOX901.BOX");
+  EXPECT_NE(page.find("<H1>Pine &amp; &lt;Falls&gt; 21 "), std::string::npos) << "the visitor's line gives the title";
+  std::string body = PageBody(page);
+  EXPECT_TRUE(body.starts_with("Fixture &amp; &lt;Box&gt;" + std::string(85, ' ') + "\r\n"));
+  EXPECT_TRUE(body.ends_with("<HR>\r\nGame Notes" + std::string(90, ' '))) << body.substr(body.size() - 40);
+  EXPECT_EQ(std::count(body.begin(), body.end(), '\n'), 39) << "38 lines and the rule, then the Game line";
+
+  // An older layout: records 35..434; "ENDBOX" at record 40 goes on at record 160 and
+  // "ENDFINEPRINT" at record 200 at record 380, neither shown.
+  WriteBox(path, 0,
+           {{35, "first"}, {39, "before the box's end"}, {40, "ENDBOX"}, {41, "skipped"}, {160, "fine print"},
+            {200, "ENDFINEPRINT"}, {201, "skipped too"}, {380, "last part"}, {434, "last record"}});
+  body = PageBody(WebsiteBoxPage(*w, game, "BOX901.BOX"));
+  EXPECT_EQ(body.find("ENDBOX"), std::string::npos);
+  EXPECT_EQ(body.find("ENDFINEPRINT"), std::string::npos);
+  EXPECT_EQ(body.find("skipped"), std::string::npos);
+  EXPECT_EQ(body.find("<HR>"), std::string::npos);
+  const auto at = [&body](const std::string& text) { return body.find(text + std::string(100 - text.size(), ' ') + "\r\n"); };
+  EXPECT_EQ(at("first"), 0u);
+  EXPECT_EQ(at("before the box's end"), 4 * 102u);
+  EXPECT_EQ(at("fine print"), 5 * 102u);
+  EXPECT_EQ(at("last part"), (5 + 40) * 102u);
+  EXPECT_EQ(at("last record"), (5 + 40 + 54) * 102u);
+  EXPECT_EQ(body.size(), (5 + 40 + 55) * 102u);
+}
+
+// The schedule excerpt: three weeks from the chosen one, unplayed ("U") and "P" games in
+// schedule order, a heading only for a week that has one.
+TEST(LeagueWebsite, ScheduleExcerptOfThreeWeeks) {
+  ReportLeague league;
+  std::unique_ptr<World> w = league.Open();
+  struct G {
+    const char* Status;
+    int Week, Visitor, Home;
+  };
+  const std::vector<G> games = {{"U", 15, 1, 3}, {"U", 16, 4, 5}, {"N", 16, 6, 7}, {"E", 17, 8, 9},
+                                {"P", 17, 2, 1}, {"U", 16, 10, 11}, {"U", 19, 12, 1}};
+  w->league.SkedGameCount = static_cast<long>(games.size());
+  for (std::size_t i = 0; i < games.size(); ++i) {
+    ScheduleGameRecord& g = w->league.Schedule[static_cast<long>(i + 1)];
+    g = ScheduleGameRecord{};
+    g.Status = games[i].Status;
+    g.Week = games[i].Week;
+    g.VisitorTeam = games[i].Visitor;
+    g.HomeTeam = games[i].Home;
+  }
+  const std::string page = WebsiteHomePage(*w, 0, 16, false);
+  const std::size_t from = page.find("<H1>Upcoming Games</H1>\r\n</FONT>\r\n");
+  ASSERT_NE(from, std::string::npos);
+  const std::string excerpt = page.substr(from, page.find("<HR>", from) - from);
+  const auto city = [&w](int slot) { return HtmlEscape(Trim(w->league.CityNames[slot])); };
+  EXPECT_EQ(excerpt, "<H1>Upcoming Games</H1>\r\n</FONT>\r\n \r\nWeek 16\r\n" + city(4) + " @ " + city(5) + "\r\n" + city(10) +
+                         " @ " + city(11) + "\r\n \r\nWeek 17\r\n" + city(2) + " @ " + city(1) + "\r\n");
+}
+
 TEST(LeagueWebsite, PagesGoOnlyIntoAFolderOfTheLeaguesOwn) {
   SiteWorld s;
   const std::string outside = s.w.program.ProgramFolder + "outside/";
@@ -181,6 +266,33 @@ TEST(LeagueWebsite, PagesGoOnlyIntoAFolderOfTheLeaguesOwn) {
   struct stat st {};
   ASSERT_EQ(::lstat((s.Folder() + "records.htm").c_str(), &st), 0);
   EXPECT_TRUE(S_ISREG(st.st_mode));
+}
+
+// The window takes 0.7 x its proportions against the screen's of the screen's width, at most
+// 95 % of it, keeps its proportions, and its controls and fonts grow with it.
+TEST(LeagueWebsite, WindowSizedToTheScreen) {
+  struct Case {
+    const char* Name;
+    int ScreenWidth, ScreenHeight;
+    double Width, Height, ButtonLeft, ButtonTop, FontSize;
+  };
+  const Case cases[] = {
+      {"a wide screen: 70 % of the width, scaled by the two ratios", 1920, 1080, 15750, 11340, 9765, 1417.5, 23.625},
+      {"a tall screen: 95 % of its width", 1024, 1280, 14592, 10506.24, 9047.04, 1313.28, 21.888},
+  };
+  for (const Case& c : cases) {
+    ReportLeague league;
+    std::unique_ptr<World> w = league.Open();
+    w->services.HeadlessScreen.Size.WidthPixels = c.ScreenWidth;
+    w->services.HeadlessScreen.Size.HeightPixels = c.ScreenHeight;
+    LeagueWebsiteForm form(*w, WebsiteReportSources{});
+    form.Form_Load();
+    EXPECT_DOUBLE_EQ(form.Width, c.Width) << c.Name;
+    EXPECT_DOUBLE_EQ(form.Height, c.Height) << c.Name;
+    EXPECT_DOUBLE_EQ(form.Command1.Left, c.ButtonLeft) << c.Name;
+    EXPECT_DOUBLE_EQ(form.Command1.Top, c.ButtonTop) << c.Name;
+    EXPECT_DOUBLE_EQ(form.Label1.FontSize, c.FontSize) << c.Name;
+  }
 }
 
 TEST(LeagueWebsite, ReportsTheProgramCannotMakeAreDisabled) {
