@@ -8,34 +8,14 @@
 #include <functional>
 #include <memory>
 
+#include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "leaguereports/LeagueReports.h"
 #include "ui/common/FormSkin.h"
-#include "ui/common/ModalCloser.h"
 #include "ui/reports/LeagueReportDialogs.h"
 
 namespace tf {
 namespace {
-
-// A window loaded at its first showing and only hidden afterwards, so that its choices stay
-// for the program's run; `make` builds its form model.
-template <typename Form, typename Dialog>
-void RegisterKeptReportWindow(WindowRegistry& windows, FormId id, QWidget* mainWindow,
-                              std::function<std::unique_ptr<Form>(World&)> make) {
-  auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held, make, id](World& world) {
-    if (!*held) {
-      *held = make(world);
-      (*held)->Form_Load();
-    }
-    Form& form = **held;
-    if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
-    Dialog dialog(form, *world.services.Prompt, mainWindow);
-    // The game window's play clock may close it in its last seconds.
-    const ModalCloser closer(world.services.Windows, id, dialog);
-    dialog.exec();
-  });
-}
 
 // The window the report viewer's header dialog goes over: the viewer when it shows.
 QWidget* Over(QWidget* mainWindow) {
@@ -52,18 +32,18 @@ void RegisterLeagueReportWindows(World& w, QWidget* mainWindow, MainMenuForm& ma
   });
 
   // The quick league report ranks the main window's own league-wide player tables.
-  RegisterKeptReportWindow<QuickLeagueReportForm, QuickLeagueReportDialog>(
+  RegisterKeptWindow<QuickLeagueReportForm, QuickLeagueReportDialog>(
       windows, FormId::FbQuickLeagueReport, mainWindow,
       [&mainForm](World& world) { return std::make_unique<QuickLeagueReportForm>(world, &mainForm.News); });
-  RegisterKeptReportWindow<GameRecapsForm, GameRecapsDialog>(
+  RegisterKeptWindow<GameRecapsForm, GameRecapsDialog>(
       windows, FormId::FbGameRecaps, mainWindow, [](World& world) { return std::make_unique<GameRecapsForm>(world); });
-  RegisterKeptReportWindow<WeekReportsForm, WeekReportsDialog>(
+  RegisterKeptWindow<WeekReportsForm, WeekReportsDialog>(
       windows, FormId::FBWEEKREPORTS, mainWindow, [](World& world) { return std::make_unique<WeekReportsForm>(world); });
-  RegisterKeptReportWindow<BoxSearchForm, BoxSearchDialog>(
+  RegisterKeptWindow<BoxSearchForm, BoxSearchDialog>(
       windows, FormId::FbBoxSearch, mainWindow, [](World& world) { return std::make_unique<BoxSearchForm>(world); });
   // The site's leaders, comparison and team pages come from the leaders and team reports
   // windows' report builders; until the program has those builders their boxes stay disabled.
-  RegisterKeptReportWindow<LeagueWebsiteForm, LeagueWebsiteDialog>(
+  RegisterKeptWindow<LeagueWebsiteForm, LeagueWebsiteDialog>(
       windows, FormId::FBCREATEWEBSITE, mainWindow,
       [](World& world) { return std::make_unique<LeagueWebsiteForm>(world, WebsiteReportSources{}); });
 
