@@ -5,6 +5,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ModalCloser.h"
@@ -13,26 +14,11 @@
 namespace tf {
 namespace {
 
-// A window loaded at its first showing and hidden afterwards; `hidden` runs when its dialog has
-// closed, however it closed (its own buttons, its close box, or the game window's play clock).
+// A window kept loaded (app/KeptWindow.h) whose form model is made from the world alone.
 template <typename Form, typename Dialog>
 void RegisterKept(WindowRegistry& windows, FormId id, QWidget* mainWindow, std::function<void(Form&, World&)> hidden = {}) {
-  auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held, hidden, id](World& world) {
-    if (!*held) {
-      *held = std::make_unique<Form>(world);
-      (*held)->Form_Load();
-    }
-    Form& form = **held;
-    if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
-    {
-      Dialog dialog(form, *world.services.Prompt, mainWindow);
-      const ModalCloser closer(world.services.Windows, id, dialog);
-      dialog.exec();
-    }
-    form.Visible = false;
-    if (hidden) hidden(form, world);
-  });
+  RegisterKeptWindow<Form, Dialog>(
+      windows, id, mainWindow, [](World& world) { return std::make_unique<Form>(world); }, std::move(hidden));
 }
 
 // A window made afresh at each showing.

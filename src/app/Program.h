@@ -43,6 +43,11 @@ void RegisterLeaderWindows(World& w, QWidget* mainWindow);
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);
 
+// Registers the league reports of the Reports menu and the report windows (quick league report,
+// game recaps, week reports, box search, league web site, the report viewer's header); the
+// quick league report ranks the main window's league-wide player tables.
+void RegisterLeagueReportWindows(World& w, QWidget* mainWindow, MainMenuForm& mainForm);
+
 // The windows the report viewer opens (its Header, Mail, Setup, Key and Box Info commands),
 // through the window registry: one that is not registered is not available.
 class ProgramReportLinks final : public ReportViewerLinks {

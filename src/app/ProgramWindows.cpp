@@ -383,8 +383,8 @@ void RegisterLeagueFolderProcs(World& w, MainMenuForm& form) {
 
 namespace {
 
-// The registered window a viewer command opens; the header, mail and box-information windows
-// are not part of the program yet.
+// The registered window a viewer command opens (the viewer mails and tells the box score's
+// information itself).
 std::optional<FormId> LinkedForm(ReportViewerLinks::Window window) {
   switch (window) {
     case ReportViewerLinks::Window::GamePreferences:
@@ -393,6 +393,8 @@ std::optional<FormId> LinkedForm(ReportViewerLinks::Window window) {
       return FormId::FbAboutKEY;
     case ReportViewerLinks::Window::GameFilm:
       return FormId::FBFILM;
+    case ReportViewerLinks::Window::ReportHeader:
+      return FormId::FBREPORTHEADER;
     default:
       return std::nullopt;
   }

@@ -11,6 +11,9 @@
 //                                 second monitor, the game-over window, and the game's film
 //                                 opened and played; then a second game in the same session,
 //                                 played by a person to a punt-return decision and left.
+//   --self-test-reports <folder>  a week played, a box score in the interactive box viewer
+//                                 section by section, the league reports' windows, and the
+//                                 league web site built with its home page opened.
 //   --self-test-teamadmin <folder> the team list from the "Rosters" button with the windows it
 //                                 opens, the league tools, the mod and picture windows, the
 //                                 record and park editors and the team ratings analysis.
@@ -28,6 +31,7 @@ void AddLeaderWindows(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
 void AddWatchDrive(SelfTestDrive& drive);
+void AddReportsDrive(SelfTestDrive& drive);
 // The player search and research (windows drive) and the card printer (roster drive).
 void AddPlayerWindowsSteps(SelfTestDrive& drive);
 void AddPrintCardsSteps(SelfTestDrive& drive);

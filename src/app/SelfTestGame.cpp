@@ -42,6 +42,7 @@
 
 #include "app/SelfTestDrive.h"
 #include "app/SelfTestDrives.h"
+#include "app/SelfTestSettings.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -69,43 +70,6 @@ namespace {
 template <typename T>
 T* ModalOf() {
   return qobject_cast<T*>(QApplication::activeModalWidget());
-}
-
-// A settings window's widget by its control's name, on its page (the page's tab clicked first).
-template <typename W>
-W* SettingOnItsPage(SettingsDialog& dialog, const std::string& name) {
-  QTabBar* tabs = dialog.Tabs();
-  for (int page = 0; page < tabs->count(); ++page) {
-    auto* widget = qobject_cast<W*>(dialog.Widget(name));
-    if (widget != nullptr && widget->isVisible()) return widget;
-    SelfTestDrive::ClickAt(tabs, tabs->tabRect(page).center());
-  }
-  auto* widget = qobject_cast<W*>(dialog.Widget(name));
-  return widget != nullptr && widget->isVisible() ? widget : nullptr;
-}
-
-void CheckSetting(SettingsDialog& dialog, const std::string& name, bool on) {
-  auto* box = SettingOnItsPage<QCheckBox>(dialog, name);
-  std::printf("setting %s: %s\n", name.c_str(), box == nullptr ? "not shown" : on ? "on" : "off");
-  if (box != nullptr && box->isChecked() != on) SelfTestDrive::ClickAt(box, QPoint(8, box->height() / 2));
-}
-
-void ChooseSetting(SettingsDialog& dialog, const std::string& name) {
-  auto* option = SettingOnItsPage<QRadioButton>(dialog, name);
-  std::printf("setting %s: %s\n", name.c_str(), option == nullptr ? "not shown" : "chosen");
-  if (option != nullptr && !option->isChecked()) SelfTestDrive::ClickAt(option, QPoint(8, option->height() / 2));
-}
-
-void ChooseSettingRow(SettingsDialog& dialog, const std::string& name, int row) {
-  auto* list = SettingOnItsPage<QComboBox>(dialog, name);
-  std::printf("setting %s: %s\n", name.c_str(), list == nullptr ? "not shown" : list->itemText(row).toStdString().c_str());
-  if (list == nullptr) return;
-  list->setCurrentIndex(row);
-  Q_EMIT list->activated(row);
-}
-
-void ClickOk(SettingsDialog& dialog) {
-  if (auto* ok = qobject_cast<QPushButton*>(dialog.Widget("Command2"))) SelfTestDrive::Click(ok);
 }
 
 // The game's dialogs, answered as a person does; each kind pictured the first time it shows.

@@ -11,6 +11,7 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-roster", SelfTestDriveKind::Roster},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
                                                                        {"--self-test-watch", SelfTestDriveKind::Watch},
+                                                                       {"--self-test-reports", SelfTestDriveKind::Reports},
                                                                        {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin},
                                                                        {"--self-test-exchange", SelfTestDriveKind::Exchange}};
 
@@ -75,7 +76,8 @@ std::string ProgramUsage(const std::string& program) {
   return "usage: " + program +
          " [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]\n"
          "       " +
-         program + " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-teamadmin"
+         program +
+         " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports|--self-test-teamadmin"
          "|--self-test-exchange <folder> [--self-test-seed N]\n";
 }
 

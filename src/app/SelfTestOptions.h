@@ -2,8 +2,8 @@
 // The program's command line: the self-test options and the seed its games draw from.
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
-//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-teamadmin
-//                     |--self-test-exchange <folder>
+//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
+//                     |--self-test-teamadmin|--self-test-exchange <folder>
 //                     [--self-test-seed N]
 //
 // A self-test reseeds the program's random source once the main window has loaded, so two runs
@@ -17,7 +17,7 @@
 
 namespace tf {
 
-enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, TeamAdmin, Exchange };
+enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

@@ -1,8 +1,8 @@
 // Trevalon Football: the main window on the desktop.
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
-//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-teamadmin
-//                     |--self-test-exchange <folder>
+//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
+//                     |--self-test-teamadmin|--self-test-exchange <folder>
 //                     [--self-test-seed N]
 //
 // The program folder is the folder the program starts in; the data drive is the user's home
@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Roster: addDrive = AddRosterDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
+    case SelfTestDriveKind::Reports: addDrive = AddReportsDrive; break;
     case SelfTestDriveKind::TeamAdmin: addDrive = AddTeamAdminDrive; break;
     case SelfTestDriveKind::Exchange: addDrive = AddExchangeDrive; break;
   }
@@ -115,6 +116,7 @@ int main(int argc, char** argv) {
   };
   RegisterProgramWindows(w, &window, BuildVersion());
   RegisterLeagueFolderProcs(w, form);
+  RegisterLeagueReportWindows(w, &window, form);
   ProgramReportLinks reportLinks(w.services.Windows);
   QtReportDisplay reports(reportLinks, &window);
   reports.Host.Windows = &w.services.Windows;  // the game window's play clock may close the viewer

@@ -420,6 +420,7 @@ void ReadBoxFilmLinks(World& w, const std::vector<std::uint8_t>& bytes, std::siz
   if (bytes.size() < blockAt + sizeof(BoxInfoBlock)) return;
   BoxInfoBlock block{};
   std::memcpy(&block, bytes.data() + blockAt, sizeof block);
+  w.completion.BoxInfo = block;
   w.completion.FilmFileName = block.FilmFileName.GetRightTrimmed();
   for (long k = 0; k <= 450; ++k) w.completion.BoxLinePlayNumbers[k] = block.BoxLineFilmRefs[k];
 }
@@ -436,6 +437,7 @@ void MainMenuForm::OpenBoxScore(long boxNumber, bool playoffFile, long marker, i
   }
   // A box without film links (an older layout) opens no film from its lines.
   w.completion.BoxLinePlayNumbers = {};
+  w.completion.BoxInfo = {};
   w.completion.BoxFileName = (playoffFile ? "BOX" : "Box") + TrimStr(boxNumber) + ".box";
   const std::optional<std::string> path = BareNameInside(w.program.LeagueFolder, w.completion.BoxFileName);
   if (!path) return;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "model/BoxRecords.h"
 #include "model/GameRecords.h"
 #include "model/LeagueFileRecords.h"
 #include "model/Limits.h"
@@ -1565,6 +1566,9 @@ struct CompletionState {
   // The film play of each text line 1..450 of the box score last written or read (0: none),
   // where a click on that line of the report viewer opens the game's film.
   Arr<int, 0, 450> BoxLinePlayNumbers{};
+  // The whole information block (record 15) of the box score last written or read: the report
+  // viewer's box score reads its lineups, photo players, date, version, host and game details.
+  BoxInfoBlock BoxInfo{};
 };
 
 // Internet play.

@@ -212,9 +212,18 @@ struct LeagueRulesRecord {
   U8 PlayoffModuleSetting;
   U8 Marker917;  // 99
   U8 AutoSalary;
-  Reserved<500> Unused919;
+  Reserved<495> Unused919;
+  // The game recaps' choices, kept at the record's end: the file type (0 text, 1 HTML), the
+  // team list's index and the two parts of each recap (1 ticked); the marker 99 guards the
+  // defaults of the team and the scoring plays.
+  U8 RecapMarker;
+  U8 RecapFileType;
+  U8 RecapTeamIndex;
+  U8 RecapScoringPlays;
+  U8 RecapStatLeaders;
 };
 static_assert(sizeof(LeagueRulesRecord) == 1419);
+static_assert(offsetof(LeagueRulesRecord, RecapMarker) == 1414);
 static_assert(IsRecordImage<LeagueRulesRecord>);
 static_assert(offsetof(LeagueRulesRecord, SeasonUsageLevels) == 0);
 static_assert(offsetof(LeagueRulesRecord, GameUsageLevels) == 4);

@@ -76,6 +76,8 @@ enum class FormId {
   // Shown outside the registry, named here so the game window's play clock can close them:
   // the report viewer and the game plan.
   STATREPORT, DEDizav2007,
+  // The report viewer's header and footer lines, opened from its Setup menu.
+  FBREPORTHEADER,
   // The windows the player card opens: the ratings explained (also from the quick
   // substitution), a player's base year and his photo; and the roster window's default ratings.
   FbRatingsHelpForm, FBPLAYERBASEYEAR, FbPlayerPhotoAssignment, FBRATINGSFORM,

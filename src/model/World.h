@@ -530,7 +530,9 @@ struct WindowFlags {
   int FilmStartPlay = 0;
   // 1 while the roster window shows the play analysis board (it offers the roster's team).
   int BoardOpenedFromRoster = 0;
-  // The division filter of the leaders windows (divisions 1..18), beside TeamIncludeFlags.
+  // The division filter of the leaders windows (divisions 1..18), beside TeamIncludeFlags; the
+  // division choice for league-wide reports ticks it too (1 included) and its "Ok" turns it
+  // into TeamIncludeFlags.
   Arr<int, 1, 18> DivisionIncludeFlags{};
 
   // --- group: flow ---

@@ -126,6 +126,12 @@ void StatReportForm::BuildHeaderBand() {
   } else {
     HideHeader();
   }
+  for (int i = 1; i <= 6; ++i) {
+    PlayerImage[i].Visible = false;
+    PlayerImage[i].Path.clear();
+    PlayerImage[i].StockPicture.clear();
+    PlayerImageLabel[i].Visible = false;
+  }
   if (!IsViewerBoxKind(kind)) {
     HeaderSpaceLine.Visible = false;
     HeaderShape.Visible = false;
@@ -144,6 +150,11 @@ void StatReportForm::BuildHeaderBand() {
   TeamLabel.Left = HeaderShape.Left;
   TeamLabel.Width = HeaderShape.Width;
   ScoreGrid.Left = TeamLabel.Left + (TeamLabel.Width - ScoreGrid.Width) / 2;
+  // The photo frames of the best players, filled by the interactive box score.
+  for (int i = 1; i <= 6; ++i) {
+    PlayerImage[i].Height = Twips(0.67 * bandHeight);
+    PlayerImage[i].Width = Twips(PlayerImage[i].Height / 1.1);
+  }
 }
 
 // Team reports: the team's logo at the left and its season, city and nickname beside it.

@@ -11,6 +11,7 @@
 #include "data/Folders.h"
 #include "data/Setup.h"
 #include "reports/ReportFile.h"
+#include "reports/ReportMail.h"
 #include "reports/ReportPrint.h"
 #include "reports/ReportSave.h"
 #include "support/Numbers.h"
@@ -39,7 +40,7 @@ long ScreenHeightTwips(const World& w) { return static_cast<long>(w.program.Scre
 }  // namespace
 
 StatReportForm::StatReportForm(World& w, ReportViewerLinks& links, ReportSaveDialogs& dialogs)
-    : w_(w), links_(links), dialogs_(dialogs) {}
+    : Box(w, *this, links), w_(w), links_(links), dialogs_(dialogs) {}
 
 long StatReportForm::CharWidth() const {
   if (MeasureCharWidth) return MeasureCharWidth(FontSize);
@@ -67,7 +68,7 @@ void StatReportForm::Show() {
 
 void StatReportForm::Form_Activate() {
   const std::string& kind = w_.report.ReportKind;
-  BoxInfoEnabled = w_.game.GameInProgress != "Y" && BeginsWithBox(kind) && links_.Available(ReportViewerLinks::Window::BoxInfo);
+  BoxInfoEnabled = w_.game.GameInProgress != "Y" && BeginsWithBox(kind);
   if (w_.report.ReportFilmOpen == 1) return;
   SetPlayerPhotoFolder(w_);
   Top = 0;
@@ -148,6 +149,19 @@ void StatReportForm::ShowReport() {
     }
   }
 
+  if (BoxViewerActive == 1) {
+    for (long row = 1; row <= kPageRows; ++row) {
+      StatLabel[row].Visible = false;
+      Hlab[row].Visible = false;
+      BoldHeaderLabel[row].Visible = false;
+    }
+    for (int b = 1; b <= kBoxButtonCount; ++b) Box.BoxButton[b].Visible = true;
+  } else {
+    Box.BackgroundPicture.Visible = false;
+    Box.BoxPicture.Visible = false;
+    for (int b = 1; b <= kBoxButtonCount; ++b) Box.BoxButton[b].Visible = false;
+  }
+
   if (r.ReportScrolling != 1) {
     r.ReportFilmOpen = 0;
     ScrollHeight = Height + 50;
@@ -204,7 +218,10 @@ void StatReportForm::DrawRows() {
       return;
     }
   }
-  // The interactive box viewer, when attached, draws the box score here.
+  if (IsBoxScoreKind(w_.report.ReportKind) && BoxViewerActive == 1) {
+    Box.SetupBoxScore2014();
+    Box.DisplayBoxScore2014();
+  }
 }
 
 // ---- scrolling --------------------------------------------------------------------------
@@ -219,8 +236,9 @@ void StatReportForm::SetScrollValue(long value) {
 void StatReportForm::VScroll1_Change() {
   w_.report.ReportScrolling = 1;
   ReportScrollPosition = ScrollValue;
-  if (!(IsBoxScoreKind(w_.report.ReportKind) && BoxViewerActive == 1 && ScrollValue != 1)) ShowReport();
-  // In box-viewer mode the box viewer's canvas follows the scroll bar.
+  const bool boxMode = IsBoxScoreKind(w_.report.ReportKind) && BoxViewerActive == 1;
+  if (!(boxMode && ScrollValue != 1)) ShowReport();
+  if (boxMode) Box.MoveCanvas(ScrollValue);
 }
 
 void StatReportForm::VScroll1_Scroll(long value) {
@@ -243,6 +261,7 @@ void StatReportForm::WheelList_Click() {
   SetScrollValue(position);
   w_.report.ReportScrolling = 1;
   if (!BeginsWithBox(w_.report.ReportKind)) ShowReport();
+  if (IsBoxScoreKind(w_.report.ReportKind) && BoxViewerActive == 1) Box.MoveCanvas(ScrollValue);
 }
 
 void StatReportForm::SearchText_Change(const std::string& text) {
@@ -253,6 +272,11 @@ void StatReportForm::SearchText_Change(const std::string& text) {
 void StatReportForm::FontSizeSetting_Click(int index) {
   w_.program.BBsetup.ReportFontSize = static_cast<std::uint8_t>(index + kFirstFontSize);
   SaveSetup(w_);
+  const std::string& kind = w_.report.ReportKind;
+  if ((kind == "BOX" || IsBoxScoreKind(kind)) && BoxViewerActive == 1) {
+    Box.SetupBoxScore2014();
+    Box.DisplayBoxScore2014();
+  }
   ShowReport();
 }
 
@@ -280,12 +304,20 @@ void StatReportForm::ShowLinked(ReportViewerLinks::Window window) {
   if (Visible) Form_Activate();
 }
 
-void StatReportForm::EMAILLEAGUEMEMBERS_Click() { ShowLinked(ReportViewerLinks::Window::MailLeagueMembers); }
+void StatReportForm::EMAILLEAGUEMEMBERS_Click() {
+  if (MailAvailable()) MailStatReport(w_);
+}
+
+bool StatReportForm::MailAvailable() const { return w_.services.Mail != nullptr && w_.services.Mail->Available(); }
+
+std::string StatReportForm::MailMenuCaption() const {
+  return MailAvailable() ? "Email League Members" : "Email League Members (no mail program on this machine)";
+}
 void StatReportForm::REPORTHEADER_Click() { ShowLinked(ReportViewerLinks::Window::ReportHeader); }
 void StatReportForm::GamePreferencesMenu_Click() { ShowLinked(ReportViewerLinks::Window::GamePreferences); }
 void StatReportForm::KavrelKeyMenu_Click() { ShowLinked(ReportViewerLinks::Window::KeyLegend); }
 void StatReportForm::BoxInfoMenu_Click() {
-  if (BoxInfoEnabled) ShowLinked(ReportViewerLinks::Window::BoxInfo);
+  if (BoxInfoEnabled) Box.BoxscoreInformationMenu_Click();
 }
 
 // ---- closing ----------------------------------------------------------------------------

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "reports/BoxViewer.h"
 #include "model/World.h"
 #include "support/Bounded.h"
 #include "support/Numbers.h"
@@ -51,6 +52,12 @@ struct ViewerLabel : ViewerBox {
 // A picture box of the header band: the file it shows ("" cleared).
 struct ViewerPicture : ViewerBox {
   std::string Path;
+};
+
+// A photo frame of a box score's header band: a player's photo file, or the stock picture of
+// his position group ("QbImage"...) standing in for a missing one.
+struct ViewerPhoto : ViewerPicture {
+  std::string StockPicture;
 };
 
 // The header band's score grid: row 0 the period numbers, rows 1 and 2 the teams.
@@ -162,6 +169,10 @@ class StatReportForm {
 
   // Whether a command's window is there to open.
   bool MenuAvailable(ReportViewerLinks::Window window) const { return links_.Available(window); }
+  // "Email League Members": usable when the machine has a mail program; the item's caption says
+  // so when it has none.
+  bool MailAvailable() const;
+  std::string MailMenuCaption() const;
 
   // --- window state ---
   bool Loaded = false;
@@ -186,9 +197,9 @@ class StatReportForm {
   long QuarterStartLine = 0;
   long SectionMarkLine = 0;
   int BoxViewerActive = 0;
-  // The interactive box viewer takes side-by-side box scores when one is attached; without it
-  // they show as text rows.
-  bool BoxViewerAttached = false;
+  // The interactive box viewer takes side-by-side box scores while attached; without it they
+  // show as text rows.
+  bool BoxViewerAttached = true;
   // The team reports' "All Teams" choice: team kinds then show no header.
   bool AllTeamsChoice = false;
   int FontSize = 12;
@@ -208,6 +219,15 @@ class StatReportForm {
   ViewerLabel HeaderShape;
   ViewerLabel HeaderSpaceLine;
   Arr<int, 1, 2> LogoRetryCount{};
+  // The photos of each team's three best players of a box score (1..3 the visitor's, 4..6 the
+  // home team's) with their captions (surname, a line break, the position codes).
+  Arr<ViewerPhoto, 1, 6> PlayerImage;
+  Arr<ViewerLabel, 1, 6> PlayerImageLabel;
+  // The search box of the box score's film list (its text is SearchText).
+  ViewerBox SearchFrame;
+
+  // The interactive box score drawn in place of the text rows (BoxViewerActive 1).
+  BoxScoreViewer Box;
 
   // The width of one character of the row font at a size, in twips ("X" in WidthLabel). The
   // skin measures the real font; the default is the fixed-pitch face's advance of 0.6 em at

@@ -125,36 +125,6 @@ void SetStandingKeys(World& w) {
 }
 
 // Home, division and conference records from the home team's line of every game.
-void RecountSplitRecords(World& w) {
-  StandingsState& s = w.standings;
-  for (int slot = 1; slot <= kMaxTeams; ++slot) {
-    TeamMiscRecord& m = w.league.TeamMisc[slot];
-    for (U8* count : {&m.HomeWins, &m.HomeLosses, &m.HomeTies, &m.DivisionWins, &m.DivisionLosses, &m.DivisionTies,
-                      &m.ConferenceWins, &m.ConferenceLosses, &m.ConferenceTies})
-      *count = 0;
-  }
-  for (const GameScoreRecord& line : s.ScoreLines) {
-    if (line.ScoreTeam != line.ScoreHomeTeam || !NamesTwoSlots(line)) continue;
-    const int home = line.ScoreTeam, visitor = line.ScoreOpponent;
-    TeamMiscRecord& h = w.league.TeamMisc[home];
-    TeamMiscRecord& v = w.league.TeamMisc[visitor];
-    const bool division = s.TeamListOrder[home] == s.TeamListOrder[visitor];
-    const bool conference = s.TeamConference[home] == s.TeamConference[visitor];
-    if (line.ScoreTeamPoints > line.ScoreOpponentPoints) {
-      Bump(h.HomeWins);
-      if (division) Bump(h.DivisionWins), Bump(v.DivisionLosses);
-      if (conference) Bump(h.ConferenceWins), Bump(v.ConferenceLosses);
-    } else if (line.ScoreTeamPoints == line.ScoreOpponentPoints) {
-      Bump(h.HomeTies);
-      if (division) Bump(h.DivisionTies), Bump(v.DivisionTies);
-      if (conference) Bump(h.ConferenceTies), Bump(v.ConferenceTies);
-    } else {
-      Bump(h.HomeLosses);
-      if (division) Bump(h.DivisionLosses), Bump(v.DivisionWins);
-      if (conference) Bump(h.ConferenceLosses), Bump(v.ConferenceWins);
-    }
-  }
-}
 
 double SplitKey(long won, long lost, long tied) {
   return 10000 * WinningShare(won, lost, tied, 0.5) + (won + tied / 2.0) - lost;
@@ -225,6 +195,37 @@ void OrderDivisions(World& w) {
 }
 
 }  // namespace
+
+void RecountSplitRecords(World& w) {
+  StandingsState& s = w.standings;
+  for (int slot = 1; slot <= kMaxTeams; ++slot) {
+    TeamMiscRecord& m = w.league.TeamMisc[slot];
+    for (U8* count : {&m.HomeWins, &m.HomeLosses, &m.HomeTies, &m.DivisionWins, &m.DivisionLosses, &m.DivisionTies,
+                      &m.ConferenceWins, &m.ConferenceLosses, &m.ConferenceTies})
+      *count = 0;
+  }
+  for (const GameScoreRecord& line : s.ScoreLines) {
+    if (line.ScoreTeam != line.ScoreHomeTeam || !NamesTwoSlots(line)) continue;
+    const int home = line.ScoreTeam, visitor = line.ScoreOpponent;
+    TeamMiscRecord& h = w.league.TeamMisc[home];
+    TeamMiscRecord& v = w.league.TeamMisc[visitor];
+    const bool division = s.TeamListOrder[home] == s.TeamListOrder[visitor];
+    const bool conference = s.TeamConference[home] == s.TeamConference[visitor];
+    if (line.ScoreTeamPoints > line.ScoreOpponentPoints) {
+      Bump(h.HomeWins);
+      if (division) Bump(h.DivisionWins), Bump(v.DivisionLosses);
+      if (conference) Bump(h.ConferenceWins), Bump(v.ConferenceLosses);
+    } else if (line.ScoreTeamPoints == line.ScoreOpponentPoints) {
+      Bump(h.HomeTies);
+      if (division) Bump(h.DivisionTies), Bump(v.DivisionTies);
+      if (conference) Bump(h.ConferenceTies), Bump(v.ConferenceTies);
+    } else {
+      Bump(h.HomeLosses);
+      if (division) Bump(h.DivisionLosses), Bump(v.DivisionWins);
+      if (conference) Bump(h.ConferenceLosses), Bump(v.ConferenceWins);
+    }
+  }
+}
 
 int SlotDivision(int slot) {
   CheckSlot(slot);

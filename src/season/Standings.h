@@ -43,4 +43,8 @@ WonLostTied RealRecordOf(const TeamMiscRecord& misc);
 // seeds the wild cards and the division winners. Returns to the program folder.
 void RankTeamStandings(World& w);
 
+// The home, division and conference records of every slot's TeamMisc entry counted again from
+// the score lines RankTeamStandings read (the home team's line of each game).
+void RecountSplitRecords(World& w);
+
 }  // namespace tf

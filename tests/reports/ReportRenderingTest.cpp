@@ -132,6 +132,7 @@ TEST(ReportRendering, BoldOverlaysAndMarks) {
   lines.push_back("                                              1st Quarter");
   lines.push_back("  Stone Ridge     kicks off");
   lines.push_back("1 10 own37 14:49 HAR R-Rowe 3");
+  v.form.BoxViewerAttached = false;  // the side-by-side box as text rows
   v.Open("BOXSCORE", lines);
   const long w = 150;  // one character of the 12-point row font
   ASSERT_EQ(v.form.CharWidth(), w);

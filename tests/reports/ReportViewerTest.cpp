@@ -240,9 +240,8 @@ TEST(ReportViewerCommands, LinkedWindowsAndBoxInfo) {
   v.form.GamePreferencesMenu_Click();
   v.form.KavrelKeyMenu_Click();
   v.form.REPORTHEADER_Click();
-  v.form.EMAILLEAGUEMEMBERS_Click();
   using W = ReportViewerLinks::Window;
-  EXPECT_EQ(v.links.Shown, (std::vector<W>{W::GamePreferences, W::KeyLegend, W::ReportHeader, W::MailLeagueMembers}));
+  EXPECT_EQ(v.links.Shown, (std::vector<W>{W::GamePreferences, W::KeyLegend, W::ReportHeader}));
   EXPECT_EQ(v.form.ReportScrollPosition, 1);
   EXPECT_EQ(v.form.StatLabel[1].Caption, " Reloaded");
 
@@ -250,9 +249,9 @@ TEST(ReportViewerCommands, LinkedWindowsAndBoxInfo) {
   none.links.AllAvailable = false;
   none.Open("BOXSCORE", {"Box"});
   none.form.GamePreferencesMenu_Click();
-  none.form.BoxInfoMenu_Click();
-  EXPECT_FALSE(none.form.BoxInfoEnabled);
   EXPECT_TRUE(none.links.Shown.empty());
+  // "Box Info" is the viewer's own message, whatever windows the program has.
+  EXPECT_TRUE(none.form.BoxInfoEnabled);
 }
 
 }  // namespace

@@ -12,6 +12,11 @@
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game left with the close box, then
 #            resumed from the resume list and played a few moves more, and left again;
+#   reports  the week's games played at once, a box score opened from the recent games in the
+#            interactive box viewer section by section with its Box Info, the standings, the
+#            record book with a header line, power rankings, head-to-head, injury, salary-cap,
+#            quick league, week and box search reports, the game recaps window, and the league
+#            web site built with its home page opened;
 #   watch    the week's games played at once and a film of one opened and played, four games
 #            of the next week played alone; then a scheduled computer game of that week watched
 #            to its end (the ticker with the other games, the zoom to the last three minutes, a
@@ -196,6 +201,15 @@ pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams Del
   CreateImageZips InstallImageZips RecordEditor ParkEditor CleanFolders TeamRatingsAnalysis
 grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
 ! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
+run_drive reports
+pictured reports ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
+  BoxScore-PlayByPlay BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
+  BoxSearch GameRecaps CreateWebsite WebsiteHome
+grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
+grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
+grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
+grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
+grep -q "^website home page: written " "$work/reports.log" || fail "the web site has no home page"
 # The exchange drive starts from the league as installed: the drives before it played games.
 rm -rf "$work/home" "$work/program"
 cp -a "$work/home-installed" "$work/home"
@@ -210,4 +224,4 @@ grep -q "^league: FB Fiction League, week 1 games played: 0$" "$work/exchange.lo
 grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
   || fail "the $played games played in the copy were not all imported"
 grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,teamadmin,exchange}"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange}"

@@ -46,6 +46,7 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   LabelPanel* LeaderPanel() const { return picture2_; }
   QComboBox* LeaderList() const { return leaderList_; }
   QTableWidget* UpcomingGames() const { return upcomingGames_; }
+  QTableWidget* RecentGames() const { return recentGames_; }
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

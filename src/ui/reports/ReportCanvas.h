@@ -9,6 +9,9 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
+
+class QLineEdit;
 
 namespace tf {
 
@@ -23,9 +26,23 @@ class ReportCanvas final : public QWidget {
   // Run after every event the canvas hands to the form.
   std::function<void()> AfterEvent;
 
+  // Places the box score's search boxes and the film list's search box where the model has
+  // them (after every event).
+  void SyncWidgets();
+
   // Whether a point (in pixels) lies on a shown label of the page rather than on the window's
   // background.
   bool OnLabel(QPoint point) const;
+  // What of the interactive box score lies under a point: a section button (its index), a label
+  // of the canvas (its index), the canvas itself; none outside them.
+  struct BoxHit {
+    enum class Kind { None, Button, Label, Canvas } What = Kind::None;
+    int Index = 0;
+  };
+  BoxHit BoxAt(QPoint point) const;
+  // The middle of a section button, and of a canvas label where the canvas now stands (pixels).
+  QPoint BoxButtonCentre(int index) const;
+  QPoint BoxLabelCentre(long index) const;
   // The text row (1..150) under a point, by its row label or its team mark; 0 for none.
   long RowAt(QPoint point) const;
 
@@ -37,7 +54,11 @@ class ReportCanvas final : public QWidget {
 
  private:
   const QPixmap& Picture(const std::string& path);
+  void PaintBox(QPainter& p);
   StatReportForm& form_;
+  QLineEdit* filmSearch_ = nullptr;
+  QWidget* searchFrame_ = nullptr;
+  std::vector<QLineEdit*> searchBoxes_;
   std::map<std::string, QPixmap> pictures_;
   bool leftPressedOnBackground_ = false;
   long leftPressedRow_ = 0;

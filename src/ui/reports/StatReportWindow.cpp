@@ -1,6 +1,8 @@
 #include "ui/reports/StatReportWindow.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontMetricsF>
@@ -117,12 +119,17 @@ void StatReportWindow::Sync() {
                        static_cast<int>(StatReportForm::kScrollBarWidth / kTwipsPerPixel),
                        std::min(canvas_->height(), static_cast<int>(form_.ScrollHeight / kTwipsPerPixel)));
   using W = ReportViewerLinks::Window;
-  actions_[QStringLiteral("Email League Members")]->setEnabled(form_.MenuAvailable(W::MailLeagueMembers));
+  QAction* mail = actions_[QStringLiteral("Email League Members")];
+  mail->setText(QString::fromStdString(form_.MailMenuCaption()));
+  mail->setEnabled(form_.MailAvailable());
   actions_[QStringLiteral("Report Header")]->setEnabled(form_.MenuAvailable(W::ReportHeader));
   actions_[QStringLiteral("Game Preferences")]->setEnabled(form_.MenuAvailable(W::GamePreferences));
   actions_[QStringLiteral("Kavrel Key")]->setEnabled(form_.MenuAvailable(W::KeyLegend));
   actions_[QStringLiteral("Box Info")]->setEnabled(form_.BoxInfoEnabled);
-  canvas_->setFocus();
+  canvas_->SyncWidgets();
+  // The search boxes keep the focus while the user types in them.
+  QWidget* focus = QApplication::focusWidget();
+  if (qobject_cast<QLineEdit*>(focus) == nullptr || !canvas_->isAncestorOf(focus)) canvas_->setFocus();
   canvas_->update();
 }
 

@@ -4,6 +4,8 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
@@ -70,6 +72,34 @@ void Team(World& w, int side, int team, const char* city, const char* abbreviati
   p.end();
   picture.save(QString::fromStdString(w.program.TeamLogoFolder + name));
 }
+
+// A played game's box score (the seeded game's box text) in the report file, its teams in the
+// sides with their colours and logos.
+void PlayedBox(World& w) {
+  Prepare(w);
+  w.program.TeamLogoFolder = w.program.ProgramFolder + "logos/";
+  CreateFolderTree(w.program.TeamLogoFolder);
+  Team(w, 1, 5, "Stone Ridge", "STO", 0xFFFFFF, 0x8B0000, QColor(0, 0, 139));
+  Team(w, 2, 9, "Harbor City", "HAR", 0x000000, 0x00D7FF, QColor(255, 215, 0));
+  GameState& g = w.game;
+  g.Score[1] = 37;
+  g.Score[2] = 27;
+  const int visitor[] = {0, 6, 7, 24};
+  const int home[] = {10, 10, 0, 7};
+  for (int q = 1; q <= 4; ++q) {
+    g.QuarterPoints[1][q] = visitor[q - 1];
+    g.QuarterPoints[2][q] = home[q - 1];
+  }
+  w.play.Quarter = 5;
+  g.GameOverFlag = "Y";
+  g.GameInProgress = "N";
+  const std::vector<std::uint8_t> box = ReadWholeFile(TF_GOLDEN_BOX);
+  ReplaceFile(ReportFilePath(w), std::string(box.begin(), box.end()));
+  w.report.ReportKind = "BOXSCORE";
+}
+
+// The colour painted at a point of the canvas.
+QColor PaintedAt(StatReportWindow& window, QPoint at) { return window.Canvas()->grab().toImage().pixelColor(at); }
 
 }  // namespace
 
@@ -207,30 +237,13 @@ class StatReportWindowTest : public QObject {
   // (TF_SCREENSHOT_DIR) to be looked at.
   void ScreenshotOfABoxScore() {
     test::LeagueWorld w;
-    Prepare(*w);
-    w->program.TeamLogoFolder = w->program.ProgramFolder + "logos/";
-    CreateFolderTree(w->program.TeamLogoFolder);
-    Team(*w, 1, 5, "Stone Ridge", "STO", 0xFFFFFF, 0x8B0000, QColor(0, 0, 139));
-    Team(*w, 2, 9, "Harbor City", "HAR", 0x000000, 0x00D7FF, QColor(255, 215, 0));
-    GameState& g = w->game;
-    g.Score[1] = 37;
-    g.Score[2] = 27;
-    const int visitor[] = {0, 6, 7, 24};
-    const int home[] = {10, 10, 0, 7};
-    for (int q = 1; q <= 4; ++q) {
-      g.QuarterPoints[1][q] = visitor[q - 1];
-      g.QuarterPoints[2][q] = home[q - 1];
-    }
-    w->play.Quarter = 5;
-    g.GameOverFlag = "Y";
-    g.GameInProgress = "N";
-    const std::vector<std::uint8_t> box = ReadWholeFile(TF_GOLDEN_BOX);
-    ReplaceFile(ReportFilePath(*w), std::string(box.begin(), box.end()));
-    w->report.ReportKind = "BOXSCORE";
+    PlayedBox(*w);
 
     NoReportViewerLinks links;
     ScriptedDialogs dialogs;
     StatReportForm form(*w, links, dialogs);
+    // The box as text rows, as the viewer shows it without the interactive box score.
+    form.BoxViewerAttached = false;
     StatReportWindow window(form);
     form.Show();
     window.show();
@@ -251,6 +264,67 @@ class StatReportWindowTest : public QObject {
     form.SetScrollValue(150);
     window.Sync();
     QVERIFY(test::KeepPicture(window, "report-viewer-box-score-play-by-play.png"));
+  }
+
+  // The side-by-side box in the interactive box score: the remembered section drawn, a click
+  // on a section button draws that section and marks the button, the play-by-play brings its
+  // search frame, the scroll bar moves the canvas, a right click on the canvas closes the
+  // viewer. Pictures of three sections are kept in the build folder.
+  void InteractiveBoxScore() {
+    test::LeagueWorld w;
+    PlayedBox(*w);
+    w->program.BBsetup.BoxViewerSection = 7;
+    NoReportViewerLinks links;
+    ScriptedDialogs dialogs;
+    StatReportForm form(*w, links, dialogs);
+    StatReportWindow window(form);
+    form.Show();
+    window.show();
+    window.Sync();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(form.BoxViewerActive, 1);
+    QCOMPARE(QString::fromStdString(form.Box.BoxSection), QStringLiteral("Player Stats"));
+    QVERIFY(!form.StatLabel[1].Visible);
+    QVERIFY(form.Box.BoxLabelCount > 0);
+    ReportCanvas* canvas = window.Canvas();
+    // The chosen button black, the others in their light colour.
+    QCOMPARE(PaintedAt(window, canvas->BoxButtonCentre(7) + QPoint(0, 5)), QColor(Qt::black));
+    QCOMPARE(PaintedAt(window, canvas->BoxButtonCentre(2) + QPoint(0, 5)), QColor(255, 224, 192));
+    QVERIFY(test::KeepPicture(window, "box-viewer-player-stats.png"));
+
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->BoxButtonCentre(2));
+    QCOMPARE(QString::fromStdString(form.Box.BoxSection), QStringLiteral("Scoring"));
+    QCOMPARE(w->program.BBsetup.BoxViewerSection, 2);
+    QCOMPARE(PaintedAt(window, canvas->BoxButtonCentre(2) + QPoint(0, 5)), QColor(Qt::black));
+    QVERIFY(test::KeepPicture(window, "box-viewer-scoring.png"));
+
+    auto* frame = canvas->findChild<QWidget*>(QStringLiteral("BoxSearchFrame"));
+    QVERIFY(frame != nullptr && !frame->isVisible());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->BoxButtonCentre(9));
+    QCOMPARE(QString::fromStdString(form.Box.BoxSection), QStringLiteral("Play-By-Play"));
+    QVERIFY(!frame->isVisible());
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->BoxButtonCentre(10));
+    QVERIFY(frame->isVisible());
+    // A name typed in the players box and Search: only the plays holding it are drawn.
+    const long allRows = form.Box.BoxLabelCount;
+    auto* players = frame->findChild<QLineEdit*>(QStringLiteral("BoxSearchText1"));
+    QVERIFY(players != nullptr);
+    QTest::keyClicks(players, QStringLiteral("zeller"));
+    QCOMPARE(form.Box.BoxSearchText[1], std::string("zeller"));
+    QTest::mouseClick(frame->findChild<QPushButton*>(QStringLiteral("BoxSearchCommand")), Qt::LeftButton);
+    QVERIFY(form.Box.BoxLabelCount > 0);
+    QVERIFY(form.Box.BoxLabelCount < allRows);
+    QVERIFY(test::KeepPicture(window, "box-viewer-search.png"));
+
+    // The scroll bar moves the canvas 300 twips a step.
+    QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->BoxButtonCentre(9));
+    window.ScrollBar()->setValue(4);
+    QCOMPARE(form.Box.BoxPicture.Top, -900.0);
+
+    const QPoint onCanvas = canvas->BoxLabelCentre(1) + QPoint(0, 1);
+    QTest::mouseClick(canvas, Qt::RightButton, {}, QPoint(5, onCanvas.y()));
+    QVERIFY(!form.Visible);
+    QVERIFY(!window.isVisible());
   }
 };
 

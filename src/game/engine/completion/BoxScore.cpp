@@ -279,7 +279,8 @@ void PutRecordsAfterText(World& w, BoxFileWriter& file, const BoxText& text) {
   // Readers stop at the end marker; the blank record after it ends any older, longer text.
   file.Put(kBoxLineLength, record++, TextLine(kTextBoxEndMarker));
   file.Put(kBoxLineLength, record, TextLine(""));
-  file.Put(kInfoBlockLength, kInfoBlockRecord, InfoBlockOf(w, text));
+  w.completion.BoxInfo = InfoBlockOf(w, text);
+  file.Put(kInfoBlockLength, kInfoBlockRecord, w.completion.BoxInfo);
   for (int k = 1; k <= kSummaryBlockEntries; ++k)
     file.Put(kSummaryBlockLength, kSummaryBlockRecord, w.game.PlaySummaryLines[k],
              static_cast<std::size_t>(k - 1) * sizeof(PlaySummaryRecord));

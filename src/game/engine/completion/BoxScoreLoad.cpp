@@ -72,6 +72,7 @@ void ReadExtraStats(World& w, const BoxFileReader& file, int firstSlot, int last
 // Step 8: the lists and texts of the block.
 void RestoreInfoBlock(World& w, BoxInfoBlock& b) {
   GameState& g = w.game;
+  w.completion.BoxInfo = b;
   if (b.ActiveMarker == kGroupPresent) {
     for (int side = 1; side <= 2; ++side) g.BoxActiveCount[side] = b.ActivePlayerCount[side];
   } else {

@@ -1,0 +1,252 @@
+// The reports drive (--self-test-reports <folder>): the week's games played at once from
+// Scheduled Games; the first of the main window's recent games clicked, its box score shown in
+// the interactive box viewer and pictured section by section (the remembered one, the scoring,
+// the film list with the players' photos, the play-by-play) and its "Box Info"; the standings
+// report from Reports > League, the record book with a header line, the power rankings,
+// head-to-head results, current injuries and salary cap; the quick league report built; the
+// week's report from the week list; a box search for 100 rushing yards; the game recaps window;
+// and the league web site built from Internet > Create Website, its home page then opened in a
+// page viewer and pictured.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTextBrowser>
+#include <QUrl>
+#include <cstdio>
+#include <memory>
+
+#include "app/SelfTestDrive.h"
+#include "app/SelfTestDrives.h"
+#include "app/SelfTestSettings.h"
+#include "model/World.h"
+#include "reports/BoxViewer.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "ui/reports/LeagueReportDialogs.h"
+#include "ui/reports/ReportCanvas.h"
+#include "ui/reports/StatReportWindow.h"
+#include "ui/season/ScheduledGamesWindow.h"
+
+namespace tf {
+
+namespace {
+
+// The report viewer showing, pictured, then left with its Exit command.
+void ViewerPictured(SelfTestDrive& drive, const std::string& picture) {
+  drive.Shown<StatReportWindow>(picture, [&drive](StatReportWindow& viewer) {
+    std::printf("report: %s\n", drive.Game().report.ReportKind.c_str());
+    viewer.Action(QStringLiteral("Exit"))->trigger();
+  });
+}
+
+// A section of the interactive box score chosen with its button and pictured.
+void BoxSection(SelfTestDrive& drive, int button, const std::string& picture) {
+  drive.Then("box section " + std::string(BoxButtonCaption(button)),
+             [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
+             [button] {
+               StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+               ReportCanvas* canvas = viewer->Canvas();
+               SelfTestDrive::ClickAt(canvas, canvas->BoxButtonCentre(button));
+             });
+  drive.Then("pictured " + picture,
+             [button] {
+               StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+               return viewer != nullptr && viewer->Form().Box.BoxSection == BoxButtonCaption(button);
+             },
+             [&drive, picture] {
+               StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+               std::printf("box section: %s, %ld labels\n", viewer->Form().Box.BoxSection.c_str(), viewer->Form().Box.BoxLabelCount);
+               drive.Picture(*viewer, picture);
+             });
+}
+
+// A report window left with its button once the viewer it opened has closed.
+template <typename Dialog>
+void Leave(SelfTestDrive& drive, const std::string& what, const QString& button) {
+  drive.Then(
+      what + " left",
+      [] { return SelfTestDrive::Showing<StatReportWindow>() == nullptr && SelfTestDrive::Showing<Dialog>() != nullptr; },
+      [button] { SelfTestDrive::ClickButton(*SelfTestDrive::Showing<Dialog>(), button); });
+}
+
+void Menu(SelfTestDrive& drive, const std::string& name) {
+  drive.Then("menu " + name, SelfTestDrive::NoModal, [&drive, name] { drive.TriggerMainMenu(name); });
+}
+
+}  // namespace
+
+void AddReportsDrive(SelfTestDrive& drive) {
+  // Reports in the program's own viewer (the league's preferences may send them to the desktop).
+  Menu(drive, "SetupSubMenu(1)");
+  drive.Shown<GameSetupDialog>("Preferences", [](GameSetupDialog& prefs) {
+    // The stock picture for a player without a photo of his own.
+    CheckSetting(prefs, "DisplayGenericCheck", true);
+    ChooseSettingRow(prefs, "ReportStyleList", 0);
+    ChooseSettingRow(prefs, "BoxReportStyleList", 0);
+    ClickOk(prefs);
+  });
+  // The week's games, so that box scores, films and results exist.
+  Menu(drive, "AUTOPLAYGAME");
+  drive.Shown<ScheduledGamesWindow>("ScheduledGames", [](ScheduledGamesWindow& sked) {
+    if (QAction* instant = SelfTestDrive::MenuAction(sked, QStringLiteral("Instant")); instant != nullptr && !instant->isChecked())
+      instant->trigger();
+    std::printf("scheduled games: %s\n", sked.WeekLabel()->text().toStdString().c_str());
+    SelfTestDrive::Click(sked.PlayWeekButton());
+  });
+  drive.Then(
+      "the week played",
+      [] {
+        auto* box = SelfTestDrive::Showing<QMessageBox>();
+        return box != nullptr && box->text().startsWith(QStringLiteral("All requested games"));
+      },
+      [] {
+        auto* box = SelfTestDrive::Showing<QMessageBox>();
+        std::printf("message: %s\n", box->text().toStdString().c_str());
+        box->accept();
+      },
+      120000);
+  drive.Then("Scheduled Games closed", [] { return SelfTestDrive::Showing<ScheduledGamesWindow>() != nullptr; },
+             [] { SelfTestDrive::CloseBox(*SelfTestDrive::Showing<ScheduledGamesWindow>()); });
+
+  // A played game's box score from the main window's recent games.
+  drive.Then("recent game clicked",
+             [&drive] { return SelfTestDrive::NoModal() && drive.Window().RecentGames()->rowCount() > 0; },
+             [&drive] {
+               QTableWidget* games = drive.Window().RecentGames();
+               QTableWidgetItem* first = games->item(0, 0);
+               std::printf("recent game: %s\n", first != nullptr ? first->text().toStdString().c_str() : "none");
+               SelfTestDrive::ClickAt(games->viewport(), games->visualItemRect(first).center());
+             });
+  drive.Then("box score shown", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [&drive] {
+    StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+    std::printf("box viewer: %s, section %s\n", viewer->Form().BoxViewerActive == 1 ? "interactive" : "text",
+                viewer->Form().Box.BoxSection.c_str());
+    drive.Picture(*viewer, "BoxScore");
+  });
+  BoxSection(drive, 7, "BoxScore-PlayerStats");
+  BoxSection(drive, 2, "BoxScore-Scoring");
+  BoxSection(drive, 4, "BoxScore-TeamStats");
+  BoxSection(drive, 11, "BoxScore-Film");
+  BoxSection(drive, 9, "BoxScore-PlayByPlay");
+  // The game's details from the viewer's "Box Info".
+  drive.Then("box info", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
+    QAction* info = SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Box Info"));
+    std::printf("box info: %s\n", info->isEnabled() ? "enabled" : "disabled");
+    if (info->isEnabled()) info->trigger();
+  });
+  drive.Shown<QMessageBox>("BoxInfo", [](QMessageBox& box) {
+    QString text = box.text();
+    text.replace(QLatin1Char('\r'), QString()).replace(QLatin1Char('\n'), QStringLiteral(" / "));
+    std::printf("message: %s | %s\n", box.windowTitle().toStdString().c_str(), text.toStdString().c_str());
+    box.accept();
+  });
+  drive.Then("box score left",
+             [] { return SelfTestDrive::Showing<QMessageBox>() == nullptr && SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
+             [] { SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Exit"))->trigger(); });
+
+  // League reports.
+  Menu(drive, "LeagueReport(Standings)");
+  ViewerPictured(drive, "Standings");
+
+  // The record book with a header line from the viewer's Setup menu; the mail item as the
+  // machine allows it.
+  Menu(drive, "LeagueReport(Records/League/Top 1)");
+  drive.Then("report header", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
+    StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+    QAction* mail = viewer->Action(QStringLiteral("Email League Members"));
+    std::printf("mail item: %s (%s)\n", mail->text().toStdString().c_str(), mail->isEnabled() ? "enabled" : "disabled");
+    viewer->Action(QStringLiteral("Report Header"))->trigger();
+  });
+  drive.Shown<ReportHeaderDialog>("ReportHeader", [](ReportHeaderDialog& d) {
+    if (auto* header = d.findChild<QLineEdit*>(QStringLiteral("HeaderText"))) {
+      header->insert(QStringLiteral("Fiction League - Week 1"));
+      Q_EMIT header->textEdited(header->text());
+    }
+    SelfTestDrive::ClickButton(d, QStringLiteral("Ok"));
+  });
+  drive.Then("records pictured",
+             [] { return SelfTestDrive::Showing<ReportHeaderDialog>() == nullptr && SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
+             [&drive] {
+               std::printf("report header: %s\n", drive.Game().report.ReportHeaderText.c_str());
+               drive.Picture(*SelfTestDrive::Showing<StatReportWindow>(), "Records");
+               SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Exit"))->trigger();
+             });
+  for (const auto& [path, picture] : {std::pair{"Power Rankings", "PowerRankings"}, std::pair{"Head-To-Head Results", "HeadToHead"},
+                                      std::pair{"Injuries/Current Injuries", "CurrentInjuries"}, std::pair{"Salary Cap", "SalaryCap"}}) {
+    Menu(drive, std::string("LeagueReport(") + path + ")");
+    ViewerPictured(drive, picture);
+  }
+
+  Menu(drive, "QuickLeagueReport");
+  drive.Shown<QuickLeagueReportDialog>("QuickLeagueReport",
+                                       [](QuickLeagueReportDialog& d) { SelfTestDrive::ClickButton(d, QStringLiteral("Build Report")); });
+  ViewerPictured(drive, "QuickLeagueReport-report");
+  Leave<QuickLeagueReportDialog>(drive, "quick league report", QStringLiteral("Cancel"));
+
+  Menu(drive, "WEEKREPORTS");
+  drive.Shown<WeekReportsDialog>("WeekReports", [](WeekReportsDialog& d) {
+    QListWidget* weeks = d.Weeks();
+    std::printf("weeks: %d\n", weeks->count());
+    if (weeks->count() > 0) Q_EMIT weeks->itemDoubleClicked(weeks->item(0));
+  });
+  ViewerPictured(drive, "WeekReport");
+  Leave<WeekReportsDialog>(drive, "week reports", QStringLiteral("Cancel"));
+
+  Menu(drive, "BoxSearchMenu");
+  drive.Shown<BoxSearchDialog>("BoxSearch-empty", [](BoxSearchDialog& d) {
+    if (auto* yards = d.findChild<QLineEdit*>(QStringLiteral("BoxSearch(2)"))) {
+      yards->clear();
+      yards->insert(QStringLiteral("100"));
+      Q_EMIT yards->textEdited(yards->text());
+    }
+    SelfTestDrive::ClickButton(d, QStringLiteral("Search"));
+  });
+  drive.Then("box search done", [] { return SelfTestDrive::Showing<BoxSearchDialog>() != nullptr; }, [&drive] {
+    BoxSearchDialog* d = SelfTestDrive::Showing<BoxSearchDialog>();
+    drive.Picture(*d, "BoxSearch");
+    SelfTestDrive::ClickButton(*d, QStringLiteral("Exit"));
+  });
+
+  Menu(drive, "GameRecapsMenu");
+  drive.Shown<GameRecapsDialog>("GameRecaps", [](GameRecapsDialog& d) { SelfTestDrive::ClickButton(d, QStringLiteral("Exit")); });
+
+  // The web site: the last ten boxes and the schedule from week 1, then its home page.
+  Menu(drive, "CreateWebsite");
+  drive.Shown<LeagueWebsiteDialog>("CreateWebsite", [](LeagueWebsiteDialog& d) {
+    for (const auto& [name, row] : {std::pair{"GameList", 1}, std::pair{"SkedList", 1}}) {
+      if (auto* list = d.findChild<QComboBox*>(QString::fromLatin1(name))) {
+        list->setCurrentIndex(row);
+        Q_EMIT list->activated(row);
+      }
+    }
+    SelfTestDrive::ClickButton(d, QStringLiteral("Build Website"));
+  });
+  auto home = std::make_shared<QTextBrowser*>(nullptr);
+  drive.Then("website home page opened", SelfTestDrive::NoModal, [&drive, home] {
+    const std::string index = JoinPath(JoinPath(drive.Game().program.LeagueFolder, "WEBSITE"), "Index.htm");
+    std::printf("website home page: %s (%llu bytes)\n", FileLengthOrZero(index) > 0 ? "written" : "missing",
+                static_cast<unsigned long long>(FileLengthOrZero(index)));
+    auto* page = new QTextBrowser();
+    page->setAttribute(Qt::WA_DeleteOnClose);
+    page->setWindowTitle(QStringLiteral("Index.htm"));
+    page->resize(1000, 860);
+    page->setSource(QUrl::fromLocalFile(QString::fromStdString(index)));
+    page->show();
+    *home = page;
+  });
+  drive.Then("pictured WebsiteHome", [home] { return *home != nullptr && (*home)->isVisible(); }, [&drive, home] {
+    drive.Picture(**home, "WebsiteHome");
+    (*home)->close();
+    *home = nullptr;
+  });
+  drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+}
+
+}  // namespace tf
