@@ -32,6 +32,7 @@ void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
 // Registers the league and team administration windows (the team list and its team windows,
 // the league tools, the mod and picture windows, the team analysis windows).
 void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
+void RegisterWorkbenchWindows(World& w, QWidget* mainWindow);
 
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.

@@ -11,7 +11,8 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-roster", SelfTestDriveKind::Roster},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
                                                                        {"--self-test-watch", SelfTestDriveKind::Watch},
-                                                                       {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin}};
+                                                                       {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin},
+                                                                       {"--self-test-workbench", SelfTestDriveKind::Workbench}};
 
 // A seed is written in decimal digits alone and fits in 64 bits.
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
