@@ -35,6 +35,8 @@ void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
 // Registers the data-exchange windows: the games' export and import, the league data export,
 // the league folders' backup, copy and deletion, the team colours and nicknames import.
 void RegisterDataExchangeWindows(World& w, QWidget* mainWindow);
+// Registers the developer's tools window, shown only on a developer's installation.
+void RegisterWorkbenchWindows(World& w, QWidget* mainWindow);
 // Registers the leaders' and team reports' windows and procedures: the leader boards and their
 // load, the awards, the leaders cache refresh, the team reports and the team comparison.
 void RegisterLeaderWindows(World& w, QWidget* mainWindow);

@@ -324,6 +324,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterPlayerCardWindows(w, mainWindow);
   RegisterTeamAdminWindows(w, mainWindow);
   RegisterDataExchangeWindows(w, mainWindow);
+  RegisterWorkbenchWindows(w, mainWindow);
   // The leader boards, the awards, the team reports and the team comparison.
   RegisterLeaderWindows(w, mainWindow);
 

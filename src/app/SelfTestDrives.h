@@ -41,5 +41,8 @@ void AddDashboardPlayerCard(SelfTestDrive& drive);
 void AddRosterPlayerCard(SelfTestDrive& drive);
 void AddTeamAdminDrive(SelfTestDrive& drive);
 void AddExchangeDrive(SelfTestDrive& drive);
+// --self-test-workbench <folder>: on a developer's installation, the main window with its
+// developer buttons, then Alt-D's tools window, pictured and left with "Exit".
+void AddWorkbenchDrive(SelfTestDrive& drive);
 
 }  // namespace tf

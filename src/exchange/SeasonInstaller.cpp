@@ -97,6 +97,8 @@ std::uint64_t LeagueFileLimit(const std::string& name) {
   return kLeagueOtherFileBytes;
 }
 
+}  // namespace
+
 Archive::Limits LeagueArchiveLimits() {
   Archive::Limits limits;
   limits.MaxEntries = kLeagueArchiveEntries;
@@ -107,6 +109,8 @@ Archive::Limits LeagueArchiveLimits() {
   limits.RefusedNames = {std::string(kJournalFileName)};
   return limits;
 }
+
+namespace {
 
 // Message boxes shown while a league is tried: none is answered Yes, and the first one's text
 // is the reason the league cannot be installed.

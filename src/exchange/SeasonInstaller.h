@@ -39,6 +39,11 @@ std::string CleanFolderText(const std::string& text, bool removeDateSuffix);
 // One pass of the date and copy-mark removal.
 std::string RemoveDate(const std::string& text);
 
+// What an archive of a league may unpack: its entries, its bytes, each file's bytes by its name
+// (its record layout), and no unfinished game's-end record. The developer's catalog reads
+// season archives within the same limits.
+Archive::Limits LeagueArchiveLimits();
+
 // "Begin &Installation" without the window, from step 2 on: installs the archive as the
 // league folder folderName of the seasons folder and makes it the active league. Asks before
 // replacing a league that exists; tells every refusal and failure. True when installed.

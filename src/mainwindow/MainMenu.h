@@ -96,6 +96,9 @@ class MainMenuForm {
   void Label1_Click();
   void VornsToolsCommand_Click();   // Alt-D
   void Command1_Click();            // Alt-L
+  // The developer's main-window tools, shown on a developer's installation only.
+  void ProjectionCommand_Click();         // "Projection Year Advancement"
+  void CleanBestOfNamesCommand_Click();   // "Take Out Clean Best Of Names"
   void ExitCommand_Click() { ExitTheProgram(); }
   void RecentList_Click();
   void SeasonModeLabel_Click();
@@ -187,6 +190,8 @@ class MainMenuForm {
   Control YearLabel, YearLabelShape, SeasonModeLabel, SeasonModeLabelShape, HideRealStatsLabel;
   Control LeagueFolderLabel, KavrelImage, KavrelImageShape, PlayoffBracketsCommand, RecentLeaguesLabel;
   Control VornsToolsCommand, Command1, ExitCommand, TempFileList, MainMenuTextureImage;
+  // The developer's two visible tools (below the standings).
+  Control ProjectionCommand, CleanBestOfNamesCommand;
   Control Image5, OldPlayerImage, Image3, Image1;
   // The standings labels (1..500) on Picture1 and the leader labels (1..1000) on Picture2,
   // painted, not widgets; what a click on each opens.

@@ -8,7 +8,9 @@
 #include "data/Playoffs.h"
 #include "data/Rules.h"
 #include "data/Schedule.h"
+#include "devtools/HiddenTools.h"
 #include "devtools/LeagueStatCheck.h"
+#include "devtools/Projection.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/ReportSeam.h"
 #include "support/Numbers.h"
@@ -181,6 +183,22 @@ void MainMenuForm::DeveloperGate(const std::function<void()>& then) {
 
 void MainMenuForm::VornsToolsCommand_Click() {
   DeveloperGate([this] { Open(FormId::FBVornsToolForm); });
+}
+
+// The projection of the next season; once the teams carry the projected season the button
+// goes until the main window is loaded again.
+void MainMenuForm::ProjectionCommand_Click() {
+  DeveloperGate([this] {
+    if (!ProjectionYearAdvancement(w_)) ProjectionCommand.Visible = false;
+  });
+}
+
+void MainMenuForm::CleanBestOfNamesCommand_Click() {
+  DeveloperGate([this] {
+    CleanBestOfNames(w_);
+    SetNews();
+    PaintNews();
+  });
 }
 
 // Alt-L: the league statistics check, shown in the report viewer.

@@ -208,6 +208,16 @@ void MainMenuForm::ResizeMainMenu() {
   RecentList.Left = RecentLeaguesLabel.Left;
   RecentList.Top = RecentLeaguesLabel.Top + RecentLeaguesLabel.Height + 10;
   RecentLeaguesLabel.Top = RecentList.Top - RecentLeaguesLabel.Height;
+
+  // The developer's tools below the standings, side by side.
+  for (Control* tool : {&ProjectionCommand, &CleanBestOfNamesCommand}) {
+    tool->Width = 2600 * Wf;
+    tool->Height = 330 * H;
+    tool->FontSize = FontAtLeast2(8 * H);
+    tool->Top = Picture1.Top + Picture1.Height + 30 * H;
+  }
+  ProjectionCommand.Left = Picture1.Left;
+  CleanBestOfNamesCommand.Left = ProjectionCommand.Right() + 100 * Wf;
 }
 
 void MainMenuForm::EnableMainMenu() {

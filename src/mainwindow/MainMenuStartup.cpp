@@ -79,6 +79,9 @@ void MainMenuForm::Form_Load() {
   VornsToolsCommand.Left = VornsToolsCommand.Top = -99999;
   VornsToolsCommand.Caption = "&D";
   Label1.Caption.clear();
+  ProjectionCommand.Caption = "Projection Year Advancement";
+  CleanBestOfNamesCommand.Caption = "Take Out Clean Best Of Names";
+  ProjectionCommand.Visible = CleanBestOfNamesCommand.Visible = w.program.Installation.DeveloperTools;
   // 4. The background picture; a missing one is no error.
   Picture = InCurrentFolder(w, kTexturePicture);
   if (!w.services.Pictures->CanShow(Picture)) Picture.clear();

@@ -16,6 +16,7 @@
 
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/ListBinding.h"
 
 namespace tf {
 namespace {
@@ -150,6 +151,14 @@ MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
   auto* altL = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_L), this);
   connect(altL, &QShortcut::activated, this, [this] { Forward([this] { form_.Command1_Click(); }); });
 
+  projectionTool_ = new QPushButton(central_);
+  projectionTool_->setObjectName(QStringLiteral("ProjectionCommand"));
+  connect(projectionTool_, &QPushButton::clicked, this, [this] { Forward([this] { form_.ProjectionCommand_Click(); }); });
+  cleanNamesTool_ = new QPushButton(central_);
+  cleanNamesTool_->setObjectName(QStringLiteral("CleanBestOfNamesCommand"));
+  connect(cleanNamesTool_, &QPushButton::clicked, this,
+          [this] { Forward([this] { form_.CleanBestOfNamesCommand_Click(); }); });
+
   form_.View = this;
   resize(static_cast<int>(form_.Width / 15), static_cast<int>(form_.Height / 15));
 }
@@ -257,6 +266,9 @@ void MainWindow::Refresh() {
   standingsScroll_->setValue(f.StandingsScrollValue);
   ApplyControl(playoffBrackets_, f.PlayoffBracketsCommand, inPicture1);
   playoffBrackets_->setText(ToQt(f.PlayoffBracketsCommand.Caption));
+
+  ApplyButton(projectionTool_, f.ProjectionCommand, scale);
+  ApplyButton(cleanNamesTool_, f.CleanBestOfNamesCommand, scale);
 
   ApplyControl(recentList_, f.RecentList, scale);
   QStringList items;

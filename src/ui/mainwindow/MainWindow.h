@@ -76,6 +76,9 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   QTableWidget* recentGames_ = nullptr;
   QTableWidget* upcomingGames_ = nullptr;
   QPushButton* playoffBrackets_ = nullptr;
+  // The developer's two main-window tools.
+  QPushButton* projectionTool_ = nullptr;
+  QPushButton* cleanNamesTool_ = nullptr;
   QWidget* splash_ = nullptr;
   std::array<QLabel*, kSplashSlots> splashSlots_{};
   std::map<std::string, QAction*> actions_;
