@@ -45,41 +45,6 @@ bool SavedGameReadable(World& w, const std::string& name) {
   return true;
 }
 
-// A counter, or every cell of an array of counters, grows by its game counterpart.
-template <typename Cell>
-void AddTo(Cell& season, const Cell& game) {
-  if constexpr (requires { Cell::FirstIndex; }) {
-    for (long k = Cell::FirstIndex; k <= Cell::LastIndex; ++k) AddTo(season[k], game[k]);
-  } else {
-    season = season.Get() + game.Get();
-  }
-}
-
-// Season counters of the team record: the game so far is added to the season value.
-template <typename Pair>
-void AddGameToSeason(Pair& pair) {
-  AddTo(pair[2], pair[3]);
-}
-
-void AddTeamCounters(TeamMiscRecord& m) {
-  AddGameToSeason(m.TeamRunCalls);
-  AddGameToSeason(m.TeamPassCalls);
-  AddGameToSeason(m.TeamRunKindCalls);
-  AddGameToSeason(m.TeamPassKindCalls);
-  AddGameToSeason(m.TeamPassRouteCalls);
-  AddGameToSeason(m.PointsByPeriod);
-  AddGameToSeason(m.OppPointsByPeriod);
-  AddGameToSeason(m.CounterGridA);
-  AddGameToSeason(m.CounterGridB);
-  AddGameToSeason(m.BasicDefenseCalls);
-  AddGameToSeason(m.RunDefenseCalls);
-  AddGameToSeason(m.PassDefenseCalls);
-  AddGameToSeason(m.PreventDefenseCalls);
-  AddGameToSeason(m.GoalLineDefenseCalls);
-  AddGameToSeason(m.CounterPairs[1]);
-  AddGameToSeason(m.CounterPairs[2]);
-}
-
 bool SplitPosition(const std::string& position) {
   static const char* const kPositions[] = {"QB", "RB", "WR", "TE", "RB-WR", "TE-WR", "QB-RB", "QB-WR", "HB"};
   for (const char* p : kPositions)
@@ -115,29 +80,29 @@ void RestorePlayerCounters(World& w) {
 
       PassingSplitsRecord& season = s.PassingSplits[2][slot];
       const PassingSplitsRecord& today = s.PassingSplits[3][slot];
-      AddTo(season.BadRuns, today.BadRuns);
-      AddTo(season.BigHoles, today.BigHoles);
-      AddTo(season.SacksAllowed, today.SacksAllowed);
-      AddTo(season.Penalties, today.Penalties);
-      AddTo(season.PenaltyYardage, today.PenaltyYardage);
-      AddTo(season.KicksBlocked, today.KicksBlocked);
+      AddCounter(season.BadRuns, today.BadRuns);
+      AddCounter(season.BigHoles, today.BigHoles);
+      AddCounter(season.SacksAllowed, today.SacksAllowed);
+      AddCounter(season.Penalties, today.Penalties);
+      AddCounter(season.PenaltyYardage, today.PenaltyYardage);
+      AddCounter(season.KicksBlocked, today.KicksBlocked);
       if (!SplitPosition(RTrim(s.Players[slot].OffPosition.Get()))) continue;
-      AddTo(season.SplitPassAttempts, today.SplitPassAttempts);
-      AddTo(season.SplitCompletions, today.SplitCompletions);
-      AddTo(season.SplitPassingYards, today.SplitPassingYards);
-      AddTo(season.SplitInterceptionsThrown, today.SplitInterceptionsThrown);
-      AddTo(season.SplitPassingTouchdowns, today.SplitPassingTouchdowns);
-      AddTo(season.SplitTimesSacked, today.SplitTimesSacked);
+      AddCounter(season.SplitPassAttempts, today.SplitPassAttempts);
+      AddCounter(season.SplitCompletions, today.SplitCompletions);
+      AddCounter(season.SplitPassingYards, today.SplitPassingYards);
+      AddCounter(season.SplitInterceptionsThrown, today.SplitInterceptionsThrown);
+      AddCounter(season.SplitPassingTouchdowns, today.SplitPassingTouchdowns);
+      AddCounter(season.SplitTimesSacked, today.SplitTimesSacked);
       RushReceiveSplitsRecord& seasonRuns = s.RushReceiveSplits[2][slot];
       const RushReceiveSplitsRecord& todayRuns = s.RushReceiveSplits[3][slot];
-      AddTo(seasonRuns.SplitReceptions, todayRuns.SplitReceptions);
-      AddTo(seasonRuns.SplitTargets, todayRuns.SplitTargets);
-      AddTo(seasonRuns.SplitReceivingYards, todayRuns.SplitReceivingYards);
-      AddTo(seasonRuns.SplitReceivingTouchdowns, todayRuns.SplitReceivingTouchdowns);
-      AddTo(seasonRuns.SplitRushAttempts, todayRuns.SplitRushAttempts);
-      AddTo(seasonRuns.SplitRushYards, todayRuns.SplitRushYards);
-      AddTo(seasonRuns.SplitRushTouchdowns, todayRuns.SplitRushTouchdowns);
-      AddTo(seasonRuns.SplitRushGains, todayRuns.SplitRushGains);  // a byte: at most 255
+      AddCounter(seasonRuns.SplitReceptions, todayRuns.SplitReceptions);
+      AddCounter(seasonRuns.SplitTargets, todayRuns.SplitTargets);
+      AddCounter(seasonRuns.SplitReceivingYards, todayRuns.SplitReceivingYards);
+      AddCounter(seasonRuns.SplitReceivingTouchdowns, todayRuns.SplitReceivingTouchdowns);
+      AddCounter(seasonRuns.SplitRushAttempts, todayRuns.SplitRushAttempts);
+      AddCounter(seasonRuns.SplitRushYards, todayRuns.SplitRushYards);
+      AddCounter(seasonRuns.SplitRushTouchdowns, todayRuns.SplitRushTouchdowns);
+      AddCounter(seasonRuns.SplitRushGains, todayRuns.SplitRushGains);  // a byte: at most 255
     }
   }
 }
@@ -299,7 +264,7 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   if (g.PlayoffGame == "Y") FindPlayoffBracket(w);
   BindToSchedule(w);
   // 13. The team counters: the game so far counts in the season.
-  for (int side = 1; side <= 2; ++side) AddTeamCounters(w.league.TeamMisc[w.sides[side].SideTeamNumber]);
+  for (int side = 1; side <= 2; ++side) AddGameTeamCountersToSeason(w.league.TeamMisc[w.sides[side].SideTeamNumber], 1);
   // 14. The players' game counters and splits.
   RestorePlayerCounters(w);
   // 15. Injuries as the game left them.
@@ -356,6 +321,9 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   g.GameWindowClosed = 0;
   // 26. The starting-quarterback chart names this game's quarterback.
   ApplyStartingQbChart(w);
+  // The game between plays as it was left, where the save kept it: the lineups of the moment
+  // replace the ones just filled, and the game's running tables come back.
+  ReadSituationContinuation(w, name);
   // 27. The game window goes on with the restored game.
   w.services.View->ShowWindow(w, EngineWindow::GameScreen);
   return ResumeOutcome::Resumed;

@@ -8,7 +8,10 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
@@ -70,12 +73,8 @@ void StartGame(test::HeadlessGame& game) {
 }
 
 // The game taken up again stands where the person left it: the score, the clock, the down and
-// the ball, the timeouts, the film and summary so far, every player's game line (a blank
-// injury kind reads back as a blank), energy and plays out, and the sides' totals; and it
-// plays on to its end. What the saved files do not hold differs from the game played through
-// (see the architecture notes): the lineups are filled afresh, the coverage grades are graded
-// anew, the game so far is added to the season counters, and the controller's entry draws
-// again; so the two games part at the first play after the resume.
+// the ball, the timeouts, the film and summary so far, every player's game line, energy and
+// plays out, and the sides' totals; and it plays on to its end.
 TEST(ResumeWholeGame, SavedMidwayGoesOnFromTheSameMoment) {
   const test::LeagueFixture league;
   test::HeadlessGame left(league, {.Seed = kResumeSeed, .DisplayOn = true});
@@ -140,6 +139,93 @@ TEST(ResumeWholeGame, SavedMidwayGoesOnFromTheSameMoment) {
   r.program.Random = &r.program.RandomGenerator;
   PlayOn(r);
   EXPECT_EQ(r.game.GameSituation, "GAMEDONE");
+}
+
+// What a game leaves at its end that a person sees: the score, the film, the play list and the
+// box score's lines (the sides' totals and every player's game line).
+struct GameEnd {
+  int Visitor = 0;
+  int Home = 0;
+  int Quarter = 0;
+  std::vector<PlayLogRecord> Film;
+  std::vector<PlaySummaryRecord> PlayList;
+  std::vector<long> Totals;
+  std::vector<StatLine> Lines;
+};
+
+GameEnd EndOf(const World& w) {
+  GameEnd e;
+  e.Visitor = w.game.Score[1];
+  e.Home = w.game.Score[2];
+  e.Quarter = w.play.Quarter;
+  for (int n = 1; n <= w.game.FilmRecordCount; ++n) e.Film.push_back(w.game.PlayLog[n]);
+  for (int m = 1; m <= w.game.SummaryLineCount; ++m) e.PlayList.push_back(w.game.PlaySummaryLines[m]);
+  for (int side = 1; side <= 2; ++side) {
+    const Side& s = w.sides[side];
+    for (long t : {s.RushAttemptsToday, s.TeamRushYards, s.PassAttemptsToday, s.PassCompletionsToday, s.PassYardsToday,
+                   s.FirstDownsToday})
+      e.Totals.push_back(t);
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) e.Lines.push_back(s.StatLines[3][slot]);
+  }
+  return e;
+}
+
+// The first difference between two games' ends, or "" when they are the same game.
+std::string FirstDifference(const GameEnd& a, const GameEnd& b) {
+  if (a.Visitor != b.Visitor || a.Home != b.Home || a.Quarter != b.Quarter)
+    return fmt::format("score {}-{} (quarter {}) against {}-{} (quarter {})", a.Visitor, a.Home, a.Quarter, b.Visitor,
+                       b.Home, b.Quarter);
+  for (std::size_t n = 0; n < std::min(a.Film.size(), b.Film.size()); ++n)
+    if (std::memcmp(&a.Film[n], &b.Film[n], sizeof(PlayLogRecord)) != 0) return fmt::format("film record {}", n + 1);
+  if (a.Film.size() != b.Film.size()) return fmt::format("{} plays against {}", a.Film.size(), b.Film.size());
+  for (std::size_t m = 0; m < std::min(a.PlayList.size(), b.PlayList.size()); ++m)
+    if (std::memcmp(&a.PlayList[m], &b.PlayList[m], sizeof(PlaySummaryRecord)) != 0)
+      return fmt::format("play list entry {}", m + 1);
+  if (a.PlayList.size() != b.PlayList.size()) return "the play list's length";
+  if (a.Totals != b.Totals) return "the sides' totals";
+  for (std::size_t k = 0; k < a.Lines.size(); ++k)
+    if (std::memcmp(&a.Lines[k], &b.Lines[k], sizeof(StatLine)) != 0)
+      return fmt::format("side {} player {}", k / kPlayersPerTeam + 1, k % kPlayersPerTeam + 1);
+  return "";
+}
+
+// A game left at a scrimmage box and taken up again from its saved files in a fresh world ends
+// as the same game played through: the same score, film, play list and box-score lines. The
+// random source goes on from where the left game stood once the window's activation has put the
+// box up again (the save does not keep it, and the activation draws the box's runoffs anew).
+// The moments are those of the first two quarters at which the saved files hold all the game
+// reads; later moments still part (see the architecture notes).
+TEST(ResumeWholeGame, EndsAsTheGamePlayedThrough) {
+  const test::LeagueFixture league;
+  test::HeadlessGame through(league, {.Seed = kResumeSeed, .DisplayOn = true});
+  StartGame(through);
+  PlayOn(through.World());
+  ASSERT_EQ(through.World().game.GameSituation, "GAMEDONE");
+  const GameEnd played = EndOf(through.World());
+
+  for (int leaveAfter : {10, 25, 40}) {
+    test::HeadlessGame left(league, {.Seed = kResumeSeed, .DisplayOn = true});
+    StartGame(left);
+    World& l = left.World();
+    PlayOn(l, leaveAfter);
+    ASSERT_EQ(l.game.GameSituation, "OFFENSE") << leaveAfter;
+    l.game.SituationSaveKind.clear();
+    const std::string saved = SituationFileName(l, "");
+    SaveSituation(l);
+
+    test::HeadlessGame fresh(league, {.Seed = 99});
+    World& r = fresh.World();
+    HeadlessGameView view;
+    r.services.View = &view;
+    r.program.BBsetup.CompVsCompSpeed = "REGULAR";
+    ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed) << leaveAfter;
+    r.game.ResumedGame = "N";
+    SetPlayCallingControls(r);
+    SetPlayBox(r);
+    r.program.RandomGenerator = l.program.RandomGenerator;
+    PlayOn(r);
+    EXPECT_EQ(FirstDifference(EndOf(r), played), "") << "left after " << leaveAfter << " plays";
+  }
 }
 
 }  // namespace

@@ -348,6 +348,7 @@ void OffensivePanelWidget::mousePressEvent(QMouseEvent* event) {
   if (OffPixels(f.HurryCheck, inClock).contains(at)) return run([this] { panel_.HurryCheck_Click(!panel_.HurryTicked); });
   if (OffPixels(f.SlowCheck, inClock).contains(at)) return run([this] { panel_.SlowCheck_Click(!panel_.SlowTicked); });
   if (OffPixels(f.OffenseTimeoutCommand, inClock).contains(at)) return run([this] { form_.OffenseTimeoutCommand_Click(); });
+  if (OffPixels(f.NoPlayCommand, inClock).contains(at)) return run([this] { panel_.NoPlayCommand_Click(); });
   if (OffPixels(f.OffenseComputerCommand).contains(at)) return run([this] { panel_.OffenseComputerCommand_Click(); });
   if (OffPixels(f.FgCommand).contains(at)) return run([this] { form_.FgCommand_Click(); });
   if (OffPixels(f.PuntCommand).contains(at)) return run([this] { form_.PuntCommand_Click(); });

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -91,6 +92,77 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
   EXPECT_EQ(restored->game.FilmRecordCount, 3);
   EXPECT_EQ(restored->game.PlayLog[2].LogClock, 840);
   EXPECT_EQ(restored->game.PlayLog[3].LogLines[1].Get(), "play 3");
+}
+
+// The game between plays that the box and the rows do not hold comes back whole: the lineups
+// of the moment, the special-teams jobs, the coverage tables, a blank injury kind as the empty
+// byte. A block naming a roster slot the side does not have is outside input gone wrong: it
+// changes nothing, and a saved game without the block leaves the game as it stands.
+TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
+  struct Case {
+    const char* What;
+    int LineupSlot;  // written into the visitor's formation 3, slot 6
+    bool Written;    // the block is there at all
+    bool Restored;
+  };
+  const Case cases[] = {
+      {"a whole block", 37, true, true},
+      {"a roster slot past the side's", kPlayersPerTeam + 1, true, false},
+      {"no block", 37, false, false},
+  };
+  for (const Case& c : cases) {
+    test::LeagueWorld w;
+    std::filesystem::create_directories(w->program.LeagueFolder);
+    const std::string name = "Week 1 Metro at Harbor Current.HAL";
+    std::filesystem::remove(w->program.LeagueFolder + name);
+    w->sides[1].OffenseLineups[3][6] = c.LineupSlot;
+    w->sides[2].Punter = 12;
+    w->sides[2].DefLineupPassRush[4] = 61.5;
+    w->play.CoverageGrades[1][9] = 3;
+    w->play.BallHashSpot = "L";
+    w->game.DriveSummaryLines[2] = "drive two";
+    w->sides[1].PlayerRatings[7].TeamOffensivePlays[3] = 23;
+    w->game.PlayCount = 41;
+    WriteSituationRows(*w, name);
+    if (c.Written) WriteSituationContinuation(*w, name);
+
+    test::LeagueWorld r;
+    r->program.LeagueFolder = w->program.LeagueFolder;
+    r->sides[1].OffenseLineups[3][6] = 5;
+    r->sides[1].StatLines[3][4].GameInjuryKind = " ";
+    EXPECT_EQ(ReadSituationContinuation(*r, name), c.Restored) << c.What;
+    EXPECT_EQ(r->sides[1].OffenseLineups[3][6], c.Restored ? 37 : 5) << c.What;
+    EXPECT_EQ(r->sides[2].Punter, c.Restored ? 12 : 0) << c.What;
+    EXPECT_DOUBLE_EQ(r->sides[2].DefLineupPassRush[4], c.Restored ? 61.5 : 0) << c.What;
+    EXPECT_EQ(r->play.CoverageGrades[1][9], c.Restored ? 3 : 0) << c.What;
+    EXPECT_EQ(r->play.BallHashSpot, c.Restored ? "L" : "M") << c.What;
+    EXPECT_EQ(r->game.DriveSummaryLines[2], c.Restored ? "drive two" : "") << c.What;
+    EXPECT_EQ(r->sides[1].PlayerRatings[7].TeamOffensivePlays[3], c.Restored ? 23 : 0) << c.What;
+    EXPECT_EQ(r->game.PlayCount, c.Restored ? 41 : 0) << c.What;
+    EXPECT_EQ(r->sides[1].StatLines[3][4].GameInjuryKind.Raw()[0], c.Restored ? '\0' : ' ') << c.What;
+  }
+}
+
+// The saved copy of a team's counters holds the season without the game so far (the engine
+// counts each call in the season and the game cells both); the resume adds the game back.
+TEST(SituationSaves, TeamCountersComeBackAsTheSeasonStood) {
+  TeamMiscRecord m{};
+  m.TeamRunCalls[2] = 130;  // 120 before the game, 10 in it
+  m.TeamRunCalls[3] = 10;
+  m.PointsByPeriod[2][1] = 47;
+  m.PointsByPeriod[3][1] = 7;
+  m.CounterPairs[1][2] = 9;
+  m.CounterPairs[1][3] = 4;
+  m.CounterPairs[3][2] = 6;  // not among the counters moved
+  m.CounterPairs[3][3] = 2;
+  TeamMiscRecord saved = m;
+  AddGameTeamCountersToSeason(saved, -1);
+  EXPECT_EQ(saved.TeamRunCalls[2], 120);
+  EXPECT_EQ(saved.PointsByPeriod[2][1], 40);
+  EXPECT_EQ(saved.CounterPairs[1][2], 5);
+  EXPECT_EQ(saved.CounterPairs[3][2], 6);
+  AddGameTeamCountersToSeason(saved, 1);
+  EXPECT_EQ(std::memcmp(&saved, &m, sizeof m), 0);
 }
 
 // A situation saved in play is taken up again: the game as it stood from the box-score part,

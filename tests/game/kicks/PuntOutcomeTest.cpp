@@ -588,9 +588,9 @@ TEST(RunPuntPlay, ClockRunsOutBeforeTheSnap) {
   };
   const std::vector<Case> cases = {
       {"the two-minute warning", 2, 130, "Metro can't get a play off|Two Minute Warning", "MET Two Minute Warning", 0, 2, 120, 10},
-      // The end of the period adds its own entry and settles the visitor's time of possession
-      // as the period's time less the home team's.
-      {"the end of the quarter", 1, 20, "Metro can't get a play off", "MET No Play", 1, 2, 900, 900},
+      // The end of the period adds its own entry and the next period's heading, and settles the
+      // visitor's time of possession as the period's time less the home team's.
+      {"the end of the quarter", 1, 20, "Metro can't get a play off", "MET No Play", 2, 2, 900, 900},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);

@@ -828,6 +828,49 @@ TEST_F(OffensivePanel, KickButtonsOpenTheirListsInThePlayListBox) {
   }
 }
 
+// "No Play" lets the clock run: asked first only while the offence trails, a No keeps the
+// panel, a Yes or no question hands "NO-PLAY" to the game.
+TEST_F(OffensivePanel, NoPlayAsksOnlyATrailingOffence) {
+  struct Case {
+    int Offense;
+    int Visitor;
+    int Home;
+    int Answer;  // 0: no question
+    bool Called;
+  };
+  const Case cases[] = {
+      {1, 7, 10, MsgNo, false},
+      {1, 7, 10, MsgYes, true},
+      {2, 7, 10, 0, true},   // leading
+      {1, 10, 10, 0, true},  // tied
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.Offense) + " " + std::to_string(c.Visitor) + "-" + std::to_string(c.Home));
+    prompt_ = ScriptedPrompter();
+    handedOver_ = 0;
+    OffensivePanelForm& f = *panel_;
+    f.NoPlayCommand.Enabled = true;
+    f.OffenseFrame.Visible = true;
+    W().play.OffenseSide = c.Offense;
+    W().play.DefenseSide = 3 - c.Offense;
+    W().game.Score[1] = c.Visitor;
+    W().game.Score[2] = c.Home;
+    W().play.OffensivePlayCall = "SWEEP";
+    if (c.Answer != 0) prompt_.Expect(c.Answer);
+    f.NoPlayCommand_Click();
+    EXPECT_EQ(Texts(), c.Answer == 0 ? std::vector<std::string>{}
+                                     : std::vector<std::string>{"Do not call a play? Please confirm. | No Play Call?"});
+    EXPECT_EQ(handedOver_, c.Called ? 1 : 0);
+    EXPECT_EQ(W().play.OffensivePlayCall, c.Called ? "NO-PLAY" : "SWEEP");
+    EXPECT_EQ(f.OffenseFrame.Visible, !c.Called);
+  }
+  // A disabled button does nothing.
+  handedOver_ = 0;
+  panel_->NoPlayCommand.Enabled = false;
+  panel_->NoPlayCommand_Click();
+  EXPECT_EQ(handedOver_, 0);
+}
+
 TEST_F(OffensivePanel, ClockControlsShowTheRunoffRangesAndNoPlayItsWindow) {
   struct Case {
     const char* Stopped;

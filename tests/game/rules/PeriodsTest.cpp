@@ -107,6 +107,57 @@ TEST(CheckEndOfPeriod, LaterOvertimePeriods) {
   }
 }
 
+// Each period's end adds its "Qtr" line and the next period's heading on an entry of its own,
+// which the next period's first play leaves standing (its entry comes after); a score on the
+// play that ended the period goes on that play's entry, above both lines.
+TEST(CheckEndOfPeriod, TheNextPeriodsHeadingStandsOnItsOwnEntry) {
+  struct Case {
+    int Quarter;
+    const char* Caption;  // the heading's call caption
+    const char* Text;     // the heading's play text
+    int Lines;            // entries the period's end adds
+  };
+  const std::vector<Case> cases = {
+      {1, "2nd Quarter", "", 2},
+      {2, "3rd Quarter", "", 2},
+      {3, "4th Quarter", "", 2},
+      {4, "", "    Overtime", 2},
+      {5, "", "    Overtime", 1},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    g->game.PlayoffGame = "Y";
+    g->game.SummaryLineCount = 5;
+    g->game.PlaySummaryLines[5].EntryDownDistance = "3-4";
+    EndOfQuarter(g, c.Quarter, 7, 7);
+    if (c.Quarter == 4) g.R(2, 2);  // the overtime coin toss
+    CheckEndOfPeriod(*g);
+    const int heading = 5 + c.Lines;
+    ASSERT_EQ(g->game.SummaryLineCount, heading) << c.Quarter;
+    if (c.Lines == 2) {
+      EXPECT_EQ(g->game.PlaySummaryLines[6].EntryDownDistance.GetRightTrimmed(), "Qtr") << c.Quarter;
+    }
+    const PlaySummaryRecord& h = g->game.PlaySummaryLines[heading];
+    EXPECT_EQ(h.OffenseCallCaption.GetRightTrimmed(), c.Caption) << c.Quarter;
+    EXPECT_EQ(h.EntryText.GetRightTrimmed(), c.Text) << c.Quarter;
+    EXPECT_EQ(h.EntryDownDistance.GetRightTrimmed(), "") << c.Quarter;
+
+    // The score of the play that ended the period is stamped on the play, not on the lines.
+    g->game.Score[1] = 14;
+    StampScoringPlayScore(*g);
+    EXPECT_EQ(g->game.PlaySummaryLines[5].EntryScore.GetRightTrimmed(), "14-7") << c.Quarter;
+    EXPECT_EQ(h.EntryScore.GetRightTrimmed(), "") << c.Quarter;
+
+    // The next play takes the entry after the heading.
+    g->play.OffenseSide = 1;
+    g->play.DefenseSide = 2;
+    AppendPlayLog(*g);
+    EXPECT_EQ(g->game.SummaryLineCount, heading + 1) << c.Quarter;
+    EXPECT_EQ(h.OffenseCallCaption.GetRightTrimmed(), c.Caption) << c.Quarter;
+    EXPECT_EQ(h.EntryText.GetRightTrimmed(), c.Text) << c.Quarter;
+  }
+}
+
 // The drive still open when a period ends: "End Half", or "Game Over" from the 4th quarter on
 // with the scores apart; a tied overtime (its regular-season period played, no more to come)
 // ends with "End Half" as a tied 4th quarter does. A drive with a result keeps it.

@@ -241,8 +241,9 @@ TEST(InGameReports, BoxScoreOfThePlayedGameGoesToTheReportDisplay) {
     at = end + 2;
     ++lines;
   }
-  // The seeded game's box text up to its play list's end: a cut one line early or late moves it.
-  EXPECT_EQ(lines, 280);
+  // The seeded game's box text up to its play list's end (with the 2nd, 3rd and 4th quarters'
+  // headings): a cut one line early or late moves it.
+  EXPECT_EQ(lines, 283);
   PbpView(w);
   EXPECT_EQ(reports.LastKind, "FINEPRINT");
   EXPECT_NE(ReadTextFile(w.report.WorkFilePath).find("Game"), std::string::npos);

@@ -112,8 +112,14 @@ void AppendPlayLog(World& w) {
 
 void StampScoringPlayScore(World& w) {
   GameState& g = w.game;
-  int k = g.SummaryLineCount;
-  if (g.QuarterSecondsLeft == w.league.LeagueRules.QuarterMinutes * 60L) --k;
+  int k = std::clamp(g.SummaryLineCount, 1, kSummaryLines);
+  if (g.QuarterSecondsLeft == w.league.LeagueRules.QuarterMinutes * 60L) {
+    // The period just ended: its "Qtr" line, and the new period's heading (an entry with no
+    // down and distance) after it, stand after the scoring play.
+    const bool heading = k > 1 && g.PlaySummaryLines[k].EntryDownDistance.GetRightTrimmed().empty();
+    if (heading) --k;
+    if (!heading || g.PlaySummaryLines[k].EntryDownDistance.GetRightTrimmed() == "Qtr") --k;
+  }
   k = std::clamp(k, 1, kSummaryLines);
   g.PlaySummaryLines[k].EntryScore = Left(TrimStr(g.Score[1]) + "-" + TrimStr(g.Score[2]), 6);
 }

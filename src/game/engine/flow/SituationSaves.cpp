@@ -20,6 +20,7 @@ namespace tf {
 namespace {
 
 constexpr std::size_t kPlayLogLength = sizeof(PlayLogRecord);
+constexpr long kSituationTeamMiscRecord = 43;  // the visitor's; the home team's follows
 
 int GameWeek(const World& w) {
   const long game = w.scratch.SkedGameIndex;
@@ -63,9 +64,46 @@ SituationPlayerRecord RowOf(const World& w, int side, int slot) {
   return row;
 }
 
+template <typename Pair>
+void MoveGameIntoSeason(Pair& pair, int sign) {
+  AddCounter(pair[2], pair[3], sign);
+}
+
+// The box score's copies of the two teams' counters (records 43 and 44 of 1000 bytes) hold the
+// season without the game so far, as the resume expects them.
+void WriteSituationTeamCounters(const World& w, const std::string& halName) {
+  RecordFile file(InLeagueFolder(w, halName), sizeof(TeamMiscRecord), RecordFile::Mode::ReadWrite);
+  for (int side = 1; side <= 2; ++side) {
+    const int team = w.sides[side].SideTeamNumber;
+    if (team < 1 || team > kMaxTeams) continue;
+    TeamMiscRecord copy = w.league.TeamMisc[team];
+    AddGameTeamCountersToSeason(copy, -1);
+    file.Write(kSituationTeamMiscRecord + side - 1, copy);
+  }
+}
+
 long RowNumber(int side, int slot) { return kSituationFirstRow - 1 + (side - 1) * kPlayersPerTeam + slot; }
 
 }  // namespace
+
+void AddGameTeamCountersToSeason(TeamMiscRecord& m, int sign) {
+  MoveGameIntoSeason(m.TeamRunCalls, sign);
+  MoveGameIntoSeason(m.TeamPassCalls, sign);
+  MoveGameIntoSeason(m.TeamRunKindCalls, sign);
+  MoveGameIntoSeason(m.TeamPassKindCalls, sign);
+  MoveGameIntoSeason(m.TeamPassRouteCalls, sign);
+  MoveGameIntoSeason(m.PointsByPeriod, sign);
+  MoveGameIntoSeason(m.OppPointsByPeriod, sign);
+  MoveGameIntoSeason(m.CounterGridA, sign);
+  MoveGameIntoSeason(m.CounterGridB, sign);
+  MoveGameIntoSeason(m.BasicDefenseCalls, sign);
+  MoveGameIntoSeason(m.RunDefenseCalls, sign);
+  MoveGameIntoSeason(m.PassDefenseCalls, sign);
+  MoveGameIntoSeason(m.PreventDefenseCalls, sign);
+  MoveGameIntoSeason(m.GoalLineDefenseCalls, sign);
+  MoveGameIntoSeason(m.CounterPairs[1], sign);
+  MoveGameIntoSeason(m.CounterPairs[2], sign);
+}
 
 std::string SituationFileName(const World& w, const std::string& kind) {
   const std::string base = "Week " + TrimStr(GameWeek(w)) + " " + Trim(w.league.CityNames[w.sides[1].SideTeamNumber]) +
@@ -198,6 +236,8 @@ void SaveSituation(World& w) {
   try {
     SaveBoxScore(w);
     WriteSituationRows(w, halName);
+    WriteSituationTeamCounters(w, halName);
+    WriteSituationContinuation(w, halName);
   } catch (const IoError&) {
     // The box score or the rows could not be written: the log is still saved.
   }

@@ -43,6 +43,30 @@ std::string SituationFileName(const World& w, const std::string& kind);
 void WriteSituationRows(const World& w, const std::string& halName);
 void WriteSituationPlayLog(World& w, const std::string& halName);
 
+// The game between plays as the box score and the rows do not hold it (the lineups of the
+// moment, the special-teams jobs, the substitution and coverage tables, the starters noted, the
+// drive and scoring lines, the game's running counters), in a marked block from record
+// kSituationContinuationRow on. Reading it back after the resume has filled the lineups puts
+// the game as it was left; false, changing nothing, for a saved game without a whole block.
+inline constexpr long kSituationContinuationRow = kSituationFirstRow + 2 * 100;
+void WriteSituationContinuation(const World& w, const std::string& halName);
+bool ReadSituationContinuation(World& w, const std::string& halName);
+
+// A counter, or every cell of an array of counters, grows by `sign` times its counterpart.
+template <typename Cell>
+void AddCounter(Cell& total, const Cell& part, int sign = 1) {
+  if constexpr (requires { Cell::FirstIndex; }) {
+    for (long k = Cell::FirstIndex; k <= Cell::LastIndex; ++k) AddCounter(total[k], part[k], sign);
+  } else {
+    total = total.Get() + sign * part.Get();
+  }
+}
+
+// The team counters of the game so far that the resume adds to the season values (the engine
+// counts each call in both); the situation save takes them out of its copy with -1, so the
+// season comes back as it stood.
+void AddGameTeamCountersToSeason(TeamMiscRecord& m, int sign);
+
 // Reading back a snapshot after the box-score loader restored the game and both teams were
 // loaded again: the rows marked 99, and the play log (its count from the file's length).
 void ReadSituationRows(World& w, const std::string& halName);

@@ -47,8 +47,19 @@ void AddSummaryEntry(World& w, const std::string& downDistance) {
   g.PlaySummaryLines[g.SummaryLineCount].EntryDownDistance = downDistance;
 }
 
-void CaptionTwoFurther(World& w, const std::string& caption) {
-  if (PlaySummaryRecord* e = SummaryEntry(w, w.game.SummaryLineCount + 2)) e->OffenseCallCaption = caption;
+// The next period's heading gets an entry of its own after the period's "Qtr" line, as the
+// first quarter's heads the list; written further ahead it stood on a play's entry and was
+// overwritten by that play.
+PlaySummaryRecord* AddPeriodHeading(World& w) {
+  GameState& g = w.game;
+  if (g.SummaryLineCount >= decltype(g.PlaySummaryLines)::Last) return nullptr;
+  g.SummaryLineCount += 1;
+  g.PlaySummaryLines[g.SummaryLineCount] = PlaySummaryRecord{};
+  return &g.PlaySummaryLines[g.SummaryLineCount];
+}
+
+void AddQuarterHeading(World& w, const std::string& caption) {
+  if (PlaySummaryRecord* e = AddPeriodHeading(w)) e->OffenseCallCaption = caption;
 }
 
 // Step 3: rest for everybody at a period's end.
@@ -122,7 +133,7 @@ void StartSecondHalf(World& w) {
     w.services.View->ShowWindow(w, EngineWindow::SecondHalf);
   }
   g.GameSituation = "KICKOFF";
-  CaptionTwoFurther(w, "3rd Quarter");
+  AddQuarterHeading(w, "3rd Quarter");
   const int def = play.DefenseSide;
   const std::string coverage = IsSide(def) ? play.SideCoverageType[def] : "";
   play.CoverageType = coverage == "MAN" || coverage == "ZONE" ? coverage : "MAN";
@@ -173,8 +184,7 @@ bool PlayOvertime(World& w) {
 void StartOvertime(World& w) {
   GameState& g = w.game;
   PlayState& play = w.play;
-  if (PlaySummaryRecord* e = SummaryEntry(w, g.SummaryLineCount + 2)) e->EntryText = "    Overtime";
-  if (g.SummaryLineCount < decltype(g.PlaySummaryLines)::Last) g.SummaryLineCount += 1;
+  if (PlaySummaryRecord* e = AddPeriodHeading(w)) e->EntryText = "    Overtime";
   for (int s = 1; s <= 2; ++s) g.TimeoutsLeft[s] = 2;
   if (play.Quarter != 5) return;
   play.Down = 1;
@@ -306,7 +316,7 @@ bool EndPeriod(World& w) {
       w.scratch.MessageBoxText = "End Of The Quarter.";
       w.services.View->RefreshGameScreen(w);
     }
-    CaptionTwoFurther(w, q == 2 ? "2nd Quarter" : "4th Quarter");
+    AddQuarterHeading(w, q == 2 ? "2nd Quarter" : "4th Quarter");
   }
   if (q == 3) StartSecondHalf(w);
   if (q > 4 && !ScoresLevel(w)) {

@@ -969,6 +969,28 @@ void OffensivePanelForm::OffenseComputerCommand_Click() {
   else step();
 }
 
+void OffensivePanelForm::NoPlayCommand_Click() {
+  World& w = w_;
+  if (!NoPlayCommand.Enabled || w.narration.PlayShowBusy == 1) return;
+  const int offense = w.play.OffenseSide;
+  const int defense = offense == 1 ? 2 : 1;
+  if ((offense == 1 || offense == 2) && w.game.Score[offense] < w.game.Score[defense] &&
+      w.services.Prompt->Ask("Do not call a play? Please confirm.", "No Play Call?", MsgButtons::YesNo,
+                             MsgIcon::Critical) != MsgYes) {
+    return;
+  }
+  w.play.OffensivePlayCall = "NO-PLAY";
+  if (PanelInternetClient(w)) {
+    w.services.Peer->SendOffenseCall(w);
+    return;
+  }
+  ClosePlayListBox();
+  OffenseFrame.Visible = false;
+  auto step = [this] { DispatchCalledPlay(w_); };
+  if (RunGame) RunGame(step);
+  else step();
+}
+
 // --- Options -------------------------------------------------------------------------------
 
 void OffensivePanelForm::RefreshOpenList() {

@@ -153,6 +153,8 @@ class OffensivePanelForm {
   void XPlayBoxCommand_Click();
   void ExpandedLabel_Click();
   void OffenseComputerCommand_Click();
+  // "No Play": the offence lets the clock run without a play; a trailing offence confirms.
+  void NoPlayCommand_Click();
   // The kick buttons: the punt list and the field-goal list in the play-list box.
   void PuntCommand_Click();
   void FgCommand_Click();
