@@ -212,7 +212,8 @@ struct LeagueRulesRecord {
   U8 PlayoffModuleSetting;
   U8 Marker917;  // 99
   U8 AutoSalary;
-  Reserved<500> Unused919;
+  U8 DatabaseResaveMarker;  // 99 once the player database's first load re-saved every team
+  Reserved<499> Unused920;
 };
 static_assert(sizeof(LeagueRulesRecord) == 1419);
 static_assert(IsRecordImage<LeagueRulesRecord>);
@@ -405,6 +406,7 @@ static_assert(offsetof(LeagueRulesRecord, RulesEditionStamp) == 912);
 static_assert(offsetof(LeagueRulesRecord, Marker914) == 914);
 static_assert(offsetof(LeagueRulesRecord, PhotoHeightToWidth) == 915);
 static_assert(offsetof(LeagueRulesRecord, PlayoffModuleSetting) == 916);
+static_assert(offsetof(LeagueRulesRecord, DatabaseResaveMarker) == 919);
 static_assert(offsetof(LeagueRulesRecord, Marker917) == 917);
 static_assert(offsetof(LeagueRulesRecord, AutoSalary) == 918);
 
