@@ -15,13 +15,13 @@ using test::BothLines;
 using test::EncyclopediaWindow;
 using test::SeasonBlock;
 
-using Rows = std::vector<std::vector<std::string>>;
+using GridRows = std::vector<std::vector<std::string>>;
 
 TEST(SeasonSearch, RushingListsEverySeasonWithRushesByYards) {
   EncyclopediaWindow e;
   e.Report("Rushing");
   EXPECT_EQ(e.Headings(), (std::vector<std::string>{"", "", "Rushing", "", "    Att", "  Yds", "  Avg", " Lg", " TD"}));
-  const Rows expected = {{"1991", "Smith,John          ", " DAL", "120", "500", "4.2", "0", "0"},
+  const GridRows expected = {{"1991", "Smith,John          ", " DAL", "120", "500", "4.2", "0", "0"},
                          {"1990", "Smith,John          ", " DAL", "100", "400", "4.0", "0", "0"},
                          {"1991", "smith,john          ", " NYG", "80", "300", "3.8", "0", "0"},
                          {"1992", "Jones,Bob           ", " NYG", "30", "90", "3.0", "0", "0"}};
@@ -164,7 +164,7 @@ TEST(CareerSearch, SumsTheSeasonsOfACareerWithAndWithoutATeam) {
   EncyclopediaWindow e;
   e.Report("Rushing", true);
   // Career totals: the three Smith seasons, 300 attempts, 1200 yards, 4.0 a carry.
-  EXPECT_EQ(e.Rows(), (Rows{{"", "Smith,John          ", "   ", "300", "1200", "4.0", "0", "0"},
+  EXPECT_EQ(e.Rows(), (GridRows{{"", "Smith,John          ", "   ", "300", "1200", "4.0", "0", "0"},
                             {"", "Jones,Bob           ", "   ", "30", "90", "3.0", "0", "0"}}));
   EXPECT_EQ(e->Grid.ColWidth(1), 0);
   EXPECT_EQ(e->Grid.ColWidth(3), 0);
@@ -172,7 +172,7 @@ TEST(CareerSearch, SumsTheSeasonsOfACareerWithAndWithoutATeam) {
   // A team typed: the careers by team, that team's only.
   e->ABBREVText[2].Caption = "DAL";
   e->SEARCHVIEWCommand_Click();
-  EXPECT_EQ(e.Rows(), (Rows{{"", "Smith,John          ", "DAL", "220", "900", "4.1", "0", "0"}}));
+  EXPECT_EQ(e.Rows(), (GridRows{{"", "Smith,John          ", "DAL", "220", "900", "4.1", "0", "0"}}));
   EXPECT_EQ(e->Careers.CareerKind, kCareerByTeam);
   EXPECT_NE(e->Grid.ColWidth(3), 0);
 }
