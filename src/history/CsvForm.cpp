@@ -79,7 +79,8 @@ void CsvForm::Form_Activate() {
     Drive1.Items.push_back(WithoutTrailingSep(drive));
   }
   Drive1.ListIndex = DriveFolders.empty() ? -1 : 0;
-  if (!Dir1.SetPath(w.program.LeagueFolder)) Dir1_Change();
+  Dir1.SetPath(w.program.LeagueFolder);
+  Dir1_Change();
 }
 
 void CsvForm::Drive1_Change(int index) {
