@@ -1,5 +1,7 @@
 #include "history/EncyclopediaEditors.h"
 
+#include <set>
+
 #include "data/Encyclopedia.h"
 #include "data/Setup.h"
 #include "history/HistoryControls.h"
@@ -106,18 +108,17 @@ void EncyclopediaNamesForm::Command1_Click() {
   }
   SaveSetup(w);
   // A renamed encyclopedia takes its player and team files along under the new name (copies;
-  // the old files stay); its career index is built at its first use. A name another of the ten
-  // encyclopedias holds keeps that encyclopedia's files: they are not copied over.
+  // the old files stay); its career index is built at its first use. Files are never copied
+  // over those of a name an encyclopedia held before, or took by an earlier copy of this save.
+  std::set<std::string> holding;
+  for (int i = 1; i <= 10; ++i) holding.insert(UCase(Trim(OldNames[static_cast<std::size_t>(i)])));
   RunEncyclopediaUpdate(w, [&] {
     for (int i = 1; i <= 10; ++i) {
       const std::string& oldName = OldNames[static_cast<std::size_t>(i)];
       const std::string newName = EncyclopediaNameAt(setup, i);
-      if (UCase(Trim(newName)) == UCase(Trim(oldName))) continue;
-      bool taken = false;
-      for (int j = 1; j <= 10; ++j)
-        taken = taken || (j != i && UCase(EncyclopediaNameAt(setup, j)) == UCase(Trim(newName)));
+      if (UCase(newName) == UCase(Trim(oldName))) continue;
       const auto from = EncyclopediaFilesNamed(w, oldName), to = EncyclopediaFilesNamed(w, newName);
-      if (taken || !from || !to) continue;
+      if (!holding.insert(UCase(newName)).second || !from || !to) continue;
       if (FileLengthOrZero(from->Players) > 10) ReplaceFile(to->Players, ReadWholeFile(from->Players));
       if (FileLengthOrZero(from->Teams) > 10) ReplaceFile(to->Teams, ReadWholeFile(from->Teams));
     }
