@@ -386,8 +386,8 @@ void DatabaseForm::Command1_Click() {
 void DatabaseForm::AboutKavrelKeyCommand_Click() { w_.services.Windows.Open(w_, FormId::FbAboutKEY); }
 
 void DatabaseForm::CsvCommand_Click() {
-  CsvExportGrid copy = CopyForCsv(Grid);
-  if (ShowCsv) ShowCsv(copy);
+  w_.windows.CsvGrid = CopyForCsv(Grid);
+  w_.services.Windows.Open(w_, FormId::FbCsv);
 }
 
 // ---- the league switch ----

@@ -52,7 +52,6 @@ class DatabaseForm {
   void SetTeamList();
   void DisplayLeagueLogo();
 
-  std::function<void(CsvExportGrid&)> ShowCsv;  // FbCsv
 
   // ---- the window ----
   std::string Caption = kDatabaseCaption;

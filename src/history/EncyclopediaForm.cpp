@@ -449,8 +449,8 @@ void EncyclopediaForm::EmptyResults() {
 }
 
 void EncyclopediaForm::CsvCommand_Click() {
-  CsvExportGrid copy = CopyForCsv(Grid);
-  if (ShowCsv) ShowCsv(copy);
+  w_.windows.CsvGrid = CopyForCsv(Grid);
+  w_.services.Windows.Open(w_, FormId::FbCsv);
 }
 
 // ---- the dispatch ----

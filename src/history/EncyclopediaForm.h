@@ -88,7 +88,6 @@ class EncyclopediaForm {
   std::function<void()> ShowEditNames;          // FbEncEditNames
   std::function<void()> ShowEditPlayerNames;    // FbEditEncyclopediaPlayerNames
   std::function<void()> ShowEditAbbreviations;  // FbEditEncyclopediaTeamAbbreviations
-  std::function<void(CsvExportGrid&)> ShowCsv;  // FbCsv
   // Repaints the match label while a long step works (the skin's; nothing headless).
   std::function<void()> ShowProgress;
 

@@ -23,6 +23,7 @@
 #include "model/TeamRecords.h"
 #include "model/Windows.h"
 #include "support/Bounded.h"
+#include "support/CsvExportGrid.h"
 #include "support/LazyArr.h"
 #include "support/Random.h"
 #include "support/Table.h"
@@ -553,6 +554,10 @@ struct WindowFlags {
   // the printer's player list (index k - 1 for line k).
   int CardListCount = 0;
   std::vector<int> CardListSlots;
+
+  // The grid a window hands the CSV export (FbCsv) before opening it: its cells and the width
+  // of each column.
+  CsvExportGrid CsvGrid;
 };
 
 // The report viewer's state.
