@@ -28,6 +28,10 @@ void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 // Registers the player search, the player research and the card printer.
 void RegisterPlayerWindows(World& w, QWidget* mainWindow);
 
+// Registers the encyclopedia with its add window and repair dialogs, the CSV export, the
+// player database and the loading of its league-wide table.
+void RegisterHistoryWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);
