@@ -8,6 +8,9 @@ target_compile_options(tf_options INTERFACE $<$<CXX_COMPILER_ID:GNU>:-Wno-restri
 if(TF_WARNINGS_AS_ERRORS)
   target_compile_options(tf_options INTERFACE -Werror)
 endif()
+# Clang before 19 leaves C++14's sized deallocation off unless asked, and model/World.cpp
+# returns its block through the sized operator delete.
+target_compile_options(tf_options INTERFACE $<$<CXX_COMPILER_ID:Clang>:-fsized-deallocation>)
 # GCC leaves float-to-integer overflow out of -fsanitize=undefined; the game turns many
 # computed figures into whole numbers, so that check is asked for by name, and every finding
 # stops the test that made it.

@@ -27,6 +27,11 @@ void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 
 // Registers the player search, the player research and the card printer.
 void RegisterPlayerWindows(World& w, QWidget* mainWindow);
+// Registers the player card, the game-log window and the ratings windows.
+void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
+// Registers the league and team administration windows (the team list and its team windows,
+// the league tools, the mod and picture windows, the team analysis windows).
+void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
 
 // Registers the encyclopedia with its add window and repair dialogs, the CSV export, the
 // player database and the loading of its league-wide table.

@@ -34,6 +34,7 @@
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
 #include "platform/PrintOutQt.h"
+#include "platform/QtPlainText.h"
 #include "platform/QtPrompter.h"
 #include "platform/SoundOutQt.h"
 #include "platform/SpeechOutQt.h"
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
   using namespace tf;
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trevalon Football"));
+  InstallPlainTextGuard(app);
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::optional<ProgramOptions> options = ParseProgramOptions(args);
   if (!options) {
@@ -63,6 +65,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Roster: addDrive = AddRosterDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
+    case SelfTestDriveKind::TeamAdmin: addDrive = AddTeamAdminDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

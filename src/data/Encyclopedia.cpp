@@ -167,7 +167,7 @@ void EmptyEncyclopediaFile(const std::string& path) {
   if (FileExists(path)) ReplaceFile(path, std::span<const std::uint8_t>());
 }
 
-void MarkEncyclopediaChanged(World& w) { static_cast<void>(w); }
+void MarkEncyclopediaChanged(World& w) { w.windows.HistoryIndexBuilt = 0; }
 
 bool RecoverEncyclopediaFolder(World& w) {
   const std::string& folder = w.program.FootballDataFolder;

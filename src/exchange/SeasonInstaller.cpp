@@ -6,20 +6,27 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <memory>
 #include <random>
 #include <system_error>
+#include <utility>
 
 #include <fmt/format.h>
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
+#include "data/PlayerFiles.h"
 #include "data/Rules.h"
+#include "data/ScheduleFiles.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
+#include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/RollbackJournal.h"
 
 namespace tf {
 namespace {
@@ -60,43 +67,156 @@ void RemoveQuietly(const std::string& path) {
   std::filesystem::remove_all(path, ec);
 }
 
-// Unpacks the archive into a hidden folder beside the target and puts it in the target's
-// place; an existing target is moved aside first and removed once the new league is in place.
-// The text of the failure, or "" when the league is in place.
-std::string UnpackInPlace(World& w, const std::string& archivePath, const std::string& seasons,
-                          const std::string& target) {
-  if (w.services.Zip == nullptr) return "No archive service is available.";
-  const std::string staging = MakeHiddenFolder(seasons, ".tf-install-");
-  if (staging.empty()) return fmt::format("The folder \"{}\" cannot be written.", WithoutTrailingSep(seasons));
-  const Archive::Result r = w.services.Zip->ExtractAll(archivePath, staging);
+// What an archive of a league may unpack. A league holds some 1,500 files at most (600 box
+// scores and as many films, 192 rosters, the league's own files); each record file is at most
+// its records' length times the records the league can have, any other file (box scores,
+// films, texts) a few MB; the largest, SKED2, is 50 MB for 5,000 games.
+constexpr std::uint64_t kLeagueArchiveEntries = 4096;
+constexpr std::uint64_t kLeagueArchiveBytes = std::uint64_t{256} << 20;
+constexpr std::uint64_t kLeagueOtherFileBytes = std::uint64_t{16} << 20;
+
+bool IsRosterFileName(const std::string& upper) {
+  if (upper.size() <= 4 || upper.compare(0, 4, "FB3.") != 0) return false;
+  for (std::size_t k = 4; k < upper.size(); ++k)
+    if (upper[k] < '0' || upper[k] > '9') return false;
+  return true;
+}
+
+// The most bytes a file of a league may hold, by its name: its record layout, one record of
+// slack.
+std::uint64_t LeagueFileLimit(const std::string& name) {
+  const std::string upper = UpperAscii(name);
+  if (IsRosterFileName(upper)) return std::uint64_t{kRosterRecordLength} * (kRosterRecordCount + 1);
+  for (const TeamFile& f : {kTeamsFile, kTeamMiscFile, kCityFile, kCoachesFile, kGamePlanFile, kScoutOffenseFile,
+                            kScoutDefenseFile})
+    if (upper == UpperAscii(f.Name)) return std::uint64_t{f.RecordLength} * (kMaxTeams + 1);
+  if (upper == UpperAscii(kScheduleFileName))
+    return std::uint64_t{sizeof(ScheduleGameRecord)} * (League::MaxScheduleGames + 1);
+  if (upper == UpperAscii(kScheduleExtraFileName))
+    return std::uint64_t{sizeof(ScheduleExtraRecord)} * (League::MaxScheduleGames + 1);
+  return kLeagueOtherFileBytes;
+}
+
+Archive::Limits LeagueArchiveLimits() {
+  Archive::Limits limits;
+  limits.MaxEntries = kLeagueArchiveEntries;
+  limits.MaxBytes = kLeagueArchiveBytes;
+  limits.MaxFileBytes = LeagueFileLimit;
+  // The record of a game's end that did not finish belongs to the folder it was written in:
+  // opening the league would apply it to the files the archive carries.
+  limits.RefusedNames = {std::string(kJournalFileName)};
+  return limits;
+}
+
+// Message boxes shown while a league is tried: none is answered Yes, and the first one's text
+// is the reason the league cannot be installed.
+class TryingPrompter final : public Prompter {
+ public:
+  int Ask(const std::string& text, const std::string&, MsgButtons buttons, MsgIcon) override {
+    if (First.empty()) First = text;
+    return buttons == MsgButtons::Ok ? MsgOk : (buttons == MsgButtons::YesNo ? MsgNo : MsgCancel);
+  }
+  std::string First;
+};
+
+// Step 7 on a league folder: the league is opened.
+void OpenLeagueAsInstalled(World& w) {
+  LoadLeague(w);
+  LoadRules(w);
+  LoadRules(w);
+  w.league.LeagueRules.RulesEditionStamp = 0;
+  SaveRules(w);
+  LoadRules(w);
+  LoadDivisionNames(w);
+}
+
+// Opens the unpacked league where it lies, as step 7 opens it, in a world of its own (the
+// program's folders and settings, no league loaded): a league that cannot be opened, or whose
+// opening asks anything, never takes another's place. The text of the failure, or "".
+std::string TryOpening(const World& w, const std::string& folder) {
+  const std::unique_ptr<World> trial = MakeWorld();
+  trial->program = w.program;
+  trial->program.Random = &trial->program.RandomGenerator;
+  trial->services = w.services;
+  TryingPrompter boxes;
+  trial->services.Prompt = &boxes;
+  trial->program.LeagueFolder = folder;
   std::string failure;
+  try {
+    NormalizeLeagueFolder(*trial);
+    OpenLeagueAsInstalled(*trial);
+  } catch (const std::exception& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) failure = boxes.First;
+  // A league keeping its own photos had its photo folder made, named after the hidden
+  // folder: it goes again while it is empty (the installed league's opening makes its own).
+  const std::string& photos = trial->program.PlayerPhotoFolder;
+  if (!photos.empty() && LastComponent(WithoutTrailingSep(photos)) == LastComponent(WithoutTrailingSep(folder)))
+    ::rmdir(WithoutTrailingSep(photos).c_str());
+  // The hidden folder means nothing to the user: the file is named alone.
+  for (std::size_t at; !failure.empty() && (at = failure.find(folder)) != std::string::npos;)
+    failure.erase(at, folder.size());
+  return failure;
+}
+
+// Unpacks the archive into a fresh hidden folder of the seasons folder and checks that it
+// holds a league that opens. The hidden folder, or "" with the text of the failure.
+std::string UnpackAndTry(World& w, const std::string& archivePath, const std::string& seasons, std::string& failure) {
+  if (w.services.Zip == nullptr) {
+    failure = "No archive service is available.";
+    return {};
+  }
+  const std::string staging = MakeHiddenFolder(seasons, ".tf-install-");
+  if (staging.empty()) {
+    failure = fmt::format("The folder \"{}\" cannot be written.", WithoutTrailingSep(seasons));
+    return {};
+  }
+  const Archive::Result r = w.services.Zip->ExtractAllWithin(archivePath, staging, LeagueArchiveLimits());
+  const std::string archiveName = LastComponent(archivePath);
   if (!r.Ok) {
     failure = r.Message;
   } else if (!FileExists(ResolveIn(staging, "TEAMS")) && !FileExists(ResolveIn(staging, kRulesFileName))) {
-    failure = fmt::format("The archive \"{}\" holds no league; nothing was installed.", LastComponent(archivePath));
+    failure = fmt::format("The archive \"{}\" holds no league; nothing was installed.", archiveName);
+  } else if (const std::string reason = TryOpening(w, staging); !reason.empty()) {
+    failure = fmt::format("The league in the archive \"{}\" cannot be opened ({}); nothing was installed.", archiveName,
+                          reason);
   }
   if (!failure.empty()) {
     RemoveQuietly(staging);
-    return failure;
+    return {};
   }
+  return staging;
+}
+
+// Puts the unpacked league in the target's place; an existing target is renamed aside (its
+// hidden name in `aside`) and stays until the installation is complete. The text of the
+// failure, or "" when the league is in place.
+std::string SwapIntoPlace(const std::string& staging, const std::string& seasons, const std::string& target,
+                          std::string& aside) {
   const std::string targetPath = WithoutTrailingSep(target);
-  std::string aside;
   std::error_code ec;
   if (std::filesystem::exists(std::filesystem::symlink_status(targetPath, ec))) {
     aside = FreeHiddenName(seasons, ".tf-replaced-");
     if (aside.empty() || ::rename(targetPath.c_str(), aside.c_str()) != 0) {
-      RemoveQuietly(staging);
+      aside.clear();
       return fmt::format("The folder \"{}\" cannot be replaced.", targetPath);
     }
   }
   if (::rename(WithoutTrailingSep(staging).c_str(), targetPath.c_str()) != 0) {
     const std::string text = fmt::format("The folder \"{}\" cannot be written.", targetPath);
-    if (!aside.empty()) ::rename(aside.c_str(), targetPath.c_str());
-    RemoveQuietly(staging);
+    if (!aside.empty() && ::rename(aside.c_str(), targetPath.c_str()) == 0) aside.clear();
     return text;
   }
-  if (!aside.empty()) RemoveQuietly(aside);
   return {};
+}
+
+// Puts the replaced league back in the target's place and removes the new one.
+void PutBack(const std::string& seasons, const std::string& target, const std::string& aside) {
+  const std::string targetPath = WithoutTrailingSep(target);
+  const std::string failed = FreeHiddenName(seasons, ".tf-failed-");
+  if (!failed.empty() && ::rename(targetPath.c_str(), failed.c_str()) == 0) RemoveQuietly(failed);
+  if (!aside.empty()) ::rename(aside.c_str(), targetPath.c_str());
 }
 
 // Steps 6 and 7: the installed folder becomes the active league and is opened.
@@ -109,14 +229,30 @@ void OpenInstalledLeague(World& w, const std::string& target) {
   p.BBsetup.LastLeagueFolder = p.LeagueFolder;
   SaveSetup(w);
   LoadSetup(w);
-  LoadLeague(w);
-  LoadRules(w);
-  LoadRules(w);
-  w.league.LeagueRules.RulesEditionStamp = 0;
-  SaveRules(w);
-  LoadRules(w);
-  LoadDivisionNames(w);
+  OpenLeagueAsInstalled(w);
 }
+
+// What steps 6 and 7 change of the program, to be put back when they fail.
+struct ActiveLeague {
+  explicit ActiveLeague(const World& w)
+      : Folder(w.program.LeagueFolder), Recent(w.program.RecentLeagues), Last(w.program.BBsetup.LastLeagueFolder.Get()) {}
+  // The league active before is active again, as far as it can be opened.
+  void Restore(World& w) const {
+    w.program.LeagueFolder = Folder;
+    w.program.RecentLeagues = Recent;
+    w.program.BBsetup.LastLeagueFolder = Last;
+    try {
+      SaveRecentLeagues(w);
+      SaveSetup(w);
+      ReloadLeague(w);
+    } catch (const std::exception&) {
+      // The league as it was is back on disk; what cannot be read now is told when it is.
+    }
+  }
+  std::string Folder;
+  Arr<std::string, 1, 51> Recent;
+  std::string Last;
+};
 
 bool IsDropped(char c) {
   return c == ' ' || c == '/' || c == '\\' || c == '*' || c == '-' || c == '=' || c == '%' || c == '#';
@@ -156,7 +292,12 @@ std::string CleanFolderText(const std::string& text, bool removeDateSuffix) {
     std::size_t b = 0;
     while (b < s.size() && IsDropped(s[b])) ++b;
     std::string next = s.substr(b);
-    if (removeDateSuffix) next = RemoveDate(next);
+    // A date or copy mark goes; the blanks at the end stay while the user types (the name
+    // is trimmed when installed), or no name of two words could be typed.
+    if (removeDateSuffix) {
+      const std::string removed = RemoveDate(next);
+      if (removed != Trim(next)) next = Trim(removed);
+    }
     if (next == s) return s;
     s = std::move(next);
   }
@@ -189,15 +330,33 @@ bool InstallSeasonArchive(World& w, const std::string& archivePath, const std::s
                    MsgButtons::YesNo, MsgIcon::Critical) == MsgNo)
       return false;
   }
-  // 5.
-  const std::string failure = UnpackInPlace(w, archivePath, seasons, target);
-  ReturnToProgramFolder(w);
+  // 5. The league is unpacked and opened beside the seasons' leagues; only a league that
+  // opens takes the target's place.
+  std::string failure;
+  const std::string staging = UnpackAndTry(w, archivePath, seasons, failure);
+  std::string aside;
+  if (failure.empty()) failure = SwapIntoPlace(staging, seasons, target, aside);
   if (!failure.empty()) {
+    if (!staging.empty()) RemoveQuietly(staging);
+    ReturnToProgramFolder(w);
     prompt.Tell(failure, kNotInstalledTitle, MsgIcon::Critical);
     return false;
   }
-  // 6, 7.
-  OpenInstalledLeague(w, target);
+  // 6, 7. Should the league fail to open in its place after all, the league it replaced and
+  // the active league are put back as they were.
+  const ActiveLeague before(w);
+  try {
+    OpenInstalledLeague(w, target);
+  } catch (const std::exception& e) {
+    PutBack(seasons, target, aside);
+    before.Restore(w);
+    ReturnToProgramFolder(w);
+    prompt.Tell(fmt::format("The league \"{}\" cannot be opened ({}); nothing was installed.", name, e.what()),
+                kNotInstalledTitle, MsgIcon::Critical);
+    return false;
+  }
+  if (!aside.empty()) RemoveQuietly(aside);
+  ReturnToProgramFolder(w);
   // 8.
   prompt.Tell("Installation Complete!", "Season Installed");
   return true;

@@ -6,12 +6,14 @@
 //
 // The installation is all or nothing. The folder name is a bare name inside the seasons
 // folder. The archive is unpacked by the archive service's safe form (no absolute names, "..",
-// links or special files; entry and size limits) into a fresh hidden folder beside the target;
-// only when every entry came out and the result holds a league (its team file or rules file)
-// does it take the target's place. An existing league of that name is moved aside and removed
-// only then, so its files never mix with the new league's, and a failed installation leaves it
-// as it was. A failure is told as a failure; "Installation Complete!" is shown only over a
-// league that was installed whole.
+// links, special files or names two entries share, and limits fitted to a league: entries,
+// each file's size by its record layout, the whole size; an archive carrying the record of an
+// unfinished game's end is refused) into a fresh hidden folder beside the target, and the
+// league there is opened as the installation would open it. Only a league that opens takes
+// the target's place. An existing league of that name is moved aside and removed only once
+// the installed league is open in its place; should that opening fail, the old league and the
+// active league are put back as they were. A failure is told as a failure ("Season Not
+// Installed!"); "Installation Complete!" is shown only over a league that was installed whole.
 
 #include <string>
 
@@ -32,7 +34,7 @@ bool IsListedArchive(const std::string& fileName, bool showAll);
 
 // The name box's text after a change: leading blanks and "/", "\", "*", "-", "=", "%", "#"
 // dropped, then, when removal is on, a date suffix (" mm-dd-yyyy") and a copy mark ("(1)" to
-// "(9)") removed until nothing changes.
+// "(9)") removed until nothing changes. Blanks at the end stay unless a date or mark went.
 std::string CleanFolderText(const std::string& text, bool removeDateSuffix);
 // One pass of the date and copy-mark removal.
 std::string RemoveDate(const std::string& text);

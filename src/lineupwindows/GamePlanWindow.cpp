@@ -134,8 +134,8 @@ GamePlanForm::GamePlanForm(World& w) : w_(w) {
   DefOption[kCornerMatch].Items = {"By Rate", "By Left\\Right"};
   const char* tips[kDefOptions] = {" Blitz 1 ", " Blitz 2 ", " Blitz 3 ", "", "", " Play Man Coverage. ", "", "", "",
                                    "", "", "", " Blitz 4 or more ", "", " Swap Cornerbacks ", " Swap Defensive Ends ",
-                                   " Preferred Method Of Matching Top 2 Corners Against Receivers. Base on rating or "
-                                   "left to right across the formation. ",
+                                   (" Preferred Method Of Matching Top 2 Corners Against Receivers. Base on rating or "
+                                    "left to right across the formation. "),
                                    " Swap Outside Linebackers ", " Blitz Defenive Back "};
   for (int n = 0; n < kDefOptions; ++n) {
     DefOption[static_cast<std::size_t>(n)].Caption = kDefOptionLabels[static_cast<std::size_t>(n)];

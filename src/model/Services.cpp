@@ -56,4 +56,10 @@ bool StandardFontCatalog::IsInstalled(const std::string& name) const {
   return false;
 }
 
+Archive::Result Archive::ExtractAllWithin(const std::string&, const std::string&, const Limits&) {
+  Result r;
+  r.Message = "This archive service cannot check an archive's limits; nothing was extracted.";
+  return r;
+}
+
 }  // namespace tf

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -256,9 +257,28 @@ class Archive {
                               bool fixedTimes) = 0;
   // Extracts every regular file of the archive into targetFolder (created when missing).
   // Entries with absolute names, "..", drive names or links are refused, and so is an archive
-  // above the implementation's limits of entries and unpacked bytes; nothing is ever written
+  // above the implementation's limits of entries and unpacked bytes, and one that holds two
+  // entries of one name (repeated, or differing only in letter case); nothing is ever written
   // outside targetFolder, and an archive that fails part-way leaves the folder as it was.
   virtual Result ExtractAll(const std::string& archivePath, const std::string& targetFolder) = 0;
+
+  // Limits a caller fits to what it unpacks (a league is far smaller than an add-on package).
+  // The implementation's own limits still hold where they are lower.
+  struct Limits {
+    std::uint64_t MaxEntries = 0;  // files and folders
+    std::uint64_t MaxBytes = 0;    // all files once unpacked
+    // The most bytes a file of the given name (its last component) may unpack to; when
+    // empty, MaxBytes.
+    std::function<std::uint64_t(const std::string& name)> MaxFileBytes;
+    // Names no file of the archive may carry (letter case aside), e.g. a file the program
+    // itself keeps in the folder.
+    std::vector<std::string> RefusedNames;
+  };
+  // ExtractAll within the given limits, each checked on the sizes the archive declares before
+  // anything is written and again on the bytes unpacked. An implementation that cannot check
+  // them refuses every archive.
+  virtual Result ExtractAllWithin(const std::string& archivePath, const std::string& targetFolder,
+                                  const Limits& limits);
 };
 
 // Mail to league members through the desktop's mail program, started with an argument vector

@@ -10,6 +10,8 @@ namespace tf {
 int QtPrompter::Ask(const std::string& text, const std::string& title, MsgButtons buttons, MsgIcon icon) {
   QMessageBox box(QApplication::activeWindow() != nullptr ? QApplication::activeWindow() : parent_);
   box.setWindowTitle(ToQt(title));
+  // Messages quote names from league files and archives: never read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.setText(ToQt(text));
   switch (icon) {
     case MsgIcon::None: box.setIcon(QMessageBox::NoIcon); break;

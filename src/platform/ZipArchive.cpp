@@ -10,9 +10,12 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <random>
+#include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -117,15 +120,22 @@ std::vector<std::string> EntriesOf(int dirFd) {
   return names;
 }
 
-// The name of the entry of the folder that equals name without regard to case; name itself
-// when it exists as given or nothing matches.
-std::string SpellingOnDisk(int dirFd, const std::string& name) {
-  struct stat st {};
-  if (::fstatat(dirFd, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) == 0) return name;
-  for (const std::string& entry : EntriesOf(dirFd))
-    if (EqualsNoCase(entry, name)) return entry;  // the first in name order, for a stable result
-  return name;
-}
+// A folder of the target listed once: each name folded to one letter case, with its spelling
+// on disk (the first in name order where two spellings fold alike, for a stable result).
+class FolderSpellings {
+ public:
+  explicit FolderSpellings(int dirFd) {
+    for (std::string& name : EntriesOf(dirFd)) byFolded_.try_emplace(UpperAscii(name), std::move(name));
+  }
+  // The spelling on disk of name, or name itself when nothing there matches.
+  std::string Of(const std::string& name) const {
+    const auto it = byFolded_.find(UpperAscii(name));
+    return it == byFolded_.end() ? name : it->second;
+  }
+
+ private:
+  std::unordered_map<std::string, std::string> byFolded_;
+};
 
 bool IsLinkAt(int dirFd, const std::string& name) {
   struct stat st {};
@@ -143,12 +153,12 @@ Fd OpenFolder(int dirFd, const std::string& name, const std::string& shownName) 
   return fd;
 }
 
-// Enters (creating when missing) a folder below dirFd; a link is never followed.
+// Enters (creating when missing) the folder of that exact name below dirFd; a link is never
+// followed.
 Fd EnterFolder(int dirFd, const std::string& name, const std::string& shownName) {
-  const std::string actual = SpellingOnDisk(dirFd, name);
-  if (::mkdirat(dirFd, actual.c_str(), 0755) != 0 && errno != EEXIST)
+  if (::mkdirat(dirFd, name.c_str(), 0755) != 0 && errno != EEXIST)
     throw Failure{fmt::format("The folder \"{}\" cannot be made: {}", shownName, std::strerror(errno))};
-  return OpenFolder(dirFd, actual, shownName);
+  return OpenFolder(dirFd, name, shownName);
 }
 
 void WriteAll(int fd, const char* p, std::size_t n) {
@@ -163,12 +173,27 @@ void WriteAll(int fd, const char* p, std::size_t n) {
   }
 }
 
-// The archive unpacks to more bytes than the limit allows.
-struct TooLarge {};
+// What an extraction may unpack: the service's own limits, lowered by a caller's.
+struct ExtractBounds {
+  std::uint64_t MaxEntries = 0;
+  std::uint64_t MaxBytes = 0;
+  std::function<std::uint64_t(const std::string&)> MaxFileBytes;
+  std::unordered_set<std::string> Refused;  // folded to upper case
+
+  std::uint64_t FileLimit(const std::string& name) const {
+    return MaxFileBytes ? std::min(MaxFileBytes(name), MaxBytes) : MaxBytes;
+  }
+};
+
+// The archive unpacks to more bytes than the limit allows: all of it, or the one file named.
+struct TooLarge {
+  std::string File;  // empty: the whole archive
+  std::uint64_t Limit = 0;
+};
 
 // Copies the entry's bytes into the open file; the count must match the archive's and stay
-// within the bytes left of the limit.
-void CopyEntry(zip_t* za, const Entry& e, int outFd, std::uint64_t& bytesLeft) {
+// within the bytes left of the whole and the file's own limit.
+void CopyEntry(zip_t* za, const Entry& e, int outFd, std::uint64_t& bytesLeft, std::uint64_t fileLimit) {
   zip_stat_t st;
   zip_stat_init(&st);
   if (zip_stat_index(za, e.Index, 0, &st) != 0) throw Failure{ZipErrorText(zip_get_error(za))};
@@ -181,6 +206,7 @@ void CopyEntry(zip_t* za, const Entry& e, int outFd, std::uint64_t& bytesLeft) {
     if (r < 0) throw Failure{ZipErrorText(zip_file_get_error(in.get()))};
     if (r == 0) break;
     if (static_cast<std::uint64_t>(r) > bytesLeft) throw TooLarge{};
+    if (static_cast<std::uint64_t>(r) > fileLimit - total) throw TooLarge{e.Name, fileLimit};
     bytesLeft -= static_cast<std::uint64_t>(r);
     WriteAll(outFd, buf.data(), static_cast<std::size_t>(r));
     total += static_cast<zip_uint64_t>(r);
@@ -190,48 +216,76 @@ void CopyEntry(zip_t* za, const Entry& e, int outFd, std::uint64_t& bytesLeft) {
   if (closed != 0) throw Failure{ZipErrorText(closed)};
 }
 
-// Writes a file entry under a fresh temporary name, then renames it over the final name.
-void WriteFile(zip_t* za, const Entry& e, int dirFd, std::uint64_t& bytesLeft) {
-  const std::string actual = SpellingOnDisk(dirFd, e.Parts.back());
-  std::random_device rd;
-  std::string tmp;
-  Fd out;
-  for (int attempt = 0; attempt < 100 && !out.Valid(); ++attempt) {
-    tmp = fmt::format(".tf-extract-{:08x}", rd());
-    out = Fd(::openat(dirFd, tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
-    if (!out.Valid() && errno != EEXIST) break;
-  }
+// Writes a file entry into a fresh folder of the unpacking, under its own name: the names
+// were checked to be one a file, whatever their letter case, so nothing is there yet.
+void WriteFile(zip_t* za, const Entry& e, int dirFd, std::uint64_t& bytesLeft, std::uint64_t fileLimit) {
+  const std::string& name = e.Parts.back();
+  Fd out(::openat(dirFd, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644));
   if (!out.Valid()) throw Failure{fmt::format("\"{}\" cannot be written: {}", e.Name, std::strerror(errno))};
   try {
-    CopyEntry(za, e, out.Get(), bytesLeft);
+    CopyEntry(za, e, out.Get(), bytesLeft, fileLimit);
     if (::close(out.Release()) != 0) throw Failure{std::strerror(errno)};
-    if (::renameat(dirFd, tmp.c_str(), dirFd, actual.c_str()) != 0) throw Failure{std::strerror(errno)};
   } catch (const Failure& f) {
-    ::unlinkat(dirFd, tmp.c_str(), 0);
+    ::unlinkat(dirFd, name.c_str(), 0);
     throw Failure{fmt::format("\"{}\" cannot be written: {}", e.Name, f.Message)};
   } catch (...) {
-    ::unlinkat(dirFd, tmp.c_str(), 0);
+    ::unlinkat(dirFd, name.c_str(), 0);
     throw;
   }
 }
 
-std::string TooManyEntriesText(const std::string& archiveName, const ArchiveLimits& limits) {
+std::string TooManyEntriesText(const std::string& archiveName, const ExtractBounds& limits) {
   return fmt::format("The archive \"{}\" holds more than {} entries; nothing was extracted.", archiveName,
                      limits.MaxEntries);
 }
 
-std::string TooLargeText(const std::string& archiveName, const ArchiveLimits& limits) {
+std::string TooLargeText(const std::string& archiveName, const ExtractBounds& limits, const TooLarge& what) {
+  if (!what.File.empty())
+    return fmt::format("The archive \"{}\" holds \"{}\", larger than such a file can be ({} bytes at most); "
+                       "nothing was extracted.",
+                       archiveName, what.File, what.Limit);
   return fmt::format("The archive \"{}\" unpacks to more than {} MB; nothing was extracted.", archiveName,
                      limits.MaxBytes >> 20);
 }
 
+// The paths an archive's entries make, each folded to one letter case: a file's path may be
+// made once, a folder's again only under the same spelling.
+class NameClaims {
+ public:
+  explicit NameClaims(const std::string& archiveName) : archive_(archiveName) {}
+  void Claim(const std::string& path, bool isFolder) {
+    const auto [it, fresh] = claims_.try_emplace(UpperAscii(path), Claimed{path, isFolder});
+    if (fresh) return;
+    const Claimed& before = it->second;
+    if (before.Path != path)
+      throw Failure{fmt::format("The archive \"{}\" holds \"{}\" and \"{}\", names that differ only in letter case; "
+                                "nothing was extracted.",
+                                archive_, before.Path, path)};
+    if (before.IsFolder && isFolder) return;
+    if (before.IsFolder != isFolder)
+      throw Failure{fmt::format("The archive \"{}\" holds \"{}\" both as a file and as a folder; nothing was extracted.",
+                                archive_, path)};
+    throw Failure{fmt::format("The archive \"{}\" holds \"{}\" twice; nothing was extracted.", archive_, path)};
+  }
+
+ private:
+  struct Claimed {
+    std::string Path;
+    bool IsFolder;
+  };
+  const std::string& archive_;
+  std::unordered_map<std::string, Claimed> claims_;
+};
+
 // Reads and checks every entry before anything is written, and the archive against the
 // limits by the sizes it declares.
-std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName, const ArchiveLimits& limits) {
+std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName, const ExtractBounds& limits) {
   const zip_int64_t count = zip_get_num_entries(za, 0);
   if (count < 0) throw Failure{fmt::format("The archive \"{}\" cannot be read.", archiveName)};
   if (static_cast<std::uint64_t>(count) > limits.MaxEntries) throw Failure{TooManyEntriesText(archiveName, limits)};
   std::vector<Entry> entries;
+  entries.reserve(static_cast<std::size_t>(count));
+  NameClaims claims(archiveName);
   std::uint64_t declaredBytes = 0;
   for (zip_uint64_t i = 0; i < static_cast<zip_uint64_t>(count); ++i) {
     const char* name = zip_get_name(za, i, ZIP_FL_ENC_GUESS);
@@ -256,10 +310,21 @@ std::vector<Entry> PlanEntries(zip_t* za, const std::string& archiveName, const 
       throw Failure{fmt::format("The archive \"{}\" holds the name \"{}\", which does not stay inside its folder; "
                                 "nothing was extracted.",
                                 archiveName, name)};
+    std::string path;
+    for (std::size_t k = 0; k < e->Parts.size(); ++k) {
+      path = JoinPath(path, e->Parts[k]);
+      claims.Claim(path, e->IsFolder || k + 1 < e->Parts.size());
+    }
+    if (!e->IsFolder && limits.Refused.count(UpperAscii(e->Parts.back())) != 0)
+      throw Failure{fmt::format("The archive \"{}\" holds \"{}\", which no archive of its kind may carry; "
+                                "nothing was extracted.",
+                                archiveName, name)};
     zip_stat_t st;
     zip_stat_init(&st);
     if (zip_stat_index(za, i, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE) != 0) {
-      if (st.size > limits.MaxBytes - declaredBytes) throw Failure{TooLargeText(archiveName, limits)};
+      if (!e->IsFolder && st.size > limits.FileLimit(e->Parts.back()))
+        throw Failure{TooLargeText(archiveName, limits, TooLarge{name, limits.FileLimit(e->Parts.back())})};
+      if (st.size > limits.MaxBytes - declaredBytes) throw Failure{TooLargeText(archiveName, limits, TooLarge{})};
       declaredBytes += st.size;
     }
     e->Index = i;
@@ -304,9 +369,10 @@ bool IsFolderAt(int dirFd, const std::string& name) {
 // Checks, before anything moves, that every unpacked entry can take its place in the target:
 // a folder meets a real folder or nothing, a file meets no folder.
 void CheckPlaces(int stageFd, int targetFd, const std::string& shown) {
+  const FolderSpellings spellings(targetFd);
   for (const std::string& name : EntriesOf(stageFd)) {
     const std::string path = JoinPath(shown, name);
-    const std::string actual = SpellingOnDisk(targetFd, name);
+    const std::string actual = spellings.Of(name);
     struct stat there {};
     const bool exists = ::fstatat(targetFd, actual.c_str(), &there, AT_SYMLINK_NOFOLLOW) == 0;
     if (IsFolderAt(stageFd, name)) {
@@ -323,30 +389,31 @@ void CheckPlaces(int stageFd, int targetFd, const std::string& shown) {
 }
 
 // Moves the unpacked entries into the target: folders are merged, files renamed over the
-// names there.
+// names there, each under the spelling the target already has.
 void MoveIntoPlace(int stageFd, int targetFd, const std::string& shown) {
+  const FolderSpellings spellings(targetFd);
   for (const std::string& name : EntriesOf(stageFd)) {
     const std::string path = JoinPath(shown, name);
+    const std::string actual = spellings.Of(name);
     if (IsFolderAt(stageFd, name)) {
       const Fd staged = OpenFolder(stageFd, name, path);
-      const Fd existing = EnterFolder(targetFd, name, path);
+      const Fd existing = EnterFolder(targetFd, actual, path);
       MoveIntoPlace(staged.Get(), existing.Get(), path);
-    } else if (::renameat(stageFd, name.c_str(), targetFd, SpellingOnDisk(targetFd, name).c_str()) != 0) {
+    } else if (::renameat(stageFd, name.c_str(), targetFd, actual.c_str()) != 0) {
       throw Failure{fmt::format("\"{}\" cannot be written: {}", path, std::strerror(errno))};
     }
   }
 }
 
-}  // namespace
-
-Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std::string& targetFolder) {
-  Result result;
+Archive::Result ExtractWithBounds(const std::string& archivePath, const std::string& targetFolder,
+                                  const ExtractBounds& limits) {
+  Archive::Result result;
   const std::string shownArchive = LastComponent(archivePath);
   try {
     int code = 0;
     ZipHandle za(zip_open(archivePath.c_str(), ZIP_RDONLY, &code));
     if (!za) throw Failure{fmt::format("The archive \"{}\" cannot be opened: {}", shownArchive, ZipErrorText(code))};
-    const std::vector<Entry> entries = PlanEntries(za.get(), shownArchive, limits_);
+    const std::vector<Entry> entries = PlanEntries(za.get(), shownArchive, limits);
 
     const std::string target = ResolveNoCase(WithTrailingSep(targetFolder));
     const std::string shownTarget = WithoutTrailingSep(target);
@@ -358,7 +425,7 @@ Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std
     const std::string staging = MakeStagingFolder(root.Get(), shownTarget);
     try {
       const Fd stage = OpenFolder(root.Get(), staging, staging);
-      std::uint64_t bytesLeft = limits_.MaxBytes;
+      std::uint64_t bytesLeft = limits.MaxBytes;
       int files = 0;
       for (const Entry& e : entries) {
         const std::size_t folders = e.IsFolder ? e.Parts.size() : e.Parts.size() - 1;
@@ -371,7 +438,7 @@ Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std
           at = dir.Get();
         }
         if (e.IsFolder) continue;
-        WriteFile(za.get(), e, at, bytesLeft);
+        WriteFile(za.get(), e, at, bytesLeft, limits.FileLimit(e.Parts.back()));
         ++files;
       }
       // Every entry is unpacked whole: only now does anything reach the target.
@@ -386,10 +453,29 @@ Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std
     result.Ok = true;
   } catch (const Failure& f) {
     result.Message = f.Message;
-  } catch (const TooLarge&) {
-    result.Message = TooLargeText(shownArchive, limits_);
+  } catch (const TooLarge& t) {
+    result.Message = TooLargeText(shownArchive, limits, t);
   }
   return result;
+}
+
+}  // namespace
+
+Archive::Result ZipArchive::ExtractAll(const std::string& archivePath, const std::string& targetFolder) {
+  ExtractBounds bounds;
+  bounds.MaxEntries = limits_.MaxEntries;
+  bounds.MaxBytes = limits_.MaxBytes;
+  return ExtractWithBounds(archivePath, targetFolder, bounds);
+}
+
+Archive::Result ZipArchive::ExtractAllWithin(const std::string& archivePath, const std::string& targetFolder,
+                                             const Limits& limits) {
+  ExtractBounds bounds;
+  bounds.MaxEntries = std::min(limits_.MaxEntries, limits.MaxEntries);
+  bounds.MaxBytes = std::min(limits_.MaxBytes, limits.MaxBytes);
+  bounds.MaxFileBytes = limits.MaxFileBytes;
+  for (const std::string& name : limits.RefusedNames) bounds.Refused.insert(UpperAscii(name));
+  return ExtractWithBounds(archivePath, targetFolder, bounds);
 }
 
 namespace {

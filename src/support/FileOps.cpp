@@ -124,6 +124,25 @@ int OpenOwnFileForWriting(const std::string& path, int flags) {
   return fd;
 }
 
+int OpenForReading(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) {
+    if (errno == ENOENT || errno == ENOTDIR) return -1;
+    if (errno == ENXIO) throw IoError(fmt::format("cannot read \"{}\": it is not a file", path));
+    ThrowIo("cannot open", path);
+  }
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) {
+    ::close(fd);
+    ThrowIo("cannot stat", path);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw IoError(fmt::format("cannot read \"{}\": it is not a file", path));
+  }
+  return fd;
+}
+
 bool StatEntry(const std::string& path, struct stat& st) {
   if (::lstat(path.c_str(), &st) == 0) return true;
   if (errno == ENOENT || errno == ENOTDIR) return false;

@@ -33,6 +33,11 @@ void RefuseUnlessOwnRegularFile(const struct stat& st, const std::string& path);
 // when missing), never through a link and only as a regular file of its own. O_NONBLOCK keeps
 // a named pipe from blocking the open; it has no effect on a regular file. Throws IoError.
 int OpenOwnFileForWriting(const std::string& path, int flags);
+// Opens a file for reading: without blocking (a named pipe would hold the open until some
+// writer came) and only when it is a regular file (a link is followed to what it names).
+// -1 when nothing is there; throws IoError "cannot read "<path>": it is not a file" for a
+// folder, a pipe, a device or a socket, and IoError for any other failure.
+int OpenForReading(const std::string& path);
 // What an entry standing at path is, without following a link: false when nothing is there.
 // Throws IoError when the entry cannot be examined for another reason.
 bool StatEntry(const std::string& path, struct stat& st);

@@ -42,8 +42,7 @@ RecordFile::RecordFile(const std::string& path, std::size_t recordLength, Mode m
     RefuseWriteWhileJournalled(path);
     fd_ = fileops::OpenOwnFileForWriting(path, O_RDWR | O_CREAT);
   } else {
-    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0 && errno != ENOENT && errno != ENOTDIR) ThrowIo("cannot open", path);
+    fd_ = fileops::OpenForReading(path);
   }
 }
 
@@ -195,11 +194,8 @@ bool FolderExists(const std::string& path) {
 std::vector<std::uint8_t> ReadWholeFile(const std::string& path) {
   if (const staged::File* f = staged::Find(path)) return f->ReadWhole(-1);
   std::vector<std::uint8_t> bytes;
-  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) {
-    if (errno == ENOENT || errno == ENOTDIR) return bytes;
-    ThrowIo("cannot open", path);
-  }
+  const int fd = fileops::OpenForReading(path);
+  if (fd < 0) return bytes;
   try {
     fileops::ReadAllFrom(fd, bytes, path);
   } catch (...) {

@@ -53,6 +53,16 @@ void FullExchangeSort(long first, long last, Before before, Swap swap) {
       if (before(i, j)) swap(i, j);
 }
 
+// The order FullExchangeSort leaves a list of keys in, with before(a, b) = key a above key b
+// (Descending) or below it (Ascending), worked out in n log n steps instead of n squared:
+// result[k] is the index into keys of the entry that ends at position k, equal keys
+// included. (The first pass carries the best entry to the front along the entries that
+// beat the one carried; each later pass moves the entry at its position into the sorted
+// front after its equals, and the first entry of every group of better keys to the end of
+// its group. That is a queue per key, appended to and turned round; the turns are counted
+// and the appends placed at once.)
+std::vector<std::size_t> FullExchangeOrder(std::span<const long> keys, SortOrder order);
+
 // The comparison of an exchange sort by a key of the entries of seq: key(seq[a]) below
 // key(seq[b]) for Ascending, above for Descending.
 template <typename Seq, typename Key>

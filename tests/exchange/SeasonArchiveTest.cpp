@@ -14,9 +14,12 @@
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/Rules.h"
+#include "data/Setup.h"
 #include "exchange/ExchangeWorld.h"
 #include "exchange/LeagueArchive.h"
 #include "exchange/SeasonInstaller.h"
+#include "game/loading/LoadLeague.h"
+#include "leaguetools/LeagueSwitch.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -48,6 +51,13 @@ std::vector<std::pair<std::string, std::vector<std::uint8_t>>> Snapshot(const st
     }
   }
   return all;
+}
+
+// An archive of `count` small files, the league's TEAMS first.
+std::vector<test::ZipItem> ManyEntries(int count) {
+  std::vector<test::ZipItem> items{{"TEAMS", "t"}};
+  for (int k = 1; k < count; ++k) items.push_back({"F" + std::to_string(k), "x"});
+  return items;
 }
 
 TEST(LeagueArchive, GroupsAddTheirFilesInOrder) {
@@ -125,6 +135,17 @@ TEST(SeasonInstaller, HostileAndBrokenArchivesAreRefusedWhole) {
       {"too many entries", {{"TEAMS", "t"}, {"A", "a"}, {"B", "b"}, {"C", "c"}}, {3, 1u << 20}},
       {"bad zip", {}, kPackageLimits},
       {"no league", {{"README", "r"}}, kPackageLimits},
+      // Limits fitted to a league: a roster of a few KB packed that unpacks past its record
+      // layout (the bomb that wrote a roster file of gigabytes), and more entries than any
+      // league holds.
+      {"roster past its layout", {{"TEAMS", "t"}, {"FB3.1", std::string(std::size_t{8} << 20, '\0')}}, kPackageLimits},
+      {"league file past its size", {{"TEAMS", std::string(420 * 193 + 1, ' ')}}, kPackageLimits},
+      {"entries past a league's", ManyEntries(4097), kPackageLimits},
+      // Two entries of one name: the later won silently.
+      {"names differing in case", {{"TEAMS", "t"}, {"teams", "u"}}, kPackageLimits},
+      {"a file and a folder of one name", {{"TEAMS", "t"}, {"teams/x", "u"}}, kPackageLimits},
+      // The record of a game's end left unfinished, which the opening would apply.
+      {"game end's journal", {{"TEAMS", "t"}, {".tf-journal", "TFJOURNL"}}, kPackageLimits},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -143,6 +164,94 @@ TEST(SeasonInstaller, HostileAndBrokenArchivesAreRefusedWhole) {
     EXPECT_NE(world.Prompter.Shown()[0].Text, "Installation Complete!");
     EXPECT_EQ(Snapshot(world.League().Root()), before);
     EXPECT_EQ(world->program.LeagueFolder, league);
+  }
+}
+
+// The refusals name what they refuse; a repeated name is built by renaming an entry in the
+// archive's bytes (libzip writes no repeat itself).
+TEST(SeasonInstaller, RefusalsNameTheEntry) {
+  struct Case {
+    std::vector<test::ZipItem> Items;
+    const char* Rename;  // every "TEAMX" of the archive's bytes becomes this
+    const char* Text;
+  };
+  const Case cases[] = {
+      {{{"TEAMS", "t"}, {"TEAMX", "u"}}, "TEAMS",
+       "The archive \"FBHostile.zip\" holds \"TEAMS\" twice; nothing was extracted."},
+      {{{"TEAMS", "t"}, {"TEAMX", "u"}}, "Teams",
+       "The archive \"FBHostile.zip\" holds \"TEAMS\" and \"Teams\", names that differ only in letter case; nothing "
+       "was extracted."},
+      {{{"TEAMS", "t"}, {"TEAMX/a", "u"}}, "TEAMS",
+       "The archive \"FBHostile.zip\" holds \"TEAMS\" both as a file and as a folder; nothing was extracted."},
+      {{{"TEAMS", "t"}, {"FB3.7", std::string(80101, 'x')}}, nullptr,
+       "The archive \"FBHostile.zip\" holds \"FB3.7\", larger than such a file can be (80100 bytes at most); nothing "
+       "was extracted."},
+      {{{"TEAMS", "t"}, {".TF-Journal", "j"}}, nullptr,
+       "The archive \"FBHostile.zip\" holds \".TF-Journal\", which no archive of its kind may carry; nothing was "
+       "extracted."},
+      {ManyEntries(4097), nullptr, "The archive \"FBHostile.zip\" holds more than 4096 entries; nothing was extracted."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Text);
+    ExchangeWorld world;
+    const std::string archive = JoinPath(world.League().Root(), "FBHostile.zip");
+    BuildZip(archive, c.Items);
+    if (c.Rename != nullptr) {
+      std::string bytes = TextOf(archive);
+      for (std::size_t at; (at = bytes.find("TEAMX")) != std::string::npos;) bytes.replace(at, 5, c.Rename);
+      ReplaceFile(archive, bytes);
+    }
+    EXPECT_FALSE(InstallSeasonArchive(*world, archive, "Hostile"));
+    ASSERT_EQ(world.Prompter.Shown().size(), 1u);
+    EXPECT_EQ(world.Prompter.Shown()[0].Text, c.Text);
+    EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{});
+  }
+}
+
+// A league that passes every check of its names but cannot be opened (a folder where a record
+// file belongs) never replaces the league of that name: the old league stays whole, active and
+// first in the recent list, and the failure is the installer's own message.
+TEST(SeasonInstaller, ALeagueThatCannotBeOpenedLeavesTheOldLeagueWhole) {
+  const char* const broken[] = {"TEAMMISC/x", "FB3.1/x", "FbRules/x"};
+  for (const char* entry : broken) {
+    SCOPED_TRACE(entry);
+    ExchangeWorld world;
+    // The active league is the one the archive would replace.
+    const std::string existing = WithTrailingSep(JoinPath(world.Seasons(), "Existing"));
+    CreateFolderTree(existing);
+    for (const std::string& name : ListFolder(world->program.LeagueFolder)) {
+      const std::string from = JoinPath(world->program.LeagueFolder, name);
+      if (FileExists(from)) ReplaceFile(JoinPath(existing, name), ReadWholeFile(from));
+    }
+    PromoteLeagueFolder(*world, existing);
+    SaveRecentLeagues(*world);
+    world->program.BBsetup.LastLeagueFolder = existing;
+    SaveSetup(*world);
+    LoadLeague(*world);
+    const auto before = Snapshot(existing);
+    const auto setupBefore = Bytes(JoinPath(world->program.ProgramFolder, SetupFileName(*world)));
+
+    std::vector<test::ZipItem> items;
+    for (const char* name : {"TEAMS", "CITY", "DIVISION", "FB3.2"})
+      items.push_back({name, TextOf(JoinPath(existing, name))});
+    items.push_back({entry, "x"});
+    const std::string archive = JoinPath(world.League().Root(), "FBBroken.zip");
+    BuildZip(archive, items);
+    world.Prompter.Expect(MsgYes);
+    world.Prompter.Expect(MsgYes);
+    EXPECT_FALSE(InstallSeasonArchive(*world, archive, "Existing"));
+    const auto& shown = world.Prompter.Shown();
+    ASSERT_EQ(shown.size(), 3u);
+    EXPECT_EQ(shown[2].Title, "Season Not Installed!");
+    EXPECT_EQ(shown[2].Text.rfind("The league in the archive \"FBBroken.zip\" cannot be opened (", 0), 0u) << shown[2].Text;
+    EXPECT_EQ(Snapshot(existing), before);
+    EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Existing"});
+    EXPECT_EQ(world->program.LeagueFolder, existing);
+    EXPECT_EQ(world->program.RecentLeagues[1], existing);
+    EXPECT_EQ(Bytes(JoinPath(world->program.ProgramFolder, SetupFileName(*world))), setupBefore);
+    // The league still opens as it did.
+    LoadLeague(*world);
+    EXPECT_EQ(world->league.CityNames[1], world.League().Team(1).CityName);
   }
 }
 
@@ -208,6 +317,13 @@ TEST(SeasonInstaller, NameBoxDropsLeadingMarksAndDates) {
       {"  -#=%*/\\FB1985", false, "FB1985"},
       {"Ab(1)", true, "Ab(1)"},  // shorter than 7: unchanged
       {"--- ", true, ""},
+      // Blanks typed at the end stay (the name is trimmed when installed), unless a date or
+      // mark goes with them.
+      {"FB ", true, "FB "},
+      {"FB Fiction ", true, "FB Fiction "},
+      {"FB Fiction League", true, "FB Fiction League"},
+      {"FB1985 Season 01-02-2025 ", true, "FB1985 Season"},
+      {"FB1985 Season (2) ", true, "FB1985 Season"},
   };
   for (const Case& c : cases) EXPECT_EQ(CleanFolderText(c.Text, c.Remove), c.Expected) << c.Text;
 }

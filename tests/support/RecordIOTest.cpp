@@ -4,9 +4,11 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <cstdio>
 #include <cstring>
 #include <span>
@@ -350,6 +352,43 @@ TEST(RecordIO, WritersRefuseLinksAndEntriesThatAreNotFiles) {
       }
     }
   }
+}
+
+// A league file that is no regular file (a named pipe, a folder, a link to a device) is
+// refused as it is opened for reading, at once: a pipe held the open until some writer came,
+// and a device read without end. A link to a regular file reads as that file. Each read runs
+// in a child process that a five-second alarm ends, so a reader that blocks fails the test.
+TEST(RecordIO, ReadersRefuseAnythingButARegularFile) {
+  namespace fs = std::filesystem;
+  test::TempFolder tmp;
+  ReplaceFile(tmp.Path() + "REAL", std::string("0123456789"));
+  ASSERT_EQ(::mkfifo((tmp.Path() + "PIPE").c_str(), 0644), 0);
+  fs::create_directory(tmp.Path() + "FOLDER");
+  fs::create_symlink("/dev/zero", tmp.Path() + "DEVICE");
+  fs::create_symlink(tmp.Path() + "PIPE", tmp.Path() + "LINKEDPIPE");
+  fs::create_symlink(tmp.Path() + "REAL", tmp.Path() + "LINKED");
+  const std::function<std::uint64_t(const std::string&)> readers[] = {
+      [](const std::string& path) { return RecordFile(path, 5, RecordFile::Mode::Read).LengthBytes(); },
+      [](const std::string& path) { return static_cast<std::uint64_t>(ReadWholeFile(path).size()); },
+  };
+  for (const char* name : {"PIPE", "FOLDER", "DEVICE", "LINKEDPIPE"}) {
+    const std::string path = tmp.Path() + name;
+    for (const auto& read : readers) {
+      EXPECT_EXIT(
+          {
+            ::alarm(5);
+            try {
+              read(path);
+            } catch (const IoError& e) {
+              std::_Exit(std::string(e.what()) == "cannot read \"" + path + "\": it is not a file" ? 0 : 2);
+            }
+            std::_Exit(3);
+          },
+          ::testing::ExitedWithCode(0), "")
+          << name;
+    }
+  }
+  for (const auto& read : readers) EXPECT_EQ(read(tmp.Path() + "LINKED"), 10u);
 }
 
 TEST(RecordIO, CreateFileIfMissingKeepsAnExistingFile) {

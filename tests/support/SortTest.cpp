@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,56 @@ TEST(Sort, ExchangeLoopsLeaveTiesWhereTheirSwapsPutThem) {
       {"no entry", full, {}, SortOrder::Ascending, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(RunLoop(c.loop, c.entries, c.order), c.result) << c.name;
+}
+
+// The full exchange's order worked out without its n-squared loops: every list of up to seven
+// keys from three values (ties everywhere), and longer lists of few and many values, against
+// the loops themselves.
+TEST(Sort, FullExchangeOrderIsTheOrderTheLoopsLeave) {
+  auto loops = [](const std::vector<long>& keys, SortOrder order) {
+    std::vector<long> key = keys;
+    std::vector<std::size_t> place(keys.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) place[k] = k;
+    FullExchangeSort(
+        0, static_cast<long>(keys.size()) - 1,
+        [&](long a, long b) {
+          return order == SortOrder::Descending ? key[static_cast<std::size_t>(a)] > key[static_cast<std::size_t>(b)]
+                                                : key[static_cast<std::size_t>(a)] < key[static_cast<std::size_t>(b)];
+        },
+        [&](long a, long b) {
+          std::swap(key[static_cast<std::size_t>(a)], key[static_cast<std::size_t>(b)]);
+          std::swap(place[static_cast<std::size_t>(a)], place[static_cast<std::size_t>(b)]);
+        });
+    return place;
+  };
+  int lists = 0;
+  for (std::size_t n = 0; n <= 7; ++n) {
+    std::vector<long> keys(n, 0);
+    for (;;) {
+      for (SortOrder order : {SortOrder::Descending, SortOrder::Ascending}) {
+        ASSERT_EQ(FullExchangeOrder(keys, order), loops(keys, order)) << ::testing::PrintToString(keys);
+      }
+      ++lists;
+      std::size_t d = 0;
+      while (d < n && keys[d] == 2) keys[d++] = 0;
+      if (d == n) break;
+      keys[d] += 1;
+    }
+  }
+  EXPECT_EQ(lists, 1 + 3 + 9 + 27 + 81 + 243 + 729 + 2187);
+  std::uint64_t state = 12345;
+  auto next = [&state](long spread) {
+    state = state * 6364136223846793005u + 1442695040888963407u;
+    return static_cast<long>((state >> 33) % static_cast<std::uint64_t>(spread));
+  };
+  for (long spread : {2L, 5L, 40L, 100000L}) {
+    for (std::size_t n : {50u, 301u}) {
+      std::vector<long> keys(n);
+      for (long& k : keys) k = 200 + next(spread);
+      for (SortOrder order : {SortOrder::Descending, SortOrder::Ascending})
+        EXPECT_EQ(FullExchangeOrder(keys, order), loops(keys, order)) << spread << " " << n;
+    }
+  }
 }
 
 TEST(Sort, ExchangeSortMovesParallelListsAndHonoursBounds) {

@@ -10,6 +10,7 @@
 #include <exception>
 
 #include "platform/QtDesktop.h"
+#include "platform/QtPlainText.h"
 #include "platform/QtText.h"
 
 namespace tf {
@@ -77,6 +78,7 @@ void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale) {
 }
 
 void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale) {
+  ShowAsPlainText(label);
   ApplyControl(label, c, scale);
   const QString text = ToQt(c.Caption);
   if (label->text() != text) label->setText(text);
@@ -94,7 +96,10 @@ bool RunEvent(Prompter& prompter, const std::function<void()>& procedure) {
   }
 }
 
-ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) { setMouseTracking(true); }
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+  setMouseTracking(true);
+  ShowAsPlainText(this);
+}
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) Q_EMIT Clicked();

@@ -36,7 +36,7 @@ QFont ControlFont(const Control& c);
 // Places and fills a widget from a control: geometry, visibility, enabled state, tooltip,
 // font and colours (a control without a colour keeps the widget's own).
 void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale);
-// The same for a label, with its caption and alignment.
+// The same for a label, with its caption (as plain text, never markup) and alignment.
 void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale);
 
 // Runs one event procedure of a form model for its skin. An error the procedure does not
@@ -44,7 +44,7 @@ void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale);
 // with its text instead of ending the program; false then.
 bool RunEvent(Prompter& prompter, const std::function<void()>& procedure);
 
-// A label standing for a clickable control (a text button, a picture, a caption).
+// A label standing for a clickable control (a text button, a picture, a caption); plain text.
 class ClickLabel : public QLabel {
   Q_OBJECT
 

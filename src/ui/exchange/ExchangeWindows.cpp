@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -19,6 +20,25 @@
 
 namespace tf {
 // ---- Season Installation -----------------------------------------------------------------
+
+namespace {
+
+// Whether a mouse button is down on a list (watched on its viewport, before the list sees the
+// press or the release).
+class PressWatch final : public QObject {
+ public:
+  explicit PressWatch(QWidget* viewport) : QObject(viewport) { viewport->installEventFilter(this); }
+  bool Pressed = false;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::MouseButtonPress) Pressed = true;
+    if (event->type() == QEvent::MouseButtonRelease) Pressed = false;
+    return false;
+  }
+};
+
+}  // namespace
 
 SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, parent), form_(form) {
@@ -40,8 +60,17 @@ SeasonInstallDialog::SeasonInstallDialog(SeasonInstallForm& form, Prompter& prom
   connect(downloads_, &QPushButton::clicked, this,
           [this] { Run([this] { form_.LookInDownloadsFolderCommand_Click(); }); });
   connect(game_, &QPushButton::clicked, this, [this] { Run([this] { form_.LookInGameCommand_Click(); }); });
-  connect(zipFiles_, &QListWidget::currentRowChanged, this, [this](int row) {
+  // A row chosen by the keys runs the click as it changes; a row clicked runs it once the
+  // button is released, also when the row was highlighted already (which refills a name box
+  // the user emptied).
+  auto* press = new PressWatch(zipFiles_->viewport());
+  connect(zipFiles_, &QListWidget::currentRowChanged, this, [this, press](int row) {
+    if (press->Pressed) return;
     form_.ZipFileList.ListIndex = row;
+    Run([this] { form_.ZipFileList_Click(); });
+  });
+  connect(zipFiles_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    form_.ZipFileList.ListIndex = zipFiles_->row(item);
     Run([this] { form_.ZipFileList_Click(); });
   });
   connect(showAll_, &QCheckBox::clicked, this, [this](bool checked) {

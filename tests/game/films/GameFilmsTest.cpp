@@ -1,6 +1,7 @@
 #include "game/gamescreen/films/GameFilms.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -254,7 +255,7 @@ TEST_F(ViewerFixture, FilmReport) {
 }
 
 // The list shows the league folder's films only (the pattern "*.flm*" in any case, regular
-// files); a click loads the film and opens the viewer on it.
+// files of its own: no link, pipe or folder); a click loads the film and opens the viewer on it.
 TEST(GameFilmList, ListsFilmsAndOpensTheViewer) {
   test::LeagueWorld w;
   WriteFilm(*w, "Metro 7 Harbor 10.flm", {Play(1, 900, 1, 10, 75, {"Kickoff."}), Play(1, 880, 1, 10, 80, {"Run."})});
@@ -262,6 +263,12 @@ TEST(GameFilmList, ListsFilmsAndOpensTheViewer) {
   WriteFilm(*w, "Copy.flm.bak", {});
   WriteFilm(*w, "notes.txt", {});
   fs::create_directories(w->program.LeagueFolder + "Folder.flm");
+  // Neither a link (to a film outside the league folder) nor a named pipe is a film of the
+  // folder: opening the pipe would wait for a writer.
+  const std::string outside = w->program.ProgramFolder + "Outside.flm";
+  fs::copy_file(w->program.LeagueFolder + "Metro 7 Harbor 10.flm", outside);
+  fs::create_symlink(outside, w->program.LeagueFolder + "Linked.flm");
+  ASSERT_EQ(::mkfifo((w->program.LeagueFolder + "Piped.flm").c_str(), 0644), 0);
   GameFilmForm viewer(*w);
   viewer.Form_Load();
   GameFilmListForm list(*w);

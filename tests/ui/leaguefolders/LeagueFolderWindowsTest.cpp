@@ -99,6 +99,17 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
     QCOMPARE(dialog.Archives()->count(), 1);
     dialog.Archives()->setCurrentRow(0);
     QCOMPARE(dialog.FolderText()->text(), QStringLiteral("FBWindow League"));
+    // A name typed with blanks keeps them; a click on the highlighted archive fills the
+    // emptied box again.
+    dialog.FolderText()->clear();
+    QTest::keyClicks(dialog.FolderText(), QStringLiteral("FB Fiction League"));
+    QCOMPARE(dialog.FolderText()->text(), QStringLiteral("FB Fiction League"));
+    QCOMPARE(QString::fromStdString(form.NewFolderText.Caption), QStringLiteral("FB Fiction League"));
+    dialog.FolderText()->selectAll();
+    QTest::keyClick(dialog.FolderText(), Qt::Key_Delete);
+    QCOMPARE(dialog.FolderText()->text(), QString());
+    test::ClickRow(dialog.Archives(), 0);
+    QCOMPARE(dialog.FolderText()->text(), QStringLiteral("FBWindow League"));
     QVERIFY(test::KeepPicture(dialog, "ui/league-folders/SeasonInstaller.png", 50));
     QTest::mouseClick(dialog.InstallButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));

@@ -74,8 +74,10 @@ std::vector<std::string> FilesWithExtension(const std::string& folder, const std
   std::vector<std::string> names;
   for (const std::string& name : ListFolder(folder)) {
     if (UpperAscii(name).find(wanted) == std::string::npos) continue;
+    // Only the folder's own files: a link may name a file anywhere (or a pipe), and the list
+    // offers what it shows to be read.
     struct stat st {};
-    if (stat(JoinPath(folder, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    if (::lstat(JoinPath(folder, name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
     names.push_back(name);
   }
   return names;

@@ -31,7 +31,7 @@ bool LoadGameFilm(World& w, const std::string& name);
 bool ShowBoxScoreFilm(World& w);
 
 // The names of the regular files of `folder` that the file list's pattern "*.<ext>*" shows
-// (any case), sorted.
+// (any case), sorted; a link is not listed, whatever it names.
 std::vector<std::string> FilesWithExtension(const std::string& folder, const std::string& ext);
 
 // The texts a play shows.

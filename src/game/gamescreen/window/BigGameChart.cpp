@@ -71,31 +71,21 @@ std::string BigGameReportText(const World& w, int kind, const std::string& quant
   const std::vector<BigGameRecord> list = ReadBigGames(w, keyword);
   const long n = static_cast<long>(list.size());
   // Ranking: the values and the entries' places, exchanged together, every place against
-  // every other; the fewest yards allowed rank first.
-  std::vector<long> key(static_cast<std::size_t>(n) + 1);
-  std::vector<long> place(static_cast<std::size_t>(n) + 1);
-  for (long k = 1; k <= n; ++k) {
-    key[static_cast<std::size_t>(k)] = list[static_cast<std::size_t>(k - 1)].BigGameValue.Get();
-    place[static_cast<std::size_t>(k)] = k;
-  }
+  // every other; the fewest yards allowed rank first. The order those exchanges leave, ties
+  // included, is worked out in n log n steps: a file of tens of thousands of entries took
+  // seconds through the loops themselves.
+  std::vector<long> key(static_cast<std::size_t>(n));
+  for (long k = 0; k < n; ++k) key[static_cast<std::size_t>(k)] = list[static_cast<std::size_t>(k)].BigGameValue.Get();
   const bool fewestFirst = keyword == "DEFENSE200";
-  FullExchangeSort(
-      1, n,
-      [&key, fewestFirst](long j, long i) {
-        return fewestFirst ? key[static_cast<std::size_t>(j)] < key[static_cast<std::size_t>(i)]
-                           : key[static_cast<std::size_t>(j)] > key[static_cast<std::size_t>(i)];
-      },
-      [&key, &place](long j, long i) {
-        std::swap(key[static_cast<std::size_t>(j)], key[static_cast<std::size_t>(i)]);
-        std::swap(place[static_cast<std::size_t>(j)], place[static_cast<std::size_t>(i)]);
-      });
+  const std::vector<std::size_t> place =
+      FullExchangeOrder(key, fewestFirst ? SortOrder::Ascending : SortOrder::Descending);
   ReportWriter out;
   out.Print({"  " + title});
   out.EndLine();
   double rows = Val(quantity);
   if (rows > static_cast<double>(n)) rows = static_cast<double>(n);
   for (long k = 1; static_cast<double>(k) <= rows; ++k) {
-    PrintBigGameRow(out, k, list[static_cast<std::size_t>(place[static_cast<std::size_t>(k)] - 1)]);
+    PrintBigGameRow(out, k, list[place[static_cast<std::size_t>(k - 1)]]);
   }
   return out.Text();
 }
