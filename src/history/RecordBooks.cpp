@@ -146,16 +146,25 @@ std::string ValueText(double value, const char* format) { return format == nullp
 
 // ---- ranked lists ----
 
-RankedList::RankedList(int places) : places_(static_cast<std::size_t>(std::clamp(places, 1, 20))) {}
+RankedList::RankedList(int places)
+    : places_(static_cast<std::size_t>(std::clamp(places, 1, 20))), keys_(places_.size(), MakeGenericKey("")) {}
 
 void RankedList::Offer(double key, RankedPlace place, bool byLowKey) {
+  const auto keyText = [byLowKey](const RankedPlace& p) -> const std::string& { return byLowKey ? p.LowKey : p.Value; };
+  if (byLowKey != byLowKey_)
+    for (std::size_t i = 0; i < places_.size(); ++i) keys_[i] = MakeGenericKey(keyText(places_[i]));
   byLowKey_ = byLowKey;
   if (lastKey_ > key) return;
-  places_.back() = std::move(place);
-  const auto keyText = [this](const RankedPlace& p) -> const std::string& { return byLowKey_ ? p.LowKey : p.Value; };
-  StableSort(places_, [&keyText](const RankedPlace& a, const RankedPlace& b) {
-    return GenericCompare(MakeGenericKey(keyText(a)), MakeGenericKey(keyText(b))) > 0;
-  });
+  // The last place takes the offer and moves up past each place it ranks above. The places
+  // above it are in order already, so this is what a stable sort of the whole list gives: a
+  // place equal to the offer stays above it.
+  std::size_t at = places_.size() - 1;
+  keys_[at] = MakeGenericKey(keyText(place));
+  places_[at] = std::move(place);
+  for (; at > 0 && GenericCompare(keys_[at], keys_[at - 1]) > 0; --at) {
+    std::swap(places_[at], places_[at - 1]);
+    std::swap(keys_[at], keys_[at - 1]);
+  }
   lastKey_ = Val(keyText(places_.back()));
 }
 
@@ -203,8 +212,9 @@ void RankPlayerEntry(PlayerBook& book, const BookEntry& entry, int statLineMode)
     const PlayerCategory& category = *categories[static_cast<std::size_t>(c)];
     if (category.Minimum && !category.Minimum(f, entry.Games)) continue;
     const double value = category.Value(f);
-    book.Lists[static_cast<std::size_t>(c)].Offer(
-        value, {ValueText(value, category.Format), entry.Name + " ", entry.Team, entry.Season, {}});
+    RankedList& list = book.Lists[static_cast<std::size_t>(c)];
+    if (!list.Admits(value)) continue;
+    list.Offer(value, {ValueText(value, category.Format), entry.Name + " ", entry.Team, entry.Season, {}});
   }
 }
 

@@ -11,6 +11,7 @@
 
 #include "history/EncyclopediaStats.h"
 #include "model/World.h"
+#include "support/Sort.h"
 
 namespace tf {
 
@@ -31,10 +32,14 @@ class RankedList {
   // Offers a value: it enters when the last place's key text reads as a number not greater
   // than the key; the last place then takes the place's texts and the list is sorted again.
   void Offer(double key, RankedPlace place, bool byLowKey = false);
+  // Whether a value offered now would enter (ranked largest first): a caller need not make the
+  // place's texts of a value that would not.
+  bool Admits(double key) const { return !(lastKey_ > key); }
   const std::vector<RankedPlace>& Places() const { return places_; }
 
  private:
   std::vector<RankedPlace> places_;
+  std::vector<GenericKey> keys_;  // each place's key text as the sort compares it
   double lastKey_ = 0;  // what the last place's key text reads as
   bool byLowKey_ = false;
 };
