@@ -45,6 +45,15 @@ void ShowModal(Form& form, World& world, QWidget* parent) {
   dialog.exec();
 }
 
+// Shows one of the encyclopedia window's repair dialogs; the window activates again as the
+// dialog closes.
+template <typename Dialog, typename Form>
+void ShowRepair(Form& child, EncyclopediaForm& window, World& world, QWidget* parent) {
+  child.Form_Activate();
+  ShowModal<Dialog>(child, world, parent);
+  window.Form_Activate();
+}
+
 }  // namespace
 
 void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
@@ -89,27 +98,14 @@ void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
         shown->Grid.Clear();
         shown->Grid.SetRows(1);
       };
-      child.Form_Activate();
-      ShowModal<DeleteYearDialog>(child, world, over());
-      shown->Form_Activate();  // the window activates again as its dialog closes
+      ShowRepair<DeleteYearDialog>(child, *shown, world, over());
     };
-    form.ShowEditNames = [=, &world] {
-      EncyclopediaNamesForm& child = names->Get(world);
-      child.Form_Activate();
-      ShowModal<EncyclopediaNamesDialog>(child, world, over());
-      shown->Form_Activate();  // the window activates again as its dialog closes
-    };
+    form.ShowEditNames = [=, &world] { ShowRepair<EncyclopediaNamesDialog>(names->Get(world), *shown, world, over()); };
     form.ShowEditPlayerNames = [=, &world] {
-      EncyclopediaPlayerNamesForm& child = playerNames->Get(world);
-      child.Form_Activate();
-      ShowModal<EncyclopediaPlayerNamesDialog>(child, world, over());
-      shown->Form_Activate();  // the window activates again as its dialog closes
+      ShowRepair<EncyclopediaPlayerNamesDialog>(playerNames->Get(world), *shown, world, over());
     };
     form.ShowEditAbbreviations = [=, &world] {
-      EncyclopediaAbbreviationsForm& child = abbreviations->Get(world);
-      child.Form_Activate();
-      ShowModal<EncyclopediaAbbreviationsDialog>(child, world, over());
-      shown->Form_Activate();  // the window activates again as its dialog closes
+      ShowRepair<EncyclopediaAbbreviationsDialog>(abbreviations->Get(world), *shown, world, over());
     };
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     EncyclopediaDialog dialog(form, *world.services.Prompt, over());

@@ -79,7 +79,7 @@ void DatabaseForm::Form_Load() {
   Place(SearchText, "", 2880, 1140, 1900, 315);
   Place(CollegeLabel, "College", 4900, 900, 1600, 240);
   Place(CollegeText, "", 4900, 1140, 1600, 315);
-  Place(AbbrevLabel, "Team Abbrev", 6620, 900, 900, 240);
+  Place(AbbrevLabel, "Abbrev", 6620, 900, 900, 240);
   Place(AbbrevText, "", 6620, 1140, 800, 315);
   Place(FirstYearLabel, "First Year", 7540, 900, 900, 240);
   Place(FirstYearText, "", 7540, 1140, 900, 315);

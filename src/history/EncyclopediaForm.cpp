@@ -131,7 +131,7 @@ void EncyclopediaForm::Form_Load() {
   Place(ZLabel, 10200, 60, 1200, 255);
   ZLabel.Caption = "Real\\Replay";
   Place(Zlist, 10200, 300, 1200, 315);
-  Place(MaxRecordLabel, 11520, 60, 1000, 255);
+  Place(MaxRecordLabel, 11520, 60, 1100, 255);
   MaxRecordLabel.Caption = "Records Max";
   Place(MaxRecordList, 11520, 300, 900, 315);
   for (Control* label : {&EncyclopediaLabel, &SeasonsLabel, &ReportLabel, &SeasonCareerLabel, &ZLabel, &MaxRecordLabel})

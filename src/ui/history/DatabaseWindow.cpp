@@ -32,11 +32,7 @@ DatabaseDialog::DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* 
   logo_->setScaledContents(true);
   const auto combo = [this](void (DatabaseForm::*click)(int)) {
     auto* c = new QComboBox(this);
-    connect(c, &QComboBox::activated, this, [this, click](int i) {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      Run([this, click, i] { (form_.*click)(i); });
-      QApplication::restoreOverrideCursor();
-    });
+    connect(c, &QComboBox::activated, this, [this, click](int i) { RunBusy([this, click, i] { (form_.*click)(i); }); });
     return c;
   };
   report_ = combo(&DatabaseForm::ReportList_Click);
@@ -72,13 +68,7 @@ DatabaseDialog::DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* 
   box(form_.FirstYearText, &DatabaseForm::FirstYearText_Change);
   box(form_.LastYearText, &DatabaseForm::LastYearText_Change);
   const auto button = [this](void (DatabaseForm::*click)()) {
-    auto* b = new QPushButton(this);
-    connect(b, &QPushButton::clicked, this, [this, click] {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      Run([this, click] { (form_.*click)(); });
-      QApplication::restoreOverrideCursor();
-    });
-    return b;
+    return BusyButton(this, [this, click] { (form_.*click)(); });
   };
   refresh_ = button(&DatabaseForm::RefreshCommand_Click);
   print_ = button(&DatabaseForm::PrintDiskCommand_Click);
@@ -90,6 +80,12 @@ DatabaseDialog::DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* 
   connect(grid_, &HistoryGridView::CellDoubleClicked, this, [this](int row, int) { Run([this, row] { form_.Grid_DblClick(row); }); });
   SizeToForm(form_.Width, form_.Height);
   Refresh();
+}
+
+QLabel* DatabaseDialog::Found() const {
+  for (const auto& [control, label] : labels_)
+    if (control == &form_.RecordsFoundLabel) return label;
+  return nullptr;
 }
 
 void DatabaseDialog::Refresh() {

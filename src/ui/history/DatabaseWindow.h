@@ -23,7 +23,10 @@ class DatabaseDialog final : public HiddenFormDialog {
   void Refresh() override;
   QComboBox* Reports() const { return report_; }
   HistoryGridView* ResultGrid() const { return grid_; }
+  QPushButton* CsvButton() const { return csv_; }
   QPushButton* ExitButton() const { return exit_; }
+  // The label of the rows found.
+  QLabel* Found() const;
 
  private:
   DatabaseForm& form_;

@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,24 +22,36 @@ namespace tf {
 
 namespace {
 
-// A label whose text may come from league or encyclopedia data: never read as markup.
-QLabel* PlainLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
+// A check box whose caption is wider than the box: broken at its last blank that fits, so the
+// caption stands on two lines inside the box's height, as the window's design has it.
+void WrapCheckCaption(QCheckBox* box) {
+  const QString text = box->text().replace(QLatin1Char('\n'), QLatin1Char(' '));
+  const int room = box->width() - 24;
+  const QFontMetrics metrics(box->font());
+  QString shown = text;
+  if (metrics.horizontalAdvance(text) > room)
+    for (qsizetype at = text.lastIndexOf(QLatin1Char(' ')); at > 0; at = text.lastIndexOf(QLatin1Char(' '), at - 1))
+      if (metrics.horizontalAdvance(text.left(at)) <= room) {
+        shown = text.left(at) + QLatin1Char('\n') + text.mid(at + 1);
+        break;
+      }
+  if (box->text() != shown) box->setText(shown);
 }
 
-// A text box whose typing goes into its control's caption.
-QLineEdit* TextBox(QWidget* parent, Control& box) {
-  auto* edit = new QLineEdit(parent);
-  QObject::connect(edit, &QLineEdit::textEdited, parent, [&box](const QString& text) { box.Caption = FromQt(text); });
-  return edit;
-}
-
-void ApplyTextBox(QLineEdit* edit, const Control& box, const TwipScale& scale) {
-  ApplyControl(edit, box, scale);
-  const QString text = ToQt(box.Caption);
-  if (edit->text() != text) edit->setText(text);
+// The menu bar and the tab strip in the desktop's own colours: the window's dark background
+// would leave their dark texts unreadable.
+void UseDesktopColours(QWidget* widget) {
+  // Each role set on its own: a palette handed over whole still takes the window's colours.
+  const QPalette desktop = QApplication::palette();
+  QPalette own;
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto r = static_cast<QPalette::ColorRole>(role);
+    if (r == QPalette::NoRole) continue;
+    for (const auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+      own.setColor(group, r, desktop.color(group, r));
+  }
+  widget->setPalette(own);
+  widget->setAutoFillBackground(true);
 }
 
 }  // namespace
@@ -55,12 +68,25 @@ void HiddenFormDialog::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
+void HiddenFormDialog::RunBusy(const std::function<void()>& procedure) {
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Run(procedure);
+  QApplication::restoreOverrideCursor();
+}
+
+QPushButton* HiddenFormDialog::BusyButton(QWidget* parent, std::function<void()> procedure) {
+  auto* button = new QPushButton(parent);
+  connect(button, &QPushButton::clicked, this, [this, procedure = std::move(procedure)] { RunBusy(procedure); });
+  return button;
+}
+
 // ---- the encyclopedia window -------------------------------------------------------------
 
 EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompter, QWidget* parent)
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
   PaintBackground(this, form_.BackColor);
   menus_ = new QMenuBar(this);
+  UseDesktopColours(menus_);
   page_ = new QWidget(this);
   QMenu* tools = menus_->addMenu("&Tools");
   const auto item = [this](QMenu* menu, const char* caption, void (EncyclopediaForm::*click)()) {
@@ -77,22 +103,22 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   item(edit, "Encyclopedia Player Names", &EncyclopediaForm::EditPlayerNamesMenu_Click);
   item(edit, "Encyclopedia Names", &EncyclopediaForm::EditNamesMenu_Click);
 
-  for (int i = 0; i < 6; ++i) labels_.push_back(PlainLabel(page_));
-  matches_ = PlainLabel(page_);
+  for (int i = 0; i < 6; ++i) labels_.push_back(PlainTextLabel(page_));
+  matches_ = PlainTextLabel(page_);
   encyclopedias_ = new QComboBox(page_);
-  connect(encyclopedias_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.EncyclopediaList_Click(i); }); });
+  connect(encyclopedias_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.EncyclopediaList_Click(i); }); });
   seasons_ = new QComboBox(page_);
-  connect(seasons_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.SeasonsIncludedList_Click(i); }); });
+  connect(seasons_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.SeasonsIncludedList_Click(i); }); });
   report_ = new QComboBox(page_);
-  connect(report_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.ReportList_Click(i); }); });
+  connect(report_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.ReportList_Click(i); }); });
   teamReport_ = new QComboBox(page_);
-  connect(teamReport_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.TeamReportList_Click(i); }); });
+  connect(teamReport_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.TeamReportList_Click(i); }); });
   seasonCareer_ = new QComboBox(page_);
-  connect(seasonCareer_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.SeasonCareerList_Click(i); }); });
+  connect(seasonCareer_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.SeasonCareerList_Click(i); }); });
   zlist_ = new QComboBox(page_);
-  connect(zlist_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.Zlist_Click(i); }); });
+  connect(zlist_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.Zlist_Click(i); }); });
   maxRecords_ = new QComboBox(page_);
-  connect(maxRecords_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.MaxRecordList_Click(i); }); });
+  connect(maxRecords_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.MaxRecordList_Click(i); }); });
 
   display_ = new QGroupBox(page_);
   filter_ = new QGroupBox(page_);
@@ -110,22 +136,16 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   opening_ = new QCheckBox(page_);
   connect(opening_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.OpeningCheck_Click(on); }); });
 
-  for (auto& [box, caption] : form_.Boxes()) boxes_.emplace_back(box, TextBox(page_, *box));
+  for (auto& [box, caption] : form_.Boxes()) boxes_.emplace_back(box, BoundTextBox(page_, *box));
   for (int i = 1; i <= 4; ++i) {
     Control& box = form_.ABBREVText[static_cast<std::size_t>(i)];
-    boxes_.emplace_back(&box, TextBox(page_, box));
+    boxes_.emplace_back(&box, BoundTextBox(page_, box));
   }
-  for (std::size_t i = 0; i < form_.BoxLabels.size(); ++i) labels_.push_back(PlainLabel(page_));
-  labels_.push_back(PlainLabel(page_));  // the team boxes' label
+  for (std::size_t i = 0; i < form_.BoxLabels.size(); ++i) labels_.push_back(PlainTextLabel(page_));
+  labels_.push_back(PlainTextLabel(page_));  // the team boxes' label
 
   const auto button = [this](void (EncyclopediaForm::*click)()) {
-    auto* b = new QPushButton(page_);
-    connect(b, &QPushButton::clicked, this, [this, click] {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      Run([this, click] { (form_.*click)(); });
-      QApplication::restoreOverrideCursor();
-    });
-    return b;
+    return BusyButton(page_, [this, click] { (form_.*click)(); });
   };
   refresh_ = button(&EncyclopediaForm::SEARCHVIEWCommand_Click);
   refresh_->setDefault(true);
@@ -135,21 +155,16 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   exit_ = button(&EncyclopediaForm::OKCommand_Click);
 
   tabs_ = new QTabBar(page_);
+  UseDesktopColours(tabs_);
   for (const std::string& tab : form_.EncTab.Tabs) tabs_->addTab(ToQt(tab));
   connect(tabs_, &QTabBar::tabBarClicked, this, [this](int tab) {
-    if (tab < 0) return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Run([this, tab] { form_.EncTab_Click(tab); });
-    QApplication::restoreOverrideCursor();
+    if (tab >= 0) RunBusy([this, tab] { form_.EncTab_Click(tab); });
   });
   grid_ = new HistoryGridView(page_);
   connect(grid_, &HistoryGridView::HeadingClicked, this, [this](int col) { Run([this, col] { form_.Grid_Click(0, col); }); });
   connect(grid_, &HistoryGridView::CellClicked, this, [this](int row, int col) { Run([this, row, col] { form_.Grid_Click(row, col); }); });
-  connect(grid_, &HistoryGridView::CellDoubleClicked, this, [this](int row, int col) {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    Run([this, row, col] { form_.Grid_DblClick(row, col); });
-    QApplication::restoreOverrideCursor();
-  });
+  connect(grid_, &HistoryGridView::CellDoubleClicked, this,
+          [this](int row, int col) { RunBusy([this, row, col] { form_.Grid_DblClick(row, col); }); });
   for (auto& record : records_) record = new HistoryGridView(page_);
   // The match label repaints while a long search or build works.
   form_.ShowProgress = [this] {
@@ -219,7 +234,6 @@ void EncyclopediaDialog::Refresh() {
   }
   grid_->Show(form_.Grid, scale);
   for (std::size_t i = 0; i < records_.size(); ++i) records_[i]->Show(form_.RecordGrid[i], scale);
-  if (QApplication::overrideCursor() == nullptr && form_.Hourglass) QApplication::setOverrideCursor(Qt::WaitCursor);
 }
 
 // ---- the add window ------------------------------------------------------------------------
@@ -227,10 +241,10 @@ void EncyclopediaDialog::Refresh() {
 AddEncyclopediaDialog::AddEncyclopediaDialog(AddEncyclopediaForm& form, Prompter& prompter, QWidget* parent)
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
   PaintBackground(this, form_.BackColor);
-  label1_ = PlainLabel(this);
+  label1_ = PlainTextLabel(this);
   label1_->setWordWrap(true);
-  current_ = PlainLabel(this);
-  included_ = PlainLabel(this);
+  current_ = PlainTextLabel(this);
+  included_ = PlainTextLabel(this);
   dir1_ = AddFolderChoice(this, form_.Dir1);
   folders_ = new QListWidget(this);
   folders_->setSelectionMode(QAbstractItemView::MultiSelection);
@@ -248,13 +262,7 @@ AddEncyclopediaDialog::AddEncyclopediaDialog(AddEncyclopediaForm& form, Prompter
   teams_ = check(form_.TeamDataCheck);
   deleteFirst_ = check(form_.DeleteCurrentEncyCheck);
   const auto button = [this](void (AddEncyclopediaForm::*click)()) {
-    auto* b = new QPushButton(this);
-    connect(b, &QPushButton::clicked, this, [this, click] {
-      QApplication::setOverrideCursor(Qt::WaitCursor);
-      Run([this, click] { (form_.*click)(); });
-      QApplication::restoreOverrideCursor();
-    });
-    return b;
+    return BusyButton(this, [this, click] { (form_.*click)(); });
   };
   all_ = button(&AddEncyclopediaForm::SelectAllSeasonsCommand_Click);
   none_ = button(&AddEncyclopediaForm::DeSelectCommand_Click);
@@ -283,6 +291,7 @@ void AddEncyclopediaDialog::Refresh() {
   ApplyCheck(players_, form_.PlayerDataCheck, form_.PlayerDataCheck.Checked, scale);
   ApplyCheck(teams_, form_.TeamDataCheck, form_.TeamDataCheck.Checked, scale);
   ApplyCheck(deleteFirst_, form_.DeleteCurrentEncyCheck, form_.DeleteCurrentEncyCheck.Checked, scale);
+  WrapCheckCaption(deleteFirst_);
   ApplyButton(all_, form_.SelectAllSeasonsCommand, scale);
   ApplyButton(none_, form_.DeSelectCommand, scale);
   ApplyButton(add_, form_.AddDataCommand, scale);
@@ -293,7 +302,7 @@ void AddEncyclopediaDialog::Refresh() {
 
 DeleteYearDialog::DeleteYearDialog(DeleteYearForm& form, Prompter& prompter, QWidget* parent)
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
-  label_ = PlainLabel(this);
+  label_ = PlainTextLabel(this);
   year_ = new QLineEdit(this);
   connect(year_, &QLineEdit::textEdited, this, [this](const QString& text) { Run([this, text] { form_.YearText_Change(FromQt(text)); }); });
   delete_ = new QPushButton(this);
@@ -317,8 +326,8 @@ EncyclopediaNamesDialog::EncyclopediaNamesDialog(EncyclopediaNamesForm& form, Pr
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
   PaintBackground(this, form_.BackColor);
   for (int i = 1; i <= 10; ++i) {
-    labels_[static_cast<std::size_t>(i)] = PlainLabel(this);
-    names_[static_cast<std::size_t>(i)] = TextBox(this, form_.EncText[static_cast<std::size_t>(i)]);
+    labels_[static_cast<std::size_t>(i)] = PlainTextLabel(this);
+    names_[static_cast<std::size_t>(i)] = BoundTextBox(this, form_.EncText[static_cast<std::size_t>(i)]);
   }
   save_ = new QPushButton(this);
   connect(save_, &QPushButton::clicked, this, [this] { Run([this] { form_.Command1_Click(); }); });
@@ -343,7 +352,7 @@ EncyclopediaPlayerNamesDialog::EncyclopediaPlayerNamesDialog(EncyclopediaPlayerN
                                                              QWidget* parent)
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
   for (Control* c : {&form_.Label1, &form_.FirstLabel, &form_.LastLabel, &form_.CurrentLabel, &form_.NewLabel, &form_.NoteLabel})
-    labels_.emplace_back(c, PlainLabel(this));
+    labels_.emplace_back(c, PlainTextLabel(this));
   for (int i = 0; i <= 1; ++i) {
     first_[static_cast<std::size_t>(i)] = new QLineEdit(this);
     last_[static_cast<std::size_t>(i)] = new QLineEdit(this);
@@ -376,9 +385,9 @@ EncyclopediaAbbreviationsDialog::EncyclopediaAbbreviationsDialog(EncyclopediaAbb
                                                                  QWidget* parent)
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
   for (Control* c : {&form_.Label1, &form_.OldLabel, &form_.NewLabel, &form_.YearsLabel, &form_.ToLabel})
-    labels_.emplace_back(c, PlainLabel(this));
+    labels_.emplace_back(c, PlainTextLabel(this));
   for (Control* c : {&form_.OldText, &form_.NewText, &form_.FirstYearText, &form_.LastYearText})
-    boxes_.emplace_back(c, TextBox(this, *c));
+    boxes_.emplace_back(c, BoundTextBox(this, *c));
   edit_ = new QPushButton(this);
   connect(edit_, &QPushButton::clicked, this, [this] { Run([this] { form_.EditCommand_Click(); }); });
   exit_ = new QPushButton(this);
@@ -402,16 +411,16 @@ CsvDialog::CsvDialog(CsvForm& form, Prompter& prompter, QWidget* parent)
     : HiddenFormDialog(prompter, form.Visible, parent), form_(form) {
   PaintBackground(this, form_.BackColor);
   drives_ = new QComboBox(this);
-  connect(drives_, &QComboBox::activated, this, [this](int i) { Run([this, i] { form_.Drive1_Change(i); }); });
+  connect(drives_, &QComboBox::activated, this, [this](int i) { RunBusy([this, i] { form_.Drive1_Change(i); }); });
   dir1_ = AddFolderChoice(this, form_.Dir1);
   files_ = new QListWidget(this);
   connect(files_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
     const int row = files_->row(item);
     Run([this, row] { form_.File1_Click(row); });
   });
-  nameLabel_ = PlainLabel(this);
-  ext_ = PlainLabel(this);
-  name_ = TextBox(this, form_.FileNameText);
+  nameLabel_ = PlainTextLabel(this);
+  ext_ = PlainTextLabel(this);
+  name_ = BoundTextBox(this, form_.FileNameText);
   save_ = new QPushButton(this);
   save_->setDefault(true);
   connect(save_, &QPushButton::clicked, this, [this] { Run([this] { form_.SaveCommand_Click(); }); });

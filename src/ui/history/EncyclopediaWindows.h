@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <vector>
 
 #include "history/AddEncyclopedia.h"
@@ -34,6 +35,10 @@ class HiddenFormDialog : public FormDialog {
  protected:
   HiddenFormDialog(Prompter& prompter, bool& visible, QWidget* parent);
   void closeEvent(QCloseEvent* event) override;
+  // Runs an event procedure under the wait cursor (a search, a table's load, an addition).
+  void RunBusy(const std::function<void()>& procedure);
+  // A button of `parent` whose click runs `procedure` under the wait cursor.
+  QPushButton* BusyButton(QWidget* parent, std::function<void()> procedure);
 
  private:
   bool& visible_;
@@ -52,7 +57,10 @@ class EncyclopediaDialog final : public HiddenFormDialog {
   HistoryGridView* RecordGrid(int i) const { return records_[static_cast<std::size_t>(i)]; }
   QComboBox* Reports() const { return report_; }
   QComboBox* SeasonCareer() const { return seasonCareer_; }
+  QComboBox* StatLine() const { return zlist_; }
+  QLabel* Matches() const { return matches_; }
   QPushButton* RefreshButton() const { return refresh_; }
+  QPushButton* CsvButton() const { return csv_; }
   QPushButton* ExitButton() const { return exit_; }
   QLineEdit* Box(Control& box) const;
   QMenuBar* Menus() const { return menus_; }
@@ -86,6 +94,7 @@ class AddEncyclopediaDialog final : public HiddenFormDialog {
   QPushButton* AddButton() const { return add_; }
   QCheckBox* PlayerData() const { return players_; }
   QCheckBox* TeamData() const { return teams_; }
+  QPushButton* OkButton() const { return ok_; }
 
  private:
   AddEncyclopediaForm& form_;
@@ -161,6 +170,7 @@ class CsvDialog final : public HiddenFormDialog {
   void Refresh() override;
   QLineEdit* NameBox() const { return name_; }
   QPushButton* SaveButton() const { return save_; }
+  QPushButton* CancelButton() const { return cancel_; }
 
  private:
   CsvForm& form_;

@@ -56,6 +56,8 @@ HistoryGridView::HistoryGridView(QWidget* parent) : QTableView(parent), model_(n
   setSelectionMode(QAbstractItemView::SingleSelection);
   setEditTriggers(QAbstractItemView::NoEditTriggers);
   setWordWrap(false);
+  // A cell wider than its column is cut at the column's edge, as the grids of the program are.
+  setTextElideMode(Qt::ElideNone);
   setShowGrid(true);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { Q_EMIT HeadingClicked(col); });
   connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { Q_EMIT CellClicked(i.row() + 1, i.column()); });
