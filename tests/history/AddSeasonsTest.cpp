@@ -162,6 +162,11 @@ TEST(AddSeasons, ASeasonAlreadyPresentIsRefusedUntilItsYearIsDeleted) {
     EXPECT_EQ(ReadWholeFile(a.w.Files().Players), players);
     EXPECT_EQ(ReadWholeFile(a.w.Files().Teams), teams);
   }
+  // Player data alone: the player-seasons' own check refuses it.
+  a.Add({"Season2022"}, true, false);
+  EXPECT_EQ(a.LastMessage(), "The encyclopedia FbEncyclopedia already holds the 2022 season of Season2022. "
+                             "Delete that year first to add it again.");
+  EXPECT_EQ(ReadWholeFile(a.w.Files().Players), players);
   // Both folders of one addition: the second in the list (Season2022 after Copy2022) repeats
   // the first.
   a.form->DeleteCurrentEncyCheck.Checked = true;
