@@ -3,7 +3,8 @@
 // information, team graphics and league notebook (Organize), the big-game chart, the league
 // scouting report and the play analysis board (Reports), the coach export and import windows
 // (Export and Import), the player search and research, the encyclopedia and the player
-// database, and the game preferences with the highlight settings they open (Setup).
+// database, the game preferences with the highlight settings they open (Setup), and the
+// leaders' and team windows (app/SelfTestLeaders.cpp).
 
 #include <QAction>
 #include <QApplication>
@@ -89,6 +90,7 @@ void AddWindowsDrive(SelfTestDrive& drive) {
                if (auto* cancel = qobject_cast<QPushButton*>(prefs->Widget("Command1"))) SelfTestDrive::Click(cancel);
              });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  AddLeaderWindows(drive);
 }
 
 }  // namespace tf
