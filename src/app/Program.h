@@ -41,6 +41,10 @@ void RegisterWorkbenchWindows(World& w, QWidget* mainWindow);
 // load, the awards, the leaders cache refresh, the team reports and the team comparison.
 void RegisterLeaderWindows(World& w, QWidget* mainWindow);
 
+// Registers the encyclopedia with its add window and repair dialogs, the CSV export, the
+// player database and the loading of its league-wide table.
+void RegisterHistoryWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);

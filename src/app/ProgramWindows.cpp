@@ -327,6 +327,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterWorkbenchWindows(w, mainWindow);
   // The leader boards, the awards, the team reports and the team comparison.
   RegisterLeaderWindows(w, mainWindow);
+  RegisterHistoryWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

@@ -35,6 +35,9 @@ void AddReportsDrive(SelfTestDrive& drive);
 // The player search and research (windows drive) and the card printer (roster drive).
 void AddPlayerWindowsSteps(SelfTestDrive& drive);
 void AddPrintCardsSteps(SelfTestDrive& drive);
+// The encyclopedia with a season added, a search and the record book, and the player database
+// (windows drive).
+void AddHistorySteps(SelfTestDrive& drive);
 // The player card's steps of the roster drive: from the main window's leader panel, and from
 // the roster window's grid while the roster window shows.
 void AddDashboardPlayerCard(SelfTestDrive& drive);

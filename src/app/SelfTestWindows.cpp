@@ -2,8 +2,9 @@
 // each opened from its menu item as a person opens it, pictured and closed: the team
 // information, team graphics and league notebook (Organize), the big-game chart, the league
 // scouting report and the play analysis board (Reports), the coach export and import windows
-// (Export and Import), the player search and research, the game preferences with the highlight
-// settings they open (Setup), and the leaders' and team windows (app/SelfTestLeaders.cpp).
+// (Export and Import), the player search and research, the encyclopedia and the player
+// database, the game preferences with the highlight settings they open (Setup), and the
+// leaders' and team windows (app/SelfTestLeaders.cpp).
 
 #include <QAction>
 #include <QApplication>
@@ -57,6 +58,7 @@ void AddWindowsDrive(SelfTestDrive& drive) {
   MenuWindow<ExportCoachesDialog>(drive, "ExportSubMenu(2)", "ExportCoaches");
   MenuWindow<ImportCoachesDialog>(drive, "ImportSubMenu(2)", "ImportCoaches");
   AddPlayerWindowsSteps(drive);
+  AddHistorySteps(drive);
   // The preferences, each page pictured, and the highlight settings the last page's button
   // opens.
   drive.Then("menu SetupSubMenu(1)", SelfTestDrive::NoModal,

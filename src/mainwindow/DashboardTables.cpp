@@ -220,14 +220,7 @@ void AddSpecialRow(Table& grid, long n, int team, const std::string& lastName, l
 
 double TeamRatingOf(World& w, double attempts, double completions, double interceptions, double touchdowns,
                     double yards) {
-  Side& s = w.sides[1];
-  s.PassAttemptsToday = static_cast<long>(attempts);
-  s.PassCompletionsToday = static_cast<long>(completions);
-  s.InterceptionsThrownToday = static_cast<long>(interceptions);
-  s.PassTouchdownsToday = static_cast<long>(touchdowns);
-  s.PassYardsToday = static_cast<long>(yards);
-  TeamPassRate(w);
-  return w.scratch.CalcValue;
+  return TeamPassRateOf(w, attempts, completions, yards, touchdowns, interceptions);
 }
 
 void LeaguePlayerTables::Clear(long count) {

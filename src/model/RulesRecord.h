@@ -212,7 +212,8 @@ struct LeagueRulesRecord {
   U8 PlayoffModuleSetting;
   U8 Marker917;  // 99
   U8 AutoSalary;
-  Reserved<495> Unused919;
+  U8 DatabaseResaveMarker;  // 99 once the player database's first load re-saved every team
+  Reserved<494> Unused920;
   // The game recaps' choices, kept at the record's end: the file type (0 text, 1 HTML), the
   // team list's index and the two parts of each recap (1 ticked); the marker 99 guards the
   // defaults of the team and the scoring plays.
@@ -414,6 +415,7 @@ static_assert(offsetof(LeagueRulesRecord, RulesEditionStamp) == 912);
 static_assert(offsetof(LeagueRulesRecord, Marker914) == 914);
 static_assert(offsetof(LeagueRulesRecord, PhotoHeightToWidth) == 915);
 static_assert(offsetof(LeagueRulesRecord, PlayoffModuleSetting) == 916);
+static_assert(offsetof(LeagueRulesRecord, DatabaseResaveMarker) == 919);
 static_assert(offsetof(LeagueRulesRecord, Marker917) == 917);
 static_assert(offsetof(LeagueRulesRecord, AutoSalary) == 918);
 

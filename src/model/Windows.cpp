@@ -44,6 +44,7 @@ const char* FormName(FormId form) {
     TF_FORM(FBScout)
     TF_FORM(FbHighlightSettings)
     TF_FORM(FBINTERNETCALL)
+    TF_FORM(FbCsv)
     TF_FORM(STATREPORT) TF_FORM(DEDizav2007)
     TF_FORM(FBREPORTHEADER)
     TF_FORM(FbRatingsHelpForm) TF_FORM(FBPLAYERBASEYEAR) TF_FORM(FbPlayerPhotoAssignment) TF_FORM(FBRATINGSFORM)

@@ -73,6 +73,9 @@ enum class FormId {
   FbHighlightSettings,
   // The internet opponent's call window, shown by a hosting computer as a saved game resumes.
   FBINTERNETCALL,
+  // The CSV export every result grid saves through; its caller puts the grid in
+  // WindowFlags::CsvGrid first.
+  FbCsv,
   // Shown outside the registry, named here so the game window's play clock can close them:
   // the report viewer and the game plan.
   STATREPORT, DEDizav2007,

@@ -23,6 +23,7 @@
 #include "model/TeamRecords.h"
 #include "model/Windows.h"
 #include "support/Bounded.h"
+#include "support/CsvExportGrid.h"
 #include "support/LazyArr.h"
 #include "support/Random.h"
 #include "support/Table.h"
@@ -576,6 +577,10 @@ struct WindowFlags {
   // The page the preferences window opens on at its next activation (-1: the page it showed
   // last); the game export's screen-name hint asks for the page of the screen name.
   int PreferencesOpenTab = -1;
+
+  // The grid a window hands the CSV export (FbCsv) before opening it: its cells and the width
+  // of each column.
+  CsvExportGrid CsvGrid;
 };
 
 // The report viewer's state.

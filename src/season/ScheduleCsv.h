@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/World.h"
+#include "support/CsvExportGrid.h"
 #include "support/Table.h"
 
 namespace tf {
@@ -22,12 +23,6 @@ inline constexpr const char* kScheduleFilePattern = "*.csv*;*.txt*";
 inline constexpr const char* kScheduleFileFormat = "Week, Visitor, Home";
 inline constexpr const char* kNotProperFormat = "This file is not in the proper format!";
 inline constexpr long kScheduleCsvColumnTwips = 1000;
-
-// The grid handed to the CSV export window: its cells and the width of each column.
-struct CsvExportGrid {
-  Table Grid;
-  std::vector<long> ColumnTwips;
-};
 
 // The export grid: 3 columns of 1000 twips, one row per "U", "N" or "P" game in game order
 // (no heading row): the week, the visitor's and the home team's trimmed city names.

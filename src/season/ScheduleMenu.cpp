@@ -307,7 +307,10 @@ void ScheduleMenuForm::ERASEALLGAMESCORES_Click() {
   DisplaySked();
 }
 
-CsvExportGrid ScheduleMenuForm::ExportScheduleMenu_Click() const { return ScheduleExportGrid(w_); }
+void ScheduleMenuForm::ExportScheduleMenu_Click() {
+  w_.windows.CsvGrid = ScheduleExportGrid(w_);
+  w_.services.Windows.Open(w_, FormId::FbCsv);
+}
 
 void ScheduleMenuForm::ReloadAndRewrite() {
   LoadSchedule(w_);

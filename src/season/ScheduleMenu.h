@@ -69,7 +69,8 @@ class ScheduleMenuForm {
   void SETALLCOMPUTER_Click();
   void SETALLHUMAN_Click();
   void ERASEALLGAMESCORES_Click();
-  CsvExportGrid ExportScheduleMenu_Click() const;
+  // "Export Schedule": the games handed to the CSV export, which opens.
+  void ExportScheduleMenu_Click();
   void RESTOREORIGINAL_Click();
   void PRINTSCHED_Click();   // the printout; the report viewer shows it
   void SAVESKED_Click();

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "data/Encyclopedia.h"
 #include "playercard/CardWorld.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -180,6 +181,31 @@ TEST_F(History, TheNameIndexIsReadOnceUntilTheEncyclopediaChanges) {
   // Choosing the encyclopedia again drops the index.
   world.Card->EncyclopediaList_Click(0);
   EXPECT_EQ(world.Card->HistoryLabel.Caption, "Records Found: 2");
+}
+
+// Seasons the encyclopedia's own writer appends, as adding a season does: the change it marks
+// makes the card read the file again, and the seasons are listed.
+TEST_F(History, SeasonsTheEncyclopediaAddedAreListedAfterItsChange) {
+  WriteEncyclopedia(*world, kEncyclopedia, {{.Year = 2019, .Age = 24, .Attempts = 200, .Yards = 900}});
+  ShowHistory(0, 0);
+  ASSERT_EQ(world.Card->HistoryLabel.Caption, "Records Found: 1");
+  World& w = *world;
+  PlayerSeasonBlock added{};
+  added.Player.PlayerTeam = 1;
+  added.Player.FullName.Set(w.sides[1].Players[kRB].FullName.Get());
+  added.Player.Age = 25;
+  added.Real.SeasonYearCode = static_cast<std::uint8_t>(2020 - 1850);
+  added.Real.Games = 16;
+  added.Real.RushAttempts = 40;
+  added.Real.RushYards = 160;
+  added.Replay = added.Real;
+  added.Extra.LoadedTeam.Set("NEW");
+  RunEncyclopediaUpdate(w, [&] { AppendPlayerSeasons(*CurrentEncyclopediaFiles(w), std::vector<PlayerSeasonBlock>{added}); });
+  MarkEncyclopediaChanged(w);
+  world.Card->HistoryTab_Click(0);
+  EXPECT_EQ(world.Card->HistoryLabel.Caption, "Records Found: 2");
+  EXPECT_EQ(Years(), (std::vector<std::string>{"2019 OLD", "2020 NEW", std::to_string(season_) + " " +
+                                                   Trim(world.SideOf().SideTeamHeader.Abbreviation.Get()), "Tot"}));
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "data/Encyclopedia.h"
 #include "fixtures/Golden.h"
 #include "rosterwindow/RosterGridColumns.h"
 #include "rosterwindow/RosterWorld.h"
@@ -130,6 +131,28 @@ TEST_F(RosterHistory, AnEncyclopediaWithoutAClubFileListsNothing) {
   world->program.BBsetup.EncName[1] = "../football/FbEncyclopedia";
   form.EncyclopediaList_Click(0);
   EXPECT_EQ(form.HistoryGrid.Cells.Rows(), 1);
+}
+
+// The club seasons the encyclopedia's own writer appends (as adding a season does) are the
+// page's: the second encyclopedia, written through the update of the encyclopedia files.
+TEST_F(RosterHistory, SeasonsTheEncyclopediaAddedAreListed) {
+  World& w = *world;
+  w.program.BBsetup.EncName[2] = "Added";
+  const EncyclopediaFiles files = *EncyclopediaFilesNamed(w, "Added");
+  RunEncyclopediaUpdate(w, [&] {
+    for (const TeamRecord& t : {Season(city, abbreviation, 2001, 11, 6, 0), Season("Elsewhere", "ELS", 2001, 6, 11, 0),
+                                Season(city, abbreviation, 2002, 8, 9, 0)})
+      AppendTeamSeason(files, t);
+  });
+  RosterForm& form = *world.Form;
+  form.ROSTERTAB_Click(kTabHistory);
+  form.EncyclopediaList_Click(1);
+  form.HistoryGridList_Click(0);
+  ASSERT_EQ(form.HistoryGrid.Cells.Rows(), 3);
+  EXPECT_EQ(form.HistoryGrid.Cells.Cell(1, 1) + form.HistoryGrid.Cells.Cell(1, 5) + "-" + form.HistoryGrid.Cells.Cell(1, 6),
+            "200111-6");
+  EXPECT_EQ(form.HistoryGrid.Cells.Cell(2, 1) + form.HistoryGrid.Cells.Cell(2, 5) + "-" + form.HistoryGrid.Cells.Cell(2, 6),
+            "20028-9");
 }
 
 }  // namespace roster_history_test

@@ -5,7 +5,9 @@
 # keeps a picture of every window it reaches in its own folder and prints a line a step:
 #   windows  the main window's menus' windows (team information, graphics, notebook, big-game
 #            chart, league scouting report, play analysis board, coach export and import,
-#            player search and research, preferences page by page and highlight settings);
+#            player search and research, the encyclopedia with the league's season added, a
+#            search and its record books, the player database and its CSV export, preferences
+#            page by page and highlight settings);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
 #            tab, with its player photos, team scouting report and the card of its first player,
 #            and five players' cards printed;
@@ -112,6 +114,14 @@ pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameC
 pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
 grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
 grep -q "^player research: [1-9][0-9]* teams, [1-9][0-9]* players of " "$work/windows.log" || fail "the player research listed no player"
+# The installed league's season added to the encyclopedia, searched and in the record book; the
+# player database over the league and its CSV export.
+pictured windows Encyclopedia-opened AddEncyclopedia-opened AddEncyclopedia Encyclopedia-search \
+  Encyclopedia-record-book Encyclopedia-career-leaders Database-opened Csv
+grep -q "^message: Encyclopedia Update Complete!" "$work/windows.log" || fail "the season was not added to the encyclopedia"
+grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
+grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
+grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
 
 run_drive roster
 grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"

@@ -24,4 +24,16 @@ void TeamPassRate(World& w) {
   w.scratch.CalcValue = std::max(rating, 0.0);
 }
 
+double TeamPassRateOf(World& w, double attempts, double completions, double yards, double touchdowns,
+                      double interceptions) {
+  Side& s = w.sides[1];
+  s.PassAttemptsToday = static_cast<long>(attempts);
+  s.PassCompletionsToday = static_cast<long>(completions);
+  s.InterceptionsThrownToday = static_cast<long>(interceptions);
+  s.PassTouchdownsToday = static_cast<long>(touchdowns);
+  s.PassYardsToday = static_cast<long>(yards);
+  TeamPassRate(w);
+  return w.scratch.CalcValue;
+}
+
 }  // namespace tf

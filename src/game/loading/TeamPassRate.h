@@ -12,4 +12,8 @@ namespace tf {
 // decimal, never below 0.
 void TeamPassRate(World& w);
 
+// The same rating of five passing totals, put into side 1's figures first (overwriting them).
+double TeamPassRateOf(World& w, double attempts, double completions, double yards, double touchdowns,
+                      double interceptions);
+
 }  // namespace tf

@@ -1,6 +1,7 @@
 #include "ui/common/FormSkin.h"
 
 #include <QFontMetrics>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
@@ -75,6 +76,24 @@ void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale) {
   palette.setColor(QPalette::Disabled, QPalette::Text, greyed);
   palette.setColor(QPalette::Disabled, QPalette::ButtonText, greyed);
   widget->setPalette(palette);
+}
+
+QLabel* PlainTextLabel(QWidget* parent) {
+  auto* label = new QLabel(parent);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+QLineEdit* BoundTextBox(QWidget* parent, Control& box) {
+  auto* edit = new QLineEdit(parent);
+  QObject::connect(edit, &QLineEdit::textEdited, parent, [&box](const QString& text) { box.Caption = FromQt(text); });
+  return edit;
+}
+
+void ApplyTextBox(QLineEdit* edit, const Control& box, const TwipScale& scale) {
+  ApplyControl(edit, box, scale);
+  const QString text = ToQt(box.Caption);
+  if (edit->text() != text) edit->setText(text);
 }
 
 void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale) {

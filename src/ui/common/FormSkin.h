@@ -15,6 +15,7 @@
 #include "model/FormControls.h"
 #include "model/Services.h"
 
+class QLineEdit;
 class QPainter;
 
 namespace tf {
@@ -38,6 +39,13 @@ QFont ControlFont(const Control& c);
 void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale);
 // The same for a label, with its caption (as plain text, never markup) and alignment.
 void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale);
+
+// A label whose text may come from outside (league or encyclopedia data): never markup.
+QLabel* PlainTextLabel(QWidget* parent);
+// A text box whose typing goes into its control's caption.
+QLineEdit* BoundTextBox(QWidget* parent, Control& box);
+// Places a text box from its control and shows the control's caption when it differs.
+void ApplyTextBox(QLineEdit* edit, const Control& box, const TwipScale& scale);
 
 // Runs one event procedure of a form model for its skin. An error the procedure does not
 // handle itself (a league file that cannot be read or written) is told in a message box

@@ -28,26 +28,6 @@ QPushButton* Button(FormDialog* dialog, const std::function<void()>& run) {
   return button;
 }
 
-// A label whose text may come from league data: never read as markup.
-QLabel* PlainLabel(QWidget* parent) {
-  auto* label = new QLabel(parent);
-  label->setTextFormat(Qt::PlainText);
-  return label;
-}
-
-// A text box bound to a control whose caption is its text.
-QLineEdit* TextBox(QWidget* parent, Control& box) {
-  auto* edit = new QLineEdit(parent);
-  QObject::connect(edit, &QLineEdit::textEdited, parent, [&box](const QString& text) { box.Caption = FromQt(text); });
-  return edit;
-}
-
-void ApplyTextBox(QLineEdit* edit, const Control& box, const TwipScale& scale) {
-  ApplyControl(edit, box, scale);
-  const QString text = ToQt(box.Caption);
-  if (edit->text() != text) edit->setText(text);
-}
-
 // The list whose lines are fixed-width columns: shown in Courier New, so the columns stand.
 void UseFixedPitch(QListWidget* list, const Control& c) {
   const QFont font = DesktopFont("Courier New", c.FontSize, c.FontBold);
@@ -72,18 +52,18 @@ PlayerSearchDialog::PlayerSearchDialog(PlayerSearchForm& form, Prompter& prompte
     : KeptFormDialog(form, prompter, parent) {
   PaintBackground(this, form_.BackColor);
   frame_ = new QGroupBox(this);
-  label1_ = PlainLabel(this);
-  label2_ = PlainLabel(this);
-  label3_ = PlainLabel(this);
-  label4_ = PlainLabel(this);
-  label5_ = PlainLabel(this);
-  label6_ = PlainLabel(this);
-  found_ = PlainLabel(this);
-  name_ = TextBox(this, form_.NAMEText);
-  offense_ = TextBox(this, form_.OFFText);
-  defense_ = TextBox(this, form_.DEFText);
-  special_ = TextBox(this, form_.SPECIALText);
-  college_ = TextBox(this, form_.CollegeText);
+  label1_ = PlainTextLabel(this);
+  label2_ = PlainTextLabel(this);
+  label3_ = PlainTextLabel(this);
+  label4_ = PlainTextLabel(this);
+  label5_ = PlainTextLabel(this);
+  label6_ = PlainTextLabel(this);
+  found_ = PlainTextLabel(this);
+  name_ = BoundTextBox(this, form_.NAMEText);
+  offense_ = BoundTextBox(this, form_.OFFText);
+  defense_ = BoundTextBox(this, form_.DEFText);
+  special_ = BoundTextBox(this, form_.SPECIALText);
+  college_ = BoundTextBox(this, form_.CollegeText);
   search_ = Button(this, [this] {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Run([this] { form_.SEARCHCommand_Click(); });
@@ -129,9 +109,9 @@ void PlayerSearchDialog::Refresh() {
 
 PlayerResearchDialog::PlayerResearchDialog(PlayerResearchForm& form, Prompter& prompter, QWidget* parent)
     : KeptFormDialog(form, prompter, parent) {
-  label1_ = PlainLabel(this);
-  label2_ = PlainLabel(this);
-  label3_ = PlainLabel(this);
+  label1_ = PlainTextLabel(this);
+  label2_ = PlainTextLabel(this);
+  label3_ = PlainTextLabel(this);
   dir1_ = AddFolderChoice(this, form_.Dir1);
   connect(dir1_, &FolderListView::Entered, this, [this] { Run([this] { form_.Dir1_Change(); }); });
   connect(dir1_, &QListWidget::itemClicked, this, [this] { Run([this] { form_.Dir1_Click(); }); });
@@ -167,8 +147,8 @@ void PlayerResearchDialog::Refresh() {
 
 PrintPlayerCardsDialog::PrintPlayerCardsDialog(PrintPlayerCardsForm& form, Prompter& prompter, QWidget* parent)
     : KeptFormDialog(form, prompter, parent) {
-  team_ = PlainLabel(this);
-  label1_ = PlainLabel(this);
+  team_ = PlainTextLabel(this);
+  label1_ = PlainTextLabel(this);
   players_ = new QListWidget(this);
   players_->setSelectionMode(QAbstractItemView::MultiSelection);
   connect(players_, &QListWidget::itemSelectionChanged, this, [this] {

@@ -1,0 +1,28 @@
+#pragma once
+// A grid saved as a comma-separated file for spreadsheets: the grid a window hands its CSV
+// export, and the text the export writes of it.
+//
+// Row 0 is taken as the heading row. A column of width 0 or less is hidden and not saved. Each
+// cell is written trimmed of blanks and unquoted, so a cell holding a comma becomes two fields
+// (a player's "Last,First"); the heading line gets one more comma after each of its first five
+// columns whose first data cell holds one, so the headings stay over their data. Every field a
+// spreadsheet would run as a formula (support/CsvCell.h) gets a leading apostrophe. In rows 1
+// on, a column headed "VAL..." or "SAL..." (a value or salary) has each cell that reads as a
+// number rewritten, in the grid too, as a whole number without separators.
+
+#include <string>
+#include <vector>
+
+#include "support/Table.h"
+
+namespace tf {
+
+struct CsvExportGrid {
+  Table Grid;
+  std::vector<long> ColumnTwips;
+};
+
+// The file's text: one line per row, each ended by CR LF.
+std::string CsvFileText(CsvExportGrid& grid);
+
+}  // namespace tf

@@ -1,0 +1,338 @@
+// The player database: the league-wide player table its openers load (team players slot by
+// slot, free agents with their team text and blocking floor, the one-time re-save), the report
+// builder's filters, columns and default sort, the layouts' computed cells, the remembered
+// settings, the heading sort, the report text and the player card of a double-clicked row.
+
+#include "history/DatabaseForm.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "data/Rules.h"
+#include "data/Setup.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
+#include "game/loading/LoadTeam.h"
+#include "game/loading/SaveTeam.h"
+#include "history/DatabaseLayouts.h"
+#include "support/ReportWriter.h"
+
+namespace tf {
+namespace {
+
+constexpr int kTeams = 4;
+constexpr int kPlayers = 12;
+
+// A league of four teams of twelve (slot 1 a quarterback, 2 a running back, 3..5 receivers,
+// 6 a tight end, 7..11 linemen, 12 a defensive lineman) whose replayed lines the tests write,
+// and a pool of three free agents.
+class DatabaseWorld {
+ public:
+  DatabaseWorld() : league_({.Teams = kTeams, .PlayersPerTeam = kPlayers, .Seed = 9}) {
+    w_ = league_.MakeWorld();
+    w_->services.Prompt = &Prompter;
+    LoadSetup(*w_);
+    LoadLeague(*w_);
+    LoadRules(*w_);
+    for (int year = 1900; year <= 2100; ++year) w_->era.SeasonGames[1][year] = 16;
+    // Team 1: a passer, a runner and a kicker with replayed lines.
+    Change(1, [](Side& side) {
+      StatLine& qb = side.StatLines[2][1];
+      qb.Games = 16;
+      qb.PassAttempts = 20;
+      qb.Completions = 10;
+      qb.PassingYards = 150;
+      qb.PassingTouchdowns = 1;
+      qb.InterceptionsThrown = 1;
+      StatLine& rb = side.StatLines[2][2];
+      rb.Games = 16;
+      rb.RushAttempts = 110;
+      rb.RushYards = 440;
+      side.Players[2].FullName = "Runner,Ray";
+      StatLine& kicker = side.StatLines[2][12];
+      kicker.FieldGoalsAttempted = 3;
+      kicker.FieldGoalsMade = 2;
+      kicker.FieldGoalsAttempted50Plus = 3;
+      kicker.FieldGoalsMade50Plus = 2;
+      kicker.Punts = 40;
+      kicker.PuntYardage = 1800;
+      kicker.PuntReturnYardsAllowed = 200;
+      kicker.PuntTouchbacks = 5;
+      side.PlayerExtras[12].TotalDefense = 12;
+      side.PlayerExtras[12].PassRush = 12;
+    });
+    // Team 2 played 10 games, team 3 four: the replayed qualifiers compare with these.
+    for (int team : {2, 3}) {
+      Change(team, [team](Side& side) {
+        side.SideTeamHeader.Wins = team == 2 ? 6 : 2;
+        side.SideTeamHeader.Losses = team == 2 ? 4 : 2;
+        StatLine& rb = side.StatLines[2][2];
+        rb.Games = 4;
+        rb.RushAttempts = 40;
+        rb.RushYards = 200;
+      });
+    }
+    // The pool: a guard whose ratings are below the floor, a runner of team ABC, a signed one.
+    PlayerBlock guard{};
+    guard.Player.FullName = "Free,Guard";
+    guard.Player.OffPosition = "G";
+    guard.Player.PlayerTeam = 255;
+    guard.Extra.OriginalTeam = "FA";
+    guard.Extra.RunBlock = 1;
+    guard.Extra.PassBlock = 2;
+    PlayerBlock runner = guard;
+    runner.Player.FullName = "Free,Runner";
+    runner.Player.OffPosition = "RB";
+    runner.Extra.OriginalTeam = "ABC";
+    runner.Line2.RushAttempts = 5;
+    runner.Line2.RushYards = 30;
+    PlayerBlock taken = guard;
+    taken.Player.FullName = "Signed,Already";
+    taken.Player.PlayerTeam = 0;
+    WriteAgentBlock(*w_, 1, guard);
+    WriteAgentBlock(*w_, 2, runner);
+    WriteAgentBlock(*w_, 3, taken);
+    LoadLeague(*w_);
+    // The one-time re-save done: the teams' files stay as the tests wrote them.
+    w_->league.LeagueRules.DatabaseResaveMarker = 99;
+    SaveRules(*w_);
+  }
+
+  void Change(int team, const std::function<void(Side&)>& change) {
+    World& w = *w_;
+    w.scratch.LoopSide = 1;
+    w.scratch.TeamNumber = team;
+    w.sides[1].SideTeamNumber = team;
+    LoadTeam(w);
+    change(w.sides[1]);
+    SaveTeam(w);
+  }
+
+  World& operator*() const { return *w_; }
+  World* operator->() const { return w_.get(); }
+
+  ScriptedPrompter Prompter;
+  DatabaseTables Tables;
+
+ private:
+  test::LeagueFixture league_;
+  std::unique_ptr<World> w_;
+};
+
+// The database window opened as the main window's button opens it.
+class DatabaseWindow : public ::testing::Test {
+ protected:
+  DatabaseWindow() {
+    w->windows.DatabaseLoaded = 0;
+    LoadDataForDatabaseReports(*w, w.Tables);
+    form = std::make_unique<DatabaseForm>(*w, w.Tables);
+    form->Form_Load();
+    form->Form_Activate();
+  }
+  int Report(const std::string& name) {
+    const auto& items = form->ReportList.Items;
+    const int index = static_cast<int>(std::find(items.begin(), items.end(), name) - items.begin());
+    form->ReportList_Click(index);
+    return index;
+  }
+  int Entry(const ListControl& list, const std::string& text) const {
+    return static_cast<int>(std::find(list.Items.begin(), list.Items.end(), text) - list.Items.begin());
+  }
+  // The trimmed names of the rows.
+  std::vector<std::string> Names() const {
+    std::vector<std::string> out;
+    for (long r = 1; r < form->Grid.Rows(); ++r) out.push_back(Trim(form->Grid.TextMatrix(r, 1)));
+    return out;
+  }
+  // The row of a player, from column 1 on.
+  std::vector<std::string> RowOf(const std::string& name) const {
+    for (long r = 1; r < form->Grid.Rows(); ++r) {
+      if (Trim(form->Grid.TextMatrix(r, 1)) != name) continue;
+      std::vector<std::string> row;
+      for (long c = 1; c < form->Grid.Cols(); ++c) row.push_back(form->Grid.TextMatrix(r, c));
+      return row;
+    }
+    return {};
+  }
+  std::vector<std::string> Headings() const {
+    std::vector<std::string> out;
+    for (long c = 0; c < form->Grid.Cols(); ++c) out.push_back(form->Grid.TextMatrix(0, c));
+    return out;
+  }
+
+  DatabaseWorld w;
+  std::unique_ptr<DatabaseForm> form;
+};
+
+TEST(DatabaseTable, TeamPlayersSlotBySlotThenFreeAgents) {
+  DatabaseWorld w;
+  w->league.LeagueRules.DatabaseResaveMarker = 0;
+  const int storedRunBlock = ReadAgentBlock(*w, 1).Extra.RunBlock;
+  ASSERT_LT(storedRunBlock, 3);
+  w->windows.DatabaseStartCategory = 5;
+  LoadDataForDatabaseReports(*w, w.Tables);
+  ASSERT_EQ(w.Tables.LeaguePlayerCount(), kTeams * kPlayers + 2);
+  EXPECT_EQ(w.Tables.Player(1).TeamSlot, 1);
+  EXPECT_EQ(w.Tables.Player(kPlayers + 1).TeamSlot, 2);
+  EXPECT_EQ(w.Tables.Player(2).Block.Player.FullName.Get(), "Runner,Ray");
+  EXPECT_EQ(w.Tables.Player(1).TeamText, Trim(w->league.CompareTeams[1].Abbreviation.Get()));
+  const DatabaseEntry& guard = w.Tables.Player(kTeams * kPlayers + 1);
+  EXPECT_EQ(guard.TeamSlot, 999);
+  EXPECT_EQ(guard.TeamText, " * ");
+  EXPECT_EQ(guard.Block.Extra.RunBlock, 3);
+  EXPECT_EQ(guard.Block.Extra.PassBlock, 3);
+  EXPECT_EQ(ReadAgentBlock(*w, 1).Extra.RunBlock, storedRunBlock);  // the pool keeps its figures
+  EXPECT_EQ(w.Tables.Player(kTeams * kPlayers + 2).TeamText, "ABC*");
+  EXPECT_EQ(w->program.BBsetup.DatabaseChoices[17], 5);
+  EXPECT_EQ(w->league.LeagueRules.DatabaseResaveMarker, 99);
+  EXPECT_EQ(w->windows.DatabaseLoaded, 1);
+  EXPECT_EQ(w->windows.DatabaseStartCategory, 0);
+  // Loaded: the next opening reuses the table.
+  w.Tables.Players.pop_back();
+  LoadDataForDatabaseReports(*w, w.Tables);
+  EXPECT_EQ(w.Tables.LeaguePlayerCount(), kTeams * kPlayers + 1);
+}
+
+TEST_F(DatabaseWindow, OpensOnAllTeamsWithTheListsFilled) {
+  EXPECT_EQ(form->Caption, "Kavrel! RA Zivareda Database");
+  EXPECT_EQ(form->TeamList.Items.size(), static_cast<std::size_t>(kTeams + 20));
+  EXPECT_EQ(form->TeamList.ListIndex, 0);
+  EXPECT_EQ(form->TeamList.Items.back(), "Free Agents Only");
+  EXPECT_EQ(form->TeamList.Items[kTeams + 1].substr(0, 4), "Div:");
+  EXPECT_EQ(form->ReportList.Items.size(), 23u);
+  EXPECT_EQ(form->PositionList.Items.size(), 29u);
+  Report("Passing");
+  EXPECT_EQ(form->MinList.Items[1], "Qualifiers");
+  EXPECT_EQ(form->MinList.Items[2], "50 Attempts");
+  EXPECT_EQ(form->MinList.Items.back(), "500 Attempts");
+  Report("Scoring");
+  EXPECT_EQ(form->MinList.Items[1], "10 Points");
+  Report("Skill Ratings");
+  EXPECT_EQ(form->MinList.Items, std::vector<std::string>{"No Minimum"});
+  EXPECT_EQ(form->PositionList.Text, "Skill Players");
+}
+
+TEST_F(DatabaseWindow, RushingRowsFiltersAndSort) {
+  form->Zlist_Click(1);
+  Report("Rushing");
+  EXPECT_EQ(Headings(), (std::vector<std::string>{"", "Rushing", "", "   Att", "  Yds", "  Avg", "Long", "  TD", ""}));
+  // The three backs with replayed rushes, by yards.
+  ASSERT_EQ(Names().size(), 3u);
+  EXPECT_EQ(Names().front(), "Runner,Ray");
+  form->PositionList_Click(Entry(form->PositionList, "RB"));
+  EXPECT_EQ(Names().size(), 3u);
+  EXPECT_EQ(RowOf("Runner,Ray"), (std::vector<std::string>{"Runner,Ray          ", RowOf("Runner,Ray")[1], "110", "440", "4.0", "0", "0", "2"}));
+  EXPECT_EQ(form->RecordsFoundLabel.Caption, "3 Records Found");
+  // Free agents only when asked, or through the "Free Agents Only" entry.
+  form->Check_Click(form->FreeAgentCheck, true);
+  EXPECT_EQ(Names().back(), "Free,Runner");
+  form->Check_Click(form->FreeAgentCheck, false);
+  form->TeamList_Click(static_cast<int>(form->TeamList.Items.size()) - 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Free,Runner"}));
+  EXPECT_EQ(form->Grid.TextMatrix(1, 2), "ABC*");
+  // One team; the name's beginning.
+  const auto teamOne = std::find(form->TeamListTeams.begin(), form->TeamListTeams.end(), 1) - form->TeamListTeams.begin();
+  form->TeamList_Click(static_cast<int>(teamOne) + 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Runner,Ray"}));
+  form->TeamList_Click(0);
+  form->SearchText_Change("run");
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Runner,Ray"}));
+  form->SearchText_Change("");
+  // Qualifiers on the replayed line: 6.25 x the games his team has played: 110 against none
+  // and 40 against 4 games (25) pass, 40 against 10 games (62.5) fails.
+  form->MinList_Click(Entry(form->MinList, "Qualifiers"));
+  EXPECT_EQ(Names().size(), 2u);
+  form->MinList_Click(Entry(form->MinList, "100 Attempts"));
+  EXPECT_EQ(Names(), (std::vector<std::string>{"Runner,Ray"}));
+  EXPECT_EQ(w->program.BBsetup.DatabaseMinimums[0], Entry(form->MinList, "100 Attempts"));
+}
+
+TEST_F(DatabaseWindow, LayoutsComputedCells) {
+  form->Zlist_Click(1);
+  form->PositionList_Click(0);
+  Report("Passing");
+  EXPECT_EQ(RowOf(Trim(w.Tables.Player(1).Block.Player.FullName.Get()))[2 + 11], "70.8");
+  Report("Kicking");
+  std::vector<std::string> kicker = RowOf(Trim(w.Tables.Player(12).Block.Player.FullName.Get()));
+  ASSERT_FALSE(kicker.empty());
+  EXPECT_EQ(kicker[2 + 13], "66.7");
+  Report("Punting");
+  kicker = RowOf(Trim(w.Tables.Player(12).Block.Player.FullName.Get()));
+  EXPECT_EQ(kicker[2 + 3], "45.0");
+  EXPECT_EQ(kicker[2 + 9], "37.5");
+  Report("Defensive Rating");
+  kicker = RowOf(Trim(w.Tables.Player(12).Block.Player.FullName.Get()));
+  EXPECT_EQ(kicker[2 + 0], "10+");
+  EXPECT_EQ(kicker[2 + 3], "12");
+  // The penalty and blocking statistics exist only for the replayed line.
+  form->Zlist_Click(0);
+  Report("Penalties");
+  EXPECT_EQ(RowOf("Runner,Ray")[2 + 1], "");
+  // A runner without games keys at -4.0 and has no workhorse value; no catches, no RAC.
+  const DatabaseEntry& free = w.Tables.Player(kTeams * kPlayers + 2);
+  const SkillFigures s = SkillFiguresOf(*w, free.Block.Line1, free.Block.Player, free.Block.Extra);
+  EXPECT_EQ(s.Keyed, -4.0);
+  EXPECT_EQ(s.Workhorse, 0.0);
+  EXPECT_EQ(s.CatchRating, 0);
+}
+
+TEST_F(DatabaseWindow, HeadingClicksAlternateAndTheReportTextTakesTheTop) {
+  form->Zlist_Click(1);
+  form->Check_Click(form->FreeAgentCheck, true);
+  Report("Rushing");
+  ASSERT_EQ(Names().size(), 4u);
+  form->HeaderGrid_Click(4);  // yards: ascending first
+  EXPECT_EQ(Names().front(), "Free,Runner");
+  form->HeaderGrid_Click(4);
+  EXPECT_EQ(Names().front(), "Runner,Ray");
+  form->HeaderGrid_Click(4);
+  EXPECT_EQ(Names().front(), "Free,Runner");
+  form->PrintDiskMax.ListIndex = 1;  // Top 10 of 4 rows
+  form->PrintDiskCommand_Click();
+  EXPECT_EQ(w->report.ReportKind, "DATABASE");
+  EXPECT_EQ(w.Tables.DatabaseDisplayLock, 99);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(w->report.WorkFilePath);
+  const std::string text(bytes.begin(), bytes.end());
+  EXPECT_EQ(text.substr(0, text.find("\r\n")), "    Rushing" + std::string(18, ' ') + "Att  Yds  Avg Long   TD");
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+  EXPECT_NE(text.find("\r\n   1 Free,Runner       ABC*"), std::string::npos) << text;
+  // Activations after the report skip their set-up until an opener unlocks them.
+  form->TeamList.ListIndex = 3;
+  form->Form_Activate();
+  EXPECT_EQ(form->TeamList.ListIndex, 3);
+}
+
+TEST_F(DatabaseWindow, ADoubleClickOpensThePlayersCard) {
+  int opened = 0, slot = 0, single = 0;
+  w->services.Windows.Register(FormId::PLAYERFORM, [&](World& world) {
+    ++opened;
+    slot = world.scratch.PlayerIndex;
+    single = world.windows.PlayerCardSinglePlayer;
+    EXPECT_EQ(world.sides[1].Players[slot].FullName.Get(), "Runner,Ray");
+  });
+  form->Zlist_Click(1);
+  Report("Rushing");
+  form->Grid_DblClick(1);
+  EXPECT_EQ(opened, 1);
+  EXPECT_EQ(slot, 2);
+  EXPECT_EQ(single, 1);
+  EXPECT_EQ(w->windows.PlayerCardSinglePlayer, 0);
+  EXPECT_EQ(w->windows.SelectedPlayer, 2);
+  EXPECT_EQ(w.Tables.DatabaseDisplayLock, 99);
+}
+
+TEST_F(DatabaseWindow, ComboSearchKeepsThePreviousRowsUntilRefresh) {
+  form->Zlist_Click(1);
+  Report("Rushing");
+  form->Check_Click(form->ComboSearchCheck, true);
+  Report("Passing");  // nothing changes until Refresh
+  EXPECT_EQ(Names().size(), 3u);
+  EXPECT_EQ(Headings()[3], "   Att");
+  form->RefreshCommand_Click();
+  EXPECT_EQ(Names().size(), 4u);  // the three runners carried over, the passer added
+  EXPECT_EQ(Headings()[4], "Comp");
+}
+
+}  // namespace
+}  // namespace tf

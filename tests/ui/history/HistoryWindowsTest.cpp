@@ -1,0 +1,165 @@
+// The encyclopedia, the CSV export and the player database windows under Qt Test on the
+// offscreen platform: each window's main path from its widgets to its form model over a small
+// encyclopedia of two seasons and the fixture league, a picture of each kept in the build
+// folder.
+
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTest>
+
+#include "data/Encyclopedia.h"
+#include "history/DatabaseTables.h"
+#include "support/Paths.h"
+#include "ui/common/QtWorldFixture.h"
+#include "ui/history/DatabaseWindow.h"
+#include "ui/history/EncyclopediaWindows.h"
+#include "ui/history/HistoryGridView.h"
+
+namespace tf {
+
+namespace {
+
+PlayerSeasonBlock Rusher(const std::string& name, const std::string& team, int season, int attempts, int yards) {
+  PlayerSeasonBlock b{};
+  b.Player.FullName = name;
+  b.Player.OffPosition = "RB";
+  b.Player.PlayerTeam = 1;
+  b.Player.Age = 25;
+  b.Extra.LoadedTeam = team;
+  for (StatLine* l : {&b.Real, &b.Replay}) {
+    l->Games = 16;
+    l->SeasonYearCode = season - 1850;
+    l->RushAttempts = attempts;
+    l->RushYards = yards;
+  }
+  return b;
+}
+
+QString Cell(const HistoryGridView* grid, int row, int col) {
+  return grid->model()->data(grid->model()->index(row, col)).toString();
+}
+
+}  // namespace
+
+class HistoryWindowsTest : public QObject, private test::QtWorldFixture {
+  Q_OBJECT
+
+ private:
+  // A World whose data folder holds an encyclopedia of two seasons.
+  std::unique_ptr<World> EncyclopediaWorld() {
+    auto w = OpenWorld();
+    w->program.FootballDataFolder = ResolveIn(league_.DataDrive(), "trevalon-data/football");
+    CreateFolderTree(w->program.FootballDataFolder);
+    const EncyclopediaFiles files = *CurrentEncyclopediaFiles(*w);
+    RunEncyclopediaUpdate(*w, [&] {
+      AppendPlayerSeasons(files, std::vector<PlayerSeasonBlock>{Rusher("Smith,John", "DAL", 1990, 100, 400),
+                                                                Rusher("Jones,Al", "NYG", 1991, 200, 900)});
+    });
+    return w;
+  }
+
+ private Q_SLOTS:
+  void encyclopediaSearchesSortsAndShowsTheRecordBooks() {
+    auto w = EncyclopediaWorld();
+    EncyclopediaForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    EncyclopediaDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Kavrel! RA Zivareda Encyclopedia"));
+    QCOMPARE(dialog.Tabs()->count(), 5);
+    QCOMPARE(dialog.Tabs()->tabText(4), QStringLiteral("Career-Leaders"));
+    // A typed name narrows the search Refresh runs.
+    QTest::keyClicks(dialog.Box(form.NAMEText), QStringLiteral("Smi"));
+    QCOMPARE(form.NAMEText.Caption, std::string("Smi"));
+    QTest::mouseClick(dialog.RefreshButton(), Qt::LeftButton);
+    QCOMPARE(dialog.ResultGrid()->model()->rowCount(), 1);
+    QCOMPARE(Cell(dialog.ResultGrid(), 0, 2).trimmed(), QStringLiteral("Smith,John"));
+    QCOMPARE(dialog.Matches()->text(), QStringLiteral("  1 Record Found.  "));
+    // Both seasons, by yards; a click on the year heading puts them in year order.
+    QLineEdit* name = dialog.Box(form.NAMEText);
+    name->selectAll();
+    QTest::keyClick(name, Qt::Key_Delete);
+    QCOMPARE(form.NAMEText.Caption, std::string());
+    QTest::mouseClick(dialog.RefreshButton(), Qt::LeftButton);
+    QCOMPARE(dialog.ResultGrid()->model()->rowCount(), 2);
+    QCOMPARE(Cell(dialog.ResultGrid(), 0, 2).trimmed(), QStringLiteral("Jones,Al"));
+    QVERIFY(dialog.ResultGrid()->isColumnHidden(0));
+    QVERIFY(test::KeepPicture(dialog, "ui/history/Encyclopedia-search.png", 50));
+    QHeaderView* headings = dialog.ResultGrid()->horizontalHeader();
+    QTest::mouseClick(headings->viewport(), Qt::LeftButton, {},
+                      QPoint(headings->sectionViewportPosition(1) + headings->sectionSize(1) / 2, headings->height() / 2));
+    QCOMPARE(form.LastSortColumn, 1L);
+    QCOMPARE(Cell(dialog.ResultGrid(), 0, 2).trimmed(), QStringLiteral("Smith,John"));
+    // The player record book's three grids take the result grid's place; Refresh fills them.
+    QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(2).center());
+    QCOMPARE(form.EncTab.Tab, 2);
+    QTest::mouseClick(dialog.RefreshButton(), Qt::LeftButton);
+    QCOMPARE(dialog.Matches()->text().trimmed(), QStringLiteral("Record Book"));
+    QVERIFY(!dialog.ResultGrid()->isVisible());
+    for (int i = 0; i < 3; ++i) QVERIFY(dialog.RecordGrid(i)->isVisible());
+    QVERIFY(!dialog.RecordGrid(6)->isVisible());
+    QVERIFY(dialog.RecordGrid(0)->model()->rowCount() > 0);
+    QVERIFY(test::KeepPicture(dialog, "ui/history/Encyclopedia-record-book.png", 50));
+    // Exit hides the window; the form stays.
+    QTest::mouseClick(dialog.ExitButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+    QVERIFY(!form.Visible);
+  }
+
+  void csvDialogSavesTheGridUnderTheTypedName() {
+    auto w = OpenWorld();
+    CsvForm form(*w);
+    form.Form_Load();
+    GridControl grid;
+    grid.SetRows(2);
+    grid.SetCols(2);
+    grid.SetText(0, 0, "Name");
+    grid.SetText(0, 1, "Yds");
+    grid.SetText(1, 0, "=Smith");
+    grid.SetText(1, 1, "400");
+    form.Grid = CopyForCsv(grid);
+    form.Form_Activate();
+    CsvDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Save CSV As File"));
+    QVERIFY(test::KeepPicture(dialog, "ui/history/Csv.png", 50));
+    QTest::keyClicks(dialog.NameBox(), QStringLiteral("rushers"));
+    QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
+    QVERIFY(!form.SavedPath.empty());
+    QFile saved(QString::fromStdString(form.SavedPath));
+    QVERIFY(saved.open(QIODevice::ReadOnly));
+    QVERIFY(saved.readAll().contains("'=Smith"));
+  }
+
+  void databaseListsTheLeaguesPlayers() {
+    auto w = OpenWorld();
+    DatabaseTables tables;
+    LoadDataForDatabaseReports(*w, tables);
+    DatabaseForm form(*w, tables);
+    form.Form_Load();
+    form.Form_Activate();
+    DatabaseDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Kavrel! RA Zivareda Database"));
+    QVERIFY(dialog.ResultGrid()->model()->rowCount() > 0);
+    QCOMPARE(dialog.ResultGrid()->model()->rowCount(), static_cast<int>(form.Grid.Rows()) - 1);
+    QCOMPARE(dialog.Found()->text().toStdString(), form.RecordsFoundLabel.Caption);
+    QVERIFY(test::KeepPicture(dialog, "ui/history/Database.png", 50));
+    QTest::mouseClick(dialog.ExitButton(), Qt::LeftButton);
+    QVERIFY(!dialog.isVisible());
+  }
+};
+
+}  // namespace tf
+
+QTEST_MAIN(tf::HistoryWindowsTest)
+#include "HistoryWindowsTest.moc"
