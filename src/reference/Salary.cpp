@@ -196,6 +196,7 @@ void SetPlayerSalary(World& w) {
     case 3: v += 300; break;
     default: break;
   }
+  s.PlayerSalaryValue = v;
   p.Salary = SaturateTrunc<long>(Int(v));
 }
 

@@ -7,8 +7,9 @@
 namespace tf {
 
 // Sets TotalDefense and Salary of player PlayerIndex of side LoopSide (nothing when either is
-// 0). Sets EraLeague, EraYear and StatLineMode 1; CalcValue holds the last passer rating.
-// Clears block ratings above 13 of a lineman.
+// 0), leaving the value before its whole part was taken in PlayerSalaryValue. Sets EraLeague,
+// EraYear and StatLineMode 1; CalcValue holds the last passer rating. Clears block ratings
+// above 13 of a lineman.
 void SetPlayerSalary(World& w);
 
 }  // namespace tf
