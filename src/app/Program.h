@@ -27,6 +27,11 @@ void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 
 // Registers the player search, the player research and the card printer.
 void RegisterPlayerWindows(World& w, QWidget* mainWindow);
+// Registers the player card, the game-log window and the ratings windows.
+void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
+// Registers the league and team administration windows (the team list and its team windows,
+// the league tools, the mod and picture windows, the team analysis windows).
+void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
 
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.

@@ -321,6 +321,8 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // The game-over dialog, the game films and the resume command.
   RegisterGameExitWindows(w, mainWindow);
   RegisterPlayerWindows(w, mainWindow);
+  RegisterPlayerCardWindows(w, mainWindow);
+  RegisterTeamAdminWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

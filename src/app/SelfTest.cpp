@@ -21,6 +21,7 @@
 #include "ui/exchange/ExchangeWindows.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
+#include "ui/teamadmin/TeamAdminSkins.h"
 
 namespace tf {
 namespace {
@@ -209,6 +210,14 @@ void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
       std::fflush(stdout);
       if (QAbstractButton* button = box->defaultButton()) button->click();
       else box->accept();
+      return;
+    }
+    // The opening screen the setup chooses (the team list by default) is closed, so the start
+    // goes on to the main window.
+    if (auto* teams = qobject_cast<TeamListDialog*>(modal)) {
+      std::printf("opening window: %s closed\n", teams->windowTitle().toStdString().c_str());
+      std::fflush(stdout);
+      teams->close();
       return;
     }
     auto* installer = qobject_cast<SeasonInstallDialog*>(modal);

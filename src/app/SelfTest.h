@@ -24,7 +24,8 @@ void StartSelfTest(MainWindow& window, MainMenuForm& form, const std::string& pi
 // printed ("message: " and its text) and answered with its default button; the season
 // installer of the first start is pictured beside the main window's picture
 // (SeasonInstaller.png), its archives printed ("installer: " and each name), and the first
-// archive installed, or the installer cancelled when it lists none.
+// archive installed, or the installer cancelled when it lists none. The team list the setup
+// opens as the opening screen is closed ("opening window: " and its caption).
 void AnswerStartWindows(QObject* owner, const std::string& picturePath);
 
 // For the drives (SelfTestDrive.h): a picture of a window as the screen shows it (the widget's

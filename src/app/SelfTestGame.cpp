@@ -7,7 +7,8 @@
 // "Punt? Are you sure?" Yes) and calls the defence through the defensive panel; each panel and
 // dialog is pictured, and the highlight box on the information tab's first page. Then the
 // person leaves the game with the window's close box, answering Yes to keep it, and opens
-// Play > Resume Game, whose list of saved games is pictured.
+// Play > Resume Game, whose list of saved games is pictured; a double click on the left game
+// resumes it in the game window, where he makes a few moves and leaves it again.
 //
 // The watch drive (--self-test-watch <folder>): the preferences set for the video chalkboard
 // at its fastest, no pauses after a play or between lines and plays, and the second monitor;
@@ -19,8 +20,9 @@
 // chalkboard or the game's sounds; the ticker is opened from the game window's Reports menu
 // once the game is under way; the zoom's end brings the preferences, where the chalkboard is
 // turned on again; a pass play is pictured in flight and the second-monitor window; the
-// game-over window is pictured and left with Exit, and the film of that game is opened from the
-// film list and played a few plays and to its last.
+// game-over window is pictured (with the game window's scoreboard behind it) and left with Exit,
+// and the film of that game is opened from the film list and played a few plays and to its last.
+// Then a second game in the same session (AddSecondGame).
 
 #include <QAction>
 #include <QApplication>
@@ -42,6 +44,7 @@
 #include "app/SelfTestDrives.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "model/World.h"
+#include "support/Numbers.h"
 #include "ui/game/AudibleDialogSkin.h"
 #include "ui/game/DefensePanelWidget.h"
 #include "ui/game/DualMonitorWindow.h"
@@ -193,6 +196,36 @@ void LeaveGameWithCloseBox(SelfTestDrive& drive, const std::string& picture) {
              });
 }
 
+// The scoreboard's quarter, clock, down and distance and drive summary as the window shows
+// them ("-" for a label not shown), with the moment they were read at.
+void PrintScoreboard(GameWindow& window, const char* moment) {
+  const ScoreboardView& board = window.Form().Scoreboard;
+  auto shown = [&board](int n) {
+    const auto it = board.Labels.find(n);
+    return it == board.Labels.end() || !it->second.Visible ? std::string("-") : "\"" + Trim(it->second.Caption) + "\"";
+  };
+  std::printf("scoreboard %s: quarter %s clock %s down %s drive %s\n", moment, shown(4).c_str(), shown(3).c_str(),
+              shown(5).c_str(), shown(9).c_str());
+  std::fflush(stdout);
+}
+
+// A person's game: the game's dialogs answered as a person does, and its questions about his
+// own calls ("Punt? Are you sure?") answered Yes. The game window when nothing waits for him,
+// else null.
+GameWindow* PersonsGameFree(SelfTestDrive& drive, std::set<std::string>& pictured) {
+  if (AnswerGameDialog(drive, pictured)) return nullptr;
+  if (auto* box = ModalOf<QMessageBox>(); box != nullptr && box->isVisible()) {
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
+      std::printf("message: %s | %s: Yes\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
+      drive.Post([yes] { yes->click(); });
+    }
+    return nullptr;
+  }
+  GameWindow* window = ShownGameWindow();
+  if (window == nullptr || drive.Busy() || window->Form().PlayRunning() || !SelfTestDrive::NoModal()) return nullptr;
+  return window;
+}
+
 // ---- The coach drive ----
 
 struct PersonSideState {
@@ -289,17 +322,8 @@ void AddCoachDrive(SelfTestDrive& drive) {
   drive.Until(
       "a person's side: a play, a punt and a defence",
       [&drive, state] {
-        if (AnswerGameDialog(drive, state->Pictured)) return false;
-        // The game's questions about the person's own calls ("Punt? Are you sure?"): Yes.
-        if (auto* box = ModalOf<QMessageBox>(); box != nullptr && box->isVisible()) {
-          if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
-            std::printf("message: %s | %s: Yes\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
-            drive.Post([yes] { yes->click(); });
-            return false;
-          }
-        }
-        GameWindow* window = ShownGameWindow();
-        if (window == nullptr || drive.Busy() || window->Form().PlayRunning() || !SelfTestDrive::NoModal()) return false;
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
         World& w = drive.Game();
         // (The punt list is pictured on the person's second offence: the highlight box alone,
         // pictured early, ended the step before it in some games.)
@@ -337,12 +361,35 @@ void AddCoachDrive(SelfTestDrive& drive) {
                return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && resume != nullptr && resume->isEnabled();
              },
              [&drive] { drive.TriggerMainMenu("RESUMEmenu"); });
+  // The left game resumed from the list with a double click: the game window comes again after
+  // its close, and the person makes a few moves before leaving it once more.
   drive.Shown<ResumeChoicesDialog>("ResumeChoices", [](ResumeChoicesDialog& list) {
-    std::printf("saved games: %d\n", list.Games()->count());
-    for (int i = 0; i < list.Games()->count(); ++i) std::printf("  saved game: %s\n", list.Games()->item(i)->text().toStdString().c_str());
+    QListWidget* games = list.Games();
+    std::printf("saved games: %d\n", games->count());
+    for (int i = 0; i < games->count(); ++i) std::printf("  saved game: %s\n", games->item(i)->text().toStdString().c_str());
     std::fflush(stdout);
-    SelfTestDrive::CloseBox(list);
+    if (games->count() == 0) {
+      SelfTestDrive::CloseBox(list);
+      return;
+    }
+    games->setCurrentRow(0);
+    Q_EMIT games->itemDoubleClicked(games->item(0));
   });
+  drive.Then("the resumed game's window", [] { return ShownGameWindow() != nullptr; },
+             [&drive] { drive.Picture(*ShownGameWindow(), "GameWindow-resumed"); }, 30000);
+  auto resumed = std::make_shared<int>(0);
+  drive.Until(
+      "the resumed game: a few moves",
+      [&drive, state, resumed] {
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
+        if (*resumed >= 3 && drive.Game().game.GameSituation.rfind("EXTRAPOINT", 0) != 0) return true;
+        window->Sync();
+        if (CoachMove(drive, *window, *state)) ++*resumed;
+        return false;
+      },
+      120000);
+  LeaveGameWithCloseBox(drive, "GameWindow-resumed-left");
   drive.Then("back at the main window", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; }, {});
 }
 
@@ -363,6 +410,7 @@ struct WatchedGameState {
   bool TickerAsked = false;
   bool TickerMenuUsed = false;
   bool DisplayOff = false;
+  bool PreferencesAnswered = false;
   std::string Film;
 };
 
@@ -402,10 +450,11 @@ void HookPassPicture(SelfTestDrive& drive, GameWindow& window, WatchedGameState&
 }
 
 // Opens the ticker from the game window's Reports menu once the game has reached its play
-// kTickerPlay (the first quarter's middle third, where every other game of the week has left
-// a snapshot or two). The game tells each change it shows, and the menu is used on the form
-// clock's next turn after the change: the ticker shows the same part of the game on every run,
-// however fast the drive's own wall-clock ticks see it.
+// kTickerPlay (inside the zoom, which plays on without the display to its moment in the click
+// that let the game go on: the menu is used when the event loop next turns, after the zoom).
+// The game tells each change, and the menu is used on the form clock's next turn after the
+// change: the ticker shows the same part of the game on every run, however fast the drive's own
+// wall-clock ticks see it.
 void HookTickerMenu(GameWindow& window, WatchedGameState& s, World& w) {
   GameForm& form = window.Form();
   const std::function<void()> changed = form.Changed;
@@ -429,7 +478,12 @@ void HookTickerMenu(GameWindow& window, WatchedGameState& s, World& w) {
 // pressed. The game window when nothing waits for the watcher, else null.
 GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
   if (AnswerGameDialog(drive, s.Pictured)) return nullptr;
-  if (auto* prefs = ModalOf<GameSetupDialog>(); prefs != nullptr && prefs->isVisible() && !drive.Busy()) {
+  // (The zoom's end opens the preferences inside the click that let the game play on, so the
+  // drive is still busy with that click: the preferences are answered once.)
+  auto* prefs = ModalOf<GameSetupDialog>();
+  if (prefs == nullptr) s.PreferencesAnswered = false;
+  if (prefs != nullptr && prefs->isVisible() && !s.PreferencesAnswered) {
+    s.PreferencesAnswered = true;
     if (s.Pictured.insert("Preferences-zoom-complete").second) drive.Picture(*prefs, "Preferences-zoom-complete");
     std::printf("watch: the preferences after the zoom\n");
     drive.Timing("watch: the preferences after the zoom");
@@ -507,6 +561,202 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
     return nullptr;
   }
   return window;
+}
+
+// ---- A second game in the same session ----
+
+struct SecondGameState {
+  std::set<std::string> Pictured;
+  int Moves = 0;
+  int MovesAfterDecision = -1;  // the moves made since the punt-return decision was pictured
+  bool PuntListOpen = false;
+  bool RosterSetByComputer = false;
+  bool KickoffTold = false;
+  bool RosterStepTold = false;
+};
+
+// The moves a person's side makes after the punt-return decision before he leaves the game.
+constexpr int kMovesAfterDecision = 6;
+// The person punts once his offence is this near the other goal, so the other side's returner
+// gets the decision whether to return, catch fair or let the ball roll.
+constexpr int kPuntWithin = 66;
+
+// The special-teams buttons shown, their captions in order, and whether something covers one
+// (a click at its top or its middle would reach another widget).
+std::string SpecialButtonsShown(GameWindow& window, bool& covered) {
+  std::string captions;
+  covered = false;
+  for (int i = 1; i <= 7; ++i) {
+    QPushButton* b = window.SpecialButton(i);
+    if (b == nullptr || !b->isVisible()) continue;
+    captions += " [" + b->text().toStdString() + "]";
+    for (const QPoint& at : {b->rect().topLeft() + QPoint(2, 2), b->rect().center()}) {
+      QWidget* reached = window.childAt(b->mapTo(&window, at));
+      if (reached != b && !b->isAncestorOf(reached)) covered = true;
+    }
+  }
+  return captions;
+}
+
+// One move of the person who coaches both sides of the second game.
+bool SecondGameMove(SelfTestDrive& drive, GameWindow& window, SecondGameState& s) {
+  GameForm& form = window.Form();
+  World& w = drive.Game();
+  const std::string& situation = w.game.GameSituation;
+  OffensivePanelWidget* offence = window.OffensePanel();
+  if (form.OffenseFrame.Visible && offence->isVisible()) {
+    const OffensivePanelForm& o = form.Offense;
+    if (s.PuntListOpen && o.PlayListBox.Visible) {
+      s.PuntListOpen = false;
+      std::printf("second game: the punt list's first row\n");
+      drive.Post([offence] { SelfTestDrive::ClickAt(offence, offence->RowRect(0).center()); });
+      return true;
+    }
+    if (situation == "OFFENSE" && w.play.YardsToGoal <= kPuntWithin) {
+      std::printf("second game: punt\n");
+      s.PuntListOpen = true;
+      drive.Post([offence, &form] { SelfTestDrive::ClickAt(offence, offence->ControlRect(form.Offense.PuntCommand).center()); });
+      return true;
+    }
+    std::printf("second game: a play\n");
+    drive.Post([&window, offence, &form] {
+      SelfTestDrive::ClickAt(offence, offence->PlayLabelRect(11).center());
+      window.Sync();
+      if (form.Offense.PlayListBox.Visible) SelfTestDrive::ClickAt(offence, offence->RowRect(1).center());
+    });
+    return true;
+  }
+  if (form.DefenseFrame.Visible && window.DefensePanelSkin()->isVisible()) {
+    std::printf("second game: a defence\n");
+    QPushButton* call = window.DefensePanelSkin()->CallLabel(2);
+    drive.Post([call] { SelfTestDrive::Click(call); });
+    return true;
+  }
+  if (!form.SpecialTeamsFrame.Visible) return false;
+  bool covered = false;
+  const std::string buttons = SpecialButtonsShown(window, covered);
+  if (situation.rfind("GAMESTART", 0) == 0 && !s.RosterStepTold) {
+    s.RosterStepTold = true;
+    PrintScoreboard(window, "before the kickoff");
+  }
+  if (situation == "KICKOFF" && !s.KickoffTold) {
+    s.KickoffTold = true;
+    PrintScoreboard(window, "at the first kickoff");
+    drive.Picture(window, "GameWindow-kickoff");
+  }
+  // The computer sets the first side's game-day roster, as a person may before the kickoff.
+  if (situation == "GAMESTART-1" && !s.RosterSetByComputer) {
+    if (QPushButton* set = SpecialButton(window, QStringLiteral("Computer Set Roster"))) {
+      s.RosterSetByComputer = true;
+      std::printf("second game: Computer Set Roster (%s)\n", window.SpecialCaption()->text().toStdString().c_str());
+      drive.Post([set] { SelfTestDrive::Click(set); });
+      return true;
+    }
+  }
+  if (situation == "GAMESTART-1" && s.RosterSetByComputer && !s.Pictured.count("roster set")) {
+    s.Pictured.insert("roster set");
+    std::printf("second game: the roster step after the computer set it: %s\n",
+                window.SpecialCaption()->text().toStdString().c_str());
+  }
+  if (situation == "PUNTRETURN-2" && s.MovesAfterDecision < 0) {
+    drive.Picture(window, "GameWindow-punt-return-decision");
+    std::printf("punt-return decision:%s%s\n", buttons.c_str(), covered ? " (covered)" : "");
+    std::fflush(stdout);
+    s.MovesAfterDecision = 0;
+  }
+  QPushButton* button = SpecialButton(window, QStringLiteral("Ready!"));
+  if (button == nullptr) button = SpecialButton(window, {});
+  if (button == nullptr) return false;
+  std::printf("second game: %s\n", button->text().toStdString().c_str());
+  drive.Post([button] { SelfTestDrive::Click(button); });
+  return true;
+}
+
+// After the watched game and its film, a second game in the same session: an exhibition whose
+// two sides the person coaches, with the video chalkboard on the expanded field. The computer
+// sets one side's game-day roster; the person plays until the other side's returner gets the
+// punt-return decision (pictured), plays a few moves more and leaves the game from the Game
+// menu. The main window's buttons and menus come back.
+void AddSecondGame(SelfTestDrive& drive) {
+  auto state = std::make_shared<SecondGameState>();
+  drive.Then("menu Play > Exhibition Game, a second game",
+             [&drive] {
+               QAction* exhibition = drive.Window().MenuAction("EXHIBITION");
+               return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && exhibition != nullptr && exhibition->isEnabled();
+             },
+             [&drive] { drive.TriggerMainMenu("EXHIBITION"); });
+  ChooseTeams(drive);
+  drive.Shown<GameSetupDialog>("PreGame-second", [&drive](GameSetupDialog& setup) {
+    ChooseSetting(setup, "VISITORHUMAN");
+    ChooseSetting(setup, "HOMEHUMAN");
+    CheckSetting(setup, "PlayClockCheck", false);
+    CheckSetting(setup, "VideoChalkboardHorizontalCheck", true);
+    CheckSetting(setup, "ExpandFieldCheck", true);
+    ChooseSettingRow(setup, "ExpandedVideoPauseList", 0);
+    ChooseSettingRow(setup, "ZOOMCombo", 0);
+    ChooseSettingRow(setup, "DisplayOffensePlayBox", 0);
+    ChooseSettingRow(setup, "SelectOffensivePlayList", 0);
+    ChooseSettingRow(setup, "SelectDefensivePlayList", 0);
+    SelfTestDrive::ClickAt(setup.Tabs(), setup.Tabs()->tabRect(0).center());
+    drive.Picture(setup, "PreGame-second-chosen");
+    ClickOk(setup);
+  });
+  drive.Then("the second game's window", [] { return ShownGameWindow() != nullptr; },
+             [&drive] { drive.Picture(*ShownGameWindow(), "GameWindow-second-game"); }, 30000);
+  drive.Until(
+      "the second game: the punt-return decision and a few plays after it",
+      [&drive, state] {
+        // The toss's winner kicks off: the visitors' kickoff comes from the left.
+        if (auto* toss = ModalOf<CoinTossDialog>(); toss != nullptr && toss->isVisible() && toss->Kick()->isVisible() &&
+                                                    toss->Kick()->isEnabled()) {
+          std::printf("dialog CoinTossDialog: %s\n", toss->Kick()->text().toStdString().c_str());
+          QPushButton* kick = toss->Kick();
+          drive.Post([kick] { SelfTestDrive::Click(kick); });
+          return false;
+        }
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
+        World& w = drive.Game();
+        if (state->MovesAfterDecision >= kMovesAfterDecision && w.game.GameSituation == "OFFENSE" &&
+            window->Form().OffenseFrame.Visible && !state->PuntListOpen) {
+          return true;
+        }
+        window->Sync();
+        if (SecondGameMove(drive, *window, *state)) {
+          ++state->Moves;
+          if (state->MovesAfterDecision >= 0) ++state->MovesAfterDecision;
+        }
+        return false;
+      },
+      300000);
+  drive.Then("Game > Exit Game", [] { return ShownGameWindow() != nullptr; }, [] {
+    GameWindow* window = ShownGameWindow();
+    QAction* exit = SelfTestDrive::MenuAction(*window, QStringLiteral("Exit Game"));
+    std::printf("game menu Exit Game: %s\n", exit == nullptr ? "missing" : exit->isEnabled() ? "enabled" : "disabled");
+    std::fflush(stdout);
+    if (exit != nullptr) exit->trigger();
+  });
+  drive.Then("End The Game In Progress? Yes, the second game left",
+             [] {
+               auto* box = ModalOf<QMessageBox>();
+               return box != nullptr && box->windowTitle() == QStringLiteral("End The Game In Progress?");
+             },
+             [] {
+               if (QAbstractButton* yes = ModalOf<QMessageBox>()->button(QMessageBox::Yes)) yes->click();
+             });
+  drive.Then("the main window's buttons and menus back after the second game",
+             [&drive] {
+               QAction* play = drive.Window().MenuAction("EXHIBITION");
+               return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && play != nullptr && play->isEnabled();
+             },
+             [&drive] {
+               int enabled = 0;
+               for (int i = 0; i < kMainButtons; ++i) enabled += drive.Form().MainCommand[static_cast<std::size_t>(i)].Enabled ? 1 : 0;
+               std::printf("main buttons enabled: %d of %d\n", enabled, kMainButtons);
+               std::fflush(stdout);
+               drive.Picture(drive.Window(), "MainWindow-after-second-game");
+             });
+  drive.Then("back at the main window", SelfTestDrive::NoModal, {});
 }
 
 }  // namespace
@@ -673,6 +923,12 @@ void AddWatchDrive(SelfTestDrive& drive) {
       240000);
   drive.Shown<GameOverDialog>("GameOver", [&drive, state](GameOverDialog& over) {
     World& w = drive.Game();
+    // The game window behind the game-over window: the scoreboard after the final whistle.
+    if (GameWindow* window = ShownGameWindow()) {
+      window->Sync();
+      drive.Picture(*window, "GameWindow-final-whistle");
+      PrintScoreboard(*window, "after the final whistle");
+    }
     state->Film = w.completion.FilmFileName;
     std::printf("game over: %s %d, %s %d; film %s\n", w.sides[1].SideTeamHeader.City.GetRightTrimmed().c_str(), w.game.Score[1],
                 w.sides[2].SideTeamHeader.City.GetRightTrimmed().c_str(), w.game.Score[2], state->Film.c_str());
@@ -710,7 +966,7 @@ void AddWatchDrive(SelfTestDrive& drive) {
   });
   drive.Then("the film list closed", [] { return ModalOf<GameFilmListDialog>() != nullptr; },
              [] { SelfTestDrive::CloseBox(*ModalOf<GameFilmListDialog>()); });
-  drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  AddSecondGame(drive);
 }
 
 }  // namespace tf

@@ -10,7 +10,8 @@ namespace {
 constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-test-windows", SelfTestDriveKind::Windows},
                                                                        {"--self-test-roster", SelfTestDriveKind::Roster},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
-                                                                       {"--self-test-watch", SelfTestDriveKind::Watch}};
+                                                                       {"--self-test-watch", SelfTestDriveKind::Watch},
+                                                                       {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin}};
 
 // A seed is written in decimal digits alone and fits in 64 bits.
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
@@ -73,7 +74,8 @@ std::string ProgramUsage(const std::string& program) {
   return "usage: " + program +
          " [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]\n"
          "       " +
-         program + " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch <folder> [--self-test-seed N]\n";
+         program + " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-teamadmin <folder>"
+         " [--self-test-seed N]\n";
 }
 
 }  // namespace tf

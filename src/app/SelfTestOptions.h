@@ -16,7 +16,7 @@
 
 namespace tf {
 
-enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch };
+enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, TeamAdmin };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

@@ -1,8 +1,9 @@
 // The roster drive (--self-test-roster <folder>): a team's roster window, opened by a click on
 // the team's line of the main window's standings, every tab of its roster strip and of its
 // page strip clicked and pictured, then the windows its Team menu opens for the team (the
-// player photos and the team's scouting report), each pictured and closed, and the window
-// closed with its close box.
+// player photos and the team's scouting report), each pictured and closed, the card of the
+// grid's first player, and the window closed with its close box. Before it, the card of a
+// player of the main window's leader panel.
 
 #include <QAction>
 #include <QApplication>
@@ -68,6 +69,7 @@ void TeamMenuWindow(SelfTestDrive& drive, const QString& caption, const std::str
 }  // namespace
 
 void AddRosterDrive(SelfTestDrive& drive) {
+  AddDashboardPlayerCard(drive);
   drive.Then("click the first team of the standings", SelfTestDrive::NoModal, [&drive] {
     MainWindow& window = drive.Window();
     const LabelScene& scene = drive.Form().StandingsScene;
@@ -88,6 +90,7 @@ void AddRosterDrive(SelfTestDrive& drive) {
   TeamMenuWindow<PlayerPhotosDialog>(drive, "Player Photos", "PlayerPhotos");
   TeamMenuWindow<ScoutingReportDialog>(drive, "Scout", "TeamScoutingReport");
   AddPrintCardsSteps(drive);
+  AddRosterPlayerCard(drive);
   drive.Then("roster window closed", [] { return qobject_cast<RosterDialog*>(QApplication::activeModalWidget()) != nullptr; },
              [] { SelfTestDrive::CloseBox(*SelfTestDrive::Showing<RosterDialog>()); });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <cstdio>
+#include <string>
 
 #include "app/SelfTestDrives.h"
 #include "app/SelfTestDrive.h"
@@ -56,12 +57,16 @@ void AddWindowsDrive(SelfTestDrive& drive) {
   MenuWindow<ExportCoachesDialog>(drive, "ExportSubMenu(2)", "ExportCoaches");
   MenuWindow<ImportCoachesDialog>(drive, "ImportSubMenu(2)", "ImportCoaches");
   AddPlayerWindowsSteps(drive);
-  // The preferences, on their last page, and the highlight settings its button opens.
+  // The preferences, each page pictured, and the highlight settings the last page's button
+  // opens.
   drive.Then("menu SetupSubMenu(1)", SelfTestDrive::NoModal,
              [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
-  drive.Shown<GameSetupDialog>("GamePreferences", [](GameSetupDialog& prefs) {
+  drive.Shown<GameSetupDialog>("GamePreferences", [&drive](GameSetupDialog& prefs) {
     QTabBar* tabs = prefs.Tabs();
-    SelfTestDrive::ClickAt(tabs, tabs->tabRect(tabs->count() - 1).center());
+    for (int page = 1; page < tabs->count(); ++page) {
+      SelfTestDrive::ClickAt(tabs, tabs->tabRect(page).center());
+      drive.Picture(prefs, "GamePreferences-page-" + std::to_string(page) + "-" + tabs->tabText(page).remove(' ').toStdString());
+    }
   });
   drive.Then("preferences' last page", [] { return SelfTestDrive::Showing<GameSetupDialog>() != nullptr; },
              [&drive] {

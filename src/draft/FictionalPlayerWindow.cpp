@@ -68,7 +68,8 @@ void FictionalPlayerForm::CreateCommand_Click(bool developerToolsShown) {
     const std::string n = std::to_string(count);
     prompt.Tell(n + " Players Created!", n + " Free Agents Created!");
   } else {
-    // The one player made, on his card (where the program has the card).
+    // The one player made, on his card: the card shows the slot both name.
+    w_.windows.SelectedPlayer = w_.scratch.PlayerIndex;
     w_.services.Windows.Open(w_, FormId::PLAYERFORM);
   }
   if (!developerToolsShown) Visible = false;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <memory>
 #include <numeric>
+#include <tuple>
 #include <vector>
 
 #include <fmt/format.h>
@@ -75,6 +77,16 @@ std::int32_t RecordColor(const std::string& hex, const std::string& where) {
   return static_cast<std::int32_t>(((rgb >> 16) & 0xFF) + 256 * ((rgb >> 8) & 0xFF) + 65536 * (rgb & 0xFF));
 }
 
+// A scheme's home and road pairs, each a text colour on a background, must be readable.
+void CheckReadable(const ColorRow& row, const std::string& where) {
+  for (const auto& [name, text, back] : {std::tuple{"home", row.HomeFore, row.HomeBack}, std::tuple{"road", row.RoadFore, row.RoadBack}}) {
+    const double contrast = ColorContrast(text, back);
+    if (contrast < kReadableContrast) {
+      throw IoError(fmt::format("{}: the {} colours' contrast {:.2f}:1 is below {}:1", where, name, contrast, kReadableContrast));
+    }
+  }
+}
+
 std::vector<ColorRow> ReadColors(const std::string& path) {
   const std::vector<std::string> lines = DataFileLines(path);
   std::vector<ColorRow> rows;
@@ -84,6 +96,7 @@ std::vector<ColorRow> ReadColors(const std::string& path) {
     if (c.size() != 8) throw IoError(where + ": not 8 cells");
     rows.push_back({RecordColor(c[1], where), RecordColor(c[2], where), RecordColor(c[3], where),
                     RecordColor(c[4], where), RecordColor(c[5], where), Number(c[6], where), Number(c[7], where)});
+    CheckReadable(rows.back(), where);
   }
   return rows;
 }
@@ -239,6 +252,19 @@ void CopyFile(const std::string& from, const std::string& to) {
 }
 
 }  // namespace
+
+double ColorContrast(std::int32_t one, std::int32_t two) {
+  const auto luminance = [](std::int32_t color) {
+    const auto channel = [](int value) {
+      const double c = value / 255.0;
+      return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * channel(color & 0xFF) + 0.7152 * channel((color >> 8) & 0xFF) + 0.0722 * channel((color >> 16) & 0xFF);
+  };
+  const double a = luminance(one);
+  const double b = luminance(two);
+  return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
 
 BundledLeagueResult BuildBundledLeague(const BundledLeagueInputs& in) {
   const std::string data = WithTrailingSep(in.SourceDataFolder);

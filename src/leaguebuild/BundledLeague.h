@@ -36,6 +36,14 @@ struct BundledLeagueResult {
   long Games = 0;            // games of the schedule
 };
 
+// The contrast of two colours as the team record keeps them (R + 256 G + 65536 B): the lighter
+// colour's relative luminance plus 0.05 over the darker's plus 0.05, 1 to 21 (sRGB, as the web's
+// accessibility guidelines measure it).
+double ColorContrast(std::int32_t one, std::int32_t two);
+// The least contrast of a team's text on its background a reader can take; a colour scheme of
+// the league's data whose home or road pair falls short of it is refused.
+inline constexpr double kReadableContrast = 4.5;
+
 // Builds the league and writes the archive and the parks file. Throws IoError when a data
 // file cannot be read or a league file cannot be written, FaultError when a step the build
 // relies on fails (the blank league refused, the schedule incomplete, the archive not

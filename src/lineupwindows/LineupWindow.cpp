@@ -406,6 +406,15 @@ void LineupWindowForm::DisplaySubGrid() {
   }
 }
 
+void LineupWindowForm::SubGrid_Click(int row) {
+  if (row < 1 || row >= static_cast<int>(SubGridPlayer.size())) return;
+  const int p = SubGridPlayer[static_cast<std::size_t>(row)];
+  if (p == 0) return;
+  w_.scratch.PlayerIndex = p;
+  w_.windows.SelectedPlayer = p;
+  w_.services.Windows.Open(w_, FormId::PLAYERFORM);
+}
+
 void LineupWindowForm::Grid_DblClick(int row, int column) {
   if (CurrentTab == SpecialTeamsPage) {
     AssignSpecial(row, column);

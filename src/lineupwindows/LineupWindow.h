@@ -31,6 +31,8 @@ class LineupWindowForm {
   void PlatoonList_Click();
   void Grid_Click(int row, int column);
   void Grid_DblClick(int row, int column);
+  // A substitute's row: his player card.
+  void SubGrid_Click(int row);
 
   void DisplayPlatoonList();
   void DisplayOffense();

@@ -17,7 +17,8 @@ void LoadInstallationSettings(World& w) {
       {"SocialPage", &s.SocialPage},         {"ShopPage", &s.ShopPage},
       {"ServicePage", &s.ServicePage},       {"DeluxeStadiumPage", &s.DeluxeStadiumPage},
       {"InternetHelpPage", &s.InternetHelpPage}, {"FindAddressPage", &s.FindAddressPage},
-      {"PortForwardPage", &s.PortForwardPage}};
+      {"PortForwardPage", &s.PortForwardPage},   {"PlayerSearchPage", &s.PlayerSearchPage},
+      {"ImageSearchHost", &s.ImageSearchHost}};
   std::vector<std::uint8_t> bytes;
   try {
     bytes = ReadWholeFile(InCurrentFolder(w, kInstallationSettingsFileName));

@@ -8,6 +8,10 @@
 //   MakerHomePage=https://...         and the other pages the menus open: SocialPage,
 //                                     ShopPage, ServicePage, DeluxeStadiumPage,
 //                                     InternetHelpPage, FindAddressPage, PortForwardPage
+//   PlayerSearchPage=https://...?q=   the player card's web search; the player's season and
+//                                     name follow it, escaped
+//   ImageSearchHost=https://...       the web search the player photo window's image
+//                                     search opens (its "/search?q=" page)
 //
 // Reading never creates the file.
 

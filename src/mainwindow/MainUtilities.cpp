@@ -226,11 +226,7 @@ std::string WebPageAddress(const World& w, WebPage page) {
     case WebPage::PortForwardGuide: address = &s.PortForwardPage; break;
     case WebPage::Social: address = &s.SocialPage; break;
   }
-  const std::string upper = UpperAscii(*address);
-  for (char c : *address)
-    if (static_cast<unsigned char>(c) <= ' ') return {};
-  if (!upper.starts_with("HTTPS://") && !upper.starts_with("HTTP://")) return {};
-  return *address;
+  return IsWebAddress(*address) ? *address : std::string();
 }
 
 bool OpenWebPage(World& w, WebPage page) {

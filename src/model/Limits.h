@@ -7,6 +7,11 @@ constexpr int kEditionYear = 2023;
 constexpr int kMaxTeams = 192;
 constexpr int kTransferSlot = 193;
 constexpr int kPlayersPerTeam = 100;
+// A game side's player tables hold one slot past the team's 100: the scratch slot into which
+// the draft and the player database copy one free agent for the player card and the salary
+// figures. It is never one of the team's players: team loads, saves and lineups cover 1..100.
+constexpr int kFreeAgentSlot = 101;
+constexpr int kSideSlots = kFreeAgentSlot;
 constexpr int kMaxParks = 3000;
 
 // A game: its sides, narration lines and the numbering of its plays.

@@ -45,6 +45,9 @@ const char* FormName(FormId form) {
     TF_FORM(FbHighlightSettings)
     TF_FORM(FBINTERNETCALL)
     TF_FORM(STATREPORT) TF_FORM(DEDizav2007)
+    TF_FORM(FbRatingsHelpForm) TF_FORM(FBPLAYERBASEYEAR) TF_FORM(FbPlayerPhotoAssignment) TF_FORM(FBRATINGSFORM)
+    TF_FORM(FbVerifyTeamDataForm) TF_FORM(FbPlayDiagrams) TF_FORM(FBMATCH)
+    TF_FORM(TEAMMENU)
 #undef TF_FORM
   }
   return "";

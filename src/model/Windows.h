@@ -76,6 +76,13 @@ enum class FormId {
   // Shown outside the registry, named here so the game window's play clock can close them:
   // the report viewer and the game plan.
   STATREPORT, DEDizav2007,
+  // The windows the player card opens: the ratings explained (also from the quick
+  // substitution), a player's base year and his photo; and the roster window's default ratings.
+  FbRatingsHelpForm, FBPLAYERBASEYEAR, FbPlayerPhotoAssignment, FBRATINGSFORM,
+  // The team administration's windows that other windows open: the team data check of an
+  // internet game, the play diagrams (from the game window's "?" label), the team match-up
+  // analysis, and the older team organiser.
+  FbVerifyTeamDataForm, FbPlayDiagrams, FBMATCH, TEAMMENU,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.

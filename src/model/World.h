@@ -85,6 +85,11 @@ struct InstallationSettings {
   std::string InternetHelpPage = "https://icanhazip.com/";
   std::string FindAddressPage = "https://ifconfig.me/";
   std::string PortForwardPage = "https://portforward.com/";
+  // The search page the player card's web search opens, the query (the player's season and
+  // name) appended escaped.
+  std::string PlayerSearchPage = "https://www.google.com/search?q=";
+  // The web search the player photo window opens its image search on ("/search?q=...").
+  std::string ImageSearchHost = "https://www.bing.com";
 };
 
 // Program-wide state: folders, preferences, sound table, parks, the random source.
@@ -242,22 +247,24 @@ struct Side {
   int SideTeamNumber = 0;
   std::string SideCoachType;  // "H" human, "C" computer
 
-  Arr<PlayerRecord, 1, kPlayersPerTeam> Players{};
+  // The player tables: slots 1..100 the team's roster, 101 (kFreeAgentSlot) the scratch slot of
+  // one free agent shown on the player card.
+  Arr<PlayerRecord, 1, kSideSlots> Players{};
   // [line 1..3][slot]: 1 real-life season, 2 replayed season, 3 current game.
-  Arr<Arr<StatLine, 1, kPlayersPerTeam>, 1, 3> StatLines{};
-  Arr<Arr<PassingSplitsRecord, 1, kPlayersPerTeam>, 2, 3> PassingSplits{};
-  Arr<Arr<RushReceiveSplitsRecord, 1, kPlayersPerTeam>, 2, 3> RushReceiveSplits{};
-  Arr<PlayerExtraRecord, 1, kPlayersPerTeam> PlayerExtras{};
-  Arr<PlayerRatingsRecord, 1, kPlayersPerTeam> PlayerRatings{};
-  Arr<PlayerUsageRecord, 1, kPlayersPerTeam> PlayerUsage{};
-  Arr<std::string, 1, kPlayersPerTeam> PlayerNicknames;
-  Arr<AlternateRealityRecord, 1, kPlayersPerTeam> AlternateRealityFactors{};
-  Arr<std::string, 1, kPlayersPerTeam> PlayerFirstName;
-  Arr<std::string, 1, kPlayersPerTeam> PlayerLastName;
-  Arr<std::string, 1, kPlayersPerTeam> PlayerDisplayName;
+  Arr<Arr<StatLine, 1, kSideSlots>, 1, 3> StatLines{};
+  Arr<Arr<PassingSplitsRecord, 1, kSideSlots>, 2, 3> PassingSplits{};
+  Arr<Arr<RushReceiveSplitsRecord, 1, kSideSlots>, 2, 3> RushReceiveSplits{};
+  Arr<PlayerExtraRecord, 1, kSideSlots> PlayerExtras{};
+  Arr<PlayerRatingsRecord, 1, kSideSlots> PlayerRatings{};
+  Arr<PlayerUsageRecord, 1, kSideSlots> PlayerUsage{};
+  Arr<std::string, 1, kSideSlots> PlayerNicknames;
+  Arr<AlternateRealityRecord, 1, kSideSlots> AlternateRealityFactors{};
+  Arr<std::string, 1, kSideSlots> PlayerFirstName;
+  Arr<std::string, 1, kSideSlots> PlayerLastName;
+  Arr<std::string, 1, kSideSlots> PlayerDisplayName;
   // The lineup slot (0..11) each player takes in each formation.
-  Arr<Arr<int, 1, kPlayersPerTeam>, 1, 13> OffenseSlotByPlayer{};
-  Arr<Arr<int, 1, kPlayersPerTeam>, 1, 16> DefenseSlotByPlayer{};
+  Arr<Arr<int, 1, kSideSlots>, 1, 13> OffenseSlotByPlayer{};
+  Arr<Arr<int, 1, kSideSlots>, 1, 16> DefenseSlotByPlayer{};
   // [line 1..3][slot]: the split statistics of STAT2000, kept by line.
   Arr<Arr<ExtraStatRecord, 1, kPlayersPerTeam>, 1, 3> ExtraStatLines{};
 
@@ -288,11 +295,11 @@ struct Side {
   std::string InjuredListText;
 
   // Runner and receiver factors derived from line 1 at load (DeriveRatingsFromStats); never saved.
-  Arr<double, 1, kPlayersPerTeam> KeyedCorrectly{};
-  Arr<double, 1, kPlayersPerTeam> WorkhorseBonus{};
-  Arr<long, 1, kPlayersPerTeam> DoubleCoveredPct{};
-  Arr<int, 1, kPlayersPerTeam> ReceivingRacRating{};
-  Arr<int, 1, kPlayersPerTeam> ReceiverDepthClass{};
+  Arr<double, 1, kSideSlots> KeyedCorrectly{};
+  Arr<double, 1, kSideSlots> WorkhorseBonus{};
+  Arr<long, 1, kSideSlots> DoubleCoveredPct{};
+  Arr<int, 1, kSideSlots> ReceivingRacRating{};
+  Arr<int, 1, kSideSlots> ReceiverDepthClass{};
 
   // Lineups ([lineup][slot] = roster slot, 0 empty), their strength figures and the per-player
   // game tables the lineup code reads.
@@ -553,6 +560,15 @@ struct WindowFlags {
   // the printer's player list (index k - 1 for line k).
   int CardListCount = 0;
   std::vector<int> CardListSlots;
+  // 1 while the player card's name index of its encyclopedia is current; every rewrite of an
+  // encyclopedia file clears it, so the card reads the file again at its next history display.
+  int HistoryIndexBuilt = 0;
+  // Counted up by every command that deletes or installs files of the player-photo folder
+  // (the image clean-up, the image archives), so the photo manager lists the folder again.
+  int PhotoFolderChanges = 0;
+  // The play the game window's play-list label names when its "?" opens the play diagrams
+  // (upper case), which the viewer opens on.
+  std::string PlayDiagramCaption;
 };
 
 // The report viewer's state.

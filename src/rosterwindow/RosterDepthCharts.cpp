@@ -193,6 +193,10 @@ void RosterForm::Grid_Click(long row) {
   Grid.Row = row;
 }
 
+void RosterForm::Grid_DblClick() {
+  if (w.windows.SelectedPlayer > 0) OpenPlayerCard(w.windows.SelectedPlayer);
+}
+
 void RosterForm::OffenseList_Click(int index) {
   OffenseList.ListIndex = index;
   w.scratch.LineupNo = index + 1;

@@ -17,7 +17,6 @@
 #include <string>
 #include <vector>
 
-#include "game/gamescreen/window/PlayerCardText.h"
 #include "model/FormControls.h"
 #include "model/RosterPage.h"
 #include "model/World.h"
@@ -133,9 +132,10 @@ class RosterForm {
   void DisplayRosterStatGrids();
   // The picture strip: the shown page's players with photos, starters marked.
   void ShowStarterMarks();
-  // The player card of a roster slot of the shown side; until the card window exists, the
-  // player's name and statistics lines in the report viewer.
+  // The player card of a roster slot of the shown side.
   void OpenPlayerCard(int slot);
+  // A double-click on the roster grid: the card of the player chosen, when there is one.
+  void Grid_DblClick();
 
   // ---- state ----
   World& w;

@@ -30,7 +30,8 @@ constexpr Link kLinks[] = {
     {"TEAMMENU", "&Team", "TENDENCIES", "Scout", FormId::FBScout},
     {"TEAMMENU", "&Team", "PlayAnalysisMenu", "Play Analysis", FormId::FbGameBoard2013},
     {"HELPMENU", "&Help", "KavrelKeyMenu", "Kavrel Key", FormId::FbAboutKEY},
-    {"ROSTERTOOLSMENU", "Roster &Tools", "PrintPlayerCardsMenu", "Print Player Cards", FormId::FBPrintPlayerCards},
+    {"ROSTERTOOLSMENU", "R&oster Tools", "PrintPlayerCardsMenu", "Print Player Cards", FormId::FBPrintPlayerCards},
+    {"ROSTERTOOLSMENU", "R&oster Tools", "DEFAULTRATINGS", "Generate D&efault Ratings", FormId::FBRATINGSFORM},
 };
 
 bool LinksInGame(const World& w) { return w.game.GameInProgress == "Y"; }
@@ -101,6 +102,8 @@ void RosterForm::OpenLinkedWindow(const std::string& name) {
     world.windows.CardListCount = static_cast<int>(Grid.Cells.Rows()) - 1;
     world.windows.RosterPage = PageListing();
     windows.Open(world, FormId::FBPrintPlayerCards);
+  } else if (name == "DEFAULTRATINGS") {
+    windows.Open(world, FormId::FBRATINGSFORM);
   }
 }
 

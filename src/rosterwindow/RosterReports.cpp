@@ -1,5 +1,5 @@
 // The roster window's reports on the shown team (current injuries, salaries, the printed
-// roster grid, the injury history), the manual, and the player card's stand-in.
+// roster grid, the injury history), the manual, and the player card.
 //
 // Each report rewrites the league folder's report work file and hands it to the report
 // viewer by its kind; the viewer's HTML route escapes every text it writes.
@@ -242,13 +242,10 @@ void RosterForm::OpenPlayerCard(int slot) {
   if (slot < 1 || slot > kPlayersPerTeam) return;
   world.scratch.PlayerIndex = slot;
   world.windows.SelectedPlayer = slot;
-  if (world.services.Windows.Has(FormId::PLAYERFORM)) {
-    world.services.Windows.Open(world, FormId::PLAYERFORM);
-    return;
-  }
-  const std::string text = PlayerStandInText(world, world.scratch.LoopSide, slot);
-  ReplaceFile(WorkFile(world), std::string_view(text));
-  ShowReport(world, "ROSTER");
+  world.scratch.TeamNumber = world.sides[world.scratch.LoopSide].SideTeamNumber;
+  // The card lists the players of the page shown, in the grid's order.
+  world.windows.RosterPage = PageListing();
+  world.services.Windows.Open(world, FormId::PLAYERFORM);
 }
 
 void RosterForm::VIEWPLAYERMENU_Click() {

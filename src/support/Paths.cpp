@@ -50,6 +50,13 @@ std::string UpperAscii(std::string_view s) {
   return r;
 }
 
+bool IsWebAddress(std::string_view address) {
+  for (const char c : address)
+    if (static_cast<unsigned char>(c) <= ' ') return false;
+  const std::string upper = UpperAscii(address);
+  return upper.starts_with("HTTPS://") || upper.starts_with("HTTP://");
+}
+
 std::string JoinPath(std::string_view folder, std::string_view name) {
   std::string r(folder);
   while (!name.empty() && name.front() == kSep) name.remove_prefix(1);

@@ -46,6 +46,10 @@ std::optional<std::string> BareNameInside(std::string_view folder, std::string_v
 // has no control character and no "." or ".." component.
 bool IsPlainAbsolutePath(std::string_view path);
 
+// A web address the program may hand to the desktop's "open": it begins "http://" or
+// "https://" (any case) and holds no blank or control character.
+bool IsWebAddress(std::string_view address);
+
 // Creates one folder; true when it exists afterwards. Never throws.
 bool CreateFolderQuietly(const std::string& path);
 // Creates a folder and its missing parents; true when it exists afterwards. Never throws.

@@ -35,6 +35,46 @@ CheckControl WhiteCheck(const std::string& caption, double left, double top, dou
   return check;
 }
 
+Control FrameCaption(const std::string& caption, double left, double top, double width, double height) {
+  Control frame = WhiteCaption(caption, left, top, width, height);
+  frame.Border = true;
+  return frame;
+}
+
+Control SmallButton(const std::string& caption, double left, double top, double width, double height) {
+  Control button = CommandButton(caption, left, top, width, 8);
+  button.Height = height;
+  return button;
+}
+
+TextBoxControl TextBox(double left, double top, double width, int maxLength, const std::string& text) {
+  TextBoxControl box;
+  static_cast<Control&>(box) = {.Caption = text, .Left = left, .Top = top, .Width = width, .Height = 315,
+                                .FontSize = 9, .BackColor = kWhite};
+  box.MaxLength = maxLength;
+  return box;
+}
+
+ScrollBarControl HorizontalBar(double left, double top, double width, int min, int max) {
+  ScrollBarControl bar;
+  static_cast<Control&>(bar) = {.Left = left, .Top = top, .Width = width, .Height = 255};
+  bar.Min = min;
+  bar.Max = max;
+  return bar;
+}
+
+void SelectListControl::SetItems(std::vector<std::string> items) {
+  Items = std::move(items);
+  Selected.assign(Items.size(), false);
+  ListIndex = -1;
+}
+
+void SelectListControl::SelectAll(bool selected) { Selected.assign(Items.size(), selected); }
+
+int SelectListControl::SelectedCount() const {
+  return static_cast<int>(std::count(Selected.begin(), Selected.end(), true));
+}
+
 std::vector<TeamLine> TeamsByName(const World& w) {
   std::vector<TeamLine> lines;
   for (int team = 1; team <= kMaxTeams; ++team) {
@@ -55,9 +95,13 @@ void LoadTeamIntoSideOne(World& w, int team) {
 }
 
 FormScale ScaleAdminForm(const World& w, double designWidth, double designHeight, double cap) {
+  return ScaleAdminForm(w, designWidth, designHeight, cap, cap);
+}
+
+FormScale ScaleAdminForm(const World& w, double designWidth, double designHeight, double factor, double cap) {
   const ScreenSize screen = w.services.Screen->Primary();
   return ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX, w.program.ScreenAspectRatio,
-                   designWidth, designHeight, cap, cap);
+                   designWidth, designHeight, factor, cap);
 }
 
 bool EndsInOneOf(const std::string& name, const std::vector<std::string>& endings) {

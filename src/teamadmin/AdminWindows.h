@@ -16,6 +16,29 @@
 
 namespace tf {
 
+// A text box: its text is the caption; MaxLength 0 takes any length.
+struct TextBoxControl : Control {
+  int MaxLength = 0;
+};
+
+// A horizontal scroll bar and its value.
+struct ScrollBarControl : Control {
+  int Min = 0;
+  int Max = 0;
+  int Value = 0;
+};
+
+// A list box in which several rows may be selected: one flag a row.
+struct SelectListControl : ListControl {
+  std::vector<bool> Selected{};
+
+  // Replaces the rows; none is selected.
+  void SetItems(std::vector<std::string> items);
+  void SelectAll(bool selected);
+  int SelectedCount() const;
+  bool IsSelected(std::size_t row) const { return row < Selected.size() && Selected[row]; }
+};
+
 // A statistics line stores its season as the year less this.
 inline constexpr int kSeasonYearCodeBase = 1850;
 
@@ -26,6 +49,13 @@ Control WhiteCaption(const std::string& caption, double left, double top, double
 Control CommandButton(const std::string& caption, double left, double top, double width, double fontSize = 9);
 ListControl WhiteList(double left, double top, double width, double height, double fontSize = 9);
 CheckControl WhiteCheck(const std::string& caption, double left, double top, double width, double fontSize = 9);
+
+// A frame: a caption over a bordered box; a command button of a given height (small font); a
+// white text box; a horizontal scroll bar from min to max.
+Control FrameCaption(const std::string& caption, double left, double top, double width, double height);
+Control SmallButton(const std::string& caption, double left, double top, double width, double height = 420);
+TextBoxControl TextBox(double left, double top, double width, int maxLength = 0, const std::string& text = {});
+ScrollBarControl HorizontalBar(double left, double top, double width, int min, int max);
 
 // One line of a team list: the slot and its city name without trailing blanks.
 struct TeamLine {
@@ -44,6 +74,9 @@ void LoadTeamIntoSideOne(World& w, int team);
 // The editors' size: the screen's width times the smaller of cap and cap x the design's
 // width-to-height ratio / the screen's aspect ratio, the height keeping the design ratio.
 FormScale ScaleAdminForm(const World& w, double designWidth, double designHeight, double cap);
+// The same with the factor of the design ratio apart from the cap: the smaller of cap and
+// factor x the design's ratio / the screen's.
+FormScale ScaleAdminForm(const World& w, double designWidth, double designHeight, double factor, double cap);
 
 // The regular files of a folder in name order whose names end (compared in upper case) in one
 // of the given endings (".JPG"...); every file when none is given. Links and sub-folders are

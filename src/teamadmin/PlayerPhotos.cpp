@@ -176,7 +176,8 @@ void PlayerPhotosForm::Form_Activate() {
 
 void PlayerPhotosForm::BuildPhotoLists(bool reread) {
   const std::string& folder = w_.program.PlayerPhotoFolder;
-  if (!reread && !PhotoFiles.empty() && listedFolder_ == folder) return;
+  if (!reread && !PhotoFiles.empty() && listedFolder_ == folder && listedChanges_ == w_.windows.PhotoFolderChanges)
+    return;
   SkipActivateFBPhotos = 1;
   for (int i = 1; i <= 3; ++i) {
     PhotoList[i].Items.clear();
@@ -192,6 +193,7 @@ void PlayerPhotosForm::BuildPhotoLists(bool reread) {
   const long n = static_cast<long>(PhotoFiles.size());
   for (long i = 1; i <= n; ++i) PhotoList[PhotoListOf(i, n)].Items.push_back(PhotoFiles[static_cast<std::size_t>(i - 1)]);
   listedFolder_ = folder;
+  listedChanges_ = w_.windows.PhotoFolderChanges;
   SkipActivateFBPhotos = 0;
 }
 

@@ -90,6 +90,7 @@ class PlayerPhotosForm {
   std::string NameOf(int slot, int format, const std::string& suffix, bool prefixYear, bool suffixYear);
   World& w_;
   std::string listedFolder_;
+  int listedChanges_ = 0;  // the folder's change count when it was listed
   bool ignorePhotoClicks_ = false;
 };
 

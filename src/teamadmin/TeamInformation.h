@@ -15,20 +15,9 @@
 #include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Fields.h"
+#include "teamadmin/AdminWindows.h"
 
 namespace tf {
-
-// A text box: its text is the caption; MaxLength 0 takes any length.
-struct TextBoxControl : Control {
-  int MaxLength = 0;
-};
-
-// A horizontal scroll bar and its value.
-struct ScrollBarControl : Control {
-  int Min = 0;
-  int Max = 0;
-  int Value = 0;
-};
 
 inline constexpr const char* kInvalidAbbreviation = "Invalid abbreviation!";
 inline constexpr const char* kChangeYearQuestion = "You are changing the year for this team. Change all players also?";

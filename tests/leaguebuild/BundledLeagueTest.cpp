@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <cstdio>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -30,6 +32,7 @@
 #include "leaguebuild/SeasonLines.h"
 #include "platform/ZipArchive.h"
 #include "season/SeasonAutoplay.h"
+#include "support/Fault.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/Sha256.h"
@@ -108,7 +111,7 @@ std::unique_ptr<BundledLeagueResult> BundledLeague::built_;
 TEST_F(BundledLeague, TheArchiveIsPinned) {
   EXPECT_EQ(built_->SeasonYear, 2022);
   EXPECT_EQ(built_->Games, 272);
-  EXPECT_EQ(DigestOf(built_->ArchivePath), "0ca01bb8ae866fdb14d601889ebab751a9d80831c947b5ab01d71a72b0b343cc");
+  EXPECT_EQ(DigestOf(built_->ArchivePath), "0bd65793d369343986622a06a55c71dc8dd8f8944856c487c4122dbd0205e39b");
   EXPECT_EQ(DigestOf(built_->ParksPath), "138658c06220a754c7764b6cae31c3cd6df86adffbf9cebf720e9192216c406e");
 }
 
@@ -121,6 +124,7 @@ TEST_F(BundledLeague, InstalledItIsA32TeamLeagueWithItsParks) {
   LoadSchedule(w);
 
   std::set<std::string> abbreviations, nicknames;
+  std::vector<std::string> unreadable;
   std::map<int, int> teamsByDivision;
   std::set<int> parks;
   for (int slot = 1; slot <= kMaxTeams; ++slot) {
@@ -130,6 +134,13 @@ TEST_F(BundledLeague, InstalledItIsA32TeamLeagueWithItsParks) {
     EXPECT_EQ(Trim(h.City.Get()), Trim(w.league.CityNames[slot]));
     EXPECT_EQ(h.SeasonYear, 2022);
     abbreviations.insert(h.Abbreviation.Get());
+    // The team's colours read: its text on its background at home and on the road.
+    const TeamMiscRecord& misc = w.league.TeamMisc[slot];
+    for (const auto& [text, back] : {std::pair{misc.HomeForeColor.Get(), misc.HomeBackColor.Get()},
+                                     std::pair{misc.RoadForeColor.Get(), misc.RoadBackColor.Get()}}) {
+      if (ColorContrast(text, back) < kReadableContrast)
+        unreadable.push_back(fmt::format("{} {:.2f}:1", Trim(h.City.Get()), ColorContrast(text, back)));
+    }
     nicknames.insert(h.Nickname.Get());
     ++teamsByDivision[DivisionOfSlot(slot)];
     // The team plays in a park of the shipped parks file, named and placed in its city.
@@ -153,12 +164,47 @@ TEST_F(BundledLeague, InstalledItIsA32TeamLeagueWithItsParks) {
     EXPECT_EQ(players, static_cast<int>(BundledRosterTemplate().size()));
   }
   EXPECT_EQ(abbreviations.size(), 32u);
+  EXPECT_EQ(unreadable, std::vector<std::string>{});
   EXPECT_EQ(nicknames.size(), 32u);
   EXPECT_EQ(parks.size(), 32u);
   EXPECT_EQ(teamsByDivision.size(), 8u);
   for (const auto& [division, teams] : teamsByDivision) EXPECT_EQ(teams, 4) << "division " << division;
   EXPECT_EQ(w.league.SkedGameCount, 272);
   EXPECT_EQ(w.league.LeagueRules.RegularSeasonGames, 17);
+}
+
+// The contrast of two record colours (red in the low byte), as the accessibility guidelines
+// figure it, and the builder refusing a colour scheme of the data a reader cannot take.
+TEST(BundledLeagueColors, ContrastAndAnUnreadableSchemeRefused) {
+  struct Case {
+    std::int32_t One, Two;
+    double Contrast;
+  };
+  for (const Case& c : {Case{0x000000, 0xFFFFFF, 21.0}, Case{0xFFFFFF, 0xFFFFFF, 1.0},
+                        Case{0x777777, 0xFFFFFF, 4.478}, Case{0x2E10C8, 0x111111, 3.210},
+                        Case{0x0000FF, 0xFFFFFF, 3.998}, Case{0xFF0000, 0x000000, 2.444}}) {
+    EXPECT_NEAR(ColorContrast(c.One, c.Two), c.Contrast, 0.0005) << std::hex << c.One << " on " << c.Two;
+    EXPECT_NEAR(ColorContrast(c.Two, c.One), c.Contrast, 0.0005);
+  }
+  test::TempFolder folder;
+  const std::string data = folder.Sub("data");
+  std::filesystem::copy(TF_BUNDLED_LEAGUE_DATA, data, std::filesystem::copy_options::recursive);
+  const std::string colors = data + "league/colors.csv";
+  std::vector<std::uint8_t> bytes = ReadWholeFile(colors);
+  std::string text(bytes.begin(), bytes.end());
+  text += "Scarlet and Coal,#111111,#C8102E,#C8102E,#FFFFFF,#FFFFFF,7,4\n";
+  ReplaceFile(colors, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+  BundledLeagueInputs in;
+  in.SourceDataFolder = data;
+  in.WorkFolder = folder.Sub("work");
+  in.OutputFolder = folder.Sub("out");
+  try {
+    BuildBundledLeague(in);
+    ADD_FAILURE() << "an unreadable scheme was taken";
+  } catch (const IoError& e) {
+    EXPECT_NE(std::string(e.what()).find("line 42: the home colours' contrast 3.21:1 is below 4.5:1"), std::string::npos)
+        << e.what();
+  }
 }
 
 // The tolerance, not a figure of the rules the program follows: a seeded season of the

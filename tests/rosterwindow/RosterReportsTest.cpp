@@ -178,35 +178,26 @@ TEST(InjuryHistory, APipeInPlaceOfTheFileIsRefused) {
       ::testing::ExitedWithCode(0), "");
 }
 
-TEST(PlayerCardStandIn, NameAndStatisticsLinesInTheViewer) {
+TEST(PlayerCardLink, TheCardOfTheSlotWithThePagesPlayersAndViewPlayerNeedsAPlayer) {
   RosterWorld world;
   World& w = *world;
   w.program.BBsetup.RosterTipShown = 99;
   world.Open();
-  // Without the card window: the viewer shows the player's name and lines.
-  int shown = 0;
-  struct CountingReports final : ReportDisplay {
-    int* count;
-    explicit CountingReports(int* c) : count(c) {}
-    void StatReportXXX(World&) override { ++*count; }
-  } reports(&shown);
-  w.services.Reports = &reports;
-  world.Form->OpenPlayerCard(1);
-  EXPECT_EQ(shown, 1);
-  EXPECT_EQ(w.report.ReportKind, "ROSTER");
-  const std::string text = PlayerStandInText(w, 1, 1);
-  EXPECT_EQ(Lines(text).front().substr(0, RTrim(w.sides[1].Players[1].FullName.Get()).size()),
-            RTrim(w.sides[1].Players[1].FullName.Get()));
-  EXPECT_NE(text.find("Real:"), std::string::npos);
-  EXPECT_NE(text.find("Replay:"), std::string::npos);
-  // With it: the card opens for the slot.
-  w.services.Windows.Register(FormId::PLAYERFORM, [](World&) {});
+  std::vector<int> listed;
+  int team = 0;
+  w.services.Windows.Register(FormId::PLAYERFORM, [&](World& ww) {
+    team = ww.scratch.TeamNumber;
+    for (const RosterListing::Row& row : ww.windows.RosterPage.Rows) listed.push_back(row.Slot);
+  });
   world.Form->OpenPlayerCard(7);
-  EXPECT_EQ(shown, 1);
   EXPECT_EQ(w.scratch.PlayerIndex, 7);
   EXPECT_EQ(w.windows.SelectedPlayer, 7);
+  EXPECT_EQ(team, w.sides[1].SideTeamNumber);
   ASSERT_FALSE(w.services.Windows.Opened.empty());
   EXPECT_EQ(w.services.Windows.Opened.back(), FormId::PLAYERFORM);
+  // The card lists the grid's players in the grid's order.
+  ASSERT_EQ(static_cast<long>(listed.size()), world.Form->Grid.Cells.Rows() - 1);
+  EXPECT_EQ(listed.front(), static_cast<int>(Val(world.Form->Grid.Cells.Cell(1, 0))));
   // View Player without a chosen player.
   w.windows.SelectedPlayer = 0;
   world.Form->VIEWPLAYERMENU_Click();

@@ -8,11 +8,15 @@
 #include <string>
 
 #include "data/DataFolders.h"
+#include "data/Folders.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
+#include "fixtures/CrashPoints.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
+#include "game/loading/SaveTeam.h"
 #include "model/Services.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -26,6 +30,7 @@ class AdminLeague {
     w_->services.Prompt = &Prompter;
   }
   World& operator*() const { return *w_; }
+  const LeagueFixture& Fixture() const { return league_; }
   World* operator->() const { return w_.get(); }
 
   // A fresh world that reads the league from its files alone, with team loaded into side 1.
@@ -37,6 +42,12 @@ class AdminLeague {
     LoadTeam(*fresh);
     return fresh;
   }
+  // Opens the league again from its files, as the program does at its start (an unfinished
+  // update put back first), in a fresh world.
+  void Reload() {
+    w_ = Open();
+    w_->services.Prompt = &Prompter;
+  }
   // Loads team into side 1 as the roster window holds it.
   void LoadIntoSideOne(int team) {
     w_->scratch.LoopSide = 1;
@@ -44,6 +55,14 @@ class AdminLeague {
     w_->sides[1].SideTeamNumber = team;
     LoadTeam(*w_);
   }
+  // Gives the team of a slot a played game on disk (a win, or a tie), so it counts as having games.
+  void GivePlayedGame(int slot, bool tie = false) const {
+    TeamRecord played = ReadTeamRecord(*w_, slot);
+    (tie ? played.Ties : played.Wins) = 1;
+    WriteTeamRecord(*w_, slot, played);
+  }
+  // The data tree's football folder, which holds the picture folders.
+  std::string DataTree() const { return WithTrailingSep(ParentFolder(WithoutTrailingSep(w_->program.TeamLogoFolder))); }
   // Writes a file of `length` bytes (or the given text) into a folder.
   static void Put(const std::string& folder, const std::string& name, std::size_t length) {
     ReplaceFile(folder + name, std::string_view(std::string(length, 'x')));

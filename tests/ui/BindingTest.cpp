@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPushButton>
 #include <QTest>
 #include <cstdlib>
 
@@ -11,6 +12,7 @@
 #include "ui/common/FormSkin.h"
 #include "ui/common/QtWorldFixture.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/SmallWindows.h"
 
 namespace tf {
 
@@ -47,6 +49,25 @@ class MainWindowBinding : public QObject, private test::FreshWorldFixture {
     QAction* rosters = window_->MenuAction("TEAMS");
     QVERIFY(rosters != nullptr);
     QVERIFY(!rosters->isEnabled());
+  }
+
+  // The about box answers Enter with "Ok": it closes, and no web page is opened.
+  void aboutBoxEnterIsOk() {
+    AboutBoxForm form(*world_, ProgramVersion{2026, 12, 17});
+    form.Form_Load();
+    form.Form_Activate();
+    AboutDialog dialog(form);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* byDefault = nullptr;
+    for (QPushButton* button : dialog.findChildren<QPushButton*>())
+      if (button->isDefault()) byDefault = button;
+    QVERIFY(byDefault != nullptr);
+    QCOMPARE(byDefault->text(), QStringLiteral("Ok"));
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    QVERIFY(!form.Visible);
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(world_->windows.ShellOpenTarget, std::string());
   }
 
   // A click on the Exit button ends the program through the model.

@@ -5,16 +5,26 @@
 # keeps a picture of every window it reaches in its own folder and prints a line a step:
 #   windows  the main window's menus' windows (team information, graphics, notebook, big-game
 #            chart, league scouting report, play analysis board, coach export and import,
-#            player search and research, preferences and highlight settings);
-#   roster   a team's roster window, tab by tab, with its player photos and team scouting report,
+#            player search and research, preferences page by page and highlight settings);
+#   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
+#            tab, with its player photos, team scouting report and the card of its first player,
 #            and five players' cards printed;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
-#            panels, the coin toss, the highlight box), the game left and the resume list shown;
+#            panels, the coin toss, the highlight box), the game left with the close box, then
+#            resumed from the resume list and played a few moves more, and left again;
 #   watch    the week's games played at once and a film of one opened and played, four games
 #            of the next week played alone; then a scheduled computer game of that week watched
 #            to its end (the ticker with the other games, the zoom to the last three minutes, a
-#            pass in flight, the second monitor), the game-over window answered, and the film of
-#            that game opened from the film list and played to its last play.
+#            pass in flight, the second monitor), the scoreboard after the final whistle, the
+#            game-over window answered, and the film of that game opened from the film list and
+#            played to its last play; then a second game in the same session, an exhibition whose
+#            two sides the person coaches: the computer sets a roster before the kickoff, the
+#            person plays to a punt-return decision (pictured) and a few plays after it, leaves
+#            from the Game menu, and the main window's buttons come back.
+#   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
+#            import, move and delete windows and the league tools, then the mod tools, the image
+#            archive windows, the record and park editors, the picture clean-up and the team
+#            ratings analysis from the main window's menus.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -80,7 +90,9 @@ grep -q "^message: Installation Complete!" "$work/install.log" || fail "the bund
 
 run_drive windows
 pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
-  PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-last-page HighlightSettings
+  PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-page-1-GameDisplay \
+  GamePreferences-page-2-FieldDisplay GamePreferences-page-3-Sound GamePreferences-page-4-Misc \
+  GamePreferences-last-page HighlightSettings
 ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
 pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
 grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
@@ -101,26 +113,42 @@ grep -q "^question: Print 5 large cards?$" "$work/roster.log" || fail "the card 
 grep -q "^message: Cards Saved As PDF | No printer is installed, so the cards were saved as PDF files: .*PlayerCards1.pdf .*PlayerCards2.pdf$" \
   "$work/roster.log" || fail "the cards were not saved as PDF files"
 grep -q "^message: Printing Complete!" "$work/roster.log" || fail "the card printer did not complete"
+# The player card from the leader panel and from the roster grid: each page tab shows its page,
+# and the card's list shows another player of the roster window's page.
+grep -q "^leader click: .* (player [0-9]*)$" "$work/roster.log" || fail "no player of the leader panel clicked"
+[ "$(grep -c "^card tab: " "$work/roster.log")" -eq 12 ] || fail "expected the card's six pages twice"
+grep "^card tab: " "$work/roster.log" | while read -r _ _ index rest; do
+  [ "${rest##*(shown }" = "$index)" ] || fail "card tab $index did not show its page: $rest"
+done
+grep -q "^card list click: " "$work/roster.log" || fail "no player chosen from the card's list"
+pictured roster PlayerCard-leaders PlayerCard-leaders-05-Ratings PlayerCard-roster PlayerCard-roster-01-Play-Results \
+  PlayerCard-roster-02-Game-Logs PlayerCard-roster-03-History PlayerCard-roster-04-Coach PlayerCard-roster-second-player \
+  RatingsHelp
 
 run_drive coach
 pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
-  GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices
+  GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices GameWindow-resumed \
+  GameWindow-resumed-left
 grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
 grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
 saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
 [ "${saved:-0}" -ge 1 ] || fail "the left game is not in the resume list"
+# The left game's window comes again when it is resumed.
+grep -q "^step: the resumed game: a few moves$" "$work/coach.log" || fail "the resumed game was not played"
 
 run_drive watch
 pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-play5 UpcomingGamePreview PreGame \
-  TenMinuteTicker GameWindow-pass-animation SecondMonitor GameOver MainWindow-after-game \
-  GameFilmList-after-game WatchedFilm-play2 WatchedFilm-last-play
+  TenMinuteTicker GameWindow-pass-animation SecondMonitor GameWindow-final-whistle GameOver MainWindow-after-game \
+  GameFilmList-after-game WatchedFilm-play2 WatchedFilm-last-play PreGame-second GameWindow-second-game \
+  GameWindow-kickoff GameWindow-punt-return-decision MainWindow-after-second-game
 grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
 grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
 grep -q "^watch: Continue$" "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
 grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured in flight"
 grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
-# Four other games of the week left snapshots through the first quarter: the ticker lists them.
-grep -q "^  ticker entry: .*1st [0-9]*:[0-9][0-9]$" "$work/watch.log" || fail "the ticker listed none of the week's other games"
+# Four other games of the week left snapshots: the ticker lists them at the watched game's
+# moment (the zoom has played on to its end by the time the ticker's play comes).
+grep -qE "^  ticker entry: .*(1st|2nd|3rd|4th) [0-9]*:[0-9][0-9]$" "$work/watch.log" || fail "the ticker listed none of the week's other games"
 # The zoom ends after a play's clock with its message and the preferences, or in the controller
 # without them, which hands both sides to the watcher (the game's seed decides which comes first).
 if grep -q "^message: Zoom complete! " "$work/watch.log"; then
@@ -133,4 +161,29 @@ film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
 grep -qxF "watched film: $film" "$work/watch.log" || fail "the watched game's film $film was not in the film list"
 last=$(sed -n 's/^watched film plays: //p' "$work/watch.log")
 grep -qxF "watched film play ${last:-none}: Game Film: $film" "$work/watch.log" || fail "the watched film was not played to its last play"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch}"
+# After the final whistle the strip shows the period that ended, no down and no drive (it showed
+# a fifth quarter at 15:00, the next down and the last drive).
+grep -qE '^scoreboard after the final whistle: quarter "[1-9]" clock "[0-9]+:[0-9]{2}" down "" drive -$' "$work/watch.log" ||
+  fail "the scoreboard after the final whistle shows a down or a drive"
+! grep -q '^scoreboard after the final whistle: quarter "5" clock "15:00"' "$work/watch.log" ||
+  fail "the scoreboard after the final whistle shows a period never played"
+# The second game of the session: its window shows, with no drive of the last game before the
+# kickoff and first and ten at it; the computer sets a roster to the limit and tells it; the
+# punt-return decision offers its own four buttons, none under the field; the main window's
+# fourteen buttons come back after the game is left.
+grep -q '^step: the second game.s window$' "$work/watch.log" || fail "the second game's window did not show"
+grep -qE '^scoreboard before the kickoff: .* down "1st-10" drive -$' "$work/watch.log" ||
+  fail "the scoreboard before the second game's kickoff shows a drive or a leftover down"
+grep -qE '^scoreboard at the first kickoff: .* down "1st-10" drive -$' "$work/watch.log" ||
+  fail "the scoreboard at the second game's kickoff is not first and ten"
+grep -qE '^message: Roster Set! \| .*: ([0-9]+) Players \(Max \1\)$' "$work/watch.log" ||
+  fail "Computer Set Roster did not set the roster to the limit"
+grep -qx 'punt-return decision: \[Punt Return\] \[Fair Catch\] \[Let Roll\] \[Punt Return - Safe\]' "$work/watch.log" ||
+  fail "the punt-return decision does not offer its own buttons in front of the field"
+grep -qx "main buttons enabled: 14 of 14" "$work/watch.log" || fail "the main window's buttons did not come back after the second game"
+run_drive teamadmin
+pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams DeleteTeams LeagueTools ModTools \
+  CreateImageZips InstallImageZips RecordEditor ParkEditor CleanFolders TeamRatingsAnalysis
+grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
+! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,teamadmin}"

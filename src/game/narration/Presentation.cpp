@@ -477,6 +477,9 @@ void ShowPlayByPlay(World& w) {
     p.PlayStartOffense = side == 1 || side == 2 ? side : 1;
     n.PbpColorSide = p.PlayStartOffense == 1 ? 2 : 1;
   }
+  // A play's first showing starts the panel's stack empty: the lines of a longer earlier play
+  // stood under the new play's.
+  if (DisplayOn(w) && n.PbpFirstNewLine == 1) w.services.View->ClearNarrationLines(w);
   if (!reviewing) KeepDefenceCallForNextPlay(w);
   if (DisplayOn(w)) ShowDefenseSummary(w);
   RepairPauseSettings(w);

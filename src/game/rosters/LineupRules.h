@@ -28,7 +28,10 @@ inline Side& CurrentSide(World& w) { return w.sides[w.scratch.LoopSide]; }
 // The game's sit-out and fatigue tables are kept for the two game sides only; a side of the
 // analysis board has nobody sitting out and everybody fresh.
 inline bool IsGameSide(int side) { return side == 1 || side == 2; }
-inline int PlaysOutOf(const World& w, int side, int p) { return IsGameSide(side) ? w.play.PlaysOut[side][p] : 0; }
+// A free agent held in a side's scratch slot plays in no game.
+inline int PlaysOutOf(const World& w, int side, int p) {
+  return IsGameSide(side) && p <= kPlayersPerTeam ? w.play.PlaysOut[side][p] : 0;
+}
 inline double EnergyOf(const World& w, int side, int p) { return IsGameSide(side) ? w.play.Energy[side][p] : 100; }
 inline double FatigueMeterOf(const World& w, int side, int p) {
   return IsGameSide(side) ? w.play.FatigueMeter[side][p] : 0;

@@ -333,8 +333,6 @@ void GameSetupForm::BuildSound() {
     else AddLabelled(p.Kind, p.Name, "", p.Caption);
     if (std::string(p.Name) == "PregameCheck") AddLabelled(K::List, "PreGameList", "", "Pregame Music File");
   }
-  (*this)["BackgroundCrowdScroll"].KeepDesignSize = true;
-  (*this)["BackgroundCrowdScroll.Label"].KeepDesignSize = true;
   Add(K::Command, "CustomSoundsCommand", "Custom Sounds");
 }
 
@@ -358,8 +356,6 @@ void GameSetupForm::BuildMisc() {
   }
   // The highlight-settings window; its button works once the window is registered.
   Add(K::Command, "HighlightSettingsCommand", "Highlight Settings");
-  for (const char* name : {"OpeningLeadersList", "OpeningLeadersList.Label", "SideBySideOption", "ExpandedOption", "TraditionOption"})
-    (*this)[name].KeepDesignSize = true;
 }
 
 void GameSetupForm::InstallHandlers() {

@@ -324,7 +324,6 @@ void SettingsForm::ScaleToScreen(double f, const std::function<bool(int page)>& 
     if (centreFrames(static_cast<int>(p))) frame.Left = (Tab.Width - frame.Width) / 2;
   }
   for (SettingControl& c : Controls) {
-    if (c.KeepDesignSize) continue;
     c.Left *= W;
     c.Width *= W;
     c.Top *= H;

@@ -28,7 +28,6 @@ struct SettingControl : ListControl {
   int Min = 0;    // a scroll bar's range
   int Max = 0;
   std::vector<int> Selected{};  // a list of several selections: 1 per selected row
-  bool KeepDesignSize = false;  // not scaled with the window
   bool DropDown = true;         // a list shown as a drop-down keeps its height when scaled
   std::string Frame{};          // the frame inside the page that holds it (its heading's name)
 };

@@ -516,8 +516,12 @@ void GameWindow::Sync() {
   for (std::size_t m : {std::size_t{3}, std::size_t{4}})
     for (const MenuItem& item : form_.Menus[m].Items)
       if (auto it = actions_.find(item.Name); it != actions_.end()) it->second->setEnabled(item.Usable());
-  // The expanded field of the play animation lies over the panels.
-  if (w_.screen.ExpandedFieldActive == 1) field_->raise();
+  // The expanded field of the play animation lies over the panels; a return's second decision,
+  // asked while the kick's field is still expanded, shows its buttons in front of it.
+  if (w_.screen.ExpandedFieldActive == 1) {
+    field_->raise();
+    if (form_.SpecialTeamsFrame.Visible && !form_.Animating) specialPanel_->raise();
+  }
   // During the play animation the field and the panels over it stand as the animation stacked
   // them, the last on top (the cover panel has no widget of its own).
   if (form_.Animating) {

@@ -103,6 +103,8 @@ class GameWindow final : public QWidget {
 
   QPushButton* SpectatorButton() const { return spectator_; }
   QPushButton* SpecialButton(int index) const { return special_[index]; }
+  // The special-teams panel's caption (the team and, at the roster steps, its active count).
+  QLabel* SpecialCaption() const { return specialLabel_; }
   QPushButton* PreviousButton(int index) const { return previous_[index]; }
   QPushButton* NextButton() const { return next_; }
   FieldWidget* Field() const { return field_; }

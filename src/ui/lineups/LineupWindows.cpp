@@ -590,6 +590,7 @@ LineupWindowDialog::LineupWindowDialog(LineupWindowForm& form, Prompter& prompte
           [this](int row, int column) { Run([this, row, column] { form_.Grid_DblClick(row, column); }); });
   subs_ = MakeGrid(this);
   subs_->setFont(fixed);
+  connect(subs_, &QTableWidget::cellClicked, this, [this](int row, int) { Run([this, row] { form_.SubGrid_Click(row); }); });
   team_ = new QLabel(this);
   doubleClick_ = new QLabel(this);
   usage_ = new QLabel(this);

@@ -28,6 +28,10 @@ AboutDialog::AboutDialog(AboutBoxForm& form, QWidget* parent) : QDialog(parent),
   links->addWidget(social);
   links->addStretch();
   links->addWidget(ok);
+  // Enter is "Ok": the link buttons, first in the row, would otherwise take the dialog's default.
+  web->setAutoDefault(false);
+  social->setAutoDefault(false);
+  ok->setDefault(true);
   for (QWidget* w : std::initializer_list<QWidget*>{edition_, rights_, version_, site_}) layout->addWidget(w);
   layout->addLayout(links);
   connect(web, &QPushButton::clicked, this, [this] {

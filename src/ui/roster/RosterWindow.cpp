@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QLabel>
 #include <QListWidget>
@@ -82,6 +83,17 @@ FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget
   connect(table_, &QTableView::clicked, this, [this](const QModelIndex& index) {
     Q_EMIT CellClicked(index.row() + model_->FirstRow(), index.column());
   });
+  // A double click reports its cell even when the click before it redrew the grid: the redraw
+  // forgets the pressed cell, and the view's own double-click signal with it.
+  table_->viewport()->installEventFilter(this);
+}
+
+bool FormGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == table_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
+    const QModelIndex index = table_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+    if (index.isValid()) Q_EMIT CellDoubleClicked(index.row() + model_->FirstRow(), index.column());
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void FormGridView::Apply(const TwipScale& scale) {

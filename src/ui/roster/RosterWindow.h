@@ -59,9 +59,13 @@ class FormGridView final : public QWidget {
   void Apply(const TwipScale& scale);
   QTableView* Table() const { return table_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  Q_SIGNALS:
   void HeadingClicked(long col);
   void CellClicked(long row, long col);
+  void CellDoubleClicked(long row, long col);
 
  private:
   const FormGrid& grid_;

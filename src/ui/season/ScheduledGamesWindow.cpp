@@ -61,9 +61,14 @@ QTableWidget* MakeGrid(QWidget* parent, int columns, int rows) {
   grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   grid->setTextElideMode(Qt::ElideNone);
   grid->setWordWrap(false);
+  // The columns take the widths the layout gives them: the header's own minimum made the
+  // standings' narrow W, L and T columns wider, and the fourth division's ran off the grid.
+  grid->horizontalHeader()->setMinimumSectionSize(1);
   grid->verticalHeader()->setMinimumSectionSize(1);
-  grid->setStyleSheet(QString("QTableWidget { background-color: %1; gridline-color: #c0c0c0; }")
-                          .arg(ToColor(Rgb(255, 253, 253)).name()));
+  // The cells' texts start at their cells' edges, as the grids' narrow columns need.
+  grid->setStyleSheet(
+      QString("QTableWidget { background-color: %1; gridline-color: #c0c0c0; } QTableWidget::item { padding: 0px; }")
+          .arg(ToColor(Rgb(255, 253, 253)).name()));
   return grid;
 }
 
@@ -726,8 +731,14 @@ void ScheduledGamesWindow::Refresh() {
   for (std::size_t g = 0; g < 2; ++g) {
     const auto& rows = week_.StandList[g];
     stand_[g]->setRowCount(std::max<int>(kStandRows, static_cast<int>(rows.size())));
-    for (std::size_t r = 0; r < rows.size(); ++r)
-      for (int c = 0; c < kStandColumns; ++c) SetCell(stand_[g], static_cast<int>(r), c, rows[r][static_cast<std::size_t>(c)]);
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+      for (int c = 0; c < kStandColumns; ++c) {
+        SetCell(stand_[g], static_cast<int>(r), c, rows[r][static_cast<std::size_t>(c)]);
+        // The narrow W, L and T columns stand their figures at the right edge, where a text
+        // wider than the column (the blanks before a title) loses its blanks, not its figure.
+        if (c % 4 != 0) stand_[g]->item(static_cast<int>(r), c)->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      }
+    }
   }
   standTab_->setCurrentIndex(form_.StandTabIndex);
   const int tab = form_.LeaderTab;

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <string>
 
 #include "NarrationTestKit.h"
 #include "game/narration/NarrationInternal.h"
@@ -80,6 +82,44 @@ TEST(ShowPlayByPlay, TheFilmEntryKeepsLinesKindFormationsAndCalls) {
   EXPECT_EQ(log.LogDown.Get(), 2);
   EXPECT_EQ(log.LogYardsToGo.Get(), 7);
   EXPECT_EQ(r.Source.Remaining(), 0u);
+}
+
+// The play-by-play panel as the game window keeps it: a line shown stays until the panel's
+// stack is emptied.
+struct PanelView final : HeadlessGameView {
+  std::map<int, std::string> Shown;
+  void ShowNarrationLine(World& w, int line) override { Shown[line] = w.narration.PlayTextLines[line]; }
+  void ClearNarrationLines(World&) override { Shown.clear(); }
+};
+
+// A play's first showing empties the panel, so a shorter play does not stand over the end of
+// a longer one; a later showing of the same play (the punt's lines after the returner's
+// decision) goes on under the lines it already shows.
+TEST(ShowPlayByPlay, APlaysFirstShowingEmptiesThePanel) {
+  struct Case {
+    const char* Name;
+    int FirstNewLine;
+    std::map<int, std::string> Shown;
+  };
+  const std::string shown = "a line the panel shows";
+  for (const Case& c : {Case{"FirstShowing", 1, {{1, "Brown up the middle"}, {2, "gain of 5"}}},
+                        Case{"LaterShowing", 2, {{1, shown}, {2, "gain of 5"}, {3, shown}, {4, shown}}}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = ShownWorld();
+    PanelView panel;
+    w->services.View = &panel;
+    for (int line = 1; line <= 4; ++line) panel.Shown[line] = shown;
+    AppendLine(*w, "Brown up the middle");
+    AppendLine(*w, "gain of 5");
+    w->play.PlayCategory = 1;
+    w->game.PlayCategories[1] = 1;
+    w->play.YardsGained = 5;
+    w->narration.PbpFirstNewLine = c.FirstNewLine;
+    ScriptedDraws r(*w, {{3, 2}});  // the home defence's loss test
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(panel.Shown, c.Shown);
+    w->services.View = &w->services.HeadlessView;
+  }
 }
 
 TEST(ShowPlayByPlay, AKickFilmEntryKeepsItsDownAndBorrowsTheDefenceCall) {

@@ -346,7 +346,32 @@ TEST_F(GamePreferencesTest, LoadSizesTheWindowAndFillsTheLists) {
   EXPECT_EQ(video[19], "Pause 1.9 seconds");
   EXPECT_EQ(form()["MeterDisplayList"].Items.size(), 101u);
   EXPECT_EQ(form()["MeterDisplayList"].Items[21], "Player Below 80");
-  EXPECT_EQ(form()["BackgroundCrowdScroll"].Width, GameSetupForm(*w_)["BackgroundCrowdScroll"].Width);
+}
+
+// Whatever the screen, no two controls of a page lie over each other: every control scales with
+// the window, the opening screen's "Team Leader Sort", the box-score options and the pre-play
+// crowd's bar too (kept at their design size and place, they stood over the scaled rows: the
+// leader sort over "Opening Screen", the options over the drive row, the bar over "Pregame
+// Music File").
+TEST_F(GamePreferencesTest, NoTwoControlsOfAPageOverlap) {
+  for (const auto& [width, height] : {std::pair{1600, 1000}, std::pair{1920, 1080}, std::pair{1280, 1024},
+                                      std::pair{2560, 1440}, std::pair{1024, 768}}) {
+    screen_.Size.WidthPixels = width;
+    screen_.Size.HeightPixels = height;
+    GameSetupForm form(*w_);
+    form.Form_Load();
+    for (std::size_t a = 0; a < form.Controls.size(); ++a) {
+      const SettingControl& one = form.Controls[a];
+      if (one.Page < 0 || !one.Visible) continue;
+      for (std::size_t b = a + 1; b < form.Controls.size(); ++b) {
+        const SettingControl& two = form.Controls[b];
+        if (two.Page != one.Page || !two.Visible) continue;
+        const bool apart = one.Left + one.Width <= two.Left || two.Left + two.Width <= one.Left ||
+                           one.Top + one.Height <= two.Top || two.Top + two.Height <= one.Top;
+        EXPECT_TRUE(apart) << width << "x" << height << ": " << one.Name << " and " << two.Name << " on page " << one.Page;
+      }
+    }
+  }
 }
 
 TEST_F(GamePreferencesTest, HighlightSettingsOpenOnceRegistered) {

@@ -3,6 +3,7 @@
 // scenes, horizontal and vertical), the scoreboard's texts, and a watched game driven by the
 // window's own procedures and timer that ends as the headless game does.
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,6 +16,7 @@
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/PlayClockFixture.h"
+#include "game/coach/ComputerCoach.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/Scoreboard.h"
@@ -385,6 +387,17 @@ TEST_F(FieldSnap, HorizontalKickLayouts) {
   EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[6].Depth, -8);
   EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[1].Lateral, -15);
   EXPECT_DOUBLE_EQ(kickoff.DefenseSpots[5].Depth, -4);
+  // The receiving team before the kick stands from the kickoff's spot, the league's line moved
+  // by a kickoff penalty (S = 35 + 5, F = 35): the front line at F - (S - 30) x 2.75, the deep
+  // man 55 behind F; the kick's own record, which holds the last kickoff's spot (none before a
+  // session's first kick), is not read.
+  W().league.LeagueRules.KickoffLine = 35;
+  W().penalty.KickoffPenaltyYards = 5;
+  W().kick.KickoffSpot = 0;
+  const FieldScene receiving = ComputeHorizontalField(W(), FieldFrame{});
+  EXPECT_DOUBLE_EQ(receiving.OffenseSpots[9].Depth, 35 - 10 * 2.75);
+  EXPECT_DOUBLE_EQ(receiving.OffenseSpots[1].Depth, 35 - 55 - 10 * 2.75);
+  W().penalty.KickoffPenaltyYards = 0;
 }
 
 TEST_F(FieldSnap, VerticalRowsAndOffsets) {
@@ -554,6 +567,167 @@ TEST_F(FieldSnap, ScoreboardTexts) {
   EXPECT_FALSE(basic.Labels.at(12).Visible);
 }
 
+// What the strip shows at the moments around a game: before the opening kickoff no drive
+// (the counters still hold the last game's) and first and ten; at a kickoff first and ten
+// whatever the try or the new game left; after the final whistle the period that ended at 0:00
+// (its end moved the counter on to a full fifth period, and the end's mark is gone by the
+// game-over refresh), no down and no drive. An overtime decided on the field keeps its clock.
+TEST_F(FieldSnap, ScoreboardAtTheGamesMoments) {
+  World& w = W();
+  GameState& g = w.game;
+  PlayState& p = w.play;
+  w.league.LeagueRules.QuarterMinutes = 15;
+  w.league.LeagueRules.OvertimeMinutes = 10;
+  struct Moment {
+    const char* Name;
+    const char* Situation;
+    const char* Over;
+    int Quarter;
+    long Seconds;
+    int Down, ToGo, ToGoal;
+    int Visitors, Home;
+    int PossessionOvertime;
+    const char* ShownQuarter;
+    const char* ShownClock;
+    const char* ShownDown;
+  };
+  for (const Moment& m : {
+           Moment{"RosterStep", "GAMESTART-1", "N", 1, 900, 2, 0, 3, 0, 0, 0, "1", "15:00", "1st-10"},
+           Moment{"CoinToss", "COINTOSS", "N", 1, 900, 1, 0, 65, 0, 0, 0, "1", "15:00", "1st-10"},
+           Moment{"KickoffAfterATry", "KICKOFF", "N", 2, 312, 4, 0, 2, 7, 0, 0, "2", "5:12", "1st-10"},
+           Moment{"KickReturn", "KICKRETURN", "N", 2, 312, 4, 0, 65, 7, 0, 0, "2", "5:12", "1st-10"},
+           Moment{"Scrimmage", "OFFENSE", "N", 3, 400, 3, 0, 40, 7, 3, 0, "3", "6:40", "3rd-inches"},
+           Moment{"FinalWhistle", "GAMEDONE", "Y", 5, 900, 2, 11, 40, 24, 17, 0, "4", "0:00", ""},
+           Moment{"FinalWhistleBeforeGameDone", "OFFENSE", "Y", 5, 900, 2, 11, 40, 24, 17, 0, "4", "0:00", ""},
+           Moment{"TiedOvertimePeriodOver", "GAMEDONE", "Y", 6, 600, 1, 10, 70, 17, 17, 0, "5", "0:00", ""},
+           Moment{"OvertimeWonOnTheField", "GAMEDONE", "Y", 5, 312, 1, 10, 70, 23, 17, 0, "5", "5:12", ""},
+           Moment{"PossessionOvertimeOver", "GAMEDONE", "Y", 5, 300, 1, 10, 25, 24, 17, 1, "5", "5:00", ""}}) {
+    SCOPED_TRACE(m.Name);
+    g.GameSituation = m.Situation;
+    g.GameOverFlag = m.Over;
+    p.Quarter = m.Quarter;
+    g.QuarterSecondsLeft = m.Seconds;
+    p.Down = m.Down;
+    p.YardsToGo = m.ToGo;
+    p.YardsToGoal = m.ToGoal;
+    g.Score[1] = m.Visitors;
+    g.Score[2] = m.Home;
+    g.PossessionOvertime = m.PossessionOvertime;
+    g.PeriodEnded = 0;
+    g.DrivePlays = 1;  // a drive in the counters: the last game's, the last play's
+    g.DriveYards = -1;
+    g.DriveSeconds = 7;
+    const ScoreboardView v = DisplayScoreboard(w, ScoreboardFrame{});
+    EXPECT_EQ(v.Labels.at(4).Caption, m.ShownQuarter);
+    EXPECT_EQ(v.Labels.at(3).Caption, m.ShownClock);
+    EXPECT_EQ(v.Labels.at(5).Caption, m.ShownDown);
+    EXPECT_EQ(v.Labels.at(9).Visible, std::string(m.Name) == "Scrimmage");
+  }
+}
+
+// A return's second decision on the special-teams panel: the four buttons the controller offers
+// for it, not the first decision's six whose captions it leaves behind; the field-goal return's
+// "Timeout" and nowhere else. The field keeps the kick's players while the decision waits.
+TEST_F(FieldSnap, AReturnsSecondDecisionOffersItsOwnButtons) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  GameScreenState& screen = w.screen;
+  struct Box {
+    const char* Situation;
+    std::vector<std::string> Captions;  // as the controller leaves them, 1..7
+    std::vector<int> Marked;            // the buttons it marks shown
+    std::vector<std::string> Shown;
+  };
+  const std::vector<std::string> firstDecision = {"Punt Return", "Punt Block", "Let Punt Roll", "Fair Catch",
+                                                  "Punt Return - Safe", "Watch Fake Punt", ""};
+  for (const Box& b :
+       {Box{"PUNTRETURN-2",
+            {"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe", "Punt Return - Safe", "Watch Fake Punt", ""},
+            {1, 2, 3, 4},
+            {"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}},
+        Box{"PUNTRETURN", firstDecision, {1, 2, 3, 4, 5, 6}, {firstDecision.begin(), firstDecision.begin() + 6}},
+        Box{"FIELDGOALRETURN",
+            {"Block Kick", "Watch Fakes", "Let Punt Roll", "Fair Catch", "", "", "Timeout"},
+            {1, 2},
+            {"Block Kick", "Watch Fakes", "Timeout"}},
+        Box{"KICKOFF",
+            {"Kick Deep", "Kick To Goal Line", "Kick Angle", "Kick Squib", "Kick Onside", "", "Timeout"},
+            {1, 2, 3, 4, 5},
+            {"Kick Deep", "Kick To Goal Line", "Kick Angle", "Kick Squib", "Kick Onside"}}}) {
+    SCOPED_TRACE(b.Situation);
+    w.game.GameSituation = b.Situation;
+    for (int i = 1; i <= 7; ++i) {
+      screen.SpecialCommandCaptions[i] = b.Captions[static_cast<std::size_t>(i - 1)];
+      screen.SpecialCommandVisible[i] = 0;
+    }
+    for (int i : b.Marked) screen.SpecialCommandVisible[i] = 1;
+    form.SetFbPlayCallingBox();
+    std::vector<std::string> shown;
+    for (int i = 1; i <= 7; ++i)
+      if (form.SpecialCommand[i].Visible) shown.push_back(form.SpecialCommand[i].Caption);
+    EXPECT_EQ(shown, b.Shown);
+  }
+  // The punt's players stay on the field while its returner decides.
+  w.game.GameSituation = "PUNTRETURN";
+  form.DisplayFieldPlayers();
+  const std::string punt = form.Field.ToText();
+  ASSERT_NE(form.Field.Find("olab", 6), nullptr);
+  w.game.GameSituation = "PUNTRETURN-2";
+  form.DisplayFieldPlayers();
+  EXPECT_EQ(form.Field.ToText(), punt);
+}
+
+// The roster steps before the kickoff: "Computer Set Roster" has the computer's general manager
+// set the side's game-day roster to the league's limit, counts it on the step's label and tells
+// it; "Adjust Roster" opens the roster window for the side (a beep while the program has none).
+// Neither moves the step on.
+TEST_F(FieldSnap, TheRosterStepsBeforeTheKickoff) {
+  World& w = W();
+  class Told final : public Prompter {
+   public:
+    int Ask(const std::string& text, const std::string& title, MsgButtons, MsgIcon) override {
+      Lines.push_back(title + ": " + text);
+      return MsgOk;
+    }
+    std::vector<std::string> Lines;
+  } told;
+  Prompter* const before = w.services.Prompt;
+  w.services.Prompt = &told;
+  GameForm form(w);
+  form.Form_Load();
+  w.league.ActiveRosterLimit = 40;
+  w.game.GameSituation = "GAMESTART-1";
+  w.scratch.LoopSide = 1;
+  CountActivePlayers(w);
+  ASSERT_GT(w.sides[1].ActiveCount, 40) << "the fixture's side has more actives than the limit";
+  form.SetFbPlayCallingBox();
+  const std::string city = Trim(w.sides[1].SideTeamHeader.City.Get());
+  auto press = [&](const char* caption) {
+    for (int i = 1; i <= 7; ++i)
+      if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) return form.SpecialCommand_Click(i);
+    ADD_FAILURE() << "no button " << caption;
+  };
+  press("Adjust Roster");
+  EXPECT_EQ(told.Beeps, 1);
+  int rosterOpened = 0;
+  w.services.Windows.Register(FormId::ROSTERFORM, [&](World& world) {
+    ++rosterOpened;
+    EXPECT_EQ(world.scratch.TeamNumber, world.sides[1].SideTeamNumber);
+    EXPECT_EQ(world.screen.RosterWindowOpen, 1);
+  });
+  press("Adjust Roster");
+  EXPECT_EQ(rosterOpened, 1);
+  press("Computer Set Roster");
+  EXPECT_EQ(w.sides[1].ActiveCount, 40);
+  EXPECT_EQ(w.sides[1].PlayerListCount, 40);
+  const std::string label = city + ": 40 Players (Max 40)";
+  EXPECT_EQ(form.SpecialTeamPlayCallLabel.Caption, label);
+  EXPECT_EQ(told.Lines, std::vector<std::string>{"Roster Set!: " + label});
+  EXPECT_EQ(w.game.GameSituation, "GAMESTART-1");
+  w.services.Prompt = before;
+}
+
 TEST_F(FieldSnap, ScoreboardCaptionAndWeather) {
   World& w = W();
   GameState& g = w.game;
@@ -708,6 +882,118 @@ TEST(WatchedGame, ModalClosesOverTheWindowLeaveTheGameAsItWas) {
   ASSERT_EQ(closes, 164);
   EXPECT_EQ(game.form.Activations, 1 + closes);
   EXPECT_EQ(test::GameDigest(w), game.Expected);
+}
+
+// A second game in the same session: the finished game hid the window, and the next game's
+// launcher shows it again through the registry (as the program's host does, the window
+// activates once it shows); the second game plays from its roster steps to its end as the
+// headless game of its seed after the same first game.
+TEST(WatchedGame, TheNextGameShowsTheWindowAgainAndPlays) {
+  WatchedWindowGame game;
+  World& w = game.w;
+  GameForm& form = game.form;
+  int opened = 0;
+  w.services.Windows.Register(
+      FormId::GAMEFORM,
+      [&](World&) {
+        ++opened;
+        form.Form_Activate();
+      },
+      /*modal=*/false);
+  WatchToTheEnd(form, w, game.clock, false);
+  ASSERT_EQ(w.game.GameSituation, "GAMEDONE");
+  EXPECT_FALSE(form.Visible) << "the finished game's window left the screen";
+  EXPECT_FALSE(w.services.Windows.IsShowing(FormId::GAMEFORM));
+  EXPECT_EQ(w.screen.GameWindowShown, 0);
+
+  game.headless.Play(12);
+  const std::uint64_t second = test::GameDigest(game.headless.World());
+  game.watched.Prepare(12);
+  // The launchers' step: the game window is shown when it does not show.
+  if (w.screen.GameWindowShown == 0) w.services.View->ShowWindow(w, EngineWindow::GameScreen);
+  EXPECT_EQ(opened, 1);
+  EXPECT_TRUE(form.Visible);
+  EXPECT_TRUE(w.services.Windows.IsShowing(FormId::GAMEFORM));
+  // Shown again while it shows, nothing more opens.
+  w.services.View->ShowWindow(w, EngineWindow::GameScreen);
+  EXPECT_EQ(opened, 1);
+  WatchToTheEnd(form, w, game.clock, false);
+  ASSERT_EQ(w.game.GameSituation, "GAMEDONE");
+  EXPECT_EQ(test::GameDigest(w), second);
+}
+
+// Before each kick of a watched game the field shows the kickoff from its spot: the receiving
+// team's front line and its deep man downfield of the ball in the kick's direction, the kicker
+// behind it. (The kick's record held the last kickoff's spot, none before the first, and after
+// a field goal or a try YardsToGoal still held that kick's spot: the receivers stood on the
+// kicking team's half or behind the kicker.)
+TEST(WatchedGame, TheKickoffIsDrawnFromItsSpot) {
+  WatchedWindowGame game;
+  World& w = game.w;
+  long looked = 0;
+  std::vector<std::string> wrong;
+  WatchToTheEnd(game.form, w, game.clock, false, [&](long ms) {
+    if (w.game.GameSituation != "KICKOFF" || game.form.PlayRunning()) return;
+    const FieldScene& field = game.form.Field;
+    const SceneItem* ball = field.Find("ball", 0);
+    const SceneItem* deep = field.Find("olab", 1);
+    const SceneItem* front = field.Find("olab", 9);
+    const SceneItem* kicker = field.Find("dlab", 6);
+    if (ball == nullptr || deep == nullptr || front == nullptr || kicker == nullptr) return;
+    ++looked;
+    // The kicking team (the defence) kicks to the right from the left (side 1), else to the left.
+    const long toward = w.play.DefenseSide == 1 ? 1 : -1;
+    const bool right = (front->Left - ball->Left) * toward > 0 && (deep->Left - front->Left) * toward > 0 &&
+                       (kicker->Left - ball->Left) * toward < 0;
+    if (!right) {
+      wrong.push_back(fmt::format("{} ms, kicking side {}, quarter {} {}: ball {} front {} deep {} kicker {}", ms,
+                                  w.play.DefenseSide, w.play.Quarter, w.game.QuarterSecondsLeft, ball->Left, front->Left,
+                                  deep->Left, kicker->Left));
+    }
+  });
+  ASSERT_EQ(w.game.GameSituation, "GAMEDONE");
+  EXPECT_GT(looked, 0);
+  EXPECT_EQ(wrong, std::vector<std::string>{});
+}
+
+// The zoom of the Quick menu plays on without the display until its moment, in a watched game
+// and in one whose sides the watcher has taken (a person's game): the click's call of the
+// controller runs the plays to the moment, no line of them shown, and hands the sides back.
+TEST(WatchedGame, TheZoomMenuPlaysOnUnshownToItsMoment) {
+  struct CountingView final : GameWindowView {
+    using GameWindowView::GameWindowView;
+    long LinesDuringZoom = 0;
+    void ShowNarrationLine(World& w, int line) override {
+      if (w.game.ZoomTarget != "N") ++LinesDuringZoom;
+      GameWindowView::ShowNarrationLine(w, line);
+    }
+  };
+  for (const bool personTookTheSides : {false, true}) {
+    SCOPED_TRACE(personTookTheSides ? "the watcher took the sides" : "watched");
+    WatchedWindowGame game;
+    World& w = game.w;
+    CountingView view(w);
+    view.Attach(&game.form);
+    w.services.View = &view;
+    bool zoomed = false;
+    WatchToTheEnd(game.form, w, game.clock, false, [&](long) {
+      if (zoomed || w.game.PlayCount < 3 || game.form.PlayRunning() || w.game.GameSituation != "OFFENSE") return;
+      zoomed = true;
+      const std::string coaches = personTookTheSides ? "H" : "C";
+      if (personTookTheSides) game.form.SpectatorPauseCommand_Click();
+      game.form.ZoomMenu_Click(9);  // "3rd Quarter - End": 900 seconds left
+      EXPECT_EQ(w.game.ZoomTarget, "N") << "the zoom's moment reached in the click";
+      EXPECT_EQ(w.play.Quarter, 4);
+      EXPECT_EQ(w.game.SkipGameDisplay, "N");
+      EXPECT_EQ(w.sides[1].SideCoachType, coaches);
+      EXPECT_EQ(w.sides[2].SideCoachType, coaches);
+      EXPECT_EQ(view.LinesDuringZoom, 0);
+      if (personTookTheSides) game.form.SpectatorPauseCommand_Click();  // and hands them back
+    });
+    EXPECT_TRUE(zoomed);
+    EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
+    w.services.View = &w.services.HeadlessView;
+  }
 }
 
 }  // namespace

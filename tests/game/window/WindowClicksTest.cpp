@@ -1,7 +1,6 @@
 // The game window's clicks: the quick substitution's guards and refusals on both sides'
 // boxes (the play clock, the tempo rule, the return men, the phases), the player card from
-// the card's photo and the grids' rows (the player's lines in the report display while no
-// card is registered), and the roster window from the scoreboard.
+// the grids' rows, and the roster window from the scoreboard.
 
 #include <gtest/gtest.h>
 
@@ -145,10 +144,15 @@ TEST_F(WindowClicks, QuickSubstitutionGuardsAndRefusals) {
   EXPECT_EQ(Opened[2].Player, S(2).PuntReturner1);
 }
 
-TEST_F(WindowClicks, PlayerCardsWithoutTheCard) {
+TEST_F(WindowClicks, PlayerCardsFromTheGridsRows) {
   World& w = W();
   GameForm& f = *form_;
-  CountingReportDisplay& reports = w.services.HeadlessReports;
+  int cards = 0;
+  int single = -1;
+  w.services.Windows.Register(FormId::PLAYERFORM, [&](World& world) {
+    ++cards;
+    single = world.windows.PlayerCardSinglePlayer;
+  });
   struct Case {
     const char* Name;
     int Side;
@@ -158,11 +162,11 @@ TEST_F(WindowClicks, PlayerCardsWithoutTheCard) {
   f.Info.OutGridPlayers[1] = {0, 5, 77, 0};
   for (const Case& c : {Case{"RowZero", 1, 0, false}, Case{"AListedPlayer", 1, 1, true}, Case{"SlotAbove76", 1, 2, false},
                         Case{"NoPlayer", 1, 3, false}, Case{"PastTheRows", 1, 9, false}}) {
-    const int before = reports.Shown;
+    const int before = cards;
     f.OutGrid_DblClick(c.Side, c.Row);
-    EXPECT_EQ(reports.Shown - before, c.Shown ? 1 : 0) << c.Name;
+    EXPECT_EQ(cards - before, c.Shown ? 1 : 0) << c.Name;
   }
-  EXPECT_EQ(reports.LastKind, "ROSTER");
+  EXPECT_EQ(single, 1) << "the out-of-game list shows one player";
   EXPECT_EQ(w.windows.SelectedPlayer, 5);
   EXPECT_EQ(w.windows.PlayerCardSinglePlayer, 0);
   // A lineup row: the side with the ball gives his offence's player, the other its defender.
@@ -176,9 +180,9 @@ TEST_F(WindowClicks, PlayerCardsWithoutTheCard) {
   EXPECT_EQ(w.program.BBsetup.RosterTab, 5) << "a lineman";
   // Outside a snap's play calling the lineup rows do nothing.
   w.game.GameSituation = "KICKOFF";
-  const int before = reports.Shown;
+  const int before = cards;
   f.LineupGrid_DblClick(1, 6);
-  EXPECT_EQ(reports.Shown, before);
+  EXPECT_EQ(cards, before);
 }
 
 TEST_F(WindowClicks, RosterFromTheScoreboard) {

@@ -30,6 +30,7 @@
 #include "ui/game/DefensePanelWidget.h"
 #include "ui/game/OffensivePanelWidget.h"
 #include "../../game/panels/CoachedGame.h"
+#include "../../game/window/SnapFixture.h"
 #include "ui/game/QuickSubDialog.h"
 #include "ui/common/GridView.h"
 #include <QCheckBox>
@@ -115,6 +116,52 @@ class GameWindowBinding : public QObject {
  private Q_SLOTS:
   void initTestCase() { league_ = std::make_unique<test::LeagueFixture>(); }
   void cleanupTestCase() { league_.reset(); }
+
+  // A return's second decision, asked while the kick's field is still expanded for its video
+  // (a wide window, where the expanded field reaches over the panels), shows its own four
+  // buttons in front of the field: each button is what a click on it reaches.
+  void returnDecisionShowsOverTheExpandedField() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    GameForm form(w);
+    GameWindow window(form, w);
+    window.resize(1600, 1000);
+    form.Width = 1600 * 15.0;
+    form.Height = 1000 * 15.0;
+    form.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    w.game.GameSituation = "PUNTRETURN";
+    w.screen.ExpandedFieldActive = 1;
+    form.PaintExpandedField();
+    form.DisplayFieldPlayers();
+    w.game.GameSituation = "PUNTRETURN-2";
+    const char* captions[7] = {"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe", "Punt Return - Safe",
+                               "Watch Fake Punt", ""};
+    for (int i = 1; i <= 7; ++i) {
+      w.screen.SpecialCommandCaptions[i] = captions[i - 1];
+      w.screen.SpecialCommandVisible[i] = i <= 4 ? 1 : 0;
+    }
+    form.SetFbPlayCallingBox();
+    window.Sync();
+    QVERIFY(window.Field()->geometry().intersects(window.SpecialButton(1)->geometry().translated(
+        window.SpecialButton(1)->parentWidget()->mapTo(&window, QPoint(0, 0)))));
+    QStringList shown;
+    for (int i = 1; i <= 7; ++i) {
+      QPushButton* button = window.SpecialButton(i);
+      if (!button->isVisible()) continue;
+      shown << button->text();
+      for (const QPoint& at : {button->rect().topLeft() + QPoint(2, 2), button->rect().center(), button->rect().topRight() + QPoint(-2, 2)}) {
+        QWidget* reached = window.childAt(button->mapTo(&window, at));
+        QVERIFY2(reached == button || button->isAncestorOf(reached), qPrintable(button->text() + " is covered"));
+      }
+    }
+    QCOMPARE(shown, QStringList({"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}));
+    Keep(window, "GameWindow-punt-return-decision");
+    w.screen.ExpandedFieldActive = 0;
+  }
 
   // The timeout windows run modally from the game window and answer through their buttons.
   void timeoutWindowsAnswerThroughTheirButtons() {

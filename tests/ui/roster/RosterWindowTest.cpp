@@ -167,6 +167,24 @@ class RosterWindowTest : public QObject {
     QVERIFY(!analysis->isEnabled());
   }
 
+  // A person's double click on a row of the roster grid opens that player's card, though the
+  // click before it redraws the grid.
+  void ADoubleClickOpensThePlayersCard() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    std::vector<int> cards;
+    w.services.Windows.Register(FormId::PLAYERFORM, [&cards](World& inner) { cards.push_back(inner.scratch.PlayerIndex); });
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* table = dialog.RosterGrid()->Table();
+    QVERIFY(table->model()->rowCount() >= 3);
+    const QPoint at = table->visualRect(table->model()->index(2, 4)).center();
+    QTest::mouseDClick(table->viewport(), Qt::LeftButton, {}, at);
+    const int slot = static_cast<int>(Val(open.Form.Grid.Cells.Cell(3, 0)));
+    QCOMPARE(cards, std::vector<int>{slot});
+    QCOMPARE(w.windows.SelectedPlayer, slot);
+  }
+
   // A player chosen on the roster grid goes to the top of the quarterback chart on the depth
   // page; Ok saves the team, and the team's files read back hold his place.
   void ADepthChartMoveIsSavedWithTheTeam() {

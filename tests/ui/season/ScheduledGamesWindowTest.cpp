@@ -8,6 +8,8 @@
 #include <QTableWidget>
 #include <QtTest>
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QListWidget>
 
@@ -85,6 +87,25 @@ class ScheduledGamesWindowTest : public QObject {
   Q_OBJECT
 
  private Q_SLOTS:
+  // The standings' four divisions a grid fit it: each column takes its part of the grid's width
+  // (team 0.16, W 0.033, L 0.029, T 0.025), so the fourth division's columns end inside it.
+  void StandingsColumnsFitTheGrid() {
+    OpenWindow open;
+    ScheduledGamesWindow& window = open.Window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int g = 0; g < 2; ++g) {
+      QTableWidget* grid = window.Standings(g);
+      int right = 0;
+      for (int c = 0; c < grid->columnCount(); ++c) {
+        const double part = c % 4 == 1 ? 0.033 : c % 4 == 2 ? 0.029 : c % 4 == 3 ? 0.025 : 0.16;
+        QCOMPARE(grid->columnWidth(c), static_cast<int>(std::round(part * grid->width())));
+        right += grid->columnWidth(c);
+      }
+      QVERIFY2(right <= grid->viewport()->width(), qPrintable(QString("%1 of %2").arg(right).arg(grid->viewport()->width())));
+    }
+    QVERIFY(test::KeepPicture(window, "ui/season/ScheduledGames-standings.png"));
+  }
+
   void PlayWeekPlaysTheWeekAndShowsTheResults() {
     OpenWindow open;
     World* w = open.W.get();

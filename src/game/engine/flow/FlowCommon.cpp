@@ -17,6 +17,15 @@ bool IsSpectatorGame(const World& w) {
   return BothComputerCoached(w) && TrimView(w.program.BBsetup.CompVsCompSpeed.View()) == "REGULAR";
 }
 
+bool ZoomLiesAhead(const World& w) {
+  // The roster steps and the coin toss wait for the watcher's buttons before a zoom plays on.
+  const std::string& s = w.game.GameSituation;
+  if (w.game.ZoomTarget == "N" || s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") return false;
+  const long period = w.league.LeagueRules.QuarterMinutes * 60L;
+  const long left = w.play.Quarter >= 4 ? w.game.QuarterSecondsLeft : period * (4 - w.play.Quarter) + w.game.QuarterSecondsLeft;
+  return left > Val(w.game.ZoomTarget);
+}
+
 std::string SideCity(const World& w, int side) { return w.sides[side].SideTeamHeader.City.Get(); }
 
 std::string SideAbbreviation(const World& w, int side) {

@@ -41,6 +41,9 @@ std::string CompVsCompSpeed(const World& w);
 bool IsInstantComputerGame(const World& w);
 // Both coaches are the computer and the speed is "REGULAR": one step per spectator tick.
 bool IsSpectatorGame(const World& w);
+// A zoom's target still lies ahead of a game past its pre-game steps: the game has more seconds
+// left than the target.
+bool ZoomLiesAhead(const World& w);
 
 inline bool IsInternetGame(const World& w) {
   return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y";

@@ -112,7 +112,9 @@ PlayBoxStep EnterPlayBox(World& w) {
   if (Trim(g.GameSituation).empty() && g.GameOverFlag != "Y") g.GameSituation = "OFFENSE";
   if (g.GameSituation == "OFFENSE") PrepareFieldGoalButton(w);
   if (IsInternetClient(w)) return PlayBoxStep::Box;
-  g.SkipGameDisplay = IsInstantComputerGame(w) ? "Y" : "N";
+  // A zoom plays on without the display until its moment, however it was asked for (the
+  // window's activation turned the display off for it, and the next call turned it on again).
+  g.SkipGameDisplay = IsInstantComputerGame(w) || ZoomLiesAhead(w) ? "Y" : "N";
   return PlayBoxStep::Refresh;
 }
 
@@ -155,7 +157,9 @@ PlayBoxStep RefreshPlayBox(World& w) {
   }
   if (IsKickSituation(g.GameSituation)) p.ShotgunFlag = "N";
   SetWind(w);
-  if (IsSpectatorGame(w) && g.GameSituation != "GAMESTART-1" && g.GameSituation != "GAMESTART-2" &&
+  // The spectator paces a watched game a play a tick; a zoom's plays run on to its moment (a
+  // person's game zoomed has no spectator to tick it on).
+  if (IsSpectatorGame(w) && !ZoomLiesAhead(w) && g.GameSituation != "GAMESTART-1" && g.GameSituation != "GAMESTART-2" &&
       g.GameSituation != "COINTOSS") {
     if (g.SpectatorStepTaken == "Y") return PlayBoxStep::Return;
     g.SpectatorStepTaken = "Y";

@@ -454,6 +454,9 @@ PlayBoxStep ContinueBoxRow(World& w, PlayBoxAfter after) {
       w.game.GameSituation = "KICKOFF";
       RepickComputerKickReturners(w);
       OvertimeAfterTry(w);
+      // The kickoff's players, from its spot: the try's end drew them while the ball still
+      // stood at the try's spot, and that picture stayed until the kick.
+      if (!DisplayOff(w)) w.services.View->DisplayFieldPlayers(w);
       return PlayBoxStep::Refresh;
     case PlayBoxAfter::TwoPointTryDone:
       OvertimeAfterTry(w);

@@ -15,6 +15,7 @@
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/panels/KickChoices.h"
+#include "model/Windows.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 
@@ -482,7 +483,15 @@ void OffensivePanelForm::XOffenseSpecialsLabel_Click() {
 }
 
 void OffensivePanelForm::ExpandedLabel_Click() {
-  if (ExpandedLabel.Caption == "?") return;  // the play diagrams are not part of the program
+  if (ExpandedLabel.Caption == "?") {
+    // A play listed (not a category) opens its diagram.
+    const std::string play = UCase(PlayListLabel.Caption);
+    for (const char* header : {"INSIDE RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "SHORT PASS", "MED PASS", "LONG PASS"})
+      if (play == header) return;
+    w_.windows.PlayDiagramCaption = play;
+    w_.services.Windows.Open(w_, FormId::FbPlayDiagrams);
+    return;
+  }
   U8& expanded = w_.program.BBsetup.ExpandedPlayCalling;
   if (expanded.Get() == 0) expanded = 1;
   else if (expanded.Get() == 1) expanded = 0;

@@ -8,11 +8,13 @@
 #include <fmt/format.h>
 
 #include "data/Setup.h"
+#include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
+#include "game/rosters/Lineups.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/ScopedValue.h"
@@ -248,6 +250,9 @@ void GameForm::PostAskedActivation() {
 
 void GameForm::ActivationSteps() {
   GameState& g = w_.game;
+  // A new game on the window: its first refresh cleans the panels of the last game (the
+  // play-by-play lines, the special-teams buttons), as the first game's did.
+  if (g.GameStarted != "Y") *preGameCleanDone_ = 0;
   Visible = true;
   w_.screen.GameWindowShown = 1;
   w_.services.Windows.SetShowing(FormId::GAMEFORM, true);
@@ -326,6 +331,13 @@ void GameForm::ActivationSteps() {
   g.GameStarted = "Y";
   PbpPicture.Visible = true;
   Notify();
+}
+
+void GameForm::HideAfterGame() {
+  Visible = false;
+  w_.screen.GameWindowShown = 0;
+  w_.services.Windows.SetShowing(FormId::GAMEFORM, false);
+  if (HideWindow) HideWindow();
 }
 
 bool GameForm::Form_QueryUnload() {
@@ -629,8 +641,12 @@ void GameForm::FieldPicture_MouseMove() {
 void GameForm::DisplayFieldPlayers() {
   if (!Loaded || FieldPicture.Width <= 0 || FieldPicture.Height <= 0) return;
   const std::string& s = w_.game.GameSituation;
-  // No players stand on the field before the opening kickoff, nor while a return goes on.
-  if (w_.game.SkipGameDisplay == "Y" || InPreGame(s) || s == "KICKRETURN-2" || s == "PUNTRETURN-2" || s.empty()) {
+  // A return's second decision places no boxes: the field keeps what it shows (the kick's
+  // players), where emptying it left a blank field, expanded for the kick's video, over the
+  // decision.
+  if (w_.game.SkipGameDisplay != "Y" && (s == "KICKRETURN-2" || s == "PUNTRETURN-2")) return;
+  // No players stand on the field before the opening kickoff.
+  if (w_.game.SkipGameDisplay == "Y" || InPreGame(s) || s.empty()) {
     Field = FieldScene{};
     Field.Width = std::lround(FieldPicture.Width);
     Field.Height = std::lround(FieldPicture.Height);
@@ -771,10 +787,14 @@ void GameForm::SetFbPlayCallingBox() {
     label.ForeColor = misc.HomeForeColor.Get();
     label.BackColor = misc.HomeBackColor.Get();
   }
+  // The buttons the controller offers for this phase: a button it hid keeps the caption of an
+  // earlier phase (the punt return's six after its second decision's four), which must not
+  // show. The field-goal return's "Timeout" is captioned without a mark of its own.
   const GameScreenState& screen = w_.screen;
   for (int i = 1; i <= 7; ++i) {
     SpecialCommand[i].Caption = screen.SpecialCommandCaptions[i];
-    SpecialCommand[i].Visible = screen.SpecialCommandVisible[i] != 0 || !screen.SpecialCommandCaptions[i].empty();
+    SpecialCommand[i].Visible = screen.SpecialCommandVisible[i] != 0 ||
+                                (i == 7 && s == "FIELDGOALRETURN" && !screen.SpecialCommandCaptions[i].empty());
     SpecialCommand[i].FontBold = false;
   }
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
@@ -837,11 +857,11 @@ void GameForm::FbPlayCallingBoxCommand() {
   const int choice = g.SpecialTeamsChoice;
   const std::string caption = choice >= 1 && choice <= 7 ? SpecialCommand[choice].Caption : std::string();
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
-    if (caption != "Ready!") {
-      // Adjusting the roster opens the roster window, which comes with the roster windows.
-      w_.services.Prompt->Beep();
+    if (caption == "Adjust Roster" || caption == "Computer Set Roster") {
+      SetRosterBeforeKickoff(s.back() - '0', caption == "Computer Set Roster");
       return;
     }
+    if (caption != "Ready!") return;
     if (w_.league.LeagueRules.EnforceRosterLimit != 0 && g.GameKind != "E") {
       const int side = s.back() - '0';
       if (w_.sides[side].ActiveCount > w_.league.ActiveRosterLimit &&
@@ -880,6 +900,38 @@ void GameForm::FbPlayCallingBoxCommand() {
   }
   PlayClockLabel.Visible = false;
   RunGame([this] { DispatchCalledPlay(w_); });
+}
+
+// The roster steps before the kickoff: the person adjusts the side's game-day roster in the
+// roster window, or lets the computer's general manager set it; the side's lineups are filled
+// again from the roster, the field drawn again and the step's label counts the actives anew.
+// The computer's choice is told with the label's text. The step stays where it was.
+void GameForm::SetRosterBeforeKickoff(int side, bool byComputer) {
+  World& w = w_;
+  WindowRegistry& windows = w.services.Windows;
+  if (!byComputer && !windows.Has(FormId::ROSTERFORM)) {
+    w.services.Prompt->Beep();
+    return;
+  }
+  w.scratch.LoopSide = side;
+  w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+  if (byComputer) {
+    SetGameDayActives(w);
+  } else {
+    w.screen.RosterWindowOpen = 1;
+    windows.Open(w, FormId::ROSTERFORM);
+    w.screen.RosterWindowOpen = 0;
+    w.scratch.LoopSide = side;
+    w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+  }
+  LoadSideLineups(w);
+  AutofillAllLineups(w);
+  CountActivePlayers(w);
+  DisplayFieldPlayers();
+  SetFbPlayCallingBox();
+  if (!byComputer) return;
+  w.sides[side].PlayerListCount = w.league.ActiveRosterLimit;
+  w.services.Prompt->Tell(SpecialTeamPlayCallLabel.Caption, "Roster Set!");
 }
 
 // --- Offensive play-calling panel ---------------------------------------------------------------
@@ -1278,7 +1330,11 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
     form_->Dialogs.Referee.GameWindowWidth = form_->Width;
     if (form_->Dialogs.Show(window)) return;
   }
-  if (window == EngineWindow::GameScreen && form_ == nullptr) w.services.Windows.Open(w, FormId::GAMEFORM);
+  // The game screen opens the window when it is not on the screen: the first game, a window
+  // closed in mid-game, and the window a finished game hid (kept loaded, shown again for the
+  // next game); one on the screen is left as it is.
+  if (window == EngineWindow::GameScreen && (form_ == nullptr || !form_->Visible || form_->Unloaded))
+    w.services.Windows.Open(w, FormId::GAMEFORM);
   // The timeout windows.
   if (window == EngineWindow::TimeoutOptions && form_ != nullptr) form_->ShowTimeoutOptions();
   if (window == EngineWindow::DefenseTimeoutQuestion && form_ != nullptr) form_->ShowDefenseTimeoutQuestion();
@@ -1294,7 +1350,7 @@ void GameWindowView::HideWindow(World& w, EngineWindow window) {
   if (form_ != nullptr && form_->Dialogs.Hide(window)) return;
   // The quick-substitution window.
   if (window == EngineWindow::QuickSubstitution && form_ != nullptr) form_->QuickSub.Hide();
-  if (window == EngineWindow::GameScreen && form_ != nullptr && form_->HideWindow) form_->HideWindow();
+  if (window == EngineWindow::GameScreen && form_ != nullptr) form_->HideAfterGame();
   // The report viewer, preferences and roster window the penalty decision clears away close as
   // the play clock closes them: through the closer their skins leave, posted after this call.
   if (window == EngineWindow::ReportViewer) w.services.Windows.Close(FormId::STATREPORT);

@@ -84,6 +84,8 @@ class GameForm {
   // animates the play, until the animation is part of the window.
   void ShowPlayLines();
   void SetFbPlayCallingBox();
+  // "Adjust Roster" (the roster window) and "Computer Set Roster" at a side's roster step.
+  void SetRosterBeforeKickoff(int side, bool byComputer);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
 
@@ -159,6 +161,9 @@ class GameForm {
   std::function<void()> Changed;
   // Closes the window's skin: the game is over or a close was confirmed.
   std::function<void()> HideWindow;
+  // The finished game's window leaves the screen (the controller's game-over step): the window
+  // no longer shows, so the next game's launcher shows it again.
+  void HideAfterGame();
   // The roster window's usage grid for the team menus' "Player Usage" report; the program
   // sets it (without it the items cannot be used).
   UsageGridSource RosterUsageGrid;
@@ -167,7 +172,8 @@ class GameForm {
 
   // The launcher's note that the exhibition's teams come from two league folders.
   bool CrossFolderExhibition = false;
-  // The pre-game clean of the panels runs once a program run; the program keeps the mark.
+  // The pre-game clean of the panels runs at the first refresh of each game; the program keeps
+  // the mark, which a new game's activation clears.
   void KeepPreGameCleanMark(int* mark) { preGameCleanDone_ = mark; }
 
   // --- Timeout windows, play-by-play history, in-game reports and the analysis panel --------
@@ -216,10 +222,9 @@ class GameForm {
   // --- The internet wait panel, the clicks on the field, grids and scoreboard, player usage ---
   WaitPanelView Wait;
   void DisplayWaitPanel();
-  // The hover card's photo and the grids' rows open the player card (while the program has no
-  // player card, his lines in the report display); the scoreboard's logos and team names open
-  // the team's roster window; a click on a player box the substitution (mouse button 1 left,
-  // 2 right); a click on the field the replay of the last play.
+  // The hover card's photo and the grids' rows open the player card; the scoreboard's logos
+  // and team names open the team's roster window; a click on a player box the substitution
+  // (mouse button 1 left, 2 right); a click on the field the replay of the last play.
   void PlayerImage_Click();
   void LineupGrid_DblClick(int side, long row);
   void OutGrid_DblClick(int side, long row);

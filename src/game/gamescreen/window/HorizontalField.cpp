@@ -363,8 +363,17 @@ void PuntSpots(const World& w, Arr<StartSpot, 1, 11>& at, Arr<std::string, 1, 11
   }
 }
 
+// The kickoff's spot (the kicking team's yard line). Before the kick the kick's own record
+// holds the last kickoff's spot (none before a session's first), so the coming kickoff's is
+// worked out as the kick will set it: the league's kickoff line moved by a kickoff penalty.
+double KickoffSpotShown(const World& w) {
+  if (w.game.GameSituation == "KICKOFF")
+    return static_cast<double>(w.league.LeagueRules.KickoffLine.Get()) + w.penalty.KickoffPenaltyYards;
+  return w.kick.KickoffSpot;
+}
+
 void ReceivingSpots(const World& w, Arr<StartSpot, 1, 11>& at, Arr<std::string, 1, 11>& captions) {
-  const double S = w.kick.KickoffSpot;
+  const double S = KickoffSpotShown(w);
   const double F = S - w.penalty.KickoffPenaltyYards;
   const double front[5] = {14, 7, 0, -7, -14};
   for (int s = 7; s <= 11; ++s) at[s] = {front[s - 7], F};
@@ -780,9 +789,12 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
   }
 
   // The ball, the down marker and the first-down line.
-  g.BallLeft = BallRule(p.OffenseSide, p.YardsToGoal, g.W, g.BallW);
   const bool receiving = IsKickoffPhase(situation);
-  if (receiving) g.BallLeft = BallRule(p.DefenseSide == 2 ? 1 : 2, p.YardsToGoal, g.W, g.BallW);
+  // Before the kick the ball stands at the kickoff's spot: after a field goal, and until the
+  // try's end has moved it, YardsToGoal still holds the kick's or the try's spot.
+  const int ballToGoal = situation == "KICKOFF" ? static_cast<int>(100 - KickoffSpotShown(w)) : p.YardsToGoal;
+  g.BallLeft = BallRule(p.OffenseSide, ballToGoal, g.W, g.BallW);
+  if (receiving) g.BallLeft = BallRule(p.DefenseSide == 2 ? 1 : 2, ballToGoal, g.W, g.BallW);
   const double ballTop = g.BallLateral - g.BallH / 2 + 10 + g.BoxH / 2;
   if (InSet(situation, {"OFFENSE", "DEFENSE", "PUNTRETURN", "PUNT", "OFFENSE-AUDIBLE"}) && p.YardsToGo < p.YardsToGoal) {
     double x = p.OffenseSide == 1 ? (p.YardsToGo - p.YardsToGoal + 110.0) / 120 * g.W
@@ -842,7 +854,7 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
   const int dIndex = DefenseIndex(w);
   const double markerLeft = g.BallLeft;
   if (receiving) {
-    g.BallLeft = BallRule(p.DefenseSide, p.YardsToGoal, g.W, g.BallW);
+    g.BallLeft = BallRule(p.DefenseSide, ballToGoal, g.W, g.BallW);
     DefenseKickoff(w, dSpots, dCaptions);
   } else if (IsPuntPhase(situation)) {
     DefenseReturn(w, dSpots, dCaptions);

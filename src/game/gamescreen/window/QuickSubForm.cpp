@@ -237,8 +237,8 @@ void QuickSubForm::EditAllLineups_Click() {
   windows.Open(w_, FormId::FBLineup);
 }
 
-// The ratings' help page is not part of the program: the label answers with a beep.
-void QuickSubForm::RatingsLabel_Click() { w_.services.Prompt->Beep(); }
+// The ratings label explains the ratings.
+void QuickSubForm::RatingsLabel_Click() { w_.services.Windows.Open(w_, FormId::FbRatingsHelpForm); }
 
 void QuickSubForm::DisplayPlayerImage() {
   World& w = w_;

@@ -109,14 +109,24 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   for (int n = 21; n <= 22; ++n) L(n).Visible = layout == kStandard || layout == kStacked;
 
   // Step 4: clock and quarter. A game decided as its period's clock ran out has already
-  // moved the period counter on (and its clock to a full period) when it is declared over;
-  // the strip shows the period that ended, at 0:00, not a fifth period that was never played.
+  // moved the period counter on (and its clock to a full period: an overtime period's when
+  // the scores are level) when it is declared over; the strip shows the period that ended, at
+  // 0:00, not a period that was never played. The period's end mark is gone by the game-over
+  // refresh, so a full new period tells it too (a possession overtime's clock stands still at
+  // its 5:00 and tells nothing).
   int shownQuarter = p.Quarter;
   long shownSeconds = g.QuarterSecondsLeft;
-  if (g.GameOverFlag == "Y" && g.PeriodEnded == 1 && p.Quarter > 1) {
+  const long newPeriod =
+      60L * (g.Score[1] == g.Score[2] ? w.league.LeagueRules.OvertimeMinutes : w.league.LeagueRules.QuarterMinutes);
+  const bool fullNewPeriod = p.Quarter > 4 && g.PossessionOvertime != 1 && g.QuarterSecondsLeft == newPeriod;
+  if (g.GameOverFlag == "Y" && p.Quarter > 1 && (g.PeriodEnded == 1 || fullNewPeriod)) {
     shownQuarter = p.Quarter - 1;
     shownSeconds = 0;
   }
+  // The moments with no drive and no down of this game to show: before the opening kickoff
+  // (the last game's drive still stands in the counters) and after the final whistle.
+  const bool preGame = situation == "GAMESTART-1" || situation == "GAMESTART-2" || situation == "COINTOSS";
+  const bool over = g.GameOverFlag == "Y" || situation == "GAMEDONE";
   Control& quarter = L(4);
   quarter.Width = 0.35 * U;
   quarter.BackColor = kWhite;
@@ -205,7 +215,12 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   std::string distance = std::to_string(p.YardsToGo);
   if (p.YardsToGo == 0) distance = "inches";
   if (p.YardsToGo >= p.YardsToGoal) distance = "goal";
-  downs.Caption = situation.rfind("EXTRA", 0) == 0 ? std::string() : Ordinal(p.Down) + "-" + distance;
+  downs.Caption = situation.rfind("EXTRA", 0) == 0 || over ? std::string() : Ordinal(p.Down) + "-" + distance;
+  // The kickoff's phases are first and ten, as the controller's refresh makes them before the
+  // kick: the strip drawn before that refresh read the try's or the new game's leftovers
+  // ("1st-goal", "1st-inches").
+  const bool kickoff = situation == "KICK" || situation == "KICKOFF" || situation == "KICKRETURN" || preGame;
+  if (kickoff && !over) downs.Caption = "1st-10";
   downs.Visible = true;
   downs.Alignment = TextAlign::Center;
   const double half = p.OffenseSide == 2 ? 0.75 : 0.25;
@@ -257,7 +272,8 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   Control& drive = L(9);
   drive.ToolTip = " Drive Summary ";
   std::string driveText;
-  if (g.DrivePlays > 0) driveText = fmt::format("Drive: {}-{}   {}", g.DrivePlays, g.DriveYards, ClockText(g.DriveSeconds));
+  if (g.DrivePlays > 0 && !preGame && !over)
+    driveText = fmt::format("Drive: {}-{}   {}", g.DrivePlays, g.DriveYards, ClockText(g.DriveSeconds));
   drive.Caption = " " + driveText + " ";
   drive.Width = AutoWidth(drive, frame);
   if (layout == kStandard || layout == kStacked) {

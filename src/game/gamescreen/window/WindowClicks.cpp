@@ -9,7 +9,6 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/window/FieldSceneCommon.h"
 #include "game/gamescreen/window/GameForm.h"
-#include "game/gamescreen/window/PlayerCardText.h"
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -80,18 +79,11 @@ void GameForm::OpenGamePlayerCard(int side, int player) {
   World& w = w_;
   w.scratch.LoopSide = side;
   w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+  // The card's activation works on PlayerIndex, its display on SelectedPlayer: both name him.
+  w.scratch.PlayerIndex = player;
   w.windows.SelectedPlayer = player;
   w.game.GameInProgress = "Y";
-  if (w.services.Windows.Has(FormId::PLAYERFORM)) {
-    w.services.Windows.Open(w, FormId::PLAYERFORM);
-    return;
-  }
-  // Until the player card is part of the program his lines show in the report display.
-  const std::string file = InLeagueFolder(w, kReportWorkFileName);
-  ReplaceFile(file, std::string_view(PlayerStandInText(w, side, player)));
-  w.report.ReportKind = "ROSTER";
-  w.report.WorkFilePath = file;
-  if (w.services.Reports != nullptr) w.services.Reports->StatReportXXX(w);
+  w.services.Windows.Open(w, FormId::PLAYERFORM);
 }
 
 void GameForm::PlayerImage_Click() {

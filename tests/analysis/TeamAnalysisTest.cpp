@@ -1,0 +1,156 @@
+// The team ratings analysis (star entries, the teams included, the column sort), the team
+// match-up analysis (the rating words, the coverage pairing) and the play diagram viewer
+// (stepping round, the play a caption opens on, a missing picture).
+
+#include "analysis/TeamAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "data/Parks.h"
+#include "data/Rules.h"
+#include "data/Setup.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
+#include "game/loading/LoadTeam.h"
+#include "game/rosters/Lineups.h"
+#include "model/Services.h"
+
+namespace tf {
+namespace {
+
+TEST(TeamRatingsAnalysis, StarEntriesFromTheRatings) {
+  EXPECT_EQ(DefensiveStar("Smith     ", 8), "");
+  EXPECT_EQ(DefensiveStar("Smith     ", 9), "Smith (9)   ");
+  EXPECT_EQ(DefensiveStar("Smith", 11), "Smith (10+)");
+  EXPECT_EQ(OffensiveStar("Jones", 8, 9), "");  // 8.5 rounds to 8
+  EXPECT_EQ(OffensiveStar("Jones", 9, 10), "Jones (9.5) ");
+  EXPECT_EQ(OffensiveStar("Jones", 9, 9), "Jones (9) ");
+  EXPECT_EQ(OffensiveStar("Jones", 10, 11), "Jones (10+) ");
+}
+
+class TeamAnalysis : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    w = league.MakeWorld();
+    w->services.Prompt = &prompter;
+    LoadSetup(*w);
+    LoadParks(*w);
+    LoadLeague(*w);
+    LoadRules(*w);
+  }
+  test::LeagueFixture league{{.Teams = 4, .PlayersPerTeam = 45, .Seed = 9}};
+  ScriptedPrompter prompter;
+  std::unique_ptr<World> w;
+};
+
+TEST_F(TeamAnalysis, IncludesFlaggedTeamsWithACityAndSortsByTheColumnClicked) {
+  for (int t = 1; t <= kMaxTeams; ++t) w->windows.TeamIncludeFlags[t] = 1;
+  w->windows.TeamIncludeFlags[3] = 0;
+  w->league.CityNames[4] = "";
+  TeamRatingsAnalysisForm form(*w);
+  form.Form_Load();
+  form.Form_Activate();
+  ASSERT_EQ(form.Teams.size(), 2u);
+  EXPECT_EQ(form.OFFgrid.Rows(), 3);
+  EXPECT_EQ(form.DEFgrid.TextMatrix(0, 7), "Star Defensive Players");
+  EXPECT_EQ(form.OFFgrid.TextMatrix(0, 3), "Passing");
+  EXPECT_EQ(form.DEFtab.Captions.size(), 15u);
+  EXPECT_EQ(form.DEFtab.Captions[0], w->program.Formations.DefenseFormationNames[1] + "/Flex");
+  EXPECT_EQ(form.OFFtab.Captions.size(), 12u);
+
+  // Each offensive column sorts largest first; the name column keeps the order.
+  for (long col = 1; col <= 7; ++col) {
+    form.OffGrid_Click(col);
+    const double first = std::stod(form.OFFgrid.TextMatrix(1, col));
+    const double second = std::stod(form.OFFgrid.TextMatrix(2, col));
+    EXPECT_GE(first, second) << col;
+  }
+  const std::string top = form.OFFgrid.TextMatrix(1, 0);
+  form.OffGrid_Click(0);
+  EXPECT_EQ(form.OFFgrid.TextMatrix(1, 0), top);
+  form.OffGrid_Click(form.OFFgrid.Col);
+  EXPECT_EQ(form.OFFgrid.TextMatrix(1, 0), top);
+  for (long col = 1; col <= 6; ++col) {
+    form.DefGrid_Click(col);
+    EXPECT_GE(std::stod(form.DEFgrid.TextMatrix(1, col)), std::stod(form.DEFgrid.TextMatrix(2, col))) << col;
+  }
+  form.OFFtab_Click(11);
+  EXPECT_EQ(form.OffensiveFormation, 12);
+}
+
+TEST(MatchupAnalysis, TheWordsOfTheIndexes) {
+  const auto word = [](double k) { return MatchupWord(WholeNumber(5 + (k - 34.5) / 4)); };
+  EXPECT_EQ(word(34), "Average");
+  EXPECT_EQ(word(55), "Excellent+");
+  EXPECT_EQ(word(14), "Very Poor-");
+  EXPECT_EQ(MatchupWord(-3), "Very Poor-");
+  EXPECT_EQ(MatchupWord(12), "Excellent+");
+  EXPECT_EQ(WholeNumber(2.5), 2);
+  EXPECT_EQ(WholeNumber(3.5), 4);
+}
+
+TEST_F(TeamAnalysis, PairsEachReceiverWithACovererInThreatOrder) {
+  for (int side = 1; side <= 2; ++side) {
+    w->scratch.LoopSide = side;
+    w->scratch.TeamNumber = side;
+    w->sides[side].SideTeamNumber = side;
+    LoadTeam(*w);
+    LoadSideLineups(*w);
+    AutofillAllLineups(*w);
+  }
+  w->play.OffenseSide = 1;
+  w->play.DefenseSide = 2;
+  w->play.OffensiveFormation = 1;
+  w->play.DefensiveFormation = 1;
+  MatchupAnalysisForm form(*w);
+  form.Form_Load();
+  form.Form_Activate();
+  EXPECT_EQ(form.PlayClockLabel.Caption, "N/A");
+  EXPECT_EQ(form.CoverGrid.TextMatrix(1, 0), "Average Man Def");
+  EXPECT_EQ(form.RunGrid.TextMatrix(10, 0), "Pitch-R");
+  // Every receiver has a coverer, no defender covers two.
+  std::set<int> coverers;
+  for (int i = 1; i <= 5; ++i) {
+    const int cover = form.Coverer[form.Receivers[i]];
+    EXPECT_GT(cover, 0) << i;
+    EXPECT_TRUE(coverers.insert(cover).second) << i;
+  }
+  // An empty receiver slot stops the pairing before any receiver is paired.
+  w->sides[1].OffenseLineups[1][3] = 0;
+  form.DisplayData();
+  for (int p = 1; p <= kPlayersPerTeam; ++p) EXPECT_EQ(form.Coverer[p], 0) << p;
+}
+
+TEST(PlayDiagrams, StepsRoundAndOpensOnTheListedPlay) {
+  const auto w = MakeWorld();
+  PlayDiagramsForm form(*w);
+  form.Form_Load();
+  EXPECT_EQ(form.PlayNumberLabel.Caption, "1 of 47");
+  form.Command2_Click();
+  EXPECT_EQ(form.ViewerPosition, 47);
+  EXPECT_EQ(form.PlayNameLabel.Caption, "Triple Option");
+  form.Command1_Click();
+  EXPECT_EQ(form.ViewerPosition, 1);
+  form.Form_Activate("off tkle-right");
+  EXPECT_EQ(form.ViewerPosition, 4);
+  EXPECT_EQ(form.PlayNameLabel.Caption, "Off Tackle");
+  form.Form_Activate("NO SUCH PLAY");
+  EXPECT_EQ(form.ViewerPosition, 4);
+  form.ViewerPosition = 150;
+  form.Form_Activate("");
+  EXPECT_EQ(form.ViewerPosition, 47);
+  EXPECT_EQ(PlayDiagramFor("SHOVEL PASS"), 37);
+  EXPECT_EQ(PlayDiagramAt(37).Picture, std::string(PlayDiagramAt(13).Picture));
+  EXPECT_EQ(std::string(PlayDiagramAt(27).Description), "");
+  for (int n = 1; n <= kPlayDiagrams; ++n)
+    for (const char* caption : PlayDiagramAt(n).Captions) EXPECT_EQ(PlayDiagramFor(caption), n) << caption;
+  EXPECT_EQ(PlayDiagramAt(26).Captions.size(), 0u);  // Combo Pass: reached only by stepping
+  // Without its picture the diagram shows its name and text, no image.
+  EXPECT_FALSE(form.PlayImage.Visible);
+  EXPECT_FALSE(form.PlayDescription.Caption.empty());
+}
+
+}  // namespace
+}  // namespace tf

@@ -1,0 +1,91 @@
+// The player card's size on the screen, its scale factors, the grids' font and the coach page's
+// frames placed by their rules.
+
+#include <gtest/gtest.h>
+
+#include "playercard/CardWorld.h"
+
+namespace tf::test {
+namespace {
+
+constexpr double kDesignRatio = kCardDesignWidth / kCardDesignHeight;
+
+TEST(CardLayout, TheWindowKeepsItsProportionsAtNinetyFivePercentOfTheScreen) {
+  struct Case {
+    const char* Name;
+    int WidthPixels, HeightPixels;
+    double Width, Height;  // twips
+  };
+  // A screen of the design's proportions (1175 x 716 pixels are 17625 x 10740 twips), and a
+  // wider one: the window is 95 % of the screen's height and keeps the design's shape.
+  for (const Case& c : {Case{"design proportions", 1175, 716, 0.95 * 17625, 0.95 * 10740},
+                        Case{"wide screen", 1920, 1080, 0.95 * 16200 * kDesignRatio, 0.95 * 16200}}) {
+    SCOPED_TRACE(c.Name);
+    CardWorld world;
+    World& w = *world;
+    w.services.HeadlessScreen.Size = {c.WidthPixels, c.HeightPixels, 15, 15};
+    w.program.ScreenAspectRatio = static_cast<double>(c.WidthPixels) / c.HeightPixels;
+    PlayerCardForm card(w);
+    card.ResizePlayerForm2016();
+    EXPECT_NEAR(card.Width, c.Width, 1e-6);
+    EXPECT_NEAR(card.Height, c.Height, 1e-6);
+    EXPECT_NEAR(w.program.FormWidthFactor, c.Width / 17625, 1e-9);
+    EXPECT_NEAR(w.program.FormHeightFactor, c.Height / 10740, 1e-9);
+    EXPECT_NEAR(card.STATtab.Top, 2250 * c.Height / 10740, 1e-6);
+    EXPECT_NEAR(card.RatingsGrid.Left, 14310 * c.Width / 17625, 1e-6);
+  }
+}
+
+TEST(CardLayout, StatisticsGridsFontAndTheCoachFramesAtTheirPlaces) {
+  struct Case {
+    double HeightFactor;
+    double FontSize;
+  };
+  for (const Case& c : {Case{1, 9}, Case{1.2, 11}}) {
+    CardWorld world;
+    World& w = *world;
+    // A screen aspect that makes the window exactly HeightFactor times its design size.
+    const double screenWidth = 1920 * 15.0;
+    w.program.ScreenAspectRatio = screenWidth * 0.95 * kDesignRatio / (17625 * c.HeightFactor);
+    PlayerCardForm card(w);
+    card.ResizePlayerForm2016();
+    EXPECT_EQ(card.STATgrid[0].FontSize, c.FontSize);
+    EXPECT_EQ(card.STATgrid[7].FontSize, c.FontSize);
+    EXPECT_EQ(card.AnalGrid[2].FontSize, c.FontSize);
+    EXPECT_EQ(card.LogGrid.FontSize, c.FontSize);
+    EXPECT_EQ(card.AnalGrid[1].FontName, "Courier New");
+    if (c.HeightFactor != 1) continue;
+    EXPECT_NEAR(card.UsageOffenseFrame.Height, 0.99 * 7980 - 3 * 300, 1e-6);
+    EXPECT_NEAR(card.UsageOffenseFrame.Width, 0.35 * 14100, 1e-6);
+    EXPECT_EQ(card.UsageOffenseFrame.Left, 150);
+    EXPECT_NEAR(card.UsageOffenseFrame.Top, 1.3 * 300, 1e-6);
+    EXPECT_NEAR(card.UsageDefenseFrame.Left, 150 + 0.35 * 14100 + 200, 1e-6);
+    EXPECT_NEAR(card.UsageStatusFrame.Left, 14100 - card.UsageStatusFrame.Width - 200, 1e-6);
+    EXPECT_NEAR(card.TargetFrame.Top, card.UsageStatusFrame.Bottom() + 40, 1e-6);
+    EXPECT_NEAR(card.AutomaticRemoveLabel.Top, card.TargetFrame.Bottom() + 0.15 * card.AutomaticRemoveLabel.Height, 1e-6);
+    EXPECT_EQ(card.LogoImage[2].Top, card.LogoImage[1].Top);
+    EXPECT_EQ(card.LogoImage[2].Width, card.LogoImage[1].Width);
+  }
+}
+
+// On the design's screen and on a wide one the ratings page's position frame clears the usage
+// grid, whose font grows with the window while the frame keeps its design size.
+TEST(CardLayout, ThePositionFrameClearsTheUsageGrid) {
+  for (const int heightPixels : {716, 1080}) {
+    SCOPED_TRACE(heightPixels);
+    CardWorld world;
+    World& w = *world;
+    const int widthPixels = heightPixels == 716 ? 1175 : 1920;
+    w.services.HeadlessScreen.Size = {widthPixels, heightPixels, 15, 15};
+    w.program.ScreenAspectRatio = static_cast<double>(widthPixels) / heightPixels;
+    world.Card = std::make_unique<PlayerCardForm>(w);
+    world.Card->Form_Load();
+    world.ShowPage(kQB, kPageRatings);
+    const PlayerCardForm& card = *world.Card;
+    EXPECT_GE(card.OutOfPositionPicture.Left, card.STATgrid[12].Right());
+    EXPECT_LE(card.OutOfPositionPicture.Right(), card.STATtab.Width);
+  }
+}
+
+}  // namespace
+}  // namespace tf::test
