@@ -225,8 +225,7 @@ void SetAgentSalary(World& w, PlayerBlock& a) {
   side.PlayerRatings[slot] = a.Ratings;
   s.LoopSide = 1;
   s.PlayerIndex = slot;
-  SetPlayerSalary(w);
-  a.Player.Salary = CLng(s.PlayerSalaryValue);
+  a.Player.Salary = CLng(FigurePlayerSalary(w));
   const int season = LineSeason(a.Line1);
   int marker = 166;
   const std::string st = a.Player.StPosition.Get();

@@ -21,7 +21,7 @@ namespace tf {
 
 inline constexpr long kAgentPoolCapacity = 13000;
 // The scratch slot of a side into which the draft copies one free agent (salary, player card).
-inline constexpr int kDraftScratchSlot = kPlayersPerTeam + 1;
+inline constexpr int kDraftScratchSlot = kFreeAgentSlot;
 inline constexpr int kAvailableAgent = 255;  // an available free agent's team code
 
 // The season of a statistics line (it stores the year less 1850).

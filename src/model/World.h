@@ -658,9 +658,6 @@ struct Scratch {
   long EffectivePassRating = 0;
   long EffectivePassRush = 0;
   long EffectiveRating = 0;
-  // The salary value SetPlayerSalary figured last, before its whole part became the salary
-  // (the free-agent pool rounds it instead).
-  double PlayerSalaryValue = 0;
 
   // Inputs and outputs of the lineup operations.
   int LineupNo = 0;
