@@ -32,6 +32,8 @@ void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
 // Registers the league and team administration windows (the team list and its team windows,
 // the league tools, the mod and picture windows, the team analysis windows).
 void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
+// Registers the draft window and the draft order, general-managers and eligibility windows.
+void RegisterDraftWindows(World& w, QWidget* mainWindow);
 
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.

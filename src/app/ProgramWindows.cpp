@@ -323,6 +323,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterPlayerWindows(w, mainWindow);
   RegisterPlayerCardWindows(w, mainWindow);
   RegisterTeamAdminWindows(w, mainWindow);
+  RegisterDraftWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

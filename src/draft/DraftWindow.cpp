@@ -366,7 +366,6 @@ void DraftForm::CsvCommand_Click() {
 
 void DraftForm::OpeningCheck_Click() {
   SetupRecord& setup = w_.program.BBsetup;
-  OpeningCheck.Checked = !OpeningCheck.Checked;
   if (OpeningCheck.Checked && setup.OpeningScreen != kOpeningScreenDraft) {
     setup.OpeningScreen = kOpeningScreenDraft;
     SaveSetup(w_);

@@ -47,7 +47,7 @@ class DraftForm {
   void Grid_MouseDown(long row, bool rightButton);
   void Grid_DblClick();
   void CsvCommand_Click();
-  void OpeningCheck_Click();
+  void OpeningCheck_Click();  // the box already shows its new state
   void Command6_Click();  // "&Refresh"
 
   // The draft.
