@@ -14,6 +14,9 @@
 //   --self-test-teamadmin <folder> the team list from the "Rosters" button with the windows it
 //                                 opens, the league tools, the mod and picture windows, the
 //                                 record and park editors and the team ratings analysis.
+//   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
+//                                 order and general managers set, and a draft round in which the
+//                                 computers pick around a person's pick.
 
 namespace tf {
 
@@ -31,5 +34,6 @@ void AddPrintCardsSteps(SelfTestDrive& drive);
 void AddDashboardPlayerCard(SelfTestDrive& drive);
 void AddRosterPlayerCard(SelfTestDrive& drive);
 void AddTeamAdminDrive(SelfTestDrive& drive);
+void AddDraftDrive(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -11,7 +11,8 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-roster", SelfTestDriveKind::Roster},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
                                                                        {"--self-test-watch", SelfTestDriveKind::Watch},
-                                                                       {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin}};
+                                                                       {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin},
+                                                                       {"--self-test-draft", SelfTestDriveKind::Draft}};
 
 // A seed is written in decimal digits alone and fits in 64 bits.
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
@@ -74,7 +75,7 @@ std::string ProgramUsage(const std::string& program) {
   return "usage: " + program +
          " [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]\n"
          "       " +
-         program + " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-teamadmin <folder>"
+         program + " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-teamadmin|--self-test-draft <folder>"
          " [--self-test-seed N]\n";
 }
 

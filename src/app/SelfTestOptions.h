@@ -16,7 +16,7 @@
 
 namespace tf {
 
-enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, TeamAdmin };
+enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, TeamAdmin, Draft };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

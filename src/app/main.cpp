@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
     case SelfTestDriveKind::TeamAdmin: addDrive = AddTeamAdminDrive; break;
+    case SelfTestDriveKind::Draft: addDrive = AddDraftDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

@@ -29,6 +29,7 @@ TEST(ProgramOptionsTest, ParsesTheSelfTestsAndTheirSeed) {
       {"coach drive, seed given", {"--self-test-coach", "d", "--self-test-seed", "9"}, true, K::Coach, 9},
       {"watch drive", {"--self-test-watch", "d"}, true, K::Watch, 1},
       {"team administration drive", {"--self-test-teamadmin", "d"}, true, K::TeamAdmin, 1},
+      {"draft drive", {"--self-test-draft", "d"}, true, K::Draft, 1},
       {"largest seed", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551615"}, true, K::Watch,
        18446744073709551615ULL},
       {"seed past 64 bits", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551616"}, false, K::None, std::nullopt},
