@@ -94,7 +94,13 @@ Arr<std::string, 1, kTransferSlot> CityNamesOf(World& w, const std::string& fold
   return names;
 }
 
-// Team t of a league folder into side 1 as stored (no corrections, nothing written).
+// A copy of a folder's files in a fresh hidden folder beside `parent`'s staging; "" when it
+// cannot be made. A team load writes some of its league's files (its game plan, the first
+// time); the modelling loads its teams from such copies, so that the current league and the
+// new data are only ever read.
+std::string ReadingCopy(const std::string& folder, const std::string& parent);
+
+// Team t of a league folder into side 1 as stored (no corrections).
 void RawLoadTeam(World& w, const std::string& folder, int team) {
   const ScopedValue<std::string> at(w.program.LeagueFolder, folder);
   const ScopedValue<std::string> raw(w.scratch.RawTeamLoad, std::string("Y"));
@@ -102,6 +108,16 @@ void RawLoadTeam(World& w, const std::string& folder, int team) {
   w.scratch.TeamNumber = team;
   w.sides[1].SideTeamNumber = team;
   LoadTeam(w);
+}
+
+std::string ReadingCopy(const std::string& folder, const std::string& parent) {
+  const std::string copy = MakeStagingFolder(parent);
+  if (copy.empty()) return copy;
+  for (const std::string& name : ListFolder(folder)) {
+    const std::string from = WithTrailingSep(folder) + name;
+    if (FileExists(from)) ReplaceFile(WithTrailingSep(copy) + name, ReadWholeFile(from));
+  }
+  return WithTrailingSep(copy);
 }
 
 std::string Upper(std::string_view s) { return UCase(s); }
@@ -279,6 +295,8 @@ struct LeagueModelForm::Run {
   LeagueModelForm& f;
   World& w;
   std::string Old{}, Source{}, Target{}, Staging{};
+  // The copies of Old and Source whose teams are loaded (a load may write).
+  std::string OldRead{}, SourceRead{};
   Arr<std::string, 1, kTransferSlot> OldNames{}, SourceNames{};
 
   void TeamFiles();
@@ -330,7 +348,7 @@ void LeagueModelForm::Run::GatherTeams() {
   const long stamp22 = 22;
   for (int t = 1; t <= kMaxTeams; ++t) {
     if (SourceNames[t].empty()) continue;
-    RawLoadTeam(w, Source, t);
+    RawLoadTeam(w, SourceRead, t);
     const Side& side = w.sides[1];
     const bool current = side.SideTeamHeader.RosterFormatMarker == kCurrentRosterFormat;
     RosterImage image;
@@ -379,7 +397,7 @@ void LeagueModelForm::Run::GatherAgents() {
 void LeagueModelForm::Run::Match() {
   for (int t = 1; t <= kMaxTeams; ++t) {
     if (OldNames[t].empty()) continue;
-    RawLoadTeam(w, Old, t);
+    RawLoadTeam(w, OldRead, t);
     Side& side = w.sides[1];
     for (int p = 1; p <= kPlayersPerTeam; ++p) {
       w.scratch.PlayerIndex = p;
@@ -582,7 +600,16 @@ void LeagueModelForm::Command1_Click() {
   ModelPlayerList.assign(1, PlayerBlock{});
   NotFoundLines.clear();
   const std::string remembered = p.LeagueFolder;
+  const std::string parent = ParentFolder(WithoutTrailingSep(run.Target));
+  auto removeCopies = [&run] {
+    if (!run.OldRead.empty()) RemoveFolderQuietly(run.OldRead);
+    if (!run.SourceRead.empty()) RemoveFolderQuietly(run.SourceRead);
+  };
   try {
+    run.OldRead = ReadingCopy(run.Old, parent);
+    run.SourceRead = ReadingCopy(run.Source, parent);
+    if (run.OldRead.empty() || run.SourceRead.empty())
+      throw IoError(fmt::format("The folder \"{}\" cannot be written.", parent));
     const ScopedValue<bool> busy(w_.league.LeagueBusy, true);
     for (auto& name : w_.league.CityNames) name.clear();
     run.OldNames = CityNamesOf(w_, run.Old);
@@ -607,8 +634,10 @@ void LeagueModelForm::Command1_Click() {
     run.RemoveDuplicates();
     run.WriteReport();
     ReturnToProgramFolder(w_);
+    removeCopies();
     SwapIntoPlace(run.Staging, run.Target);
   } catch (...) {
+    removeCopies();
     RemoveFolderQuietly(run.Staging);
     p.LeagueFolder = remembered;
     ReturnToProgramFolder(w_);

@@ -49,8 +49,8 @@ TEST(LeagueModel, ANewFolderIsMadeWholeAndTheOldLeagueAndTheDataStayAsTheyWere) 
   EXPECT_EQ(t.w.program.LeagueFolder, t.seasons + "Modeled/");
   EXPECT_TRUE(FileExists(t.seasons + "Modeled/CITY"));
   EXPECT_TRUE(FileExists(t.seasons + "Modeled/" + kModelNotFoundFileName));
-  EXPECT_TRUE(test::Differences(test::ImageOf(old), oldBefore).empty());
-  EXPECT_TRUE(test::Differences(test::ImageOf(t.source), sourceBefore).empty());
+  EXPECT_EQ(test::Differences(test::ImageOf(old), oldBefore), std::vector<std::string>{});
+  EXPECT_EQ(test::Differences(test::ImageOf(t.source), sourceBefore), std::vector<std::string>{});
   std::vector<std::string> entries = ListFolder(t.seasons);
   std::sort(entries.begin(), entries.end());
   EXPECT_EQ(entries, (std::vector<std::string>{"Modeled", "NewData"}));
