@@ -103,15 +103,16 @@ void DraftOrderForm::Form_Load() {
     c.Height = height;
     c.FontSize = font;
   };
-  place(Label3, 240, 120, 3000, 285);
-  place(TeamList, 240, 420, 3000, 360);
-  place(Label1, 3480, 120, 1200, 285);
-  place(RoundsList, 3480, 420, 1200, 360);
-  place(DraftStyleFrame, 4920, 60, 2760, 780);
-  place(DraftStyle[1], 5100, 360, 1080, 300);
-  place(DraftStyle[2], 6300, 360, 1260, 300);
-  place(Command1, 10920, 300, 1440, 480, 10);
-  place(Grid, 240, 1020, 12120, 6840);
+  // The controls lie below the window's menu bar.
+  place(Label3, 240, 420, 3000, 285);
+  place(TeamList, 240, 720, 3000, 360);
+  place(Label1, 3480, 420, 1200, 285);
+  place(RoundsList, 3480, 720, 1200, 360);
+  place(DraftStyleFrame, 4920, 360, 2760, 780);
+  place(DraftStyle[1], 5100, 660, 1080, 300);
+  place(DraftStyle[2], 6300, 660, 1260, 300);
+  place(Command1, 10920, 600, 1440, 480, 10);
+  place(Grid, 240, 1320, 12120, 6540);
   place(Label2, 240, 7980, 4200, 285);
   for (Control* c : {&Label1, &Label2, &Label3, &DraftStyleFrame, static_cast<Control*>(&DraftStyle[1]),
                      static_cast<Control*>(&DraftStyle[2])}) {
@@ -178,9 +179,13 @@ void DraftOrderForm::DisplayGrid() {
   Grid.SetRows(n + 1);
   Grid.SetCols(rounds + 1);
   Grid.FixedCols = 1;
-  Grid.ColWidth(0) = kGridPickColumnTwips;
+  // The columns' twips are the design's, scaled with the window as its font is.
+  const double wf = Width / kDesignWidth;
+  const double hf = Height / kDesignHeight;
+  Grid.ColWidth(0) = kGridPickColumnTwips * wf;
+  for (long row = 0; row < Grid.Rows(); ++row) Grid.RowHeight(row) = 240 * hf;
   for (int r = 1; r <= rounds; ++r) {
-    Grid.ColWidth(r) = kGridRoundColumnTwips;
+    Grid.ColWidth(r) = kGridRoundColumnTwips * wf;
     Grid.SetText(0, r, "Round" + Str(r));
   }
   for (int p = 1; p <= n; ++p) {

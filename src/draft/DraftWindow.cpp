@@ -121,9 +121,11 @@ void DraftForm::LayOut() {
       {&AvailableLabel, 5640, 9990, 4200, 255, 8},
       {&OpeningCheck, 11100, 9990, 1980, 255, 8},
   };
+  // The controls lie below the window's menu bar.
+  constexpr double kMenuBarTwips = 300;
   for (const Place& p : places) {
     p.C->Left = p.Left;
-    p.C->Top = p.Top;
+    p.C->Top = p.Top + kMenuBarTwips;
     p.C->Width = p.Width;
     p.C->Height = p.Height;
     p.C->FontSize = p.Font;

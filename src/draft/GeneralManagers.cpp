@@ -78,6 +78,13 @@ void GeneralManagersForm::Form_Load() {
     PriorityCountLabel[k].Alignment = TextAlign::Center;
   }
   Place(Command1, 3720, 5880, 1560, 480, 10);
+  // The controls lie below the window's menu bar.
+  for (Control* c : {&Frame1, static_cast<Control*>(&TeamList), &TeamLabel, &GMFrame, static_cast<Control*>(&GMOption[1]),
+                     static_cast<Control*>(&GMOption[2]), &PriorityFrame, &Command1})
+    c->Top += 240;
+  for (std::size_t k = 0; k < 4; ++k)
+    for (Control* c : {&PriorityLabel[k], static_cast<Control*>(&PriorityScroll[k]), &PriorityCountLabel[k]})
+      c->Top += 240;
   const FormScale scale = ScaleDraftForm(w_, kDesignWidth, kDesignHeight, 0.8);
   Width = scale.Width;
   Height = scale.Height;

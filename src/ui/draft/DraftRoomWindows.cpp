@@ -70,7 +70,10 @@ void DraftBoundDialog::ApplyControls(const TwipScale& scale) {
     ApplyControl(b.Widget, *b.C, scale);
     if (b.Widget->value() != *b.Value) b.Widget->setValue(*b.Value);
   }
-  if (menuBar_ != nullptr) menuBar_->setFixedWidth(width());
+  if (menuBar_ != nullptr) {
+    menuBar_->setGeometry(0, 0, width(), menuBar_->sizeHint().height());
+    menuBar_->raise();
+  }
   if (AfterControls) AfterControls(scale);
 }
 
@@ -136,6 +139,8 @@ DraftDialog::DraftDialog(DraftForm& form, Prompter& prompter, QWidget* parent)
     mono.setStyleHint(QFont::Monospace);
     mono.setPointSizeF(form_.Grid.FontSize * scale.Y * 15 * 0.9);
     grid_->setFont(mono);
+    // The list runs longer than the grid: it scrolls.
+    grid_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   };
   Refresh();
 }
@@ -152,7 +157,12 @@ DraftOrderDialog::DraftOrderDialog(DraftOrderForm& form, Prompter& prompter, QWi
   Frame(form.DraftStyleFrame);
   for (int i = 1; i <= 2; ++i)
     Option(form.DraftStyle[static_cast<std::size_t>(i)], [&form, i] { form.DraftStyle_Click(i); });
-  Grid(form.Grid, [&form](long row, long col) { form.Grid_Click(row, col); });
+  GridView* grid = Grid(form.Grid, [&form](long row, long col) { form.Grid_Click(row, col); });
+  // Picks by rounds run past the grid both ways: it scrolls.
+  AfterControls = [grid](const TwipScale&) {
+    grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  };
   Button(form.Command1, [&form] { form.Command1_Click(); });
   Menus(form.Menus, [&form](const std::string& name) {
     if (name == "ClearDraftOrder") form.ClearDraftOrder_Click();
