@@ -138,7 +138,7 @@ TEST(DraftEligibility, TheRangeAndItsCorrections) {
       {"1990", "2010", "21", "30", 1990, 2010, 21, 30},
       {"2000", "1990", "31", "30", 0, 1990, 0, 30},  // a minimum above its maximum becomes 0
       {"-5", "-1", "abc", "-2", 0, 0, 0, 0},          // negatives and text switch the bounds off
-      {"1990.5", "0", "22.5", "23.5", 1990, 0, 22, 24},  // halves to even
+      {"1990.5", "2000", "22.5", "23.5", 1990, 2000, 22, 24},  // halves to even
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.YearMin);

@@ -102,7 +102,7 @@ class DraftRoomBinding : public QObject, private test::QtWorldFixture {
     QCOMPARE(form.Pool.Agent(chosen).Player.PlayerTeam, kAvailableAgent);
 
     // The sort list and a filter reach the form and rebuild the list.
-    auto* sorts = dialog.findChildren<QComboBox*>();
+    const auto sorts = dialog.findChildren<QComboBox*>();
     QComboBox* sortList = nullptr;
     for (auto* combo : sorts)
       if (combo->findText(QStringLiteral("Alphabetical")) >= 0) sortList = combo;
