@@ -15,7 +15,7 @@ namespace tf {
 namespace {
 
 // The window on top (a modal one, else the main window): the draft's windows lie over it.
-QWidget* OnTop(QWidget* mainWindow) {
+QWidget* DraftWindowOnTop(QWidget* mainWindow) {
   QWidget* modal = QApplication::activeModalWidget();
   return modal != nullptr ? modal : mainWindow;
 }
@@ -23,7 +23,7 @@ QWidget* OnTop(QWidget* mainWindow) {
 // Activates the form (its errors told) and shows its dialog until it closes, unless the
 // activation hid the form.
 template <typename Form, typename Dialog>
-void Show(World& w, Form& form, QWidget* parent) {
+void ShowDraftForm(World& w, Form& form, QWidget* parent) {
   form.Visible = true;
   if (!RunEvent(*w.services.Prompt, [&form] { form.Form_Activate(); })) return;
   if (!form.Visible) return;
@@ -36,7 +36,7 @@ void RegisterDraftFresh(WindowRegistry& windows, FormId id, QWidget* mainWindow)
   windows.Register(id, [mainWindow](World& w) {
     Form form(w);
     form.Form_Load();
-    Show<Form, Dialog>(w, form, OnTop(mainWindow));
+    ShowDraftForm<Form, Dialog>(w, form, DraftWindowOnTop(mainWindow));
   });
 }
 
@@ -50,7 +50,7 @@ void RegisterDraftWindows(World& w, QWidget* mainWindow) {
       *draft = std::make_unique<DraftForm>(world);
       if (!RunEvent(*world.services.Prompt, [&draft] { (*draft)->Form_Load(); })) return;
     }
-    Show<DraftForm, DraftDialog>(world, **draft, OnTop(mainWindow));
+    ShowDraftForm<DraftForm, DraftDialog>(world, **draft, DraftWindowOnTop(mainWindow));
   });
   RegisterDraftFresh<DraftOrderForm, DraftOrderDialog>(windows, FormId::FBDRAFTORDER, mainWindow);
   RegisterDraftFresh<GeneralManagersForm, GeneralManagersDialog>(windows, FormId::FBDRAFTGENERALMANAGERS, mainWindow);
@@ -62,7 +62,7 @@ void RegisterDraftWindows(World& w, QWidget* mainWindow) {
       *model = std::make_unique<LeagueModelForm>(world);
       (*model)->Form_Load();
     }
-    Show<LeagueModelForm, LeagueModelDialog>(world, **model, OnTop(mainWindow));
+    ShowDraftForm<LeagueModelForm, LeagueModelDialog>(world, **model, DraftWindowOnTop(mainWindow));
   });
 }
 

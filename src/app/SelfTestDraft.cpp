@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
@@ -30,45 +32,64 @@ namespace tf {
 
 namespace {
 
-void Say(const std::string& line) {
+void DriveSay(const std::string& line) {
   std::printf("%s\n", line.c_str());
   std::fflush(stdout);
 }
 
 // Chooses the item of this text in the window's combo box of this object name, as a person does.
-void Choose(QWidget& window, const char* name, const QString& item) {
+void DriveChoose(QWidget& window, const char* name, const QString& item) {
   auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(name));
   const int index = combo == nullptr ? -1 : combo->findText(item);
-  Say(std::string("choose ") + name + ": " + (index < 0 ? "missing" : item.toStdString()));
+  DriveSay(std::string("choose ") + name + ": " + (index < 0 ? "missing" : item.toStdString()));
   if (index < 0) return;
   combo->setCurrentIndex(index);
   Q_EMIT combo->activated(index);
 }
 
 // Clicks the window's option button of this caption.
-void Option(QWidget& window, const QString& caption) {
+void DriveOption(QWidget& window, const QString& caption) {
   for (auto* option : window.findChildren<QRadioButton*>())
     if (option->text() == caption && option->isVisible()) {
-      Say("option: " + caption.toStdString());
+      DriveSay("option: " + caption.toStdString());
       option->click();
       return;
     }
-  Say("option " + caption.toStdString() + ": missing");
+  DriveSay("option " + caption.toStdString() + ": missing");
 }
 
 // Runs the item of the window's menu bar with this caption.
-void MenuItem(DraftBoundDialog& window, const QString& caption) {
+void DriveMenuItem(DraftBoundDialog& window, const QString& caption) {
   for (QAction* menu : window.MenuBar()->actions())
     for (QAction* a : menu->menu()->actions())
       if (a->text() == caption) {
-        Say("menu: " + caption.toStdString());
+        DriveSay("menu: " + caption.toStdString());
         a->trigger();
         return;
       }
-  Say("menu " + caption.toStdString() + ": missing");
+  DriveSay("menu " + caption.toStdString() + ": missing");
 }
 
-// The league opened by the draft drive has its own draft log, pool and rosters.
+// The window of this kind when it is the modal window on top (no message box over it).
+template <typename Dialog>
+Dialog* OnTopOfAll() {
+  return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+// Chooses the item of this text in the window's combo box that holds `count` items.
+void DriveChooseIn(QWidget& window, int count, const QString& item) {
+  for (auto* combo : window.findChildren<QComboBox*>()) {
+    if (combo->count() != count) continue;
+    const int index = combo->findText(item);
+    DriveSay("choose " + item.toStdString() + " of " + std::to_string(count) + ": " + (index < 0 ? "missing" : "chosen"));
+    if (index < 0) return;
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+    return;
+  }
+  DriveSay("choose " + item.toStdString() + " of " + std::to_string(count) + ": missing");
+}
+
 template <typename Dialog>
 void DraftMenuWindow(SelfTestDrive& drive, const std::string& menu, const std::string& picture,
                      std::function<void(Dialog&)> act) {
@@ -88,11 +109,11 @@ void AddDraftDrive(SelfTestDrive& drive) {
       Q_EMIT folder->textEdited(folder->text());
     }
     if (auto* teams = window.findChild<QRadioButton*>(QStringLiteral("TeamOption1"))) teams->click();
-    Choose(window, "TeamFolderList", QStringLiteral("FB Fiction League"));
+    DriveChoose(window, "TeamFolderList", QStringLiteral("FB Fiction League"));
     if (auto* players = window.findChild<QRadioButton*>(QStringLiteral("PlayerOptions1"))) players->click();
-    Choose(window, "PlayerFolderList", QStringLiteral("FB Fiction League"));
+    DriveChoose(window, "PlayerFolderList", QStringLiteral("FB Fiction League"));
   });
-  drive.Then("new draft league: filled", [] { return SelfTestDrive::Showing<NewDraftLeagueDialog>() != nullptr; },
+  drive.Then("new draft league: filled", [] { return OnTopOfAll<NewDraftLeagueDialog>() != nullptr; },
              [&drive] {
                auto* window = SelfTestDrive::Showing<NewDraftLeagueDialog>();
                drive.Picture(*window, "NewDraftLeague-filled");
@@ -103,21 +124,26 @@ void AddDraftDrive(SelfTestDrive& drive) {
   });
 
   DraftMenuWindow<DraftOrderDialog>(drive, "DraftSubMenu(2)", "DraftOrder", [](DraftOrderDialog& window) {
-    Choose(window, "RoundsList", QStringLiteral("7"));
-    Option(window, QStringLiteral("Loop"));
-    MenuItem(window, QStringLiteral("Set Random Draft Order"));
+    DriveChooseIn(window, kDraftRounds, QStringLiteral("7"));
+    DriveOption(window, QStringLiteral("Loop"));
+    DriveMenuItem(window, QStringLiteral("Set Random Draft Order"));
   });
-  drive.Then("draft order: random", [] { return SelfTestDrive::Showing<DraftOrderDialog>() != nullptr; },
+  drive.Then("draft order: a random order, Yes", [] { return OnTopOfAll<QMessageBox>() != nullptr; }, [] {
+    QMessageBox* box = OnTopOfAll<QMessageBox>();
+    DriveSay("question: " + box->text().toStdString());
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+  });
+  drive.Then("draft order: random", [] { return OnTopOfAll<DraftOrderDialog>() != nullptr; },
              [&drive] {
                auto* window = SelfTestDrive::Showing<DraftOrderDialog>();
                drive.Picture(*window, "DraftOrder-random");
                SelfTestDrive::ClickButton(*window, QStringLiteral("Ok"));
              });
   DraftMenuWindow<GeneralManagersDialog>(drive, "DraftSubMenu(3)", "GeneralManagers", [](GeneralManagersDialog& window) {
-    MenuItem(window, QStringLiteral("All Computer General Managers"));
-    Option(window, QStringLiteral("Human"));
+    DriveMenuItem(window, QStringLiteral("All Computer General Managers"));
+    DriveOption(window, QStringLiteral("Human"));
   });
-  drive.Then("general managers: one person", [] { return SelfTestDrive::Showing<GeneralManagersDialog>() != nullptr; },
+  drive.Then("general managers: one person", [] { return OnTopOfAll<GeneralManagersDialog>() != nullptr; },
              [&drive] {
                auto* window = SelfTestDrive::Showing<GeneralManagersDialog>();
                drive.Picture(*window, "GeneralManagers-person");
@@ -128,18 +154,19 @@ void AddDraftDrive(SelfTestDrive& drive) {
                                             SelfTestDrive::ClickButton(window, QStringLiteral("Ok"));
                                           });
 
-  DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft", [](DraftDialog& window) {
-    Option(window, QStringLiteral("Round-By-Round"));
-    Option(window, QStringLiteral("After Each Round"));
-    SelfTestDrive::ClickButton(window, QStringLiteral("Continue Draft"));
+  // The pick loop yields to the message loop once a round: its clicks run through Post, and the
+  // steps after them wait until they have returned.
+  DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft", [&drive](DraftDialog& window) {
+    DriveOption(window, QStringLiteral("Round-By-Round"));
+    DriveOption(window, QStringLiteral("After Each Round"));
+    drive.Post([] {
+      if (auto* draft = SelfTestDrive::Showing<DraftDialog>()) SelfTestDrive::ClickButton(*draft, QStringLiteral("Continue Draft"));
+    });
   });
   // The computers have picked up to the person's team, which is on the clock.
   drive.Then(
       "draft: the person on the clock",
-      [] {
-        auto* window = SelfTestDrive::Showing<DraftDialog>();
-        return window != nullptr && QApplication::activeModalWidget() == window;
-      },
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
       [&drive] {
         auto* window = SelfTestDrive::Showing<DraftDialog>();
         drive.Picture(*window, "Draft-person-on-the-clock");
@@ -149,35 +176,28 @@ void AddDraftDrive(SelfTestDrive& drive) {
       });
   drive.Then(
       "draft: the person's choice",
-      [] {
-        auto* window = SelfTestDrive::Showing<DraftDialog>();
-        return window != nullptr && QApplication::activeModalWidget() == window;
-      },
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
       [&drive] {
         auto* window = SelfTestDrive::Showing<DraftDialog>();
         drive.Picture(*window, "Draft-person-chooses");
-        SelfTestDrive::ClickButton(*window, QStringLiteral("Draft Player"));
+        drive.Post([] {
+          if (auto* draft = SelfTestDrive::Showing<DraftDialog>()) SelfTestDrive::ClickButton(*draft, QStringLiteral("Draft Player"));
+        });
       });
   // The computers pick on to the end of the round ("Round 1 is complete!" answered).
   drive.Then(
       "draft: the round complete",
-      [] {
-        auto* window = SelfTestDrive::Showing<DraftDialog>();
-        return window != nullptr && QApplication::activeModalWidget() == window;
-      },
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
       [&drive] {
         auto* window = SelfTestDrive::Showing<DraftDialog>();
         drive.Picture(*window, "Draft-after-round-1");
-        MenuItem(*window, QStringLiteral("Draft Order"));
+        DriveMenuItem(*window, QStringLiteral("Draft Order"));
       });
   drive.Shown<DraftOrderDialog>("DraftOrder-after-round-1",
                                 [](DraftOrderDialog& window) { SelfTestDrive::ClickButton(window, QStringLiteral("Ok")); });
   drive.Then(
       "draft: exit",
-      [] {
-        auto* window = SelfTestDrive::Showing<DraftDialog>();
-        return window != nullptr && QApplication::activeModalWidget() == window;
-      },
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
       [] { SelfTestDrive::ClickButton(*SelfTestDrive::Showing<DraftDialog>(), QStringLiteral("Exit")); });
   // Opened again, the window keeps its lists.
   DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft-reopened", [](DraftDialog& window) {
