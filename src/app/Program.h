@@ -34,6 +34,9 @@ void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
 void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
 // Registers the draft window and the draft order, general-managers and eligibility windows.
 void RegisterDraftWindows(World& w, QWidget* mainWindow);
+// Registers the leaders' and team reports' windows and procedures: the leader boards and their
+// load, the awards, the leaders cache refresh, the team reports and the team comparison.
+void RegisterLeaderWindows(World& w, QWidget* mainWindow);
 
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
