@@ -37,6 +37,8 @@ void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
 void RegisterDataExchangeWindows(World& w, QWidget* mainWindow);
 // Registers the developer's tools window, shown only on a developer's installation.
 void RegisterWorkbenchWindows(World& w, QWidget* mainWindow);
+// Registers the draft window and the draft order, general-managers and eligibility windows.
+void RegisterDraftWindows(World& w, QWidget* mainWindow);
 // Registers the leaders' and team reports' windows and procedures: the leader boards and their
 // load, the awards, the leaders cache refresh, the team reports and the team comparison.
 void RegisterLeaderWindows(World& w, QWidget* mainWindow);

@@ -325,6 +325,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterTeamAdminWindows(w, mainWindow);
   RegisterDataExchangeWindows(w, mainWindow);
   RegisterWorkbenchWindows(w, mainWindow);
+  RegisterDraftWindows(w, mainWindow);
   // The leader boards, the awards, the team reports and the team comparison.
   RegisterLeaderWindows(w, mainWindow);
   RegisterHistoryWindows(w, mainWindow);

@@ -20,6 +20,9 @@
 //   --self-test-exchange <folder> the league copied, a week played in the copy and exported,
 //                                 imported into the league it was copied from, and the other
 //                                 exchange windows opened.
+//   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
+//                                 order and general managers set, and a draft round in which the
+//                                 computers pick around a person's pick.
 
 namespace tf {
 
@@ -47,5 +50,6 @@ void AddExchangeDrive(SelfTestDrive& drive);
 // --self-test-workbench <folder>: on a developer's installation, the main window with its
 // developer buttons, then Alt-D's tools window, pictured and left with "Exit".
 void AddWorkbenchDrive(SelfTestDrive& drive);
+void AddDraftDrive(SelfTestDrive& drive);
 
 }  // namespace tf

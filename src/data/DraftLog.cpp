@@ -62,6 +62,18 @@ void SaveDraftLog(World& w) {
   texts.Commit();
 }
 
+void LoadDraftLogRecord(World& w) {
+  RecordFile log(InLeagueFolder(w, kDraftLogFileName), kDraftLogRecordLength, RecordFile::Mode::Read);
+  log.Read(1, w.league.DraftLogState);
+  ClearOutOfRange(w.league.DraftLogState);
+}
+
+void SaveDraftLogRecord(World& w) {
+  RecordRewrite log(InLeagueFolder(w, kDraftLogFileName), kDraftLogRecordLength);
+  log.Put(1, w.league.DraftLogState);
+  log.Commit();
+}
+
 void LoadAddressBook(World& w) {
   Program& p = w.program;
   if (!IsUsableLeagueFolder(p.LeagueFolder)) {

@@ -22,6 +22,12 @@ void LoadDraftLog(World& w);
 // Writes both files whole. Throws IoError; a file that cannot be written stays as it was.
 void SaveDraftLog(World& w);
 
+// Record 1 of DraftLog alone, as the draft's small windows read and write it (the round texts in
+// memory stay as they are). Reading clears round counts and team numbers beyond the draft's;
+// it does not run the one-time reset of a record without its marker. Throws IoError.
+void LoadDraftLogRecord(World& w);
+void SaveDraftLogRecord(World& w);
+
 // Reads the address book of the league folder. When the league folder cannot be used, the
 // program folder becomes the league folder and the setup record remembers it.
 void LoadAddressBook(World& w);

@@ -9,6 +9,7 @@
 #include "data/Rules.h"
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
+#include "draft/RecordBytes.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
@@ -24,13 +25,6 @@ namespace {
 constexpr const char* kInvalidSelection = "Invalid Selection!";
 constexpr const char* kMissingSelection = "Missing Selection!";
 constexpr std::size_t kCityRecordLength = 15;
-
-// A record's bytes from..to (inclusive) set to value.
-template <typename R>
-void SetBytes(R& rec, std::size_t from, std::size_t to, unsigned char value) {
-  static_assert(IsRecordImage<R>);
-  std::memset(reinterpret_cast<unsigned char*>(&rec) + from, value, to - from + 1);
-}
 
 // The source league's 192 city names (blank for a free slot), right-trimmed.
 Arr<std::string, 1, kMaxTeams> SourceCityNames(const std::string& source) {
@@ -59,13 +53,13 @@ void CopyLeagueFile(const std::string& source, std::string_view fromName, const 
 // any formation or depth chart.
 void ResetImportedPlayer(PlayerBlock& b) {
   b.Player.PlayerTeam = 255;
-  for (std::size_t offset : {43, 47, 48, 79, 80, 81, 82}) SetBytes(b.Player, offset, offset, 0);
-  SetBytes(b.Player, 91, 93, 3);
-  SetBytes(b.Extra, 38, 39, 0);
-  SetBytes(b.Extra, 59, 85, 0);
-  SetBytes(b.Ratings, 0, 4, 0);
-  SetBytes(b.Ratings, 59, 64, 0);
-  SetBytes(b.Ratings, 97, 97, 0);
+  for (std::size_t offset : {43, 47, 48, 79, 80, 81, 82}) SetRecordBytes(b.Player, offset, offset, 0);
+  SetRecordBytes(b.Player, 91, 93, 3);
+  SetRecordBytes(b.Extra, 38, 39, 0);
+  SetRecordBytes(b.Extra, 59, 85, 0);
+  SetRecordBytes(b.Ratings, 0, 4, 0);
+  SetRecordBytes(b.Ratings, 59, 64, 0);
+  SetRecordBytes(b.Ratings, 97, 97, 0);
 }
 
 }  // namespace

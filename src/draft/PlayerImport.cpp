@@ -2,6 +2,8 @@
 
 #include "draft/PlayerImport.h"
 
+#include "draft/RecordBytes.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -95,18 +97,11 @@ void ExchangeSort(std::vector<T>& rows, Less less) {
       if (less(rows[j], rows[i])) std::swap(rows[i], rows[j]);
 }
 
-// A text field as stored, its never-written bytes read as blanks.
-template <std::size_t N>
-std::string Stored(const Text<N>& text) {
-  std::string raw = text.Raw();
-  std::replace(raw.begin(), raw.end(), '\0', ' ');
-  return raw;
-}
 
 }  // namespace
 
 std::string ImportRowText(const PlayerRecord& p) {
-  return Stored(p.FullName) + " " + Trim(p.OffPosition.Get()) + " " + Trim(p.DefPosition.Get()) + " " + Trim(p.StPosition.Get());
+  return StoredText(p.FullName) + " " + Trim(p.OffPosition.Get()) + " " + Trim(p.DefPosition.Get()) + " " + Trim(p.StPosition.Get());
 }
 
 std::vector<int> ImportListingOrder(const std::vector<PlayerBlock>& players, int team) {
@@ -172,7 +167,7 @@ void ImportPlayerForm::Form_Load() {
 }
 
 void ImportPlayerForm::Form_Activate() {
-  Caption = "Import A Player To " + Stored(w_.sides[kReceivingSide].SideTeamHeader.City);
+  Caption = "Import A Player To " + StoredText(w_.sides[kReceivingSide].SideTeamHeader.City);
   ShowOpenSlots();
   Drive1.Items = {DriveOf(w_, w_.program.ProgramFolder)};
   Drive1.ListIndex = 0;
@@ -295,8 +290,8 @@ void ImportPlayerForm::DisplayImportFreeAgents() {
   std::vector<long> order;
   for (long a = 1; a < static_cast<long>(Agents.size()); ++a) order.push_back(a);
   ExchangeSort(order, [&](long a, long b) {
-    return Stored(Agents[static_cast<std::size_t>(a)].Player.FullName) <
-           Stored(Agents[static_cast<std::size_t>(b)].Player.FullName);
+    return StoredText(Agents[static_cast<std::size_t>(a)].Player.FullName) <
+           StoredText(Agents[static_cast<std::size_t>(b)].Player.FullName);
   });
   for (long a : order) {
     const PlayerRecord& p = Agents[static_cast<std::size_t>(a)].Player;

@@ -153,9 +153,11 @@ double WithDurability(double v, int durability) {
 
 }  // namespace
 
-void SetPlayerSalary(World& w) {
+void SetPlayerSalary(World& w) { FigurePlayerSalary(w); }
+
+double FigurePlayerSalary(World& w) {
   Scratch& s = w.scratch;
-  if (s.PlayerIndex == 0 || s.LoopSide == 0) return;
+  if (s.PlayerIndex == 0 || s.LoopSide == 0) return 0;
   Side& side = w.CurrentSide();
   const int slot = s.PlayerIndex;
   PlayerRecord& p = side.Players[slot];
@@ -197,6 +199,7 @@ void SetPlayerSalary(World& w) {
     default: break;
   }
   p.Salary = SaturateTrunc<long>(Int(v));
+  return v;
 }
 
 }  // namespace tf

@@ -10,5 +10,8 @@ namespace tf {
 // 0). Sets EraLeague, EraYear and StatLineMode 1; CalcValue holds the last passer rating.
 // Clears block ratings above 13 of a lineman.
 void SetPlayerSalary(World& w);
+// The same, returning the salary value before its whole part became the salary (0 when
+// nothing was figured); the free-agent pool rounds it instead.
+double FigurePlayerSalary(World& w);
 
 }  // namespace tf

@@ -28,6 +28,10 @@
 #            two sides the person coaches: the computer sets a roster before the kickoff, the
 #            person plays to a punt-return decision (pictured) and a few plays after it, leaves
 #            from the Game menu, and the main window's buttons come back.
+#   draft    a new draft league made from the bundled league in the "Create New Draft League"
+#            window, its draft order (seven rounds, random) and general managers (all computers
+#            but one person's team), the eligibility window, and the draft window's first round:
+#            the computers pick up to the person's team, the person picks, the computers pick on.
 #   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
@@ -234,4 +238,10 @@ grep -q "^league: FB Fiction League, week 1 games played: 0$" "$work/exchange.lo
 grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
   || fail "the $played games played in the copy were not all imported"
 grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange}"
+run_drive draft
+pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random GeneralManagers GeneralManagers-person \
+  DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
+  Draft-reopened LeagueModel
+! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
+grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,draft}"

@@ -1,0 +1,69 @@
+// The draft's windows: the draft window (kept loaded and only hidden, so its sort choice and
+// lists stay between openings) and the three windows it opens over itself, the draft order,
+// the general managers and the draft eligibility, each made anew at every opening; and the
+// league modelling window of the Utilities menu.
+
+#include <QApplication>
+#include <QWidget>
+#include <memory>
+
+#include "app/Program.h"
+#include "ui/common/FormSkin.h"
+#include "ui/draft/DraftRoomWindows.h"
+
+namespace tf {
+namespace {
+
+// The window on top (a modal one, else the main window): the draft's windows lie over it.
+QWidget* DraftWindowOnTop(QWidget* mainWindow) {
+  QWidget* modal = QApplication::activeModalWidget();
+  return modal != nullptr ? modal : mainWindow;
+}
+
+// Activates the form (its errors told) and shows its dialog until it closes, unless the
+// activation hid the form.
+template <typename Form, typename Dialog>
+void ShowDraftForm(World& w, Form& form, QWidget* parent) {
+  form.Visible = true;
+  if (!RunEvent(*w.services.Prompt, [&form] { form.Form_Activate(); })) return;
+  if (!form.Visible) return;
+  Dialog dialog(form, *w.services.Prompt, parent);
+  dialog.exec();
+}
+
+template <typename Form, typename Dialog>
+void RegisterDraftFresh(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
+  windows.Register(id, [mainWindow](World& w) {
+    Form form(w);
+    form.Form_Load();
+    ShowDraftForm<Form, Dialog>(w, form, DraftWindowOnTop(mainWindow));
+  });
+}
+
+}  // namespace
+
+void RegisterDraftWindows(World& w, QWidget* mainWindow) {
+  WindowRegistry& windows = w.services.Windows;
+  auto draft = std::make_shared<std::unique_ptr<DraftForm>>();
+  windows.Register(FormId::FBdraft, [mainWindow, draft](World& world) {
+    if (!*draft) {
+      *draft = std::make_unique<DraftForm>(world);
+      if (!RunEvent(*world.services.Prompt, [&draft] { (*draft)->Form_Load(); })) return;
+    }
+    ShowDraftForm<DraftForm, DraftDialog>(world, **draft, DraftWindowOnTop(mainWindow));
+  });
+  RegisterDraftFresh<DraftOrderForm, DraftOrderDialog>(windows, FormId::FBDRAFTORDER, mainWindow);
+  RegisterDraftFresh<GeneralManagersForm, GeneralManagersDialog>(windows, FormId::FBDRAFTGENERALMANAGERS, mainWindow);
+  RegisterDraftFresh<DraftEligibilityForm, DraftEligibilityDialog>(windows, FormId::FbDraftEligibility, mainWindow);
+  // League modelling keeps its working lists between openings.
+  auto model = std::make_shared<std::unique_ptr<LeagueModelForm>>();
+  windows.Register(FormId::FBMODEL, [mainWindow, model](World& world) {
+    if (!*model) {
+      *model = std::make_unique<LeagueModelForm>(world);
+      (*model)->Form_Load();
+    }
+    ShowDraftForm<LeagueModelForm, LeagueModelDialog>(world, **model, DraftWindowOnTop(mainWindow));
+  });
+}
+
+}  // namespace tf

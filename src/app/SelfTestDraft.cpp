@@ -1,0 +1,212 @@
+// The draft drive (--self-test-draft <folder>): a person fills a league by a draft. The
+// Utilities menu's "Create New Draft League" makes "Draft Room" from the bundled league (its
+// teams, emptied, and all its players in the pool); the Draft menu's "Modify Draft Order" sets
+// seven rounds and a random order (Tools), "Modify General Manager" makes every general manager
+// a computer (Tools) but the first listed team's, a person's; "Set Draft Eligibility" is
+// pictured. Then "Draft Players" opens the draft window: "Round-By-Round", "After Each Round",
+// "Continue Draft" lets the computers pick up to the person's team, the person picks the first
+// player of the list with "Draft Player" and the computers pick on to the end of the round.
+// The window is left and opened again; last, the Utilities menu's "Model League Tool" is
+// pictured and cancelled.
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QTableView>
+#include <cstdio>
+
+#include "app/SelfTestDrive.h"
+#include "app/SelfTestDrives.h"
+#include "model/World.h"
+#include "ui/common/GridView.h"
+#include "ui/draft/DraftRoomWindows.h"
+#include "ui/draft/DraftWindows.h"
+
+namespace tf {
+
+namespace {
+
+void DriveSay(const std::string& line) {
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+// Chooses the item of this text in the window's combo box of this object name, as a person does.
+void DriveChoose(QWidget& window, const char* name, const QString& item) {
+  auto* combo = window.findChild<QComboBox*>(QString::fromLatin1(name));
+  const int index = combo == nullptr ? -1 : combo->findText(item);
+  DriveSay(std::string("choose ") + name + ": " + (index < 0 ? "missing" : item.toStdString()));
+  if (index < 0) return;
+  combo->setCurrentIndex(index);
+  Q_EMIT combo->activated(index);
+}
+
+// Clicks the window's option button of this caption.
+void DriveOption(QWidget& window, const QString& caption) {
+  for (auto* option : window.findChildren<QRadioButton*>())
+    if (option->text() == caption && option->isVisible()) {
+      DriveSay("option: " + caption.toStdString());
+      option->click();
+      return;
+    }
+  DriveSay("option " + caption.toStdString() + ": missing");
+}
+
+// Runs the item of the window's menu bar with this caption.
+void DriveMenuItem(DraftBoundDialog& window, const QString& caption) {
+  for (QAction* menu : window.MenuBar()->actions())
+    for (QAction* a : menu->menu()->actions())
+      if (a->text() == caption) {
+        DriveSay("menu: " + caption.toStdString());
+        a->trigger();
+        return;
+      }
+  DriveSay("menu " + caption.toStdString() + ": missing");
+}
+
+// The window of this kind when it is the modal window on top (no message box over it).
+template <typename Dialog>
+Dialog* OnTopOfAll() {
+  return qobject_cast<Dialog*>(QApplication::activeModalWidget());
+}
+
+// Chooses the item of this text in the window's combo box that holds `count` items.
+void DriveChooseIn(QWidget& window, int count, const QString& item) {
+  for (auto* combo : window.findChildren<QComboBox*>()) {
+    if (combo->count() != count) continue;
+    const int index = combo->findText(item);
+    DriveSay("choose " + item.toStdString() + " of " + std::to_string(count) + ": " + (index < 0 ? "missing" : "chosen"));
+    if (index < 0) return;
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+    return;
+  }
+  DriveSay("choose " + item.toStdString() + " of " + std::to_string(count) + ": missing");
+}
+
+template <typename Dialog>
+void DraftMenuWindow(SelfTestDrive& drive, const std::string& menu, const std::string& picture,
+                     std::function<void(Dialog&)> act) {
+  drive.Then("menu " + menu, SelfTestDrive::NoModal, [&drive, menu] { drive.TriggerMainMenu(menu); });
+  drive.Shown<Dialog>(picture, std::move(act));
+}
+
+}  // namespace
+
+void AddDraftDrive(SelfTestDrive& drive) {
+  drive.Then("menu CreateDraftLeagueMenu", SelfTestDrive::NoModal,
+             [&drive] { drive.TriggerMainMenu("CreateDraftLeagueMenu"); });
+  drive.Shown<NewDraftLeagueDialog>("NewDraftLeague", [](NewDraftLeagueDialog& window) {
+    auto* folder = window.findChild<QLineEdit*>(QStringLiteral("LeagueFolderLabel"));
+    if (folder != nullptr) {
+      folder->setText(QStringLiteral("Draft Room"));
+      Q_EMIT folder->textEdited(folder->text());
+    }
+    if (auto* teams = window.findChild<QRadioButton*>(QStringLiteral("TeamOption1"))) teams->click();
+    DriveChoose(window, "TeamFolderList", QStringLiteral("FB Fiction League"));
+    if (auto* players = window.findChild<QRadioButton*>(QStringLiteral("PlayerOptions1"))) players->click();
+    DriveChoose(window, "PlayerFolderList", QStringLiteral("FB Fiction League"));
+  });
+  drive.Then("new draft league: filled", [] { return OnTopOfAll<NewDraftLeagueDialog>() != nullptr; },
+             [&drive] {
+               auto* window = SelfTestDrive::Showing<NewDraftLeagueDialog>();
+               drive.Picture(*window, "NewDraftLeague-filled");
+               SelfTestDrive::ClickButton(*window, QStringLiteral("Create League"));
+             });
+  drive.Until("the draft league made", [&drive] {
+    return SelfTestDrive::NoModal() && drive.Game().program.LeagueFolder.find("Draft Room") != std::string::npos;
+  });
+
+  DraftMenuWindow<DraftOrderDialog>(drive, "DraftSubMenu(2)", "DraftOrder", [](DraftOrderDialog& window) {
+    DriveChooseIn(window, kDraftRounds, QStringLiteral("7"));
+    DriveOption(window, QStringLiteral("Loop"));
+    DriveMenuItem(window, QStringLiteral("Set Random Draft Order"));
+  });
+  drive.Then("draft order: a random order, Yes", [] { return OnTopOfAll<QMessageBox>() != nullptr; }, [] {
+    QMessageBox* box = OnTopOfAll<QMessageBox>();
+    DriveSay("question: " + box->text().toStdString());
+    if (QAbstractButton* yes = box->button(QMessageBox::Yes)) yes->click();
+  });
+  drive.Then("draft order: random", [] { return OnTopOfAll<DraftOrderDialog>() != nullptr; },
+             [&drive] {
+               auto* window = SelfTestDrive::Showing<DraftOrderDialog>();
+               drive.Picture(*window, "DraftOrder-random");
+               SelfTestDrive::ClickButton(*window, QStringLiteral("Ok"));
+             });
+  DraftMenuWindow<GeneralManagersDialog>(drive, "DraftSubMenu(3)", "GeneralManagers", [](GeneralManagersDialog& window) {
+    DriveMenuItem(window, QStringLiteral("All Computer General Managers"));
+    DriveOption(window, QStringLiteral("Human"));
+  });
+  drive.Then("general managers: one person", [] { return OnTopOfAll<GeneralManagersDialog>() != nullptr; },
+             [&drive] {
+               auto* window = SelfTestDrive::Showing<GeneralManagersDialog>();
+               drive.Picture(*window, "GeneralManagers-person");
+               SelfTestDrive::ClickButton(*window, QStringLiteral("Ok"));
+             });
+  DraftMenuWindow<DraftEligibilityDialog>(drive, "DraftSubMenu(4)", "DraftEligibility",
+                                          [](DraftEligibilityDialog& window) {
+                                            SelfTestDrive::ClickButton(window, QStringLiteral("Ok"));
+                                          });
+
+  // The pick loop yields to the message loop once a round: its clicks run through Post, and the
+  // steps after them wait until they have returned.
+  DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft", [&drive](DraftDialog& window) {
+    DriveOption(window, QStringLiteral("Round-By-Round"));
+    DriveOption(window, QStringLiteral("After Each Round"));
+    drive.Post([] {
+      if (auto* draft = SelfTestDrive::Showing<DraftDialog>()) SelfTestDrive::ClickButton(*draft, QStringLiteral("Continue Draft"));
+    });
+  });
+  // The computers have picked up to the person's team, which is on the clock.
+  drive.Then(
+      "draft: the person on the clock",
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
+      [&drive] {
+        auto* window = SelfTestDrive::Showing<DraftDialog>();
+        drive.Picture(*window, "Draft-person-on-the-clock");
+        GridView* grid = window->Players();
+        const QRect row = grid->visualRect(grid->model()->index(1, 0));
+        SelfTestDrive::ClickAt(grid->viewport(), row.center());
+      });
+  drive.Then(
+      "draft: the person's choice",
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
+      [&drive] {
+        auto* window = SelfTestDrive::Showing<DraftDialog>();
+        drive.Picture(*window, "Draft-person-chooses");
+        drive.Post([] {
+          if (auto* draft = SelfTestDrive::Showing<DraftDialog>()) SelfTestDrive::ClickButton(*draft, QStringLiteral("Draft Player"));
+        });
+      });
+  // The computers pick on to the end of the round ("Round 1 is complete!" answered).
+  drive.Then(
+      "draft: the round complete",
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
+      [&drive] {
+        auto* window = SelfTestDrive::Showing<DraftDialog>();
+        drive.Picture(*window, "Draft-after-round-1");
+        DriveMenuItem(*window, QStringLiteral("Draft Order"));
+      });
+  drive.Shown<DraftOrderDialog>("DraftOrder-after-round-1",
+                                [](DraftOrderDialog& window) { SelfTestDrive::ClickButton(window, QStringLiteral("Ok")); });
+  drive.Then(
+      "draft: exit",
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
+      [] { SelfTestDrive::ClickButton(*SelfTestDrive::Showing<DraftDialog>(), QStringLiteral("Exit")); });
+  // Opened again, the window keeps its lists.
+  DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft-reopened", [](DraftDialog& window) {
+    SelfTestDrive::ClickButton(window, QStringLiteral("Exit"));
+  });
+  // The league modelling window of the Utilities menu, pictured and cancelled.
+  DraftMenuWindow<LeagueModelDialog>(drive, "ModelLeagueMenu", "LeagueModel", [](LeagueModelDialog& window) {
+    SelfTestDrive::ClickButton(window, QStringLiteral("Cancel"));
+  });
+}
+
+}  // namespace tf
