@@ -31,5 +31,8 @@ void AddPrintCardsSteps(SelfTestDrive& drive);
 void AddDashboardPlayerCard(SelfTestDrive& drive);
 void AddRosterPlayerCard(SelfTestDrive& drive);
 void AddTeamAdminDrive(SelfTestDrive& drive);
+// The internet drives: one copy hosts, another calls it on this machine.
+void AddInternetHostDrive(SelfTestDrive& drive);
+void AddInternetClientDrive(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -16,7 +16,7 @@
 
 namespace tf {
 
-enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, TeamAdmin };
+enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, TeamAdmin, InternetHost, InternetClient };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

@@ -195,7 +195,8 @@ void ChatForm::Refresh() {
   const std::vector<std::string>& lines = s->ChatLines;
   ChatList.assign(lines.begin() + static_cast<long>(std::min(cleared_, lines.size())), lines.end());
   SelectedLine = ChatList.size() > 5 ? static_cast<int>(ChatList.size()) - 1 : -1;
-  LightGreen = play_.W().net.InternetMyTurn != 0;
+  // Outside a game nobody waits for a call: the light is green.
+  LightGreen = play_.W().net.InternetMyTurn != 0 || play_.W().game.GameInProgress != "Y";
 }
 
 void ChatForm::SENDCommand_Click() {
