@@ -24,6 +24,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 
 // Registers the game-over dialog, the game films and the resume command with its list.
 void RegisterGameExitWindows(World& w, QWidget* mainWindow);
+// Registers the internet play windows (host, client, chat, settings, the league address book)
+// and the disconnect.
+void RegisterInternetWindows(World& w, QWidget* mainWindow);
 
 // Registers the player search, the player research and the card printer.
 void RegisterPlayerWindows(World& w, QWidget* mainWindow);

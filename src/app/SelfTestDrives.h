@@ -51,5 +51,8 @@ void AddExchangeDrive(SelfTestDrive& drive);
 // developer buttons, then Alt-D's tools window, pictured and left with "Exit".
 void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
+// The internet drives: one copy hosts, another calls it on this machine.
+void AddInternetHostDrive(SelfTestDrive& drive);
+void AddInternetClientDrive(SelfTestDrive& drive);
 
 }  // namespace tf

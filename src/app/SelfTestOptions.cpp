@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-test-windows", SelfTestDriveKind::Windows},
                                                                        {"--self-test-roster", SelfTestDriveKind::Roster},
+                                                                       {"--self-test-internet-host", SelfTestDriveKind::InternetHost},
+                                                                       {"--self-test-internet-client", SelfTestDriveKind::InternetClient},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
                                                                        {"--self-test-watch", SelfTestDriveKind::Watch},
                                                                        {"--self-test-reports", SelfTestDriveKind::Reports},

@@ -64,6 +64,8 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::None: break;
     case SelfTestDriveKind::Windows: addDrive = AddWindowsDrive; break;
     case SelfTestDriveKind::Roster: addDrive = AddRosterDrive; break;
+    case SelfTestDriveKind::InternetHost: addDrive = AddInternetHostDrive; break;
+    case SelfTestDriveKind::InternetClient: addDrive = AddInternetClientDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
     case SelfTestDriveKind::Reports: addDrive = AddReportsDrive; break;

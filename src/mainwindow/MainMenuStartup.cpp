@@ -205,7 +205,8 @@ void MainMenuForm::ActivationSteps() {
   // 7.
   ResizeMainMenu();
   // 8.
-  if (w.net.InternetHosting != "Y" && w.net.InternetClientConnected != "Y") SetEnabled("InternetChat", false);
+  // The chat is there while a session is on (also during a game), and only then.
+  SetEnabled("InternetChat", w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y");
   // 9.
   g.SuppressGameOutput = "N";
   for (Control& b : MainCommand) b.Enabled = g.GameInProgress != "Y";

@@ -1,0 +1,66 @@
+#include "internet/Connection.h"
+
+namespace tf::net {
+
+struct LoopbackPair::Shared {
+  std::string ToClient, ToHost;
+  bool Open = true;
+  Connection* Host = nullptr;
+  Connection* Client = nullptr;
+};
+
+namespace {
+
+class LoopbackEnd final : public Connection {
+ public:
+  LoopbackEnd(std::shared_ptr<LoopbackPair::Shared> shared, bool host) : shared_(std::move(shared)), host_(host) {
+    (host_ ? shared_->Host : shared_->Client) = this;
+  }
+  ~LoopbackEnd() override { (host_ ? shared_->Host : shared_->Client) = nullptr; }
+  void Send(std::string_view bytes) override {
+    if (!shared_->Open) return;
+    (host_ ? shared_->ToClient : shared_->ToHost).append(bytes);
+  }
+  void Close() override {
+    if (!shared_->Open) return;
+    shared_->Open = false;
+    Connection* other = host_ ? shared_->Client : shared_->Host;
+    if (other != nullptr && other->OnClosed) other->OnClosed();
+  }
+  bool IsOpen() const override { return shared_->Open; }
+
+ private:
+  std::shared_ptr<LoopbackPair::Shared> shared_;
+  bool host_;
+};
+
+}  // namespace
+
+LoopbackPair::LoopbackPair()
+    : shared_(std::make_shared<Shared>()),
+      host_(std::make_unique<LoopbackEnd>(shared_, true)),
+      client_(std::make_unique<LoopbackEnd>(shared_, false)) {}
+
+int LoopbackPair::Pump(std::size_t piece) {
+  int pieces = 0;
+  for (int guard = 0; guard < 1000000 && shared_->Open; ++guard) {
+    std::string* queue = !shared_->ToHost.empty() ? &shared_->ToHost : !shared_->ToClient.empty() ? &shared_->ToClient : nullptr;
+    if (queue == nullptr) break;
+    Connection* to = queue == &shared_->ToHost ? shared_->Host : shared_->Client;
+    const std::size_t n = piece == 0 ? queue->size() : std::min(piece, queue->size());
+    const std::string bytes = queue->substr(0, n);
+    queue->erase(0, n);
+    ++pieces;
+    if (to != nullptr && to->OnData) to->OnData(bytes);
+  }
+  return pieces;
+}
+
+void LoopbackPair::Drop(bool hostSide) {
+  if (!shared_->Open) return;
+  shared_->Open = false;
+  Connection* other = hostSide ? shared_->Client : shared_->Host;
+  if (other != nullptr && other->OnClosed) other->OnClosed();
+}
+
+}  // namespace tf::net

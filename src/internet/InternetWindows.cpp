@@ -1,0 +1,250 @@
+#include "internet/InternetWindows.h"
+
+#include "data/DraftLog.h"
+#include "data/Setup.h"
+#include "support/Fault.h"
+#include "support/Numbers.h"
+
+namespace tf::net {
+
+// ---- the two sessions -----------------------------------------------------------------------
+
+InternetPlay::InternetPlay(World& w, NetService& service)
+    : w_(w), service_(service), host_(w, End::Host), client_(w, End::Client) {
+  host_.Changed = [this] { SessionChanged(); };
+  client_.Changed = [this] { SessionChanged(); };
+  host_.ChatArrived = [this](const std::string&) {
+    if (ChatArrived) ChatArrived();
+  };
+  client_.ChatArrived = host_.ChatArrived;
+  service_.OnIncoming = [this](std::unique_ptr<Connection> c) {
+    // One caller: the host stops listening as soon as one has called.
+    StopListening();
+    host_.TakeCaller(std::move(c));
+  };
+}
+
+InternetPlay::~InternetPlay() {
+  service_.OnIncoming = nullptr;
+  if (w_.services.Peer == &hostLink_ || w_.services.Peer == &clientLink_) w_.services.Peer = &w_.services.HeadlessPeer;
+}
+
+Session* InternetPlay::Active() {
+  if (w_.net.InternetHosting == "Y" && host_.Connected()) return &host_;
+  if (w_.net.InternetClientConnected == "Y" && client_.Connected()) return &client_;
+  return nullptr;
+}
+
+void InternetPlay::SessionChanged() {
+  // The engine's send points follow the session that is on.
+  Session* on = Active();
+  w_.services.Peer = on == &host_ ? static_cast<PeerLink*>(&hostLink_)
+                     : on == &client_ ? static_cast<PeerLink*>(&clientLink_)
+                                      : &w_.services.HeadlessPeer;
+  if (Changed) Changed();
+}
+
+bool InternetPlay::StartListening() {
+  if (listening_ || host_.Connected()) return true;
+  std::string error;
+  if (!service_.Listen(kInternetGamePort, error)) {
+    w_.services.Prompt->Ask(kNoNetworkText, kNoNetworkText, MsgButtons::Ok, MsgIcon::None);
+    return false;
+  }
+  listening_ = true;
+  return true;
+}
+
+void InternetPlay::StopListening() {
+  if (!listening_) return;
+  service_.StopListening();
+  listening_ = false;
+}
+
+void InternetPlay::CloseSockets() {
+  StopListening();
+  host_.Close();
+  client_.Close();
+  SessionChanged();
+}
+
+// ---- the host window ------------------------------------------------------------------------
+
+void HostWindowForm::Form_Load() {
+  Caption = "Waiting For Incoming Call...";
+  ACCEPTCommand.Enabled = false;
+  DECLINECommand.Enabled = false;
+  MESSAGELabel.Caption.clear();
+  Visible = true;
+  play_.StartListening();
+  Refresh();
+}
+
+void HostWindowForm::Refresh() {
+  const Session& s = play_.Host();
+  const bool calling = s.CurrentPhase() == Phase::CallerIdentified;
+  ACCEPTCommand.Enabled = calling;
+  DECLINECommand.Enabled = calling;
+  if (calling) MESSAGELabel.Caption = " '" + s.CallerName + "'" + " would like to join a game session. ";
+}
+
+void HostWindowForm::ACCEPTCommand_Click() {
+  if (!play_.Host().Accept()) return;
+  ACCEPTCommand.Enabled = false;
+  DECLINECommand.Enabled = false;
+  Hide();
+}
+
+// The caller stays connected and waits: showing the window again offers him once more.
+void HostWindowForm::DECLINECommand_Click() { Hide(); }
+
+void HostWindowForm::Hide() {
+  Visible = false;
+  play_.StopListening();
+}
+
+// ---- the client window ----------------------------------------------------------------------
+
+void ClientWindowForm::Form_Load() {
+  MESSAGELabel.Caption.clear();
+  Visible = true;
+}
+
+void ClientWindowForm::Form_Activate() {
+  World& w = play_.W();
+  MyScreenNameLabel.Caption = "My Screen Name:";
+  MyScreenText = w.program.BBsetup.ScreenName.Get();
+  IPlist.clear();
+  const AddressBookRecord& book = w.league.AddressBook[1];
+  for (int m = 1; m <= kAddressBookMembers; ++m) {
+    const std::string address = book.MemberInternetAddresses[m].Get();
+    if (address.empty()) continue;
+    IPlist.push_back(LeftAlign(address, 20) + " " + PadRight(book.MemberNames[m].GetRightTrimmed(), 70));
+  }
+  if (UCase(Trim(MyScreenText)) == "MYNAME" && w.program.BBsetup.ScreenNameHintShown != 44) {
+    w.program.BBsetup.ScreenNameHintShown = 44;
+    try {
+      SaveSetup(w);
+    } catch (const IoError&) {
+      // The hint is offered again next time; nothing else depends on the save.
+    }
+    const int answer = w.services.Prompt->Ask("To change your screen name (MyName) go to the setup sceen.",
+                                              "Change Your Screen Name?", MsgButtons::YesNo, MsgIcon::Question);
+    if (answer == MsgYes && OpenPreferences) OpenPreferences();
+  }
+  Refresh();
+}
+
+void ClientWindowForm::Refresh() {
+  const Phase p = play_.Client().CurrentPhase();
+  const bool calling = p == Phase::AwaitingIdRequest || p == Phase::AwaitingAcceptance;
+  CONNECTCommand.Enabled = !calling && p != Phase::AwaitingGame && p != Phase::ClientInGame;
+  if (p == Phase::AwaitingGame && Visible) Visible = false;  // accepted: the window hides
+}
+
+void ClientWindowForm::MyScreenText_Change(const std::string& text) {
+  MyScreenText = text;
+  play_.W().program.BBsetup.ScreenName = Trim(text);
+}
+
+void ClientWindowForm::IPlist_Click(int index) {
+  if (index < 0 || index >= static_cast<int>(IPlist.size())) return;
+  IPText = Trim(Left(IPlist[static_cast<std::size_t>(index)], 20));
+}
+
+void ClientWindowForm::CONNECTCommand_Click() {
+  World& w = play_.W();
+  Prompter& p = *w.services.Prompt;
+  w.program.BBsetup.ScreenName = Trim(MyScreenText);
+  if (Trim(MyScreenText).empty()) {
+    p.Ask("You must enter a screen name!", "You must enter a screen name!", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  const std::string address = UCase(Trim(IPText));
+  if (address.size() < 3) {
+    p.Ask("Please enter a valid IP address!", "Please enter a valid IP address!", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  std::string error;
+  std::unique_ptr<Connection> c = play_.Service().Connect(address, kInternetGamePort, error);
+  if (c == nullptr) {
+    p.Ask(kNoNetworkText, kNoNetworkText, MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  play_.Client().StartCall(std::move(c));
+  CONNECTCommand.Enabled = false;
+  MESSAGELabel.Caption = " Locating host computer... ";
+}
+
+void ClientWindowForm::CancelCommand_Click() {
+  play_.Client().Close();
+  NetState& n = play_.W().net;
+  n.InternetHostSide = 0;
+  n.InternetClientSide = 0;
+  n.InternetHosting = "N";
+  n.InternetClientConnected = "N";
+  CONNECTCommand.Enabled = true;
+  Visible = false;
+}
+
+// ---- the chat -------------------------------------------------------------------------------
+
+void ChatForm::Refresh() {
+  Session* s = play_.Active();
+  if (s == nullptr) s = play_.W().net.InternetHosting == "Y" ? &play_.Host() : &play_.Client();
+  const std::vector<std::string>& lines = s->ChatLines;
+  ChatList.assign(lines.begin() + static_cast<long>(std::min(cleared_, lines.size())), lines.end());
+  SelectedLine = ChatList.size() > 5 ? static_cast<int>(ChatList.size()) - 1 : -1;
+  // Outside a game nobody waits for a call: the light is green.
+  LightGreen = play_.W().net.InternetMyTurn != 0 || play_.W().game.GameInProgress != "Y";
+}
+
+void ChatForm::SENDCommand_Click() {
+  World& w = play_.W();
+  if (w.net.InternetHosting != "Y" && w.net.InternetClientConnected != "Y") {
+    w.services.Prompt->Beep();
+    return;
+  }
+  Session& s = w.net.InternetHosting == "Y" ? play_.Host() : play_.Client();
+  s.SendChat(ChatText);
+  ChatText.clear();
+  Refresh();
+}
+
+void ChatForm::CLEARCommand_Click() {
+  ChatText.clear();
+  Session* s = play_.Active();
+  cleared_ = s != nullptr ? s->ChatLines.size() : 0;
+  ChatList.clear();
+  SelectedLine = -1;
+}
+
+// ---- the settings ---------------------------------------------------------------------------
+
+void InternetSettingsForm::Form_Activate() {
+  try {
+    LoadAddressBook(w_);
+  } catch (const IoError&) {
+    // A book that cannot be read leaves the one in memory.
+  }
+  MyScreenNameText = w_.program.BBsetup.ScreenName.Get();
+  ReceiveLiveScoreUpdatesCheck = w_.program.BBsetup.LiveScoreUpdates != 0;
+  Visible = true;
+}
+
+void InternetSettingsForm::MyScreenNameText_Change(const std::string& text) {
+  MyScreenNameText = text;
+  w_.program.BBsetup.ScreenName = Trim(text);
+}
+
+void InternetSettingsForm::OkCommand_Click() {
+  w_.program.BBsetup.LiveScoreUpdates = ReceiveLiveScoreUpdatesCheck ? 1 : 0;
+  try {
+    SaveSetup(w_);
+  } catch (const IoError& e) {
+    w_.services.Prompt->Ask(e.what(), "Internet Settings", MsgButtons::Ok, MsgIcon::Exclamation);
+  }
+  Visible = false;
+}
+
+}  // namespace tf::net

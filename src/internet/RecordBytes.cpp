@@ -1,0 +1,96 @@
+#include "internet/RecordBytes.h"
+
+#include <algorithm>
+
+#include "support/Fault.h"
+
+namespace tf::net {
+
+namespace {
+
+bool Printable(unsigned char c) { return (c >= 0x20 && c < 0x7f) || c >= 0xa0; }
+
+}  // namespace
+
+void RecordReader::Refuse(std::string_view what) const {
+  throw MessageRefused("The opponent's " + std::string(kind_) + " message was refused: " + std::string(what) + ".");
+}
+
+int RecordReader::Byte(int offset) const {
+  if (offset < 0 || static_cast<std::size_t>(offset) >= bytes_.size()) Fault("message field past its end");
+  return static_cast<unsigned char>(bytes_[static_cast<std::size_t>(offset)]);
+}
+
+int RecordReader::Byte(int offset, int lo, int hi, std::string_view what) const {
+  const int v = Byte(offset);
+  if (v < lo || v > hi) Refuse(std::string(what) + " " + std::to_string(v) + " is out of range");
+  return v;
+}
+
+int RecordReader::Int16(int offset) const {
+  const auto v = static_cast<std::uint16_t>(Byte(offset) | (Byte(offset + 1) << 8));
+  return static_cast<std::int16_t>(v);
+}
+
+int RecordReader::Int16(int offset, int lo, int hi, std::string_view what) const {
+  const int v = Int16(offset);
+  if (v < lo || v > hi) Refuse(std::string(what) + " " + std::to_string(v) + " is out of range");
+  return v;
+}
+
+std::string RecordReader::Raw(int offset, int width) const {
+  if (offset < 0 || width < 0 || static_cast<std::size_t>(offset + width) > bytes_.size()) {
+    Fault("message field past its end");
+  }
+  return std::string(bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width)));
+}
+
+std::string RecordReader::Text(int offset, int width, std::string_view what) const {
+  std::string s = Raw(offset, width);
+  for (char c : s) {
+    if (!Printable(static_cast<unsigned char>(c))) Refuse(std::string(what) + " holds a control character");
+  }
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+char RecordReader::Letter(int offset, std::string_view allowed, std::string_view what) const {
+  const char c = static_cast<char>(Byte(offset));
+  if (allowed.find(c) == std::string_view::npos) Refuse(std::string(what) + " is not one of \"" + std::string(allowed) + "\"");
+  return c;
+}
+
+int RecordReader::Number(int offset, int width, int lo, int hi, std::string_view what) const {
+  const std::string s = Raw(offset, width);
+  std::size_t i = 0;
+  while (i < s.size() && s[i] == ' ') ++i;
+  long v = 0;
+  bool digits = false;
+  for (; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i) {
+    digits = true;
+    v = std::min(v * 10 + (s[i] - '0'), 1000000L);
+  }
+  for (; i < s.size(); ++i) {
+    if (s[i] != ' ') Refuse(std::string(what) + " is not a number");
+  }
+  if (!digits) v = 0;
+  if (v < lo || v > hi) Refuse(std::string(what) + " " + std::to_string(v) + " is out of range");
+  return static_cast<int>(v);
+}
+
+void RecordWriter::Byte(int offset, int value) {
+  bytes_.at(static_cast<std::size_t>(offset)) = static_cast<char>(static_cast<unsigned char>(value & 0xff));
+}
+
+void RecordWriter::Int16(int offset, int value) {
+  Byte(offset, value & 0xff);
+  Byte(offset + 1, (value >> 8) & 0xff);
+}
+
+void RecordWriter::Text(int offset, int width, std::string_view text) {
+  for (int i = 0; i < width; ++i) {
+    bytes_.at(static_cast<std::size_t>(offset + i)) = i < static_cast<int>(text.size()) ? text[static_cast<std::size_t>(i)] : ' ';
+  }
+}
+
+}  // namespace tf::net

@@ -1,0 +1,62 @@
+#pragma once
+// Reading and writing the fields of a message by offset: bytes, little-endian 16-bit signed
+// numbers and blank-padded text. The reader checks each field as it reads it and throws
+// MessageRefused naming the field when it is out of its range, so a message is decoded whole
+// and checked before anything of it is applied.
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace tf::net {
+
+// A received message that fails a check: the session closes the connection and tells the
+// person the reason. Nothing of the message has been applied.
+class MessageRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class RecordReader {
+ public:
+  RecordReader(std::string_view kind, std::string_view bytes) : kind_(kind), bytes_(bytes) {}
+
+  int Byte(int offset) const;
+  // A byte that must lie in lo..hi; `what` names the field in the refusal.
+  int Byte(int offset, int lo, int hi, std::string_view what) const;
+  int Int16(int offset) const;
+  int Int16(int offset, int lo, int hi, std::string_view what) const;
+  // The field's characters as they stand.
+  std::string Raw(int offset, int width) const;
+  // Text with its trailing blanks removed; every character must be printable (a blank up to
+  // the tilde, or a letter of the single-byte code page above it), so no control character
+  // reaches the game's state or a window.
+  std::string Text(int offset, int width, std::string_view what) const;
+  // One character that must be one of `allowed`.
+  char Letter(int offset, std::string_view allowed, std::string_view what) const;
+  // A whole number written as text, read leniently (leading blanks skipped, no digits is 0)
+  // but refused outside lo..hi.
+  int Number(int offset, int width, int lo, int hi, std::string_view what) const;
+
+  [[noreturn]] void Refuse(std::string_view what) const;
+
+ private:
+  std::string_view kind_;
+  std::string_view bytes_;
+};
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(int size) : bytes_(static_cast<std::size_t>(size), '\0') {}
+  void Byte(int offset, int value);
+  void Int16(int offset, int value);
+  // Blank-padded (or cut) to width.
+  void Text(int offset, int width, std::string_view text);
+  const std::string& Bytes() const { return bytes_; }
+
+ private:
+  std::string bytes_;
+};
+
+}  // namespace tf::net

@@ -1,0 +1,330 @@
+#include "internet/Session.h"
+
+#include <algorithm>
+
+#include "game/engine/flow/GameFlow.h"
+#include "internet/CallMessages.h"
+#include "internet/HostCalls.h"
+#include "internet/RecordBytes.h"
+#include "support/Numbers.h"
+
+namespace tf::net {
+
+namespace {
+
+constexpr std::string_view kDisconnected = "Your opponent has disconnected!";
+constexpr int kChatPiece = 60;
+
+// The session flags and both sides: hosting, the accepted client, or neither; no side chosen.
+void SetRoles(NetState& n, bool hosting, bool client) {
+  n.InternetHosting = hosting ? "Y" : "N";
+  n.InternetClientConnected = client ? "Y" : "N";
+  n.InternetHostSide = 0;
+  n.InternetClientSide = 0;
+}
+
+bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  return std::find(list.begin(), list.end(), s) != list.end();
+}
+
+// The kinds whose exchanges this version does not take part in: the client's dialog answers
+// (coin toss, second half, referee, star player, replay challenge), its lineup, the punt
+// strategy reset. A peer that sends one is refused rather than half-handled.
+bool NotTakenHere(std::string_view kind) {
+  return OneOf(kind, {"CLIENTCOIN-RECEIVE", "CLIENTCOIN-KICK", "CLIENTCOIN-DEFER", "CLIENT-2ND-KICK",
+                      "CLIENT-2ND-RECEIVE", "PENALTY", "CLIENT-DONE-STARPLAY", "CHALLENGE-YES", "CHALLENGE-CANCEL",
+                      "LINEUP", "RESET-OFFENSE"});
+}
+
+std::string HostTurnRefusal(const World& w, std::string_view kind) {
+  const int client = w.net.InternetClientSide;
+  if (client != 1 && client != 2) return "no side is coached by the opponent";
+  const std::string& s = w.game.GameSituation;
+  const bool offense = w.play.OffenseSide == client;
+  const bool defense = w.play.DefenseSide == client;
+  bool fits = false;
+  if (kind == "OFFENSE") {
+    fits = offense && OneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE", "PUNT", "FIELDGOAL"});
+  } else if (kind == "EXTRAPOINTOFFENSE") {
+    fits = offense && OneOf(s, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "OFFENSE-AUDIBLE"});
+  } else if (kind == "DEFENSE" || kind == "EXTRAPOINTDEFENSE") {
+    fits = defense && s == kind;
+  } else if (kind == "PUNT" || kind == "FIELDGOAL") {
+    fits = offense && OneOf(s, {"OFFENSE", "PUNT", "FIELDGOAL"});
+  } else if (kind == "PUNTRETURN" || kind == "PUNTRETURN-2") {
+    fits = defense && OneOf(s, {"PUNTRETURN", "PUNTRETURN-2"});
+  } else if (kind == "FIELDGOALRETURN" || kind == "KICKOFF") {
+    fits = defense && s == kind;
+  } else if (kind == "KICKRETURN" || kind == "KICKRETURN-2") {
+    fits = offense && OneOf(s, {"KICKRETURN", "KICKRETURN-2"});
+  } else if (kind == "EXTRAPOINT") {
+    fits = offense && s == "EXTRAPOINT";
+  } else if (kind == "TIMEOUT") {
+    fits = offense && OneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE"});
+  } else if (kind == "CLIENT-ROSTER-READY") {
+    fits = s == "GAMESTART-" + std::to_string(client);
+  } else if (kind == "RESET-KICKOFF") {
+    fits = offense && s == "KICKRETURN";
+  } else if (kind == "DEFENSE-TIMEOUT") {
+    fits = defense && s == "DEFENSE-TIME-OPTION";
+  } else {
+    return {};
+  }
+  return fits ? std::string() : "it is not the opponent's turn to send " + std::string(kind);
+}
+
+}  // namespace
+
+std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected& expected, const MessageKind& kind) {
+  const std::string_view k = kind.Name;
+  const std::string notNow = std::string(k) + " was not expected now";
+  if (end == End::Host) {
+    if (k == "HERE IS MY NAME") return phase == Phase::AwaitingName ? "" : notNow;
+    if (OneOf(k, {"CHAT", "REQUEST-EXE-DATE", "OPPONENT-EXE-DATE"})) {
+      return phase == Phase::Accepted || phase == Phase::GameSent || phase == Phase::InGame ? "" : notNow;
+    }
+    if (k == "GAMEREADY") return phase == Phase::GameSent ? "" : notNow;
+    if (phase != Phase::InGame || NotTakenHere(k)) return notNow;
+    if (k == "CLIENT-RECEIVED-PBP") return expected.PlayReceipt ? "" : notNow;
+    if (k == "CLIENT-VIEWED-PBP") return expected.PlayViewed ? "" : notNow;
+    if (w.game.GameSituation == "GAMEDONE") return notNow;
+    return HostTurnRefusal(w, k);
+  }
+  if (k == "ID-REQUEST") return phase == Phase::AwaitingIdRequest ? "" : notNow;
+  if (k == "CALLACCEPTED" || k == "DECLINED") return phase == Phase::AwaitingAcceptance ? "" : notNow;
+  if (OneOf(k, {"CHAT", "REQUEST-EXE-DATE", "OPPONENT-EXE-DATE"})) {
+    return phase == Phase::AwaitingGame || phase == Phase::ClientInGame ? "" : notNow;
+  }
+  // The client's side of the game (the hand-over and everything after it) is not taken here.
+  return notNow;
+}
+
+Session::~Session() {
+  if (connection_ != nullptr) {
+    connection_->OnData = nullptr;
+    connection_->OnClosed = nullptr;
+  }
+}
+
+void Session::Notify() {
+  if (Changed) Changed();
+}
+
+void Session::SendMessage(const std::string& message) {
+  if (connection_ != nullptr && connection_->IsOpen()) connection_->Send(message);
+}
+
+void Session::TakeCaller(std::unique_ptr<Connection> c) {
+  if (c == nullptr) return;
+  if (Connected() || w_.net.InternetHosting == "Y") {
+    c->Close();
+    return;
+  }
+  connection_ = std::move(c);
+  reader_.Clear();
+  ClosedReason.clear();
+  CallerName.clear();
+  connection_->OnData = [this](std::string_view bytes) { Received(bytes); };
+  connection_->OnClosed = [this] { Ended(); };
+  phase_ = Phase::AwaitingName;
+  SendMessage(FrameMessage("ID-REQUEST"));
+  Notify();
+}
+
+bool Session::Accept() {
+  if (end_ != End::Host || phase_ != Phase::CallerIdentified || !Connected()) return false;
+  SetRoles(w_.net, true, false);
+  phase_ = Phase::Accepted;
+  SendMessage(FrameMessage("CALLACCEPTED"));
+  Notify();
+  return true;
+}
+
+void Session::GameSentToClient() {
+  if (end_ != End::Host || phase_ != Phase::Accepted) return;
+  w_.net.InternetGameReady = 0;
+  phase_ = Phase::GameSent;
+  Notify();
+}
+
+void Session::StartCall(std::unique_ptr<Connection> c) {
+  if (c == nullptr) return;
+  connection_ = std::move(c);
+  reader_.Clear();
+  ClosedReason.clear();
+  connection_->OnData = [this](std::string_view bytes) { Received(bytes); };
+  connection_->OnClosed = [this] { Ended(); };
+  phase_ = Phase::AwaitingIdRequest;
+  Notify();
+}
+
+// The session's end, whoever ended it: the flags of Part "no session", the game's sides back
+// with the host's person.
+void Session::Ended() {
+  NetState& n = w_.net;
+  const bool hosting = n.InternetHosting == "Y";
+  if (end_ == End::Host && hosting && n.InternetClientSide > 0) {
+    w_.sides[1].SideCoachType = "H";
+    w_.sides[2].SideCoachType = "H";
+  }
+  if (end_ == End::Host ? phase_ != Phase::None && phase_ != Phase::AwaitingName && phase_ != Phase::CallerIdentified
+                        : phase_ == Phase::AwaitingGame || phase_ == Phase::ClientInGame) {
+    SetRoles(n, false, false);
+    n.InternetMyTurn = 1;
+  }
+  phase_ = Phase::None;
+  reader_.Clear();
+  Notify();
+}
+
+void Session::Close(const std::string& reason) {
+  if (connection_ != nullptr) {
+    connection_->OnData = nullptr;
+    connection_->OnClosed = nullptr;
+    connection_->Close();
+  }
+  if (!reason.empty()) {
+    ClosedReason = reason;
+    w_.services.Prompt->Ask(reason + "\n\nThe connection to the opponent was closed.", "Internet Game", MsgButtons::Ok,
+                            MsgIcon::Critical);
+  }
+  Ended();
+}
+
+void Session::SendChat(const std::string& text) {
+  if (w_.net.InternetHosting != "Y" && w_.net.InternetClientConnected != "Y") {
+    w_.services.Prompt->Beep();
+    return;
+  }
+  std::string rest = Trim(text);
+  while (!rest.empty()) {
+    std::string piece;
+    if (rest.size() <= static_cast<std::size_t>(kChatPiece)) {
+      piece = rest;
+    } else {
+      const std::size_t blank = rest.rfind(' ', kChatPiece - 1);
+      piece = rest.substr(0, blank == std::string::npos ? kChatPiece : blank + 1);
+    }
+    ChatLines.push_back("You>" + Trim(piece));
+    SendMessage(FrameMessage("CHAT", LeftAlign(piece, kChatPiece)));
+    rest = Trim(rest.substr(piece.size()));
+  }
+  Notify();
+}
+
+void Session::Received(std::string_view bytes) {
+  reader_.Append(bytes);
+  while (connection_ != nullptr && connection_->IsOpen()) {
+    MessageReader::Taken t = reader_.Next();
+    if (t.What == MessageReader::Result::Waiting) return;
+    if (t.What == MessageReader::Result::Refused) {
+      Close(t.Reason);
+      return;
+    }
+    const std::string refusal = RefusalForPhase(w_, end_, phase_, Awaited, *t.Kind);
+    if (!refusal.empty()) {
+      Close("The opponent's message was refused: " + refusal + ".");
+      return;
+    }
+    try {
+      Handle(*t.Kind, t.Bytes);
+    } catch (const MessageRefused& e) {
+      Close(e.what());
+      return;
+    }
+  }
+}
+
+void Session::Handle(const MessageKind& kind, const std::string& message) {
+  if (kind.Name == "CHAT") {
+    const std::string text = Trim(RecordReader("CHAT", message).Text(20, kChatPiece, "chat text"));
+    if (end_ == End::Host && text.compare(0, kDisconnected.size(), kDisconnected) == 0) {
+      SetRoles(w_.net, false, false);
+      w_.sides[1].SideCoachType = "H";
+      w_.sides[2].SideCoachType = "H";
+    }
+    ChatLines.push_back("Opp>" + text);
+    w_.services.Prompt->Beep();
+    if (ChatArrived) ChatArrived(text);
+    Notify();
+    return;
+  }
+  if (kind.Name == "REQUEST-EXE-DATE") {
+    SendMessage(FrameMessage("OPPONENT-EXE-DATE", LeftAlign(OwnVersion, 50)));
+    return;
+  }
+  if (kind.Name == "OPPONENT-EXE-DATE") {
+    OpponentVersion = Trim(RecordReader("OPPONENT-EXE-DATE", message).Text(20, 50, "version"));
+    w_.services.Prompt->Ask("Your Game File: " + Trim(OwnVersion) + "\r\r" + "Your Opponent: " + OpponentVersion,
+                            "Verify Game File Date", MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
+  if (end_ == End::Host) {
+    HandleHost(kind, message);
+  } else {
+    HandleClient(kind, message);
+  }
+}
+
+void Session::HandleHost(const MessageKind& kind, const std::string& message) {
+  const std::string_view k = kind.Name;
+  if (k == "HERE IS MY NAME") {
+    CallerName = Trim(RecordReader(k, message).Text(20, 25, "screen name"));
+    phase_ = Phase::CallerIdentified;
+    Notify();
+  } else if (k == "GAMEREADY") {
+    w_.net.InternetGameReady = 1;
+    phase_ = Phase::InGame;
+    Notify();
+  } else if (k == "OFFENSE" || k == "EXTRAPOINTOFFENSE") {
+    const OffenseCall call = DecodeOffenseCall(message);
+    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
+    ApplyOffenseCall(w_, call);
+  } else if (k == "DEFENSE" || k == "EXTRAPOINTDEFENSE") {
+    const DefenseCall call = DecodeDefenseCall(message);
+    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
+    ApplyDefenseCall(w_, call);
+  } else if (IsSpecialTeamsKind(k)) {
+    const SpecialTeamsCall call = DecodeSpecialTeamsCall(message);
+    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
+    ApplySpecialTeamsCall(w_, call);
+  } else if (k == "TIMEOUT") {
+    ApplyTimeoutCall(w_);
+  } else if (k == "CLIENT-ROSTER-READY") {
+    std::string& s = w_.game.GameSituation;
+    s = s == "GAMESTART-1" ? "GAMESTART-2" : "COINTOSS";
+    SetPlayBox(w_);
+  } else if (k == "CLIENT-RECEIVED-PBP") {
+    Awaited.PlayReceipt = false;
+    w_.net.ClientReceivedPbp = 1;
+  } else if (k == "CLIENT-VIEWED-PBP") {
+    Awaited.PlayViewed = false;
+    w_.net.ClientViewedPbp = 1;
+  } else if (k == "RESET-KICKOFF") {
+    w_.game.GameSituation = "KICKOFF";
+    SetPlayBox(w_);
+  } else if (k == "DEFENSE-TIMEOUT") {
+    w_.game.DefenseTimeoutCall = std::string(1, RecordReader(k, message).Letter(20, "YN", "answer"));
+    SendMessage(FrameMessage("CLOSE-DEFENSE-TIME"));
+  }
+}
+
+void Session::HandleClient(const MessageKind& kind, const std::string& message) {
+  (void)message;
+  const std::string_view k = kind.Name;
+  if (k == "ID-REQUEST") {
+    const std::string name = w_.program.BBsetup.ScreenName.Get();
+    SendMessage(FrameMessage("HERE IS MY NAME", LeftAlign(Trim(name), 25)));
+    phase_ = Phase::AwaitingAcceptance;
+    Notify();
+  } else if (k == "CALLACCEPTED") {
+    SetRoles(w_.net, false, true);
+    phase_ = Phase::AwaitingGame;
+    Notify();
+  } else if (k == "DECLINED") {
+    Close();
+    w_.services.Prompt->Ask("Call declined!", "", MsgButtons::Ok, MsgIcon::None);
+  }
+}
+
+}  // namespace tf::net

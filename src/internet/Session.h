@@ -1,0 +1,103 @@
+#pragma once
+// One end of an internet session: the host, which runs the game, or the client, which calls
+// its side's plays. The session owns the connection and its receive loop. Every received
+// message is outside input: its kind must be one this end receives, it must be one the
+// session expects in its phase (what may come now) and, for a play call, on the client's
+// turn; then its every field is checked. A message that fails any check is not applied: the
+// connection is closed, the reason is kept in ClosedReason and the person is told.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "internet/Connection.h"
+#include "internet/MessageKinds.h"
+#include "internet/MessageReader.h"
+#include "model/World.h"
+
+namespace tf::net {
+
+enum class Phase {
+  None,
+  // host
+  AwaitingName,      // ID-REQUEST sent
+  CallerIdentified,  // the caller has named himself; Accept waits
+  Accepted,          // the session is on; no game yet
+  GameSent,          // the game went to the client; GAMEREADY waits
+  InGame,
+  // client
+  AwaitingIdRequest,   // connecting
+  AwaitingAcceptance,  // the name went to the host
+  AwaitingGame,        // accepted; the game has not come yet
+  ClientInGame,
+};
+
+// What the host has asked of the client and not yet had answered.
+struct Expected {
+  bool PlayReceipt = false;  // CLIENT-RECEIVED-PBP after a PLAYBYPLAY
+  bool PlayViewed = false;   // CLIENT-VIEWED-PBP after a PLAYBYPLAY
+};
+
+// Why a received kind may not be handled now ("" when it may): the phase, and on the host the
+// situation and whose turn it is.
+std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected& expected, const MessageKind& kind);
+
+class Session {
+ public:
+  Session(World& w, End end) : w_(w), end_(end), reader_(end) {}
+  ~Session();
+  Session(const Session&) = delete;
+  Session& operator=(const Session&) = delete;
+
+  End Role() const { return end_; }
+  Phase CurrentPhase() const { return phase_; }
+  bool Connected() const { return connection_ != nullptr && connection_->IsOpen(); }
+
+  // Host: the caller's connection is taken; ID-REQUEST goes out at once. A caller while a
+  // session is on is refused (its connection is closed).
+  void TakeCaller(std::unique_ptr<Connection> c);
+  // Host: the person accepts the identified caller.
+  bool Accept();
+  // Host: the game has gone to the client (GAME-COMING); GAMEREADY now waits.
+  void GameSentToClient();
+  // Client: a connection is being made to the host.
+  void StartCall(std::unique_ptr<Connection> c);
+  // Either: ends the session from this side (the person's disconnect, or a refusal with its
+  // reason, which the person is told).
+  void Close(const std::string& reason = {});
+
+  // The chat: sends the text in pieces of at most 60 characters, each added to ChatLines.
+  void SendChat(const std::string& text);
+  void SendMessage(const std::string& message);
+
+  // The receive loop, run with each piece that arrives.
+  void Received(std::string_view bytes);
+
+  // What the windows show.
+  std::string CallerName;              // host: the caller's screen name, trimmed
+  std::vector<std::string> ChatLines;  // "You>..." and "Opp>..."
+  std::string ClosedReason;            // why the session was closed, when a message failed
+  std::string OpponentVersion;         // the opponent's version caption, once asked
+  std::string OwnVersion = "Version";  // this program's version caption
+  Expected Awaited;
+
+  // The windows' hooks: the session changed (phase, chat, caller), or the person must be told.
+  std::function<void()> Changed;
+  std::function<void(const std::string&)> ChatArrived;
+
+ private:
+  void Handle(const MessageKind& kind, const std::string& message);
+  void HandleHost(const MessageKind& kind, const std::string& message);
+  void HandleClient(const MessageKind& kind, const std::string& message);
+  void Ended();
+  void Notify();
+
+  World& w_;
+  End end_;
+  MessageReader reader_;
+  std::unique_ptr<Connection> connection_;
+  Phase phase_ = Phase::None;
+};
+
+}  // namespace tf::net

@@ -1,0 +1,375 @@
+#include "ui/internet/InternetWindows.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "platform/QtText.h"
+
+namespace tf {
+
+namespace {
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// A button's caption with its access key ("&Accept Call").
+QPushButton* Button(const Control& c, QWidget* parent) { return new QPushButton(Q(c.Caption), parent); }
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  return label;
+}
+
+}  // namespace
+
+// ---- host ---------------------------------------------------------------------------------
+
+InternetHostWindow::InternetHostWindow(net::HostWindowForm& form, QWidget* parent)
+    : QDialog(parent), form_(form) {
+  setModal(false);
+  auto* layout = new QVBoxLayout(this);
+  message_ = PlainLabel({}, this);
+  message_->setMinimumHeight(60);
+  layout->addWidget(message_);
+  auto* row = new QHBoxLayout();
+  accept_ = Button(form_.ACCEPTCommand, this);
+  decline_ = Button(form_.DECLINECommand, this);
+  accept_->setDefault(true);
+  row->addWidget(accept_);
+  row->addWidget(decline_);
+  layout->addLayout(row);
+  resize(460, 140);
+  connect(accept_, &QPushButton::clicked, this, [this] {
+    form_.ACCEPTCommand_Click();
+    Refresh();
+  });
+  connect(decline_, &QPushButton::clicked, this, [this] {
+    form_.DECLINECommand_Click();
+    Refresh();
+  });
+}
+
+void InternetHostWindow::Open() {
+  if (!form_.Visible) form_.Form_Load();
+  Refresh();
+  show();
+  raise();
+}
+
+void InternetHostWindow::Refresh() {
+  form_.Refresh();
+  setWindowTitle(Q(form_.Caption));
+  message_->setText(Q(form_.MESSAGELabel.Caption));
+  accept_->setEnabled(form_.ACCEPTCommand.Enabled);
+  decline_->setEnabled(form_.DECLINECommand.Enabled);
+  if (!form_.Visible && isVisible()) hide();
+}
+
+void InternetHostWindow::closeEvent(QCloseEvent* event) {
+  form_.Hide();
+  QDialog::closeEvent(event);
+}
+
+// ---- client -------------------------------------------------------------------------------
+
+InternetClientWindow::InternetClientWindow(net::ClientWindowForm& form, QWidget* parent)
+    : QDialog(parent), form_(form) {
+  setModal(false);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PlainLabel(Q(form_.MyScreenNameLabel.Caption), this));
+  name_ = new QLineEdit(this);
+  name_->setMaxLength(25);
+  layout->addWidget(name_);
+  layout->addWidget(PlainLabel("Load IP Address", this));
+  list_ = new QComboBox(this);
+  layout->addWidget(list_);
+  layout->addWidget(PlainLabel("IP Address", this));
+  address_ = new QLineEdit(this);
+  layout->addWidget(address_);
+  auto* row = new QHBoxLayout();
+  connect_ = Button(form_.CONNECTCommand, this);
+  cancel_ = Button(form_.CancelCommand, this);
+  row->addWidget(connect_);
+  row->addWidget(cancel_);
+  layout->addLayout(row);
+  message_ = PlainLabel({}, this);
+  layout->addWidget(message_);
+  resize(420, 260);
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyScreenText_Change(t.toStdString()); });
+  connect(list_, &QComboBox::activated, this, [this](int index) {
+    if (filling_) return;
+    form_.IPlist_Click(index);
+    address_->setText(Q(form_.IPText));
+  });
+  connect(address_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.IPText = t.toStdString(); });
+  connect(connect_, &QPushButton::clicked, this, [this] {
+    form_.CONNECTCommand_Click();
+    Refresh();
+  });
+  connect(cancel_, &QPushButton::clicked, this, [this] {
+    form_.CancelCommand_Click();
+    Refresh();
+  });
+}
+
+void InternetClientWindow::Open() {
+  if (!form_.Visible) form_.Form_Load();
+  form_.Form_Activate();
+  filling_ = true;
+  name_->setText(Q(form_.MyScreenText));
+  list_->clear();
+  for (const std::string& entry : form_.IPlist) list_->addItem(Q(entry));
+  address_->setText(Q(form_.IPText));
+  filling_ = false;
+  form_.Visible = true;
+  Refresh();
+  show();
+  raise();
+}
+
+void InternetClientWindow::Refresh() {
+  form_.Refresh();
+  setWindowTitle(Q(form_.Caption));
+  connect_->setEnabled(form_.CONNECTCommand.Enabled);
+  message_->setText(Q(form_.MESSAGELabel.Caption));
+  if (!form_.Visible && isVisible()) hide();
+}
+
+void InternetClientWindow::closeEvent(QCloseEvent* event) {
+  form_.Visible = false;
+  QDialog::closeEvent(event);
+}
+
+// ---- chat ---------------------------------------------------------------------------------
+
+InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setModal(false);
+  setWindowTitle(Q(form_.Caption));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QHBoxLayout();
+  light_ = new QLabel(this);
+  light_->setFixedSize(16, 16);
+  top->addWidget(light_);
+  top->addStretch();
+  layout->addLayout(top);
+  list_ = new QListWidget(this);
+  layout->addWidget(list_);
+  text_ = new QLineEdit(this);
+  layout->addWidget(text_);
+  auto* row = new QHBoxLayout();
+  auto* send = Button(form_.SENDCommand, this);
+  auto* hideButton = Button(form_.HIDECommand, this);
+  auto* clear = Button(form_.CLEARCommand, this);
+  send->setDefault(true);
+  row->addWidget(send);
+  row->addWidget(clear);
+  row->addWidget(hideButton);
+  layout->addLayout(row);
+  resize(520, 320);
+  connect(send, &QPushButton::clicked, this, [this] {
+    form_.ChatText = text_->text().toStdString();
+    form_.SENDCommand_Click();
+    text_->clear();
+    Refresh();
+  });
+  connect(text_, &QLineEdit::returnPressed, send, &QPushButton::click);
+  connect(clear, &QPushButton::clicked, this, [this] {
+    form_.CLEARCommand_Click();
+    text_->clear();
+    Refresh();
+  });
+  connect(hideButton, &QPushButton::clicked, this, &QWidget::hide);
+}
+
+void InternetChatWindow::Open() {
+  Refresh();
+  showNormal();
+  raise();
+}
+
+void InternetChatWindow::Refresh() {
+  form_.Refresh();
+  list_->clear();
+  // QListWidget items are plain text: a line from the opponent is never read as markup.
+  for (const std::string& line : form_.ChatList) list_->addItem(Q(line));
+  if (form_.SelectedLine >= 0) list_->setCurrentRow(form_.SelectedLine);
+  light_->setStyleSheet(form_.LightGreen ? "background: #00c000; border-radius: 8px;"
+                                         : "background: #c00000; border-radius: 8px;");
+}
+
+// ---- settings -----------------------------------------------------------------------------
+
+InternetSettingsWindow::InternetSettingsWindow(net::InternetSettingsForm& form, QWidget* parent)
+    : QDialog(parent), form_(form) {
+  setModal(false);
+  setWindowTitle(Q(form_.Caption));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PlainLabel("My Screen Name", this));
+  name_ = new QLineEdit(this);
+  name_->setMaxLength(25);
+  layout->addWidget(name_);
+  live_ = new QCheckBox("Receive Live Score Updates", this);
+  layout->addWidget(live_);
+  auto* ok = new QPushButton("Ok", this);
+  ok->setDefault(true);
+  layout->addWidget(ok);
+  resize(360, 150);
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyScreenNameText_Change(t.toStdString()); });
+  connect(ok, &QPushButton::clicked, this, [this] {
+    form_.ReceiveLiveScoreUpdatesCheck = live_->isChecked();
+    form_.OkCommand_Click();
+    hide();
+  });
+  // Esc works as Ok.
+  connect(this, &QDialog::rejected, ok, &QPushButton::click);
+}
+
+void InternetSettingsWindow::Open() {
+  form_.Form_Activate();
+  name_->setText(Q(form_.MyScreenNameText));
+  live_->setChecked(form_.ReceiveLiveScoreUpdatesCheck);
+  show();
+  raise();
+}
+
+// ---- address book -------------------------------------------------------------------------
+
+AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setModal(false);
+  setWindowTitle(Q(form_.Caption));
+  auto* layout = new QVBoxLayout(this);
+  auto* top = new QFormLayout();
+  league_ = new QLineEdit(this);
+  league_->setMaxLength(40);
+  top->addRow("League Name", league_);
+  layout->addLayout(top);
+  folder_ = PlainLabel({}, this);
+  layout->addWidget(folder_);
+  auto* group = new QGroupBox("League Members", this);
+  auto* row = new QHBoxLayout(group);
+  members_ = new QListWidget(group);
+  row->addWidget(members_, 1);
+  auto* fields = new QFormLayout();
+  name_ = new QLineEdit(group);
+  name_->setMaxLength(70);
+  email_ = new QLineEdit(group);
+  email_->setMaxLength(70);
+  address_ = new QLineEdit(group);
+  address_->setMaxLength(25);
+  fields->addRow("Member Name", name_);
+  fields->addRow("Email Address", email_);
+  fields->addRow("IP Address", address_);
+  auto* status = new QGroupBox("Status", group);
+  auto* statusRows = new QVBoxLayout(status);
+  statistician_ = new QCheckBox("League Statistician", status);
+  reports_ = new QCheckBox("Send Automatic Game Reports", status);
+  statusRows->addWidget(statistician_);
+  statusRows->addWidget(reports_);
+  fields->addRow(status);
+  auto* add = new QPushButton("Add Member", group);
+  auto* remove = new QPushButton("Delete Member", group);
+  auto* buttons = new QHBoxLayout();
+  buttons->addWidget(add);
+  buttons->addWidget(remove);
+  fields->addRow(buttons);
+  row->addLayout(fields, 2);
+  layout->addWidget(group);
+  auto* own = new QFormLayout();
+  screen_ = new QLineEdit(this);
+  screen_->setMaxLength(25);
+  own->addRow("My Screen Name", screen_);
+  layout->addLayout(own);
+  auto* bottom = new QHBoxLayout();
+  auto* save = new QPushButton("Save Changes", this);
+  auto* cancel = new QPushButton("Cancel", this);
+  bottom->addStretch();
+  bottom->addWidget(save);
+  bottom->addWidget(cancel);
+  layout->addLayout(bottom);
+  setStyleSheet("QDialog { background: #004000; } QDialog > QLabel, QGroupBox { color: white; }");
+  resize(760, 460);
+
+  auto stored = [this](QLineEdit* edit, std::string& field, void (net::AddressBookForm::*lost)()) {
+    connect(edit, &QLineEdit::editingFinished, this, [this, edit, &field, lost] {
+      if (filling_) return;
+      field = edit->text().toStdString();
+      (form_.*lost)();
+      Show();
+    });
+  };
+  stored(name_, form_.MemberText, &net::AddressBookForm::MemberText_LostFocus);
+  stored(email_, form_.EmailText, &net::AddressBookForm::EmailText_LostFocus);
+  stored(address_, form_.IPText, &net::AddressBookForm::IPText_LostFocus);
+  stored(screen_, form_.MyScreenNameText, &net::AddressBookForm::MyScreenNameText_LostFocus);
+  connect(league_, &QLineEdit::editingFinished, this, [this] { form_.LeagueNameText = league_->text().toStdString(); });
+  connect(statistician_, &QCheckBox::toggled, this, [this](bool on) {
+    if (filling_) return;
+    form_.LeagueStatisticianCheck = on;
+    form_.LeagueStatisticianCheck_LostFocus();
+  });
+  connect(reports_, &QCheckBox::toggled, this, [this](bool on) {
+    if (filling_) return;
+    form_.AutoReportCheck = on;
+    form_.AutoReportCheck_LostFocus();
+  });
+  connect(members_, &QListWidget::currentRowChanged, this, [this](int r) {
+    if (filling_) return;
+    form_.MemberList_Click(r);
+    Show();
+  });
+  connect(add, &QPushButton::clicked, this, [this] {
+    form_.AddCommand_Click();
+    Show();
+  });
+  connect(remove, &QPushButton::clicked, this, [this] {
+    form_.DeleteCommand_Click();
+    Show();
+  });
+  connect(save, &QPushButton::clicked, this, [this] {
+    form_.LeagueNameText = league_->text().toStdString();
+    form_.MyScreenNameText = screen_->text().toStdString();
+    form_.Command2_Click();
+    if (!form_.Visible) hide();
+  });
+  connect(cancel, &QPushButton::clicked, this, [this] {
+    form_.Command1_Click();
+    hide();
+  });
+}
+
+void AddressBookWindow::Open() {
+  form_.Form_Activate();
+  Show();
+  show();
+  raise();
+}
+
+void AddressBookWindow::Show() {
+  filling_ = true;
+  league_->setText(Q(form_.LeagueNameText));
+  folder_->setText(Q(form_.Label1.Caption));
+  members_->clear();
+  for (const std::string& m : form_.MemberList) members_->addItem(Q(m));
+  for (std::size_t r = 0; r < form_.MemberRows.size(); ++r) {
+    if (form_.MemberRows[r] == form_.CurrentMember) members_->setCurrentRow(static_cast<int>(r));
+  }
+  name_->setText(Q(form_.MemberText));
+  email_->setText(Q(form_.EmailText));
+  address_->setText(Q(form_.IPText));
+  statistician_->setChecked(form_.LeagueStatisticianCheck);
+  reports_->setChecked(form_.AutoReportCheck);
+  screen_->setText(Q(form_.MyScreenNameText));
+  filling_ = false;
+}
+
+}  // namespace tf

@@ -1,0 +1,103 @@
+#pragma once
+// The skins of the internet play windows: the host window, the client window, the chat and
+// the internet settings. All four are modeless and kept: their buttons hide them, and each
+// shows its form model's state again whenever the session changes. Text from the opponent
+// (his screen name, his chat lines) is shown as plain text.
+
+#include <QDialog>
+
+#include "internet/AddressBookForm.h"
+#include "internet/InternetWindows.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace tf {
+
+class InternetHostWindow final : public QDialog {
+ public:
+  InternetHostWindow(net::HostWindowForm& form, QWidget* parent);
+  void Open();
+  void Refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  net::HostWindowForm& form_;
+  QLabel* message_;
+  QPushButton* accept_;
+  QPushButton* decline_;
+};
+
+class InternetClientWindow final : public QDialog {
+ public:
+  InternetClientWindow(net::ClientWindowForm& form, QWidget* parent);
+  void Open();
+  void Refresh();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  net::ClientWindowForm& form_;
+  QLineEdit* name_;
+  QComboBox* list_;
+  QLineEdit* address_;
+  QPushButton* connect_;
+  QPushButton* cancel_;
+  QLabel* message_;
+  bool filling_ = false;
+};
+
+class InternetChatWindow final : public QDialog {
+ public:
+  InternetChatWindow(net::ChatForm& form, QWidget* parent);
+  void Open();
+  void Refresh();
+
+ private:
+  net::ChatForm& form_;
+  QListWidget* list_;
+  QLineEdit* text_;
+  QLabel* light_;
+};
+
+class InternetSettingsWindow final : public QDialog {
+ public:
+  InternetSettingsWindow(net::InternetSettingsForm& form, QWidget* parent);
+  void Open();
+
+ private:
+  net::InternetSettingsForm& form_;
+  QLineEdit* name_;
+  QCheckBox* live_;
+};
+
+// The league address book: the member list on the left, the chosen member's fields on the
+// right; a field is stored when it loses the focus.
+class AddressBookWindow final : public QDialog {
+ public:
+  AddressBookWindow(net::AddressBookForm& form, QWidget* parent);
+  void Open();
+
+ private:
+  void Show();
+  net::AddressBookForm& form_;
+  QLineEdit* league_;
+  QLabel* folder_;
+  QListWidget* members_;
+  QLineEdit* name_;
+  QLineEdit* email_;
+  QLineEdit* address_;
+  QCheckBox* statistician_;
+  QCheckBox* reports_;
+  QLineEdit* screen_;
+  bool filling_ = false;
+};
+
+}  // namespace tf

@@ -1,0 +1,106 @@
+// The league address book window: members added at the lowest free number up to fifty,
+// deleted with their statistician role, fields cut to their widths, and the book saved.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "data/DraftLog.h"
+#include "fixtures/LeagueFixture.h"
+#include "internet/AddressBookForm.h"
+
+namespace tf::net {
+namespace {
+
+struct Book {
+  Book() {
+    w->services.Prompt = &prompts;
+    form.Form_Activate();
+  }
+  // Adds a member named `name` and returns his number.
+  int Add(const std::string& name) {
+    form.AddCommand_Click();
+    form.MemberText = name;
+    form.MemberText_LostFocus();
+    return form.CurrentMember;
+  }
+  test::LeagueFixture league;
+  std::unique_ptr<World> w = league.MakeWorld();
+  ScriptedPrompter prompts;
+  AddressBookForm form{*w};
+};
+
+TEST(AddressBook, MembersTakeTheLowestFreeNumberUpToFifty) {
+  Book b;
+  for (int i = 1; i <= 50; ++i) ASSERT_EQ(b.Add("Member " + std::to_string(i)), i);
+  b.form.AddCommand_Click();
+  ASSERT_EQ(b.prompts.Shown().size(), 1u);
+  EXPECT_EQ(b.prompts.Shown()[0].Text, "The league address book is full!");
+  // Member 7 leaves; the next one added takes his number.
+  b.form.MemberList_Click(6);
+  b.prompts.Expect(MsgYes);
+  b.form.DeleteCommand_Click();
+  EXPECT_EQ(b.form.MemberList.size(), 49u);
+  EXPECT_EQ(b.Add("Newcomer"), 7);
+  EXPECT_EQ(b.form.MemberList[6], "Newcomer");
+}
+
+TEST(AddressBook, TheStatisticianIsOneMemberAndLeavesWithHim) {
+  Book b;
+  const int first = b.Add("First");
+  const int second = b.Add("Second");
+  b.form.MemberList_Click(0);
+  b.form.LeagueStatisticianCheck = true;
+  b.form.LeagueStatisticianCheck_LostFocus();
+  EXPECT_EQ(b.w->league.AddressBook[1].LeagueStatistician, first);
+  b.form.MemberList_Click(1);
+  EXPECT_FALSE(b.form.LeagueStatisticianCheck);
+  b.form.LeagueStatisticianCheck = true;
+  b.form.LeagueStatisticianCheck_LostFocus();
+  EXPECT_EQ(b.w->league.AddressBook[1].LeagueStatistician, second) << "the role moves";
+  // Deleting another member keeps the statistician; deleting him leaves none.
+  b.form.MemberList_Click(0);
+  b.prompts.Expect(MsgYes);
+  b.form.DeleteCommand_Click();
+  EXPECT_EQ(b.w->league.AddressBook[1].LeagueStatistician, second);
+  b.form.MemberList_Click(0);
+  b.prompts.Expect(MsgNo);
+  b.form.DeleteCommand_Click();
+  EXPECT_EQ(b.form.MemberList.size(), 1u) << "No keeps him";
+  b.prompts.Expect(MsgYes);
+  b.form.DeleteCommand_Click();
+  EXPECT_EQ(b.w->league.AddressBook[1].LeagueStatistician, 0);
+  b.form.DeleteCommand_Click();
+  EXPECT_EQ(b.prompts.Shown().back().Text, "You must highlight a member to delete!");
+}
+
+TEST(AddressBook, FieldsAreCutToTheirWidthsAndSaved) {
+  Book b;
+  b.Add(std::string(80, 'n'));
+  b.form.EmailText = "a@b.c";
+  b.form.EmailText_LostFocus();
+  b.form.IPText = "  " + std::string(30, '1') + " ";
+  b.form.IPText_LostFocus();
+  b.form.AutoReportCheck = true;
+  b.form.AutoReportCheck_LostFocus();
+  b.form.LeagueNameText = "The League  ";
+  const std::string screen = b.w->program.BBsetup.ScreenName.Get();
+  b.form.MemberList_Click(0);
+  EXPECT_EQ(b.form.MemberText, std::string(70, 'n'));
+  EXPECT_EQ(b.form.IPText, std::string(25, '1'));
+  EXPECT_TRUE(b.form.AutoReportCheck);
+  EXPECT_EQ(b.w->program.BBsetup.ScreenName.Get(), screen) << "showing a member leaves the user's own name";
+  b.form.Command2_Click();
+  EXPECT_FALSE(b.form.Visible);
+  // Read again from the league folder.
+  b.w->league.AddressBook[1] = AddressBookRecord{};
+  LoadAddressBook(*b.w);
+  const AddressBookRecord& book = b.w->league.AddressBook[1];
+  EXPECT_EQ(book.LeagueName.Get(), "The League");
+  EXPECT_EQ(book.MemberEmails[1].Get(), "a@b.c");
+  EXPECT_EQ(book.MemberAutoReports[1], 1);
+}
+
+}  // namespace
+}  // namespace tf::net
