@@ -32,6 +32,9 @@ void RegisterPlayerCardWindows(World& w, QWidget* mainWindow);
 // Registers the league and team administration windows (the team list and its team windows,
 // the league tools, the mod and picture windows, the team analysis windows).
 void RegisterTeamAdminWindows(World& w, QWidget* mainWindow);
+// Registers the leaders' and team reports' windows and procedures: the leader boards and their
+// load, the awards, the leaders cache refresh, the team reports and the team comparison.
+void RegisterLeaderWindows(World& w, QWidget* mainWindow);
 
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.

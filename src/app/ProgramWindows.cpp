@@ -323,6 +323,8 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterPlayerWindows(w, mainWindow);
   RegisterPlayerCardWindows(w, mainWindow);
   RegisterTeamAdminWindows(w, mainWindow);
+  // The leader boards, the awards, the team reports and the team comparison.
+  RegisterLeaderWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

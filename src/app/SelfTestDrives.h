@@ -20,6 +20,8 @@ namespace tf {
 class SelfTestDrive;
 
 void AddWindowsDrive(SelfTestDrive& drive);
+// The leaders' and team reports' windows, a part of the windows drive.
+void AddLeaderWindows(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
 void AddWatchDrive(SelfTestDrive& drive);

@@ -2,8 +2,8 @@
 // each opened from its menu item as a person opens it, pictured and closed: the team
 // information, team graphics and league notebook (Organize), the big-game chart, the league
 // scouting report and the play analysis board (Reports), the coach export and import windows
-// (Export and Import), the player search and research, and the game preferences with the
-// highlight settings they open (Setup).
+// (Export and Import), the player search and research, the game preferences with the highlight
+// settings they open (Setup), and the leaders' and team windows (app/SelfTestLeaders.cpp).
 
 #include <QAction>
 #include <QApplication>
@@ -88,6 +88,7 @@ void AddWindowsDrive(SelfTestDrive& drive) {
                if (auto* cancel = qobject_cast<QPushButton*>(prefs->Widget("Command1"))) SelfTestDrive::Click(cancel);
              });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  AddLeaderWindows(drive);
 }
 
 }  // namespace tf

@@ -530,6 +530,8 @@ struct WindowFlags {
   int FilmStartPlay = 0;
   // 1 while the roster window shows the play analysis board (it offers the roster's team).
   int BoardOpenedFromRoster = 0;
+  // The division filter of the leaders windows (divisions 1..18), beside TeamIncludeFlags.
+  Arr<int, 1, 18> DivisionIncludeFlags{};
 
   // --- group: flow ---
 

@@ -316,11 +316,12 @@ class RosterForm {
   void EnableLinkMenus();
   void OpenLinkedWindow(const std::string& name);
   // The team buttons in the display options' frame: "Modify Team" opens the team information
-  // editor (nothing follows its closing); "Play Analysis" is the Team menu's item. Enabled with
-  // their menu items, and only when their windows are part of the program.
-  Control ModifyTeamCommand, PlayAnalysisCommand;
+  // editor (nothing follows its closing); "Play Analysis" and "Stats" are the Team menu's
+  // items. Enabled with their menu items, and only when their windows are part of the program.
+  Control ModifyTeamCommand, PlayAnalysisCommand, StatsCommand;
   void ModifyTeamCommand_Click();
   void PlayAnalysisCommand_Click() { OpenLinkedWindow("PlayAnalysisMenu"); }
+  void StatsCommand_Click() { OpenLinkedWindow("TEAMREPORTSMENU"); }
   // ---- the coach files and the players' names (CoachExchangeLinks.cpp) ----
   // "Import Coach " and "Export Coach" of the Coach menu. The export-coach window is shown
   // modally by the program (it leaves its choice in CoachExportFolder); without it the export

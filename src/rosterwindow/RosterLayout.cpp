@@ -97,8 +97,9 @@ void RosterForm::SetDesignGeometry() {
   Place(StatsOption[1], 7700, 150, 800, 260, 8);
   Place(StatsOption[2], 8600, 150, 1000, 260, 8);
   // The team buttons at the frame's right end, beside the statistics line's choice.
-  Place(ModifyTeamCommand, 9900, 100, 1500, 320, 8);
-  Place(PlayAnalysisCommand, 11550, 100, 1500, 320, 8);
+  Place(ModifyTeamCommand, 9700, 100, 1250, 320, 8);
+  Place(PlayAnalysisCommand, 11000, 100, 1350, 320, 8);
+  Place(StatsCommand, 12400, 100, 800, 320, 8);
   Place(PlayerPhotoBox, 0, 0, 0, 1500, 8);
   // The photo slots are copies of the first: a picture over a two-line caption.
   for (int k = 1; k <= 20; ++k) {
@@ -139,7 +140,7 @@ void RosterForm::ResizeRoster2012() {
 
   for (Control* c : {static_cast<Control*>(&MasterTab), static_cast<Control*>(&SSTab1), &GameDayActiveLabel, &AgeCheck,
                      &PhotosCheck, &DurabilityCheck, &ValueCheck, &CoachImage, &UniformImage[1], &UniformImage[2],
-                     &StatsOption[1], &StatsOption[2], &ModifyTeamCommand, &PlayAnalysisCommand, &StadiumLabel,
+                     &StatsOption[1], &StatsOption[2], &ModifyTeamCommand, &PlayAnalysisCommand, &StatsCommand, &StadiumLabel,
                      &PLAYGAME, &PlayoffModuleLabel, &SALARYLABEL, &CoachLabel, &PlayerCountLabel, &LogoImage,
                      &LogoImage2, static_cast<Control*>(&Grid), static_cast<Control*>(&RosterGridHeader), &TeamButton,
                      &ViewAllPlayersCheck, &STStarterCheck})

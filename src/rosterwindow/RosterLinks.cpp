@@ -120,6 +120,7 @@ void RosterForm::AddLinkMenus() {
     });
   ModifyTeamCommand.Caption = "Modify Team";
   PlayAnalysisCommand.Caption = "Play Analysis";
+  StatsCommand.Caption = "Stats";
 }
 
 void RosterForm::EnableLinkMenus() {
@@ -138,6 +139,7 @@ void RosterForm::EnableLinkMenus() {
   ModifyTeamCommand.Enabled = !exhibitionGame && windows.Has(FormId::FbModifyTeamInformation);
   PlayAnalysisCommand.Enabled =
       !LinksInGame(w) && w.league.LeagueRules.HideRealStats == 0 && windows.Has(FormId::FbGameBoard2013);
+  StatsCommand.Enabled = w.game.CallingContext.substr(0, 4) != "GAME" && windows.Has(FormId::TEAMREPORTS);
 }
 
 }  // namespace tf

@@ -111,6 +111,12 @@ TEST(RosterLinks, OnlyWindowsOfThisProgramOpen) {
   EXPECT_EQ(w.sides[1].SideTeamNumber, 1);
   f.Menu_Click("TEAMREPORTSMENU");
   EXPECT_EQ(opened, (std::vector<FormId>{FormId::FbModifyTeamInformation, FormId::TEAMREPORTS}));
+  // The "Stats" button is the same item.
+  EXPECT_EQ(f.StatsCommand.Caption, "Stats");
+  EXPECT_TRUE(f.StatsCommand.Enabled);
+  f.StatsCommand_Click();
+  EXPECT_EQ(opened.size(), 3U);
+  EXPECT_EQ(opened.back(), FormId::TEAMREPORTS);
   // From the game window the team reports are off; in an exhibition game so is the team's
   // information.
   w.game.CallingContext = "GAMELINEUP";
@@ -118,6 +124,9 @@ TEST(RosterLinks, OnlyWindowsOfThisProgramOpen) {
   w.game.GameKind = "E";
   f.EnableLinkMenus();
   EXPECT_FALSE(LinkItem(f, "TEAMREPORTSMENU")->Usable());
+  EXPECT_FALSE(f.StatsCommand.Enabled);
+  f.StatsCommand_Click();
+  EXPECT_EQ(opened.size(), 3U);
   EXPECT_FALSE(LinkItem(f, "INFORMATIONMENU")->Usable());
   w.game.GameKind = "L";
   f.EnableLinkMenus();

@@ -92,7 +92,11 @@ run_drive windows
 pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
   PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-page-1-GameDisplay \
   GamePreferences-page-2-FieldDisplay GamePreferences-page-3-Sound GamePreferences-page-4-Misc \
-  GamePreferences-last-page HighlightSettings
+  GamePreferences-last-page HighlightSettings \
+  LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
+  LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
+  TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Players-again TeamCompare \
+  AwardsDivisions AwardsReport
 ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
 pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
 grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"

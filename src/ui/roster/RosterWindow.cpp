@@ -248,6 +248,9 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   playAnalysis_ = new QPushButton(optionsFrame_);
   playAnalysis_->setObjectName(QStringLiteral("PlayAnalysisCommand"));
   connect(playAnalysis_, &QPushButton::clicked, this, [this] { Run([this] { form_.PlayAnalysisCommand_Click(); }); });
+  stats_ = new QPushButton(optionsFrame_);
+  stats_->setObjectName(QStringLiteral("StatsCommand"));
+  connect(stats_, &QPushButton::clicked, this, [this] { Run([this] { form_.StatsCommand_Click(); }); });
 
   lineupPanel_ = new QFrame(canvas_);
   static_cast<QFrame*>(lineupPanel_)->setFrameShape(QFrame::StyledPanel);
@@ -360,6 +363,7 @@ void RosterDialog::Refresh() {
   ApplyButton(replayOption_, form_.StatsOption[2], scale);
   ApplyButton(modifyTeam_, form_.ModifyTeamCommand, scale);
   ApplyButton(playAnalysis_, form_.PlayAnalysisCommand, scale);
+  ApplyButton(stats_, form_.StatsCommand, scale);
   ageCheck_->setChecked(form_.AgeTicked);
   durabilityCheck_->setChecked(form_.DurabilityTicked);
   valueCheck_->setChecked(form_.ValueTicked);

@@ -126,6 +126,7 @@ class RosterDialog final : public FormDialog {
   QRadioButton* replayOption_;
   QPushButton* modifyTeam_;
   QPushButton* playAnalysis_;
+  QPushButton* stats_;
   QWidget* lineupPanel_;
   QLabel* lineupLabel_;
   QLabel* offHelp_;
@@ -143,6 +144,7 @@ class RosterDialog final : public FormDialog {
   RosterLineupPanel* LineupSkin() const { return lineupSkin_; }
   QPushButton* ModifyTeamButton() const { return modifyTeam_; }
   QPushButton* PlayAnalysisButton() const { return playAnalysis_; }
+  QPushButton* StatsButton() const { return stats_; }
   QTabBar* MasterTabs() const { return masterTabs_; }
   QTabBar* PlatoonTabs() const { return lineupTabs_; }
   // Player commands: the menu actions by item name (their state follows the model), the

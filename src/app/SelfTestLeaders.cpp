@@ -1,0 +1,83 @@
+// The windows drive's leaders and team windows: the leader boards tab by tab, the team reports
+// on their first pages, the team comparison and the awards with their report, each opened from
+// its main-window menu item as a person opens it, pictured and closed.
+
+#include <QPushButton>
+#include <QTabBar>
+#include <memory>
+
+#include "app/SelfTestDrive.h"
+#include "app/SelfTestDrives.h"
+#include "model/World.h"
+#include "ui/leaders/LeaderBoardsWindow.h"
+#include "ui/leaders/ValidAwardsWindow.h"
+#include "ui/reports/StatReportWindow.h"
+#include "ui/teamreports/TeamCompareWindow.h"
+#include "ui/teamreports/TeamReportsWindow.h"
+
+namespace tf {
+
+namespace {
+
+// Clicks tab `tab` of a window's tab strip and keeps the picture once it has been drawn.
+template <typename Dialog>
+void TabPicture(SelfTestDrive& drive, int tab, const std::string& picture) {
+  drive.Then("tab " + picture, [] { return SelfTestDrive::Showing<Dialog>() != nullptr; },
+             [tab] {
+               Dialog* window = SelfTestDrive::Showing<Dialog>();
+               QTabBar* tabs = window->Tabs();
+               SelfTestDrive::ClickAt(tabs, tabs->tabRect(tab).center());
+             });
+  drive.Then("shown " + picture, [] { return SelfTestDrive::Showing<Dialog>() != nullptr; },
+             [&drive, picture] { drive.Picture(*SelfTestDrive::Showing<Dialog>(), picture); });
+}
+
+template <typename Dialog>
+void CloseWith(SelfTestDrive& drive, const QString& button) {
+  drive.Then("close", [] { return SelfTestDrive::Showing<Dialog>() != nullptr; },
+             [button] {
+               Dialog* window = SelfTestDrive::Showing<Dialog>();
+               if (!SelfTestDrive::ClickButton(*window, button)) SelfTestDrive::CloseBox(*window);
+             });
+  drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+}
+
+}  // namespace
+
+void AddLeaderWindows(SelfTestDrive& drive) {
+  // The leader boards from the player reports' "Leaders" item.
+  drive.Then("menu PlayerReportsSubMenu(14)", SelfTestDrive::NoModal,
+             [&drive] { drive.TriggerMainMenu("PlayerReportsSubMenu(14)"); });
+  drive.Shown<LeaderBoardsDialog>("LeaderBoards-Snapshot");
+  const char* tabs[] = {"Passing", "Rushing", "Receiving", "Defense", "Returns", "KickPunt", "Scoring", "Misc", "MVP"};
+  for (int tab = 1; tab <= 9; ++tab) TabPicture<LeaderBoardsDialog>(drive, tab, std::string("LeaderBoards-") + tabs[tab - 1]);
+  CloseWith<LeaderBoardsDialog>(drive, QStringLiteral("Exit"));
+
+  // The team reports from "Team Statistics": the players' picture, the team sheet, a roster.
+  drive.Then("menu TEAMSTATS", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("TEAMSTATS"); });
+  drive.Shown<TeamReportsDialog>("TeamReports-Players");
+  TabPicture<TeamReportsDialog>(drive, 2, "TeamReports-Roster");
+  TabPicture<TeamReportsDialog>(drive, 10, "TeamReports-Formation");
+  TabPicture<TeamReportsDialog>(drive, 0, "TeamReports-Players-again");
+  CloseWith<TeamReportsDialog>(drive, QStringLiteral("Exit"));
+
+  // The team comparison.
+  drive.Then("menu TEAMCOMPARE", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("TEAMCOMPARE"); });
+  drive.Shown<TeamCompareDialog>("TeamCompare");
+  CloseWith<TeamCompareDialog>(drive, QStringLiteral("Exit"));
+
+  // The awards: the divisions, then the report in the program's own viewer whatever way the
+  // league's preferences show reports (the preference is put back afterwards).
+  auto style = std::make_shared<int>(0);
+  drive.Then("menu AWARDS", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("AWARDS"); });
+  drive.Shown<ValidAwardsDialog>("AwardsDivisions", [&drive, style](ValidAwardsDialog& window) {
+    *style = drive.Game().program.BBsetup.ReportStyle;
+    drive.Game().program.BBsetup.ReportStyle = 0;
+    SelfTestDrive::ClickButton(window, QStringLiteral("Continue"));
+  });
+  drive.Shown<StatReportWindow>("AwardsReport", [](StatReportWindow& window) { SelfTestDrive::CloseBox(window); });
+  drive.Then("back at the main window", SelfTestDrive::NoModal,
+             [&drive, style] { drive.Game().program.BBsetup.ReportStyle = *style; });
+}
+
+}  // namespace tf
