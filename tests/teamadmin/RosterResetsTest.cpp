@@ -13,19 +13,13 @@
 #include "data/TeamFiles.h"
 #include "teamadmin/RosterTools.h"
 
-namespace tf {
+namespace tf::roster_resets {
 namespace {
 
 using test::AdminLeague;
+using test::StoredSide;
 
 constexpr int kQuarterback = 1, kRunningBack = 2, kGuard = 8, kCentre = 9, kEmpty = 13;
-
-std::unique_ptr<Side> StoredSide(const World& w, int team) {
-  const RosterImage image = RosterImage::Load(w, team);
-  auto side = std::make_unique<Side>();
-  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *side);
-  return side;
-}
 
 // One field as the files hold it.
 struct Field {
@@ -292,4 +286,4 @@ TEST(RosterResets, TheSalaryResetRewritesOnlyTheAgentsMasterRecords) {
 }
 
 }  // namespace
-}  // namespace tf
+}  // namespace tf::roster_resets
