@@ -68,8 +68,9 @@ void FictionalPlayerForm::CreateCommand_Click(bool developerToolsShown) {
     const std::string n = std::to_string(count);
     prompt.Tell(n + " Players Created!", n + " Free Agents Created!");
   } else {
-    // The one player made, on his card: the card shows the slot both name.
+    // The one player made, on his card: the card shows the slot both name, of the side's team.
     w_.windows.SelectedPlayer = w_.scratch.PlayerIndex;
+    w_.scratch.TeamNumber = w_.sides[w_.scratch.LoopSide].SideTeamNumber;
     w_.services.Windows.Open(w_, FormId::PLAYERFORM);
   }
   if (!developerToolsShown) Visible = false;

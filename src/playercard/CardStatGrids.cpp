@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kUsageGrid = 12;
 constexpr int kHighsGrid = 13;
+// The statistics grids' font steps down no further to fit the page.
+constexpr double kSmallestGridFont = 6;
 
 // The title, column count and rows of each grid (0 rows: the grid keeps its four).
 struct GridShape {
@@ -118,90 +120,103 @@ void PlayerCardForm::DisplayStatGrids() {
   for (int g = 1; g <= 13; ++g) STATgrid[static_cast<std::size_t>(g)].Visible = g != 11;
   // 2. A mixed-up namesake's real-life season (no such player is listed).
   // 3. The grid unit; the page ends half a unit above the window's bottom.
-  const double u = Int(28 * STATgrid[1].FontSize);
+  double u = Int(28 * STATgrid[1].FontSize);
   if (STATtab.Top + STATtab.Height > Height - 0.5 * u) STATtab.Height = Height - 0.5 * u - STATtab.Top;
 
-  // 4. Each grid's shape.
   const int slot = s.PlayerIndex;
   const bool team = IsTeamSlot(slot);
   const long back = ColoursOf(world, SideTeam(world, s.LoopSide)).Back;
   const std::string pad = STATtab.Width >= 15000 ? " " : "";
   const auto round = [](double twips) { return std::nearbyint(twips); };
-  for (int g = 0; g <= 13; ++g) {
-    if (g == 11) continue;
-    CardGrid& grid = STATgrid[static_cast<std::size_t>(g)];
-    const GridShape& shape = kShapes[static_cast<std::size_t>(g)];
-    if (g != kUsageGrid) grid.Clear();
-    TintGrid(grid, team, back, NAMELABEL.ForeColor);
-    grid.SetCols(shape.Cols);
-    if (g == 9 || g == 10 || g == kUsageGrid || g == kHighsGrid) grid.SetRows(shape.Rows);
-    grid.Cells.SetFixedRows(g == 9 ? 0 : 1);
-    for (long c = 1; c < shape.Cols; ++c) grid.ColWidth(c) = 2 * u;
-    if (g <= 8 || g == 10) {
-      grid.ColWidth(0) = round(3.1 * u);
-      grid.SetText(1, 0, "Real");
-      grid.SetText(2, 0, "Replay");
-      grid.SetText(3, 0, "Game");
-    } else if (g == 9) {
-      grid.ColWidth(0) = round(6.5 * u);
-      grid.ColWidth(1) = round(3 * u);
-    } else if (g == kUsageGrid) {
-      grid.ColWidth(0) = round(6 * u);
-      grid.ColWidth(1) = grid.ColWidth(2) = round(3 * u);
-    } else if (g == kHighsGrid) {
-      grid.ColWidth(0) = round(4.5 * u);
-      grid.ColWidth(1) = round(4 * u);
-    }
-    if (g == 10) grid.ColWidth(1) = grid.ColWidth(2) = round(1.5 * u);
-    // 5. Titles and headings.
-    if (g != 9) grid.SetText(0, 0, shape.Title);
-    const auto& headings = kHeadings[static_cast<std::size_t>(g)];
-    for (std::size_t k = 0; k < headings.size(); ++k) grid.SetText(0, static_cast<long>(k) + 1, pad + headings[k]);
-    if (g == 9)
-      for (long r = 0; r < 8; ++r) grid.SetText(r, 0, pad + kReplayFigureLabels[static_cast<std::size_t>(r)]);
-    if (g == kUsageGrid)
-      for (long r = 1; r <= 8; ++r) grid.SetText(r, 0, kUsageLabels[static_cast<std::size_t>(r - 1)]);
-    if (g == kHighsGrid)
-      for (long r = 1; r <= 5; ++r) grid.SetText(r, 0, kHighLabels[static_cast<std::size_t>(r - 1)]);
-    // 6. Width factors by heading.
-    if (g != 9) {
-      for (long c = 0; c < grid.Cols(); ++c) {
-        const double f = WidthFactor(UCase(Trim(grid.TextMatrix(0, c))));
-        if (f != 1) grid.ColWidth(c) = round(grid.ColWidth(c) * f);
-      }
-    }
-    // 7. Rows of one unit; the grid as large as its cells.
-    double height = 0, width = 0;
-    for (long r = 0; r < grid.Rows(); ++r) height += grid.RowHeight(r) = u;
-    for (long c = 0; c < grid.Cols(); ++c) width += grid.ColWidth(c);
-    grid.Height = height + 0.3 * grid.RowHeight(0);
-    grid.Width = width + 0.3 * grid.RowHeight(0);
-  }
-
-  // Places.
   const auto grid = [&](int g) -> CardGrid& { return STATgrid[static_cast<std::size_t>(g)]; };
-  const double TW = STATtab.Width, TH = STATtab.Height;
-  grid(1).Left = grid(0).Right() + 0.3 * u;
-  grid(1).Top = grid(0).Top;
-  grid(2).Left = grid(0).Left;
-  grid(2).Top = grid(0).Bottom() + 0.3 * u;
-  grid(3).Left = grid(0).Left;
-  grid(3).Top = grid(2).Bottom() + 1.3 * u;
-  grid(4).Left = grid(3).Right() + 0.3 * u;
-  grid(4).Top = grid(3).Top;
-  grid(5).Left = grid(0).Left;
-  grid(5).Top = grid(3).Bottom() + 0.3 * u;
-  grid(6).Left = grid(0).Left;
-  grid(6).Top = grid(5).Bottom() + 0.3 * u;
-  grid(10).Left = TW - grid(10).Width - 0.7 * u;
-  grid(10).Top = grid(2).Top;
-  grid(8).Left = TW - grid(8).Width - 0.7 * u;
-  grid(8).Top = grid(10).Bottom() + 0.3 * u;
-  grid(9).Left = TW - grid(9).Width - 0.7 * u;
-  grid(9).Top = TH - grid(9).Height - 1.7 * u;
-  grid(7).Left = grid(0).Left;
-  grid(7).Top = std::nearbyint(grid(6).Bottom() + 1.3 * u);
-  LayoutTop = grid(7).Top;
+  // The unit follows the grids' whole-point font, the page the window's exact size: on some
+  // sizes the unit is a little large for the page, and the two columns of grids (on the left
+  // down to the defence grid, on the right the games and fumbles grids above the game highs
+  // and the replay figures) would need more than the page's height. The grids' font then
+  // steps down a point at a time until both columns fit, the game highs clear of the
+  // fumbles grid and the defence grid within the page.
+  for (;;) {
+    u = Int(28 * STATgrid[1].FontSize);
+    // 4. Each grid's shape.
+    for (int g = 0; g <= 13; ++g) {
+      if (g == 11) continue;
+      CardGrid& shaped = STATgrid[static_cast<std::size_t>(g)];
+      const GridShape& shape = kShapes[static_cast<std::size_t>(g)];
+      if (g != kUsageGrid) shaped.Clear();
+      TintGrid(shaped, team, back, NAMELABEL.ForeColor);
+      shaped.SetCols(shape.Cols);
+      if (g == 9 || g == 10 || g == kUsageGrid || g == kHighsGrid) shaped.SetRows(shape.Rows);
+      shaped.Cells.SetFixedRows(g == 9 ? 0 : 1);
+      for (long c = 1; c < shape.Cols; ++c) shaped.ColWidth(c) = 2 * u;
+      if (g <= 8 || g == 10) {
+        shaped.ColWidth(0) = round(3.1 * u);
+        shaped.SetText(1, 0, "Real");
+        shaped.SetText(2, 0, "Replay");
+        shaped.SetText(3, 0, "Game");
+      } else if (g == 9) {
+        shaped.ColWidth(0) = round(6.5 * u);
+        shaped.ColWidth(1) = round(3 * u);
+      } else if (g == kUsageGrid) {
+        shaped.ColWidth(0) = round(6 * u);
+        shaped.ColWidth(1) = shaped.ColWidth(2) = round(3 * u);
+      } else if (g == kHighsGrid) {
+        shaped.ColWidth(0) = round(4.5 * u);
+        shaped.ColWidth(1) = round(4 * u);
+      }
+      if (g == 10) shaped.ColWidth(1) = shaped.ColWidth(2) = round(1.5 * u);
+      // 5. Titles and headings.
+      if (g != 9) shaped.SetText(0, 0, shape.Title);
+      const auto& headings = kHeadings[static_cast<std::size_t>(g)];
+      for (std::size_t k = 0; k < headings.size(); ++k) shaped.SetText(0, static_cast<long>(k) + 1, pad + headings[k]);
+      if (g == 9)
+        for (long r = 0; r < 8; ++r) shaped.SetText(r, 0, pad + kReplayFigureLabels[static_cast<std::size_t>(r)]);
+      if (g == kUsageGrid)
+        for (long r = 1; r <= 8; ++r) shaped.SetText(r, 0, kUsageLabels[static_cast<std::size_t>(r - 1)]);
+      if (g == kHighsGrid)
+        for (long r = 1; r <= 5; ++r) shaped.SetText(r, 0, kHighLabels[static_cast<std::size_t>(r - 1)]);
+      // 6. Width factors by heading.
+      if (g != 9) {
+        for (long c = 0; c < shaped.Cols(); ++c) {
+          const double f = WidthFactor(UCase(Trim(shaped.TextMatrix(0, c))));
+          if (f != 1) shaped.ColWidth(c) = round(shaped.ColWidth(c) * f);
+        }
+      }
+      // 7. Rows of one unit; the grid as large as its cells.
+      double height = 0, width = 0;
+      for (long r = 0; r < shaped.Rows(); ++r) height += shaped.RowHeight(r) = u;
+      for (long c = 0; c < shaped.Cols(); ++c) width += shaped.ColWidth(c);
+      shaped.Height = height + 0.3 * shaped.RowHeight(0);
+      shaped.Width = width + 0.3 * shaped.RowHeight(0);
+    }
+
+    // Places.
+    const double TW = STATtab.Width, TH = STATtab.Height;
+    grid(1).Left = grid(0).Right() + 0.3 * u;
+    grid(1).Top = grid(0).Top;
+    grid(2).Left = grid(0).Left;
+    grid(2).Top = grid(0).Bottom() + 0.3 * u;
+    grid(3).Left = grid(0).Left;
+    grid(3).Top = grid(2).Bottom() + 1.3 * u;
+    grid(4).Left = grid(3).Right() + 0.3 * u;
+    grid(4).Top = grid(3).Top;
+    grid(5).Left = grid(0).Left;
+    grid(5).Top = grid(3).Bottom() + 0.3 * u;
+    grid(6).Left = grid(0).Left;
+    grid(6).Top = grid(5).Bottom() + 0.3 * u;
+    grid(10).Left = TW - grid(10).Width - 0.7 * u;
+    grid(10).Top = grid(2).Top;
+    grid(8).Left = TW - grid(8).Width - 0.7 * u;
+    grid(8).Top = grid(10).Bottom() + 0.3 * u;
+    grid(9).Left = TW - grid(9).Width - 0.7 * u;
+    grid(9).Top = TH - grid(9).Height - 1.7 * u;
+    grid(7).Left = grid(0).Left;
+    grid(7).Top = std::nearbyint(grid(6).Bottom() + 1.3 * u);
+    LayoutTop = grid(7).Top;
+    const double highsTop = grid(9).Top - grid(kHighsGrid).Height - 0.3 * u;
+    const bool fits = grid(7).Bottom() <= TH && grid(8).Bottom() <= highsTop;
+    if (fits || STATgrid[1].FontSize <= kSmallestGridFont) break;
+    for (CardGrid& g : STATgrid) g.FontSize -= 1;
+  }
 
   // 7. The rows.
   const Side& side = world.sides[s.LoopSide];

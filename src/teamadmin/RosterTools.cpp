@@ -111,7 +111,9 @@ void ResetSalary(World& w) {
     SetPlayerSalary(w);
   });
   // The free agents: each one's salary figured in slot 1 of side 1, only his master record
-  // written back.
+  // written back. His ratings and usage records go into the slot with the rest of him: the
+  // salary weighs his durability and his kick-coverage level, never those of the player the
+  // team pass left in the slot.
   const long agents = CountFreeAgents(w);
   if (agents == 0) return;
   RecordFile pool(InLeagueFolder(w, kAgentsFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
@@ -123,6 +125,8 @@ void ResetSalary(World& w) {
     side.Players[1] = agent.Player;
     side.StatLines[1][1] = agent.Line1;
     side.PlayerExtras[1] = agent.Extra;
+    side.PlayerRatings[1] = agent.Ratings;
+    side.PlayerUsage[1] = agent.Usage;
     w.scratch.PlayerIndex = 1;
     SetPlayerSalary(w);
     PlayerRecord master = agent.Player;

@@ -10,6 +10,7 @@
 #include "game/gamescreen/window/DualMonitor.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/QuickSubForm.h"
+#include "draft/FictionalPlayerWindow.h"
 #include "game/window/SnapFixture.h"
 #include "lineupwindows/LineupWindow.h"
 #include "rosterwindow/RosterForm.h"
@@ -75,6 +76,25 @@ TEST_F(CardCallers, EachOpensTheCardOnItsSideAndSlot) {
   game.Info.OutGridPlayers[2] = {0, 5, 77, 0};
   game.Hover.Side = 2;
   game.Hover.Player = 9;
+  // The roster's picture strip shows slot 6 in its third picture, nobody in its fourth.
+  roster.PhotoPlayers[3] = 6;
+  roster.PhotoPlayers[4] = 0;
+  // The fictional-player maker, with names enough to make players.
+  FictionState fiction;
+  LoadFictionNameLists(w, fiction);
+  fiction.FictionLastNames = {"", "Abbott", "Baker", "Carter", "Dalton", "Ellis", "Foster", "Grant", "Hayes",
+                              "Irwin", "Jensen"};
+  fiction.FictionLastNameCount = 10;
+  fiction.FictionFirstNames = {"", "Adam"};
+  fiction.FictionFirstNameCount = 1;
+  w.era.SeasonGames[1][S(1).SideTeamHeader.SeasonYear] = 17;
+  FictionalPlayerForm maker(w, fiction);
+  maker.Form_Load();
+  maker.Form_Activate(false);
+  const auto make = [&](int quantity) {
+    maker.QuantityPlayerList.ListIndex = quantity;
+    maker.CreateCommand_Click();
+  };
 
   struct Case {
     const char* Name;
@@ -98,6 +118,23 @@ TEST_F(CardCallers, EachOpensTheCardOnItsSideAndSlot) {
       {"the game window's out-of-game list", [&] { game.OutGrid_DblClick(2, 1); }, On(2, 5, 1)},
       {"above slot 76 of the out-of-game list", [&] { game.OutGrid_DblClick(2, 2); }, std::nullopt},
       {"the hover card's photo", [&] { game.PlayerImage_Click(); }, On(2, 9)},
+      {"the roster's picture strip", [&] { w.scratch.LoopSide = 1, roster.PlayerImage_Click(3); }, On(1, 6)},
+      {"an empty picture of the strip", [&] { roster.PlayerImage_Click(4); }, std::nullopt},
+      {"a picture past the strip", [&] { roster.PlayerImage_Click(21); }, std::nullopt},
+      {"one fictional player made in a team's slot",
+       [&] {
+         w.scratch.LoopSide = 1, w.scratch.PlayerIndex = 40, w.scratch.TeamNumber = S(1).SideTeamNumber;
+         make(0);
+       },
+       On(1, 40)},
+      {"one fictional player made from the main window's menu",
+       [&] {
+         w.scratch.TeamNumber = S(2).SideTeamNumber;
+         UseMenuFictionSlot(w);
+         make(0);
+       },
+       On(kMenuFictionSide, kMenuFictionSlot)},
+      {"a hundred fictional players at once", [&] { UseMenuFictionSlot(w), make(1); }, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -87,5 +87,43 @@ TEST(CardLayout, ThePositionFrameClearsTheUsageGrid) {
   }
 }
 
+// The statistics page at the screen sizes where the grids' whole-point unit ran large for the
+// page (1280 x 720, 1280 x 800, 1440 x 900, 1680 x 1050, 1920 x 1080, 1920 x 1200, 2560 x
+// 1440: the game highs over the fumbles grid's last rows, and at some the defence grid past
+// the page's bottom) and at sizes that always fitted: every grid of the page lies below the tab
+// strip and within the page, and no two of them overlap.
+TEST(CardLayout, TheStatisticsGridsFitThePageWithoutOverlapping) {
+  CardWorld world;
+  World& w = *world;
+  const std::pair<int, int> screens[] = {{1280, 720}, {1280, 800}, {1440, 900},  {1680, 1050}, {1920, 1080},
+                                         {1920, 1200}, {2560, 1440}, {1024, 768}, {1366, 768}, {1280, 1024}};
+  for (const auto& [widthPixels, heightPixels] : screens) {
+    SCOPED_TRACE(std::to_string(widthPixels) + " x " + std::to_string(heightPixels));
+    w.services.HeadlessScreen.Size = {widthPixels, heightPixels, 15, 15};
+    w.program.ScreenAspectRatio = static_cast<double>(widthPixels) / heightPixels;
+    world.Card = std::make_unique<PlayerCardForm>(w);
+    world.Card->Form_Load();
+    world.ShowPage(kQB, kPageStatistics);
+    const PlayerCardForm& card = *world.Card;
+    ASSERT_TRUE(card.STATgrid[13].Visible) << "the game highs are shown";
+    std::vector<int> shown;
+    for (int g = 0; g <= 13; ++g)
+      if (g != 11 && g != 12 && card.STATgrid[static_cast<std::size_t>(g)].Visible) shown.push_back(g);
+    for (const int g : shown) {
+      const CardGrid& a = card.STATgrid[static_cast<std::size_t>(g)];
+      EXPECT_GE(a.Top, card.STATtab.TabHeight) << "grid " << g;
+      EXPECT_LE(a.Bottom(), card.STATtab.Height) << "grid " << g;
+      EXPECT_GE(a.Left, 0) << "grid " << g;
+      EXPECT_LE(a.Right(), card.STATtab.Width) << "grid " << g;
+      for (const int h : shown) {
+        const CardGrid& b = card.STATgrid[static_cast<std::size_t>(h)];
+        if (h <= g) continue;
+        const bool overlap = a.Left < b.Right() && b.Left < a.Right() && a.Top < b.Bottom() && b.Top < a.Bottom();
+        EXPECT_FALSE(overlap) << "grids " << g << " and " << h;
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tf::test

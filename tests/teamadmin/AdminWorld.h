@@ -9,6 +9,7 @@
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
+#include "data/PlayerFiles.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
@@ -22,6 +23,14 @@
 #include "support/RecordIO.h"
 
 namespace tf::test {
+
+// A team's players as its roster file holds them.
+inline std::unique_ptr<Side> StoredSide(const World& w, int team) {
+  const RosterImage image = RosterImage::Load(w, team);
+  auto side = std::make_unique<Side>();
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *side);
+  return side;
+}
 
 class AdminLeague {
  public:

@@ -16,15 +16,9 @@ namespace tf {
 namespace {
 
 using test::AdminLeague;
+using test::StoredSide;
 
 constexpr int kRoster = 12;
-
-std::unique_ptr<Side> StoredSide(const World& w, int team) {
-  const RosterImage image = RosterImage::Load(w, team);
-  auto side = std::make_unique<Side>();
-  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *side);
-  return side;
-}
 
 TEST(RosterTools, ActiveStatusAndGameDayTools) {
   AdminLeague league(2);
