@@ -53,11 +53,11 @@ TEST(CsvFile, BytesOfAGrid) {
        {100, 100, 100},
        "Name,Value,Salary,\r\nA,346,1250\r\nB,,000,n/a\r\n"},
       // Every field a spreadsheet would run gets an apostrophe, each part of a cell split at
-      // its commas on its own; numbers keep their sign.
+      // its commas on its own; numbers keep their sign; a part holding a quote is quoted.
       {"FormulaGuard",
        {{"Name", "Rate"}, {"=HYPERLINK(\"x\")", "-5"}, {"Last,=cmd|' /c calc'!A0", "+1"}, {"@SUM(1)", "-x"}, {"Plain", "10+"}},
        {100, 100},
-       "Name,Rate\r\n'=HYPERLINK(\"x\"),-5\r\nLast,'=cmd|' /c calc'!A0,'+1\r\n'@SUM(1),'-x\r\nPlain,10+\r\n"},
+       "Name,Rate\r\n\"'=HYPERLINK(\"\"x\"\")\",-5\r\nLast,'=cmd|' /c calc'!A0,'+1\r\n'@SUM(1),'-x\r\nPlain,10+\r\n"},
   };
   for (const Case& c : cases) {
     CsvExportGrid grid = GridOf(c.Cells, c.Widths);
