@@ -105,18 +105,20 @@ LeaderBoardsDialog::LeaderBoardsDialog(LeaderBoardsForm& form, Prompter& prompte
   connect(tabs_, &QTabBar::currentChanged, this, [this](int tab) {
     if (!refreshing_) Run([this, tab] { form_.SSTab1_Click(tab); });
   });
-  const auto combo = [this](QComboBox* box, ListControl& list, void (LeaderBoardsForm::*click)()) {
+  // The click is a plain function rather than a member pointer: GCC's optimiser reads a member
+  // pointer captured twice over as possibly uninitialised.
+  const auto combo = [this](QComboBox* box, ListControl& list, void (*click)(LeaderBoardsForm&)) {
     connect(box, QOverload<int>::of(&QComboBox::activated), this, [this, &list, click](int row) {
       Run([this, &list, click, row] {
         list.ListIndex = row;
-        (form_.*click)();
+        click(form_);
       });
     });
   };
-  combo(statLine_, form_.LeaderZlist, &LeaderBoardsForm::LeaderZlist_Click);
-  combo(conference_, form_.ConferenceList, &LeaderBoardsForm::ConferenceList_Click);
-  combo(top_, form_.PrimaryList, &LeaderBoardsForm::PrimaryList_Click);
-  combo(secondary_, form_.SecondaryList, &LeaderBoardsForm::SecondaryList_Click);
+  combo(statLine_, form_.LeaderZlist, [](LeaderBoardsForm& f) { f.LeaderZlist_Click(); });
+  combo(conference_, form_.ConferenceList, [](LeaderBoardsForm& f) { f.ConferenceList_Click(); });
+  combo(top_, form_.PrimaryList, [](LeaderBoardsForm& f) { f.PrimaryList_Click(); });
+  combo(secondary_, form_.SecondaryList, [](LeaderBoardsForm& f) { f.SecondaryList_Click(); });
   connect(positions_, &QListWidget::itemSelectionChanged, this, [this] {
     if (refreshing_) return;
     Run([this] {
