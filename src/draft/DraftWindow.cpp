@@ -12,6 +12,7 @@
 #include "draft/RecordBytes.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "history/CsvForm.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 #include "support/ReportWriter.h"
@@ -363,7 +364,8 @@ void DraftForm::ViewAgentCard(bool restoreIndex) {
 }
 
 void DraftForm::CsvCommand_Click() {
-  if (ShowCsv) ShowCsv(Grid);
+  w_.windows.CsvGrid = CopyForCsv(Grid);
+  w_.services.Windows.Open(w_, FormId::FbCsv);
 }
 
 void DraftForm::OpeningCheck_Click() {

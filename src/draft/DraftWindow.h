@@ -15,7 +15,6 @@
 // that one team by hand.
 
 #include <array>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,6 +45,7 @@ class DraftForm {
   // A mouse button pressed on a grid row (row 0 the header).
   void Grid_MouseDown(long row, bool rightButton);
   void Grid_DblClick();
+  // "CSV": the grid, every cell and column width, handed to the CSV export dialog, which opens.
   void CsvCommand_Click();
   void OpeningCheck_Click();  // the box already shows its new state
   void Command6_Click();  // "&Refresh"
@@ -131,9 +131,6 @@ class DraftForm {
   long ChosenAgent = 0;
   long DraftSavedSelectedPlayer = 0;
   std::string DraftReturnFromCard = "N";
-
-  // The CSV export dialog, handed the grid (nothing while the program has none).
-  std::function<void(const GridControl&)> ShowCsv;
 
   static constexpr double kDesignWidth = 13215;
   static constexpr double kDesignHeight = 10590;

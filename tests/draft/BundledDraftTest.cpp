@@ -2,7 +2,9 @@
 // league (its 32 teams, emptied, and every one of its players in the pool), a random order of
 // seven rounds in "Loop" style, every general manager a computer, "Round-By-Round" run to the
 // end under one seed. The first two rounds are pinned; every team ends with seven players and
-// the pool with those players taken.
+// the pool with those players taken. The person then sets the order's rounds to the most the
+// plan holds and lets the computers fill the rosters, makes the schedule with the schedule
+// window's computer scheduler, and the season is autoplayed; its results are pinned.
 
 #include <gtest/gtest.h>
 
@@ -17,9 +19,13 @@
 #include "draft/DraftWindow.h"
 #include "draft/GeneralManagers.h"
 #include "draft/NewDraftLeague.h"
+#include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/TempFolder.h"
 #include "leaguebuild/BundledLeague.h"
+#include "season/ScheduleMenu.h"
+#include "season/ScheduledGames.h"
+#include "season/SeasonAutoplay.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -28,6 +34,8 @@ namespace tf {
 namespace {
 
 constexpr int kBundledRounds = 7;
+// The plan's most rounds: the order the person sets to fill the rosters.
+constexpr int kFullRounds = kDraftRounds;
 constexpr int kBundledTeams = 32;
 
 class BundledDraft : public ::testing::Test {
@@ -60,10 +68,44 @@ std::vector<std::string> Picks(World& w, int from, int to) {
   return made;
 }
 
-std::vector<std::string> RunSeededDraft(const std::string& bundledLeague) {
+// The draft league of one run: its program and data tree, the world, the kept draft window.
+struct DraftRoom {
+  std::unique_ptr<test::LeagueFixture> Home;
+  std::unique_ptr<World> W;
+  std::unique_ptr<DraftForm> Draft;
+};
+
+// Every team holds `rounds` drafted players and the pool has exactly those taken.
+void ExpectRostersOf(World& w, int rounds) {
+  LoadDraftLog(w);
+  int teams = 0;
+  for (int t = 1; t <= kMaxTeams; ++t) {
+    if (Trim(w.league.CityNames[t]).empty()) continue;
+    ++teams;
+    const RosterImage roster = RosterImage::Load(w, t);
+    int drafted = 0;
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+      PlayerRecord p{};
+      roster.Read(RosterRecordNumber(RosterLayout::Blocks800, slot, BlockPart::Player), p);
+      if (p.PlayerTeam == t) ++drafted;
+    }
+    EXPECT_EQ(drafted, rounds) << t;
+  }
+  EXPECT_EQ(teams, kBundledTeams);
+  long taken = 0;
+  for (long n = 1; n <= CountFreeAgents(w); ++n)
+    if (ReadAgentBlock(w, n).Player.PlayerTeam == 0) ++taken;
+  EXPECT_EQ(taken, kBundledTeams * rounds);
+  EXPECT_EQ(Picks(w, 1, rounds).size(), static_cast<std::size_t>(kBundledTeams * rounds));
+}
+
+// The new draft league and its seven seeded rounds, drafted through the windows.
+DraftRoom RunSeededDraft(const std::string& bundledLeague) {
+  DraftRoom room;
   // A program and data tree of their own, with the bundled league in its seasons folder.
-  const test::LeagueFixture home({.Teams = 1, .PlayersPerTeam = 0});
-  auto w = home.MakeWorld();
+  room.Home = std::make_unique<test::LeagueFixture>(test::LeagueOptions{.Teams = 1, .PlayersPerTeam = 0});
+  room.W = room.Home->MakeWorld();
+  World* w = room.W.get();
   const std::string seasons = SeasonsFolder(*w);
   const std::string source = seasons + "Fiction/";
   EXPECT_TRUE(CreateFolderTree(source));
@@ -107,40 +149,56 @@ std::vector<std::string> RunSeededDraft(const std::string& bundledLeague) {
   w->windows.DraftPickTeam = 0;
   w->windows.DraftFormReady = 0;
   w->windows.SelectedPlayer = 0;
-  DraftForm draft(*w);
+  room.Draft = std::make_unique<DraftForm>(*w);
+  DraftForm& draft = *room.Draft;
   draft.Form_Load();
   draft.Form_Activate();
   draft.DraftOption_Click(2);
   draft.PauseOption_Click(3);
   draft.ContinueCommand_Click();
   EXPECT_EQ(prompt.Shown().back().Text, "Round-By-Round Draft Is Complete!");
-
   // Every team holds its seven picks; the pool has them taken.
-  LoadDraftLog(*w);
-  std::map<int, int> drafted;
-  int teams = 0;
-  for (int t = 1; t <= kMaxTeams; ++t) {
-    if (Trim(w->league.CityNames[t]).empty()) continue;
-    ++teams;
-    const RosterImage roster = RosterImage::Load(*w, t);
-    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
-      PlayerRecord p{};
-      roster.Read(RosterRecordNumber(RosterLayout::Blocks800, slot, BlockPart::Player), p);
-      if (p.PlayerTeam == t) ++drafted[t];
-    }
-    EXPECT_EQ(drafted[t], kBundledRounds) << t;
-  }
-  EXPECT_EQ(teams, kBundledTeams);
-  long taken = 0;
-  for (long n = 1; n <= CountFreeAgents(*w); ++n)
-    if (ReadAgentBlock(*w, n).Player.PlayerTeam == 0) ++taken;
-  EXPECT_EQ(taken, kBundledTeams * kBundledRounds);
-  EXPECT_EQ(Picks(*w, 1, kBundledRounds).size(), static_cast<std::size_t>(kBundledTeams * kBundledRounds));
-  return Picks(*w, 1, 2);
+  ExpectRostersOf(*w, kBundledRounds);
+  return room;
+}
+
+// The person reopens the order, sets the plan's most rounds (the random order already runs
+// through them) and goes on with the draft in the kept window until the computers are done.
+void FillRosters(DraftRoom& room) {
+  World& w = *room.W;
+  DraftOrderForm order(w);
+  order.Form_Load();
+  order.Form_Activate();
+  order.RoundsList_Click(kFullRounds - 1);
+  order.Command1_Click();
+  LoadDraftLog(w);
+  w.windows.DraftPickTeam = 0;
+  w.windows.SelectedPlayer = 0;
+  room.Draft->Form_Activate();
+  room.Draft->ContinueCommand_Click();
+  EXPECT_EQ(w.services.HeadlessPrompter.Shown().back().Text, "Round-By-Round Draft Is Complete!");
+  ExpectRostersOf(w, kFullRounds);
+}
+
+// The schedule window's computer scheduler with its own boxes, saved; then the season played
+// headless through the Scheduled Games window's queue.
+SeasonRunResult ScheduleAndAutoplay(World& w) {
+  w.scratch.CurrentWeek = 1;  // as the main window's "Schedule" opens the window
+  EXPECT_TRUE(ScheduleOpeningCheck(w));
+  ScheduleMenuForm schedule(w);
+  schedule.Form_Activate();
+  schedule.GENERATECommand_Click();
+  EXPECT_EQ(w.services.HeadlessPrompter.Shown().back().Text, "Schedule complete");
+  schedule.SAVESKED_Click();
+  test::OpenForInstantGames(w);
+  ScheduledGamesForm games(w);
+  games.LaunchAutoplay();
+  return AutoplayQueuedSeason(games, w);
 }
 
 TEST_F(BundledDraft, ASeededSevenRoundDraftIsTheSameDraftEveryTime) {
-  const std::vector<std::string> first = RunSeededDraft(built_->LeagueFolder);
+  DraftRoom room = RunSeededDraft(built_->LeagueFolder);
+  const std::vector<std::string> first = Picks(*room.W, 1, 2);
   // Pinned: rounds 1 and 2 of seed 53 (the random order, then the computers' choices; the
   // second round mirrors the first in "Loop" style). A changed draw, weight or step moves it.
   const std::vector<std::string> pinned{
@@ -209,6 +267,18 @@ TEST_F(BundledDraft, ASeededSevenRoundDraftIsTheSameDraftEveryTime) {
       "2-31 Birmingham: Murphy T",
       "2-32 Washington: Vang DT"};
   EXPECT_EQ(first, pinned);
+
+  // The rosters filled by the draft, a schedule made and the season autoplayed on it. Pinned:
+  // the games, their points and the digest of every result and record (the draft's later
+  // rounds, the scheduler's draws and every game's draws move them).
+  FillRosters(room);
+  World& w = *room.W;
+  const SeasonRunResult season = ScheduleAndAutoplay(w);
+  // Sixteen games a team over 32 teams, every one played.
+  EXPECT_EQ(season.GamesQueued, 256);
+  EXPECT_EQ(season.GamesPlayed, 256);
+  EXPECT_EQ(season.Points, 11189);
+  EXPECT_EQ(ScheduleResultsDigest(w), 15391738345036188547u);
 }
 
 }  // namespace

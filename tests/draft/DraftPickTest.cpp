@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "draft/DraftWindow.h"
 #include "fixtures/CrashPoints.h"
 #include "game/loading/LoadLeague.h"
+#include "support/CsvExportGrid.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 
@@ -206,6 +208,36 @@ TEST(DraftPickLoop, PausesAndAHumanTeam) {
   ASSERT_EQ(made.size(), 4u);
   EXPECT_TRUE(made[2].starts_with("1-3 " + Trim(w->league.CityNames[3]) + ": ")) << made[2];
   EXPECT_EQ(CheckConsistent(*w), 4);
+}
+
+// "CSV" hands the listed grid whole (every cell, the heading row too, and each column's width
+// in whole twips) to the CSV export dialog, then opens it.
+TEST(DraftWindowCsv, HandsTheGridToTheCsvDialog) {
+  const DraftLeague league;
+  auto w = league.Opened();
+  int opened = 0;
+  CsvExportGrid handed;
+  w->services.Windows.Register(FormId::FbCsv, [&](World& world) {
+    ++opened;
+    handed = world.windows.CsvGrid;
+  });
+  DraftForm form(*w);
+  OpenDraftWindow(*w, form);
+  ASSERT_GT(form.Grid.Rows(), 2);
+  const long last = form.Grid.Cols() - 1;
+  form.Grid.ColWidth(last) = 1234.6;  // a width between twips goes to the nearest
+  form.CsvCommand_Click();
+  ASSERT_EQ(opened, 1);
+  ASSERT_EQ(handed.Grid.Rows(), form.Grid.Rows());
+  ASSERT_EQ(handed.Grid.Cols(), form.Grid.Cols());
+  ASSERT_EQ(handed.ColumnTwips.size(), static_cast<std::size_t>(form.Grid.Cols()));
+  EXPECT_EQ(handed.ColumnTwips.back(), 1235);
+  for (long c = 0; c < form.Grid.Cols(); ++c) {
+    EXPECT_EQ(handed.ColumnTwips[static_cast<std::size_t>(c)],
+              std::lround(form.Grid.ColWidths.at(static_cast<std::size_t>(c)))) << c;
+    for (long r = 0; r < form.Grid.Rows(); ++r) EXPECT_EQ(handed.Grid.Cell(r, c), form.Grid.TextMatrix(r, c)) << r << "," << c;
+  }
+  EXPECT_NE(handed.Grid.Cell(2, last), "");
 }
 
 // Killed at moments spread over the whole draft, the league opened again is consistent, and
