@@ -383,7 +383,12 @@ TEST(LeagueWebsite, TheProgramsBuildersFeedTheLeadersComparisonAndTeamPages) {
   // Team 2's page: its escaped title and the replayed season's sheet, statistics and roster.
   const ParsedPage team = Parse(page("teamPage2.htm"));
   EXPECT_NE(page("teamPage2.htm").find("<TITLE>Pine &amp; &lt;Falls&gt; - Team Statistics</TITLE></HEAD>"), std::string::npos);
-  EXPECT_NE(team.Text.find(kOddPlayer), std::string::npos) << team.Text;
+  const std::size_t sheet = team.Text.find("Score By Quarter");
+  const std::size_t players = team.Text.find(std::string(kOddPlayer) + "      56  14  25.0  220");
+  const std::size_t roster = team.Text.find("QB    " + std::string(kOddPlayer) + ",Al");
+  EXPECT_NE(players, std::string::npos) << "the replayed season's passing line\n" << team.Text;
+  EXPECT_NE(roster, std::string::npos) << team.Text;
+  EXPECT_TRUE(sheet < players && players < roster) << "the sheet, the players, the roster";
 }
 
 // With no team that has played, the comparison pages are written and say so.
