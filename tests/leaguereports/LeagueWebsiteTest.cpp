@@ -8,6 +8,7 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "data/Setup.h"
 #include "data/TeamFiles.h"
 #include "fixtures/Golden.h"
 #include "game/loading/LoadTeam.h"
@@ -316,8 +317,9 @@ TEST(LeagueWebsite, TheProgramsBuildersFeedTheLeadersComparisonAndTeamPages) {
     w->sides[1].Players[1].ShortName = kOddPlayer;
     w->sides[1].Players[1].FullName = std::string(kOddPlayer) + ",Al";
     SaveTeam(*w);
-    // Yards to rank the teams by: a team without them has no place in the ranked lists.
-    for (int slot = 1; slot <= test::kReportTeams; ++slot) {
+    // Yards to rank the teams by; the last team has none, so only the site's own count puts it
+    // in the main chart.
+    for (int slot = 1; slot < test::kReportTeams; ++slot) {
       TeamRecord team = ReadTeamRecord(*w, slot);
       team.RushAtt = static_cast<std::int16_t>(40 + slot);
       team.RushYds = static_cast<std::int16_t>(150 + 10 * slot);
@@ -328,6 +330,11 @@ TEST(LeagueWebsite, TheProgramsBuildersFeedTheLeadersComparisonAndTeamPages) {
   }
   std::unique_ptr<World> world = league.Open();
   World& w = *world;
+  // The user's leaders on the replayed line (with blocking and penalties), and ranked lists of
+  // two places, which the site raises to five.
+  w.program.BBsetup.LeaderMinimumList = 1;
+  w.program.BBsetup.CompareSecondaryCount = 2;
+  SaveSetup(w);
   LeagueWebsiteForm form(w, ProgramWebsiteSources());
   form.Form_Load();
   for (CheckControl* box : {&form.LeadersCheck, &form.TeamCompareCheck, &form.TeamPagesCheck}) {
@@ -357,7 +364,7 @@ TEST(LeagueWebsite, TheProgramsBuildersFeedTheLeadersComparisonAndTeamPages) {
     EXPECT_EQ(page("leaders.htm"), WebsiteLeadersPage(w, lines));
     std::size_t sections = 0;
     for (const std::string& line : lines) sections += line.find("Leaders") != std::string::npos ? 1 : 0;
-    EXPECT_GE(sections, 12u) << "every category's section";
+    EXPECT_EQ(sections, 14u) << "every category's section";
   }
   const ParsedPage leaders = Parse(page("leaders.htm"));
   EXPECT_NE(leaders.Text.find(LeftAlign(kOddPlayer, 10) + " "), std::string::npos) << leaders.Text;
