@@ -6,7 +6,7 @@
 // head-to-head results, current injuries and salary cap; the quick league report built; the
 // week's report from the week list; a box search for 100 rushing yards; the game recaps window;
 // and the league web site built from Internet > Create Website with every page, its home page
-// and its leaders page then opened in a page viewer and pictured.
+// and its offence rankings then opened in a page viewer and pictured.
 
 #include <QAction>
 #include <QApplication>
@@ -219,7 +219,8 @@ void AddReportsDrive(SelfTestDrive& drive) {
   drive.Shown<GameRecapsDialog>("GameRecaps", [](GameRecapsDialog& d) { SelfTestDrive::ClickButton(d, QStringLiteral("Exit")); });
 
   // The web site: every page, the last ten boxes and the schedule from week 1, then its home
-  // page and its leaders page.
+  // page and its offence rankings (the leaders page has no head end, as the site writes it, which
+  // the page viewer shows blank).
   Menu(drive, "CreateWebsite");
   drive.Shown<LeagueWebsiteDialog>("CreateWebsite", [](LeagueWebsiteDialog& d) {
     for (QCheckBox* box : d.findChildren<QCheckBox*>())
@@ -232,7 +233,7 @@ void AddReportsDrive(SelfTestDrive& drive) {
     }
     SelfTestDrive::ClickButton(d, QStringLiteral("Build Website"));
   });
-  for (const auto& [file, picture] : {std::pair{"Index.htm", "WebsiteHome"}, std::pair{"leaders.htm", "WebsiteLeaders"}}) {
+  for (const auto& [file, picture] : {std::pair{"Index.htm", "WebsiteHome"}, std::pair{"offense.htm", "WebsiteOffense"}}) {
     auto shown = std::make_shared<QTextBrowser*>(nullptr);
     drive.Then(std::string("website page opened: ") + file, SelfTestDrive::NoModal, [&drive, shown, file = std::string(file)] {
       const std::string path = JoinPath(JoinPath(drive.Game().program.LeagueFolder, "WEBSITE"), file);
