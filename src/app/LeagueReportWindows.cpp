@@ -11,6 +11,7 @@
 #include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "leaguereports/LeagueReports.h"
+#include "leaguereports/LeagueWebsite.h"
 #include "ui/common/FormSkin.h"
 #include "ui/reports/LeagueReportDialogs.h"
 
@@ -42,10 +43,10 @@ void RegisterLeagueReportWindows(World& w, QWidget* mainWindow, MainMenuForm& ma
   RegisterKeptWindow<BoxSearchForm, BoxSearchDialog>(
       windows, FormId::FbBoxSearch, mainWindow, [](World& world) { return std::make_unique<BoxSearchForm>(world); });
   // The site's leaders, comparison and team pages come from the leaders and team reports
-  // windows' report builders; until the program has those builders their boxes stay disabled.
+  // windows' report builders.
   RegisterKeptWindow<LeagueWebsiteForm, LeagueWebsiteDialog>(
       windows, FormId::FBCREATEWEBSITE, mainWindow,
-      [](World& world) { return std::make_unique<LeagueWebsiteForm>(world, WebsiteReportSources{}); });
+      [](World& world) { return std::make_unique<LeagueWebsiteForm>(world, ProgramWebsiteSources()); });
 
   windows.Register(FormId::FBREPORTHEADER, [mainWindow](World& world) {
     ReportHeaderForm form(world);

@@ -5,11 +5,12 @@
 // report from Reports > League, the record book with a header line, the power rankings,
 // head-to-head results, current injuries and salary cap; the quick league report built; the
 // week's report from the week list; a box search for 100 rushing yards; the game recaps window;
-// and the league web site built from Internet > Create Website, its home page then opened in a
-// page viewer and pictured.
+// and the league web site built from Internet > Create Website with every page, its home page
+// and its offence rankings then opened in a page viewer and pictured.
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -217,9 +218,13 @@ void AddReportsDrive(SelfTestDrive& drive) {
   Menu(drive, "GameRecapsMenu");
   drive.Shown<GameRecapsDialog>("GameRecaps", [](GameRecapsDialog& d) { SelfTestDrive::ClickButton(d, QStringLiteral("Exit")); });
 
-  // The web site: the last ten boxes and the schedule from week 1, then its home page.
+  // The web site: every page, the last ten boxes and the schedule from week 1, then its home
+  // page and its offence rankings (the leaders page has no head end, as the site writes it, which
+  // the page viewer shows blank).
   Menu(drive, "CreateWebsite");
   drive.Shown<LeagueWebsiteDialog>("CreateWebsite", [](LeagueWebsiteDialog& d) {
+    for (QCheckBox* box : d.findChildren<QCheckBox*>())
+      if (box->isEnabled() && !box->isChecked()) box->click();
     for (const auto& [name, row] : {std::pair{"GameList", 1}, std::pair{"SkedList", 1}}) {
       if (auto* list = d.findChild<QComboBox*>(QString::fromLatin1(name))) {
         list->setCurrentIndex(row);
@@ -228,24 +233,27 @@ void AddReportsDrive(SelfTestDrive& drive) {
     }
     SelfTestDrive::ClickButton(d, QStringLiteral("Build Website"));
   });
-  auto home = std::make_shared<QTextBrowser*>(nullptr);
-  drive.Then("website home page opened", SelfTestDrive::NoModal, [&drive, home] {
-    const std::string index = JoinPath(JoinPath(drive.Game().program.LeagueFolder, "WEBSITE"), "Index.htm");
-    std::printf("website home page: %s (%llu bytes)\n", FileLengthOrZero(index) > 0 ? "written" : "missing",
-                static_cast<unsigned long long>(FileLengthOrZero(index)));
-    auto* page = new QTextBrowser();
-    page->setAttribute(Qt::WA_DeleteOnClose);
-    page->setWindowTitle(QStringLiteral("Index.htm"));
-    page->resize(1000, 860);
-    page->setSource(QUrl::fromLocalFile(QString::fromStdString(index)));
-    page->show();
-    *home = page;
-  });
-  drive.Then("pictured WebsiteHome", [home] { return *home != nullptr && (*home)->isVisible(); }, [&drive, home] {
-    drive.Picture(**home, "WebsiteHome");
-    (*home)->close();
-    *home = nullptr;
-  });
+  for (const auto& [file, picture] : {std::pair{"Index.htm", "WebsiteHome"}, std::pair{"offense.htm", "WebsiteOffense"}}) {
+    auto shown = std::make_shared<QTextBrowser*>(nullptr);
+    drive.Then(std::string("website page opened: ") + file, SelfTestDrive::NoModal, [&drive, shown, file = std::string(file)] {
+      const std::string path = JoinPath(JoinPath(drive.Game().program.LeagueFolder, "WEBSITE"), file);
+      std::printf("website page %s: %s (%llu bytes)\n", file.c_str(), FileLengthOrZero(path) > 0 ? "written" : "missing",
+                  static_cast<unsigned long long>(FileLengthOrZero(path)));
+      auto* page = new QTextBrowser();
+      page->setAttribute(Qt::WA_DeleteOnClose);
+      page->setWindowTitle(QString::fromStdString(file));
+      page->resize(1000, 860);
+      page->setSource(QUrl::fromLocalFile(QString::fromStdString(path)));
+      page->show();
+      *shown = page;
+    });
+    drive.Then(std::string("pictured ") + picture, [shown] { return *shown != nullptr && (*shown)->isVisible(); },
+               [&drive, shown, picture = std::string(picture)] {
+                 drive.Picture(**shown, picture);
+                 (*shown)->close();
+                 *shown = nullptr;
+               });
+  }
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
 }
 

@@ -35,6 +35,10 @@ struct WebsiteReportSources {
   std::function<void(World&, const std::string& category)> CompareCharts;
 };
 
+// The program's own builders of those texts: the leaders window, the team reports and the team
+// comparison, each loaded afresh and driven without being shown.
+WebsiteReportSources ProgramWebsiteSources();
+
 // The home page's game lines: SCORES record k (the visitor's) of each game shown, newest first.
 std::vector<long> WebsiteGameRecords(long scoreRecords, int gameListIndex);
 

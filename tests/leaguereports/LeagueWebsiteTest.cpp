@@ -8,13 +8,19 @@
 #include <cstring>
 #include <unistd.h>
 
+#include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "fixtures/Golden.h"
+#include "game/loading/LoadTeam.h"
+#include "game/loading/SaveTeam.h"
+#include "leaders/LeadersWindow.h"
 #include "leaguereports/LeagueWebsite.h"
 #include "leaguereports/ReportLeague.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHtml.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/TextLines.h"
 
 namespace tf {
 namespace {
@@ -293,6 +299,123 @@ TEST(LeagueWebsite, WindowSizedToTheScreen) {
     EXPECT_DOUBLE_EQ(form.Command1.Top, c.ButtonTop) << c.Name;
     EXPECT_DOUBLE_EQ(form.Label1.FontSize, c.FontSize) << c.Name;
   }
+}
+
+// The program's own builders: the leaders window's report of all fourteen categories, the
+// comparison charts of every team (all of them in the main chart, five in each ranked list),
+// and each team's sheet, player statistics and roster on the replayed season, every name
+// escaped. Team 2's first player carries a name a page must escape.
+TEST(LeagueWebsite, TheProgramsBuildersFeedTheLeadersComparisonAndTeamPages) {
+  constexpr const char* kOddPlayer = "Ro<&\"e>";
+  ReportLeague league;
+  {
+    std::unique_ptr<World> w = league.Open();
+    w->scratch.LoopSide = 1;
+    w->scratch.TeamNumber = 2;
+    w->sides[1].SideTeamNumber = 2;
+    LoadTeam(*w);
+    w->sides[1].Players[1].ShortName = kOddPlayer;
+    w->sides[1].Players[1].FullName = std::string(kOddPlayer) + ",Al";
+    SaveTeam(*w);
+    // Yards to rank the teams by; the last team has none, so only the site's own count puts it
+    // in the main chart.
+    for (int slot = 1; slot < test::kReportTeams; ++slot) {
+      TeamRecord team = ReadTeamRecord(*w, slot);
+      team.RushAtt = static_cast<std::int16_t>(40 + slot);
+      team.RushYds = static_cast<std::int16_t>(150 + 10 * slot);
+      team.OppRushAtt = static_cast<std::int16_t>(50 - slot);
+      team.OppRushYds = static_cast<std::int16_t>(200 - 5 * slot);
+      WriteTeamRecord(*w, slot, team);
+    }
+  }
+  std::unique_ptr<World> world = league.Open();
+  World& w = *world;
+  // The user's leaders on the replayed line (with blocking and penalties), and ranked lists of
+  // two places, which the site raises to five.
+  w.program.BBsetup.LeaderMinimumList = 1;
+  w.program.BBsetup.CompareSecondaryCount = 2;
+  SaveSetup(w);
+  LeagueWebsiteForm form(w, ProgramWebsiteSources());
+  form.Form_Load();
+  for (CheckControl* box : {&form.LeadersCheck, &form.TeamCompareCheck, &form.TeamPagesCheck}) {
+    EXPECT_TRUE(box->Enabled) << box->Caption;
+    box->Checked = true;
+  }
+  w.services.HeadlessPrompter.AutoOk = true;
+  form.Command1_Click();
+  EXPECT_EQ(w.services.HeadlessPrompter.Shown().back().Text, "Website finished!");
+  std::vector<std::string> expected = {"Index.htm", "records.htm", "leaders.htm", "offense.htm", "defense.htm"};
+  const std::string folder = w.program.LeagueFolder + "WEBSITE/";
+  const auto page = [&folder](const std::string& name) { return FileText(folder + name); };
+  for (const std::string& name : form.PagesWritten) EXPECT_EQ(Parse(page(name)).Error, "") << name;
+  for (int slot = 1; slot <= test::kReportTeams; ++slot)
+    EXPECT_NE(std::find(form.PagesWritten.begin(), form.PagesWritten.end(), "teamPage" + std::to_string(slot) + ".htm"),
+              form.PagesWritten.end())
+        << slot;
+  EXPECT_EQ(std::vector<std::string>(form.PagesWritten.begin(), form.PagesWritten.begin() + 5), expected);
+
+  // The leaders page wraps the leaders window's own report of every category.
+  {
+    LeadersForm leaders(w);
+    leaders.Form_Load();
+    for (int tab = 0; tab < kLeaderCategories; ++tab) leaders.ReportBox[tab].Checked = true;
+    leaders.ViewCommandRoutine();
+    const std::vector<std::string> lines = ReadReportLines(ReportFilePath(w));
+    EXPECT_EQ(page("leaders.htm"), WebsiteLeadersPage(w, lines));
+    std::size_t sections = 0;
+    for (const std::string& line : lines) sections += line.find("Leaders") != std::string::npos ? 1 : 0;
+    EXPECT_EQ(sections, 14u) << "every category's section";
+  }
+  const ParsedPage leaders = Parse(page("leaders.htm"));
+  EXPECT_NE(leaders.Text.find(LeftAlign(kOddPlayer, 10) + " "), std::string::npos) << leaders.Text;
+
+  // The charts: a heading, every team of the league in the main chart, and the ranked lists.
+  for (const auto& [name, heading] : {std::pair{"offense.htm", " Offense"}, std::pair{"defense.htm", " Defense"}}) {
+    const ParsedPage charts = Parse(page(name));
+    const std::vector<std::string> lines = TextLines(charts.Text);
+    const auto body = std::find(lines.begin(), lines.end(), UCase(test::kOddLeagueName) + heading);
+    ASSERT_NE(body, lines.end()) << name << charts.Text;
+    EXPECT_TRUE((body + 2)->starts_with(std::string(heading).substr(1))) << name << ": the main chart's heading row";
+    std::size_t teams = 0;
+    for (auto line = body + 3; line != lines.end() && !line->empty(); ++line) ++teams;
+    EXPECT_EQ(teams, static_cast<std::size_t>(test::kReportTeams)) << name << " lists every team";
+    EXPECT_NE(charts.Text.find("Pine & <Falls>"), std::string::npos) << name;
+    // Five places in each ranked list: the first group's fifth row follows its heading.
+    const auto ranked = std::find_if(body, lines.end(), [](const std::string& l) { return l.starts_with("     Net Yards"); });
+    ASSERT_NE(ranked, lines.end()) << name << charts.Text;
+    EXPECT_TRUE((ranked + 5)->starts_with("    5 ")) << *(ranked + 5);
+    EXPECT_EQ(Trim(*(ranked + 6)), "") << *(ranked + 6);
+  }
+
+  // Team 2's page: its escaped title and the replayed season's sheet, statistics and roster.
+  const ParsedPage team = Parse(page("teamPage2.htm"));
+  EXPECT_NE(page("teamPage2.htm").find("<TITLE>Pine &amp; &lt;Falls&gt; - Team Statistics</TITLE></HEAD>"), std::string::npos);
+  const std::size_t sheet = team.Text.find("Score By Quarter");
+  const std::size_t players = team.Text.find(std::string(kOddPlayer) + "      56  14  25.0  220");
+  const std::size_t roster = team.Text.find("QB    " + std::string(kOddPlayer) + ",Al");
+  EXPECT_NE(players, std::string::npos) << "the replayed season's passing line\n" << team.Text;
+  EXPECT_NE(roster, std::string::npos) << team.Text;
+  EXPECT_TRUE(sheet < players && players < roster) << "the sheet, the players, the roster";
+}
+
+// With no team that has played, the comparison pages are written and say so.
+TEST(LeagueWebsite, ComparisonPagesWithoutGames) {
+  ReportLeague league;
+  std::unique_ptr<World> w = league.Open();
+  for (int slot = 1; slot <= test::kReportTeams; ++slot) {
+    TeamRecord team = ReadTeamRecord(*w, slot);
+    team.Wins = team.Losses = team.Ties = 0;
+    WriteTeamRecord(*w, slot, team);
+  }
+  LeagueWebsiteForm form(*w, ProgramWebsiteSources());
+  form.Form_Load();
+  form.TeamCompareCheck.Checked = true;
+  w->services.HeadlessPrompter.AutoOk = true;
+  form.Command1_Click();
+  EXPECT_EQ(form.PagesWritten, std::vector<std::string>({"Index.htm", "records.htm", "offense.htm", "defense.htm"}));
+  for (const char* name : {"offense.htm", "defense.htm"})
+    EXPECT_NE(Parse(FileText(w->program.LeagueFolder + "WEBSITE/" + name)).Text.find("No games played."), std::string::npos)
+        << name;
 }
 
 TEST(LeagueWebsite, ReportsTheProgramCannotMakeAreDisabled) {

@@ -218,12 +218,13 @@ grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters butt
 run_drive reports
 pictured reports ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
   BoxScore-PlayByPlay BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
-  BoxSearch GameRecaps CreateWebsite WebsiteHome
+  BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
 grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
 grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
 grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
 grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
-grep -q "^website home page: written " "$work/reports.log" || fail "the web site has no home page"
+grep -q "^website page Index.htm: written " "$work/reports.log" || fail "the web site has no home page"
+grep -q "^website page offense.htm: written " "$work/reports.log" || fail "the web site has no offence rankings"
 # The exchange drive starts from the league as installed: the drives before it played games.
 rm -rf "$work/home" "$work/program"
 cp -a "$work/home-installed" "$work/home"
