@@ -3,6 +3,7 @@
 // program; the windows are made once and afterwards only shown and hidden.
 
 #include <QWidget>
+#include <memory>
 
 #include "app/Program.h"
 #include "internet/InternetWindows.h"
@@ -10,20 +11,49 @@
 #include "ui/internet/InternetWindows.h"
 
 namespace tf {
+namespace {
+
+// The session and the windows' form models, held by the registry's entries for the program's
+// run; the windows themselves are the main window's children.
+struct InternetParts {
+  std::unique_ptr<QtNetService> Service;
+  std::unique_ptr<net::InternetPlay> Play;
+  std::unique_ptr<net::HostWindowForm> HostForm;
+  std::unique_ptr<net::ClientWindowForm> ClientForm;
+  std::unique_ptr<net::ChatForm> ChatForm;
+  std::unique_ptr<net::InternetSettingsForm> SettingsForm;
+  std::unique_ptr<net::AddressBookForm> BookForm;
+  // The windows the session's callbacks reach are gone by now: nothing may call them.
+  ~InternetParts() {
+    if (Play) {
+      Play->Changed = nullptr;
+      Play->ChatArrived = nullptr;
+    }
+  }
+};
+
+}  // namespace
 
 void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   WindowRegistry& windows = w.services.Windows;
-  auto* service = new QtNetService();
-  auto* play = new net::InternetPlay(w, *service);
-  auto* hostForm = new net::HostWindowForm(*play);
-  auto* clientForm = new net::ClientWindowForm(*play);
-  auto* chatForm = new net::ChatForm(*play);
-  auto* settingsForm = new net::InternetSettingsForm(w);
+  auto parts = std::make_shared<InternetParts>();
+  parts->Service = std::make_unique<QtNetService>();
+  parts->Play = std::make_unique<net::InternetPlay>(w, *parts->Service);
+  net::InternetPlay* play = parts->Play.get();
+  parts->HostForm = std::make_unique<net::HostWindowForm>(*play);
+  parts->ClientForm = std::make_unique<net::ClientWindowForm>(*play);
+  parts->ChatForm = std::make_unique<net::ChatForm>(*play);
+  parts->SettingsForm = std::make_unique<net::InternetSettingsForm>(w);
+  parts->BookForm = std::make_unique<net::AddressBookForm>(w);
+  net::HostWindowForm* hostForm = parts->HostForm.get();
+  net::ClientWindowForm* clientForm = parts->ClientForm.get();
+  net::ChatForm* chatForm = parts->ChatForm.get();
+  net::InternetSettingsForm* settingsForm = parts->SettingsForm.get();
+  net::AddressBookForm* bookForm = parts->BookForm.get();
   auto* host = new InternetHostWindow(*hostForm, mainWindow);
   auto* client = new InternetClientWindow(*clientForm, mainWindow);
   auto* chat = new InternetChatWindow(*chatForm, mainWindow);
   auto* settings = new InternetSettingsWindow(*settingsForm, mainWindow);
-  auto* bookForm = new net::AddressBookForm(w);
   auto* book = new AddressBookWindow(*bookForm, mainWindow);
   clientForm->OpenPreferences = [&w] { w.services.Windows.Open(w, FormId::GAMESETUP); };
 
@@ -46,7 +76,7 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   windows.Register(FormId::FbInternetChat, [chat](World&) { chat->Open(); }, false);
   windows.Register(FormId::FBInternetSettings, [settings](World&) { settings->Open(); }, false);
   windows.Register(FormId::FBADDRESSBOOK, [book](World&) { book->Open(); }, false);
-  windows.Register(ProcId::CloseInternetSockets, [play](World&, const std::string&) { play->CloseSockets(); });
+  windows.Register(ProcId::CloseInternetSockets, [play, parts](World&, const std::string&) { play->CloseSockets(); });
 }
 
 }  // namespace tf

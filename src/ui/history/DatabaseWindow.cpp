@@ -30,17 +30,17 @@ DatabaseDialog::DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* 
   }
   logo_ = new QLabel(this);
   logo_->setScaledContents(true);
-  const auto combo = [this](void (DatabaseForm::*click)(int)) {
+  const auto combo = [this](void (*click)(DatabaseForm&, int)) {
     auto* c = new QComboBox(this);
-    connect(c, &QComboBox::activated, this, [this, click](int i) { RunBusy([this, click, i] { (form_.*click)(i); }); });
+    connect(c, &QComboBox::activated, this, [this, click](int i) { RunBusy([this, click, i] { click(form_, i); }); });
     return c;
   };
-  report_ = combo(&DatabaseForm::ReportList_Click);
-  min_ = combo(&DatabaseForm::MinList_Click);
-  team_ = combo(&DatabaseForm::TeamList_Click);
-  position_ = combo(&DatabaseForm::PositionList_Click);
-  zlist_ = combo(&DatabaseForm::Zlist_Click);
-  recent_ = combo(&DatabaseForm::RecentList_Click);
+  report_ = combo([](DatabaseForm& f, int row) { f.ReportList_Click(row); });
+  min_ = combo([](DatabaseForm& f, int row) { f.MinList_Click(row); });
+  team_ = combo([](DatabaseForm& f, int row) { f.TeamList_Click(row); });
+  position_ = combo([](DatabaseForm& f, int row) { f.PositionList_Click(row); });
+  zlist_ = combo([](DatabaseForm& f, int row) { f.Zlist_Click(row); });
+  recent_ = combo([](DatabaseForm& f, int row) { f.RecentList_Click(row); });
   printMax_ = new QComboBox(this);
   connect(printMax_, &QComboBox::activated, this, [this](int i) { form_.PrintDiskMax.ListIndex = i; });
   for (CheckControl* box : {&form_.ValueCheck, &form_.PositionCheck, &form_.AgeCheck, &form_.FumbleCheck, &form_.FreeAgentCheck,
@@ -54,27 +54,27 @@ DatabaseDialog::DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* 
   checks_.emplace_back(&form_.ComboSearchCheck, comboSearch);
   opening_ = new QCheckBox(this);
   connect(opening_, &QCheckBox::clicked, this, [this](bool on) { Run([this, on] { form_.OpeningCheck_Click(on); }); });
-  const auto box = [this](Control& control, void (DatabaseForm::*change)(const std::string&)) {
+  const auto box = [this](Control& control, void (*change)(DatabaseForm&, const std::string&)) {
     auto* edit = new QLineEdit(this);
     connect(edit, &QLineEdit::textEdited, this, [this, &control, change](const QString& text) {
-      if (change != nullptr) Run([this, change, text] { (form_.*change)(FromQt(text)); });
+      if (change != nullptr) Run([this, change, text] { change(form_, FromQt(text)); });
       else control.Caption = FromQt(text);
     });
     boxes_.emplace_back(&control, edit);
   };
-  box(form_.SearchText, &DatabaseForm::SearchText_Change);
+  box(form_.SearchText, [](DatabaseForm& f, const std::string& text) { f.SearchText_Change(text); });
   box(form_.CollegeText, nullptr);
   box(form_.AbbrevText, nullptr);
-  box(form_.FirstYearText, &DatabaseForm::FirstYearText_Change);
-  box(form_.LastYearText, &DatabaseForm::LastYearText_Change);
-  const auto button = [this](void (DatabaseForm::*click)()) {
-    return BusyButton(this, [this, click] { (form_.*click)(); });
+  box(form_.FirstYearText, [](DatabaseForm& f, const std::string& text) { f.FirstYearText_Change(text); });
+  box(form_.LastYearText, [](DatabaseForm& f, const std::string& text) { f.LastYearText_Change(text); });
+  const auto button = [this](void (*click)(DatabaseForm&)) {
+    return BusyButton(this, [this, click] { click(form_); });
   };
-  refresh_ = button(&DatabaseForm::RefreshCommand_Click);
-  print_ = button(&DatabaseForm::PrintDiskCommand_Click);
-  csv_ = button(&DatabaseForm::CsvCommand_Click);
-  key_ = button(&DatabaseForm::AboutKavrelKeyCommand_Click);
-  exit_ = button(&DatabaseForm::Command1_Click);
+  refresh_ = button([](DatabaseForm& f) { f.RefreshCommand_Click(); });
+  print_ = button([](DatabaseForm& f) { f.PrintDiskCommand_Click(); });
+  csv_ = button([](DatabaseForm& f) { f.CsvCommand_Click(); });
+  key_ = button([](DatabaseForm& f) { f.AboutKavrelKeyCommand_Click(); });
+  exit_ = button([](DatabaseForm& f) { f.Command1_Click(); });
   grid_ = new HistoryGridView(this);
   connect(grid_, &HistoryGridView::HeadingClicked, this, [this](int col) { Run([this, col] { form_.HeaderGrid_Click(col); }); });
   connect(grid_, &HistoryGridView::CellDoubleClicked, this, [this](int row, int) { Run([this, row] { form_.Grid_DblClick(row); }); });

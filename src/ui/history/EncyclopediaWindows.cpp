@@ -89,19 +89,19 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   UseDesktopColours(menus_);
   page_ = new QWidget(this);
   QMenu* tools = menus_->addMenu("&Tools");
-  const auto item = [this](QMenu* menu, const char* caption, void (EncyclopediaForm::*click)()) {
+  const auto item = [this](QMenu* menu, const char* caption, void (*click)(EncyclopediaForm&)) {
     QAction* action = menu->addAction(caption);
-    connect(action, &QAction::triggered, this, [this, click] { Run([this, click] { (form_.*click)(); }); });
+    connect(action, &QAction::triggered, this, [this, click] { Run([this, click] { click(form_); }); });
   };
-  item(tools, "&Add Data To Encyclopedia", &EncyclopediaForm::AddDataMenu_Click);
-  item(tools, "Delete Found Records", &EncyclopediaForm::DeleteFoundRecordsMenu_Click);
-  item(tools, "Delete Year", &EncyclopediaForm::DeleteYearMenu_Click);
-  item(tools, "Delete Current Encyclopedia", &EncyclopediaForm::DeleteEncyclopediaMenu_Click);
-  item(tools, "Rebuild Career Encyclopedia", &EncyclopediaForm::RebuildCareerMenu_Click);
+  item(tools, "&Add Data To Encyclopedia", [](EncyclopediaForm& f) { f.AddDataMenu_Click(); });
+  item(tools, "Delete Found Records", [](EncyclopediaForm& f) { f.DeleteFoundRecordsMenu_Click(); });
+  item(tools, "Delete Year", [](EncyclopediaForm& f) { f.DeleteYearMenu_Click(); });
+  item(tools, "Delete Current Encyclopedia", [](EncyclopediaForm& f) { f.DeleteEncyclopediaMenu_Click(); });
+  item(tools, "Rebuild Career Encyclopedia", [](EncyclopediaForm& f) { f.RebuildCareerMenu_Click(); });
   QMenu* edit = menus_->addMenu("Edit");
-  item(edit, "Encyclopedia Team Abbreviations", &EncyclopediaForm::EditAbbreviationsMenu_Click);
-  item(edit, "Encyclopedia Player Names", &EncyclopediaForm::EditPlayerNamesMenu_Click);
-  item(edit, "Encyclopedia Names", &EncyclopediaForm::EditNamesMenu_Click);
+  item(edit, "Encyclopedia Team Abbreviations", [](EncyclopediaForm& f) { f.EditAbbreviationsMenu_Click(); });
+  item(edit, "Encyclopedia Player Names", [](EncyclopediaForm& f) { f.EditPlayerNamesMenu_Click(); });
+  item(edit, "Encyclopedia Names", [](EncyclopediaForm& f) { f.EditNamesMenu_Click(); });
 
   for (int i = 0; i < 6; ++i) labels_.push_back(PlainTextLabel(page_));
   matches_ = PlainTextLabel(page_);
@@ -144,15 +144,15 @@ EncyclopediaDialog::EncyclopediaDialog(EncyclopediaForm& form, Prompter& prompte
   for (std::size_t i = 0; i < form_.BoxLabels.size(); ++i) labels_.push_back(PlainTextLabel(page_));
   labels_.push_back(PlainTextLabel(page_));  // the team boxes' label
 
-  const auto button = [this](void (EncyclopediaForm::*click)()) {
-    return BusyButton(page_, [this, click] { (form_.*click)(); });
+  const auto button = [this](void (*click)(EncyclopediaForm&)) {
+    return BusyButton(page_, [this, click] { click(form_); });
   };
-  refresh_ = button(&EncyclopediaForm::SEARCHVIEWCommand_Click);
+  refresh_ = button([](EncyclopediaForm& f) { f.SEARCHVIEWCommand_Click(); });
   refresh_->setDefault(true);
-  clear_ = button(&EncyclopediaForm::CLEARCOMMAND_Click);
-  csv_ = button(&EncyclopediaForm::CsvCommand_Click);
-  viewPrint_ = button(&EncyclopediaForm::ViewPrintCommand_Click);
-  exit_ = button(&EncyclopediaForm::OKCommand_Click);
+  clear_ = button([](EncyclopediaForm& f) { f.CLEARCOMMAND_Click(); });
+  csv_ = button([](EncyclopediaForm& f) { f.CsvCommand_Click(); });
+  viewPrint_ = button([](EncyclopediaForm& f) { f.ViewPrintCommand_Click(); });
+  exit_ = button([](EncyclopediaForm& f) { f.OKCommand_Click(); });
 
   tabs_ = new QTabBar(page_);
   UseDesktopColours(tabs_);
@@ -261,13 +261,13 @@ AddEncyclopediaDialog::AddEncyclopediaDialog(AddEncyclopediaForm& form, Prompter
   players_ = check(form_.PlayerDataCheck);
   teams_ = check(form_.TeamDataCheck);
   deleteFirst_ = check(form_.DeleteCurrentEncyCheck);
-  const auto button = [this](void (AddEncyclopediaForm::*click)()) {
-    return BusyButton(this, [this, click] { (form_.*click)(); });
+  const auto button = [this](void (*click)(AddEncyclopediaForm&)) {
+    return BusyButton(this, [this, click] { click(form_); });
   };
-  all_ = button(&AddEncyclopediaForm::SelectAllSeasonsCommand_Click);
-  none_ = button(&AddEncyclopediaForm::DeSelectCommand_Click);
-  add_ = button(&AddEncyclopediaForm::AddDataCommand_Click);
-  ok_ = button(&AddEncyclopediaForm::Command2_Click);
+  all_ = button([](AddEncyclopediaForm& f) { f.SelectAllSeasonsCommand_Click(); });
+  none_ = button([](AddEncyclopediaForm& f) { f.DeSelectCommand_Click(); });
+  add_ = button([](AddEncyclopediaForm& f) { f.AddDataCommand_Click(); });
+  ok_ = button([](AddEncyclopediaForm& f) { f.Command2_Click(); });
   SizeToForm(form_.Width, form_.Height);
   Refresh();
 }

@@ -299,18 +299,18 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
   setStyleSheet("QDialog { background: #004000; } QDialog > QLabel, QGroupBox { color: white; }");
   resize(760, 460);
 
-  auto stored = [this](QLineEdit* edit, std::string& field, void (net::AddressBookForm::*lost)()) {
+  auto stored = [this](QLineEdit* edit, std::string& field, void (*lost)(net::AddressBookForm&)) {
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, &field, lost] {
       if (filling_) return;
       field = edit->text().toStdString();
-      (form_.*lost)();
+      lost(form_);
       Show();
     });
   };
-  stored(name_, form_.MemberText, &net::AddressBookForm::MemberText_LostFocus);
-  stored(email_, form_.EmailText, &net::AddressBookForm::EmailText_LostFocus);
-  stored(address_, form_.IPText, &net::AddressBookForm::IPText_LostFocus);
-  stored(screen_, form_.MyScreenNameText, &net::AddressBookForm::MyScreenNameText_LostFocus);
+  stored(name_, form_.MemberText, [](net::AddressBookForm& f) { f.MemberText_LostFocus(); });
+  stored(email_, form_.EmailText, [](net::AddressBookForm& f) { f.EmailText_LostFocus(); });
+  stored(address_, form_.IPText, [](net::AddressBookForm& f) { f.IPText_LostFocus(); });
+  stored(screen_, form_.MyScreenNameText, [](net::AddressBookForm& f) { f.MyScreenNameText_LostFocus(); });
   connect(league_, &QLineEdit::editingFinished, this, [this] { form_.LeagueNameText = league_->text().toStdString(); });
   connect(statistician_, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
