@@ -61,11 +61,14 @@ TEST_F(TeamAnalysis, IncludesFlaggedTeamsWithACityAndSortsByTheColumnClicked) {
   EXPECT_EQ(form.OFFtab.Captions.size(), 12u);
 
   // Each offensive column sorts largest first; the name column keeps the order.
+  const auto sortedDown = [](const GridControl& grid, long col) {
+    for (long row = 2; row < grid.Rows(); ++row)
+      if (std::stod(grid.TextMatrix(row - 1, col)) < std::stod(grid.TextMatrix(row, col))) return false;
+    return true;
+  };
   for (long col = 1; col <= 7; ++col) {
     form.OffGrid_Click(col);
-    const double first = std::stod(form.OFFgrid.TextMatrix(1, col));
-    const double second = std::stod(form.OFFgrid.TextMatrix(2, col));
-    EXPECT_GE(first, second) << col;
+    EXPECT_TRUE(sortedDown(form.OFFgrid, col)) << col;
   }
   const std::string top = form.OFFgrid.TextMatrix(1, 0);
   form.OffGrid_Click(0);
@@ -74,7 +77,7 @@ TEST_F(TeamAnalysis, IncludesFlaggedTeamsWithACityAndSortsByTheColumnClicked) {
   EXPECT_EQ(form.OFFgrid.TextMatrix(1, 0), top);
   for (long col = 1; col <= 6; ++col) {
     form.DefGrid_Click(col);
-    EXPECT_GE(std::stod(form.DEFgrid.TextMatrix(1, col)), std::stod(form.DEFgrid.TextMatrix(2, col))) << col;
+    EXPECT_TRUE(sortedDown(form.DEFgrid, col)) << col;
   }
   form.OFFtab_Click(11);
   EXPECT_EQ(form.OffensiveFormation, 12);
@@ -112,9 +115,10 @@ TEST_F(TeamAnalysis, PairsEachReceiverWithACovererInThreatOrder) {
   EXPECT_EQ(form.RunGrid.TextMatrix(10, 0), "Pitch-R");
   // Every receiver has a coverer, no defender covers two.
   std::set<int> coverers;
+  const int expected[6] = {0, 37, 36, 21, 17, 18};
   for (int i = 1; i <= 5; ++i) {
     const int cover = form.Coverer[form.Receivers[i]];
-    EXPECT_GT(cover, 0) << i;
+    EXPECT_EQ(cover, expected[i]) << i;
     EXPECT_TRUE(coverers.insert(cover).second) << i;
   }
   // An empty receiver slot stops the pairing before any receiver is paired.

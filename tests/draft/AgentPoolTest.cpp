@@ -313,7 +313,7 @@ TEST(AgentPool, LoadCountsWritesBackAndValues) {
   EXPECT_EQ(pool.Agent(1).Player.StPosition.Get(), "K-P");
   EXPECT_EQ(pool.Agent(4).Player.FullName.Get(), "Partial,Dan");
   EXPECT_DOUBLE_EQ(pool.OffenseValue[2], 0);
-  EXPECT_GT(pool.OffenseValue[3], 0);
+  EXPECT_NEAR(pool.OffenseValue[3], 34.3, 1e-9);
 
   const RecordFile file(InLeagueFolder(*w, kAgentsFileName), kRosterRecordLength, RecordFile::Mode::Read);
   EXPECT_EQ(file.Read<PlayerRatingsRecord>(7).RatingsScaleMarker, 22);
