@@ -30,6 +30,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,6 +264,87 @@ bool CoachMove(SelfTestDrive& drive, GameWindow& window, PersonSideState& s) {
   return false;
 }
 
+// The game window's menus, each opened and pictured, and a "No Play" answered No on the
+// person's offence. The game offers the button only in a period's last two minutes and asks
+// only while the offence trails: the drive opens the button and puts the offence behind for the
+// moment of the click, and puts both back once the question is answered (No calls nothing).
+struct NoPlayState {
+  bool MenusPictured = false;
+  bool Clicked = false;
+  bool Answered = false;
+  int SavedScore = 0;
+  int Behind = 0;  // the side put behind
+};
+
+void PictureGameMenus(SelfTestDrive& drive, GameWindow& window) {
+  QMenuBar* bar = window.MenuBar();
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    if (menu == nullptr) continue;
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
+    QCoreApplication::processEvents();
+    std::printf("game menu %s:", menu->objectName().toStdString().c_str());
+    for (QAction* item : menu->actions()) {
+      std::printf(" [%s%s]", item->text().toStdString().c_str(), item->isEnabled() ? "" : " (off)");
+    }
+    std::printf("\n");
+    drive.Picture(*menu, "GameMenu-" + menu->objectName().toStdString());
+    menu->hide();
+  }
+  std::fflush(stdout);
+}
+
+void AddGameMenusAndNoPlay(SelfTestDrive& drive, const std::shared_ptr<PersonSideState>& state) {
+  auto noPlay = std::make_shared<NoPlayState>();
+  drive.Until(
+      "the game window's menus and a No Play answered",
+      [&drive, state, noPlay] {
+        World& w = drive.Game();
+        if (auto* box = ModalOf<QMessageBox>(); box != nullptr && box->isVisible() &&
+                                                 box->windowTitle() == QStringLiteral("No Play Call?")) {
+          drive.Picture(*box, "NoPlayQuestion");
+          std::printf("message: %s | %s: No\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
+          std::fflush(stdout);
+          if (QAbstractButton* no = box->button(QMessageBox::No)) drive.Post([no] { no->click(); });
+          noPlay->Answered = true;
+          return false;
+        }
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
+        window->Sync();
+        if (!noPlay->MenusPictured) {
+          PictureGameMenus(drive, *window);
+          noPlay->MenusPictured = true;
+          return false;
+        }
+        GameForm& form = window->Form();
+        if (noPlay->Answered) {
+          w.game.Score[noPlay->Behind == 1 ? 2 : 1] = noPlay->SavedScore;
+          std::printf("no play answered No: the offence's panel %s\n", form.OffenseFrame.Visible ? "stays" : "went");
+          drive.Picture(*window, "GameWindow-after-no-play");
+          return true;
+        }
+        OffensivePanelWidget* offence = window->OffensePanel();
+        if (!noPlay->Clicked && form.OffenseFrame.Visible && offence->isVisible() && w.game.GameSituation == "OFFENSE") {
+          const int side = w.play.OffenseSide;
+          const int other = side == 1 ? 2 : 1;
+          noPlay->Behind = side;
+          noPlay->SavedScore = w.game.Score[other];
+          w.game.Score[other] = w.game.Score[side] + 7;
+          form.Offense.NoPlayCommand.Enabled = true;
+          noPlay->Clicked = true;
+          std::printf("person: No Play\n");
+          drive.Post([offence, &form] {
+            SelfTestDrive::ClickAt(offence, offence->ClockControlRect(form.Offense.NoPlayCommand).center());
+          });
+          return false;
+        }
+        if (!noPlay->Clicked && CoachMove(drive, *window, *state)) ++state->Moves;
+        return false;
+      },
+      240000);
+}
+
 }  // namespace
 
 void AddCoachDrive(SelfTestDrive& drive) {
@@ -317,6 +400,7 @@ void AddCoachDrive(SelfTestDrive& drive) {
       // Who receives the kickoff decides how long the person waits for his offence (the game
       // is seeded from the clock): up to a minute and a half on a quiet machine.
       360000);
+  AddGameMenusAndNoPlay(drive, state);
   LeaveGameWithCloseBox(drive, "GameWindow-coached");
   // The menus come back once the main window has activated again after the game.
   drive.Then("menu Play > Resume Game",

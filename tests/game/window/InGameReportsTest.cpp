@@ -160,7 +160,7 @@ TEST(InGameUsageReport, TheTeamMenusReportLeavesTheGameAsItWas) {
   GameForm form(*w);
   form.PlayClockLabel.Visible = false;
   form.RefreshMenus();
-  EXPECT_FALSE(form.Menus[4].Items[3].Usable());
+  EXPECT_FALSE(form.FindMenuItem("MainMenuHomeSUB4")->Usable());
   Side& home = w->sides[2];
   home.RushingPenaltyLevel[4] = 1;
   home.PassingPenaltyLevel[9] = 2;
@@ -189,9 +189,9 @@ TEST(InGameUsageReport, TheTeamMenusReportLeavesTheGameAsItWas) {
   };
   const auto year = w->sides[1].SideTeamHeader.SeasonYear.Get();
   form.RefreshMenus();
-  ASSERT_EQ(form.Menus[4].Items[3].Caption, "Player Usage");
-  EXPECT_TRUE(form.Menus[4].Items[3].Usable());
-  EXPECT_TRUE(form.MenuCommand("MainMenuHomeSUB Player Usage"));
+  ASSERT_EQ(form.FindMenuItem("MainMenuHomeSUB4")->Caption, "Player Usage");
+  EXPECT_TRUE(form.FindMenuItem("MainMenuHomeSUB4")->Usable());
+  EXPECT_TRUE(form.MenuCommand("MainMenuHomeSUB4"));
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(reports.Shown, 1);
   EXPECT_EQ(reports.LastKind, "USAGE");
