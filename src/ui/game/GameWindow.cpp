@@ -5,6 +5,7 @@
 #include "ui/game/QuickSubDialog.h"
 
 #include <QAction>
+#include <set>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QFontMetricsF>
@@ -433,6 +434,11 @@ void GameWindow::BuildMenus() {
   }
 }
 
+// The Quick menu's switches, shown with their check boxes whether on or off.
+const std::set<std::string> kSwitchItems = {"ChalkboardOnOff",     "ExpandedFieldDuringVideoMenu",
+                                            "NarratorOnOff",       "NarratorSynopsisMenu",
+                                            "SoundEffectsMenu",    "RefereeAnnouncementsMenu"};
+
 // Every menu and item as the form model has it: captions (the team menus' cities, the field
 // switch), enabled items and check marks.
 void GameWindow::SyncMenus() {
@@ -450,7 +456,7 @@ void GameWindow::SyncMenus() {
     QAction* action = it->second;
     action->setText(Shown(item.Caption));
     action->setEnabled(item.Usable());
-    action->setCheckable(item.Checked || action->isCheckable());
+    action->setCheckable(item.Checked || kSwitchItems.count(item.Name) != 0);
     action->setChecked(item.Checked);
   };
   for (const MenuItem& top : form_.Menus) sync(top);

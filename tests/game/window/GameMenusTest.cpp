@@ -189,8 +189,8 @@ TEST_F(GameMenus, TreeCaptionsAndWhatTheRefreshEnables) {
   EXPECT_TRUE(form->FindMenuItem("GameMenuInternetSUB6")->Usable());
   w.net.InternetClientConnected = "N";
   // An entry whose window the program lacks is disabled.
-  World bare;
-  GameForm lonely(bare);
+  auto bare = std::make_unique<World>();
+  GameForm lonely(*bare);
   lonely.RefreshMenus();
   std::string usable;
   for (const char* name : {"MainMenuVisitorSUB1", "MainMenuVisitorSUB2", "MainMenuVisitorSUB3", "MainMenuVisitorSUB4",
@@ -282,6 +282,20 @@ TEST_F(GameMenus, SwitchesChangeTheirSettingsAndSaveThem) {
     }
     EXPECT_EQ(seen, "1+0-3+") << name;
   }
+  // The field switch takes the new orientation's chalkboard: a horizontal chalkboard on and a
+  // vertical one off leave the vertical field without it, its item unchecked.
+  s.FieldLayout = 0;
+  s.ChalkboardOnHorizontal = 1;
+  s.ChalkboardOnVertical = 0;
+  form->MenuCommand("HorizontalVerticalSwitchMenu");
+  EXPECT_EQ(s.FieldLayout, 1);
+  EXPECT_EQ(s.ChalkboardOn, 0);
+  EXPECT_FALSE(form->FindMenuItem("ChalkboardOnOff")->Checked);
+  EXPECT_EQ(form->FindMenuItem("HorizontalVerticalSwitchMenu")->Caption, "Switch To Horizontal Field");
+  form->MenuCommand("HorizontalVerticalSwitchMenu");
+  EXPECT_EQ(s.FieldLayout, 0);
+  EXPECT_EQ(s.ChalkboardOn, 1);
+  EXPECT_TRUE(form->FindMenuItem("ChalkboardOnOff")->Checked);
   // The switches reach the preferences file: the byte of the synopsis setting.
   std::ifstream file(JoinPath(w.program.CurrentFolder, SetupFileName(w)), std::ios::binary);
   file.seekg(offsetof(SetupRecord, NarratorSynopsis));
@@ -383,6 +397,30 @@ TEST_F(GameMenus, InternetRequestAndDisconnect) {
   EXPECT_EQ(w.net.InternetClientSide, 0);
   EXPECT_FALSE(form->HidePicture.Visible);
   EXPECT_FALSE(form->FindMenuItem("InternetGameMenu")->Usable());
+  w.services.Peer = before;
+}
+
+// "Reset Display" sends the play box again only while hosting.
+TEST_F(GameMenus, ResetDisplaySendsThePlayBoxWhileHosting) {
+  class Peer final : public HeadlessPeerLink {
+   public:
+    int Boxes = 0;
+    void SendPlayBox(World&) override { ++Boxes; }
+  } peer;
+  World& w = W();
+  PeerLink* const before = w.services.Peer;
+  w.services.Peer = &peer;
+  form->MenuCommand("GameMenuOptionsSUB3");
+  EXPECT_EQ(peer.Boxes, 0);
+  w.net.InternetHosting = "Y";
+  w.net.InternetMyTurn = 1;
+  form->MenuCommand("GameMenuOptionsSUB3");
+  EXPECT_EQ(peer.Boxes, 1);
+  w.net.InternetClientConnected = "Y";
+  w.net.InternetHosting = "N";
+  form->MenuCommand("GameMenuOptionsSUB3");
+  EXPECT_EQ(peer.Boxes, 1) << "the client sends none";
+  w.net.InternetClientConnected = "N";
   w.services.Peer = before;
 }
 

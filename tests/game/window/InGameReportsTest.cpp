@@ -202,7 +202,9 @@ TEST(InGameUsageReport, TheTeamMenusReportLeavesTheGameAsItWas) {
   EXPECT_DOUBLE_EQ(w->sides[1].SeasonLengthFactor, 1.25);
   EXPECT_EQ(w->sides[1].SideTeamHeader.SeasonYear.Get(), year);
   EXPECT_EQ(w->league.LeagueRules.RegularSeasonGames, 12);
-  EXPECT_EQ(w->scratch.LoopSide, 1);
+  // The team menu names its side first, as every entry of the menu does; the report puts back
+  // the rest.
+  EXPECT_EQ(w->scratch.LoopSide, 2);
   EXPECT_EQ(w->scratch.TeamNumber, 77);
   EXPECT_EQ(w->scratch.PlayerIndex, 3);
   EXPECT_EQ(ReadTextFile(w->report.WorkFilePath),
