@@ -2,9 +2,11 @@
 //
 // The coach drive (--self-test-coach <folder>): an unscheduled league game from the Play menu,
 // the visitors a person's side and the home team the computer's, chosen in the team choice and
-// pre-game windows; the person answers the coin toss window, calls a play through the
-// offensive panel (a play label, then a row of its list), punts on the next snap (answering
-// "Punt? Are you sure?" Yes) and calls the defence through the defensive panel; each panel and
+// pre-game windows; the person answers the coin toss window, opens each of the game window's
+// menus on his first offence (each pictured) and answers No to the "No Play" question there,
+// calls a play through the offensive panel (a play label, then a row of its list), punts on
+// the next snap (answering "Punt? Are you sure?" Yes) and calls the defence through the
+// defensive panel; each panel and
 // dialog is pictured, and the highlight box on the information tab's first page. Then the
 // person leaves the game with the window's close box, answering Yes to keep it, and opens
 // Play > Resume Game, whose list of saved games is pictured; a double click on the left game
@@ -276,6 +278,7 @@ struct NoPlayState {
   bool MenusPictured = false;
   bool Clicked = false;
   bool Answered = false;
+  bool Restored = false;
   int SavedScore = 0;
   int Behind = 0;  // the side put behind
 };
@@ -298,61 +301,53 @@ void PictureGameMenus(SelfTestDrive& drive, GameWindow& window) {
   std::fflush(stdout);
 }
 
-void AddGameMenusAndNoPlay(SelfTestDrive& drive, const std::shared_ptr<PersonSideState>& state) {
-  auto noPlay = std::make_shared<NoPlayState>();
-  drive.Until(
-      "the game window's menus and a No Play answered",
-      [&drive, state, noPlay] {
-        World& w = drive.Game();
-        if (auto* box = ModalOf<QMessageBox>(); box != nullptr && box->isVisible() &&
-                                                 box->windowTitle() == QStringLiteral("No Play Call?")) {
-          drive.Picture(*box, "NoPlayQuestion");
-          std::printf("message: %s | %s: No\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
-          std::fflush(stdout);
-          if (QAbstractButton* no = box->button(QMessageBox::No)) drive.Post([no] { no->click(); });
-          noPlay->Answered = true;
-          return false;
-        }
-        GameWindow* window = PersonsGameFree(drive, state->Pictured);
-        if (window == nullptr) return false;
-        window->Sync();
-        if (!noPlay->MenusPictured) {
-          PictureGameMenus(drive, *window);
-          noPlay->MenusPictured = true;
-          return false;
-        }
-        GameForm& form = window->Form();
-        if (noPlay->Answered) {
-          w.game.Score[noPlay->Behind == 1 ? 2 : 1] = noPlay->SavedScore;
-          std::printf("no play answered No: the offence's panel %s\n", form.OffenseFrame.Visible ? "stays" : "went");
-          drive.Picture(*window, "GameWindow-after-no-play");
-          return true;
-        }
-        OffensivePanelWidget* offence = window->OffensePanel();
-        if (!noPlay->Clicked && form.OffenseFrame.Visible && offence->isVisible() && w.game.GameSituation == "OFFENSE") {
-          const int side = w.play.OffenseSide;
-          const int other = side == 1 ? 2 : 1;
-          noPlay->Behind = side;
-          noPlay->SavedScore = w.game.Score[other];
-          w.game.Score[other] = w.game.Score[side] + 7;
-          form.Offense.NoPlayCommand.Enabled = true;
-          noPlay->Clicked = true;
-          std::printf("person: No Play\n");
-          drive.Post([offence, &form] {
-            SelfTestDrive::ClickAt(offence, offence->ClockControlRect(form.Offense.NoPlayCommand).center());
-          });
-          return false;
-        }
-        if (!noPlay->Clicked && CoachMove(drive, *window, *state)) ++state->Moves;
-        return false;
-      },
-      240000);
+// The No Play question, answered No when it shows; true while it did.
+bool AnswerNoPlay(SelfTestDrive& drive, NoPlayState& s) {
+  auto* box = ModalOf<QMessageBox>();
+  if (box == nullptr || !box->isVisible() || box->windowTitle() != QStringLiteral("No Play Call?")) return false;
+  drive.Picture(*box, "NoPlayQuestion");
+  std::printf("message: %s | %s: No\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
+  std::fflush(stdout);
+  if (QAbstractButton* no = box->button(QMessageBox::No)) drive.Post([no] { no->click(); });
+  s.Answered = true;
+  return true;
+}
+
+// On the person's first offence: the menus pictured, then "No Play" clicked with the offence
+// put behind; once answered, the score put back. True while it acts.
+bool NoPlayMove(SelfTestDrive& drive, GameWindow& window, NoPlayState& s) {
+  World& w = drive.Game();
+  GameForm& form = window.Form();
+  if (s.Answered && !s.Restored) {
+    w.game.Score[s.Behind == 1 ? 2 : 1] = s.SavedScore;
+    s.Restored = true;
+    std::printf("no play answered No: the offence's panel %s\n", form.OffenseFrame.Visible ? "stays" : "went");
+    drive.Picture(window, "GameWindow-after-no-play");
+    return true;
+  }
+  OffensivePanelWidget* offence = window.OffensePanel();
+  if (s.Clicked || !form.OffenseFrame.Visible || !offence->isVisible() || w.game.GameSituation != "OFFENSE") return false;
+  if (!s.MenusPictured) {
+    PictureGameMenus(drive, window);
+    s.MenusPictured = true;
+  }
+  const int side = w.play.OffenseSide;
+  const int other = side == 1 ? 2 : 1;
+  s.Behind = side;
+  s.SavedScore = w.game.Score[other];
+  w.game.Score[other] = w.game.Score[side] + 7;
+  form.Offense.NoPlayCommand.Enabled = true;
+  s.Clicked = true;
+  std::printf("person: No Play\n");
+  drive.Post([offence, &form] { SelfTestDrive::ClickAt(offence, offence->ClockControlRect(form.Offense.NoPlayCommand).center()); });
+  return true;
 }
 
 }  // namespace
 
 void AddCoachDrive(SelfTestDrive& drive) {
   auto state = std::make_shared<PersonSideState>();
+  auto noPlay = std::make_shared<NoPlayState>();
   drive.Then("menu Play > Unscheduled League Game", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("League"); });
   ChooseTeams(drive);
   // The pre-game window: the visitors a person's, the home team the computer's; no play clock,
@@ -371,14 +366,15 @@ void AddCoachDrive(SelfTestDrive& drive) {
     ClickOk(setup);
   });
   drive.Until(
-      "a person's side: a play, a punt and a defence",
-      [&drive, state] {
+      "a person's side: the menus, a No Play, a play, a punt and a defence",
+      [&drive, state, noPlay] {
+        if (AnswerNoPlay(drive, *noPlay)) return false;
         GameWindow* window = PersonsGameFree(drive, state->Pictured);
         if (window == nullptr) return false;
         World& w = drive.Game();
         // (The punt list is pictured on the person's second offence: the highlight box alone,
         // pictured early, ended the step before it in some games.)
-        const bool done = state->OffencePictured && state->Defended && !state->PuntListOpen &&
+        const bool done = noPlay->Restored && state->OffencePictured && state->Defended && !state->PuntListOpen &&
                           (state->Punted || state->Moves >= 24) && (state->HighlightPictured || state->Moves >= 12) &&
                           w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0;
         if (done) return true;
@@ -398,13 +394,13 @@ void AddCoachDrive(SelfTestDrive& drive) {
           drive.Picture(*window, "GameWindow-highlight-box");
           state->HighlightPictured = true;
         }
+        if (NoPlayMove(drive, *window, *noPlay)) return false;
         if (CoachMove(drive, *window, *state)) ++state->Moves;
         return false;
       },
       // Who receives the kickoff decides how long the person waits for his offence (the game
       // is seeded from the clock): up to a minute and a half on a quiet machine.
       360000);
-  AddGameMenusAndNoPlay(drive, state);
   LeaveGameWithCloseBox(drive, "GameWindow-coached");
   // The menus come back once the main window has activated again after the game.
   drive.Then("menu Play > Resume Game",

@@ -4,7 +4,9 @@
 // played headless. Pictures of the window at the kickoff, in mid-game and at the end are kept
 // in the build folder.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QLabel>
 #include <QRadioButton>
@@ -188,7 +190,7 @@ class GameWindowBinding : public QObject {
     for (QAction* top : window.MenuBar()->actions()) tops << top->text();
     const QString visitor = QString::fromStdString(Trim(w.sides[1].SideTeamHeader.City.Get()));
     const QString home = QString::fromStdString(Trim(w.sides[2].SideTeamHeader.City.Get()));
-    QCOMPARE(tops, QStringList({"Game", visitor, home, "Reports", "Options", "Internet", "Quick", "Help"}));
+    QCOMPARE(tops, QStringList({"&Game", visitor, home, "Reports", "Options", "Internet", "Quick", "Help"}));
     auto action = [&window](const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); };
     QVERIFY(action("ChalkboardOnOff") != nullptr);
     QVERIFY(!action("ChalkboardOnOff")->isChecked());
@@ -200,6 +202,7 @@ class GameWindowBinding : public QObject {
     action("ChalkboardOnOff")->trigger();
     QCOMPARE(static_cast<int>(w.program.BBsetup.ChalkboardOnHorizontal), 0);
     QVERIFY(!action("ChalkboardOnOff")->isChecked());
+    w.services.Windows.Register(FormId::FbInternetChat, [](World&) {}, false);
     w.net.InternetHosting = "Y";
     form.RefreshGameScreen();
     window.Sync();
