@@ -28,8 +28,8 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
 }
 
 // The kinds whose exchanges this version does not take part in: the client's dialog answers
-// (coin toss, second half, referee, star player, replay challenge), its lineup, the punt
-// strategy reset. A peer that sends one is refused rather than half-handled.
+// (coin toss, second half, referee, star player, replay challenge) and its lineup. A peer that
+// sends one is refused rather than half-handled.
 bool NotTakenHere(std::string_view kind) {
   return OneOf(kind, {"CLIENTCOIN-RECEIVE", "CLIENTCOIN-KICK", "CLIENTCOIN-DEFER", "CLIENT-2ND-KICK",
                       "CLIENT-2ND-RECEIVE", "PENALTY", "CLIENT-DONE-STARPLAY", "CHALLENGE-YES", "CHALLENGE-CANCEL",
