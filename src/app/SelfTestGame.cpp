@@ -186,10 +186,6 @@ GameWindow* PersonsGameFree(SelfTestDrive& drive, std::set<std::string>& picture
     if (QAbstractButton* yes = box->button(QMessageBox::Yes)) {
       std::printf("message: %s | %s: Yes\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
       drive.Post([yes] { yes->click(); });
-    } else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) {
-      // A warning the person reads and closes (the fake punter's).
-      std::printf("message: %s | %s: Ok\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
-      drive.Post([ok] { ok->click(); });
     }
     return nullptr;
   }
