@@ -2,12 +2,14 @@
 // league address book, over the program's TCP service. One InternetPlay lives as long as the
 // program; the windows are made once and afterwards only shown and hidden.
 
+#include <QApplication>
 #include <QWidget>
 #include <memory>
 
 #include "app/Program.h"
 #include "internet/InternetWindows.h"
 #include "platform/QtNetService.h"
+#include "ui/game/PuntStrategyDialog.h"
 #include "ui/internet/InternetWindows.h"
 
 namespace tf {
@@ -70,6 +72,16 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
     sessionOn = on;
   };
   play->ChatArrived = [chat] { chat->Open(); };
+  // The client changed its punt returner after the host's punt was called: the punt is called
+  // again in the punt-strategy window, over whatever window is open.
+  play->Host().PuntStrategyAsked = [&w, mainWindow] {
+    QWidget* modal = QApplication::activeModalWidget();
+    PuntStrategyForm form(w);
+    form.Form_Activate();
+    PuntStrategyDialog dialog(form, *w.services.Prompt, modal != nullptr ? modal : mainWindow);
+    dialog.exec();
+    form.PlayOn();
+  };
 
   windows.Register(FormId::FbInternetHost, [host](World&) { host->Open(); }, false);
   windows.Register(FormId::FbInternetClient, [client](World&) { client->Open(); }, false);

@@ -50,6 +50,10 @@ void RegisterLeaderWindows(World& w, QWidget* mainWindow);
 // player database and the loading of its league-wide table.
 void RegisterHistoryWindows(World& w, QWidget* mainWindow);
 
+// Registers the windows the game window's menus open that no other window registers (the
+// game plan of a team of the game).
+void RegisterGameMenuWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);

@@ -330,6 +330,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // The leader boards, the awards, the team reports and the team comparison.
   RegisterLeaderWindows(w, mainWindow);
   RegisterHistoryWindows(w, mainWindow);
+  RegisterGameMenuWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

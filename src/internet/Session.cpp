@@ -28,12 +28,12 @@ bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
 }
 
 // The kinds whose exchanges this version does not take part in: the client's dialog answers
-// (coin toss, second half, referee, star player, replay challenge), its lineup, the punt
-// strategy reset. A peer that sends one is refused rather than half-handled.
+// (coin toss, second half, referee, star player, replay challenge) and its lineup. A peer that
+// sends one is refused rather than half-handled.
 bool NotTakenHere(std::string_view kind) {
   return OneOf(kind, {"CLIENTCOIN-RECEIVE", "CLIENTCOIN-KICK", "CLIENTCOIN-DEFER", "CLIENT-2ND-KICK",
                       "CLIENT-2ND-RECEIVE", "PENALTY", "CLIENT-DONE-STARPLAY", "CHALLENGE-YES", "CHALLENGE-CANCEL",
-                      "LINEUP", "RESET-OFFENSE"});
+                      "LINEUP"});
 }
 
 std::string HostTurnRefusal(const World& w, std::string_view kind) {
@@ -65,6 +65,8 @@ std::string HostTurnRefusal(const World& w, std::string_view kind) {
     fits = s == "GAMESTART-" + std::to_string(client);
   } else if (kind == "RESET-KICKOFF") {
     fits = offense && s == "KICKRETURN";
+  } else if (kind == "RESET-OFFENSE") {
+    fits = defense && s == "PUNTRETURN";
   } else if (kind == "DEFENSE-TIMEOUT") {
     fits = defense && s == "DEFENSE-TIME-OPTION";
   } else {
@@ -303,6 +305,8 @@ void Session::HandleHost(const MessageKind& kind, const std::string& message) {
   } else if (k == "RESET-KICKOFF") {
     w_.game.GameSituation = "KICKOFF";
     SetPlayBox(w_);
+  } else if (k == "RESET-OFFENSE") {
+    if (PuntStrategyAsked) PuntStrategyAsked();
   } else if (k == "DEFENSE-TIMEOUT") {
     w_.game.DefenseTimeoutCall = std::string(1, RecordReader(k, message).Letter(20, "YN", "answer"));
     SendMessage(FrameMessage("CLOSE-DEFENSE-TIME"));

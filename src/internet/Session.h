@@ -85,6 +85,9 @@ class Session {
   // The windows' hooks: the session changed (phase, chat, caller), or the person must be told.
   std::function<void()> Changed;
   std::function<void(const std::string&)> ChatArrived;
+  // Host: the client changed its punt returner after the punt was called (RESET-OFFENSE); the
+  // program shows the punt-strategy window, which takes the punt call again.
+  std::function<void()> PuntStrategyAsked;
 
  private:
   void Handle(const MessageKind& kind, const std::string& message);

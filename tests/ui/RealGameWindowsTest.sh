@@ -12,7 +12,8 @@
 #            tab, with its player photos, team scouting report and the card of its first player,
 #            and five players' cards printed;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
-#            panels, the coin toss, the highlight box), the game left with the close box, then
+#            panels, the coin toss, the highlight box), the game window's menus opened one by
+#            one and a "No Play" answered, the game left with the close box, then
 #            resumed from the resume list and played a few moves more, and left again;
 #   reports  the week's games played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
@@ -160,6 +161,13 @@ pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-pu
   GameWindow-resumed-left
 grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
 grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
+# The game window's menus opened one by one, and a "No Play" answered No on the person's offence.
+pictured coach GameMenu-GameMenu GameMenu-MainMenuVisitor GameMenu-MainMenuHome GameMenu-GAMEREPORTS \
+  GameMenu-GameOptionsMenu GameMenu-InternetGameMenu GameMenu-QuickMenu GameMenu-HelpMenu NoPlayQuestion \
+  GameWindow-after-no-play
+grep -q "^message: No Play Call? | Do not call a play? Please confirm.: No$" "$work/coach.log" ||
+  fail "no No Play question answered"
+grep -q "^no play answered No: the offence's panel stays$" "$work/coach.log" || fail "a No Play answered No left the panel"
 saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
 [ "${saved:-0}" -ge 1 ] || fail "the left game is not in the resume list"
 # The left game's window comes again when it is resumed.
