@@ -109,6 +109,7 @@ DeveloperToolsForm::DeveloperToolsForm(World& w) : Folders(w), w_(w) {
   tools_[&RemoveCollegeHeightWeightCommand] = [this] { RemoveCollegeHeightWeightCommand_Click(); };
   tools_[&ImportCollegeScheduleCommand] = [this] { ImportCollegeScheduleCommand_Click(); };
   tools_[&ProjectionScheduleImportCommand] = [this] { ProjectionScheduleImportCommand_Click(); };
+  BindSeasonDataTools();
   LayOut();
 }
 
