@@ -72,6 +72,7 @@ struct Season {
   const char* Off = "RB";
   const char* Def = "";
   const char* Team = "CLE";
+  int InterceptionYards = 0;
 };
 
 template <typename R>
@@ -94,6 +95,7 @@ std::string EntryBytes(const Season& s) {
   line.Tackles = s.Tackles;
   line.PuntReturns = s.PuntReturnLong > 0 ? 10 : 0;
   line.PuntReturnLong = s.PuntReturnLong;
+  line.InterceptionYards = s.InterceptionYards;
   line.SeasonYearCode = s.Year - 1850;
   PlayerExtraRecord extra{};
   extra.OriginalTeam = s.Team;
@@ -144,6 +146,13 @@ TEST(HistoryCollection, CompositesOfAFixtureCatalog) {
       {"Hill,Hal", "Iowa", 1981, 24, 9, 1000}, {"Hill,Hal", "Iowa", 1982, 25, 9, 1000},
       {"Hill,Hal", "Iowa", 1983, 26, 9, 1000},
       {"Able,Al", "Ohio St.", 1999, 27, 1, 9000, 5},
+      // Ivy: a safety with return yards and no interception gets one; Jay: a receiver with more
+      // than a fifth of his weight at tight end.
+      {"Ivy,Ike", "Iowa", 2001, 24, 10, 1000, 0, 0, 0, "", "S", "CLE", 10},
+      {"Ivy,Ike", "Iowa", 2002, 25, 10, 1000, 0, 0, 0, "", "S", "CLE", 10},
+      {"Ivy,Ike", "Iowa", 2003, 26, 10, 1000, 0, 0, 0, "", "S", "CLE", 10},
+      {"Jay,Jo", "Iowa", 2001, 24, 10, 1000, 100, 0, 0, "WR"}, {"Jay,Jo", "Iowa", 2002, 25, 10, 1000, 100, 0, 0, "WR"},
+      {"Jay,Jo", "Iowa", 2003, 26, 10, 1000, 100, 0, 0, "TE"},
   };
   std::string bytes;
   for (const Season& s : entries) bytes += EntryBytes(s);
@@ -156,17 +165,20 @@ TEST(HistoryCollection, CompositesOfAFixtureCatalog) {
   std::vector<std::string> captions;
   out = BuildHistoryCollection(*league, folders, [&](const std::string& c) { captions.push_back(c); });
   ASSERT_TRUE(out.Built) << out.Message;
-  EXPECT_EQ(out.Message, "FbHistoryCollectionCt: 4 Players!");
-  EXPECT_EQ(out.Composites, 5);
+  EXPECT_EQ(out.Message, "FbHistoryCollectionCt: 6 Players!");
+  EXPECT_EQ(out.Composites, 7);
   EXPECT_EQ(league->program.LeagueFolder, history);
   EXPECT_EQ(league->program.BBsetup.LastLeagueFolder.Get(), history);
-  ASSERT_EQ(captions.size(), 5u);
+  ASSERT_EQ(captions.size(), 7u);
   EXPECT_EQ(captions[0], "Able,Al Ohio State   9 Games");
   EXPECT_EQ(TextLines(AdminLeague::Read(history + std::to_string(kEditionYear) + kHistoryPreviewSuffix)),
             (std::vector<std::string>{"Last,First,Team,College,Offense,Defense,Special", "Able,Al,CLE,Ohio State,RB,,PR",
                                       "Dunn,Dee,NYA,Iowa,,CB,", "Fox,Fa,CLE,Iowa,RB,,", "Gray,Gus,CLE,Iowa,RB,,",
-                                      "Hill,Hal,CLE,Iowa,RB,,"}));
-  EXPECT_EQ(CountFreeAgents(*league), 4);
+                                      "Hill,Hal,CLE,Iowa,RB,,", "Ivy,Ike,CLE,Iowa,,S,", "Jay,Jo,CLE,Iowa,TE-WR,,"}));
+  EXPECT_EQ(CountFreeAgents(*league), 6);
+  const PlayerBlock ivy = ReadAgentBlock(*league, 5);
+  EXPECT_EQ(static_cast<int>(ivy.Line1.Interceptions), 1);
+  EXPECT_EQ(ivy.Line1.InterceptionYards, 10);
 
   struct Want {
     long Agent;
