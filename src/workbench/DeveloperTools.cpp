@@ -101,6 +101,7 @@ DeveloperToolsForm::DeveloperToolsForm(World& w) : Folders(w), w_(w) {
                            &CorrectReceiverRatingsFromStockSeasonCommand,
                            &CorrectFbFranchisePlayerAndTeamYearsCommand})
     tools_[nothing] = {};
+  BindCollegeAndHistoryTools();
   tools_[&CreateCatalogCommand] = [this] { CreateCatalogCommand_Click(); };
   tools_[&AddOneYearToAgeCommand] = [this] { AddOneYearToAge(w_); };
   tools_[&ClearWonLossTimeCommand] = [this] { ClearRealRecordsAndGameRanges(w_); };
@@ -109,7 +110,6 @@ DeveloperToolsForm::DeveloperToolsForm(World& w) : Folders(w), w_(w) {
   tools_[&RemoveCollegeHeightWeightCommand] = [this] { RemoveCollegeHeightWeightCommand_Click(); };
   tools_[&ImportCollegeScheduleCommand] = [this] { ImportCollegeScheduleCommand_Click(); };
   tools_[&ProjectionScheduleImportCommand] = [this] { ProjectionScheduleImportCommand_Click(); };
-  BindSeasonDataTools();
   LayOut();
 }
 

@@ -95,7 +95,7 @@ class DeveloperToolsForm {
  private:
   void LayOut();
   // Binds the college, projection, printed-roster and history-collection tools.
-  void BindSeasonDataTools();
+  void BindCollegeAndHistoryTools();
   // Shows a tool's closing message (nothing for an empty one).
   void TellOutcome(const std::string& message, bool done, MsgIcon refused = MsgIcon::Exclamation);
   World& w_;

@@ -16,7 +16,7 @@ void DeveloperToolsForm::TellOutcome(const std::string& message, bool done, MsgI
   w_.services.Prompt->Tell(message, kWorkbenchTitle, done ? MsgIcon::None : refused);
 }
 
-void DeveloperToolsForm::BindSeasonDataTools() {
+void DeveloperToolsForm::BindCollegeAndHistoryTools() {
   tools_[&CollegeImportPlayerNamesCommand] = [this] {
     const CollegeImportOutcome out = ImportCollegeRosters(w_, Folders);
     TellOutcome(out.Message, out.Imported);

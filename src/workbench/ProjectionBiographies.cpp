@@ -15,7 +15,7 @@ namespace tf {
 
 namespace {
 
-struct BioRow {
+struct RosterTextRow {
   std::string Key;  // trimmed last name, ",", trimmed first name
   int Uniform = 0;
   int Age = 0;
@@ -32,7 +32,7 @@ std::optional<long> NumberOrZero(const std::string& field, long hi) {
 }
 
 // Checks and reads one line of a roster text file; the refusal's text when it is bad.
-std::optional<std::string> ReadBioRow(const std::string& file, const CsvRow& row, BioRow& out) {
+std::optional<std::string> ReadRosterTextRow(const std::string& file, const CsvRow& row, RosterTextRow& out) {
   const std::vector<std::string>& f = row.Fields;
   out.Key = Trim(f[2]) + "," + Trim(f[1]);
   const auto uniform = NumberOrZero(f[0], 255);
@@ -90,7 +90,7 @@ BiographyOutcome ImportProjectionBiographies(World& w, const WorkbenchFolders& f
     out.Message = WithoutTrailingSep(folder) + ": the folder is missing";
     return out;
   }
-  std::vector<BioRow> rows;
+  std::vector<RosterTextRow> rows;
   for (int team = 1; team <= kMaxTeams; ++team) {
     if (!IsUsedSlot(w, team)) continue;
     const std::string name = RosterTextFileName(w.league.CityNames[team]);
@@ -104,8 +104,8 @@ BiographyOutcome ImportProjectionBiographies(World& w, const WorkbenchFolders& f
       return out;
     }
     for (const CsvRow& row : read.Rows) {
-      BioRow bio;
-      if (const auto refused = ReadBioRow(LastComponent(file), row, bio)) {
+      RosterTextRow bio;
+      if (const auto refused = ReadRosterTextRow(LastComponent(file), row, bio)) {
         out.Message = *refused;
         return out;
       }
@@ -121,7 +121,7 @@ BiographyOutcome ImportProjectionBiographies(World& w, const WorkbenchFolders& f
       u.College = "";
       if (side.Players[slot].PlayerTeam != side.SideTeamNumber) continue;
       const std::string name = Trim(side.Players[slot].FullName.Raw());
-      for (const BioRow& row : rows) {
+      for (const RosterTextRow& row : rows) {
         if (row.Key.compare(0, name.size(), name) != 0) continue;
         side.Players[slot].UniformNumber = row.Uniform;
         side.Players[slot].Age = row.Age;

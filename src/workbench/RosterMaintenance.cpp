@@ -22,13 +22,9 @@ void EverySlotOfEveryTeam(World& w, const std::function<void(Side&, int slot)>& 
 }  // namespace
 
 void ForEachTeamJournaled(World& w, const std::function<void(Side&)>& change) {
-  JournaledLeagueUpdate(w, [&] { ForEachTeamInUse(w, LineupSave::FromSide, change); });
-}
-
-void JournaledLeagueUpdate(World& w, const std::function<void()>& update) {
   try {
     WriteJournal journal(w.program.LeagueFolder);
-    update();
+    ForEachTeamInUse(w, LineupSave::FromSide, change);
     journal.Commit();
   } catch (...) {
     try {

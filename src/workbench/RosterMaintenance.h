@@ -19,10 +19,6 @@ namespace tf {
 // in memory follow them again.
 void ForEachTeamJournaled(World& w, const std::function<void(Side&)>& change);
 
-// Runs `update` as one journaled update of the league's files: a failure leaves them as they
-// were, and the tables in memory follow them again.
-void JournaledLeagueUpdate(World& w, const std::function<void()>& update);
-
 void AddOneYearToAge(World& w);
 void ClearRealRecordsAndGameRanges(World& w);
 void RemoveDraftDataAndGameRanges(World& w);
