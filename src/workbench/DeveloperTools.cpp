@@ -101,6 +101,7 @@ DeveloperToolsForm::DeveloperToolsForm(World& w) : Folders(w), w_(w) {
                            &CorrectReceiverRatingsFromStockSeasonCommand,
                            &CorrectFbFranchisePlayerAndTeamYearsCommand})
     tools_[nothing] = {};
+  BindCollegeAndHistoryTools();
   tools_[&CreateCatalogCommand] = [this] { CreateCatalogCommand_Click(); };
   tools_[&AddOneYearToAgeCommand] = [this] { AddOneYearToAge(w_); };
   tools_[&ClearWonLossTimeCommand] = [this] { ClearRealRecordsAndGameRanges(w_); };

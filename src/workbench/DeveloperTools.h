@@ -94,6 +94,10 @@ class DeveloperToolsForm {
 
  private:
   void LayOut();
+  // Binds the college, projection, printed-roster and history-collection tools.
+  void BindCollegeAndHistoryTools();
+  // Shows a tool's closing message (nothing for an empty one).
+  void TellOutcome(const std::string& message, bool done, MsgIcon refused = MsgIcon::Exclamation);
   World& w_;
   // The tool of each button that has one; a button not listed is bound to nothing.
   std::map<const Control*, std::function<void()>> tools_;

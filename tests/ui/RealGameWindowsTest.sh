@@ -37,6 +37,9 @@
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
 #            ratings analysis from the main window's menus.
+#   workbench  on a developer's installation, the main window's developer buttons and the
+#            developer's tools window opened twice with Alt-D, the rosters printed with their
+#            colleges from it the first time.
 #   exchange the league copied, a week played in the copy and its games exported into the
 #            Downloads folder, then imported into the league it was copied from; the league data
 #            export, the backup, the deletion of league folders and the team colours import.
@@ -253,4 +256,11 @@ pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random
   Draft-reopened LeagueModel
 ! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
 grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,draft}"
+# The workbench drive, on a developer's installation: the setting on and the developer folder made.
+echo "DeveloperTools=1" >> "$work/program/Trevalon-football-Settings.txt"
+mkdir -p "$HOME/trevalon-data/football/Developer"
+run_drive workbench
+pictured workbench MainWindow-developer DeveloperTools PrintRostersWithCollege DeveloperTools-again
+grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
+grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,draft,workbench}"
