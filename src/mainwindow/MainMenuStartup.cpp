@@ -207,6 +207,20 @@ void MainMenuForm::ActivationSteps() {
   // 8.
   // The chat is there while a session is on (also during a game), and only then.
   SetEnabled("InternetChat", w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y");
+  // A session on: no second session, and the label says which end this is; the client's
+  // person only plays the game the host hands over, so the league's menus and buttons rest.
+  if (w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y") {
+    SetEnabled("HostGameSession", false);
+    SetEnabled("JoinGameSession", false);
+    MessageLabel.Caption = w.net.InternetHosting == "Y" ? " Internet Host " : " Internet Remote ";
+    MessageLabel.Visible = true;
+  }
+  if (w.net.InternetClientConnected == "Y") {
+    SetMenusEnabled({"PLAYGAME", "ORGANIZE", "MainSetupMenu", "MainDraftMenu", "ExportMenu", "MainImportMenu", "REPORTS",
+                     "UTILITIES"},
+                    false);
+    for (Control& b : MainCommand) b.Enabled = false;
+  }
   // 9.
   g.SuppressGameOutput = "N";
   for (Control& b : MainCommand) b.Enabled = g.GameInProgress != "Y";
