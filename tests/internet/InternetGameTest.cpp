@@ -588,5 +588,121 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
   }
 }
 
+
+// ---- the dialogs over the connection -------------------------------------------------------
+
+// A host and a client with the game handed over; each machine's dialogs are noted.
+struct DialogPair {
+  DialogPair() {
+    World& h = host.World();
+    World& c = *client;
+    test::OpenForInstantGames(c);
+    c.services.Prompt = &prompts;
+    h.services.View = &hostView;
+    c.services.View = &clientView;
+    hostView.OnShow = [this](World&, EngineWindow window) { HostShown.push_back(window); };
+    clientView.OnShow = [this](World&, EngineWindow window) { ClientShown.push_back(window); };
+    host.Prepare(5);
+    hostSession.TakeCaller(link.TakeHostEnd());
+    clientSession.StartCall(link.TakeClientEnd());
+    link.Pump();
+    hostSession.Accept();
+    link.Pump();
+    h.services.Peer = &hostPeer;
+    c.services.Peer = &clientPeer;
+    hostSession.HandOverGame(kClientSide);
+    link.Pump();
+    EXPECT_EQ(hostSession.CurrentPhase(), Phase::InGame);
+    EXPECT_EQ(clientSession.CurrentPhase(), Phase::ClientInGame);
+    EXPECT_EQ(ClientShown, std::vector<EngineWindow>{EngineWindow::GameScreen}) << "the hand-over opens the game window";
+    ClientShown.clear();
+  }
+  test::HeadlessGame host{NetLeague(), {.Seed = 5}};
+  std::unique_ptr<World> client = NetLeague().MakeWorld();
+  LoopbackPair link;
+  NotingView hostView, clientView;
+  std::vector<EngineWindow> HostShown, ClientShown;
+  ScriptedPrompter prompts;
+  Session hostSession{host.World(), End::Host};
+  Session clientSession{*client, End::Client};
+  SessionPeerLink hostPeer{hostSession};
+  SessionPeerLink clientPeer{clientSession};
+};
+
+TEST(InternetDialogs, EachChoiceOfTheClientSetsTheHostsSidesAndClosesBothCopies) {
+  struct Case {
+    const char* Name;
+    const char* Opening;  // what the host sends: COINTOSSFORM or SECONDHALF
+    std::string Payload;
+    const char* Answer;
+    int Quarter;
+    int Offense;  // the host's offence afterwards (0: unchanged)
+    EngineWindow Window;
+  };
+  const std::string caption = std::string(49, ' ');
+  const Case cases[] = {
+      {"the client receives the opening kickoff", "COINTOSSFORM", "11" + caption + "0", "CLIENTCOIN-RECEIVE", 1, 1,
+       EngineWindow::CoinToss},
+      {"the client kicks off", "COINTOSSFORM", "11" + caption + "0", "CLIENTCOIN-KICK", 1, 2, EngineWindow::CoinToss},
+      {"a receive at an overtime toss changes no side", "COINTOSSFORM", "11" + caption + "0", "CLIENTCOIN-RECEIVE", 5, 0,
+       EngineWindow::CoinToss},
+      {"the client receives the second half", "SECONDHALF", "11Second Half Choice" + std::string(32, ' '),
+       "CLIENT-2ND-RECEIVE", 3, 1, EngineWindow::SecondHalf},
+      {"the client kicks the second half", "SECONDHALF", "11Second Half Choice" + std::string(32, ' '), "CLIENT-2ND-KICK",
+       3, 2, EngineWindow::SecondHalf},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    DialogPair d;
+    World& h = d.host.World();
+    h.play.Quarter = k.Quarter;
+    h.game.GameStarted = "N";
+    h.play.OffenseSide = 2;
+    h.play.DefenseSide = 1;
+    d.hostPeer.SendMessage(h, k.Opening, k.Payload);
+    d.link.Pump();
+    ASSERT_EQ(d.ClientShown.size(), 1u) << "the client's copy opened";
+    EXPECT_EQ(d.ClientShown[0], k.Window);
+    d.clientSession.SendMessage(FrameMessage(k.Answer));
+    d.link.Pump();
+    ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;
+    EXPECT_EQ(h.play.OffenseSide, k.Offense == 0 ? 2 : k.Offense);
+    EXPECT_EQ(h.play.DefenseSide, 3 - h.play.OffenseSide);
+    const bool closed = k.Offense != 0;
+    EXPECT_EQ(d.hostView.Hidden.size(), closed ? 1u : 0u) << "the host's copy closes when the choice is applied";
+    EXPECT_EQ(d.clientView.Hidden.size(), closed ? 1u : 0u) << "and tells the client to close its copy";
+  }
+}
+
+TEST(InternetDialogs, TheTimeoutQuestionAndTheCoinTossOfADefaultWinner) {
+  DialogPair d;
+  World& h = d.host.World();
+  World& c = *d.client;
+  // The defence's timeout question: the client's answer closes both questions.
+  h.game.GameSituation = "DEFENSE-TIME-OPTION";
+  h.play.OffenseSide = 2;
+  h.play.DefenseSide = 1;
+  d.hostPeer.SendMessage(h, "DEFENSE-TIME-OPTION", "1");
+  d.link.Pump();
+  ASSERT_EQ(d.ClientShown.size(), 1u);
+  EXPECT_EQ(d.ClientShown[0], EngineWindow::DefenseTimeoutQuestion);
+  EXPECT_EQ(c.play.DefenseSide, 1);
+  d.clientSession.SendMessage(FrameMessage("DEFENSE-TIMEOUT", "Y"));
+  d.link.Pump();
+  EXPECT_EQ(h.game.DefenseTimeoutCall, "Y");
+  ASSERT_EQ(d.clientView.Hidden.size(), 1u);
+  EXPECT_EQ(d.clientView.Hidden[0], EngineWindow::DefenseTimeoutQuestion);
+  // A toss whose winner and caller read 0 goes to the client's own side; the host, which won
+  // nothing here, waits for no answer, so a choice from the client is refused.
+  d.hostPeer.SendMessage(h, "COINTOSSFORM", "00" + std::string(49, ' ') + "1");
+  d.link.Pump();
+  EXPECT_EQ(c.game.CoinTossWinner, kClientSide);
+  EXPECT_EQ(c.game.CoinTossFormSide, kClientSide);
+  EXPECT_EQ(c.league.LeagueRules.DeferCoinToss, 1);
+  d.clientSession.SendMessage(FrameMessage("CLIENTCOIN-RECEIVE"));
+  d.link.Pump();
+  EXPECT_FALSE(d.hostSession.Connected()) << "a choice the host did not ask for";
+}
+
 }  // namespace
 }  // namespace tf::net
