@@ -34,9 +34,16 @@ template <typename R>
 void SetRawByte(R& r, int offset, int value) {
   reinterpret_cast<unsigned char*>(&r)[offset] = static_cast<unsigned char>(value);
 }
+// A text field of a record as it travels: a record never written (a new team's plan) holds
+// zero bytes there, which go as blanks, so the receiver's check of printable text passes.
 template <typename R>
 std::string RawText(const R& r, int offset, int width) {
-  return std::string(reinterpret_cast<const char*>(&r) + offset, static_cast<std::size_t>(width));
+  std::string s(reinterpret_cast<const char*>(&r) + offset, static_cast<std::size_t>(width));
+  for (char& c : s) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u < 0x20 || u == 0x7f) c = ' ';
+  }
+  return s;
 }
 
 bool KickingSituation(std::string_view s) {
