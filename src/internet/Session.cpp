@@ -340,8 +340,6 @@ void Session::HandleClient(const MessageKind& kind, const std::string& message) 
   } else if (k == "CALLACCEPTED") {
     PlayHandshakeSound(w_, "kvx cheer 3.wav");
     SetRoles(w_.net, false, true);
-    // The client's person now only plays the game the host hands over.
-    w_.game.GameInProgress = "Y";
     phase_ = Phase::AwaitingGame;
     Notify();
   } else if (k == "DECLINED") {

@@ -219,7 +219,6 @@ void MainMenuForm::ActivationSteps() {
     SetMenusEnabled({"PLAYGAME", "ORGANIZE", "MainSetupMenu", "MainDraftMenu", "ExportMenu", "MainImportMenu", "REPORTS",
                      "UTILITIES"},
                     false);
-    for (Control& b : MainCommand) b.Enabled = false;
   }
   // 9.
   g.SuppressGameOutput = "N";
@@ -227,6 +226,9 @@ void MainMenuForm::ActivationSteps() {
   if (g.GameOverFlag == "Y") {
     g.GameInProgress = "N";
     for (Control& b : MainCommand) b.Enabled = true;
+  }
+  if (w.net.InternetClientConnected == "Y") {
+    for (Control& b : MainCommand) b.Enabled = false;
   }
   // 10.
   if (g.SkipGameDisplay == "Y" || g.GameInProgress == "Y" || w.net.InternetClientConnected == "Y") return;
