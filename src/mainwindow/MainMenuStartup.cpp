@@ -227,8 +227,9 @@ void MainMenuForm::ActivationSteps() {
     g.GameInProgress = "N";
     for (Control& b : MainCommand) b.Enabled = true;
   }
+  // Exit stays: the person may always leave the program.
   if (w.net.InternetClientConnected == "Y") {
-    for (Control& b : MainCommand) b.Enabled = false;
+    for (Control& b : MainCommand) b.Enabled = b.Caption == "Exit";
   }
   // 10.
   if (g.SkipGameDisplay == "Y" || g.GameInProgress == "Y" || w.net.InternetClientConnected == "Y") return;
