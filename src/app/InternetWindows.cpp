@@ -25,6 +25,7 @@ struct InternetParts {
   std::unique_ptr<net::ChatForm> ChatForm;
   std::unique_ptr<net::InternetSettingsForm> SettingsForm;
   std::unique_ptr<net::AddressBookForm> BookForm;
+  std::unique_ptr<net::InternetCallForm> CallForm;
   // The windows the session's callbacks reach are gone by now: nothing may call them.
   ~InternetParts() {
     if (Play) {
@@ -52,6 +53,8 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   net::ChatForm* chatForm = parts->ChatForm.get();
   net::InternetSettingsForm* settingsForm = parts->SettingsForm.get();
   net::AddressBookForm* bookForm = parts->BookForm.get();
+  parts->CallForm = std::make_unique<net::InternetCallForm>(*play);
+  auto* call = new InternetCallWindow(*parts->CallForm, mainWindow);
   auto* host = new InternetHostWindow(*hostForm, mainWindow);
   auto* client = new InternetClientWindow(*clientForm, mainWindow);
   auto* chat = new InternetChatWindow(*chatForm, mainWindow);
@@ -88,6 +91,7 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   windows.Register(FormId::FbInternetChat, [chat](World&) { chat->Open(); }, false);
   windows.Register(FormId::FBInternetSettings, [settings](World&) { settings->Open(); }, false);
   windows.Register(FormId::FBADDRESSBOOK, [book](World&) { book->Open(); }, false);
+  windows.Register(FormId::FBINTERNETCALL, [call](World&) { call->Open(); }, true);
   windows.Register(ProcId::CloseInternetSockets, [play, parts](World&, const std::string&) { play->CloseSockets(); });
 }
 

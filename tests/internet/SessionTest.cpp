@@ -10,6 +10,7 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "internet/MessagePatch.h"
 #include "internet/CallMessages.h"
 #include "internet/Connection.h"
 #include "internet/Session.h"
@@ -311,11 +312,6 @@ struct RefusalCase {
   std::function<std::string(const World&)> Message;
   bool DropAfter = false;  // the connection ends with the message half sent
 };
-
-std::string Patched(std::string m, std::size_t at, char c) {
-  m[at] = c;
-  return m;
-}
 
 std::vector<RefusalCase> RefusalCases() {
   auto clientOffense = [](World& w) {

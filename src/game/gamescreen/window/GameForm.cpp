@@ -1360,6 +1360,8 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::PreGameLineups && ShowGamePreview) ShowGamePreview(w);
   // The game-over window at the game's end.
   if (window == EngineWindow::GameOver) w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  // The host's choice of the side its internet opponent coaches.
+  if (window == EngineWindow::InternetCall) w.services.Windows.Open(w, FormId::FBINTERNETCALL);
 }
 void GameWindowView::HideWindow(World& w, EngineWindow window) {
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
