@@ -167,7 +167,7 @@ TEST_F(RatingsRepairs, CombinedPlayers) {
     side.StatLines[1][s].RushLong = rushLong;
   };
   Edit(1, [&](Side& side) { partial(side, 5, 10, 6, 40, "First U"); });
-  Edit(2, [&](Side& side) { partial(side, 7, 5, 3, 70, "Second U"); });
+  Edit(2, [&](Side& side) { partial(side, 7, 6, 3, 70, "Second U"); });
   for (long k : {1, 2}) {
     PlayerBlock agent;
     agent.Player.PlayerTeam = 255;
@@ -184,16 +184,16 @@ TEST_F(RatingsRepairs, CombinedPlayers) {
   EXPECT_EQ(sam.Player.RealGamesStarted, 6);
   EXPECT_EQ(sam.Usage.RealOffensivePlays, 200);
   EXPECT_EQ(sam.Usage.College.Get(), "Second U");
-  EXPECT_EQ(sam.Usage.PlayerValue, 5005);
+  EXPECT_EQ(sam.Usage.PlayerValue, 5006);
   EXPECT_EQ(sam.Usage.GameRangeMarker, 199);
 
   EXPECT_EQ(CombinePlayerRatings(w), 2);
   sam = ReadAgentBlock(w, 1);
-  EXPECT_EQ(sam.Line1.Games, 15);
+  EXPECT_EQ(sam.Line1.Games, 16);
   EXPECT_EQ(sam.Line1.Receptions, 40);
   EXPECT_EQ(sam.Line1.RushLong, 70);
   EXPECT_EQ(sam.Line1.SeasonYearCode, 0);
-  EXPECT_EQ(sam.Extra.Receiving, 5);  // Int((10 x 6 + 5 x 3) / 15 + 0.5)
+  EXPECT_EQ(sam.Extra.Receiving, 5);  // Int((10 x 6 + 6 x 3) / 16 + 0.5) = Int(5.375)
   EXPECT_EQ(sam.Usage.RealOffensivePlays, 200);
   EXPECT_EQ(sam.Usage.BioMarker, 199);
   const PlayerBlock al = ReadAgentBlock(w, 2);
