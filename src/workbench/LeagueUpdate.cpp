@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "data/Folders.h"
 #include "game/loading/LoadLeague.h"
 #include "support/RecordIO.h"
 
@@ -32,6 +33,24 @@ std::optional<double> OutsideNumber(std::string_view text) {
       std::fabs(v) > 1e9)
     return std::nullopt;
   return v;
+}
+
+void WriteAgentRecords(const World& w, long agent, const PlayerBlock& b, std::initializer_list<BlockPart> parts) {
+  RecordFile pool(InLeagueFolder(w, kAgentsFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
+  RecordFile usage(InLeagueFolder(w, kAgentUsageFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
+  for (BlockPart part : parts) {
+    const long record = AgentRecordNumber(agent, part);
+    switch (part) {
+      case BlockPart::Player: pool.Write(record, b.Player); break;
+      case BlockPart::Line1: pool.Write(record, b.Line1); break;
+      case BlockPart::Line2: pool.Write(record, b.Line2); break;
+      case BlockPart::PassingSplits: pool.Write(record, b.PassingSplits); break;
+      case BlockPart::RushReceiveSplits: pool.Write(record, b.RushReceiveSplits); break;
+      case BlockPart::Extra: pool.Write(record, b.Extra); break;
+      case BlockPart::Ratings: pool.Write(record, b.Ratings); break;
+      case BlockPart::Usage: usage.Write(record, b.Usage); break;
+    }
+  }
 }
 
 }  // namespace tf

@@ -157,23 +157,6 @@ void DefaultRatingsOf(World& w, Side& side, int s, long seasonGames) {
 
 // ---- Combined players ------------------------------------------------------------------------
 
-// The agent's records the combination tools write back.
-void WriteAgentParts(const World& w, long agent, const PlayerBlock& b, std::initializer_list<BlockPart> parts) {
-  RecordFile pool(InLeagueFolder(w, kAgentsFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
-  RecordFile usage(InLeagueFolder(w, kAgentUsageFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
-  for (BlockPart part : parts) {
-    const long record = AgentRecordNumber(agent, part);
-    switch (part) {
-      case BlockPart::Player: pool.Write(record, b.Player); break;
-      case BlockPart::Line1: pool.Write(record, b.Line1); break;
-      case BlockPart::Extra: pool.Write(record, b.Extra); break;
-      case BlockPart::Ratings: pool.Write(record, b.Ratings); break;
-      case BlockPart::Usage: usage.Write(record, b.Usage); break;
-      default: break;
-    }
-  }
-}
-
 // The counting fields of a statistics line, added up over the partial players.
 using Count8 = U8 StatLine::*;
 using Count16 = I16 StatLine::*;
@@ -326,7 +309,7 @@ long CombinePlayerDraftData(World& w) {
         agent.Usage.DraftPick = part.Usage.DraftPick;
         agent.Usage.PlayerValue = part.Usage.PlayerValue;
       }
-      WriteAgentParts(w, k, agent, {BlockPart::Player, BlockPart::Usage});
+      WriteAgentRecords(w, k, agent, {BlockPart::Player, BlockPart::Usage});
     }
   });
   w.windows.AgentsLoaded = "N";
@@ -386,7 +369,7 @@ long CombinePlayerRatings(World& w) {
         agent.Usage.DefensiveUsage[i] = defence ? 1 : 0;
       }
       if (agent.Line1.Games > 0) averaged.Store(agent, agent.Line1.Games);
-      WriteAgentParts(w, k, agent,
+      WriteAgentRecords(w, k, agent,
                       {BlockPart::Player, BlockPart::Line1, BlockPart::Extra, BlockPart::Ratings, BlockPart::Usage});
     }
   });

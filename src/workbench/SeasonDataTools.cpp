@@ -1,9 +1,11 @@
 #include "workbench/SeasonDataTools.h"
 
+#include <filesystem>
 #include <string>
 
 #include "devtools/HiddenTools.h"
 #include "support/Numbers.h"
+#include "workbench/BioImport.h"
 #include "workbench/DataChecks.h"
 #include "workbench/OutsideStats.h"
 #include "workbench/RatingsRepairs.h"
@@ -71,6 +73,13 @@ void BindSeasonDataTools(DeveloperToolsForm& form, World& w) {
   });
   form.BindTool(form.ValidStuffCheckCommand, [wp] { SuspiciousDataReport(*wp); });
   form.BindTool(form.Command2, [wp] { PrintStarterLists(*wp); });
+  form.BindTool(form.HistoryBioImportCommand, [wp, fp] {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(fp->Path(WorkbenchFolder::HistoryData), ec)) return;
+    if (wp->services.Prompt->Ask("Import Bio Data?", "Import Bio Data?", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes)
+      return;
+    ToldOutcome(*wp, ImportBiographies(*wp, *fp));
+  });
   form.BindTool(form.CreateComboListCommand, [wp, fp] {
     WritePossibleCombinedPlayers(*wp, *fp);
     Told(*wp, "Done - VB98");

@@ -456,15 +456,10 @@ ImportOutcome ImportSupplierSeason(World& w, const WorkbenchFolders& folders) {
       CompleteImportedPlayer(b, table);
       if (team == kTotalLine) {
         b.Extra.OriginalTeam = "";
-        RecordFile pool(InLeagueFolder(w, kAgentsFileName), kRosterRecordLength, RecordFile::Mode::ReadWrite);
-        ++agents;
-        pool.Write(AgentRecordNumber(agents, BlockPart::Player), b.Player);
-        pool.Write(AgentRecordNumber(agents, BlockPart::Line1), b.Line1);
-        pool.Write(AgentRecordNumber(agents, BlockPart::Line2), b.Line2);
-        pool.Write(AgentRecordNumber(agents, BlockPart::PassingSplits), b.PassingSplits);
-        pool.Write(AgentRecordNumber(agents, BlockPart::RushReceiveSplits), b.RushReceiveSplits);
-        pool.Write(AgentRecordNumber(agents, BlockPart::Extra), b.Extra);
-        pool.Write(AgentRecordNumber(agents, BlockPart::Ratings), b.Ratings);
+        // The seven records of the pool; his usage record is written nowhere.
+        WriteAgentRecords(w, ++agents, b,
+                          {BlockPart::Player, BlockPart::Line1, BlockPart::Line2, BlockPart::PassingSplits,
+                           BlockPart::RushReceiveSplits, BlockPart::Extra, BlockPart::Ratings});
       } else {
         SetSlotBlock(w.sides[1], slot, b);
         SaveTeam(w);
