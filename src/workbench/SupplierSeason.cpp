@@ -35,9 +35,9 @@ using loading::StartsWith;
 constexpr int kSupplierTeamSlots = 80;
 constexpr int kTotalLine = 255;  // the team of a player's total line: the free-agent pool
 constexpr std::size_t kSupplierFieldLength = 64;
-constexpr std::size_t kTeamField = 2;     // 1-based: the team's full name, or "Tot"
-constexpr std::size_t kWhoField = 3;      // shown in the missing-team refusal; the last name of the correction
-constexpr std::size_t kFirstNameField = 4;  // the correction's first name
+constexpr std::size_t kSupplierTeamField = 2;     // 1-based: the team's full name, or "Tot"
+constexpr std::size_t kSupplierWhoField = 3;      // shown in the missing-team refusal; the last name of the correction
+constexpr std::size_t kSupplierFirstNameField = 4;  // the correction's first name
 
 // The two-team cities, spelt as the supplier writes them and as the league's cities read.
 constexpr std::array<std::pair<std::string_view, std::string_view>, 4> kTeamAliases{{
@@ -275,10 +275,10 @@ std::optional<std::string> ReadSheet(const World& w, const std::string& path, Su
   long rowNumber = 0;
   for (const CsvRow& row : sheet.Rows) {
     ++rowNumber;
-    const int team = SupplierTeamSlot(w, CsvField(row, kTeamField));
+    const int team = SupplierTeamSlot(w, CsvField(row, kSupplierTeamField));
     if (team == 0)
       return name + " line " + std::to_string(row.Line) + ": Missing team:" + Str(rowNumber) + " " +
-             CsvField(row, kWhoField) + " " + CsvField(row, kTeamField);
+             CsvField(row, kSupplierWhoField) + " " + CsvField(row, kSupplierTeamField);
     sheet.Teams.push_back(team);
   }
   return std::nullopt;
@@ -496,8 +496,8 @@ ImportOutcome CorrectSupplierSeason(World& w, const WorkbenchFolders& folders,
       const CsvRow& row = sheet.Rows[i];
       LoadTeamIntoSideOne(w, team);
       Side& side = w.sides[1];
-      const std::string last = UpperAscii(Trim(CsvField(row, kWhoField)));
-      std::string first3 = UpperAscii(Trim(CsvField(row, kFirstNameField)));
+      const std::string last = UpperAscii(Trim(CsvField(row, kSupplierWhoField)));
+      std::string first3 = UpperAscii(Trim(CsvField(row, kSupplierFirstNameField)));
       first3 = (first3 + "   ").substr(0, 3);
       int found = 0;
       for (int s = 1; s <= kPlayersPerTeam; ++s) {
@@ -507,7 +507,7 @@ ImportOutcome CorrectSupplierSeason(World& w, const WorkbenchFolders& folders,
         if (StartsWith(last, slotLast) && slotFirst == first3) found = s;
       }
       if (found == 0) {
-        if (!missing("Missing " + CsvField(row, kWhoField) + "," + CsvField(row, kFirstNameField) + " " +
+        if (!missing("Missing " + CsvField(row, kSupplierWhoField) + "," + CsvField(row, kSupplierFirstNameField) + " " +
                      RTrim(w.league.CityNames[team])))
           break;
         continue;
