@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the workbench's import and repair tools share: the league update they run as one
+// Small helpers the workbench's import and repair tools share: the league update they run as one
 // journaled transaction and the numbers and fields of outside files (a team is loaded into side 1
 // by teamadmin's LoadTeamIntoSideOne).
 
