@@ -17,6 +17,7 @@
 #include "support/RecordIO.h"
 #include "support/TextLines.h"
 #include "workbench/RosterMaintenance.h"
+#include "workbench/LeagueUpdate.h"
 #include "workbench/SeasonFolderVisit.h"
 #include "workbench/StrictCsv.h"
 
@@ -277,7 +278,7 @@ CollegeImportOutcome ImportCollegeRosters(World& w, const WorkbenchFolders& fold
     if (!AskCollege(w, "Invalid Import Team: " + r.College + "  PPP=" + Str(r.Row), kWorkbenchTitle)) return out;
   }
 
-  JournaledWorkbenchUpdate(w, [&] {
+  JournaledLeagueUpdate(w, [&] {
     ForEachTeamJournaled(w, [](Side& side) {
       for (int slot = 1; slot <= kPlayersPerTeam; ++slot) side.Players[slot].PlayerTeam = 0;
     });
@@ -374,7 +375,7 @@ CollegeImportOutcome ImportCollegeStatistics(World& w, const WorkbenchFolders& f
   const std::string reportPath = ResolveIn(w.program.LeagueFolder, kMissingCollegePlayersFileName);
   std::string report;
   bool stopped = false;
-  JournaledWorkbenchUpdate(w, [&] {
+  JournaledLeagueUpdate(w, [&] {
     for (std::size_t c = 0; c < categories.size() && !stopped; ++c) {
       const Category& cat = categories[c];
       const StatFile& file = files[c];

@@ -48,21 +48,6 @@ std::string ExistingSeasonFolder(const std::string& seasonsFolder, const std::st
   return FolderExists(resolved) ? WithTrailingSep(resolved) : std::string();
 }
 
-void JournaledWorkbenchUpdate(World& w, const std::function<void()>& update) {
-  try {
-    WriteJournal journal(w.program.LeagueFolder);
-    update();
-    journal.Commit();
-  } catch (...) {
-    try {
-      LoadLeague(w);
-    } catch (...) {
-      // The league's own failure to open is not the one to tell.
-    }
-    throw;
-  }
-}
-
 void MakeWorkbenchLeagueActive(World& w, const std::string& folder) {
   w.program.LeagueFolder = folder;
   PromoteLeagueFolder(w, folder);

@@ -22,10 +22,6 @@ void ForEachTeamLoaded(World& w, const std::function<void(Side&)>& read);
 // trailing separator; empty when it is not a folder there.
 std::string ExistingSeasonFolder(const std::string& seasonsFolder, const std::string& name);
 
-// Runs `update` as one journaled update of the active league's files: a failure leaves them as
-// they were, and the league's tables in memory are read from them again.
-void JournaledWorkbenchUpdate(World& w, const std::function<void()>& update);
-
 // Makes a folder the workbench built the active league: first of the recent leagues, the setup
 // record's last league (saved), and the main window's dashboard refreshed.
 void MakeWorkbenchLeagueActive(World& w, const std::string& folder);
