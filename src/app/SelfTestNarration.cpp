@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -174,22 +175,26 @@ void AddNowPlayingSteps(SelfTestDrive& drive) {
     GameBoxesPanel* boxes = Modal<ScheduledGamesWindow>()->Boxes();
     SelfTestDrive::ClickAt(boxes, boxes->PartRect(0, GameBoxesPanel::Part::Auto).center());
   });
+  // The game stops on a highlight when the league's pause settings name one of its teams;
+  // otherwise it plays to its end. Either way the panel shows it.
   drive.Then(
-      "now playing: paused on a highlight",
-      [] {
+      "now playing: paused on a highlight or played",
+      [&drive] {
         ScheduledGamesWindow* sked = Modal<ScheduledGamesWindow>();
         if (sked == nullptr) return false;
         for (QPushButton* b : sked->findChildren<QPushButton*>())
           if (b->text() == QStringLiteral("Continue") && b->isEnabled() && b->isVisible()) return true;
-        return false;
+        const World& w = drive.Game();
+        return w.completion.NowPlayingPanelReady == 1 && w.game.GameOverFlag == "Y" && w.game.GameInProgress != "Y";
       },
       [&drive] {
         ScheduledGamesWindow* sked = Modal<ScheduledGamesWindow>();
-        std::printf("now playing: %s - %s\n", drive.Game().sides[1].SideTeamHeader.City.Get().c_str(),
-                    drive.Game().sides[2].SideTeamHeader.City.Get().c_str());
+        const World& w = drive.Game();
+        std::printf("now playing: %s at %s, %s\n", w.sides[1].SideTeamHeader.City.Get().c_str(),
+                    w.sides[2].SideTeamHeader.City.Get().c_str(), w.completion.AutoplayPaused == 1 ? "paused" : "played");
         std::fflush(stdout);
         drive.Picture(*sked, "NowPlaying");
-        SelfTestDrive::ClickButton(*sked, QStringLiteral("Finish"));
+        if (w.completion.AutoplayPaused == 1) SelfTestDrive::ClickButton(*sked, QStringLiteral("Finish"));
       },
       120000);
   drive.Then(

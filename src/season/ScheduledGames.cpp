@@ -153,7 +153,10 @@ bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::s
 }
 
 ScheduledGamesForm::ScheduledGamesForm(World& w)
-    : Visible(w.windows.AutoplaySkedShown), LeaderTab(w.windows.AutoplaySkedLeaderTab), w_(w) {}
+    : Visible(w.windows.AutoplaySkedShown), LeaderTab(w.windows.AutoplaySkedLeaderTab), w_(w) {
+  // The panel's pictures show once a game has set the panel up.
+  for (int side = 1; side <= 2; ++side) TeamImage[side].Visible = UniformImage[side].Visible = QbImage[side].Visible = false;
+}
 
 int ScheduledGamesForm::GameBoxRow(int box) {
   if (box < 0 || box >= kGameBoxes) box = 0;
