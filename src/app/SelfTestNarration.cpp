@@ -33,7 +33,7 @@ namespace tf {
 namespace {
 
 template <typename T>
-T* Modal() {
+T* ShowingModal() {
   return qobject_cast<T*>(QApplication::activeModalWidget());
 }
 
@@ -71,16 +71,16 @@ void AddEditorSteps(SelfTestDrive& drive) {
     if (auto* list = qobject_cast<QListWidget*>(editor.Widget("PbpList")); list != nullptr && list->count() > 9)
       list->setCurrentRow(9);
   });
-  drive.Then("phrase editor: category 10 and the search", [] { return Modal<PhraseEditorDialog>() != nullptr; }, [&drive] {
-    PhraseEditorDialog* editor = Modal<PhraseEditorDialog>();
+  drive.Then("phrase editor: category 10 and the search", [] { return ShowingModal<PhraseEditorDialog>() != nullptr; }, [&drive] {
+    PhraseEditorDialog* editor = ShowingModal<PhraseEditorDialog>();
     auto* found = qobject_cast<QListWidget*>(editor->Widget("SearchList"));
     std::printf("phrase editor search: %d variants\n", found != nullptr ? found->count() : -1);
     std::fflush(stdout);
     drive.Picture(*editor, "PhraseEditor-search");
     Press(*editor, "SaveAsCommand");
   });
-  drive.Then("phrase editor: Save As", [] { return Modal<PhraseEditorDialog>() != nullptr; }, [&drive] {
-    PhraseEditorDialog* editor = Modal<PhraseEditorDialog>();
+  drive.Then("phrase editor: Save As", [] { return ShowingModal<PhraseEditorDialog>() != nullptr; }, [&drive] {
+    PhraseEditorDialog* editor = ShowingModal<PhraseEditorDialog>();
     drive.Picture(*editor, "PhraseEditor-save-as");
     Press(*editor, "Command1");
   });
@@ -92,13 +92,13 @@ void AddEditorSteps(SelfTestDrive& drive) {
     TypeInto(editor, "NameText", QStringLiteral("Shotgun"));
     TypeInto(editor, "TranslationText", QStringLiteral("shot gun"));
   });
-  drive.Then("translation editor: typed", [] { return Modal<TranslationEditorDialog>() != nullptr; }, [&drive] {
-    TranslationEditorDialog* editor = Modal<TranslationEditorDialog>();
+  drive.Then("translation editor: typed", [] { return ShowingModal<TranslationEditorDialog>() != nullptr; }, [&drive] {
+    TranslationEditorDialog* editor = ShowingModal<TranslationEditorDialog>();
     drive.Picture(*editor, "TranslationEditor-typed");
     Press(*editor, "SaveTranslationCommand");
   });
-  drive.Then("translation editor: saved", [] { return Modal<TranslationEditorDialog>() != nullptr; }, [&drive] {
-    TranslationEditorDialog* editor = Modal<TranslationEditorDialog>();
+  drive.Then("translation editor: saved", [] { return ShowingModal<TranslationEditorDialog>() != nullptr; }, [&drive] {
+    TranslationEditorDialog* editor = ShowingModal<TranslationEditorDialog>();
     auto* status = qobject_cast<QLabel*>(editor->Widget("TranslationSaveLabel"));
     std::printf("translation editor: %s\n", status != nullptr ? status->text().toStdString().c_str() : "no status");
     std::fflush(stdout);
@@ -114,8 +114,8 @@ void AddEditorSteps(SelfTestDrive& drive) {
       Q_EMIT effects->activated(1);
     }
   });
-  drive.Then("custom sounds: the short cheer", [] { return Modal<CustomSoundsDialog>() != nullptr; }, [&drive] {
-    CustomSoundsDialog* sounds = Modal<CustomSoundsDialog>();
+  drive.Then("custom sounds: the short cheer", [] { return ShowingModal<CustomSoundsDialog>() != nullptr; }, [&drive] {
+    CustomSoundsDialog* sounds = ShowingModal<CustomSoundsDialog>();
     auto* files = qobject_cast<QListWidget*>(sounds->Widget("SoundList"));
     auto* slot = qobject_cast<QComboBox*>(sounds->Widget("SoundOptionList(0)"));
     std::printf("custom sounds: %d files, slot 0 %s\n", files != nullptr ? files->count() - 1 : -1,
@@ -135,8 +135,8 @@ void AddEditorSteps(SelfTestDrive& drive) {
   });
   drive.Shown<CustomSoundsDialog>("CustomSounds-from-preferences",
                                   [](CustomSoundsDialog& sounds) { SelfTestDrive::CloseBox(sounds); });
-  drive.Then("preferences after the custom sounds", [] { return Modal<GameSetupDialog>() != nullptr; },
-             [] { Press(*Modal<GameSetupDialog>(), "Command1"); });
+  drive.Then("preferences after the custom sounds", [] { return ShowingModal<GameSetupDialog>() != nullptr; },
+             [] { Press(*ShowingModal<GameSetupDialog>(), "Command1"); });
 }
 
 void AddScheduleCsvSteps(SelfTestDrive& drive) {
@@ -152,13 +152,13 @@ void AddScheduleCsvSteps(SelfTestDrive& drive) {
     std::fflush(stdout);
     SelfTestDrive::ClickButton(import, QStringLiteral("Cancel"));
   });
-  drive.Then("schedule menu: Export Schedule", [] { return Modal<ScheduleMenuDialog>() != nullptr; }, [] {
-    QAction* exportAction = SelfTestDrive::MenuAction(*Modal<ScheduleMenuDialog>(), QStringLiteral("Export Schedule"));
+  drive.Then("schedule menu: Export Schedule", [] { return ShowingModal<ScheduleMenuDialog>() != nullptr; }, [] {
+    QAction* exportAction = SelfTestDrive::MenuAction(*ShowingModal<ScheduleMenuDialog>(), QStringLiteral("Export Schedule"));
     if (exportAction != nullptr && exportAction->isEnabled()) exportAction->trigger();
   });
   drive.Shown<CsvDialog>("ExportSchedule", [](CsvDialog& csv) { SelfTestDrive::ClickButton(csv, QStringLiteral("Cancel")); });
-  drive.Then("schedule menu closed", [] { return Modal<ScheduleMenuDialog>() != nullptr; },
-             [] { SelfTestDrive::ClickButton(*Modal<ScheduleMenuDialog>(), QStringLiteral("Cancel")); });
+  drive.Then("schedule menu closed", [] { return ShowingModal<ScheduleMenuDialog>() != nullptr; },
+             [] { SelfTestDrive::ClickButton(*ShowingModal<ScheduleMenuDialog>(), QStringLiteral("Cancel")); });
 }
 
 void AddNowPlayingSteps(SelfTestDrive& drive) {
@@ -171,8 +171,8 @@ void AddNowPlayingSteps(SelfTestDrive& drive) {
     QTabBar* tabs = sked.LeaderTabs();
     SelfTestDrive::ClickAt(tabs, tabs->tabRect(tabs->count() - 1).center());
   });
-  drive.Then("scheduled games: the first game's Auto", [] { return Modal<ScheduledGamesWindow>() != nullptr; }, [] {
-    GameBoxesPanel* boxes = Modal<ScheduledGamesWindow>()->Boxes();
+  drive.Then("scheduled games: the first game's Auto", [] { return ShowingModal<ScheduledGamesWindow>() != nullptr; }, [] {
+    GameBoxesPanel* boxes = ShowingModal<ScheduledGamesWindow>()->Boxes();
     SelfTestDrive::ClickAt(boxes, boxes->PartRect(0, GameBoxesPanel::Part::Auto).center());
   });
   // The game stops on a highlight when the league's pause settings name one of its teams;
@@ -180,7 +180,7 @@ void AddNowPlayingSteps(SelfTestDrive& drive) {
   drive.Then(
       "now playing: paused on a highlight or played",
       [&drive] {
-        ScheduledGamesWindow* sked = Modal<ScheduledGamesWindow>();
+        ScheduledGamesWindow* sked = ShowingModal<ScheduledGamesWindow>();
         if (sked == nullptr) return false;
         for (QPushButton* b : sked->findChildren<QPushButton*>())
           if (b->text() == QStringLiteral("Continue") && b->isEnabled() && b->isVisible()) return true;
@@ -188,7 +188,7 @@ void AddNowPlayingSteps(SelfTestDrive& drive) {
         return w.completion.NowPlayingPanelReady == 1 && w.game.GameOverFlag == "Y" && w.game.GameInProgress != "Y";
       },
       [&drive] {
-        ScheduledGamesWindow* sked = Modal<ScheduledGamesWindow>();
+        ScheduledGamesWindow* sked = ShowingModal<ScheduledGamesWindow>();
         const World& w = drive.Game();
         std::printf("now playing: %s at %s, %s\n", w.sides[1].SideTeamHeader.City.Get().c_str(),
                     w.sides[2].SideTeamHeader.City.Get().c_str(), w.completion.AutoplayPaused == 1 ? "paused" : "played");
@@ -199,9 +199,9 @@ void AddNowPlayingSteps(SelfTestDrive& drive) {
       120000);
   drive.Then(
       "now playing: the game finished",
-      [&drive] { return Modal<ScheduledGamesWindow>() != nullptr && drive.Game().game.GameInProgress != "Y"; },
+      [&drive] { return ShowingModal<ScheduledGamesWindow>() != nullptr && drive.Game().game.GameInProgress != "Y"; },
       [&drive] {
-        ScheduledGamesWindow* sked = Modal<ScheduledGamesWindow>();
+        ScheduledGamesWindow* sked = ShowingModal<ScheduledGamesWindow>();
         drive.Picture(*sked, "NowPlaying-final");
         SelfTestDrive::CloseBox(*sked);
       },
