@@ -431,7 +431,7 @@ SeasonChoice ChooseCareerSeasons(const std::vector<long>& salaries) {
 std::string CompositeTeamCode(const std::vector<std::pair<std::string, double>>& codes) {
   std::vector<std::pair<std::string, double>> totals;
   for (const auto& [code, weight] : codes) {
-    auto it = std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == code; });
+    auto it = std::find_if(totals.begin(), totals.end(), [&c = code](const auto& t) { return t.first == c; });
     if (it == totals.end()) totals.emplace_back(code, weight);
     else it->second += weight;
   }
