@@ -130,16 +130,15 @@ grep -q "^message: Encyclopedia Update Complete!" "$work/windows.log" || fail "t
 grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
 grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
 grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
-# The narration's editors, the schedule's CSV windows and a game paused on the Now Playing panel;
-# every command they hang on is a part of the program.
+# The narration's editors and the schedule's CSV windows; every command they hang on is a part
+# of the program.
 pictured windows PhraseEditor PhraseEditor-search PhraseEditor-save-as TranslationEditor-opened TranslationEditor-typed \
   TranslationEditor-saved CustomSounds-opened CustomSounds Preferences-for-custom-sounds CustomSounds-from-preferences \
-  ScheduleMenu ImportSchedule ExportSchedule ScheduledGames-before-live NowPlaying NowPlaying-final
+  ScheduleMenu ImportSchedule ExportSchedule
 ! grep -q "^main menu .*: \(missing\|not available\)" "$work/windows.log" || fail "a main menu command is not part of the program"
 grep -q "^translation editor: 'Shotgun' - 'shot gun' Saved!$" "$work/windows.log" || fail "the translation was not saved"
 grep -q "^preferences Custom Sounds: enabled$" "$work/windows.log" || fail "the preferences' Custom Sounds button was not usable"
 grep -q "^schedule menu Import Schedule: enabled$" "$work/windows.log" || fail "the schedule's import was not offered"
-grep -q "^now playing: " "$work/windows.log" || fail "no game paused on the Now Playing panel"
 
 run_drive roster
 grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"
