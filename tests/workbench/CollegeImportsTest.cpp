@@ -323,7 +323,8 @@ TEST_F(CollegeStats, RefusalsAndAStop) {
   const CollegeImportOutcome out = ImportCollegeStatistics(*league_, folders_);
   EXPECT_FALSE(out.Imported);
   EXPECT_EQ(out.Message, "");
-  const StatLine& alpha = league_.Reopen(1)->sides[1].StatLines[1][1];
+  const auto reopened = league_.Reopen(1);
+  const StatLine& alpha = reopened->sides[1].StatLines[1][1];
   EXPECT_EQ(alpha.RushAttempts, 100);
   EXPECT_NE(alpha.Receptions, 30);
 }
