@@ -1,15 +1,19 @@
 // The workbench drive (--self-test-workbench <folder>): on a developer's installation (the
 // settings file switching the developer's tools on and the developer folder present), the main
 // window is pictured with its two developer buttons, Alt-D opens the tools window, which is
-// pictured, prints the rosters with their colleges (the report viewer pictured) and is left
-// with its "Exit" button; then Alt-D opens it a second time.
+// pictured, prints the rosters with their colleges (the report viewer pictured), builds the
+// professional projection (its question and closing message pictured; the projection becomes the
+// active league) and is left with its "Exit" button; then Alt-D opens it a second time.
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMessageBox>
 #include <cstdio>
 #include <memory>
 
 #include "app/SelfTestDrive.h"
 #include "app/SelfTestDrives.h"
+#include "support/Paths.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/reports/StatReportWindow.h"
 #include "ui/workbench/DeveloperToolsDialog.h"
@@ -52,12 +56,41 @@ void AddWorkbenchDrive(SelfTestDrive& drive) {
     std::fflush(stdout);
     viewer.Action(QStringLiteral("Exit"))->trigger();
   });
+  // Then the professional projection over the seasons the test put in place: its question
+  // answered Yes, its closing message, the projection the active league.
   drive.Then(
-      "the tools window left", [] { return SelfTestDrive::Showing<StatReportWindow>() == nullptr; },
+      "PRO Projection", [] { return SelfTestDrive::Showing<StatReportWindow>() == nullptr; },
       [&drive, style] {
         drive.Game().program.BBsetup.ReportStyle = *style;
         if (DeveloperToolsDialog* window = SelfTestDrive::Showing<DeveloperToolsDialog>())
+          drive.Post([window] {
+            std::printf("button: PRO Projection\n");
+            std::fflush(stdout);
+            if (!SelfTestDrive::ClickButton(*window, "PRO Projection: 3 Year +  Import NFL ")) {
+              std::printf("button PRO Projection: missing\n");
+              std::fflush(stdout);
+            }
+          });
+      });
+  drive.Shown<QMessageBox>("ProProjection-question", [](QMessageBox& box) {
+    std::printf("question: %s\n", box.text().toStdString().c_str());
+    std::fflush(stdout);
+    if (QAbstractButton* yes = box.button(QMessageBox::Yes)) yes->click();
+  });
+  drive.Shown<QMessageBox>("ProProjection-done", [](QMessageBox& box) {
+    std::printf("projection: %s\n", box.text().toStdString().c_str());
+    std::fflush(stdout);
+    box.accept();
+  });
+  drive.Then(
+      "the tools window left", [] { return SelfTestDrive::Showing<QMessageBox>() == nullptr; },
+      [&drive] {
+        std::printf("league: %s\n", LastComponent(WithoutTrailingSep(drive.Game().program.LeagueFolder)).c_str());
+        std::fflush(stdout);
+        if (DeveloperToolsDialog* window = SelfTestDrive::Showing<DeveloperToolsDialog>()) {
+          drive.Picture(*window, "DeveloperTools-after-projection");
           if (!SelfTestDrive::ClickButton(*window, "Exit")) SelfTestDrive::CloseBox(*window);
+        }
       });
   drive.Then("Alt-D", SelfTestDrive::NoModal, [&drive] { drive.Post([&drive] { PressAltD(drive); }); });
   drive.Shown<DeveloperToolsDialog>("DeveloperTools-again", [](DeveloperToolsDialog& window) {

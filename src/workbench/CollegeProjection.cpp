@@ -9,6 +9,7 @@
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "workbench/ProjectionSums.h"
 #include "workbench/RosterMaintenance.h"
 #include "workbench/SeasonFolderVisit.h"
 
@@ -57,59 +58,12 @@ const std::array<Group, 21>& CollegeGroups() {
 
 // ---- projection --------------------------------------------------------------------------
 
-// The averaged fields of each record, by width.
-using S = StatLine;
-constexpr std::array<I16 S::*, 19> kStatWords = {
-    &S::RushAttempts,      &S::RushYards,       &S::RushLong,          &S::ReceivingYards, &S::ReceivingLong,
-    &S::PassAttempts,      &S::Completions,     &S::PassingYards,      &S::PassLong,       &S::InterceptionYards,
-    &S::InterceptionLong,  &S::KickReturnYardage, &S::KickReturnLong,  &S::PuntReturns,    &S::PuntReturnYards,
-    &S::PuntReturnLong,    &S::PuntYardage,     &S::PuntLong,          &S::PuntReturnYardsAllowed};
-constexpr std::array<U8 S::*, 28> kStatBytes = {
-    &S::Fumbles,          &S::FumblesRecovered,     &S::RushTouchdowns,       &S::Receptions,
-    &S::ReceivingTouchdowns, &S::Drops,             &S::PassingTouchdowns,    &S::InterceptionsThrown,
-    &S::TimesSacked,      &S::Tackles,              &S::Stuffs,               &S::PassesDefensed,
-    &S::Hurries,          &S::Sacks,                &S::Interceptions,        &S::InterceptionTouchdowns,
-    &S::KickReturns,      &S::KickReturnTouchdowns, &S::FairCatches,          &S::PuntReturnTouchdowns,
-    &S::ExtraPointsAttempted, &S::ExtraPointsMade,  &S::FieldGoalsAttempted,  &S::FieldGoalsMade,
-    &S::FieldGoalLong,    &S::Punts,                &S::PuntsBlocked,         &S::PuntsReturned};
-using E = PlayerExtraRecord;
-constexpr std::array<U8 E::*, 5> kAveragedRatings = {&E::RunDefense, &E::PassRush, &E::PassDefense, &E::RunBlock,
-                                             &E::PassBlock};
-
-struct Collected {
-  PlayerRecord Player;
-  StatLine Real;
-  PlayerExtraRecord Extra;
-};
-
-// One player's three accumulators: records of the averaged fields' widths, each sum rounded into
-// its field at every step.
-struct Sums {
-  StatLine Real{};
-  PlayerExtraRecord Extra{};
-  PlayerRecord Player{};
-  double Weight = 0;
-};
-
-void Add(Sums& sums, const Collected& c, double w) {
-  for (auto m : kStatWords) sums.Real.*m = sums.Real.*m + w * (c.Real.*m);
-  for (auto m : kStatBytes) sums.Real.*m = sums.Real.*m + w * (c.Real.*m);
-  sums.Real.Games = sums.Real.Games + 5 * w * c.Real.Games;
-  for (auto m : kAveragedRatings) sums.Extra.*m = sums.Extra.*m + w * (c.Extra.*m);
-  sums.Player.KickoffDistance = sums.Player.KickoffDistance + w * c.Player.KickoffDistance;
-  sums.Player.KickReturnAdjustment = sums.Player.KickReturnAdjustment + w * c.Player.KickReturnAdjustment;
-  sums.Weight += w;
-}
-
-void Average(const Sums& sums, Side& side, int slot) {
+void Average(const ProjectionSums& sums, Side& side, int slot) {
   const double per = 1 / sums.Weight;
   StatLine& real = side.StatLines[1][slot];
-  for (auto m : kStatWords) real.*m = (sums.Real.*m) * per;
-  for (auto m : kStatBytes) real.*m = (sums.Real.*m) * per;
-  for (auto m : kAveragedRatings) side.PlayerExtras[slot].*m = Int((sums.Extra.*m) * per);
   PlayerRecord& p = side.Players[slot];
-  p.KickoffDistance = sums.Player.KickoffDistance * per;
-  p.KickReturnAdjustment = sums.Player.KickReturnAdjustment * per;
+  ScaleStatistics(sums, per, real, p);
+  ScaleRatings(sums, per, side.PlayerExtras[slot]);
   const double games = std::max(Int(sums.Real.Games * per / 5), 8.0);
   real.Games = games;
   const double durability = Int(games * 10 / side.SideSeasonGames + 0.5);
@@ -251,42 +205,24 @@ CollegeToolOutcome CollegeProjection(World& w, const WorkbenchFolders& folders) 
   }
 
   // The players of the three seasons, oldest first, in team and slot order.
-  std::vector<Collected> collected;
-  for (const std::string& folder : seasons.Earlier)
-    VisitLeagueFolder(w, folder, [&] {
-      ForEachTeamLoaded(w, [&](Side& side) {
-        for (int slot = 1; slot <= kPlayersPerTeam; ++slot)
-          if (side.Players[slot].PlayerTeam == side.SideTeamNumber)
-            collected.push_back({side.Players[slot], side.StatLines[1][slot], side.PlayerExtras[slot]});
-      });
-    });
+  const std::vector<SeasonPlayer> collected = CollectSeasonPlayers(w, seasons.Earlier, kMaxTeams);
   if (static_cast<long>(collected.size()) > kMaxCollectedPlayers) {
     out.Message = "The three seasons hold more than" + Str(kMaxCollectedPlayers) + " players.";
     out.Icon = MsgIcon::Exclamation;
     return out;
   }
-  ReplaceFile(ResolveNoCase(*zero), std::string_view(std::string(100, '\0') + "\r\n"));
-  {
-    const std::string path = ResolveNoCase(*agents);
-    ReplaceFile(path, std::string_view());
-    RecordFile file(path, 100, RecordFile::Mode::ReadWrite);
-    for (std::size_t k = 1; k <= collected.size(); ++k) {
-      const long first = 6 * static_cast<long>(k) - 5;
-      file.Write(first, collected[k - 1].Player);
-      file.Write(first + 1, collected[k - 1].Real);
-      file.Write(first + 5, collected[k - 1].Extra);
-    }
-  }
+  WriteBlankRecordFile(ResolveNoCase(*zero));
+  WriteSeasonPlayers(ResolveNoCase(*agents), collected);
 
   VisitLeagueFolder(w, seasons.Projection, [&] {
     ForEachTeamJournaled(w, [&collected](Side& side) {
       for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
         if (side.Players[slot].PlayerTeam != side.SideTeamNumber) continue;
-        Sums sums;
+        ProjectionSums sums;
         const std::string name = side.Players[slot].FullName.Raw();
-        for (const Collected& c : collected) {
+        for (const SeasonPlayer& c : collected) {
           if (c.Player.FullName.Raw() != name) continue;
-          Add(sums, c, CollegeProjectionWeight(kCollegeProjectionYear - (c.Real.SeasonYearCode + 1850)));
+          AddSeason(sums, c, CollegeProjectionWeight(kCollegeProjectionYear - (c.Real.SeasonYearCode + 1850)));
           side.Players[slot].RushingStyle = c.Player.RushingStyle.Raw();
           side.PlayerExtras[slot].RatingsMarker = 32033;
         }

@@ -1,5 +1,5 @@
 // The tools window's college imports, college projection, printed rosters, projection
-// biographies and history collection.
+// biographies, professional projection and history collection.
 
 #include "devtools/HiddenTools.h"
 #include "workbench/CollegeImports.h"
@@ -7,6 +7,7 @@
 #include "workbench/DeveloperTools.h"
 #include "workbench/HistoryCollection.h"
 #include "workbench/PrintedRosters.h"
+#include "workbench/ProProjection.h"
 #include "workbench/ProjectionBiographies.h"
 
 namespace tf {
@@ -37,6 +38,26 @@ void DeveloperToolsForm::BindCollegeAndHistoryTools() {
   tools_[&Command3] = [this] {
     const BiographyOutcome out = ImportProjectionBiographies(w_, Folders);
     TellOutcome(out.Message, out.Imported);
+  };
+  tools_[&ImportRosterCommand] = [this] {
+    // The window's and the button's captions name each team while its roster is built, and
+    // come back afterwards.
+    const std::string caption = Caption;
+    const std::string button = ImportRosterCommand.Caption;
+    struct Restore {
+      DeveloperToolsForm& form;
+      const std::string& caption;
+      const std::string& button;
+      ~Restore() {
+        form.Caption = caption;
+        form.ImportRosterCommand.Caption = button;
+      }
+    } restore{*this, caption, button};
+    const ProProjectionOutcome out = ProProjection(w_, Folders, [this](const std::string& city) {
+      Caption = city;
+      ImportRosterCommand.Caption = city;
+    });
+    TellOutcome(out.Message, out.Done);
   };
   tools_[&FBCreateFootballHistoryCommand] = [this] {
     if (w_.services.Prompt->Ask("Create FBHistory-Collection?", kWorkbenchTitle, MsgButtons::YesNo, MsgIcon::None) !=

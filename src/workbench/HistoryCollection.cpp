@@ -497,15 +497,7 @@ HistoryOutcome BuildHistoryCollection(World& w, const WorkbenchFolders& folders,
   for (long k = 1; k <= count; ++k) byKey[entries[static_cast<std::size_t>(k)].Key].push_back(k);
 
   // The careers and their composites, written in the history folder.
-  const std::string active = w.program.LeagueFolder;
-  struct Back {
-    World& w;
-    const std::string& active;
-    bool done = false;
-    ~Back() {
-      if (!done) w.program.LeagueFolder = active;
-    }
-  } back{w, active};
+  ActiveLeagueGuard back(w);
   w.program.LeagueFolder = history;
   std::string preview = "Last,First,Team,College,Offense,Defense,Special\r\n";
   std::vector<int> mark(static_cast<std::size_t>(count) + 1, 0);
@@ -546,7 +538,7 @@ HistoryOutcome BuildHistoryCollection(World& w, const WorkbenchFolders& folders,
   ReplaceFile(ResolveIn(history, std::to_string(w.program.EditionYear) + kHistoryPreviewSuffix),
               std::string_view(preview));
   journal.Commit();
-  back.done = true;
+  back.Keep();
 
   MakeWorkbenchLeagueActive(w, history);
   out.Built = true;

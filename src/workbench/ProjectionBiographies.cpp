@@ -39,19 +39,15 @@ std::optional<std::string> ReadRosterTextRow(const std::string& file, const CsvR
   if (!uniform) return FieldError(file, row, 0, "is not a uniform number from 0 to 255");
   const auto age = NumberOrZero(f[5], 255);
   if (!age) return FieldError(file, row, 5, "is not an age from 0 to 255");
-  // The height: its first character the feet, its last three the inches ("6-02" reads 6 and -2,
-  // which no byte holds, so such a line is refused).
-  const std::string& height = f[6];
-  const double feet = Val(Left(height, 1));
-  const double inches = Val(Right(height, 3));
-  if (feet < 0 || feet > 9 || inches < 0 || inches > 255 || feet != Int(feet) || inches != Int(inches))
-    return FieldError(file, row, 6, "is not a height of feet and inches");
+  int feet = 0;
+  int inches = 0;
+  if (!RosterTextHeight(f[6], feet, inches)) return FieldError(file, row, 6, "is not a height of feet and inches");
   const auto weight = NumberOrZero(f[7], 999);
   if (!weight) return FieldError(file, row, 7, "is not a weight from 0 to 999");
   out.Uniform = static_cast<int>(*uniform);
   out.Age = static_cast<int>(*age);
-  out.Feet = static_cast<int>(feet);
-  out.Inches = static_cast<int>(inches);
+  out.Feet = feet;
+  out.Inches = inches;
   out.Weight = static_cast<int>(*weight);
   out.College = f[8];
   return std::nullopt;
@@ -82,6 +78,15 @@ std::vector<Listed> ListTeamPlayers(World& w) {
 }  // namespace
 
 std::string RosterTextFileName(const std::string& city) { return Trim(city) + ".txt"; }
+
+bool RosterTextHeight(const std::string& text, int& feet, int& inches) {
+  const double f = Val(Left(text, 1));
+  const double i = Val(Right(text, 3));
+  if (f < 0 || f > 9 || i < 0 || i > 255 || f != Int(f) || i != Int(i)) return false;
+  feet = static_cast<int>(f);
+  inches = static_cast<int>(i);
+  return true;
+}
 
 BiographyOutcome ImportProjectionBiographies(World& w, const WorkbenchFolders& folders) {
   BiographyOutcome out;

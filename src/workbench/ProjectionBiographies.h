@@ -36,6 +36,9 @@ struct BiographyOutcome {
 
 // The roster text file of a team's city: the trimmed city and ".txt".
 std::string RosterTextFileName(const std::string& city);
+// The height of a roster text: its first character the feet, its last three the inches ("6-02"
+// reads 6 and -2, which no byte holds, so it is no height); false when it is none.
+bool RosterTextHeight(const std::string& text, int& feet, int& inches);
 
 BiographyOutcome ImportProjectionBiographies(World& w, const WorkbenchFolders& folders);
 

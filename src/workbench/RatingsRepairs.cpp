@@ -15,7 +15,9 @@
 #include "reference/Ratings.h"
 #include "reference/PositionCodes.h"
 #include "support/Numbers.h"
+#include "devtools/HiddenTools.h"
 #include "workbench/LeagueUpdate.h"
+#include "workbench/SeasonFolderVisit.h"
 
 namespace tf {
 
@@ -375,6 +377,41 @@ long CombinePlayerRatings(World& w) {
   });
   w.windows.AgentsLoaded = "N";
   return pool.FreeAgentCount;
+}
+
+std::string CorrectReceiverRatingsFromStockSeason(World& w, const WorkbenchFolders& folders) {
+  if (w.services.Prompt->Ask("Correct receiver ratings?", kWorkbenchTitle, MsgButtons::YesNo, MsgIcon::Critical) !=
+      MsgYes)
+    return {};
+  const std::string& seasons = folders.Path(WorkbenchFolder::Seasons);
+  const std::string stock = ExistingSeasonFolder(seasons, kStockSeasonFolderName);
+  if (stock.empty()) return seasons + kStockSeasonFolderName + ": the season folder is missing";
+  struct StockEntry {
+    std::string Name;
+    int Games, Weight, Age;
+    int Receiving;
+    bool Same(const StockEntry& o) const { return Name == o.Name && Games == o.Games && Weight == o.Weight && Age == o.Age; }
+  };
+  const auto listedOf = [](const Side& side, int s) {
+    return StockEntry{Trim(Key20(side.Players[s])), side.StatLines[1][s].Games, side.PlayerUsage[s].Weight,
+                  side.Players[s].Age, side.PlayerExtras[s].Receiving};
+  };
+  std::vector<StockEntry> listed;
+  VisitLeagueFolder(w, stock, [&] {
+    ForTeams(w, 80, false, [&](Side& side, int t) {
+      ForTeamPlayers(side, t, [&](int s) { listed.push_back(listedOf(side, s)); });
+    });
+  });
+  JournaledLeagueUpdate(w, [&] {
+    ForTeams(w, 80, true, [&](Side& side, int t) {
+      ForTeamPlayers(side, t, [&](int s) {
+        const StockEntry mine = listedOf(side, s);
+        for (const StockEntry& entry : listed)
+          if (entry.Same(mine)) side.PlayerExtras[s].Receiving = entry.Receiving;
+      });
+    });
+  });
+  return "Done!";
 }
 
 }  // namespace tf

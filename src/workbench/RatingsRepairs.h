@@ -16,10 +16,17 @@
 //   the sums, the personal data and (for the ratings) the games-weighted averages of his
 //   partials (found by their 20-character names: teams 1..100 for the draft data, 1..80 for
 //   the ratings).
+// - CorrectReceiverRatingsFromStockSeason (a routine of the window that no button runs): after
+//   its question, every team player of teams 1..80 of the seasons folder's stock season
+//   "FB2021" is listed (his name's first 20 characters trimmed, real-life games, receiving
+//   rating, weight and age); every team player of teams 1..80 of the active league whose name,
+//   games, weight and age all equal a listed entry takes its receiving rating (the last equal
+//   entry wins). A missing stock season changes nothing.
 
 #include <string>
 
 #include "model/World.h"
+#include "workbench/WorkbenchFolders.h"
 
 namespace tf {
 
@@ -30,5 +37,9 @@ void GenerateDefaultRatings(World& w);
 // Both return the number of free agents rebuilt.
 long CombinePlayerDraftData(World& w);
 long CombinePlayerRatings(World& w);
+
+inline constexpr const char* kStockSeasonFolderName = "FB2021";
+// "Done!", or why nothing changed; empty after a "No".
+std::string CorrectReceiverRatingsFromStockSeason(World& w, const WorkbenchFolders& folders);
 
 }  // namespace tf

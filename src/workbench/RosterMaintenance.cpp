@@ -46,16 +46,17 @@ void ClearRealRecordsAndGameRanges(World& w) {
       });
 }
 
+void ResetDraftDataAndGameRange(PlayerUsageRecord& usage) {
+  usage.FirstGame = 1;
+  usage.LastGame = 99;
+  usage.GameRangeMarker = 199;
+  usage.DraftYear = 0;
+  usage.DraftRound = 0;
+  usage.DraftPick = 0;
+}
+
 void RemoveDraftDataAndGameRanges(World& w) {
-  EverySlotOfEveryTeam(w, [](Side& side, int slot) {
-    PlayerUsageRecord& usage = side.PlayerUsage[slot];
-    usage.FirstGame = 1;
-    usage.LastGame = 99;
-    usage.GameRangeMarker = 199;
-    usage.DraftYear = 0;
-    usage.DraftRound = 0;
-    usage.DraftPick = 0;
-  });
+  EverySlotOfEveryTeam(w, [](Side& side, int slot) { ResetDraftDataAndGameRange(side.PlayerUsage[slot]); });
 }
 
 }  // namespace tf

@@ -22,5 +22,7 @@ void ForEachTeamJournaled(World& w, const std::function<void(Side&)>& change);
 void AddOneYearToAge(World& w);
 void ClearRealRecordsAndGameRanges(World& w);
 void RemoveDraftDataAndGameRanges(World& w);
+// One slot's draft data removed and its game range reset to 1..99 (valid).
+void ResetDraftDataAndGameRange(PlayerUsageRecord& usage);
 
 }  // namespace tf

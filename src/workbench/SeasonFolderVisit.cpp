@@ -11,20 +11,20 @@
 
 namespace tf {
 
+ActiveLeagueGuard::ActiveLeagueGuard(World& w) : w_(w), folder_(w.program.LeagueFolder) {}
+
+ActiveLeagueGuard::~ActiveLeagueGuard() {
+  if (keep_) return;
+  w_.program.LeagueFolder = folder_;
+  try {
+    LoadLeague(w_);
+  } catch (...) {
+    // The failure that brought the league back is the one to tell.
+  }
+}
+
 void VisitLeagueFolder(World& w, const std::string& folder, const std::function<void()>& visit) {
-  const std::string saved = w.program.LeagueFolder;
-  struct Back {
-    World& w;
-    const std::string& saved;
-    ~Back() {
-      w.program.LeagueFolder = saved;
-      try {
-        LoadLeague(w);
-      } catch (...) {
-        // The failure of the visit is the one to tell.
-      }
-    }
-  } back{w, saved};
+  const ActiveLeagueGuard back(w);
   w.program.LeagueFolder = folder;
   LoadLeague(w);
   visit();

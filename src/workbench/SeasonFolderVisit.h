@@ -10,6 +10,22 @@
 
 namespace tf {
 
+// Keeps the active league: unless Keep() is called first, the league folder it found is the
+// active league again (loaded again) when it goes, also when a failure passes through.
+class ActiveLeagueGuard {
+ public:
+  explicit ActiveLeagueGuard(World& w);
+  ~ActiveLeagueGuard();
+  ActiveLeagueGuard(const ActiveLeagueGuard&) = delete;
+  ActiveLeagueGuard& operator=(const ActiveLeagueGuard&) = delete;
+  void Keep() { keep_ = true; }
+
+ private:
+  World& w_;
+  std::string folder_;
+  bool keep_ = false;
+};
+
 // Runs `visit` with `folder` (with its trailing separator) as the active league, loaded; then
 // the league folder it replaced is the active league again and is loaded again.
 void VisitLeagueFolder(World& w, const std::string& folder, const std::function<void()>& visit);

@@ -39,7 +39,7 @@
 #            ratings analysis from the main window's menus.
 #   workbench  on a developer's installation, the main window's developer buttons and the
 #            developer's tools window opened twice with Alt-D, the rosters printed with their
-#            colleges from it the first time.
+#            colleges and the professional projection built from it the first time.
 #   exchange the league copied, a week played in the copy and its games exported into the
 #            Downloads folder, then imported into the league it was copied from; the league data
 #            export, the backup, the deletion of league folders and the team colours import.
@@ -269,8 +269,26 @@ grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's 
 # The workbench drive, on a developer's installation: the setting on and the developer folder made.
 echo "DeveloperTools=1" >> "$work/program/Trevalon-football-Settings.txt"
 mkdir -p "$HOME/trevalon-data/football/Developer"
+# The professional projection's seasons: the installed league as the three history seasons and as
+# the projection folder, the projection's work folder, and a roster text of 12 players for the
+# league's first team (its city the first 15 characters of CITY).
+installed=$(dirname "$(ls "$work"/home-installed/trevalon-data/football/Seasons/*/CITY | head -n 1)")
+for season in FB2020 FB2021 FB2022 FB2023Projection; do cp -a "$installed" "$seasons/$season"; done
+first_city=$(head -c 15 "$installed/CITY" | sed 's/[[:space:]]*$//')
+rosters="$HOME/trevalon-data/football/2009 NFL Roster"
+mkdir -p "$rosters" "$HOME/trevalon-data/football/vb98"
+number=0
+for position in QB RB WR TE OT OG OC DE LB CB FS PK; do
+  number=$((number + 1))
+  printf '%s\r\nRookie%s, Ray\r\n%s\r\n-\r\n22\r\n6 02\r\n210\r\nState\r\n\r\n\r\n\r\n' \
+    "$number" "$number" "$position" >> "$rosters/$first_city.txt"
+done
 run_drive workbench
-pictured workbench MainWindow-developer DeveloperTools PrintRostersWithCollege DeveloperTools-again
+pictured workbench MainWindow-developer DeveloperTools PrintRostersWithCollege ProProjection-question \
+  ProProjection-done DeveloperTools-after-projection DeveloperTools-again
+grep -qx "question: Create Projection?" "$work/workbench.log" || fail "the projection asked nothing"
+grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projection did not complete"
+grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
 grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
 grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
 echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,draft,workbench}"

@@ -9,6 +9,8 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/SaveTeam.h"
 #include "teamadmin/AdminWorld.h"
+#include "workbench/SeasonFolderFixture.h"
+#include "workbench/SeasonFolderVisit.h"
 
 namespace tf {
 namespace {
@@ -200,6 +202,60 @@ TEST_F(RatingsRepairs, CombinedPlayers) {
   EXPECT_EQ(al.Line1.Games, 0);
   EXPECT_EQ(al.Usage.RealOffensivePlays, 0);
   EXPECT_EQ(al.Extra.Receiving, 8);
+}
+
+// The stock season's receiving ratings, before and after: a player equal in name, games, weight
+// and age takes the stock season's rating (the last equal entry), one different in any of them
+// keeps his; the question's "No" and a missing stock season change nothing.
+TEST_F(RatingsRepairs, ReceivingRatingsFromAStockSeason) {
+  World& w = *league_;
+  const WorkbenchFolders folders(w);
+  const std::string stock = folders.Path(WorkbenchFolder::Seasons) + kStockSeasonFolderName + "/";
+  league_.Prompter.Expect(MsgYes);
+  EXPECT_EQ(CorrectReceiverRatingsFromStockSeason(w, folders),
+            folders.Path(WorkbenchFolder::Seasons) + kStockSeasonFolderName + ": the season folder is missing");
+
+  // The stock season: a copy of the league, its players as the active league's.
+  test::PutSeasonFolder(stock, {.Teams = 2, .PlayersPerTeam = 12, .Seed = 3});
+  struct Player {
+    int Team, Slot;
+    const char* Name;
+    int Games, Weight, Age;
+    int Stock;   // his stock-season rating
+    int Before;  // his rating in the active league
+    int After;
+  };
+  const Player players[] = {
+      {1, 1, "Same,Sid", 16, 200, 25, 9, 2, 9},
+      {1, 2, "Games,Gus", 16, 200, 25, 9, 2, 2},   // 15 games in the active league
+      {1, 3, "Twice,Tim", 12, 190, 30, 4, 1, 7},   // listed twice: team 2's entry is the last
+      {2, 3, "Twice,Tim", 12, 190, 30, 7, 1, 7},
+      {2, 4, "Weight,Wes", 10, 230, 28, 6, 3, 3},  // 231 pounds in the active league
+  };
+  const auto put = [&](bool inStock) {
+    for (const Player& p : players) {
+      Edit(p.Team, [&](Side& side) {
+        side.Players[p.Slot].FullName = p.Name;
+        side.StatLines[1][p.Slot].Games = !inStock && p.Slot == 2 && p.Team == 1 ? p.Games - 1 : p.Games;
+        side.PlayerUsage[p.Slot].Weight = !inStock && p.Team == 2 && p.Slot == 4 ? p.Weight + 1 : p.Weight;
+        side.Players[p.Slot].Age = p.Age;
+        side.StatLines[1][p.Slot].Receptions = 20;  // a player without catches loads without a rating
+        side.PlayerExtras[p.Slot].Receiving = inStock ? p.Stock : p.Before;
+        side.PlayerExtras[p.Slot].RatingsMarker = 32033;
+      });
+    }
+  };
+  VisitLeagueFolder(w, stock, [&] { put(true); });
+  put(false);
+  league_.Prompter.Expect(MsgNo);
+  EXPECT_EQ(CorrectReceiverRatingsFromStockSeason(w, folders), "");
+  EXPECT_EQ(StoredSide(w, 1)->PlayerExtras[1].Receiving, 2);
+
+  league_.Prompter.Expect(MsgYes);
+  EXPECT_EQ(CorrectReceiverRatingsFromStockSeason(w, folders), "Done!");
+  EXPECT_EQ(league_.Prompter.Shown().back().Text, "Correct receiver ratings?");
+  for (const Player& p : players)
+    EXPECT_EQ(StoredSide(w, p.Team)->PlayerExtras[p.Slot].Receiving, p.After) << p.Name << " " << p.Team;
 }
 
 }  // namespace

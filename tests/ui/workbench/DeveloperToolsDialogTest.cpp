@@ -1,5 +1,5 @@
 // The skin of the developer's tools window on the offscreen platform: its buttons reach the
-// form model (a tool not built is disabled, a button bound to nothing does nothing, "Exit"
+// form model (every tool's button enabled, a button bound to nothing does nothing, "Exit"
 // closes), the folder boxes' typing reaches the settings file, long captions read whole on two
 // lines. A picture is kept in the build folder (TF_SCREENSHOT_DIR) to be looked at.
 
@@ -30,9 +30,16 @@ class DeveloperToolsDialogTest : public QObject, private test::QtWorldFixture {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    QPushButton* notBuilt = dialog.ButtonOf(form.ImportRosterCommand);
-    QVERIFY(notBuilt != nullptr);
-    QVERIFY(!notBuilt->isEnabled());
+    // Every tool is built: the professional projection's button too, which asks first.
+    QPushButton* projection = dialog.ButtonOf(form.ImportRosterCommand);
+    QVERIFY(projection != nullptr);
+    QVERIFY(projection->isEnabled());
+    QCOMPARE(projection->text(), QStringLiteral("PRO Projection: 3 Year +  Import NFL "));
+    prompter_.Expect(MsgNo);
+    projection->click();
+    QCOMPARE(prompter_.Shown().size(), std::size_t{1});
+    QCOMPARE(prompter_.Shown().front().Text, std::string("Create Projection?"));
+    prompter_ = ScriptedPrompter();
     // A built tool asks before it starts; "No" leaves it there.
     QPushButton* receivers = dialog.ButtonOf(form.ReceiverRatingsResetCommand);
     QVERIFY(receivers->isEnabled());
