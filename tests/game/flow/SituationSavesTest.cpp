@@ -143,6 +143,71 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
   }
 }
 
+// The random source comes back with the game: the state the save was made in, or, while a
+// person's box stood, the state that box's controller call began from, with the saved state
+// waiting for the first run to put the box up again. A block of the earlier layout
+// ("TFGAME01") is not read; a source of all zeros is no source, and the block is refused whole.
+TEST(SituationSaves, TheRandomSourceComesBackWithTheGame) {
+  const Generator::State saved = {11, 22, 33, 44};
+  const Generator::State atBox = {55, 66, 77, 88};
+  const Generator::State readerOwn = {1, 2, 3, 4};
+  enum class Block { WithSource, FirstKind, ZeroSource };
+  struct Case {
+    const char* What;
+    bool BoxStands;
+    Block Kind;
+    bool Restored;
+    Generator::State Source;  // the reader's source afterwards
+    int Pending;
+  };
+  const Case cases[] = {
+      {"no box standing", false, Block::WithSource, true, saved, 0},
+      {"a person's box standing", true, Block::WithSource, true, atBox, 1},
+      {"a block of the earlier layout", true, Block::FirstKind, false, readerOwn, 0},
+      {"a source of all zeros", false, Block::ZeroSource, false, readerOwn, 0},
+  };
+  for (const Case& c : cases) {
+    test::LeagueWorld w;
+    std::filesystem::create_directories(w->program.LeagueFolder);
+    const std::string name = "Week 1 Metro at Harbor Current.HAL";
+    std::filesystem::remove(w->program.LeagueFolder + name);
+    w->sides[2].Punter = 12;
+    w->program.RandomGenerator.SetState(saved);
+    w->game.BoxRandomStateSet = c.BoxStands ? 1 : 0;
+    for (int i = 0; i < 4; ++i) w->game.BoxRandomState[i] = atBox[i];
+    WriteSituationRows(*w, name);
+    WriteSituationContinuation(*w, name);
+    if (c.Kind != Block::WithSource) {
+      // The file's block rewritten: the earlier layout's mark, or the saved state zeroed.
+      const std::string path = w->program.LeagueFolder + name;
+      std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+      const std::streamoff start = (kSituationContinuationRow - 1) * static_cast<std::streamoff>(kSituationRowLength);
+      std::uint64_t size = 0;
+      f.seekg(start + 8);
+      f.read(reinterpret_cast<char*>(&size), sizeof size);
+      if (c.Kind == Block::FirstKind) {
+        f.seekp(start + 7);
+        f.put('1');
+      } else {
+        f.seekp(start + 16 + static_cast<std::streamoff>(size) - 68);
+        const Generator::State zeros{};
+        f.write(reinterpret_cast<const char*>(zeros.data()), sizeof zeros);
+      }
+    }
+
+    test::LeagueWorld r;
+    r->program.LeagueFolder = w->program.LeagueFolder;
+    r->program.RandomGenerator.SetState(readerOwn);
+    EXPECT_EQ(ReadSituationContinuation(*r, name), c.Restored) << c.What;
+    EXPECT_EQ(r->sides[2].Punter, c.Restored ? 12 : 0) << c.What;
+    EXPECT_EQ(r->program.RandomGenerator.GetState(), c.Source) << c.What;
+    EXPECT_EQ(r->game.ResumeRandomPending, c.Pending) << c.What;
+    if (c.Pending == 1) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(r->game.ResumeRandomState[i], saved[i]) << c.What;
+    }
+  }
+}
+
 // The saved copy of a team's counters holds the season without the game so far (the engine
 // counts each call in the season and the game cells both); the resume adds the game back.
 TEST(SituationSaves, TeamCountersComeBackAsTheSeasonStood) {
