@@ -1,8 +1,12 @@
 // The messages an internet opponent sends, as a stream of characters arriving on the
 // connection: the host's receive loop, its checks and its handling of every kind the client
 // may send (the play calls are applied to a prepared game and the plays run), then the
-// client's receive loop from the connection's start. The first byte picks the host's game
-// situation and the sides, the second the size of the pieces the stream arrives in.
+// client's receive loop from the connection's start, then a client that has taken a whole
+// game (GAME-COMING built from the prepared game) receiving the stream as the host's messages
+// of the game (play box, scoreboard, plays, lineups, dialogs, weather). The first byte picks
+// the host's game situation and the sides, and with its bit 64 the stream's first 5,000
+// characters stand in the hand-over's game header instead; the second byte picks the size of
+// the pieces the stream arrives in.
 
 #include <fstream>
 #include <iterator>
@@ -12,6 +16,7 @@
 #include "FuzzWorld.h"
 #include "game/engine/flow/GameFlow.h"
 #include "internet/CallMessages.h"
+#include "internet/GameMessages.h"
 #include "internet/Connection.h"
 #include "internet/MessageKinds.h"
 #include "internet/Session.h"
@@ -59,6 +64,19 @@ void RunStream(tf::World& w, const FuzzFile&) {
   w.play.OffenseSide = 1 + ((pick >> 5) & 1);
   w.play.DefenseSide = 3 - w.play.OffenseSide;
 
+  // The game a client takes over, built before the host's part plays with the game.
+  w.net.InternetClientSide = client;
+  w.net.InternetHostSide = 3 - client;
+  std::string game = tf::net::BuildGameComing(w);
+  w.net.InternetClientSide = 0;
+  w.net.InternetHostSide = 0;
+  std::string inGame = stream;
+  if ((pick & 64) != 0) {
+    const std::string header = stream.substr(0, 5000);
+    game.replace(20, header.size(), header);
+    inGame = stream.substr(header.size());
+  }
+
   {
     tf::net::LoopbackPair link;
     tf::net::Session host(w, tf::net::End::Host);
@@ -80,6 +98,18 @@ void RunStream(tf::World& w, const FuzzFile&) {
     caller.StartCall(link.TakeClientEnd());
     for (std::size_t at = 0; at < stream.size(); at += piece) {
       link.HostEnd().Send(stream.substr(at, piece));
+      link.Pump();
+    }
+  }
+  {
+    // A client in a game: the handshake and the hand-over, then the stream.
+    tf::net::LoopbackPair link;
+    tf::net::Session caller(w, tf::net::End::Client);
+    caller.StartCall(link.TakeClientEnd());
+    link.HostEnd().Send(tf::net::FrameMessage("ID-REQUEST") + tf::net::FrameMessage("CALLACCEPTED") + game);
+    link.Pump();
+    for (std::size_t at = 0; at < inGame.size(); at += piece) {
+      link.HostEnd().Send(inGame.substr(at, piece));
       link.Pump();
     }
   }
@@ -112,6 +142,29 @@ std::vector<std::vector<std::uint8_t>> StreamSeeds() {
     seed.insert(seed.end(), s.begin(), s.end());
     seeds.push_back(seed);
   }
+  // The client's other messages of a game: its lineup, its roster confirmation, its dialog
+  // answers.
+  c->sides[1].SideTeamNumber = 1;
+  c->sides[2].SideTeamNumber = 2;
+  const std::string answers = FrameMessage("HERE IS MY NAME", "Fuzz") + FrameMessage("GAMEREADY") +
+                              tf::net::BuildLineup(*c, 1) + FrameMessage("CLIENT-ROSTER-READY") +
+                              FrameMessage("CLIENTCOIN-RECEIVE") + FrameMessage("CLIENT-2ND-KICK") +
+                              FrameMessage("DEFENSE-TIMEOUT", "Y");
+  seeds.push_back({12, 3});
+  seeds.back().insert(seeds.back().end(), answers.begin(), answers.end());
+  // The host's messages of a game, as a client in the game takes them.
+  c->game.GameSituation = "OFFENSE";
+  c->narration.PbpLineCount = 2;
+  c->narration.PlayTextLines[1] = "Smith runs left";
+  c->narration.PlayTextLines[2] = "gain of 4";
+  const std::string host =
+      tf::net::BuildFatigueMeters(*c) + tf::net::BuildPlayBox(*c) + tf::net::BuildScoreboard(*c) +
+      tf::net::BuildPlayByPlay(*c) + tf::net::BuildLineup(*c, 2) + FrameMessage("COINTOSSFORM", "11" + std::string(49, ' ') + "0") +
+      FrameMessage("COINFORMHIDE") + FrameMessage("SECONDHALF", "22Second Half Choice") + FrameMessage("SECONDHALFHIDE") +
+      tf::net::BuildWeather(*c) + FrameMessage("SPECIAL-INJURY", "  72") + FrameMessage("DEFENSE-TIME-OPTION", "1") +
+      FrameMessage("CLOSE-DEFENSE-TIME") + FrameMessage("GAMEDONE");
+  seeds.push_back({0, 5});
+  seeds.back().insert(seeds.back().end(), host.begin(), host.end());
   return seeds;
 }
 

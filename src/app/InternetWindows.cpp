@@ -2,12 +2,14 @@
 // league address book, over the program's TCP service. One InternetPlay lives as long as the
 // program; the windows are made once and afterwards only shown and hidden.
 
+#include <QApplication>
 #include <QWidget>
 #include <memory>
 
 #include "app/Program.h"
 #include "internet/InternetWindows.h"
 #include "platform/QtNetService.h"
+#include "ui/game/PuntStrategyDialog.h"
 #include "ui/internet/InternetWindows.h"
 
 namespace tf {
@@ -23,6 +25,7 @@ struct InternetParts {
   std::unique_ptr<net::ChatForm> ChatForm;
   std::unique_ptr<net::InternetSettingsForm> SettingsForm;
   std::unique_ptr<net::AddressBookForm> BookForm;
+  std::unique_ptr<net::InternetCallForm> CallForm;
   // The windows the session's callbacks reach are gone by now: nothing may call them.
   ~InternetParts() {
     if (Play) {
@@ -50,6 +53,8 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   net::ChatForm* chatForm = parts->ChatForm.get();
   net::InternetSettingsForm* settingsForm = parts->SettingsForm.get();
   net::AddressBookForm* bookForm = parts->BookForm.get();
+  parts->CallForm = std::make_unique<net::InternetCallForm>(*play);
+  auto* call = new InternetCallWindow(*parts->CallForm, mainWindow);
   auto* host = new InternetHostWindow(*hostForm, mainWindow);
   auto* client = new InternetClientWindow(*clientForm, mainWindow);
   auto* chat = new InternetChatWindow(*chatForm, mainWindow);
@@ -70,12 +75,23 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
     sessionOn = on;
   };
   play->ChatArrived = [chat] { chat->Open(); };
+  // The client changed its punt returner after the host's punt was called: the punt is called
+  // again in the punt-strategy window, over whatever window is open.
+  play->Host().PuntStrategyAsked = [&w, mainWindow] {
+    QWidget* modal = QApplication::activeModalWidget();
+    PuntStrategyForm form(w);
+    form.Form_Activate();
+    PuntStrategyDialog dialog(form, *w.services.Prompt, modal != nullptr ? modal : mainWindow);
+    dialog.exec();
+    form.PlayOn();
+  };
 
   windows.Register(FormId::FbInternetHost, [host](World&) { host->Open(); }, false);
   windows.Register(FormId::FbInternetClient, [client](World&) { client->Open(); }, false);
   windows.Register(FormId::FbInternetChat, [chat](World&) { chat->Open(); }, false);
   windows.Register(FormId::FBInternetSettings, [settings](World&) { settings->Open(); }, false);
   windows.Register(FormId::FBADDRESSBOOK, [book](World&) { book->Open(); }, false);
+  windows.Register(FormId::FBINTERNETCALL, [call](World&) { call->Open(); }, true);
   windows.Register(ProcId::CloseInternetSockets, [play, parts](World&, const std::string&) { play->CloseSockets(); });
 }
 

@@ -50,6 +50,21 @@ void RegisterLeaderWindows(World& w, QWidget* mainWindow);
 // player database and the loading of its league-wide table.
 void RegisterHistoryWindows(World& w, QWidget* mainWindow);
 
+// Registers the windows the game window's menus open that no other window registers (the
+// game plan of a team of the game).
+void RegisterGameMenuWindows(World& w, QWidget* mainWindow);
+
+// Registers the narration's editors: the phrase editor, the narrator translation editor and the
+// custom sounds window.
+void RegisterNarrationWindows(World& w, QWidget* mainWindow);
+
+// The team choice (FbGameTeams) over `over`, for the game launch the caller has set up.
+void ShowTeamChoice(World& w, QWidget* over);
+
+// Registers the schedule's CSV import window and the main window's playoff procedures (the
+// season-mode switch, the playoff folder's creation, the unscheduled playoff game).
+void RegisterSeasonCommandWindows(World& w, QWidget* mainWindow);
+
 // Registers the main window's league-folder procedures (recent-league switch, clearing the
 // recent list), which reload the main window when done.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form);

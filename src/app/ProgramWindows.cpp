@@ -230,14 +230,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // (FbUpcomingGamePreview).
   auto chooseTeams = [mainWindow](World& world, LaunchKind kind) {
     SetLaunchMode(world, kind);
-    TeamChoiceForm form(world);
-    if (RunEvent(*world.services.Prompt, [&form] {
-          form.Form_Load();
-          form.Form_Activate();
-        })) {
-      TeamChoiceDialog dialog(form, *world.services.Prompt, mainWindow);
-      dialog.exec();
-    }
+    ShowTeamChoice(world, mainWindow);
     AfterLauncherWindow(world);
   };
   windows.Register(ProcId::ExhibitionLauncher,
@@ -330,6 +323,9 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // The leader boards, the awards, the team reports and the team comparison.
   RegisterLeaderWindows(w, mainWindow);
   RegisterHistoryWindows(w, mainWindow);
+  RegisterGameMenuWindows(w, mainWindow);
+  RegisterSeasonCommandWindows(w, mainWindow);
+  RegisterNarrationWindows(w, mainWindow);
 
   // The game preview (FbPreGame), shown by the game screen before a game's first snap.
   gameWindow->View().ShowGamePreview = [mainWindow](World& world) {

@@ -51,6 +51,9 @@ void AddExchangeDrive(SelfTestDrive& drive);
 // developer buttons, then Alt-D's tools window, pictured and left with "Exit".
 void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
+// The narration's editors, the schedule's CSV windows and a game paused on the Now Playing
+// panel (the end of the windows drive).
+void AddNarrationAndSeasonSteps(SelfTestDrive& drive);
 // The internet drives: one copy hosts, another calls it on this machine.
 void AddInternetHostDrive(SelfTestDrive& drive);
 void AddInternetClientDrive(SelfTestDrive& drive);

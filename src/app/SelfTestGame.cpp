@@ -2,9 +2,11 @@
 //
 // The coach drive (--self-test-coach <folder>): an unscheduled league game from the Play menu,
 // the visitors a person's side and the home team the computer's, chosen in the team choice and
-// pre-game windows; the person answers the coin toss window, calls a play through the
-// offensive panel (a play label, then a row of its list), punts on the next snap (answering
-// "Punt? Are you sure?" Yes) and calls the defence through the defensive panel; each panel and
+// pre-game windows; the person answers the coin toss window, opens each of the game window's
+// menus on his first offence (each pictured) and answers No to the "No Play" question there,
+// calls a play through the offensive panel (a play label, then a row of its list), punts on
+// the next snap (answering "Punt? Are you sure?" Yes) and calls the defence through the
+// defensive panel; each panel and
 // dialog is pictured, and the highlight box on the information tab's first page. Then the
 // person leaves the game with the window's close box, answering Yes to keep it, and opens
 // Play > Resume Game, whose list of saved games is pictured; a double click on the left game
@@ -30,6 +32,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -262,10 +266,84 @@ bool CoachMove(SelfTestDrive& drive, GameWindow& window, PersonSideState& s) {
   return false;
 }
 
+// The game window's menus, each opened and pictured, and a "No Play" answered No on the
+// person's offence. The game offers the button only in a period's last two minutes and asks
+// only while the offence trails: the drive opens the button and puts the offence behind for the
+// moment of the click, and puts both back once the question is answered (No calls nothing).
+struct NoPlayState {
+  bool MenusPictured = false;
+  bool Clicked = false;
+  bool Answered = false;
+  bool Restored = false;
+  int SavedScore = 0;
+  int Behind = 0;  // the side put behind
+};
+
+void PictureGameMenus(SelfTestDrive& drive, GameWindow& window) {
+  QMenuBar* bar = window.MenuBar();
+  for (QAction* top : bar->actions()) {
+    QMenu* menu = top->menu();
+    if (menu == nullptr) continue;
+    menu->popup(bar->mapToGlobal(bar->actionGeometry(top).bottomLeft()));
+    QCoreApplication::processEvents();
+    std::printf("game menu %s:", menu->objectName().toStdString().c_str());
+    for (QAction* item : menu->actions()) {
+      std::printf(" [%s%s]", item->text().toStdString().c_str(), item->isEnabled() ? "" : " (off)");
+    }
+    std::printf("\n");
+    drive.Picture(*menu, "GameMenu-" + menu->objectName().toStdString());
+    menu->hide();
+  }
+  std::fflush(stdout);
+}
+
+// The No Play question, answered No when it shows; true while it did.
+bool AnswerNoPlay(SelfTestDrive& drive, NoPlayState& s) {
+  auto* box = ModalOf<QMessageBox>();
+  if (box == nullptr || !box->isVisible() || box->windowTitle() != QStringLiteral("No Play Call?")) return false;
+  drive.Picture(*box, "NoPlayQuestion");
+  std::printf("message: %s | %s: No\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
+  std::fflush(stdout);
+  if (QAbstractButton* no = box->button(QMessageBox::No)) drive.Post([no] { no->click(); });
+  s.Answered = true;
+  return true;
+}
+
+// On the person's first offence: the menus pictured, then "No Play" clicked with the offence
+// put behind; once answered, the score put back. True while it acts.
+bool NoPlayMove(SelfTestDrive& drive, GameWindow& window, NoPlayState& s) {
+  World& w = drive.Game();
+  GameForm& form = window.Form();
+  if (s.Answered && !s.Restored) {
+    w.game.Score[s.Behind == 1 ? 2 : 1] = s.SavedScore;
+    s.Restored = true;
+    std::printf("no play answered No: the offence's panel %s\n", form.OffenseFrame.Visible ? "stays" : "went");
+    drive.Picture(window, "GameWindow-after-no-play");
+    return true;
+  }
+  OffensivePanelWidget* offence = window.OffensePanel();
+  if (s.Clicked || !form.OffenseFrame.Visible || !offence->isVisible() || w.game.GameSituation != "OFFENSE") return false;
+  if (!s.MenusPictured) {
+    PictureGameMenus(drive, window);
+    s.MenusPictured = true;
+  }
+  const int side = w.play.OffenseSide;
+  const int other = side == 1 ? 2 : 1;
+  s.Behind = side;
+  s.SavedScore = w.game.Score[other];
+  w.game.Score[other] = w.game.Score[side] + 7;
+  form.Offense.NoPlayCommand.Enabled = true;
+  s.Clicked = true;
+  std::printf("person: No Play\n");
+  drive.Post([offence, &form] { SelfTestDrive::ClickAt(offence, offence->ClockControlRect(form.Offense.NoPlayCommand).center()); });
+  return true;
+}
+
 }  // namespace
 
 void AddCoachDrive(SelfTestDrive& drive) {
   auto state = std::make_shared<PersonSideState>();
+  auto noPlay = std::make_shared<NoPlayState>();
   drive.Then("menu Play > Unscheduled League Game", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("League"); });
   ChooseTeams(drive);
   // The pre-game window: the visitors a person's, the home team the computer's; no play clock,
@@ -284,14 +362,15 @@ void AddCoachDrive(SelfTestDrive& drive) {
     ClickOk(setup);
   });
   drive.Until(
-      "a person's side: a play, a punt and a defence",
-      [&drive, state] {
+      "a person's side: the menus, a No Play, a play, a punt and a defence",
+      [&drive, state, noPlay] {
+        if (AnswerNoPlay(drive, *noPlay)) return false;
         GameWindow* window = PersonsGameFree(drive, state->Pictured);
         if (window == nullptr) return false;
         World& w = drive.Game();
         // (The punt list is pictured on the person's second offence: the highlight box alone,
         // pictured early, ended the step before it in some games.)
-        const bool done = state->OffencePictured && state->Defended && !state->PuntListOpen &&
+        const bool done = noPlay->Restored && state->OffencePictured && state->Defended && !state->PuntListOpen &&
                           (state->Punted || state->Moves >= 24) && (state->HighlightPictured || state->Moves >= 12) &&
                           w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0;
         if (done) return true;
@@ -311,6 +390,7 @@ void AddCoachDrive(SelfTestDrive& drive) {
           drive.Picture(*window, "GameWindow-highlight-box");
           state->HighlightPictured = true;
         }
+        if (NoPlayMove(drive, *window, *noPlay)) return false;
         if (CoachMove(drive, *window, *state)) ++state->Moves;
         return false;
       },

@@ -77,7 +77,7 @@ void AddHistorySteps(SelfTestDrive& drive) {
   drive.Then("add window: the question", [] { return Modal<QMessageBox>() != nullptr; }, AnswerYes);
   // The update's message is answered by the drive; the add window hides itself after it.
   drive.Then("encyclopedia: the season added", [] { return Modal<EncyclopediaDialog>() != nullptr; },
-             [&drive] {
+             [] {
                EncyclopediaDialog* window = Modal<EncyclopediaDialog>();
                Choose(window->StatLine(), 0);  // "Real": the bundled league's played season
                SelfTestDrive::Click(window->RefreshButton());

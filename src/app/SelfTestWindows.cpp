@@ -91,6 +91,7 @@ void AddWindowsDrive(SelfTestDrive& drive) {
              });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
   AddLeaderWindows(drive);
+  AddNarrationAndSeasonSteps(drive);
 }
 
 }  // namespace tf

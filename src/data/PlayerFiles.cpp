@@ -136,6 +136,20 @@ void WritePlayerBlock(RosterImage& image, int slot, const Side& side) {
   });
 }
 
+PlayerBlock ReadRosterBlock(const RosterImage& image, int slot) {
+  PlayerBlock block;
+  ForEachBlockRecord(block, [&](BlockPart part, auto& rec) {
+    image.Read(RosterRecordNumber(RosterLayout::Blocks800, slot, part), rec);
+  });
+  return block;
+}
+
+void WriteRosterBlock(RosterImage& image, int slot, const PlayerBlock& block) {
+  ForEachBlockRecord(block, [&](BlockPart part, const auto& rec) {
+    image.Write(RosterRecordNumber(RosterLayout::Blocks800, slot, part), rec);
+  });
+}
+
 // ---- Free agents ----------------------------------------------------------------------
 
 long CountFreeAgents(std::uint64_t agentsFileLength) {

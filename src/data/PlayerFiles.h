@@ -111,6 +111,10 @@ void ReadPlayerBlock(const RosterImage& image, RosterLayout layout, int slot, Si
 // Writes the slot's seven records and usage record in the 800-record layout (line 3, the
 // current game, is never stored).
 void WritePlayerBlock(RosterImage& image, int slot, const Side& side);
+// A slot's eight records of an 800-record roster image as one block held on its own (a
+// player taken out of a roster file) and back.
+PlayerBlock ReadRosterBlock(const RosterImage& image, int slot);
+void WriteRosterBlock(RosterImage& image, int slot, const PlayerBlock& block);
 
 // ---- Free agents ----------------------------------------------------------------------
 

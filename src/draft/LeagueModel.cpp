@@ -147,31 +147,13 @@ void ClearTeamSettings(PlayerBlock& b) {
   SetRecordBytes(b.Player, 91, 93, 3);
 }
 
-PlayerBlock ReadRosterBlock(const RosterImage& image, int slot, bool currentLayout) {
+// A roster file in the current layout gives the whole block; an older one only what its
+// usage record's place holds.
+PlayerBlock ReadModelBlock(const RosterImage& image, int slot, bool currentLayout) {
+  if (currentLayout) return ReadRosterBlock(image, slot);
   PlayerBlock b;
-  constexpr RosterLayout kLayout = RosterLayout::Blocks800;
-  if (currentLayout) {
-    image.Read(RosterRecordNumber(kLayout, slot, BlockPart::Player), b.Player);
-    image.Read(RosterRecordNumber(kLayout, slot, BlockPart::Line1), b.Line1);
-    image.Read(RosterRecordNumber(kLayout, slot, BlockPart::Line2), b.Line2);
-    image.Read(RosterRecordNumber(kLayout, slot, BlockPart::PassingSplits), b.PassingSplits);
-    image.Read(RosterRecordNumber(kLayout, slot, BlockPart::RushReceiveSplits), b.RushReceiveSplits);
-    image.Read(RosterRecordNumber(kLayout, slot, BlockPart::Extra), b.Extra);
-    image.Read(RosterRecordNumber(kLayout, slot, BlockPart::Ratings), b.Ratings);
-  }
-  image.Read(RosterRecordNumber(kLayout, slot, BlockPart::Usage), b.Usage);
+  image.Read(RosterRecordNumber(RosterLayout::Blocks800, slot, BlockPart::Usage), b.Usage);
   return b;
-}
-
-void WriteRosterBlock(RosterImage& image, int slot, const PlayerBlock& b) {
-  constexpr RosterLayout kLayout = RosterLayout::Blocks800;
-  image.Write(RosterRecordNumber(kLayout, slot, BlockPart::Player), b.Player);
-  image.Write(RosterRecordNumber(kLayout, slot, BlockPart::Line1), b.Line1);
-  image.Write(RosterRecordNumber(kLayout, slot, BlockPart::Line2), b.Line2);
-  image.Write(RosterRecordNumber(kLayout, slot, BlockPart::PassingSplits), b.PassingSplits);
-  image.Write(RosterRecordNumber(kLayout, slot, BlockPart::RushReceiveSplits), b.RushReceiveSplits);
-  image.Write(RosterRecordNumber(kLayout, slot, BlockPart::Extra), b.Extra);
-  image.Write(RosterRecordNumber(kLayout, slot, BlockPart::Ratings), b.Ratings);
 }
 
 }  // namespace
@@ -358,7 +340,7 @@ void LeagueModelForm::Run::GatherTeams() {
     }
     for (int p = 1; p <= kPlayersPerTeam; ++p) {
       if (side.Players[p].PlayerTeam != t) continue;
-      PlayerBlock b = ReadRosterBlock(image, p, current);
+      PlayerBlock b = ReadModelBlock(image, p, current);
       const long stamp = b.Line1.SeasonYearCode > 171 ? w.program.EditionYear - 2022 : stamp22;
       if (b.Extra.OriginalTeamMarker != stamp) {
         b.Extra.OriginalTeamMarker = stamp;

@@ -222,17 +222,8 @@ void NewDraftLeagueForm::ImportPlayers(const std::string& source) {
     if (names[t].empty()) continue;
     const RosterImage roster(ReadWholeFile(ResolveIn(source, RosterFileName(t))));
     for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
-      PlayerBlock b;
-      constexpr RosterLayout kLayout = RosterLayout::Blocks800;
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::Player), b.Player);
+      PlayerBlock b = ReadRosterBlock(roster, slot);
       if (b.Player.PlayerTeam != t) continue;
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::Line1), b.Line1);
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::Line2), b.Line2);
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::PassingSplits), b.PassingSplits);
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::RushReceiveSplits), b.RushReceiveSplits);
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::Extra), b.Extra);
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::Ratings), b.Ratings);
-      roster.Read(RosterRecordNumber(kLayout, slot, BlockPart::Usage), b.Usage);
       ResetImportedPlayer(b);
       // Behind the pool's last agent, counted from the files' lengths as they grow.
       const long agent = static_cast<long>(Int(static_cast<double>(agents.LengthBytes()) / 700 + 0.5)) + 1;

@@ -7,6 +7,8 @@
 #include "data/Folders.h"
 #include "support/Cp1252.h"
 #include "history/HistoryControls.h"
+#include "leaguetools/DriveList.h"
+#include "support/FolderFiles.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -14,21 +16,6 @@
 namespace tf {
 
 using namespace history;
-
-namespace {
-
-// The regular files of a folder, in name order (hidden ones left out).
-std::vector<std::string> FilesOf(const std::string& folder) {
-  std::vector<std::string> files;
-  for (const std::string& name : ListFolder(folder)) {
-    if (name.empty() || name.front() == '.') continue;
-    std::error_code error;
-    if (std::filesystem::is_regular_file(std::filesystem::symlink_status(JoinPath(folder, name), error))) files.push_back(name);
-  }
-  return files;
-}
-
-}  // namespace
 
 CsvExportGrid CopyForCsv(const GridControl& grid) {
   CsvExportGrid copy{Table(grid.Rows(), grid.Cols(), 1), {}};
@@ -69,15 +56,9 @@ void CsvForm::Form_Load() {
 void CsvForm::Form_Activate() {
   World& w = w_;
   Visible = true;
-  // The drives: the program's, and the data drive when it is another.
-  DriveFolders.clear();
-  Drive1.Items.clear();
-  for (const std::string& drive : {DriveOf(w, w.program.ProgramFolder), w.program.DataDrive, HomeFolder()}) {
-    if (drive.empty() || !FolderExists(drive)) continue;
-    if (std::find(DriveFolders.begin(), DriveFolders.end(), WithoutTrailingSep(drive)) != DriveFolders.end()) continue;
-    DriveFolders.push_back(WithoutTrailingSep(drive));
-    Drive1.Items.push_back(WithoutTrailingSep(drive));
-  }
+  // The drives: the program's, the data drive and the home folder when they are others.
+  DriveFolders = ChoosableDrives(w);
+  Drive1.Items = DriveFolders;
   Drive1.ListIndex = DriveFolders.empty() ? -1 : 0;
   Dir1.SetPath(w.program.LeagueFolder);
   Dir1_Change();
@@ -90,7 +71,7 @@ void CsvForm::Drive1_Change(int index) {
 }
 
 void CsvForm::Dir1_Change() {
-  File1.Items = Dir1.Path().empty() ? std::vector<std::string>{} : FilesOf(Dir1.Path());
+  File1.Items = Dir1.Path().empty() ? std::vector<std::string>{} : ListRegularFiles(Dir1.Path());
   File1.ListIndex = -1;
   Dir1Box.ToolTip = Dir1.Path();
 }

@@ -218,7 +218,7 @@ DefenseCall DecodeDefenseCall(std::string_view message) {
   c.DefensiveStyle = r.Text(184, 12, "defensive style");
   c.CoverSpread = r.Text(196, 10, "cover spread");
   c.QbSpyPlayer = r.Byte(207, 0, kPlayers, "spy");
-  for (int i = 1; i <= kPlayers; ++i) c.PlayCallCounts[i] = r.Int16(207 + 2 * i, 0, 8, "receiver cover grade");
+  for (int i = 1; i <= kPlayers; ++i) c.PlayCallCounts[i] = r.Int16(207 + 2 * i, -1, 8, "receiver cover grade");
   c.RunSupportOn = r.Byte(410, 0, 1, "run support");
   c.CoverageTightness = r.Byte(411, 0, 3, "coverage tightness");
   c.BlitzOption = r.Byte(412, 0, 2, "blitz option");

@@ -6,6 +6,8 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 #include "game/finders/WorldDraws.h"
+#include "internet/GameMessages.h"
+#include "internet/MessageKinds.h"
 
 namespace tf::net {
 
@@ -268,5 +270,63 @@ void ApplyTimeoutCall(World& w) {
   g.GameSituation = "OFFENSE";
   SetPlayBox(w);
 }
+
+void ApplyClientMessage(World& w, std::string_view k, const std::string& message,
+                        const std::function<void(const std::string&)>& reply) {
+  if (k == "OFFENSE" || k == "EXTRAPOINTOFFENSE") {
+    const OffenseCall call = DecodeOffenseCall(message);
+    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
+    ApplyOffenseCall(w, call);
+  } else if (k == "DEFENSE" || k == "EXTRAPOINTDEFENSE") {
+    const DefenseCall call = DecodeDefenseCall(message);
+    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
+    ApplyDefenseCall(w, call);
+  } else if (IsSpecialTeamsKind(k)) {
+    const SpecialTeamsCall call = DecodeSpecialTeamsCall(message);
+    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
+    ApplySpecialTeamsCall(w, call);
+  } else if (k == "TIMEOUT") {
+    ApplyTimeoutCall(w);
+  } else if (k == "CLIENT-ROSTER-READY") {
+    std::string& s = w.game.GameSituation;
+    s = s == "GAMESTART-1" ? "GAMESTART-2" : "COINTOSS";
+    SetPlayBox(w);
+  } else if (k == "RESET-KICKOFF") {
+    w.game.GameSituation = "KICKOFF";
+    SetPlayBox(w);
+  } else if (k == "DEFENSE-TIMEOUT") {
+    w.game.DefenseTimeoutCall = std::string(1, RecordReader(k, message).Letter(20, "YN", "answer"));
+    w.services.View->HideWindow(w, EngineWindow::DefenseTimeoutQuestion);
+    reply(FrameMessage("CLOSE-DEFENSE-TIME"));
+  } else if (k == "LINEUP") {
+    ApplyLineup(w, message, w.net.InternetClientSide);
+  } else if (k == "CLIENTCOIN-RECEIVE" || k == "CLIENTCOIN-KICK") {
+    // The client won the toss and chose: its side receives, or kicks, the opening kickoff.
+    GameState& g = w.game;
+    PlayState& p = w.play;
+    const bool receive = k == "CLIENTCOIN-RECEIVE";
+    if (receive ? p.Quarter <= 1 : g.GameStarted != "Y") {
+      const int caller = g.CoinTossFormSide == 1 || g.CoinTossFormSide == 2 ? g.CoinTossFormSide : w.net.InternetClientSide;
+      p.OffenseSide = receive ? caller : Other(caller);
+      p.DefenseSide = Other(p.OffenseSide);
+      g.SecondHalfKickingSide = p.OffenseSide;
+      g.SecondHalfReceivingSide = p.DefenseSide;
+      reply(FrameMessage("COINFORMHIDE"));
+      w.services.View->HideWindow(w, EngineWindow::CoinToss);
+    }
+  } else if (k == "CLIENTCOIN-DEFER") {
+    // The client deferred: the host's side makes the first-half choice in its window.
+    w.game.SecondHalfChooser = w.net.InternetClientSide;
+    w.scratch.LoopSide = w.net.InternetHostSide;
+    w.game.TossDeferred = 1;
+  } else if (k == "CLIENT-2ND-RECEIVE" || k == "CLIENT-2ND-KICK") {
+    const int client = w.net.InternetClientSide;
+    w.play.OffenseSide = k == "CLIENT-2ND-RECEIVE" ? client : Other(client);
+    w.play.DefenseSide = Other(w.play.OffenseSide);
+    reply(FrameMessage("SECONDHALFHIDE"));
+    w.services.View->HideWindow(w, EngineWindow::SecondHalf);
+  }
+}
+
 
 }  // namespace tf::net

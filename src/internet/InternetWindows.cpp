@@ -68,6 +68,29 @@ void InternetPlay::CloseSockets() {
   SessionChanged();
 }
 
+// ---- the opponent's side --------------------------------------------------------------------
+
+void InternetCallForm::Form_Activate() {
+  World& w = play_.W();
+  if (w.net.InternetHosting == "Y") w.net.InternetMyTurn = 0;  // the status light red
+  w.screen.PlayClockShown = "N";
+  w.screen.PlayClockSeconds = 9999;
+  w.screen.PlayClockLabelVisible = 0;
+  Command1.Caption = "Internet Opponent will coach " + RTrim(w.sides[1].SideTeamHeader.City.Get());
+  Command2.Caption = "Internet Opponent will coach " + RTrim(w.sides[2].SideTeamHeader.City.Get());
+  Visible = true;
+}
+
+void InternetCallForm::Command1_Click() { InternetOpponentChosen(1); }
+void InternetCallForm::Command2_Click() { InternetOpponentChosen(2); }
+
+void InternetCallForm::InternetOpponentChosen(int clientSide) {
+  if (Busy) Busy(true);
+  play_.Host().HandOverGame(clientSide);
+  if (Busy) Busy(false);
+  Visible = false;
+}
+
 // ---- the host window ------------------------------------------------------------------------
 
 void HostWindowForm::Form_Load() {
@@ -174,6 +197,7 @@ void ClientWindowForm::CONNECTCommand_Click() {
   play_.Client().StartCall(std::move(c));
   CONNECTCommand.Enabled = false;
   MESSAGELabel.Caption = " Locating host computer... ";
+  PlayHandshakeSound(w, "dial.wav");
 }
 
 void ClientWindowForm::CancelCommand_Click() {

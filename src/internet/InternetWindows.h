@@ -127,6 +127,29 @@ class ChatForm {
   std::size_t cleared_ = 0;  // lines of the session's chat before the last Clear
 };
 
+// The host's choice of the side its internet opponent coaches (FBINTERNETCALL), shown by
+// every game launcher while a session is hosted: either button hands the whole game over.
+// There is no way to decline; one of the two sides must be chosen.
+class InternetCallForm {
+ public:
+  explicit InternetCallForm(InternetPlay& play) : play_(play) {}
+  void Form_Activate();
+  void Command1_Click();  // the opponent coaches the visitor
+  void Command2_Click();  // the opponent coaches the home team
+
+  std::string Caption = "Select a team for your internet opponent.";
+  Control MessageLabel{.Caption = "Select a team for your internet opponent."};
+  Control Command1{.Caption = "Coach Visitor"};
+  Control Command2{.Caption = "Coach Home"};
+  bool Visible = false;
+  // The pointer shows the hourglass while the game is sent.
+  std::function<void(bool)> Busy;
+
+ private:
+  void InternetOpponentChosen(int clientSide);
+  InternetPlay& play_;
+};
+
 // The internet settings: the screen name sent when calling a host.
 class InternetSettingsForm {
  public:

@@ -5,6 +5,7 @@
 // record-carrying kind is its packed record (starting with the padded kind itself), then
 // filler up to the total length; the filler carries nothing and is never read.
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,13 @@ const MessageKind* FindKind(std::string_view name);
 bool Receives(End end, const MessageKind& kind);
 // The largest total length that end receives.
 int LargestReceived(End end);
+
+// Whether `s` is one of the listed names (kinds, situations).
+inline bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
+  for (std::string_view item : list)
+    if (item == s) return true;
+  return false;
+}
 
 // The kind name padded with blanks to 20 characters.
 std::string PadKind(std::string_view name);

@@ -1,6 +1,8 @@
 #include "internet/RecordBytes.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 
 #include "support/Fault.h"
 
@@ -76,6 +78,22 @@ int RecordReader::Number(int offset, int width, int lo, int hi, std::string_view
   if (!digits) v = 0;
   if (v < lo || v > hi) Refuse(std::string(what) + " " + std::to_string(v) + " is out of range");
   return static_cast<int>(v);
+}
+
+double RecordReader::Double(int offset, double lo, double hi, std::string_view what) const {
+  const std::string bytes = Raw(offset, 8);
+  std::uint64_t bits = 0;
+  for (int i = 7; i >= 0; --i) bits = (bits << 8) | static_cast<unsigned char>(bytes[static_cast<std::size_t>(i)]);
+  double v;
+  std::memcpy(&v, &bits, sizeof v);
+  if (!std::isfinite(v) || v < lo || v > hi) Refuse(std::string(what) + " is out of range");
+  return v;
+}
+
+void RecordWriter::Double(int offset, double value) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &value, sizeof bits);
+  for (int i = 0; i < 8; ++i) Byte(offset + i, static_cast<int>((bits >> (8 * i)) & 0xff));
 }
 
 void RecordWriter::Byte(int offset, int value) {

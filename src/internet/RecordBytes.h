@@ -5,6 +5,7 @@
 // and checked before anything of it is applied.
 
 #include <cstdint>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -38,6 +39,16 @@ class RecordReader {
   // A whole number written as text, read leniently (leading blanks skipped, no digits is 0)
   // but refused outside lo..hi.
   int Number(int offset, int width, int lo, int hi, std::string_view what) const;
+  // A little-endian IEEE double that must be a finite number within lo..hi.
+  double Double(int offset, double lo, double hi, std::string_view what) const;
+  // A record image copied from the message's bytes (record types hold any byte pattern).
+  template <typename R>
+  R Record(int offset) const {
+    R r;
+    const std::string bytes = Raw(offset, static_cast<int>(sizeof(R)));
+    std::memcpy(&r, bytes.data(), sizeof(R));
+    return r;
+  }
 
   [[noreturn]] void Refuse(std::string_view what) const;
 
@@ -53,6 +64,13 @@ class RecordWriter {
   void Int16(int offset, int value);
   // Blank-padded (or cut) to width.
   void Text(int offset, int width, std::string_view text);
+  void Double(int offset, double value);
+  // A record image at its packed bytes.
+  template <typename R>
+  void Record(int offset, const R& r) {
+    const auto* p = reinterpret_cast<const char*>(&r);
+    bytes_.replace(static_cast<std::size_t>(offset), sizeof(R), p, sizeof(R));
+  }
   const std::string& Bytes() const { return bytes_; }
 
  private:

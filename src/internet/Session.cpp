@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "game/engine/flow/GameFlow.h"
+#include "game/narration/Narration.h"
 #include "internet/CallMessages.h"
+#include "internet/GameMessages.h"
 #include "internet/HostCalls.h"
 #include "internet/RecordBytes.h"
 #include "support/Numbers.h"
@@ -23,17 +25,27 @@ void SetRoles(NetState& n, bool hosting, bool client) {
   n.InternetClientSide = 0;
 }
 
-bool OneOf(std::string_view s, std::initializer_list<std::string_view> list) {
-  return std::find(list.begin(), list.end(), s) != list.end();
+// The kinds whose exchanges this version does not take part in: the client's answers to the
+// referee, star-player and replay-challenge dialogs. A peer that sends one is refused rather
+// than half-handled.
+bool NotTakenHere(std::string_view kind) {
+  return OneOf(kind, {"PENALTY", "CLIENT-DONE-STARPLAY", "CHALLENGE-YES", "CHALLENGE-CANCEL"});
 }
 
-// The kinds whose exchanges this version does not take part in: the client's dialog answers
-// (coin toss, second half, referee, star player, replay challenge), its lineup, the punt
-// strategy reset. A peer that sends one is refused rather than half-handled.
-bool NotTakenHere(std::string_view kind) {
-  return OneOf(kind, {"CLIENTCOIN-RECEIVE", "CLIENTCOIN-KICK", "CLIENTCOIN-DEFER", "CLIENT-2ND-KICK",
-                      "CLIENT-2ND-RECEIVE", "PENALTY", "CLIENT-DONE-STARPLAY", "CHALLENGE-YES", "CHALLENGE-CANCEL",
-                      "LINEUP", "RESET-OFFENSE"});
+// What the host sends during a game that the client takes (the hand-over's kinds come first,
+// in their own phase).
+bool ClientTakesInGame(std::string_view kind) {
+  return OneOf(kind, {"METER", "SCOUT", "PLAYBOX", "SCOREBOARD", "LINEUP", "PLAYBYPLAY", "UPDATESPECIAL",
+                      "SPECIAL-INJURY", "GAMEDONE", "COINTOSSFORM", "COINFORMHIDE", "SERVER-DEFERRED", "SECONDHALF",
+                      "SECONDHALFHIDE", "WEATHER", "DEFENSE-TIME-OPTION", "CLOSE-DEFENSE-TIME", "PENALTY",
+                      "CHALLENGE-RESULTS", "REPLAY-NO-CHALLENGE"});
+}
+
+int OtherSide(int side) { return side == 1 ? 2 : 1; }
+
+// A side written as one digit "1" or "2".
+int SideDigit(const std::string& message, int offset, std::string_view kind) {
+  return RecordReader(kind, message).Number(offset, 1, 0, 2, "side");
 }
 
 std::string HostTurnRefusal(const World& w, std::string_view kind) {
@@ -65,6 +77,8 @@ std::string HostTurnRefusal(const World& w, std::string_view kind) {
     fits = s == "GAMESTART-" + std::to_string(client);
   } else if (kind == "RESET-KICKOFF") {
     fits = offense && s == "KICKRETURN";
+  } else if (kind == "RESET-OFFENSE") {
+    fits = defense && s == "PUNTRETURN";
   } else if (kind == "DEFENSE-TIMEOUT") {
     fits = defense && s == "DEFENSE-TIME-OPTION";
   } else {
@@ -74,6 +88,10 @@ std::string HostTurnRefusal(const World& w, std::string_view kind) {
 }
 
 }  // namespace
+
+void PlayHandshakeSound(World& w, const std::string& file) {
+  w.services.Sound->Play(SoundPlayer::Action, w.program.SoundsFolder + file);
+}
 
 std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected& expected, const MessageKind& kind) {
   const std::string_view k = kind.Name;
@@ -87,6 +105,9 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
     if (phase != Phase::InGame || NotTakenHere(k)) return notNow;
     if (k == "CLIENT-RECEIVED-PBP") return expected.PlayReceipt ? "" : notNow;
     if (k == "CLIENT-VIEWED-PBP") return expected.PlayViewed ? "" : notNow;
+    if (k == "LINEUP") return "";
+    if (k.substr(0, 11) == "CLIENTCOIN-") return expected.CoinChoice ? "" : notNow;
+    if (k.substr(0, 11) == "CLIENT-2ND-") return expected.SecondHalfChoice ? "" : notNow;
     if (w.game.GameSituation == "GAMEDONE") return notNow;
     return HostTurnRefusal(w, k);
   }
@@ -95,8 +116,8 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
   if (OneOf(k, {"CHAT", "REQUEST-EXE-DATE", "OPPONENT-EXE-DATE"})) {
     return phase == Phase::AwaitingGame || phase == Phase::ClientInGame ? "" : notNow;
   }
-  // The client's side of the game (the hand-over and everything after it) is not taken here.
-  return notNow;
+  if (k == "GAME-COMING") return phase == Phase::AwaitingGame ? "" : notNow;
+  return phase == Phase::ClientInGame && ClientTakesInGame(k) ? "" : notNow;
 }
 
 Session::~Session() {
@@ -120,6 +141,7 @@ void Session::TakeCaller(std::unique_ptr<Connection> c) {
     c->Close();
     return;
   }
+  PlayHandshakeSound(w_, "kvx knock.wav");
   connection_ = std::move(c);
   reader_.Clear();
   ClosedReason.clear();
@@ -141,10 +163,27 @@ bool Session::Accept() {
 }
 
 void Session::GameSentToClient() {
-  if (end_ != End::Host || phase_ != Phase::Accepted) return;
+  if (end_ != End::Host || (phase_ != Phase::Accepted && phase_ != Phase::InGame)) return;
   w_.net.InternetGameReady = 0;
   phase_ = Phase::GameSent;
   Notify();
+}
+
+bool Session::HandOverGame(int clientSide) {
+  // A session's first game, or the next one after a game.
+  if (end_ != End::Host || (phase_ != Phase::Accepted && phase_ != Phase::InGame) || (clientSide != 1 && clientSide != 2))
+    return false;
+  NetState& n = w_.net;
+  n.InternetHosting = "Y";
+  n.InternetClientSide = clientSide;
+  n.InternetHostSide = OtherSide(clientSide);
+  w_.sides[1].SideCoachType = "H";
+  w_.sides[2].SideCoachType = "H";
+  SendMessage(BuildGameComing(w_));
+  SendMessage(BuildFatigueMeters(w_));
+  SendMessage(BuildScouting(w_));
+  GameSentToClient();
+  return true;
 }
 
 void Session::StartCall(std::unique_ptr<Connection> c) {
@@ -171,6 +210,8 @@ void Session::Ended() {
                         : phase_ == Phase::AwaitingGame || phase_ == Phase::ClientInGame) {
     SetRoles(n, false, false);
     n.InternetMyTurn = 1;
+    // The client's copy of a game cannot go on without the host.
+    if (end_ == End::Client) w_.game.GameInProgress = "N";
   }
   phase_ = Phase::None;
   reader_.Clear();
@@ -221,6 +262,7 @@ void Session::Received(std::string_view bytes) {
       Close(t.Reason);
       return;
     }
+    if (Taken) Taken(t.Bytes);
     const std::string refusal = RefusalForPhase(w_, end_, phase_, Awaited, *t.Kind);
     if (!refusal.empty()) {
       Close("The opponent's message was refused: " + refusal + ".");
@@ -276,36 +318,18 @@ void Session::HandleHost(const MessageKind& kind, const std::string& message) {
     w_.net.InternetGameReady = 1;
     phase_ = Phase::InGame;
     Notify();
-  } else if (k == "OFFENSE" || k == "EXTRAPOINTOFFENSE") {
-    const OffenseCall call = DecodeOffenseCall(message);
-    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
-    ApplyOffenseCall(w_, call);
-  } else if (k == "DEFENSE" || k == "EXTRAPOINTDEFENSE") {
-    const DefenseCall call = DecodeDefenseCall(message);
-    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
-    ApplyDefenseCall(w_, call);
-  } else if (IsSpecialTeamsKind(k)) {
-    const SpecialTeamsCall call = DecodeSpecialTeamsCall(message);
-    if (call.Kind != k) RecordReader(k, message).Refuse("kind");
-    ApplySpecialTeamsCall(w_, call);
-  } else if (k == "TIMEOUT") {
-    ApplyTimeoutCall(w_);
-  } else if (k == "CLIENT-ROSTER-READY") {
-    std::string& s = w_.game.GameSituation;
-    s = s == "GAMESTART-1" ? "GAMESTART-2" : "COINTOSS";
-    SetPlayBox(w_);
   } else if (k == "CLIENT-RECEIVED-PBP") {
     Awaited.PlayReceipt = false;
     w_.net.ClientReceivedPbp = 1;
   } else if (k == "CLIENT-VIEWED-PBP") {
     Awaited.PlayViewed = false;
     w_.net.ClientViewedPbp = 1;
-  } else if (k == "RESET-KICKOFF") {
-    w_.game.GameSituation = "KICKOFF";
-    SetPlayBox(w_);
-  } else if (k == "DEFENSE-TIMEOUT") {
-    w_.game.DefenseTimeoutCall = std::string(1, RecordReader(k, message).Letter(20, "YN", "answer"));
-    SendMessage(FrameMessage("CLOSE-DEFENSE-TIME"));
+  } else if (k == "RESET-OFFENSE") {
+    if (PuntStrategyAsked) PuntStrategyAsked();
+  } else {
+    if (k.substr(0, 11) == "CLIENTCOIN-" && k != "CLIENTCOIN-DEFER") Awaited.CoinChoice = false;
+    if (k.substr(0, 11) == "CLIENT-2ND-") Awaited.SecondHalfChoice = false;
+    ApplyClientMessage(w_, k, message, [this](const std::string& m) { SendMessage(m); });
   }
 }
 
@@ -318,12 +342,99 @@ void Session::HandleClient(const MessageKind& kind, const std::string& message) 
     phase_ = Phase::AwaitingAcceptance;
     Notify();
   } else if (k == "CALLACCEPTED") {
+    PlayHandshakeSound(w_, "kvx cheer 3.wav");
     SetRoles(w_.net, false, true);
     phase_ = Phase::AwaitingGame;
     Notify();
   } else if (k == "DECLINED") {
     Close();
     w_.services.Prompt->Ask("Call declined!", "", MsgButtons::Ok, MsgIcon::None);
+  } else if (k == "GAME-COMING") {
+    InstallGame(w_, message);
+    phase_ = Phase::ClientInGame;
+    SendMessage(FrameMessage("GAMEREADY"));
+    GameState& g = w_.game;
+    g.GameStarted = "Y";
+    g.GameWindowClosed = 0;
+    w_.screen.FieldImageLoaded = 0;
+    w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
+    w_.services.View->RefreshGameScreen(w_);
+    w_.screen.FieldImageLoaded = 0;
+    Notify();
+  } else {
+    HandleClientGame(k, message);
+  }
+}
+
+void Session::HandleClientGame(std::string_view k, const std::string& message) {
+  World& w = w_;
+  GameState& g = w.game;
+  GameView& view = *w.services.View;
+  if (k == "METER") {
+    InstallFatigueMeters(w, message);
+  } else if (k == "SCOUT") {
+    InstallScouting(w, message);
+  } else if (k == "PLAYBOX") {
+    InstallPlayBox(w, message);
+  } else if (k == "SCOREBOARD") {
+    InstallScoreboard(w, message);
+  } else if (k == "LINEUP") {
+    ApplyLineup(w, message, w.net.InternetHostSide);
+  } else if (k == "PLAYBYPLAY") {
+    InstallPlayByPlay(w, message);
+    SendMessage(FrameMessage("CLIENT-RECEIVED-PBP"));
+    ShowPlayByPlay(w);
+  } else if (k == "UPDATESPECIAL") {
+    InstallSpecialUpdate(w, message);
+  } else if (k == "SPECIAL-INJURY") {
+    InstallSpecialInjury(w, message);
+  } else if (k == "WEATHER") {
+    InstallWeather(w, message);
+  } else if (k == "GAMEDONE") {
+    // The game is over on the host; the client's copy of it is never saved.
+    g.GameInProgress = "N";
+    g.GameOverFlag = "Y";
+    phase_ = Phase::AwaitingGame;
+    view.HideWindow(w, EngineWindow::GameScreen);
+    Notify();
+    view.ShowWindow(w, EngineWindow::GameOver);
+  } else if (k == "COINTOSSFORM") {
+    const RecordReader r(k, message);
+    int winner = SideDigit(message, 20, k);
+    int caller = SideDigit(message, 21, k);
+    const int defer = r.Number(71, 1, 0, 1, "defer rule");
+    if (winner < 1 || caller < 1) winner = caller = w.net.InternetClientSide;
+    g.CoinTossWinner = winner;
+    g.CoinTossFormSide = caller;
+    w.scratch.LoopSide = caller;
+    w.league.LeagueRules.DeferCoinToss = defer;
+    view.ShowWindow(w, EngineWindow::CoinToss);
+  } else if (k == "COINFORMHIDE") {
+    view.HideWindow(w, EngineWindow::CoinToss);
+  } else if (k == "SERVER-DEFERRED") {
+    // The host deferred: the client's side makes the first-half choice.
+    g.TossDeferred = 1;
+    w.scratch.LoopSide = w.net.InternetClientSide;
+    g.CoinTossFormSide = w.net.InternetClientSide;
+  } else if (k == "SECONDHALF") {
+    const int chooser = SideDigit(message, 21, k);
+    if (chooser < 1) RecordReader(k, message).Refuse("second-half chooser");
+    g.SecondHalfChooser = chooser;
+    view.ShowWindow(w, EngineWindow::SecondHalf);
+  } else if (k == "SECONDHALFHIDE") {
+    view.HideWindow(w, EngineWindow::SecondHalf);
+  } else if (k == "DEFENSE-TIME-OPTION") {
+    const int side = SideDigit(message, 20, k);
+    if (side < 1) RecordReader(k, message).Refuse("defence side");
+    w.play.DefenseSide = side;
+    w.play.OffenseSide = OtherSide(side);
+    view.ShowWindow(w, EngineWindow::DefenseTimeoutQuestion);
+  } else if (k == "CLOSE-DEFENSE-TIME") {
+    view.HideWindow(w, EngineWindow::DefenseTimeoutQuestion);
+  } else if (k == "PENALTY") {
+    view.HideWindow(w, EngineWindow::Referee);
+  } else if (k == "CHALLENGE-RESULTS" || k == "REPLAY-NO-CHALLENGE") {
+    view.HideWindow(w, EngineWindow::ReplayChallenge);
   }
 }
 

@@ -35,13 +35,20 @@ enum class Phase {
 
 // What the host has asked of the client and not yet had answered.
 struct Expected {
-  bool PlayReceipt = false;  // CLIENT-RECEIVED-PBP after a PLAYBYPLAY
-  bool PlayViewed = false;   // CLIENT-VIEWED-PBP after a PLAYBYPLAY
+  bool PlayReceipt = false;       // CLIENT-RECEIVED-PBP after a PLAYBYPLAY
+  bool PlayViewed = false;        // CLIENT-VIEWED-PBP after a PLAYBYPLAY
+  bool CoinChoice = false;        // a CLIENTCOIN- answer after a COINTOSSFORM the client won
+  bool SecondHalfChoice = false;  // a CLIENT-2ND- answer after SECONDHALF
 };
 
 // Why a received kind may not be handled now ("" when it may): the phase, and on the host the
 // situation and whose turn it is.
 std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected& expected, const MessageKind& kind);
+
+// The handshake's sounds from the sounds folder: "kvx knock.wav" when a caller connects to
+// the host, "dial.wav" when the client starts connecting, "kvx cheer 3.wav" when the call is
+// accepted.
+void PlayHandshakeSound(World& w, const std::string& file);
 
 class Session {
  public:
@@ -61,6 +68,9 @@ class Session {
   bool Accept();
   // Host: the game has gone to the client (GAME-COMING); GAMEREADY now waits.
   void GameSentToClient();
+  // Host: the side the opponent coaches is chosen (1 visitor, 2 home): both sides become
+  // human-coached and the whole game goes to the client (GAME-COMING, METER, SCOUT).
+  bool HandOverGame(int clientSide);
   // Client: a connection is being made to the host.
   void StartCall(std::unique_ptr<Connection> c);
   // Either: ends the session from this side (the person's disconnect, or a refusal with its
@@ -85,11 +95,17 @@ class Session {
   // The windows' hooks: the session changed (phase, chat, caller), or the person must be told.
   std::function<void()> Changed;
   std::function<void(const std::string&)> ChatArrived;
+  // Host: the client changed its punt returner after the punt was called (RESET-OFFENSE); the
+  // program shows the punt-strategy window, which takes the punt call again.
+  std::function<void()> PuntStrategyAsked;
+  // Every whole message taken off the connection, before its checks (a trace of what came).
+  std::function<void(const std::string&)> Taken;
 
  private:
   void Handle(const MessageKind& kind, const std::string& message);
   void HandleHost(const MessageKind& kind, const std::string& message);
   void HandleClient(const MessageKind& kind, const std::string& message);
+  void HandleClientGame(std::string_view kind, const std::string& message);
   void Ended();
   void Notify();
 

@@ -1,10 +1,17 @@
 #include "internet/SessionPeerLink.h"
 
 #include "internet/CallMessages.h"
+#include "internet/GameMessages.h"
 #include "internet/MessageKinds.h"
 #include "support/Numbers.h"
 
 namespace tf::net {
+
+void SessionPeerLink::SendPlayBox(World& w) {
+  if (!Hosting(w)) return;
+  const std::string box = BuildPlayBox(w);
+  if (!box.empty()) session_.SendMessage(box);
+}
 
 void SessionPeerLink::SendOffenseCall(World& w) {
   if (w.net.InternetClientConnected == "Y") session_.SendMessage(BuildOffenseCall(w));
@@ -20,20 +27,57 @@ void SessionPeerLink::SendSpecialTeamsCall(World& w) {
   }
 }
 
+void SessionPeerLink::ShowInternetTurnStatus(World& w) {
+  if (w.net.InternetHostSide > 0 || w.net.InternetClientSide > 0) ShowTurnStatus(w);
+}
+
 void SessionPeerLink::SendChat(World& w) {
   session_.SendChat(w.net.ChatOutText);
   w.net.ChatOutText.clear();
 }
 
-void SessionPeerLink::SendMessage(World&, const std::string& kind, const std::string& payload) {
+void SessionPeerLink::SendMessage(World& w, const std::string& kind, const std::string& payload) {
   const std::string name = RTrim(kind);
   const MessageKind* k = FindKind(name);
   if (k == nullptr || static_cast<int>(payload.size()) + kKindWidth > k->Total) return;
+  // The dialogs the host opens on both machines: the client's answer is awaited from now on.
+  if (name == "COINTOSSFORM" && !payload.empty() && payload[0] - '0' == w.net.InternetClientSide) {
+    session_.Awaited.CoinChoice = true;
+  }
+  if (name == "SECONDHALF") session_.Awaited.SecondHalfChoice = true;
   session_.SendMessage(FrameMessage(name, payload));
 }
 
+void SessionPeerLink::SendScoreboard(World& w) {
+  if (!Hosting(w)) return;
+  const std::string board = BuildScoreboard(w);
+  if (!board.empty()) session_.SendMessage(board);
+}
+
+void SessionPeerLink::SendFatigueMeters(World& w) {
+  if (Hosting(w)) session_.SendMessage(BuildFatigueMeters(w));
+}
+
+void SessionPeerLink::SendInternetLineup(World& w) {
+  const int side = w.net.InternetHosting == "Y" ? w.net.InternetHostSide
+                   : w.net.InternetClientConnected == "Y" ? w.net.InternetClientSide : 0;
+  const std::string lineup = BuildLineup(w, side);
+  if (!lineup.empty()) session_.SendMessage(lineup);
+}
+
+void SessionPeerLink::SendPlayByPlay(World& w) {
+  if (!Hosting(w)) return;
+  session_.Awaited.PlayReceipt = true;
+  session_.Awaited.PlayViewed = true;
+  session_.SendMessage(BuildPlayByPlay(w));
+}
+
+void SessionPeerLink::SendWeather(World& w) {
+  if (Hosting(w)) session_.SendMessage(BuildWeather(w));
+}
+
 void SessionPeerLink::SendGameDone(World& w) {
-  if (w.net.InternetHosting == "Y") session_.SendMessage(FrameMessage("GAMEDONE"));
+  if (Hosting(w)) session_.SendMessage(FrameMessage("GAMEDONE"));
 }
 
 }  // namespace tf::net

@@ -1,9 +1,8 @@
 #pragma once
 // The engine's send points over a session: what the engine, the game window and the dialogs
 // send while this machine hosts or is the client goes out on the session's connection. With
-// no connection nothing is sent. The kinds whose records this version does not build (the
-// play box, the play-by-play, the statistics, scoreboard, fatigue, lineup and weather
-// records) send nothing.
+// no connection nothing is sent. The statistics update after each play (UPDATE) is not built
+// in this version and sends nothing.
 
 #include "internet/Session.h"
 #include "model/EngineServices.h"
@@ -13,14 +12,22 @@ namespace tf::net {
 class SessionPeerLink final : public HeadlessPeerLink {
  public:
   explicit SessionPeerLink(Session& session) : session_(session) {}
+  void SendPlayBox(World& w) override;
   void SendOffenseCall(World& w) override;
   void SendDefenseCall(World& w) override;
   void SendSpecialTeamsCall(World& w) override;
+  void ShowInternetTurnStatus(World& w) override;
   void SendChat(World& w) override;
   void SendMessage(World& w, const std::string& kind, const std::string& payload) override;
+  void SendScoreboard(World& w) override;
+  void SendFatigueMeters(World& w) override;
+  void SendInternetLineup(World& w) override;
+  void SendPlayByPlay(World& w) override;
+  void SendWeather(World& w) override;
   void SendGameDone(World& w) override;
 
  private:
+  bool Hosting(const World& w) const { return w.net.InternetHosting == "Y" && session_.Connected(); }
   Session& session_;
 };
 

@@ -207,12 +207,29 @@ void MainMenuForm::ActivationSteps() {
   // 8.
   // The chat is there while a session is on (also during a game), and only then.
   SetEnabled("InternetChat", w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y");
+  // A session on: no second session, and the label says which end this is; the client's
+  // person only plays the game the host hands over, so the league's menus and buttons rest.
+  if (w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y") {
+    SetEnabled("HostGameSession", false);
+    SetEnabled("JoinGameSession", false);
+    MessageLabel.Caption = w.net.InternetHosting == "Y" ? " Internet Host " : " Internet Remote ";
+    MessageLabel.Visible = true;
+  }
+  if (w.net.InternetClientConnected == "Y") {
+    SetMenusEnabled({"PLAYGAME", "ORGANIZE", "MainSetupMenu", "MainDraftMenu", "ExportMenu", "MainImportMenu", "REPORTS",
+                     "UTILITIES"},
+                    false);
+  }
   // 9.
   g.SuppressGameOutput = "N";
   for (Control& b : MainCommand) b.Enabled = g.GameInProgress != "Y";
   if (g.GameOverFlag == "Y") {
     g.GameInProgress = "N";
     for (Control& b : MainCommand) b.Enabled = true;
+  }
+  // Exit stays: the person may always leave the program.
+  if (w.net.InternetClientConnected == "Y") {
+    for (Control& b : MainCommand) b.Enabled = b.Caption == "Exit";
   }
   // 10.
   if (g.SkipGameDisplay == "Y" || g.GameInProgress == "Y" || w.net.InternetClientConnected == "Y") return;

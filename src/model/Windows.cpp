@@ -50,6 +50,7 @@ const char* FormName(FormId form) {
     TF_FORM(FbRatingsHelpForm) TF_FORM(FBPLAYERBASEYEAR) TF_FORM(FbPlayerPhotoAssignment) TF_FORM(FBRATINGSFORM)
     TF_FORM(FbVerifyTeamDataForm) TF_FORM(FbPlayDiagrams) TF_FORM(FBMATCH)
     TF_FORM(TEAMMENU)
+    TF_FORM(FBImportCSVSchedule)
 #undef TF_FORM
   }
   return "";

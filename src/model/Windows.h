@@ -88,6 +88,8 @@ enum class FormId {
   // internet game, the play diagrams (from the game window's "?" label), the team match-up
   // analysis, and the older team organiser.
   FbVerifyTeamDataForm, FbPlayDiagrams, FBMATCH, TEAMMENU,
+  // The schedule window's CSV import.
+  FBImportCSVSchedule,
 };
 
 // The procedures of other parts that the main window's commands run besides opening a window.
@@ -104,8 +106,6 @@ enum class ProcId {
   ApplyHistoricalColors,
   // League folders: the recent list's switch and the list's clearing.
   RecentLeagueSwitch, ClearRecentSeasons,
-  // The dashboard's panels and clicks.
-  DashboardClick,
   // Sockets of an internet session.
   CloseInternetSockets,
 };

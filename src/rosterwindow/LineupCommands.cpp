@@ -65,7 +65,7 @@ void RosterForm::AddLineupCommands() {
   };
   auto locked = [&world] { return !CoachLockAllows(world); };
 
-  AddMenuItem("PLAYERMENU", "&Player", "ActiveInactiveMenu", "Active\\Inactive", [this, &world, redrawAll, locked] {
+  AddMenuItem("PLAYERMENU", "&Player", "ActiveInactiveMenu", "Active\\Inactive", [&world, redrawAll, locked] {
     const int p = world.windows.SelectedPlayer;
     if (p == 0) {
       world.services.Prompt->Tell("You must select a player!", "You must select a player!");

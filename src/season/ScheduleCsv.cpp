@@ -2,8 +2,13 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+
+#include "data/Folders.h"
 #include "data/Schedule.h"
+#include "leaguetools/DriveList.h"
 #include "season/ScheduleModel.h"
+#include "support/FolderFiles.h"
 #include "support/TextLines.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -53,6 +58,26 @@ ScheduleImportCheck Refuse(std::string message, std::string title) {
   check.Message = std::move(message);
   check.Title = std::move(title);
   return check;
+}
+
+// The files of a folder the file list's pattern "*.csv*;*.txt*" shows, in name order.
+std::vector<std::string> ScheduleFilesOf(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const std::string& name : ListRegularFiles(folder)) {
+    const std::string upper = UCase(name);
+    if (upper.find(".CSV") != std::string::npos || upper.find(".TXT") != std::string::npos) files.push_back(name);
+  }
+  return files;
+}
+
+// A control at its design place (twips) with its caption.
+void PlaceControl(Control& c, const char* caption, double left, double top, double width, double height) {
+  c.Caption = caption;
+  c.Left = left;
+  c.Top = top;
+  c.Width = width;
+  c.Height = height;
+  c.FontSize = 9;
 }
 
 std::string LineNote(long line) { return fmt::format("\r\nLine {} of the file.", line); }
@@ -137,7 +162,68 @@ bool ReplaceScheduleWithImport(World& w, const std::vector<ImportedGame>& games)
   return w.league.SkedGameCount == static_cast<long>(games.size());
 }
 
-void ImportScheduleForm::Form_Activate() { FolderPath = w_.program.LeagueFolder; }
+ImportScheduleForm::ImportScheduleForm(World& w) : w_(w) {
+  Dir1.Change = [this] { Dir1_Change(); };
+}
+
+void ImportScheduleForm::Form_Load() {
+  World& w = w_;
+  PlaceControl(Label2, "Required File Format:", 240, 240, 3360, 285);
+  PlaceControl(Label1, kScheduleFileFormat, 240, 555, 3360, 285);
+  PlaceControl(Label4, "File Format Notes:", 3840, 240, 3480, 285);
+  PlaceControl(Label3, "Note: Team name must be the full city name used in your game folder.", 3840, 555, 3480, 570);
+  for (Control* label : {&Label1, &Label2, &Label3, &Label4}) label->ForeColor = kWhite;
+  Label2.FontBold = Label4.FontBold = true;
+  PlaceControl(Drive1, "", 240, 1260, 3360, 315);
+  PlaceControl(Dir1Box, "", 240, 1680, 3360, 2880);
+  PlaceControl(File1, "", 3840, 1260, 3480, 3300);
+  PlaceControl(ImportCommand, "Import", 240, 4800, 2160, 450);
+  PlaceControl(SaveCommand, "Save", 2700, 4800, 2160, 450);
+  PlaceControl(CancelCommand, "Cancel", 5160, 4800, 2160, 450);
+  const ScreenSize screen = w.services.Screen->Primary();
+  const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
+                                    w.program.ScreenAspectRatio, kDesignWidth, kDesignHeight, 0.7);
+  Width = scale.Width;
+  Height = scale.Height;
+  ScaleControls(scale, {&Label1, &Label2, &Label3, &Label4, &Drive1, &Dir1Box, &File1, &ImportCommand, &SaveCommand,
+                        &CancelCommand});
+}
+
+void ImportScheduleForm::Form_Activate() {
+  World& w = w_;
+  Visible = true;
+  DriveFolders = ChoosableDrives(w);
+  Drive1.Items = DriveFolders;
+  Drive1.ListIndex = DriveFolders.empty() ? -1 : 0;
+  Dir1.SetPath(w.program.LeagueFolder);
+  Dir1_Change();
+}
+
+void ImportScheduleForm::Drive1_Change(int index) {
+  if (index < 0 || index >= static_cast<int>(DriveFolders.size())) return;
+  if (Dir1.SetPath(DriveFolders[static_cast<std::size_t>(index)]) || WithTrailingSep(Dir1.Path()) == WithTrailingSep(DriveFolders[static_cast<std::size_t>(index)])) {
+    Drive1.ListIndex = index;
+    return;
+  }
+  w_.services.Prompt->Beep();
+  const std::string home = WithoutTrailingSep(DriveOf(w_, w_.program.ProgramFolder));
+  const auto it = std::find(DriveFolders.begin(), DriveFolders.end(), home);
+  Drive1.ListIndex = it == DriveFolders.end() ? -1 : static_cast<int>(it - DriveFolders.begin());
+}
+
+void ImportScheduleForm::Dir1_Change() {
+  FolderPath = Dir1.Path().empty() ? std::string() : WithTrailingSep(Dir1.Path());
+  File1.Items = FolderPath.empty() ? std::vector<std::string>{} : ScheduleFilesOf(FolderPath);
+  File1.ListIndex = -1;
+  FileName.clear();
+  Dir1Box.ToolTip = Dir1.Path();
+}
+
+void ImportScheduleForm::File1_Click(int index) {
+  if (index < 0 || index >= static_cast<int>(File1.Items.size())) return;
+  File1.ListIndex = index;
+  FileName = File1.Items[static_cast<std::size_t>(index)];
+}
 
 void ImportScheduleForm::IMPORTCommand_Click() {
   Prompter& prompt = *w_.services.Prompt;

@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "leaguetools/FolderList.h"
+#include "model/FormControls.h"
 #include "model/World.h"
 #include "support/CsvExportGrid.h"
 #include "support/Table.h"
@@ -57,21 +59,44 @@ ScheduleImportCheck CheckScheduleImport(const World& w, const std::string& text)
 // games (the saver or loader has told the user why).
 bool ReplaceScheduleWithImport(World& w, const std::vector<ImportedGame>& games);
 
-// The import window FBImportCSVSchedule.
+// The import window FBImportCSVSchedule ("Import CSV Schedule"): a drive list, a folder list
+// and the folder's "*.csv*;*.txt*" files; Import reads the selected file.
 class ImportScheduleForm {
  public:
-  explicit ImportScheduleForm(World& w) : w_(w) {}
+  explicit ImportScheduleForm(World& w);
 
-  // Activation: the folder list shows the league folder.
+  // Load: the controls at their design places, the window scaled to the screen.
+  void Form_Load();
+  // Activation: the drives, and the folder list on the league folder.
   void Form_Activate();
+  // The folder list moves to the chosen drive; a drive that cannot be shown beeps and the
+  // drive list returns to the program folder's drive.
+  void Drive1_Change(int index);
+  // The file list shows the folder list's folder.
+  void Dir1_Change();
+  void File1_Click(int index);
   // Asks, checks and imports the selected file; on success says how many games and hides.
   void IMPORTCommand_Click();
   void SaveCommand_Click() { Visible = false; }
   void CancelCommand_Click() { Visible = false; }
 
+  std::string Caption = kImportScheduleCaption;
   std::string FolderPath;  // the folder list's folder, ending in '/'
   std::string FileName;    // the file list's selection; empty when none
   bool Visible = true;
+  double Width = kDesignWidth;
+  double Height = kDesignHeight;
+  long BackColor = Rgb(0, 64, 0);
+
+  ListControl Drive1;
+  std::vector<std::string> DriveFolders;  // the root folder of each drive entry
+  FolderListControl Dir1;
+  Control Dir1Box;
+  ListControl File1;
+  Control ImportCommand, SaveCommand, CancelCommand, Label1, Label2, Label3, Label4;
+
+  static constexpr double kDesignWidth = 7560;
+  static constexpr double kDesignHeight = 5520;
 
  private:
   World& w_;

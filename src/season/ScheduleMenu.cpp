@@ -312,6 +312,11 @@ void ScheduleMenuForm::ExportScheduleMenu_Click() {
   w_.services.Windows.Open(w_, FormId::FbCsv);
 }
 
+void ScheduleMenuForm::ImportScheduleMenu_Click() {
+  // A finished import has saved the schedule already; the window shows it at its activation.
+  if (w_.services.Windows.Open(w_, FormId::FBImportCSVSchedule)) Form_Activate();
+}
+
 void ScheduleMenuForm::ReloadAndRewrite() {
   LoadSchedule(w_);
   SaveSchedule(w_);

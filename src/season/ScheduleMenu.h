@@ -69,6 +69,9 @@ class ScheduleMenuForm {
   void SETALLCOMPUTER_Click();
   void SETALLHUMAN_Click();
   void ERASEALLGAMESCORES_Click();
+  // "Import Schedule": the import window (FBImportCSVSchedule) opens modally; the window's
+  // lists and week grid are drawn again when it has closed.
+  void ImportScheduleMenu_Click();
   // "Export Schedule": the games handed to the CSV export, which opens.
   void ExportScheduleMenu_Click();
   void RESTOREORIGINAL_Click();

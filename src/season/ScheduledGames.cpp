@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/Parks.h"
 #include "data/PointSpread.h"
@@ -152,7 +153,10 @@ bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::s
 }
 
 ScheduledGamesForm::ScheduledGamesForm(World& w)
-    : Visible(w.windows.AutoplaySkedShown), LeaderTab(w.windows.AutoplaySkedLeaderTab), w_(w) {}
+    : Visible(w.windows.AutoplaySkedShown), LeaderTab(w.windows.AutoplaySkedLeaderTab), w_(w) {
+  // The panel's pictures show once a game has set the panel up.
+  for (int side = 1; side <= 2; ++side) TeamImage[side].Visible = UniformImage[side].Visible = QbImage[side].Visible = false;
+}
 
 int ScheduledGamesForm::GameBoxRow(int box) {
   if (box < 0 || box >= kGameBoxes) box = 0;
@@ -638,9 +642,24 @@ void ScheduledGamesForm::DisplayNowPlaying() {
   CompletionState& c = w_.completion;
   const GameState& g = w_.game;
   const PlayState& p = w_.play;
+  ResolvePlayerPhotoFolder(w_);
   if (c.NowPlayingPanelReady == 0) {
     c.NowPlayingPanelReady = 1;
     PbpList.clear();
+    for (int side = 1; side <= 2; ++side) {
+      const int team = w_.sides[side].SideTeamNumber;
+      const bool known = team >= 1 && team <= kTransferSlot;
+      TeamLabelBackColor[side] = known ? static_cast<long>(w_.league.TeamMisc[team].HomeBackColor.Get()) : kLightGrey;
+      TeamLabelForeColor[side] = known ? static_cast<long>(w_.league.TeamMisc[team].HomeForeColor.Get()) : kBlack;
+      TeamLabelVisible[side] = true;
+      // A new game: no quarterback's photo of the last one stays.
+      c.NowPlayingQbName[side].clear();
+      QbImage[side].Visible = false;
+      w_.scratch.LoopSide = side;
+      w_.scratch.TeamNumber = team;
+      DisplayNowPlayingUniform();
+      DisplayNowPlayingLogo();
+    }
     NowPlayingFrameVisible = true;
     ContinueEnabled = false;
     JoinGameEnabled = false;
@@ -659,6 +678,21 @@ void ScheduledGamesForm::DisplayNowPlaying() {
   DownLabel = DownText(w_);
   OnLabel = " On:  " + std::to_string(p.BallOnYardLine);
   DownLabelVisible = true;
+  // The quarterback of the side with the ball: slot 6 of its lineup for the formation called.
+  const int side = p.OffenseSide;
+  if (side >= 1 && side <= 2 && p.OffensiveFormation >= 1 && p.OffensiveFormation <= 13) {
+    const Side& s = w_.sides[side];
+    const int qb = s.OffenseLineups[p.OffensiveFormation][6];
+    if (qb >= 1 && qb <= kPlayersPerTeam) {
+      const std::string name = s.PlayerFirstName[qb] + " " + s.PlayerLastName[qb];
+      if (name != c.NowPlayingQbName[side]) {
+        c.NowPlayingQbName[side] = name;
+        w_.scratch.LoopSide = side;
+        w_.scratch.PlayerIndex = qb;
+        DisplayNowPlayingQbPhoto();
+      }
+    }
+  }
   BallSide = p.OffenseSide;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Bounded.h"
 
@@ -135,6 +136,11 @@ class ScheduledGamesForm {
   void EndHighlightPause();
   // Refreshes the Now Playing panel from the game in progress.
   void DisplayNowPlaying();
+  // The panel's pictures of side LoopSide: the logo and uniform of team TeamNumber, the photo
+  // of player PlayerIndex (the stock quarterback when his own cannot be shown).
+  void DisplayNowPlayingLogo();
+  void DisplayNowPlayingUniform();
+  void DisplayNowPlayingQbPhoto();
 
   // The game-box row of a box number (a box outside 0..150 counts as 0) and the box
   // scroller's value once that box is marked as playing.
@@ -205,6 +211,14 @@ class ScheduledGamesForm {
   bool ScoreboardVisible = false;
   int BallSide = 0;                  // the side beside whose name the ball marker stands
   std::vector<std::string> PbpList;
+  // The panel's team colours (the team and score labels of a side share them) and pictures:
+  // a picture's file in Picture; QbImage shown with no file is the stock quarterback.
+  Arr<long, 1, 2> TeamLabelBackColor{};
+  Arr<long, 1, 2> TeamLabelForeColor{};
+  Arr<bool, 1, 2> TeamLabelVisible{};
+  Arr<Control, 1, 2> TeamImage{};
+  Arr<Control, 1, 2> UniformImage{};
+  Arr<Control, 1, 2> QbImage{};
 
   // Form-level state.
   std::string TimerContinuation = "N";

@@ -10,6 +10,7 @@
 #include "data/TeamFiles.h"
 #include "season/ScheduleModel.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
 
 namespace tf {
 namespace {

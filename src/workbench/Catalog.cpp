@@ -14,6 +14,7 @@
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "workbench/SeasonFolderVisit.h"
 
 namespace tf {
 
@@ -142,12 +143,7 @@ long BuildCatalog(World& w, const WorkbenchFolders& folders, const std::vector<C
       SaveTeam(w);
     }
   }
-  program.LeagueFolder = catalog;
-  PromoteLeagueFolder(w, catalog);
-  SaveRecentLeagues(w);
-  program.BBsetup.LastLeagueFolder = catalog;
-  SaveSetup(w);
-  w.windows.NewsNeedsRefresh = "Y";
+  MakeWorkbenchLeagueActive(w, catalog);
   return count;
 }
 

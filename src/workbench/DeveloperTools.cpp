@@ -10,6 +10,7 @@
 #include "workbench/CollegeHeightWeight.h"
 #include "workbench/RosterMaintenance.h"
 #include "workbench/ScheduleImports.h"
+#include "workbench/SeasonDataTools.h"
 
 namespace tf {
 
@@ -101,6 +102,7 @@ DeveloperToolsForm::DeveloperToolsForm(World& w) : Folders(w), w_(w) {
                            &CorrectReceiverRatingsFromStockSeasonCommand,
                            &CorrectFbFranchisePlayerAndTeamYearsCommand})
     tools_[nothing] = {};
+  BindCollegeAndHistoryTools();
   tools_[&CreateCatalogCommand] = [this] { CreateCatalogCommand_Click(); };
   tools_[&AddOneYearToAgeCommand] = [this] { AddOneYearToAge(w_); };
   tools_[&ClearWonLossTimeCommand] = [this] { ClearRealRecordsAndGameRanges(w_); };
@@ -109,6 +111,7 @@ DeveloperToolsForm::DeveloperToolsForm(World& w) : Folders(w), w_(w) {
   tools_[&RemoveCollegeHeightWeightCommand] = [this] { RemoveCollegeHeightWeightCommand_Click(); };
   tools_[&ImportCollegeScheduleCommand] = [this] { ImportCollegeScheduleCommand_Click(); };
   tools_[&ProjectionScheduleImportCommand] = [this] { ProjectionScheduleImportCommand_Click(); };
+  BindSeasonDataTools(*this, w_);
   LayOut();
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/FormControls.h"
@@ -41,6 +42,8 @@ class DeveloperToolsForm {
   void SaveFoldersCommand_Click();
   // A tool button pressed: runs its tool (nothing for a button without one).
   void Button_Click(Control& button);
+  // Gives a button of the window its tool.
+  void BindTool(Control& button, std::function<void()> tool) { tools_[&button] = std::move(tool); }
   // "History Frame": the catalog of every player of every stored season.
   void CreateCatalogCommand_Click();
   // The schedule imports of the active league.
@@ -94,6 +97,10 @@ class DeveloperToolsForm {
 
  private:
   void LayOut();
+  // Binds the college, projection, printed-roster and history-collection tools.
+  void BindCollegeAndHistoryTools();
+  // Shows a tool's closing message (nothing for an empty one).
+  void TellOutcome(const std::string& message, bool done, MsgIcon refused = MsgIcon::Exclamation);
   World& w_;
   // The tool of each button that has one; a button not listed is bound to nothing.
   std::map<const Control*, std::function<void()>> tools_;

@@ -4,6 +4,7 @@
 
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/TeamLoop.h"
+#include "workbench/LeagueUpdate.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -22,18 +23,7 @@ void EverySlotOfEveryTeam(World& w, const std::function<void(Side&, int slot)>& 
 }  // namespace
 
 void ForEachTeamJournaled(World& w, const std::function<void(Side&)>& change) {
-  try {
-    WriteJournal journal(w.program.LeagueFolder);
-    ForEachTeamInUse(w, LineupSave::FromSide, change);
-    journal.Commit();
-  } catch (...) {
-    try {
-      LoadLeague(w);
-    } catch (...) {
-      // The league's own failure to open is not the one to tell.
-    }
-    throw;
-  }
+  JournaledLeagueUpdate(w, [&] { ForEachTeamInUse(w, LineupSave::FromSide, change); });
 }
 
 void AddOneYearToAge(World& w) {

@@ -20,14 +20,15 @@ TEST(ScoutOpponent, EachTeamMenuScoutsTheOtherSide) {
   form.PlayClockLabel.Visible = false;
   form.RefreshMenus();
   bool available = false;
-  for (const MenuItem& item : form.Menus[3].Items)
+  for (const MenuItem& item : form.FindMenuItem("MainMenuVisitor")->Items)
     if (item.Caption == "Scout Opponent") available = item.Usable();
   EXPECT_TRUE(available);
-  EXPECT_TRUE(form.MenuCommand("MainMenuVisitorSUB Scout Opponent"));
-  EXPECT_TRUE(form.MenuCommand("MainMenuHomeSUB Scout Opponent"));
+  EXPECT_TRUE(form.MenuCommand("MainMenuVisitorSUB5"));
+  EXPECT_TRUE(form.MenuCommand("MainMenuHomeSUB5"));
   EXPECT_EQ(scouted, (std::vector<int>{2, 1}));
   w->net.InternetHosting = "Y";
-  EXPECT_TRUE(form.MenuCommand("MainMenuHomeSUB Scout Opponent"));
+  w->net.InternetMyTurn = 1;  // this machine's turn: the menus' guard lets the entry run
+  EXPECT_TRUE(form.MenuCommand("MainMenuHomeSUB5"));
   EXPECT_EQ(scouted.size(), 2u);
   ASSERT_EQ(prompter.Shown().size(), 1u);
   EXPECT_EQ(prompter.Shown()[0].Text, "This feature is not available during online games!");

@@ -373,7 +373,7 @@ TEST_F(RulesTest, RepairsAndDerivedValuesAtEveryLoad) {
 TEST_F(RulesTest, PhotoHeightFactorByRatio) {
   const std::pair<int, double> cases[] = {{0, 1.1}, {1, 1.4}, {2, 1.0}, {3, 1.25}, {4, 1.4}, {5, 1.5}, {6, 1 / 1.4}, {7, 1.1}};
   for (const auto& [ratio, factor] : cases) {
-    WriteRules([&](LeagueRulesRecord& r) {
+    WriteRules([&, ratio = ratio](LeagueRulesRecord& r) {
       r.Marker914 = 99;
       r.PhotoHeightToWidth = ratio;
     });

@@ -124,7 +124,7 @@ TEST_F(SetupTest, SpeedOtherThanRegularInCapitalsBecomesInstant) {
   const std::pair<const char*, const char*> cases[] = {
       {"Regular", "INSTANT"}, {"REGULAR", "REGULAR"}, {"", "INSTANT"}, {"FAST", "INSTANT"}};
   for (const auto& [stored, loaded] : cases) {
-    Reload([&](SetupRecord& r) { r.CompVsCompSpeed = stored; });
+    Reload([&, stored = stored](SetupRecord& r) { r.CompVsCompSpeed = stored; });
     EXPECT_EQ(setup().CompVsCompSpeed.Get(), loaded) << stored;
   }
 }

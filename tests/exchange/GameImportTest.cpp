@@ -635,7 +635,7 @@ TEST_F(GameImport, PlayersTacklesInjuriesAndTheGameLeaders) {
   file.Line(2, 2, [](StatLine& l) { l.RushYards = 80; });
   // Out in the game, not playing: a code the posting keeps ("p") and one it clears ("Q").
   for (const auto& [slot, code] : {std::pair{40, "p"}, std::pair{41, "Q"}})
-    file.Line(2, slot, [code](StatLine& l) {
+    file.Line(2, slot, [code = code](StatLine& l) {
       l = StatLine{};
       l.GameInjuryKind = code;
     });

@@ -10,6 +10,7 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
+#include "internet/MessagePatch.h"
 #include "internet/CallMessages.h"
 #include "internet/Connection.h"
 #include "internet/Session.h"
@@ -255,6 +256,32 @@ TEST(HostCalls, ATimeoutIsChargedOnlyWhileTheClientHasOne) {
   }
 }
 
+// The client changed its return man while the host's punt waits for its return call: the
+// host's punt is called again in the punt-strategy window; at any other moment, or from the
+// side with the ball, the message is refused and the connection closed.
+TEST(HostCalls, AReturnManChangedAsksThePuntAgain) {
+  struct Case {
+    const char* Situation;
+    int ClientSide;  // the client's side is the receiving (defending) side when 2 is on offence
+    bool Asked;
+  };
+  for (const Case& c : {Case{"PUNTRETURN", 1, true}, Case{"OFFENSE", 1, false}, Case{"PUNTRETURN", 2, false}}) {
+    SCOPED_TRACE(std::string(c.Situation) + " " + std::to_string(c.ClientSide));
+    HostInGame g;
+    World& w = g.W();
+    w.net.InternetClientSide = c.ClientSide;
+    w.net.InternetHostSide = c.ClientSide == 1 ? 2 : 1;
+    w.game.GameSituation = c.Situation;
+    w.play.OffenseSide = 2;
+    w.play.DefenseSide = 1;
+    int asked = 0;
+    g.host.PuntStrategyAsked = [&asked] { ++asked; };
+    g.Send(FrameMessage("RESET-OFFENSE"));
+    EXPECT_EQ(asked, c.Asked ? 1 : 0);
+    EXPECT_EQ(g.host.Connected(), c.Asked) << g.host.ClosedReason;
+  }
+}
+
 TEST(HostCalls, TheClientsDefenceRunsThePlay) {
   HostInGame g;
   World& w = g.W();
@@ -285,11 +312,6 @@ struct RefusalCase {
   std::function<std::string(const World&)> Message;
   bool DropAfter = false;  // the connection ends with the message half sent
 };
-
-std::string Patched(std::string m, std::size_t at, char c) {
-  m[at] = c;
-  return m;
-}
 
 std::vector<RefusalCase> RefusalCases() {
   auto clientOffense = [](World& w) {

@@ -154,7 +154,7 @@ TEST(LeaderMinimumsTest, ThePassingTopListAsksForMoreThanTheMinimum) {
     b.Add("Star", [](LeaderPoolEntry& e) {
       e.Line.PassAttempts = 50, e.Line.Completions = 40, e.Line.PassingYards = 600, e.Line.PassingTouchdowns = 6;
     }, {LeaderCategory::Passing});
-    b.Add("Volume", [attempts](LeaderPoolEntry& e) {
+    b.Add("Volume", [attempts = attempts](LeaderPoolEntry& e) {
       e.Line.PassAttempts = attempts, e.Line.Completions = 100, e.Line.PassingYards = 1000;
     }, {LeaderCategory::Passing});
     LeaderListing out;

@@ -8,6 +8,8 @@
 #include "data/Schedule.h"
 #include "season/ScheduleMenu.h"
 #include "season/ScheduleWorld.h"
+#include "support/Numbers.h"
+#include "support/Paths.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -172,6 +174,7 @@ class ImportWindow : public ::testing::Test {
     LoadSchedule(*w);
     skedBefore = Bytes("SKED");
     sked2Before = Bytes("SKED2");
+    form.Form_Load();
     form.Form_Activate();
   }
   std::vector<std::uint8_t> Bytes(const char* name) const { return ReadWholeFile(w.LeaguePath(name)); }
@@ -254,6 +257,66 @@ TEST_F(ImportWindow, ScheduleWindowCommandsAfterAnImportKeepTheImportedSchedule)
   ScheduleMenuForm menu(*w);
   menu.CANCELSKED_Click();
   EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{4, 3, 1}}));
+}
+
+TEST_F(ImportWindow, TheListsShowTheFoldersScheduleFiles) {
+  EXPECT_EQ(form.Caption, "Import CSV Schedule");
+  const std::pair<const Control*, const char*> captions[] = {
+      {&form.ImportCommand, "Import"}, {&form.SaveCommand, "Save"}, {&form.CancelCommand, "Cancel"},
+      {&form.Label2, "Required File Format:"}, {&form.Label1, "Week, Visitor, Home"},
+      {&form.Label4, "File Format Notes:"},
+      {&form.Label3, "Note: Team name must be the full city name used in your game folder."}};
+  for (const auto& [control, caption] : captions) EXPECT_EQ(control->Caption, caption);
+  // A folder of the league folder: the file list shows its "*.csv*" and "*.txt*" files.
+  const std::string sub = JoinPath(w->program.LeagueFolder, "schedules");
+  ASSERT_TRUE(CreateFolderQuietly(sub));
+  for (const char* name : {"week one.CSV", "notes.txt", "games.csv.bak", "SKED", "picture.jpg"})
+    ReplaceFile(JoinPath(sub, name), std::string_view("1,Denver,Boston\r\n"));
+  ASSERT_TRUE(form.Dir1.Enter("schedules"));
+  EXPECT_EQ(form.FolderPath, WithTrailingSep(sub));
+  EXPECT_EQ(form.File1.Items, (std::vector<std::string>{"games.csv.bak", "notes.txt", "week one.CSV"}));
+  EXPECT_EQ(form.FileName, "");
+  form.File1_Click(2);
+  EXPECT_EQ(form.FileName, "week one.CSV");
+  w.Prompt().Expect(MsgYes);
+  form.IMPORTCommand_Click();
+  EXPECT_EQ(w.Prompt().Shown().back().Text, "Imported 1 games!");
+  EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{1, 3, 1}}));
+
+  // Each activation goes back to the league folder.
+  form.Form_Activate();
+  EXPECT_EQ(form.FolderPath, w->program.LeagueFolder);
+  EXPECT_EQ(form.FileName, "");
+}
+
+TEST_F(ImportWindow, ADriveThatCannotBeShownBeepsAndReturnsToTheProgramsDrive) {
+  ASSERT_FALSE(form.DriveFolders.empty());
+  const int programDrive = form.Drive1.ListIndex;
+  form.DriveFolders.push_back("/no/such/drive");
+  form.Drive1.Items.push_back("/no/such/drive");
+  form.Drive1_Change(static_cast<int>(form.DriveFolders.size()) - 1);
+  EXPECT_EQ(w->services.Prompt->Beeps, 1);
+  EXPECT_EQ(form.Drive1.ListIndex, programDrive);
+  EXPECT_EQ(form.FolderPath, w->program.LeagueFolder);
+}
+
+TEST_F(ImportWindow, TheScheduleWindowOpensTheImportAndShowsTheImportedSchedule) {
+  ScheduleMenuForm menu(*w);
+  w->scratch.CurrentWeek = 1;
+  menu.Form_Activate();
+  WindowRegistry& windows = w->services.Windows;
+  windows.Register(FormId::FBImportCSVSchedule, [this](World&) {
+    WriteCsv("1,Denver,Boston\r\n");
+    form.Form_Activate();
+    form.FileName = "games.csv";
+    w.Prompt().Expect(MsgYes);
+    form.IMPORTCommand_Click();
+  });
+  menu.ImportScheduleMenu_Click();
+  EXPECT_EQ(windows.Opened, (std::vector<FormId>{FormId::FBImportCSVSchedule}));
+  // The window's activation has drawn the imported week.
+  EXPECT_EQ(Trim(menu.SkedGrid.Cell(1, kVisitorColumn)), "Denver");
+  EXPECT_EQ(Trim(menu.SkedGrid.Cell(1, kHomeColumn)), "Boston");
 }
 
 }  // namespace

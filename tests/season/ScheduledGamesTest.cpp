@@ -12,9 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "data/DataFolders.h"
 #include "data/Schedule.h"
 #include "fixtures/GameDriver.h"
+#include "fixtures/TempFolder.h"
 #include "fixtures/LeagueFixture.h"
+#include "support/Paths.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -401,6 +404,90 @@ TEST_F(Autoplay, TheNowPlayingPanelReadsTheGame) {
   }
   EXPECT_EQ(form_.TeamLabel[1], " Visitors");
   EXPECT_EQ(W().completion.NowPlayingPanelReady, 1);
+}
+
+TEST_F(Autoplay, TheNowPlayingPanelShowsEachTeamInItsColoursWithItsPictures) {
+  World& w = W();
+  // Picture folders of this test: what may be shown, and what may not.
+  test::TempFolder pictures;
+  w.program.TeamLogoFolder = pictures.Sub("logos");
+  w.program.UniformsFolder = pictures.Sub("uniforms");
+  auto write = [](const std::string& folder, const char* name, std::size_t bytes) {
+    CreateFolderTree(folder);
+    ReplaceFile(JoinPath(folder, name), std::string(bytes, 'x'));
+    return JoinPath(folder, name);
+  };
+  const std::string logo = write(w.program.TeamLogoFolder, "visitors.jpg", 50);
+  write(w.program.TeamLogoFolder, "tiny.gif", 49);  // under 50 bytes
+  const std::string road = write(w.program.UniformsFolder, "road.bmp", 60);
+  write(w.program.UniformsFolder, "house.bmp", 60);
+  for (int side = 1; side <= 2; ++side) w.sides[side].SideTeamNumber = side;
+  w.league.TeamMisc[1].HomeForeColor = static_cast<std::int32_t>(kWhite);
+  w.league.TeamMisc[1].HomeBackColor = static_cast<std::int32_t>(Rgb(0, 0, 128));
+  w.league.TeamMisc[2].HomeForeColor = static_cast<std::int32_t>(Rgb(255, 255, 0));
+  w.league.TeamMisc[2].HomeBackColor = static_cast<std::int32_t>(Rgb(128, 0, 0));
+  w.league.TeamMisc[1].LogoFile = "visitors.jpg";
+  w.league.TeamMisc[2].LogoFile = "tiny.gif";
+  w.league.GamePlans[1].RoadUniformFile = "road.bmp";    // the visitor wears its road uniform
+  w.league.GamePlans[1].HomeUniformFile = "house.bmp";
+  w.league.GamePlans[2].HomeUniformFile = "missing.bmp";  // named but not in the folder
+  // The quarterback in slot 6 of the called formation of each side.
+  w.play.OffensiveFormation = 2;
+  for (int side = 1; side <= 2; ++side) {
+    w.sides[side].OffenseLineups[2][6] = 7;
+    w.sides[side].PlayerFirstName[7] = side == 1 ? "Al" : "Bo";
+    w.sides[side].PlayerLastName[7] = "Passer";
+    w.sides[side].PlayerExtras[7].PhotoFile = "qb.jpg";
+  }
+  ResolvePlayerPhotoFolder(w);
+  const std::string photo = write(w.program.PlayerPhotoFolder, "qb.jpg", 51);
+  w.completion.NowPlayingPanelReady = 0;
+  w.play.Quarter = 1;
+  w.play.OffenseSide = 1;
+
+  form_.DisplayNowPlaying();
+  EXPECT_EQ(form_.TeamLabelBackColor[1], Rgb(0, 0, 128));
+  EXPECT_EQ(form_.TeamLabelForeColor[1], kWhite);
+  EXPECT_EQ(form_.TeamLabelBackColor[2], Rgb(128, 0, 0));
+  EXPECT_EQ(form_.TeamLabelForeColor[2], Rgb(255, 255, 0));
+  EXPECT_TRUE(form_.TeamLabelVisible[1] && form_.TeamLabelVisible[2]);
+  EXPECT_TRUE(form_.TeamImage[1].Visible);
+  EXPECT_EQ(form_.TeamImage[1].Picture, logo);
+  EXPECT_FALSE(form_.TeamImage[2].Visible);
+  EXPECT_TRUE(form_.UniformImage[1].Visible);
+  EXPECT_EQ(form_.UniformImage[1].Picture, road);
+  EXPECT_FALSE(form_.UniformImage[2].Visible);
+  EXPECT_EQ(w.completion.NowPlayingQbName[1], "Al Passer");
+  EXPECT_TRUE(form_.QbImage[1].Visible);
+  EXPECT_EQ(form_.QbImage[1].Picture, photo);
+  EXPECT_FALSE(form_.QbImage[2].Visible);  // not yet with the ball
+
+  // The home side's quarterback without a photo of his own shows the stock picture.
+  w.sides[2].PlayerExtras[7].PhotoFile = "qb.png";
+  w.play.OffenseSide = 2;
+  form_.DisplayNowPlaying();
+  EXPECT_EQ(w.completion.NowPlayingQbName[2], "Bo Passer");
+  EXPECT_TRUE(form_.QbImage[2].Visible);
+  EXPECT_EQ(form_.QbImage[2].Picture, "");
+  // The same quarterback again: his picture is not looked up again.
+  w.sides[2].PlayerExtras[7].PhotoFile = "qb.jpg";
+  form_.DisplayNowPlaying();
+  EXPECT_EQ(form_.QbImage[2].Picture, "");
+
+  // A logo of 6 characters or more is needed; a photo of exactly 50 bytes is too short.
+  write(w.program.PlayerPhotoFolder, "q.jpg", 50);
+  w.sides[1].PlayerExtras[7].PhotoFile = "q.jpg";
+  w.sides[1].PlayerFirstName[7] = "Cy";
+  w.play.OffenseSide = 1;
+  form_.DisplayNowPlaying();
+  EXPECT_TRUE(form_.QbImage[1].Visible);
+  EXPECT_EQ(form_.QbImage[1].Picture, "");
+  w.league.TeamMisc[1].LogoFile = "v.jpg";
+  write(w.program.TeamLogoFolder, "v.jpg", 60);
+  w.scratch.LoopSide = 1;
+  w.scratch.TeamNumber = 1;
+  form_.DisplayNowPlayingLogo();
+  EXPECT_FALSE(form_.TeamImage[1].Visible);
 }
 
 TEST_F(Autoplay, AHighlightPauseHandsOverTheLivePageButtons) {

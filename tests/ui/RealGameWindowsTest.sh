@@ -12,7 +12,8 @@
 #            tab, with its player photos, team scouting report and the card of its first player,
 #            and five players' cards printed;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
-#            panels, the coin toss, the highlight box), the game left with the close box, then
+#            panels, the coin toss, the highlight box), the game window's menus opened one by
+#            one and a "No Play" answered, the game left with the close box, then
 #            resumed from the resume list and played a few moves more, and left again;
 #   reports  the week's games played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
@@ -36,6 +37,9 @@
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
 #            ratings analysis from the main window's menus.
+#   workbench  on a developer's installation, the main window's developer buttons and the
+#            developer's tools window opened twice with Alt-D, the rosters printed with their
+#            colleges from it the first time.
 #   exchange the league copied, a week played in the copy and its games exported into the
 #            Downloads folder, then imported into the league it was copied from; the league data
 #            export, the backup, the deletion of league folders and the team colours import.
@@ -126,6 +130,15 @@ grep -q "^message: Encyclopedia Update Complete!" "$work/windows.log" || fail "t
 grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
 grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
 grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
+# The narration's editors and the schedule's CSV windows; every command they hang on is a part
+# of the program.
+pictured windows PhraseEditor PhraseEditor-search PhraseEditor-save-as TranslationEditor-opened TranslationEditor-typed \
+  TranslationEditor-saved CustomSounds-opened CustomSounds Preferences-for-custom-sounds CustomSounds-from-preferences \
+  ScheduleMenu ImportSchedule ExportSchedule
+! grep -q "^main menu .*: \(missing\|not available\)" "$work/windows.log" || fail "a main menu command is not part of the program"
+grep -q "^translation editor: 'Shotgun' - 'shot gun' Saved!$" "$work/windows.log" || fail "the translation was not saved"
+grep -q "^preferences Custom Sounds: enabled$" "$work/windows.log" || fail "the preferences' Custom Sounds button was not usable"
+grep -q "^schedule menu Import Schedule: enabled$" "$work/windows.log" || fail "the schedule's import was not offered"
 
 run_drive roster
 grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"
@@ -160,6 +173,13 @@ pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-pu
   GameWindow-resumed-left
 grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
 grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
+# The game window's menus opened one by one, and a "No Play" answered No on the person's offence.
+pictured coach GameMenu-GameMenu GameMenu-MainMenuVisitor GameMenu-MainMenuHome GameMenu-GAMEREPORTS \
+  GameMenu-GameOptionsMenu GameMenu-InternetGameMenu GameMenu-QuickMenu GameMenu-HelpMenu NoPlayQuestion \
+  GameWindow-after-no-play
+grep -q "^message: No Play Call? | Do not call a play? Please confirm.: No$" "$work/coach.log" ||
+  fail "no No Play question answered"
+grep -q "^no play answered No: the offence's panel stays$" "$work/coach.log" || fail "a No Play answered No left the panel"
 saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
 [ "${saved:-0}" -ge 1 ] || fail "the left game is not in the resume list"
 # The left game's window comes again when it is resumed.
@@ -245,4 +265,11 @@ pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random
   Draft-reopened LeagueModel
 ! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
 grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,draft}"
+# The workbench drive, on a developer's installation: the setting on and the developer folder made.
+echo "DeveloperTools=1" >> "$work/program/Trevalon-football-Settings.txt"
+mkdir -p "$HOME/trevalon-data/football/Developer"
+run_drive workbench
+pictured workbench MainWindow-developer DeveloperTools PrintRostersWithCollege DeveloperTools-again
+grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
+grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,draft,workbench}"

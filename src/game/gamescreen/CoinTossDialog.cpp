@@ -90,6 +90,11 @@ void ShowCoinTossWindow(World& w) {
 
 void CoinTossReceiveClick(World& w) {
   if (!ChoiceIsHere(w)) return;
+  // The client's choice goes to the host, which sets the sides and closes this window.
+  if (IsInternetClient(w)) {
+    w.services.Peer->SendMessage(w, "CLIENTCOIN-RECEIVE", "");
+    return;
+  }
   const int chooser = w.scratch.LoopSide;
   w.play.OffenseSide = chooser;
   w.play.DefenseSide = OtherSide(chooser);
@@ -98,6 +103,10 @@ void CoinTossReceiveClick(World& w) {
     w.play.OffenseSide = OtherSide(w.play.DefenseSide);
   }
   SecondHalfFromOpening(w);
+  if (w.net.InternetHosting == "Y") {
+    w.services.Peer->SendMessage(w, "COINFORMHIDE", "");
+    w.services.Peer->SendPlayBox(w);
+  }
   w.services.View->HideWindow(w, EngineWindow::CoinToss);
 }
 
@@ -126,6 +135,10 @@ void CoinTossKickClick(World& w) {
 
 void CoinTossDeferClick(World& w) {
   if (!ChoiceIsHere(w)) return;
+  if (IsInternetClient(w)) {
+    w.services.Peer->SendMessage(w, "CLIENTCOIN-DEFER", "");
+    return;
+  }
   const int winner = w.game.CoinTossWinner;
   const int loser = w.game.TossLoserSide;
   w.game.SecondHalfChooser = winner;

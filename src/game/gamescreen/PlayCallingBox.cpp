@@ -71,6 +71,9 @@ void PlayCallingBoxDefenseTimeOption(World& w) {
     DecideDefenseTimeout(w);
     g.DefenseTimeoutCall = g.CoachTimeoutWanted[defense];
   } else {
+    // The client's copy of the question opens too; whichever answer reaches the host first
+    // closes both.
+    if (w.net.InternetHosting == "Y") w.services.Peer->SendMessage(w, "DEFENSE-TIME-OPTION", std::to_string(defense));
     w.services.View->ShowWindow(w, EngineWindow::DefenseTimeoutQuestion);
   }
   if (g.DefenseTimeoutCall == "Y") ChargeDefenseTimeout(w);

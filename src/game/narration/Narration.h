@@ -40,6 +40,10 @@ void ShowNextPbpLine(World& w);               // reveals line PbpLineCursor
 // The spoken narrator; text comes back as spoken.
 void SpeakText(World& w, std::string& text);
 void LoadTranslations(World& w);
+// Writes the pronunciation table to its file in the sounds folder, one "word,replacement" line
+// an entry, as a whole through a temporary file renamed over the old one, then loads it
+// again. Throws IoError when the file cannot be written; the old file then stays as it was.
+void SaveTranslations(World& w);
 void SpeakVideoLine(World& w);
 void SpeakRunCall(World& w);
 void SpeakPassThrow(World& w);

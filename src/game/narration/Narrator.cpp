@@ -2,10 +2,12 @@
 // (the user's pronunciation table, then a few built-in fixes) and hands it to SpeechOut with
 // the voice, rate and volume of the preferences.
 
+#include <algorithm>
 #include <fstream>
 
 #include "game/narration/NarrationInternal.h"
 #include "support/Paths.h"
+#include "support/RecordIO.h"
 #include "support/SeqFile.h"
 
 namespace tf {
@@ -33,6 +35,13 @@ std::string TranslateSpeechWord(const World& w, std::string word) {
   if (lower == "lead") return "lleed";
   if (lower == "shotgun") return "shot gun";
   return word;
+}
+
+// The pronunciation file in the sounds folder, an existing spelling of its name reused.
+std::string TranslationFilePath(const World& w) {
+  const std::string folder = WithTrailingSep(w.program.SoundsFolder);
+  const std::string path = ResolveIn(folder, kTranslationFile);
+  return path.empty() ? folder + kTranslationFile : path;
 }
 
 }  // namespace
@@ -75,9 +84,7 @@ void LoadTranslations(World& w) {
   n.TranslationCount = 0;
   n.TranslationWords.clear();
   n.TranslationTexts.clear();
-  const std::string folder = WithTrailingSep(w.program.SoundsFolder);
-  std::string path = ResolveIn(folder, kTranslationFile);
-  if (path.empty()) path = folder + kTranslationFile;
+  const std::string path = TranslationFilePath(w);
   {
     // Opening for random access creates a missing file.
     std::fstream touch(path, std::ios::in | std::ios::out | std::ios::app);
@@ -92,6 +99,16 @@ void LoadTranslations(World& w) {
     if (!reader.AtEnd()) n.TranslationWords.back() = reader.ReadItem();
     if (!reader.AtEnd()) n.TranslationTexts.back() = reader.ReadItem();
   }
+}
+
+void SaveTranslations(World& w) {
+  const NarrationState& n = w.narration;
+  const std::size_t count = std::min({static_cast<std::size_t>(std::max(0, n.TranslationCount)), n.TranslationWords.size(),
+                                      n.TranslationTexts.size()});
+  std::string text;
+  for (std::size_t i = 0; i < count; ++i) text += n.TranslationWords[i] + "," + n.TranslationTexts[i] + "\r\n";
+  ReplaceFile(TranslationFilePath(w), std::string_view(text));
+  LoadTranslations(w);
 }
 
 }  // namespace tf

@@ -36,7 +36,11 @@ std::string SoundsFolderPath(const World& w) {
   return folder;
 }
 
-void Start(World& w, SoundPlayer player, const std::string& file) { Out(w).Play(player, file.empty() ? std::string() : SoundsFolderPath(w) + file); }
+// A table entry is a bare name inside the sounds folder; anything else (a path, "..") plays
+// nothing, as a missing file does.
+void Start(World& w, SoundPlayer player, const std::string& file) {
+  Out(w).Play(player, file.empty() || !IsBareName(file) ? std::string() : SoundsFolderPath(w) + file);
+}
 
 int ClampVolume(double v) { return std::clamp(static_cast<int>(CInt(std::clamp(v, 0.0, 100.0))), 0, 100); }
 

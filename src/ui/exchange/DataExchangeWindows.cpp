@@ -98,7 +98,7 @@ ExportGamesDialog::ExportGamesDialog(ExportGamesForm& form, Prompter& prompter, 
   int k = 0;
   for (const auto& [control, jump] : jumpButtons) {
     QPushButton* b = Button(*control, folderBox);
-    connect(b, &QPushButton::clicked, this, [this, jump] { Run(jump); });
+    connect(b, &QPushButton::clicked, this, [this, jump = jump] { Run(jump); });
     jumps->addWidget(b, k / 2, k % 2);
     ++k;
   }
@@ -174,7 +174,7 @@ ImportGamesDialog::ImportGamesDialog(ImportGamesForm& form, Prompter& prompter, 
       {&form_.LookInGameCommand, [this] { form_.LookInGameCommand_Click(); }}};
   for (const auto& [control, jump] : jumpButtons) {
     QPushButton* b = Button(*control, from);
-    connect(b, &QPushButton::clicked, this, [this, jump] { Run(jump); });
+    connect(b, &QPushButton::clicked, this, [this, jump = jump] { Run(jump); });
     fromLayout->addWidget(b);
   }
   layout->addWidget(from, 0, 2, 2, 1);

@@ -160,7 +160,7 @@ ZipLeagueFilesDialog::ZipLeagueFilesDialog(ZipLeagueFilesForm& form, Prompter& p
       {"Trevalon-Data\\Football Folder", [this] { form_.LookInTrevalonDataCommand_Click(); }}};
   for (const auto& [caption, jump] : jumpButtons) {
     auto* b = new QPushButton(QString::fromLatin1(caption), nameBox);
-    connect(b, &QPushButton::clicked, this, [this, jump] { Run(jump); });
+    connect(b, &QPushButton::clicked, this, [this, jump = jump] { Run(jump); });
     jumps->addWidget(b);
   }
   nameLayout->addLayout(jumps, 4, 0, 1, 2);

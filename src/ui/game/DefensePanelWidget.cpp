@@ -151,6 +151,7 @@ DefensePanelWidget::DefensePanelWidget(DefensePanel& panel, std::function<void(c
   connect(cpu_, &QPushButton::clicked, this, [this] { run_([this] { panel_.DefenseComputerCommand_Click(); }); });
   timeout_ = new QPushButton(this);
   lineups_ = new QPushButton(this);
+  connect(lineups_, &QPushButton::clicked, this, [this] { run_([this] { panel_.DefenseLineupCommand_Click(); }); });
 
   coverageFrame_ = new QGroupBox(this);
   coverage_ = new QListWidget(coverageFrame_);

@@ -5,6 +5,7 @@
 #include "ui/game/QuickSubDialog.h"
 
 #include <QAction>
+#include <set>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QFontMetricsF>
@@ -423,6 +424,7 @@ void GameWindow::BuildMenus() {
         return;
       }
       QAction* action = into->addAction(Shown(item.Caption));
+      action->setObjectName(QString::fromStdString(item.Name));
       action->setEnabled(item.Usable());
       const std::string name = item.Name;
       actions_[name] = action;
@@ -430,6 +432,34 @@ void GameWindow::BuildMenus() {
     };
     for (const MenuItem& item : top.Items) add(menu, item);
   }
+}
+
+// The Quick menu's switches, shown with their check boxes whether on or off.
+const std::set<std::string> kSwitchItems = {"ChalkboardOnOff",     "ExpandedFieldDuringVideoMenu",
+                                            "NarratorOnOff",       "NarratorSynopsisMenu",
+                                            "SoundEffectsMenu",    "RefereeAnnouncementsMenu"};
+
+// Every menu and item as the form model has it: captions (the team menus' cities, the field
+// switch), enabled items and check marks.
+void GameWindow::SyncMenus() {
+  for (const MenuItem& top : form_.Menus) {
+    for (QAction* a : menuBar_->actions()) {
+      if (a->menu() == nullptr || a->menu()->objectName() != QString::fromStdString(top.Name)) continue;
+      a->setText(Shown(top.Caption));
+      a->setEnabled(top.Usable());
+    }
+  }
+  std::function<void(const MenuItem&)> sync = [&](const MenuItem& item) {
+    for (const MenuItem& child : item.Items) sync(child);
+    const auto it = actions_.find(item.Name);
+    if (it == actions_.end()) return;
+    QAction* action = it->second;
+    action->setText(Shown(item.Caption));
+    action->setEnabled(item.Usable());
+    action->setCheckable(item.Checked || kSwitchItems.count(item.Name) != 0);
+    action->setChecked(item.Checked);
+  };
+  for (const MenuItem& top : form_.Menus) sync(top);
 }
 
 void GameWindow::Sync() {
@@ -504,18 +534,7 @@ void GameWindow::Sync() {
     offense_->raise();
     offense_->update();
   }
-  for (const MenuItem& top : form_.Menus) {
-    for (QAction* a : menuBar_->actions()) {
-      if (a->menu() != nullptr && a->menu()->objectName() == QString::fromStdString(top.Name)) a->setText(Shown(top.Caption));
-    }
-  }
-  if (auto it = actions_.find("HorizontalVerticalSwitchMenu"); it != actions_.end()) {
-    it->second->setText(Shown(form_.Menus[2].Items[0].Caption));
-  }
-  // The team menus' items can be used once their windows and reports are there.
-  for (std::size_t m : {std::size_t{3}, std::size_t{4}})
-    for (const MenuItem& item : form_.Menus[m].Items)
-      if (auto it = actions_.find(item.Name); it != actions_.end()) it->second->setEnabled(item.Usable());
+  SyncMenus();
   // The expanded field of the play animation lies over the panels; a return's second decision,
   // asked while the kick's field is still expanded, shows its buttons in front of it.
   if (w_.screen.ExpandedFieldActive == 1) {

@@ -124,6 +124,7 @@ class GameWindow final : public QWidget {
 
  private:
   void BuildMenus();
+  void SyncMenus();
   void Run(const std::function<void()>& procedure);
 
   GameForm& form_;

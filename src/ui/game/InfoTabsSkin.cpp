@@ -69,6 +69,10 @@ InfoTabWidget::InfoTabWidget(QWidget* parent) : QTabWidget(parent) {
       case 5:
         for (int s = 1; s <= 2; ++s) out_[s] = new GridView(page);
         break;
+      case 6:
+        matchCaption_ = new QLabel(page);
+        for (int k = 1; k <= 5; ++k) matchLine_[k] = new QLabel(page);
+        break;
       case 7:
         for (int s = 1; s <= 2; ++s) ytd_[s] = new GridView(page);
         break;
@@ -102,6 +106,9 @@ void InfoTabWidget::Show(const InfoTabView& v, double tabFontSize) {
   }
   box_->Show(v.GameStatsPicture);
   PlaceLabel(scoutCaption_, v.ScoutDownAndDistanceLabel);
+  PlaceLabel(matchCaption_, v.OffenseMatchUpPicture);
+  matchCaption_->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+  for (int k = 1; k <= 5; ++k) PlaceLabel(matchLine_[k], v.OffenseMatchUpLabel[k]);
   scout_->Show(v.ScoutGrid);
   showing_ = false;
 }

@@ -49,6 +49,9 @@ class InfoTabWidget final : public QTabWidget {
   GridView* out_[3] = {};
   GridView* ytd_[3] = {};
   QLabel* scoutCaption_ = nullptr;
+  // "Man": the caption and the five match-up lines.
+  QLabel* matchCaption_ = nullptr;
+  QLabel* matchLine_[6] = {};
   GridView* scout_ = nullptr;
   bool showing_ = false;
 };

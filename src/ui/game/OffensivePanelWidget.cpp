@@ -47,6 +47,9 @@ OffensivePanelWidget::OffensivePanelWidget(GameForm& form, QWidget* parent)
 }
 
 QRect OffensivePanelWidget::ControlRect(const Control& c) const { return OffPixels(c); }
+QRect OffensivePanelWidget::ClockControlRect(const Control& c) const {
+  return OffPixels(c, OffPixels(panel_.ClockRunningFrame).topLeft());
+}
 
 QRect OffensivePanelWidget::PlayLabelRect(int label) const {
   const OffensivePanelForm& f = panel_;

@@ -23,6 +23,7 @@ class OffensivePanelWidget final : public QWidget {
   QRect PlayerLabelRect(int slot) const;
   QRect RowRect(int row) const;  // 0-based row of the play list
   QRect ControlRect(const Control& c) const;  // a control placed in the panel itself
+  QRect ClockControlRect(const Control& c) const;  // a control of the clock frame ("No Play")
   // A row (0-based) of the formation list.
   QRect FormationRowRect(int row) const;
   // A control of the combination pass's frame.

@@ -1,6 +1,9 @@
 #include "ui/internet/InternetWindows.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFormLayout>
@@ -241,6 +244,51 @@ void InternetSettingsWindow::Open() {
   show();
   raise();
 }
+
+// ---- the opponent's side ------------------------------------------------------------------
+
+InternetCallWindow::InternetCallWindow(net::InternetCallForm& form, QWidget* parent) : QDialog(parent), form_(form) {
+  setModal(true);
+  setWindowTitle(Q(form_.Caption));
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(PlainLabel(Q(form_.MessageLabel.Caption), this));
+  visitor_ = Button(form_.Command1, this);
+  home_ = Button(form_.Command2, this);
+  layout->addWidget(visitor_);
+  layout->addWidget(home_);
+  connect(visitor_, &QPushButton::clicked, this, [this] { Choose(1); });
+  connect(home_, &QPushButton::clicked, this, [this] { Choose(2); });
+  form_.Busy = [](bool on) {
+    if (on) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+    } else {
+      QApplication::restoreOverrideCursor();
+    }
+  };
+}
+
+void InternetCallWindow::Open() {
+  form_.Form_Activate();
+  visitor_->setText(Q(form_.Command1.Caption));
+  home_->setText(Q(form_.Command2.Caption));
+  // Four tenths of the screen's width, as the other internet windows.
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+    const int width = static_cast<int>(screen->availableGeometry().width() * 0.4);
+    resize(width, width * 3 / 8);
+  }
+  exec();
+}
+
+void InternetCallWindow::Choose(int button) {
+  if (button == 1) {
+    form_.Command1_Click();
+  } else {
+    form_.Command2_Click();
+  }
+  if (!form_.Visible) accept();
+}
+
+void InternetCallWindow::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 // ---- address book -------------------------------------------------------------------------
 

@@ -67,6 +67,25 @@ class InternetChatWindow final : public QDialog {
   QLabel* light_;
 };
 
+// The host's choice of the opponent's side: modal, no way out but a choice (the close box
+// and Esc do nothing).
+class InternetCallWindow final : public QDialog {
+ public:
+  InternetCallWindow(net::InternetCallForm& form, QWidget* parent);
+  // Shows the window modally until a side is chosen.
+  void Open();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void reject() override {}
+
+ private:
+  void Choose(int button);
+  net::InternetCallForm& form_;
+  QPushButton* visitor_;
+  QPushButton* home_;
+};
+
 class InternetSettingsWindow final : public QDialog {
  public:
   InternetSettingsWindow(net::InternetSettingsForm& form, QWidget* parent);

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -25,6 +26,35 @@
 
 namespace tf {
 namespace {
+
+// Text in `fore` on `back`, the label painting its background.
+void ColourLabel(QLabel* label, long fore, long back) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::Window, ToColor(back));
+  palette.setColor(QPalette::WindowText, ToColor(fore));
+  label->setPalette(palette);
+}
+
+// A picture of the Now Playing panel: its file scaled into the label; a shown picture with no
+// file that can be read is the stock picture `standIn` (a grey box with its name), or nothing.
+void ShowPicture(QLabel* label, const Control& picture, const char* standIn) {
+  QPixmap pixmap;
+  const QString path = ToQt(picture.Picture);
+  if (picture.Visible && !path.isEmpty() && !QPixmapCache::find(path, &pixmap) && pixmap.load(path))
+    QPixmapCache::insert(path, pixmap);
+  const bool stock = pixmap.isNull() && *standIn != '\0';
+  label->setVisible(picture.Visible && (!pixmap.isNull() || stock));
+  if (!label->isVisibleTo(label->parentWidget())) return;
+  if (stock) {
+    label->setPixmap(QPixmap());
+    label->setText(standIn);
+    label->setAutoFillBackground(true);
+    ColourLabel(label, kWhite, Rgb(160, 160, 160));
+    return;
+  }
+  label->setAutoFillBackground(false);
+  label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+}
 
 // Design sizes in twips of the window's reference size.
 constexpr double kFrameLeft = 91, kFrameTop = 40, kFrameWidth = 2705, kFrameHeight = 5812;
@@ -379,6 +409,12 @@ ScheduledGamesWindow::ScheduledGamesWindow(ScheduledGamesForm& form, ScheduledGa
   for (int side = 1; side <= 2; ++side) {
     teamLabels_[static_cast<std::size_t>(side)] = new QLabel(live_);
     scoreLabels_[static_cast<std::size_t>(side)] = new QLabel(live_);
+    for (auto* images : {&teamImages_, &uniformImages_, &qbImages_}) {
+      QLabel* image = new QLabel(live_);
+      image->setAlignment(Qt::AlignCenter);
+      image->hide();
+      (*images)[static_cast<std::size_t>(side)] = image;
+    }
   }
   quarter_ = new QLabel(live_);
   clock_ = new QLabel(live_);
@@ -694,6 +730,14 @@ void ScheduledGamesWindow::Layout() {
   inLive(down_, 200, 950, 2600, 330);
   inLive(countdown_, 3000, 950, 1000, 330);
   inLive(notAvailable_, 1000, 2500, 3600, 400);
+  // The visitor's pictures down the left of the play list, the home team's down the right.
+  for (int side = 1; side <= 2; ++side) {
+    const double left = side == 1 ? 100 : 4700;
+    const auto at = static_cast<std::size_t>(side);
+    inLive(teamImages_[at], left, 1395, 850, 800);
+    inLive(uniformImages_[at], left, 2245, 850, 800);
+    inLive(qbImages_[at], left, 3095, 850, 1100);
+  }
   inLive(pbp_, 1015, 1395, 3615, 3885);
   font(pbp_, 9);
   int i = 0;
@@ -754,8 +798,16 @@ void ScheduledGamesWindow::Refresh() {
   const bool playing = w_.completion.NowPlayingPanelReady == 1;
   notAvailable_->setVisible(!playing);
   for (int side = 1; side <= 2; ++side) {
-    teamLabels_[static_cast<std::size_t>(side)]->setText(Q(form_.TeamLabel[side]));
-    scoreLabels_[static_cast<std::size_t>(side)]->setText(Q(form_.ScoreLabel[side]));
+    const auto at = static_cast<std::size_t>(side);
+    teamLabels_[at]->setText(Q(form_.TeamLabel[side]));
+    scoreLabels_[at]->setText(Q(form_.ScoreLabel[side]));
+    for (QLabel* label : {teamLabels_[at], scoreLabels_[at]}) {
+      label->setAutoFillBackground(form_.TeamLabelVisible[side]);
+      if (form_.TeamLabelVisible[side]) ColourLabel(label, form_.TeamLabelForeColor[side], form_.TeamLabelBackColor[side]);
+    }
+    ShowPicture(teamImages_[at], form_.TeamImage[side], "");
+    ShowPicture(uniformImages_[at], form_.UniformImage[side], "");
+    ShowPicture(qbImages_[at], form_.QbImage[side], "QB");
   }
   quarter_->setText(Q(form_.QuarterLabel));
   clock_->setText(Q(form_.ClockLabel));

@@ -72,6 +72,8 @@ class ScheduledGamesWindow final : public QDialog {
   QPushButton* PauseButton() const { return pause_; }
   QTableWidget* Standings(int grid) const { return stand_[static_cast<std::size_t>(grid)]; }
   GameBoxesPanel* Boxes() const { return boxes_; }
+  // The leaders' tab strip, whose last tab is the Live page.
+  QTabBar* LeaderTabs() const { return leaderTab_; }
   QLabel* WeekLabel() const { return weekLabel_; }
   QPushButton* FinishButton() const { return finish_; }
   const ScheduledGamesHoverBox& HoverBox() const { return hover_; }
@@ -129,6 +131,10 @@ class ScheduledGamesWindow final : public QDialog {
   QFrame* live_;
   std::array<QLabel*, 3> teamLabels_{};
   std::array<QLabel*, 3> scoreLabels_{};
+  // The Now Playing panel's pictures of each side: logo, uniform, quarterback.
+  std::array<QLabel*, 3> teamImages_{};
+  std::array<QLabel*, 3> uniformImages_{};
+  std::array<QLabel*, 3> qbImages_{};
   QLabel* quarter_;
   QLabel* clock_;
   QLabel* down_;

@@ -74,16 +74,14 @@ ScheduleMenuDialog::ScheduleMenuDialog(ScheduleMenuForm& form, Prompter& prompte
       {"Set All Coaches to &Computer", [this] { form_.SETALLCOMPUTER_Click(); }},
       {"Set All Coaches To &Human", [this] { form_.SETALLHUMAN_Click(); }},
       {"&Erase All Scores", [this] { form_.ERASEALLGAMESCORES_Click(); }},
-      {"Import Schedule", nullptr},
+      {"Import Schedule", [this] { form_.ImportScheduleMenu_Click(); }},
       {"Export Schedule", [this] { form_.ExportScheduleMenu_Click(); }},
       {"Restore &Original Schedule", [this] { form_.RESTOREORIGINAL_Click(); }},
       {"&Print Schedule", [this] { form_.PRINTSCHED_Click(); }},
   };
   for (const auto& item : items) {
     QAction* action = tools->addAction(item.Caption);
-    // The CSV window of the import is not part of the program yet.
-    action->setEnabled(item.Run != nullptr);
-    if (item.Run) connect(action, &QAction::triggered, this, [this, run = item.Run] { Run(run); });
+    connect(action, &QAction::triggered, this, [this, run = item.Run] { Run(run); });
   }
   layout->setMenuBar(menus);
 

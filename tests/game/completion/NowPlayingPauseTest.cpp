@@ -246,5 +246,35 @@ TEST_F(NowPlayingPause, APauseWaitsWithTheNextGameHeldBackAndItsCountdown) {
   EXPECT_EQ(W().completion.AutoplayPaused, 0);
 }
 
+TEST_F(NowPlayingPause, TheEngineChecksOnceThePanelIsUpOrTheLivePageShows) {
+  struct Case {
+    const char* What;
+    const char* Coaches;  // visitor, home
+    int GameWindow;
+    int PanelReady;
+    bool SkedShown;
+    int LeaderTab;
+    bool Due;
+  };
+  const Case cases[] = {
+      {"the Live page of the shown window sets the panel up", "CC", 0, 0, true, 3, true},
+      {"another page before the panel is up", "CC", 0, 0, true, 2, false},
+      {"the Live page of a window no longer shown", "CC", 0, 0, false, 3, false},
+      {"the panel already up, on another page", "CC", 0, 1, true, 0, true},
+      {"a person's side", "CH", 0, 1, true, 3, false},
+      {"a game on the game window", "CC", 1, 1, true, 3, false},
+  };
+  for (const Case& c : cases) {
+    World& w = W();
+    w.sides[1].SideCoachType = std::string(1, c.Coaches[0]);
+    w.sides[2].SideCoachType = std::string(1, c.Coaches[1]);
+    w.screen.GameWindowShown = c.GameWindow;
+    w.completion.NowPlayingPanelReady = c.PanelReady;
+    w.windows.AutoplaySkedShown = c.SkedShown;
+    w.windows.AutoplaySkedLeaderTab = c.LeaderTab;
+    EXPECT_EQ(NowPlayingCheckDue(w), c.Due) << c.What;
+  }
+}
+
 }  // namespace
 }  // namespace tf

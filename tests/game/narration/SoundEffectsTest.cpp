@@ -64,6 +64,23 @@ TEST(PlaySoundEffect, PlayersFilesAndVolumes) {
   }
 }
 
+TEST(PlaySoundEffect, ATableEntryOutsideTheSoundsFolderPlaysNothing) {
+  // The table's entries are bare names of the sounds folder; a path from an edited settings
+  // file is not followed, and the cue's draws are made as for any file.
+  for (const char* entry : {"../cheer.wav", "/etc/cheer.wav", "sub/cheer.wav", "..", "cheer.wav"}) {
+    RecordingSound out;
+    auto w = SoundWorld(out);
+    w->program.SoundSettings.CustomSoundTable[1 + 142] = entry;
+    w->narration.SoundCode = 60;
+    w->narration.SoundLevel = 0.5;
+    ScriptedDraws r(*w, {{10, 3}});
+    PlaySoundEffect(*w);
+    const std::string played = std::string(entry) == "cheer.wav" ? "play crowd /snd/cheer.wav" : "play crowd ";
+    EXPECT_EQ(out.Calls, (std::vector<std::string>{"volume crowd 25", played})) << entry;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << entry;
+  }
+}
+
 TEST(CrowdCues, CodesAndLevelsBesideTheLines) {
   {
     SCOPED_TRACE("a setback with the home side defending");

@@ -225,7 +225,7 @@ TEST(ZoomMenu, EntriesWhoseMomentHasPassedAreDisabled) {
     w->net.InternetHosting = c.Hosting;
     form.RefreshMenus();
     std::string open;
-    for (const MenuItem& item : form.Menus[2].Items[1].Items) open += item.Available ? '1' : '0';
+    for (const MenuItem& item : form.FindMenuItem("ZoomMainMenu")->Items) open += item.Available ? '1' : '0';
     EXPECT_EQ(open, c.Open) << "quarter " << c.Quarter << " with " << c.SecondsLeft << " seconds";
   }
 }

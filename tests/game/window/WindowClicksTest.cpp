@@ -365,7 +365,7 @@ TEST_F(WindowClicks, InternetGameSteps) {
   // No zooming ahead over the internet; a one-machine game keeps its zoom menu.
   const auto zoomAvailable = [&f] {
     int n = 0;
-    for (const MenuItem& item : f.Menus[2].Items[1].Items) n += item.Available ? 1 : 0;
+    for (const MenuItem& item : f.FindMenuItem("ZoomMainMenu")->Items) n += item.Available ? 1 : 0;
     return n;
   };
   EXPECT_EQ(zoomAvailable(), 0);

@@ -4,7 +4,9 @@
 // played headless. Pictures of the window at the kickoff, in mid-game and at the end are kept
 // in the build folder.
 
+#include <QAction>
 #include <QApplication>
+#include <QMenuBar>
 #include <QListWidget>
 #include <QLabel>
 #include <QRadioButton>
@@ -32,6 +34,8 @@
 #include "../../game/panels/CoachedGame.h"
 #include "../../game/window/SnapFixture.h"
 #include "ui/game/QuickSubDialog.h"
+#include "ui/game/PuntStrategyDialog.h"
+#include "support/Numbers.h"
 #include "ui/common/GridView.h"
 #include <QCheckBox>
 
@@ -161,6 +165,77 @@ class GameWindowBinding : public QObject {
     QCOMPARE(shown, QStringList({"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}));
     Keep(window, "GameWindow-punt-return-decision");
     w.screen.ExpandedFieldActive = 0;
+  }
+
+  // The menu bar shows the form's menus in order with the teams' cities; an item's enabled
+  // state and check mark follow the model, and triggering an item runs its command.
+  void menusFollowTheModelAndRunTheirCommands() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    GameForm form(w);
+    GameWindow window(form, w);
+    window.resize(1280, 800);
+    form.Width = 1280 * 15.0;
+    form.Height = 800 * 15.0;
+    form.Form_Load();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    w.program.BBsetup.FieldLayout = 0;
+    w.program.BBsetup.ChalkboardOnHorizontal = 0;
+    form.RefreshGameScreen();
+    window.Sync();
+    QStringList tops;
+    for (QAction* top : window.MenuBar()->actions()) tops << top->text();
+    const QString visitor = QString::fromStdString(Trim(w.sides[1].SideTeamHeader.City.Get()));
+    const QString home = QString::fromStdString(Trim(w.sides[2].SideTeamHeader.City.Get()));
+    QCOMPARE(tops, QStringList({"&Game", visitor, home, "Reports", "Options", "Internet", "Quick", "Help"}));
+    auto action = [&window](const char* name) { return window.findChild<QAction*>(QString::fromLatin1(name)); };
+    QVERIFY(action("ChalkboardOnOff") != nullptr);
+    QVERIFY(!action("ChalkboardOnOff")->isChecked());
+    QVERIFY(!action("GameMenuInternetSUB1")->isEnabled());
+    QVERIFY(!action("VideoReplayMenu")->isEnabled());
+    action("ChalkboardOnOff")->trigger();
+    QCOMPARE(static_cast<int>(w.program.BBsetup.ChalkboardOnHorizontal), 1);
+    QVERIFY(action("ChalkboardOnOff")->isChecked());
+    action("ChalkboardOnOff")->trigger();
+    QCOMPARE(static_cast<int>(w.program.BBsetup.ChalkboardOnHorizontal), 0);
+    QVERIFY(!action("ChalkboardOnOff")->isChecked());
+    w.services.Windows.Register(FormId::FbInternetChat, [](World&) {}, false);
+    w.net.InternetHosting = "Y";
+    form.RefreshGameScreen();
+    window.Sync();
+    QVERIFY(action("GameMenuInternetSUB1")->isEnabled());
+    w.net.InternetHosting = "N";
+  }
+
+  // The punt-strategy window: the five rows in their list, a click on one chooses it and closes
+  // the window; the close box is refused with the window's message.
+  void puntStrategyWindowTakesARow() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    Watcher told;
+    Prompter* const before = w.services.Prompt;
+    w.services.Prompt = &told;
+    PuntStrategyForm form(w);
+    form.Form_Activate();
+    PuntStrategyDialog dialog(form, told);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("Change Punt Stategy?"));
+    QCOMPARE(dialog.List()->count(), 5);
+    dialog.close();
+    QVERIFY(dialog.isVisible());
+    Keep(dialog, "PuntStrategy");
+    QListWidget* list = dialog.List();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
+    QVERIFY(!dialog.isVisible());
+    QCOMPARE(w.play.OffensivePlayCall, std::string("PUNTPOOCH"));
+    QCOMPARE(w.game.SpecialTeamsChoice, 3);
+    w.services.Prompt = before;
   }
 
   // The timeout windows run modally from the game window and answer through their buttons.

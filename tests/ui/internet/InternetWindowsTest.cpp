@@ -1,14 +1,18 @@
 // The internet windows over a real TCP connection on this machine: a host window listening,
-// a client window calling it, the handshake, the accepted call, a chat line each way shown as
-// plain text, the disconnect; and the pictures of the four windows.
+// a client window calling it, the handshake, the accepted call, the host's choice of the
+// opponent's side, a chat line each way shown as plain text, the disconnect; and the pictures
+// of the five windows.
 
 #include <QApplication>
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
 #include <QTest>
 
 #include <memory>
 
+#include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "internet/InternetWindows.h"
 #include "platform/QtNetService.h"
@@ -61,6 +65,7 @@ class InternetWindows : public QObject {
     ScriptedPrompter hostPrompts, clientPrompts;
     hw->services.Prompt = &hostPrompts;
     cw->services.Prompt = &clientPrompts;
+    test::OpenForInstantGames(*cw);
     cw->program.BBsetup.ScreenName = "Remote <b>Joe</b>";
     TestNetService hostNet, clientNet;
     net::InternetPlay hostPlay(*hw, hostNet), clientPlay(*cw, clientNet);
@@ -109,6 +114,37 @@ class InternetWindows : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(clientChat.isVisible(), 10000);
     clientChat.Refresh();
     Keep(&hostChat, "chat");
+
+    // A launcher asks the host for the opponent's side: the window names both cities, and the
+    // choice hands the game over on the connection.
+    for (int side = 1; side <= 2; ++side) hw->sides[side].SideTeamNumber = side;
+    hw->sides[1].SideTeamHeader.City.Set("Pine Falls");
+    hw->sides[2].SideTeamHeader.City.Set("Harbor City");
+    net::InternetCallForm callForm(hostPlay);
+    InternetCallWindow call(callForm, nullptr);
+    QTimer::singleShot(0, [&call] {
+      QTRY_VERIFY_WITH_TIMEOUT(call.isVisible(), 10000);
+      Keep(&call, "call");
+      const auto buttons = call.findChildren<QPushButton*>();
+      QCOMPARE(buttons.size(), 2);
+      QCOMPARE(buttons[0]->text(), QString("Internet Opponent will coach Pine Falls"));
+      QCOMPARE(buttons[1]->text(), QString("Internet Opponent will coach Harbor City"));
+      call.close();  // no way out but a choice
+      QVERIFY(call.isVisible());
+      buttons[0]->click();
+    });
+    call.Open();
+    QVERIFY(!call.isVisible());
+    QCOMPARE(hw->net.InternetClientSide, 1);
+    QCOMPARE(hw->net.InternetHostSide, 2);
+    QCOMPARE(hw->sides[1].SideCoachType, std::string("H"));
+    QCOMPARE(hw->sides[2].SideCoachType, std::string("H"));
+    QCOMPARE(hostPlay.Host().CurrentPhase(), net::Phase::GameSent);
+    // The game's 251,862 characters arrive whole over the socket and the client takes it.
+    QTRY_VERIFY2_WITH_TIMEOUT(hostPlay.Host().CurrentPhase() != net::Phase::GameSent, "", 20000);
+    QVERIFY2(hostPlay.Host().CurrentPhase() == net::Phase::InGame,
+             (clientPlay.Client().ClosedReason + "|" + hostPlay.Host().ClosedReason).c_str());
+    QCOMPARE(cw->net.InternetClientSide, 1);
 
     // The main window's disconnect on the host: the client's session ends too.
     hostPlay.CloseSockets();

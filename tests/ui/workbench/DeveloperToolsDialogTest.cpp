@@ -30,9 +30,17 @@ class DeveloperToolsDialogTest : public QObject, private test::QtWorldFixture {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
 
-    QPushButton* notBuilt = dialog.ButtonOf(form.ReceiverRatingsResetCommand);
+    QPushButton* notBuilt = dialog.ButtonOf(form.ImportRosterCommand);
     QVERIFY(notBuilt != nullptr);
     QVERIFY(!notBuilt->isEnabled());
+    // A built tool asks before it starts; "No" leaves it there.
+    QPushButton* receivers = dialog.ButtonOf(form.ReceiverRatingsResetCommand);
+    QVERIFY(receivers->isEnabled());
+    prompter_.Expect(MsgNo);
+    receivers->click();
+    QCOMPARE(prompter_.Shown().size(), std::size_t{1});
+    QCOMPARE(prompter_.Shown().front().Text, std::string("Reset RECEIVER ratings?"));
+    prompter_ = ScriptedPrompter();
     QPushButton* nothing = dialog.ButtonOf(form.RatingsNotesCOmmonad);
     QVERIFY(nothing->isEnabled());
     nothing->click();

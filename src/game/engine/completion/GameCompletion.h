@@ -34,5 +34,9 @@ void PrintExpandedPlayerStats(World& w);
 
 // The scheduled games' pause after a play while a hidden game runs.
 void CheckNowPlayingPause(World& w);
+// Whether the engine's moments call CheckNowPlayingPause: both coaches the computer, the game
+// window not shown, and the Now Playing panel set up for this game or the Scheduled Games
+// window showing its Live page (where the panel's first refresh sets it up).
+bool NowPlayingCheckDue(const World& w);
 
 }  // namespace tf

@@ -185,9 +185,7 @@ void ProcessGameEnd(World& w) {
   c.GameEndedFlag = 1;
   // 21: a game the scheduled games play hidden, with its Now Playing panel up, may pause on
   // its end.
-  if (w.screen.GameWindowShown == 0 && w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C" &&
-      c.NowPlayingPanelReady == 1)
-    CheckNowPlayingPause(w);
+  if (NowPlayingCheckDue(w)) CheckNowPlayingPause(w);
 }
 
 }  // namespace tf

@@ -106,6 +106,13 @@ void WaitOnHighlight(World& w) {
 
 }  // namespace
 
+bool NowPlayingCheckDue(const World& w) {
+  const WindowFlags& sked = w.windows;
+  return w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C" && w.screen.GameWindowShown == 0 &&
+         (w.completion.NowPlayingPanelReady == 1 ||
+          (sked.AutoplaySkedShown && sked.AutoplaySkedLeaderTab == WindowFlags::kAutoplaySkedLivePage));
+}
+
 void CheckNowPlayingPause(World& w) {
   if (w.screen.GameWindowShown == 1) return;
   CompletionState& c = w.completion;

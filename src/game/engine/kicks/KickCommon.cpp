@@ -266,9 +266,7 @@ double InjuryAllowance(World& w, int side, int slot, bool raiseToDurability, dou
 }
 
 void NowPlayingCheck(World& w) {
-  if (w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C" && w.screen.GameWindowShown == 0 &&
-      w.completion.NowPlayingPanelReady == 1)
-    CheckNowPlayingPause(w);
+  if (NowPlayingCheckDue(w)) CheckNowPlayingPause(w);
 }
 
 std::string ScoreText(const World& w) {

@@ -268,9 +268,7 @@ bool EndPeriod(World& w) {
   PenaltyState& pen = w.penalty;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   g.PeriodEnded = 1;
-  if (w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C" && w.completion.NowPlayingPanelReady == 1 &&
-      w.screen.GameWindowShown == 0)
-    CheckNowPlayingPause(w);
+  if (NowPlayingCheckDue(w)) CheckNowPlayingPause(w);
   RestPlayers(w);
   pen.KickoffPenaltyYards = 0;
   pen.PenaltyToKickoff = 0;

@@ -687,8 +687,7 @@ void FinishPlay(StatsRun& r) {
   }
   if (g.SkipGameDisplay != "Y" && r.w.program.BBsetup.NotablesPopUp == 1) StarPlayerNotes(r.w);
   if (r.w.net.InternetHosting == "Y") r.w.services.Peer->SendStatsUpdate(r.w);
-  if (r.w.sides[1].SideCoachType == "C" && r.w.sides[2].SideCoachType == "C" &&
-      r.w.completion.NowPlayingPanelReady == 1 && r.w.screen.GameWindowShown == 0) {
+  if (NowPlayingCheckDue(r.w)) {
     g.NowPlayingUpdateDue = 1;
     CheckNowPlayingPause(r.w);
   }

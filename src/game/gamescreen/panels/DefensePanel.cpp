@@ -970,4 +970,24 @@ void DefensePanel::DefenseComputerCommand_Click() {
   CpuCallRequested = 0;
 }
 
+void DefensePanel::DefenseLineupCommand_Click() {
+  World& w = w_;
+  PlayState& p = w.play;
+  const int side = std::clamp(p.DefenseSide, 1, 2);
+  w.scratch.LoopSide = side;
+  w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
+  w.windows.LineupWindowDefenseFormation = p.DefensiveFormation;
+  w.windows.LineupWindowOffenseFormation = 1;
+  w.windows.LineupWindowPage = 1;  // the defence's tab
+  if (RunLineupWindow) RunLineupWindow();
+  w.windows.LineupWindowOffenseFormation = 0;
+  w.windows.LineupWindowDefenseFormation = 0;
+  w.services.View->DisplayFieldPlayers(w);
+  w.scratch.LoopSide = side;
+  ComputeLineupStrengths(w);
+  AssignCoverage(w);
+  ComputePrePlayMatchups(w);
+  Notify();
+}
+
 }  // namespace tf

@@ -60,6 +60,11 @@ class DefensePanel {
   void QuickDefenseList_Click(int index);
   void DefensePlatoonList_Click(int index);
   void DefenseComputerCommand_Click();
+  // "Lineups": the lineup window on the defence's tab for the defence's formation; the
+  // defence's strengths, coverage and match-ups are worked out again afterwards.
+  void DefenseLineupCommand_Click();
+  // Shows the lineup window modally (the game window sets it; without it nothing opens).
+  std::function<void()> RunLineupWindow;
   // A click on "The Offense Is Not Running A Play": the basic defence is called at once.
   void OffenseNotRunningPlayLabel_Click();
 

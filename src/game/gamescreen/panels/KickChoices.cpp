@@ -28,6 +28,65 @@ std::string KickPadded(const std::string& text, std::size_t n) {
 }
 int KickSeasonYear(const World& w, int side) { return w.sides[side].SideTeamHeader.SeasonYear; }
 
+// One punt's estimate: the expected return, the punt as the formula records it and the punter's
+// average as the formula leaves it adjusted.
+struct PuntEstimate {
+  double Expected = 0;
+  double Distance = 0;
+  double Average = 0;
+};
+
+// The punt row's formulas for `code`, the receiving side's first return man returning; the
+// first row names him as the return man first.
+PuntEstimate EstimatePunt(World& w, const char* code, bool firstRow) {
+  PlayState& p = w.play;
+  const Side& kicker = w.sides[p.OffenseSide];
+  const Side& returners = w.sides[p.DefenseSide];
+  const StatLine& first = panel::LineOf(returners, 1, returners.PuntReturner1);
+  const StatLine& punter = panel::LineOf(kicker, 1, kicker.Punter);
+  PuntEstimate e;
+  p.OffensivePlayCall = code;
+  e.Expected = ExpectedPuntReturnAverage(w);
+  if (firstRow) w.kick.PuntReturnerIndex = returners.PuntReturner1;
+  double returns = first.PuntReturns, touchdowns = first.PuntReturnTouchdowns, longest = first.PuntReturnLong;
+  w.kick.KickReturnYards = ComputePuntReturn(w, e.Expected, returns, touchdowns, longest);
+  w.scratch.CalcValue = punter.Punts > 0 ? static_cast<double>(punter.PuntYardage) / punter.Punts : 30;
+  e.Average = w.scratch.CalcValue;
+  w.kick.PuntYards = ComputePuntDistance(w, e.Average);
+  e.Distance = w.game.PlayExpectedPuntDistance[CurrentPlayNumber(w)];
+  return e;
+}
+
+// The fake run's estimate, for whoever BallCarrier holds.
+double EstimateFakeRun(World& w) {
+  PlayState& p = w.play;
+  const Side& kicker = w.sides[p.OffenseSide];
+  p.OffensivePlayCall = "FAKERUN";
+  p.PlayDirection.clear();
+  const StatLine& runner = panel::LineOf(kicker, 1, p.BallCarrier);
+  const double rushing = runner.RushAttempts > 0 ? static_cast<double>(runner.RushYards) / runner.RushAttempts : 0;
+  ComputeRunYardage(w, rushing, runner.RushLong);
+  return p.ExpectedRunAverage;
+}
+
+// The fake pass's estimate, the punter throwing.
+double EstimateFakePass(World& w) {
+  PlayState& p = w.play;
+  const Side& kicker = w.sides[p.OffenseSide];
+  const StatLine& punter = panel::LineOf(kicker, 1, kicker.Punter);
+  p.OffensivePlayCall = "FAKEPASS";
+  p.PassRoute.clear();
+  p.QuarterbackIndex = kicker.Punter;
+  double attempts = punter.PassAttempts, completions = punter.Completions, interceptions = punter.InterceptionsThrown,
+         runs = punter.RushAttempts, sacks = punter.TimesSacked;
+  std::string call = p.OffensivePlayCall;
+  ComputePassResult(w, attempts, completions, interceptions, runs, sacks, call);
+  return p.PassCompletionPct;
+}
+
+constexpr const char* kPuntNames[3] = {"Punt Deep", "Punt Sideline", "Punt Pooch"};
+constexpr const char* kPuntCodes[3] = {"PUNTDEEP", "PUNTSIDELINE", "PUNTPOOCH"};
+
 }  // namespace
 
 bool PuntCommandAllowed(World& w) {
@@ -95,42 +154,39 @@ KickChoiceList ShowPuntChoices(World& w) {
   w.scratch.EraLeague = 1;
   if (plan != nullptr && (plan->DeepPuntReturners == 0 || plan->DeepPuntReturners > 2)) plan->DeepPuntReturners = 1;
   const bool oneDeep = plan == nullptr || plan->DeepPuntReturners != 2;
-  const char* names[3] = {"Punt Deep", "Punt Sideline", "Punt Pooch"};
-  const char* codes[3] = {"PUNTDEEP", "PUNTSIDELINE", "PUNTPOOCH"};
   for (int row = 0; row < 3; ++row) {
-    p.OffensivePlayCall = codes[row];
-    double expected = ExpectedPuntReturnAverage(w);
-    if (row == 0) w.kick.PuntReturnerIndex = returners.PuntReturner1;
-    double returns = first.PuntReturns, touchdowns = first.PuntReturnTouchdowns, longest = first.PuntReturnLong;
-    w.kick.KickReturnYards = ComputePuntReturn(w, expected, returns, touchdowns, longest);
-    w.scratch.CalcValue = punter.Punts > 0 ? static_cast<double>(punter.PuntYardage) / punter.Punts : 30;
-    double base = w.scratch.CalcValue;
-    w.kick.PuntYards = ComputePuntDistance(w, base);
-    const double distance = w.game.PlayExpectedPuntDistance[CurrentPlayNumber(w)];
+    const PuntEstimate e = EstimatePunt(w, kPuntCodes[row], row == 0);
     if (oneDeep) {
-      list.Rows.push_back(KickPadded(names[row], 15) + KickFigure(distance) + "  " +
-                          panel::SurnameOf(returners, returners.PuntReturner1) + " " + KickFigure(expected));
+      list.Rows.push_back(KickPadded(kPuntNames[row], 15) + KickFigure(e.Distance) + "  " +
+                          panel::SurnameOf(returners, returners.PuntReturner1) + " " + KickFigure(e.Expected));
     } else {
-      list.Rows.push_back(KickPadded(names[row], 17) + KickFigure(distance));
+      list.Rows.push_back(KickPadded(kPuntNames[row], 17) + KickFigure(e.Distance));
     }
   }
   // The fakes are estimated for the punter running and for the receiver of slot 3.
-  p.OffensivePlayCall = "FAKERUN";
-  p.PlayDirection.clear();
-  const StatLine& runner = panel::LineOf(kicker, 1, p.BallCarrier);
-  const double rushing = runner.RushAttempts > 0 ? static_cast<double>(runner.RushYards) / runner.RushAttempts : 0;
-  ComputeRunYardage(w, rushing, runner.RushLong);
-  list.Rows.push_back("Fake Run         Rush Avg " + KickFigure(p.ExpectedRunAverage));
-  p.OffensivePlayCall = "FAKEPASS";
-  p.PassRoute.clear();
-  p.QuarterbackIndex = kicker.Punter;
+  list.Rows.push_back("Fake Run         Rush Avg " + KickFigure(EstimateFakeRun(w)));
   p.BallCarrier = kicker.OffenseLineups[1][3];
-  double attempts = punter.PassAttempts, completions = punter.Completions, interceptions = punter.InterceptionsThrown,
-         runs = punter.RushAttempts, sacks = punter.TimesSacked;
-  std::string call = p.OffensivePlayCall;
-  ComputePassResult(w, attempts, completions, interceptions, runs, sacks, call);
-  list.Rows.push_back("Fake Pass        Comp " + KickFigure(p.PassCompletionPct) + "%");
+  list.Rows.push_back("Fake Pass        Comp " + KickFigure(EstimateFakePass(w)) + "%");
   return list;
+}
+
+std::vector<std::string> PuntStrategyRows(World& w) {
+  const PlayState& p = w.play;
+  const Side& kicker = w.sides[p.OffenseSide];
+  const Side& returners = w.sides[p.DefenseSide];
+  std::vector<std::string> rows;
+  w.kick.PuntReturnerIndex = returners.PuntReturner1;
+  w.scratch.PlayerIndex = kicker.Punter;
+  w.scratch.EraYear = panel::LineOf(kicker, 1, kicker.Punter).SeasonYearCode + 1850;
+  w.scratch.EraLeague = 1;
+  for (int row = 0; row < 3; ++row) {
+    const PuntEstimate e = EstimatePunt(w, kPuntCodes[row], false);
+    rows.push_back(KickPadded(kPuntNames[row], 15) + KickFigure(e.Average) + "  " +
+                   panel::SurnameOf(returners, returners.PuntReturner1) + " " + KickFigure(e.Expected));
+  }
+  rows.push_back("Fake Run         Rush Ave " + KickFigure(EstimateFakeRun(w)));
+  rows.push_back("Fake Pass        Comp " + KickFigure(EstimateFakePass(w)) + "%");
+  return rows;
 }
 
 bool FieldGoalCommandAllowed(World& w, bool clockRunning) {

@@ -25,6 +25,12 @@ double ExpectedPuntReturnAverage(const World& w);
 // Fills the punt list: three punts with distance and return, a fake run and a fake pass.
 KickChoiceList ShowPuntChoices(World& w);
 
+// The punt-strategy window's rows, filled at each showing: the three punts as the panel's rows
+// for one deep return man (the first return man named whatever the game plan says, the
+// distance the punter's average as the punt formula leaves it), the fake run ("Rush Ave") and
+// the fake pass.
+std::vector<std::string> PuntStrategyRows(World& w);
+
 // The field-goal button: false in overtime when a field goal cannot help (a beep), or when
 // the person answers No to the question about the time left.
 bool FieldGoalCommandAllowed(World& w, bool clockRunning);

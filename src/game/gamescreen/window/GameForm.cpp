@@ -96,6 +96,12 @@ GameForm::GameForm(World& w) : Dialogs(w), Offense(w), Audible(w), Defense(w), Q
     WindowRegistry& windows = w_.services.Windows;
     if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
   };
+  // The defensive panel's "Lineups" opens the same lineup window on the defence's tab.
+  Defense.RunLineupWindow = [this] {
+    WindowRegistry& windows = w_.services.Windows;
+    if (windows.Has(FormId::FBLineup)) windows.Open(w_, FormId::FBLineup);
+    Offense.LastPlayerLabelIndex = 0;
+  };
   // The play animation paints its steps on this window's field.
   animationCanvas_ = MakeFieldAnimationCanvas(*this);
   AttachAnimationCanvas(w_, animationCanvas_.get());
@@ -124,48 +130,105 @@ std::string GameForm::SideCity(int side) const { return Trim(w_.sides[side].Side
 void GameForm::BuildMenus() {
   MenuItem game = Item("GameMenu", "&Game");
   game.Items = {Item("GameMenuBox", "Box Score"), Item("GameMenuExit", "Exit Game")};
-  MenuItem options = Item("GameMenuOptions", "&Options");
-  options.Items = {Item("GameMenuOptionsSUB1", "Game Setup"), Item("GameMenuOptionsSUB2", "Pause Clock"),
-                   Item("GameMenuOptionsSUB3", "Reset Display"), Item("GameMenuOptionsSUB4", "Rules"),
-                   Item("GameMenuOptionsSUB5", "Edit Narrator Translations")};
-  MenuItem quick = Item("QuickMenu", "&Quick");
-  quick.Items.push_back(Item("HorizontalVerticalSwitchMenu", "Switch To Vertical Field"));
-  MenuItem zoom = Item("Zoom", "Zoom");
-  for (int i = 1; i <= 13; ++i) zoom.Items.push_back(Item(fmt::format("ZoomMenu{}", i), kZoom[i].Caption));
-  quick.Items.push_back(zoom);
+  // The team menus, captioned with the cities at each activation; the home menu's captions are
+  // the visitor menu's.
   MenuItem visitor = Item("MainMenuVisitor", "Visitor");
   MenuItem home = Item("MainMenuHome", "Home");
-  for (const char* caption : {"Lineups", "Roster", "Game Plan", "Player Usage", "Scout Opponent"}) {
-    visitor.Items.push_back(Item(std::string("MainMenuVisitorSUB ") + caption, caption));
-    home.Items.push_back(Item(std::string("MainMenuHomeSUB ") + caption, caption));
+  const char* teamEntries[5] = {"Lineups", "Roster", "Game Plan", "Player Usage", "Scout Opponent"};
+  for (int i = 1; i <= 5; ++i) {
+    visitor.Items.push_back(Item(fmt::format("MainMenuVisitorSUB{}", i), teamEntries[i - 1]));
+    home.Items.push_back(Item(fmt::format("MainMenuHomeSUB{}", i), teamEntries[i - 1]));
   }
-  // The commands whose windows are not part of the program yet are shown and disabled.
-  for (MenuItem* m : {&options, &visitor, &home}) {
-    for (MenuItem& item : m->Items) item.Available = false;
-  }
-  // The in-game reports.
   MenuItem reports = Item("GAMEREPORTS", "Reports");
   reports.Items = {Item("BoxScoreReport", "Box Score"), Item("PbpReport", "Play-By-Play"),
                    Item("GameInjuryReport", "Injuries"), Item("TenMinuteTickerMenu", "Ten Minute Ticker")};
+  MenuItem options = Item("GameOptionsMenu", "Options");
+  const char* optionEntries[5] = {"Game Setup", "Pause Clock", "Reset Display", "Rules", "Edit Narrator Translations"};
+  for (int i = 1; i <= 5; ++i) options.Items.push_back(Item(fmt::format("GameMenuOptionsSUB{}", i), optionEntries[i - 1]));
+  MenuItem internet = Item("InternetGameMenu", "Internet");
+  const char* internetEntries[6] = {"Chat", "Internet Setup", "League Address Book", "Verify Team Data",
+                                    "Verify Opponent Kavrel Game File Date", "Disconnect"};
+  for (int i = 1; i <= 6; ++i) {
+    internet.Items.push_back(Item(fmt::format("GameMenuInternetSUB{}", i), internetEntries[i - 1]));
+  }
+  MenuItem quick = Item("QuickMenu", "Quick");
+  quick.Items = {Item("HorizontalVerticalSwitchMenu", "Switch To Vertical Field"), Item("ChalkboardOnOff", "Chalkboard"),
+                 Item("ExpandedFieldDuringVideoMenu", "Expanded Field During Video"),
+                 Item("NarratorOnOff", "Narrator Full Pbp"), Item("NarratorSynopsisMenu", "Narrator Synopsis"),
+                 Item("SoundEffectsMenu", "Sound Effects"), Item("RefereeAnnouncementsMenu", "Referee Announcements"),
+                 Item("VideoReplayMenu", "Video Replay")};
+  MenuItem zoom = Item("ZoomMainMenu", "Zoom");
+  for (int i = 1; i <= 13; ++i) zoom.Items.push_back(Item(fmt::format("ZoomMenu{}", i), kZoom[i].Caption));
+  quick.Items.push_back(zoom);
+  quick.Items.push_back(Item("QuickGamePreferenceMenu", "Game Preferences"));
   quick.Items.push_back(Item("QuickBoxScore", "Box Score"));
-  Menus = {game, options, quick, visitor, home, reports};
+  MenuItem help = Item("HelpMenu", "Help");
+  help.Items = {Item("FootballManualMenu", "Football Manual"), Item("StrategyGuideMenu", "Football Strategy Guide"),
+                Item("KavrelKeyMenu", "Kavrel Key")};
+  Menus = {game, visitor, home, reports, options, internet, quick, help};
+}
+
+MenuItem* GameForm::FindMenuItem(const std::string& name) {
+  std::function<MenuItem*(std::vector<MenuItem>&)> find = [&](std::vector<MenuItem>& items) -> MenuItem* {
+    for (MenuItem& item : items) {
+      if (item.Name == name) return &item;
+      if (MenuItem* inner = find(item.Items)) return inner;
+    }
+    return nullptr;
+  };
+  return find(Menus);
 }
 
 void GameForm::RefreshMenus() {
-  Menus[2].Items[0].Caption =
-      w_.program.BBsetup.FieldLayout == 0 ? "Switch To Vertical Field" : "Switch To Horizontal Field";
-  Menus[3].Caption = SideCity(1);
-  Menus[4].Caption = SideCity(2);
+  const SetupRecord& setup = w_.program.BBsetup;
+  const WindowRegistry& windows = w_.services.Windows;
+  const bool horizontal = setup.FieldLayout == 0;
+  FindMenuItem("MainMenuVisitor")->Caption = SideCity(1);
+  FindMenuItem("MainMenuHome")->Caption = SideCity(2);
   // An internet game runs at both machines' pace: no zooming ahead.
   const bool internet = w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y";
-  std::vector<MenuItem>& zoom = Menus[2].Items[1].Items;
+  std::vector<MenuItem>& zoom = FindMenuItem("ZoomMainMenu")->Items;
   for (std::size_t i = 0; i < zoom.size(); ++i) zoom[i].Available = !internet && !ZoomEntryPassed(w_.play.Quarter, w_.game.QuarterSecondsLeft, static_cast<int>(i) + 1);
-  // The team menus' usage report runs over the roster window's grid.
-  for (int m : {3, 4})
-    for (MenuItem& item : Menus[m].Items)
-      if (item.Caption == "Player Usage") item.Available = static_cast<bool>(RosterUsageGrid);
-      else if (item.Caption == "Scout Opponent") item.Available = w_.services.Windows.Has(FormId::FBScout);
-  Menus[5].Items[3].Available = w_.services.Windows.Has(FormId::FBTicker2011);
+  // The team menus' windows: the lineups, the roster window and the game plan where the
+  // program has them; the usage report over the roster window's grid.
+  const bool teamWindow[5] = {windows.Has(FormId::FBLineup), windows.Has(FormId::ROSTERFORM),
+                              windows.Has(FormId::DEDizav2007), static_cast<bool>(RosterUsageGrid),
+                              windows.Has(FormId::FBScout)};
+  for (const char* menu : {"MainMenuVisitor", "MainMenuHome"}) {
+    std::vector<MenuItem>& items = FindMenuItem(menu)->Items;
+    for (std::size_t i = 0; i < items.size() && i < 5; ++i) items[i].Available = teamWindow[i];
+  }
+  FindMenuItem("TenMinuteTickerMenu")->Available = windows.Has(FormId::FBTicker2011);
+  // "Options": the rules and the translation editor where the program has them.
+  FindMenuItem("GameMenuOptionsSUB1")->Available = windows.Has(FormId::GAMESETUP);
+  FindMenuItem("GameMenuOptionsSUB4")->Available = windows.Has(FormId::RULESMENU);
+  FindMenuItem("GameMenuOptionsSUB5")->Available = windows.Has(FormId::FbTranslationEditor);
+  // "Internet" only in an internet game; its windows where the program has them.
+  FindMenuItem("InternetGameMenu")->Enabled = internet;
+  const FormId internetWindows[4] = {FormId::FbInternetChat, FormId::FBInternetSettings, FormId::FBADDRESSBOOK,
+                                     FormId::FbVerifyTeamDataForm};
+  for (int i = 1; i <= 4; ++i) {
+    MenuItem& item = *FindMenuItem(fmt::format("GameMenuInternetSUB{}", i));
+    item.Enabled = internet;
+    item.Available = windows.Has(internetWindows[i - 1]);
+  }
+  for (int i = 5; i <= 6; ++i) FindMenuItem(fmt::format("GameMenuInternetSUB{}", i))->Enabled = internet;
+  // "Quick": the field switch, the check marks of the settings and the replay.
+  FindMenuItem("HorizontalVerticalSwitchMenu")->Caption = horizontal ? "Switch To Vertical Field" : "Switch To Horizontal Field";
+  MenuItem& chalkboard = *FindMenuItem("ChalkboardOnOff");
+  chalkboard.Enabled = true;
+  chalkboard.Checked = (horizontal ? setup.ChalkboardOnHorizontal : setup.ChalkboardOnVertical) != 0;
+  MenuItem& expanded = *FindMenuItem("ExpandedFieldDuringVideoMenu");
+  const bool expandedHeld = setup.FieldLayout == 1 && setup.ChalkboardOnVertical == 1;
+  expanded.Checked = expandedHeld || setup.ExpandFieldDuringVideo != 0;
+  expanded.Enabled = !expandedHeld;
+  FindMenuItem("VideoReplayMenu")->Enabled = horizontal && w_.screen.ReplayFrameCount >= 1;
+  FindMenuItem("NarratorOnOff")->Checked = setup.NarratorFullPbp != 0;
+  FindMenuItem("NarratorSynopsisMenu")->Checked = setup.NarratorSynopsis != 0;
+  FindMenuItem("SoundEffectsMenu")->Checked = setup.GameActionSound != 0;
+  FindMenuItem("RefereeAnnouncementsMenu")->Checked = setup.RefereeAnnouncements != 0;
+  FindMenuItem("QuickGamePreferenceMenu")->Available = windows.Has(FormId::GAMESETUP);
+  FindMenuItem("KavrelKeyMenu")->Available = windows.Has(FormId::FbAboutKEY);
 }
 
 // --- Lifecycle ----------------------------------------------------------------------------
@@ -818,6 +881,19 @@ void GameForm::SetFbPlayCallingBox() {
   for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
   SpecialTeamsFrame.Visible = true;
   Notify();
+  WarnOfFakePunter();
+}
+
+// Two people coaching: the receiving side is warned of a punter with no punts in his real
+// season (the kicking side may run a fake).
+void GameForm::WarnOfFakePunter() {
+  if (w_.game.GameSituation != "PUNTRETURN" || !Visible) return;
+  if (w_.sides[1].SideCoachType != "H" || w_.sides[2].SideCoachType != "H") return;
+  const Side& team = w_.sides[std::clamp(w_.play.OffenseSide, 1, 2)];
+  const int punter = team.Punter;
+  if (punter < 1 || punter > kSideSlots || team.StatLines[1][punter].Punts != 0) return;
+  w_.services.Prompt->Ask(team.PlayerFirstName[punter] + " " + team.PlayerLastName[punter] + " may be a fake punter!",
+                          "Warning: Possible Fake Punter!", MsgButtons::Ok, MsgIcon::Critical);
 }
 
 void GameForm::SpecialCommand_Click(int index) {
@@ -835,8 +911,31 @@ void GameForm::SpecialCommand_Click(int index) {
     return;
   }
   if (PlayRunning() || Hourglass) return;
+  const std::string& s = w_.game.GameSituation;
+  if (s.rfind("KICK", 0) == 0) w_.game.AnthemPlayed = 1;
+  // A return man with no returns in his real season is asked about first ("Timeout" never asks).
+  if (index != 7 && !ReturnManConfirmed()) return;
   w_.game.SpecialTeamsChoice = index;
   FbPlayCallingBoxCommand();
+}
+
+// The punt return with a return man who has neither punt returns nor fair catches in his real
+// season, or the kick return with a deep man who has no kick returns, asks whether he stays.
+bool GameForm::ReturnManConfirmed() {
+  const std::string& s = w_.game.GameSituation;
+  const bool punt = s == "PUNTRETURN";
+  if (!punt && s != "KICKRETURN") return true;
+  const int side = std::clamp(punt ? w_.play.DefenseSide : w_.play.OffenseSide, 1, 2);
+  const Side& team = w_.sides[side];
+  const int man = punt ? team.PuntReturner1 : team.KickReturners[1];
+  if (man < 1 || man > kSideSlots) return true;
+  const StatLine& real = team.StatLines[1][man];
+  if (punt ? real.PuntReturns != 0 || real.FairCatches != 0 : real.KickReturns != 0) return true;
+  const std::string name = team.PlayerFirstName[man] + " " + team.PlayerLastName[man];
+  const std::string text = name + (punt ? " is listed as your return man! Continue?" : " is listed as your deep return man! Continue?");
+  const std::string title = punt ? "Valid Punt Returner?" : "Valid Kick Returner?";
+  w_.scratch.MsgAnswer = w_.services.Prompt->Ask(text, title, MsgButtons::YesNo, MsgIcon::None);
+  return w_.scratch.MsgAnswer == MsgYes;
 }
 
 // Defensive play-calling panel: filled for the coming play; an accepted call runs the play
@@ -1221,89 +1320,6 @@ bool GameForm::PlayClockGuardRefuses() const {
   return Val(last) < 6;
 }
 
-void GameForm::CheckValidGameMenuChoice() {
-  GameScreenState& screen = w_.screen;
-  const GameState& g = w_.game;
-  screen.MenuChoiceValid = 1;
-  if (PlayClockGuardRefuses()) {
-    screen.MenuChoiceValid = 0;
-    return;
-  }
-  const bool hurry = w_.play.OffenseTempo == 1 || w_.play.NoHuddle == "Y";
-  const bool excused = w_.play.FirstDownCall == "GOOD" || w_.play.FirstDownCall == "SHORT" || w_.play.InjuryLineupChanged == 1;
-  if (hurry && !excused) {
-    w_.services.Prompt->Beep();
-    screen.MenuChoiceValid = 0;
-    return;
-  }
-  const std::string& s = g.GameSituation;
-  if (s == "KICKRETURN-2" || s == "PUNTRETURN-2" || s == "OFFENSE-AUDIBLE") {
-    w_.services.Prompt->Beep();
-    screen.MenuChoiceValid = 0;
-  }
-}
-
-bool GameForm::MenuCommand(const std::string& name) {
-  // The in-game reports keep guards of their own: the injuries have none.
-  if (name == "BoxScoreReport" || name == "QuickBoxScore" || name == "GameMenuBox") {
-    BoxScoreReport_Click();
-    return true;
-  }
-  if (name == "PbpReport" || name == "GameInjuryReport") {
-    if (name == "PbpReport") PbpReport_Click();
-    else GameInjuryReport_Click();
-    return true;
-  }
-  if (name == "TenMinuteTickerMenu") {
-    TenMinuteTickerMenu_Click();
-    return true;
-  }
-  CheckValidGameMenuChoice();
-  if (w_.screen.MenuChoiceValid != 1) return false;
-  if (name == "HorizontalVerticalSwitchMenu") {
-    HorizontalVerticalSwitchMenu_Click();
-  } else if (name.rfind("ZoomMenu", 0) == 0) {
-    ZoomMenu_Click(static_cast<int>(Val(name.substr(8))));
-  } else if (name == "GameMenuExit") {
-    if (Form_QueryUnload() && HideWindow) HideWindow();
-  } else if (name == "MainMenuVisitorSUB Player Usage" || name == "MainMenuHomeSUB Player Usage") {
-    ShowPlayerUsageReport(w_, name == "MainMenuVisitorSUB Player Usage" ? 1 : 2, RosterUsageGrid);
-    Notify();
-  } else if (name == "MainMenuVisitorSUB Scout Opponent" || name == "MainMenuHomeSUB Scout Opponent") {
-    // Each team's menu scouts the other team.
-    w_.scratch.LoopSide = name == "MainMenuVisitorSUB Scout Opponent" ? 2 : 1;
-    ScoutTeamMenu();
-    Notify();
-  }
-  return true;
-}
-
-void GameForm::TenMinuteTickerMenu_Click() {
-  if (TickerWindowAllowed(w_)) {
-    w_.services.Windows.Open(w_, FormId::FBTicker2011);
-  } else {
-    w_.services.Prompt->Beep();
-  }
-  Notify();
-}
-
-void GameForm::ScoutTeamMenu() {
-  if (IsInternetGame(w_)) {
-    const std::string text = "This feature is not available during online games!";
-    w_.services.Prompt->Tell(text, text);
-    return;
-  }
-  CheckValidGameMenuChoice();
-  if (w_.screen.MenuChoiceValid != 1) return;
-  w_.services.Windows.Open(w_, FormId::FBScout);
-}
-
-void GameForm::HorizontalVerticalSwitchMenu_Click() {
-  SetupRecord& setup = w_.program.BBsetup;
-  setup.FieldLayout = setup.FieldLayout == 0 ? 1 : 0;
-  SetupGameScreen();
-}
-
 // --- The engine's screen ------------------------------------------------------------------
 
 void GameWindowView::RefreshGameScreen(World&) {
@@ -1350,6 +1366,8 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::PreGameLineups && ShowGamePreview) ShowGamePreview(w);
   // The game-over window at the game's end.
   if (window == EngineWindow::GameOver) w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  // The host's choice of the side its internet opponent coaches.
+  if (window == EngineWindow::InternetCall) w.services.Windows.Open(w, FormId::FBINTERNETCALL);
 }
 void GameWindowView::HideWindow(World& w, EngineWindow window) {
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.

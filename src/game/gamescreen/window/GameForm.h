@@ -88,6 +88,10 @@ class GameForm {
   void SetRosterBeforeKickoff(int side, bool byComputer);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
+  // The return-man question of a punt or kick return; false when the person answers No.
+  bool ReturnManConfirmed();
+  // The fake-punter warning of a punt return between two people.
+  void WarnOfFakePunter();
 
   // --- Timers, the spectator and the zoom ---------------------------------------------------
   void Timer1_Timer();
@@ -107,6 +111,32 @@ class GameForm {
   void TenMinuteTickerMenu_Click();
   // "Scout Opponent": the scouting report of the team in LoopSide (refused in an online game).
   void ScoutTeamMenu();
+  // A menu item by its name (nullptr when the window has none).
+  MenuItem* FindMenuItem(const std::string& name);
+  // The team menus' entries (side 1 the visitor's, 2 the home team's), by the caption of the
+  // visitor menu's entry.
+  void MainMenuSUB_Click(int side, int entry);
+  void GameFormLineupMenu();
+  void GameMenuGamePlan();
+  // "Options" and "Internet", by entry 1..5 and 1..6.
+  void GameMenuOptionsSUB_Click(int entry);
+  void GameMenuInternetSUB_Click(int entry);
+  // The preferences in the middle of a game ("Game Setup", "Game Preferences").
+  void SetupCommand();
+  // "Reset Display" and the Quick menu's switches.
+  void ScreenResetCommand();
+  void ChalkboardOnOff_Click();
+  void ExpandedFieldDuringVideoMenu_Click();
+  void NarratorOnOff_Click();
+  void NarratorSynopsisMenu_Click();
+  void RefereeAnnouncementsMenu_Click();
+  void SoundEffectsMenu_Click();
+  void VideoReplayMenu_Click();
+  void QuickGamePreferenceMenu_Click();
+  // "Help".
+  void FootballManualMenu_Click();
+  void StrategyGuideMenu_Click();
+  void KavrelKeyMenu_Click();
 
   // --- The window's state -----------------------------------------------------------------
   double Width = 16800;   // outer size, twips

@@ -12,6 +12,7 @@
 #include "data/PictureChoice.h"
 #include "game/gamescreen/window/FieldSceneCommon.h"
 #include "model/World.h"
+#include "reference/UsageLevels.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -57,6 +58,21 @@ std::string GenericPictureFor(const std::string& group) {
   if (group == "K") return "KickerImage";
   if (group == "P") return "PunterImage";
   return "GenericImage";
+}
+
+std::string UsageWarningText(const std::string& slotCode, const UsageLook& look,
+                             const std::function<UsageCells()>& cells) {
+  if (slotCode == "RB") {
+    if (look.RushingPenaltyLevel != 0) return "Rushing Penalty Level" + SignPlace(look.RushingPenaltyLevel) + "!";
+    if (look.RushingUsageLeft < 10) return "Rushing Usage: " + cells().Run;
+  } else if (slotCode == "WR" || slotCode == "TE") {
+    if (look.ReceivingPenaltyLevel != 0) return "Receiving Penalty Level" + SignPlace(look.ReceivingPenaltyLevel) + "!";
+    if (look.ReceivingUsageLeft < 5) return "Receiving Usage: " + cells().Rec;
+  } else if (slotCode == "QB") {
+    if (look.PassingPenaltyLevel != 0) return "Passing Penalty Level" + SignPlace(look.PassingPenaltyLevel) + "!";
+    if (look.PassingUsageLeft < 20) return "Passing Usage: " + cells().Pass;
+  }
+  return {};
 }
 
 void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
@@ -405,13 +421,20 @@ void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
     warning.Left = B.Width / 2 - warning.Width / 2;
     warning.Top = v.PlayerStatLabel[0].Top - 0.95 * v.PlayerStatLabel[0].Height - warning.Height;
     const std::string slotCode = w.program.Formations.OffenseSlotPositions[OffenseIndex(w)][r.Slot];
+    // The player's usage levels as the usage procedure works them out now; the card puts back
+    // what the procedure writes, so pointing at a player never changes the game.
+    UsageLook look;
+    {
+      const UsageScratch keep(w);
+      w.scratch.LoopSide = r.Side;
+      w.scratch.PlayerIndex = p;
+      ComputeUsageLevels(w);
+      look = {side.RushingPenaltyLevel[p], side.ReceivingPenaltyLevel[p], side.PassingPenaltyLevel[p],
+              w.scratch.RushTriggerLevels[1], w.scratch.ReceivingTriggerLevels[1], w.scratch.PassTriggerLevels[1]};
+    }
     std::string text;
-    if (slotCode == "RB" && side.RushingPenaltyLevel[p] != 0) {
-      text = "Rushing Penalty Level" + SignPlace(side.RushingPenaltyLevel[p]) + "!";
-    } else if ((slotCode == "WR" || slotCode == "TE") && side.ReceivingPenaltyLevel[p] != 0) {
-      text = "Receiving Penalty Level" + SignPlace(side.ReceivingPenaltyLevel[p]) + "!";
-    } else if (slotCode == "QB" && side.PassingPenaltyLevel[p] != 0) {
-      text = "Passing Penalty Level" + SignPlace(side.PassingPenaltyLevel[p]) + "!";
+    if (slotCode == "RB" || slotCode == "WR" || slotCode == "TE" || slotCode == "QB") {
+      text = UsageWarningText(slotCode, look, [&w, &r, p] { return PlayerUsageCells(w, r.Side, p); });
     }
     text = Trim(text);
     if (!text.empty()) {

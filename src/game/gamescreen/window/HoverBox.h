@@ -4,8 +4,10 @@
 // whom he covers or who covers him. Filled from the game state; the ratings are worked out
 // on scratch values that are put back, so showing a card never changes the game.
 
+#include <functional>
 #include <string>
 
+#include "game/gamescreen/window/UsagePage.h"
 #include "model/FormControls.h"
 #include "support/Bounded.h"
 
@@ -48,6 +50,22 @@ struct HoverRequest {
 // statistics, a phase other than a snap's play calling, both sides coached by the computer,
 // a zoom under way).
 void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r);
+
+// A skill player's or quarterback's usage as the card's warning reads it: his penalty levels
+// and the uses left before level 1 of each limit.
+struct UsageLook {
+  int RushingPenaltyLevel = 0;
+  int ReceivingPenaltyLevel = 0;
+  int PassingPenaltyLevel = 0;
+  long RushingUsageLeft = 0;
+  long ReceivingUsageLeft = 0;
+  long PassingUsageLeft = 0;
+};
+// The card's usage warning for the slot's position ("RB", "WR", "TE", "QB"): a penalty level
+// first, else the "Use" page's cell (`cells`) when few uses are left (under 10 carries, 5
+// catches, 20 passes); empty when neither.
+std::string UsageWarningText(const std::string& slotCode, const UsageLook& look,
+                             const std::function<UsageCells()>& cells);
 
 // The picture group of the stand-in picture shown for a player without a usable photo.
 std::string GenericPictureFor(const std::string& group);

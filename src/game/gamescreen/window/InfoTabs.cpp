@@ -70,6 +70,22 @@ std::string PageTeamName(const World& w, int side, bool dropYear) {
 void LayoutInfoTab(InfoTabView& v, double tabWidth, double tabHeight, double heightFactor) {
   v.TabWidth = tabWidth;
   const double pageHeight = std::max(600.0, tabHeight - kTabStrip);
+  // "Man": the picture fills the page as the "Box" page's does; its caption heads it and the
+  // five lines stand under it, 60 twips apart.
+  v.OffenseMatchUpPicture.Left = 120;
+  v.OffenseMatchUpPicture.Top = 60;
+  v.OffenseMatchUpPicture.Width = tabWidth - 240;
+  v.OffenseMatchUpPicture.Height = pageHeight - 120;
+  v.OffenseMatchUpPicture.FontSize = 9 * heightFactor;
+  v.OffenseMatchUpPicture.FontBold = true;
+  for (int k = 1; k <= 5; ++k) {
+    Control& line = v.OffenseMatchUpLabel[k];
+    line.Left = 240;
+    line.Width = std::min(3480.0, tabWidth - 480);
+    line.Height = 260 * heightFactor;
+    line.Top = 60 + 400 * heightFactor + (k - 1) * (line.Height + 60);
+    line.FontSize = 9 * heightFactor;
+  }
   const double gridWidth = std::floor((tabWidth - 3 * 120) / 2);
   for (int s = 1; s <= 2; ++s) {
     GridControl& line = v.LineupGrid[s];
@@ -570,7 +586,15 @@ void DisplayInfoTab(World& w, InfoTabView& v, double heightFactor, double window
   }
   DisplayPlayerStatsPage(w, v);
   DisplayScoutingTendencies(w, v);
+  DisplayCoverageMatchups(w, v);
   DisplayLineupGrid(w, v);
+}
+
+void DisplayCoverageMatchups(const World& w, InfoTabView& v) {
+  v.OffenseMatchUpPicture.Caption = "Coverage Match-Ups (Previous Play)";
+  for (int k = 1; k <= 5; ++k) {
+    v.OffenseMatchUpLabel[k].Caption = w.game.DrivePlays == 0 ? std::string() : w.play.CoverageMatchupText[k];
+  }
 }
 
 }  // namespace tf

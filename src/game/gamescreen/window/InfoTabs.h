@@ -45,6 +45,9 @@ struct InfoTabView {
   // "Out"
   Arr<GridControl, 1, 2> OutGrid;
   Arr<std::vector<int>, 1, 2> OutGridPlayers;  // [side][row]: the roster slot of each row, row 0 none
+  // "Man": the coverage match-ups of the previous play, a receiver a line.
+  Control OffenseMatchUpPicture;
+  Arr<Control, 1, 5> OffenseMatchUpLabel;
   // "YTD"
   Arr<GridControl, 1, 2> YtdGrid;
   // "Sct"
@@ -84,6 +87,8 @@ void DisplayPlayerStatsPage(const World& w, InfoTabView& v);
 void DisplayOutGrid(const World& w, InfoTabView& v);
 void DisplayYtdGrid(const World& w, InfoTabView& v, double windowWidth, double windowHeight);
 void DisplayScoutingTendencies(const World& w, InfoTabView& v);
+// The "Man" page: each receiver's match-up line of the last play; empty at a drive's start.
+void DisplayCoverageMatchups(const World& w, InfoTabView& v);
 // The "Line" page; the world is only read (the ratings are worked out on scratch values that
 // are put back).
 void DisplayLineupGrid(World& w, InfoTabView& v);

@@ -183,6 +183,24 @@ void GameForm::GameFormRosterMenu() {
   w.screen.RosterWindowOpen = 0;
   DisplayFieldPlayers();
   RefreshGameScreen();
+  // The panel of a person's call shows the lineups as the roster window left them.
+  const std::string& s = w.game.GameSituation;
+  if ((s == "OFFENSE" || s == "EXTRAPOINTOFFENSE") && OffenseFrame.Visible) {
+    Offense.ShowOffensivePlayCallingBox();
+    SetPlayCallingControls(w);
+  } else if ((s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") && DefenseFrame.Visible) {
+    ShowDefensePanel();
+  }
+  // Over the internet a return man changed while a kick waits for its return call: the
+  // kicking side calls its kick again.
+  if (!InternetGameOn(w) || (s != "KICKRETURN" && s != "PUNTRETURN")) return;
+  const bool kickoff = s == "KICKRETURN";
+  w.services.Peer->SendInternetLineup(w);
+  w.game.GameSituation = kickoff ? "KICKOFF" : "OFFENSE";
+  if (w.net.InternetClientConnected == "Y") {
+    w.services.Peer->SendMessage(w, PadRight(kickoff ? "RESET-KICKOFF" : "RESET-OFFENSE", 20), "");
+  }
+  RunGame([this] { SetPlayBox(w_); });
 }
 
 // --- Quick substitution from the field's boxes ---

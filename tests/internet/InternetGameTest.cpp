@@ -1,0 +1,708 @@
+// A whole internet game in one test: the host runs a seeded game of the fixture league, the
+// client (a second world, the same league) takes the hand-over over a loopback connection and
+// calls the visitors' plays from its own screens by a script; the host lets the computer
+// coach the home team. The host's game must be the headless game given the same calls, and
+// the client must show every play the host shows.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/GameDriver.h"
+#include "fixtures/Golden.h"
+#include "fixtures/LeagueFixture.h"
+#include "internet/MessagePatch.h"
+#include "game/coach/ComputerCoach.h"
+#include "game/engine/flow/FlowSteps.h"
+#include "game/engine/flow/GameFlow.h"
+#include "game/gamescreen/InGameDialogs.h"
+#include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/narration/LineBuffer.h"
+#include "internet/CallMessages.h"
+#include "internet/Connection.h"
+#include "internet/GameMessages.h"
+#include "internet/HostCalls.h"
+#include "internet/Session.h"
+#include "internet/SessionPeerLink.h"
+#include "support/Numbers.h"
+
+namespace tf::net {
+namespace {
+
+const test::LeagueFixture& NetLeague() {
+  static const test::LeagueFixture league;
+  return league;
+}
+
+constexpr int kClientSide = 1;  // the client coaches the visitors
+constexpr std::uint64_t kSeed = 11;
+constexpr int kStepLimit = 4000;
+
+// A machine's waits process the connection's events, as the real program's waits process
+// the socket's: here they deliver what waits on the loopback pair. The host's pacer marks
+// each of its waits on a tape, and the host session puts every message it takes there too,
+// so the tape says what came at which of the host's waits.
+class LinkPacer final : public Pacer {
+ public:
+  LinkPacer(LoopbackPair& link, std::vector<std::string>* tape) : link_(link), tape_(tape) {}
+  void Pause(int) override {}
+  void Pump() override {
+    if (tape_ != nullptr) tape_->push_back(kWaitStart);
+    link_.Pump();
+    if (tape_ != nullptr) tape_->push_back(kWaitEnd);
+  }
+  bool WaitUntil(const std::function<bool()>& done) override {
+    Pump();
+    return done();
+  }
+  static constexpr const char* kWaitStart = "<";
+  static constexpr const char* kWaitEnd = ">";
+
+ private:
+  LoopbackPair& link_;
+  std::vector<std::string>* tape_;
+};
+
+// The headless game's waits: each takes what the tape says came at that wait of the
+// connected game and applies it to the game as the host's session does.
+class TapePacer final : public Pacer {
+ public:
+  TapePacer(World& w, const std::vector<std::string>& tape) : w_(w), tape_(tape) {}
+  void Pause(int) override {}
+  void Pump() override {
+    if (at_ >= tape_.size() || tape_[at_] != LinkPacer::kWaitStart) {
+      ADD_FAILURE() << "the games part ways at wait " << at_;
+      at_ = tape_.size();
+      return;
+    }
+    ++at_;
+    while (at_ < tape_.size() && tape_[at_] != LinkPacer::kWaitEnd) {
+      if (tape_[at_] == LinkPacer::kWaitStart) {
+        Pump();
+        continue;
+      }
+      const std::string message = tape_[at_++];
+      const std::string kind = RTrim(message.substr(0, kKindWidth));
+      if (kind == "CLIENT-RECEIVED-PBP") {
+        w_.net.ClientReceivedPbp = 1;
+      } else if (kind == "CLIENT-VIEWED-PBP") {
+        w_.net.ClientViewedPbp = 1;
+      } else if (kind != "GAMEREADY" && kind != "CHAT") {
+        ++Applied;
+        ApplyClientMessage(w_, kind, message, [](const std::string&) {});
+      }
+    }
+    ++at_;
+  }
+  bool WaitUntil(const std::function<bool()>& done) override {
+    Pump();
+    return done();
+  }
+  bool AtEnd() const { return at_ >= tape_.size(); }
+  int Applied = 0;
+
+ private:
+  World& w_;
+  const std::vector<std::string>& tape_;
+  std::size_t at_ = 0;
+};
+
+// A machine's screens: the narration lines it showed, and its dialogs answered by the test.
+class NotingView final : public HeadlessGameView {
+ public:
+  // The host's game window sends the scoreboard with each repaint.
+  void RefreshGameScreen(World& w) override {
+    if (Host && w.net.InternetHosting == "Y") w.services.Peer->SendScoreboard(w);
+  }
+  void ShowNarrationLine(World& w, int line) override {
+    Lines.push_back(std::to_string(w.game.PlayCount) + "|" + std::string(RTrimView(LineView(w, line))));
+  }
+  void ShowWindow(World& w, EngineWindow window) override {
+    if (OnShow) OnShow(w, window);
+  }
+  void HideWindow(World&, EngineWindow window) override { Hidden.push_back(window); }
+
+  std::vector<std::string> Lines;
+  std::vector<EngineWindow> Hidden;
+  std::function<void(World&, EngineWindow)> OnShow;
+  bool Host = false;
+};
+
+// The host's send points of the headless game: every message is built (the building sets
+// what the Parts have the host set in its own state while sending) and goes nowhere.
+class NowherePeer final : public HeadlessPeerLink {
+ public:
+  void SendPlayBox(World& w) override { BuildPlayBox(w); }
+  void ShowInternetTurnStatus(World& w) override { ShowTurnStatus(w); }
+  void SendScoreboard(World& w) override { BuildScoreboard(w); }
+  void SendPlayByPlay(World& w) override { BuildPlayByPlay(w); }
+};
+
+// The client's person: the computer coach of his own screens makes his calls (with the
+// client's own random source), through the calls his panels send.
+std::vector<std::string> ClientCalls(World& c) {
+  const std::string s = c.game.GameSituation;
+  PlayState& p = c.play;
+  auto restore = [&c, &s] { c.game.GameSituation = s; };
+  if (s == "GAMESTART-1" || s == "GAMESTART-2") return {BuildLineup(c, kClientSide), FrameMessage("CLIENT-ROSTER-READY")};
+  if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE") {
+    ChooseOffensiveCall(c);
+    restore();
+    if (p.OffensivePlayCall == "TIME-OFFENSE") return {FrameMessage("TIMEOUT")};
+    if (p.OffensivePlayCall == "PT" && s == "OFFENSE") {
+      c.game.GameSituation = "PUNT";
+      DecidePuntKind(c);
+      c.game.GameSituation = "PUNT";
+      return {BuildSpecialTeamsCall(c)};
+    }
+    return {BuildOffenseCall(c)};
+  }
+  if (s == "OFFENSE-AUDIBLE") {
+    // The audible's Continue: the call stands.
+    p.AudibleCalled = 0;
+    if (p.AudibleOptionOn != 1) p.AudibleTriggered = 0;
+    p.EstimatingPlay = 0;
+    return {BuildOffenseCall(c)};
+  }
+  if (s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") {
+    ChooseDefensiveCall(c);
+    restore();
+    return {BuildDefenseCall(c)};
+  }
+  if (s == "KICKOFF") DecideKickoffKind(c);
+  if (s == "KICKRETURN" || s == "KICKRETURN-2") DecideOnsideWatch(c);
+  if (s == "PUNT") DecidePuntKind(c);
+  if (s == "PUNTRETURN" || s == "PUNTRETURN-2") DecidePuntReturnCall(c);
+  if (s == "FIELDGOAL") p.OffensivePlayCall = "FIELDGOAL";
+  if (s == "EXTRAPOINT") {
+    DecideExtraPointOrTwo(c);
+    if (c.game.SpecialTeamsChoice == 2) {
+      c.game.GameSituation = "EXTRAPOINTOFFENSE";
+      ChooseOffensiveCall(c);
+      c.game.GameSituation = "EXTRAPOINTOFFENSE";
+      return {BuildOffenseCall(c)};
+    }
+  }
+  restore();
+  return {BuildSpecialTeamsCall(c)};
+}
+
+// The host's own steps, the same in both games: the roster confirmation of its side, the
+// coin toss, the audible dialog's Continue and the defence's timeout question.
+bool HostStep(World& w) {
+  std::string& s = w.game.GameSituation;
+  if (s == "GAMESTART-1" || s == "GAMESTART-2") {
+    if (s == "GAMESTART-1") {
+      w.play.OffenseSide = 2;
+      w.play.DefenseSide = 1;
+    }
+    s = s == "GAMESTART-1" ? "GAMESTART-2" : "COINTOSS";
+    SetPlayBox(w);
+    return true;
+  }
+  if (s == "COINTOSS") {
+    DispatchCalledPlay(w);
+    SetPlayBox(w);
+    return true;
+  }
+  if (s == "OFFENSE-AUDIBLE") {
+    // The host's person keeps his call at the line.
+    KeepOriginalCallAtTheLine(w);
+    return true;
+  }
+  if (s == "DEFENSE-TIME-OPTION") {
+    // The game window's question to the defence, then the next box.
+    PlayCallingBoxDefenseTimeOption(w);
+    SetPlayBox(w);
+    return true;
+  }
+  return false;
+}
+
+// The host's side is the computer's; both sides human as the hand-over leaves them, then the
+// host's person lets the computer coach his team.
+void HostCoaches(World& w) {
+  w.net.InternetHosting = "Y";
+  w.net.InternetClientSide = kClientSide;
+  w.net.InternetHostSide = 3 - kClientSide;
+  w.sides[kClientSide].SideCoachType = "H";
+  w.sides[3 - kClientSide].SideCoachType = "C";
+}
+
+// The dialogs the client's side answers: the coin toss it won, the timeout question of its
+// defence.
+bool ClientAnswers(const World& w, EngineWindow window) {
+  if (window == EngineWindow::CoinToss) return w.game.CoinTossWinner == kClientSide;
+  return window == EngineWindow::DefenseTimeoutQuestion && w.play.DefenseSide == kClientSide;
+}
+
+// The host's modal dialog waits, processing the connection, until its answer closes it.
+void WaitModal(Pacer& pacer, const NotingView& view, const World& w) {
+  const std::size_t hidden = view.Hidden.size();
+  for (int i = 0; i < 100 && view.Hidden.size() == hidden && w.net.InternetHosting == "Y"; ++i) pacer.Pump();
+}
+
+// The loop both games run: the host's steps, and at the client's turns the client's person
+// (nothing in the headless game, whose tape brings his messages).
+bool PlayHostGame(World& h, Pacer& pacer, const std::function<void()>& clientTurn) {
+  SetPlayBox(h);
+  pacer.Pump();
+  for (int step = 0; step < kStepLimit && h.net.InternetHosting == "Y"; ++step) {
+    if (h.game.GameSituation == "GAMEDONE") return true;
+    pacer.Pump();
+    if (h.net.InternetMyTurn == 0) {
+      clientTurn();
+      pacer.Pump();
+    } else if (!HostStep(h)) {
+      ADD_FAILURE() << "nobody can act in " << h.game.GameSituation;
+      return false;
+    }
+  }
+  return h.game.GameSituation == "GAMEDONE";
+}
+
+struct NetGame {
+  NetGame() {
+    World& h = host.World();
+    World& c = *client;
+    test::OpenForInstantGames(c);
+    c.services.Prompt = &clientPrompts;
+    c.program.BBsetup.ScreenName = "Remote Coach";
+    h.services.Pace = &hostPacer;
+    c.services.Pace = &clientPacer;
+    h.services.View = &hostView;
+    c.services.View = &clientView;
+    hostView.Host = true;
+    // The launcher readies the game (the autoplay set-up the driver stands in for), then the
+    // session is on and the side choice hands the game over.
+    host.Prepare(kSeed);
+    hostSession.TakeCaller(link.TakeHostEnd());
+    clientSession.StartCall(link.TakeClientEnd());
+    link.Pump();
+    hostSession.Accept();
+    link.Pump();
+    h.services.Peer = &hostPeer;
+    c.services.Peer = &clientPeer;
+    hostSession.HandOverGame(kClientSide);
+    HostCoaches(h);
+    link.Pump();
+    hostView.OnShow = [this](World& w, EngineWindow window) {
+      if (ClientAnswers(w, window)) WaitModal(hostPacer, hostView, w);
+    };
+    // The client's person receives when he won the toss, and calls no timeout on defence.
+    clientView.OnShow = [this](World& w, EngineWindow window) {
+      if (!ClientAnswers(w, window)) return;
+      Act(window == EngineWindow::CoinToss ? FrameMessage("CLIENTCOIN-RECEIVE") : FrameMessage("DEFENSE-TIMEOUT", "N"));
+    };
+    hostSession.Taken = [this](const std::string& m) { Tape.push_back(m); };
+  }
+
+  void Act(const std::string& message) {
+    clientSession.SendMessage(message);
+    ++ClientMessages;
+  }
+
+  bool Play() {
+    World& c = *client;
+    return PlayHostGame(host.World(), hostPacer, [this, &c] {
+      EXPECT_EQ(c.game.GameSituation, host.World().game.GameSituation) << "the client's box is the host's";
+      EXPECT_EQ(c.net.InternetMyTurn, 1) << c.game.GameSituation;
+      for (const std::string& m : ClientCalls(c)) Act(m);
+    });
+  }
+
+  test::HeadlessGame host{NetLeague(), {.Seed = kSeed, .DisplayOn = true}};
+  std::unique_ptr<World> client = NetLeague().MakeWorld();
+  LoopbackPair link;
+  std::vector<std::string> Tape;
+  LinkPacer hostPacer{link, &Tape};
+  LinkPacer clientPacer{link, nullptr};
+  NotingView hostView, clientView;
+  ScriptedPrompter clientPrompts;
+  Session hostSession{host.World(), End::Host};
+  Session clientSession{*client, End::Client};
+  SessionPeerLink hostPeer{hostSession};
+  SessionPeerLink clientPeer{clientSession};
+  int ClientMessages = 0;
+};
+
+// The same game with no connection: what the client sent applied where it came.
+std::uint64_t HeadlessWithCalls(const std::vector<std::string>& tape, std::string& endSituation, int& applied) {
+  test::HeadlessGame game{NetLeague(), {.Seed = kSeed, .DisplayOn = true}};
+  World& h = game.World();
+  NotingView view;
+  view.Host = true;
+  NowherePeer peer;
+  TapePacer pacer(h, tape);
+  h.services.View = &view;
+  h.services.Peer = &peer;
+  h.services.Pace = &pacer;
+  view.OnShow = [&](World& w, EngineWindow window) {
+    if (ClientAnswers(w, window)) WaitModal(pacer, view, w);
+  };
+  game.Prepare(kSeed);
+  HostCoaches(h);
+  BuildGameComing(h);
+  PlayHostGame(h, pacer, [] {});
+  endSituation = h.game.GameSituation;
+  EXPECT_TRUE(pacer.AtEnd()) << "every message was applied";
+  applied = pacer.Applied;
+  return test::GameDigest(h);
+}
+
+TEST(InternetGame, TheHostsGameIsTheHeadlessGameAndTheClientShowsEveryPlay) {
+  NetGame net;
+  const bool played = net.Play();
+  ASSERT_TRUE(played) << net.hostSession.ClosedReason << net.clientSession.ClosedReason << " in "
+                      << net.host.World().game.GameSituation << " after " << net.ClientMessages
+                      << " client messages, period " << net.host.World().play.Quarter;
+  const World& h = net.host.World();
+  EXPECT_TRUE(net.hostSession.Connected());
+  EXPECT_GT(net.ClientMessages, 50);
+
+  std::string endSituation;
+  int applied = 0;
+  EXPECT_EQ(test::GameDigest(h), HeadlessWithCalls(net.Tape, endSituation, applied))
+      << "the connection changed the host's game";
+  EXPECT_EQ(endSituation, "GAMEDONE");
+  EXPECT_GE(applied, net.ClientMessages) << "the calls and the client's own lineups";
+
+  // The client showed each play's lines as the host showed them, and its scoreboard ended
+  // where the host's did.
+  // The plays' lines as each screen showed them. A narration line travels in 60 characters,
+  // so a longer one arrives cut; the host's timeout announcements (and the line a timeout
+  // shows again) are no plays and do not travel.
+  auto plays = [](const std::vector<std::string>& lines) {
+    std::vector<std::string> out;
+    for (const std::string& line : lines) {
+      if (line.find(" calls time") != std::string::npos) continue;
+      const std::string cut = RTrim(line.substr(0, line.find('|') + 1 + 60));
+      if (out.empty() || out.back() != cut) out.push_back(cut);
+    }
+    return out;
+  };
+  const std::vector<std::string> hostLines = plays(net.hostView.Lines);
+  const std::vector<std::string> clientLines = plays(net.clientView.Lines);
+  EXPECT_GT(hostLines.size(), 1000u);
+  EXPECT_EQ(clientLines.size(), hostLines.size());
+  for (std::size_t i = 0; i < std::min(clientLines.size(), hostLines.size()); ++i) {
+    ASSERT_EQ(clientLines[i], hostLines[i]) << "line " << i;
+  }
+  const World& c = *net.client;
+  EXPECT_EQ(c.game.Score[1], h.game.Score[1]);
+  EXPECT_EQ(c.game.Score[2], h.game.Score[2]);
+  EXPECT_EQ(c.game.GameOverFlag, "Y") << "GAMEDONE ended the client's game";
+  std::string text;
+  for (const std::string& line : clientLines) text += line + "\n";
+  test::ExpectGolden("internet/ClientPlays.txt", text);
+}
+
+// ---- the client's refusals ------------------------------------------------------------------
+
+// A client that has taken a game from a prepared host game; the test writes the host's
+// messages.
+struct ClientInGame {
+  ClientInGame() {
+    World& h = host.World();
+    host.Prepare(3);
+    h.net.InternetClientSide = kClientSide;
+    h.net.InternetHostSide = 3 - kClientSide;
+    World& c = *client;
+    test::OpenForInstantGames(c);
+    c.services.Prompt = &prompts;
+    c.services.View = &view;
+    session.StartCall(link.TakeClientEnd());
+    Send(FrameMessage("ID-REQUEST") + FrameMessage("CALLACCEPTED") + BuildGameComing(h));
+    EXPECT_EQ(session.CurrentPhase(), Phase::ClientInGame) << session.ClosedReason;
+  }
+  void Send(const std::string& message, std::size_t piece = 0) {
+    link.HostEnd().Send(message);
+    link.Pump(piece);
+  }
+  // What a refused message must not change: the game, the lineups, the two teams' plans.
+  std::string State() {
+    const World& c = *client;
+    std::string s = std::to_string(test::GameDigest(c)) + c.game.GameSituation + std::to_string(c.play.OffenseSide);
+    for (int side = 1; side <= 2; ++side) {
+      const Side& sd = c.sides[side];
+      s.append(reinterpret_cast<const char*>(&sd.OffenseLineups), sizeof sd.OffenseLineups);
+      s.append(reinterpret_cast<const char*>(&sd.DefenseLineups), sizeof sd.DefenseLineups);
+      const GamePlanRecord& plan = c.league.GamePlans[sd.SideTeamNumber];
+      s.append(reinterpret_cast<const char*>(&plan), sizeof plan);
+    }
+    return s;
+  }
+  test::HeadlessGame host{NetLeague(), {.Seed = 3}};
+  std::unique_ptr<World> client = NetLeague().MakeWorld();
+  LoopbackPair link;
+  Session session{*client, End::Client};
+  ScriptedPrompter prompts;
+  NotingView view;
+};
+
+TEST(ClientGame, TheHandOverInstallsTheHostsGameWithoutItsPasswords) {
+  test::HeadlessGame host{NetLeague(), {.Seed = 3}};
+  World& h = host.World();
+  host.Prepare(3);
+  h.net.InternetClientSide = 2;
+  h.net.InternetHostSide = 1;
+  const int team1 = h.sides[1].SideTeamNumber;
+  CoachRecord& coach = h.league.CoachRecords[team1];
+  coach.CoachPassword.Set("SECRET");
+  coach.CoachPasswordOn = 1;
+  coach.PasswordHashTag[0] = 'T';
+  coach.PasswordHash[3] = 0x5a;
+  h.sides[2].OffenseLineups[4][7] = 150;
+  h.game.ScoringPlayCount = 45;
+  for (int n = 1; n <= 45; ++n) h.game.ScoringSummaryLines[n] = "Line " + std::to_string(n);
+  const std::string game = BuildGameComing(h);
+  ASSERT_EQ(game.size(), 251862u);
+  EXPECT_EQ(game.find("SECRET"), std::string::npos) << "no password leaves the host";
+  EXPECT_EQ(h.sides[2].OffenseLineups[4][7], 0) << "an entry past the roster is cleared on the host too";
+  EXPECT_EQ(static_cast<unsigned char>(game[72]), 45);
+  EXPECT_EQ(game[3429 + 22 * 3 + 2 * 6 + 1], 0) << "side 2's formation 4, slot 7";
+
+  std::unique_ptr<World> c = NetLeague().MakeWorld();
+  test::OpenForInstantGames(*c);
+  NotingView view;
+  c->services.View = &view;
+  LoopbackPair link;
+  Session client{*c, End::Client};
+  client.StartCall(link.TakeClientEnd());
+  link.HostEnd().Send(FrameMessage("ID-REQUEST") + FrameMessage("CALLACCEPTED") + game);
+  link.Pump(4096);
+  ASSERT_EQ(client.CurrentPhase(), Phase::ClientInGame) << client.ClosedReason;
+  const CoachRecord& got = c->league.CoachRecords[team1];
+  EXPECT_EQ(Trim(got.CoachPassword.Get()), "");
+  EXPECT_EQ(got.CoachPasswordOn, 0);
+  EXPECT_EQ(got.PasswordHashTag[0], 0);
+  EXPECT_EQ(got.PasswordHash[3], 0);
+  EXPECT_EQ(c->net.InternetClientSide, 2);
+  EXPECT_EQ(c->net.InternetHostSide, 1);
+  EXPECT_EQ(c->net.InternetClientConnected, "Y");
+  EXPECT_EQ(c->sides[1].SideCoachType, "H");
+  EXPECT_EQ(c->sides[2].SideCoachType, "H");
+  EXPECT_EQ(c->game.ScoringPlayCount, 45);
+  EXPECT_EQ(c->game.ScoringSummaryLines[40], "Line 40");
+  EXPECT_EQ(c->game.ScoringSummaryLines[41], "") << "lines past 40 stay behind";
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    EXPECT_EQ(std::memcmp(&c->sides[1].Players[slot], &h.sides[1].Players[slot], sizeof(PlayerRecord)), 0) << slot;
+  }
+  EXPECT_EQ(c->sides[2].PlayerDisplayName[5], h.sides[2].PlayerDisplayName[5]);
+}
+
+// The play box turns the light: the machine whose side acts calls, the other waits.
+TEST(ClientGame, ThePlayBoxGivesTheTurnToTheSideThatActs) {
+  struct Case {
+    const char* Situation;
+    int Offense;
+    int ClientTurn;  // InternetMyTurn on the client (side 1)
+    const char* Opened;  // the client's situation after the box
+  };
+  const Case cases[] = {
+      {"GAMESTART-1", 1, 1, "GAMESTART-1"}, {"GAMESTART-2", 1, 0, "GAMESTART-2"}, {"COINTOSS", 1, 0, "COINTOSS"},
+      {"OFFENSE", 1, 1, "OFFENSE"},         {"OFFENSE", 2, 0, "OFFENSE"},         {"DEFENSE", 2, 1, "DEFENSE"},
+      {"KICKOFF", 2, 1, "KICKOFF"},         {"KICKOFF", 1, 0, "KICKOFF"},         {"PUNTRETURN", 2, 1, "PUNTRETURN"},
+      {"NOSUCHBOX", 1, 1, "OFFENSE"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(std::string(k.Situation) + " offence " + std::to_string(k.Offense));
+    ClientInGame g;
+    World& h = g.host.World();
+    h.game.GameSituation = k.Situation;
+    h.play.OffenseSide = k.Offense;
+    h.play.DefenseSide = 3 - k.Offense;
+    h.play.SideCoverageType[1] = "NONE";
+    h.game.AudiblesLeft[1] = 12;
+    h.game.AudiblesLeft[2] = 0;
+    g.client->game.AudiblesLeft[1] = 3;
+    g.client->game.AudiblesLeft[2] = 3;
+    g.Send(BuildPlayBox(h), 500);
+    ASSERT_TRUE(g.session.Connected()) << g.session.ClosedReason;
+    EXPECT_EQ(g.client->game.GameSituation, k.Opened);
+    EXPECT_EQ(g.client->net.InternetMyTurn, k.ClientTurn);
+    EXPECT_EQ(g.client->play.SideCoverageType[1], "MAN") << "a coverage type not MAN or ZONE is MAN";
+    EXPECT_EQ(g.client->game.AudiblesLeft[1], 3) << "12 audibles left is not taken";
+    EXPECT_EQ(g.client->game.AudiblesLeft[2], 0) << "0 is";
+  }
+  // No box once the game is over.
+  ClientInGame g;
+  g.host.World().game.GameOverFlag = "Y";
+  EXPECT_EQ(BuildPlayBox(g.host.World()), "");
+}
+
+struct ClientRefusal {
+  const char* Name;
+  std::function<std::string(World& host)> Message;
+  bool DropAfter = false;
+};
+
+TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing) {
+  const ClientRefusal cases[] = {
+      {"a second game", [](World& h) { return BuildGameComing(h); }},
+      {"a kind only the client sends", [](World&) { return FrameMessage("GAMEREADY"); }},
+      {"an unknown kind", [](World&) { return PadKind("HELLO") + std::string(60, ' '); }},
+      {"a box with both sides on offence", [](World& h) { return Patched(BuildPlayBox(h), 46, h.play.OffenseSide); }},
+      {"a box with a side 3", [](World& h) { return Patched(BuildPlayBox(h), 45, 3); }},
+      {"a box with a lineup entry past the roster", [](World& h) { return Patched(BuildPlayBox(h), 60, char(150)); }},
+      {"a box with a kick returner past the roster", [](World& h) { return Patched(BuildPlayBox(h), 688, char(101)); }},
+      {"a box with a formation past 16", [](World& h) { return Patched(BuildPlayBox(h), 48, 17); }},
+      {"a box with a control character in its situation", [](World& h) { return Patched(BuildPlayBox(h), 22, '\n'); }},
+      {"a scoreboard in period 200", [](World& h) { return Patched(BuildScoreboard(h), 20, char(200)); }},
+      {"a scoreboard with 12 timeouts", [](World& h) { return Patched(BuildScoreboard(h), 32, 12); }},
+      {"a lineup with a slot past 11", [](World& h) { return Patched(BuildLineup(h, 2), 400, 12); }},
+      {"a lineup entry past the roster", [](World& h) { return Patched(BuildLineup(h, 2), 25, char(101)); }},
+      {"a play with a carrier past the roster", [](World& h) { return Patched(BuildPlayByPlay(h), 4246, char(120)); }},
+      {"a play's crowd level that is no number",
+       [](World& h) {
+         h.narration.PbpLineCount = 1;
+         std::string m = BuildPlayByPlay(h);
+         for (int i = 3126; i < 3134; ++i) m[static_cast<std::size_t>(i)] = char(0xff);
+         return m;
+       }},
+      {"a kick update for side 0", [](World&) { return FrameMessage("UPDATESPECIAL", std::string(1, 7) + std::string(1, 0)); }},
+      {"an injury on slot 150", [](World&) { return FrameMessage("SPECIAL-INJURY", "1502"); }},
+      {"a coin toss won by side 7", [](World&) { return FrameMessage("COINTOSSFORM", "77" + std::string(49, ' ') + "0"); }},
+      {"a truncated play box", [](World& h) { return BuildPlayBox(h).substr(0, 900); }, true},
+  };
+  for (const ClientRefusal& k : cases) {
+    SCOPED_TRACE(k.Name);
+    ClientInGame g;
+    World& h = g.host.World();
+    h.game.GameSituation = "OFFENSE";
+    const std::string message = k.Message(h);
+    const std::string before = g.State();
+    g.Send(message, k.DropAfter ? 0 : 211);
+    if (k.DropAfter) g.link.Drop(true);
+    EXPECT_FALSE(g.session.Connected());
+    if (!k.DropAfter) {
+      ASSERT_FALSE(g.prompts.Shown().empty()) << "the person is told why";
+      EXPECT_NE(g.prompts.Shown().back().Text.find("closed"), std::string::npos);
+    }
+    EXPECT_TRUE(g.State() == before) << "nothing of the message was applied";
+  }
+}
+
+
+// ---- the dialogs over the connection -------------------------------------------------------
+
+// A host and a client with the game handed over; each machine's dialogs are noted.
+struct DialogPair {
+  DialogPair() {
+    World& h = host.World();
+    World& c = *client;
+    test::OpenForInstantGames(c);
+    c.services.Prompt = &prompts;
+    h.services.View = &hostView;
+    c.services.View = &clientView;
+    hostView.OnShow = [this](World&, EngineWindow window) { HostShown.push_back(window); };
+    clientView.OnShow = [this](World&, EngineWindow window) { ClientShown.push_back(window); };
+    host.Prepare(5);
+    hostSession.TakeCaller(link.TakeHostEnd());
+    clientSession.StartCall(link.TakeClientEnd());
+    link.Pump();
+    hostSession.Accept();
+    link.Pump();
+    h.services.Peer = &hostPeer;
+    c.services.Peer = &clientPeer;
+    hostSession.HandOverGame(kClientSide);
+    link.Pump();
+    EXPECT_EQ(hostSession.CurrentPhase(), Phase::InGame);
+    EXPECT_EQ(clientSession.CurrentPhase(), Phase::ClientInGame);
+    EXPECT_EQ(ClientShown, std::vector<EngineWindow>{EngineWindow::GameScreen}) << "the hand-over opens the game window";
+    ClientShown.clear();
+  }
+  test::HeadlessGame host{NetLeague(), {.Seed = 5}};
+  std::unique_ptr<World> client = NetLeague().MakeWorld();
+  LoopbackPair link;
+  NotingView hostView, clientView;
+  std::vector<EngineWindow> HostShown, ClientShown;
+  ScriptedPrompter prompts;
+  Session hostSession{host.World(), End::Host};
+  Session clientSession{*client, End::Client};
+  SessionPeerLink hostPeer{hostSession};
+  SessionPeerLink clientPeer{clientSession};
+};
+
+TEST(InternetDialogs, EachChoiceOfTheClientSetsTheHostsSidesAndClosesBothCopies) {
+  struct Case {
+    const char* Name;
+    const char* Opening;  // what the host sends: COINTOSSFORM or SECONDHALF
+    std::string Payload;
+    const char* Answer;
+    int Quarter;
+    int Offense;  // the host's offence afterwards (0: unchanged)
+    EngineWindow Window;
+  };
+  const std::string caption = std::string(49, ' ');
+  const Case cases[] = {
+      {"the client receives the opening kickoff", "COINTOSSFORM", "11" + caption + "0", "CLIENTCOIN-RECEIVE", 1, 1,
+       EngineWindow::CoinToss},
+      {"the client kicks off", "COINTOSSFORM", "11" + caption + "0", "CLIENTCOIN-KICK", 1, 2, EngineWindow::CoinToss},
+      {"a receive at an overtime toss changes no side", "COINTOSSFORM", "11" + caption + "0", "CLIENTCOIN-RECEIVE", 5, 0,
+       EngineWindow::CoinToss},
+      {"the client receives the second half", "SECONDHALF", "11Second Half Choice" + std::string(32, ' '),
+       "CLIENT-2ND-RECEIVE", 3, 1, EngineWindow::SecondHalf},
+      {"the client kicks the second half", "SECONDHALF", "11Second Half Choice" + std::string(32, ' '), "CLIENT-2ND-KICK",
+       3, 2, EngineWindow::SecondHalf},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    DialogPair d;
+    World& h = d.host.World();
+    h.play.Quarter = k.Quarter;
+    h.game.GameStarted = "N";
+    h.play.OffenseSide = 2;
+    h.play.DefenseSide = 1;
+    d.hostPeer.SendMessage(h, k.Opening, k.Payload);
+    d.link.Pump();
+    ASSERT_EQ(d.ClientShown.size(), 1u) << "the client's copy opened";
+    EXPECT_EQ(d.ClientShown[0], k.Window);
+    d.clientSession.SendMessage(FrameMessage(k.Answer));
+    d.link.Pump();
+    ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;
+    EXPECT_EQ(h.play.OffenseSide, k.Offense == 0 ? 2 : k.Offense);
+    EXPECT_EQ(h.play.DefenseSide, 3 - h.play.OffenseSide);
+    const bool closed = k.Offense != 0;
+    EXPECT_EQ(d.hostView.Hidden.size(), closed ? 1u : 0u) << "the host's copy closes when the choice is applied";
+    EXPECT_EQ(d.clientView.Hidden.size(), closed ? 1u : 0u) << "and tells the client to close its copy";
+  }
+}
+
+TEST(InternetDialogs, TheTimeoutQuestionAndTheCoinTossOfADefaultWinner) {
+  DialogPair d;
+  World& h = d.host.World();
+  World& c = *d.client;
+  // The defence's timeout question: the client's answer closes both questions.
+  h.game.GameSituation = "DEFENSE-TIME-OPTION";
+  h.play.OffenseSide = 2;
+  h.play.DefenseSide = 1;
+  d.hostPeer.SendMessage(h, "DEFENSE-TIME-OPTION", "1");
+  d.link.Pump();
+  ASSERT_EQ(d.ClientShown.size(), 1u);
+  EXPECT_EQ(d.ClientShown[0], EngineWindow::DefenseTimeoutQuestion);
+  EXPECT_EQ(c.play.DefenseSide, 1);
+  d.clientSession.SendMessage(FrameMessage("DEFENSE-TIMEOUT", "Y"));
+  d.link.Pump();
+  EXPECT_EQ(h.game.DefenseTimeoutCall, "Y");
+  ASSERT_EQ(d.clientView.Hidden.size(), 1u);
+  EXPECT_EQ(d.clientView.Hidden[0], EngineWindow::DefenseTimeoutQuestion);
+  // A toss whose winner and caller read 0 goes to the client's own side; the host, which won
+  // nothing here, waits for no answer, so a choice from the client is refused.
+  d.hostPeer.SendMessage(h, "COINTOSSFORM", "00" + std::string(49, ' ') + "1");
+  d.link.Pump();
+  EXPECT_EQ(c.game.CoinTossWinner, kClientSide);
+  EXPECT_EQ(c.game.CoinTossFormSide, kClientSide);
+  EXPECT_EQ(c.league.LeagueRules.DeferCoinToss, 1);
+  d.clientSession.SendMessage(FrameMessage("CLIENTCOIN-RECEIVE"));
+  d.link.Pump();
+  EXPECT_FALSE(d.hostSession.Connected()) << "a choice the host did not ask for";
+}
+
+}  // namespace
+}  // namespace tf::net
