@@ -35,17 +35,26 @@ bool ScrimmageBox(const std::string& situation) {
          situation == "EXTRAPOINTDEFENSE";
 }
 
-// Where the person leaves the game: at the first offence's box at which this holds.
+// Where the person leaves the game: at the first of his scrimmage boxes at which this holds.
 using LeavePoint = std::function<bool(const World&)>;
 
+// At his offence's box once the film holds this many plays.
 LeavePoint AfterPlays(int plays) {
-  return [plays](const World& w) { return w.game.FilmRecordCount >= plays; };
+  return [plays](const World& w) { return w.game.GameSituation == "OFFENSE" && w.game.FilmRecordCount >= plays; };
+}
+
+// At his offence's or defence's box with at most this many seconds of the fourth quarter left.
+LeavePoint InTheLastSeconds(double seconds) {
+  return [seconds](const World& w) {
+    const std::string& box = w.game.GameSituation;
+    return (box == "OFFENSE" || box == "DEFENSE") && w.play.Quarter == 4 && w.game.QuarterSecondsLeft <= seconds;
+  };
 }
 
 // The game window's loop with the person's answers: the pre-game buttons, the computer's call
 // for each of his scrimmage plays, Continue in the audible box, No to the defence's timeout and
 // the first button of each special-teams box. It ends with the game, or between plays at the
-// first offence's box at which `leave` holds (none: never).
+// first scrimmage box at which `leave` holds (none: never).
 // `form`: the game window the game shows in; each answer then runs inside the window's
 // procedures, as its buttons run them.
 void PlayOn(World& w, const LeavePoint& leave = {}, GameForm* form = nullptr) {
@@ -68,7 +77,7 @@ void PlayOn(World& w, const LeavePoint& leave = {}, GameForm* form = nullptr) {
         SetPlayBox(w);
       });
     } else if (ScrimmageBox(situation)) {
-      if (leave && situation == "OFFENSE" && leave(w)) return;
+      if (leave && leave(w)) return;
       run([&] { ComputerCall(w); });
     } else if (situation == "OFFENSE-AUDIBLE") {
       run([&] { KeepOriginalCallAtTheLine(w); });
@@ -207,15 +216,15 @@ std::string FirstDifference(const GameEnd& a, const GameEnd& b) {
   return "";
 }
 
-// The same game left and taken up again: played to the first offence's box at which `leave`
-// holds, saved there as the game window's exit saves it, resumed from the saved files in a
+// The same game left and taken up again: played to the first of the person's boxes at which
+// `leave` holds, saved there as the game window's exit saves it, resumed from the saved files in a
 // fresh world (another seed) with the window's first activation, and played to its end.
 GameEnd LeftAndResumed(const test::LeagueFixture& league, const LeavePoint& leave, const std::string& name) {
   test::HeadlessGame left(league, {.Seed = kResumeSeed, .DisplayOn = true});
   StartGame(left);
   World& l = left.World();
   PlayOn(l, leave);
-  EXPECT_EQ(l.game.GameSituation, "OFFENSE") << name;
+  EXPECT_TRUE(leave(l)) << name << ": the game ended before the moment";
   l.game.SituationSaveKind.clear();
   const std::string saved = SituationFileName(l, "");
   SaveSituation(l);
@@ -235,11 +244,12 @@ GameEnd LeftAndResumed(const test::LeagueFixture& league, const LeavePoint& leav
   return EndOf(r);
 }
 
-// A game left at an offence's box and taken up again from its saved files in a fresh world
-// (another seed: the random source comes from the save) ends as the same game played through:
-// the same score, film, play list and box-score lines. Left from play 60 on, the seeded game
-// still parts a few plays after the resume (see the architecture notes), so the moments are
-// those of the first half's first drives.
+// A game left at one of the person's boxes and taken up again from its saved files in a fresh
+// world (another seed: the random source comes from the save) ends as the same game played
+// through: the same score, film, play list and box-score lines. The moments spread over the
+// game: early and late in the first half, the third quarter, and the fourth quarter's last two
+// minutes, where the seeded game's person defends (a box saved as "DEFENSE" resumes as
+// "OFFENSE", and the computer's offence calls again from the same draws).
 TEST(ResumeWholeGame, EndsAsTheGamePlayedThrough) {
   const test::LeagueFixture league;
   test::HeadlessGame through(league, {.Seed = kResumeSeed, .DisplayOn = true});
@@ -256,6 +266,10 @@ TEST(ResumeWholeGame, EndsAsTheGamePlayedThrough) {
       {"play 10", AfterPlays(10)},
       {"play 25", AfterPlays(25)},
       {"play 40", AfterPlays(40)},
+      {"play 60", AfterPlays(60)},
+      {"play 90", AfterPlays(90)},
+      {"play 120", AfterPlays(120)},
+      {"the last two minutes", InTheLastSeconds(120)},
   };
   for (const Moment& m : moments)
     EXPECT_EQ(FirstDifference(LeftAndResumed(league, m.Leave, m.Name), played), "") << "left at " << m.Name;

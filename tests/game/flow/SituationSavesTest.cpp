@@ -95,20 +95,23 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
 }
 
 // The game between plays that the box and the rows do not hold comes back whole: the lineups
-// of the moment, the special-teams jobs, the coverage tables, a blank injury kind as the empty
-// byte. A block naming a roster slot the side does not have is outside input gone wrong: it
+// of the moment, the special-teams jobs, the coverage tables, the last pass's people and
+// figures, a blank injury kind as the empty byte. A block naming a roster slot or player the
+// side does not have is outside input gone wrong: it
 // changes nothing, and a saved game without the block leaves the game as it stands.
 TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
   struct Case {
     const char* What;
     int LineupSlot;  // written into the visitor's formation 3, slot 6
+    int Rusher;      // the last pass's second pass rusher
     bool Written;    // the block is there at all
     bool Restored;
   };
   const Case cases[] = {
-      {"a whole block", 37, true, true},
-      {"a roster slot past the side's", kPlayersPerTeam + 1, true, false},
-      {"no block", 37, false, false},
+      {"a whole block", 37, 14, true, true},
+      {"a roster slot past the side's", kPlayersPerTeam + 1, 14, true, false},
+      {"a pass rusher past the side's roster", 37, kPlayersPerTeam + 1, true, false},
+      {"no block", 37, 14, false, false},
   };
   for (const Case& c : cases) {
     test::LeagueWorld w;
@@ -123,6 +126,8 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     w->game.DriveSummaryLines[2] = "drive two";
     w->sides[1].PlayerRatings[7].TeamOffensivePlays[3] = 23;
     w->game.PlayCount = 41;
+    w->play.SecondPassRusher = c.Rusher;
+    w->play.PassMixLine = "  Sack 3%  Run 4%  Dump 16%";
     WriteSituationRows(*w, name);
     if (c.Written) WriteSituationContinuation(*w, name);
 
@@ -139,6 +144,8 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     EXPECT_EQ(r->game.DriveSummaryLines[2], c.Restored ? "drive two" : "") << c.What;
     EXPECT_EQ(r->sides[1].PlayerRatings[7].TeamOffensivePlays[3], c.Restored ? 23 : 0) << c.What;
     EXPECT_EQ(r->game.PlayCount, c.Restored ? 41 : 0) << c.What;
+    EXPECT_EQ(r->play.SecondPassRusher, c.Restored ? 14 : 0) << c.What;
+    EXPECT_EQ(r->play.PassMixLine, c.Restored ? "  Sack 3%  Run 4%  Dump 16%" : "") << c.What;
     EXPECT_EQ(r->sides[1].StatLines[3][4].GameInjuryKind.Raw()[0], c.Restored ? '\0' : ' ') << c.What;
   }
 }

@@ -463,6 +463,32 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   io(p.BustedPlayOdds);
   io(p.ExpectedRunPercent);
   io(p.BlockingBackSackFactor);
+  // Who took part in the last pass and its figures: a run does not set them, and the plays
+  // after it read them (the animation's defenders closing on the ball, the pass estimates).
+  io(p.QuarterbackIndex);
+  io(p.IntendedReceiver);
+  io(p.SecondaryTarget);
+  io(p.PassAirYards);
+  io(p.PassAirYardsExact);
+  io(p.DeflectingDefender);
+  io(p.PassRusher);
+  io(p.SecondPassRusher);
+  io(p.TacklerNickname);
+  io(p.PassDefenderName);
+  io(p.DeflectingDefenderName);
+  io(p.SackerName);
+  io(p.PassRusherName);
+  io(p.CoveringDefenderName);
+  io(p.InterceptorName);
+  io(p.CoverDefenderSlot);
+  io(p.CoverDefenderRating);
+  for (auto* figure : {&p.BaseCompletionChance, &p.BaseInterceptionChance, &p.CompletionCap, &p.DumpOffChance,
+                       &p.InterceptionNorm, &p.PassCompletionChance, &p.PassCompletionPct, &p.PassInterceptionPct,
+                       &p.PassSackShare, &p.PassDumpOffShare, &p.PassQbRunShare, &p.PassTdPct,
+                       &p.PassGainCeilingRounded, &p.ExpectedPassGain, &p.PassGainCeiling, &p.PassTdFactor})
+    io(*figure);
+  io(p.PassEstimateLine);
+  io(p.PassMixLine);
 }
 
 // Every cell of a table (or one value) within lo..hi.
@@ -475,6 +501,14 @@ bool AllWithin(const T& value, long lo, long hi) {
   } else {
     return value >= lo && value <= hi;
   }
+}
+
+// The last pass's people: each a player of the roster, or none.
+bool LastPassPeopleHold(const PlayState& p) {
+  for (int who : {p.QuarterbackIndex, p.IntendedReceiver, p.SecondaryTarget, p.DeflectingDefender, p.PassRusher,
+                  p.SecondPassRusher, p.CoverDefenderSlot})
+    if (who < 0 || who > kPlayersPerTeam) return false;
+  return true;
 }
 
 // The saved game is outside input: the values the game indexes its tables with must name a
@@ -502,7 +536,7 @@ bool IndexesHold(const World& w) {
          AllWithin(w.penalty.FrontOffender, 0, kPlayersPerTeam) &&
          AllWithin(w.penalty.LinebackerOffender, 0, kPlayersPerTeam) &&
          AllWithin(w.penalty.SecondaryOffender, 0, kPlayersPerTeam) && AllWithin(w.penalty.CoverDefender, 0, kPlayersPerTeam) &&
-         w.game.PlayCount >= 0 && w.game.PlayCount < kMaxPlayNumber;
+         w.game.PlayCount >= 0 && w.game.PlayCount < kMaxPlayNumber && LastPassPeopleHold(p);
 }
 
 }  // namespace
