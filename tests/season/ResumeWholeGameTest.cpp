@@ -21,6 +21,7 @@
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/window/GameForm.h"
+#include "game/gamescreen/window/InGameDialogForms.h"
 #include "season/ResumeGame.h"
 #include "support/Fault.h"
 
@@ -294,6 +295,14 @@ struct WindowedGame {
     w.services.View = &view;
     w.services.Windows.Register(FormId::GAMEFORM, [this](World&) { form.Form_Activate(); }, /*modal=*/false);
     form.Form_Load();
+    // The person answers each of the game's dialogs as it comes up, so each is shown (and its
+    // activation makes its draws) at every occasion, as in the program: he takes the referee's
+    // advice on a penalty and closes the others.
+    form.Dialogs.Run.Referee = [](RefereeForm& f) { f.ACCEPT_Click(); };
+    form.Dialogs.Run.CoinToss = [](CoinTossForm& f) { f.Visible = false; };
+    form.Dialogs.Run.SecondHalf = [](SecondHalfForm& f) { f.Visible = false; };
+    form.Dialogs.Run.Challenge = [](ReplayChallengeForm& f) { f.Visible = false; };
+    form.Dialogs.Run.StarPlayer = [](StarPlayerForm& f) { f.Visible = false; };
   }
   ~WindowedGame() { w.services.View = &w.services.HeadlessView; }
   test::HeadlessGame game;
@@ -309,10 +318,7 @@ struct WindowedGame {
 // whose first activation goes on with it, ends as the same game played through in the
 // window. (Each game plays in a league of its own: a league game's end writes the league's
 // files, which the next game would load.)
-// Not yet the same game: taken up in the window, the game parts from the one played through in
-// the window from its first plays, at whatever moment it was left (see the architecture notes);
-// the test stands ready for the mend.
-TEST(ResumeWholeGame, DISABLED_InTheGameWindowEndsAsTheGamePlayedThrough) {
+TEST(ResumeWholeGame, InTheGameWindowEndsAsTheGamePlayedThrough) {
   const test::LeagueFixture throughLeague;
   WindowedGame through(throughLeague, kResumeSeed);
   StartGame(through.game);
@@ -320,7 +326,7 @@ TEST(ResumeWholeGame, DISABLED_InTheGameWindowEndsAsTheGamePlayedThrough) {
   ASSERT_EQ(through.w.game.GameSituation, "GAMEDONE");
   const GameEnd played = EndOf(through.w);
 
-  for (int leaveAfter : {10, 25}) {
+  for (int leaveAfter : {10, 60, 120}) {
     const test::LeagueFixture league;
     std::string saved;
     {

@@ -96,7 +96,7 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
 
 // The game between plays that the box and the rows do not hold comes back whole: the lineups
 // of the moment, the special-teams jobs, the coverage tables, the last pass's people and
-// figures, a blank injury kind as the empty byte. A block naming a roster slot or player the
+// figures, the weather's picture and snow, a blank injury kind as the empty byte. A block naming a roster slot or player the
 // side does not have is outside input gone wrong: it
 // changes nothing, and a saved game without the block leaves the game as it stands.
 TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
@@ -128,6 +128,8 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     w->game.PlayCount = 41;
     w->play.SecondPassRusher = c.Rusher;
     w->play.PassMixLine = "  Sack 3%  Run 4%  Dump 16%";
+    w->game.WeatherIconIndex = 6;
+    w->game.SnowLevel = 2;
     WriteSituationRows(*w, name);
     if (c.Written) WriteSituationContinuation(*w, name);
 
@@ -146,6 +148,8 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     EXPECT_EQ(r->game.PlayCount, c.Restored ? 41 : 0) << c.What;
     EXPECT_EQ(r->play.SecondPassRusher, c.Restored ? 14 : 0) << c.What;
     EXPECT_EQ(r->play.PassMixLine, c.Restored ? "  Sack 3%  Run 4%  Dump 16%" : "") << c.What;
+    EXPECT_EQ(r->game.WeatherIconIndex, c.Restored ? 6 : 0) << c.What;
+    EXPECT_EQ(r->game.SnowLevel, c.Restored ? 2 : 0) << c.What;
     EXPECT_EQ(r->sides[1].StatLines[3][4].GameInjuryKind.Raw()[0], c.Restored ? '\0' : ' ') << c.What;
   }
 }

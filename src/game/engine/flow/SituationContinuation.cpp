@@ -489,6 +489,19 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
     io(*figure);
   io(p.PassEstimateLine);
   io(p.PassMixLine);
+  // The weather as it stands: the box holds the precipitation and its levels but not the
+  // picture the weather's changes step from, nor the snow.
+  io(g.WeatherIconIndex);
+  io(g.RainLevel);
+  io(g.SnowLevel);
+  io(g.GamePrecipitation);
+  io(g.WeatherFactor);
+  io(g.GameWindLevel);
+  io(g.GameWindText);
+  io(g.OffenseWithWind);
+  io(p.GameTemperature);
+  io(g.WeatherSet);
+  io(g.WeatherChosen);
 }
 
 // Every cell of a table (or one value) within lo..hi.
