@@ -3,10 +3,12 @@
 # AddressSanitizer and UndefinedBehaviorSanitizer. Installs missing Debian packages first.
 #
 # The optimised build (build/release, no debug information) is the one the run command and the
-# benchmarks use too. The sanitizer build (build/sanitize) runs at -O1 with line tables only,
-# enough for the findings' stack traces, and compiles each source folder as one unity batch, so
-# that a file-local name two files of a folder share fails here at once, whatever batches the
-# other builds make (docs/ARCHITECTURE.md, "Build").
+# benchmarks use too. The sanitizer build (build/sanitize) is made with Clang, at -O1 with line
+# tables only, enough for the findings' stack traces, and compiles each source folder as one
+# unity batch, so that a file-local name two files of a folder share fails here at once,
+# whatever batches the other builds make (docs/ARCHITECTURE.md, "Build"). Being a Clang build it
+# also links every fuzz target as a libFuzzer program and runs each over its seeds, so a change
+# that breaks scripts/fuzz.sh fails here, and the tree is checked by both compilers.
 #
 #   TF_JOBS=N            build and test jobs (default: the processor count)
 #   TF_STEP_TIMES=FILE   appends each step's wall, user and system seconds to FILE
@@ -39,7 +41,12 @@ run_suite() {
 echo "== Release build and tests"
 run_suite release build/release -DCMAKE_BUILD_TYPE=Release
 
-echo "== Sanitizer build (ASan + UBSan) and tests"
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+echo "== Sanitizer build (Clang, ASan + UBSan) and tests"
+scripts/ensure-packages.sh clang libclang-rt-14-dev
+# A sanitizer build folder made earlier by another compiler is made again.
+if [ -f build/sanitize/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clang++$' build/sanitize/CMakeCache.txt; then
+  rm -rf build/sanitize
+fi
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 CC=clang CXX=clang++ \
   run_suite sanitize build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
-            -DTF_SANITIZE=ON -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0
+            -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0

@@ -117,8 +117,17 @@ void ShowTabsAndCard(GameWindow& window, GameForm& form, World& w, const QString
 
 // Under the sanitizers a whole game through the panels takes longer than a test function may
 // run there: the panel test plays the first quarter, and the form models' own test plays the
-// game to the end.
+// game to the end. GCC names an AddressSanitizer build by __SANITIZE_ADDRESS__; Clang 14 has no
+// such name and answers __has_feature(address_sanitizer) instead (without asking it, a Clang
+// sanitizer build played all four quarters, past the tests' time limit).
 #if defined(__SANITIZE_ADDRESS__)
+#define TF_GAME_TEST_SANITIZED 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TF_GAME_TEST_SANITIZED 1
+#endif
+#endif
+#if defined(TF_GAME_TEST_SANITIZED)
 constexpr int kPanelGameLastQuarter = 1;
 #else
 constexpr int kPanelGameLastQuarter = 0;  // the whole game
