@@ -350,6 +350,12 @@ std::vector<RefusalCase> RefusalCases() {
       {"a control character in a call's name", clientOffense, [=](const World& w) { return Patched(offense(w), 24, '\n'); }},
       {"a flag that is neither Y nor N", clientOffense, [=](const World& w) { return Patched(offense(w), 52, 'Q'); }},
       {"a kind inside the record that differs", clientOffense, [=](const World& w) { return Patched(offense(w), 0, 'D'); }},
+      {"a penalty decision nobody asked for", clientOffense,
+       [](const World&) { return FrameMessage("PENALTY", std::string("A") + char(0) + char(0)); }},
+      {"a challenge nobody offered", clientOffense, [](const World&) { return FrameMessage("CHALLENGE-YES"); }},
+      {"a challenge's cancel nobody offered", clientOffense, [](const World&) { return FrameMessage("CHALLENGE-CANCEL"); }},
+      {"the star player's close (the pop-up stays off over the internet)", clientOffense,
+       [](const World&) { return FrameMessage("CLIENT-DONE-STARPLAY"); }},
       {"a truncated call", clientOffense, [=](const World& w) { return offense(w).substr(0, 200); }, true},
   };
 }

@@ -50,6 +50,9 @@ void DefenseTimeoutCommandClick(World& w);
 void RevealPenalty(World& w);
 // Whether this machine decides the penalty (an internet game's other side does not).
 bool RefereeDecisionIsHere(const World& w);
+// The internet opponent decided the penalty (its options already set): applied here as the
+// window's own Accept or Decline, which tells the opponent and closes the window.
+void RefereeDecidedByOpponent(World& w, bool accept);
 
 // The replay-challenge window's question to a person, or its note of a computer's challenge
 // (with " Please wait.."), or the booth's; empty for a kind it has no text for.
