@@ -71,6 +71,8 @@ bool PlayOwnSide(SelfTestDrive& drive, PersonSideState& s, const char* who, cons
   if (window == nullptr) return false;
   window->Sync();
   if (s.Moves >= kCallsEach && enough()) return true;
+  // A person calls on his own turn only: while the opponent calls, a cover hides the panels.
+  if (drive.Game().net.InternetMyTurn != 1) return false;
   const int before = s.Moves;
   if (CoachMove(drive, *window, s)) {
     ++s.Moves;
@@ -99,7 +101,10 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
         Chat(drive, "Welcome! The visitors are yours.");
         if (QWidget* chat = WindowTitled(kChatTitle)) drive.Picture(*chat, "InternetHostChat");
       })
-      .Do("main window", [&drive] { drive.Picture(drive.Window(), "InternetHostMain"); })
+      .Do("main window", [&drive] {
+        drive.Picture(drive.Window(), "InternetHostMain");
+        if (QWidget* chat = WindowTitled(kChatTitle)) chat->hide();
+      })
       .Do("menu Play > Unscheduled League Game", [&drive] { drive.TriggerMainMenu("League"); });
   ChooseTeams(drive);
   drive.Then("the opponent's side: the visitors",
@@ -179,6 +184,12 @@ void AddInternetClientDrive(SelfTestDrive& drive) {
         drive.Picture(drive.Window(), "InternetClientMain");
       });
   auto state = std::make_shared<PersonSideState>();
+  // The client's person reads his game window a while first: the host is still confirming its
+  // pre-game window, and a roster confirmed before that would reach it in the middle.
+  auto shownAt = std::make_shared<double>(0);
+  drive.Until("the client's game window", [] { return ShownGameWindow() != nullptr; }, 120000)
+      .Do("read the game window", [&drive, shownAt] { *shownAt = drive.Elapsed(); })
+      .Until("a while", [&drive, shownAt] { return drive.Elapsed() - *shownAt > 10; });
   drive.Until("the client's calls", [&drive, &w, state] {
     return PlayOwnSide(drive, *state, "client", [&w] { return w.game.PlayCount >= kCallsEach + 1; });
   }, 480000);

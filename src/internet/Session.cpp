@@ -447,6 +447,8 @@ void Session::HandleClientGame(std::string_view k, const std::string& message) {
     if (winner < 1 || caller < 1) winner = caller = w.net.InternetClientSide;
     g.CoinTossWinner = winner;
     g.CoinTossFormSide = caller;
+    // The window shows the winner's choice, as the host's does.
+    w.screen.CoinTossChoiceSide = winner;
     w.scratch.LoopSide = caller;
     w.league.LeagueRules.DeferCoinToss = defer;
     view.ShowWindow(w, EngineWindow::CoinToss);

@@ -725,6 +725,7 @@ TEST(InternetDialogs, TheTimeoutQuestionAndTheCoinTossOfADefaultWinner) {
   d.link.Pump();
   EXPECT_EQ(c.game.CoinTossWinner, kClientSide);
   EXPECT_EQ(c.game.CoinTossFormSide, kClientSide);
+  EXPECT_EQ(c.screen.CoinTossChoiceSide, kClientSide) << "the window's chooser (a side 0 faulted its activation)";
   EXPECT_EQ(c.league.LeagueRules.DeferCoinToss, 1);
   d.clientSession.SendMessage(FrameMessage("CLIENTCOIN-RECEIVE"));
   d.link.Pump();

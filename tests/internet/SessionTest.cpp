@@ -399,5 +399,21 @@ TEST(HostRefusals, AFailingMessageClosesTheConnectionAndChangesNothing) {
   }
 }
 
+// A game launched while a session is hosted is prepared before the opponent's side is chosen:
+// the opening sides are whole sides (a side 0 made the preparation's lineup fill fault).
+TEST(HostLaunch, AGamePreparedBeforeTheSideChoiceHasItsSides) {
+  for (const int hostSide : {0, 1, 2}) {
+    SCOPED_TRACE(hostSide);
+    test::HeadlessGame game{League(), {.Seed = 5}};
+    World& w = game.World();
+    w.net.InternetHosting = "Y";
+    w.net.InternetHostSide = hostSide;
+    game.Prepare(5);
+    EXPECT_EQ(w.play.OffenseSide, hostSide == 0 ? 2 : hostSide);
+    EXPECT_EQ(w.play.DefenseSide, 3 - w.play.OffenseSide);
+    EXPECT_EQ(w.game.GameSituation, "GAMESTART-1");
+  }
+}
+
 }  // namespace
 }  // namespace tf::net
