@@ -136,6 +136,9 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
               },
               480000);
   LeaveGameWithCloseBox(drive, "GameWindow-host-alone");
+  // The main window takes the person back once the game window has gone.
+  drive.Until("the main window again", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; }, 60000)
+      .Do("the host's main window", [&drive] { drive.Picture(drive.Window(), "InternetHostAfterGame"); });
 }
 
 void AddInternetClientDrive(SelfTestDrive& drive) {
