@@ -3,9 +3,10 @@
 // may send (the play calls are applied to a prepared game and the plays run), then the
 // client's receive loop from the connection's start, then a client that has taken a whole
 // game (GAME-COMING built from the prepared game) receiving the stream as the host's messages
-// of the game (play box, scoreboard, plays, lineups, dialogs, weather). The first byte picks
-// the host's game situation and the sides, and with its bit 64 the stream's first 5,000
-// characters stand in the hand-over's game header instead; the second byte picks the size of
+// of the game (play box, scoreboard, plays, statistics, lineups, dialogs, weather). The first
+// byte picks the host's game situation and the sides, with its bit 64 the stream's first 5,000
+// characters stand in the hand-over's game header instead, and with its bit 128 the host waits
+// for the client's penalty decision and challenge answer; the second byte picks the size of
 // the pieces the stream arrives in.
 
 #include <fstream>
@@ -16,7 +17,9 @@
 #include "FuzzWorld.h"
 #include "game/engine/flow/GameFlow.h"
 #include "internet/CallMessages.h"
+#include "internet/DialogMessages.h"
 #include "internet/GameMessages.h"
+#include "internet/StatsUpdate.h"
 #include "internet/Connection.h"
 #include "internet/MessageKinds.h"
 #include "internet/Session.h"
@@ -88,6 +91,10 @@ void RunStream(tf::World& w, const FuzzFile&) {
         w.net.InternetHostSide = 3 - client;
         host.GameSentToClient();
       }
+      if ((pick & 128) != 0 && host.CurrentPhase() == tf::net::Phase::InGame) {
+        host.Awaited.PenaltyDecision = true;
+        host.Awaited.ChallengeAnswer = true;
+      }
     });
   }
   {
@@ -149,20 +156,27 @@ std::vector<std::vector<std::uint8_t>> StreamSeeds() {
   const std::string answers = FrameMessage("HERE IS MY NAME", "Fuzz") + FrameMessage("GAMEREADY") +
                               tf::net::BuildLineup(*c, 1) + FrameMessage("CLIENT-ROSTER-READY") +
                               FrameMessage("CLIENTCOIN-RECEIVE") + FrameMessage("CLIENT-2ND-KICK") +
-                              FrameMessage("DEFENSE-TIMEOUT", "Y");
-  seeds.push_back({12, 3});
+                              FrameMessage("DEFENSE-TIMEOUT", "Y") + tf::net::BuildPenalty(*c) +
+                              FrameMessage("CHALLENGE-YES") + FrameMessage("CHALLENGE-CANCEL");
+  seeds.push_back({12 | 128, 3});
   seeds.back().insert(seeds.back().end(), answers.begin(), answers.end());
   // The host's messages of a game, as a client in the game takes them.
   c->game.GameSituation = "OFFENSE";
   c->narration.PbpLineCount = 2;
   c->narration.PlayTextLines[1] = "Smith runs left";
   c->narration.PlayTextLines[2] = "gain of 4";
+  c->penalty.PenaltyChooserSide = 1;
+  c->game.ChallengeSide = 1;
+  c->screen.ChallengeLabelText = "Challenge the spot?";
   const std::string host =
       tf::net::BuildFatigueMeters(*c) + tf::net::BuildPlayBox(*c) + tf::net::BuildScoreboard(*c) +
       tf::net::BuildPlayByPlay(*c) + tf::net::BuildLineup(*c, 2) + FrameMessage("COINTOSSFORM", "11" + std::string(49, ' ') + "0") +
       FrameMessage("COINFORMHIDE") + FrameMessage("SECONDHALF", "22Second Half Choice") + FrameMessage("SECONDHALFHIDE") +
       tf::net::BuildWeather(*c) + FrameMessage("SPECIAL-INJURY", "  72") + FrameMessage("DEFENSE-TIME-OPTION", "1") +
-      FrameMessage("CLOSE-DEFENSE-TIME") + FrameMessage("GAMEDONE");
+      FrameMessage("CLOSE-DEFENSE-TIME") + tf::net::BuildStatsUpdate(*c) + tf::net::BuildReferee(*c) +
+      tf::net::BuildPenalty(*c) + tf::net::BuildDisplayChallenge(*c) + FrameMessage("CHALLENGE-RESULTS", "Overturned") +
+      FrameMessage("REPLAY-NO-CHALLENGE") + FrameMessage("SERVER-DEFERRED") + FrameMessage("RESET-OFFENSE") +
+      FrameMessage("GAMEDONE");
   seeds.push_back({0, 5});
   seeds.back().insert(seeds.back().end(), host.begin(), host.end());
   return seeds;

@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "internet/InternetWindows.h"
+#include "mainwindow/Installation.h"
 #include "platform/QtNetService.h"
 #include "ui/game/PuntStrategyDialog.h"
 #include "ui/internet/InternetWindows.h"
@@ -43,6 +44,7 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   parts->Service = std::make_unique<QtNetService>();
   parts->Play = std::make_unique<net::InternetPlay>(w, *parts->Service);
   net::InternetPlay* play = parts->Play.get();
+  play->GamePort = InternetGamePortSetting(w);
   parts->HostForm = std::make_unique<net::HostWindowForm>(*play);
   parts->ClientForm = std::make_unique<net::ClientWindowForm>(*play);
   parts->ChatForm = std::make_unique<net::ChatForm>(*play);
@@ -75,9 +77,9 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
     sessionOn = on;
   };
   play->ChatArrived = [chat] { chat->Open(); };
-  // The client changed its punt returner after the host's punt was called: the punt is called
-  // again in the punt-strategy window, over whatever window is open.
-  play->Host().PuntStrategyAsked = [&w, mainWindow] {
+  // The opponent changed his punt returner after this machine's punt was called: the punt is
+  // called again in the punt-strategy window, over whatever window is open.
+  const auto askPuntStrategy = [&w, mainWindow] {
     QWidget* modal = QApplication::activeModalWidget();
     PuntStrategyForm form(w);
     form.Form_Activate();
@@ -85,6 +87,8 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
     dialog.exec();
     form.PlayOn();
   };
+  play->Host().PuntStrategyAsked = askPuntStrategy;
+  play->Client().PuntStrategyAsked = askPuntStrategy;
 
   windows.Register(FormId::FbInternetHost, [host](World&) { host->Open(); }, false);
   windows.Register(FormId::FbInternetClient, [client](World&) { client->Open(); }, false);

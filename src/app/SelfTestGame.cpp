@@ -46,6 +46,7 @@
 
 #include "app/SelfTestDrive.h"
 #include "app/SelfTestDrives.h"
+#include "app/SelfTestGameMoves.h"
 #include "app/SelfTestSettings.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "model/World.h"
@@ -75,6 +76,8 @@ template <typename T>
 T* ModalOf() {
   return qobject_cast<T*>(QApplication::activeModalWidget());
 }
+
+}  // namespace
 
 // The game's dialogs, answered as a person does; each kind pictured the first time it shows.
 // True when one was answered.
@@ -196,17 +199,6 @@ GameWindow* PersonsGameFree(SelfTestDrive& drive, std::set<std::string>& picture
 
 // ---- The coach drive ----
 
-struct PersonSideState {
-  std::set<std::string> Pictured;
-  int Moves = 0;
-  int Calls = 0;
-  bool Punted = false;
-  bool PuntListOpen = false;
-  bool OffencePictured = false;
-  bool DefencePictured = false;
-  bool Defended = false;
-  bool HighlightPictured = false;
-};
 
 // One move of the person's side, read from the window's panels; false when nothing waits.
 bool CoachMove(SelfTestDrive& drive, GameWindow& window, PersonSideState& s) {
@@ -265,6 +257,8 @@ bool CoachMove(SelfTestDrive& drive, GameWindow& window, PersonSideState& s) {
   }
   return false;
 }
+
+namespace {
 
 // The game window's menus, each opened and pictured, and a "No Play" answered No on the
 // person's offence. The game offers the button only in a period's last two minutes and asks

@@ -43,21 +43,11 @@ std::string BuildOffenseCall(const World& w) {
   r.Text(22, 15, p.OffensivePlayCall);
   r.Byte(37, p.PlayCategory);
   r.Text(38, 10, p.PassRoute);
-  r.Byte(48, p.BallCarrier);
-  r.Byte(49, p.QuarterbackIndex);
-  r.Byte(50, p.OffensiveFormation);
-  r.Byte(51, Flag(p.PlayDirection));
-  r.Byte(52, Flag(p.MotionOn));
-  r.Byte(53, Flag(p.PlayActionFlag));
-  r.Byte(54, Flag(p.ShotgunFlag));
-  r.Byte(55, p.PistolFlag);
-  r.Byte(56, Flag(p.QbRollout));
-  r.Byte(57, Flag(p.RunCounterFlag));
-  r.Byte(58, Flag(p.StrongSide));
-  r.Byte(59, Flag(p.HeadOutOfBounds));
-  r.Byte(60, p.StayIn);
-  r.Byte(61, p.NdPassOption == "Y" ? 'Y' : 'N');
-  r.Byte(62, p.HardCount);
+  r.Bytes({{48, p.BallCarrier}, {49, p.QuarterbackIndex}, {50, p.OffensiveFormation}, {51, Flag(p.PlayDirection)},
+           {52, Flag(p.MotionOn)}, {53, Flag(p.PlayActionFlag)}, {54, Flag(p.ShotgunFlag)}, {55, p.PistolFlag},
+           {56, Flag(p.QbRollout)}, {57, Flag(p.RunCounterFlag)}, {58, Flag(p.StrongSide)},
+           {59, Flag(p.HeadOutOfBounds)}, {60, p.StayIn}, {61, p.NdPassOption == "Y" ? 'Y' : 'N'},
+           {62, p.HardCount}});
   r.Text(63, 4, "");
   r.Text(67, 7, w.game.GameSituation == "EXTRAPOINTOFFENSE" ? "TRYTWO" : "");
   r.Text(74, 2, "");

@@ -10,6 +10,7 @@
 #include "game/loading/PlayerFactors.h"
 #include "game/loading/TeamLevelSteps.h"
 #include "game/rosters/Lineups.h"
+#include "internet/MessageFields.h"
 #include "internet/MessageKinds.h"
 #include "internet/RecordBytes.h"
 #include "support/Numbers.h"
@@ -20,31 +21,6 @@ namespace {
 
 constexpr int kPlayerBlock = 1100;
 constexpr int kPlayersAt = 31862;
-
-int Clamp(long v, long lo, long hi) { return static_cast<int>(std::clamp(v, lo, hi)); }
-// A number for a one-byte field: values past a byte's range are carried as its nearest end.
-int AsByte(long v) { return Clamp(v, 0, 255); }
-int AsInt16(long v) { return Clamp(v, -32768, 32767); }
-
-template <typename R>
-int RawByte(const R& r, int offset) {
-  return reinterpret_cast<const unsigned char*>(&r)[offset];
-}
-template <typename R>
-void SetRawByte(R& r, int offset, int value) {
-  reinterpret_cast<unsigned char*>(&r)[offset] = static_cast<unsigned char>(value);
-}
-// A text field of a record as it travels: a record never written (a new team's plan) holds
-// zero bytes there, which go as blanks, so the receiver's check of printable text passes.
-template <typename R>
-std::string RawText(const R& r, int offset, int width) {
-  std::string s(reinterpret_cast<const char*>(&r) + offset, static_cast<std::size_t>(width));
-  for (char& c : s) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u < 0x20 || u == 0x7f) c = ' ';
-  }
-  return s;
-}
 
 bool KickingSituation(std::string_view s) {
   return OneOf(s, {"FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "EXTRAPOINT", "KICKOFF",
@@ -67,8 +43,6 @@ void EachLineupEntry(int offenseAt, int defenseAt, F f) {
     }
   }
 }
-
-int LineupEntry(int v) { return v < 0 || v > kPlayersPerTeam ? 0 : v; }
 
 // The special-teams slots of both sides at their per-side offsets.
 struct SpecialSlots {
@@ -142,8 +116,6 @@ void CheckSides(const RecordReader& r, int offenseAt) {
   r.Byte(offenseAt + 3, 0, 16, "defensive formation");
 }
 
-int TeamOf(const World& w, int side) { return w.sides[side].SideTeamNumber; }
-
 // ---- GAME-COMING ---------------------------------------------------------------------------
 
 constexpr SpecialSlots kHeaderSlots{4067, 4069, 4071, 4073, 4075, 4077, 4079, 4847, 4849};
@@ -161,10 +133,8 @@ std::string GameHeader(World& w) {
   r.Byte(30, TeamOf(w, 2));
   r.Text(31, 2, "");
   r.Int16(33, AsInt16(g.GameParkNumber));
-  r.Byte(35, AsByte(p.Quarter));
+  r.Bytes({{35, AsByte(p.Quarter)}, {38, AsByte(p.Down)}, {39, AsByte(p.YardsToGo)}});
   r.Int16(36, AsInt16(g.QuarterSecondsLeft));
-  r.Byte(38, AsByte(p.Down));
-  r.Byte(39, AsByte(p.YardsToGo));
   r.Text(40, 30, g.GameSituation);
   r.Text(70, 2, "");
   r.Text(73, 80, "");
@@ -500,10 +470,7 @@ std::string BuildPlayBox(World& w) {
   RecordWriter r(1569);
   r.Text(0, 20, "PLAYBOX");
   r.Text(20, 25, g.GameSituation);
-  r.Byte(45, p.OffenseSide);
-  r.Byte(46, p.DefenseSide);
-  r.Byte(47, AsByte(p.OffensiveFormation));
-  r.Byte(48, AsByte(p.DefensiveFormation));
+  r.Bytes({{45, p.OffenseSide}, {46, p.DefenseSide}, {47, AsByte(p.OffensiveFormation)}, {48, AsByte(p.DefensiveFormation)}});
   WriteLineups(r, w, 49, 335);
   WriteSpecialSlots(r, w, kBoxSlots);
   r.Text(705, 1, p.SafetyFlag);
@@ -787,15 +754,10 @@ std::string BuildScoreboard(World& w) {
   if (p.YardsToGoal < 0) p.YardsToGoal = 0;
   RecordWriter r(82);
   r.Text(0, 20, "SCOREBOARD");
-  r.Byte(20, AsByte(p.Quarter));
-  r.Byte(21, AsByte(p.Down));
-  r.Byte(22, AsByte(p.YardsToGo));
-  r.Byte(23, AsByte(p.YardsToGoal));
+  r.Bytes({{20, AsByte(p.Quarter)}, {21, AsByte(p.Down)}, {22, AsByte(p.YardsToGo)}, {23, AsByte(p.YardsToGoal)},
+           {26, p.OffenseSide}, {27, p.DefenseSide}, {28, AsByte(p.OffensiveFormation)},
+           {29, AsByte(p.DefensiveFormation)}});
   r.Int16(24, AsInt16(g.QuarterSecondsLeft));
-  r.Byte(26, p.OffenseSide);
-  r.Byte(27, p.DefenseSide);
-  r.Byte(28, AsByte(p.OffensiveFormation));
-  r.Byte(29, AsByte(p.DefensiveFormation));
   for (int s = 1; s <= 2; ++s) {
     r.Byte(30 + s - 1, AsByte(g.Score[s]));
     r.Byte(32 + s - 1, AsByte(g.TimeoutsLeft[s]));

@@ -47,7 +47,7 @@ void InternetPlay::SessionChanged() {
 bool InternetPlay::StartListening() {
   if (listening_ || host_.Connected()) return true;
   std::string error;
-  if (!service_.Listen(kInternetGamePort, error)) {
+  if (!service_.Listen(GamePort, error)) {
     w_.services.Prompt->Ask(kNoNetworkText, kNoNetworkText, MsgButtons::Ok, MsgIcon::None);
     return false;
   }
@@ -189,7 +189,7 @@ void ClientWindowForm::CONNECTCommand_Click() {
     return;
   }
   std::string error;
-  std::unique_ptr<Connection> c = play_.Service().Connect(address, kInternetGamePort, error);
+  std::unique_ptr<Connection> c = play_.Service().Connect(address, play_.GamePort, error);
   if (c == nullptr) {
     p.Ask(kNoNetworkText, kNoNetworkText, MsgButtons::Ok, MsgIcon::None);
     return;

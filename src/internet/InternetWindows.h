@@ -39,6 +39,9 @@ class InternetPlay {
   // Ends both sessions and stops listening: the main window's disconnect.
   void CloseSockets();
 
+  // The TCP port the host listens on and the client calls (the program may set another).
+  int GamePort = kInternetGamePort;
+
   // The windows' repaint and the chat's arrival, hooked by the skins.
   std::function<void()> Changed;
   std::function<void()> ChatArrived;

@@ -40,6 +40,14 @@ int RecordReader::Int16(int offset, int lo, int hi, std::string_view what) const
   return v;
 }
 
+long RecordReader::Int32(int offset, long lo, long hi, std::string_view what) const {
+  std::uint32_t bits = 0;
+  for (int i = 3; i >= 0; --i) bits = (bits << 8) | static_cast<std::uint32_t>(Byte(offset + i));
+  const long v = static_cast<std::int32_t>(bits);
+  if (v < lo || v > hi) Refuse(std::string(what) + " " + std::to_string(v) + " is out of range");
+  return v;
+}
+
 std::string RecordReader::Raw(int offset, int width) const {
   if (offset < 0 || width < 0 || static_cast<std::size_t>(offset + width) > bytes_.size()) {
     Fault("message field past its end");
@@ -103,6 +111,15 @@ void RecordWriter::Byte(int offset, int value) {
 void RecordWriter::Int16(int offset, int value) {
   Byte(offset, value & 0xff);
   Byte(offset + 1, (value >> 8) & 0xff);
+}
+
+void RecordWriter::Int32(int offset, long value) {
+  const auto bits = static_cast<std::uint32_t>(static_cast<std::int32_t>(value));
+  for (int i = 0; i < 4; ++i) Byte(offset + i, static_cast<int>((bits >> (8 * i)) & 0xff));
+}
+
+void RecordWriter::Bytes(std::initializer_list<std::pair<int, long>> fields) {
+  for (const auto& [offset, value] : fields) Byte(offset, static_cast<int>(value & 0xff));
 }
 
 void RecordWriter::Text(int offset, int width, std::string_view text) {

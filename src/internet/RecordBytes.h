@@ -6,6 +6,8 @@
 
 #include <cstdint>
 #include <cstring>
+#include <initializer_list>
+#include <utility>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -28,6 +30,8 @@ class RecordReader {
   int Byte(int offset, int lo, int hi, std::string_view what) const;
   int Int16(int offset) const;
   int Int16(int offset, int lo, int hi, std::string_view what) const;
+  // A little-endian 32-bit signed number that must lie in lo..hi.
+  long Int32(int offset, long lo, long hi, std::string_view what) const;
   // The field's characters as they stand.
   std::string Raw(int offset, int width) const;
   // Text with its trailing blanks removed; every character must be printable (a blank up to
@@ -62,6 +66,9 @@ class RecordWriter {
   explicit RecordWriter(int size) : bytes_(static_cast<std::size_t>(size), '\0') {}
   void Byte(int offset, int value);
   void Int16(int offset, int value);
+  void Int32(int offset, long value);
+  // Several one-byte fields at once, as Byte writes each: (offset, value) pairs.
+  void Bytes(std::initializer_list<std::pair<int, long>> fields);
   // Blank-padded (or cut) to width.
   void Text(int offset, int width, std::string_view text);
   void Double(int offset, double value);

@@ -2,12 +2,17 @@
 
 #include <algorithm>
 
+#include "game/engine/WorldDraws.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/engine/rules/GameRules.h"
+#include "game/gamescreen/InGameDialogs.h"
 #include "game/narration/Narration.h"
 #include "internet/CallMessages.h"
+#include "internet/DialogMessages.h"
 #include "internet/GameMessages.h"
 #include "internet/HostCalls.h"
 #include "internet/RecordBytes.h"
+#include "internet/StatsUpdate.h"
 #include "support/Numbers.h"
 
 namespace tf::net {
@@ -25,20 +30,17 @@ void SetRoles(NetState& n, bool hosting, bool client) {
   n.InternetClientSide = 0;
 }
 
-// The kinds whose exchanges this version does not take part in: the client's answers to the
-// referee, star-player and replay-challenge dialogs. A peer that sends one is refused rather
-// than half-handled.
-bool NotTakenHere(std::string_view kind) {
-  return OneOf(kind, {"PENALTY", "CLIENT-DONE-STARPLAY", "CHALLENGE-YES", "CHALLENGE-CANCEL"});
-}
+// The kinds whose exchanges this version does not take part in: the star-player pop-up stays
+// off in internet games. A peer that sends one is refused rather than half-handled.
+bool NotTakenHere(std::string_view kind) { return OneOf(kind, {"CLIENT-DONE-STARPLAY", "STAR-PLAYER-DATA"}); }
 
 // What the host sends during a game that the client takes (the hand-over's kinds come first,
 // in their own phase).
 bool ClientTakesInGame(std::string_view kind) {
-  return OneOf(kind, {"METER", "SCOUT", "PLAYBOX", "SCOREBOARD", "LINEUP", "PLAYBYPLAY", "UPDATESPECIAL",
+  return OneOf(kind, {"METER", "SCOUT", "PLAYBOX", "SCOREBOARD", "LINEUP", "PLAYBYPLAY", "UPDATE", "UPDATESPECIAL",
                       "SPECIAL-INJURY", "GAMEDONE", "COINTOSSFORM", "COINFORMHIDE", "SERVER-DEFERRED", "SECONDHALF",
-                      "SECONDHALFHIDE", "WEATHER", "DEFENSE-TIME-OPTION", "CLOSE-DEFENSE-TIME", "PENALTY",
-                      "CHALLENGE-RESULTS", "REPLAY-NO-CHALLENGE"});
+                      "SECONDHALFHIDE", "WEATHER", "DEFENSE-TIME-OPTION", "CLOSE-DEFENSE-TIME", "REFEREE", "PENALTY",
+                      "DISPLAY-CHALLENGE", "CHALLENGE-RESULTS", "REPLAY-NO-CHALLENGE", "RESET-OFFENSE"});
 }
 
 int OtherSide(int side) { return side == 1 ? 2 : 1; }
@@ -108,6 +110,8 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
     if (k == "LINEUP") return "";
     if (k.substr(0, 11) == "CLIENTCOIN-") return expected.CoinChoice ? "" : notNow;
     if (k.substr(0, 11) == "CLIENT-2ND-") return expected.SecondHalfChoice ? "" : notNow;
+    if (k == "PENALTY") return expected.PenaltyDecision ? "" : notNow;
+    if (k.substr(0, 10) == "CHALLENGE-") return expected.ChallengeAnswer ? "" : notNow;
     if (w.game.GameSituation == "GAMEDONE") return notNow;
     return HostTurnRefusal(w, k);
   }
@@ -117,7 +121,10 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
     return phase == Phase::AwaitingGame || phase == Phase::ClientInGame ? "" : notNow;
   }
   if (k == "GAME-COMING") return phase == Phase::AwaitingGame ? "" : notNow;
-  return phase == Phase::ClientInGame && ClientTakesInGame(k) ? "" : notNow;
+  if (phase != Phase::ClientInGame || NotTakenHere(k) || !ClientTakesInGame(k)) return notNow;
+  // The host resets the punt only when the client's side punts.
+  if (k == "RESET-OFFENSE" && w.play.OffenseSide != w.net.InternetClientSide) return notNow;
+  return {};
 }
 
 Session::~Session() {
@@ -206,6 +213,13 @@ void Session::Ended() {
     w_.sides[1].SideCoachType = "H";
     w_.sides[2].SideCoachType = "H";
   }
+  // A host waiting for the client's confirmations of a play waits no longer: the person now
+  // coaches both sides.
+  if (end_ == End::Host) {
+    n.ClientReceivedPbp = 1;
+    n.ClientViewedPbp = 1;
+    Awaited = {};
+  }
   if (end_ == End::Host ? phase_ != Phase::None && phase_ != Phase::AwaitingName && phase_ != Phase::CallerIdentified
                         : phase_ == Phase::AwaitingGame || phase_ == Phase::ClientInGame) {
     SetRoles(n, false, false);
@@ -253,9 +267,16 @@ void Session::SendChat(const std::string& text) {
   Notify();
 }
 
+bool Session::WaitsForPresentation() const {
+  if (end_ != End::Client || !presenting_) return false;
+  const MessageKind* head = reader_.HeadKind();
+  return head != nullptr && OneOf(head->Name, {"DISPLAY-CHALLENGE", "CHALLENGE-RESULTS"});
+}
+
 void Session::Received(std::string_view bytes) {
   reader_.Append(bytes);
   while (connection_ != nullptr && connection_->IsOpen()) {
+    if (WaitsForPresentation()) return;
     MessageReader::Taken t = reader_.Next();
     if (t.What == MessageReader::Result::Waiting) return;
     if (t.What == MessageReader::Result::Refused) {
@@ -326,6 +347,22 @@ void Session::HandleHost(const MessageKind& kind, const std::string& message) {
     w_.net.ClientViewedPbp = 1;
   } else if (k == "RESET-OFFENSE") {
     if (PuntStrategyAsked) PuntStrategyAsked();
+  } else if (k == "PENALTY") {
+    const PenaltyChoice choice = DecodePenalty(message);
+    Awaited.PenaltyDecision = false;
+    w_.penalty.FieldGoalPenaltyOption = choice.FieldGoalOption;
+    w_.penalty.KickPenaltyOption = choice.KickOption;
+    RefereeDecidedByOpponent(w_, choice.Accept);
+  } else if (k == "CHALLENGE-YES") {
+    Awaited.ChallengeAnswer = false;
+    if (w_.game.ChallengeWinChance < Draw(w_, 100)) {
+      ChallengeLose(w_);
+    } else {
+      ChallengeWin(w_);
+    }
+  } else if (k == "CHALLENGE-CANCEL") {
+    Awaited.ChallengeAnswer = false;
+    w_.services.View->HideWindow(w_, EngineWindow::ReplayChallenge);
   } else {
     if (k.substr(0, 11) == "CLIENTCOIN-" && k != "CLIENTCOIN-DEFER") Awaited.CoinChoice = false;
     if (k.substr(0, 11) == "CLIENT-2ND-") Awaited.SecondHalfChoice = false;
@@ -383,7 +420,11 @@ void Session::HandleClientGame(std::string_view k, const std::string& message) {
   } else if (k == "PLAYBYPLAY") {
     InstallPlayByPlay(w, message);
     SendMessage(FrameMessage("CLIENT-RECEIVED-PBP"));
+    presenting_ = true;
     ShowPlayByPlay(w);
+    presenting_ = false;
+  } else if (k == "UPDATE") {
+    InstallStatsUpdate(w, message);
   } else if (k == "UPDATESPECIAL") {
     InstallSpecialUpdate(w, message);
   } else if (k == "SPECIAL-INJURY") {
@@ -406,16 +447,22 @@ void Session::HandleClientGame(std::string_view k, const std::string& message) {
     if (winner < 1 || caller < 1) winner = caller = w.net.InternetClientSide;
     g.CoinTossWinner = winner;
     g.CoinTossFormSide = caller;
+    // The window shows the winner's choice, as the host's does.
+    w.screen.CoinTossChoiceSide = winner;
     w.scratch.LoopSide = caller;
     w.league.LeagueRules.DeferCoinToss = defer;
     view.ShowWindow(w, EngineWindow::CoinToss);
   } else if (k == "COINFORMHIDE") {
     view.HideWindow(w, EngineWindow::CoinToss);
   } else if (k == "SERVER-DEFERRED") {
-    // The host deferred: the client's side makes the first-half choice.
+    // The host deferred: the client's side makes the first-half choice in its window, shown
+    // again with its buttons for that choice.
     g.TossDeferred = 1;
     w.scratch.LoopSide = w.net.InternetClientSide;
     g.CoinTossFormSide = w.net.InternetClientSide;
+    w.screen.CoinTossChoiceSide = w.net.InternetClientSide;
+    view.HideWindow(w, EngineWindow::CoinToss);
+    view.ShowWindow(w, EngineWindow::CoinToss);
   } else if (k == "SECONDHALF") {
     const int chooser = SideDigit(message, 21, k);
     if (chooser < 1) RecordReader(k, message).Refuse("second-half chooser");
@@ -431,10 +478,22 @@ void Session::HandleClientGame(std::string_view k, const std::string& message) {
     view.ShowWindow(w, EngineWindow::DefenseTimeoutQuestion);
   } else if (k == "CLOSE-DEFENSE-TIME") {
     view.HideWindow(w, EngineWindow::DefenseTimeoutQuestion);
+  } else if (k == "REFEREE") {
+    InstallReferee(w, message);
+    // A penalty comes only in a game, which may not have had its first statistics yet.
+    g.GameInProgress = "Y";
+    ShowRefereeDialog(w);
   } else if (k == "PENALTY") {
+    DecodePenalty(message);
     view.HideWindow(w, EngineWindow::Referee);
+  } else if (k == "DISPLAY-CHALLENGE") {
+    InstallDisplayChallenge(w, message);
+    view.ShowWindow(w, EngineWindow::ReplayChallenge);
   } else if (k == "CHALLENGE-RESULTS" || k == "REPLAY-NO-CHALLENGE") {
+    if (k == "CHALLENGE-RESULTS") InstallChallengeResults(w, message);
     view.HideWindow(w, EngineWindow::ReplayChallenge);
+  } else if (k == "RESET-OFFENSE") {
+    if (PuntStrategyAsked) PuntStrategyAsked();
   }
 }
 

@@ -39,6 +39,8 @@ struct Expected {
   bool PlayViewed = false;        // CLIENT-VIEWED-PBP after a PLAYBYPLAY
   bool CoinChoice = false;        // a CLIENTCOIN- answer after a COINTOSSFORM the client won
   bool SecondHalfChoice = false;  // a CLIENT-2ND- answer after SECONDHALF
+  bool PenaltyDecision = false;   // PENALTY after a REFEREE the client's side decides
+  bool ChallengeAnswer = false;   // CHALLENGE-YES or -CANCEL after the client's DISPLAY-CHALLENGE
 };
 
 // Why a received kind may not be handled now ("" when it may): the phase, and on the host the
@@ -95,8 +97,9 @@ class Session {
   // The windows' hooks: the session changed (phase, chat, caller), or the person must be told.
   std::function<void()> Changed;
   std::function<void(const std::string&)> ChatArrived;
-  // Host: the client changed its punt returner after the punt was called (RESET-OFFENSE); the
-  // program shows the punt-strategy window, which takes the punt call again.
+  // The other machine changed its punt returner after this machine's punt was called
+  // (RESET-OFFENSE); the program shows the punt-strategy window, which takes the punt call
+  // again.
   std::function<void()> PuntStrategyAsked;
   // Every whole message taken off the connection, before its checks (a trace of what came).
   std::function<void(const std::string&)> Taken;
@@ -108,12 +111,15 @@ class Session {
   void HandleClientGame(std::string_view kind, const std::string& message);
   void Ended();
   void Notify();
+  // The client leaves a challenge's question and ruling waiting while it presents a play.
+  bool WaitsForPresentation() const;
 
   World& w_;
   End end_;
   MessageReader reader_;
   std::unique_ptr<Connection> connection_;
   Phase phase_ = Phase::None;
+  bool presenting_ = false;  // client: a play is being presented
 };
 
 }  // namespace tf::net

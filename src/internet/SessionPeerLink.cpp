@@ -1,8 +1,10 @@
 #include "internet/SessionPeerLink.h"
 
 #include "internet/CallMessages.h"
+#include "internet/DialogMessages.h"
 #include "internet/GameMessages.h"
 #include "internet/MessageKinds.h"
+#include "internet/StatsUpdate.h"
 #include "support/Numbers.h"
 
 namespace tf::net {
@@ -45,7 +47,24 @@ void SessionPeerLink::SendMessage(World& w, const std::string& kind, const std::
     session_.Awaited.CoinChoice = true;
   }
   if (name == "SECONDHALF") session_.Awaited.SecondHalfChoice = true;
-  session_.SendMessage(FrameMessage(name, payload));
+  if (name == "SERVER-DEFERRED") session_.Awaited.CoinChoice = true;
+  // The kinds whose payload is the game's state are built here from it.
+  const int client = w.net.InternetClientSide;
+  if (name == "REFEREE") {
+    session_.Awaited.PenaltyDecision = w.penalty.PenaltyChooserSide == client;
+    session_.SendMessage(BuildReferee(w));
+  } else if (name == "PENALTY") {
+    session_.SendMessage(BuildPenalty(w));
+  } else if (name == "DISPLAY-CHALLENGE") {
+    session_.Awaited.ChallengeAnswer = w.game.ChallengeSide == client && w.game.BoothReview != "Y";
+    session_.SendMessage(BuildDisplayChallenge(w));
+  } else {
+    session_.SendMessage(FrameMessage(name, payload));
+  }
+}
+
+void SessionPeerLink::SendStatsUpdate(World& w) {
+  if (Hosting(w)) session_.SendMessage(BuildStatsUpdate(w));
 }
 
 void SessionPeerLink::SendScoreboard(World& w) {

@@ -1,8 +1,7 @@
 #pragma once
 // The engine's send points over a session: what the engine, the game window and the dialogs
 // send while this machine hosts or is the client goes out on the session's connection. With
-// no connection nothing is sent. The statistics update after each play (UPDATE) is not built
-// in this version and sends nothing.
+// no connection nothing is sent.
 
 #include "internet/Session.h"
 #include "model/EngineServices.h"
@@ -19,6 +18,7 @@ class SessionPeerLink final : public HeadlessPeerLink {
   void ShowInternetTurnStatus(World& w) override;
   void SendChat(World& w) override;
   void SendMessage(World& w, const std::string& kind, const std::string& payload) override;
+  void SendStatsUpdate(World& w) override;
   void SendScoreboard(World& w) override;
   void SendFatigueMeters(World& w) override;
   void SendInternetLineup(World& w) override;

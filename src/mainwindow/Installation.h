@@ -12,6 +12,11 @@
 //                                     name follow it, escaped
 //   ImageSearchHost=https://...       the web search the player photo window's image
 //                                     search opens (its "/search?q=" page)
+//   InternetGamePort=32019            the port internet games listen on and call (1-65535;
+//                                     anything else keeps 32019): a second copy of the
+//                                     program on one machine, as in the tests, takes another
+//   InternetGamePort=32019            the port internet games listen on and call (1-65535;
+//                                     another value keeps 32019)
 //
 // Reading never creates the file.
 
@@ -24,5 +29,8 @@ inline constexpr const char* kInstallationSettingsFileName = "Trevalon-football-
 // Reads the settings file of the current folder into Program::Installation; a missing or
 // unreadable file leaves the defaults.
 void LoadInstallationSettings(World& w);
+
+// The internet game port of the program folder's settings file (read anew each time).
+int InternetGamePortSetting(const World& w);
 
 }  // namespace tf

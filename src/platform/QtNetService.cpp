@@ -1,29 +1,50 @@
 #include "platform/QtNetService.h"
 
 #include <QHostAddress>
+#include <QMetaObject>
 
 namespace tf {
+
+// What arrives is handled after the socket's signal has returned, in arrival order: a handler
+// may open a modal window (the client's dialogs of a game) whose event loop must go on taking
+// the messages that close it, and the socket signals no new arrival while its own signal is
+// still being handled.
+void QtNetConnection::Later(std::function<void()> step) {
+  if (socket_ == nullptr) return;
+  QMetaObject::invokeMethod(
+      socket_, [alive = alive_, step = std::move(step)] {
+        if (*alive) step();
+      },
+      Qt::QueuedConnection);
+}
 
 QtNetConnection::QtNetConnection(QTcpSocket* socket) : socket_(socket) {
   // The first bytes may already wait (a caller that spoke at once).
   QObject::connect(socket, &QTcpSocket::readyRead, socket, [this] {
     if (socket_ == nullptr) return;
     const QByteArray bytes = socket_->readAll();
-    if (OnData && !bytes.isEmpty()) OnData(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    if (bytes.isEmpty()) return;
+    Later([this, bytes] {
+      if (OnData) OnData(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+    });
   });
   QObject::connect(socket, &QTcpSocket::disconnected, socket, [this] {
-    if (!closedHere_ && OnClosed) OnClosed();
+    Later([this] {
+      if (!closedHere_ && OnClosed) OnClosed();
+    });
   });
   QObject::connect(socket, &QTcpSocket::errorOccurred, socket, [this](QAbstractSocket::SocketError) {
     // A refused or lost connection after it was made ends it; one never made stays quiet,
     // as the client keeps waiting until its person cancels.
-    if (!closedHere_ && socket_ != nullptr && socket_->state() == QAbstractSocket::UnconnectedState && OnClosed) {
-      OnClosed();
-    }
+    if (socket_ == nullptr || socket_->state() != QAbstractSocket::UnconnectedState) return;
+    Later([this] {
+      if (!closedHere_ && OnClosed) OnClosed();
+    });
   });
 }
 
 QtNetConnection::~QtNetConnection() {
+  *alive_ = false;
   if (socket_ != nullptr) {
     closedHere_ = true;
     socket_->disconnect();

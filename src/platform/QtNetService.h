@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -24,8 +25,12 @@ class QtNetConnection final : public net::Connection {
   bool IsOpen() const override;
 
  private:
+  // Runs `step` once the socket's signal has returned, while this connection lives.
+  void Later(std::function<void()> step);
+
   QPointer<QTcpSocket> socket_;
   bool closedHere_ = false;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
 class QtNetService final : public net::NetService {

@@ -24,11 +24,13 @@
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/narration/LineBuffer.h"
 #include "internet/CallMessages.h"
+#include "internet/DialogMessages.h"
 #include "internet/Connection.h"
 #include "internet/GameMessages.h"
 #include "internet/HostCalls.h"
 #include "internet/Session.h"
 #include "internet/SessionPeerLink.h"
+#include "internet/StatsUpdate.h"
 #include "support/Numbers.h"
 
 namespace tf::net {
@@ -568,6 +570,26 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
       {"a kick update for side 0", [](World&) { return FrameMessage("UPDATESPECIAL", std::string(1, 7) + std::string(1, 0)); }},
       {"an injury on slot 150", [](World&) { return FrameMessage("SPECIAL-INJURY", "1502"); }},
       {"a coin toss won by side 7", [](World&) { return FrameMessage("COINTOSSFORM", "77" + std::string(49, ' ') + "0"); }},
+      {"an update with a side 3", [](World& h) { return Patched(BuildStatsUpdate(h), 24, 3); }},
+      {"an update crediting a player past the roster", [](World& h) { return Patched(BuildStatsUpdate(h), 54, char(120)); }},
+      {"an update whose season factor is no double", [](World& h) { return Patched(BuildStatsUpdate(h), 794, 4); }},
+      {"an update with a summary row past the last",
+       [](World& h) { return Patched(Patched(BuildStatsUpdate(h), 876, 0x2d), 877, 1); }},
+      {"an update with 12 timeouts", [](World& h) { return Patched(BuildStatsUpdate(h), 875, 12); }},
+      {"an update with a control character in the park", [](World& h) { return Patched(BuildStatsUpdate(h), 2105, '\t'); }},
+      {"a referee with no deciding side", [](World& h) { return Patched(BuildReferee(h), 36, 0); }},
+      {"a referee with a flag that is neither Y nor N", [](World& h) { return Patched(BuildReferee(h), 31, 'Q'); }},
+      {"a penalty decision that is neither accept nor decline",
+       [](World& h) { return Patched(BuildPenalty(h), 20, 'Q'); }},
+      {"a challenge chance of 150",
+       [](World& h) {
+         h.game.ChallengeWinChance = 100;
+         return Patched(BuildDisplayChallenge(h), 220, '1') .replace(221, 2, "50");
+       }},
+      {"a challenge by side 0", [](World& h) { return Patched(BuildDisplayChallenge(h), 223, '0'); }},
+      {"a punt reset when the client does not punt", [](World&) { return FrameMessage("RESET-OFFENSE"); }},
+      {"a star player (the pop-up stays off over the internet)",
+       [](World&) { return FrameMessage("STAR-PLAYER-DATA", " 5 1Two touchdowns"); }},
       {"a truncated play box", [](World& h) { return BuildPlayBox(h).substr(0, 900); }, true},
   };
   for (const ClientRefusal& k : cases) {
@@ -575,6 +597,11 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
     ClientInGame g;
     World& h = g.host.World();
     h.game.GameSituation = "OFFENSE";
+    // The client's side (the visitors) defends: it punts nothing.
+    g.client->play.OffenseSide = 3 - kClientSide;
+    g.client->play.DefenseSide = kClientSide;
+    h.penalty.PenaltyChooserSide = kClientSide;
+    h.game.ChallengeSide = kClientSide;
     const std::string message = k.Message(h);
     const std::string before = g.State();
     g.Send(message, k.DropAfter ? 0 : 211);
@@ -698,10 +725,258 @@ TEST(InternetDialogs, TheTimeoutQuestionAndTheCoinTossOfADefaultWinner) {
   d.link.Pump();
   EXPECT_EQ(c.game.CoinTossWinner, kClientSide);
   EXPECT_EQ(c.game.CoinTossFormSide, kClientSide);
+  EXPECT_EQ(c.screen.CoinTossChoiceSide, kClientSide) << "the window's chooser (a side 0 faulted its activation)";
   EXPECT_EQ(c.league.LeagueRules.DeferCoinToss, 1);
   d.clientSession.SendMessage(FrameMessage("CLIENTCOIN-RECEIVE"));
   d.link.Pump();
   EXPECT_FALSE(d.hostSession.Connected()) << "a choice the host did not ask for";
+}
+
+// ---- the statistics after each play ---------------------------------------------------------
+
+TEST(ClientGame, TheUpdateCarriesTheCreditedLinesAndTakesTheHurtOutOfTheLineups) {
+  ClientInGame g;
+  World& h = g.host.World();
+  World& c = *g.client;
+  h.play.OffenseSide = 1;
+  h.play.DefenseSide = 2;
+  h.play.OffensiveFormation = 3;
+  h.play.DefensiveFormation = 5;
+  h.play.BallCarrier = 22;
+  h.play.QuarterbackIndex = 1;
+  h.play.Tackler = 31;
+  h.play.PassRusher = 100;
+  h.sides[1].StatLines[3][22].RushYards = 37;
+  h.sides[1].StatLines[3][1].PassingYards = -4;
+  h.sides[2].StatLines[3][31].Tackles = 6;
+  h.sides[2].StatLines[3][100].Tackles = 2;
+  h.sides[1].FirstDownsToday = 9;
+  h.sides[2].PassYardsToday = 312;
+  h.sides[2].GamePuntYards = -3;
+  h.game.QuarterPoints[2][3] = 14;
+  h.game.TimeoutsLeft[1] = 2;
+  h.game.TimeoutsLeft[2] = 1;
+  h.game.ChallengesLeft[1] = 12;  // not a count the window can show: not taken
+  h.game.ChallengesLeft[2] = 1;
+  h.game.AudiblesLeft[1] = 4;
+  h.sides[1].SeasonLengthFactor = 0.625;
+  h.game.PlayCallOveruseScale = 1.125;
+  // Side 2's slot 40 is hurt and side 1's slot 5 rests: each leaves his side's lineups.
+  h.sides[2].Players[40].InjuryGames = 3;
+  h.play.PlaysOut[1][5] = 2;
+  h.game.SummaryLineCount = 7;
+  h.game.PlaySummaryLines[7].EntryText.Set("Smith 12 yard run");
+  h.game.ScoringPlayCount = 2;
+  h.game.ScoringSummaryLines[2] = "TD Smith 12 yard run";
+  const std::string update = BuildStatsUpdate(h);
+  ASSERT_EQ(update.size(), 2785u);
+  EXPECT_EQ(static_cast<unsigned char>(update[54]), 31);
+  EXPECT_EQ(update[794], 5) << "the season factor travels as a variant holding a double";
+  EXPECT_EQ(update.substr(2348), std::string(437, 'X'));
+
+  for (int f = 1; f <= 13; ++f) c.sides[2].OffenseLineups[f][4] = 40;
+  c.sides[2].DefenseLineups[7][2] = 40;
+  c.sides[2].Punter = 40;
+  c.sides[1].KickReturners[2] = 5;
+  c.game.ChallengesLeft[1] = 2;
+  c.game.SummaryLineCount = 6;
+  g.Send(update, 300);
+  ASSERT_TRUE(g.session.Connected()) << g.session.ClosedReason;
+  EXPECT_EQ(c.sides[1].StatLines[3][22].RushYards, 37);
+  EXPECT_EQ(c.sides[1].StatLines[3][1].PassingYards, -4);
+  EXPECT_EQ(c.sides[2].StatLines[3][31].Tackles, 6);
+  EXPECT_EQ(c.sides[2].StatLines[3][100].Tackles, 2) << "the pass rusher's line, slot 100";
+  EXPECT_EQ(c.sides[1].FirstDownsToday, 9);
+  EXPECT_EQ(c.sides[2].PassYardsToday, 312);
+  EXPECT_EQ(c.sides[2].GamePuntYards, -3);
+  EXPECT_EQ(c.game.QuarterPoints[2][3], 14);
+  EXPECT_EQ(c.game.TimeoutsLeft[1], 2);
+  EXPECT_EQ(c.game.ChallengesLeft[1], 2) << "12 is not taken";
+  EXPECT_EQ(c.game.ChallengesLeft[2], 1);
+  EXPECT_EQ(c.game.AudiblesLeft[1], 4);
+  EXPECT_DOUBLE_EQ(c.sides[1].SeasonLengthFactor, 0.625);
+  EXPECT_DOUBLE_EQ(c.game.PlayCallOveruseScale, 1.125);
+  EXPECT_EQ(c.game.GameInProgress, "Y");
+  EXPECT_EQ(c.sides[2].Players[40].InjuryGames, 3);
+  EXPECT_EQ(c.play.PlaysOut[1][5], 2);
+  EXPECT_NE(c.sides[2].Punter, 40) << "the hurt punter is replaced";
+  EXPECT_NE(c.sides[1].KickReturners[2], 5) << "the resting returner is replaced";
+  for (int f = 1; f <= 13; ++f) EXPECT_NE(c.sides[2].OffenseLineups[f][4], 40) << f;
+  EXPECT_NE(c.sides[2].DefenseLineups[7][2], 40);
+  EXPECT_EQ(c.game.SummaryLineCount, 7);
+  EXPECT_EQ(Trim(c.game.PlaySummaryLines[7].EntryText.Get()), "Smith 12 yard run");
+  EXPECT_EQ(c.game.ScoringSummaryLines[2], "TD Smith 12 yard run");
+
+  // The same update again (after a replay challenge) adds no second row.
+  c.game.PlaySummaryLines[7].EntryText.Set("kept");
+  c.game.ScoringSummaryLines[2] = "kept";
+  g.Send(update, 300);
+  EXPECT_EQ(Trim(c.game.PlaySummaryLines[7].EntryText.Get()), "kept");
+  EXPECT_EQ(c.game.ScoringSummaryLines[2], "kept");
+}
+
+// ---- the referee and the replay challenge over the connection ------------------------------
+
+TEST(InternetDialogs, APenaltyDecidedOnTheClientIsAppliedOnTheHostAndClosesBothWindows) {
+  struct Case {
+    const char* Name;
+    bool ClientAccepts;
+    const char* Advice;  // "A" must accept, "D" decline advised, "" neither
+    int Category;        // 3 a punt, 4 a field goal
+    int ClientOption;    // the enforcement option the client chose
+    const char* Decision;
+    int KickOption, FieldGoalOption;
+  };
+  const Case cases[] = {
+      {"accepted", true, "", 1, 1, "A", 0, 0},
+      {"declined", false, "", 1, 1, "D", 0, 0},
+      {"accepted where declining is advised", true, "D", 1, 1, "D", 0, 0},
+      {"declined where it must be accepted", false, "A", 1, 1, "A", 0, 0},
+      {"a punt's foul assessed on the next play", true, "", 3, 2, "A", 2, 0},
+      {"a punt kicked again", true, "", 3, 1, "A", 1, 0},
+      {"a good field goal's foul on the kickoff", true, "", 4, 2, "A", 0, 2},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    DialogPair d;
+    World& h = d.host.World();
+    World& c = *d.client;
+    c.game.GameInProgress = "Y";
+    PenaltyState& f = h.penalty;
+    f.PenaltyChooserSide = kClientSide;
+    f.PenaltyName = "HOLDING - Smith";
+    f.PenaltyCallText = "HOLDING OFFENSE";
+    f.PenaltyPhase = "OFF";
+    f.PenaltyYards = -10;
+    f.PenaltyMustAccept = std::string(k.Advice) == "A" ? "Y" : "N";
+    f.PenaltyDeclineAdvised = std::string(k.Advice) == "D" ? "Y" : "N";
+    f.KickPenaltyOption = k.Category == 3 ? 2 : 0;
+    f.FieldGoalPenaltyOption = k.Category == 4 ? 2 : 0;
+    h.play.PlayCategory = k.Category;
+    d.hostPeer.SendMessage(h, "REFEREE", "");
+    d.link.Pump();
+    ASSERT_TRUE(d.clientSession.Connected()) << d.clientSession.ClosedReason;
+    ASSERT_EQ(d.ClientShown.size(), 1u);
+    EXPECT_EQ(d.ClientShown[0], EngineWindow::Referee);
+    EXPECT_EQ(c.penalty.PenaltyName, "HOLDING - Smith");
+    EXPECT_EQ(c.penalty.PenaltyYards, -10);
+    EXPECT_EQ(c.penalty.PenaltyChooserSide, kClientSide);
+    EXPECT_EQ(c.play.PlayCategory, k.Category);
+    // The client's person decides in his window (whose activation offers a good field goal's
+    // foul on the kickoff).
+    c.screen.RefereeAcceptOption = k.ClientOption;
+    if (k.Category == 4) c.penalty.FieldGoalPenaltyOption = 2;
+    if (k.ClientAccepts) RefereeAccept(c);
+    else RefereeDecline(c);
+    d.link.Pump();
+    ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;
+    EXPECT_EQ(f.PenaltyDecision, k.Decision);
+    EXPECT_EQ(f.KickPenaltyOption, k.KickOption);
+    EXPECT_EQ(f.FieldGoalPenaltyOption, k.FieldGoalOption);
+    EXPECT_EQ(d.hostView.Hidden, std::vector<EngineWindow>{EngineWindow::Referee});
+    // The client's window closed on its decision, and again on the host's PENALTY.
+    EXPECT_EQ(d.clientView.Hidden, std::vector<EngineWindow>(2, EngineWindow::Referee));
+    // The decision was the client's to send once: a second one is refused.
+    d.clientSession.SendMessage(BuildPenalty(c));
+    d.link.Pump();
+    EXPECT_FALSE(d.hostSession.Connected());
+  }
+}
+
+TEST(InternetDialogs, TheClientsChallengeIsDecidedOnTheHostAndItsRulingShownOnBoth) {
+  struct Case {
+    const char* Name;
+    int Chance;
+    const char* Answer;
+    const char* Outcome;  // the host's outcome ("" none)
+  };
+  const Case cases[] = {
+      {"a sure challenge wins", 100, "CHALLENGE-YES", "WON"},
+      {"a hopeless one loses", 0, "CHALLENGE-YES", "LOST"},
+      {"a cancelled one", 50, "CHALLENGE-CANCEL", ""},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    DialogPair d;
+    World& h = d.host.World();
+    World& c = *d.client;
+    h.game.ChallengeSide = kClientSide;
+    h.game.ChallengeWinChance = k.Chance;
+    h.game.ChallengeablePlayKind = "POSSIBLE-FUMBLE";
+    h.game.ChallengeOutcome.clear();
+    h.screen.ChallengeLabelText = "Challenge the ruling that the runner was down?";
+    d.hostPeer.SendMessage(h, "DISPLAY-CHALLENGE", "");
+    d.link.Pump();
+    ASSERT_EQ(d.ClientShown, std::vector<EngineWindow>{EngineWindow::ReplayChallenge});
+    EXPECT_EQ(c.screen.ChallengeLabelText, "Challenge the ruling that the runner was down?");
+    EXPECT_EQ(c.game.ChallengeWinChance, k.Chance);
+    EXPECT_EQ(c.game.ChallengeSide, kClientSide);
+    EXPECT_EQ(c.game.BoothReview, "N");
+    d.clientSession.SendMessage(FrameMessage(k.Answer));
+    d.link.Pump();
+    ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason << d.clientSession.ClosedReason;
+    EXPECT_EQ(h.game.ChallengeOutcome, k.Outcome);
+    EXPECT_EQ(d.hostView.Hidden, std::vector<EngineWindow>{EngineWindow::ReplayChallenge});
+    if (std::string(k.Outcome).empty()) continue;
+    EXPECT_EQ(c.screen.ChallengeLabelText, Trim(h.screen.ChallengeLabelText)) << "the ruling, as the host shows it";
+    EXPECT_EQ(d.clientView.Hidden, std::vector<EngineWindow>{EngineWindow::ReplayChallenge});
+  }
+}
+
+// A client presenting a play leaves a challenge waiting until the presentation has ended: its
+// waits take what arrives meanwhile, but the challenge opens only after the play's last line.
+TEST(InternetDialogs, AChallengeArrivingDuringAPlayWaitsForItsEnd) {
+  DialogPair d;
+  World& h = d.host.World();
+  World& c = *d.client;
+  LinkPacer pacer(d.link, nullptr);
+  c.services.Pace = &pacer;
+  std::vector<std::size_t> linesAtChallenge;
+  d.clientView.OnShow = [&](World&, EngineWindow window) {
+    if (window == EngineWindow::ReplayChallenge) linesAtChallenge.push_back(d.clientView.Lines.size());
+  };
+  h.narration.PbpLineCount = 3;
+  h.narration.PbpFirstNewLine = 1;
+  for (int line = 1; line <= 3; ++line) h.narration.PlayTextLines[line] = "Line " + std::to_string(line);
+  h.game.ChallengeSide = 3 - kClientSide;
+  h.screen.ChallengeLabelText = "The host may challenge.";
+  d.hostSession.Awaited.PlayReceipt = true;
+  d.hostSession.Awaited.PlayViewed = true;
+  d.hostSession.SendMessage(BuildPlayByPlay(h) + BuildDisplayChallenge(h));
+  d.link.Pump(600);
+  ASSERT_TRUE(d.clientSession.Connected()) << d.clientSession.ClosedReason << d.hostSession.ClosedReason;
+  ASSERT_EQ(linesAtChallenge.size(), 1u);
+  EXPECT_GE(d.clientView.Lines.size(), 3u);
+  EXPECT_EQ(linesAtChallenge[0], d.clientView.Lines.size()) << "the challenge opened during the play";
+  EXPECT_EQ(c.screen.ChallengeLabelText, "The host may challenge.");
+}
+
+// The host's punt is called again when its opponent changed his return man.
+TEST(InternetDialogs, TheHostsReturnManChangeAsksTheClientsPuntAgain) {
+  DialogPair d;
+  World& c = *d.client;
+  int asked = 0;
+  d.clientSession.PuntStrategyAsked = [&asked] { ++asked; };
+  c.play.OffenseSide = kClientSide;
+  c.play.DefenseSide = 3 - kClientSide;
+  d.hostPeer.SendMessage(d.host.World(), "RESET-OFFENSE", "");
+  d.link.Pump();
+  EXPECT_TRUE(d.clientSession.Connected()) << d.clientSession.ClosedReason;
+  EXPECT_EQ(asked, 1);
+}
+
+// A lost connection releases the host's waits for the client's confirmations of a play.
+TEST(InternetDialogs, ALostClientEndsTheHostsWaitForItsConfirmations) {
+  DialogPair d;
+  World& h = d.host.World();
+  d.hostPeer.SendPlayByPlay(h);
+  h.net.ClientReceivedPbp = 0;
+  h.net.ClientViewedPbp = 0;
+  d.link.Drop(false);
+  EXPECT_FALSE(d.hostSession.Connected());
+  EXPECT_EQ(h.net.ClientReceivedPbp, 1);
+  EXPECT_EQ(h.net.ClientViewedPbp, 1);
+  EXPECT_EQ(h.net.InternetHosting, "N");
 }
 
 }  // namespace

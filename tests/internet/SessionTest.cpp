@@ -350,6 +350,12 @@ std::vector<RefusalCase> RefusalCases() {
       {"a control character in a call's name", clientOffense, [=](const World& w) { return Patched(offense(w), 24, '\n'); }},
       {"a flag that is neither Y nor N", clientOffense, [=](const World& w) { return Patched(offense(w), 52, 'Q'); }},
       {"a kind inside the record that differs", clientOffense, [=](const World& w) { return Patched(offense(w), 0, 'D'); }},
+      {"a penalty decision nobody asked for", clientOffense,
+       [](const World&) { return FrameMessage("PENALTY", std::string("A") + char(0) + char(0)); }},
+      {"a challenge nobody offered", clientOffense, [](const World&) { return FrameMessage("CHALLENGE-YES"); }},
+      {"a challenge's cancel nobody offered", clientOffense, [](const World&) { return FrameMessage("CHALLENGE-CANCEL"); }},
+      {"the star player's close (the pop-up stays off over the internet)", clientOffense,
+       [](const World&) { return FrameMessage("CLIENT-DONE-STARPLAY"); }},
       {"a truncated call", clientOffense, [=](const World& w) { return offense(w).substr(0, 200); }, true},
   };
 }
@@ -390,6 +396,22 @@ TEST(HostRefusals, AFailingMessageClosesTheConnectionAndChangesNothing) {
     }
     EXPECT_TRUE(after == plans) << "no game plan byte changed";
     EXPECT_EQ(g.host.CurrentPhase(), Phase::None);
+  }
+}
+
+// A game launched while a session is hosted is prepared before the opponent's side is chosen:
+// the opening sides are whole sides (a side 0 made the preparation's lineup fill fault).
+TEST(HostLaunch, AGamePreparedBeforeTheSideChoiceHasItsSides) {
+  for (const int hostSide : {0, 1, 2}) {
+    SCOPED_TRACE(hostSide);
+    test::HeadlessGame game{League(), {.Seed = 5}};
+    World& w = game.World();
+    w.net.InternetHosting = "Y";
+    w.net.InternetHostSide = hostSide;
+    game.Prepare(5);
+    EXPECT_EQ(w.play.OffenseSide, hostSide == 0 ? 2 : hostSide);
+    EXPECT_EQ(w.play.DefenseSide, 3 - w.play.OffenseSide);
+    EXPECT_EQ(w.game.GameSituation, "GAMESTART-1");
   }
 }
 

@@ -13,10 +13,16 @@ namespace tf {
 namespace {
 
 bool ChoiceIsHere(const World& w) {
-  const int winner = w.game.CoinTossWinner;
-  if (w.net.InternetHosting == "Y" && w.net.InternetHostSide != winner) return false;
-  if (w.net.InternetClientConnected == "Y" && w.net.InternetClientSide != winner) return false;
+  int chooser = w.game.CoinTossWinner;
+  // Over the internet, once the winner has deferred, the loser's machine chooses.
+  if (IsInternetGame(w) && w.game.TossDeferred == 1 && w.screen.CoinTossChoiceSide != 0) chooser = w.screen.CoinTossChoiceSide;
+  if (w.net.InternetHosting == "Y" && w.net.InternetHostSide != chooser) return false;
+  if (w.net.InternetClientConnected == "Y" && w.net.InternetClientSide != chooser) return false;
   return true;
+}
+
+std::string TossAbbreviation(const World& w, int side) {
+  return side == 1 || side == 2 ? Trim(w.sides[side].SideTeamHeader.Abbreviation.Get()) : std::string();
 }
 
 // "Dome" is no wind and no sky.
@@ -71,6 +77,11 @@ CoinTossView CoinTossWindowView(World& w) {
       v.ReceiveEnabled = false;
       v.KickEnabled = false;
     }
+    v.DeferEnabled = false;
+  }
+  // The host deferred: the client's side makes the first-half choice.
+  if (IsInternetClient(w) && w.game.TossDeferred == 1 && chooser == w.net.InternetClientSide) {
+    v.CoinLabel = TossAbbreviation(w, w.net.InternetHostSide) + " deferred. " + TossAbbreviation(w, chooser) + " make choice.";
     v.DeferEnabled = false;
   }
   v.Caption = SideCity(w, 1) + " @ " + SideCity(w, 2);
@@ -144,6 +155,12 @@ void CoinTossDeferClick(World& w) {
   w.game.SecondHalfChooser = winner;
   w.scratch.LoopSide = loser;
   w.screen.CoinTossChoiceSide = loser;
+  // The host deferred: the client's side chooses in its window.
+  if (w.net.InternetHosting == "Y") {
+    w.game.CoinTossFormSide = loser;
+    w.services.Peer->SendMessage(w, "SERVER-DEFERRED", "");
+    return;
+  }
   if (IsComputerCoached(w, loser)) CoinTossReceiveClick(w);
 }
 

@@ -51,6 +51,9 @@ void DefenseTimeoutCommandClick(World& w);
 void RevealPenalty(World& w);
 // Whether this machine decides the penalty (an internet game's other side does not).
 bool RefereeDecisionIsHere(const World& w);
+// The internet opponent decided the penalty (its options already set): applied here as the
+// window's own Accept or Decline, which tells the opponent and closes the window.
+void RefereeDecidedByOpponent(World& w, bool accept);
 
 // The replay challenge's question and the booth's announcement: engine/flow/GameFlow.h.
 

@@ -228,9 +228,10 @@ void ShowRefereeWindow(World& w) {
 
 bool RefereeDecisionIsHere(const World& w) { return DecisionIsHere(w); }
 
-void RefereeAccept(World& w) {
+namespace {
+
+void Accept(World& w) {
   PenaltyState& f = w.penalty;
-  if (!DecisionIsHere(w)) return;
   f.PenaltyDecision = f.PenaltyDeclineAdvised == "Y" ? "D" : "A";
   const int option = w.screen.RefereeAcceptOption == 2 ? 2 : 1;
   if (f.KickPenaltyOption != 0) f.KickPenaltyOption = option;
@@ -238,6 +239,26 @@ void RefereeAccept(World& w) {
   SendDecision(w);
   if (IsInternetGame(w) || (BothComputerCoached(w) && CompVsCompSpeed(w) == "REGULAR")) w.services.Pace->Pause(1250);
   CloseReferee(w, !BothComputerCoached(w));
+}
+
+}  // namespace
+
+void RefereeAccept(World& w) {
+  if (DecisionIsHere(w)) Accept(w);
+}
+
+void RefereeDecidedByOpponent(World& w, bool accept) {
+  PenaltyState& f = w.penalty;
+  // The option the opponent chose stands for this window's option buttons.
+  const int option = w.play.PlayCategory == 3 ? f.KickPenaltyOption : w.play.PlayCategory == 4 ? f.FieldGoalPenaltyOption : 0;
+  if (option == 1 || option == 2) w.screen.RefereeAcceptOption = option;
+  if (accept) {
+    Accept(w);
+    return;
+  }
+  f.PenaltyDecision = f.PenaltyMustAccept == "Y" ? "A" : "D";
+  SendDecision(w);
+  CloseReferee(w, true);
 }
 
 void RefereeDecline(World& w) {

@@ -519,7 +519,9 @@ void StartNewGame(World& w) {
     w.scratch.LoopSide = side;
     CountActivePlayers(w);
   }
-  w.play.OffenseSide = w.net.InternetHosting == "Y" ? w.net.InternetHostSide : 2;
+  // A hosted game is prepared before the opponent's side is chosen: until then no host side.
+  const int hostSide = w.net.InternetHostSide;
+  w.play.OffenseSide = w.net.InternetHosting == "Y" && (hostSide == 1 || hostSide == 2) ? hostSide : 2;
   w.play.DefenseSide = OtherSide(w.play.OffenseSide);
   w.game.GameSituation = "GAMESTART-1";
 }

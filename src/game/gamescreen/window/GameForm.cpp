@@ -975,6 +975,16 @@ void GameForm::FbPlayCallingBoxCommand() {
         return;
       }
     }
+    // The internet client's confirmation goes to the host with its lineups; the host's next
+    // play box says what comes.
+    if (w_.net.InternetClientConnected == "Y") {
+      w_.services.Peer->SendInternetLineup(w_);
+      w_.services.Peer->SendMessage(w_, "CLIENT-ROSTER-READY", "");
+      g.GameSituation.clear();
+      SpecialTeamsFrame.Visible = false;
+      Notify();
+      return;
+    }
     if (s == "GAMESTART-1") {
       g.GameSituation = "GAMESTART-2";
       w_.play.OffenseSide = 2;

@@ -136,6 +136,7 @@ void CoinTossForm::ShowSide(int side, const std::string& text) {
 
 void CoinTossForm::Form_Activate() {
   Visible = true;
+  DeferWarned = false;
   const CoinTossView view = CoinTossWindowView(w_);
   WeatherLabel.Caption = view.WeatherLine;
   CoinShape.BackColor = view.ChoiceHere ? kChoiceGreen : kChoiceRed;
@@ -168,7 +169,19 @@ void CoinTossForm::DEFERCommand_Click() {
     w_.services.Prompt->Beep();
     return;
   }
+  // The host's first click only asks for patience while the toss reaches the opponent.
+  if (w_.net.InternetHosting == "Y" && !DeferWarned) {
+    DeferWarned = true;
+    const char* text = "Please wait for opponent to receive coin toss information!";
+    w_.services.Prompt->Ask(text, text, MsgButtons::Ok, MsgIcon::None);
+    return;
+  }
   DEFERCommand.Enabled = false;
+  if (w_.net.InternetHosting == "Y") {
+    DEFERCommand.Visible = false;
+    RECEIVECommand.Enabled = KICKCommand.Enabled = false;
+    CoinShape.BackColor = kChoiceRed;
+  }
   CoinTossDeferClick(w_);
   // A person who lost the toss now makes the first-half choice in the same window.
   if (Visible) {
@@ -369,6 +382,8 @@ void RefereeForm::Form_Activate() {
   Visible = true;
   const PenaltyState& f = w_.penalty;
   const PlayState& p = w_.play;
+  // On the internet client the host's window says whether the options show.
+  const bool hostShowsOptions = w_.screen.RefereeOptionFrameVisible == 1;
   PenaltyImage.Visible = false;
   PenaltyImage.Picture.clear();
   EndZoneHoldingLabel.Visible = false;
@@ -425,8 +440,10 @@ void RefereeForm::Form_Activate() {
   Top = setup.RefereeFormTop;
   // The reveal: the enforcement options and the referee's announcement.
   RevealPenalty(w_);
+  if (IsInternetClient(w_) && !here) w_.screen.RefereeOptionFrameVisible = hostShowsOptions ? 1 : 0;
   const bool options = w_.screen.RefereeOptionFrameVisible == 1;
   PenaltyOptionFrame.Visible = options;
+  if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "REFEREE", "");
   if (p.PlayCategory == 4) {
     AcceptOption[1].Caption = "Assess Now";
     AcceptOption[2].Caption = "Assess On Kickoff";
@@ -519,7 +536,11 @@ void ReplayChallengeForm::Form_Activate() {
     ChallengeLabel.Caption = review;
     AnnounceBoothReview(w_);
   }
-  if (IsInternetClient(w_)) return;
+  if (IsInternetClient(w_)) {
+    // The host's question, as its window shows it.
+    ChallengeLabel.Caption = w_.screen.ChallengeLabelText;
+    return;
+  }
   const std::string question = ChallengeQuestion(w_);
   if (!question.empty()) ChallengeLabel.Caption = question;
   if (booth) {
@@ -527,6 +548,7 @@ void ReplayChallengeForm::Form_Activate() {
     ChallengeCommand.Enabled = CancelCommand.Enabled = false;
   }
   w_.screen.ChallengeLabelText = ChallengeLabel.Caption;
+  if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "DISPLAY-CHALLENGE", "");
   if (IsComputerCoached(w_, side) || booth) {
     w_.services.Pace->Pause(3000);
     if (g.ChallengeWinChance < Draw(w_, 100)) ChallengeLose(w_);

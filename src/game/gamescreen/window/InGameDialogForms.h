@@ -60,6 +60,9 @@ class CoinTossForm {
   Control Label2;
   Control WeatherLabel;
 
+  // The host's first Defer click over the internet was answered with a request to wait.
+  bool DeferWarned = false;
+
  private:
   void ShowSide(int side, const std::string& text);
   World& w_;
