@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "game/engine/WorldDraws.h"
+#include "game/finders/WorldDraws.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/InGameDialogs.h"
