@@ -116,7 +116,7 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
                const auto buttons = call->findChildren<QPushButton*>();
                if (!buttons.isEmpty()) SelfTestDrive::Click(buttons.front());
              });
-  drive.Shown<GameSetupDialog>("PreGame-internet", [&drive](GameSetupDialog& setup) {
+  drive.Shown<GameSetupDialog>("PreGame-internet", [](GameSetupDialog& setup) {
     CheckSetting(setup, "PlayClockCheck", false);
     CheckSetting(setup, "VideoChalkboardHorizontalCheck", false);
     ChooseSettingRow(setup, "DisplayOffensePlayBox", 0);
