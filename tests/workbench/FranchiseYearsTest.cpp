@@ -35,6 +35,7 @@ TEST(FranchiseYears, PlacesCatalogCitiesByYearAndLeague) {
       {"Los Angeles", 1955, "N", "Los Angeles (N)", false},
       {"Los Angeles", 1961, "A", "SD-Los Angeles", false},
       {"Los Angeles", 1959, "A", "Los Angeles (N)", false},
+      {"Los Angeles", 1960, "A", "SD-Los Angeles", false},
       {"Baltimore", 1995, "N", "Balt-Indy", false},
       {"Baltimore", 1996, "N", "Baltimore", false},  // a shared city is never taken as it stands
       {"St. Louis", 1987, "N", "StL-Arizona", false},
@@ -67,7 +68,8 @@ TEST(FranchiseYears, PlacesCatalogCitiesByYearAndLeague) {
   struct Defence {
     int Run, Pass, Rush, Total;
   };
-  for (const Defence& d : {Defence{8, 3, 10, 11}, Defence{12, 0, 0, 12}, Defence{0, 9, 0, 9}, Defence{5, 2, 4, 6}}) {
+  const Defence defences[] = {{8, 3, 10, 11}, {12, 0, 0, 12}, {0, 9, 0, 9}, {5, 2, 4, 6}, {10, 4, 0, 13}, {0, 0, 10, 5}};
+  for (const Defence& d : defences) {
     PlayerExtraRecord x{};
     x.RunDefense = d.Run;
     x.PassDefense = d.Pass;
@@ -156,8 +158,8 @@ class FranchiseFolder : public ::testing::Test {
   std::string franchise_;
 };
 
-// A player takes his best-paid season with his own franchise: the strike seasons and other
-// franchises never count, the first of equal salaries wins; one found nowhere is listed.
+// A player takes his best-paid season with his own franchise: the strike seasons, unpaid
+// seasons and other franchises never count, the first of equal salaries wins; one found nowhere is listed.
 TEST_F(FranchiseFolder, PlayersTakeTheirBestPaidFranchiseSeason) {
   World& w = *league_;
   PutCatalog({
@@ -168,6 +170,7 @@ TEST_F(FranchiseFolder, PlayersTakeTheirBestPaidFranchiseSeason) {
       {"Smith,Al", 0, 30, 14, "San Diego", 1964, "A", "SD64-unpaid"},
       {"Lone,Cy", 500, 28, 20, "San Diego", 1982, "A", "SD82"},
       {"Lone,Cy", 600, 33, 21, "z-San Diego", 1987, "A", "SD87"},
+      {"Lone,Cy", 0, 31, 22, "San Diego", 1985, "A", "SD85-unpaid"},
       {"Jones,Bo", 200, 22, 30, "Phil-Pitt", 1943, "N", "PP43"},
       {"jones,bo", 200, 25, 31, "Pittsburgh", 1950, "N", "PIT50"},
       {"Jones,Bo", 150, 27, 32, "Pittsburgh", 1952, "N", "PIT52"},
