@@ -177,13 +177,22 @@ set(TF_PCH_STD_HEADERS
 # "<name>/File.h" from src/. The library is a unity build (tf_unity) and starts from the
 # precompiled set <set> (default: world, the standard library, fmt and model/World.h; none for
 # the support layer, below the World); a layer whose files include other heavy headers (Qt's)
-# makes a set of its own with tf_pch and names it.
+# makes a set of its own with tf_pch and names it. A folder that holds two libraries, one above
+# the other, names them apart: FOLDER <sub> takes only the sources below the subfolder <sub>,
+# EXCLUDE <subs>... leaves out the sources below those subfolders (the other library's).
 function(tf_layer name)
-  cmake_parse_arguments(ARG "" "PCH" "DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH;FOLDER" "DEPS;EXCLUDE" ${ARGN})
   if(NOT ARG_PCH)
     set(ARG_PCH world)
   endif()
-  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  set(root ${CMAKE_CURRENT_SOURCE_DIR})
+  if(ARG_FOLDER)
+    set(root ${root}/${ARG_FOLDER})
+  endif()
+  file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${root}/*.cpp)
+  foreach(sub IN LISTS ARG_EXCLUDE)
+    list(FILTER sources EXCLUDE REGEX "^${CMAKE_CURRENT_SOURCE_DIR}/${sub}/")
+  endforeach()
   if(sources)
     add_library(tf_${name} STATIC ${sources})
     target_include_directories(tf_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)

@@ -135,6 +135,12 @@ int RunOne(const Target& target, const std::uint8_t* data, std::size_t size) {
   return 0;
 }
 
+std::vector<std::vector<std::uint8_t>> TextSeeds(const std::vector<std::string>& texts) {
+  std::vector<std::vector<std::uint8_t>> seeds;
+  for (const std::string& t : texts) seeds.emplace_back(t.begin(), t.end());
+  return seeds;
+}
+
 std::vector<std::vector<std::uint8_t>> Seeds(const Target& target) {
   const Sandbox& box = Sandbox::Get();
   std::vector<std::vector<std::uint8_t>> seeds;

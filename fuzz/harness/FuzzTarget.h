@@ -85,6 +85,9 @@ int RunOne(const Target& target, const std::uint8_t* data, std::size_t size);
 // when the target has more than one file, then the target's MoreSeeds.
 std::vector<std::vector<std::uint8_t>> Seeds(const Target& target);
 
+// Whole-input seeds from texts, one seed a text (a MoreSeeds of text files).
+std::vector<std::vector<std::uint8_t>> TextSeeds(const std::vector<std::string>& texts);
+
 // The target of this program, defined by TF_FUZZ_TARGET.
 const Target& ThisTarget();
 

@@ -36,9 +36,7 @@ std::vector<std::vector<std::uint8_t>> PlaySeeds() {
           Line({{17, "\"Bo, Jr\""}, {18, "Jones"}, {45, "NYJ"}, {63, ""}, {64, "12"}, {131, "0"}}),
       header,
   };
-  std::vector<std::vector<std::uint8_t>> seeds;
-  for (const std::string& t : texts) seeds.emplace_back(t.begin(), t.end());
-  return seeds;
+  return tf::fuzz::TextSeeds(texts);
 }
 
 void Run(tf::World& w, const FuzzFile&) {

@@ -34,9 +34,7 @@ std::vector<std::vector<std::uint8_t>> ScheduleSeeds() {
       header + "1,Sun,9/11,1:00," + a + ",@," + b + "\r\n2,Mon,\"9/18, night\",8:15," + a + ",," + b + "\r\n",
       header + "51,Sat,9/11,1:00,\"" + b + " Fliers\",@," + a + "\r\n1,Sun,9/11,1:00,New York Jets,@," + a + "\r\n",
   };
-  std::vector<std::vector<std::uint8_t>> seeds;
-  for (const std::string& t : texts) seeds.emplace_back(t.begin(), t.end());
-  return seeds;
+  return tf::fuzz::TextSeeds(texts);
 }
 
 void Run(tf::World& w, const FuzzFile&) {

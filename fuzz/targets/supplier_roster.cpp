@@ -35,9 +35,7 @@ std::vector<std::vector<std::uint8_t>> RosterSeeds() {
       header + Line("AAA", "John", "Smith", "74", "State U") + Line("BBB", "Bo", "Jones", "", "\"A&M, College Station\""),
       header + Line("", "", "", "119", ""),
   };
-  std::vector<std::vector<std::uint8_t>> seeds;
-  for (const std::string& t : texts) seeds.emplace_back(t.begin(), t.end());
-  return seeds;
+  return tf::fuzz::TextSeeds(texts);
 }
 
 void Run(tf::World& w, const FuzzFile&) {

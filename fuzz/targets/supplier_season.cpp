@@ -54,9 +54,7 @@ std::vector<std::vector<std::uint8_t>> SeasonSeeds() {
           Line({"3", "Tot", "Moss Jr", "Ray", "S", "17"}),
       header + Line({"4", "Nowhere", "X", "Y", "QB"}),
   };
-  std::vector<std::vector<std::uint8_t>> seeds;
-  for (const std::string& t : texts) seeds.emplace_back(t.begin(), t.end());
-  return seeds;
+  return tf::fuzz::TextSeeds(texts);
 }
 
 void Run(tf::World& w, const FuzzFile&) {

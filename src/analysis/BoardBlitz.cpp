@@ -6,7 +6,7 @@
 
 #include "analysis/BoardSides.h"
 #include "analysis/PlayBoard.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/panels/PanelPeople.h"

@@ -3,7 +3,7 @@
 // board adds its colours and its redisplay.
 
 #include "analysis/PlayBoard.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/gamescreen/panels/KickChoices.h"
 #include "model/Services.h"
 

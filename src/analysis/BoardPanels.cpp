@@ -5,7 +5,7 @@
 
 #include "analysis/BoardSides.h"
 #include "analysis/PlayBoard.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/panels/PanelPeople.h"
 #include "game/engine/flow/FlowCommon.h"

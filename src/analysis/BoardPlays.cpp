@@ -6,7 +6,7 @@
 
 #include "analysis/BoardSides.h"
 #include "analysis/PlayBoard.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"

@@ -54,6 +54,9 @@ void AddDraftDrive(SelfTestDrive& drive);
 // The narration's editors, the schedule's CSV windows and a game paused on the Now Playing
 // panel (the end of the windows drive).
 void AddNarrationAndSeasonSteps(SelfTestDrive& drive);
+// One game of the week played instantly from Scheduled Games with the Live page shown, on the
+// Now Playing panel, to its end.
+void AddNowPlayingSteps(SelfTestDrive& drive);
 // The internet drives: one copy hosts, another calls it on this machine.
 void AddInternetHostDrive(SelfTestDrive& drive);
 void AddInternetClientDrive(SelfTestDrive& drive);

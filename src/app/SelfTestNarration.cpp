@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -171,6 +172,62 @@ void AddNarrationAndSeasonSteps(SelfTestDrive& drive) {
   });
   AddEditorSteps(drive);
   AddScheduleCsvSteps(drive);
+}
+
+void AddNowPlayingSteps(SelfTestDrive& drive) {
+  // One game of the week played instantly with the Live page shown: it stops on its first
+  // score (the league's pause settings) with both teams on the Now Playing panel.
+  drive.Then("menu AUTOPLAYGAME", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("AUTOPLAYGAME"); });
+  drive.Shown<ScheduledGamesWindow>("ScheduledGames-before-live", [](ScheduledGamesWindow& sked) {
+    if (QAction* instant = SelfTestDrive::MenuAction(sked, QStringLiteral("Instant")); instant != nullptr && !instant->isChecked())
+      instant->trigger();
+    QTabBar* tabs = sked.LeaderTabs();
+    SelfTestDrive::ClickAt(tabs, tabs->tabRect(tabs->count() - 1).center());
+  });
+  // The first game of the week not yet played (earlier drives may have played some).
+  drive.Then("scheduled games: the first unplayed game's Auto", [] { return ShowingModal<ScheduledGamesWindow>() != nullptr; }, [] {
+    ScheduledGamesWindow* sked = ShowingModal<ScheduledGamesWindow>();
+    const auto& boxes = sked->Week().Boxes;
+    const auto unplayed = std::find_if(boxes.begin(), boxes.end(), [](const GameBoxView& b) { return b.Visible && !b.Played; });
+    const int box = unplayed == boxes.end() ? 0 : static_cast<int>(unplayed - boxes.begin());
+    SelfTestDrive::ClickAt(sked->Boxes(), sked->Boxes()->PartRect(box, GameBoxesPanel::Part::Auto).center());
+  });
+  // The game stops on a highlight when the league's pause settings name one of its teams;
+  // otherwise it plays to its end. Either way the panel shows it.
+  drive.Then(
+      "now playing: paused on a highlight or played",
+      [&drive] {
+        ScheduledGamesWindow* sked = ShowingModal<ScheduledGamesWindow>();
+        if (sked == nullptr) return false;
+        for (QPushButton* b : sked->findChildren<QPushButton*>())
+          if (b->text() == QStringLiteral("Continue") && b->isEnabled() && b->isVisible()) return true;
+        const World& w = drive.Game();
+        return w.completion.NowPlayingPanelReady == 1 && w.game.GameOverFlag == "Y" && w.game.GameInProgress != "Y";
+      },
+      [&drive] {
+        ScheduledGamesWindow* sked = ShowingModal<ScheduledGamesWindow>();
+        const World& w = drive.Game();
+        std::printf("now playing: %s at %s, %s\n", w.sides[1].SideTeamHeader.City.Get().c_str(),
+                    w.sides[2].SideTeamHeader.City.Get().c_str(), w.completion.AutoplayPaused == 1 ? "paused" : "played");
+        std::fflush(stdout);
+        drive.Picture(*sked, "NowPlaying");
+        if (w.completion.AutoplayPaused == 1) SelfTestDrive::ClickButton(*sked, QStringLiteral("Finish"));
+      },
+      120000);
+  drive.Then(
+      "now playing: the game finished",
+      [&drive] { return ShowingModal<ScheduledGamesWindow>() != nullptr && drive.Game().game.GameInProgress != "Y"; },
+      [&drive] {
+        ScheduledGamesWindow* sked = ShowingModal<ScheduledGamesWindow>();
+        drive.Picture(*sked, "NowPlaying-final");
+        // Back to the leaders' first page, which the window keeps: games played later from it
+        // run without stopping on highlights.
+        QTabBar* tabs = sked->LeaderTabs();
+        SelfTestDrive::ClickAt(tabs, tabs->tabRect(0).center());
+        SelfTestDrive::CloseBox(*sked);
+      },
+      120000);
+  drive.Then("back at the main window after the game", SelfTestDrive::NoModal, {});
 }
 
 }  // namespace tf

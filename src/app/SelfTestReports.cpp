@@ -1,5 +1,5 @@
-// The reports drive (--self-test-reports <folder>): the week's games played at once from
-// Scheduled Games; the first of the main window's recent games clicked, its box score shown in
+// The reports drive (--self-test-reports <folder>): one game of the week played on the Now
+// Playing panel, the rest of the week's games played at once from Scheduled Games; the first of the main window's recent games clicked, its box score shown in
 // the interactive box viewer and pictured section by section (the remembered one, the scoring,
 // the film list with the players' photos, the play-by-play) and its "Box Info"; the standings
 // report from Reports > League, the record book with a header line, the power rankings,
@@ -93,7 +93,9 @@ void AddReportsDrive(SelfTestDrive& drive) {
     ChooseSettingRow(prefs, "BoxReportStyleList", 0);
     ClickOk(prefs);
   });
-  // The week's games, so that box scores, films and results exist.
+  // One game on the Now Playing panel, then the rest of the week's games, so that box scores,
+  // films and results exist.
+  AddNowPlayingSteps(drive);
   Menu(drive, "AUTOPLAYGAME");
   drive.Shown<ScheduledGamesWindow>("ScheduledGames", [](ScheduledGamesWindow& sked) {
     if (QAction* instant = SelfTestDrive::MenuAction(sked, QStringLiteral("Instant")); instant != nullptr && !instant->isChecked())

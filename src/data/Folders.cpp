@@ -29,4 +29,13 @@ std::string DriveOf(const World& w, std::string_view folder) {
   return w.program.DefaultDrive.empty() ? HomeFolder() : w.program.DefaultDrive;
 }
 
+void OpenProgramDocument(World& w, const std::string& name, const std::string& missing) {
+  if (FileLengthOrZero(InCurrentFolder(w, name)) < 100) {
+    w.services.Prompt->Tell(missing, missing);
+    return;
+  }
+  w.windows.ShellOpenTarget = JoinPath(w.program.ProgramFolder, name);
+  w.windows.ShellOpenResult = w.services.Shell->Open(w.windows.ShellOpenTarget);
+}
+
 }  // namespace tf

@@ -22,4 +22,9 @@ std::string InProgramFolder(const World& w, std::string_view name);
 // own; any other folder lies on the default drive (the user's home).
 std::string DriveOf(const World& w, std::string_view folder);
 
+// A document of the program's (a manual, a guide) opened with the desktop's program. The name
+// is looked for in the current folder; missing or shorter than 100 bytes, the person is told
+// `missing` instead.
+void OpenProgramDocument(World& w, const std::string& name, const std::string& missing);
+
 }  // namespace tf

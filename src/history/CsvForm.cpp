@@ -56,11 +56,7 @@ void CsvForm::Form_Load() {
 void CsvForm::Form_Activate() {
   World& w = w_;
   Visible = true;
-  // The drives: the program's, the data drive and the home folder when they are others.
-  DriveFolders = ChoosableDrives(w);
-  Drive1.Items = DriveFolders;
-  Drive1.ListIndex = DriveFolders.empty() ? -1 : 0;
-  Dir1.SetPath(w.program.LeagueFolder);
+  ShowDrivesAt(w, w.program.LeagueFolder);
   Dir1_Change();
 }
 

@@ -11,7 +11,7 @@
 
 #include <string>
 
-#include "leaguetools/FolderList.h"
+#include "leaguetools/DriveList.h"
 #include "model/FormControls.h"
 #include "model/GridControl.h"
 #include "model/World.h"
@@ -23,7 +23,7 @@ namespace tf {
 // width, every cell of every row (the heading row included).
 CsvExportGrid CopyForCsv(const GridControl& grid);
 
-class CsvForm {
+class CsvForm : public FolderPicker {
  public:
   explicit CsvForm(World& w);
 
@@ -45,11 +45,6 @@ class CsvForm {
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);
 
-  ListControl Drive1;
-  std::vector<std::string> DriveFolders;  // the root folder of each drive entry
-  FolderListControl Dir1;
-  Control Dir1Box;
-  ListControl File1;
   Control FileNameLabel, FileNameText, FileNameExtLabel, SaveCommand, CancelCommand;
 
   // The path the last save wrote (empty until one did).

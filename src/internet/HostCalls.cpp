@@ -5,7 +5,7 @@
 #include "game/engine/kicks/SpecialTeams.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
-#include "game/engine/WorldDraws.h"
+#include "game/finders/WorldDraws.h"
 #include "internet/GameMessages.h"
 #include "internet/MessageKinds.h"
 

@@ -18,4 +18,11 @@ std::vector<std::string> ChoosableDrives(const World& w) {
   return drives;
 }
 
+void FolderPicker::ShowDrivesAt(const World& w, const std::string& folder) {
+  DriveFolders = ChoosableDrives(w);
+  Drive1.Items = DriveFolders;
+  Drive1.ListIndex = DriveFolders.empty() ? -1 : 0;
+  Dir1.SetPath(folder);
+}
+
 }  // namespace tf

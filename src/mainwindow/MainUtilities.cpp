@@ -249,27 +249,14 @@ bool OpenWebPage(World& w, WebPage page) {
   return false;
 }
 
-namespace {
-
-void OpenDocument(World& w, const std::string& name, const std::string& missing) {
-  if (FileLengthOrZero(InCurrentFolder(w, name)) < 100) {
-    w.services.Prompt->Tell(missing, missing);
-    return;
-  }
-  w.windows.ShellOpenTarget = JoinPath(w.program.ProgramFolder, name);
-  w.windows.ShellOpenResult = w.services.Shell->Open(w.windows.ShellOpenTarget);
-}
-
-}  // namespace
-
 void OpenManual(World& w) {
   const std::string year = Trim(std::to_string(w.program.EditionYear));
-  OpenDocument(w, year + " Kavrel Football Manual.pdf",
+  OpenProgramDocument(w, year + " Kavrel Football Manual.pdf",
                "Unable to locate " + year + " Kavrel Football Manual.pdf in " + w.program.ProgramFolder);
 }
 
 void OpenStrategyGuide(World& w) {
-  OpenDocument(w, "KavrelRA Zivareda Strategy Guide.pdf",
+  OpenProgramDocument(w, "KavrelRA Zivareda Strategy Guide.pdf",
                "Unable to locate 'KavrelRA Zivareda Strategy Guide.pdf' in " + w.program.ProgramFolder);
 }
 

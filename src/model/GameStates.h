@@ -320,6 +320,16 @@ struct GameState {
   // one runs, which the running loop takes up when the routine that made them returns.
   int PlayBoxDepth = 0;
   int PlayBoxPending = 0;
+  // The random source as it stood when the controller's call that put a person's box up began
+  // (BoxRandomStateSet 1 while that box stands, until a play is dispatched). A game saved while
+  // the box stands keeps it, and the first controller run of the game taken up again starts
+  // from it, so the box comes up with the draws it had; once that run has put the box up, the
+  // source goes on from ResumeRandomState, the state the save was made in
+  // (ResumeRandomPending 1 until then).
+  std::uint64_t BoxRandomState[4] = {};
+  int BoxRandomStateSet = 0;
+  std::uint64_t ResumeRandomState[4] = {};
+  int ResumeRandomPending = 0;
 
   // --- group: scrimmage ---
   int DriveClockDoubled = 0;          // 1: the play's seconds count twice in the drive time

@@ -31,6 +31,7 @@
 namespace tf {
 
 struct World;
+class GamePresenter;  // game/engine/GamePresenter.h
 
 // League era tables [league row 1..2][season 1900..2100], rebuilt at every LoadSetup.
 struct EraTables {
@@ -767,6 +768,10 @@ struct Services {
   // Mail to league members; the headless one keeps the messages and sends nothing.
   RecordingMailOut HeadlessMail;
   MailOut* Mail = &HeadlessMail;
+
+  // The engine's presenter (game/engine/GamePresenter.h), which the game window sets; none
+  // set: the default presenter of the program (PresenterOf).
+  GamePresenter* Presenter = nullptr;
 };
 
 // State of the game display's windows that the logic sets.

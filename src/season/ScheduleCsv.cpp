@@ -192,10 +192,7 @@ void ImportScheduleForm::Form_Load() {
 void ImportScheduleForm::Form_Activate() {
   World& w = w_;
   Visible = true;
-  DriveFolders = ChoosableDrives(w);
-  Drive1.Items = DriveFolders;
-  Drive1.ListIndex = DriveFolders.empty() ? -1 : 0;
-  Dir1.SetPath(w.program.LeagueFolder);
+  ShowDrivesAt(w, w.program.LeagueFolder);
   Dir1_Change();
 }
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "leaguetools/FolderList.h"
+#include "leaguetools/DriveList.h"
 #include "model/FormControls.h"
 #include "model/World.h"
 #include "support/CsvExportGrid.h"
@@ -61,7 +61,7 @@ bool ReplaceScheduleWithImport(World& w, const std::vector<ImportedGame>& games)
 
 // The import window FBImportCSVSchedule ("Import CSV Schedule"): a drive list, a folder list
 // and the folder's "*.csv*;*.txt*" files; Import reads the selected file.
-class ImportScheduleForm {
+class ImportScheduleForm : public FolderPicker {
  public:
   explicit ImportScheduleForm(World& w);
 
@@ -88,11 +88,6 @@ class ImportScheduleForm {
   double Height = kDesignHeight;
   long BackColor = Rgb(0, 64, 0);
 
-  ListControl Drive1;
-  std::vector<std::string> DriveFolders;  // the root folder of each drive entry
-  FolderListControl Dir1;
-  Control Dir1Box;
-  ListControl File1;
   Control ImportCommand, SaveCommand, CancelCommand, Label1, Label2, Label3, Label4;
 
   static constexpr double kDesignWidth = 7560;

@@ -31,6 +31,12 @@ void Generator::Seed(std::uint64_t seed) {
   for (auto& s : state_) s = SplitMix(x);
 }
 
+bool Generator::SetState(const State& state) {
+  if (state[0] == 0 && state[1] == 0 && state[2] == 0 && state[3] == 0) return false;
+  for (int i = 0; i < 4; ++i) state_[i] = state[i];
+  return true;
+}
+
 void Generator::SeedFromClock() {
   Seed(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
 }

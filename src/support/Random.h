@@ -3,6 +3,7 @@
 // few formulas take the uniform draw directly; both advance the same sequence, so the
 // order of draws is behaviour and a seed gives one game.
 
+#include <array>
 #include <cstdint>
 #include <deque>
 #include <limits>
@@ -58,6 +59,12 @@ class Generator final : public RandomSource {
   void Seed(std::uint64_t seed);
   // Seeds from the clock, as the program does once at start-up.
   void SeedFromClock();
+  // The generator's whole state: a saved game keeps it, so the game taken up again draws on
+  // from where it was left. A state of four zeros is no state (the generator would give zeros
+  // for ever): SetState refuses it and answers false, leaving the state as it was.
+  using State = std::array<std::uint64_t, 4>;
+  State GetState() const { return {state_[0], state_[1], state_[2], state_[3]}; }
+  bool SetState(const State& state);
   double Next() {
     const std::uint64_t result = Rotl(state_[1] * 5, 7) * 9;
     const std::uint64_t t = state_[1] << 17;

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "analysis/BoardFixture.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "support/Numbers.h"
 
 namespace tf {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "analysis/BoardFixture.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 
 namespace tf {
 namespace board_formations_test {

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "analysis/BoardFixture.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 
 namespace tf {
 namespace board_matchup_test {

@@ -1,8 +1,8 @@
 // A game saved part-way and resumed in a fresh world ends as the same game played through: the
 // visitor is coached by a person who has the computer call each of his plays (the game is
 // saved as it is played), the person leaves the game between plays through the game window's
-// exit, and the saved files are taken up again by the resume command, the random source going
-// on from where the left game stood.
+// exit, and the saved files are taken up again by the resume command, the random source with
+// them.
 
 #include <gtest/gtest.h>
 
@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,8 @@
 #include "game/engine/flow/SituationSaves.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "game/gamescreen/window/InGameDialogForms.h"
 #include "season/ResumeGame.h"
 #include "support/Fault.h"
 
@@ -33,35 +36,61 @@ bool ScrimmageBox(const std::string& situation) {
          situation == "EXTRAPOINTDEFENSE";
 }
 
+// Where the person leaves the game: at the first of his scrimmage boxes at which this holds.
+using LeavePoint = std::function<bool(const World&)>;
+
+// At his offence's box once the film holds this many plays.
+LeavePoint AfterPlays(int plays) {
+  return [plays](const World& w) { return w.game.GameSituation == "OFFENSE" && w.game.FilmRecordCount >= plays; };
+}
+
+// At his offence's or defence's box with at most this many seconds of the fourth quarter left.
+LeavePoint InTheLastSeconds(double seconds) {
+  return [seconds](const World& w) {
+    const std::string& box = w.game.GameSituation;
+    return (box == "OFFENSE" || box == "DEFENSE") && w.play.Quarter == 4 && w.game.QuarterSecondsLeft <= seconds;
+  };
+}
+
 // The game window's loop with the person's answers: the pre-game buttons, the computer's call
 // for each of his scrimmage plays, Continue in the audible box, No to the defence's timeout and
-// the first button of each special-teams box. It ends with the game, or between plays once
-// `leaveAfter` plays are on film (0: never), at the next scrimmage box that is an offence's.
-void PlayOn(World& w, int leaveAfter = 0) {
+// the first button of each special-teams box. It ends with the game, or between plays at the
+// first scrimmage box at which `leave` holds (none: never).
+// `form`: the game window the game shows in; each answer then runs inside the window's
+// procedures, as its buttons run them.
+void PlayOn(World& w, const LeavePoint& leave = {}, GameForm* form = nullptr) {
+  const auto run = [form](const std::function<void()>& step) {
+    if (form != nullptr) form->Offense.RunGame(step);  // the window's RunGame, as its panels hold it
+    else step();
+  };
   for (long step = 0; w.game.GameSituation != "GAMEDONE"; ++step) {
     if (step > 20000) Fault(fmt::format("the game did not end: \"{}\"", w.game.GameSituation));
     std::string& situation = w.game.GameSituation;
     if (situation == "GAMESTART-1") {
       situation = "GAMESTART-2";
-      SetPlayBox(w);
+      run([&] { SetPlayBox(w); });
     } else if (situation == "GAMESTART-2") {
       situation = "COINTOSS";
-      SetPlayBox(w);
+      run([&] { SetPlayBox(w); });
     } else if (situation == "COINTOSS") {
-      DispatchCalledPlay(w);
-      SetPlayBox(w);
+      run([&] {
+        DispatchCalledPlay(w);
+        SetPlayBox(w);
+      });
     } else if (ScrimmageBox(situation)) {
-      if (leaveAfter > 0 && w.game.FilmRecordCount >= leaveAfter && situation == "OFFENSE") return;
-      ComputerCall(w);
+      if (leave && leave(w)) return;
+      run([&] { ComputerCall(w); });
     } else if (situation == "OFFENSE-AUDIBLE") {
-      KeepOriginalCallAtTheLine(w);
+      run([&] { KeepOriginalCallAtTheLine(w); });
     } else if (situation == "DEFENSE-TIME-OPTION") {
       w.game.DefenseTimeoutCall = "N";
-      PlayCallingBoxDefenseTimeOption(w);
-      SetPlayBox(w);
+      run([&] {
+        PlayCallingBoxDefenseTimeOption(w);
+        SetPlayBox(w);
+      });
     } else {
       w.game.SpecialTeamsChoice = 1;
-      DispatchCalledPlay(w);
+      run([&] { DispatchCalledPlay(w); });
     }
   }
 }
@@ -80,7 +109,7 @@ TEST(ResumeWholeGame, SavedMidwayGoesOnFromTheSameMoment) {
   test::HeadlessGame left(league, {.Seed = kResumeSeed, .DisplayOn = true});
   StartGame(left);
   World& l = left.World();
-  PlayOn(l, kLeaveAfterPlays);
+  PlayOn(l, AfterPlays(kLeaveAfterPlays));
   ASSERT_EQ(l.game.GameSituation, "OFFENSE");  // precondition: the person's box, between plays
   l.game.SituationSaveKind.clear();
   const std::string saved = SituationFileName(l, "");
@@ -96,6 +125,7 @@ TEST(ResumeWholeGame, SavedMidwayGoesOnFromTheSameMoment) {
   r.game.ResumedGame = "N";
   SetPlayCallingControls(r);
   SetPlayBox(r);
+  TakeUpResumedBox(r);
 
   EXPECT_EQ(r.game.GameSituation, "OFFENSE");
   EXPECT_EQ(r.play.Quarter, l.play.Quarter);
@@ -135,8 +165,6 @@ TEST(ResumeWholeGame, SavedMidwayGoesOnFromTheSameMoment) {
     }
   }
 
-  r.program.RandomGenerator = l.program.RandomGenerator;
-  r.program.Random = &r.program.RandomGenerator;
   PlayOn(r);
   EXPECT_EQ(r.game.GameSituation, "GAMEDONE");
 }
@@ -189,12 +217,40 @@ std::string FirstDifference(const GameEnd& a, const GameEnd& b) {
   return "";
 }
 
-// A game left at a scrimmage box and taken up again from its saved files in a fresh world ends
-// as the same game played through: the same score, film, play list and box-score lines. The
-// random source goes on from where the left game stood once the window's activation has put the
-// box up again (the save does not keep it, and the activation draws the box's runoffs anew).
-// The moments are those of the first two quarters at which the saved files hold all the game
-// reads; later moments still part (see the architecture notes).
+// The same game left and taken up again: played to the first of the person's boxes at which
+// `leave` holds, saved there as the game window's exit saves it, resumed from the saved files in a
+// fresh world (another seed) with the window's first activation, and played to its end.
+GameEnd LeftAndResumed(const test::LeagueFixture& league, const LeavePoint& leave, const std::string& name) {
+  test::HeadlessGame left(league, {.Seed = kResumeSeed, .DisplayOn = true});
+  StartGame(left);
+  World& l = left.World();
+  PlayOn(l, leave);
+  EXPECT_TRUE(leave(l)) << name << ": the game ended before the moment";
+  l.game.SituationSaveKind.clear();
+  const std::string saved = SituationFileName(l, "");
+  SaveSituation(l);
+
+  test::HeadlessGame fresh(league, {.Seed = 99});
+  World& r = fresh.World();
+  HeadlessGameView view;
+  r.services.View = &view;
+  r.program.BBsetup.CompVsCompSpeed = "REGULAR";
+  EXPECT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed) << name;
+  // The window's first activation after a resume.
+  r.game.ResumedGame = "N";
+  SetPlayCallingControls(r);
+  SetPlayBox(r);
+  TakeUpResumedBox(r);
+  PlayOn(r);
+  return EndOf(r);
+}
+
+// A game left at one of the person's boxes and taken up again from its saved files in a fresh
+// world (another seed: the random source comes from the save) ends as the same game played
+// through: the same score, film, play list and box-score lines. The moments spread over the
+// game: early and late in the first half, the third quarter, and the fourth quarter's last two
+// minutes, where the seeded game's person defends (a box saved as "DEFENSE" resumes as
+// "OFFENSE", and the computer's offence calls again from the same draws).
 TEST(ResumeWholeGame, EndsAsTheGamePlayedThrough) {
   const test::LeagueFixture league;
   test::HeadlessGame through(league, {.Seed = kResumeSeed, .DisplayOn = true});
@@ -203,27 +259,90 @@ TEST(ResumeWholeGame, EndsAsTheGamePlayedThrough) {
   ASSERT_EQ(through.World().game.GameSituation, "GAMEDONE");
   const GameEnd played = EndOf(through.World());
 
-  for (int leaveAfter : {10, 25, 40}) {
-    test::HeadlessGame left(league, {.Seed = kResumeSeed, .DisplayOn = true});
-    StartGame(left);
-    World& l = left.World();
-    PlayOn(l, leaveAfter);
-    ASSERT_EQ(l.game.GameSituation, "OFFENSE") << leaveAfter;
-    l.game.SituationSaveKind.clear();
-    const std::string saved = SituationFileName(l, "");
-    SaveSituation(l);
+  struct Moment {
+    std::string Name;
+    LeavePoint Leave;
+  };
+  const std::vector<Moment> moments = {
+      {"play 10", AfterPlays(10)},
+      {"play 25", AfterPlays(25)},
+      {"play 40", AfterPlays(40)},
+      {"play 60", AfterPlays(60)},
+      {"play 90", AfterPlays(90)},
+      {"play 120", AfterPlays(120)},
+      {"the last two minutes", InTheLastSeconds(120)},
+  };
+  for (const Moment& m : moments)
+    EXPECT_EQ(FirstDifference(LeftAndResumed(league, m.Leave, m.Name), played), "") << "left at " << m.Name;
+}
 
-    test::HeadlessGame fresh(league, {.Seed = 99});
-    World& r = fresh.World();
-    HeadlessGameView view;
-    r.services.View = &view;
-    r.program.BBsetup.CompVsCompSpeed = "REGULAR";
+// A person who answers the game window's exit question Yes.
+class ExitPrompter final : public Prompter {
+ public:
+  int Ask(const std::string&, const std::string&, MsgButtons, MsgIcon) override { return MsgYes; }
+  void Beep() override {}
+};
+
+// A game shown in the game window (a form model on a clock the test drives): the person's
+// panels open at each of his boxes and draw their estimates from the game's source, as in the
+// program. A league game, so that the window's exit saves it.
+struct WindowedGame {
+  explicit WindowedGame(const test::LeagueFixture& league, std::uint64_t seed)
+      : game(league, {.Seed = seed, .GameKind = "L", .DisplayOn = true}) {
+    w.services.Prompt = &prompts;
+    w.services.Clock = &clock;
+    view.Attach(&form);
+    w.services.View = &view;
+    w.services.Windows.Register(FormId::GAMEFORM, [this](World&) { form.Form_Activate(); }, /*modal=*/false);
+    form.Form_Load();
+    // The person answers each of the game's dialogs as it comes up, so each is shown (and its
+    // activation makes its draws) at every occasion, as in the program: he takes the referee's
+    // advice on a penalty and closes the others.
+    form.Dialogs.Run.Referee = [](RefereeForm& f) { f.ACCEPT_Click(); };
+    form.Dialogs.Run.CoinToss = [](CoinTossForm& f) { f.Visible = false; };
+    form.Dialogs.Run.SecondHalf = [](SecondHalfForm& f) { f.Visible = false; };
+    form.Dialogs.Run.Challenge = [](ReplayChallengeForm& f) { f.Visible = false; };
+    form.Dialogs.Run.StarPlayer = [](StarPlayerForm& f) { f.Visible = false; };
+  }
+  ~WindowedGame() { w.services.View = &w.services.HeadlessView; }
+  test::HeadlessGame game;
+  World& w = game.World();
+  ExitPrompter prompts;
+  ManualFormClock clock;
+  GameForm form{w};
+  GameWindowView view{w};
+};
+
+// A person's game played in the game window, left at an offence's box through the window's
+// exit (which saves it), taken up by the resume command into a fresh world's game window,
+// whose first activation goes on with it, ends as the same game played through in the
+// window. (Each game plays in a league of its own: a league game's end writes the league's
+// files, which the next game would load.)
+TEST(ResumeWholeGame, InTheGameWindowEndsAsTheGamePlayedThrough) {
+  const test::LeagueFixture throughLeague;
+  WindowedGame through(throughLeague, kResumeSeed);
+  StartGame(through.game);
+  PlayOn(through.w, {}, &through.form);
+  ASSERT_EQ(through.w.game.GameSituation, "GAMEDONE");
+  const GameEnd played = EndOf(through.w);
+
+  for (int leaveAfter : {10, 60, 120}) {
+    const test::LeagueFixture league;
+    std::string saved;
+    {
+      WindowedGame left(league, kResumeSeed);
+      StartGame(left.game);
+      PlayOn(left.w, AfterPlays(leaveAfter), &left.form);
+      ASSERT_EQ(left.w.game.GameSituation, "OFFENSE") << leaveAfter;
+      ASSERT_TRUE(left.form.Form_QueryUnload()) << leaveAfter;
+      saved = left.w.completion.BoxFileName;
+    }
+    WindowedGame resumed(league, 99);
+    World& r = resumed.w;
+    const long activations = resumed.form.Activations;
     ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed) << leaveAfter;
-    r.game.ResumedGame = "N";
-    SetPlayCallingControls(r);
-    SetPlayBox(r);
-    r.program.RandomGenerator = l.program.RandomGenerator;
-    PlayOn(r);
+    EXPECT_EQ(resumed.form.Activations, activations + 1) << "the resume shows the window, which activates";
+    PlayOn(r, {}, &resumed.form);
     EXPECT_EQ(FirstDifference(EndOf(r), played), "") << "left after " << leaveAfter << " plays";
   }
 }

@@ -15,7 +15,7 @@
 #            panels, the coin toss, the highlight box), the game window's menus opened one by
 #            one and a "No Play" answered, the game left with the close box, then
 #            resumed from the resume list and played a few moves more, and left again;
-#   reports  the week's games played at once, a box score opened from the recent games in the
+#   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
 #            quick league, week and box search reports, the game recaps window, and the league
@@ -236,9 +236,10 @@ pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams Del
 grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
 ! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
 run_drive reports
-pictured reports ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
+pictured reports ScheduledGames-before-live NowPlaying NowPlaying-final ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
   BoxScore-PlayByPlay BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
   BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
+grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
 grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
 grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
 grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"

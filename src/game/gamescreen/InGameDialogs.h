@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "game/engine/flow/GameFlow.h"
 #include "model/World.h"
 
 namespace tf {
@@ -51,12 +52,7 @@ void RevealPenalty(World& w);
 // Whether this machine decides the penalty (an internet game's other side does not).
 bool RefereeDecisionIsHere(const World& w);
 
-// The replay-challenge window's question to a person, or its note of a computer's challenge
-// (with " Please wait.."), or the booth's; empty for a kind it has no text for.
-std::string ChallengeQuestion(World& w);
-// The referee's "play under review" phrase as the booth's review opens (when the game window
-// shows and the announcements are on).
-void AnnounceBoothReview(World& w);
+// The replay challenge's question and the booth's announcement: engine/flow/GameFlow.h.
 
 // The game-over window, shown by the end of the game unless the game ran at the instant
 // speed: its activation puts the game to rest, its Exit closes the game.

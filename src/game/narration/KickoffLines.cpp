@@ -2,7 +2,7 @@
 // lines passed, the break-away calls, and the end of the return with its yardage. During the
 // return the returning side is the offence and the ball carrier is the returner.
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/narration/NarrationInternal.h"
 
 namespace tf {

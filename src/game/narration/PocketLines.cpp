@@ -1,7 +1,7 @@
 // The passer before the throw: time in the pocket, the rush and a chasing rusher, a scramble,
 // and a passer who cannot find an open man.
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/narration/NarrationInternal.h"
 
 namespace tf {

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "game/gamescreen/animation/PlayAnimation.h"
+#include "game/engine/GamePresenter.h"
 #include "game/narration/NarrationInternal.h"
 #include "game/narration/PlayPanels.h"
 
@@ -497,7 +497,7 @@ void ShowPlayByPlay(World& w) {
     }
     if (puntQuestion)
       for (n.PbpLineCursor = 1; n.PbpLineCursor <= n.PbpLineCount; ++n.PbpLineCursor) ShowNextPbpLine(w);
-    if (!reviewing && w.program.BBsetup.ChalkboardOn == 1 && p.BreakInPlay == 0) AnimatePlay(w);
+    if (!reviewing && w.program.BBsetup.ChalkboardOn == 1 && p.BreakInPlay == 0) PresenterOf(w).AnimatePlay(w);
     // A human coach gets the line pause once more before the lines come, unless a peer waits.
     if (!reviewing && HumanSide(w) && !InternetHost(w) && !InternetClient(w))
       w.services.Pace->Pause(40 * w.program.BBsetup.PbpPauseLength);

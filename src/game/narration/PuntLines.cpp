@@ -3,7 +3,7 @@
 // also decides a few things of the play: a ball that hits an unaware player, the blocker of a
 // blocked punt, a bobbled catch, a fair catch turned into letting it roll.
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/kicks/SpecialTeams.h"
 #include "game/narration/NarrationInternal.h"
 

@@ -72,6 +72,7 @@ class ScheduledGamesWindow final : public QDialog {
   QPushButton* PauseButton() const { return pause_; }
   QTableWidget* Standings(int grid) const { return stand_[static_cast<std::size_t>(grid)]; }
   GameBoxesPanel* Boxes() const { return boxes_; }
+  const ScheduledGamesWeek& Week() const { return week_; }
   // The leaders' tab strip, whose last tab is the Live page.
   QTabBar* LeaderTabs() const { return leaderTab_; }
   QLabel* WeekLabel() const { return weekLabel_; }

@@ -95,20 +95,23 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
 }
 
 // The game between plays that the box and the rows do not hold comes back whole: the lineups
-// of the moment, the special-teams jobs, the coverage tables, a blank injury kind as the empty
-// byte. A block naming a roster slot the side does not have is outside input gone wrong: it
+// of the moment, the special-teams jobs, the coverage tables, the last pass's people and
+// figures, the weather's picture and snow, a blank injury kind as the empty byte. A block naming a roster slot or player the
+// side does not have is outside input gone wrong: it
 // changes nothing, and a saved game without the block leaves the game as it stands.
 TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
   struct Case {
     const char* What;
     int LineupSlot;  // written into the visitor's formation 3, slot 6
+    int Rusher;      // the last pass's second pass rusher
     bool Written;    // the block is there at all
     bool Restored;
   };
   const Case cases[] = {
-      {"a whole block", 37, true, true},
-      {"a roster slot past the side's", kPlayersPerTeam + 1, true, false},
-      {"no block", 37, false, false},
+      {"a whole block", 37, 14, true, true},
+      {"a roster slot past the side's", kPlayersPerTeam + 1, 14, true, false},
+      {"a pass rusher past the side's roster", 37, kPlayersPerTeam + 1, true, false},
+      {"no block", 37, 14, false, false},
   };
   for (const Case& c : cases) {
     test::LeagueWorld w;
@@ -123,6 +126,10 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     w->game.DriveSummaryLines[2] = "drive two";
     w->sides[1].PlayerRatings[7].TeamOffensivePlays[3] = 23;
     w->game.PlayCount = 41;
+    w->play.SecondPassRusher = c.Rusher;
+    w->play.PassMixLine = "  Sack 3%  Run 4%  Dump 16%";
+    w->game.WeatherIconIndex = 6;
+    w->game.SnowLevel = 2;
     WriteSituationRows(*w, name);
     if (c.Written) WriteSituationContinuation(*w, name);
 
@@ -139,7 +146,76 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     EXPECT_EQ(r->game.DriveSummaryLines[2], c.Restored ? "drive two" : "") << c.What;
     EXPECT_EQ(r->sides[1].PlayerRatings[7].TeamOffensivePlays[3], c.Restored ? 23 : 0) << c.What;
     EXPECT_EQ(r->game.PlayCount, c.Restored ? 41 : 0) << c.What;
+    EXPECT_EQ(r->play.SecondPassRusher, c.Restored ? 14 : 0) << c.What;
+    EXPECT_EQ(r->play.PassMixLine, c.Restored ? "  Sack 3%  Run 4%  Dump 16%" : "") << c.What;
+    EXPECT_EQ(r->game.WeatherIconIndex, c.Restored ? 6 : 0) << c.What;
+    EXPECT_EQ(r->game.SnowLevel, c.Restored ? 2 : 0) << c.What;
     EXPECT_EQ(r->sides[1].StatLines[3][4].GameInjuryKind.Raw()[0], c.Restored ? '\0' : ' ') << c.What;
+  }
+}
+
+// The random source comes back with the game: the state the save was made in, or, while a
+// person's box stood, the state that box's controller call began from, with the saved state
+// waiting for the first run to put the box up again. A block of the earlier layout
+// ("TFGAME01") is not read; a source of all zeros is no source, and the block is refused whole.
+TEST(SituationSaves, TheRandomSourceComesBackWithTheGame) {
+  const Generator::State saved = {11, 22, 33, 44};
+  const Generator::State atBox = {55, 66, 77, 88};
+  const Generator::State readerOwn = {1, 2, 3, 4};
+  enum class Block { WithSource, FirstKind, ZeroSource };
+  struct Case {
+    const char* What;
+    bool BoxStands;
+    Block Kind;
+    bool Restored;
+    Generator::State Source;  // the reader's source afterwards
+    int Pending;
+  };
+  const Case cases[] = {
+      {"no box standing", false, Block::WithSource, true, saved, 0},
+      {"a person's box standing", true, Block::WithSource, true, atBox, 1},
+      {"a block of the earlier layout", true, Block::FirstKind, false, readerOwn, 0},
+      {"a source of all zeros", false, Block::ZeroSource, false, readerOwn, 0},
+  };
+  for (const Case& c : cases) {
+    test::LeagueWorld w;
+    std::filesystem::create_directories(w->program.LeagueFolder);
+    const std::string name = "Week 1 Metro at Harbor Current.HAL";
+    std::filesystem::remove(w->program.LeagueFolder + name);
+    w->sides[2].Punter = 12;
+    w->program.RandomGenerator.SetState(saved);
+    w->game.BoxRandomStateSet = c.BoxStands ? 1 : 0;
+    for (int i = 0; i < 4; ++i) w->game.BoxRandomState[i] = atBox[i];
+    WriteSituationRows(*w, name);
+    WriteSituationContinuation(*w, name);
+    if (c.Kind != Block::WithSource) {
+      // The file's block rewritten: the earlier layout's mark, or the saved state zeroed.
+      const std::string path = w->program.LeagueFolder + name;
+      std::fstream f(path, std::ios::in | std::ios::out | std::ios::binary);
+      const std::streamoff start = (kSituationContinuationRow - 1) * static_cast<std::streamoff>(kSituationRowLength);
+      std::uint64_t size = 0;
+      f.seekg(start + 8);
+      f.read(reinterpret_cast<char*>(&size), sizeof size);
+      if (c.Kind == Block::FirstKind) {
+        f.seekp(start + 7);
+        f.put('1');
+      } else {
+        f.seekp(start + 16 + static_cast<std::streamoff>(size) - 68);
+        const Generator::State zeros{};
+        f.write(reinterpret_cast<const char*>(zeros.data()), sizeof zeros);
+      }
+    }
+
+    test::LeagueWorld r;
+    r->program.LeagueFolder = w->program.LeagueFolder;
+    r->program.RandomGenerator.SetState(readerOwn);
+    EXPECT_EQ(ReadSituationContinuation(*r, name), c.Restored) << c.What;
+    EXPECT_EQ(r->sides[2].Punter, c.Restored ? 12 : 0) << c.What;
+    EXPECT_EQ(r->program.RandomGenerator.GetState(), c.Source) << c.What;
+    EXPECT_EQ(r->game.ResumeRandomPending, c.Pending) << c.What;
+    if (c.Pending == 1) {
+      for (int i = 0; i < 4; ++i) EXPECT_EQ(r->game.ResumeRandomState[i], saved[i]) << c.What;
+    }
   }
 }
 

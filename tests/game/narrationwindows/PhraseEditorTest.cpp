@@ -120,7 +120,7 @@ TEST_F(PhraseEditor, EditsGoIntoTheTableAndCancelDropsThem) {
   const long version = w_->narration.PhraseTableVersion;
   form_.UserText(PhraseBoxName(2), "hauled down by a whole bunch of them   ");
   EXPECT_EQ(Table(2, 1), "hauled down by a whole bunch o");  // right-trimmed, 30 characters
-  EXPECT_GT(w_->narration.PhraseTableVersion, version);      // the phrase draw indexes it again
+  EXPECT_EQ(w_->narration.PhraseTableVersion, version + 1);  // the phrase draw indexes it again
   Pick(10);
   form_.UserText(PhraseBoxName(3), "");
   EXPECT_EQ(Table(3, 10), "");  // a blank variant: the play's draw uses the default

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../window/SnapFixture.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/gamescreen/panels/AudibleDialog.h"
 #include "support/Random.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "../window/SnapFixture.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/panels/PanelPeople.h"
 #include "support/Random.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "PlayWorld.h"
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/run/RunFormulas.h"
 
 namespace tf {

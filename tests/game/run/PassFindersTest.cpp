@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "PlayWorld.h"
-#include "game/engine/finders/FinderSteps.h"
-#include "game/engine/finders/Finders.h"
+#include "game/finders/FinderSteps.h"
+#include "game/finders/Finders.h"
 
 namespace tf {
 namespace {

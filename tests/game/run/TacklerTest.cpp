@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "PlayWorld.h"
-#include "game/engine/finders/Finders.h"
-#include "game/engine/finders/TackleAssists.h"
+#include "game/finders/Finders.h"
+#include "game/finders/TackleAssists.h"
 
 namespace tf {
 namespace {

@@ -66,6 +66,16 @@ class Watcher final : public Prompter {
   std::string Unexpected;
 };
 
+// Loads the form at the window's size in twips and shows the window; false if it never showed.
+bool ShowSized(GameWindow& window, GameForm& form, int width, int height) {
+  window.resize(width, height);
+  form.Width = width * 15.0;
+  form.Height = height * 15.0;
+  form.Form_Load();
+  window.show();
+  return QTest::qWaitForWindowExposed(&window);
+}
+
 void Keep(QWidget& window, const QString& name) { test::KeepPicture(window, "ui/game/" + name + ".png"); }
 
 // --- The information tab's pages and the hover card ---
@@ -131,12 +141,7 @@ class GameWindowBinding : public QObject {
     test::SetUpFixtureSnap(w);
     GameForm form(w);
     GameWindow window(form, w);
-    window.resize(1600, 1000);
-    form.Width = 1600 * 15.0;
-    form.Height = 1000 * 15.0;
-    form.Form_Load();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(ShowSized(window, form, 1600, 1000));
     w.game.GameSituation = "PUNTRETURN";
     w.screen.ExpandedFieldActive = 1;
     form.PaintExpandedField();
@@ -176,12 +181,7 @@ class GameWindowBinding : public QObject {
     test::SetUpFixtureSnap(w);
     GameForm form(w);
     GameWindow window(form, w);
-    window.resize(1280, 800);
-    form.Width = 1280 * 15.0;
-    form.Height = 800 * 15.0;
-    form.Form_Load();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(ShowSized(window, form, 1280, 800));
     w.program.BBsetup.FieldLayout = 0;
     w.program.BBsetup.ChalkboardOnHorizontal = 0;
     form.RefreshGameScreen();
@@ -245,12 +245,7 @@ class GameWindowBinding : public QObject {
     World& w = game.World();
     GameForm form(w);
     GameWindow window(form, w);
-    window.resize(1280, 800);
-    form.Width = 1280 * 15.0;
-    form.Height = 800 * 15.0;
-    form.Form_Load();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(ShowSized(window, form, 1280, 800));
     w.play.Quarter = 2;
     w.game.QuarterSecondsLeft = 130;
     w.game.TimeoutsLeft[2] = 2;
@@ -295,12 +290,7 @@ class GameWindowBinding : public QObject {
     GameWindowView view(w);
     view.Attach(&form);
     w.services.View = &view;
-    window.resize(1280, 800);
-    form.Width = 1280 * 15.0;
-    form.Height = 800 * 15.0;
-    form.Form_Load();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(ShowSized(window, form, 1280, 800));
     w.sides[2].SideCoachType = "H";
     w.program.BBsetup.PenaltyDisplayPause = 0;
     w.program.BBsetup.RefereeAnnouncements = 0;
@@ -449,12 +439,7 @@ class GameWindowBinding : public QObject {
       view.Attach(&form);
       GameWindow window(form, w);
       test::AnswerAsAPerson(form);
-      window.resize(1280, 800);
-      form.Width = 1280 * 15.0;
-      form.Height = 800 * 15.0;
-      form.Form_Load();
-      window.show();
-      QVERIFY(QTest::qWaitForWindowExposed(&window));
+      QVERIFY(ShowSized(window, form, 1280, 800));
       form.Form_Activate();
       window.Sync();
       OffensivePanelWidget* offence = window.OffensePanel();
@@ -560,12 +545,7 @@ class GameWindowBinding : public QObject {
     GameWindowView view(w);
     view.Attach(&form);
     w.services.View = &view;
-    window.resize(1280, 800);
-    form.Width = 1280 * 15.0;
-    form.Height = 800 * 15.0;
-    form.Form_Load();
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QVERIFY(ShowSized(window, form, 1280, 800));
     auto other = [] {
       if (auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget())) modal->done(0);
     };

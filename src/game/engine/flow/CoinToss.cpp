@@ -3,7 +3,7 @@
 
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
-#include "game/gamescreen/InGameDialogs.h"
+#include "game/engine/GamePresenter.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -60,12 +60,12 @@ void ShowCoinToss(World& w) {
   if (IsComputerCoached(w, winner)) {
     if (w.league.LeagueRules.DeferCoinToss != 0 && IsHumanCoached(w, loser)) ComputerWinnerMayDefer(w, winner, loser);
     if (w.sides[1].SideCoachType + w.sides[2].SideCoachType == "CC") return;
-    ShowCoinTossWindow(w);
+    PresenterOf(w).ShowCoinTossWindow(w);
     return;
   }
   if (IsHumanCoached(w, winner)) {
     if (w.net.InternetHosting == "Y") SendCoinTossForm(w, winner);
-    ShowCoinTossWindow(w);
+    PresenterOf(w).ShowCoinTossWindow(w);
   }
 }
 

@@ -281,6 +281,7 @@ void DefenseCalled(World& w) {
 void DispatchCalledPlay(World& w) {
   if (w.narration.PlayShowBusy == 1) return;
   w.play.EstimatingPlay = 0;
+  w.game.BoxRandomStateSet = 0;  // the box no longer stands
   if (IsInternetGame(w)) w.services.View->DisplayWaitPanel(w);
   const std::string situation = w.game.GameSituation;
   if (situation == "COINTOSS") {

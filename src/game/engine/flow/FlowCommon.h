@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "game/engine/WorldDraws.h"
+#include "game/finders/WorldDraws.h"
 #include "model/World.h"
 
 namespace tf {

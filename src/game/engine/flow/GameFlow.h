@@ -84,8 +84,14 @@ void ChallengeCandidate(World& w);
 void RecordChallengeOutcome(World& w);
 void ChallengeWin(World& w);                  // the replay-challenge dialog's outcomes
 void ChallengeLose(World& w);
+// The replay-challenge window's question to a person, or its note of a computer's challenge
+// (with " Please wait.."), or the booth's; empty for a kind it has no text for.
+std::string ChallengeQuestion(World& w);
+// The referee's "play under review" phrase as the booth's review opens (when the game window
+// shows and the announcements are on).
+void AnnounceBoothReview(World& w);
 
-// The game screen's logic that other parts of the engine call.
+// The coverage counts the defence panel shows and the engine reads.
 void CountDoubleCoverDefenders(World& w);     // sets DoubleCoverBacks
 // The most backs a man coverage may leave deep without an assignment (the blitzing backs are
 // kept in DbBlitzers).

@@ -8,7 +8,7 @@
 
 #include "data/PointSpread.h"
 #include "game/coach/ComputerCoach.h"
-#include "game/gamescreen/animation/PlayAnimation.h"
+#include "game/engine/GamePresenter.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/GameTeamCounters.h"
@@ -526,7 +526,10 @@ void StartNewGame(World& w) {
 
 void PrepareGame(World& w) {
   // A new game's animation keeps nothing of an earlier game's plays.
-  ResetAnimation(w);
+  PresenterOf(w).ResetAnimation(w);
+  // No person's box stands yet, and no resumed source waits for one.
+  w.game.BoxRandomStateSet = 0;
+  w.game.ResumeRandomPending = 0;
   StartGameFigures(w);
   ClearGroupA(w);
   ClearOnceAGameFlags(w);

@@ -11,7 +11,7 @@
 #include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/PlayBox.h"
-#include "game/gamescreen/window/ExpandedField.h"
+#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
@@ -149,7 +149,7 @@ PlayBoxStep RefreshPlayBox(World& w) {
   GameState& g = w.game;
   PlayState& p = w.play;
   const bool displayOn = !DisplayOff(w);
-  if (w.screen.ExpandedFieldActive == 1 && displayOn) RestoreFieldAfterExpand(w);
+  if (w.screen.ExpandedFieldActive == 1 && displayOn) PresenterOf(w).RestoreFieldAfterExpand(w);
   if (displayOn && p.Down < 4 && g.GameInProgress == "Y" && g.GameOverFlag != "Y") PlayAmbientCrowdSound(w);
   DropDoubledSeparator(w.program.PlayerPhotoFolder);
   if (w.screen.SpecialCommandCaptions[1] == "Continue With Extra Point" || w.completion.AutoplayExitRequested == 1) {
@@ -211,7 +211,12 @@ bool GameOverPlayBox(World& w) {
   return true;
 }
 
-void FinishPlayBox(World& w) {
+// The person's box up: it stands, with the random source as its call began, until a play is
+// dispatched (a game saved meanwhile keeps that state for the box's draws when it is resumed).
+void FinishPlayBox(World& w, const Generator::State& callEntry) {
+  GameState& g = w.game;
+  for (int i = 0; i < 4; ++i) g.BoxRandomState[i] = callEntry[i];
+  g.BoxRandomStateSet = 1;
   if (!DisplayOff(w)) w.services.View->SetFbPlayCallingBox(w);
 }
 
@@ -222,7 +227,7 @@ class PlayBoxRun {
   explicit PlayBoxRun(World& w) : w_(w) {}
 
   void Run() {
-    PlayBoxStep step = EnterPlayBox(w_);
+    PlayBoxStep step = Enter();
     for (;;) {
       if (++steps_ > kMaxStepsPerRun) Fault("SetPlayBox: the game makes no progress");
       switch (step) {
@@ -243,7 +248,7 @@ class PlayBoxRun {
           break;
         }
         case PlayBoxStep::Finish:
-          FinishPlayBox(w_);
+          FinishPlayBox(w_, callEntry_);
           step = Resume(PlayBoxAfter::EndOfCall);
           break;
         case PlayBoxStep::Return:
@@ -255,6 +260,13 @@ class PlayBoxRun {
   }
 
  private:
+  // A call of the controller starts: the random source as it stands is the one the person's
+  // box it puts up was drawn from.
+  PlayBoxStep Enter() {
+    callEntry_ = w_.program.RandomGenerator.GetState();
+    return EnterPlayBox(w_);
+  }
+
   // A routine (or this call's end) has returned control to the loop: the calls it made of
   // the controller start now, one after another, and the rest of its row waits for the last.
   PlayBoxStep Resume(PlayBoxAfter after) {
@@ -263,14 +275,14 @@ class PlayBoxRun {
       if (waiting_.size() >= kMaxWaitingCalls) Fault("SetPlayBox: calls waiting without end");
       waiting_.push_back({after, g.PlayBoxPending - 1});
       g.PlayBoxPending = 0;
-      return EnterPlayBox(w_);
+      return Enter();
     }
     if (after != PlayBoxAfter::EndOfCall) return ContinueBoxRow(w_, after);
     if (waiting_.empty()) return PlayBoxStep::Return;
     Waiting& outer = waiting_.back();
     if (outer.CallsLeft > 0) {
       --outer.CallsLeft;
-      return EnterPlayBox(w_);
+      return Enter();
     }
     const PlayBoxAfter row = outer.After;
     waiting_.pop_back();
@@ -289,6 +301,7 @@ class PlayBoxRun {
   World& w_;
   std::vector<Waiting> waiting_;
   long steps_ = 0;
+  Generator::State callEntry_{};
 };
 
 void RunPlayBox(World& w) {

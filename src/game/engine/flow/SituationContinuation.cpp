@@ -5,7 +5,9 @@
 // with them it goes on as the game that was left. They follow the rows in the ".HAL" file,
 // marked, so a saved game without them is still taken up as before.
 
+#include <cstdint>
 #include <cstring>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -18,7 +20,53 @@
 namespace tf {
 namespace {
 
-constexpr char kContinuationMark[8] = {'T', 'F', 'G', 'A', 'M', 'E', '0', '1'};
+// The block's layout; a block of an earlier layout ("TFGAME01", without the game's prepared
+// figures and the random source) is not read, and the game resumes as without a block.
+constexpr char kContinuationMark[8] = {'T', 'F', 'G', 'A', 'M', 'E', '0', '2'};
+
+// The random source as a saved game keeps it: the state the game goes on from, and, while a
+// person's box stood, the state that box's controller call began from.
+struct SavedSource {
+  Generator::State Current{};
+  std::int32_t BoxStands = 0;
+  Generator::State AtBox{};
+};
+
+SavedSource SourceOf(const World& w) {
+  SavedSource s;
+  s.Current = w.program.RandomGenerator.GetState();
+  s.BoxStands = w.game.BoxRandomStateSet == 1 ? 1 : 0;
+  if (s.BoxStands == 1)
+    for (int i = 0; i < 4; ++i) s.AtBox[i] = w.game.BoxRandomState[i];
+  return s;
+}
+
+bool IsState(const Generator::State& s) { return s[0] != 0 || s[1] != 0 || s[2] != 0 || s[3] != 0; }
+
+// The blocks of games taken up while a person's box stood, kept until the first controller
+// run has put the box up again (ResumeRandomPending), by World.
+std::map<const World*, std::vector<std::uint8_t>>& WaitingBlocks() {
+  static std::map<const World*, std::vector<std::uint8_t>> blocks;
+  return blocks;
+}
+
+// The source taken up: from the box's state when a box stood (the first controller run puts
+// it up again with the draws it had; the block is kept for that moment), else from the saved
+// state at once.
+void TakeUpSource(World& w, const SavedSource& s, const std::vector<std::uint8_t>& block) {
+  GameState& g = w.game;
+  g.BoxRandomStateSet = 0;
+  g.ResumeRandomPending = 0;
+  WaitingBlocks().erase(&w);
+  if (s.BoxStands == 1) {
+    w.program.RandomGenerator.SetState(s.AtBox);
+    for (int i = 0; i < 4; ++i) g.ResumeRandomState[i] = s.Current[i];
+    g.ResumeRandomPending = 1;
+    WaitingBlocks()[&w] = block;
+  } else {
+    w.program.RandomGenerator.SetState(s.Current);
+  }
+}
 
 template <typename T>
 struct IsContinuationTable : std::false_type {};
@@ -222,6 +270,238 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   io(w.coach.PlanFormationsUsed);
 
   io(w.screen.QbSpyListPlayer);
+  // The game's own figures that its preparation draws or works out from the league's files
+  // (which the resume's preparation, made before the teams are loaded again, would not give
+  // back): the play-call overuse scale, the hurry-up tendencies, the run-share and replay
+  // corrections and the league's plays a game.
+  io(g.PlayCallOveruseScale);
+  io(g.HurryUpTendency);
+  io(g.RunShareCorrection);
+  io(g.LeaguePlaysPerTeamGame);
+  io(g.RushAvgCorrection);
+  io(g.InsideRunAvgCorrection);
+  io(g.OutsideRunAvgCorrection);
+  io(g.CompletionRateCorrection);
+  io(g.InterceptionRateCorrection);
+  io(g.SackRateCorrection);
+  io(g.YardsPerCompletionCorrection);
+  io(g.InterceptionReturnCorrection);
+  io(g.PuntReturnCorrection);
+  io(g.KickReturnCorrection);
+  io(g.PuntAverageCorrection);
+  io(g.FieldGoalRateCorrection);
+  // The game's running tallies (the formations' and calls' counts, the baselines the shown
+  // plays build, the fouls) and what the last play leaves that the next one reads (the
+  // defence's era figures, the clock's bookkeeping, the last return, the coach's shares).
+  io(p.PlayTally);
+  io(p.ShotgunPlayTally);
+  io(p.RunPlayTally);
+  io(p.ShotgunRunTally);
+  io(p.PassPlayTally);
+  io(p.ShotgunPassTally);
+  for (auto* era : {&p.DefenseEraFactor, &p.DefenseEraRushAverage, &p.DefenseEraCompletionPct,
+                      &p.DefenseEraInterceptionPct, &p.DefenseEraYardsPerCompletion, &p.DefenseEraSacksPer100,
+                      &p.DefenseEraPuntAverage, &p.DefenseEraPuntReturnAverage, &p.DefenseEraKickReturnAverage,
+                      &p.DefenseEraFieldGoalPct})
+    io(*era);
+  io(p.ManCoveragePlays);
+  io(p.ManCoverageMatches);
+  io(p.CoverageTotalSum);
+  io(p.PassRushTotalSum);
+  io(p.PassBlockTotalSum);
+  io(p.LinePassRushSum);
+  io(p.TargetRatingSum);
+  io(p.PassPlaysCounted);
+  io(p.RunTallyCount);
+  io(p.RunTallyDefenseTotal);
+  io(p.RunTallyBlockTotal);
+  io(p.RunTallyPlainCount);
+  io(p.RunTallyPlainYards);
+  io(p.ManCoverRatingSum);
+  io(p.ManCoverPasses);
+  io(p.SecondaryPassCount);
+  io(p.EraCoverageNorm);
+  io(p.BaselineCompletionPct);
+  io(p.BaselineInterceptPct);
+  io(p.BaselinePassTdPct);
+  io(p.BaselinePassAverage);
+  io(p.BaselineSackPct);
+  io(p.BaselineRunAverage);
+  io(p.BaselineRunGainChance);
+  io(p.BaselineRunFirstDownChance);
+  io(p.BaselineRunTouchdownChance);
+  io(p.ReferenceLongGain);
+  io(p.BallOnYardLine);
+  io(p.PlayStartYardsToGoal);
+  io(p.PlayDirection);
+  io(p.SnapOffenseSide);
+  io(p.SnapDefenseSide);
+  io(g.RunoffThisPlay);
+  io(g.ClockBeforePlay);
+  io(g.ClockAfterRunoff);
+  io(g.ClockAtPlayStart);
+  io(g.ClockAtSnap);
+  io(g.GameMonthIndex);
+  io(g.WeatherMonthColumn);
+  auto& f = w.penalty;
+  io(f.OffenseFoulTally);
+  io(f.DefenseFoulTally);
+  io(f.KickFoulTally);
+  io(f.FalseStartTally);
+  io(f.EncroachmentTally);
+  io(f.OffensePenaltyOdds);
+  io(f.DefensePenaltyOdds);
+  io(f.PenaltyEraShift);
+  auto& k = w.kick;
+  io(k.KickoffReturnYards);
+  io(k.ReturnAverage);
+  io(k.PuntBaseDistance);
+  io(k.FieldGoalChance);
+  auto& c = w.coach;
+  io(c.EraRunPercent);
+  io(c.PlanRunPercent);
+  io(c.OffensePassShare);
+  io(c.OffenseCallSample);
+  io(c.KickerRange);
+  io(c.FieldGoalDistance);
+  io(c.MinSnapSeconds);
+  io(c.RunThreatCount);
+  io(c.InsideRunCall);
+  io(c.OutsideRunCall);
+  io(c.PlanBaseFormation);
+  // What the controller's run works out for the box (the coach's view of the moment, the
+  // field goal's odds), as the game had them when the box stood.
+  io(c.PlanDown);
+  io(c.PlanToGo);
+  io(c.FieldZone);
+  io(c.HalfSecondsLeft);
+  io(c.SnapSecondsLeft);
+  io(c.GameSecondsLeft);
+  io(g.ScoreMargin);
+  io(k.KickDistance);
+  io(k.BadSnapOdds);
+  // The box's runoffs by tempo, drawn as the box comes up.
+  io(g.RunoffSeconds);
+  io(g.RunoffSecondsLow);
+  io(g.RunoffSecondsHigh);
+  // The game's tallies by situation the estimates and the coach read, who covers whom, and the
+  // narration's buffer (a kickoff writes over its first lines only).
+  io(p.TouchdownPassTally);
+  io(p.RunTallyCountBySituation);
+  io(p.RunTallyYardsBySituation);
+  io(p.RunTallyCountNearGoal);
+  io(p.RunTallyYardsNearGoal);
+  io(p.RunTouchdownTally);
+  io(p.RunTallyCountByFormation);
+  io(p.RunTallyYardsByFormation);
+  io(p.PassCallAttemptsByDown);
+  io(p.PassCallCompletionsByDown);
+  io(p.PassCallAttemptsInside);
+  io(p.PassCallCompletionsInside);
+  io(p.CoveredBy);
+  io(w.narration.PlayTextLines);
+  io(w.narration.PlayPhrases);
+  io(w.narration.AnalysisGrid);
+  io(w.narration.ImpactGrid);
+  // The per-play analysis of the plays so far (the analysis board's rows).
+  io(g.PlayCategories);
+  io(g.PbpLineSide);
+  io(g.PlayOffenseCallText);
+  io(g.PlayDefenseCallText);
+  io(g.PlayOffenseStarPlayer);
+  io(g.PlayOffenseStarNote);
+  io(g.PlayDefenseStarPlayer);
+  io(g.PlayDefenseStarNote);
+  io(g.PlayResultText);
+  for (auto* figures :
+       {&g.PlayRunAverage, &g.PlayRunGainPct, &g.PlayRunFirstDownPct, &g.PlayRunTdPct, &g.PlayFumblePct,
+        &g.PlayPassAttemptPct, &g.PlayPassCompPct, &g.PlayInterceptPct, &g.PlayPassTdPct, &g.PlayRouteValue,
+        &g.RouteAverageGain, &g.PlayAirYards, &g.PlaySackPct, &g.PlayQbRunPct, &g.PlayDumpOffPct,
+        &g.PlayQbRunPctFinal, &g.PlayDumpOffPctFinal, &g.PlayThrowPct, &g.PlayRunAvgDelta, &g.PlayRunGainPctDelta,
+        &g.PlayRunTdPctDelta, &g.PlayRunFirstDownPctDelta, &g.CompletionPctShift, &g.PlayPassIntPctDelta,
+        &g.PlayPassTdDelta, &g.PlayPassAvgDelta, &g.SackPctShift, &g.PlayExpectedKickDistance,
+        &g.PlayExpectedReturn, &g.PlayExpectedPuntDistance, &g.PlayExpectedPuntReturn, &g.PlayPuntBlockPct,
+        &g.PlayFieldGoalChance, &g.PlayExtraPointOdds})
+    io(*figures);
+  io(g.LogFlagLine);
+  // What the narration has told so far (in the drive, of the last play) and decides its next
+  // lines by, the last play's offenders, and the backups and coverage counts the next play
+  // starts from.
+  auto& n = w.narration;
+  io(n.ShotgunSaid);
+  io(n.TackleTold);
+  io(n.ReceiverNamed);
+  io(n.ResultTold);
+  io(n.CatchSpotTold);
+  io(n.CoverageLineTold);
+  io(n.ThrowLine);
+  io(n.CatchSpotYards);
+  io(n.RunEndYardLine);
+  io(n.RouteWord);
+  io(n.CatchStyle);
+  io(n.VideoLineSpoken);
+  io(n.PassResultSpoken);
+  io(f.LineOffender);
+  io(f.LineOffenderName);
+  io(f.ReceiverOffender);
+  io(f.ReceiverOffenderName);
+  io(f.FrontOffender);
+  io(f.FrontOffenderName);
+  io(f.LinebackerOffender);
+  io(f.LinebackerOffenderName);
+  io(f.SecondaryOffender);
+  io(f.SecondaryOffenderName);
+  io(f.CoverDefender);
+  io(p.PlayerReturned);
+  io(p.DoubleCoverBacks);
+  io(p.DoubleCoverLinebackers);
+  io(p.BackupQbAvailable);
+  io(p.BackupWrCount);
+  io(p.BackupTeCount);
+  io(p.BackupRbCount);
+  io(p.CalledPlayCategory);
+  io(p.BustedPlayOdds);
+  io(p.ExpectedRunPercent);
+  io(p.BlockingBackSackFactor);
+  // Who took part in the last pass and its figures: a run does not set them, and the plays
+  // after it read them (the animation's defenders closing on the ball, the pass estimates).
+  io(p.QuarterbackIndex);
+  io(p.IntendedReceiver);
+  io(p.SecondaryTarget);
+  io(p.PassAirYards);
+  io(p.PassAirYardsExact);
+  io(p.DeflectingDefender);
+  io(p.PassRusher);
+  io(p.SecondPassRusher);
+  io(p.TacklerNickname);
+  io(p.PassDefenderName);
+  io(p.DeflectingDefenderName);
+  io(p.SackerName);
+  io(p.PassRusherName);
+  io(p.CoveringDefenderName);
+  io(p.InterceptorName);
+  io(p.CoverDefenderSlot);
+  io(p.CoverDefenderRating);
+  for (auto* figure : {&p.BaseCompletionChance, &p.BaseInterceptionChance, &p.CompletionCap, &p.DumpOffChance,
+                       &p.InterceptionNorm, &p.PassCompletionChance, &p.PassCompletionPct, &p.PassInterceptionPct,
+                       &p.PassSackShare, &p.PassDumpOffShare, &p.PassQbRunShare, &p.PassTdPct,
+                       &p.PassGainCeilingRounded, &p.ExpectedPassGain, &p.PassGainCeiling, &p.PassTdFactor})
+    io(*figure);
+  io(p.PassEstimateLine);
+  io(p.PassMixLine);
+  // The weather as it stands: the box holds the precipitation and its levels but not the
+  // picture the weather's changes step from, nor the snow.
+  io(g.WeatherIconIndex);
+  io(g.RainLevel);
+  io(g.SnowLevel);
+  io(g.GamePrecipitation);
+  io(g.WeatherFactor);
+  io(g.GameWindLevel);
+  io(g.GameWindText);
+  io(g.OffenseWithWind);
+  io(p.GameTemperature);
+  io(g.WeatherSet);
+  io(g.WeatherChosen);
 }
 
 // Every cell of a table (or one value) within lo..hi.
@@ -234,6 +514,14 @@ bool AllWithin(const T& value, long lo, long hi) {
   } else {
     return value >= lo && value <= hi;
   }
+}
+
+// The last pass's people: each a player of the roster, or none.
+bool LastPassPeopleHold(const PlayState& p) {
+  for (int who : {p.QuarterbackIndex, p.IntendedReceiver, p.SecondaryTarget, p.DeflectingDefender, p.PassRusher,
+                  p.SecondPassRusher, p.CoverDefenderSlot})
+    if (who < 0 || who > kPlayersPerTeam) return false;
+  return true;
 }
 
 // The saved game is outside input: the values the game indexes its tables with must name a
@@ -256,7 +544,12 @@ bool IndexesHold(const World& w) {
          p.LastOffensiveFormation <= 16 && p.LastDefensiveFormation >= 0 && p.LastDefensiveFormation <= 16 &&
          p.PreviousOffensiveFormation >= 0 && p.PreviousOffensiveFormation <= 16 && p.PriorDefenseFormation >= 0 &&
          p.PriorDefenseFormation <= 16 && AllWithin(w.screen.QbSpyListPlayer, 0, kPlayersPerTeam) &&
-         w.game.PlayCount >= 0 && w.game.PlayCount < kMaxPlayNumber;
+         AllWithin(p.CoveredBy, 0, kPlayersPerTeam) && AllWithin(w.game.LogFlagLine, 0, 20) &&
+         AllWithin(w.penalty.LineOffender, 0, kPlayersPerTeam) && AllWithin(w.penalty.ReceiverOffender, 0, kPlayersPerTeam) &&
+         AllWithin(w.penalty.FrontOffender, 0, kPlayersPerTeam) &&
+         AllWithin(w.penalty.LinebackerOffender, 0, kPlayersPerTeam) &&
+         AllWithin(w.penalty.SecondaryOffender, 0, kPlayersPerTeam) && AllWithin(w.penalty.CoverDefender, 0, kPlayersPerTeam) &&
+         w.game.PlayCount >= 0 && w.game.PlayCount < kMaxPlayNumber && LastPassPeopleHold(p);
 }
 
 }  // namespace
@@ -264,6 +557,10 @@ bool IndexesHold(const World& w) {
 void WriteSituationContinuation(const World& w, const std::string& halName) {
   ContinuationWriter out;
   KeepGameBetweenPlays(w, out);
+  const SavedSource source = SourceOf(w);
+  out(source.Current);
+  out(source.BoxStands);
+  out(source.AtBox);
   const auto size = static_cast<std::uint64_t>(out.Bytes().size());
   RecordFile file(InLeagueFolder(w, halName), kSituationRowLength, RecordFile::Mode::ReadWrite);
   std::vector<std::uint8_t> block(kContinuationMark, kContinuationMark + sizeof kContinuationMark);
@@ -288,16 +585,43 @@ bool ReadSituationContinuation(World& w, const std::string& halName) {
   std::vector<std::uint8_t> bytes(kHead + size);
   file.ReadBytes(kSituationContinuationRow, bytes.data(), bytes.size());
   bytes.erase(bytes.begin(), bytes.begin() + kHead);
+  const std::vector<std::uint8_t> block = bytes;
   // What stands is kept first: a block that does not read whole, or names a slot or play the
   // game does not have, changes nothing.
   ContinuationWriter before;
   KeepGameBetweenPlays(std::as_const(w), before);
   ContinuationReader in(std::move(bytes));
   KeepGameBetweenPlays(w, in);
-  if (in.Ok() && IndexesHold(w)) return true;
+  SavedSource source;
+  in(source.Current);
+  in(source.BoxStands);
+  in(source.AtBox);
+  // A source of all zeros is none (it would draw zeros for ever): the block is refused whole.
+  const bool sourceHolds =
+      IsState(source.Current) && (source.BoxStands == 0 || (source.BoxStands == 1 && IsState(source.AtBox)));
+  if (in.Ok() && sourceHolds && IndexesHold(w)) {
+    TakeUpSource(w, source, block);
+    return true;
+  }
   ContinuationReader undo(before.Bytes());
   KeepGameBetweenPlays(w, undo);
   return false;
+}
+
+void TakeUpResumedBox(World& w) {
+  GameState& g = w.game;
+  if (g.ResumeRandomPending != 1) return;
+  g.ResumeRandomPending = 0;
+  const auto waiting = WaitingBlocks().find(&w);
+  if (waiting != WaitingBlocks().end()) {
+    // The block read whole once already: the game's fields as the save found them, over what
+    // the run worked out again from the restored game.
+    ContinuationReader in(std::move(waiting->second));
+    WaitingBlocks().erase(waiting);
+    KeepGameBetweenPlays(w, in);
+  }
+  w.program.RandomGenerator.SetState({g.ResumeRandomState[0], g.ResumeRandomState[1], g.ResumeRandomState[2],
+                                      g.ResumeRandomState[3]});
 }
 
 }  // namespace tf

@@ -45,12 +45,36 @@ void WriteSituationPlayLog(World& w, const std::string& halName);
 
 // The game between plays as the box score and the rows do not hold it (the lineups of the
 // moment, the special-teams jobs, the substitution and coverage tables, the starters noted, the
-// drive and scoring lines, the game's running counters), in a marked block from record
-// kSituationContinuationRow on. Reading it back after the resume has filled the lineups puts
-// the game as it was left; false, changing nothing, for a saved game without a whole block.
+// drive and scoring lines, the game's running counters) and the random source, in a marked
+// block from record kSituationContinuationRow on. Reading it back after the resume has filled
+// the lineups puts the game as it was left; false, changing nothing, for a saved game without
+// a whole block.
+//
+// The block's bytes, from the first byte of record kSituationContinuationRow (record length
+// 50, so byte 510,000 of the file counted from 0), all numbers in the machine's (little-endian) order:
+//   0   8 bytes  the mark "TFGAME02" (a block of the earlier layout "TFGAME01", without the
+//                prepared figures and the random source, is not read)
+//   8   8 bytes  the size n of what follows, unsigned
+//   16  n bytes  the fields in KeepGameBetweenPlays's order (SituationContinuation.cpp): each
+//                number or fixed table as its bytes in memory, each text as a 4-byte length and
+//                its characters; the last of them the game's prepared figures (the play-call
+//                overuse scale, hurry-up tendencies, run-share and replay corrections); then
+//                - 32 bytes: the random source's state as the save was made (4 x 64 bits),
+//                - 4 bytes: 1 while a person's box stood (GameState::BoxRandomStateSet), else 0,
+//                - 32 bytes: the state the controller's call that put that box up began from
+//                  (zeros when no box stood).
+// A block that does not read whole, names a slot, formation or play the game does not have,
+// or holds a source of all zeros is refused whole.
 inline constexpr long kSituationContinuationRow = kSituationFirstRow + 2 * 100;
 void WriteSituationContinuation(const World& w, const std::string& halName);
 bool ReadSituationContinuation(World& w, const std::string& halName);
+// The game window's first activation after the resume of a game saved while a person's box
+// stood (GameState::ResumeRandomPending) has run the controller, which put that box up again
+// with the draws it had (the panels' included): the game now stands where it was saved, so the
+// block's fields are read over what the run worked out again from the restored game (the run
+// came at the box before the play's end had settled them), and the random source goes on from
+// the saved state. Nothing when no such step is pending.
+void TakeUpResumedBox(World& w);
 
 // A counter, or every cell of an array of counters, grows by `sign` times its counterpart.
 template <typename Cell>

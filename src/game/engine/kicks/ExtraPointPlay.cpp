@@ -6,7 +6,7 @@
 
 #include "game/engine/Fatigue.h"
 #include "game/engine/completion/GameCompletion.h"
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KicksInternal.h"
@@ -14,7 +14,7 @@
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/run/RunFormulas.h"
-#include "game/gamescreen/window/ExpandedField.h"
+#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
 #include "support/Numbers.h"
 
@@ -402,7 +402,7 @@ void RunExtraPointPlay(World& w) {
   const int side = Offence(w);
   const int kicker = w.sides[side].ExtraPointKicker;
 
-  if (DisplayOn(w)) ExpandFieldForVideo(w);
+  if (DisplayOn(w)) PresenterOf(w).ExpandFieldForVideo(w);
   if (p.Quarter > 4) g.OvertimePossessionDone[side] = 1;
   const bool keepTry = KeepTry(w);
   const TryTime time = TimeOfTry(w);

@@ -15,7 +15,7 @@
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
-#include "game/gamescreen/window/ExpandedField.h"
+#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
 #include "support/Numbers.h"
 
@@ -88,7 +88,7 @@ void OpenFieldGoal(World& w) {
   const int side = Kicking(w);
   if (DisplayOn(w)) {
     CheckSituationSave(w);
-    ExpandFieldForVideo(w);
+    PresenterOf(w).ExpandFieldForVideo(w);
   }
   if (p.YardsToGoal < 21 && p.RedZonePlays == 0) {
     p.RedZonePlays = 1;

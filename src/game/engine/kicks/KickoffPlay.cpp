@@ -7,7 +7,7 @@
 
 #include "game/engine/Fatigue.h"
 #include "game/engine/completion/GameCompletion.h"
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KickNet.h"
@@ -15,7 +15,7 @@
 #include "game/engine/kicks/SpecialTeams.h"
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
-#include "game/gamescreen/window/ExpandedField.h"
+#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
 #include "game/rosters/Lineups.h"
 #include "support/Numbers.h"
@@ -113,7 +113,7 @@ std::string KickCaption(const std::string& call, int toGoalLine, const char* dee
 // --- step 1: both entries ------------------------------------------------------------------
 
 void EnterKickoff(World& w) {
-  if (DisplayOn(w) && w.screen.ExpandedFieldActive != 1) ExpandFieldForVideo(w);
+  if (DisplayOn(w) && w.screen.ExpandedFieldActive != 1) PresenterOf(w).ExpandFieldForVideo(w);
   w.kick.KickPlayRunning = 1;
   if (Left(w.play.OffensivePlayCall, 4) != "KICK") w.play.OffensivePlayCall = "KICKDEEP";
   w.penalty.StatsPending = "Y";

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"

@@ -8,7 +8,7 @@
 
 #include "game/engine/Fatigue.h"
 #include "game/engine/completion/GameCompletion.h"
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KickNet.h"
@@ -17,7 +17,7 @@
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
-#include "game/gamescreen/window/ExpandedField.h"
+#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
 #include "game/rosters/Lineups.h"
 #include "support/Numbers.h"
@@ -109,7 +109,7 @@ void OpenPunt(World& w) {
   }
   if (DisplayOn(w)) {
     CheckSituationSave(w);
-    ExpandFieldForVideo(w);
+    PresenterOf(w).ExpandFieldForVideo(w);
   }
   PenaltyState& pen = w.penalty;
   pen.PenaltyFlag = "N";

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/pass/PassInternals.h"

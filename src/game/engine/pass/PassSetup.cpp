@@ -1,7 +1,7 @@
 // Before any chance is computed: who throws, to which depth, against which cover man, and
 // the per-play and per-game figures the later stages read.
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/pass/PassInternals.h"
 #include "game/engine/rules/GameRules.h"

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "game/engine/completion/GameCompletion.h"
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/rules/RulesClock.h"

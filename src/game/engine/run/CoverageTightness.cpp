@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/run/RunFormulas.h"
 
 namespace tf {

@@ -3,7 +3,7 @@
 
 #include <array>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/run/RunFormulas.h"
 #include "game/loading/PlayerLoadHelpers.h"
 

@@ -2,7 +2,7 @@
 // pass is also resolved against a plain default defence so the play analysis can show what
 // the call changed.
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/run/RunFormulas.h"
 

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/run/RunFormula.h"
 
 namespace tf {

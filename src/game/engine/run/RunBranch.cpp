@@ -1,8 +1,8 @@
 // The run branch of the scrimmage play: the fumble roll, the baseline estimate with the
 // display on, the yards, the tackler and the blockers of a good or a stopped run.
 
-#include "game/engine/finders/Finders.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/Finders.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/run/RunFormula.h"
 #include "game/engine/run/RunFormulas.h"

@@ -6,7 +6,7 @@
 #include <array>
 #include <cmath>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/run/RunFormula.h"
 #include "game/loading/PlayerLoadHelpers.h"
 

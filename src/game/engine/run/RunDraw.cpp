@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/run/RunFormula.h"
 #include "game/loading/PlayerLoadHelpers.h"
 

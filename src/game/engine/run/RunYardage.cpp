@@ -2,7 +2,7 @@
 // the chances that the run gains, makes the first down, scores or breaks away, and for a real
 // run the yards drawn.
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/run/RunFormula.h"
 #include "game/engine/run/RunFormulas.h"
 #include "game/loading/PlayerLoadHelpers.h"

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmageCommon.h"

@@ -13,7 +13,7 @@
 #include "game/engine/run/RunFormulas.h"
 #include "game/engine/scrimmage/ScrimmageCommon.h"
 #include "game/engine/scrimmage/ScrimmageSteps.h"
-#include "game/gamescreen/window/ExpandedField.h"
+#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
 #include "support/Numbers.h"
 
@@ -36,7 +36,7 @@ bool IsFumbledKickSnap(const std::string& call) {
 void ShowFieldBeforeSnap(World& w) {
   w.screen.ExpandedFieldActive = 0;
   if (!DisplayOn(w)) return;
-  ExpandFieldForVideo(w);
+  PresenterOf(w).ExpandFieldForVideo(w);
   if (w.screen.ExpandedFieldActive != 1) w.services.View->DisplayFieldPlayers(w);
   w.services.Pace->Pause(250);
 }

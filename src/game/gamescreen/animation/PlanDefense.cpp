@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/gamescreen/animation/PlanCommon.h"
 #include "support/Numbers.h"
 

@@ -9,7 +9,7 @@
 
 #include "game/coach/ComputerCoach.h"
 #include "game/gamescreen/panels/PanelSupport.h"
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 

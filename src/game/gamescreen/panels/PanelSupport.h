@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 
 namespace tf {
 

@@ -1,6 +1,6 @@
 #include "game/gamescreen/panels/WideBlockerMarks.h"
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/gamescreen/panels/PanelSupport.h"
 #include "model/World.h"
 #include "support/Numbers.h"

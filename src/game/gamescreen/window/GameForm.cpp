@@ -11,7 +11,9 @@
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/engine/flow/SituationSaves.h"
 #include "game/gamescreen/InGameDialogs.h"
+#include "game/gamescreen/ScreenPresenter.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
 #include "game/rosters/Lineups.h"
@@ -232,6 +234,8 @@ void GameForm::RefreshMenus() {
 // --- Lifecycle ----------------------------------------------------------------------------
 
 void GameForm::Form_Load() {
+  // The engine reaches this window's logic through the window's presenter.
+  w_.services.Presenter = &GameScreenPresenter();
   SpecialTeamPlayCallLabel.Caption.clear();
   for (int i = 1; i <= 7; ++i) {
     SpecialCommand[i].Caption.clear();
@@ -354,6 +358,8 @@ void GameForm::ActivationSteps() {
       SetPlayCallingControls(w_);
       SetPlayBox(w_);
     });
+    // The box is up again as the game was saved: the game goes on from the save.
+    TakeUpResumedBox(w_);
     return;
   }
   if (g.ScheduledGame == "Y" && g.GameStarted == "N") {

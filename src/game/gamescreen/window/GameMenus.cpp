@@ -34,16 +34,10 @@ void SwitchSetting(World& w, U8& setting) {
   SaveSetup(w);
 }
 
-// A manual of the program folder, opened with the desktop's program; missing or shorter than
-// 100 bytes, the message says where it was looked for.
+// A manual of the program folder; the game's menu looks for it there whatever folder is current.
 void OpenGameDocument(World& w, const std::string& name, const std::string& missing) {
   w.program.CurrentFolder = w.program.ProgramFolder;
-  if (FileLengthOrZero(InCurrentFolder(w, name)) < 100) {
-    w.services.Prompt->Tell(missing, missing);
-    return;
-  }
-  w.windows.ShellOpenTarget = JoinPath(w.program.ProgramFolder, name);
-  w.windows.ShellOpenResult = w.services.Shell->Open(w.windows.ShellOpenTarget);
+  OpenProgramDocument(w, name, missing);
 }
 
 }  // namespace

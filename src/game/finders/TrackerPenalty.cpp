@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/engine/finders/Finders.h"
-#include "game/engine/finders/FinderSteps.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/Finders.h"
+#include "game/finders/FinderSteps.h"
+#include "game/finders/PlayPeople.h"
 #include "game/loading/PlayerLoadHelpers.h"
 
 namespace tf {

@@ -7,9 +7,9 @@
 
 #include <array>
 
-#include "game/engine/finders/Finders.h"
-#include "game/engine/finders/PlayPeople.h"
-#include "game/engine/finders/SlotDraw.h"
+#include "game/finders/Finders.h"
+#include "game/finders/PlayPeople.h"
+#include "game/finders/SlotDraw.h"
 
 namespace tf {
 

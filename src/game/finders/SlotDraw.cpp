@@ -1,4 +1,4 @@
-#include "game/engine/finders/SlotDraw.h"
+#include "game/finders/SlotDraw.h"
 
 #include "support/Numbers.h"
 

@@ -5,9 +5,9 @@
 #include <cmath>
 #include <string_view>
 
-#include "game/engine/finders/Finders.h"
-#include "game/engine/finders/PlayPeople.h"
-#include "game/engine/finders/SlotDraw.h"
+#include "game/finders/Finders.h"
+#include "game/finders/PlayPeople.h"
+#include "game/finders/SlotDraw.h"
 
 namespace tf {
 

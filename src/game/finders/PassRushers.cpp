@@ -3,10 +3,10 @@
 
 #include <algorithm>
 
-#include "game/engine/finders/Finders.h"
-#include "game/engine/finders/FinderSteps.h"
-#include "game/engine/finders/PlayPeople.h"
-#include "game/engine/finders/SlotDraw.h"
+#include "game/finders/Finders.h"
+#include "game/finders/FinderSteps.h"
+#include "game/finders/PlayPeople.h"
+#include "game/finders/SlotDraw.h"
 
 namespace tf {
 

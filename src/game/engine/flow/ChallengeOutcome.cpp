@@ -4,10 +4,9 @@
 
 #include <algorithm>
 
-#include "game/engine/finders/Finders.h"
+#include "game/finders/Finders.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
-#include "game/gamescreen/InGameDialogs.h"
 #include "support/Numbers.h"
 #include "model/MediaPlayer.h"
 

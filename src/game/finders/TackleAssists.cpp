@@ -1,9 +1,9 @@
 // The defender who missed a tackle on a run or a pass, and the defenders who join the
 // tackle when plays are shown (the animation draws them; they carry no statistics).
 
-#include "game/engine/finders/TackleAssists.h"
+#include "game/finders/TackleAssists.h"
 
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 
 namespace tf {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/rosters/Lineups.h"
-#include "game/engine/WorldDraws.h"
+#include "game/finders/WorldDraws.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/Random.h"

@@ -2,7 +2,7 @@
 // receiver, and how many backs may drop into deep zones.
 
 #include "game/coach/ComputerCoach.h"
-#include "game/engine/finders/PlayPeople.h"
+#include "game/finders/PlayPeople.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Numbers.h"

@@ -7,10 +7,10 @@
 
 #include <algorithm>
 
-#include "game/engine/finders/Finders.h"
-#include "game/engine/finders/PlayPeople.h"
-#include "game/engine/finders/SlotDraw.h"
-#include "game/engine/finders/TackleAssists.h"
+#include "game/finders/Finders.h"
+#include "game/finders/PlayPeople.h"
+#include "game/finders/SlotDraw.h"
+#include "game/finders/TackleAssists.h"
 
 namespace tf {
 
