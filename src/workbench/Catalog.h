@@ -13,6 +13,8 @@
 // file. The catalog folder serves as the league folder during the build and stays the active
 // league.
 
+#include <cstdint>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -45,6 +47,14 @@ std::string CatalogFolder(const WorkbenchFolders& folders);
 
 // The entries of the catalog as its length counts them: Int(length / 800 + 0.5).
 long CatalogEntries(const std::string& catalogFolder);
+
+// Record `record` (counted from 1, 100 bytes each) of a catalog read whole.
+template <typename R>
+R CatalogRecordAt(const std::vector<std::uint8_t>& bytes, long record) {
+  R rec;
+  std::memcpy(&rec, bytes.data() + (record - 1) * 100, sizeof(R));
+  return rec;
+}
 
 // Builds the catalog from nothing over the archives given: both catalog files emptied, then
 // each archive unpacked, its league loaded and every player of every team in use (team number

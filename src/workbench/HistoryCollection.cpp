@@ -39,13 +39,6 @@ struct Entry {
   std::string Key;
 };
 
-template <typename R>
-R RecordAt(const std::vector<std::uint8_t>& bytes, long record) {
-  R rec;
-  std::memcpy(&rec, bytes.data() + (record - 1) * 100, sizeof(R));
-  return rec;
-}
-
 long SeasonGamesOf(const World& w, int year) {
   return year >= 1900 && year <= 2100 ? w.era.SeasonGames[1][year] : 0;
 }
@@ -474,11 +467,11 @@ HistoryOutcome BuildHistoryCollection(World& w, const WorkbenchFolders& folders,
     for (long k = 1; k <= count; ++k) {
       Entry& e = entries[static_cast<std::size_t>(k)];
       const long first = 8 * k - 7;
-      e.Player = RecordAt<PlayerRecord>(bytes, first);
-      e.Real = RecordAt<StatLine>(bytes, first + 1);
-      e.Extra = RecordAt<PlayerExtraRecord>(bytes, first + 5);
-      e.Ratings = RecordAt<PlayerRatingsRecord>(bytes, first + 6);
-      e.Usage = RecordAt<PlayerUsageRecord>(bytes, first + 7);
+      e.Player = CatalogRecordAt<PlayerRecord>(bytes, first);
+      e.Real = CatalogRecordAt<StatLine>(bytes, first + 1);
+      e.Extra = CatalogRecordAt<PlayerExtraRecord>(bytes, first + 5);
+      e.Ratings = CatalogRecordAt<PlayerRatingsRecord>(bytes, first + 6);
+      e.Usage = CatalogRecordAt<PlayerUsageRecord>(bytes, first + 7);
       const std::string college = CorrectedCollege(e.Usage.College.Raw());
       if (college != Trim(e.Usage.College.Raw())) {
         e.Usage.College = college;
