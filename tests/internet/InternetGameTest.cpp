@@ -946,7 +946,7 @@ TEST(InternetDialogs, AChallengeArrivingDuringAPlayWaitsForItsEnd) {
   d.link.Pump(600);
   ASSERT_TRUE(d.clientSession.Connected()) << d.clientSession.ClosedReason << d.hostSession.ClosedReason;
   ASSERT_EQ(linesAtChallenge.size(), 1u);
-  EXPECT_GE(d.clientView.Lines.size(), 3u);
+  EXPECT_EQ(d.clientView.Lines.size(), 3u);  // the play's three lines, each shown once
   EXPECT_EQ(linesAtChallenge[0], d.clientView.Lines.size()) << "the challenge opened during the play";
   EXPECT_EQ(c.screen.ChallengeLabelText, "The host may challenge.");
 }
