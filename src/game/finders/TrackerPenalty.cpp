@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/finders/CallKinds.h"
 #include "game/finders/Finders.h"
 #include "game/finders/FinderSteps.h"
 #include "game/finders/PlayPeople.h"
@@ -13,27 +14,10 @@ namespace tf {
 
 namespace {
 
-int RunKind(const std::string& call) {
-  if (call == "TRAP") return 1;
-  if (call == "OFF TACKLE" || call == "OFFTACKLE") return 2;
-  if (call == "SWEEP") return 3;
-  if (call == "PITCH" || call == "QUICK") return 4;
-  return 0;
-}
-
 int PassDepth(const std::string& call) {
   if (call == "SHORT") return 2;
   if (call == "MEDIUM") return 3;
   if (call == "LONG") return 4;
-  return 0;
-}
-
-int RouteNumber(const std::string& route) {
-  if (route == "HITCH") return 1;
-  if (route == "SLANT") return 2;
-  if (route == "CROSS") return 3;
-  if (route == "FLY") return 4;
-  if (route == "OUT" || route == "FLAT" || route == "QUICK") return 5;
   return 0;
 }
 
@@ -85,7 +69,7 @@ void ComputeTrackerPenalty(World& w) {
   PlayState& play = w.play;
   play.TrackerPenalty = 0;
   if (play.GenericPlayCall == 1) return;
-  const int kind = RunKind(play.TrackerPlayCall);
+  const int kind = StatRunKind(play.TrackerPlayCall);
   const int depth = PassDepth(play.TrackerPlayCall);
   if (kind == 0 && depth == 0) return;
   play.ExpectedRunPercent = std::clamp(OffenseRunShare(w), 40.0, 60.0);
@@ -102,7 +86,7 @@ void ComputeTrackerPenalty(World& w) {
     grade = judge.Grade(c, judge.Threshold(c, 0.35, 0.01, off.GameRunPlays));
   } else {
     if (off.GamePassPlays == 0) return;
-    const int route = RouteNumber(play.TrackerRoute);
+    const int route = StatRouteKind(play.TrackerRoute);
     double e = 0;
     if (route != 0) {
       const double c = off.GamePassesByDepth[route][depth];

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "game/engine/completion/GameCompletion.h"
+#include "game/finders/CallKinds.h"
 #include "game/finders/Finders.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
@@ -21,23 +22,6 @@ using namespace rules;
 
 constexpr int kTackleLimit = 250;
 constexpr int kKindCountLimit = 250;
-
-int RunKind(const std::string& call) {
-  if (call == "TRAP") return 1;
-  if (call == "OFF TACKLE" || call == "OFFTACKLE") return 2;
-  if (call == "SWEEP") return 3;
-  if (call == "PITCH" || call == "QUICK") return 4;
-  return 0;
-}
-
-int RouteKind(const std::string& route) {
-  if (route == "HITCH") return 1;
-  if (route == "SLANT") return 2;
-  if (route == "CROSS") return 3;
-  if (route == "FLY") return 4;
-  if (route == "OUT" || route == "FLAT" || route == "QUICK") return 5;
-  return 0;
-}
 
 // Run-type index of the splits: 1 dive .. 6 pitch, 7 any other run.
 int RunType(const std::string& call) {
@@ -127,14 +111,14 @@ void RaiseTrackers(StatsRun& r) {
   const bool scramble = play.OffensivePlayCall == "SCRAMBLE";
   if (r.Run() && !scramble) {
     side.GameRunPlays += 1;
-    const int kind = RunKind(play.OffensivePlayCall);
+    const int kind = StatRunKind(play.OffensivePlayCall);
     if (kind != 0 && play.GenericPlayCall != 1) side.GameRunsByKind[kind] += 1;
   }
   if (r.Pass() || (r.Run() && scramble)) {
     side.GamePassPlays += 1;
     if (play.GenericPlayCall != 1) {
       const std::string route = r.Pass() ? UCase(play.CalledPassRoute) : play.CalledPassRoute;
-      const int routeKind = RouteKind(route);
+      const int routeKind = StatRouteKind(route);
       const int depth = PassDepthOf(play.CalledPlayCode);
       if (routeKind != 0) side.PassRouteCounts[routeKind] += 1;
       if (routeKind != 0 && depth != 0) side.GamePassesByDepth[routeKind][depth] += 1;
