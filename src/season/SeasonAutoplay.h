@@ -17,7 +17,21 @@ struct SeasonRunResult {
   long Points = 0;        // both teams' points over the played games
 };
 
+// The most games the run records under one journal (a group); a group also ends with its
+// schedule week. See AutoplayQueuedSeason.
+inline constexpr long kGamesPerJournal = 16;
+
 // Queues every "U" game of the open window's schedule and plays the run.
+//
+// The run's games are recorded in groups: the games of one schedule week, at most
+// kGamesPerJournal of them, share one write journal of the league folder, each game's end
+// nested in it, so the group's files reach the disk in one commit (four flushes for the group
+// instead of four a game). A kill leaves each group wholly recorded or not at all: the league
+// reopens as it was after the last whole group. When a game fails (its end cannot be
+// written, or anything else throws), its own writes are dropped, the games of the group
+// before it are committed, and the error goes on to the caller; when even that commit fails,
+// the league stays as it was before the group. A game played from the Scheduled Games window
+// itself is not in a group: its end commits alone.
 SeasonRunResult AutoplayQueuedSeason(ScheduledGamesForm& form, World& w);
 
 // A digest of the season's results: every game's status, score text and the teams' records

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <memory>
@@ -249,15 +250,33 @@ int OpenOwnRegularFile(const std::string& path, std::uint64_t& length) {
   return fd;
 }
 
+// The same for a staged file, read as its staged writes leave it a piece at a time: a file of
+// the league that a group of games keeps staged (the schedule's SKED2) is compared before
+// every game, and making its whole image each time cost more than the games.
+bool StagedHoldsExactly(const staged::File& f, std::uint64_t length, const PieceSource& piece) {
+  if (f.Length() != length) return false;
+  constexpr std::size_t kPiece = std::size_t{1} << 17;
+  const std::unique_ptr<std::uint8_t[]> read(new std::uint8_t[kPiece]);
+  const std::unique_ptr<std::uint8_t[]> made(new std::uint8_t[kPiece]);
+  const int fd = f.Existed() ? ::open(f.Path().c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC) : -1;
+  bool same = true;
+  try {
+    for (std::uint64_t offset = 0; same && offset < length; offset += kPiece) {
+      const auto n = static_cast<std::size_t>(std::min<std::uint64_t>(kPiece, length - offset));
+      f.Read(offset, read.get(), n, fd);
+      same = std::memcmp(read.get(), piece(offset, n, made.get()), n) == 0;
+    }
+  } catch (const IoError&) {
+    same = false;
+  }
+  if (fd >= 0) ::close(fd);
+  return same;
+}
+
 }  // namespace
 
 bool FileHoldsExactly(const std::string& path, std::uint64_t length, const PieceSource& piece) {
-  if (const staged::File* f = staged::Find(path)) {
-    if (f->Length() != length) return false;
-    const std::vector<std::uint8_t> bytes = f->ReadWhole(-1);
-    std::vector<std::uint8_t> scratch(bytes.size());
-    return bytes.empty() || std::memcmp(bytes.data(), piece(0, bytes.size(), scratch.data()), bytes.size()) == 0;
-  }
+  if (const staged::File* f = staged::Find(path)) return StagedHoldsExactly(*f, length, piece);
   std::uint64_t fileLength = 0;
   const int fd = OpenOwnRegularFile(path, fileLength);
   if (fd < 0) return false;

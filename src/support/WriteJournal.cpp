@@ -29,6 +29,12 @@ struct WriteJournal::Staging {
   std::string Folder;  // the journal's folder as found on disk, with its trailing separator
   std::deque<staged::File> Files;  // in the order first staged
   std::unordered_map<std::string, std::size_t> ByPath;
+  // An inner journal's own record (its saved_): how many files were staged when it opened,
+  // and the staged state of each of those before its first write to it. Its rollback puts back
+  // just those, so opening one costs nothing however much the outer journal holds (a season's
+  // autoplay nests every game's end in the journal of a group of games).
+  std::size_t FilesWhenOpened = 0;
+  std::unordered_map<std::size_t, staged::File> Before;
 };
 
 namespace {
@@ -69,12 +75,18 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
   const auto last = pieces_.upper_bound(end);
   if (first == last) {
     pieces_.emplace(offset, std::vector<std::uint8_t>(in, in + n));
-  } else if (std::next(first) == last && first->first <= offset) {
-    // Within or at the end of one piece: grown in place (appended lines, records in a row).
+  } else if (first->first <= offset) {
+    // From within or the end of a piece: that piece grows in place (appended lines, records in
+    // a row, a team's block beside another's) and takes in the pieces the write reaches, so a
+    // run of neighbouring writes is not copied again at each one.
     std::vector<std::uint8_t>& bytes = first->second;
-    const auto at = static_cast<std::size_t>(offset - first->first);
-    if (bytes.size() < at + n) bytes.resize(at + n);
-    std::memcpy(bytes.data() + at, in, n);
+    const auto lastPiece = std::prev(last);
+    const std::uint64_t stop = std::max(end, lastPiece->first + lastPiece->second.size());
+    if (bytes.size() < stop - first->first) bytes.resize(static_cast<std::size_t>(stop - first->first));
+    for (auto it = std::next(first); it != last; ++it)
+      std::memcpy(bytes.data() + (it->first - first->first), it->second.data(), it->second.size());
+    std::memcpy(bytes.data() + (offset - first->first), in, n);
+    pieces_.erase(std::next(first), last);
   } else {
     const std::uint64_t start = std::min(offset, first->first);
     const auto lastPiece = std::prev(last);
@@ -158,8 +170,10 @@ WriteJournal::WriteJournal(std::string folder) : outer_(activeJournal) {
     staging_->Folder = Key(WithTrailingSep(ResolveNoCase(WithTrailingSep(folder))));
     if (staging_->Folder.empty() || staging_->Folder == "/") Fault("a write journal with no folder");
   } else {
-    // A journal inside another keeps what was staged before it, to go back to on rollback.
-    saved_ = std::make_unique<Staging>(*Root().staging_);
+    // A journal inside another notes what it changes of what was staged before it, to go back
+    // to on rollback.
+    saved_ = std::make_unique<Staging>();
+    saved_->FilesWhenOpened = Root().staging_->Files.size();
   }
   activeJournal = this;
 }
@@ -179,9 +193,17 @@ staged::File* WriteJournal::Find(const std::string& key) {
 }
 
 staged::File& WriteJournal::Stage(const std::string& key, bool wholeReplacement) {
-  if (staged::File* f = Find(key)) return *f;
   Staging& s = *Root().staging_;
+  if (const auto it = s.ByPath.find(key); it != s.ByPath.end()) {
+    // A writer is about to change it: an inner journal keeps the state it found first.
+    if (saved_ && it->second < saved_->FilesWhenOpened) saved_->Before.try_emplace(it->second, s.Files[it->second]);
+    return s.Files[it->second];
+  }
   const bool inside = ParentFolder(key) == s.Folder;
+  // A folder that holds a journal is written by nothing but that journal's commit or its
+  // recovery: refused at once, as the writers do with no journal open, so that nothing is
+  // worked out from a league that may be part-written.
+  if (inside) RefuseWriteWhileJournalled(key);
   struct stat st {};
   const bool there = fileops::StatEntry(key, st);
   bool existed = false;
@@ -215,7 +237,15 @@ void WriteJournal::Rollback() {
   if (!open_) return;
   open_ = false;
   activeJournal = outer_;
-  if (outer_ != nullptr) *Root().staging_ = std::move(*saved_);
+  if (outer_ != nullptr) {
+    // The files first staged since it opened go; the others get back the state it found.
+    Staging& s = *Root().staging_;
+    while (s.Files.size() > saved_->FilesWhenOpened) {
+      s.ByPath.erase(s.Files.back().Path());
+      s.Files.pop_back();
+    }
+    for (auto& [index, before] : saved_->Before) s.Files[index] = std::move(before);
+  }
   saved_.reset();
   staging_.reset();
 }
@@ -487,7 +517,13 @@ void WriteJournal::Commit() {
   open_ = false;
   activeJournal = outer_;
   if (outer_ != nullptr) {
-    saved_.reset();  // the writes stay staged in the outer journal
+    // The writes stay staged in the outer journal; when that one is inside another too, it
+    // takes over what this one found of the files staged before it opened, so that its own
+    // rollback still goes back to its opening.
+    if (outer_->saved_)
+      for (auto& [index, before] : saved_->Before)
+        if (index < outer_->saved_->FilesWhenOpened) outer_->saved_->Before.try_emplace(index, std::move(before));
+    saved_.reset();
     return;
   }
   const std::unique_ptr<Staging> staging = std::move(staging_);

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -217,10 +218,10 @@ TEST(RollbackJournal, HostileJournalsAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(r.Message, "The league in \"" + l.League + "\" holds the journal of an unfinished game that cannot be "
                              "put back: " + c.Reason + ". Nothing was changed; the league's files may be part-written.");
     EXPECT_EQ(test::Differences(after, before), std::vector<std::string>{});
-    // The refusal stands: no game's end writes over the journal.
+    // The refusal stands: no game's end writes over the journal (its first write is refused).
     WriteJournal journal(l.League);
-    ReplaceFile(l.League + "BOX2.BOX", std::string_view("another game"));
-    EXPECT_THROW(journal.Commit(), IoError);
+    EXPECT_THROW(ReplaceFile(l.League + "BOX2.BOX", std::string_view("another game")), IoError);
+    journal.Commit();
     EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before), std::vector<std::string>{});
   }
 }
@@ -228,6 +229,8 @@ TEST(RollbackJournal, HostileJournalsAreRefusedAndNothingIsWritten) {
 // A folder holding a journal may be part-written, and a refused journal stays there: until it
 // is put back or moved away, no writer changes a file of the folder (a program that went on
 // after a refused opening had emptied the schedule), while a folder beside it is written.
+// Under a write journal the write is refused as it is staged, with the same words, so that
+// nothing (a group of games) is worked out from such a league.
 struct TwoBytes {
   Text<2> A;
 };
@@ -248,24 +251,27 @@ TEST(RollbackJournal, NoWriterChangesAFolderThatHoldsAJournal) {
          if (!CreateFileIfMissing(path + "2")) throw IoError("cannot write \"" + path + "\": not created");
        }, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.What);
-    LeagueWithJournal l;
-    l.PutJournal(EncodeJournal(TheEntries()));
-    const test::FolderImage before = test::ImageOf(l.tmp.Path());
-    try {
+  for (const Case& c : cases)
+    for (const bool staged : {false, true}) {
+      SCOPED_TRACE(std::string(c.What) + (staged ? ", under a write journal" : ""));
+      LeagueWithJournal l;
+      l.PutJournal(EncodeJournal(TheEntries()));
+      const test::FolderImage before = test::ImageOf(l.tmp.Path());
+      try {
+        std::optional<WriteJournal> journal;
+        if (staged) journal.emplace(l.League);
+        c.Write(l.League + "TEAMS");
+        ADD_FAILURE() << "written";
+      } catch (const IoError& e) {
+        const std::string told = c.Told ? ": its folder holds the journal of an unfinished game" : ": not created";
+        EXPECT_EQ(std::string(e.what()), "cannot write \"" + l.League + "TEAMS\"" + told);
+      }
+      EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before), std::vector<std::string>{});
+      c.Write(l.Outside + "victim");
+      fs::remove(l.League + std::string(kJournalFileName));
       c.Write(l.League + "TEAMS");
-      ADD_FAILURE() << "written";
-    } catch (const IoError& e) {
-      const std::string told = c.Told ? ": its folder holds the journal of an unfinished game" : ": not created";
-      EXPECT_EQ(std::string(e.what()), "cannot write \"" + l.League + "TEAMS\"" + told);
+      EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before).size(), 3u);  // both files and the journal
     }
-    EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before), std::vector<std::string>{});
-    c.Write(l.Outside + "victim");
-    fs::remove(l.League + std::string(kJournalFileName));
-    c.Write(l.League + "TEAMS");
-    EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before).size(), 3u);  // both files and the journal
-  }
 }
 
 // Only the names the program's own replacement gives its temporary files are removed, and

@@ -62,6 +62,10 @@ void WriteTheUpdate(const Update& u) {
     back.A = static_cast<std::int16_t>(back.A + 1);
     data.Write(1500, back);
     data.WriteRun(2, std::span<const StagedRec>(std::vector<StagedRec>(3, back)), TailPolicy::Keep);  // over record 3
+    // From within one staged piece over the next (records 1500 and 2001 become one piece).
+    std::vector<std::uint8_t> bridge(50100);
+    for (std::size_t i = 0; i < bridge.size(); ++i) bridge[i] = static_cast<std::uint8_t>(i % 251);
+    RecordFile(L + "GAMEDATA", 50, RecordFile::Mode::ReadWrite).WriteBytes(2999, bridge.data(), bridge.size());
   }
   {
     RecordFile teams(L + "TEAMS", 10, RecordFile::Mode::ReadWrite);
@@ -146,6 +150,60 @@ TEST(WriteJournal, InnerJournalsPassTheirWritesOutOrDropThemAlone) {
   EXPECT_FALSE(FileExists(c));
 }
 
+// An inner journal notes only what it changes: its rollback puts back each file as it found
+// it (bytes laid over the file, an append, a whole replacement, a file it made), however deep
+// it stands, and one inside it that committed hands over what it found of the files staged
+// before both opened. The outer journal then commits what its own writes make.
+void WriteTheOuterPart(const std::string& league) {
+  RecordFile(league + "GAMEDATA", 100, RecordFile::Mode::ReadWrite).WriteBytes(5, "outer", 5);
+  AppendToFile(league + "LOG", "\"outer\"\r\n");
+  ReplaceFile(league + "TEXT", std::string_view("outer text"));
+}
+
+TEST(WriteJournal, AnInnerJournalsRollbackPutsBackWhatItFoundHoweverDeep) {
+  const Update u;
+  const std::string& L = u.League;
+  const auto seen = [&] {
+    std::vector<std::vector<std::uint8_t>> files;
+    for (const char* name : {"GAMEDATA", "LOG", "TEXT", "NEW", "NEW2"}) files.push_back(ReadWholeFile(L + name));
+    files.push_back({static_cast<std::uint8_t>(FileExists(L + "NEW")), static_cast<std::uint8_t>(FileExists(L + "NEW2"))});
+    return files;
+  };
+  {
+    WriteJournal outer(L);
+    WriteTheOuterPart(L);
+    const auto atOuter = seen();
+    {
+      WriteJournal middle(L);
+      // Records 4 and 5 become one staged piece with the outer journal's bytes in it.
+      RecordFile(L + "GAMEDATA", 100, RecordFile::Mode::ReadWrite).WriteBytes(4, std::string(120, 'm').data(), 120);
+      {
+        WriteJournal inner(L);
+        AppendToFile(L + "LOG", "\"inner\"\r\n");  // staged before the middle one opened
+        ReplaceFile(L + "NEW", std::string_view("inner's file"));
+        RecordFile(L + "GAMEDATA", 100, RecordFile::Mode::ReadWrite).WriteBytes(5, "inner", 5);
+        inner.Commit();
+      }
+      const auto withInner = seen();
+      EXPECT_NE(withInner, atOuter);
+      {
+        WriteJournal dropped(L);
+        ReplaceFile(L + "TEXT", std::string_view("dropped"));
+        ReplaceFile(L + "NEW", std::string_view("dropped"));
+        ReplaceFile(L + "NEW2", std::string_view("dropped"));
+        AppendToFile(L + "LOG", "\"dropped\"\r\n");
+      }
+      EXPECT_EQ(seen(), withInner);
+      middle.Rollback();
+    }
+    EXPECT_EQ(seen(), atOuter);
+    outer.Commit();
+  }
+  const Update alone;
+  WriteTheOuterPart(alone.League);
+  EXPECT_EQ(test::Differences(u.Image(), alone.Image()), std::vector<std::string>{});
+}
+
 // One commit flushes the journal (its file and folder) once before any league file changes,
 // the league's file system once after, and the folder once more to make the journal's removal
 // durable, whatever it writes. A commit that changes nothing flushes nothing and leaves
@@ -195,6 +253,25 @@ TEST(WriteJournal, AFileAnotherProgramChangedOrMadeMeanwhileIsRefused) {
     }
     EXPECT_EQ(test::Differences(u.Image(), before), std::vector<std::string>{});
   }
+  // Another program's update began meanwhile: its journal is left alone and nothing written.
+  const Update u;
+  WriteJournal journal(u.League);
+  WriteTheUpdate(u);
+  test::PutImage(u.League, [&] {
+    FolderImage image = ImageOf(u.League);
+    image[std::string(kJournalFileName)] = "another program's journal";
+    return image;
+  }());
+  const FolderImage before = u.Image();
+  try {
+    journal.Commit();
+    ADD_FAILURE() << "committed";
+  } catch (const IoError& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot write the league in \"" + u.League +
+                                         "\": it holds the journal of an unfinished update, which opening the "
+                                         "league puts back");
+  }
+  EXPECT_EQ(test::Differences(u.Image(), before), std::vector<std::string>{});
 }
 
 FolderImage Part(const FolderImage& image, const std::string& prefix) {
