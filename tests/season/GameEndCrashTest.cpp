@@ -1,7 +1,9 @@
-// A game's end against a crash: the autoplay runs in a child process, and at each point of
-// its first game's end where the disk changes, opening the league as a kill there left it
-// finds that game wholly recorded or not at all, byte for byte, with no stray file; and after
-// games' ends cut short by kills the autoplay plays the season to a consistent end.
+// Games' ends against a crash: the season's autoplay records a week's games under one
+// journal, and runs in a child process; at each point of the first week's commit where the
+// disk changes, opening the league as a kill there left it finds every game of the week
+// recorded or none, byte for byte, with no stray file; after commits cut short by kills, and
+// after a game whose end fails, the autoplay plays the season to a consistent end. A game
+// played from the Scheduled Games window commits alone.
 
 #include <gtest/gtest.h>
 
@@ -32,6 +34,7 @@ using test::FolderImage;
 using test::ImageOf;
 
 constexpr long kGames = 6;  // four teams, a round robin of three weeks
+constexpr long kGamesAWeek = 2;
 
 // Opens the league as a game's run does (the league opening first puts back an unfinished
 // game's end) and autoplays every unplayed game.
@@ -66,12 +69,23 @@ FolderImage Without(FolderImage image, const std::string& prefix) {
   return image;
 }
 
-// The child that plays the first game stops where its end begins to change the disk; from
-// there a grandchild goes on and is killed at each point of the end in turn (after the
-// journal, each file, each flush, the journal's removal, the rename elsewhere), the disk put
-// back between them, and what each kill left is copied; each copy is then opened as the
-// league would be after that kill.
-TEST(GameEndCrash, AKillAtAnyPointOfAGamesEndLeavesItWhollyRecordedOrNotAtAll) {
+// The games an image of the tree holds recorded: their box files and films.
+long BoxFilesIn(const FolderImage& image) {
+  return std::count_if(image.begin(), image.end(), [](const auto& entry) {
+    const std::string name = fs::path(entry.first).filename().string();
+    return name.starts_with("BOX") && name.ends_with(".BOX") && entry.second != "<folder>";
+  });
+}
+long FilmsIn(const FolderImage& image) {
+  return std::count_if(image.begin(), image.end(), [](const auto& entry) { return entry.first.ends_with(".flm"); });
+}
+
+// The child that plays the season stops where the first week's commit begins to change the
+// disk; from there a grandchild goes on and is killed at each point of the commit in turn
+// (after the journal, each file, each flush, the journal's removal, the rename elsewhere), the
+// disk put back between them, and what each kill left is copied; each copy is then opened as
+// the league would be after that kill.
+TEST(GameEndCrash, AKillAtAnyPointOfAGroupsCommitLeavesEveryGameOfItRecordedOrNone) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
   const std::string root = league.Root();
   test::TempFolder copies;
@@ -91,6 +105,11 @@ TEST(GameEndCrash, AKillAtAnyPointOfAGamesEndLeavesItWhollyRecordedOrNotAtAll) {
   const FolderImage notRecorded = OpenedFrom(league, copyAt(1));
   const FolderImage recorded = OpenedFrom(league, copyAt(points.size()));
   ASSERT_NE(notRecorded, recorded);
+  // The commit is the first week's: both its games at once, nothing of them before it.
+  EXPECT_EQ(BoxFilesIn(notRecorded), 0);
+  EXPECT_EQ(FilmsIn(notRecorded), 0);
+  EXPECT_EQ(BoxFilesIn(recorded), kGamesAWeek);
+  EXPECT_EQ(FilmsIn(recorded), kGamesAWeek);
   const std::string allTime = "home/trevalon-data/football/RECORDS";
   ASSERT_NE(Entry(notRecorded, allTime), Entry(recorded, allTime));  // the game entered the all-time book
 
@@ -166,12 +185,66 @@ void ExpectAConsistentSeason(const test::LeagueFixture& league) {
 // lines, box file or team records, and the next autoplay counted other games twice.
 TEST(GameEndCrash, AfterAGamesEndCutShortTheAutoplayEndsTheSeasonConsistently) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
-  // Killed with half the files of the first game's end written, then with the second game's
-  // end committed but the all-time book not yet replaced.
+  // Killed with half the files of the first week's commit written; then with the second
+  // week's games played and staged, as its commit begins; then with the week after it
+  // committed but the all-time book not yet replaced.
   ASSERT_EQ(test::RunKilledAt({.Name = "file written", .Occurrence = 6}, [&] { PlayTheSeason(league); }),
+            test::ChildEnd::Killed);
+  ASSERT_EQ(test::RunKilledAt({.Name = "update begins", .Occurrence = 2}, [&] { PlayTheSeason(league); }),
             test::ChildEnd::Killed);
   ASSERT_EQ(test::RunKilledAt({.Name = "journal removed", .Occurrence = 2}, [&] { PlayTheSeason(league); }),
             test::ChildEnd::Killed);
+  PlayTheSeason(league);
+  ExpectAConsistentSeason(league);
+}
+
+// Every game's end records through its own journal when no group is open: the Scheduled
+// Games window's run, the timer starting one game a tick. Each game is on disk, committed
+// through the league's journal of its own, before the next one starts.
+TEST(GameEndCrash, AGamePlayedFromTheWindowCommitsAlone) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
+  static int commits = 0;
+  commits = 0;
+  SetCrashPointHook([](const char* what) { commits += std::string_view(what) == "journal removed"; });
+  auto w = test::OpenSeasonLeague(league);
+  w->program.RandomGenerator.Seed(3);
+  w->completion.FixedGameDate = "10-04-2026";
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  form.PlayAllCommand_Click();  // an instant game plays inside the call that starts it
+  std::vector<long> recorded{BoxFilesIn(ImageOf(league.LeagueFolder()))}, committed{commits};
+  for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick) {
+    form.Timer1_Timer();
+    recorded.push_back(BoxFilesIn(ImageOf(league.LeagueFolder())));
+    committed.push_back(commits);
+  }
+  SetCrashPointHook(nullptr);
+  EXPECT_EQ(recorded, (std::vector<long>{1, 2, 3, 4, 5, 6, 6}));
+  EXPECT_EQ(committed, recorded);
+}
+
+// A game whose end cannot be written (its box file's name is taken by a folder) stops the
+// run with the error; its own writes are dropped, and the game of its week played before it
+// is committed, not lost with it. Once the name is free the autoplay ends the season.
+TEST(GameEndCrash, AFailingGameKeepsTheGamesOfItsGroupBeforeIt) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
+  fs::create_directory(league.LeagueFolder() + "BOX2.BOX");
+  try {
+    PlayTheSeason(league);
+    ADD_FAILURE() << "the second game's end was written";
+  } catch (const IoError& e) {
+    EXPECT_EQ(std::string(e.what()), "cannot read \"" + league.LeagueFolder() + "BOX2.BOX\": it is not a file");
+  }
+  auto w = test::OpenSeasonLeague(league);
+  std::vector<std::string> statuses;
+  for (long g = 1; g <= kGames; ++g) statuses.push_back(ReadScheduleGameRecord(*w, g).Status.Get());
+  EXPECT_EQ(std::count(statuses.begin(), statuses.end(), "P"), 1) << ::testing::PrintToString(statuses);
+  EXPECT_EQ(ReadScoreLines(*w).size(), 2u);
+  const FolderImage after = ImageOf(league.LeagueFolder());
+  EXPECT_EQ(BoxFilesIn(after), 1);
+  EXPECT_EQ(FilmsIn(after), 1);
+  for (const std::string& name : ListFolder(league.LeagueFolder())) EXPECT_FALSE(name.starts_with(".")) << name;
+  fs::remove(league.LeagueFolder() + "BOX2.BOX");
   PlayTheSeason(league);
   ExpectAConsistentSeason(league);
 }

@@ -10,6 +10,8 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/SeasonFixture.h"
@@ -19,6 +21,8 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
 #include "support/SeqFile.h"
 
 namespace tf {
@@ -114,10 +118,13 @@ TEST(SeasonAutoplay, ASeededSeasonPlaysEveryGameThroughTheQueue) {
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   SeasonRunResult result;
+  const std::uint64_t flushes = FlushCount();
   result = AutoplayQueuedSeason(form, *w);
   EXPECT_EQ(result.GamesQueued, kSeasonGames);
   EXPECT_EQ(result.GamesPlayed, kSeasonGames);
   EXPECT_EQ(w->completion.AutoplayNextReady, "N");
+  // One commit a week of 16 games, four flushes each: nothing else reaches the disk.
+  EXPECT_EQ(FlushCount() - flushes, 4u * kSeasonWeeks);
   // Every team's saved record holds its 17 games.
   auto reread = league.MakeWorld();
   auto headers = std::make_unique<Arr<TeamRecord, 1, kMaxTeams>>();
@@ -136,6 +143,30 @@ TEST(SeasonAutoplay, ASeededSeasonPlaysEveryGameThroughTheQueue) {
       ExpectStartersOfTheGame(*r, side, false);
     }
   }
+}
+
+// A week of more games than a group holds: 40 teams play 20 games, recorded in a group of
+// the first 16 and one of the other 4; each commit's games are on disk when it is made.
+TEST(SeasonAutoplay, AWeekOfMoreGamesThanAGroupHoldsIsRecordedInTwoCommits) {
+  const LeagueFixture league({.Teams = 40, .ScheduleWeeks = 1, .LeagueFolderName = "WideLeague"});
+  auto w = test::OpenSeasonLeague(league);
+  w->program.RandomGenerator.Seed(1);
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  static std::string folder;
+  static std::vector<long> recorded;
+  folder = league.LeagueFolder();
+  recorded.clear();
+  SetCrashPointHook([](const char* what) {
+    if (std::string_view(what) != "update made") return;
+    long boxes = 0;
+    for (const std::string& name : ListFolder(folder)) boxes += name.starts_with("BOX") && name.ends_with(".BOX");
+    recorded.push_back(boxes);
+  });
+  const SeasonRunResult result = AutoplayQueuedSeason(form, *w);
+  SetCrashPointHook(nullptr);
+  EXPECT_EQ(result.GamesPlayed, 20);
+  EXPECT_EQ(recorded, (std::vector<long>{kGamesPerJournal, 20}));
 }
 
 }  // namespace
