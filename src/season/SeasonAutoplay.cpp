@@ -30,9 +30,9 @@ class Fnv {
 // queued game, which plays it) runs inside it; it commits before a step whose game would
 // start another week or make the group larger than kGamesPerJournal, at the run's end, and
 // before a failing step's error goes on.
-class GameGroup {
+class GroupJournal {
  public:
-  explicit GameGroup(World& w) : w_(w) {}
+  explicit GroupJournal(World& w) : w_(w) {}
 
   template <typename Step>
   void Run(const Step& step) {
@@ -81,7 +81,7 @@ SeasonRunResult AutoplayQueuedSeason(ScheduledGamesForm& form, World& w) {
     l.Schedule[g].Status = "N";
     ++result.GamesQueued;
   }
-  GameGroup group(w);
+  GroupJournal group(w);
   group.Run([&] { form.PlayGamesSelected(); });
   // Each tick starts one game; a run never needs more ticks than games plus the last one.
   for (long tick = 0; tick <= l.SkedGameCount && w.completion.AutoplayNextReady == "Y"; ++tick)

@@ -209,7 +209,10 @@ class RecordRewrite {
 // writer refuses a link there, a whole-file replacement included. Files elsewhere (the
 // all-time record book) are replaced whole, each through its temporary file, after the
 // commit point. Journals nest: an inner journal's writes stay staged in the outer one when it
-// commits, and are dropped alone when it does not.
+// commits, and are dropped alone when it does not (it keeps the staged state of each file it
+// changes, as it found it, so opening one costs nothing however much the outer one holds).
+// A write into the journal's folder while that folder holds a rollback journal is refused as
+// it is staged, as it is with no journal open.
 class WriteJournal {
  public:
   // folder: where the journal on disk goes (the league folder); ignored for a journal
@@ -238,7 +241,7 @@ class WriteJournal {
 
   WriteJournal* outer_ = nullptr;
   std::unique_ptr<Staging> staging_;  // the outermost journal's staged files
-  std::unique_ptr<Staging> saved_;    // an inner journal's: the staged files when it opened
+  std::unique_ptr<Staging> saved_;    // an inner journal's: what it found of the files it changes
   bool open_ = true;
 };
 

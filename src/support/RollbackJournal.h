@@ -124,7 +124,8 @@ struct FolderRecovery {
 
 // A folder that holds a journal is written by nothing but the commit that made it and the
 // recovery that puts it back: every writer of RecordIO.h calls this before it changes a file
-// with no write journal open (under one, the commit finds the journal and fails). Until the
+// with no write journal open, and a write journal before it stages the first write to a file
+// of its own folder (a journal that appears later is found by the commit, which fails). Until the
 // folder is recovered its files may be part-written, and a journal that was refused stays
 // there, so the league is never written over. Throws IoError naming the file.
 void RefuseWriteWhileJournalled(const std::string& path);
