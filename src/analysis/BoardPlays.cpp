@@ -328,7 +328,7 @@ void PlayBoardForm::PassList_DblClick() {
       double a = 0, c = 0, i = 0, r = 0, s = 0;
       p.PassResultCode = ComputePassResult(w_, a, c, i, r, s, p.OffensivePlayCall);
       std::string text;
-      const std::string& letter = p.PassResultCode;
+      const ShortCode& letter = p.PassResultCode;
       if (letter == "X") {
         ++incompletions;
         text = "X";

@@ -10,7 +10,8 @@ namespace {
 
 constexpr int kPlayers = kPlayersPerTeam;
 
-int Flag(const std::string& s) { return s.empty() ? ' ' : static_cast<unsigned char>(s[0]); }
+int Flag(std::string_view s) { return s.empty() ? ' ' : static_cast<unsigned char>(s[0]); }
+int Flag(const ShortCode& s) { return Flag(s.Text()); }
 std::string Letter(char c) { return c == ' ' ? std::string() : std::string(1, c); }
 
 // The team whose game plan a call carries: the side's own team, when it is one.

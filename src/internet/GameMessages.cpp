@@ -474,7 +474,7 @@ std::string BuildPlayBox(World& w) {
   r.Bytes({{45, p.OffenseSide}, {46, p.DefenseSide}, {47, AsByte(p.OffensiveFormation)}, {48, AsByte(p.DefensiveFormation)}});
   WriteLineups(r, w, 49, 335);
   WriteSpecialSlots(r, w, kBoxSlots);
-  r.Text(705, 1, p.SafetyFlag);
+  r.Text(705, 1, p.SafetyFlag.Text());
   r.Text(706, 1, g.WindDirection);
   for (int s = 1; s <= 2; ++s) r.Byte(707 + s - 1, AsByte(p.CornerbacksSwapped[s]));
   r.Byte(709, rules.InternetPlayClock);
@@ -486,7 +486,7 @@ std::string BuildPlayBox(World& w) {
   r.Byte(719, AsByte(p.SpecialFormation));
   r.Byte(720, AsByte(p.OffenseTempo));
   r.Byte(721, AsByte(g.SavedRunoffOption));
-  r.Text(722, 1, p.ShotgunFlag);
+  r.Text(722, 1, p.ShotgunFlag.Text());
   r.Byte(723, AsByte(p.PistolFlag));
   for (int i = 1; i <= 3; ++i) {
     r.Byte(724 + i - 1, AsByte(p.RbWideFlags[i]));
@@ -520,7 +520,7 @@ std::string BuildPlayBox(World& w) {
   r.Byte(828, AsByte(p.RunSupportOn));
   r.Byte(829, AsByte(p.CoverageTightness));
   r.Byte(830, AsByte(p.BlitzOption));
-  r.Text(831, 1, p.NoHuddle);
+  r.Text(831, 1, p.NoHuddle.Text());
   r.Text(832, 10, p.FirstDownCall);
   r.Byte(842, AsByte(p.InjuryLineupChanged));
   const int home = TeamOf(w, 2);
@@ -972,12 +972,12 @@ std::string BuildPlayByPlay(World& w) {
   r.Text(4110, 12, p.PassRoute);
   r.Text(4122, 20, p.OffensivePlayCall);
   r.Text(4142, 1, p.PlayDirection);
-  r.Text(4143, 1, p.ShotgunFlag);
+  r.Text(4143, 1, p.ShotgunFlag.Text());
   r.Byte(4246, LineupEntry(p.BallCarrier));
   r.Byte(4247, LineupEntry(p.Tackler));
   r.Byte(4248, AsByte(p.SpecialFormation));
   r.Int16(4249, AsInt16(w.kick.PuntYards));
-  r.Text(4251, 2, p.PassResultCode);
+  r.Text(4251, 2, p.PassResultCode.Text());
   r.Text(4253, 3, w.kick.KickResult);
   r.Text(4256, 20, w.game.GameSituation);
   r.Byte(4276, AsByte(p.YardsToGoal));

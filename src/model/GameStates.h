@@ -6,10 +6,12 @@
 // Each struct ends with one marked block per engine group; a group adds a field it needs
 // and does not find only inside its own block. docs/STATE.md maps every name to its field.
 //
-// Conventions: "Y"/"N" flags and text codes are std::string; whole numbers are int (long
-// where the game keeps 32 bits); reals are double. Tables keep their bounds: BySide is
-// numbered 1..2 (visitor, home), ByAnySide 1..4 (formulas also run on the board's sides),
-// ByPlay by play number 1..kMaxPlayNumber (the play being resolved is PlayCount + 1).
+// Conventions: "Y"/"N" flags and text codes of at most 8 characters that the play reads
+// often are ShortCode (support/ShortCode.h: one integer, compared and copied as one); other
+// codes and free text are std::string; whole numbers are int (long where the game keeps 32
+// bits); reals are double. Tables keep their bounds: BySide is numbered 1..2 (visitor,
+// home), ByAnySide 1..4 (formulas also run on the board's sides), ByPlay by play number
+// 1..kMaxPlayNumber (the play being resolved is PlayCount + 1).
 
 #include <cstdint>
 #include <string>
@@ -25,6 +27,7 @@
 #include "support/Bounded.h"
 #include "support/LazyArr.h"
 #include "support/ReportWriter.h"
+#include "support/ShortCode.h"
 
 namespace tf {
 
@@ -430,13 +433,13 @@ struct PlayState {
   int SnapDefenseSide = 0;
   int PlayStartOffense = 0;        // side with the ball when the play began
   int PlayStartYardsToGoal = 0;
-  std::string PossessionChanged = "N";
+  ShortCode PossessionChanged = "N";
   std::string StrongSide = "R";
   std::string PlayDirection;       // "L", "R" or empty
   std::string BallLateralZone = "M";  // "L+", "L", "M", "R", "R+"
   std::string BallHashSpot = "M";  // lateral spot of the next snap
   BySlot<std::string> PlayerZone;  // lateral zone of each offensive slot
-  std::string LastPlayOutOfBounds = "N";
+  ShortCode LastPlayOutOfBounds = "N";
   int EstimatingPlay = 0;          // 1 while a formula only estimates a called play
   int TrackerInEstimate = 0;
 
@@ -463,17 +466,17 @@ struct PlayState {
   int LadderConverted = 0;
   std::string LadderOriginalCall;
   std::string LadderOriginalRoute;
-  std::string LineupChanged = "N"; // "Y": the field display must redraw the lineups
-  std::string NoHuddle = "N";
+  ShortCode LineupChanged = "N"; // "Y": the field display must redraw the lineups
+  ShortCode NoHuddle = "N";
   int OffenseTempo = 0;            // 0 normal, 1 hurry-up, 3 slow-down
-  std::string MotionOn = "N";
-  std::string PlayActionFlag = "N";
-  std::string RunCounterFlag = "N";
-  std::string QbRollout = "N";
-  std::string ShotgunFlag = "N";
+  ShortCode MotionOn = "N";
+  ShortCode PlayActionFlag = "N";
+  ShortCode RunCounterFlag = "N";
+  ShortCode QbRollout = "N";
+  ShortCode ShotgunFlag = "N";
   int PistolFlag = 0;
-  std::string QbMustPass = "N";
-  std::string HeadOutOfBounds = "N";
+  ShortCode QbMustPass = "N";
+  ShortCode HeadOutOfBounds = "N";
   int StayIn = 0;
   int PlaySafe = 0;
   int HardCount = 0;
@@ -482,7 +485,7 @@ struct PlayState {
   int ReadOption = 0;
   int TripleOption = 0;
   int RunPassOption = 0;
-  std::string NdPassOption = "N";
+  ShortCode NdPassOption = "N";
   int ComboPassOn = 0;
   Arr<int, 1, 5> ComboPassDepths{};      // per eligible slot: 0 none, 1 short .. 4 bomb
   Arr<int, 1, 5> ExtraBlockerFlags{};    // 1: stays in to block
@@ -571,8 +574,8 @@ struct PlayState {
   long DefenseRatingTotal = 0;
   long TargetDefenderPassRating = 0;
   double BlitzPressure = 0;
-  std::string SafetyBlitz = "N";
-  std::string CornerBlitz = "N";
+  ShortCode SafetyBlitz = "N";
+  ShortCode CornerBlitz = "N";
   double CoverShareLeft = 0;
   double SecondaryShareLeft = 0;
   double DefenseEraRushAverage = 0;
@@ -594,12 +597,12 @@ struct PlayState {
 
   // The result of the play.
   long PlayYards = 0;
-  std::string PassResultCode;      // "C", "I", "X", "K", "R", "S" or ""
-  std::string LastPassResultCode;
-  std::string TouchdownFlag = "N";
-  std::string SafetyFlag = "N";
-  std::string FumbleFlag = "N";    // "N", "Y" to resolve, "O" kept by the offence, "D" lost
-  std::string RanOutOfBounds = "N";
+  ShortCode PassResultCode;      // "C", "I", "X", "K", "R", "S" or ""
+  ShortCode LastPassResultCode;
+  ShortCode TouchdownFlag = "N";
+  ShortCode SafetyFlag = "N";
+  ShortCode FumbleFlag = "N";    // "N", "Y" to resolve, "O" kept by the offence, "D" lost
+  ShortCode RanOutOfBounds = "N";
   int PassAirYards = 0;
   double PassAirYardsExact = 0;
   int InterceptionDepth = 0;
@@ -611,19 +614,19 @@ struct PlayState {
   int FumbleRecovererSlot = 0;
   int FumbleReturner = 0;
   int FumbleLateralReceiver = 0;
-  std::string FumbleChainFlag = "N";
-  std::string FumbleChangedHands = "N";
+  ShortCode FumbleChainFlag = "N";
+  ShortCode FumbleChangedHands = "N";
   int CreditForcedFumble = 1;
-  std::string PassDeflected = "N";
-  std::string DroppedPass = "N";
-  std::string BadPassThrown = "N";
-  std::string PassRushPressure = "N";
-  std::string QuarterbackHurried = "N";
-  std::string HeavyRushFlag = "N";
-  std::string ShortPlayFlag = "N";
-  std::string PitchCaughtFlag = "N";
-  std::string SeriesChanged = "N";
-  std::string FirstDownGained = "N";
+  ShortCode PassDeflected = "N";
+  ShortCode DroppedPass = "N";
+  ShortCode BadPassThrown = "N";
+  ShortCode PassRushPressure = "N";
+  ShortCode QuarterbackHurried = "N";
+  ShortCode HeavyRushFlag = "N";
+  ShortCode ShortPlayFlag = "N";
+  ShortCode PitchCaughtFlag = "N";
+  ShortCode SeriesChanged = "N";
+  ShortCode FirstDownGained = "N";
   std::string FirstDownCall;       // "AUTOMATIC", "GOOD", "SHORT" or empty
   std::string PreviousFirstDownCall;
   int DownDistanceApplied = 0;
@@ -772,7 +775,7 @@ struct PlayState {
   // Injuries: the check of the play, players taken out and coming back.
   std::string InjuryStatusWord;    // "DOUBTFUL", "QUESTIONABLE", "PROBABLE", "OUT", "TEMP"
   std::string InjuryDurationText;
-  std::string InjuryOnPlay = "N";
+  ShortCode InjuryOnPlay = "N";
   int InjuryNoClockStop = 0;
   int InjuryLineupChanged = 0;
   int LateHitChance = 0;
@@ -864,7 +867,7 @@ struct PlayState {
   // Fumble details the statistics read: the carrier recovered his own fumble, the
   // quarterback fumbled the snap, the tackler forced it.
   int FumbleBouncedBack = 0;
-  std::string QuarterbackFumble = "N";
+  ShortCode QuarterbackFumble = "N";
   int FumbleForcedByTackler = 0;
   // Developer counters of injuries since start-up (the league statistics check reads them):
   // every injury the injury history records, those that ended the player's game, and the
@@ -1544,8 +1547,8 @@ struct CompletionState {
   int PauseFromStatsUpdate = 0;
   int TouchdownPlayCategory = 0;   // the last touchdown play, kept by the per-play reset
   long TouchdownYards = 0;
-  std::string TouchdownPassResult;
-  std::string TouchdownFumbleFlag;
+  ShortCode TouchdownPassResult;
+  ShortCode TouchdownFumbleFlag;
   std::string TouchdownKickResult;
 
   // --- group: flow ---

@@ -179,7 +179,7 @@ void DescribeHitOnReceiver(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
   if (ShortPbp(w)) return;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   if (n.ResultTold == 0) {
     bool tell = false;
     if (r == "C") {

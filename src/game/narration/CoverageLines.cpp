@@ -65,7 +65,7 @@ void CoverDouble(World& w) {
   const bool deep = p.DeepZoneBacks >= Draw(w, 2);
   const bool third = OneIn(w, 3);
   const bool far = p.PassAirYards >= Draw(w, 10) + 10;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const bool byResult = r == "C" ? OneIn(w, 50) : r == "X" ? OneIn(w, 20) : r == "I" ? OneIn(w, 10) : false;
   if (deep && third && far && byResult) WriteLine(w, Phrase(w, 175));
 }
@@ -124,7 +124,7 @@ void DescribeContestedPass(World& w) {
   if (ShortPbp(w)) return;
   if (IsOneOf(p.OffensivePlayCall, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) return;
   if (DescribeNearInterception(w)) return;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   AppendLine(w, "");
   n.DeflectionLine = n.PbpLineCount;
   const long d = Draw(w, 20);

@@ -323,7 +323,7 @@ void DescribeBadSnapChance(World& w) {
   const bool shotgun = p.ShotgunFlag == "Y";
   double odds = w.kick.BadSnapOdds;
   if (shotgun && p.PlayCategory == 2) {
-    const std::string& r = p.PassResultCode;
+    const ShortCode& r = p.PassResultCode;
     if (r == "C") odds *= 2;
     if (r == "X") odds *= 1.1;
     if (r == "I") odds *= 0.6;

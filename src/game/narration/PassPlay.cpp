@@ -93,7 +93,7 @@ void DecideExtraEffort(World& w) {
   if (!(deep && (atCatch || rare))) return;
   const StatLine& real = StatsOf(w, p.OffenseSide, Target(w), 1);
   const double catchRate = real.Receptions.Get() / (real.Games.Get() + 0.01) * 16;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   if (r == "C") {
     const bool a = Draw(w, 20) == 1;
     if (a && real.Receptions.Get() >= Draw(w, 10)) n.ExtraEffortCatch = 1;
@@ -115,7 +115,7 @@ void DecideBigHit(World& w) {
   const PlayState& p = w.play;
   n.BigHitOnCatch = 0;
   if (!IsOneOf(p.OffensivePlayCall, {"SHORT", "MEDIUM", "LONG", "BOMB", "SECONDARY"})) return;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const bool fumbleDraw = Draw(w, 10) < 10;
   if (r == "C" && p.FumbleFlag != "N" && fumbleDraw && p.YardsGained < p.PassAirYards + 3) n.BigHitOnCatch = 1;
   const int cover = ValidPlayer(Target(w)) ? p.CoveredBy[Target(w)] : 0;
@@ -172,7 +172,7 @@ void SetCatchSpot(World& w) {
 // 21. Whether the passer had time to throw.
 bool DecideTimeToThrow(World& w) {
   const PlayState& p = w.play;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const std::string& call = p.OffensivePlayCall;
   bool time = false;
   if (r == "C") {
@@ -196,7 +196,7 @@ bool DecideTimeToThrow(World& w) {
 // 22. Whether the rush flushed the passer out.
 void DecideHeavyRush(World& w) {
   PlayState& p = w.play;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const std::string& call = p.OffensivePlayCall;
   const std::string& route = p.PassRoute;
   p.HeavyRushFlag = Draw(w, 200) == 1 ? "Y" : "N";
@@ -266,7 +266,7 @@ void DescribeHitsImpact(World& w) {
 void DescribePassResult(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const bool hitDraw = Draw(w, 4) == 1;
   if (n.BigHitOnCatch == 1 && n.BigHitTold == 0 && n.ReceiverNamed == 1 && (r != "C" || hitDraw)) DescribeHitOnReceiver(w);
   if (p.DroppedPass == "Y") {
@@ -369,7 +369,7 @@ void DescribePassPlay(World& w) {
 
   if (p.PlayActionFlag == "Y") DescribePlayAction(w);
   if (call != "SECONDARY" && p.PlayActionFlag == "Y" && w.game.DefensiveCall == "RUN") {
-    const std::string& r = p.PassResultCode;
+    const ShortCode& r = p.PassResultCode;
     const bool c = Draw(w, 5) == 1;
     const bool x = Draw(w, 20) == 1;
     const bool i = Draw(w, 100) == 1;

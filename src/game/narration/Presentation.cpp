@@ -76,7 +76,7 @@ void SetResultText(World& w) {
   if (kind == 1 || kind == 61 || kind == 5) {
     text = Num(p.YardsGained);
   } else if (kind == 2 || kind == 62) {
-    const std::string& r = p.PassResultCode;
+    const ShortCode& r = p.PassResultCode;
     text = r == "I" ? " Int" : r == "X" ? " Inc" : r == "K" ? Num(p.YardsGained) + " Sack" : Num(p.YardsGained);
   } else if (kind == 3) {
     text = k.KickResult == "TB" ? " Tb" : k.KickResult == "OB" ? " Ob" : k.KickResult == "BK" ? " Bk" : Num(k.KickReturnYards);

@@ -59,7 +59,7 @@ void DescribeLineDeflection(World& w) {
   PlayState& p = w.play;
   if (ShortPbp(w)) return;
   AdvanceLine(w);
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const bool stripDraw = OneIn(w, 15);
   if (stripDraw && p.QuarterbackHurried != "Y" && r == "X") {
     WriteLine(w, StripLine(w, LD(w)));

@@ -15,7 +15,7 @@ using namespace narr;
 
 bool RunOrPass(const World& w) { return w.play.PlayCategory == 1 || w.play.PlayCategory == 2; }
 bool Fumbled(const World& w) {
-  const std::string& f = w.play.FumbleFlag;
+  const ShortCode& f = w.play.FumbleFlag;
   return f == "Y" || f == "O" || f == "D";
 }
 // A completion that ends within three yards of where it was caught.

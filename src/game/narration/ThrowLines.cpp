@@ -34,7 +34,7 @@ void DescribeHitOnThrow(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   if (p.QuarterbackHurried != "Y") return;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   if (r == "C") n.PasserHitOnThrow = Draw(w, 10) == 1 ? 1 : 0;
   if (r == "X") n.PasserHitOnThrow = Draw(w, 10) <= 4 ? 1 : 0;
   if (r == "I") n.PasserHitOnThrow = Draw(w, 10) <= 6 ? 1 : 0;
@@ -438,7 +438,7 @@ void DescribeWobblyPass(World& w) {
   n.WobblyPassTold = 0;
   const bool deep = p.PassAirYards >= Draw(w, 7) + 7;
   if (!(deep && n.HitAsHeThrowsTold == 1 && n.ReceiverNamed == 0 && n.ResultTold == 0 && p.TightCoverage == 0)) return;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const long chance = Draw(w, 100);
   if ((r == "C" && chance <= 5) || (r == "X" && chance <= 15) || (r == "I" && chance <= 75)) n.WobblyPassTold = 1;
   if (n.WobblyPassTold != 1) return;
@@ -453,7 +453,7 @@ void DescribeWobblyPass(World& w) {
 void SetTargetCoverageMode(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   const std::string& call = p.OffensivePlayCall;
   if (r == "C") {
     n.TargetCoverageMode = 1;
@@ -518,7 +518,7 @@ bool DescribeThrowStage(World& w) {
   const std::string P = PasserReference(w, CurrentLine(w));
   AdvanceLine(w);
   n.ThrowLine = n.PbpLineCount;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   if (r == "C" || r == "I" || r == "X") n.SpeechParts[3] = n.PasserName + " throws to " + OffName(w, p.BallCarrier);
   DescribeThrowLine(w, P);
   DescribeBackShoulder(w);

@@ -101,7 +101,7 @@ std::string ThrowCall(World& w) {
 std::string PassResultCall(World& w) {
   const NarrationState& n = w.narration;
   PlayState& p = w.play;
-  const std::string& r = p.PassResultCode;
+  const ShortCode& r = p.PassResultCode;
   std::string text;
   if (r == "C") {
     text = Draw(w, 10) <= 3 ? Phrase(w, 6) : "complete";

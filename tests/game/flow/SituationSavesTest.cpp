@@ -5,6 +5,8 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "FlowWorld.h"
 #include "fixtures/GameDriver.h"
@@ -216,6 +218,59 @@ TEST(SituationSaves, TheRandomSourceComesBackWithTheGame) {
     if (c.Pending == 1) {
       for (int i = 0; i < 4; ++i) EXPECT_EQ(r->game.ResumeRandomState[i], saved[i]) << c.What;
     }
+  }
+}
+
+// The play's short codes (here the shotgun mark) are kept in the block as the text they hold,
+// as when they were text fields; a block whose text such a code cannot hold (more than 8
+// characters) is outside input gone wrong and is refused whole, while 8 characters come back.
+TEST(SituationSaves, AShortCodeTooLongForItsFieldRefusesTheBlock) {
+  struct Case {
+    std::size_t Length;  // of the shotgun mark's text written into the block
+    bool Restored;
+  };
+  for (const Case& c : {Case{1, true}, Case{8, true}, Case{9, false}}) {
+    test::LeagueWorld w;
+    std::filesystem::create_directories(w->program.LeagueFolder);
+    const std::string name = "Week 1 Metro at Harbor Current.HAL";
+    std::filesystem::remove(w->program.LeagueFolder + name);
+    w->sides[2].Punter = 12;
+    w->play.ShotgunFlag = "Y";
+    w->play.CoverageType = "MARKAFTER";  // the text field the block holds next
+    WriteSituationRows(*w, name);
+    WriteSituationContinuation(*w, name);
+
+    // The mark's text widened in place, the block's size moved with it.
+    const std::string path = w->program.LeagueFolder + name;
+    std::string bytes;
+    {
+      std::ifstream in(path, std::ios::binary);
+      bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string kept = std::string("\x01\0\0\0Y", 5) + std::string("\x09\0\0\0MARKAFTER", 13);
+    const std::size_t at = bytes.find(kept);
+    ASSERT_NE(at, std::string::npos);
+    ASSERT_EQ(bytes.find(kept, at + 1), std::string::npos);
+    std::string widened(4, '\0');
+    widened[0] = static_cast<char>(c.Length);
+    widened += std::string(c.Length, 'Y');
+    bytes.replace(at, 5, widened);
+    const std::size_t start = (kSituationContinuationRow - 1) * kSituationRowLength;
+    std::uint64_t size = 0;
+    std::memcpy(&size, bytes.data() + start + 8, sizeof size);
+    size += c.Length - 1;
+    std::memcpy(bytes.data() + start + 8, &size, sizeof size);
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    }
+
+    test::LeagueWorld r;
+    r->program.LeagueFolder = w->program.LeagueFolder;
+    EXPECT_EQ(ReadSituationContinuation(*r, name), c.Restored) << c.Length;
+    EXPECT_EQ(r->sides[2].Punter, c.Restored ? 12 : 0) << c.Length;
+    EXPECT_EQ(r->play.ShotgunFlag.Text(), c.Restored ? std::string(c.Length, 'Y') : "N") << c.Length;
+    EXPECT_EQ(r->play.CoverageType, c.Restored ? "MARKAFTER" : "") << c.Length;
   }
 }
 

@@ -73,7 +73,7 @@ void RunPlayers(World& w, Featured& offense, Featured& defense) {
 void PasserNote(const World& w, Featured& offense) {
   const PlayState& p = w.play;
   const StatLine& passer = GameLine(w, p.OffenseSide, p.QuarterbackIndex);
-  const std::string& result = p.PassResultCode;
+  const ShortCode& result = p.PassResultCode;
   const long completions = passer.Completions + (result == "C" ? 1 : 0);
   if (result == "X" || result == "I" || result == "C") {
     offense.Note = TrimStr(completions) + "/" + TrimStr(passer.PassAttempts + 1) + "/" +
@@ -92,7 +92,7 @@ void PasserNote(const World& w, Featured& offense) {
 void PassOffense(World& w, Featured& offense) {
   const PlayState& p = w.play;
   const int side = p.OffenseSide;
-  const std::string& result = p.PassResultCode;
+  const ShortCode& result = p.PassResultCode;
   offense = {p.QuarterbackIndex, "", true};
   if (result == "C" && ValidPlayer(p.BallCarrier)) {
     const StatLine& receiver = GameLine(w, side, p.BallCarrier);
@@ -129,7 +129,7 @@ void PassOffense(World& w, Featured& offense) {
 void PassDefense(World& w, Featured& defense) {
   const PlayState& p = w.play;
   const int side = p.DefenseSide;
-  const std::string& result = p.PassResultCode;
+  const ShortCode& result = p.PassResultCode;
   defense = {0, "", true};
   if (result == "C" && p.TouchdownFlag != "Y" && ValidPlayer(p.Tackler)) {
     defense = {p.Tackler, CountNote(GameLine(w, side, p.Tackler).Tackles + 1, " tackle"), true};

@@ -80,7 +80,7 @@ void PassSummary(World& w, std::string& s) {
   const PlayState& p = w.play;
   const int offense = p.OffenseSide;
   const int defense = p.DefenseSide;
-  const std::string& result = p.PassResultCode;
+  const ShortCode& result = p.PassResultCode;
   if (result == "K") {
     UnusedDraw(w);
     s = w.narration.PasserName + " is sacked by " + NameOf(w, defense, p.Sacker);
@@ -176,7 +176,7 @@ void PlaySummaryLine(World& w) {
   bool told = false;
   if (p.PlayCategory == 1) told = RunSummary(w, s);
   if (p.PlayCategory == 2) PassSummary(w, s);
-  const std::string& result = p.PassResultCode;
+  const ShortCode& result = p.PassResultCode;
   const bool touchdown = p.TouchdownFlag == "Y";
   if (!touchdown && result != "I" && result != "X") YardsAndTackle(w, s, told);
   if (touchdown && p.FumbleFlag != "D" && result != "I") {

@@ -48,7 +48,7 @@ void TestRules(World& w) {
   const bool pass = p.PlayCategory == 2;
   const bool shortOfGoal = p.YardsGained < p.YardsToGoal;
   const bool internet = IsInternetGame(w);
-  const std::string& result = p.PassResultCode;
+  const ShortCode& result = p.PassResultCode;
 
   const bool spot4 = Draw(w, 4) == 1;
   const bool spot2 = Draw(w, 2) == 1;

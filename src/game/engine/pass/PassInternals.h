@@ -124,8 +124,8 @@ double EraShotgunShare(const World& w, long year);
 
 inline bool Is(const std::string& s, std::string_view a) { return s == a; }
 // Always inlined, so each literal's length is known where it is compared.
-template <typename... T>
-[[gnu::always_inline]] inline bool IsAny(const std::string& s, T... options) {
+template <typename S, typename... T>
+[[gnu::always_inline]] inline bool IsAny(const S& s, const T&... options) {
   return ((s == options) || ...);
 }
 inline bool IsFakeKind(const std::string& kind) { return kind.rfind("FAKE", 0) == 0; }

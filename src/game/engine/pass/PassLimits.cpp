@@ -76,7 +76,7 @@ void ApplyBlitz(PassCall& c, const std::string& target, const Front& f) {
   }
   const int ytg = p.YardsToGoal;
   const double d = ytg <= 9 ? 0.3 : (ytg <= 19 ? 0.5 : (ytg <= 29 ? 0.7 : 1));
-  for (const std::string* flag : {&p.SafetyBlitz, &p.CornerBlitz}) {
+  for (const ShortCode* flag : {&p.SafetyBlitz, &p.CornerBlitz}) {
     if (*flag != "Y") continue;
     if (c.s.ExtraBlockers == 0) {
       s.Completion -= 0.01;

@@ -511,7 +511,7 @@ void TipBalls(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  const std::string result = p.PassResultCode;
+  const ShortCode result = p.PassResultCode;
   {
     const long a = R(w, 12);
     const long reach = R(w, 10);
@@ -653,7 +653,7 @@ void ResolvePassPlay(World& w) {
     if (analysed) RunBaseline(b);
     p.PassResultCode = RunPassFormula(b);
     if (analysed) StoreBaselineDifferences(w);
-    const std::string result = p.PassResultCode;
+    const ShortCode result = p.PassResultCode;
     if (result == "R") {
       TurnIntoScramble(b);
       return;

@@ -179,7 +179,7 @@ bool DrawnFoul(World& w, Foul& foul, int fallback) {
 void CoverageFoul(World& w, Foul& foul) {
   PlayState& play = w.play;
   PenaltyState& pen = w.penalty;
-  const std::string& result = play.PassResultCode;
+  const ShortCode& result = play.PassResultCode;
   long chance = 0;
   if (result == "K") chance = 50;
   else if (result == "I") chance = 35;

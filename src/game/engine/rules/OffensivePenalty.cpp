@@ -101,7 +101,7 @@ bool ChooseFoul(World& w, Foul& foul, bool& produced) {
     const long screenDownfield = Draw(w, 20);
     if (downfield == 1 || (play.OffensivePlayCall == "SCREEN" && screenDownfield == 1))
       foul = {"Ineligible Man Downfield", -5, pen.LineOffender};
-    const std::string& result = play.PassResultCode;
+    const ShortCode& result = play.PassResultCode;
     const long odds = Draw(w, 100);
     const bool interference =
         (result == "C" && odds <= 16) || ((result == "I" || result == "X") && odds <= 2);

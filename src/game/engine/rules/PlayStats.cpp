@@ -178,7 +178,7 @@ void RecordHighlight(StatsRun& r) {
 // Steps 7 to 11.
 void CountDefendersAndField(StatsRun& r) {
   PlayState& play = r.play;
-  const std::string& result = play.PassResultCode;
+  const ShortCode& result = play.PassResultCode;
   if (r.Pass() && play.CoverageType == "MAN" && IsPlayer(play.BallCarrier) &&
       (result == "C" || result == "X" || result == "I")) {
     const int d = play.CoveredBy[play.BallCarrier];
@@ -254,7 +254,7 @@ void BookSplits(StatsRun& r, int lineNo, int k, bool capped, bool runs) {
   if (!r.Pass()) return;
   const int qb = play.QuarterbackIndex;
   const int carrier = play.BallCarrier;
-  const std::string& result = play.PassResultCode;
+  const ShortCode& result = play.PassResultCode;
   if (result == "R") {
     if (runs) bookRun(carrier, 7);
     return;
@@ -301,7 +301,7 @@ void WriteSummaryText(StatsRun& r) {
   const PlayState& play = r.play;
   if (g.SummaryLineCount < 1) return;
   std::string text = Abbreviation(r.w, r.off);
-  const std::string& result = play.PassResultCode;
+  const ShortCode& result = play.PassResultCode;
   if (play.OffensivePlayCall == "SPIKE") {
     text += " " + Surname(r.w, r.off, play.QuarterbackIndex) + " Spike X";
   } else if (r.Run()) {
@@ -512,7 +512,7 @@ void BookPass(StatsRun& r) {
   PlayState& play = r.play;
   GameState& g = r.g;
   Side& side = r.OffSide();
-  const std::string& result = play.PassResultCode;
+  const ShortCode& result = play.PassResultCode;
   const long gain = r.Gain();
   if (play.OffensivePlayCall == "SPIKE") {
     play.BallCarrier = 0;

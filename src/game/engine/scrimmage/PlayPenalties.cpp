@@ -187,7 +187,7 @@ void CancelPlayPenalty(World& w) {
 
 void DecideOutOfBounds(World& w) {
   PlayState& p = w.play;
-  std::string& out = p.RanOutOfBounds;
+  ShortCode& out = p.RanOutOfBounds;
   const std::string& call = p.OffensivePlayCall;
   const long gain = p.YardsGained;
   const bool headOut = p.HeadOutOfBounds == "Y";
@@ -313,8 +313,8 @@ void NarrateCancelledPlay(World& w) {
 void CheckFoulsOfPlay(World& w) {
   PlayState& p = w.play;
   if (w.league.LeagueRules.PenaltyFrequency == 0 || !w.penalty.PlayFoulKind.empty()) return;
-  const std::string& result = p.PassResultCode;
-  const bool thrown = OneOf(result, {"X", "C", "I"});
+  const ShortCode& result = p.PassResultCode;
+  const bool thrown = IsOneOf(result, {"X", "C", "I"});
   const int quarterback = OffenceSlotPlayer(w, 6);
 
   const std::string mark = PenaltyMark(w, p.OffenseSide, quarterback);

@@ -256,7 +256,7 @@ void CueStepAfter(World& w, CueView& v, int f, int s) {
   const bool lateStep = s >= closing - 1;
   if (CueFlight(w, f) && p.PlayCategory == 2 && lateStep) {
     const double air = p.PassAirYardsExact;
-    const std::string& result = p.PassResultCode;
+    const ShortCode& result = p.PassResultCode;
     if (result == "C" && p.OffenseSide == 2) {
       const bool loud = air > static_cast<double>(Rnd(w, 10) + 25);
       double level = air > p.YardsToGo ? 0.5 : 0.2;

@@ -385,8 +385,8 @@ void DefensePanel::FillKeyAndDoubleLists() {
   ComputePrePlayMatchups(w);
   const int savedKey = p.KeyedRunner, savedCarrier = p.BallCarrier, savedSlot = p.BallCarrierSlot;
   const std::string savedCall = p.OffensivePlayCall, savedDirection = p.PlayDirection, savedRoute = p.PassRoute;
-  const std::string savedAction = p.PlayActionFlag, savedCounter = p.RunCounterFlag, savedMustPass = p.QbMustPass,
-                    savedRollout = p.QbRollout, savedMotion = p.MotionOn;
+  const ShortCode savedAction = p.PlayActionFlag, savedCounter = p.RunCounterFlag, savedMustPass = p.QbMustPass,
+                  savedRollout = p.QbRollout, savedMotion = p.MotionOn;
   p.PlayActionFlag = "N";
   p.MotionOn = "N";
   p.QbRollout = "N";

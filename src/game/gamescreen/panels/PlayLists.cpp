@@ -279,7 +279,7 @@ void OffensivePanelForm::FillPlayRow(int row, const std::string& title) {
     estimate();
     p.ReadOption = 0;
   } else if (label == 58 || label == 59) {
-    const std::string rollout = p.QbRollout;
+    const ShortCode rollout = p.QbRollout;
     const int option = p.RunPassOption;
     p.QbRollout = "Y";
     p.RunPassOption = 1;
