@@ -158,17 +158,17 @@ void DescribeSimultaneousCatch(World& w, const std::string& ruling) {
   w.narration.ContestedCatchTold = 1;
   const long d = Draw(w, 3);
   if (d == 1) {
-    AppendLine(w, "caught by " + r);
-    AppendLine(w, "and " + pd + "!");
+    AppendLine(w, "caught by ", r);
+    AppendLine(w, "and ", pd, "!");
   } else if (d == 2) {
-    AppendLine(w, "intercepted by " + pd + "!");
-    AppendLine(w, "and caught by " + r + "!");
+    AppendLine(w, "intercepted by ", pd, "!");
+    AppendLine(w, "and caught by ", r, "!");
   } else {
-    AppendLine(w, "caught by " + r + " and " + pd + "!");
+    AppendLine(w, "caught by ", r, " and ", pd, "!");
   }
   AppendLine(w, "..");
   if (OneIn(w, 2)) AppendLine(w, "..");
-  AppendLine(w, r + " wins the battle!");
+  AppendLine(w, r, " wins the battle!");
   AppendLine(w, ruling);
 }
 

@@ -57,7 +57,7 @@ std::string ScoreText(World& w) {
     const bool coachDraw = Draw(w, 5) == 1;
     if (m > 17 && p.Quarter == 4 && s >= 150 && s <= 200 && coachDraw) {
       const long r2 = Draw(w, 10);
-      AppendLine(w, w.narration.OffenseCoachName + (r2 <= 3 ? " call this one a 'W'" : r2 == 4 ? " is feeling good" : " is in control"));
+      AppendLine(w, w.narration.OffenseCoachName, r2 <= 3 ? " call this one a 'W'" : r2 == 4 ? " is feeling good" : " is in control");
     }
     return text;
   }
@@ -163,8 +163,8 @@ void DescribeHurryUp(World& w) {
       WriteLine(w, r <= 3 ? city + " in a hurry up" : r <= 7 ? Phrase(w, 34) : city + " hustling to the line");
       break;
     }
-    case 3: WriteLine(w, city + " hurrying the punt team out"); break;
-    case 4: WriteLine(w, city + " hurrying the field goal team out"); break;
+    case 3: WriteLine(w, city, " hurrying the punt team out"); break;
+    case 4: WriteLine(w, city, " hurrying the field goal team out"); break;
     default: break;
   }
   SetLineTeam(w, w.narration.PbpLineCount, 0);
