@@ -305,8 +305,8 @@ void FillFilmEntry(World& w) {
   if (g.FilmRecordCount < 1 || g.FilmRecordCount > kPlayLogRecords) return;
   PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
   log.LogLineCount = n.PbpLineCount;
-  log.VisitorName = SideCityName(w, 1);
-  log.HomeName = SideCityName(w, 2);
+  log.VisitorName = TrimView(w.sides[1].SideTeamHeader.City.View());
+  log.HomeName = TrimView(w.sides[2].SideTeamHeader.City.View());
   for (int line = 1; line <= 20; ++line) log.LogLines[line] = LineView(w, line);
   log.LogLines[20] = n.CallSummaryText;
   log.LogPlayCategory = ShownPlayKind(w);
@@ -314,17 +314,20 @@ void FillFilmEntry(World& w) {
   log.LogDefenseFormation = p.DefensiveFormation;
   const int row = std::clamp(g.SummaryLineCount, 1, kSummaryLines);
   const PlaySummaryRecord& summary = g.PlaySummaryLines[row];
-  const std::string offenceCode = summary.OffenseFormationCode.GetRightTrimmed();
-  log.LogOffenseCode = offenceCode == "---" ? std::string() : offenceCode;
-  log.LogOffenseCallText = summary.OffenseCallCaption.GetRightTrimmed();
-  const std::string defenceCode = summary.DefenseFormationCode.GetRightTrimmed();
-  log.LogDefenseCode = StartsWith(defenceCode, "---") ? std::string() : defenceCode;
-  std::string defenceCall = summary.DefenseCallCaption.GetRightTrimmed();
+  // The summary row's texts are read where they lie, each copied once into the film entry.
+  const std::string_view offenceCode = summary.OffenseFormationCode.RightTrimmedView();
+  log.LogOffenseCode = offenceCode == "---" ? std::string_view() : offenceCode;
+  log.LogOffenseCallText = summary.OffenseCallCaption.RightTrimmedView();
+  const std::string_view defenceCode = summary.DefenseFormationCode.RightTrimmedView();
+  log.LogDefenseCode = StartsWith(defenceCode, "---") ? std::string_view() : defenceCode;
+  std::string_view defenceCall = summary.DefenseCallCaption.RightTrimmedView();
+  std::string other;
   if (StartsWith(defenceCall, "---")) {
     // The row of the film's count, not the summary's: a row past the list reads as empty.
     const bool inList = g.FilmRecordCount <= kSummaryLines;
-    const std::string other = inList ? g.PlaySummaryLines[g.FilmRecordCount].DefenseCallCaption.Raw() : std::string();
-    defenceCall = other.size() > 18 ? other.substr(other.size() - 18) : other;
+    if (inList) other = g.PlaySummaryLines[g.FilmRecordCount].DefenseCallCaption.Raw();
+    defenceCall = other;
+    if (defenceCall.size() > 18) defenceCall.remove_prefix(defenceCall.size() - 18);
   }
   log.LogDefenseCallText = defenceCall;
   log.LogOffenseSide = p.SnapOffenseSide;
