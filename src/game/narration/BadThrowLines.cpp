@@ -111,7 +111,7 @@ void DescribeThrowAway(World& w) {
   n.ThrownAway = 1;
   StepBackLine(w);
   DescribeNoOpenReceiver(w);
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   AdvanceLine(w);
   const long d = Draw(w, 10);
   std::string line = d <= 3 ? P + " just threw it away" : d <= 5 ? "thrown away in the direction of " + R(w) : P + " threw it away";

@@ -174,7 +174,7 @@ void DescribePlayAction(World& w) {
 void DescribeDropBack(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   n.DropBackLine = n.PbpLineCount + 1;
   w.kick.KickDistance = p.YardsToGoal + 17 + (w.league.LeagueRules.SeasonYear > 2007 ? 1 : 0);
   AdvanceLine(w);

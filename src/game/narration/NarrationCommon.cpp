@@ -133,9 +133,9 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-std::string PasserReference(const World& w, const std::string& line) {
+std::string PasserReference(const World& w, std::string_view line) {
   const std::string& passer = w.narration.PasserName;
-  if (StartsWith(line, passer) || EndsWith(Trim(line), passer)) return "he";
+  if (StartsWith(line, passer) || EndsWith(TrimView(line), passer)) return "he";
   return passer;
 }
 

@@ -33,7 +33,7 @@ void DescribeTimeToThrow(World& w) {
   if (ShortPbp(w)) return;
   const PlayState& p = w.play;
   const std::string& passer = w.narration.PasserName;
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   switch (Draw(w, 10)) {
     case 1: AppendLine(w, "he has time"); break;
     case 2: AppendLine(w, "good protection"); break;
@@ -190,7 +190,7 @@ void DescribeNoOpenReceiver(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   n.NoOpenReceiverTold = 1;
-  const std::string P = PasserReference(w, LineText(w, n.PbpLineCount - 1));
+  const std::string P = PasserReference(w, LineView(w, n.PbpLineCount - 1));
   const long d = Draw(w, 10);
   WriteLine(w, d <= 2 ? P + " can't find an open man" : d <= 4 ? std::string("looking for a receiver") : P + " can't find a receiver");
   const bool d30 = Draw(w, 30) == 1;

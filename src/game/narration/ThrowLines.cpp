@@ -20,7 +20,7 @@ bool Doubled(const World& w) {
 bool FormationQuarterbackThrows(const World& w) {
   return w.play.QuarterbackIndex != 0 && w.play.QuarterbackIndex == OffenseSlotPlayer(w, 6);
 }
-std::string PreviousLineReference(const World& w) { return PasserReference(w, LineText(w, w.narration.PbpLineCount - 1)); }
+std::string PreviousLineReference(const World& w) { return PasserReference(w, LineView(w, w.narration.PbpLineCount - 1)); }
 
 void NameTarget(World& w) {
   w.narration.ReceiverNamed = 1;
@@ -206,35 +206,39 @@ void DescribeThrowLine(World& w, const std::string& P) {
   const PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
   const std::string& route = p.PassRoute;
-  const std::string key = call + "-" + route;
+  // The call and the route as one key, "SHORT-SHOVEL", compared without joining them.
+  auto keyIs = [&call, &route](std::string_view key) {
+    return key.size() == call.size() + 1 + route.size() && key.substr(0, call.size()) == call && key[call.size()] == '-' &&
+           key.substr(call.size() + 1) == route;
+  };
   const std::string r = R(w);
-  if (key == "SHORT-SHOVEL" || key == "SHORT-QUICK") {
-    WriteLine(w, key == "SHORT-SHOVEL" ? "shovel pass to " : "quick out to ", r);
+  if (keyIs("SHORT-SHOVEL") || keyIs("SHORT-QUICK")) {
+    WriteLine(w, keyIs("SHORT-SHOVEL") ? "shovel pass to " : "quick out to ", r);
     n.ReceiverNamed = 1;
-  } else if (key == "SHORT-FLAT" || key == "SCREEN-") {
-    if (key == "SHORT-FLAT") {
+  } else if (keyIs("SHORT-FLAT") || keyIs("SCREEN-")) {
+    if (keyIs("SHORT-FLAT")) {
       WriteLine(w, Draw(w, 10) <= 3 ? "short pass in the flat" : "pass in the flat");
     } else {
       WriteLine(w, "screen");
     }
     const bool named = Draw(w, 10) < 9;
     if (named || HitAfterCatchOnMiss(w)) NameTarget(w);
-  } else if (key == "FLEAFLKR-" || key == "REVERSEFLEAFLKR-") {
+  } else if (keyIs("FLEAFLKR-") || keyIs("REVERSEFLEAFLKR-")) {
     WriteLine(w, "he throws downfield to ", r);
     n.ReceiverNamed = 1;
-  } else if (key == "HAILMARY-") {
+  } else if (keyIs("HAILMARY-")) {
     const long d = Draw(w, 10);
     WriteLine(w, d <= 2 ? n.PasserName + " heaves it downfield" : d <= 5 ? n.PasserName + " throws it up for grabs!" : "Hail Mary pass");
-  } else if (key == "RBPASS-") {
+  } else if (keyIs("RBPASS-")) {
     WriteLine(w, "he throws to ", r);
     n.ReceiverNamed = 1;
-  } else if (key == "ODDPASS-") {
-  } else if (key == "FAKEPASS-" || key == "FAKEPASS-HOLDER-") {
+  } else if (keyIs("ODDPASS-")) {
+  } else if (keyIs("FAKEPASS-") || keyIs("FAKEPASS-HOLDER-")) {
     WriteLine(w, "he throws");
-  } else if (key == "PASSTOQB-") {
+  } else if (keyIs("PASSTOQB-")) {
     const long d = Draw(w, 10);
     WriteLine(w, d <= 2 ? "he throws downfield" : d <= 6 ? "throws downfield" : "passes downfield");
-  } else if (key == "MEDIUM-LADDER") {
+  } else if (keyIs("MEDIUM-LADDER")) {
     const long d = Draw(w, 10);
     WriteLine(w, d <= 2 ? "sideline pass to " : d <= 4 ? "outside pass to " : "out pass to ", r);
     n.ReceiverNamed = 1;
@@ -515,11 +519,11 @@ bool DescribeThrowStage(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   DescribeHitOnThrow(w);
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   AdvanceLine(w);
   n.ThrowLine = n.PbpLineCount;
   const std::string& r = p.PassResultCode;
-  if (r == "C" || r == "I" || r == "X") n.SpeechParts[3] = n.PasserName + " throws to " + OffName(w, p.BallCarrier);
+  if (r == "C" || r == "I" || r == "X") AssignPieces(n.SpeechParts[3], n.PasserName, " throws to ", SurnameView(w, p.OffenseSide, p.BallCarrier));
   DescribeThrowLine(w, P);
   DescribeBackShoulder(w);
   if (ShortPbp(w) && r == "X") {
