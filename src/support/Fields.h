@@ -170,12 +170,6 @@ class Text {
     while (e > 0 && IsPad(chars_[e - 1])) --e;
     return std::string(chars_, e);
   }
-  // The same text as a view into the record (lasting as View's does).
-  std::string_view RightTrimmedView() const {
-    std::size_t e = N;
-    while (e > 0 && IsPad(chars_[e - 1])) --e;
-    return std::string_view(chars_, e);
-  }
 
   // Stores s cut to N bytes and padded with blanks.
   void Set(std::string_view s) {

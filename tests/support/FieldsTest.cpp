@@ -98,22 +98,6 @@ TEST(Fields, TextIsPaddedCutAndTrimmed) {
   EXPECT_EQ(s.Code.Get(), "A");
 }
 
-// The right-trimmed view reads as GetRightTrimmed does: leading blanks kept, trailing blanks
-// and zero bytes (a never-written record) dropped.
-TEST(Fields, RightTrimmedViewKeepsLeadingBlanks) {
-  for (const char* text : {"", " A ", "  A", "A B", "ABCDE", "     ", "---"}) {
-    Sample s{};
-    s.Code = text;
-    EXPECT_EQ(s.Code.RightTrimmedView(), s.Code.GetRightTrimmed()) << '"' << text << '"';
-  }
-  Sample s{};
-  EXPECT_EQ(s.Code.RightTrimmedView(), "");
-  s.Code = " A ";
-  EXPECT_EQ(s.Code.RightTrimmedView(), " A");
-  s.Code = "---";
-  EXPECT_EQ(s.Code.RightTrimmedView(), "---");
-}
-
 TEST(Fields, ArraysKeepTheirBounds) {
   Sample s{};
   s.Cells[1] = 7;

@@ -296,6 +296,17 @@ bool AnnouncementsOn(const World& w) {
          s.PrePlayComments != 0 && !Reviewing(w) && DisplayOn(w) && (s.FieldLayout == 1 || s.PreSnapComments == 0) && s.NarratorFullPbp == 0;
 }
 
+// The text GetRightTrimmed gives (leading blanks kept, trailing blanks and zero bytes dropped),
+// as a view into the record: from the field's first byte to the end of its trimmed text.
+template <std::size_t N>
+std::string_view RightTrimmedView(const Text<N>& field) {
+  const std::string_view trimmed = field.View();
+  if (trimmed.empty()) return {};
+  std::size_t lead = 0;
+  while (field.At(lead) == ' ' || field.At(lead) == '\0') ++lead;
+  return std::string_view(trimmed.data() - lead, lead + trimmed.size());
+}
+
 // The play's entry in the game film: the header was written when the play was logged; here
 // go its lines, kind, formations and the calls of its summary row.
 void FillFilmEntry(World& w) {
@@ -315,12 +326,12 @@ void FillFilmEntry(World& w) {
   const int row = std::clamp(g.SummaryLineCount, 1, kSummaryLines);
   const PlaySummaryRecord& summary = g.PlaySummaryLines[row];
   // The summary row's texts are read where they lie, each copied once into the film entry.
-  const std::string_view offenceCode = summary.OffenseFormationCode.RightTrimmedView();
+  const std::string_view offenceCode = RightTrimmedView(summary.OffenseFormationCode);
   log.LogOffenseCode = offenceCode == "---" ? std::string_view() : offenceCode;
-  log.LogOffenseCallText = summary.OffenseCallCaption.RightTrimmedView();
-  const std::string_view defenceCode = summary.DefenseFormationCode.RightTrimmedView();
+  log.LogOffenseCallText = RightTrimmedView(summary.OffenseCallCaption);
+  const std::string_view defenceCode = RightTrimmedView(summary.DefenseFormationCode);
   log.LogDefenseCode = StartsWith(defenceCode, "---") ? std::string_view() : defenceCode;
-  std::string_view defenceCall = summary.DefenseCallCaption.RightTrimmedView();
+  std::string_view defenceCall = RightTrimmedView(summary.DefenseCallCaption);
   std::string other;
   if (StartsWith(defenceCall, "---")) {
     // The row of the film's count, not the summary's: a row past the list reads as empty.
