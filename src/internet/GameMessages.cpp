@@ -10,6 +10,7 @@
 #include "game/loading/PlayerFactors.h"
 #include "game/loading/TeamLevelSteps.h"
 #include "game/rosters/Lineups.h"
+#include "model/FormControls.h"
 #include "internet/MessageFields.h"
 #include "internet/MessageKinds.h"
 #include "internet/RecordBytes.h"
@@ -905,6 +906,7 @@ void ShowTurnStatus(World& w) {
   NetState& n = w.net;
   const PlayState& p = w.play;
   const std::string& s = w.game.GameSituation;
+  n.MessageShapeVisible = 1;
   n.InternetMyTurn = 1;
   int acting = 0;
   if (OneOf(s, {"OFFENSE-AUDIBLE", "FIELDGOAL", "OFFENSE", "EXTRAPOINTOFFENSE", "KICKRETURN", "KICKRETURN-2", "PUNT",
@@ -924,8 +926,12 @@ void ShowTurnStatus(World& w) {
     if (n.InternetClientConnected == "Y" && n.InternetClientSide != acting) n.InternetMyTurn = 0;
   }
   if (n.InternetMyTurn == 1) {
+    n.MessageShapeColor = kStatusGreen;
+    w.services.View->HideCoverPanel(w);
     ShowPlayClock(w);
   } else {
+    n.MessageShapeColor = kStatusRed;
+    w.services.View->ShowCoverPanel(w, std::string(kOpponentCalling));
     w.services.View->DisplayWaitPanel(w);
     w.screen.PlayClockSeconds = 999;
     w.screen.PlayClockLabelVisible = 0;

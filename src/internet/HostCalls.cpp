@@ -317,8 +317,11 @@ void ApplyClientMessage(World& w, std::string_view k, const std::string& message
   } else if (k == "CLIENTCOIN-DEFER") {
     // The client deferred: the host's side makes the first-half choice in its window.
     w.game.SecondHalfChooser = w.net.InternetClientSide;
-    w.scratch.LoopSide = w.net.InternetHostSide;
     w.game.TossDeferred = 1;
+    // The host's open window takes the state again: the choice is now the host's (a Receive
+    // there sets the deferring winner to kick).
+    w.services.View->ShowWindow(w, EngineWindow::CoinToss);
+    w.scratch.LoopSide = w.net.InternetHostSide;
   } else if (k == "CLIENT-2ND-RECEIVE" || k == "CLIENT-2ND-KICK") {
     const int client = w.net.InternetClientSide;
     w.play.OffenseSide = k == "CLIENT-2ND-RECEIVE" ? client : Other(client);

@@ -69,6 +69,12 @@ class GameView {
   // The week's games and the standings of the scheduled-games window, redrawn when a hidden
   // game pauses after its end.
   virtual void RedrawScheduledGames(World&) {}
+  // The cover over the play-calling area while this machine waits for its internet opponent:
+  // shown with its caption, hidden, and whether it stands (a called play is not dispatched
+  // while it does). Headless there is no cover.
+  virtual void ShowCoverPanel(World&, const std::string& /*caption*/) {}
+  virtual void HideCoverPanel(World&) {}
+  virtual bool CoverPanelShown(World&) { return false; }
 };
 
 // Tests derive from it to watch the one call they check.

@@ -15,6 +15,9 @@ constexpr long Rgb(int red, int green, int blue) { return red + green * 256L + b
 inline constexpr long kBlack = 0;
 inline constexpr long kWhite = Rgb(255, 255, 255);
 inline constexpr long kNoColor = -1;  // the control's own colour, or transparent
+// The internet status light: this machine's call, the opponent's.
+inline constexpr long kStatusGreen = Rgb(0, 192, 0);
+inline constexpr long kStatusRed = Rgb(255, 0, 0);
 // Twips in one logical pixel of a window at its own scale.
 inline constexpr int kTwipsPerPixel = 15;
 

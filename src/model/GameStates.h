@@ -1596,6 +1596,10 @@ struct NetState {
   int ClientReceivedPbp = 0;
   int ClientViewedPbp = 0;
   std::string InternetStateRecord;
+  // The game window's status light: shown once an internet game is handed over, green on this
+  // machine's turn, red while the opponent acts, black when the connection closed.
+  int MessageShapeVisible = 0;
+  long MessageShapeColor = 0;
 
   // --- group: flow ---
 

@@ -22,6 +22,7 @@
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
+#include "game/gamescreen/window/InGameDialogForms.h"
 #include "game/narration/LineBuffer.h"
 #include "internet/CallMessages.h"
 #include "internet/DialogMessages.h"
@@ -128,7 +129,11 @@ class NotingView final : public HeadlessGameView {
     if (OnShow) OnShow(w, window);
   }
   void HideWindow(World&, EngineWindow window) override { Hidden.push_back(window); }
+  void ShowCoverPanel(World&, const std::string& caption) override { Cover = caption; }
+  void HideCoverPanel(World&) override { Cover.clear(); }
+  bool CoverPanelShown(World&) override { return !Cover.empty(); }
 
+  std::string Cover;  // the cover's caption while it stands
   std::vector<std::string> Lines;
   std::vector<EngineWindow> Hidden;
   std::function<void(World&, EngineWindow)> OnShow;
@@ -528,6 +533,10 @@ TEST(ClientGame, ThePlayBoxGivesTheTurnToTheSideThatActs) {
     ASSERT_TRUE(g.session.Connected()) << g.session.ClosedReason;
     EXPECT_EQ(g.client->game.GameSituation, k.Opened);
     EXPECT_EQ(g.client->net.InternetMyTurn, k.ClientTurn);
+    // The light and the cover say whose call it is.
+    EXPECT_EQ(g.client->net.MessageShapeVisible, 1);
+    EXPECT_EQ(g.client->net.MessageShapeColor, k.ClientTurn == 1 ? kStatusGreen : kStatusRed);
+    EXPECT_EQ(g.view.Cover, k.ClientTurn == 1 ? "" : " Your opponent is calling a play.. ");
     EXPECT_EQ(g.client->play.SideCoverageType[1], "MAN") << "a coverage type not MAN or ZONE is MAN";
     EXPECT_EQ(g.client->game.AudiblesLeft[1], 3) << "12 audibles left is not taken";
     EXPECT_EQ(g.client->game.AudiblesLeft[2], 0) << "0 is";
@@ -536,6 +545,37 @@ TEST(ClientGame, ThePlayBoxGivesTheTurnToTheSideThatActs) {
   ClientInGame g;
   g.host.World().game.GameOverFlag = "Y";
   EXPECT_EQ(BuildPlayBox(g.host.World()), "");
+}
+
+// A called play puts the cover up on the client: while the host calls, or, after the client's
+// defence or return call (the last before the host runs the play), while the host views the
+// result; a call made while the cover stands is not dispatched.
+TEST(ClientGame, ACalledPlayCoversTheClientsPanels) {
+  struct Case {
+    const char* Situation;
+    const char* Cover;
+  };
+  const Case cases[] = {
+      {"DEFENSE", " Your opponent is viewing the play result.. "},
+      {"PUNTRETURN", " Your opponent is viewing the play result.. "},
+      {"KICKRETURN-2", " Your opponent is viewing the play result.. "},
+      {"OFFENSE", " Your opponent is calling a play.. "},
+      {"PUNT", " Your opponent is calling a play.. "},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Situation);
+    ClientInGame g;
+    World& c = *g.client;
+    c.game.GameSituation = k.Situation;
+    c.play.EstimatingPlay = 1;
+    DispatchCalledPlay(c);
+    EXPECT_EQ(g.view.Cover, k.Cover);
+    EXPECT_EQ(c.play.EstimatingPlay, 0);
+    // Under the cover a second call goes nowhere.
+    c.play.EstimatingPlay = 1;
+    DispatchCalledPlay(c);
+    EXPECT_EQ(c.play.EstimatingPlay, 1);
+  }
 }
 
 struct ClientRefusal {
@@ -730,6 +770,46 @@ TEST(InternetDialogs, TheTimeoutQuestionAndTheCoinTossOfADefaultWinner) {
   d.clientSession.SendMessage(FrameMessage("CLIENTCOIN-RECEIVE"));
   d.link.Pump();
   EXPECT_FALSE(d.hostSession.Connected()) << "a choice the host did not ask for";
+}
+
+// The client won the toss and deferred: the host's coin-toss window, open since the toss, takes
+// the choice (green, the host's team named, no second deferral), and the host's Receive sets its
+// own side to receive and the client's to kick.
+TEST(InternetDialogs, TheClientsDeferralHandsTheHostsOpenCoinTossTheChoice) {
+  DialogPair d;
+  World& h = d.host.World();
+  GameDialogHost dialogs(h);
+  DialogHostView hostWindows(dialogs);
+  h.services.View = &hostWindows;
+  int reactivated = 0;
+  dialogs.Reactivated = [&reactivated] { ++reactivated; };
+  const int host = 3 - kClientSide;
+  h.game.CoinTossWinner = kClientSide;
+  h.game.TossLoserSide = host;
+  h.play.Quarter = 1;
+  h.game.GameStarted = "N";
+  ShowCoinTossWindow(h);
+  const CoinTossForm& toss = dialogs.CoinToss;
+  ASSERT_TRUE(toss.Visible);
+  EXPECT_EQ(toss.CoinShape.BackColor, kChoiceRed) << "the client's choice";
+  const std::string winner = std::to_string(kClientSide);
+  d.hostPeer.SendMessage(h, "COINTOSSFORM", winner + winner + std::string(49, ' ') + "1");
+  d.link.Pump();
+  d.clientSession.SendMessage(FrameMessage("CLIENTCOIN-DEFER"));
+  d.link.Pump();
+  ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;
+  EXPECT_EQ(reactivated, 1);
+  ASSERT_TRUE(toss.Visible);
+  EXPECT_EQ(toss.CoinShape.BackColor, kChoiceGreen);
+  EXPECT_FALSE(toss.DEFERCommand.Enabled);
+  EXPECT_TRUE(toss.RECEIVECommand.Enabled);
+  const auto abbreviation = [&h](int side) { return Trim(h.sides[side].SideTeamHeader.Abbreviation.Get()); };
+  EXPECT_EQ(toss.CoinLabel.Caption, abbreviation(kClientSide) + " has deferred. " + abbreviation(host) + " make choice.");
+  dialogs.CoinToss.RECEIVECommand_Click();
+  EXPECT_EQ(h.play.OffenseSide, host);
+  EXPECT_EQ(h.play.DefenseSide, kClientSide);
+  EXPECT_FALSE(toss.Visible);
+  h.services.View = &d.hostView;
 }
 
 // ---- the statistics after each play ---------------------------------------------------------

@@ -12,10 +12,16 @@
 namespace tf {
 namespace {
 
+// On the host: the client won the toss and deferred, so the host's side makes the choice.
+bool ClientDeferredToHost(const World& w) {
+  return w.net.InternetHosting == "Y" && w.game.TossDeferred == 1 && w.game.CoinTossWinner == w.net.InternetClientSide;
+}
+
 bool ChoiceIsHere(const World& w) {
   int chooser = w.game.CoinTossWinner;
   // Over the internet, once the winner has deferred, the loser's machine chooses.
   if (IsInternetGame(w) && w.game.TossDeferred == 1 && w.screen.CoinTossChoiceSide != 0) chooser = w.screen.CoinTossChoiceSide;
+  if (ClientDeferredToHost(w)) chooser = w.net.InternetHostSide;
   if (w.net.InternetHosting == "Y" && w.net.InternetHostSide != chooser) return false;
   if (w.net.InternetClientConnected == "Y" && w.net.InternetClientSide != chooser) return false;
   return true;
@@ -82,6 +88,14 @@ CoinTossView CoinTossWindowView(World& w) {
   // The host deferred: the client's side makes the first-half choice.
   if (IsInternetClient(w) && w.game.TossDeferred == 1 && chooser == w.net.InternetClientSide) {
     v.CoinLabel = TossAbbreviation(w, w.net.InternetHostSide) + " deferred. " + TossAbbreviation(w, chooser) + " make choice.";
+    v.DeferEnabled = false;
+  }
+  // The client deferred: the host's side makes it, in its own colours.
+  if (ClientDeferredToHost(w)) {
+    const int host = w.net.InternetHostSide;
+    v.CoinLabel = TossAbbreviation(w, w.net.InternetClientSide) + " has deferred. " + TossAbbreviation(w, host) +
+                  " make choice.";
+    v.LogoSide = host;
     v.DeferEnabled = false;
   }
   v.Caption = SideCity(w, 1) + " @ " + SideCity(w, 2);

@@ -304,6 +304,63 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     clock.Caption = form_.PlayClockLabel.Caption;
     PaintControl(p, clock);
   }
+  // The internet status light: whose call it is.
+  if (form_.MessageShape.Visible && form_.MessageShape.Width > 0) {
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(ToColor(form_.MessageShape.BackColor));
+    p.setPen(QPen(Qt::white, 1));
+    p.drawEllipse(PixelRect(form_.MessageShape));
+  }
+}
+
+// --- The cover of the internet opponent's turn ----------------------------------------------
+
+CoverPanelWidget::CoverPanelWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) {
+  setAutoFillBackground(true);
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, QColor(214, 214, 206));
+  setPalette(palette);
+  for (int i = 0; i <= 2; ++i) {
+    buttons_[i] = new QPushButton(this);
+    connect(buttons_[i], &QPushButton::clicked, this, [this, i] {
+      if (ReadoutClicked) ReadoutClicked(i);
+    });
+  }
+}
+
+void CoverPanelWidget::Sync() {
+  for (int i = 0; i <= 2; ++i) {
+    const Control& c = form_.RecentPBPCommand[i];
+    buttons_[i]->setGeometry(PixelRect(c));
+    buttons_[i]->setText(Shown(c.Caption));
+    buttons_[i]->setFont(BoxFont(c.FontSize, false));
+    buttons_[i]->setVisible(c.Visible);
+  }
+  update();
+}
+
+void CoverPanelWidget::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const Control& caption = form_.HideLabel;
+  p.setPen(Qt::black);
+  p.setFont(BoxFont(caption.FontSize, caption.FontBold));
+  const QRect captionRect(0, PixelRect(caption).top(), width(), PixelRect(caption).height());
+  p.drawText(captionRect, Qt::AlignHCenter | Qt::AlignTop, Shown(caption.Caption));
+  // The wait panel's read-out, in its own font, below the caption.
+  const WaitPanelView& wait = form_.Wait;
+  QFont font(QString::fromStdString(wait.FontName));
+  font.setPointSizeF(wait.FontSize);
+  font.setStyleHint(QFont::TypeWriter);
+  p.setFont(font);
+  const int lineHeight = QFontMetrics(font).height();
+  const int left = 6 + static_cast<int>(wait.LeftMargin / 15);
+  int y = captionRect.bottom() + 4;
+  const int bottom = form_.RecentPBPCommand[0].Visible ? PixelRect(form_.RecentPBPCommand[0]).top() - 4 : height();
+  for (const std::string& line : wait.Lines) {
+    if (y + lineHeight > bottom) break;
+    p.drawText(QRect(left, y, width() - left - 4, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, Shown(line));
+    y += lineHeight;
+  }
 }
 
 // --- The play-by-play panel -----------------------------------------------------------------
@@ -393,6 +450,8 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   spectatorPanel_->setPalette(dark);
   spectator_ = new QPushButton(spectatorPanel_);
   connect(spectator_, &QPushButton::clicked, this, [this] { Run([this] { form_.SpectatorPauseCommand_Click(); }); });
+  cover_ = new CoverPanelWidget(form_, this);
+  cover_->ReadoutClicked = [this](int index) { Run([this, index] { form_.RecentPBPCommand_Click(index); }); };
   // --- Defensive play-calling panel ---
   defense_ = new DefensePanelWidget(form_.Defense, [this](const std::function<void()>& procedure) { Run(procedure); },
                                     this);
@@ -493,6 +552,8 @@ void GameWindow::Sync() {
   if (form_.MouseOverBoxPicture.Visible) boxHover_->raise();
   place(specialPanel_, form_.SpecialTeamsFrame);
   place(spectatorPanel_, form_.SpectatorPicture);
+  place(cover_, form_.HidePicture);
+  cover_->Sync();
   // --- Offensive play-calling panel ---
   place(offense_, form_.OffenseFrame);
   const Control& label = form_.SpecialTeamPlayCallLabel;
@@ -534,6 +595,8 @@ void GameWindow::Sync() {
     offense_->raise();
     offense_->update();
   }
+  // The cover lies over every play-calling panel while the opponent acts.
+  if (form_.HidePicture.Visible) cover_->raise();
   SyncMenus();
   // The expanded field of the play animation lies over the panels; a return's second decision,
   // asked while the kick's field is still expanded, shows its buttons in front of it.

@@ -77,6 +77,25 @@ class ScoreboardWidget final : public QWidget {
 };
 
 // The play-by-play panel: the narration lines of the play being shown.
+// The cover over the play-calling area while an internet opponent acts: its caption, the wait
+// panel's lines and the three read-out buttons.
+class CoverPanelWidget final : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit CoverPanelWidget(const GameForm& form, QWidget* parent = nullptr);
+  QPushButton* ReadoutButton(int index) const { return buttons_[index]; }
+  void Sync();
+  std::function<void(int index)> ReadoutClicked;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const GameForm& form_;
+  QPushButton* buttons_[3] = {};
+};
+
 class PbpWidget final : public QWidget {
   Q_OBJECT
 
@@ -102,6 +121,7 @@ class GameWindow final : public QWidget {
   void Sync();
 
   QPushButton* SpectatorButton() const { return spectator_; }
+  CoverPanelWidget* CoverPanel() const { return cover_; }
   QPushButton* SpecialButton(int index) const { return special_[index]; }
   // The special-teams panel's caption (the team and, at the roster steps, its active count).
   QLabel* SpecialCaption() const { return specialLabel_; }
@@ -141,6 +161,7 @@ class GameWindow final : public QWidget {
   QPushButton* special_[8] = {};
   QWidget* spectatorPanel_ = nullptr;
   QPushButton* spectator_ = nullptr;
+  CoverPanelWidget* cover_ = nullptr;  // the internet opponent's turn
   QLabel* playClock_ = nullptr;
   std::map<std::string, class QAction*> actions_;
   // The play-by-play history panel's buttons ("<", "Replay", ">") and the running-clock timeout.

@@ -276,9 +276,12 @@ void RunModal(GameDialogHost& host, Form& form, Prompter& prompter, QWidget* par
   Dialog dialog(form, prompter, parent);
   // A dialog hidden by its logic outside a click (a timer, a computer's outcome) closes too.
   auto closed = host.Closed;
+  auto reactivated = host.Reactivated;
   host.Closed = [&dialog] { dialog.accept(); };
+  host.Reactivated = [&dialog] { dialog.Refresh(); };
   if (form.Visible) dialog.exec();
   host.Closed = closed;
+  host.Reactivated = reactivated;
 }
 
 }  // namespace

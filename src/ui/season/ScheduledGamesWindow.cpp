@@ -152,6 +152,9 @@ class LiveView final : public GameView {
   void ShowWindow(World& w, EngineWindow window) override { Next().ShowWindow(w, window); }
   void HideWindow(World& w, EngineWindow window) override { Next().HideWindow(w, window); }
   void SetGameWindowEnabled(World& w, bool enabled) override { Next().SetGameWindowEnabled(w, enabled); }
+  void ShowCoverPanel(World& w, const std::string& caption) override { Next().ShowCoverPanel(w, caption); }
+  void HideCoverPanel(World& w) override { Next().HideCoverPanel(w); }
+  bool CoverPanelShown(World& w) override { return Next().CoverPanelShown(w); }
 
  private:
   GameView& Next() { return next_ != nullptr ? *next_ : headless_; }

@@ -299,6 +299,20 @@ std::string Joined(const std::vector<std::string>& calls) {
   return out;
 }
 
+// This machine's part in an internet game ("N", "N", 0, 0: no internet game).
+struct NetRoles {
+  const char* Hosting;
+  const char* Client;
+  int HostSide, ClientSide;
+};
+
+void TakeRoles(World& w, const NetRoles& r) {
+  w.net.InternetHosting = r.Hosting;
+  w.net.InternetClientConnected = r.Client;
+  w.net.InternetHostSide = r.HostSide;
+  w.net.InternetClientSide = r.ClientSide;
+}
+
 TEST_F(WindowClicks, InternetGameSteps) {
   World& w = W();
   GameForm& f = *form_;
@@ -306,9 +320,7 @@ TEST_F(WindowClicks, InternetGameSteps) {
   w.services.Peer = &peer;
   struct Case {
     const char* Name;
-    const char* Hosting;
-    const char* Client;
-    int HostSide, ClientSide;
+    NetRoles Roles;
     int MyTurn;
     const char* Situation;
     bool Offence;
@@ -320,28 +332,25 @@ TEST_F(WindowClicks, InternetGameSteps) {
   };
   // On a kick return the play box runs again (its own turn status, the host's scoreboard).
   const Case cases[] = {
-      {"OneMachine", "N", "N", 0, 0, 1, "OFFENSE", true, 3, "", 1, "OFFENSE", false},
-      {"NotMyTurn", "Y", "N", 1, 2, 0, "OFFENSE", true, 3, "turn", 0, "OFFENSE", false},
-      {"HostOffence", "Y", "N", 1, 2, 1, "OFFENSE", true, 3, "turn,lineup,scoreboard", 1, "OFFENSE", false},
-      {"ClientDefence", "N", "Y", 1, 2, 1, "DEFENSE", false, 4, "turn,lineup", 1, "DEFENSE", false},
-      {"ClientPuntReturn", "N", "Y", 1, 2, 1, "PUNTRETURN", false, 1, "turn,lineup,[RESET-OFFENSE       ]", 1,
+      {"OneMachine", {"N", "N", 0, 0}, 1, "OFFENSE", true, 3, "", 1, "OFFENSE", false},
+      {"NotMyTurn", {"Y", "N", 1, 2}, 0, "OFFENSE", true, 3, "turn", 0, "OFFENSE", false},
+      {"HostOffence", {"Y", "N", 1, 2}, 1, "OFFENSE", true, 3, "turn,lineup,scoreboard", 1, "OFFENSE", false},
+      {"ClientDefence", {"N", "Y", 1, 2}, 1, "DEFENSE", false, 4, "turn,lineup", 1, "DEFENSE", false},
+      {"ClientPuntReturn", {"N", "Y", 1, 2}, 1, "PUNTRETURN", false, 1, "turn,lineup,[RESET-OFFENSE       ]", 1,
        "OFFENSE", true},
-      {"HostPuntReturn", "Y", "N", 2, 1, 1, "PUNTRETURN", false, 1, "turn,lineup,[RESET-OFFENSE       ]", 1,
+      {"HostPuntReturn", {"Y", "N", 2, 1}, 1, "PUNTRETURN", false, 1, "turn,lineup,[RESET-OFFENSE       ]", 1,
        "OFFENSE", true},
-      {"HostKickReturn", "Y", "N", 1, 2, 1, "KICKRETURN", false, 10, "turn,lineup,turn,scoreboard", 1, "KICKOFF", false},
-      {"ClientKickReturn", "N", "Y", 2, 1, 1, "KICKRETURN", false, 10, "turn,lineup,[RESET-KICKOFF       ],turn", 1, "KICKOFF",
+      {"HostKickReturn", {"Y", "N", 1, 2}, 1, "KICKRETURN", false, 10, "turn,lineup,turn,scoreboard", 1, "KICKOFF", false},
+      {"ClientKickReturn", {"N", "Y", 2, 1}, 1, "KICKRETURN", false, 10, "turn,lineup,[RESET-KICKOFF       ],turn", 1, "KICKOFF",
        false},
-      {"OneMachinePuntReturn", "N", "N", 0, 0, 1, "PUNTRETURN", false, 1, "", 1, "PUNTRETURN", false},
+      {"OneMachinePuntReturn", {"N", "N", 0, 0}, 1, "PUNTRETURN", false, 1, "", 1, "PUNTRETURN", false},
   };
   for (const Case& c : cases) {
     Opened.clear();
     peer.Calls.clear();
     peer.MyTurn = c.MyTurn;
     f.HidePicture.Visible = false;
-    w.net.InternetHosting = c.Hosting;
-    w.net.InternetClientConnected = c.Client;
-    w.net.InternetHostSide = c.HostSide;
-    w.net.InternetClientSide = c.ClientSide;
+    TakeRoles(w, c.Roles);
     w.net.InternetMyTurn = 1;
     w.game.GameSituation = c.Situation;
     if (c.Offence) {
@@ -383,6 +392,55 @@ TEST_F(WindowClicks, InternetGameSteps) {
   w.net.InternetHosting = "N";
   w.net.InternetHostSide = 0;
   w.net.InternetClientSide = 0;
+  w.services.Peer = &w.services.HeadlessPeer;
+}
+
+// Over the internet both machines open the box of the phase; only the machine whose turn it is
+// shows the special-teams buttons, and the machine coaching the offence never shows the
+// defence's panel.
+TEST_F(WindowClicks, InternetBoxesShowOnTheActingMachineOnly) {
+  World& w = W();
+  GameForm& f = *form_;
+  SentToOpponent peer;
+  w.services.Peer = &peer;
+  struct Case {
+    const char* Name;
+    NetRoles Roles;
+    int MyTurn;  // the turn status's answer
+    const char* Situation;
+    bool SpecialShown, DefenceShown;
+    bool Covered = false;  // the audible is the other machine's: this one waits under the cover
+  };
+  // The fixture's offence is side 1.
+  const Case cases[] = {
+      {"HostWatchesThePuntReturn", {"Y", "N", 1, 2}, 0, "PUNTRETURN", false, false},
+      {"ClientCallsThePuntReturn", {"N", "Y", 1, 2}, 1, "PUNTRETURN", true, false},
+      {"OneMachinePuntReturn", {"N", "N", 0, 0}, 1, "PUNTRETURN", true, false},
+      {"HostKicksOff", {"Y", "N", 2, 1}, 1, "KICKOFF", true, false},
+      {"HostOffenceUnderTheDefence", {"Y", "N", 1, 2}, 0, "DEFENSE", false, false},
+      {"ClientOffenceUnderTheDefence", {"N", "Y", 2, 1}, 0, "DEFENSE", false, false},
+      {"ClientDefence", {"N", "Y", 1, 2}, 1, "DEFENSE", false, true},
+      {"HostDefence", {"Y", "N", 2, 1}, 1, "DEFENSE", false, true},
+      {"OneMachineDefence", {"N", "N", 0, 0}, 1, "DEFENSE", false, true},
+      {"HostDefenceAtTheAudible", {"Y", "N", 2, 1}, 0, "OFFENSE-AUDIBLE", false, false, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    peer.MyTurn = c.MyTurn;
+    TakeRoles(w, c.Roles);
+    w.game.GameSituation = c.Situation;
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    f.HidePicture.Visible = false;
+    f.HideLabel.Caption.clear();
+    f.SetFbPlayCallingBox();
+    EXPECT_EQ(f.SpecialTeamsFrame.Visible, c.SpecialShown);
+    EXPECT_EQ(f.DefenseFrame.Visible, c.DefenceShown);
+    EXPECT_EQ(f.HidePicture.Visible, c.Covered);
+    EXPECT_EQ(f.HideLabel.Caption, c.Covered ? " Your opponent is calling a play.. " : "");
+    EXPECT_FALSE(f.Audible.Visible);
+  }
+  TakeRoles(w, {"N", "N", 0, 0});
   w.services.Peer = &w.services.HeadlessPeer;
 }
 

@@ -9,6 +9,7 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 #include "support/Numbers.h"
+#include "support/StringEquals.h"
 
 namespace tf {
 namespace {
@@ -279,11 +280,21 @@ void DefenseCalled(World& w) {
 }  // namespace
 
 void DispatchCalledPlay(World& w) {
-  if (w.narration.PlayShowBusy == 1) return;
+  // Nothing while a play is shown or while the cover says the internet opponent acts.
+  if (w.narration.PlayShowBusy == 1 || w.services.View->CoverPanelShown(w)) return;
   w.play.EstimatingPlay = 0;
   w.game.BoxRandomStateSet = 0;  // the box no longer stands
-  if (IsInternetGame(w)) w.services.View->DisplayWaitPanel(w);
   const std::string situation = w.game.GameSituation;
+  if (IsInternetGame(w)) {
+    // The client's defence or return call is the last before the host runs the play, so the
+    // client then waits while the host views the result.
+    const bool viewing = IsInternetClient(w) && IsOneOf(situation, {"DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOALRETURN",
+                                                                  "PUNTRETURN", "PUNTRETURN-2", "KICKRETURN",
+                                                                  "KICKRETURN-2"});
+    w.services.View->ShowCoverPanel(w, viewing ? " Your opponent is viewing the play result.. "
+                                               : " Your opponent is calling a play.. ");
+    w.services.View->DisplayWaitPanel(w);
+  }
   if (situation == "COINTOSS") {
     TossCoin(w);
     ShowCoinToss(w);

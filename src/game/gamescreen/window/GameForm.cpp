@@ -629,6 +629,15 @@ void GameForm::RefreshGameScreen() {
   PlayClockLabel.Visible = w_.screen.PlayClockLabelVisible != 0;
   PlayClockLabel.Left = Scoreboard.PlayClock.Left;
   PlayClockLabel.Top = Scoreboard.PlayClock.Top;
+  // The internet status light stands on the scoreboard left of the visitors' name, as high as
+  // the play clock.
+  MessageShape.Width = MessageShape.Height = PlayClockLabel.Height;
+  if (const auto name = Scoreboard.Labels.find(1); name != Scoreboard.Labels.end()) {
+    MessageShape.Left = name->second.Left - MessageShape.Width - 150 * FormWidthFactor;
+    MessageShape.Top = name->second.Top + (name->second.Height - MessageShape.Height) / 2;
+  }
+  MessageShape.Visible = w_.net.MessageShapeVisible != 0;
+  MessageShape.BackColor = w_.net.MessageShapeColor;
   RefreshAnalysisPanel();  // the play analysis panel
   ShowHighlightFact();
   RefreshMenus();
@@ -809,6 +818,11 @@ void GameForm::SetFbPlayCallingBox() {
     Notify();
     return;
   }
+  // Over the internet the audible is the offence's machine's; the other waits under the cover.
+  if (s == "OFFENSE-AUDIBLE" && humanOffense && IsInternetGame(w_) && !CoachesTheOffenceOverTheInternet()) {
+    ShowCoverPanel(std::string(" Your opponent is calling a play.. "));
+    return;
+  }
   if (s == "OFFENSE-AUDIBLE" && humanOffense) {
     Audible.RunGame = [this](const std::function<void()>& step) { RunGame(step); };
     Audible.Form_Activate();
@@ -880,6 +894,12 @@ void GameForm::SetFbPlayCallingBox() {
   }
   for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
   SpecialTeamsFrame.Visible = true;
+  // In an internet game both machines open the box; the one whose turn it is not keeps it
+  // hidden behind the waiting cover (the opponent's punt return is not the host's to call).
+  if (IsInternetGame(w_)) {
+    w_.services.Peer->ShowInternetTurnStatus(w_);
+    if (w_.net.InternetMyTurn == 0) SpecialTeamsFrame.Visible = false;
+  }
   Notify();
   WarnOfFakePunter();
 }
@@ -946,17 +966,34 @@ void GameForm::ShowDefensePanel() {
     RunGame([this] { DispatchCalledPlay(w_); });
   };
   Defense.Changed = [this] {
-    DefenseFrame.Visible = Defense.DefenseFrame.Visible;
+    DefenseFrame.Visible = Defense.DefenseFrame.Visible && !CoachesTheOffenceOverTheInternet();
     Notify();
   };
   Defense.Hourglass = Hourglass;
   Defense.ShowDefensivePlayCallingBox();
   DefenseFrame.Visible = Defense.DefenseFrame.Visible;
+  // The machine that coaches the offence in an internet game fills the panel (the defence's
+  // formation is set up the same on both) but does not show it.
+  if (CoachesTheOffenceOverTheInternet()) DefenseFrame.Visible = false;
   Notify();
+}
+
+bool GameForm::CoachesTheOffenceOverTheInternet() const {
+  const NetState& n = w_.net;
+  const int offence = w_.play.OffenseSide;
+  return (n.InternetHosting == "Y" && n.InternetHostSide == offence) ||
+         (n.InternetClientConnected == "Y" && n.InternetClientSide == offence);
 }
 
 void GameForm::FbPlayCallingBoxCommand() {
   if (Hourglass) return;
+  // Over the internet only the machine whose turn it is calls, and the host only once the
+  // client has the game.
+  if (IsInternetGame(w_)) {
+    w_.services.Peer->ShowInternetTurnStatus(w_);
+    if (w_.net.InternetMyTurn == 0) return;
+    if (w_.net.InternetHosting == "Y" && w_.net.InternetGameReady == 0) return;
+  }
   GameState& g = w_.game;
   const std::string s = g.GameSituation;
   const int choice = g.SpecialTeamsChoice;
@@ -1013,6 +1050,8 @@ void GameForm::FbPlayCallingBoxCommand() {
     if (!IsSpectatorGame(w_)) RunGame([this] { SetPlayBox(w_); });
     return;
   }
+  // The client's call is on its way: its light turns red until the host's next box.
+  if (IsInternetClient(w_)) w_.net.MessageShapeColor = kStatusRed;
   PlayClockLabel.Visible = false;
   RunGame([this] { DispatchCalledPlay(w_); });
 }

@@ -157,6 +157,8 @@ class GameForm {
   Control DefenseFrame;
   Control SpecialTeamsFrame;
   Control HidePicture;
+  Control HideLabel;     // the cover's caption ("Your opponent is calling a play..")
+  Control MessageShape;  // the scoreboard's internet status light (NetState holds its colour)
   Control SpectatorPicture;
   Control SpectatorPauseCommand;
   Control SpecialTeamPlayCallLabel;
@@ -252,6 +254,9 @@ class GameForm {
   // --- The internet wait panel, the clicks on the field, grids and scoreboard, player usage ---
   WaitPanelView Wait;
   void DisplayWaitPanel();
+  // The cover over the play-calling area (HidePicture) with its caption, and its removal.
+  void ShowCoverPanel(const std::string& caption);
+  void HideCoverPanel();
   // The hover card's photo and the grids' rows open the player card; the scoreboard's logos
   // and team names open the team's roster window; a click on a player box the substitution
   // (mouse button 1 left, 2 right); a click on the field the replay of the last play.
@@ -288,6 +293,8 @@ class GameForm {
   DefensePanel Defense;
   // Fills and shows the defensive panel for the coming play of a person's defence.
   void ShowDefensePanel();
+  // This machine hosts or joined an internet game and coaches its offence.
+  bool CoachesTheOffenceOverTheInternet() const;
 
   // --- The play animation: the field shows the animation's drawing steps ---
   // True from the first drawing step of a play to the end of its animation.
@@ -435,6 +442,9 @@ class GameWindowView : public HeadlessGameView {
   void SetFbPlayCallingBox(World&) override;
   void SetGameWindowEnabled(World&, bool enabled) override;
   void DisplayWaitPanel(World&) override;  // the internet wait panel
+  void ShowCoverPanel(World&, const std::string& caption) override;
+  void HideCoverPanel(World&) override;
+  bool CoverPanelShown(World&) override;
   void ExpandFieldForVideo(World&) override;
   void RestoreFieldAfterExpand(World&) override;
   void ShowWindow(World& w, EngineWindow window) override;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <type_traits>
 
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -177,8 +178,10 @@ void CoinTossForm::DEFERCommand_Click() {
     return;
   }
   DEFERCommand.Enabled = false;
-  if (w_.net.InternetHosting == "Y") {
-    DEFERCommand.Visible = false;
+  // Over the internet the choice passes to the other machine: this one waits, its coin red (the
+  // host's Defer button goes; the client's stays, disabled).
+  if (IsInternetGame(w_)) {
+    if (w_.net.InternetHosting == "Y") DEFERCommand.Visible = false;
     RECEIVECommand.Enabled = KICKCommand.Enabled = false;
     CoinShape.BackColor = kChoiceRed;
   }
@@ -717,7 +720,16 @@ bool GameDialogHost::WithDialog(EngineWindow window, Step&& step) {
 bool GameDialogHost::Show(EngineWindow window) {
   const bool person = IsHumanCoached(w_, 1) || IsHumanCoached(w_, 2);
   return WithDialog(window, [this, person](auto& form, auto& run) {
-    if (!person || form.Visible) return;
+    if (!person) return;
+    if (form.Visible) {
+      // Only the coin toss's activation just reads the game (the others draw, send and
+      // announce): shown again, it takes whose choice it is now.
+      if constexpr (std::is_same_v<std::decay_t<decltype(form)>, CoinTossForm>) {
+        form.Form_Activate();
+        if (Reactivated) Reactivated();
+      }
+      return;
+    }
     if (!form.Loaded) form.Form_Load();
     form.Form_Activate();
     if (!form.Visible || !run) return;

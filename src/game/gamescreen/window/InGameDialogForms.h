@@ -31,8 +31,8 @@ double ScreenHeightTwips(const World& w);
 // of 50 bytes or more that the picture readers accept; empty otherwise.
 std::string UsableTeamLogo(const World& w, const std::string& logoFile);
 
-inline constexpr long kChoiceGreen = 0x00C000;  // the circle: this machine makes the choice
-inline constexpr long kChoiceRed = 0x0000FF;    // the other machine does
+inline constexpr long kChoiceGreen = kStatusGreen;  // the circle: this machine makes the choice
+inline constexpr long kChoiceRed = kStatusRed;      // the other machine does
 
 // --- The coin toss ---------------------------------------------------------------------------
 class CoinTossForm {
@@ -223,7 +223,8 @@ class GameDialogHost {
  public:
   explicit GameDialogHost(World& w);
   // Shows the engine's window when it is one of these dialogs and a person's side takes part;
-  // true when the window is one of them.
+  // the coin toss, when open already, activates again with the game's state in the loop it runs
+  // in; true when the window is one of them.
   bool Show(EngineWindow window);
   // Hides it (its logic has decided); true when the window is one of them.
   bool Hide(EngineWindow window);
@@ -233,6 +234,9 @@ class GameDialogHost {
   std::function<void()> Closed;
   // Told when a skin's modal loop of a dialog has returned (the game window activates again).
   std::function<void()> AfterRun;
+  // Told when the open coin toss took the game's state again (the internet opponent deferred,
+  // so the choice is this machine's now), so the skin repaints it.
+  std::function<void()> Reactivated;
   CoinTossForm CoinToss;
   SecondHalfForm SecondHalf;
   RefereeForm Referee;

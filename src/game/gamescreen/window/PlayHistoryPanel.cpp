@@ -69,6 +69,12 @@ void GameForm::LayoutPlayHistoryPanel() {
   RecentPBPCommand[1].Left = middle.Left - RecentPBPCommand[1].Width - 200;
   RecentPBPCommand[2].Left = middle.Left + middle.Width + 200;
   RecentPBPCommand[1].Top = RecentPBPCommand[2].Top = middle.Top;
+  // The cover's caption: 430 high, centred across the panel at 45 from its top.
+  HideLabel.Height = 430 * H;
+  HideLabel.FontSize = 12 * H;
+  HideLabel.Width = HidePicture.Width;
+  HideLabel.Left = 0;
+  HideLabel.Top = 45 * H;
 }
 
 // Shows the play ReviewPlayNumber from the history: the presentation re-shows it (its panels

@@ -43,6 +43,28 @@ void GameWindowView::DisplayWaitPanel(World&) {
   if (form_ != nullptr) form_->DisplayWaitPanel();
 }
 
+void GameForm::ShowCoverPanel(const std::string& caption) {
+  HideLabel.Caption = caption;
+  HidePicture.Visible = true;
+  Notify();
+}
+
+void GameForm::HideCoverPanel() {
+  if (!HidePicture.Visible) return;
+  HidePicture.Visible = false;
+  Notify();
+}
+
+void GameWindowView::ShowCoverPanel(World&, const std::string& caption) {
+  if (form_ != nullptr) form_->ShowCoverPanel(caption);
+}
+
+void GameWindowView::HideCoverPanel(World&) {
+  if (form_ != nullptr) form_->HideCoverPanel();
+}
+
+bool GameWindowView::CoverPanelShown(World&) { return form_ != nullptr && form_->HidePicture.Visible; }
+
 // --- The guards of the clicks ---
 
 bool GameForm::TurnGuardRefuses() {
