@@ -145,13 +145,13 @@ void CountDownMarks(World& w) {
     const bool cutDraw = OneIn(w, 10);
     if (route != "OUT" && route != "QUICK" && p.OffensivePlayCall != "BOMB" && g > a + Draw(w, 7) + 5 && n.MissedTackleCount == 0 && cutDraw) {
       n.CutOutsideFlag = 1;
-      WriteLine(w, (Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ") + mark);
+      WriteLine(w, Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ", mark);
     }
     if (!chant) {
       const bool chantDraw = OneIn(w, 3);
       if (g >= a + 10 && g > 19 && chantDraw && HomeOffense(w)) {
         chant = true;
-        WriteLine(w, FirstName(w, p.OffenseSide, Target(w)) + " " + Surname(w, p.OffenseSide, Target(w)) + "!");
+        WriteLine(w, FirstName(w, p.OffenseSide, Target(w)), " ", Surname(w, p.OffenseSide, Target(w)), "!");
       }
     }
     if (n.MissedTackleCount == 0) {
@@ -161,10 +161,10 @@ void CountDownMarks(World& w) {
     }
     if (n.RunnerGoneFlag == 1) WriteLine(w, mark);
     if (n.MissedTackleCount == 0 && n.RunnerGoneFlag == 0 && n.OneManToBeatTold == 0 && n.StillOnFeetTold == 0) {
-      if (OneIn(w, 100)) WriteLine(w, (Draw(w, 10) <= 3 ? "hurdles a tackler at the " : "hurdles a defender at the ") + mark);
+      if (OneIn(w, 100)) WriteLine(w, Draw(w, 10) <= 3 ? "hurdles a tackler at the " : "hurdles a defender at the ", mark);
       if (OneIn(w, 5)) {
         n.StillOnFeetTold = 1;
-        WriteLine(w, "still on his feet at the " + mark);
+        WriteLine(w, "still on his feet at the ", mark);
       }
     }
     {
@@ -192,7 +192,7 @@ void CountDownMarks(World& w) {
     }
     if ((m == 50 && e < 50) || (m == 40 && e < 40)) {
       if (OneIn(w, 100)) {
-        WriteLine(w, "he goes down at the " + Num(Draw(w, 6) + m));
+        WriteLine(w, "he goes down at the ", Num(Draw(w, 6) + m));
         AppendLine(w, "but he wasn't touched!!");
       }
     }

@@ -32,7 +32,7 @@ bool DescribeThrownToDefender(World& w) {
     return false;
   n.ResultTold = 1;
   if (n.ReceiverNamed == 0) AdvanceLine(w);
-  WriteLine(w, "he threw it right to " + p.CoveringDefenderName + "!");
+  WriteLine(w, "he threw it right to ", p.CoveringDefenderName, "!");
   SetLineTeamFrom(w, n.PbpLineCount, kNarrationLines, 1);
   DescribeInterceptionReturn(w);
   return true;
@@ -62,7 +62,7 @@ bool DescribeNobodyNear(World& w) {
     const long e = Draw(w, 10);
     const std::string line = e <= 2 ? "miscommunication between " + n.PasserName + " and " + R(w) : n.PasserName + " and " + R(w) + " were not on the same page";
     if (line.size() >= 43) {
-      AppendLine(w, n.PasserName + " and " + R(w));
+      AppendLine(w, n.PasserName, " and ", R(w));
       AppendLine(w, "were not on the same page");
     } else {
       AppendLine(w, line);
@@ -87,7 +87,7 @@ bool DescribeOverthrow(World& w) {
     WriteLine(w, "overthrown");
     AppendLine(w, "incomplete");
   } else {
-    AppendLine(w, R(w) + " had a step on " + D(w));
+    AppendLine(w, R(w), " had a step on ", D(w));
     AppendLine(w, "but the ball was overthrown");
   }
   n.ResultTold = 1;
@@ -111,7 +111,7 @@ void DescribeThrowAway(World& w) {
   n.ThrownAway = 1;
   StepBackLine(w);
   DescribeNoOpenReceiver(w);
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   AdvanceLine(w);
   const long d = Draw(w, 10);
   std::string line = d <= 3 ? P + " just threw it away" : d <= 5 ? "thrown away in the direction of " + R(w) : P + " threw it away";
@@ -192,7 +192,7 @@ void DescribeIncompletion(World& w) {
     const int cover = AssignedDefender(w);
     p.CoveringDefenderName = DefName(w, cover);
     const std::string& cd = p.CoveringDefenderName;
-    AppendLine(w, cd + (OneIn(w, 2) ? " leaps" : " dives"));
+    AppendLine(w, cd, OneIn(w, 2) ? " leaps" : " dives");
     const int effortLine = n.PbpLineCount;
     const long d = Draw(w, 10);
     AppendLine(w, d <= 2 ? "but he can't come up with it" : d == 3 ? "but he can't pull it in" : d <= 5 ? "just out of reach" : d == 6 ? "but he can't reach it"
@@ -203,7 +203,7 @@ void DescribeIncompletion(World& w) {
     if ((tenth || (fewPicks && fifth)) && !cd.empty()) {
       const long e = Draw(w, 10);
       const std::string lead = e == 1 ? "bobbled and dropped by " : e <= 3 ? "dropped by " : "right through the hands of ";
-      WriteLineAt(w, effortLine, lead + cd + "!");
+      WriteLineAt(w, effortLine, lead, cd, "!");
     }
   }
   const bool receiverSlot = p.BallCarrierSlot > FormationBacks(w) && p.BallCarrierSlot <= FormationBacks(w) + FormationReceivers(w);
@@ -212,7 +212,7 @@ void DescribeIncompletion(World& w) {
     if (OneIn(w, 100)) {
       n.ResultTold = 1;
       n.ReceiverNamed = 1;
-      AppendLine(w, "intercepted by " + D(w) + "!");
+      AppendLine(w, "intercepted by ", D(w), "!");
       SetLineTeam(w, n.PbpLineCount, 1);
       AppendLine(w, "but he was out of bounds");
       SetLineTeam(w, n.PbpLineCount, 0);
@@ -249,7 +249,7 @@ void DescribeIncompletion(World& w) {
   if (wrestleDraw && !nearPick && n.TargetCoverageMode > 1 && n.BigHitOnCatch == 0 && n.LeapingEffortTold == 0 && n.DivingEffortTold == 0 && p.DroppedPass != "Y" &&
       !AssignedDefenderBlitzes(w)) {
     n.ReceiverNamed = 1;
-    WriteLine(w, R(w) + " and " + D(w) + " both have it!");
+    WriteLine(w, R(w), " and ", D(w), " both have it!");
     AppendLine(w, OneIn(w, 2) ? D(w) + " pulled it away" : "wrestled away by " + D(w));
     SetLineTeamFrom(w, n.PbpLineCount, kNarrationLines, 1);
     AppendLine(w, "it's ruled incomplete");
@@ -276,10 +276,10 @@ void DescribePredictableRoutes(World& w) {
     for (int length = 1; length <= 2; ++length) shortCatches += s.RushReceiveSplits[line][player].SplitReceptions[length].Get();
   const double x = static_cast<double>(shortCatches) / static_cast<double>(targets);
   if (x < 0.15 - (depthClass - 3) * 0.07) {
-    AppendLine(w, R(w) + " is running predictable routes(downfield)");
+    AppendLine(w, R(w), " is running predictable routes(downfield)");
     n.PredictableRoutesTold[side][player] = 1;
   } else if (x > 0.85 && p.OffensivePlayCall == "SHORT") {
-    AppendLine(w, R(w) + " is running predictable routes(short/med)");
+    AppendLine(w, R(w), " is running predictable routes(short/med)");
     n.PredictableRoutesTold[side][player] = 1;
   }
 }

@@ -110,7 +110,7 @@ void DescribeCatch(World& w) {
     n.FirstDownCalledFlag = 1;
     AppendLine(w, Draw(w, 10) <= 3 ? "first down" : "he's got the first down");
   }
-  if (n.WobblyPassTold == 1) WriteLine(w, Trim(CurrentLine(w)) + "!");
+  if (n.WobblyPassTold == 1) WriteLine(w, Trim(CurrentLine(w)), "!");
   if ((p.OffensivePlayCall == "BOMB" || p.OffensivePlayCall == "HAILMARY") && !EndsWith(CurrentLine(w), "!")) ExtendLine(w, "!");
   if (n.BigHitOnCatch == 1 && n.BigHitTold == 0) DescribeHitOnReceiver(w);
 }
@@ -145,16 +145,16 @@ void DescribeGreatCatch(World& w) {
                                                                                                       : "leaping catch by " + R(w) + "!");
     const bool amazingDraw = OneIn(w, 10);
     const bool rateDraw = ExtrasOf(w, w.play.OffenseSide, w.play.BallCarrier).Receiving >= Draw(w, 7) + 3;
-    if (amazingDraw && rateDraw) WriteLine(w, R(w) + " with an amazing leaping catch!!");
-    if (OneIn(w, 100)) WriteLine(w, "over the shoulder grab by " + R(w) + "!");
-    if (OneIn(w, 100)) WriteLine(w, "leaping one-handed grab by " + R(w) + "!");
+    if (amazingDraw && rateDraw) WriteLine(w, R(w), " with an amazing leaping catch!!");
+    if (OneIn(w, 100)) WriteLine(w, "over the shoulder grab by ", R(w), "!");
+    if (OneIn(w, 100)) WriteLine(w, "leaping one-handed grab by ", R(w), "!");
     n.SpeechParts[4] = CurrentLine(w);
   }
   if (n.CatchSpotTold == 0) {
-    WriteLine(w, Trim(CurrentLine(w)) + n.CatchSpotPhrase);
+    WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
     n.CatchSpotTold = 1;
   }
-  WriteLine(w, Trim(CurrentLine(w)) + "!");
+  WriteLine(w, Trim(CurrentLine(w)), "!");
 }
 
 void DescribeReachForBall(World& w) {
@@ -171,7 +171,7 @@ void DescribeReachForBall(World& w) {
     n.LeapingEffortTold = 1;
     const long d = Draw(w, 10);
     const char* verb = d == 1 ? "stretches" : d == 2 ? "goes up" : d == 3 ? "jumps" : "leaps";
-    WriteLine(w, (named ? std::string("he") : R(w)) + " " + verb);
+    WriteLine(w, named ? std::string("he") : R(w), " ", verb);
   }
 }
 
@@ -201,7 +201,7 @@ void DescribeHitOnReceiver(World& w) {
   const long d = Draw(w, 10);
   AppendLine(w, d == 1 ? "hit by " + D(w) : d == 2 ? D(w) + " drills him" : d == 3 ? D(w) + " nails him" : d == 4 ? "hammered by " + D(w)
                 : d == 5 ? "nailed by " + D(w) : d == 6 ? "hit hard by " + D(w) : "drilled by " + D(w));
-  if (r == "C" && p.FumbleFlag == "N") AppendLine(w, "but " + R(w) + (Draw(w, 10) <= 2 ? " held on" : " hung on"));
+  if (r == "C" && p.FumbleFlag == "N") AppendLine(w, "but ", R(w), Draw(w, 10) <= 2 ? " held on" : " hung on");
   if (n.HitJarredBall == 1 && r != "C") p.DroppedPass = "Y";
 }
 

@@ -146,12 +146,12 @@ void DescribeBeatenDouble(World& w) {
   if (!(p.PassResultCode == "C" && p.PassAirYards > 10 && p.YardsGained > p.YardsToGo && p.BadPassThrown != "Y" && TargetDoubled(w) && draw)) return;
   const long r = Draw(w, 10);
   if (r <= 2) {
-    AppendLine(w, n.BallCarrierName + " beat that double team");
+    AppendLine(w, n.BallCarrierName, " beat that double team");
   } else if (r <= 4) {
     const bool effort = n.DivingEffortTold == 1 || n.LeapingEffortTold == 1;
     AppendLine(w, effort ? "great catch to beat the double" : "nice throw by " + n.PasserName + " to beat the double");
   } else {
-    AppendLine(w, n.PasserName + " and " + n.BallCarrierName + " beat that double");
+    AppendLine(w, n.PasserName, " and ", n.BallCarrierName, " beat that double");
   }
 }
 
@@ -182,7 +182,7 @@ void DescribeTacklingMachine(World& w) {
   if (!(runOrPass && shortGain && p.YardsGained < p.YardsToGo && p.Tackler != 0 && (busy || many))) return;
   if (Said(w, p.DefenseSide, kTacklingMachine) != 0) return;
   const long r = Draw(w, 10);
-  AppendLine(w, p.TacklerName + (r <= 3 ? " is a all over the field today!" : r <= 5 ? " is a force today!" : " is a tackling machine today!"));
+  AppendLine(w, p.TacklerName, r <= 3 ? " is a all over the field today!" : r <= 5 ? " is a force today!" : " is a tackling machine today!");
   Said(w, p.DefenseSide, kTacklingMachine) = 1;
 }
 
@@ -199,7 +199,7 @@ void DescribePasserForm(World& w) {
     if (w.game.QuarterSecondsLeft > 150 && volume && game.InterceptionsThrown.Get() == 0 && rate > 0.8 &&
         Said(w, p.OffenseSide, kHotPasser) == 0) {
       const long r = Draw(w, 10);
-      AppendLine(w, passer + (r <= 3 ? " is red hot!" : r <= 5 ? " is on a roll!" : r == 6 ? " is feeling it today!" : " is hot today!"));
+      AppendLine(w, passer, r <= 3 ? " is red hot!" : r <= 5 ? " is on a roll!" : r == 6 ? " is feeling it today!" : " is hot today!");
       Said(w, p.OffenseSide, kHotPasser) = 1;
     }
   }
@@ -208,7 +208,7 @@ void DescribePasserForm(World& w) {
     const double realRate = real.Completions.Get() / (real.PassAttempts.Get() + 1.0);
     if (w.game.QuarterSecondsLeft > 150 && volume && real.PassAttempts.Get() > 99 && game.InterceptionsThrown.Get() >= 1 &&
         rate < realRate - 0.15 && Said(w, p.OffenseSide, kColdPasser) == 0) {
-      AppendLine(w, passer + (Draw(w, 10) <= 3 ? " can't find it today" : " is off today"));
+      AppendLine(w, passer, Draw(w, 10) <= 3 ? " can't find it today" : " is off today");
       Said(w, p.OffenseSide, kColdPasser) = 1;
     }
   }
@@ -219,7 +219,7 @@ void DescribePasserForm(World& w) {
 void DescribeGameIntro(World& w) {
   const long r = Draw(w, 10);
   const char* word = r == 1 ? " travels to meet " : r == 2 ? " takes on " : r == 3 ? " versus " : r == 4 ? " and " : r == 5 ? " battles " : " against ";
-  AppendLine(w, City(w, 1) + word + City(w, 2));
+  AppendLine(w, City(w, 1), word, City(w, 2));
   const TeamForm visitors = FormOf(w, 1);
   const TeamForm home = FormOf(w, 2);
   if (visitors.Games < 3 || home.Games < 3) return;
@@ -249,9 +249,9 @@ void DescribeGameIntro(World& w) {
     const bool r3 = Draw(w, 10) <= 3;
     const std::string city = City(w, m.Side);
     if (m.Unbeaten) {
-      AppendLine(w, city + (r3 ? " is working on an undefeated season" : " is perfect on the season"));
+      AppendLine(w, city, r3 ? " is working on an undefeated season" : " is perfect on the season");
     } else {
-      AppendLine(w, city + (r3 ? " is still winless" : " is winless on the season"));
+      AppendLine(w, city, r3 ? " is still winless" : " is winless on the season");
     }
   }
 }
@@ -289,7 +289,7 @@ void DescribePlayContext(World& w) {
   const int diff = std::abs(g.Score[off] - g.Score[p.DefenseSide]);
   if (p.Quarter >= 3 && (p.Down == 3 || p.Down == 4) && p.YardsGained > p.YardsToGo && longDrive && diff < 8 &&
       Said(w, off, kDriveAlive) == 0) {
-    AppendLine(w, OffenseCity(w) + " keeps the drive alive");
+    AppendLine(w, OffenseCity(w), " keeps the drive alive");
     Said(w, off, kDriveAlive) = 1;
   }
   if (p.FumbleFlag != "N" || p.TouchdownFlag == "Y") return;

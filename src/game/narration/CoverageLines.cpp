@@ -23,22 +23,22 @@ void CoverOpen(World& w) {
   const bool fallDraw = OneIn(w, 50);
   if (p.PassAirYards > 9 && fallDraw) {
     fell = true;
-    AppendLine(w, D(w) + " fell down!");
-    if (p.Tackler != 0 && p.Tackler == AssignedDefender(w)) WriteLine(w, R(w) + " is wide open!");
+    AppendLine(w, D(w), " fell down!");
+    if (p.Tackler != 0 && p.Tackler == AssignedDefender(w)) WriteLine(w, R(w), " is wide open!");
   }
   AppendLine(w, fell ? R(w) + " is open" : Phrase(w, 79));
   if (w.screen.AnimationPlayOffset > Draw(w, 5) + 5) {
     if (fell) {
-      WriteLine(w, R(w) + " is wide open!");
+      WriteLine(w, R(w), " is wide open!");
     } else if (n.ReceiverNamed == 0) {
-      WriteLine(w, R(w) + " is wide open");
+      WriteLine(w, R(w), " is wide open");
       n.ReceiverNamed = 1;
     } else {
       WriteLine(w, OneIn(w, 5) ? Phrase(w, 80) : "he's wide open!");
     }
   }
   if (EndZonePass(w)) {
-    if (fell) WriteLine(w, R(w) + " is wide open in the end zone!");
+    if (fell) WriteLine(w, R(w), " is wide open in the end zone!");
     else WriteLine(w, Draw(w, 10) == 3 ? "open in the end zone!" : "open in the end zone");
   }
 }
@@ -52,7 +52,7 @@ void CoverCovered(World& w) {
   const bool ratingDraw = PlayerOf(w, p.DefenseSide, AssignedDefender(w)).BasePassDefense >= Draw(w, 6) + 4;
   if (p.CoverageType == "MAN" && manDraw && ratingDraw) {
     WriteLine(w, Phrase(w, 81));
-    if (OneIn(w, 2) && !D(w).empty()) WriteLine(w, "well covered by " + D(w));
+    if (OneIn(w, 2) && !D(w).empty()) WriteLine(w, "well covered by ", D(w));
   }
   if (EndZonePass(w)) WriteLine(w, "covered in the end zone");
 }
@@ -77,7 +77,7 @@ bool DescribeNearInterception(World& w) {
   const bool chance = Draw(w, 100) < 36;
   if (!(p.PassResultCode == "X" && !D(w).empty() && n.WobblyPassTold == 0 && n.ExtraEffortCatch == 0 && n.BigHitOnCatch == 0 && p.BadPassThrown != "Y" && chance)) return false;
   if (OneIn(w, 10)) {
-    AppendLine(w, "deflected and nearly intercepted by " + D(w));
+    AppendLine(w, "deflected and nearly intercepted by ", D(w));
     return true;
   }
   if (!JumpableRoute(w)) return false;
@@ -138,18 +138,18 @@ void DescribeContestedPass(World& w) {
       AppendLine(w, f == 1 ? PD(w) + " broke it up!" : f == 2 ? PD(w) + " ripped it out!" : "broken up by " + PD(w) + "!");
       return;
     }
-    WriteLine(w, "deflected by " + PD(w));
+    WriteLine(w, "deflected by ", PD(w));
     if (r == "C") n.ReceiverNamed = 0;
   } else if (d <= 5) {
-    WriteLine(w, PD(w) + " " + Trim(Phrase(w, 85)));
+    WriteLine(w, PD(w), " ", Trim(Phrase(w, 85)));
   } else if (d <= 9) {
-    WriteLine(w, Phrase(w, 19) + " " + PD(w));
+    WriteLine(w, Phrase(w, 19), " ", PD(w));
   } else if (d <= 11) {
-    WriteLine(w, "broken up by " + PD(w));
+    WriteLine(w, "broken up by ", PD(w));
   } else if (d <= 18) {
-    WriteLine(w, "tipped by " + PD(w));
+    WriteLine(w, "tipped by ", PD(w));
   } else {
-    WriteLine(w, "deflected by " + PD(w));
+    WriteLine(w, "deflected by ", PD(w));
     const bool rare = OneIn(w, 100);
     if (p.FourthDownBreakup != 1 && p.PassDefender != 0 && p.PassDefender == AssignedDefender(w) && rare) {
       const long e = Draw(w, 10);
@@ -232,7 +232,7 @@ void DescribeTightCoverage(World& w) {
 
 void DescribeFlagPlea(World& w) {
   const long d = Draw(w, 10);
-  AppendLine(w, R(w) + (d == 1 ? " is pleading for a flag!" : d == 2 ? " is screaming for a flag!" : d <= 4 ? " wants an interference call!" : " wants a flag!"));
+  AppendLine(w, R(w), d == 1 ? " is pleading for a flag!" : d == 2 ? " is screaming for a flag!" : d <= 4 ? " wants an interference call!" : " wants a flag!");
 }
 
 }  // namespace tf

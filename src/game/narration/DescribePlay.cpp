@@ -12,7 +12,7 @@ namespace {
 
 using namespace narr;
 
-std::string Qb(const World& w) { return w.narration.QuarterbackName; }
+const std::string& Qb(const World& w) { return w.narration.QuarterbackName; }
 std::string SlotName(const World& w, int slot) { return OffName(w, OffenseSlotPlayer(w, slot)); }
 
 // A. A spike: the hurry-up line and the spike, nothing else.
@@ -21,7 +21,7 @@ void DescribeSpike(World& w) {
   DescribeHurryUp(w);
   w.narration.PasserName = SlotName(w, 6);
   const long r = Draw(w, 10);
-  AppendLine(w, w.narration.PasserName + (r == 1 ? " spikes it" : " spikes the ball"));
+  AppendLine(w, w.narration.PasserName, r == 1 ? " spikes it" : " spikes the ball");
 }
 
 // B2. Which kinds of defenders blitz.
@@ -52,7 +52,7 @@ void DescribeEligibleLinemen(World& w) {
     const bool receiver = IsOneOf(off, {"TE", "WR", "TE-WR", "RB", "RB-WR"});
     if (p == 0 || !lineman || receiver) continue;
     const long r = Draw(w, 10);
-    AppendLine(w, OffName(w, p) + (r <= 2 ? " is eligible" : r <= 4 ? " is an eligible receiver" : " is reporting as eligible"));
+    AppendLine(w, OffName(w, p), r <= 2 ? " is eligible" : r <= 4 ? " is an eligible receiver" : " is reporting as eligible");
   }
 }
 
@@ -61,14 +61,14 @@ void DescribeSplitWide(World& w, const Arr<int, 1, 3>& flags, const Arr<int, 1, 
     if (flags[i] != 1) continue;
     const long r = Draw(w, 10);
     const char* word = r <= 3 ? " split outside" : r <= 5 ? " split out wide" : r == 6 ? " lines up outside" : r == 7 ? " split wide" : slotText;
-    AppendLine(w, OffName(w, players[i]) + word);
+    AppendLine(w, OffName(w, players[i]), word);
   }
 }
 
 void DescribeAudibleLine(World& w) {
   const long r = Draw(w, 10);
   const char* word = r == 1 ? " calling an audible" : r <= 4 ? " changing the play" : r == 5 ? " making changes at the line" : " calling an audible";
-  AppendLine(w, SlotName(w, SnapTakerSlot(w)) + word);
+  AppendLine(w, SlotName(w, SnapTakerSlot(w)), word);
   w.narration.AudibleLabelLine = w.narration.PbpLineCount;
 }
 
@@ -92,7 +92,7 @@ void DescribePreSnapRemarks(World& w) {
   const bool wingDraw = Draw(w, 5) == 1;
   if (p.SpecialFormation == 7 && (w.sides[p.OffenseSide].SideTeamHeader.SeasonYear.Get() > 1935 || wingDraw))
     AppendLine(w, "single wing formation");
-  if (p.SpecialFormation == 5 || p.SpecialFormation == 6) AppendLine(w, SlotName(w, SnapTakerSlot(w)) + " behind center");
+  if (p.SpecialFormation == 5 || p.SpecialFormation == 6) AppendLine(w, SlotName(w, SnapTakerSlot(w)), " behind center");
   DescribeSplitWide(w, p.RbWideFlags, p.RbWidePlayers, " in the slot");
   DescribeSplitWide(w, p.TeWideFlags, p.TeWidePlayers, " out wide");
   if (p.OffenseTempo == 1) {
@@ -122,10 +122,10 @@ void DescribePreSnapRemarks(World& w) {
     AppendLine(w, r <= 2 ? "pistol formation" : r == 4 ? qb + " in a pistol formation" : qb + " from the pistol");
   }
   if (p.MotionOn == "Y") AppendLine(w, Phrase(w, 37));
-  if (p.BlitzOption == 2 && p.BlitzerCount == 0) AppendLine(w, DefenseCity(w) + (Draw(w, 10) <= 3 ? " faking blitz" : " showing blitz"));
+  if (p.BlitzOption == 2 && p.BlitzerCount == 0) AppendLine(w, DefenseCity(w), Draw(w, 10) <= 3 ? " faking blitz" : " showing blitz");
   if (p.RunSupportOn == 1) {
     const long r = Draw(w, 10);
-    AppendLine(w, DefName(w, DefenseSlotPlayer(w, p.FreeSafetyLineupSlot)) + (r <= 3 ? " in run support" : r <= 6 ? " up in the box" : " in the box"));
+    AppendLine(w, DefName(w, DefenseSlotPlayer(w, p.FreeSafetyLineupSlot)), r <= 3 ? " in run support" : r <= 6 ? " up in the box" : " in the box");
   }
   const std::string& defCall = w.game.DefensiveCall;
   const long preventR = Draw(w, 10);
@@ -171,10 +171,10 @@ void DescribePreSnapRemarks(World& w) {
 
   const bool signals = Draw(w, 5) == 1;
   if (signals && p.AudibleTriggered == 0 && p.AudibleCalled == 0) {
-    AppendLine(w, qb + " " + Phrase(w, 39));
+    AppendLine(w, qb, " ", Phrase(w, 39));
     const bool longLine = CurrentLine(w).size() > 40;
     const bool plain = Draw(w, 2) == 1;
-    if (longLine || plain) WriteLine(w, qb + (Draw(w, 10) <= 3 ? " calling signals" : " at the line"));
+    if (longLine || plain) WriteLine(w, qb, Draw(w, 10) <= 3 ? " calling signals" : " at the line");
   }
 }
 
@@ -206,11 +206,11 @@ void DescribePreSnapFoul(World& w) {
     }
     const long r = Draw(w, 10);
     if (r == 1 && phase == "DEFPRE") {
-      if (Draw(w, 2) == 1) WriteLine(w, DefenseCity(w) + " jumped");
+      if (Draw(w, 2) == 1) WriteLine(w, DefenseCity(w), " jumped");
       const std::string qb = SlotName(w, 6);
-      AppendLine(w, "free play for " + qb);
+      AppendLine(w, "free play for ", qb);
       AppendLine(w, "but they whistled the play dead");
-      if (Draw(w, 2) == 1) AppendLine(w, qb + " is not happy with the whistle!");
+      if (Draw(w, 2) == 1) AppendLine(w, qb, " is not happy with the whistle!");
     } else if (r == 1) {
       if (Draw(w, 10) == 10) {
         AppendLine(w, "fingers pointing across the line");
@@ -218,7 +218,7 @@ void DescribePreSnapFoul(World& w) {
         const bool defencePoints = phase == "OFFPRE";
         const std::string pointing = defencePoints ? DefenseCity(w) : OffenseCity(w);
         const std::string at = defencePoints ? OffenseCity(w) : DefenseCity(w);
-        AppendLine(w, pointing + " pointing at " + at);
+        AppendLine(w, pointing, " pointing at ", at);
       }
     }
   }
@@ -227,7 +227,7 @@ void DescribePreSnapFoul(World& w) {
     const long r = Draw(w, 10);
     AppendLine(w, r <= 2 ? DefenseCity(w) + " jumped" : r == 3 ? "movement up front" : r <= 6 ? "some movement up front" : "someone jumped");
     n.FlagLabelLine = n.PbpLineCount;
-    if (p.PlayCategory == 2 && (p.ShotgunFlag == "Y" || p.PistolFlag == 1)) AppendLine(w, "possible free play for " + SlotName(w, 6));
+    if (p.PlayCategory == 2 && (p.ShotgunFlag == "Y" || p.PistolFlag == 1)) AppendLine(w, "possible free play for ", SlotName(w, 6));
     if (p.PossibleFreePlay == 1 && p.AudibleTriggered == 1 && p.AudibleCalled == 1) DescribeAudibleLine(w);
   }
 }
@@ -264,7 +264,7 @@ void DescribeBlitz(World& w) {
     if (d != 0 && p.Blitzing[d] == 1 && names.size() < 4) names.push_back(DefName(w, d));
   }
   const bool showing = Draw(w, 3) == 1;
-  if (showing && p.BlitzOption == 0) AppendLine(w, DefenseCity(w) + " showing blitz");
+  if (showing && p.BlitzOption == 0) AppendLine(w, DefenseCity(w), " showing blitz");
   std::string word = "blitzing";
   if (p.BlitzOption == 1) {
     const long r = Draw(w, 10);
@@ -274,14 +274,14 @@ void DescribeBlitz(World& w) {
   const std::string c = Num(count);
   auto name = [&](std::size_t i) { return i < names.size() ? names[i] : std::string(); };
   if (count == 1) {
-    AppendLine(w, name(0) + " " + word);
+    AppendLine(w, name(0), " ", word);
   } else if (count == 2) {
     const std::string joined = name(0) + " and " + name(1);
     if (joined.size() > 31) {
       AppendLine(w, joined);
       AppendLine(w, word);
     } else {
-      AppendLine(w, joined + " " + word);
+      AppendLine(w, joined, " ", word);
     }
   } else if (count <= 4) {
     const long r = Draw(w, 10);
@@ -337,7 +337,7 @@ void DescribeBadSnapChance(World& w) {
   // Over the passer's head the recovery is told at once, and the closing phrase (its default
   // text is that same line) is not told again.
   if (shotgun && Draw(w, 3) == 1) {
-    WriteLine(w, "snapped over the head of " + SlotName(w, 6) + "!");
+    WriteLine(w, "snapped over the head of ", SlotName(w, 6), "!");
     AppendLine(w, "but he's got it");
     return;
   }
@@ -358,7 +358,7 @@ void DescribePhantomFumble(World& w) {
   AppendLine(w, "fumble!");
   if (DisplayOn(w)) SetCrowdReaction(w);
   n.FumbleLabelLine = n.PbpLineCount;
-  AppendLine(w, "recovered by " + defender);
+  AppendLine(w, "recovered by ", defender);
   SetLineTeam(w, n.PbpLineCount, 1);
   const long r = Draw(w, 10);
   AppendLine(w, r == 1 ? "he'll score!" : r == 2 ? "return of " + Num(Draw(w, 7)) : "no return");

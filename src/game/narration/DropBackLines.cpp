@@ -10,8 +10,8 @@ namespace {
 
 using namespace narr;
 
-std::string Qb(const World& w) { return w.narration.QuarterbackName; }
-std::string Passer(const World& w) { return w.narration.PasserName; }
+const std::string& Qb(const World& w) { return w.narration.QuarterbackName; }
+const std::string& Passer(const World& w) { return w.narration.PasserName; }
 
 std::string FadesBack(const World& w) {
   const std::string line = Qb(w) + " " + Phrase(w, 23);
@@ -24,30 +24,30 @@ void DescribeFakePunt(World& w) {
   NarrationState& n = w.narration;
   const int snapper = w.sides[w.play.OffenseSide].LongSnapper;
   n.SnapperName = Trim(OffName(w, snapper));
-  WriteLine(w, n.PunterName + " back to punt");
-  AppendLine(w, "the snap from " + n.SnapperName);
-  AppendLine(w, n.PunterName + " is looking to pass!");
+  WriteLine(w, n.PunterName, " back to punt");
+  AppendLine(w, "the snap from ", n.SnapperName);
+  AppendLine(w, n.PunterName, " is looking to pass!");
 }
 
 void DescribeFakeFieldGoal(World& w) {
   const NarrationState& n = w.narration;
-  WriteLine(w, Num(w.kick.KickDistance) + " " + Phrase(w, 106) + " " + n.KickerName);
-  AppendLine(w, n.HolderName + " to hold");
-  AppendLine(w, "the snap from " + n.SnapperName);
+  WriteLine(w, Num(w.kick.KickDistance), " ", Phrase(w, 106), " ", n.KickerName);
+  AppendLine(w, n.HolderName, " to hold");
+  AppendLine(w, "the snap from ", n.SnapperName);
   if (Draw(w, 2) == 1) AppendLine(w, "fake!");
-  AppendLine(w, n.HolderName + " is looking to pass!");
+  AppendLine(w, n.HolderName, " is looking to pass!");
 }
 
 void DescribeReverseFleaFlicker(World& w) {
   NarrationState& n = w.narration;
   const long d = Draw(w, 10);
-  WriteLine(w, (d <= 2 ? std::string("hand off to ") : d <= 4 ? Qb(w) + " gives to " : Qb(w) + " " + Phrase(w, 167) + " ") + n.LeadBackName);
+  WriteLine(w, d <= 2 ? std::string("hand off to ") : d <= 4 ? Qb(w) + " gives to " : Qb(w) + " " + Phrase(w, 167) + " ", n.LeadBackName);
   int slot = FormationBacks(w) + 1;
   if (OffenseSlotPlayer(w, slot) == w.play.BallCarrier && w.play.BallCarrier != 0) slot = 5;
   n.LeadBackName = OffName(w, OffenseSlotPlayer(w, slot));
   const long d2 = Draw(w, 10);
   AppendLine(w, (d2 == 3 || d2 == 4) ? n.LeadBackName + " on the reverse!" : "reverse to " + n.LeadBackName + "!");
-  AppendLine(w, "he pitches it back to " + Qb(w));
+  AppendLine(w, "he pitches it back to ", Qb(w));
   if (Draw(w, 3) == 1) AppendLine(w, "flea flicker!");
 }
 
@@ -57,13 +57,13 @@ void DescribePassToQuarterback(World& w) {
   for (int s = 1; s <= 5; ++s)
     if (p.QuarterbackIndex != 0 && OffenseSlotPlayer(w, s) == p.QuarterbackIndex) slot = s;
   if (OffenseSlotPosition(w, slot) == "RB") {
-    WriteLine(w, Phrase(w, 43) + " " + Passer(w));
+    WriteLine(w, Phrase(w, 43), " ", Passer(w));
     AppendLine(w, Draw(w, 2) == 1 ? "sweep left" : "sweep right");
     AppendLine(w, Phrase(w, 171));
     return;
   }
   WriteLine(w, FadesBack(w));
-  AppendLine(w, "short out to " + Passer(w));
+  AppendLine(w, "short out to ", Passer(w));
   AppendLine(w, Phrase(w, 6));
   AppendLine(w, LateralLine(w));
 }
@@ -71,14 +71,14 @@ void DescribePassToQuarterback(World& w) {
 void DescribeReceiverPass(World& w) {
   WriteLine(w, FadesBack(w));
   if (Passer(w) != Qb(w)) {
-    AppendLine(w, "short out to " + Passer(w));
+    AppendLine(w, "short out to ", Passer(w));
     AppendLine(w, Phrase(w, 6));
     AppendLine(w, LateralLine(w));
   } else {
-    AppendLine(w, "quick out to " + OffName(w, OffenseSlotPlayer(w, 1)));
+    AppendLine(w, "quick out to ", OffName(w, OffenseSlotPlayer(w, 1)));
     AppendLine(w, Phrase(w, 6));
     AppendLine(w, LateralLine(w));
-    AppendLine(w, "back to " + Qb(w) + "!");
+    AppendLine(w, "back to ", Qb(w), "!");
   }
   AppendLine(w, Phrase(w, 171));
 }
@@ -90,7 +90,7 @@ void DescribeOrdinaryDropBack(World& w, const std::string& P) {
   if (!he) {
     const std::string line = passer + " " + Phrase(w, 23);
     if (line.size() > 29) {
-      WriteLine(w, passer + (Draw(w, 10) <= 3 ? " fades back to pass" : " back to pass"));
+      WriteLine(w, passer, Draw(w, 10) <= 3 ? " fades back to pass" : " back to pass");
     } else {
       WriteLine(w, line);
     }
@@ -157,24 +157,24 @@ void DescribePlayAction(World& w) {
   const std::string qb = Qb(w);
   const std::string rb = OffName(w, OffenseSlotPlayer(w, 1));
   switch (Draw(w, 10)) {
-    case 1: WriteLine(w, qb + " gives to " + rb); break;
-    case 2: WriteLine(w, qb + " hands to " + rb); break;
-    case 3: WriteLine(w, rb + " with the hand off"); break;
-    case 4: WriteLine(w, "the hand off to " + rb); break;
+    case 1: WriteLine(w, qb, " gives to ", rb); break;
+    case 2: WriteLine(w, qb, " hands to ", rb); break;
+    case 3: WriteLine(w, rb, " with the hand off"); break;
+    case 4: WriteLine(w, "the hand off to ", rb); break;
     case 5:
-    case 6: WriteLine(w, qb + " " + Phrase(w, 42) + " " + rb); break;
+    case 6: WriteLine(w, qb, " ", Phrase(w, 42), " ", rb); break;
     case 7:
-    case 8: WriteLine(w, Phrase(w, 43) + " " + rb); break;
-    default: WriteLine(w, rb + " " + Phrase(w, 44)); break;
+    case 8: WriteLine(w, Phrase(w, 43), " ", rb); break;
+    default: WriteLine(w, rb, " ", Phrase(w, 44)); break;
   }
-  AppendLine(w, qb + " still has it");
+  AppendLine(w, qb, " still has it");
   AppendLine(w, "great play action!");
 }
 
 void DescribeDropBack(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   n.DropBackLine = n.PbpLineCount + 1;
   w.kick.KickDistance = p.YardsToGoal + 17 + (w.league.LeagueRules.SeasonYear > 2007 ? 1 : 0);
   AdvanceLine(w);
@@ -184,26 +184,26 @@ void DescribeDropBack(World& w) {
   } else if (called == "FAKEPASS-HOLDER") {
     DescribeFakeFieldGoal(w);
   } else if (called == "FLEAFLKR") {
-    WriteLine(w, "hand off to " + n.LeadBackName);
-    AppendLine(w, "he pitches it back to " + Qb(w));
+    WriteLine(w, "hand off to ", n.LeadBackName);
+    AppendLine(w, "he pitches it back to ", Qb(w));
     if (Draw(w, 3) == 1) AppendLine(w, "flea flicker!");
   } else if (called == "REVERSEFLEAFLKR") {
     DescribeReverseFleaFlicker(w);
   } else if (called == "PASSTOQB") {
     DescribePassToQuarterback(w);
   } else if (called == "RBPASS") {
-    WriteLine(w, Phrase(w, 43) + " " + Passer(w));
+    WriteLine(w, Phrase(w, 43), " ", Passer(w));
     AppendLine(w, Draw(w, 2) == 1 ? "sweep left" : "sweep right");
     AppendLine(w, Phrase(w, 171));
   } else if (called == "WRPASS" || called == "TEPASS") {
     DescribeReceiverPass(w);
   } else if (called == "DOUBLEPASS") {
-    WriteLine(w, Qb(w) + " " + Phrase(w, 23));
-    AppendLine(w, "quick out to " + n.LeadBackName);
+    WriteLine(w, Qb(w), " ", Phrase(w, 23));
+    AppendLine(w, "quick out to ", n.LeadBackName);
     AppendLine(w, "complete");
     if (DisplayOn(w)) CueCatchCrowdReaction(w);
     AppendLine(w, "that was a lateral");
-    AppendLine(w, "he tosses it back to " + Qb(w) + "!");
+    AppendLine(w, "he tosses it back to ", Qb(w), "!");
   } else {
     DescribeOrdinaryDropBack(w, P);
   }

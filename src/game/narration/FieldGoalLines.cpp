@@ -30,8 +30,8 @@ void DescribeSnapAndKick(World& w, bool& lowKick) {
   if (goodSnap) {
     AppendLine(w, Phrase(w, 110));
     if (OneIn(w, 2)) {
-      WriteLine(w, "clean snap from " + S);
-      if (OneIn(w, 3)) WriteLine(w, "good snap from " + S);
+      WriteLine(w, "clean snap from ", S);
+      if (OneIn(w, 3)) WriteLine(w, "good snap from ", S);
     }
   }
   const bool unmarked = UnmarkedSnapper(w);
@@ -54,8 +54,8 @@ void DescribeSnapAndKick(World& w, bool& lowKick) {
   }
   if (bad && !goodSnap) {
     AppendLine(w, Phrase(w, 111));
-    if (unmarked && OneIn(w, 4)) WriteLine(w, "bad snap from " + S + "!");
-    AppendLine(w, "but " + n.HolderName + " got it down");
+    if (unmarked && OneIn(w, 4)) WriteLine(w, "bad snap from ", S, "!");
+    AppendLine(w, "but ", n.HolderName, " got it down");
   }
   n.KickLineIndex = n.PbpLineCount;
   SetLineSound(w, n.PbpLineCount, 5);
@@ -78,7 +78,7 @@ void DescribeBlockedKick(World& w) {
   k.KickBlockedBy = DrawKickBlocker(w, w.play.DefenseSide);
   k.KickBlockedByName = DefName(w, k.KickBlockedBy);
   const long d = Draw(w, 10);
-  AppendLine(w, (d <= 2 || d == 5 || d == 6 ? "it's blocked by " : d <= 4 ? "the kick is blocked by " : "blocked by ") + k.KickBlockedByName + "!");
+  AppendLine(w, d <= 2 || d == 5 || d == 6 ? "it's blocked by " : d <= 4 ? "the kick is blocked by " : "blocked by ", k.KickBlockedByName, "!");
   if (HomeDefense(w)) SetLineCrowdCode(w, w.narration.PbpLineCount, 60);
   else if (HomeOffense(w)) SetLineCrowdCode(w, w.narration.PbpLineCount, 70);
 }
@@ -143,7 +143,7 @@ void DescribeGoodKick(World& w) {
       AppendLine(w, Phrase(w, 143));
     } else if (h == 91 && HitsUpright(w, 1000)) {
       WriteLine(w, Phrase(w, 99));
-      AppendLine(w, Phrase(w, 143) + "!");
+      AppendLine(w, Phrase(w, 143), "!");
     } else {
       WriteLine(w, Phrase(w, 143));
     }
@@ -163,7 +163,7 @@ void DescribeGoodKick(World& w) {
     } else if (h <= 84) {
       if (HitsUpright(w, 10)) {
         WriteLine(w, Phrase(w, 99));
-        AppendLine(w, Phrase(w, 143) + "!");
+        AppendLine(w, Phrase(w, 143), "!");
       } else {
         WriteLine(w, Phrase(w, 143));
       }
@@ -238,7 +238,7 @@ void DescribeMissedKickReturn(World& w) {
     k.MissedKickReturnYards = k.MissedKickCatchSpot;
   }
   ret = k.MissedKickReturnYards;
-  AppendLine(w, T + " will try and return it!");
+  AppendLine(w, T, " will try and return it!");
   if (ret < Draw(w, 10) + 10) AppendLine(w, "not much running room");
   else if (ret > Draw(w, 20) + 20) AppendLine(w, "has room to run");
   else AppendLine(w, "has some running room");
@@ -246,7 +246,7 @@ void DescribeMissedKickReturn(World& w) {
   if (p.TouchdownFlag != "Y") {
     long spot = k.MissedKickCatchSpot - ret;
     if (spot > 50) spot = 100 - spot;
-    AppendLine(w, "he's tackled at the " + Num(spot));
+    AppendLine(w, "he's tackled at the ", Num(spot));
   } else {
     n.RunnerGoneFlag = 1;
     AppendLine(w, "he'll score!");

@@ -60,7 +60,7 @@ void DescribePick(World& w) {
       AppendLine(w, d == 1 ? Phrase(w, 83) + " " + n.PasserName : d == 2 ? Phrase(w, 7) : std::string("bad pass"));
     }
     const bool leapDraw = OneIn(w, 2);
-    WriteLine(w, CD(w) + (leapDraw || p.InterceptionReturnYards != 0 ? " leaps" : " dives"));
+    WriteLine(w, CD(w), leapDraw || p.InterceptionReturnYards != 0 ? " leaps" : " dives");
     AdvanceLine(w);
     DefenceFromHere(w);
     const long d = Draw(w, 10);
@@ -72,26 +72,26 @@ void DescribePick(World& w) {
   DefenceFromHere(w);
   const long d = Draw(w, 10);
   if (d == 1) {
-    WriteLine(w, "picked off by " + CD(w));
+    WriteLine(w, "picked off by ", CD(w));
   } else if (d == 2) {
     std::string phrase = Trim(Phrase(w, 89));
     if (EndsWith(phrase, "!")) phrase.pop_back();
-    WriteLine(w, CD(w) + " " + phrase);
+    WriteLine(w, CD(w), " ", phrase);
   } else if (d == 3) {
-    WriteLine(w, Phrase(w, 15) + " " + CD(w));
+    WriteLine(w, Phrase(w, 15), " ", CD(w));
   } else if (d == 4) {
     const long k = Draw(w, 3);
     if (k == 1 || k == 2) {
-      WriteLine(w, CD(w) + (k == 1 || p.InterceptionReturnYards != 0 ? " leaps" : " dives"));
+      WriteLine(w, CD(w), k == 1 || p.InterceptionReturnYards != 0 ? " leaps" : " dives");
       SetLineTeam(w, n.PbpLineCount, 0);
       AdvanceLine(w);
       const long e = Draw(w, 10);
       WriteLine(w, e <= 3 ? (k == 1 ? " and intercepts it" : "and intercepts it") : e <= 5 ? "and picks it" : "and picks it off");
     } else {
-      WriteLine(w, "intercepted by " + CD(w));
+      WriteLine(w, "intercepted by ", CD(w));
     }
   } else {
-    WriteLine(w, "intercepted by " + CD(w));
+    WriteLine(w, "intercepted by ", CD(w));
   }
   if (d <= 3) n.SpeechParts[5] = CurrentLine(w);
   bool repeat = false;
@@ -106,10 +106,10 @@ void DescribePick(World& w) {
   const bool halfDraw = OneIn(w, 2);
   const bool longReturn = p.InterceptionReturnYards > Draw(w, 20) + 5;
   if (!repeat && !(shortSpot && halfDraw && longReturn)) {
-    WriteLine(w, Trim(CurrentLine(w)) + n.CatchSpotPhrase);
+    WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
     if (n.SpeechParts[5].size() > 5) n.SpeechParts[5] += n.CatchSpotPhrase;
   }
-  WriteLine(w, Trim(CurrentLine(w)) + "!");
+  WriteLine(w, Trim(CurrentLine(w)), "!");
 }
 
 void CountDownReturn(World& w, bool& scoreCall) {
@@ -141,7 +141,7 @@ void CountDownReturn(World& w, bool& scoreCall) {
       const bool b = OneIn(w, 4);
       if (!chant && a && b && HomeDefense(w)) {
         chant = true;
-        WriteLine(w, FirstName(w, p.DefenseSide, p.CoveringDefender) + " " + Surname(w, p.DefenseSide, p.CoveringDefender) + "!");
+        WriteLine(w, FirstName(w, p.DefenseSide, p.CoveringDefender), " ", Surname(w, p.DefenseSide, p.CoveringDefender), "!");
       }
     }
     {
@@ -157,10 +157,10 @@ void CountDownReturn(World& w, bool& scoreCall) {
     long d = Draw(w, 10);
     for (int guard = 0; guard < 100 && d >= 8 && (marks == 0 || (m > 40 && !scoreCall && Draw(w, 10) <= 9)); ++guard) d = Draw(w, 10);
     const char* lead = d == 1 ? "he's at the " : d == 2 ? "at the " : d <= 4 ? "the " : d == 5 ? "across the " : d == 6 ? "to the " : d == 7 ? "past the " : "";
-    WriteLine(w, lead + mark);
+    WriteLine(w, lead, mark);
     if (marks == 0) {
       const long e = Draw(w, 10);
-      WriteLine(w, (e <= 3 ? "he's across the " : e <= 6 ? "he's past the " : "he's at the ") + mark);
+      WriteLine(w, e <= 3 ? "he's across the " : e <= 6 ? "he's past the " : "he's at the ", mark);
     } else {
       const bool a = marks >= Draw(w, 3);
       const bool b = OneIn(w, 2);
@@ -183,7 +183,7 @@ void DescribeInterception(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
   if (ShortPbp(w)) {
-    AppendLine(w, "intercepted by " + CD(w));
+    AppendLine(w, "intercepted by ", CD(w));
     SetLineTeam(w, n.PbpLineCount, 1);
     return;
   }
@@ -219,12 +219,12 @@ void DescribeInterception(World& w) {
     AppendLine(w, d <= 2 ? "picked off!" : d <= 5 ? "interception!" : d == 6 ? "broken up and intercepted!" : "intercepted!");
     CrowdReaction(w);
     DefenceFromHere(w);
-    AppendLine(w, "it's " + CD(w) + n.CatchSpotPhrase);
+    AppendLine(w, "it's ", CD(w), n.CatchSpotPhrase);
     return;
   }
   const bool bobble = OneIn(w, 100);
   if (bobble && n.TargetCoverageMode > 1 && n.BigHitOnCatch == 0 && n.LeapingEffortTold == 0 && n.DivingEffortTold == 0) {
-    AppendLine(w, R(w) + " bobbles it");
+    AppendLine(w, R(w), " bobbles it");
     n.BobbleTold = 1;
   }
   DescribePick(w);
@@ -232,7 +232,7 @@ void DescribeInterception(World& w) {
   const bool wrestle = OneIn(w, 20);
   if (wrestle && n.TargetCoverageMode > 1 && n.BigHitOnCatch == 0 && n.LeapingEffortTold == 0 && n.DivingEffortTold == 0 && n.BobbleTold == 0) {
     n.ReceiverNamed = 1;
-    WriteLine(w, R(w) + " and " + CD(w) + " both have it!");
+    WriteLine(w, R(w), " and ", CD(w), " both have it!");
     AppendLine(w, OneIn(w, 2) ? CD(w) + " pulled it away!" : "wrestled away by " + CD(w));
     CrowdReaction(w);
     SetLineTeam(w, n.PbpLineCount - 2, 0);
@@ -271,7 +271,7 @@ void DescribeInterceptionReturn(World& w) {
   }
   if (p.InterceptionLateralTo > 0) {
     if (OneIn(w, 5)) AppendLine(w, NowhereToGo(w));
-    AppendLine(w, "he pitched it to " + DefName(w, p.InterceptionLateralTo) + "!");
+    AppendLine(w, "he pitched it to ", DefName(w, p.InterceptionLateralTo), "!");
   }
   const std::string city = DefenseCity(w);
   if (ret > Draw(w, 10) + 15) {
@@ -300,13 +300,13 @@ void DescribeInterceptionReturn(World& w) {
         AppendLine(w, tackle);
         if (ret > 50 || (ret > 30 && l < 10)) ExtendLine(w, "!");
       }
-      AppendLine(w, Phrase(w, 189) + " " + Num(ret) + " yards");
+      AppendLine(w, Phrase(w, 189), " ", Num(ret), " yards");
     } else {
       const long d = Draw(w, 10);
       TellTouchdown(w, d <= 3 ? "Touchdown " + city + "!" : d <= 6 ? "Touchdown " + CD(w) : std::string("Touchdown!"));
     }
     const bool coachDraw = OneIn(w, 10);
-    if (coachDraw && p.YardsToGoal < Draw(w, 30) && p.FumbleFlag == "N") AppendLine(w, n.OffenseCoachName + " " + Trim(Phrase(w, 137)));
+    if (coachDraw && p.YardsToGoal < Draw(w, 30) && p.FumbleFlag == "N") AppendLine(w, n.OffenseCoachName, " ", Trim(Phrase(w, 137)));
     return;
   }
   const bool nearGoal = !(ret < 11 || ret + 10 < t);
@@ -329,7 +329,7 @@ void DescribeInterceptionReturn(World& w) {
     return;
   }
   if (l >= 1 && l <= 99 && p.FumbleFlag == "N") AppendLine(w, tackle);
-  AppendLine(w, "return of " + Num(ret));
+  AppendLine(w, "return of ", Num(ret));
 }
 
 }  // namespace tf

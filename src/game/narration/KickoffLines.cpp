@@ -31,7 +31,7 @@ void DownAtCatch(World& w, const std::string& verb) {
   p.YardsGained = static_cast<int>(Draw(w, 3));
   p.Tackler = FindTackler(w, p.OffensivePlayCall);
   p.TacklerName = DefName(w, p.Tackler);
-  AppendLine(w, "and " + p.TacklerName + verb + SpotOf(p.YardsGained - p.YardsToGoal + 100) + "!");
+  AppendLine(w, "and ", p.TacklerName, verb, SpotOf(p.YardsGained - p.YardsToGoal + 100), "!");
 }
 
 // 3 a-c. Trouble at the catch; true when it ends the description.
@@ -43,7 +43,7 @@ bool DescribeCatchTrouble(World& w) {
     const bool weak = WeakCatcher(w);
     if (weak && OneIn(w, 10)) {
       p.YardsGained = static_cast<int>(Draw(w, 3));
-      AppendLine(w, "he stepped out at the " + Num(p.YardsGained - p.YardsToGoal + 100) + "!");
+      AppendLine(w, "he stepped out at the ", Num(p.YardsGained - p.YardsToGoal + 100), "!");
       return true;
     }
   }
@@ -120,21 +120,21 @@ void DescribeMarkers(World& w) {
     ++told;
     const std::string M = m == 70 ? "30" : m == 60 ? "40" : Num(m);
     const long d = Draw(w, 10);
-    AppendLine(w, (d == 1 ? "across the " : d == 2 ? "he cuts back at the " : d == 3 ? "he's at the " : d == 4 ? "breaks a tackle at the " : d == 5 ? "past the "
-                   : d == 6 ? "to the " : d == 7 ? "the " : "at the ") + M);
+    AppendLine(w, d == 1 ? "across the " : d == 2 ? "he cuts back at the " : d == 3 ? "he's at the " : d == 4 ? "breaks a tackle at the " : d == 5 ? "past the "
+                   : d == 6 ? "to the " : d == 7 ? "the " : "at the ", M);
     if (!hero && HomeOffense(w)) {
       const bool a = g >= Draw(w, 30) + 39;
       const bool b = OneIn(w, 3);
       if (a && b) {
         hero = true;
-        WriteLine(w, FirstName(w, p.OffenseSide, returner) + " " + Surname(w, p.OffenseSide, returner) + "!");
+        WriteLine(w, FirstName(w, p.OffenseSide, returner), " ", Surname(w, p.OffenseSide, returner), "!");
       }
     }
     if (m == 40 && HomeOffense(w)) SetLineCrowdCode(w, n.PbpLineCount, 60);
-    if (m > 49 && OneIn(w, 4)) WriteLine(w, (Draw(w, 10) <= 3 ? "through a hole to the " : "he gets a block at the ") + M);
+    if (m > 49 && OneIn(w, 4)) WriteLine(w, Draw(w, 10) <= 3 ? "through a hole to the " : "he gets a block at the ", M);
     if (OneIn(w, 5) && n.CutOutsideFlag == 0) {
       n.CutOutsideFlag = 1;
-      WriteLine(w, (Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ") + M);
+      WriteLine(w, Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ", M);
     }
     {
       const bool a = OneIn(w, 2);
@@ -143,10 +143,10 @@ void DescribeMarkers(World& w) {
     }
     if (n.RunnerGoneFlag == 1) WriteLine(w, M);
     if (n.StillOnFeetTold == 0 && n.OneManToBeatTold == 0 && n.RunnerGoneFlag == 0) {
-      if (OneIn(w, 100)) WriteLine(w, (Draw(w, 10) <= 3 ? "hurdles a tackler at the " : "hurdles a defender at the ") + M);
+      if (OneIn(w, 100)) WriteLine(w, Draw(w, 10) <= 3 ? "hurdles a tackler at the " : "hurdles a defender at the ", M);
       if (OneIn(w, 5)) {
         n.StillOnFeetTold = 1;
-        WriteLine(w, "still on his feet at the " + M);
+        WriteLine(w, "still on his feet at the ", M);
       }
     }
     if (n.OneManToBeatTold == 0 && n.RunnerGoneFlag == 0 && g > 50 && OneIn(w, 3)) {
@@ -224,7 +224,7 @@ void DescribeKickoff(World& w) {
   if (p.TouchdownFlag != "N") return;
   DescribeTackle(w);
   if (n.CutOutsideFlag == 1) AppendLine(w, "out of bounds");
-  ExtendLine(w, " at the " + Num(n.RunEndYardLine));
+  ExtendLine(w, " at the ", Num(n.RunEndYardLine));
   if (p.FumbleFlag != "N") return;
   SetLineSound(w, n.PbpLineCount, 1);
   if (n.PbpLineCount < 15 && g > Draw(w, 20) + 35) {

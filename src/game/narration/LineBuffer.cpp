@@ -25,26 +25,10 @@ void AdvanceLine(World& w) {
   count = std::clamp(count + 1, 0, kNarrationSinkLine);
 }
 
-void AppendLine(World& w, const std::string& text) {
-  AdvanceLine(w);
-  WriteLine(w, text);
-}
-
 void StepBackLine(World& w) {
   int& count = w.narration.PbpLineCount;
   count = std::clamp(count - 1, 0, kNarrationSinkLine);
 }
-
-void WriteLine(World& w, const std::string& text) {
-  const int line = w.narration.PbpLineCount;
-  if (Stored(line)) w.narration.PlayTextLines[line] = text;
-}
-
-void WriteLineAt(World& w, int line, const std::string& text) {
-  if (Stored(line)) w.narration.PlayTextLines[line] = text;
-}
-
-void ExtendLine(World& w, const std::string& text) { WriteLine(w, CurrentLine(w) + text); }
 
 std::string LineText(const World& w, int line) { return std::string(LineView(w, line)); }
 

@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/World.h"
+#include "support/TextAppend.h"
 
 namespace tf {
 
@@ -21,18 +22,41 @@ inline constexpr int kNarrationSinkLine = kNarrationLines + 1;
 // Empties the lines and their colour, sound and crowd entries; the count becomes 0.
 void ClearNarrationLines(World& w);
 
-// Adds 1 to the count and writes `text` there (dropped past the buffer's end).
-void AppendLine(World& w, const std::string& text);
+// The line's own string, which keeps its memory from play to play; nullptr outside the buffer.
+inline std::string* StoredLine(World& w, int line) {
+  return line >= 1 && line <= kNarrationLines ? &w.narration.PlayTextLines[line] : nullptr;
+}
+
 // Adds 1 to the count and leaves the new line as it stands, for a later write.
 void AdvanceLine(World& w);
 // Subtracts 1 from the count (not below 0).
 void StepBackLine(World& w);
+
+// The writers take the line's text as pieces (support/TextAppend.h: texts, characters, whole
+// numbers), written one after another into the line's own string, so a line made of names and
+// words needs no temporary text. No piece may be a view of the line being written.
+
 // Overwrites the current line.
-void WriteLine(World& w, const std::string& text);
+template <TextPiece... Pieces>
+void WriteLine(World& w, const Pieces&... pieces) {
+  if (std::string* line = StoredLine(w, w.narration.PbpLineCount)) AssignPieces(*line, pieces...);
+}
+// Adds 1 to the count and writes the text there (dropped past the buffer's end).
+template <TextPiece... Pieces>
+void AppendLine(World& w, const Pieces&... pieces) {
+  AdvanceLine(w);
+  WriteLine(w, pieces...);
+}
 // Overwrites an earlier line (dropped outside the buffer).
-void WriteLineAt(World& w, int line, const std::string& text);
-// The current line followed by `text`.
-void ExtendLine(World& w, const std::string& text);
+template <TextPiece... Pieces>
+void WriteLineAt(World& w, int line, const Pieces&... pieces) {
+  if (std::string* text = StoredLine(w, line)) AssignPieces(*text, pieces...);
+}
+// The current line followed by the text.
+template <TextPiece... Pieces>
+void ExtendLine(World& w, const Pieces&... pieces) {
+  if (std::string* line = StoredLine(w, w.narration.PbpLineCount)) AppendPieces(*line, pieces...);
+}
 
 std::string LineText(const World& w, int line);
 // The same text as a view into the buffer, for readers that copy it on or only compare it; it

@@ -133,9 +133,9 @@ bool EndsWith(std::string_view s, std::string_view suffix) {
   return s.size() >= suffix.size() && s.substr(s.size() - suffix.size()) == suffix;
 }
 
-std::string PasserReference(const World& w, const std::string& line) {
+std::string PasserReference(const World& w, std::string_view line) {
   const std::string& passer = w.narration.PasserName;
-  if (StartsWith(line, passer) || EndsWith(Trim(line), passer)) return "he";
+  if (StartsWith(line, passer) || EndsWith(TrimView(line), passer)) return "he";
   return passer;
 }
 
@@ -158,17 +158,17 @@ void DescribeSimultaneousCatch(World& w, const std::string& ruling) {
   w.narration.ContestedCatchTold = 1;
   const long d = Draw(w, 3);
   if (d == 1) {
-    AppendLine(w, "caught by " + r);
-    AppendLine(w, "and " + pd + "!");
+    AppendLine(w, "caught by ", r);
+    AppendLine(w, "and ", pd, "!");
   } else if (d == 2) {
-    AppendLine(w, "intercepted by " + pd + "!");
-    AppendLine(w, "and caught by " + r + "!");
+    AppendLine(w, "intercepted by ", pd, "!");
+    AppendLine(w, "and caught by ", r, "!");
   } else {
-    AppendLine(w, "caught by " + r + " and " + pd + "!");
+    AppendLine(w, "caught by ", r, " and ", pd, "!");
   }
   AppendLine(w, "..");
   if (OneIn(w, 2)) AppendLine(w, "..");
-  AppendLine(w, r + " wins the battle!");
+  AppendLine(w, r, " wins the battle!");
   AppendLine(w, ruling);
 }
 

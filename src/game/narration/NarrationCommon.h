@@ -84,7 +84,7 @@ using tf::IsOneOf;
 bool EndsWith(std::string_view s, std::string_view suffix);
 // "he" when the line begins with the passer's name or its trimmed text ends with it, else
 // the passer's name: it keeps the passer's name off consecutive lines.
-std::string PasserReference(const World& w, const std::string& line);
+std::string PasserReference(const World& w, std::string_view line);
 
 // The defender covering the ball carrier (0 none), and whether he blitzes on this play.
 int AssignedDefender(const World& w);

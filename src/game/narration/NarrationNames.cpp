@@ -9,11 +9,16 @@ namespace {
 
 using namespace narr;
 
-std::string CoachName(const World& w, int side) {
-  if (!ValidSide(side)) return {};
+// The side's coach by name, or "the <nickname> coach", written into the kept name.
+void SetCoachName(std::string& out, const World& w, int side) {
+  if (!ValidSide(side)) {
+    out.clear();
+    return;
+  }
   const TeamRecord& t = w.sides[side].SideTeamHeader;
-  const std::string coach = t.CoachName.Get();
-  return coach.empty() ? "the " + t.Nickname.Get() + " coach" : coach;
+  const std::string_view coach = t.CoachName.View();
+  if (coach.empty()) AssignPieces(out, "the ", t.Nickname.View(), " coach");
+  else out.assign(coach);
 }
 
 int SideSlot(const World& w, int (Side::*field)) {
@@ -22,10 +27,10 @@ int SideSlot(const World& w, int (Side::*field)) {
 }
 
 // "QB" for the snap taker's slot, else the group of the carrier's position code.
-std::string PositionGroup(const World& w) {
+const char* PositionGroup(const World& w) {
   const int carrier = w.play.BallCarrier;
   if (carrier != 0 && OffenseSlotPlayer(w, 6) == carrier) return "QB";
-  const std::string code = PlayerOf(w, w.play.OffenseSide, carrier).OffPosition.Get();
+  const std::string_view code = PlayerOf(w, w.play.OffenseSide, carrier).OffPosition.View();
   const bool tightEndSlot = carrier != 0 && OffenseSlotPlayer(w, 5) == carrier;
   if (code == "RB" || code == "QB" || code == "QB-WR" || code == "QB-RB" || code == "RB-WR") return "RB";
   if (code == "TE") return "TE";
@@ -35,7 +40,7 @@ std::string PositionGroup(const World& w) {
 }
 
 // A lineman drawn for the play: the play-side or centre slot, and the edge on runs outside.
-std::string DrawBlockerName(World& w) {
+std::string_view DrawBlockerName(World& w) {
   int slot = 6 + static_cast<int>(Draw(w, 5));
   const long r = Draw(w, 7);
   const std::string& dir = w.play.PlayDirection;
@@ -47,7 +52,7 @@ std::string DrawBlockerName(World& w) {
   const std::string& call = w.play.OffensivePlayCall;
   if (call == "TRAP" || call == "OFFTACKLE" || call == "PITCH" || call == "SWEEP") slot = dir == "L" ? 7 : 11;
   w.narration.BlockerSlot = slot;
-  return OffName(w, OffenseSlotPlayer(w, slot));
+  return SurnameView(w, w.play.OffenseSide, OffenseSlotPlayer(w, slot));
 }
 
 }  // namespace
@@ -65,21 +70,21 @@ void SetNarrationNames(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const int off = p.OffenseSide;
-  n.OffenseCoachName = CoachName(w, off);
-  n.DefenseCoachName = CoachName(w, p.DefenseSide);
+  SetCoachName(n.OffenseCoachName, w, off);
+  SetCoachName(n.DefenseCoachName, w, p.DefenseSide);
   // The names are copied (and trimmed) straight into the kept ones.
   auto name = [&w, off](int player) { return SurnameView(w, off, player); };
   n.HolderName.assign(name(SideSlot(w, &Side::Holder)));
   n.SnapperName.assign(TrimView(name(SideSlot(w, &Side::LongSnapper))));
-  n.PunterName = RTrim(name(SideSlot(w, &Side::Punter)));
+  n.PunterName.assign(RTrimView(name(SideSlot(w, &Side::Punter))));
   const std::string& call = p.OffensivePlayCall;
   if (w.kick.PuntKindCalled == "PUNTQUICK" && (call == "FUMBLEPUNT-RUN" || call == "FUMBLEPUNT"))
-    n.PunterName = OffName(w, OffenseSlotPlayer(w, 6));
-  n.LeadBackName = RTrim(name(OffenseSlotPlayer(w, 1)));
+    n.PunterName.assign(name(OffenseSlotPlayer(w, 6)));
+  n.LeadBackName.assign(RTrimView(name(OffenseSlotPlayer(w, 1))));
   const bool carrierInSlot4 = p.BallCarrier != 0 && OffenseSlotPlayer(w, 4) == p.BallCarrier;
   n.ReverseRunnerName.assign(name(OffenseSlotPlayer(w, carrierInSlot4 ? 5 : 4)));
   n.PasserName.assign(name(call == "FAKEPASS" ? SideSlot(w, &Side::Punter) : p.QuarterbackIndex));
-  n.KickerName = RTrim(name(SideSlot(w, &Side::FieldGoalKicker)));
+  n.KickerName.assign(RTrimView(name(SideSlot(w, &Side::FieldGoalKicker))));
   int qbSlot = 6;
   if (p.SpecialFormation == 5) qbSlot = 1;
   if (p.SpecialFormation == 6) qbSlot = FormationBacks(w) + 1;
@@ -87,11 +92,11 @@ void SetNarrationNames(World& w) {
   n.BallCarrierName.assign(TrimView(name(p.BallCarrier)));
   n.BallCarrierAlias = n.BallCarrierName;
   if (off == 2) {
-    const std::string nick = Trim(NicknameOf(w, off, p.BallCarrier));
-    if (nick.size() >= 4 && nick.size() <= 19) n.BallCarrierAlias = nick;
+    const std::string_view nick = ValidPlayer(p.BallCarrier) ? TrimView(w.sides[off].PlayerNicknames[p.BallCarrier]) : std::string_view();
+    if (nick.size() >= 4 && nick.size() <= 19) n.BallCarrierAlias.assign(nick);
   }
   w.scratch.OffensePosition = PositionGroup(w);
-  n.BlockerName = DrawBlockerName(w);
+  n.BlockerName.assign(DrawBlockerName(w));
 }
 
 }  // namespace tf

@@ -18,23 +18,18 @@ using namespace narr;
 
 constexpr const char* kTranslationFile = "KVX-Football-Translate.csv";
 
-std::string LowerAscii(std::string s) {
-  for (char& c : s)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return s;
-}
-
-std::string TranslateSpeechWord(const World& w, std::string word) {
+// A word as the voice should say it: the pronunciation table's entries in order (each one
+// that matches the word as it stands then replaces it), then the built-in fixes. Rewritten in
+// place.
+void TranslateSpeechWord(const World& w, std::string& word) {
   const NarrationState& n = w.narration;
   const int count = std::min<int>(n.TranslationCount, static_cast<int>(std::min(n.TranslationWords.size(), n.TranslationTexts.size())));
   for (int i = 0; i < count; ++i)
-    if (UpperAscii(Trim(word)) == UpperAscii(n.TranslationWords[i])) word = n.TranslationTexts[i];
-  const std::string lower = LowerAscii(word);
-  if (lower == "iii" || lower == "jr." || lower == "sr.") return {};
-  if (lower == "std" || lower == "std.") return "Stadium";
-  if (lower == "lead") return "lleed";
-  if (lower == "shotgun") return "shot gun";
-  return word;
+    if (EqualsNoCase(TrimView(word), n.TranslationWords[i])) word = n.TranslationTexts[i];
+  if (EqualsNoCase(word, "iii") || EqualsNoCase(word, "jr.") || EqualsNoCase(word, "sr.")) word.clear();
+  else if (EqualsNoCase(word, "std") || EqualsNoCase(word, "std.")) word = "Stadium";
+  else if (EqualsNoCase(word, "lead")) word = "lleed";
+  else if (EqualsNoCase(word, "shotgun")) word = "shot gun";
 }
 
 // The pronunciation file in the sounds folder, an existing spelling of its name reused.
@@ -49,18 +44,26 @@ std::string TranslationFilePath(const World& w) {
 // The text as the voice should say it.
 std::string PrepareSpeechText(World& w, const std::string& text) {
   NarrationState& n = w.narration;
-  n.SpeechWords.assign(1, std::string());
-  for (const char c : Trim(text)) {
-    if (c == ' ') n.SpeechWords.emplace_back();
-    else n.SpeechWords.back() += c;
-  }
+  // The words between single blanks (two blanks in a row hold an empty word), each kept in
+  // the word list's own strings from one text to the next.
+  std::vector<std::string>& words = n.SpeechWords;
+  const std::string_view trimmed = TrimView(text);
+  std::size_t count = 0;
   std::string spoken;
-  for (std::string& word : n.SpeechWords) {
-    const std::size_t cut = word.find_first_of("!()");
-    if (cut != std::string::npos) word.erase(cut);
-    if (Trim(word).size() > 2) word = TranslateSpeechWord(w, word);
-    spoken += " " + word;
+  spoken.reserve(trimmed.size() + 16);
+  for (std::size_t start = 0;;) {
+    const std::size_t blank = trimmed.find(' ', start);
+    std::string_view piece = trimmed.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start);
+    piece = piece.substr(0, piece.find_first_of("!()"));
+    if (count == words.size()) words.emplace_back();
+    std::string& word = words[count++];
+    word.assign(piece);
+    if (TrimView(word).size() > 2) TranslateSpeechWord(w, word);
+    AppendPieces(spoken, ' ', word);
+    if (blank == std::string_view::npos) break;
+    start = blank + 1;
   }
+  words.resize(count);
   n.SpeechText = spoken;
   return spoken;
 }

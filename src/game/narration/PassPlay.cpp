@@ -258,7 +258,7 @@ void DescribeHitsImpact(World& w) {
   const double rate = (real.TimesSacked.Get() + real.RushAttempts.Get()) / (real.Games.Get() + 0.1);
   if (sacked + runs > rate * 1.75 + 1) {
     told = 1;
-    AppendLine(w, "the hits are starting to impact " + n.PasserName);
+    AppendLine(w, "the hits are starting to impact ", n.PasserName);
   }
 }
 
@@ -302,7 +302,7 @@ void DescribePassResult(World& w) {
       if (p.PassAirYards > p.YardsToGo && p.PassAirYards < p.YardsToGoal) n.FirstDownLabelLine = n.PbpLineCount;
       if (p.PassRoute == "LADDER" && n.LadderPitchMan != 0) {
         const std::string pitchMan = OffName(w, n.LadderPitchMan);
-        AppendLine(w, "he pitched it to " + pitchMan + "!");
+        AppendLine(w, "he pitched it to ", pitchMan, "!");
         n.BallCarrierName = pitchMan;
       }
       if (n.BigHitOnCatch == 1 && n.BigHitTold == 0) DescribeHitOnReceiver(w);
@@ -312,15 +312,15 @@ void DescribePassResult(World& w) {
   if (n.BigHitTold == 1 && r == "X" && n.ExtraEffortCatch == 0 && p.TightCoverage == 0) {
     DecideInterference(w);
     if (n.InterferenceDrawn == 1) {
-      if (Draw(w, 3) == 1) AppendLine(w, n.AssignedDefenderName + (Draw(w, 10) <= 3 ? "'s hit may have been early" : " may have arrived early"));
+      if (Draw(w, 3) == 1) AppendLine(w, n.AssignedDefenderName, Draw(w, 10) <= 3 ? "'s hit may have been early" : " may have arrived early");
       if (Draw(w, 3) == 1) DescribeFlagPlea(w);
     }
   }
   if (n.HitAfterThrowPending == 1 && n.HitAfterThrowTold == 0 && r != "I") {
     n.HitAfterThrowTold = 1;
     const long d = Draw(w, 10);
-    AppendLine(w, n.PasserName + (d <= 2 ? " was hit after the throw" : d <= 4 ? " was nailed on the throw" : d <= 6 ? " was drilled on the throw"
-                                  : " was leveled after the throw"));
+    AppendLine(w, n.PasserName, d <= 2 ? " was hit after the throw" : d <= 4 ? " was nailed on the throw" : d <= 6 ? " was drilled on the throw"
+                                  : " was leveled after the throw");
   }
   DescribeHitsImpact(w);
 }

@@ -33,21 +33,21 @@ void DescribeTimeToThrow(World& w) {
   if (ShortPbp(w)) return;
   const PlayState& p = w.play;
   const std::string& passer = w.narration.PasserName;
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   switch (Draw(w, 10)) {
     case 1: AppendLine(w, "he has time"); break;
     case 2: AppendLine(w, "good protection"); break;
-    case 3: AppendLine(w, P + " with time"); break;
-    case 4: AppendLine(w, P + " with lots of time"); break;
-    case 5: AppendLine(w, P + " has time"); break;
+    case 3: AppendLine(w, P, " with time"); break;
+    case 4: AppendLine(w, P, " with lots of time"); break;
+    case 5: AppendLine(w, P, " has time"); break;
     case 6: {
       const bool named = Draw(w, 2) == 1;
       AppendLine(w, FormationQuarterbackThrows(w) && named ? "good pocket for " + passer : "good pocket");
       break;
     }
-    case 7: AppendLine(w, passer + " looks left"); break;
-    case 8: AppendLine(w, passer + " looks right"); break;
-    case 9: AppendLine(w, passer + " looks around"); break;
+    case 7: AppendLine(w, passer, " looks left"); break;
+    case 8: AppendLine(w, passer, " looks right"); break;
+    case 9: AppendLine(w, passer, " looks around"); break;
     default: AppendLine(w, Phrase(w, 28)); break;
   }
   if (P == "he") {
@@ -56,7 +56,7 @@ void DescribeTimeToThrow(World& w) {
                  : d == 6 ? std::string("lots of time") : d == 7 ? std::string("he has time") : Phrase(w, 28));
   }
   const bool d5 = Draw(w, 5) == 1;
-  if (d5 && p.PassAirYards >= Draw(w, 10) + 10) WriteLine(w, P + (Draw(w, 10) <= 2 ? " surveys the defense" : " scans the secondary"));
+  if (d5 && p.PassAirYards >= Draw(w, 10) + 10) WriteLine(w, P, Draw(w, 10) <= 2 ? " surveys the defense" : " scans the secondary");
   if (p.PassAirYards > 9 && Draw(w, 10) == 1) WriteLine(w, "waits in the pocket");
   const std::string& call = p.OffensivePlayCall;
   const bool mobile = Mobility(w) > 2 + 3 * Uniform(w);
@@ -65,8 +65,8 @@ void DescribeTimeToThrow(World& w) {
     const std::string before = LineText(w, w.narration.PbpLineCount - 1);
     const std::string N = StartsWith(before, passer) || EndsWith(before, passer) ? "" : passer + " ";
     const long d = Draw(w, 10);
-    WriteLine(w, N + (d <= 2 ? "is forced out of the pocket" : d <= 4 ? "steps up and rolls outside" : d <= 6 ? "rolls out of the pocket"
-                      : "rolls out to buy some time"));
+    WriteLine(w, N, d <= 2 ? "is forced out of the pocket" : d <= 4 ? "steps up and rolls outside" : d <= 6 ? "rolls out of the pocket"
+                      : "rolls out to buy some time");
     return;
   }
   const bool rare = Draw(w, 50) == 1;
@@ -93,9 +93,9 @@ void DescribePassRush(World& w) {
     case 2:
     case 3: AppendLine(w, "here comes the rush"); break;
     case 4: AppendLine(w, "under pressure"); break;
-    case 5: AppendLine(w, "heavy rush by " + city); break;
-    case 6: AppendLine(w, city + " applying pressure"); break;
-    case 7: AppendLine(w, "good penetration by " + city); break;
+    case 5: AppendLine(w, "heavy rush by ", city); break;
+    case 6: AppendLine(w, city, " applying pressure"); break;
+    case 7: AppendLine(w, "good penetration by ", city); break;
     default: AppendLine(w, Phrase(w, 27)); break;
   }
   const int f = p.OffensiveFormation;
@@ -113,27 +113,27 @@ void DescribePassRush(World& w) {
   const std::string& rusher = p.PassRusherName;
   const std::string& passer = n.PasserName;
   switch (Draw(w, 10)) {
-    case 1: WriteLine(w, Trim(Phrase(w, 141)) + " " + rusher); break;
-    case 2: WriteLine(w, rusher + " after " + passer); break;
-    case 3: WriteLine(w, rusher + " in pursuit"); break;
-    case 4: WriteLine(w, rusher + " giving chase"); break;
-    case 5: WriteLine(w, rusher + " chasing " + passer); break;
-    case 6: WriteLine(w, passer + " chased by " + rusher); break;
-    default: WriteLine(w, rusher + " " + Trim(Phrase(w, 140))); break;
+    case 1: WriteLine(w, Trim(Phrase(w, 141)), " ", rusher); break;
+    case 2: WriteLine(w, rusher, " after ", passer); break;
+    case 3: WriteLine(w, rusher, " in pursuit"); break;
+    case 4: WriteLine(w, rusher, " giving chase"); break;
+    case 5: WriteLine(w, rusher, " chasing ", passer); break;
+    case 6: WriteLine(w, passer, " chased by ", rusher); break;
+    default: WriteLine(w, rusher, " ", Trim(Phrase(w, 140))); break;
   }
   const bool d10 = Draw(w, 10) == 1;
-  if (d10 && Mobility(w) > 7 * Uniform(w)) WriteLine(w, Trim(Phrase(w, 2)) + " " + rusher);
+  if (d10 && Mobility(w) > 7 * Uniform(w)) WriteLine(w, Trim(Phrase(w, 2)), " ", rusher);
   const bool sackDraw = Draw(w, 5) == 1;
   if (p.PassResultCode != "K" || sackDraw) {
     switch (Draw(w, 10)) {
       case 1:
-      case 2: AppendLine(w, passer + " got away!"); break;
-      case 3: AppendLine(w, passer + " pushed " + rusher + " away!"); break;
-      case 4: AppendLine(w, rusher + " lost him!"); break;
+      case 2: AppendLine(w, passer, " got away!"); break;
+      case 3: AppendLine(w, passer, " pushed ", rusher, " away!"); break;
+      case 4: AppendLine(w, rusher, " lost him!"); break;
       case 5:
       case 6:
-      case 7: AppendLine(w, passer + " shook him off!"); break;
-      default: AppendLine(w, passer + " got away!"); break;
+      case 7: AppendLine(w, passer, " shook him off!"); break;
+      default: AppendLine(w, passer, " got away!"); break;
     }
   }
 }
@@ -149,13 +149,13 @@ void DescribeScramble(World& w) {
       AppendLine(w, line.size() < 30 ? line : passer + " scrambling");
       break;
     }
-    case 2: AppendLine(w, passer + " on the run"); break;
+    case 2: AppendLine(w, passer, " on the run"); break;
     case 3: AppendLine(w, Phrase(w, 29)); break;
     case 4: AppendLine(w, formationQb ? passer + " leaving the pocket" : passer + " scrambling"); break;
     case 5:
     case 7: AppendLine(w, "scrambling"); break;
     case 6: AppendLine(w, formationQb ? "leaving the pocket" : passer + " scrambling"); break;
-    default: AppendLine(w, passer + " scrambling"); break;
+    default: AppendLine(w, passer, " scrambling"); break;
   }
   if (ExtendedOrLucky(w, 200)) {
     if (Draw(w, 2) == 1) {
@@ -190,7 +190,7 @@ void DescribeNoOpenReceiver(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   n.NoOpenReceiverTold = 1;
-  const std::string P = PasserReference(w, LineText(w, n.PbpLineCount - 1));
+  const std::string P = PasserReference(w, LineView(w, n.PbpLineCount - 1));
   const long d = Draw(w, 10);
   WriteLine(w, d <= 2 ? P + " can't find an open man" : d <= 4 ? std::string("looking for a receiver") : P + " can't find a receiver");
   const bool d30 = Draw(w, 30) == 1;

@@ -296,6 +296,17 @@ bool AnnouncementsOn(const World& w) {
          s.PrePlayComments != 0 && !Reviewing(w) && DisplayOn(w) && (s.FieldLayout == 1 || s.PreSnapComments == 0) && s.NarratorFullPbp == 0;
 }
 
+// The text GetRightTrimmed gives (leading blanks kept, trailing blanks and zero bytes dropped),
+// as a view into the record: from the field's first byte to the end of its trimmed text.
+template <std::size_t N>
+std::string_view RightTrimmedView(const Text<N>& field) {
+  const std::string_view trimmed = field.View();
+  if (trimmed.empty()) return {};
+  std::size_t lead = 0;
+  while (field.At(lead) == ' ' || field.At(lead) == '\0') ++lead;
+  return std::string_view(trimmed.data() - lead, lead + trimmed.size());
+}
+
 // The play's entry in the game film: the header was written when the play was logged; here
 // go its lines, kind, formations and the calls of its summary row.
 void FillFilmEntry(World& w) {
@@ -305,8 +316,8 @@ void FillFilmEntry(World& w) {
   if (g.FilmRecordCount < 1 || g.FilmRecordCount > kPlayLogRecords) return;
   PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
   log.LogLineCount = n.PbpLineCount;
-  log.VisitorName = SideCityName(w, 1);
-  log.HomeName = SideCityName(w, 2);
+  log.VisitorName = TrimView(w.sides[1].SideTeamHeader.City.View());
+  log.HomeName = TrimView(w.sides[2].SideTeamHeader.City.View());
   for (int line = 1; line <= 20; ++line) log.LogLines[line] = LineView(w, line);
   log.LogLines[20] = n.CallSummaryText;
   log.LogPlayCategory = ShownPlayKind(w);
@@ -314,17 +325,20 @@ void FillFilmEntry(World& w) {
   log.LogDefenseFormation = p.DefensiveFormation;
   const int row = std::clamp(g.SummaryLineCount, 1, kSummaryLines);
   const PlaySummaryRecord& summary = g.PlaySummaryLines[row];
-  const std::string offenceCode = summary.OffenseFormationCode.GetRightTrimmed();
-  log.LogOffenseCode = offenceCode == "---" ? std::string() : offenceCode;
-  log.LogOffenseCallText = summary.OffenseCallCaption.GetRightTrimmed();
-  const std::string defenceCode = summary.DefenseFormationCode.GetRightTrimmed();
-  log.LogDefenseCode = StartsWith(defenceCode, "---") ? std::string() : defenceCode;
-  std::string defenceCall = summary.DefenseCallCaption.GetRightTrimmed();
+  // The summary row's texts are read where they lie, each copied once into the film entry.
+  const std::string_view offenceCode = RightTrimmedView(summary.OffenseFormationCode);
+  log.LogOffenseCode = offenceCode == "---" ? std::string_view() : offenceCode;
+  log.LogOffenseCallText = RightTrimmedView(summary.OffenseCallCaption);
+  const std::string_view defenceCode = RightTrimmedView(summary.DefenseFormationCode);
+  log.LogDefenseCode = StartsWith(defenceCode, "---") ? std::string_view() : defenceCode;
+  std::string_view defenceCall = RightTrimmedView(summary.DefenseCallCaption);
+  std::string other;
   if (StartsWith(defenceCall, "---")) {
     // The row of the film's count, not the summary's: a row past the list reads as empty.
     const bool inList = g.FilmRecordCount <= kSummaryLines;
-    const std::string other = inList ? g.PlaySummaryLines[g.FilmRecordCount].DefenseCallCaption.Raw() : std::string();
-    defenceCall = other.size() > 18 ? other.substr(other.size() - 18) : other;
+    if (inList) other = g.PlaySummaryLines[g.FilmRecordCount].DefenseCallCaption.Raw();
+    defenceCall = other;
+    if (defenceCall.size() > 18) defenceCall.remove_prefix(defenceCall.size() - 18);
   }
   log.LogDefenseCallText = defenceCall;
   log.LogOffenseSide = p.SnapOffenseSide;

@@ -79,10 +79,10 @@ void DescribeBadSnap(World& w) {
   const long d = Draw(w, 10);
   const std::string line = d <= 3 ? (p.YardsGained < -10 ? "high snap" : "low snap!") : d <= 6 ? "bad snap!" : "high snap!";
   AppendLine(w, line);
-  if (line == "high snap!" && p.YardsGained < -15) AppendLine(w, "it's over the head of " + P(w) + "!");
+  if (line == "high snap!" && p.YardsGained < -15) AppendLine(w, "it's over the head of ", P(w), "!");
   if (OneIn(w, 3) && res != "F" && p.YardsGained > -15) {
     const long e = Draw(w, 10);
-    AppendLine(w, P(w) + (e <= 2 ? " has got it" : e == 3 ? " came up with it" : " has it"));
+    AppendLine(w, P(w), e <= 2 ? " has got it" : e == 3 ? " came up with it" : " has it");
   }
 }
 
@@ -99,7 +99,7 @@ bool DecideRush(World& w) {
 
 void HurryLine(World& w) {
   AppendLine(w, Phrase(w, 181));
-  if (OneIn(w, 3)) WriteLine(w, P(w) + " better hurry");
+  if (OneIn(w, 3)) WriteLine(w, P(w), " better hurry");
 }
 
 void DescribeRoll(World& w, bool tipped) {
@@ -143,7 +143,7 @@ void DescribeCatchOrMuff(World& w) {
   const KickState& k = w.kick;
   AdvanceLine(w);
   ReceiversFrom(w, n.PbpLineCount);
-  WriteLine(w, (OneIn(w, 5) ? "and he catches it at the" : "he makes the catch at the") + Landing(w));
+  WriteLine(w, OneIn(w, 5) ? "and he catches it at the" : "he makes the catch at the", Landing(w));
   const StatLine& real = StatsOf(w, p.DefenseSide, k.PuntReturnerIndex, 1);
   const bool d20 = OneIn(w, 20);
   const bool shaky = real.Fumbles.Get() > 0 || real.PuntReturns.Get() < Draw(w, 10);
@@ -152,7 +152,7 @@ void DescribeCatchOrMuff(World& w) {
     WriteLine(w, d <= 2 ? std::string("he dropped it!") : d <= 7 ? Ret(w) + " dropped it!" : std::string("he bobbles it!"));
     if (OneIn(w, 3)) p.FumbleFlag = "Y";
     if (p.FumbleFlag != "Y") {
-      AppendLine(w, "but he covered it up at the" + Landing(w));
+      AppendLine(w, "but he covered it up at the", Landing(w));
       const bool unsure = real.Fumbles.Get() > Draw(w, 2) + 2 || real.PuntReturns.Get() < Draw(w, 10);
       if (unsure) AppendLine(w, "a little unsure back there");
     }
@@ -170,7 +170,7 @@ void DescribeReturnRun(World& w) {
   const bool d5 = OneIn(w, 5);
   const bool shortRet = Draw(w, 9) >= ry;
   if (((d30 && far) || (p.FumbleFlag != "N" && d5 && shortRet)) && n.BobbleTold == 0) {
-    WriteLine(w, "it bounces in front of " + Ret(w));
+    WriteLine(w, "it bounces in front of ", Ret(w));
     AppendLine(w, "he'll pick it up and run");
   }
   const long d = Draw(w, 10);
@@ -284,7 +284,7 @@ void DescribePuntKick(World& w) {
       // line: on line 1, not on the unused line 0 (a returned punt would then open its catch
       // line after a blank line 1).
       if (n.PbpLineCount < 1) n.PbpLineCount = 1;
-      WriteLine(w, P(w) + " kicks");
+      WriteLine(w, P(w), " kicks");
       return;
     }
     const long d = Draw(w, 10);
@@ -355,9 +355,9 @@ void DescribePuntKick(World& w) {
     if (n.PbpLineCount <= 8) AppendLine(w, "..");
   }
   if (k.PuntOverReturnerFlag == 1) {
-    AppendLine(w, "over the head of " + Ret(w) + "!");
+    AppendLine(w, "over the head of ", Ret(w), "!");
     if (OneIn(w, 2)) {
-      WriteLine(w, Ret(w) + GoesBack(w));
+      WriteLine(w, Ret(w), GoesBack(w));
       const long d = Draw(w, 10);
       AppendLine(w, d <= 3 ? "he lets it go" : d <= 5 ? "but he won't play it" : "he lets it bounce");
     }
@@ -365,7 +365,7 @@ void DescribePuntKick(World& w) {
     AppendLine(w, Draw(w, 10) <= 3 ? "he lets it go" : "he lets it bounce");
   }
   if (p.OffensivePlayCall == "PUNTSIDELINE" && StatsOf(w, p.DefenseSide, k.PuntReturnerIndex, 1).PuntReturnTouchdowns.Get() > 0 && n.PbpLineCount < 13)
-    AppendLine(w, (Draw(w, 10) <= 3 ? "kicking away from " : "trying to kick away from ") + Ret(w));
+    AppendLine(w, Draw(w, 10) <= 3 ? "kicking away from " : "trying to kick away from ", Ret(w));
   DescribeRoll(w, tipped);
 }
 
@@ -402,7 +402,7 @@ void DescribePuntReturn(World& w) {
   if (k.PuntBounceBack != 0) AppendLine(w, "it bounces backwards!");
   const std::string& res = k.KickResult;
   if (k.PuntHitFlag == 1) {
-    AppendLine(w, "it hit " + DefName(w, k.PuntHitPlayer) + " in the leg!");
+    AppendLine(w, "it hit ", DefName(w, k.PuntHitPlayer), " in the leg!");
   } else if (res == "F") {
     AppendLine(w, "fumble!");
     n.FumbleLabelLine = n.PbpLineCount;
@@ -410,13 +410,13 @@ void DescribePuntReturn(World& w) {
   } else if (res == "BK") {
     k.KickBlockedBy = DrawKickBlocker(w, p.DefenseSide);
     k.KickBlockedByName = DefName(w, k.KickBlockedBy);
-    AppendLine(w, (Draw(w, 10) <= 6 ? "it's blocked by " : "blocked by ") + k.KickBlockedByName + "!");
+    AppendLine(w, Draw(w, 10) <= 6 ? "it's blocked by " : "blocked by ", k.KickBlockedByName, "!");
     SetLineSound(w, n.PbpLineCount, 5);
   } else if (res == "TB") {
     AppendLine(w, "touchback");
   } else if (res == "OB") {
     const long d = Draw(w, 3);
-    AppendLine(w, (d == 1 ? "it rolls out of bounds at the" : d == 2 ? "it's out at the" : "out of bounds at the") + Landing(w));
+    AppendLine(w, d == 1 ? "it rolls out of bounds at the" : d == 2 ? "it's out at the" : "out of bounds at the", Landing(w));
     n.KickSpeechLine = n.PbpLineCount;
   } else if (res == "RD") {
     if (k.PuntYards >= p.YardsToGoal) k.PuntYards = static_cast<int>(p.YardsToGoal - Draw(w, 4));
@@ -440,8 +440,8 @@ void DescribePuntReturn(World& w) {
                  : d == 5 ? Ret(w) + " has it at the" + L : Ret(w) + " catches it at the" + L);
     n.KickSpeechLine = n.PbpLineCount;
     if (k.PuntYards >= Draw(w, 10) + 50) {
-      WriteLine(w, Ret(w) + GoesBack(w));
-      AppendLine(w, (Draw(w, 10) <= 3 ? "and has it at the " : "and catches it at the ") + L);
+      WriteLine(w, Ret(w), GoesBack(w));
+      AppendLine(w, Draw(w, 10) <= 3 ? "and has it at the " : "and catches it at the ", L);
     }
     const bool d100 = OneIn(w, 100);
     const bool shaky = StatsOf(w, p.DefenseSide, k.PuntReturnerIndex, 1).Fumbles.Get() >= Draw(w, 5);

@@ -15,7 +15,7 @@ using namespace narr;
 // tackler or the last man who missed would draw for ever.
 constexpr int kMissedTacklerDraws = 1000;
 
-std::string Bc(const World& w) { return w.narration.BallCarrierName; }
+const std::string& Bc(const World& w) { return w.narration.BallCarrierName; }
 int RunBlockOf(const World& w, int player) { return PlayerOf(w, w.play.OffenseSide, player).BaseRunBlock; }
 int Carries(const World& w) { return StatsOf(w, w.play.OffenseSide, w.play.BallCarrier, 1).RushAttempts.Get(); }
 int LongestRun(const World& w) { return StatsOf(w, w.play.OffenseSide, w.play.BallCarrier, 1).RushLong.Get(); }
@@ -95,21 +95,21 @@ void DescribeBrokenTackle(World& w) {
   }
   const std::string name = p.MissedTacklerName;
   switch (Draw(w, 10)) {
-    case 1: AppendLine(w, Phrase(w, 2) + " " + name); break;
-    case 2: AppendLine(w, name + " has him!"); break;
-    case 3: AppendLine(w, "drilled by " + name + "!"); break;
-    case 4: AppendLine(w, "hit by " + name + "!"); break;
-    case 5: AppendLine(w, "grabbed by " + name + "!"); break;
-    case 6: AppendLine(w, "nailed by " + name + "!"); break;
-    default: AppendLine(w, name + " " + Phrase(w, 57)); break;
+    case 1: AppendLine(w, Phrase(w, 2), " ", name); break;
+    case 2: AppendLine(w, name, " has him!"); break;
+    case 3: AppendLine(w, "drilled by ", name, "!"); break;
+    case 4: AppendLine(w, "hit by ", name, "!"); break;
+    case 5: AppendLine(w, "grabbed by ", name, "!"); break;
+    case 6: AppendLine(w, "nailed by ", name, "!"); break;
+    default: AppendLine(w, name, " ", Phrase(w, 57)); break;
   }
   const std::string bc = Bc(w);
   switch (Draw(w, 5)) {
     case 1: AppendLine(w, Phrase(w, 17)); break;
-    case 2: AppendLine(w, bc + " " + Phrase(w, 58)); break;
-    case 3: AppendLine(w, bc + " broke the tackle"); break;
-    case 4: AppendLine(w, bc + " broke loose"); break;
-    default: AppendLine(w, bc + " got away"); break;
+    case 2: AppendLine(w, bc, " ", Phrase(w, 58)); break;
+    case 3: AppendLine(w, bc, " broke the tackle"); break;
+    case 4: AppendLine(w, bc, " broke loose"); break;
+    default: AppendLine(w, bc, " got away"); break;
   }
 }
 
@@ -140,7 +140,7 @@ void DescribeNoGain(World& w) {
                   : r == 6 ? "no running room" : "nowhere to run");
     const bool blockDraw = Draw(w, 10) < 10;
     if (p.KeyBlocker > 0 && g < 0 && blockDraw && IsOneOf(call, {"DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH"})) {
-      WriteLine(w, OffName(w, p.KeyBlocker) + " missed a block");
+      WriteLine(w, OffName(w, p.KeyBlocker), " missed a block");
       missedBlock = true;
     } else if (Draw(w, 2) == 1) {
       const long r2 = Draw(w, 10);
@@ -152,10 +152,10 @@ void DescribeNoGain(World& w) {
   const bool atLine = Draw(w, 2) == 1;
   if (g == 0 && atLine) {
     switch (Draw(w, 6)) {
-      case 1: WriteLine(w, t + " " + Phrase(w, 59)); break;
-      case 2: WriteLine(w, Phrase(w, 60) + " " + t); break;
-      case 3: WriteLine(w, "stopped at the line by " + t); break;
-      case 4: WriteLine(w, t + " has him at the line"); break;
+      case 1: WriteLine(w, t, " ", Phrase(w, 59)); break;
+      case 2: WriteLine(w, Phrase(w, 60), " ", t); break;
+      case 3: WriteLine(w, "stopped at the line by ", t); break;
+      case 4: WriteLine(w, t, " has him at the line"); break;
       default: break;
     }
   }
@@ -199,20 +199,20 @@ void DescribeBigHole(World& w) {
   n.BigRunFlag = "Y";
   switch (Draw(w, 20)) {
     case 1: AppendLine(w, "big hole"); break;
-    case 2: AppendLine(w, bc + " " + Phrase(w, 144)); break;
+    case 2: AppendLine(w, bc, " ", Phrase(w, 144)); break;
     case 3: AppendLine(w, "room to run!"); break;
     case 4: AppendLine(w, "lots of daylight!"); break;
-    case 5: AppendLine(w, "room for " + bc + "!"); break;
+    case 5: AppendLine(w, "room for ", bc, "!"); break;
     case 6: AppendLine(w, "has an opening"); break;
     case 7: AppendLine(w, Phrase(w, 144)); break;
     case 8: AppendLine(w, "running room"); break;
     case 9: AppendLine(w, "with daylight"); break;
     case 10: AppendLine(w, "with a lane"); break;
-    case 11: AppendLine(w, bc + " running room"); break;
-    case 12: AppendLine(w, bc + " with daylight"); break;
-    case 13: AppendLine(w, bc + " with a lane"); break;
+    case 11: AppendLine(w, bc, " running room"); break;
+    case 12: AppendLine(w, bc, " with daylight"); break;
+    case 13: AppendLine(w, bc, " with a lane"); break;
     case 14:
-    case 15: AppendLine(w, bc + " gets to the second level"); break;
+    case 15: AppendLine(w, bc, " gets to the second level"); break;
     default: AppendLine(w, Phrase(w, 10)); break;
   }
   n.DroppedAndRecoveredFlag = 0;
@@ -224,8 +224,8 @@ void DescribeBigHole(World& w) {
   }
   const std::string& alias = n.BallCarrierAlias;
   const bool aliasDraw = Draw(w, 3) == 1;
-  if (p.OffenseSide == 2 && aliasDraw && alias.size() >= 4 && alias.size() <= 19) WriteLine(w, alias + " " + Phrase(w, 144));
-  if (p.YardsGained >= Draw(w, 5) + 9 && !EndsWith(CurrentLine(w), "!")) WriteLine(w, Trim(CurrentLine(w)) + "!");
+  if (p.OffenseSide == 2 && aliasDraw && alias.size() >= 4 && alias.size() <= 19) WriteLine(w, alias, " ", Phrase(w, 144));
+  if (p.YardsGained >= Draw(w, 5) + 9 && !EndsWith(CurrentLine(w), "!")) WriteLine(w, Trim(CurrentLine(w)), "!");
   SetFirstDownMarkers(w);
   const bool longGain = p.YardsGained > p.YardsToGo + 2;
   const bool longToGo = p.YardsToGo > Draw(w, 3) + 5;
@@ -263,7 +263,7 @@ void DescribeInsideGain(World& w) {
       const bool gain = g >= Draw(w, 5);
       if (heavy && gain && Draw(w, 10) == 1) {
         const long r3 = Draw(w, 10);
-        WriteLine(w, Num(weight) + (r3 <= 3 ? " pounds the middle" : r3 <= 5 ? " pounds up the middle" : " pounds up the gut"));
+        WriteLine(w, Num(weight), r3 <= 3 ? " pounds the middle" : r3 <= 5 ? " pounds up the middle" : " pounds up the gut");
       }
     }
   }
@@ -297,13 +297,13 @@ void DescribeOutsideGain(World& w) {
       case 7: AppendLine(w, "two blockers in front"); break;
       case 8: AppendLine(w, "a blocker in front"); break;
       case 9: AppendLine(w, "bounces outside"); break;
-      default: AppendLine(w, "has " + w.narration.BlockerName + " in front!"); break;
+      default: AppendLine(w, "has ", w.narration.BlockerName, " in front!"); break;
     }
     if (EndsWith(before, "block")) {
       const long r = Draw(w, 3);
       WriteLine(w, r == 1 ? "around the corner" : r == 2 ? "gets around the edge" : "around the end");
     }
-    if (g >= Draw(w, 5) + 9) WriteLine(w, Trim(CurrentLine(w)) + "!");
+    if (g >= Draw(w, 5) + 9) WriteLine(w, Trim(CurrentLine(w)), "!");
   }
 }
 
@@ -369,8 +369,8 @@ void DescribeBreakawayCall(World& w) {
     case 1: AppendLine(w, "one man to beat"); break;
     case 2: AppendLine(w, "could go all the way"); break;
     case 3: AppendLine(w, "might score"); break;
-    case 4: AppendLine(w, bc + " could go"); break;
-    case 5: AppendLine(w, bc + " could go all the way"); break;
+    case 4: AppendLine(w, bc, " could go"); break;
+    case 5: AppendLine(w, bc, " could go all the way"); break;
     case 6: AppendLine(w, "could go"); break;
     default: AppendLine(w, Phrase(w, 12)); break;
   }
@@ -393,9 +393,9 @@ void DescribeGoneCall(World& w) {
   switch (Draw(w, 10)) {
     case 1: AppendLine(w, "he's gone!"); break;
     case 2: AppendLine(w, "he'll score!"); break;
-    case 3: AppendLine(w, "they won't catch " + bc + "!"); break;
-    case 4: AppendLine(w, Phrase(w, 139) + " " + bc); break;
-    case 5: AppendLine(w, bc + " is gone!"); break;
+    case 3: AppendLine(w, "they won't catch ", bc, "!"); break;
+    case 4: AppendLine(w, Phrase(w, 139), " ", bc); break;
+    case 5: AppendLine(w, bc, " is gone!"); break;
     case 6: AppendLine(w, "they're not going to get him!"); break;
     case 7: AppendLine(w, "they won't catch him!"); break;
     default: AppendLine(w, Phrase(w, 13)); break;
@@ -410,13 +410,13 @@ void DescribeMarkerLine(World& w, const Markers& mk, int m, bool& secondaryTold)
   const std::string M = MarkerText(m);
   switch (Draw(w, 10)) {
     case 1:
-    case 7: AppendLine(w, "across the " + M); break;
-    case 2: AppendLine(w, "past the " + M); break;
-    case 4: AppendLine(w, "cuts past the " + M); break;
+    case 7: AppendLine(w, "across the ", M); break;
+    case 2: AppendLine(w, "past the ", M); break;
+    case 4: AppendLine(w, "cuts past the ", M); break;
     case 5: AppendLine(w, M); break;
-    case 6: AppendLine(w, "to the " + M); break;
-    case 8: AppendLine(w, "got the " + M); break;
-    default: AppendLine(w, "the " + M); break;
+    case 6: AppendLine(w, "to the ", M); break;
+    case 8: AppendLine(w, "got the ", M); break;
+    default: AppendLine(w, "the ", M); break;
   }
   const bool clean = n.MissedTackleCount == 0;
   const bool bareDraw = Draw(w, 3) < 3;
@@ -424,16 +424,16 @@ void DescribeMarkerLine(World& w, const Markers& mk, int m, bool& secondaryTold)
   if (clean && bareDraw && g > 30 && m > 10 && bareFar && p.YardsToGoal > 70) WriteLine(w, M);
   if (clean && m >= p.YardsToGoal - 10) {
     const long r = Draw(w, 10);
-    WriteLine(w, (r == 1 || r == 6 ? "across the " : r == 2 ? "past the " : r == 3 ? "at the " : r == 4 ? "cuts past the " : r == 5 ? "crosses the "
-                  : r == 7 ? "fights past the " : "to the ") + M);
+    WriteLine(w, r == 1 || r == 6 ? "across the " : r == 2 ? "past the " : r == 3 ? "at the " : r == 4 ? "cuts past the " : r == 5 ? "crosses the "
+                  : r == 7 ? "fights past the " : "to the ", M);
   }
   const bool fifteenDraw = Draw(w, 3) == 1;
   const bool eludeDraw = Draw(w, 10) == 1;
   if (clean && (m == mk.First - 10 || (m == mk.First - 15 && fifteenDraw)) && eludeDraw) {
     const long r = Draw(w, 10);
-    WriteLine(w, (r == 1 ? "sheds a tackler at the " : r == 2 ? "stiff-arms a tackler at the " : r == 3 ? "makes a spin move at the "
-                  : r == 4 ? "eludes a tackler at the " : r == 5 ? "cuts left at the " : r == 6 ? "cuts right at the " : "slips a tackler at the ") + M);
-    if (Draw(w, 50) == 1) WriteLine(w, "hurdles a defender at the " + M + "!");
+    WriteLine(w, r == 1 ? "sheds a tackler at the " : r == 2 ? "stiff-arms a tackler at the " : r == 3 ? "makes a spin move at the "
+                  : r == 4 ? "eludes a tackler at the " : r == 5 ? "cuts left at the " : r == 6 ? "cuts right at the " : "slips a tackler at the ", M);
+    if (Draw(w, 50) == 1) WriteLine(w, "hurdles a defender at the ", M, "!");
   }
   const bool cutGain = g >= Draw(w, 10) + 7;
   const bool cutDraw = Draw(w, 10) == 1;
@@ -441,7 +441,7 @@ void DescribeMarkerLine(World& w, const Markers& mk, int m, bool& secondaryTold)
   const std::string& call = p.OffensivePlayCall;
   if (clean && cutGain && cutDraw && (IsOneOf(call, {"SWEEP", "PITCH", "SCRAMBLE"}) || cutOther)) {
     n.CutOutsideFlag = 1;
-    WriteLine(w, (Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ") + M);
+    WriteLine(w, Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ", M);
   }
   if (clean && p.TouchdownFlag == "Y" && mk.Breakaway > 0 && m <= mk.Breakaway) WriteLine(w, M);
   if (clean && g > 30 && m < 21) WriteLine(w, M);
@@ -475,7 +475,7 @@ void DescribeYardMarkers(World& w) {
     const bool heroDraw = Draw(w, 6) == 1;
     if (!heroTold && HomeOffense(w) && heroGain && heroDraw) {
       heroTold = true;
-      WriteLine(w, FirstName(w, p.OffenseSide, p.BallCarrier) + " " + OffName(w, p.BallCarrier) + "!");
+      WriteLine(w, FirstName(w, p.OffenseSide, p.BallCarrier), " ", OffName(w, p.BallCarrier), "!");
     }
     if (mk.Breakaway != 0 && m == mk.Breakaway) DescribeBreakawayCall(w);
     if (mk.Gone != 0 && m == mk.Gone) DescribeGoneCall(w);
@@ -508,7 +508,7 @@ void DescribeRunAfterHandOff(World& w) {
   }
   if (p.YardsToGoal < 6 && p.DefensiveStyle == "CONSERVATIVE" && p.NoTouchdownFlag != 1 && p.Quarter == 4 && w.game.QuarterSecondsLeft < 180 &&
       !IsOneOf(call, {"OVERTOP", "WRONGWAY", "QBKNEEL"})) {
-    AppendLine(w, DefenseCity(w) + " will let him score!");
+    AppendLine(w, DefenseCity(w), " will let him score!");
     return;
   }
   const bool wrongWay = call == "WRONGWAY";
@@ -588,7 +588,7 @@ void DescribeMissedTackle(World& w) {
   n.MissedTackleSlot = inLineup ? slot : 0;
   n.MissedTackleLine = inLineup ? n.PbpLineCount : 0;
   if (Draw(w, 5) == 1) {
-    WriteLine(w, "hit by " + name);
+    WriteLine(w, "hit by ", name);
     const long r2 = Draw(w, 10);
     AppendLine(w, r2 <= 3 ? "he can't bring him down" : r2 == 4 ? Bc(w) + " shook him off" : Bc(w) + " got away");
   }

@@ -11,8 +11,8 @@ namespace {
 
 using namespace narr;
 
-std::string Qb(const World& w) { return w.narration.QuarterbackName; }
-std::string Bc(const World& w) { return w.narration.BallCarrierName; }
+const std::string& Qb(const World& w) { return w.narration.QuarterbackName; }
+const std::string& Bc(const World& w) { return w.narration.BallCarrierName; }
 std::string Dir(const World& w) { return w.play.PlayDirection == "L" ? "left" : "right"; }
 std::string Counter(const World& w) { return w.play.RunCounterFlag == "Y" ? "counter " : ""; }
 std::string SlotName(const World& w, int slot) { return OffName(w, OffenseSlotPlayer(w, slot)); }
@@ -76,11 +76,11 @@ void DescribeBrokenPlay(World& w) {
   const std::string qb = Qb(w);
   const std::string bc = Bc(w);
   if (call == "SCRAMBLE-PITCH") {
-    AppendLine(w, qb + " back to pass");
+    AppendLine(w, qb, " back to pass");
     AppendLine(w, Phrase(w, 27));
-    AppendLine(w, qb + " is on the run");
+    AppendLine(w, qb, " is on the run");
     const long r = Draw(w, 10);
-    AppendLine(w, (r == 1 ? "he handed it to " : r == 2 ? "he gave it to " : "he pitched it to ") + bc + "!");
+    AppendLine(w, r == 1 ? "he handed it to " : r == 2 ? "he gave it to " : "he pitched it to ", bc, "!");
     if (StatsOf(w, w.play.OffenseSide, w.play.BallCarrier, 1).RushAttempts.Get() == 0) {
       const long r2 = Draw(w, 10);
       AppendLine(w, r2 == 1 ? "good luck!" : r2 == 2 ? "oh my goodness!" : "are you kidding me?");
@@ -109,17 +109,17 @@ void DescribeHandOff(World& w) {
   const std::string bc = Bc(w);
   AdvanceLine(w);
   if (p.TripleOption == 1 && p.OffensivePlayCall == "SWEEP") {
-    WriteLine(w, qb + " fakes to " + SlotName(w, 2));
+    WriteLine(w, qb, " fakes to ", SlotName(w, 2));
     AdvanceLine(w);
   }
   if (p.BallCarrierSlot == SnapTakerSlot(w)) {
-    WriteLine(w, qb + RunningWord(w));
+    WriteLine(w, qb, RunningWord(w));
     Spoken(w);
     const bool readDraw = Draw(w, 2) == 1;
     if (p.ReadOption == 1 && readDraw) {
       const std::string back = SlotName(w, 1);
       if (Draw(w, 10) >= 8) {
-        WriteLine(w, bc + " fakes to " + back);
+        WriteLine(w, bc, " fakes to ", back);
         return;
       }
       WriteLine(w, GiveLine(w, back));
@@ -131,19 +131,19 @@ void DescribeHandOff(World& w) {
   Spoken(w);
   const bool readDraw = Draw(w, 2) == 1;
   if (p.ReadOption == 1 && readDraw) {
-    WriteLine(w, qb + RunningWord(w));
+    WriteLine(w, qb, RunningWord(w));
     const long r = Draw(w, 10);
-    AppendLine(w, (r == 1 ? "gives to " : r == 2 ? "hands to " : "hand off to ") + bc);
+    AppendLine(w, r == 1 ? "gives to " : r == 2 ? "hands to " : "hand off to ", bc);
     Spoken(w);
   }
   if (CurrentLine(w).size() > 33) {
     const long r = Draw(w, 10);
     WriteLine(w, r == 1 ? qb + " gives to " + bc : r <= 3 ? qb + " hands to " + bc : r == 4 ? bc + " with the hand off"
                  : r <= 6 ? "the hand off to " + bc : r <= 8 ? Phrase(w, 43) + " " + bc : bc + " " + Phrase(w, 44));
-    if (CurrentLine(w).size() > 33) WriteLine(w, "the hand off to " + bc);
+    if (CurrentLine(w).size() > 33) WriteLine(w, "the hand off to ", bc);
     Spoken(w);
   }
-  if (p.RunCounterFlag == "Y") WriteLine(w, (Draw(w, 10) <= 3 ? "counter give to " : "counter hand off to ") + bc);
+  if (p.RunCounterFlag == "Y") WriteLine(w, Draw(w, 10) <= 3 ? "counter give to " : "counter hand off to ", bc);
 }
 
 void DescribeDive(World& w) {
@@ -159,7 +159,7 @@ void DescribeDive(World& w) {
 void DescribeTrap(World& w) {
   const std::string bc = Bc(w);
   const std::string dir = Dir(w);
-  WriteLine(w, (Draw(w, 10) == 1 ? std::string("trap ") : Phrase(w, 165) + " ") + dir);
+  WriteLine(w, Draw(w, 10) == 1 ? std::string("trap ") : Phrase(w, 165) + " ", dir);
   if (Draw(w, 2) == 1) {
     const long r = Draw(w, 10);
     ReplaceHandOff(w, (r == 1 || r == 4) ? bc + " on the trap " + dir : r == 2 ? bc + " on the trap to the " + dir
@@ -186,7 +186,7 @@ void DescribeSweep(World& w) {
   const std::string dir = Dir(w);
   if (p.ReadOption != 1 && p.TripleOption != 1) {
     const long r = Draw(w, 10);
-    WriteLine(w, (r <= 3 ? std::string("sweep ") : r <= 5 ? std::string("sweeps ") : r == 6 ? std::string("sweeps to the ") : Phrase(w, 166) + " ") + dir);
+    WriteLine(w, r <= 3 ? std::string("sweep ") : r <= 5 ? std::string("sweeps ") : r == 6 ? std::string("sweeps to the ") : Phrase(w, 166) + " ", dir);
     if (Draw(w, 2) == 1) {
       const long r2 = Draw(w, 10);
       ReplaceHandOff(w, r2 <= 3 ? bc + " sweeps " + dir : r2 == 4 ? bc + " sweeps to the " + dir : r2 == 5 ? "sweep to the " + dir + " with " + bc
@@ -195,13 +195,13 @@ void DescribeSweep(World& w) {
   }
   if (p.ReadOption == 1) {
     const long r = Draw(w, 10);
-    WriteLine(w, (r <= 3 ? "sweep " : r <= 5 ? "sweeps " : "sweeps to the ") + dir);
+    WriteLine(w, r <= 3 ? "sweep " : r <= 5 ? "sweeps " : "sweeps to the ", dir);
   }
-  if (p.TripleOption == 1) WriteLine(w, Qb(w) + " " + SweepWord(w) + dir);
+  if (p.TripleOption == 1) WriteLine(w, Qb(w), " ", SweepWord(w), dir);
   if (p.OffensivePlayCall == "FAKEREVERSE") {
     const long r = Draw(w, 10);
     const int slot = std::min(FormationBacks(w) + 1, 5);
-    AppendLine(w, (r <= 3 ? "fake reverse to " : r <= 5 ? "fakes a hand off to " : "fakes a reverse to ") + SlotName(w, slot));
+    AppendLine(w, r <= 3 ? "fake reverse to " : r <= 5 ? "fakes a hand off to " : "fakes a reverse to ", SlotName(w, slot));
   }
 }
 
@@ -212,14 +212,14 @@ void DescribePitch(World& w) {
   const std::string dir = Dir(w);
   const std::string plain = "pitch " + dir + " to " + bc;
   if (p.TripleOption == 1) {
-    WriteLine(w, qb + " fakes to " + SlotName(w, 2));
+    WriteLine(w, qb, " fakes to ", SlotName(w, 2));
     const long r = Draw(w, 10);
     AppendLine(w, r <= 2 ? "running the option" : r <= 4 ? "on the option" : "option play");
-    if (Draw(w, 2) == 1) AppendLine(w, SweepWord(w) + dir);
+    if (Draw(w, 2) == 1) AppendLine(w, SweepWord(w), dir);
     AdvanceLine(w);
   }
   if (p.ReadOption == 1) {
-    WriteLine(w, qb + " " + SweepWord(w) + dir);
+    WriteLine(w, qb, " ", SweepWord(w), dir);
     AppendLine(w, Draw(w, 10) <= 2 ? "running the option" : "option play");
     AdvanceLine(w);
   }
@@ -232,14 +232,14 @@ void DescribePitch(World& w) {
   } else if (r <= 4) {
     const long r2 = Draw(w, 10);
     if (r2 <= 2) {
-      WriteLine(w, qb + " pitches to " + bc);
+      WriteLine(w, qb, " pitches to ", bc);
     } else if (r2 <= 4) {
       const std::string line = bc + " with the pitch from " + qb;
       WriteLine(w, line.size() > 33 ? plain : line);
     } else {
-      WriteLine(w, "pitch to " + bc);
+      WriteLine(w, "pitch to ", bc);
     }
-    AppendLine(w, (Draw(w, 10) <= 3 ? "he's running " : "running ") + dir);
+    AppendLine(w, Draw(w, 10) <= 3 ? "he's running " : "running ", dir);
   } else {
     const std::string line = qb + " " + Counter(w) + "pitches " + dir + " to " + bc;
     WriteLine(w, line.size() > 33 ? plain : line);
@@ -252,31 +252,31 @@ void DescribeDraw(World& w) {
   const std::string qb = Qb(w);
   const std::string bc = Bc(w);
   if (p.OffensivePlayCall == "DELAYDRAW") {
-    WriteLine(w, qb + " fades back to pass");
+    WriteLine(w, qb, " fades back to pass");
     AppendLine(w, Draw(w, 10) <= 3 ? Phrase(w, 27) : Phrase(w, 28));
     AdvanceLine(w);
   } else if (Draw(w, 3) == 1) {
-    WriteLine(w, qb + " fades back to pass");
+    WriteLine(w, qb, " fades back to pass");
     AdvanceLine(w);
   }
   if (w.scratch.OffensePosition != "QB") {
     const long r = Draw(w, 10);
     if (r <= 3) {
-      WriteLine(w, bc + " on the draw");
+      WriteLine(w, bc, " on the draw");
       Spoken(w);
     } else if (r <= 5) {
       WriteLine(w, HandOffLine(w, bc));
       Spoken(w);
-      if (p.RunCounterFlag == "Y") WriteLine(w, (Draw(w, 10) <= 3 ? "counter give to " : "counter hand off to ") + bc);
+      if (p.RunCounterFlag == "Y") WriteLine(w, Draw(w, 10) <= 3 ? "counter give to " : "counter hand off to ", bc);
       AppendLine(w, Draw(w, 10) <= 5 ? "draw" : "draw play");
     } else {
-      WriteLine(w, Counter(w) + "draw to " + bc);
+      WriteLine(w, Counter(w), "draw to ", bc);
       Spoken(w);
     }
     return;
   }
   WriteLine(w, Draw(w, 10) <= 3 ? qb + " on the draw" : "quarterback draw");
-  if (p.SpecialFormation == 7) WriteLine(w, bc + " on the draw");
+  if (p.SpecialFormation == 7) WriteLine(w, bc, " on the draw");
   Spoken(w);
 }
 
@@ -290,26 +290,26 @@ void DescribeReverses(World& w) {
   if (call == "REVERSE") {
     if (!back) {
       const long r = Draw(w, 10);
-      WriteLine(w, (r <= 2 ? std::string("hand off to ") : r <= 4 ? qb + " gives to " : qb + " " + Phrase(w, 167) + " ") + n.LeadBackName);
+      WriteLine(w, r <= 2 ? std::string("hand off to ") : r <= 4 ? qb + " gives to " : qb + " " + Phrase(w, 167) + " ", n.LeadBackName);
       AdvanceLine(w);
     }
     const long r = Draw(w, 10);
     WriteLine(w, (r == 3 || r == 4) ? bc + " on the reverse!" : "reverse to " + bc + "!");
     Spoken(w);
   } else if (call == "DOUBLEREV") {
-    WriteLine(w, qb + " " + Phrase(w, 167) + " " + n.LeadBackName);
-    AppendLine(w, "reverse to " + n.ReverseRunnerName);
-    AppendLine(w, "reverses to " + bc + "!");
+    WriteLine(w, qb, " ", Phrase(w, 167), " ", n.LeadBackName);
+    AppendLine(w, "reverse to ", n.ReverseRunnerName);
+    AppendLine(w, "reverses to ", bc, "!");
   } else {
     const bool end = call == "ENDAROUND";
     const long r = Draw(w, 10);
     if (r <= 2) {
-      WriteLine(w, qb + " gives to " + bc + "!");
+      WriteLine(w, qb, " gives to ", bc, "!");
       if (!back) AppendLine(w, end ? "end around" : "jet sweep");
     } else if (r <= 4) {
-      WriteLine(w, "it's " + bc + (end ? " on the end around" : " on the jet sweep"));
+      WriteLine(w, "it's ", bc, end ? " on the end around" : " on the jet sweep");
     } else {
-      WriteLine(w, (end ? "end around to " : "jet sweep with ") + bc);
+      WriteLine(w, end ? "end around to " : "jet sweep with ", bc);
     }
     Spoken(w);
   }
@@ -346,8 +346,8 @@ void DescribeScrambleRun(World& w) {
     n.SpeechParts[2] = passer + " is running";
   } else {
     const long r2 = Draw(w, 10);
-    AppendLine(w, passer + (r2 == 1 ? " is running" : r2 == 2 ? " is running with it" : r2 == 3 ? " will have to run" : r2 == 4 ? " tucks it under"
-                           : r2 <= 7 ? " will run" : " is off and running"));
+    AppendLine(w, passer, r2 == 1 ? " is running" : r2 == 2 ? " is running with it" : r2 == 3 ? " will have to run" : r2 == 4 ? " tucks it under"
+                           : r2 <= 7 ? " will run" : " is off and running");
     Spoken(w);
   }
 }
@@ -356,19 +356,19 @@ void DescribeKneel(World& w) {
   const PlayState& p = w.play;
   const GameState& g = w.game;
   const std::string qb = Qb(w);
-  WriteLine(w, qb + " " + Phrase(w, 51));
+  WriteLine(w, qb, " ", Phrase(w, 51));
   const bool burn = Draw(w, 3) == 1;
   if (burn && (g.QuarterSecondsLeft > 120 || p.Quarter < 4)) AppendLine(w, Phrase(w, 52));
   if (p.Quarter == 4 && g.QuarterSecondsLeft < 120) {
     const long r = Draw(w, 10);
-    WriteLine(w, qb + (r <= 3 ? " will go to a knee" : r <= 6 ? " takes a knee" : " will take a knee"));
+    WriteLine(w, qb, r <= 3 ? " will go to a knee" : r <= 6 ? " takes a knee" : " will take a knee");
     Spoken(w);
   }
   const bool ahead = g.Score[p.OffenseSide] > g.Score[p.DefenseSide];
   const bool endDraw = Draw(w, 2) == 1;
   if (p.Quarter == 4 && g.QuarterSecondsLeft < 30 && ahead && g.TimeoutsLeft[p.DefenseSide] == 0 && endDraw) {
     if (Draw(w, 2) == 1) AppendLine(w, Draw(w, 10) <= 2 ? "that should do it" : "that should wrap things up");
-    if (Draw(w, 2) == 1) AppendLine(w, DefenseCity(w) + " can't stop the clock");
+    if (Draw(w, 2) == 1) AppendLine(w, DefenseCity(w), " can't stop the clock");
   }
 }
 
@@ -381,7 +381,7 @@ void DescribeFakeKickRun(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   if (p.OffensivePlayCall == "FAKERUN") {
-    WriteLine(w, n.PunterName + " back to punt");
+    WriteLine(w, n.PunterName, " back to punt");
     if (Draw(w, 2) == 1) AppendLine(w, "fake");
     AppendLine(w, "he's running!");
     Spoken(w);
@@ -389,10 +389,10 @@ void DescribeFakeKickRun(World& w) {
   }
   w.kick.KickDistance = p.YardsToGoal + 17 + (w.league.LeagueRules.SeasonYear > 2007 ? 1 : 0);
   WriteLine(w, KickAttemptLine(w));
-  AppendLine(w, n.HolderName + " to hold");
-  AppendLine(w, "the snap from " + n.SnapperName);
+  AppendLine(w, n.HolderName, " to hold");
+  AppendLine(w, "the snap from ", n.SnapperName);
   if (Draw(w, 2) == 1) AppendLine(w, "it's a fake!");
-  AppendLine(w, Bc(w) + (Draw(w, 10) <= 3 ? " is running" : " is running with it!"));
+  AppendLine(w, Bc(w), Draw(w, 10) <= 3 ? " is running" : " is running with it!");
   Spoken(w);
 }
 
@@ -425,7 +425,7 @@ bool DescribeFumbledPunt(World& w) {
     if (Draw(w, 3) == 1) DescribeWind(w);
   } else {
     const bool rarePunter = StatsOf(w, p.OffenseSide, OffenseSlotPlayer(w, 6), 1).Punts.Get() <= 3;
-    WriteLine(w, n.PunterName + " drops back to punt" + (rarePunter ? "!" : ""));
+    WriteLine(w, n.PunterName, " drops back to punt", rarePunter ? "!" : "");
   }
   AppendLine(w, Draw(w, 10) <= 3 ? n.SnapperName + " with the snap" : "the snap from " + n.SnapperName);
   bool badSnapLine = true;
@@ -440,9 +440,9 @@ bool DescribeFumbledPunt(World& w) {
   }
   if (badSnapLine && Draw(w, 2) == 1) {
     const long r = Draw(w, 10);
-    AppendLine(w, n.PunterName + (r <= 2 ? " has got it" : r == 3 ? " came up with it" : " has it"));
+    AppendLine(w, n.PunterName, r <= 2 ? " has got it" : r == 3 ? " came up with it" : " has it");
   }
-  AppendLine(w, n.PunterName + " won't get the kick off");
+  AppendLine(w, n.PunterName, " won't get the kick off");
   Spoken(w);
   const long r = Draw(w, 10);
   AppendLine(w, r <= 2 ? "he has to run!" : r <= 4 ? "he's on the run!" : "he's running with it!");
@@ -454,15 +454,15 @@ void DescribeFieldGoalSnapRun(World& w) {
   const PlayState& p = w.play;
   const std::string runner = Bc(w);
   WriteLine(w, KickAttemptLine(w));
-  AppendLine(w, n.HolderName + " to hold");
-  AppendLine(w, "bad snap from " + n.SnapperName + "!");
+  AppendLine(w, n.HolderName, " to hold");
+  AppendLine(w, "bad snap from ", n.SnapperName, "!");
   const bool recovered = Draw(w, 5) == 1;
   if (p.YardsGained >= -6 || (recovered && p.YardsGained > -13)) {
     if (Draw(w, 2) == 1) {
       const long r = Draw(w, 10);
-      AppendLine(w, runner + (r <= 2 ? " has got it" : r == 3 ? " came up with it" : " has it"));
+      AppendLine(w, runner, r <= 2 ? " has got it" : r == 3 ? " came up with it" : " has it");
     }
-    AppendLine(w, runner + " is running with it!");
+    AppendLine(w, runner, " is running with it!");
   }
   Spoken(w);
 }
@@ -485,20 +485,20 @@ RunNext DescribeRunKind(World& w) {
   } else if (call == "SWEEP" || call == "FAKEREVERSE") {
     DescribeSweep(w);
   } else if (call == "STRETCH") {
-    WriteLine(w, "running " + Dir(w));
+    WriteLine(w, "running ", Dir(w));
   } else if (call == "PITCH") {
     DescribePitch(w);
   } else if (call == "QUICK") {
     const long r = Draw(w, 10);
-    WriteLine(w, (r <= 3 ? "quick toss to " : r <= 5 ? "pitch to " : "quick pitch to ") + bc);
+    WriteLine(w, r <= 3 ? "quick toss to " : r <= 5 ? "pitch to " : "quick pitch to ", bc);
     Spoken(w);
     if (w.narration.PitchFumbleFlag == "Y") return RunNext::Stop;
   } else if (call == "DRAW" || call == "DELAYDRAW") {
     DescribeDraw(w);
   } else if (call == "STATUE") {
-    WriteLine(w, qb + " fades back to pass");
+    WriteLine(w, qb, " fades back to pass");
     AppendLine(w, Draw(w, 10) <= 3 ? Phrase(w, 27) : Phrase(w, 28));
-    AppendLine(w, qb + " hands to " + bc);
+    AppendLine(w, qb, " hands to ", bc);
     AppendLine(w, "statue of liberty!");
     Spoken(w);
   } else if (IsOneOf(call, {"REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP"})) {
@@ -508,22 +508,22 @@ RunNext DescribeRunKind(World& w) {
       const long r = Draw(w, 10);
       WriteLine(w, r <= 2 ? qb + " gives to " + bc : r <= 4 ? bc + " with the hand off" : "quick hand off to " + bc);
       Spoken(w);
-      AppendLine(w, bc + " " + Phrase(w, 168));
+      AppendLine(w, bc, " ", Phrase(w, 168));
       if (Draw(w, 3) == 1) WriteLine(w, "dives over the line");
     } else {
-      WriteLine(w, qb + " " + Phrase(w, 168));
+      WriteLine(w, qb, " ", Phrase(w, 168));
     }
     return RunNext::End;
   } else if (call == "QBSNEAK") {
     const long r = Draw(w, 10);
-    WriteLine(w, qb + (r <= 3 ? " will take it himself" : r <= 5 ? " up the middle" : " on the sneak"));
+    WriteLine(w, qb, r <= 3 ? " will take it himself" : r <= 5 ? " up the middle" : " on the sneak");
     Spoken(w);
     return RunNext::End;
   } else if (call == "QBPITCH") {
-    WriteLine(w, qb + " on the option");
-    AppendLine(w, "pitchs to " + bc);
+    WriteLine(w, qb, " on the option");
+    AppendLine(w, "pitchs to ", bc);
   } else if (call == "BOOTLEG") {
-    WriteLine(w, qb + " fakes the hand off");
+    WriteLine(w, qb, " fakes the hand off");
     AppendLine(w, "Bootleg!");
     Spoken(w);
   } else if (call == "SCRAMBLE") {
@@ -533,9 +533,9 @@ RunNext DescribeRunKind(World& w) {
     return RunNext::End;
   } else if (call == "TAKESAFETY") {
     if (Draw(w, 10) >= 8) {
-      WriteLine(w, qb + " is heading for the end zone!");
+      WriteLine(w, qb, " is heading for the end zone!");
     } else {
-      WriteLine(w, qb + " fades back to pass");
+      WriteLine(w, qb, " fades back to pass");
       AppendLine(w, "and through the back of the end zone!");
     }
     return RunNext::End;
@@ -591,7 +591,7 @@ void DescribeRun(World& w) {
   const PlayState& p = w.play;
   SetRunNames(w);
   if (p.RunPassOption == 1) {
-    AppendLine(w, Bc(w) + " " + Phrase(w, 68));
+    AppendLine(w, Bc(w), " ", Phrase(w, 68));
     const std::string line = CurrentLine(w);
     if (EndsWith(line, "left") && p.PlayDirection == "R") WriteLine(w, "he rolls right");
     if (EndsWith(line, "right") && p.PlayDirection == "L") WriteLine(w, "he rolls left");

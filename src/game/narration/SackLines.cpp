@@ -29,14 +29,14 @@ void DescribeDeflectedIntercept(World& w) {
   const PlayState& p = w.play;
   const long d = Draw(w, 10);
   if (d == 1) {
-    AppendLine(w, CD(w) + " " + Phrase(w, 89));
+    AppendLine(w, CD(w), " ", Phrase(w, 89));
   } else if (d == 2) {
-    AppendLine(w, Phrase(w, 15) + " " + CD(w) + "!");
+    AppendLine(w, Phrase(w, 15), " ", CD(w), "!");
   } else if (d == 3 || d == 4) {
-    AppendLine(w, CD(w) + (d == 3 || p.InterceptionReturnYards != 0 ? " leaps" : " dives"));
+    AppendLine(w, CD(w), d == 3 || p.InterceptionReturnYards != 0 ? " leaps" : " dives");
     AppendLine(w, "and picks it off!");
   } else {
-    AppendLine(w, "intercepted by " + CD(w) + "!");
+    AppendLine(w, "intercepted by ", CD(w), "!");
   }
   if (d == 3 || d == 4) n.LeapingEffortTold = 1;
   else n.SpeechParts[5] = CurrentLine(w);
@@ -44,8 +44,8 @@ void DescribeDeflectedIntercept(World& w) {
   MarkHomeDefenceScore(w);
   if (OneIn(w, 50)) {
     n.ReceiverNamed = 1;
-    WriteLine(w, R(w) + " and " + D(w) + " both have it!");
-    AppendLine(w, "wrestled away by " + CD(w) + "!");
+    WriteLine(w, R(w), " and ", D(w), " both have it!");
+    AppendLine(w, "wrestled away by ", CD(w), "!");
     n.SpeechParts[5] = CurrentLine(w);
   }
   SetLineTeamFrom(w, n.PbpLineCount, kNarrationLines, 1);
@@ -69,7 +69,7 @@ void DescribeLineDeflection(World& w) {
                                                                                                                          : LD(w) + " with the recovery!");
       if (d >= 7) SetLineTeam(w, n.PbpLineCount, 1);
     }
-    AppendLine(w, "but " + n.PasserName + "'s arm was coming forward");
+    AppendLine(w, "but ", n.PasserName, "'s arm was coming forward");
     AppendLine(w, "incomplete");
     p.QuarterbackHurried = "Y";
     p.PassRusher = p.PassDefender;
@@ -77,7 +77,7 @@ void DescribeLineDeflection(World& w) {
     p.PassDeflected = "N";
     return;
   }
-  WriteLine(w, n.PasserName + " throws");
+  WriteLine(w, n.PasserName, " throws");
   const long d = Draw(w, 10);
   AppendLine(w, d == 1 ? LD(w) + " " + Trim(Phrase(w, 76)) : d == 2 ? Phrase(w, 77) + " " + LD(w) : d == 3 ? "deflected at the line by " + LD(w)
                 : d == 4 ? LD(w) + " hits it at the line" : d == 5 ? LD(w) + " knocks it down!" : d == 6 ? "knocked down by " + LD(w) : LD(w) + " " + Phrase(w, 76));
@@ -93,10 +93,10 @@ void DescribeLineDeflection(World& w) {
     AppendLine(w, e == 1 ? Phrase(w, 8) + " " + R(w) : e == 2 ? "great catch by " + R(w) + "!" : e <= 4 ? "caught by " + R(w) : e <= 6 ? "it's caught by " + R(w)
                                                                                                                                   : R(w) + " caught it");
     if (call == "DEFLECTL") {
-      WriteLine(w, R(w) + " caught it!");
+      WriteLine(w, R(w), " caught it!");
       AppendLine(w, "a lineman's dream!");
     } else if (call == "DEFLECTQB") {
-      WriteLine(w, "it came right back to " + R(w) + "!");
+      WriteLine(w, "it came right back to ", R(w), "!");
       if (p.YardsGained >= 6) DescribeRunAfterCatch(w);
     }
   } else if (r == "I") {
@@ -104,11 +104,11 @@ void DescribeLineDeflection(World& w) {
   } else {
     AppendLine(w, "incomplete");
     if (call == "DEFLECTL") {
-      WriteLine(w, R(w) + " has it!");
+      WriteLine(w, R(w), " has it!");
       AppendLine(w, "but he dropped it!");
       AppendLine(w, "no surprise");
     } else if (call == "DEFLECTQB") {
-      WriteLine(w, "it came right back to " + R(w) + "!");
+      WriteLine(w, "it came right back to ", R(w), "!");
       AppendLine(w, "but he can't hang on");
       AppendLine(w, "incomplete");
     }
@@ -120,7 +120,7 @@ void DescribeSack(World& w) {
   const PlayState& p = w.play;
   const std::string& sacker = p.SackerName;
   if (ShortPbp(w)) {
-    AppendLine(w, "sacked by " + sacker);
+    AppendLine(w, "sacked by ", sacker);
     return;
   }
   if (p.YardsGained < -14) {
@@ -150,30 +150,30 @@ void DescribeSack(World& w) {
     if (h <= 2) {
       if (w.game.WeatherFactor < 0) {
         AppendLine(w, Phrase(w, 4));
-        AppendLine(w, sacker + " falls on him for the sack");
+        AppendLine(w, sacker, " falls on him for the sack");
       } else {
         const bool passerIsQb = p.QuarterbackIndex != 0 && p.QuarterbackIndex == OffenseSlotPlayer(w, 6);
         const bool tripDraw = OneIn(w, 10);
         if (passerIsQb && tripDraw && n.PbpLineCount + 1 <= 4 && p.PassRushPressure != "Y") {
-          AppendLine(w, "he tripped on " + OffName(w, OffenseSlotPlayer(w, 9)) + "!");
-          AppendLine(w, sacker + " falls on him for the sack");
+          AppendLine(w, "he tripped on ", OffName(w, OffenseSlotPlayer(w, 9)), "!");
+          AppendLine(w, sacker, " falls on him for the sack");
         } else {
-          AppendLine(w, Phrase(w, 14) + " " + sacker);
+          AppendLine(w, Phrase(w, 14), " ", sacker);
         }
       }
     } else if (h >= 11 && h <= 21) {
       AppendLine(w, OneIn(w, 2) ? Phrase(w, 178) : n.PasserName + " " + Phrase(w, 177));
-      AppendLine(w, Phrase(w, 14) + " " + sacker);
+      AppendLine(w, Phrase(w, 14), " ", sacker);
     } else {
       const long d = Draw(w, 10);
       if (d <= 4) {
         AppendLine(w, d == 1 ? sacker + " brings him down" : d == 2 ? "sacked by " + sacker : d == 3 ? sacker + " sacks him" : sacker + " takes him down");
       } else {
-        AppendLine(w, Trim(Phrase(w, 14)) + " " + sacker);
+        AppendLine(w, Trim(Phrase(w, 14)), " ", sacker);
         if (OneIn(w, 10)) {
           const long e = Draw(w, 10);
           const char* part = e == 1 ? "shoulder pads" : e == 2 ? "neck" : e == 3 ? "arm" : e == 4 ? "leg" : e == 5 ? "belt" : e == 6 ? "foot" : "ankle";
-          WriteLine(w, sacker + " pulls him down by the " + part);
+          WriteLine(w, sacker, " pulls him down by the ", part);
         }
       }
     }
@@ -201,17 +201,17 @@ void DescribeSack(World& w) {
   }
   const bool sackerBlitzed = ValidPlayer(p.Sacker) && p.Blitzing[p.Sacker] == 1;
   if (p.FumbleFlag == "N" && p.PlayActionFlag == "Y" && sackerBlitzed && n.PbpLineCount < 15)
-    AppendLine(w, sacker + (Draw(w, 10) <= 3 ? " didn't bite on the fake" : " didn't buy that fake"));
+    AppendLine(w, sacker, Draw(w, 10) <= 3 ? " didn't bite on the fake" : " didn't buy that fake");
   if (HomeDefense(w)) {
     const int sacks = StatsOf(w, p.DefenseSide, p.Sacker, 3).Sacks.Get();
     const bool a = OneIn(w, 3);
     const bool b = OneIn(w, 3);
-    if ((sacks > 1 && a) || (sacks > 2 && b)) AppendLine(w, FirstName(w, p.DefenseSide, p.Sacker) + " " + Surname(w, p.DefenseSide, p.Sacker) + "!");
+    if ((sacks > 1 && a) || (sacks > 2 && b)) AppendLine(w, FirstName(w, p.DefenseSide, p.Sacker), " ", Surname(w, p.DefenseSide, p.Sacker), "!");
   }
   const bool danceDraw = OneIn(w, 30);
   const bool young = PlayerOf(w, p.DefenseSide, p.Sacker).Age <= Draw(w, 12) + 21;
-  if (danceDraw && young && p.FumbleFlag == "N") AppendLine(w, sacker + " " + Phrase(w, 96));
-  if (OneIn(w, 30) && p.FumbleFlag == "N") AppendLine(w, n.OffenseCoachName + " " + Phrase(w, 137));
+  if (danceDraw && young && p.FumbleFlag == "N") AppendLine(w, sacker, " ", Phrase(w, 96));
+  if (OneIn(w, 30) && p.FumbleFlag == "N") AppendLine(w, n.OffenseCoachName, " ", Phrase(w, 137));
 }
 
 }  // namespace tf

@@ -21,25 +21,24 @@ SoundOut& Out(World& w) { return *w.services.Sound; }
 
 bool Busy(World& w, SoundPlayer player) { return MediaBusy(Out(w).StatusText(player)); }
 
-// The trimmed sound-table entry of effect `effect` in the drawn slot.
-std::string Effect(const World& w, int effect) {
+// The trimmed sound-table entry of effect `effect` in the drawn slot, as a view into the table.
+std::string_view Effect(const World& w, int effect) {
   const int index = effect + kSoundEffectCount * w.narration.SoundSlot;
   if (index < 0 || index >= kSoundEntryCount) return {};
-  return w.program.SoundSettings.CustomSoundTable[index].Get();
-}
-
-// The sounds folder ending in exactly one separator.
-std::string SoundsFolderPath(const World& w) {
-  std::string folder = w.program.SoundsFolder;
-  while (EndsWith(folder, "//")) folder.pop_back();
-  if (!EndsWith(folder, "/")) folder += "/";
-  return folder;
+  return w.program.SoundSettings.CustomSoundTable[index].View();
 }
 
 // A table entry is a bare name inside the sounds folder; anything else (a path, "..") plays
-// nothing, as a missing file does.
-void Start(World& w, SoundPlayer player, const std::string& file) {
-  Out(w).Play(player, file.empty() || !IsBareName(file) ? std::string() : SoundsFolderPath(w) + file);
+// nothing, as a missing file does. The path is the sounds folder ending in exactly one
+// separator, then the name, written in one piece.
+void Start(World& w, SoundPlayer player, std::string_view file) {
+  std::string path;
+  if (!file.empty() && IsBareName(file)) {
+    std::string_view folder = w.program.SoundsFolder;
+    while (EndsWith(folder, "//")) folder.remove_suffix(1);
+    AssignPieces(path, folder, EndsWith(folder, "/") ? "" : "/", file);
+  }
+  Out(w).Play(player, path);
 }
 
 int ClampVolume(double v) { return std::clamp(static_cast<int>(CInt(std::clamp(v, 0.0, 100.0))), 0, 100); }
@@ -59,13 +58,13 @@ bool PlayActionSound(World& w) {
   if (!(setup.GameActionSound == 1 && setup.GameActionVolume != 0)) return true;
   n.SoundFileName.clear();
   switch (code) {
-    case 1: n.SoundFileName = Effect(w, 20); break;
+    case 1: n.SoundFileName.assign(Effect(w, 20)); break;
     case 2:
-    case 3: n.SoundFileName = "KVX Block " + Num(Draw(w, 8)) + ".wav"; break;
-    case 4: n.SoundFileName = Effect(w, 21); break;
-    case 5: n.SoundFileName = Effect(w, 23); break;
+    case 3: AssignPieces(n.SoundFileName, "KVX Block ", Draw(w, 8), ".wav"); break;
+    case 4: n.SoundFileName.assign(Effect(w, 21)); break;
+    case 5: n.SoundFileName.assign(Effect(w, 23)); break;
     case 8:
-      n.SoundFileName = Effect(w, 27);
+      n.SoundFileName.assign(Effect(w, 27));
       if (setup.RefereeWhistleVolume == 0) n.SoundFileName.clear();
       break;
     case 11: n.SoundFileName = "SNAP-SEQUENCE"; break;
@@ -87,7 +86,7 @@ bool PlayActionSound(World& w) {
   auto volume = [&w, play](int v) {
     if (play) Out(w).SetVolume(SoundPlayer::Action, v);
   };
-  auto start = [&w, play](const std::string& file) {
+  auto start = [&w, play](std::string_view file) {
     if (play) Start(w, SoundPlayer::Action, file);
   };
   if (code == 11) {
@@ -120,7 +119,7 @@ void PlayCrowdSound(World& w) {
   if (code < 60 || code > 99 || volume == 0) return;
   const double level = n.SoundLevel == 0 ? 1 : n.SoundLevel;
   const int effect = code == 60 ? 1 : code == 61 ? 2 : code == 62 ? 10 : (code == 66 || code == 90) ? 6 : code == 70 ? 4 : code == 80 ? 5 : -1;
-  const std::string file = effect < 0 ? std::string() : Effect(w, effect);
+  const std::string_view file = effect < 0 ? std::string_view() : Effect(w, effect);
   const SoundPlayer player = Busy(w, SoundPlayer::Crowd) ? SoundPlayer::Action : SoundPlayer::Crowd;
   Out(w).SetVolume(player, ClampVolume(std::min(100.0, volume * level)));
   Start(w, player, file);
@@ -138,7 +137,7 @@ void PlaySoundEffect(World& w) {
   if (code == 0) return;
   if ((code == 81 || code == 82) && w.program.BBsetup.NationalAnthem != 0) {
     w.game.AnthemPlayed = 1;
-    const std::string file = Effect(w, code == 81 ? 18 : 19);
+    const std::string_view file = Effect(w, code == 81 ? 18 : 19);
     const int cursor = n.PbpLineCursor;
     if (cursor >= 1 && cursor <= kNarrationLines) n.PbpCrowdLevel[cursor] = 1;
     Out(w).SetVolume(SoundPlayer::Crowd, 10);
@@ -199,7 +198,7 @@ void StartCrowdAmbience(World& w) {
   NarrationState& n = w.narration;
   for (int i = 1; i <= 4; ++i) {
     n.SoundSlot = static_cast<int>(Draw(w, 10)) - 1;
-    n.AmbienceFiles[i] = Effect(w, 0);
+    n.AmbienceFiles[i].assign(Effect(w, 0));
   }
   const int pick = static_cast<int>(Draw(w, 4));
   Start(w, SoundPlayer::Background0, n.AmbienceFiles[pick]);

@@ -23,8 +23,8 @@ bool ShortCompletion(const World& w) {
   return w.play.PlayCategory == 2 && w.play.PassResultCode == "C" && w.play.YardsGained <= w.play.PassAirYards + 3;
 }
 
-std::string Tackler(const World& w) { return w.play.TacklerName; }
-std::string Carrier(const World& w) { return w.narration.BallCarrierName; }
+const std::string& Tackler(const World& w) { return w.play.TacklerName; }
+const std::string& Carrier(const World& w) { return w.narration.BallCarrierName; }
 
 bool NoTackleTold(const World& w) {
   const PlayState& p = w.play;
@@ -84,12 +84,12 @@ bool DescribeQuarterbackSlide(World& w) {
     return false;
   const std::string& spot = w.narration.SpotText;
   const long r = Draw(w, 10);
-  AppendLine(w, (r <= 3 ? "slides down " : r <= 5 ? "slides down safely " : "he's slides down ") + spot);
+  AppendLine(w, r <= 3 ? "slides down " : r <= 5 ? "slides down safely " : "he's slides down ", spot);
   const bool veteran = age >= 34 + Draw(w, 5);
   if (veteran && Draw(w, 3) == 1) {
     const long r2 = Draw(w, 10);
-    WriteLine(w, (r2 <= 2 ? "gently slides down " : r2 <= 4 ? "slides his old body down " : "wisely slides down ") + spot);
-    if (Draw(w, 100) == 1 && age >= 38) WriteLine(w, "slides his old bones down " + spot);
+    WriteLine(w, r2 <= 2 ? "gently slides down " : r2 <= 4 ? "slides his old body down " : "wisely slides down ", spot);
+    if (Draw(w, 100) == 1 && age >= 38) WriteLine(w, "slides his old bones down ", spot);
   }
   return true;
 }
@@ -110,7 +110,7 @@ void DescribeDiveForMarker(World& w) {
                : r == 5 ? "trying for the first down" : r <= 7 ? c + " dives for the marker" : c + " reaches for the marker");
   const bool sticks = Draw(w, 2) == 1;
   const std::string& call = p.OffensivePlayCall;
-  if (sticks && (p.RanOutOfBounds == "Y" || p.HeadOutOfBounds == "Y" || call == "SWEEP" || call == "PITCH")) WriteLine(w, c + " dives for the sticks");
+  if (sticks && (p.RanOutOfBounds == "Y" || p.HeadOutOfBounds == "Y" || call == "SWEEP" || call == "PITCH")) WriteLine(w, c, " dives for the sticks");
   AdvanceLine(w);
 }
 
@@ -133,7 +133,7 @@ AfterTackle DescribePlainTackle(World& w) {
     n.FacemaskCount += 1;
     n.FacemaskLine = n.PbpLineCount;
     const long r = Draw(w, 10);
-    WriteLine(w, t + (r == 1 ? " yanks him down by the facemask!" : r == 2 ? " rips him down by the facemask!" : " pulls him down by the facemask!"));
+    WriteLine(w, t, r == 1 ? " yanks him down by the facemask!" : r == 2 ? " rips him down by the facemask!" : " pulls him down by the facemask!");
     if (Draw(w, 50) == 1) {
       n.FacemaskWaved = 1;
       n.FacemaskLine = 0;
@@ -165,33 +165,33 @@ AfterTackle DescribePlainTackle(World& w) {
   switch (Draw(w, 30)) {
     case 1:
     case 2:
-    case 3: WriteLine(w, "tackled by " + t); break;
-    case 4: WriteLine(w, t + " brings him down"); break;
+    case 3: WriteLine(w, "tackled by ", t); break;
+    case 4: WriteLine(w, t, " brings him down"); break;
     case 5:
-    case 15: WriteLine(w, t + " with the tackle"); break;
+    case 15: WriteLine(w, t, " with the tackle"); break;
     case 6:
-    case 13: WriteLine(w, Phrase(w, 1) + " " + t); break;
-    case 7: WriteLine(w, "spun down by " + t); break;
-    case 8: WriteLine(w, "whipped down by " + t); break;
-    case 9: WriteLine(w, t + " spins him down"); break;
+    case 13: WriteLine(w, Phrase(w, 1), " ", t); break;
+    case 7: WriteLine(w, "spun down by ", t); break;
+    case 8: WriteLine(w, "whipped down by ", t); break;
+    case 9: WriteLine(w, t, " spins him down"); break;
     case 10: WriteLine(w, Draw(w, 5) == 1 ? t + " pancakes him" : t + " brings him down"); break;
-    case 11: WriteLine(w, "tripped up by " + t); break;
-    case 12: WriteLine(w, t + " pulls him down"); break;
-    case 14: WriteLine(w, "tackled by " + t); break;
-    case 16: WriteLine(w, t + " tackles him"); break;
-    case 17: WriteLine(w, "brought down by " + t); break;
-    case 18: WriteLine(w, t + " on the stop"); break;
-    case 19: WriteLine(w, t + " with the stop"); break;
+    case 11: WriteLine(w, "tripped up by ", t); break;
+    case 12: WriteLine(w, t, " pulls him down"); break;
+    case 14: WriteLine(w, "tackled by ", t); break;
+    case 16: WriteLine(w, t, " tackles him"); break;
+    case 17: WriteLine(w, "brought down by ", t); break;
+    case 18: WriteLine(w, t, " on the stop"); break;
+    case 19: WriteLine(w, t, " with the stop"); break;
     default: {
-      WriteLine(w, t + " " + Phrase(w, 5));
-      if (Draw(w, 3) <= 2) WriteLine(w, "tackled by " + t);
+      WriteLine(w, t, " ", Phrase(w, 5));
+      if (Draw(w, 3) <= 2) WriteLine(w, "tackled by ", t);
       if (Draw(w, 50) == 1) {
         const long r = Draw(w, 10);
         const char* part = r == 1 ? "shoulder pads" : r == 2 ? "neck" : r == 3 ? "arm" : r == 4 ? "leg" : r == 5 ? "belt" : r == 6 ? "foot" : "ankle";
         if (Draw(w, 10) != 1) {
-          WriteLine(w, t + " tackles him by the " + part);
+          WriteLine(w, t, " tackles him by the ", part);
         } else {
-          WriteLine(w, t + " grabs him by the " + part);
+          WriteLine(w, t, " grabs him by the ", part);
           const long r2 = Draw(w, 10);
           AppendLine(w, r2 == 1 ? "and yanks him down" : r2 == 2 ? "and wrestles him down" : r2 == 3 ? "and makes the tackle"
                         : r2 == 4 ? "and makes the stop" : "and pulls him down");
@@ -210,13 +210,13 @@ void DescribeBigHit(World& w) {
   const long r = Draw(w, 10);
   switch (r) {
     case 1:
-    case 6: WriteLine(w, "nailed by " + name); break;
-    case 2: WriteLine(w, "decked by " + name); break;
-    case 3: WriteLine(w, "drilled by " + name); break;
-    case 4: WriteLine(w, name + " drills him"); break;
-    case 5: WriteLine(w, "hammered by " + name); break;
-    case 7: WriteLine(w, "stoned by " + name); break;
-    default: WriteLine(w, Phrase(w, 2) + " " + name); break;
+    case 6: WriteLine(w, "nailed by ", name); break;
+    case 2: WriteLine(w, "decked by ", name); break;
+    case 3: WriteLine(w, "drilled by ", name); break;
+    case 4: WriteLine(w, name, " drills him"); break;
+    case 5: WriteLine(w, "hammered by ", name); break;
+    case 7: WriteLine(w, "stoned by ", name); break;
+    default: WriteLine(w, Phrase(w, 2), " ", name); break;
   }
 }
 
@@ -233,26 +233,26 @@ void DescribeLongRunCaught(World& w) {
   const bool kicker = p.PlayCategory == 5 && p.Tackler == w.sides[p.DefenseSide].KickoffKicker;
   if (!(runCaught || punter || kicker) || g >= p.YardsToGoal || p.TouchdownFlag == "Y") return;
   switch (Draw(w, 10)) {
-    case 1: WriteLine(w, t + " finally drags him down"); break;
-    case 2: WriteLine(w, t + " finally pulls him down"); break;
-    case 3: WriteLine(w, t + " finally brings him down"); break;
-    case 4: WriteLine(w, "finally brought down by " + t); break;
-    case 5: WriteLine(w, "finally pulled down by " + t); break;
-    case 6: WriteLine(w, "finally dragged down by " + t); break;
-    case 7: WriteLine(w, "great open field tackle by " + t); break;
-    case 8: WriteLine(w, "tackled from behind by " + t); break;
-    default: WriteLine(w, "finally tackled by " + t); break;
+    case 1: WriteLine(w, t, " finally drags him down"); break;
+    case 2: WriteLine(w, t, " finally pulls him down"); break;
+    case 3: WriteLine(w, t, " finally brings him down"); break;
+    case 4: WriteLine(w, "finally brought down by ", t); break;
+    case 5: WriteLine(w, "finally pulled down by ", t); break;
+    case 6: WriteLine(w, "finally dragged down by ", t); break;
+    case 7: WriteLine(w, "great open field tackle by ", t); break;
+    case 8: WriteLine(w, "tackled from behind by ", t); break;
+    default: WriteLine(w, "finally tackled by ", t); break;
   }
   if (RunOrPass(w)) {
     const bool sure = TacklingOf(w, p.DefenseSide, p.Tackler) >= 6 + Draw(w, 4);
     const bool close = p.YardsToGoal - g < 5 + Draw(w, 10);
     if (sure && close) {
-      WriteLine(w, "saving tackle by " + t);
+      WriteLine(w, "saving tackle by ", t);
       const int behind = w.game.Score[p.DefenseSide] - w.game.Score[p.OffenseSide];
-      if (p.Quarter >= 4 && w.game.QuarterSecondsLeft < 31 && behind > 0 && behind < 7) WriteLine(w, "game saving tackle by " + t);
+      if (p.Quarter >= 4 && w.game.QuarterSecondsLeft < 31 && behind > 0 && behind < 7) WriteLine(w, "game saving tackle by ", t);
     }
   } else if (Draw(w, 2) == 1) {
-    WriteLine(w, (p.PlayCategory == 3 ? "the punter " : "the kicker ") + t + " drags him down");
+    WriteLine(w, p.PlayCategory == 3 ? "the punter " : "the kicker ", t, " drags him down");
   }
 }
 
@@ -322,11 +322,11 @@ void DescribeWhistledFumble(World& w) {
     if (p.YardsGained > 20) slot = 8 + static_cast<int>(Draw(w, 3));
     name = DefName(w, DefenseSlotPlayer(w, slot));
   }
-  AppendLine(w, "recovered by " + name + (defence ? "!" : ""));
+  AppendLine(w, "recovered by ", name, defence ? "!" : "");
   if (defence) {
     SetLineTeam(w, n.PbpLineCount, 1);
     if (n.PbpLineCount < 15) {
-      AppendLine(w, DefenseCity(w) + " ball!");
+      AppendLine(w, DefenseCity(w), " ball!");
       SetLineTeam(w, n.PbpLineCount, 1);
     }
   }
@@ -400,7 +400,7 @@ void DescribeResult(World& w) {
     const bool aliasDraw = Draw(w, 4) == 1;
     if (RunOrPass(w) && off == 2 && p.PassResultCode != "I" && p.FumbleFlag == "N" && alias.size() >= 4 && alias.size() <= 19 && aliasDraw)
       line = "Touchdown " + alias;
-    WriteLine(w, line + "!");
+    WriteLine(w, line, "!");
     n.TouchdownLabelLine = n.PbpLineCount;
     if (off == 2) {
       const int season = w.sides[off].SideTeamHeader.SeasonYear.Get();
@@ -428,7 +428,7 @@ void DescribeResult(World& w) {
     if (p.SafetyFlag == "Y") {
       WriteLine(w, Phrase(w, 185));
       if (p.OffensivePlayCall == "WRONGWAY")
-        AppendLine(w, "he's being congratulated by " + DefName(w, DefenseSlotPlayer(w, static_cast<int>(Draw(w, 11)))) + "!");
+        AppendLine(w, "he's being congratulated by ", DefName(w, DefenseSlotPlayer(w, static_cast<int>(Draw(w, 11)))), "!");
     }
     return;
   }
@@ -527,19 +527,19 @@ void DescribeOutOfBounds(World& w) {
   const long r = Draw(w, 10);
   if (r == 1) {
     WriteLine(w, RTrim(Phrase(w, 151)));
-    AppendLine(w, "at the " + n.SpotText);
-    AppendLine(w, t + " gets the tackle");
+    AppendLine(w, "at the ", n.SpotText);
+    AppendLine(w, t, " gets the tackle");
     return;
   }
   switch (r) {
-    case 2: WriteLine(w, "knocked out by " + t); break;
+    case 2: WriteLine(w, "knocked out by ", t); break;
     case 3:
-    case 6: WriteLine(w, t + " knocks him out"); break;
-    case 4: WriteLine(w, "shoved out by " + t); break;
-    case 5: WriteLine(w, "angled out by " + t); break;
-    case 7: WriteLine(w, t + " pushed him out"); break;
-    case 8: WriteLine(w, t + " hits him out"); break;
-    default: WriteLine(w, "pushed out by " + t); break;
+    case 6: WriteLine(w, t, " knocks him out"); break;
+    case 4: WriteLine(w, "shoved out by ", t); break;
+    case 5: WriteLine(w, "angled out by ", t); break;
+    case 7: WriteLine(w, t, " pushed him out"); break;
+    case 8: WriteLine(w, t, " hits him out"); break;
+    default: WriteLine(w, "pushed out by ", t); break;
   }
   const bool heading = p.HeadOutOfBounds == "Y" && Draw(w, 10) <= 8;
   const bool rarely = Draw(w, 10) == 1;
@@ -554,9 +554,9 @@ void DescribeOutOfBounds(World& w) {
   const std::string word = r3 == 2 ? " near the " : r3 == 3 ? " at about the " : r3 == 4 ? " around the " : " at the ";
   const std::string line = Trim(CurrentLine(w));
   if (line.size() + word.size() + n.SpotText.size() > 44) {
-    AppendLine(w, LTrim(word) + n.SpotText);
+    AppendLine(w, LTrim(word), n.SpotText);
   } else {
-    WriteLine(w, line + word + n.SpotText);
+    WriteLine(w, line, word, n.SpotText);
   }
 }
 
@@ -591,8 +591,8 @@ void DescribePlayEnd(World& w) {
     }
     if (dive) {
       const long r = Draw(w, 10);
-      AppendLine(w, c + (r == 1 ? " dives" : r == 2 ? " leans forward" : r == 3 ? " pushes forward" : " dives for the end zone"));
-      if (g >= 1 + Draw(w, 5)) WriteLine(w, c + " dives for the end zone");
+      AppendLine(w, c, r == 1 ? " dives" : r == 2 ? " leans forward" : r == 3 ? " pushes forward" : " dives for the end zone");
+      if (g >= 1 + Draw(w, 5)) WriteLine(w, c, " dives for the end zone");
     }
     if (tackle) {
       const long r = Draw(w, 10);

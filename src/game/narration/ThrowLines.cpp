@@ -11,7 +11,7 @@ namespace {
 
 using namespace narr;
 
-std::string R(const World& w) { return w.narration.BallCarrierName; }
+const std::string& R(const World& w) { return w.narration.BallCarrierName; }
 bool Doubled(const World& w) {
   for (int i = 1; i <= 5; ++i)
     if (w.play.DoubleCoveredReceivers[i] > 0 && w.play.DoubleCoveredReceivers[i] == w.play.BallCarrier) return true;
@@ -20,11 +20,11 @@ bool Doubled(const World& w) {
 bool FormationQuarterbackThrows(const World& w) {
   return w.play.QuarterbackIndex != 0 && w.play.QuarterbackIndex == OffenseSlotPlayer(w, 6);
 }
-std::string PreviousLineReference(const World& w) { return PasserReference(w, LineText(w, w.narration.PbpLineCount - 1)); }
+std::string PreviousLineReference(const World& w) { return PasserReference(w, LineView(w, w.narration.PbpLineCount - 1)); }
 
 void NameTarget(World& w) {
   w.narration.ReceiverNamed = 1;
-  ExtendLine(w, " to " + R(w));
+  ExtendLine(w, " to ", R(w));
 }
 
 bool HitAfterCatchOnMiss(const World& w) { return w.narration.BigHitOnCatch == 1 && w.play.PassResultCode != "C"; }
@@ -56,8 +56,8 @@ void DescribeHitOnThrow(World& w) {
   n.HitAsHeThrowsTold = 1;
   const std::string& passer = n.PasserName;
   const long d = Draw(w, 10);
-  AppendLine(w, passer + (d <= 2 ? " is drilled as he throws!" : d == 3 ? " is nailed as he throws!" : d <= 5 ? " throws and takes a hit!"
-                          : d == 6 ? " throws and gets leveled!" : d == 7 ? " throws and gets drilled!" : " is hit as he throws!"));
+  AppendLine(w, passer, d <= 2 ? " is drilled as he throws!" : d == 3 ? " is nailed as he throws!" : d <= 5 ? " throws and takes a hit!"
+                          : d == 6 ? " throws and gets leveled!" : d == 7 ? " throws and gets drilled!" : " is hit as he throws!");
   n.PasserHitLine = n.PbpLineCount;
   if (Draw(w, 10) <= 7) {
     const std::string& rusher = w.play.PassRusherName;
@@ -134,9 +134,9 @@ void DescribeFlippedBall(World& w) {
   const bool old = PlayerOf(w, p.OffenseSide, qb).Age >= Draw(w, 10) + 30;
   const bool oldRunner = r1 > 0.05 + 0.15 * Uniform(w);
   if (!(runner || gainer || (old && oldRunner))) return;
-  WriteLine(w, w.narration.PasserName + " is sacked!");
-  if (Draw(w, 2) == 1) WriteLine(w, "he's sacked by " + DefName(w, DefenseSlotPlayer(w, 1)) + "!");
-  AppendLine(w, "but he had flipped it to " + R(w) + "!");
+  WriteLine(w, w.narration.PasserName, " is sacked!");
+  if (Draw(w, 2) == 1) WriteLine(w, "he's sacked by ", DefName(w, DefenseSlotPlayer(w, 1)), "!");
+  AppendLine(w, "but he had flipped it to ", R(w), "!");
 }
 
 void DescribeSecondaryThrow(World& w) {
@@ -148,34 +148,34 @@ void DescribeSecondaryThrow(World& w) {
   if (a >= Draw(w, 10) + 30) {
     WriteLine(w, DeepWording(w, P));
     n.ReceiverNamed = 1;
-    WriteLine(w, Trim(CurrentLine(w)) + " to " + R(w) + "!");
+    WriteLine(w, Trim(CurrentLine(w)), " to ", R(w), "!");
     const bool c = p.PassResultCode == "C";
     const bool d5 = Draw(w, 5) == 1;
     const bool d3 = Draw(w, 3) == 1;
     if ((c || d5) && d3) {
-      WriteLine(w, "he has " + R(w) + " wide open deep!");
+      WriteLine(w, "he has ", R(w), " wide open deep!");
       n.ReceiverNamed = told ? 0 : 1;
       AppendLine(w, DeepWording(w, P));
     }
   } else if (a > Draw(w, 7) + 18) {
-    WriteLine(w, P + (Draw(w, 10) <= 3 ? " throws downfield" : " throws long"));
+    WriteLine(w, P, Draw(w, 10) <= 3 ? " throws downfield" : " throws long");
     NameTarget(w);
     const bool c = p.PassResultCode == "C";
     const bool d5 = Draw(w, 5) == 1;
     const bool d3 = Draw(w, 3) == 1;
     if ((c || d5) && d3) {
-      WriteLine(w, "he has " + R(w) + " wide open!");
+      WriteLine(w, "he has ", R(w), " wide open!");
       n.ReceiverNamed = told ? 0 : 1;
       AppendLine(w, "he throws downfield");
     }
   } else if (a > Draw(w, 8) + 9) {
-    WriteLine(w, P + (Draw(w, 10) <= 3 ? " fires downfield to " : " throws downfield to ") + R(w));
-    if (n.HitAsHeThrowsTold == 1) WriteLine(w, "downfield to " + R(w));
+    WriteLine(w, P, Draw(w, 10) <= 3 ? " fires downfield to " : " throws downfield to ", R(w));
+    if (n.HitAsHeThrowsTold == 1) WriteLine(w, "downfield to ", R(w));
   } else {
     const long d = Draw(w, 10);
-    WriteLine(w, P + (d <= 2 ? " throws to " : d == 3 ? " passes to " : d <= 5 ? " checks down to " : d <= 7 ? " throws underneath to " : " dumps it to ") + R(w));
-    if (n.HitAsHeThrowsTold == 1) WriteLine(w, "it's dumped to " + R(w));
-    if (NearGoal(w)) WriteLine(w, P + (Draw(w, 10) <= 2 ? " passes to " : " throws to ") + R(w));
+    WriteLine(w, P, d <= 2 ? " throws to " : d == 3 ? " passes to " : d <= 5 ? " checks down to " : d <= 7 ? " throws underneath to " : " dumps it to ", R(w));
+    if (n.HitAsHeThrowsTold == 1) WriteLine(w, "it's dumped to ", R(w));
+    if (NearGoal(w)) WriteLine(w, P, Draw(w, 10) <= 2 ? " passes to " : " throws to ", R(w));
     DescribeFlippedBall(w);
   }
 }
@@ -184,19 +184,19 @@ void DescribeSeamOrIsolation(World& w) {
   const NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const std::string P = SecondaryOpening(w);
-  WriteLine(w, P + (Draw(w, 10) <= 2 ? " throws to " : " passes to ") + R(w));
-  if (n.HitAsHeThrowsTold == 1) WriteLine(w, "it's dumped to " + R(w));
+  WriteLine(w, P, Draw(w, 10) <= 2 ? " throws to " : " passes to ", R(w));
+  if (n.HitAsHeThrowsTold == 1) WriteLine(w, "it's dumped to ", R(w));
   if (p.OffensivePlayCall == "SEAM") {
     const bool draw = Draw(w, 2) == 1;
-    if (p.CoverageType == "ZONE" && draw) WriteLine(w, P + (Draw(w, 10) <= 2 ? " splits the zone to " : " in the seam to ") + R(w));
+    if (p.CoverageType == "ZONE" && draw) WriteLine(w, P, Draw(w, 10) <= 2 ? " splits the zone to " : " in the seam to ", R(w));
   } else {
     const bool draw = Draw(w, 2) == 1;
     const bool d = Draw(w, 10) >= 3;
-    if (p.CoverageType == "MAN" && draw && d) WriteLine(w, P + " to " + R(w) + " against " + n.AssignedDefenderName);
+    if (p.CoverageType == "MAN" && draw && d) WriteLine(w, P, " to ", R(w), " against ", n.AssignedDefenderName);
   }
   if (NearGoal(w)) {
     const long d = Draw(w, 10);
-    WriteLine(w, P + (d <= 2 ? " passes to " : d <= 4 ? " fires to " : " throws to ") + R(w));
+    WriteLine(w, P, d <= 2 ? " passes to " : d <= 4 ? " fires to " : " throws to ", R(w));
   }
 }
 
@@ -206,50 +206,54 @@ void DescribeThrowLine(World& w, const std::string& P) {
   const PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
   const std::string& route = p.PassRoute;
-  const std::string key = call + "-" + route;
+  // The call and the route as one key, "SHORT-SHOVEL", compared without joining them.
+  auto keyIs = [&call, &route](std::string_view key) {
+    return key.size() == call.size() + 1 + route.size() && key.substr(0, call.size()) == call && key[call.size()] == '-' &&
+           key.substr(call.size() + 1) == route;
+  };
   const std::string r = R(w);
-  if (key == "SHORT-SHOVEL" || key == "SHORT-QUICK") {
-    WriteLine(w, (key == "SHORT-SHOVEL" ? "shovel pass to " : "quick out to ") + r);
+  if (keyIs("SHORT-SHOVEL") || keyIs("SHORT-QUICK")) {
+    WriteLine(w, keyIs("SHORT-SHOVEL") ? "shovel pass to " : "quick out to ", r);
     n.ReceiverNamed = 1;
-  } else if (key == "SHORT-FLAT" || key == "SCREEN-") {
-    if (key == "SHORT-FLAT") {
+  } else if (keyIs("SHORT-FLAT") || keyIs("SCREEN-")) {
+    if (keyIs("SHORT-FLAT")) {
       WriteLine(w, Draw(w, 10) <= 3 ? "short pass in the flat" : "pass in the flat");
     } else {
       WriteLine(w, "screen");
     }
     const bool named = Draw(w, 10) < 9;
     if (named || HitAfterCatchOnMiss(w)) NameTarget(w);
-  } else if (key == "FLEAFLKR-" || key == "REVERSEFLEAFLKR-") {
-    WriteLine(w, "he throws downfield to " + r);
+  } else if (keyIs("FLEAFLKR-") || keyIs("REVERSEFLEAFLKR-")) {
+    WriteLine(w, "he throws downfield to ", r);
     n.ReceiverNamed = 1;
-  } else if (key == "HAILMARY-") {
+  } else if (keyIs("HAILMARY-")) {
     const long d = Draw(w, 10);
     WriteLine(w, d <= 2 ? n.PasserName + " heaves it downfield" : d <= 5 ? n.PasserName + " throws it up for grabs!" : "Hail Mary pass");
-  } else if (key == "RBPASS-") {
-    WriteLine(w, "he throws to " + r);
+  } else if (keyIs("RBPASS-")) {
+    WriteLine(w, "he throws to ", r);
     n.ReceiverNamed = 1;
-  } else if (key == "ODDPASS-") {
-  } else if (key == "FAKEPASS-" || key == "FAKEPASS-HOLDER-") {
+  } else if (keyIs("ODDPASS-")) {
+  } else if (keyIs("FAKEPASS-") || keyIs("FAKEPASS-HOLDER-")) {
     WriteLine(w, "he throws");
-  } else if (key == "PASSTOQB-") {
+  } else if (keyIs("PASSTOQB-")) {
     const long d = Draw(w, 10);
     WriteLine(w, d <= 2 ? "he throws downfield" : d <= 6 ? "throws downfield" : "passes downfield");
-  } else if (key == "MEDIUM-LADDER") {
+  } else if (keyIs("MEDIUM-LADDER")) {
     const long d = Draw(w, 10);
-    WriteLine(w, (d <= 2 ? "sideline pass to " : d <= 4 ? "outside pass to " : "out pass to ") + r);
+    WriteLine(w, d <= 2 ? "sideline pass to " : d <= 4 ? "outside pass to " : "out pass to ", r);
     n.ReceiverNamed = 1;
   } else if (call == "SHORT") {
     WriteLine(w, IsOneOf(route, {"IN", "CROSS", "OUT", "HITCH", "SLANT"}) ? "short " + n.RouteWord : "short pass");
     if (NamingShort(w)) NameTarget(w);
   } else if (call == "MEDIUM") {
     if (IsOneOf(route, {"IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"})) {
-      WriteLine(w, "medium " + n.RouteWord);
+      WriteLine(w, "medium ", n.RouteWord);
       const bool d3 = Draw(w, 3) == 1;
       const bool d2 = Draw(w, 2) == 1;
       const bool d20 = Draw(w, 20) == 1;
       if (d3 && ((p.PassResultCode == "I" && d2) || d20) && IsOneOf(route, {"IN", "HITCH", "SLANT"})) {
-        WriteLine(w, P + " throws into a tight window");
-        if (Draw(w, 2) == 1) WriteLine(w, P + " fires into a tight window");
+        WriteLine(w, P, " throws into a tight window");
+        if (Draw(w, 2) == 1) WriteLine(w, P, " fires into a tight window");
       }
     } else {
       WriteLine(w, n.HitAsHeThrowsTold == 1 ? std::string("downfield") : P + " throws downfield");
@@ -257,21 +261,21 @@ void DescribeThrowLine(World& w, const std::string& P) {
     if (NamingMedium(w)) NameTarget(w);
   } else if (call == "LONG") {
     if (IsOneOf(route, {"IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"})) {
-      WriteLine(w, "long " + n.RouteWord);
+      WriteLine(w, "long ", n.RouteWord);
     } else {
-      WriteLine(w, P + " throws long");
-      if (Draw(w, 4) == 1) WriteLine(w, P + " throws downfield");
+      WriteLine(w, P, " throws long");
+      if (Draw(w, 4) == 1) WriteLine(w, P, " throws downfield");
       if (n.HitAsHeThrowsTold == 1) WriteLine(w, "it's a deep pass");
-      if (IntoTheWind(w, 3)) WriteLine(w, P + " throws deep into the wind");
+      if (IntoTheWind(w, 3)) WriteLine(w, P, " throws deep into the wind");
     }
     if (NamingDeep(w, 3, 4)) NameTarget(w);
   } else if (call == "BOMB") {
     WriteLine(w, DeepWording(w, P));
-    if (Draw(w, 3) == 1) WriteLine(w, P + " throws a deep " + n.RouteWord);
+    if (Draw(w, 3) == 1) WriteLine(w, P, " throws a deep ", n.RouteWord);
     const bool fly = Draw(w, 3) == 1;
-    if (route == "FLY" && fly) WriteLine(w, P + " throws deep down the sidelines");
+    if (route == "FLY" && fly) WriteLine(w, P, " throws deep down the sidelines");
     if (n.HitAsHeThrowsTold == 1) WriteLine(w, "it's deep downfield");
-    if (IntoTheWind(w, 2)) WriteLine(w, P + " throws deep into the wind");
+    if (IntoTheWind(w, 2)) WriteLine(w, P, " throws deep into the wind");
     if (NamingDeep(w, 2, 3)) NameTarget(w);
     ExtendLine(w, "!");
   } else if (call == "SECONDARY") {
@@ -313,7 +317,7 @@ void AddCatchSpotToThrow(World& w) {
   if (n.ExtraEffortCatch == 1 || n.CatchSpotPhrase.size() + line.size() > 45) return;
   if (p.OffensivePlayCall == "SECONDARY" && p.ScrambleYards > 15) return;
   n.CatchSpotTold = 1;
-  if (!EndsWith(line, "!")) WriteLine(w, line + n.CatchSpotPhrase);
+  if (!EndsWith(line, "!")) WriteLine(w, line, n.CatchSpotPhrase);
 }
 
 // T7. A bullet, a step-up throw or a touch pass.
@@ -333,23 +337,23 @@ void DescribeBullet(World& w) {
   n.ReceiverNamed = 0;
   n.ResultTold = 0;
   const long d = Draw(w, 10);
-  WriteLine(w, P + (d == 1 ? " fires a bullet" : d == 2 ? " rifles a pass" : d == 3 ? " drills a pass" : d == 4 ? " steps up and fires"
-                    : d == 5 ? " steps up and throws" : d == 6 ? " drills one" : d == 7 ? " fires" : " steps up and fires a bullet"));
+  WriteLine(w, P, d == 1 ? " fires a bullet" : d == 2 ? " rifles a pass" : d == 3 ? " drills a pass" : d == 4 ? " steps up and fires"
+                    : d == 5 ? " steps up and throws" : d == 6 ? " drills one" : d == 7 ? " fires" : " steps up and fires a bullet");
   const bool mediumDraw = Draw(w, 4) == 1;
-  if (call == "LONG" || (call == "MEDIUM" && mediumDraw)) WriteLine(w, P + (Draw(w, 10) == 1 ? " steps up and fires" : " steps up and throws"));
+  if (call == "LONG" || (call == "MEDIUM" && mediumDraw)) WriteLine(w, P, Draw(w, 10) == 1 ? " steps up and fires" : " steps up and throws");
   const bool loftDraw = Draw(w, 10) == 1;
   if (p.PassRoute != "SLANT" && p.PassAirYards > 19 && loftDraw) {
     const long d2 = Draw(w, 10);
-    WriteLine(w, P + (d2 <= 3 ? " lofts it downfield" : d2 <= 5 ? " lobs one downfield" : d2 <= 7 ? " throws a touch pass" : " lofts a pass downfield"));
+    WriteLine(w, P, d2 <= 3 ? " lofts it downfield" : d2 <= 5 ? " lobs one downfield" : d2 <= 7 ? " throws a touch pass" : " lofts a pass downfield");
   }
   if (p.PassRoute == "FADE") {
     const long d2 = Draw(w, 10);
-    WriteLine(w, P + (d2 <= 3 ? " lofts it to the end zone" : d2 <= 5 ? " lobs one to the end zone" : " lofts a pass to the end zone"));
+    WriteLine(w, P, d2 <= 3 ? " lofts it to the end zone" : d2 <= 5 ? " lobs one to the end zone" : " lofts a pass to the end zone");
   }
   if (CurrentLine(w).size() < 32) {
     NameTarget(w);
     if (CurrentLine(w).size() < 40 && n.ExtraEffortCatch == 0 && p.PassAirYards < 30) {
-      WriteLine(w, Trim(CurrentLine(w)) + n.CatchSpotPhrase);
+      WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
       n.CatchSpotTold = 1;
     }
   }
@@ -368,7 +372,7 @@ void DescribeShortThrow(World& w) {
   n.CatchSpotTold = 1;
   const long d = Draw(w, 10);
   if (P != "he") {
-    WriteLine(w, P + (d <= 3 ? " throws short to " : " to ") + R(w));
+    WriteLine(w, P, d <= 3 ? " throws short to " : " to ", R(w));
   } else {
     WriteLine(w, std::string(d <= 2 ? "to " : d <= 4 ? "short to " : d <= 6 ? "throws to " : d == 7 ? "passes to " : "throws short to ") + R(w));
   }
@@ -394,10 +398,10 @@ void DescribeQuickCatch(World& w) {
   n.ReceiverNamed = 1;
   n.ResultTold = 1;
   const long d = Draw(w, 10);
-  AppendLine(w, (d <= 2 ? "he's got " : d <= 4 ? "it's " : "caught by ") + R(w));
+  AppendLine(w, d <= 2 ? "he's got " : d <= 4 ? "it's " : "caught by ", R(w));
   const int a = p.PassAirYards;
   const bool stride = p.YardsGained > a + Draw(w, 5) + 5;
-  if (a > 19 && stride && IsOneOf(p.PassRoute, {"POST", "SLANT", "FLY"})) WriteLine(w, (Draw(w, 10) <= 3 ? "hits " : "to ") + R(w) + " in stride");
+  if (a > 19 && stride && IsOneOf(p.PassRoute, {"POST", "SLANT", "FLY"})) WriteLine(w, Draw(w, 10) <= 3 ? "hits " : "to ", R(w), " in stride");
   if (CurrentLine(w).size() > 40) {
     AppendLine(w, Trim(n.CatchSpotPhrase));
   } else {
@@ -425,7 +429,7 @@ void DescribeOffBalanceThrow(World& w) {
   if (CurrentLine(w).size() < 30) {
     NameTarget(w);
     if (CurrentLine(w).size() < 38 && n.ExtraEffortCatch == 0 && p.PassAirYards < 30 && n.CatchSpotPhrase.size() < 6) {
-      WriteLine(w, Trim(CurrentLine(w)) + n.CatchSpotPhrase);
+      WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
       n.CatchSpotTold = 1;
     }
   }
@@ -515,11 +519,11 @@ bool DescribeThrowStage(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   DescribeHitOnThrow(w);
-  const std::string P = PasserReference(w, CurrentLine(w));
+  const std::string P = PasserReference(w, LineView(w, w.narration.PbpLineCount));
   AdvanceLine(w);
   n.ThrowLine = n.PbpLineCount;
   const ShortCode& r = p.PassResultCode;
-  if (r == "C" || r == "I" || r == "X") n.SpeechParts[3] = n.PasserName + " throws to " + OffName(w, p.BallCarrier);
+  if (r == "C" || r == "I" || r == "X") AssignPieces(n.SpeechParts[3], n.PasserName, " throws to ", SurnameView(w, p.OffenseSide, p.BallCarrier));
   DescribeThrowLine(w, P);
   DescribeBackShoulder(w);
   if (ShortPbp(w) && r == "X") {

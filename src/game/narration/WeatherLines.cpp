@@ -67,7 +67,7 @@ void DescribeTwoPointTry(World& w) {
   if (two) {
     WriteLine(w, Draw(w, 10) <= 2 ? Phrase(w, 97) : "they're going for two");
   } else {
-    WriteLine(w, n.KickerName + " " + Phrase(w, 179));
+    WriteLine(w, n.KickerName, " ", Phrase(w, 179));
     AdvanceLine(w);
   }
   if (!two) return;

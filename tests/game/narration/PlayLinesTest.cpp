@@ -35,6 +35,32 @@ TEST(NarrationLineBuffer, KeepsItsBounds) {
   EXPECT_EQ(w->narration.PbpLineCount, 0);
 }
 
+// A line written from pieces reads as the pieces joined; extending appends to the line as it
+// stands; past the buffer's end every writer drops its text.
+TEST(NarrationLineBuffer, WritesPiecesIntoTheLine) {
+  auto w = test::MakeNarrationWorld();
+  const std::string name = "Harrington";
+  AppendLine(*w, name, " gains ", 12L, '!');
+  EXPECT_EQ(CurrentLine(*w), "Harrington gains 12!");
+  ExtendLine(*w, " to the ", std::string_view("35"));
+  EXPECT_EQ(CurrentLine(*w), "Harrington gains 12! to the 35");
+  WriteLine(*w, "loss of ", -3);
+  EXPECT_EQ(CurrentLine(*w), "loss of -3");
+  AppendLine(*w, "second");
+  WriteLineAt(*w, 1, "first ", 1);
+  EXPECT_EQ(LineText(*w, 1), "first 1");
+  EXPECT_EQ(LineText(*w, 2), "second");
+  // A line rewritten from a copy of itself keeps what it held.
+  WriteLine(*w, CurrentLine(*w), " again");
+  EXPECT_EQ(CurrentLine(*w), "second again");
+  while (w->narration.PbpLineCount < kNarrationSinkLine) AdvanceLine(*w);
+  WriteLine(*w, "dropped ", 1);
+  ExtendLine(*w, "dropped too");
+  WriteLineAt(*w, kNarrationSinkLine, "dropped");
+  EXPECT_EQ(CurrentLine(*w), "");
+  EXPECT_EQ(LineText(*w, kNarrationLines), "");
+}
+
 // The sacker, Jones, is player 5 of the home side; the passer is Smith.
 std::unique_ptr<World> SackWorld(int yardsToGoal, int gained) {
   auto w = test::MakeNarrationWorld();

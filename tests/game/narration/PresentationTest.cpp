@@ -717,5 +717,32 @@ TEST(ShowPlayByPlay, TheDisplayChangesNoDrawAndTheBufferKeepsItsBounds) {
   EXPECT_EQ(draws[0], draws[1]);
 }
 
+// The film entry copies the summary row's captions as they stand on the left: leading blanks
+// are kept, trailing blanks and a never-written row's zero bytes are not.
+TEST(ShowPlayByPlay, AFilmEntryKeepsTheCaptionsLeadingBlanks) {
+  struct Case {
+    const char* Caption;  // nullptr: the row's caption never written
+    const char* Stored;   // the entry's 21 bytes
+  };
+  for (const Case& c : {Case{"Dive Left", "Dive Left            "}, Case{"  Dive Left ", "  Dive Left          "},
+                        Case{"   ", "                     "}, Case{nullptr, "                     "}}) {
+    SCOPED_TRACE(c.Caption ? c.Caption : "(never written)");
+    auto w = ShownWorld();
+    GameState& g = w->game;
+    AppendLine(*w, "Brown up the middle");
+    w->play.PlayCategory = 1;
+    g.PlayCategories[1] = 1;
+    g.FilmRecordCount = 1;
+    g.SummaryLineCount = 1;
+    PlaySummaryRecord& row = g.PlaySummaryLines[1];
+    if (c.Caption) row.OffenseCallCaption = c.Caption;
+    row.DefenseCallCaption = " Run";
+    ScriptedDraws r(*w, {{3, 2}});  // the home defence's loss test
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(g.PlayLog[1].LogOffenseCallText.Raw(), c.Stored);
+    EXPECT_EQ(g.PlayLog[1].LogDefenseCallText.Raw(), " Run                 ");
+  }
+}
+
 }  // namespace
 }  // namespace tf

@@ -84,7 +84,8 @@ void RecordTheCall(World& w) {
   NarrationState& n = w.narration;
   n.PbpLineCount = 0;
   n.PbpFirstNewLine = 1;
-  n.PlayTextLines.Clear();
+  // Emptied in place: each line keeps its memory for the next play's text.
+  for (std::string& line : n.PlayTextLines) line.clear();
   n.PbpSoundCode.Clear();
   n.PbpCrowdCode.Clear();
   n.PbpCrowdLevel.Clear();
