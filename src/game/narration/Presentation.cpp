@@ -301,7 +301,7 @@ bool AnnouncementsOn(const World& w) {
 template <std::size_t N>
 std::string_view RightTrimmedView(const Text<N>& field) {
   const std::string_view trimmed = field.View();
-  if (trimmed.empty()) return {};
+  if (trimmed.empty()) return trimmed;  // empty, but pointing into the field (never null)
   std::size_t lead = 0;
   while (field.At(lead) == ' ' || field.At(lead) == '\0') ++lead;
   return std::string_view(trimmed.data() - lead, lead + trimmed.size());
@@ -327,10 +327,10 @@ void FillFilmEntry(World& w) {
   const PlaySummaryRecord& summary = g.PlaySummaryLines[row];
   // The summary row's texts are read where they lie, each copied once into the film entry.
   const std::string_view offenceCode = RightTrimmedView(summary.OffenseFormationCode);
-  log.LogOffenseCode = offenceCode == "---" ? std::string_view() : offenceCode;
+  log.LogOffenseCode = offenceCode == "---" ? "" : offenceCode;
   log.LogOffenseCallText = RightTrimmedView(summary.OffenseCallCaption);
   const std::string_view defenceCode = RightTrimmedView(summary.DefenseFormationCode);
-  log.LogDefenseCode = StartsWith(defenceCode, "---") ? std::string_view() : defenceCode;
+  log.LogDefenseCode = StartsWith(defenceCode, "---") ? "" : defenceCode;
   std::string_view defenceCall = RightTrimmedView(summary.DefenseCallCaption);
   std::string other;
   if (StartsWith(defenceCall, "---")) {
