@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "game/coach/QuickDefenses.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/loading/PlayerChecks.h"
 #include "game/loading/PlayerFactors.h"

@@ -17,8 +17,6 @@
 
 namespace tf::net {
 
-inline constexpr std::string_view kOpponentCalling = " Your opponent is calling a play.. ";
-
 // ---- host --------------------------------------------------------------------------------
 // GAME-COMING: the header, both teams' settings, coach, game-plan and team records and every
 // player slot of both sides. The coach records go with every password field blanked: the

@@ -291,8 +291,7 @@ void DispatchCalledPlay(World& w) {
     const bool viewing = IsInternetClient(w) && IsOneOf(situation, {"DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOALRETURN",
                                                                   "PUNTRETURN", "PUNTRETURN-2", "KICKRETURN",
                                                                   "KICKRETURN-2"});
-    w.services.View->ShowCoverPanel(w, viewing ? " Your opponent is viewing the play result.. "
-                                               : " Your opponent is calling a play.. ");
+    w.services.View->ShowCoverPanel(w, std::string(viewing ? kOpponentViewing : kOpponentCalling));
     w.services.View->DisplayWaitPanel(w);
   }
   if (situation == "COINTOSS") {

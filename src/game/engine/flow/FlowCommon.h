@@ -3,6 +3,7 @@
 // side is the other one, who coaches a side, whether the display is off.
 
 #include <string>
+#include <string_view>
 
 #include "game/finders/WorldDraws.h"
 #include "model/World.h"
@@ -49,6 +50,16 @@ inline bool IsInternetGame(const World& w) {
   return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y";
 }
 inline bool IsInternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
+// The side this machine coaches in an internet game (0 when neither host nor client).
+inline int MachineSide(const World& w) {
+  if (w.net.InternetHosting == "Y") return w.net.InternetHostSide;
+  if (w.net.InternetClientConnected == "Y") return w.net.InternetClientSide;
+  return 0;
+}
+// The cover's captions over the game window of the machine whose turn it is not: the opponent
+// calls a play, or (on the client after its defence or return call) watches the play's result.
+inline constexpr std::string_view kOpponentCalling = " Your opponent is calling a play.. ";
+inline constexpr std::string_view kOpponentViewing = " Your opponent is viewing the play result.. ";
 
 // The league plays college rules ("C") or high-school rules.
 inline bool CollegeLeague(const World& w) { return w.league.LeagueRules.LeagueType.Get() == "C"; }

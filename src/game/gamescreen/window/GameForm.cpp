@@ -820,7 +820,7 @@ void GameForm::SetFbPlayCallingBox() {
   }
   // Over the internet the audible is the offence's machine's; the other waits under the cover.
   if (s == "OFFENSE-AUDIBLE" && humanOffense && IsInternetGame(w_) && !CoachesTheOffenceOverTheInternet()) {
-    ShowCoverPanel(std::string(" Your opponent is calling a play.. "));
+    ShowCoverPanel(std::string(kOpponentCalling));
     return;
   }
   if (s == "OFFENSE-AUDIBLE" && humanOffense) {
@@ -979,10 +979,7 @@ void GameForm::ShowDefensePanel() {
 }
 
 bool GameForm::CoachesTheOffenceOverTheInternet() const {
-  const NetState& n = w_.net;
-  const int offence = w_.play.OffenseSide;
-  return (n.InternetHosting == "Y" && n.InternetHostSide == offence) ||
-         (n.InternetClientConnected == "Y" && n.InternetClientSide == offence);
+  return IsInternetGame(w_) && MachineSide(w_) == w_.play.OffenseSide;
 }
 
 void GameForm::FbPlayCallingBoxCommand() {

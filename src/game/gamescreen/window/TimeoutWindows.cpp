@@ -11,6 +11,7 @@
 #include <string>
 #include <utility>
 
+#include "game/engine/flow/FlowCommon.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/ScopedValue.h"
@@ -59,14 +60,6 @@ std::string TimeoutCity(const World& w, int side) {
   return Trim(w.sides[std::clamp(side, 1, 2)].SideTeamHeader.City.Get());
 }
 
-bool InternetGame(const World& w) { return w.net.InternetHostSide + w.net.InternetClientSide > 0; }
-
-// The side this machine coaches in an internet game (0 when neither host nor client).
-int MachineSide(const World& w) {
-  if (w.net.InternetHosting == "Y") return w.net.InternetHostSide;
-  if (w.net.InternetClientConnected == "Y") return w.net.InternetClientSide;
-  return 0;
-}
 
 }  // namespace
 
@@ -167,7 +160,7 @@ void DefenseTimeoutQuestionForm::Form_Activate() {
   DefenseTimeLabel.Caption =
       TimeoutCity(w_, defense) + " Call Timeout?\n(" + std::to_string(w_.game.TimeoutsLeft[defense]) + " left)";
   SideColours(w_, defense, DefenseTimeLabel);
-  const bool mine = !InternetGame(w_) || MachineSide(w_) == defense;
+  const bool mine = !IsInternetGame(w_) || MachineSide(w_) == defense;
   YesCommand.Enabled = mine;
   NoCommand.Enabled = mine;
   // The window shows the defence's team picture as the game window does; it has none yet.
