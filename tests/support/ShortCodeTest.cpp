@@ -111,7 +111,7 @@ TEST(ShortCode, ComparesWithLiterals) {
 
 // A text longer than 8 characters, or one holding a NUL (the length is where the last non-zero
 // byte lies), cannot be held: the border asks first and refuses it; handing one over is a fault.
-struct FitCase {
+struct CodeFitCase {
   std::string_view text;
   bool fits;
 };
@@ -120,8 +120,8 @@ struct FitCase {
 // held whole, one that does not is a fault (by assignment and by construction), leaves the code
 // as it was, and is never equal to it.
 template <typename Code>
-void CheckRefusals(std::initializer_list<FitCase> cases, const Code& before) {
-  for (const FitCase& c : cases) {
+void CheckRefusals(std::initializer_list<CodeFitCase> cases, const Code& before) {
+  for (const CodeFitCase& c : cases) {
     EXPECT_EQ(Code::Fits(c.text), c.fits) << c.text;
     EXPECT_EQ(Code::FromText(c.text).has_value(), c.fits) << c.text;
     Code code = before;
