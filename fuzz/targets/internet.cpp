@@ -133,13 +133,13 @@ std::vector<std::vector<std::uint8_t>> StreamSeeds() {
     c->game.DefensiveCall = "RUN";
     c->play.OffensivePlayCall = "DIVE";
     // The client (side 1) calls: on offence, or on defence with the host's side on offence.
-    const std::string& situation = c->game.GameSituation;
+    const std::string_view situation = c->game.GameSituation.Text();
     const bool defends = situation.find("DEFENSE") != std::string::npos || situation == "KICKOFF" ||
                          situation == "PUNTRETURN" || situation == "FIELDGOALRETURN";
     std::string s = FrameMessage("HERE IS MY NAME", "Fuzz") + FrameMessage("GAMEREADY") + FrameMessage("CHAT", "hello");
-    if (tf::net::IsSpecialTeamsKind(c->game.GameSituation)) {
+    if (tf::net::IsSpecialTeamsKind(situation)) {
       s += tf::net::BuildSpecialTeamsCall(*c);
-    } else if (c->game.GameSituation.find("DEFENSE") != std::string::npos) {
+    } else if (situation.find("DEFENSE") != std::string::npos) {
       s += tf::net::BuildDefenseCall(*c);
     } else {
       s += tf::net::BuildOffenseCall(*c);

@@ -366,7 +366,7 @@ void AddCoachDrive(SelfTestDrive& drive) {
         // pictured early, ended the step before it in some games.)
         const bool done = noPlay->Restored && state->OffencePictured && state->Defended && !state->PuntListOpen &&
                           (state->Punted || state->Moves >= 24) && (state->HighlightPictured || state->Moves >= 12) &&
-                          w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0;
+                          !StartsWith(w.game.GameSituation, "EXTRAPOINT");
         if (done) return true;
         window->Sync();
         if (state->Moves == 0) {
@@ -421,7 +421,7 @@ void AddCoachDrive(SelfTestDrive& drive) {
       [&drive, state, resumed] {
         GameWindow* window = PersonsGameFree(drive, state->Pictured);
         if (window == nullptr) return false;
-        if (*resumed >= 3 && drive.Game().game.GameSituation.rfind("EXTRAPOINT", 0) != 0) return true;
+        if (*resumed >= 3 && !StartsWith(drive.Game().game.GameSituation, "EXTRAPOINT")) return true;
         window->Sync();
         if (CoachMove(drive, *window, *state)) ++*resumed;
         return false;
@@ -546,7 +546,7 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
   if (const bool off = w.game.SkipGameDisplay == "Y"; off != s.DisplayOff) {
     s.DisplayOff = off;
     std::fprintf(stderr, "watch: display %s at %.1f s: %s, quarter %d, %ld s left\n", off ? "off" : "on", drive.Elapsed(),
-                 w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft));
+                 w.game.GameSituation.Str().c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft));
   }
   // What the game shows, every ten seconds while the drive waits.
   if (drive.Elapsed() >= s.NextReport) {
@@ -556,7 +556,7 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
       if (window->SpecialButton(i)->isVisible()) buttons += " [" + window->SpecialButton(i)->text().toStdString() + "]";
     if (window->SpectatorButton()->isVisible()) buttons += " spectator [" + window->SpectatorButton()->text().toStdString() + "]";
     std::fprintf(stderr, "watch: waiting at %.1f s: %s, quarter %d, %ld s left, zoom %s%s, play %ld%s%s\n", drive.Elapsed(),
-                 w.game.GameSituation.c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft), w.game.ZoomTarget.c_str(),
+                 w.game.GameSituation.Str().c_str(), w.play.Quarter, static_cast<long>(w.game.QuarterSecondsLeft), w.game.ZoomTarget.c_str(),
                  w.game.SkipGameDisplay == "Y" ? " (no display)" : "", static_cast<long>(w.game.PlayCount),
                  form.PlayRunning() ? ", a play running" : "", buttons.c_str());
   }
@@ -590,7 +590,7 @@ GameWindow* WatchedGameFree(SelfTestDrive& drive, WatchedGameState& s) {
   // The game waits for the watcher's "Continue" after the coin toss and after the zoom.
   if (QPushButton* go = window->SpectatorButton();
       go->isVisible() && go->text() == QStringLiteral("Continue") && !form.PlayRunning() &&
-      (s.Started >= 3 || w.game.GameSituation.rfind("GAMESTART", 0) != 0)) {
+      (s.Started >= 3 || !StartsWith(w.game.GameSituation, "GAMESTART"))) {
     ++s.Continues;
     std::printf("watch: Continue\n");
     std::fflush(stdout);
@@ -640,7 +640,7 @@ std::string SpecialButtonsShown(GameWindow& window, bool& covered) {
 bool SecondGameMove(SelfTestDrive& drive, GameWindow& window, SecondGameState& s) {
   GameForm& form = window.Form();
   World& w = drive.Game();
-  const std::string& situation = w.game.GameSituation;
+  const LongCode& situation = w.game.GameSituation;
   OffensivePanelWidget* offence = window.OffensePanel();
   if (form.OffenseFrame.Visible && offence->isVisible()) {
     const OffensivePanelForm& o = form.Offense;
@@ -673,7 +673,7 @@ bool SecondGameMove(SelfTestDrive& drive, GameWindow& window, SecondGameState& s
   if (!form.SpecialTeamsFrame.Visible) return false;
   bool covered = false;
   const std::string buttons = SpecialButtonsShown(window, covered);
-  if (situation.rfind("GAMESTART", 0) == 0 && !s.RosterStepTold) {
+  if (StartsWith(situation, "GAMESTART") && !s.RosterStepTold) {
     s.RosterStepTold = true;
     PrintScoreboard(window, "before the kickoff");
   }

@@ -76,7 +76,7 @@ bool PlayOwnSide(SelfTestDrive& drive, PersonSideState& s, const char* who, cons
   const int before = s.Moves;
   if (CoachMove(drive, *window, s)) {
     ++s.Moves;
-    std::printf("%s move %d (situation %s, play %d)\n", who, s.Moves, drive.Game().game.GameSituation.c_str(),
+    std::printf("%s move %d (situation %s, play %d)\n", who, s.Moves, drive.Game().game.GameSituation.Str().c_str(),
                 drive.Game().game.PlayCount);
     std::fflush(stdout);
     if (before == 0) drive.Picture(*window, std::string("GameWindow-") + who + "-first-call");

@@ -226,7 +226,7 @@ DefenseCall DecodeDefenseCall(std::string_view message) {
 // ---- special teams ------------------------------------------------------------------------
 
 std::string BuildSpecialTeamsCall(const World& w) {
-  const std::string& kind = w.game.GameSituation;
+  const std::string_view kind = w.game.GameSituation.Text();
   RecordWriter r(98);
   r.Text(0, 20, kind);
   r.Text(20, 20, w.play.OffensivePlayCall);

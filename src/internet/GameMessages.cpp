@@ -137,7 +137,7 @@ std::string GameHeader(World& w) {
   r.Int16(33, AsInt16(g.GameParkNumber));
   r.Bytes({{35, AsByte(p.Quarter)}, {38, AsByte(p.Down)}, {39, AsByte(p.YardsToGo)}});
   r.Int16(36, AsInt16(g.QuarterSecondsLeft));
-  r.Text(40, 30, g.GameSituation);
+  r.Text(40, 30, g.GameSituation.Text());
   r.Text(70, 2, "");
   r.Text(73, 80, "");
   if (g.ScoringPlayCount >= 1 && g.ScoringPlayCount <= 254) r.Byte(72, g.ScoringPlayCount);
@@ -471,7 +471,7 @@ std::string BuildPlayBox(World& w) {
   const SetupRecord& setup = w.program.BBsetup;
   RecordWriter r(1569);
   r.Text(0, 20, "PLAYBOX");
-  r.Text(20, 25, g.GameSituation);
+  r.Text(20, 25, g.GameSituation.Text());
   r.Bytes({{45, p.OffenseSide}, {46, p.DefenseSide}, {47, AsByte(p.OffensiveFormation)}, {48, AsByte(p.DefensiveFormation)}});
   WriteLineups(r, w, 49, 335);
   WriteSpecialSlots(r, w, kBoxSlots);
@@ -559,7 +559,7 @@ std::string BuildPlayBox(World& w) {
   r.Byte(1566, rules.GameDayRosterLimit);
   r.Byte(1567, rules.EnforceRosterLimit);
   r.Byte(1568, AsByte(p.SnapQuarterback));
-  if (KickingSituation(g.GameSituation) && g.GameSituation != "PUNTRETURN-2" && g.GameSituation != "KICKRETURN-2") {
+  if (KickingSituation(g.GameSituation.Text()) && g.GameSituation != "PUNTRETURN-2" && g.GameSituation != "KICKRETURN-2") {
     p.CoverageType = ManOrZone(p.SideCoverageType[p.DefenseSide]);
     p.CoverageDepth = "NORMAL";
   }
@@ -674,19 +674,19 @@ void InstallPlayBox(World& w, std::string_view message) {
   }
   g.GameSituation = Trim(r.Text(20, 25, "situation"));
   rules.EnforceRosterLimit = r.Byte(1567);
-  const std::string& s = g.GameSituation;
+  const LongCode& s = g.GameSituation;
   if (s == "OFFENSE-AUDIBLE") {
     g.DefensiveCall = r.Text(807, 10, "defensive call");
     p.RunSupportOn = r.Byte(828);
     p.CoverageTightness = r.Byte(829);
     p.BlitzOption = r.Byte(830);
   }
-  if (!OneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE", "EXTRAPOINTOFFENSE", "DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOAL",
+  if (!IsOneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE", "EXTRAPOINTOFFENSE", "DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOAL",
                  "FIELDGOALRETURN", "PUNTRETURN", "PUNTRETURN-2", "PUNT", "EXTRAPOINT", "KICKOFF", "KICKRETURN",
                  "KICKRETURN-2", "GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
     g.GameSituation = "OFFENSE";
   }
-  if (KickingSituation(g.GameSituation)) {
+  if (KickingSituation(g.GameSituation.Text())) {
     p.CoverageType = ManOrZone(p.SideCoverageType[p.DefenseSide]);
     p.CoverageDepth = "NORMAL";
   }
@@ -740,7 +740,7 @@ void InstallPlayBox(World& w, std::string_view message) {
   if (setup.InternetPlayChime != 0 && w.net.InternetMyTurn == 1) {
     w.services.Sound->Play(SoundPlayer::Action, w.program.SoundsFolder + "KVX Play Called.wav");
   }
-  if (!OneOf(g.GameSituation, {"EXTRAPOINT", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"})) {
+  if (!IsOneOf(g.GameSituation, {"EXTRAPOINT", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"})) {
     w.services.View->DisplayScoreboard(w);
   }
   w.services.View->SetGameWindowEnabled(w, true);
@@ -906,14 +906,14 @@ void ApplyLineup(World& w, std::string_view message, int side) {
 void ShowTurnStatus(World& w) {
   NetState& n = w.net;
   const PlayState& p = w.play;
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   n.MessageShapeVisible = 1;
   n.InternetMyTurn = 1;
   int acting = 0;
-  if (OneOf(s, {"OFFENSE-AUDIBLE", "FIELDGOAL", "OFFENSE", "EXTRAPOINTOFFENSE", "KICKRETURN", "KICKRETURN-2", "PUNT",
+  if (IsOneOf(s, {"OFFENSE-AUDIBLE", "FIELDGOAL", "OFFENSE", "EXTRAPOINTOFFENSE", "KICKRETURN", "KICKRETURN-2", "PUNT",
                 "EXTRAPOINT"})) {
     acting = p.OffenseSide;
-  } else if (OneOf(s, {"FIELDGOALRETURN", "DEFENSE", "EXTRAPOINTDEFENSE", "PUNTRETURN", "PUNTRETURN-2", "KICKOFF"})) {
+  } else if (IsOneOf(s, {"FIELDGOALRETURN", "DEFENSE", "EXTRAPOINTDEFENSE", "PUNTRETURN", "PUNTRETURN-2", "KICKOFF"})) {
     acting = p.DefenseSide;
   } else if (s == "GAMESTART-1") {
     acting = 1;
@@ -980,7 +980,7 @@ std::string BuildPlayByPlay(World& w) {
   r.Int16(4249, AsInt16(w.kick.PuntYards));
   r.Text(4251, 2, p.PassResultCode.Text());
   r.Text(4253, 3, w.kick.KickResult);
-  r.Text(4256, 20, w.game.GameSituation);
+  r.Text(4256, 20, w.game.GameSituation.Text());
   r.Byte(4276, AsByte(p.YardsToGoal));
   r.Byte(4279, AsByte(p.OffensiveFormation));
   r.Byte(4280, AsByte(p.DefensiveFormation));

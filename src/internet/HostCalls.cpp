@@ -288,7 +288,7 @@ void ApplyClientMessage(World& w, std::string_view k, const std::string& message
   } else if (k == "TIMEOUT") {
     ApplyTimeoutCall(w);
   } else if (k == "CLIENT-ROSTER-READY") {
-    std::string& s = w.game.GameSituation;
+    LongCode& s = w.game.GameSituation;
     s = s == "GAMESTART-1" ? "GAMESTART-2" : "COINTOSS";
     SetPlayBox(w);
   } else if (k == "RESET-KICKOFF") {

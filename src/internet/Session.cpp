@@ -53,28 +53,28 @@ int SideDigit(const std::string& message, int offset, std::string_view kind) {
 std::string HostTurnRefusal(const World& w, std::string_view kind) {
   const int client = w.net.InternetClientSide;
   if (client != 1 && client != 2) return "no side is coached by the opponent";
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   const bool offense = w.play.OffenseSide == client;
   const bool defense = w.play.DefenseSide == client;
   bool fits = false;
   if (kind == "OFFENSE") {
-    fits = offense && OneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE", "PUNT", "FIELDGOAL"});
+    fits = offense && IsOneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE", "PUNT", "FIELDGOAL"});
   } else if (kind == "EXTRAPOINTOFFENSE") {
-    fits = offense && OneOf(s, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "OFFENSE-AUDIBLE"});
+    fits = offense && IsOneOf(s, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "OFFENSE-AUDIBLE"});
   } else if (kind == "DEFENSE" || kind == "EXTRAPOINTDEFENSE") {
     fits = defense && s == kind;
   } else if (kind == "PUNT" || kind == "FIELDGOAL") {
-    fits = offense && OneOf(s, {"OFFENSE", "PUNT", "FIELDGOAL"});
+    fits = offense && IsOneOf(s, {"OFFENSE", "PUNT", "FIELDGOAL"});
   } else if (kind == "PUNTRETURN" || kind == "PUNTRETURN-2") {
-    fits = defense && OneOf(s, {"PUNTRETURN", "PUNTRETURN-2"});
+    fits = defense && IsOneOf(s, {"PUNTRETURN", "PUNTRETURN-2"});
   } else if (kind == "FIELDGOALRETURN" || kind == "KICKOFF") {
     fits = defense && s == kind;
   } else if (kind == "KICKRETURN" || kind == "KICKRETURN-2") {
-    fits = offense && OneOf(s, {"KICKRETURN", "KICKRETURN-2"});
+    fits = offense && IsOneOf(s, {"KICKRETURN", "KICKRETURN-2"});
   } else if (kind == "EXTRAPOINT") {
     fits = offense && s == "EXTRAPOINT";
   } else if (kind == "TIMEOUT") {
-    fits = offense && OneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE"});
+    fits = offense && IsOneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE"});
   } else if (kind == "CLIENT-ROSTER-READY") {
     fits = s == "GAMESTART-" + std::to_string(client);
   } else if (kind == "RESET-KICKOFF") {

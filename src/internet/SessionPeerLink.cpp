@@ -24,7 +24,7 @@ void SessionPeerLink::SendDefenseCall(World& w) {
 }
 
 void SessionPeerLink::SendSpecialTeamsCall(World& w) {
-  if (w.net.InternetClientConnected == "Y" && IsSpecialTeamsKind(w.game.GameSituation)) {
+  if (w.net.InternetClientConnected == "Y" && IsSpecialTeamsKind(w.game.GameSituation.Text())) {
     session_.SendMessage(BuildSpecialTeamsCall(w));
   }
 }

@@ -87,7 +87,7 @@ struct GameState {
   int GameWindowClosed = 0;
 
   // Phase and modes of the game.
-  std::string GameSituation;          // the phase code ("KICKOFF", "OFFENSE", "GAMEDONE", ...)
+  LongCode GameSituation;             // the phase code ("KICKOFF", "OFFENSE", "GAMEDONE", ...)
   std::string GameOverFlag = "N";
   std::string GameDoneProcessed = "N";  // "Y" once the end-of-game processing ran
   std::string SkipGameDisplay = "N";  // "Y": plays run with no drawing, sound or pause
@@ -1452,7 +1452,7 @@ struct GameScreenState {
   // The expanded field of the play animation: the layout and situation before it, and the
   // replay's mark around its own expansion.
   int SavedFieldLayout = 0;
-  std::string SavedGameSituation;
+  LongCode SavedGameSituation;
   int ReplayInProgress = 0;
 };
 

@@ -297,7 +297,7 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   g.ZoomTarget = "N";
   ResetPlayState(w);
   // 18-19. The situation, and the mark of a game taken up from its previous play.
-  g.GameSituation = ResumedSituation(g.GameSituation);
+  g.GameSituation = ResumedSituation(g.GameSituation.Str());
   if (UpperAscii(Left(name, 8)) == "PREVIOUS" && g.SummaryLineCount < kSummaryLines) {
     PlaySummaryRecord& e = g.PlaySummaryLines[++g.SummaryLineCount];
     const Text<6> score = e.EntryScore;

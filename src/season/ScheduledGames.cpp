@@ -627,7 +627,7 @@ namespace {
 
 std::string DownText(const World& w) {
   const PlayState& p = w.play;
-  if (w.game.GameSituation.rfind("EXTRA", 0) == 0 || (p.Down == 0 && p.YardsToGo == 0)) return {};
+  if (StartsWith(w.game.GameSituation, "EXTRA") || (p.Down == 0 && p.YardsToGo == 0)) return {};
   static const char* const kDowns[] = {"", "1st", "2nd", "3rd", "4th"};
   const std::string down = p.Down >= 1 && p.Down <= 4 ? kDowns[p.Down] : std::to_string(p.Down);
   std::string distance = std::to_string(p.YardsToGo);

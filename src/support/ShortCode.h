@@ -1,23 +1,29 @@
 #pragma once
-// A short code of the game state ("Y"/"N" flags, pass results, routes, coverage calls, kick
-// results) held as one 64-bit integer instead of a std::string.
+// A code of the game state (situations, play and defensive calls, "Y"/"N" flags, pass results,
+// routes, coverage calls, kick results) held as a few 64-bit integers instead of a std::string.
 //
 // The engine tests and copies these codes many thousands of times a game. As text each test is
 // a length check and a compare of characters, and each copy a string assignment; packed, a test
-// against a literal is one integer compare with a constant the compiler makes from the literal,
-// and a copy is an integer move. The text is kept exactly: its bytes lie in the integer in order
-// (the first character in the lowest byte), so `Text()` is a view of the integer's own bytes and
-// the writers, windows and messages read the same characters the string held.
+// against a literal is one integer compare a word with constants the compiler makes from the
+// literal, and a copy is a move of the words. The text is kept exactly: its bytes lie in the
+// words in order (the first character in the lowest byte of the first word), so `Text()` is a
+// view of the code's own bytes and the writers, windows and messages read the same characters
+// the string held.
 //
-// The domain: a code of at most 8 characters with no NUL character. The length is not stored:
-// it is the place of the highest non-zero byte, which is why a NUL cannot be held. A literal
-// outside the domain does not compile; a text from elsewhere (a file, a message, another
-// field) is checked where it comes in: `Fits` and `FromText` let a border refuse it, and an
-// assignment of a text that does not fit is a fault, since no code path may hand one over.
+// `PackedCode<Words>` holds a code of at most 8 * Words characters with no NUL character. The
+// length is not stored: it is the place of the highest non-zero byte, which is why a NUL cannot
+// be held. Two widths are used: `ShortCode` (one word, 8 characters: the flags, results, routes)
+// and `LongCode` (four words, 32 characters: the situation and the calls, whose texts run to 17
+// characters in the engine and to 30 in the widest message field that carries one, so no border
+// has to refuse a text it took before). A literal outside the domain does not compile; a text
+// from elsewhere (a file, a message, another field) is checked where it comes in: `Fits` and
+// `FromText` let a border refuse it, and an assignment of a text that does not fit is a fault,
+// since no code path may hand one over.
 //
-// Fields keep their names; only the type changes. A field whose texts may be longer than 8
-// characters, or that holds free text, stays a std::string.
+// Fields keep their names; only the type changes. A field that holds free text stays a
+// std::string.
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
@@ -27,29 +33,36 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "support/Fault.h"
 
 namespace tf {
 
 static_assert(std::endian::native == std::endian::little,
-              "ShortCode's text view reads the integer's bytes in memory order");
+              "PackedCode's text view reads the words' bytes in memory order");
 
-class ShortCode {
+template <std::size_t Words>
+class PackedCode {
+  static_assert(Words >= 1);
+
  public:
-  static constexpr std::size_t kMaxLength = 8;
+  static constexpr std::size_t kWords = Words;
+  static constexpr std::size_t kMaxLength = 8 * Words;
+  using Image = std::array<std::uint64_t, Words>;
 
-  constexpr ShortCode() noexcept = default;
+  constexpr PackedCode() noexcept = default;
 
   // A literal: checked and packed when compiling.
   template <std::size_t N>
-  [[gnu::always_inline]] constexpr ShortCode(const char (&literal)[N]) noexcept  // NOLINT: implicit by design
-      : bits_(PackLiteral(literal)) {}
+  [[gnu::always_inline]] constexpr PackedCode(const char (&literal)[N]) noexcept  // NOLINT: implicit by design
+      : words_(PackLiteral(literal)) {}
 
   // A text from elsewhere; one that does not fit is a fault.
-  explicit ShortCode(std::string_view text) : bits_(PackChecked(text)) {}
+  explicit PackedCode(std::string_view text) : words_(PackChecked(text)) {}
 
-  // Whether a text can be held: at most 8 characters, none of them NUL.
+  // Whether a text can be held: at most kMaxLength characters, none of them NUL.
   static constexpr bool Fits(std::string_view text) noexcept {
     if (text.size() > kMaxLength) return false;
     for (char c : text)
@@ -59,78 +72,141 @@ class ShortCode {
 
   // The code of a text, or nothing for a text that cannot be held (for the borders that read
   // codes from files and messages and must refuse such a text).
-  static std::optional<ShortCode> FromText(std::string_view text) noexcept {
+  static std::optional<PackedCode> FromText(std::string_view text) noexcept {
     if (!Fits(text)) return std::nullopt;
-    ShortCode c;
-    c.bits_ = PackUnchecked(text);
+    PackedCode c;
+    c.words_ = PackUnchecked(text);
     return c;
   }
 
   template <std::size_t N>
-  [[gnu::always_inline]] constexpr ShortCode& operator=(const char (&literal)[N]) noexcept {
-    bits_ = PackLiteral(literal);
+  [[gnu::always_inline]] constexpr PackedCode& operator=(const char (&literal)[N]) noexcept {
+    words_ = PackLiteral(literal);
     return *this;
   }
   // A std::string, a view or a chosen literal (`a ? "OUT" : "HITCH"`).
-  ShortCode& operator=(std::string_view text) {
-    bits_ = PackChecked(text);
+  PackedCode& operator=(std::string_view text) {
+    words_ = PackChecked(text);
     return *this;
   }
 
   // The text, a view of this code's own bytes (valid while the code lives and is unchanged).
   [[nodiscard]] std::string_view Text() const noexcept {
-    return {reinterpret_cast<const char*>(&bits_), size()};
+    return {reinterpret_cast<const char*>(words_.data()), size()};
   }
   [[nodiscard]] std::string Str() const { return std::string(Text()); }
   [[nodiscard]] constexpr std::size_t size() const noexcept {
-    return bits_ == 0 ? 0 : kMaxLength - static_cast<std::size_t>(std::countl_zero(bits_)) / 8;
+    for (std::size_t i = Words; i-- > 0;)
+      if (words_[i] != 0) return 8 * i + 8 - static_cast<std::size_t>(std::countl_zero(words_[i])) / 8;
+    return 0;
   }
-  [[nodiscard]] constexpr bool empty() const noexcept { return bits_ == 0; }
-  [[nodiscard]] constexpr std::uint64_t Bits() const noexcept { return bits_; }
-  constexpr void clear() noexcept { bits_ = 0; }
+  [[nodiscard]] constexpr bool empty() const noexcept { return Same(words_, Image{}); }
+  // One word of the packing (the first eight characters in word 0).
+  [[nodiscard]] constexpr std::uint64_t Word(std::size_t i) const noexcept { return words_[i]; }
+  [[nodiscard]] constexpr std::uint64_t Bits() const noexcept
+    requires(Words == 1)
+  {
+    return words_[0];
+  }
+  constexpr void clear() noexcept { words_ = Image{}; }
 
-  friend constexpr bool operator==(const ShortCode&, const ShortCode&) noexcept = default;
+  // Whether the text begins with a literal: the words compared under a mask of the literal's
+  // length, both made when compiling.
   template <std::size_t N>
-  [[gnu::always_inline]] friend constexpr bool operator==(const ShortCode& a,
+  [[gnu::always_inline]] [[nodiscard]] constexpr bool StartsWith(const char (&prefix)[N]) const noexcept {
+    constexpr Image mask = PrefixMask(N - 1);
+    const Image p = PackLiteral(prefix);
+    std::uint64_t d = 0;
+    for (std::size_t i = 0; i < Words; ++i) d |= (words_[i] ^ p[i]) & mask[i];
+    return d == 0;
+  }
+
+  friend constexpr bool operator==(const PackedCode& a, const PackedCode& b) noexcept {
+    return Same(a.words_, b.words_);
+  }
+  template <std::size_t N>
+  [[gnu::always_inline]] friend constexpr bool operator==(const PackedCode& a,
                                                           const char (&literal)[N]) noexcept {
-    return a.bits_ == PackLiteral(literal);
+    return Same(a.words_, PackLiteral(literal));
   }
   // A text from elsewhere: one that cannot be held is never equal.
-  friend bool operator==(const ShortCode& a, std::string_view text) noexcept {
-    return Fits(text) && a.bits_ == PackUnchecked(text);
+  friend bool operator==(const PackedCode& a, std::string_view text) noexcept {
+    return Fits(text) && Same(a.words_, PackUnchecked(text));
   }
 
  private:
+  // Whether every word is equal. The first word (the first eight characters) decides most
+  // compares, as a chain of tests against several literals mostly fails there: one integer
+  // compare each. Only where it matches are the other words' differences folded together and
+  // tested once (against a literal of at most eight characters, whether they are all zero).
+  [[gnu::always_inline]] static constexpr bool Same(const Image& a, const Image& b) noexcept {
+    if (a[0] != b[0]) return false;
+    std::uint64_t d = 0;
+    for (std::size_t i = 1; i < Words; ++i) d |= a[i] ^ b[i];
+    return d == 0;
+  }
+  static constexpr Image PrefixMask(std::size_t n) noexcept {
+    Image m{};
+    for (std::size_t i = 0; i < n; ++i) m[i / 8] |= std::uint64_t{0xFF} << (8 * (i % 8));
+    return m;
+  }
   template <std::size_t N>
-  [[gnu::always_inline]] static constexpr std::uint64_t PackLiteral(const char (&literal)[N]) noexcept {
-    static_assert(N >= 1 && N - 1 <= kMaxLength, "a short code holds at most 8 characters");
-    std::uint64_t v = 0;
-    for (std::size_t i = 0; i + 1 < N; ++i)
-      v |= static_cast<std::uint64_t>(static_cast<unsigned char>(literal[i])) << (8 * i);
+  [[gnu::always_inline]] static constexpr Image PackLiteral(const char (&literal)[N]) noexcept {
+    static_assert(N >= 1 && N - 1 <= kMaxLength, "a packed code holds at most 8 characters a word");
+    return PackLiteralAt(literal, std::make_index_sequence<N - 1>{});
+  }
+  // Every character at an index known when compiling, so the compiler folds the whole image
+  // into constants even for a long literal (a loop over it is not always unrolled).
+  template <std::size_t N, std::size_t... I>
+  [[gnu::always_inline]] static constexpr Image PackLiteralAt(const char (&literal)[N],
+                                                              std::index_sequence<I...>) noexcept {
+    Image v{};
+    ((v[I / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(literal[I])) << (8 * (I % 8))), ...);
     return v;
   }
-  static constexpr std::uint64_t PackUnchecked(std::string_view text) noexcept {
-    std::uint64_t v = 0;
+  static constexpr Image PackUnchecked(std::string_view text) noexcept {
+    Image v{};
     for (std::size_t i = 0; i < text.size(); ++i)
-      v |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * i);
+      v[i / 8] |= static_cast<std::uint64_t>(static_cast<unsigned char>(text[i])) << (8 * (i % 8));
     return v;
   }
-  static std::uint64_t PackChecked(std::string_view text) {
-    if (!Fits(text)) Fault("a short code cannot hold \"" + std::string(text) + "\"");
+  static Image PackChecked(std::string_view text) {
+    if (!Fits(text)) Fault("a code of " + std::to_string(kMaxLength) + " characters cannot hold \"" + std::string(text) + "\"");
     return PackUnchecked(text);
   }
 
-  std::uint64_t bits_ = 0;
+  Image words_{};
 };
 
-// Written as its text (test messages).
-inline std::ostream& operator<<(std::ostream& os, const ShortCode& code) { return os << code.Text(); }
+// A code of at most 8 characters: one integer.
+using ShortCode = PackedCode<1>;
+// A code of at most 32 characters: the game situation and the calls.
+using LongCode = PackedCode<4>;
 
-// Whether a code is one of a list of codes: one integer compare each.
-[[gnu::always_inline]] inline bool IsOneOf(const ShortCode& code, std::initializer_list<ShortCode> codes) noexcept {
-  for (const ShortCode& c : codes)
+template <typename T>
+struct IsPackedCode : std::false_type {};
+template <std::size_t Words>
+struct IsPackedCode<PackedCode<Words>> : std::true_type {};
+
+// Written as its text (test messages).
+template <std::size_t Words>
+inline std::ostream& operator<<(std::ostream& os, const PackedCode<Words>& code) {
+  return os << code.Text();
+}
+
+// Whether a code is one of a list of codes: one integer compare a word each.
+template <std::size_t Words>
+[[gnu::always_inline]] inline bool IsOneOf(const PackedCode<Words>& code,
+                                           std::type_identity_t<std::initializer_list<PackedCode<Words>>> codes) noexcept {
+  for (const PackedCode<Words>& c : codes)
     if (c == code) return true;
   return false;
+}
+
+// Whether a code's text begins with a literal (`StartsWith(g.GameSituation, "PUNT")`).
+template <std::size_t Words, std::size_t N>
+[[gnu::always_inline]] constexpr bool StartsWith(const PackedCode<Words>& code, const char (&prefix)[N]) noexcept {
+  return code.StartsWith(prefix);
 }
 
 }  // namespace tf

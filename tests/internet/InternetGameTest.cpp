@@ -153,7 +153,7 @@ class NowherePeer final : public HeadlessPeerLink {
 // The client's person: the computer coach of his own screens makes his calls (with the
 // client's own random source), through the calls his panels send.
 std::vector<std::string> ClientCalls(World& c) {
-  const std::string s = c.game.GameSituation;
+  const LongCode s = c.game.GameSituation;
   PlayState& p = c.play;
   auto restore = [&c, &s] { c.game.GameSituation = s; };
   if (s == "GAMESTART-1" || s == "GAMESTART-2") return {BuildLineup(c, kClientSide), FrameMessage("CLIENT-ROSTER-READY")};
@@ -202,7 +202,7 @@ std::vector<std::string> ClientCalls(World& c) {
 // The host's own steps, the same in both games: the roster confirmation of its side, the
 // coin toss, the audible dialog's Continue and the defence's timeout question.
 bool HostStep(World& w) {
-  std::string& s = w.game.GameSituation;
+  LongCode& s = w.game.GameSituation;
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
     if (s == "GAMESTART-1") {
       w.play.OffenseSide = 2;
@@ -356,7 +356,7 @@ std::uint64_t HeadlessWithCalls(const std::vector<std::string>& tape, std::strin
   HostCoaches(h);
   BuildGameComing(h);
   PlayHostGame(h, pacer, [] {});
-  endSituation = h.game.GameSituation;
+  endSituation = h.game.GameSituation.Str();
   EXPECT_TRUE(pacer.AtEnd()) << "every message was applied";
   applied = pacer.Applied;
   return test::GameDigest(h);
@@ -434,7 +434,7 @@ struct ClientInGame {
   // What a refused message must not change: the game, the lineups, the two teams' plans.
   std::string State() {
     const World& c = *client;
-    std::string s = std::to_string(test::GameDigest(c)) + c.game.GameSituation + std::to_string(c.play.OffenseSide);
+    std::string s = std::to_string(test::GameDigest(c)) + c.game.GameSituation.Str() + std::to_string(c.play.OffenseSide);
     for (int side = 1; side <= 2; ++side) {
       const Side& sd = c.sides[side];
       s.append(reinterpret_cast<const char*>(&sd.OffenseLineups), sizeof sd.OffenseLineups);

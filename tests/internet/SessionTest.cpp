@@ -369,7 +369,7 @@ TEST(HostRefusals, AFailingMessageClosesTheConnectionAndChangesNothing) {
     w.play.OffensivePlayCall = "BEFORE";
     const std::string message = c.Message(w);
     const std::uint64_t before = test::GameDigest(w);
-    const std::string situation = w.game.GameSituation;
+    const LongCode situation = w.game.GameSituation;
     const int offense = w.play.OffenseSide;
     std::string plans;
     for (int s = 1; s <= 2; ++s) {

@@ -31,7 +31,7 @@ namespace {
 constexpr std::uint64_t kResumeSeed = 7;
 constexpr int kLeaveAfterPlays = 91;  // about half of the seeded game's plays
 
-bool ScrimmageBox(const std::string& situation) {
+bool ScrimmageBox(const LongCode& situation) {
   return situation == "OFFENSE" || situation == "DEFENSE" || situation == "EXTRAPOINTOFFENSE" ||
          situation == "EXTRAPOINTDEFENSE";
 }
@@ -47,7 +47,7 @@ LeavePoint AfterPlays(int plays) {
 // At his offence's or defence's box with at most this many seconds of the fourth quarter left.
 LeavePoint InTheLastSeconds(double seconds) {
   return [seconds](const World& w) {
-    const std::string& box = w.game.GameSituation;
+    const LongCode& box = w.game.GameSituation;
     return (box == "OFFENSE" || box == "DEFENSE") && w.play.Quarter == 4 && w.game.QuarterSecondsLeft <= seconds;
   };
 }
@@ -64,8 +64,8 @@ void PlayOn(World& w, const LeavePoint& leave = {}, GameForm* form = nullptr) {
     else step();
   };
   for (long step = 0; w.game.GameSituation != "GAMEDONE"; ++step) {
-    if (step > 20000) Fault(fmt::format("the game did not end: \"{}\"", w.game.GameSituation));
-    std::string& situation = w.game.GameSituation;
+    if (step > 20000) Fault(fmt::format("the game did not end: \"{}\"", w.game.GameSituation.Text()));
+    LongCode& situation = w.game.GameSituation;
     if (situation == "GAMESTART-1") {
       situation = "GAMESTART-2";
       run([&] { SetPlayBox(w); });

@@ -42,7 +42,7 @@ void ChargeDefenseTimeout(World& w) {
 
 // The side whose timeout the buttons take, or 0 in a phase where they do nothing.
 int TimeoutSide(const World& w, bool defenseButton) {
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   if (s == "OFFENSE") return w.play.OffenseSide;
   if (s == "DEFENSE" || (defenseButton && (s == "PUNTRETURN" || s == "FIELDGOALRETURN"))) return w.play.DefenseSide;
   return 0;
@@ -84,7 +84,7 @@ void ComputerCall(World& w) {
   if (IsInternetGame(w)) return;
   GameState& g = w.game;
   PlayState& p = w.play;
-  const std::string situation = g.GameSituation;
+  const LongCode situation = g.GameSituation;
   if (situation == "DEFENSE" || situation == "EXTRAPOINTDEFENSE") {
     ChooseDefensiveCall(w);
     if (situation == "EXTRAPOINTDEFENSE") {

@@ -372,7 +372,7 @@ void DescribePhantomFumble(World& w) {
 }
 
 bool InPreSnapParagraph(const World& w) {
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   return !IsOneOf(s, {"FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) && w.play.PlayCategory < 5;
 }
 
@@ -456,7 +456,7 @@ void DescribePlayItself(World& w) {
 // E. How a run or a completed pass ends.
 void DescribeRunOrPassEnding(World& w) {
   PlayState& p = w.play;
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   if (s == "KICKOFF" || s == "KICKRETURN") return;
   if (p.PlayCategory != 1 && p.PlayCategory != 2) return;
   if (p.PassResultCode == "X" || p.PassResultCode == "I") return;

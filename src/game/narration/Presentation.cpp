@@ -437,7 +437,7 @@ std::vector<std::pair<std::string, int>> CommentsAfterVideo(World& w) {
 
 void SpeakCommentsAfterVideo(World& w) {
   const SetupRecord& s = w.program.BBsetup;
-  const std::string& situation = w.game.GameSituation;
+  const LongCode& situation = w.game.GameSituation;
   if (s.ChalkboardOn != 1 || s.CommentsDuringVideo != 1 || s.NarratorSynopsis != 0) return;
   if (situation == "KICKRETURN-2" || situation == "PUNTRETURN-2") return;
   // The moment after the video is for a viewer: a game played without its display (an instant

@@ -587,7 +587,7 @@ void GameWindow::Sync() {
     defense_->MatchupPanel()->setGeometry(m);
   }
   // The pre-game steps' buttons lie over the spectator panel until the coin toss.
-  const std::string& s = w_.game.GameSituation;
+  const LongCode& s = w_.game.GameSituation;
   if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") specialPanel_->raise();
   else spectatorPanel_->raise();
   // --- Offensive play-calling panel: over the spectator panel while a person calls ---

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/GameCompletion.h"
@@ -110,6 +111,32 @@ TEST(BoxHeader, DamagedSituationValuesAreLeftOut) {
   EXPECT_EQ(b.w.game.DriveSeconds, 333);  // kept
   EXPECT_EQ(b.w.game.DriveYards, 0);
   EXPECT_EQ(b.w.game.SecondHalfChooser, 2);  // the second-half kicker
+}
+
+// A resumed game takes its situation back from the box (15 characters: the longer phases are
+// kept cut); a field holding a NUL inside, which this program never writes, reads as no
+// situation instead of stopping the resume.
+TEST(BoxHeader, ResumedSituationReadsBackOrAsNone) {
+  struct Case {
+    std::string_view field;
+    std::string_view situation;
+  } cases[] = {
+      {"PUNTRETURN-2", "PUNTRETURN-2"},
+      {"EXTRAPOINTDEFEN", "EXTRAPOINTDEFEN"},
+      {std::string_view("KICK\0OFF", 8), ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    BoxHead b;
+    WriteBoxHeader(b.w);
+    BoxGameRecord game = b.Record<BoxGameRecord>(1);
+    game.BoxSituation = c.field;
+    RecordFile(b.g.Path("BOX12.BOX"), 100, RecordFile::Mode::ReadWrite).Write(1, game);
+    b.w.game.ResumedGame = "Y";
+    b.w.game.GameSituation = "OFFENSE";
+    LoadBoxScoreHeader(b.w);
+    EXPECT_EQ(b.w.game.GameSituation, c.situation) << c.field;
+  }
 }
 
 // A team byte past the league's teams is read without touching any team's records; the

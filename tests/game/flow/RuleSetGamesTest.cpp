@@ -213,7 +213,7 @@ TEST(RuleSetGamesSearch, DISABLED_FindSeeds) {
       const int blank = BlankFilmRecords(*w);
       std::printf("%-45s seed %3d: %2d-%2d q%d kicks %d two %d ot %d films %d blank %d %s\n", set->Name, static_cast<int>(seed),
                   f.Score1, f.Score2, f.LastQuarter, f.KickTries, f.TwoPointTries, f.OvertimePlays, f.Films, blank,
-                  w->game.GameSituation.c_str());
+                  w->game.GameSituation.Str().c_str());
     }
   }
 }

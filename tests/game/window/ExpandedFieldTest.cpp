@@ -26,7 +26,7 @@ class PaintLog final : public HeadlessGameView {
 
  private:
   static std::string Seen(const char* call, const World& w) {
-    return std::string(call) + " " + std::to_string(w.program.BBsetup.FieldLayout.Get()) + " " + w.game.GameSituation;
+    return std::string(call) + " " + std::to_string(w.program.BBsetup.FieldLayout.Get()) + " " + w.game.GameSituation.Str();
   }
 };
 
@@ -133,7 +133,7 @@ TEST_F(ExpandedField, WhenNothingExpands) {
     waits_.Waits.clear();
     c.Set(*w_);
     const int layout = w_->program.BBsetup.FieldLayout.Get();
-    const std::string situation = w_->game.GameSituation;
+    const LongCode situation = w_->game.GameSituation;
     ExpandFieldForVideo(*w_);
     EXPECT_TRUE(view_.Calls.empty());
     EXPECT_TRUE(waits_.Waits.empty());

@@ -667,7 +667,7 @@ TEST_F(GameMenus, PuntStrategyWindow) {
     std::vector<std::string> Calls;
     void SendSpecialTeamsCall(World& world) override {
       Calls.push_back(world.play.OffensivePlayCall + " " + std::to_string(world.game.SpecialTeamsChoice) + " " +
-                      world.game.GameSituation);
+                      world.game.GameSituation.Str());
     }
   } peer;
   PeerLink* const before = w.services.Peer;

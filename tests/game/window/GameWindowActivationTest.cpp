@@ -183,7 +183,7 @@ TEST_F(Activation, RestartsNothingAndDrawsNothing) {
   w.program.Random = &w.program.RandomGenerator;
   const Generator before = w.program.RandomGenerator;
   const auto plays = w.game.PlayCount;
-  const std::string situation = w.game.GameSituation;
+  const LongCode situation = w.game.GameSituation;
   w.screen.SetupDialogOpen = 1;
   w.game.GameInProgress = "N";
   w.sides[1].SideCoachType = "H";

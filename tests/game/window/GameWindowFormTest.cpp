@@ -803,9 +803,9 @@ void WatchToTheEnd(GameForm& form, World& w, ManualFormClock& clock, bool pauseO
     if (eachMs) eachMs(ms);
     if (form.SpecialTeamsFrame.Visible && form.SpecialCommand[1].Visible && form.SpecialCommand[1].Caption == "Coin Toss" &&
         (tossOfferedAgain.empty() || tossOfferedAgain.back() != w.game.GameSituation)) {
-      tossOfferedAgain.push_back(w.game.GameSituation);
+      tossOfferedAgain.push_back(w.game.GameSituation.Str());
     }
-    if (pauseOnTheWay && ms >= 60 && !paused && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0) {
+    if (pauseOnTheWay && ms >= 60 && !paused && !StartsWith(w.game.GameSituation, "EXTRAPOINT")) {
       paused = true;
       const auto plays = w.game.PlayCount;
       form.SpectatorPauseCommand_Click();

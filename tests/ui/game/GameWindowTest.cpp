@@ -425,7 +425,7 @@ class GameWindowBinding : public QObject {
       form.Form_Load();
       form.Form_Activate();
       test::PlayCoachedGame(w, form, aloneCalls, kPanelGameLastQuarter);
-      if (kPanelGameLastQuarter == 0) QCOMPARE(QString::fromStdString(w.game.GameSituation), QStringLiteral("GAMEDONE"));
+      if (kPanelGameLastQuarter == 0) QCOMPARE(QString::fromStdString(w.game.GameSituation.Str()), QStringLiteral("GAMEDONE"));
       expected = test::GameDigest(w);
       view.Attach(nullptr);
       w.services.View = &w.services.HeadlessView;
@@ -525,7 +525,7 @@ class GameWindowBinding : public QObject {
       QTRY_VERIFY_WITH_TIMEOUT(!form.PlayRunning(), 20000);
       window.Sync();
       Keep(window, "GameWindow-coached-end");
-      if (kPanelGameLastQuarter == 0) QCOMPARE(QString::fromStdString(w.game.GameSituation), QStringLiteral("GAMEDONE"));
+      if (kPanelGameLastQuarter == 0) QCOMPARE(QString::fromStdString(w.game.GameSituation.Str()), QStringLiteral("GAMEDONE"));
       QCOMPARE(shownCalls, aloneCalls);
       QCOMPARE(test::GameDigest(w), expected);
       view.Attach(nullptr);
@@ -672,7 +672,7 @@ class GameWindowBinding : public QObject {
       };
       QVERIFY(press(QStringLiteral("Ready!")));
       QVERIFY(press(QStringLiteral("Ready!")));
-      QCOMPARE(QString::fromStdString(w.game.GameSituation), QStringLiteral("COINTOSS"));
+      QCOMPARE(QString::fromStdString(w.game.GameSituation.Str()), QStringLiteral("COINTOSS"));
       QVERIFY(press(QStringLiteral("Coin Toss")));
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
       Keep(window, "GameWindow-kickoff-" + size);
@@ -697,7 +697,7 @@ class GameWindowBinding : public QObject {
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       // Pause at a moment between two ticks, away from a try (where the button does nothing):
       // the game stops where it stands.
-      QTRY_VERIFY_WITH_TIMEOUT(w.game.PlayCount >= 60 && w.game.GameSituation.rfind("EXTRAPOINT", 0) != 0, 120000);
+      QTRY_VERIFY_WITH_TIMEOUT(w.game.PlayCount >= 60 && !StartsWith(w.game.GameSituation, "EXTRAPOINT"), 120000);
       QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
       QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
       const long plays = w.game.PlayCount;

@@ -205,7 +205,7 @@ class ScheduledGamesWindowTest : public QObject {
 
     QTest::mouseClick(dialog.PlayButton(), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(w->game.GameSituation, std::string("GAMEDONE"));
+    QCOMPARE(w->game.GameSituation.Str(), std::string("GAMEDONE"));
     QCOMPARE(w->game.GameInProgress, std::string("N"));
     for (int team : {visitor, home}) {
       const TeamRecord h = ReadTeamRecord(*w, team);

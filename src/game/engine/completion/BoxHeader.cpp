@@ -114,7 +114,7 @@ BoxGameRecord GameRecordOf(const World& w) {
     return RTrim(Upper(Left(w.sides[side].SideTeamHeader.Abbreviation.Get(), 3)));
   };
   r.BoxScoreText = abbreviation(1) + " " + TrimStr(g.Score[1]) + " " + abbreviation(2) + " " + TrimStr(g.Score[2]);
-  r.BoxSituation = g.GameSituation;
+  r.BoxSituation = g.GameSituation.Text();
   r.BoxScheduled = g.ScheduledGame;
   r.BoxLoopGame = w.scratch.LoopGame;
   r.BoxSkedGameIndex = w.scratch.SkedGameIndex;
@@ -212,7 +212,9 @@ void LoadBoxScoreHeader(World& w) {
   PlayState& p = w.play;
   if (g.ResumedGame == "Y") {
     g.ClockStopped = game.BoxClockStopped.Get() == "N" ? "N" : "Y";
-    g.GameSituation = RTrim(game.BoxSituation.Get());
+    // A situation the code cannot hold (a NUL inside the field: never written by this program)
+    // reads as none, which the play box takes for the offence's turn.
+    g.GameSituation = LongCode::FromText(RTrim(game.BoxSituation.Get())).value_or(LongCode{});
     g.ScheduledGame = RTrim(game.BoxScheduled.Get());
     g.GameKind = RTrim(game.BoxGameKind.Get());
     p.OffensivePlayCall = RTrim(game.BoxOffenseCall.Get());

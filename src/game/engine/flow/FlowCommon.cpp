@@ -19,7 +19,7 @@ bool IsSpectatorGame(const World& w) {
 
 bool ZoomLiesAhead(const World& w) {
   // The roster steps and the coin toss wait for the watcher's buttons before a zoom plays on.
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   if (w.game.ZoomTarget == "N" || s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") return false;
   const long period = w.league.LeagueRules.QuarterMinutes * 60L;
   const long left = w.play.Quarter >= 4 ? w.game.QuarterSecondsLeft : period * (4 - w.play.Quarter) + w.game.QuarterSecondsLeft;

@@ -27,7 +27,7 @@ constexpr int kMaxNestedRuns = 200;
 constexpr std::size_t kMaxWaitingCalls = 4000;
 constexpr long kMaxStepsPerRun = 500000;
 
-bool IsKickSituation(const std::string& situation) {
+bool IsKickSituation(const LongCode& situation) {
   return situation == "PUNT" || situation == "PUNTRETURN" || situation == "PUNTRETURN-2" ||
          situation == "FIELDGOALRETURN" || situation == "KICKRETURN" || situation == "KICK" ||
          situation == "KICKRETURN-2" || situation == "EXTRAPOINT" || situation == "KICKOFF" ||
@@ -62,7 +62,7 @@ void RepairDownAndDistance(World& w) {
   PlayState& p = w.play;
   if (p.YardsToGo < 0) p.YardsToGo = 0;
   if (p.YardsToGoal < 0) p.YardsToGoal = 0;
-  if (p.YardsToGoal > 99 && w.game.GameSituation.rfind("KICK", 0) != 0) p.YardsToGoal = 99;
+  if (p.YardsToGoal > 99 && !StartsWith(w.game.GameSituation, "KICK")) p.YardsToGoal = 99;
   if (p.Down == 5) {
     p.Down = 1;
     p.YardsToGo = 10;
@@ -109,7 +109,7 @@ PlayBoxStep EnterPlayBox(World& w) {
       g.GameSituation != "KICKOFF") {
     w.services.View->DisplayFieldPlayers(w);
   }
-  if (Trim(g.GameSituation).empty() && g.GameOverFlag != "Y") g.GameSituation = "OFFENSE";
+  if (Trim(g.GameSituation.Text()).empty() && g.GameOverFlag != "Y") g.GameSituation = "OFFENSE";
   if (g.GameSituation == "OFFENSE") PrepareFieldGoalButton(w);
   if (IsInternetClient(w)) return PlayBoxStep::Box;
   // A zoom plays on without the display until its moment, however it was asked for (the
@@ -169,7 +169,7 @@ PlayBoxStep RefreshPlayBox(World& w) {
     p.Down = 1;
     p.YardsToGo = 10;
   }
-  const std::string& s = g.GameSituation;
+  const LongCode& s = g.GameSituation;
   if (s == "KICK" || s == "KICKOFF" || s == "KICKRETURN" || s == "GAMESTART-1" || s == "GAMESTART-2" ||
       s == "COINTOSS") {
     p.Down = 1;

@@ -377,7 +377,7 @@ PlayBoxOutcome DefenseRow(World& w) {
 void PreparePanels(World& w) {
   if (DisplayOff(w)) return;
   SetPlayCallingControls(w);
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   if ((s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") && w.play.DefensiveFormation >= 1 &&
       w.play.DefensiveFormation <= 16) {
     w.scratch.LoopSide = w.play.DefenseSide;
@@ -407,7 +407,7 @@ PlayBoxOutcome RunBoxPhase(World& w) {
   if (IsInternetGame(w)) w.services.Peer->ShowInternetTurnStatus(w);
   if (IsInstantComputerGame(w)) w.game.SkipGameDisplay = "Y";
   PreparePanels(w);
-  const std::string situation = w.game.GameSituation;
+  const LongCode situation = w.game.GameSituation;
   if (situation == "COINTOSS") return CoinTossRow(w);
   if (situation == "GAMESTART-1") return RosterStepRow(w, 1);
   if (situation == "GAMESTART-2") return RosterStepRow(w, 2);

@@ -75,7 +75,7 @@ void DefenseControls(World& w) {
 }  // namespace
 
 void SetPlayCallingControls(World& w) {
-  const std::string& situation = w.game.GameSituation;
+  const LongCode& situation = w.game.GameSituation;
   if (situation == "OFFENSE" || situation == "EXTRAPOINTOFFENSE") {
     OffenseControls(w);
   } else if (situation == "DEFENSE" || situation == "EXTRAPOINTDEFENSE") {

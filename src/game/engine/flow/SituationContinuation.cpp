@@ -83,7 +83,7 @@ class ContinuationWriter {
       const auto size = static_cast<std::uint32_t>(value.size());
       Put(&size, sizeof size);
       Put(value.data(), value.size());
-    } else if constexpr (std::is_same_v<T, ShortCode>) {
+    } else if constexpr (IsPackedCode<T>::value) {
       (*this)(value.Str());  // as the text it holds, the block's layout for every code
     } else if constexpr (IsContinuationTable<T>::value && !std::is_trivially_copyable_v<T>) {
       for (const auto& item : value) (*this)(item);
@@ -116,11 +116,11 @@ class ContinuationReader {
       }
       value.assign(reinterpret_cast<const char*>(bytes_.data() + at_), size);
       at_ += size;
-    } else if constexpr (std::is_same_v<T, ShortCode>) {
+    } else if constexpr (IsPackedCode<T>::value) {
       // A text the code cannot hold was never written by this program: the block is refused.
       std::string text;
       (*this)(text);
-      const auto code = ShortCode::FromText(text);
+      const auto code = T::FromText(text);
       if (!ok_ || !code) {
         ok_ = false;
         return;

@@ -189,7 +189,7 @@ void ApplyScorersAndTricks(PassCall& c) {
   }
   const std::string position = PlayerOf(w, side, p.BallCarrier).OffPosition.GetRightTrimmed();
   if (!IsAny(position, "RB", "WR", "TE", "TE-WR", "RB-WR", "QB-WR", "QB-RB", "HB") &&
-      w.game.GameSituation.rfind("FAKE", 0) != 0) {
+      !StartsWith(w.game.GameSituation, "FAKE")) {
     s.Completion *= 0.7;
     s.Interception *= 1.1;
     if (target.Receptions == 0) {

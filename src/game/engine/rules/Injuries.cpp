@@ -72,7 +72,7 @@ bool PassGates(World& w) {
     const long half = Draw(w, 2);
     if ((g.PlayoffGame == "Y" || rules.IsPlayoffLeague == 1) && half == 1) return false;
   }
-  if (Left(g.GameSituation, 5) == "EXTRA" || Left(g.GameSituation, 5) == "FIELD" || play.PossessionChanged == "Y")
+  if (StartsWith(g.GameSituation, "EXTRA") || StartsWith(g.GameSituation, "FIELD") || play.PossessionChanged == "Y")
     return false;
   {
     const long early = 600 + Draw(w, 300);

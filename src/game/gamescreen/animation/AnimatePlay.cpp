@@ -510,7 +510,7 @@ void AnimateSnap(Drawing& d) {
   World& w = d.w;
   const PlayState& p = w.play;
   const int cat = p.PlayCategory;
-  if (cat == 5 || (w.game.GameSituation.rfind("PUNT", 0) == 0 && p.SafetyFlag == "Y")) return;
+  if (cat == 5 || (StartsWith(w.game.GameSituation, "PUNT") && p.SafetyFlag == "Y")) return;
   const bool scrimmage = cat == 1 || cat == 2;
   if (p.MotionOn == "Y" && d.Scrimmage) AnimatePreSnapMotion(d);
   int r = 6;

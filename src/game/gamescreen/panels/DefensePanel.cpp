@@ -925,7 +925,7 @@ void DefensePanel::DefensePlatoonList_Click(int index) {
   DefensePlatoonList.ListIndex = index;
   const bool changed = f != p.DefensiveFormation;
   if (changed) w.screen.QuickSubMade = 0;
-  const std::string& s = g.GameSituation;
+  const LongCode& s = g.GameSituation;
   if (s != "DEFENSE" && s != "EXTRAPOINTDEFENSE") return;
   DefensePlatoonChanging = 1;
   p.SpareManDefenders = 0;

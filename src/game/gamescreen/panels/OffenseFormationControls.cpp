@@ -24,7 +24,7 @@ namespace {
 
 constexpr long kChosenDepthRed = 255;  // pure red, the chosen depth's button
 
-bool OffensePhase(const std::string& s) { return s == "OFFENSE" || s == "EXTRAPOINTOFFENSE"; }
+bool OffensePhase(const LongCode& s) { return s == "OFFENSE" || s == "EXTRAPOINTOFFENSE"; }
 
 }  // namespace
 

@@ -39,7 +39,7 @@ bool LogoKind(const std::string& name) {
 }
 
 // The kicking and return phases list formation 1 for both teams.
-bool FirstFormationOnly(const std::string& situation) {
+bool FirstFormationOnly(const LongCode& situation) {
   return situation == "KICKOFF" || situation == "KICKRETURN" || situation == "PUNTRETURN" || situation == "FIELDGOAL" ||
          situation == "FIELDGOALDEFENSE";
 }

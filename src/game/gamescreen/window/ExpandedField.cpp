@@ -9,7 +9,7 @@
 namespace tf {
 namespace {
 
-bool ReturnPhase(const std::string& situation) { return situation == "KICKRETURN-2" || situation == "PUNTRETURN-2"; }
+bool ReturnPhase(const LongCode& situation) { return situation == "KICKRETURN-2" || situation == "PUNTRETURN-2"; }
 
 }  // namespace
 

@@ -72,7 +72,7 @@ bool ZoomEntryPassed(int quarter, long secondsLeft, int entry) {
   return false;
 }
 
-bool InPreGame(const std::string& s) { return s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS"; }
+bool InPreGame(std::string_view s) { return s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS"; }
 
 MenuItem Item(const std::string& name, const std::string& caption) {
   MenuItem m;
@@ -386,7 +386,7 @@ void GameForm::ActivationSteps() {
   // "Continue" until the spectator lets it play. The launchers set the play box up before the
   // window first activates (the game counts as started then), so a game still in its pre-game
   // steps gets the button too: without it nothing ever let the game go on from the kickoff.
-  const bool preGame = g.GameStarted != "Y" || (InPreGame(g.GameSituation) && !SpectatorPicture.Visible);
+  const bool preGame = g.GameStarted != "Y" || (InPreGame(g.GameSituation.Text()) && !SpectatorPicture.Visible);
   if (preGame && BothComputer(w_) && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR") {
     SpectatorPicture.Visible = true;
     SpectatorPauseCommand.Caption = "Continue";
@@ -420,7 +420,7 @@ bool GameForm::Form_QueryUnload() {
     }
   }
   if (g.GameInProgress == "Y" && g.GameOverFlag != "Y") {
-    if (g.GameSituation.rfind("EXTRAPOINT", 0) == 0) {
+    if (StartsWith(g.GameSituation, "EXTRAPOINT")) {
       const std::string text = "You must kick the extra point before exiting the game!";
       prompt.Tell(text, text, MsgIcon::None);
       prompt.Beep();
@@ -718,7 +718,7 @@ void GameForm::FieldPicture_MouseMove() {
 
 void GameForm::DisplayFieldPlayers() {
   if (!Loaded || FieldPicture.Width <= 0 || FieldPicture.Height <= 0) return;
-  const std::string& s = w_.game.GameSituation;
+  const std::string s = w_.game.GameSituation.Str();
   // A return's second decision places no boxes: the field keeps what it shows (the kick's
   // players), where emptying it left a blank field, expanded for the kick's video, over the
   // decision.
@@ -785,7 +785,7 @@ void GameForm::ClearNarrationLines() {
 }
 
 void GameForm::SetFbPlayCallingBox() {
-  const std::string& s = w_.game.GameSituation;
+  const std::string s = w_.game.GameSituation.Str();
   OffenseFrame.Visible = false;
   DefenseFrame.Visible = false;
   Defense.DefenseFrame.Visible = false;  // the defensive play-calling panel
@@ -931,7 +931,7 @@ void GameForm::SpecialCommand_Click(int index) {
     return;
   }
   if (PlayRunning() || Hourglass) return;
-  const std::string& s = w_.game.GameSituation;
+  const std::string s = w_.game.GameSituation.Str();
   if (s.rfind("KICK", 0) == 0) w_.game.AnthemPlayed = 1;
   // A return man with no returns in his real season is asked about first ("Timeout" never asks).
   if (index != 7 && !ReturnManConfirmed()) return;
@@ -942,7 +942,7 @@ void GameForm::SpecialCommand_Click(int index) {
 // The punt return with a return man who has neither punt returns nor fair catches in his real
 // season, or the kick return with a deep man who has no kick returns, asks whether he stays.
 bool GameForm::ReturnManConfirmed() {
-  const std::string& s = w_.game.GameSituation;
+  const std::string s = w_.game.GameSituation.Str();
   const bool punt = s == "PUNTRETURN";
   if (!punt && s != "KICKRETURN") return true;
   const int side = std::clamp(punt ? w_.play.DefenseSide : w_.play.OffenseSide, 1, 2);
@@ -992,7 +992,7 @@ void GameForm::FbPlayCallingBoxCommand() {
     if (w_.net.InternetHosting == "Y" && w_.net.InternetGameReady == 0) return;
   }
   GameState& g = w_.game;
-  const std::string s = g.GameSituation;
+  const std::string s = g.GameSituation.Str();
   const int choice = g.SpecialTeamsChoice;
   const std::string caption = choice >= 1 && choice <= 7 ? SpecialCommand[choice].Caption : std::string();
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
@@ -1190,7 +1190,7 @@ void GameForm::Timer1_Timer() {
     Notify();
     return;
   }
-  if (HidePicture.Visible || g.GameSituation.rfind("KICK", 0) == 0) return;
+  if (HidePicture.Visible || StartsWith(g.GameSituation, "KICK")) return;
   if ((!OffenseFrame.Visible && !DefenseFrame.Visible) || w_.narration.PlayShowBusy == 1) {
     screen.PlayClockLabelVisible = 0;
     PlayClockLabel.Visible = false;
@@ -1300,7 +1300,7 @@ void GameForm::SpectatorTimer_Timer() {
   if (w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y") return;
   if (Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "INSTANT") return;
   if (SpectatorPauseCommand.Caption == "Continue") return;
-  if (InPreGame(g.GameSituation)) return;  // the spectator presses through the pre-game steps
+  if (InPreGame(g.GameSituation.Text())) return;  // the spectator presses through the pre-game steps
   // A tick that comes while a play's wait runs is skipped; the next one plays on.
   if (PlayRunning()) {
     ++SkippedTicks;
@@ -1321,7 +1321,7 @@ void GameForm::SpectatorTimer_Timer() {
 }
 
 void GameForm::SpectatorPauseCommand_Click() {
-  const std::string& s = w_.game.GameSituation;
+  const std::string s = w_.game.GameSituation.Str();
   if (s == "EXTRAPOINT" || s == "EXTRAPOINTOFFENSE" || s == "EXTRAPOINTDEFENSE") return;
   if (SpectatorPauseCommand.Caption == "Pause") {
     w_.game.SpectatorStepTaken = "Y";

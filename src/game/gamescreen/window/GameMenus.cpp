@@ -23,7 +23,7 @@ namespace tf {
 namespace {
 
 // The situations in which the preferences may open in the middle of a game.
-bool PreferencesSituation(const std::string& s) {
+bool PreferencesSituation(const LongCode& s) {
   return s == "OFFENSE" || s == "DEFENSE" || s == "EXTRAPOINT" || s == "PUNT" || s == "KICKOFF";
 }
 
@@ -65,7 +65,7 @@ void GameForm::CheckValidGameMenuChoice() {
     screen.MenuChoiceValid = 0;
     return;
   }
-  const std::string& s = g.GameSituation;
+  const LongCode& s = g.GameSituation;
   if (s == "KICKRETURN-2" || s == "PUNTRETURN-2" || s == "OFFENSE-AUDIBLE") {
     w_.services.Prompt->Beep();
     screen.MenuChoiceValid = 0;
@@ -221,7 +221,7 @@ void GameForm::GameMenuOptionsSUB_Click(int entry) {
   }
   const MenuItem* item = FindMenuItem(fmt::format("GameMenuOptionsSUB{}", entry));
   const std::string caption = item != nullptr ? item->Caption : std::string();
-  const std::string& s = w_.game.GameSituation;
+  const LongCode& s = w_.game.GameSituation;
   if (caption == "Rules") {
     w_.services.Windows.Open(w_, FormId::RULESMENU);
   } else if (caption == "Game Setup") {
@@ -387,7 +387,7 @@ void GameForm::SoundEffectsMenu_Click() {
 void GameForm::VideoReplayMenu_Click() { FieldImage_Click(); }
 
 void GameForm::QuickGamePreferenceMenu_Click() {
-  const std::string& s = w_.game.GameSituation;
+  const LongCode& s = w_.game.GameSituation;
   if (s == "PUNTRETURN-2") {
     w_.services.Prompt->Beep();
     return;

@@ -44,7 +44,7 @@ std::string HashSpot(const World& w) {
   std::string spot = w.play.BallHashSpot;
   if (rules.HashmarkRules == 0) return "M";
   if (rules.SeasonYear > 1931 && spot.size() > 1) spot = spot.substr(0, 1);
-  if (InSet(w.game.GameSituation,
+  if (InSet(w.game.GameSituation.Str(),
             {"KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
     spot = "M";
   }
@@ -711,7 +711,7 @@ SceneItem Box(const char* kind, int slot, double left, double top, const Geometr
 
 FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
   const PlayState& p = w.play;
-  const std::string& situation = w.game.GameSituation;
+  const std::string situation = w.game.GameSituation.Str();
   FieldScene scene;
   scene.Vertical = false;
   scene.Width = frame.FieldWidth;

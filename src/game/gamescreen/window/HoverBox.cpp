@@ -77,7 +77,7 @@ std::string UsageWarningText(const std::string& slotCode, const UsageLook& look,
 
 void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
   Control& B = v.PlayerPictureBox;
-  const std::string& situation = w.game.GameSituation;
+  const LongCode& situation = w.game.GameSituation;
   const bool shown = w.league.LeagueRules.HideRealStats != 1 && IsRoster(r.Player) && (r.Side == 1 || r.Side == 2) &&
                      (situation == "OFFENSE" || situation == "DEFENSE");
   if (!shown) return;

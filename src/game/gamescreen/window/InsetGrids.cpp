@@ -81,7 +81,7 @@ void SizeInsetGrids(InsetGridsView& v, double windowWidth, double heightFactor) 
 
 void DisplayInsetLineupGrid(World& w, InsetGridsView& v, const InsetFrame& f) {
   const PlayState& p = w.play;
-  const std::string& s = w.game.GameSituation;
+  const std::string s = w.game.GameSituation.Str();
   if (w.narration.PlayShowBusy == 1 || w.game.SkipGameDisplay == "Y") return;
   if ((p.OffenseSide != 1 && p.OffenseSide != 2) || (p.DefenseSide != 1 && p.DefenseSide != 2)) return;
   if (p.OffensiveFormation < 1 || p.OffensiveFormation > 13 || p.DefensiveFormation < 1 || p.DefensiveFormation > 16) return;
@@ -189,7 +189,7 @@ void DisplayInsetLineupGrid(World& w, InsetGridsView& v, const InsetFrame& f) {
 }
 
 void DisplayTiredPlayerGrids(const World& w, InsetGridsView& v, const InsetFrame& f) {
-  const std::string& s = w.game.GameSituation;
+  const std::string s = w.game.GameSituation.Str();
   const SetupRecord& setup = w.program.BBsetup;
   if (InSet(s, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNTRETURN-2", "FIELDGOAL",
                 "FIELDGOALRETURN"}) ||

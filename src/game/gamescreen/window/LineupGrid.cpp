@@ -37,7 +37,7 @@ void DisplayLineupGrid(World& w, InfoTabView& v) {
   if (p.OffenseSide != 1 && p.OffenseSide != 2) return;
   const int offence = p.OffenseSide;
   const int defence = 3 - offence;
-  const std::string& situation = w.game.GameSituation;
+  const std::string situation = w.game.GameSituation.Str();
   const bool hide = w.league.LeagueRules.HideRealStats != 0;
   const int oFormation = std::clamp(p.OffensiveFormation, 1, 13);
   const int dFormation = std::clamp(p.DefensiveFormation, 1, 16);

@@ -69,7 +69,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   const double W = frame.Width;
   const double U = 0.0588059 * W;
   const double B = 8 * H / 735;
-  const std::string& situation = g.GameSituation;
+  const std::string situation = g.GameSituation.Str();
   auto L = [&](int n) -> Control& { return v.Labels[n]; };
 
   // The logos' places (the window's layout gives them).

@@ -200,7 +200,7 @@ void GameForm::DefenseTimeoutCommand_Click() {
 }
 
 void GameForm::ClockRunningTimeoutCommand_Click() {
-  const std::string& s = w_.game.GameSituation;
+  const LongCode& s = w_.game.GameSituation;
   if (s == "OFFENSE") {
     OffenseTimeoutCommand_Click();
   } else if (s == "DEFENSE" || s == "PUNTRETURN" || s == "FIELDGOALRETURN") {

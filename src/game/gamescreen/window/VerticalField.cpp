@@ -237,7 +237,7 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     if (isReceiver(4)) set(4, 11, 2);
     if (isReceiver(5)) set(5, -11, 2);
   }
-  const std::string& s = w.game.GameSituation;
+  const std::string s = w.game.GameSituation.Str();
   if (s == "FIELDGOAL" || s == "FIELDGOALRETURN") {
     set(1, 0, 5);
     set(6, 1, 3);
@@ -372,7 +372,7 @@ void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceL
     x[freeSafety] = p.StrongSide == "L" ? -1 : 1;
     row[freeSafety] = std::max(2L, row[freeSafety] - 4);
   }
-  const std::string& s = w.game.GameSituation;
+  const std::string s = w.game.GameSituation.Str();
   if (InSet(s, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"})) {
     const double front[5] = {-2, -1, 0, 1, 2};
     for (int k = 1; k <= 5; ++k) {
@@ -449,7 +449,7 @@ std::string DefenseStatLine(const World& w, int player) {
 FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   const PlayState& p = w.play;
   const SetupRecord& setup = w.program.BBsetup;
-  const std::string& situation = w.game.GameSituation;
+  const std::string situation = w.game.GameSituation.Str();
   FieldScene scene;
   scene.Vertical = true;
   scene.Width = frame.FieldWidth;

@@ -24,7 +24,7 @@ constexpr int kRightButton = 2;  // the mouse buttons: 1 left, 2 right
 
 bool InternetGameOn(const World& w) { return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y"; }
 
-bool ScrimmagePhase(const std::string& s) {
+bool ScrimmagePhase(const LongCode& s) {
   return s == "OFFENSE" || s == "DEFENSE" || s == "EXTRAPOINTOFFENSE" || s == "EXTRAPOINTDEFENSE";
 }
 
@@ -206,7 +206,7 @@ void GameForm::GameFormRosterMenu() {
   DisplayFieldPlayers();
   RefreshGameScreen();
   // The panel of a person's call shows the lineups as the roster window left them.
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   if ((s == "OFFENSE" || s == "EXTRAPOINTOFFENSE") && OffenseFrame.Visible) {
     Offense.ShowOffensivePlayCallingBox();
     SetPlayCallingControls(w);
@@ -242,7 +242,7 @@ void GameForm::OlabText_MouseDown(int index, int button) {
     w.services.Prompt->Ask("You can only change your team!", "Illegal choice", MsgButtons::Ok, MsgIcon::None);
     return;
   }
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   if (s != "OFFENSE" && s != "EXTRAPOINTOFFENSE" && s != "KICKRETURN") {
     w.services.Prompt->Ask("You can't change the offense!", "Invalid choice!", MsgButtons::Ok, MsgIcon::None);
     return;
@@ -267,7 +267,7 @@ void GameForm::DlabText_MouseDown(int index, int button) {
   Hover.MouseOverUsageWarningLabel.Visible = false;
   if (button == kRightButton) return;
   const PlayState& p = w.play;
-  const std::string& s = w.game.GameSituation;
+  const LongCode& s = w.game.GameSituation;
   const int side = s == "KICKRETURN" ? p.OffenseSide : p.DefenseSide;
   if (side != 1 && side != 2) return;
   if (w.sides[side].SideCoachType == "C") {
@@ -371,7 +371,7 @@ void GameForm::DisplayUsagePage() {
 // --- The grids over the field ---
 
 void GameForm::DisplayInsetGrids() {
-  const std::string& s = w_.game.GameSituation;
+  const LongCode& s = w_.game.GameSituation;
   const bool vertical = w_.program.BBsetup.FieldLayout != 0;
   SizeInsetGrids(Insets, Width, FormHeightFactor);
   if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") {
