@@ -516,7 +516,7 @@ std::string BuildPlayBox(World& w) {
   r.Byte(806, rules.PrePlayAnalysis);
   r.Text(807, 10, g.DefensiveCall);
   r.Byte(817, AsByte(p.BlitzerCount));
-  r.Text(818, 10, p.CoverageDepth);
+  r.Text(818, 10, p.CoverageDepth.Text());
   r.Byte(828, AsByte(p.RunSupportOn));
   r.Byte(829, AsByte(p.CoverageTightness));
   r.Byte(830, AsByte(p.BlitzOption));
@@ -587,7 +587,7 @@ void InstallPlayBox(World& w, std::string_view message) {
   r.Text(756, 40, "font name");
   r.Text(807, 10, "defensive call");
   r.Byte(817, 0, 11, "blitzer count");
-  r.Text(818, 10, "coverage depth");
+  r.Code(818, 10, "coverage depth");
   r.Letter(831, "YN ", "no-huddle flag");
   r.Text(832, 10, "first-down call");
   r.Letter(1027, "YN ", "clock flag");
@@ -628,7 +628,7 @@ void InstallPlayBox(World& w, std::string_view message) {
   rules.PrePlayAnalysis = r.Byte(806);
   for (int s = 1; s <= 2; ++s) g.TimeoutCalled[s] = r.Byte(804 + s - 1);
   p.BlitzerCount = r.Byte(817);
-  p.CoverageDepth = r.Text(818, 10, "coverage depth");
+  p.CoverageDepth = r.Code(818, 10, "coverage depth");
   g.FavoredSide = r.Byte(797);
   auto permission = [&](int offset) { const int v = r.Byte(offset); return v == 1 ? 1 : 0; };
   rules.AllowChalkboard = permission(1562);
@@ -962,16 +962,16 @@ std::string BuildPlayByPlay(World& w) {
   }
   r.Byte(3023, AsByte(n.FlagLabelLine));
   r.Text(3526, 10, w.game.DefensiveCall);
-  r.Text(3536, 4, p.CoverageType.substr(0, std::min<std::size_t>(4, p.CoverageType.size())));
-  r.Text(3540, 10, p.CoverageDepth);
-  r.Text(3550, 12, p.LinePlay);
+  r.Text(3536, 4, p.CoverageType.Text().substr(0, 4));
+  r.Text(3540, 10, p.CoverageDepth.Text());
+  r.Text(3550, 12, p.LinePlay.Text());
   r.Byte(3562, AsByte(p.PlayCategory));
   r.Byte(3563, LineupEntry(p.KeyedRunner));
   r.Byte(3588, p.OffensivePlayCall == "SCRAMBLE" ? 2 : AsByte(p.PlayCategory));
   r.Int16(4108, AsInt16(p.YardsGained));
-  r.Text(4110, 12, p.PassRoute);
+  r.Text(4110, 12, p.PassRoute.Text());
   r.Text(4122, 20, p.OffensivePlayCall);
-  r.Text(4142, 1, p.PlayDirection);
+  r.Text(4142, 1, p.PlayDirection.Text());
   r.Text(4143, 1, p.ShotgunFlag.Text());
   r.Byte(4246, LineupEntry(p.BallCarrier));
   r.Byte(4247, LineupEntry(p.Tackler));
@@ -1020,6 +1020,9 @@ void InstallPlayByPlay(World& w, std::string_view message) {
   r.Text(3526, 36, "defensive call");
   r.Byte(3563, 0, kPlayersPerTeam, "keyed runner");
   r.Text(4110, 33, "play call");
+  r.Code(3540, 10, "coverage depth");
+  r.Code(3550, 12, "line play");
+  r.Code(Trim(r.Text(4110, 12, "route")), "route");
   r.Letter(4143, "YN ", "shotgun flag");
   r.Byte(4246, 0, kPlayersPerTeam, "ball carrier");
   r.Byte(4247, 0, kPlayersPerTeam, "tackler");
@@ -1054,14 +1057,14 @@ void InstallPlayByPlay(World& w, std::string_view message) {
   w.penalty.PenaltyPhase = r.Text(4649, 10, "penalty phase");
   g.ClockStopped = r.Text(4341, 1, "clock flag");
   n.FlagLabelLine = r.Byte(3023);
-  p.LinePlay = r.Text(3550, 12, "line play");
+  p.LinePlay = r.Code(3550, 12, "line play");
   g.DefensiveCall = r.Text(3526, 10, "defensive call");
-  p.CoverageDepth = r.Text(3540, 10, "coverage depth");
+  p.CoverageDepth = r.Code(3540, 10, "coverage depth");
   p.CoverageType = r.Text(3536, 4, "coverage type");
-  p.SideCoverageType[p.DefenseSide] = p.CoverageType;
+  p.SideCoverageType[p.DefenseSide] = p.CoverageType.Text();
   p.KeyedRunner = r.Byte(3563);
   p.YardsGained = r.Int16(4108);
-  p.PassRoute = Trim(r.Text(4110, 12, "route"));
+  p.PassRoute = r.Code(Trim(r.Text(4110, 12, "route")), "route");
   p.OffensivePlayCall = Trim(r.Text(4122, 20, "play call"));
   p.PlayDirection = Trim(r.Text(4142, 1, "direction"));
   p.ShotgunFlag = r.Text(4143, 1, "shotgun flag");

@@ -613,7 +613,7 @@ void BookMiss(World& w) {
   std::swap(p.OffenseSide, p.DefenseSide);
   g.GameSituation = touchdown ? "EXTRAPOINT" : "OFFENSE";
   if (rules.HashmarkRules == 1) {
-    const std::string& zone = p.BallLateralZone;
+    const ShortCode& zone = p.BallLateralZone;
     if (zone == "L+") p.BallHashSpot = "R+";
     if (zone == "L") p.BallHashSpot = "R";
     if (zone == "R") p.BallHashSpot = "L";

@@ -533,7 +533,7 @@ void BookAndSpot(World& w, PuntRun& run) {
   if (!touchdown && p.FumbleFlag == "N" && !run.BlockedSafety) {
     std::swap(p.OffenseSide, p.DefenseSide);
     if (w.league.LeagueRules.HashmarkRules == 1) {
-      const std::string& zone = p.BallLateralZone;
+      const ShortCode& zone = p.BallLateralZone;
       if (zone == "L+") p.BallHashSpot = "R+";
       if (zone == "L") p.BallHashSpot = "R";
       if (zone == "R") p.BallHashSpot = "L";

@@ -60,7 +60,7 @@ double BaseSeconds(World& w) {
   const std::string& call = play.OffensivePlayCall;
   double s = Draw(w, 3) + 1;
   if (play.HeadOutOfBounds == "Y") s += 2;
-  if (call + play.PassRoute != "SHORTOUT") s += Draw(w, 2);
+  if (!(call == "SHORT" && play.PassRoute == "OUT")) s += Draw(w, 2);
   if (IsRun(w)) {
     s += 2;
     if (Draw(w, 10) < gain) s += Draw(w, 2);

@@ -199,7 +199,7 @@ void DecideOutOfBounds(World& w) {
     if (p.CoverSpread == "IN" && spreadDraw == 1) out = "Y";
     if (TrailingAfterHalf(w) && trailingDraw == 1) out = "Y";
     OutsideRoute(w, chanceDraw, 70);
-  } else if (p.PassResultCode == "C" && OneOf(p.PassRoute, {"FLY", "FLAT"})) {
+  } else if (p.PassResultCode == "C" && IsOneOf(p.PassRoute, {"FLY", "FLAT"})) {
     OutsideRoute(w, R(w, 100), 20);
   }
   if (p.PlayCategory == 1 && OneOf(call, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH", "QUICK"})) {
@@ -252,7 +252,7 @@ void DecideOutOfBounds(World& w) {
   if (gain >= p.YardsToGoal && p.FumbleFlag == "N") out = "N";
   const long linesDraw = R(w, 2);
   const bool inBoundsPlay = (p.PlayCategory == 1 && !OneOf(call, {"SWEEP", "PITCH"})) ||
-                            (p.PlayCategory == 2 && !OneOf(p.PassRoute, {"OUT", "SCREEN", "FLAT"}));
+                            (p.PlayCategory == 2 && !IsOneOf(p.PassRoute, {"OUT", "SCREEN", "FLAT"}));
   if (w.narration.PbpLineCount <= linesDraw + 4 && inBoundsPlay) out = "N";
 }
 

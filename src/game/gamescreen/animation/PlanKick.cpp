@@ -215,7 +215,7 @@ void PlanPunt(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPath& 
   // 3. Out of bounds: over the sideline on the side of the ball's hash.
   if (result == "OB") {
     lateral = KickOneIn(w, 2) ? -kSideline - 1 : kSideline + 1;
-    const char hash = p.BallHashSpot.empty() ? ' ' : p.BallHashSpot[0];
+    const char hash = p.BallHashSpot.empty() ? ' ' : p.BallHashSpot.Text()[0];
     const char right = p.OffenseSide == 1 ? 'R' : 'L';
     const char left = p.OffenseSide == 1 ? 'L' : 'R';
     if (hash == right) lateral = kSideline + 1;
