@@ -165,7 +165,7 @@ std::string BuildDefenseCall(const World& w) {
   r.Text(62, 7, p.LinePlay.Text());
   r.Byte(69, p.DefensiveFormation);
   r.Text(70, 3, "");
-  r.Text(73, 7, w.kick.TryForTwo);
+  r.Text(73, 7, w.kick.TryForTwo.Text());
   for (int i = 1; i <= kPlayers; ++i) r.Byte(79 + i, p.Blitzing[i]);
   r.Text(180, 2, "");
   for (int s = 1; s <= 2; ++s) r.Byte(181 + s, p.CornerbacksSwapped[s]);

@@ -527,7 +527,7 @@ std::string BuildPlayBox(World& w) {
   r.Text(845, 90, RawText(w.league.GamePlans[home], 1973, 90));
   r.Text(935, 90, RawText(w.league.TeamMisc[home], 890, 90));
   r.Byte(1025, AsByte(w.screen.InjuryClockPause));
-  r.Text(1027, 1, g.ClockStopped);
+  r.Text(1027, 1, g.ClockStopped.Text());
   for (int i = 0; i <= 3; ++i) {
     r.Byte(1028 + i, AsByte(static_cast<long>(g.RunoffSeconds[i])));
     r.Byte(1032 + i, AsByte(static_cast<long>(g.RunoffSecondsLow[i])));
@@ -978,19 +978,19 @@ std::string BuildPlayByPlay(World& w) {
   r.Byte(4248, AsByte(p.SpecialFormation));
   r.Int16(4249, AsInt16(w.kick.PuntYards));
   r.Text(4251, 2, p.PassResultCode.Text());
-  r.Text(4253, 3, w.kick.KickResult);
+  r.Text(4253, 3, w.kick.KickResult.Text());
   r.Text(4256, 20, w.game.GameSituation);
   r.Byte(4276, AsByte(p.YardsToGoal));
   r.Byte(4279, AsByte(p.OffensiveFormation));
   r.Byte(4280, AsByte(p.DefensiveFormation));
   r.Byte(4281, AsByte(w.kick.KickoffYards));
   r.Text(4287, 50, "");
-  r.Text(4341, 1, w.game.ClockStopped);
+  r.Text(4341, 1, w.game.ClockStopped.Text());
   for (int line = 1; line <= kNarrationLines; ++line) r.Byte(4343 + line - 1, AsByte(n.PlayTextLineTeam[line]));
   r.Text(4393, 250, "");
-  r.Text(4645, 1, w.kick.TryForTwo.substr(0, std::min<std::size_t>(1, w.kick.TryForTwo.size())));
+  r.Text(4645, 1, w.kick.TryForTwo.Text().substr(0, 1));
   r.Byte(4648, AsByte(p.PlayStartOffense));
-  r.Text(4649, 10, w.penalty.PenaltyPhase);
+  r.Text(4649, 10, w.penalty.PenaltyPhase.Text());
   r.Byte(5063, AsByte(p.BreakInPlay));
   r.Text(5136, 100, p.PlaySummaryText);
   r.Text(5236, 150, p.ScoreSummaryText);
@@ -1032,7 +1032,7 @@ void InstallPlayByPlay(World& w, std::string_view message) {
   r.Text(4341, 1, "clock flag");
   r.Text(4645, 1, "try");
   r.Byte(4648, 0, 2, "offence at the snap");
-  r.Text(4649, 10, "penalty phase");
+  r.Code(4649, 10, "penalty phase");
   r.Text(5136, 250, "summary");
   r.Byte(5390, 0, kNarrationLines, "snap line");
 
@@ -1054,7 +1054,7 @@ void InstallPlayByPlay(World& w, std::string_view message) {
   p.PlayCategory = r.Byte(3562);
   w.kick.TryForTwo = r.Text(4645, 1, "try");
   p.PlayStartOffense = r.Byte(4648);
-  w.penalty.PenaltyPhase = r.Text(4649, 10, "penalty phase");
+  w.penalty.PenaltyPhase = r.Code(4649, 10, "penalty phase");
   g.ClockStopped = r.Text(4341, 1, "clock flag");
   n.FlagLabelLine = r.Byte(3023);
   p.LinePlay = r.Code(3550, 12, "line play");

@@ -107,7 +107,7 @@ struct GameState {
   std::string AudibleDialogUp = "N";  // the audible dialog is shown; the controller waits
 
   // Clock.
-  std::string ClockStopped = "N";
+  ShortCode ClockStopped = "N";
   std::string ClockText;              // the clock as text (forms vary by writer)
   int PlayClockLength = 40;           // 40, or 25
   int BetweenSnapsSeconds = 40;
@@ -891,8 +891,8 @@ struct PlayState {
 // ---------------------------------------------------------------------------------------
 // Penalties: one set of shared values for the family being run and its outcome.
 struct PenaltyState {
-  std::string PenaltyPhase = "N";  // "OFFPRE", "DEFPRE", "OFF", "DEF", "KICKOB", "CLIP", "KICK", "DELAY", "N"
-  std::string PenaltyFlag = "N";
+  ShortCode PenaltyPhase = "N";  // "OFFPRE", "DEFPRE", "OFF", "DEF", "KICKOB", "CLIP", "KICK", "DELAY", "N"
+  ShortCode PenaltyFlag = "N";
   std::string PenaltyName;         // the foul, a dash, the offender's surname
   std::string PenaltyCallText;     // the foul without the offender
   std::string PenaltyPlayerName;
@@ -908,21 +908,21 @@ struct PenaltyState {
   std::string PenaltyLossOfDown = "N";
   std::string PenaltyAutoFirstDown = "N";
   std::string PenaltyAddedToPlay = "N";
-  std::string StatsPending = "Y";  // the play's statistics are still to be booked
+  ShortCode StatsPending = "Y";  // the play's statistics are still to be booked
   int PenaltySafety = 0;
   int PenaltyToKickoff = 0;
   int KickoffPenaltyYards = 0;
   int KickPenaltyYards = 0;
   int KickPenaltyOption = 0;       // 0, 1 first option, 2 second option
   int FieldGoalPenaltyOption = 0;
-  std::string ReturnPenaltyFlag = "N";
-  std::string OffsettingPenalties = "N";
+  ShortCode ReturnPenaltyFlag = "N";
+  ShortCode OffsettingPenalties = "N";
   std::string PlayFoulKind;        // a foul produced by the play itself
-  std::string PlayFoulSide;
+  ShortCode PlayFoulSide;
   int PenaltyAllowed = 1;
   int LateFlag = 0;
   int FlagPickedUp = 0;
-  std::string PreSnapFoul = "N";
+  ShortCode PreSnapFoul = "N";
   int EncroachmentFreePlay = 0;
   int OffensePenaltyOdds = 0;      // per 1000
   int DefensePenaltyOdds = 0;
@@ -989,16 +989,16 @@ struct PenaltyState {
 // ---------------------------------------------------------------------------------------
 // Kicks: the calls of the kicking plays, the kick's state and its outcome.
 struct KickState {
-  std::string TryForTwo;           // "TRYONE", "TRYTWO", then the result ("G", "2YES", ...)
+  ShortCode TryForTwo;           // "TRYONE", "TRYTWO", then the result ("G", "2YES", ...)
   int TryCompleted = 0;
-  std::string KickResult;          // "RET", "FC", "OB", "RD", "TB", "BK", "F"
+  ShortCode KickResult;          // "RET", "FC", "OB", "RD", "TB", "BK", "F"
   int KickToGoalLine = 0;
   std::string WatchOnside = "N";
   std::string WatchFake = "N";
   int ReturnSafe = 0;
   std::string PuntReturnCall;      // "RETURN", "FAIRCATCH", "LETROLL", "BLOCK", "WATCHFAKES"
   std::string KickDefenseCall;     // "BLOCK" or "WATCHFAKES"
-  std::string ReturnerChoice;      // "R" return, "D" down it, empty
+  ShortCode ReturnerChoice;      // "R" return, "D" down it, empty
   int KickoffYardLine = 0;         // the rules' kickoff line at game start
   int KickoffSpot = 0;
   int KickoffYards = 0;
@@ -1036,7 +1036,7 @@ struct KickState {
   int KickPenaltyTold = 0;
   int KickDistance = 0;
   double FieldGoalChance = 0;      // 0..0.995
-  std::string FieldGoalResult = " ";  // "G", "M", "BK", "F"
+  ShortCode FieldGoalResult = " ";  // "G", "M", "BK", "F"
   int MissedKickReturn = 0;
   int MissedKickReturnYards = 0;
   int MissedKickCatchSpot = 0;     // 101..109 yards from the goal the returners attack
@@ -1549,7 +1549,7 @@ struct CompletionState {
   long TouchdownYards = 0;
   ShortCode TouchdownPassResult;
   ShortCode TouchdownFumbleFlag;
-  std::string TouchdownKickResult;
+  ShortCode TouchdownKickResult;
 
   // --- group: flow ---
 

@@ -621,6 +621,8 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
       {"an update with 12 timeouts", [](World& h) { return Patched(BuildStatsUpdate(h), 875, 12); }},
       {"an update with a control character in the park", [](World& h) { return Patched(BuildStatsUpdate(h), 2105, '\t'); }},
       {"a referee with no deciding side", [](World& h) { return Patched(BuildReferee(h), 36, 0); }},
+      {"a referee whose penalty phase is longer than a phase can be",
+       [](World& h) { return BuildReferee(h).replace(20, 10, "DEFPRESNAP"); }},
       {"a referee with a flag that is neither Y nor N", [](World& h) { return Patched(BuildReferee(h), 31, 'Q'); }},
       {"a penalty decision that is neither accept nor decline",
        [](World& h) { return Patched(BuildPenalty(h), 20, 'Q'); }},

@@ -343,7 +343,7 @@ void ResolveKick(World& w, PuntRun& run) {
   DecideResultAfterKick(w);
   ResolvePuntReturn(w);
   const int play = PlayIndex(w);
-  w.game.PlayResultText[play] = k.KickResult == "RET" ? TrimStr(k.KickReturnYards) : k.KickResult;
+  w.game.PlayResultText[play] = k.KickResult == "RET" ? TrimStr(k.KickReturnYards) : k.KickResult.Str();
 
   const int returner = QuickCall(w) ? DefenceSlotPlayer(w, Receiving(w), 11) : k.PuntReturnerIndex;
   run.Pairs[0] = {p.Tackler, Kicking(w)};

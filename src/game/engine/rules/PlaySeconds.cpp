@@ -244,7 +244,7 @@ double ClockSituations(World& w, double s, double p) {
 
 void ComputePlaySeconds(World& w) {
   if (w.play.PlayCancelled == 1 || w.game.TwoMinuteWarning == 1) return;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   if (phase == "DEFPRE" || phase == "OFFPRE") return;
   const double p = PaceFactor(w);
   double s = BaseSeconds(w);

@@ -266,8 +266,8 @@ void ClearWipedOutFreePlay(World& w) {
 void CountSnaps(World& w) {
   const PlayState& p = w.play;
   if (p.PlayCategory != 1 && p.PlayCategory != 2) return;
-  if (!w.kick.KickResult.empty() || !Trim(w.kick.FieldGoalResult).empty()) return;
-  if (OneOf(w.penalty.PenaltyPhase, {"OFFPRE", "DEFPRE"})) return;
+  if (!w.kick.KickResult.empty() || !Trim(w.kick.FieldGoalResult.Text()).empty()) return;
+  if (IsOneOf(w.penalty.PenaltyPhase, {"OFFPRE", "DEFPRE"})) return;
   const int offence = IsGameSide(p.SnapOffenseSide) ? p.SnapOffenseSide : p.OffenseSide;
   const int defence = IsGameSide(p.SnapDefenseSide) ? p.SnapDefenseSide : p.DefenseSide;
   if (!IsGameSide(offence) || !IsGameSide(defence)) return;

@@ -198,7 +198,7 @@ void PlanKickoff(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPat
 void PlanPunt(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPath& DX, KickPath& DY) {
   const PlayState& p = w.play;
   const KickState& k = w.kick;
-  const std::string& result = k.KickResult;
+  const ShortCode& result = k.KickResult;
   const bool blocked = result == "BK";
   const double punt = k.PuntYards;
   const double returned = k.KickReturnYards;
