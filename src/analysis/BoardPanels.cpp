@@ -388,7 +388,7 @@ void PlayBoardForm::CoverageList_Click() {
   DoubleList.Select(0, true);
   const int row = CoverageList.ListIndex;
   p.CoverageType = row >= 0 && row <= 3 ? "MAN" : "ZONE";
-  p.SideCoverageType[p.DefenseSide] = p.CoverageType;
+  p.SideCoverageType[p.DefenseSide] = p.CoverageType.Text();
   static const char* const kDepths[] = {"NORMAL", "TIGHT", "LOOSE", "CUSTOM", "NORMAL", "SHORT", "DEEP"};
   p.CoverageDepth = row >= 0 && row <= 6 ? kDepths[row] : "NORMAL";
   if (p.CoverageType == "ZONE") {

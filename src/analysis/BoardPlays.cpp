@@ -300,7 +300,7 @@ void PlayBoardForm::PassList_DblClick() {
   if (play == nullptr) return;
   SetPassCall(w_, *play);
   const std::string call = p.OffensivePlayCall;
-  const std::string route = p.PassRoute;
+  const ShortCode route = p.PassRoute;
   ReportWriter out;
   out.Print({"Test Results: " + offence.PlayerFirstName[carrier] + " " + offence.PlayerLastName[carrier]});
   out.Print({Label16.Caption});

@@ -43,7 +43,7 @@ std::string BuildOffenseCall(const World& w) {
   r.Int16(20, w.game.SpecialTeamsChoice);
   r.Text(22, 15, p.OffensivePlayCall);
   r.Byte(37, p.PlayCategory);
-  r.Text(38, 10, p.PassRoute);
+  r.Text(38, 10, p.PassRoute.Text());
   r.Bytes({{48, p.BallCarrier}, {49, p.QuarterbackIndex}, {50, p.OffensiveFormation}, {51, Flag(p.PlayDirection)},
            {52, Flag(p.MotionOn)}, {53, Flag(p.PlayActionFlag)}, {54, Flag(p.ShotgunFlag)}, {55, p.PistolFlag},
            {56, Flag(p.QbRollout)}, {57, Flag(p.RunCounterFlag)}, {58, Flag(p.StrongSide)},
@@ -95,7 +95,7 @@ OffenseCall DecodeOffenseCall(std::string_view message) {
   c.SpecialTeamsChoice = r.Int16(20, 0, 7, "special-teams choice");
   c.OffensivePlayCall = r.Text(22, 15, "play call");
   c.PlayCategory = r.Byte(37, 0, 99, "play category");
-  c.PassRoute = r.Text(38, 10, "pass route");
+  c.PassRoute = r.Code(38, 10, "pass route").Str();
   c.BallCarrier = r.Byte(48, 0, kPlayers, "ball carrier");
   c.QuarterbackIndex = r.Byte(49, 0, kPlayers, "quarterback");
   // A formation past the last one is played from formation 1 (the sender's panel had none).
@@ -157,20 +157,20 @@ std::string BuildDefenseCall(const World& w) {
   RecordWriter r(537);
   r.Text(0, 20, kind);
   r.Text(20, 15, w.game.DefensiveCall);
-  r.Text(35, 10, p.CoverageType);
-  r.Text(45, 10, p.CoverageDepth);
+  r.Text(35, 10, p.CoverageType.Text());
+  r.Text(45, 10, p.CoverageDepth.Text());
   r.Byte(55, p.KeyedRunner);
   for (int i = 1; i <= 5; ++i) r.Byte(55 + i, p.DoubleCoveredReceivers[i]);
   r.Byte(61, p.BlitzerCount);
-  r.Text(62, 7, p.LinePlay);
+  r.Text(62, 7, p.LinePlay.Text());
   r.Byte(69, p.DefensiveFormation);
   r.Text(70, 3, "");
-  r.Text(73, 7, w.kick.TryForTwo);
+  r.Text(73, 7, w.kick.TryForTwo.Text());
   for (int i = 1; i <= kPlayers; ++i) r.Byte(79 + i, p.Blitzing[i]);
   r.Text(180, 2, "");
   for (int s = 1; s <= 2; ++s) r.Byte(181 + s, p.CornerbacksSwapped[s]);
   r.Text(184, 12, p.DefensiveStyle);
-  r.Text(196, 10, p.CoverSpread);
+  r.Text(196, 10, p.CoverSpread.Text());
   const int defense = std::clamp(p.DefenseSide, 1, 2);
   const int offense = std::clamp(p.OffenseSide, 1, 2);
   r.Byte(207, p.QbSpyPlayer[defense]);
@@ -197,8 +197,8 @@ DefenseCall DecodeDefenseCall(std::string_view message) {
   c.Kind = r.Text(0, 20, "kind");
   if (c.Kind != "DEFENSE" && c.Kind != "EXTRAPOINTDEFENSE") r.Refuse("kind");
   c.DefensiveCall = r.Text(20, 15, "defensive call");
-  c.CoverageType = r.Text(35, 10, "coverage");
-  c.CoverageDepth = r.Text(45, 10, "coverage depth");
+  c.CoverageType = r.Code(35, 10, "coverage").Str();
+  c.CoverageDepth = r.Code(45, 10, "coverage depth").Str();
   c.KeyedRunner = r.Byte(55, 0, kPlayers, "keyed runner");
   for (int i = 1; i <= 5; ++i) c.BlitzSettings[i] = r.Byte(55 + i, 0, kPlayers, "blitz setting");
   c.BlitzerCount = r.Byte(61, 0, 8, "blitzer count");
@@ -207,7 +207,7 @@ DefenseCall DecodeDefenseCall(std::string_view message) {
   for (int i = 1; i <= kPlayers; ++i) c.Blitzing[i] = r.Byte(79 + i, 0, 1, "blitzing player");
   for (int s = 1; s <= 2; ++s) c.CornerbacksSwapped[s] = r.Byte(181 + s, 0, 1, "cornerbacks swapped");
   c.DefensiveStyle = r.Text(184, 12, "defensive style");
-  c.CoverSpread = r.Text(196, 10, "cover spread");
+  c.CoverSpread = r.Code(196, 10, "cover spread").Str();
   c.QbSpyPlayer = r.Byte(207, 0, kPlayers, "spy");
   for (int i = 1; i <= kPlayers; ++i) c.PlayCallCounts[i] = r.Int16(207 + 2 * i, -1, 8, "receiver cover grade");
   c.RunSupportOn = r.Byte(410, 0, 1, "run support");

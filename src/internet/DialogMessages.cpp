@@ -31,7 +31,7 @@ std::string BuildReferee(const World& w) {
   const PenaltyState& f = w.penalty;
   RecordWriter r(kRefereeRecord);
   r.Text(0, 20, "REFEREE");
-  r.Text(20, 10, f.PenaltyPhase);
+  r.Text(20, 10, f.PenaltyPhase.Text());
   for (const PenaltyLetter& flag : kPenaltyLetters) r.Text(flag.At, 1, FirstLetter(f.*flag.Field));
   r.Byte(36, AsByte(f.PenaltyChooserSide));
   r.Text(37, 80, f.PenaltyName);
@@ -43,14 +43,14 @@ std::string BuildReferee(const World& w) {
            {170, w.screen.RefereeOptionFrameVisible != 0 ? 1 : 0}, {171, f.PenaltyToKickoff == 1 ? 1 : 0},
            {172, AsByte(w.play.PlayCategory)}});
   r.Int16(167, AsInt16(f.KickPenaltyYards));
-  r.Text(173, 5, w.kick.FieldGoalResult);
+  r.Text(173, 5, w.kick.FieldGoalResult.Text());
   r.Int16(178, AsInt16(f.PenaltySpot));
   return FrameRecord("REFEREE", r.Bytes());
 }
 
 void InstallReferee(World& w, std::string_view message) {
   const RecordReader r("REFEREE", message);
-  r.Text(20, 10, "penalty phase");
+  r.Code(20, 10, "penalty phase");
   for (const PenaltyLetter& flag : kPenaltyLetters) r.Letter(flag.At, "YN ", "penalty flag");
   const int chooser = r.Byte(36, 1, 2, "deciding side");
   r.Text(37, 80, "penalty name");
@@ -61,11 +61,11 @@ void InstallReferee(World& w, std::string_view message) {
   r.Byte(164, 0, 1, "kickoff flag");
   r.Byte(169, 0, 2, "kick penalty option");
   r.Byte(172, 0, 9, "play category");
-  r.Text(173, 5, "field-goal result");
+  r.Code(Trim(r.Text(173, 5, "field-goal result")), "field-goal result");
 
   PenaltyState& f = w.penalty;
   f.PenaltyCallText = Trim(r.Text(121, 30, "penalty call"));
-  f.PenaltyPhase = r.Text(20, 10, "penalty phase");
+  f.PenaltyPhase = r.Code(20, 10, "penalty phase");
   for (const PenaltyLetter& flag : kPenaltyLetters) f.*flag.Field = std::string(1, r.Letter(flag.At, "YN ", "penalty flag"));
   f.PenaltyMustAccept = Trim(f.PenaltyMustAccept);
   f.PenaltyDeclineAdvised = Trim(f.PenaltyDeclineAdvised);
@@ -81,7 +81,7 @@ void InstallReferee(World& w, std::string_view message) {
   f.KickPenaltyYards = r.Int16(167);
   f.KickPenaltyOption = r.Byte(169);
   w.play.PlayCategory = r.Byte(172);
-  w.kick.FieldGoalResult = Trim(r.Text(173, 5, "field-goal result"));
+  w.kick.FieldGoalResult = r.Code(Trim(r.Text(173, 5, "field-goal result")), "field-goal result");
   w.screen.RefereeOptionFrameVisible = r.Byte(170) != 0 ? 1 : 0;
 }
 

@@ -64,6 +64,12 @@ std::string RecordReader::Text(int offset, int width, std::string_view what) con
   return s;
 }
 
+ShortCode RecordReader::Code(std::string_view text, std::string_view what) const {
+  const auto code = ShortCode::FromText(text);
+  if (!code) Refuse(std::string(what) + " is longer than 8 characters");
+  return *code;
+}
+
 char RecordReader::Letter(int offset, std::string_view allowed, std::string_view what) const {
   const char c = static_cast<char>(Byte(offset));
   if (allowed.find(c) == std::string_view::npos) Refuse(std::string(what) + " is not one of \"" + std::string(allowed) + "\"");

@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "support/ShortCode.h"
+
 namespace tf::net {
 
 // A received message that fails a check: the session closes the connection and tells the
@@ -38,6 +40,10 @@ class RecordReader {
   // the tilde, or a letter of the single-byte code page above it), so no control character
   // reaches the game's state or a window.
   std::string Text(int offset, int width, std::string_view what) const;
+  // A code of the game state held as a short code: a text (read from a field, maybe trimmed)
+  // of more than 8 characters cannot be held and is refused. The second form reads the field.
+  ShortCode Code(std::string_view text, std::string_view what) const;
+  ShortCode Code(int offset, int width, std::string_view what) const { return Code(Text(offset, width, what), what); }
   // One character that must be one of `allowed`.
   char Letter(int offset, std::string_view allowed, std::string_view what) const;
   // A whole number written as text, read leniently (leading blanks skipped, no digits is 0)

@@ -107,7 +107,7 @@ struct GameState {
   std::string AudibleDialogUp = "N";  // the audible dialog is shown; the controller waits
 
   // Clock.
-  std::string ClockStopped = "N";
+  ShortCode ClockStopped = "N";
   std::string ClockText;              // the clock as text (forms vary by writer)
   int PlayClockLength = 40;           // 40, or 25
   int BetweenSnapsSeconds = 40;
@@ -434,10 +434,10 @@ struct PlayState {
   int PlayStartOffense = 0;        // side with the ball when the play began
   int PlayStartYardsToGoal = 0;
   ShortCode PossessionChanged = "N";
-  std::string StrongSide = "R";
-  std::string PlayDirection;       // "L", "R" or empty
-  std::string BallLateralZone = "M";  // "L+", "L", "M", "R", "R+"
-  std::string BallHashSpot = "M";  // lateral spot of the next snap
+  ShortCode StrongSide = "R";
+  ShortCode PlayDirection;       // "L", "R" or empty
+  ShortCode BallLateralZone = "M";  // "L+", "L", "M", "R", "R+"
+  ShortCode BallHashSpot = "M";  // lateral spot of the next snap
   BySlot<std::string> PlayerZone;  // lateral zone of each offensive slot
   ShortCode LastPlayOutOfBounds = "N";
   int EstimatingPlay = 0;          // 1 while a formula only estimates a called play
@@ -452,9 +452,9 @@ struct PlayState {
 
   // The offence's call.
   std::string OffensivePlayCall;   // upper-case play code
-  std::string PassRoute;
+  ShortCode PassRoute;
   std::string CalledPlayCode;      // the call, route and carrier before the resolution
-  std::string CalledPassRoute;
+  ShortCode CalledPassRoute;
   int CalledBallCarrier = 0;
   int GenericPlayCall = 0;         // 1: a category call turned into a play at random
   int BallCarrierSlot = 0;         // formation slot 1..11 of BallCarrier
@@ -465,7 +465,7 @@ struct PlayState {
   int LadderReceiver = 0;
   int LadderConverted = 0;
   std::string LadderOriginalCall;
-  std::string LadderOriginalRoute;
+  ShortCode LadderOriginalRoute;
   ShortCode LineupChanged = "N"; // "Y": the field display must redraw the lineups
   ShortCode NoHuddle = "N";
   int OffenseTempo = 0;            // 0 normal, 1 hurry-up, 3 slow-down
@@ -506,11 +506,11 @@ struct PlayState {
   int PossibleFreePlay = 0;
 
   // The defence's call (DefensiveCall itself is in GameState).
-  std::string CoverageType;        // "MAN" or "ZONE" ("NORMAL" in a baseline run)
-  std::string CoverageDepth = "NORMAL";
-  std::string CoverSpread = "NORMAL";
+  ShortCode CoverageType;        // "MAN" or "ZONE" ("NORMAL" in a baseline run)
+  ShortCode CoverageDepth = "NORMAL";
+  ShortCode CoverSpread = "NORMAL";
   std::string DefensiveStyle = "NORMAL";
-  std::string LinePlay = "NORMAL";
+  ShortCode LinePlay = "NORMAL";
   Arr<int, 1, kPlayersPerTeam> Blitzing{};  // 1 for each blitzing defender
   int BlitzerCount = 0;
   int BlitzOption = 0;             // 0 none, 1 delayed, 2 shown
@@ -551,7 +551,7 @@ struct PlayState {
   BySlot<std::string> SlotCoverageDepth;  // depth played on each offensive slot
   int CoverageTightnessShift = 0;  // -5..5, negative tighter
   Arr<std::string, 1, 5> CoverageMatchupText;
-  std::string ReadoutCoverageType;
+  ShortCode ReadoutCoverageType;
 
   // Pre-play match-ups.
   int FreeDbPassDefense = 0;
@@ -712,7 +712,7 @@ struct PlayState {
   double InterceptionChancePercent = 0;
   int FourthDownBreakup = 0;
   std::string TrackerPlayCall;
-  std::string TrackerRoute;
+  ShortCode TrackerRoute;
   int TrackerPenalty = 0;          // 0..3
   double PassAttemptsArg = 0;      // the pass formula's five figures, kept by its callers
   double PassCompletionArg = 0;
@@ -816,9 +816,9 @@ struct PlayState {
   BySidePlayer<int> UsagePenaltyMarked{};  // the usage penalty was noted on this play
   // The defensive call the panels start from (the last default set for a play).
   std::string PreviousDefensiveCall = "BASIC";
-  std::string PreviousCoverageType = "MAN";
-  std::string PreviousCoverageDepth = "NORMAL";
-  std::string PreviousLinePlay = "NORMAL";
+  ShortCode PreviousCoverageType = "MAN";
+  ShortCode PreviousCoverageDepth = "NORMAL";
+  ShortCode PreviousLinePlay = "NORMAL";
   int DoubleCoverBacks = 0;          // defensive backs free to double-cover, 0..2
   int DoubleCoverLinebackers = 0;    // linebackers free to double-cover
 
@@ -841,10 +841,10 @@ struct PlayState {
   struct DefenseCallSnapshot {
     int DefensiveFormation = 0;
     std::string DefensiveCall;
-    std::string CoverageType;
-    std::string CoverageDepth;
-    std::string LinePlay;
-    std::string CoverSpread;
+    ShortCode CoverageType;
+    ShortCode CoverageDepth;
+    ShortCode LinePlay;
+    ShortCode CoverSpread;
     int QbSpyPlayer = 0;           // of the defending side
     std::string DefensiveStyle;
     int BlitzerCount = 0;
@@ -891,8 +891,8 @@ struct PlayState {
 // ---------------------------------------------------------------------------------------
 // Penalties: one set of shared values for the family being run and its outcome.
 struct PenaltyState {
-  std::string PenaltyPhase = "N";  // "OFFPRE", "DEFPRE", "OFF", "DEF", "KICKOB", "CLIP", "KICK", "DELAY", "N"
-  std::string PenaltyFlag = "N";
+  ShortCode PenaltyPhase = "N";  // "OFFPRE", "DEFPRE", "OFF", "DEF", "KICKOB", "CLIP", "KICK", "DELAY", "N"
+  ShortCode PenaltyFlag = "N";
   std::string PenaltyName;         // the foul, a dash, the offender's surname
   std::string PenaltyCallText;     // the foul without the offender
   std::string PenaltyPlayerName;
@@ -908,21 +908,21 @@ struct PenaltyState {
   std::string PenaltyLossOfDown = "N";
   std::string PenaltyAutoFirstDown = "N";
   std::string PenaltyAddedToPlay = "N";
-  std::string StatsPending = "Y";  // the play's statistics are still to be booked
+  ShortCode StatsPending = "Y";  // the play's statistics are still to be booked
   int PenaltySafety = 0;
   int PenaltyToKickoff = 0;
   int KickoffPenaltyYards = 0;
   int KickPenaltyYards = 0;
   int KickPenaltyOption = 0;       // 0, 1 first option, 2 second option
   int FieldGoalPenaltyOption = 0;
-  std::string ReturnPenaltyFlag = "N";
-  std::string OffsettingPenalties = "N";
+  ShortCode ReturnPenaltyFlag = "N";
+  ShortCode OffsettingPenalties = "N";
   std::string PlayFoulKind;        // a foul produced by the play itself
-  std::string PlayFoulSide;
+  ShortCode PlayFoulSide;
   int PenaltyAllowed = 1;
   int LateFlag = 0;
   int FlagPickedUp = 0;
-  std::string PreSnapFoul = "N";
+  ShortCode PreSnapFoul = "N";
   int EncroachmentFreePlay = 0;
   int OffensePenaltyOdds = 0;      // per 1000
   int DefensePenaltyOdds = 0;
@@ -989,16 +989,16 @@ struct PenaltyState {
 // ---------------------------------------------------------------------------------------
 // Kicks: the calls of the kicking plays, the kick's state and its outcome.
 struct KickState {
-  std::string TryForTwo;           // "TRYONE", "TRYTWO", then the result ("G", "2YES", ...)
+  ShortCode TryForTwo;           // "TRYONE", "TRYTWO", then the result ("G", "2YES", ...)
   int TryCompleted = 0;
-  std::string KickResult;          // "RET", "FC", "OB", "RD", "TB", "BK", "F"
+  ShortCode KickResult;          // "RET", "FC", "OB", "RD", "TB", "BK", "F"
   int KickToGoalLine = 0;
   std::string WatchOnside = "N";
   std::string WatchFake = "N";
   int ReturnSafe = 0;
   std::string PuntReturnCall;      // "RETURN", "FAIRCATCH", "LETROLL", "BLOCK", "WATCHFAKES"
   std::string KickDefenseCall;     // "BLOCK" or "WATCHFAKES"
-  std::string ReturnerChoice;      // "R" return, "D" down it, empty
+  ShortCode ReturnerChoice;      // "R" return, "D" down it, empty
   int KickoffYardLine = 0;         // the rules' kickoff line at game start
   int KickoffSpot = 0;
   int KickoffYards = 0;
@@ -1036,7 +1036,7 @@ struct KickState {
   int KickPenaltyTold = 0;
   int KickDistance = 0;
   double FieldGoalChance = 0;      // 0..0.995
-  std::string FieldGoalResult = " ";  // "G", "M", "BK", "F"
+  ShortCode FieldGoalResult = " ";  // "G", "M", "BK", "F"
   int MissedKickReturn = 0;
   int MissedKickReturnYards = 0;
   int MissedKickCatchSpot = 0;     // 101..109 yards from the goal the returners attack
@@ -1549,7 +1549,7 @@ struct CompletionState {
   long TouchdownYards = 0;
   ShortCode TouchdownPassResult;
   ShortCode TouchdownFumbleFlag;
-  std::string TouchdownKickResult;
+  ShortCode TouchdownKickResult;
 
   // --- group: flow ---
 

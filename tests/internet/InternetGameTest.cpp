@@ -600,6 +600,9 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
       {"a lineup with a slot past 11", [](World& h) { return Patched(BuildLineup(h, 2), 400, 12); }},
       {"a lineup entry past the roster", [](World& h) { return Patched(BuildLineup(h, 2), 25, char(101)); }},
       {"a play with a carrier past the roster", [](World& h) { return Patched(BuildPlayByPlay(h), 4246, char(120)); }},
+      // The route's field is 12 characters wide; the game holds a route of at most 8.
+      {"a play whose route is longer than a route can be",
+       [](World& h) { return BuildPlayByPlay(h).replace(4110, 12, "SLANTANDGO  "); }},
       {"a play's crowd level that is no number",
        [](World& h) {
          h.narration.PbpLineCount = 1;
@@ -618,6 +621,8 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
       {"an update with 12 timeouts", [](World& h) { return Patched(BuildStatsUpdate(h), 875, 12); }},
       {"an update with a control character in the park", [](World& h) { return Patched(BuildStatsUpdate(h), 2105, '\t'); }},
       {"a referee with no deciding side", [](World& h) { return Patched(BuildReferee(h), 36, 0); }},
+      {"a referee whose penalty phase is longer than a phase can be",
+       [](World& h) { return BuildReferee(h).replace(20, 10, "DEFPRESNAP"); }},
       {"a referee with a flag that is neither Y nor N", [](World& h) { return Patched(BuildReferee(h), 31, 'Q'); }},
       {"a penalty decision that is neither accept nor decline",
        [](World& h) { return Patched(BuildPenalty(h), 20, 'Q'); }},

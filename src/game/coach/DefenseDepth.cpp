@@ -189,7 +189,7 @@ void Slant(World& w) {
   PlayState& p = w.play;
   const Side& off = OffenseOf(w);
   const Side& def = DefenseOf(w);
-  std::string& line = p.LinePlay;
+  ShortCode& line = p.LinePlay;
   auto offStrength = [&](const Arr<double, 1, 13>& t) { return t.InBounds(p.OffensiveFormation) ? t[p.OffensiveFormation] : 0.0; };
   auto defStrength = [&](const Arr<double, 1, 16>& t) { return t.InBounds(p.DefensiveFormation) ? t[p.DefensiveFormation] : 0.0; };
   const double runAdjust = off.OffLineupRunAdjust.InBounds(p.OffensiveFormation) ? off.OffLineupRunAdjust[p.OffensiveFormation] : 0;
@@ -226,7 +226,7 @@ void Slant(World& w) {
         }
       }
       if (hashmarks) {
-        const std::string& spot = p.BallHashSpot;
+        const ShortCode& spot = p.BallHashSpot;
         if (spot == "L+" && R(w, 10) <= 3) line = "RIGHT";
         if (spot == "R+" && R(w, 10) <= 3) line = "LEFT";
         if (spot == "L" && R(w, 10) == 1) line = "RIGHT";

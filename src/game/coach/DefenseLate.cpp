@@ -371,7 +371,7 @@ void AfterCoverage(World& w) {
   if (R(w, 4) == 1) p.BlitzOption = 1;
   p.CoverageTightness = 0;
   if (R(w, 10) == 1) {
-    const std::string& depth = p.CoverageDepth;
+    const ShortCode& depth = p.CoverageDepth;
     if (depth == "TIGHT" || depth == "SHORT") {
       if (R(w, 7) == 1) p.CoverageTightness = 2;
     } else if (depth == "NORMAL") {

@@ -124,7 +124,7 @@ void SplitWide(World& w) {
 
 void ChooseStrongSide(World& w) {
   PlayState& p = w.play;
-  const std::string old = p.StrongSide;
+  const ShortCode old = p.StrongSide;
   p.StrongSide = R(w, 2) == 1 ? "L" : "R";
   p.PlayDirection = p.StrongSide;
   if (p.StrongSide != old) p.LineupChanged = "Y";

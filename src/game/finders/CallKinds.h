@@ -2,6 +2,7 @@
 // The kinds the statistics and the penalty tracker sort calls into.
 
 #include <string>
+#include <string_view>
 
 namespace tf {
 
@@ -15,7 +16,7 @@ inline int StatRunKind(const std::string& call) {
 }
 
 // A pass route's kind: 1 hitch, 2 slant, 3 cross, 4 fly, 5 out, flat or quick; 0 any other.
-inline int StatRouteKind(const std::string& route) {
+inline int StatRouteKind(std::string_view route) {
   if (route == "HITCH") return 1;
   if (route == "SLANT") return 2;
   if (route == "CROSS") return 3;

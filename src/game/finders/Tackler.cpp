@@ -61,7 +61,7 @@ bool DeepPassShortcut(World& w, const std::string& call) {
 // The direction factor of a run for defensive slot s (the table of the tackler's weights).
 double DirectionFactor(const World& w, int s, const std::string& call, int index) {
   const PlayState& p = w.play;
-  const std::string& dir = p.PlayDirection;
+  const ShortCode& dir = p.PlayDirection;
   if (dir != "R" && dir != "L") return 1;
   const bool right = dir == "R";
   const bool shortGain = p.YardsGained < 1;

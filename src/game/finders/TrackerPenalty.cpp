@@ -86,7 +86,7 @@ void ComputeTrackerPenalty(World& w) {
     grade = judge.Grade(c, judge.Threshold(c, 0.35, 0.01, off.GameRunPlays));
   } else {
     if (off.GamePassPlays == 0) return;
-    const int route = StatRouteKind(play.TrackerRoute);
+    const int route = StatRouteKind(play.TrackerRoute.Text());
     double e = 0;
     if (route != 0) {
       const double c = off.GamePassesByDepth[route][depth];

@@ -26,7 +26,7 @@ bool NeitherSideHuman(const World& w) { return !IsHumanCoached(w, 1) && !IsHuman
 
 // The reveal pauses for a person to read it.
 bool Pauses(const World& w) {
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   if (phase == "OFFPRE" || phase == "DEFPRE" || IsInternetGame(w)) return false;
   return w.program.BBsetup.PenaltyDisplayPause != 0 &&
          (IsHumanCoached(w, 1) || IsHumanCoached(w, 2) || CompVsCompSpeed(w) == "REGULAR");
@@ -101,7 +101,7 @@ std::string NameWithoutTeam(const World& w) {
   const PenaltyState& f = w.penalty;
   const std::string& text = f.PenaltyCallText;
   if (text.size() <= 14) return {};
-  const std::string& phase = f.PenaltyPhase;
+  const ShortCode& phase = f.PenaltyPhase;
   long cut = 0;
   if (phase == "OFF" || phase == "OFFPRE" || phase == "DEF" || phase == "DEFPRE") cut = 8;
   if (phase == "KICKOB") cut = 13;
@@ -128,7 +128,7 @@ void NamePhrase(World& w) {
 
 std::string TeamPhrase(const World& w) {
   const PenaltyState& f = w.penalty;
-  const std::string& phase = f.PenaltyPhase;
+  const ShortCode& phase = f.PenaltyPhase;
   if (IsOffsetting(w)) return "FBRef-OffsettingPenalties";
   if (phase == "OFF" || phase == "OFFPRE") return "FBRef-Offense";
   if (phase == "DEF" || phase == "DEFPRE") return "FBRef-Defense";
@@ -177,7 +177,7 @@ void Announce(World& w) {
   if (yards == 5 || yards == 10 || yards == 15) Phrase(w, "FBRef-" + TrimStr(yards) + "yards" + Variant(w) + ".mp3");
   if (f.PenaltyAutoFirstDown == "Y") Phrase(w, "FBRef-Automatic1stDown" + Variant(w) + ".mp3", false);
   if (f.PenaltyLossOfDown == "Y") Phrase(w, "FBRef-LossOfDown" + Variant(w) + ".mp3", false);
-  const std::string& phase = f.PenaltyPhase;
+  const ShortCode& phase = f.PenaltyPhase;
   const int down = w.play.Down;
   if ((phase == "OFFPRE" || phase == "DEFPRE" || f.PenaltyCallText == "DELAY" || IsOffsetting(w)) && down >= 1 &&
       down <= 4 && f.PenaltyYards < w.play.YardsToGo) {

@@ -21,7 +21,7 @@ void DescribeAfterCatchRemark(World& w) {
   const bool half = OneIn(w, 2);
   if (!(half && g - a > Draw(w, 5))) return;
   bool on = true;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   if ((route == "CROSS" || route == "OUT" || route == "HITCH" || route == "FLAT") && Draw(w, 3) <= 2) on = false;
   const StatLine& real = StatsOf(w, p.OffenseSide, Target(w), 1);
   const std::string pos = PlayerOf(w, p.OffenseSide, Target(w)).OffPosition.Get();
@@ -38,7 +38,7 @@ void DescribeAfterCatchRemark(World& w) {
 bool GoesOnByCall(World& w) {
   const PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   const long g = p.YardsGained;
   if (call == "SCREEN") {
     if (g >= Draw(w, 4)) return true;
@@ -141,7 +141,7 @@ void CountDownMarks(World& w) {
       WriteLine(w, d == 1 ? "across the " + mark : d == 2 ? "he cuts back at the " + mark : d == 3 ? "he's at the " + mark : d == 6 ? "past the " + mark
                    : d == 7 ? "to the " + mark : d == 8 ? "the " + mark : "at the " + mark);
     }
-    const std::string& route = p.PassRoute;
+    const ShortCode& route = p.PassRoute;
     const bool cutDraw = OneIn(w, 10);
     if (route != "OUT" && route != "QUICK" && p.OffensivePlayCall != "BOMB" && g > a + Draw(w, 7) + 5 && n.MissedTackleCount == 0 && cutDraw) {
       n.CutOutsideFlag = 1;

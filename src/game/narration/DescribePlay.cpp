@@ -80,7 +80,7 @@ void DescribePreSnapRemarks(World& w) {
   const std::string city = OffenseCity(w);
   const std::string qb = Qb(w);
 
-  if (p.HardCount == 1 && Trim(w.kick.KickResult).empty() && Trim(w.kick.FieldGoalResult).empty()) {
+  if (p.HardCount == 1 && Trim(w.kick.KickResult.Text()).empty() && Trim(w.kick.FieldGoalResult.Text()).empty()) {
     const long r = Draw(w, 10);
     AppendLine(w, r == 1 ? qb + " trying to draw them offside" : r == 2 ? qb + " using a hard count" : r == 3 ? "hard count from " + qb
                   : r == 4 ? qb + " with the hard count" : qb + " with a hard count");
@@ -195,7 +195,7 @@ void DescribeDriveSummary(World& w) {
 void DescribePreSnapFoul(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   const bool preSnap = phase == "OFFPRE" || phase == "DEFPRE";
   if (preSnap && p.OffensivePlayCall != "DELAY") {
     if (phase == "DEFPRE" || p.HardCountTakeDelay != 1) {
@@ -384,7 +384,7 @@ bool DescribePreSnapScene(World& w) {
   const std::string& call = p.OffensivePlayCall;
   const bool trick = IsOneOf(call, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"}) ||
                      StartsWith(p.CalledPlayCode, "FAKE");
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   const bool preSnapFoul = phase == "OFFPRE" || phase == "DEFPRE";
   if (!trick) {
     n.MeasurePhrase = Phrase(w, 157);
@@ -479,7 +479,7 @@ void DescribePlay(World& w) {
   SetNarrationNames(w);
   w.game.ScoreMargin = w.game.Score[p.OffenseSide] - w.game.Score[p.DefenseSide];
   DrawPlayPhrases(w);
-  const std::string& tryKind = w.kick.TryForTwo;
+  const ShortCode& tryKind = w.kick.TryForTwo;
   if (tryKind == "TRYONE" || tryKind == "TRYTWO") {
     DescribeTwoPointTry(w);
   } else {

@@ -23,7 +23,7 @@ bool Wet(World& w) { return -2 * Uniform(w) > w.game.WeatherFactor; }
 
 void DescribeSnapAndKick(World& w, bool& lowKick) {
   NarrationState& n = w.narration;
-  const std::string& res = w.kick.FieldGoalResult;
+  const ShortCode& res = w.kick.FieldGoalResult;
   const std::string& S = n.SnapperName;
   const bool blockedKind = res == "K" || res == "BK";
   bool goodSnap = res == "G" ? OneIn(w, 2) : res == "M" ? OneIn(w, 10) : blockedKind ? OneIn(w, 100) : false;
@@ -265,7 +265,7 @@ void DescribeFieldGoal(World& w) {
   k.MissedKickReturn = 0;
   bool lowKick = false;
   if (!ShortPbp(w)) DescribeSnapAndKick(w, lowKick);
-  const std::string& res = k.FieldGoalResult;
+  const ShortCode& res = k.FieldGoalResult;
   bool returnable = false;
   if (res == "BK") DescribeBlockedKick(w);
   else if (res == "M") returnable = DescribeMiss(w);

@@ -275,7 +275,7 @@ void DescribeInterceptionReturn(World& w) {
   }
   const std::string city = DefenseCity(w);
   if (ret > Draw(w, 10) + 15) {
-    const std::string& route = p.PassRoute;
+    const ShortCode& route = p.PassRoute;
     const bool halfDraw = OneIn(w, 2);
     const bool early = touchdown && p.TightCoverage == 0 && l <= 0 &&
                        ((call == "SHORT" && (route == "OUT" || route == "QUICK" || route == "FLAT")) || (call == "MEDIUM" && route == "OUT" && halfDraw));

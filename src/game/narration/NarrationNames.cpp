@@ -43,7 +43,7 @@ const char* PositionGroup(const World& w) {
 std::string_view DrawBlockerName(World& w) {
   int slot = 6 + static_cast<int>(Draw(w, 5));
   const long r = Draw(w, 7);
-  const std::string& dir = w.play.PlayDirection;
+  const ShortCode& dir = w.play.PlayDirection;
   if (r == 5 || r == 7) {
     if (dir == "L") slot = 8;
     if (dir == "R") slot = 10;

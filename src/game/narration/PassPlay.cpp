@@ -198,7 +198,7 @@ void DecideHeavyRush(World& w) {
   PlayState& p = w.play;
   const ShortCode& r = p.PassResultCode;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   p.HeavyRushFlag = Draw(w, 200) == 1 ? "Y" : "N";
   const bool extended = p.ScrambleYards > Draw(w, 10);
   if (call == "SECONDARY" && extended) p.HeavyRushFlag = "Y";

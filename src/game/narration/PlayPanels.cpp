@@ -75,7 +75,7 @@ std::string DefenceCallWords(World& w) {
   }
   const std::string depth = TargetDepth(w);
   text += depth == "TIGHT" ? " t-" : depth == "SHORT" ? " s-" : depth == "DEEP" ? " d-" : depth == "LOOSE" ? " l-" : "   ";
-  return text + LCase(p.CoverageType);
+  return text + LCase(p.CoverageType.Text());
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void ShowDefenseSummary(World& w) {
       const int slot = p.BallCarrierSlot;
       if (slot >= 1 && slot <= 6 && p.SlotCoverageDepth[slot].size() > 4) text += FirstCapital(p.SlotCoverageDepth[slot]);
       if (p.CoverageDepth == "CUSTOM") text += "/C";
-      text += "-" + UCase(p.CoverageType.substr(0, 1));
+      text += "-" + UCase(p.CoverageType.Text().substr(0, 1));
       if (p.CoverSpread == "IN") text += "/In";
       if (p.CoverSpread == "OUT") text += "/Out";
       if (p.KeyedRunner != 0) text += " Key:" + OffenceSurname(w, p.KeyedRunner);
@@ -149,7 +149,7 @@ void BuildCallSummary(World& w) {
   } else {
     text = n.DefenseSummaryText;
   }
-  if (p.CoverSpread == "IN" || p.CoverSpread == "OUT") text += "-" + LCase(p.CoverSpread);
+  if (p.CoverSpread == "IN" || p.CoverSpread == "OUT") text += "-" + LCase(p.CoverSpread.Text());
   if (p.LinePlay == "OUTSIDE") text += " line-out";
   if (p.LinePlay == "INSIDE") text += " line-I";
   if (p.LinePlay == "LEFT") text += " line-L";

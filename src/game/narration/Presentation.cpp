@@ -81,9 +81,9 @@ void SetResultText(World& w) {
   } else if (kind == 3) {
     text = k.KickResult == "TB" ? " Tb" : k.KickResult == "OB" ? " Ob" : k.KickResult == "BK" ? " Bk" : Num(k.KickReturnYards);
   } else if (kind == 4) {
-    text = k.FieldGoalResult;
+    text = k.FieldGoalResult.Text();
   } else if (kind == 6) {
-    text = k.TryForTwo;
+    text = k.TryForTwo.Text();
   }
   g.PlayResultText[g.PlayCount] = text;
 }

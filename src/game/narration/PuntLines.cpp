@@ -65,7 +65,7 @@ int DrawPlayerHit(World& w) {
 
 void DescribeBadSnap(World& w) {
   const PlayState& p = w.play;
-  const std::string& res = w.kick.KickResult;
+  const ShortCode& res = w.kick.KickResult;
   bool bad = false;
   if (res != "F" && res != "BK") {
     const bool rare = OneIn(w, 200);
@@ -314,7 +314,7 @@ void DescribePuntKick(World& w) {
     }
     SetLineSound(w, n.PbpLineCount, 5);
     const bool d4 = OneIn(w, 4);
-    const std::string& res = k.KickResult;
+    const ShortCode& res = k.KickResult;
     if (d4 && res != "BK" && res != "F" && res != "OB" && p.YardsToGoal > 50 && k.PuntYards < Draw(w, 15) + 15) {
       tipped = true;
       const long d = Draw(w, 10);
@@ -400,7 +400,7 @@ void DescribePuntReturn(World& w) {
     ReceiversFrom(w, n.PbpLineCount);
   }
   if (k.PuntBounceBack != 0) AppendLine(w, "it bounces backwards!");
-  const std::string& res = k.KickResult;
+  const ShortCode& res = k.KickResult;
   if (k.PuntHitFlag == 1) {
     AppendLine(w, "it hit ", DefName(w, k.PuntHitPlayer), " in the leg!");
   } else if (res == "F") {

@@ -205,7 +205,7 @@ void DescribeThrowLine(World& w, const std::string& P) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   // The call and the route as one key, "SHORT-SHOVEL", compared without joining them.
   auto keyIs = [&call, &route](std::string_view key) {
     return key.size() == call.size() + 1 + route.size() && key.substr(0, call.size()) == call && key[call.size()] == '-' &&
@@ -290,7 +290,7 @@ void DescribeBackShoulder(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   if ((route == "FLY" && (call == "MEDIUM" || call == "LONG")) || route == "OUT") {
     const bool d10 = Draw(w, 10) == 1;
     if (d10 && n.NoOpenReceiverTold == 0 && n.HitAsHeThrowsTold == 0 && p.BadPassThrown != "Y" && p.TightCoverage == 0 && p.HeavyRushFlag != "Y" &&
@@ -487,13 +487,13 @@ void SetTargetCoverageMode(World& w) {
 void SetRouteWord(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   if (route == "QUICK") {
     n.RouteWord = "pass";
   } else if (route == "FADE") {
     n.RouteWord = Draw(w, 3) == 1 ? "corner fade" : "fade";
   } else if (route == "SHOVEL" || route == "FLAT" || route == "FLY" || route == "POST" || route == "SLANT" || route == "SEAM") {
-    n.RouteWord = LCase(route);
+    n.RouteWord = LCase(route.Text());
   } else if (route == "SLUGO") {
     n.RouteWord = "slant and go";
   } else if (route == "ISOLATE") {

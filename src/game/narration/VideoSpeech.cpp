@@ -251,7 +251,7 @@ void SpeakKickoffReturn(World& w) {
 
 void SpeakPuntReturn(World& w) {
   NarrationState& n = w.narration;
-  const std::string& result = w.kick.KickResult;
+  const ShortCode& result = w.kick.KickResult;
   if (!NarratorSpeaks(w) || LineSpoken(w, n.KickSpeechLine)) return;
   MarkLineSpoken(w, n.KickSpeechLine);
   std::string text = Trim(LineText(w, n.KickSpeechLine));

@@ -236,7 +236,7 @@ TEST(SituationSaves, AShortCodeTooLongForItsFieldRefusesTheBlock) {
     std::filesystem::remove(w->program.LeagueFolder + name);
     w->sides[2].Punter = 12;
     w->play.ShotgunFlag = "Y";
-    w->play.CoverageType = "MARKAFTER";  // the text field the block holds next
+    w->play.CoverageType = "MARKAFTR";  // the code the block holds next
     WriteSituationRows(*w, name);
     WriteSituationContinuation(*w, name);
 
@@ -247,7 +247,7 @@ TEST(SituationSaves, AShortCodeTooLongForItsFieldRefusesTheBlock) {
       std::ifstream in(path, std::ios::binary);
       bytes.assign(std::istreambuf_iterator<char>(in), {});
     }
-    const std::string kept = std::string("\x01\0\0\0Y", 5) + std::string("\x09\0\0\0MARKAFTER", 13);
+    const std::string kept = std::string("\x01\0\0\0Y", 5) + std::string("\x08\0\0\0MARKAFTR", 12);
     const std::size_t at = bytes.find(kept);
     ASSERT_NE(at, std::string::npos);
     ASSERT_EQ(bytes.find(kept, at + 1), std::string::npos);
@@ -270,7 +270,7 @@ TEST(SituationSaves, AShortCodeTooLongForItsFieldRefusesTheBlock) {
     EXPECT_EQ(ReadSituationContinuation(*r, name), c.Restored) << c.Length;
     EXPECT_EQ(r->sides[2].Punter, c.Restored ? 12 : 0) << c.Length;
     EXPECT_EQ(r->play.ShotgunFlag.Text(), c.Restored ? std::string(c.Length, 'Y') : "N") << c.Length;
-    EXPECT_EQ(r->play.CoverageType, c.Restored ? "MARKAFTER" : "") << c.Length;
+    EXPECT_EQ(r->play.CoverageType, c.Restored ? "MARKAFTR" : "") << c.Length;
   }
 }
 

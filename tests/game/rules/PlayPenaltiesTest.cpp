@@ -315,7 +315,7 @@ TEST(PenaltyEngine, SingleFoulsChosenAndEnforced) {
     expect(c.Name, pen.PenaltyName, "name");
     expect(c.Decision, pen.PenaltyDecision, "decision");
     expect(c.OnPlay, pen.PenaltyOnPlay, "on the play");
-    expect(c.StatsPending, pen.StatsPending, "statistics pending");
+    expect(c.StatsPending, pen.StatsPending.Str(), "statistics pending");
     expect(c.AutoFirstDown, pen.PenaltyAutoFirstDown, "first down");
     expect(c.AddedToPlay, pen.PenaltyAddedToPlay, "added to the play");
     if (c.Yards) {

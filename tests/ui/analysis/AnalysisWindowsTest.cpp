@@ -205,11 +205,11 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QVERIFY(dialog.LabelOf(form.StyleLabel[1])->isVisible());
     QTest::mouseClick(dialog.LabelOf(form.DefLinePlayLabel[3]), Qt::LeftButton);
-    QCOMPARE(w->play.LinePlay, std::string("LEFT"));
+    QCOMPARE(w->play.LinePlay.Str(), std::string("LEFT"));
     QTest::mouseClick(dialog.LabelOf(form.StyleLabel[1]), Qt::LeftButton);
     QCOMPARE(w->play.DefensiveStyle, std::string("AGGRESSIVE"));
     QTest::mouseClick(dialog.LabelOf(form.CoverSpreadLabel[2]), Qt::LeftButton);
-    QCOMPARE(w->play.CoverSpread, std::string("OUT"));
+    QCOMPARE(w->play.CoverSpread.Str(), std::string("OUT"));
     QVERIFY(dialog.LabelOf(form.CoverSpreadLabel[2])->font().bold());
     QListWidget* doubled = dialog.DoubleList();
     QCOMPARE(doubled->count(), 6);

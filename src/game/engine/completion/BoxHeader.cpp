@@ -131,7 +131,7 @@ BoxGameRecord GameRecordOf(const World& w) {
   r.BoxWindLevel = g.GameWindLevel;
   r.BoxWeatherFactor = g.WeatherFactor;
   r.BoxInternet = InternetGame(w) ? "Y" : "N";
-  r.BoxClockStopped = g.ClockStopped;
+  r.BoxClockStopped = g.ClockStopped.Text();
   return r;
 }
 

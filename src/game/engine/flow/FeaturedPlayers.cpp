@@ -156,7 +156,7 @@ void LogFeaturedPlayers(World& w) {
   GameState& g = w.game;
   const int n = CurrentPlayNumber(w);
   const std::string& call = p.OffensivePlayCall;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   if (g.DefenseConfusedTimeout == 1 || g.DefensiveCall == "TIMEOUT-DEFENSE" || p.PlayCancelled == 1 ||
       phase == "OFFPRE" || phase == "DEFPRE" || call == "TIMEOUT-OFFENSE" || call == "TIMEOUT" || call == "NO-PLAY" ||
       call == "TIMEOUT-DEFENSE") {

@@ -49,7 +49,7 @@ std::string SummaryClock(long secondsLeft) {
   return clock.size() == 4 ? " " + clock : clock;
 }
 
-std::string FirstLetter(const std::string& text) { return text.substr(0, 1); }
+std::string FirstLetter(std::string_view text) { return std::string(text.substr(0, 1)); }
 
 // The defence's code with its depth and coverage letters and its spread.
 void WriteDefenseCode(World& w, PlaySummaryRecord& line) {
@@ -57,14 +57,14 @@ void WriteDefenseCode(World& w, PlaySummaryRecord& line) {
   const char* code = DefenseFormationCode(w.play.CurrentFormationIndex);
   if (code == nullptr) return;
   const std::string f = code;
-  const std::string coverage = FirstLetter(p.CoverageType);
-  std::string depth = p.CoverageDepth;
+  const std::string coverage = FirstLetter(p.CoverageType.Text());
+  ShortCode depth = p.CoverageDepth;
   if (depth == "CUSTOM") {
     const int slot = p.BallCarrierSlot;
     depth = (slot >= 1 && slot <= 11) ? p.SlotCoverageDepth[slot] : "NORMAL";
   }
-  std::string text = depth == "NORMAL" ? f + "  " + coverage : f + " " + LCase(FirstLetter(depth)) + coverage;
-  if (p.CoverSpread != "NORMAL") text = RTrim(text) + UCase(FirstLetter(p.CoverSpread));
+  std::string text = depth == "NORMAL" ? f + "  " + coverage : f + " " + LCase(FirstLetter(depth.Text())) + coverage;
+  if (p.CoverSpread != "NORMAL") text = RTrim(text) + UCase(FirstLetter(p.CoverSpread.Text()));
   line.DefenseFormationCode = text;
 }
 

@@ -156,7 +156,7 @@ void AppendScoreNote(World& w) {
 
 void AnnounceMeasurement(World& w) {
   const PlayState& p = w.play;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   if (p.OffensivePlayCall == "QBKNEEL" || p.TouchdownFlag == "Y" || phase == "OFFPRE" || phase == "DEFPRE" ||
       (p.ShortPlayFlag == "Y" && p.FumbleFlag != "N") || w.kick.TryForTwo == "TRYTWO" || p.FumbleFlag == "O" ||
       p.FumbleFlag == "D" || p.YardsGained >= p.YardsToGoal || p.PassResultCode == "X" || p.PassResultCode == "I") {

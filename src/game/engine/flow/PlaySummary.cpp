@@ -22,7 +22,7 @@ void UnusedDraw(World& w) { Draw(w, 10); }
 bool SummaryLeftEmpty(const World& w) {
   const PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   return p.PlayNotRun == 1 || call == "QBKNEEL" || call == "SPIKE" || call == "NO-PLAY" || phase == "OFFPRE" ||
          phase == "DEFPRE";
 }

@@ -98,7 +98,7 @@ void ClearPlayStart(World& w) {
   w.narration.RunPhraseCount = 0;
   w.narration.RunPhrasesUsed.clear();
   w.narration.PlayTextLineTeam.Clear();
-  p.SideCoverageType[p.DefenseSide] = p.CoverageType;
+  p.SideCoverageType[p.DefenseSide] = p.CoverageType.Text();
   p.PlayCancelled = 0;
 }
 

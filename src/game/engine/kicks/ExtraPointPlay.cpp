@@ -181,7 +181,7 @@ class ResultLines {
   bool first_ = true;
 };
 
-void NarrateKick(World& w, const std::string& result) {
+void NarrateKick(World& w, const ShortCode& result) {
   ResultLines lines(w);
   if (result == "G") {
     const long r = Draw(w, 600);
@@ -251,7 +251,7 @@ void ScoreTry(World& w, const std::string& driveText, int period) {
   GameState& g = w.game;
   const int side = Offence(w);
   const int kicker = w.sides[side].ExtraPointKicker;
-  const std::string& result = w.kick.TryForTwo;
+  const ShortCode& result = w.kick.TryForTwo;
   std::string note;
   PlaySummaryRecord* entry = g.SummaryLineCount >= 1 && g.SummaryLineCount <= kSummaryLines ? &g.PlaySummaryLines[g.SummaryLineCount] : nullptr;
   if (result == "2YES") {
@@ -300,7 +300,7 @@ void WriteScoreLines(World& w) {
 }
 
 void WriteTrySummary(World& w) {
-  const std::string& result = w.kick.TryForTwo;
+  const ShortCode& result = w.kick.TryForTwo;
   const std::string surname = Surname(w, Offence(w), w.sides[Offence(w)].ExtraPointKicker);
   std::string& text = w.play.PlaySummaryText;
   if (result == "2YES") {

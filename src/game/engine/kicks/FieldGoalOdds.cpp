@@ -92,7 +92,7 @@ std::string ComputeFieldGoalOdds(World& w, double& chance, double& longest) {
 
   if (rules.HashmarkRules == 1) {
     const double h = HashWeight(rules.SeasonYear);
-    const std::string& spot = w.play.BallHashSpot;
+    const ShortCode& spot = w.play.BallHashSpot;
     if (spot == "L+" || spot == "R+")
       c = 0.9 * c - 0.15;
     else if (spot == "L" || spot == "R")

@@ -298,7 +298,7 @@ void KickIt(World& w) {
   double chance = real.FieldGoalsAttempted > 1 ? static_cast<double>(real.FieldGoalsMade) / real.FieldGoalsAttempted : 0.2;
   double longest = real.FieldGoalLong;
   w.kick.FieldGoalResult = ComputeFieldGoalOdds(w, chance, longest);
-  const std::string& result = w.kick.FieldGoalResult;
+  const ShortCode& result = w.kick.FieldGoalResult;
   if (result == "BK" || result == "F") {
     p.OffensivePlayCall = "FUMBLE-FG";
     p.FumbleFlag = "Y";
@@ -316,7 +316,7 @@ void KickIt(World& w) {
 void WriteKickSummary(World& w) {
   const std::string kicker = w.narration.KickerName;
   const std::string distance = Str(w.kick.KickDistance);
-  const std::string& result = w.kick.FieldGoalResult;
+  const ShortCode& result = w.kick.FieldGoalResult;
   std::string& text = w.play.PlaySummaryText;
   if (result == "G") {
     const long r = Draw(w, 10);
@@ -361,7 +361,7 @@ void NarrateKick(World& w) {
   w.narration.PbpSoundCode.Clear();
   p.PlayCategory = 4;
   DescribePlay(w);
-  const std::string& result = w.kick.FieldGoalResult;
+  const ShortCode& result = w.kick.FieldGoalResult;
   if (result == "F" || result == "BK") ResolveFumble(w);
   if (result == "BK") p.PlaySummaryText = "the kick by " + w.narration.KickerName + " is blocked by " + w.kick.KickBlockedByName;
   w.narration.SnapLineIndex = w.narration.PbpLineCount;
@@ -530,7 +530,7 @@ bool VoidedByFoul(World& w) {
   PlayState& p = w.play;
   const PenaltyState& pen = w.penalty;
   const int side = Kicking(w);
-  const std::string& result = w.kick.FieldGoalResult;
+  const ShortCode& result = w.kick.FieldGoalResult;
   if (result == "G" || result == "M")
     SetEntryText(w, Abbrev(w, side) + " FG " + w.narration.KickerName + Str(w.kick.KickDistance) + (result == "G" ? "/G" : "/M"));
   else
@@ -613,7 +613,7 @@ void BookMiss(World& w) {
   std::swap(p.OffenseSide, p.DefenseSide);
   g.GameSituation = touchdown ? "EXTRAPOINT" : "OFFENSE";
   if (rules.HashmarkRules == 1) {
-    const std::string& zone = p.BallLateralZone;
+    const ShortCode& zone = p.BallLateralZone;
     if (zone == "L+") p.BallHashSpot = "R+";
     if (zone == "L") p.BallHashSpot = "R";
     if (zone == "R") p.BallHashSpot = "L";
@@ -670,7 +670,7 @@ void BookGood(World& w) {
 void BookLoose(World& w) {
   PlayState& p = w.play;
   GameState& g = w.game;
-  const std::string& result = w.kick.FieldGoalResult;
+  const ShortCode& result = w.kick.FieldGoalResult;
   const int side = Kicking(w);
   SetEntryText(w, Abbrev(w, side) + (result == "F" ? " FG fumbled" : " FG blk/" + w.kick.KickBlockedByName));
   if (p.TouchdownFlag == "Y") {
@@ -705,7 +705,7 @@ void RunFieldGoalPlay(World& w) {
   PlayState& p = w.play;
   if (p.Quarter > 4) w.game.OvertimePossessionDone[Kicking(w)] = 1;
   AdvanceDrive(w, 0);
-  const std::string result = w.kick.FieldGoalResult;
+  const ShortCode result = w.kick.FieldGoalResult;
   if (result == "M")
     BookMiss(w);
   else if (result == "G")

@@ -751,7 +751,7 @@ void BallComesDown(World& w, KickoffRun& run) {
 }
 
 void SecondEntry(World& w, KickoffRun& run) {
-  w.penalty.PenaltyDecision = w.kick.ReturnerChoice;
+  w.penalty.PenaltyDecision = w.kick.ReturnerChoice.Text();
   w.narration.PbpLineCount = std::max(w.narration.PbpLineCount - 1, 0);
   w.narration.PbpSoundCode.Clear();
   w.play.YardsToGoal = w.kick.KickoffSpot + w.kick.KickoffYards;

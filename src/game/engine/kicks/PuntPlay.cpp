@@ -343,7 +343,7 @@ void ResolveKick(World& w, PuntRun& run) {
   DecideResultAfterKick(w);
   ResolvePuntReturn(w);
   const int play = PlayIndex(w);
-  w.game.PlayResultText[play] = k.KickResult == "RET" ? TrimStr(k.KickReturnYards) : k.KickResult;
+  w.game.PlayResultText[play] = k.KickResult == "RET" ? TrimStr(k.KickReturnYards) : k.KickResult.Str();
 
   const int returner = QuickCall(w) ? DefenceSlotPlayer(w, Receiving(w), 11) : k.PuntReturnerIndex;
   run.Pairs[0] = {p.Tackler, Kicking(w)};
@@ -533,7 +533,7 @@ void BookAndSpot(World& w, PuntRun& run) {
   if (!touchdown && p.FumbleFlag == "N" && !run.BlockedSafety) {
     std::swap(p.OffenseSide, p.DefenseSide);
     if (w.league.LeagueRules.HashmarkRules == 1) {
-      const std::string& zone = p.BallLateralZone;
+      const ShortCode& zone = p.BallLateralZone;
       if (zone == "L+") p.BallHashSpot = "R+";
       if (zone == "L") p.BallHashSpot = "R";
       if (zone == "R") p.BallHashSpot = "L";

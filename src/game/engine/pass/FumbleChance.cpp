@@ -181,7 +181,7 @@ void ScaleByPlay(Carrier& c) {
   const int carrier = p.BallCarrier;
   if (c.Category == 2) {
     if (!c.Sack) {
-      const std::string& route = p.PassRoute;
+      const ShortCode& route = p.PassRoute;
       if (route == "SLANT") {
         c.p *= 1.3;
       } else if (IsAny(route, "CROSS", "IN")) {

@@ -169,7 +169,7 @@ void ChooseRecoveringSide(Loose& f) {
       offence = true;
     }
   }
-  if (!Trim(w.kick.KickResult).empty()) {
+  if (!Trim(w.kick.KickResult.Text()).empty()) {
     w.penalty.PenaltyAllowed = 0;
     offence = true;
     if (R(w, 2) == 1) offence = false;
@@ -179,7 +179,7 @@ void ChooseRecoveringSide(Loose& f) {
     if (coin == 1 && pass::LineOf(w, p.DefenseSide, returner, 1).FumblesRecovered >= least) offence = false;
   }
   if (p.PlayCategory == 3 && w.kick.KickResult == "BK") offence = false;
-  if (!Trim(w.kick.FieldGoalResult).empty()) {
+  if (!Trim(w.kick.FieldGoalResult.Text()).empty()) {
     w.penalty.PenaltyAllowed = 0;
     offence = false;
   }

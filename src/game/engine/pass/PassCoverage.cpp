@@ -16,7 +16,7 @@ void ApplyCoverageType(PassCall& c) {
   const PlayState& p = w.play;
   PassRateState& s = c.s;
   const std::string& k = c.Kind;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   if (p.CoverageType == "MAN") {
     s.Interception *= 1.1;
     s.Completion -= 0.01;

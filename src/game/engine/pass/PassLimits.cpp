@@ -44,7 +44,7 @@ void ApplyBlitz(PassCall& c, const std::string& target, const Front& f) {
   const PlayState& p = w.play;
   PassRateState& s = c.s;
   const std::string& k = c.Kind;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   const int b = f.Blitzers;
   if (b == 0) {
     s.Completion += 0.003 * EraSackBaseOf(w);
@@ -290,7 +290,7 @@ void ApplyRouteInterceptions(PassCall& c, const Front& f) {
   if (s.QbRun < 0) s.QbRun = 0;
   if (s.Completion < 0) s.Completion = 0;
   if (f.Blitzers >= f.Linebackers + f.Backs) return;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   if (route == "QUICK") {
     s.Interception *= 0.8;
   } else if (route == "FLAT") {

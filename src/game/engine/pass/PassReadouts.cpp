@@ -77,7 +77,7 @@ bool CallFitsTarget(const World& w, const std::string& k) {
   const int firstReceiverSlot = RunningBacksOf(w, p.OffenseFormationIndex) + 1;
   std::string position = OffenseSlotPosition(w, p.OffenseFormationIndex, slot);
   if (position == "T/W") position = PlayerOf(w, side, target).OffPosition.Get() == "TE" ? "TE" : "WR";
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   bool fits = true;
   if (position == "QB") {
     if (p.SpecialFormation != 5 && p.SpecialFormation != 6) fits = false;

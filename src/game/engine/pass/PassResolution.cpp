@@ -408,7 +408,7 @@ void ResolveIncompletion(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   p.FumbleFlag = "N";
   p.FumbleReturnYards = 0;
   const StatLine& target = LineOf(w, b.Side, p.BallCarrier, 1);
@@ -567,7 +567,7 @@ void FinishPass(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   if (route == "QUICK" || p.RunPassOption == 1 || (call == "SHORT" && route == "SLANT")) p.PassRushPressure = "N";
   {
     const long coin = R(w, 2);

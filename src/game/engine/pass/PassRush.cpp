@@ -333,7 +333,7 @@ void ApplyDefensiveFront(PassCall& c) {
   if (linemen == 5 && middleGuard && passCall) n -= 1;
   if (k == "SCREEN") s.Completion += (n - 3.5) * 0.02;
   if (linemen == 5 && middleGuard) s.Completion -= passCall ? 0.01 : 0.005;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   if (p.CoverSpread == "OUT") {
     if (IsAny(route, "SLANT", "CROSS")) {
       s.Completion *= 1.19;

@@ -240,7 +240,7 @@ void SetUpPassFormula(PassCall& c) {
   PreviewTargetFumble(w);
   if (w.game.GameInProgress != "Y" && p.EstimatingPlay == 1) {
     p.BoardPassKinds.push_back(c.Kind);
-    p.BoardPassDirections.push_back(p.PlayDirection);
+    p.BoardPassDirections.push_back(p.PlayDirection.Str());
   }
   CountBlockingBacks(c);
 }

@@ -223,7 +223,7 @@ void MeanAdjustments(YardageWork& y) {
   if (passerIsQb && passer.PassAttempts < 30 && y.M < 8) y.M = 8;
   if (IsAny(k, "WRPASS", "DOUBLEPASS")) y.M += 3;
   if (k == "SCREEN") y.M += y.SlotPosition == "RB" ? -0.3 : 0.1;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   y.T = y.M;
   if (IsAny(route, "OUT", "QUICK", "HITCH")) y.T = y.M - 0.5;
   if (route == "FLY") y.T = y.M + 0.2;
@@ -306,7 +306,7 @@ void TargetDepth(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
   const std::string& k = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   y.V = std::max(y.V, 0.0);
   double wGap = y.U - y.V;
   if (k == "LONG") wGap -= 3.5;
@@ -474,7 +474,7 @@ void CoverageAndCall(YardageWork& y) {
   const int linemen = LinemenOf(w, p.CurrentFormationIndex);
   if (linemen == 5) y.F *= 1.1;
   if (linemen == 6) y.F *= 1.15;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   y.G = y.F;
   if (p.CoverSpread == "IN") {
     if (IsAny(route, "OUT", "FLY", "FLAT")) y.G *= 1.15;

@@ -53,7 +53,7 @@ double CallAndDefence(YardageWork& y, double c) {
   const PlayState& p = w.play;
   const std::string& k = p.OffensivePlayCall;
   const std::string& call = w.game.DefensiveCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   const int ytg = p.YardsToGoal;
   if (IsAny(k, "ZONE", "SEAM")) c *= 0.4;
   if (k == "SCREEN") c *= 0.6;
@@ -297,7 +297,7 @@ double DrawOrdinaryGain(YardageWork& y, double n) {
   World& w = y.w;
   const PlayState& p = w.play;
   const std::string& k = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   const double depth = p.PassAirYardsExact;
   const int ytg = p.YardsToGoal;
   const double spread = ytg - 1 - n;
@@ -324,7 +324,7 @@ double DrawOrdinaryGain(YardageWork& y, double n) {
   }
   const long screenCoin = R(w, 3);
   if (k == "SCREEN" && screenCoin == 1) x = R(w, 4) == 1 ? x + 15 * U(w) : x - 5 * U(w);
-  const std::string pair = k + " " + route;
+  const std::string pair = k + " " + route.Str();
   const long pairCoin = R(w, 5);
   if (IsAny(pair, "SHORT FLAT", "MEDIUM LADDER", "SHORT SHOVEL") && pairCoin == 1 && x > 10) {
     x = R(w, 4) == 1 ? x + 12 * U(w) : x - 4 * U(w);
@@ -431,7 +431,7 @@ double FloorsByCall(YardageWork& y, double x) {
   World& w = y.w;
   const PlayState& p = w.play;
   const std::string& k = p.OffensivePlayCall;
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   const int ytg = p.YardsToGoal;
   if (IsAny(k, "FAKEPASS", "FAKEPASS-HOLDER")) {
     if (x >= ytg) x = ytg - R(w, 5);

@@ -147,7 +147,7 @@ int ComputeInterceptionReturn(World& w, double& averageReturn) {
   else {
     R(w, 20);
   }
-  const std::string& route = p.PassRoute;
+  const ShortCode& route = p.PassRoute;
   const std::string& call = p.OffensivePlayCall;
   {
     const long coin = R(w, 2);

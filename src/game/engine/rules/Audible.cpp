@@ -21,7 +21,7 @@ void ComputeAudibleChance(World& w) {
   const GameState& g = w.game;
   const int def = play.DefenseSide;
   const int f = play.DefensiveFormation;
-  const std::string& depth = play.CoverageDepth;
+  const ShortCode& depth = play.CoverageDepth;
   const bool tight = depth == "SHORT" || depth == "TIGHT";
   const bool loose = depth == "DEEP" || depth == "LOOSE";
   long chance = 5;

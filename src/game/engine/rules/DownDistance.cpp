@@ -40,7 +40,7 @@ struct DownRun {
 
 void MirrorHashSpot(World& w) {
   if (w.league.LeagueRules.HashmarkRules != 1) return;
-  std::string& spot = w.play.BallHashSpot;
+  ShortCode& spot = w.play.BallHashSpot;
   if (spot == "L+") spot = "R+";
   else if (spot == "L") spot = "R";
   else if (spot == "R") spot = "L";

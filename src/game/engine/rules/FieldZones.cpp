@@ -72,7 +72,7 @@ int Drift(World& w, int z) {
   return z + static_cast<int>(a - b);
 }
 
-int Toward(const std::string& direction, int z, int steps) {
+int Toward(const ShortCode& direction, int z, int steps) {
   if (direction == "L") return z - steps;
   if (direction == "R") return z + steps;
   return z;
@@ -121,7 +121,7 @@ int RunZone(World& w, int z) {
 // Step 4.2: a pass.
 int PassZone(World& w, int z) {
   const PlayState& play = w.play;
-  const std::string& route = play.PassRoute;
+  const ShortCode& route = play.PassRoute;
   if (route == "CROSS" || route == "SLANT") z = 0;
   if (route == "OUT" || route == "FLAT") z = z < 0 ? z - 2 : z + 2;
   const long a = Draw(w, 10);
@@ -134,7 +134,7 @@ int PassZone(World& w, int z) {
 void RouteZone(World& w) {
   PlayState& play = w.play;
   const std::string t = play.PlayerZone[std::clamp(play.BallCarrierSlot, 1, 11)];
-  const std::string& route = play.PassRoute;
+  const ShortCode& route = play.PassRoute;
   auto outside = [&]() -> std::string {
     if (t == "L" || t == "L+") return "L+";
     if (t == "R" || t == "R+") return "R+";
@@ -142,7 +142,8 @@ void RouteZone(World& w) {
   };
   if (IsOneOf(route, {"OUT", "FLAT", "QUICK"})) play.BallLateralZone = outside();
   else if (IsOneOf(route, {"IN", "SLANT", "CROSS"})) play.BallLateralZone = t == "L+" ? "L" : t == "R+" ? "R" : "M";
-  else if (IsOneOf(route, {"HITCH", "SHOVEL", "SEAM", "ISOLATE", "SECONDARY"})) play.BallLateralZone = t;
+  // (a route is never "SECONDARY", which is the name of a call, not of a route)
+  else if (IsOneOf(route, {"HITCH", "SHOVEL", "SEAM", "ISOLATE"})) play.BallLateralZone = t;
   else if (route == "SCREEN") {
     const bool back = play.BallCarrierSlot <= RunningBacksOf(w, play.OffensiveFormation);
     play.BallLateralZone = back || t == "M" ? MiddleTargetSide(w) : outside();

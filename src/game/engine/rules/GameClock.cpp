@@ -207,7 +207,7 @@ void UpdateClockAfterPlay(World& w) {
   PlayState& play = w.play;
   GameState& g = w.game;
   if (play.PlayCancelled == 1) return;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   if (phase == "OFFPRE" || phase == "DEFPRE") return;
   if (OffenceCall(w, "TIME-OFFENSE") || g.DefensiveCall == "TIME-DEFENSE") {
     g.ClockStopped = "Y";
@@ -226,7 +226,7 @@ void UpdateClockAfterPlay(World& w) {
   SetRunoffOptions(w, stopped);
 
   if (play.PlayCategory == 5) {
-    const std::string& fg = w.kick.FieldGoalResult;
+    const ShortCode& fg = w.kick.FieldGoalResult;
     if (fg == "G") g.DriveResultText = "Field Goal, " + ScoreLineOf(w);
     if (fg == "M" || fg == "BK") g.DriveResultText = "Missed Field Goal, " + ScoreLineOf(w);
   }

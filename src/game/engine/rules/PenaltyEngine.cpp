@@ -308,8 +308,8 @@ void RunFamily(World& w) {
   PenaltyState& pen = w.penalty;
   const int off = w.play.OffenseSide;
   const int def = w.play.DefenseSide;
-  const std::string phase = pen.PenaltyPhase;
-  pen.PenaltyCallText = phase;
+  const ShortCode phase = pen.PenaltyPhase;
+  pen.PenaltyCallText = phase.Text();
   auto sides = [&](int chooser, int penalized) {
     pen.PenaltyChooserSide = chooser;
     pen.PenalizedSide = penalized;

@@ -60,7 +60,7 @@ double BaseSeconds(World& w) {
   const std::string& call = play.OffensivePlayCall;
   double s = Draw(w, 3) + 1;
   if (play.HeadOutOfBounds == "Y") s += 2;
-  if (call + play.PassRoute != "SHORTOUT") s += Draw(w, 2);
+  if (!(call == "SHORT" && play.PassRoute == "OUT")) s += Draw(w, 2);
   if (IsRun(w)) {
     s += 2;
     if (Draw(w, 10) < gain) s += Draw(w, 2);
@@ -244,7 +244,7 @@ double ClockSituations(World& w, double s, double p) {
 
 void ComputePlaySeconds(World& w) {
   if (w.play.PlayCancelled == 1 || w.game.TwoMinuteWarning == 1) return;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   if (phase == "DEFPRE" || phase == "OFFPRE") return;
   const double p = PaceFactor(w);
   double s = BaseSeconds(w);

@@ -117,7 +117,7 @@ void RaiseTrackers(StatsRun& r) {
   if (r.Pass() || (r.Run() && scramble)) {
     side.GamePassPlays += 1;
     if (play.GenericPlayCall != 1) {
-      const std::string route = r.Pass() ? UCase(play.CalledPassRoute) : play.CalledPassRoute;
+      const std::string route = r.Pass() ? UCase(play.CalledPassRoute.Text()) : play.CalledPassRoute.Str();
       const int routeKind = StatRouteKind(route);
       const int depth = PassDepthOf(play.CalledPlayCode);
       if (routeKind != 0) side.PassRouteCounts[routeKind] += 1;

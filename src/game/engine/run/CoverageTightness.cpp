@@ -10,7 +10,7 @@ namespace tf {
 
 namespace {
 
-void SetSlotDepth(PlayState& p, int slot, const std::string& depth) {
+void SetSlotDepth(PlayState& p, int slot, std::string_view depth) {
   if (slot >= 1 && slot <= 11) p.SlotCoverageDepth[slot] = depth;
 }
 
@@ -71,9 +71,9 @@ void ComputeCoverageTightness(World& w) {
   if (p.CoverageDepth == "SHORT" || p.CoverageDepth == "TIGHT") shift = -5;
   else if (p.CoverageDepth == "DEEP" || p.CoverageDepth == "LOOSE") shift = 5;
   if (p.CoverageType == "ZONE") {
-    SetSlotDepth(p, p.BallCarrierSlot, p.CoverageDepth);
+    SetSlotDepth(p, p.BallCarrierSlot, p.CoverageDepth.Text());
   } else if (p.CoverageType == "MAN") {
-    SetSlotDepth(p, p.BallCarrierSlot, p.CoverageDepth);
+    SetSlotDepth(p, p.BallCarrierSlot, p.CoverageDepth.Text());
     if (p.CoverageDepth == "CUSTOM") {
       SetSlotDepth(p, p.BallCarrierSlot, MarkDepth(CustomMarkOf(p, p.BallCarrier)));
       bool anyMark = false;

@@ -64,9 +64,9 @@ void HashMarks(const World& w, RunWork& r) {
   else if (season >= 1945) h = 0.8;
   else if (season >= 1935) h = 1;
   else if (season >= 1932) h = 1.2;
-  const std::string& spot = w.play.BallHashSpot;
+  const std::string_view spot = w.play.BallHashSpot.Text();
   if (!spot.empty() && spot.back() == '+') h += 0.5;
-  const std::string key = spot + "-" + w.play.PlayDirection;
+  const std::string key = std::string(spot) + "-" + w.play.PlayDirection.Str();
   const bool shortSide = IsOneOf(key, {"L-L", "R-R", "L+-L", "R+-R"});
   const bool wideSide = IsOneOf(key, {"L-R", "R-L", "L+-R", "R+-L"});
   if (!shortSide && !wideSide) return;

@@ -264,7 +264,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
   if (unmatched > 0) r.avg += unmatched;
   // The line's charge against the run, scaled down for a short average.
   double k = r.avg < 4 ? std::max(r.avg / 4, 0.25) : 1;
-  const std::string& line = p.LinePlay;
+  const ShortCode& line = p.LinePlay;
   const bool left = p.PlayDirection == "L";
   const bool right = p.PlayDirection == "R";
   const bool counter = p.RunCounterFlag == "Y";

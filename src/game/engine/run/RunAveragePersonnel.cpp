@@ -106,7 +106,7 @@ void BlockingMatchup(World& w, RunWork& r) {
   const int df = p.DefensiveFormation;
   if (of < 1 || of > 13 || df < 1 || df > 16) return;
   const std::string& c = r.call;
-  const std::string& dir = p.PlayDirection;
+  const ShortCode& dir = p.PlayDirection;
   double weight = 0;
   bool middle = false;
   bool sidesWithoutDirection = true;
@@ -199,7 +199,7 @@ void RunAverageFromPersonnel(World& w, RunWork& r) {
   }
   for (int k = 1; k <= 3; ++k)
     if (p.RbWideFlags[k] == 1 && r.carrier != 0 && p.RbWidePlayers[k] == r.carrier) r.avg -= 1.5;
-  const std::string& dir = p.PlayDirection;
+  const ShortCode& dir = p.PlayDirection;
   if (dir.empty()) {
     r.avg -= 0.1;
   } else if (r.inlineTightEnds == 1 || r.inlineTightEnds == 3) {

@@ -125,11 +125,11 @@ void AudibleToRunAgainstLightBox(World& w) {
 // Every draw of the tests is made, whatever the tests before it found.
 bool ReadsTheDefence(World& w) {
   const PlayState& p = w.play;
-  const std::string& depth = p.CoverageDepth;
+  const ShortCode& depth = p.CoverageDepth;
   bool reads = w.play.YardsToGoal > 10 && w.game.DefensiveCall == "GOALLINE";
   const long depthDraw = R(w, 2);
   const long depthRoom = R(w, 20) + 10;
-  if (depthDraw == 1 && p.CoverageTightness != 2 && OneOf(depth, {"DEEP", "SHORT", "TIGHT", "LOOSE"}) &&
+  if (depthDraw == 1 && p.CoverageTightness != 2 && IsOneOf(depth, {"DEEP", "SHORT", "TIGHT", "LOOSE"}) &&
       depthRoom < p.YardsToGoal)
     reads = true;
   const long shownBlitzDraw = R(w, 2);
@@ -202,10 +202,10 @@ void ComputerReadsDefence(World& w) {
     return;
   p.AudibleTriggered = 0;
   if (ReadsTheDefence(w)) {
-    const std::string& depth = p.CoverageDepth;
+    const ShortCode& depth = p.CoverageDepth;
     const bool receivers = FormationReceivers(w, p.OffensiveFormation) > 0;
     if (p.PlayCategory == 1) AudibleRunToPass(w);
-    if (p.PlayCategory == 2 && OneOf(depth, {"TIGHT", "SHORT"}) && receivers) {
+    if (p.PlayCategory == 2 && IsOneOf(depth, {"TIGHT", "SHORT"}) && receivers) {
       p.AudibleTriggered = 1;
       TargetBackOrReceiver(w);
       SetCall(w, "LONG", "FLY");
@@ -214,7 +214,7 @@ void ComputerReadsDefence(World& w) {
         if (R(w, 10) == 1) p.PassRoute = "HITCH";
       }
     }
-    if (p.PlayCategory == 2 && p.YardsToGo <= 10 && OneOf(depth, {"LOOSE", "DEEP"}) && receivers) {
+    if (p.PlayCategory == 2 && p.YardsToGo <= 10 && IsOneOf(depth, {"LOOSE", "DEEP"}) && receivers) {
       p.AudibleTriggered = 1;
       TargetBackOrReceiver(w);
       SetCall(w, "SHORT", "SLANT");
@@ -322,7 +322,7 @@ void ComputeMatchupsAtLine(World& w) {
 void RollLadder(World& w) {
   PlayState& p = w.play;
   const long draw = R(w, 300);
-  if (draw == 1 && p.OffensivePlayCall == "MEDIUM" && OneOf(p.PassRoute, {"HITCH", "OUT"}) && p.YardsToGoal > 30) {
+  if (draw == 1 && p.OffensivePlayCall == "MEDIUM" && IsOneOf(p.PassRoute, {"HITCH", "OUT"}) && p.YardsToGoal > 30) {
     p.LadderConverted = 1;
     p.LadderOriginalCall = p.OffensivePlayCall;
     p.LadderOriginalRoute = p.PassRoute;

@@ -64,12 +64,12 @@ std::string OffenceAnalysis(const World& w) {
   const std::string& called = p.CalledPlayCode;
   std::string text = FormationName(w.program.Formations.OffenseFormationNames, p.OffenseFormationIndex);
   std::string c = CallCaption(called);
-  const std::string route = p.PassRoute.size() > 2 ? Capitalized(p.PassRoute) : std::string();
+  const std::string route = p.PassRoute.size() > 2 ? Capitalized(p.PassRoute.Text()) : std::string();
   const bool run = p.PlayCategory == 1;
   const bool pass = p.PlayCategory == 2;
   if (run && !OneOf(called, {"DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP",
                              "QBKNEEL", "BOOTLEG", "QBSNEAK", "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER", "STATUE"}))
-    c += "/" + p.PlayDirection;
+    c += "/" + p.PlayDirection.Str();
   if (pass) {
     if (called == "SECONDARY") {
       AppendLine(text, "-Secondary");
@@ -101,13 +101,13 @@ std::string OffenceAnalysis(const World& w) {
 
 std::string DepthLine(const World& w) {
   const PlayState& p = w.play;
-  const std::string& depth = p.CoverageDepth;
+  const ShortCode& depth = p.CoverageDepth;
   if (depth == "CUSTOM" && p.PlayCategory == 2 && TargetCoverDepth(w) != "NORMAL") {
     if (TargetCoverDepth(w) == "TIGHT") return "Tight";
     if (TargetCoverDepth(w) == "LOOSE") return "Loose";
     return {};
   }
-  if (OneOf(depth, {"TIGHT", "SHORT", "DEEP", "LOOSE"})) return Capitalized(depth);
+  if (IsOneOf(depth, {"TIGHT", "SHORT", "DEEP", "LOOSE"})) return Capitalized(depth.Text());
   return "Normal";
 }
 
@@ -129,8 +129,8 @@ std::string DefenceAnalysis(const World& w) {
   } else if (p.CoverageTightness >= 1 && p.CoverageTightness <= 3) {
     text = RTrim(text) + kShown[p.CoverageTightness];
   }
-  const std::string line = p.LinePlay;
-  if (!line.empty() && line.front() != 'N') AppendLine(text, "Defensive Line/" + LCase(line));
+  const ShortCode line = p.LinePlay;
+  if (!line.empty() && line.Text().front() != 'N') AppendLine(text, "Defensive Line/" + LCase(line.Text()));
   if (p.BlitzerCount > 0) AppendLine(text, TrimStr(p.BlitzerCount) + " Blitzer(s)" + (p.BlitzOption == 1 ? "/delay" : ""));
   if (p.BlitzerCount == 0 && p.BlitzOption == 2) AppendLine(text, "Show Blitz");
   if (p.KeyedRunner > 0) AppendLine(text, "Key:" + RTrim(Surname(w, offence, p.KeyedRunner)));
@@ -158,18 +158,18 @@ std::string PassCaption(const World& w) {
   const std::string& called = p.CalledPlayCode;
   if (const char* caption = Lookup(kCaptions, called, static_cast<const char*>(nullptr))) return caption;
   const std::string route =
-      OneOf(p.PassRoute, {"LADDER", "HITCH", "FLY", "POST", "FLAT", "OUT", "QUICK", "SLANT", "CROSS", "SEAM", "ISOLATE", "FADE"})
-          ? Capitalized(p.PassRoute)
+      IsOneOf(p.PassRoute, {"LADDER", "HITCH", "FLY", "POST", "FLAT", "OUT", "QUICK", "SLANT", "CROSS", "SEAM", "ISOLATE", "FADE"})
+          ? Capitalized(p.PassRoute.Text())
           : std::string();
   if (called == "SHORT") return "S-" + route;
   if (called == "MEDIUM") {
-    if (p.LadderConverted == 1 && OneOf(p.LadderOriginalRoute, {"HITCH", "OUT"}))
-      return "M-" + Capitalized(p.LadderOriginalRoute);
+    if (p.LadderConverted == 1 && IsOneOf(p.LadderOriginalRoute, {"HITCH", "OUT"}))
+      return "M-" + Capitalized(p.LadderOriginalRoute.Text());
     return "M-" + route;
   }
   if (called == "LONG") return "L-" + route;
   if (called == "BOMB") return "B-" + route;
-  return UCase(Left(p.OffensivePlayCall, 1)) + "-" + LCase(p.PassRoute);
+  return UCase(Left(p.OffensivePlayCall, 1)) + "-" + LCase(p.PassRoute.Text());
 }
 
 void WritePassCaption(World& w, PlaySummaryRecord& entry) {
@@ -206,7 +206,7 @@ void WriteRunCaption(World& w, PlaySummaryRecord& entry) {
   if (const char* caption = Lookup(kCaptions, called, static_cast<const char*>(nullptr)))
     entry.OffenseCallCaption = caption;
   if (OneOf(p.OffensivePlayCall, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"}))
-    AppendTo(entry.OffenseCallCaption, "-" + p.PlayDirection);
+    AppendTo(entry.OffenseCallCaption, "-" + p.PlayDirection.Str());
 }
 
 std::string DefenceCaption(World& w) {
@@ -244,8 +244,8 @@ void WriteDefenceCaption(World& w, PlaySummaryRecord& entry) {
   const int defence = p.DefenseSide;
   const int spy = IsGameSide(defence) ? p.QbSpyPlayer[defence] : 0;
   if (spy != 0 && IsRosterSlot(spy)) AppendTo(entry.DefenseCallCaption, "/Spy-" + w.sides[defence].PlayerDisplayName[spy]);
-  if (OneOf(p.LinePlay, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"}))
-    AppendTo(entry.DefenseCallCaption, "/L" + LCase(Left(p.LinePlay, 1)));
+  if (IsOneOf(p.LinePlay, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"}))
+    AppendTo(entry.DefenseCallCaption, "/L" + LCase(Left(p.LinePlay.Text(), 1)));
   if (p.DefensiveStyle != "NORMAL" && !p.DefensiveStyle.empty())
     AppendTo(entry.DefenseCallCaption, "/" + Left(p.DefensiveStyle, 1));
   if (w.kick.WatchFake == "Y") entry.DefenseCallCaption = "Watch-Fake";
@@ -307,13 +307,13 @@ int PlayKindCode(const std::string& called, bool run) {
   return Lookup(kCodes, called, run ? 9 : 29);
 }
 
-int RouteCode(const std::string& route) {
+int RouteCode(const ShortCode& route) {
   static const std::pair<const char*, int> kCodes[] = {{"HITCH", 1}, {"SLANT", 2}, {"OUT", 3},    {"CROSS", 4},
                                                        {"FLAT", 5},  {"STRAIGHT", 6}, {"FLY", 7}};
-  return Lookup(kCodes, route, 9);
+  return Lookup(kCodes, route.Text(), 9);
 }
 
-int DirectionCode(const std::string& direction) { return direction == "L" ? 1 : direction == "R" ? 2 : 0; }
+int DirectionCode(const ShortCode& direction) { return direction == "L" ? 1 : direction == "R" ? 2 : 0; }
 
 int CoverageCode(const std::string& coverage) {
   static const std::pair<const char*, int> kCodes[] = {
@@ -353,12 +353,12 @@ int PassDepthKind(const std::string& call) {
   return 6;
 }
 
-int PassRouteKind(const std::string& route) {
-  if (OneOf(route, {"CROSS", "POST"})) return 1;
-  if (OneOf(route, {"OUT", "FLAT"})) return 2;
+int PassRouteKind(const ShortCode& route) {
+  if (IsOneOf(route, {"CROSS", "POST"})) return 1;
+  if (IsOneOf(route, {"OUT", "FLAT"})) return 2;
   if (route == "SLANT") return 3;
   if (route == "HITCH") return 4;
-  if (OneOf(route, {"STRAIGHT", "FLY"})) return 5;
+  if (IsOneOf(route, {"STRAIGHT", "FLY"})) return 5;
   return 6;
 }
 
@@ -446,7 +446,7 @@ void WriteScoutingEntries(World& w) {
   FillSituation(w, d, p.CurrentFormationIndex);
   const std::string& call = g.DefensiveCall;
   d.CallCodes[4] = call == "RUN" ? 2 : call == "PASS" ? 3 : call == "PREVENT" ? 4 : call == "GOALLINE" ? 5 : 1;
-  d.CallCodes[5] = CoverageCode(TargetCoverDepth(w) + p.CoverageType);
+  d.CallCodes[5] = CoverageCode(TargetCoverDepth(w) + p.CoverageType.Str());
   d.CallCodes[6] = p.BlitzerCount;
   bool doubled = false;
   for (int k = 1; k <= 5; ++k) doubled = doubled || p.DoubleCoveredReceivers[k] != 0;

@@ -199,7 +199,7 @@ void DecideOutOfBounds(World& w) {
     if (p.CoverSpread == "IN" && spreadDraw == 1) out = "Y";
     if (TrailingAfterHalf(w) && trailingDraw == 1) out = "Y";
     OutsideRoute(w, chanceDraw, 70);
-  } else if (p.PassResultCode == "C" && OneOf(p.PassRoute, {"FLY", "FLAT"})) {
+  } else if (p.PassResultCode == "C" && IsOneOf(p.PassRoute, {"FLY", "FLAT"})) {
     OutsideRoute(w, R(w, 100), 20);
   }
   if (p.PlayCategory == 1 && OneOf(call, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH", "QUICK"})) {
@@ -252,7 +252,7 @@ void DecideOutOfBounds(World& w) {
   if (gain >= p.YardsToGoal && p.FumbleFlag == "N") out = "N";
   const long linesDraw = R(w, 2);
   const bool inBoundsPlay = (p.PlayCategory == 1 && !OneOf(call, {"SWEEP", "PITCH"})) ||
-                            (p.PlayCategory == 2 && !OneOf(p.PassRoute, {"OUT", "SCREEN", "FLAT"}));
+                            (p.PlayCategory == 2 && !IsOneOf(p.PassRoute, {"OUT", "SCREEN", "FLAT"}));
   if (w.narration.PbpLineCount <= linesDraw + 4 && inBoundsPlay) out = "N";
 }
 
@@ -266,8 +266,8 @@ void ClearWipedOutFreePlay(World& w) {
 void CountSnaps(World& w) {
   const PlayState& p = w.play;
   if (p.PlayCategory != 1 && p.PlayCategory != 2) return;
-  if (!w.kick.KickResult.empty() || !Trim(w.kick.FieldGoalResult).empty()) return;
-  if (OneOf(w.penalty.PenaltyPhase, {"OFFPRE", "DEFPRE"})) return;
+  if (!w.kick.KickResult.empty() || !Trim(w.kick.FieldGoalResult.Text()).empty()) return;
+  if (IsOneOf(w.penalty.PenaltyPhase, {"OFFPRE", "DEFPRE"})) return;
   const int offence = IsGameSide(p.SnapOffenseSide) ? p.SnapOffenseSide : p.OffenseSide;
   const int defence = IsGameSide(p.SnapDefenseSide) ? p.SnapDefenseSide : p.DefenseSide;
   if (!IsGameSide(offence) || !IsGameSide(defence)) return;

@@ -218,7 +218,7 @@ void KickFlightEndY(Drawing& d, int f) {
   } else if (p.PlayCategory == 4 || p.PlayCategory == 6) {
     const double centre = d.H / 2;
     double h = d.PostHeight / 2;
-    const std::string& result = w.game.GameSituation == "EXTRAPOINT" ? k.TryForTwo : k.FieldGoalResult;
+    const ShortCode& result = w.game.GameSituation == "EXTRAPOINT" ? k.TryForTwo : k.FieldGoalResult;
     d.FlightEndY = centre;
     const bool goalLine = Trim(w.league.LeagueRules.GoalpostLocation.Get()) == "GOALLINE";
     if (result == "G") {
@@ -330,7 +330,7 @@ double SubSteps(Drawing& d, int f, double carrierMove) {
       if (call == "BOMB") air = std::max(air, 25.0);
       count = 1.5 * air;
     }
-    if (pass && InSet(p.PassRoute, {"SCREEN", "OUT", "FLAT"})) count += 5;
+    if (pass && IsOneOf(p.PassRoute, {"SCREEN", "OUT", "FLAT"})) count += 5;
     if (!k.KickResult.empty()) count = 15 + k.PuntYards / 8.0;
     if (k.KickResult == "BK") count = 15;
     if (call == "EXTRAPOINT") count = d.w.league.LeagueRules.XpKickLine.Get() * 10 + 15;
@@ -694,7 +694,7 @@ void AnimatePlay(World& w) {
   if (scrimmage && p.BallCarrierSlot >= 1 && p.BallCarrierSlot <= 11) BringToFront(d.Now.Stacking, {Piece::OffenceBox, p.BallCarrierSlot});
   BringToFront(d.Now.Stacking, {Piece::Ball});
   st.CurrentFrame = 0;
-  const std::string& phase = w.penalty.PenaltyPhase;
+  const ShortCode& phase = w.penalty.PenaltyPhase;
   const bool preSnapFoul = phase == "DEFPRE" || phase == "OFFPRE";
   if (st.Canvas != nullptr) st.Canvas->BeginAnimation(start);
   st.Running = true;

@@ -235,7 +235,7 @@ void PlanDefenseMoves(World& w) {
     DX[2][s] = 2 - DX[0][s];
     DY[2][s] = DY[0][s];
     if (!InSet(DefenderPosition(w, s), {"DE", "DT", "DL"})) {
-      if (InSet(p.CoverageDepth, {"TIGHT", "SHORT"})) DX[2][s] -= 2;
+      if (IsOneOf(p.CoverageDepth, {"TIGHT", "SHORT"})) DX[2][s] -= 2;
       else if (p.CoverageDepth == "LOOSE") DX[2][s] += 2;
     } else {
       DX[2][s] = static_cast<double>(Rnd(w, 2) - 1);

@@ -100,7 +100,7 @@ void FumbleReturn(World& w, bool defence) {
   const bool pass = p.PlayCategory == 2 || p.PlayCategory == 62;
   double before = 0;
   double last = 0;
-  if (pass && RouteVeer(w, p.PassRoute, CY[0][c], before, last)) {
+  if (pass && RouteVeer(w, p.PassRoute.Str(), CY[0][c], before, last)) {
     Y[n - 1][r] = before;
     Y[n][r] = last;
   }

@@ -198,7 +198,7 @@ void PlanKickoff(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPat
 void PlanPunt(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPath& DX, KickPath& DY) {
   const PlayState& p = w.play;
   const KickState& k = w.kick;
-  const std::string& result = k.KickResult;
+  const ShortCode& result = k.KickResult;
   const bool blocked = result == "BK";
   const double punt = k.PuntYards;
   const double returned = k.KickReturnYards;
@@ -215,7 +215,7 @@ void PlanPunt(World& w, AnimationPlan& a, KickPath& OX, KickPath& OY, KickPath& 
   // 3. Out of bounds: over the sideline on the side of the ball's hash.
   if (result == "OB") {
     lateral = KickOneIn(w, 2) ? -kSideline - 1 : kSideline + 1;
-    const char hash = p.BallHashSpot.empty() ? ' ' : p.BallHashSpot[0];
+    const char hash = p.BallHashSpot.empty() ? ' ' : p.BallHashSpot.Text()[0];
     const char right = p.OffenseSide == 1 ? 'R' : 'L';
     const char left = p.OffenseSide == 1 ? 'L' : 'R';
     if (hash == right) lateral = kSideline + 1;

@@ -81,7 +81,7 @@ void Interception(World& w, AnimationPlan& a, int target) {
   // 3. By the route.
   double y1 = 0;
   double y2 = 0;
-  if (InterceptionLaterals(w, p.PassRoute, -a.OffensePathY[0][target], y1, y2)) {
+  if (InterceptionLaterals(w, p.PassRoute.Str(), -a.OffensePathY[0][target], y1, y2)) {
     DY[n - 1][c] = y1;
     DY[n][c] = y2;
   }

@@ -54,7 +54,7 @@ void PlanReceiverRoute(World& w, int slot) {
   // 5.
   if (target) {
     cls = p.OffensivePlayCall;
-    route = p.PassRoute;
+    route = p.PassRoute.Text();
   }
   if (called) cls = p.CalledPlayCode;
   // 6. The route depth.
@@ -81,8 +81,8 @@ void PlanReceiverRoute(World& w, int slot) {
     if (p.PassResultCode == "C") d = std::min(d, static_cast<double>(p.YardsGained - 1));
   }
   // 8. The final route.
-  if (target) route = p.PassRoute;
-  if (called) route = p.CalledPassRoute;
+  if (target) route = p.PassRoute.Text();
+  if (called) route = p.CalledPassRoute.Text();
   if (!target && route == p.PassRoute) route = "HITCH";
   if (slot != st.CalledTargetSlot && route == p.CalledPassRoute) route = "HITCH";
 

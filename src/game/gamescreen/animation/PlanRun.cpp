@@ -164,7 +164,7 @@ double Aim(World& w, AnimationPlan& a, const std::string& code, double s) {
   const PlayState& p = w.play;
   const double mirror = p.PlayDirection == "R" ? -1 : 1;
   if (code == "QBSNEAK") {
-    const std::string& h = p.BallHashSpot;
+    const ShortCode& h = p.BallHashSpot;
     return h == "L" || h == "L+" ? 1 : h == "R" || h == "R+" ? -1 : 0;
   }
   if (code == "SCRAMBLE") {
@@ -408,9 +408,9 @@ void AnimateRunPlay(World& w) {
     }
   }
   // 15. The blocking scheme.
-  if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) PullingGuards(w, a, p.PlayDirection);
-  else if (code == "TRAP") Trap(w, a, p.PlayDirection);
-  else if (code == "OFFTACKLE") OffTackle(w, a, p.PlayDirection, yg);
+  if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) PullingGuards(w, a, p.PlayDirection.Str());
+  else if (code == "TRAP") Trap(w, a, p.PlayDirection.Str());
+  else if (code == "OFFTACKLE") OffTackle(w, a, p.PlayDirection.Str(), yg);
   else if (InSet(code, {"DRAW", "DELAYDRAW"})) DrawBlocking(w, a, yg);
   else if (code == "DIVE") {
     if (Hole(w, yg)) LineSplit(w, a, true);

@@ -140,7 +140,7 @@ void AudibleForm::SetAudibleBox() {
   std::string read = SideCity(w, defense) + " Formation: " +
                      w.program.Formations.DefenseFormationNames[std::clamp(p.CurrentFormationIndex, 1, 16)];
   const std::string coverage = CoverageRead();
-  std::string depth = g.DefensiveCall == "GOALLINE" ? "TIGHT" : p.CoverageDepth;
+  std::string depth = g.DefensiveCall == "GOALLINE" ? "TIGHT" : p.CoverageDepth.Str();
   if (p.CoverageTightness == 1) depth = "TIGHT";
   if (p.CoverageTightness == 2) depth = "NORMAL";
   if (p.CoverageTightness == 3) depth = "LOOSE";
@@ -260,7 +260,7 @@ void AudibleForm::AudibleList_DblClick(int slot, int row) {
     if (entry != c.Entry) continue;
     p.OffensivePlayCall = c.Call;
     if (c.Route != nullptr) p.PassRoute = c.Route;
-    if (c.Direction != nullptr) p.PlayDirection = std::string(c.Direction) == "S" ? p.StrongSide : c.Direction;
+    if (c.Direction != nullptr) p.PlayDirection = std::string(c.Direction) == "S" ? p.StrongSide : ShortCode(c.Direction);
   }
   const std::string& call = p.OffensivePlayCall;
   // A sneak runs: the quarterback keeps the ball.

@@ -54,7 +54,7 @@ void DefensePanel::CoverageList_Click(int index) {
   PlayState& p = w.play;
   CoverageList.ListIndex = index;
   p.CoverageType = index >= 0 && index <= 3 ? "MAN" : "ZONE";
-  p.SideCoverageType[p.DefenseSide] = p.CoverageType;
+  p.SideCoverageType[p.DefenseSide] = p.CoverageType.Text();
   const char* depths[7] = {"NORMAL", "TIGHT", "LOOSE", "CUSTOM", "NORMAL", "SHORT", "DEEP"};
   if (index >= 0 && index <= 6) p.CoverageDepth = depths[index];
   if (p.CoverageType == "ZONE") {
@@ -384,7 +384,8 @@ void DefensePanel::FillKeyAndDoubleLists() {
   PlayState& p = w.play;
   ComputePrePlayMatchups(w);
   const int savedKey = p.KeyedRunner, savedCarrier = p.BallCarrier, savedSlot = p.BallCarrierSlot;
-  const std::string savedCall = p.OffensivePlayCall, savedDirection = p.PlayDirection, savedRoute = p.PassRoute;
+  const std::string savedCall = p.OffensivePlayCall;
+  const ShortCode savedDirection = p.PlayDirection, savedRoute = p.PassRoute;
   const ShortCode savedAction = p.PlayActionFlag, savedCounter = p.RunCounterFlag, savedMustPass = p.QbMustPass,
                   savedRollout = p.QbRollout, savedMotion = p.MotionOn;
   p.PlayActionFlag = "N";
@@ -436,7 +437,7 @@ void DefensePanel::FillKeyAndDoubleLists() {
   DoubledList.Items.push_back(analysis ? "None         Comp%  Rte  Avg  Dbl" : "None          ");
   const int passType = DoubledPassList.ListIndex;
   const char* passCall = passType >= 0 && passType <= 5 ? kChoicesPassTypes[passType] : "AVERAGE";
-  const std::string routeBefore = p.PassRoute;
+  const ShortCode routeBefore = p.PassRoute;
   for (int slot = 1; slot <= 5; ++slot) {
     const int player = OffensePlayer(slot);
     p.BallCarrier = player;

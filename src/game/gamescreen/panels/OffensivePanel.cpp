@@ -65,7 +65,7 @@ int LabelOveruse(World& w, const std::string& caption) {
   else if (caption.ends_with("-Fly")) route = "FLY";
   PlayState& p = w.play;
   const std::string call0 = p.TrackerPlayCall;
-  const std::string route0 = p.TrackerRoute;
+  const ShortCode route0 = p.TrackerRoute;
   const int penalty0 = p.TrackerPenalty;
   const double runShare0 = p.ExpectedRunPercent;
   p.TrackerPlayCall = call;

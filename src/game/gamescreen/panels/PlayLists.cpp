@@ -235,7 +235,7 @@ void OffensivePanelForm::FillPlayRow(int row, const std::string& title) {
       figures = p.PassEstimateLine;
     }
   };
-  const std::string strong = p.StrongSide;
+  const ShortCode strong = p.StrongSide;
   if (t == "INSIDE RUN" || t == "RUN LEFT" || t == "RUN RIGHT" || t == "OUTSIDE RUN") {
     p.OffensivePlayCall = t;
     p.PlayDirection.clear();
@@ -293,7 +293,7 @@ void OffensivePanelForm::FillPlayRow(int row, const std::string& title) {
     const PlayLabelCall& call = PlayLabelTable(label);
     p.OffensivePlayCall = call.Code;
     const std::string dir = call.Direction;
-    p.PlayDirection = dir == "S" ? strong : dir == "W" ? (strong == "L" ? "R" : "L") : dir;
+    p.PlayDirection = dir == "S" ? strong : dir == "W" ? ShortCode(strong == "L" ? "R" : "L") : ShortCode(dir);
     p.PassRoute = call.Route;
     estimate();
   }

@@ -41,7 +41,7 @@ bool IsPuntPhase(const std::string& s) { return InSet(s, {"PUNTDEFENSE", "PUNTRE
 // The spot of the coming snap on the hash marks, as the display uses it.
 std::string HashSpot(const World& w) {
   const LeagueRulesRecord& rules = w.league.LeagueRules;
-  std::string spot = w.play.BallHashSpot;
+  std::string spot = w.play.BallHashSpot.Str();
   if (rules.HashmarkRules == 0) return "M";
   if (rules.SeasonYear > 1931 && spot.size() > 1) spot = spot.substr(0, 1);
   if (InSet(w.game.GameSituation.Str(),
@@ -465,7 +465,7 @@ void DefenseScrimmage(World& w, int index, const Arr<StartSpot, 1, 11>& offense,
   double lb = -5;
   double cb = -4;
   double sf = -11;
-  std::string call = p.CoverageDepth;
+  ShortCode call = p.CoverageDepth;
   if (p.CoverageTightness == 1) call = "TIGHT";
   if (p.CoverageTightness == 2) call = "NORMAL";
   if (p.CoverageTightness == 3) call = "LOOSE";

@@ -124,7 +124,7 @@ void PlaceHorizontal(const World& w, const FieldScene& scene, SkillPictureView& 
   for (int i = 1; i <= 3; ++i) anySplit = anySplit || p.RbWideFlags[i] == 1;
   const bool tightEndSplit = p.TeWideFlags[1] == 1 || p.TeWideFlags[2] == 1;
   anySplit = anySplit || tightEndSplit;
-  const bool hashPlus = !p.BallHashSpot.empty() && p.BallHashSpot.back() == '+';
+  const bool hashPlus = !p.BallHashSpot.empty() && p.BallHashSpot.Text().back() == '+';
 
   int upper = 0;
   int lower = 0;

@@ -358,7 +358,7 @@ void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceL
     if (p.CoverSpread == "OUT") x[k] += out;
     if (p.CoverSpread == "IN") x[k] -= out;
   }
-  std::string call = p.CoverageDepth;
+  ShortCode call = p.CoverageDepth;
   if (p.CoverageTightness == 1) call = "TIGHT";
   if (p.CoverageTightness == 2) call = "NORMAL";
   if (p.CoverageTightness == 3) call = "LOOSE";
@@ -469,7 +469,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   // Boxes: a ninth of the field's width across, high enough for a name and a rating.
   const double boxW = std::nearbyint(fieldW / 9);
   const double boxH = std::nearbyint(300.0 * frame.WindowHeight / 12000);
-  std::string spot = w.play.BallHashSpot;
+  std::string spot = w.play.BallHashSpot.Str();
   if (w.league.LeagueRules.HashmarkRules == 0) spot = "M";
   else {
     if (w.league.LeagueRules.SeasonYear > 1931 && spot.size() > 1) spot = spot.substr(0, 1);
