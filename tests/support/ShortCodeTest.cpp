@@ -45,8 +45,9 @@ TEST(ShortCode, PacksTheCharactersInOrder) {
 // character.
 template <typename Code>
 void CheckEveryLength() {
-  const std::string base = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
-  ASSERT_GT(base.size(), Code::kMaxLength);
+  static constexpr std::string_view kBase = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  static_assert(kBase.size() > Code::kMaxLength, "the fixture text covers every length and one more");
+  const std::string base(kBase);
   for (std::size_t n = 0; n <= Code::kMaxLength; ++n) {
     const std::string text = base.substr(0, n);
     Code code;
