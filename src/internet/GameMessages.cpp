@@ -476,7 +476,7 @@ std::string BuildPlayBox(World& w) {
   WriteLineups(r, w, 49, 335);
   WriteSpecialSlots(r, w, kBoxSlots);
   r.Text(705, 1, p.SafetyFlag.Text());
-  r.Text(706, 1, g.WindDirection);
+  r.Text(706, 1, g.WindDirection.Text());
   for (int s = 1; s <= 2; ++s) r.Byte(707 + s - 1, AsByte(p.CornerbacksSwapped[s]));
   r.Byte(709, rules.InternetPlayClock);
   r.Byte(710, rules.InternetOffenseClock);
