@@ -24,8 +24,8 @@ namespace {
 constexpr int kPlayerBlock = 1100;
 constexpr int kPlayersAt = 31862;
 
-bool KickingSituation(std::string_view s) {
-  return OneOf(s, {"FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "EXTRAPOINT", "KICKOFF",
+bool KickingSituation(const LongCode& s) {
+  return IsOneOf(s, {"FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "EXTRAPOINT", "KICKOFF",
                    "KICKRETURN", "KICKRETURN-2"});
 }
 
@@ -476,7 +476,7 @@ std::string BuildPlayBox(World& w) {
   WriteLineups(r, w, 49, 335);
   WriteSpecialSlots(r, w, kBoxSlots);
   r.Text(705, 1, p.SafetyFlag.Text());
-  r.Text(706, 1, g.WindDirection);
+  r.Text(706, 1, g.WindDirection.Text());
   for (int s = 1; s <= 2; ++s) r.Byte(707 + s - 1, AsByte(p.CornerbacksSwapped[s]));
   r.Byte(709, rules.InternetPlayClock);
   r.Byte(710, rules.InternetOffenseClock);
@@ -559,7 +559,7 @@ std::string BuildPlayBox(World& w) {
   r.Byte(1566, rules.GameDayRosterLimit);
   r.Byte(1567, rules.EnforceRosterLimit);
   r.Byte(1568, AsByte(p.SnapQuarterback));
-  if (KickingSituation(g.GameSituation.Text()) && g.GameSituation != "PUNTRETURN-2" && g.GameSituation != "KICKRETURN-2") {
+  if (KickingSituation(g.GameSituation) && g.GameSituation != "PUNTRETURN-2" && g.GameSituation != "KICKRETURN-2") {
     p.CoverageType = ManOrZone(p.SideCoverageType[p.DefenseSide]);
     p.CoverageDepth = "NORMAL";
   }
@@ -686,7 +686,7 @@ void InstallPlayBox(World& w, std::string_view message) {
                  "KICKRETURN-2", "GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
     g.GameSituation = "OFFENSE";
   }
-  if (KickingSituation(g.GameSituation.Text())) {
+  if (KickingSituation(g.GameSituation)) {
     p.CoverageType = ManOrZone(p.SideCoverageType[p.DefenseSide]);
     p.CoverageDepth = "NORMAL";
   }

@@ -90,7 +90,7 @@ struct GameState {
   LongCode GameSituation;             // the phase code ("KICKOFF", "OFFENSE", "GAMEDONE", ...)
   std::string GameOverFlag = "N";
   std::string GameDoneProcessed = "N";  // "Y" once the end-of-game processing ran
-  std::string SkipGameDisplay = "N";  // "Y": plays run with no drawing, sound or pause
+  ShortCode SkipGameDisplay = "N";  // "Y": plays run with no drawing, sound or pause
   std::string ZoomTarget = "N";       // "N", or regulation seconds left to play on to
   BySide<std::string> ZoomSavedCoachType;
   std::string ComputerBothOffenses = "N";
@@ -101,7 +101,7 @@ struct GameState {
   int AnthemPlayed = 0;
   int PreGameShown = 0;               // the pre-game lineups window was shown for this game
   int AutoplayGameJoined = 0;         // 1: the user joined a running autoplay game
-  std::string SuppressGameOutput = "N";
+  ShortCode SuppressGameOutput = "N";
   int SpecialTeamsChoice = 0;         // special-teams button chosen, 1..7
   int GameMonthIndex = 0;             // the pre-game month list's index, 0 January .. 11 December
   std::string AudibleDialogUp = "N";  // the audible dialog is shown; the controller waits
@@ -165,8 +165,8 @@ struct GameState {
   int WeatherChangeCount = 0;
   double GameWindLevel = 0;           // 0 calm
   std::string GameWindText;
-  std::string WindDirection = "+";    // "+" the offence or kicker has the wind behind it
-  std::string OffenseWithWind;
+  ShortCode WindDirection = "+";    // "+" the offence or kicker has the wind behind it
+  ShortCode OffenseWithWind;       // "1" the offence has the wind behind it, "0" not
   long GameParkNumber = 0;
   ParkRecord GamePark{};
   int GameWeatherSpare = 0;
@@ -708,7 +708,7 @@ struct PlayState {
   double EraCoverageNorm = 0;
   double CoverageBaseline = 5;
   double PassRouteAverage = 0;
-  std::string PassResultTightMark;
+  ShortCode PassResultTightMark;
   double InterceptionChancePercent = 0;
   int FourthDownBreakup = 0;
   std::string TrackerPlayCall;
@@ -993,8 +993,8 @@ struct KickState {
   int TryCompleted = 0;
   ShortCode KickResult;          // "RET", "FC", "OB", "RD", "TB", "BK", "F"
   int KickToGoalLine = 0;
-  std::string WatchOnside = "N";
-  std::string WatchFake = "N";
+  ShortCode WatchOnside = "N";
+  ShortCode WatchFake = "N";
   int ReturnSafe = 0;
   std::string PuntReturnCall;      // "RETURN", "FAIRCATCH", "LETROLL", "BLOCK", "WATCHFAKES"
   std::string KickDefenseCall;     // "BLOCK" or "WATCHFAKES"
@@ -1003,13 +1003,13 @@ struct KickState {
   int KickoffSpot = 0;
   int KickoffYards = 0;
   int KickReturnerSlot = 0;
-  std::string KickoffOutOfBounds = "N";
+  ShortCode KickoffOutOfBounds = "N";
   int KickoffBounced = 0;
   int KickoffToSideline = 0;
   int KickoffRunningCatch = 0;
-  std::string OnsideKeptByKickers = "N";
+  ShortCode OnsideKeptByKickers = "N";
   int KickReturnPitch = 0;
-  std::string KickoffTouchback = "N";
+  ShortCode KickoffTouchback = "N";
   int KickPlayRunning = 0;
   int KickerInjured = 0;
   int PunterInjured = 0;
@@ -1030,8 +1030,8 @@ struct KickState {
   int UnexpectedReturner = 0;
   int KickReturnerRepick = 0;
   int PuntReturnerRepick = 0;
-  std::string KickBlockThreat = "N";
-  std::string BlockedKickLoose = "N";
+  ShortCode KickBlockThreat = "N";
+  ShortCode BlockedKickLoose = "N";
   int ExtraPointJustRun = 0;
   int KickPenaltyTold = 0;
   int KickDistance = 0;
@@ -1081,7 +1081,7 @@ struct CoachState {
   long GameSecondsLeft = 901;
   long HalfSecondsLeft = 901;
   std::string RunPassTendency;     // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
-  std::string LineupResetFlag = "N";
+  ShortCode LineupResetFlag = "N";
   int CpuCallRequested = 0;        // 1 while a human's "CPU" button is served
 
   // Working values of the offensive call.
@@ -1253,7 +1253,7 @@ struct NarrationState {
 
   // The pass narration.
   std::string RouteWord;
-  std::string CatchStyle;          // "GREAT", "DIVE", "LEAP"
+  ShortCode CatchStyle;            // "GREAT", "DIVE", "LEAP"
   int ExtraEffortCatch = 0;
   int BigHitOnCatch = 0;
   int BigHitTold = 0;
@@ -1292,14 +1292,14 @@ struct NarrationState {
   Arr<int, 1, 20> MissedTacklers{};
   int MissedTackleSlot = 0;
   int RunnerGoneFlag = 0;
-  std::string BigRunFlag = "N";
+  ShortCode BigRunFlag = "N";
   int FirstDownCalledFlag = 0;
   int CutOutsideFlag = 0;
   int DroppedAndRecoveredFlag = 0;
   int OneManToBeatTold = 0;
   int StillOnFeetTold = 0;
   int RunEndYardLine = 0;
-  std::string PitchFumbleFlag = "N";
+  ShortCode PitchFumbleFlag = "N";
 
   // Remarks told once a game.
   BySide<Arr<int, 1, 101>> ContextSaid{};  // [side][remark number]
@@ -1310,7 +1310,7 @@ struct NarrationState {
   LazyArr<ByLine<std::string>, 1, kMaxPlayNumber> PlayTextHistory;  // [play][line]
   long ShownPlayNumber = 0;
   long ReviewPlayNumber = 0;
-  std::string ReviewingPastPlay = "N";
+  ShortCode ReviewingPastPlay = "N";
   long PlayShowBusy = 0;           // 1 while the play is being prepared
 
   // Video-mode speech marks, cleared by the animation at each play.
@@ -1369,9 +1369,9 @@ struct NarrationState {
 // The game screen, its play-calling box and the in-game dialogs: what their logic sets and
 // reads.
 struct GameScreenState {
-  std::string PlayClockShown = "N";
+  ShortCode PlayClockShown = "N";
   int PlayClockSeconds = 999;      // 999 stopped
-  std::string PlayClockHeld = "N";
+  ShortCode PlayClockHeld = "N";
   int DefenseBoxShown = 0;
   int DefenseFormationPicked = 0;
   int QuickSubMade = 0;
@@ -1382,7 +1382,7 @@ struct GameScreenState {
   int MenuChoiceValid = 1;
   int PlayListEstimate = 0;
   std::vector<std::string> PlayListEstimateLines;  // by play-list row; row 1 is element 0
-  std::string LineupPlatoon;       // "O", "D" or "S"
+  ShortCode LineupPlatoon;         // "O", "D" or "S"
   int ExpandedFieldActive = 0;
   long ReplayFrameCount = 0;
   int VideoFlagShown = 0;

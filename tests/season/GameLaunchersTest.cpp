@@ -81,7 +81,8 @@ TEST_F(Launchers, EachMenuLauncherSetsItsColumnOfTheModeTable) {
     g.AnthemPlayed = 1;
     g.CoinTossWinner = 2;
     g.SecondHalfChooser = 2;
-    g.ScheduledGame = g.PlayoffGame = g.InstantGame = g.SkipGameDisplay = "Y";
+    g.ScheduledGame = g.PlayoffGame = g.InstantGame = "Y";
+    g.SkipGameDisplay = "Y";
     g.DualMonitorShown = g.GameWindowClosed = 1;
     W().sides[1].SideCoachType = W().sides[2].SideCoachType = "C";
     W().sides[1].SideTeamNumber = W().sides[2].SideTeamNumber = 3;
@@ -100,7 +101,7 @@ TEST_F(Launchers, EachMenuLauncherSetsItsColumnOfTheModeTable) {
     EXPECT_EQ(W().sides[1].SideTeamNumber, c.SideTeam);
     EXPECT_EQ(W().sides[2].SideTeamNumber, c.SideTeam);
     EXPECT_EQ(W().sides[1].SideCoachType + W().sides[2].SideCoachType, "HH");
-    EXPECT_EQ(g.ScheduledGame + g.PlayoffGame + g.InstantGame + g.SkipGameDisplay, "NNNN");
+    EXPECT_EQ(g.ScheduledGame + g.PlayoffGame + g.InstantGame + g.SkipGameDisplay.Str(), "NNNN");
     EXPECT_EQ(g.CallingContext, "GAME");
     EXPECT_EQ(g.DualMonitorShown, 0);
     EXPECT_EQ(g.GameWindowClosed, 0);

@@ -258,7 +258,7 @@ void Kneel(World& w) {
 // The flag the lineup code reads: whether the lineups go back to their regulars.
 void SetLineupReset(World& w) {
   const PlayState& p = w.play;
-  std::string& reset = w.coach.LineupResetFlag;
+  ShortCode& reset = w.coach.LineupResetFlag;
   const int apart = std::abs(w.game.Score[1] - w.game.Score[2]);
   reset = "N";
   if (p.Quarter > 2 && apart < 9) reset = "Y";

@@ -18,7 +18,7 @@ using Weights = std::array<long, 7>;  // [1..6]
 
 // Steps 3 and 4: the wind on the long and bomb weights.
 void Wind(World& w, long& weight) {
-  const std::string& direction = w.game.WindDirection;
+  const ShortCode direction = w.game.WindDirection;
   const double level = w.game.GameWindLevel;
   if (direction == "-") {
     if (level >= R(w, 7) + 3) weight = Scaled(weight, 0.9);

@@ -119,7 +119,7 @@ void DescribeGreatCatch(World& w) {
   NarrationState& n = w.narration;
   if (ShortPbp(w)) return;
   AdvanceLine(w);
-  const std::string& style = n.CatchStyle;
+  const ShortCode style = n.CatchStyle;
   const bool named = n.ReceiverNamed == 1;
   if (style != "LEAP" && style != "DIVE") {
     const long d = Draw(w, 10);

@@ -190,7 +190,7 @@ void CueCatchCrowdReaction(World& w) {
   double level = 0.05 + 0.15 * Uniform(w);
   for (const int depth : {5, 15, 25})
     if (p.PassAirYards >= Draw(w, 10) + depth) level += 0.2 * Uniform(w);
-  const std::string& style = w.narration.CatchStyle;
+  const ShortCode style = w.narration.CatchStyle;
   SetLineCrowd(w, line, style == "DIVE" || style == "LEAP" || style == "GREAT" ? 61 : 60, level);
 }
 

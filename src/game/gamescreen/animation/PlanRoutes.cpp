@@ -47,14 +47,14 @@ void PlanReceiverRoute(World& w, int slot) {
   // 2-4. Position, depth class and route.
   const std::string pos = SlotPosition(w, slot, true);
   std::string cls = DepthClass(pos, Rnd(w, 100));
-  std::string route = Rnd(w, 5) == 1 ? "SLANT" : "HITCH";
+  ShortCode route = Rnd(w, 5) == 1 ? "SLANT" : "HITCH";
   const int player = OffenceAt(w, slot);
   const bool target = slot == a.BallCarrierSlot;
   const bool called = player != 0 && player == p.CalledBallCarrier;
   // 5.
   if (target) {
     cls = p.OffensivePlayCall;
-    route = p.PassRoute.Text();
+    route = p.PassRoute;
   }
   if (called) cls = p.CalledPlayCode;
   // 6. The route depth.
@@ -81,19 +81,15 @@ void PlanReceiverRoute(World& w, int slot) {
     if (p.PassResultCode == "C") d = std::min(d, static_cast<double>(p.YardsGained - 1));
   }
   // 8. The final route.
-  if (target) route = p.PassRoute.Text();
-  if (called) route = p.CalledPassRoute.Text();
+  if (target) route = p.PassRoute;
+  if (called) route = p.CalledPassRoute;
   if (!target && route == p.PassRoute) route = "HITCH";
   if (slot != st.CalledTargetSlot && route == p.CalledPassRoute) route = "HITCH";
 
   // 9. The geometry.
   std::vector<Waypoint> pts;
   int legs = 0;
-  auto any = [&](std::initializer_list<const char*> set) {
-    for (const char* r : set)
-      if (route == r) return true;
-    return false;
-  };
+  auto any = [&](std::initializer_list<ShortCode> set) { return IsOneOf(route, set); };
   if (cls == "SHORT") {
     if (any({"HITCH", "QUICK"})) legs = 2, pts = {{2, 0.5 * d, s}, {3, d, s}};
     else if (route == "FLY") legs = 2, pts = {{2, 0.4 * d, s}, {3, d, s}};

@@ -26,7 +26,7 @@ bool Hole(World& w, long yg) {
 void Set(AnimationPlan::Path& path, int frame, int slot, double v) { path[frame][slot] = v; }
 
 // The guards pull toward the play (sweeps, fake reverses, stretches).
-void PullingGuards(World& w, AnimationPlan& a, const std::string& dir) {
+void PullingGuards(World& w, AnimationPlan& a, const ShortCode& dir) {
   auto& X = a.OffensePathX;
   auto& Y = a.OffensePathY;
   if (dir == "L") {
@@ -75,7 +75,7 @@ void PullingGuards(World& w, AnimationPlan& a, const std::string& dir) {
 }
 
 // The trap: a guard pulls outside and the tackle beside him steps inside.
-void Trap(World& w, AnimationPlan& a, const std::string& dir) {
+void Trap(World& w, AnimationPlan& a, const ShortCode& dir) {
   if (dir != "L" && dir != "R") return;
   auto& X = a.OffensePathX;
   auto& Y = a.OffensePathY;
@@ -101,7 +101,7 @@ void Trap(World& w, AnimationPlan& a, const std::string& dir) {
   }
 }
 
-void OffTackle(World& w, AnimationPlan& a, const std::string& dir, long yg) {
+void OffTackle(World& w, AnimationPlan& a, const ShortCode& dir, long yg) {
   if (dir != "L" && dir != "R") return;
   auto& Y = a.OffensePathY;
   const double sign = dir == "L" ? 1 : -1;
@@ -408,9 +408,9 @@ void AnimateRunPlay(World& w) {
     }
   }
   // 15. The blocking scheme.
-  if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) PullingGuards(w, a, p.PlayDirection.Str());
-  else if (code == "TRAP") Trap(w, a, p.PlayDirection.Str());
-  else if (code == "OFFTACKLE") OffTackle(w, a, p.PlayDirection.Str(), yg);
+  if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) PullingGuards(w, a, p.PlayDirection);
+  else if (code == "TRAP") Trap(w, a, p.PlayDirection);
+  else if (code == "OFFTACKLE") OffTackle(w, a, p.PlayDirection, yg);
   else if (InSet(code, {"DRAW", "DELAYDRAW"})) DrawBlocking(w, a, yg);
   else if (code == "DIVE") {
     if (Hole(w, yg)) LineSplit(w, a, true);

@@ -72,7 +72,7 @@ bool ZoomEntryPassed(int quarter, long secondsLeft, int entry) {
   return false;
 }
 
-bool InPreGame(std::string_view s) { return s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS"; }
+bool InPreGame(const LongCode& s) { return IsOneOf(s, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"}); }
 
 MenuItem Item(const std::string& name, const std::string& caption) {
   MenuItem m;
@@ -386,7 +386,7 @@ void GameForm::ActivationSteps() {
   // "Continue" until the spectator lets it play. The launchers set the play box up before the
   // window first activates (the game counts as started then), so a game still in its pre-game
   // steps gets the button too: without it nothing ever let the game go on from the kickoff.
-  const bool preGame = g.GameStarted != "Y" || (InPreGame(g.GameSituation.Text()) && !SpectatorPicture.Visible);
+  const bool preGame = g.GameStarted != "Y" || (InPreGame(g.GameSituation) && !SpectatorPicture.Visible);
   if (preGame && BothComputer(w_) && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR") {
     SpectatorPicture.Visible = true;
     SpectatorPauseCommand.Caption = "Continue";
@@ -718,7 +718,7 @@ void GameForm::FieldPicture_MouseMove() {
 
 void GameForm::DisplayFieldPlayers() {
   if (!Loaded || FieldPicture.Width <= 0 || FieldPicture.Height <= 0) return;
-  const std::string s = w_.game.GameSituation.Str();
+  const LongCode s = w_.game.GameSituation;
   // A return's second decision places no boxes: the field keeps what it shows (the kick's
   // players), where emptying it left a blank field, expanded for the kick's video, over the
   // decision.
@@ -785,7 +785,7 @@ void GameForm::ClearNarrationLines() {
 }
 
 void GameForm::SetFbPlayCallingBox() {
-  const std::string s = w_.game.GameSituation.Str();
+  const LongCode s = w_.game.GameSituation;
   OffenseFrame.Visible = false;
   DefenseFrame.Visible = false;
   Defense.DefenseFrame.Visible = false;  // the defensive play-calling panel
@@ -853,7 +853,7 @@ void GameForm::SetFbPlayCallingBox() {
   Control& label = SpecialTeamPlayCallLabel;
   label.Caption = SideCity(std::clamp(named, 1, 2)) + " Special Teams";
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
-    const int side = s.back() - '0';
+    const int side = s.Text().back() - '0';
     w_.scratch.LoopSide = side;
     w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
     label.Caption = fmt::format("{}: {} Players (Max {})", SideCity(side), w_.sides[side].ActiveCount,
@@ -864,7 +864,7 @@ void GameForm::SetFbPlayCallingBox() {
     label.ForeColor = kWhite;
     label.BackColor = kBlack;
   } else {
-    const int side = s.rfind("GAMESTART", 0) == 0 ? s.back() - '0' : std::clamp(named, 1, 2);
+    const int side = s.StartsWith("GAMESTART") ? s.Text().back() - '0' : std::clamp(named, 1, 2);
     const TeamMiscRecord& misc = w_.league.TeamMisc[std::clamp(w_.sides[side].SideTeamNumber, 1,
                                                                 static_cast<int>(kTransferSlot))];
     label.ForeColor = misc.HomeForeColor.Get();
@@ -931,8 +931,8 @@ void GameForm::SpecialCommand_Click(int index) {
     return;
   }
   if (PlayRunning() || Hourglass) return;
-  const std::string s = w_.game.GameSituation.Str();
-  if (s.rfind("KICK", 0) == 0) w_.game.AnthemPlayed = 1;
+  const LongCode s = w_.game.GameSituation;
+  if (s.StartsWith("KICK")) w_.game.AnthemPlayed = 1;
   // A return man with no returns in his real season is asked about first ("Timeout" never asks).
   if (index != 7 && !ReturnManConfirmed()) return;
   w_.game.SpecialTeamsChoice = index;
@@ -942,7 +942,7 @@ void GameForm::SpecialCommand_Click(int index) {
 // The punt return with a return man who has neither punt returns nor fair catches in his real
 // season, or the kick return with a deep man who has no kick returns, asks whether he stays.
 bool GameForm::ReturnManConfirmed() {
-  const std::string s = w_.game.GameSituation.Str();
+  const LongCode s = w_.game.GameSituation;
   const bool punt = s == "PUNTRETURN";
   if (!punt && s != "KICKRETURN") return true;
   const int side = std::clamp(punt ? w_.play.DefenseSide : w_.play.OffenseSide, 1, 2);
@@ -992,17 +992,17 @@ void GameForm::FbPlayCallingBoxCommand() {
     if (w_.net.InternetHosting == "Y" && w_.net.InternetGameReady == 0) return;
   }
   GameState& g = w_.game;
-  const std::string s = g.GameSituation.Str();
+  const LongCode s = g.GameSituation;
   const int choice = g.SpecialTeamsChoice;
   const std::string caption = choice >= 1 && choice <= 7 ? SpecialCommand[choice].Caption : std::string();
   if (s == "GAMESTART-1" || s == "GAMESTART-2") {
     if (caption == "Adjust Roster" || caption == "Computer Set Roster") {
-      SetRosterBeforeKickoff(s.back() - '0', caption == "Computer Set Roster");
+      SetRosterBeforeKickoff(s.Text().back() - '0', caption == "Computer Set Roster");
       return;
     }
     if (caption != "Ready!") return;
     if (w_.league.LeagueRules.EnforceRosterLimit != 0 && g.GameKind != "E") {
-      const int side = s.back() - '0';
+      const int side = s.Text().back() - '0';
       if (w_.sides[side].ActiveCount > w_.league.ActiveRosterLimit &&
           w_.services.Prompt->Ask("Over The Roster Limit! Allow?", "Over The Roster Limit!", MsgButtons::YesNo,
                                   MsgIcon::None) != MsgYes) {
@@ -1300,7 +1300,7 @@ void GameForm::SpectatorTimer_Timer() {
   if (w_.net.InternetHosting == "Y" || w_.net.InternetClientConnected == "Y") return;
   if (Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "INSTANT") return;
   if (SpectatorPauseCommand.Caption == "Continue") return;
-  if (InPreGame(g.GameSituation.Text())) return;  // the spectator presses through the pre-game steps
+  if (InPreGame(g.GameSituation)) return;  // the spectator presses through the pre-game steps
   // A tick that comes while a play's wait runs is skipped; the next one plays on.
   if (PlayRunning()) {
     ++SkippedTicks;
@@ -1321,7 +1321,7 @@ void GameForm::SpectatorTimer_Timer() {
 }
 
 void GameForm::SpectatorPauseCommand_Click() {
-  const std::string s = w_.game.GameSituation.Str();
+  const LongCode s = w_.game.GameSituation;
   if (s == "EXTRAPOINT" || s == "EXTRAPOINTOFFENSE" || s == "EXTRAPOINTDEFENSE") return;
   if (SpectatorPauseCommand.Caption == "Pause") {
     w_.game.SpectatorStepTaken = "Y";

@@ -40,8 +40,8 @@ std::string PenaltyColumn(const std::string& rating) {
   return "  Average";
 }
 
-bool IsOffence(const std::string& s) { return s == "OFFENSE" || s == "EXTRAPOINTOFFENSE"; }
-bool IsDefence(const std::string& s) { return s == "DEFENSE" || s == "EXTRAPOINTDEFENSE"; }
+bool IsOffence(const LongCode& s) { return IsOneOf(s, {"OFFENSE", "EXTRAPOINTOFFENSE"}); }
+bool IsDefence(const LongCode& s) { return IsOneOf(s, {"DEFENSE", "EXTRAPOINTDEFENSE"}); }
 
 struct Header {
   int Column;
@@ -284,7 +284,7 @@ void QuickSubForm::DisplayPlayerImage() {
 void QuickSubForm::DisplayQuickSubPlayers() {
   World& w = w_;
   const PlayState& play = w.play;
-  const std::string situation = w.game.GameSituation.Str();
+  const LongCode situation = w.game.GameSituation;
   w.scratch.StatLineMode = QuickSubZlist.ListIndex + 1;
   DisplayPlayerImage();
   const int shownSide = std::clamp(DraftOrderTeam, 1, 2);
@@ -463,7 +463,7 @@ void QuickSubForm::DisplayQuickSubPlayers() {
 
 void QuickSubForm::AddPlayerRow(int p, double key) {
   World& w = w_;
-  const std::string situation = w.game.GameSituation.Str();
+  const LongCode situation = w.game.GameSituation;
   const int side = std::clamp(DraftOrderTeam, 1, 2);
   const Side& s = w.sides[side];
   const PlayerRecord& r = s.Players[p];
@@ -632,7 +632,7 @@ void QuickSubForm::Grid_DblClick(long row) {
 void QuickSubForm::ChangeLineup(int player) {
   World& w = w_;
   PlayState& play = w.play;
-  const std::string situation = w.game.GameSituation.Str();
+  const LongCode situation = w.game.GameSituation;
   const int side = std::clamp(DraftOrderTeam, 1, 2);
   Side& s = w.sides[side];
   const int k = std::clamp(SubstitutionSlot, 1, 11);

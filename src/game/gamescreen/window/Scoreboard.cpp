@@ -69,7 +69,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   const double W = frame.Width;
   const double U = 0.0588059 * W;
   const double B = 8 * H / 735;
-  const std::string situation = g.GameSituation.Str();
+  const LongCode situation = g.GameSituation;
   auto L = [&](int n) -> Control& { return v.Labels[n]; };
 
   // The logos' places (the window's layout gives them).
@@ -125,7 +125,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   }
   // The moments with no drive and no down of this game to show: before the opening kickoff
   // (the last game's drive still stands in the counters) and after the final whistle.
-  const bool preGame = situation == "GAMESTART-1" || situation == "GAMESTART-2" || situation == "COINTOSS";
+  const bool preGame = IsOneOf(situation, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"});
   const bool over = g.GameOverFlag == "Y" || situation == "GAMEDONE";
   Control& quarter = L(4);
   quarter.Width = 0.35 * U;
@@ -215,11 +215,11 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   std::string distance = std::to_string(p.YardsToGo);
   if (p.YardsToGo == 0) distance = "inches";
   if (p.YardsToGo >= p.YardsToGoal) distance = "goal";
-  downs.Caption = situation.rfind("EXTRA", 0) == 0 || over ? std::string() : Ordinal(p.Down) + "-" + distance;
+  downs.Caption = situation.StartsWith("EXTRA") || over ? std::string() : Ordinal(p.Down) + "-" + distance;
   // The kickoff's phases are first and ten, as the controller's refresh makes them before the
   // kick: the strip drawn before that refresh read the try's or the new game's leftovers
   // ("1st-goal", "1st-inches").
-  const bool kickoff = situation == "KICK" || situation == "KICKOFF" || situation == "KICKRETURN" || preGame;
+  const bool kickoff = IsOneOf(situation, {"KICK", "KICKOFF", "KICKRETURN"}) || preGame;
   if (kickoff && !over) downs.Caption = "1st-10";
   downs.Visible = true;
   downs.Alignment = TextAlign::Center;
@@ -287,14 +287,14 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   }
   drive.BackColor = layout == kStandard || layout == kStacked ? kWhite : kNoColor;
   drive.ForeColor = layout == kStandard || layout == kStacked ? kBlack : kWhite;
-  drive.Visible = !driveText.empty() && situation.rfind("KICK", 0) != 0;
+  drive.Visible = !driveText.empty() && !situation.StartsWith("KICK");
 
   // Step 9: the ball's spot.
   Control& spot = L(7);
   const int def = std::clamp(p.DefenseSide, 1, 2);
   const int yardLine = p.YardsToGoal <= 50 ? p.YardsToGoal : 100 - p.YardsToGoal;
   std::string sideWord;
-  if (situation.rfind("KICK", 0) == 0) {
+  if (situation.StartsWith("KICK")) {
     sideWord = Trim(w.sides[def].SideTeamHeader.Abbreviation.Get());
   } else if (p.YardsToGoal < 50) {
     sideWord = Trim(w.sides[def].SideTeamHeader.Abbreviation.Get());
@@ -308,8 +308,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   if (p.YardsToGoal == 0 || p.YardsToGoal == 100) spot.Caption = "Ball: Goal";
   if (p.YardsToGoal > 100) spot.Caption.clear();
   spot.Visible = p.YardsToGoal <= 99 &&
-                 (situation == "OFFENSE" || situation == "DEFENSE" || situation == "PUNT" ||
-                  situation == "PUNTRETURN" || situation == "PUNTRETURN-2" || situation == "FIELDGOAL");
+                 IsOneOf(situation, {"OFFENSE", "DEFENSE", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "FIELDGOAL"});
   spot.Alignment = TextAlign::Center;
   switch (layout) {
     case kClassic:
@@ -436,8 +435,8 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   pc.BackColor = kBlack;
   pc.ForeColor = Rgb(255, 255, 0);
   int clockSide = 0;
-  if (situation.rfind("OFFENSE", 0) == 0) clockSide = off;
-  if (situation.rfind("DEFENSE", 0) == 0) clockSide = def;
+  if (situation.StartsWith("OFFENSE")) clockSide = off;
+  if (situation.StartsWith("DEFENSE")) clockSide = def;
   switch (layout) {
     case kStandard:
       pc.Top = H - pc.Height;
