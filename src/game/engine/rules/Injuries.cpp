@@ -648,7 +648,7 @@ void RecordMultiGameInjury(World& w, const InjuryCandidate& c, long weeks) {
 // Steps 16 to 50 for one slot of one side. Returns false when the examination ends.
 enum class SlotOutcome { Next, NextSide, End };
 
-SlotOutcome ExamineSlot(World& w, InjuryCandidate c, DepthRoster& roster, SavedSlots& saved) {
+SlotOutcome ExamineSlot(World& w, InjuryCandidate& c, DepthRoster& roster, SavedSlots& saved) {
   PlayState& play = w.play;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   {
