@@ -170,6 +170,34 @@ TEST(UpdateFatigueMeters, RestingPlayersRecoverByDurability) {
   EXPECT_EQ(w->play.PlaysRested[1][1], 20);
 }
 
+// The update walks the side's own players only, up to the last roster slot: another club's
+// player in the roster keeps his figures, while the own players beside him and in slot 100 rest.
+TEST(UpdateFatigueMeters, AnotherClubsPlayerInTheRosterIsLeftAlone) {
+  auto w = MeterWorld();
+  for (int slot : {1, 2, kPlayersPerTeam}) {
+    AddPlayer(*w, 1, slot, "WR", "");
+    w->sides[1].PlayerRatings[slot].UsageClass = kNormal;
+    w->play.Energy[1][slot] = 50;
+    w->play.FatigueMeter[1][slot] = 100;
+    w->play.ConsecutiveSnaps[1][slot] = 3;
+  }
+  w->sides[1].Players[2].PlayerTeam = 9;
+  w->play.PlayCategory = 3;
+  ScriptedRandom none;
+  w->program.Random = &none;
+  UpdateFatigueMeters(*w);
+  struct Expect {
+    int Slot;
+    double Energy;
+    int Snaps, Rested;
+  };
+  for (const Expect& e : {Expect{1, 51.4, 0, 1}, Expect{2, 50, 3, 0}, Expect{kPlayersPerTeam, 51.4, 0, 1}}) {
+    EXPECT_NEAR(w->play.Energy[1][e.Slot], e.Energy, 1e-9) << "slot " << e.Slot;
+    EXPECT_EQ(w->play.ConsecutiveSnaps[1][e.Slot], e.Snaps) << "slot " << e.Slot;
+    EXPECT_EQ(w->play.PlaysRested[1][e.Slot], e.Rested) << "slot " << e.Slot;
+  }
+}
+
 TEST(UpdateFatigueMeters, StoppageRestsEvenThePlayersOnTheField) {
   auto w = MeterWorld();
   AddPlayer(*w, 1, 1, "WR", "");

@@ -1,6 +1,7 @@
 #include "game/engine/Fatigue.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "support/Numbers.h"
 
@@ -98,7 +99,7 @@ double OffenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
     if (snaps < Draw(w, 5) + 5) x = 0;
   } else {
     x = ByLetter(letter, 0.1, year < 2013 ? 0.4 : 0.6, 1);
-    const std::string pos = player.OffPosition.Get();
+    const std::string_view pos = player.OffPosition.View();
     if (pos == "RB" && extra.RunBlock < 2 && real.RushYards / (real.Games + 1.0) < 5 && real.Receptions < 20) {
       const double perCarry = real.RushYards / (real.RushAttempts + 1.0);
       if (perCarry < 3) x *= 0.3;
@@ -298,7 +299,7 @@ void UpdateFatigueMeters(World& w) {
           // A back carrying far beyond his usual load tires as if targeted again and again.
           const StatLine& replay = side.StatLines[2][i];
           const long gameRushes = side.StatLines[3][i].RushAttempts;
-          const bool back = Left(player.OffPosition.Get(), 2) == "RB";
+          const bool back = player.OffPosition.View().starts_with("RB");
           const bool heavyLoad = gameRushes >= Draw(w, 5) + 7;
           if (back && heavyLoad) {
             const double usual = real.RushAttempts / (real.Games + 0.01);
@@ -322,7 +323,7 @@ void UpdateFatigueMeters(World& w) {
                            : DefenseDrain(w, side, s, i, slot, letter, year);
         if (meterRow[i] < 100) x *= 1.1;
         if (energy < 89.5) x += std::min(5.0, 0.5 + (89.5 - energy) * 0.2);
-        if (!player.OffPosition.View().empty() && !player.DefPosition.View().empty() && year <= 1960) x *= 0.2;
+        if (year <= 1960 && !player.OffPosition.IsBlank() && !player.DefPosition.IsBlank()) x *= 0.2;
         if (x > 0.5) {
           const double up = Uniform(w);
           const double down = Uniform(w);

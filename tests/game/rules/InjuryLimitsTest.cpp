@@ -78,6 +78,47 @@ TEST(CheckInjuries, NoLimitDrawsTheLimitsForEverySlot) {
   }
 }
 
+// Every player sitting out plays draws R(3), side 1 then side 2 in roster order, and the
+// check ends at the first draw that reaches his plays out. A player out for weeks sits out no
+// plays any more: his count is cleared and he draws nothing, also behind the draw that ended
+// the check. The clock gate after the draws ends every check that gets past them here (10
+// seconds left), so the script holds exactly the draws made.
+TEST(CheckInjuries, PlayersSittingOutDrawInRosterOrder) {
+  struct Case {
+    const char* What;
+    std::vector<long> Draws;  // R(3) of player 20 of side 1, then of player 40 of side 2
+  };
+  const std::vector<Case> cases = {
+      {"neither draw reaches his plays out", {1, 2}},
+      {"the first player's draw ends the check", {2}},
+      {"the second player's draw ends the check", {1, 3}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::InjuryCheckGame t;
+    test::RulesGame& g = t.g;
+    World& w = *g;
+    w.game.QuarterSecondsLeft = 10;
+    const struct {
+      int Side, Player, Out, Weeks;
+    } sitting[] = {{1, 20, 2, 0}, {1, 30, 4, 3}, {2, 40, 3, 0}, {2, 50, 6, 2}};
+    for (const auto& p : sitting) {
+      test::AddRosterPlayer(w, p.Side, p.Player, "", "LB");
+      w.play.PlaysOut[p.Side][p.Player] = p.Out;
+      w.sides[p.Side].Players[p.Player].InjuryGames = p.Weeks;
+    }
+    g.R(2, 2);  // gate 3
+    g.R(4, 2);
+    for (long d : c.Draws) g.R(3, d);
+    CheckInjuries(w);
+    EXPECT_EQ(g.Remaining(), 0u);
+    EXPECT_EQ(w.play.PlaysOut[1][20], 2);
+    EXPECT_EQ(w.play.PlaysOut[1][30], 0);
+    EXPECT_EQ(w.play.PlaysOut[2][40], 3);
+    EXPECT_EQ(w.play.PlaysOut[2][50], 0);
+  }
+}
+
 // A slot whose usual player was taken out and may come back (his saved slot) is not examined,
 // so whoever stands in it cannot be hurt there. Player 5, removed earlier, kept slot 1 of
 // defensive formation 1 where the defensive end now plays.

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cstddef>
 #include <cstdlib>
 #include <string_view>
@@ -52,14 +53,21 @@ bool PassGates(World& w) {
   }
   play.InjuryStatusWord.clear();
   play.InjuryWeeks = 0;
-  for (int s = 1; s <= 2; ++s)
-    for (int p = 1; p <= kPlayersPerTeam; ++p)
-      if (w.sides[s].Players[p].InjuryGames != 0) play.PlaysOut[s][p] = 0;
-  for (int s = 1; s <= 2; ++s)
+  // One pass over both rosters: a player out for weeks no longer sits out plays, and every
+  // player still sitting out draws, in roster order, until one draw ends the check. A player's
+  // draw reads only his own sit-out, which his own clearing has settled before it; the
+  // clearing goes on over the whole roster after the draw that ends the check.
+  bool ended = false;
+  for (int s = 1; s <= 2; ++s) {
+    const auto& players = w.sides[s].Players;
+    auto& playsOut = play.PlaysOut[s];
     for (int p = 1; p <= kPlayersPerTeam; ++p) {
-      const int out = play.PlaysOut[s][p];
-      if (out > 0 && Draw(w, 3) >= out) return false;
+      if (players[p].InjuryGames != 0) playsOut[p] = 0;
+      const int out = playsOut[p];
+      if (!ended && out > 0 && Draw(w, 3) >= out) ended = true;
     }
+  }
+  if (ended) return false;
   const double after = g.QuarterSecondsLeft - g.RunoffThisPlay;
   if (after < 15 || w.narration.PbpLineCount > 15 || pen.PenaltyFlag == "Y" || pen.PenaltyPhase != "N") return false;
   play.InjuryOnPlay = "N";
@@ -191,19 +199,23 @@ InjuryFigures MissedGames(World& w, const InjuryCandidate& c) {
 // What the depth check reads of a side's roster, worked out at its first use in a check: the
 // check asks about a side's depth for up to eleven candidates, each time over the 100 roster
 // slots, and nothing the check does changes a player's codes or club. Who is unavailable
-// does change as the check takes players out, so that is read at every use.
+// does change as the check takes players out, so that is read at every use. A side is either
+// the offence or the defence for the whole check, so only the list its candidates read is made.
 struct DepthRoster {
   enum : unsigned char { kFront = 1, kBacker = 2, kBack = 4 };
   bool Made = false;
-  // The roster slots whose offensive code is a lineman's, in roster order, and whether each
-  // is of the side's team (every one of them draws, on the team or not).
+  // The lists are written as they are made and read only up to their counts, so they are not
+  // cleared first (three of these stand on the stack of every check that passes the gates).
+  // The offence: the roster slots whose offensive code is a lineman's, in roster order, and
+  // whether each is of the side's team (every one of them draws, on the team or not).
   int Linemen = 0;
-  std::array<int, kPlayersPerTeam> Lineman{};
-  std::array<bool, kPlayersPerTeam> LinemanOnTeam{};
-  // The players of the side's team, in roster order, with the defensive groups of their code.
+  std::array<int, kPlayersPerTeam> Lineman;
+  std::array<bool, kPlayersPerTeam> LinemanOnTeam;
+  // The defence: the players of the side's team, in roster order, with the defensive groups of
+  // their code.
   int Members = 0;
-  std::array<int, kPlayersPerTeam> Member{};
-  std::array<unsigned char, kPlayersPerTeam> Groups{};
+  std::array<int, kPlayersPerTeam> Member;
+  std::array<unsigned char, kPlayersPerTeam> Groups;
 };
 
 // Whether a code is one of the literals: each comparison is made against the literal's own
@@ -214,16 +226,19 @@ template <std::size_t... N>
   return ((code == std::string_view(names, N - 1)) || ...);
 }
 
-const DepthRoster& DepthRosterOf(const World& w, int side, DepthRoster& d) {
+const DepthRoster& DepthRosterOf(const World& w, int side, bool offence, DepthRoster& d) {
   if (d.Made) return d;
   d.Made = true;
   const Side& s = w.sides[side];
   for (int k = 1; k <= kPlayersPerTeam; ++k) {
     const bool onTeam = OnSideTeam(w, side, k);
-    if (DepthCodeIs(s.Players[k].OffPosition.View(), "C", "G", "T", "OL", "C-G", "C-T", "G-T")) {
-      d.Lineman[d.Linemen] = k;
-      d.LinemanOnTeam[d.Linemen] = onTeam;
-      ++d.Linemen;
+    if (offence) {
+      if (DepthCodeIs(s.Players[k].OffPosition.View(), "C", "G", "T", "OL", "C-G", "C-T", "G-T")) {
+        d.Lineman[d.Linemen] = k;
+        d.LinemanOnTeam[d.Linemen] = onTeam;
+        ++d.Linemen;
+      }
+      continue;
     }
     if (!onTeam) continue;
     const std::string_view pos = s.Players[k].DefPosition.View();
@@ -236,6 +251,40 @@ const DepthRoster& DepthRosterOf(const World& w, int side, DepthRoster& d) {
     ++d.Members;
   }
   return d;
+}
+
+// The lineup slots of the called formation that a player taken out of the game left (a bit
+// for each of 1..11): the check passes over them. Only taking a player out writes the saved
+// places, and it counts itself in InjuryRemovalCount, so a side's slots are gathered once a
+// check and again only after a removal, not over the whole roster for every candidate.
+struct SavedSlots {
+  int Removals = -1;
+  int Formation = 0;
+  unsigned Mask = 0;
+};
+
+unsigned GatherSavedSlots(const World& w, int side, bool offence, int formation) {
+  const PlayState& play = w.play;
+  if (offence ? (formation < 1 || formation > 13) : (formation < 1 || formation > 16)) return 0;
+  const Arr<int, 1, kPlayersPerTeam>& places =
+      offence ? play.SavedOffenseSlot[side][formation] : play.SavedDefenseSlot[side][formation];
+  unsigned mask = 0;
+  for (int k = 1; k <= kPlayersPerTeam; ++k) {
+    const int slot = places[k];
+    if (slot >= 1 && slot <= 11) mask |= 1u << slot;
+  }
+  return mask;
+}
+
+unsigned SavedSlotsOf(const World& w, int side, bool offence, int formation, SavedSlots& kept) {
+  if (kept.Removals != w.play.InjuryRemovalCount || kept.Formation != formation) {
+    kept.Removals = w.play.InjuryRemovalCount;
+    kept.Formation = formation;
+    kept.Mask = GatherSavedSlots(w, side, offence, formation);
+  }
+  // A writer of the saved places that does not count itself would leave the kept slots behind.
+  assert(kept.Mask == GatherSavedSlots(w, side, offence, formation));
+  return kept.Mask;
 }
 
 // Steps 24 to 26. Returns false when the slot is protected (next slot).
@@ -254,7 +303,7 @@ bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f, Dep
     } else if (pos == "QB") {
       if (play.BackupQbAvailable == 0) return false;
     } else {
-      const DepthRoster& d = DepthRosterOf(w, c.Side, roster);
+      const DepthRoster& d = DepthRosterOf(w, c.Side, c.Offence, roster);
       for (int i = 0; i < d.Linemen; ++i) {
         const int k = d.Lineman[i];
         if (k != c.Player && d.LinemanOnTeam[i] && Unavailable(w, c.Side, k)) ++depth;
@@ -271,7 +320,7 @@ bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f, Dep
     const bool line = c.Slot <= linemen;
     const bool backer = !line && c.Slot <= linemen + linebackers;
     const unsigned char group = line ? DepthRoster::kFront : backer ? DepthRoster::kBacker : DepthRoster::kBack;
-    const DepthRoster& d = DepthRosterOf(w, c.Side, roster);
+    const DepthRoster& d = DepthRosterOf(w, c.Side, c.Offence, roster);
     for (int i = 0; i < d.Members; ++i) {
       const int k = d.Member[i];
       if ((d.Groups[i] & group) != 0 && k != c.Player && Unavailable(w, c.Side, k)) ++depth;
@@ -599,7 +648,7 @@ void RecordMultiGameInjury(World& w, const InjuryCandidate& c, long weeks) {
 // Steps 16 to 50 for one slot of one side. Returns false when the examination ends.
 enum class SlotOutcome { Next, NextSide, End };
 
-SlotOutcome ExamineSlot(World& w, InjuryCandidate c, DepthRoster& roster) {
+SlotOutcome ExamineSlot(World& w, InjuryCandidate& c, DepthRoster& roster, SavedSlots& saved) {
   PlayState& play = w.play;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   {
@@ -625,11 +674,7 @@ SlotOutcome ExamineSlot(World& w, InjuryCandidate c, DepthRoster& roster) {
   c.Player = c.Offence ? OffensePlayer(w, c.Side, formation, c.Slot) : DefensePlayer(w, c.Side, formation, c.Slot);
   if (!IsPlayer(c.Player) || play.PlaysOut[c.Side][c.Player] != 0) return SlotOutcome::Next;
   if (c.Offence && c.Slot == 6 && play.PlayCategory == 1 && play.BallCarrier != c.Player) return SlotOutcome::Next;
-  for (int k = 1; k <= kPlayersPerTeam; ++k) {
-    const int saved = c.Offence ? (formation >= 1 && formation <= 13 ? play.SavedOffenseSlot[c.Side][formation][k] : 0)
-                                : (formation >= 1 && formation <= 16 ? play.SavedDefenseSlot[c.Side][formation][k] : 0);
-    if (saved == c.Slot) return SlotOutcome::Next;
-  }
+  if ((SavedSlotsOf(w, c.Side, c.Offence, formation, saved) & (1u << c.Slot)) != 0) return SlotOutcome::Next;
   Scratch& s = w.scratch;
   s.LoopSide = c.Side;
   s.PlayerIndex = c.Player;
@@ -708,6 +753,7 @@ void CheckInjuries(World& w) {
   play.SideNeedsRefill.Clear();
   bool ended = false;
   std::array<DepthRoster, 3> rosters;
+  std::array<SavedSlots, 3> saved;
   for (int k = 0; k < 2 && !ended; ++k) {
     const int side = k == 0 ? first : OtherSide(first);
     w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
@@ -718,7 +764,7 @@ void CheckInjuries(World& w) {
       c.Side = side;
       c.Slot = order[i];
       c.Offence = side == play.OffenseSide;
-      const SlotOutcome outcome = ExamineSlot(w, c, rosters[side]);
+      const SlotOutcome outcome = ExamineSlot(w, c, rosters[side], saved[side]);
       if (outcome == SlotOutcome::End) {
         ended = true;
         break;

@@ -3,6 +3,8 @@
 // formation tables read with their bounds checked, player names and positions, and the
 // narration buffer. Internal to the rules code.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -83,9 +85,14 @@ void ForEachHealthyReserve(World& w, int side, Each each) {
   play.BackupWrCount = 0;
   play.BackupTeCount = 0;
   const int formation = play.OffensiveFormation < 1 ? 1 : play.OffensiveFormation > 13 ? 13 : play.OffensiveFormation;
+  // Who stands in the lineup, marked once rather than looked up in its 11 slots for every
+  // roster slot.
   const auto& lineup = s.OffenseLineups[formation];
+  std::array<bool, kPlayersPerTeam + 1> inLineup{};
+  for (int slot = 1; slot <= lineups::kSlots; ++slot)
+    if (IsPlayer(lineup[slot])) inLineup[static_cast<std::size_t>(lineup[slot])] = true;
   for (int p = 1; p <= kPlayersPerTeam; ++p) {
-    if (!OnSideTeam(w, side, p) || lineups::StandsIn(lineup, p)) continue;
+    if (!OnSideTeam(w, side, p) || inLineup[static_cast<std::size_t>(p)]) continue;
     if (play.PlaysOut[side][p] >= 6 || s.Players[p].InjuryGames != 0 || s.StatLines[3][p].InjuryMark != 0 ||
         s.Players[p].InjuryStatus == 99)
       continue;
