@@ -230,7 +230,7 @@ std::string BuildSpecialTeamsCall(const World& w) {
   RecordWriter r(98);
   r.Text(0, 20, kind);
   r.Text(20, 20, w.play.OffensivePlayCall);
-  r.Text(40, 15, w.kick.PuntReturnCall);
+  r.Text(40, 15, w.kick.PuntReturnCall.Text());
   r.Byte(55, Flag(w.kick.WatchFake));
   r.Byte(56, Flag(w.kick.WatchOnside));
   for (int s = 1; s <= 2; ++s) {

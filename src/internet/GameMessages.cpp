@@ -522,7 +522,7 @@ std::string BuildPlayBox(World& w) {
   r.Byte(829, AsByte(p.CoverageTightness));
   r.Byte(830, AsByte(p.BlitzOption));
   r.Text(831, 1, p.NoHuddle.Text());
-  r.Text(832, 10, p.FirstDownCall);
+  r.Text(832, 10, p.FirstDownCall.Text());
   r.Byte(842, AsByte(p.InjuryLineupChanged));
   const int home = TeamOf(w, 2);
   r.Text(845, 90, RawText(w.league.GamePlans[home], 1973, 90));

@@ -627,8 +627,8 @@ struct PlayState {
   ShortCode PitchCaughtFlag = "N";
   ShortCode SeriesChanged = "N";
   ShortCode FirstDownGained = "N";
-  std::string FirstDownCall;       // "AUTOMATIC", "GOOD", "SHORT" or empty
-  std::string PreviousFirstDownCall;
+  LongCode FirstDownCall;          // "AUTOMATIC", "GOOD", "SHORT" or empty
+  LongCode PreviousFirstDownCall;
   int DownDistanceApplied = 0;
   int LongFourthDownMiss = 0;
   int BreakInPlay = 0;             // 1 when there is nothing to animate
@@ -996,8 +996,8 @@ struct KickState {
   std::string WatchOnside = "N";
   std::string WatchFake = "N";
   int ReturnSafe = 0;
-  std::string PuntReturnCall;      // "RETURN", "FAIRCATCH", "LETROLL", "BLOCK", "WATCHFAKES"
-  std::string KickDefenseCall;     // "BLOCK" or "WATCHFAKES"
+  LongCode PuntReturnCall;         // "RETURN", "FAIRCATCH", "LETROLL", "BLOCK", "WATCHFAKES", "TIME-DEFENSE"
+  LongCode KickDefenseCall;        // "BLOCK", "WATCHFAKES" or "TIME-DEFENSE"
   ShortCode ReturnerChoice;      // "R" return, "D" down it, empty
   int KickoffYardLine = 0;         // the rules' kickoff line at game start
   int KickoffSpot = 0;
@@ -1080,7 +1080,7 @@ struct CoachState {
 
   long GameSecondsLeft = 901;
   long HalfSecondsLeft = 901;
-  std::string RunPassTendency;     // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
+  LongCode RunPassTendency;        // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
   std::string LineupResetFlag = "N";
   int CpuCallRequested = 0;        // 1 while a human's "CPU" button is served
 

@@ -139,7 +139,7 @@ void BuildCallSummary(World& w) {
   const int kind = ShownPlayKind(w);
   std::string text;
   if (kind == 3) {
-    text = "Punt: " + LCase(w.kick.PuntReturnCall);
+    text = "Punt: " + LCase(w.kick.PuntReturnCall.Text());
   } else if (kind == 4) {
     text = "Field Goal Attempt";
   } else if (kind == 5) {

@@ -252,7 +252,7 @@ void WriteDefenceCaption(World& w, PlaySummaryRecord& entry) {
   if (OneOf(p.CalledPlayCode, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
     static const std::pair<const char*, const char*> kReturns[] = {
         {"RETURN", "Return"}, {"LETROLL", "LetRoll"}, {"BLOCK", "Block"}};
-    if (const char* caption = Lookup(kReturns, w.kick.PuntReturnCall, static_cast<const char*>(nullptr)))
+    if (const char* caption = Lookup(kReturns, w.kick.PuntReturnCall.Text(), static_cast<const char*>(nullptr)))
       entry.DefenseCallCaption = caption;
   }
 }
