@@ -195,14 +195,14 @@ void TendencyAndClock(World& w, const DefenseCallWork& work, Weights& x) {
 }
 
 // Step 24: a basic call keys on a runner or doubles a receiver.
-std::string KeyOrDouble(World& w) {
+LongCode KeyOrDouble(World& w) {
   const PlayState& p = w.play;
   const CoachState& c = w.coach;
   GamePlanRecord& plan = DefensePlan(w);
   const int k = Cell(plan.KeyRunnersSetting, w);
   const int d = Cell(plan.DoubleReceiverSetting, w);
   const int D = p.Down, Y = p.YardsToGo, m = w.game.ScoreMargin;
-  std::string call = "BASIC";
+  LongCode call = "BASIC";
   const long N = R(w, 100);
   if (N > 45) {
     if (d >= R(w, 5)) call = "DOUBLE";

@@ -84,7 +84,7 @@ void ComputeDefenderRatings(World& w) {
     d.Linebackers = f.FormationLinebackers[index];
   }
   d.SlotPosition = SlotPosition(f.DefenseSlotPositions, index, s.LineupSlot);
-  d.DefensiveCall = w.game.DefensiveCall.Text();
+  d.DefensiveCall = w.game.DefensiveCall;
   d.GameInProgress = InGame(w);
   const GamePlanRecord* plan = PlanOf(w, side.SideTeamNumber);
   d.MiddleGuardOption = plan != nullptr && plan->MiddleGuardOption == 1;
