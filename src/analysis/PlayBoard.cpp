@@ -386,7 +386,7 @@ void PlayBoardForm::SetupGridStuff() {
   ComputeWeatherModifiers(w_);
   g.PlayCount = 0;
   const int formation = p.DefensiveFormation;
-  const std::string& call = g.DefensiveCall;
+  const LongCode& call = g.DefensiveCall;
   if (formation >= 4 && formation <= 9 && call == "RUN") return;
   if (formation >= 10 && formation <= 13 && (call == "PASS" || call == "PREVENT")) return;
   p.KeyedRunner = 0;

@@ -236,7 +236,7 @@ class PlayBoardForm {
   // The list that has the focus ("TeamListOffense", "TeamListDefense" or empty).
   std::string FocusControl;
   int DefenseCallLabelIndex = 0;
-  std::string PreviousDefensiveCall;
+  LongCode PreviousDefensiveCall;
   long PlainBackColor = kPlainBackColor;
   long ChosenBackColor = kPlainBackColor;
   long ChosenForeColor = kBlack;

@@ -156,7 +156,7 @@ std::string BuildDefenseCall(const World& w) {
   const std::string kind = w.game.GameSituation == "EXTRAPOINTDEFENSE" ? "EXTRAPOINTDEFENSE" : "DEFENSE";
   RecordWriter r(537);
   r.Text(0, 20, kind);
-  r.Text(20, 15, w.game.DefensiveCall);
+  r.Text(20, 15, w.game.DefensiveCall.Text());
   r.Text(35, 10, p.CoverageType.Text());
   r.Text(45, 10, p.CoverageDepth.Text());
   r.Byte(55, p.KeyedRunner);
@@ -169,7 +169,7 @@ std::string BuildDefenseCall(const World& w) {
   for (int i = 1; i <= kPlayers; ++i) r.Byte(79 + i, p.Blitzing[i]);
   r.Text(180, 2, "");
   for (int s = 1; s <= 2; ++s) r.Byte(181 + s, p.CornerbacksSwapped[s]);
-  r.Text(184, 12, p.DefensiveStyle);
+  r.Text(184, 12, p.DefensiveStyle.Text());
   r.Text(196, 10, p.CoverSpread.Text());
   const int defense = std::clamp(p.DefenseSide, 1, 2);
   const int offense = std::clamp(p.OffenseSide, 1, 2);
@@ -230,7 +230,7 @@ std::string BuildSpecialTeamsCall(const World& w) {
   RecordWriter r(98);
   r.Text(0, 20, kind);
   r.Text(20, 20, w.play.OffensivePlayCall);
-  r.Text(40, 15, w.kick.PuntReturnCall);
+  r.Text(40, 15, w.kick.PuntReturnCall.Text());
   r.Byte(55, Flag(w.kick.WatchFake));
   r.Byte(56, Flag(w.kick.WatchOnside));
   for (int s = 1; s <= 2; ++s) {

@@ -515,14 +515,14 @@ std::string BuildPlayBox(World& w) {
     r.Byte(843 + s - 1, AsByte(g.AudiblesLeft[s]));
   }
   r.Byte(806, rules.PrePlayAnalysis);
-  r.Text(807, 10, g.DefensiveCall);
+  r.Text(807, 10, g.DefensiveCall.Text());
   r.Byte(817, AsByte(p.BlitzerCount));
   r.Text(818, 10, p.CoverageDepth.Text());
   r.Byte(828, AsByte(p.RunSupportOn));
   r.Byte(829, AsByte(p.CoverageTightness));
   r.Byte(830, AsByte(p.BlitzOption));
   r.Text(831, 1, p.NoHuddle.Text());
-  r.Text(832, 10, p.FirstDownCall);
+  r.Text(832, 10, p.FirstDownCall.Text());
   r.Byte(842, AsByte(p.InjuryLineupChanged));
   const int home = TeamOf(w, 2);
   r.Text(845, 90, RawText(w.league.GamePlans[home], 1973, 90));
@@ -962,7 +962,7 @@ std::string BuildPlayByPlay(World& w) {
     r.Double(3126 + 8 * (line - 1), n.PbpCrowdLevel[line]);
   }
   r.Byte(3023, AsByte(n.FlagLabelLine));
-  r.Text(3526, 10, w.game.DefensiveCall);
+  r.Text(3526, 10, w.game.DefensiveCall.Text());
   r.Text(3536, 4, p.CoverageType.Text().substr(0, 4));
   r.Text(3540, 10, p.CoverageDepth.Text());
   r.Text(3550, 12, p.LinePlay.Text());

@@ -67,7 +67,7 @@ struct GameState {
   int CloseLateGame = 0;
   int ScoreMargin = 0;
   int BatchResetMode = 0;        // 1 while a league-wide tool loads and saves every team
-  std::string DefensiveCall;     // the defence's call of the coming play ("PASS", "PREVENT", ...)
+  LongCode DefensiveCall;        // the defence's call of the coming play ("PASS", "PREVENT", ...)
   // The computer coach's classification of the coming snap (situation class, blowout, close
   // late game), installed by the coach; filling lineups during a game needs it.
   void (*ClassifySituation)(World&) = DefaultSituationClassifier();
@@ -509,7 +509,7 @@ struct PlayState {
   ShortCode CoverageType;        // "MAN" or "ZONE" ("NORMAL" in a baseline run)
   ShortCode CoverageDepth = "NORMAL";
   ShortCode CoverSpread = "NORMAL";
-  std::string DefensiveStyle = "NORMAL";
+  LongCode DefensiveStyle = "NORMAL";  // "NORMAL", "AGGRESSIVE", "CONSERVATIVE"
   ShortCode LinePlay = "NORMAL";
   Arr<int, 1, kPlayersPerTeam> Blitzing{};  // 1 for each blitzing defender
   int BlitzerCount = 0;
@@ -627,8 +627,8 @@ struct PlayState {
   ShortCode PitchCaughtFlag = "N";
   ShortCode SeriesChanged = "N";
   ShortCode FirstDownGained = "N";
-  std::string FirstDownCall;       // "AUTOMATIC", "GOOD", "SHORT" or empty
-  std::string PreviousFirstDownCall;
+  LongCode FirstDownCall;          // "AUTOMATIC", "GOOD", "SHORT" or empty
+  LongCode PreviousFirstDownCall;
   int DownDistanceApplied = 0;
   int LongFourthDownMiss = 0;
   int BreakInPlay = 0;             // 1 when there is nothing to animate
@@ -815,7 +815,7 @@ struct PlayState {
   int PeriodNoteAdded = 0;           // the end-of-period phrase went in this play
   BySidePlayer<int> UsagePenaltyMarked{};  // the usage penalty was noted on this play
   // The defensive call the panels start from (the last default set for a play).
-  std::string PreviousDefensiveCall = "BASIC";
+  LongCode PreviousDefensiveCall = "BASIC";
   ShortCode PreviousCoverageType = "MAN";
   ShortCode PreviousCoverageDepth = "NORMAL";
   ShortCode PreviousLinePlay = "NORMAL";
@@ -840,13 +840,13 @@ struct PlayState {
   // default call (SavePrePlaySnapshot); the restore writes it back.
   struct DefenseCallSnapshot {
     int DefensiveFormation = 0;
-    std::string DefensiveCall;
+    LongCode DefensiveCall;
     ShortCode CoverageType;
     ShortCode CoverageDepth;
     ShortCode LinePlay;
     ShortCode CoverSpread;
     int QbSpyPlayer = 0;           // of the defending side
-    std::string DefensiveStyle;
+    LongCode DefensiveStyle;
     int BlitzerCount = 0;
     Arr<int, 1, kPlayersPerTeam> Blitzing{};
     int KeyedRunner = 0;
@@ -996,8 +996,8 @@ struct KickState {
   ShortCode WatchOnside = "N";
   ShortCode WatchFake = "N";
   int ReturnSafe = 0;
-  std::string PuntReturnCall;      // "RETURN", "FAIRCATCH", "LETROLL", "BLOCK", "WATCHFAKES"
-  std::string KickDefenseCall;     // "BLOCK" or "WATCHFAKES"
+  LongCode PuntReturnCall;         // "RETURN", "FAIRCATCH", "LETROLL", "BLOCK", "WATCHFAKES", "TIME-DEFENSE"
+  LongCode KickDefenseCall;        // "BLOCK", "WATCHFAKES" or "TIME-DEFENSE"
   ShortCode ReturnerChoice;      // "R" return, "D" down it, empty
   int KickoffYardLine = 0;         // the rules' kickoff line at game start
   int KickoffSpot = 0;
@@ -1080,7 +1080,7 @@ struct CoachState {
 
   long GameSecondsLeft = 901;
   long HalfSecondsLeft = 901;
-  std::string RunPassTendency;     // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
+  LongCode RunPassTendency;        // "MUST-PASS", "PASS++", "PASS+", "", "RUN+", "MUST-RUN"
   ShortCode LineupResetFlag = "N";
   int CpuCallRequested = 0;        // 1 while a human's "CPU" button is served
 

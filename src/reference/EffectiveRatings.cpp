@@ -9,7 +9,7 @@
 namespace tf {
 namespace {
 
-bool PassingCall(std::string_view call) { return call == "PASS" || call == "PREVENT"; }
+bool PassingCall(const LongCode& call) { return call == "PASS" || call == "PREVENT"; }
 
 long Whole(double v) { return SaturateTrunc<long>(Int(v)); }
 

@@ -48,7 +48,7 @@ struct DefenderAtSlot {
   int Linemen = 0;               // of the current formation
   int Linebackers = 0;
   std::string_view SlotPosition; // the slot's position in the current formation
-  std::string_view DefensiveCall;
+  LongCode DefensiveCall;        // the defence's call, as the game holds it
   bool GameInProgress = false;
   bool MiddleGuardOption = false;
   bool Tired = false;

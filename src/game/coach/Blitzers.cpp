@@ -181,7 +181,7 @@ void ChooseBlitzers(World& w) {
   p.BlitzOption = 0;
   p.BlitzerCount = 0;
   p.Blitzing.Clear();
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (call == "PREVENT" || call == "GOALLINE") return;
   p.CurrentFormationIndex = DefenseBase(w, p.DefensiveFormation);
   const int n = LinemenOf(w, p.CurrentFormationIndex);

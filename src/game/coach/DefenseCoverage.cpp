@@ -195,14 +195,14 @@ void TendencyAndClock(World& w, const DefenseCallWork& work, Weights& x) {
 }
 
 // Step 24: a basic call keys on a runner or doubles a receiver.
-std::string KeyOrDouble(World& w) {
+LongCode KeyOrDouble(World& w) {
   const PlayState& p = w.play;
   const CoachState& c = w.coach;
   GamePlanRecord& plan = DefensePlan(w);
   const int k = Cell(plan.KeyRunnersSetting, w);
   const int d = Cell(plan.DoubleReceiverSetting, w);
   const int D = p.Down, Y = p.YardsToGo, m = w.game.ScoreMargin;
-  std::string call = "BASIC";
+  LongCode call = "BASIC";
   const long N = R(w, 100);
   if (N > 45) {
     if (d >= R(w, 5)) call = "DOUBLE";
@@ -242,7 +242,7 @@ std::string KeyOrDouble(World& w) {
 void AdjustCall(World& w) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
-  std::string& call = w.game.DefensiveCall;
+  LongCode& call = w.game.DefensiveCall;
   const int D = p.Down, Y = p.YardsToGo, L = p.YardsToGoal, m = w.game.ScoreMargin;
   const long G = c.GameSecondsLeft, H = c.HalfSecondsLeft, S = c.MinSnapSeconds;
   {
@@ -320,7 +320,7 @@ void ChooseCoverageAndCall(World& w, const DefenseCallWork& work) {
   Percentages(w, x);
   TendencyAndClock(w, work, x);
 
-  std::string& call = w.game.DefensiveCall;
+  LongCode& call = w.game.DefensiveCall;
   const double R1 = x.B + x.R, P1 = R1 + x.P, V1 = P1 + x.V, G1 = V1 + x.G;
   call = "BASIC";
   const long X = R(w, RoundEven(G1));

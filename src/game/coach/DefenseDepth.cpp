@@ -281,7 +281,7 @@ void Slant(World& w) {
 void ChooseDepthAndLine(World& w) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const int D = p.Down, Y = p.YardsToGo, L = p.YardsToGoal, m = w.game.ScoreMargin;
   p.CoverageDepth = "NORMAL";
   if (VaryDepth(w)) p.CoverageDepth = VariedDepth(w);

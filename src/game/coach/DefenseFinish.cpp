@@ -42,7 +42,7 @@ int MakeEligible(World& w, int F) {
 // Rules 13 to 15, the call checked against the backs (b) and line (n) that were on the field.
 void CheckCall(World& w, const DefenseCallWork& work) {
   const PlayState& p = w.play;
-  std::string& call = w.game.DefensiveCall;
+  LongCode& call = w.game.DefensiveCall;
   const int b = work.PriorBackfield, n = work.PriorLine;
   const int D = p.Down, Y = p.YardsToGo, L = p.YardsToGoal, m = w.game.ScoreMargin;
   const int season = SeasonOf(DefenseOf(w));
@@ -151,7 +151,7 @@ void ChooseKeyRunner(World& w, const DefenseCallWork& work) {
   const Side& off = OffenseOf(w);
   const int b = work.PriorBackfield;
   const int D = p.Down, Y = p.YardsToGo;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const long a1 = R(w, 10), a2 = R(w, 2), a3 = R(w, 2), a4 = R(w, 3), a5 = R(w, 3);
   const bool chosen = b < 6 && (a1 > 7 || b < 5) && !(c.RunThreatCount >= a2 + 1 && a3 == 1) &&
                       Cell(DefensePlan(w).KeyRunnersSetting, w) != 0 && (Y < 11 || p.Quarter > 3 || a4 != 1) &&
@@ -225,7 +225,7 @@ void ChooseDoubleCoverage(World& w) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
   const Side& off = OffenseOf(w);
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const int D = p.Down, Y = p.YardsToGo;
   const int setting = Cell(DefensePlan(w).DoubleReceiverSetting, w);
   p.DoubleCoveredReceivers.Clear();

@@ -39,7 +39,7 @@ void Style(World& w) {
   GamePlanRecord& plan = DefensePlan(w);
   const int D = p.Down, Y = p.YardsToGo, L = p.YardsToGoal, m = w.game.ScoreMargin;
   const long G = w.coach.GameSecondsLeft, S = w.coach.MinSnapSeconds;
-  std::string& style = p.DefensiveStyle;
+  LongCode& style = p.DefensiveStyle;
   style = "NORMAL";
   if (p.Quarter == 4) {
     if (G < R(w, 600) + 120) {
@@ -230,7 +230,7 @@ void Swaps(World& w) {
 void LateRules(World& w) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
-  std::string& call = w.game.DefensiveCall;
+  LongCode& call = w.game.DefensiveCall;
   const int D = p.Down, Y = p.YardsToGo, L = p.YardsToGoal, m = w.game.ScoreMargin;
   const int A = std::abs(w.game.Score[1] - w.game.Score[2]);
   const long S = c.MinSnapSeconds;
@@ -357,7 +357,7 @@ void LateRules(World& w) {
 
 void AfterCoverage(World& w) {
   PlayState& p = w.play;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const int D = p.Down, Y = p.YardsToGo, L = p.YardsToGoal;
   if (p.FreeSafetyLineupSlot > 0) {
     const long a = R(w, 4), b = R(w, 2);
@@ -409,7 +409,7 @@ void AfterCoverage(World& w) {
     w.scratch.TeamNumber = def.SideTeamNumber;
     AutofillDefense(w);
   }
-  std::string& finalCall = w.game.DefensiveCall;
+  LongCode& finalCall = w.game.DefensiveCall;
   if (finalCall == "DOUBLE" && p.DoubledReceiverCount == 0) finalCall = "BASIC";
   if (finalCall == "KEY" && p.KeyedRunner == 0) finalCall = "BASIC";
   if (p.LinePlay != "NORMAL") p.DefenseDisplayChanged = 1;

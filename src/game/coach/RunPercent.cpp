@@ -175,7 +175,7 @@ void FromTendencyAndEra(World& w, double& run) {
   const int season = SeasonOf(off);
   const int m = w.game.ScoreMargin;
   const long G = w.coach.GameSecondsLeft;
-  const std::string& tendency = w.coach.RunPassTendency;
+  const LongCode& tendency = w.coach.RunPassTendency;
   if (tendency == "MUST-PASS") {
     if (season < R(w, 20) + 1940) run *= 0.05;
     else run = 0;

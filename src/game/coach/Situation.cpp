@@ -32,11 +32,11 @@ int FieldZoneOf(int yardsToGoal) {
 }
 
 // The forced tendency, rule by rule; every rule makes its draws whether or not it holds.
-std::string Tendency(World& w, int m, long G, long H, int Y, int T) {
+LongCode Tendency(World& w, int m, long G, long H, int Y, int T) {
   const int down = w.play.Down;
   const int toGo = w.play.YardsToGo;
   const int quarter = w.play.Quarter;
-  std::string t;
+  LongCode t;
   if (G < R(w, 120) + 240 && m < -20) t = "MUST-PASS";
   if (G < R(w, 60) + 120 && m < -13) t = "MUST-PASS";
   if (G < 60 && m < -8) t = "MUST-PASS";
@@ -86,7 +86,7 @@ int LateBlowoutThreshold(long seconds, int P) {
 
 // An offence of the oldest seasons passed less: one step down from the forced passing
 // tendency, drawn only for the value it has.
-void DampOldEra(World& w, std::string& t) {
+void DampOldEra(World& w, LongCode& t) {
   if (SeasonOf(OffenseOf(w)) > R(w, 10) + 1930) return;
   if (t == "MUST-PASS") {
     if (R(w, 2) == 1) t = "PASS++";
@@ -97,7 +97,7 @@ void DampOldEra(World& w, std::string& t) {
   }
 }
 
-int TendencyLevelOf(const std::string& t) {
+int TendencyLevelOf(const LongCode& t) {
   if (t == "PASS++" || t == "MUST-PASS") return 1;
   if (t == "PASS+") return 2;
   if (t == "RUN+") return 4;
@@ -124,7 +124,7 @@ void ClassifySituation(World& w) {
   c.TimeCategory = TimeCategoryOf(p.Quarter, q);
   c.ScoreCategory = ScoreCategoryOf(m, c.ScoreCategory);
 
-  std::string tendency =
+  LongCode tendency =
       Tendency(w, m, c.GameSecondsLeft, c.HalfSecondsLeft, p.YardsToGoal, g.TimeoutsLeft[p.OffenseSide]);
 
   const int apart = std::abs(g.Score[1] - g.Score[2]);

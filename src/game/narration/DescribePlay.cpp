@@ -127,7 +127,7 @@ void DescribePreSnapRemarks(World& w) {
     const long r = Draw(w, 10);
     AppendLine(w, DefName(w, DefenseSlotPlayer(w, p.FreeSafetyLineupSlot)), r <= 3 ? " in run support" : r <= 6 ? " up in the box" : " in the box");
   }
-  const std::string& defCall = w.game.DefensiveCall;
+  const LongCode& defCall = w.game.DefensiveCall;
   const long preventR = Draw(w, 10);
   if (defCall == "PREVENT" && preventR >= 9) AppendLine(w, Draw(w, 10) <= 3 ? DefenseCity(w) + " in a prevent" : "prevent defense");
   if (defCall == "GOALLINE") {

@@ -62,8 +62,8 @@ std::string TargetDepth(const World& w) {
 
 std::string DefenceCallWords(World& w) {
   const PlayState& p = w.play;
-  const std::string& call = w.game.DefensiveCall;
-  std::string text = DefenseFormationName(w) + " '" + call + "'";
+  const LongCode& call = w.game.DefensiveCall;
+  std::string text = DefenseFormationName(w) + " '" + call.Str() + "'";
   if (p.BlitzerCount > 0) text += " Bz" + narr::Num(p.BlitzerCount);
   if (call == "BASIC") {
     if (p.KeyedRunner != 0) text += " Key-" + RecordSurname(w, p.KeyedRunner);
@@ -111,9 +111,9 @@ void ShowDefenseSummary(World& w) {
   } else {
     text = " " + DefenseFormationName(w);
     if (!narr::IsOneOf(p.OffensivePlayCall, {"NO-PLAY", "QBKNEEL", "SPIKE"})) {
-      const std::string& call = w.game.DefensiveCall;
+      const LongCode& call = w.game.DefensiveCall;
       const bool basic = call == "KEY" || call == "DOUBLE" || call == "TIME-DEFENSE";
-      text += "  '" + (basic ? std::string("BASIC") : call) + "' ";
+      text += "  '" + (basic ? std::string("BASIC") : call.Str()) + "' ";
       const int slot = p.BallCarrierSlot;
       if (slot >= 1 && slot <= 6 && p.SlotCoverageDepth[slot].size() > 4) text += FirstCapital(p.SlotCoverageDepth[slot]);
       if (p.CoverageDepth == "CUSTOM") text += "/C";
@@ -139,7 +139,7 @@ void BuildCallSummary(World& w) {
   const int kind = ShownPlayKind(w);
   std::string text;
   if (kind == 3) {
-    text = "Punt: " + LCase(w.kick.PuntReturnCall);
+    text = "Punt: " + LCase(w.kick.PuntReturnCall.Text());
   } else if (kind == 4) {
     text = "Field Goal Attempt";
   } else if (kind == 5) {
@@ -154,7 +154,7 @@ void BuildCallSummary(World& w) {
   if (p.LinePlay == "INSIDE") text += " line-I";
   if (p.LinePlay == "LEFT") text += " line-L";
   if (p.LinePlay == "RIGHT") text += " line-R";
-  if (p.DefensiveStyle == "AGGRESSIVE" || p.DefensiveStyle == "CONSERVATIVE") text += " " + LCase(p.DefensiveStyle);
+  if (p.DefensiveStyle == "AGGRESSIVE" || p.DefensiveStyle == "CONSERVATIVE") text += " " + LCase(p.DefensiveStyle.Text());
   if (w.game.GameSituation == "EXTRAPOINT") text = "Extra Point";
   n.CallSummaryText = text;
 }

@@ -113,29 +113,34 @@ TEST(BoxHeader, DamagedSituationValuesAreLeftOut) {
   EXPECT_EQ(b.w.game.SecondHalfChooser, 2);  // the second-half kicker
 }
 
-// A resumed game takes its situation back from the box (15 characters: the longer phases are
-// kept cut); a field holding a NUL inside, which this program never writes, reads as no
-// situation instead of stopping the resume.
-TEST(BoxHeader, ResumedSituationReadsBackOrAsNone) {
+// A resumed game takes its situation and the defence's call back from the box (15 and 8
+// characters: the longer phases and calls are kept cut); a field holding a NUL inside, which
+// this program never writes, reads as none instead of stopping the resume.
+TEST(BoxHeader, ResumedSituationAndCallReadBackOrAsNone) {
   struct Case {
     std::string_view field;
     std::string_view situation;
+    std::string_view callField;
+    std::string_view call;
   } cases[] = {
-      {"PUNTRETURN-2", "PUNTRETURN-2"},
-      {"EXTRAPOINTDEFEN", "EXTRAPOINTDEFEN"},
-      {std::string_view("KICK\0OFF", 8), ""},
-      {"", ""},
+      {"PUNTRETURN-2", "PUNTRETURN-2", "PREVENT", "PREVENT"},
+      {"EXTRAPOINTDEFEN", "EXTRAPOINTDEFEN", "TIME-DEF", "TIME-DEF"},
+      {std::string_view("KICK\0OFF", 8), "", std::string_view("GOAL\0INE", 8), ""},
+      {"", "", "", ""},
   };
   for (const auto& c : cases) {
     BoxHead b;
     WriteBoxHeader(b.w);
     BoxGameRecord game = b.Record<BoxGameRecord>(1);
     game.BoxSituation = c.field;
+    game.BoxDefenseCall = c.callField;
     RecordFile(b.g.Path("BOX12.BOX"), 100, RecordFile::Mode::ReadWrite).Write(1, game);
     b.w.game.ResumedGame = "Y";
     b.w.game.GameSituation = "OFFENSE";
+    b.w.game.DefensiveCall = "BASIC";
     LoadBoxScoreHeader(b.w);
     EXPECT_EQ(b.w.game.GameSituation, c.situation) << c.field;
+    EXPECT_EQ(b.w.game.DefensiveCall, c.call) << c.callField;
   }
 }
 

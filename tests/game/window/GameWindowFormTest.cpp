@@ -297,7 +297,7 @@ TEST_F(FieldSnap, PlayClockAtZeroOnDefenceClosesTheScoutingReportFirst) {
   std::vector<std::string> callsAtClose;
   WindowRegistry& windows = w.services.Windows;
   windows.Register(FormId::FBScout, [&](World&) {
-    windows.SetCloser(FormId::FBScout, [&] { callsAtClose.push_back(w.game.DefensiveCall); });
+    windows.SetCloser(FormId::FBScout, [&] { callsAtClose.push_back(w.game.DefensiveCall.Str()); });
     form.Timer1_Timer();
   });
   const auto plays = w.game.PlayCount;

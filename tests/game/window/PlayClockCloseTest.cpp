@@ -153,7 +153,7 @@ TEST_F(ClockPlay, RunsAfterTheClosedWindowHasReturned) {
   std::vector<std::string> order;
   WindowRegistry& windows = w.services.Windows;
   windows.Register(FormId::FBScout, [&](World&) {
-    windows.SetCloser(FormId::FBScout, [&] { order.push_back("close asked, call " + w.game.DefensiveCall); });
+    windows.SetCloser(FormId::FBScout, [&] { order.push_back("close asked, call " + w.game.DefensiveCall.Str()); });
     form.Timer1_Timer();
     order.push_back("tick returned, plays " + std::to_string(w.game.PlayCount - plays));
     Driver().RunPosted();

@@ -207,7 +207,7 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
     QTest::mouseClick(dialog.LabelOf(form.DefLinePlayLabel[3]), Qt::LeftButton);
     QCOMPARE(w->play.LinePlay.Str(), std::string("LEFT"));
     QTest::mouseClick(dialog.LabelOf(form.StyleLabel[1]), Qt::LeftButton);
-    QCOMPARE(w->play.DefensiveStyle, std::string("AGGRESSIVE"));
+    QCOMPARE(w->play.DefensiveStyle.Str(), std::string("AGGRESSIVE"));
     QTest::mouseClick(dialog.LabelOf(form.CoverSpreadLabel[2]), Qt::LeftButton);
     QCOMPARE(w->play.CoverSpread.Str(), std::string("OUT"));
     QVERIFY(dialog.LabelOf(form.CoverSpreadLabel[2])->font().bold());

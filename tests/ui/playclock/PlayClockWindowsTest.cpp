@@ -143,7 +143,7 @@ class PlayClockWindowsTest : public QObject, private test::QtWorldFixture {
     QTRY_VERIFY_WITH_TIMEOUT(!form.PlayRunning(), 20000);
     order << QStringLiteral("plays %1").arg(world.game.PlayCount - plays);
     QCOMPARE(order, (QStringList{QStringLiteral("report closed, plays 0"), QStringLiteral("plays 1")}));
-    QCOMPARE(QString::fromStdString(world.game.DefensiveCall), QStringLiteral("BASIC"));
+    QCOMPARE(QString::fromStdString(world.game.DefensiveCall.Str()), QStringLiteral("BASIC"));
   }
 };
 

@@ -120,7 +120,7 @@ BoxGameRecord GameRecordOf(const World& w) {
   r.BoxSkedGameIndex = w.scratch.SkedGameIndex;
   r.BoxGameKind = g.GameKind;
   r.BoxOffenseCall = p.OffensivePlayCall;
-  r.BoxDefenseCall = g.DefensiveCall;
+  r.BoxDefenseCall = g.DefensiveCall.Text();
   r.BoxOffenseSide = p.OffenseSide;
   r.BoxDefenseSide = p.DefenseSide;
   r.BoxCoinTossWinner = g.CoinTossWinner;
@@ -212,13 +212,13 @@ void LoadBoxScoreHeader(World& w) {
   PlayState& p = w.play;
   if (g.ResumedGame == "Y") {
     g.ClockStopped = game.BoxClockStopped.Get() == "N" ? "N" : "Y";
-    // A situation the code cannot hold (a NUL inside the field: never written by this program)
-    // reads as none, which the play box takes for the offence's turn.
+    // A situation or call the code cannot hold (a NUL inside the field: never written by this
+    // program) reads as none, which the play box takes for the offence's turn and no call made.
     g.GameSituation = LongCode::FromText(RTrim(game.BoxSituation.Get())).value_or(LongCode{});
     g.ScheduledGame = RTrim(game.BoxScheduled.Get());
     g.GameKind = RTrim(game.BoxGameKind.Get());
     p.OffensivePlayCall = RTrim(game.BoxOffenseCall.Get());
-    g.DefensiveCall = RTrim(game.BoxDefenseCall.Get());
+    g.DefensiveCall = LongCode::FromText(RTrim(game.BoxDefenseCall.Get())).value_or(LongCode{});
     g.GameWindText = RTrim(game.BoxWindText.Get());
     g.GamePrecipitation = RTrim(game.BoxPrecipitation.Get());
     w.scratch.LoopGame = game.BoxLoopGame;

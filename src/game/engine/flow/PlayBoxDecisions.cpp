@@ -17,7 +17,7 @@ bool PlayClockRuns(World& w) {
   if (!IsInternetClient(w)) s.PlayClockShown = w.program.BBsetup.PlayClockOn != 0 ? "Y" : "N";
   const bool internetClock = w.league.LeagueRules.InternetPlayClock != 0;
   if (IsInternetGame(w) && internetClock) s.PlayClockShown = "Y";
-  if (!DisplayOff(w) && (StartsWithTime(w.play.OffensivePlayCall) || StartsWithTime(w.game.DefensiveCall))) {
+  if (!DisplayOff(w) && (StartsWithTime(w.play.OffensivePlayCall) || StartsWith(w.game.DefensiveCall, "TIME"))) {
     w.game.TimeoutJustCalled = 1;
   }
   const bool scrimmageBox = g.GameSituation == "OFFENSE" || g.GameSituation == "DEFENSE";

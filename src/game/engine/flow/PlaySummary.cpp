@@ -162,7 +162,7 @@ void PlaySummaryLine(World& w) {
   PlayState& p = w.play;
   if (SummaryLeftEmpty(w)) return;
   const std::string& call = p.OffensivePlayCall;
-  const std::string& defensiveCall = w.game.DefensiveCall;
+  const LongCode& defensiveCall = w.game.DefensiveCall;
   if (w.game.DefenseTimeoutCall == "Y" || w.game.DefenseConfusedTimeout == 1 || defensiveCall == "TIME-DEFENSE" ||
       defensiveCall == "TIMEOUT-DEFENSE") {
     p.PlaySummaryText = "timeout , " + SideCity(w, p.DefenseSide);

@@ -86,7 +86,7 @@ std::string ComputeFieldGoalOdds(World& w, double& chance, double& longest) {
   const int kicker = w.sides[side].FieldGoalKicker;
   const StatLine& real = Line(w, side, 1, kicker);
   const double a1 = real.FieldGoalsAttempted;
-  const std::string& defenceCall = w.kick.KickDefenseCall;
+  const LongCode& defenceCall = w.kick.KickDefenseCall;
   double c = chance;
   double& l = longest;
 

@@ -128,7 +128,7 @@ void OpenFieldGoal(World& w) {
   g.PbpLineSide[play] = side;
   g.PlayOffenseStarPlayer[play] = Kicker(w);
   g.PlayOffenseCallText[play] = "Field Goal";
-  g.PlayDefenseCallText[play] = w.kick.KickDefenseCall;
+  g.PlayDefenseCallText[play] = w.kick.KickDefenseCall.Str();
   p.PlayCategory = 4;
 }
 
@@ -202,7 +202,7 @@ void SetUpKick(World& w) {
     e->OffenseCallCaption = IsFake(p.OffensivePlayCall) ? "Fake FG" : "FG";
     e->OffenseFormationCode = "---";
     e->DefenseFormationCode = "---";
-    e->DefenseCallCaption = w.kick.KickDefenseCall == "BLOCK" ? "Block" : LCase(w.kick.KickDefenseCall);
+    e->DefenseCallCaption = w.kick.KickDefenseCall == "BLOCK" ? "Block" : LCase(w.kick.KickDefenseCall.Text());
   }
   p.LineupChanged = "Y";
 }

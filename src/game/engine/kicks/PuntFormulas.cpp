@@ -296,7 +296,7 @@ int ComputePuntReturn(World& w, double& average, double& returns, double& touchd
   if (real.PuntReturns > 0 && p < 3) p = 3;
 
   if (w.kick.WatchFake == "Y") w.kick.PuntReturnCall = "WATCHFAKES";
-  const std::string& returnCall = w.kick.PuntReturnCall;
+  const LongCode& returnCall = w.kick.PuntReturnCall;
   if (returnCall == "RETURN") {
     p *= 1.05;
     t *= 1.05;

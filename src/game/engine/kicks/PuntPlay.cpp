@@ -83,11 +83,11 @@ void AddPossession(World& w, double seconds) {
   misc.PossessionSeconds[3] = misc.PossessionSeconds[3] + seconds;
 }
 
-std::string ReturnCallCaption(const std::string& call) {
+std::string ReturnCallCaption(const LongCode& call) {
   if (call == "RETURN") return "Return";
   if (call == "LETROLL") return "LetRoll";
   if (call == "BLOCK") return "Block";
-  return LCase(call);
+  return LCase(call.Text());
 }
 
 int DefenceSlotPlayer(World& w, int side, int slot) {
@@ -200,7 +200,7 @@ void OpenPuntEntry(World& w) {
   if (call == "PUNTSIDELINE") g.PlayOffenseCallText[play] += " Punt-Sideline";
   if (call == "PUNTPOOCH") g.PlayOffenseCallText[play] += " Punt-Pooch";
   if (call == "PUNTQUICK") g.PlayOffenseCallText[play] += " Punt-Quick";
-  const std::string& ret = w.kick.PuntReturnCall;
+  const LongCode& ret = w.kick.PuntReturnCall;
   if (ret == "RETURN") g.PlayDefenseCallText[play] += "Return";
   if (ret == "LETROLL") g.PlayDefenseCallText[play] += "Let Roll";
   if (ret == "BLOCK") g.PlayDefenseCallText[play] += "Block";

@@ -229,7 +229,7 @@ void ApplyFrontAndCall(PassCall& c, const Front& f) {
   const PlayState& p = w.play;
   PassRateState& s = c.s;
   const std::string& k = c.Kind;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (f.Linemen == 2) {
     s.Sack *= 0.7;
     if (k == "SHORT") s.Completion -= 0.01;

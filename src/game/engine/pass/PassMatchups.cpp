@@ -237,7 +237,7 @@ void BuildDumpOff(PassCall& c) {
   if (p.SpecialFormation == 5 || p.SpecialFormation == 6) s.DumpOff *= 0.7;
   if (IsAny(p.PassRoute, "LADDER", "SHOVEL")) s.DumpOff = 0;
   s.DumpOffReference = s.DumpOff;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (IsAny(call, "PASS", "PREVENT")) s.DumpOff *= 1.05;
   if (call == "RUN") s.DumpOff *= 0.8;
   if (p.DefensiveStyle == "AGGRESSIVE") {

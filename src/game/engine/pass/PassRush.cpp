@@ -28,7 +28,7 @@ void ApplyPassRush(PassCall& c) {
   PlayState& p = w.play;
   PassRateState& s = c.s;
   const std::string& k = c.Kind;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const std::string offKind = w.sides[p.OffenseSide].SideTeamHeader.TeamKind.Get();
   double r = p.PassRushTotal;
   if (r < 6) r = 3.5 + (r - 3.5) * 0.8;
@@ -145,7 +145,7 @@ void ApplyScorersAndTricks(PassCall& c) {
   PlayState& p = w.play;
   PassRateState& s = c.s;
   const std::string& k = c.Kind;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const int side = p.OffenseSide;
   const StatLine& target = LineOf(w, side, p.BallCarrier, 1);
   if (p.YardsToGoal < 4 && !IsDoubleCovered(w, p.BallCarrier) && target.Receptions > 1 &&
@@ -309,7 +309,7 @@ void ApplyDefensiveFront(PassCall& c) {
   PlayState& p = w.play;
   PassRateState& s = c.s;
   const std::string& k = c.Kind;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const Side& def = w.sides[p.DefenseSide];
   const int f = p.DefensiveFormation;
   if (p.CoverageType == "ZONE" && f >= 1 && f <= 16) {

@@ -74,7 +74,7 @@ void UsageAndOptions(YardageWork& y, double receiverLongest) {
   World& w = y.w;
   PlayState& p = w.play;
   const int side = p.OffenseSide;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   y.Y = std::max(y.P, 7.0) - ReceivingPenalty(w, side, p.BallCarrier);
   const int receiverLevel = ReceivingPenalty(w, side, p.BallCarrier);
   if (receiverLevel > 0) y.Y = std::min(y.Y, EraYardsPerCompletionOf(w, side, p.BallCarrier) + 6 - 2 * receiverLevel);
@@ -185,7 +185,7 @@ void MeanAdjustments(YardageWork& y) {
   PlayState& p = w.play;
   const int side = p.OffenseSide;
   const std::string& k = p.OffensivePlayCall;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const bool passerIsQb = PlayerOf(w, side, p.QuarterbackIndex).OffPosition.Get() == "QB";
   const StatLine& passer = LineOf(w, side, p.QuarterbackIndex, 1);
   if (p.QuarterbackIndex == y.SlotSix && passerIsQb) {
@@ -381,7 +381,7 @@ void CoverManAndShotgun(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
   const std::string& k = p.OffensivePlayCall;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const bool man = p.CoverageType == "MAN";
   const bool zone = p.CoverageType == "ZONE";
   const int cover = CoveredByOf(w, p.BallCarrier);
@@ -423,7 +423,7 @@ void CoverageAndCall(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
   const std::string& k = p.OffensivePlayCall;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const int slot = p.BallCarrierSlot;
   const std::string depth = slot >= 1 && slot <= 11 ? p.SlotCoverageDepth[slot] : std::string();
   const bool tight = IsAny(depth, "TIGHT", "SHORT");

@@ -52,7 +52,7 @@ double CallAndDefence(YardageWork& y, double c) {
   World& w = y.w;
   const PlayState& p = w.play;
   const std::string& k = p.OffensivePlayCall;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   const ShortCode& route = p.PassRoute;
   const int ytg = p.YardsToGoal;
   if (IsAny(k, "ZONE", "SEAM")) c *= 0.4;

@@ -398,7 +398,7 @@ namespace {
 // Step 10.
 void AdjustCoverageForCall(World& w) {
   PlayState& play = w.play;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (call == "GOALLINE") play.CoverageDepth = play.CoverageType == "ZONE" ? "SHORT" : "TIGHT";
   if (call == "PREVENT") {
     play.CoverageDepth = "DEEP";

@@ -63,7 +63,7 @@ void BacksAndKeys(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
   const Side& off = w.sides[p.OffenseSide];
   const std::string& pos = w.scratch.OffensePosition;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   auto workhorse = [&](int player) { return IsRosterIndex(player) ? off.WorkhorseBonus[player] : 0.0; };
   int n = 0;
   for (int s = 1; s <= 3; ++s)
@@ -169,7 +169,7 @@ void CarrierPosition(World& w, RunWork& r) {
 void DefensiveCallAndStyle(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
   const std::string& c = r.call;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (call == "BASIC") {
     r.avg += 0.2;
     if (c == "JETSWEEP") r.avg -= 0.1;
@@ -220,7 +220,7 @@ void DefensiveCallAndStyle(World& w, RunWork& r, const Front& f) {
 void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
   const std::string& c = r.call;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (p.CoverageDepth != "SHORT" && p.CoverageDepth != "TIGHT") {
     auto cap = [&](double jet, double end, double rev, double dbl) {
       if (c == "JETSWEEP") r.avg = std::min(r.avg, jet);
@@ -322,7 +322,7 @@ void RunFloor(World& w, RunWork& r, const Front& f) {
     else if (p.KeyedRunner != 0) floor += 0.2;
     if (f.DB > 4) floor += 0.1 * (f.DB - 4);
     if (f.DL > 4) floor -= 0.1 * (f.DL - 4);
-    const std::string& call = w.game.DefensiveCall;
+    const LongCode& call = w.game.DefensiveCall;
     if (call == "GOALLINE") floor -= 0.6;
     else if (call == "RUN") floor -= 0.5;
     else if (call == "PASS") floor += 0.2;

@@ -104,7 +104,7 @@ void BreakawayChance(World& w, RunWork& r, const Shape& s) {
   bc = Whole(bc * (1 + 0.1 * p.BlitzerCount));
   if (p.CornerBlitz == "Y") bc = Whole(bc * 1.2);
   if (p.SafetyBlitz == "Y") bc = Whole(bc * 1.3);
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (call == "BASIC") bc = Whole(bc * 1.05);
   else if (call == "PASS") bc = Whole(bc * 0.85);
   else if (call == "PREVENT") bc = Whole(bc * 0.4);
@@ -270,7 +270,7 @@ void GainChance(World& w, RunWork& r, const Shape& s) {
   }
   if (p.SafetyBlitz == "Y") g = Whole(g * 0.9);
   if (p.CornerBlitz == "Y") g = Whole(g * 0.9);
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (call == "BASIC") g = Whole(g * 1.03);
   else if (call == "PASS") g = Whole(1.05 * g + 2);
   else if (call == "PREVENT") g = Whole(1.15 * g + 3);

@@ -286,7 +286,7 @@ void CountAudible(World& w) {
 
 void NormalizeDefensiveCall(World& w) {
   PlayState& p = w.play;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (call == "RUN") p.DoubleCoveredReceivers.Clear();
   if (call == "PASS") p.KeyedRunner = 0;
   if (call == "GOALLINE" || call == "PREVENT") {

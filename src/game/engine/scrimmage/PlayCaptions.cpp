@@ -114,9 +114,9 @@ std::string DepthLine(const World& w) {
 std::string DefenceAnalysis(const World& w) {
   const PlayState& p = w.play;
   const int offence = p.OffenseSide;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   std::string text = FormationName(w.program.Formations.DefenseFormationNames, p.CurrentFormationIndex);
-  AppendLine(text, OneOf(call, {"KEY", "DOUBLE"}) ? "Basic" : Kept(call));
+  AppendLine(text, IsOneOf(call, {"KEY", "DOUBLE"}) ? "Basic" : Kept(call.Text()));
   if (p.DefensiveStyle == "AGGRESSIVE") AppendLine(text, "Aggressive");
   if (p.DefensiveStyle == "CONSERVATIVE") AppendLine(text, "Conservative");
   const std::string depth = DepthLine(w);
@@ -212,7 +212,7 @@ void WriteRunCaption(World& w, PlaySummaryRecord& entry) {
 std::string DefenceCaption(World& w) {
   PlayState& p = w.play;
   const int offence = p.OffenseSide;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   std::string names;
   int doubled = 0;
   for (int k = 1; k <= 5; ++k) {
@@ -247,12 +247,12 @@ void WriteDefenceCaption(World& w, PlaySummaryRecord& entry) {
   if (IsOneOf(p.LinePlay, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"}))
     AppendTo(entry.DefenseCallCaption, "/L" + LCase(Left(p.LinePlay.Text(), 1)));
   if (p.DefensiveStyle != "NORMAL" && !p.DefensiveStyle.empty())
-    AppendTo(entry.DefenseCallCaption, "/" + Left(p.DefensiveStyle, 1));
+    AppendTo(entry.DefenseCallCaption, "/" + Left(p.DefensiveStyle.Text(), 1));
   if (w.kick.WatchFake == "Y") entry.DefenseCallCaption = "Watch-Fake";
   if (OneOf(p.CalledPlayCode, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
     static const std::pair<const char*, const char*> kReturns[] = {
         {"RETURN", "Return"}, {"LETROLL", "LetRoll"}, {"BLOCK", "Block"}};
-    if (const char* caption = Lookup(kReturns, w.kick.PuntReturnCall, static_cast<const char*>(nullptr)))
+    if (const char* caption = Lookup(kReturns, w.kick.PuntReturnCall.Text(), static_cast<const char*>(nullptr)))
       entry.DefenseCallCaption = caption;
   }
 }
@@ -385,7 +385,7 @@ void CountOffenceCall(const World& w, TeamMiscRecord& m, int line) {
 
 void CountDefenceCall(const World& w, TeamMiscRecord& m, int line) {
   const PlayState& p = w.play;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (p.LinePlay != "NORMAL") Count(m.DefenseCallsByKind[line][1]);
   if (p.DefensiveStyle == "AGGRESSIVE") Count(m.DefenseCallsByKind[line][2]);
   if (p.DefensiveStyle == "CONSERVATIVE") Count(m.DefenseCallsByKind[line][3]);
@@ -444,7 +444,7 @@ void WriteScoutingEntries(World& w) {
   const int calls = ++g.GameDefenseCallCount[p.DefenseSide];
   ScoutingEntry& d = g.GameDefenseCalls[p.DefenseSide][std::min(calls, kGameCallEntries)];
   FillSituation(w, d, p.CurrentFormationIndex);
-  const std::string& call = g.DefensiveCall;
+  const LongCode& call = g.DefensiveCall;
   d.CallCodes[4] = call == "RUN" ? 2 : call == "PASS" ? 3 : call == "PREVENT" ? 4 : call == "GOALLINE" ? 5 : 1;
   d.CallCodes[5] = CoverageCode(TargetCoverDepth(w) + p.CoverageType.Str());
   d.CallCodes[6] = p.BlitzerCount;

@@ -89,7 +89,7 @@ void RecordTheCall(World& w) {
   n.PbpSoundCode.Clear();
   n.PbpCrowdCode.Clear();
   n.PbpCrowdLevel.Clear();
-  if (OneOf(w.game.DefensiveCall, {"KEY", "DOUBLE"})) w.game.DefensiveCall = "BASIC";
+  if (IsOneOf(w.game.DefensiveCall, {"KEY", "DOUBLE"})) w.game.DefensiveCall = "BASIC";
 }
 
 void DropRunDirection(World& w) {

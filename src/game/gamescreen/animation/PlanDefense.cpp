@@ -105,7 +105,7 @@ void LineRush(World& w, AnimationPlan& a, const DefenceShape& shape, int s) {
   auto& X = a.DefensePathX;
   const TeamRecord& header = w.sides[p.DefenseSide].SideTeamHeader;
   const bool middleGuard = shape.Linemen == 5 && s == 3 && header.SeasonYear.Get() <= kLastDroppingMiddleGuardSeason &&
-                           PlanOfSide(w, p.DefenseSide).MiddleGuardOption != 0 && InSet(w.game.DefensiveCall, {"PASS", "PREVENT"});
+                           PlanOfSide(w, p.DefenseSide).MiddleGuardOption != 0 && IsOneOf(w.game.DefensiveCall, {"PASS", "PREVENT"});
   if (middleGuard) {
     X[3][s] = X[2][s] + static_cast<double>(Rnd(w, 2));
     return;

@@ -496,7 +496,7 @@ void DefensePanel::FillKeyAndDoubleLists() {
   if (!anyDoubled) DoubledList.Select(0, true);
   KeyDoubleListsFilling = 0;
   if (p.CoverageType == "ZONE") DoubledList.Enabled = false;
-  const std::string& call = w.game.DefensiveCall;
+  const LongCode& call = w.game.DefensiveCall;
   if (call == "PASS" || call == "PREVENT" || call == "GOALLINE") KeyList.Enabled = false;
   SackLabel.Caption.clear();
   SackLabel.Visible = true;

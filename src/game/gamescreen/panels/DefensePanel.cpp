@@ -776,7 +776,7 @@ void DefensePanel::PreselectDefensiveCall() {
 // After a call is set: the lists refilled, and those the call rules out put back on their first
 // entries and disabled; a pre-selection also opens or closes the coverage list.
 void DefensePanel::AdjustListsToCall(bool coverageList) {
-  const std::string& call = w_.game.DefensiveCall;
+  const LongCode& call = w_.game.DefensiveCall;
   FillKeyAndDoubleLists();
   BlitzList.Enabled = true;
   if (coverageList) CoverageList.Enabled = true;
