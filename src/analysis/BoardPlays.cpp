@@ -299,7 +299,7 @@ void PlayBoardForm::PassList_DblClick() {
   if (play == nullptr) play = PlayOfRow(PassList, false, "RB");
   if (play == nullptr) return;
   SetPassCall(w_, *play);
-  const std::string call = p.OffensivePlayCall;
+  const LongCode call = p.OffensivePlayCall;
   const ShortCode route = p.PassRoute;
   ReportWriter out;
   out.Print({"Test Results: " + offence.PlayerFirstName[carrier] + " " + offence.PlayerLastName[carrier]});

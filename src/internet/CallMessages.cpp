@@ -41,7 +41,7 @@ std::string BuildOffenseCall(const World& w) {
   RecordWriter r(129);
   r.Text(0, 20, kind);
   r.Int16(20, w.game.SpecialTeamsChoice);
-  r.Text(22, 15, p.OffensivePlayCall);
+  r.Text(22, 15, p.OffensivePlayCall.Text());
   r.Byte(37, p.PlayCategory);
   r.Text(38, 10, p.PassRoute.Text());
   r.Bytes({{48, p.BallCarrier}, {49, p.QuarterbackIndex}, {50, p.OffensiveFormation}, {51, Flag(p.PlayDirection)},
@@ -229,7 +229,7 @@ std::string BuildSpecialTeamsCall(const World& w) {
   const std::string_view kind = w.game.GameSituation.Text();
   RecordWriter r(98);
   r.Text(0, 20, kind);
-  r.Text(20, 20, w.play.OffensivePlayCall);
+  r.Text(20, 20, w.play.OffensivePlayCall.Text());
   r.Text(40, 15, w.kick.PuntReturnCall.Text());
   r.Byte(55, Flag(w.kick.WatchFake));
   r.Byte(56, Flag(w.kick.WatchOnside));

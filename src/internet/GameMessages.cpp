@@ -971,7 +971,7 @@ std::string BuildPlayByPlay(World& w) {
   r.Byte(3588, p.OffensivePlayCall == "SCRAMBLE" ? 2 : AsByte(p.PlayCategory));
   r.Int16(4108, AsInt16(p.YardsGained));
   r.Text(4110, 12, p.PassRoute.Text());
-  r.Text(4122, 20, p.OffensivePlayCall);
+  r.Text(4122, 20, p.OffensivePlayCall.Text());
   r.Text(4142, 1, p.PlayDirection.Text());
   r.Text(4143, 1, p.ShotgunFlag.Text());
   r.Byte(4246, LineupEntry(p.BallCarrier));

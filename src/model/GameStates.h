@@ -451,9 +451,9 @@ struct PlayState {
   ByAnySide<std::string> SideCoverageType;
 
   // The offence's call.
-  std::string OffensivePlayCall;   // upper-case play code
+  LongCode OffensivePlayCall;      // upper-case play code
   ShortCode PassRoute;
-  std::string CalledPlayCode;      // the call, route and carrier before the resolution
+  LongCode CalledPlayCode;         // the call, route and carrier before the resolution
   ShortCode CalledPassRoute;
   int CalledBallCarrier = 0;
   int GenericPlayCall = 0;         // 1: a category call turned into a play at random
@@ -464,7 +464,7 @@ struct PlayState {
   int SecondaryTarget = 0;
   int LadderReceiver = 0;
   int LadderConverted = 0;
-  std::string LadderOriginalCall;
+  LongCode LadderOriginalCall;
   ShortCode LadderOriginalRoute;
   ShortCode LineupChanged = "N"; // "Y": the field display must redraw the lineups
   ShortCode NoHuddle = "N";
@@ -711,7 +711,7 @@ struct PlayState {
   ShortCode PassResultTightMark;
   double InterceptionChancePercent = 0;
   int FourthDownBreakup = 0;
-  std::string TrackerPlayCall;
+  LongCode TrackerPlayCall;
   ShortCode TrackerRoute;
   int TrackerPenalty = 0;          // 0..3
   double PassAttemptsArg = 0;      // the pass formula's five figures, kept by its callers

@@ -80,7 +80,7 @@ void Rates(World& w, int k, Slot& slot) {
 }
 
 // Steps 3.8 to 3.25: the weight of one slot.
-long Weight(World& w, int k, Slot& slot, const std::string& call) {
+long Weight(World& w, int k, Slot& slot, const LongCode& call) {
   const PlayState& p = w.play;
   const Side& off = OffenseOf(w);
   const int player = slot.Player;
@@ -270,7 +270,7 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
   const Side& off = OffenseOf(w);
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const int carrierSlot = p.BallCarrierSlot;
   const std::string position = carrierSlot >= 1 ? slots[carrierSlot].Position : "";
   w.scratch.OffensePosition = position;
@@ -342,7 +342,7 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
 // Steps 3 and 4 for the call in OffensivePlayCall: every slot's player, rates and weight.
 Weights Weigh(World& w, Arr<Slot, 1, 6>& slots) {
   const PlayState& p = w.play;
-  const std::string call = p.OffensivePlayCall;
+  const LongCode call = p.OffensivePlayCall;
   Weights W{};
   for (int k = 1; k <= 6; ++k) {
     slots[k] = Slot{};

@@ -53,7 +53,7 @@ void CoverageType(World& w) {
   if (M >= R(w, 100)) play.CoverageType = "MAN";
 }
 
-bool IsCall(const std::string& call, std::initializer_list<std::string_view> calls) { return IsOneOf(call, calls); }
+bool IsCall(const LongCode& call, std::initializer_list<LongCode> calls) { return IsOneOf(call, calls); }
 
 // Steps 4 to 13: the plan's weights scaled by the situation and the offence.
 Weights ScaledWeights(World& w) {

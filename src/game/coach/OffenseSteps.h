@@ -58,6 +58,6 @@ void SettleRunOrPass(World& w);
 void ChooseSnapOptions(World& w);
 
 // Whether a play code is a run.
-bool IsRunCode(const std::string& code);
+bool IsRunCode(const LongCode& code);
 
 }  // namespace tf::coach

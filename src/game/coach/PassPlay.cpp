@@ -128,7 +128,7 @@ void FleaFlicker(World& w) { w.play.OffensivePlayCall = R(w, 10) == 1 ? "REVERSE
 // Step 8: the drawn type as a call.
 void TypeToCall(World& w, int type) {
   PlayState& p = w.play;
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const int Y = p.YardsToGoal;
   const Side& off = OffenseOf(w);
   switch (type) {
@@ -183,7 +183,7 @@ std::string MediumRoute(long x) {
 // Step 9: the route of the call.
 void RouteByCall(World& w) {
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const int Y = p.YardsToGoal;
   if (call == "SCREEN") {
     p.PassRoute = "";
@@ -221,7 +221,7 @@ void RouteByCall(World& w) {
 // Steps 10 to 12: routes for the clock and the end of the half.
 void ClockRoutes(World& w) {
   PlayState& p = w.play;
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const int Y = p.YardsToGoal, m = w.game.ScoreMargin;
   const long G = w.coach.GameSecondsLeft, H = w.coach.HalfSecondsLeft, S = w.coach.SnapSecondsLeft;
   const int TO = w.game.TimeoutsLeft[p.OffenseSide];
@@ -275,7 +275,7 @@ void ClockRoutes(World& w) {
 // Step 13: the depth fitted to the yardage.
 void YardageFit(World& w) {
   PlayState& p = w.play;
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const int D = p.Down, T = p.YardsToGo;
   if (call == "MEDIUM" && D >= 3) {
     const long a = R(w, 3), b = R(w, 5), c = R(w, 3), d = R(w, 4);

@@ -143,7 +143,7 @@ long Weight(World& w, int slot, int player) {
 
   const double M = receptions > 0 ? static_cast<double>(real.ReceivingYards) / receptions : 7;
   const int longest = real.ReceivingLong;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   auto longReceptionTests = [&] {
     if (longest < R(w, 15) + 15) W = Scaled(W, 0.5);
     if (longest < 20) W = 0;
@@ -205,7 +205,7 @@ void FitToTarget(World& w) {
   }
   const StatLine& real = LineOf(off, 1, p.BallCarrier);
   const double T = real.Receptions > 0 ? static_cast<double>(real.ReceivingYards) / real.Receptions : 0;
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   if ((call == "LONG" || call == "BOMB") && T < 10) {
     call = "MEDIUM";
     p.PassRoute = "HITCH";

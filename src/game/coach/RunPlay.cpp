@@ -77,7 +77,7 @@ Weights RunWeights(World& w, const OffenseCallWork& work) {
 void DrawType(World& w, const Weights& v) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const int Y = p.YardsToGoal, D = p.Down, T = p.YardsToGo, m = w.game.ScoreMargin;
   const long G = c.GameSecondsLeft, S = c.SnapSecondsLeft;
   long total = 0;
@@ -135,7 +135,7 @@ void TrickAndClock(World& w) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
   const Side& off = OffenseOf(w);
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const int Y = p.YardsToGoal, D = p.Down, T = p.YardsToGo, m = w.game.ScoreMargin;
   const long G = c.GameSecondsLeft, S = c.SnapSecondsLeft;
   const int backs = BacksOf(w, p.CurrentFormationIndex);
@@ -201,7 +201,7 @@ void TrickAndClock(World& w) {
 void FitToCarrier(World& w) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const std::string position = w.scratch.OffensePosition;
   const int D = p.Down, T = p.YardsToGo, m = w.game.ScoreMargin;
   const long G = c.GameSecondsLeft;
@@ -251,7 +251,7 @@ void FitToCarrier(World& w) {
 
 }  // namespace
 
-bool IsRunCode(const std::string& code) {
+bool IsRunCode(const LongCode& code) {
   return IsOneOf(code, {"SEAM", "ISOLATE", "STATUE", "DELAYDRAW", "DRAW", "DIVE", "TRAP", "OFFTACKLE", "ENDAROUND",
                         "REVERSE", "SWEEP", "PITCH", "QUICK", "RBRUN", "QBRUN", "QBPITCH", "OVERTOP", "BOOTLEG",
                         "QBFLOP", "DOUBLEREV", "STRETCH", "QBSNEAK", "FAKEREVERSE", "QBKNEEL", "JETSWEEP"});
@@ -273,7 +273,7 @@ void ChooseRunPlay(World& w, const OffenseCallWork& work) {
 
 void SettleRunOrPass(World& w) {
   PlayState& p = w.play;
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   const int T = p.YardsToGo;
   {
     const long a = R(w, 15), b = R(w, 4), c = R(w, 2), d = R(w, 3), e = R(w, 200);

@@ -124,7 +124,7 @@ void PassingInstructions(World& w) {
   const CoachState& c = w.coach;
   const int Y = p.YardsToGoal, m = w.game.ScoreMargin;
   const long G = c.GameSecondsLeft, H = c.HalfSecondsLeft;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   p.QbMustPass = "N";
   {
     const long a = R(w, 60), b = R(w, 2), d = R(w, 2);
@@ -298,7 +298,7 @@ void OptionRuns(World& w) {
   const double u = U(w);
   if (!((level >= a || (level >= b && p.PistolFlag == 1)) && backs > 0 && q > 0.1 + 0.2 * u)) return;
   const bool college = KindOf(off) == "C";
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const int back1 = OffensePlayerAt(w, p.OffensiveFormation, 1);
   const int back2 = OffensePlayerAt(w, p.OffensiveFormation, 2);
   if ((call == "DIVE" && p.BallCarrier == back2) || (call == "PITCH" && p.BallCarrier == back1)) {
@@ -341,7 +341,7 @@ void LastFixes(World& w) {
   if (apart > 15) p.HardCount = 0;
 
   p.RoutePlusFlag = 0;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (p.PlayCategory == 2 && R(w, 3) == 1) {
     if (call == "SHORT") {
       const long a = R(w, 4), b = R(w, 5);

@@ -23,7 +23,7 @@ constexpr long kRunBlockCap = 32000;
 bool IsReceiverPosition(const std::string& own) { return own == "WR" || own == "RB-WR" || own == "TE-WR"; }
 
 // The line factor of a run for line slots 7..11 (1 for other slots and calls).
-double LineFactor(const std::string& call, const ShortCode& dir, int slot) {
+double LineFactor(const LongCode& call, const ShortCode& dir, int slot) {
   if (slot < 7 || slot > 11) return 1;
   using Row = std::array<double, 5>;
   const Row* row = nullptr;

@@ -4,10 +4,12 @@
 #include <string>
 #include <string_view>
 
+#include "support/ShortCode.h"
+
 namespace tf {
 
 // A run call's kind: 1 trap, 2 off tackle, 3 sweep, 4 pitch or quick; 0 any other call.
-inline int StatRunKind(const std::string& call) {
+inline int StatRunKind(const LongCode& call) {
   if (call == "TRAP") return 1;
   if (call == "OFF TACKLE" || call == "OFFTACKLE") return 2;
   if (call == "SWEEP") return 3;

@@ -10,7 +10,7 @@ namespace tf {
 
 // The tackler's roster index on the covering side (0 nobody); also the assists and the
 // missed tackler. The caller stores the result into Tackler.
-int FindTackler(World& w, const std::string& playCall);
+int FindTackler(World& w, const LongCode& playCall);
 void FindDeflectingDefender(World& w);
 void FindPassDefender(World& w);
 void FindCoveringDefender(World& w);

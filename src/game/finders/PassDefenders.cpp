@@ -77,7 +77,7 @@ namespace {
 double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
   const PlayState& play = w.play;
   const int index = play.CurrentFormationIndex;
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   double k = play.CoverageType == "MAN" ? 75 : (play.CoverageType == "ZONE" ? 45 : 0);
   if (play.PassRoute == "OUT" || play.PassRoute == "FLAT") k += 25;
   if (call == "SHORT") k *= 1.3;
@@ -118,7 +118,7 @@ struct PassDefenderCall {
 
   explicit PassDefenderCall(const World& w) {
     const PlayState& play = w.play;
-    const std::string_view call = play.OffensivePlayCall;
+    const LongCode& call = play.OffensivePlayCall;
     Short = call == "SHORT";
     Medium = call == "MEDIUM";
     Screen = call == "SCREEN";
@@ -251,7 +251,7 @@ struct CoveringCall {
 
   explicit CoveringCall(const World& w, int cover) : Cover(cover) {
     const PlayState& play = w.play;
-    const std::string_view call = play.OffensivePlayCall;
+    const LongCode& call = play.OffensivePlayCall;
     FrontCount = Linemen(w, play.CurrentFormationIndex);
     League = w.game.GameKind != "E";
     TeamOfDefense = w.sides[play.DefenseSide].SideTeamHeader.TeamKind.View() == "D";

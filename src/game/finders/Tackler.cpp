@@ -52,14 +52,14 @@ bool ShortCompletionShortcut(World& w) {
 }
 
 // Step 2: a bomb caught short of ten yards past its depth.
-bool DeepPassShortcut(World& w, const std::string& call) {
+bool DeepPassShortcut(World& w, const LongCode& call) {
   const PlayState& p = w.play;
   const long d2 = Draw(w, 100);
   return d2 <= 97 && p.PlayCategory == 2 && call == "BOMB" && p.YardsGained < p.PassAirYards + 10;
 }
 
 // The direction factor of a run for defensive slot s (the table of the tackler's weights).
-double DirectionFactor(const World& w, int s, const std::string& call, int index) {
+double DirectionFactor(const World& w, int s, const LongCode& call, int index) {
   const PlayState& p = w.play;
   const ShortCode& dir = p.PlayDirection;
   if (dir != "R" && dir != "L") return 1;
@@ -105,7 +105,7 @@ double DirectionFactor(const World& w, int s, const std::string& call, int index
 }
 
 // Step 3: the weight of defensive slot s on a run or a pass, every draw in its place.
-long TacklerWeight(World& w, int s, const std::string& call, int index) {
+long TacklerWeight(World& w, int s, const LongCode& call, int index) {
   const PlayState& play = w.play;
   const Side& def = w.sides[play.DefenseSide];
   const int p = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
@@ -205,7 +205,7 @@ long TacklerWeight(World& w, int s, const std::string& call, int index) {
   return CLng(std::min(wt, 1000000.0));
 }
 
-int DrawRunOrPassTackler(World& w, const std::string& call, int index) {
+int DrawRunOrPassTackler(World& w, const LongCode& call, int index) {
   SlotWeights weights{};
   for (int s = 1; s <= 11; ++s) weights[s] = TacklerWeight(w, s, call, index);
   const int slot = DrawSlot(*w.program.Random, RunningTotals(weights), 32000, CapRule::ScaleAll);
@@ -299,7 +299,7 @@ void FinalTacklerChecks(World& w, int V) {
 
 }  // namespace
 
-int FindTackler(World& w, const std::string& playCall) {
+int FindTackler(World& w, const LongCode& playCall) {
   PlayState& play = w.play;
   play.Tackler = 0;
   play.TackleAssist1 = play.TackleAssist2 = play.TackleAssist3 = play.TackleAssist4 = 0;

@@ -14,7 +14,7 @@ namespace tf {
 
 namespace {
 
-int PassDepth(const std::string& call) {
+int PassDepth(const LongCode& call) {
   if (call == "SHORT") return 2;
   if (call == "MEDIUM") return 3;
   if (call == "LONG") return 4;

@@ -93,7 +93,7 @@ void ComputerCall(World& w) {
       OvertimeAfterTry(w);
     } else {
       const int offense = p.OffenseSide;
-      const std::string& call = p.OffensivePlayCall;
+      const LongCode& call = p.OffensivePlayCall;
       if (IsHumanCoached(w, offense) && g.AudiblesLeft[offense] > 0 && call != "TIME-OFFENSE") {
         const bool jumped = Draw(w, 150) == 1;
         if (p.Down >= 1 && p.Down <= 3 && w.league.LeagueRules.PenaltyFrequency != 0 && jumped) p.PossibleFreePlay = 1;
@@ -115,7 +115,7 @@ void ComputerCall(World& w) {
   } else if (situation == "OFFENSE" || situation == "EXTRAPOINTOFFENSE") {
     ChooseOffensiveCall(w);
     p.LineupChanged = "N";
-    const std::string& call = p.OffensivePlayCall;
+    const LongCode& call = p.OffensivePlayCall;
     if (call == "TIME-OFFENSE") {
       ResolveScrimmagePlay(w);
       return;

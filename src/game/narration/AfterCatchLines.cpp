@@ -37,7 +37,7 @@ void DescribeAfterCatchRemark(World& w) {
 // 2. Whether the call's gain is worth telling; false stops at the tackle.
 bool GoesOnByCall(World& w) {
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   const long g = p.YardsGained;
   if (call == "SCREEN") {

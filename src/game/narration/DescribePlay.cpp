@@ -76,7 +76,7 @@ void DescribeAudibleLine(World& w) {
 void DescribePreSnapRemarks(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const std::string city = OffenseCity(w);
   const std::string qb = Qb(w);
 
@@ -381,7 +381,7 @@ bool InPreSnapParagraph(const World& w) {
 bool DescribePreSnapScene(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const bool trick = IsOneOf(call, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"}) ||
                      StartsWith(p.CalledPlayCode, "FAKE");
   const ShortCode& phase = w.penalty.PenaltyPhase;

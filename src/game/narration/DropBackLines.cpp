@@ -106,7 +106,7 @@ void DescribeOrdinaryDropBack(World& w, const std::string& P) {
   const bool drop = Draw(w, 2) == 1;
   if (!(drop || p.PassRoute == "QUICK")) return;
   const bool shotgun = p.ShotgunFlag == "Y" || p.PistolFlag == 1;
-  std::string call = p.OffensivePlayCall;
+  LongCode call = p.OffensivePlayCall;
   if (call == "SHORT" && shotgun) call.clear();
   if (call == "SHORT") {
     if (!he) {
@@ -178,7 +178,7 @@ void DescribeDropBack(World& w) {
   n.DropBackLine = n.PbpLineCount + 1;
   w.kick.KickDistance = p.YardsToGoal + 17 + (w.league.LeagueRules.SeasonYear > 2007 ? 1 : 0);
   AdvanceLine(w);
-  const std::string& called = p.CalledPlayCode;
+  const LongCode& called = p.CalledPlayCode;
   if (called == "FAKEPASS") {
     DescribeFakePunt(w);
   } else if (called == "FAKEPASS-HOLDER") {

@@ -251,7 +251,7 @@ void DescribeInterceptionReturn(World& w) {
     SetLineTeam(w, n.PbpLineCount, 1);
     return;
   }
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   int& depth = p.InterceptionDepth;
   if (call == "SCREEN") depth = std::max(depth, -5);
   else if (call == "SHORT") {

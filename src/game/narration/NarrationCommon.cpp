@@ -147,7 +147,7 @@ bool AssignedDefenderBlitzes(const World& w) {
 }
 
 bool JumpableRoute(World& w) {
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const bool longDraw = OneIn(w, 2) && call == "LONG";
   return (call == "SHORT" || call == "MEDIUM" || longDraw) && IsOneOf(w.play.PassRoute, {"OUT", "CROSS", "SLANT", "IN", "HITCH"});
 }

@@ -49,7 +49,7 @@ std::string_view DrawBlockerName(World& w) {
     if (dir == "R") slot = 10;
   }
   if (r == 6) slot = 9;
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   if (call == "TRAP" || call == "OFFTACKLE" || call == "PITCH" || call == "SWEEP") slot = dir == "L" ? 7 : 11;
   w.narration.BlockerSlot = slot;
   return SurnameView(w, w.play.OffenseSide, OffenseSlotPlayer(w, slot));
@@ -77,7 +77,7 @@ void SetNarrationNames(World& w) {
   n.HolderName.assign(name(SideSlot(w, &Side::Holder)));
   n.SnapperName.assign(TrimView(name(SideSlot(w, &Side::LongSnapper))));
   n.PunterName.assign(RTrimView(name(SideSlot(w, &Side::Punter))));
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (w.kick.PuntKindCalled == "PUNTQUICK" && (call == "FUMBLEPUNT-RUN" || call == "FUMBLEPUNT"))
     n.PunterName.assign(name(OffenseSlotPlayer(w, 6)));
   n.LeadBackName.assign(RTrimView(name(OffenseSlotPlayer(w, 1))));

@@ -173,7 +173,7 @@ void SetCatchSpot(World& w) {
 bool DecideTimeToThrow(World& w) {
   const PlayState& p = w.play;
   const ShortCode& r = p.PassResultCode;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   bool time = false;
   if (r == "C") {
     if (Draw(w, 50) == 1) time = true;
@@ -197,7 +197,7 @@ bool DecideTimeToThrow(World& w) {
 void DecideHeavyRush(World& w) {
   PlayState& p = w.play;
   const ShortCode& r = p.PassResultCode;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   p.HeavyRushFlag = Draw(w, 200) == 1 ? "Y" : "N";
   const bool extended = p.ScrambleYards > Draw(w, 10);
@@ -344,7 +344,7 @@ void DecideLadderPitchMan(World& w) {
 void DescribePassPlay(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (call != "SECONDARY") p.ScrambleYards = 0;
   SetRouteWord(w);
   n.NoOpenReceiverTold = 0;

@@ -85,7 +85,7 @@ int ShownPlayKind(const World& w) {
   if (shown < 1 || shown > kMaxPlayNumber) return 0;
   int kind = w.game.PlayCategories[static_cast<int>(shown)];
   if (shown == w.game.PlayCount) {
-    const std::string& call = w.play.OffensivePlayCall;
+    const LongCode& call = w.play.OffensivePlayCall;
     if (call == "FUMBLEPUNT" || call == "FUMBLEPUNT-RUN") kind = 3;
     if (call == "BADSNAP-HOLDERRUN" || call == "BADSNAP-KICKERRUN") kind = 4;
   }
@@ -143,7 +143,7 @@ void BuildCallSummary(World& w) {
   } else if (kind == 4) {
     text = "Field Goal Attempt";
   } else if (kind == 5) {
-    text = "Kickoff: " + LCase(p.OffensivePlayCall);
+    text = "Kickoff: " + LCase(p.OffensivePlayCall.Text());
   } else if (kind == 1 || kind == 2 || kind == 61 || kind == 62) {
     text = DefenceCallWords(w);
   } else {

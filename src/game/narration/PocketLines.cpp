@@ -58,7 +58,7 @@ void DescribeTimeToThrow(World& w) {
   const bool d5 = Draw(w, 5) == 1;
   if (d5 && p.PassAirYards >= Draw(w, 10) + 10) WriteLine(w, P, Draw(w, 10) <= 2 ? " surveys the defense" : " scans the secondary");
   if (p.PassAirYards > 9 && Draw(w, 10) == 1) WriteLine(w, "waits in the pocket");
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const bool mobile = Mobility(w) > 2 + 3 * Uniform(w);
   const bool d3 = Draw(w, 3) == 1;
   if (p.QbRollout != "Y" && call != "SHORT" && call != "SCREEN" && FormationQuarterbackThrows(w) && mobile && d3) {

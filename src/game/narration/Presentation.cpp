@@ -564,7 +564,7 @@ void CallOutPenaltyFlag(World& w) {
 void DebugPlayLines(World& w) {
   std::string text;
   for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line) text += LineText(w, line) + "\r";
-  const std::string title = w.play.OffensivePlayCall + " " + OffName(w, w.play.BallCarrier);
+  const std::string title = w.play.OffensivePlayCall.Str() + " " + OffName(w, w.play.BallCarrier);
   w.scratch.MsgAnswer = w.services.Prompt->Ask(text, title, MsgButtons::YesNo, MsgIcon::None);
 }
 

@@ -35,7 +35,7 @@ int SplitWideBacks(const World& w, int entries) {
 // Step 2: the lead blocker of the run, when one is worth naming.
 Blocker LeadBlocker(World& w) {
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long g = p.YardsGained;
   Blocker b;
   if (call == "SWEEP" || call == "PITCH") {
@@ -129,7 +129,7 @@ std::string HitLine(World& w, const std::string& t) {
 void DescribeNoGain(World& w) {
   const PlayState& p = w.play;
   const long g = p.YardsGained;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const std::string t = p.TacklerName;
   const std::string bc = Bc(w);
   bool missedBlock = false;
@@ -438,7 +438,7 @@ void DescribeMarkerLine(World& w, const Markers& mk, int m, bool& secondaryTold)
   const bool cutGain = g >= Draw(w, 10) + 7;
   const bool cutDraw = Draw(w, 10) == 1;
   const bool cutOther = Draw(w, 3) == 1;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (clean && cutGain && cutDraw && (IsOneOf(call, {"SWEEP", "PITCH", "SCRAMBLE"}) || cutOther)) {
     n.CutOutsideFlag = 1;
     WriteLine(w, Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ", M);
@@ -493,7 +493,7 @@ void EndRunWithTackle(World& w) {
 void DescribeRunAfterHandOff(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long g = p.YardsGained;
   if (p.PlayCategory == 1) n.RunSpeechLine = n.PbpLineCount;
   const Blocker blocker = LeadBlocker(w);

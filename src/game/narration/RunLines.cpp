@@ -72,7 +72,7 @@ void ReplaceHandOff(World& w, const std::string& text) {
 
 // Step 3: broken plays.
 void DescribeBrokenPlay(World& w) {
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const std::string qb = Qb(w);
   const std::string bc = Bc(w);
   if (call == "SCRAMBLE-PITCH") {
@@ -283,7 +283,7 @@ void DescribeDraw(World& w) {
 void DescribeReverses(World& w) {
   const PlayState& p = w.play;
   const NarrationState& n = w.narration;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const std::string qb = Qb(w);
   const std::string bc = Bc(w);
   const bool back = w.scratch.OffensePosition == "RB";
@@ -472,7 +472,7 @@ enum class RunNext { Continue, End, Stop };
 // Step 5: the run-kind lines by the run code.
 RunNext DescribeRunKind(World& w) {
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const std::string qb = Qb(w);
   const std::string bc = Bc(w);
   AdvanceLine(w);
@@ -566,7 +566,7 @@ void SetRunNames(World& w) {
     if (p.BallCarrier != 0 && OffenseSlotPlayer(w, 6) == p.BallCarrier) w.scratch.OffensePosition = "RB";
   }
   n.BallCarrierName = RTrim(OffName(w, p.BallCarrier));
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const std::string qb = n.QuarterbackName;
   const std::string bc = n.BallCarrierName;
   if (call == "TAKESAFETY") {

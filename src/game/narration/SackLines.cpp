@@ -81,7 +81,7 @@ void DescribeLineDeflection(World& w) {
   const long d = Draw(w, 10);
   AppendLine(w, d == 1 ? LD(w) + " " + Trim(Phrase(w, 76)) : d == 2 ? Phrase(w, 77) + " " + LD(w) : d == 3 ? "deflected at the line by " + LD(w)
                 : d == 4 ? LD(w) + " hits it at the line" : d == 5 ? LD(w) + " knocks it down!" : d == 6 ? "knocked down by " + LD(w) : LD(w) + " " + Phrase(w, 76));
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const bool third = OneIn(w, 3);
   if (r == "C" || r == "I" || call == "DEFLECTL" || call == "DEFLECTQB" || third) {
     const long e = Draw(w, 10);

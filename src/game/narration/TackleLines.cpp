@@ -28,7 +28,7 @@ const std::string& Carrier(const World& w) { return w.narration.BallCarrierName;
 
 bool NoTackleTold(const World& w) {
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (call == "BADSNAP" && RunOrPass(w)) return true;
   if (call == "TAKESAFETY" || call == "FUMBLEPUNT" || call == "KICKONSIDE" || call == "QBKNEEL") return true;
   if (p.Tackler == 0 || p.TouchdownFlag == "Y" || p.YardsGained >= p.YardsToGoal) return true;
@@ -109,7 +109,7 @@ void DescribeDiveForMarker(World& w) {
   WriteLine(w, r == 1 ? c + " dives" : r == 2 ? "he dives for the marker" : r == 3 ? "he lunges for the marker" : r == 4 ? "dives first down marker"
                : r == 5 ? "trying for the first down" : r <= 7 ? c + " dives for the marker" : c + " reaches for the marker");
   const bool sticks = Draw(w, 2) == 1;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (sticks && (p.RanOutOfBounds == "Y" || p.HeadOutOfBounds == "Y" || call == "SWEEP" || call == "PITCH")) WriteLine(w, c, " dives for the sticks");
   AdvanceLine(w);
 }

@@ -204,7 +204,7 @@ void DescribeSeamOrIsolation(World& w) {
 void DescribeThrowLine(World& w, const std::string& P) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   // The call and the route as one key, "SHORT-SHOVEL", compared without joining them.
   auto keyIs = [&call, &route](std::string_view key) {
@@ -289,7 +289,7 @@ void DescribeThrowLine(World& w, const std::string& P) {
 void DescribeBackShoulder(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   if ((route == "FLY" && (call == "MEDIUM" || call == "LONG")) || route == "OUT") {
     const bool d10 = Draw(w, 10) == 1;
@@ -324,7 +324,7 @@ void AddCatchSpotToThrow(World& w) {
 void DescribeBullet(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const bool d5 = Draw(w, 5) == 1;
   const bool badOk = Draw(w, 3) == 1;
   const bool resultOk = Draw(w, 3) == 1;
@@ -458,7 +458,7 @@ void SetTargetCoverageMode(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const ShortCode& r = p.PassResultCode;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (r == "C") {
     n.TargetCoverageMode = 1;
     if (Draw(w, 5) == 1) n.TargetCoverageMode = 2;
@@ -510,7 +510,7 @@ void SetRouteWord(World& w) {
   } else {
     n.RouteWord.clear();
   }
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (IsOneOf(call, {"FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER"})) p.PassRoute.clear();
   if (call == "FLEAFLKR" || call == "REVERSEFLEAFLKR") p.PassRoute = "Flicker";
 }

@@ -64,7 +64,7 @@ std::string RoomCall(World& w, const std::string& x) {
 
 std::string RunCallFromCode(const World& w) {
   const std::string& bc = w.narration.BallCarrierName;
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   if (call == "DIVE") return bc + " on the dive";
   if (call == "DRAW") return bc + " on the draw";
   if (call == "OFFTACKLE") return "off tackle run with " + bc;
@@ -81,7 +81,7 @@ std::string ThrowCall(World& w) {
   const std::string& bc = n.BallCarrierName;
   const long d = Draw(w, 10);
   std::string text = d <= 2 ? n.PasserName + " throws to " + bc : d <= 4 ? n.PasserName + "  to " + bc : "pass to " + bc;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (call == "SCREEN") {
     text = "screen to " + bc;
   } else if (call == "SHORT") {

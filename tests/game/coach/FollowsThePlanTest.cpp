@@ -49,7 +49,7 @@ Outcome Call(const std::function<void(CoachGame&)>& situation, std::uint64_t see
   Generator generator(seed);
   g.Use(generator);
   ChooseOffensiveCall(*g);
-  return {g->play.OffensivePlayCall, g->game.GameSituation.Str(), g->play.PlayCategory, g->coach.PlanRunPercent};
+  return {g->play.OffensivePlayCall.Str(), g->game.GameSituation.Str(), g->play.PlayCategory, g->coach.PlanRunPercent};
 }
 
 bool IsKick(const std::string& call) { return call == "PT" || call == "PUNTQUICK" || call == "FIELDGOAL"; }

@@ -197,7 +197,7 @@ TEST(RunPlay, WhichCodesAreRuns) {
   } cases[] = {{"SEAM", true},       {"ISOLATE", true},  {"JETSWEEP", true}, {"QBKNEEL", true},
                {"FAKEREVERSE", true}, {"STRETCH", true}, {"BOOTLEG", true},  {"RBPASS", false},
                {"HAILMARY", false},  {"SCREEN", false},  {"FLEAFLKR", false}, {"", false}};
-  for (const Case& c : cases) EXPECT_EQ(coach::IsRunCode(c.code), c.run) << c.code;
+  for (const Case& c : cases) EXPECT_EQ(coach::IsRunCode(LongCode(std::string_view(c.code))), c.run) << c.code;
 }
 
 // The shotgun draws: r(5) added and r(5) taken off the threshold, the uniform values of the two

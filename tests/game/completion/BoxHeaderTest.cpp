@@ -144,6 +144,31 @@ TEST(BoxHeader, ResumedSituationAndCallReadBackOrAsNone) {
   }
 }
 
+// The last play's call comes back from its 8-character field the same way: the longer calls
+// kept cut, a field with a NUL inside read as no call.
+TEST(BoxHeader, ResumedOffenceCallReadsBackOrAsNone) {
+  struct Case {
+    std::string_view field;
+    std::string_view call;
+  } cases[] = {
+      {"FAKEPASS", "FAKEPASS"},
+      {"PUNTSIDE", "PUNTSIDE"},
+      {std::string_view("DI\0VE", 5), ""},
+      {"", ""},
+  };
+  for (const auto& c : cases) {
+    BoxHead b;
+    WriteBoxHeader(b.w);
+    BoxGameRecord game = b.Record<BoxGameRecord>(1);
+    game.BoxOffenseCall = c.field;
+    RecordFile(b.g.Path("BOX12.BOX"), 100, RecordFile::Mode::ReadWrite).Write(1, game);
+    b.w.game.ResumedGame = "Y";
+    b.w.play.OffensivePlayCall = "SWEEP";
+    LoadBoxScoreHeader(b.w);
+    EXPECT_EQ(b.w.play.OffensivePlayCall, c.call) << c.field;
+  }
+}
+
 // A team byte past the league's teams is read without touching any team's records; the
 // resume refuses such a file by its team numbers.
 TEST(BoxHeader, TeamNumberPastTheLeaguesTeams) {

@@ -144,7 +144,7 @@ class CoachScript {
 
 // The step of the game a move left: the phase and both calls.
 inline std::string CallTrace(const World& w) {
-  return w.game.GameSituation.Str() + " " + w.play.OffensivePlayCall + " " + w.game.DefensiveCall.Str();
+  return w.game.GameSituation.Str() + " " + w.play.OffensivePlayCall.Str() + " " + w.game.DefensiveCall.Str();
 }
 
 // Plays the person's game through the form models alone, each move by the procedure its click

@@ -55,7 +55,7 @@ TEST(ApplyBlitzAndLimits, CoverageDepthAndFinalRanges) {
     p.YardsToGoal = c.Route == "FADE" ? 5 : 50;
     w->sides[1].ReceiverDepthClass[2] = 4;
     Scripted random(*w, {});
-    std::string kind = c.Kind;
+    LongCode kind{std::string_view(c.Kind)};
     pass::PassCall call{*w, kind, {}};
     call.s.Completion = c.In.C;
     call.s.Interception = c.In.I;
@@ -105,7 +105,7 @@ TEST(PublishPassReadouts, EstimateLines) {
     w->play.PassTdFactor = c.TdFactor;
     c.Set(*w);
     Scripted random(*w, {});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     call.s.Completion = 0.634;
     call.s.Interception = 0.031;

@@ -60,7 +60,7 @@ TEST(ApplyMatchupsAndEra, EraBlend) {
     w->play.DefenseEraInterceptionPct = 3;
     w->play.DefenseEraSacksPer100 = 7;
     Scripted random(*w, {});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     call.s = Chances(0.645);
     call.s.Interception = 0.04;
@@ -86,7 +86,7 @@ TEST(ApplyMatchupsAndEra, TargetQualityByRankAmongTheWideReceivers) {
     w->play.BallCarrier = c.Target;
     w->play.BallCarrierSlot = c.Target;
     Scripted random(*w, {});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     call.s = Chances(0.5);
     pass::ApplyMatchupsAndEra(call);
@@ -132,7 +132,7 @@ TEST(ApplyMatchupsAndEra, DoubleCoveredTargetAndCompletionCaps) {
     for (int with = 0; with <= 1; ++with) {
       auto w = MatchupWorld();
       Scripted random(*w, {});
-      std::string kind = c.Kind;
+      LongCode kind{std::string_view(c.Kind)};
       pass::PassCall call{*w, kind, {}};
       call.s = Chances(0.3);
       if (with == 1) c.Set(*w, call);

@@ -20,7 +20,8 @@ struct Chances {
   double C, I, S, Q, D;
 };
 
-std::string Draw(World& w, std::string kind, const Chances& ch) {
+std::string Draw(World& w, std::string_view text, const Chances& ch) {
+  LongCode kind{text};
   pass::PassCall c{w, kind, {}};
   c.s.Completion = ch.C;
   c.s.Interception = ch.I;
@@ -187,7 +188,7 @@ TEST(DrawPassOutcome, GameStateRulesAndInterceptionsAlreadyThrown) {
     Draws script = c.Head;
     script.insert(script.end(), {{1000, 1000}, {6, 1}, {8, 1}});
     Scripted random(*w, script);
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall pc{*w, kind, {}};
     pc.s.Completion = 0.6;
     pc.s.Interception = 0.04;

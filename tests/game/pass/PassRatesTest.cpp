@@ -76,7 +76,7 @@ TEST(ComputePasserBaseRates, BaseChancesOfThePasser) {
     SetQuarterback(*w);
     c.Set(*w);
     Scripted random(*w, {});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     pass::ComputePasserBaseRates(call);
     EXPECT_NEAR(w->play.BaseCompletionChance, c.Completion, 1e-12) << c.What;
@@ -102,7 +102,7 @@ TEST(ComputePasserBaseRates, SharesOfDropbacksAndTheShotgunBalance) {
     SetQuarterback(*w);
     w->play.ShotgunFlag = c.Shotgun;
     Scripted random(*w, {});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     pass::ComputePasserBaseRates(call);
     EXPECT_NEAR(call.s.Completion, c.Completion, 1e-12) << c.What;
@@ -162,7 +162,7 @@ TEST(ApplySeasonAndKindAdjustments, PassKindMultipliers) {
     // A width left behind by the play before must not become this pass's dump-off share.
     w->play.DumpOffChance = 150;
     Scripted random(*w, {{5, 1}});
-    std::string kind = c.Kind;
+    LongCode kind{std::string_view(c.Kind)};
     pass::PassCall call{*w, kind, {}};
     call.s = Start();
     EXPECT_EQ(pass::ApplySeasonAndKindAdjustments(call), c.GoesOn) << c.Kind << c.Route;
@@ -203,7 +203,7 @@ TEST(ApplySeasonAndKindAdjustments, RecordOveruseAndReceiver) {
     w->sides[1].PlayerExtras[2].Receiving = 5;
     c.Set(*w);
     Scripted random(*w, {{5, static_cast<double>(c.GamesDraw)}});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     call.s = Start();
     pass::ApplySeasonAndKindAdjustments(call);

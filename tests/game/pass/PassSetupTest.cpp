@@ -43,7 +43,7 @@ TEST(SetPassAirYards, DepthByKindAndRoute) {
     auto w = MakePassWorld();
     w->play.PassRoute = c.Route;
     w->league.LeagueRules.SeasonYear = c.League;
-    std::string kind = c.Kind;
+    LongCode kind{std::string_view(c.Kind)};
     pass::PassCall call{*w, kind, {}};
     Scripted random(*w, c.Script);
     pass::SetPassAirYards(call);
@@ -87,7 +87,7 @@ TEST(RateTrickPassOveruse, ReplayPaceAgainstRealLife) {
     off.StatLines[2][1].Games = c.ReplayGames;
     off.StatLines[3][1].PassAttempts = c.GameAttempts;
     off.StatLines[2][2].PassAttempts = c.TargetReplayAttempts;
-    std::string kind = c.Kind;
+    LongCode kind{std::string_view(c.Kind)};
     pass::PassCall call{*w, kind, {}};
     Scripted random(*w, {});
     pass::RateTrickPassOveruse(call);

@@ -82,7 +82,7 @@ TEST(ApplyCoverageAndFormation, InterceptionsExpectedFromTheDefendersOnTheField)
     auto w = CoverageWorld();
     c.Set(*w);
     Scripted random(*w, {});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     call.s = Chances();
     pass::ApplyCoverageAndFormation(call);
@@ -95,7 +95,7 @@ TEST(ApplyCoverageAndFormation, PlayingSafe) {
   auto w = CoverageWorld();
   w->play.PlaySafe = 1;
   Scripted random(*w, {});
-  std::string kind = "MEDIUM";
+  LongCode kind = "MEDIUM";
   pass::PassCall call{*w, kind, {}};
   call.s = Chances();
   pass::ApplyCoverageAndFormation(call);
@@ -124,7 +124,7 @@ TEST(ApplyPassRush, SacksAgainstThePassRush) {
     w->play.PassRushTotal = c.Rush;
     w->play.BlockingBackSackFactor = 1;
     Scripted random(*w, {});
-    std::string kind = c.Kind;
+    LongCode kind{std::string_view(c.Kind)};
     pass::PassCall call{*w, kind, {}};
     call.s = Chances();
     call.s.DumpOffReference = 0.2;
@@ -145,7 +145,7 @@ TEST(ApplySituationAdjustments, PressureLateOnThirdDown) {
     w->game.QuarterSecondsLeft = 120;
     w->sides[1].PlayerRatings[6].Pressure = ratings[i];
     Scripted random(*w, {});
-    std::string kind = "MEDIUM";
+    LongCode kind = "MEDIUM";
     pass::PassCall call{*w, kind, {}};
     call.s = Chances();
     pass::ApplySituationAdjustments(call);

@@ -53,7 +53,7 @@ TEST(FindTackler, CoverDefenderShortcuts) {
     if (c.Call == "BOMB") pw->play().PassAirYards = 20;
     pw->play().CoveredBy[PlayWorld::Offense(3)] = c.CoverDefender;
     for (auto [n, k] : c.Draws) pw->R(n, k);
-    EXPECT_EQ(FindTackler(pw->w(), c.Call), c.Tackler) << c.What;
+    EXPECT_EQ(FindTackler(pw->w(), LongCode(c.Call)), c.Tackler) << c.What;
     EXPECT_EQ(pw->play().Tackler, c.Tackler) << c.What;
     EXPECT_EQ(pw->play().TacklerName, c.Tackler ? "D28" : "") << c.What;
     EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
@@ -90,7 +90,7 @@ TEST(FindTackler, RunWeightsAndTheDraw) {
     PlayState& p = pw->play();
     p.PlayDirection = c.Direction;
     pw->Highest(4 + 59).R(c.Total, c.Drawn).Highest(8);
-    EXPECT_EQ(FindTackler(pw->w(), c.Call), c.Tackler) << c.What;
+    EXPECT_EQ(FindTackler(pw->w(), LongCode(c.Call)), c.Tackler) << c.What;
     EXPECT_EQ(pw->Random.Remaining(), 0u) << c.What;
     if (c.Tackler != 0) {
       EXPECT_EQ(pw->def().StatLines[3][c.Tackler].Games, 1) << c.What;

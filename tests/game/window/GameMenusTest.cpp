@@ -666,7 +666,7 @@ TEST_F(GameMenus, PuntStrategyWindow) {
    public:
     std::vector<std::string> Calls;
     void SendSpecialTeamsCall(World& world) override {
-      Calls.push_back(world.play.OffensivePlayCall + " " + std::to_string(world.game.SpecialTeamsChoice) + " " +
+      Calls.push_back(world.play.OffensivePlayCall.Str() + " " + std::to_string(world.game.SpecialTeamsChoice) + " " +
                       world.game.GameSituation.Str());
     }
   } peer;

@@ -242,7 +242,7 @@ class GameWindowBinding : public QObject {
     QListWidget* list = dialog.List();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     QVERIFY(!dialog.isVisible());
-    QCOMPARE(w.play.OffensivePlayCall, std::string("PUNTPOOCH"));
+    QCOMPARE(w.play.OffensivePlayCall.Str(), std::string("PUNTPOOCH"));
     QCOMPARE(w.game.SpecialTeamsChoice, 3);
     w.services.Prompt = before;
   }

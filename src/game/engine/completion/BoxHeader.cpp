@@ -119,7 +119,7 @@ BoxGameRecord GameRecordOf(const World& w) {
   r.BoxLoopGame = w.scratch.LoopGame;
   r.BoxSkedGameIndex = w.scratch.SkedGameIndex;
   r.BoxGameKind = g.GameKind;
-  r.BoxOffenseCall = p.OffensivePlayCall;
+  r.BoxOffenseCall = p.OffensivePlayCall.Text();
   r.BoxDefenseCall = g.DefensiveCall.Text();
   r.BoxOffenseSide = p.OffenseSide;
   r.BoxDefenseSide = p.DefenseSide;
@@ -217,7 +217,8 @@ void LoadBoxScoreHeader(World& w) {
     g.GameSituation = LongCode::FromText(RTrim(game.BoxSituation.Get())).value_or(LongCode{});
     g.ScheduledGame = RTrim(game.BoxScheduled.Get());
     g.GameKind = RTrim(game.BoxGameKind.Get());
-    p.OffensivePlayCall = RTrim(game.BoxOffenseCall.Get());
+    // The last play's call likewise (8 characters; one with a NUL inside reads as none).
+    p.OffensivePlayCall = LongCode::FromText(RTrim(game.BoxOffenseCall.Get())).value_or(LongCode{});
     g.DefensiveCall = LongCode::FromText(RTrim(game.BoxDefenseCall.Get())).value_or(LongCode{});
     g.GameWindText = RTrim(game.BoxWindText.Get());
     g.GamePrecipitation = RTrim(game.BoxPrecipitation.Get());

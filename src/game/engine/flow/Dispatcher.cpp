@@ -63,7 +63,7 @@ void FieldGoalDefenseChoice(World& w) {
     KickBoxTimeout(w);
     return;
   }
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   if (call == "FAKEPASS-HOLDER" || call == "FAKERUN-KICKER" || call == "FAKERUN-HOLDER") {
     ResolveScrimmagePlay(w);
   } else {
@@ -222,7 +222,7 @@ void OffenseCalled(World& w) {
 bool HumanAudible(World& w) {
   PlayState& p = w.play;
   const int offense = p.OffenseSide;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (IsHumanCoached(w, offense) && w.game.AudiblesLeft[offense] > 0 && call != "TIME-OFFENSE") {
     const bool jumped = Draw(w, 150) == 1;
     if (jumped && p.Down < 4 && w.league.LeagueRules.PenaltyFrequency != 0) p.PossibleFreePlay = 1;

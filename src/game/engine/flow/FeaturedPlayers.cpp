@@ -155,7 +155,7 @@ void LogFeaturedPlayers(World& w) {
   const PlayState& p = w.play;
   GameState& g = w.game;
   const int n = CurrentPlayNumber(w);
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& phase = w.penalty.PenaltyPhase;
   if (g.DefenseConfusedTimeout == 1 || g.DefensiveCall == "TIMEOUT-DEFENSE" || p.PlayCancelled == 1 ||
       phase == "OFFPRE" || phase == "DEFPRE" || call == "TIMEOUT-OFFENSE" || call == "TIMEOUT" || call == "NO-PLAY" ||

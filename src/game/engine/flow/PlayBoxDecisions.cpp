@@ -10,6 +10,7 @@ namespace tf {
 namespace {
 
 bool StartsWithTime(const std::string& call) { return call.rfind("TIME", 0) == 0; }
+bool StartsWithTime(const LongCode& call) { return StartsWith(call, "TIME"); }
 
 bool PlayClockRuns(World& w) {
   GameScreenState& s = w.screen;

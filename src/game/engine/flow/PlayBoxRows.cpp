@@ -257,7 +257,7 @@ PlayBoxOutcome OffenseRow(World& w) {
     w.services.View->DisplayFieldPlayers(w);
   }
   GameState& g = w.game;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (call == "TIME-OFFENSE") {
     ResolveScrimmagePlay(w);
     return Ran(PlayBoxAfter::OffenseTimeoutDone);
@@ -318,7 +318,7 @@ int BestPassRusherOnBlitzList(const World& w) {
 bool AudibleAtTheLine(World& w) {
   PlayState& p = w.play;
   const int offense = p.OffenseSide;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   p.AudibleTriggered = 0;
   if (call == "SPIKE") p.AudibleOptionOn = 0;
   if (w.game.AudiblesLeft[offense] > 0 && call != "TIME-OFFENSE") {

@@ -21,7 +21,7 @@ void UnusedDraw(World& w) { Draw(w, 10); }
 
 bool SummaryLeftEmpty(const World& w) {
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& phase = w.penalty.PenaltyPhase;
   return p.PlayNotRun == 1 || call == "QBKNEEL" || call == "SPIKE" || call == "NO-PLAY" || phase == "OFFPRE" ||
          phase == "DEFPRE";
@@ -31,13 +31,13 @@ bool SummaryLeftEmpty(const World& w) {
 bool RunSummary(World& w, std::string& s) {
   const PlayState& p = w.play;
   const std::string r = NameOf(w, p.OffenseSide, p.BallCarrier);
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long gain = p.YardsGained;
   const long carry = Draw(w, 10);
   s = r + (carry <= 2 ? " with the carry" : carry <= 4 ? " the ball carrier" : " on the carry");
   if (Draw(w, 2) == 1) {
     if (call == "DRAW" || call == "SWEEP" || call == "PITCH" || call == "BOOTLEG") {
-      s = r + " on the " + call;
+      s = r + " on the " + call.Str();
     } else if (call == "REVERSE" || call == "DOUBLEREV" || call == "ENDAROUND") {
       s = r + " on the reverse";
     } else if (call == "JETSWEEP") {
@@ -161,7 +161,7 @@ bool FumbleSummary(World& w, std::string& s) {
 void PlaySummaryLine(World& w) {
   PlayState& p = w.play;
   if (SummaryLeftEmpty(w)) return;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const LongCode& defensiveCall = w.game.DefensiveCall;
   if (w.game.DefenseTimeoutCall == "Y" || w.game.DefenseConfusedTimeout == 1 || defensiveCall == "TIME-DEFENSE" ||
       defensiveCall == "TIMEOUT-DEFENSE") {

@@ -13,12 +13,12 @@
 namespace tf {
 namespace {
 
-bool IsPassCall(const std::string& call) {
-  static const char* const kPasses[] = {"SEAM",     "ISOLATE",  "SPIKE",   "SCREEN",          "SHORT",
-                                        "MEDIUM",   "LONG",     "BOMB",    "FLEAFLKR",        "HAILMARY",
-                                        "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS",
-                                        "PASSTOQB", "TEPASS",   "WRPASS"};
-  for (const char* pass : kPasses) {
+bool IsPassCall(const LongCode& call) {
+  static const LongCode kPasses[] = {"SEAM",     "ISOLATE",  "SPIKE",   "SCREEN",          "SHORT",
+                                     "MEDIUM",   "LONG",     "BOMB",    "FLEAFLKR",        "HAILMARY",
+                                     "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS",
+                                     "PASSTOQB", "TEPASS",   "WRPASS"};
+  for (const LongCode& pass : kPasses) {
     if (call == pass) return true;
   }
   return false;
@@ -123,7 +123,7 @@ void StartPlayReset(World& w) {
   FindBallCarrierSlot(w);
   ClearPlayStart(w);
   if (p.DefensiveFormation < 1 || p.DefensiveFormation > 16) p.DefensiveFormation = 1;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   p.PlayCategory = IsPassCall(call) ? 2 : 1;
   const long whistle = Draw(w, 2500);
   if (call != "DELAY" && g.ClockStopped == "Y" && whistle == 1 && call != "TIMEOUT-OFFENSE" && call != "TIMEOUT" &&

@@ -125,7 +125,7 @@ void CloseDriveAndScoringLine(World& w, const std::string& clock) {
   line = clock + Trim(line);
 }
 
-bool IsPassCall(const std::string& call) {
+bool IsPassCall(const LongCode& call) {
   return IsOneOf(call, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR", "FAKEPASS",
                         "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS", "WRPASS"});
 }
@@ -150,7 +150,7 @@ void PlayTwoPoint(World& w) {
   }
   const StatLine& qb = Line(w, side, 1, p.QuarterbackIndex);
   double attempts = qb.PassAttempts, completions = qb.Completions, interceptions = 0, runs = 0, sacks = qb.TimesSacked;
-  std::string call = p.OffensivePlayCall;
+  LongCode call = p.OffensivePlayCall;
   p.PassResultCode = ComputePassResult(w, attempts, completions, interceptions, runs, sacks, call);
   if (p.PassResultCode == "K") {
     p.YardsGained = -7;

@@ -176,7 +176,7 @@ bool RunOffBeforeSnap(World& w) {
 
 // --- 4. set-up -----------------------------------------------------------------------------
 
-bool IsFake(const std::string& call) { return IsOneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"}); }
+bool IsFake(const LongCode& call) { return IsOneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"}); }
 
 void SetUpKick(World& w) {
   PlayState& p = w.play;
@@ -251,7 +251,7 @@ bool FoulBeforeSnap(World& w) {
 bool FakeOrBadSnap(World& w) {
   PlayState& p = w.play;
   const int side = Kicking(w);
-  std::string& call = p.OffensivePlayCall;
+  LongCode& call = p.OffensivePlayCall;
   if (call == "FAKERUN-HOLDER") {
     p.BallCarrier = Holder(w);
     p.PlayCategory = 1;

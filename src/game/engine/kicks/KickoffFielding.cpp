@@ -58,7 +58,7 @@ int DrawFrontLineFielder(World& w) {
 void ChooseKickoffFielder(World& w) {
   const int side = w.play.OffenseSide;
   const Side& s = w.sides[side];
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const int yards = w.kick.KickoffYards;
   auto returner = [&](int k) { SetFielder(w, s.KickReturners[k], k); };
 

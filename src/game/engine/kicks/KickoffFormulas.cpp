@@ -15,7 +15,7 @@ using namespace kicks;
 double ComputeKickoffDistance(World& w, double baseDistance) {
   const int recv = w.play.OffenseSide;
   const int kick = w.play.DefenseSide;
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const int spot = w.kick.KickoffSpot;
   const int kickerSeason = SeasonOf(Line(w, kick, 1, w.sides[kick].KickoffKicker));
   const int recvSeason = Team(w, recv).SeasonYear;
@@ -143,7 +143,7 @@ int ComputeKickReturn(World& w, double average, double returns, double touchdown
   const int recv = w.play.OffenseSide;
   const int kick = w.play.DefenseSide;
   const int p = w.play.BallCarrier;
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
   const StatLine& real = Line(w, recv, 1, p);
   const StatLine& replay = Line(w, recv, 2, p);

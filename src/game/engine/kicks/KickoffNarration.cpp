@@ -69,7 +69,7 @@ void WriteKickoffOpening(World& w) {
 
 void WriteBeforeKickLines(World& w) {
   const std::string kicker = Kicker(w);
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   if (w.kick.WatchOnside == "Y")
     NextLine(w, Draw(w, 10) <= 3 ? "they're looking for an onside kick" : "hands team on the field");
 
@@ -228,7 +228,7 @@ void DrawPitch(World& w) {
 }  // namespace
 
 void WriteFieldOfPlayCatch(World& w) {
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const bool squib = call == "KICKSQUIB";
   KickState& k = w.kick;
   if (!squib) {

@@ -102,7 +102,7 @@ void FlagLineWhenShown(World& w) {
   if (DisplayOn(w) && w.penalty.PenaltyFlag == "Y") PlacePenaltyFlagLine(w);
 }
 
-std::string KickCaption(const std::string& call, int toGoalLine, const char* deep, const char* angle, const char* squib,
+std::string KickCaption(const LongCode& call, int toGoalLine, const char* deep, const char* angle, const char* squib,
                         const char* onside) {
   if (call == "KICKANGLE") return angle;
   if (call == "KICKSQUIB") return squib;
@@ -115,7 +115,7 @@ std::string KickCaption(const std::string& call, int toGoalLine, const char* dee
 void EnterKickoff(World& w) {
   if (DisplayOn(w) && w.screen.ExpandedFieldActive != 1) PresenterOf(w).ExpandFieldForVideo(w);
   w.kick.KickPlayRunning = 1;
-  if (Left(w.play.OffensivePlayCall, 4) != "KICK") w.play.OffensivePlayCall = "KICKDEEP";
+  if (!StartsWith(w.play.OffensivePlayCall, "KICK")) w.play.OffensivePlayCall = "KICKDEEP";
   w.penalty.StatsPending = "Y";
   w.kick.KickerInjured = 0;
   w.scratch.TempPlayerIndex = 0;
@@ -262,7 +262,7 @@ void OpenAndKick(World& w) {
 // Returns true when the kick went out of bounds and the play is over.
 bool DrawKickFlags(World& w) {
   KickState& k = w.kick;
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const bool deep = call == "KICKDEEP", angle = call == "KICKANGLE", squib = call == "KICKSQUIB";
   k.KickoffOutOfBounds = "N";
   if (angle && Draw(w, 20) == 1) k.KickoffOutOfBounds = "Y";
@@ -448,7 +448,7 @@ bool ScoreAndSpot(World& w) {
 void DrawReturnFoul(World& w) {
   PlayState& p = w.play;
   PenaltyState& pen = w.penalty;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   double c = 16;
   if (p.YardsGained > Draw(w, 10) + 20) c = 22;
   if (p.YardsGained <= Draw(w, 5) + 15) c = 0;
@@ -474,7 +474,7 @@ void DrawReturnFoul(World& w) {
 
 void RunReturn(World& w, KickoffRun& run, bool onsideRunner) {
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (!onsideRunner) {
     if ((call == "KICKDEEP" || call == "KICKANGLE" || call == "KICKSQUIB") && p.YardsGained == 0) {
       const double adjust = Player(w, Kicking(w), KickerSlot(w)).KickReturnAdjustment;

@@ -15,7 +15,10 @@ using namespace kicks;
 
 namespace {
 
-bool IsKind(const std::string& call, const char* kind, const char* spelled) { return call == kind || call == spelled; }
+template <std::size_t A, std::size_t B>
+[[gnu::always_inline]] inline bool IsKind(const LongCode& call, const char (&kind)[A], const char (&spelled)[B]) {
+  return call == kind || call == spelled;
+}
 
 double UsageLevel(const LeagueRulesRecord& rules, int i) { return (rules.SeasonUsageLevels[i] * 3.0 + 100) / 100; }
 
@@ -31,7 +34,7 @@ int ComputePuntDistance(World& w, double& base) {
   const int side = w.play.OffenseSide;
   const int receiving = w.play.DefenseSide;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   double b = base;
 
   if (w.sides[side].Punter == 0) {
@@ -197,7 +200,7 @@ int ComputePuntReturn(World& w, double& average, double& returns, double& touchd
   const int kicking = w.play.OffenseSide;
   const int side = w.play.DefenseSide;
   const LeagueRulesRecord& rules = w.league.LeagueRules;
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   const int r = w.kick.PuntReturnerIndex;
   const StatLine& real = Line(w, side, 1, r);
   const StatLine& replay = Line(w, side, 2, r);

@@ -23,7 +23,7 @@ constexpr int kMaxReturnerRounds = 2000;
 int Receiving(const World& w) { return w.play.DefenseSide; }
 int Kicking(const World& w) { return w.play.OffenseSide; }
 bool QuickKick(const World& w) { return w.kick.PuntKindCalled == "PUNTQUICK" || w.play.OffensivePlayCall == "PUNTQUICK"; }
-bool IsPuntKind(const std::string& call) { return IsOneOf(call, {"PUNTDEEP", "PUNTSIDELINE", "PUNTPOOCH", "PUNTQUICK"}); }
+bool IsPuntKind(std::string_view call) { return IsOneOf(call, {"PUNTDEEP", "PUNTSIDELINE", "PUNTPOOCH", "PUNTQUICK"}); }
 
 float PuntReturnRate(World& w, int side, int line, int slot) {
   const StatLine& l = Line(w, side, line, slot);
@@ -119,7 +119,7 @@ void DecideBlockAndBadSnap(World& w) {
     const bool mostly = Draw(w, 10) < 10;
     if (notBlocking && mostly) k.KickResult = "";
   }
-  k.PuntKindCalled = p.OffensivePlayCall;
+  k.PuntKindCalled = p.OffensivePlayCall.Text();
 
   if (k.KickResult != "BK") {
     const PlayerRecord& snapper = Player(w, kicking, w.sides[kicking].LongSnapper);
@@ -155,7 +155,7 @@ double PuntBlockChanceShown(World& w) { return BlockBase(w, 1.3, false) / 10.0; 
 void DecidePuntKick(World& w) {
   PlayState& p = w.play;
   KickState& k = w.kick;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const int ytg = p.YardsToGoal;
   if (call == "PUNTDEEP") {
     if (Draw(w, 100) <= 5) {
@@ -270,7 +270,7 @@ void DecideResultAfterKick(World& w) {
   PlayState& p = w.play;
   KickState& k = w.kick;
   const int kicking = Kicking(w), receiving = Receiving(w);
-  if (IsPuntKind(k.PuntKindCalled.empty() ? p.OffensivePlayCall : k.PuntKindCalled) && !IsOneOf(k.KickResult, {"F", "TB", "OB", "RD", "BK"})) {
+  if (IsPuntKind(k.PuntKindCalled.empty() ? p.OffensivePlayCall.Text() : std::string_view(k.PuntKindCalled)) && !IsOneOf(k.KickResult, {"F", "TB", "OB", "RD", "BK"})) {
     StatLine& punter = Line(w, kicking, 1, w.sides[kicking].Punter);
     if (punter.PuntsReturned > punter.Punts) punter.PuntsReturned = punter.Punts;
     const StatLine& ret = Line(w, receiving, 1, k.PuntReturnerIndex);
@@ -318,7 +318,7 @@ void ResolvePuntReturn(World& w) {
   PlayState& p = w.play;
   KickState& k = w.kick;
   const int kicking = Kicking(w), receiving = Receiving(w);
-  if (!IsPuntKind(k.PuntKindCalled.empty() ? p.OffensivePlayCall : k.PuntKindCalled)) return;
+  if (!IsPuntKind(k.PuntKindCalled.empty() ? p.OffensivePlayCall.Text() : std::string_view(k.PuntKindCalled))) return;
   auto catcher = [&]() {
     if (k.PuntKindCalled == "PUNTQUICK") return DefenceSlotPlayer(w, receiving, static_cast<int>(10 + Draw(w, 2) - 1));
     return k.PuntReturnerIndex;

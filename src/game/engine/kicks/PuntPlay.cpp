@@ -178,7 +178,7 @@ void Snap(World& w) {
 
 void OpenPuntEntry(World& w) {
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const bool fake = call == "FAKERUN" || call == "FAKEPASS";
   if (!fake) {
     AppendPlayLog(w);
@@ -275,7 +275,7 @@ bool DrawFoulsBeforeSnap(World& w) {
 
 bool LeaveForScrimmage(World& w) {
   PlayState& p = w.play;
-  const std::string call = p.OffensivePlayCall;
+  const LongCode call = p.OffensivePlayCall;
   const bool fake = call == "FAKERUN" || call == "FAKEPASS";
   const bool badSnap = call == "FUMBLEPUNT" || call == "FUMBLEPUNT-RUN";
   if (!fake && !badSnap) return false;

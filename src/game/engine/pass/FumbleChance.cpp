@@ -177,7 +177,7 @@ void ScaleByDefence(Carrier& c) {
 void ScaleByPlay(Carrier& c) {
   World& w = c.w;
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const int carrier = p.BallCarrier;
   if (c.Category == 2) {
     if (!c.Sack) {
@@ -277,7 +277,7 @@ void ShowChance(Carrier& c) {
 std::string Roll(Carrier& c) {
   World& w = c.w;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const int ytg = p.YardsToGoal;
   const long gained = p.YardsGained;
   bool scored = p.TouchdownFlag == "Y";
@@ -380,7 +380,7 @@ std::string CheckForFumble(World& w, double& carrierFumbles, double& carrierRush
     ShowChance(c);
     answer = Roll(c);
   }
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long today = w.sides[p.OffenseSide].FumblesToday;
   for (int extra = 1; extra <= 3; ++extra) {
     const long coin = R(w, 2);

@@ -250,7 +250,7 @@ int DrawOffensivePlayer(Loose& f) {
   World& w = f.w;
   PlayState& p = w.play;
   const int off = p.OffenseSide;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   int slot = static_cast<int>(R(w, 11));
   {
     const long coin = R(w, 3);
@@ -387,7 +387,7 @@ void TellSnapAndFumble(Loose& f) {
   World& w = f.w;
   PlayState& p = w.play;
   NarrationState& n = w.narration;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long loss = -p.YardsGained;
   if (call == "BADSNAP" && ((p.ShotgunFlag == "Y" && loss > 8) || (p.PistolFlag == 1 && loss > 6))) {
     const std::string qb =
@@ -438,7 +438,7 @@ void TellSnapAndFumble(Loose& f) {
 void TellScramble(Loose& f) {
   World& w = f.w;
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const int back = p.FumbleReturnYards;
   {
     const long coin = R(w, 10);

@@ -15,7 +15,7 @@ void ApplyCoverageType(PassCall& c) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const ShortCode& route = p.PassRoute;
   if (p.CoverageType == "MAN") {
     s.Interception *= 1.1;
@@ -89,7 +89,7 @@ void ApplyOptions(PassCall& c) {
 }
 
 // A per-kind amount: screen, short, long, bomb, any other kind.
-double ByKind(const std::string& k, double screen, double shortPass, double longPass, double bomb, double other) {
+double ByKind(const LongCode& k, double screen, double shortPass, double longPass, double bomb, double other) {
   if (k == "SCREEN") return screen;
   if (k == "SHORT") return shortPass;
   if (k == "LONG") return longPass;
@@ -101,7 +101,7 @@ void ApplyFormation(PassCall& c) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const long offYear = w.sides[p.OffenseSide].SideTeamHeader.SeasonYear;
   double e = 0;
   if (offYear <= 1959) e = 0.5;
@@ -169,7 +169,7 @@ void ApplyPositionMatchups(PassCall& c, const std::string& target) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const bool man = p.CoverageType == "MAN";
   const bool zone = p.CoverageType == "ZONE";
   const std::string& cover = DefenseSlotPosition(w, p.CurrentFormationIndex, p.CoverDefenderSlot);
@@ -232,7 +232,7 @@ void ApplyAlignment(PassCall& c, const std::string& target) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const bool deep = IsAny(k, "BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR");
   if (target == "RB") {
     if (!BackSplitWide(w, p.BallCarrier)) {

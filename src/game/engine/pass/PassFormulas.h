@@ -15,7 +15,7 @@ void ResolvePassPlay(World& w);
 // The outcome letter ("C", "I", "X", "K", "R", "S"; "" in estimate mode). The five numbers
 // come back holding Attempts, Completion, Interception, QbRun and Sack.
 std::string ComputePassResult(World& w, double& attempts, double& completions, double& interceptions,
-                              double& qbRuns, double& sacks, std::string& passKind);
+                              double& qbRuns, double& sacks, LongCode& passKind);
 // The gain of a completion in whole yards (0 in estimate mode).
 int ComputePassYardage(World& w, double passerYardsPerCompletion, double receiverLongest);
 int ComputeSackYardage(World& w);                            // a loss, -1 or less

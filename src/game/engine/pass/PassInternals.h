@@ -39,7 +39,7 @@ struct PassRateState {
 // restoring the kind) and the working chances.
 struct PassCall {
   World& w;
-  std::string& Kind;
+  LongCode& Kind;
   PassRateState s;
 };
 
@@ -128,7 +128,7 @@ template <typename S, typename... T>
 [[gnu::always_inline]] inline bool IsAny(const S& s, const T&... options) {
   return ((s == options) || ...);
 }
-inline bool IsFakeKind(const std::string& kind) { return kind.rfind("FAKE", 0) == 0; }
+inline bool IsFakeKind(const LongCode& kind) { return StartsWith(kind, "FAKE"); }
 
 // ---- shared figures -------------------------------------------------------------------------
 

@@ -54,7 +54,7 @@ void ApplyTeamAndTarget(PassCall& c) {
   if (p.EstimatingPlay != 1 && games >= needed) {
     s.Completion += 0.05 * (0.5 - (off.Wins + off.Ties / 2.0) / games);
   }
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const int ytg = p.YardsToGoal;
   const bool inRange = (k == "SHORT" && ytg <= 15) || (k == "MEDIUM" && ytg <= 25) || (k == "LONG" && ytg <= 35) ||
                        (k == "BOMB" && ytg <= 45);
@@ -101,7 +101,7 @@ bool ApplyKindMultipliers(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   if (k == "AVERAGE") {
     p.PassRoute = "";
     s.DumpOff = kOrdinaryDumpOff;
@@ -181,7 +181,7 @@ void ApplyPredictableReceiver(PassCall& c) {
     shortTargets += splits.SplitTargets[1] + splits.SplitTargets[2];
   }
   const double d = shortTargets / targets;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   if ((d < 0.15 - 0.07 * (depthClass - 3) && IsAny(k, "MEDIUM", "LONG", "BOMB")) || (d > 0.85 && k == "SHORT")) {
     c.s.Completion -= 0.1;
     c.s.Interception += 0.01;

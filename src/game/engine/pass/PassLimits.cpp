@@ -43,7 +43,7 @@ void ApplyBlitz(PassCall& c, const std::string& target, const Front& f) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const ShortCode& route = p.PassRoute;
   const int b = f.Blitzers;
   if (b == 0) {
@@ -117,7 +117,7 @@ void ApplyCoverageDepth(PassCall& c, const std::string& target) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const int slot = p.BallCarrierSlot;
   const std::string depth = slot >= 1 && slot <= 11 ? p.SlotCoverageDepth[slot] : std::string();
   const bool tight = IsAny(depth, "TIGHT", "SHORT");
@@ -228,7 +228,7 @@ void ApplyFrontAndCall(PassCall& c, const Front& f) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const LongCode& call = w.game.DefensiveCall;
   if (f.Linemen == 2) {
     s.Sack *= 0.7;
@@ -314,7 +314,7 @@ void ApplyRouteInterceptions(PassCall& c, const Front& f) {
     if (p.CoverageType == "ZONE") p.BaseInterceptionChance *= 0.8;
     if (p.CoverageType == "MAN") p.BaseInterceptionChance *= 0.4;
   }
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   double share = 0.2;
   if (k == "SCREEN") share = 0.05;
   if (k == "SHORT") share = 0.1;
@@ -342,7 +342,7 @@ void ApplyTargetDepthAndCaps(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const int side = p.OffenseSide;
   const StatLine& target = LineOf(w, side, p.BallCarrier, 1);
   w.scratch.EraYear = target.SeasonYearCode == 0 ? 2007 : StatYear(target);

@@ -186,7 +186,7 @@ void SetCompletionCap(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   double cap = 0.92;
   if (k == "SCREEN") {
     cap = 0.95;
@@ -232,7 +232,7 @@ void BuildDumpOff(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   if (p.BlitzOption == 1) s.Sack *= 0.9;
   if (p.SpecialFormation == 5 || p.SpecialFormation == 6) s.DumpOff *= 0.7;
   if (IsAny(p.PassRoute, "LADDER", "SHOVEL")) s.DumpOff = 0;
@@ -282,7 +282,7 @@ void ApplyDoubleCoverageAndKeys(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const int target = p.BallCarrier;
   for (int e = 1; e <= 5; ++e) {
     const int doubled = p.DoubleCoveredReceivers[e];

@@ -58,7 +58,7 @@ void TrialYardage(PassCall& c) {
   const StatLine& passer = LineOf(w, p.OffenseSide, p.QuarterbackIndex, 1);
   w.scratch.CalcValue =
       passer.Completions != 0 ? static_cast<double>(passer.PassingYards) / passer.Completions : 7;
-  const std::string kept = c.Kind;
+  const LongCode kept = c.Kind;
   p.PassResultCode = "C";
   ComputePassYardage(w, w.scratch.CalcValue, LineOf(w, p.OffenseSide, p.BallCarrier, 1).ReceivingLong);
   c.Kind = kept;
@@ -69,7 +69,7 @@ void TrialYardage(PassCall& c) {
 }
 
 // Whether the call fits its target (a back on a fly route, a lineman, a blocker does not).
-bool CallFitsTarget(const World& w, const std::string& k) {
+bool CallFitsTarget(const World& w, const LongCode& k) {
   const PlayState& p = w.play;
   const int side = p.OffenseSide;
   const int target = p.BallCarrier;
@@ -113,7 +113,7 @@ void PublishPassReadouts(PassCall& c) {
   PlayState& p = w.play;
   GameState& g = w.game;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const int n = g.PlayCount + 1;
   const bool displayOn = g.SkipGameDisplay != "Y";
   const bool secondary = k == "SECONDARY";

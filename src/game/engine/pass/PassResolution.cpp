@@ -50,7 +50,7 @@ bool DisplayOn(const World& w) { return w.game.SkipGameDisplay != "Y"; }
 void ChoosePasser(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   p.IntendedReceiver = p.BallCarrier;
   if (call == "FAKEPASS-HOLDER") {
     p.QuarterbackIndex = w.sides[b.Side].Holder;
@@ -123,7 +123,7 @@ void TurnIntoScramble(PassBranch& b) {
 
 long InterceptionSpot(World& w) {
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long a = p.PassAirYards;
   long depth;
   auto deeper = [&w](long d) {
@@ -360,7 +360,7 @@ void ThrowToSecondary(PassBranch& b) {
 void ResolveCompletion(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const StatLine& passer = LineOf(w, b.Side, b.Passer, 1);
   double ypc = passer.Completions != 0 ? static_cast<double>(passer.PassingYards) / passer.Completions : 7.0;
   if (w.league.LeagueRules.AlternateReality == 1) ypc = ypc * pass::AltOf(w, b.Side, b.Passer).AltPassingAvgPct / 100;
@@ -369,7 +369,7 @@ void ResolveCompletion(PassBranch& b) {
   p.YardsGained = ComputePassYardage(w, ypc, p.ReferenceLongGain);
   if (p.OffensivePlayCall != "SCREEN" && p.YardsGained < p.PassAirYards) p.PassAirYards = static_cast<int>(p.YardsGained);
   p.Tackler = FindTackler(w, p.OffensivePlayCall);
-  const std::string& now = p.OffensivePlayCall;
+  const LongCode& now = p.OffensivePlayCall;
   const long roll = R(w, 100);
   if ((now == "SHORT" && roll == 1) || (IsAny(now, "LONG", "BOMB") && roll < 4) ||
       (!IsAny(now, "SHORT", "LONG", "BOMB") && roll < 3)) {
@@ -407,7 +407,7 @@ double CoverFactor(const World& w, int cover) {
 void ResolveIncompletion(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   p.FumbleFlag = "N";
   p.FumbleReturnYards = 0;
@@ -510,7 +510,7 @@ void ResolveSack(PassBranch& b) {
 void TipBalls(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode result = p.PassResultCode;
   {
     const long a = R(w, 12);
@@ -566,7 +566,7 @@ void TipBalls(PassBranch& b) {
 void FinishPass(PassBranch& b) {
   World& w = b.w;
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   if (route == "QUICK" || p.RunPassOption == 1 || (call == "SHORT" && route == "SLANT")) p.PassRushPressure = "N";
   {

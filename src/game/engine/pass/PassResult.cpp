@@ -110,7 +110,7 @@ std::string DrawPassOutcome(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   ApplyTeamKinds(c);
   std::string outcome;
   if (p.EstimatingPlay != 1) {
@@ -175,7 +175,7 @@ std::string DrawPassOutcome(PassCall& c) {
 }  // namespace pass
 
 std::string ComputePassResult(World& w, double& attempts, double& completions, double& interceptions,
-                              double& qbRuns, double& sacks, std::string& passKind) {
+                              double& qbRuns, double& sacks, LongCode& passKind) {
   pass::PassCall c{w, passKind, {}};
   pass::SetUpPassFormula(c);
   pass::ComputePasserBaseRates(c);

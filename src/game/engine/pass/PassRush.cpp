@@ -27,7 +27,7 @@ void ApplyPassRush(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const LongCode& call = w.game.DefensiveCall;
   const std::string offKind = w.sides[p.OffenseSide].SideTeamHeader.TeamKind.Get();
   double r = p.PassRushTotal;
@@ -144,7 +144,7 @@ void ApplyScorersAndTricks(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const LongCode& call = w.game.DefensiveCall;
   const int side = p.OffenseSide;
   const StatLine& target = LineOf(w, side, p.BallCarrier, 1);
@@ -308,7 +308,7 @@ void ApplyDefensiveFront(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   const LongCode& call = w.game.DefensiveCall;
   const Side& def = w.sides[p.DefenseSide];
   const int f = p.DefensiveFormation;
@@ -365,7 +365,7 @@ void ApplyWindAndSchedule(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   if (w.game.GameInProgress != "Y") w.game.WindDirection = p.BoardWindDirection;
   const double wind = w.game.GameWindLevel;
   const double d = k == "SCREEN" ? 500 : (k == "SHORT" ? 350 : 200);

@@ -88,7 +88,7 @@ void AddDeveloperTotals(World& w) {
 void SetPassAirYards(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
-  const std::string& k = c.Kind;
+  const LongCode& k = c.Kind;
   long air;
   if (k == "SCREEN") {
     air = -R(w, 3) - 3;
@@ -239,7 +239,7 @@ void SetUpPassFormula(PassCall& c) {
   RateCoverDefender(w);
   PreviewTargetFumble(w);
   if (w.game.GameInProgress != "Y" && p.EstimatingPlay == 1) {
-    p.BoardPassKinds.push_back(c.Kind);
+    p.BoardPassKinds.push_back(c.Kind.Str());
     p.BoardPassDirections.push_back(p.PlayDirection.Str());
   }
   CountBlockingBacks(c);

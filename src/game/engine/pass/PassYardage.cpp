@@ -118,7 +118,7 @@ void CheckFit(YardageWork& y) {
   }
 }
 
-double ManWeight(const std::string& call) {
+double ManWeight(const LongCode& call) {
   if (call == "SCREEN") return 0.3;
   if (call == "SHORT") return 0.6;
   if (call == "MEDIUM") return 1;
@@ -130,7 +130,7 @@ double ManWeight(const std::string& call) {
 void CoverageMean(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const long offYear = w.sides[p.OffenseSide].SideTeamHeader.SeasonYear;
   const long defYear = w.sides[p.DefenseSide].SideTeamHeader.SeasonYear;
   if (offYear != defYear) {
@@ -184,7 +184,7 @@ void MeanAdjustments(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
   const int side = p.OffenseSide;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const LongCode& call = w.game.DefensiveCall;
   const bool passerIsQb = PlayerOf(w, side, p.QuarterbackIndex).OffPosition.Get() == "QB";
   const StatLine& passer = LineOf(w, side, p.QuarterbackIndex, 1);
@@ -239,7 +239,7 @@ void CatchDepthAndMean(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
   const int side = p.OffenseSide;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const StatLine& receiver = LineOf(w, side, p.BallCarrier, 1);
   y.K = receiver.Receptions != 0 ? static_cast<double>(receiver.ReceivingYards) / receiver.Receptions : 7;
   if (w.league.LeagueRules.AlternateReality == 1) y.K = y.K * AltOf(w, side, p.BallCarrier).AltReceivingAvgPct / 100;
@@ -305,7 +305,7 @@ void CatchDepthAndMean(YardageWork& y) {
 void TargetDepth(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   y.V = std::max(y.V, 0.0);
   double wGap = y.U - y.V;
@@ -380,7 +380,7 @@ void TargetDepth(YardageWork& y) {
 void CoverManAndShotgun(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const LongCode& call = w.game.DefensiveCall;
   const bool man = p.CoverageType == "MAN";
   const bool zone = p.CoverageType == "ZONE";
@@ -422,7 +422,7 @@ void CoverManAndShotgun(YardageWork& y) {
 void CoverageAndCall(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const LongCode& call = w.game.DefensiveCall;
   const int slot = p.BallCarrierSlot;
   const std::string depth = slot >= 1 && slot <= 11 ? p.SlotCoverageDepth[slot] : std::string();
@@ -492,7 +492,7 @@ void ReachBlitzAndFloors(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
   const int side = p.OffenseSide;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const StatLine& receiver = LineOf(w, side, p.BallCarrier, 1);
   if (PlayerOf(w, side, p.BallCarrier).OffPosition.Get() == "RB" && k != "SCREEN") y.G -= 0.7;
   if (p.SpecialFormation == 2 || p.SpecialFormation == 3) y.G *= 0.9;

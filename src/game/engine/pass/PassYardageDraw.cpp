@@ -51,7 +51,7 @@ double BaseChance(YardageWork& y) {
 double CallAndDefence(YardageWork& y, double c) {
   World& w = y.w;
   const PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const LongCode& call = w.game.DefensiveCall;
   const ShortCode& route = p.PassRoute;
   const int ytg = p.YardsToGoal;
@@ -151,7 +151,7 @@ double CallAndDefence(YardageWork& y, double c) {
 double ReachRules(YardageWork& y, double c) {
   World& w = y.w;
   const PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const int ytg = p.YardsToGoal;
   y.B = std::min(y.B, static_cast<double>(ytg));
   const double reach = y.G / std::max(ytg, 1);
@@ -208,7 +208,7 @@ double ReachRules(YardageWork& y, double c) {
 void PublishEstimate(YardageWork& y) {
   World& w = y.w;
   PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   p.PassTdFactor = y.Chance;
   p.ExpectedPassGain = y.G;
   p.PassGainCeiling = y.B;
@@ -275,7 +275,7 @@ void AdjustForGame(YardageWork& y) {
 double NonTouchdownMean(YardageWork& y, double& overall) {
   World& w = y.w;
   const PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const double c = y.Chance;
   const int ytg = p.YardsToGoal;
   double n = 0;
@@ -296,7 +296,7 @@ double NonTouchdownMean(YardageWork& y, double& overall) {
 double DrawOrdinaryGain(YardageWork& y, double n) {
   World& w = y.w;
   const PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   const double depth = p.PassAirYardsExact;
   const int ytg = p.YardsToGoal;
@@ -324,7 +324,7 @@ double DrawOrdinaryGain(YardageWork& y, double n) {
   }
   const long screenCoin = R(w, 3);
   if (k == "SCREEN" && screenCoin == 1) x = R(w, 4) == 1 ? x + 15 * U(w) : x - 5 * U(w);
-  const std::string pair = k + " " + route.Str();
+  const std::string pair = k.Str() + " " + route.Str();
   const long pairCoin = R(w, 5);
   if (IsAny(pair, "SHORT FLAT", "MEDIUM LADDER", "SHORT SHOVEL") && pairCoin == 1 && x > 10) {
     x = R(w, 4) == 1 ? x + 12 * U(w) : x - 4 * U(w);
@@ -430,7 +430,7 @@ double LateRules(YardageWork& y, double x, double overall) {
 double FloorsByCall(YardageWork& y, double x) {
   World& w = y.w;
   const PlayState& p = w.play;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const ShortCode& route = p.PassRoute;
   const int ytg = p.YardsToGoal;
   if (IsAny(k, "FAKEPASS", "FAKEPASS-HOLDER")) {
@@ -530,7 +530,7 @@ double ChainsAndGoal(YardageWork& y, double x) {
       }
     }
   }
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   if (p.PassRoute == "FADE") x = 99;
   if (k == "SECONDARY") x += p.ScrambleYards;
   if (k == "DEFLECTL") {
@@ -557,7 +557,7 @@ long FinishGain(YardageWork& y, double x) {
   PlayState& p = w.play;
   const int side = p.OffenseSide;
   const int ytg = p.YardsToGoal;
-  const std::string& k = p.OffensivePlayCall;
+  const LongCode& k = p.OffensivePlayCall;
   const double depth = p.PassAirYardsExact;
   long yards = static_cast<long>(Int(x + U(w)));
   p.TouchdownFlag = "N";

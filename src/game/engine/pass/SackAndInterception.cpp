@@ -13,7 +13,7 @@ using pass::U;
 
 int ComputeSackYardage(World& w) {
   PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   long loss;
   if (call == "SHORT") {
     const long a = R(w, 4);
@@ -148,7 +148,7 @@ int ComputeInterceptionReturn(World& w, double& averageReturn) {
     R(w, 20);
   }
   const ShortCode& route = p.PassRoute;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   {
     const long coin = R(w, 2);
     if (route == "OUT" && (call == "SHORT" || (call == "MEDIUM" && coin == 1)) && IsDefensiveBack(position)) c *= 1.5;

@@ -59,7 +59,7 @@ void ComputeAudibleChance(World& w) {
     if (play.DefensiveEndsSwapped[def][f] == 1) chance += 10;
     if (play.OutsideLinebackersSwapped[def][f] == 1) chance += 10;
   }
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   if (g.DefensiveCall == "GOALLINE" && play.YardsToGoal > 10) chance = 100;
   if (g.ComputerBothDefenses == "Y") chance = 0;
   if (w.league.LeagueRules.AudibleLimit == 0) chance = 0;

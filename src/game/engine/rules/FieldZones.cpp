@@ -98,7 +98,7 @@ int SideMove(World& w, int z, long a, long b) {
 // Step 4.1: a run.
 int RunZone(World& w, int z) {
   const PlayState& play = w.play;
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   const long gain = play.YardsGained;
   if (call == "QBSNEAK") return static_cast<int>(Int(z / 2.0));
   if (call == "OFFTACKLE" || call == "TRAP") return SideMove(w, z, 3, 2);

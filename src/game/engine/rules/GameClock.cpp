@@ -15,7 +15,10 @@ namespace {
 
 using namespace rules;
 
-bool OffenceCall(const World& w, const char* call) { return w.play.OffensivePlayCall == call; }
+template <std::size_t N>
+bool OffenceCall(const World& w, const char (&call)[N]) {
+  return w.play.OffensivePlayCall == call;
+}
 
 int LeagueSeason(const World& w) { return w.league.LeagueRules.SeasonYear; }
 

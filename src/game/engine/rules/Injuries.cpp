@@ -71,7 +71,7 @@ bool PassGates(World& w) {
   const double after = g.QuarterSecondsLeft - g.RunoffThisPlay;
   if (after < 15 || w.narration.PbpLineCount > 15 || pen.PenaltyFlag == "Y" || pen.PenaltyPhase != "N") return false;
   play.InjuryOnPlay = "N";
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   if (play.PlayCancelled == 1 || play.SafetyFlag == "Y" || play.TouchdownFlag == "Y" || pen.PenaltyFlag == "Y" ||
       play.Down == 4 || play.PassResultCode == "I" || play.FumbleFlag != "N" || call == "FUMBLEPUNT" ||
       call == "FUMBLEPUNT-RUN" || call == "FAKEPASS")

@@ -409,7 +409,7 @@ void AdjustCoverageForCall(World& w) {
 // Step 11.
 void SetPassSetup(World& w) {
   PlayState& play = w.play;
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   play.PassDepthClass = call == "SCREEN" ? 2 : call == "SHORT" ? 3 : call == "LONG" ? 7 : call == "BOMB" ? 8 : 5;
   play.BackCount = RunningBacksOf(w, play.OffensiveFormation);
   if (play.BackCount > 0) {

@@ -306,7 +306,7 @@ void Breather(World& w, InjuryCandidate& c) {
       const RushReceiveSplitsRecord& k3 = s.RushReceiveSplits[3][c.Player];
       const double shortTargets = k2.SplitTargets[1] + k2.SplitTargets[2] + k3.SplitTargets[1] + k3.SplitTargets[2];
       const double share = shortTargets / (replay.Targets + game.Targets);
-      const std::string& call = play.OffensivePlayCall;
+      const LongCode& call = play.OffensivePlayCall;
       const double u = Uniform(w);
       if (IsOneOf(call, {"MEDIUM", "LONG", "BOMB"}) && share < 0.15 * u) {
         n = 1;

@@ -57,7 +57,7 @@ double BaseSeconds(World& w) {
   const PlayState& play = w.play;
   const long gain = play.YardsGained;
   const long air = play.PassAirYards;
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   double s = Draw(w, 3) + 1;
   if (play.HeadOutOfBounds == "Y") s += 2;
   if (!(call == "SHORT" && play.PassRoute == "OUT")) s += Draw(w, 2);
@@ -136,7 +136,7 @@ double CommonAdditions(World& w, double s, double p) {
     for (int mark : {15, 35, 55})
       if (play.InterceptionReturnYards > mark) s += 2;
   }
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   if ((call == "BOMB" || call == "LONG" || call == "HAILMARY") && s < 7) s = Draw(w, 5) + 5;
   if (s > Draw(w, 3) + 3) {
     if (p > 1 + 0.1 * Uniform(w)) {
@@ -228,7 +228,7 @@ double ClockSituations(World& w, double s, double p) {
   const long offScore = IsSide(off) ? g.Score[off] : 0;
   const long defScore = IsSide(def) ? g.Score[def] : 0;
   if (q >= 2 && left < 120 && offScore <= defScore && s > 40) s = 40 + Draw(w, 10);
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   if (call == "QBKNEEL") {
     s = Draw(w, 2);
     const bool defenceOut = IsGameSide(def) && g.TimeoutsLeft[def] == 0;

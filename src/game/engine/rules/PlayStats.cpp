@@ -24,7 +24,7 @@ constexpr int kTackleLimit = 250;
 constexpr int kKindCountLimit = 250;
 
 // Run-type index of the splits: 1 dive .. 6 pitch, 7 any other run.
-int RunType(const std::string& call) {
+int RunType(const LongCode& call) {
   if (call == "DIVE") return 1;
   if (call == "DRAW") return 2;
   if (call == "TRAP") return 3;
@@ -35,7 +35,7 @@ int RunType(const std::string& call) {
 }
 
 // Pass-kind index of the splits: 1 screen .. 5 bomb, 6 any other pass.
-int PassKind(const std::string& call) {
+int PassKind(const LongCode& call) {
   const int k = PassDepthOf(call);
   return k == 0 ? 6 : k;
 }
@@ -376,7 +376,7 @@ void UpdateDrive(StatsRun& r) {
 void ChargeFumble(StatsRun& r) {
   PlayState& play = r.play;
   if (!r.Fumble()) return;
-  const std::string& call = play.OffensivePlayCall;
+  const LongCode& call = play.OffensivePlayCall;
   int side = r.off;
   int fumbler = 0;
   if (r.Run()) fumbler = play.BallCarrier;

@@ -92,7 +92,7 @@ std::string ClockReading(long seconds) {
   return std::to_string(m) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
 }
 
-int PassDepthOf(const std::string& call) {
+int PassDepthOf(const LongCode& call) {
   if (call == "SCREEN") return 1;
   if (call == "SHORT") return 2;
   if (call == "MEDIUM") return 3;

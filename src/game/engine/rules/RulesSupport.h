@@ -101,7 +101,7 @@ void ForEachHealthyReserve(World& w, int side, Each each) {
 }
 
 // The depth of a pass call: 1 "SCREEN", 2 "SHORT", 3 "MEDIUM", 4 "LONG", 5 "BOMB", else 0.
-int PassDepthOf(const std::string& call);
+int PassDepthOf(const LongCode& call);
 
 // The league's college and high-school rules.
 bool CollegeRules(const World& w);

@@ -84,12 +84,12 @@ void ChooseComboPassTarget(World& w) {
 
 namespace {
 
-bool NeverScrambles(const std::string& call) {
-  static const std::array<const char*, 12> kCalls = {"RBPASS",   "QBPASS",     "PASSTOQB", "WRPASS",
-                                                     "TEPASS",   "FAKEPASS",   "FAKEPASS-HOLDER",
-                                                     "FLEAFLKR", "HAILMARY",   "REVERSEFLEAFLKR",
-                                                     "DEFLECTQB", "DEFLECTL"};
-  for (const char* c : kCalls)
+bool NeverScrambles(const LongCode& call) {
+  static const std::array<LongCode, 12> kCalls = {"RBPASS",   "QBPASS",     "PASSTOQB", "WRPASS",
+                                                  "TEPASS",   "FAKEPASS",   "FAKEPASS-HOLDER",
+                                                  "FLEAFLKR", "HAILMARY",   "REVERSEFLEAFLKR",
+                                                  "DEFLECTQB", "DEFLECTL"};
+  for (const LongCode& c : kCalls)
     if (call == c) return true;
   return false;
 }

@@ -17,7 +17,7 @@ namespace tf {
 
 namespace {
 
-bool IsTrickRun(const std::string& call) {
+bool IsTrickRun(const LongCode& call) {
   return IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"});
 }
 
@@ -70,7 +70,7 @@ void HashMarks(const World& w, RunWork& r) {
   const bool shortSide = IsOneOf(key, {"L-L", "R-R", "L+-L", "R+-R"});
   const bool wideSide = IsOneOf(key, {"L-R", "R-L", "L+-R", "R+-L"});
   if (!shortSide && !wideSide) return;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   double shortShift = -0.1;
   double wideShift = 0.03;
   if (c == "PITCH") {
@@ -409,7 +409,7 @@ void RunAverageFromCarrier(World& w, RunWork& r) {
       r.overused = 1;
   }
   if (r.overused == 1) r.avg -= 0.5;
-  if (!GameOn(w) && !RealCall(w)) p.BoardRunPlays = r.call;
+  if (!GameOn(w) && !RealCall(w)) p.BoardRunPlays = r.call.Text();
   if (p.YardsToGoal > 19) r.avg *= 1.015;
   else r.avg *= 1 - 0.04 * (20 - p.YardsToGoal);
   const double longest = std::min<double>(real.RushLong, 80);

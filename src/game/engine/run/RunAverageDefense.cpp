@@ -11,7 +11,7 @@ namespace tf {
 
 namespace {
 
-bool IsMisdirection(const std::string& c) { return IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV"}); }
+bool IsMisdirection(const LongCode& c) { return IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV"}); }
 
 struct Front {
   int DL = 0;
@@ -29,7 +29,7 @@ int CarrierSeason(const World& w, int carrier) {
 }
 
 void SpreadByPlay(RunWork& r, const std::string& pos) {
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const double E = r.E;
   if (IsOneOf(c, {"TRAP", "DIVE", "INSIDE RUN"})) r.avg -= 0.1;
   else if (IsOneOf(c, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) r.avg += 0.1;
@@ -99,7 +99,7 @@ void BacksAndKeys(World& w, RunWork& r, const Front& f) {
 
 void CoverageAndShape(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const StatLine& real = LineOf(w.sides[p.OffenseSide], 1, r.carrier);
   if (c == "SCRAMBLE") {
     double q = real.RushYards / (real.RushAttempts + 0.1) * 0.6 + 0.2;
@@ -168,7 +168,7 @@ void CarrierPosition(World& w, RunWork& r) {
 
 void DefensiveCallAndStyle(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const LongCode& call = w.game.DefensiveCall;
   if (call == "BASIC") {
     r.avg += 0.2;
@@ -219,7 +219,7 @@ void DefensiveCallAndStyle(World& w, RunWork& r, const Front& f) {
 
 void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const LongCode& call = w.game.DefensiveCall;
   if (p.CoverageDepth != "SHORT" && p.CoverageDepth != "TIGHT") {
     auto cap = [&](double jet, double end, double rev, double dbl) {

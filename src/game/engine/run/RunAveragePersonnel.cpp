@@ -105,7 +105,7 @@ void BlockingMatchup(World& w, RunWork& r) {
   const int of = p.OffensiveFormation;
   const int df = p.DefensiveFormation;
   if (of < 1 || of > 13 || df < 1 || df > 16) return;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const ShortCode& dir = p.PlayDirection;
   double weight = 0;
   bool middle = false;

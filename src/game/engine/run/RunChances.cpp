@@ -16,7 +16,7 @@ namespace {
 
 long Whole(double v) { return CLng(v); }
 
-bool IsSneak(const std::string& c) { return c == "OVERTOP" || c == "QBSNEAK"; }
+bool IsSneak(const LongCode& c) { return c == "OVERTOP" || c == "QBSNEAK"; }
 
 struct Shape {
   int DL = 0;
@@ -52,7 +52,7 @@ void BreakawayChance(World& w, RunWork& r, const Shape& s) {
   const PlayState& p = w.play;
   const Side& off = w.sides[p.OffenseSide];
   const StatLine& real = LineOf(off, 1, r.carrier);
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   long& bc = r.BC;
   const int breakaway = RatingsOf(off, r.carrier).Breakaway;
   bc = Whole(breakaway * (CarrierSeason(w, r.carrier) > 2007 ? 2.3 * 1.2 : 2.3));
@@ -66,7 +66,7 @@ void BreakawayChance(World& w, RunWork& r, const Shape& s) {
   if (p.KeyedRunner != 0) bc = Whole(bc * (p.KeyedRunner == r.carrier ? 0.5 : 1.3));
   if (r.overused == 1) bc = Whole(bc * 0.5);
   if (off.SideTeamHeader.SeasonYear <= 1975) bc = Whole(bc * 1.3);
-  static const std::array<std::pair<const char*, double>, 17> kPlay = {{
+  static const std::array<std::pair<LongCode, double>, 17> kPlay = {{
       {"SCRAMBLE", 0.35}, {"DRAW", 1.05}, {"DELAYDRAW", 1.2}, {"STRETCH", 1.03}, {"SWEEP", 1.05},
       {"OUTSIDE RUN", 1.1}, {"RUN LEFT", 1.1}, {"RUN RIGHT", 1.1}, {"PITCH", 1.2}, {"QBPITCH", 1.2},
       {"FAKEREVERSE", 1.2}, {"QUICK", 1.2}, {"DIVE", 0.85}, {"INSIDE RUN", 0.95}, {"OFFTACKLE", 0.9},
@@ -121,7 +121,7 @@ void BreakawayChance(World& w, RunWork& r, const Shape& s) {
 }
 
 void LossSize(RunWork& r, const Shape& s) {
-  static const std::array<std::pair<const char*, double>, 20> kLoss = {{
+  static const std::array<std::pair<LongCode, double>, 20> kLoss = {{
       {"DRAW", -2}, {"STRETCH", -1.5}, {"SWEEP", -2.5}, {"OUTSIDE RUN", -3}, {"RUN LEFT", -3},
       {"RUN RIGHT", -3}, {"FAKEREVERSE", -2.5}, {"PITCH", -3.5}, {"QBPITCH", -3.5}, {"QUICK", -4},
       {"BOOTLEG", -3}, {"DIVE", -1}, {"INSIDE RUN", -1}, {"OFFTACKLE", -0.5}, {"OVERTOP", -1},
@@ -141,7 +141,7 @@ void LossSize(RunWork& r, const Shape& s) {
 
 void HeadingOutOfBounds(World& w, RunWork& r) {
   if (w.play.HeadOutOfBounds != "Y") return;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   if (IsOneOf(c, {"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK"})) r.avg -= 0.8;
   else if (IsOneOf(c, {"OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "JETSWEEP"})) r.avg -= 0.7;
   else if (c == "SWEEP" || c == "FAKEREVERSE") r.avg -= 0.6;
@@ -157,7 +157,7 @@ void GainChance(World& w, RunWork& r, const Shape& s) {
   const Side& off = w.sides[p.OffenseSide];
   const Side& def = w.sides[p.DefenseSide];
   const StatLine& real = LineOf(off, 1, r.carrier);
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const bool sneak = IsSneak(c);
   long& g = r.p;
   const double v = std::min(r.avg, 5.5);
@@ -506,7 +506,7 @@ void FinalConsistency(World& w, RunWork& r) {
 // Whether the carrier can run this play from his slot.
 bool ValidForCarrier(const World& w, const RunWork& r) {
   const PlayState& p = w.play;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const int slot = p.BallCarrierSlot;
   std::string pos = OffenseSlotPos(w, p.OffenseFormationIndex, slot);
   if (pos == "T/W") pos = OffPositionOf(w.sides[p.OffenseSide], r.carrier) == "TE" ? "TE" : "WR";

@@ -322,7 +322,7 @@ void FumbledPuntRun(World& w, RunWork& r, DrawState& d) {
 
 void PlayRanges(World& w, RunWork& r, DrawState& d) {
   const PlayState& p = w.play;
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   const double goal = p.YardsToGoal;
   double& y = d.y;
   if (IsOneOf(c, {"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
@@ -397,7 +397,7 @@ void PlayRanges(World& w, RunWork& r, DrawState& d) {
 }
 
 void LateTouches(World& w, RunWork& r, DrawState& d) {
-  const std::string& c = r.call;
+  const LongCode& c = r.call;
   double& y = d.y;
   {
     const long stuff = Draw(w, 20);

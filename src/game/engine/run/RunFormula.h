@@ -40,7 +40,7 @@ struct RunWork {
 
   // Looked up once per call.
   int carrier = 0;
-  std::string call;
+  LongCode call;
   double E = 0;  // era rushing average of the carrier's league and season
   double D = 0;  // era rushing average of the defending team's players
 };
@@ -66,7 +66,7 @@ int EraRow(int leagueCode);
 int EraSeason(long year);
 
 // Helpers the stages share.
-bool IsOutsideRun(const std::string& call);  // the outside group of runs
+bool IsOutsideRun(const LongCode& call);  // the outside group of runs
 bool RealCall(const World& w);               // not an estimate
 bool GameOn(const World& w);                 // a game is in progress
 

@@ -9,7 +9,7 @@
 
 namespace tf {
 
-bool IsOutsideRun(const std::string& call) {
+bool IsOutsideRun(const LongCode& call) {
   return IsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"});
 }
 

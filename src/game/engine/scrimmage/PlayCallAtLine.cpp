@@ -349,7 +349,7 @@ void ClearPlayValues(World& w) {
 void SetKickingTeamCarrier(World& w) {
   PlayState& p = w.play;
   const int offence = p.OffenseSide;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (call == "FAKEPASS-HOLDER") {
     p.PlayCategory = 2;
     p.BallCarrierSlot = 5;

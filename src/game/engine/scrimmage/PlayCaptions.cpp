@@ -46,7 +46,7 @@ std::string FormationName(const Arr<std::string, 1, 16>& names, int formation) {
 
 // ---- play-analysis captions --------------------------------------------------------------
 
-std::string CallCaption(const std::string& code) {
+std::string CallCaption(std::string_view code) {
   static const std::pair<const char*, const char*> kCaptions[] = {
       {"HAILMARY", "Hail Mary"},      {"OFFTACKLE", "Off Tackle"},     {"OVERTOP", "Over The Top"},
       {"DELAYDRAW", "Delayed Draw"},  {"DOUBLEREV", "Double Reverse"}, {"ENDAROUND", "End Around"},
@@ -61,9 +61,9 @@ std::string CallCaption(const std::string& code) {
 
 std::string OffenceAnalysis(const World& w) {
   const PlayState& p = w.play;
-  const std::string& called = p.CalledPlayCode;
+  const LongCode& called = p.CalledPlayCode;
   std::string text = FormationName(w.program.Formations.OffenseFormationNames, p.OffenseFormationIndex);
-  std::string c = CallCaption(called);
+  std::string c = CallCaption(called.Text());
   const std::string route = p.PassRoute.size() > 2 ? Capitalized(p.PassRoute.Text()) : std::string();
   const bool run = p.PlayCategory == 1;
   const bool pass = p.PlayCategory == 2;
@@ -155,8 +155,8 @@ std::string PassCaption(const World& w) {
       {"FAKERUN-KICKER", "Fake FG"}, {"FAKERUN-HOLDER", "Fake FG"}, {"SEAM", "Seam"},
       {"ISOLATE", "Isolate"},
   };
-  const std::string& called = p.CalledPlayCode;
-  if (const char* caption = Lookup(kCaptions, called, static_cast<const char*>(nullptr))) return caption;
+  const LongCode& called = p.CalledPlayCode;
+  if (const char* caption = Lookup(kCaptions, called.Text(), static_cast<const char*>(nullptr))) return caption;
   const std::string route =
       IsOneOf(p.PassRoute, {"LADDER", "HITCH", "FLY", "POST", "FLAT", "OUT", "QUICK", "SLANT", "CROSS", "SEAM", "ISOLATE", "FADE"})
           ? Capitalized(p.PassRoute.Text())
@@ -169,11 +169,11 @@ std::string PassCaption(const World& w) {
   }
   if (called == "LONG") return "L-" + route;
   if (called == "BOMB") return "B-" + route;
-  return UCase(Left(p.OffensivePlayCall, 1)) + "-" + LCase(p.PassRoute.Text());
+  return UCase(Left(p.OffensivePlayCall.Text(), 1)) + "-" + LCase(p.PassRoute.Text());
 }
 
 void WritePassCaption(World& w, PlaySummaryRecord& entry) {
-  const std::string& call = w.play.OffensivePlayCall;
+  const LongCode& call = w.play.OffensivePlayCall;
   entry.OffenseCallCaption = PassCaption(w);
   if (OneOf(call, {"DEFLECTL", "DEFLECTQB"})) AppendTo(entry.OffenseCallCaption, "/tip");
   if (call == "SCRAMBLE-PITCH") AppendTo(entry.OffenseCallCaption, "/pitch");
@@ -183,7 +183,7 @@ void WritePassCaption(World& w, PlaySummaryRecord& entry) {
 
 void WriteRunCaption(World& w, PlaySummaryRecord& entry) {
   const PlayState& p = w.play;
-  const std::string& called = p.CalledPlayCode;
+  const LongCode& called = p.CalledPlayCode;
   static const std::pair<const char*, const char*> kCaptions[] = {
       {"BADSNAP-HOLDERRUN", "FG Bad Snap"}, {"BADSNAP-KICKERRUN", "FG Bad Snap"}, {"FAKEREVERSE", "FakeReverse"},
       {"DIVE", "Dive"},         {"STATUE", "Statue"},       {"TRAP", "Trap"},
@@ -195,7 +195,7 @@ void WriteRunCaption(World& w, PlaySummaryRecord& entry) {
   };
   static const std::pair<const char*, const char*> kPunts[] = {
       {"PUNTDEEP", "Pt-deep"}, {"PUNTSIDELINE", "Pt-side"}, {"PUNTPOOCH", "Pt-pooch"}, {"PUNTQUICK", "Pt-quick"}};
-  entry.OffenseCallCaption = LCase(p.OffensivePlayCall);
+  entry.OffenseCallCaption = LCase(p.OffensivePlayCall.Text());
   if (OneOf(called, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
     if (const char* caption = Lookup(kPunts, w.kick.PuntKindCalled, static_cast<const char*>(nullptr)))
       entry.OffenseCallCaption = caption;
@@ -203,7 +203,7 @@ void WriteRunCaption(World& w, PlaySummaryRecord& entry) {
     entry.DefenseFormationCode = "  ";
     return;
   }
-  if (const char* caption = Lookup(kCaptions, called, static_cast<const char*>(nullptr)))
+  if (const char* caption = Lookup(kCaptions, called.Text(), static_cast<const char*>(nullptr)))
     entry.OffenseCallCaption = caption;
   if (OneOf(p.OffensivePlayCall, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"}))
     AppendTo(entry.OffenseCallCaption, "-" + p.PlayDirection.Str());
@@ -295,7 +295,7 @@ int FieldZoneOf(int yardsToGoal) {
   return yardsToGoal >= 10 ? 2 : 3;
 }
 
-int PlayKindCode(const std::string& called, bool run) {
+int PlayKindCode(const LongCode& called, bool run) {
   static const std::pair<const char*, int> kCodes[] = {
       {"DRAW", 1},     {"DELAYEDDRAW", 1},  {"DELAYDRAW", 1},   {"DIVE", 2},           {"TRAP", 3},
       {"OFFTACKLE", 4}, {"SWEEP", 5},       {"PITCH", 6},       {"QUICK", 6},          {"ENDAROUND", 7},
@@ -304,7 +304,7 @@ int PlayKindCode(const std::string& called, bool run) {
       {"HAILMARY", 26}, {"FLEAFLKR", 26},   {"SHOVEL", 26},     {"REVERSEFLEAFLKR", 26}, {"DEFLECTL", 26},
       {"DEFLECTQB", 26},
   };
-  return Lookup(kCodes, called, run ? 9 : 29);
+  return Lookup(kCodes, called.Text(), run ? 9 : 29);
 }
 
 int RouteCode(const ShortCode& route) {
@@ -340,14 +340,14 @@ int GridBucket(int toGo) {
   return 5;
 }
 
-int RunKind(const std::string& call) {
+int RunKind(const LongCode& call) {
   static const std::pair<const char*, int> kKinds[] = {{"DIVE", 1},      {"DRAW", 2},  {"TRAP", 3},
                                                        {"OFFTACKLE", 4}, {"SWEEP", 5}, {"PITCH", 6}, {"QUICK", 6}};
-  return Lookup(kKinds, call, 7);
+  return Lookup(kKinds, call.Text(), 7);
 }
 
-int PassDepthKind(const std::string& call) {
-  static const char* const kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
+int PassDepthKind(const LongCode& call) {
+  static const LongCode kDepths[] = {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB"};
   for (int k = 0; k < 5; ++k)
     if (call == kDepths[k]) return k + 1;
   return 6;
@@ -364,7 +364,7 @@ int PassRouteKind(const ShortCode& route) {
 
 void CountOffenceCall(const World& w, TeamMiscRecord& m, int line) {
   const PlayState& p = w.play;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const int down = std::min(p.Down, 3);
   const int cell = (GridBucket(p.YardsToGo) - 1) * 3 + std::max(down, 1);
   if (p.PlayCategory == 1) {

@@ -18,7 +18,7 @@ namespace tf::scrimmage {
 
 namespace {
 
-bool IsFakeCall(const std::string& call) {
+bool IsFakeCall(const LongCode& call) {
   return OneOf(call, {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"});
 }
 
@@ -300,7 +300,7 @@ bool SetNextPhase(World& w) {
     g.GameOverFlag = "Y";
     return false;
   }
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   if (safety) {
     CloseDriveAfterSafety(w);
     p.YardsToGoal = 80;

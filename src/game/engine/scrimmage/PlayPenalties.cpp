@@ -101,7 +101,7 @@ void RollPlayPenalty(World& w) {
     o = Rounded(o * 1.1);
     d = Rounded(d * 1.8 + 2);
   }
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long mediumDraw = R(w, 5);
   if (call == "LONG" || call == "BOMB" || (call == "MEDIUM" && mediumDraw == 1)) {
     d = Rounded(d * 1.3 + 2);
@@ -156,7 +156,7 @@ void RollPlayPenalty(World& w) {
 void CancelPlayPenalty(World& w) {
   PlayState& p = w.play;
   PenaltyState& pen = w.penalty;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const bool touchdown = p.TouchdownFlag == "Y";
   const long blowoutDraw = R(w, 3);
   const long marginDraw = R(w, 10);
@@ -188,7 +188,7 @@ void CancelPlayPenalty(World& w) {
 void DecideOutOfBounds(World& w) {
   PlayState& p = w.play;
   ShortCode& out = p.RanOutOfBounds;
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const long gain = p.YardsGained;
   const bool headOut = p.HeadOutOfBounds == "Y";
   out = "N";

@@ -27,7 +27,7 @@ namespace {
 // branch that hands back a pass again ends the loop.
 constexpr int kResolutionRounds = 2;
 
-bool IsFumbledKickSnap(const std::string& call) {
+bool IsFumbledKickSnap(const LongCode& call) {
   return OneOf(call, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"});
 }
 

@@ -178,7 +178,7 @@ Join RandomOffensiveTimeout(World& w) {
   if (p.Quarter >= 3 && secondHalfDraw < 4) cancelled = true;
   if (p.Quarter == 1 && left > 600) cancelled = true;
   if (p.OffensivePlayCall == "QBKNEEL" || g.TimeoutCalled[offence] == 1) cancelled = true;
-  if (Left(p.OffensivePlayCall, 4) == "FAKE" || p.OffenseTempo == 3 || g.ClockStopped == "Y" || left < 60)
+  if (StartsWith(p.OffensivePlayCall, "FAKE") || p.OffenseTempo == 3 || g.ClockStopped == "Y" || left < 60)
     cancelled = true;
   if (cancelled) return Join::Snap;
 

@@ -316,7 +316,7 @@ double SubSteps(Drawing& d, int f, double carrierMove) {
   if (d.a.BallFlightFrame[f] != 1) {
     count = std::max(std::fabs(carrierMove) / d.YardWidth, 5.0);
   } else {
-    const std::string& call = p.OffensivePlayCall;
+    const LongCode& call = p.OffensivePlayCall;
     const bool pass = p.PlayCategory == 2 || p.PlayCategory == 62;
     if (!pass && call != "SECONDARY") {
       count = 10;
@@ -525,7 +525,7 @@ void AnimateSnap(Drawing& d) {
   }
   const bool side1 = d.OSide() == 1;
   const bool underCentre = p.ShotgunFlag != "Y" && p.PistolFlag == 0 && p.SpecialFormation != 5 &&
-                           !InSet(p.OffensivePlayCall, {"FAKERUN", "FAKERUN-KICKER", "FAKERUN-HOLDER"});
+                           !InSet(p.OffensivePlayCall.Str(), {"FAKERUN", "FAKERUN-KICKER", "FAKERUN-HOLDER"});
   const AnimatedBox& taker = d.Now.Offense[r];
   if (!(cat < 3 && underCentre)) {
     const double x0 = d.Now.BallLeft + (side1 ? 160 : 0);
@@ -709,7 +709,7 @@ void AnimatePlay(World& w) {
   a.Clear();
   // 11. The second gate: nothing is animated; the lines still come (a play stopped before the
   // snap has lines to tell, and nothing else shows them while the chalkboard is on).
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   const bool timeCall = call == "TIME-OFFENSE" || call == "NO-PLAY" || w.game.DefensiveCall == "TIME-DEFENSE";
   if (w.game.GameSituation == "KICKRETURN-2" || w.game.GameSituation == "PUNTRETURN-2" || preSnapFoul || call == "NO-PLAY" ||
       call == "TIME-OFFENSE" || call == "TIME-DEFENSE") {

@@ -127,10 +127,6 @@ int CueHolder(World& w, int f) {
   return f >= 0 && f <= kPathFrames ? a.BallHolderByFrame[f] : 0;
 }
 
-bool CueEndsWith(const std::string& s, const std::string& tail) {
-  return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
-}
-
 bool CueFlight(World& w, int f) {
   const AnimationPlan& a = AnimationOf(w).Plan;
   return f >= 0 && f <= kPathFrames && a.BallFlightFrame[f] == 1;
@@ -218,7 +214,7 @@ void CueStepBefore(World& w, CueView& v, int f, int s) {
     if (CueCommentsOn(w)) CueSay(w, "blocked!", 1);
   }
   // The ball carrier's name as the ball changes hands on a run.
-  if (p.PlayCategory == 1 && !CueEndsWith(p.OffensivePlayCall, "PITCH") && s == 1 && f >= 2 &&
+  if (p.PlayCategory == 1 && !p.OffensivePlayCall.Text().ends_with("PITCH") && s == 1 && f >= 2 &&
       (CueHolder(w, f) != CueHolder(w, f - 1) || (f == 3 && CueHolder(w, 3) == 6)) && CueChosen(w, kBallcarrier))
     CueShowSidePopUp(w, v, " " + CueLastName(w, p.OffenseSide, p.BallCarrier) + " ", false, PopUpPlace::BesideBall, CuePopUpPause(w, false));
   // The fumble, in its frame's closing step.
@@ -274,7 +270,7 @@ void CueStepAfter(World& w, CueView& v, int f, int s) {
     }
   }
   // The pitch's runner, and a pass broken up.
-  if (CueFlight(w, f) && p.PlayCategory == 1 && CueEndsWith(p.OffensivePlayCall, "PITCH") && lateStep && CueChosen(w, kBallcarrier))
+  if (CueFlight(w, f) && p.PlayCategory == 1 && p.OffensivePlayCall.Text().ends_with("PITCH") && lateStep && CueChosen(w, kBallcarrier))
     CueShowSidePopUp(w, v, " " + CueLastName(w, p.OffenseSide, p.BallCarrier) + " ", false, PopUpPlace::BesideBall, CuePopUpPause(w, true));
   if (CueFlight(w, f) && p.PlayCategory == 2 && s == closing && p.TightCoverage == 1 && p.PassResultCode != "I" &&
       p.PassResultCode != "C" && CueChosen(w, kDefence))

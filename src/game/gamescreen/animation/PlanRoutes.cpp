@@ -53,10 +53,10 @@ void PlanReceiverRoute(World& w, int slot) {
   const bool called = player != 0 && player == p.CalledBallCarrier;
   // 5.
   if (target) {
-    cls = p.OffensivePlayCall;
+    cls = p.OffensivePlayCall.Text();
     route = p.PassRoute;
   }
-  if (called) cls = p.CalledPlayCode;
+  if (called) cls = p.CalledPlayCode.Text();
   // 6. The route depth.
   double& d = a.RouteDepth;
   if (cls == "SCREEN") {

@@ -320,7 +320,7 @@ void AnimateRunPlay(World& w) {
   AnimationPlan& a = PlanOf(w);
   auto& X = a.OffensePathX;
   auto& Y = a.OffensePathY;
-  const std::string& code = p.OffensivePlayCall;
+  const std::string code = p.OffensivePlayCall.Str();
   const long yg = p.YardsGained;
   const int ytg = p.YardsToGoal;
   const int q = QuarterbackSlot(w);

@@ -120,7 +120,7 @@ void AudibleForm::SetAudibleBox() {
   const long text = om.HomeForeColor.Get();
   const long back = om.HomeBackColor.Get();
   // 1. The call as it stands.
-  OriginalPlayCallLabel.Caption = "Original Play: " + p.OffensivePlayCall + "-" + SurnameOf(off, p.BallCarrier);
+  OriginalPlayCallLabel.Caption = "Original Play: " + p.OffensivePlayCall.Str() + "-" + SurnameOf(off, p.BallCarrier);
   OriginalPlayCallLabel.ForeColor = text;
   OriginalPlayCallLabel.BackColor = back;
   // 2. The field as the snap has it.
@@ -262,9 +262,9 @@ void AudibleForm::AudibleList_DblClick(int slot, int row) {
     if (c.Route != nullptr) p.PassRoute = c.Route;
     if (c.Direction != nullptr) p.PlayDirection = std::string(c.Direction) == "S" ? p.StrongSide : ShortCode(c.Direction);
   }
-  const std::string& call = p.OffensivePlayCall;
+  const LongCode& call = p.OffensivePlayCall;
   // A sneak runs: the quarterback keeps the ball.
-  p.PlayCategory = IsAnyOf(call, {"DIVE", "DRAW", "SWEEP", "BOOTLEG", "QBSNEAK"}) ? 1 : 2;
+  p.PlayCategory = IsOneOf(call, {"DIVE", "DRAW", "SWEEP", "BOOTLEG", "QBSNEAK"}) ? 1 : 2;
   p.AudibleTriggered = 1;
   p.AudibleCalled = 1;
   p.ComboPassOn = 0;

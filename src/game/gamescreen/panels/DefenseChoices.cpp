@@ -384,7 +384,7 @@ void DefensePanel::FillKeyAndDoubleLists() {
   PlayState& p = w.play;
   ComputePrePlayMatchups(w);
   const int savedKey = p.KeyedRunner, savedCarrier = p.BallCarrier, savedSlot = p.BallCarrierSlot;
-  const std::string savedCall = p.OffensivePlayCall;
+  const LongCode savedCall = p.OffensivePlayCall;
   const ShortCode savedDirection = p.PlayDirection, savedRoute = p.PassRoute;
   const ShortCode savedAction = p.PlayActionFlag, savedCounter = p.RunCounterFlag, savedMustPass = p.QbMustPass,
                   savedRollout = p.QbRollout, savedMotion = p.MotionOn;
@@ -448,7 +448,7 @@ void DefensePanel::FillKeyAndDoubleLists() {
     const StatLine& qb = LineOf(off, 1, p.QuarterbackIndex);
     double attempts = qb.PassAttempts, completions = qb.Completions, interceptions = qb.InterceptionsThrown,
            runs = qb.RushAttempts, sacks = qb.TimesSacked;
-    std::string call = p.OffensivePlayCall;
+    LongCode call = p.OffensivePlayCall;
     ComputePassResult(w, attempts, completions, interceptions, runs, sacks, call);
     std::string text = rowName(slot, player);
     if (analysis) {

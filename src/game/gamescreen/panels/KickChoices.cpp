@@ -79,7 +79,7 @@ double EstimateFakePass(World& w) {
   p.QuarterbackIndex = kicker.Punter;
   double attempts = punter.PassAttempts, completions = punter.Completions, interceptions = punter.InterceptionsThrown,
          runs = punter.RushAttempts, sacks = punter.TimesSacked;
-  std::string call = p.OffensivePlayCall;
+  LongCode call = p.OffensivePlayCall;
   ComputePassResult(w, attempts, completions, interceptions, runs, sacks, call);
   return p.PassCompletionPct;
 }
@@ -247,7 +247,7 @@ KickChoiceList ShowFieldGoalChoices(World& w) {
   const StatLine& holder = panel::LineOf(kicking, 1, kicking.Holder);
   double attempts = holder.PassAttempts, completions = holder.Completions, interceptions = holder.InterceptionsThrown,
          runs = holder.RushAttempts, sacks = holder.TimesSacked;
-  std::string call = p.OffensivePlayCall;
+  LongCode call = p.OffensivePlayCall;
   ComputePassResult(w, attempts, completions, interceptions, runs, sacks, call);
   const std::string label = "Holder Pass(" + panel::SurnameOf(kicking, kicking.Holder) + ")";
   list.Rows.push_back(alternate ? label : KickPadded(label, 24) + " Comp " + KickFigure(p.PassCompletionPct) + "%");

@@ -30,8 +30,9 @@ const char* const kOptionCaptions[17] = {"",          "Shot",      "Play Action"
                                          "Head OB",   "Stay IN",   "Motion",      "Play Safe", "",         "Hard Count",
                                          "Strong-L",  "Audible",   "No Huddle",   "Roll",     "Route +"};
 
-bool IsPunt(const std::string& c) { return c == "PUNTDEEP" || c == "PUNTSIDELINE" || c == "PUNTPOOCH"; }
-bool IsKickFake(const std::string& c) {
+bool IsPunt(const LongCode& c) { return c == "PUNTDEEP" || c == "PUNTSIDELINE" || c == "PUNTPOOCH"; }
+bool IsPunt(std::string_view c) { return c == "PUNTDEEP" || c == "PUNTSIDELINE" || c == "PUNTPOOCH"; }
+bool IsKickFake(const LongCode& c) {
   return c == "FAKERUN-HOLDER" || c == "FAKERUN-KICKER" || c == "FAKEPASS-HOLDER";
 }
 bool IsAnyOf(const std::string& c, std::initializer_list<const char*> list) {
@@ -64,7 +65,7 @@ int LabelOveruse(World& w, const std::string& caption) {
   else if (caption.ends_with("-Hitch")) route = "HITCH";
   else if (caption.ends_with("-Fly")) route = "FLY";
   PlayState& p = w.play;
-  const std::string call0 = p.TrackerPlayCall;
+  const LongCode call0 = p.TrackerPlayCall;
   const ShortCode route0 = p.TrackerRoute;
   const int penalty0 = p.TrackerPenalty;
   const double runShare0 = p.ExpectedRunPercent;
@@ -574,7 +575,7 @@ void OffensivePanelForm::PlayList_KeyPress(int key) {
 void OffensivePanelForm::ExpandBasicPlayCall() {
   World& w = w_;
   PlayState& p = w.play;
-  const std::string c = p.OffensivePlayCall;
+  const LongCode c = p.OffensivePlayCall;
   if (c == "OUTSIDE RUN") {
     p.PlayDirection = p.StrongSide;
     if (Draw(w, 3) == 1) p.PlayDirection = Draw(w, 2) == 1 ? "L" : "R";
@@ -591,7 +592,7 @@ bool OffensivePanelForm::PoorChoice() const {
   const World& w = w_;
   const PlayState& p = w.play;
   if (p.Down != 4) return false;
-  const std::string& c = p.OffensivePlayCall;
+  const LongCode& c = p.OffensivePlayCall;
   const bool kick = IsPunt(c) || c == "FAKERUN" || c == "FAKEPASS" || c == "FIELDGOAL" || IsKickFake(c);
   if (!kick && (w.game.QuarterSecondsLeft > 30 || p.YardsToGo >= 10)) return true;
   return IsPunt(c) && p.YardsToGoal <= 20;
@@ -624,7 +625,7 @@ void OffensivePanelForm::AcceptOffensiveCall() {
   if (OffensePlayListMode == "PLAYER") {
     p.BallCarrierSlot = SelectedPlayerSlot;
     p.BallCarrier = PlayerInSlot(SelectedPlayerSlot);
-    const std::string left = p.OffensivePlayCall;  // the call the list filler left (Take Delay)
+    const LongCode left = p.OffensivePlayCall;  // the call the list filler left (Take Delay)
     p.PassRoute.clear();
     p.PlayDirection.clear();
     const bool backSlot = SlotPosition(SelectedPlayerSlot) == "RB";
@@ -715,7 +716,7 @@ void OffensivePanelForm::AcceptOffensiveCall() {
       bool wide = false;
       for (int k = 1; k <= 3; ++k) wide = wide || (p.RbWideFlags[k] == 1 && p.RbWidePlayers[k] == p.BallCarrier);
       if (!wide) {
-        const std::string& c = p.OffensivePlayCall;
+        const LongCode& c = p.OffensivePlayCall;
         if (c == "BOMB") {
           p.OffensivePlayCall = "LONG";
           p.PassRoute = "HITCH";
@@ -794,9 +795,9 @@ void OffensivePanelForm::AcceptOffensiveCall() {
     }
   }
   ClosePlayListBox();
-  const std::string& c = p.OffensivePlayCall;
+  const LongCode& c = p.OffensivePlayCall;
   if (p.BallCarrierSlot == 7 || p.BallCarrier == 0) {
-    if (IsAnyOf(c, {"SEAM", "ISOLATE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "FADE", "RBPASS", "WRPASS",
+    if (IsOneOf(c, {"SEAM", "ISOLATE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "FADE", "RBPASS", "WRPASS",
                     "TEPASS", "PASSTOQB"})) {
       ChooseReceiver(w);
     } else {
@@ -804,7 +805,7 @@ void OffensivePanelForm::AcceptOffensiveCall() {
     }
   }
   // A player held in to block is no target.
-  if (IsAnyOf(c, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY"})) {
+  if (IsOneOf(c, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY"})) {
     for (int k = 1; k <= 5; ++k) {
       if (p.ExtraBlockerFlags[k] == 1 && p.PassBlockCandidates[k] == p.BallCarrier && p.BallCarrier != 0) {
         prompt.Tell(SurnameOf(side, p.BallCarrier) + " is selected to pass block!", "Illegal Play Call!");
@@ -824,7 +825,7 @@ void OffensivePanelForm::AcceptOffensiveCall() {
   const bool clockShown = PlayClockShown && PlayClockShown();
   if (!clockShown) {
     const bool fake = c == "FAKERUN" || c == "FAKEPASS" || IsKickFake(c);
-    const bool special = IsAnyOf(c, {"TAKESAFETY", "DELAY", "SPIKE", "PUNTQUICK", "FIELDGOAL"}) || IsPunt(c) || fake;
+    const bool special = IsOneOf(c, {"TAKESAFETY", "DELAY", "SPIKE", "PUNTQUICK", "FIELDGOAL"}) || IsPunt(c) || fake;
     if ((p.Down <= 3 && special) || (p.Down == 4 && IsKickFake(c))) {
       std::string ask;
       if (c == "TAKESAFETY") ask = "Take Safety? ";
@@ -842,7 +843,7 @@ void OffensivePanelForm::AcceptOffensiveCall() {
     if (g.PoorCallWarningOn[offense] == 1 && PoorChoice()) {
       w.screen.PlayBoxOpen = 0;
       PoorPlayChoiceForm warning;
-      warning.Form_Activate(c);
+      warning.Form_Activate(c.Str());
       if (RunPoorPlayChoice) RunPoorPlayChoice(warning);
       if (warning.DontAskAgain) g.PoorCallWarningOn[offense] = 0;
       if (warning.Answer == MsgNo) return;
@@ -939,7 +940,7 @@ void OffensivePanelForm::RememberLastPlayLineup() {
 void OffensivePanelForm::HandOver() {
   World& w = w_;
   RememberLastPlayLineup();
-  const std::string c = w.play.OffensivePlayCall;
+  const LongCode c = w.play.OffensivePlayCall;
   auto step = [&w, c] {
     if (IsPunt(c) || c == "FAKERUN" || c == "FAKEPASS") {
       w.game.GameSituation = "PUNTRETURN";

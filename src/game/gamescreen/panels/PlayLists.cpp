@@ -140,7 +140,7 @@ void OffensivePanelForm::RefreshMatchups() {
 
 void DrawCategoryRoute(World& w, bool flatAllowed, const char* bombOnOne) {
   PlayState& p = w.play;
-  const std::string c = p.OffensivePlayCall;
+  const LongCode c = p.OffensivePlayCall;
   if (c == "SHORT") {
     const long d = Draw(w, 10);
     p.PassRoute = d <= 2 ? "OUT" : d <= 4 ? "SLANT" : d == 5 ? "FLAT" : d <= 7 ? "HITCH" : "CROSS";

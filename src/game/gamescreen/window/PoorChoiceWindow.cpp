@@ -25,7 +25,7 @@ void PoorChoiceWindow::Form_Activate() {
   Visible = true;
   w_.screen.PlayBoxOpen = 0;
   DontAskAgainValue = false;
-  Label1.Caption = "Are you sure about this play call? " + w_.play.OffensivePlayCall;
+  Label1.Caption = "Are you sure about this play call? " + w_.play.OffensivePlayCall.Str();
 }
 
 void PoorChoiceWindow::Command1_Click() {
