@@ -9,16 +9,13 @@
 namespace tf {
 namespace {
 
-bool StartsWithTime(const std::string& call) { return call.rfind("TIME", 0) == 0; }
-bool StartsWithTime(const LongCode& call) { return StartsWith(call, "TIME"); }
-
 bool PlayClockRuns(World& w) {
   GameScreenState& s = w.screen;
   const GameState& g = w.game;
   if (!IsInternetClient(w)) s.PlayClockShown = w.program.BBsetup.PlayClockOn != 0 ? "Y" : "N";
   const bool internetClock = w.league.LeagueRules.InternetPlayClock != 0;
   if (IsInternetGame(w) && internetClock) s.PlayClockShown = "Y";
-  if (!DisplayOff(w) && (StartsWithTime(w.play.OffensivePlayCall) || StartsWith(w.game.DefensiveCall, "TIME"))) {
+  if (!DisplayOff(w) && (StartsWith(w.play.OffensivePlayCall, "TIME") || StartsWith(w.game.DefensiveCall, "TIME"))) {
     w.game.TimeoutJustCalled = 1;
   }
   const bool scrimmageBox = g.GameSituation == "OFFENSE" || g.GameSituation == "DEFENSE";
