@@ -48,7 +48,7 @@ void PlayBoardForm::SetGameBoardBlitzList() {
   int row = 0;
   for (int slot = p.FirstBlitzerSlot; slot <= 11 && row < 9; ++slot) {
     const std::string position =
-        slot == p.FreeSafetyLineupSlot ? std::string("FS") : Trim(tables.DefenseSlotPositions[index][slot]);
+        slot == p.FreeSafetyLineupSlot ? std::string("FS") : tables.DefenseSlotPositions[index][slot].Str();
     if (position == "DE" || position == "DT" || position == "DL") continue;
     const int player = lineup[slot];
     ++row;
@@ -120,7 +120,7 @@ void PlayBoardForm::FillQbSpyList() {
   int spyRow = 0;
   for (int slot = std::max(p.FirstBlitzerSlot, 1); slot <= 11; ++slot) {
     const int player = lineup[slot];
-    const std::string code = RTrim(panel::DefPositionOf(defence, player));
+    const std::string code = panel::DefPositionOf(defence, player).Str();
     if (code == "DE" || code == "DT" || code == "DL" || code == "CB" || code == "S" || code == "DB") continue;
     if (player == p.QbSpyPlayer[p.DefenseSide] && player != 0) spyRow = static_cast<int>(QbSpyCandidates.size());
     QbSpyCandidates.push_back(player);

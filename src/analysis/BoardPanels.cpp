@@ -53,7 +53,7 @@ int PlayBoardForm::DefensiveBacks() const { return w_.program.Formations.Formati
 std::string PlayBoardForm::SlotPosition(int slot) const {
   const PlayState& p = w_.play;
   const Side& offence = w_.sides[p.OffenseSide];
-  std::string pos = w_.program.Formations.OffenseSlotPositions[OffenseIndex()][slot];
+  std::string pos = w_.program.Formations.OffenseSlotPositions[OffenseIndex()][slot].Str();
   if (pos == "T/W") {
     const int player = offence.OffenseLineups[p.OffensiveFormation][slot];
     const std::string code = IsRosterIndex(player) ? Trim(offence.Players[player].OffPosition.Get()) : "";

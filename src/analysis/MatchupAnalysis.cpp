@@ -169,7 +169,7 @@ void MatchupAnalysisForm::TempCover() {
     else if (position == "WR") receiverClass = 1;
     else if (position == "TE") receiverClass = 2;
     else receiverClass = receiving > 6 ? 1 : 2;
-    const std::string& slotPosition = t.OffenseSlotPositions[of][i];
+    const std::string slotPosition = t.OffenseSlotPositions[of][i].Str();
     int value = receiving;
     if (slotPosition == "WR") value += 300;
     else if (slotPosition == "TE") value += 200;
@@ -189,7 +189,7 @@ void MatchupAnalysisForm::TempCover() {
   const bool freeSafetyFormation = (df >= 1 && df <= 9) || df == 14 || df == 15;
   Pool corners, safeties, linebackers;
   for (int slot = 1; slot <= 11; ++slot) {
-    std::string position = t.DefenseSlotPositions[df][slot];
+    std::string position = t.DefenseSlotPositions[df][slot].Str();
     if (t.FormationDefensiveBacks[df] > 4 && slot == front + 5) position = "S";
     const int p = defence.DefenseLineups[df][slot];
     const int coverage = p >= 1 && p <= kPlayersPerTeam ? defence.PlayerExtras[p].PassDefense.Get() : 0;

@@ -95,7 +95,7 @@ constexpr std::pair<int, std::string_view> kInjuryNames[] = {
 constexpr std::array<std::string_view, 8> kDayNames = {"",         "Sunday", "Monday",   "Tuesday",
                                                        "Wednesday", "Thursday", "Friday", "Saturday"};
 
-using Slots = Arr<std::string, 1, kPlayersOnField>;
+using Slots = Arr<ShortCode, 1, kPlayersOnField>;
 
 // Slots 1..5 hold the backs, then the receivers, then tight ends; 6..11 the quarterback and
 // the line.
@@ -109,8 +109,8 @@ Slots OffenseSlots(int formation, const OffenseFormation& f) {
     for (int i = 0; i < f.WideReceivers; ++i) slots[slot++] = "WR";
     while (slot <= 5) slots[slot++] = "TE";
   }
-  constexpr std::array<std::string_view, 6> kBackfieldAndLine = {"QB", "T", "G", "C", "G", "T"};
-  for (const auto position : kBackfieldAndLine) slots[slot++] = std::string(position);
+  constexpr std::array<ShortCode, 6> kBackfieldAndLine = {"QB", "T", "G", "C", "G", "T"};
+  for (const ShortCode position : kBackfieldAndLine) slots[slot++] = position;
   return slots;
 }
 
@@ -119,18 +119,18 @@ Slots OffenseSlots(int formation, const OffenseFormation& f) {
 // inner two plain backers behind a two-man line). The backs fill corners, safeties, then
 // extra backs, except that two backs are one corner and one safety.
 Slots DefenseSlots(const DefenseFormation& f) {
-  constexpr std::array<std::string_view, 7> kLine = {"DE", "DE", "DT", "DT", "DL", "DL", "DL"};
-  constexpr std::array<std::string_view, 7> kBacks = {"CB", "CB", "S", "S", "DB", "DB", "DB"};
+  constexpr std::array<ShortCode, 7> kLine = {"DE", "DE", "DT", "DT", "DL", "DL", "DL"};
+  constexpr std::array<ShortCode, 7> kBacks = {"CB", "CB", "S", "S", "DB", "DB", "DB"};
   const int backs = kPlayersOnField - f.Linemen - f.Linebackers;
   Slots slots;
   int slot = 1;
-  for (int i = 0; i < f.Linemen; ++i) slots[slot++] = std::string(f.Linemen == 2 ? "DL" : kLine[i]);
+  for (int i = 0; i < f.Linemen; ++i) slots[slot++] = f.Linemen == 2 ? ShortCode("DL") : kLine[i];
   for (int i = 0; i < f.Linebackers; ++i) {
     const bool outside = f.Linebackers >= 3 && (i == 0 || i == f.Linebackers - 1);
     const bool inside = f.Linebackers >= 3 && !outside && f.Linemen != 2;
-    slots[slot++] = outside ? "OLB" : inside ? "ILB" : "LB";
+    slots[slot++] = outside ? ShortCode("OLB") : inside ? ShortCode("ILB") : ShortCode("LB");
   }
-  for (int i = 0; i < backs; ++i) slots[slot++] = std::string(backs == 2 && i == 1 ? "S" : kBacks[i]);
+  for (int i = 0; i < backs; ++i) slots[slot++] = backs == 2 && i == 1 ? ShortCode("S") : kBacks[i];
   return slots;
 }
 

@@ -60,9 +60,9 @@ void EncyclopediaForm::DisplayPlayerSingleSeason() {
   // The scan.
   PlayerSeasonFile(w).ForEach([&](long i, const PlayerSeasonBlock& b) {
     const std::string off = b.Player.OffPosition.Get(), def = b.Player.DefPosition.Get(), spe = b.Player.StPosition.Get();
-    w.scratch.OffensePosition = off;
-    w.scratch.DefensePosition = def;
-    w.scratch.SpecialPosition = spe;
+    w.scratch.OffensePosition = PositionCodeOf(off);
+    w.scratch.DefensePosition = PositionCodeOf(def);
+    w.scratch.SpecialPosition = PositionCodeOf(spe);
     if (off.empty() && def.empty() && spe.empty()) return true;
     const Figures f = FiguresOf(mode == 1 ? b.Real : b.Replay);
     if (!QualifiesFor(kind, f, def, off, &b.Extra, defMinimum, blockMinimum)) return true;
@@ -135,9 +135,9 @@ void EncyclopediaForm::DisplayPlayerCareer() {
     w.scratch.PlayerIndex = static_cast<int>(k);
     if (!filter.AdmitsName(line.FullName.Get(), line.ShortName.Get())) continue;
     const std::string off = line.OffPosition.Get(), def = line.DefPosition.Get(), spe = line.StPosition.Get();
-    w.scratch.OffensePosition = off;
-    w.scratch.DefensePosition = def;
-    w.scratch.SpecialPosition = spe;
+    w.scratch.OffensePosition = PositionCodeOf(off);
+    w.scratch.DefensePosition = PositionCodeOf(def);
+    w.scratch.SpecialPosition = PositionCodeOf(spe);
     if (off.empty() && def.empty() && spe.empty()) continue;
     if (kind == kCareerByTeam && !filter.AdmitsTeam(line.Abbreviation.Get())) continue;
     const Figures f = FiguresOf(line.Line(mode));

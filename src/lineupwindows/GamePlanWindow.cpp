@@ -672,7 +672,7 @@ void GamePlanForm::FreeSafetyPlatoon_Click() {
   for (int s = first; s <= 11; ++s) {
     const int p = side.DefenseLineups[f][s];
     const std::string name = p >= 1 && p <= kPlayersPerTeam ? side.PlayerLastName[p] : std::string();
-    FreeSafetySlot.Items.push_back(Right("  " + t.DefenseSlotPositions[f][s], 2) + " " + name);
+    FreeSafetySlot.Items.push_back(Right("  " + t.DefenseSlotPositions[f][s].Str(), 2) + " " + name);
   }
   Show(FreeSafetySlot, Plan().FreeSafetySlots[f] - first);
 }

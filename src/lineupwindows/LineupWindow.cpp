@@ -207,11 +207,11 @@ void LineupWindowForm::BuildStatusText() {
   }
 }
 
-const std::string& LineupWindowForm::SlotLabel(bool offense, int slot) {
+std::string LineupWindowForm::SlotLabel(bool offense, int slot) {
   const FormationTables& tables = w_.program.Formations;
   const int team = w_.scratch.TeamNumber;
-  if (offense) return tables.OffenseSlotPositions[OffenseFormationFor(w_, team, ShownOffenseFormation)][slot];
-  return tables.DefenseSlotPositions[DefenseFormationFor(w_, team, ShownDefenseFormation)][slot];
+  if (offense) return tables.OffenseSlotPositions[OffenseFormationFor(w_, team, ShownOffenseFormation)][slot].Str();
+  return tables.DefenseSlotPositions[DefenseFormationFor(w_, team, ShownDefenseFormation)][slot].Str();
 }
 
 long LineupWindowForm::OffenseScore(const std::string& label, int p) {
@@ -315,7 +315,7 @@ void LineupWindowForm::ShowPage(bool offense) {
   std::array<bool, kPlayersPerTeam + 1> starter{};
   for (int slot = 1; slot <= kSlots; ++slot) {
     auto& row = Grid[static_cast<std::size_t>(slot - 1)];
-    const std::string& label = SlotLabel(offense, slot);
+    const std::string label = SlotLabel(offense, slot);
     row[0] = label;
     const int p = lineup[slot];
     if (p < 1 || p > kPlayersPerTeam || EligiblePlayers[static_cast<std::size_t>(p)] != 1) continue;
@@ -341,10 +341,10 @@ void LineupWindowForm::ShowPage(bool offense) {
         for (int n = 1; n < pick; ++n) listed = listed || SubstituteList[static_cast<std::size_t>(n)][static_cast<std::size_t>(slot)] == p;
         if (listed) continue;
         if (offense) {
-          w_.scratch.OffensePosition = side.Players[p].OffPosition.Get();
+          w_.scratch.OffensePosition = PositionCode(side.Players[p].OffPosition);
           CheckOffensiveSlotFit(w_);
         } else {
-          w_.scratch.DefensePosition = side.Players[p].DefPosition.Get();
+          w_.scratch.DefensePosition = PositionCode(side.Players[p].DefPosition);
           CheckDefensiveSlotFit(w_);
         }
         if (w_.scratch.SlotFits != "Y") continue;

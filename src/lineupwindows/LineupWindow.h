@@ -91,7 +91,7 @@ class LineupWindowForm {
   std::string SpecialFigures(int row, int p, bool holder);
   bool SpecialCandidate(int row, int p, double& score);
   void AssignSpecial(int row, int column);
-  const std::string& SlotLabel(bool offense, int slot);
+  std::string SlotLabel(bool offense, int slot);
   long OffenseScore(const std::string& label, int p);
   long DefenseScore(const std::string& label, int p);
   std::string OffenseFigures(const std::string& label, int p, bool starter);

@@ -162,7 +162,7 @@ void QuickDefenseForm::SetQuickDefenseBlitzList() {
     ++row;
     const int p = side.DefenseLineups[f][slot];
     BlitzListPlayer[static_cast<std::size_t>(row)] = p;
-    const std::string position = slot == w_.play.FreeSafetyLineupSlot ? "FS" : t.DefenseSlotPositions[f][slot];
+    const std::string position = slot == w_.play.FreeSafetyLineupSlot ? "FS" : t.DefenseSlotPositions[f][slot].Str();
     if (position == "DE" || position == "DT" || position == "DL") continue;
     const bool player = p >= 1 && p <= kPlayersPerTeam;
     std::string entry = position + " " + (player ? side.PlayerLastName[p] : std::string()) + " ";

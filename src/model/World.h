@@ -15,6 +15,7 @@
 #include "model/LeagueFileRecords.h"
 #include "model/Limits.h"
 #include "model/PlayerRecords.h"
+#include "model/PositionCode.h"
 #include "model/RosterPage.h"
 #include "model/RulesRecord.h"
 #include "model/ScheduleRecords.h"
@@ -61,12 +62,12 @@ struct FormationTables {
   Arr<int, 1, 16> FormationRunningBacks;
   Arr<int, 1, 16> FormationWideReceivers;
   Arr<int, 1, 16> FormationTightEnds;
-  Arr<Arr<std::string, 1, 11>, 1, 16> OffenseSlotPositions;  // [formation][slot]
+  Arr<Arr<ShortCode, 1, 11>, 1, 16> OffenseSlotPositions;  // [formation][slot]
   Arr<std::string, 1, 16> DefenseFormationNames;
   Arr<int, 1, 16> FormationLinemen;
   Arr<int, 1, 16> FormationLinebackers;
   Arr<int, 1, 16> FormationDefensiveBacks;
-  Arr<Arr<std::string, 1, 11>, 1, 16> DefenseSlotPositions;  // [formation][slot]
+  Arr<Arr<ShortCode, 1, 11>, 1, 16> DefenseSlotPositions;  // [formation][slot]
   Arr<std::string, 1, 17> RunKindNames;
   Arr<std::string, 1, 30> PassKindNames;
   Arr<std::string, 0, 255> InjuryNames;  // by injury code; unnamed codes are empty
@@ -429,9 +430,9 @@ struct Side {
   Arr<double, 1, kPlayersPerTeam> PlayerPay{};
   double PayrollTotal = 0;
   Arr<int, 1, kPlayersPerTeam> GameDayUnavailable{};
-  Arr<std::string, 1, kPlayersPerTeam> CountedOffensePosition;
-  Arr<std::string, 1, kPlayersPerTeam> CountedDefensePosition;
-  Arr<std::string, 1, kPlayersPerTeam> CountedSpecialPosition;
+  Arr<ShortCode, 1, kPlayersPerTeam> CountedOffensePosition;
+  Arr<ShortCode, 1, kPlayersPerTeam> CountedDefensePosition;
+  Arr<ShortCode, 1, kPlayersPerTeam> CountedSpecialPosition;
   Arr<double, 1, 7> OffenseGroupCount{};     // 1 RB, 2 WR, 3 TE, 4 QB, 5 G, 6 C, 7 T
   Arr<double, 1, 6> DefenseGroupCount{};     // 1 DE, 2 DT, 3 OLB, 4 ILB, 5 CB, 6 S
   Arr<double, 1, 6> SpecialGroupCount{};     // kickers, punters, kick and punt returners, snappers, holders
@@ -650,9 +651,10 @@ struct Scratch {
   int SkipNextSetNews = 0;
   int EraLeague = 1;
   int EraYear = 0;
-  std::string OffensePosition;
-  std::string DefensePosition;
-  std::string SpecialPosition;
+  // Position codes (model/PositionCode.h): a player's, or a slot's of the formation tables.
+  ShortCode OffensePosition;
+  ShortCode DefensePosition;
+  ShortCode SpecialPosition;
   int LogoRepairMode = 0;
 
   // Ratings: conversion working values, the last usage trigger levels, effective ratings.

@@ -123,7 +123,7 @@ void PlayerCardForm::DisplayOutOfPositionGrids() {
 
   // 4. Blocking at centre, guard, tackle and tight end.
   const std::string offence = Trim(world.sides[s.LoopSide].Players[s.PlayerIndex].OffPosition.Get());
-  s.OffensePosition = offence;
+  s.OffensePosition = PositionCodeOf(offence);
   const bool blocker = IsOneOf(offence, {"OL", "C", "G", "T", "C-G", "C-T", "G-T", "TE"});
   for (long r = 1; r <= 4; ++r) {
     const Slot& row = kOffence[static_cast<std::size_t>(r - 1)];
@@ -142,7 +142,7 @@ void PlayerCardForm::DisplayOutOfPositionGrids() {
   }
   // 5. Defence at the six positions.
   const std::string defence = Trim(world.sides[s.LoopSide].Players[s.PlayerIndex].DefPosition.Get());
-  s.DefensePosition = defence;
+  s.DefensePosition = PositionCodeOf(defence);
   for (long r = 1; r <= 6; ++r) {
     const Slot& row = kDefence[static_cast<std::size_t>(r - 1)];
     def.SetText(r, 0, row.Label);
@@ -254,7 +254,7 @@ void PlayerCardForm::DisplayPlayResultEstimates() {
     grid.SetText(1, 1, Average(a));
     grid.SetText(2, 1, Average(inside));
     grid.SetText(3, 1, Average(outside));
-    const std::string off2 = Left(s.OffensePosition, 2);
+    const std::string off2 = Left(s.OffensePosition.Text(), 2);
     if ((style == "O" && (off2 == "TE" || off2 == "WR")) || style == "Q") {
       grid.SetText(2, 1, kDashCell);
       grid.SetText(3, 1, Average(a));

@@ -171,9 +171,9 @@ void PlayerCardForm::Form_Activate() {
   // 11. The player chosen.
   s.PlayerIndex = world.windows.SelectedPlayer;
   const PlayerRecord& p = world.sides[s.LoopSide].Players[s.PlayerIndex];
-  s.OffensePosition = p.OffPosition.GetRightTrimmed();
-  s.DefensePosition = p.DefPosition.GetRightTrimmed();
-  s.SpecialPosition = p.StPosition.GetRightTrimmed();
+  s.OffensePosition = PositionCodeOf(p.OffPosition.GetRightTrimmed());
+  s.DefensePosition = PositionCodeOf(p.DefPosition.GetRightTrimmed());
+  s.SpecialPosition = PositionCodeOf(p.StPosition.GetRightTrimmed());
   // 12.
   DisplayPlayer();
   // 13. The tip about photo sizes, once ever.

@@ -183,10 +183,10 @@ void BuildAlternateReality(World& w) {
   a.AltPassBlock = x.PassBlock;
   a.AltReceiving = x.Receiving;
 
-  sc.OffensePosition = GroupedOffence(p.OffPosition.Get(), line);
-  sc.DefensePosition = GroupedDefence(p.DefPosition.Get());
-  const std::string& off = sc.OffensePosition;
-  const std::string& def = sc.DefensePosition;
+  const std::string off = GroupedOffence(p.OffPosition.Get(), line);
+  const std::string def = GroupedDefence(p.DefPosition.Get());
+  sc.OffensePosition = PositionCodeOf(off);
+  sc.DefensePosition = PositionCodeOf(def);
 
   int year = line.SeasonYearCode + kSeasonYearBase;
   if (year < 1920 || year > 2050) year = kStandInYear;

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "reference/Ratings.h"
-#include "reference/PositionCodes.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -28,15 +27,15 @@ EffectiveRatings BlockerRatings(const BlockerAtSlot& b) {
     pass = Int(0.75 * h * pass + 0.5);
     double loss = 0;
     if (b.CentreSlot) ++loss;
-    const bool lineman = IsAnyOf(b.Position, {"T", "G-T", "C-T", "OL", "G", "C", "C-G"});
+    const bool lineman = IsOneOf(b.Position, {"T", "G-T", "C-T", "OL", "G", "C", "C-G"});
     if (!lineman) ++loss;
     run -= loss;
     pass -= loss;
     if (b.SlotPosition == "TE") {
-      if (IsAnyOf(b.Position, {"T", "G-T", "C-T", "OL"})) {
+      if (IsOneOf(b.Position, {"T", "G-T", "C-T", "OL"})) {
         run -= 2;
         pass -= 2;
-      } else if (IsAnyOf(b.Position, {"G", "C", "C-G", "RB"})) {
+      } else if (IsOneOf(b.Position, {"G", "C", "C-G", "RB"})) {
         run = Int(0.7 * run) - 3;
         pass = Int(0.7 * pass) - 3;
       } else {
@@ -48,7 +47,7 @@ EffectiveRatings BlockerRatings(const BlockerAtSlot& b) {
   return {Whole(std::max(run, 0.0)), Whole(std::max(pass, 0.0)), 0, 0};
 }
 
-EffectiveRatings DefenderRatings(const DefenderAtSlot& d, std::string* position) {
+EffectiveRatings DefenderRatings(const DefenderAtSlot& d, ShortCode* position) {
   const int s = d.Slot;
   const int line = d.Linemen;
   const bool onLine = s <= line;
@@ -58,13 +57,11 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, std::string* position)
   double rush = d.Rush;
   if (onLine) pass = 0;
 
-  std::string_view code = d.Position;
+  ShortCode code = d.Position;
   if (d.GameInProgress && d.Formation >= 1 && d.Formation <= 16 && line == 5 && s == 3 && d.MiddleGuardOption) {
-    code = PassingCall(d.DefensiveCall) ? "ILB" : "DT";
+    code = PassingCall(d.DefensiveCall) ? ShortCode("ILB") : ShortCode("DT");
   }
-  // The position may be the text the player's code views: it is written only when it differs,
-  // and then the code views a literal.
-  if (position != nullptr && *position != code) *position = code;
+  if (position != nullptr) *position = code;
 
   if (d.Tired) {
     run *= 0.8;
@@ -76,10 +73,10 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, std::string* position)
     const double t = d.OutOfPositionPenalty == 1 ? 0.375 : 0.75;
     run = Int(t * run + 0.5);
     pass = Int(t * pass + 0.5);
-    if (IsAnyOf(d.SlotPosition, {"DE", "DT", "DL"})) pass = 0;
+    if (IsOneOf(d.SlotPosition, {"DE", "DT", "DL"})) pass = 0;
     if (line == 5 && PassingCall(d.DefensiveCall)) pass = Int(t * pass + 0.5);
 
-    if (IsAnyOf(code, {"DL", "DE", "DT"})) {
+    if (IsOneOf(code, {"DL", "DE", "DT"})) {
       if (onLine) {
         // A lineman on the line keeps most of his run defence wherever he lines up.
         if (d.OutOfPositionPenalty == 0) run = std::max(run, d.RunDefense - 1.0);
@@ -94,7 +91,7 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, std::string* position)
         }
       }
       if (code == "DE" && d.SlotPosition == "DT") --rush;
-    } else if (IsAnyOf(code, {"DE-LB", "ILB", "OLB", "LB"})) {
+    } else if (IsOneOf(code, {"DE-LB", "ILB", "OLB", "LB"})) {
       const bool outsideInside = code == "OLB" && d.SlotPosition == "ILB";
       if (code == "OLB" && d.SlotPosition == "DE") ++run;
       if (outsideInside && rush + pass <= 3 && run >= 5) ++run;
@@ -105,7 +102,7 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, std::string* position)
       }
       if (onLine) --run;
       if (outsideInside) --rush;
-    } else if (IsAnyOf(code, {"S", "CB", "DB"})) {
+    } else if (IsOneOf(code, {"S", "CB", "DB"})) {
       if (!inSecondary) pass = Int(0.75 * pass + 0.5) - 1;
       if (onLine) --run;
     }

@@ -16,19 +16,16 @@ struct EffectiveRatings {
   long Overall = 0;  // overall defence at this slot (defenders)
 };
 
-// The texts are views: the callers rate every slot of every lineup and keep the texts in
-// place while they rate.
-
 // A blocker at an offensive slot.
 struct BlockerAtSlot {
   int RunBlock = 0;
   int PassBlock = 0;
-  std::string_view Position;     // the player's trimmed offensive position
+  ShortCode Position;            // the player's trimmed offensive position
   bool Tired = false;
   bool Fits = true;              // SlotFits "Y"
   int OutOfPositionPenalty = 0;  // league rule
   bool CentreSlot = false;       // the slot's position in formation 1 is "C"
-  std::string_view SlotPosition; // the slot's position in the current formation
+  ShortCode SlotPosition;        // the slot's position in the current formation
 };
 
 // A defender at a defensive slot.
@@ -42,12 +39,12 @@ struct DefenderAtSlot {
   int PassDefense = 0;
   int PassRush = 0;
   int TotalDefense = 0;
-  std::string_view Position;     // the player's trimmed defensive position
+  ShortCode Position;            // the player's trimmed defensive position
   int Formation = 0;             // defensive formation 1..16 (LineupNo)
   int Slot = 0;                  // 1..11
   int Linemen = 0;               // of the current formation
   int Linebackers = 0;
-  std::string_view SlotPosition; // the slot's position in the current formation
+  ShortCode SlotPosition;        // the slot's position in the current formation
   LongCode DefensiveCall;        // the defence's call, as the game holds it
   bool GameInProgress = false;
   bool MiddleGuardOption = false;
@@ -61,6 +58,6 @@ EffectiveRatings BlockerRatings(const BlockerAtSlot& b);
 
 // Run defence, pass defence, pass rush and overall defence (at most TotalDefense) at the slot.
 // position, when given, receives the position the player counts as (a middle guard's).
-EffectiveRatings DefenderRatings(const DefenderAtSlot& d, std::string* position = nullptr);
+EffectiveRatings DefenderRatings(const DefenderAtSlot& d, ShortCode* position = nullptr);
 
 }  // namespace tf

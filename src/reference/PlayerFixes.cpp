@@ -49,12 +49,12 @@ constexpr CollegeSpelling kCollegeSpellings[] = {
     {"Tennessee-Chattanooga", "Chattanooga"},
 };
 
-bool IsKickerCode(std::string_view code) { return code == "K" || code == "P" || code == "K-P"; }
+bool IsKickerCode(ShortCode code) { return code == "K" || code == "P" || code == "K-P"; }
 
 void CopyPositions(World& w, const PlayerRecord& p) {
-  w.scratch.OffensePosition = p.OffPosition.Get();
-  w.scratch.DefensePosition = p.DefPosition.Get();
-  w.scratch.SpecialPosition = p.StPosition.Get();
+  w.scratch.OffensePosition = PositionCode(p.OffPosition);
+  w.scratch.DefensePosition = PositionCode(p.DefPosition);
+  w.scratch.SpecialPosition = PositionCode(p.StPosition);
 }
 
 std::string KeyOf(const PlayerRecord& p, FixKey key) {
@@ -146,8 +146,8 @@ void ApplyPlayerFixes(World& w, const PlayerFixTables& tables) {
 
   // 2. Pure passers and kickers are never of the lowest stamina.
   if (t.ratings.UsageClass == kStaminaC) {
-    const bool purePasser = s.OffensePosition.starts_with("QB") && s.DefensePosition.empty() && s.SpecialPosition.empty();
-    const bool pureKicker = (s.SpecialPosition.starts_with("P") || s.SpecialPosition.starts_with("K")) &&
+    const bool purePasser = StartsWith(s.OffensePosition, "QB") && s.DefensePosition.empty() && s.SpecialPosition.empty();
+    const bool pureKicker = (StartsWith(s.SpecialPosition, "P") || StartsWith(s.SpecialPosition, "K")) &&
                             s.OffensePosition.empty() && s.DefensePosition.empty();
     if (purePasser || pureKicker) t.ratings.UsageClass = kStaminaD;
   }
@@ -204,7 +204,7 @@ void ApplyPlayerFixes(World& w, const PlayerFixTables& tables) {
   named(11);
 
   // 12. Kicker and punter codes from the statistics.
-  std::string special = s.SpecialPosition;
+  std::string special = s.SpecialPosition.Str();
   if (special == "K-P" && real.Punts == 0) {
     special = "K";
   } else if ((special == "K" && real.Punts != 0) ||

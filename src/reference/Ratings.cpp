@@ -318,9 +318,9 @@ void ConvertStatsToRatings(World& w) {
     splits.KicksBlocked = 0;
   }
 
-  s.OffensePosition = p.OffPosition.Get();
-  s.DefensePosition = p.DefPosition.Get();
-  const StatisticRatings r = RateFromStatistics(p, line, ConversionBasis(w, p, line, s.OffensePosition));
+  s.OffensePosition = PositionCode(p.OffPosition);
+  s.DefensePosition = PositionCode(p.DefPosition);
+  const StatisticRatings r = RateFromStatistics(p, line, ConversionBasis(w, p, line, s.OffensePosition.Str()));
   x.RunBlock = r.RunBlock;
   x.PassBlock = r.PassBlock;
   x.RunDefense = r.RunDefense;

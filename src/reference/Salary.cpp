@@ -163,9 +163,9 @@ double FigurePlayerSalary(World& w) {
   PlayerRecord& p = side.Players[slot];
   PlayerExtraRecord& x = side.PlayerExtras[slot];
   const StatLine& line = side.StatLines[1][slot];
-  s.OffensePosition = p.OffPosition.Get();
-  s.DefensePosition = p.DefPosition.Get();
-  s.SpecialPosition = p.StPosition.Get();
+  s.OffensePosition = PositionCode(p.OffPosition);
+  s.DefensePosition = PositionCode(p.DefPosition);
+  s.SpecialPosition = PositionCode(p.StPosition);
 
   x.TotalDefense = OverallDefense(x.RunDefense, x.PassDefense, x.PassRush);
 
@@ -179,7 +179,7 @@ double FigurePlayerSalary(World& w) {
                 w.era.EraInterceptionPct[l][y], w.era.EraSacksPer100[l][y],  static_cast<double>(w.era.SeasonGames[l][y])};
   const double z = 16 / era.games;
 
-  const std::string off = ValuedOffensePosition(s.OffensePosition, line);
+  const std::string off = ValuedOffensePosition(s.OffensePosition.Str(), line);
   double v = 0;
   if (!off.empty()) v = OffenceValue(w, off, line, y, era, z);
   if (!s.DefensePosition.empty()) v += DefenceValue(line, x.TotalDefense, era, z);
@@ -187,7 +187,7 @@ double FigurePlayerSalary(World& w) {
   v -= line.Fumbles * 10 * z;
   v += line.FumblesRecovered * 15 * z;
   const std::string penalty = p.PenaltyRating.Get();
-  if (!penalty.empty()) v *= PenaltyFactor(penalty, off, s.DefensePosition, s.SpecialPosition);
+  if (!penalty.empty()) v *= PenaltyFactor(penalty, off, s.DefensePosition.Str(), s.SpecialPosition.Str());
   v = WithSeasonFactors(v, y, !off.empty() && !s.DefensePosition.empty(), line, x);
   v = WithDurability(v, side.PlayerRatings[slot].Durability);
 

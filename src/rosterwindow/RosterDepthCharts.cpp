@@ -234,9 +234,9 @@ void RosterForm::List9_DblClick(int index) {
   if (!CoachLockAllows(world)) return;
   if (!Available(world, p)) return;
   Side& side = world.sides[world.scratch.LoopSide];
-  world.scratch.OffensePosition = Trim(side.Players[p].OffPosition.Get());
-  world.scratch.DefensePosition = Trim(side.Players[p].DefPosition.Get());
-  world.scratch.SpecialPosition = Trim(side.Players[p].StPosition.Get());
+  world.scratch.OffensePosition = PositionCode(side.Players[p].OffPosition);
+  world.scratch.DefensePosition = PositionCode(side.Players[p].DefPosition);
+  world.scratch.SpecialPosition = PositionCode(side.Players[p].StPosition);
   const int slot = index + 1;
   if (slot < 1 || slot > 11) return;
   world.scratch.LineupSlot = slot;
@@ -295,12 +295,12 @@ void RosterForm::SpecialList_DblClick(int index) {
   world.scratch.PlayerIndex = p;
   if (!IsRosterSlot(p) || row < 1 || row > 14) return;
   Side& side = world.sides[world.scratch.LoopSide];
-  world.scratch.SpecialPosition = Trim(side.Players[p].StPosition.Get());
+  world.scratch.SpecialPosition = PositionCode(side.Players[p].StPosition);
   world.scratch.SlotFits = SpecialRoleFits(side, row, p) ? "Y" : "N";
   if (!CoachLockAllows(world)) return;
   if (!Available(world, p)) return;
-  world.scratch.OffensePosition = Trim(side.Players[p].OffPosition.Get());
-  world.scratch.DefensePosition = Trim(side.Players[p].DefPosition.Get());
+  world.scratch.OffensePosition = PositionCode(side.Players[p].OffPosition);
+  world.scratch.DefensePosition = PositionCode(side.Players[p].DefPosition);
   if (world.scratch.SlotFits == "N" && !OutOfPositionAccepted(world, RTrim(side.Players[p].FullName.Get()))) return;
   GiveSpecialRole(side, row, p);
   DisplayLineupGrids();

@@ -41,7 +41,7 @@ double RatingOf(World& w, int p, int line) {
 // wide receivers' sides.
 std::string OffenseSlotLabel(const World& w, const GamePlanRecord& plan, int formation, int slot) {
   const FormationTables& tables = w.program.Formations;
-  std::string position = Trim(tables.OffenseSlotPositions[formation][slot]);
+  std::string position = tables.OffenseSlotPositions[formation][slot].Str();
   std::string label = position;
   if (slot == 6 && plan.DirectSnapOffense == 1) label = "Q/B";
   if (slot == 7 || slot == 8) label = "L" + label;
@@ -55,7 +55,7 @@ std::string OffenseSlotLabel(const World& w, const GamePlanRecord& plan, int for
 // The defensive slot's label: the position with its side letters, the free safety.
 std::string DefenseSlotLabel(const World& w, int lineup, int formation, int slot) {
   const FormationTables& tables = w.program.Formations;
-  std::string label = Trim(tables.DefenseSlotPositions[formation][slot]);
+  std::string label = tables.DefenseSlotPositions[formation][slot].Str();
   const std::string position = label;
   const int n = tables.FormationLinemen[formation];
   const int b = tables.FormationLinebackers[formation];
@@ -192,7 +192,7 @@ void RosterForm::DisplayLineupGrids() {
         continue;
       }
       const StatLine& line = side.StatLines[lineMode][p];
-      const std::string position = Trim(world.program.Formations.OffenseSlotPositions[formation][slot]);
+      const std::string position = world.program.Formations.OffenseSlotPositions[formation][slot].Str();
       std::string figure;
       if (slot <= 5 && position != "RB") {
         const int catching = side.PlayerExtras[p].Receiving;

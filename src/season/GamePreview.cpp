@@ -340,7 +340,7 @@ void GamePreviewForm::FillOffenseGrid(int side, int statLine) {
   StartGrid(grid, "Offense", {0.11, 0.36, 0.51, 0.01}, TeamLabel[side]);
   const int formation = ShownOffense(w, side);
   for (int slot = 1; slot <= 11; ++slot) {
-    const std::string label = Trim(w.program.Formations.OffenseSlotPositions[formation][slot]);
+    const std::string label = w.program.Formations.OffenseSlotPositions[formation][slot].Str();
     grid.SetText(slot, 0, label);
     const int player = s.OffenseLineups[formation][slot];
     if (player < 1 || player > kPlayersPerTeam) continue;
@@ -372,7 +372,7 @@ void GamePreviewForm::FillOffenseGrid(int side, int statLine) {
       sc.LineupNo = formation;
       sc.LineupSlot = slot;
       sc.TeamNumber = s.SideTeamNumber;
-      sc.OffensePosition = Trim(s.Players[player].OffPosition.Get());
+      sc.OffensePosition = PositionCode(s.Players[player].OffPosition);
       CheckOffensiveSlotFit(w);
       const PlayerExtraRecord& x = s.PlayerExtras[player];
       cell = PreviewBlockingCell(x.RunBlock.Get(), x.PassBlock.Get(), sc.SlotFits != "N", label == "C");
@@ -389,7 +389,7 @@ void GamePreviewForm::FillDefenseGrid(int side, int statLine) {
   const int formation = ShownDefense(w, side);
   const FormationTables& f = w.program.Formations;
   for (int slot = 1; slot <= 11; ++slot) {
-    const std::string label = Trim(f.DefenseSlotPositions[formation][slot]);
+    const std::string label = f.DefenseSlotPositions[formation][slot].Str();
     grid.SetText(slot, 0, label);
     const int player = s.DefenseLineups[formation][slot];
     if (player < 1 || player > kPlayersPerTeam) continue;
@@ -400,14 +400,14 @@ void GamePreviewForm::FillDefenseGrid(int side, int statLine) {
     sc.LineupNo = 1;
     sc.LineupSlot = slot;
     sc.TeamNumber = s.SideTeamNumber;
-    sc.DefensePosition = Trim(s.Players[player].DefPosition.Get());
+    sc.DefensePosition = PositionCode(s.Players[player].DefPosition);
     CheckDefensiveSlotFit(w);
     const PlayerExtraRecord& x = s.PlayerExtras[player];
     PreviewDefender d;
     d.RunDefense = x.RunDefense.Get();
     d.PassDefense = x.PassDefense.Get();
     d.PassRush = x.PassRush.Get();
-    d.Position = sc.DefensePosition;
+    d.Position = sc.DefensePosition.Str();
     d.SlotLabel = label;
     d.Slot = slot;
     d.Linemen = static_cast<int>(f.FormationLinemen[formation]);

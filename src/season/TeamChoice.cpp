@@ -214,8 +214,8 @@ void TeamChoiceForm::PrintRoster(int side) {
     return s.PlayerFirstName[player] + " " + s.PlayerLastName[player];
   };
   for (int slot = 1; slot <= 11; ++slot) {
-    std::string line = " " + Padded(w.program.Formations.OffenseSlotPositions[1][slot], 4) + name(s.OffenseLineups[1][slot]);
-    line = TabTo(std::move(line), kRosterTabColumn) + Padded(w.program.Formations.DefenseSlotPositions[1][slot], 4) +
+    std::string line = " " + Padded(w.program.Formations.OffenseSlotPositions[1][slot].Str(), 4) + name(s.OffenseLineups[1][slot]);
+    line = TabTo(std::move(line), kRosterTabColumn) + Padded(w.program.Formations.DefenseSlotPositions[1][slot].Str(), 4) +
            name(s.DefenseLineups[1][slot]);
     lines.push_back(std::move(line));
   }

@@ -33,11 +33,11 @@ inline Word LoadWord(const char* p) noexcept {
 }
 }  // namespace text_detail
 
-// Whether two texts hold the same characters. The game compares its codes and phrases with
-// each other (position codes, calls, the kept phrase with the drawn one) many thousands of
-// times a game; the library's comparison calls memcmp every time. This one checks the
-// lengths, then compares up to 16 characters with two overlapping loads of a word each, and
-// a longer text 8 characters at a time with the last word overlapping.
+// Whether two texts hold the same characters. The game compares its texts with each other
+// (the players' codes against a slot's accepted codes, the kept phrase with the drawn one)
+// many thousands of times a game; the library's comparison calls memcmp every time. This one
+// checks the lengths, then compares up to 16 characters with two overlapping loads of a word
+// each, and a longer text 8 characters at a time with the last word overlapping.
 inline bool SameCode(std::string_view a, std::string_view b) noexcept {
   using text_detail::LoadWord;
   const std::size_t n = a.size();
@@ -58,11 +58,11 @@ inline bool SameCode(std::string_view a, std::string_view b) noexcept {
   return n == 0 || *p == *q;
 }
 
-// Puts a text into a kept string (a scratch code, the kept phrase). Most stores write a text
-// of the length already there (two-letter position codes, a phrase that did not change), so
-// such a text is copied into the string's own characters: up to 16 with two overlapping words
-// (both loaded before either is stored), a longer one only where it differs. Only a text of
-// another length goes through the library's assignment.
+// Puts a text into a kept string (the kept phrase). Most stores write a text of the length
+// already there (a phrase that did not change), so such a text is copied into the string's own
+// characters: up to 16 with two overlapping words (both loaded before either is stored), a
+// longer one only where it differs. Only a text of another length goes through the library's
+// assignment.
 inline void StoreText(std::string& to, std::string_view from) {
   using text_detail::LoadWord;
   const std::size_t n = from.size();

@@ -289,7 +289,7 @@ void FormationAnalysisReport(World& w, ReportWriter& out) {
       s.PlayerIndex = player;
       s.LineupSlot = slot;
       s.LineupNo = s.LineupLoopIndex = lineup;
-      s.DefensePosition = pos;
+      s.DefensePosition = PositionCodeOf(pos);
       CheckDefensiveSlotFit(w);
       const bool fits = s.SlotFits == "Y";
       // Run defence.
@@ -321,7 +321,7 @@ void FormationAnalysisReport(World& w, ReportWriter& out) {
       double c = x.PassDefense;
       if (!fits) {
         c = ThreeQuarters(c);
-        const std::string& slotPosition = f.DefenseSlotPositions[lineup][slot];
+        const std::string slotPosition = f.DefenseSlotPositions[lineup][slot].Str();
         if (slotPosition == "DE" || slotPosition == "DT" || slotPosition == "DL") c = 0;
         if (IsLinebacker(pos) && slot > n + m) c = ThreeQuarters(c);
         if (IsBack(pos) && slot <= n + m) c = ThreeQuarters(c);
@@ -365,7 +365,7 @@ void DepthChart(World& w, ReportWriter& out, bool offense) {
       for (int i = 0; i < 3; ++i) {
         const int lineup = 3 * band - 2 + i;
         const std::string& position =
-            offense ? f.OffenseSlotPositions[formations[i]][slot] : f.DefenseSlotPositions[formations[i]][slot];
+            offense ? f.OffenseSlotPositions[formations[i]][slot].Str() : f.DefenseSlotPositions[formations[i]][slot].Str();
         const int player = offense ? side.OffenseLineups[lineup][slot] : side.DefenseLineups[lineup][slot];
         at(kColumns[i], position);
         at(kColumns[i] + 4, player == 0 ? std::string() : side.PlayerDisplayName[player]);

@@ -17,7 +17,7 @@ class BoardBlitzTest : public board_test::BoardFixture {
   int DefenceIn(int slot) { return Defence().DefenseLineups[w_->play.DefensiveFormation][slot]; }
   std::string Position(int slot) const {
     const int index = MappedDefenseFormation(*w_, 4);
-    return Trim(w_->program.Formations.DefenseSlotPositions[index][slot]);
+    return w_->program.Formations.DefenseSlotPositions[index][slot].Str();
   }
 };
 
@@ -130,7 +130,7 @@ TEST_F(BoardBlitzTest, TheSpyIsALinebackerOrSuchAndKeptWhileHeStays) {
   // back's.
   std::vector<int> expected = {0};
   for (int slot = p.FirstBlitzerSlot; slot <= 11; ++slot) {
-    const std::string code = RTrim(DefPositionOf(Defence(), DefenceIn(slot)));
+    const std::string code = DefPositionOf(Defence(), DefenceIn(slot)).Str();
     if (code != "DE" && code != "DT" && code != "DL" && code != "CB" && code != "S" && code != "DB")
       expected.push_back(DefenceIn(slot));
   }
@@ -138,7 +138,7 @@ TEST_F(BoardBlitzTest, TheSpyIsALinebackerOrSuchAndKeptWhileHeStays) {
   EXPECT_EQ(b.QbSpyCandidates, expected);
   EXPECT_EQ(b.QBspyList.Items[0], "None");
   EXPECT_EQ(b.QBspyList.Items[1],
-            RTrim(DefPositionOf(Defence(), expected[1])) + " " + Trim(Defence().Players[expected[1]].ShortName.Get()));
+            DefPositionOf(Defence(), expected[1]).Str() + " " + Trim(Defence().Players[expected[1]].ShortName.Get()));
   b.Select(b.QBspyList, 1);
   EXPECT_EQ(p.QbSpyPlayer[4], expected[1]);
   // The repaint keeps him.

@@ -9,11 +9,14 @@
 namespace tf {
 namespace {
 
+std::string TextOf(const std::string& name) { return name; }
+std::string TextOf(ShortCode code) { return code.Str(); }
+
 // The slots of a formation as one text ("DE DE DT ...").
 template <typename SlotTable>
 std::string Joined(const SlotTable& slots, int from, int to) {
   std::string text;
-  for (int s = from; s <= to; ++s) text += (s == from ? "" : " ") + slots[s];
+  for (int s = from; s <= to; ++s) text += (s == from ? "" : " ") + TextOf(slots[s]);
   return text;
 }
 

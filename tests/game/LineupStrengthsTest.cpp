@@ -48,8 +48,8 @@ TEST(SlotRatings, EffectiveRatingsOfAPlayerInASlot) {
 void Place(RosterSide& r, bool offence, int l, std::initializer_list<std::pair<int, int>> slotRatings, int first) {
   int p = first;
   for (auto [slot, rating] : slotRatings) {
-    const std::string pos = offence ? r->program.Formations.OffenseSlotPositions[l][slot]
-                                    : r->program.Formations.DefenseSlotPositions[l][slot];
+    const std::string pos = offence ? r->program.Formations.OffenseSlotPositions[l][slot].Str()
+                                    : r->program.Formations.DefenseSlotPositions[l][slot].Str();
     r.Add(p, offence ? pos : "", offence ? "" : pos);
     PlayerExtraRecord& x = r.extra(p);
     x.RunBlock = x.PassBlock = x.RunDefense = x.PassDefense = x.TotalDefense = rating;

@@ -15,7 +15,7 @@ struct FitCase {
 };
 
 // Runs one slot-fit test with the position code in `position` and returns SlotFits.
-std::string Fit(RosterSide& r, const FitCase& c, void (*check)(World&), std::string Scratch::*position) {
+std::string Fit(RosterSide& r, const FitCase& c, void (*check)(World&), ShortCode Scratch::*position) {
   World& w = *r;
   w.scratch.LineupNo = c.lineup;
   w.scratch.LineupSlot = c.slot;

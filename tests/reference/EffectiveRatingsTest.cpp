@@ -117,7 +117,7 @@ TEST(DefenderRatingsTest, AMiddleGuardCountsAsATackleOrAnInsideLinebacker) {
     d.MiddleGuardOption = c.option;
     d.GameInProgress = c.inGame;
     d.DefensiveCall = c.call;
-    std::string countsAs;
+    ShortCode countsAs;
     const EffectiveRatings r = DefenderRatings(d, &countsAs);
     EXPECT_EQ(countsAs, c.countsAs) << c.call;
     EXPECT_EQ(r.Run, c.run) << c.call;

@@ -182,9 +182,9 @@ TEST_F(Launchers, AChosenTeamShowsItsSeasonRecordColoursAndStartingLineups) {
     const int qb = side.OffenseLineups[1][6];
     ASSERT_GE(qb, 1);
     EXPECT_EQ(s.RosterLines[8].substr(0, 5 + side.PlayerFirstName[qb].size()),
-              " " + fmt::format("{:<4}", W().program.Formations.OffenseSlotPositions[1][6]) + side.PlayerFirstName[qb]);
+              " " + fmt::format("{:<4}", W().program.Formations.OffenseSlotPositions[1][6].Str()) + side.PlayerFirstName[qb]);
     for (std::size_t k = 3; k < s.RosterLines.size(); ++k)
-      EXPECT_EQ(s.RosterLines[k].substr(29, 4), fmt::format("{:<4}", W().program.Formations.DefenseSlotPositions[1][int(k) - 2]));
+      EXPECT_EQ(s.RosterLines[k].substr(29, 4), fmt::format("{:<4}", W().program.Formations.DefenseSlotPositions[1][int(k) - 2].Str()));
   }
 }
 

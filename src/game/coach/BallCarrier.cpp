@@ -18,7 +18,7 @@ using Weights = SlotWeights;
 
 struct Slot {
   int Player = 0;
-  std::string Position;  // the slot's position in the formation's layout
+  ShortCode Position;    // the slot's position in the formation's layout
   double Rate = 0;       // R: planned rushes per game
   double RateAtSeven = 0;
   double Replay = 0;     // P: replayed rushes per game
@@ -272,7 +272,7 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
   const Side& off = OffenseOf(w);
   LongCode& call = p.OffensivePlayCall;
   const int carrierSlot = p.BallCarrierSlot;
-  const std::string position = carrierSlot >= 1 ? slots[carrierSlot].Position : "";
+  const ShortCode position = carrierSlot >= 1 ? slots[carrierSlot].Position : ShortCode{};
   w.scratch.OffensePosition = position;
   const bool quarterback = carrierSlot == 6;
   const bool noBacks = BacksOf(w, p.OffenseFormationIndex) == 0;

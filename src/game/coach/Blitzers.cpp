@@ -14,7 +14,7 @@ using namespace coach;
 
 namespace {
 
-bool IsLinebackerSlot(const std::string& position) { return IsOneOf(position, {"LB", "OLB", "ILB"}); }
+bool IsLinebackerSlot(ShortCode position) { return IsOneOf(position, {"LB", "OLB", "ILB"}); }
 
 // Step 5: defenders who have blitzed too often this game.
 Arr<bool, 1, 11> Overused(World& w, int n) {

@@ -76,19 +76,15 @@ int LinemenOf(const World& w, int f) { return CountOf(w.program.Formations.Forma
 int LinebackersOf(const World& w, int f) { return CountOf(w.program.Formations.FormationLinebackers, f); }
 int DefensiveBacksOf(const World& w, int f) { return CountOf(w.program.Formations.FormationDefensiveBacks, f); }
 
-namespace {
-const std::string kNoPosition;
-}  // namespace
-
-const std::string& OffenseSlotPosition(const World& w, int f, int slot) {
+ShortCode OffenseSlotPosition(const World& w, int f, int slot) {
   const auto& t = w.program.Formations.OffenseSlotPositions;
-  if (!t.InBounds(f) || slot < 1 || slot > 11) return kNoPosition;
+  if (!t.InBounds(f) || slot < 1 || slot > 11) return {};
   return t[f][slot];
 }
 
-const std::string& DefenseSlotPosition(const World& w, int f, int slot) {
+ShortCode DefenseSlotPosition(const World& w, int f, int slot) {
   const auto& t = w.program.Formations.DefenseSlotPositions;
-  if (!t.InBounds(f) || slot < 1 || slot > 11) return kNoPosition;
+  if (!t.InBounds(f) || slot < 1 || slot > 11) return {};
   return t[f][slot];
 }
 

@@ -64,9 +64,9 @@ int TightEndsOf(const World& w, int formation);
 int LinemenOf(const World& w, int formation);
 int LinebackersOf(const World& w, int formation);
 int DefensiveBacksOf(const World& w, int formation);
-// The formation table's own texts (empty outside the tables).
-const std::string& OffenseSlotPosition(const World& w, int formation, int slot);
-const std::string& DefenseSlotPosition(const World& w, int formation, int slot);
+// The formation table's codes (blank outside the tables).
+ShortCode OffenseSlotPosition(const World& w, int formation, int slot);
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot);
 
 // The player in a lineup slot (0 for an empty slot or a lineup outside the tables).
 int OffensePlayerAt(const World& w, int formation, int slot);

@@ -184,7 +184,7 @@ void ChooseKeyRunner(World& w, const DefenseCallWork& work) {
       const double u = U(w);
       if (a == 1 && 3 + 5 * u > C) Q *= U(w);
     }
-    const std::string& position = OffenseSlotPosition(w, p.OffenseFormationIndex, k);
+    const ShortCode position = OffenseSlotPosition(w, p.OffenseFormationIndex, k);
     if (position == "QB") {
       if (R(w, 10) <= 7) Q = 0;
       if (A < 1.5 * U(w)) Q = 0;
@@ -252,7 +252,7 @@ void ChooseDoubleCoverage(World& w) {
       const StatLine& real = LineOf(off, 1, player);
       const StatLine& game = LineOf(off, 3, player);
       const int rating = ExtraOf(off, player).Receiving;
-      const std::string& position = OffenseSlotPosition(w, p.OffenseFormationIndex, k);
+      const ShortCode position = OffenseSlotPosition(w, p.OffenseFormationIndex, k);
       double Y3 = real.ReceivingYards / (real.Receptions + 0.01);
       for (int j = 1; j <= 3; ++j) {
         if (position == "RB" && p.RbWideFlags[j] == 1 && p.RbWidePlayers[j] == player) Y3 *= 1.3;

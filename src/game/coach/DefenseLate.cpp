@@ -131,7 +131,7 @@ void QuarterbackSpy(World& w) {
   const int chosen = DefenseBase(w, p.DefensiveFormation);
   for (int tries = 0; tries < kSpyTries; ++tries) {
     const int j = static_cast<int>(R(w, 11));
-    const std::string& position = DefenseSlotPosition(w, chosen, j);
+    const ShortCode position = DefenseSlotPosition(w, chosen, j);
     const int player = DefensePlayerAt(w, p.DefensiveFormation, j);
     int spy = 0;
     if (IsOneOf(position, {"LB", "OLB", "ILB"}) && player >= 1 && player <= kPlayersPerTeam && p.Blitzing[player] == 0) {

@@ -369,7 +369,7 @@ void PlayActionAndBlockers(World& w) {
     int added = 0;
     for (int attempt = 1; attempt <= 7; ++attempt) {
       const int slot = static_cast<int>(R(w, 4));
-      const std::string& position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
+      const ShortCode position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
       const int level = UsageOf(off, OffensePlayerAt(w, p.OffensiveFormation, slot)).RbTePassBlock;
       const long e = R(w, 9), f = R(w, 2);
       if ((position == "RB" || position == "TE") && level * level >= e && added <= f && p.ExtraBlockerFlags[slot] == 0) {

@@ -15,7 +15,7 @@ using namespace coach;
 namespace {
 
 // The position a player counts as here: his slot's, or "WR" for a back or tight end split wide.
-std::string_view PositionOf(World& w, int slot, int player) {
+ShortCode PositionOf(World& w, int slot, int player) {
   const PlayState& p = w.play;
   if (player != 0) {
     for (int i = 1; i <= 3; ++i) {
@@ -35,7 +35,7 @@ long Weight(World& w, int slot, int player) {
   const StatLine& game = LineOf(off, 3, player);
   const PlayerExtraRecord& x = ExtraOf(off, player);
   const PlayerRatingsRecord& ratings = RatingsOf(off, player);
-  const std::string_view position = PositionOf(w, slot, player);
+  const ShortCode position = PositionOf(w, slot, player);
   const bool onRoster = player >= 1 && player <= kPlayersPerTeam;
   const int Y = p.YardsToGoal;
   const int margin = std::abs(w.game.ScoreMargin);
@@ -213,7 +213,7 @@ void FitToTarget(World& w) {
   p.BallCarrierSlot = 0;
   for (int slot = 1; slot <= 6; ++slot)
     if (p.BallCarrier != 0 && OffensePlayerAt(w, p.OffensiveFormation, slot) == p.BallCarrier) p.BallCarrierSlot = slot;
-  const std::string_view position = PositionOf(w, p.BallCarrierSlot, p.BallCarrier);
+  const ShortCode position = PositionOf(w, p.BallCarrierSlot, p.BallCarrier);
   w.scratch.OffensePosition = position;
   if (position == "RB") {
     if (call == "BOMB") {

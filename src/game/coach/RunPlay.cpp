@@ -186,7 +186,7 @@ void TrickAndClock(World& w) {
   if (call == "TRICK-RUN") {
     bool stays = false;
     for (int slot = 1; slot <= 5; ++slot) {
-      const std::string& position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
+      const ShortCode position = OffenseSlotPosition(w, p.CurrentFormationIndex, slot);
       if (position != "WR" && position != "TE") continue;
       const int player = OffensePlayerAt(w, p.OffensiveFormation, slot);
       const double real = RealRunRate(off, player);
@@ -202,7 +202,7 @@ void FitToCarrier(World& w) {
   PlayState& p = w.play;
   const CoachState& c = w.coach;
   LongCode& call = p.OffensivePlayCall;
-  const std::string position = w.scratch.OffensePosition;
+  const ShortCode position = w.scratch.OffensePosition;
   const int D = p.Down, T = p.YardsToGo, m = w.game.ScoreMargin;
   const long G = c.GameSecondsLeft;
   if (position == "QB" && call == c.OutsideRunCall) call = "BOOTLEG";

@@ -20,7 +20,7 @@ namespace {
 // the tackler's.
 constexpr long kRunBlockCap = 32000;
 
-bool IsReceiverPosition(const std::string& own) { return own == "WR" || own == "RB-WR" || own == "TE-WR"; }
+bool IsReceiverPosition(ShortCode own) { return own == "WR" || own == "RB-WR" || own == "TE-WR"; }
 
 // The line factor of a run for line slots 7..11 (1 for other slots and calls).
 double LineFactor(const LongCode& call, const ShortCode& dir, int slot) {
@@ -61,8 +61,8 @@ double MatchupFactor(int s, int k) {
 
 struct Blocker {
   int Player = 0;
-  std::string Pos;  // slot position in the called formation
-  std::string Own;  // his own offensive position
+  ShortCode Pos;  // slot position in the called formation
+  ShortCode Own;  // his own offensive position
 };
 
 Blocker BlockerIn(const World& w, int s) {

@@ -18,9 +18,9 @@ constexpr long kCoveringAttempts = 9999;
 
 // Views: a view compared with a literal checks the length first, and the covering loop asks
 // these up to 9,999 times a call.
-bool IsFrontLine(std::string_view pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
-bool IsLinebacker(std::string_view pos) { return pos == "LB" || pos == "OLB" || pos == "ILB"; }
-bool IsBack(std::string_view pos) { return pos == "CB" || pos == "S" || pos == "DB"; }
+bool IsFrontLine(ShortCode pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
+bool IsLinebacker(ShortCode pos) { return pos == "LB" || pos == "OLB" || pos == "ILB"; }
+bool IsBack(ShortCode pos) { return pos == "CB" || pos == "S" || pos == "DB"; }
 
 int SlotOf(const World& w, int p) {
   if (p == 0) return 0;
@@ -83,7 +83,7 @@ double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
   if (call == "SHORT") k *= 1.3;
   else if (call == "LONG") k *= 0.7;
   else if (call == "BOMB") k *= 0.4;
-  const std::string& pos = DefenseSlotPos(w, index, sc);
+  const ShortCode pos = DefenseSlotPos(w, index, sc);
   if (IsLinebacker(pos)) k *= 1.8;
   else if ((pos == "CB" || pos == "DB" || pos == "S") && sc >= Linemen(w, index) + Linebackers(w, index) + 2) k *= 1.1;
   const double depth = Uniform(w) * 15;
@@ -129,7 +129,7 @@ struct PassDefenderCall {
     DeepRoute = play.PassRoute == "FLY" || play.PassRoute == "HITCH" || play.PassRoute == "OUT";
     for (int k = 1; k <= 6; ++k) {
       CoveredBy[k] = CoveredByOf(w, OffensePlayerIn(w, play.OffenseSide, play.OffensiveFormation, k));
-      const std::string_view kind = OffenseSlotPos(w, play.OffenseFormationIndex, k);
+      const ShortCode kind = OffenseSlotPos(w, play.OffenseFormationIndex, k);
       WideSlot[k] = kind == "WR";
       EndSlot[k] = kind == "TE";
     }
@@ -142,7 +142,7 @@ double PassDefenderWeight(World& w, int s, bool deflectionData, int cover, const
   const SlotDefender slot = DefenderOfSlot(w, s);
   const Side& def = *slot.Def;
   const int p = slot.Player;
-  const std::string_view pos = slot.Pos;
+  const ShortCode pos = slot.Pos;
   const StatLine& real = slot.Line(1);
   const bool isCover = p != 0 && p == cover;
 
@@ -275,7 +275,7 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
   const SlotDefender slot = DefenderOfSlot(w, s);
   const Side& def = *slot.Def;
   const int p = slot.Player;
-  const std::string_view pos = slot.Pos;
+  const ShortCode pos = slot.Pos;
   const StatLine& real = slot.Line(1);
   const StatLine& replay = slot.Line(2);
   const StatLine& today = slot.Line(3);

@@ -53,8 +53,8 @@ inline std::string SurnameOf(const Side& side, int p) {
 inline std::string NicknameOf(const Side& side, int p) {
   return IsRosterIndex(p) ? side.PlayerNicknames[p] : std::string();
 }
-inline std::string OffPositionOf(const Side& side, int p) { return PlayerOf(side, p).OffPosition.Get(); }
-inline std::string DefPositionOf(const Side& side, int p) { return PlayerOf(side, p).DefPosition.Get(); }
+inline ShortCode OffPositionOf(const Side& side, int p) { return PositionCode(PlayerOf(side, p).OffPosition); }
+inline ShortCode DefPositionOf(const Side& side, int p) { return PositionCode(PlayerOf(side, p).DefPosition); }
 
 // Per-player play tables that are not kept by side.
 inline int BlitzingOf(const World& w, int p) { return IsRosterIndex(p) ? w.play.Blitzing[p] : 0; }
@@ -83,18 +83,12 @@ inline int MappedOffenseFormation(const World& w, int side) {
 }
 
 // Slot positions and formation counts of a formation number (blank and 0 outside the tables).
-// The finders ask these in loops of thousands of attempts, so they hand out the table's own
-// text rather than a copy.
-inline const std::string& NoSlotPos() {
-  static const std::string blank;
-  return blank;
-}
-inline const std::string& DefenseSlotPos(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return NoSlotPos();
+inline ShortCode DefenseSlotPos(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return {};
   return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
-inline const std::string& OffenseSlotPos(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return NoSlotPos();
+inline ShortCode OffenseSlotPos(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return {};
   return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 inline int FormationCount(const World& w, Arr<int, 1, 16> FormationTables::*table, int formation) {
@@ -121,7 +115,7 @@ inline int OffensePlayerIn(const World& w, int side, int formation, int slot) {
 // the slot's position (by CurrentFormationIndex) and his statistics lines.
 struct SlotDefender {
   int Player = 0;
-  const std::string& Pos;  // the formation table's own text
+  ShortCode Pos;
   const Side* Def = nullptr;
   const StatLine& Line(int line) const { return LineOf(*Def, line, Player); }
 };

@@ -13,7 +13,7 @@ namespace {
 // run for ever, so they give up (naming nobody) after this many attempts.
 constexpr long kAttemptLimit = 100000;
 
-bool IsLineFront(const std::string& pos) { return pos == "DE" || pos == "DT" || pos == "DE-LB" || pos == "DL"; }
+bool IsLineFront(ShortCode pos) { return pos == "DE" || pos == "DT" || pos == "DE-LB" || pos == "DL"; }
 
 // The assist direction table (assists 2 to 4 on a run), for defensive slot s.
 double AssistDirectionFactor(const World& w, int s) {
@@ -21,7 +21,7 @@ double AssistDirectionFactor(const World& w, int s) {
   if (p.PlayDirection != "L" && p.PlayDirection != "R") return 1;
   const bool left = p.PlayDirection == "L";
   const double shortCut = p.YardsGained < 1 ? 0.1 : 1;
-  const std::string own4 = DefPositionOf(w.sides[p.DefenseSide], DefenderIn(w, p.DefenseSide, p.DefensiveFormation, 4));
+  const ShortCode own4 = DefPositionOf(w.sides[p.DefenseSide], DefenderIn(w, p.DefenseSide, p.DefensiveFormation, 4));
   const bool tackleIn4 = own4 == "DT" || own4 == "DL";
   switch (s) {
     case 1:
@@ -80,7 +80,7 @@ int AssistAttempt(World& w, int k) {
   if (a == 1 && e < b) c = 0;
   if (k >= 2) {
     if (run) wt *= AssistDirectionFactor(w, s);
-    const std::string own = DefPositionOf(def, c);
+    const ShortCode own = DefPositionOf(def, c);
     if (own == "DT" || own == "DE" || own == "DL") {
       if (gain > Draw(w, 7) + 3) c = 0;
       if (Draw(w, 5) < 5 && complete) c = 0;
@@ -118,7 +118,7 @@ void FindMissedTackler(World& w) {
   for (long attempt = 0; play.MissedTackler == 0 && attempt < kAttemptLimit; ++attempt) {
     const int z = static_cast<int>(Draw(w, 7));
     int c = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, z);
-    const std::string& pos = DefenseSlotPos(w, index, z);
+    const ShortCode pos = DefenseSlotPos(w, index, z);
     if (IsLineFront(pos)) {
       if (Draw(w, 10) < 10 && complete) c = 0;
     } else if (pos == "OLB" || pos == "ILB" || pos == "LB") {

@@ -21,8 +21,8 @@ namespace {
 // searched for ever.
 constexpr long kKickSearchLimit = 100000;
 
-bool IsFrontLine(const std::string& pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
-bool IsLinebacker(const std::string& pos) { return pos == "LB" || pos == "OLB" || pos == "ILB" || pos == "DE-LB"; }
+bool IsFrontLine(ShortCode pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
+bool IsLinebacker(ShortCode pos) { return pos == "LB" || pos == "OLB" || pos == "ILB" || pos == "DE-LB"; }
 
 // The ball carrier's cover defender as the defence's lineup holds him (0 when no slot does).
 int CoverDefenderOnField(const World& w) {
@@ -66,7 +66,7 @@ double DirectionFactor(const World& w, int s, const LongCode& call, int index) {
   const bool right = dir == "R";
   const bool shortGain = p.YardsGained < 1;
   const bool outside = call == "SWEEP" || call == "PITCH";
-  const std::string slot4 = DefenseSlotPos(w, index, 4);
+  const ShortCode slot4 = DefenseSlotPos(w, index, 4);
   const bool tackleIn4 = slot4 == "DT" || slot4 == "DL";
   double f = 1;
   auto cut = [&](double base) { f = base * (shortGain ? 0.1 : 1); };
@@ -109,7 +109,7 @@ long TacklerWeight(World& w, int s, const LongCode& call, int index) {
   const PlayState& play = w.play;
   const Side& def = w.sides[play.DefenseSide];
   const int p = DefenderIn(w, play.DefenseSide, play.DefensiveFormation, s);
-  const std::string& pos = DefenseSlotPos(w, index, s);
+  const ShortCode pos = DefenseSlotPos(w, index, s);
   const StatLine& real = LineOf(def, 1, p);
   const bool run = play.PlayCategory == 1;
   const bool pass = play.PlayCategory == 2;

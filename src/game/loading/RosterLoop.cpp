@@ -203,9 +203,9 @@ void CheckValidPlayer(LoopContext& c, Slot& s) {
       for (U8& box : u.DefensiveUsage) box = s.Def().empty() ? 0 : 1;
     }
   }
-  w.scratch.OffensePosition = s.Off();
-  w.scratch.DefensePosition = s.Def();
-  w.scratch.SpecialPosition = s.St();
+  w.scratch.OffensePosition = PositionCodeOf(s.Off());
+  w.scratch.DefensePosition = PositionCodeOf(s.Def());
+  w.scratch.SpecialPosition = PositionCodeOf(s.St());
   DeriveSpecialPosition(s);
   if (s.r.IsPuntReturner2 > 1) s.r.IsPuntReturner2 = 0;
   if (s.r.UsageClass < 98 || s.r.UsageClass > 101 || (s.Off().empty() && s.Def().empty())) s.r.UsageClass = 100;

@@ -32,7 +32,7 @@ void SetBlitzFlags(World& w) {
   for (int slot = 4; slot <= 11; ++slot) {
     const int d = DefenseSlotPlayer(w, slot);
     if (d == 0 || p.Blitzing[d] != 1) continue;
-    const std::string pos = DefenseSlotPosition(w, p.CurrentFormationIndex, slot);
+    const ShortCode pos = DefenseSlotPosition(w, p.CurrentFormationIndex, slot);
     if (pos == "S") p.SafetyBlitz = "Y";
     if (pos == "CB") p.CornerBlitz = "Y";
   }

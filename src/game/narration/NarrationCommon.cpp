@@ -98,15 +98,15 @@ int FormationReceivers(const World& w) {
   return f >= 1 && f <= 16 ? w.program.Formations.FormationWideReceivers[f] : 0;
 }
 
-std::string OffenseSlotPosition(const World& w, int slot) {
+ShortCode OffenseSlotPosition(const World& w, int slot) {
   const int f = w.play.OffensiveFormation;
   if (f < 1 || f > 16 || !ValidSlot(slot)) return {};
-  return Trim(w.program.Formations.OffenseSlotPositions[f][slot]);
+  return w.program.Formations.OffenseSlotPositions[f][slot];
 }
 
-std::string DefenseSlotPosition(const World& w, int formation, int slot) {
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot) {
   if (!ValidDefenseFormation(formation) || !ValidSlot(slot)) return {};
-  return Trim(w.program.Formations.DefenseSlotPositions[formation][slot]);
+  return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
 
 int DefenseFormationCount(const World& w, int which) {

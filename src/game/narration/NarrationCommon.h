@@ -64,8 +64,8 @@ int OffenseSlotOf(const World& w, int player);
 // Formation tables by formation number (0 or "" outside the tables).
 int FormationBacks(const World& w);         // running backs of the offence's formation
 int FormationReceivers(const World& w);     // wide receivers of the offence's formation
-std::string OffenseSlotPosition(const World& w, int slot);
-std::string DefenseSlotPosition(const World& w, int formation, int slot);
+ShortCode OffenseSlotPosition(const World& w, int slot);
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot);
 int DefenseFormationCount(const World& w, int which);  // 1 linemen, 2 linebackers, 3 backs
 
 // Offence and defence surnames by roster index.

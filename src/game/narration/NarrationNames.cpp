@@ -27,7 +27,7 @@ int SideSlot(const World& w, int (Side::*field)) {
 }
 
 // "QB" for the snap taker's slot, else the group of the carrier's position code.
-const char* PositionGroup(const World& w) {
+ShortCode PositionGroup(const World& w) {
   const int carrier = w.play.BallCarrier;
   if (carrier != 0 && OffenseSlotPlayer(w, 6) == carrier) return "QB";
   const std::string_view code = PlayerOf(w, w.play.OffenseSide, carrier).OffPosition.View();

@@ -24,7 +24,7 @@ void SetSecondaryDepths(World& w) {
   for (int slot = 1; slot <= 5; ++slot)
     if (p.BallCarrier != 0 && OffenseSlotPlayer(w, slot) == p.BallCarrier) p.BallCarrierSlot = slot;
   long air = Draw(w, 3) + 3;
-  const std::string pos = OffenseSlotPosition(w, p.BallCarrierSlot);
+  const ShortCode pos = OffenseSlotPosition(w, p.BallCarrierSlot);
   if (pos == "TE") {
     air = CInt(air - 1.5);
   } else if (pos == "WR") {

@@ -560,7 +560,7 @@ void SetRunNames(World& w) {
   const PlayState& p = w.play;
   const int qbSlot = SnapTakerSlot(w);
   n.QuarterbackName = SlotName(w, qbSlot);
-  w.scratch.OffensePosition = Trim(PlayerOf(w, p.OffenseSide, p.BallCarrier).OffPosition.Get());
+  w.scratch.OffensePosition = PositionCode(PlayerOf(w, p.OffenseSide, p.BallCarrier).OffPosition);
   if (p.SpecialFormation == 7) {
     if (p.BallCarrier != 0 && OffenseSlotPlayer(w, 1) == p.BallCarrier) w.scratch.OffensePosition = "QB";
     if (p.BallCarrier != 0 && OffenseSlotPlayer(w, 6) == p.BallCarrier) w.scratch.OffensePosition = "RB";

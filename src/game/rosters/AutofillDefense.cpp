@@ -135,7 +135,7 @@ struct DefenseFill {
     k.linemen = f.FormationLinemen[index];
     k.linebackers = f.FormationLinebackers[index];
     k.backs = f.FormationDefensiveBacks[index];
-    k.chart = ValueOfCode(f.DefenseSlotPositions[index][slot], kCharts, Chart::None);
+    k.chart = ValueOfCode(f.DefenseSlotPositions[index][slot].Text(), kCharts, Chart::None);
     k.mixed = k.chart == Chart::DL || k.chart == Chart::LB || k.chart == Chart::DB;
     k.group = GroupOf(k.chart);
     k.fit = SlotFitTest(DefensiveFitRule(w, lineup, slot), kFitCodes);

@@ -228,7 +228,7 @@ struct OffenseFill {
   SlotPlan PlanSlot(int lineup, int slot) {
     SlotPlan k;
     k.fit = SlotFitTest(OffensiveFitRule(w, lineup, slot), kFitCodes);
-    const std::string_view position = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot];
+    const std::string_view position = w.program.Formations.OffenseSlotPositions[w.play.OffenseFormationIndex][slot].Text();
     k.pos = ValueOfCode(position, kPositions, Pos::Other);
     k.directSnapSlot = plan != nullptr && plan->DirectSnapOffense == 1 && slot == 1;
     if (k.pos == Pos::T || k.pos == Pos::G) {

@@ -40,8 +40,8 @@ int Pick(World& w, Ejection ejection, const Scorer& score, bool takeTies = false
   if (last != 0) {
     const Side& side = w.sides[sideNo];
     w.scratch.PlayerIndex = last;
-    w.scratch.OffensePosition = OffCodeView(side, last);
-    w.scratch.SpecialPosition = StCodeView(side, last);
+    w.scratch.OffensePosition = PositionCode(side.Players[last].OffPosition);
+    w.scratch.SpecialPosition = PositionCode(side.Players[last].StPosition);
     w.scratch.PlayerScore = lastScore;
   }
   return best.Player;

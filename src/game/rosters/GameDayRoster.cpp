@@ -50,21 +50,21 @@ int Unavailable(const World& w, const Side& s, int p, int g) {
 }
 
 // A dual offensive code counted as the one position the player mostly plays.
-std::string Folded(const Side& s, int p, const std::string& code) {
+ShortCode Folded(const Side& s, int p, ShortCode code) {
   const StatLine& real = s.StatLines[1][p];
-  if (code == "RB-WR") return real.RushYards < real.ReceivingYards ? "WR" : "RB";
-  if (code == "TE-WR") return s.PlayerExtras[p].RunBlock > 2 ? "TE" : "WR";
+  if (code == "RB-WR") return real.RushYards < real.ReceivingYards ? ShortCode("WR") : ShortCode("RB");
+  if (code == "TE-WR") return s.PlayerExtras[p].RunBlock > 2 ? ShortCode("TE") : ShortCode("WR");
   if (code == "QB-RB" || code == "QB-WR")
-    return real.PassAttempts < real.RushYards + real.ReceivingYards ? code.substr(3, 2) : "QB";
+    return real.PassAttempts < real.RushYards + real.ReceivingYards ? ShortCode(code.Text().substr(3, 2)) : ShortCode("QB");
   return code;
 }
 
-void CountGroups(Side& s, int p, const std::string& off, const std::string& def, const std::string& st) {
+void CountGroups(Side& s, int p, ShortCode off, ShortCode def, ShortCode st) {
   auto& o = s.OffenseGroupCount;
   auto& d = s.DefenseGroupCount;
   auto& k = s.SpecialGroupCount;
   const StatLine& real = s.StatLines[1][p];
-  static const std::pair<const char*, int> kOffense[] = {{"RB", kRB}, {"WR", kWR}, {"TE", kTE}, {"QB", kQB},
+  static const std::pair<ShortCode, int> kOffense[] = {{"RB", kRB}, {"WR", kWR}, {"TE", kTE}, {"QB", kQB},
                                                          {"G", kG},   {"C", kC},   {"T", kT}};
   for (const auto& [name, group] : kOffense)
     if (off == name) o[group] += 1;
@@ -73,7 +73,7 @@ void CountGroups(Side& s, int p, const std::string& off, const std::string& def,
   if (off == "C-G") o[kG] += 0.5, o[kC] += 0.5;
   if (off == "C-T") o[kC] += 0.5, o[kT] += 0.5;
   if (off == "OL") o[kG] += 0.33, o[kC] += 0.33, o[kT] += 0.33;
-  static const std::pair<const char*, int> kDefense[] = {{"DE", kDE}, {"DT", kDT}, {"OLB", kOLB},
+  static const std::pair<ShortCode, int> kDefense[] = {{"DE", kDE}, {"DT", kDT}, {"OLB", kOLB},
                                                          {"ILB", kILB}, {"CB", kCB}, {"S", kS}};
   for (const auto& [name, group] : kDefense)
     if (def == name) d[group] += 1;
@@ -104,9 +104,9 @@ bool Needed(const Side& s, int p) {
   const auto& d = s.DefenseGroupCount;
   const auto& k = s.SpecialGroupCount;
   const StatLine& real = s.StatLines[1][p];
-  const std::string& off = s.CountedOffensePosition[p];
-  const std::string& def = s.CountedDefensePosition[p];
-  const std::string& st = s.CountedSpecialPosition[p];
+  const ShortCode off = s.CountedOffensePosition[p];
+  const ShortCode def = s.CountedDefensePosition[p];
+  const ShortCode st = s.CountedSpecialPosition[p];
   auto shortG = [&] { return o[kG] <= 3; };
   auto shortC = [&] { return o[kC] <= 2; };
   auto shortT = [&] { return o[kT] <= 3; };
@@ -162,8 +162,8 @@ double KeepScore(World& w, const Side& s, int p, bool add, int g) {
   const PlayerUsageRecord& u = s.PlayerUsage[p];
   const StatLine& real = s.StatLines[1][p];
   const StatLine& replay = s.StatLines[2][p];
-  const std::string off = s.CountedOffensePosition[p];
-  const std::string st = s.CountedSpecialPosition[p];
+  const ShortCode off = s.CountedOffensePosition[p];
+  const ShortCode st = s.CountedSpecialPosition[p];
   const bool quarterback = Trim(pr.OffPosition.Get()) == "QB";
   double score = pr.Salary + real.Games + 1000.0;
   if (s.BestDepthValue[p] >= 9) score += 100000;
@@ -255,11 +255,11 @@ void CountActivePlayers(World& w) {
                                                                   : static_cast<double>(s.Players[p].Salary);
     s.PayrollTotal += s.PlayerPay[p];
     s.GameDayUnavailable[p] = Unavailable(w, s, p, g);
-    std::string off = OffCode(s, p);
+    ShortCode off = PositionCode(s.Players[p].OffPosition);
     if (off == "HB") off = "TE";
     s.CountedOffensePosition[p] = off;
-    s.CountedDefensePosition[p] = DefCode(s, p);
-    s.CountedSpecialPosition[p] = StCode(s, p);
+    s.CountedDefensePosition[p] = PositionCode(s.Players[p].DefPosition);
+    s.CountedSpecialPosition[p] = PositionCode(s.Players[p].StPosition);
     if (!Active(s, p)) continue;
     ++s.ActiveCount;
     s.CountedOffensePosition[p] = Folded(s, p, off);

@@ -217,8 +217,8 @@ struct LastCandidate {
     Scratch& s = w.scratch;
     s.LineupNo = lineup;
     s.LineupSlot = slot;
-    s.OffensePosition = OffCodeView(side, Player);
-    s.DefensePosition = DefCodeView(side, Player);
+    s.OffensePosition = PositionCode(side.Players[Player].OffPosition);
+    s.DefensePosition = PositionCode(side.Players[Player].DefPosition);
     s.SlotFits = Fits ? "Y" : "N";
     s.PlayerScore = Score;
   }

@@ -114,7 +114,7 @@ struct Strengths {
         side.DefLineupPassRush[l] += w.scratch.EffectivePassRush;
         pd = side.PlayerExtras[p].PassDefense;
       }
-      const std::string& pos = f.DefenseSlotPositions[index][s];
+      const ShortCode pos = f.DefenseSlotPositions[index][s];
       w.scratch.DefensePosition = pos;
       Lean lean{};
       if (IsOneOf(pos, {"DT", "DE", "OLB", "DL"}) && FrontLean(s, linemen, lean)) {

@@ -71,7 +71,7 @@ using namespace lineups;
 namespace {
 
 struct SlotCodes {
-  std::string_view Position;
+  ShortCode Position;
   std::initializer_list<std::string_view> Accepted;
 };
 
@@ -100,9 +100,9 @@ const std::array<SlotCodes, 9> kDefenseFits = {{
 }};
 
 template <std::size_t N>
-const SlotCodes* FitsOf(const std::array<SlotCodes, N>& table, std::string_view position) {
+const SlotCodes* FitsOf(const std::array<SlotCodes, N>& table, ShortCode position) {
   for (const SlotCodes& row : table)
-    if (SameCode(row.Position, position)) return &row;
+    if (row.Position == position) return &row;
   return nullptr;
 }
 
@@ -119,13 +119,12 @@ int FlexFormation(const World& w, int team, int lineup, bool offense) {
   return entry != 0 ? entry : lineup;
 }
 
-// The table's own text: the lineup fills ask for it for every candidate of every slot.
-std::string_view OffenseSlotPosition(const World& w, int formation, int slot) {
+ShortCode OffenseSlotPosition(const World& w, int formation, int slot) {
   if (formation < 1 || formation > 16) return {};
   return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 
-std::string_view DefenseSlotPosition(const World& w, int formation, int slot) {
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot) {
   if (formation < 1 || formation > 16) return {};
   return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
@@ -190,12 +189,12 @@ void SetSlotFits(Scratch& s, bool fits) {
 
 void CheckOffensiveSlotFit(World& w) {
   Scratch& s = w.scratch;
-  SetSlotFits(s, OffensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.OffensePosition));
+  SetSlotFits(s, OffensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.OffensePosition.Text()));
 }
 
 void CheckDefensiveSlotFit(World& w) {
   Scratch& s = w.scratch;
-  SetSlotFits(s, DefensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.DefensePosition));
+  SetSlotFits(s, DefensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.DefensePosition.Text()));
 }
 
 void EraseSideLineups(World& w) {

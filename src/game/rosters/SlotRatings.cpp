@@ -10,8 +10,7 @@ using namespace lineups;
 
 namespace {
 
-// The table's own text, as a view: the ratings are asked for every slot of every lineup.
-std::string_view SlotPosition(const Arr<Arr<std::string, 1, 11>, 1, 16>& table, int formation, int slot) {
+ShortCode SlotPosition(const Arr<Arr<ShortCode, 1, 11>, 1, 16>& table, int formation, int slot) {
   if (formation < 1 || formation > 16 || slot < 1 || slot > kSlots) return {};
   return table[formation][slot];
 }
@@ -23,12 +22,12 @@ bool Tired(const World& w, int p) {
 
 // Both procedures rate for the side's own club, with the player's code of that platoon and
 // the slot-fit answer for it.
-const Side& CheckSlot(World& w, std::string Scratch::*position, std::string_view (*code)(const Side&, int),
+const Side& CheckSlot(World& w, ShortCode Scratch::*position, const Text<5> PlayerRecord::*code,
                       void (*check)(World&)) {
   Scratch& s = w.scratch;
   const Side& side = w.sides[s.LoopSide];
   s.TeamNumber = side.SideTeamNumber;
-  StoreText(s.*position, code(side, s.PlayerIndex));
+  s.*position = PositionCode(side.Players[s.PlayerIndex].*code);
   check(w);
   return side;
 }
@@ -37,7 +36,7 @@ const Side& CheckSlot(World& w, std::string Scratch::*position, std::string_view
 
 void ComputeBlockerRatings(World& w) {
   Scratch& s = w.scratch;
-  const Side& side = CheckSlot(w, &Scratch::OffensePosition, OffCodeView, CheckOffensiveSlotFit);
+  const Side& side = CheckSlot(w, &Scratch::OffensePosition, &PlayerRecord::OffPosition, CheckOffensiveSlotFit);
   const int p = s.PlayerIndex;
   const FormationTables& f = w.program.Formations;
   BlockerAtSlot b;
@@ -56,7 +55,7 @@ void ComputeBlockerRatings(World& w) {
 
 void ComputeDefenderRatings(World& w) {
   Scratch& s = w.scratch;
-  const Side& side = CheckSlot(w, &Scratch::DefensePosition, DefCodeView, CheckDefensiveSlotFit);
+  const Side& side = CheckSlot(w, &Scratch::DefensePosition, &PlayerRecord::DefPosition, CheckDefensiveSlotFit);
   const int p = s.PlayerIndex;
   const FormationTables& f = w.program.Formations;
   const PlayerExtraRecord& x = side.PlayerExtras[p];

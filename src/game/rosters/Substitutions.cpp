@@ -55,10 +55,10 @@ bool OutOfPosition(World& w, const Pass& pass, int slot, int p) {
   s.LineupSlot = slot;
   s.TeamNumber = side.SideTeamNumber;
   if (pass.Offense) {
-    StoreText(s.OffensePosition, OffCodeView(side, p));
+    s.OffensePosition = PositionCode(side.Players[p].OffPosition);
     CheckOffensiveSlotFit(w);
   } else {
-    StoreText(s.DefensePosition, DefCodeView(side, p));
+    s.DefensePosition = PositionCode(side.Players[p].DefPosition);
     s.LineupLoopIndex = pass.Lineup;
     s.LoopI = slot;
     CheckDefensiveSlotFit(w);
@@ -84,7 +84,7 @@ bool Pulled(World& w, const Pass& pass, const BySlot<int>& lineup, int slot) {
   if (pass.Offense && pass.ComputerRun) {
     const auto& layouts = w.program.Formations.OffenseSlotPositions;
     const int index = w.play.CurrentFormationIndex;
-    const std::string_view position = layouts.InBounds(index) ? std::string_view(layouts[index][slot]) : "";
+    const ShortCode position = layouts.InBounds(index) ? layouts[index][slot] : ShortCode{};
     const StatLine& real = side.StatLines[1][p];
     if (position == "RB" && real.RushAttempts > 29 && side.RushingPenaltyLevel[p] != 0) pull = true;
     if (position == "WR" && real.Receptions > 19 && side.ReceivingPenaltyLevel[p] != 0) pull = true;

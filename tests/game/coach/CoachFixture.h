@@ -192,7 +192,7 @@ inline void FillOffence(CoachGame& g) {
     int backs[] = {kBack1, kBack2, kBack3}, wrs[] = {kWr1, kWr2, kWr3, kWr4, kWr5}, tes[] = {kTe, kTe2, kTe3};
     int b = 0, r = 0, t = 0;
     for (int slot = 1; slot <= 5; ++slot) {
-      const std::string pos = w.program.Formations.OffenseSlotPositions[f][slot];
+      const std::string pos = w.program.Formations.OffenseSlotPositions[f][slot].Str();
       s.OffenseLineups[f][slot] = pos == "RB" ? backs[b++] : pos == "WR" ? wrs[r++] : tes[t++];
     }
     s.OffenseLineups[f][6] = kQb;
@@ -246,7 +246,7 @@ inline void FillDefence(CoachGame& g) {
   for (int f = 1; f <= 16; ++f) {
     int line = 1, backer = 8, back = 12;
     for (int slot = 1; slot <= 11; ++slot) {
-      const std::string pos = w.program.Formations.DefenseSlotPositions[f][slot];
+      const std::string pos = w.program.Formations.DefenseSlotPositions[f][slot].Str();
       const bool isLine = pos == "DE" || pos == "DT" || pos == "DL";
       const bool isBacker = pos == "LB" || pos == "OLB" || pos == "ILB";
       const int p = isLine ? line++ : isBacker ? backer++ : back++;

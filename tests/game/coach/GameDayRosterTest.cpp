@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string_view>
 #include <vector>
 
 #include "CoachFixture.h"
@@ -245,6 +246,33 @@ TEST(GameDayRoster, DualCodesAndKickingGroups) {
     EXPECT_DOUBLE_EQ(s.SpecialGroupCount[4], c.puntReturners) << c.what;
     EXPECT_EQ(s.SpecialGroupTotal[1], c.kickTotal) << c.what;
     EXPECT_EQ(s.SpecialGroupTotal[2], c.puntTotal) << c.what;
+  }
+}
+
+// The count reads the player's three codes from his record: a code field with a NUL inside
+// (never written by this program) counts as a blank code, in no group, and stops nothing.
+TEST(GameDayRoster, ACodeWithANulInsideCountsAsBlank) {
+  struct Case {
+    std::string_view off, def, st, counted;
+    double backs, ends, kickers;
+  } cases[] = {
+      {"RB", "DE", "K", "RB", 1, 1, 1},
+      {std::string_view("R\0B", 3), std::string_view("D\0E", 3), std::string_view("K\0", 2), "", 0, 0, 1},
+      {std::string_view("R\0B", 3), std::string_view("D\0E", 3), std::string_view("K\0P", 3), "", 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CoachGame g;
+    SmallClub(g);
+    Side& s = g.offence();
+    s.Players[2].OffPosition = c.off;
+    s.Players[2].DefPosition = c.def;
+    s.Players[2].StPosition = c.st;
+    CountActivePlayers(*g);
+    EXPECT_EQ(s.CountedOffensePosition[2], c.counted) << c.off;
+    EXPECT_EQ(s.CountedDefensePosition[2].empty(), c.ends == 0) << c.def;
+    EXPECT_DOUBLE_EQ(s.OffenseGroupCount[1], c.backs) << c.off;
+    EXPECT_DOUBLE_EQ(s.DefenseGroupCount[1], c.ends) << c.def;
+    EXPECT_DOUBLE_EQ(s.SpecialGroupCount[1], c.kickers) << c.st;
   }
 }
 

@@ -25,7 +25,7 @@ std::unique_ptr<World> DefenceWorld(int formation) {
   for (int slot = 1; slot <= 11; ++slot) {
     const int player = 20 + slot;
     s.Players[player].PlayerTeam = 2;
-    s.Players[player].DefPosition = w->program.Formations.DefenseSlotPositions[formation][slot];
+    s.Players[player].DefPosition = w->program.Formations.DefenseSlotPositions[formation][slot].Str();
     s.DefenseLineups[formation][slot] = player;
   }
   return w;

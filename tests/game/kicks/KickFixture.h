@@ -121,8 +121,8 @@ struct KickLineups {
 inline void FillKickLineups(World& w, const KickLineups& l = {}) {
   for (int slot = 1; slot <= 11; ++slot) {
     const int off = l.FirstOffense + slot, def = l.FirstDefense + slot;
-    AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
-    AddKickPlayer(w, 2, def, l.DefenseName + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
+    AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot].Str());
+    AddKickPlayer(w, 2, def, l.DefenseName + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot].Str());
     for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
     for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
     if (l.TotalDefense >= 0) w.sides[2].PlayerExtras[def].TotalDefense = l.TotalDefense;

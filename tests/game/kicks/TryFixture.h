@@ -26,11 +26,11 @@ struct TryGame {
     w.sides[1].ExtraPointKicker = kKicker;
     for (int slot = 1; slot <= 11; ++slot) {
       const int off = 20 + slot, def = 40 + slot;
-      StatLine& line = AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot]);
+      StatLine& line = AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot].Str());
       line.RushAttempts = 100;
       line.RushYards = 400;
       line.RushLong = 30;
-      AddKickPlayer(w, 2, def, "Def" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot]);
+      AddKickPlayer(w, 2, def, "Def" + std::to_string(slot), "", w.program.Formations.DefenseSlotPositions[1][slot].Str());
       for (int f = 1; f <= 13; ++f) w.sides[1].OffenseLineups[f][slot] = off;
       for (int f = 1; f <= 16; ++f) w.sides[2].DefenseLineups[f][slot] = def;
       w.sides[2].PlayerExtras[def].TotalDefense = 5;

@@ -155,7 +155,7 @@ TEST_F(DefensePanelTest, KeyingAReceiverAsksAndNoCallsNothing) {
   Open(FormationWithBacks(4));
   int wideSlot = 0;
   for (int slot = 1; slot <= 5; ++slot) {
-    if (Trim(W().program.Formations.OffenseSlotPositions[W().play.OffenseFormationIndex][slot]) == "WR") wideSlot = slot;
+    if (W().program.Formations.OffenseSlotPositions[W().play.OffenseFormationIndex][slot] == "WR") wideSlot = slot;
   }
   ASSERT_NE(wideSlot, 0);
   panel_->KeyList_Click(wideSlot);

@@ -170,7 +170,7 @@ TEST(CheckInjuries, TheLineDepthCountsHisTeamsLinemenOut) {
   test::RulesGame& g = t.g;
   World& w = *g;
   w.sides[2].DefenseLineups[1][1] = 0;
-  const std::string line = w.program.Formations.OffenseSlotPositions[1][7];
+  const std::string line = w.program.Formations.OffenseSlotPositions[1][7].Str();
   for (int p : {2, 3, 4, 5}) {
     test::AddRosterPlayer(w, 1, p, line, "");
     w.sides[1].StatLines[3][p].InjuryMark = 1;

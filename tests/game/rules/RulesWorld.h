@@ -110,7 +110,7 @@ inline StatLine& AddRosterPlayer(World& w, int side, int p, const std::string& o
 inline void FillOffense(World& w, int side, int formation, int first) {
   for (int k = 1; k <= 11; ++k) {
     const int p = first + k - 1;
-    AddRosterPlayer(w, side, p, w.program.Formations.OffenseSlotPositions[formation][k], "");
+    AddRosterPlayer(w, side, p, w.program.Formations.OffenseSlotPositions[formation][k].Str(), "");
     w.sides[side].OffenseLineups[formation][k] = p;
     w.sides[side].OffenseSlotByPlayer[formation][p] = k;
   }
@@ -119,7 +119,7 @@ inline void FillOffense(World& w, int side, int formation, int first) {
 inline void FillDefense(World& w, int side, int formation, int first) {
   for (int k = 1; k <= 11; ++k) {
     const int p = first + k - 1;
-    AddRosterPlayer(w, side, p, "", w.program.Formations.DefenseSlotPositions[formation][k]);
+    AddRosterPlayer(w, side, p, "", w.program.Formations.DefenseSlotPositions[formation][k].Str());
     w.sides[side].DefenseLineups[formation][k] = p;
     w.sides[side].DefenseSlotByPlayer[formation][p] = k;
   }

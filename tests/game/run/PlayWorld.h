@@ -66,13 +66,13 @@ inline std::unique_ptr<PlayWorld> MakePlayWorld(int season = 2015) {
   const auto& f = w.program.Formations;
   for (int s = 1; s <= 11; ++s) {
     const int o = PlayWorld::Offense(s);
-    const std::string opos = f.OffenseSlotPositions[3][s];
+    const std::string opos = f.OffenseSlotPositions[3][s].Str();
     AddPlayer(w, 1, o, opos == "T" || opos == "G" || opos == "C" ? "OL" : opos, "").Games = 16;
     w.sides[1].OffenseLineups[3][s] = o;
     w.sides[1].PlayerLastName[o] = "O" + std::to_string(o);
     w.play.Energy[1][o] = 100;
     const int d = PlayWorld::Defense(s);
-    AddPlayer(w, 2, d, "", f.DefenseSlotPositions[1][s]).Games = 16;
+    AddPlayer(w, 2, d, "", f.DefenseSlotPositions[1][s].Str()).Games = 16;
     def.DefenseLineups[1][s] = d;
     def.PlayerLastName[d] = "D" + std::to_string(d);
     def.PlayerExtras[d].TotalDefense = 6;

@@ -50,10 +50,10 @@ struct ScrimmageGame {
       side.SideSeasonGames = 16;
     }
     for (int slot = 1; slot <= 11; ++slot) {
-      const std::string position = g.program.Formations.OffenseSlotPositions[1][slot];
+      const std::string position = g.program.Formations.OffenseSlotPositions[1][slot].Str();
       AddPlayer(1, slot, position, "Off" + std::to_string(slot));
       g.sides[1].OffenseLineups[1][slot] = slot;
-      AddPlayer(2, slot + kDefenceRoster, g.program.Formations.DefenseSlotPositions[1][slot],
+      AddPlayer(2, slot + kDefenceRoster, g.program.Formations.DefenseSlotPositions[1][slot].Str(),
                 "Def" + std::to_string(slot));
       g.sides[2].DefenseLineups[1][slot] = slot + kDefenceRoster;
     }

@@ -161,7 +161,7 @@ TEST_F(DualMonitor, LineupGridsWithRatings) {
   EXPECT_EQ(form.Caption, "Metro @ Harbor");
   const GridControl& o = form.OffenseLineupGrid[1];
   EXPECT_EQ(o.TextMatrix(0, 1), "Comets Offense");
-  EXPECT_EQ(o.TextMatrix(1, 0), w_->program.Formations.OffenseSlotPositions[3][1]);
+  EXPECT_EQ(o.TextMatrix(1, 0), w_->program.Formations.OffenseSlotPositions[3][1].Str());
   EXPECT_EQ(o.TextMatrix(1, 1), "F31 L31 7");
   EXPECT_EQ(o.TextMatrix(2, 1), "F32 L32 10+");
   EXPECT_EQ(o.TextMatrix(6, 1), "F36 L36 ");
@@ -181,7 +181,7 @@ TEST_F(DualMonitor, LineupGridsWithRatings) {
   EXPECT_EQ(form.OffenseGridPlayers[1][2], 11);
   const GridControl& d = form.DefenseLineupGrid[2];
   EXPECT_EQ(d.TextMatrix(0, 1), "Gulls Defense");
-  EXPECT_EQ(d.TextMatrix(3, 0), w_->program.Formations.DefenseSlotPositions[3][3]);
+  EXPECT_EQ(d.TextMatrix(3, 0), w_->program.Formations.DefenseSlotPositions[3][3].Str());
   EXPECT_EQ(d.TextMatrix(3, 1), "F34 L34 6");
   EXPECT_EQ(d.TextMatrix(4, 1), "F35 L35 10+");
   EXPECT_EQ(form.DefenseGridPlayers[3][2], 34);

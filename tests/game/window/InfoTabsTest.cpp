@@ -113,7 +113,7 @@ TEST_F(InfoSnap, StatPagePlayerLines) {
   const std::string qbName = LeftAlign(Trim(S(1).PlayerLastName[qb]), 12);
   EXPECT_EQ(lines[6], " QB " + qbName + "  18/30/220   1 Int");
   const std::string backName = LeftAlign(Trim(S(1).PlayerLastName[back]), 12);
-  EXPECT_EQ(lines[1], RightAlign(W().program.Formations.OffenseSlotPositions[3][1], 3) + " " + backName + "  9/41   2/115");
+  EXPECT_EQ(lines[1], RightAlign(W().program.Formations.OffenseSlotPositions[3][1].Str(), 3) + " " + backName + "  9/41   2/115");
   q.InterceptionsThrown = 0;
   DisplayPlayerStatsPage(W(), v_);
   EXPECT_EQ(v_.ScreenTabStatsPicture[1].Lines[6], " QB " + qbName + "  18/30/220  ");

@@ -63,7 +63,7 @@ TEST_F(InsetGrids, LineupRowsMarksAndEnergy) {
   EXPECT_DOUBLE_EQ(d.ColWidths[3], 0);
   EXPECT_DOUBLE_EQ(d.Height, 13.5 * 230);
   EXPECT_EQ(d.TextMatrix(10, 0), "FS") << "the free safety's slot";
-  EXPECT_EQ(d.TextMatrix(11, 0), w.program.Formations.DefenseSlotPositions[3][11]);
+  EXPECT_EQ(d.TextMatrix(11, 0), w.program.Formations.DefenseSlotPositions[3][11].Str());
   EXPECT_TRUE(d.TextMatrix(3, 1).ends_with("(99)")) << d.TextMatrix(3, 1);
   EXPECT_EQ(d.TextMatrix(4, 1).find('('), std::string::npos) << "99.5 shows no energy";
   // The offence: a tired back sitting out reads his name, "*", then his energy rounded.

@@ -151,10 +151,10 @@ TEST_F(UsagePage, TheGridsRows) {
   for (int slot = 1; slot <= 6; ++slot) {
     const int player = Offence(slot);
     EXPECT_EQ(v.UsageGrid[1].TextMatrix(slot, 0),
-              Trim(S(1).PlayerLastName[player]) + " " + w.program.Formations.OffenseSlotPositions[3][slot])
+              Trim(S(1).PlayerLastName[player]) + " " + w.program.Formations.OffenseSlotPositions[3][slot].Str())
         << slot;
   }
-  EXPECT_EQ(w.program.Formations.OffenseSlotPositions[3][6], "QB");
+  EXPECT_EQ(w.program.Formations.OffenseSlotPositions[3][6].Str(), "QB");
   EXPECT_EQ(v.UsageGrid[1].TextMatrix(1, 1), "Ok") << "no usage rules";
 }
 

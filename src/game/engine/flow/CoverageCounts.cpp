@@ -10,8 +10,8 @@
 namespace tf {
 namespace {
 
-bool IsBackPosition(const std::string& position) { return position == "CB" || position == "S" || position == "DB"; }
-bool IsLinebackerPosition(const std::string& position) {
+bool IsBackPosition(ShortCode position) { return position == "CB" || position == "S" || position == "DB"; }
+bool IsLinebackerPosition(ShortCode position) {
   return position == "LB" || position == "OLB" || position == "ILB";
 }
 
@@ -54,7 +54,7 @@ void CountDoubleCoverDefenders(World& w) {
     if (player < 1 || player > kPlayersPerTeam) continue;
     if (p.Blitzing[player] == 1 || CoversAReceiver(w, player)) continue;
     if (slot == p.FreeSafetyLineupSlot && p.RunSupportOn == 1) continue;
-    const std::string position = Trim(tables.DefenseSlotPositions[formation][slot]);
+    const ShortCode position = tables.DefenseSlotPositions[formation][slot];
     if (IsBackPosition(position)) ++backs;
     if (IsLinebackerPosition(position)) ++linebackers;
   }
@@ -91,7 +91,7 @@ int CountMaxDeepZoneBacks(World& w) {
     const bool valid = p.OffensiveFormation >= 1 && p.OffensiveFormation <= 13;
     const int receiver = valid ? off.OffenseLineups[p.OffensiveFormation][slot] : 0;
     const int grade = IsRosterIndex(receiver) ? p.CoverageGrades[p.OffenseSide][receiver] : 0;
-    const std::string position = table >= 1 && table <= 16 ? Trim(tables.OffenseSlotPositions[table][slot]) : "";
+    const ShortCode position = table >= 1 && table <= 16 ? tables.OffenseSlotPositions[table][slot] : ShortCode{};
     if (position == "TE" && grade == 3) ++most;
     if (position == "RB" && grade != 3) --most;
   }

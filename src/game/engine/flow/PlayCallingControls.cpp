@@ -9,7 +9,7 @@
 namespace tf {
 namespace {
 
-bool IsLinemanPosition(const std::string& position) { return position == "DE" || position == "DT" || position == "DL"; }
+bool IsLinemanPosition(ShortCode position) { return position == "DE" || position == "DT" || position == "DL"; }
 
 void OffenseControls(World& w) {
   PlayState& p = w.play;
@@ -33,7 +33,7 @@ int FirstBlitzerSlot(const World& w, int formation) {
   if (formation < 1 || formation > 16) return 4;
   int first = 4;
   for (int slot = 11; slot >= 4; --slot) {
-    if (!IsLinemanPosition(Trim(w.program.Formations.DefenseSlotPositions[formation][slot]))) first = slot;
+    if (!IsLinemanPosition(w.program.Formations.DefenseSlotPositions[formation][slot])) first = slot;
   }
   return first;
 }
@@ -51,7 +51,7 @@ void BuildQbSpyList(World& w) {
   for (int slot = p.FirstBlitzerSlot; slot <= 11 && count < 11; ++slot) {
     const int player = defense.DefenseLineups[p.DefensiveFormation][slot];
     if (player < 1 || player > kPlayersPerTeam) continue;
-    const std::string position = RTrim(defense.Players[player].DefPosition.Get());
+    const ShortCode position = PositionCode(defense.Players[player].DefPosition);
     if (IsLinemanPosition(position) || position == "CB" || position == "S" || position == "DB") continue;
     rows[++count] = player;
   }

@@ -22,9 +22,9 @@ int ExtraPointSnapRisk(World& w) {
 
   s.PlayerIndex = w.sides[side].Holder;
   const PlayerRecord& holder = Player(w, side, s.PlayerIndex);
-  s.OffensePosition = holder.OffPosition.Get();
-  s.DefensePosition = holder.DefPosition.Get();
-  s.SpecialPosition = holder.StPosition.Get();
+  s.OffensePosition = PositionCode(holder.OffPosition);
+  s.DefensePosition = PositionCode(holder.DefPosition);
+  s.SpecialPosition = PositionCode(holder.StPosition);
   if (!(season > 2001 && holder.IsHolder != 0)) {
     if (season > 2001) r += 1;
     if (s.OffensePosition != "QB" && !IsOneOf(s.SpecialPosition, {"P", "K-P"})) {
@@ -35,7 +35,7 @@ int ExtraPointSnapRisk(World& w) {
 
   s.PlayerIndex = w.sides[side].LongSnapper;
   const PlayerRecord& snapper = Player(w, side, s.PlayerIndex);
-  s.OffensePosition = snapper.OffPosition.Get();
+  s.OffensePosition = PositionCode(snapper.OffPosition);
   if (!(season > 2001 && snapper.IsLongSnapper != 0)) {
     if (season > 2001) r += 1;
     if (!IsOneOf(s.OffensePosition, {"C", "C-G", "C-T", "OL"})) r += 3;

@@ -163,16 +163,16 @@ void ApplyFormation(PassCall& c) {
   }
 }
 
-bool IsLinebackerSlot(const std::string& position) { return IsAny(position, "LB", "OLB", "ILB"); }
+bool IsLinebackerSlot(ShortCode position) { return IsAny(position, "LB", "OLB", "ILB"); }
 
-void ApplyPositionMatchups(PassCall& c, const std::string& target) {
+void ApplyPositionMatchups(PassCall& c, ShortCode target) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
   const LongCode& k = c.Kind;
   const bool man = p.CoverageType == "MAN";
   const bool zone = p.CoverageType == "ZONE";
-  const std::string& cover = DefenseSlotPosition(w, p.CurrentFormationIndex, p.CoverDefenderSlot);
+  const ShortCode cover = DefenseSlotPosition(w, p.CurrentFormationIndex, p.CoverDefenderSlot);
   const bool byLinebacker = IsLinebackerSlot(cover);
   if (target == "WR" && byLinebacker) {
     if (man) {
@@ -228,7 +228,7 @@ int SplitWideClass(World& w, int side, int player) {
 
 namespace {
 
-void ApplyAlignment(PassCall& c, const std::string& target) {
+void ApplyAlignment(PassCall& c, ShortCode target) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
@@ -373,7 +373,7 @@ void ApplyCoverageAndFormation(PassCall& c) {
   ApplyOptions(c);
   const int slot = OffenseSlotOf(w, p.OffenseSide, p.OffensiveFormation, p.BallCarrier, 6);
   if (slot > 0) w.scratch.OffensePosition = OffenseSlotPosition(w, p.OffenseFormationIndex, slot);
-  const std::string target = w.scratch.OffensePosition;
+  const ShortCode target = w.scratch.OffensePosition;
   ApplyFormation(c);
   ApplyPositionMatchups(c, target);
   ApplyAlignment(c, target);

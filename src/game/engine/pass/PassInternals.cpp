@@ -67,15 +67,12 @@ int DefensePlayerAt(const World& w, int side, int formation, int slot) {
   if (!IsSide(side) || formation < 1 || formation > 16 || slot < 1 || slot > 11) return 0;
   return w.sides[side].DefenseLineups[formation][slot];
 }
-namespace {
-const std::string kNoPosition;
-}  // namespace
-const std::string& OffenseSlotPosition(const World& w, int formationIndex, int slot) {
-  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return kNoPosition;
+ShortCode OffenseSlotPosition(const World& w, int formationIndex, int slot) {
+  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return {};
   return w.program.Formations.OffenseSlotPositions[formationIndex][slot];
 }
-const std::string& DefenseSlotPosition(const World& w, int formationIndex, int slot) {
-  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return kNoPosition;
+ShortCode DefenseSlotPosition(const World& w, int formationIndex, int slot) {
+  if (formationIndex < 1 || formationIndex > 16 || slot < 1 || slot > 11) return {};
   return w.program.Formations.DefenseSlotPositions[formationIndex][slot];
 }
 

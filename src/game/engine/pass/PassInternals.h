@@ -79,10 +79,9 @@ inline int StatYear(const StatLine& l) { return l.SeasonYearCode + 1850; }
 // or a lineup outside the tables).
 int OffensePlayerAt(const World& w, int side, int formation, int slot);
 int DefensePlayerAt(const World& w, int side, int formation, int slot);
-// The position name of a slot of a catalogue formation ("" outside the tables).
-// The formation tables' own texts (empty outside the tables).
-const std::string& OffenseSlotPosition(const World& w, int formationIndex, int slot);
-const std::string& DefenseSlotPosition(const World& w, int formationIndex, int slot);
+// The position code of a slot of a catalogue formation (blank outside the tables).
+ShortCode OffenseSlotPosition(const World& w, int formationIndex, int slot);
+ShortCode DefenseSlotPosition(const World& w, int formationIndex, int slot);
 // The formation counts of a catalogue formation (0 outside the tables).
 int RunningBacksOf(const World& w, int formationIndex);
 int WideReceiversOf(const World& w, int formationIndex);

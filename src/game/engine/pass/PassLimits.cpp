@@ -18,7 +18,7 @@ struct Front {
   int Linemen;
 };
 
-void ApplyFadeAndBlitzOptions(PassCall& c, const std::string& target) {
+void ApplyFadeAndBlitzOptions(PassCall& c, ShortCode target) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
@@ -39,7 +39,7 @@ void ApplyFadeAndBlitzOptions(PassCall& c, const std::string& target) {
   if (c.Kind == "SCREEN" && linemen == 4) s.Completion += 0.03;
 }
 
-void ApplyBlitz(PassCall& c, const std::string& target, const Front& f) {
+void ApplyBlitz(PassCall& c, ShortCode target, const Front& f) {
   World& w = c.w;
   const PlayState& p = w.play;
   PassRateState& s = c.s;
@@ -113,7 +113,7 @@ void ApplyBlitz(PassCall& c, const std::string& target, const Front& f) {
   }
 }
 
-void ApplyCoverageDepth(PassCall& c, const std::string& target) {
+void ApplyCoverageDepth(PassCall& c, ShortCode target) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
@@ -420,7 +420,7 @@ void ApplyTargetDepthAndCaps(PassCall& c) {
 void ApplyBlitzAndLimits(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
-  const std::string& target = OffenseSlotPosition(w, p.OffenseFormationIndex, p.BallCarrierSlot);
+  const ShortCode target = OffenseSlotPosition(w, p.OffenseFormationIndex, p.BallCarrierSlot);
   w.scratch.OffensePosition = target;
   const Front f{p.BlitzerCount, LinebackersOf(w, p.CurrentFormationIndex), DefensiveBacksOf(w, p.CurrentFormationIndex),
                 LinemenOf(w, p.CurrentFormationIndex)};

@@ -102,7 +102,7 @@ void RateTargetAgainstCoverMan(PassCall& c) {
   World& w = c.w;
   PlayState& p = w.play;
   PassRateState& s = c.s;
-  const std::string& position = OffenseSlotPosition(w, p.OffenseFormationIndex, p.BallCarrierSlot);
+  const ShortCode position = OffenseSlotPosition(w, p.OffenseFormationIndex, p.BallCarrierSlot);
   s.TargetQuality = 5;
   if (position == "RB") {
     s.TargetQuality = 2.5;

@@ -75,8 +75,8 @@ bool CallFitsTarget(const World& w, const LongCode& k) {
   const int target = p.BallCarrier;
   const int slot = p.BallCarrierSlot;
   const int firstReceiverSlot = RunningBacksOf(w, p.OffenseFormationIndex) + 1;
-  std::string position = OffenseSlotPosition(w, p.OffenseFormationIndex, slot);
-  if (position == "T/W") position = PlayerOf(w, side, target).OffPosition.Get() == "TE" ? "TE" : "WR";
+  ShortCode position = OffenseSlotPosition(w, p.OffenseFormationIndex, slot);
+  if (position == "T/W") position = PlayerOf(w, side, target).OffPosition.View() == "TE" ? ShortCode("TE") : ShortCode("WR");
   const ShortCode& route = p.PassRoute;
   bool fits = true;
   if (position == "QB") {

@@ -257,7 +257,7 @@ long SecondaryWeight(PassBranch& b, int slot, int called) {
   World& w = b.w;
   const PlayState& p = w.play;
   const int player = pass::OffensePlayerAt(w, b.Side, p.OffensiveFormation, slot);
-  const std::string& position = pass::OffenseSlotPosition(w, p.OffenseFormationIndex, slot);
+  const ShortCode position = pass::OffenseSlotPosition(w, p.OffenseFormationIndex, slot);
   const StatLine& real = LineOf(w, b.Side, player, 1);
   const double realRate = ReceivingRate(w, b.Side, player, 1);
   const double replayRate = ReceivingRate(w, b.Side, player, 2);

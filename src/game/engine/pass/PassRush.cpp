@@ -120,7 +120,7 @@ void CheckPersonnelFit(PassCall& c) {
   if (IsAny(c.Kind, "DEFLECTL", "DEFLECTQB", "FAKEPASS")) return;
   const int side = p.OffenseSide;
   w.scratch.SlotFits = "Y";
-  w.scratch.OffensePosition = PlayerOf(w, side, p.BallCarrier).OffPosition.Get();
+  w.scratch.OffensePosition = PositionCode(PlayerOf(w, side, p.BallCarrier).OffPosition);
   w.scratch.LineupNo = p.OffenseFormationIndex;
   w.scratch.LineupSlot = p.BallCarrierSlot;
   w.scratch.TeamNumber = w.sides[side].SideTeamNumber;

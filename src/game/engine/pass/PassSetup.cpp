@@ -150,7 +150,7 @@ void RateCoverDefender(World& w) {
   const int cover = CoveredByOf(w, p.BallCarrier);
   w.scratch.PlayerIndex = cover;
   p.CoverDefenderRating = ExtraOf(w, def, cover).PassDefense;
-  w.scratch.DefensePosition = PlayerOf(w, def, cover).DefPosition.Get();
+  w.scratch.DefensePosition = PositionCode(PlayerOf(w, def, cover).DefPosition);
   const int slot = cover > 0 ? DefenseSlotOf(w, def, p.DefensiveFormation, cover) : 0;
   w.scratch.LineupSlot = slot;
   w.scratch.LineupNo = p.DefensiveFormation;

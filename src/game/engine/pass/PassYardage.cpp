@@ -107,7 +107,7 @@ void CheckFit(YardageWork& y) {
   for (int i = 0; i < 2; ++i) {
     w.scratch.LineupNo = p.OffenseFormationIndex;
     w.scratch.LineupSlot = slots[i];
-    w.scratch.OffensePosition = PlayerOf(w, side, players[i]).OffPosition.Get();
+    w.scratch.OffensePosition = PositionCode(PlayerOf(w, side, players[i]).OffPosition);
     w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
     w.scratch.SlotFits = "Y";
     CheckOffensiveSlotFit(w);
@@ -387,7 +387,7 @@ void CoverManAndShotgun(YardageWork& y) {
   const int cover = CoveredByOf(w, p.BallCarrier);
   const int coverSlot = cover > 0 ? DefenseSlotOf(w, p.DefenseSide, p.DefensiveFormation, cover) : 0;
   if (coverSlot > 0) {
-    const std::string& position = DefenseSlotPosition(w, p.CurrentFormationIndex, coverSlot);
+    const ShortCode position = DefenseSlotPosition(w, p.CurrentFormationIndex, coverSlot);
     const bool linebacker = IsAny(position, "LB", "OLB", "ILB");
     if (y.SlotPosition == "WR" && linebacker) y.U *= man ? 1.3 : (zone ? 1.15 : 1);
     if ((y.Wide || y.SlotPosition != "RB") && linebacker) {

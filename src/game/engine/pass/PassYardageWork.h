@@ -22,7 +22,7 @@ struct YardageWork {
   double U = 0;       // mean by play kind
   double C = 0, D = 0, E = 0, F = 0, G = 0;  // successive stages of the expected gain
   double Chance = 0;  // touchdown chance in per cent
-  std::string SlotPosition;  // the receiver's slot position
+  ShortCode SlotPosition;  // the receiver's slot position
   bool Wide = false;         // a back split wide
   int SlotSix = 0;           // the player taking the snap
 };

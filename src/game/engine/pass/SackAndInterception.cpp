@@ -53,8 +53,8 @@ int ComputeSackYardage(World& w) {
 
 namespace {
 
-bool IsLinebacker(const std::string& position) { return pass::IsAny(position, "ILB", "OLB", "LB"); }
-bool IsDefensiveBack(const std::string& position) { return pass::IsAny(position, "DB", "S", "CB"); }
+bool IsLinebacker(ShortCode position) { return pass::IsAny(position, "ILB", "OLB", "LB"); }
+bool IsDefensiveBack(ShortCode position) { return pass::IsAny(position, "DB", "S", "CB"); }
 
 }  // namespace
 
@@ -66,7 +66,7 @@ int ComputeInterceptionReturn(World& w, double& averageReturn) {
   const double L = p.InterceptionDepth - ytg + 100;
   double& A = averageReturn;
   const int slot = pass::DefenseSlotOf(w, def, p.DefensiveFormation, interceptor);
-  const std::string& position = pass::DefenseSlotPosition(w, p.DefensiveFormation, slot);
+  const ShortCode position = pass::DefenseSlotPosition(w, p.DefensiveFormation, slot);
   w.scratch.DefensePosition = position;
   w.scratch.PlayerIndex = interceptor;
   w.scratch.LoopSide = def;

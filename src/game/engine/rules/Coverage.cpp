@@ -92,8 +92,8 @@ struct CoverageRun {
 
   int& Grade(int p) { return play.CoverageGrades[off][p]; }
   int GradeOfSlot(int slot) { return IsPlayer(receiver[slot]) ? Grade(receiver[slot]) : 0; }
-  const std::string& OffPos(int slot) const { return OffenseSlotPosition(w, offIndex, slot); }
-  const std::string& DefPos(int slot) const { return DefenseSlotPosition(w, defIndex, slot); }
+  ShortCode OffPos(int slot) const { return OffenseSlotPosition(w, offIndex, slot); }
+  ShortCode DefPos(int slot) const { return DefenseSlotPosition(w, defIndex, slot); }
   bool Blitzes(int slot) const { return IsPlayer(defender[slot]) && play.Blitzing[defender[slot]] == 1; }
   const PlayerExtraRecord& DefExtra(int slot) const { return w.sides[def].PlayerExtras[defender[slot]]; }
   bool Limited(int slot) const { return w.sides[def].PlayerUsage[defender[slot]].LimitUseInCoverage == 1; }
@@ -149,7 +149,7 @@ int ThreatGrade(World& w, int slot, int p) {
   const StatLine& real = side.StatLines[1][p];
   const int c = side.PlayerExtras[p].Receiving;
   const double ypc = static_cast<double>(real.ReceivingYards) / (real.Receptions + 1);
-  const std::string pos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
+  const ShortCode pos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
   if (pos == "RB") {
     int grade = 7;
     const bool sure = c >= Draw(w, 4) + 6;
@@ -324,7 +324,7 @@ bool RankReceivers(CoverageRun& run) {
   for (int s = 1; s <= 5; ++s) {
     const int p = run.receiver[s];
     if (!IsPlayer(p)) return false;
-    std::string_view pos = run.OffPos(s);
+    ShortCode pos = run.OffPos(s);
     if (pos == "TE" && TightEndAsReceiver(run, p)) pos = "WR";
     const double y = run.YardsPerCatch(p);
     double base = 0;
@@ -347,7 +347,7 @@ void BuildDefenderLists(CoverageRun& run) {
   PlayState& play = run.play;
   for (int s = 1; s <= 11; ++s) {
     if (run.Deep(s) || !IsPlayer(run.defender[s])) continue;
-    const std::string& pos = run.DefPos(s);
+    const ShortCode pos = run.DefPos(s);
     const double pd = run.DefExtra(s).PassDefense;
     const double freeSafety = run.IsFreeSafety(s) && run.backs >= 4 - play.DbBlitzers ? 100 : 0;
     const bool emptied = run.rotate && run.Blitzes(s);

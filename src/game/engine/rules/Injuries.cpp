@@ -294,7 +294,7 @@ bool DepthAllows(World& w, const InjuryCandidate& c, const InjuryFigures& f, Dep
   if (c.Offence) {
     const int index = MappedOffenseFormation(w, c.Side, play.OffensiveFormation);
     play.CurrentFormationIndex = index;
-    const std::string& pos = OffenseSlotPosition(w, index, c.Slot);
+    const ShortCode pos = OffenseSlotPosition(w, index, c.Slot);
     if (pos == "RB" || pos == "WR" || pos == "TE") {
       const int count = pos == "RB" ? play.BackupRbCount : pos == "WR" ? play.BackupWrCount : play.BackupTeCount;
       const long a = Draw(w, 2);

@@ -43,8 +43,8 @@ void MissedGames(const World& w, int side, int p, double& real, double& replay) 
   }
 }
 
-bool ReserveCovers(const World& w, const std::string& position) {
-  const std::string last = Right(position, 2);
+bool ReserveCovers(const World& w, ShortCode position) {
+  const std::string last = Right(position.Text(), 2);
   const PlayState& play = w.play;
   if (last == "QB") return play.BackupQbAvailable != 0;
   if (last == "RB") return play.BackupRbCount != 0;

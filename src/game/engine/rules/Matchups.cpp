@@ -14,7 +14,9 @@ namespace {
 
 using namespace rules;
 
-bool IsLinebackerPosition(std::string_view pos) { return IsOneOf(pos, {"LB", "ILB", "OLB", "DE-LB"}); }
+bool IsLinebackerPosition(ShortCode pos) { return IsOneOf(pos, {"LB", "ILB", "OLB", "DE-LB"}); }
+// A slot's code or a player's (a view into his record).
+bool IsLinePosition(ShortCode pos) { return IsOneOf(pos, {"DL", "DE", "DT"}); }
 bool IsLinePosition(std::string_view pos) { return IsOneOf(pos, {"DL", "DE", "DT"}); }
 
 // The defending player's own position code, read in place.
@@ -33,10 +35,10 @@ bool SplitWide(const Arr<int, 1, 3>& flags, const Arr<int, 1, 3>& players, int p
   return false;
 }
 
-bool WideBack(const World& w, int p, const std::string& slotPos) {
+bool WideBack(const World& w, int p, ShortCode slotPos) {
   return slotPos == "RB" && SplitWide(w.play.RbWideFlags, w.play.RbWidePlayers, p);
 }
-bool WideTightEnd(const World& w, int p, const std::string& slotPos) {
+bool WideTightEnd(const World& w, int p, ShortCode slotPos) {
   return slotPos == "TE" && SplitWide(w.play.TeWideFlags, w.play.TeWidePlayers, p);
 }
 
@@ -153,7 +155,7 @@ void CountBlitzersByPosition(World& w) {
   play.FirstBlitzerSlot = LinemenOf(w, play.CurrentFormationIndex) + 1;
   for (int slot = std::max(play.FirstBlitzerSlot, 1); slot <= 11; ++slot) {
     if (!Blitzes(w, DefensePlayer(w, play.DefenseSide, play.DefensiveFormation, slot))) continue;
-    const std::string& pos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
+    const ShortCode pos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
     if (!IsLinebackerPosition(pos)) {
       ++play.SecondaryBlitzers;
       continue;
@@ -192,7 +194,7 @@ void RateSkillBlocking(World& w, RatedSlots& rated) {
   PlayState& play = w.play;
   const int off = play.OffenseSide;
   for (int slot = 1; slot <= 5; ++slot) {
-    const std::string& slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
+    const ShortCode slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
     const int base = OffensePlayer(w, off, 1, slot);
     if (IsPlayer(base)) {
       const BlockerRating& r = RateBlockerOnce(w, rated, base, slot);
@@ -232,7 +234,7 @@ void RateAllBlocking(World& w, RatedSlots& rated) {
   for (int slot = 1; slot <= 11; ++slot) {
     const int p = OffensePlayer(w, off, play.OffensiveFormation, slot);
     if (!IsPlayer(p)) continue;
-    const std::string& slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
+    const ShortCode slotPos = OffenseSlotPosition(w, play.OffenseFormationIndex, slot);
     lastRatedAgain = rated[slot].Player == p;
     lastPlayer = p;
     lastSlot = slot;
@@ -266,7 +268,7 @@ void RateAllBlocking(World& w, RatedSlots& rated) {
 }
 
 // Step 8.4: a blitzer's pressure and his share of the rush.
-double BlitzRush(World& w, int d, const std::string& slotPos) {
+double BlitzRush(World& w, int d, ShortCode slotPos) {
   PlayState& play = w.play;
   const int def = play.DefenseSide;
   const Side& side = w.sides[def];
@@ -314,7 +316,7 @@ void RateDefenders(World& w) {
   for (int slot = 1; slot <= 11; ++slot) {
     const int d = DefensePlayer(w, def, play.DefensiveFormation, slot);
     if (!IsPlayer(d)) continue;
-    const std::string& slotPos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
+    const ShortCode slotPos = DefenseSlotPosition(w, play.CurrentFormationIndex, slot);
     const bool lineSlot = IsLinePosition(slotPos);
     const bool blitzes = Blitzes(w, d);
     RateDefender(w, d, slot);

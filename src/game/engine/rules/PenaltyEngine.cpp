@@ -228,7 +228,7 @@ void ChooseReceiverCandidate(World& w) {
     const int p = OffensePlayer(w, off, play.OffensiveFormation, s);
     if (!IsPlayer(p)) continue;
     double x = Weight(RatingOf(w, off, p));
-    const std::string pos = OffenseSlotPosition(w, index, s);
+    const ShortCode pos = OffenseSlotPosition(w, index, s);
     if (pos == "RB") x *= 0.5;
     if (pos == "TE") x *= 1.2;
     if (pos == "WR") x *= 1.5;

@@ -27,17 +27,13 @@ int DefensePlayer(const World& w, int side, int formation, int slot) {
   return w.sides[side].DefenseLineups[formation][slot];
 }
 
-namespace {
-const std::string kNoPosition;
-}  // namespace
-
-const std::string& OffenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return kNoPosition;
+ShortCode OffenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return {};
   return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 
-const std::string& DefenseSlotPosition(const World& w, int formation, int slot) {
-  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return kNoPosition;
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot) {
+  if (formation < 1 || formation > 16 || slot < 1 || slot > 11) return {};
   return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
 
@@ -69,12 +65,12 @@ std::string Surname(const World& w, int side, int p) {
   return RTrim(w.sides[side].PlayerLastName[p]);
 }
 
-std::string OffPositionOf(const World& w, int side, int p) {
-  return IsSide(side) && IsPlayer(p) ? w.sides[side].Players[p].OffPosition.Get() : "";
+ShortCode OffPositionOf(const World& w, int side, int p) {
+  return IsSide(side) && IsPlayer(p) ? PositionCode(w.sides[side].Players[p].OffPosition) : ShortCode{};
 }
 
-std::string DefPositionOf(const World& w, int side, int p) {
-  return IsSide(side) && IsPlayer(p) ? w.sides[side].Players[p].DefPosition.Get() : "";
+ShortCode DefPositionOf(const World& w, int side, int p) {
+  return IsSide(side) && IsPlayer(p) ? PositionCode(w.sides[side].Players[p].DefPosition) : ShortCode{};
 }
 
 void AddLine(World& w, const std::string& text, int colour) {

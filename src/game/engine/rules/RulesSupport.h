@@ -36,10 +36,9 @@ int OtherSide(int side);
 int OffensePlayer(const World& w, int side, int formation, int slot);
 int DefensePlayer(const World& w, int side, int formation, int slot);
 
-// Slot positions and formation counts; empty or 0 outside the tables. The positions are the
-// formation tables' own texts.
-const std::string& OffenseSlotPosition(const World& w, int formation, int slot);
-const std::string& DefenseSlotPosition(const World& w, int formation, int slot);
+// Slot positions and formation counts; blank or 0 outside the tables.
+ShortCode OffenseSlotPosition(const World& w, int formation, int slot);
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot);
 int RunningBacksOf(const World& w, int formation);
 int WideReceiversOf(const World& w, int formation);
 int TightEndsOf(const World& w, int formation);
@@ -55,8 +54,8 @@ int MappedDefenseFormation(const World& w, int side, int formation);
 
 // The player's surname with trailing blanks removed, and his trimmed positions.
 std::string Surname(const World& w, int side, int p);
-std::string OffPositionOf(const World& w, int side, int p);
-std::string DefPositionOf(const World& w, int side, int p);
+ShortCode OffPositionOf(const World& w, int side, int p);
+ShortCode DefPositionOf(const World& w, int side, int p);
 
 // Whether roster slot p of the side holds a player of the side's team. Inline: the injury
 // check and the reserve counts ask it for every roster slot.

@@ -44,12 +44,12 @@ void BuildCoverageReadout(World& w) {
     const int d = CoveredByOf(w, player);
     const int s = HighestSlotOf(w, d);
     std::string& line = p.CoverageMatchupText[i];
-    line += OffenseSlotPos(w, p.OffenseFormationIndex, i);
+    line += OffenseSlotPos(w, p.OffenseFormationIndex, i).Text();
     line += ' ';
     line += SurnameView(off, player);
     if (s != 0) {
       line += " vs ";
-      line += DefenseSlotPos(w, p.CurrentFormationIndex, s);
+      line += DefenseSlotPos(w, p.CurrentFormationIndex, s).Text();
       line += ' ';
       line += SurnameView(def, d);
     } else {

@@ -46,7 +46,7 @@ void ChooseComboPassTarget(World& w) {
     for (int k = 1; k <= 5; ++k)
       if (player != 0 && p.DoubleCoveredReceivers[k] == player) weight *= 0.5;
     if (Draw(w, 100) > weight) continue;
-    const std::string pos = OffenseSlotPos(w, p.OffenseFormationIndex, i);
+    const ShortCode pos = OffenseSlotPos(w, p.OffenseFormationIndex, i);
     p.PassRoute = "HITCH";
     if (Draw(w, 10) == 1) p.PassRoute = "OUT";
     if (Draw(w, 10) == 1 && pos != "RB") p.PassRoute = "CROSS";

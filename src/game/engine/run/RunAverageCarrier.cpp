@@ -153,9 +153,9 @@ void SideFigures(World& w) {
 }
 
 // The slot position of the last of slots 1..6 holding the carrier ("" when none does).
-std::string CarrierSlotPosition(const World& w, int carrier) {
+ShortCode CarrierSlotPosition(const World& w, int carrier) {
   const PlayState& p = w.play;
-  std::string pos;
+  ShortCode pos;
   for (int s = 1; s <= 6; ++s)
     if (carrier != 0 && OffensePlayerIn(w, p.OffenseSide, p.OffensiveFormation, s) == carrier)
       pos = OffenseSlotPos(w, p.OffenseFormationIndex, s);
@@ -180,7 +180,7 @@ void Personnel(World& w, RunWork& r) {
 }
 
 void PositionLimits(World& w, RunWork& r) {
-  const std::string& pos = w.scratch.OffensePosition;
+  const ShortCode pos = w.scratch.OffensePosition;
   const StatLine& real = LineOf(w.sides[w.play.OffenseSide], 1, r.carrier);
   const double E = r.E;
   if (pos == "RB") {
@@ -211,7 +211,7 @@ void UsageLevels(World& w, RunWork& r) {
   else if (rules >= 2 && rules <= 11) r.baseline = w.era.EraRushingAverage[1][rules * 10 + 1915];
   else r.baseline = (E + D) / 2;
   const double A = r.baseline + (r.avg - E + D) - E;
-  const std::string slotPos = OffenseSlotPos(w, p.OffenseFormationIndex, p.BallCarrierSlot);
+  const ShortCode slotPos = OffenseSlotPos(w, p.OffenseFormationIndex, p.BallCarrierSlot);
   double posFactor = 1;
   if (slotPos == "QB") posFactor = 0.7;
   else if (slotPos == "WR" || slotPos == "TE") posFactor = 0.5;

@@ -28,7 +28,7 @@ int CarrierSeason(const World& w, int carrier) {
   return LineOf(w.sides[w.play.OffenseSide], 1, carrier).SeasonYearCode + 1850;
 }
 
-void SpreadByPlay(RunWork& r, const std::string& pos) {
+void SpreadByPlay(RunWork& r, ShortCode pos) {
   const LongCode& c = r.call;
   const double E = r.E;
   if (IsOneOf(c, {"TRAP", "DIVE", "INSIDE RUN"})) r.avg -= 0.1;
@@ -62,7 +62,7 @@ void SpreadByPlay(RunWork& r, const std::string& pos) {
 void BacksAndKeys(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
   const Side& off = w.sides[p.OffenseSide];
-  const std::string& pos = w.scratch.OffensePosition;
+  const ShortCode pos = w.scratch.OffensePosition;
   const LongCode& call = w.game.DefensiveCall;
   auto workhorse = [&](int player) { return IsRosterIndex(player) ? off.WorkhorseBonus[player] : 0.0; };
   int n = 0;
@@ -133,7 +133,7 @@ void CoverageAndShape(World& w, RunWork& r, const Front& f) {
 void CarrierPosition(World& w, RunWork& r) {
   const PlayState& p = w.play;
   const Side& off = w.sides[p.OffenseSide];
-  const std::string& pos = w.scratch.OffensePosition;
+  const ShortCode pos = w.scratch.OffensePosition;
   if (pos == "WR" || pos == "TE") {
     r.avg *= 0.95;
   } else if (pos == "QB") {
@@ -306,7 +306,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
 void RunFloor(World& w, RunWork& r, const Front& f) {
   const PlayState& p = w.play;
   const Side& off = w.sides[p.OffenseSide];
-  const std::string& pos = w.scratch.OffensePosition;
+  const ShortCode pos = w.scratch.OffensePosition;
   const StatLine& real = LineOf(off, 1, r.carrier);
   const double realAverage = ReferenceRushAverage(w, p.OffenseSide, r.carrier, w.league.LeagueRules.AlternateReality == 1);
   r.runFloor = -3;

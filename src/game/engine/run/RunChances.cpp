@@ -22,7 +22,7 @@ struct Shape {
   int DL = 0;
   int LB = 0;
   int DB = 0;
-  std::string SlotPos;  // the carrier's slot position
+  ShortCode SlotPos;  // the carrier's slot position
   bool BackSlot = false;
   bool SplitWide = false;
 };
@@ -508,8 +508,8 @@ bool ValidForCarrier(const World& w, const RunWork& r) {
   const PlayState& p = w.play;
   const LongCode& c = r.call;
   const int slot = p.BallCarrierSlot;
-  std::string pos = OffenseSlotPos(w, p.OffenseFormationIndex, slot);
-  if (pos == "T/W") pos = OffPositionOf(w.sides[p.OffenseSide], r.carrier) == "TE" ? "TE" : "WR";
+  ShortCode pos = OffenseSlotPos(w, p.OffenseFormationIndex, slot);
+  if (pos == "T/W") pos = OffPositionOf(w.sides[p.OffenseSide], r.carrier) == "TE" ? ShortCode("TE") : ShortCode("WR");
   const int wideSlot = RunningBacks(w, p.OffenseFormationIndex) + 1;
   bool valid = false;
   if (pos == "RB") {

@@ -195,7 +195,7 @@ double BreakawayYards(World& w, const RunWork& r, const DrawState& d) {
   }
   const double u = Uniform(w);
   const long coin = Draw(w, 2);
-  const std::string& pos = w.scratch.OffensePosition;
+  const ShortCode pos = w.scratch.OffensePosition;
   if ((pos == "WR" || pos == "TE") && r.apgFull <= 3 * u && coin == 1 && y > p.YardsToGo) y += 10 * Uniform(w);
   return y;
 }

@@ -23,9 +23,9 @@ int MappedFormation(const World& w, int side, int formation, bool offence) {
   return mapped != 0 ? mapped : formation;
 }
 
-void RecordStarter(World& w, int side, int slot, int player, const std::string& position, bool offence) {
+void RecordStarter(World& w, int side, int slot, int player, ShortCode position, bool offence) {
   auto& lines = offence ? w.game.OffenseStarterLines : w.game.DefenseStarterLines;
-  lines[side][slot] = LeftAlign(RightAlign(position, 5) + " " + Surname(w, side, player), 30);
+  lines[side][slot] = LeftAlign(RightAlign(position.Text(), 5) + " " + Surname(w, side, player), 30);
   if (!IsRosterSlot(player)) return;
   PlayerRatingsRecord& ratings = w.sides[side].PlayerRatings[player];
   if (offence) ratings.OffensiveStarts[3] = 1;
@@ -54,7 +54,7 @@ bool DefenceHasStarter(const World& w) {
   return false;
 }
 
-std::string SlotPosition(const World& w, int slot) {
+ShortCode SlotPosition(const World& w, int slot) {
   return OffenseSlotPosition(w, w.play.OffenseFormationIndex, slot);
 }
 
@@ -77,7 +77,7 @@ void AudibleRunToPass(World& w) {
   const int slot = static_cast<int>(R(w, 5));
   const int player = OffenceSlotPlayer(w, slot);
   if (CatchRating(w, p.OffenseSide, player) < R(w, 5) + 3) return;
-  const std::string position = SlotPosition(w, slot);
+  const ShortCode position = SlotPosition(w, slot);
   SetCall(w, "SHORT", "SLANT");
   if (position == "RB") SetCall(w, "SCREEN", "");
   if (R(w, 2) == 1 && position == "WR") {

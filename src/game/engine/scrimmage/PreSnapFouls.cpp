@@ -26,7 +26,7 @@ int DefenceMarks(const World& w, int odds) {
   const PlayState& p = w.play;
   for (int slot = 1; slot <= 11; ++slot) {
     const int player = DefensePlayer(w, p.DefenseSide, p.DefensiveFormation, slot);
-    const std::string position = DefenseSlotPosition(w, p.CurrentFormationIndex, slot);
+    const ShortCode position = DefenseSlotPosition(w, p.CurrentFormationIndex, slot);
     const bool blitzer = IsRosterSlot(player) && p.Blitzing[player] == 1;
     const int weight = (position == "DE" || position == "DT" || blitzer) ? 5 : 0;
     odds = Rounded(odds + weight * DisciplineMark(w, p.DefenseSide, player));

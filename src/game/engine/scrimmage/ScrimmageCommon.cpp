@@ -58,14 +58,14 @@ int OffenceSlotPlayer(const World& w, int slot) {
   return OffensePlayer(w, w.play.OffenseSide, w.play.OffensiveFormation, slot);
 }
 
-std::string OffenseSlotPosition(const World& w, int formation, int slot) {
+ShortCode OffenseSlotPosition(const World& w, int formation, int slot) {
   if (!InRange(formation, 1, 16) || !InRange(slot, 1, 11)) return {};
-  return Trim(w.program.Formations.OffenseSlotPositions[formation][slot]);
+  return w.program.Formations.OffenseSlotPositions[formation][slot];
 }
 
-std::string DefenseSlotPosition(const World& w, int formation, int slot) {
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot) {
   if (!InRange(formation, 1, 16) || !InRange(slot, 1, 11)) return {};
-  return Trim(w.program.Formations.DefenseSlotPositions[formation][slot]);
+  return w.program.Formations.DefenseSlotPositions[formation][slot];
 }
 
 int FormationBacks(const World& w, int formation) {
@@ -175,7 +175,7 @@ int AddOffenceMarks(const World& w, int odds, const PositionWeights& weights, bo
   const PlayState& p = w.play;
   int weight = 0;
   for (int slot = 1; slot <= 11; ++slot) {
-    weight = Lookup(weights, OffenseSlotPosition(w, p.OffenseFormationIndex, slot), weight);
+    weight = Lookup(weights, OffenseSlotPosition(w, p.OffenseFormationIndex, slot).Text(), weight);
     const int player = OffenceSlotPlayer(w, slot);
     const bool target = passTargetWeighsMore && player != 0 && player == p.BallCarrier;
     odds = CLng(odds + (target ? 3 * weight + 3 : weight) * DisciplineMark(w, p.OffenseSide, player));

@@ -45,9 +45,9 @@ int OffensePlayer(const World& w, int side, int formation, int slot);
 int DefensePlayer(const World& w, int side, int formation, int slot);
 // The offence's player in a slot of the called formation.
 int OffenceSlotPlayer(const World& w, int slot);
-// The position of a slot of a formation ("" outside the tables), trimmed.
-std::string OffenseSlotPosition(const World& w, int formation, int slot);
-std::string DefenseSlotPosition(const World& w, int formation, int slot);
+// The position of a slot of a formation (blank outside the tables).
+ShortCode OffenseSlotPosition(const World& w, int formation, int slot);
+ShortCode DefenseSlotPosition(const World& w, int formation, int slot);
 // Counts of the formation tables (0 outside them).
 int FormationBacks(const World& w, int formation);
 int FormationReceivers(const World& w, int formation);

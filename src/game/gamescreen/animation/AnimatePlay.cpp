@@ -479,7 +479,7 @@ void AnimatePreSnapMotion(Drawing& d) {
   double best = 0;
   for (int s = 1; s <= 5; ++s) {
     if (!(a.OffensePathX[0][s] < 0)) continue;
-    const std::string pos = Trim(w.program.Formations.OffenseSlotPositions[table][s]);
+    const std::string pos = w.program.Formations.OffenseSlotPositions[table][s].Str();
     double key = 100000 + 1000 * a.OffensePathX[0][s];
     if (pos == "WR") key += 100000;
     else if (pos == "TE") key += 10000;

@@ -250,7 +250,7 @@ void PlanDefenseMoves(World& w) {
   // 7. The line's rush at the throw.
   if (pass && !p.PassResultCode.empty())
     for (int s = 1; s <= 11; ++s) {
-      const std::string pos = Trim(w.program.Formations.DefenseSlotPositions[shape.Table][s]);
+      const std::string pos = w.program.Formations.DefenseSlotPositions[shape.Table][s].Str();
       if (InSet(pos, {"DL", "DT", "DE", "DE-LB"})) LineRush(w, a, shape, s);
     }
   // 8. Man coverage until the catch.

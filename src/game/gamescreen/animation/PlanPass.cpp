@@ -194,7 +194,7 @@ void AnimatePassPlay(World& w) {
   const int table = OffenceTable(w);
   for (int r = 1; r <= 5; ++r) {
     if (r == 1 && p.SpecialFormation == 5) continue;
-    const std::string pos = Trim(w.program.Formations.OffenseSlotPositions[table][r]);
+    const std::string pos = w.program.Formations.OffenseSlotPositions[table][r].Str();
     const int player = OffenceAt(w, r);
     const bool back = pos == "RB" || pos == "TE";
     bool stays = false;

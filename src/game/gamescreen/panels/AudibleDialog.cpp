@@ -60,7 +60,7 @@ std::string AudibleForm::SlotPosition(int slot) const {
   const PlayState& p = w.play;
   const int formation = MappedOffenseFormation(w, p.OffenseSide);
   const int player = OffencePlayer(w, slot);
-  std::string pos = OffenseSlotPos(w, formation, slot);
+  std::string pos = OffenseSlotPos(w, formation, slot).Str();
   for (int k = 1; k <= 3; ++k) {
     if (pos == "RB" && p.RbWideFlags[k] == 1 && p.RbWidePlayers[k] == player && player != 0) pos = "RB-Wide";
     if (pos == "TE" && p.TeWideFlags[k] == 1 && p.TeWidePlayers[k] == player && player != 0) pos = "TE-Wide";
@@ -69,7 +69,7 @@ std::string AudibleForm::SlotPosition(int slot) const {
   if ((p.SpecialFormation == 5 || p.SpecialFormation == 7) && slot == 1) pos = "QB";
   if (p.SpecialFormation == 6 && slot == backs + 1) pos = "QB";
   if (p.SpecialFormation >= 5 && p.SpecialFormation <= 7 && slot == 6) pos = "QB-Wide";
-  if (pos == "T/W") pos = Trim(OffPositionOf(w.sides[p.OffenseSide], player)) == "TE" ? "TE" : "WR";
+  if (pos == "T/W") pos = OffPositionOf(w.sides[p.OffenseSide], player) == "TE" ? "TE" : "WR";
   return pos;
 }
 

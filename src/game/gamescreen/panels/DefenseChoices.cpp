@@ -280,7 +280,7 @@ void DefensePanel::ShowDefensiveMismatchHints() {
     const int defender = CoveredByOf(w, receiver);
     if (defender == 0) {
       text += "\n " + SurnameOf(off, receiver) + " is not covered. ";
-    } else if (ChoicesIsLinebacker(Trim(DefPositionOf(def, defender)))) {
+    } else if (ChoicesIsLinebacker(DefPositionOf(def, defender).Str())) {
       text += "\n " + SurnameOf(off, receiver) + " is covered by a LB. ";
     }
   }
@@ -298,7 +298,7 @@ void DefensePanel::ShowDefensiveMismatchHints() {
     if (SlotPosition(slot) != "WR") continue;
     const int receiver = OffensePlayer(slot);
     const StatLine& real = LineOf(off, 1, receiver);
-    if (Trim(OffPositionOf(off, receiver)) == "WR" && real.RushAttempts > 4 && real.Receptions < real.RushAttempts &&
+    if (OffPositionOf(off, receiver) == "WR" && real.RushAttempts > 4 && real.Receptions < real.RushAttempts &&
         real.RushYards >= 4.0 * real.RushAttempts) {
       text += "\n " + SurnameOf(off, receiver) + " is mainly a runner. ";
     }
@@ -352,7 +352,7 @@ void DefensePanel::ShowBlitzers() {
     if (row > 9) return;
     const int player = lineup[slot];
     p.BlitzListPlayer[row] = player;
-    std::string position = slot == p.FreeSafetyLineupSlot ? "FS" : Trim(tables.DefenseSlotPositions[table][slot]);
+    std::string position = slot == p.FreeSafetyLineupSlot ? "FS" : tables.DefenseSlotPositions[table][slot].Str();
     if (position == "DE" || position == "DT" || position == "DL") continue;
     const int rating = ExtrasOf(def, player).PassRush;
     const PlayerRatingsRecord& ratings = RatingsOf(def, player);

@@ -167,7 +167,7 @@ int DefensePanel::OffensePlayer(int slot) const {
 std::string DefensePanel::SlotPosition(int slot) const {
   const int table = w_.play.OffenseFormationIndex;
   if (table < 1 || table > 16 || slot < 1 || slot > 11) return {};
-  return Trim(w_.program.Formations.OffenseSlotPositions[table][slot]);
+  return w_.program.Formations.OffenseSlotPositions[table][slot].Str();
 }
 
 int LeadingOffensePlayer(const World& w, int lastSlot, I16 StatLine::*yards) {
@@ -485,7 +485,7 @@ void DefensePanel::ShowDefensivePlayCallingBox() {
   const int first = std::max(p.FirstBlitzerSlot, 1);
   for (int slot = first; slot <= 11; ++slot) {
     const int player = def.DefenseLineups[p.DefensiveFormation][slot];
-    const std::string position = Trim(DefPositionOf(def, player));
+    const std::string position = DefPositionOf(def, player).Str();
     if (position == "DE" || position == "DT" || position == "DL" || position == "CB" || position == "S" ||
         position == "DB") {
       continue;

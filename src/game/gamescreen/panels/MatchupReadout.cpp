@@ -104,12 +104,12 @@ void ShowMatchupReadout(World& w, MatchupReader reader, const MatchupReadoutCont
     return 0;
   };
   auto positionOfSlot = [&](int slot) {
-    return t.Valid && slot >= 1 ? Trim(tables.DefenseSlotPositions[t.Index][slot]) : std::string();
+    return t.Valid && slot >= 1 ? tables.DefenseSlotPositions[t.Index][slot].Str() : std::string();
   };
   auto offensePosition = [&](int slot) {
     const int table = p.OffenseFormationIndex;
     if (table < 1 || table > 16 || slot < 1 || slot > 11) return std::string();
-    return Trim(tables.OffenseSlotPositions[table][slot]);
+    return tables.OffenseSlotPositions[table][slot].Str();
   };
   auto covers = [&](int player) {
     for (int slot = 1; slot <= 5; ++slot) {
@@ -159,8 +159,8 @@ void ShowMatchupReadout(World& w, MatchupReader reader, const MatchupReadoutCont
     } else {
       const int cover = ExtrasOf(def, defender).PassDefense;
       label.Caption = position + gap + name + gap + (cover > 10 ? std::string("10+") : std::to_string(cover));
-      const std::string receiverPosition = Trim(OffPositionOf(off, receiver));
-      const std::string defenderPosition = Trim(DefPositionOf(def, defender));
+      const std::string receiverPosition = OffPositionOf(off, receiver).Str();
+      const std::string defenderPosition = DefPositionOf(def, defender).Str();
       bool poor = false;
       if (board) {
         poor = rating > cover + 5 ||

@@ -205,7 +205,7 @@ void OffensivePanelForm::ComboPassLabel_Click() {
   ComboPassFrame.ForeColor = misc.HomeBackColor.Get();
   for (int row = 1; row <= 5; ++row) {
     ComboPassPlayerLabel[row].Caption =
-        " " + OffenseSlotPos(w, MappedOffenseFormation(w, p.OffenseSide), row) + " " + SurnameOf(side, PlayerInSlot(row));
+        " " + OffenseSlotPos(w, MappedOffenseFormation(w, p.OffenseSide), row).Str() + " " + SurnameOf(side, PlayerInSlot(row));
     DisplayComboRoutes(row);
   }
   ComboPassFrame.Visible = true;

@@ -177,8 +177,8 @@ int OffensivePanelForm::PlayerInSlot(int slot) const {
 
 std::string OffensivePanelForm::SlotPosition(int slot) const {
   const PlayState& p = w_.play;
-  std::string pos = OffenseSlotPos(w_, MappedOffenseFormation(w_, p.OffenseSide), slot);
-  if (pos == "T/W") pos = Trim(OffPositionOf(w_.sides[p.OffenseSide], PlayerInSlot(slot))) == "TE" ? "TE" : "WR";
+  std::string pos = OffenseSlotPos(w_, MappedOffenseFormation(w_, p.OffenseSide), slot).Str();
+  if (pos == "T/W") pos = OffPositionOf(w_.sides[p.OffenseSide], PlayerInSlot(slot)) == "TE" ? "TE" : "WR";
   return pos;
 }
 

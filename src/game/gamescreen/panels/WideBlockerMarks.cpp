@@ -16,8 +16,8 @@ int MarkPlayerInSlot(const World& w, int slot) {
 
 std::string MarkSlotPosition(const World& w, int slot) {
   const PlayState& p = w.play;
-  std::string pos = OffenseSlotPos(w, MappedOffenseFormation(w, p.OffenseSide), slot);
-  if (pos == "T/W") pos = Trim(OffPositionOf(w.sides[p.OffenseSide], MarkPlayerInSlot(w, slot))) == "TE" ? "TE" : "WR";
+  std::string pos = OffenseSlotPos(w, MappedOffenseFormation(w, p.OffenseSide), slot).Str();
+  if (pos == "T/W") pos = OffPositionOf(w.sides[p.OffenseSide], MarkPlayerInSlot(w, slot)) == "TE" ? "TE" : "WR";
   return pos;
 }
 

@@ -169,7 +169,7 @@ void DualMonitorForm::FillGrids(int s) {
   for (int slot = 1; slot <= 11; ++slot) {
     const int player = side.OffenseLineups[offence][slot];
     OffenseGridPlayers[slot][s] = player;
-    o.SetText(slot, 0, t.OffenseSlotPositions[offenceLabels][slot]);
+    o.SetText(slot, 0, t.OffenseSlotPositions[offenceLabels][slot].Str());
     if (!IsPlayer(player)) continue;
     const PlayerExtraRecord& x = side.PlayerExtras[player];
     std::string rating;
@@ -185,7 +185,7 @@ void DualMonitorForm::FillGrids(int s) {
   for (int slot = 1; slot <= 11; ++slot) {
     const int player = side.DefenseLineups[defence][slot];
     DefenseGridPlayers[slot][s] = player;
-    d.SetText(slot, 0, t.DefenseSlotPositions[defenceLabels][slot]);
+    d.SetText(slot, 0, t.DefenseSlotPositions[defenceLabels][slot].Str());
     if (!IsPlayer(player)) continue;
     d.SetText(slot, 1, name(player) + Rating(side.PlayerExtras[player].TotalDefense.Get()));
   }

@@ -51,6 +51,10 @@ bool InSet(const std::string& s, std::initializer_list<const char*> set) {
   return std::any_of(set.begin(), set.end(), [&](const char* x) { return s == x; });
 }
 
+bool InSet(ShortCode s, std::initializer_list<const char*> set) {
+  return std::any_of(set.begin(), set.end(), [&](const char* x) { return s == std::string_view(x); });
+}
+
 const GamePlanRecord& Plan(const World& w, int side) {
   const int team = std::clamp(w.sides[side].SideTeamNumber, 1, static_cast<int>(kTransferSlot));
   return w.league.GamePlans[team];

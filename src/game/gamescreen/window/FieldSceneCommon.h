@@ -27,6 +27,7 @@ class RatingScratch {
 };
 
 bool InSet(const std::string& s, std::initializer_list<const char*> set);
+bool InSet(ShortCode s, std::initializer_list<const char*> set);
 const GamePlanRecord& Plan(const World& w, int side);
 const TeamMiscRecord& Misc(const World& w, int side);
 // The catalogue formations whose tables the offence's and the defence's lineups use now.

@@ -73,7 +73,7 @@ std::string OffenseCaption(World& w, int slot, int player, int index) {
   const PlayState& p = w.play;
   const FormationTables& f = w.program.Formations;
   const Side& side = w.sides[p.OffenseSide];
-  const std::string slotCode = f.OffenseSlotPositions[index][slot];
+  const std::string slotCode = f.OffenseSlotPositions[index][slot].Str();
   std::string caption;
   bool lineman = false;
   double run = 0;
@@ -96,7 +96,7 @@ std::string OffenseCaption(World& w, int slot, int player, int index) {
     s.LoopSide = p.OffenseSide;
     s.PlayerIndex = player;
     s.TeamNumber = side.SideTeamNumber;
-    s.OffensePosition = OffCode(w, p.OffenseSide, player);
+    s.OffensePosition = PositionCodeOf(OffCode(w, p.OffenseSide, player));
     s.LineupNo = index;
     s.LineupSlot = slot;
     ComputeBlockerRatings(w);
@@ -412,7 +412,7 @@ std::string DefenseCaption(World& w, int slot, int player, int index) {
   std::string text;
   const int display = w.program.BBsetup.HorizontalPlayerDisplay;
   if (w.league.LeagueRules.HideRealStats != 0 || display == 0) {
-    text = w.program.Formations.DefenseSlotPositions[index][slot];
+    text = w.program.Formations.DefenseSlotPositions[index][slot].Str();
   } else if (IsRoster(player)) {
     RatingScratch keep(w);
     Scratch& s = w.scratch;
@@ -481,7 +481,7 @@ void DefenseScrimmage(World& w, int index, const Arr<StartSpot, 1, 11>& offense,
     sf -= 6;
   }
   for (int s = 1; s <= 11; ++s) {
-    const std::string& c = codes[s];
+    const std::string c = codes[s].Str();
     if (InSet(c, {"DE", "DT", "DL"})) at[s].Depth = 0;
     else if (InSet(c, {"OLB", "ILB", "LB"})) at[s].Depth = lb;
     else if (c == "CB") at[s].Depth = cb;

@@ -251,7 +251,7 @@ void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
     const std::string star = w.play.PlaysOut[r.Side][p] > 0 ? "*" : "";
     if (offence) {
       position = OffCode(w, r.Side, p);
-      sc.OffensePosition = position;
+      sc.OffensePosition = PositionCodeOf(position);
       sc.LineupNo = std::clamp(w.play.OffensiveFormation, 1, 13);
       CheckOffensiveSlotFit(w);
       ComputeBlockerRatings(w);
@@ -283,7 +283,7 @@ void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
       }
     } else {
       position = DefCode(w, r.Side, p);
-      sc.DefensePosition = position;
+      sc.DefensePosition = PositionCodeOf(position);
       sc.LineupNo = std::clamp(w.play.DefensiveFormation, 1, 16);
       sc.LineupLoopIndex = sc.LineupNo;
       CheckDefensiveSlotFit(w);
@@ -420,7 +420,7 @@ void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
     warning.Width = 0.75 * B.Width;
     warning.Left = B.Width / 2 - warning.Width / 2;
     warning.Top = v.PlayerStatLabel[0].Top - 0.95 * v.PlayerStatLabel[0].Height - warning.Height;
-    const std::string slotCode = w.program.Formations.OffenseSlotPositions[OffenseIndex(w)][r.Slot];
+    const std::string slotCode = w.program.Formations.OffenseSlotPositions[OffenseIndex(w)][r.Slot].Str();
     // The player's usage levels as the usage procedure works them out now; the card puts back
     // what the procedure writes, so pointing at a player never changes the game.
     UsageLook look;

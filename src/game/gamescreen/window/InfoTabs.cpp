@@ -240,7 +240,7 @@ void DisplayPlayerStatsPage(const World& w, InfoTabView& v) {
     const int f = std::clamp(OffenseFormationFor(w, side.SideTeamNumber, s == p.OffenseSide ? called : 1), 1, 16);
     for (int slot = 1; slot <= 6; ++slot) {
       const int player = side.OffenseLineups[called][slot];
-      std::string text = RightAlign(w.program.Formations.OffenseSlotPositions[f][slot], 3) + " ";
+      std::string text = RightAlign(w.program.Formations.OffenseSlotPositions[f][slot].Str(), 3) + " ";
       const std::string name = IsRoster(player) ? Trim(side.PlayerLastName[player]) : std::string();
       text += LeftAlign(name, 12) + " ";
       if (IsRoster(player)) {

@@ -120,10 +120,10 @@ void DisplayInsetLineupGrid(World& w, InsetGridsView& v, const InsetFrame& f) {
   const Side& d = w.sides[defence];
   for (int slot = 1; slot <= 11; ++slot) {
     const int player = d.DefenseLineups[p.DefensiveFormation][slot];
-    dGrid.SetText(slot, 0, slot == p.FreeSafetyLineupSlot ? "FS" : t.DefenseSlotPositions[dIndex][slot]);
+    dGrid.SetText(slot, 0, slot == p.FreeSafetyLineupSlot ? "FS" : t.DefenseSlotPositions[dIndex][slot].Str());
     if (!IsRoster(player)) continue;
     RatingInputs(sc, defence, slot, p.DefensiveFormation, player, d.SideTeamNumber);
-    sc.DefensePosition = DefCode(w, defence, player);
+    sc.DefensePosition = PositionCodeOf(DefCode(w, defence, player));
     ComputeDefenderRatings(w);
     std::string rating = TenPlus(std::lround(std::floor(static_cast<double>(sc.EffectiveRating))));
     if (uniforms) rating = UniformText(w, defence, player);
@@ -136,11 +136,11 @@ void DisplayInsetLineupGrid(World& w, InsetGridsView& v, const InsetFrame& f) {
   const Side& o = w.sides[offence];
   for (int slot = 1; slot <= 11; ++slot) {
     const int player = o.OffenseLineups[p.OffensiveFormation][slot];
-    const std::string& position = t.OffenseSlotPositions[oIndex][slot];
+    const std::string position = t.OffenseSlotPositions[oIndex][slot].Str();
     oGrid.SetText(slot, 0, position);
     if (!IsRoster(player)) continue;
     RatingInputs(sc, offence, slot, p.OffensiveFormation, player, o.SideTeamNumber);
-    sc.OffensePosition = OffCode(w, offence, player);
+    sc.OffensePosition = PositionCodeOf(OffCode(w, offence, player));
     CheckOffensiveSlotFit(w);
     const std::string fits = sc.SlotFits;
     auto blocking = [&] {
@@ -149,7 +149,7 @@ void DisplayInsetLineupGrid(World& w, InsetGridsView& v, const InsetFrame& f) {
     };
     std::string rating;
     if (slot <= 5) {
-      if (position == "TE" && IsBlockerCode(sc.OffensePosition)) {
+      if (position == "TE" && IsBlockerCode(sc.OffensePosition.Str())) {
         rating = std::to_string(std::min(blocking(), 10L)) + "-Bk";
       } else if (!hide) {
         rating = TenPlus(o.PlayerExtras[player].Receiving.Get());

@@ -81,7 +81,7 @@ void DisplayLineupGrid(World& w, InfoTabView& v) {
     sc.LineupNo = oFormation;
     sc.LineupLoopIndex = oFormation;
     sc.PlayerIndex = player;
-    sc.OffensePosition = OffCode(w, offence, player);
+    sc.OffensePosition = PositionCodeOf(OffCode(w, offence, player));
     sc.TeamNumber = o.SideTeamNumber;
     if (!IsRoster(player)) continue;
     CheckOffensiveSlotFit(w);
@@ -116,7 +116,7 @@ void DisplayLineupGrid(World& w, InfoTabView& v) {
     sc.LineupNo = dFormation;
     sc.LineupLoopIndex = dFormation;
     sc.PlayerIndex = player;
-    sc.DefensePosition = DefCode(w, defence, player);
+    sc.DefensePosition = PositionCodeOf(DefCode(w, defence, player));
     sc.TeamNumber = d.SideTeamNumber;
     if (!IsRoster(player)) continue;
     ComputeDefenderRatings(w);
@@ -171,7 +171,7 @@ void DisplayLineupGrid(World& w, InfoTabView& v) {
         if (s == offence) {
           player = side.OffenseLineups[oFormation][slot];
           const int f = std::clamp(OffenseFormationFor(w, side.SideTeamNumber, oFormation), 1, 16);
-          code = tables.OffenseSlotPositions[f][slot];
+          code = tables.OffenseSlotPositions[f][slot].Str();
           if (slot == 6 && Plan(w, s).DirectSnapOffense == 1) code = "Q/B";
           if (IsRoster(player)) {
             const PlayerExtraRecord& x = side.PlayerExtras[player];
@@ -193,7 +193,7 @@ void DisplayLineupGrid(World& w, InfoTabView& v) {
         } else {
           player = side.DefenseLineups[dFormation][slot];
           const int f = std::clamp(DefenseFormationFor(w, side.SideTeamNumber, dFormation), 1, 16);
-          code = tables.DefenseSlotPositions[f][slot];
+          code = tables.DefenseSlotPositions[f][slot].Str();
           if (IsRoster(player)) {
             rating = dRows[slot].rating > 10 ? "10+" : fmt::format("{}", static_cast<long>(dRows[slot].rating));
             if (w.play.PlaysOut[s][player] > 0 || dRows[slot].fits == "N") mark = "*";

@@ -338,7 +338,7 @@ void QuickSubForm::DisplayQuickSubPlayers() {
     Kind = QuickSubKind::Defender;
   } else if (IsOffence(situation)) {
     const int formation = OffenseFormationFor(w, team, std::clamp(play.OffensiveFormation, 1, 13));
-    const std::string position = Trim(w.program.Formations.OffenseSlotPositions[std::clamp(formation, 1, 16)][k]);
+    const std::string position = w.program.Formations.OffenseSlotPositions[std::clamp(formation, 1, 16)][k].Str();
     if (position == "RB" || position == "WR" || position == "TE") Kind = QuickSubKind::BackOrReceiver;
     else if (position == "QB") Kind = QuickSubKind::Quarterback;
     else Kind = QuickSubKind::Lineman;
@@ -375,9 +375,9 @@ void QuickSubForm::DisplayQuickSubPlayers() {
       const Side& s = w.sides[listed];
       const PlayerRecord& r = s.Players[p];
       if (r.PlayerTeam != teamNumber) continue;
-      w.scratch.OffensePosition = r.OffPosition.Get();
-      w.scratch.DefensePosition = r.DefPosition.Get();
-      w.scratch.SpecialPosition = r.StPosition.Get();
+      w.scratch.OffensePosition = PositionCode(r.OffPosition);
+      w.scratch.DefensePosition = PositionCode(r.DefPosition);
+      w.scratch.SpecialPosition = PositionCode(r.StPosition);
       std::string fits = "N";
       if (situation != "KICKRETURN" && situation != "PUNTRETURN") {
         bool elsewhere = false;
@@ -409,7 +409,7 @@ void QuickSubForm::DisplayQuickSubPlayers() {
         w.scratch.LineupSlot = k;
         if (k <= 5) {
           const int formation = OffenseFormationFor(w, teamNumber, std::clamp(play.OffensiveFormation, 1, 13));
-          if (Trim(w.program.Formations.OffenseSlotPositions[std::clamp(formation, 1, 16)][k]) == "RB") {
+          if (w.program.Formations.OffenseSlotPositions[std::clamp(formation, 1, 16)][k] == "RB") {
             key += real.RushAttempts + real.RushYards / 1000.0;
           } else {
             key += real.Receptions + real.ReceivingYards / 1000.0;
@@ -425,7 +425,7 @@ void QuickSubForm::DisplayQuickSubPlayers() {
         }
         w.scratch.LineupNo = play.OffensiveFormation;
         w.scratch.LineupSlot = k;
-        w.scratch.OffensePosition = r.OffPosition.Get();
+        w.scratch.OffensePosition = PositionCode(r.OffPosition);
         CheckOffensiveSlotFit(w);
         fits = w.scratch.SlotFits;
       } else if (IsDefence(situation)) {
@@ -434,7 +434,7 @@ void QuickSubForm::DisplayQuickSubPlayers() {
         w.scratch.LineupSlot = k;
         CheckDefensiveSlotFit(w);
         fits = w.scratch.SlotFits;
-        w.scratch.DefensePosition = r.DefPosition.Get();
+        w.scratch.DefensePosition = PositionCode(r.DefPosition);
         ComputeDefenderRatings(w);
         key += static_cast<double>(w.scratch.EffectiveRating);
       } else if (situation == "PUNTRETURN") {

@@ -135,7 +135,7 @@ void PlaceHorizontal(const World& w, const FieldScene& scene, SkillPictureView& 
     image.Height = h;
     const Control box = SkillBoxOf(scene, k);
     const bool offenceLeft = ballLeft > box.Left;
-    const std::string& position = positions[k];
+    const std::string position = positions[k].Str();
     // Step 1 and 2: beside the ball, one picture further for the skill slots.
     double left = offenceLeft ? ballLeft - 4 * W - pw : ballCentre + 4 * W;
     left = std::clamp(left, 20.0, widthLimit);
@@ -235,7 +235,7 @@ void PlaceVertical(const World& w, const FieldScene& scene, double windowWidth, 
     image.Width = pw;
     image.Height = h;
     const Control box = SkillBoxOf(scene, k);
-    const std::string& position = positions[k];
+    const std::string position = positions[k].Str();
     const double centred = box.Left + box.Width / 2 - pw / 2;
     const double below = box.Top + 2 * box.Height;
     const bool rightHalf = box.Left + box.Width / 2 > FW / 2;

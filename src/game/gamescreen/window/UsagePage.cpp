@@ -171,7 +171,7 @@ void DisplayUsageGrid(World& w, UsagePageView& v) {
     for (int slot = 1; slot <= 6; ++slot) {
       const int player = side.OffenseLineups[called][slot];
       if (!IsRoster(player)) continue;
-      g.SetText(slot, 0, Trim(side.PlayerLastName[player]) + " " + w.program.Formations.OffenseSlotPositions[f][slot]);
+      g.SetText(slot, 0, Trim(side.PlayerLastName[player]) + " " + w.program.Formations.OffenseSlotPositions[f][slot].Str());
       const UsageCells cells = PlayerUsageCells(w, s, player);
       g.SetText(slot, 1, cells.Run);
       g.SetText(slot, 2, cells.Rec);

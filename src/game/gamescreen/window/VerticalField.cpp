@@ -420,7 +420,7 @@ void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceL
 std::string OffenseStatLine(const World& w, int slot, int player, int index) {
   if (!IsRoster(player)) return {};
   const StatLine& line = w.sides[w.play.OffenseSide].StatLines[3][player];
-  const std::string code = w.program.Formations.OffenseSlotPositions[index][slot];
+  const std::string code = w.program.Formations.OffenseSlotPositions[index][slot].Str();
   if (slot == 6 || code == "QB") {
     if (line.PassAttempts.Get() > 0)
       return fmt::format("{}/{}/{} yds", line.PassAttempts.Get(), line.Completions.Get(), line.PassingYards.Get());
@@ -544,7 +544,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
       sc.LoopSide = p.OffenseSide;
       sc.PlayerIndex = player;
       sc.TeamNumber = w.sides[p.OffenseSide].SideTeamNumber;
-      sc.OffensePosition = code;
+      sc.OffensePosition = PositionCodeOf(code);
       sc.LineupNo = oIndex;
       sc.LineupSlot = s;
       ComputeBlockerRatings(w);
@@ -552,7 +552,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
       if (sc.SlotFits == "N" || w.play.PlaysOut[p.OffenseSide][player] > 0) rating += "*";
     } else if (s <= 5 && IsRoster(player)) {
       const PlayerExtraRecord& x = w.sides[p.OffenseSide].PlayerExtras[player];
-      if (hide) rating = w.program.Formations.OffenseSlotPositions[oIndex][s];
+      if (hide) rating = w.program.Formations.OffenseSlotPositions[oIndex][s].Str();
       else if (InSet(code, {"C", "T", "G", "C-G", "G-T", "OL", "C-T"})) {
         const double tired = w.play.PlaysOut[p.OffenseSide][player] > 0 ? 0.8 : 1.0;
         const double r = std::floor(x.RunBlock * tired * 0.75 + 0.5);
