@@ -25,8 +25,8 @@ constexpr int kPlayerBlock = 1100;
 constexpr int kPlayersAt = 31862;
 
 bool KickingSituation(const LongCode& s) {
-  return IsOneOf(s, {"FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "EXTRAPOINT", "KICKOFF",
-                   "KICKRETURN", "KICKRETURN-2"});
+  return IsOneOf(s, "FIELDGOAL", "FIELDGOALRETURN", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "EXTRAPOINT", "KICKOFF",
+                 "KICKRETURN", "KICKRETURN-2");
 }
 
 std::string ManOrZone(const std::string& s) { return s == "MAN" || s == "ZONE" ? s : "MAN"; }
@@ -681,9 +681,9 @@ void InstallPlayBox(World& w, std::string_view message) {
     p.CoverageTightness = r.Byte(829);
     p.BlitzOption = r.Byte(830);
   }
-  if (!IsOneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE", "EXTRAPOINTOFFENSE", "DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOAL",
-                 "FIELDGOALRETURN", "PUNTRETURN", "PUNTRETURN-2", "PUNT", "EXTRAPOINT", "KICKOFF", "KICKRETURN",
-                 "KICKRETURN-2", "GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
+  if (!IsOneOf(s, "OFFENSE", "OFFENSE-AUDIBLE", "EXTRAPOINTOFFENSE", "DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOAL",
+               "FIELDGOALRETURN", "PUNTRETURN", "PUNTRETURN-2", "PUNT", "EXTRAPOINT", "KICKOFF", "KICKRETURN",
+               "KICKRETURN-2", "GAMESTART-1", "GAMESTART-2", "COINTOSS")) {
     g.GameSituation = "OFFENSE";
   }
   if (KickingSituation(g.GameSituation)) {
@@ -740,7 +740,7 @@ void InstallPlayBox(World& w, std::string_view message) {
   if (setup.InternetPlayChime != 0 && w.net.InternetMyTurn == 1) {
     w.services.Sound->Play(SoundPlayer::Action, w.program.SoundsFolder + "KVX Play Called.wav");
   }
-  if (!IsOneOf(g.GameSituation, {"EXTRAPOINT", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"})) {
+  if (!IsOneOf(g.GameSituation, "EXTRAPOINT", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE")) {
     w.services.View->DisplayScoreboard(w);
   }
   w.services.View->SetGameWindowEnabled(w, true);
@@ -910,10 +910,10 @@ void ShowTurnStatus(World& w) {
   n.MessageShapeVisible = 1;
   n.InternetMyTurn = 1;
   int acting = 0;
-  if (IsOneOf(s, {"OFFENSE-AUDIBLE", "FIELDGOAL", "OFFENSE", "EXTRAPOINTOFFENSE", "KICKRETURN", "KICKRETURN-2", "PUNT",
-                "EXTRAPOINT"})) {
+  if (IsOneOf(s, "OFFENSE-AUDIBLE", "FIELDGOAL", "OFFENSE", "EXTRAPOINTOFFENSE", "KICKRETURN", "KICKRETURN-2", "PUNT",
+              "EXTRAPOINT")) {
     acting = p.OffenseSide;
-  } else if (IsOneOf(s, {"FIELDGOALRETURN", "DEFENSE", "EXTRAPOINTDEFENSE", "PUNTRETURN", "PUNTRETURN-2", "KICKOFF"})) {
+  } else if (IsOneOf(s, "FIELDGOALRETURN", "DEFENSE", "EXTRAPOINTDEFENSE", "PUNTRETURN", "PUNTRETURN-2", "KICKOFF")) {
     acting = p.DefenseSide;
   } else if (s == "GAMESTART-1") {
     acting = 1;

@@ -58,23 +58,23 @@ std::string HostTurnRefusal(const World& w, std::string_view kind) {
   const bool defense = w.play.DefenseSide == client;
   bool fits = false;
   if (kind == "OFFENSE") {
-    fits = offense && IsOneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE", "PUNT", "FIELDGOAL"});
+    fits = offense && IsOneOf(s, "OFFENSE", "OFFENSE-AUDIBLE", "PUNT", "FIELDGOAL");
   } else if (kind == "EXTRAPOINTOFFENSE") {
-    fits = offense && IsOneOf(s, {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "OFFENSE-AUDIBLE"});
+    fits = offense && IsOneOf(s, "EXTRAPOINT", "EXTRAPOINTOFFENSE", "OFFENSE-AUDIBLE");
   } else if (kind == "DEFENSE" || kind == "EXTRAPOINTDEFENSE") {
     fits = defense && s == kind;
   } else if (kind == "PUNT" || kind == "FIELDGOAL") {
-    fits = offense && IsOneOf(s, {"OFFENSE", "PUNT", "FIELDGOAL"});
+    fits = offense && IsOneOf(s, "OFFENSE", "PUNT", "FIELDGOAL");
   } else if (kind == "PUNTRETURN" || kind == "PUNTRETURN-2") {
-    fits = defense && IsOneOf(s, {"PUNTRETURN", "PUNTRETURN-2"});
+    fits = defense && IsOneOf(s, "PUNTRETURN", "PUNTRETURN-2");
   } else if (kind == "FIELDGOALRETURN" || kind == "KICKOFF") {
     fits = defense && s == kind;
   } else if (kind == "KICKRETURN" || kind == "KICKRETURN-2") {
-    fits = offense && IsOneOf(s, {"KICKRETURN", "KICKRETURN-2"});
+    fits = offense && IsOneOf(s, "KICKRETURN", "KICKRETURN-2");
   } else if (kind == "EXTRAPOINT") {
     fits = offense && s == "EXTRAPOINT";
   } else if (kind == "TIMEOUT") {
-    fits = offense && IsOneOf(s, {"OFFENSE", "OFFENSE-AUDIBLE"});
+    fits = offense && IsOneOf(s, "OFFENSE", "OFFENSE-AUDIBLE");
   } else if (kind == "CLIENT-ROSTER-READY") {
     fits = s == "GAMESTART-" + std::to_string(client);
   } else if (kind == "RESET-KICKOFF") {

@@ -1089,8 +1089,8 @@ struct CoachState {
   int FieldGoalDistance = 0;
   int KickerRange = 0;
   double PlanRunPercent = 0;
-  std::string InsideRunCall;
-  std::string OutsideRunCall;
+  LongCode InsideRunCall;          // "DIVE", "TRAP", "OFFTACKLE"
+  LongCode OutsideRunCall;         // "PITCH", "QUICK", "SWEEP", "FAKEREVERSE", "STRETCH"
 
   // Working values of the defensive call.
   int RunThreatCount = 0;

@@ -129,10 +129,10 @@ class PackedCode {
                                                           const char (&literal)[N]) noexcept {
     return Same(a.words_, PackLiteral(literal));
   }
-  // A text from elsewhere: one that cannot be held is never equal.
-  friend bool operator==(const PackedCode& a, std::string_view text) noexcept {
-    return Fits(text) && Same(a.words_, PackUnchecked(text));
-  }
+  // A text from elsewhere, compared as text: the lengths first, which settles most compares
+  // without reading a character. A text that cannot be held is never equal (a code holds no NUL
+  // and no more than kMaxLength characters), as if it had been refused.
+  friend bool operator==(const PackedCode& a, std::string_view text) noexcept { return a.Text() == text; }
 
  private:
   // Whether every word is equal. The first word (the first eight characters) decides most
@@ -194,14 +194,19 @@ inline std::ostream& operator<<(std::ostream& os, const PackedCode<Words>& code)
   return os << code.Text();
 }
 
-// Whether a code is one of a list of codes: one integer compare a word each.
-template <std::size_t Words>
-[[gnu::always_inline]] inline bool IsOneOf(const PackedCode<Words>& code,
-                                           std::type_identity_t<std::initializer_list<PackedCode<Words>>> codes) noexcept {
-  for (const PackedCode<Words>& c : codes)
-    if (c == code) return true;
-  return false;
+// Whether a code is one of several literals (`IsOneOf(call, "DIVE", "TRAP", "OFFTACKLE")`): each
+// literal is packed when compiling, so the test is a chain of integer compares with constants,
+// the first word deciding every literal that does not share it.
+template <std::size_t Words, std::size_t... N>
+  requires(sizeof...(N) > 0)
+[[gnu::always_inline]] constexpr bool IsOneOf(const PackedCode<Words>& code, const char (&... literals)[N]) noexcept {
+  return ((code == literals) || ...);
 }
+
+// A list in braces is refused when compiling (its codes' images would be built on the stack at
+// every call): write the literals as arguments, `IsOneOf(code, "A", "B")`.
+template <std::size_t Words, typename T>
+bool IsOneOf(const PackedCode<Words>&, std::initializer_list<T>) = delete;
 
 // Whether a code's text begins with a literal (`StartsWith(g.GameSituation, "PUNT")`).
 template <std::size_t Words, std::size_t N>

@@ -93,8 +93,8 @@ TEST(ShortCode, ComparesWithLiterals) {
   EXPECT_TRUE("Y" == flag);
 
   ShortCode result = "OB";
-  EXPECT_TRUE(IsOneOf(result, {"OB", "RD", "TB"}));
-  EXPECT_FALSE(IsOneOf(result, {"O", "OBX", "BO"}));
+  EXPECT_TRUE(IsOneOf(result, "OB", "RD", "TB"));
+  EXPECT_FALSE(IsOneOf(result, "O", "OBX", "BO"));
   ShortCode depth = "NORMAL";
   EXPECT_FALSE(depth == "NORMA");
   EXPECT_FALSE(depth == "NORMAL ");
@@ -194,8 +194,8 @@ TEST(LongCode, ComparesWithLiterals) {
   EXPECT_FALSE(situation == "EXTRAPOINTDEFENSEX");  // one long
   EXPECT_FALSE(situation == "EXTRAPOI");            // only the first word
   EXPECT_FALSE(situation == "");
-  EXPECT_TRUE(IsOneOf(situation, {"KICKOFF", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"}));
-  EXPECT_FALSE(IsOneOf(situation, {"KICKOFF", "EXTRAPOINT", "EXTRAPOINTOFFENSE"}));
+  EXPECT_TRUE(IsOneOf(situation, "KICKOFF", "EXTRAPOINTOFFENSE", "EXTRAPOINTDEFENSE"));
+  EXPECT_FALSE(IsOneOf(situation, "KICKOFF", "EXTRAPOINT", "EXTRAPOINTOFFENSE"));
   LongCode full = "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345";
   EXPECT_TRUE(full == "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345");
   EXPECT_FALSE(full == "ABCDEFGHIJKLMNOPQRSTUVWXYZ012346");  // the 32nd character counts
@@ -214,6 +214,35 @@ TEST(LongCode, ComparesWithLiterals) {
   const char* chosen = call == "SWEEP" ? "FAKEPASS-HOLDER" : "PUNT";
   copy = chosen;  // a chosen literal goes through the checked text path
   EXPECT_TRUE(copy == "FAKEPASS-HOLDER");
+}
+
+// The test against several literals: true exactly when one of them is the code's whole text,
+// wherever it stands; a literal sharing only the first word, a prefix or a longer text does not
+// count. A list in braces does not compile (its images would be built at every call).
+template <typename Code>
+concept TakesABraceList = requires(const Code& code) { IsOneOf(code, {"DIVE", "TRAP"}); };
+static_assert(!TakesABraceList<LongCode> && !TakesABraceList<ShortCode>);
+
+TEST(LongCode, IsOneOfSeveralLiterals) {
+  struct Case {
+    LongCode code;
+    bool runs, kicks, empty, dive;
+  } cases[] = {
+      {"DIVE", true, false, false, true},
+      {"TRAP", true, false, false, false},
+      {"OFFTACKLE", true, false, false, false},    // the last literal, into the second word
+      {"OFFTACKL", false, false, false, false},    // only its first word
+      {"OFFTACKLES", false, false, false, false},  // one longer
+      {"EXTRAPOINTDEFENSE", false, true, false, false},
+      {"EXTRAPOINTOFFENSE", false, false, false, false},  // the first word of a literal, not the rest
+      {"", false, false, true, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsOneOf(c.code, "DIVE", "TRAP", "OFFTACKLE"), c.runs) << c.code;
+    EXPECT_EQ(IsOneOf(c.code, "KICKOFF", "EXTRAPOINTDEFENSE", "EXTRAPOINT"), c.kicks) << c.code;
+    EXPECT_EQ(IsOneOf(c.code, "PUNT", ""), c.empty) << c.code;
+    EXPECT_EQ(IsOneOf(c.code, "DIVE"), c.dive) << c.code;
+  }
 }
 
 // A text longer than 32 characters, or one holding a NUL, cannot be held: refused at a border,

@@ -182,7 +182,7 @@ long Weight(World& w, int k, Slot& slot, const LongCode& call) {
   } else if (call == c.InsideRunCall) {
     if (receiverSlot) W = 0;
     if (k == 6 && p.YardsToGo <= 3) W = Scaled(W, 1.1);
-  } else if (IsOneOf(call, {"TRICK-RUN", "REVERSE", "ENDAROUND", "STATUE"}) && call != c.OutsideRunCall) {
+  } else if (IsOneOf(call, "TRICK-RUN", "REVERSE", "ENDAROUND", "STATUE") && call != c.OutsideRunCall) {
     if (slot.Position == "RB" || slot.Position == "QB") W = Scaled(W, 0.01);
     if (receiverSlot) {
       W = Scaled(W, 100);
@@ -288,7 +288,7 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
     } else if (x == 10) {
       call = noBacks ? "SWEEP" : "BOOTLEG";
     } else {
-      if (IsOneOf(call, {"PITCH", "STRETCH", "ENDAROUND", "REVERSE", "OFFTACKLE", "TRAP", "QUICK"}))
+      if (IsOneOf(call, "PITCH", "STRETCH", "ENDAROUND", "REVERSE", "OFFTACKLE", "TRAP", "QUICK"))
         call = noBacks ? "SWEEP" : "BOOTLEG";
       if (KindOf(off) == "C" && real.RushAttempts >= R(w, 50) + 30 && R(w, 2) == 1) {
         const long y = R(w, 10);
@@ -297,7 +297,7 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
     }
   }
   if (position == "RB") {
-    if (IsOneOf(call, {"ENDAROUND", "REVERSE", "BOOTLEG", "QBSNEAK"})) call = "SWEEP";
+    if (IsOneOf(call, "ENDAROUND", "REVERSE", "BOOTLEG", "QBSNEAK")) call = "SWEEP";
     if (p.RbWideFlags[1] == 1 && p.RbWidePlayers[1] == p.BallCarrier) {
       const long a = R(w, 100), b = R(w, 100);
       if ((a == 1 && (BacksOf(w, p.OffenseFormationIndex) < 2 || b == 100)) || ++rounds >= kChoiceRounds) {
@@ -325,7 +325,7 @@ bool FitCall(World& w, const Arr<Slot, 1, 6>& slots, int& rounds) {
       call = R(w, 3) == 1 ? "PITCH" : "SWEEP";
       p.PlayDirection = R(w, 2) == 1 ? "L" : "R";
     }
-  } else if (IsOneOf(call, {"SWEEP", "PITCH", "QUICK"}) || call == c.OutsideRunCall) {
+  } else if (IsOneOf(call, "SWEEP", "PITCH", "QUICK") || call == c.OutsideRunCall) {
     const double u = U(w);
     if (style == "I" && 25 * u > T) {
       call = "TRAP";

@@ -53,8 +53,6 @@ void CoverageType(World& w) {
   if (M >= R(w, 100)) play.CoverageType = "MAN";
 }
 
-bool IsCall(const LongCode& call, std::initializer_list<LongCode> calls) { return IsOneOf(call, calls); }
-
 // Steps 4 to 13: the plan's weights scaled by the situation and the offence.
 Weights ScaledWeights(World& w) {
   const PlayState& p = w.play;
@@ -97,8 +95,8 @@ Weights ScaledWeights(World& w) {
     }
   }
   if (off.SideCoachType == "H") {
-    if (IsCall(p.OffensivePlayCall, {"SWEEP", "TRAP", "OFFTACKLE", "PITCH", "DIVE"})) x.R *= 1.05;
-    if (IsCall(p.OffensivePlayCall, {"SHORT", "MEDIUM", "LONG", "BOMB"})) x.P *= 1.05;
+    if (IsOneOf(p.OffensivePlayCall, "SWEEP", "TRAP", "OFFTACKLE", "PITCH", "DIVE")) x.R *= 1.05;
+    if (IsOneOf(p.OffensivePlayCall, "SHORT", "MEDIUM", "LONG", "BOMB")) x.P *= 1.05;
   }
   if (BacksOf(w, p.OffenseFormationIndex) == 3) x.R += 10.0 * Cell(plan.RunVsThreeBackSetting, w);
   if (D * Y < 21) {

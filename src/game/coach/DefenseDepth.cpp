@@ -244,7 +244,7 @@ void Slant(World& w) {
       line = p.PlayDirection == "L" ? "RIGHT" : "LEFT";
       if (R(w, 3) == 1) line = "OUTSIDE";
     }
-    if (IsOneOf(p.OffensivePlayCall, {"DIVE", "DRAW", "TRAP"})) line = "INSIDE";
+    if (IsOneOf(p.OffensivePlayCall, "DIVE", "DRAW", "TRAP")) line = "INSIDE";
   }
   {
     const long a = R(w, 10);

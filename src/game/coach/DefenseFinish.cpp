@@ -229,7 +229,7 @@ void ChooseDoubleCoverage(World& w) {
   const int D = p.Down, Y = p.YardsToGo;
   const int setting = Cell(DefensePlan(w).DoubleReceiverSetting, w);
   p.DoubleCoveredReceivers.Clear();
-  const bool chosen = p.CoverageType == "MAN" && !IsOneOf(call, {"RUN", "GOALLINE", "KEY"}) && setting != 0 &&
+  const bool chosen = p.CoverageType == "MAN" && !IsOneOf(call, "RUN", "GOALLINE", "KEY") && setting != 0 &&
                       (p.CoverageDepth != "TIGHT" || R(w, 10) > 8) &&
                       (R(w, 3) != 1 || (p.CoverageDepth == "LOOSE" && R(w, 2) != 1) || R(w, 4) < setting) &&
                       c.PassThreatCount < R(w, 2) + 2 && !(R(w, 3) == 1 && c.PassThreatCount == 0);

@@ -260,7 +260,7 @@ void LateRules(World& w) {
     // The second test reads the call as the first left it, so a run call turned basic gets a
     // second chance of becoming a pass; its draw is made whatever the call.
     const long a = R(w, 2);
-    if (IsOneOf(call, {"BASIC", "KEY", "DOUBLE"}) && a == 1) {
+    if (IsOneOf(call, "BASIC", "KEY", "DOUBLE") && a == 1) {
       toNickel();
       call = "PASS";
     }

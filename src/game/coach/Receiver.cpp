@@ -220,7 +220,7 @@ void FitToTarget(World& w) {
       call = "LONG";
       p.PassRoute = "HITCH";
     }
-    if (IsOneOf(call, {"SHORT", "MEDIUM", "LONG"}) && (p.PassRoute == "SLANT" || p.PassRoute == "CROSS")) {
+    if (IsOneOf(call, "SHORT", "MEDIUM", "LONG") && (p.PassRoute == "SLANT" || p.PassRoute == "CROSS")) {
       p.PassRoute = "HITCH";
       if (R(w, 5) == 1) p.PassRoute = "OUT";
       if (R(w, 3) == 1 && call == "SHORT") p.PassRoute = "FLAT";

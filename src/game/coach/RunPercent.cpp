@@ -156,7 +156,7 @@ void FromSituation(World& w, double& run) {
 void DrawRunCalls(World& w) {
   CoachState& c = w.coach;
   const long inside = R(w, 100);
-  c.InsideRunCall = inside <= 25 ? "DIVE" : inside <= 56 ? "TRAP" : "OFFTACKLE";
+  c.InsideRunCall = inside <= 25 ? LongCode("DIVE") : inside <= 56 ? LongCode("TRAP") : LongCode("OFFTACKLE");
   if (R(w, 100) <= 44) {
     c.OutsideRunCall = "PITCH";
     if (R(w, 10) == 1) c.OutsideRunCall = "QUICK";

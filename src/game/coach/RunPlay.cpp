@@ -245,16 +245,16 @@ void FitToCarrier(World& w) {
   p.PistolFlag = 0;
   p.RunCounterFlag = "N";
   const long a = R(w, 100);
-  if (Cell(OffensePlan(w).RunCounterSetting, w) * 10 >= a && IsOneOf(call, {"TRAP", "OFFTACKLE", "SWEEP", "PITCH"}))
+  if (Cell(OffensePlan(w).RunCounterSetting, w) * 10 >= a && IsOneOf(call, "TRAP", "OFFTACKLE", "SWEEP", "PITCH"))
     p.RunCounterFlag = "Y";
 }
 
 }  // namespace
 
 bool IsRunCode(const LongCode& code) {
-  return IsOneOf(code, {"SEAM", "ISOLATE", "STATUE", "DELAYDRAW", "DRAW", "DIVE", "TRAP", "OFFTACKLE", "ENDAROUND",
-                        "REVERSE", "SWEEP", "PITCH", "QUICK", "RBRUN", "QBRUN", "QBPITCH", "OVERTOP", "BOOTLEG",
-                        "QBFLOP", "DOUBLEREV", "STRETCH", "QBSNEAK", "FAKEREVERSE", "QBKNEEL", "JETSWEEP"});
+  return IsOneOf(code, "SEAM", "ISOLATE", "STATUE", "DELAYDRAW", "DRAW", "DIVE", "TRAP", "OFFTACKLE", "ENDAROUND",
+                 "REVERSE", "SWEEP", "PITCH", "QUICK", "RBRUN", "QBRUN", "QBPITCH", "OVERTOP", "BOOTLEG",
+                 "QBFLOP", "DOUBLEREV", "STRETCH", "QBSNEAK", "FAKEREVERSE", "QBKNEEL", "JETSWEEP");
 }
 
 void ChooseRunPlay(World& w, const OffenseCallWork& work) {

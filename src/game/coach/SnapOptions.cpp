@@ -103,8 +103,8 @@ void ShotgunAndPistol(World& w) {
   const bool fourthQuarterLead = p.Quarter == 4 && (m > 13 || (m > 8 && c.SnapSecondsLeft < 500) ||
                                                     (m > 3 * P + 21 && D * T < 16) ||
                                                     (qs < 180 && m > 2 * P + 14 && D * T < 16) || m > 4 * P + 28);
-  const bool underCenter = IsOneOf(p.OffensivePlayCall, {"QBKNEEL", "QBSNEAK", "SPIKE", "ENDAROUND", "JETSWEEP",
-                                                         "REVERSE", "DOUBLEREV", "STATUE"});
+  const bool underCenter = IsOneOf(p.OffensivePlayCall, "QBKNEEL", "QBSNEAK", "SPIKE", "ENDAROUND", "JETSWEEP",
+                                   "REVERSE", "DOUBLEREV", "STATUE");
   if (fourthQuarterLead || underCenter) {
     p.ShotgunFlag = "N";
     p.PistolFlag = 0;
@@ -128,7 +128,7 @@ void PassingInstructions(World& w) {
   p.QbMustPass = "N";
   {
     const long a = R(w, 60), b = R(w, 2), d = R(w, 2);
-    const bool deep = IsOneOf(call, {"LONG", "BOMB", "HAILMARY"}) && G < 60;
+    const bool deep = IsOneOf(call, "LONG", "BOMB", "HAILMARY") && G < 60;
     const bool medium = call == "MEDIUM" && Y > 20 && b == 1 && G < 60 && d == 1;
     if (G < a + 60 && m < 0 && (deep || medium)) p.QbMustPass = "Y";
   }
@@ -350,7 +350,7 @@ void LastFixes(World& w) {
       const long a = R(w, 2), b = R(w, 4), c = R(w, 5);
       if (D >= a + 1 && T >= b + (call == "MEDIUM" ? 12 : 15) && c == 1) p.RoutePlusFlag = 1;
     }
-    if (IsOneOf(call, {"SHORT", "MEDIUM", "LONG", "BOMB"}) && R(w, 30) == 1) p.RoutePlusFlag = 1;
+    if (IsOneOf(call, "SHORT", "MEDIUM", "LONG", "BOMB") && R(w, 30) == 1) p.RoutePlusFlag = 1;
   }
   if (p.SpecialFormation == 1 && (p.PistolFlag == 1 || p.ShotgunFlag == "Y")) p.SpecialFormation = 0;
 }

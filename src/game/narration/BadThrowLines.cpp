@@ -45,7 +45,7 @@ bool DescribeNobodyNear(World& w) {
   const bool chance = Draw(w, 100) <= 60;
   const bool lateGame = w.game.QuarterSecondsLeft <= 180 && p.Quarter >= 4;
   if (!(p.PassResultCode == "X" && n.ReceiverNamed == 0 && n.BigHitOnCatch == 0 && p.TightCoverage == 0 && n.ExtraEffortCatch == 0 &&
-        IsOneOf(p.OffensivePlayCall, {"SHORT", "MEDIUM", "LONG", "BOMB"}) && p.PassRoute != "SHOVEL" && !lateGame && chance))
+        IsOneOf(p.OffensivePlayCall, "SHORT", "MEDIUM", "LONG", "BOMB") && p.PassRoute != "SHOVEL" && !lateGame && chance))
     return false;
   n.ResultTold = 1;
   const long d = Draw(w, 10);
@@ -117,7 +117,7 @@ void DescribeThrowAway(World& w) {
   std::string line = d <= 3 ? P + " just threw it away" : d <= 5 ? "thrown away in the direction of " + R(w) : P + " threw it away";
   if (line.size() > 40) line = P + " just threw it away";
   WriteLine(w, line);
-  const bool routeForEndZone = IsOneOf(p.PassRoute, {"CROSS", "SLANT", "OUT", "HITCH", "FLY"});
+  const bool routeForEndZone = IsOneOf(p.PassRoute, "CROSS", "SLANT", "OUT", "HITCH", "FLY");
   if (routeForEndZone && p.YardsToGoal < Draw(w, 10) + 10) {
     AppendLine(w, "through the back of the end zone");
     n.ThrownThroughEndZone = 1;

@@ -104,7 +104,7 @@ void DescribeTargetCoverage(World& w) {
   const PlayState& p = w.play;
   if (ShortPbp(w)) return;
   if (n.TargetCoverageMode != 3 && OneIn(w, 2)) return;
-  if (IsOneOf(p.OffensivePlayCall, {"SCREEN", "SECONDARY", "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) return;
+  if (IsOneOf(p.OffensivePlayCall, "SCREEN", "SECONDARY", "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
   if (AssignedDefenderBlitzes(w)) return;
   n.CoverageLineTold = 1;
   n.AssignedDefenderName = DefName(w, AssignedDefender(w));
@@ -122,7 +122,7 @@ void DescribeContestedPass(World& w) {
   NarrationState& n = w.narration;
   PlayState& p = w.play;
   if (ShortPbp(w)) return;
-  if (IsOneOf(p.OffensivePlayCall, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) return;
+  if (IsOneOf(p.OffensivePlayCall, "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER")) return;
   if (DescribeNearInterception(w)) return;
   const ShortCode& r = p.PassResultCode;
   AppendLine(w, "");
@@ -187,7 +187,7 @@ void DescribeIntendedReceiver(World& w) {
   PlayState& p = w.play;
   if (ShortPbp(w)) return;
   if (n.LeapingEffortTold == 1 || n.DivingEffortTold == 1 || n.BobbleTold == 1 || p.DroppedPass == "Y" || n.ThrownAway == 1) return;
-  if (p.PassResultCode == "I" || p.PassDeflected == "Y" || IsOneOf(p.OffensivePlayCall, {"DEFLECTQB", "DEFLECTL", "HAILMARY"})) return;
+  if (p.PassResultCode == "I" || p.PassDeflected == "Y" || IsOneOf(p.OffensivePlayCall, "DEFLECTQB", "DEFLECTL", "HAILMARY")) return;
   const long d = Draw(w, 10);
   AppendLine(w, d == 1 ? R(w) + " was the intended receiver" : d == 2 ? "trying for " + R(w) : d == 4 ? "pass was intended for " + R(w) : "intended for " + R(w));
   if (n.CoverageLineTold == 1 || AssignedDefenderBlitzes(w)) return;

@@ -373,7 +373,7 @@ void DescribePhantomFumble(World& w) {
 
 bool InPreSnapParagraph(const World& w) {
   const LongCode& s = w.game.GameSituation;
-  return !IsOneOf(s, {"FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN"}) && w.play.PlayCategory < 5;
+  return !IsOneOf(s, "FIELDGOAL", "FIELDGOALRETURN", "PUNTRETURN", "KICKOFF", "KICKRETURN") && w.play.PlayCategory < 5;
 }
 
 // C. The scene before the snap. Returns false when a foul before the snap ends the
@@ -382,7 +382,7 @@ bool DescribePreSnapScene(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const LongCode& call = p.OffensivePlayCall;
-  const bool trick = IsOneOf(call, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"}) ||
+  const bool trick = IsOneOf(call, "FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN") ||
                      StartsWith(p.CalledPlayCode, "FAKE");
   const ShortCode& phase = w.penalty.PenaltyPhase;
   const bool preSnapFoul = phase == "OFFPRE" || phase == "DEFPRE";

@@ -149,7 +149,7 @@ bool AssignedDefenderBlitzes(const World& w) {
 bool JumpableRoute(World& w) {
   const LongCode& call = w.play.OffensivePlayCall;
   const bool longDraw = OneIn(w, 2) && call == "LONG";
-  return (call == "SHORT" || call == "MEDIUM" || longDraw) && IsOneOf(w.play.PassRoute, {"OUT", "CROSS", "SLANT", "IN", "HITCH"});
+  return (call == "SHORT" || call == "MEDIUM" || longDraw) && IsOneOf(w.play.PassRoute, "OUT", "CROSS", "SLANT", "IN", "HITCH");
 }
 
 void DescribeSimultaneousCatch(World& w, const std::string& ruling) {

@@ -114,7 +114,7 @@ void DecideBigHit(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
   n.BigHitOnCatch = 0;
-  if (!IsOneOf(p.OffensivePlayCall, {"SHORT", "MEDIUM", "LONG", "BOMB", "SECONDARY"})) return;
+  if (!IsOneOf(p.OffensivePlayCall, "SHORT", "MEDIUM", "LONG", "BOMB", "SECONDARY")) return;
   const ShortCode& r = p.PassResultCode;
   const bool fumbleDraw = Draw(w, 10) < 10;
   if (r == "C" && p.FumbleFlag != "N" && fumbleDraw && p.YardsGained < p.PassAirYards + 3) n.BigHitOnCatch = 1;
@@ -204,7 +204,7 @@ void DecideHeavyRush(World& w) {
   if (call == "SECONDARY" && extended) p.HeavyRushFlag = "Y";
   const StatLine& real = StatsOf(w, p.OffenseSide, p.QuarterbackIndex, 1);
   double pressure = (real.TimesSacked.Get() + real.RushAttempts.Get()) / (real.PassAttempts.Get() + 1.0) * 500;
-  if (IsOneOf(call, {"RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB"})) pressure = 0;
+  if (IsOneOf(call, "RBPASS", "WRPASS", "TEPASS", "DOUBLEPASS", "PASSTOQB")) pressure = 0;
   if (pressure > Draw(w, 200)) {
     bool rush = false;
     if (call == "SECONDARY") {
@@ -357,7 +357,7 @@ void DescribePassPlay(World& w) {
   DecideCatchStyle(w);
   ClearPassFlags(n);
   DecideExtraEffort(w);
-  if (IsOneOf(call, {"SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS"})) p.PassRoute.clear();
+  if (IsOneOf(call, "SCREEN", "HAILMARY", "FLEAFLKR", "REVERSEFLEAFLKR", "ODDPASS", "DEFLECTQB", "DEFLECTL", "RBPASS")) p.PassRoute.clear();
   if (p.PassRoute == "LADDER") DecideLadderPitchMan(w);
   DecideBigHit(w);
   n.AssignedDefenderName = DefName(w, ValidPlayer(Target(w)) ? p.CoveredBy[Target(w)] : 0);

@@ -110,7 +110,7 @@ void ShowDefenseSummary(World& w) {
     text = " Kick Off";
   } else {
     text = " " + DefenseFormationName(w);
-    if (!narr::IsOneOf(p.OffensivePlayCall, {"NO-PLAY", "QBKNEEL", "SPIKE"})) {
+    if (!narr::IsOneOf(p.OffensivePlayCall, "NO-PLAY", "QBKNEEL", "SPIKE")) {
       const LongCode& call = w.game.DefensiveCall;
       const bool basic = call == "KEY" || call == "DOUBLE" || call == "TIME-DEFENSE";
       text += "  '" + (basic ? std::string("BASIC") : call.Str()) + "' ";

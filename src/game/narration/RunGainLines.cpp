@@ -139,7 +139,7 @@ void DescribeNoGain(World& w) {
     AppendLine(w, r <= 2 ? "nowhere to go" : r == 3 ? "he won't get anywhere" : (r <= 5 || r == 7 || r == 8) ? "no place to run"
                   : r == 6 ? "no running room" : "nowhere to run");
     const bool blockDraw = Draw(w, 10) < 10;
-    if (p.KeyBlocker > 0 && g < 0 && blockDraw && IsOneOf(call, {"DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH"})) {
+    if (p.KeyBlocker > 0 && g < 0 && blockDraw && IsOneOf(call, "DIVE", "SWEEP", "TRAP", "OFFTACKLE", "PITCH")) {
       WriteLine(w, OffName(w, p.KeyBlocker), " missed a block");
       missedBlock = true;
     } else if (Draw(w, 2) == 1) {
@@ -166,7 +166,7 @@ void DescribeNoGain(World& w) {
   }
   if (g <= -3) ExtendLine(w, "!");
   const bool stuffDraw = Draw(w, 3) == 1;
-  if (g < -1 && stuffDraw && !IsOneOf(call, {"BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN"}) && p.KeyBlocker == 0) {
+  if (g < -1 && stuffDraw && !IsOneOf(call, "BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN") && p.KeyBlocker == 0) {
     const long r2 = Draw(w, 10);
     AppendLine(w, r2 == 1 ? "that play didn't have a chance" : r2 == 2 ? "great play by " + t : r2 == 3 ? "nothing doing on that one!"
                   : r2 == 4 ? t + " really stuffed that one!" : r2 == 5 ? "poor execution on that play!" : "what a play by " + t);
@@ -439,7 +439,7 @@ void DescribeMarkerLine(World& w, const Markers& mk, int m, bool& secondaryTold)
   const bool cutDraw = Draw(w, 10) == 1;
   const bool cutOther = Draw(w, 3) == 1;
   const LongCode& call = p.OffensivePlayCall;
-  if (clean && cutGain && cutDraw && (IsOneOf(call, {"SWEEP", "PITCH", "SCRAMBLE"}) || cutOther)) {
+  if (clean && cutGain && cutDraw && (IsOneOf(call, "SWEEP", "PITCH", "SCRAMBLE") || cutOther)) {
     n.CutOutsideFlag = 1;
     WriteLine(w, Draw(w, 10) <= 3 ? "cuts towards the sidelines at the " : "cuts outside at the ", M);
   }
@@ -507,7 +507,7 @@ void DescribeRunAfterHandOff(World& w) {
     AppendLine(w, r <= 2 ? "covering the ball" : r <= 4 ? "protecting the ball" : "carrying it with two hands");
   }
   if (p.YardsToGoal < 6 && p.DefensiveStyle == "CONSERVATIVE" && p.NoTouchdownFlag != 1 && p.Quarter == 4 && w.game.QuarterSecondsLeft < 180 &&
-      !IsOneOf(call, {"OVERTOP", "WRONGWAY", "QBKNEEL"})) {
+      !IsOneOf(call, "OVERTOP", "WRONGWAY", "QBKNEEL")) {
     AppendLine(w, DefenseCity(w), " will let him score!");
     return;
   }
@@ -523,7 +523,7 @@ void DescribeRunAfterHandOff(World& w) {
   }
   int sound = 2;
   if (Draw(w, 5) == 1) sound = 3;
-  if (IsOneOf(call, {"SWEEP", "PITCH", "ENDAROUND", "REVERSE"})) sound = 3;
+  if (IsOneOf(call, "SWEEP", "PITCH", "ENDAROUND", "REVERSE")) sound = 3;
   SetLineSound(w, n.PbpLineCount, sound);
   const bool keyShort = Draw(w, 3) >= g;
   const bool keyDraw = Draw(w, 2) == 1;
@@ -537,8 +537,8 @@ void DescribeRunAfterHandOff(World& w) {
     return;
   }
   if (Draw(w, 7) < g) {
-    if (IsOneOf(call, {"OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIREDTSNAP"})) DescribeInsideGain(w);
-    if (IsOneOf(call, {"STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV"})) DescribeOutsideGain(w);
+    if (IsOneOf(call, "OFFTACKLE", "DIVE", "TRAP", "WRONGWAY", "DIREDTSNAP")) DescribeInsideGain(w);
+    if (IsOneOf(call, "STRETCH", "SWEEP", "PITCH", "REVERSE", "BOOTLEG", "ENDAROUND", "QBRUN", "QBPITCH", "DOUBLEREV")) DescribeOutsideGain(w);
   }
   CueRunCrowd(w);
   DescribeYardMarkers(w);

@@ -408,7 +408,7 @@ void DescribeScrimmageBadSnap(World& w) {
     WriteLine(w, line);
   }
   if (p.CalledPlayCode == "BADSNAP") WriteLine(w, Draw(w, 2) == 1 ? snapPhrase : Bc(w) + " can't handle the snap!");
-  if (IsOneOf(p.CalledPlayCode, {"FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) WriteLine(w, snapPhrase);
+  if (IsOneOf(p.CalledPlayCode, "FAKEPASS", "FAKERUN", "FAKEPASS-HOLDER", "FAKERUN-HOLDER", "FAKERUN-KICKER")) WriteLine(w, snapPhrase);
   Spoken(w);
 }
 
@@ -501,7 +501,7 @@ RunNext DescribeRunKind(World& w) {
     AppendLine(w, qb, " hands to ", bc);
     AppendLine(w, "statue of liberty!");
     Spoken(w);
-  } else if (IsOneOf(call, {"REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP"})) {
+  } else if (IsOneOf(call, "REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP")) {
     DescribeReverses(w);
   } else if (call == "OVERTOP") {
     if (w.scratch.OffensePosition != "QB") {
@@ -539,7 +539,7 @@ RunNext DescribeRunKind(World& w) {
       AppendLine(w, "and through the back of the end zone!");
     }
     return RunNext::End;
-  } else if (IsOneOf(call, {"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  } else if (IsOneOf(call, "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER")) {
     DescribeFakeKickRun(w);
   } else if (call == "BADSNAP") {
     DescribeScrimmageBadSnap(w);
@@ -548,7 +548,7 @@ RunNext DescribeRunKind(World& w) {
     if (!DescribeFumbledPunt(w)) return RunNext::Stop;
   } else if (call == "BADSNAP-HOLDERRUN" || call == "BADSNAP-KICKERRUN") {
     DescribeFieldGoalSnapRun(w);
-  } else if (IsOneOf(call, {"SCRAMBLE-PITCH", "BUSTED", "BUSTEDL"})) {
+  } else if (IsOneOf(call, "SCRAMBLE-PITCH", "BUSTED", "BUSTEDL")) {
     StepBackLine(w);
   }
   return RunNext::Continue;
@@ -597,7 +597,7 @@ void DescribeRun(World& w) {
     if (EndsWith(line, "right") && p.PlayDirection == "L") WriteLine(w, "he rolls left");
   }
   DescribeBrokenPlay(w);
-  if (IsOneOf(p.OffensivePlayCall, {"DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE"})) DescribeHandOff(w);
+  if (IsOneOf(p.OffensivePlayCall, "DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE")) DescribeHandOff(w);
   switch (DescribeRunKind(w)) {
     case RunNext::Stop: return;
     case RunNext::End: EndRunWithTackle(w); return;

@@ -243,15 +243,15 @@ void DescribeThrowLine(World& w, const std::string& P) {
     WriteLine(w, d <= 2 ? "sideline pass to " : d <= 4 ? "outside pass to " : "out pass to ", r);
     n.ReceiverNamed = 1;
   } else if (call == "SHORT") {
-    WriteLine(w, IsOneOf(route, {"IN", "CROSS", "OUT", "HITCH", "SLANT"}) ? "short " + n.RouteWord : "short pass");
+    WriteLine(w, IsOneOf(route, "IN", "CROSS", "OUT", "HITCH", "SLANT") ? "short " + n.RouteWord : "short pass");
     if (NamingShort(w)) NameTarget(w);
   } else if (call == "MEDIUM") {
-    if (IsOneOf(route, {"IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"})) {
+    if (IsOneOf(route, "IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT")) {
       WriteLine(w, "medium ", n.RouteWord);
       const bool d3 = Draw(w, 3) == 1;
       const bool d2 = Draw(w, 2) == 1;
       const bool d20 = Draw(w, 20) == 1;
-      if (d3 && ((p.PassResultCode == "I" && d2) || d20) && IsOneOf(route, {"IN", "HITCH", "SLANT"})) {
+      if (d3 && ((p.PassResultCode == "I" && d2) || d20) && IsOneOf(route, "IN", "HITCH", "SLANT")) {
         WriteLine(w, P, " throws into a tight window");
         if (Draw(w, 2) == 1) WriteLine(w, P, " fires into a tight window");
       }
@@ -260,7 +260,7 @@ void DescribeThrowLine(World& w, const std::string& P) {
     }
     if (NamingMedium(w)) NameTarget(w);
   } else if (call == "LONG") {
-    if (IsOneOf(route, {"IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT"})) {
+    if (IsOneOf(route, "IN", "CROSS", "OUT", "HITCH", "FLY", "SLANT")) {
       WriteLine(w, "long ", n.RouteWord);
     } else {
       WriteLine(w, P, " throws long");
@@ -401,7 +401,7 @@ void DescribeQuickCatch(World& w) {
   AppendLine(w, d <= 2 ? "he's got " : d <= 4 ? "it's " : "caught by ", R(w));
   const int a = p.PassAirYards;
   const bool stride = p.YardsGained > a + Draw(w, 5) + 5;
-  if (a > 19 && stride && IsOneOf(p.PassRoute, {"POST", "SLANT", "FLY"})) WriteLine(w, Draw(w, 10) <= 3 ? "hits " : "to ", R(w), " in stride");
+  if (a > 19 && stride && IsOneOf(p.PassRoute, "POST", "SLANT", "FLY")) WriteLine(w, Draw(w, 10) <= 3 ? "hits " : "to ", R(w), " in stride");
   if (CurrentLine(w).size() > 40) {
     AppendLine(w, Trim(n.CatchSpotPhrase));
   } else {
@@ -511,7 +511,7 @@ void SetRouteWord(World& w) {
     n.RouteWord.clear();
   }
   const LongCode& call = p.OffensivePlayCall;
-  if (IsOneOf(call, {"FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER"})) p.PassRoute.clear();
+  if (IsOneOf(call, "FAKEPASS", "SECONDARY", "SCREEN", "FAKEPASS-HOLDER")) p.PassRoute.clear();
   if (call == "FLEAFLKR" || call == "REVERSEFLEAFLKR") p.PassRoute = "Flicker";
 }
 

@@ -288,9 +288,9 @@ void DispatchCalledPlay(World& w) {
   if (IsInternetGame(w)) {
     // The client's defence or return call is the last before the host runs the play, so the
     // client then waits while the host views the result.
-    const bool viewing = IsInternetClient(w) && IsOneOf(situation, {"DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOALRETURN",
-                                                                  "PUNTRETURN", "PUNTRETURN-2", "KICKRETURN",
-                                                                  "KICKRETURN-2"});
+    const bool viewing = IsInternetClient(w) && IsOneOf(situation, "DEFENSE", "EXTRAPOINTDEFENSE", "FIELDGOALRETURN",
+                                                        "PUNTRETURN", "PUNTRETURN-2", "KICKRETURN",
+                                                        "KICKRETURN-2");
     w.services.View->ShowCoverPanel(w, std::string(viewing ? kOpponentViewing : kOpponentCalling));
     w.services.View->DisplayWaitPanel(w);
   }

@@ -3,8 +3,10 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include "game/engine/flow/GameFlow.h"
+#include "support/ShortCode.h"
 
 namespace tf {
 namespace {
@@ -15,12 +17,17 @@ void SetAll(const V& value, Fields&... fields) {
   ((fields = value), ...);
 }
 
-// Every text field named takes the one text. Most already hold it ("N", "NORMAL"), and a
-// comparison of lengths is cheaper than a string assignment.
+// Every text field named takes the one text. A packed code takes the literal itself, a store of
+// constants; a string mostly holds it already ("N"), and a comparison of lengths is cheaper than
+// a string assignment.
 template <std::size_t N, class... Fields>
 void SetAll(const char (&value)[N], Fields&... fields) {
   const std::string_view text(value, N - 1);
-  ((fields == text ? void() : void(fields = text)), ...);
+  const auto set = [&](auto& field) {
+    if constexpr (IsPackedCode<std::remove_cvref_t<decltype(field)>>::value) field = value;
+    else if (field != text) field = text;
+  };
+  (set(fields), ...);
 }
 
 // Every table named is emptied.

@@ -14,14 +14,9 @@ namespace tf {
 namespace {
 
 bool IsPassCall(const LongCode& call) {
-  static const LongCode kPasses[] = {"SEAM",     "ISOLATE",  "SPIKE",   "SCREEN",          "SHORT",
-                                     "MEDIUM",   "LONG",     "BOMB",    "FLEAFLKR",        "HAILMARY",
-                                     "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS",
-                                     "PASSTOQB", "TEPASS",   "WRPASS"};
-  for (const LongCode& pass : kPasses) {
-    if (call == pass) return true;
-  }
-  return false;
+  return IsOneOf(call, "SEAM", "ISOLATE", "SPIKE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR",
+                 "HAILMARY", "REVERSEFLEAFLKR", "FAKEPASS", "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS",
+                 "WRPASS");
 }
 
 void FindBallCarrierSlot(World& w) {

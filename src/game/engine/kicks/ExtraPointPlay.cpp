@@ -126,8 +126,8 @@ void CloseDriveAndScoringLine(World& w, const std::string& clock) {
 }
 
 bool IsPassCall(const LongCode& call) {
-  return IsOneOf(call, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR", "FAKEPASS",
-                        "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS", "WRPASS"});
+  return IsOneOf(call, "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY", "REVERSEFLEAFLKR", "FAKEPASS",
+                 "FAKEPASS-HOLDER", "RBPASS", "PASSTOQB", "TEPASS", "WRPASS");
 }
 
 int SlotSix(const World& w) {

@@ -176,7 +176,7 @@ bool RunOffBeforeSnap(World& w) {
 
 // --- 4. set-up -----------------------------------------------------------------------------
 
-bool IsFake(const LongCode& call) { return IsOneOf(call, {"FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"}); }
+bool IsFake(const LongCode& call) { return IsOneOf(call, "FAKEPASS-HOLDER", "FAKERUN-KICKER", "FAKERUN-HOLDER"); }
 
 void SetUpKick(World& w) {
   PlayState& p = w.play;

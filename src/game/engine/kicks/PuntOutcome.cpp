@@ -194,7 +194,7 @@ void DecidePuntKick(World& w) {
       }
     }
   }
-  if (k.PuntReturnCall == "FAIRCATCH" && k.PuntYards > 10 && !IsOneOf(k.KickResult, {"RD", "OB", "TB", "BK"}) && k.LongPuntRolls == 0)
+  if (k.PuntReturnCall == "FAIRCATCH" && k.PuntYards > 10 && !IsOneOf(k.KickResult, "RD", "OB", "TB", "BK") && k.LongPuntRolls == 0)
     k.KickResult = "FC";
   {
     const bool near = ytg - k.PuntYards < 2 + Draw(w, 3);
@@ -211,7 +211,7 @@ void DecidePuntKick(World& w) {
     const bool rare = Draw(w, 20) == 1;
     if (longKick || (longer && rare)) k.LongPuntRolls = 1;
   }
-  if (k.LongPuntRolls == 1 && !IsOneOf(k.KickResult, {"OB", "RD", "TB"})) k.KickResult = call == "PUNTSIDELINE" ? "OB" : "RD";
+  if (k.LongPuntRolls == 1 && !IsOneOf(k.KickResult, "OB", "RD", "TB")) k.KickResult = call == "PUNTSIDELINE" ? "OB" : "RD";
   k.PuntOverReturnerFlag = k.LongPuntRolls;
 }
 
@@ -229,7 +229,7 @@ bool ReceiverGetsSecondDecision(World& w, int mark) {
   const bool human = w.sides[Receiving(w)].SideCoachType == "H";
   const long upper = 17 + Draw(w, 5);
   const bool inRange = mark >= 1 && mark < upper;
-  return human && inRange && !IsOneOf(w.kick.KickResult, {"OB", "BK", "RD"}) && w.play.SafetyFlag != "Y" &&
+  return human && inRange && !IsOneOf(w.kick.KickResult, "OB", "BK", "RD") && w.play.SafetyFlag != "Y" &&
          w.play.OffensivePlayCall != "PUNTQUICK";
 }
 
@@ -270,7 +270,7 @@ void DecideResultAfterKick(World& w) {
   PlayState& p = w.play;
   KickState& k = w.kick;
   const int kicking = Kicking(w), receiving = Receiving(w);
-  if (IsPuntKind(k.PuntKindCalled.empty() ? p.OffensivePlayCall.Text() : std::string_view(k.PuntKindCalled)) && !IsOneOf(k.KickResult, {"F", "TB", "OB", "RD", "BK"})) {
+  if (IsPuntKind(k.PuntKindCalled.empty() ? p.OffensivePlayCall.Text() : std::string_view(k.PuntKindCalled)) && !IsOneOf(k.KickResult, "F", "TB", "OB", "RD", "BK")) {
     StatLine& punter = Line(w, kicking, 1, w.sides[kicking].Punter);
     if (punter.PuntsReturned > punter.Punts) punter.PuntsReturned = punter.Punts;
     const StatLine& ret = Line(w, receiving, 1, k.PuntReturnerIndex);
@@ -311,7 +311,7 @@ void DecideResultAfterKick(World& w) {
     }
     if (k.PuntReturnCall == "FAIRCATCH" && k.PuntYards > 10 && k.PuntYards < p.YardsToGoal) k.KickResult = "FC";
   }
-  if (!IsOneOf(k.KickResult, {"BK", "F", "OB", "TB", "FC", "RD"}) && k.PuntReturnCall != "LETROLL") k.KickResult = "RET";
+  if (!IsOneOf(k.KickResult, "BK", "F", "OB", "TB", "FC", "RD") && k.PuntReturnCall != "LETROLL") k.KickResult = "RET";
 }
 
 void ResolvePuntReturn(World& w) {

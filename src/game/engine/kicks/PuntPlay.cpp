@@ -395,7 +395,7 @@ bool ClockAndFouls(World& w) {
     SetLineTeam(w, w.narration.PbpLineCount, 99);
     p.ScoreSummaryText += " , two minute warning";
   }
-  WritePuntNotes(w, k.KickResult != "BK", !IsOneOf(k.KickResult, {"TB", "OB", "FC", "RD"}));
+  WritePuntNotes(w, k.KickResult != "BK", !IsOneOf(k.KickResult, "TB", "OB", "FC", "RD"));
   CheckReturningPlayers(w);
   UpdateFatigueMeters(w);
   ShowPlayByPlay(w);
@@ -403,7 +403,7 @@ bool ClockAndFouls(World& w) {
   if (Safety(w)) return false;
   if (k.KickResult == "BK" && p.TouchdownFlag == "Y") return false;
   {
-    const bool settled = IsOneOf(k.KickResult, {"TB", "OB", "FC", "RD"});
+    const bool settled = IsOneOf(k.KickResult, "TB", "OB", "FC", "RD");
     const bool mostly = Draw(w, 10) <= 7;
     if (w.league.LeagueRules.PenaltyFrequency == 3 || p.FumbleFlag != "N" || k.PuntHitFlag == 1 || (settled && mostly))
       pen.PenaltyFlag = "N";
@@ -413,7 +413,7 @@ bool ClockAndFouls(World& w) {
     return false;
   }
   const long r = Draw(w, 100);
-  const bool settled = IsOneOf(k.KickResult, {"TB", "OB", "FC", "RD"});
+  const bool settled = IsOneOf(k.KickResult, "TB", "OB", "FC", "RD");
   const bool blocking = k.PuntReturnCall == "BLOCK";
   if (!settled)
     pen.PenaltyPhase = r <= (blocking ? 70 : 80) ? "CLIP" : (r <= (blocking ? 85 : 90) ? "OFF" : "DEF");

@@ -102,7 +102,7 @@ int RunZone(World& w, int z) {
   const long gain = play.YardsGained;
   if (call == "QBSNEAK") return static_cast<int>(Int(z / 2.0));
   if (call == "OFFTACKLE" || call == "TRAP") return SideMove(w, z, 3, 2);
-  if (IsOneOf(call, {"SWEEP", "JETSWEEP", "STRETCH", "BOOTLEG"})) return SideMove(w, z, 9, 4);
+  if (IsOneOf(call, "SWEEP", "JETSWEEP", "STRETCH", "BOOTLEG")) return SideMove(w, z, 9, 4);
   if (call == "PITCH") {
     int steps = 0;
     const long odds = Draw(w, 10);
@@ -112,7 +112,7 @@ int RunZone(World& w, int z) {
     if (steps == 1 && a < 6 && gain >= b + 10) steps = 2;
     return Toward(play.PlayDirection, z, steps);
   }
-  if (IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE"})) return z < 0 ? static_cast<int>(Draw(w, 2)) : -static_cast<int>(Draw(w, 2));
+  if (IsOneOf(call, "REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE")) return z < 0 ? static_cast<int>(Draw(w, 2)) : -static_cast<int>(Draw(w, 2));
   if (gain > Draw(w, 10) + 5) z = Drift(w, z);
   if (gain > Draw(w, 10) + 15) z = Drift(w, z);
   return z;
@@ -140,10 +140,10 @@ void RouteZone(World& w) {
     if (t == "R" || t == "R+") return "R+";
     return MiddleTargetSide(w);
   };
-  if (IsOneOf(route, {"OUT", "FLAT", "QUICK"})) play.BallLateralZone = outside();
-  else if (IsOneOf(route, {"IN", "SLANT", "CROSS"})) play.BallLateralZone = t == "L+" ? "L" : t == "R+" ? "R" : "M";
+  if (IsOneOf(route, "OUT", "FLAT", "QUICK")) play.BallLateralZone = outside();
+  else if (IsOneOf(route, "IN", "SLANT", "CROSS")) play.BallLateralZone = t == "L+" ? "L" : t == "R+" ? "R" : "M";
   // (a route is never "SECONDARY", which is the name of a call, not of a route)
-  else if (IsOneOf(route, {"HITCH", "SHOVEL", "SEAM", "ISOLATE"})) play.BallLateralZone = t;
+  else if (IsOneOf(route, "HITCH", "SHOVEL", "SEAM", "ISOLATE")) play.BallLateralZone = t;
   else if (route == "SCREEN") {
     const bool back = play.BallCarrierSlot <= RunningBacksOf(w, play.OffensiveFormation);
     play.BallLateralZone = back || t == "M" ? MiddleTargetSide(w) : outside();

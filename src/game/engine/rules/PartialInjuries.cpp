@@ -308,7 +308,7 @@ void Breather(World& w, InjuryCandidate& c) {
       const double share = shortTargets / (replay.Targets + game.Targets);
       const LongCode& call = play.OffensivePlayCall;
       const double u = Uniform(w);
-      if (IsOneOf(call, {"MEDIUM", "LONG", "BOMB"}) && share < 0.15 * u) {
+      if (IsOneOf(call, "MEDIUM", "LONG", "BOMB") && share < 0.15 * u) {
         n = 1;
         downfield = 10;
         const double ratio = static_cast<double>(k2.SplitTargets[2]) / replay.Targets;

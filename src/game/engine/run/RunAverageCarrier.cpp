@@ -18,7 +18,7 @@ namespace tf {
 namespace {
 
 bool IsTrickRun(const LongCode& call) {
-  return IsOneOf(call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"});
+  return IsOneOf(call, "REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP");
 }
 
 int TeamSeason(const Side& side) { return side.SideTeamHeader.SeasonYear; }
@@ -76,10 +76,10 @@ void HashMarks(const World& w, RunWork& r) {
   if (c == "PITCH") {
     shortShift = -0.5;
     wideShift = 0.17;
-  } else if (IsOneOf(c, {"SWEEP", "JETSWEEP", "STRETCH", "BOOTLEG"})) {
+  } else if (IsOneOf(c, "SWEEP", "JETSWEEP", "STRETCH", "BOOTLEG")) {
     shortShift = -0.3;
     wideShift = 0.1;
-  } else if (IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV"})) {
+  } else if (IsOneOf(c, "REVERSE", "ENDAROUND", "DOUBLEREV")) {
     shortShift = 0.17;
     wideShift = -0.5;
   } else if (c == "TRAP" || c == "OFFTACKLE") {
@@ -273,7 +273,7 @@ void OptionsAndFormations(World& w, RunWork& r, int teamYear) {
   const int n = p.TrickPlayOveruse;
   if (n > 0) {
     double m = 0, l = 0;
-    if (IsOneOf(r.call, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE"})) {
+    if (IsOneOf(r.call, "REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE")) {
       m = 0.15;
       l = 0.35;
     } else if (r.call == "JETSWEEP") {

@@ -11,7 +11,7 @@ namespace tf {
 
 namespace {
 
-bool IsMisdirection(const LongCode& c) { return IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV"}); }
+bool IsMisdirection(const LongCode& c) { return IsOneOf(c, "REVERSE", "ENDAROUND", "DOUBLEREV"); }
 
 struct Front {
   int DL = 0;
@@ -31,8 +31,8 @@ int CarrierSeason(const World& w, int carrier) {
 void SpreadByPlay(RunWork& r, ShortCode pos) {
   const LongCode& c = r.call;
   const double E = r.E;
-  if (IsOneOf(c, {"TRAP", "DIVE", "INSIDE RUN"})) r.avg -= 0.1;
-  else if (IsOneOf(c, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) r.avg += 0.1;
+  if (IsOneOf(c, "TRAP", "DIVE", "INSIDE RUN")) r.avg -= 0.1;
+  else if (IsOneOf(c, "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT")) r.avg += 0.1;
   else if (c == "PITCH") r.avg += 0.2;
   else if (c == "JETSWEEP") {
     r.avg = std::max(r.avg, 0.2 * E);
@@ -90,7 +90,7 @@ void BacksAndKeys(World& w, RunWork& r, const Front& f) {
     r.avg += r.apg * 0.015;
   }
   if (p.BallCarrierSlot >= 1 && p.BallCarrierSlot <= backs && r.blockingBacks == 0) {
-    if (IsOneOf(r.call, {"DIVE", "DRAW", "TRAP", "INSIDE RUN"})) r.avg -= 0.7;
+    if (IsOneOf(r.call, "DIVE", "DRAW", "TRAP", "INSIDE RUN")) r.avg -= 0.7;
     else if (r.call == "OFFTACKLE") r.avg -= 0.5;
     else r.avg -= 0.3;
   }
@@ -119,7 +119,7 @@ void CoverageAndShape(World& w, RunWork& r, const Front& f) {
   else if (front == 5 || front == 6) r.avg += 0.1;
   else if (front > 7) r.avg -= 0.1;
   r.avg += 0.1 * (f.DB - 4);
-  if (IsOneOf(c, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP", "REVERSE", "ENDAROUND", "DOUBLEREV"})) {
+  if (IsOneOf(c, "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP", "REVERSE", "ENDAROUND", "DOUBLEREV")) {
     if (f.DB <= 3) r.avg += 0.7;
     else if (f.DB == 4) r.avg += 0.1;
     else if (f.DB == 5) r.avg -= 0.1;
@@ -177,7 +177,7 @@ void DefensiveCallAndStyle(World& w, RunWork& r, const Front& f) {
     else if (c == "REVERSE") r.avg = r.avg * 1.2 + 0.2;
     else if (c == "DOUBLEREV") r.avg = r.avg * 1.3 + 0.3;
   } else if (call == "PASS" || call == "PREVENT") {
-    if (IsOneOf(c, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP"})) r.avg += 0.8;
+    if (IsOneOf(c, "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "JETSWEEP")) r.avg += 0.8;
     else if (c == "SCRAMBLE") r.avg += 0.6;
     else if (c == "ENDAROUND") r.avg = r.avg * 0.9 - 0.1;
     else if (c == "REVERSE") r.avg = r.avg * 0.7 - 0.2;
@@ -190,10 +190,10 @@ void DefensiveCallAndStyle(World& w, RunWork& r, const Front& f) {
     const double k = f.DB == 5 ? 0.2 : 1;
     if (c == "DIVE" || c == "INSIDE RUN") r.avg -= 0.9 * k;
     else if (c == "TRAP") r.avg -= k;
-    else if (IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV"})) r.avg -= f.DB > 4 ? 2.5 * k : 0;
+    else if (IsOneOf(c, "REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV")) r.avg -= f.DB > 4 ? 2.5 * k : 0;
     else r.avg -= 1.3 * k;
   }
-  if (IsOneOf(c, {"DRAW", "DELAYDRAW", "STATUE"})) {
+  if (IsOneOf(c, "DRAW", "DELAYDRAW", "STATUE")) {
     if (call == "BASIC") r.avg -= 0.7;
     else if (call == "PASS" || call == "PREVENT") r.avg += 0.3;
     else if (call == "RUN" || call == "GOALLINE") r.avg -= 1.2;
@@ -202,7 +202,7 @@ void DefensiveCallAndStyle(World& w, RunWork& r, const Front& f) {
   const bool counter = p.RunCounterFlag == "Y";
   if (p.DefensiveStyle == "AGGRESSIVE") {
     const double h = 1.2 * r.avg + 0.5 + (counter ? 1 : 0);
-    if (IsOneOf(c, {"ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE", "DRAW", "DELAYDRAW", "BOOTLEG"})) r.avg = 1.5 * h;
+    if (IsOneOf(c, "ENDAROUND", "REVERSE", "DOUBLEREV", "FAKEREVERSE", "DRAW", "DELAYDRAW", "BOOTLEG")) r.avg = 1.5 * h;
     else if (c == "JETSWEEP" || c == "TRAP") r.avg = 1.1 * h;
     else r.avg = h;
   } else if (p.DefensiveStyle == "CONSERVATIVE") {
@@ -240,7 +240,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
       r.avg *= 1.1;
   }
   // The factor is 0.4 for a custom depth, not 0.04.
-  if (IsOneOf(c, {"DOUBLEREV", "REVERSE", "ENDAROUND", "JETSWEEP", "BOOTLEG"})) r.avg *= CoverageDepthFactor(p, 0.2);
+  if (IsOneOf(c, "DOUBLEREV", "REVERSE", "ENDAROUND", "JETSWEEP", "BOOTLEG")) r.avg *= CoverageDepthFactor(p, 0.2);
   if (p.CoverageTightness != 0) r.avg += 0.3;
   if (p.BlitzOption == 2) r.avg += 0.3;
   const int b = p.BlitzerCount;
@@ -253,7 +253,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
       r.avg -= 0.1 * b;
     }
     if (c == "DRAW" || c == "DELAYDRAW") r.avg += 0.7 * b;
-    if (IsOneOf(c, {"PITCH", "QUICK", "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
+    if (IsOneOf(c, "PITCH", "QUICK", "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT")) {
       if (p.CornerBlitz == "Y") r.avg += 1;
       if (p.SafetyBlitz == "Y") r.avg += 1;
     }
@@ -269,7 +269,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
   const bool right = p.PlayDirection == "R";
   const bool counter = p.RunCounterFlag == "Y";
   double shift = 0;
-  if (IsOneOf(c, {"DIVE", "DRAW", "DELAYDRAW"})) {
+  if (IsOneOf(c, "DIVE", "DRAW", "DELAYDRAW")) {
     if (line == "OUTSIDE") shift = 0.6;
     else if (line == "INSIDE") shift = -0.2;
     else if (line == "LEFT" || line == "RIGHT") shift = 0.2;
@@ -284,7 +284,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
   } else if (c == "OFFTACKLE") {
     if (line == "LEFT") shift = left ? 0.3 : (right ? -0.2 : 0);
     else if (line == "RIGHT") shift = left ? -0.2 : (right ? 0.3 : 0);
-  } else if (IsOneOf(c, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "STRETCH", "FAKEREVERSE"})) {
+  } else if (IsOneOf(c, "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "STRETCH", "FAKEREVERSE")) {
     if (line == "OUTSIDE") shift = -0.75;
     else if (line == "INSIDE") shift = 0.25;
     else if (line == "LEFT") shift = left ? 0.6 : (right ? -0.5 : 0);
@@ -294,7 +294,7 @@ void DepthBlitzAndLine(World& w, RunWork& r, const Front& f) {
     else if (line == "INSIDE") shift = 0.3;
     else if (line == "LEFT") shift = left ? 0.8 : (right ? -0.7 : 0);
     else if (line == "RIGHT") shift = left ? -0.7 : (right ? 0.8 : 0);
-  } else if (IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"})) {
+  } else if (IsOneOf(c, "REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP")) {
     if (line == "OUTSIDE") shift = -6;
     else if (line == "INSIDE") shift = 2;
   }
@@ -333,7 +333,7 @@ void RunFloor(World& w, RunWork& r, const Front& f) {
     floor = std::max(floor, 0.0);
     const std::string style = PlayerOf(off, r.carrier).RushingStyle.Get();
     if (style == "I" && IsOutsideRun(r.call)) floor -= 1;
-    if (style == "O" && IsOneOf(r.call, {"DIVE", "TRAP", "INSIDE RUN"})) floor -= 1;
+    if (style == "O" && IsOneOf(r.call, "DIVE", "TRAP", "INSIDE RUN")) floor -= 1;
     r.runFloor = floor;
   }
   if (r.call == "FAKERUN") r.runFloor = -5;

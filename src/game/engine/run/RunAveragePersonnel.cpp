@@ -110,7 +110,7 @@ void BlockingMatchup(World& w, RunWork& r) {
   double weight = 0;
   bool middle = false;
   bool sidesWithoutDirection = true;
-  if (IsOneOf(c, {"DIVE", "DRAW", "DELAYDRAW"})) {
+  if (IsOneOf(c, "DIVE", "DRAW", "DELAYDRAW")) {
     weight = 0.03;
     middle = true;
     sidesWithoutDirection = false;
@@ -123,7 +123,7 @@ void BlockingMatchup(World& w, RunWork& r) {
   } else if (c == "STRETCH") {
     weight = 0.03;
     sidesWithoutDirection = false;
-  } else if (IsOneOf(c, {"SWEEP", "FAKEREVERSE", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) {
+  } else if (IsOneOf(c, "SWEEP", "FAKEREVERSE", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT")) {
     weight = 0.04;
   } else if (c == "PITCH" || c == "QUICK") {
     weight = 0.05;
@@ -131,7 +131,7 @@ void BlockingMatchup(World& w, RunWork& r) {
     return;
   }
   if (middle) r.avg = r.avg + weight * off.OffLineupRunAdjust[of] - weight * def.DefLineupMiddleRun[df];
-  if (IsOneOf(c, {"DIVE", "DRAW", "DELAYDRAW"})) return;
+  if (IsOneOf(c, "DIVE", "DRAW", "DELAYDRAW")) return;
   const bool left = dir == "L" || (dir.empty() && sidesWithoutDirection);
   const bool right = dir == "R" || (dir.empty() && sidesWithoutDirection);
   if (left) r.avg = r.avg + weight * off.OffLineupLeftRun[of] - weight * def.DefLineupRightRun[df];
@@ -140,7 +140,7 @@ void BlockingMatchup(World& w, RunWork& r) {
 
 void RunningStyle(World& w, RunWork& r) {
   const std::string style = PlayerOf(w.sides[w.play.OffenseSide], r.carrier).RushingStyle.Get();
-  const bool inside = IsOneOf(r.call, {"DIVE", "TRAP", "INSIDE RUN"});
+  const bool inside = IsOneOf(r.call, "DIVE", "TRAP", "INSIDE RUN");
   const bool outside = IsOutsideRun(r.call);
   if (!inside && !outside) return;
   const double apg = r.apg;
@@ -210,7 +210,7 @@ void RunAverageFromPersonnel(World& w, RunWork& r) {
   if (p.SpecialFormation == 8) {
     if (r.call == "DIVE" || r.call == "INSIDE RUN") r.avg += 0.3;
     else if (r.call == "TRAP") r.avg += 0.2;
-    else if (IsOneOf(r.call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) r.avg -= 0.1;
+    else if (IsOneOf(r.call, "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT")) r.avg -= 0.1;
     else if (r.call == "PITCH") r.avg -= 0.2;
     else r.avg -= 0.05;
   }
@@ -232,7 +232,7 @@ void RunAverageFromPersonnel(World& w, RunWork& r) {
     const double short20 = 20 - p.YardsToGoal;
     if (r.call == "PITCH") r.avg -= short20 * 0.015;
     else if (r.call == "ENDAROUND" || r.call == "REVERSE") r.avg -= short20 * 0.03;
-    else if (IsOneOf(r.call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) r.avg -= short20 * 0.01;
+    else if (IsOneOf(r.call, "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT")) r.avg -= short20 * 0.01;
   }
 }
 

@@ -142,8 +142,8 @@ void LossSize(RunWork& r, const Shape& s) {
 void HeadingOutOfBounds(World& w, RunWork& r) {
   if (w.play.HeadOutOfBounds != "Y") return;
   const LongCode& c = r.call;
-  if (IsOneOf(c, {"PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK"})) r.avg -= 0.8;
-  else if (IsOneOf(c, {"OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "JETSWEEP"})) r.avg -= 0.7;
+  if (IsOneOf(c, "PITCH", "REVERSE", "ENDAROUND", "DOUBLEREV", "QUICK")) r.avg -= 0.8;
+  else if (IsOneOf(c, "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "JETSWEEP")) r.avg -= 0.7;
   else if (c == "SWEEP" || c == "FAKEREVERSE") r.avg -= 0.6;
   else if (c == "STRETCH") r.avg -= 0.5;
   else if (c == "OFFTACKLE") r.avg -= 0.4;
@@ -196,7 +196,7 @@ void GainChance(World& w, RunWork& r, const Shape& s) {
   else if (ytg <= 15) g = Whole(0.9 * g);
   else if (ytg <= 20) g = Whole(0.93 * g);
   else if (ytg >= 40) g = Whole(1.01 * g);
-  if (s.BackSlot && r.blockingBacks == 0) g -= IsOneOf(c, {"DIVE", "DRAW", "TRAP", "OFFTACKLE", "INSIDE RUN"}) ? 7 : 4;
+  if (s.BackSlot && r.blockingBacks == 0) g -= IsOneOf(c, "DIVE", "DRAW", "TRAP", "OFFTACKLE", "INSIDE RUN") ? 7 : 4;
   else g += 1;
   const int level = IsRosterIndex(r.carrier) ? off.RushingPenaltyLevel[r.carrier] : 0;
   g -= 3 * level;
@@ -228,7 +228,7 @@ void GainChance(World& w, RunWork& r, const Shape& s) {
   } else if (c == "STRETCH") g = Whole(g * 1.02);
   else if (c == "FAKEREVERSE") g = Whole(0.9 * g - 3);
   else if (c == "PITCH" || c == "QBPITCH") g = Whole(0.88 * g - 4);
-  else if (IsOneOf(c, {"OUTSIDE RUN", "RUN LEFT", "RUN RIGHT"})) g = Whole(0.9 * g - 2);
+  else if (IsOneOf(c, "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT")) g = Whole(0.9 * g - 2);
   else if (c == "SWEEP") g = Whole(0.93 * g - 2);
   else if (c == "QUICK") g = Whole(g * 0.78);
   else if (c == "BOOTLEG") g = Whole(g * 0.87);
@@ -379,7 +379,7 @@ struct Split {
 };
 
 Split SplitOfRuns(RunWork& r, double minimumSpread) {
-  const bool noBreakaway = IsOneOf(r.call, {"OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK"});
+  const bool noBreakaway = IsOneOf(r.call, "OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK");
   r.BC = noBreakaway ? 0 : std::max(r.BC, 1L);
   r.Ls = Whole(0.4 * (100 - r.p));
   r.N0 = 100 - r.p - r.Ls;
@@ -513,29 +513,29 @@ bool ValidForCarrier(const World& w, const RunWork& r) {
   const int wideSlot = RunningBacks(w, p.OffenseFormationIndex) + 1;
   bool valid = false;
   if (pos == "RB") {
-    valid = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QUICK", "DRAW", "TRAP", "DIVE",
-                        "SWEEP", "PITCH", "STRETCH", "OFFTACKLE", "OVERTOP", "FAKEREVERSE", "DELAYDRAW"});
+    valid = IsOneOf(c, "RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QUICK", "DRAW", "TRAP", "DIVE",
+                    "SWEEP", "PITCH", "STRETCH", "OFFTACKLE", "OVERTOP", "FAKEREVERSE", "DELAYDRAW");
     if (p.SpecialFormation == 5 && slot == 1 && (c == "FAKEREVERSE" || c == "PITCH")) valid = false;
     bool splitWide = false;
     for (int k = 1; k <= 3; ++k)
       if (p.RbWideFlags[k] == 1 && r.carrier != 0 && p.RbWidePlayers[k] == r.carrier) splitWide = true;
     if (splitWide) valid = c == "ENDAROUND" || c == "JETSWEEP";
   } else if (pos == "WR") {
-    valid = IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE", "RUN"});
-    if (p.SpecialFormation == 6 && slot == wideSlot && IsOneOf(c, {"REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE"}))
+    valid = IsOneOf(c, "REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE", "RUN");
+    if (p.SpecialFormation == 6 && slot == wideSlot && IsOneOf(c, "REVERSE", "ENDAROUND", "JETSWEEP", "DOUBLEREV", "STATUE"))
       valid = false;
   } else if (pos == "TE") {
-    valid = IsOneOf(c, {"ENDAROUND", "JETSWEEP", "STATUE", "RUN"});
+    valid = IsOneOf(c, "ENDAROUND", "JETSWEEP", "STATUE", "RUN");
   } else if (pos == "QB") {
-    valid = IsOneOf(c, {"RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QBKNEEL", "DRAW", "DIVE", "OFFTACKLE",
-                        "OVERTOP", "SWEEP", "BOOTLEG", "QBSNEAK", "QBOPTION", "TAKESAFETY"});
-    if (p.SpecialFormation == 6 && slot != wideSlot && IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"}))
+    valid = IsOneOf(c, "RUN", "RUN LEFT", "RUN RIGHT", "OUTSIDE RUN", "INSIDE RUN", "QBKNEEL", "DRAW", "DIVE", "OFFTACKLE",
+                    "OVERTOP", "SWEEP", "BOOTLEG", "QBSNEAK", "QBOPTION", "TAKESAFETY");
+    if (p.SpecialFormation == 6 && slot != wideSlot && IsOneOf(c, "REVERSE", "ENDAROUND", "DOUBLEREV", "JETSWEEP"))
       valid = true;
   }
-  const bool wideRun = IsOneOf(c, {"PITCH", "QUICK", "STRETCH"});
+  const bool wideRun = IsOneOf(c, "PITCH", "QUICK", "STRETCH");
   if (p.SpecialFormation == 7) {
     if (slot == 6) valid = true;
-    if (IsOneOf(c, {"PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK"})) {
+    if (IsOneOf(c, "PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK")) {
       if (slot == 1) valid = false;
       if (slot == 6) valid = true;
     }
@@ -543,18 +543,18 @@ bool ValidForCarrier(const World& w, const RunWork& r) {
   if (p.SpecialFormation == 5) {
     if (slot == 1 || slot == 6) valid = true;
     if (wideRun && slot == 1) valid = false;
-    if (IsOneOf(c, {"QBKNEEL", "QBSNEAK", "BOOTLEG"})) valid = slot == 1;
+    if (IsOneOf(c, "QBKNEEL", "QBSNEAK", "BOOTLEG")) valid = slot == 1;
   }
   if (p.SpecialFormation == 6) {
     if (slot == wideSlot) valid = true;
     if (slot == 6) valid = false;
-    if (IsOneOf(c, {"PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK", "BOOTLEG"}) && slot == wideSlot) valid = false;
-    if (IsOneOf(c, {"REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP"})) {
+    if (IsOneOf(c, "PITCH", "QUICK", "STRETCH", "QBKNEEL", "QBSNEAK", "BOOTLEG") && slot == wideSlot) valid = false;
+    if (IsOneOf(c, "REVERSE", "ENDAROUND", "DOUBLEREV", "STATUE", "JETSWEEP")) {
       if (slot == 6 || slot > RunningBacks(w, p.OffenseFormationIndex)) valid = true;
       if (slot == wideSlot) valid = false;
     }
   }
-  if (IsOneOf(c, {"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) valid = true;
+  if (IsOneOf(c, "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER")) valid = true;
   if (w.game.GameSituation == "DEFENSE" || w.game.GameSituation == "EXTRAPOINTDEFENSE") valid = true;
   return valid;
 }

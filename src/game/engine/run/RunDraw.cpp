@@ -48,7 +48,7 @@ void Prepare(World& w, RunWork& r, DrawState& d) {
   r.p = std::clamp<long>(r.p, 0, 99);
   r.Ls = CLng(0.4 * (100 - r.p));
   r.N0 = 100 - r.p - r.Ls;
-  const bool noBreakaway = IsOneOf(r.call, {"OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK"});
+  const bool noBreakaway = IsOneOf(r.call, "OVERTOP", "QBKNEEL", "TAKESAFETY", "QBSNEAK");
   r.BC = noBreakaway ? 0 : std::max(r.BC, 1L);
   if (d.K <= 9) r.BC = 0;
   const double n = std::max(100.0 - r.BC - r.Ls - r.N0, 1.0);
@@ -284,7 +284,7 @@ void OvertopAndSneak(World& w, RunWork& r, DrawState& d) {
     if (Draw(w, 3) == 1) y = 0;
   } else {
     const long coin = Draw(w, 2);
-    if (IsOneOf(p.LinePlay, {"LEFT", "RIGHT", "OUTSIDE"}) && coin == 1) y = 1;
+    if (IsOneOf(p.LinePlay, "LEFT", "RIGHT", "OUTSIDE") && coin == 1) y = 1;
   }
   if (Draw(w, 3) == 1 && r.carrier != 0 && p.KeyedRunner == r.carrier) y = 0;
   if (Draw(w, 2) == 1 && (w.game.DefensiveCall == "PASS" || w.game.DefensiveCall == "PREVENT")) y = 1;
@@ -325,7 +325,7 @@ void PlayRanges(World& w, RunWork& r, DrawState& d) {
   const LongCode& c = r.call;
   const double goal = p.YardsToGoal;
   double& y = d.y;
-  if (IsOneOf(c, {"FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER"})) {
+  if (IsOneOf(c, "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER")) {
     if (y >= goal) y = goal - Draw(w, 10);
   } else if (c == "SCRAMBLE") {
     y = std::max(y, 1.0);
@@ -336,11 +336,11 @@ void PlayRanges(World& w, RunWork& r, DrawState& d) {
   } else if (c == "OFFTACKLE") {
     const long r10 = Draw(w, 10);
     if (y < -2 && r10 < 10) y = -2;
-  } else if (IsOneOf(c, {"DRAW", "SWEEP", "STRETCH", "FAKEREVERSE"})) {
+  } else if (IsOneOf(c, "DRAW", "SWEEP", "STRETCH", "FAKEREVERSE")) {
     const long r10 = Draw(w, 10);
     if (y < -4 && r10 < 10) y = -4;
     y = std::max(y, -5.0);
-  } else if (IsOneOf(c, {"PITCH", "DELAYDRAW", "QUICK"})) {
+  } else if (IsOneOf(c, "PITCH", "DELAYDRAW", "QUICK")) {
     const long r5 = Draw(w, 5);
     if (y < -4 && r5 < 5) y = -4;
     y = std::max(y, -8.0);
@@ -401,7 +401,7 @@ void LateTouches(World& w, RunWork& r, DrawState& d) {
   double& y = d.y;
   {
     const long stuff = Draw(w, 20);
-    if (y <= -1 && stuff == 1 && IsOneOf(c, {"DIVE", "TRAP", "OFFTACKLE"})) y -= 3 * Uniform(w);
+    if (y <= -1 && stuff == 1 && IsOneOf(c, "DIVE", "TRAP", "OFFTACKLE")) y -= 3 * Uniform(w);
   }
   {
     const long draw = Draw(w, 10);
@@ -537,7 +537,7 @@ void HouseCall(World& w, RunWork& r, DrawState& d) {
   if (r.avg < 0.5) hr = 0;
   if (r.p < Draw(w, 20) + 5) hr = 0;
   if (r.carrier != 0 && r.carrier == quarterback && real.RushLong < 30) hr = 0;
-  if (IsOneOf(r.call, {"QBKNEEL", "OVERTOP", "QBSNEAK", "SCRAMBLE-PITCH"})) hr = 0;
+  if (IsOneOf(r.call, "QBKNEEL", "OVERTOP", "QBSNEAK", "SCRAMBLE-PITCH")) hr = 0;
   {
     const long a = Draw(w, 10);
     const long b = Draw(w, 40);
@@ -636,7 +636,7 @@ long Finish(World& w, RunWork& r, DrawState& d) {
     }
   }
   if (p.DefensiveStyle == "CONSERVATIVE" && goal < 11 && !noTouchdown &&
-      !IsOneOf(r.call, {"OVERTOP", "WRONGWAY", "QBKNEEL"})) {
+      !IsOneOf(r.call, "OVERTOP", "WRONGWAY", "QBKNEEL")) {
     p.TouchdownFlag = "Y";
     yards = goal;
   }

@@ -10,7 +10,7 @@
 namespace tf {
 
 bool IsOutsideRun(const LongCode& call) {
-  return IsOneOf(call, {"SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"});
+  return IsOneOf(call, "SWEEP", "OUTSIDE RUN", "RUN LEFT", "RUN RIGHT", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK");
 }
 
 bool RealCall(const World& w) { return w.play.EstimatingPlay != 1; }

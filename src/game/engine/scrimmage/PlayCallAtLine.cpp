@@ -129,7 +129,7 @@ bool ReadsTheDefence(World& w) {
   bool reads = w.play.YardsToGoal > 10 && w.game.DefensiveCall == "GOALLINE";
   const long depthDraw = R(w, 2);
   const long depthRoom = R(w, 20) + 10;
-  if (depthDraw == 1 && p.CoverageTightness != 2 && IsOneOf(depth, {"DEEP", "SHORT", "TIGHT", "LOOSE"}) &&
+  if (depthDraw == 1 && p.CoverageTightness != 2 && IsOneOf(depth, "DEEP", "SHORT", "TIGHT", "LOOSE") &&
       depthRoom < p.YardsToGoal)
     reads = true;
   const long shownBlitzDraw = R(w, 2);
@@ -205,7 +205,7 @@ void ComputerReadsDefence(World& w) {
     const ShortCode& depth = p.CoverageDepth;
     const bool receivers = FormationReceivers(w, p.OffensiveFormation) > 0;
     if (p.PlayCategory == 1) AudibleRunToPass(w);
-    if (p.PlayCategory == 2 && IsOneOf(depth, {"TIGHT", "SHORT"}) && receivers) {
+    if (p.PlayCategory == 2 && IsOneOf(depth, "TIGHT", "SHORT") && receivers) {
       p.AudibleTriggered = 1;
       TargetBackOrReceiver(w);
       SetCall(w, "LONG", "FLY");
@@ -214,7 +214,7 @@ void ComputerReadsDefence(World& w) {
         if (R(w, 10) == 1) p.PassRoute = "HITCH";
       }
     }
-    if (p.PlayCategory == 2 && p.YardsToGo <= 10 && IsOneOf(depth, {"LOOSE", "DEEP"}) && receivers) {
+    if (p.PlayCategory == 2 && p.YardsToGo <= 10 && IsOneOf(depth, "LOOSE", "DEEP") && receivers) {
       p.AudibleTriggered = 1;
       TargetBackOrReceiver(w);
       SetCall(w, "SHORT", "SLANT");
@@ -270,7 +270,7 @@ void ChangeCallAtLine(World& w) {
 
 void SetTrickPasser(World& w) {
   PlayState& p = w.play;
-  if (!OneOf(p.OffensivePlayCall, {"RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS"})) return;
+  if (!IsOneOf(p.OffensivePlayCall, "RBPASS", "QBPASS", "PASSTOQB", "WRPASS", "TEPASS")) return;
   p.QuarterbackIndex = p.BallCarrier;
   int slot = static_cast<int>(R(w, 4));
   if (OffenceSlotPlayer(w, slot) == p.QuarterbackIndex) slot = 5;
@@ -309,7 +309,7 @@ void CountFourthDownCall(World& w) {
 
 void SetRunDirections(World& w) {
   PlayState& p = w.play;
-  if (OneOf(p.OffensivePlayCall, {"STRETCH", "FAKEREVERSE"})) p.PlayDirection = p.StrongSide;
+  if (IsOneOf(p.OffensivePlayCall, "STRETCH", "FAKEREVERSE")) p.PlayDirection = p.StrongSide;
   if (p.OffensivePlayCall == "QUICK") p.PlayDirection = p.StrongSide == "L" ? "R" : "L";
 }
 
@@ -322,7 +322,7 @@ void ComputeMatchupsAtLine(World& w) {
 void RollLadder(World& w) {
   PlayState& p = w.play;
   const long draw = R(w, 300);
-  if (draw == 1 && p.OffensivePlayCall == "MEDIUM" && IsOneOf(p.PassRoute, {"HITCH", "OUT"}) && p.YardsToGoal > 30) {
+  if (draw == 1 && p.OffensivePlayCall == "MEDIUM" && IsOneOf(p.PassRoute, "HITCH", "OUT") && p.YardsToGoal > 30) {
     p.LadderConverted = 1;
     p.LadderOriginalCall = p.OffensivePlayCall;
     p.LadderOriginalRoute = p.PassRoute;
@@ -359,7 +359,7 @@ void SetKickingTeamCarrier(World& w) {
     p.BallCarrier = w.sides[offence].FieldGoalKicker;
   } else if (call == "FAKERUN-HOLDER" && IsGameSide(offence)) {
     p.BallCarrier = w.sides[offence].Holder;
-  } else if (w.kick.PuntKindCalled == "PUNTQUICK" && OneOf(call, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
+  } else if (w.kick.PuntKindCalled == "PUNTQUICK" && IsOneOf(call, "FUMBLEPUNT", "FUMBLEPUNT-RUN")) {
     MakeCarrier(w, 6);
   }
 }
@@ -387,7 +387,7 @@ void SetSnapState(World& w) {
 
 void RollOddPlays(World& w) {
   PlayState& p = w.play;
-  if (p.PlayCategory == 1 && OneOf(p.OffensivePlayCall, {"DIVE", "TRAP"})) {
+  if (p.PlayCategory == 1 && IsOneOf(p.OffensivePlayCall, "DIVE", "TRAP")) {
     const long first = R(w, 1000);
     const long second = R(w, 250);
     if (first == 1 && second == 1 && p.YardsToGoal > 70) {
@@ -398,7 +398,7 @@ void RollOddPlays(World& w) {
   if (p.PlayCategory != 2) return;
   const long tip = R(w, 1200);
   const long anyCall = R(w, 10);
-  if (tip == 1 && (anyCall == 1 || OneOf(p.OffensivePlayCall, {"SHORT", "SCREEN", "MEDIUM"}))) {
+  if (tip == 1 && (anyCall == 1 || IsOneOf(p.OffensivePlayCall, "SHORT", "SCREEN", "MEDIUM"))) {
     p.PassDeflected = "Y";
     if (R(w, 5) == 1) {
       p.OffensivePlayCall = "DEFLECTQB";

@@ -67,14 +67,14 @@ std::string OffenceAnalysis(const World& w) {
   const std::string route = p.PassRoute.size() > 2 ? Capitalized(p.PassRoute.Text()) : std::string();
   const bool run = p.PlayCategory == 1;
   const bool pass = p.PlayCategory == 2;
-  if (run && !OneOf(called, {"DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP",
-                             "QBKNEEL", "BOOTLEG", "QBSNEAK", "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER", "STATUE"}))
+  if (run && !IsOneOf(called, "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP",
+                      "QBKNEEL", "BOOTLEG", "QBSNEAK", "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER", "STATUE"))
     c += "/" + p.PlayDirection.Str();
   if (pass) {
     if (called == "SECONDARY") {
       AppendLine(text, "-Secondary");
-    } else if (!OneOf(called, {"SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
-                               "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR"})) {
+    } else if (!IsOneOf(called, "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
+                        "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR")) {
       c += "/" + route;
     }
     if (p.ComboPassOn == 1) c += "/Combo";
@@ -107,7 +107,7 @@ std::string DepthLine(const World& w) {
     if (TargetCoverDepth(w) == "LOOSE") return "Loose";
     return {};
   }
-  if (IsOneOf(depth, {"TIGHT", "SHORT", "DEEP", "LOOSE"})) return Capitalized(depth.Text());
+  if (IsOneOf(depth, "TIGHT", "SHORT", "DEEP", "LOOSE")) return Capitalized(depth.Text());
   return "Normal";
 }
 
@@ -116,7 +116,7 @@ std::string DefenceAnalysis(const World& w) {
   const int offence = p.OffenseSide;
   const LongCode& call = w.game.DefensiveCall;
   std::string text = FormationName(w.program.Formations.DefenseFormationNames, p.CurrentFormationIndex);
-  AppendLine(text, IsOneOf(call, {"KEY", "DOUBLE"}) ? "Basic" : Kept(call.Text()));
+  AppendLine(text, IsOneOf(call, "KEY", "DOUBLE") ? "Basic" : Kept(call.Text()));
   if (p.DefensiveStyle == "AGGRESSIVE") AppendLine(text, "Aggressive");
   if (p.DefensiveStyle == "CONSERVATIVE") AppendLine(text, "Conservative");
   const std::string depth = DepthLine(w);
@@ -158,12 +158,12 @@ std::string PassCaption(const World& w) {
   const LongCode& called = p.CalledPlayCode;
   if (const char* caption = Lookup(kCaptions, called.Text(), static_cast<const char*>(nullptr))) return caption;
   const std::string route =
-      IsOneOf(p.PassRoute, {"LADDER", "HITCH", "FLY", "POST", "FLAT", "OUT", "QUICK", "SLANT", "CROSS", "SEAM", "ISOLATE", "FADE"})
+      IsOneOf(p.PassRoute, "LADDER", "HITCH", "FLY", "POST", "FLAT", "OUT", "QUICK", "SLANT", "CROSS", "SEAM", "ISOLATE", "FADE")
           ? Capitalized(p.PassRoute.Text())
           : std::string();
   if (called == "SHORT") return "S-" + route;
   if (called == "MEDIUM") {
-    if (p.LadderConverted == 1 && IsOneOf(p.LadderOriginalRoute, {"HITCH", "OUT"}))
+    if (p.LadderConverted == 1 && IsOneOf(p.LadderOriginalRoute, "HITCH", "OUT"))
       return "M-" + Capitalized(p.LadderOriginalRoute.Text());
     return "M-" + route;
   }
@@ -175,7 +175,7 @@ std::string PassCaption(const World& w) {
 void WritePassCaption(World& w, PlaySummaryRecord& entry) {
   const LongCode& call = w.play.OffensivePlayCall;
   entry.OffenseCallCaption = PassCaption(w);
-  if (OneOf(call, {"DEFLECTL", "DEFLECTQB"})) AppendTo(entry.OffenseCallCaption, "/tip");
+  if (IsOneOf(call, "DEFLECTL", "DEFLECTQB")) AppendTo(entry.OffenseCallCaption, "/tip");
   if (call == "SCRAMBLE-PITCH") AppendTo(entry.OffenseCallCaption, "/pitch");
   if (w.play.ComboPassOn == 1) AppendTo(entry.OffenseCallCaption, "/combo");
   if (w.play.RoutePlusFlag == 1) AppendTo(entry.OffenseCallCaption, "+");
@@ -196,7 +196,7 @@ void WriteRunCaption(World& w, PlaySummaryRecord& entry) {
   static const std::pair<const char*, const char*> kPunts[] = {
       {"PUNTDEEP", "Pt-deep"}, {"PUNTSIDELINE", "Pt-side"}, {"PUNTPOOCH", "Pt-pooch"}, {"PUNTQUICK", "Pt-quick"}};
   entry.OffenseCallCaption = LCase(p.OffensivePlayCall.Text());
-  if (OneOf(called, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
+  if (IsOneOf(called, "FUMBLEPUNT", "FUMBLEPUNT-RUN")) {
     if (const char* caption = Lookup(kPunts, w.kick.PuntKindCalled, static_cast<const char*>(nullptr)))
       entry.OffenseCallCaption = caption;
     entry.OffenseFormationCode = "  ";
@@ -205,7 +205,7 @@ void WriteRunCaption(World& w, PlaySummaryRecord& entry) {
   }
   if (const char* caption = Lookup(kCaptions, called.Text(), static_cast<const char*>(nullptr)))
     entry.OffenseCallCaption = caption;
-  if (OneOf(p.OffensivePlayCall, {"STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"}))
+  if (IsOneOf(p.OffensivePlayCall, "STRETCH", "TRAP", "OFFTACKLE", "SWEEP", "PITCH", "QUICK"))
     AppendTo(entry.OffenseCallCaption, "-" + p.PlayDirection.Str());
 }
 
@@ -244,12 +244,12 @@ void WriteDefenceCaption(World& w, PlaySummaryRecord& entry) {
   const int defence = p.DefenseSide;
   const int spy = IsGameSide(defence) ? p.QbSpyPlayer[defence] : 0;
   if (spy != 0 && IsRosterSlot(spy)) AppendTo(entry.DefenseCallCaption, "/Spy-" + w.sides[defence].PlayerDisplayName[spy]);
-  if (IsOneOf(p.LinePlay, {"LEFT", "RIGHT", "INSIDE", "OUTSIDE"}))
+  if (IsOneOf(p.LinePlay, "LEFT", "RIGHT", "INSIDE", "OUTSIDE"))
     AppendTo(entry.DefenseCallCaption, "/L" + LCase(Left(p.LinePlay.Text(), 1)));
   if (p.DefensiveStyle != "NORMAL" && !p.DefensiveStyle.empty())
     AppendTo(entry.DefenseCallCaption, "/" + Left(p.DefensiveStyle.Text(), 1));
   if (w.kick.WatchFake == "Y") entry.DefenseCallCaption = "Watch-Fake";
-  if (OneOf(p.CalledPlayCode, {"FUMBLEPUNT", "FUMBLEPUNT-RUN"})) {
+  if (IsOneOf(p.CalledPlayCode, "FUMBLEPUNT", "FUMBLEPUNT-RUN")) {
     static const std::pair<const char*, const char*> kReturns[] = {
         {"RETURN", "Return"}, {"LETROLL", "LetRoll"}, {"BLOCK", "Block"}};
     if (const char* caption = Lookup(kReturns, w.kick.PuntReturnCall.Text(), static_cast<const char*>(nullptr)))
@@ -354,11 +354,11 @@ int PassDepthKind(const LongCode& call) {
 }
 
 int PassRouteKind(const ShortCode& route) {
-  if (IsOneOf(route, {"CROSS", "POST"})) return 1;
-  if (IsOneOf(route, {"OUT", "FLAT"})) return 2;
+  if (IsOneOf(route, "CROSS", "POST")) return 1;
+  if (IsOneOf(route, "OUT", "FLAT")) return 2;
   if (route == "SLANT") return 3;
   if (route == "HITCH") return 4;
-  if (IsOneOf(route, {"STRAIGHT", "FLY"})) return 5;
+  if (IsOneOf(route, "STRAIGHT", "FLY")) return 5;
   return 6;
 }
 
@@ -370,7 +370,7 @@ void CountOffenceCall(const World& w, TeamMiscRecord& m, int line) {
   if (p.PlayCategory == 1) {
     Count(m.TeamRunCalls[line]);
     Count(m.TeamRunKindCalls[line][RunKind(call)]);
-    if (OneOf(call, {"TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH", "FAKEREVERSE", "QUICK"})) {
+    if (IsOneOf(call, "TRAP", "SWEEP", "PITCH", "OFFTACKLE", "STRETCH", "FAKEREVERSE", "QUICK")) {
       if (p.PlayDirection == "L") Count(m.RunsLeftRight[line][1]);
       if (p.PlayDirection == "R") Count(m.RunsLeftRight[line][2]);
     }
@@ -436,7 +436,7 @@ void WriteScoutingEntries(World& w) {
   FillSituation(w, o, p.OffenseFormationIndex);
   o.CallCodes[4] = PlayKindCode(p.CalledPlayCode, run);
   o.CallCodes[5] = run ? 0 : RouteCode(p.PassRoute);
-  o.CallCodes[6] = run && OneOf(p.CalledPlayCode, {"SWEEP", "PITCH", "TRAP", "OFFTACKLE", "QUICK", "STRETCH"})
+  o.CallCodes[6] = run && IsOneOf(p.CalledPlayCode, "SWEEP", "PITCH", "TRAP", "OFFTACKLE", "QUICK", "STRETCH")
                        ? DirectionCode(p.PlayDirection)
                        : 0;
   o.CallCodes[7] = blowout;

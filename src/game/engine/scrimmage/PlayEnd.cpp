@@ -19,7 +19,7 @@ namespace tf::scrimmage {
 namespace {
 
 bool IsFakeCall(const LongCode& call) {
-  return OneOf(call, {"FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER"});
+  return IsOneOf(call, "FAKERUN", "FAKEPASS", "FAKERUN-HOLDER", "FAKEPASS-HOLDER", "FAKERUN-KICKER");
 }
 
 void AddPeriodNotes(World& w) {
@@ -244,7 +244,7 @@ void ReviewAndBook(World& w) {
   if (rules.ChallengesPerGame != 0) ChallengeCandidate(w);
   g.BoothReview = "N";
   if (pen.PenaltyPhase != "N" || g.QuarterSecondsLeft < 30 || p.PlayCancelled == 1 || pen.PenaltyFlag == "Y" ||
-      p.Quarter > 4 || OneOf(p.OffensivePlayCall, {"BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN", "NO-PLAY", "QBKNEEL", "SPIKE"}))
+      p.Quarter > 4 || IsOneOf(p.OffensivePlayCall, "BADSNAP", "FUMBLEPUNT", "FUMBLEPUNT-RUN", "NO-PLAY", "QBKNEEL", "SPIKE"))
     kind.clear();
   if (!kind.empty()) {
     if (g.QuarterSecondsLeft < 121 && (p.Quarter == 2 || p.Quarter >= 4)) g.BoothReview = "Y";

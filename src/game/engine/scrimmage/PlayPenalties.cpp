@@ -199,10 +199,10 @@ void DecideOutOfBounds(World& w) {
     if (p.CoverSpread == "IN" && spreadDraw == 1) out = "Y";
     if (TrailingAfterHalf(w) && trailingDraw == 1) out = "Y";
     OutsideRoute(w, chanceDraw, 70);
-  } else if (p.PassResultCode == "C" && IsOneOf(p.PassRoute, {"FLY", "FLAT"})) {
+  } else if (p.PassResultCode == "C" && IsOneOf(p.PassRoute, "FLY", "FLAT")) {
     OutsideRoute(w, R(w, 100), 20);
   }
-  if (p.PlayCategory == 1 && OneOf(call, {"PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH", "QUICK"})) {
+  if (p.PlayCategory == 1 && IsOneOf(call, "PITCH", "REVERSE", "DOUBLEREV", "QBRUN", "SWEEP", "STRETCH", "QUICK")) {
     long a = R(w, 100), b = R(w, 5), c = R(w, 10);
     if (a < 16 && (gain >= c || b == 1)) out = "Y";
     b = R(w, 5), c = R(w, 10);
@@ -251,8 +251,8 @@ void DecideOutOfBounds(World& w) {
   }
   if (gain >= p.YardsToGoal && p.FumbleFlag == "N") out = "N";
   const long linesDraw = R(w, 2);
-  const bool inBoundsPlay = (p.PlayCategory == 1 && !OneOf(call, {"SWEEP", "PITCH"})) ||
-                            (p.PlayCategory == 2 && !IsOneOf(p.PassRoute, {"OUT", "SCREEN", "FLAT"}));
+  const bool inBoundsPlay = (p.PlayCategory == 1 && !IsOneOf(call, "SWEEP", "PITCH")) ||
+                            (p.PlayCategory == 2 && !IsOneOf(p.PassRoute, "OUT", "SCREEN", "FLAT"));
   if (w.narration.PbpLineCount <= linesDraw + 4 && inBoundsPlay) out = "N";
 }
 
@@ -267,7 +267,7 @@ void CountSnaps(World& w) {
   const PlayState& p = w.play;
   if (p.PlayCategory != 1 && p.PlayCategory != 2) return;
   if (!w.kick.KickResult.empty() || !Trim(w.kick.FieldGoalResult.Text()).empty()) return;
-  if (IsOneOf(w.penalty.PenaltyPhase, {"OFFPRE", "DEFPRE"})) return;
+  if (IsOneOf(w.penalty.PenaltyPhase, "OFFPRE", "DEFPRE")) return;
   const int offence = IsGameSide(p.SnapOffenseSide) ? p.SnapOffenseSide : p.OffenseSide;
   const int defence = IsGameSide(p.SnapDefenseSide) ? p.SnapDefenseSide : p.DefenseSide;
   if (!IsGameSide(offence) || !IsGameSide(defence)) return;
@@ -314,7 +314,7 @@ void CheckFoulsOfPlay(World& w) {
   PlayState& p = w.play;
   if (w.league.LeagueRules.PenaltyFrequency == 0 || !w.penalty.PlayFoulKind.empty()) return;
   const ShortCode& result = p.PassResultCode;
-  const bool thrown = IsOneOf(result, {"X", "C", "I"});
+  const bool thrown = IsOneOf(result, "X", "C", "I");
   const int quarterback = OffenceSlotPlayer(w, 6);
 
   const std::string mark = PenaltyMark(w, p.OffenseSide, quarterback);

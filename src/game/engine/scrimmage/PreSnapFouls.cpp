@@ -55,7 +55,7 @@ bool PreSnapFoulCheckRuns(const World& w) {
   const bool collegeOvertime = CollegeLeague(w) && p.Quarter > 4;
   const bool timeLeft = w.game.QuarterSecondsLeft > 59 || p.Quarter == 1 || p.Quarter == 3;
   return p.PlayCancelled != 1 && !collegeOvertime && timeLeft &&
-         !OneOf(p.OffensivePlayCall, {"QBKNEEL", "FUMBLEPUNT", "FUMBLEPUNT-RUN"});
+         !IsOneOf(p.OffensivePlayCall, "QBKNEEL", "FUMBLEPUNT", "FUMBLEPUNT-RUN");
 }
 
 PreSnapOdds ComputePreSnapOdds(World& w) {

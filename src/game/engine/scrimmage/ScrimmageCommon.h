@@ -91,10 +91,6 @@ double TempoRunoff(const World& w);
 void EmptyRunoffOptions(World& w);
 
 bool OneOf(std::string_view value, std::initializer_list<std::string_view> codes);
-// The same over a packed code: one integer compare a word each.
-[[gnu::always_inline]] inline bool OneOf(const LongCode& value, std::initializer_list<LongCode> codes) {
-  return IsOneOf(value, codes);
-}
 
 // The value a code stands for in a table of {code, value} pairs, or the fallback.
 template <typename T, std::size_t N>

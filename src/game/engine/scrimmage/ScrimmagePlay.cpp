@@ -28,7 +28,7 @@ namespace {
 constexpr int kResolutionRounds = 2;
 
 bool IsFumbledKickSnap(const LongCode& call) {
-  return OneOf(call, {"FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN"});
+  return IsOneOf(call, "FUMBLEPUNT", "FUMBLEPUNT-RUN", "FUMBLE-FG", "BADSNAP-HOLDERRUN", "BADSNAP-KICKERRUN");
 }
 
 }  // namespace
@@ -89,13 +89,13 @@ void RecordTheCall(World& w) {
   n.PbpSoundCode.Clear();
   n.PbpCrowdCode.Clear();
   n.PbpCrowdLevel.Clear();
-  if (IsOneOf(w.game.DefensiveCall, {"KEY", "DOUBLE"})) w.game.DefensiveCall = "BASIC";
+  if (IsOneOf(w.game.DefensiveCall, "KEY", "DOUBLE")) w.game.DefensiveCall = "BASIC";
 }
 
 void DropRunDirection(World& w) {
   PlayState& p = w.play;
   if (p.PlayCategory == 1 &&
-      !OneOf(p.OffensivePlayCall, {"TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"}))
+      !IsOneOf(p.OffensivePlayCall, "TRAP", "SWEEP", "OFFTACKLE", "PITCH", "STRETCH", "FAKEREVERSE", "QUICK"))
     p.PlayDirection = "";
 }
 

@@ -330,7 +330,7 @@ double SubSteps(Drawing& d, int f, double carrierMove) {
       if (call == "BOMB") air = std::max(air, 25.0);
       count = 1.5 * air;
     }
-    if (pass && IsOneOf(p.PassRoute, {"SCREEN", "OUT", "FLAT"})) count += 5;
+    if (pass && IsOneOf(p.PassRoute, "SCREEN", "OUT", "FLAT")) count += 5;
     if (!k.KickResult.empty()) count = 15 + k.PuntYards / 8.0;
     if (k.KickResult == "BK") count = 15;
     if (call == "EXTRAPOINT") count = d.w.league.LeagueRules.XpKickLine.Get() * 10 + 15;

@@ -105,7 +105,7 @@ void LineRush(World& w, AnimationPlan& a, const DefenceShape& shape, int s) {
   auto& X = a.DefensePathX;
   const TeamRecord& header = w.sides[p.DefenseSide].SideTeamHeader;
   const bool middleGuard = shape.Linemen == 5 && s == 3 && header.SeasonYear.Get() <= kLastDroppingMiddleGuardSeason &&
-                           PlanOfSide(w, p.DefenseSide).MiddleGuardOption != 0 && IsOneOf(w.game.DefensiveCall, {"PASS", "PREVENT"});
+                           PlanOfSide(w, p.DefenseSide).MiddleGuardOption != 0 && IsOneOf(w.game.DefensiveCall, "PASS", "PREVENT");
   if (middleGuard) {
     X[3][s] = X[2][s] + static_cast<double>(Rnd(w, 2));
     return;
@@ -235,7 +235,7 @@ void PlanDefenseMoves(World& w) {
     DX[2][s] = 2 - DX[0][s];
     DY[2][s] = DY[0][s];
     if (!InSet(DefenderPosition(w, s), {"DE", "DT", "DL"})) {
-      if (IsOneOf(p.CoverageDepth, {"TIGHT", "SHORT"})) DX[2][s] -= 2;
+      if (IsOneOf(p.CoverageDepth, "TIGHT", "SHORT")) DX[2][s] -= 2;
       else if (p.CoverageDepth == "LOOSE") DX[2][s] += 2;
     } else {
       DX[2][s] = static_cast<double>(Rnd(w, 2) - 1);

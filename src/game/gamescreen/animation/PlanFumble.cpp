@@ -31,14 +31,14 @@ double FumbleRoll(World& w, long n) { return static_cast<double>(Rnd(w, n)); }
 // The recoverer's veer at the last two frames by the pass route and the carrier's start
 // lateral k; false for routes that leave him as he is.
 bool RouteVeer(World& w, const ShortCode& route, double k, double& before, double& last) {
-  if (IsOneOf(route, {"OUT", "FLAT", "SCREEN", "FLY"})) {
+  if (IsOneOf(route, "OUT", "FLAT", "SCREEN", "FLY")) {
     if (k >= 5) before = -7 - FumbleRoll(w, 5), last = -11 - FumbleRoll(w, 5);
     else if (k >= 0) before = -6 - FumbleRoll(w, 5), last = -11 - FumbleRoll(w, 5);
     else if (k > -5) before = 6 + FumbleRoll(w, 5), last = 11 + FumbleRoll(w, 5);
     else before = 7 + FumbleRoll(w, 5), last = 11 + FumbleRoll(w, 5);
     return true;
   }
-  if (!IsOneOf(route, {"HITCH", "CROSS", "POST", "SEAM", "ISOLATE"})) return false;
+  if (!IsOneOf(route, "HITCH", "CROSS", "POST", "SEAM", "ISOLATE")) return false;
   if (k >= 10) before = -9 - FumbleRoll(w, 5), last = -11 - FumbleRoll(w, 5);
   else if (k >= 5) before = -3 - FumbleRoll(w, 5), last = -3 - FumbleRoll(w, 5);
   else if (k >= 0) before = -FumbleRoll(w, 5), last = -FumbleRoll(w, 3);

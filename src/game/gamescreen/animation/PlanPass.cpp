@@ -32,13 +32,13 @@ double MiddleBandStep(World& w) { return 6 * Uni(w) - 3; }
 
 // The interception lateral of the table by route and the target's start lateral.
 bool InterceptionLaterals(World& w, const ShortCode& route, double s, double& y1, double& y2) {
-  if (IsOneOf(route, {"OUT", "FLAT", "SCREEN", "FLY"})) {
+  if (IsOneOf(route, "OUT", "FLAT", "SCREEN", "FLY")) {
     const double sign = s <= 0 ? -1 : 1;
     y1 = sign * (6 + Rnd(w, 5));
     y2 = sign * (8 + Rnd(w, 5));
     return true;
   }
-  if (!IsOneOf(route, {"HITCH", "CROSS", "POST", "SEAM", "ISOLATE", "QUICK"})) return false;
+  if (!IsOneOf(route, "HITCH", "CROSS", "POST", "SEAM", "ISOLATE", "QUICK")) return false;
   if (s <= -10) y1 = -9 - Rnd(w, 5), y2 = -11 - Rnd(w, 5);
   else if (s <= -5) y1 = -3 - Rnd(w, 5), y2 = -3 - Rnd(w, 5);
   else if (s <= 0) y1 = -Rnd(w, 5), y2 = -Rnd(w, 3);

@@ -89,9 +89,8 @@ void PlanReceiverRoute(World& w, int slot) {
   // 9. The geometry.
   std::vector<Waypoint> pts;
   int legs = 0;
-  auto any = [&](std::initializer_list<ShortCode> set) { return IsOneOf(route, set); };
   if (cls == "SHORT") {
-    if (any({"HITCH", "QUICK"})) legs = 2, pts = {{2, 0.5 * d, s}, {3, d, s}};
+    if (IsOneOf(route, "HITCH", "QUICK")) legs = 2, pts = {{2, 0.5 * d, s}, {3, d, s}};
     else if (route == "FLY") legs = 2, pts = {{2, 0.4 * d, s}, {3, d, s}};
     else if (route == "FLAT") {
       double wv = std::fabs(s) > 7 ? s : (s <= 0 ? -8 : 8);
@@ -109,7 +108,7 @@ void PlanReceiverRoute(World& w, int slot) {
     else if (route == "OUT") legs = 3, pts = {{2, d - 4, s}, {3, d - 2, Held(Out(s, 4), 19)}, {4, d, Held(Out(s, 8), 19)}};
     else if (route == "CROSS") legs = 3, pts = {{2, 0.5 * d, s}, {3, d, s}, {4, d, In(s, 6)}};
   } else if (cls == "MEDIUM" || cls == "RBPASS" || cls == "WRPASS" || cls == "SEAM" || cls == "ISOLATE") {
-    if (any({"HITCH", "QUICK", ""})) {
+    if (IsOneOf(route, "HITCH", "QUICK", "")) {
       const long up = Rnd(w, 2);
       legs = 3, pts = {{2, 0.5 * d, s}, {3, d + 2, s}, {4, d, s + up - Rnd(w, 2)}};
     } else if (route == "FADE") {
@@ -122,11 +121,11 @@ void PlanReceiverRoute(World& w, int slot) {
     else if (route == "CROSS") legs = 4, pts = {{2, 0.5 * d, s}, {3, d, s}, {4, d, In(s, 5)}, {5, d, In(s, 11)}};
     else legs = 4, pts = {{2, 0.25 * d, 0.75 * s}, {3, 0.5 * d, 0.5 * s}, {4, 0.75 * d, 0.25 * s}, {5, d, 0}};
   } else if (cls == "LONG" || cls == "FLEAFLKR") {
-    if (any({"HITCH", "FLEAFLKR", "FLY"}))
+    if (IsOneOf(route, "HITCH", "FLEAFLKR", "FLY"))
       legs = 5, pts = {{2, 0.2 * d, s}, {3, 0.4 * d, s}, {4, 0.6 * d, s}, {5, 0.8 * d, s}, {6, d, s}};
     else if (route == "CROSS")
       legs = 5, pts = {{2, 0.33 * d, s}, {3, 0.66 * d, s}, {4, d, s}, {5, d, In(s, 6)}, {6, d, In(s, 13)}};
-    else if (any({"SLANT", "SLUGO"})) {
+    else if (IsOneOf(route, "SLANT", "SLUGO")) {
       const double b = s / 3;
       a.RouteBreakY = b;
       legs = 5;

@@ -264,7 +264,7 @@ void AudibleForm::AudibleList_DblClick(int slot, int row) {
   }
   const LongCode& call = p.OffensivePlayCall;
   // A sneak runs: the quarterback keeps the ball.
-  p.PlayCategory = IsOneOf(call, {"DIVE", "DRAW", "SWEEP", "BOOTLEG", "QBSNEAK"}) ? 1 : 2;
+  p.PlayCategory = IsOneOf(call, "DIVE", "DRAW", "SWEEP", "BOOTLEG", "QBSNEAK") ? 1 : 2;
   p.AudibleTriggered = 1;
   p.AudibleCalled = 1;
   p.ComboPassOn = 0;

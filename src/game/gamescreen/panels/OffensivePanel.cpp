@@ -797,15 +797,15 @@ void OffensivePanelForm::AcceptOffensiveCall() {
   ClosePlayListBox();
   const LongCode& c = p.OffensivePlayCall;
   if (p.BallCarrierSlot == 7 || p.BallCarrier == 0) {
-    if (IsOneOf(c, {"SEAM", "ISOLATE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "FADE", "RBPASS", "WRPASS",
-                    "TEPASS", "PASSTOQB"})) {
+    if (IsOneOf(c, "SEAM", "ISOLATE", "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "FADE", "RBPASS", "WRPASS",
+                "TEPASS", "PASSTOQB")) {
       ChooseReceiver(w);
     } else {
       ChooseBallCarrier(w);
     }
   }
   // A player held in to block is no target.
-  if (IsOneOf(c, {"SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY"})) {
+  if (IsOneOf(c, "SCREEN", "SHORT", "MEDIUM", "LONG", "BOMB", "FLEAFLKR", "HAILMARY")) {
     for (int k = 1; k <= 5; ++k) {
       if (p.ExtraBlockerFlags[k] == 1 && p.PassBlockCandidates[k] == p.BallCarrier && p.BallCarrier != 0) {
         prompt.Tell(SurnameOf(side, p.BallCarrier) + " is selected to pass block!", "Illegal Play Call!");
@@ -825,7 +825,7 @@ void OffensivePanelForm::AcceptOffensiveCall() {
   const bool clockShown = PlayClockShown && PlayClockShown();
   if (!clockShown) {
     const bool fake = c == "FAKERUN" || c == "FAKEPASS" || IsKickFake(c);
-    const bool special = IsOneOf(c, {"TAKESAFETY", "DELAY", "SPIKE", "PUNTQUICK", "FIELDGOAL"}) || IsPunt(c) || fake;
+    const bool special = IsOneOf(c, "TAKESAFETY", "DELAY", "SPIKE", "PUNTQUICK", "FIELDGOAL") || IsPunt(c) || fake;
     if ((p.Down <= 3 && special) || (p.Down == 4 && IsKickFake(c))) {
       std::string ask;
       if (c == "TAKESAFETY") ask = "Take Safety? ";

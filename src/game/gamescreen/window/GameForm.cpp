@@ -72,7 +72,7 @@ bool ZoomEntryPassed(int quarter, long secondsLeft, int entry) {
   return false;
 }
 
-bool InPreGame(const LongCode& s) { return IsOneOf(s, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"}); }
+bool InPreGame(const LongCode& s) { return IsOneOf(s, "GAMESTART-1", "GAMESTART-2", "COINTOSS"); }
 
 MenuItem Item(const std::string& name, const std::string& caption) {
   MenuItem m;

@@ -35,8 +35,8 @@ struct Geometry {
   }
 };
 
-bool IsKickoffPhase(const LongCode& s) { return IsOneOf(s, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"}); }
-bool IsPuntPhase(const LongCode& s) { return IsOneOf(s, {"PUNTDEFENSE", "PUNTRETURN", "PUNT"}); }
+bool IsKickoffPhase(const LongCode& s) { return IsOneOf(s, "KICKOFF", "KICKRETURN", "KICKRETURN-2"); }
+bool IsPuntPhase(const LongCode& s) { return IsOneOf(s, "PUNTDEFENSE", "PUNTRETURN", "PUNT"); }
 
 // The spot of the coming snap on the hash marks, as the display uses it.
 std::string HashSpot(const World& w) {
@@ -45,7 +45,7 @@ std::string HashSpot(const World& w) {
   if (rules.HashmarkRules == 0) return "M";
   if (rules.SeasonYear > 1931 && spot.size() > 1) spot = spot.substr(0, 1);
   if (IsOneOf(w.game.GameSituation,
-            {"KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
+              "KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS")) {
     spot = "M";
   }
   return spot;
@@ -796,7 +796,7 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
   g.BallLeft = BallRule(p.OffenseSide, ballToGoal, g.W, g.BallW);
   if (receiving) g.BallLeft = BallRule(p.DefenseSide == 2 ? 1 : 2, ballToGoal, g.W, g.BallW);
   const double ballTop = g.BallLateral - g.BallH / 2 + 10 + g.BoxH / 2;
-  if (IsOneOf(situation, {"OFFENSE", "DEFENSE", "PUNTRETURN", "PUNT", "OFFENSE-AUDIBLE"}) && p.YardsToGo < p.YardsToGoal) {
+  if (IsOneOf(situation, "OFFENSE", "DEFENSE", "PUNTRETURN", "PUNT", "OFFENSE-AUDIBLE") && p.YardsToGo < p.YardsToGoal) {
     double x = p.OffenseSide == 1 ? (p.YardsToGo - p.YardsToGoal + 110.0) / 120 * g.W
                                   : (p.YardsToGoal - p.YardsToGo + 10.0) / 120 * g.W;
     x -= 10;
@@ -840,7 +840,7 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
   std::vector<SceneItem> boxes;
   for (int s = 1; s <= 11; ++s) {
     double left = std::nearbyint(oBase - oSpots[s].Depth * g.DepthUnit * od + 50 * od);
-    if (s == 9 && IsOneOf(situation, {"OFFENSE", "DEFENSE", "PUNTRETURN", "PUNT"})) left = oBase;
+    if (s == 9 && IsOneOf(situation, "OFFENSE", "DEFENSE", "PUNTRETURN", "PUNT")) left = oBase;
     double top = g.BallLateral + od * oSpots[s].Lateral * g.LateralUnit(oSpots[s].Lateral);
     if (top < margin) top = margin;
     else if (top + g.BoxH > g.Hpic - margin) top = g.Hpic - g.BoxH - margin;

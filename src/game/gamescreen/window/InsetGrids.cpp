@@ -85,9 +85,9 @@ void DisplayInsetLineupGrid(World& w, InsetGridsView& v, const InsetFrame& f) {
   if (w.narration.PlayShowBusy == 1 || w.game.SkipGameDisplay == "Y") return;
   if ((p.OffenseSide != 1 && p.OffenseSide != 2) || (p.DefenseSide != 1 && p.DefenseSide != 2)) return;
   if (p.OffensiveFormation < 1 || p.OffensiveFormation > 13 || p.DefensiveFormation < 1 || p.DefensiveFormation > 16) return;
-  if (IsOneOf(s, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"})) return;
-  if (IsOneOf(s, {"KICKOFF", "KICKRETURN", "PUNTRETURN", "FIELDGOAL", "FIELDGOALDEFENSE", "PUNT", "KICKRETURN-2",
-                "EXTRAPOINT", "PUNTRETURN-2"})) {
+  if (IsOneOf(s, "GAMESTART-1", "GAMESTART-2", "COINTOSS")) return;
+  if (IsOneOf(s, "KICKOFF", "KICKRETURN", "PUNTRETURN", "FIELDGOAL", "FIELDGOALDEFENSE", "PUNT", "KICKRETURN-2",
+              "EXTRAPOINT", "PUNTRETURN-2")) {
     for (int g = 1; g <= 4; ++g) v.InsetLineupGrid[g].Visible = false;
     return;
   }
@@ -191,8 +191,8 @@ void DisplayInsetLineupGrid(World& w, InsetGridsView& v, const InsetFrame& f) {
 void DisplayTiredPlayerGrids(const World& w, InsetGridsView& v, const InsetFrame& f) {
   const LongCode s = w.game.GameSituation;
   const SetupRecord& setup = w.program.BBsetup;
-  if (IsOneOf(s, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNTRETURN-2", "FIELDGOAL",
-                "FIELDGOALRETURN"}) ||
+  if (IsOneOf(s, "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNTRETURN-2", "FIELDGOAL",
+              "FIELDGOALRETURN") ||
       setup.MeterDisplay == 0) {
     v.InsetLineupGrid[3].Visible = false;
     v.InsetLineupGrid[4].Visible = false;

@@ -146,7 +146,7 @@ void DisplayLineupGrid(World& w, InfoTabView& v) {
   v.TeamOverallDefenseLabel[defence].Caption = Grade("Overall: ", fmt::format("{}", overall), overall / 11);
 
   // Step 10: the grids.
-  const bool kickPhase = IsOneOf(situation, {"KICKOFF", "KICKRETURN", "PUNTRETURN", "FIELDGOAL", "FIELDGOALDEFENSE"});
+  const bool kickPhase = IsOneOf(situation, "KICKOFF", "KICKRETURN", "PUNTRETURN", "FIELDGOAL", "FIELDGOALDEFENSE");
   const bool meter = w.league.LeagueRules.GameFatigueMeter != 0;
   for (int s = 1; s <= 2; ++s) {
     const Side& side = w.sides[s];
@@ -232,7 +232,7 @@ void DisplayLineupGrid(World& w, InfoTabView& v) {
   }
 
   // Step 11: before the opening kickoff only the headers show.
-  if (IsOneOf(situation, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"})) {
+  if (IsOneOf(situation, "GAMESTART-1", "GAMESTART-2", "COINTOSS")) {
     for (int s = 1; s <= 2; ++s) {
       for (Control* c : {&v.TeamRunLabel[s], &v.TeamPassLabel[s], &v.TeamSackLabel[s], &v.TeamOverallDefenseLabel[s]}) {
         c->Caption.clear();

@@ -40,8 +40,8 @@ std::string PenaltyColumn(const std::string& rating) {
   return "  Average";
 }
 
-bool IsOffence(const LongCode& s) { return IsOneOf(s, {"OFFENSE", "EXTRAPOINTOFFENSE"}); }
-bool IsDefence(const LongCode& s) { return IsOneOf(s, {"DEFENSE", "EXTRAPOINTDEFENSE"}); }
+bool IsOffence(const LongCode& s) { return IsOneOf(s, "OFFENSE", "EXTRAPOINTOFFENSE"); }
+bool IsDefence(const LongCode& s) { return IsOneOf(s, "DEFENSE", "EXTRAPOINTDEFENSE"); }
 
 struct Header {
   int Column;

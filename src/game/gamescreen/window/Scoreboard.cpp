@@ -125,7 +125,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   }
   // The moments with no drive and no down of this game to show: before the opening kickoff
   // (the last game's drive still stands in the counters) and after the final whistle.
-  const bool preGame = IsOneOf(situation, {"GAMESTART-1", "GAMESTART-2", "COINTOSS"});
+  const bool preGame = IsOneOf(situation, "GAMESTART-1", "GAMESTART-2", "COINTOSS");
   const bool over = g.GameOverFlag == "Y" || situation == "GAMEDONE";
   Control& quarter = L(4);
   quarter.Width = 0.35 * U;
@@ -219,7 +219,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   // The kickoff's phases are first and ten, as the controller's refresh makes them before the
   // kick: the strip drawn before that refresh read the try's or the new game's leftovers
   // ("1st-goal", "1st-inches").
-  const bool kickoff = IsOneOf(situation, {"KICK", "KICKOFF", "KICKRETURN"}) || preGame;
+  const bool kickoff = IsOneOf(situation, "KICK", "KICKOFF", "KICKRETURN") || preGame;
   if (kickoff && !over) downs.Caption = "1st-10";
   downs.Visible = true;
   downs.Alignment = TextAlign::Center;
@@ -308,7 +308,7 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   if (p.YardsToGoal == 0 || p.YardsToGoal == 100) spot.Caption = "Ball: Goal";
   if (p.YardsToGoal > 100) spot.Caption.clear();
   spot.Visible = p.YardsToGoal <= 99 &&
-                 IsOneOf(situation, {"OFFENSE", "DEFENSE", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "FIELDGOAL"});
+                 IsOneOf(situation, "OFFENSE", "DEFENSE", "PUNT", "PUNTRETURN", "PUNTRETURN-2", "FIELDGOAL");
   spot.Alignment = TextAlign::Center;
   switch (layout) {
     case kClassic:

@@ -16,8 +16,8 @@ using namespace field;
 namespace {
 
 bool IsKickCaptionPhase(const LongCode& s) {
-  return IsOneOf(s, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNTRETURN-2", "FIELDGOAL",
-                   "FIELDGOALRETURN"});
+  return IsOneOf(s, "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNTRETURN-2", "FIELDGOAL",
+                 "FIELDGOALRETURN");
 }
 
 // Name, blank, rating text; a name too long for the box is cut and ".." takes the blank.
@@ -373,7 +373,7 @@ void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceL
     row[freeSafety] = std::max(2L, row[freeSafety] - 4);
   }
   const LongCode s = w.game.GameSituation;
-  if (IsOneOf(s, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"})) {
+  if (IsOneOf(s, "KICKOFF", "KICKRETURN", "KICKRETURN-2")) {
     const double front[5] = {-2, -1, 0, 1, 2};
     for (int k = 1; k <= 5; ++k) {
       x[k] = front[k - 1];
@@ -390,7 +390,7 @@ void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceL
     row[10] = 15;
     x[11] = 0;
     row[11] = 33;
-  } else if (IsOneOf(s, {"PUNT", "PUNTRETURN", "FIELDGOAL", "FIELDGOALRETURN"})) {
+  } else if (IsOneOf(s, "PUNT", "PUNTRETURN", "FIELDGOAL", "FIELDGOALRETURN")) {
     x[1] = -11;
     row[1] = 2;
     x[2] = 11;
@@ -454,7 +454,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   scene.Vertical = true;
   scene.Width = frame.FieldWidth;
   // The picture is taller than the window and scrolls with the ball.
-  const bool kickView = IsOneOf(situation, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN"});
+  const bool kickView = IsOneOf(situation, "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN");
   const long pictureHeight = Floor(frame.WindowHeight * (kickView ? 1.2 : 1.7));
   scene.Height = pictureHeight;
   scene.ImageHeight = pictureHeight;
@@ -462,7 +462,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   long top = 0;
   if (ytg > 55) top = Floor(frame.WindowHeight - pictureHeight - 700);
   else if (ytg >= 40) top = 500 - 50 * ytg;
-  if (IsOneOf(situation, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"})) top = 0;
+  if (IsOneOf(situation, "KICKOFF", "KICKRETURN", "KICKRETURN-2")) top = 0;
   scene.ImageTop = top - 50;
   const double fieldW = static_cast<double>(frame.FieldWidth);
   const double imageH = static_cast<double>(pictureHeight);
@@ -474,7 +474,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   else {
     if (w.league.LeagueRules.SeasonYear > 1931 && spot.size() > 1) spot = spot.substr(0, 1);
     if (IsOneOf(situation,
-              {"KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS"}))
+                "KICKRETURN", "KICK", "KICKRETURN-2", "EXTRAPOINT", "KICKOFF", "GAMESTART-1", "GAMESTART-2", "COINTOSS"))
       spot = "M";
   }
   scene.BallHashSpot = spot;
@@ -515,7 +515,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   ball.Left = Nearest(scene.BallLateral);
   ball.Top = Nearest(ballY - ball.Height + 120);
   ball.Back = 1262987;
-  if (!IsOneOf(situation, {"KICKRETURN", "KICKOFF"}) && p.YardsToGo != ytg) {
+  if (!IsOneOf(situation, "KICKRETURN", "KICKOFF") && p.YardsToGo != ytg) {
     const double a = ytg > 65 ? 25 : ytg >= 46 ? -8 : -25;
     SceneItem line;
     line.Kind = "firstdown";
@@ -583,11 +583,11 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     }
   }
   if (IsKickCaptionPhase(situation)) {
-    const bool kick = IsOneOf(situation, {"KICKOFF", "KICKRETURN"});
-    const bool punt = IsOneOf(situation, {"PUNT", "PUNTRETURN"});
+    const bool kick = IsOneOf(situation, "KICKOFF", "KICKRETURN");
+    const bool punt = IsOneOf(situation, "PUNT", "PUNTRETURN");
     for (int s = 1; s <= 11; ++s) {
       if (situation != "KICKRETURN-2" && situation != "PUNTRETURN-2") oCaptions[s] = kick || punt ? "Coverage" : "Blocker";
-      dCaptions[s] = IsOneOf(situation, {"KICKOFF", "KICKRETURN", "KICKRETURN-2"}) ? "Block" : "Defense";
+      dCaptions[s] = IsOneOf(situation, "KICKOFF", "KICKRETURN", "KICKRETURN-2") ? "Block" : "Defense";
     }
     if (punt) {
       oCaptions[2] = "Gunner";
@@ -627,8 +627,8 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   };
   const WinColor oFore = BoxFore(w, p.OffenseSide);
   const WinColor oBack = BoxBack(w, p.OffenseSide);
-  const bool showOstat = setup.OffensiveStatsOnField != 0 && !IsOneOf(situation, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2"});
-  const bool showDstat = setup.DefensiveStatsOnField != 0 && !IsOneOf(situation, {"PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2"});
+  const bool showOstat = setup.OffensiveStatsOnField != 0 && !IsOneOf(situation, "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2");
+  const bool showDstat = setup.DefensiveStatsOnField != 0 && !IsOneOf(situation, "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2");
   std::vector<SceneItem> stats;
   for (int s = 1; s <= 11; ++s) {
     long& r = scene.OffenseBoxDepth[s];
@@ -705,7 +705,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     if (r == -99) continue;
     if (ytg < 5 && r > 5) r = 5;
     double boxTop = std::max(200L, Nearest(std::floor(ball.Top - 20.0) - r * (boxH + 50)));
-    if (IsOneOf(situation, {"KICKOFF", "KICKRETURN"}) && boxTop < 0.17 * frame.WindowHeight)
+    if (IsOneOf(situation, "KICKOFF", "KICKRETURN") && boxTop < 0.17 * frame.WindowHeight)
       boxTop = Nearest(0.1 * frame.WindowHeight);
     const double left = clampSide(std::floor(Nearest(scene.BallLateral + d * (boxW + 80)) - boxW / 2));
     const SceneItem box = makeBox("dlab", s, left, boxTop, dCaptions[s], dFore, dBack);
