@@ -27,15 +27,15 @@ EffectiveRatings BlockerRatings(const BlockerAtSlot& b) {
     pass = Int(0.75 * h * pass + 0.5);
     double loss = 0;
     if (b.CentreSlot) ++loss;
-    const bool lineman = IsOneOf(b.Position, {"T", "G-T", "C-T", "OL", "G", "C", "C-G"});
+    const bool lineman = IsOneOf(b.Position, "T", "G-T", "C-T", "OL", "G", "C", "C-G");
     if (!lineman) ++loss;
     run -= loss;
     pass -= loss;
     if (b.SlotPosition == "TE") {
-      if (IsOneOf(b.Position, {"T", "G-T", "C-T", "OL"})) {
+      if (IsOneOf(b.Position, "T", "G-T", "C-T", "OL")) {
         run -= 2;
         pass -= 2;
-      } else if (IsOneOf(b.Position, {"G", "C", "C-G", "RB"})) {
+      } else if (IsOneOf(b.Position, "G", "C", "C-G", "RB")) {
         run = Int(0.7 * run) - 3;
         pass = Int(0.7 * pass) - 3;
       } else {
@@ -73,10 +73,10 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, ShortCode* position) {
     const double t = d.OutOfPositionPenalty == 1 ? 0.375 : 0.75;
     run = Int(t * run + 0.5);
     pass = Int(t * pass + 0.5);
-    if (IsOneOf(d.SlotPosition, {"DE", "DT", "DL"})) pass = 0;
+    if (IsOneOf(d.SlotPosition, "DE", "DT", "DL")) pass = 0;
     if (line == 5 && PassingCall(d.DefensiveCall)) pass = Int(t * pass + 0.5);
 
-    if (IsOneOf(code, {"DL", "DE", "DT"})) {
+    if (IsOneOf(code, "DL", "DE", "DT")) {
       if (onLine) {
         // A lineman on the line keeps most of his run defence wherever he lines up.
         if (d.OutOfPositionPenalty == 0) run = std::max(run, d.RunDefense - 1.0);
@@ -91,7 +91,7 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, ShortCode* position) {
         }
       }
       if (code == "DE" && d.SlotPosition == "DT") --rush;
-    } else if (IsOneOf(code, {"DE-LB", "ILB", "OLB", "LB"})) {
+    } else if (IsOneOf(code, "DE-LB", "ILB", "OLB", "LB")) {
       const bool outsideInside = code == "OLB" && d.SlotPosition == "ILB";
       if (code == "OLB" && d.SlotPosition == "DE") ++run;
       if (outsideInside && rush + pass <= 3 && run >= 5) ++run;
@@ -102,7 +102,7 @@ EffectiveRatings DefenderRatings(const DefenderAtSlot& d, ShortCode* position) {
       }
       if (onLine) --run;
       if (outsideInside) --rush;
-    } else if (IsOneOf(code, {"S", "CB", "DB"})) {
+    } else if (IsOneOf(code, "S", "CB", "DB")) {
       if (!inSecondary) pass = Int(0.75 * pass + 0.5) - 1;
       if (onLine) --run;
     }

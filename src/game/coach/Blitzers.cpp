@@ -14,7 +14,7 @@ using namespace coach;
 
 namespace {
 
-bool IsLinebackerSlot(ShortCode position) { return IsOneOf(position, {"LB", "OLB", "ILB"}); }
+bool IsLinebackerSlot(ShortCode position) { return IsOneOf(position, "LB", "OLB", "ILB"); }
 
 // Step 5: defenders who have blitzed too often this game.
 Arr<bool, 1, 11> Overused(World& w, int n) {
@@ -168,7 +168,7 @@ void Releases(World& w, int n) {
     }
     if (p.Blitzing[player] == 1) {
       const long c = R(w, 10), d = R(w, 10);
-      const bool back = IsOneOf(DefenseSlotPosition(w, p.CurrentFormationIndex, j), {"DB", "CB", "S"});
+      const bool back = IsOneOf(DefenseSlotPosition(w, p.CurrentFormationIndex, j), "DB", "CB", "S");
       if ((doubled > 1 && c < 8) || (doubled > 0 && d < 2 && back)) Release(p, player);
     }
   }
@@ -200,7 +200,7 @@ void ChooseBlitzers(World& w) {
     for (int slot = 3; slot <= 11; ++slot) {
       const int player = DefensePlayerAt(w, p.DefensiveFormation, slot);
       const bool overused = slot > n && over[slot];
-      if (player < 1 || overused || IsOneOf(DefenseSlotPosition(w, p.CurrentFormationIndex, slot), {"DE", "DT", "DL"}))
+      if (player < 1 || overused || IsOneOf(DefenseSlotPosition(w, p.CurrentFormationIndex, slot), "DE", "DT", "DL"))
         continue;
       const long a = R(w, 5), b = R(w, 5), c = R(w, 5);
       if (ExtraOf(def, player).PassRush >= a + b || LineOf(def, 1, player).Sacks >= c + 5) ++p.BlitzerCount;

@@ -134,7 +134,7 @@ void QuarterbackSpy(World& w) {
     const ShortCode position = DefenseSlotPosition(w, chosen, j);
     const int player = DefensePlayerAt(w, p.DefensiveFormation, j);
     int spy = 0;
-    if (IsOneOf(position, {"LB", "OLB", "ILB"}) && player >= 1 && player <= kPlayersPerTeam && p.Blitzing[player] == 0) {
+    if (IsOneOf(position, "LB", "OLB", "ILB") && player >= 1 && player <= kPlayersPerTeam && p.Blitzing[player] == 0) {
       const int level = def.PlayerUsage[player].QBSpy;
       if (level * level * level >= R(w, 27)) spy = player;
     }

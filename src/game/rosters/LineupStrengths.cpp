@@ -117,7 +117,7 @@ struct Strengths {
       const ShortCode pos = f.DefenseSlotPositions[index][s];
       w.scratch.DefensePosition = pos;
       Lean lean{};
-      if (IsOneOf(pos, {"DT", "DE", "OLB", "DL"}) && FrontLean(s, linemen, lean)) {
+      if (IsOneOf(pos, "DT", "DE", "OLB", "DL") && FrontLean(s, linemen, lean)) {
         side.DefLineupLeftRun[l] += d * lean.Left;
         side.DefLineupMiddleRun[l] += d * lean.Middle;
         side.DefLineupRightRun[l] += d * lean.Right;
@@ -125,7 +125,7 @@ struct Strengths {
       Lean zone{};  // short, medium, long
       if (pos == "S") zone = {-0.3, -0.1, 0.8};
       else if (pos == "CB") zone = {0.1, 0.3, -0.3};
-      else if (IsOneOf(pos, {"LB", "ILB", "OLB"})) zone = {0.3, 0.1, -0.8};
+      else if (IsOneOf(pos, "LB", "ILB", "OLB")) zone = {0.3, 0.1, -0.8};
       side.DefLineupShortZone[l] += pd * zone.Left;
       side.DefLineupMediumZone[l] += pd * zone.Middle;
       side.DefLineupLongZone[l] += pd * zone.Right;

@@ -27,9 +27,9 @@ int ExtraPointSnapRisk(World& w) {
   s.SpecialPosition = PositionCode(holder.StPosition);
   if (!(season > 2001 && holder.IsHolder != 0)) {
     if (season > 2001) r += 1;
-    if (s.OffensePosition != "QB" && !IsOneOf(s.SpecialPosition, {"P", "K-P"})) {
+    if (s.OffensePosition != "QB" && !IsOneOf(s.SpecialPosition, "P", "K-P")) {
       r += 2;
-      if (s.OffensePosition != "WR" && !IsOneOf(s.DefensePosition, {"CB", "S", "DB"})) r += 3;
+      if (s.OffensePosition != "WR" && !IsOneOf(s.DefensePosition, "CB", "S", "DB")) r += 3;
     }
   }
 
@@ -38,7 +38,7 @@ int ExtraPointSnapRisk(World& w) {
   s.OffensePosition = PositionCode(snapper.OffPosition);
   if (!(season > 2001 && snapper.IsLongSnapper != 0)) {
     if (season > 2001) r += 1;
-    if (!IsOneOf(s.OffensePosition, {"C", "C-G", "C-T", "OL"})) r += 3;
+    if (!IsOneOf(s.OffensePosition, "C", "C-G", "C-T", "OL")) r += 3;
     if (snapper.BaseRunBlock + snapper.BasePassBlock < 3) r += 3;
   }
   return std::clamp(r, 1, 5);

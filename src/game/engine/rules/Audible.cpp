@@ -43,7 +43,7 @@ void ComputeAudibleChance(World& w) {
     for (int slot = LinemenOf(w, f) + 1; slot <= 11; ++slot) {
       const int d = DefensePlayer(w, def, f, slot);
       if (!IsPlayer(d) || play.Blitzing[d] != 1) continue;
-      chance += IsOneOf(DefenseSlotPosition(w, f, slot), {"LB", "OLB", "ILB"}) ? 10 : 15;
+      chance += IsOneOf(DefenseSlotPosition(w, f, slot), "LB", "OLB", "ILB") ? 10 : 15;
     }
     if (play.BlitzerCount > 0 && LinemenOf(w, f) == 3) chance -= 5;
   }

@@ -301,7 +301,7 @@ void ChooseDeepZones(CoverageRun& run) {
     int chosen = 0;
     double low = 0;
     for (int s = std::max(run.linemen + run.linebackers, 1); s <= 11; ++s) {
-      if (!IsOneOf(run.DefPos(s), {"S", "DB"}) || run.Deep(s) || !IsPlayer(run.defender[s])) continue;
+      if (!IsOneOf(run.DefPos(s), "S", "DB") || run.Deep(s) || !IsPlayer(run.defender[s])) continue;
       if (run.IsFreeSafety(s) && play.RunSupportOn != 0) continue;
       if (run.Blitzes(s)) continue;
       const double pd = run.DefExtra(s).PassDefense;
@@ -356,7 +356,7 @@ void BuildDefenderLists(CoverageRun& run) {
     } else if (pos == "S") {
       if (emptied) run.safeties.Add(0, 0);
       else run.safeties.Add(s, pd + run.NotLimitedBonus(s) + 2000 - freeSafety);
-    } else if (IsOneOf(pos, {"LB", "OLB", "ILB"})) {
+    } else if (IsOneOf(pos, "LB", "OLB", "ILB")) {
       double v = std::max(0.0, Round(3 * pd - run.DefExtra(s).PassRush / 2.0)) + run.NotLimitedBonus(s) + 1000;
       if (s == run.linemen + 2 && run.linebackers == 3) v -= 2;
       if (emptied) run.backers.Add(0, 0);

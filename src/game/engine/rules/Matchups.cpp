@@ -14,9 +14,9 @@ namespace {
 
 using namespace rules;
 
-bool IsLinebackerPosition(ShortCode pos) { return IsOneOf(pos, {"LB", "ILB", "OLB", "DE-LB"}); }
+bool IsLinebackerPosition(ShortCode pos) { return IsOneOf(pos, "LB", "ILB", "OLB", "DE-LB"); }
 // A slot's code or a player's (a view into his record).
-bool IsLinePosition(ShortCode pos) { return IsOneOf(pos, {"DL", "DE", "DT"}); }
+bool IsLinePosition(ShortCode pos) { return IsOneOf(pos, "DL", "DE", "DT"); }
 bool IsLinePosition(std::string_view pos) { return IsOneOf(pos, {"DL", "DE", "DT"}); }
 
 // The defending player's own position code, read in place.
@@ -121,7 +121,7 @@ void CountFreeDefensiveBacks(World& w) {
     if (IsPlayer(receiver)) coverOf[r] = play.CoveredBy[receiver];
   }
   for (int slot = std::max(first, 1); slot <= 11; ++slot) {
-    if (!IsOneOf(DefenseSlotPosition(w, play.CurrentFormationIndex, slot), {"CB", "S", "DB"})) continue;
+    if (!IsOneOf(DefenseSlotPosition(w, play.CurrentFormationIndex, slot), "CB", "S", "DB")) continue;
     const int d = DefensePlayer(w, def, play.DefensiveFormation, slot);
     if (!IsPlayer(d) || Blitzes(w, d)) continue;
     if (slot == play.FreeSafetyLineupSlot && play.RunSupportOn != 0) continue;
@@ -294,12 +294,12 @@ double BlitzRush(World& w, int d, ShortCode slotPos) {
   if (IsGameSide(def) && w.play.PlaysOut[def][d] > 0) g = Int(g * 0.8);
 
   if (IsLinePosition(DefCodeOf(w, def, d))) {
-    if (IsOneOf(slotPos, {"LB", "OLB", "ILB"})) g *= 0.75;
-    if (IsOneOf(slotPos, {"DB", "CB", "S"})) g = 0.5 * static_cast<double>(w.scratch.EffectivePassRush);
+    if (IsOneOf(slotPos, "LB", "OLB", "ILB")) g *= 0.75;
+    if (IsOneOf(slotPos, "DB", "CB", "S")) g = 0.5 * static_cast<double>(w.scratch.EffectivePassRush);
   }
   if (slotPos == "CB") play.CornerBlitz = "Y";
   if (slotPos == "S") play.SafetyBlitz = "Y";
-  if (IsOneOf(slotPos, {"CB", "S", "DB"})) g = g + 2.5 - play.ProtectingBacks;
+  if (IsOneOf(slotPos, "CB", "S", "DB")) g = g + 2.5 - play.ProtectingBacks;
   return g;
 }
 
@@ -333,8 +333,8 @@ void RateDefenders(World& w) {
     if (!lineSlot) {
       f = static_cast<double>(s.EffectivePassRating);
       if ((slot == play.FreeSafetyLineupSlot && play.RunSupportOn == 1) || slot < linemen) f = 0;
-      if (IsOneOf(slotPos, {"LB", "OLB", "ILB"})) f *= 1.5;
-      if (IsOneOf(slotPos, {"S", "DB"}) && slot > linemen + linebackers + 2) f *= 1.2;
+      if (IsOneOf(slotPos, "LB", "OLB", "ILB")) f *= 1.5;
+      if (IsOneOf(slotPos, "S", "DB") && slot > linemen + linebackers + 2) f *= 1.2;
       if (DefCodeOf(w, def, d).empty()) f = -1;
     }
     if (!blitzes) play.PassCoverageTotal = CLng(play.PassCoverageTotal + f);

@@ -114,7 +114,7 @@ void ChooseKickoffLineCandidate(World& w) {
     if (!available) continue;
     const int runBlock = side.PlayerExtras[p].RunBlock;
     bool take = false;
-    if (IsOneOf(OffPositionOf(w, off, p), {"G", "T", "C", "C-G", "C-T", "G-T", "OL"})) {
+    if (IsOneOf(OffPositionOf(w, off, p), "G", "T", "C", "C-G", "C-T", "G-T", "OL")) {
       const long a = Draw(w, 3);
       const long b = Draw(w, 2);
       const long c = Draw(w, 1000);
@@ -123,7 +123,7 @@ void ChooseKickoffLineCandidate(World& w) {
     if (!take) {
       const long a = Draw(w, 3);
       const long b = Draw(w, 2);
-      take = a == 1 && IsOneOf(DefPositionOf(w, off, p), {"DE", "DT", "DL", "LB", "OLB", "ILB"}) &&
+      take = a == 1 && IsOneOf(DefPositionOf(w, off, p), "DE", "DT", "DL", "LB", "OLB", "ILB") &&
              side.PlayerExtras[p].TotalDefense <= 2 + b;
     }
     if (take) {

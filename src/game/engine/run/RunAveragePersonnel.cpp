@@ -187,7 +187,7 @@ void RunAverageFromPersonnel(World& w, RunWork& r) {
   const Side& def = w.sides[p.DefenseSide];
   for (int s = 1; s <= 6; ++s) {
     const ShortCode own = OffPositionOf(off, OffensePlayerIn(w, p.OffenseSide, p.OffensiveFormation, s));
-    if (!IsOneOf(own, {"RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR"})) r.avg -= 0.5;
+    if (!IsOneOf(own, "RB", "HB", "WR", "TE", "TE-WR", "RB-WR", "QB", "QB-RB", "QB-WR")) r.avg -= 0.5;
   }
   // A college league of the 2000s replaces everything so far by the carrier's real average
   // with his sacks taken back out.

@@ -381,7 +381,7 @@ void PlayRanges(World& w, RunWork& r, DrawState& d) {
     if (c == "BADSNAP-HOLDERRUN") {
       if (Draw(w, 20) == 1) y = Draw(w, 30);
       const Side& off = w.sides[p.OffenseSide];
-      if (IsOneOf(OffPositionOf(off, off.Holder), {"QB", "RB", "WR"})) {
+      if (IsOneOf(OffPositionOf(off, off.Holder), "QB", "RB", "WR")) {
         if (Draw(w, 10) == 1) {
           const long b = Draw(w, 20);
           y = b - Draw(w, 7);
