@@ -531,6 +531,42 @@ TEST(GamePosting, ConferenceGroupsBySlot) {
   for (const auto& [slot, group] : cases) EXPECT_EQ(posting::ConferenceGroupOf(slot), group) << slot;
 }
 
+// The bracket game of an imported playoff game moves its winner to the game it feeds, into
+// that game's home slot when it is empty: games 1 and 2 feed game 9, and so on up to games 13
+// and 14 (the last semi-final), which feed game 15; the final feeds none. Nothing else of the
+// bracket changes. The home team wins the even games, the visitor the odd ones.
+TEST(GamePosting, ABracketWinnerMovesOnFromEveryGameThatFeedsAnother) {
+  const std::pair<int, int> feeds[] = {{1, 9},   {2, 9},   {3, 10},  {4, 10},  {5, 11},  {6, 11},  {7, 12}, {8, 12},
+                                       {9, 13},  {10, 13}, {11, 14}, {12, 14}, {13, 15}, {14, 15}, {15, 0}};
+  test::ExchangeWorld world;
+  World& w = *world;
+  for (const auto& [g, next] : feeds) {
+    SCOPED_TRACE("game " + std::to_string(g));
+    LoadPlayoffs(w);
+    w.league.PlayoffBrackets[1] = PlayoffBracketRecord{};
+    w.league.PlayoffBrackets[1].GameVisitor[g] = 5;
+    w.league.PlayoffBrackets[1].GameHome[g] = 6;
+    SavePlayoffs(w);
+    const bool homeWins = g % 2 == 0;
+    w.sides[1].SideTeamNumber = 5;
+    w.sides[2].SideTeamNumber = 6;
+    w.game.PlayoffGameNumber = g;
+    w.game.Score[1] = homeWins ? 10 : 24;
+    w.game.Score[2] = homeWins ? 24 : 10;
+    PostImportedBracket(w, 7);
+    LoadPlayoffs(w);
+    const PlayoffBracketRecord& b = w.league.PlayoffBrackets[1];
+    const int winner = homeWins ? 6 : 5;
+    EXPECT_EQ(static_cast<int>(b.GameWinner[g]), winner);
+    EXPECT_EQ(static_cast<int>(b.GameBoxNumber[g]), 7);
+    for (int k = 1; k <= 15; ++k) {
+      if (k == g) continue;
+      EXPECT_EQ(static_cast<int>(b.GameHome[k]), k == next ? winner : 0) << "home of game " << k;
+      EXPECT_EQ(static_cast<int>(b.GameVisitor[k]), 0) << "visitor of game " << k;
+    }
+  }
+}
+
 TEST_F(GameImport, ResultsStreaksPowerAndScoreLinesByTheFinalScore) {
   struct Case {
     const char* Name;

@@ -20,6 +20,7 @@
 #include "exchange/SeasonInstaller.h"
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
+#include "season/ScoreLines.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -77,6 +78,67 @@ TEST(LeagueArchive, GroupsAddTheirFilesInOrder) {
   EXPECT_EQ(names.size(), 4 + 17 + tail.size());
   groups = {false, false, false, false, false, true, false, false};
   EXPECT_EQ(LeagueArchiveNames(*world, groups, {game}), std::vector<std::string>{"RECORDS"});
+}
+
+// A ticked game's film is named after its two cities, which come with the league: a city that
+// holds a separator makes a name that is not a bare name, and that film is left out while its
+// box score and the other games go in. (A folder "02 Up" holds what the name would reach.)
+TEST(LeagueArchive, AFilmNameThatIsNotABareNameIsLeftOut) {
+  ExchangeWorld world;
+  const std::string league = world->program.LeagueFolder;
+  std::vector<ArchiveGame> ticked(3);
+  const char* const films[] = {"01 North at South.flm", "02 Up/Down at South.flm", "03 Back\\Slash at South.flm"};
+  for (std::size_t k = 0; k < ticked.size(); ++k) {
+    ticked[k].Number = static_cast<long>(k) + 1;
+    ticked[k].FilmName = films[k];
+    ReplaceFile(JoinPath(league, "BOX" + std::to_string(k + 1) + ".BOX"), std::string_view("box"));
+  }
+  ReplaceFile(JoinPath(league, films[0]), std::string_view("film"));
+  ASSERT_TRUE(CreateFolderTree(JoinPath(league, "02 Up")));
+  ReplaceFile(JoinPath(league, films[1]), std::string_view("film"));
+  ReplaceFile(JoinPath(league, films[2]), std::string_view("film"));
+  LeagueArchiveGroups boxScoresOnly{false, false, false, false, false, false, false, true};
+  const std::string archive = JoinPath(world->program.ProgramFolder, "films.zip");
+  const Archive::Result written = WriteLeagueArchive(*world, archive, boxScoresOnly, ticked, true);
+  ASSERT_TRUE(written.Ok) << written.Message;
+  EXPECT_EQ(ZipNames(archive), (std::vector<std::string>{"BOX1.BOX", films[0], "BOX2.BOX", "BOX3.BOX"}));
+}
+
+// "Select Most Recent": one entry of dashes, then one for every 25 games there are; the entry
+// for N ticks rows 1 to N (the N most recent games) and leaves the other rows as they were.
+TEST(LeagueArchive, TheEntryForNGamesTicksTheNMostRecent) {
+  ExchangeWorld world;
+  ReplaceFile(InLeagueFolder(*world, kScoresFileName), std::string(51 * 2 * kScoreLineLength, '\0'));
+  ZipLeagueFilesForm form(*world);
+  form.DisplayGames();
+  EXPECT_EQ(form.SelectMostRecentGames.Items, (std::vector<std::string>{std::string(99, '-'), "25 Games", "50 Games"}));
+  ASSERT_EQ(form.Selected.size(), 52u);
+  const auto ticked = [&form] {
+    std::vector<long> rows;
+    for (long row = 1; row < static_cast<long>(form.Selected.size()); ++row) {
+      EXPECT_EQ(form.GameGrid.Cell(row, 1), form.Selected[static_cast<std::size_t>(row)] == 1 ? "Yes" : "") << row;
+      if (form.Selected[static_cast<std::size_t>(row)] == 1) rows.push_back(row);
+    }
+    return rows;
+  };
+  const auto upTo = [](long n, std::vector<long> more = {}) {
+    std::vector<long> rows;
+    for (long row = 1; row <= n; ++row) rows.push_back(row);
+    rows.insert(rows.end(), more.begin(), more.end());
+    return rows;
+  };
+  EXPECT_EQ(form.GameGrid.Cell(1, 0), "51");  // the most recent game first
+  form.SelectMostRecentGames.ListIndex = 0;
+  form.SelectMostRecentGames_Click();
+  EXPECT_EQ(ticked(), std::vector<long>{}) << "the dashes tick nothing";
+  form.GameGrid_Click(40, 1);
+  form.SelectMostRecentGames.ListIndex = 1;
+  form.SelectMostRecentGames_Click();
+  EXPECT_EQ(ticked(), upTo(25, {40}));
+  form.Command2_Click();
+  form.SelectMostRecentGames.ListIndex = 2;
+  form.SelectMostRecentGames_Click();
+  EXPECT_EQ(ticked(), upTo(50));
 }
 
 TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {

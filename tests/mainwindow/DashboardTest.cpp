@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -352,6 +353,54 @@ TEST(DashboardTables, AnEmptyLeaguePaintsNoTable) {
   EXPECT_EQ(t.PlayerOffGrid.Rows(), 1);
   EXPECT_EQ(world->windows.TeamGrid.Rows(), 1);
   EXPECT_EQ(world->scratch.StatLineMode, 1);
+}
+
+// The receiving average needs 1.875 receptions a game: in the table against the team's games
+// (column 25 is 0 below it), on the Receiving panel's "Average" list against the player's own
+// games played. Team 1 has played 16 games; its receivers have 1800 or 2100 yards:
+// 30 catches in 16 games reach both cut-offs exactly, 29 reach neither, and 30 catches in 17
+// games played reach the team's but not the player's.
+TEST(DashboardTables, TheReceivingAverageAtItsCutOff) {
+  struct Receiver {
+    int Index;  // Players[Index], league player number Index + 1
+    int Receptions, Games, Yards;
+    double Column25;
+    bool Listed;
+  };
+  const Receiver receivers[] = {{5, 30, 16, 1800, 60, true}, {6, 29, 16, 1800, 0, false}, {7, 30, 17, 2100, 70, false}};
+  PlayedLeague league;
+  test::FixtureTeam team = league.world.League().Team(1);
+  team.Header.Wins = 10;
+  team.Header.Losses = 6;
+  team.Header.Ties = 0;
+  for (const Receiver& r : receivers) {
+    StatLine& l = team.Players[static_cast<std::size_t>(r.Index)].Line2;
+    l.Receptions = static_cast<std::uint8_t>(r.Receptions);
+    l.Games = static_cast<std::uint8_t>(r.Games);
+    l.ReceivingYards = static_cast<std::int16_t>(r.Yards);
+  }
+  WriteTeamFiles(*league.world, team);
+  league.Paint(3);
+  const Table& off = league.world.Form->News.PlayerOffGrid;
+  for (const Receiver& r : receivers) {
+    long row = 0;
+    for (long k = 1; k < off.Rows() && row == 0; ++k)
+      if (off.Cell(k, 0) == std::to_string(r.Index + 1)) row = k;
+    ASSERT_GT(row, 0) << r.Receptions << " in " << r.Games;
+    EXPECT_EQ(off.Cell(row, 3), "16");
+    EXPECT_DOUBLE_EQ(Val(off.Cell(row, 25)), r.Column25) << r.Receptions << " in " << r.Games;
+  }
+  // The players of the "Average" list, in its order: the labels between its title and the next.
+  std::vector<long> listed;
+  bool inAverage = false;
+  for (const SceneLabel& label : league.world.Form->LeaderScene.Labels) {
+    if (label.Kind == 0) inAverage = label.Look.Caption == "Average";
+    if (inAverage && label.Kind == 2 && (listed.empty() || listed.back() != label.Number)) listed.push_back(label.Number);
+  }
+  ASSERT_FALSE(listed.empty());
+  EXPECT_EQ(listed.front(), receivers[0].Index + 1);
+  for (const Receiver& r : receivers)
+    EXPECT_EQ(std::count(listed.begin(), listed.end(), r.Index + 1), r.Listed ? 1 : 0) << r.Receptions << " in " << r.Games;
 }
 
 // ---- Pictures --------------------------------------------------------------------------------

@@ -146,7 +146,8 @@ TEST(SeasonAutoplay, ASeededSeasonPlaysEveryGameThroughTheQueue) {
 }
 
 // A week of more games than a group holds: 40 teams play 20 games, recorded in a group of
-// the first 16 and one of the other 4; each commit's games are on disk when it is made.
+// the first 16 and one of the other 4 (the 17th game starts the second); each commit's games
+// are on disk when it is made. The group's size is pinned as the figure, not the constant.
 TEST(SeasonAutoplay, AWeekOfMoreGamesThanAGroupHoldsIsRecordedInTwoCommits) {
   const LeagueFixture league({.Teams = 40, .ScheduleWeeks = 1, .LeagueFolderName = "WideLeague"});
   auto w = test::OpenSeasonLeague(league);
@@ -166,7 +167,7 @@ TEST(SeasonAutoplay, AWeekOfMoreGamesThanAGroupHoldsIsRecordedInTwoCommits) {
   const SeasonRunResult result = AutoplayQueuedSeason(form, *w);
   SetCrashPointHook(nullptr);
   EXPECT_EQ(result.GamesPlayed, 20);
-  EXPECT_EQ(recorded, (std::vector<long>{kGamesPerJournal, 20}));
+  EXPECT_EQ(recorded, (std::vector<long>{16, 20}));
 }
 
 }  // namespace

@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <functional>
@@ -272,6 +275,68 @@ TEST(RollbackJournal, NoWriterChangesAFolderThatHoldsAJournal) {
       c.Write(l.League + "TEAMS");
       EXPECT_EQ(test::Differences(test::ImageOf(l.tmp.Path()), before).size(), 3u);  // both files and the journal
     }
+}
+
+// While it lives, no file of the process may grow past `bytes`: a write beyond fails (EFBIG)
+// instead of stopping the process (SIGXFSZ is ignored meanwhile), as on a full disk.
+class FileSizeCap {
+ public:
+  explicit FileSizeCap(rlim_t bytes) : oldHandler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    rlimit capped = old_;
+    capped.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &capped);
+  }
+  ~FileSizeCap() {
+    ::setrlimit(RLIMIT_FSIZE, &old_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  FileSizeCap(const FileSizeCap&) = delete;
+  FileSizeCap& operator=(const FileSizeCap&) = delete;
+
+ private:
+  rlimit old_{};
+  void (*oldHandler_)(int);
+};
+
+// A journal (or a replacement's temporary file) whose write fails part-way is removed before
+// the error goes on: the folder holds what it held, and no temporary file is left to be taken
+// for the league's own (the journal's file, past its header, cannot be written).
+TEST(RollbackJournal, AWriteThatFailsLeavesNoTemporaryFile) {
+  struct Case {
+    const char* What;
+    std::function<void(const std::string& league)> Write;
+    const char* Temporary;  // the name the failing write's temporary file begins with
+  };
+  const std::vector<Case> cases = {
+      {"the journal of an update", [](const std::string& league) { DurableJournal(league, EncodeJournal(TheEntries())); },
+       "..tf-journal.tmp"},
+      {"the journal of a committed write journal",
+       [](const std::string& league) {
+         WriteJournal journal(league);
+         ReplaceFile(league + "TEAMS", std::string(100, 'n'));
+         journal.Commit();
+       },
+       "..tf-journal.tmp"},
+      {"a whole-file replacement", [](const std::string& league) { ReplaceFile(league + "TEAMS", std::string(100, 'n')); },
+       ".TEAMS.tmp"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::TempFolder tmp;
+    const std::string league = tmp.Sub("league");
+    ReplaceFile(league + "TEAMS", std::string_view("abcdefghij"));
+    const test::FolderImage before = test::ImageOf(tmp.Path());
+    try {
+      const FileSizeCap cap(kJournalHeaderLength);
+      c.Write(league);
+      ADD_FAILURE() << "written";
+    } catch (const IoError& e) {
+      EXPECT_TRUE(std::string(e.what()).starts_with("cannot write \"" + league + c.Temporary)) << e.what();
+    }
+    EXPECT_EQ(test::Differences(test::ImageOf(tmp.Path()), before), std::vector<std::string>{});
+    EXPECT_EQ(ListFolder(league), std::vector<std::string>{"TEAMS"});
+  }
 }
 
 // Only the names the program's own replacement gives its temporary files are removed, and

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <stdexcept>
@@ -198,6 +199,40 @@ TEST(TeamSlots, ADeletedTeamReleasesItsPlayersAndLeavesTheSchedule) {
       EXPECT_NE(g.VisitorTeam, 2);
     }
   }
+}
+
+// What a deletion leaves of the slot's team header, field by field: the copy the league holds
+// in memory loses its city, nickname, abbreviation and coach (every other field stays), while
+// the header on disk is saved as the team was loaded, until a new team takes the slot.
+TEST(TeamSlots, ADeletedTeamsHeaderIsEmptiedInMemoryAndKeptOnDisk) {
+  AdminLeague league(4);
+  World& w = *league;
+  ReadAllTeamRecords(w, w.league.TeamHeaders);
+  const TeamRecord stored = ReadTeamRecord(w, 2);
+  ChangeLeagueTeams(w, [&] { DeleteTeam(w, 2, false); });
+  const struct {
+    const char* Name;
+    std::string (*Of)(const TeamRecord&);
+  } fields[] = {{"city", [](const TeamRecord& h) { return std::string(h.City.Get()); }},
+                {"nickname", [](const TeamRecord& h) { return std::string(h.Nickname.Get()); }},
+                {"abbreviation", [](const TeamRecord& h) { return std::string(h.Abbreviation.Get()); }},
+                {"coach", [](const TeamRecord& h) { return std::string(h.CoachName.Get()); }}};
+  const TeamRecord& held = w.league.TeamHeaders[2];
+  const TeamRecord onDisk = ReadTeamRecord(w, 2);
+  for (const auto& f : fields) {
+    ASSERT_NE(f.Of(stored), "") << f.Name;
+    EXPECT_EQ(f.Of(held), "") << f.Name << " in memory";
+    EXPECT_EQ(f.Of(onDisk), f.Of(stored)) << f.Name << " on disk";
+  }
+  TeamRecord rest = held;
+  rest.City = stored.City;
+  rest.Nickname = stored.Nickname;
+  rest.Abbreviation = stored.Abbreviation;
+  rest.CoachName = stored.CoachName;
+  EXPECT_EQ(std::memcmp(&rest, &stored, sizeof rest), 0) << "the other fields of the copy in memory";
+  EXPECT_EQ(w.league.TeamHeaders[3].City.Get(), ReadTeamRecord(w, 3).City.Get());
+  EXPECT_EQ(w.league.CityNames[2], "");
+  EXPECT_EQ(ReadCityName(w, 2), "");
 }
 
 TEST(TeamSlots, RefusedDuringAGameAndWithAnUnfinishedGame) {

@@ -211,5 +211,22 @@ TEST(OffensiveCallKick, EveryDownTheFourthDownChecks) {
   }
 }
 
+// Fourth and 10 with the kick out of range, every draw at its top: the fourth-down rules leave
+// the punt, and the checks every down makes send the offence for it near the goal. Inside the
+// 25 one rule does so outright; up to r(5) + 30 (here 35, not reached) another does, so the
+// choice changes between the 34 and the 35. The rule of the 25 never decides alone: every punt
+// it turns into a go, the later rule would turn too (r(5) + 30 is 31 at least).
+TEST(OffensiveCallKick, FourthDownPuntOrGoNearTheGoal) {
+  struct Case {
+    int toGoal;
+    const char* choice;
+  } cases[] = {{25, ""}, {26, ""}, {34, ""}, {35, "PT"}, {36, "PT"}};
+  for (const Case& c : cases) {
+    CoachGame g;
+    test::PlaceKick(g, {.down = 4, .toGo = 10, .toGoal = c.toGoal, .range = 35});
+    EXPECT_EQ(test::KickWith(g, {}), c.choice) << "the " << c.toGoal;
+  }
+}
+
 }  // namespace
 }  // namespace tf

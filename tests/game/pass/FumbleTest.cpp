@@ -264,6 +264,46 @@ TEST(ComputeFumbleReturnYards, ShortAdvances) {
   }
 }
 
+// The side that recovers a loose ball: RandomUpTo(100) of 51 or more gives it to the offence,
+// 50 or less to the defence; on a sack the coin that follows gives it to the offence on a 1.
+// The side's draws are scripted (the run's five-draw pull and the kickoff rule left out by their
+// coins of 2); the rest of the resolution takes every draw at its top.
+TEST(ResolveFumble, TheRecoveringSideByTheFirstDraw) {
+  struct Case {
+    const char* What;
+    bool Sack;
+    long Draw, SackCoin;
+    const char* Flag;
+    int Side;
+  };
+  const Case cases[] = {
+      {"1: the defence", false, 1, 2, "D", 2},
+      {"50: the defence", false, 50, 2, "D", 2},
+      {"51: the offence", false, 51, 2, "O", 1},
+      {"100: the offence", false, 100, 2, "O", 1},
+      {"a sack, 50 and the coin's 1: the offence", true, 50, 1, "O", 1},
+      {"a sack, 50 and the coin's 2: the defence", true, 50, 2, "D", 2},
+  };
+  for (const Case& c : cases) {
+    auto w = MakePassWorld();
+    PlayState& p = w->play;
+    p.PlayCategory = c.Sack ? 2 : 1;
+    p.PassResultCode = c.Sack ? "K" : "";
+    p.OffensivePlayCall = c.Sack ? "MEDIUM" : "DIVE";
+    p.BallCarrier = c.Sack ? 6 : 1;
+    p.BallCarrierSlot = p.BallCarrier;
+    p.YardsGained = c.Sack ? -7 : 3;
+    p.FumbleFlag = "Y";
+    test::EveryDraw rest(*w, 0.9999);
+    Scripted random(*w, {{100, static_cast<double>(c.Draw)}, {2, static_cast<double>(c.SackCoin)}, {2, 2}, {2, 2}, {3, 3}});
+    random.Source.ContinueWith(&rest);
+    ResolveFumble(*w);
+    EXPECT_EQ(random.Source.Remaining(), 0u) << c.What;
+    EXPECT_EQ(p.FumbleFlag, std::string(c.Flag)) << c.What;
+    EXPECT_EQ(p.FumbleRecoverySide, c.Side) << c.What;
+  }
+}
+
 TEST(ResolveFumble, AnIncompletePassLeavesNoLooseBall) {
   auto w = MakePassWorld();
   w->play.PlayCategory = 2;
