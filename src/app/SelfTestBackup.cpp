@@ -16,10 +16,12 @@
 
 #include "app/SelfTestDrive.h"
 #include "app/SelfTestDrives.h"
+#include "data/DataFolders.h"
 #include "exchange/LeagueFolderCare.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "mainwindow/MainMenu.h"
+#include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "ui/common/FormSkin.h"
@@ -71,8 +73,17 @@ void PrintLook(const char* when, const LeagueLook& look) {
               look.BoxScores, look.Films, static_cast<unsigned long long>(look.Digest));
 }
 
-// Switches the main window to a league folder, as the recent-league list does.
+// Switches the main window to a league folder from the recent-league list; a folder the list
+// does not hold yet goes to its top first, as the league folder choice puts it there.
 void OpenLeague(SelfTestDrive& drive, const std::string& folder) {
+  World& w = drive.Game();
+  bool listed = false;
+  for (long k = 1; k <= kRecentLeaguesWritten; ++k) listed = listed || Trim(w.program.RecentLeagues[k]) == folder;
+  if (!listed) {
+    const std::string active = w.program.LeagueFolder;
+    PromoteLeagueFolder(w, folder);
+    w.program.LeagueFolder = active;
+  }
   MainMenuForm& form = drive.Form();
   form.RecentList.Text = folder;
   form.RecentList_Click();
@@ -140,7 +151,8 @@ void AddBackupDrive(SelfTestDrive& drive) {
         box->accept();
         World& w = drive.Game();
         *backup = WithTrailingSep(JoinPath(SeasonsFolderOn(w.program.DataDrive), BackupFolderName(w, GameDateText(w), 1)));
-        std::printf("backup: %s, files: %zu\n", LastComponent(WithoutTrailingSep(*backup)).c_str(),
+        // The day is left out of the line, so that the log is the same on every day.
+        std::printf("backup: %s, files: %zu\n", BackupFolderName(w, "<today>", 1).c_str(),
                     LeagueFolderFiles(*backup).size());
       });
 

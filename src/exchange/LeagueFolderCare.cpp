@@ -88,10 +88,33 @@ std::string BackupFolderName(const World& w, const std::string& date, int copy) 
   return name;
 }
 
+namespace {
+
+// The folder's path with every link resolved; "" when it cannot be reached.
+std::string RealFolder(const std::string& folder) {
+  char real[PATH_MAX];
+  return ::realpath(WithoutTrailingSep(folder).c_str(), real) != nullptr ? std::string(real) : std::string();
+}
+
+// Renames a folder to a name nothing holds yet; false (errno EEXIST) when something does.
+bool RenameToFreeName(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: the name looked at first.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
 std::string BackupLeague(World& w, const std::string& place) {
   const std::string source = WithTrailingSep(w.program.LeagueFolder);
-  const std::string league = WithoutLinks(source);
-  const std::string parent = WithoutLinks(place);
+  const std::string league = RealFolder(source);
+  const std::string parent = RealFolder(place);
   if (league.empty()) throw IoError("the league folder \"" + source + "\" cannot be read");
   if (parent.empty()) throw IoError("the folder \"" + place + "\" cannot be reached");
   if (WithTrailingSep(parent).starts_with(WithTrailingSep(league)))
@@ -101,11 +124,10 @@ std::string BackupLeague(World& w, const std::string& place) {
   DeleteLeagueFolderFiles(building);
   if (!CreateFolderQuietly(building)) throw IoError("cannot make the folder \"" + building + "\"");
   try {
-    for (const std::string& name : LeagueFolderFiles(league)) CopyLeagueFile(source, WithTrailingSep(building), name);
+    for (const std::string& name : LeagueFolderFiles(source)) CopyLeagueFile(source, WithTrailingSep(building), name);
     for (int copy = 1; copy <= kMostBackupsADay; ++copy) {
       const std::string target = JoinPath(parent, BackupFolderName(w, date, copy));
-      if (::renameat2(AT_FDCWD, building.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0)
-        return WithTrailingSep(target);
+      if (RenameToFreeName(building, target)) return WithTrailingSep(target);
       if (errno != EEXIST && errno != ENOTEMPTY) throw IoError("cannot name the backup \"" + target + "\"");
     }
     throw IoError("the league has " + std::to_string(kMostBackupsADay) + " backups of this day already");

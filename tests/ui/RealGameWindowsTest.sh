@@ -270,7 +270,7 @@ cp -a "$work/program-installed" "$work/program"
 run_drive backup
 pictured backup ScheduledGames MainWindow-before-backup BackupLeague BackupLeague-complete DeleteLeagueFolders-backup \
   DeleteLeagueFolders-league-chosen CopyDataBase-restore CopyDataBase-restore-typed MainWindow-restored
-grep -q "^backup: FB Fiction League [0-9][0-9]-[0-9][0-9]-[0-9][0-9][0-9][0-9], files: [1-9]" "$work/backup.log" \
+grep -q "^backup: FB Fiction League <today>, files: [1-9]" "$work/backup.log" \
   || fail "the league was not backed up into a folder of its own"
 grep -qx "league folder deleted: yes" "$work/backup.log" || fail "the league's folder was not deleted"
 grep -q "^before: standings [1-9][0-9]* characters, box scores [1-9][0-9]*, films [1-9]" "$work/backup.log" \
