@@ -54,6 +54,9 @@ class DataExchangeWindows : public QObject, private test::FreshWorldFixture {
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
       QCOMPARE(dialog.Games()->count(), 1);
+      // Opened: no game marked, and none shows as chosen.
+      QVERIFY(dialog.Games()->selectedItems().isEmpty());
+      QVERIFY(test::KeepPicture(dialog, "ui/exchange-windows/ExportGames-opened.png", 50));
       test::DoubleClick(dialog.Games(), 0);
       QVERIFY(dialog.Games()->item(0)->text().startsWith(QStringLiteral("* Week 1 ")));
       QVERIFY(test::KeepPicture(dialog, "ui/exchange-windows/ExportGames.png", 50));
