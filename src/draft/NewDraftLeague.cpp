@@ -183,9 +183,7 @@ void NewDraftLeagueForm::CreateTeams(int divisions, int teamsPerDivision, int ye
     for (int place = 0; place < teamsPerDivision; ++place) {
       ++n;
       const int slot = kDraftDivisionStartSlot[static_cast<std::size_t>(k)] + place;
-      // "Team 1", as the team list names the team it creates ("Team 9") and a blank league
-      // its teams, so the numbered teams of a league read alike.
-      const std::string name = "Team " + std::to_string(n);
+      const std::string name = "Team" + std::to_string(n);
       w_.league.CityNames[slot] = name;
       // Each new team starts from a cleared header and settings record, not from what the
       // side held of the team before it.

@@ -162,8 +162,7 @@ std::string LeagueCsvLine(const World& w, int side, int slot, int statLine, cons
   const auto text = [&](const std::string& t) { out += "," + CsvTextCell(t); };
   const auto number = [&](long long v) { out += "," + PrintNumber(v); };
   const auto rating = [&](long v) { out += "," + RatingText(v); };
-  // Trimmed like the team column: a two-letter code is the code, not the code and a blank.
-  text(Trim(x.OriginalTeam.Get()));
+  text(AsStored(x.OriginalTeam));
   text(first);
   text(last);
   text(nickname);

@@ -164,16 +164,15 @@ ParkRecord& ParkEditorForm::Park() {
 void ParkEditorForm::DisplayParks() {
   const Program& p = w_.program;
   const int count = static_cast<int>(p.ParkCount);
-  // Each park once, sorted by its 25-character name (the exchange sort); line i shows park
-  // ParkOrder[i].
-  ParkOrder.assign(static_cast<std::size_t>(count), 1);
-  for (int k = 1; k <= count; ++k) ParkOrder[static_cast<std::size_t>(k - 1)] = k;
-  for (int a = 0; a < count; ++a)
-    for (int b = a; b < count; ++b) {
+  ParkOrder.assign(static_cast<std::size_t>(count) + 1, 1);
+  for (int k = 1; k <= count; ++k) ParkOrder[static_cast<std::size_t>(k)] = k;
+  for (int a = 1; a <= count; ++a)
+    for (int b = a; b <= count; ++b) {
       int& pa = ParkOrder[static_cast<std::size_t>(a)];
       int& pb = ParkOrder[static_cast<std::size_t>(b)];
       if (p.Parks[pa].ParkName.Raw() > p.Parks[pb].ParkName.Raw()) std::swap(pa, pb);
     }
+  ParkOrder[0] = 1;
   PARKLIST.Items.clear();
   for (int park : ParkOrder)
     PARKLIST.Items.push_back(p.Parks[park].ParkName.GetRightTrimmed() + " " + p.Parks[park].ParkCity.GetRightTrimmed());
@@ -267,7 +266,7 @@ void ParkEditorForm::Command3_Click() {
   park.ParkHomeAdvantage = 3;
   DisplayKeyPark();
   DisplayParks();
-  for (std::size_t line = 0; line < ParkOrder.size(); ++line)
+  for (std::size_t line = 1; line < ParkOrder.size(); ++line)
     if (ParkOrder[line] == CurrentPark) PARKLIST.ListIndex = static_cast<int>(line);
 }
 

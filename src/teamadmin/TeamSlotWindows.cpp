@@ -196,7 +196,7 @@ void MoveTeamsForm::TeamList_MouseUp(int row) {
   BusyPointer = true;
   const int from = OriginalTeamLocation;
   const int to = NewLocation;
-  const bool moved = MoveTeamToSlot(w_, from, to);
+  const bool moved = TryChangeLeagueTeams(w_, [&] { MoveTeam(w_, from, to); });
   BuildTeamList();
   BusyPointer = false;
   if (moved && target_ > 0) Visible = false;

@@ -4,13 +4,11 @@
 
 #include "data/Folders.h"
 #include "data/LeagueRecovery.h"
-#include "data/PlayerFiles.h"
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
-#include "game/gamescreen/films/SavedGames.h"
 #include "model/Services.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -222,13 +220,6 @@ void MoveTeam(World& w, int from, int to) {
     if (game.HomeTeam == from) game.HomeTeam = to;
   }
   SaveSchedule(w);
-}
-
-bool MoveTeamToSlot(World& w, int from, int to) {
-  if (!TryChangeLeagueTeams(w, [&] { MoveTeam(w, from, to); })) return false;
-  // After the commit: a kill before the removal leaves at worst the stale file the move left.
-  if (w.league.CityNames[from].empty()) DeleteLeagueFile(w, RosterFileName(from));
-  return true;
 }
 
 std::vector<std::string> CityNamesOfFolder(const std::string& folder) {

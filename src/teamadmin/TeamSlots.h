@@ -65,10 +65,6 @@ void ReadTransferRecords(World& w, int slot);
 // is open) and every scheduled game of `from` naming `to`. The transfer slot must hold `from`'s
 // records (ReadTransferRecords). Call inside ChangeLeagueTeams.
 void MoveTeam(World& w, int from, int to);
-// The move as the Move Teams window makes it: MoveTeam as one update of the league
-// (TryChangeLeagueTeams), then, once it is committed, the old slot's roster file removed, so
-// the moved players are on disk once. False when the move was refused or failed.
-bool MoveTeamToSlot(World& w, int from, int to);
 
 // The city names of a league folder's slots 1..192 (right-trimmed), read without creating
 // or changing anything there (entry 0 unused); a folder without a CITY file has none.

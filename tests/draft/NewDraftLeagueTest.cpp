@@ -141,7 +141,7 @@ TEST(NewDraftLeagueTest, CreatedTeamsFillTheDivisionBlocks) {
   struct Case {
     const char* Divisions;
     const char* Teams;
-    std::vector<std::pair<int, int>> SlotAndTeam;  // slot, n of "Team n"
+    std::vector<std::pair<int, int>> SlotAndTeam;  // slot, n of "Team" n
     int Count;
   };
   const std::vector<Case> cases{
@@ -164,12 +164,10 @@ TEST(NewDraftLeagueTest, CreatedTeamsFillTheDivisionBlocks) {
     EXPECT_EQ(used, c.Count) << c.Divisions;
     for (const auto& [slot, n] : c.SlotAndTeam) {
       SCOPED_TRACE(std::string(c.Divisions) + " slot " + std::to_string(slot));
-      // Named as every other numbered team of the program ("Team 9" of the team list's
-      // Create, "Team 1" of a blank league), so a team created later sits beside them.
-      EXPECT_EQ(ReadCityName(w, slot), "Team " + std::to_string(n));
+      EXPECT_EQ(ReadCityName(w, slot), "Team" + std::to_string(n));
       const TeamRecord h = ReadTeamRecord(w, slot);
-      EXPECT_EQ(h.City.Get(), "Team " + std::to_string(n));
-      EXPECT_EQ(h.Nickname.Get(), "Team " + std::to_string(n));
+      EXPECT_EQ(h.City.Get(), "Team" + std::to_string(n));
+      EXPECT_EQ(h.Nickname.Get(), "Team" + std::to_string(n));
       EXPECT_EQ(h.Abbreviation.Get(), ("T" + std::to_string(n)).substr(0, 3));
       EXPECT_EQ(h.SeasonYear, 1999);
       EXPECT_EQ(h.LegacyForeColorNumber, 0);

@@ -136,8 +136,7 @@ TEST(TeamSlots, AMovedTeamTakesItsPlayersRecordsScheduleAndBoxesToItsNewSlot) {
   OffenseScoutingRecord offense{};
   ReadOffenseScouting(w, 50, offense);
   EXPECT_EQ(offense.Entries[1].EntryFormation, 7);
-  // The move itself leaves the old roster file as it was; the window removes it once the move
-  // is committed (MoveTeamToSlot).
+  // The old slot's files stay as they were until a new team takes the slot.
   EXPECT_EQ(ReadWholeFile(InLeagueFolder(w, RosterFileName(3))), oldHeader);
 
   const std::vector<ScheduleGameRecord> after = StoredGames(w);

@@ -68,7 +68,7 @@ class DraftWindowsBinding : public QObject {
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(IsUsedSlot(*w, 49));
     QVERIFY(!IsUsedSlot(*w, 9));
-    QCOMPARE(ReadCityName(*w, 49), std::string("Team 25"));
+    QCOMPARE(ReadCityName(*w, 49), std::string("Team25"));
   }
 
   void FictionalPlayerWindowMakesOnePlayer() {
