@@ -23,6 +23,8 @@
 //   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
 //                                 order and general managers set, and a draft round in which the
 //                                 computers pick around a person's pick.
+//   --self-test-backup <folder>   a week played, the league backed up, its folder deleted, the
+//                                 league copied back from the backup and found as it was.
 
 namespace tf {
 
@@ -51,6 +53,7 @@ void AddExchangeDrive(SelfTestDrive& drive);
 // developer buttons, then Alt-D's tools window, pictured and left with "Exit".
 void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
+void AddBackupDrive(SelfTestDrive& drive);
 // The narration's editors, the schedule's CSV windows and a game paused on the Now Playing
 // panel (the end of the windows drive).
 void AddNarrationAndSeasonSteps(SelfTestDrive& drive);

@@ -73,6 +73,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Exchange: addDrive = AddExchangeDrive; break;
     case SelfTestDriveKind::Workbench: addDrive = AddWorkbenchDrive; break;
     case SelfTestDriveKind::Draft: addDrive = AddDraftDrive; break;
+    case SelfTestDriveKind::Backup: addDrive = AddBackupDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

@@ -46,6 +46,7 @@ void ExportGamesForm::Form_Load() {
 
 void ExportGamesForm::Form_Activate() {
   ExportGameMarks.clear();
+  ExportListPosition = 0;
   ExportGameCount = std::min(ScoredGameCount(w_), kMostListedGames);
   ExportGameScores.assign(static_cast<std::size_t>(ExportGameCount), GameScoreRecord{});
   {
@@ -79,8 +80,11 @@ void ExportGamesForm::DISPLAYGAMELIST() {
                           CityOf(w_, s.ScoreTeam) + " " + TrimStr(s.ScoreTeamPoints) + "  " +
                           CityOf(w_, s.ScoreOpponent) + " " + TrimStr(s.ScoreOpponentPoints));
   }
-  if (ExportListPosition < 1) ExportListPosition = 1;
-  List1.ListIndex = ExportListPosition <= static_cast<int>(List1.Items.size()) ? ExportListPosition - 1 : -1;
+  // The highlight is the line last double-clicked; until one is, no line shows as chosen (the
+  // marks alone say what is chosen for export).
+  List1.ListIndex = ExportListPosition >= 1 && ExportListPosition <= static_cast<int>(List1.Items.size())
+                        ? ExportListPosition - 1
+                        : -1;
 }
 
 void ExportGamesForm::List1_DblClick(int index) {

@@ -11,8 +11,10 @@
 #include "data/LeagueRecords.h"
 #include "data/Playoffs.h"
 #include "data/Schedule.h"
+#include "exchange/ExportGames.h"
 #include "exchange/GameFile.h"
 #include "exchange/GamePosting.h"
+#include "game/engine/completion/BoxFile.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "model/Services.h"
@@ -115,9 +117,57 @@ void SaveImportedBox(World& w, const ImportedBox& box, long gameNumber) {
   SaveBoxScore(w);
 }
 
-// Steps 3.3 and 10 to 16 as one update of the league folder.
-void PostAsOneUpdate(World& w, const ReceivedGame& r, const ImportedBox& box, long gameNumber) {
+// A date as the box writes one: mm-dd-yyyy.
+bool IsGameDate(const std::string& text) {
+  if (text.size() != 10 || text[2] != '-' || text[5] != '-') return false;
+  for (std::size_t k : {0u, 1u, 3u, 4u, 6u, 7u, 8u, 9u})
+    if (text[k] < '0' || text[k] > '9') return false;
+  return true;
+}
+
+// Whether the posted game's film is the received game's: the same plays, or no film on
+// either side.
+bool SameFilm(const World& w, const ReceivedGame& r, const BoxInfoBlock& posted) {
+  const std::string name = Trim(posted.FilmFileName.Get());
+  const std::optional<std::string> path = name.empty() ? std::nullopt : BareNameInside(w.program.LeagueFolder, name);
+  const std::vector<std::uint8_t> film = path && FileExists(*path) ? ReadWholeFile(*path) : std::vector<std::uint8_t>();
+  if (!r.HasFilm || r.FilmRecordCount == 0) return posted.FilmRecordCount <= 0 || film.empty();
+  return film.size() >= r.Film.size() && std::equal(r.Film.begin(), r.Film.end(), film.begin());
+}
+
+// Whether the league holds the received game already, by the game's own identity: a posted
+// game of the same visitor and home team with the same score, played on the same day, whose
+// film holds the same plays. A game that names no schedule game has nothing else that tells
+// it apart.
+bool PostedBefore(const World& w, const ReceivedGame& r, const std::string& playedOn) {
+  const int visitor = w.sides[1].SideTeamNumber;
+  const int home = w.sides[2].SideTeamNumber;
+  const auto points = [&](int side) { return std::clamp<long>(w.game.Score[side], 0, 255); };
+  const long games = ScoredGameCount(w);
+  const RecordFile scores(InLeagueFolder(w, kGameScoresFile), kGameScoreRecordLength, RecordFile::Mode::Read);
+  for (long n = 1; n <= games; ++n) {
+    GameScoreRecord line{};
+    scores.Read(2 * n - 1, line);
+    if (line.ScoreTeam != visitor || line.ScoreOpponent != home || line.ScoreTeamPoints != points(1) ||
+        line.ScoreOpponentPoints != points(2))
+      continue;
+    const long box = line.ScoreBoxNumber > 0 ? line.ScoreBoxNumber : n;
+    const std::string path = InLeagueFolder(w, "BOX" + std::to_string(box) + ".BOX");
+    if (!FileExists(path)) continue;
+    const BoxInfoBlock posted = BoxFileReader(path).Get<BoxInfoBlock>(kInfoBlockLength, kInfoBlockRecord);
+    if (Trim(posted.WrittenDate.Get()) == Trim(playedOn) && SameFilm(w, r, posted)) return true;
+  }
+  return false;
+}
+
+// Steps 3.3 and 10 to 16 as one update of the league folder, the game's identity checked
+// inside it first. The game is posted as of the day it was played, so its box keeps that day.
+// False, with nothing written, when the league holds the game already.
+bool PostAsOneUpdate(World& w, const ReceivedGame& r, const ImportedBox& box, long gameNumber,
+                     const std::string& playedOn) {
   WriteJournal journal(w.program.LeagueFolder);
+  if (PostedBefore(w, r, playedOn)) return false;
+  const ScopedValue day(w.completion.FixedGameDate, IsGameDate(playedOn) ? playedOn : w.completion.FixedGameDate);
   AppendInjuryNotes(w, r);
   WriteReceivedFilm(w, r);
   PostImportedGame(w, box, gameNumber);
@@ -128,6 +178,7 @@ void PostAsOneUpdate(World& w, const ReceivedGame& r, const ImportedBox& box, lo
   UpdateLeaders(w);
   RecordBigGames(w);
   journal.Commit();
+  return true;
 }
 
 // What the league holds in memory as it was before the file was read, after a refusal or a
@@ -139,6 +190,14 @@ void PutLeagueBack(World& w, const MiscTable& misc) {
   w.completion.LeagueLeadersCache.LeadersMarker = 0;
   w.completion.ImportingGame = "N";
   EmptyGameSides(w);
+}
+
+// A game already in the league: told, with its week and teams, and not imported.
+void TellAlreadyPlayed(World& w, const std::string& week) {
+  const std::string text = "Game appears to already have been played: Week" + week + ", " +
+                           Trim(CityOfSlot(w, w.sides[1].SideTeamNumber)) + " @ " +
+                           Trim(CityOfSlot(w, w.sides[2].SideTeamNumber)) + kLineBreak + " It was not imported.";
+  w.services.Prompt->Tell(text, "Game may have already been played!", MsgIcon::Critical);
 }
 
 // Step 7 and its bracket form: a game already in the league is refused, never counted twice.
@@ -155,10 +214,7 @@ bool AlreadyPosted(World& w) {
     if (index < 1 || w.league.Schedule[index].Status.Get() != "P") return false;
     week = Str(w.league.Schedule[index].Week.Get());
   }
-  const std::string text = "Game appears to already have been played: Week" + week + ", " +
-                           Trim(CityOfSlot(w, w.sides[1].SideTeamNumber)) + " @ " +
-                           Trim(CityOfSlot(w, w.sides[2].SideTeamNumber)) + kLineBreak + " It was not imported.";
-  w.services.Prompt->Tell(text, "Game may have already been played!", MsgIcon::Critical);
+  TellAlreadyPlayed(w, week);
   return true;
 }
 
@@ -253,6 +309,7 @@ GameImportResult ImportGameFile(World& w, const std::string& folder, const std::
     prompt.Tell(invalid, invalid);
     return GameImportResult::Invalid;
   }
+  const std::string playedOn = w.completion.BoxGameDate;
   // 6, 7.
   FindScheduleGame(w);
   if (AlreadyPosted(w)) {
@@ -271,11 +328,18 @@ GameImportResult ImportGameFile(World& w, const std::string& folder, const std::
     return GameImportResult::Skipped;
   }
   // 3.3 and 10 to 16.
+  bool posted = false;
   try {
-    PostAsOneUpdate(w, *received, box, gameNumber);
+    posted = PostAsOneUpdate(w, *received, box, gameNumber, playedOn);
   } catch (...) {
     PutLeagueBack(w, *misc);
     throw;
+  }
+  if (!posted) {
+    TellAlreadyPlayed(w, Str(box.Week));
+    PutLeagueBack(w, *misc);
+    ReturnToProgramFolder(w);
+    return GameImportResult::Played;
   }
   // 14: only the posted file, only a regular file of its own.
   if (received->Length > 10 && IsReceivedFile(*path)) ::unlink(path->c_str());

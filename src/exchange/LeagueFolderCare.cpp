@@ -5,12 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <cstdlib>
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "exchange/OwnFiles.h"
+#include "game/engine/completion/GameEndSteps.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "model/Services.h"
 #include "support/Fault.h"
@@ -23,23 +26,9 @@ namespace {
 
 // A league file larger than this is no league file, and is not read into memory to be copied.
 constexpr std::uint64_t kLargestCopied = std::uint64_t{256} << 20;
-constexpr long kMostBackedUpGames = 10000;
 constexpr const char* kFolderLineBreak = "\r";
-
-const char* const kCreatedWhenMissing[] = {"RECORDS", "FbCoaches", "SCORES",    "BIGGAME",  "SKED",
-                                           "SKED2",   "TEAMMISC",  "CITY",      "DIVISION", "TEAMS",
-                                           "AGENTS",  "AGENTS-II", "DRAFTLOG",  "DRAFT.TXT", "STAT2000"};
-const char* const kCopiedLeagueFiles[] = {"TEAMS",    "FbCoaches", "FbScoutOffense", "FbScoutDefense", "TEAMMISC",
-                                          "SCORES",   "CITY",      "DIVISION",       "SKED",           "SKED2",
-                                          "FBRULES",  "BIGGAME",   "RECORDS",        "AGENTS",         "AGENTS-II",
-                                          "DRAFTLOG", "DRAFT.TXT", "STAT2000"};
-
-long BackedUpGames(const World& w) {
-  const double games = static_cast<double>(FileLengthOrZero(InLeagueFolder(w, "SCORES"))) / 80;
-  return std::min<long>(CLng(games), kMostBackedUpGames);
-}
-
-std::string GameFileOf(const char* kind, long game) { return std::string(kind) + "." + std::to_string(game); }
+// Backups of one league on one day before the names run out.
+constexpr int kMostBackupsADay = 99;
 
 // Whether a folder holds a file (anything but a folder).
 bool FolderHoldsAFile(const std::string& folder) {
@@ -75,14 +64,13 @@ bool LiesBelowSeasons(const World& w, const std::string& folder) {
 
 }  // namespace
 
-std::vector<std::string> BackupCopiedFiles(const World& w) {
+std::vector<std::string> LeagueFolderFiles(const std::string& folder) {
   std::vector<std::string> files;
-  for (int t = 1; t <= kMaxTeams; ++t)
-    if (!RTrim(w.league.CityNames[t]).empty()) files.push_back("FB3." + std::to_string(t));
-  for (const char* name : kCopiedLeagueFiles) files.emplace_back(name);
-  const long games = BackedUpGames(w);
-  for (long n = 1; n <= games; ++n)
-    for (const char* kind : {"BOX", "BOXTEXT", "BOXDATA"}) files.push_back(GameFileOf(kind, n));
+  for (const std::string& name : ListFolder(folder)) {
+    struct stat st {};
+    if (name.front() != '.' && ::lstat(JoinPath(folder, name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+      files.push_back(name);
+  }
   return files;
 }
 
@@ -93,22 +81,60 @@ bool CopyLeagueFile(const std::string& from, const std::string& to, const std::s
   return true;
 }
 
-void BackupLeague(World& w, const std::string& target) {
-  const std::string source = WithTrailingSep(w.program.LeagueFolder);
-  const std::string to = WithTrailingSep(target);
-  // 1. The rosters of the used slots.
-  for (int t = 1; t <= kMaxTeams; ++t)
-    if (!RTrim(w.league.CityNames[t]).empty()) CopyLeagueFile(source, to, "FB3." + std::to_string(t));
-  // 2, 3. The league's files, the missing ones first made empty.
-  for (const char* name : kCreatedWhenMissing) CreateFileIfMissing(ResolveIn(source, name));
-  for (const char* name : kCopiedLeagueFiles) CopyLeagueFile(source, to, name);
-  // 4. Each game's box files, in their older names.
-  const long games = BackedUpGames(w);
-  for (long n = 1; n <= games; ++n) {
-    for (const char* kind : {"BOX", "BOXDATA", "BOXTEXT"}) CreateFileIfMissing(ResolveIn(source, GameFileOf(kind, n)));
-    for (const char* kind : {"BOX", "BOXTEXT", "BOXDATA"}) CopyLeagueFile(source, to, GameFileOf(kind, n));
+std::string BackupFolderName(const World& w, const std::string& date, int copy) {
+  const std::string league = Trim(w.league.LeagueFolderName);
+  std::string name = (league.empty() ? std::string("League") : league) + " " + date;
+  if (copy > 1) name += " (" + std::to_string(copy) + ")";
+  return name;
+}
+
+namespace {
+
+// The folder's path with every link resolved; "" when it cannot be reached.
+std::string RealFolder(const std::string& folder) {
+  char real[PATH_MAX];
+  return ::realpath(WithoutTrailingSep(folder).c_str(), real) != nullptr ? std::string(real) : std::string();
+}
+
+// Renames a folder to a name nothing holds yet; false (errno EEXIST) when something does.
+bool RenameToFreeName(const std::string& from, const std::string& to) {
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL && errno != ENOSYS) return false;
+  // A file system without the no-replace rename: the name looked at first.
+  struct stat st {};
+  if (::lstat(to.c_str(), &st) == 0) {
+    errno = EEXIST;
+    return false;
   }
-  ReturnToProgramFolder(w);
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
+}  // namespace
+
+std::string BackupLeague(World& w, const std::string& place) {
+  const std::string source = WithTrailingSep(w.program.LeagueFolder);
+  const std::string league = RealFolder(source);
+  const std::string parent = RealFolder(place);
+  if (league.empty()) throw IoError("the league folder \"" + source + "\" cannot be read");
+  if (parent.empty()) throw IoError("the folder \"" + place + "\" cannot be reached");
+  if (WithTrailingSep(parent).starts_with(WithTrailingSep(league)))
+    throw IoError("a backup cannot go inside the league folder it backs up; choose another folder");
+  const std::string date = GameDateText(w);
+  const std::string building = JoinPath(parent, "." + BackupFolderName(w, date, 1) + ".partial");
+  DeleteLeagueFolderFiles(building);
+  if (!CreateFolderQuietly(building)) throw IoError("cannot make the folder \"" + building + "\"");
+  try {
+    for (const std::string& name : LeagueFolderFiles(source)) CopyLeagueFile(source, WithTrailingSep(building), name);
+    for (int copy = 1; copy <= kMostBackupsADay; ++copy) {
+      const std::string target = JoinPath(parent, BackupFolderName(w, date, copy));
+      if (RenameToFreeName(building, target)) return WithTrailingSep(target);
+      if (errno != EEXIST && errno != ENOTEMPTY) throw IoError("cannot name the backup \"" + target + "\"");
+    }
+    throw IoError("the league has " + std::to_string(kMostBackupsADay) + " backups of this day already");
+  } catch (...) {
+    DeleteLeagueFolderFiles(building);
+    throw;
+  }
 }
 
 DeleteRefusal LeagueFolderDeleteRefusal(const World& w, const std::string& folder) {
@@ -162,11 +188,14 @@ void BackupLeagueForm::Command2_Click() {
   PLEASEWAIT.Caption = "Please wait...";
   try {
     BackupLeague(w_, Dir1.Path());
-  } catch (...) {
+  } catch (const IoError& e) {
     BusyPointer = false;
     PLEASEWAIT.Caption.clear();
-    throw;
+    w_.services.Prompt->Tell(std::string("The backup was not made: ") + e.what(), "Backup Not Made!",
+                             MsgIcon::Critical);
+    return;
   }
+  ReturnToProgramFolder(w_);
   BusyPointer = false;
   const std::string done = "Backup Complete!";
   w_.services.Prompt->Tell(done, done);
@@ -183,13 +212,7 @@ void CopyDataBaseForm::Form_Load() {
 
 void CopyDataBaseForm::Form_Activate() {
   Label1.Caption = RTrim(w_.program.LeagueFolder);
-  HiddenFiles.clear();
-  for (const std::string& name : ListFolder(w_.program.LeagueFolder)) {
-    struct stat st {};
-    if (name.front() != '.' && ::lstat(JoinPath(w_.program.LeagueFolder, name).c_str(), &st) == 0 &&
-        S_ISREG(st.st_mode))
-      HiddenFiles.push_back(name);
-  }
+  HiddenFiles = LeagueFolderFiles(w_.program.LeagueFolder);
   Text1.Caption = WithoutTrailingSep(w_.program.LeagueFolder) + "Backup" + kSep;
 }
 

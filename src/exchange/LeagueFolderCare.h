@@ -15,7 +15,10 @@
 //
 // Decisions: the copy is made first and the copy becomes the active league only once every
 // file is written; a failed copy is told and leaves the active league as it was. The backup
-// lists at most 10000 games from SCORES. The skins lay the windows out with Qt layouts.
+// takes every file the league folder holds, as the copy does, into a folder of its own named
+// for the league and the day inside the folder chosen, and creates nothing in the league: a
+// backup restored by copying its files back (or by the copy window) is the league as it was.
+// The skins lay the windows out with Qt layouts.
 
 #include <string>
 #include <vector>
@@ -30,17 +33,28 @@ inline constexpr const char* kBackupLeagueCaption = "Backup League";
 inline constexpr const char* kCopyDataBaseCaption = "Copy Data Base";
 inline constexpr const char* kDeleteLeagueFoldersCaption = "Delete League Folders";
 
-// The backup's files in the order it handles them (steps 1, 3 and 4 copied; the files of
-// steps 2 and 4 made empty in the league folder first when missing).
-std::vector<std::string> BackupCopiedFiles(const World& w);
+// The files a league folder holds: its own regular files (no link, no folder, no hidden
+// working file such as the rollback journal), sorted by name. The backup and the copy take
+// these.
+std::vector<std::string> LeagueFolderFiles(const std::string& folder);
 
 // Copies one file of `from` into `to` under its own name: only a regular file, never through
 // a link, written through a temporary file. False when the source is not a regular file of
 // its own. Throws IoError when it cannot be read or written.
 bool CopyLeagueFile(const std::string& from, const std::string& to, const std::string& name);
 
-// Carries out the backup of the active league into `target`.
-void BackupLeague(World& w, const std::string& target);
+// The name of a backup folder of the active league made on `date` (mm-dd-yyyy): the league
+// folder's name, a blank and the date; the copy number (2, 3, ...) added as " (n)" when an
+// earlier backup of that day holds the plain name.
+std::string BackupFolderName(const World& w, const std::string& date, int copy);
+
+// Backs up the active league into a new folder of its own inside `place`: every file of the
+// league folder, byte for byte, and nothing else; nothing in the league is made or changed.
+// The backup is built in a hidden folder beside it and given its name only when whole, so a
+// folder of that name is always a whole backup; an earlier backup is never written over.
+// Returns the backup folder (with its trailing separator). Throws IoError when it cannot be
+// made (a place inside the league folder among the reasons); the place is then as it was.
+std::string BackupLeague(World& w, const std::string& place);
 
 // Why the folder cannot be deleted ("" when it can): the message and title the window shows.
 struct DeleteRefusal {

@@ -15,6 +15,7 @@
 #include "game/loading/LoadTeam.h"
 #include "leaguetools/TeamLoop.h"
 #include "data/TeamFiles.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -133,24 +134,55 @@ bool RestorePhotoAssignments(World& w) {
   return true;
 }
 
-void CleanImageFiles(World& w) {
+bool IsOwnFolder(const std::string& folder) {
+  struct stat st {};
+  return !folder.empty() && ::lstat(WithoutTrailingSep(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+std::vector<std::string> BlankImageFiles(const World& w) {
+  std::vector<std::string> blank;
   const Program& p = w.program;
   for (const std::string* folder : {&p.PlayerPhotoFolder, &p.TeamLogoFolder, &p.UniformsFolder, &p.StadiumsFolder}) {
-    if (folder->empty()) continue;
+    // A picture folder that is itself a link is not cleaned: its files lie elsewhere.
+    if (!IsOwnFolder(*folder)) continue;
     const std::vector<FolderFile> files = RegularFiles(*folder);
     if (w.windows.ForceImageClean != 1 && files.size() >= 1000) continue;
-    for (const FolderFile& f : files) {
-      if (f.Length < 10) ::unlink(f.Path.c_str());
-    }
+    for (const FolderFile& f : files)
+      if (f.Length < 10) blank.push_back(f.Path);
   }
+  return blank;
+}
+
+bool AskToDeleteFiles(World& w, const std::vector<std::string>& files, const std::string& title) {
+  std::string question = "These " + std::to_string(files.size()) + " files will be deleted:\r";
+  constexpr std::size_t kListed = 40;
+  for (std::size_t k = 0; k < files.size() && k < kListed; ++k) question += "\r" + Utf8ToCp1252(files[k]);
+  if (files.size() > kListed) question += "\r... and " + std::to_string(files.size() - kListed) + " more";
+  question += "\r\rDelete them?";
+  return w.services.Prompt->Ask(question, title, MsgButtons::YesNo, MsgIcon::Question) == MsgYes;
+}
+
+void DeleteListedFiles(const std::vector<std::string>& files) {
+  for (const std::string& path : files) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+}
+
+void CleanImageFiles(World& w) {
+  DeleteListedFiles(BlankImageFiles(w));
   w.windows.ForceImageClean = 0;
 }
 
 void RemoveBlankImages(World& w) {
   w.program.MainWindowHourglass = true;
   w.windows.ForceImageClean = 1;
-  CleanImageFiles(w);
+  const std::vector<std::string> blank = BlankImageFiles(w);
+  w.windows.ForceImageClean = 0;
   w.program.MainWindowHourglass = false;
+  // What goes is listed and asked first, as the other clean-up of the picture folders does.
+  if (!blank.empty() && !AskToDeleteFiles(w, blank, "Remove Blank Images")) return;
+  DeleteListedFiles(blank);
   Tell(w, "Blank Images Removed!");
 }
 

@@ -57,10 +57,20 @@ void SavePhotoAssignments(World& w);
 // reloads the dashboard).
 bool RestorePhotoAssignments(World& w);
 
-// Deletes the files under 10 bytes from the player-photo, team-logo, uniform and stadium
-// folders; a folder of 1000 files or more only when ForceImageClean is 1.
+// Whether a folder is a folder of its own, not a link to one elsewhere.
+bool IsOwnFolder(const std::string& folder);
+// The files under 10 bytes of the player-photo, team-logo, uniform and stadium folders (their
+// own regular files; a folder that is a link is passed over); a folder of 1000 files or more
+// only when ForceImageClean is 1.
+std::vector<std::string> BlankImageFiles(const World& w);
+// Lists the files (the first 40 and how many more) and asks whether to delete them.
+bool AskToDeleteFiles(World& w, const std::vector<std::string>& files, const std::string& title);
+// Deletes each file that is still a regular file of its own.
+void DeleteListedFiles(const std::vector<std::string>& files);
+// Deletes the blank image files (the main window's close runs it); ForceImageClean back to 0.
 void CleanImageFiles(World& w);
-// The menu command: the clean-up of every folder, then "Blank Images Removed!".
+// The menu command: the blank image files of every folder listed and asked first, then
+// deleted and "Blank Images Removed!".
 void RemoveBlankImages(World& w);
 
 void ReinstallStadiumPhotos(World& w);

@@ -8,6 +8,7 @@
 #include <cstdio>
 
 #include "exchange/FolderChoice.h"
+#include "mainwindow/MainUtilities.h"
 #include "model/Services.h"
 #include "model/Windows.h"
 #include "support/Cp1252.h"
@@ -214,7 +215,6 @@ void CreateImageZipsForm::CreateZipsCommand_Click() {
   const std::string folder = Dir1.Path().empty() ? std::string() : WithTrailingSep(Dir1.Path());
   for (int kind = 0; kind < kImageArchiveKinds; ++kind) {
     if (!IncludeCheck[kind].Checked || kind == kStadiumSoundsKind) continue;
-    ++made;
     std::string name = IncludeCheck[kind].Caption;
     if (!EndsWith(UpperAscii(name), ".ZIP")) name += ".zip";
     const auto archive = folder.empty() ? std::nullopt : BareNameInside(folder, Cp1252ToUtf8(name));
@@ -236,8 +236,11 @@ void CreateImageZipsForm::CreateZipsCommand_Click() {
       failures.push_back(name + ": no archive service");
       continue;
     }
+    // Only an archive that holds a file is written, and only those written are counted: a kind
+    // whose teams name no picture that is there leaves no archive.
     const Archive::Result result = w.services.Zip->WriteArchive(*archive, members, false);
     if (!result.Ok) failures.push_back(name + ": " + result.Message);
+    else if (result.FilesAdded > 0) ++made;
   }
   BusyPointer = false;
   for (const std::string& failure : failures) w.services.Prompt->Tell(failure, "Zip File Not Created!", MsgIcon::Exclamation);
@@ -417,11 +420,7 @@ std::vector<std::string> CleanupCandidates(const World& w) {
   std::vector<std::string> doomed;
   const Program& p = w.program;
   // A picture folder that is itself a link is not cleaned: its files lie elsewhere.
-  const auto ownFolder = [](const std::string& folder) {
-    struct stat st {};
-    return !folder.empty() && ::lstat(WithoutTrailingSep(folder).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
-  };
-  if (ownFolder(p.PlayerPhotoFolder)) {
+  if (IsOwnFolder(p.PlayerPhotoFolder)) {
     for (const std::string& name : ListedFiles(p.PlayerPhotoFolder)) {
       if (name.size() <= 4) continue;
       const auto path = FileInFolder(p.PlayerPhotoFolder, name);
@@ -434,7 +433,7 @@ std::vector<std::string> CleanupCandidates(const World& w) {
     }
   }
   for (const std::string* folder : {&p.TeamLogoFolder, &p.UniformsFolder, &p.StadiumsFolder}) {
-    if (!ownFolder(*folder)) continue;
+    if (!IsOwnFolder(*folder)) continue;
     for (const std::string& name : ListedFiles(*folder)) {
       const auto path = FileInFolder(*folder, name);
       if (!path) continue;
@@ -469,14 +468,8 @@ void CleanFoldersForm::CleanCommand_Click() {
   const std::vector<std::string> doomed = CleanupCandidates(w);
   BusyPointer = false;
   if (!doomed.empty()) {
-    std::string question = "These " + std::to_string(doomed.size()) + " files will be deleted:\r";
-    constexpr std::size_t kListed = 40;
-    for (std::size_t k = 0; k < doomed.size() && k < kListed; ++k) question += "\r" + Utf8ToCp1252(doomed[k]);
-    if (doomed.size() > kListed) question += "\r... and " + std::to_string(doomed.size() - kListed) + " more";
-    question += "\r\rDelete them?";
-    if (w.services.Prompt->Ask(question, "Delete Unused Images", MsgButtons::YesNo, MsgIcon::Question) != MsgYes) return;
-    for (const std::string& path : doomed)
-      if (RegularLength(path) >= 0) ::unlink(path.c_str());
+    if (!AskToDeleteFiles(w, doomed, "Delete Unused Images")) return;
+    DeleteListedFiles(doomed);
     w.windows.PhotoFolderChanges += 1;
   }
   const char* done = "Folders have been cleaned!";

@@ -93,12 +93,17 @@ void WriteModFile(const std::string& path, const ModRecord& mod) {
   ReplaceFile(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(&mod), kModLength));
 }
 
-ModRecord ReadModFile(const std::string& path) {
+std::optional<ModRecord> ReadModFile(const std::string& path) {
+  struct stat st {};
+  if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<std::size_t>(st.st_size) < kModLength)
+    return std::nullopt;
   ModRecord mod{};
   const RecordFile file(path, 10000, RecordFile::Mode::Read);
   file.ReadBytes(1, &mod, kModLength);
   return mod;
 }
+
+std::string NotAModFileText(const std::string& name) { return name + " is not a ZUR MOD file!"; }
 
 // ---- The window -------------------------------------------------------------------------------
 
@@ -348,9 +353,19 @@ void ModToolsForm::ModFiles_Click() {
     AssignToTeamCommand.Enabled = false;
     return;
   }
-  const std::string path = ModPath(ModFiles.Items[static_cast<std::size_t>(line)]);
+  const std::string& name = ModFiles.Items[static_cast<std::size_t>(line)];
+  const std::string path = ModPath(name);
   if (path.empty()) return;
-  CurrentMod = ReadModFile(path);
+  const std::optional<ModRecord> mod = ReadModFile(path);
+  if (!mod) {
+    // No record to show or to assign: the file is named and nothing else changes.
+    ModHighlighted = false;
+    AssignToTeamCommand.Enabled = false;
+    const std::string text = NotAModFileText(name);
+    w_.services.Prompt->Tell(text, text, MsgIcon::Exclamation);
+    return;
+  }
+  CurrentMod = *mod;
   ModHighlighted = true;
   DisplayMod();
 }
@@ -473,7 +488,12 @@ void ModToolsForm::ImportZUrFilesCommand_Click() {
       if (file.rfind(city + " ", 0) != 0) continue;
       const std::string path = ModPath(file);
       if (path.empty()) continue;
-      CurrentMod = ReadModFile(path);
+      const std::optional<ModRecord> mod = ReadModFile(path);
+      if (!mod) {
+        report += "\r\n" + NotAModFileText(file) + "\r\n";
+        continue;
+      }
+      CurrentMod = *mod;
       const TeamRecord& h = w.sides[1].SideTeamHeader;
       const int year = h.SeasonYear.Get();
       const bool refused = (MustMatchAbbreviation == 1 && !SameText(h.Abbreviation.Get(), CurrentMod.Abbreviation.Get())) ||

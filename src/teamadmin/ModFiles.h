@@ -18,6 +18,7 @@
 //   assigning it leaves the team's font unchanged (and lists the font as missing).
 // - The reserved fields are written as zero bytes.
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,9 +83,11 @@ std::string ModFileName(const std::string& city, const ModRecord& mod, const std
 // Writes the record as a file of exactly 547 bytes (replacing one of the same name). Throws
 // IoError.
 void WriteModFile(const std::string& path, const ModRecord& mod);
-// Reads the record from a file's first 547 bytes; zeros past a shorter file's end. Throws
-// IoError when the file cannot be read.
-ModRecord ReadModFile(const std::string& path);
+// Reads the record from a file's first 547 bytes; nothing when the file is not a regular file
+// of its own or is shorter than the record (no MOD file). Throws IoError when it cannot be read.
+std::optional<ModRecord> ReadModFile(const std::string& path);
+// "<name> is not a ZUR MOD file!": the refusal of a file ReadModFile does not take.
+std::string NotAModFileText(const std::string& name);
 
 class ModToolsForm {
  public:

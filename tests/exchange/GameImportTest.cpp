@@ -124,6 +124,14 @@ class GameImport : public ::testing::Test {
   };
 
   static GameFileBytesEdit File() { return {file_}; }
+  // The file as no schedule game, its teams the other way round when reversed (the home team
+  // visiting: no schedule game of the two).
+  static GameFileBytesEdit UnscheduledFile(bool reversed) {
+    GameFileBytesEdit file = File();
+    file.Unscheduled();
+    if (reversed) file.Teams(schedule1_.HomeTeam, schedule1_.VisitorTeam);
+    return file;
+  }
 
   static std::unique_ptr<test::LeagueFixture> played_;
   static std::unique_ptr<test::TempFolder> exported_;
@@ -703,9 +711,7 @@ TEST_F(GameImport, AGameNamingNoScheduleGameTakesTheEarliestUnplayedOneOfItsTeam
     SCOPED_TRACE(c.Name);
     Receiving r;
     World& w = *r.W;
-    GameFileBytesEdit file = File();
-    file.Unscheduled();
-    if (c.Reversed) file.Teams(schedule1_.HomeTeam, schedule1_.VisitorTeam);
+    GameFileBytesEdit file = UnscheduledFile(c.Reversed);
     r.Put(file.Bytes);
     const std::vector<std::uint8_t> sked = FileBytes(w.program.LeagueFolder + "SKED");
     ASSERT_EQ(r.Import(), GameImportResult::Posted);
@@ -716,6 +722,58 @@ TEST_F(GameImport, AGameNamingNoScheduleGameTakesTheEarliestUnplayedOneOfItsTeam
       EXPECT_EQ(ReadScheduleGameRecord(w, c.Scheduled).Status.Get(), "P");
       EXPECT_EQ(ReadScheduleGameRecord(w, c.Scheduled).BoxScoreNumber, 1);
     }
+  }
+}
+
+// A game that names no schedule game carries no schedule number to refuse it by: its own
+// identity (teams, score, the day it was played and its film) refuses it once posted, also on
+// a later day; a game that differs in any of them is another game.
+TEST_F(GameImport, AGameNamingNoScheduleGameIsRefusedByItsOwnIdentityOncePosted) {
+  struct Case {
+    const char* Name;
+    bool Reversed;  // the home team visiting: no schedule game takes it
+    std::function<void(GameFileBytesEdit&)> Other;  // makes the second file another game
+  };
+  const Case cases[] = {
+      {"no schedule game of the two", true, nullptr},
+      {"the teams' unplayed game took the first", false, nullptr},
+      {"another score", true, [](GameFileBytesEdit& f) { f.Score(55, 54); }},
+      {"another day", true, [](GameFileBytesEdit& f) { f.Block([](BoxInfoBlock& b) { b.WrittenDate = "10-05-2026"; }); }},
+      {"another film", true,
+       [](GameFileBytesEdit& f) { f.Bytes[static_cast<std::size_t>(kGameFileFilmBase) * kGameFilmRecordLength + 50] ^= 1; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Receiving r;
+    World& w = *r.W;
+    GameFileBytesEdit file = UnscheduledFile(c.Reversed);
+    w.completion.FixedGameDate = "12-31-2026";  // posted on a later day than it was played
+    r.Put(file.Bytes);
+    ASSERT_EQ(r.Import(), GameImportResult::Posted);
+    const BoxInfoBlock posted = BoxFileReader(w.program.LeagueFolder + "BOX1.BOX").Get<BoxInfoBlock>(kInfoBlockLength, kInfoBlockRecord);
+    EXPECT_EQ(posted.WrittenDate.Get(), test::kExchangeDate);  // the day it was played
+    if (c.Other) c.Other(file);
+    w.completion.FixedGameDate = "01-15-2027";
+    r.Put(file.Bytes);
+    const test::FolderImage once = r.Tree();
+    const std::size_t told = r.Shown().size();
+    if (c.Other) {
+      EXPECT_EQ(r.Import(), GameImportResult::Posted);
+      EXPECT_EQ(FileLengthOrZero(w.program.LeagueFolder + "SCORES"), 160u);
+      continue;
+    }
+    EXPECT_EQ(r.Import(), GameImportResult::Played);
+    ASSERT_EQ(r.Shown().size(), told + 1);
+    const BoxHeaderRecord head = file.Get<BoxHeaderRecord>(300);
+    const int visitor = c.Reversed ? schedule1_.HomeTeam : schedule1_.VisitorTeam;
+    const int home = c.Reversed ? schedule1_.VisitorTeam : schedule1_.HomeTeam;
+    EXPECT_EQ(r.Shown().back().Text, "Game appears to already have been played: Week" + Str(static_cast<long>(head.HeadWeek)) + ", " +
+                                         Trim(w.league.CityNames[visitor]) + " @ " + Trim(w.league.CityNames[home]) +
+                                         "\r It was not imported.");
+    EXPECT_EQ(r.Shown().back().Title, "Game may have already been played!");
+    // Nothing written: no second box, film, score lines or injury notes; the file stays.
+    test::FolderImage now = r.Tree();
+    EXPECT_EQ(now, once) << testing::PrintToString(test::Differences(now, once));
   }
 }
 
@@ -861,12 +919,16 @@ TEST(ExportGamesWindow, ListsMarksAndExportsTheMarkedGames) {
   EXPECT_EQ(form.ExportName.Caption, w.league.LeagueFolderName + " Coach Al");
   EXPECT_EQ(form.Label6.Caption, w.program.LeagueFolder);
   ASSERT_EQ(form.List1.Items, (std::vector<std::string>{"  Week 5 Dallas 17  New York 24", "  Week 12 New York 3  Dallas 0"}));
+  // No line shows as chosen before one is double-clicked, nor again at the next opening.
+  EXPECT_EQ(form.List1.ListIndex, -1);
   form.List1_DblClick(1);
   EXPECT_EQ(form.List1.Items[1], "* Week 12 New York 3  Dallas 0");
   EXPECT_EQ(form.List1.ListIndex, 1);
   form.Command1_Click();
   form.Command2_Click();
   EXPECT_EQ(form.List1.Items, (std::vector<std::string>{"  Week 5 Dallas 17  New York 24", "  Week 12 New York 3  Dallas 0"}));
+  form.Form_Activate();
+  EXPECT_EQ(form.List1.ListIndex, -1);
   form.Command3_Click();
   ASSERT_EQ(world.Prompter.Shown().size(), 1u);
   EXPECT_EQ(world.Prompter.Shown()[0].Text, "There are no boxes marked for export!");

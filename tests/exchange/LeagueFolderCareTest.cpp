@@ -6,11 +6,13 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
 #include "data/DataFolders.h"
 #include "exchange/ExchangeWorld.h"
+#include "exchange/GameExchangeWorld.h"
 #include "exchange/LeagueFolderCare.h"
 #include "fixtures/CrashPoints.h"
 #include "fixtures/TempFolder.h"
@@ -45,58 +47,125 @@ struct FolderWorld {
   void LinkInLeague(const std::string& name) { ASSERT_EQ(::symlink(Secret.c_str(), (League + name).c_str()), 0); }
 };
 
-TEST(BackupLeague, CopiesTheMainFilesAndEachGamesBoxFilesNeverThroughALink) {
-  FolderWorld f;
-  Write(f.League + "SKED2", "second");
-  Write(f.League + "AGENTS-II", "agents two");
-  std::vector<std::uint8_t> scores(160, 1);  // two games
-  ReplaceFile(f.League + "SCORES", scores);
-  f.LinkInLeague("DRAFTLOG");
-  f.LinkInLeague("FbScoutOffense");
-  test::TempFolder target;
-  Write(target.Path() + "kept", "kept");
-  ASSERT_EQ(::symlink(f.Secret.c_str(), (target.Path() + "TEAMS").c_str()), 0);
-
-  BackupLeagueForm form(f.w);
-  form.Form_Load();
-  form.Form_Activate();
-  EXPECT_EQ(form.PLEASEWAIT.Caption, "");
-  EXPECT_EQ(WithTrailingSep(form.Dir1.Path()), WithTrailingSep(SeasonsFolderOn(f.w.program.DataDrive)));
-  ASSERT_TRUE(form.Dir1.SetPath(target.Path()));
-  form.Command2_Click();
-  ASSERT_EQ(f.world.Prompter.Shown().size(), 1u);
-  EXPECT_EQ(f.world.Prompter.Shown()[0].Text, "Backup Complete!");
-  EXPECT_EQ(f.world.Prompter.Shown()[0].Title, "Backup Complete!");
-  EXPECT_FALSE(form.Visible);
-
-  for (const char* name : {"FB3.1", "FB3.4", "TEAMS", "TEAMMISC", "CITY", "SKED", "SKED2", "AGENTS-II", "SCORES"})
-    EXPECT_EQ(Read(target.Path() + name), Read(f.League + name)) << name;
-  EXPECT_EQ(Read(target.Path() + "SKED2"), "second");
-  EXPECT_EQ(Read(target.Path() + "AGENTS-II"), "agents two");
-  EXPECT_FALSE(FileExists(target.Path() + "FB3.5"));  // a free slot has no roster
-  // The link at the target was replaced by a file of its own; the file it named is as it was.
-  EXPECT_FALSE(IsLink(target.Path() + "TEAMS"));
-  EXPECT_EQ(Read(f.Secret), "outside");
-  // Links in the league are neither followed nor copied.
-  EXPECT_FALSE(FileExists(target.Path() + "DRAFTLOG"));
-  EXPECT_FALSE(FileExists(target.Path() + "FbScoutOffense"));
-  EXPECT_TRUE(IsLink(f.League + "DRAFTLOG"));
-  // Each game's box files in their older names, made empty in the league first.
-  for (const char* name : {"BOX.1", "BOXDATA.1", "BOXTEXT.1", "BOX.2", "BOXDATA.2", "BOXTEXT.2"}) {
-    EXPECT_TRUE(FileExists(f.League + name)) << name;
-    EXPECT_TRUE(FileExists(target.Path() + name)) << name;
+// Every regular file of a league folder, by name, with its bytes.
+std::map<std::string, std::string> FilesOf(const std::string& folder) {
+  std::map<std::string, std::string> files;
+  for (const std::string& name : ListFolder(folder)) {
+    struct stat st {};
+    if (::lstat((folder + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) files[name] = Read(folder + name);
   }
-  EXPECT_FALSE(FileExists(target.Path() + "BOX.3"));
-  EXPECT_EQ(Read(target.Path() + "kept"), "kept");
-  EXPECT_EQ(BackupCopiedFiles(f.w).size(), 4u + 18u + 6u);
+  return files;
 }
 
-TEST(BackupLeague, ALeagueWithoutGamesHandlesNoBoxFiles) {
+// A league with a played game: its box score, its film, its leaders, injuries and game data.
+struct PlayedLeague {
+  test::LeagueFixture league;
+  PlayedLeague() { test::PlayScheduledGame(league, 1, 7); }
+};
+
+TEST(BackupLeague, HoldsEveryFileOfTheLeagueInAFolderOfItsOwnAndCreatesNothingInTheLeague) {
+  PlayedLeague played;
+  test::OpenedLeague opened(played.league);
+  World& w = *opened;
+  const std::string league = w.program.LeagueFolder;
+  const std::map<std::string, std::string> before = FilesOf(league);
+  bool film = false, box = false;
+  for (const auto& [name, bytes] : before) {
+    film = film || name.ends_with(".flm");
+    box = box || name == "BOX1.BOX";
+  }
+  ASSERT_TRUE(film && box) << "the played game left its film and box score";
+  for (const char* name : {"FbGamePlan", "FbGameData", "SCORES"}) ASSERT_TRUE(before.contains(name)) << name;
+
+  BackupLeagueForm form(w);
+  form.Form_Load();
+  form.Form_Activate();
+  const std::string seasons = WithTrailingSep(SeasonsFolderOn(w.program.DataDrive));
+  EXPECT_EQ(WithTrailingSep(form.Dir1.Path()), seasons);
+  const std::vector<std::string> seasonsBefore = ListFolder(seasons);
+  form.Command2_Click();
+  ASSERT_EQ(opened.Prompter.Shown().size(), 1u);
+  EXPECT_EQ(opened.Prompter.Shown()[0].Text, "Backup Complete!");
+  EXPECT_EQ(opened.Prompter.Shown()[0].Title, "Backup Complete!");
+  EXPECT_FALSE(form.Visible);
+
+  // One new entry in the seasons folder: the backup's own folder, named for the league and the day.
+  const std::string backup = seasons + w.league.LeagueFolderName + " " + test::kExchangeDate + "/";
+  std::vector<std::string> seasonsAfter = ListFolder(seasons);
+  std::erase(seasonsAfter, LastComponent(WithoutTrailingSep(backup)));
+  EXPECT_EQ(seasonsAfter, seasonsBefore);
+  EXPECT_EQ(FilesOf(backup), before);
+  EXPECT_EQ(FilesOf(league), before);  // nothing made, nothing changed in the league
+
+  // A second backup the same day keeps the first and takes a name of its own.
+  const std::string second = seasons + w.league.LeagueFolderName + " " + test::kExchangeDate + " (2)/";
+  EXPECT_EQ(BackupLeague(w, seasons), second);
+  EXPECT_EQ(FilesOf(second), before);
+  EXPECT_EQ(FilesOf(backup), before);
+}
+
+TEST(BackupLeague, ALeagueRestoredByCopyOrByTheCopyWindowOpensAndEqualsTheOriginal) {
+  PlayedLeague played;
+  test::OpenedLeague opened(played.league);
+  World& w = *opened;
+  const std::string league = w.program.LeagueFolder;
+  const std::map<std::string, std::string> original = FilesOf(league);
+  const std::string backup = BackupLeague(w, SeasonsFolderOn(w.program.DataDrive));
+  ASSERT_FALSE(backup.empty());
+  const auto removeLeague = [&] {
+    for (const auto& [name, bytes] : FilesOf(league)) ASSERT_EQ(::unlink((league + name).c_str()), 0);
+    ASSERT_EQ(::rmdir(WithoutTrailingSep(league).c_str()), 0);
+  };
+
+  // By copy: the backup's files put back where the league was, then opened.
+  removeLeague();
+  CreateFolderTree(league);
+  for (const auto& [name, bytes] : FilesOf(backup)) Write(league + name, bytes);
+  ReloadLeague(w);
+  EXPECT_EQ(FilesOf(league), original);
+
+  // By the program: the backup opened as the league and copied back under the league's name.
+  removeLeague();
+  PromoteLeagueFolder(w, backup);
+  ReloadLeague(w);
+  CopyDataBaseForm copy(w);
+  copy.Form_Load();
+  copy.Form_Activate();
+  copy.Text1.Caption = league;
+  copy.Command2_Click();
+  EXPECT_EQ(w.program.LeagueFolder, league);
+  ReloadLeague(w);
+  EXPECT_EQ(FilesOf(league), original);
+}
+
+TEST(BackupLeague, NeverFollowsALinkAndNeverWritesInsideTheLeague) {
   FolderWorld f;
+  f.w.completion.FixedGameDate = "01-02-2027";
+  f.LinkInLeague("DRAFTLOG");
   test::TempFolder target;
-  BackupLeague(f.w, target.Path());
-  for (const std::string& name : ListFolder(target.Path())) EXPECT_FALSE(name.starts_with("BOX")) << name;
-  EXPECT_FALSE(FileExists(f.League + "BOX.1"));
+  const std::string backup = BackupLeague(f.w, target.Path());
+  ASSERT_EQ(backup, target.Path() + BackupFolderName(f.w, "01-02-2027", 1) + "/");
+  EXPECT_FALSE(FileExists(backup + "DRAFTLOG"));
+  EXPECT_TRUE(FileExists(backup + "TEAMS"));
+  EXPECT_EQ(Read(f.Secret), "outside");
+
+  // The league folder itself, or a folder inside it, is no place for its backup.
+  CreateFolderTree(f.League + "inner");
+  const std::vector<std::string> leagueBefore = ListFolder(f.League);
+  for (const std::string& place : {f.League, f.League + "inner/"}) {
+    SCOPED_TRACE(place);
+    const std::size_t told = f.world.Prompter.Shown().size();
+    BackupLeagueForm form(f.w);
+    form.Form_Load();
+    form.Form_Activate();
+    ASSERT_TRUE(form.Dir1.SetPath(place));
+    form.Command2_Click();
+    ASSERT_EQ(f.world.Prompter.Shown().size(), told + 1);
+    EXPECT_EQ(f.world.Prompter.Shown().back().Title, "Backup Not Made!");
+    EXPECT_TRUE(form.Visible);
+    EXPECT_EQ(ListFolder(f.League), leagueBefore);
+    EXPECT_TRUE(ListFolder(f.League + "inner").empty());
+  }
 }
 
 TEST(CopyDataBase, CopiesEveryFileThenMakesTheCopyTheActiveLeague) {

@@ -4,12 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include "data/Folders.h"
 #include "data/PlayerFiles.h"
+#include "fixtures/TempFolder.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
 #include "mainwindow/MainUtilities.h"
@@ -130,11 +133,43 @@ TEST(CleanImages, RemovesFilesUnderTenBytes) {
   EXPECT_TRUE(FileExists(JoinPath(p.TeamLogoFolder, "ten.png")));
   EXPECT_FALSE(FileExists(JoinPath(p.UniformsFolder, "blank.png")));
   EXPECT_TRUE(FileExists(JoinPath(p.StadiumsFolder, "s3")));
+  world.Prompter.Expect(MsgYes);
   RemoveBlankImages(*world);
   EXPECT_FALSE(FileExists(JoinPath(p.StadiumsFolder, "s3")));
   EXPECT_TRUE(FileExists(JoinPath(p.StadiumsFolder, "s10")));
   EXPECT_EQ(world->windows.ForceImageClean, 0);
   EXPECT_EQ(world.Prompter.Shown().back().Text, "Blank Images Removed!");
+}
+
+// The menu command lists what it deletes and asks first; a picture folder that is a link is
+// never followed, so nothing outside the data tree is listed or deleted.
+TEST(CleanImages, TheMenuCommandListsAndAsksAndNeverFollowsALinkedFolder) {
+  for (const int answer : {MsgNo, MsgYes}) {
+    SCOPED_TRACE(answer == MsgYes ? "Yes" : "No");
+    ShellWorld world;
+    world.Form->Form_Initialize();
+    Program& p = world->program;
+    test::TempFolder outside;
+    ReplaceFile(outside.Path() + "small.txt", std::string(3, 'x'));
+    const std::string linked = WithoutTrailingSep(p.PlayerPhotoFolder) + "-linked";
+    ASSERT_EQ(::symlink(WithoutTrailingSep(outside.Path()).c_str(), linked.c_str()), 0);
+    p.PlayerPhotoFolder = WithTrailingSep(linked);
+    ReplaceFile(JoinPath(p.TeamLogoFolder, "nine.png"), std::string(9, 'x'));
+    ASSERT_EQ(BlankImageFiles(*world), std::vector<std::string>{JoinPath(p.TeamLogoFolder, "nine.png")});
+    world.Prompter.Expect(answer);
+    RemoveBlankImages(*world);
+    const auto& shown = world.Prompter.Shown();
+    ASSERT_FALSE(shown.empty());
+    const std::size_t asked = answer == MsgYes ? shown.size() - 2 : shown.size() - 1;
+    EXPECT_EQ(shown[asked].Text, "These 1 files will be deleted:\r\r" + JoinPath(p.TeamLogoFolder, "nine.png") + "\r\rDelete them?");
+    EXPECT_EQ(FileExists(JoinPath(p.TeamLogoFolder, "nine.png")), answer == MsgNo);
+    EXPECT_EQ(shown.back().Text, answer == MsgYes ? "Blank Images Removed!" : shown[asked].Text);
+    EXPECT_TRUE(FileExists(outside.Path() + "small.txt"));
+    EXPECT_EQ(world->windows.ForceImageClean, 0);
+    // Nor does the clean-up at the main window's close follow it.
+    CleanImageFiles(*world);
+    EXPECT_TRUE(FileExists(outside.Path() + "small.txt"));
+  }
 }
 
 TEST(ShellPages, OpenTheSettingsAddressesAndReportFailures) {

@@ -86,6 +86,39 @@ TEST_F(ImageArchives, ArchivesHoldTheSelectedTeamsFilesAndInstallBackIntoTheirFo
   EXPECT_EQ(AdminLeague::Read(p.PlayerPhotoFolder + "player1.jpg"), "a photo");
 }
 
+TEST_F(ImageArchives, TheCountIsOfArchivesWrittenNotOfKindsChosen) {
+  // Team 2 names no picture of its own; the coach-photo and stadium kinds have no file of team 1.
+  struct Case {
+    const char* what;
+    std::vector<int> kinds;
+    int team;
+    int written;
+  };
+  const Case cases[] = {
+      {"two kinds, no picture there", {3, 6}, 1, 0},
+      {"a kind with its picture and one without", {0, 3}, 1, 1},
+      {"a team that names nothing", {0, 1, 2}, 2, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    World& w = *league;
+    CreateImageZipsForm create(w);
+    create.Form_Load();
+    create.Form_Activate();
+    for (int kind : c.kinds) create.IncludeCheck[kind].Checked = true;
+    for (std::size_t row = 0; row < create.TeamListSlots.size(); ++row)
+      create.TeamList.Selected[row] = create.TeamListSlots[row] == c.team;
+    const std::string folder = WithTrailingSep(create.Dir1.Path());
+    for (int kind = 0; kind < kImageArchiveKinds; ++kind) std::filesystem::remove(folder + create.IncludeCheck[kind].Caption);
+    create.CreateZipsCommand_Click();
+    EXPECT_EQ(league.Prompter.Shown().back().Text,
+              "Zip Files Created: " + std::to_string(c.written) + "\r\rTeams Included: 1\r\rLocation: " + create.Dir1.Path());
+    int present = 0;
+    for (int kind : c.kinds) present += FileExists(folder + create.IncludeCheck[kind].Caption) ? 1 : 0;
+    EXPECT_EQ(present, c.written);
+  }
+}
+
 TEST_F(ImageArchives, OnlyArchivesOfTheKindPrefixesAreListedInAnyLetterCase) {
   EXPECT_EQ(InstallKindOf("football-logos-x.zip"), 0);
   EXPECT_EQ(InstallKindOf("Football-UNIFORMS.zip"), 1);

@@ -10,6 +10,7 @@
 
 #include "AdminWorld.h"
 #include "data/TeamFiles.h"
+#include "game/loading/SaveTeam.h"
 #include "support/ReportWriter.h"
 
 namespace tf {
@@ -59,15 +60,18 @@ TEST(ModFile, TheRecordIsWrittenAndReadBackByteForByte) {
   EXPECT_EQ(std::string(bytes.begin() + 307, bytes.begin() + 317), "h-rain.jpg");
   EXPECT_EQ(bytes[116], 0);
   EXPECT_EQ(bytes[546], 0);
-  const ModRecord back = ReadModFile(path);
+  const ModRecord back = ReadModFile(path).value();
   EXPECT_EQ(std::memcmp(&back, &mod, 547), 0);
   WriteModFile(path, back);
   EXPECT_EQ(ReadWholeFile(path), bytes);
-  // A short file reads as zeros past its end.
-  ReplaceFile(path, std::string("Short"));
-  const ModRecord cut = ReadModFile(path);
-  EXPECT_EQ(cut.City.Get(), "Short");
-  EXPECT_EQ(cut.FirstYear, 0);
+  // A file shorter than the record is no MOD file; a longer one holds the record at its start.
+  for (const std::size_t length : {0u, 3u, 546u}) {
+    ReplaceFile(path, std::string(length, 'A'));
+    EXPECT_FALSE(ReadModFile(path).has_value()) << length;
+  }
+  ReplaceFile(path, std::string(reinterpret_cast<const char*>(bytes.data()), bytes.size()) + "tail");
+  ASSERT_TRUE(ReadModFile(path).has_value());
+  EXPECT_EQ(ReadModFile(path)->City.Get(), "Harbor City");
 }
 
 TEST(ModFile, TheNameCarriesCityAbbreviationYearsAndDescription) {
@@ -115,7 +119,7 @@ TEST_F(ModTools, ExportsOneFilePerSelectedTeam) {
   const std::string year = std::to_string(h.SeasonYear.Get());
   const std::string name = City(2) + " " + h.Abbreviation.Raw() + " " + year + "-" + year + " Home.ZUR";
   ASSERT_EQ(form.ModFiles.Items, std::vector<std::string>{name});
-  const ModRecord mod = ReadModFile(form.ModFolder + name);
+  const ModRecord mod = ReadModFile(form.ModFolder + name).value();
   EXPECT_EQ(mod.Nickname.Get(), h.Nickname.Get());
   EXPECT_EQ(mod.HomeBackColor, ReadTeamMiscRecord(*league, 2).HomeBackColor);
 }
@@ -213,6 +217,36 @@ TEST_F(ModTools, NamesThatLeaveTheirFolderAreNeverAppliedOrWritten) {
   form.CreateModsCommand_Click();
   EXPECT_EQ(league.Prompter.Shown().back().Title, "MOD Files Not Made!");
   EXPECT_EQ(form.ModFiles.Items, std::vector<std::string>{"Harbor.ZUR"});
+}
+
+TEST_F(ModTools, AFileShorterThanTheRecordIsRefusedByNameAndNothingIsApplied) {
+  World& w = *league;
+  // The team once loaded and saved, as the import's own load and save leave it.
+  league.LoadIntoSideOne(1);
+  SaveTeam(w);
+  for (const std::size_t length : {0u, 3u}) {
+    SCOPED_TRACE(length);
+    const std::string name = City(1) + " short.ZUR";
+    ReplaceFile(form.ModFolder + name, std::string(length, 'x'));
+    form.UpdateModFolder();
+    const TeamRecord header = ReadTeamRecord(w, 1);
+    const TeamMiscRecord misc = ReadTeamMiscRecord(w, 1);
+    // Viewed: refused by name, and the assignment has no file to apply.
+    form.ModFiles.ListIndex = 0;
+    form.ModFiles_Click();
+    EXPECT_EQ(league.Prompter.Shown().back().Text, name + " is not a ZUR MOD file!");
+    Select(1);
+    form.AssignToTeamCommand_Click();
+    EXPECT_EQ(league.Prompter.Shown().back().Text, "You must highlight a MOD file!");
+    // Imported: named in the summary, the team as it was.
+    form.ImportAbbreviationCheck.Checked = form.ImportNicknameCheck.Checked = form.ImportYearCheck.Checked = false;
+    form.ImportZUrFilesCommand_Click();
+    EXPECT_NE(Report().find(name + " is not a ZUR MOD file!"), std::string::npos) << Report();
+    EXPECT_EQ(ReadTeamRecord(w, 1).Nickname.Get(), header.Nickname.Get());
+    EXPECT_EQ(ReadTeamMiscRecord(w, 1).HomeBackColor, misc.HomeBackColor);
+    EXPECT_EQ(ReadTeamMiscRecord(w, 1).AlsoKnownAs[1].Raw(), misc.AlsoKnownAs[1].Raw());
+    EXPECT_EQ(ReadTeamMiscRecord(w, 1).LogoFile.Raw(), misc.LogoFile.Raw());
+  }
 }
 
 TEST_F(ModTools, RefusalsOfTheCommands) {

@@ -43,6 +43,9 @@
 #   exchange the league copied, a week played in the copy and its games exported into the
 #            Downloads folder, then imported into the league it was copied from; the league data
 #            export, the backup, the deletion of league folders and the team colours import.
+#   backup   a week played, the league backed up into a folder of its own, the league's folder
+#            deleted, the league copied back from the backup and its standings, box scores and
+#            films found as they were.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -260,6 +263,21 @@ grep -q "^league: FB Fiction League, week 1 games played: 0$" "$work/exchange.lo
 grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
   || fail "the $played games played in the copy were not all imported"
 grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
+# The backup drive starts from the league as installed too.
+rm -rf "$work/home" "$work/program"
+cp -a "$work/home-installed" "$work/home"
+cp -a "$work/program-installed" "$work/program"
+run_drive backup
+pictured backup ScheduledGames MainWindow-before-backup BackupLeague BackupLeague-complete DeleteLeagueFolders-backup \
+  DeleteLeagueFolders-league-chosen CopyDataBase-restore CopyDataBase-restore-typed MainWindow-restored
+grep -q "^backup: FB Fiction League <today>, files: [1-9]" "$work/backup.log" \
+  || fail "the league was not backed up into a folder of its own"
+grep -qx "league folder deleted: yes" "$work/backup.log" || fail "the league's folder was not deleted"
+grep -q "^before: standings [1-9][0-9]* characters, box scores [1-9][0-9]*, films [1-9]" "$work/backup.log" \
+  || fail "the week left no standings, box scores or films"
+grep -qx "restored league as before: yes" "$work/backup.log" || fail "the restored league is not the league backed up"
+[ "$(sed -n 's/^before: //p' "$work/backup.log")" = "$(sed -n 's/^restored: //p' "$work/backup.log")" ] \
+  || fail "the restored league's standings, box scores or films differ"
 run_drive draft
 pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random GeneralManagers GeneralManagers-person \
   DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
@@ -291,4 +309,4 @@ grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projecti
 grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
 grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
 grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,draft,workbench}"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,backup,draft,workbench}"

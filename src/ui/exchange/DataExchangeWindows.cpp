@@ -38,6 +38,8 @@ void SyncList(QListWidget* list, const ListControl& c) {
     for (const std::string& item : c.Items) list->addItem(ToQt(item));
   }
   list->setCurrentRow(c.ListIndex);
+  // No row chosen: none shows as chosen either.
+  if (c.ListIndex < 0) list->clearSelection();
 }
 
 void SyncLabel(QLabel* label, const Control& c) {

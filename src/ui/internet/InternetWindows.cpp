@@ -83,6 +83,11 @@ void InternetHostWindow::closeEvent(QCloseEvent* event) {
   QDialog::closeEvent(event);
 }
 
+void InternetHostWindow::reject() {
+  form_.Hide();
+  QDialog::reject();
+}
+
 // ---- client -------------------------------------------------------------------------------
 
 InternetClientWindow::InternetClientWindow(net::ClientWindowForm& form, QWidget* parent)

@@ -26,6 +26,10 @@ class InternetHostWindow final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  // Esc closes the window while it waits, as its title bar's close does: the window is
+  // hidden through the form and stops listening. Decline, the cancel button, is enabled only
+  // while a caller waits, so without this a desktop with no window manager could not close it.
+  void reject() override;
 
  private:
   net::HostWindowForm& form_;

@@ -11,7 +11,9 @@
 #include "data/ScheduleFiles.h"
 #include "data/TeamFiles.h"
 #include "exchange/GameExchangeWorld.h"
+#include "exchange/LeagueFolderCare.h"
 #include "fixtures/TempFolder.h"
+#include "game/engine/completion/GameEndSteps.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -52,6 +54,9 @@ class DataExchangeWindows : public QObject, private test::FreshWorldFixture {
       dialog.show();
       QVERIFY(QTest::qWaitForWindowExposed(&dialog));
       QCOMPARE(dialog.Games()->count(), 1);
+      // Opened: no game marked, and none shows as chosen.
+      QVERIFY(dialog.Games()->selectedItems().isEmpty());
+      QVERIFY(test::KeepPicture(dialog, "ui/exchange-windows/ExportGames-opened.png", 50));
       test::DoubleClick(dialog.Games(), 0);
       QVERIFY(dialog.Games()->item(0)->text().startsWith(QStringLiteral("* Week 1 ")));
       QVERIFY(test::KeepPicture(dialog, "ui/exchange-windows/ExportGames.png", 50));
@@ -113,7 +118,8 @@ class DataExchangeWindows : public QObject, private test::FreshWorldFixture {
       QVERIFY(test::KeepPicture(dialog, "ui/exchange-windows/BackupLeague.png", 50));
       QTest::mouseClick(dialog.BackupButton(), Qt::LeftButton);
       QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
-      QVERIFY(FileExists(target.Path() + "TEAMS"));
+      // In a folder of its own, named for the league and the day.
+      QVERIFY(FileExists(target.Path() + BackupFolderName(w, GameDateText(w), 1) + "/TEAMS"));
     }
     {
       DeleteLeagueFolderForm form(w);

@@ -30,7 +30,11 @@ class TestNetService final : public net::NetService {
     Port = real_.ListeningPort();
     return ok;
   }
-  void StopListening() override { real_.StopListening(); }
+  void StopListening() override {
+    ++Stops;
+    real_.StopListening();
+  }
+  static inline int Stops = 0;
   std::unique_ptr<net::Connection> Connect(const std::string& address, int, std::string& error) override {
     return real_.Connect(address, Port, error);
   }
@@ -155,6 +159,28 @@ class InternetWindows : public QObject {
     InternetSettingsWindow settings(settingsForm, nullptr);
     settings.Open();
     Keep(&settings, "settings");
+  }
+
+  // Waiting for a call, Accept and Decline are disabled: Esc closes the window all the same,
+  // through the form, which stops listening.
+  void escapeClosesTheHostWindowWhileItWaits() {
+    const test::LeagueFixture league;
+    std::unique_ptr<World> hw = league.MakeWorld();
+    ScriptedPrompter prompts;
+    hw->services.Prompt = &prompts;
+    TestNetService net;
+    net::InternetPlay play(*hw, net);
+    net::HostWindowForm form(play);
+    InternetHostWindow host(form, nullptr);
+    host.Open();
+    QVERIFY(QTest::qWaitForWindowExposed(&host));
+    QVERIFY(form.Visible);
+    QVERIFY(!form.DECLINECommand.Enabled);
+    const int stops = TestNetService::Stops;
+    QTest::keyClick(&host, Qt::Key_Escape);
+    QVERIFY(!host.isVisible());
+    QVERIFY(!form.Visible);
+    QCOMPARE(TestNetService::Stops, stops + 1);
   }
 };
 
