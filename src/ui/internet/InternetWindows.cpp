@@ -181,6 +181,9 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
   top->addStretch();
   layout->addLayout(top);
   list_ = new QListWidget(this);
+  // One line of text a row: the rows' sizes come from the first, so a line added (and the
+  // first one taken off) lays out that row alone, not the 500 kept.
+  list_->setUniformItemSizes(true);
   layout->addWidget(list_);
   text_ = new QLineEdit(this);
   layout->addWidget(text_);
