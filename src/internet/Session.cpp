@@ -335,7 +335,7 @@ void Session::Ended(const std::string& told) {
       sidesSet && (end_ == End::Host ? was == Phase::GameSent || was == Phase::InGame : was == Phase::ClientInGame);
   if (gameWindow) GameWithoutOpponent(w_.services.View->CoverPanelShown(w_), waiting);
   if (!told.empty())
-    w_.services.Prompt->Ask(told, "Internet Game", MsgButtons::Ok, end_ == End::Host ? MsgIcon::Exclamation : MsgIcon::Critical);
+    Tell(told, "Internet Game", end_ == End::Host ? MsgIcon::Exclamation : MsgIcon::Critical);
   if (end_ == End::Client && gameWindow) w_.services.View->HideWindow(w_, EngineWindow::GameScreen);
   Notify();
 }
@@ -383,6 +383,23 @@ void Session::Drop(const std::string& reason) {
     return;
   }
   Close(reason);
+}
+
+void Session::Tell(const std::string& text, const std::string& title, MsgIcon icon) {
+  // The box on the screen is answered first: what the peer's messages tell meanwhile (the
+  // refusal of a message that arrived while the version's box was open) waits for it.
+  if (telling_) {
+    if (toldLater_.size() < 4) toldLater_.push_back({text, title, icon});
+    return;
+  }
+  telling_ = true;
+  w_.services.Prompt->Ask(text, title, MsgButtons::Ok, icon);
+  while (!toldLater_.empty()) {
+    const Told next = toldLater_.front();
+    toldLater_.erase(toldLater_.begin());
+    w_.services.Prompt->Ask(next.Text, next.Title, MsgButtons::Ok, next.Icon);
+  }
+  telling_ = false;
 }
 
 void Session::AddChatLine(const std::string& line) {
@@ -476,8 +493,8 @@ void Session::Handle(const MessageKind& kind, const std::string& message) {
   if (kind.Name == "OPPONENT-EXE-DATE") {
     Awaited.VersionAnswer = false;
     OpponentVersion = Trim(RecordReader("OPPONENT-EXE-DATE", message).Text(20, 50, "version"));
-    w_.services.Prompt->Ask("Your Game File: " + Trim(OwnVersion) + "\r\r" + "Your Opponent: " + OpponentVersion,
-                            "Verify Game File Date", MsgButtons::Ok, MsgIcon::None);
+    Tell("Your Game File: " + Trim(OwnVersion) + "\r\r" + "Your Opponent: " + OpponentVersion, "Verify Game File Date",
+         MsgIcon::None);
     return;
   }
   if (end_ == End::Host) {
@@ -543,7 +560,7 @@ void Session::HandleClient(const MessageKind& kind, const std::string& message) 
     Notify();
   } else if (k == "DECLINED") {
     Close();
-    w_.services.Prompt->Ask("Call declined!", "", MsgButtons::Ok, MsgIcon::None);
+    Tell("Call declined!", "", MsgIcon::None);
   } else if (k == "GAME-COMING") {
     InstallGame(w_, message);
     phase_ = Phase::ClientInGame;

@@ -150,6 +150,8 @@ class Session {
   // person is told in a box.
   void Drop(const std::string& reason);
   void AddChatLine(const std::string& line);
+  // A box with an Ok button; the session shows one at a time.
+  void Tell(const std::string& text, const std::string& title, MsgIcon icon);
   // Once a second while connected: the time limits and the chat's allowance.
   void Tick();
   void StopTicking();
@@ -169,6 +171,12 @@ class Session {
   int messageBegun_ = -1;    // the second a message began that has not arrived whole (-1: none)
   int chatAllowance_ = kChatBurst;
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  struct Told {
+    std::string Text, Title;
+    MsgIcon Icon = MsgIcon::None;
+  };
+  bool telling_ = false;           // a box of the session is on the screen
+  std::vector<Told> toldLater_;    // what waits for it to be answered
 };
 
 }  // namespace tf::net

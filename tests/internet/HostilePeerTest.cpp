@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -296,6 +297,44 @@ TEST(HostilePeer, ChatCarriesTheSingleByteTextAndRefusesOnlyControlCharacters) {
       EXPECT_EQ(h.Host().ChatLines.back(), "Opp>" + c.Text);
     }
   }
+}
+
+// A peer opens one box at a time: a message refused while the version's box is on the screen
+// is told once that box has been answered, not over it.
+class NestingPrompter final : public Prompter {
+ public:
+  int Ask(const std::string& text, const std::string&, MsgButtons, MsgIcon) override {
+    ++depth_;
+    Most = std::max(Most, depth_);
+    Texts.push_back(text);
+    if (WhileShown) {
+      auto act = std::move(WhileShown);
+      WhileShown = nullptr;
+      act();
+    }
+    --depth_;
+    return MsgOk;
+  }
+  std::function<void()> WhileShown;
+  std::vector<std::string> Texts;
+  int Most = 0;
+
+ private:
+  int depth_ = 0;
+};
+
+TEST(HostilePeer, APeerOpensOneBoxAtATime) {
+  AttackedHost h(Stage::Accepted);
+  NestingPrompter boxes;
+  h.W().services.Prompt = &boxes;
+  ASSERT_TRUE(h.Host().RequestVersion());
+  boxes.WhileShown = [&h] { h.Send(FrameMessage("OPPONENT-EXE-DATE", LeftAlign("Twice", 50))); };
+  h.Send(FrameMessage("OPPONENT-EXE-DATE", LeftAlign("Build 7", 50)));
+  EXPECT_FALSE(h.Host().Connected());
+  EXPECT_EQ(boxes.Most, 1) << "no box over another";
+  ASSERT_EQ(boxes.Texts.size(), 2u);
+  EXPECT_EQ(boxes.Texts[0], "Your Game File: Version\r\rYour Opponent: Build 7");
+  EXPECT_NE(boxes.Texts[1].find("OPPONENT-EXE-DATE was not expected now"), std::string::npos);
 }
 
 // The chat keeps its last 500 lines; the next session's chat starts empty.
