@@ -107,6 +107,8 @@ void HostWindowForm::Form_Load() {
   ACCEPTCommand.Enabled = false;
   DECLINECommand.Enabled = false;
   MESSAGELabel.Caption.clear();
+  // Why an earlier caller went is not news to a window opened anew.
+  play_.Host().CallerGone.clear();
   Visible = true;
   play_.HostWindowOpen = true;
   play_.StartListening();
@@ -299,6 +301,7 @@ void ChatForm::CLEARCommand_Click() {
 // ---- the settings ---------------------------------------------------------------------------
 
 void InternetSettingsForm::Form_Load() {
+  Loaded = true;
   try {
     LoadAddressBook(w_);
   } catch (const IoError&) {

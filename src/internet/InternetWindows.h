@@ -211,6 +211,7 @@ class InternetSettingsForm {
   Control NoteLabel{.Caption = "To receive scores with a dynamic IP address your screen name must match your member "
                                "name in the league address book."};
   Control OkCommand{.Caption = "Ok"};
+  bool Loaded = false;  // loaded once; Ok and Esc only hide it
   bool Visible = false;
 
  private:

@@ -292,7 +292,7 @@ InternetSettingsWindow::InternetSettingsWindow(net::InternetSettingsForm& form, 
 }
 
 void InternetSettingsWindow::Open() {
-  if (!form_.Visible) form_.Form_Load();
+  if (!form_.Loaded) form_.Form_Load();
   form_.Form_Activate();
   name_->setText(Q(form_.MyScreenNameText));
   address_->setText(Q(form_.MyIpAddressText));
