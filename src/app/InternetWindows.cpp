@@ -32,6 +32,7 @@ struct InternetParts {
     if (Play) {
       Play->Changed = nullptr;
       Play->ChatArrived = nullptr;
+      Play->ChatLineAdded = nullptr;
     }
   }
 };
@@ -44,7 +45,8 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   parts->Service = std::make_unique<QtNetService>();
   parts->Play = std::make_unique<net::InternetPlay>(w, *parts->Service);
   net::InternetPlay* play = parts->Play.get();
-  play->GamePort = InternetGamePortSetting(w);
+  // The installation's settings file is read anew at each listen and each call.
+  play->GamePort = [&w] { return InternetGamePortSetting(w); };
   parts->HostForm = std::make_unique<net::HostWindowForm>(*play);
   parts->ClientForm = std::make_unique<net::ClientWindowForm>(*play);
   parts->ChatForm = std::make_unique<net::ChatForm>(*play);
@@ -76,7 +78,12 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
     if (on != sessionOn && registry.ModalDepth() == 0 && registry.AfterModal) registry.AfterModal();
     sessionOn = on;
   };
-  play->ChatArrived = [chat] { chat->Open(); };
+  // A line that arrives brings the chat up when it is hidden or minimised; the line itself is
+  // added at the end of the list, as every line is.
+  play->ChatArrived = [chat] {
+    if (!chat->isVisible() || chat->isMinimized()) chat->Open();
+  };
+  play->ChatLineAdded = [chat](const net::Session& session, const std::string& line) { chat->AddLine(session, line); };
   // The opponent changed his punt returner after this machine's punt was called: the punt is
   // called again in the punt-strategy window, over whatever window is open.
   const auto askPuntStrategy = [&w, mainWindow] {

@@ -63,5 +63,9 @@ void AddNowPlayingSteps(SelfTestDrive& drive);
 // The internet drives: one copy hosts, another calls it on this machine.
 void AddInternetHostDrive(SelfTestDrive& drive);
 void AddInternetClientDrive(SelfTestDrive& drive);
+// The internet kill drives: the same two copies in an exhibition, one of them killed in the
+// middle of it by the test's script; the other tells its person and goes on.
+void AddInternetKillHostDrive(SelfTestDrive& drive);
+void AddInternetKillClientDrive(SelfTestDrive& drive);
 
 }  // namespace tf

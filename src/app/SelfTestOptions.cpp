@@ -11,6 +11,8 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-roster", SelfTestDriveKind::Roster},
                                                                        {"--self-test-internet-host", SelfTestDriveKind::InternetHost},
                                                                        {"--self-test-internet-client", SelfTestDriveKind::InternetClient},
+                                                                       {"--self-test-internet-kill-host", SelfTestDriveKind::InternetKillHost},
+                                                                       {"--self-test-internet-kill-client", SelfTestDriveKind::InternetKillClient},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
                                                                        {"--self-test-watch", SelfTestDriveKind::Watch},
                                                                        {"--self-test-reports", SelfTestDriveKind::Reports},

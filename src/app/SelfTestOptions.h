@@ -17,7 +17,8 @@
 
 namespace tf {
 
-enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient, Backup };
+enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient,
+                               InternetKillHost, InternetKillClient, Backup };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

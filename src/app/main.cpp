@@ -66,6 +66,8 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Roster: addDrive = AddRosterDrive; break;
     case SelfTestDriveKind::InternetHost: addDrive = AddInternetHostDrive; break;
     case SelfTestDriveKind::InternetClient: addDrive = AddInternetClientDrive; break;
+    case SelfTestDriveKind::InternetKillHost: addDrive = AddInternetKillHostDrive; break;
+    case SelfTestDriveKind::InternetKillClient: addDrive = AddInternetKillClientDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
     case SelfTestDriveKind::Reports: addDrive = AddReportsDrive; break;

@@ -260,7 +260,7 @@ constexpr SetupStep kSecondBlocks[] = {
     {449, 222, [](R& r, World&) { r.PregameMusic = 0; r.PregameMusicFile = "KVX Cheer 7.mp3"; }},
     {14, 66, [](R& r, World&) { r.LeaderPrimaryCategory = 4; r.LeaderSecondaryCategory = 1; }},
     {509, 66, [](R& r, World&) { r.ExpandedPlayCalling = 1; }},
-    {kEveryLoad, 0, [](R& r, World&) { ZeroOrOneElse(r.InternetSetting151, 0); }},
+    {kEveryLoad, 0, [](R& r, World&) { ZeroOrOneElse(r.AlwaysShowLiveScoreBox, 0); }},
     {kEveryLoad, 0, [](R& r, World&) { ZeroOrOneElse(r.PreferencesSetting142, 0); }},
     {kEveryLoad, 0, [](R& r, World&) { AboveElse(r.MouseOverStats, 2, 1); }},
     {kEveryLoad, 0,

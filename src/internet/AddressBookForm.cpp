@@ -20,6 +20,7 @@ void AddressBookForm::Form_Activate() {
   BuildMemberList();
   DisplayMember();
   MyScreenNameText = w_.program.BBsetup.ScreenName.Get();
+  MyIpAddressText = w_.program.BBsetup.MyIpAddress.Get();
   Visible = true;
 }
 
@@ -90,6 +91,11 @@ void AddressBookForm::AutoReportCheck_LostFocus() {
 
 void AddressBookForm::MyScreenNameText_LostFocus() { w_.program.BBsetup.ScreenName = Trim(MyScreenNameText); }
 
+void AddressBookForm::MyIpAddressText_Change(const std::string& text) {
+  MyIpAddressText = text;
+  w_.program.BBsetup.MyIpAddress = Trim(text);
+}
+
 void AddressBookForm::AddCommand_Click() {
   AddressBookRecord& b = Book();
   int free = 0;
@@ -130,6 +136,7 @@ void AddressBookForm::DeleteCommand_Click() {
 }
 
 void AddressBookForm::Command2_Click() {
+  w_.program.BBsetup.MyIpAddress = Trim(MyIpAddressText);
   w_.program.BBsetup.ScreenName = Trim(MyScreenNameText);
   Book().LeagueName = RTrim(LeagueNameText);
   try {

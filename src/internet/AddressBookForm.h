@@ -27,6 +27,8 @@ class AddressBookForm {
   void LeagueStatisticianCheck_LostFocus();
   void AutoReportCheck_LostFocus();
   void MyScreenNameText_LostFocus();
+  // Every change of the user's own address is stored at once.
+  void MyIpAddressText_Change(const std::string& text);
   void AddCommand_Click();
   void DeleteCommand_Click();
   void Command2_Click();  // Save Changes
@@ -41,6 +43,7 @@ class AddressBookForm {
   bool LeagueStatisticianCheck = false;
   bool AutoReportCheck = false;
   std::string MyScreenNameText;
+  std::string MyIpAddressText;  // the user's own internet address
   int CurrentMember = 0;
   bool Visible = false;
 

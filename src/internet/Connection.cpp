@@ -5,6 +5,7 @@ namespace tf::net {
 struct LoopbackPair::Shared {
   std::string ToClient, ToHost;
   bool Open = true;
+  bool HostReads = true, ClientReads = true;
   Connection* Host = nullptr;
   Connection* Client = nullptr;
 };
@@ -28,6 +29,7 @@ class LoopbackEnd final : public Connection {
     if (other != nullptr && other->OnClosed) other->OnClosed();
   }
   bool IsOpen() const override { return shared_->Open; }
+  std::size_t Queued() const override { return (host_ ? shared_->ToClient : shared_->ToHost).size(); }
 
  private:
   std::shared_ptr<LoopbackPair::Shared> shared_;
@@ -44,7 +46,9 @@ LoopbackPair::LoopbackPair()
 int LoopbackPair::Pump(std::size_t piece) {
   int pieces = 0;
   for (int guard = 0; guard < 1000000 && shared_->Open; ++guard) {
-    std::string* queue = !shared_->ToHost.empty() ? &shared_->ToHost : !shared_->ToClient.empty() ? &shared_->ToClient : nullptr;
+    const bool toHost = shared_->HostReads && !shared_->ToHost.empty();
+    const bool toClient = shared_->ClientReads && !shared_->ToClient.empty();
+    std::string* queue = toHost ? &shared_->ToHost : toClient ? &shared_->ToClient : nullptr;
     if (queue == nullptr) break;
     Connection* to = queue == &shared_->ToHost ? shared_->Host : shared_->Client;
     const std::size_t n = piece == 0 ? queue->size() : std::min(piece, queue->size());
@@ -55,6 +59,10 @@ int LoopbackPair::Pump(std::size_t piece) {
   }
   return pieces;
 }
+
+std::size_t LoopbackPair::WaitingFor(bool hostSide) const { return (hostSide ? shared_->ToHost : shared_->ToClient).size(); }
+
+void LoopbackPair::StopReading(bool hostSide) { (hostSide ? shared_->HostReads : shared_->ClientReads) = false; }
 
 void LoopbackPair::Drop(bool hostSide) {
   if (!shared_->Open) return;

@@ -22,6 +22,9 @@ class Connection {
   // Ends the connection; OnClosed is not called for a close made here.
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;
+  // Characters sent here that have not yet left for the peer (a peer that does not read lets
+  // them pile up).
+  virtual std::size_t Queued() const = 0;
 
   std::function<void(std::string_view)> OnData;
   std::function<void()> OnClosed;
@@ -57,6 +60,11 @@ class LoopbackPair {
   int Pump(std::size_t piece = 0);
   // The peer side ends the connection: the other end's OnClosed runs.
   void Drop(bool hostSide);
+  // An end that stops reading (a peer that sends and never reads): nothing is delivered to
+  // it, and what is sent to it stays queued at the sender.
+  void StopReading(bool hostSide);
+  // Characters sent to that end and not yet delivered.
+  std::size_t WaitingFor(bool hostSide) const;
 
   struct Shared;
 

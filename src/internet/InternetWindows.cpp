@@ -17,6 +17,12 @@ InternetPlay::InternetPlay(World& w, NetService& service)
     if (ChatArrived) ChatArrived();
   };
   client_.ChatArrived = host_.ChatArrived;
+  host_.ChatLineAdded = [this](const std::string& line) {
+    if (ChatLineAdded) ChatLineAdded(host_, line);
+  };
+  client_.ChatLineAdded = [this](const std::string& line) {
+    if (ChatLineAdded) ChatLineAdded(client_, line);
+  };
   service_.OnIncoming = [this](std::unique_ptr<Connection> c) {
     // One caller: the host stops listening as soon as one has called.
     StopListening();
@@ -41,13 +47,16 @@ void InternetPlay::SessionChanged() {
   w_.services.Peer = on == &host_ ? static_cast<PeerLink*>(&hostLink_)
                      : on == &client_ ? static_cast<PeerLink*>(&clientLink_)
                                       : &w_.services.HeadlessPeer;
+  // A caller that went before the person accepted it (it hung up, or was dropped) leaves the
+  // open host window listening for the next one.
+  if (HostWindowOpen && !host_.Connected() && w_.net.InternetHosting != "Y") StartListening();
   if (Changed) Changed();
 }
 
 bool InternetPlay::StartListening() {
   if (listening_ || host_.Connected()) return true;
   std::string error;
-  if (!service_.Listen(GamePort, error)) {
+  if (!service_.Listen(GamePort(), error)) {
     w_.services.Prompt->Ask(kNoNetworkText, kNoNetworkText, MsgButtons::Ok, MsgIcon::None);
     return false;
   }
@@ -98,17 +107,45 @@ void HostWindowForm::Form_Load() {
   ACCEPTCommand.Enabled = false;
   DECLINECommand.Enabled = false;
   MESSAGELabel.Caption.clear();
+  // Why an earlier caller went is not news to a window opened anew.
+  play_.Host().CallerGone.clear();
   Visible = true;
+  play_.HostWindowOpen = true;
   play_.StartListening();
+  Refresh();
+}
+
+void HostWindowForm::Form_Activate() {
+  Visible = true;
+  play_.HostWindowOpen = true;
+  if (!play_.Host().Connected() && play_.W().net.InternetHosting != "Y") play_.StartListening();
   Refresh();
 }
 
 void HostWindowForm::Refresh() {
   const Session& s = play_.Host();
-  const bool calling = s.CurrentPhase() == Phase::CallerIdentified;
+  const Phase phase = s.CurrentPhase();
+  const bool calling = phase == Phase::CallerIdentified;
   ACCEPTCommand.Enabled = calling;
   DECLINECommand.Enabled = calling;
-  if (calling) MESSAGELabel.Caption = " '" + s.CallerName + "'" + " would like to join a game session. ";
+  if (calling) {
+    MESSAGELabel.Caption = " '" + s.CallerName + "'" + " would like to join a game session. ";
+    // The caller who has named himself brings the window up, once.
+    if (!callerShown_) Visible = true;
+    callerShown_ = true;
+    return;
+  }
+  callerShown_ = false;
+  if (phase == Phase::None && !s.CallerGone.empty() && play_.W().net.InternetHosting != "Y") {
+    MESSAGELabel.Caption = " " + s.CallerGone + (play_.Listening() ? " Waiting for another call... " : " ");
+  }
+}
+
+void HostWindowForm::EscapeKey() {
+  if (DECLINECommand.Enabled)
+    DECLINECommand_Click();
+  else
+    Hide();
 }
 
 void HostWindowForm::ACCEPTCommand_Click() {
@@ -123,6 +160,7 @@ void HostWindowForm::DECLINECommand_Click() { Hide(); }
 
 void HostWindowForm::Hide() {
   Visible = false;
+  play_.HostWindowOpen = false;
   play_.StopListening();
 }
 
@@ -189,7 +227,7 @@ void ClientWindowForm::CONNECTCommand_Click() {
     return;
   }
   std::string error;
-  std::unique_ptr<Connection> c = play_.Service().Connect(address, play_.GamePort, error);
+  std::unique_ptr<Connection> c = play_.Service().Connect(address, play_.GamePort(), error);
   if (c == nullptr) {
     p.Ask(kNoNetworkText, kNoNetworkText, MsgButtons::Ok, MsgIcon::None);
     return;
@@ -213,14 +251,37 @@ void ClientWindowForm::CancelCommand_Click() {
 
 // ---- the chat -------------------------------------------------------------------------------
 
+Session& ChatForm::Current() {
+  if (Session* s = play_.Active()) return *s;
+  return play_.W().net.InternetHosting == "Y" ? play_.Host() : play_.Client();
+}
+
+void ChatForm::TakeLines(const Session& s) {
+  ChatList.assign(s.ChatLines.begin(), s.ChatLines.end());
+  shown_ = &s;
+  generation_ = s.Generation;
+}
+
 void ChatForm::Refresh() {
-  Session* s = play_.Active();
-  if (s == nullptr) s = play_.W().net.InternetHosting == "Y" ? &play_.Host() : &play_.Client();
-  const std::vector<std::string>& lines = s->ChatLines;
-  ChatList.assign(lines.begin() + static_cast<long>(std::min(cleared_, lines.size())), lines.end());
+  // The list shows the lines of the session that is on; the chat of an earlier connection is
+  // not shown in the next one's.
+  const Session& s = Current();
+  if (&s != shown_ || s.Generation != generation_) TakeLines(s);
   SelectedLine = ChatList.size() > 5 ? static_cast<int>(ChatList.size()) - 1 : -1;
   // Outside a game nobody waits for a call: the light is green.
   LightGreen = play_.W().net.InternetMyTurn != 0 || play_.W().game.GameInProgress != "Y";
+}
+
+bool ChatForm::AddLine(const Session& session, const std::string& line) {
+  const bool same = &session == shown_ && session.Generation == generation_;
+  if (same) {
+    ChatList.push_back(line);
+    if (ChatList.size() > kChatLinesKept) ChatList.erase(ChatList.begin());
+  } else {
+    TakeLines(session);
+  }
+  SelectedLine = ChatList.size() > 5 ? static_cast<int>(ChatList.size()) - 1 : -1;
+  return same;
 }
 
 void ChatForm::SENDCommand_Click() {
@@ -232,27 +293,34 @@ void ChatForm::SENDCommand_Click() {
   Session& s = w.net.InternetHosting == "Y" ? play_.Host() : play_.Client();
   s.SendChat(ChatText);
   ChatText.clear();
-  Refresh();
 }
 
 void ChatForm::CLEARCommand_Click() {
   ChatText.clear();
-  Session* s = play_.Active();
-  cleared_ = s != nullptr ? s->ChatLines.size() : 0;
   ChatList.clear();
   SelectedLine = -1;
 }
 
 // ---- the settings ---------------------------------------------------------------------------
 
-void InternetSettingsForm::Form_Activate() {
+void InternetSettingsForm::Form_Load() {
+  Loaded = true;
   try {
     LoadAddressBook(w_);
   } catch (const IoError&) {
     // A book that cannot be read leaves the one in memory.
   }
-  MyScreenNameText = w_.program.BBsetup.ScreenName.Get();
-  ReceiveLiveScoreUpdatesCheck = w_.program.BBsetup.LiveScoreUpdates != 0;
+}
+
+void InternetSettingsForm::Form_Activate() {
+  // Only the screen name and Ok are in view; the rest lies below.
+  Height = kInternetSettingsHeight;
+  const SetupRecord& setup = w_.program.BBsetup;
+  MyScreenNameText = setup.ScreenName.Get();
+  MyIpAddressText = setup.MyIpAddress.Get();
+  ReceiveLiveScoreUpdatesCheck = setup.LiveScoreUpdates != 0;
+  SendLiveScoreUpdatesCheck = setup.SendLiveScoreUpdates != 0;
+  AlwaysDisplayLiveUpdatesCheck = setup.AlwaysShowLiveScoreBox != 0;
   Visible = true;
 }
 
@@ -261,8 +329,16 @@ void InternetSettingsForm::MyScreenNameText_Change(const std::string& text) {
   w_.program.BBsetup.ScreenName = Trim(text);
 }
 
+void InternetSettingsForm::MyIpAddressText_Change(const std::string& text) {
+  MyIpAddressText = text;
+  w_.program.BBsetup.MyIpAddress = Trim(text);
+}
+
 void InternetSettingsForm::OkCommand_Click() {
-  w_.program.BBsetup.LiveScoreUpdates = ReceiveLiveScoreUpdatesCheck ? 1 : 0;
+  SetupRecord& setup = w_.program.BBsetup;
+  setup.LiveScoreUpdates = ReceiveLiveScoreUpdatesCheck ? 1 : 0;
+  setup.SendLiveScoreUpdates = SendLiveScoreUpdatesCheck ? 1 : 0;
+  setup.AlwaysShowLiveScoreBox = AlwaysDisplayLiveUpdatesCheck ? 1 : 0;
   try {
     SaveSetup(w_);
   } catch (const IoError& e) {

@@ -36,15 +36,21 @@ class InternetPlay {
   // Listening while the host window is open; false (and the person told) when it cannot.
   bool StartListening();
   void StopListening();
+  bool Listening() const { return listening_; }
   // Ends both sessions and stops listening: the main window's disconnect.
   void CloseSockets();
 
-  // The TCP port the host listens on and the client calls (the program may set another).
-  int GamePort = kInternetGamePort;
+  // The TCP port the host listens on and the client calls, read anew at each listen and each
+  // call (the installation may name another port than the program's own).
+  std::function<int()> GamePort = [] { return kInternetGamePort; };
+  // The host window is open: a caller that goes before the person accepted it leaves the host
+  // listening again.
+  bool HostWindowOpen = false;
 
-  // The windows' repaint and the chat's arrival, hooked by the skins.
+  // The windows' repaint, the chat's arrival and each chat line, hooked by the skins.
   std::function<void()> Changed;
   std::function<void()> ChatArrived;
+  std::function<void(const Session&, const std::string&)> ChatLineAdded;
 
  private:
   void SessionChanged();
@@ -58,15 +64,22 @@ class InternetPlay {
   bool listening_ = false;
 };
 
-// The host window: "Waiting For Incoming Call...".
+// The host window: "Waiting For Incoming Call...". It listens while it is open and no caller
+// is connected; a caller that names itself shows it, hidden or not.
 class HostWindowForm {
  public:
   explicit HostWindowForm(InternetPlay& play) : play_(play) {}
   void Form_Load();
+  // Shown again while loaded ("Host Game Session" once more): listens again when no caller is
+  // connected.
+  void Form_Activate();
   // Takes the session's state into the controls.
   void Refresh();
   void ACCEPTCommand_Click();
   void DECLINECommand_Click();
+  // Esc presses the cancel button, Decline, when it is enabled; while the window listens it
+  // does nothing.
+  void EscapeKey();
   void Hide();
 
   std::string Caption = "Waiting For Incoming Call...";
@@ -77,6 +90,7 @@ class HostWindowForm {
 
  private:
   InternetPlay& play_;
+  bool callerShown_ = false;  // the identified caller has shown the window once
 };
 
 // The client window: "Join Internet Game Session".
@@ -107,11 +121,18 @@ class ClientWindowForm {
   InternetPlay& play_;
 };
 
-// The chat window.
+// The chat window. Its list holds the session's last 500 lines; a line that arrives is added
+// at the end (the first going past 500), nothing else redrawn. A new session's chat starts
+// empty.
 class ChatForm {
  public:
   explicit ChatForm(InternetPlay& play) : play_(play) {}
+  // Takes the session's state: its lines when the session is another than the one shown (or
+  // was begun anew), the light.
   void Refresh();
+  // One line added to the session's chat: true when it was added at the end of the list as
+  // shown, false when the list was taken anew (another session's line).
+  bool AddLine(const Session& session, const std::string& line);
   void SENDCommand_Click();
   void CLEARCommand_Click();
 
@@ -126,8 +147,11 @@ class ChatForm {
   bool LightGreen = true;
 
  private:
+  Session& Current();
+  void TakeLines(const Session& s);
   InternetPlay& play_;
-  std::size_t cleared_ = 0;  // lines of the session's chat before the last Clear
+  const Session* shown_ = nullptr;  // the session whose lines the list shows
+  int generation_ = -1;             // and its connection's number
 };
 
 // The host's choice of the side its internet opponent coaches (FBINTERNETCALL), shown by
@@ -153,17 +177,41 @@ class InternetCallForm {
   InternetPlay& play_;
 };
 
-// The internet settings: the screen name sent when calling a host.
+// The internet settings: the screen name sent when calling a host, and below the window's
+// visible height the user's own internet address, the three live-score options and the send
+// button with its note.
+inline constexpr double kInternetSettingsHeight = 2100;  // twips: the screen name and Ok in view
+
 class InternetSettingsForm {
  public:
   explicit InternetSettingsForm(World& w) : w_(w) {}
+  void Form_Load();
   void Form_Activate();
   void MyScreenNameText_Change(const std::string& text);
+  void MyIpAddressText_Change(const std::string& text);
   void OkCommand_Click();
+  // The send button does nothing.
+  void IpSendCommand_Click() {}
 
   std::string Caption = "Internet Settings";
+  double Height = kInternetSettingsHeight;
+  Control MyScreenNameLabel{.Caption = "My Screen Name"};
   std::string MyScreenNameText;
+  Control MyIpAddressLabel{.Caption = "My IP Address"};
+  std::string MyIpAddressText;
+  Control LiveScoreFrame{.Caption = "Live Score Updates"};
+  Control ReceiveLiveScoreUpdatesCaption{.Caption = "Receive Live Score Updates"};
   bool ReceiveLiveScoreUpdatesCheck = false;
+  Control SendLiveScoreUpdatesCaption{.Caption = "Send Live Score Updates"};
+  bool SendLiveScoreUpdatesCheck = false;
+  Control AlwaysDisplayLiveUpdatesCaption{
+      .Caption = "Always Display Live Score Updates Box When Opening Kavrel Software"};
+  bool AlwaysDisplayLiveUpdatesCheck = false;
+  Control IpSendCommand{.Caption = "Send Dynamic IP Address to  League Members"};
+  Control NoteLabel{.Caption = "To receive scores with a dynamic IP address your screen name must match your member "
+                               "name in the league address book."};
+  Control OkCommand{.Caption = "Ok"};
+  bool Loaded = false;  // loaded once; Ok and Esc only hide it
   bool Visible = false;
 
  private:

@@ -32,6 +32,12 @@ const MessageKind* MessageReader::HeadKind() const {
   return nullptr;
 }
 
+bool MessageReader::Partial() const {
+  if (Refused() || Waiting() == 0) return false;
+  const MessageKind* head = HeadKind();
+  return head == nullptr || Waiting() < static_cast<std::size_t>(head->Total);
+}
+
 MessageReader::Taken MessageReader::Next() {
   Taken t;
   if (Refused()) {

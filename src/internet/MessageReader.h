@@ -34,6 +34,8 @@ class MessageReader {
   // The kind at the head of the waiting data once its name has arrived whole, else nullptr.
   const MessageKind* HeadKind() const;
   bool Refused() const { return !refusal_.empty(); }
+  // A message has begun to arrive and is not whole yet (its name or its length short).
+  bool Partial() const;
   // Forgets everything waiting and any refusal (a new connection).
   void Clear();
 

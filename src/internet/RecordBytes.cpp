@@ -10,7 +10,12 @@ namespace tf::net {
 
 namespace {
 
-bool Printable(unsigned char c) { return (c >= 0x20 && c < 0x7f) || c >= 0xa0; }
+// Every character of the single-byte code page but the control characters: below the blank,
+// delete, and the five bytes the code page leaves undefined (which stand for the controls of
+// their value).
+bool Printable(unsigned char c) {
+  return c >= 0x20 && c != 0x7f && c != 0x81 && c != 0x8d && c != 0x8f && c != 0x90 && c != 0x9d;
+}
 
 }  // namespace
 

@@ -36,9 +36,9 @@ class RecordReader {
   long Int32(int offset, long lo, long hi, std::string_view what) const;
   // The field's characters as they stand.
   std::string Raw(int offset, int width) const;
-  // Text with its trailing blanks removed; every character must be printable (a blank up to
-  // the tilde, or a letter of the single-byte code page above it), so no control character
-  // reaches the game's state or a window.
+  // Text with its trailing blanks removed; every character must be printable (any character
+  // of the single-byte code page but its control characters), so no control character reaches
+  // the game's state or a window.
   std::string Text(int offset, int width, std::string_view what) const;
   // A code of the game state held as a short code: a text (read from a field, maybe trimmed)
   // of more than 8 characters cannot be held and is refused. The second form reads the field.

@@ -21,6 +21,17 @@ namespace {
 
 constexpr std::string_view kDisconnected = "Your opponent has disconnected!";
 constexpr int kChatPiece = 60;
+constexpr long kLightBlack = 0;
+
+// A chat piece as it may travel: a control character, which the peer refuses, goes as a blank.
+std::string WithoutControls(std::string text) {
+  for (char& c : text) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7f || byte == 0x81 || byte == 0x8d || byte == 0x8f || byte == 0x90 || byte == 0x9d)
+      c = ' ';
+  }
+  return text;
+}
 
 // The session flags and both sides: hosting, the accepted client, or neither; no side chosen.
 void SetRoles(NetState& n, bool hosting, bool client) {
@@ -98,6 +109,8 @@ void PlayHandshakeSound(World& w, const std::string& file) {
 std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected& expected, const MessageKind& kind) {
   const std::string_view k = kind.Name;
   const std::string notNow = std::string(k) + " was not expected now";
+  // A version answer is taken only to this machine's own request.
+  if (k == "OPPONENT-EXE-DATE" && !expected.VersionAnswer) return notNow;
   if (end == End::Host) {
     if (k == "HERE IS MY NAME") return phase == Phase::AwaitingName ? "" : notNow;
     if (OneOf(k, {"CHAT", "REQUEST-EXE-DATE", "OPPONENT-EXE-DATE"})) {
@@ -128,6 +141,8 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
 }
 
 Session::~Session() {
+  *alive_ = false;
+  StopTicking();
   if (connection_ != nullptr) {
     connection_->OnData = nullptr;
     connection_->OnClosed = nullptr;
@@ -139,7 +154,75 @@ void Session::Notify() {
 }
 
 void Session::SendMessage(const std::string& message) {
-  if (connection_ != nullptr && connection_->IsOpen()) connection_->Send(message);
+  if (overfull_ || connection_ == nullptr || !connection_->IsOpen()) return;
+  connection_->Send(message);
+  if (connection_->Queued() <= kMostQueued) return;
+  // The peer does not read: nothing more goes to it, and it is dropped once the event that
+  // sent (a play of the engine, maybe) has returned.
+  overfull_ = true;
+  const int generation = Generation;
+  auto drop = [this, alive = alive_, generation] {
+    if (*alive && Generation == generation && Connected())
+      Drop("The opponent does not read what this machine sends: more than 1 MiB waits for it.");
+  };
+  if (w_.services.Clock != nullptr) {
+    w_.services.Clock->Post(drop);
+  } else {
+    drop();
+  }
+}
+
+bool Session::RequestVersion() {
+  if (!Connected() || Awaited.VersionAnswer) return false;
+  Awaited.VersionAnswer = true;
+  SendMessage(FrameMessage("REQUEST-EXE-DATE"));
+  return true;
+}
+
+void Session::Begin(std::unique_ptr<Connection> c, Phase phase) {
+  if (connection_ != nullptr) {
+    connection_->OnData = nullptr;
+    connection_->OnClosed = nullptr;
+  }
+  connection_ = std::move(c);
+  reader_.Clear();
+  ClosedReason.clear();
+  ChatLines.clear();
+  ++Generation;
+  Awaited = {};
+  overfull_ = false;
+  seconds_ = 0;
+  messageBegun_ = -1;
+  chatAllowance_ = kChatBurst;
+  connection_->OnData = [this](std::string_view bytes) { Received(bytes); };
+  connection_->OnClosed = [this] { Lost(); };
+  phase_ = phase;
+  StopTicking();
+  if (w_.services.Clock != nullptr) {
+    ticker_ = w_.services.Clock->Start(1000, [this, alive = alive_] {
+      if (*alive) Tick();
+    });
+  }
+}
+
+void Session::StopTicking() {
+  if (ticker_ != 0 && w_.services.Clock != nullptr) w_.services.Clock->Stop(ticker_);
+  ticker_ = 0;
+}
+
+void Session::Tick() {
+  if (!Connected()) {
+    StopTicking();
+    return;
+  }
+  ++seconds_;
+  chatAllowance_ = std::min(kChatBurst, chatAllowance_ + kChatLinesPerSecond);
+  const bool caller = end_ == End::Host && (phase_ == Phase::AwaitingName || phase_ == Phase::CallerIdentified);
+  if (end_ == End::Host && phase_ == Phase::AwaitingName && seconds_ >= kNameSeconds) {
+    Drop("The caller did not name itself within 30 seconds.");
+  } else if (messageBegun_ >= 0 && seconds_ - messageBegun_ > kMessageSeconds) {
+    Drop(std::string(caller ? "The caller" : "The opponent") + " did not finish a message within 30 seconds.");
+  }
 }
 
 void Session::TakeCaller(std::unique_ptr<Connection> c) {
@@ -149,13 +232,9 @@ void Session::TakeCaller(std::unique_ptr<Connection> c) {
     return;
   }
   PlayHandshakeSound(w_, "kvx knock.wav");
-  connection_ = std::move(c);
-  reader_.Clear();
-  ClosedReason.clear();
   CallerName.clear();
-  connection_->OnData = [this](std::string_view bytes) { Received(bytes); };
-  connection_->OnClosed = [this] { Ended(); };
-  phase_ = Phase::AwaitingName;
+  CallerGone.clear();
+  Begin(std::move(c), Phase::AwaitingName);
   SendMessage(FrameMessage("ID-REQUEST"));
   Notify();
 }
@@ -195,20 +274,43 @@ bool Session::HandOverGame(int clientSide) {
 
 void Session::StartCall(std::unique_ptr<Connection> c) {
   if (c == nullptr) return;
-  connection_ = std::move(c);
-  reader_.Clear();
-  ClosedReason.clear();
-  connection_->OnData = [this](std::string_view bytes) { Received(bytes); };
-  connection_->OnClosed = [this] { Ended(); };
-  phase_ = Phase::AwaitingIdRequest;
+  Begin(std::move(c), Phase::AwaitingIdRequest);
   Notify();
+}
+
+// The game window once the opponent has gone: the status light black and the cover off. The
+// host's person now calls both sides: where the cover stood over the opponent's call, the
+// play-calling box of the situation is set up again for him; a play being presented, or a
+// dialog waiting for the opponent's answer, goes on by itself and sets it up at its end. The
+// client's copy of a game cannot go on: its dialogs close (and its window, once the person
+// has been told).
+void Session::GameWithoutOpponent(bool coverStood, bool waiting) {
+  World& w = w_;
+  GameView& view = *w.services.View;
+  w.net.MessageShapeColor = kLightBlack;
+  view.HideCoverPanel(w);
+  if (end_ == End::Host) {
+    const bool gameOn = w.game.GameInProgress == "Y" && w.game.GameOverFlag != "Y" && w.game.GameSituation != "GAMEDONE";
+    if (coverStood && !waiting && gameOn) view.SetFbPlayCallingBox(w);
+    view.RefreshGameScreen(w);
+    return;
+  }
+  for (const EngineWindow dialog : {EngineWindow::CoinToss, EngineWindow::SecondHalf, EngineWindow::Referee,
+                                    EngineWindow::ReplayChallenge, EngineWindow::DefenseTimeoutQuestion}) {
+    view.HideWindow(w, dialog);
+  }
 }
 
 // The session's end, whoever ended it: the flags of Part "no session", the game's sides back
 // with the host's person.
-void Session::Ended() {
+void Session::Ended(const std::string& told) {
+  StopTicking();
   NetState& n = w_.net;
+  const Phase was = phase_;
   const bool hosting = n.InternetHosting == "Y";
+  const bool sidesSet = n.InternetHostSide > 0 || n.InternetClientSide > 0;
+  const bool waiting = Awaited.PlayReceipt || Awaited.PlayViewed || Awaited.CoinChoice || Awaited.SecondHalfChoice ||
+                       Awaited.PenaltyDecision || Awaited.ChallengeAnswer;
   if (end_ == End::Host && hosting && n.InternetClientSide > 0) {
     w_.sides[1].SideCoachType = "H";
     w_.sides[2].SideCoachType = "H";
@@ -218,10 +320,10 @@ void Session::Ended() {
   if (end_ == End::Host) {
     n.ClientReceivedPbp = 1;
     n.ClientViewedPbp = 1;
-    Awaited = {};
   }
-  if (end_ == End::Host ? phase_ != Phase::None && phase_ != Phase::AwaitingName && phase_ != Phase::CallerIdentified
-                        : phase_ == Phase::AwaitingGame || phase_ == Phase::ClientInGame) {
+  Awaited = {};
+  if (end_ == End::Host ? was != Phase::None && was != Phase::AwaitingName && was != Phase::CallerIdentified
+                        : was == Phase::AwaitingGame || was == Phase::ClientInGame) {
     SetRoles(n, false, false);
     n.InternetMyTurn = 1;
     // The client's copy of a game cannot go on without the host.
@@ -229,7 +331,32 @@ void Session::Ended() {
   }
   phase_ = Phase::None;
   reader_.Clear();
+  const bool gameWindow =
+      sidesSet && (end_ == End::Host ? was == Phase::GameSent || was == Phase::InGame : was == Phase::ClientInGame);
+  if (gameWindow) GameWithoutOpponent(w_.services.View->CoverPanelShown(w_), waiting);
+  if (!told.empty())
+    Tell(told, "Internet Game", end_ == End::Host ? MsgIcon::Exclamation : MsgIcon::Critical);
+  if (end_ == End::Client && gameWindow) w_.services.View->HideWindow(w_, EngineWindow::GameScreen);
   Notify();
+}
+
+void Session::Lost() {
+  const NetState& n = w_.net;
+  std::string told;
+  if (end_ == End::Host) {
+    if (phase_ == Phase::AwaitingName || phase_ == Phase::CallerIdentified) {
+      CallerGone = "The caller hung up.";
+    } else if (n.InternetHosting == "Y") {
+      told = "The connection to your internet opponent has closed.";
+      if (n.InternetClientSide > 0 && w_.game.GameInProgress == "Y" && w_.game.GameOverFlag != "Y")
+        told += "\n\nYou now call the plays of both sides.";
+    }
+  } else if (n.InternetClientConnected == "Y") {
+    told = "The connection to the host has closed.";
+    if (phase_ == Phase::ClientInGame)
+      told += "\n\nThe game cannot go on without the host's machine; it is not recorded on this one.";
+  }
+  Ended(told);
 }
 
 void Session::Close(const std::string& reason) {
@@ -238,12 +365,47 @@ void Session::Close(const std::string& reason) {
     connection_->OnClosed = nullptr;
     connection_->Close();
   }
-  if (!reason.empty()) {
+  if (!reason.empty()) ClosedReason = reason;
+  Ended(reason.empty() ? std::string() : reason + "\n\nThe connection to the opponent was closed.");
+}
+
+void Session::Drop(const std::string& reason) {
+  if (end_ == End::Host && (phase_ == Phase::AwaitingName || phase_ == Phase::CallerIdentified)) {
+    // Before the person accepted the caller, the host window says why it went.
+    CallerGone = reason;
+    if (connection_ != nullptr) {
+      connection_->OnData = nullptr;
+      connection_->OnClosed = nullptr;
+      connection_->Close();
+    }
     ClosedReason = reason;
-    w_.services.Prompt->Ask(reason + "\n\nThe connection to the opponent was closed.", "Internet Game", MsgButtons::Ok,
-                            MsgIcon::Critical);
+    Ended();
+    return;
   }
-  Ended();
+  Close(reason);
+}
+
+void Session::Tell(const std::string& text, const std::string& title, MsgIcon icon) {
+  // The box on the screen is answered first: what the peer's messages tell meanwhile (the
+  // refusal of a message that arrived while the version's box was open) waits for it.
+  if (telling_) {
+    if (toldLater_.size() < 4) toldLater_.push_back({text, title, icon});
+    return;
+  }
+  telling_ = true;
+  w_.services.Prompt->Ask(text, title, MsgButtons::Ok, icon);
+  while (!toldLater_.empty()) {
+    const Told next = toldLater_.front();
+    toldLater_.erase(toldLater_.begin());
+    w_.services.Prompt->Ask(next.Text, next.Title, MsgButtons::Ok, next.Icon);
+  }
+  telling_ = false;
+}
+
+void Session::AddChatLine(const std::string& line) {
+  ChatLines.push_back(line);
+  while (ChatLines.size() > kChatLinesKept) ChatLines.pop_front();
+  if (ChatLineAdded) ChatLineAdded(line);
 }
 
 void Session::SendChat(const std::string& text) {
@@ -251,7 +413,7 @@ void Session::SendChat(const std::string& text) {
     w_.services.Prompt->Beep();
     return;
   }
-  std::string rest = Trim(text);
+  std::string rest = Trim(WithoutControls(text));
   while (!rest.empty()) {
     std::string piece;
     if (rest.size() <= static_cast<std::size_t>(kChatPiece)) {
@@ -260,11 +422,10 @@ void Session::SendChat(const std::string& text) {
       const std::size_t blank = rest.rfind(' ', kChatPiece - 1);
       piece = rest.substr(0, blank == std::string::npos ? kChatPiece : blank + 1);
     }
-    ChatLines.push_back("You>" + Trim(piece));
+    AddChatLine("You>" + Trim(piece));
     SendMessage(FrameMessage("CHAT", LeftAlign(piece, kChatPiece)));
     rest = Trim(rest.substr(piece.size()));
   }
-  Notify();
 }
 
 bool Session::WaitsForPresentation() const {
@@ -275,41 +436,54 @@ bool Session::WaitsForPresentation() const {
 
 void Session::Received(std::string_view bytes) {
   reader_.Append(bytes);
-  while (connection_ != nullptr && connection_->IsOpen()) {
-    if (WaitsForPresentation()) return;
+  bool took = false;
+  while (Connected() && !overfull_) {
+    if (WaitsForPresentation()) break;
     MessageReader::Taken t = reader_.Next();
-    if (t.What == MessageReader::Result::Waiting) return;
+    if (t.What == MessageReader::Result::Waiting) break;
     if (t.What == MessageReader::Result::Refused) {
-      Close(t.Reason);
+      Drop(t.Reason);
       return;
     }
+    took = true;
     if (Taken) Taken(t.Bytes);
     const std::string refusal = RefusalForPhase(w_, end_, phase_, Awaited, *t.Kind);
     if (!refusal.empty()) {
-      Close("The opponent's message was refused: " + refusal + ".");
+      Drop("The opponent's message was refused: " + refusal + ".");
       return;
     }
     try {
       Handle(*t.Kind, t.Bytes);
     } catch (const MessageRefused& e) {
-      Close(e.what());
+      Drop(e.what());
       return;
     }
+  }
+  // The clock of a message that has begun and not arrived whole (the next one's, once one
+  // was taken).
+  if (!Connected()) return;
+  if (!reader_.Partial()) {
+    messageBegun_ = -1;
+  } else if (took || messageBegun_ < 0) {
+    messageBegun_ = seconds_;
   }
 }
 
 void Session::Handle(const MessageKind& kind, const std::string& message) {
   if (kind.Name == "CHAT") {
-    const std::string text = Trim(RecordReader("CHAT", message).Text(20, kChatPiece, "chat text"));
-    if (end_ == End::Host && text.compare(0, kDisconnected.size(), kDisconnected) == 0) {
-      SetRoles(w_.net, false, false);
-      w_.sides[1].SideCoachType = "H";
-      w_.sides[2].SideCoachType = "H";
+    if (chatAllowance_ <= 0) {
+      Drop("The opponent sent chat lines faster than they can be read (more than 1,000 at once, or 100 a second).");
+      return;
     }
-    ChatLines.push_back("Opp>" + text);
+    --chatAllowance_;
+    const std::string text = Trim(RecordReader("CHAT", message).Text(20, kChatPiece, "chat text"));
+    const bool notice = end_ == End::Host && text.compare(0, kDisconnected.size(), kDisconnected) == 0;
+    AddChatLine("Opp>" + text);
     w_.services.Prompt->Beep();
     if (ChatArrived) ChatArrived(text);
-    Notify();
+    // The opponent has left the game: the session ends here, as when the connection closes;
+    // his notice in the chat is what the person is told.
+    if (notice) Close();
     return;
   }
   if (kind.Name == "REQUEST-EXE-DATE") {
@@ -317,9 +491,10 @@ void Session::Handle(const MessageKind& kind, const std::string& message) {
     return;
   }
   if (kind.Name == "OPPONENT-EXE-DATE") {
+    Awaited.VersionAnswer = false;
     OpponentVersion = Trim(RecordReader("OPPONENT-EXE-DATE", message).Text(20, 50, "version"));
-    w_.services.Prompt->Ask("Your Game File: " + Trim(OwnVersion) + "\r\r" + "Your Opponent: " + OpponentVersion,
-                            "Verify Game File Date", MsgButtons::Ok, MsgIcon::None);
+    Tell("Your Game File: " + Trim(OwnVersion) + "\r\r" + "Your Opponent: " + OpponentVersion, "Verify Game File Date",
+         MsgIcon::None);
     return;
   }
   if (end_ == End::Host) {
@@ -385,7 +560,7 @@ void Session::HandleClient(const MessageKind& kind, const std::string& message) 
     Notify();
   } else if (k == "DECLINED") {
     Close();
-    w_.services.Prompt->Ask("Call declined!", "", MsgButtons::Ok, MsgIcon::None);
+    Tell("Call declined!", "", MsgIcon::None);
   } else if (k == "GAME-COMING") {
     InstallGame(w_, message);
     phase_ = Phase::ClientInGame;

@@ -5,7 +5,14 @@
 // session expects in its phase (what may come now) and, for a play call, on the client's
 // turn; then its every field is checked. A message that fails any check is not applied: the
 // connection is closed, the reason is kept in ClosedReason and the person is told.
+//
+// The peer's cost is bounded: a caller names itself within 30 seconds of connecting, every
+// message arrives whole within 30 seconds of its first character, at most 1 MiB waits to be
+// sent to the peer, chat lines come at most 1,000 at once and 100 a second after that, and
+// the chat keeps its last 500 lines. A peer past a bound is dropped and the person told. A
+// connection that closes ends the session at once, and the person is told that too.
 
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -41,7 +48,16 @@ struct Expected {
   bool SecondHalfChoice = false;  // a CLIENT-2ND- answer after SECONDHALF
   bool PenaltyDecision = false;   // PENALTY after a REFEREE the client's side decides
   bool ChallengeAnswer = false;   // CHALLENGE-YES or -CANCEL after the client's DISPLAY-CHALLENGE
+  bool VersionAnswer = false;     // (either end) OPPONENT-EXE-DATE after this machine's REQUEST-EXE-DATE
 };
+
+// The bounds on what a peer may cost.
+inline constexpr int kNameSeconds = 30;           // a caller names itself within
+inline constexpr int kMessageSeconds = 30;        // a begun message arrives whole within
+inline constexpr std::size_t kMostQueued = 1u << 20;  // characters waiting to go to the peer
+inline constexpr std::size_t kChatLinesKept = 500;
+inline constexpr int kChatBurst = 1000;           // chat lines taken at once
+inline constexpr int kChatLinesPerSecond = 100;   // and after that, a second
 
 // Why a received kind may not be handled now ("" when it may): the phase, and on the host the
 // situation and whose turn it is.
@@ -80,16 +96,27 @@ class Session {
   void Close(const std::string& reason = {});
 
   // The chat: sends the text in pieces of at most 60 characters, each added to ChatLines.
+  // A control character goes as a blank: the peer refuses control characters.
   void SendChat(const std::string& text);
+  // Sends a whole message. Past 1 MiB waiting for the peer, nothing more is sent and the peer
+  // is dropped once the current event has returned.
   void SendMessage(const std::string& message);
+  // Asks the opponent for its program's version (REQUEST-EXE-DATE); its answer is taken and
+  // shown once. False while an answer is still awaited: one request at a time.
+  bool RequestVersion();
 
   // The receive loop, run with each piece that arrives.
   void Received(std::string_view bytes);
 
   // What the windows show.
   std::string CallerName;              // host: the caller's screen name, trimmed
-  std::vector<std::string> ChatLines;  // "You>..." and "Opp>..."
+  std::deque<std::string> ChatLines;   // "You>..." and "Opp>...", the last 500
   std::string ClosedReason;            // why the session was closed, when a message failed
+  // Host: why the last caller went before the person accepted it ("" when none has gone).
+  std::string CallerGone;
+  // Counts the connections taken or made: a window showing this session's chat starts anew
+  // when it changes.
+  int Generation = 0;
   std::string OpponentVersion;         // the opponent's version caption, once asked
   std::string OwnVersion = "Version";  // this program's version caption
   Expected Awaited;
@@ -97,6 +124,8 @@ class Session {
   // The windows' hooks: the session changed (phase, chat, caller), or the person must be told.
   std::function<void()> Changed;
   std::function<void(const std::string&)> ChatArrived;
+  // Each chat line as it is added to ChatLines (after the 501st the first has gone).
+  std::function<void(const std::string&)> ChatLineAdded;
   // The other machine changed its punt returner after this machine's punt was called
   // (RESET-OFFENSE); the program shows the punt-strategy window, which takes the punt call
   // again.
@@ -109,7 +138,23 @@ class Session {
   void HandleHost(const MessageKind& kind, const std::string& message);
   void HandleClient(const MessageKind& kind, const std::string& message);
   void HandleClientGame(std::string_view kind, const std::string& message);
-  void Ended();
+  // The connection is taken (host) or made (client): the session starts afresh.
+  void Begin(std::unique_ptr<Connection> c, Phase phase);
+  // The end of the session, however it came; `told` is what the person is told ("" nothing).
+  void Ended(const std::string& told = {});
+  // The peer closed the connection.
+  void Lost();
+  // What the game window shows once the session has ended during a game.
+  void GameWithoutOpponent(bool coverStood, bool presenting);
+  // A peer past a bound: before the host accepted it the host window says why; after, the
+  // person is told in a box.
+  void Drop(const std::string& reason);
+  void AddChatLine(const std::string& line);
+  // A box with an Ok button; the session shows one at a time.
+  void Tell(const std::string& text, const std::string& title, MsgIcon icon);
+  // Once a second while connected: the time limits and the chat's allowance.
+  void Tick();
+  void StopTicking();
   void Notify();
   // The client leaves a challenge's question and ruling waiting while it presents a play.
   bool WaitsForPresentation() const;
@@ -120,6 +165,18 @@ class Session {
   std::unique_ptr<Connection> connection_;
   Phase phase_ = Phase::None;
   bool presenting_ = false;  // client: a play is being presented
+  bool overfull_ = false;    // more than the bound waits for the peer: nothing more is sent
+  int ticker_ = 0;           // the once-a-second timer (0: none)
+  int seconds_ = 0;          // seconds since the connection was taken or made
+  int messageBegun_ = -1;    // the second a message began that has not arrived whole (-1: none)
+  int chatAllowance_ = kChatBurst;
+  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  struct Told {
+    std::string Text, Title;
+    MsgIcon Icon = MsgIcon::None;
+  };
+  bool telling_ = false;           // a box of the session is on the screen
+  std::vector<Told> toldLater_;    // what waits for it to be answered
 };
 
 }  // namespace tf::net

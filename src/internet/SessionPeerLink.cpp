@@ -42,6 +42,11 @@ void SessionPeerLink::SendMessage(World& w, const std::string& kind, const std::
   const std::string name = RTrim(kind);
   const MessageKind* k = FindKind(name);
   if (k == nullptr || static_cast<int>(payload.size()) + kKindWidth > k->Total) return;
+  // The opponent's version is asked once at a time; only the answer to it is taken.
+  if (name == "REQUEST-EXE-DATE") {
+    session_.RequestVersion();
+    return;
+  }
   // The dialogs the host opens on both machines: the client's answer is awaited from now on.
   if (name == "COINTOSSFORM" && !payload.empty() && payload[0] - '0' == w.net.InternetClientSide) {
     session_.Awaited.CoinChoice = true;

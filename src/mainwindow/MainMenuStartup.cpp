@@ -20,6 +20,7 @@
 #include "draft/FictionalPlayers.h"
 #include "game/loading/LoadLeague.h"
 #include "game/narration/Narration.h"
+#include "mainwindow/Installation.h"
 #include "mainwindow/MainMenu.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -209,12 +210,21 @@ void MainMenuForm::ActivationSteps() {
   SetEnabled("InternetChat", w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y");
   // A session on: no second session, and the label says which end this is; the client's
   // person only plays the game the host hands over, so the league's menus and buttons rest.
+  // A session over: the label that said so is blanked and hidden.
   if (w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y") {
     SetEnabled("HostGameSession", false);
     SetEnabled("JoinGameSession", false);
     MessageLabel.Caption = w.net.InternetHosting == "Y" ? " Internet Host " : " Internet Remote ";
     MessageLabel.Visible = true;
+  } else if (MessageLabel.Caption == " Internet Host " || MessageLabel.Caption == " Internet Remote ") {
+    MessageLabel.Caption.clear();
+    MessageLabel.Visible = false;
   }
+  // The firewall's and the router's items name the port in use, read anew from the
+  // installation's settings file.
+  const int port = InternetGamePortSetting(w);
+  if (MenuItem* item = FindMenu("OpenPort32019")) item->Caption = fmt::format("Open Windows Firewall Port {}", port);
+  if (MenuItem* item = FindMenu("ForwardPort32019")) item->Caption = fmt::format("Forward Port {} - Router", port);
   if (w.net.InternetClientConnected == "Y") {
     SetMenusEnabled({"PLAYGAME", "ORGANIZE", "MainSetupMenu", "MainDraftMenu", "ExportMenu", "MainImportMenu", "REPORTS",
                      "UTILITIES"},

@@ -14,6 +14,7 @@
 #include "data/PlayerFiles.h"
 #include "game/loading/LoadTeam.h"
 #include "leaguetools/TeamLoop.h"
+#include "mainwindow/Installation.h"
 #include "data/TeamFiles.h"
 #include "support/Cp1252.h"
 #include "support/Numbers.h"
@@ -223,10 +224,12 @@ void DeleteOriginalTeamReferences(World& w) {
 }
 
 void OpenFirewallPort(World& w) {
+  // The port in use: the installation may name another than the program's own.
+  const int port = InternetGamePortSetting(w);
   w.services.Prompt->Tell(fmt::format("To host internet games, allow incoming TCP connections on port {} in this "
                                       "computer's firewall and forward that port in your router.",
-                                      kInternetPort),
-                          fmt::format("Port {}", kInternetPort));
+                                      port),
+                          fmt::format("Port {}", port));
 }
 
 bool DisconnectInternet(World& w) {

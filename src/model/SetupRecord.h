@@ -56,9 +56,9 @@ struct SetupRecord {
   Reserved<2> Unused82;
   U8 DatabaseChoice84;
   Text<25> ScreenName;
-  Reserved<25> Unused110;
+  Text<25> MyIpAddress;          // the user's own internet address as typed (internet settings)
   U8 LiveScoreUpdates;
-  U8 InternetWindowSetting;
+  U8 SendLiveScoreUpdates;       // internet settings, check-box value
   U8 PauseBetweenPlays;
   U8 PlayerCardSize;
   U8 GameWindowSetting139;
@@ -67,7 +67,7 @@ struct SetupRecord {
   U8 PreferencesSetting142;
   I32 RefereeFormTop;
   I32 RefereeFormLeft;
-  U8 InternetSetting151;
+  U8 AlwaysShowLiveScoreBox;     // internet settings, check-box value; 0 or 1
   I32 Spare152;  // kept at 0 or above
   I32 Spare156;  // kept at 0 or above
   U8 Spare160;
@@ -353,8 +353,9 @@ static_assert(offsetof(SetupRecord, OpeningLeaderSort) == 80);
 static_assert(offsetof(SetupRecord, Marker81) == 81);
 static_assert(offsetof(SetupRecord, DatabaseChoice84) == 84);
 static_assert(offsetof(SetupRecord, ScreenName) == 85);
+static_assert(offsetof(SetupRecord, MyIpAddress) == 110);
 static_assert(offsetof(SetupRecord, LiveScoreUpdates) == 135);
-static_assert(offsetof(SetupRecord, InternetWindowSetting) == 136);
+static_assert(offsetof(SetupRecord, SendLiveScoreUpdates) == 136);
 static_assert(offsetof(SetupRecord, PauseBetweenPlays) == 137);
 static_assert(offsetof(SetupRecord, PlayerCardSize) == 138);
 static_assert(offsetof(SetupRecord, GameWindowSetting139) == 139);
@@ -363,7 +364,7 @@ static_assert(offsetof(SetupRecord, PenaltyDisplayPause) == 141);
 static_assert(offsetof(SetupRecord, PreferencesSetting142) == 142);
 static_assert(offsetof(SetupRecord, RefereeFormTop) == 143);
 static_assert(offsetof(SetupRecord, RefereeFormLeft) == 147);
-static_assert(offsetof(SetupRecord, InternetSetting151) == 151);
+static_assert(offsetof(SetupRecord, AlwaysShowLiveScoreBox) == 151);
 static_assert(offsetof(SetupRecord, Spare152) == 152);
 static_assert(offsetof(SetupRecord, Spare156) == 156);
 static_assert(offsetof(SetupRecord, Spare160) == 160);

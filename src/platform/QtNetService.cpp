@@ -69,6 +69,10 @@ bool QtNetConnection::IsOpen() const {
   return socket_ != nullptr && !closedHere_ && socket_->state() != QAbstractSocket::UnconnectedState;
 }
 
+std::size_t QtNetConnection::Queued() const {
+  return socket_ != nullptr ? static_cast<std::size_t>(socket_->bytesToWrite()) : 0;
+}
+
 QtNetService::QtNetService() = default;
 QtNetService::~QtNetService() { StopListening(); }
 

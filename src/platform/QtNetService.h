@@ -23,6 +23,7 @@ class QtNetConnection final : public net::Connection {
   void Send(std::string_view bytes) override;
   void Close() override;
   bool IsOpen() const override;
+  std::size_t Queued() const override;
 
  private:
   // Runs `step` once the socket's signal has returned, while this connection lives.

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "data/DraftLog.h"
+#include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
 #include "internet/AddressBookForm.h"
 
@@ -100,6 +101,30 @@ TEST(AddressBook, FieldsAreCutToTheirWidthsAndSaved) {
   EXPECT_EQ(book.LeagueName.Get(), "The League");
   EXPECT_EQ(book.MemberEmails[1].Get(), "a@b.c");
   EXPECT_EQ(book.MemberAutoReports[1], 1);
+}
+
+// The user's own internet address: shown from the setup record, stored as it is typed (trimmed,
+// cut to 25), left alone by showing members, and saved with the setup record.
+TEST(AddressBook, TheUsersOwnAddressIsItsOwnBox) {
+  Book b;
+  b.w->program.BBsetup.MyIpAddress = "10.0.0.7";
+  b.form.Form_Activate();
+  EXPECT_EQ(b.form.MyIpAddressText, "10.0.0.7");
+  b.Add("First");
+  b.form.IPText = "192.168.1.20";
+  b.form.IPText_LostFocus();
+  b.form.MyIpAddressText_Change("  host.example.org" + std::string(20, 'x') + " ");
+  EXPECT_EQ(b.w->program.BBsetup.MyIpAddress.Get(), "host.example.org" + std::string(9, 'x'));
+  b.Add("Second");
+  b.form.MemberList_Click(0);
+  b.form.MemberList_Click(1);
+  EXPECT_EQ(b.w->program.BBsetup.MyIpAddress.Get(), "host.example.org" + std::string(9, 'x'));
+  b.form.MyIpAddressText = " 203.0.113.5 ";
+  b.form.Command2_Click();
+  b.w->program.BBsetup.MyIpAddress = "";
+  LoadSetup(*b.w);
+  EXPECT_EQ(b.w->program.BBsetup.MyIpAddress.Get(), "203.0.113.5");
+  EXPECT_EQ(b.w->league.AddressBook[1].MemberInternetAddresses[1].Get(), "192.168.1.20") << "the member's own stays";
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "internet/MessagePatch.h"
 #include "internet/CallMessages.h"
 #include "internet/Connection.h"
+#include "internet/MessageKinds.h"
 #include "internet/Session.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -89,6 +91,8 @@ TEST(SessionChat, LongTextsGoInPiecesOfSixtyAndArriveAsPlainLines) {
   const std::string blankAt60 = std::string(30, 'a') + " " + std::string(28, 'b') + " " + "tail";
   const ChatCase cases[] = {
       {"exactly sixty", sixty, {"You>" + sixty}},
+      {"exactly sixty with a blank inside", std::string(29, 'a') + " " + std::string(30, 'b'),
+       {"You>" + std::string(29, 'a') + " " + std::string(30, 'b')}},
       {"sixty-one without a blank", sixty + "z", {"You>" + sixty, "You>z"}},
       {"a blank at the sixtieth character", blankAt60, {"You>" + std::string(30, 'a') + " " + std::string(28, 'b'), "You>tail"}},
       {"only blanks", "   ", {}},
@@ -99,10 +103,10 @@ TEST(SessionChat, LongTextsGoInPiecesOfSixtyAndArriveAsPlainLines) {
     SessionPair pair;
     pair.client.SendChat(c.Text);
     pair.link.Pump(11);
-    EXPECT_EQ(pair.client.ChatLines, c.Lines);
+    EXPECT_EQ(std::vector<std::string>(pair.client.ChatLines.begin(), pair.client.ChatLines.end()), c.Lines);
     std::vector<std::string> arrived;
     for (const std::string& line : c.Lines) arrived.push_back("Opp>" + line.substr(4));
-    EXPECT_EQ(pair.host.ChatLines, arrived);
+    EXPECT_EQ(std::vector<std::string>(pair.host.ChatLines.begin(), pair.host.ChatLines.end()), arrived);
     EXPECT_TRUE(pair.host.Connected());
   }
 }
@@ -129,14 +133,25 @@ TEST(SessionVersion, EachEndAsksTheOtherForItsVersion) {
   SessionPair pair;
   pair.host.OwnVersion = "Host build 1";
   pair.client.OwnVersion = "Client build 2";
-  pair.client.SendMessage(FrameMessage("REQUEST-EXE-DATE"));
+  ASSERT_TRUE(pair.client.RequestVersion());
+  EXPECT_FALSE(pair.client.RequestVersion()) << "one request at a time";
   pair.link.Pump();
-  ASSERT_EQ(pair.clientPrompts.Shown().size(), 1u);
+  ASSERT_EQ(pair.clientPrompts.Shown().size(), 1u) << "one answer, one box";
   EXPECT_EQ(pair.clientPrompts.Shown()[0].Text, "Your Game File: Client build 2\r\rYour Opponent: Host build 1");
   EXPECT_EQ(pair.clientPrompts.Shown()[0].Title, "Verify Game File Date");
-  pair.host.SendMessage(FrameMessage("REQUEST-EXE-DATE"));
+  ASSERT_TRUE(pair.host.RequestVersion());
   pair.link.Pump();
   EXPECT_EQ(pair.host.OpponentVersion, "Client build 2");
+  // Answered, the next request may go.
+  EXPECT_TRUE(pair.client.RequestVersion());
+  pair.link.Pump();
+  EXPECT_EQ(pair.clientPrompts.Shown().size(), 2u);
+  // An answer nobody asked for is refused and ends the connection.
+  pair.host.SendMessage(FrameMessage("OPPONENT-EXE-DATE", LeftAlign("Again", 50)));
+  pair.link.Pump();
+  EXPECT_FALSE(pair.client.Connected());
+  EXPECT_NE(pair.client.ClosedReason.find("OPPONENT-EXE-DATE was not expected now"), std::string::npos);
+  EXPECT_EQ(pair.clientPrompts.Shown().size(), 3u) << "the refusal's box, after the answers' two";
 }
 
 // ---- the host in a game, a raw client end sending the calls --------------------------------
@@ -396,6 +411,117 @@ TEST(HostRefusals, AFailingMessageClosesTheConnectionAndChangesNothing) {
     }
     EXPECT_TRUE(after == plans) << "no game plan byte changed";
     EXPECT_EQ(g.host.CurrentPhase(), Phase::None);
+  }
+}
+
+// Whose turn it is, for every kind the client may send in a game: taken when the client's side
+// is the one that acts in the host's situation, refused when it is the other side's, and
+// refused in a situation where nobody sends it.
+TEST(HostTurn, EachKindIsTakenOnlyFromTheSideThatActs) {
+  enum Acting { Offence, Defence };
+  struct Case {
+    const char* Kind;
+    std::vector<const char*> Situations;
+    Acting Who;
+  };
+  const Case cases[] = {
+      {"OFFENSE", {"OFFENSE", "OFFENSE-AUDIBLE", "PUNT", "FIELDGOAL"}, Offence},
+      {"EXTRAPOINTOFFENSE", {"EXTRAPOINT", "EXTRAPOINTOFFENSE", "OFFENSE-AUDIBLE"}, Offence},
+      {"DEFENSE", {"DEFENSE"}, Defence},
+      {"EXTRAPOINTDEFENSE", {"EXTRAPOINTDEFENSE"}, Defence},
+      {"PUNT", {"OFFENSE", "PUNT", "FIELDGOAL"}, Offence},
+      {"FIELDGOAL", {"OFFENSE", "PUNT", "FIELDGOAL"}, Offence},
+      {"PUNTRETURN", {"PUNTRETURN", "PUNTRETURN-2"}, Defence},
+      {"PUNTRETURN-2", {"PUNTRETURN", "PUNTRETURN-2"}, Defence},
+      {"FIELDGOALRETURN", {"FIELDGOALRETURN"}, Defence},
+      {"KICKOFF", {"KICKOFF"}, Defence},
+      {"KICKRETURN", {"KICKRETURN", "KICKRETURN-2"}, Offence},
+      {"KICKRETURN-2", {"KICKRETURN", "KICKRETURN-2"}, Offence},
+      {"EXTRAPOINT", {"EXTRAPOINT"}, Offence},
+      {"TIMEOUT", {"OFFENSE", "OFFENSE-AUDIBLE"}, Offence},
+      {"RESET-KICKOFF", {"KICKRETURN"}, Offence},
+      {"RESET-OFFENSE", {"PUNTRETURN"}, Defence},
+      {"DEFENSE-TIMEOUT", {"DEFENSE-TIME-OPTION"}, Defence},
+  };
+  std::unique_ptr<World> w = League().MakeWorld();
+  const Expected none;
+  for (const Case& c : cases) {
+    const MessageKind* kind = FindKind(c.Kind);
+    ASSERT_NE(kind, nullptr) << c.Kind;
+    for (const int client : {1, 2}) {
+      const int host = 3 - client;
+      w->net.InternetClientSide = client;
+      w->net.InternetHostSide = host;
+      for (const char* situation : c.Situations) {
+        SCOPED_TRACE(std::string(c.Kind) + " in " + situation + ", the client on side " + std::to_string(client));
+        w->game.GameSituation = situation;
+        const bool offence = c.Who == Offence;
+        w->play.OffenseSide = offence ? client : host;
+        w->play.DefenseSide = offence ? host : client;
+        EXPECT_EQ(RefusalForPhase(*w, End::Host, Phase::InGame, none, *kind), "");
+        std::swap(w->play.OffenseSide, w->play.DefenseSide);
+        EXPECT_EQ(RefusalForPhase(*w, End::Host, Phase::InGame, none, *kind),
+                  std::string("it is not the opponent's turn to send ") + c.Kind);
+      }
+      for (const char* elsewhere : {"COINTOSS", "GAMEDONE-X", "KICKOFF-X"}) {
+        SCOPED_TRACE(std::string(c.Kind) + " in " + elsewhere);
+        w->game.GameSituation = elsewhere;
+        for (const int offenceSide : {1, 2}) {
+          w->play.OffenseSide = offenceSide;
+          w->play.DefenseSide = 3 - offenceSide;
+          EXPECT_NE(RefusalForPhase(*w, End::Host, Phase::InGame, none, *kind), "");
+        }
+      }
+    }
+  }
+  // The roster is confirmed at the client's own step before the kickoff, not the host's.
+  const MessageKind* ready = FindKind("CLIENT-ROSTER-READY");
+  ASSERT_NE(ready, nullptr);
+  for (const int client : {1, 2}) {
+    w->net.InternetClientSide = client;
+    w->net.InternetHostSide = 3 - client;
+    w->game.GameSituation = "GAMESTART-" + std::to_string(client);
+    EXPECT_EQ(RefusalForPhase(*w, End::Host, Phase::InGame, none, *ready), "");
+    w->game.GameSituation = "GAMESTART-" + std::to_string(3 - client);
+    EXPECT_NE(RefusalForPhase(*w, End::Host, Phase::InGame, none, *ready), "");
+  }
+}
+
+// The kinds of a game, sent while the session is only accepted or while the game is being
+// handed over (GAMEREADY not yet come), are refused and end the connection, whatever the
+// situation the host's state holds; the session's own kinds pass.
+TEST(HostPhase, TheGamesKindsAreRefusedBeforeTheGameIsUnderWay) {
+  const std::vector<std::string> sessionKinds = {"HERE IS MY NAME", "CHAT", "REQUEST-EXE-DATE", "OPPONENT-EXE-DATE",
+                                                 "GAMEREADY"};
+  std::vector<const MessageKind*> gameKinds;
+  for (const MessageKind& k : MessageKinds()) {
+    if (Receives(End::Host, k) && std::find(sessionKinds.begin(), sessionKinds.end(), k.Name) == sessionKinds.end())
+      gameKinds.push_back(&k);
+  }
+  ASSERT_GE(gameKinds.size(), 30u);
+  Expected all;
+  all.PlayReceipt = all.PlayViewed = all.CoinChoice = all.SecondHalfChoice = all.PenaltyDecision = true;
+  all.ChallengeAnswer = true;
+  for (const Phase phase : {Phase::Accepted, Phase::GameSent}) {
+    for (const MessageKind* k : gameKinds) {
+      SCOPED_TRACE(std::string(k->Name) + (phase == Phase::Accepted ? " when accepted" : " in the hand-over"));
+      SessionPair pair;
+      World& w = *pair.hw;
+      w.net.InternetClientSide = 1;
+      w.net.InternetHostSide = 2;
+      w.game.GameSituation = "OFFENSE";
+      w.play.OffenseSide = 1;
+      w.play.DefenseSide = 2;
+      if (phase == Phase::GameSent) pair.host.GameSentToClient();
+      ASSERT_EQ(pair.host.CurrentPhase(), phase);
+      EXPECT_EQ(RefusalForPhase(w, End::Host, phase, all, *k), std::string(k->Name) + " was not expected now");
+      // Over the wire: the whole message of its length, refused before it is read.
+      const std::string message = PadKind(k->Name) + std::string(static_cast<std::size_t>(k->Total - kKindWidth), ' ');
+      pair.client.SendMessage(message);
+      pair.link.Pump();
+      EXPECT_FALSE(pair.host.Connected());
+      EXPECT_NE(pair.host.ClosedReason.find("was not expected now"), std::string::npos) << pair.host.ClosedReason;
+    }
   }
 }
 

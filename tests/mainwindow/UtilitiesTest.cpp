@@ -6,6 +6,7 @@
 
 #include <unistd.h>
 
+#include <cstdio>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -15,6 +16,7 @@
 #include "fixtures/TempFolder.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "mainwindow/Installation.h"
 #include "mainwindow/MainUtilities.h"
 #include "mainwindow/ShellWorld.h"
 #include "support/Paths.h"
@@ -206,6 +208,32 @@ TEST(ShellDocuments, AManualUnderOneHundredBytesIsMissing) {
   ReplaceFile(manual, std::string(100, 'x'));
   OpenManual(*world);
   EXPECT_EQ(world->services.HeadlessShell.Opened, std::vector<std::string>{manual});
+}
+
+// The installation's settings file is read anew: the firewall's message and the Internet
+// menu's two port items name the port in use after each change of the file.
+TEST(InternetCommands, TheFirewallAndTheMenusNameThePortInUse) {
+  ShellWorld world;
+  world.Start();
+  const std::string file = world->program.ProgramFolder + kInstallationSettingsFileName;
+  struct Case {
+    const char* File;  // nullptr: no settings file
+    int Port;
+  };
+  for (const Case& c : {Case{nullptr, 32019}, Case{"InternetGamePort=40123\n", 40123}, Case{"InternetGamePort=40999\n", 40999},
+                        Case{nullptr, 32019}}) {
+    SCOPED_TRACE(c.Port);
+    std::remove(file.c_str());
+    if (c.File != nullptr) std::ofstream(file) << c.File;
+    world.Form->Form_Activate();
+    const std::string port = std::to_string(c.Port);
+    ASSERT_NE(world.Form->FindMenu("OpenPort32019"), nullptr);
+    EXPECT_EQ(world.Form->FindMenu("OpenPort32019")->Caption, "Open Windows Firewall Port " + port);
+    EXPECT_EQ(world.Form->FindMenu("ForwardPort32019")->Caption, "Forward Port " + port + " - Router");
+    OpenFirewallPort(*world);
+    EXPECT_EQ(world.Prompter.Shown().back().Title, "Port " + port);
+    EXPECT_NE(world.Prompter.Shown().back().Text.find("on port " + port + " "), std::string::npos);
+  }
 }
 
 TEST(InternetCommands, FirewallIsAMessageAndDisconnectNeedsASession) {

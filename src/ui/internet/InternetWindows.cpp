@@ -21,7 +21,8 @@ namespace tf {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
+// The game's texts are the single-byte code page; a peer's text (a name, a chat line) too.
+QString Q(const std::string& s) { return ToQt(s); }
 
 // A button's caption with its access key ("&Accept Call").
 QPushButton* Button(const Control& c, QWidget* parent) { return new QPushButton(Q(c.Caption), parent); }
@@ -63,7 +64,11 @@ InternetHostWindow::InternetHostWindow(net::HostWindowForm& form, QWidget* paren
 }
 
 void InternetHostWindow::Open() {
-  if (!form_.Visible) form_.Form_Load();
+  if (!form_.Visible) {
+    form_.Form_Load();
+  } else {
+    form_.Form_Activate();
+  }
   Refresh();
   show();
   raise();
@@ -76,6 +81,11 @@ void InternetHostWindow::Refresh() {
   accept_->setEnabled(form_.ACCEPTCommand.Enabled);
   decline_->setEnabled(form_.DECLINECommand.Enabled);
   if (!form_.Visible && isVisible()) hide();
+  // A caller who has named himself brings the window up, also when it was hidden.
+  if (form_.Visible && !isVisible()) {
+    show();
+    raise();
+  }
 }
 
 void InternetHostWindow::closeEvent(QCloseEvent* event) {
@@ -84,8 +94,8 @@ void InternetHostWindow::closeEvent(QCloseEvent* event) {
 }
 
 void InternetHostWindow::reject() {
-  form_.Hide();
-  QDialog::reject();
+  form_.EscapeKey();
+  Refresh();
 }
 
 // ---- client -------------------------------------------------------------------------------
@@ -113,13 +123,13 @@ InternetClientWindow::InternetClientWindow(net::ClientWindowForm& form, QWidget*
   message_ = PlainLabel({}, this);
   layout->addWidget(message_);
   resize(420, 260);
-  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyScreenText_Change(t.toStdString()); });
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyScreenText_Change(FromQt(t)); });
   connect(list_, &QComboBox::activated, this, [this](int index) {
     if (filling_) return;
     form_.IPlist_Click(index);
     address_->setText(Q(form_.IPText));
   });
-  connect(address_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.IPText = t.toStdString(); });
+  connect(address_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.IPText = FromQt(t); });
   connect(connect_, &QPushButton::clicked, this, [this] {
     form_.CONNECTCommand_Click();
     Refresh();
@@ -171,6 +181,9 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
   top->addStretch();
   layout->addLayout(top);
   list_ = new QListWidget(this);
+  // One line of text a row: the rows' sizes come from the first, so a line added (and the
+  // first one taken off) lays out that row alone, not the 500 kept.
+  list_->setUniformItemSizes(true);
   layout->addWidget(list_);
   text_ = new QLineEdit(this);
   layout->addWidget(text_);
@@ -185,10 +198,12 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
   layout->addLayout(row);
   resize(520, 320);
   connect(send, &QPushButton::clicked, this, [this] {
-    form_.ChatText = text_->text().toStdString();
+    // What is typed goes in the connection's single-byte text; a character it cannot hold
+    // goes as "?". The lines sent come back one by one through AddLine.
+    form_.ChatText = FromQt(text_->text());
     form_.SENDCommand_Click();
     text_->clear();
-    Refresh();
+    if (form_.SelectedLine >= 0) list_->setCurrentRow(form_.SelectedLine);
   });
   connect(text_, &QLineEdit::returnPressed, send, &QPushButton::click);
   connect(clear, &QPushButton::clicked, this, [this] {
@@ -207,12 +222,24 @@ void InternetChatWindow::Open() {
 
 void InternetChatWindow::Refresh() {
   form_.Refresh();
+  list_->setUpdatesEnabled(false);
   list_->clear();
   // QListWidget items are plain text: a line from the opponent is never read as markup.
   for (const std::string& line : form_.ChatList) list_->addItem(Q(line));
+  list_->setUpdatesEnabled(true);
   if (form_.SelectedLine >= 0) list_->setCurrentRow(form_.SelectedLine);
   light_->setStyleSheet(form_.LightGreen ? "background: #00c000; border-radius: 8px;"
                                          : "background: #c00000; border-radius: 8px;");
+}
+
+void InternetChatWindow::AddLine(const net::Session& session, const std::string& line) {
+  if (!form_.AddLine(session, line)) {
+    Refresh();
+    return;
+  }
+  list_->addItem(Q(line));
+  while (list_->count() > static_cast<int>(form_.ChatList.size())) delete list_->takeItem(0);
+  if (form_.SelectedLine >= 0) list_->setCurrentRow(form_.SelectedLine);
 }
 
 // ---- settings -----------------------------------------------------------------------------
@@ -221,20 +248,42 @@ InternetSettingsWindow::InternetSettingsWindow(net::InternetSettingsForm& form, 
     : QDialog(parent), form_(form) {
   setModal(false);
   setWindowTitle(Q(form_.Caption));
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(PlainLabel("My Screen Name", this));
+  // Design positions in twips (15 to a pixel): the screen name and Ok in the first 2100, the
+  // address, the live-score frame, the send button and its note below.
+  auto at = [](QWidget* widget, int left, int top, int width, int height) {
+    widget->setGeometry(left / 15, top / 15, width / 15, height / 15);
+  };
+  at(PlainLabel(Q(form_.MyScreenNameLabel.Caption), this), 240, 120, 3000, 285);
   name_ = new QLineEdit(this);
   name_->setMaxLength(25);
-  layout->addWidget(name_);
-  live_ = new QCheckBox("Receive Live Score Updates", this);
-  layout->addWidget(live_);
-  auto* ok = new QPushButton("Ok", this);
+  at(name_, 240, 420, 3600, 345);
+  auto* ok = new QPushButton(Q(form_.OkCommand.Caption), this);
   ok->setDefault(true);
-  layout->addWidget(ok);
-  resize(360, 150);
-  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyScreenNameText_Change(t.toStdString()); });
+  at(ok, 4080, 405, 1200, 375);
+  at(PlainLabel(Q(form_.MyIpAddressLabel.Caption), this), 240, 2220, 3000, 285);
+  address_ = new QLineEdit(this);
+  address_->setMaxLength(25);
+  at(address_, 240, 2520, 3600, 345);
+  auto* frame = new QGroupBox(Q(form_.LiveScoreFrame.Caption), this);
+  at(frame, 240, 3000, 7200, 1500);
+  receive_ = new QCheckBox(Q(form_.ReceiveLiveScoreUpdatesCaption.Caption), frame);
+  send_ = new QCheckBox(Q(form_.SendLiveScoreUpdatesCaption.Caption), frame);
+  always_ = new QCheckBox(Q(form_.AlwaysDisplayLiveUpdatesCaption.Caption), frame);
+  at(receive_, 180, 330, 6800, 300);
+  at(send_, 180, 690, 6800, 300);
+  at(always_, 180, 1050, 6800, 300);
+  auto* sendAddress = new QPushButton(Q(form_.IpSendCommand.Caption), this);
+  at(sendAddress, 240, 4680, 4800, 420);
+  at(PlainLabel(Q(form_.NoteLabel.Caption), this), 240, 5220, 7200, 600);
+  setMinimumWidth(7700 / 15);
+  resize(7700 / 15, 6000 / 15);
+  connect(name_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyScreenNameText_Change(FromQt(t)); });
+  connect(address_, &QLineEdit::textEdited, this, [this](const QString& t) { form_.MyIpAddressText_Change(FromQt(t)); });
+  connect(sendAddress, &QPushButton::clicked, this, [this] { form_.IpSendCommand_Click(); });
   connect(ok, &QPushButton::clicked, this, [this] {
-    form_.ReceiveLiveScoreUpdatesCheck = live_->isChecked();
+    form_.ReceiveLiveScoreUpdatesCheck = receive_->isChecked();
+    form_.SendLiveScoreUpdatesCheck = send_->isChecked();
+    form_.AlwaysDisplayLiveUpdatesCheck = always_->isChecked();
     form_.OkCommand_Click();
     hide();
   });
@@ -243,9 +292,14 @@ InternetSettingsWindow::InternetSettingsWindow(net::InternetSettingsForm& form, 
 }
 
 void InternetSettingsWindow::Open() {
+  if (!form_.Loaded) form_.Form_Load();
   form_.Form_Activate();
   name_->setText(Q(form_.MyScreenNameText));
-  live_->setChecked(form_.ReceiveLiveScoreUpdatesCheck);
+  address_->setText(Q(form_.MyIpAddressText));
+  receive_->setChecked(form_.ReceiveLiveScoreUpdatesCheck);
+  send_->setChecked(form_.SendLiveScoreUpdatesCheck);
+  always_->setChecked(form_.AlwaysDisplayLiveUpdatesCheck);
+  resize(width(), static_cast<int>(form_.Height / 15));
   show();
   raise();
 }
@@ -341,6 +395,9 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
   screen_ = new QLineEdit(this);
   screen_->setMaxLength(25);
   own->addRow("My Screen Name", screen_);
+  myAddress_ = new QLineEdit(this);
+  myAddress_->setMaxLength(25);
+  own->addRow("My IP Address", myAddress_);
   layout->addLayout(own);
   auto* bottom = new QHBoxLayout();
   auto* save = new QPushButton("Save Changes", this);
@@ -349,13 +406,14 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
   bottom->addWidget(save);
   bottom->addWidget(cancel);
   layout->addLayout(bottom);
-  setStyleSheet("QDialog { background: #004000; } QDialog > QLabel, QGroupBox { color: white; }");
+  // Every caption white on the dark green: the labels of the rows, the frames and the boxes.
+  setStyleSheet("QDialog { background: #004000; } QLabel, QGroupBox, QCheckBox { color: white; }");
   resize(760, 460);
 
   auto stored = [this](QLineEdit* edit, std::string& field, void (*lost)(net::AddressBookForm&)) {
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, &field, lost] {
       if (filling_) return;
-      field = edit->text().toStdString();
+      field = FromQt(edit->text());
       lost(form_);
       Show();
     });
@@ -364,7 +422,10 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
   stored(email_, form_.EmailText, [](net::AddressBookForm& f) { f.EmailText_LostFocus(); });
   stored(address_, form_.IPText, [](net::AddressBookForm& f) { f.IPText_LostFocus(); });
   stored(screen_, form_.MyScreenNameText, [](net::AddressBookForm& f) { f.MyScreenNameText_LostFocus(); });
-  connect(league_, &QLineEdit::editingFinished, this, [this] { form_.LeagueNameText = league_->text().toStdString(); });
+  connect(myAddress_, &QLineEdit::textEdited, this, [this](const QString& t) {
+    if (!filling_) form_.MyIpAddressText_Change(FromQt(t));
+  });
+  connect(league_, &QLineEdit::editingFinished, this, [this] { form_.LeagueNameText = FromQt(league_->text()); });
   connect(statistician_, &QCheckBox::toggled, this, [this](bool on) {
     if (filling_) return;
     form_.LeagueStatisticianCheck = on;
@@ -389,8 +450,9 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
     Show();
   });
   connect(save, &QPushButton::clicked, this, [this] {
-    form_.LeagueNameText = league_->text().toStdString();
-    form_.MyScreenNameText = screen_->text().toStdString();
+    form_.LeagueNameText = FromQt(league_->text());
+    form_.MyScreenNameText = FromQt(screen_->text());
+    form_.MyIpAddressText = FromQt(myAddress_->text());
     form_.Command2_Click();
     if (!form_.Visible) hide();
   });
@@ -422,6 +484,7 @@ void AddressBookWindow::Show() {
   statistician_->setChecked(form_.LeagueStatisticianCheck);
   reports_->setChecked(form_.AutoReportCheck);
   screen_->setText(Q(form_.MyScreenNameText));
+  myAddress_->setText(Q(form_.MyIpAddressText));
   filling_ = false;
 }
 

@@ -26,9 +26,9 @@ class InternetHostWindow final : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
-  // Esc closes the window while it waits, as its title bar's close does: the window is
-  // hidden through the form and stops listening. Decline, the cancel button, is enabled only
-  // while a caller waits, so without this a desktop with no window manager could not close it.
+  // Esc presses Decline when a caller waits; while the window listens it closes the window as
+  // its title bar's close does (through the form, which stops listening), so a desktop without
+  // a window manager can close it and nothing listens unseen.
   void reject() override;
 
  private:
@@ -61,8 +61,13 @@ class InternetClientWindow final : public QDialog {
 class InternetChatWindow final : public QDialog {
  public:
   InternetChatWindow(net::ChatForm& form, QWidget* parent);
+  // Shows the window with the session's lines (restored when minimised).
   void Open();
+  // Takes the whole list anew.
   void Refresh();
+  // One line added to a session's chat: appended at the end (the first row going past 500),
+  // nothing else redrawn.
+  void AddLine(const net::Session& session, const std::string& line);
 
  private:
   net::ChatForm& form_;
@@ -90,6 +95,9 @@ class InternetCallWindow final : public QDialog {
   QPushButton* home_;
 };
 
+// The internet settings: its controls placed at their design positions, the window as high
+// as the form says on each activation (the screen name and Ok in view, the rest below until
+// the person makes the window taller).
 class InternetSettingsWindow final : public QDialog {
  public:
   InternetSettingsWindow(net::InternetSettingsForm& form, QWidget* parent);
@@ -98,7 +106,10 @@ class InternetSettingsWindow final : public QDialog {
  private:
   net::InternetSettingsForm& form_;
   QLineEdit* name_;
-  QCheckBox* live_;
+  QLineEdit* address_;
+  QCheckBox* receive_;
+  QCheckBox* send_;
+  QCheckBox* always_;
 };
 
 // The league address book: the member list on the left, the chosen member's fields on the
@@ -120,6 +131,7 @@ class AddressBookWindow final : public QDialog {
   QCheckBox* statistician_;
   QCheckBox* reports_;
   QLineEdit* screen_;
+  QLineEdit* myAddress_;
   bool filling_ = false;
 };
 

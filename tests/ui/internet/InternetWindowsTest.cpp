@@ -4,7 +4,9 @@
 // of the five windows.
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
@@ -81,8 +83,18 @@ class InternetWindows : public QObject {
     InternetChatWindow hostChat(hostChatForm, nullptr), clientChat(clientChatForm, nullptr);
     hostPlay.Changed = [&] { host.Refresh(); };
     clientPlay.Changed = [&] { client.Refresh(); };
-    hostPlay.ChatArrived = [&] { hostChat.Open(); };
-    clientPlay.ChatArrived = [&] { clientChat.Open(); };
+    // As the program wires them: a line that arrives brings a hidden chat up, and each line is
+    // added at the end of the list.
+    hostPlay.ChatArrived = [&] {
+      if (!hostChat.isVisible()) hostChat.Open();
+    };
+    clientPlay.ChatArrived = [&] {
+      if (!clientChat.isVisible()) clientChat.Open();
+    };
+    hostPlay.ChatLineAdded = [&](const net::Session& session, const std::string& line) { hostChat.AddLine(session, line); };
+    clientPlay.ChatLineAdded = [&](const net::Session& session, const std::string& line) {
+      clientChat.AddLine(session, line);
+    };
 
     host.Open();
     QVERIFY(TestNetService::Port > 0);
@@ -117,6 +129,16 @@ class InternetWindows : public QObject {
     hostChatForm.SENDCommand_Click();
     QTRY_VERIFY_WITH_TIMEOUT(clientChat.isVisible(), 10000);
     clientChat.Refresh();
+    // Typed in the chat window: a curly apostrophe, the euro sign and a dash travel in the
+    // connection's single-byte text and arrive as typed; a character it cannot hold goes as "?".
+    auto* clientLine = clientChat.findChild<QLineEdit*>();
+    QVERIFY(clientLine != nullptr);
+    clientLine->setText(QString::fromUtf8("It\u2019s 5\u20ac \u2013 fine \u263a"));
+    QTest::keyClick(clientLine, Qt::Key_Return);
+    QTRY_COMPARE_WITH_TIMEOUT(lines->count(), 3, 10000);
+    QCOMPARE(lines->item(1)->text(), QString("You>and back"));
+    QCOMPARE(lines->item(2)->text(), QString::fromUtf8("Opp>It\u2019s 5\u20ac \u2013 fine ?"));
+    QVERIFY(hostPlay.Host().Connected());
     Keep(&hostChat, "chat");
 
     // A launcher asks the host for the opponent's side: the window names both cities, and the
@@ -158,7 +180,20 @@ class InternetWindows : public QObject {
     net::InternetSettingsForm settingsForm(*hw);
     InternetSettingsWindow settings(settingsForm, nullptr);
     settings.Open();
+    // The window opens as high as the screen name and Ok need; the rest lies below.
+    QCOMPARE(settings.height(), 2100 / 15);
     Keep(&settings, "settings");
+    settings.resize(settings.width(), 420);
+    Keep(&settings, "settings-whole");
+    const auto boxes = settings.findChildren<QCheckBox*>();
+    QCOMPARE(boxes.size(), 3);
+    QCOMPARE(boxes[2]->text(), QString("Always Display Live Score Updates Box When Opening Kavrel Software"));
+
+    net::AddressBookForm bookForm(*hw);
+    AddressBookWindow book(bookForm, nullptr);
+    hw->program.BBsetup.MyIpAddress = "203.0.113.9";
+    book.Open();
+    Keep(&book, "address-book");
   }
 
   // Waiting for a call, Accept and Decline are disabled: Esc closes the window all the same,
