@@ -84,6 +84,8 @@ enum class FormId {
   // The windows the player card opens: the ratings explained (also from the quick
   // substitution), a player's base year and his photo; and the roster window's default ratings.
   FbRatingsHelpForm, FBPLAYERBASEYEAR, FbPlayerPhotoAssignment, FBRATINGSFORM,
+  // The ratings' abbreviations and descriptions, which no window opens.
+  FbPlayerRatingsDescriptions,
   // The team administration's windows that other windows open: the team data check of an
   // internet game, the play diagrams (from the game window's "?" label), the team match-up
   // analysis, and the older team organiser.
