@@ -265,6 +265,21 @@ class FilePictureFiles final : public PictureFiles {
   bool CanShow(const std::string& path) override;
 };
 
+// The drives a drive list offers: the file systems mounted on the machine that a person can
+// read, as their root folders ("/" first), removable media among them.
+class MountedDrives {
+ public:
+  virtual ~MountedDrives() = default;
+  virtual std::vector<std::string> Roots() = 0;
+};
+
+// A fixed list of drives (the root alone unless told otherwise), for headless runs and tests.
+class FixedDrives final : public MountedDrives {
+ public:
+  std::vector<std::string> Roots() override { return List; }
+  std::vector<std::string> List{"/"};
+};
+
 // The shell's open verb: a document or web page opened with the desktop's own program. The
 // result is the shell's return value (above 32 when it worked).
 class ShellOpen {
