@@ -205,6 +205,8 @@ void PlayBoardForm::TeamListOffense_Click() {
 void PlayBoardForm::OffensePlatoonList_Click() {
   PlayState& p = w_.play;
   p.OffensiveFormation = OffensePlatoonList.ListIndex + 1;
+  // Before an offence team is chosen there is no side to show: the formation waits for it.
+  if (w_.sides[p.OffenseSide].SideTeamNumber == 0) return;
   p.BallCarrierSlot = 1;
   p.BallCarrier = w_.sides[p.OffenseSide].OffenseLineups[p.OffensiveFormation][1];
   p.RbWideFlags = {};
@@ -288,6 +290,8 @@ void PlayBoardForm::DefensePlatoonList_Click() {
   GameState& g = w_.game;
   DefenseCallLabelIndex = 0;
   p.DefensiveFormation = DefensePlatoonList.ListIndex + 1;
+  // Before a defence team is chosen there is no side to show: the formation waits for it.
+  if (w_.sides[p.DefenseSide].SideTeamNumber == 0) return;
   SetGameBoardDefense();
   ResetCover();
   RefreshMatchups();

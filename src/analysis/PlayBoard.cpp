@@ -471,7 +471,10 @@ void PlayBoardForm::Layout() {
     RbWideCheck[k].ToolTip = " Click to move the running back outside or to the backfield. ";
     TeWideCheck[k].ToolTip = " Click to move the tight end outside or inside. ";
   }
-  for (int k = 1; k <= 5; ++k) ExtraPassBlockerLabel[k] = At(3313, 3540, 333, 320, "BK");
+  for (int k = 1; k <= 5; ++k) {
+    ExtraPassBlockerLabel[k] = At(3313, 3540, 333, 320, "BK");
+    ExtraPassBlockerLabel[k].ToolTip = kHoldInToBlockTip;
+  }
   for (Control* mark : {&RbWideCheck[1], &RbWideCheck[2], &RbWideCheck[3], &TeWideCheck[1], &TeWideCheck[2],
                         &TeWideCheck[3], &ExtraPassBlockerLabel[1], &ExtraPassBlockerLabel[2],
                         &ExtraPassBlockerLabel[3], &ExtraPassBlockerLabel[4], &ExtraPassBlockerLabel[5]}) {

@@ -140,12 +140,43 @@ inline constexpr int kPlayDiagrams = 47;
 struct PlayDiagram {
   const char* Name;
   const char* Picture;
+  const char* PlayLabel;  // the offence panel's label whose call the diagram draws; "" none
   const char* Description;
   std::vector<const char*> Captions;  // the play-list captions that open on it
 };
 const PlayDiagram& PlayDiagramAt(int number);  // 1..47
 // The diagram a play-list caption opens on (upper case, exact); 0 for none.
 int PlayDiagramFor(const std::string& playListCaption);
+
+// A diagram drawn from the play's own call: the offence in its standard formation (two backs,
+// two receivers and a tight end) at the middle of the field, the path of the ball carrier or of
+// the receiver the call throws to, the quarterback's drop of a pass, and the ball's way from the
+// quarterback. Points are yards: X across the field (the offence's right positive), Y downfield
+// of the line of scrimmage. The run's aim, the route's shape and the start spots are the
+// animation's own, their random parts taken at the middle of their ranges.
+struct DiagramPoint {
+  double X = 0;
+  double Y = 0;
+  bool operator==(const DiagramPoint&) const = default;
+};
+struct DiagramPlayer {
+  DiagramPoint At;
+  std::string Position;  // the slot's position in the formation ("QB", "RB", "WR", "TE", "T"...)
+};
+struct DiagramPath {
+  enum class Kind { Carrier, Drop, Ball };  // the carrier's or receiver's run, the passer's drop, the ball
+  Kind What = Kind::Carrier;
+  std::vector<DiagramPoint> Points;
+};
+struct PlayDiagramDrawing {
+  std::vector<DiagramPlayer> Players;
+  std::vector<DiagramPath> Paths;
+  bool Drawn() const { return !Paths.empty(); }
+};
+// The drawing of diagram `number` (1..47); nothing drawn for a play whose call has no run or
+// route the animation shapes (the combination pass, the hook and ladder, the reverse flea
+// flicker, the trick pass and the triple option).
+PlayDiagramDrawing DrawPlayDiagram(const World& w, int number);
 
 class PlayDiagramsForm {
  public:
@@ -166,6 +197,8 @@ class PlayDiagramsForm {
   double Height = kDesignHeight;
   std::string Picture;  // the window's background texture, when there is one
   Control PlayImage, PlayNameLabel, PlayDescription, PlayNumberLabel;
+  // The diagram drawn in PlayImage's place when no picture file shows it.
+  PlayDiagramDrawing Drawing;
   Control Command1, Command2, HiddenCancelCommand;
   // The diagram shown; kept between openings as the viewers' shared position.
   int ViewerPosition = 1;

@@ -43,6 +43,9 @@ void RegisterPlayerCardWindows(World& w, QWidget* mainWindow) {
   RegisterFresh<RatingsHelpForm, RatingsHelpDialog>(windows, FormId::FbRatingsHelpForm, mainWindow);
   RegisterFresh<PlayerBaseYearForm, PlayerBaseYearDialog>(windows, FormId::FBPLAYERBASEYEAR, mainWindow);
   RegisterFresh<DefaultRatingsForm, DefaultRatingsDialog>(windows, FormId::FBRATINGSFORM, mainWindow);
+  // No window opens the ratings' abbreviations; they are registered like the program's others.
+  RegisterFresh<PlayerRatingsDescriptionsForm, PlayerRatingsDescriptionsDialog>(
+      windows, FormId::FbPlayerRatingsDescriptions, mainWindow);
 }
 
 }  // namespace tf

@@ -54,6 +54,9 @@ void AddExchangeDrive(SelfTestDrive& drive);
 void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
 void AddBackupDrive(SelfTestDrive& drive);
+// --self-test-extras <folder>: the ratings' abbreviations (a window no menu opens), the play
+// diagrams drawn, the play analysis board's "BK" hint and the Import Games window's drive list.
+void AddExtrasDrive(SelfTestDrive& drive);
 // The narration's editors, the schedule's CSV windows and a game paused on the Now Playing
 // panel (the end of the windows drive).
 void AddNarrationAndSeasonSteps(SelfTestDrive& drive);

@@ -20,7 +20,8 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-exchange", SelfTestDriveKind::Exchange},
                                                                        {"--self-test-workbench", SelfTestDriveKind::Workbench},
                                                                        {"--self-test-draft", SelfTestDriveKind::Draft},
-                                                                       {"--self-test-backup", SelfTestDriveKind::Backup}};
+                                                                       {"--self-test-backup", SelfTestDriveKind::Backup},
+                                                                       {"--self-test-extras", SelfTestDriveKind::Extras}};
 
 // A seed is written in decimal digits alone and fits in 64 bits.
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
@@ -85,7 +86,7 @@ std::string ProgramUsage(const std::string& program) {
          "       " +
          program +
          " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports|--self-test-teamadmin"
-         "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-backup <folder> [--self-test-seed N]\n";
+         "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-backup|--self-test-extras <folder> [--self-test-seed N]\n";
 }
 
 }  // namespace tf

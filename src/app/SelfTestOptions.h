@@ -3,7 +3,8 @@
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
 //   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
-//                     |--self-test-teamadmin|--self-test-exchange|--self-test-workbench|--self-test-draft <folder>
+//                     |--self-test-teamadmin|--self-test-exchange|--self-test-workbench|--self-test-draft
+//                     |--self-test-extras <folder>
 //                     [--self-test-seed N]
 //
 // A self-test reseeds the program's random source once the main window has loaded, so two runs
@@ -18,7 +19,7 @@
 namespace tf {
 
 enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient,
-                               InternetKillHost, InternetKillClient, Backup };
+                               InternetKillHost, InternetKillClient, Backup, Extras };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

@@ -96,7 +96,11 @@ void ExportOneCoachForm::Form_Load() {
                         &GameFolderCommand, &HighlightFolderCommand, &CancelCommand});
 }
 
-void ExportOneCoachForm::Form_Activate() { Dir1.SetPath(w_.program.LeagueFolder); }
+void ExportOneCoachForm::Form_Activate() {
+  Dir1.SetPath(w_.program.LeagueFolder);
+  // Its drive list moves nothing: the folder highlighted is the one exported to.
+  OfferDrives(w_, Dir1, DriveChoice::Stay);
+}
 
 void ExportOneCoachForm::Choose(const std::string& folder) {
   w_.windows.CoachExportFolder = folder;
@@ -129,6 +133,7 @@ void ExportCoachesForm::Form_Load() {
   Height = scale.Height;
   ScaleControls(scale, {&Label1, &List1, &Frame1, &Dir1Box, &Label2, &Command3, &Command4, &Command1, &Command2});
   Dir1.SetPath(w_.program.LeagueFolder);
+  OfferDrives(w_, Dir1, DriveChoice::Move);
 }
 
 void ExportCoachesForm::Form_Activate() {

@@ -165,6 +165,7 @@ void ImportCoachesForm::Form_Load() {
   ScaleControls(scale, {&Frame1, &Label1, &File1, &Frame2, &Dir1Box, &Command3, &LookInGameCommand,
                         &LookInLeagueFolderFolderCommand, &LookInDownloadsFolderCommand, &Command1, &Command2});
   Dir1.SetPath(w_.program.LeagueFolder);
+  OfferDrives(w_, Dir1, DriveChoice::Move);
 }
 
 void ImportCoachesForm::Form_Activate() {

@@ -37,6 +37,7 @@ ExportGamesForm::ExportGamesForm(World& w) : w_(w) {
 
 void ExportGamesForm::Form_Load() {
   Dir1.SetPath(w_.program.LeagueFolder);
+  OfferDrives(w_, Dir1, DriveChoice::Move);
   const ScreenSize screen = w_.services.Screen->Primary();
   const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
                                     w_.program.ScreenAspectRatio, kDesignWidth, kDesignHeight, 0.9);

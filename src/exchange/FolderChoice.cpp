@@ -1,5 +1,9 @@
 #include "exchange/FolderChoice.h"
 
+#include <unistd.h>
+
+#include "model/Services.h"
+
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "leaguetools/LeagueSwitch.h"
@@ -35,5 +39,23 @@ void JumpToDownloadsFolder(const World& w, FolderListControl& dir) {
 void JumpToSharedDataFolder(const World& w, FolderListControl& dir) { dir.SetPath(SharedDataFolderOf(w)); }
 
 void JumpToSeasonsFolder(const World& w, FolderListControl& dir) { dir.SetPath(SeasonsFolderOfProgram(w)); }
+
+void OfferDrives(World& w, FolderListControl& dir, DriveChoice choice) {
+  dir.Drives.clear();
+  for (const std::string& root : w.services.Drives->Roots())
+    if (!root.empty()) dir.Drives.push_back(WithTrailingSep(root));
+  dir.DriveIndex = dir.DriveOf(dir.Path());
+  dir.DriveChange = [&w, &dir, choice](int index) { ChooseDrive(w, dir, index, choice); };
+}
+
+void ChooseDrive(World& w, FolderListControl& dir, int index, DriveChoice choice) {
+  if (index < 0 || index >= static_cast<int>(dir.Drives.size())) return;
+  dir.DriveIndex = index;
+  if (choice == DriveChoice::Stay || dir.DriveOf(dir.Path()) == index) return;
+  const std::string& root = dir.Drives[static_cast<std::size_t>(index)];
+  if (::access(root.c_str(), R_OK | X_OK) == 0 && dir.SetPath(root)) return;
+  dir.DriveIndex = dir.DriveOf(dir.Path());
+  if (choice == DriveChoice::Move) w.services.Prompt->Tell(kDeviceUnavailable, kDeviceUnavailable);
+}
 
 }  // namespace tf

@@ -368,6 +368,7 @@ void ImportGamesForm::Form_Load() {
   Height = Width / 1.9;
   Dir1.SetPath(w_.program.ProgramFolder);
   Dir1.SetPath(w_.program.LeagueFolder);
+  OfferDrives(w_, Dir1, DriveChoice::Move);
 }
 
 void ImportGamesForm::Dir1_Change() {

@@ -147,6 +147,8 @@ void ZipLeagueFilesForm::Form_Activate() {
   // 1.
   IncludeDate = w.league.LeagueRules.ZipNameWithDate.Get() != 0;
   Dir1.SetPath(w.program.LeagueFolder);
+  // Its drive list moves nothing.
+  OfferDrives(w, Dir1, DriveChoice::Stay);
   // 2.
   LoadAddressBook(w);
   LoadSetup(w);

@@ -181,6 +181,7 @@ void BackupLeagueForm::Form_Load() {
 void BackupLeagueForm::Form_Activate() {
   PLEASEWAIT.Caption.clear();
   JumpToSeasonsFolder(w_, Dir1);
+  OfferDrives(w_, Dir1, DriveChoice::Move);
 }
 
 void BackupLeagueForm::Command2_Click() {

@@ -396,6 +396,8 @@ void SeasonInstallForm::Form_Activate() {
   Dir1.SetPath(seasons);
   if (Dir1.Path() == before) FolderChanged();
   GameDirLabel.Caption = Dir1.Path();
+  // A drive that cannot be read is passed over without a word.
+  OfferDrives(w, Dir1, DriveChoice::MoveQuietly);
 }
 
 void SeasonInstallForm::FolderChanged() {

@@ -13,8 +13,20 @@ bool FolderListControl::SetPath(const std::string& folder) {
   if (!FolderExists(resolved) || ::access(resolved.c_str(), X_OK) != 0) return false;
   if (resolved == path_) return true;
   path_ = resolved;
+  if (!Drives.empty()) DriveIndex = DriveOf(path_);
   if (Change) Change();
   return true;
+}
+
+int FolderListControl::DriveOf(const std::string& folder) const {
+  const std::string shown = WithTrailingSep(folder);
+  int best = -1;
+  for (std::size_t i = 0; i < Drives.size(); ++i) {
+    const std::string& root = Drives[i];
+    if (shown.compare(0, root.size(), root) != 0) continue;
+    if (best < 0 || root.size() > Drives[static_cast<std::size_t>(best)].size()) best = static_cast<int>(i);
+  }
+  return best;
 }
 
 std::vector<std::string> FolderListControl::SubFolders() const {

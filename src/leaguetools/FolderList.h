@@ -22,6 +22,15 @@ class FolderListControl {
   bool Enter(const std::string& name);
   std::function<void()> Change;
 
+  // The drive list above the folder list (Drive1), when the window offers one: the drives' root
+  // folders (each with its trailing '/'), the one chosen (it follows the folder shown), and what
+  // choosing one does; a window without one shows none.
+  std::vector<std::string> Drives;
+  int DriveIndex = -1;
+  std::function<void(int)> DriveChange;
+  // The drive that holds `folder` (the longest root it lies in); -1 for none.
+  int DriveOf(const std::string& folder) const;
+
  private:
   std::string path_;
 };

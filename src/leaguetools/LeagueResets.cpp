@@ -95,13 +95,13 @@ void ResetTeamRecords(World& w) {
   for (int t = 1; t <= kMaxTeams; ++t) {
     if (!IsUsedSlot(w, t)) continue;
     TeamMiscRecord misc = ReadTeamMiscRecord(w, t);
-    ZeroBytes(misc, kTeamMiscReplayCounters);
+    ClearTeamMiscReplay(misc);
     WriteTeamMiscRecord(w, t, misc);
   }
   for (int t = 1; t <= kMaxTeams; ++t) {
     if (!IsUsedSlot(w, t)) continue;
     TeamRecord header = ReadTeamRecord(w, t);
-    ZeroBytes(header, kTeamHeaderResults);
+    ClearTeamHeaderResults(header);
     WriteTeamRecord(w, t, header);
   }
 }
@@ -150,6 +150,10 @@ void ZeroFormationTallies(PlayState& play) {
 }
 
 }  // namespace
+
+void ClearTeamMiscReplay(TeamMiscRecord& misc) { ZeroBytes(misc, kTeamMiscReplayCounters); }
+
+void ClearTeamHeaderResults(TeamRecord& header) { ZeroBytes(header, kTeamHeaderResults); }
 
 void ResetStats(World& w) {
   ProgramFolderOnExit back(w);

@@ -21,6 +21,11 @@ namespace tf {
 // reset); the clearing of the bracket, box-score, report and schedule files ignores errors.
 void ResetStats(World& w);
 
+// One team's share of the statistics reset: its settings record's replay-season and current-game
+// counters, and its header's won, lost and tied games, season totals and power-ranking points.
+void ClearTeamMiscReplay(TeamMiscRecord& misc);
+void ClearTeamHeaderResults(TeamRecord& header);
+
 // The "Weeks Off" choices: list index 0 "None", 1..20 that many weeks, 21 "Delete All
 // Injuries".
 inline constexpr int kDeleteAllInjuriesIndex = 21;

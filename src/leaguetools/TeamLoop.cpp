@@ -8,8 +8,8 @@
 
 namespace tf {
 
-void ForEachTeamInUse(World& w, LineupSave save, const std::function<void(Side&)>& change) {
-  for (int t = 1; t <= kMaxTeams; ++t) {
+void ForEachTeamInUse(World& w, LineupSave save, const std::function<void(Side&)>& change, int lastSlot) {
+  for (int t = 1; t <= std::min(lastSlot, static_cast<int>(kMaxTeams)); ++t) {
     if (!IsUsedSlot(w, t)) continue;
     w.scratch.TeamNumber = t;
     w.scratch.LoopSide = 1;
@@ -24,6 +24,17 @@ void ForEachTeamInUse(World& w, LineupSave save, const std::function<void(Side&)
       throw;
     }
     w.game.BatchResetMode = 0;
+  }
+}
+
+void LoadEachTeamInUse(World& w, const std::function<void(int team, const Side& side)>& each) {
+  for (int team = 1; team <= kMaxTeams; ++team) {
+    if (!IsUsedSlot(w, team)) continue;
+    w.scratch.TeamNumber = team;
+    w.scratch.LoopSide = 1;
+    w.sides[1].SideTeamNumber = team;
+    LoadTeam(w);
+    each(team, w.sides[1]);
   }
 }
 

@@ -56,16 +56,6 @@ std::vector<FolderFile> RegularFiles(const std::string& folder) {
 
 }  // namespace
 
-void LoadEachTeamInUse(World& w, const std::function<void(int team, const Side& side)>& each) {
-  for (int team = 1; team <= kMaxTeams; ++team) {
-    if (!IsUsedSlot(w, team)) continue;
-    w.scratch.TeamNumber = team;
-    w.scratch.LoopSide = 1;
-    w.sides[1].SideTeamNumber = team;
-    LoadTeam(w);
-    each(team, w.sides[1]);
-  }
-}
 
 long IdentitySum(const Side& side, int slot) {
   const StatLine& line = side.StatLines[1][slot];

@@ -12,6 +12,7 @@
 #include <functional>
 #include <string>
 
+#include "leaguetools/TeamLoop.h"
 #include "model/World.h"
 #include "support/Fields.h"
 
@@ -40,10 +41,6 @@ static_assert(offsetof(PhotoAssignmentRecord, LastName) == 15);
 static_assert(offsetof(PhotoAssignmentRecord, IdentityNumber) == 53);
 static_assert(offsetof(PhotoAssignmentRecord, PhotoFile) == 55);
 static_assert(offsetof(PhotoAssignmentRecord, Unused85) == 85);
-
-// Loads every team slot in use (a city name that is not blank), in ascending order, into game
-// side 1 and hands it to `each`; nothing is saved. Leaves side 1 on the last team.
-void LoadEachTeamInUse(World& w, const std::function<void(int team, const Side& side)>& each);
 
 // The sum of eleven of a player's figures that tells apart players of one name: rushing and
 // pass attempts, receptions, field goals tried, tackles and games of his real-life line, and

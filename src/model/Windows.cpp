@@ -48,6 +48,7 @@ const char* FormName(FormId form) {
     TF_FORM(STATREPORT) TF_FORM(DEDizav2007)
     TF_FORM(FBREPORTHEADER)
     TF_FORM(FbRatingsHelpForm) TF_FORM(FBPLAYERBASEYEAR) TF_FORM(FbPlayerPhotoAssignment) TF_FORM(FBRATINGSFORM)
+    TF_FORM(FbPlayerRatingsDescriptions)
     TF_FORM(FbVerifyTeamDataForm) TF_FORM(FbPlayDiagrams) TF_FORM(FBMATCH)
     TF_FORM(TEAMMENU)
     TF_FORM(FBImportCSVSchedule)

@@ -84,6 +84,8 @@ enum class FormId {
   // The windows the player card opens: the ratings explained (also from the quick
   // substitution), a player's base year and his photo; and the roster window's default ratings.
   FbRatingsHelpForm, FBPLAYERBASEYEAR, FbPlayerPhotoAssignment, FBRATINGSFORM,
+  // The ratings' abbreviations and descriptions, which no window opens.
+  FbPlayerRatingsDescriptions,
   // The team administration's windows that other windows open: the team data check of an
   // internet game, the play diagrams (from the game window's "?" label), the team match-up
   // analysis, and the older team organiser.
@@ -261,6 +263,21 @@ class PictureFiles {
 class FilePictureFiles final : public PictureFiles {
  public:
   bool CanShow(const std::string& path) override;
+};
+
+// The drives a drive list offers: the file systems mounted on the machine that a person can
+// read, as their root folders ("/" first), removable media among them.
+class MountedDrives {
+ public:
+  virtual ~MountedDrives() = default;
+  virtual std::vector<std::string> Roots() = 0;
+};
+
+// A fixed list of drives (the root alone unless told otherwise), for headless runs and tests.
+class FixedDrives final : public MountedDrives {
+ public:
+  std::vector<std::string> Roots() override { return List; }
+  std::vector<std::string> List{"/"};
 };
 
 // The shell's open verb: a document or web page opened with the desktop's own program. The

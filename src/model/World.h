@@ -748,8 +748,8 @@ struct Services {
 
   // The windows and what they ask of the desktop; headless unless the application wires the
   // Qt ones: the windows and procedures that exist, the timers (a clock that moves only when
-  // told), the screen, pictures (any regular file but a metafile) and the shell (recorded,
-  // never launched).
+  // told), the screen, pictures (any regular file but a metafile), the mounted drives (the root
+  // alone) and the shell (recorded, never launched).
   WindowRegistry Windows;
   ManualFormClock HeadlessClock;
   FormClock* Clock = &HeadlessClock;
@@ -757,6 +757,8 @@ struct Services {
   ScreenMeasures* Screen = &HeadlessScreen;
   FilePictureFiles HeadlessPictures;
   PictureFiles* Pictures = &HeadlessPictures;
+  FixedDrives HeadlessDrives;
+  MountedDrives* Drives = &HeadlessDrives;
 
   // Reports and the desktop: the report display, the printer and the desktop's "open". The
   // headless ones show, print and launch nothing.

@@ -1,15 +1,18 @@
 #include "platform/QtDesktop.h"
 
+#include <algorithm>
 #include <arpa/inet.h>
 #include <ifaddrs.h>
 #include <netinet/in.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDesktopServices>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QImageReader>
 #include <QScreen>
+#include <QStorageInfo>
 #include <QUrl>
 
 #include "platform/QtText.h"
@@ -55,6 +58,24 @@ bool QtFontCatalog::IsInstalled(const std::string& name) const {
     if (installed.compare(family, Qt::CaseInsensitive) == 0) return true;
   }
   return false;
+}
+
+std::vector<std::string> QtMountedDrives::Roots() {
+  const auto readableFolder = [](const std::string& path) {
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode) && ::access(path.c_str(), R_OK | X_OK) == 0;
+  };
+  std::vector<std::string> roots{"/"};
+  std::vector<std::string> others;
+  for (const QStorageInfo& volume : QStorageInfo::mountedVolumes()) {
+    if (!volume.isValid() || !volume.isReady()) continue;
+    const std::string root = volume.rootPath().toStdString();
+    if (root.empty() || root == "/" || !readableFolder(root)) continue;
+    if (std::find(others.begin(), others.end(), root) == others.end()) others.push_back(root);
+  }
+  std::sort(others.begin(), others.end());
+  roots.insert(roots.end(), others.begin(), others.end());
+  return roots;
 }
 
 bool QtPictureFiles::CanShow(const std::string& path) {

@@ -35,6 +35,14 @@ class QtPictureFiles final : public PictureFiles {
   bool CanShow(const std::string& path) override;
 };
 
+// The root folder and every mounted file system (Qt's list of mounted volumes, which leaves out
+// the kernel's pseudo file systems) that is a folder a person can read and enter: disks,
+// removable media, network shares. The root first, the others by path.
+class QtMountedDrives final : public MountedDrives {
+ public:
+  std::vector<std::string> Roots() override;
+};
+
 // Opens web addresses and documents with the desktop's own programs; never downloads or runs
 // anything itself.
 class QtShellOpen final : public ShellOpen {

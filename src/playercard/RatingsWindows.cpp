@@ -75,6 +75,60 @@ void RatingsHelpForm::Form_Load() {
   Height = OkCommand.Bottom() + 200;
 }
 
+// ---- the ratings' abbreviations -------------------------------------------------------------------
+
+namespace {
+
+constexpr std::array<std::array<const char*, 2>, 12> kRatingDescriptions = {{
+    {"Work", "Yardage added to a rushing play when defense is not keying the player OR playing a run defense."},
+    {"Key", "Yardage subtracted from a rushing play when runner is correctly keyed."},
+    {"S, Short Yardage", "Short yardage rushing reflecting the chance of gaining yardage(1-10)."},
+    {"B, Breakaway Rushing", "Breakaway rushing reflecting the chance of a breakaway run(1-10)."},
+    {"BKR, Run Block", "Run block rating. Each rating point is worth approximately .1 yards. Average lineman is rated a 6."},
+    {"BKP, Pass Block",
+     "Pass block rating. Adjusts sack percentage by .5 sacks per point per 100 attempts. Average lineman is rated a 6."},
+    {"Blk", "Run block/pass block ratings."},
+    {"KO, Kickoff Distance", "Average kickoff distance."},
+    {"Opp Kick Return Adj", "Average yardage adjustment to opponent kick return average."},
+    {"Catch", "Receiver rating that adjusts completion and interception percentages."},
+    {"RAC, Receiving RAC", "Run after catch rating reflecting the receiver's ability to gain yardage after the catch."},
+    {"Route, Receiving-Routes", "Depth of pass routes where receiver will be most successful."},
+}};
+
+}  // namespace
+
+PlayerRatingsDescriptionsForm::PlayerRatingsDescriptionsForm(World& world) : w(world) {
+  Grid.Left = 240;
+  Grid.Top = 240;
+  Grid.Width = 12480;
+  Grid.Height = 3180;  // the heading and the twelve rows
+  Grid.FontSize = 8.25;
+  ExitCommand.Caption = "Exit";
+  ExitCommand.Width = 1200;
+  ExitCommand.Height = 420;
+  ExitCommand.Left = Width / 2 - ExitCommand.Width / 2;
+  ExitCommand.Top = 3600;
+  ExitCommand.FontSize = 8.25;
+}
+
+void PlayerRatingsDescriptionsForm::Form_Load() {
+  // The description column is as wide as the grid itself, so the grid scrolls sideways.
+  Grid.SetRows(1);
+  Grid.SetCols(2);
+  Grid.ColWidth(0) = 0.2 * Grid.Width;
+  Grid.ColWidth(1) = 1.0 * Grid.Width;
+  Grid.SetText(0, 0, "Rating");
+  Grid.SetText(0, 1, "Description");
+  for (const auto& [rating, description] : kRatingDescriptions) {
+    const long row = Grid.Rows();
+    Grid.SetRows(row + 1);
+    Grid.SetText(row, 0, rating);
+    Grid.SetText(row, 1, description);
+  }
+  Grid.Col = 0;
+  Grid.Sort(GridSort::GenericAscending);
+}
+
 // ---- the base year of a player ----------------------------------------------------------------------
 
 PlayerBaseYearForm::PlayerBaseYearForm(World& world) : w(world) {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/FormControls.h"
+#include "model/GridControl.h"
 #include "model/World.h"
 
 namespace tf {
@@ -28,6 +29,24 @@ class RatingsHelpForm {
   double Height = 9000;
   std::array<Control, 25> Labels{};
   Control OkCommand;
+};
+
+// FbPlayerRatingsDescriptions ("Player Ratings"): the ratings' abbreviations and what each
+// means, in a grid sorted on the abbreviation under its heading row; "Exit" hides it.
+class PlayerRatingsDescriptionsForm {
+ public:
+  explicit PlayerRatingsDescriptionsForm(World& w);
+  void Form_Load();
+  void Form_Activate() { Visible = true; }
+  void ExitCommand_Click() { Visible = false; }
+
+  World& w;
+  bool Visible = false;
+  std::string Caption = "Player Ratings";
+  double Width = 12960;
+  double Height = 4560;
+  GridControl Grid;
+  Control ExitCommand;
 };
 
 // FBPLAYERBASEYEAR: the years 1920..2025; a double-click makes the chosen year the season of the

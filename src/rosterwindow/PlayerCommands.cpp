@@ -9,9 +9,11 @@
 #include "data/Folders.h"
 #include "data/PlayerFiles.h"
 #include "data/Rules.h"
+#include "data/TeamFiles.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "leaguetools/LeagueResets.h"
 #include "model/Services.h"
 #include "model/Windows.h"
 #include "reference/Salary.h"
@@ -131,6 +133,9 @@ void AddPlayerCommandMenus(RosterForm& f) {
   f.AddMenuItem(tools, toolsCaption, "ImportPlayerMenu", "Import Players", locked(ImportPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RELEASEALLPLAYERS", "Release All Players", locked(ReleaseAllPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RESETSALARIES", "Reset Salaries", locked(ResetSalariesCommand));
+  // Stored hidden, and never shown.
+  f.AddMenuItem(tools, toolsCaption, "RESETALLSTATS", "Reset Stats", locked(ResetStatsCommand));
+  FindItem(f, "RESETALLSTATS")->Visible = false;
   // The roster editor, one item a page.
   static constexpr const char* kEditItems[][2] = {
       {"EDITGENERAL", "General Information"}, {"EDITRATINGS", "Ratings"},        {"EDITOFFENSE", "Offense Statistics"},
@@ -394,6 +399,33 @@ void ResetSalariesCommand(RosterForm& f) {
     SetPlayerSalary(w);
   }
   f.ShowRosterCount();
+}
+
+void ResetStatsCommand(RosterForm& f) {
+  World& w = f.w;
+  if (InGameContext(w)) {
+    w.services.Prompt->Tell(kNotDuringGame, kInvalidChoice);
+    return;
+  }
+  const char* question = "Reset all team and player stats?";
+  if (!AskYesNo(w, question, question, MsgIcon::None)) return;
+  const int team = w.scratch.TeamNumber;
+  {
+    WriteJournal journal(w.program.LeagueFolder);
+    SaveTeam(w);
+    RosterImage roster = RosterImage::Load(w, team);
+    for (int p = 1; p <= kPlayersPerTeam; ++p)
+      roster.Write(RosterRecordNumber(RosterLayout::Blocks800, p, BlockPart::Line2), StatLine{});
+    roster.Save(w, team);
+    TeamMiscRecord misc = ReadTeamMiscRecord(w, team);
+    ClearTeamMiscReplay(misc);
+    WriteTeamMiscRecord(w, team, misc);
+    TeamRecord header = ReadTeamRecord(w, team);
+    ClearTeamHeaderResults(header);
+    WriteTeamRecord(w, team, header);
+    journal.Commit();
+  }
+  LoadTeam(w);
 }
 
 // ---- the player editor: Create Player and Modify Player ------------------------------------

@@ -1,6 +1,7 @@
 #pragma once
 // The roster window's commands that change players of the shown team: trade, clear an injury,
-// release, delete, draft, release all players and reset salaries. Each works on the shown
+// release, delete, draft, release all players, reset salaries and the hidden reset of the
+// team's statistics. Each works on the shown
 // side's tables in memory and the league's free-agent files, refreshes the window and saves
 // the shown team through the team file's writers.
 //
@@ -32,6 +33,10 @@ void DeletePlayerCommand(RosterForm& f);
 void DraftPlayersCommand(RosterForm& f);
 void ReleaseAllPlayersCommand(RosterForm& f);
 void ResetSalariesCommand(RosterForm& f);
+// The hidden "Reset Stats": the shown team's replayed season started over. The team is saved,
+// then its players' replayed lines, its replay and current-game team statistics and its
+// results are cleared in the league's files as one update, and the team is loaded again.
+void ResetStatsCommand(RosterForm& f);
 // The player editor: a new player of the shown team, or the selected player.
 void CreatePlayerCommand(RosterForm& f);
 void ModifyPlayerCommand(RosterForm& f);

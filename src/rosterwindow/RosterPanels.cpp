@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "data/PictureChoice.h"
+#include "data/Rules.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "rosterwindow/RosterForm.h"
 #include "support/Paths.h"
@@ -447,6 +448,8 @@ void ShowPlayerPicture(World& w, int side, int slot, Control& image) {
 void RosterForm::ShowStarterMarks() {
   World& world = w;
   if (!Visible) return;
+  // The rules again: the photos' shape and folder may have changed since the league was read.
+  LoadRules(world);
   const int side = world.scratch.LoopSide;
   const Side& s = world.sides[side];
   const std::string caption = TabCaptionUpper();

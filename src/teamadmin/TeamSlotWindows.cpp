@@ -321,6 +321,7 @@ void ImportTeamForm::Form_Activate() {
   ImportSourceTeam = 0;
   activeFolder_ = w_.program.LeagueFolder;
   Dir1.SetPath(SeasonsFolderOfProgram(w_));
+  OfferDrives(w_, Dir1, DriveChoice::Move);
   FillTeamList();
   Visible = true;
 }

@@ -8,7 +8,6 @@
 
 #include "data/PlayerFiles.h"
 #include "game/loading/PlayerFactors.h"
-#include "reference/PlayerFixes.h"
 #include "reference/Salary.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
@@ -391,12 +390,6 @@ Built BuildComposite(World& w, const std::vector<Entry>& entries, const Career& 
 
 std::string HistoryFolderName(int editionYear) { return kHistoryFolderPrefix + std::to_string(editionYear); }
 
-std::string CorrectedCollege(const std::string& college) {
-  const std::string c = Trim(college);
-  // "St." alone has no four characters to replace and stays.
-  return c == "St." ? c : NormalizeCollegeName(c);
-}
-
 SeasonChoice ChooseCareerSeasons(const std::vector<long>& salaries) {
   SeasonChoice choice;
   const std::size_t n = salaries.size();
@@ -442,7 +435,8 @@ std::string CompositeTeamCode(const std::vector<std::pair<std::string, double>>&
 }
 
 HistoryOutcome BuildHistoryCollection(World& w, const WorkbenchFolders& folders,
-                                      const std::function<void(const std::string&)>& progress) {
+                                      const std::function<void(const std::string&)>& progress,
+                                      const CatalogCorrections& corrections) {
   HistoryOutcome out;
   const std::string& seasons = folders.Path(WorkbenchFolder::Seasons);
   const std::string history = ExistingSeasonFolder(seasons, HistoryFolderName(w.program.EditionYear));
@@ -472,10 +466,10 @@ HistoryOutcome BuildHistoryCollection(World& w, const WorkbenchFolders& folders,
       e.Extra = CatalogRecordAt<PlayerExtraRecord>(bytes, first + 5);
       e.Ratings = CatalogRecordAt<PlayerRatingsRecord>(bytes, first + 6);
       e.Usage = CatalogRecordAt<PlayerUsageRecord>(bytes, first + 7);
-      const std::string college = CorrectedCollege(e.Usage.College.Raw());
-      if (college != Trim(e.Usage.College.Raw())) {
-        e.Usage.College = college;
+      if (CorrectCatalogEntry(e.Player, e.Real, e.Usage, corrections)) {
         if (!file) file = std::make_unique<RecordFile>(catalogFile, 100, RecordFile::Mode::ReadWrite);
+        file->Write(first, e.Player);
+        file->Write(first + 1, e.Real);
         file->Write(first + 7, e.Usage);
       }
       e.Season = e.Real.SeasonYearCode + 1850;

@@ -3,8 +3,8 @@
 // turned into one composite career player per real player, stored as the free-agent pool of the
 // seasons folder's "FBHistory-Collection-<edition>", with a preview list of every composite.
 //
-// The catalog is first corrected in place (colleges ending "St." written " State", the college
-// table's spellings). Careers: each entry not yet used (from 1940 on; a 1982 season only with
+// The catalog is first corrected in place (workbench/CatalogCorrections.h: the fixed rules and
+// the name table, colleges ending "St." written " State", the college table's spellings). Careers: each entry not yet used (from 1940 on; a 1982 season only with
 // more than 5 games) starts one; every later entry of the same name and college, born within
 // two years, not a minor season, joins it; a minor season (few games, little work) after the
 // first career's start is used by nobody. A career of 3 seasons or more and 9 games or more in
@@ -16,13 +16,15 @@
 // then becomes the active league.
 //
 // The maker's tables of named players (statistics fixes, renamings, a few single-player rules)
-// are no data of this build: the build runs with them empty.
+// are no data of this build: the build runs with them empty (the catalog's corrections can be
+// given their own tables).
 
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "model/World.h"
+#include "workbench/CatalogCorrections.h"
 #include "workbench/WorkbenchFolders.h"
 
 namespace tf {
@@ -32,10 +34,6 @@ inline constexpr const char* kHistoryFolderPrefix = "FBHistory-Collection-";
 inline constexpr const char* kHistoryPreviewSuffix = " History-Collection PREVIEW.csv";
 
 std::string HistoryFolderName(int editionYear);
-
-// A catalog college as the collection spells it: trimmed, "St." at the end written " State",
-// then the college table's own spelling.
-std::string CorrectedCollege(const std::string& college);
 
 // The choice of a career's seasons by their salary values (in list order): the first weight,
 // the total W, and each season's weight (0 when not chosen).
@@ -61,6 +59,7 @@ struct HistoryOutcome {
 // Builds the collection (after the tool's question). `progress` is told the caption of each
 // composite as it is built.
 HistoryOutcome BuildHistoryCollection(World& w, const WorkbenchFolders& folders,
-                                      const std::function<void(const std::string&)>& progress = {});
+                                      const std::function<void(const std::string&)>& progress = {},
+                                      const CatalogCorrections& corrections = BuiltInCatalogCorrections());
 
 }  // namespace tf

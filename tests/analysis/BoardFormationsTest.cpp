@@ -223,6 +223,17 @@ TEST_F(BoardFormationsTest, AWideMarkAndABlockerMarkExcludeEachOther) {
   EXPECT_EQ(p.RbWideFlags[2], 1);
 }
 
+// A "BK" mark carries the general hint until it is offered for a player, who then names himself.
+TEST_F(BoardFormationsTest, ABlockerMarkHintsUntilItIsOffered) {
+  PlayBoardForm& b = *board_;
+  for (int slot = 1; slot <= 5; ++slot)
+    w_->program.Formations.OffenseSlotPositions[3][slot] = slot <= 2 ? "RB" : slot <= 4 ? "WR" : "TE";
+  b.SetGameBoardOffense();
+  ASSERT_EQ(BlockerMarks(), "11001");
+  for (int slot : {3, 4}) EXPECT_EQ(b.ExtraPassBlockerLabel[slot].ToolTip, " Hold this player in to provide extra pass blocking. ") << slot;
+  EXPECT_EQ(b.ExtraPassBlockerLabel[5].ToolTip.substr(0, 6), " Keep ");
+}
+
 TEST_F(BoardFormationsTest, TheOpeningHidesTheMarks) {
   EXPECT_EQ(WideMarks(), "110100");  // shown by the formation chosen in the set-up
   board_->Form_Activate();

@@ -433,6 +433,25 @@ TEST_F(PlayBoardTest, CoverageRowsSetTypeAndDepth) {
   }
 }
 
+// A board opened with no team remembered: a formation or a special formation chosen before any
+// team changes nothing but the choice (no team's tables are read).
+TEST_F(PlayBoardTest, AFormationBeforeAnyTeamIsOnlyRemembered) {
+  w_->sides[1].SideTeamNumber = 0;
+  w_->sides[2].SideTeamNumber = 0;
+  PlayBoardForm& b = Open(0, 0);
+  ASSERT_EQ(b.TeamListOffense.ListIndex, -1);
+  EXPECT_NO_THROW(b.Select(b.OffensePlatoonList, 2));
+  EXPECT_EQ(w_->play.OffensiveFormation, 3);
+  EXPECT_NO_THROW(b.Select(b.DefensePlatoonList, 1));
+  EXPECT_EQ(w_->play.DefensiveFormation, 2);
+  EXPECT_NO_THROW(b.Select(b.SpecialFormationsList, 1));
+  EXPECT_TRUE(prompter_.Shown().empty());
+  for (int k = 1; k <= 5; ++k) EXPECT_FALSE(b.ExtraPassBlockerLabel[k].Visible) << k;
+  // The team chosen afterwards shows its marks.
+  b.Select(b.TeamListOffense, 0);
+  EXPECT_EQ(w_->play.OffenseSide, 3);
+}
+
 TEST_F(PlayBoardTest, PlayerLabelsShowPositionAndSurname) {
   PlayBoardForm& b = Open();
   Side& s = w_->sides[3];

@@ -1,6 +1,7 @@
 // The team ratings analysis (star entries, the teams included, the column sort), the team
 // match-up analysis (the rating words, the coverage pairing) and the play diagram viewer
-// (stepping round, the play a caption opens on, a missing picture).
+// (stepping round, the play a caption opens on, a missing picture, the diagrams drawn from the
+// plays' calls).
 
 #include "analysis/TeamAnalysis.h"
 
@@ -8,6 +9,7 @@
 
 #include <set>
 
+#include "data/Formations.h"
 #include "data/Parks.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
@@ -154,6 +156,78 @@ TEST(PlayDiagrams, StepsRoundAndOpensOnTheListedPlay) {
   // Without its picture the diagram shows its name and text, no image.
   EXPECT_FALSE(form.PlayImage.Visible);
   EXPECT_FALSE(form.PlayDescription.Caption.empty());
+}
+
+// The offence of every drawn diagram: the standard formation's start spots with its positions.
+const std::vector<std::pair<DiagramPoint, std::string>> kStandardOffence = {
+    {{-3, -7}, "RB"}, {{3, -7}, "RB"}, {{-13.5, 0}, "WR"}, {{13.5, -1}, "WR"}, {{9, 0}, "TE"}, {{0, -3.4}, "QB"},
+    {{-6, 0}, "T"},   {{-3, 0}, "G"},  {{0, 0}, "C"},       {{3, 0}, "G"},      {{6, 0}, "T"},
+};
+
+using DiagramPoints = std::vector<DiagramPoint>;
+
+TEST(PlayDiagrams, APassAndARunDrawnFromTheirCalls) {
+  const auto w = MakeWorld();
+  FillFormationTables(*w);
+  struct Case {
+    int Number;
+    std::vector<std::pair<DiagramPath::Kind, DiagramPoints>> Paths;
+  };
+  const Case cases[] = {
+      // "S-Cross" (SHORT, CROSS) to the first receiver, 7.5 yards deep: half the depth, the
+      // depth, then 6 yards in; the passer drops to 8 (6 and the middle of rnd(2)).
+      {7,
+       {{DiagramPath::Kind::Drop, {{0, -3.4}, {0, -8}}},
+        {DiagramPath::Kind::Ball, {{0, -8}, {-7.5, 7.5}}},
+        {DiagramPath::Kind::Carrier, {{-13.5, 0}, {-13.5, 3.75}, {-13.5, 7.5}, {-7.5, 7.5}}}}},
+      // "Sweep-R" by the first back: aim 25 x (0.2 + 0.15 x 0.5) = 6.875 to the right; the
+      // approach 0.5 and 1 yard up from -7, then 4.8 (4) and 6.875 (6) across; from the hand-off
+      // frame 4 at the line, 8 yards in two frames of 4 (the last 7). The ball is his from
+      // frame 3.
+      {5,
+       {{DiagramPath::Kind::Carrier, {{-3, -7}, {4, -6.5}, {6, -6}, {6, 0}, {6, 4}, {6, 7}}},
+        {DiagramPath::Kind::Ball, {{0, -3.4}, {6, -6}}}}},
+  };
+  for (const Case& c : cases) {
+    const PlayDiagramDrawing d = DrawPlayDiagram(*w, c.Number);
+    ASSERT_EQ(d.Players.size(), kStandardOffence.size()) << c.Number;
+    for (std::size_t s = 0; s < kStandardOffence.size(); ++s) {
+      EXPECT_EQ(d.Players[s].At, kStandardOffence[s].first) << c.Number << " slot " << s + 1;
+      EXPECT_EQ(d.Players[s].Position, kStandardOffence[s].second) << c.Number << " slot " << s + 1;
+    }
+    ASSERT_EQ(d.Paths.size(), c.Paths.size()) << c.Number;
+    for (std::size_t k = 0; k < c.Paths.size(); ++k) {
+      EXPECT_EQ(d.Paths[k].What, c.Paths[k].first) << c.Number << " path " << k;
+      EXPECT_EQ(d.Paths[k].Points, c.Paths[k].second) << c.Number << " path " << k;
+    }
+  }
+}
+
+// Every play with a call the animation shapes is drawn; the combination pass, the hook and
+// ladder, the reverse flea flicker, the trick pass and the triple option are not. The viewer
+// shows a drawn diagram in the picture's place.
+TEST(PlayDiagrams, WhichPlaysAreDrawn) {
+  const auto w = MakeWorld();
+  FillFormationTables(*w);
+  const std::set<int> undrawn = {26, 40, 43, 44, 47};
+  for (int n = 1; n <= kPlayDiagrams; ++n) {
+    const PlayDiagramDrawing d = DrawPlayDiagram(*w, n);
+    EXPECT_EQ(d.Drawn(), undrawn.count(n) == 0) << n << " " << PlayDiagramAt(n).Name;
+    if (!d.Drawn()) continue;
+    const DiagramPath& carrier = d.Paths[d.Paths.size() == 3 ? 2 : 0];  // a pass: the drop, the ball, the route
+    EXPECT_EQ(carrier.What, DiagramPath::Kind::Carrier) << n;
+    EXPECT_GE(carrier.Points.size(), 2u) << n << " " << PlayDiagramAt(n).Name;
+  }
+  PlayDiagramsForm form(*w);
+  form.Form_Load();
+  form.Form_Activate("SHORT-CROSS");
+  EXPECT_TRUE(form.PlayImage.Visible);
+  EXPECT_TRUE(form.PlayImage.Picture.empty());
+  EXPECT_TRUE(form.Drawing.Drawn());
+  form.ViewerPosition = 26;
+  form.ShowPlayInfo();
+  EXPECT_FALSE(form.PlayImage.Visible);
+  EXPECT_FALSE(form.Drawing.Drawn());
 }
 
 }  // namespace

@@ -1,10 +1,12 @@
-// The developer's main-window tools: the projection of the next season and the clean-up of
-// year-prefixed team names.
+// The developer's main-window tools: the projection of the next season, the clean-up of
+// year-prefixed team names, the weak players' random ratings, the long surnames' list, the
+// play-text files shown and the numbered team names.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "data/Folders.h"
 #include "data/TeamFiles.h"
 #include "devtools/HiddenTools.h"
 #include "devtools/Projection.h"
@@ -192,6 +194,166 @@ TEST(CleanBestOfNames, ShortensYearPrefixedCities) {
     ASSERT_EQ(league.Prompter.Shown().size(), static_cast<std::size_t>(run));
     EXPECT_EQ(league.Prompter.Shown().back().Text, "DONE!");
   }
+}
+
+// ---- the weak players' ratings ---------------------------------------------------------------
+
+struct WeakCase {
+  int Slot;
+  const char* Off;
+  const char* Def;
+  int RunBlock, PassBlock, RunDefense, PassDefense, PassRush;  // before
+  int Rushes, Receptions, Interceptions;                       // the real-life line
+  int RunBlockAfter, PassBlockAfter, RunDefenseAfter, PassDefenseAfter, PassRushAfter;
+};
+
+// Every draw scripted, the players in slot order.
+TEST(AssignWeakLinemanRatings, WeakPlayersAreRatedFromTheirDraws) {
+  const WeakCase cases[] = {
+      // A guard of 5 + 3: U(4) = 2 gives run block 5, U(2) = 1 pass block 3.
+      {1, "G", "", 5, 3, 0, 0, 0, 0, 0, 0, 5, 3, 0, 0, 0},
+      // 5 + 4 is not weak.
+      {2, "C-G", "", 5, 4, 0, 0, 0, 0, 0, 0, 5, 4, 0, 0, 0},
+      // A three-letter code: U(3) = 3 gives 8, U(2) = 2 gives 4.
+      {3, "G-T", "", 2, 2, 0, 0, 0, 0, 0, 0, 8, 4, 0, 0, 0},
+      // A tackle of total 4 who ran and intercepted: U(3) = 1 gives 3, + 1, then pass defence 1
+      // and + 1.
+      {4, "", "DT", 0, 0, 2, 1, 1, 1, 0, 1, 0, 0, 5, 1, 1},
+      // 3 + 2 + 1 is not weak.
+      {5, "", "OLB", 0, 0, 3, 2, 1, 0, 0, 0, 0, 0, 3, 2, 1},
+      // A linebacker of total 0: U(3) = 3 gives 4.
+      {6, "", "ILB", 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 4, 1, 0},
+      // A corner of total 4 with a catch: U(3) = 2 gives 3, + 1.
+      {7, "", "CB", 0, 0, 1, 3, 0, 0, 1, 0, 0, 0, 1, 4, 0},
+      // A safety of total 0 who intercepted: U(3) = 1 gives 2, + 1.
+      {8, "", "S", 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 1, 3, 0},
+      // 1 + 3 + 1 is not weak; a kicker is no one the tool rates.
+      {9, "", "S", 0, 0, 1, 3, 1, 0, 0, 0, 0, 0, 1, 3, 1},
+      {10, "", "", 1, 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0, 0},
+  };
+  const auto w = MakeWorld();
+  auto side = std::make_unique<Side>();
+  ScriptedRandom draws;
+  w->program.Random = &draws;
+  for (const auto& [range, value] : std::vector<std::pair<long, long>>{{4, 2}, {2, 1}, {3, 3}, {2, 2}, {3, 1}, {3, 3}, {3, 2}, {3, 1}})
+    draws.PushUpTo(range, value);
+  for (const WeakCase& c : cases) {
+    PlayerRecord& r = side->Players[c.Slot];
+    r.OffPosition = c.Off;
+    r.DefPosition = c.Def;
+    r.BaseRunBlock = c.RunBlock;
+    r.BasePassBlock = c.PassBlock;
+    r.BaseRunDefense = c.RunDefense;
+    r.BasePassDefense = c.PassDefense;
+    r.BasePassRush = c.PassRush;
+    StatLine& real = side->StatLines[1][c.Slot];
+    real.RushAttempts = c.Rushes;
+    real.Receptions = c.Receptions;
+    real.Interceptions = c.Interceptions;
+    AssignWeakPlayerRatings(*w, *side, c.Slot);
+    EXPECT_EQ(r.BaseRunBlock, c.RunBlockAfter) << c.Slot;
+    EXPECT_EQ(r.BasePassBlock, c.PassBlockAfter) << c.Slot;
+    EXPECT_EQ(r.BaseRunDefense, c.RunDefenseAfter) << c.Slot;
+    EXPECT_EQ(r.BasePassDefense, c.PassDefenseAfter) << c.Slot;
+    EXPECT_EQ(r.BasePassRush, c.PassRushAfter) << c.Slot;
+  }
+  EXPECT_EQ(draws.Remaining(), 0u);
+}
+
+// The whole run: the weak guard of team 1 is rated again and saved, team 49 (past slot 48) is
+// left alone, its file unwritten.
+TEST(AssignWeakLinemanRatings, TheFirst48TeamsAreRatedAndSaved) {
+  AdminLeague league(49);
+  World& w = *league;
+  for (int team : {1, 49}) {
+    league.LoadIntoSideOne(team);
+    PlayerRecord& guard = w.sides[1].Players[1];
+    guard.OffPosition = "G";
+    guard.DefPosition = "";
+    guard.BaseRunBlock = 1;
+    guard.BasePassBlock = 1;
+    SaveTeam(w);
+  }
+  const std::string team49 = league.Read(w.program.LeagueFolder + "FB3.49");
+  AssignWeakLinemanRatings(w);
+  const PlayerRecord guard = test::StoredSide(w, 1)->Players[1];
+  EXPECT_GE(guard.BaseRunBlock, 4);  // U(4) + 3
+  EXPECT_LE(guard.BaseRunBlock, 7);
+  EXPECT_GE(guard.BasePassBlock, 3);  // U(2) + 2
+  EXPECT_LE(guard.BasePassBlock, 4);
+  EXPECT_EQ(league.Read(w.program.LeagueFolder + "FB3.49"), team49);
+}
+
+// ---- the long surnames, the play texts and the numbered names ----------------------------------
+
+// Surnames of more than 11 characters of every team's own players; the report keeps the kind
+// of the last report.
+TEST(ListLongLastNames, SurnamesLongerThanElevenCharacters) {
+  AdminLeague league(3);
+  World& w = *league;
+  struct Named {
+    int Team, Slot;
+    const char* FullName;
+    int PlayerTeam;
+  };
+  const Named named[] = {
+      {1, 2, "Abcdefghijkl,Joe", 1},        // 12: listed
+      {1, 3, "Abcdefghijk,Al", 1},          // 11: not
+      {2, 5, "Mnopqrstuvwxyz,Ed", 2},       // 14: listed
+      {3, 4, "Releasedplayer,Bo", 255},     // released: not
+  };
+  for (const Named& n : named) {
+    league.LoadIntoSideOne(n.Team);
+    w.sides[1].Players[n.Slot].FullName = n.FullName;
+    w.sides[1].Players[n.Slot].PlayerTeam = n.PlayerTeam;
+    SaveTeam(w);
+  }
+  w.report.ReportKind = "SCHEDULE";
+  const int shown = w.services.HeadlessReports.Shown;
+  ListLongLastNames(w);
+  EXPECT_EQ(league.Read(InLeagueFolder(w, "TEMPKVX.TXT")),
+            " Case @Abcdefghijk@:tx$=@Abcdefghijkl@\r\n Case @Mnopqrstuvw@:tx$=@Mnopqrstuvwxyz@\r\n");
+  EXPECT_EQ(w.report.ReportKind, "SCHEDULE");
+  EXPECT_EQ(w.services.HeadlessReports.Shown, shown + 1);
+}
+
+TEST(PlayText, TheFileOfTheCurrentFolderShownAsAReport) {
+  AdminLeague league(1);
+  World& w = *league;
+  const std::string rushing = InCurrentFolder(w, "RUSHING.TXT");
+  ReplaceFile(rushing, std::string_view("DIVE  3.2\r\nSWEEP 4.1\r\n"));
+  ShowRushingPlayText(w);
+  EXPECT_EQ(league.Read(InLeagueFolder(w, "TEMPKVX.TXT")), "DIVE  3.2\r\nSWEEP 4.1\r\n");
+  EXPECT_EQ(w.report.ReportKind, "PLAYTEXT");
+  EXPECT_EQ(w.report.ReportLines, (std::vector<std::string>{"DIVE  3.2", "SWEEP 4.1"}));
+  // A missing file is made empty, and an empty report shown.
+  const std::string passing = InCurrentFolder(w, "PASSING.TXT");
+  ASSERT_FALSE(FileExists(passing));
+  const int shown = w.services.HeadlessReports.Shown;
+  ShowPassingPlayText(w);
+  EXPECT_TRUE(FileExists(passing));
+  EXPECT_EQ(FileLengthOrZero(passing), 0u);
+  EXPECT_EQ(league.Read(InLeagueFolder(w, "TEMPKVX.TXT")), "");
+  EXPECT_EQ(w.services.HeadlessReports.Shown, shown + 1);
+  // A longer file shows its first lines only.
+  std::string many;
+  for (std::size_t k = 0; k < kMaxPlayTextLines + 2; ++k) many += "x\r\n";
+  ReplaceFile(rushing, std::string_view(many));
+  ShowRushingPlayText(w);
+  EXPECT_EQ(w.report.ReportLines.size(), kMaxPlayTextLines);
+}
+
+TEST(ResetTeamNamesToNumbers, CityNamesOfTheFirst85Slots) {
+  AdminLeague league(3);
+  World& w = *league;
+  const std::string city1 = ReadTeamRecord(w, 1).City.Get();
+  ResetTeamNamesToNumbers(w);
+  for (const auto& [slot, name] : std::vector<std::pair<int, std::string>>{{1, "Team 1"}, {3, "Team 3"}, {85, "Team 85"}}) {
+    EXPECT_EQ(ReadCityName(w, slot), name) << slot;
+    EXPECT_EQ(w.league.CityNames[slot], name) << slot;
+  }
+  EXPECT_EQ(ReadCityName(w, 86), "");
+  EXPECT_EQ(ReadTeamRecord(w, 1).City.Get(), city1);
 }
 
 }  // namespace

@@ -31,6 +31,46 @@ TEST(RatingsHelp, TwentyFiveLabelsStackedSixtyTwipsApart) {
   EXPECT_FALSE(help.Visible);
 }
 
+// The ratings' abbreviations: a heading row, then the twelve ratings sorted on the abbreviation
+// (the grid's generic sort, upper case before lower: "BKR" before "Blk", "KO" before "Key").
+TEST(PlayerRatingsDescriptions, TwelveRatingsSortedUnderTheirHeading) {
+  CardWorld world;
+  PlayerRatingsDescriptionsForm form(*world);
+  form.Form_Load();
+  EXPECT_EQ(form.Caption, "Player Ratings");
+  const GridControl& g = form.Grid;
+  const std::vector<std::pair<std::string, std::string>> rows = {
+      {"Rating", "Description"},
+      {"B, Breakaway Rushing", "Breakaway rushing reflecting the chance of a breakaway run(1-10)."},
+      {"BKP, Pass Block",
+       "Pass block rating. Adjusts sack percentage by .5 sacks per point per 100 attempts. Average lineman is rated a 6."},
+      {"BKR, Run Block", "Run block rating. Each rating point is worth approximately .1 yards. Average lineman is rated a 6."},
+      {"Blk", "Run block/pass block ratings."},
+      {"Catch", "Receiver rating that adjusts completion and interception percentages."},
+      {"KO, Kickoff Distance", "Average kickoff distance."},
+      {"Key", "Yardage subtracted from a rushing play when runner is correctly keyed."},
+      {"Opp Kick Return Adj", "Average yardage adjustment to opponent kick return average."},
+      {"RAC, Receiving RAC", "Run after catch rating reflecting the receiver's ability to gain yardage after the catch."},
+      {"Route, Receiving-Routes", "Depth of pass routes where receiver will be most successful."},
+      {"S, Short Yardage", "Short yardage rushing reflecting the chance of gaining yardage(1-10)."},
+      {"Work", "Yardage added to a rushing play when defense is not keying the player OR playing a run defense."},
+  };
+  ASSERT_EQ(g.Rows(), static_cast<long>(rows.size()));
+  ASSERT_EQ(g.Cols(), 2);
+  for (std::size_t r = 0; r < rows.size(); ++r) {
+    EXPECT_EQ(g.TextMatrix(static_cast<long>(r), 0), rows[r].first) << r;
+    EXPECT_EQ(g.TextMatrix(static_cast<long>(r), 1), rows[r].second) << r;
+  }
+  EXPECT_EQ(g.Cells.FixedRows(), 1);
+  EXPECT_DOUBLE_EQ(g.ColWidths[0], 0.2 * g.Width);
+  EXPECT_DOUBLE_EQ(g.ColWidths[1], g.Width);
+  form.Form_Activate();
+  EXPECT_TRUE(form.Visible);
+  EXPECT_EQ(form.ExitCommand.Caption, "Exit");
+  form.ExitCommand_Click();
+  EXPECT_FALSE(form.Visible);
+}
+
 TEST(PlayerBaseYear, TheChosenYearBecomesTheRealLinesSeason) {
   CardWorld world;
   World& w = *world;

@@ -1,5 +1,5 @@
-// The roster window's player commands: release, delete, clear injury, draft, release all and
-// reset salaries, with their refusals, what they write to the free-agent pool and the roster
+// The roster window's player commands: release, delete, clear injury, draft, release all,
+// reset salaries and the hidden statistics reset, with their refusals, what they write to the free-agent pool and the roster
 // file, and the coach lock in front of them; the trade window's trade and relocation.
 
 #include <gtest/gtest.h>
@@ -414,6 +414,83 @@ TEST(ReleaseAllPlayers, NoToEitherQuestionStops) {
     EXPECT_EQ(world.Prompter.Shown().size(), answers.size());
     EXPECT_EQ(w.sides[1].Players[1].PlayerTeam, 1);
     EXPECT_EQ(Length(w, kAgentsFileName), 0u);
+  }
+}
+
+// ---- the hidden reset of the team's statistics ----------------------------------------------------------
+
+// A byte of a record as the league file holds it.
+template <typename R>
+int RecordByte(const R& rec, std::size_t offset) {
+  return reinterpret_cast<const unsigned char*>(&rec)[offset];
+}
+
+TEST(ResetStats, TheShownTeamsReplayedSeasonStartsOver) {
+  struct Case {
+    const char* Name;
+    const char* Context;
+    int Answer;  // 0: no question expected
+    bool Resets;
+    std::vector<std::string> Shown;
+  };
+  const Case cases[] = {
+      {"in a game", "GAMELINEUP", 0, false, {"This option is not available during a game | Invalid Choice!"}},
+      {"answered No", "ROSTER", MsgNo, false, {"Reset all team and player stats? | Reset all team and player stats?"}},
+      {"answered Yes", "ROSTER", MsgYes, true, {"Reset all team and player stats? | Reset all team and player stats?"}},
+  };
+  for (const Case& c : cases) {
+    RosterWorld world;
+    World& w = *world;
+    Open(world);
+    // The team as played so far: both its records and a player's lines on disk, and a name
+    // changed in memory only (the command saves the team first).
+    Side& s = w.sides[1];
+    s.StatLines[2][3].Games = 4;
+    s.StatLines[2][3].RushYards = 212;
+    s.StatLines[1][3].RushYards = 1003;
+    s.SideTeamHeader.Wins = 3;
+    s.SideTeamHeader.Losses = 1;
+    s.SideTeamHeader.PointsFor = 88;
+    SaveTeam(w);
+    TeamMiscRecord misc = ReadTeamMiscRecord(w, 1);
+    reinterpret_cast<unsigned char*>(&misc)[67] = 9;   // a replayed-season counter
+    reinterpret_cast<unsigned char*>(&misc)[150] = 8;  // the last byte of that range
+    reinterpret_cast<unsigned char*>(&misc)[66] = 7;   // not a counter
+    WriteTeamMiscRecord(w, 1, misc);
+    w.league.TeamMisc[1] = misc;
+    const TeamRecord otherTeam = ReadTeamRecord(w, 2);
+    const std::string savedName = Trim(s.Players[3].ShortName.Get());
+    s.Players[3].ShortName = "Renamed";
+    w.game.CallingContext = c.Context;
+    if (c.Answer != 0) world.Prompter.Expect(c.Answer);
+    const MenuItem* item = Item(*world.Form, "RESETALLSTATS");
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->Caption, "Reset Stats");
+    EXPECT_FALSE(item->Visible) << "the item is stored hidden";
+    ResetStatsCommand(*world.Form);
+    EXPECT_EQ(Texts(world.Prompter), c.Shown) << c.Name;
+
+    const StatLine replay = FileRecord<StatLine>(w, 1, 3, BlockPart::Line2);
+    EXPECT_EQ(replay.Games, c.Resets ? 0 : 4) << c.Name;
+    EXPECT_EQ(replay.RushYards, c.Resets ? 0 : 212) << c.Name;
+    EXPECT_EQ(FileRecord<StatLine>(w, 1, 3, BlockPart::Line1).RushYards, 1003) << c.Name;
+    EXPECT_EQ(Trim(FileRecord<PlayerRecord>(w, 1, 3, BlockPart::Player).ShortName.Get()),
+              c.Resets ? std::string("Renamed") : savedName) << c.Name;
+    const TeamRecord header = ReadTeamRecord(w, 1);
+    EXPECT_EQ(header.Wins, c.Resets ? 0 : 3) << c.Name;
+    EXPECT_EQ(header.Losses, c.Resets ? 0 : 1) << c.Name;
+    EXPECT_EQ(header.PointsFor, c.Resets ? 0 : 88) << c.Name;
+    const TeamMiscRecord miscAfter = ReadTeamMiscRecord(w, 1);
+    EXPECT_EQ(RecordByte(miscAfter, 67), c.Resets ? 0 : 9) << c.Name;
+    EXPECT_EQ(RecordByte(miscAfter, 150), c.Resets ? 0 : 8) << c.Name;
+    EXPECT_EQ(RecordByte(miscAfter, 66), 7) << c.Name;
+    EXPECT_EQ(ReadTeamRecord(w, 2).Wins, otherTeam.Wins) << c.Name;
+    // The team is loaded again from what was written.
+    if (c.Resets) {
+      EXPECT_EQ(s.StatLines[2][3].RushYards, 0) << c.Name;
+      EXPECT_EQ(s.SideTeamHeader.Wins, 0) << c.Name;
+      EXPECT_EQ(RecordByte(w.league.TeamMisc[1], 67), 0) << c.Name;
+    }
   }
 }
 

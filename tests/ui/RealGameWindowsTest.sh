@@ -46,6 +46,9 @@
 #   backup   a week played, the league backed up into a folder of its own, the league's folder
 #            deleted, the league copied back from the backup and its standings, box scores and
 #            films found as they were.
+#   extras   the ratings' abbreviations (which no menu opens), the play diagrams drawn from the
+#            plays' calls, the play analysis board's "BK" hint and the Import Games window's
+#            drive list.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -284,6 +287,18 @@ pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random
   Draft-reopened LeagueModel
 ! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
 grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
+# The extras drive, from the league as installed: the ratings' abbreviations, the play diagrams
+# drawn, the analysis board's "BK" hint and the Import Games window's drive list.
+rm -rf "$work/home" "$work/program"
+cp -a "$work/home-installed" "$work/home"
+cp -a "$work/program-installed" "$work/program"
+run_drive extras
+pictured extras RatingsDescriptions PlayDiagrams-Sweep PlayDiagrams-Short-Cross PlayDiagrams-Screen \
+  PlayDiagrams-Combo-Pass PlayAnalysisBoard PlayAnalysisBoard-BK-hint ImportGames-drives ImportGames-drive-list
+grep -qx "ratings descriptions: 13 rows" "$work/extras.log" || fail "the ratings' abbreviations are not all listed"
+grep -qx "play diagram drawn: yes" "$work/extras.log" || fail "the sweep's diagram was not drawn"
+grep -q "^BK hint:  Keep " "$work/extras.log" || fail "the board's BK mark gave no hint"
+grep -qx "drive list: shown, first /" "$work/extras.log" || fail "the Import Games window has no drive list"
 # The workbench drive, on a developer's installation: the setting on and the developer folder made.
 echo "DeveloperTools=1" >> "$work/program/Trevalon-football-Settings.txt"
 mkdir -p "$HOME/trevalon-data/football/Developer"
@@ -309,4 +324,4 @@ grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projecti
 grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
 grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
 grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,backup,draft,workbench}"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,backup,draft,extras,workbench}"

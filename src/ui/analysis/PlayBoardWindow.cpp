@@ -106,7 +106,7 @@ PlayBoardDialog::PlayBoardDialog(PlayBoardForm& form, Prompter& prompter, QWidge
           [this](int row) { Run([this, row] { form_.Select(form_.TeamListOffense, row); }); });
   connect(defenceTeams_, &QComboBox::activated, this,
           [this](int row) { Run([this, row] { form_.Select(form_.TeamListDefense, row); }); });
-  AddList(form_.OffensePlatoonList);
+  AddList(form_.OffensePlatoonList)->setObjectName(QStringLiteral("OffensePlatoonList"));
   AddList(form_.DefensePlatoonList);
   AddList(form_.CoverageList);
   for (ListControl* list : {&form_.DownList, &form_.ToGoList, &form_.YardsToGoalList, &form_.QuarterList,

@@ -1,5 +1,7 @@
 #include "ui/common/ListBinding.h"
 
+#include <QResizeEvent>
+
 #include "platform/QtText.h"
 #include "ui/common/FormDialog.h"
 
@@ -57,9 +59,49 @@ FolderListView::FolderListView(FolderListControl& folders, QWidget* parent) : QL
     const std::string name = item->data(Qt::UserRole).toString().toStdString();
     if (folders_.Enter(name)) Q_EMIT Entered();
   });
+  drives_ = new QComboBox(this);
+  drives_->setObjectName(QStringLiteral("Drive1"));
+  drives_->hide();
+  connect(drives_, &QComboBox::activated, this, [this](int index) {
+    if (folders_.DriveChange) folders_.DriveChange(index);
+    // The list shows the drive of the folder shown, whatever the change did.
+    Q_EMIT Entered();
+    Sync();
+  });
+}
+
+void FolderListView::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  PlaceDriveList();
+}
+
+void FolderListView::PlaceDriveList() {
+  const bool offered = !folders_.Drives.empty();
+  const int height = offered ? drives_->sizeHint().height() : 0;
+  setViewportMargins(0, height, 0, 0);
+  if (!offered) {
+    drives_->hide();
+    return;
+  }
+  const QRect inside = contentsRect();
+  drives_->setGeometry(inside.left(), inside.top(), inside.width(), height);
+  drives_->show();
 }
 
 void FolderListView::Sync() {
+  QStringList drives;
+  for (const std::string& root : folders_.Drives) drives << ToQt(root);
+  bool same = drives_->count() == drives.size();
+  for (int i = 0; same && i < drives.size(); ++i) same = drives_->itemText(i) == drives[i];
+  {
+    const QSignalBlocker block(drives_);
+    if (!same) {
+      drives_->clear();
+      drives_->addItems(drives);
+    }
+    drives_->setCurrentIndex(folders_.DriveIndex);
+  }
+  PlaceDriveList();
   if (shown_ == folders_.Path() && count() > 0) return;
   shown_ = folders_.Path();
   clear();

@@ -22,21 +22,29 @@ void ApplyList(QListWidget* list, const ListControl& c, const TwipScale& scale);
 void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale);
 
 // A folder list: ".." then the sub-folders of the folder shown; a double-click steps into the
-// folder (the model's change handler runs) and then calls the owner's refresh.
+// folder (the model's change handler runs) and then calls the owner's refresh. When the model
+// offers drives, their list (Drive1) stands at the top of the folder list's place, and choosing
+// one runs the model's drive change and the owner's refresh.
 class FolderListView final : public QListWidget {
   Q_OBJECT
 
  public:
   FolderListView(FolderListControl& folders, QWidget* parent = nullptr);
-  // Lists the folder shown now.
+  // Lists the folder shown now, and the drives with the chosen one.
   void Sync();
+  QComboBox* DriveList() const { return drives_; }
 
  Q_SIGNALS:
   void Entered();
 
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
  private:
+  void PlaceDriveList();
   FolderListControl& folders_;
   std::string shown_;
+  QComboBox* drives_;
 };
 
 class FormDialog;

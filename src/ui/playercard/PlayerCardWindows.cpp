@@ -404,6 +404,23 @@ void RatingsHelpDialog::Refresh() {
   ApplyButton(ok_, form_.OkCommand, kPixels);
 }
 
+PlayerRatingsDescriptionsDialog::PlayerRatingsDescriptionsDialog(PlayerRatingsDescriptionsForm& form,
+                                                                 Prompter& prompter, QWidget* parent)
+    : FormDialog(prompter, form.Visible, parent), form_(form) {
+  grid_ = new GridView(this);
+  exit_ = new QPushButton(this);
+  exit_->setDefault(true);
+  connect(exit_, &QPushButton::clicked, this, [this] { Run([this] { form_.ExitCommand_Click(); }); });
+  Refresh();
+}
+
+void PlayerRatingsDescriptionsDialog::Refresh() {
+  setWindowTitle(ToQt(form_.Caption));
+  SizeToForm(form_.Width, form_.Height);
+  grid_->Show(form_.Grid);
+  ApplyButton(exit_, form_.ExitCommand, kPixels);
+}
+
 PlayerBaseYearDialog::PlayerBaseYearDialog(PlayerBaseYearForm& form, Prompter& prompter, QWidget* parent)
     : FormDialog(prompter, form.Visible, parent), form_(form) {
   years_ = new QListWidget(this);

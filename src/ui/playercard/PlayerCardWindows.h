@@ -137,6 +137,22 @@ class RatingsHelpDialog final : public FormDialog {
   QPushButton* ok_;
 };
 
+class PlayerRatingsDescriptionsDialog final : public FormDialog {
+  Q_OBJECT
+
+ public:
+  PlayerRatingsDescriptionsDialog(PlayerRatingsDescriptionsForm& form, Prompter& prompter, QWidget* parent = nullptr);
+  void Refresh() override;
+
+  GridView* Grid() const { return grid_; }
+  QPushButton* ExitButton() const { return exit_; }
+
+ private:
+  PlayerRatingsDescriptionsForm& form_;
+  GridView* grid_;
+  QPushButton* exit_;
+};
+
 class PlayerBaseYearDialog final : public FormDialog {
   Q_OBJECT
 

@@ -624,6 +624,17 @@ TEST_F(FormationControls, MarksStandBesideTheBacksAndTightEndsOfTheFormation) {
   EXPECT_EQ(W().play.RbWidePlayers[1], OffensePlayerIn(W(), 1, 6, 1));
 }
 
+// A "BK" mark carries the general hint until it is offered for a player, who then names himself.
+TEST_F(FormationControls, ABlockerMarkHintsUntilItIsOffered) {
+  W().play.OffensiveFormation = 3;
+  W().play.SpecialFormation = 0;
+  panel_->ShowOffensivePlayCallingBox();
+  const OffensivePanelForm& f = *panel_;
+  ASSERT_EQ(BlockerMarks(), "11001");
+  for (int slot : {3, 4}) EXPECT_EQ(f.ExtraPassBlockerLabel[slot].ToolTip, " Hold this player in to provide extra pass blocking. ") << slot;
+  EXPECT_EQ(f.ExtraPassBlockerLabel[1].ToolTip.substr(0, 6), " Keep ");
+}
+
 TEST_F(FormationControls, AWideMarkAndABlockerMarkExcludeEachOther) {
   OffensivePanelForm& f = *panel_;
   PlayState& p = W().play;

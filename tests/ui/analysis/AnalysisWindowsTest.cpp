@@ -16,6 +16,7 @@
 #include "game/loading/LoadTeam.h"
 #include "ui/analysis/PlayBoardWindow.h"
 #include "ui/analysis/ScoutingWindow.h"
+#include "ui/analysis/TeamAnalysisWindows.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/GridView.h"
 #include "ui/common/QtWorldFixture.h"
@@ -182,6 +183,10 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
     dialog.Refresh();
     ClickLabel* wide = dialog.LabelOf(form.RbWideCheck[1]);
     QVERIFY(wide->isVisible());
+    // A "BK" mark not offered keeps the marks' own hint; one offered names its player.
+    QCOMPARE(dialog.LabelOf(form.ExtraPassBlockerLabel[3])->toolTip(),
+             QStringLiteral(" Hold this player in to provide extra pass blocking. "));
+    QVERIFY(dialog.LabelOf(form.ExtraPassBlockerLabel[1])->toolTip().startsWith(QStringLiteral(" Keep ")));
     QCOMPARE(wide->text(), QStringLiteral("W"));
     QTest::mouseClick(wide, Qt::LeftButton);
     QCOMPARE(w->play.RbWideFlags[1], 1);
@@ -194,6 +199,27 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
     Q_EMIT dialog.SpecialFormations()->activated(4);
     QCOMPARE(prompter_.Shown().size(), shown + 1);
     QCOMPARE(QString::fromStdString(prompter_.Shown().back().Text), QStringLiteral("You must have 1 TE for this formation!"));
+  }
+  // The play diagrams: with no picture file, the diagram drawn from the play's call stands in
+  // the picture's place; a play without a drawing shows its name and text alone.
+  void playDiagramsDrawnFromTheirCalls() {
+    auto w = Open();
+    PlayDiagramsForm form(*w);
+    form.Form_Load();
+    form.Form_Activate("SHORT-CROSS");
+    PlayDiagramsDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto* canvas = dialog.findChild<QWidget*>(QStringLiteral("PlayDiagramCanvas"));
+    QVERIFY(canvas != nullptr);
+    QVERIFY(canvas->isVisible());
+    QVERIFY(canvas->width() > 100);
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-play-diagram-short-cross.png"));
+    form.ViewerPosition = 26;
+    form.ShowPlayInfo();
+    dialog.Refresh();
+    QVERIFY(!canvas->isVisible());
+    QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-play-diagram-combo-pass.png"));
   }
   // The defence panel: the call labels 5..8 are shown, the option labels switch their
   // globals, and a click on the doubled list doubles that receiver.

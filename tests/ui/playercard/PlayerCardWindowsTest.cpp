@@ -170,7 +170,7 @@ class PlayerCardWindowsTest : public QObject {
     QVERIFY(test::KeepPicture(dialog, "ui/playercard/game-logs.png"));
   }
 
-  // The ratings explained, a base year double-clicked, and the default ratings calculated
+  // The ratings explained, the ratings' abbreviations, a base year double-clicked, and the default ratings calculated
   // from typed figures.
   void ratingsWindows() {
     test::CardWorld world;
@@ -185,6 +185,19 @@ class PlayerCardWindowsTest : public QObject {
       QVERIFY(test::KeepPicture(dialog, "ui/playercard/ratings-help.png"));
       dialog.OkButton()->click();
       QVERIFY(!help.Visible);
+    }
+
+    PlayerRatingsDescriptionsForm descriptions(w);
+    descriptions.Form_Load();
+    descriptions.Form_Activate();
+    {
+      PlayerRatingsDescriptionsDialog dialog(descriptions, world.Prompter);
+      dialog.show();
+      QCOMPARE(dialog.Grid()->model()->rowCount(), 13);
+      QCOMPARE(dialog.Grid()->model()->index(0, 1).data().toString(), QStringLiteral("Description"));
+      QVERIFY(test::KeepPicture(dialog, "ui/playercard/ratings-descriptions.png"));
+      dialog.ExitButton()->click();
+      QVERIFY(!descriptions.Visible);
     }
 
     w.scratch.LoopSide = 1;

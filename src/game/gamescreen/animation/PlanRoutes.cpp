@@ -25,13 +25,80 @@ std::string DepthClass(const std::string& pos, long g) {
   return g <= 60 ? "SHORT" : g == 81 || g == 82 ? "LONG" : "MEDIUM";
 }
 
-struct Waypoint {
-  int Frame;
-  double X;
-  double Y;
-};
-
 }  // namespace
+
+std::vector<RouteWaypoint> RouteShape(const std::string& cls, const ShortCode& route, double s, double d, int yardsToGoal,
+                                      RandomSource& draws, int& legs) {
+  const auto draw = [&draws](long n) { return RandomUpTo(draws, n); };
+  std::vector<RouteWaypoint> pts;
+  legs = 0;
+  if (cls == "SHORT") {
+    if (IsOneOf(route, "HITCH", "QUICK")) legs = 2, pts = {{2, 0.5 * d, s}, {3, d, s}};
+    else if (route == "FLY") legs = 2, pts = {{2, 0.4 * d, s}, {3, d, s}};
+    else if (route == "FLAT") {
+      double wv = std::fabs(s) > 7 ? s : (s <= 0 ? -8 : 8);
+      wv = Held(wv, 19);
+      const double w2 = Held(Out(wv, 3), 17);
+      legs = 3;
+      pts = {{2, d - 3, wv}, {3, d - 2, w2}, {4, d, w2 < 0 ? -20.0 : 20.0}};
+    } else if (route == "SHOVEL") {
+      const long a1 = draw(3);
+      const double y2 = static_cast<double>(a1 - draw(3));
+      const long a2 = draw(3);
+      const double y3 = static_cast<double>(a2 - draw(3));
+      legs = 2, pts = {{2, d, y2}, {3, d, y3}};
+    } else if (route == "SLANT") legs = 3, pts = {{2, 0.3 * d, 0.6 * s}, {3, 0.6 * d, 0.3 * s}, {4, d, 0}};
+    else if (route == "OUT") legs = 3, pts = {{2, d - 4, s}, {3, d - 2, Held(Out(s, 4), 19)}, {4, d, Held(Out(s, 8), 19)}};
+    else if (route == "CROSS") legs = 3, pts = {{2, 0.5 * d, s}, {3, d, s}, {4, d, In(s, 6)}};
+  } else if (cls == "MEDIUM" || cls == "RBPASS" || cls == "WRPASS" || cls == "SEAM" || cls == "ISOLATE") {
+    if (IsOneOf(route, "HITCH", "QUICK", "")) {
+      const long up = draw(2);
+      legs = 3, pts = {{2, 0.5 * d, s}, {3, d + 2, s}, {4, d, s + up - draw(2)}};
+    } else if (route == "FADE") {
+      double f = std::fabs(s) > 9 ? s : (s <= 0 ? -9 : 9);
+      f = Held(f, 25);
+      const double edge = f > 0 ? 25 : -25;
+      legs = 3, pts = {{2, d - 3, f}, {3, d - 2, edge}, {4, static_cast<double>(yardsToGoal + draw(6)), edge}};
+    } else if (route == "FLY") legs = 3, pts = {{2, 0.33 * d, s}, {3, 0.66 * d, s}, {4, d, s}};
+    else if (route == "OUT") legs = 4, pts = {{2, 0.5 * d, s}, {3, d - 1, s}, {4, d, Out(s, 3)}, {5, d, Held(Out(s, 8), 19)}};
+    else if (route == "CROSS") legs = 4, pts = {{2, 0.5 * d, s}, {3, d, s}, {4, d, In(s, 5)}, {5, d, In(s, 11)}};
+    else legs = 4, pts = {{2, 0.25 * d, 0.75 * s}, {3, 0.5 * d, 0.5 * s}, {4, 0.75 * d, 0.25 * s}, {5, d, 0}};
+  } else if (cls == "LONG" || cls == "FLEAFLKR") {
+    if (IsOneOf(route, "HITCH", "FLEAFLKR", "FLY"))
+      legs = 5, pts = {{2, 0.2 * d, s}, {3, 0.4 * d, s}, {4, 0.6 * d, s}, {5, 0.8 * d, s}, {6, d, s}};
+    else if (route == "CROSS")
+      legs = 5, pts = {{2, 0.33 * d, s}, {3, 0.66 * d, s}, {4, d, s}, {5, d, In(s, 6)}, {6, d, In(s, 13)}};
+    else if (IsOneOf(route, "SLANT", "SLUGO")) {
+      const double b = s / 3;
+      legs = 5;
+      pts = {{2, 0.15 * d, IntDown(b + 0.9 * (s - b))},
+             {3, 0.3 * d, IntDown(b + 0.75 * (s - b))},
+             {4, 0.55 * d, IntDown(b + 0.5 * (s - b))},
+             {5, 0.75 * d, IntDown(b + 0.25 * (s - b))},
+             {7, d, b}};
+    } else if (route == "OUT")
+      legs = 5, pts = {{2, 0.25 * d, s}, {3, 0.5 * d, s}, {4, 0.75 * d, s}, {5, d - 1, s}, {6, d, Held(Out(s, 8), 19)}};
+  } else if (cls == "BOMB" || cls == "HAILMARY") {
+    if (route == "FLY")
+      legs = 6, pts = {{2, 0.15 * d, s}, {3, 0.32 * d, s}, {4, 0.49 * d, s}, {5, 0.66 * d, s}, {6, 0.83 * d, s}, {7, d, s}};
+    else
+      legs = 6, pts = {{2, 0.15 * d, s}, {3, 0.32 * d, 0.8 * s}, {4, 0.49 * d, 0.6 * s}, {5, 0.66 * d, 0.4 * s}, {6, 0.83 * d, 0.2 * s}, {9, d, 0}};
+  } else if (cls == "SECONDARY") {
+    const long up = draw(3);
+    const double s2 = s + up - draw(3);
+    legs = static_cast<int>(draw(2)) + 3;
+    pts = {{2, 0.3 * d, s2}, {3, 0.6 * d, s2}};
+    for (int f = 4; f <= 19; ++f) pts.push_back({f, d, s2});
+  } else if (cls == "SCREEN") {
+    double wv = std::fabs(s) > 7 ? s : (s <= 0 ? -6 : 6);
+    wv = Held(wv, 15);
+    const double w2 = Held(Out(wv, 3), 15);
+    const double w3 = Out(w2, 2);
+    legs = 4;
+    pts = {{2, d - 7, s}, {3, d - 7, wv}, {4, d - 4, w2}, {5, d, w3}};
+  }
+  return pts;
+}
 
 void PlanReceiverRoute(World& w, int slot) {
   const PlayState& p = w.play;
@@ -87,78 +154,15 @@ void PlanReceiverRoute(World& w, int slot) {
   if (slot != st.CalledTargetSlot && route == p.CalledPassRoute) route = "HITCH";
 
   // 9. The geometry.
-  std::vector<Waypoint> pts;
   int legs = 0;
-  if (cls == "SHORT") {
-    if (IsOneOf(route, "HITCH", "QUICK")) legs = 2, pts = {{2, 0.5 * d, s}, {3, d, s}};
-    else if (route == "FLY") legs = 2, pts = {{2, 0.4 * d, s}, {3, d, s}};
-    else if (route == "FLAT") {
-      double wv = std::fabs(s) > 7 ? s : (s <= 0 ? -8 : 8);
-      wv = Held(wv, 19);
-      const double w2 = Held(Out(wv, 3), 17);
-      legs = 3;
-      pts = {{2, d - 3, wv}, {3, d - 2, w2}, {4, d, w2 < 0 ? -20.0 : 20.0}};
-    } else if (route == "SHOVEL") {
-      const long a1 = Rnd(w, 3);
-      const double y2 = static_cast<double>(a1 - Rnd(w, 3));
-      const long a2 = Rnd(w, 3);
-      const double y3 = static_cast<double>(a2 - Rnd(w, 3));
-      legs = 2, pts = {{2, d, y2}, {3, d, y3}};
-    } else if (route == "SLANT") legs = 3, pts = {{2, 0.3 * d, 0.6 * s}, {3, 0.6 * d, 0.3 * s}, {4, d, 0}};
-    else if (route == "OUT") legs = 3, pts = {{2, d - 4, s}, {3, d - 2, Held(Out(s, 4), 19)}, {4, d, Held(Out(s, 8), 19)}};
-    else if (route == "CROSS") legs = 3, pts = {{2, 0.5 * d, s}, {3, d, s}, {4, d, In(s, 6)}};
-  } else if (cls == "MEDIUM" || cls == "RBPASS" || cls == "WRPASS" || cls == "SEAM" || cls == "ISOLATE") {
-    if (IsOneOf(route, "HITCH", "QUICK", "")) {
-      const long up = Rnd(w, 2);
-      legs = 3, pts = {{2, 0.5 * d, s}, {3, d + 2, s}, {4, d, s + up - Rnd(w, 2)}};
-    } else if (route == "FADE") {
-      double f = std::fabs(s) > 9 ? s : (s <= 0 ? -9 : 9);
-      f = Held(f, 25);
-      const double edge = f > 0 ? 25 : -25;
-      legs = 3, pts = {{2, d - 3, f}, {3, d - 2, edge}, {4, static_cast<double>(p.YardsToGoal + Rnd(w, 6)), edge}};
-    } else if (route == "FLY") legs = 3, pts = {{2, 0.33 * d, s}, {3, 0.66 * d, s}, {4, d, s}};
-    else if (route == "OUT") legs = 4, pts = {{2, 0.5 * d, s}, {3, d - 1, s}, {4, d, Out(s, 3)}, {5, d, Held(Out(s, 8), 19)}};
-    else if (route == "CROSS") legs = 4, pts = {{2, 0.5 * d, s}, {3, d, s}, {4, d, In(s, 5)}, {5, d, In(s, 11)}};
-    else legs = 4, pts = {{2, 0.25 * d, 0.75 * s}, {3, 0.5 * d, 0.5 * s}, {4, 0.75 * d, 0.25 * s}, {5, d, 0}};
-  } else if (cls == "LONG" || cls == "FLEAFLKR") {
-    if (IsOneOf(route, "HITCH", "FLEAFLKR", "FLY"))
-      legs = 5, pts = {{2, 0.2 * d, s}, {3, 0.4 * d, s}, {4, 0.6 * d, s}, {5, 0.8 * d, s}, {6, d, s}};
-    else if (route == "CROSS")
-      legs = 5, pts = {{2, 0.33 * d, s}, {3, 0.66 * d, s}, {4, d, s}, {5, d, In(s, 6)}, {6, d, In(s, 13)}};
-    else if (IsOneOf(route, "SLANT", "SLUGO")) {
-      const double b = s / 3;
-      a.RouteBreakY = b;
-      legs = 5;
-      pts = {{2, 0.15 * d, IntDown(b + 0.9 * (s - b))},
-             {3, 0.3 * d, IntDown(b + 0.75 * (s - b))},
-             {4, 0.55 * d, IntDown(b + 0.5 * (s - b))},
-             {5, 0.75 * d, IntDown(b + 0.25 * (s - b))},
-             {7, d, b}};
-    } else if (route == "OUT")
-      legs = 5, pts = {{2, 0.25 * d, s}, {3, 0.5 * d, s}, {4, 0.75 * d, s}, {5, d - 1, s}, {6, d, Held(Out(s, 8), 19)}};
-  } else if (cls == "BOMB" || cls == "HAILMARY") {
-    if (route == "FLY")
-      legs = 6, pts = {{2, 0.15 * d, s}, {3, 0.32 * d, s}, {4, 0.49 * d, s}, {5, 0.66 * d, s}, {6, 0.83 * d, s}, {7, d, s}};
-    else
-      legs = 6, pts = {{2, 0.15 * d, s}, {3, 0.32 * d, 0.8 * s}, {4, 0.49 * d, 0.6 * s}, {5, 0.66 * d, 0.4 * s}, {6, 0.83 * d, 0.2 * s}, {9, d, 0}};
-  } else if (cls == "SECONDARY") {
-    const long up = Rnd(w, 3);
-    const double s2 = s + up - Rnd(w, 3);
-    legs = static_cast<int>(Rnd(w, 2)) + 3;
-    pts = {{2, 0.3 * d, s2}, {3, 0.6 * d, s2}};
-    for (int f = 4; f <= 19; ++f) pts.push_back({f, d, s2});
-  } else if (cls == "SCREEN") {
-    double wv = std::fabs(s) > 7 ? s : (s <= 0 ? -6 : 6);
-    wv = Held(wv, 15);
-    const double w2 = Held(Out(wv, 3), 15);
-    const double w3 = Out(w2, 2);
-    legs = 4;
-    pts = {{2, d - 7, s}, {3, d - 7, wv}, {4, d - 4, w2}, {5, d, w3}};
+  const std::vector<RouteWaypoint> pts = RouteShape(cls, route, s, d, p.YardsToGoal, *w.program.Random, legs);
+  if ((cls == "LONG" || cls == "FLEAFLKR") && IsOneOf(route, "SLANT", "SLUGO")) a.RouteBreakY = s / 3;
+  if (cls == "SCREEN") {
     // Two linemen lead the screen.
     const int la = s <= 0 ? 7 : 10;
     const int lb = s <= 0 ? 8 : 11;
     for (int f = 2; f <= 4; ++f) {
-      const Waypoint& r = pts[static_cast<std::size_t>(f - 1)];  // the receiver's frame f + 1
+      const RouteWaypoint& r = pts[static_cast<std::size_t>(f - 1)];  // the receiver's frame f + 1
       const long spread = f == 2 ? 6 : f == 3 ? 5 : 3;
       const double lift = f == 2 ? 3 : f == 3 ? 2 : 0;
       for (int man : {la, lb}) {
@@ -169,7 +173,7 @@ void PlanReceiverRoute(World& w, int slot) {
   }
   if (!pts.empty()) {
     a.RouteLegCount = legs;
-    for (const Waypoint& pt : pts) {
+    for (const RouteWaypoint& pt : pts) {
       X[pt.Frame][slot] = pt.X;
       Y[pt.Frame][slot] = pt.Y;
     }

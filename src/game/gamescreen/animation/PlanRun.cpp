@@ -149,108 +149,15 @@ void DrawBlocking(World& w, AnimationPlan& a, long yg) {
   if (Hole(w, yg)) LineSplit(w, a, false);
 }
 
-// Table 1: the hand-off frame and the base frame count of a run code.
-void Timing(const std::string& code, int& handoff, int& base) {
-  handoff = 3;
-  base = 2;
-  if (InSet(code, {"DRAW", "DELAYDRAW"})) handoff = 4, base = 3;
-  else if (code == "SCRAMBLE") handoff = 6, base = 5;
-  else if (InSet(code, {"PITCH", "QUICK", "SWEEP", "BOOTLEG", "ENDAROUND", "FAKEREVERSE", "STRETCH", "JETSWEEP"})) handoff = 4, base = 3;
-  else if (InSet(code, {"REVERSE", "DOUBLEREV"})) handoff = 5, base = 3;
-}
-
-// Table 2: the aim L of the run.
-double Aim(World& w, AnimationPlan& a, const std::string& code, double s) {
+// The fake reverse's back: his path behind the line, by the play's direction.
+void FakeReverseBack(World& w, AnimationPlan& a) {
   const PlayState& p = w.play;
-  const double mirror = p.PlayDirection == "R" ? -1 : 1;
-  if (code == "QBSNEAK") {
-    const ShortCode& h = p.BallHashSpot;
-    return h == "L" || h == "L+" ? 1 : h == "R" || h == "R+" ? -1 : 0;
-  }
-  if (code == "SCRAMBLE") {
-    double l = Rnd(w, 5) - Rnd(w, 5);
-    if (Rnd(w, 3) == 1) l += Rnd(w, 3) - Rnd(w, 3);
-    return l;
-  }
-  if (code == "REVERSE") return s <= -1 ? 17.5 : -17.5;
-  if (InSet(code, {"ENDAROUND", "STATUE", "JETSWEEP"})) return s <= -1 ? 12.5 : -12.5;
-  if (InSet(code, {"PITCH", "BOOTLEG"})) return -25 * (0.55 + 0.15 * Uni(w)) * mirror;
-  if (code == "QUICK") return -25 * (0.2 + 0.1 * Uni(w)) * mirror;
-  if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) {
-    const double l = -25 * (0.2 + 0.15 * Uni(w)) * mirror;
-    if (code == "FAKEREVERSE") {
-      const int rb = w.program.Formations.FormationRunningBacks[OffenceTable(w)];
-      a.FakeReverseBackSlot = std::clamp(rb + (p.PlayDirection == "L" ? 2 : 1), 1, 11);
-      const double ys[5] = {-7, -4, 0, 5, 11};
-      const double xs[8] = {-7, -8, -8, -9, -9, -8, -7, -7};
-      for (int f = 2; f <= 6; ++f) a.OffensePathY[f][a.FakeReverseBackSlot] = ys[f - 2];
-      for (int f = 1; f <= 8; ++f) a.OffensePathX[f][a.FakeReverseBackSlot] = xs[f - 1];
-    }
-    return l;
-  }
-  if (InSet(code, {"FAKERUN", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) {
-    double l = 8.75 - Rnd(w, 2);
-    if (Rnd(w, 2) == 1) l = -l;
-    return l;
-  }
-  if (code == "DIVE") return Rnd(w, 3) - Rnd(w, 3);
-  if (code == "OFFTACKLE") return -(Rnd(w, 2) + 4) * mirror;
-  if (code == "TRAP") return -(Rnd(w, 3) + 3) * mirror;
-  return 0;
-}
-
-// Table 3: the carrier's approach before and at the hand-off.
-void Approach(World& w, AnimationPlan& a, const std::string& code, int c) {
-  auto& X = a.OffensePathX;
-  const double x0 = X[0][c];
-  if (InSet(code, {"DIVE", "TRAP", "OVERTOP", "QBSNEAK"})) X[2][c] = -3;
-  else if (code == "OFFTACKLE") X[2][c] = -5;
-  else if (InSet(code, {"PITCH", "QUICK"})) {
-    X[2][c] = x0 + 1;
-    X[3][c] = X[4][c] = x0 + 1.5;
-  } else if (code == "SCRAMBLE") {
-    const double v = -(Rnd(w, 2) + 6);
-    X[2][c] = X[3][c] = v;
-    X[4][c] = v + Rnd(w, 2) - Rnd(w, 2);
-    X[5][c] = v + Rnd(w, 2) - Rnd(w, 2);
-  } else if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) {
-    X[2][c] = x0 + 0.5;
-    X[3][c] = x0 + 1;
-  } else {
-    X[2][c] = X[3][c] = -6;
-  }
-}
-
-// Table 4: the carrier's lateral waypoints.
-void Waypoints(AnimationPlan& a, const std::string& code, int c, double l, double m) {
-  auto& Y = a.OffensePathY;
-  auto I = [](double v) { return IntDown(v); };
-  if (code == "QBSNEAK") return;
-  if (code == "SCRAMBLE") {
-    Y[5][c] = I(0.7 * l);
-    Y[6][c] = m * I(l);
-  } else if (code == "PITCH") {
-    Y[2][c] = I(0.3 * l);
-    Y[3][c] = I(0.7 * l);
-    Y[4][c] = m * I(l);
-  } else if (InSet(code, {"BOOTLEG", "ENDAROUND", "JETSWEEP"})) {
-    Y[2][c] = -I(0.3 * l);
-    Y[3][c] = I(0.5 * l);
-    Y[4][c] = I(0.9 * l);
-    Y[5][c] = m * I(1.3 * l);
-  } else if (code == "REVERSE") {
-    Y[2][c] = -I(0.8 * l);
-    Y[3][c] = -I(0.4 * l);
-    Y[4][c] = I(0.01 * l);
-    Y[5][c] = I(0.7 * l);
-    Y[6][c] = m * I(1.3 * l);
-  } else if (code == "SWEEP") {
-    Y[2][c] = I(0.7 * l);
-    Y[3][c] = m * I(l);
-  } else {
-    Y[2][c] = I(0.5 * l);
-    Y[3][c] = m * I(l);
-  }
+  const int rb = w.program.Formations.FormationRunningBacks[OffenceTable(w)];
+  a.FakeReverseBackSlot = std::clamp(rb + (p.PlayDirection == "L" ? 2 : 1), 1, 11);
+  const double ys[5] = {-7, -4, 0, 5, 11};
+  const double xs[8] = {-7, -8, -8, -9, -9, -8, -7, -7};
+  for (int f = 2; f <= 6; ++f) a.OffensePathY[f][a.FakeReverseBackSlot] = ys[f - 2];
+  for (int f = 1; f <= 8; ++f) a.OffensePathX[f][a.FakeReverseBackSlot] = xs[f - 1];
 }
 
 // One blocker's step downfield in frames 3 to 7.
@@ -315,6 +222,98 @@ void Cuts(World& w, AnimationPlan& a, int c, double l) {
 
 }  // namespace
 
+// Table 1: the hand-off frame and the base frame count of a run code.
+void RunTiming(const std::string& code, int& handoff, int& base) {
+  handoff = 3;
+  base = 2;
+  if (InSet(code, {"DRAW", "DELAYDRAW"})) handoff = 4, base = 3;
+  else if (code == "SCRAMBLE") handoff = 6, base = 5;
+  else if (InSet(code, {"PITCH", "QUICK", "SWEEP", "BOOTLEG", "ENDAROUND", "FAKEREVERSE", "STRETCH", "JETSWEEP"})) handoff = 4, base = 3;
+  else if (InSet(code, {"REVERSE", "DOUBLEREV"})) handoff = 5, base = 3;
+}
+
+// Table 2: the aim L of the run.
+double RunAim(const std::string& code, double s, const ShortCode& direction, const ShortCode& hash, RandomSource& draws) {
+  const auto draw = [&draws](long n) { return RandomUpTo(draws, n); };
+  const auto uniform = [&draws] { return draws.Uniform(); };
+  const double mirror = direction == "R" ? -1 : 1;
+  if (code == "QBSNEAK") return hash == "L" || hash == "L+" ? 1 : hash == "R" || hash == "R+" ? -1 : 0;
+  if (code == "SCRAMBLE") {
+    double l = draw(5) - draw(5);
+    if (draw(3) == 1) l += draw(3) - draw(3);
+    return l;
+  }
+  if (code == "REVERSE") return s <= -1 ? 17.5 : -17.5;
+  if (InSet(code, {"ENDAROUND", "STATUE", "JETSWEEP"})) return s <= -1 ? 12.5 : -12.5;
+  if (InSet(code, {"PITCH", "BOOTLEG"})) return -25 * (0.55 + 0.15 * uniform()) * mirror;
+  if (code == "QUICK") return -25 * (0.2 + 0.1 * uniform()) * mirror;
+  if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) return -25 * (0.2 + 0.15 * uniform()) * mirror;
+  if (InSet(code, {"FAKERUN", "FAKERUN-KICKER", "FAKERUN-HOLDER"})) {
+    double l = 8.75 - draw(2);
+    if (draw(2) == 1) l = -l;
+    return l;
+  }
+  if (code == "DIVE") return draw(3) - draw(3);
+  if (code == "OFFTACKLE") return -(draw(2) + 4) * mirror;
+  if (code == "TRAP") return -(draw(3) + 3) * mirror;
+  return 0;
+}
+
+// Table 3: the carrier's approach before and at the hand-off.
+void RunApproach(AnimationPlan& a, const std::string& code, int c, RandomSource& draws) {
+  const auto draw = [&draws](long n) { return RandomUpTo(draws, n); };
+  auto& X = a.OffensePathX;
+  const double x0 = X[0][c];
+  if (InSet(code, {"DIVE", "TRAP", "OVERTOP", "QBSNEAK"})) X[2][c] = -3;
+  else if (code == "OFFTACKLE") X[2][c] = -5;
+  else if (InSet(code, {"PITCH", "QUICK"})) {
+    X[2][c] = x0 + 1;
+    X[3][c] = X[4][c] = x0 + 1.5;
+  } else if (code == "SCRAMBLE") {
+    const double v = -(draw(2) + 6);
+    X[2][c] = X[3][c] = v;
+    X[4][c] = v + draw(2) - draw(2);
+    X[5][c] = v + draw(2) - draw(2);
+  } else if (InSet(code, {"SWEEP", "FAKEREVERSE", "STRETCH"})) {
+    X[2][c] = x0 + 0.5;
+    X[3][c] = x0 + 1;
+  } else {
+    X[2][c] = X[3][c] = -6;
+  }
+}
+
+// Table 4: the carrier's lateral waypoints.
+void RunWaypoints(AnimationPlan& a, const std::string& code, int c, double l, double m) {
+  auto& Y = a.OffensePathY;
+  auto I = [](double v) { return IntDown(v); };
+  if (code == "QBSNEAK") return;
+  if (code == "SCRAMBLE") {
+    Y[5][c] = I(0.7 * l);
+    Y[6][c] = m * I(l);
+  } else if (code == "PITCH") {
+    Y[2][c] = I(0.3 * l);
+    Y[3][c] = I(0.7 * l);
+    Y[4][c] = m * I(l);
+  } else if (InSet(code, {"BOOTLEG", "ENDAROUND", "JETSWEEP"})) {
+    Y[2][c] = -I(0.3 * l);
+    Y[3][c] = I(0.5 * l);
+    Y[4][c] = I(0.9 * l);
+    Y[5][c] = m * I(1.3 * l);
+  } else if (code == "REVERSE") {
+    Y[2][c] = -I(0.8 * l);
+    Y[3][c] = -I(0.4 * l);
+    Y[4][c] = I(0.01 * l);
+    Y[5][c] = I(0.7 * l);
+    Y[6][c] = m * I(1.3 * l);
+  } else if (code == "SWEEP") {
+    Y[2][c] = I(0.7 * l);
+    Y[3][c] = m * I(l);
+  } else {
+    Y[2][c] = I(0.5 * l);
+    Y[3][c] = m * I(l);
+  }
+}
+
 void AnimateRunPlay(World& w) {
   const PlayState& p = w.play;
   AnimationPlan& a = PlanOf(w);
@@ -340,7 +339,7 @@ void AnimateRunPlay(World& w) {
 
   // 4. Timing.
   int base = 2;
-  Timing(code, a.HandoffFrame, base);
+  RunTiming(code, a.HandoffFrame, base);
   const int n = std::max(1, static_cast<int>(IntDown(static_cast<double>(yg) / 5 + 0.5)));
   a.AnimationFrameCount = base + n + 1;
   a.RunnerYardsPerFrame = static_cast<double>(yg) / n;
@@ -373,12 +372,13 @@ void AnimateRunPlay(World& w) {
     else if (X[last][c] < ytg) X[last][c] = ytg + Rnd(w, 5) + 2;
   }
   // 9. The aim.
-  double l = Aim(w, a, code, s);
+  double l = RunAim(code, s, p.PlayDirection, p.BallHashSpot, *w.program.Random);
+  if (code == "FAKEREVERSE") FakeReverseBack(w, a);
   if (p.PlayCategory == 1 && p.RanOutOfBounds == "Y") l = l < 0 ? l - 1 : l + 1;
   a.RunnerLateralTarget = l;
   // 10-11. The approach and the lateral waypoints.
-  Approach(w, a, code, c);
-  Waypoints(a, code, c, l, p.RanOutOfBounds == "Y" ? 1.2 : 1);
+  RunApproach(a, code, c, *w.program.Random);
+  RunWaypoints(a, code, c, l, p.RanOutOfBounds == "Y" ? 1.2 : 1);
   // 12. A scramble's receivers run their routes, and the aim becomes the carrier's start lateral.
   if (code == "SCRAMBLE") {
     for (int r = 1; r <= 5; ++r) PlanReceiverRoute(w, r);

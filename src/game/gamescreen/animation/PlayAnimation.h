@@ -16,10 +16,12 @@
 #include "game/gamescreen/animation/PlanCues.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "support/Bounded.h"
+#include "support/ShortCode.h"
 
 namespace tf {
 
 struct World;
+class RandomSource;
 
 constexpr double kNoPlan = -99;       // a path cell with no planned position
 constexpr int kPathFrames = 60;       // frames 0..60 of the path tables
@@ -178,6 +180,28 @@ void ExtendFumbleLost(World& w);
 void ExtendFumbleKept(World& w);
 // Frame 0 of the plan from the start spots of the horizontal field's scene, frames 2.. -99.
 void SeedPlanFromScene(World& w, const FieldScene& start);
+
+// One point of a route: the frame that reaches it, its depth and its lateral in the plan's yards.
+struct RouteWaypoint {
+  int Frame;
+  double X;
+  double Y;
+};
+// The shape of a route (the receiver's route's waypoints): route `route` of depth class `cls`
+// ("SHORT", "MEDIUM", "LONG", "BOMB", "SCREEN"...) from lateral s to depth d, `yardsToGoal` from
+// the goal line, its random parts drawn from `draws`; `legs` gets its number of legs. A route the
+// class has no shape for gives no waypoint.
+std::vector<RouteWaypoint> RouteShape(const std::string& cls, const ShortCode& route, double s, double d, int yardsToGoal,
+                                      RandomSource& draws, int& legs);
+// The parts of a run's plan that depend on its code alone: the hand-off frame and base frame
+// count; the aim L of the carrier from his start lateral s (the play's direction and the ball's
+// lane, its random parts from `draws`); the carrier's approach in slot c (its depth frames before
+// the hand-off); and his lateral waypoints toward L (m widens the last one for a run out of
+// bounds).
+void RunTiming(const std::string& code, int& handoff, int& base);
+double RunAim(const std::string& code, double s, const ShortCode& direction, const ShortCode& hash, RandomSource& draws);
+void RunApproach(AnimationPlan& a, const std::string& code, int c, RandomSource& draws);
+void RunWaypoints(AnimationPlan& a, const std::string& code, int c, double l, double m);
 
 // The pacing of one drawing step, milliseconds: ChalkboardSpeed x 0.225 x the stage factor of
 // frame `frame`, rounded half to even.

@@ -153,6 +153,7 @@ OffensivePanelForm::OffensivePanelForm(World& w) : w_(w) {
   }
   for (int k = 1; k <= 5; ++k) {
     ExtraPassBlockerLabel[k].Caption = "BK";
+    ExtraPassBlockerLabel[k].ToolTip = kHoldInToBlockTip;
     ExtraPassBlockerLabel[k].Visible = false;
   }
   for (int k = 1; k <= 3; ++k) {

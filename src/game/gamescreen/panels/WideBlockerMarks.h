@@ -11,6 +11,9 @@ namespace tf {
 
 struct World;
 
+// The hint a "BK" mark carries until it is offered for a player (who then names himself).
+inline constexpr const char* kHoldInToBlockTip = " Hold this player in to provide extra pass blocking. ";
+
 // A panel's marks and how it paints them. The "BK" marks are numbered by formation slot, as
 // the engine reads the blocking flags.
 struct WideBlockerMarks {

@@ -15,6 +15,9 @@
 namespace tf {
 
 struct World;
+struct PlayState;
+struct FormationTables;
+struct Side;
 
 // A colour as the game's records hold it: red in the low byte, then green, then blue.
 using WinColor = long;
@@ -71,6 +74,13 @@ struct FieldFrame {
   long WindowHeight = 12000;
   long ScreenHeight = 16200;  // the screen's height in twips
 };
+
+// The offence's start spots of a scrimmage play in formation table `index` (the lane "M", "L",
+// "R", "L+" or "R+" of the ball), as the call's options (shotgun, pistol, strong side, special
+// formation, backs and tight ends split wide) and the backs' preferred sides in `offense`'s
+// lineup place them; without a side the backs keep their places and no tight end is wide.
+void ScrimmageStartSpots(const PlayState& p, const FormationTables& f, const Side* offense, int index,
+                         const std::string& spot, Arr<StartSpot, 1, 11>& at);
 
 // The field before the coming snap, for the orientation the setup's FieldLayout chooses. The
 // world is only read: ratings are worked out on a copy of the scratch values they use.

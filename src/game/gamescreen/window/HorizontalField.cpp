@@ -117,10 +117,14 @@ std::string OffenseCaption(World& w, int slot, int player, int index) {
   return caption;
 }
 
+}  // namespace
+
 // Steps 14.1 to 14.9: the scrimmage start spots.
-void ScrimmageSpots(const World& w, int index, const std::string& spot, Arr<StartSpot, 1, 11>& at) {
-  const PlayState& p = w.play;
-  const FormationTables& f = w.program.Formations;
+void ScrimmageStartSpots(const PlayState& p, const FormationTables& f, const Side* offense, int index,
+                         const std::string& spot, Arr<StartSpot, 1, 11>& at) {
+  const auto playerAt = [&p, offense](int slot) {
+    return offense != nullptr ? offense->OffenseLineups[std::clamp(p.OffensiveFormation, 1, 13)][slot] : 0;
+  };
   const int rb = f.FormationRunningBacks[index];
   const int wr = f.FormationWideReceivers[index];
   const int te = f.FormationTightEnds[index];
@@ -234,7 +238,7 @@ void ScrimmageSpots(const World& w, int index, const std::string& spot, Arr<Star
     set(5, -13, -1);
   }
   for (int s = std::max(1, 6 - te); te > 0 && s <= 5; ++s) {
-    const int player = OffensePlayerAt(w, s);
+    const int player = playerAt(s);
     bool wide = false;
     for (int t = 1; t <= 3; ++t) wide = wide || (p.TeWideFlags[t] == 1 && p.TeWidePlayers[t] == player && player != 0);
     auto out = [&](double by) {
@@ -250,11 +254,10 @@ void ScrimmageSpots(const World& w, int index, const std::string& spot, Arr<Star
   if (rb == 2) {
     set(1, 3, -7);
     set(2, -3, -7);
-    const int one = OffensePlayerAt(w, 1);
-    const int two = OffensePlayerAt(w, 2);
-    const Side& side = w.sides[p.OffenseSide];
-    const int prefOne = IsRoster(one) ? side.PlayerUsage[one].OffensePreferredSide.Get() : 0;
-    const int prefTwo = IsRoster(two) ? side.PlayerUsage[two].OffensePreferredSide.Get() : 0;
+    const int one = playerAt(1);
+    const int two = playerAt(2);
+    const int prefOne = IsRoster(one) ? offense->PlayerUsage[one].OffensePreferredSide.Get() : 0;
+    const int prefTwo = IsRoster(two) ? offense->PlayerUsage[two].OffensePreferredSide.Get() : 0;
     if ((prefTwo == 1 && prefOne != 1) || prefOne == 2) {
       lat(1, -3);
       lat(2, 3);
@@ -297,9 +300,8 @@ void ScrimmageSpots(const World& w, int index, const std::string& spot, Arr<Star
     if (p.RbWideFlags[3] == 1) set(3, -9, -5);
   }
   if (spot == "L+" || spot == "R+") {
-    const FormationTables& tables = w.program.Formations;
     for (int s = 1; s <= std::min(rb, 3); ++s) {
-      if (tables.OffenseSlotPositions[index][s] == "RB" && p.RbWideFlags[s] == 1) lat(s, s == 3 ? 6.2 : 9);
+      if (f.OffenseSlotPositions[index][s] == "RB" && p.RbWideFlags[s] == 1) lat(s, s == 3 ? 6.2 : 9);
     }
   }
   // Unbalanced line.
@@ -338,6 +340,8 @@ void ScrimmageSpots(const World& w, int index, const std::string& spot, Arr<Star
     }
   }
 }
+
+namespace {
 
 void PuntSpots(const World& w, Arr<StartSpot, 1, 11>& at, Arr<std::string, 1, 11>& captions) {
   const double lanes[5] = {6, 3, 0, -3, -6};
@@ -828,7 +832,7 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
       if (!IsRoster(player)) offensePlaced = false;
       else oCaptions[s] = OffenseCaption(w, s, player, oIndex);
     }
-    if (offensePlaced) ScrimmageSpots(w, oIndex, spot, oSpots);
+    if (offensePlaced) ScrimmageStartSpots(p, w.program.Formations, &w.sides[p.OffenseSide], oIndex, spot, oSpots);
   }
   if (!offensePlaced) {
     // An empty slot of the called formation: nothing is placed and the defence is not drawn.
