@@ -173,6 +173,7 @@ void Session::GameSentToClient() {
   if (end_ != End::Host || (phase_ != Phase::Accepted && phase_ != Phase::InGame)) return;
   w_.net.InternetGameReady = 0;
   phase_ = Phase::GameSent;
+  gameOut_ = true;
   Notify();
 }
 
@@ -228,6 +229,8 @@ void Session::Ended() {
     if (end_ == End::Client) w_.game.GameInProgress = "N";
   }
   phase_ = Phase::None;
+  gameOut_ = false;
+  n.GameInformationLoading = 0;
   reader_.Clear();
   Notify();
 }
@@ -267,6 +270,15 @@ void Session::SendChat(const std::string& text) {
   Notify();
 }
 
+// The client tells its person the game is loading as soon as the hand-over's kind is there.
+void Session::GameComingSeen() {
+  const MessageKind* head = reader_.HeadKind();
+  if (end_ != End::Client || phase_ != Phase::AwaitingGame || head == nullptr || head->Name != "GAME-COMING") return;
+  if (w_.net.GameInformationLoading == 1) return;
+  w_.net.GameInformationLoading = 1;
+  Notify();
+}
+
 bool Session::WaitsForPresentation() const {
   if (end_ != End::Client || !presenting_) return false;
   const MessageKind* head = reader_.HeadKind();
@@ -278,7 +290,10 @@ void Session::Received(std::string_view bytes) {
   while (connection_ != nullptr && connection_->IsOpen()) {
     if (WaitsForPresentation()) return;
     MessageReader::Taken t = reader_.Next();
-    if (t.What == MessageReader::Result::Waiting) return;
+    if (t.What == MessageReader::Result::Waiting) {
+      GameComingSeen();
+      return;
+    }
     if (t.What == MessageReader::Result::Refused) {
       Close(t.Reason);
       return;
@@ -388,6 +403,7 @@ void Session::HandleClient(const MessageKind& kind, const std::string& message) 
     w_.services.Prompt->Ask("Call declined!", "", MsgButtons::Ok, MsgIcon::None);
   } else if (k == "GAME-COMING") {
     InstallGame(w_, message);
+    w_.net.GameInformationLoading = 0;
     phase_ = Phase::ClientInGame;
     SendMessage(FrameMessage("GAMEREADY"));
     GameState& g = w_.game;

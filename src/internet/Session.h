@@ -62,6 +62,11 @@ class Session {
   End Role() const { return end_; }
   Phase CurrentPhase() const { return phase_; }
   bool Connected() const { return connection_ != nullptr && connection_->IsOpen(); }
+  // Host: a game has gone to the client and has not ended (GAMEDONE not yet sent): the game's
+  // messages may go out. Before the hand-over the client takes none of them.
+  bool GameOut() const { return gameOut_; }
+  // Host: GAMEDONE went out; the next game's messages wait for its hand-over.
+  void GameDone() { gameOut_ = false; }
 
   // Host: the caller's connection is taken; ID-REQUEST goes out at once. A caller while a
   // session is on is refused (its connection is closed).
@@ -111,6 +116,7 @@ class Session {
   void HandleClientGame(std::string_view kind, const std::string& message);
   void Ended();
   void Notify();
+  void GameComingSeen();
   // The client leaves a challenge's question and ruling waiting while it presents a play.
   bool WaitsForPresentation() const;
 
@@ -120,6 +126,7 @@ class Session {
   std::unique_ptr<Connection> connection_;
   Phase phase_ = Phase::None;
   bool presenting_ = false;  // client: a play is being presented
+  bool gameOut_ = false;     // host: see GameOut
 };
 
 }  // namespace tf::net
