@@ -66,17 +66,22 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
   auto* book = new AddressBookWindow(*bookForm, mainWindow);
   clientForm->OpenPreferences = [&w] { w.services.Windows.Open(w, FormId::GAMESETUP); };
 
-  play->Changed = [host, client, chat, &w, sessionOn = false]() mutable {
+  play->Changed = [host, client, chat, &w, sessionOn = false, loading = 0]() mutable {
     host->Refresh();
     client->Refresh();
     if (chat->isVisible()) chat->Refresh();
     // A session that ended hides the chat on the client.
     if (w.net.InternetHosting != "Y" && w.net.InternetClientConnected != "Y" && chat->isVisible()) chat->hide();
-    // The main window's menus follow the session (its chat item), as after a modal window.
+    // The main window's menus follow the session (its chat item), and its label the game's
+    // arrival, as after a modal window.
     WindowRegistry& registry = w.services.Windows;
     const bool on = w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y";
-    if (on != sessionOn && registry.ModalDepth() == 0 && registry.AfterModal) registry.AfterModal();
+    const int loadingNow = w.net.GameInformationLoading;
+    if ((on != sessionOn || loadingNow != loading) && registry.ModalDepth() == 0 && registry.AfterModal) {
+      registry.AfterModal();
+    }
     sessionOn = on;
+    loading = loadingNow;
   };
   // A line that arrives brings the chat up when it is hidden or minimised; the line itself is
   // added at the end of the list, as every line is.

@@ -710,6 +710,9 @@ void InstallPlayBox(World& w, std::string_view message) {
     if (left <= 9) g.AudiblesLeft[side] = left;
   }
   SetPlayBox(w);
+  // The field shows the formations of the call the box opens (not the last play's kick).
+  w.services.View->DisplayFieldPlayers(w);
+  w.services.View->RefreshGameScreen(w);
   if (g.GameSituation == "OFFENSE") {
     for (int i = 1; i <= 5; ++i) p.ExtraBlockerFlags[i] = 0;
     p.ComboPassOn = 0;
@@ -921,6 +924,9 @@ void ShowTurnStatus(World& w) {
     acting = 2;
   } else if (s == "COINTOSS") {
     if (n.InternetClientConnected == "Y") n.InternetMyTurn = 0;
+  } else if (s.empty() && n.InternetClientConnected == "Y") {
+    // The client's call is on its way: it waits, its light red, for the host's next box.
+    n.InternetMyTurn = 0;
   }
   if (acting != 0) {
     if (n.InternetHosting == "Y" && n.InternetHostSide != acting) n.InternetMyTurn = 0;
@@ -937,6 +943,7 @@ void ShowTurnStatus(World& w) {
     w.screen.PlayClockSeconds = 999;
     w.screen.PlayClockLabelVisible = 0;
   }
+  w.services.View->PaintStatusLight(w);
 }
 
 }  // namespace tf::net
@@ -969,6 +976,11 @@ std::string BuildPlayByPlay(World& w) {
   r.Byte(3562, AsByte(p.PlayCategory));
   r.Byte(3563, LineupEntry(p.KeyedRunner));
   r.Byte(3588, p.OffensivePlayCall == "SCRAMBLE" ? 2 : AsByte(p.PlayCategory));
+  // The play's slot: its call captions and the side with the ball.
+  const int slot = std::clamp(w.game.PlayCount + 1, 1, kMaxPlayNumber);
+  r.Text(3589, 120, w.game.PlayOffenseCallText[slot]);
+  r.Text(3709, 120, w.game.PlayDefenseCallText[slot]);
+  r.Byte(3829, AsByte(w.game.PbpLineSide[slot]));
   r.Int16(4108, AsInt16(p.YardsGained));
   r.Text(4110, 12, p.PassRoute.Text());
   r.Text(4122, 20, p.OffensivePlayCall.Text());
@@ -1036,6 +1048,9 @@ void InstallPlayByPlay(World& w, std::string_view message) {
   r.Code(4649, 10, "penalty phase");
   r.Text(5136, 250, "summary");
   r.Byte(5390, 0, kNarrationLines, "snap line");
+  r.Byte(3588, 0, 99, "play kind");
+  r.Lines(3589, 240, "call captions");
+  r.Byte(3829, 0, 2, "side with the ball");
 
   NarrationState& n = w.narration;
   PlayState& p = w.play;
@@ -1083,6 +1098,13 @@ void InstallPlayByPlay(World& w, std::string_view message) {
   // A new play takes the next slot; the rest of a play shown in two parts (a punt's
   // "return, fair catch or let roll?") keeps its slot, as on the host.
   if (n.PbpFirstNewLine == 1) g.PlayCount = std::clamp(g.PlayCount + 1, 1, kMaxPlayCount);
+  // The play's slot as the host keeps it: an estimate the client made for its own next call
+  // (a field goal's chance writes the next slot's kind) does not stand for the play.
+  const int slot = std::clamp(g.PlayCount, 1, kMaxPlayNumber);
+  g.PlayCategories[slot] = r.Byte(3588);
+  g.PlayOffenseCallText[slot] = Trim(r.Lines(3589, 120, "offence call caption"));
+  g.PlayDefenseCallText[slot] = Trim(r.Lines(3709, 120, "defence call caption"));
+  g.PbpLineSide[slot] = r.Byte(3829);
   p.BreakInPlay = r.Byte(5063);
   p.PlaySummaryText = Trim(r.Text(5136, 100, "summary"));
   p.ScoreSummaryText = Trim(r.Text(5236, 150, "score summary"));

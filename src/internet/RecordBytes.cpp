@@ -60,13 +60,26 @@ std::string RecordReader::Raw(int offset, int width) const {
   return std::string(bytes_.substr(static_cast<std::size_t>(offset), static_cast<std::size_t>(width)));
 }
 
-std::string RecordReader::Text(int offset, int width, std::string_view what) const {
-  std::string s = Raw(offset, width);
+namespace {
+
+std::string Checked(const RecordReader& r, std::string s, std::string_view what, bool lines) {
   for (char c : s) {
-    if (!Printable(static_cast<unsigned char>(c))) Refuse(std::string(what) + " holds a control character");
+    if (!Printable(static_cast<unsigned char>(c)) && !(lines && c == '\r')) {
+      r.Refuse(std::string(what) + " holds a control character");
+    }
   }
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
+}
+
+}  // namespace
+
+std::string RecordReader::Text(int offset, int width, std::string_view what) const {
+  return Checked(*this, Raw(offset, width), what, false);
+}
+
+std::string RecordReader::Lines(int offset, int width, std::string_view what) const {
+  return Checked(*this, Raw(offset, width), what, true);
 }
 
 ShortCode RecordReader::Code(std::string_view text, std::string_view what) const {

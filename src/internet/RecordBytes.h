@@ -40,6 +40,9 @@ class RecordReader {
   // of the single-byte code page but its control characters), so no control character reaches
   // the game's state or a window.
   std::string Text(int offset, int width, std::string_view what) const;
+  // Text of several lines, each ended by a carriage return (a play's call captions): the same,
+  // with the carriage return the one control character taken.
+  std::string Lines(int offset, int width, std::string_view what) const;
   // A code of the game state held as a short code: a text (read from a field, maybe trimmed)
   // of more than 8 characters cannot be held and is refused. The second form reads the field.
   ShortCode Code(std::string_view text, std::string_view what) const;

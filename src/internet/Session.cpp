@@ -252,6 +252,7 @@ void Session::GameSentToClient() {
   if (end_ != End::Host || (phase_ != Phase::Accepted && phase_ != Phase::InGame)) return;
   w_.net.InternetGameReady = 0;
   phase_ = Phase::GameSent;
+  gameOut_ = true;
   Notify();
 }
 
@@ -330,6 +331,8 @@ void Session::Ended(const std::string& told) {
     if (end_ == End::Client) w_.game.GameInProgress = "N";
   }
   phase_ = Phase::None;
+  gameOut_ = false;
+  n.GameInformationLoading = 0;
   reader_.Clear();
   const bool gameWindow =
       sidesSet && (end_ == End::Host ? was == Phase::GameSent || was == Phase::InGame : was == Phase::ClientInGame);
@@ -428,6 +431,15 @@ void Session::SendChat(const std::string& text) {
   }
 }
 
+// The client tells its person the game is loading as soon as the hand-over's kind is there.
+void Session::GameComingSeen() {
+  const MessageKind* head = reader_.HeadKind();
+  if (end_ != End::Client || phase_ != Phase::AwaitingGame || head == nullptr || head->Name != "GAME-COMING") return;
+  if (w_.net.GameInformationLoading == 1) return;
+  w_.net.GameInformationLoading = 1;
+  Notify();
+}
+
 bool Session::WaitsForPresentation() const {
   if (end_ != End::Client || !presenting_) return false;
   const MessageKind* head = reader_.HeadKind();
@@ -440,7 +452,10 @@ void Session::Received(std::string_view bytes) {
   while (Connected() && !overfull_) {
     if (WaitsForPresentation()) break;
     MessageReader::Taken t = reader_.Next();
-    if (t.What == MessageReader::Result::Waiting) break;
+    if (t.What == MessageReader::Result::Waiting) {
+      GameComingSeen();
+      break;
+    }
     if (t.What == MessageReader::Result::Refused) {
       Drop(t.Reason);
       return;
@@ -563,6 +578,7 @@ void Session::HandleClient(const MessageKind& kind, const std::string& message) 
     Tell("Call declined!", "", MsgIcon::None);
   } else if (k == "GAME-COMING") {
     InstallGame(w_, message);
+    w_.net.GameInformationLoading = 0;
     phase_ = Phase::ClientInGame;
     SendMessage(FrameMessage("GAMEREADY"));
     GameState& g = w_.game;

@@ -78,6 +78,11 @@ class Session {
   End Role() const { return end_; }
   Phase CurrentPhase() const { return phase_; }
   bool Connected() const { return connection_ != nullptr && connection_->IsOpen(); }
+  // Host: a game has gone to the client and has not ended (GAMEDONE not yet sent): the game's
+  // messages may go out. Before the hand-over the client takes none of them.
+  bool GameOut() const { return gameOut_; }
+  // Host: GAMEDONE went out; the next game's messages wait for its hand-over.
+  void GameDone() { gameOut_ = false; }
 
   // Host: the caller's connection is taken; ID-REQUEST goes out at once. A caller while a
   // session is on is refused (its connection is closed).
@@ -156,6 +161,7 @@ class Session {
   void Tick();
   void StopTicking();
   void Notify();
+  void GameComingSeen();
   // The client leaves a challenge's question and ruling waiting while it presents a play.
   bool WaitsForPresentation() const;
 
@@ -177,6 +183,7 @@ class Session {
   };
   bool telling_ = false;           // a box of the session is on the screen
   std::vector<Told> toldLater_;    // what waits for it to be answered
+  bool gameOut_ = false;     // host: see GameOut
 };
 
 }  // namespace tf::net

@@ -1,10 +1,12 @@
 #include "internet/SessionPeerLink.h"
 
+#include "game/engine/flow/FlowCommon.h"
 #include "internet/CallMessages.h"
 #include "internet/DialogMessages.h"
 #include "internet/GameMessages.h"
 #include "internet/MessageKinds.h"
 #include "internet/StatsUpdate.h"
+#include "model/FormControls.h"
 #include "support/Numbers.h"
 
 namespace tf::net {
@@ -15,18 +17,36 @@ void SessionPeerLink::SendPlayBox(World& w) {
   if (!box.empty()) session_.SendMessage(box);
 }
 
+// The client's call has gone: its situation stays empty until the host's next box, its panels
+// closed (whichever panel or box made the call), the cover up and its light red, so that a
+// second click sends nothing more.
+void SessionPeerLink::CallSent(World& w) {
+  w.game.GameSituation.clear();
+  GameView& view = *w.services.View;
+  view.SetFbPlayCallingBox(w);
+  if (!view.CoverPanelShown(w)) view.ShowCoverPanel(w, std::string(kOpponentCalling));
+  w.net.MessageShapeColor = kStatusRed;
+  view.PaintStatusLight(w);
+}
+
 void SessionPeerLink::SendOffenseCall(World& w) {
-  if (w.net.InternetClientConnected == "Y") session_.SendMessage(BuildOffenseCall(w));
+  if (w.net.InternetClientConnected != "Y") return;
+  w.screen.PlayClockLabelVisible = 0;
+  session_.SendMessage(BuildOffenseCall(w));
+  w.kick.TryForTwo.clear();
+  CallSent(w);
 }
 
 void SessionPeerLink::SendDefenseCall(World& w) {
-  if (w.net.InternetClientConnected == "Y") session_.SendMessage(BuildDefenseCall(w));
+  if (w.net.InternetClientConnected != "Y") return;
+  session_.SendMessage(BuildDefenseCall(w));
+  CallSent(w);
 }
 
 void SessionPeerLink::SendSpecialTeamsCall(World& w) {
-  if (w.net.InternetClientConnected == "Y" && IsSpecialTeamsKind(w.game.GameSituation.Text())) {
-    session_.SendMessage(BuildSpecialTeamsCall(w));
-  }
+  if (w.net.InternetClientConnected != "Y" || !IsSpecialTeamsKind(w.game.GameSituation.Text())) return;
+  session_.SendMessage(BuildSpecialTeamsCall(w));
+  CallSent(w);
 }
 
 void SessionPeerLink::ShowInternetTurnStatus(World& w) {
@@ -83,6 +103,7 @@ void SessionPeerLink::SendFatigueMeters(World& w) {
 }
 
 void SessionPeerLink::SendInternetLineup(World& w) {
+  if (w.net.InternetHosting == "Y" && !Hosting(w)) return;
   const int side = w.net.InternetHosting == "Y" ? w.net.InternetHostSide
                    : w.net.InternetClientConnected == "Y" ? w.net.InternetClientSide : 0;
   const std::string lineup = BuildLineup(w, side);
@@ -101,7 +122,9 @@ void SessionPeerLink::SendWeather(World& w) {
 }
 
 void SessionPeerLink::SendGameDone(World& w) {
-  if (Hosting(w)) session_.SendMessage(FrameMessage("GAMEDONE"));
+  if (!Hosting(w)) return;
+  session_.SendMessage(FrameMessage("GAMEDONE"));
+  session_.GameDone();
 }
 
 }  // namespace tf::net

@@ -27,7 +27,11 @@ class SessionPeerLink final : public HeadlessPeerLink {
   void SendGameDone(World& w) override;
 
  private:
-  bool Hosting(const World& w) const { return w.net.InternetHosting == "Y" && session_.Connected(); }
+  void CallSent(World& w);
+  // The host's game messages go out once the game has gone to the client, and until it ended.
+  bool Hosting(const World& w) const {
+    return w.net.InternetHosting == "Y" && session_.Connected() && session_.GameOut();
+  }
   Session& session_;
 };
 

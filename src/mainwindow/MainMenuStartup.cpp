@@ -214,7 +214,9 @@ void MainMenuForm::ActivationSteps() {
   if (w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y") {
     SetEnabled("HostGameSession", false);
     SetEnabled("JoinGameSession", false);
-    MessageLabel.Caption = w.net.InternetHosting == "Y" ? " Internet Host " : " Internet Remote ";
+    MessageLabel.Caption = w.net.InternetHosting == "Y"               ? " Internet Host "
+                           : w.net.GameInformationLoading == 1 ? " Loading Game Information.. "
+                                                                  : " Internet Remote ";
     MessageLabel.Visible = true;
   } else if (MessageLabel.Caption == " Internet Host " || MessageLabel.Caption == " Internet Remote ") {
     MessageLabel.Caption.clear();
@@ -241,8 +243,11 @@ void MainMenuForm::ActivationSteps() {
   if (w.net.InternetClientConnected == "Y") {
     for (Control& b : MainCommand) b.Enabled = b.Caption == "Exit";
   }
-  // 10.
+  // 10. While a game window shows its game the sides are the game's, also when the game is no
+  // longer in progress there (an internet client whose host has gone): the dashboard, which
+  // loads teams into side 1, waits until it has closed.
   if (g.SkipGameDisplay == "Y" || g.GameInProgress == "Y" || w.net.InternetClientConnected == "Y") return;
+  if (windows.IsShowing(FormId::GAMEFORM)) return;
   // 11.
   KavrelImage.Visible = true;
   SetNews();

@@ -75,6 +75,8 @@ class GameView {
   virtual void ShowCoverPanel(World&, const std::string& /*caption*/) {}
   virtual void HideCoverPanel(World&) {}
   virtual bool CoverPanelShown(World&) { return false; }
+  // The internet status light painted again in the colour the turn status gave it.
+  virtual void PaintStatusLight(World&) {}
 };
 
 // Tests derive from it to watch the one call they check.

@@ -1603,6 +1603,9 @@ struct NetState {
   // machine's turn, red while the opponent acts, black when the connection closed.
   int MessageShapeVisible = 0;
   long MessageShapeColor = 0;
+  // The client: the game's hand-over has begun to arrive (its kind seen at the head of what
+  // waits) and is not installed yet; the main window says it is loading.
+  int GameInformationLoading = 0;
 
   // --- group: flow ---
 

@@ -366,6 +366,12 @@ bool ScheduledGamesForm::PlayShownGame() {
   }
   if (!ShowPreGameWindows(w_)) {
     g.GameInProgress = "N";
+    // The game stays queued and the run stops: its box is no longer "Now Playing" and the
+    // boxes' buttons are the person's again, or nothing in the window would answer him.
+    PlayingBox = -1;
+    GameBoxCommandsEnabled = true;
+    BoxDrawnWeek = 0;
+    Display->DisplaySked(w_);
     return false;
   }
   c.PauseAtNextPlay = 0;

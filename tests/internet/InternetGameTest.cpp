@@ -17,6 +17,7 @@
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
 #include "internet/MessagePatch.h"
+#include "internet/NetGameSteps.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
@@ -45,31 +46,6 @@ const test::LeagueFixture& NetLeague() {
 constexpr int kClientSide = 1;  // the client coaches the visitors
 constexpr std::uint64_t kSeed = 11;
 constexpr int kStepLimit = 4000;
-
-// A machine's waits process the connection's events, as the real program's waits process
-// the socket's: here they deliver what waits on the loopback pair. The host's pacer marks
-// each of its waits on a tape, and the host session puts every message it takes there too,
-// so the tape says what came at which of the host's waits.
-class LinkPacer final : public Pacer {
- public:
-  LinkPacer(LoopbackPair& link, std::vector<std::string>* tape) : link_(link), tape_(tape) {}
-  void Pause(int) override {}
-  void Pump() override {
-    if (tape_ != nullptr) tape_->push_back(kWaitStart);
-    link_.Pump();
-    if (tape_ != nullptr) tape_->push_back(kWaitEnd);
-  }
-  bool WaitUntil(const std::function<bool()>& done) override {
-    Pump();
-    return done();
-  }
-  static constexpr const char* kWaitStart = "<";
-  static constexpr const char* kWaitEnd = ">";
-
- private:
-  LoopbackPair& link_;
-  std::vector<std::string>* tape_;
-};
 
 // The headless game's waits: each takes what the tape says came at that wait of the
 // connected game and applies it to the game as the host's session does.
@@ -150,87 +126,6 @@ class NowherePeer final : public HeadlessPeerLink {
   void SendPlayByPlay(World& w) override { BuildPlayByPlay(w); }
 };
 
-// The client's person: the computer coach of his own screens makes his calls (with the
-// client's own random source), through the calls his panels send.
-std::vector<std::string> ClientCalls(World& c) {
-  const LongCode s = c.game.GameSituation;
-  PlayState& p = c.play;
-  auto restore = [&c, &s] { c.game.GameSituation = s; };
-  if (s == "GAMESTART-1" || s == "GAMESTART-2") return {BuildLineup(c, kClientSide), FrameMessage("CLIENT-ROSTER-READY")};
-  if (s == "OFFENSE" || s == "EXTRAPOINTOFFENSE") {
-    ChooseOffensiveCall(c);
-    restore();
-    if (p.OffensivePlayCall == "TIME-OFFENSE") return {FrameMessage("TIMEOUT")};
-    if (p.OffensivePlayCall == "PT" && s == "OFFENSE") {
-      c.game.GameSituation = "PUNT";
-      DecidePuntKind(c);
-      c.game.GameSituation = "PUNT";
-      return {BuildSpecialTeamsCall(c)};
-    }
-    return {BuildOffenseCall(c)};
-  }
-  if (s == "OFFENSE-AUDIBLE") {
-    // The audible's Continue: the call stands.
-    p.AudibleCalled = 0;
-    if (p.AudibleOptionOn != 1) p.AudibleTriggered = 0;
-    p.EstimatingPlay = 0;
-    return {BuildOffenseCall(c)};
-  }
-  if (s == "DEFENSE" || s == "EXTRAPOINTDEFENSE") {
-    ChooseDefensiveCall(c);
-    restore();
-    return {BuildDefenseCall(c)};
-  }
-  if (s == "KICKOFF") DecideKickoffKind(c);
-  if (s == "KICKRETURN" || s == "KICKRETURN-2") DecideOnsideWatch(c);
-  if (s == "PUNT") DecidePuntKind(c);
-  if (s == "PUNTRETURN" || s == "PUNTRETURN-2") DecidePuntReturnCall(c);
-  if (s == "FIELDGOAL") p.OffensivePlayCall = "FIELDGOAL";
-  if (s == "EXTRAPOINT") {
-    DecideExtraPointOrTwo(c);
-    if (c.game.SpecialTeamsChoice == 2) {
-      c.game.GameSituation = "EXTRAPOINTOFFENSE";
-      ChooseOffensiveCall(c);
-      c.game.GameSituation = "EXTRAPOINTOFFENSE";
-      return {BuildOffenseCall(c)};
-    }
-  }
-  restore();
-  return {BuildSpecialTeamsCall(c)};
-}
-
-// The host's own steps, the same in both games: the roster confirmation of its side, the
-// coin toss, the audible dialog's Continue and the defence's timeout question.
-bool HostStep(World& w) {
-  LongCode& s = w.game.GameSituation;
-  if (s == "GAMESTART-1" || s == "GAMESTART-2") {
-    if (s == "GAMESTART-1") {
-      w.play.OffenseSide = 2;
-      w.play.DefenseSide = 1;
-    }
-    s = s == "GAMESTART-1" ? "GAMESTART-2" : "COINTOSS";
-    SetPlayBox(w);
-    return true;
-  }
-  if (s == "COINTOSS") {
-    DispatchCalledPlay(w);
-    SetPlayBox(w);
-    return true;
-  }
-  if (s == "OFFENSE-AUDIBLE") {
-    // The host's person keeps his call at the line.
-    KeepOriginalCallAtTheLine(w);
-    return true;
-  }
-  if (s == "DEFENSE-TIME-OPTION") {
-    // The game window's question to the defence, then the next box.
-    PlayCallingBoxDefenseTimeOption(w);
-    SetPlayBox(w);
-    return true;
-  }
-  return false;
-}
-
 // The host's side is the computer's; both sides human as the hand-over leaves them, then the
 // host's person lets the computer coach his team.
 void HostCoaches(World& w) {
@@ -239,13 +134,6 @@ void HostCoaches(World& w) {
   w.net.InternetHostSide = 3 - kClientSide;
   w.sides[kClientSide].SideCoachType = "H";
   w.sides[3 - kClientSide].SideCoachType = "C";
-}
-
-// The dialogs the client's side answers: the coin toss it won, the timeout question of its
-// defence.
-bool ClientAnswers(const World& w, EngineWindow window) {
-  if (window == EngineWindow::CoinToss) return w.game.CoinTossWinner == kClientSide;
-  return window == EngineWindow::DefenseTimeoutQuestion && w.play.DefenseSide == kClientSide;
 }
 
 // The host's modal dialog waits, processing the connection, until its answer closes it.
@@ -288,11 +176,7 @@ struct NetGame {
     // The launcher readies the game (the autoplay set-up the driver stands in for), then the
     // session is on and the side choice hands the game over.
     host.Prepare(kSeed);
-    hostSession.TakeCaller(link.TakeHostEnd());
-    clientSession.StartCall(link.TakeClientEnd());
-    link.Pump();
-    hostSession.Accept();
-    link.Pump();
+    Handshake(link, hostSession, clientSession);
     h.services.Peer = &hostPeer;
     c.services.Peer = &clientPeer;
     hostSession.HandOverGame(kClientSide);
@@ -675,11 +559,7 @@ struct DialogPair {
     hostView.OnShow = [this](World&, EngineWindow window) { HostShown.push_back(window); };
     clientView.OnShow = [this](World&, EngineWindow window) { ClientShown.push_back(window); };
     host.Prepare(5);
-    hostSession.TakeCaller(link.TakeHostEnd());
-    clientSession.StartCall(link.TakeClientEnd());
-    link.Pump();
-    hostSession.Accept();
-    link.Pump();
+    Handshake(link, hostSession, clientSession);
     h.services.Peer = &hostPeer;
     c.services.Peer = &clientPeer;
     hostSession.HandOverGame(kClientSide);

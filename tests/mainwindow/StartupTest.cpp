@@ -15,6 +15,7 @@
 #include "data/Setup.h"
 #include "mainwindow/ShellWorld.h"
 #include "model/SetupRecord.h"
+#include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -186,6 +187,59 @@ TEST(MainActivation, EnablingInAndOutOfAGame) {
                            "UTILITIES", "MainDraftMenu", "ExportMenu", "MainImportMenu"})
     EXPECT_FALSE(world.Form->FindMenu(menu)->Enabled) << menu;
   EXPECT_TRUE(world.Form->FindMenu("MainAboutMenu")->Enabled);
+}
+
+// The message label names this machine's end of an internet session; the client's says the
+// game is loading while the host's hand-over arrives.
+TEST(MainActivation, TheMessageLabelNamesTheSessionsEnd) {
+  struct Case {
+    const char* Hosting;
+    const char* Client;
+    int Loading;
+    const char* Label;
+  };
+  const Case cases[] = {
+      {"Y", "N", 0, " Internet Host "},
+      {"N", "Y", 0, " Internet Remote "},
+      {"N", "Y", 1, " Loading Game Information.. "},
+  };
+  for (const Case& c : cases) {
+    ShellWorld world;
+    world.Start();
+    world->program.BBsetup.FirstRunPackagesMarker = 71;
+    world->net.InternetHosting = c.Hosting;
+    world->net.InternetClientConnected = c.Client;
+    world->net.GameInformationLoading = c.Loading;
+    world.Form->Form_Activate();
+    EXPECT_EQ(world.Form->MessageLabel.Caption, c.Label);
+    EXPECT_TRUE(world.Form->MessageLabel.Visible);
+  }
+}
+
+// While a game window shows its game, its two sides are the game's: the main window, activated
+// behind it once the game is no longer in progress (an internet client whose host is gone),
+// paints no dashboard, whose team panel would load another team into the visitors' side and
+// rename the game window's team menu.
+TEST(MainActivation, TheDashboardLeavesTheSidesOfAShownGame) {
+  ShellWorld world;
+  world.Start();
+  world->program.BBsetup.FirstRunPackagesMarker = 71;
+  world.Form->Form_Activate();
+  // The dashboard's panel shows a team: the last entry of its list.
+  const std::size_t entries = world.Form->LeaderPictureList.Items.size();
+  ASSERT_GT(entries, 7u);
+  world->program.BBsetup.LeaderPanelChoice = static_cast<std::uint8_t>(entries - 1);
+  world.Form->Form_Activate();
+  const int panelTeam = world->sides[1].SideTeamNumber;
+  ASSERT_NE(panelTeam, 0) << "the panel loads its team into the visitors' side";
+  const int gameTeam = panelTeam == 1 ? 2 : 1;
+  world->sides[1].SideTeamNumber = gameTeam;
+  world->sides[1].SideTeamHeader.City = "Game Visitors";
+  world->services.Windows.SetShowing(FormId::GAMEFORM, true);
+  world->game.GameInProgress = "N";
+  world.Form->Form_Activate();
+  EXPECT_EQ(world->sides[1].SideTeamNumber, gameTeam);
+  EXPECT_EQ(Trim(world->sides[1].SideTeamHeader.City.Get()), "Game Visitors");
 }
 
 class MainExit : public ::testing::Test {

@@ -173,7 +173,7 @@ TEST_F(Autoplay, ASingleGameBoxRunEndsWithoutTheMessage) {
 }
 
 // A human coach, or two computers at the speed "REGULAR": the pre-game window, and the run
-// ends there; cancelled, the game stays queued.
+// ends there; cancelled, the game stays queued and the window is the person's again.
 TEST_F(Autoplay, AShownGameGoesThroughThePreGameWindow) {
   struct Case {
     const char* Speed;
@@ -193,6 +193,9 @@ TEST_F(Autoplay, AShownGameGoesThroughThePreGameWindow) {
     EXPECT_EQ(W().completion.AutoplayNextReady, "N");
     EXPECT_EQ(Letters(), "NNUUUU");
     EXPECT_TRUE(form_.Visible);
+    // The run has stopped: no box stays "Now Playing" and the boxes' buttons answer again.
+    EXPECT_EQ(form_.PlayingBox, -1);
+    EXPECT_TRUE(form_.GameBoxCommandsEnabled);
   }
 }
 

@@ -2,9 +2,13 @@
 # Two copies of the built program on one virtual display, each with its own throwaway home
 # holding the bundled league: one hosts an internet game session (Internet > Host Game
 # Session), the other joins it on this machine (Internet > Join Game Session, 127.0.0.1,
-# Connect); the host accepts the call, the client sends a chat line and the host answers; the
-# host starts a league game with the client on the visitors' side and each copy calls a few
-# plays of its own side. Both keep pictures of their windows in <work>/host and <work>/client.
+# Connect, again until the host listens); the host accepts the call and a chat line goes each
+# way; the host plays a scheduled league game from the Scheduled Games window with the client
+# coaching the visitors, and both copies play their sides to the final whistle. Both must end
+# with the same score, the host's league must hold the game as played and one game more than
+# before, and the client's league files must be as they were. Both keep pictures of their
+# windows in <work>/host/shots and <work>/client/shots, among them the coin toss, a defence
+# call, a punt return, a penalty decision and the final whistle of each.
 # The copies meet on a free port of this machine, given to both in the installation's settings
 # file, so that two runs on one machine do not meet each other.
 #   InternetTwoCopiesTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -34,11 +38,21 @@ for name in host client; do
   echo "InternetGamePort=$port" > "$work/$name/program/Trevalon-football-Settings.txt"
 done
 
-display=:$((90 + RANDOM % 100))
+# A display number free now, and the virtual display on it, waited for until it answers.
+display_number=90
+while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
+  display_number=$((display_number + 1))
+done
+display=:$display_number
 Xvfb "$display" -screen 0 1600x1000x24 -nolisten tcp > "$work/xvfb.log" 2>&1 &
 xvfb=$!
 trap 'kill $xvfb 2>/dev/null || true' EXIT
-sleep 2
+for _ in $(seq 1 100); do
+  [ -S "/tmp/.X11-unix/X$display_number" ] && break
+  kill -0 $xvfb 2>/dev/null || fail "the virtual display did not start: $(cat "$work/xvfb.log")"
+  sleep 0.1
+done
+[ -S "/tmp/.X11-unix/X$display_number" ] || fail "the virtual display did not answer"
 
 run() {
   local name=$1
@@ -47,9 +61,9 @@ run() {
     "$program" "--self-test-internet-$name" "$work/$name/shots" > "$work/$name.log" 2> "$work/$name.err")
 }
 
+# The client calls again until the host listens: no copy waits for the other by the clock.
 run host &
 host=$!
-sleep 8
 run client || { echo "the client failed ($?)"; cat "$work/client.log"; tail -20 "$work/client.err"; fail "client"; }
 wait $host || { echo "the host failed ($?)"; cat "$work/host.log"; tail -20 "$work/host.err"; fail "host"; }
 
@@ -58,12 +72,26 @@ for name in host client; do
   cat "$work/$name.log"
   grep -q "^drive: done$" "$work/$name.log" || fail "the $name drive did not finish"
 done
+host_score=$(sed -n 's/^host final score: //p' "$work/host.log")
+client_score=$(sed -n 's/^client final score: //p' "$work/client.log")
+[ -n "$host_score" ] || fail "the host saw no final whistle"
+[ "$host_score" = "$client_score" ] || fail "the host ended $host_score, the client $client_score"
+recorded=$(grep "^host league: " "$work/host.log") || fail "the host did not look at its league"
+# "host league: game G status P score V-H, N games played (M before)"
+[[ "$recorded" =~ status\ P\ score\ ([0-9]+)-([0-9]+),\ ([0-9]+)\ games\ played\ \(([0-9]+)\ before\) ]] ||
+  fail "the host's league does not hold the game as played: $recorded"
+[ "${BASH_REMATCH[1]}-${BASH_REMATCH[2]}" = "$host_score" ] || fail "the host's league recorded another score: $recorded"
+[ "${BASH_REMATCH[3]}" -eq $((BASH_REMATCH[4] + 1)) ] || fail "the host's league recorded other than one game: $recorded"
+grep -q "^client league: files unchanged$" "$work/client.log" || fail "the client's league changed"
 for name in host client; do
   moves=$(grep -c "^$name move " "$work/$name.log" || true)
-  [ "$moves" -ge 3 ] || fail "the $name called $moves plays"
+  [ "$moves" -ge 10 ] || fail "the $name called $moves plays"
+  for moment in CoinToss DefenceCall PuntReturn PenaltyDecision FinalWhistle; do
+    [ -s "$work/$name/shots/$moment.png" ] || fail "no picture of the $name at $moment"
+  done
 done
 for picture in host/shots/InternetHost host/shots/InternetHostChat client/shots/InternetClient client/shots/InternetClientChat \
-    host/shots/InternetCall host/shots/GameWindow-host client/shots/GameWindow-client; do
+    host/shots/InternetCall host/shots/ScheduledGames; do
   [ -s "$work/$picture.png" ] || fail "no picture $picture.png"
 done
-echo "two copies on port $port: the call accepted, a chat line each way, plays called by each side"
+echo "two copies on port $port: a scheduled league game played to the final whistle ($host_score), recorded once by the host"

@@ -135,13 +135,18 @@ void CoinTossReceiveClick(World& w) {
   w.services.View->HideWindow(w, EngineWindow::CoinToss);
 }
 
-void CoinTossKickClick(World& w) {
-  if (!ChoiceIsHere(w)) return;
-  if (IsInternetGame(w)) return;
+bool ConfirmCoinTossKick(World& w) {
   const std::string warning = "Your opponent will have the choice in the 2nd half!";
-  if (w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
-  if (w.league.LeagueRules.DeferCoinToss == 0 && w.play.Quarter == 1 &&
-      w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) {
+  if (w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return false;
+  return w.league.LeagueRules.DeferCoinToss != 0 || w.play.Quarter != 1 ||
+         w.services.Prompt->Ask(warning, "Are you sure?", MsgButtons::YesNo, MsgIcon::Critical) == MsgYes;
+}
+
+void ApplyCoinTossKick(World& w) {
+  if (!ChoiceIsHere(w)) return;
+  // The client's choice goes to the host, which sets the sides and closes this window.
+  if (IsInternetClient(w)) {
+    w.services.Peer->SendMessage(w, "CLIENTCOIN-KICK", "");
     return;
   }
   w.play.OffenseSide = w.game.TossLoserSide;
@@ -155,7 +160,15 @@ void CoinTossKickClick(World& w) {
     w.play.OffenseSide = OtherSide(w.play.DefenseSide);
   }
   SecondHalfFromOpening(w);
+  if (w.net.InternetHosting == "Y") {
+    w.services.Peer->SendMessage(w, "COINFORMHIDE", "");
+    w.services.Peer->SendPlayBox(w);
+  }
   w.services.View->HideWindow(w, EngineWindow::CoinToss);
+}
+
+void CoinTossKickClick(World& w) {
+  if (ChoiceIsHere(w) && ConfirmCoinTossKick(w)) ApplyCoinTossKick(w);
 }
 
 void CoinTossDeferClick(World& w) {

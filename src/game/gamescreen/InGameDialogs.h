@@ -14,7 +14,12 @@ namespace tf {
 // The coin-toss window: shown modally when a human side takes part in the toss.
 void ShowCoinTossWindow(World& w);
 void CoinTossReceiveClick(World& w);
+// The kick: the question "Your opponent will have the choice in the 2nd half!" (twice in the
+// first quarter without the defer rule; false when a No ends it), then the choice applied, or
+// sent to the host from the client.
 void CoinTossKickClick(World& w);
+bool ConfirmCoinTossKick(World& w);
+void ApplyCoinTossKick(World& w);
 void CoinTossDeferClick(World& w);
 // What the window shows, rebuilt at each activation.
 struct CoinTossView {

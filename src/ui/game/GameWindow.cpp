@@ -646,7 +646,10 @@ void GameWindow::BuildHistoryButtons() {
   };
   form_.RunDefenseTimeoutQuestion = [this](DefenseTimeoutQuestionForm& question) {
     DefenseTimeoutQuestionDialog dialog(question, *w_.services.Prompt, this);
+    // The other machine's answer hides the question from outside: the window closes then.
+    question.Closed = [&dialog] { dialog.accept(); };
     dialog.exec();
+    question.Closed = nullptr;
   };
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
   InstallDialogSkins(form_.Dialogs, *w_.services.Prompt, this);

@@ -184,6 +184,79 @@ TEST(CoinTossForm, OtherMachineOnlyBeeps) {
   EXPECT_EQ(w.play.OffenseSide, 1);
 }
 
+// What a machine sends to its internet opponent: the kinds, in order ("PLAYBOX" for a box).
+class SentKinds final : public HeadlessPeerLink {
+ public:
+  void SendMessage(World&, const std::string& kind, const std::string&) override { Kinds.push_back(kind); }
+  void SendPlayBox(World&) override { Kinds.emplace_back("PLAYBOX"); }
+  std::vector<std::string> Kinds;
+};
+
+// Over the internet the machine whose side chooses makes the choice: the client's Receive or
+// Kick goes to the host and leaves its window waiting with both buttons disabled; the host's
+// tells the client it is sending, applies the choice, closes the client's copy and sends the
+// next box; its Defer (the second click) hands the choice over and waits.
+TEST(CoinTossForm, TheChoosingMachineOverTheInternet) {
+  enum Click { Receive, Kick, Defer };
+  struct Case {
+    const char* What;
+    bool Hosting;
+    Click Clicked;
+    std::vector<int> Answers;
+    std::vector<std::string> Sent;
+    bool StillOpen;
+    bool ChoiceButtons;  // Receive and Kick enabled afterwards
+    int Offense;         // at the opening kickoff (0: unchanged)
+    const char* Label2;
+  };
+  const char* kSending = "Sending coin toss information to client, please wait..";
+  const Case cases[] = {
+      {"the client receives", false, Receive, {}, {"CLIENTCOIN-RECEIVE"}, true, false, 0, ""},
+      {"the client kicks", false, Kick, {MsgYes}, {"CLIENTCOIN-KICK"}, true, false, 0, ""},
+      {"the client thinks again", false, Kick, {MsgNo}, {}, true, true, 0, ""},
+      {"the host receives", true, Receive, {}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 1, kSending},
+      {"the host kicks", true, Kick, {MsgYes}, {"COINFORMHIDE", "PLAYBOX"}, false, true, 2, kSending},
+      {"the host defers", true, Defer, {MsgOk}, {"SERVER-DEFERRED"}, true, false, 0, kSending},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    DialogGame g;
+    World& w = *g.w;
+    SentKinds peer;
+    w.services.Peer = &peer;
+    w.sides[1].SideCoachType = "H";
+    w.sides[2].SideCoachType = "H";
+    w.league.LeagueRules.DeferCoinToss = 1;
+    w.play.Quarter = 1;
+    (c.Hosting ? w.net.InternetHosting : w.net.InternetClientConnected) = "Y";
+    (c.Hosting ? w.net.InternetHostSide : w.net.InternetClientSide) = 1;
+    w.game.CoinTossWinner = 1;
+    w.game.TossLoserSide = 2;
+    w.screen.CoinTossChoiceSide = 1;
+    w.play.OffenseSide = 0;
+    for (int a : c.Answers) g.prompts().Expect(a);
+    g.host.Run.CoinToss = [&](CoinTossForm& f) {
+      if (c.Clicked == Receive) f.RECEIVECommand_Click();
+      if (c.Clicked == Kick) f.KICKCommand_Click();
+      // The host's first Defer only asks for patience.
+      if (c.Clicked == Defer) {
+        f.DEFERCommand_Click();
+        f.DEFERCommand_Click();
+      }
+    };
+    w.services.View->ShowWindow(w, EngineWindow::CoinToss);
+    const CoinTossForm& f = g.host.CoinToss;
+    EXPECT_EQ(peer.Kinds, c.Sent);
+    EXPECT_EQ(f.Visible, c.StillOpen);
+    EXPECT_EQ(f.RECEIVECommand.Enabled, c.ChoiceButtons);
+    EXPECT_EQ(f.KICKCommand.Enabled, c.ChoiceButtons);
+    EXPECT_EQ(w.play.OffenseSide, c.Offense);
+    EXPECT_EQ(f.Label2.Caption, c.Label2);
+    EXPECT_EQ(g.prompts().Beeps, 0);
+    EXPECT_EQ(g.prompts().Shown().size(), c.Answers.size());
+  }
+}
+
 // The weather line: a dome clears the wind and the sky.
 TEST(CoinTossForm, WeatherLine) {
   struct Case {

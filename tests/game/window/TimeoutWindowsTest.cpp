@@ -278,5 +278,32 @@ TEST(GameWindowTimeouts, DefenceQuestionGoesThroughTheWindow) {
   w->services.View = &w->services.HeadlessView;
 }
 
+// Over the internet the question stands on both machines; the answer that reaches the host
+// first closes both: the host's own window and, through CLOSE-DEFENSE-TIME, the client's, each
+// hidden from outside while it waits.
+TEST(GameWindowTimeouts, TheOpponentsAnswerClosesTheOpenQuestion) {
+  auto w = TimeoutWorld();
+  GameWindowView view(*w);
+  w->services.View = &view;
+  GameForm form(*w);
+  view.Attach(&form);
+  int closed = 0;
+  bool visibleAfterHide = true;
+  form.RunDefenseTimeoutQuestion = [&](DefenseTimeoutQuestionForm& question) {
+    question.Closed = [&closed] { ++closed; };
+    view.HideWindow(*w, EngineWindow::DefenseTimeoutQuestion);  // the other machine answered
+    visibleAfterHide = question.Visible;
+  };
+  view.ShowWindow(*w, EngineWindow::DefenseTimeoutQuestion);
+  EXPECT_FALSE(visibleAfterHide);
+  EXPECT_EQ(closed, 1) << "the window's skin is told to close";
+  // With no question open, hiding it does nothing.
+  view.HideWindow(*w, EngineWindow::DefenseTimeoutQuestion);
+  EXPECT_EQ(closed, 1);
+  form.RunDefenseTimeoutQuestion = nullptr;
+  view.Attach(nullptr);
+  w->services.View = &w->services.HeadlessView;
+}
+
 }  // namespace
 }  // namespace tf

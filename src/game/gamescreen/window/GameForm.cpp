@@ -636,8 +636,7 @@ void GameForm::RefreshGameScreen() {
     MessageShape.Left = name->second.Left - MessageShape.Width - 150 * FormWidthFactor;
     MessageShape.Top = name->second.Top + (name->second.Height - MessageShape.Height) / 2;
   }
-  MessageShape.Visible = w_.net.MessageShapeVisible != 0;
-  MessageShape.BackColor = w_.net.MessageShapeColor;
+  CopyStatusLight();
   RefreshAnalysisPanel();  // the play analysis panel
   ShowHighlightFact();
   RefreshMenus();
@@ -1420,6 +1419,7 @@ void GameWindowView::HideWindow(World& w, EngineWindow window) {
   if (form_ != nullptr && form_->Dialogs.Hide(window)) return;
   // The quick-substitution window.
   if (window == EngineWindow::QuickSubstitution && form_ != nullptr) form_->QuickSub.Hide();
+  if (window == EngineWindow::DefenseTimeoutQuestion && form_ != nullptr) form_->HideDefenseTimeoutQuestion();
   if (window == EngineWindow::GameScreen && form_ != nullptr) form_->HideAfterGame();
   // The report viewer, preferences and roster window the penalty decision clears away close as
   // the play clock closes them: through the closer their skins leave, posted after this call.

@@ -220,6 +220,8 @@ class GameForm {
   std::function<void(DefenseTimeoutQuestionForm&)> RunDefenseTimeoutQuestion;
   void ShowTimeoutOptions();
   void ShowDefenseTimeoutQuestion();
+  // The other machine's answer closes the question standing here.
+  void HideDefenseTimeoutQuestion();
   // The play-by-play panel's buttons: "<" (index 0) and "Replay" (index 1), ">", and the
   // waiting panel's choice of what it shows.
   void PreviousCommand_Click(int index);
@@ -257,6 +259,9 @@ class GameForm {
   // The cover over the play-calling area (HidePicture) with its caption, and its removal.
   void ShowCoverPanel(const std::string& caption);
   void HideCoverPanel();
+  // The status light in the colour the turn status gave it, painted at once.
+  void PaintStatusLight();
+  void CopyStatusLight();
   // The hover card's photo and the grids' rows open the player card; the scoreboard's logos
   // and team names open the team's roster window; a click on a player box the substitution
   // (mouse button 1 left, 2 right); a click on the field the replay of the last play.
@@ -408,6 +413,7 @@ class GameForm {
   bool timersOn_ = false;
   // The timeout windows and the history panel: the question is not shown twice at once.
   bool questionShown_ = false;
+  DefenseTimeoutQuestionForm* openQuestion_ = nullptr;  // while the question stands
   void ShowHistoryPlay(int lastLabel);
   // The play animation's painter while the window is open.
   std::unique_ptr<AnimationCanvas> animationCanvas_;
@@ -445,6 +451,7 @@ class GameWindowView : public HeadlessGameView {
   void ShowCoverPanel(World&, const std::string& caption) override;
   void HideCoverPanel(World&) override;
   bool CoverPanelShown(World&) override;
+  void PaintStatusLight(World&) override;
   void ExpandFieldForVideo(World&) override;
   void RestoreFieldAfterExpand(World&) override;
   void ShowWindow(World& w, EngineWindow window) override;

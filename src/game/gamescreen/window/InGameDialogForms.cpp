@@ -149,20 +149,39 @@ void CoinTossForm::Form_Activate() {
   Caption = Trim(DialogTeamName(w_, 1)) + " @ " + Trim(DialogTeamName(w_, 2));
 }
 
+// The host tells its person that the choice is on its way to the client.
+void CoinTossForm::ShowSending() {
+  if (w_.net.InternetHosting == "Y") Label2.Caption = "Sending coin toss information to client, please wait..";
+}
+
+// The client's choice has gone to the host: its window waits, both choices disabled, until the
+// host closes it.
+void CoinTossForm::ChoiceSent() {
+  if (IsInternetClient(w_)) RECEIVECommand.Enabled = KICKCommand.Enabled = false;
+}
+
 void CoinTossForm::RECEIVECommand_Click() {
   if (CoinShape.BackColor != kChoiceGreen) {
     w_.services.Prompt->Beep();
     return;
   }
+  ShowSending();
   CoinTossReceiveClick(w_);
+  ChoiceSent();
 }
 
+// Over the internet the kick is asked about as in a game on one machine: the window's Defer
+// button stays shown on the client (and on the host after the client's deferral), so refusing
+// the kick while it is shown left the choosing person no way to kick.
 void CoinTossForm::KICKCommand_Click() {
-  if (CoinShape.BackColor != kChoiceGreen || (DEFERCommand.Visible && IsInternetGame(w_))) {
+  if (CoinShape.BackColor != kChoiceGreen) {
     w_.services.Prompt->Beep();
     return;
   }
-  CoinTossKickClick(w_);
+  if (!ConfirmCoinTossKick(w_)) return;
+  ShowSending();
+  ApplyCoinTossKick(w_);
+  ChoiceSent();
 }
 
 void CoinTossForm::DEFERCommand_Click() {
@@ -185,6 +204,7 @@ void CoinTossForm::DEFERCommand_Click() {
     RECEIVECommand.Enabled = KICKCommand.Enabled = false;
     CoinShape.BackColor = kChoiceRed;
   }
+  ShowSending();
   CoinTossDeferClick(w_);
   // A person who lost the toss now makes the first-half choice in the same window.
   if (Visible) {

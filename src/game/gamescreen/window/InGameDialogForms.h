@@ -65,6 +65,8 @@ class CoinTossForm {
 
  private:
   void ShowSide(int side, const std::string& text);
+  void ShowSending();
+  void ChoiceSent();
   World& w_;
 };
 

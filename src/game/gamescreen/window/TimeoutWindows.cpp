@@ -167,6 +167,12 @@ void DefenseTimeoutQuestionForm::Form_Activate() {
   TeamImage.Visible = false;
 }
 
+void DefenseTimeoutQuestionForm::Hide() {
+  if (!Visible) return;
+  Visible = false;
+  if (Closed) Closed();
+}
+
 void DefenseTimeoutQuestionForm::YesCommand_Click() { Answer("Y"); }
 void DefenseTimeoutQuestionForm::NoCommand_Click() { Answer("N"); }
 
@@ -225,6 +231,10 @@ void GameForm::ShowTimeoutOptions() {
   Notify();
 }
 
+void GameForm::HideDefenseTimeoutQuestion() {
+  if (openQuestion_ != nullptr) openQuestion_->Hide();
+}
+
 void GameForm::ShowDefenseTimeoutQuestion() {
   if (questionShown_) return;
   const auto clock = Scoreboard.Labels.find(3);
@@ -234,6 +244,7 @@ void GameForm::ShowDefenseTimeoutQuestion() {
   w_.game.DefenseTimeoutCall = "N";
   {
     const ScopedValue shown(questionShown_, true);
+    const ScopedValue open(openQuestion_, &question);
     if (RunDefenseTimeoutQuestion) RunDefenseTimeoutQuestion(question);
   }
   if (RunDefenseTimeoutQuestion) ActivateAgain();

@@ -4,6 +4,7 @@
 // Timeout?", the question put to a person's defence after a play with the clock running. Both
 // are modal, size themselves from the screen on load and cannot be closed with the close box.
 
+#include <functional>
 #include <string>
 
 #include "model/FormControls.h"
@@ -55,8 +56,12 @@ class DefenseTimeoutQuestionForm {
   bool Form_QueryUnload() const { return false; }
   void YesCommand_Click();
   void NoCommand_Click();
+  // Hidden from outside: over the internet the other machine's answer settles the question.
+  void Hide();
 
   std::string Caption = "Defense Call Timeout?";
+  // The window's skin closes when the question is hidden from outside.
+  std::function<void()> Closed;
   double Width = 0;
   double Height = 0;
   bool Visible = false;

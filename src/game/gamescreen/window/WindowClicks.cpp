@@ -65,6 +65,20 @@ void GameWindowView::HideCoverPanel(World&) {
 
 bool GameWindowView::CoverPanelShown(World&) { return form_ != nullptr && form_->HidePicture.Visible; }
 
+void GameForm::CopyStatusLight() {
+  MessageShape.Visible = w_.net.MessageShapeVisible != 0;
+  MessageShape.BackColor = w_.net.MessageShapeColor;
+}
+
+void GameForm::PaintStatusLight() {
+  CopyStatusLight();
+  Notify();
+}
+
+void GameWindowView::PaintStatusLight(World&) {
+  if (form_ != nullptr) form_->PaintStatusLight();
+}
+
 // --- The guards of the clicks ---
 
 bool GameForm::TurnGuardRefuses() {
