@@ -23,6 +23,9 @@
 //   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
 //                                 order and general managers set, and a draft round in which the
 //                                 computers pick around a person's pick.
+//   --self-test-season <folder>   a person's whole season: a watched game, a coached game left
+//                                 and resumed to its end, the rest autoplayed, the playoffs to a
+//                                 champion, the reports, and the league's files checked after.
 
 namespace tf {
 
@@ -51,6 +54,7 @@ void AddExchangeDrive(SelfTestDrive& drive);
 // developer buttons, then Alt-D's tools window, pictured and left with "Exit".
 void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
+void AddSeasonDrive(SelfTestDrive& drive);
 // The narration's editors, the schedule's CSV windows and a game paused on the Now Playing
 // panel (the end of the windows drive).
 void AddNarrationAndSeasonSteps(SelfTestDrive& drive);

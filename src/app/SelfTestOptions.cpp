@@ -17,7 +17,8 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin},
                                                                        {"--self-test-exchange", SelfTestDriveKind::Exchange},
                                                                        {"--self-test-workbench", SelfTestDriveKind::Workbench},
-                                                                       {"--self-test-draft", SelfTestDriveKind::Draft}};
+                                                                       {"--self-test-draft", SelfTestDriveKind::Draft},
+                                                                       {"--self-test-season", SelfTestDriveKind::Season}};
 
 // A seed is written in decimal digits alone and fits in 64 bits.
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
@@ -82,7 +83,7 @@ std::string ProgramUsage(const std::string& program) {
          "       " +
          program +
          " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports|--self-test-teamadmin"
-         "|--self-test-exchange|--self-test-workbench|--self-test-draft <folder> [--self-test-seed N]\n";
+         "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-season <folder> [--self-test-seed N]\n";
 }
 
 }  // namespace tf

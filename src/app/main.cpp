@@ -2,7 +2,8 @@
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
 //   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
-//                     |--self-test-teamadmin|--self-test-exchange|--self-test-workbench|--self-test-draft <folder>
+//                     |--self-test-teamadmin|--self-test-exchange|--self-test-workbench|--self-test-draft
+//                     |--self-test-season <folder>
 //                     [--self-test-seed N]
 //
 // The program folder is the folder the program starts in; the data drive is the user's home
@@ -73,6 +74,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Exchange: addDrive = AddExchangeDrive; break;
     case SelfTestDriveKind::Workbench: addDrive = AddWorkbenchDrive; break;
     case SelfTestDriveKind::Draft: addDrive = AddDraftDrive; break;
+    case SelfTestDriveKind::Season: addDrive = AddSeasonDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

@@ -32,6 +32,7 @@ TEST(ProgramOptionsTest, ParsesTheSelfTestsAndTheirSeed) {
       {"team administration drive", {"--self-test-teamadmin", "d"}, true, K::TeamAdmin, 1},
       {"exchange drive", {"--self-test-exchange", "d"}, true, K::Exchange, 1},
       {"draft drive", {"--self-test-draft", "d"}, true, K::Draft, 1},
+      {"season drive", {"--self-test-season", "d"}, true, K::Season, 1},
       {"largest seed", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551615"}, true, K::Watch,
        18446744073709551615ULL},
       {"seed past 64 bits", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551616"}, false, K::None, std::nullopt},
