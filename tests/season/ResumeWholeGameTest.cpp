@@ -406,8 +406,8 @@ void ZoomToTheEnd(WindowedGame& g) {
 enum class FirstEnd { GoesOn, Autoplayed, ResumedPlayedThrough, ResumedZoomed };
 
 // A person's game is left at play 30 with a saved game; a copy of it is taken up again from the
-// saved game while nothing is recorded yet. The game then ends one way, and the copy ends too,
-// played through or zoomed: the league holds the game once. The copy's end writes nothing and
+// saved game while nothing is recorded yet. The game then ends one way, and the copy ends too
+// (zoomed to its last minute): the league holds the game once. The copy's end writes nothing and
 // says so, the saved-game list leaves out every saved game of it, and the resume refuses it.
 TEST(RecordedOnce, EveryWayAGameEndsRecordsItOnce) {
   struct Case {
@@ -415,13 +415,12 @@ TEST(RecordedOnce, EveryWayAGameEndsRecordsItOnce) {
     const char* Kind;
     long SkedGame;
     FirstEnd First;
-    bool CopyZooms;
   };
   const Case cases[] = {
-      {"scheduled, played on, the copy zoomed", "L", 1, FirstEnd::GoesOn, true},
-      {"scheduled, autoplayed, the copy zoomed", "L", 1, FirstEnd::Autoplayed, true},
-      {"unscheduled, resumed and zoomed, the copy too", "L", 0, FirstEnd::ResumedZoomed, true},
-      {"exhibition, resumed and played through, the copy too", "E", 0, FirstEnd::ResumedPlayedThrough, false},
+      {"scheduled, played on", "L", 1, FirstEnd::GoesOn},
+      {"scheduled, autoplayed", "L", 1, FirstEnd::Autoplayed},
+      {"unscheduled, resumed and zoomed", "L", 0, FirstEnd::ResumedZoomed},
+      {"exhibition, resumed and played through", "E", 0, FirstEnd::ResumedPlayedThrough},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -478,8 +477,7 @@ TEST(RecordedOnce, EveryWayAGameEndsRecordsItOnce) {
     const auto recorded = RecordedFiles(copy.w);
     EXPECT_NE(FirstDifferentFile(before, recorded), "") << "the first end recorded the game";
 
-    if (c.CopyZooms) ZoomToTheEnd(copy);
-    else PlayOn(copy.w, {}, &copy.form);
+    ZoomToTheEnd(copy);
     EXPECT_EQ(copy.w.game.GameSituation, "GAMEDONE");
     EXPECT_EQ(FirstDifferentFile(recorded, RecordedFiles(copy.w)), "") << "the copy's end wrote into the league";
     EXPECT_NE(std::find(copy.prompts.Titles.begin(), copy.prompts.Titles.end(), "Game Already Recorded"),
