@@ -25,6 +25,9 @@
 //                                 computers pick around a person's pick.
 //   --self-test-backup <folder>   a week played, the league backed up, its folder deleted, the
 //                                 league copied back from the backup and found as it was.
+//   --self-test-season <folder>   a person's whole season: a watched game, a coached game left
+//                                 and resumed to its end, the rest autoplayed, the playoffs to a
+//                                 champion, the reports, and the league's files checked after.
 
 namespace tf {
 
@@ -57,6 +60,7 @@ void AddBackupDrive(SelfTestDrive& drive);
 // --self-test-extras <folder>: the ratings' abbreviations (a window no menu opens), the play
 // diagrams drawn, the play analysis board's "BK" hint and the Import Games window's drive list.
 void AddExtrasDrive(SelfTestDrive& drive);
+void AddSeasonDrive(SelfTestDrive& drive);
 // The narration's editors, the schedule's CSV windows and a game paused on the Now Playing
 // panel (the end of the windows drive).
 void AddNarrationAndSeasonSteps(SelfTestDrive& drive);

@@ -21,7 +21,8 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-workbench", SelfTestDriveKind::Workbench},
                                                                        {"--self-test-draft", SelfTestDriveKind::Draft},
                                                                        {"--self-test-backup", SelfTestDriveKind::Backup},
-                                                                       {"--self-test-extras", SelfTestDriveKind::Extras}};
+                                                                       {"--self-test-extras", SelfTestDriveKind::Extras},
+                                                                       {"--self-test-season", SelfTestDriveKind::Season}};
 
 // A seed is written in decimal digits alone and fits in 64 bits.
 std::optional<std::uint64_t> ParseSeed(const std::string& text) {
@@ -86,7 +87,7 @@ std::string ProgramUsage(const std::string& program) {
          "       " +
          program +
          " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports|--self-test-teamadmin"
-         "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-backup|--self-test-extras <folder> [--self-test-seed N]\n";
+         "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-backup|--self-test-extras|--self-test-season <folder> [--self-test-seed N]\n";
 }
 
 }  // namespace tf

@@ -3,7 +3,7 @@
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
 //   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
 //                     |--self-test-teamadmin|--self-test-exchange|--self-test-workbench|--self-test-draft
-//                     |--self-test-extras <folder>
+//                     |--self-test-backup|--self-test-extras|--self-test-season <folder>
 //                     [--self-test-seed N]
 //
 // The program folder is the folder the program starts in; the data drive is the user's home
@@ -78,6 +78,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Draft: addDrive = AddDraftDrive; break;
     case SelfTestDriveKind::Backup: addDrive = AddBackupDrive; break;
     case SelfTestDriveKind::Extras: addDrive = AddExtrasDrive; break;
+    case SelfTestDriveKind::Season: addDrive = AddSeasonDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

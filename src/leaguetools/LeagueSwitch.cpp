@@ -29,6 +29,9 @@ void ReloadLeague(World& w) {
   LoadLeague(w);
   SaveCityNames(w);
   LoadRules(w);
+  // The league's own division names: the standings of the main window show them at once (they
+  // kept the previous league's until the team list was opened).
+  LoadDivisionNames(w);
   LoadSchedule(w);
   LoadRecords(w);
 }

@@ -282,7 +282,12 @@ void MainMenuForm::PaintNews() {
       w.scratch.LoopSide = 1;
       PaintLeaderPanel();
       for (int i = 1; i <= SlabCount; ++i) Slab[i].Visible = true;
-      if (!playoffLeague) PaintGamesLists();
+      // The games lists are the regular season's: in the playoffs they go (they kept the last
+      // week of the regular season painted under the playoff results).
+      if (!playoffLeague)
+        PaintGamesLists();
+      else
+        RecentGamesGrid.Visible = UpcomingGamesGrid.Visible = false;
       BuildScenes();
       OpeningScreen();
       Caption = kMainWindowCaption;
@@ -494,6 +499,10 @@ void MainMenuForm::OpeningScreen() {
   World& w = w_;
   SplashPicture.Visible = false;
   if (w.windows.OpeningScreenShown == 1) return;
+  // The first start shows the season installer before anything else (the README's promise):
+  // while that step is due, the opening screen waits for the paint after it, which shows the
+  // league installed (it opened over an empty league, with its tips, before the installer).
+  if (w.program.BBsetup.FirstRunSeasonMarker != 27 && w.services.Windows.Has(FormId::FBInstallSeasonFromZip)) return;
   w.windows.OpeningScreenShown = 1;
   // The opening screens run the commands of the same windows; one whose window this program
   // does not have opens nothing.

@@ -74,6 +74,11 @@ struct GameState {
 
   // The team saver's mode.
   std::string SituationSaveActive = "N";  // "Y" while the game situation is being saved
+  // The game's own identity, made when the game is prepared and kept in its saved games, and
+  // whether a saved game of it exists (a situation save was written, or the game was taken up
+  // from one): a game that has been recorded is never recorded again (RecordedGames.h).
+  std::uint64_t GameIdentity = 0;
+  int GameSaved = 0;
 
   // Game-launch state that the playoff commands set.
   int PlayoffGameNumber = 0;  // the bracket game being played, 0 none

@@ -409,6 +409,11 @@ BracketGameAction PlayoffBracketForm::StartGame(int game) {
     g.InstantGame = "Y";
     g.SkipGameDisplay = "Y";
     PlayInstantGameThroughEngine(w_);
+    // The game is over: the display is no longer skipped. (The controller's last box turns it
+    // off again for two computer coaches, and the main window, whose activation does nothing
+    // while it is off, showed neither the playoff results nor any later change of the season
+    // mode or the league.)
+    g.SkipGameDisplay = "N";
   } else {
     if (w_.screen.GameWindowShown == 0) w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
     if (computers) SetPlayBox(w_);

@@ -11,6 +11,7 @@
 #include "data/Schedule.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/completion/GameCompletion.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
@@ -373,6 +374,13 @@ bool ScheduledGamesForm::PlayShownGame() {
     BoxDrawnWeek = 0;
     Display->DisplaySked(w_);
     return false;
+  }
+  // The pre-game window may have handed both sides to the computer at the instant speed: the
+  // game is then one of the run's instant games, played without the game window as the team
+  // choice's launch plays such a game, and the run goes on after it.
+  if (IsInstantComputerGame(w_)) {
+    QuickAutoLoadAndPlay();
+    return true;
   }
   c.PauseAtNextPlay = 0;
   Frame1Enabled = true;

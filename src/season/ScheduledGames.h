@@ -248,6 +248,7 @@ class ScheduledGamesForm {
   void RefreshWeek();
   void FlipCoach(Text<1>& coach);
   void FlipBoxCoach(int box, bool home);
+  void UndoCancelledLaunch(long game, const ScheduleGameRecord& before);
   void SetAllCoachesTo(const char* letter);
   World& w_;
   ScheduledGamesDisplay noDisplay_;

@@ -150,11 +150,28 @@ void ScheduledGamesForm::Command4_Click() {
 
 // ---- a game box's buttons -------------------------------------------------------------------
 
+// A single game's launch whose pre-game window was cancelled changes nothing: the game's
+// status and coach letters go back to what they were before its button was clicked, in the
+// schedule and in its file (a game left queued between two people was played on the game
+// screen by the next run, and stopped it).
+void ScheduledGamesForm::UndoCancelledLaunch(long g, const ScheduleGameRecord& before) {
+  if (w_.screen.GameSetupCancelled != 1) return;
+  ScheduleGameRecord& game = w_.league.Schedule[g];
+  if (IsStatus(game, "P")) return;
+  game.Status = before.Status;
+  game.VisitorCoach = before.VisitorCoach;
+  game.HomeCoach = before.HomeCoach;
+  SaveSchedule(w_);
+  ClearBoxCache();
+  RefreshWeek();
+}
+
 void ScheduledGamesForm::GamePlayCommand_Click(int box) {
   const long g = BoxGame(box);
   if (g == 0) return;
   PauseCommand_Click();
   ScheduleGameRecord& game = w_.league.Schedule[g];
+  const ScheduleGameRecord before = game;
   game.Status = "N";
   if (UpperAscii(Trim(game.VisitorCoach.Get())) == "C" && UpperAscii(Trim(game.HomeCoach.Get())) == "C") {
     game.VisitorCoach = "H";
@@ -163,6 +180,7 @@ void ScheduledGamesForm::GamePlayCommand_Click(int box) {
   }
   PlayThroughWeekCt = 0;
   PlayGamesSelected();
+  UndoCancelledLaunch(g, before);
 }
 
 void ScheduledGamesForm::GameAutoCommand_Click(int box) {
@@ -170,6 +188,7 @@ void ScheduledGamesForm::GameAutoCommand_Click(int box) {
   if (g == 0) return;
   PauseCommand_Click();
   ScheduleGameRecord& game = w_.league.Schedule[g];
+  const ScheduleGameRecord before = game;
   game.Status = "N";
   game.VisitorCoach = "C";
   game.HomeCoach = "C";
@@ -178,6 +197,7 @@ void ScheduledGamesForm::GameAutoCommand_Click(int box) {
   PlayThroughWeekCt = 0;
   PlayGamesSelected();
   GameBoxCommandsEnabled = true;
+  UndoCancelledLaunch(g, before);
 }
 
 void ScheduledGamesForm::GameBoxCommand_Click(int box) {

@@ -34,6 +34,7 @@ TEST(ProgramOptionsTest, ParsesTheSelfTestsAndTheirSeed) {
       {"draft drive", {"--self-test-draft", "d"}, true, K::Draft, 1},
       {"backup drive", {"--self-test-backup", "d"}, true, K::Backup, 1},
       {"extras drive", {"--self-test-extras", "d"}, true, K::Extras, 1},
+      {"season drive", {"--self-test-season", "d"}, true, K::Season, 1},
       {"largest seed", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551615"}, true, K::Watch,
        18446744073709551615ULL},
       {"seed past 64 bits", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551616"}, false, K::None, std::nullopt},

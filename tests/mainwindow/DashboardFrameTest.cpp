@@ -97,6 +97,24 @@ TEST(DashboardFrame, ASecondDivisionTakesTheRightColumn) {
   EXPECT_EQ(f.Slab[55].Caption, "          " + world->league.DivisionNames[4]);
 }
 
+// In the playoffs the standings panel shows the playoff results alone: the regular season's
+// recent and upcoming games, painted before the switch, go.
+TEST(DashboardFrame, ThePlayoffsShowNoGamesLists) {
+  ShellWorld world;
+  world.Start();
+  world.Form->SetNews();
+  const MainMenuForm& f = *world.Form;
+  ASSERT_TRUE(f.RecentGamesGrid.Visible);
+  ASSERT_TRUE(f.UpcomingGamesGrid.Visible);
+  world->league.LeagueRules.IsPlayoffLeague = 1;
+  SaveRules(*world);
+  world.Form->SetNews();
+  EXPECT_EQ(f.SeasonModeLabel.Caption, "Playoffs");
+  EXPECT_EQ(Trim(f.Slab[1].Caption), "Playoffs");
+  EXPECT_FALSE(f.RecentGamesGrid.Visible);
+  EXPECT_FALSE(f.UpcomingGamesGrid.Visible);
+}
+
 // ---- The opening-season list ---------------------------------------------------------------
 
 // The seasons folder the list is filled from: the one on the current folder's drive.

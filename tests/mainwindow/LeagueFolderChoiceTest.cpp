@@ -11,6 +11,7 @@
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/Setup.h"
+#include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "mainwindow/LeagueFolderChoice.h"
 #include "mainwindow/MainMenu.h"
@@ -95,6 +96,32 @@ TEST(LeagueFolderChoice, SaveAndRecentListSwitchTheLeague) {
   RecentLeagueSwitch(*world, RecentEntryText(*world, second));
   EXPECT_EQ(world->program.LeagueFolder, second);
   EXPECT_TRUE(world.Prompter.Shown().empty());
+}
+
+// A switch of league, by the main window's recent list or the window's, reads the new league's
+// division names, which the main window's standings show at once.
+TEST(LeagueFolderChoice, ASwitchReadsTheNewLeaguesDivisionNames) {
+  ShellWorld world;
+  LoadSetup(*world);
+  LoadDivisionNames(*world);
+  const std::string first = world->program.LeagueFolder;
+  const std::string second = SecondLeague(world);
+  SeqWriter names;
+  for (int k = 1; k <= kDivisions; ++k) names.Write({"Second " + std::to_string(k)});
+  names.SaveTo(second + "DIVISION");
+  const std::string firstName = world->league.DivisionNames[1];
+  ASSERT_NE(firstName, "Second 1");
+  LeagueFolderForm form(*world);
+  form.Form_Load();
+  form.Form_Activate();
+  form.Dir1.SetPath(WithoutTrailingSep(second));
+  form.SaveCommand_Click();
+  EXPECT_EQ(world->league.DivisionNames[1], "Second 1");
+  RecentLeagueSwitch(*world, RecentEntryText(*world, first));
+  EXPECT_EQ(world->league.DivisionNames[1], firstName);
+  RecentLeagueSwitch(*world, RecentEntryText(*world, second));
+  EXPECT_EQ(world->league.DivisionNames[1], "Second 1");
+  EXPECT_EQ(world->league.DivisionNames[18], "Second 18");
 }
 
 TEST(LeagueFolderChoice, MissingRecentFolderIsToldAndNothingChanges) {

@@ -132,6 +132,29 @@ TEST(MainFirstRun, PackagesThenTheSeasonInstallerOnce) {
   EXPECT_EQ(seasonMarkerWhileOpen.size(), 1u);
 }
 
+// The first start shows the season installer before the opening screen, which then opens on the
+// league installed.
+TEST(MainFirstRun, TheSeasonInstallerComesBeforeTheOpeningScreen) {
+  ShellWorld world;
+  world.Start();
+  world->program.BBsetup.OpeningScreen = 2;  // the teams and rosters
+  SaveSetup(*world);
+  const std::string league = world->program.LeagueFolder;
+  std::vector<std::string> opened;
+  world->services.Windows.Register(FormId::FBInstallSeasonFromZip, [&](World& w) {
+    opened.push_back("installer");
+    // The league installed becomes the active league.
+    w.program.RecentLeagues[1] = league;
+    w.program.LeagueFolder = league;
+    SaveRecentLeagues(w);
+  });
+  world->services.Windows.Register(FormId::FbRosters2021, [&](World& w) {
+    opened.push_back("rosters of " + LastComponent(w.program.LeagueFolder));
+  });
+  world.Form->Form_Activate();
+  EXPECT_EQ(opened, (std::vector<std::string>{"installer", "rosters of " + LastComponent(league)}));
+}
+
 TEST(MainFirstRun, WithoutTheInstallerTheSeasonStepStaysDue) {
   ShellWorld world;
   world.Start();

@@ -90,6 +90,8 @@ TEST_F(BracketGames, AnInstantGameIsPlayedAndItsWinnerMovesOn) {
   const GameTrace game13 = TraceOf(W());
   EXPECT_EQ(W().game.GameSituation, "GAMEDONE");
   EXPECT_EQ(W().game.GameInProgress, "N");
+  // The main window, whose activation does nothing while the display is skipped, paints again.
+  EXPECT_EQ(W().game.SkipGameDisplay, "N");
   EXPECT_EQ(W().game.PlayoffGame, "Y");
   EXPECT_FALSE(form_.Visible);
   // Only the pre-game window: an instant game needs no game screen.

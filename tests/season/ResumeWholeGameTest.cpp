@@ -9,6 +9,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
 #include <cstring>
 #include <functional>
 #include <string>
@@ -22,8 +25,13 @@
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/InGameDialogForms.h"
+#include "game/gamescreen/films/SavedGames.h"
+#include "data/Schedule.h"
 #include "season/ResumeGame.h"
+#include "season/ScheduledGames.h"
 #include "support/Fault.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -276,19 +284,29 @@ TEST(ResumeWholeGame, EndsAsTheGamePlayedThrough) {
     EXPECT_EQ(FirstDifference(LeftAndResumed(league, m.Leave, m.Name), played), "") << "left at " << m.Name;
 }
 
-// A person who answers the game window's exit question Yes.
+// A person who answers the game window's exit question Yes; the titles of the boxes he saw.
 class ExitPrompter final : public Prompter {
  public:
-  int Ask(const std::string&, const std::string&, MsgButtons, MsgIcon) override { return MsgYes; }
+  int Ask(const std::string&, const std::string& title, MsgButtons, MsgIcon) override {
+    Titles.push_back(title);
+    return MsgYes;
+  }
   void Beep() override {}
+  std::vector<std::string> Titles;
 };
 
 // A game shown in the game window (a form model on a clock the test drives): the person's
 // panels open at each of his boxes and draw their estimates from the game's source, as in the
 // program. A league game, so that the window's exit saves it.
 struct WindowedGame {
-  explicit WindowedGame(const test::LeagueFixture& league, std::uint64_t seed)
-      : game(league, {.Seed = seed, .GameKind = "L", .DisplayOn = true}) {
+  explicit WindowedGame(const test::LeagueFixture& league, std::uint64_t seed, const std::string& kind = "L",
+                        long skedGame = 0, std::pair<int, int> teams = {1, 2})
+      : game(league, {.Visitor = teams.first,
+                      .Home = teams.second,
+                      .Seed = seed,
+                      .GameKind = kind,
+                      .SkedGameIndex = skedGame,
+                      .DisplayOn = true}) {
     w.services.Prompt = &prompts;
     w.services.Clock = &clock;
     view.Attach(&form);
@@ -345,6 +363,177 @@ TEST(ResumeWholeGame, InTheGameWindowEndsAsTheGamePlayedThrough) {
     PlayOn(r, {}, &resumed.form);
     EXPECT_EQ(FirstDifference(EndOf(r), played), "") << "left after " << leaveAfter << " plays";
   }
+}
+
+// ---- A game is recorded once ----
+
+namespace fs = std::filesystem;
+
+// What the league holds of its games, byte for byte: every file of the league folder but the
+// saved games and the injury history, which a game in play writes as it goes, and the report
+// viewer's work file.
+std::map<std::string, std::vector<std::uint8_t>> RecordedFiles(const World& w) {
+  std::map<std::string, std::vector<std::uint8_t>> files;
+  for (const fs::directory_entry& entry : fs::directory_iterator(w.program.LeagueFolder)) {
+    const std::string name = entry.path().filename().string();
+    const std::string extension = UpperAscii(entry.path().extension().string());
+    if (extension == ".HAL" || extension == ".HA2" || name == "FBInjuryHistory.txt" || name == "TEMPKVX.TXT") continue;
+    files[name] = ReadWholeFile(entry.path().string());
+  }
+  return files;
+}
+
+std::string FirstDifferentFile(const std::map<std::string, std::vector<std::uint8_t>>& a,
+                               const std::map<std::string, std::vector<std::uint8_t>>& b) {
+  for (const auto& [name, bytes] : a)
+    if (!b.contains(name) || b.at(name) != bytes) return name;
+  for (const auto& [name, bytes] : b)
+    if (!a.contains(name)) return name;
+  return "";
+}
+
+// The zoom to the fourth quarter's last minute from the game window's Quick menu; the game then
+// plays on to its end.
+constexpr int kZoomToTheLastMinute = 13;
+void ZoomToTheEnd(WindowedGame& g) {
+  g.form.ZoomMenu_Click(kZoomToTheLastMinute);
+  PlayOn(g.w, {}, &g.form);
+}
+
+// How a game reaches its end the first time: the game left goes on in its own window, the
+// Scheduled Games window autoplays it (its coaches the computer's), or a copy taken up from
+// the saved game plays through or zooms.
+enum class FirstEnd { GoesOn, Autoplayed, ResumedPlayedThrough, ResumedZoomed };
+
+// A person's game is left at play 30 with a saved game; a copy of it is taken up again from the
+// saved game while nothing is recorded yet. The game then ends one way, and the copy ends too
+// (zoomed to its last minute): the league holds the game once. The copy's end writes nothing and
+// says so, the saved-game list leaves out every saved game of it, and the resume refuses it.
+TEST(RecordedOnce, EveryWayAGameEndsRecordsItOnce) {
+  struct Case {
+    const char* What;
+    const char* Kind;
+    long SkedGame;
+    FirstEnd First;
+  };
+  const Case cases[] = {
+      {"scheduled, played on", "L", 1, FirstEnd::GoesOn},
+      {"scheduled, autoplayed", "L", 1, FirstEnd::Autoplayed},
+      {"unscheduled, resumed and zoomed", "L", 0, FirstEnd::ResumedZoomed},
+      {"exhibition, resumed and played through", "E", 0, FirstEnd::ResumedPlayedThrough},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const test::LeagueFixture league;
+    // A scheduled game is between the schedule's two teams.
+    std::pair<int, int> teams{1, 2};
+    if (c.SkedGame > 0) {
+      std::unique_ptr<World> schedule = league.MakeWorld();
+      test::OpenForInstantGames(*schedule);
+      LoadSchedule(*schedule);
+      teams = {schedule->league.Schedule[c.SkedGame].VisitorTeam, schedule->league.Schedule[c.SkedGame].HomeTeam};
+    }
+    WindowedGame left(league, kResumeSeed, c.Kind, c.SkedGame, teams);
+    StartGame(left.game);
+    PlayOn(left.w, AfterPlays(30), &left.form);
+    ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
+    left.w.game.SituationSaveKind.clear();
+    const std::string saved = SituationFileName(left.w, "");
+    SaveSituation(left.w);
+    const auto before = RecordedFiles(left.w);
+
+    WindowedGame copy(league, 98, c.Kind, c.SkedGame, teams);
+    ASSERT_EQ(ResumeSavedGame(copy.w, [&] { copy.w.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
+
+    switch (c.First) {
+      case FirstEnd::GoesOn:
+        PlayOn(left.w, {}, &left.form);
+        break;
+      case FirstEnd::Autoplayed: {
+        std::unique_ptr<World> window = league.MakeWorld();
+        test::OpenForInstantGames(*window);
+        ScheduledGamesForm sked(*window);
+        ScheduledGamesDisplay display;
+        sked.Display = &display;
+        sked.LaunchAutoplay();
+        ScheduleGameRecord& game = window->league.Schedule[c.SkedGame];
+        game.VisitorCoach = "C";
+        game.HomeCoach = "C";
+        game.Status = "N";
+        sked.PlayGamesSelected();
+        ASSERT_EQ(window->league.Schedule[c.SkedGame].Status.Get(), "P");
+        break;
+      }
+      case FirstEnd::ResumedPlayedThrough:
+      case FirstEnd::ResumedZoomed: {
+        WindowedGame first(league, 97, c.Kind, c.SkedGame, teams);
+        ASSERT_EQ(ResumeSavedGame(first.w, [&] { first.w.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
+        if (c.First == FirstEnd::ResumedZoomed) ZoomToTheEnd(first);
+        else PlayOn(first.w, {}, &first.form);
+        ASSERT_EQ(first.w.game.GameSituation, "GAMEDONE");
+        break;
+      }
+    }
+    const auto recorded = RecordedFiles(copy.w);
+    EXPECT_NE(FirstDifferentFile(before, recorded), "") << "the first end recorded the game";
+
+    ZoomToTheEnd(copy);
+    EXPECT_EQ(copy.w.game.GameSituation, "GAMEDONE");
+    EXPECT_EQ(FirstDifferentFile(recorded, RecordedFiles(copy.w)), "") << "the copy's end wrote into the league";
+    EXPECT_NE(std::find(copy.prompts.Titles.begin(), copy.prompts.Titles.end(), "Game Already Recorded"),
+              copy.prompts.Titles.end());
+    EXPECT_EQ(copy.w.game.GameInProgress, "N");
+
+    // Neither the list nor the resume takes the game up again.
+    test::HeadlessGame later(league, {.Seed = 5});
+    World& r = later.World();
+    ResumeChoicesForm list(r);
+    list.Form_Activate();
+    EXPECT_EQ(list.File1.Items, std::vector<std::string>{});
+    r.services.Prompt = &r.services.HeadlessPrompter;
+    HeadlessGameView view;
+    r.services.View = &view;
+    EXPECT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Refused);
+    ASSERT_FALSE(r.services.HeadlessPrompter.Shown().empty());
+    EXPECT_EQ(r.services.HeadlessPrompter.Shown().back().Text, "This Game Has Been Completed!");
+    EXPECT_EQ(r.game.GameInProgress, "N");
+  }
+}
+
+// The end of a zoom shows the last play's narration, made while nothing was shown, with the
+// moment the zoom ended at (the window kept the lines of the moment the zoom began).
+TEST(ZoomEnd, ShowsTheNarrationOfTheLastPlay) {
+  const test::LeagueFixture league;
+  WindowedGame game(league, kResumeSeed);
+  std::vector<std::string> shown;
+  std::vector<std::string> made;
+  game.w.services.Windows.Register(FormId::GAMESETUP, [&](World& w) {
+    if (!shown.empty()) return;
+    for (int line = 1; line <= w.narration.PbpLineCount; ++line) {
+      made.push_back(" " + w.narration.PlayTextLines[line]);
+      shown.push_back(game.form.PbpLabel[line].Text);
+    }
+  });
+  StartGame(game.game);
+  PlayOn(game.w, AfterPlays(30), &game.form);
+  ZoomToTheEnd(game);
+  ASSERT_FALSE(made.empty()) << "the zoom ended with its message and the preferences";
+  EXPECT_EQ(shown, made);
+}
+
+// A saved game of a game not recorded stays in the list and is taken up; the exhibition's is
+// named as one.
+TEST(RecordedOnce, AGameNotRecordedStaysInTheList) {
+  const test::LeagueFixture league;
+  WindowedGame left(league, kResumeSeed, "E", 0);
+  StartGame(left.game);
+  PlayOn(left.w, AfterPlays(30), &left.form);
+  left.w.game.SituationSaveKind.clear();
+  SaveSituation(left.w);
+  ResumeChoicesForm list(left.w);
+  list.Form_Activate();
+  ASSERT_FALSE(list.File1.Items.empty());
+  for (const std::string& name : list.File1.Items) EXPECT_EQ(name.rfind("Exhibition ", 0), 0u) << name;
 }
 
 }  // namespace

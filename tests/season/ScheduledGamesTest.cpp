@@ -30,9 +30,12 @@ class WindowLog final : public HeadlessGameView {
  public:
   std::vector<EngineWindow> Shown;
   bool CancelGameSetup = true;
+  std::function<void(World&)> ChooseInGameSetup;  // what the person changes before OK
   void ShowWindow(World& w, EngineWindow window) override {
     Shown.push_back(window);
-    if (window == EngineWindow::GameSetup) w.screen.GameSetupCancelled = CancelGameSetup ? 1 : 0;
+    if (window != EngineWindow::GameSetup) return;
+    w.screen.GameSetupCancelled = CancelGameSetup ? 1 : 0;
+    if (!CancelGameSetup && ChooseInGameSetup) ChooseInGameSetup(w);
   }
 };
 
@@ -612,6 +615,63 @@ TEST_F(SkedCommands, PlayOnAComputerGameMakesBothCoachesHumanAndNeedsTheGameWind
   EXPECT_TRUE(Started.empty());
   EXPECT_TRUE(form_.GameBoxCommandsEnabled);
   EXPECT_EQ(W().game.GameInProgress, "N");
+}
+
+// A single game's launch cancelled in the pre-game window changes nothing, in the schedule or
+// in its file: the game is not left queued, nor its coaches turned into people.
+TEST_F(SkedCommands, ASingleGameCancelledInThePreGameWindowChangesNothing) {
+  struct Case {
+    const char* Name;
+    const char* Speed;
+    std::function<void(ScheduledGamesForm&)> Click;
+  };
+  const Case cases[] = {
+      {"Play on a computer game", "INSTANT", [](ScheduledGamesForm& f) { f.GamePlayCommand_Click(0); }},
+      {"Auto watched at the regular speed", "REGULAR", [](ScheduledGamesForm& f) { f.GameAutoCommand_Click(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    view_.CancelGameSetup = true;
+    W().program.BBsetup.CompVsCompSpeed = c.Speed;
+    W().scratch.CurrentWeek = 1;
+    week_.DisplaySked(W());
+    Game(1).VisitorCoach = "C";
+    Game(1).HomeCoach = "C";
+    SaveSchedule(W());
+    c.Click(form_);
+    EXPECT_EQ(view_.Shown.back(), EngineWindow::GameSetup);
+    EXPECT_EQ(Letters(), "UUUUUU");
+    EXPECT_EQ(SavedLetters(), "UUUUUU");
+    auto saved = league_.MakeWorld();
+    test::OpenForInstantGames(*saved);
+    LoadSchedule(*saved);
+    for (World* w : {&W(), saved.get()}) {
+      EXPECT_EQ(w->league.Schedule[1].VisitorCoach.Get(), "C");
+      EXPECT_EQ(w->league.Schedule[1].HomeCoach.Get(), "C");
+    }
+    EXPECT_TRUE(Started.empty());
+  }
+}
+
+// A queued game with a person's side whose pre-game window hands both sides to the computer at
+// the instant speed is played as the run's other games are, without the game window, and the
+// run goes on: Play Through plays every game up to its week.
+TEST_F(SkedCommands, AGameMadeAnInstantComputerGameInThePreGameWindowKeepsTheRunGoing) {
+  view_.CancelGameSetup = false;
+  view_.ChooseInGameSetup = [](World& w) {
+    w.sides[1].SideCoachType = "C";
+    w.sides[2].SideCoachType = "C";
+  };
+  Game(1).VisitorCoach = "H";
+  W().scratch.CurrentWeek = 2;
+  week_.DisplaySked(W());
+  form_.PlayThroughWeekCommand_Click();
+  for (int tick = 0; tick < 100 && W().completion.AutoplayNextReady == "Y"; ++tick) form_.Timer1_Timer();
+  EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
+  EXPECT_EQ(Started, (std::vector<long>{1, 2, 3, 4}));
+  EXPECT_EQ(Letters(), "PPPPUU");
+  EXPECT_EQ(Messages(), std::vector<std::string>{kAllGamesPlayedText});
+  EXPECT_TRUE(form_.Visible);
 }
 
 TEST_F(SkedCommands, PlayOnAGameWithAHumanSideKeepsItsCoaches) {

@@ -49,6 +49,11 @@
 #   extras   the ratings' abbreviations (which no menu opens), the play diagrams drawn from the
 #            plays' calls, the play analysis board's "BK" hint and the Import Games window's
 #            drive list.
+#   season   a person's whole season: a watched game, a coached game left and resumed to its end
+#            (and no saved game of it offered after), the rest played by "Play Through Week 8" and
+#            "Play All Games", the playoffs to a champion with the main window read and pictured
+#            after each step, the season mode switched, the standings report; then the league's
+#            files checked: each game recorded once.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -281,6 +286,51 @@ grep -q "^before: standings [1-9][0-9]* characters, box scores [1-9][0-9]*, film
 grep -qx "restored league as before: yes" "$work/backup.log" || fail "the restored league is not the league backed up"
 [ "$(sed -n 's/^before: //p' "$work/backup.log")" = "$(sed -n 's/^restored: //p' "$work/backup.log")" ] \
   || fail "the restored league's standings, box scores or films differ"
+# The season drive starts from the league as installed too.
+rm -rf "$work/home" "$work/program"
+cp -a "$work/home-installed" "$work/home"
+cp -a "$work/program-installed" "$work/program"
+run_drive season
+pictured season Preferences ScheduledGames-week1 PreGame-watched GameWindow-watched-end GameOver-watched MainWindow-after-watched-game \
+  PreGame-coached GameWindow-coached-start GameWindow-coached-left ResumeChoices-left-game GameWindow-resumed \
+  GameWindow-after-zoom GameWindow-coached-end GameOver-coached ResumeChoices-after-the-game MainWindow-after-coached-game \
+  ScheduledGames-played-through ScheduledGames-season-played MainWindow-regular-season-played MainWindow-playoffs \
+  MainWindow-playoffs-round-1 MainWindow-playoffs-round-2 MainWindow-playoffs-round-3 MainWindow-playoffs-round-4 \
+  MainWindow-switched-to-regular-season MainWindow-switched-to-playoffs MainWindow-back-in-regular-season StandingsReport
+# The coached game, left and taken up again to its end, is recorded once: no saved game of it is
+# offered again.
+grep -qE "^resume list after the coached game's end: [0-9]+ saved games, 0 of the coached game$" "$work/season.log" ||
+  fail "a saved game of the finished coached game is still offered"
+# The new game's window shows the new game from its first moment, and the moment a zoom ended.
+grep -qE '^game window at the coached game.s start: .* 0, .* 0, quarter 1, clock 15:00$' "$work/season.log" ||
+  fail "the coached game's window did not show the new game at its start"
+! grep -A1 "^game window at the coached game.s start" "$work/season.log" | grep -q "^  narration: " ||
+  fail "the coached game's window showed the last game's narration"
+grep -qE '^game window after the zoom: .* quarter 4, clock (0|1):[0-9][0-9]$' "$work/season.log" ||
+  fail "the game window after the zoom did not show the zoom's moment"
+grep -A1 "^game window after the zoom" "$work/season.log" | grep -q "^  narration: " ||
+  fail "the game window after the zoom showed no narration of its last play"
+# A game's "Play" cancelled in the pre-game window changes nothing: the game stays a computer game
+# and the run plays it with the others.
+pictured season PreGame-cancelled
+grep -qx "after the cancel: status U, coaches C C" "$work/season.log" || fail "the cancelled launch changed the game"
+# "Play Through Week 8" plays the weeks through 8 and no later one; "Play All Games" the rest.
+grep -qx "played: weeks 1-8 128 of 128, weeks 9-17 0 of 144" "$work/season.log" || fail "Play Through Week 8 did not play its weeks"
+grep -qx "played: weeks 1-8 128 of 128, weeks 9-17 144 of 144" "$work/season.log" || fail "Play All Games did not play the season"
+# Each game recorded once: the schedule, the score lines, the teams' records, the box scores and
+# the films agree.
+grep -qx "season check: 272 of 272 games played, 544 score lines, 272 box files, 272 films, 32 teams, 0 teams whose record is not their games" \
+  "$work/season.log" || fail "the season's games are not each recorded once"
+# The main window follows each change of the season mode at once.
+grep -qx 'main window in the playoffs: season mode "Playoffs"' "$work/season.log" || fail "the main window did not show the playoffs"
+grep -qx 'main window switched to the regular season: season mode "Regular Season"' "$work/season.log" ||
+  fail "the main window did not show the regular season after the switch"
+grep -qx 'main window switched to the playoffs: season mode "Playoffs"' "$work/season.log" ||
+  fail "the main window did not show the playoffs after the switch"
+grep -qE "^champion: [A-Za-z]" "$work/season.log" || fail "the playoffs had no champion"
+played=$(sed -n 's/^playoff check: \([0-9]*\) bracket games played, .*/\1/p' "$work/season.log")
+grep -qx "playoff check: $played bracket games played, $played box files, $played films" "$work/season.log" ||
+  fail "the playoff games are not each recorded once"
 run_drive draft
 pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random GeneralManagers GeneralManagers-person \
   DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
@@ -324,4 +374,4 @@ grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projecti
 grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
 grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
 grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,backup,draft,extras,workbench}"
+echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,backup,season,draft,extras,workbench}"

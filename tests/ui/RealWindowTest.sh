@@ -81,6 +81,10 @@ for start in first second; do
     [ "$(grep -c '^installer: ' "$fresh/first.log")" -eq 1 ] || fail "the installer should list the bundled league alone"
     grep -q "^installer: FB Fiction League.zip$" "$fresh/first.log" || fail "the installer does not list the bundled league"
     grep -q "^message: Installation Complete!" "$fresh/first.log" || fail "the bundled league was not installed"
+    # The installer comes first: the opening screen (and its tip) only after it, on the league
+    # installed.
+    first_window=$(grep -m1 -E "^(installer: |opening window: |message: You can right-click)" "$fresh/first.log")
+    [ "${first_window#installer: }" != "$first_window" ] || fail "the first start showed another window before the installer: $first_window"
     [ -d "$seasons/FB Fiction League" ] || fail "no league folder for the bundled league"
     mv "$fresh/SeasonInstaller.png" "$fresh/SeasonInstaller-first.png" || fail "no picture of the installer"
   else

@@ -48,6 +48,20 @@ TEST(SituationFileName, NamesOfTheSnapshots) {
   }
 }
 
+// An exhibition is named as one: its teams' games played say nothing of it (a "Week 18" after
+// a 17-game season was an exhibition).
+TEST(SituationFileName, AnExhibitionIsNamedAsOne) {
+  auto w = test::MakeGameWorld();
+  w->game.GameKind = "E";
+  w->sides[2].SideTeamHeader.Wins = 17;
+  w->play.Quarter = 2;
+  w->game.QuarterSecondsLeft = 900;
+  EXPECT_EQ(SituationFileName(*w, "PREVIOUS"), "Exhibition Metro at Harbor Previous Play.HAL");
+  EXPECT_EQ(SituationFileName(*w, "QUARTER"), "Exhibition Metro at Harbor 2-1500.HAL");
+  w->game.GameKind = "L";
+  EXPECT_EQ(SituationFileName(*w, ""), "Week 18 Metro at Harbor Current.HAL");
+}
+
 // What the rows and the play log keep comes back as it was written.
 TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
   test::LeagueWorld w;

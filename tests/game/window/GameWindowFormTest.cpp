@@ -236,8 +236,10 @@ class ClosePrompter final : public Prompter {
  public:
   int Answer = MsgNo;
   std::vector<std::string> Titles;
-  int Ask(const std::string&, const std::string& title, MsgButtons, MsgIcon) override {
+  std::vector<std::string> Texts;
+  int Ask(const std::string& text, const std::string& title, MsgButtons, MsgIcon) override {
     Titles.push_back(title);
+    Texts.push_back(text);
     return Answer;
   }
 };
@@ -273,6 +275,73 @@ TEST(GameWindowClose, AsksAndEndsTheGameAsTheSituationAllows) {
     EXPECT_EQ(w->game.GameWindowClosed, c.Closes ? 1 : 0);
     EXPECT_EQ(w->game.GameInProgress, c.Closes ? "N" : "Y");
   }
+}
+
+// Game > Exit Game is the close request at any moment: before the kickoff (where the play clock's
+// label stands empty and the menus' guard refused every command without a word), in the
+// hurry-up; where the request would only beep (both sides the computer's), it says why.
+TEST(GameWindowClose, ExitGameLeavesTheGameOrSaysWhyNot) {
+  struct Case {
+    const char* What;
+    const char* Situation;
+    const char* Coach;  // both sides
+    bool HurryUp;
+    bool Closes;
+    const char* Title;  // the box shown
+    const char* Text;   // its text, "" when not checked
+  };
+  const Case cases[] = {
+      {"a person's game before the kickoff", "GAMESTART-1", "H", false, true, "End The Game In Progress?", ""},
+      {"a person's offence in the hurry-up", "OFFENSE", "H", true, true, "End The Game In Progress?", ""},
+      {"a computer game under way", "OFFENSE", "C", false, false, "Exit Game", kExitWaitsForPauseText},
+      {"a computer game before the kickoff", "GAMESTART-1", "C", false, false, "Exit Game", kExitWaitsForPauseText},
+      {"the extra point", "EXTRAPOINT", "H", false, false, "You must kick the extra point before exiting the game!", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    std::unique_ptr<World> w = League().MakeWorld();
+    ClosePrompter prompter;
+    prompter.Answer = MsgYes;
+    w->services.Prompt = &prompter;
+    GameForm form(*w);
+    form.Form_Load();
+    form.PlayClockLabel.Visible = true;  // the play clock's label, empty before the first snap
+    form.PlayClockLabel.Caption.clear();
+    w->game.GameInProgress = "Y";
+    w->game.GameKind = "E";
+    w->game.GameSituation = c.Situation;
+    w->play.OffenseTempo = c.HurryUp ? 1 : 0;
+    w->sides[1].SideCoachType = c.Coach;
+    w->sides[2].SideCoachType = c.Coach;
+    form.MenuCommand("GameMenuExit");
+    EXPECT_EQ(w->game.GameWindowClosed, c.Closes ? 1 : 0);
+    EXPECT_EQ(w->game.GameInProgress, c.Closes ? "N" : "Y");
+    ASSERT_FALSE(prompter.Titles.empty());
+    EXPECT_EQ(prompter.Titles.back(), c.Title);
+    if (*c.Text != '\0') {
+      EXPECT_EQ(prompter.Texts.back(), c.Text);
+    }
+  }
+}
+
+// A new game shows none of the last game's narration from its first refresh, whether or not
+// the window's activation came first: the launchers make the game's first step (which marks it
+// started) before the window activates.
+TEST(GameWindowNewGame, ItsFirstRefreshShowsNoneOfTheLastGamesNarration) {
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  form.Form_Load();
+  w->game.GameIdentity = 11;
+  w->game.GameStarted = "Y";
+  form.RefreshGameScreen();
+  form.PbpLabel[1].Text = " Tulsa ahead by 13";
+  form.PbpLabel[2].Text = " 0:17 left in the game";
+  form.PbpLabel[40].Text = " Game Over";
+  form.RefreshGameScreen();
+  EXPECT_EQ(form.PbpLabel[1].Text, " Tulsa ahead by 13") << "the same game keeps its lines";
+  w->game.GameIdentity = 12;  // the next game, already started by its launcher
+  form.RefreshGameScreen();
+  for (int line = 0; line <= 50; ++line) EXPECT_EQ(form.PbpLabel[line].Text, "") << line;
 }
 
 // --- The field scene of a fixture snap -----------------------------------------------------

@@ -12,8 +12,10 @@
 
 #include "data/Folders.h"
 #include "data/LeagueRecords.h"
+#include "data/ScheduleFiles.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
+#include "game/engine/completion/RecordedGames.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/loading/SaveTeam.h"
 #include "support/Numbers.h"
@@ -123,6 +125,28 @@ void WriteGameIntoLeague(World& w) {
   if (w.game.GameKind == "L") UpdateLeaders(w);
 }
 
+// A game the league holds already (the end of a game taken up again from an older saved game,
+// or of a scheduled game another run has played meanwhile): nothing is written, the person is
+// told, and the game is put to rest as after its end. A scheduled game's record in memory
+// takes the league's, so the schedule shows it played.
+void RefuseSecondRecording(World& w) {
+  GameState& g = w.game;
+  g.GameOverFlag = "Y";
+  const long game = w.scratch.SkedGameIndex;
+  if (g.ScheduledGame == "Y" && game >= 1 && game <= League::MaxScheduleGames) {
+    const ScheduleGameRecord held = ReadScheduleGameRecord(w, game);
+    if (held.VisitorTeam == w.sides[1].SideTeamNumber && held.HomeTeam == w.sides[2].SideTeamNumber)
+      w.league.Schedule[game] = held;
+  }
+  w.services.Prompt->Tell(kGameAlreadyRecordedText, kGameAlreadyRecordedTitle, MsgIcon::Exclamation);
+  ReleaseGameTables(w);
+  g.GameInProgress = "N";
+  g.SkipGameDisplay = "N";
+  g.GameDoneProcessed = "Y";
+  w.completion.GameEndedFlag = 1;
+  w.windows.NewsNeedsRefresh = "Y";
+}
+
 }  // namespace
 
 void UpdateRecordBooks(World& w) {
@@ -161,15 +185,26 @@ void ProcessGameEnd(World& w) {
   g.GameDoneProcessed = "Y";
 
   const std::string overBefore = g.GameOverFlag;
+  bool recorded = false;
   try {
+    // The league holding this game already is asked inside the journal that records it, so
+    // what it reads is what the commit writes over.
     WriteJournal journal(w.program.LeagueFolder);
-    WriteGameIntoLeague(w);
-    journal.Commit();
+    if (!GameAlreadyRecorded(w, CurrentGameKey(w))) {
+      WriteGameIntoLeague(w);
+      NoteGameRecorded(w);
+      journal.Commit();
+      recorded = true;
+    }
   } catch (...) {
     // Every file is back as it was: the game is not done, and the league reads as before it.
     g.GameDoneProcessed = "N";
     g.GameOverFlag = overBefore;
     throw;
+  }
+  if (!recorded) {
+    RefuseSecondRecording(w);
+    return;
   }
 
   if (g.InstantGame != "Y") {                                                   // 18

@@ -1,4 +1,5 @@
 #include "game/engine/flow/FlowCommon.h"
+#include "game/engine/flow/GameFlow.h"
 
 #include <algorithm>
 
@@ -24,6 +25,13 @@ bool ZoomLiesAhead(const World& w) {
   const long period = w.league.LeagueRules.QuarterMinutes * 60L;
   const long left = w.play.Quarter >= 4 ? w.game.QuarterSecondsLeft : period * (4 - w.play.Quarter) + w.game.QuarterSecondsLeft;
   return left > Val(w.game.ZoomTarget);
+}
+
+void ShowNarrationAfterZoom(World& w) {
+  GameView& view = *w.services.View;
+  view.ClearNarrationLines(w);
+  const int lines = std::min(w.narration.PbpLineCount, 49);
+  for (int line = 1; line <= lines; ++line) view.ShowNarrationLine(w, line);
 }
 
 std::string SideCity(const World& w, int side) { return w.sides[side].SideTeamHeader.City.Get(); }

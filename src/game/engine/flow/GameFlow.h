@@ -37,6 +37,9 @@ void StartNewGame(World& w);
 void CalibrateReplayDrift(World& w);
 void SetupAutoplayGame(World& w);
 void SetDefaultFormations(World& w);          // base formations and coverage for the next play
+// The end of a zoom: the narration of the last play, made while nothing was shown, comes on the
+// window with the rest of the moment the zoom ended at.
+void ShowNarrationAfterZoom(World& w);
 void TossCoin(World& w);
 void ShowCoinToss(World& w);
 

@@ -9,6 +9,7 @@
 #include "data/PointSpread.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/GamePresenter.h"
+#include "game/engine/completion/RecordedGames.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/GameTeamCounters.h"
@@ -527,6 +528,10 @@ void StartNewGame(World& w) {
 }
 
 void PrepareGame(World& w) {
+  // A new game: its own identity (a game taken up again from a saved game takes its saved one
+  // back), and no saved game of it yet.
+  w.game.GameIdentity = NewGameIdentity(w);
+  w.game.GameSaved = 0;
   // A new game's animation keeps nothing of an earlier game's plays.
   PresenterOf(w).ResetAnimation(w);
   // No person's box stands yet, and no resumed source waits for one.

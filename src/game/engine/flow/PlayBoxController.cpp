@@ -193,6 +193,7 @@ PlayBoxStep RefreshPlayBox(World& w) {
     g.ZoomTarget = "N";
     w.services.View->DisplayFieldPlayers(w);
     w.services.View->RefreshGameScreen(w);
+    ShowNarrationAfterZoom(w);
   }
   if (IsInstantComputerGame(w)) g.SkipGameDisplay = "Y";
   return PlayBoxStep::GameOver;

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <vector>
 
 #include "data/Folders.h"
 #include "game/engine/completion/GameCompletion.h"
+#include "game/engine/completion/RecordedGames.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/loading/LoadTeam.h"
@@ -61,6 +63,7 @@ SituationPlayerRecord RowOf(const World& w, int side, int slot) {
   row.ConsecutiveTargets = p.ConsecutiveTargets[side][slot];
   row.Energy = p.Energy[side][slot];
   row.FatigueMeter = p.FatigueMeter[side][slot];
+  for (long i = 0; i < 8; ++i) row.GameIdentity[i] = static_cast<std::uint8_t>((w.game.GameIdentity >> (8 * i)) & 0xFF);
   return row;
 }
 
@@ -106,8 +109,10 @@ void AddGameTeamCountersToSeason(TeamMiscRecord& m, int sign) {
 }
 
 std::string SituationFileName(const World& w, const std::string& kind) {
-  const std::string base = "Week " + TrimStr(GameWeek(w)) + " " + Trim(w.league.CityNames[w.sides[1].SideTeamNumber]) +
-                           " at " + Trim(w.league.CityNames[w.sides[2].SideTeamNumber]);
+  // An exhibition has no week of the season: it is named as the game it is.
+  const std::string game = w.game.GameKind == "E" ? "Exhibition" : "Week " + TrimStr(GameWeek(w));
+  const std::string base = game + " " + Trim(w.league.CityNames[w.sides[1].SideTeamNumber]) + " at " +
+                           Trim(w.league.CityNames[w.sides[2].SideTeamNumber]);
   const std::string upper = UCase(kind);
   std::string suffix = " Current";
   if (upper == "PREVIOUS") {
@@ -147,6 +152,11 @@ void ReadSituationRows(World& w, const std::string& halName) {
       SituationPlayerRecord row{};
       file.Read(RowNumber(side, slot), row);
       if (row.RowMarker != 99) continue;
+      // The game's identity, kept by every row; a saved game made before it was kept leaves
+      // the game the identity its preparation gave it.
+      std::uint64_t identity = 0;
+      for (long i = 0; i < 8; ++i) identity |= static_cast<std::uint64_t>(row.GameIdentity[i]) << (8 * i);
+      if (identity != 0) w.game.GameIdentity = identity;
       PlayerRatingsRecord& ratings = w.sides[side].PlayerRatings[slot];
       ratings.OffensiveSnaps[3] = row.OffensiveSnapsToday;
       ratings.DefensiveSnaps[3] = row.DefensiveSnapsToday;
@@ -185,7 +195,10 @@ bool ResumeSituation(World& w, const std::string& halName) {
     const int team = w.sides[side].SideTeamNumber;
     if (team < 1 || team > kMaxTeams) return corrupt();
   }
-  if (w.play.Quarter == 4 && w.game.QuarterSecondsLeft == 0) {
+  // A game ended at the fourth quarter's last second, or one the league already holds (its end
+  // came later, from another saved game or the game played on), is not taken up again.
+  const std::optional<GameRecordKey> key = SavedGameKey(w, halName);
+  if ((w.play.Quarter == 4 && w.game.QuarterSecondsLeft == 0) || (key && GameAlreadyRecorded(w, *key))) {
     w.services.Prompt->Tell("This Game Has Been Completed!", "Invalid Selection!", MsgIcon::Critical);
     return false;
   }
@@ -197,6 +210,7 @@ bool ResumeSituation(World& w, const std::string& halName) {
   LoadBoxScore(w);
   ReadSituationRows(w, halName);
   ReadSituationPlayLog(w, halName);
+  w.game.GameSaved = 1;
   return true;
 }
 
@@ -243,6 +257,7 @@ void SaveSituation(World& w) {
   }
   g.SituationSaveActive = "N";
   WriteSituationPlayLog(w, halName);
+  g.GameSaved = 1;
 }
 
 }  // namespace tf

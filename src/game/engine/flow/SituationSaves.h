@@ -3,6 +3,7 @@
 // the league folder, ".HAL" (the box-score file of the game so far and the players' in-game
 // fatigue and usage) and ".HA2" (the play log).
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -24,11 +25,15 @@ struct SituationPlayerRecord {
   U8 ConsecutiveTargets;
   F64 Energy;
   F64 FatigueMeter;         // written, not read back
-  Reserved<21> UnusedText;
+  // The game's identity (GameState::GameIdentity, little-endian), in the first 8 of the 21
+  // bytes the saved game otherwise leaves unused; zeros in a saved game made before it was kept.
+  Reserved<8> GameIdentity;
+  Reserved<13> UnusedText;
   Reserved<2> Unwritten48;
 };
 static_assert(sizeof(SituationPlayerRecord) == 50);
 static_assert(IsRecordImage<SituationPlayerRecord>);
+static_assert(offsetof(SituationPlayerRecord, GameIdentity) == 27);
 
 inline constexpr std::size_t kSituationRowLength = 50;
 inline constexpr long kSituationFirstRow = 10001;

@@ -183,6 +183,7 @@ void ZoomEnds(World& w) {
   w.services.Prompt->Tell("Zoom complete!", "Zoom complete!");
   w.services.View->DisplayFieldPlayers(w);
   w.services.View->RefreshGameScreen(w);
+  ShowNarrationAfterZoom(w);
   g.GameStarted = "Y";
   w.services.View->ShowWindow(w, EngineWindow::GameSetup);
   w.screen.SetupDialogOpen = 0;

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "game/engine/completion/RecordedGames.h"
 #include "game/gamescreen/films/GameFilms.h"
 #include "model/World.h"
 #include "support/Paths.h"
@@ -37,9 +38,19 @@ void ResumeChoicesForm::Form_Load() {
   CancelCommand.Caption = "Cancel";
 }
 
+// The games to choose from: the saved games of the league folder but those of a game that has
+// ended (recorded in the league, or saved at the fourth quarter's last second).
+std::vector<std::string> ResumeChoicesForm::GamesToResume() const {
+  const std::string folder = ResolveNoCase(w_.program.LeagueFolder);
+  std::vector<std::string> games;
+  for (std::string& name : FilesWithExtension(folder, "HAL"))
+    if (!SavedGameFinished(w_, name)) games.push_back(std::move(name));
+  return games;
+}
+
 void ResumeChoicesForm::ReadLists() {
   const std::string folder = ResolveNoCase(w_.program.LeagueFolder);
-  File1.Items = FilesWithExtension(folder, "HAL");
+  File1.Items = GamesToResume();
   File1.ListIndex = -1;
   File2.Items = FilesWithExtension(folder, "HA2");
   File2.ListIndex = -1;
@@ -63,17 +74,17 @@ void ResumeChoicesForm::File1_MouseDown(int button) {
   const std::string question = "Delete " + name;
   if (w_.services.Prompt->Ask(question, question, MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
   DeleteLeagueFile(w_, name);
-  const std::string folder = ResolveNoCase(w_.program.LeagueFolder);
-  File1.Items = FilesWithExtension(folder, "HAL");
+  File1.Items = GamesToResume();
   File1.ListIndex = -1;
 }
 
 void ResumeChoicesForm::ClearCommand_Click() {
   const std::string question = "Clear All Saved Games?";
   if (w_.services.Prompt->Ask(question, question, MsgButtons::YesNo, MsgIcon::Critical) == MsgNo) return;
-  ReadLists();
-  for (const std::string& name : File1.Items) DeleteLeagueFile(w_, name);
-  for (const std::string& name : File2.Items) DeleteLeagueFile(w_, name);
+  // Every saved game goes, those of ended games the list leaves out as well.
+  const std::string folder = ResolveNoCase(w_.program.LeagueFolder);
+  for (const std::string& name : FilesWithExtension(folder, "HAL")) DeleteLeagueFile(w_, name);
+  for (const std::string& name : FilesWithExtension(folder, "HA2")) DeleteLeagueFile(w_, name);
   ReadLists();
   Visible = false;
 }

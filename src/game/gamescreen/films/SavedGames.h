@@ -4,6 +4,7 @@
 // every saved game (".HAL" and ".HA2") cleared at once.
 
 #include <string>
+#include <vector>
 
 #include "model/FormControls.h"
 
@@ -37,6 +38,7 @@ class ResumeChoicesForm {
 
  private:
   void ReadLists();
+  std::vector<std::string> GamesToResume() const;
   World& w_;
 };
 

@@ -315,11 +315,24 @@ void GameForm::PostAskedActivation() {
   ActivateAgain();
 }
 
+// A new game on the window, told by its identity: the narration of the last game goes at once
+// and the first refresh cleans the other panels. The launchers make the game's first step
+// (the roster steps' box) before the window's activation runs, so the game counts as started
+// by then, and its window kept the last game's play-by-play lines.
+void GameForm::NoteShownGame() {
+  const std::uint64_t game = w_.game.GameIdentity;
+  if (game == shownGame_) return;
+  shownGame_ = game;
+  *preGameCleanDone_ = 0;
+  for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+}
+
 void GameForm::ActivationSteps() {
   GameState& g = w_.game;
   // A new game on the window: its first refresh cleans the panels of the last game (the
   // play-by-play lines, the special-teams buttons), as the first game's did.
   if (g.GameStarted != "Y") *preGameCleanDone_ = 0;
+  NoteShownGame();
   Visible = true;
   w_.screen.GameWindowShown = 1;
   w_.services.Windows.SetShowing(FormId::GAMEFORM, true);
@@ -619,6 +632,7 @@ ScoreboardFrame GameForm::CurrentScoreboardFrame() const {
 
 void GameForm::RefreshGameScreen() {
   if (!Loaded) return;
+  NoteShownGame();
   if (*preGameCleanDone_ == 0 && w_.game.SkipGameDisplay != "Y" && w_.game.GameInProgress == "Y") {
     PreGameCleanGameScreen();
   }

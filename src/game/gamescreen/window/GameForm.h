@@ -39,6 +39,12 @@
 
 namespace tf {
 
+// What "Exit Game" says when the game cannot be left at that moment.
+inline constexpr const char* kExitWaitsForPauseText =
+    "The computer is coaching both teams. Press Pause to take the game over, then choose Exit Game.";
+inline constexpr const char* kExitWaitsForTheSoundText =
+    "The referee or the crowd is still heard. Choose Exit Game again once it has ended.";
+
 struct World;
 
 // One line of the play-by-play panel.
@@ -106,6 +112,9 @@ class GameForm {
   // --- Menus ------------------------------------------------------------------------------
   // Runs a menu command by its item's name; false when the guard refused it.
   bool MenuCommand(const std::string& name);
+  // "Exit Game": the window's close request, at any moment; where the request would only
+  // beep, a message says why the game is not left.
+  void GameMenuExit_Click();
   void HorizontalVerticalSwitchMenu_Click();
   // "Ten Minute Ticker": the ticker window where the game keeps one, else a beep.
   void TenMinuteTickerMenu_Click();
@@ -399,6 +408,9 @@ class GameForm {
   std::shared_ptr<int> alive_ = std::make_shared<int>(0);
   int ownPreGameClean_ = 0;
   int* preGameCleanDone_ = &ownPreGameClean_;
+  // The game the window last showed (GameState::GameIdentity); another one is a new game.
+  std::uint64_t shownGame_ = 0;
+  void NoteShownGame();
   FormClock::TimerId playClockTimer_ = 0;
   FormClock::TimerId blinkTimer_ = 0;
   FormClock::TimerId spectatorTimer_ = 0;

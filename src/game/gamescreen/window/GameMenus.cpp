@@ -13,6 +13,7 @@
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
+#include "model/MediaPlayer.h"
 #include "model/World.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -92,6 +93,11 @@ bool GameForm::MenuCommand(const std::string& name) {
     TenMinuteTickerMenu_Click();
     return true;
   }
+  // Exit Game is the close request, which keeps guards of its own.
+  if (name == "GameMenuExit") {
+    GameMenuExit_Click();
+    return true;
+  }
   // The team menus and "Options" run the guard in their handlers; the Internet menu, the
   // Quick menu's settings and "Help" have none.
   const auto entry = [&name](const char* prefix) { return static_cast<int>(Val(name.substr(std::string(prefix).size()))); };
@@ -126,20 +132,35 @@ bool GameForm::MenuCommand(const std::string& name) {
   } else if (name == "KavrelKeyMenu") {
     KavrelKeyMenu_Click();
   } else {
-    // The field switch, the zoom and Exit Game change the game's course or its screen: they
-    // keep the guard.
+    // The field switch and the zoom change the game's course or its screen: they keep the
+    // guard.
     CheckValidGameMenuChoice();
     if (w_.screen.MenuChoiceValid != 1) return false;
     if (name == "HorizontalVerticalSwitchMenu") {
       HorizontalVerticalSwitchMenu_Click();
     } else if (name.rfind("ZoomMenu", 0) == 0) {
       ZoomMenu_Click(entry("ZoomMenu"));
-    } else if (name == "GameMenuExit") {
-      if (Form_QueryUnload() && HideWindow) HideWindow();
     }
   }
   Notify();
   return true;
+}
+
+void GameForm::GameMenuExit_Click() {
+  const GameState& g = w_.game;
+  const bool underWay = g.GameInProgress == "Y" && g.GameOverFlag != "Y";
+  const char* why = nullptr;
+  for (SoundPlayer player : {SoundPlayer::Referee, SoundPlayer::Crowd})
+    if (MediaBusy(w_.services.Sound->StatusText(player))) why = kExitWaitsForTheSoundText;
+  if (why == nullptr && underWay && w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C")
+    why = kExitWaitsForPauseText;
+  if (why != nullptr) {
+    w_.services.Prompt->Tell(why, "Exit Game", MsgIcon::Information);
+    Notify();
+    return;
+  }
+  if (Form_QueryUnload() && HideWindow) HideWindow();
+  Notify();
 }
 
 // --- The team menus -----------------------------------------------------------------------
