@@ -109,6 +109,8 @@ TEST(BackupLeague, ALeagueRestoredByCopyOrByTheCopyWindowOpensAndEqualsTheOrigin
   test::OpenedLeague opened(played.league);
   World& w = *opened;
   const std::string league = w.program.LeagueFolder;
+  // The league as the program leaves it open: opening a league writes its division names.
+  ReloadLeague(w);
   const std::map<std::string, std::string> original = FilesOf(league);
   const std::string backup = BackupLeague(w, SeasonsFolderOn(w.program.DataDrive));
   ASSERT_FALSE(backup.empty());
