@@ -56,11 +56,31 @@
 #            files checked: each game recorded once.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
-#   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder>
+#
+# The drives run in groups, each group a test of its own in a work folder of its own, from the
+# league as installed, so that the groups run side by side (the watched games wait on their
+# pictures' pace more than on the processor). Within a group the drives run in turn, a drive after
+# another on what the one before left, but where the group starts again from the league as
+# installed:
+#   menus     windows, roster, coach, teamadmin, reports (and a seed given alone refused)
+#   watch     watch
+#   exchange  exchange; backup
+#   season    season
+#   draft     draft; extras, workbench
+#   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder> <group>
 set -euo pipefail
 program=$1
 work=$2
 bundled=$3
+group=$4
+case "$group" in
+  menus) display=110 ;;
+  watch) display=120 ;;
+  exchange) display=130 ;;
+  season) display=140 ;;
+  draft) display=150 ;;
+  *) echo "unknown group of drives: $group"; exit 2 ;;
+esac
 
 rm -rf "$work"
 mkdir -p "$work/home" "$work/program"
@@ -82,7 +102,7 @@ drive_seed() { if [ "$1" = coach ]; then echo 6; else echo 1; fi; }
 run_drive() {
   local name=$1
   mkdir -p "$work/$name"
-  (cd "$work/program" && xvfb-run -a -s "-screen 0 1600x1000x24" "$program" "--self-test-$name" "$work/$name" \
+  (cd "$work/program" && xvfb-run -a -n "$display" -s "-screen 0 1600x1000x24" "$program" "--self-test-$name" "$work/$name" \
     > "$work/$name.log" 2> "$work/$name.err") || {
     echo "the $name drive failed ($?)"; cat "$work/$name.log"; tail -20 "$work/$name.err"; exit 1; }
   echo "-- the $name drive"
@@ -104,15 +124,17 @@ pictured() {
 }
 
 # A seed without a self-test is refused with the usage (exit code 2), before any window opens.
-rc=0
-QT_QPA_PLATFORM=offscreen "$program" --self-test-seed 3 > "$work/seed-alone.log" 2> "$work/seed-alone.err" || rc=$?
-[ "$rc" = 2 ] || fail "a seed without a self-test ended with $rc, not 2"
-grep -q "^usage: " "$work/seed-alone.err" || fail "a seed without a self-test printed no usage"
-[ ! -s "$work/seed-alone.log" ] || fail "a seed without a self-test printed on stdout"
+seed_alone() {
+  local rc=0
+  QT_QPA_PLATFORM=offscreen "$program" --self-test-seed 3 > "$work/seed-alone.log" 2> "$work/seed-alone.err" || rc=$?
+  [ "$rc" = 2 ] || fail "a seed without a self-test ended with $rc, not 2"
+  grep -q "^usage: " "$work/seed-alone.err" || fail "a seed without a self-test printed no usage"
+  [ ! -s "$work/seed-alone.log" ] || fail "a seed without a self-test printed on stdout"
+}
 
 # The first start installs the bundled league (as the real-window test's first start does).
 mkdir -p "$work/install"
-(cd "$work/program" && xvfb-run -a -s "-screen 0 1600x1000x24" "$program" --self-test "$work/install/MainWindow.png" \
+(cd "$work/program" && xvfb-run -a -n "$display" -s "-screen 0 1600x1000x24" "$program" --self-test "$work/install/MainWindow.png" \
   > "$work/install.log" 2> "$work/install.err") || {
   echo "the installing start failed ($?)"; cat "$work/install.log"; exit 1; }
 grep -q "^message: Installation Complete!" "$work/install.log" || fail "the bundled league was not installed"
@@ -120,258 +142,293 @@ grep -q "^message: Installation Complete!" "$work/install.log" || fail "the bund
 cp -a "$work/home" "$work/home-installed"
 cp -a "$work/program" "$work/program-installed"
 
-run_drive windows
-pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
-  PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-page-1-GameDisplay \
-  GamePreferences-page-2-FieldDisplay GamePreferences-page-3-Sound GamePreferences-page-4-Misc \
-  GamePreferences-last-page HighlightSettings \
-  LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
-  LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
-  TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Players-again TeamCompare \
-  AwardsDivisions AwardsReport
-! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
-pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
-grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
-grep -q "^player research: [1-9][0-9]* teams, [1-9][0-9]* players of " "$work/windows.log" || fail "the player research listed no player"
-# The installed league's season added to the encyclopedia, searched and in the record book; the
-# player database over the league and its CSV export.
-pictured windows Encyclopedia-opened AddEncyclopedia-opened AddEncyclopedia Encyclopedia-search \
-  Encyclopedia-record-book Encyclopedia-career-leaders Database-opened Csv
-grep -q "^message: Encyclopedia Update Complete!" "$work/windows.log" || fail "the season was not added to the encyclopedia"
-grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
-grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
-grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
-# The narration's editors and the schedule's CSV windows; every command they hang on is a part
-# of the program.
-pictured windows PhraseEditor PhraseEditor-search PhraseEditor-save-as TranslationEditor-opened TranslationEditor-typed \
-  TranslationEditor-saved CustomSounds-opened CustomSounds Preferences-for-custom-sounds CustomSounds-from-preferences \
-  ScheduleMenu ImportSchedule ExportSchedule
-! grep -q "^main menu .*: \(missing\|not available\)" "$work/windows.log" || fail "a main menu command is not part of the program"
-grep -q "^translation editor: 'Shotgun' - 'shot gun' Saved!$" "$work/windows.log" || fail "the translation was not saved"
-grep -q "^preferences Custom Sounds: enabled$" "$work/windows.log" || fail "the preferences' Custom Sounds button was not usable"
-grep -q "^schedule menu Import Schedule: enabled$" "$work/windows.log" || fail "the schedule's import was not offered"
 
-run_drive roster
-grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"
-tabs=$(grep -c "^tab: roster " "$work/roster.log" || true)
-[ "$tabs" -ge 10 ] || fail "expected the roster strip's tabs, saw $tabs"
-# Each tab click shows its page.
-grep -E "^tab: (roster|page) " "$work/roster.log" | while read -r _ _ index rest; do
-  [ "${rest##*(shown }" = "$index)" ] || fail "tab $index did not show its page: $rest"
-done
-pictured roster Roster Roster-roster-00-Off Roster-roster-20-History Roster-page-01-Depth PlayerPhotos TeamScoutingReport
-# Five players' large cards, printed as two PDF sheets in the league folder (no printer here).
-pictured roster PrintPlayerCards-opened PrintPlayerCards
-grep -q "^question: Print 5 large cards?$" "$work/roster.log" || fail "the card printer did not ask to print five cards"
-grep -q "^message: Cards Saved As PDF | No printer is installed, so the cards were saved as PDF files: .*PlayerCards1.pdf .*PlayerCards2.pdf$" \
-  "$work/roster.log" || fail "the cards were not saved as PDF files"
-grep -q "^message: Printing Complete!" "$work/roster.log" || fail "the card printer did not complete"
-# The player card from the leader panel and from the roster grid: each page tab shows its page,
-# and the card's list shows another player of the roster window's page.
-grep -q "^leader click: .* (player [0-9]*)$" "$work/roster.log" || fail "no player of the leader panel clicked"
-[ "$(grep -c "^card tab: " "$work/roster.log")" -eq 12 ] || fail "expected the card's six pages twice"
-grep "^card tab: " "$work/roster.log" | while read -r _ _ index rest; do
-  [ "${rest##*(shown }" = "$index)" ] || fail "card tab $index did not show its page: $rest"
-done
-grep -q "^card list click: " "$work/roster.log" || fail "no player chosen from the card's list"
-pictured roster PlayerCard-leaders PlayerCard-leaders-05-Ratings PlayerCard-roster PlayerCard-roster-01-Play-Results \
-  PlayerCard-roster-02-Game-Logs PlayerCard-roster-03-History PlayerCard-roster-04-Coach PlayerCard-roster-second-player \
-  RatingsHelp
+# back_to_installed: the program folder and data tree as installed again (the drives before played
+# games or changed the league).
+back_to_installed() {
+  rm -rf "$work/home" "$work/program"
+  cp -a "$work/home-installed" "$work/home"
+  cp -a "$work/program-installed" "$work/program"
+}
 
-run_drive coach
-pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
-  GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices GameWindow-resumed \
-  GameWindow-resumed-left
-grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
-grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
-# The game window's menus opened one by one, and a "No Play" answered No on the person's offence.
-pictured coach GameMenu-GameMenu GameMenu-MainMenuVisitor GameMenu-MainMenuHome GameMenu-GAMEREPORTS \
-  GameMenu-GameOptionsMenu GameMenu-InternetGameMenu GameMenu-QuickMenu GameMenu-HelpMenu NoPlayQuestion \
-  GameWindow-after-no-play
-grep -q "^message: No Play Call? | Do not call a play? Please confirm.: No$" "$work/coach.log" ||
-  fail "no No Play question answered"
-grep -q "^no play answered No: the offence's panel stays$" "$work/coach.log" || fail "a No Play answered No left the panel"
-saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
-[ "${saved:-0}" -ge 1 ] || fail "the left game is not in the resume list"
-# The left game's window comes again when it is resumed.
-grep -q "^step: the resumed game: a few moves$" "$work/coach.log" || fail "the resumed game was not played"
+drive_windows() {
+  run_drive windows
+  pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
+    PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-page-1-GameDisplay \
+    GamePreferences-page-2-FieldDisplay GamePreferences-page-3-Sound GamePreferences-page-4-Misc \
+    GamePreferences-last-page HighlightSettings \
+    LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
+    LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
+    TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Players-again TeamCompare \
+    AwardsDivisions AwardsReport
+  ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
+  pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
+  grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
+  grep -q "^player research: [1-9][0-9]* teams, [1-9][0-9]* players of " "$work/windows.log" || fail "the player research listed no player"
+  # The installed league's season added to the encyclopedia, searched and in the record book; the
+  # player database over the league and its CSV export.
+  pictured windows Encyclopedia-opened AddEncyclopedia-opened AddEncyclopedia Encyclopedia-search \
+    Encyclopedia-record-book Encyclopedia-career-leaders Database-opened Csv
+  grep -q "^message: Encyclopedia Update Complete!" "$work/windows.log" || fail "the season was not added to the encyclopedia"
+  grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
+  grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
+  grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
+  # The narration's editors and the schedule's CSV windows; every command they hang on is a part
+  # of the program.
+  pictured windows PhraseEditor PhraseEditor-search PhraseEditor-save-as TranslationEditor-opened TranslationEditor-typed \
+    TranslationEditor-saved CustomSounds-opened CustomSounds Preferences-for-custom-sounds CustomSounds-from-preferences \
+    ScheduleMenu ImportSchedule ExportSchedule
+  ! grep -q "^main menu .*: \(missing\|not available\)" "$work/windows.log" || fail "a main menu command is not part of the program"
+  grep -q "^translation editor: 'Shotgun' - 'shot gun' Saved!$" "$work/windows.log" || fail "the translation was not saved"
+  grep -q "^preferences Custom Sounds: enabled$" "$work/windows.log" || fail "the preferences' Custom Sounds button was not usable"
+  grep -q "^schedule menu Import Schedule: enabled$" "$work/windows.log" || fail "the schedule's import was not offered"
 
-run_drive watch
-pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-play5 UpcomingGamePreview PreGame \
-  TenMinuteTicker GameWindow-pass-animation SecondMonitor GameWindow-final-whistle GameOver MainWindow-after-game \
-  GameFilmList-after-game WatchedFilm-play2 WatchedFilm-last-play PreGame-second GameWindow-second-game \
-  GameWindow-kickoff GameWindow-punt-return-decision MainWindow-after-second-game
-grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
-grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
-grep -q "^watch: Continue$" "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
-grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured in flight"
-grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
-# Four other games of the week left snapshots: the ticker lists them at the watched game's
-# moment (the zoom has played on to its end by the time the ticker's play comes).
-grep -qE "^  ticker entry: .*(1st|2nd|3rd|4th) [0-9]*:[0-9][0-9]$" "$work/watch.log" || fail "the ticker listed none of the week's other games"
-# The zoom ends after a play's clock with its message and the preferences, or in the controller
-# without them, which hands both sides to the watcher (the game's seed decides which comes first).
-if grep -q "^message: Zoom complete! " "$work/watch.log"; then
-  pictured watch Preferences-zoom-complete
-else
-  grep -q "^watch: Pause, the zoom over without its message$" "$work/watch.log" || fail "the zoom did not end"
-fi
-grep -q "^game over: .*; film .*\.flm$" "$work/watch.log" || fail "the watched game did not reach the game-over window"
-film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
-grep -qxF "watched film: $film" "$work/watch.log" || fail "the watched game's film $film was not in the film list"
-last=$(sed -n 's/^watched film plays: //p' "$work/watch.log")
-grep -qxF "watched film play ${last:-none}: Game Film: $film" "$work/watch.log" || fail "the watched film was not played to its last play"
-# After the final whistle the strip shows the period that ended, no down and no drive (it showed
-# a fifth quarter at 15:00, the next down and the last drive).
-grep -qE '^scoreboard after the final whistle: quarter "[1-9]" clock "[0-9]+:[0-9]{2}" down "" drive -$' "$work/watch.log" ||
-  fail "the scoreboard after the final whistle shows a down or a drive"
-! grep -q '^scoreboard after the final whistle: quarter "5" clock "15:00"' "$work/watch.log" ||
-  fail "the scoreboard after the final whistle shows a period never played"
-# The second game of the session: its window shows, with no drive of the last game before the
-# kickoff and first and ten at it; the computer sets a roster to the limit and tells it; the
-# punt-return decision offers its own four buttons, none under the field; the main window's
-# fourteen buttons come back after the game is left.
-grep -q '^step: the second game.s window$' "$work/watch.log" || fail "the second game's window did not show"
-grep -qE '^scoreboard before the kickoff: .* down "1st-10" drive -$' "$work/watch.log" ||
-  fail "the scoreboard before the second game's kickoff shows a drive or a leftover down"
-grep -qE '^scoreboard at the first kickoff: .* down "1st-10" drive -$' "$work/watch.log" ||
-  fail "the scoreboard at the second game's kickoff is not first and ten"
-grep -qE '^message: Roster Set! \| .*: ([0-9]+) Players \(Max \1\)$' "$work/watch.log" ||
-  fail "Computer Set Roster did not set the roster to the limit"
-grep -qx 'punt-return decision: \[Punt Return\] \[Fair Catch\] \[Let Roll\] \[Punt Return - Safe\]' "$work/watch.log" ||
-  fail "the punt-return decision does not offer its own buttons in front of the field"
-grep -qx "main buttons enabled: 14 of 14" "$work/watch.log" || fail "the main window's buttons did not come back after the second game"
-run_drive teamadmin
-pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams DeleteTeams LeagueTools ModTools \
-  CreateImageZips InstallImageZips RecordEditor ParkEditor CleanFolders TeamRatingsAnalysis
-grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
-! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
-run_drive reports
-pictured reports ScheduledGames-before-live NowPlaying NowPlaying-final ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
-  BoxScore-PlayByPlay BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
-  BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
-grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
-grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
-grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
-grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
-grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
-grep -q "^website page Index.htm: written " "$work/reports.log" || fail "the web site has no home page"
-grep -q "^website page offense.htm: written " "$work/reports.log" || fail "the web site has no offence rankings"
-# The exchange drive starts from the league as installed: the drives before it played games.
-rm -rf "$work/home" "$work/program"
-cp -a "$work/home-installed" "$work/home"
-cp -a "$work/program-installed" "$work/program"
-run_drive exchange
-pictured exchange CopyDataBase ScheduledGames ExportGames ExportGames-all-marked ImportGames ImportGames-all-chosen \
-  MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league BackupLeague DeleteLeagueFolders ImportTeamLooks
-grep -q "^copied: FB Fiction League -> FB Fiction LeagueBackup$" "$work/exchange.log" || fail "the league was not copied"
-played=$(sed -n 's/^copy: week 1 games played: //p' "$work/exchange.log")
-[ "${played:-0}" -ge 1 ] || fail "no game of the first week was played in the copy"
-grep -q "^league: FB Fiction League, week 1 games played: 0$" "$work/exchange.log" || fail "the league copied from was not back"
-grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
-  || fail "the $played games played in the copy were not all imported"
-grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
-# The backup drive starts from the league as installed too.
-rm -rf "$work/home" "$work/program"
-cp -a "$work/home-installed" "$work/home"
-cp -a "$work/program-installed" "$work/program"
-run_drive backup
-pictured backup ScheduledGames MainWindow-before-backup BackupLeague BackupLeague-complete DeleteLeagueFolders-backup \
-  DeleteLeagueFolders-league-chosen CopyDataBase-restore CopyDataBase-restore-typed MainWindow-restored
-grep -q "^backup: FB Fiction League <today>, files: [1-9]" "$work/backup.log" \
-  || fail "the league was not backed up into a folder of its own"
-grep -qx "league folder deleted: yes" "$work/backup.log" || fail "the league's folder was not deleted"
-grep -q "^before: standings [1-9][0-9]* characters, box scores [1-9][0-9]*, films [1-9]" "$work/backup.log" \
-  || fail "the week left no standings, box scores or films"
-grep -qx "restored league as before: yes" "$work/backup.log" || fail "the restored league is not the league backed up"
-[ "$(sed -n 's/^before: //p' "$work/backup.log")" = "$(sed -n 's/^restored: //p' "$work/backup.log")" ] \
-  || fail "the restored league's standings, box scores or films differ"
-# The season drive starts from the league as installed too.
-rm -rf "$work/home" "$work/program"
-cp -a "$work/home-installed" "$work/home"
-cp -a "$work/program-installed" "$work/program"
-run_drive season
-pictured season Preferences ScheduledGames-week1 PreGame-watched GameWindow-watched-end GameOver-watched MainWindow-after-watched-game \
-  PreGame-coached GameWindow-coached-start GameWindow-coached-left ResumeChoices-left-game GameWindow-resumed \
-  GameWindow-after-zoom GameWindow-coached-end GameOver-coached ResumeChoices-after-the-game MainWindow-after-coached-game \
-  ScheduledGames-played-through ScheduledGames-season-played MainWindow-regular-season-played MainWindow-playoffs \
-  MainWindow-playoffs-round-1 MainWindow-playoffs-round-2 MainWindow-playoffs-round-3 MainWindow-playoffs-round-4 \
-  MainWindow-switched-to-regular-season MainWindow-switched-to-playoffs MainWindow-back-in-regular-season StandingsReport
-# The coached game, left and taken up again to its end, is recorded once: no saved game of it is
-# offered again.
-grep -qE "^resume list after the coached game's end: [0-9]+ saved games, 0 of the coached game$" "$work/season.log" ||
-  fail "a saved game of the finished coached game is still offered"
-# The new game's window shows the new game from its first moment, and the moment a zoom ended.
-grep -qE '^game window at the coached game.s start: .* 0, .* 0, quarter 1, clock 15:00$' "$work/season.log" ||
-  fail "the coached game's window did not show the new game at its start"
-! grep -A1 "^game window at the coached game.s start" "$work/season.log" | grep -q "^  narration: " ||
-  fail "the coached game's window showed the last game's narration"
-grep -qE '^game window after the zoom: .* quarter 4, clock (0|1):[0-9][0-9]$' "$work/season.log" ||
-  fail "the game window after the zoom did not show the zoom's moment"
-grep -A1 "^game window after the zoom" "$work/season.log" | grep -q "^  narration: " ||
-  fail "the game window after the zoom showed no narration of its last play"
-# A game's "Play" cancelled in the pre-game window changes nothing: the game stays a computer game
-# and the run plays it with the others.
-pictured season PreGame-cancelled
-grep -qx "after the cancel: status U, coaches C C" "$work/season.log" || fail "the cancelled launch changed the game"
-# "Play Through Week 8" plays the weeks through 8 and no later one; "Play All Games" the rest.
-grep -qx "played: weeks 1-8 128 of 128, weeks 9-17 0 of 144" "$work/season.log" || fail "Play Through Week 8 did not play its weeks"
-grep -qx "played: weeks 1-8 128 of 128, weeks 9-17 144 of 144" "$work/season.log" || fail "Play All Games did not play the season"
-# Each game recorded once: the schedule, the score lines, the teams' records, the box scores and
-# the films agree.
-grep -qx "season check: 272 of 272 games played, 544 score lines, 272 box files, 272 films, 32 teams, 0 teams whose record is not their games" \
-  "$work/season.log" || fail "the season's games are not each recorded once"
-# The main window follows each change of the season mode at once.
-grep -qx 'main window in the playoffs: season mode "Playoffs"' "$work/season.log" || fail "the main window did not show the playoffs"
-grep -qx 'main window switched to the regular season: season mode "Regular Season"' "$work/season.log" ||
-  fail "the main window did not show the regular season after the switch"
-grep -qx 'main window switched to the playoffs: season mode "Playoffs"' "$work/season.log" ||
-  fail "the main window did not show the playoffs after the switch"
-grep -qE "^champion: [A-Za-z]" "$work/season.log" || fail "the playoffs had no champion"
-played=$(sed -n 's/^playoff check: \([0-9]*\) bracket games played, .*/\1/p' "$work/season.log")
-grep -qx "playoff check: $played bracket games played, $played box files, $played films" "$work/season.log" ||
-  fail "the playoff games are not each recorded once"
-run_drive draft
-pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random GeneralManagers GeneralManagers-person \
-  DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
-  Draft-reopened LeagueModel
-! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
-grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
-# The extras drive, from the league as installed: the ratings' abbreviations, the play diagrams
-# drawn, the analysis board's "BK" hint and the Import Games window's drive list.
-rm -rf "$work/home" "$work/program"
-cp -a "$work/home-installed" "$work/home"
-cp -a "$work/program-installed" "$work/program"
-run_drive extras
-pictured extras RatingsDescriptions PlayDiagrams-Sweep PlayDiagrams-Short-Cross PlayDiagrams-Screen \
-  PlayDiagrams-Combo-Pass PlayAnalysisBoard PlayAnalysisBoard-BK-hint ImportGames-drives ImportGames-drive-list
-grep -qx "ratings descriptions: 13 rows" "$work/extras.log" || fail "the ratings' abbreviations are not all listed"
-grep -qx "play diagram drawn: yes" "$work/extras.log" || fail "the sweep's diagram was not drawn"
-grep -q "^BK hint:  Keep " "$work/extras.log" || fail "the board's BK mark gave no hint"
-grep -qx "drive list: shown, first /" "$work/extras.log" || fail "the Import Games window has no drive list"
-# The workbench drive, on a developer's installation: the setting on and the developer folder made.
-echo "DeveloperTools=1" >> "$work/program/Trevalon-football-Settings.txt"
-mkdir -p "$HOME/trevalon-data/football/Developer"
-# The professional projection's seasons: the installed league as the three history seasons and as
-# the projection folder, the projection's work folder, and a roster text of 12 players for the
-# league's first team (its city the first 15 characters of CITY).
-installed=$(dirname "$(ls "$work"/home-installed/trevalon-data/football/Seasons/*/CITY | head -n 1)")
-for season in FB2020 FB2021 FB2022 FB2023Projection; do cp -a "$installed" "$seasons/$season"; done
-first_city=$(head -c 15 "$installed/CITY" | sed 's/[[:space:]]*$//')
-rosters="$HOME/trevalon-data/football/2009 NFL Roster"
-mkdir -p "$rosters" "$HOME/trevalon-data/football/vb98"
-number=0
-for position in QB RB WR TE OT OG OC DE LB CB FS PK; do
-  number=$((number + 1))
-  printf '%s\r\nRookie%s, Ray\r\n%s\r\n-\r\n22\r\n6 02\r\n210\r\nState\r\n\r\n\r\n\r\n' \
-    "$number" "$number" "$position" >> "$rosters/$first_city.txt"
-done
-run_drive workbench
-pictured workbench MainWindow-developer DeveloperTools PrintRostersWithCollege ProProjection-question \
-  ProProjection-done DeveloperTools-after-projection DeveloperTools-again
-grep -qx "question: Create Projection?" "$work/workbench.log" || fail "the projection asked nothing"
-grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projection did not complete"
-grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
-grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
-grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
-echo "real game windows test passed: pictures in $work/{windows,roster,coach,watch,reports,teamadmin,exchange,backup,season,draft,extras,workbench}"
+}
+
+drive_roster() {
+  run_drive roster
+  grep -q "^standings click: .* (team [0-9]*)$" "$work/roster.log" || fail "no team line clicked"
+  tabs=$(grep -c "^tab: roster " "$work/roster.log" || true)
+  [ "$tabs" -ge 10 ] || fail "expected the roster strip's tabs, saw $tabs"
+  # Each tab click shows its page.
+  grep -E "^tab: (roster|page) " "$work/roster.log" | while read -r _ _ index rest; do
+    [ "${rest##*(shown }" = "$index)" ] || fail "tab $index did not show its page: $rest"
+  done
+  pictured roster Roster Roster-roster-00-Off Roster-roster-20-History Roster-page-01-Depth PlayerPhotos TeamScoutingReport
+  # Five players' large cards, printed as two PDF sheets in the league folder (no printer here).
+  pictured roster PrintPlayerCards-opened PrintPlayerCards
+  grep -q "^question: Print 5 large cards?$" "$work/roster.log" || fail "the card printer did not ask to print five cards"
+  grep -q "^message: Cards Saved As PDF | No printer is installed, so the cards were saved as PDF files: .*PlayerCards1.pdf .*PlayerCards2.pdf$" \
+    "$work/roster.log" || fail "the cards were not saved as PDF files"
+  grep -q "^message: Printing Complete!" "$work/roster.log" || fail "the card printer did not complete"
+  # The player card from the leader panel and from the roster grid: each page tab shows its page,
+  # and the card's list shows another player of the roster window's page.
+  grep -q "^leader click: .* (player [0-9]*)$" "$work/roster.log" || fail "no player of the leader panel clicked"
+  [ "$(grep -c "^card tab: " "$work/roster.log")" -eq 12 ] || fail "expected the card's six pages twice"
+  grep "^card tab: " "$work/roster.log" | while read -r _ _ index rest; do
+    [ "${rest##*(shown }" = "$index)" ] || fail "card tab $index did not show its page: $rest"
+  done
+  grep -q "^card list click: " "$work/roster.log" || fail "no player chosen from the card's list"
+  pictured roster PlayerCard-leaders PlayerCard-leaders-05-Ratings PlayerCard-roster PlayerCard-roster-01-Play-Results \
+    PlayerCard-roster-02-Game-Logs PlayerCard-roster-03-History PlayerCard-roster-04-Coach PlayerCard-roster-second-player \
+    RatingsHelp
+
+}
+
+drive_coach() {
+  run_drive coach
+  pictured coach TeamChoice PreGame GameWindow-offence-panel GameWindow-offence-punt-list GameWindow-defence-panel \
+    GameWindow-coached GameWindow-highlight-box Dialog-CoinTossDialog EndGameQuestion ResumeChoices GameWindow-resumed \
+    GameWindow-resumed-left
+  grep -q "^person: play row " "$work/coach.log" || fail "no play called from the offensive panel's list"
+  grep -q "^person: defence call " "$work/coach.log" || fail "no defence called from the defensive panel"
+  # The game window's menus opened one by one, and a "No Play" answered No on the person's offence.
+  pictured coach GameMenu-GameMenu GameMenu-MainMenuVisitor GameMenu-MainMenuHome GameMenu-GAMEREPORTS \
+    GameMenu-GameOptionsMenu GameMenu-InternetGameMenu GameMenu-QuickMenu GameMenu-HelpMenu NoPlayQuestion \
+    GameWindow-after-no-play
+  grep -q "^message: No Play Call? | Do not call a play? Please confirm.: No$" "$work/coach.log" ||
+    fail "no No Play question answered"
+  grep -q "^no play answered No: the offence's panel stays$" "$work/coach.log" || fail "a No Play answered No left the panel"
+  saved=$(sed -n 's/^saved games: //p' "$work/coach.log")
+  [ "${saved:-0}" -ge 1 ] || fail "the left game is not in the resume list"
+  # The left game's window comes again when it is resumed.
+  grep -q "^step: the resumed game: a few moves$" "$work/coach.log" || fail "the resumed game was not played"
+
+}
+
+drive_watch() {
+  run_drive watch
+  pictured watch ScheduledGames GameFilmList GameFilmViewer-play3 GameFilmViewer-play5 UpcomingGamePreview PreGame \
+    TenMinuteTicker GameWindow-pass-animation SecondMonitor GameWindow-final-whistle GameOver MainWindow-after-game \
+    GameFilmList-after-game WatchedFilm-play2 WatchedFilm-last-play PreGame-second GameWindow-second-game \
+    GameWindow-kickoff GameWindow-punt-return-decision MainWindow-after-second-game
+  grep -q "^message: All requested games have been played." "$work/watch.log" || fail "the week was not played"
+  grep -q "^film play 5: Game Film: .*\.flm$" "$work/watch.log" || fail "the film did not play"
+  grep -q "^watch: Continue$" "$work/watch.log" || fail "the watched game did not wait for the watcher's Continue"
+  grep -q "^watch: a pass in flight$" "$work/watch.log" || fail "no pass pictured in flight"
+  grep -q "^ticker menu: enabled$" "$work/watch.log" || fail "the ticker was not offered"
+  # Four other games of the week left snapshots: the ticker lists them at the watched game's
+  # moment (the zoom has played on to its end by the time the ticker's play comes).
+  grep -qE "^  ticker entry: .*(1st|2nd|3rd|4th) [0-9]*:[0-9][0-9]$" "$work/watch.log" || fail "the ticker listed none of the week's other games"
+  # The zoom ends after a play's clock with its message and the preferences, or in the controller
+  # without them, which hands both sides to the watcher (the game's seed decides which comes first).
+  if grep -q "^message: Zoom complete! " "$work/watch.log"; then
+    pictured watch Preferences-zoom-complete
+  else
+    grep -q "^watch: Pause, the zoom over without its message$" "$work/watch.log" || fail "the zoom did not end"
+  fi
+  grep -q "^game over: .*; film .*\.flm$" "$work/watch.log" || fail "the watched game did not reach the game-over window"
+  film=$(sed -n 's/^game over: .*; film //p' "$work/watch.log")
+  grep -qxF "watched film: $film" "$work/watch.log" || fail "the watched game's film $film was not in the film list"
+  last=$(sed -n 's/^watched film plays: //p' "$work/watch.log")
+  grep -qxF "watched film play ${last:-none}: Game Film: $film" "$work/watch.log" || fail "the watched film was not played to its last play"
+  # After the final whistle the strip shows the period that ended, no down and no drive (it showed
+  # a fifth quarter at 15:00, the next down and the last drive).
+  grep -qE '^scoreboard after the final whistle: quarter "[1-9]" clock "[0-9]+:[0-9]{2}" down "" drive -$' "$work/watch.log" ||
+    fail "the scoreboard after the final whistle shows a down or a drive"
+  ! grep -q '^scoreboard after the final whistle: quarter "5" clock "15:00"' "$work/watch.log" ||
+    fail "the scoreboard after the final whistle shows a period never played"
+  # The second game of the session: its window shows, with no drive of the last game before the
+  # kickoff and first and ten at it; the computer sets a roster to the limit and tells it; the
+  # punt-return decision offers its own four buttons, none under the field; the main window's
+  # fourteen buttons come back after the game is left.
+  grep -q '^step: the second game.s window$' "$work/watch.log" || fail "the second game's window did not show"
+  grep -qE '^scoreboard before the kickoff: .* down "1st-10" drive -$' "$work/watch.log" ||
+    fail "the scoreboard before the second game's kickoff shows a drive or a leftover down"
+  grep -qE '^scoreboard at the first kickoff: .* down "1st-10" drive -$' "$work/watch.log" ||
+    fail "the scoreboard at the second game's kickoff is not first and ten"
+  grep -qE '^message: Roster Set! \| .*: ([0-9]+) Players \(Max \1\)$' "$work/watch.log" ||
+    fail "Computer Set Roster did not set the roster to the limit"
+  grep -qx 'punt-return decision: \[Punt Return\] \[Fair Catch\] \[Let Roll\] \[Punt Return - Safe\]' "$work/watch.log" ||
+    fail "the punt-return decision does not offer its own buttons in front of the field"
+  grep -qx "main buttons enabled: 14 of 14" "$work/watch.log" || fail "the main window's buttons did not come back after the second game"
+}
+
+drive_teamadmin() {
+  run_drive teamadmin
+  pictured teamadmin TeamList TeamList-page2 CreateTeams ImportTeams MoveTeams DeleteTeams LeagueTools ModTools \
+    CreateImageZips InstallImageZips RecordEditor ParkEditor CleanFolders TeamRatingsAnalysis
+  grep -q "^main button: Rosters$" "$work/teamadmin.log" || fail "the Rosters button was not clicked"
+  ! grep -qE "^(team list menu|menu item) .*: (missing|disabled)$" "$work/teamadmin.log" || fail "a window of the team administration drive was not usable"
+}
+
+drive_reports() {
+  run_drive reports
+  pictured reports ScheduledGames-before-live NowPlaying NowPlaying-final ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
+    BoxScore-PlayByPlay BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
+    BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
+  grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
+  grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
+  grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
+  grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
+  grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
+  grep -q "^website page Index.htm: written " "$work/reports.log" || fail "the web site has no home page"
+  grep -q "^website page offense.htm: written " "$work/reports.log" || fail "the web site has no offence rankings"
+}
+
+drive_exchange() {
+  run_drive exchange
+  pictured exchange CopyDataBase ScheduledGames ExportGames ExportGames-all-marked ImportGames ImportGames-all-chosen \
+    MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league BackupLeague DeleteLeagueFolders ImportTeamLooks
+  grep -q "^copied: FB Fiction League -> FB Fiction LeagueBackup$" "$work/exchange.log" || fail "the league was not copied"
+  played=$(sed -n 's/^copy: week 1 games played: //p' "$work/exchange.log")
+  [ "${played:-0}" -ge 1 ] || fail "no game of the first week was played in the copy"
+  grep -q "^league: FB Fiction League, week 1 games played: 0$" "$work/exchange.log" || fail "the league copied from was not back"
+  grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
+    || fail "the $played games played in the copy were not all imported"
+  grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
+}
+
+drive_backup() {
+  run_drive backup
+  pictured backup ScheduledGames MainWindow-before-backup BackupLeague BackupLeague-complete DeleteLeagueFolders-backup \
+    DeleteLeagueFolders-league-chosen CopyDataBase-restore CopyDataBase-restore-typed MainWindow-restored
+  grep -q "^backup: FB Fiction League <today>, files: [1-9]" "$work/backup.log" \
+    || fail "the league was not backed up into a folder of its own"
+  grep -qx "league folder deleted: yes" "$work/backup.log" || fail "the league's folder was not deleted"
+  grep -q "^before: standings [1-9][0-9]* characters, box scores [1-9][0-9]*, films [1-9]" "$work/backup.log" \
+    || fail "the week left no standings, box scores or films"
+  grep -qx "restored league as before: yes" "$work/backup.log" || fail "the restored league is not the league backed up"
+  [ "$(sed -n 's/^before: //p' "$work/backup.log")" = "$(sed -n 's/^restored: //p' "$work/backup.log")" ] \
+    || fail "the restored league's standings, box scores or films differ"
+}
+
+drive_season() {
+  run_drive season
+  pictured season Preferences ScheduledGames-week1 PreGame-watched GameWindow-watched-end GameOver-watched MainWindow-after-watched-game \
+    PreGame-coached GameWindow-coached-start GameWindow-coached-left ResumeChoices-left-game GameWindow-resumed \
+    GameWindow-after-zoom GameWindow-coached-end GameOver-coached ResumeChoices-after-the-game MainWindow-after-coached-game \
+    ScheduledGames-played-through ScheduledGames-season-played MainWindow-regular-season-played MainWindow-playoffs \
+    MainWindow-playoffs-round-1 MainWindow-playoffs-round-2 MainWindow-playoffs-round-3 MainWindow-playoffs-round-4 \
+    MainWindow-switched-to-regular-season MainWindow-switched-to-playoffs MainWindow-back-in-regular-season StandingsReport
+  # The coached game, left and taken up again to its end, is recorded once: no saved game of it is
+  # offered again.
+  grep -qE "^resume list after the coached game's end: [0-9]+ saved games, 0 of the coached game$" "$work/season.log" ||
+    fail "a saved game of the finished coached game is still offered"
+  # The new game's window shows the new game from its first moment, and the moment a zoom ended.
+  grep -qE '^game window at the coached game.s start: .* 0, .* 0, quarter 1, clock 15:00$' "$work/season.log" ||
+    fail "the coached game's window did not show the new game at its start"
+  ! grep -A1 "^game window at the coached game.s start" "$work/season.log" | grep -q "^  narration: " ||
+    fail "the coached game's window showed the last game's narration"
+  grep -qE '^game window after the zoom: .* quarter 4, clock (0|1):[0-9][0-9]$' "$work/season.log" ||
+    fail "the game window after the zoom did not show the zoom's moment"
+  grep -A1 "^game window after the zoom" "$work/season.log" | grep -q "^  narration: " ||
+    fail "the game window after the zoom showed no narration of its last play"
+  # A game's "Play" cancelled in the pre-game window changes nothing: the game stays a computer game
+  # and the run plays it with the others.
+  pictured season PreGame-cancelled
+  grep -qx "after the cancel: status U, coaches C C" "$work/season.log" || fail "the cancelled launch changed the game"
+  # "Play Through Week 8" plays the weeks through 8 and no later one; "Play All Games" the rest.
+  grep -qx "played: weeks 1-8 128 of 128, weeks 9-17 0 of 144" "$work/season.log" || fail "Play Through Week 8 did not play its weeks"
+  grep -qx "played: weeks 1-8 128 of 128, weeks 9-17 144 of 144" "$work/season.log" || fail "Play All Games did not play the season"
+  # Each game recorded once: the schedule, the score lines, the teams' records, the box scores and
+  # the films agree.
+  grep -qx "season check: 272 of 272 games played, 544 score lines, 272 box files, 272 films, 32 teams, 0 teams whose record is not their games" \
+    "$work/season.log" || fail "the season's games are not each recorded once"
+  # The main window follows each change of the season mode at once.
+  grep -qx 'main window in the playoffs: season mode "Playoffs"' "$work/season.log" || fail "the main window did not show the playoffs"
+  grep -qx 'main window switched to the regular season: season mode "Regular Season"' "$work/season.log" ||
+    fail "the main window did not show the regular season after the switch"
+  grep -qx 'main window switched to the playoffs: season mode "Playoffs"' "$work/season.log" ||
+    fail "the main window did not show the playoffs after the switch"
+  grep -qE "^champion: [A-Za-z]" "$work/season.log" || fail "the playoffs had no champion"
+  played=$(sed -n 's/^playoff check: \([0-9]*\) bracket games played, .*/\1/p' "$work/season.log")
+  grep -qx "playoff check: $played bracket games played, $played box files, $played films" "$work/season.log" ||
+    fail "the playoff games are not each recorded once"
+}
+
+drive_draft() {
+  run_drive draft
+  pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random GeneralManagers GeneralManagers-person \
+    DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
+    Draft-reopened LeagueModel
+  ! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
+  grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
+}
+
+drive_extras() {
+  run_drive extras
+  pictured extras RatingsDescriptions PlayDiagrams-Sweep PlayDiagrams-Short-Cross PlayDiagrams-Screen \
+    PlayDiagrams-Combo-Pass PlayAnalysisBoard PlayAnalysisBoard-BK-hint ImportGames-drives ImportGames-drive-list
+  grep -qx "ratings descriptions: 13 rows" "$work/extras.log" || fail "the ratings' abbreviations are not all listed"
+  grep -qx "play diagram drawn: yes" "$work/extras.log" || fail "the sweep's diagram was not drawn"
+  grep -q "^BK hint:  Keep " "$work/extras.log" || fail "the board's BK mark gave no hint"
+  grep -qx "drive list: shown, first /" "$work/extras.log" || fail "the Import Games window has no drive list"
+}
+
+drive_workbench() {
+  # The workbench drive, on a developer's installation: the setting on and the developer folder made.
+  echo "DeveloperTools=1" >> "$work/program/Trevalon-football-Settings.txt"
+  mkdir -p "$HOME/trevalon-data/football/Developer"
+  # The professional projection's seasons: the installed league as the three history seasons and as
+  # the projection folder, the projection's work folder, and a roster text of 12 players for the
+  # league's first team (its city the first 15 characters of CITY).
+  installed=$(dirname "$(ls "$work"/home-installed/trevalon-data/football/Seasons/*/CITY | head -n 1)")
+  for season in FB2020 FB2021 FB2022 FB2023Projection; do cp -a "$installed" "$seasons/$season"; done
+  first_city=$(head -c 15 "$installed/CITY" | sed 's/[[:space:]]*$//')
+  rosters="$HOME/trevalon-data/football/2009 NFL Roster"
+  mkdir -p "$rosters" "$HOME/trevalon-data/football/vb98"
+  number=0
+  for position in QB RB WR TE OT OG OC DE LB CB FS PK; do
+    number=$((number + 1))
+    printf '%s\r\nRookie%s, Ray\r\n%s\r\n-\r\n22\r\n6 02\r\n210\r\nState\r\n\r\n\r\n\r\n' \
+      "$number" "$number" "$position" >> "$rosters/$first_city.txt"
+  done
+  run_drive workbench
+  pictured workbench MainWindow-developer DeveloperTools PrintRostersWithCollege ProProjection-question \
+    ProProjection-done DeveloperTools-after-projection DeveloperTools-again
+  grep -qx "question: Create Projection?" "$work/workbench.log" || fail "the projection asked nothing"
+  grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projection did not complete"
+  grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
+  grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
+  grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
+}
+
+case "$group" in
+  menus) seed_alone; drive_windows; drive_roster; drive_coach; drive_teamadmin; drive_reports ;;
+  watch) drive_watch ;;
+  exchange) drive_exchange; back_to_installed; drive_backup ;;
+  season) drive_season ;;
+  draft) drive_draft; back_to_installed; drive_extras; drive_workbench ;;
+esac
+echo "real game windows test passed ($group): pictures in $work/"
