@@ -165,6 +165,13 @@ ReportCanvas::BoxHit ReportCanvas::BoxAt(QPoint point) const {
   if (form_.BoxViewerActive != 1) return hit;
   const BoxScoreViewer& box = form_.Box;
   const QPointF at(point);
+  for (int i = 1; i <= 6; ++i) {
+    const ViewerPhoto& photo = form_.PlayerImage[i];
+    if (photo.Visible && Pixels(photo.Left, photo.Top, photo.Width, photo.Height).contains(at))
+      return {BoxHit::Kind::Photo, i};
+    const ViewerLabel& caption = form_.PlayerImageLabel[i];
+    if (caption.Visible && Pixels(caption).contains(at)) return {BoxHit::Kind::PhotoCaption, i};
+  }
   for (int i = 1; i <= kBoxButtonCount; ++i) {
     const BoxCanvasLabel& b = box.BoxButton[i];
     if (b.Visible && Pixels(b).contains(at)) return {BoxHit::Kind::Button, i};
@@ -190,6 +197,11 @@ QPoint ReportCanvas::BoxLabelCentre(long index) const {
   const BoxCanvasLabel& l = box.BoxLabel[index];
   const BoxArea& view = box.BackgroundPicture;
   return Pixels(view.Left + l.Left, view.Top + box.BoxPicture.Top + l.Top, l.Width, l.Height).center().toPoint();
+}
+
+QPoint ReportCanvas::PhotoCentre(int frame) const {
+  const ViewerPhoto& photo = form_.PlayerImage[frame];
+  return Pixels(photo.Left, photo.Top, photo.Width, photo.Height).center().toPoint();
 }
 
 void ReportCanvas::PaintBox(QPainter& p) {
@@ -336,7 +348,13 @@ void ReportCanvas::mousePressEvent(QMouseEvent* event) {
   if (box.What != BoxHit::Kind::None) {
     leftPressedOnBackground_ = false;
     leftPressedRow_ = 0;
-    if (box.What == BoxHit::Kind::Button && event->button() == Qt::LeftButton) {
+    const bool photo = box.What == BoxHit::Kind::Photo || box.What == BoxHit::Kind::PhotoCaption;
+    if (photo) {
+      if (event->button() == Qt::LeftButton) {
+        if (box.What == BoxHit::Kind::Photo) form_.Box.PlayerImage_Click(box.Index);
+        else form_.Box.PlayerImageLabel_Click(box.Index);
+      }
+    } else if (box.What == BoxHit::Kind::Button && event->button() == Qt::LeftButton) {
       form_.Box.BoxButton_Click(box.Index);
     } else if (box.What == BoxHit::Kind::Label && event->button() == Qt::LeftButton) {
       form_.Box.BoxLabel_Click(box.Index);

@@ -33,16 +33,19 @@ class ReportCanvas final : public QWidget {
   // Whether a point (in pixels) lies on a shown label of the page rather than on the window's
   // background.
   bool OnLabel(QPoint point) const;
-  // What of the interactive box score lies under a point: a section button (its index), a label
-  // of the canvas (its index), the canvas itself; none outside them.
+  // What of the interactive box score lies under a point: a best player's photo or its caption
+  // (the frame's index), a section button (its index), a label of the canvas (its index), the
+  // canvas itself; none outside them.
   struct BoxHit {
-    enum class Kind { None, Button, Label, Canvas } What = Kind::None;
+    enum class Kind { None, Photo, PhotoCaption, Button, Label, Canvas } What = Kind::None;
     int Index = 0;
   };
   BoxHit BoxAt(QPoint point) const;
   // The middle of a section button, and of a canvas label where the canvas now stands (pixels).
   QPoint BoxButtonCentre(int index) const;
   QPoint BoxLabelCentre(long index) const;
+  // The middle of a best player's photo frame (1..6).
+  QPoint PhotoCentre(int frame) const;
   // The text row (1..150) under a point, by its row label or its team mark; 0 for none.
   long RowAt(QPoint point) const;
 
