@@ -138,7 +138,6 @@ void TeamReportsForm::Form_Load() {
   TeamImage[1].Left = Label1.Left + Label1.Width - TeamImage[1].Width - 40;
   ScaleControls(scale, {&STATtab, &TextGrid});
   TabHeight *= hf;
-  TabMaxWidth = STATtab.Width / (static_cast<double>(kTabCaptions.size()) + 0.1);
   TextGrid.Width = STATtab.Width - 200;
   TextGrid.FontSize *= hf;
   TeamList.FontSize *= wf;
