@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -139,6 +140,23 @@ void AddReportsDrive(SelfTestDrive& drive) {
   BoxSection(drive, 2, "BoxScore-Scoring");
   BoxSection(drive, 4, "BoxScore-TeamStats");
   BoxSection(drive, 11, "BoxScore-Film");
+  // Every card's line shows whole: those the desktop's face makes wider than a card are drawn
+  // smaller.
+  drive.Then("film cards measured", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
+    const BoxScoreViewer& box = SelfTestDrive::Showing<StatReportWindow>()->Form().Box;
+    int labels = 0, smaller = 0, cut = 0;
+    for (long i = 1; i <= std::min<long>(box.BoxLabelCount, kBoxLabelPool); ++i) {
+      const BoxCanvasLabel& label = box.BoxLabel[i];
+      if (!label.Visible || label.Caption.empty()) continue;
+      ++labels;
+      const QString text = QString::fromStdString(label.Caption);
+      const double room = label.Width / 15.0 - 2;
+      const QFont font = ReportCanvas::BoxLabelFont(label);
+      if (font.pointSizeF() < std::max(4.0, label.FontSize) - 0.01) ++smaller;
+      if (QFontMetricsF(font).horizontalAdvance(text) > room + 0.5) ++cut;
+    }
+    std::printf("film cards: %d labels, %d drawn smaller to show whole, %d cut\n", labels, smaller, cut);
+  });
   BoxSection(drive, 9, "BoxScore-PlayByPlay");
   // The game's details from the viewer's "Box Info".
   drive.Then("box info", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {

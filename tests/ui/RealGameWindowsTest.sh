@@ -253,6 +253,8 @@ pictured reports BoxScore-PhotoCard BoxScore-after-card
 grep -q "^photo click: frame " "$work/reports.log" || fail "no best player's photo clicked"
 grep -q "^box viewer after the card: " "$work/reports.log" || fail "the box score did not stay open under the card"
 ! grep -q "^last game line: .* (cut)$" "$work/reports.log" || fail "the card's last game line is cut"
+grep -qE "^film cards: [1-9][0-9]* labels, [0-9]+ drawn smaller to show whole, 0 cut$" "$work/reports.log" ||
+  fail "a film card's line is cut"
 grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
 grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
 grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"

@@ -1,5 +1,7 @@
 #include "ui/reports/ReportCanvas.h"
 
+#include <QFontMetrics>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +52,7 @@ void PaintBoxLabel(QPainter& p, const BoxCanvasLabel& label, double dx, double d
   if (!label.Visible || label.Width <= 0) return;
   const QRectF box = Pixels(label.Left + dx, label.Top + dy, label.Width, label.Height);
   p.fillRect(box, RecordColour(label.BackColor));
-  QFont font = DesktopFont(kReportTitleFont, std::max(4.0, label.FontSize), label.Bold);
-  p.setFont(font);
+  p.setFont(ReportCanvas::BoxLabelFont(label));
   p.setPen(RecordColour(label.ForeColor));
   p.drawText(box, Alignment(label.Alignment) | Qt::TextSingleLine, Shown(label.Caption));
 }
@@ -197,6 +198,21 @@ QPoint ReportCanvas::BoxLabelCentre(long index) const {
   const BoxCanvasLabel& l = box.BoxLabel[index];
   const BoxArea& view = box.BackgroundPicture;
   return Pixels(view.Left + l.Left, view.Top + box.BoxPicture.Top + l.Top, l.Width, l.Height).center().toPoint();
+}
+
+// A caption wider than its label (a film card's longest lines in the desktop's face) is drawn
+// in a smaller size rather than cut.
+QFont ReportCanvas::BoxLabelFont(const BoxCanvasLabel& label) {
+  QFont font = DesktopFont(kReportTitleFont, std::max(4.0, label.FontSize), label.Bold);
+  const double room = label.Width / kPixelTwips - 2;
+  const QString text = Shown(label.Caption);
+  const double needed = QFontMetricsF(font).horizontalAdvance(text);
+  if (needed <= room || room <= 0) return font;
+  // Sizes do not scale a face's widths exactly: smaller again until the text fits.
+  font.setPointSizeF(std::max(4.0, font.pointSizeF() * room / needed));
+  while (font.pointSizeF() > 4.0 && QFontMetricsF(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(std::max(4.0, font.pointSizeF() - 0.25));
+  return font;
 }
 
 QPoint ReportCanvas::PhotoCentre(int frame) const {

@@ -3,6 +3,7 @@
 // the bold overlays of the form model, in that order, at their twip positions (15 to a pixel).
 // Mouse presses and wheel turns go to the form model.
 
+#include <QFont>
 #include <QPixmap>
 #include <QWidget>
 
@@ -16,6 +17,7 @@ class QLineEdit;
 namespace tf {
 
 class StatReportForm;
+struct BoxCanvasLabel;
 
 class ReportCanvas final : public QWidget {
   Q_OBJECT
@@ -46,6 +48,8 @@ class ReportCanvas final : public QWidget {
   QPoint BoxLabelCentre(long index) const;
   // The middle of a best player's photo frame (1..6).
   QPoint PhotoCentre(int frame) const;
+  // The font a label of the box score's canvas is painted in.
+  static QFont BoxLabelFont(const BoxCanvasLabel& label);
   // The text row (1..150) under a point, by its row label or its team mark; 0 for none.
   long RowAt(QPoint point) const;
 
