@@ -72,6 +72,11 @@ void AddHistorySteps(SelfTestDrive& drive) {
   drive.Then("add window: chosen", [] { return Modal<AddEncyclopediaDialog>() != nullptr; }, [&drive] {
     AddEncyclopediaDialog* add = Modal<AddEncyclopediaDialog>();
     drive.Picture(*add, "AddEncyclopedia");
+    for (QPushButton* button : add->findChildren<QPushButton*>()) {
+      if (!button->text().endsWith(QStringLiteral("Seasons"))) continue;
+      const bool whole = button->fontMetrics().horizontalAdvance(button->text()) + 8 <= button->width();
+      Print("add window button " + button->text().toStdString() + ": " + (whole ? "whole" : "cut"));
+    }
     SelfTestDrive::Click(add->AddButton());
   });
   drive.Then("add window: the question", [] { return Modal<QMessageBox>() != nullptr; }, AnswerYes);

@@ -55,7 +55,12 @@ void AddLeaderWindows(SelfTestDrive& drive) {
 
   // The team reports from "Team Statistics": the players' picture, the team sheet, a roster.
   drive.Then("menu TEAMSTATS", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("TEAMSTATS"); });
-  drive.Shown<TeamReportsDialog>("TeamReports-Players");
+  drive.Shown<TeamReportsDialog>("TeamReports-Players", [](TeamReportsDialog& window) {
+    // Every tab's caption whole: none cut short, none past the strip's end.
+    const QTabBar* strip = window.Tabs();
+    const bool whole = strip->elideMode() == Qt::ElideNone && strip->tabRect(strip->count() - 1).right() < strip->width();
+    std::printf("team report tabs: %d, %s\n", strip->count(), whole ? "whole" : "cut");
+  });
   TabPicture<TeamReportsDialog>(drive, 2, "TeamReports-Roster");
   TabPicture<TeamReportsDialog>(drive, 10, "TeamReports-Formation");
   TabPicture<TeamReportsDialog>(drive, 0, "TeamReports-Players-again");
@@ -66,18 +71,30 @@ void AddLeaderWindows(SelfTestDrive& drive) {
   drive.Shown<TeamCompareDialog>("TeamCompare");
   CloseWith<TeamCompareDialog>(drive, QStringLiteral("Exit"));
 
-  // The awards: the divisions, then the report in the program's own viewer whatever way the
-  // league's preferences show reports (the preference is put back afterwards).
+  // The awards: the divisions, then the report with the preference "Document" on a desktop with
+  // no program to open a document: the program's own viewer shows it (the preference and the
+  // desktop are put back afterwards).
   auto style = std::make_shared<int>(0);
+  static RecordingShellOpen noDesktopProgram;
+  noDesktopProgram.Result = 0;
+  auto desktop = std::make_shared<ShellOpen*>(nullptr);
   drive.Then("menu AWARDS", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("AWARDS"); });
-  drive.Shown<ValidAwardsDialog>("AwardsDivisions", [&drive, style](ValidAwardsDialog& window) {
+  drive.Shown<ValidAwardsDialog>("AwardsDivisions", [&drive, style, desktop](ValidAwardsDialog& window) {
     *style = drive.Game().program.BBsetup.ReportStyle;
-    drive.Game().program.BBsetup.ReportStyle = 0;
+    *desktop = drive.Game().services.Shell;
+    drive.Game().program.BBsetup.ReportStyle = 1;
+    drive.Game().services.Shell = &noDesktopProgram;
     SelfTestDrive::ClickButton(window, QStringLiteral("Continue"));
   });
-  drive.Shown<StatReportWindow>("AwardsReport", [](StatReportWindow& window) { SelfTestDrive::CloseBox(window); });
-  drive.Then("back at the main window", SelfTestDrive::NoModal,
-             [&drive, style] { drive.Game().program.BBsetup.ReportStyle = *style; });
+  drive.Shown<StatReportWindow>("AwardsReport", [&drive](StatReportWindow& window) {
+    std::printf("awards: handed to the desktop %zu time(s), shown in the viewer (%s)\n", noDesktopProgram.Opened.size(),
+                drive.Game().report.ReportKind.c_str());
+    SelfTestDrive::CloseBox(window);
+  });
+  drive.Then("back at the main window", SelfTestDrive::NoModal, [&drive, style, desktop] {
+    drive.Game().program.BBsetup.ReportStyle = *style;
+    drive.Game().services.Shell = *desktop;
+  });
 }
 
 }  // namespace tf

@@ -12,6 +12,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
@@ -33,6 +35,7 @@
 #include "ui/reports/LeagueReportDialogs.h"
 #include "ui/reports/ReportCanvas.h"
 #include "ui/reports/StatReportWindow.h"
+#include "ui/playercard/PlayerCardWindows.h"
 #include "ui/season/ScheduledGamesWindow.h"
 
 namespace tf {
@@ -137,6 +140,23 @@ void AddReportsDrive(SelfTestDrive& drive) {
   BoxSection(drive, 2, "BoxScore-Scoring");
   BoxSection(drive, 4, "BoxScore-TeamStats");
   BoxSection(drive, 11, "BoxScore-Film");
+  // Every card's line shows whole: those the desktop's face makes wider than a card are drawn
+  // smaller.
+  drive.Then("film cards measured", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
+    const BoxScoreViewer& box = SelfTestDrive::Showing<StatReportWindow>()->Form().Box;
+    int labels = 0, smaller = 0, cut = 0;
+    for (long i = 1; i <= std::min<long>(box.BoxLabelCount, kBoxLabelPool); ++i) {
+      const BoxCanvasLabel& label = box.BoxLabel[i];
+      if (!label.Visible || label.Caption.empty()) continue;
+      ++labels;
+      const QString text = QString::fromStdString(label.Caption);
+      const double room = label.Width / 15.0 - 2;
+      const QFont font = ReportCanvas::BoxLabelFont(label);
+      if (font.pointSizeF() < std::max(4.0, label.FontSize) - 0.01) ++smaller;
+      if (QFontMetricsF(font).horizontalAdvance(text) > room + 0.5) ++cut;
+    }
+    std::printf("film cards: %d labels, %d drawn smaller to show whole, %d cut\n", labels, smaller, cut);
+  });
   BoxSection(drive, 9, "BoxScore-PlayByPlay");
   // The game's details from the viewer's "Box Info".
   drive.Then("box info", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
@@ -150,6 +170,39 @@ void AddReportsDrive(SelfTestDrive& drive) {
     std::printf("message: %s | %s\n", box.windowTitle().toStdString().c_str(), text.toStdString().c_str());
     box.accept();
   });
+  // A click on the home team's best player's photo: his card over the box score, which stays.
+  drive.Then("best player's photo clicked",
+             [] { return SelfTestDrive::Showing<QMessageBox>() == nullptr && SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
+             [] {
+               StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+               const StatReportForm& f = viewer->Form();
+               int frame = 5;
+               for (int i = 1; i <= 6 && !f.PlayerImage[frame].Visible; ++i) frame = i;
+               std::string caption = f.PlayerImageLabel[frame].Caption;
+               for (char& c : caption)
+                 if (c == '\r') c = ' ';
+               std::printf("photo click: frame %d, %s\n", frame, caption.c_str());
+               std::fflush(stdout);
+               SelfTestDrive::ClickAt(viewer->Canvas(), viewer->Canvas()->PhotoCentre(frame));
+             });
+  drive.Shown<PlayerCardDialog>("BoxScore-PhotoCard", [](PlayerCardDialog& card) {
+    std::printf("card: %s\n", card.windowTitle().toStdString().c_str());
+    // The line of his last game shows whole.
+    for (QLabel* label : card.findChildren<QLabel*>()) {
+      if (!label->isVisible() || !label->text().startsWith(QStringLiteral(" Last Game"))) continue;
+      const bool whole = label->fontMetrics().horizontalAdvance(label->text()) <= label->width();
+      std::printf("last game line: %s (%s)\n", label->text().trimmed().toStdString().c_str(), whole ? "whole" : "cut");
+    }
+    std::fflush(stdout);
+    SelfTestDrive::ClickButton(card, QStringLiteral("Ok"));
+  });
+  drive.Then("box score after the card",
+             [] { return SelfTestDrive::Showing<PlayerCardDialog>() == nullptr && SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
+             [&drive] {
+               StatReportWindow* viewer = SelfTestDrive::Showing<StatReportWindow>();
+               std::printf("box viewer after the card: %s\n", viewer->Form().Box.BoxSection.c_str());
+               drive.Picture(*viewer, "BoxScore-after-card");
+             });
   drive.Then("box score left",
              [] { return SelfTestDrive::Showing<QMessageBox>() == nullptr && SelfTestDrive::Showing<StatReportWindow>() != nullptr; },
              [] { SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Exit"))->trigger(); });

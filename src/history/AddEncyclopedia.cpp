@@ -52,9 +52,10 @@ void AddEncyclopediaForm::Form_Load() {
   CurrentEncyclopediaLabel.ForeColor = kWhite;
   Place(Dir1Box, 240, 1200, 3600, 3000);
   Place(FolderList, 4080, 1200, 3600, 3000);
-  Place(SelectAllSeasonsCommand, 4080, 4320, 1740, 400);
+  // The two buttons' captions whole in their width.
+  Place(SelectAllSeasonsCommand, 4080, 4320, 1740, 400, 7.5);
   SelectAllSeasonsCommand.Caption = "Select All Seasons";
-  Place(DeSelectCommand, 5940, 4320, 1740, 400);
+  Place(DeSelectCommand, 5940, 4320, 1740, 400, 7.5);
   DeSelectCommand.Caption = "Deselect All Seasons";
   Place(IncludedLabel, 240, 4860, 7440, 285);
   IncludedLabel.Caption = "Years Already Present In Encyclopedia:";

@@ -221,6 +221,9 @@ void DatabaseForm::Form_Activate() {
   tables_.DatabaseDisplayLock = 1;
   const bool hideReal = w.league.LeagueRules.HideRealStats != 0;
   int statLine = std::min<int>(DatabaseStatLine(s), 2);
+  // No line remembered (a new setup record): the rows show the real-life line the openers' team
+  // loads leave in force, and the box names it rather than standing empty over them.
+  if (statLine == 0) statLine = 1;
   if (hideReal) statLine = 2;
   if (statLine > 0) Choose(*this, Zlist, statLine - 1, &DatabaseForm::Zlist_Click);
   Zlist.Enabled = !hideReal;

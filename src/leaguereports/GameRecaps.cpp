@@ -7,6 +7,7 @@
 #include "data/Schedule.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "leaguereports/LeagueReports.h"
+#include "reports/ReportFile.h"
 #include "reports/ReportHtml.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -216,9 +217,13 @@ void GameRecapsForm::CreateRecapReportCommand_Click() {
     }
     ReplaceFile(path, RecapFileText(FileExtLabel.Caption == ".htm"));
     ReturnToProgramFolder(w_);
-    w_.windows.ShellOpenTarget = path;
-    if (w_.services.Shell != nullptr) w_.windows.ShellOpenResult = w_.services.Shell->Open(path);
     Busy = false;
+    if (!w_.services.Reports->OpenOnDesktop(w_, path)) {
+      // No program on the desktop for it: the recap's text in the program's report viewer.
+      ReplaceFile(ReportFilePath(w_), RecapFileText(false));
+      w_.report.ReportKind = "";
+      w_.services.Reports->ShowInViewer(w_);
+    }
   } catch (const std::exception&) {
     ReturnToProgramFolder(w_);
     failed();

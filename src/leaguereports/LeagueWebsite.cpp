@@ -39,8 +39,10 @@ class SitePage {
     text_ += "\r\n";
   }
   void Text(std::string_view text) { text_ += text; }
-  void Tail() {
-    for (const char* t : {"</PRE>", "</FONT>", "<HR>", "<ADDRESS>", kWebsiteFooter, "</ADDRESS>", "</BODY>", "</htmL>"}) Line(t);
+  // The page's end; every page but the home page leads back to it in its footer line.
+  void Tail(bool homePage = false) {
+    const char* footer = homePage ? kWebsiteFooter : kWebsiteHomeLinkFooter;
+    for (const char* t : {"</PRE>", "</FONT>", "<HR>", "<ADDRESS>", footer, "</ADDRESS>", "</BODY>", "</htmL>"}) Line(t);
   }
   const std::string& Str() const { return text_; }
 
@@ -190,7 +192,7 @@ std::string WebsiteHomePage(World& w, int gameListIndex, int scheduleStartWeek, 
       page.Line("</A>");
     }
   }
-  page.Tail();
+  page.Tail(true);
   return page.Str();
 }
 

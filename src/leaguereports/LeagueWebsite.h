@@ -21,6 +21,9 @@ namespace tf {
 
 inline constexpr const char* kWebsiteFolderName = "WEBSITE";
 inline constexpr const char* kWebsiteFooter = "Created with Kavrel! RA Zivareda";
+// The footer of every page but the home page leads back to it.
+inline constexpr const char* kWebsiteHomeLinkFooter =
+    "<A HREF=Index.htm>League Home Page</A>   Created with Kavrel! RA Zivareda";
 
 // The report texts other parts of the program write for the site. Each writes to the report
 // work file of the league folder (the leaders and the charts add to it; the team report replaces

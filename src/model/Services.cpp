@@ -43,6 +43,13 @@ int ScriptedPrompter::Ask(const std::string& text, const std::string& title, Msg
   return answer;
 }
 
+bool ReportDisplay::OpenOnDesktop(World& w, const std::string& path) {
+  w.windows.ShellOpenTarget = path;
+  w.windows.ShellOpenResult = w.services.Shell != nullptr ? w.services.Shell->Open(path) : 0;
+  // The shell's answer: above 32 when it opened the file.
+  return w.windows.ShellOpenResult > 32;
+}
+
 void CountingReportDisplay::StatReportXXX(World& w) {
   ++Shown;
   LastKind = w.report.ReportKind;

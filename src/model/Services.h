@@ -221,6 +221,12 @@ class ReportDisplay {
  public:
   virtual ~ReportDisplay() = default;
   virtual void StatReportXXX(World& w) = 0;
+  // Hands a file the program wrote to the desktop's program for it (ShellOpenTarget and
+  // ShellOpenResult keep the call); false when the desktop could not open it.
+  virtual bool OpenOnDesktop(World& w, const std::string& path);
+  // Shows the report work file in the program's report viewer as a report of ReportKind,
+  // whatever the preferences ask: where the desktop cannot open a report, the program shows it.
+  virtual void ShowInViewer(World& w) { StatReportXXX(w); }
 };
 
 // Shows nothing; counts the reports and keeps the kind of the last one.

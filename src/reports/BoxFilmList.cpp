@@ -150,18 +150,54 @@ void BoxScoreViewer::BoxLabel_Click(int index) {
 
 // ---- the photos ---------------------------------------------------------------------------
 
+namespace {
+
+// The photo block's entry (1..6, the visitor's best three then the home team's) a frame shows:
+// the best player of each trio sits in its middle.
+constexpr int kPhotoEntryOfFrame[7] = {0, 2, 1, 3, 5, 4, 6};
+
+}  // namespace
+
 void BoxScoreViewer::DisplayBoxPhotos() {
   const BoxInfoBlock& b = w_.completion.BoxInfo;
   if (b.TopRatedMarker != kBoxBlockPresent) return;
   for (int k = 1; k <= 6; ++k)
     if (b.TopRatedPlayers[k] == 0 || b.TopRatedPlayers[k] > kPlayersPerTeam) return;
-  // The best player of each trio sits in its middle.
-  DisplayOneBoxPhoto(2, 1, b.TopRatedPlayers[1]);
-  DisplayOneBoxPhoto(1, 1, b.TopRatedPlayers[2]);
-  DisplayOneBoxPhoto(3, 1, b.TopRatedPlayers[3]);
-  DisplayOneBoxPhoto(5, 2, b.TopRatedPlayers[4]);
-  DisplayOneBoxPhoto(4, 2, b.TopRatedPlayers[5]);
-  DisplayOneBoxPhoto(6, 2, b.TopRatedPlayers[6]);
+  for (int frame : {2, 1, 3, 5, 4, 6}) {
+    const int entry = kPhotoEntryOfFrame[frame];
+    DisplayOneBoxPhoto(frame, entry <= 3 ? 1 : 2, b.TopRatedPlayers[entry]);
+  }
+}
+
+void BoxScoreViewer::PlayerImage_Click(int frame) {
+  if (frame >= 1 && frame <= 6 && form_.PlayerImage[frame].Visible) OpenPhotoPlayersCard(frame);
+}
+
+void BoxScoreViewer::PlayerImageLabel_Click(int frame) {
+  if (frame >= 1 && frame <= 6 && form_.PlayerImageLabel[frame].Visible) OpenPhotoPlayersCard(frame);
+}
+
+// The card of one player shown from outside a roster, over the viewer; the scratch side and
+// team the viewer works with come back when the card closes.
+void BoxScoreViewer::OpenPhotoPlayersCard(int frame) {
+  const BoxInfoBlock& b = w_.completion.BoxInfo;
+  const int entry = kPhotoEntryOfFrame[frame];
+  const int side = entry <= 3 ? 1 : 2;
+  const int player = b.TopRatedPlayers[entry];
+  if (b.TopRatedMarker != kBoxBlockPresent || player < 1 || player > kPlayersPerTeam) return;
+  if (!w_.services.Windows.Has(FormId::PLAYERFORM)) return;
+  Scratch& s = w_.scratch;
+  const int keptSide = s.LoopSide;
+  const int keptTeam = s.TeamNumber;
+  s.LoopSide = side;
+  s.TeamNumber = w_.sides[side].SideTeamNumber;
+  s.PlayerIndex = player;
+  w_.windows.SelectedPlayer = player;
+  w_.windows.PlayerCardSinglePlayer = 1;
+  w_.services.Windows.Open(w_, FormId::PLAYERFORM);
+  w_.windows.PlayerCardSinglePlayer = 0;
+  s.LoopSide = keptSide;
+  s.TeamNumber = keptTeam;
 }
 
 void BoxScoreViewer::DisplayOneBoxPhoto(int frameIndex, int side, int player) {

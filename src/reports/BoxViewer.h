@@ -85,6 +85,10 @@ class BoxScoreViewer {
   void BoxPicture_MouseMove();
   void BoxPicture_MouseDown(int button);  // 2 the right button: closes the viewer
   void BoxLabel_Click(int index);          // a label with a film play opens the film there
+  // A best player's photo frame (1..6) or its caption: that player's card over the box score,
+  // which stays open.
+  void PlayerImage_Click(int frame);
+  void PlayerImageLabel_Click(int frame);
   // The viewer's scroll bar moved to `value`: the canvas follows, 300 twips a step.
   void MoveCanvas(long value);
 
@@ -105,6 +109,7 @@ class BoxScoreViewer {
   // The photos of each side's three best players of the game beside the logos.
   void DisplayBoxPhotos();
   void DisplayOneBoxPhoto(int frame, int side, int player);
+  void OpenPhotoPlayersCard(int frame);
 
   // Whether the play line passes the sixteen boxes of the search frame.
   bool PassesSearch(const std::string& line) const;

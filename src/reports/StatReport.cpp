@@ -55,7 +55,7 @@ void ReportPipeline::StatReportXXX(World& w) {
       ShowViewer(w);
       break;
     case kTextRoute:
-      OpenOnDesktop(w, ReportFilePath(w));
+      OpenOrShow(w, ReportFilePath(w));
       break;
     case kHtmlRoute:
       try {
@@ -66,16 +66,20 @@ void ReportPipeline::StatReportXXX(World& w) {
         w.services.Prompt->Tell(std::string("The report could not be shown: ") + e.what(), "Report Not Shown!");
         break;
       }
-      OpenOnDesktop(w, ReportHtmlPath(w));
+      OpenOrShow(w, ReportHtmlPath(w));
       break;
     default:
       break;
   }
 }
 
-void ReportPipeline::OpenOnDesktop(World& w, const std::string& path) {
-  w.windows.ShellOpenTarget = path;
-  w.windows.ShellOpenResult = w.services.Shell->Open(path);
+void ReportPipeline::OpenOrShow(World& w, const std::string& path) {
+  if (!OpenOnDesktop(w, path)) ShowViewer(w);
+}
+
+void ReportPipeline::ShowInViewer(World& w) {
+  const DisplayScope scope(w);
+  ShowViewer(w);
 }
 
 void ReportPipeline::ShowViewer(World& w) {

@@ -3,7 +3,8 @@
 // the league folder's report work file, named by ReportKind, and shown here. The preferences
 // choose the route (box scores, the kinds beginning "BOX", by their own setting): 0 the
 // program's report viewer, 1 the text file opened on the desktop, 2 the text converted to an
-// HTML page opened on the desktop.
+// HTML page opened on the desktop. A desktop with no program to open the file or the page
+// leaves no one without the report: the viewer shows it instead.
 
 #include <memory>
 
@@ -34,13 +35,16 @@ class ReportPipeline final : public ReportDisplay {
   ~ReportPipeline() override;
 
   void StatReportXXX(World& w) override;
+  void ShowInViewer(World& w) override;
 
   // The viewer window's form while the window is loaded, or null.
   StatReportForm* Viewer() { return viewer_.get(); }
 
  private:
   void ShowViewer(World& w);
-  void OpenOnDesktop(World& w, const std::string& path);
+  // The text route and the page route: the file handed to the desktop, or, where the desktop
+  // cannot open it, the report in the viewer.
+  void OpenOrShow(World& w, const std::string& path);
   ReportViewerHost& host_;
   ReportViewerLinks& links_;
   ReportSaveDialogs& dialogs_;

@@ -10,6 +10,7 @@
 #include "game/engine/flow/GameFlow.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
+#include "game/settings/GameSetup.h"
 #include "season/ScheduledGames.h"
 #include "support/Numbers.h"
 #include "support/Random.h"
@@ -133,7 +134,7 @@ GameLaunch LaunchUpcomingGame(World& w, long game, const std::function<bool()>& 
   ComputePointSpread(w);
   g.CallingContext = "GAME";
   g.WeatherChosen = 0;
-  SetWeather(w);
+  DrawLaunchWeather(w);
   g.GameDoneProcessed = "N";
   w.scratch.SavedLoopTeam = w.scratch.LoopTeam;
   w.play.PlaysOut.Clear();

@@ -15,6 +15,7 @@
 #include "game/engine/flow/GameFlow.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
+#include "game/settings/GameSetup.h"
 #include "season/AutoplayQueue.h"
 #include "season/ScheduleModel.h"
 #include "support/RecordIO.h"
@@ -342,7 +343,7 @@ bool ScheduledGamesForm::LoadGame() {
   g.GameStarted = "N";
   g.GameOverFlag = "N";
   g.WeatherChosen = 0;
-  SetWeather(w_);
+  DrawLaunchWeather(w_);
   g.GameDoneProcessed = "N";
   w_.scratch.SavedLoopTeam = w_.scratch.LoopTeam;
   w_.play.PlaysOut.Clear();

@@ -111,8 +111,10 @@ void LeagueNotebookForm::ViewPrintCommand_Click() {
   std::string text = Text1.Caption;
   if (!text.empty() && text.back() != '\n') text += "\r\n";
   ReplaceFile(path, std::string_view(text));
-  w_.windows.ShellOpenTarget = path;
-  w_.windows.ShellOpenResult = w_.services.Shell->Open(path);
+  if (w_.services.Reports->OpenOnDesktop(w_, path)) return;
+  // No program on the desktop for the text: the program's report viewer shows it.
+  w_.report.ReportKind = "";
+  w_.services.Reports->ShowInViewer(w_);
 }
 
 }  // namespace tf

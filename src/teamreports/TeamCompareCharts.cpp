@@ -165,7 +165,9 @@ void TeamCompareForm::ShowTeamGrid(GridControl& grid, GridControl& league, bool 
         Whole(RatioOverOne(cmp, teams)),
         Format(RatioOverOne(100 * cmp, att), "##0.0"),
         Whole(RatioOverOne(net, teams)),
-        defense ? Format(RatioOverOne(net, att), "###.0") : Whole(RatioOverOne(net, att)),
+        // The league's net passing yards an attempt with its tenth in both tables, so one set of
+        // totals reads the same in each (the offence's whole part alone hid the tenth).
+        Format(RatioOverOne(net, att), "###.0"),
         Format(RatioOverOne(tds, teams), "##0.0"),
         Format(RatioOverOne(100 * tds, att), "###.0"),
         Format(RatioOverOne(ints, teams), "##0.0"),

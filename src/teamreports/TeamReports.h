@@ -74,7 +74,6 @@ class TeamReportsForm {
   ListControl BOXSCORELIST;
   Control STATtab;
   double TabHeight = 360;
-  double TabMaxWidth = 0;  // every tab at most this wide, so that all thirteen show
   int Tab = 0;
   GridControl TextGrid;
   Control StatPicture;

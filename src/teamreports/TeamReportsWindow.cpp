@@ -10,6 +10,7 @@
 #include "game/engine/completion/GameCompletion.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -31,7 +32,6 @@ namespace {
 
 constexpr const char* kNotAvailable = "This boxscore is not available!";
 constexpr const char* kNotFound = "File not found!";
-constexpr char kDegreeMark = static_cast<char>(248);
 
 // A number as the print statement writes it without a format, blank for its sign.
 std::string Signed(long v) { return Str(v); }
@@ -138,7 +138,6 @@ void TeamReportsForm::Form_Load() {
   TeamImage[1].Left = Label1.Left + Label1.Width - TeamImage[1].Width - 40;
   ScaleControls(scale, {&STATtab, &TextGrid});
   TabHeight *= hf;
-  TabMaxWidth = STATtab.Width / (static_cast<double>(kTabCaptions.size()) + 0.1);
   TextGrid.Width = STATtab.Width - 200;
   TextGrid.FontSize *= hf;
   TeamList.FontSize *= wf;
@@ -352,8 +351,11 @@ void TeamReportsForm::LoadGameScores() {
     line += PadRight(city + " " + TrimStr(long{g.ScoreOpponentPoints}), 18);
     line += Signed(g.ScoreTemperature) + kDegreeMark + " ";
     const std::string wind = Trim(g.ScoreWindText.Get());
+    const std::string precipitation = Trim(g.ScorePrecipitation.Get());
     if (wind != "Calm") line += wind + " ";
-    if (Trim(g.ScorePrecipitation.Get()) != "None") line += LeftAlign(g.ScorePrecipitation.GetRightTrimmed(), 15);
+    // An indoor game's wind and precipitation both read "Dome": said once.
+    const bool domeTold = wind == "Dome" && precipitation == "Dome";
+    if (precipitation != "None" && !domeTold) line += LeftAlign(g.ScorePrecipitation.GetRightTrimmed(), 15);
     BOXSCORELIST.Items.push_back(line);
   }
 }

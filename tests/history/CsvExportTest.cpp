@@ -1,6 +1,6 @@
-// The CSV export: the file's bytes for a grid (hidden columns, the heading line's padding for
-// cells that split at a comma, value and salary columns as whole numbers, the formula guard on
-// every field), and the dialog around it: the name refused unless it is a bare name inside the
+// The CSV export: the file's bytes for a grid (hidden columns, cells holding a comma quoted
+// whole, value and salary columns as whole numbers, the formula guard on every field), the
+// encyclopedia's rows under their heading, and the dialog around it: the name refused unless it is a bare name inside the
 // folder shown, the overwrite question, the file list's click.
 
 #include "history/CsvForm.h"
@@ -9,10 +9,12 @@
 
 #include <algorithm>
 
+#include "history/EncyclopediaFormWorld.h"
 #include "history/EncyclopediaWorld.h"
 #include "support/CsvExportGrid.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/TextLines.h"
 
 namespace tf {
 namespace {
@@ -34,30 +36,29 @@ TEST(CsvFile, BytesOfAGrid) {
     const char* Text;
   };
   const Case cases[] = {
-      // The first data row's third cell holds a comma: the heading gets an empty field after
-      // the third heading. A hidden column (width 0) is left out; the hidden last column
-      // leaves a trailing comma.
-      {"HeadingPaddingAndHiddenColumns",
-       {{"", "Rushing", " Team", "  Yds", "n"}, {"1", "Smith,John", "DAL", " 1200 ", "7"}},
+      // A cell holding a comma is one quoted field, so every line has the heading's fields
+      // whatever the first data row holds; hidden columns (width 0) are left out, and no
+      // separator follows the last column written.
+      {"QuotedCommasAndHiddenColumns",
+       {{"", "Rushing", " Team", "  Yds", "n"}, {"1", "Smith,John", "DAL", " 1200 ", "7"}, {"2", "Pham", "NYG", "900", "8"}},
        {0, 2000, 550, 590, 0},
-       "Rushing,,Team,Yds,\r\nSmith,John,DAL,1200,\r\n"},
-      {"HeadingPaddingOnlyForTheFirstFiveColumns",
+       "Rushing,Team,Yds\r\n\"Smith,John\",DAL,1200\r\nPham,NYG,900\r\n"},
+      {"EveryColumnQuotedAlike",
        {{"A", "B", "C", "D", "E", "F"}, {"a,1", "b", "c", "d", "e", "f,2"}},
        {100, 100, 100, 100, 100, 100},
-       "A,,B,C,D,E,F\r\na,1,b,c,d,e,f,2\r\n"},
+       "A,B,C,D,E,F\r\n\"a,1\",b,c,d,e,\"f,2\"\r\n"},
       {"OnlyAHeadingRow", {{"Week", "Visitor", "Home"}}, {1000, 1000, 1000}, "Week,Visitor,Home\r\n"},
-      // Value and salary columns: numbers become whole numbers without separators. The heading
-      // line is padded for the first data row as it stood before that.
+      // Value and salary columns: numbers become whole numbers without separators.
       {"ValueAndSalaryColumns",
        {{"Name", "       Value", "Salary"}, {"A", "345.6", "1,250"}, {"B", ",000", "n/a"}},
        {100, 100, 100},
-       "Name,Value,Salary,\r\nA,346,1250\r\nB,,000,n/a\r\n"},
-      // Every field a spreadsheet would run gets an apostrophe, each part of a cell split at
-      // its commas on its own; numbers keep their sign; a part holding a quote is quoted.
+       "Name,Value,Salary\r\nA,346,1250\r\nB,\",000\",n/a\r\n"},
+      // Every field a spreadsheet would run gets an apostrophe; numbers keep their sign; a cell
+      // holding a comma or a quote is quoted whole, so no part of it starts a field of its own.
       {"FormulaGuard",
        {{"Name", "Rate"}, {"=HYPERLINK(\"x\")", "-5"}, {"Last,=cmd|' /c calc'!A0", "+1"}, {"@SUM(1)", "-x"}, {"Plain", "10+"}},
        {100, 100},
-       "Name,Rate\r\n\"'=HYPERLINK(\"\"x\"\")\",-5\r\nLast,'=cmd|' /c calc'!A0,'+1\r\n'@SUM(1),'-x\r\nPlain,10+\r\n"},
+       "Name,Rate\r\n\"'=HYPERLINK(\"\"x\"\")\",-5\r\n\"Last,=cmd|' /c calc'!A0\",'+1\r\n'@SUM(1),'-x\r\nPlain,10+\r\n"},
   };
   for (const Case& c : cases) {
     CsvExportGrid grid = GridOf(c.Cells, c.Widths);
@@ -67,6 +68,33 @@ TEST(CsvFile, BytesOfAGrid) {
   CsvExportGrid grid = GridOf({{"Value"}, {"345.6"}}, {100});
   CsvFileText(grid);
   EXPECT_EQ(grid.Grid.Cell(1, 0), "346");
+}
+
+// The encyclopedia's grid as its CSV button copies it: its hidden row-number column left out,
+// a name with a comma in the first row and one without below it, every line with the heading's
+// number of fields and none ending in a separator.
+TEST(CsvFile, TheEncyclopediasRowsLineUpWithTheirHeading) {
+  test::EncyclopediaWindow e;
+  e.Report("Rushing");
+  ASSERT_GE(e->Grid.Rows(), 3);
+  e->Grid.SetText(2, 2, "Pham");
+  CsvExportGrid grid = CopyForCsv(e->Grid);
+  const std::vector<std::string> lines = TextLines(CsvFileText(grid));
+  ASSERT_GE(lines.size(), 3u);
+  const auto fields = [](const std::string& line) {
+    std::size_t n = 1;
+    bool quoted = false;
+    for (const char c : line) {
+      if (c == '"') quoted = !quoted;
+      if (c == ',' && !quoted) ++n;
+    }
+    return n;
+  };
+  for (const std::string& line : lines) {
+    if (line.empty()) continue;
+    EXPECT_EQ(fields(line), fields(lines[0])) << line;
+    EXPECT_NE(line.back(), ',') << line;
+  }
 }
 
 class CsvDialog : public ::testing::Test {
@@ -90,7 +118,7 @@ TEST_F(CsvDialog, SavesInTheLeagueFolderThroughItsNameBox) {
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(form.SavedPath, Folder() + "players.csv");
   const std::vector<std::uint8_t> bytes = ReadWholeFile(Folder() + "players.csv");
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Rushing,,Yds\r\nSmith,John,1200\r\n");
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "Rushing,Yds\r\n\"Smith,John\",1200\r\n");
   // The file list's click puts the name without its ending into the box.
   form.Form_Activate();
   const auto at = std::find(form.File1.Items.begin(), form.File1.Items.end(), "players.csv");
@@ -113,7 +141,7 @@ TEST_F(CsvDialog, AnExistingFileIsReplacedOnlyWhenTheUserSaysSo) {
   w.Prompter.Expect(MsgYes);
   form.SaveCommand_Click();
   EXPECT_FALSE(form.Visible);
-  EXPECT_EQ(FileLengthOrZero(Folder() + "old.csv"), 31u);
+  EXPECT_EQ(FileLengthOrZero(Folder() + "old.csv"), 32u);
   // An empty file is replaced without a question.
   ReplaceFile(Folder() + "empty.csv", std::string_view(""));
   form.FileNameText.Caption = "empty";

@@ -194,6 +194,30 @@ TEST(DatabaseTable, TeamPlayersSlotBySlotThenFreeAgents) {
   EXPECT_EQ(w.Tables.LeaguePlayerCount(), kTeams * kPlayers + 1);
 }
 
+// With no line remembered (a new setup record), the "Statistics" box names the line the rows
+// show, the real-life line the team loads leave in force, instead of standing empty; a
+// remembered line is chosen as it was.
+TEST(DatabaseStatistics, WithNoLineRememberedTheBoxNamesTheLineShown) {
+  struct Case {
+    int Remembered;
+    int InForce;
+    int Entry;  // of the "Statistics" box: 0 "Real", 1 "Replay"
+    int Shown;  // StatLineMode afterwards
+  } cases[] = {{0, 1, 0, 1}, {0, 2, 0, 1}, {0, 3, 0, 1}, {1, 2, 0, 1}, {2, 1, 1, 2}};
+  for (const Case c : cases) {
+    DatabaseWorld w;
+    w->program.BBsetup.DatabaseChoices[15] = static_cast<std::uint8_t>(c.Remembered);
+    w->scratch.StatLineMode = c.InForce;
+    w->windows.DatabaseLoaded = 0;
+    LoadDataForDatabaseReports(*w, w.Tables);
+    DatabaseForm form(*w, w.Tables);
+    form.Form_Load();
+    form.Form_Activate();
+    EXPECT_EQ(form.Zlist.ListIndex, c.Entry) << c.Remembered << c.InForce;
+    EXPECT_EQ(w->scratch.StatLineMode, c.Shown) << c.Remembered << c.InForce;
+  }
+}
+
 TEST_F(DatabaseWindow, OpensOnAllTeamsWithTheListsFilled) {
   EXPECT_EQ(form->Caption, "Kavrel! RA Zivareda Database");
   EXPECT_EQ(form->TeamList.Items.size(), static_cast<std::size_t>(kTeams + 20));

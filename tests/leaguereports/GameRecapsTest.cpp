@@ -88,6 +88,25 @@ TEST(GameRecaps, TextAndPage) {
   }
 }
 
+// Where the desktop has no program to open the recap, the program shows it itself: the recap's
+// text, as the text file holds it, in the report viewer. A page is shown as its text.
+TEST(GameRecaps, WhereTheDesktopCannotOpenItTheViewerShowsTheRecap) {
+  for (const bool html : {false, true}) {
+    RecapWorld r;
+    r.shell.Result = 0;
+    r.form.GameScoringPlaysCheck.Checked = false;
+    r.form.BoxScoreCheck.Checked = false;
+    r.form.RecapFileTypeList.ListIndex = html ? 1 : 0;
+    r.form.RecapFileTypeList_Click();
+    r.Select({0, 11});
+    r.form.CreateRecapReportCommand_Click();
+    EXPECT_EQ(r.shell.Opened, std::vector<std::string>{r.Path()}) << html;
+    EXPECT_EQ(r.w.services.HeadlessReports.Shown, 1) << html;
+    EXPECT_EQ(r.w.services.HeadlessReports.LastKind, "") << html;
+    test::ExpectGolden("leaguereports/RecapPlain.txt", FileText(r.w.program.LeagueFolder + "TEMPKVX.TXT"));
+  }
+}
+
 TEST(GameRecaps, ChecksBeforeWriting) {
   RecapWorld r;
   r.Select({0});

@@ -139,6 +139,10 @@ TEST(LeagueWebsite, EveryPageEscapedAndLinked) {
     const ParsedPage page = Parse(s.Page(name));
     EXPECT_EQ(page.Error, "") << name;
     for (const std::string& link : page.Links) EXPECT_TRUE(FileExists(s.Folder() + link)) << name << " links " << link;
+    // Every page leads back to the home page.
+    if (name != "Index.htm") {
+      EXPECT_EQ(std::count(page.Links.begin(), page.Links.end(), std::string("Index.htm")), 1) << name;
+    }
     struct stat st {};
     ASSERT_EQ(::lstat((s.Folder() + name).c_str(), &st), 0);
     EXPECT_TRUE(S_ISREG(st.st_mode)) << name;

@@ -224,6 +224,50 @@ TEST(BoxFilmList, PhotosOfTheBestPlayers) {
   EXPECT_TRUE(v.form.PlayerImage[2].Visible);
 }
 
+// A click on a best player's photo, or on its caption, shows that player's card over the box
+// score, which stays open; a frame with no photo in it opens nothing.
+TEST(BoxFilmList, APhotoOpensItsPlayersCard) {
+  struct Case {
+    int Frame;
+    int Side, Slot;
+  } cases[] = {{2, 1, 1}, {1, 1, 2}, {3, 1, 3}, {5, 2, 4}, {4, 2, 5}, {6, 2, 6}};
+  for (const bool caption : {false, true})
+    for (const Case c : cases) {
+      PhotoWorld v;
+      v.OpenOn(7, {"Title", PassingHeading()});
+      struct Seen {
+        int Side = 0, Slot = 0, Selected = 0, Team = 0, Single = 0;
+      } seen;
+      int opened = 0;
+      v.w.services.Windows.Register(FormId::PLAYERFORM, [&](World& w) {
+        ++opened;
+        seen = {w.scratch.LoopSide, static_cast<int>(w.scratch.PlayerIndex), static_cast<int>(w.windows.SelectedPlayer),
+                w.scratch.TeamNumber, w.windows.PlayerCardSinglePlayer};
+      });
+      v.w.scratch.LoopSide = 2;
+      if (caption) v.Box().PlayerImageLabel_Click(c.Frame);
+      else v.Box().PlayerImage_Click(c.Frame);
+      EXPECT_EQ(opened, 1) << c.Frame;
+      EXPECT_EQ(seen.Side, c.Side) << c.Frame;
+      EXPECT_EQ(seen.Slot, c.Slot) << c.Frame;
+      EXPECT_EQ(seen.Selected, c.Slot) << c.Frame;
+      EXPECT_EQ(seen.Team, v.w.sides[c.Side].SideTeamNumber) << c.Frame;
+      EXPECT_EQ(seen.Single, 1) << c.Frame;
+      EXPECT_EQ(v.w.windows.PlayerCardSinglePlayer, 0) << c.Frame;
+      EXPECT_TRUE(v.form.Visible) << "the box score stays open";
+      EXPECT_EQ(v.w.scratch.LoopSide, 2) << "the viewer's side comes back";
+    }
+  PhotoWorld v;
+  v.w.program.BBsetup.DisplayGenericPhoto = 0;
+  v.OpenOn(7, {"Title", PassingHeading()});
+  ASSERT_FALSE(v.form.PlayerImage[1].Visible);
+  int opened = 0;
+  v.w.services.Windows.Register(FormId::PLAYERFORM, [&](World&) { ++opened; });
+  v.Box().PlayerImage_Click(1);
+  v.Box().PlayerImage_Click(7);
+  EXPECT_EQ(opened, 0);
+}
+
 TEST(BoxFilmList, NoPhotosWithoutTheBlockOrWithAnEmptySlot) {
   for (const bool marker : {false, true}) {
     PhotoWorld v;

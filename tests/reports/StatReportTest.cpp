@@ -50,6 +50,41 @@ TEST(StatReportRouting, KindAndPreferencesChooseTheRoute) {
   }
 }
 
+// A desktop with no program to open the text file or the page (the shell's answer 32 or below)
+// leaves no one without the report: the program's report viewer shows it instead, whichever
+// report it is (the awards, a module's import summary, the data check).
+TEST(StatReportRouting, WhereTheDesktopCannotOpenItTheViewerShowsTheReport) {
+  struct Case {
+    const char* kind;
+    int reportStyle;
+    long shellResult;
+    int viewerShows;
+    const char* opened;
+  };
+  const Case cases[] = {
+      {"AWARDS", 1, 0, 1, "TEMPKVX.TXT"}, {"DATA", 2, 0, 1, "TEMPKVX.htm"},   {"", 1, 32, 1, "TEMPKVX.TXT"},
+      {"AWARDS", 1, 33, 0, "TEMPKVX.TXT"}, {"DATA", 2, 42, 0, "TEMPKVX.htm"},
+  };
+  for (const Case& c : cases) {
+    ReportWorld rw;
+    ReportPipeline pipeline(rw.host, rw.links, rw.dialogs);
+    rw.w.program.BBsetup.ReportStyle = static_cast<std::uint8_t>(c.reportStyle);
+    rw.w.services.HeadlessShell.Result = c.shellResult;
+    rw.w.report.ReportKind = c.kind;
+    rw.WriteReport({"Awards", "Offense"});
+    std::string kindShown;
+    rw.host.Script = [&](StatReportForm&) { kindShown = rw.w.report.ReportKind; };
+    pipeline.StatReportXXX(rw.w);
+    const std::string what = std::string(c.kind) + " " + std::to_string(c.reportStyle) + " " + std::to_string(c.shellResult);
+    ASSERT_EQ(rw.w.services.HeadlessShell.Opened.size(), 1u) << what;
+    EXPECT_EQ(rw.w.services.HeadlessShell.Opened[0], rw.w.program.LeagueFolder + c.opened) << what;
+    EXPECT_EQ(rw.host.Shows, c.viewerShows) << what;
+    if (c.viewerShows == 1) {
+      EXPECT_EQ(kindShown, c.kind) << what;
+    }
+  }
+}
+
 // Whatever the route, the scratch side and team, the current folder and the main window's
 // pointer are as they were; the viewer sees them changed by its logo repairs meanwhile.
 TEST(StatReportRouting, EveryRouteRestoresSideTeamAndFolder) {

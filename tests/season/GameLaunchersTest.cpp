@@ -363,6 +363,24 @@ TEST_F(Launchers, AnUpcomingGameStartsOnlyFromPlayNow) {
   EXPECT_EQ(std::string(reread->league.Schedule[1].Status.Get()), "U");
 }
 
+// The main window's upcoming game is drawn in the month of its own week, whatever week the
+// main window shows and whatever month an earlier game left in the pre-game window.
+TEST_F(Launchers, AnUpcomingGameIsDrawnInTheMonthOfItsWeek) {
+  LoadSchedule(W());
+  view_.Given = PreGameAnswers::Answer::Cancel;
+  struct Case {
+    int Week;
+    int Month;
+  } cases[] = {{1, 8}, {9, 10}, {17, 0}};
+  for (const Case c : cases) {
+    W().league.Schedule[2].Week = c.Week;
+    W().scratch.CurrentWeek = 18 - c.Week;
+    W().game.GameMonthIndex = c.Month == 0 ? 8 : 0;
+    EXPECT_EQ(LaunchUpcomingGame(W(), 2, [] { return true; }), GameLaunch::SetupCancelled) << c.Week;
+    EXPECT_EQ(W().game.GameMonthIndex, c.Month) << "week " << c.Week;
+  }
+}
+
 // ---- the scenario form --------------------------------------------------------------------------
 
 class Scenario : public Launchers {

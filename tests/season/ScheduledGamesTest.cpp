@@ -202,6 +202,26 @@ TEST_F(Autoplay, AShownGameGoesThroughThePreGameWindow) {
   }
 }
 
+// The weather of a shown game is drawn by the runner before the pre-game window opens, in the
+// month of the game's week: not in the month an earlier game left behind.
+TEST_F(Autoplay, AShownGameIsDrawnInTheMonthOfItsWeek) {
+  struct Case {
+    int Week;
+    int Month;  // index of the pre-game window's month list, 0 January
+  } cases[] = {{1, 8}, {6, 9}, {13, 11}, {18, 0}};
+  for (const Case c : cases) {
+    Game(1).HomeCoach = "H";
+    Game(1).Week = c.Week;
+    Queue({1});
+    W().game.GameMonthIndex = c.Month == 0 ? 10 : 0;
+    view_.Shown.clear();
+    Run();
+    EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup}) << c.Week;
+    EXPECT_EQ(W().game.GameMonthIndex, c.Month) << "week " << c.Week;
+    EXPECT_EQ(W().game.WeatherSet, 1) << c.Week;
+  }
+}
+
 TEST_F(Autoplay, AShownGameStopsBeforeTheGameWindowWhenItWasClosed) {
   Game(1).VisitorCoach = "H";
   Queue({1, 2});

@@ -138,7 +138,14 @@ TEST_F(Notebook, ViewPrintShowsTheUnsavedTextWithoutStoringIt) {
   EXPECT_EQ(league->windows.ShellOpenTarget, report);
   auto& shell = league->services.HeadlessShell;
   EXPECT_EQ(shell.Opened, (std::vector<std::string>{report}));
+  EXPECT_EQ(league->services.HeadlessReports.Shown, 0);
   EXPECT_FALSE(FileExists(Page(3)));
+  // A desktop with no program for the text: the program's report viewer shows it.
+  shell.Result = 0;
+  form.ViewPrintCommand_Click();
+  EXPECT_EQ(shell.Opened.size(), 2u);
+  EXPECT_EQ(league->services.HeadlessReports.Shown, 1);
+  EXPECT_EQ(league->services.HeadlessReports.LastKind, "");
 }
 
 }  // namespace

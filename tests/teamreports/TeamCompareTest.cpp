@@ -142,6 +142,10 @@ TEST(TeamCompareTest, TheGridsAndTheirLeagueLines) {
   EXPECT_EQ(c.Form.OffHeaderGrid.TextMatrix(0, 0), "League");
   EXPECT_EQ(c.Form.OffHeaderGrid.TextMatrix(0, 1), "34");
   EXPECT_EQ(c.Form.OffHeaderGrid.TextMatrix(0, 2), "325.0");
+  // The league's net passing yards an attempt, with one decimal in both tables: 13850 / 2100
+  // for the offence, 13000 / 2080 for the opponents.
+  EXPECT_EQ(c.Form.OffHeaderGrid.TextMatrix(0, 12), "6.6");
+  EXPECT_EQ(c.Form.DefHeaderGrid.TextMatrix(0, 12), "6.3");
   // The defence grid: by points allowed, the fewest first.
   EXPECT_EQ(Trim(c.Form.DefGrid.TextMatrix(1, 0)), c.City(4));
   EXPECT_EQ(c.Form.DefGrid.TextMatrix(1, 2), "310");

@@ -5,13 +5,15 @@
 #include <gtest/gtest.h>
 
 #include "fixtures/ScoresFixture.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "teamreports/TeamReportsWorld.h"
 
 namespace tf {
 namespace {
 
-constexpr char kDegree = static_cast<char>(248);
+// The degree mark as the desktop's text shows it (the UI reads report text as Windows-1252).
+constexpr char kDegree = kDegreeMark;
 
 // A SCORES line of team 1 with its weather and record after the game.
 GameScoreRecord Line(int opponent, int side, int scored, int allowed, int temperature, const char* wind,
@@ -49,6 +51,15 @@ TEST(TeamReportsWindowTest, TheGameListShowsEachPlayedGameThenTheUnplayedOnes) {
   // The round robin's unplayed games follow, one a line.
   ASSERT_GT(f.BOXSCORELIST.Items.size(), 2U);
   EXPECT_EQ(f.BOXSCORELIST.Items[2].substr(0, 4), "Week");
+}
+
+// An indoor game's wind and precipitation both read "Dome": the line says it once.
+TEST(TeamReportsWindowTest, ADomeGameSaysDomeOnce) {
+  test::TeamReportsWorld t;
+  const std::string city2 = RTrim(t->league.CityNames[2]);
+  test::WriteScoreLines(*t, {Line(2, 1, 20, 10, 70, "Dome", "Dome", 1, 0, 0)});
+  t.OpenFromMainWindow(1);
+  EXPECT_EQ(t.Form->BOXSCORELIST.Items.at(0), " 1-0   20 @" + PadRight(city2 + " 10", 18) + " 70" + kDegree + " Dome ");
 }
 
 TEST(TeamReportsWindowTest, RecordsAfterTheGameAreWrittenAsTheWindowDoes) {

@@ -161,6 +161,11 @@ drive_windows() {
     LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
     TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Players-again TeamCompare \
     AwardsDivisions AwardsReport
+  # With the preference "Document" on a desktop with no program to open a document, the awards
+  # are shown in the program's own viewer; the team reports' tab captions show whole.
+  grep -q "^awards: handed to the desktop 1 time(s), shown in the viewer (AWARDS)$" "$work/windows.log" ||
+    fail "the awards were not shown in the viewer where the desktop could not open them"
+  grep -q "^team report tabs: 13, whole$" "$work/windows.log" || fail "a team report tab's caption is cut"
   ! grep -q "^menu item .*: \(missing\|disabled\)" "$work/windows.log" || fail "a menu item of the windows drive was not usable"
   pictured windows PlayerSearch-opened PlayerSearch PlayerResearch-opened PlayerResearch
   grep -q "^player search: [1-9][0-9]* Players Found$" "$work/windows.log" || fail "the player search found no quarterback"
@@ -170,6 +175,7 @@ drive_windows() {
   pictured windows Encyclopedia-opened AddEncyclopedia-opened AddEncyclopedia Encyclopedia-search \
     Encyclopedia-record-book Encyclopedia-career-leaders Database-opened Csv
   grep -q "^message: Encyclopedia Update Complete!" "$work/windows.log" || fail "the season was not added to the encyclopedia"
+  ! grep -q "^add window button .*: cut$" "$work/windows.log" || fail "a button of the add window shows its caption cut"
   grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
   grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
   grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
@@ -299,6 +305,14 @@ drive_reports() {
     BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
   grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
   grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
+  # A best player's photo opens his card over the box score, which stays; his last game's line
+  # shows whole.
+  pictured reports BoxScore-PhotoCard BoxScore-after-card
+  grep -q "^photo click: frame " "$work/reports.log" || fail "no best player's photo clicked"
+  grep -q "^box viewer after the card: " "$work/reports.log" || fail "the box score did not stay open under the card"
+  ! grep -q "^last game line: .* (cut)$" "$work/reports.log" || fail "the card's last game line is cut"
+  grep -qE "^film cards: [1-9][0-9]* labels, [0-9]+ drawn smaller to show whole, 0 cut$" "$work/reports.log" ||
+    fail "a film card's line is cut"
   grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
   grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
   grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"

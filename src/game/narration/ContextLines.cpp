@@ -220,6 +220,9 @@ void DescribeGameIntro(World& w) {
   const long r = Draw(w, 10);
   const char* word = r == 1 ? " travels to meet " : r == 2 ? " takes on " : r == 3 ? " versus " : r == 4 ? " and " : r == 5 ? " battles " : " against ";
   AppendLine(w, City(w, 1), word, City(w, 2));
+  // A league's playoff folder counts the playoff games alone: every team still playing is
+  // unbeaten there, so its records tell nothing of the season (nor do their places).
+  if (w.league.LeagueRules.IsPlayoffLeague != 0) return;
   const TeamForm visitors = FormOf(w, 1);
   const TeamForm home = FormOf(w, 2);
   if (visitors.Games < 3 || home.Games < 3) return;

@@ -651,10 +651,7 @@ void GameSetupForm::ShowGameControls() {
   // The month of the game, and the game's one weather draw when the launcher has not drawn it:
   // the same draw a launch without the window makes, so a game plays alike with the window
   // shown or not; outside a game nothing is drawn.
-  if (inGame && g.WeatherSet == 0 && g.WeatherChosen == 0 && !started) {
-    g.GameMonthIndex = WeatherMonthForGame(w);
-    SetWeather(w);
-  }
+  if (inGame && g.WeatherSet == 0 && g.WeatherChosen == 0 && !started) DrawLaunchWeather(w);
   SyncWeather();
   Enable("List1", inGame && !started);
   Enable("Frame1", inGame && !internet);

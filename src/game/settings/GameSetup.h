@@ -17,6 +17,10 @@ void SelectWeatherPrecipitation(World& w, int entry);  // 0 "None" .. 6 "Heavy S
 // The month the window selects when it opens for a game (September by default; a league game
 // by the home team's games played or the scheduled week; a playoff game January).
 int WeatherMonthForGame(const World& w);
+// A launcher's draw of the coming game's weather before the pre-game window opens (or instead
+// of it): the month the window chooses for the game is selected first, so the window finds the
+// weather of its own month and draws nothing again; the game plays alike with it or without.
+void DrawLaunchWeather(World& w);
 
 // The coaches and options the window's controls hold when OK is pressed.
 struct GameSetupChoices {

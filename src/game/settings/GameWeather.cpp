@@ -132,7 +132,10 @@ int WeatherMonthForGame(const World& w) {
   if (w.game.PlayoffGame == "Y") return 0;
   if (w.game.GameInProgress != "Y" || w.game.GameKind != "L") return kSeptember;
   const TeamRecord& home = w.sides[2].SideTeamHeader;
-  const long g = w.scratch.SkedGameIndex > 0 ? w.scratch.CurrentWeek : home.Wins + home.Losses + home.Ties;
+  // A game of the schedule is in its own week's month, not in that of the week a window shows.
+  const long game = w.scratch.SkedGameIndex;
+  const bool scheduled = game > 0 && game <= w.league.SkedGameCount;
+  const long g = scheduled ? static_cast<long>(w.league.Schedule[game].Week) : home.Wins + home.Losses + home.Ties;
   if (g >= 0 && g <= 3) return 8;
   if (g >= 4 && g <= 7) return 9;
   if (g >= 8 && g <= 11) return 10;
@@ -140,6 +143,11 @@ int WeatherMonthForGame(const World& w) {
   if (g >= 17 && g <= 20) return 0;
   if (g >= 21) return 1;
   return kSeptember;
+}
+
+void DrawLaunchWeather(World& w) {
+  w.game.GameMonthIndex = WeatherMonthForGame(w);
+  SetWeather(w);
 }
 
 void SetWeather(World& w) {

@@ -60,6 +60,27 @@ QRect OffensivePanelWidget::PlayLabelRect(int label) const {
 
 QRect OffensivePanelWidget::PlayerLabelRect(int slot) const { return OffPixels(panel_.PlayerLabel[slot]); }
 
+QRect OffensivePanelWidget::BoxControlRect(const Control& c) const {
+  return OffPixels(c, OffPixels(panel_.PlayListBox).topLeft());
+}
+
+// Where the model puts it, but never over the list's rows nor under the option labels below it
+// (the desktop's rows can run taller than the model's list).
+QRect OffensivePanelWidget::HelpLineRect() const {
+  const OffensivePanelForm& f = panel_;
+  if (!f.PlayListBox.Visible || !f.PlayHelpLabel.Visible || f.PlayHelpLabel.Caption.empty()) return {};
+  const QRect box = OffPixels(f.PlayListBox);
+  const QRect list = OffPixels(f.PlayList, box.topLeft());
+  QRect help = OffPixels(f.PlayHelpLabel, box.topLeft());
+  const int rowsBottom = list.top() + RowHeight() * static_cast<int>(f.PlayList.Items.size()) + 2;
+  if (help.top() < rowsBottom) help.moveTop(rowsBottom);
+  int below = OffPixels(f.PlayListBottomLabel, box.topLeft()).top();
+  for (int i : {2, 5, 16, 4})
+    if (f.OffOption[i].Visible) below = std::min(below, BoxControlRect(f.OffOption[i]).top());
+  if (help.bottom() >= below - 1) help.moveBottom(std::max(rowsBottom + help.height() - 1, below - 2));
+  return help;
+}
+
 int OffensivePanelWidget::ListRowHeight(const ListControl& list) const {
   return std::max(8, QFontMetrics(OffFont(list.FontSize, false)).height());
 }
@@ -155,14 +176,26 @@ bool OffensivePanelWidget::ComboClick(QPoint at) {
   return true;
 }
 
-int OffensivePanelWidget::RowHeight() const {
-  return std::max(10, QFontMetrics(OffFont(panel_.PlayList.FontSize, true, true)).height());
+QFont OffensivePanelWidget::PlayListFont() const {
+  const OffensivePanelForm& f = panel_;
+  QFont font = OffFont(f.PlayList.FontSize, true, true);
+  // The rows show within the box, which holds its controls.
+  const QRect box = OffPixels(f.PlayListBox);
+  const QRect list = OffPixels(f.PlayList, box.topLeft());
+  const int room = std::min(list.right(), box.right()) - list.left() - 4;
+  int widest = QFontMetrics(font).horizontalAdvance(ToQt(f.PlayListHeader.Caption));
+  for (const std::string& item : f.PlayList.Items) widest = std::max(widest, QFontMetrics(font).horizontalAdvance(ToQt(item)));
+  if (widest > room && room > 0) font.setPixelSize(std::max(6, font.pixelSize() * room / widest));
+  return font;
 }
 
+int OffensivePanelWidget::RowHeight() const { return std::max(10, QFontMetrics(PlayListFont()).height()); }
+
 QRect OffensivePanelWidget::RowRect(int row) const {
-  const QPoint box = OffPixels(panel_.PlayListBox).topLeft();
-  const QRect list = OffPixels(panel_.PlayList, box);
-  return QRect(list.left(), list.top() + row * RowHeight(), list.width(), RowHeight());
+  const QRect box = OffPixels(panel_.PlayListBox);
+  const QRect list = OffPixels(panel_.PlayList, box.topLeft());
+  const int width = std::min(list.right(), box.right()) - list.left() + 1;
+  return QRect(list.left(), list.top() + row * RowHeight(), width, RowHeight());
 }
 
 int OffensivePanelWidget::RowAt(QPoint point) const {
@@ -241,7 +274,7 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
     const QRect header = OffPixels(f.PlayListHeader, inBox);
     p.fillRect(header, ToColor(f.PlayListHeader.BackColor));
     p.setPen(ToColor(f.PlayListHeader.ForeColor));
-    p.setFont(OffFont(f.PlayList.FontSize, true, true));
+    p.setFont(PlayListFont());
     if (f.PlayListHeader.Alignment == TextAlign::Center) {
       p.drawText(header, Qt::AlignCenter, ToQt(Trim(f.PlayListHeader.Caption)));
     } else {
@@ -266,10 +299,19 @@ void OffensivePanelWidget::paintEvent(QPaintEvent*) {
       p.drawText(r.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                  ToQt(f.PlayList.Items[static_cast<std::size_t>(row)]));
     }
-    if (f.PlayHelpLabel.Visible && !f.PlayHelpLabel.Caption.empty()) {
-      Control help = f.PlayHelpLabel;
-      help.Top = std::max(help.Top, (list.top() - box.top() + RowHeight() * static_cast<double>(f.PlayList.Items.size())) * 15 + 60);
-      OffPaint(p, help, inBox, Qt::AlignCenter, false);
+    if (const QRect help = HelpLineRect(); help.isValid()) {
+      // In the team's pair of colours, its text whole inside its band.
+      const Control& c = f.PlayHelpLabel;
+      if (c.BackColor != kNoColor) p.fillRect(help, ToColor(c.BackColor));
+      p.setPen(ToColor(c.ForeColor));
+      QFont font = OffFont(c.FontSize, c.FontBold);
+      const QString text = ToQt(c.Caption);
+      if (font.pixelSize() > help.height() - 2) font.setPixelSize(std::max(6, help.height() - 2));
+      const int needed = QFontMetrics(font).horizontalAdvance(text);
+      if (needed > help.width() - 4 && needed > 0)
+        font.setPixelSize(std::max(6, font.pixelSize() * (help.width() - 4) / needed));
+      p.setFont(font);
+      p.drawText(help.adjusted(2, 0, -2, 0), static_cast<int>(Qt::AlignCenter), text);
     }
     for (int i : {2, 5, 16, 4}) OffPaint(p, f.OffOption[i], inBox);
     OffPaint(p, f.PlayListBottomLabel, inBox, Qt::AlignLeft);

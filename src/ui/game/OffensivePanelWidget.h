@@ -28,6 +28,13 @@ class OffensivePanelWidget final : public QWidget {
   QRect FormationRowRect(int row) const;
   // A control of the combination pass's frame.
   QRect ComboRect(const Control& c) const;
+  // A control of the play-list box (its option labels), and where the box's help line is
+  // painted (empty while none is shown).
+  QRect BoxControlRect(const Control& c) const;
+  QRect HelpLineRect() const;
+  // The play list's font: the model's size, smaller where the widest of its rows and header
+  // would run past the list's width, so every column shows whole.
+  QFont PlayListFont() const;
   // Runs a procedure of the model as an event of the window (errors told, then repainted).
   std::function<void(const std::function<void()>&)> Run;
 

@@ -1,5 +1,7 @@
 #include "ui/playercard/PlayerCardWindows.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -284,6 +286,17 @@ void PlayerCardDialog::Refresh() {
   SizeToForm(f.Width, f.Height);
   setCursor(f.Hourglass ? Qt::WaitCursor : Qt::ArrowCursor);
   for (auto& [label, c] : labels_) ApplyLabel(label, *c, kPixels);
+  // The last game's line is as wide as its text, centred where the layout centres it, so a
+  // passer's whole line shows.
+  for (auto& [label, c] : labels_) {
+    if (c != &f.LastGameMessageLabel) continue;
+    const int needed = label->fontMetrics().horizontalAdvance(label->text()) + 4;
+    if (needed <= label->width()) continue;
+    QRect place = label->geometry();
+    place.setLeft(std::max(0, place.center().x() - needed / 2));
+    place.setWidth(needed);
+    label->setGeometry(place);
+  }
   name_->setFont(DesktopFont(f.NameFont, f.NAMELABEL.FontSize, true));
   for (QLabel* label : {static_cast<QLabel*>(year_)})
     label->setFont(DesktopFont(f.TeamFont, f.YearLabel.FontSize, f.YearLabel.FontBold));

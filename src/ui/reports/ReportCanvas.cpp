@@ -1,5 +1,7 @@
 #include "ui/reports/ReportCanvas.h"
 
+#include <QFontMetrics>
+
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,8 +52,7 @@ void PaintBoxLabel(QPainter& p, const BoxCanvasLabel& label, double dx, double d
   if (!label.Visible || label.Width <= 0) return;
   const QRectF box = Pixels(label.Left + dx, label.Top + dy, label.Width, label.Height);
   p.fillRect(box, RecordColour(label.BackColor));
-  QFont font = DesktopFont(kReportTitleFont, std::max(4.0, label.FontSize), label.Bold);
-  p.setFont(font);
+  p.setFont(ReportCanvas::BoxLabelFont(label));
   p.setPen(RecordColour(label.ForeColor));
   p.drawText(box, Alignment(label.Alignment) | Qt::TextSingleLine, Shown(label.Caption));
 }
@@ -165,6 +166,13 @@ ReportCanvas::BoxHit ReportCanvas::BoxAt(QPoint point) const {
   if (form_.BoxViewerActive != 1) return hit;
   const BoxScoreViewer& box = form_.Box;
   const QPointF at(point);
+  for (int i = 1; i <= 6; ++i) {
+    const ViewerPhoto& photo = form_.PlayerImage[i];
+    if (photo.Visible && Pixels(photo.Left, photo.Top, photo.Width, photo.Height).contains(at))
+      return {BoxHit::Kind::Photo, i};
+    const ViewerLabel& caption = form_.PlayerImageLabel[i];
+    if (caption.Visible && Pixels(caption).contains(at)) return {BoxHit::Kind::PhotoCaption, i};
+  }
   for (int i = 1; i <= kBoxButtonCount; ++i) {
     const BoxCanvasLabel& b = box.BoxButton[i];
     if (b.Visible && Pixels(b).contains(at)) return {BoxHit::Kind::Button, i};
@@ -190,6 +198,26 @@ QPoint ReportCanvas::BoxLabelCentre(long index) const {
   const BoxCanvasLabel& l = box.BoxLabel[index];
   const BoxArea& view = box.BackgroundPicture;
   return Pixels(view.Left + l.Left, view.Top + box.BoxPicture.Top + l.Top, l.Width, l.Height).center().toPoint();
+}
+
+// A caption wider than its label (a film card's longest lines in the desktop's face) is drawn
+// in a smaller size rather than cut.
+QFont ReportCanvas::BoxLabelFont(const BoxCanvasLabel& label) {
+  QFont font = DesktopFont(kReportTitleFont, std::max(4.0, label.FontSize), label.Bold);
+  const double room = label.Width / kPixelTwips - 2;
+  const QString text = Shown(label.Caption);
+  const double needed = QFontMetricsF(font).horizontalAdvance(text);
+  if (needed <= room || room <= 0) return font;
+  // Sizes do not scale a face's widths exactly: smaller again until the text fits.
+  font.setPointSizeF(std::max(4.0, font.pointSizeF() * room / needed));
+  while (font.pointSizeF() > 4.0 && QFontMetricsF(font).horizontalAdvance(text) > room)
+    font.setPointSizeF(std::max(4.0, font.pointSizeF() - 0.25));
+  return font;
+}
+
+QPoint ReportCanvas::PhotoCentre(int frame) const {
+  const ViewerPhoto& photo = form_.PlayerImage[frame];
+  return Pixels(photo.Left, photo.Top, photo.Width, photo.Height).center().toPoint();
 }
 
 void ReportCanvas::PaintBox(QPainter& p) {
@@ -336,7 +364,13 @@ void ReportCanvas::mousePressEvent(QMouseEvent* event) {
   if (box.What != BoxHit::Kind::None) {
     leftPressedOnBackground_ = false;
     leftPressedRow_ = 0;
-    if (box.What == BoxHit::Kind::Button && event->button() == Qt::LeftButton) {
+    const bool photo = box.What == BoxHit::Kind::Photo || box.What == BoxHit::Kind::PhotoCaption;
+    if (photo) {
+      if (event->button() == Qt::LeftButton) {
+        if (box.What == BoxHit::Kind::Photo) form_.Box.PlayerImage_Click(box.Index);
+        else form_.Box.PlayerImageLabel_Click(box.Index);
+      }
+    } else if (box.What == BoxHit::Kind::Button && event->button() == Qt::LeftButton) {
       form_.Box.BoxButton_Click(box.Index);
     } else if (box.What == BoxHit::Kind::Label && event->button() == Qt::LeftButton) {
       form_.Box.BoxLabel_Click(box.Index);

@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QEvent>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -12,6 +14,8 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include "platform/QtDesktop.h"
 #include "platform/QtText.h"
@@ -62,7 +66,7 @@ TeamReportsDialog::TeamReportsDialog(TeamReportsForm& form, Prompter& prompter, 
   for (const char* caption : TeamReportsForm::kTabCaptions) tabs_->addTab(QString::fromLatin1(caption));
   tabs_->setExpanding(true);
   tabs_->setUsesScrollButtons(false);
-  tabs_->setElideMode(Qt::ElideRight);
+  tabs_->setElideMode(Qt::ElideNone);
   textGrid_ = new GridView(this);
   textGrid_->setObjectName(QStringLiteral("TextGrid"));
   textGrid_->viewport()->installEventFilter(this);
@@ -178,10 +182,23 @@ void TeamReportsDialog::Refresh() {
   games_->setFont(Mono(form_.BOXSCORELIST.FontSize));
   const Control& tab = form_.STATtab;
   tabs_->setGeometry(scale.Rect({.Left = tab.Left, .Top = tab.Top, .Width = tab.Width, .Height = form_.TabHeight}));
+  // All thirteen captions whole in the strip: the largest size, up to the dialog's own, at which
+  // they fit side by side (each measured bold, as the chosen tab shows).
+  const int strip = tabs_->width();
+  int pixels = std::max(8, QFontInfo(font()).pixelSize());
+  for (; pixels > 7; --pixels) {
+    QFont bold = font();
+    bold.setPixelSize(pixels);
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);
+    int needed = 0;
+    for (const char* caption : TeamReportsForm::kTabCaptions) needed += metrics.horizontalAdvance(QString::fromLatin1(caption)) + 8;
+    if (needed <= strip) break;
+  }
   const QString tabSheet =
-      QStringLiteral("QTabBar::tab { background: #c0c0c0; color: black; padding: 2px 2px; max-width: %1px; }"
+      QStringLiteral("QTabBar::tab { background: #c0c0c0; color: black; padding: 2px 3px; font-size: %1px; }"
                      "QTabBar::tab:selected { background: white; font-weight: bold; }")
-          .arg(static_cast<int>(form_.TabMaxWidth / kTwipsPerPixel) - 4);
+          .arg(pixels);
   if (tabs_->styleSheet() != tabSheet) tabs_->setStyleSheet(tabSheet);
   tabBody_->setGeometry(scale.Rect(
       {.Left = tab.Left, .Top = tab.Top + form_.TabHeight, .Width = tab.Width, .Height = tab.Height - form_.TabHeight}));

@@ -103,6 +103,7 @@ TEST(GameWeather, HeavySnowWithAWarmTextSetsItTo35) {
   EXPECT_EQ(g->game.GamePrecipitation, "Heavy Snow");
 }
 
+// A game from the schedule takes its month from its own week, whatever week a window shows.
 TEST(GameWeather, MonthOfTheGame) {
   struct Case {
     const char* kind;
@@ -111,17 +112,20 @@ TEST(GameWeather, MonthOfTheGame) {
     long skedGame;
     int week, month;
   } cases[] = {
-      {"L", "N", 0, 0, 0, 8}, {"L", "N", 5, 0, 0, 9}, {"L", "N", 12, 0, 0, 11},
-      {"L", "N", 3, 1, 18, 0}, {"E", "N", 12, 0, 0, 8}, {"L", "Y", 2, 0, 0, 0},
+      {"L", "N", 0, 0, 0, 8},  {"L", "N", 5, 0, 0, 9},  {"L", "N", 12, 0, 0, 11}, {"L", "N", 3, 1, 18, 0},
+      {"L", "N", 3, 1, 1, 8},  {"L", "N", 12, 1, 5, 9}, {"L", "N", 0, 1, 16, 11}, {"L", "N", 0, 1, 21, 1},
+      {"E", "N", 12, 0, 0, 8}, {"L", "Y", 2, 0, 0, 0},
   };
   for (const Case& c : cases) {
     CoachGame g;
     g->game.GameKind = c.kind;
     g->game.PlayoffGame = c.playoff;
     g->sides[2].SideTeamHeader.Wins = c.homeGames;
+    g->league.SkedGameCount = 1;
+    g->league.Schedule[1].Week = c.week;
     g->scratch.SkedGameIndex = c.skedGame;
-    g->scratch.CurrentWeek = c.week;
-    EXPECT_EQ(WeatherMonthForGame(*g), c.month) << c.kind << c.homeGames << c.week;
+    g->scratch.CurrentWeek = 19 - c.week;  // the week some window shows, not the game's
+    EXPECT_EQ(WeatherMonthForGame(*g), c.month) << c.kind << c.homeGames << " week " << c.week;
   }
 }
 

@@ -170,6 +170,45 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
   }
 }
 
+// The narration of every play so far comes back with the game, so the play-by-play panel pages
+// back through it after a resume. A save made before the history was kept (its block ends with
+// the random source) still resumes, with an empty history.
+TEST(SituationSaves, TheNarrationHistoryComesBackWithTheGame) {
+  for (const bool historyKept : {true, false}) {
+    test::LeagueWorld w;
+    std::filesystem::create_directories(w->program.LeagueFolder);
+    const std::string name = "Week 2 Metro at Harbor Current.HAL";
+    std::filesystem::remove(w->program.LeagueFolder + name);
+    w->game.PlayCount = 3;
+    w->narration.PlayTextHistory[1][1] = " Metro will kick off";
+    w->narration.PlayTextHistory[1][2] = " the kick is up";
+    w->narration.PlayTextHistory[3][4] = " Harbor calls time (2 remaining)";
+    WriteSituationRows(*w, name);
+    WriteSituationContinuation(*w, name);
+    if (!historyKept) {
+      // Cut the file where the block of the earlier layout ended.
+      const std::string path = w->program.LeagueFolder + name;
+      const std::uintmax_t start = (kSituationContinuationRow - 1) * kSituationRowLength;
+      std::uint64_t size = 0;
+      std::ifstream in(path, std::ios::binary);
+      in.seekg(static_cast<std::streamoff>(start + 8));
+      in.read(reinterpret_cast<char*>(&size), sizeof size);
+      in.close();
+      std::filesystem::resize_file(path, start + 16 + size);
+    }
+
+    test::LeagueWorld r;
+    r->program.LeagueFolder = w->program.LeagueFolder;
+    EXPECT_TRUE(ReadSituationContinuation(*r, name)) << historyKept;
+    EXPECT_EQ(r->game.PlayCount, 3) << historyKept;
+    const std::string kept = historyKept ? " the kick is up" : "";
+    EXPECT_EQ(r->narration.PlayTextHistory[1][2], kept) << historyKept;
+    EXPECT_EQ(r->narration.PlayTextHistory[1][1], historyKept ? " Metro will kick off" : "") << historyKept;
+    EXPECT_EQ(r->narration.PlayTextHistory[3][4], historyKept ? " Harbor calls time (2 remaining)" : "") << historyKept;
+    EXPECT_EQ(r->narration.PlayTextHistory[2][1], "") << historyKept;
+  }
+}
+
 // The random source comes back with the game: the state the save was made in, or, while a
 // person's box stood, the state that box's controller call began from, with the saved state
 // waiting for the first run to put the box up again. A block of the earlier layout

@@ -4,6 +4,7 @@
 
 #include "NarrationTestKit.h"
 #include "data/Phrases.h"
+#include "game/narration/Narration.h"
 #include "game/narration/NarrationInternal.h"
 
 namespace tf {
@@ -77,6 +78,25 @@ std::unique_ptr<World> SackWorld(int yardsToGoal, int gained) {
   p.PassResultCode = "K";
   w->narration.PasserName = "Smith";
   return w;
+}
+
+// The opening of a league game judges both teams by their records. In a league's playoff folder
+// the records count the playoff games alone, where every team still playing is unbeaten: two
+// 3-0 teams there are not "a battle of undefeated teams".
+TEST(DescribeGameIntro, TheRecordsSpeakOnlyOutsideAPlayoffFolder) {
+  struct Case {
+    int PlayoffLeague;
+    Texts Told;
+  } cases[] = {{0, {"Metro against Harbor", "a battle of undefeated teams today"}}, {1, {"Metro against Harbor"}}};
+  for (const Case& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    w->league.LeagueRules.IsPlayoffLeague = static_cast<std::uint8_t>(c.PlayoffLeague);
+    for (int side = 1; side <= 2; ++side) w->sides[side].SideTeamHeader.Wins = 3;
+    ScriptedDraws draws(*w, {{10, 6}});
+    DescribeGameIntro(*w);
+    EXPECT_EQ(Lines(*w), c.Told) << c.PlayoffLeague;
+    EXPECT_EQ(draws.Source.Remaining(), 0U) << c.PlayoffLeague;
+  }
 }
 
 TEST(DescribeSack, TellsTheSackAndWhereItEnded) {

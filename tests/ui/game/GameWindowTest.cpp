@@ -133,6 +133,46 @@ constexpr int kPanelGameLastQuarter = 1;
 constexpr int kPanelGameLastQuarter = 0;  // the whole game
 #endif
 
+// A pass's play list over a team whose box is black, in a window of the size.
+void PassListAtSize(test::LeagueFixture& league, int width, int height) {
+  test::HeadlessGame game(league, {.Seed = 3, .DisplayOn = true});
+  game.Prepare(3);
+  World& w = game.World();
+  test::SetUpFixtureSnap(w);
+  test::PersonAgainstComputer(w);
+  const int team = w.sides[w.play.OffenseSide].SideTeamNumber;
+  w.league.TeamMisc[team].ThirdColor = kBlack;
+  GameForm form(w);
+  GameWindow window(form, w);
+  QVERIFY(ShowSized(window, form, width, height));
+  w.game.GameSituation = "OFFENSE";
+  form.SetFbPlayCallingBox();
+  OffensivePanelForm& panel = form.Offense;
+  panel.OffLabel_Click(7);
+  window.Sync();
+  QVERIFY(panel.PlayListBox.Visible);
+  QVERIFY(panel.PlayHelpLabel.Visible);
+  QVERIFY2(panel.PlayHelpLabel.Caption.find("Sack") != std::string::npos, panel.PlayHelpLabel.Caption.c_str());
+  Keep(window, QStringLiteral("GameWindow-offence-pass-list-%1x%2").arg(width).arg(height));
+  OffensivePanelWidget* offence = window.OffensePanel();
+  const QRect help = offence->HelpLineRect();
+  QVERIFY(help.isValid());
+  // Every column of the rows and the header shows whole in the list's width.
+  const QFontMetrics rows(offence->PlayListFont());
+  for (const std::string& item : panel.PlayList.Items)
+    QVERIFY2(rows.horizontalAdvance(QString::fromStdString(item)) <= offence->RowRect(0).width() - 2, item.c_str());
+  QVERIFY(rows.horizontalAdvance(QString::fromStdString(panel.PlayListHeader.Caption)) <= offence->RowRect(0).width() - 2);
+  QVERIFY2(help.top() >= offence->RowRect(static_cast<int>(panel.PlayList.Items.size()) - 1).bottom(), "over the rows");
+  for (int option : {2, 5, 16, 4}) {
+    if (!panel.OffOption[option].Visible) continue;
+    QVERIFY2(!help.intersects(offence->BoxControlRect(panel.OffOption[option])),
+             qPrintable(QString::fromStdString(panel.OffOption[option].Caption) + " covers the help line"));
+  }
+  QCOMPARE(panel.PlayHelpLabel.ForeColor, panel.PlayListLabel.ForeColor);
+  QCOMPARE(panel.PlayHelpLabel.BackColor, panel.PlayListLabel.BackColor);
+  QVERIFY(panel.PlayHelpLabel.ForeColor != panel.PlayHelpLabel.BackColor);
+}
+
 class GameWindowBinding : public QObject {
   Q_OBJECT
 
@@ -142,8 +182,8 @@ class GameWindowBinding : public QObject {
 
   // A return's second decision, asked while the kick's field is still expanded for its video
   // (a wide window, where the expanded field reaches over the panels), shows its own four
-  // buttons in front of the field: each button is what a click on it reaches.
-  void returnDecisionShowsOverTheExpandedField() {
+  // buttons below the field, which it does not cover: each button is what a click on it reaches.
+  void returnDecisionShowsBelowTheExpandedField() {
     test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
     game.Prepare(3);
     World& w = game.World();
@@ -164,8 +204,11 @@ class GameWindowBinding : public QObject {
     }
     form.SetFbPlayCallingBox();
     window.Sync();
-    QVERIFY(window.Field()->geometry().intersects(window.SpecialButton(1)->geometry().translated(
-        window.SpecialButton(1)->parentWidget()->mapTo(&window, QPoint(0, 0)))));
+    QWidget* panel = window.SpecialButton(1)->parentWidget();
+    const QRect panelArea(panel->mapTo(&window, QPoint(0, 0)), panel->size());
+    const QRect fieldArea(window.Field()->mapTo(&window, QPoint(0, 0)), window.Field()->size());
+    QVERIFY2(!fieldArea.intersects(panelArea), "the decision's panel covers the field");
+    QVERIFY(panelArea.bottom() < window.height() + 1);
     QStringList shown;
     for (int i = 1; i <= 7; ++i) {
       QPushButton* button = window.SpecialButton(i);
@@ -179,6 +222,13 @@ class GameWindowBinding : public QObject {
     QCOMPARE(shown, QStringList({"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}));
     Keep(window, "GameWindow-punt-return-decision");
     w.screen.ExpandedFieldActive = 0;
+  }
+
+  // A pass's play list over a team whose box is black: its help line ("Sack .. Run .. Dump ..")
+  // stands whole between the rows and the option labels, in the team's own pair of colours.
+  void passListHelpLineReadsBetweenTheRowsAndTheOptions() {
+    for (const QSize size : {QSize(1280, 800), QSize(1600, 1000), QSize(1024, 768)})
+      PassListAtSize(*league_, size.width(), size.height());
   }
 
   // The menu bar shows the form's menus in order with the teams' cities; an item's enabled

@@ -5,7 +5,9 @@
 // with them it goes on as the game that was left. They follow the rows in the ".HAL" file,
 // marked, so a saved game without them is still taken up as before.
 
+#include <algorithm>
 #include <cstdint>
+#include <cstddef>
 #include <cstring>
 #include <map>
 #include <string>
@@ -23,6 +25,18 @@ namespace {
 // The block's layout; a block of an earlier layout ("TFGAME01", without the game's prepared
 // figures and the random source) is not read, and the game resumes as without a block.
 constexpr char kContinuationMark[8] = {'T', 'F', 'G', 'A', 'M', 'E', '0', '2'};
+// The narration of the plays so far follows the block in a block of its own, so a save made
+// before it was kept still resumes whole (with an empty history).
+constexpr char kHistoryMark[8] = {'T', 'F', 'H', 'I', 'S', 'T', '0', '1'};
+constexpr std::size_t kBlockHead = sizeof kContinuationMark + sizeof(std::uint64_t);
+
+// A marked block: the mark, the size of what follows, then the bytes.
+void AppendBlock(std::vector<std::uint8_t>& out, const char (&mark)[8], const std::vector<std::uint8_t>& bytes) {
+  const auto size = static_cast<std::uint64_t>(bytes.size());
+  out.insert(out.end(), mark, mark + sizeof mark);
+  out.insert(out.end(), reinterpret_cast<const std::uint8_t*>(&size), reinterpret_cast<const std::uint8_t*>(&size) + sizeof size);
+  out.insert(out.end(), bytes.begin(), bytes.end());
+}
 
 // The random source as a saved game keeps it: the state the game goes on from, and, while a
 // person's box stood, the state that box's controller call began from.
@@ -516,6 +530,45 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   io(g.WeatherChosen);
 }
 
+// The shown lines of plays 1..PlayCount (PlayTextHistory): the play count, then for each play
+// the number of its lines up to the last one holding text and those lines.
+std::vector<std::uint8_t> HistoryBytes(const World& w) {
+  ContinuationWriter out;
+  const std::int32_t plays = std::clamp(w.game.PlayCount, 0, static_cast<int>(kMaxPlayNumber));
+  out(plays);
+  for (long play = 1; play <= plays; ++play) {
+    const ByLine<std::string>& lines = w.narration.PlayTextHistory[play];
+    std::int32_t used = 0;
+    for (long line = 1; line <= kNarrationLines; ++line)
+      if (!lines[line].empty()) used = static_cast<std::int32_t>(line);
+    out(used);
+    for (long line = 1; line <= used; ++line) out(lines[line]);
+  }
+  return out.Bytes();
+}
+
+// The history read back for the game's plays; one that does not read whole, or is of another
+// number of plays than the game, is left out and the history stays as it was.
+void TakeUpHistory(World& w, std::vector<std::uint8_t> bytes) {
+  ContinuationReader in(std::move(bytes));
+  std::int32_t plays = -1;
+  in(plays);
+  if (!in.Ok() || plays != w.game.PlayCount || plays < 0 || plays > static_cast<std::int32_t>(kMaxPlayNumber)) return;
+  std::vector<std::vector<std::string>> history(static_cast<std::size_t>(plays));
+  for (auto& lines : history) {
+    std::int32_t used = -1;
+    in(used);
+    if (!in.Ok() || used < 0 || used > static_cast<std::int32_t>(kNarrationLines)) return;
+    lines.resize(static_cast<std::size_t>(used));
+    for (std::string& line : lines) in(line);
+  }
+  if (!in.Ok()) return;
+  w.narration.PlayTextHistory.Reset();
+  for (std::size_t play = 0; play < history.size(); ++play)
+    for (std::size_t line = 0; line < history[play].size(); ++line)
+      w.narration.PlayTextHistory[static_cast<long>(play + 1)][static_cast<long>(line + 1)] = history[play][line];
+}
+
 // Every cell of a table (or one value) within lo..hi.
 template <typename T>
 bool AllWithin(const T& value, long lo, long hi) {
@@ -573,12 +626,10 @@ void WriteSituationContinuation(const World& w, const std::string& halName) {
   out(source.Current);
   out(source.BoxStands);
   out(source.AtBox);
-  const auto size = static_cast<std::uint64_t>(out.Bytes().size());
   RecordFile file(InLeagueFolder(w, halName), kSituationRowLength, RecordFile::Mode::ReadWrite);
-  std::vector<std::uint8_t> block(kContinuationMark, kContinuationMark + sizeof kContinuationMark);
-  block.insert(block.end(), reinterpret_cast<const std::uint8_t*>(&size),
-               reinterpret_cast<const std::uint8_t*>(&size) + sizeof size);
-  block.insert(block.end(), out.Bytes().begin(), out.Bytes().end());
+  std::vector<std::uint8_t> block;
+  AppendBlock(block, kContinuationMark, out.Bytes());
+  AppendBlock(block, kHistoryMark, HistoryBytes(w));
   file.WriteBytes(kSituationContinuationRow, block.data(), block.size());
 }
 
@@ -586,7 +637,7 @@ bool ReadSituationContinuation(World& w, const std::string& halName) {
   const RecordFile file(InLeagueFolder(w, halName), kSituationRowLength, RecordFile::Mode::Read);
   const std::uint64_t start = static_cast<std::uint64_t>(kSituationContinuationRow - 1) * kSituationRowLength;
   const std::uint64_t length = file.LengthBytes();
-  constexpr std::size_t kHead = sizeof kContinuationMark + sizeof(std::uint64_t);
+  constexpr std::size_t kHead = kBlockHead;
   if (length < start + kHead) return false;
   std::uint8_t head[kHead];
   file.ReadBytes(kSituationContinuationRow, head, kHead);
@@ -613,6 +664,21 @@ bool ReadSituationContinuation(World& w, const std::string& halName) {
       IsState(source.Current) && (source.BoxStands == 0 || (source.BoxStands == 1 && IsState(source.AtBox)));
   if (in.Ok() && sourceHolds && IndexesHold(w)) {
     TakeUpSource(w, source, block);
+    // The history block, when the save has one, follows the block read.
+    const std::uint64_t historyStart = start + kHead + size;
+    if (length >= historyStart + kHead) {
+      std::uint8_t historyHead[kHead];
+      const std::uint64_t rest = length - start;
+      std::vector<std::uint8_t> tail(static_cast<std::size_t>(rest));
+      file.ReadBytes(kSituationContinuationRow, tail.data(), tail.size());
+      std::memcpy(historyHead, tail.data() + kHead + size, kHead);
+      std::uint64_t historySize = 0;
+      std::memcpy(&historySize, historyHead + sizeof kHistoryMark, sizeof historySize);
+      if (std::memcmp(historyHead, kHistoryMark, sizeof kHistoryMark) == 0 && historySize <= length - historyStart - kHead) {
+        const auto from = tail.begin() + static_cast<std::ptrdiff_t>(kHead + size + kHead);
+        TakeUpHistory(w, std::vector<std::uint8_t>(from, from + static_cast<std::ptrdiff_t>(historySize)));
+      }
+    }
     return true;
   }
   ContinuationReader undo(before.Bytes());

@@ -70,6 +70,12 @@ void WriteSituationPlayLog(World& w, const std::string& halName);
 //                  (zeros when no box stood).
 // A block that does not read whole, names a slot, formation or play the game does not have,
 // or holds a source of all zeros is refused whole.
+// Right after the block, a second one: the mark "TFHIST01", the size n of what follows, and the
+// narration of the plays so far (NarrationState::PlayTextHistory): the play count (4 bytes),
+// then for each play the count of its lines up to the last holding text (4 bytes) and those
+// lines as texts. A resumed game pages back through it; a save without it (made before it was
+// kept) resumes with an empty history, and one that does not read whole or holds another play
+// count than the block is left out.
 inline constexpr long kSituationContinuationRow = kSituationFirstRow + 2 * 100;
 void WriteSituationContinuation(const World& w, const std::string& halName);
 bool ReadSituationContinuation(World& w, const std::string& halName);

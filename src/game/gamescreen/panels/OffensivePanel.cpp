@@ -418,6 +418,10 @@ void OffensivePanelForm::ShowOffensivePlayCallingBox() {
   }
   PlayListLabel.ForeColor = PlayListHeader.ForeColor = PlayListBottomLabel.ForeColor = text;
   PlayListLabel.BackColor = PlayListHeader.BackColor = PlayListBottomLabel.BackColor = back;
+  // The help line ("Sack .. Run .. Dump ..") stands on the box's own colour, which can be as
+  // dark as any text: it takes the team's pair, as the title and the bottom label do.
+  PlayHelpLabel.ForeColor = text;
+  PlayHelpLabel.BackColor = back;
   PlayListBox.BackColor = misc.ThirdColor.Get() > 16777215 ? kBlack : misc.ThirdColor.Get();
   OffenseInfoBar.Caption = SideCity(w, offense);
   OffenseInfoBar.ForeColor = text;

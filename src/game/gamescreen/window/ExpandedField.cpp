@@ -1,5 +1,6 @@
 #include "game/gamescreen/window/ExpandedField.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/gamescreen/window/GameForm.h"
@@ -71,6 +72,20 @@ void GameForm::PaintExpandedField() {
   Field.Width = std::lround(FieldPicture.Width);
   Field.Height = std::lround(FieldPicture.Height);
   Notify();
+}
+
+// The special-teams panel in the offensive panel's place; while the field stands expanded for
+// a kick's video (a return's second decision is asked before its restore), the panel keeps to
+// the room below the field rather than covering its lower part, and ends where it ends.
+void GameForm::PlaceSpecialTeamsFrame() {
+  SpecialTeamsFrame.Top = OffenseFrame.Top;
+  SpecialTeamsFrame.Height = OffenseFrame.Height;
+  if (w_.screen.ExpandedFieldActive != 1 || !FieldPicture.Visible) return;
+  const double fieldBottom = FieldPicture.Top + FieldPicture.Height;
+  if (fieldBottom <= SpecialTeamsFrame.Top) return;
+  const double bottom = OffenseFrame.Top + OffenseFrame.Height;
+  SpecialTeamsFrame.Top = fieldBottom;
+  SpecialTeamsFrame.Height = std::max(0.0, bottom - fieldBottom);
 }
 
 void GameForm::PaintRestoredField() {

@@ -906,6 +906,7 @@ void GameForm::SetFbPlayCallingBox() {
     SpecialCommand[1].FontBold = true;
   }
   for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
+  PlaceSpecialTeamsFrame();
   SpecialTeamsFrame.Visible = true;
   // In an internet game both machines open the box; the one whose turn it is not keeps it
   // hidden behind the waiting cover (the opponent's punt return is not the host's to call).

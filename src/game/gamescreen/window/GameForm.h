@@ -344,6 +344,7 @@ class GameForm {
   // The field as wide as the window for the play's animation, and the layout put back (the
   // flags and the layout preference are set by ExpandFieldForVideo, ExpandedField.h).
   void PaintExpandedField();
+  void PlaceSpecialTeamsFrame();
   void PaintRestoredField();
 
   // Whether a play runs inside one of this window's procedures just now, or the play clock's
