@@ -16,6 +16,7 @@
 #include <QTabBar>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 
 #include "app/SelfTestDrive.h"
@@ -166,9 +167,18 @@ void AddScheduleCsvSteps(SelfTestDrive& drive) {
 
 void AddNarrationAndSeasonSteps(SelfTestDrive& drive) {
   drive.Do("main menu items", [&drive] {
-    for (const char* name : {"SetupSubMenu(4)", "SetupSubMenu(6)", "EditNarratorTranslationsMenu", "PlayoffRegularSeasonToggleMenu",
-                             "CreatePlayoffFolderMenu", "UnscheduledPlayoffGamesMenu"})
-      PrintMenuItem(drive, name);
+    // Every item of every menu and every button, so a command whose window or procedure the
+    // program lacks shows in the log.
+    std::function<void(const std::vector<MenuItem>&)> walk = [&](const std::vector<MenuItem>& items) {
+      for (const MenuItem& item : items) {
+        if (item.Items.empty()) PrintMenuItem(drive, item.Name.c_str());
+        walk(item.Items);
+      }
+    };
+    walk(drive.Form().Menus);
+    for (int i = 0; i < kMainButtons; ++i)
+      std::printf("main button %d: %s\n", i, drive.Form().ButtonAvailable(i) ? "available" : "not available");
+    std::fflush(stdout);
   });
   AddEditorSteps(drive);
   AddScheduleCsvSteps(drive);

@@ -184,7 +184,10 @@ drive_windows() {
   pictured windows PhraseEditor PhraseEditor-search PhraseEditor-save-as TranslationEditor-opened TranslationEditor-typed \
     TranslationEditor-saved CustomSounds-opened CustomSounds Preferences-for-custom-sounds CustomSounds-from-preferences \
     ScheduleMenu ImportSchedule ExportSchedule
-  ! grep -q "^main menu .*: \(missing\|not available\)" "$work/windows.log" || fail "a main menu command is not part of the program"
+  # Every main menu item and button is logged: each command's window or procedure is part of
+  # the program.
+  [ "$(grep -c "^main menu " "$work/windows.log")" -gt 100 ] || fail "the main menu's items were not listed"
+  ! grep -q "^main \(menu\|button\) .*: \(missing\|not available\)" "$work/windows.log" || fail "a main menu command is not part of the program"
   grep -q "^translation editor: 'Shotgun' - 'shot gun' Saved!$" "$work/windows.log" || fail "the translation was not saved"
   grep -q "^preferences Custom Sounds: enabled$" "$work/windows.log" || fail "the preferences' Custom Sounds button was not usable"
   grep -q "^schedule menu Import Schedule: enabled$" "$work/windows.log" || fail "the schedule's import was not offered"
