@@ -29,6 +29,7 @@ void ApplyOffenseCall(World& w, const OffenseCall& c) {
   GameState& g = w.game;
   g.SpecialTeamsChoice = c.SpecialTeamsChoice;
   p.BallCarrier = c.BallCarrier;
+  w.net.RemoteBallCarrier = c.BallCarrier;
   p.OffensiveFormation = c.OffensiveFormation;
   p.PlayCategory = c.PlayCategory;
   p.OffenseTempo = c.OffenseTempo;

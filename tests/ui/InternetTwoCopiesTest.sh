@@ -4,11 +4,12 @@
 # Session), the other joins it on this machine (Internet > Join Game Session, 127.0.0.1,
 # Connect, again until the host listens); the host accepts the call and a chat line goes each
 # way; the host plays a scheduled league game from the Scheduled Games window with the client
-# coaching the visitors, and both copies play their sides to the final whistle. Both must end
-# with the same score, the host's league must hold the game as played and one game more than
-# before, and the client's league files must be as they were. Both keep pictures of their
-# windows in <work>/host/shots and <work>/client/shots, among them the coin toss, a defence
-# call, a punt return, a penalty decision and the final whistle of each.
+# coaching the visitors, and both copies play their sides to the final whistle. No call may be
+# thrown away as an internet error. Both must end with the same score, the host's league must
+# hold the game as played and one game more than before, and the client's league files must be
+# as they were. Both keep pictures of their windows in <work>/host/shots and <work>/client/shots,
+# among them the coin toss, a defence call, a punt return, a penalty decision and the final
+# whistle of each.
 # The copies meet on a free port of this machine, given to both in the installation's settings
 # file, so that two runs on one machine do not meet each other.
 #   InternetTwoCopiesTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -72,6 +73,10 @@ for name in host client; do
   cat "$work/$name.log"
   grep -q "^drive: done$" "$work/$name.log" || fail "the $name drive did not finish"
 done
+# Both people call legal plays from their own lineups: the host throws none of them away.
+if grep -n "Internet error, play reset" "$work/host.log" "$work/client.log"; then
+  fail "the host threw a call away as an internet error"
+fi
 host_score=$(sed -n 's/^host final score: //p' "$work/host.log")
 client_score=$(sed -n 's/^client final score: //p' "$work/client.log")
 [ -n "$host_score" ] || fail "the host saw no final whistle"

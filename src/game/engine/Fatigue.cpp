@@ -347,6 +347,8 @@ void UpdateFatigueMeters(World& w) {
       energy = std::max(std::min(energy, meterRow[i]), 0.0);
     }
   }
+  // The client's panels substitute its side by these meters.
+  if (w.net.InternetHosting == "Y") w.services.Peer->SendFatigueMeters(w);
 }
 
 }  // namespace tf

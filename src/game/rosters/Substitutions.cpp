@@ -96,14 +96,26 @@ bool Pulled(World& w, const Pass& pass, const BySlot<int>& lineup, int slot) {
   return pull;
 }
 
+// In an internet game each machine substitutes for the side it coaches and tells the other by
+// LINEUP, which carries the sender's own side only. The other machine's copy of that side is
+// left as the messages leave it: a change made there would never reach its coach, and the
+// coach's next call would name a player the copy no longer holds.
+bool CoachedOnTheOtherMachine(const World& w, int side) {
+  const NetState& net = w.net;
+  if (net.InternetHosting == "Y") return net.InternetClientSide != 0 && side == net.InternetClientSide;
+  if (net.InternetClientConnected == "Y") return net.InternetHostSide != 0 && side == net.InternetHostSide;
+  return false;
+}
+
 void RunPass(World& w, bool offense) {
   const GameState& g = w.game;
   const PlayState& p = w.play;
   if (w.screen.QuickSubMade == 1 || g.GameSituation != (offense ? "OFFENSE" : "DEFENSE") || p.NoHuddle == "Y" ||
       p.OffenseTempo == 1)
     return;
-  ClassifySituation(w);
   const int sideNo = offense ? p.OffenseSide : p.DefenseSide;
+  if (CoachedOnTheOtherMachine(w, sideNo)) return;
+  ClassifySituation(w);
   w.scratch.LoopSide = sideNo;
   Side& side = w.sides[sideNo];
   // The fill and the slot-fit tests read the flexible layouts from this team's game plan.
