@@ -302,7 +302,7 @@ void Session::GameWithoutOpponent(bool coverStood, bool waiting) {
   }
 }
 
-// The session's end, whoever ended it: the flags of Part "no session", the game's sides back
+// The session's end, whoever ended it: the flags of "no session", the game's sides back
 // with the host's person.
 void Session::Ended(const std::string& told) {
   StopTicking();

@@ -265,7 +265,7 @@ class StatReportForm {
   long rowOneTop_ = 60;
 };
 
-// The bold decision for line n of the report in memory under `kind` (17.103's rules). A box
+// The bold decision for line n of the report in memory under `kind` (the report's bold rules). A box
 // score's quarter heading is rewritten in ReportLines as the viewer shows it.
 BoldCode DecideRowBold(World& w, const std::string& kind, long n);
 

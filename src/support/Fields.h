@@ -194,7 +194,7 @@ class Text {
   char chars_[N];
 };
 
-// An array inside a record, numbered First..First+N-1 as its Part numbers it.
+// An array inside a record, numbered First..First+N-1 as the record's layout numbers it.
 template <typename T, std::size_t N, long First = 0>
 class FieldArray {
  public:

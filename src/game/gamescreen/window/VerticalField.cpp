@@ -36,7 +36,7 @@ std::string HalfText(double value) {
   return half == std::floor(half) ? fmt::format("{}", static_cast<long>(half)) : fmt::format("{:.1f}", half);
 }
 
-// Part of 12.202: the offence's rows and offsets.
+// The vertical field's offence: its rows and offsets.
 void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
   const PlayState& p = w.play;
   const FormationTables& f = w.program.Formations;
@@ -259,7 +259,7 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
   }
 }
 
-// Part of 12.203: the defence's rows and offsets.
+// The vertical field's defence: its rows and offsets.
 void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceLateral, Arr<double, 1, 11>& x,
                    Arr<long, 1, 11>& row) {
   const PlayState& p = w.play;
