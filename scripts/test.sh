@@ -31,15 +31,20 @@ step() {
   { time "$@" 2>&3; } 3>&2 2>>"$TF_STEP_TIMES"
 }
 
+# run_suite <name> <folder> <test jobs> <configure options...>
 run_suite() {
-  local name=$1 dir=$2; shift 2
+  local name=$1 dir=$2 test_jobs=$3; shift 3
   step "$name.configure" cmake -S . -B "$dir" -G Ninja -DTF_WARNINGS_AS_ERRORS=ON "$@"
   step "$name.build" cmake --build "$dir" -j "$jobs"
-  step "$name.test" ctest --test-dir "$dir" --output-on-failure -j "$jobs" --timeout 600
+  step "$name.test" ctest --test-dir "$dir" --output-on-failure -j "$test_jobs" --timeout 600
 }
 
 echo "== Release build and tests"
-run_suite release build/release -DCMAKE_BUILD_TYPE=Release
+# The optimised build's tests run two to a processor: its window drives spend most of their
+# time waiting on a virtual display at a person's pace (one job a processor kept two cores less
+# than half busy: 430 s of CPU in 450 s), and the internet drives, whose two copies need the
+# processors, run alone.
+run_suite release build/release $((jobs * 2)) -DCMAKE_BUILD_TYPE=Release
 
 echo "== Sanitizer build (Clang, ASan + UBSan) and tests"
 scripts/ensure-packages.sh clang libclang-rt-14-dev
@@ -48,5 +53,5 @@ if [ -f build/sanitize/CMakeCache.txt ] && ! grep -q '^CMAKE_CXX_COMPILER:.*clan
   rm -rf build/sanitize
 fi
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 CC=clang CXX=clang++ \
-  run_suite sanitize build/sanitize -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
+  run_suite sanitize build/sanitize "$jobs" -DCMAKE_BUILD_TYPE=Debug "-DCMAKE_CXX_FLAGS_DEBUG=-O1 -g1" \
             -DTF_SANITIZE=ON -DTF_FUZZ_ENGINE=OFF -DTF_BUILD_BENCHMARKS=OFF -DTF_UNITY_BATCH_SIZE=0
