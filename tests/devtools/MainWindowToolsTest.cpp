@@ -275,12 +275,13 @@ TEST(AssignWeakLinemanRatings, TheFirst48TeamsAreRatedAndSaved) {
     SaveTeam(w);
   }
   const std::string team49 = league.Read(w.program.LeagueFolder + "FB3.49");
+  // Every draw at its top: U(4) + 3 = 7 and U(2) + 2 = 4.
+  ConstantRandom top(0.99999);
+  w.program.Random = &top;
   AssignWeakLinemanRatings(w);
   const PlayerRecord guard = test::StoredSide(w, 1)->Players[1];
-  EXPECT_GE(guard.BaseRunBlock, 4);  // U(4) + 3
-  EXPECT_LE(guard.BaseRunBlock, 7);
-  EXPECT_GE(guard.BasePassBlock, 3);  // U(2) + 2
-  EXPECT_LE(guard.BasePassBlock, 4);
+  EXPECT_EQ(guard.BaseRunBlock, 7);
+  EXPECT_EQ(guard.BasePassBlock, 4);
   EXPECT_EQ(league.Read(w.program.LeagueFolder + "FB3.49"), team49);
 }
 
