@@ -122,6 +122,9 @@ function(tf_pch name)
   target_include_directories(tf_pch_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tf_pch_${name} PRIVATE tf_options ${ARG_DEPS})
   target_precompile_headers(tf_pch_${name} PRIVATE ${ARG_HEADERS})
+  if(TF_PCH_COMPILER_LAUNCHER)
+    set_target_properties(tf_pch_${name} PROPERTIES CXX_COMPILER_LAUNCHER "${TF_PCH_COMPILER_LAUNCHER}")
+  endif()
 endfunction()
 
 # tf_links_qt(<var> <libraries>...): whether any of the libraries is one of Qt's or links one.
