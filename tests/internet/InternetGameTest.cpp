@@ -128,14 +128,6 @@ class NowherePeer final : public HeadlessPeerLink {
 
 // The host's side is the computer's; both sides human as the hand-over leaves them, then the
 // host's person lets the computer coach his team.
-void HostCoaches(World& w) {
-  w.net.InternetHosting = "Y";
-  w.net.InternetClientSide = kClientSide;
-  w.net.InternetHostSide = 3 - kClientSide;
-  w.sides[kClientSide].SideCoachType = "H";
-  w.sides[3 - kClientSide].SideCoachType = "C";
-}
-
 // The host's modal dialog waits, processing the connection, until its answer closes it.
 void WaitModal(Pacer& pacer, const NotingView& view, const World& w) {
   const std::size_t hidden = view.Hidden.size();
@@ -176,11 +168,8 @@ struct NetGame {
     // The launcher readies the game (the autoplay set-up the driver stands in for), then the
     // session is on and the side choice hands the game over.
     host.Prepare(kSeed);
-    Handshake(link, hostSession, clientSession);
-    h.services.Peer = &hostPeer;
-    c.services.Peer = &clientPeer;
-    hostSession.HandOverGame(kClientSide);
-    HostCoaches(h);
+    HandOverAfterHandshake(link, hostSession, clientSession, h, c, hostPeer, clientPeer, kClientSide);
+    MarkHosting(h, kClientSide, "C");
     link.Pump();
     hostView.OnShow = [this](World& w, EngineWindow window) {
       if (ClientAnswers(w, window)) WaitModal(hostPacer, hostView, w);
@@ -237,7 +226,7 @@ std::uint64_t HeadlessWithCalls(const std::vector<std::string>& tape, std::strin
     if (ClientAnswers(w, window)) WaitModal(pacer, view, w);
   };
   game.Prepare(kSeed);
-  HostCoaches(h);
+  MarkHosting(h, kClientSide, "C");
   BuildGameComing(h);
   PlayHostGame(h, pacer, [] {});
   endSituation = h.game.GameSituation.Str();
@@ -559,10 +548,7 @@ struct DialogPair {
     hostView.OnShow = [this](World&, EngineWindow window) { HostShown.push_back(window); };
     clientView.OnShow = [this](World&, EngineWindow window) { ClientShown.push_back(window); };
     host.Prepare(5);
-    Handshake(link, hostSession, clientSession);
-    h.services.Peer = &hostPeer;
-    c.services.Peer = &clientPeer;
-    hostSession.HandOverGame(kClientSide);
+    HandOverAfterHandshake(link, hostSession, clientSession, h, c, hostPeer, clientPeer, kClientSide);
     link.Pump();
     EXPECT_EQ(hostSession.CurrentPhase(), Phase::InGame);
     EXPECT_EQ(clientSession.CurrentPhase(), Phase::ClientInGame);

@@ -44,15 +44,8 @@ struct WindowedPair {
     h.services.Pace = &hostPacer;
     c.services.Pace = &clientPacer;
     host.Prepare(7);
-    Handshake(link, hostSession, clientSession);
-    h.services.Peer = &hostPeer;
-    c.services.Peer = &clientPeer;
-    hostSession.HandOverGame(kKeepingClientSide);
-    h.sides[1].SideCoachType = "H";
-    h.sides[2].SideCoachType = "H";
-    h.net.InternetHosting = "Y";
-    h.net.InternetClientSide = kKeepingClientSide;
-    h.net.InternetHostSide = 3 - kKeepingClientSide;
+    HandOverAfterHandshake(link, hostSession, clientSession, h, c, hostPeer, clientPeer, kKeepingClientSide);
+    MarkHosting(h, kKeepingClientSide, "H");
     h.game.GameInProgress = "Y";
     link.Pump();
     for (auto [w, form, view] : {std::tuple{&h, &hostForm, &hostView}, std::tuple{&c, &clientForm, &clientView}}) {
@@ -100,7 +93,7 @@ TEST(LineupKeeping, TheClientsSideIsSubstitutedOnTheClientAndItsCallIsTaken) {
   World& c = m.C();
   const int formation = 1;
   const int back = h.sides[kKeepingClientSide].OffenseLineups[formation][kKeepingBackSlot];
-  ASSERT_GE(back, 1);
+  ASSERT_EQ(back, 39) << "the fixture's back in that slot";
   for (World* w : {&h, &c}) w->sides[kKeepingClientSide].PlayerUsage[back].RestWhenTired = 1;
   h.play.Energy[kKeepingClientSide][back] = 70;
 

@@ -18,6 +18,7 @@
 #include "internet/GameMessages.h"
 #include "internet/MessageKinds.h"
 #include "internet/Session.h"
+#include "internet/SessionPeerLink.h"
 #include "model/World.h"
 
 namespace tf::net {
@@ -53,6 +54,27 @@ inline void Handshake(LoopbackPair& link, Session& host, Session& client) {
   link.Pump();
   host.Accept();
   link.Pump();
+}
+
+// The session is on and the host's prepared game goes over to the client, who coaches
+// clientSide: each machine's engine speaks to the other through its peer. The hand-over's
+// messages wait on the link for the caller's next pump.
+inline void HandOverAfterHandshake(LoopbackPair& link, Session& host, Session& client, World& h, World& c,
+                                   SessionPeerLink& hostPeer, SessionPeerLink& clientPeer, int clientSide) {
+  Handshake(link, host, client);
+  h.services.Peer = &hostPeer;
+  c.services.Peer = &clientPeer;
+  host.HandOverGame(clientSide);
+}
+
+// The host's marks of a game it hosts for a client coaching clientSide: the client's side is a
+// person's, the host's own side is coached as hostCoach says ("H" a person, "C" the computer).
+inline void MarkHosting(World& w, int clientSide, const char* hostCoach) {
+  w.net.InternetHosting = "Y";
+  w.net.InternetClientSide = clientSide;
+  w.net.InternetHostSide = 3 - clientSide;
+  w.sides[clientSide].SideCoachType = "H";
+  w.sides[3 - clientSide].SideCoachType = hostCoach;
 }
 
 // The client's person: the computer coach of his own screens makes his calls (with the

@@ -186,7 +186,8 @@ drive_windows() {
     ScheduleMenu ImportSchedule ExportSchedule
   # Every main menu item and button is logged: each command's window or procedure is part of
   # the program.
-  [ "$(grep -c "^main menu " "$work/windows.log")" -gt 100 ] || fail "the main menu's items were not listed"
+  [ "$(grep -c "^main menu " "$work/windows.log")" -eq 128 ] || fail "the main menu's 128 items were not listed"
+  [ "$(grep -c "^main button " "$work/windows.log")" -eq 14 ] || fail "the main window's 14 buttons were not listed"
   ! grep -q "^main \(menu\|button\) .*: \(missing\|not available\)" "$work/windows.log" || fail "a main menu command is not part of the program"
   grep -q "^translation editor: 'Shotgun' - 'shot gun' Saved!$" "$work/windows.log" || fail "the translation was not saved"
   grep -q "^preferences Custom Sounds: enabled$" "$work/windows.log" || fail "the preferences' Custom Sounds button was not usable"
