@@ -4,6 +4,7 @@
 // automatic fill puts others in.
 
 #include "game/coach/ComputerCoach.h"
+#include "game/engine/flow/FlowCommon.h"
 #include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
 
@@ -96,17 +97,6 @@ bool Pulled(World& w, const Pass& pass, const BySlot<int>& lineup, int slot) {
   return pull;
 }
 
-// In an internet game each machine substitutes for the side it coaches and tells the other by
-// LINEUP, which carries the sender's own side only. The other machine's copy of that side is
-// left as the messages leave it: a change made there would never reach its coach, and the
-// coach's next call would name a player the copy no longer holds.
-bool CoachedOnTheOtherMachine(const World& w, int side) {
-  const NetState& net = w.net;
-  if (net.InternetHosting == "Y") return net.InternetClientSide != 0 && side == net.InternetClientSide;
-  if (net.InternetClientConnected == "Y") return net.InternetHostSide != 0 && side == net.InternetHostSide;
-  return false;
-}
-
 void RunPass(World& w, bool offense) {
   const GameState& g = w.game;
   const PlayState& p = w.play;
@@ -114,7 +104,11 @@ void RunPass(World& w, bool offense) {
       p.OffenseTempo == 1)
     return;
   const int sideNo = offense ? p.OffenseSide : p.DefenseSide;
-  if (CoachedOnTheOtherMachine(w, sideNo)) return;
+  // In an internet game each machine substitutes for the side it coaches and tells the other by
+  // LINEUP, which carries the sender's own side only. The other machine's copy of that side is
+  // left as the messages leave it: a change made there would never reach its coach, and the
+  // coach's next call would name a player the copy no longer holds.
+  if (const int remote = OtherMachineSide(w); remote != 0 && sideNo == remote) return;
   ClassifySituation(w);
   w.scratch.LoopSide = sideNo;
   Side& side = w.sides[sideNo];

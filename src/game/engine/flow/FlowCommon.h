@@ -56,6 +56,13 @@ inline int MachineSide(const World& w) {
   if (w.net.InternetClientConnected == "Y") return w.net.InternetClientSide;
   return 0;
 }
+// The side the other machine coaches in an internet game (0 when neither host nor client, or
+// while the opponent has no side).
+inline int OtherMachineSide(const World& w) {
+  if (w.net.InternetHosting == "Y") return w.net.InternetClientSide;
+  if (w.net.InternetClientConnected == "Y") return w.net.InternetHostSide;
+  return 0;
+}
 // The cover's captions over the game window of the machine whose turn it is not: the opponent
 // calls a play, or (on the client after its defence or return call) watches the play's result.
 inline constexpr std::string_view kOpponentCalling = " Your opponent is calling a play.. ";
