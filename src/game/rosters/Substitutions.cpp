@@ -108,7 +108,7 @@ void RunPass(World& w, bool offense) {
   // LINEUP, which carries the sender's own side only. The other machine's copy of that side is
   // left as the messages leave it: a change made there would never reach its coach, and the
   // coach's next call would name a player the copy no longer holds.
-  if (const int remote = OtherMachineSide(w); remote != 0 && sideNo == remote) return;
+  if (sideNo == OtherMachineSide(w)) return;
   ClassifySituation(w);
   w.scratch.LoopSide = sideNo;
   Side& side = w.sides[sideNo];
