@@ -279,14 +279,19 @@ void ScheduledGamesForm::PlayGamesSelected() {
     Display->DisplaySked(w_);
   }
   MarkPlayingBox(game);
-  if (!LoadGame()) return;
-  if (g.InstantGame == "Y") {
-    c.AutoplayNextReady = "Y";
-    QuickAutoLoadAndPlay();
-  } else if (!GameScreenAvailable) {
-    RefuseShownGame();
-    return;
-  } else if (!PlayShownGame()) {
+  try {
+    if (!LoadGame()) return;
+    if (g.InstantGame == "Y") {
+      c.AutoplayNextReady = "Y";
+      QuickAutoLoadAndPlay();
+    } else if (!GameScreenAvailable) {
+      RefuseShownGame();
+      return;
+    } else if (!PlayShownGame()) {
+      return;
+    }
+  } catch (const GameNotRecorded& e) {
+    StopAfterUnrecordedGame(e);
     return;
   }
   Display->DisplaySked(w_);
@@ -413,6 +418,27 @@ void ScheduledGamesForm::RefuseShownGame() {
   PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
   GameBoxCommandsEnabled = true;
   SingleAutoGame = 0;
+}
+
+// A game whose end could not be written (a full disk): the league and the schedule are as
+// before it, so the person is told once and the run stops with the game still queued, its box
+// no longer "Now Playing" and every button the person's again: the game can be played again
+// (once there is room) without closing the window.
+void ScheduledGamesForm::StopAfterUnrecordedGame(const GameNotRecorded& why) {
+  RefusedGame = why;
+  w_.services.Prompt->Tell(why.what(), why.Title(), MsgIcon::Exclamation);
+  ResetRunState();
+  EndPause();
+  BusyPointer = false;
+  PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
+  PlayingBox = -1;
+  GameBoxCommandsEnabled = true;
+  GameBoxBoxButtonsEnabled = true;
+  SingleAutoGame = 0;
+  ClearBoxCache();
+  Display->DisplaySked(w_);
+  Display->DisplayAutoplayStandings(w_);
+  Display->RefreshGrid(w_);
 }
 
 void ScheduledGamesForm::EndRun() {

@@ -11,9 +11,11 @@
 // standings page through ScheduledGamesDisplay.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "game/engine/completion/GameCompletion.h"
 #include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Bounded.h"
@@ -188,6 +190,9 @@ class ScheduledGamesForm {
   // Whether a game with a human side or a watched game can be played here: the game window is
   // part of the program. Without it such a game is refused and the run ends.
   bool GameScreenAvailable = true;
+  // The last game of a run whose end could not be written (the person has been told); a run
+  // played with no window stops with it.
+  std::optional<GameNotRecorded> RefusedGame;
   bool GameBoxCommandsEnabled = true;  // the coach, Play, Auto and Box buttons of the boxes
   bool GameBoxBoxButtonsEnabled = true;
   int Beeps = 0;
@@ -236,6 +241,7 @@ class ScheduledGamesForm {
  private:
   bool LoadGame();
   bool PlayShownGame();
+  void StopAfterUnrecordedGame(const GameNotRecorded& why);
   void MarkPlayingBox(long game);
   void EndRun();
   void RefuseShownGame();

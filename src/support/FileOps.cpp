@@ -32,6 +32,7 @@ int Flush(Call call) {
   return result;
 }
 std::atomic<CrashPointHook> crashPointHook{nullptr};
+std::atomic<WriteFaultHook> writeFaultHook{nullptr};
 
 }  // namespace
 
@@ -41,6 +42,8 @@ double FlushSeconds() { return static_cast<double>(flushNanoseconds.load(std::me
 
 void SetCrashPointHook(CrashPointHook hook) { crashPointHook.store(hook); }
 
+void SetWriteFaultHook(WriteFaultHook hook) { writeFaultHook.store(hook); }
+
 namespace fileops {
 
 void ThrowIo(const std::string& what, const std::string& path) {
@@ -48,6 +51,7 @@ void ThrowIo(const std::string& what, const std::string& path) {
 }
 
 void WriteAll(int fd, const void* src, std::size_t n, std::uint64_t offset, const std::string& path) {
+  if (n > 0 && FaultInjected("write")) ThrowIo("cannot write", path);
   const auto* p = static_cast<const unsigned char*>(src);
   while (n > 0) {
     const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
@@ -169,7 +173,7 @@ bool IsReplacementTempName(std::string_view name) {
 
 std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, std::size_t n, bool flush) {
   const std::string tmp = TempPathFor(path);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  const int fd = FaultInjected("create") ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd < 0) ThrowIo("cannot create", tmp);
   try {
     WriteAll(fd, bytes, n, 0, tmp);
@@ -189,13 +193,14 @@ std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, st
 }
 
 void FlushFile(int fd, const std::string& path) {
-  if (Flush([&] { return ::fsync(fd); }) != 0) ThrowIo("cannot flush", path);
+  if (FaultInjected("flush") || Flush([&] { return ::fsync(fd); }) != 0) ThrowIo("cannot flush", path);
 }
 
 namespace {
 
 // One flush call (fsync or syncfs) on the folder itself.
 void FlushThroughFolder(const std::string& folder, int (*flush)(int), const char* what) {
+  if (FaultInjected("flush")) ThrowIo(what, folder);
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) ThrowIo("cannot open the folder", folder);
   const bool ok = Flush([&] { return flush(fd); }) == 0;
@@ -220,6 +225,15 @@ bool SameFileSystem(const std::string& a, const std::string& b) {
 
 void CrashPoint(const char* what) {
   if (const CrashPointHook hook = crashPointHook.load(std::memory_order_relaxed)) hook(what);
+}
+
+bool FaultInjected(const char* call) {
+  const WriteFaultHook hook = writeFaultHook.load(std::memory_order_relaxed);
+  if (hook == nullptr) return false;
+  const int error = hook(call);
+  if (error == 0) return false;
+  errno = error;
+  return true;
 }
 
 }  // namespace fileops

@@ -63,4 +63,8 @@ bool SameFileSystem(const std::string& a, const std::string& b);
 // file on disk); a test's hook runs there.
 void CrashPoint(const char* what);
 
+// Whether a test's write-fault hook makes this change to the disk fail (a full disk); errno
+// then holds the error it fails with. Every call below that changes the disk asks first.
+bool FaultInjected(const char* call);
+
 }  // namespace tf::fileops

@@ -302,7 +302,7 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   }
   RefuseWriteWhileJournalled(path);
   const std::string tmp = fileops::WriteTempFile(path, bytes.data(), bytes.size(), true);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (fileops::FaultInjected("rename") || ::rename(tmp.c_str(), path.c_str()) != 0) {
     const int saved = errno;
     ::unlink(tmp.c_str());
     errno = saved;

@@ -256,6 +256,13 @@ double FlushSeconds();
 using CrashPointHook = void (*)(const char* what);
 void SetCrashPointHook(CrashPointHook hook);
 
+// Tests of failure handling run a hook before every call that changes the disk (a write, the
+// creation of a file, its shortening, renaming or removal, a flush): the error number it
+// returns makes that call fail with it, as a full disk does; 0 lets the call go on. Nothing
+// runs there otherwise.
+using WriteFaultHook = int (*)(const char* call);
+void SetWriteFaultHook(WriteFaultHook hook);
+
 // Rewrites one record of a random-access file through a temporary file: the other records
 // are kept. Throws IoError; on failure the old file is unchanged.
 template <typename R>

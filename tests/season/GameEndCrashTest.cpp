@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -20,6 +22,7 @@
 #include "fixtures/CrashPoints.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/SeasonFixture.h"
+#include "season/ScheduledGames.h"
 #include "season/ScoreLines.h"
 #include "season/SeasonAutoplay.h"
 #include "support/Numbers.h"
@@ -198,6 +201,22 @@ TEST(GameEndCrash, AfterAGamesEndCutShortTheAutoplayEndsTheSeasonConsistently) {
   ExpectAConsistentSeason(league);
 }
 
+// The first game recorded once: played in the schedule, its two score lines, one box file
+// and one film, one game in each team's record.
+void ExpectTheFirstGameRecordedOnce(const test::LeagueFixture& league, const World& w) {
+  const ScheduleGameRecord game = ReadScheduleGameRecord(w, 1);
+  EXPECT_EQ(game.Status.Get(), "P");
+  EXPECT_EQ(ReadScoreLines(w).size(), 2u);
+  const FolderImage after = ImageOf(league.LeagueFolder());
+  EXPECT_EQ(BoxFilesIn(after), 1);
+  EXPECT_EQ(FilmsIn(after), 1);
+  for (int team : {int{game.VisitorTeam}, int{game.HomeTeam}}) {
+    const TeamRecord t = ReadTeamRecord(w, team);
+    EXPECT_EQ(t.Wins + t.Losses + t.Ties, 1) << team;
+  }
+  for (const std::string& name : ListFolder(league.LeagueFolder())) EXPECT_FALSE(name.starts_with(".")) << name;
+}
+
 // Every game's end records through its own journal when no group is open: the Scheduled
 // Games window's run, the timer starting one game a tick. Each game is on disk, committed
 // through the league's journal of its own, before the next one starts.
@@ -232,8 +251,10 @@ TEST(GameEndCrash, AFailingGameKeepsTheGamesOfItsGroupBeforeIt) {
   try {
     PlayTheSeason(league);
     ADD_FAILURE() << "the second game's end was written";
-  } catch (const IoError& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot read \"" + league.LeagueFolder() + "BOX2.BOX\": it is not a file");
+  } catch (const GameNotRecorded& e) {
+    EXPECT_EQ(std::string(e.what()), "The game was not recorded: cannot read \"" + league.LeagueFolder() +
+                                         "BOX2.BOX\": it is not a file.\r\n\r\nThe league is as it was before the "
+                                         "game, which can be played again.");
   }
   auto w = test::OpenSeasonLeague(league);
   std::vector<std::string> statuses;
@@ -279,6 +300,127 @@ TEST(GameEndCrash, ALeagueWhoseJournalIsRefusedIsToldAndNeverWritten) {
                                          "\": its folder holds the journal of an unfinished game");
   }
   EXPECT_EQ(test::Differences(ImageOf(league.LeagueFolder()), before), std::vector<std::string>{});
+}
+
+
+// ---- A write that fails at one point of a game's end ----
+
+// The write the test fails (counted from the start of a game's end's commit; 0: none), the
+// writes seen so far, how many had been made when the journal was removed (the commit point)
+// and the league as it stood when the commit began.
+struct WriteFault {
+  int Target = 0;
+  int Seen = 0;
+  bool Counting = false;
+  int AtCommitPoint = -1;
+  std::string Root;
+  FolderImage AtStart;
+} fault;
+
+int FailTheTargetWrite(const char*) {
+  if (!fault.Counting) return 0;
+  return ++fault.Seen == fault.Target ? ENOSPC : 0;
+}
+
+void WatchTheCommit(const char* what) {
+  const std::string_view point(what);
+  if (point == "update begins" && fault.AtCommitPoint < 0 && !fault.Counting && fault.Seen == 0) {
+    fault.AtStart = ImageOf(fault.Root);
+    fault.Counting = true;
+  } else if (point == "journal removed") {
+    fault.AtCommitPoint = fault.Seen;
+  } else if (point == "update made") {
+    fault.Counting = false;
+  }
+}
+
+// Opens the league, queues every game and plays the first from the Scheduled Games window
+// with the target write failing; the messages the person was shown come back.
+std::vector<ScriptedPrompter::Seen> PlayTheFirstGameFailingAt(World& w, ScheduledGamesForm& form, int target) {
+  const std::string root = fault.Root;
+  fault = WriteFault{};
+  fault.Target = target;
+  fault.Root = root;
+  const std::size_t shownBefore = w.services.HeadlessPrompter.Shown().size();
+  SetCrashPointHook(&WatchTheCommit);
+  SetWriteFaultHook(&FailTheTargetWrite);
+  try {
+    form.PlayAllCommand_Click();  // the first queued game plays inside the call
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the game's failure went on to the window's caller: " << e.what();
+  }
+  SetWriteFaultHook(nullptr);
+  SetCrashPointHook(nullptr);
+  const auto& shown = w.services.HeadlessPrompter.Shown();
+  return {shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()};
+}
+
+// A disk that fills during a game's end: the write at each point of its commit fails in turn
+// (the journal, each league file, each flush, the journal's removal, the rename elsewhere).
+// Up to the commit point the league is left byte for byte as the commit found it, the
+// program's memory as its files (the schedule's game,
+// the leaders), the person is told once that the game was not recorded and why, and the
+// window's game can be played again at once: it is then recorded once. A failure after the
+// commit point leaves the game recorded.
+TEST(GameEndFailure, AWriteFailingAtAnyPointOfAGamesEndLeavesTheLeagueAsBeforeAndTheGamePlayable) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "FullDisk"});
+  fault.Root = league.Root();
+  const FolderImage initial = ImageOf(league.Root());
+  const auto open = [&] {
+    test::PutImage(league.Root(), initial);
+    auto w = test::OpenSeasonLeague(league);
+    w->program.RandomGenerator.Seed(3);
+    w->completion.FixedGameDate = "10-04-2026";
+    return w;
+  };
+  int writes = 0, commitPoint = 0;
+  {
+    auto w = open();
+    ScheduledGamesForm form(*w);
+    form.LaunchAutoplay();
+    EXPECT_TRUE(PlayTheFirstGameFailingAt(*w, form, 0).empty());
+    writes = fault.Seen;
+    commitPoint = fault.AtCommitPoint;
+  }
+  ASSERT_GE(commitPoint, 10);  // the journal, a dozen league files, the flushes
+  ASSERT_GT(writes, commitPoint);
+  for (int k = 1; k <= writes; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " of " + std::to_string(writes) + " failing");
+    auto w = open();
+    ScheduledGamesForm form(*w);
+    form.LaunchAutoplay();
+    const std::vector<ScriptedPrompter::Seen> told = PlayTheFirstGameFailingAt(*w, form, k);
+    if (k > commitPoint) {
+      EXPECT_TRUE(told.empty());
+      ExpectTheFirstGameRecordedOnce(league, *w);
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Title, "Game Not Recorded!");
+    EXPECT_TRUE(told[0].Text.starts_with("The game was not recorded: ")) << told[0].Text;
+    EXPECT_NE(told[0].Text.find("No space left on device"), std::string::npos) << told[0].Text;
+    EXPECT_EQ(test::Differences(ImageOf(league.Root()), fault.AtStart), std::vector<std::string>{});
+    // What the window writes from memory afterwards (its Cancel saves the schedule and the
+    // leaders) holds no part of the game.
+    const ScheduleGameRecord held = ReadScheduleGameRecord(*w, 1);
+    EXPECT_EQ(w->league.Schedule[1].ScoreText.Get(), held.ScoreText.Get());
+    EXPECT_EQ(w->league.Schedule[1].BoxScoreNumber, held.BoxScoreNumber);
+    const RecordFile leaders(league.LeagueFolder() + kLeadersCacheFileName, kLeadersCacheRecordLength,
+                             RecordFile::Mode::Read);
+    const LeadersCacheRecord onDisk = leaders.Read<LeadersCacheRecord>(1);
+    EXPECT_EQ(std::memcmp(&onDisk, &w->completion.LeagueLeadersCache, sizeof onDisk), 0);
+    // The window is the person's again: no box stays "Now Playing", the run has stopped.
+    EXPECT_EQ(form.PlayingBox, -1);
+    EXPECT_TRUE(form.GameBoxCommandsEnabled);
+    EXPECT_EQ(w->completion.AutoplayNextReady, "N");
+    EXPECT_EQ(w->game.GameInProgress, "N");
+    // The league, the memory and the window are alike after every failure above: playing the
+    // game again after the first write failed and after the last one before the commit point
+    // (the journal's removal) stands for them all.
+    if (k != 1 && k != commitPoint) continue;
+    EXPECT_TRUE(PlayTheFirstGameFailingAt(*w, form, 0).empty());
+    ExpectTheFirstGameRecordedOnce(league, *w);
+  }
 }
 
 }  // namespace

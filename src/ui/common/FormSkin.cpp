@@ -13,6 +13,7 @@
 #include "platform/QtDesktop.h"
 #include "platform/QtPlainText.h"
 #include "platform/QtText.h"
+#include "support/Fault.h"
 
 namespace tf {
 
@@ -109,6 +110,9 @@ bool RunEvent(Prompter& prompter, const std::function<void()>& procedure) {
   try {
     procedure();
     return true;
+  } catch (const TitledError& e) {
+    prompter.Tell(e.what(), e.Title(), MsgIcon::Exclamation);
+    return false;
   } catch (const std::exception& e) {
     prompter.Tell(e.what(), "Error", MsgIcon::Critical);
     return false;

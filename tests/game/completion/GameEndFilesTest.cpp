@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -636,7 +637,8 @@ TEST(GameEnd, AllTimeBookIsTheOneOnTheProgramsDrive) {
 }
 
 // A failure part-way through the end of a league game, scheduled: every file is back as it
-// was, no film is left, and the game is not done, so it can be played again.
+// was, no film is left, the schedule's game in memory is as before, and the game is put to
+// rest unrecorded: a second call writes nothing (it stays unplayed, to be played again).
 TEST(GameEnd, FailurePartWayLeavesTheGameUnplayed) {
   struct Case {
     const char* what;
@@ -655,9 +657,12 @@ TEST(GameEnd, FailurePartWayLeavesTheGameUnplayed) {
     g.Player(1, 1, "Ames").RushYards = 20;
     ReplaceFile(g.Path("SCORES"), std::string(80, '\0'));  // one game played before
     std::filesystem::create_directory(g.Path(c.blocked));
-    EXPECT_THROW(ProcessGameEnd(w), IoError) << c.what;
-    EXPECT_EQ(w.game.GameDoneProcessed, "N") << c.what;
+    const ScheduleGameRecord before = w.league.Schedule[1];
+    EXPECT_THROW(ProcessGameEnd(w), GameNotRecorded) << c.what;
+    EXPECT_EQ(std::memcmp(&before, &w.league.Schedule[1], sizeof before), 0) << c.what;
     EXPECT_EQ(w.completion.GameEndedFlag, 0);
+    EXPECT_EQ(w.game.GameInProgress, "N") << c.what;
+    ProcessGameEnd(w);
     std::vector<std::string> left;
     for (const auto& e : std::filesystem::directory_iterator(g.folder.Path())) left.push_back(e.path().filename());
     std::sort(left.begin(), left.end());

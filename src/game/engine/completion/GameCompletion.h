@@ -3,9 +3,21 @@
 // printers, the leaders cache, the record book, and the Now Playing pause of the
 // scheduled games.
 
+#include <string>
+
 #include "model/World.h"
+#include "support/Fault.h"
 
 namespace tf {
+
+// A game's end that could not be written (a full disk, a file that cannot be replaced): the
+// league's files and the program's memory are as they were before it, and the game is put to
+// rest unrecorded; the text says so and why, for the person, under kGameNotRecordedTitle.
+inline constexpr const char* kGameNotRecordedTitle = "Game Not Recorded!";
+class GameNotRecorded : public TitledError {
+ public:
+  explicit GameNotRecorded(const std::string& text) : TitledError(kGameNotRecordedTitle, text) {}
+};
 
 void ProcessGameEnd(World& w);                // the whole end-of-game processing, once per game
 // Empties both game sides' player tables and team records (the end of a game, and before a
