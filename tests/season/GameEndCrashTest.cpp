@@ -19,6 +19,7 @@
 
 #include "data/ScheduleFiles.h"
 #include "data/TeamFiles.h"
+#include "game/engine/completion/BoxFile.h"
 #include "fixtures/CrashPoints.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/SeasonFixture.h"
@@ -28,6 +29,7 @@
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/SeqFile.h"
 
 namespace tf {
 namespace {
@@ -83,6 +85,26 @@ long FilmsIn(const FolderImage& image) {
   return std::count_if(image.begin(), image.end(), [](const auto& entry) { return entry.first.ends_with(".flm"); });
 }
 
+// The injury history's lines, each cut as the box file keeps a game's notes (70 characters,
+// blanks trimmed).
+std::vector<std::string> InjuryHistoryLines(const std::string& folder) {
+  std::vector<std::string> lines;
+  SeqReader history = SeqReader::FromFile(folder + "FBInjuryHistory.txt");
+  while (!history.AtEnd()) lines.push_back(RTrim(Left(history.ReadItem(), 70)));
+  return lines;
+}
+
+// The injury notes of the recorded games, game by game: what their history lines must be.
+std::vector<std::string> RecordedGamesInjuryNotes(const std::string& folder) {
+  std::vector<std::string> notes;
+  for (long box = 1; FileExists(folder + "BOX" + std::to_string(box) + ".BOX"); ++box) {
+    const BoxFileReader file(folder + "BOX" + std::to_string(box) + ".BOX");
+    const auto info = std::make_unique<BoxInfoBlock>(file.Get<BoxInfoBlock>(kInfoBlockLength, kInfoBlockRecord));
+    for (long k = 1; k <= info->InjuryNoteCount; ++k) notes.push_back(info->InjuryNotes[k].GetRightTrimmed());
+  }
+  return notes;
+}
+
 // The child that plays the season stops where the first week's commit begins to change the
 // disk; from there a grandchild goes on and is killed at each point of the commit in turn
 // (after the journal, each file, each flush, the journal's removal, the rename elsewhere), the
@@ -120,6 +142,8 @@ TEST(GameEndCrash, AKillAtAnyPointOfAGroupsCommitLeavesEveryGameOfItRecordedOrNo
   for (std::size_t k = 2; k < points.size(); ++k) {
     SCOPED_TRACE("killed at point " + std::to_string(k) + " (" + points[k - 1] + ")");
     const FolderImage after = OpenedFrom(league, copyAt(k));
+    // The games' injuries are in the history as often as the games are in the league: once.
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), RecordedGamesInjuryNotes(league.LeagueFolder()));
     if (after == notRecorded) {
       ++notAtAll;
     } else if (Without(after, allTime) == Without(recorded, allTime)) {
@@ -142,7 +166,8 @@ TEST(GameEndCrash, AKillAtAnyPointOfAGroupsCommitLeavesEveryGameOfItRecordedOrNo
 }
 
 // Every game's score lines once, team records as the schedule's results give them, one box
-// file and one film per game, and nothing left of any game's end.
+// file and one film per game, each game's injury lines once, and nothing left of any game's
+// end.
 void ExpectAConsistentSeason(const test::LeagueFixture& league) {
   auto w = test::OpenSeasonLeague(league);
   std::map<int, int> wins, losses, ties, scoreLines;
@@ -180,6 +205,9 @@ void ExpectAConsistentSeason(const test::LeagueFixture& league) {
   }
   EXPECT_EQ(boxes, kGames);
   EXPECT_EQ(films, kGames);
+  const std::vector<std::string> history = InjuryHistoryLines(league.LeagueFolder());
+  EXPECT_FALSE(history.empty());  // the season's games had injuries to write
+  EXPECT_EQ(history, RecordedGamesInjuryNotes(league.LeagueFolder()));
   for (const std::string& name : ListFolder(league.DataDrive() + "/trevalon-data/football/"))
     EXPECT_FALSE(name.starts_with(".")) << name;
 }
@@ -215,6 +243,50 @@ void ExpectTheFirstGameRecordedOnce(const test::LeagueFixture& league, const Wor
     EXPECT_EQ(t.Wins + t.Losses + t.Ties, 1) << team;
   }
   for (const std::string& name : ListFolder(league.LeagueFolder())) EXPECT_FALSE(name.starts_with(".")) << name;
+}
+
+// Opens the league as the program does and plays its first game from the Scheduled Games
+// window, which records each game alone.
+void PlayTheFirstGameInTheWindow(const test::LeagueFixture& league) {
+  auto w = test::OpenSeasonLeague(league);
+  w->program.RandomGenerator.Seed(3);
+  w->completion.FixedGameDate = "10-04-2026";
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  form.PlayAllCommand_Click();  // the first queued game plays inside the call
+}
+
+// The injuries of a game played from the window reach the history with the game: a kill at
+// each point of its commit leaves the league with the game wholly or not at all, and with its
+// injury lines exactly as often (before, a kill anywhere left the lines of a game the league
+// did not hold, and playing it again added other lines for the same game).
+TEST(GameEndCrash, AKillAtAnyPointOfAWindowGamesCommitLeavesItsInjuryLinesOnceOrNone) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
+  const std::string root = league.Root();
+  test::TempFolder copies;
+  test::KillAtEachPoint("update begins", "update made", root, [&] { PlayTheFirstGameInTheWindow(league); },
+                        [&](int k, const std::string&) {
+                          fs::copy(root, copies.Path() + std::to_string(k),
+                                   fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+                        });
+  int kills = 0;
+  while (fs::exists(copies.Path() + std::to_string(kills + 1))) ++kills;
+  ASSERT_GE(kills, 14);
+  bool someRecorded = false;
+  for (int k = 1; k <= kills; ++k) {
+    SCOPED_TRACE("killed at point " + std::to_string(k));
+    OpenedFrom(league, ImageOf(copies.Path() + std::to_string(k)));
+    const std::vector<std::string> notes = RecordedGamesInjuryNotes(league.LeagueFolder());
+    someRecorded = someRecorded || !notes.empty();
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), notes);
+  }
+  EXPECT_TRUE(someRecorded);  // the game had injuries
+  // Killed with part of the league's files written, then played again: its lines once.
+  test::PutImage(root, ImageOf(copies.Path() + std::to_string(kills / 2)));
+  PlayTheFirstGameInTheWindow(league);
+  auto w = test::OpenSeasonLeague(league);
+  ExpectTheFirstGameRecordedOnce(league, *w);
+  EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), RecordedGamesInjuryNotes(league.LeagueFolder()));
 }
 
 // Every game's end records through its own journal when no group is open: the Scheduled
@@ -357,8 +429,8 @@ std::vector<ScriptedPrompter::Seen> PlayTheFirstGameFailingAt(World& w, Schedule
 
 // A disk that fills during a game's end: the write at each point of its commit fails in turn
 // (the journal, each league file, each flush, the journal's removal, the rename elsewhere).
-// Up to the commit point the league is left byte for byte as the commit found it, the
-// program's memory as its files (the schedule's game,
+// Up to the commit point the league is left byte for byte as the commit found it (no injury
+// line of the game in its history), the program's memory as its files (the schedule's game,
 // the leaders), the person is told once that the game was not recorded and why, and the
 // window's game can be played again at once: it is then recorded once. A failure after the
 // commit point leaves the game recorded.
@@ -414,12 +486,15 @@ TEST(GameEndFailure, AWriteFailingAtAnyPointOfAGamesEndLeavesTheLeagueAsBeforeAn
     EXPECT_TRUE(form.GameBoxCommandsEnabled);
     EXPECT_EQ(w->completion.AutoplayNextReady, "N");
     EXPECT_EQ(w->game.GameInProgress, "N");
+    // No line of the unrecorded game's injuries is in the history.
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), std::vector<std::string>{});
     // The league, the memory and the window are alike after every failure above: playing the
     // game again after the first write failed and after the last one before the commit point
     // (the journal's removal) stands for them all.
     if (k != 1 && k != commitPoint) continue;
     EXPECT_TRUE(PlayTheFirstGameFailingAt(*w, form, 0).empty());
     ExpectTheFirstGameRecordedOnce(league, *w);
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), RecordedGamesInjuryNotes(league.LeagueFolder()));
   }
 }
 

@@ -118,6 +118,9 @@ void WriteGameIntoLeague(World& w) {
     AddScoutingHistory(w);
     SaveBothTeams(w);
   }
+  // The game's injury lines, held since they happened (the post-game ones just now), join the
+  // history with the game.
+  WritePendingInjuryHistory(w);
   ClearSpecialTeams(w);                                                         // 15
   if (!exhibition) {                                                            // 16
     w.completion.BoxFileName = "BOX" + TrimStr(w.completion.GameNumber) + ".BOX";
@@ -141,6 +144,7 @@ void RefuseSecondRecording(World& w) {
       w.league.Schedule[game] = held;
   }
   w.services.Prompt->Tell(kGameAlreadyRecordedText, kGameAlreadyRecordedTitle, MsgIcon::Exclamation);
+  g.PendingInjuryHistory.clear();
   ReleaseGameTables(w);
   g.GameInProgress = "N";
   g.SkipGameDisplay = "N";
@@ -234,6 +238,7 @@ class GameEndMemory {
   before.PutBack(w);
   ReleaseGameTables(w);
   GameState& g = w.game;
+  g.PendingInjuryHistory.clear();
   g.GameOverFlag = "Y";
   g.GameInProgress = "N";
   g.SkipGameDisplay = "N";

@@ -193,6 +193,7 @@ void SetRunShareCorrections(World& w) {
 void StartFatigueTables(World& w) {
   w.game.InjuryNotes.Clear();
   w.game.InjuryNoteCount = 0;
+  w.game.PendingInjuryHistory.clear();
   w.play.MeterBonusFlag.Clear();
   w.play.ConsecutiveSnaps.Clear();
   w.play.PeriodSnaps.Clear();
