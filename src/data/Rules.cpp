@@ -1,9 +1,11 @@
 #include "data/Rules.h"
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "data/DamagedFiles.h"
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "support/Fault.h"
@@ -356,6 +358,15 @@ void LoadRules(World& w) {
     RecordFile file(InLeagueFolder(w, kRulesFileName), kRulesRecordLength, RecordFile::Mode::Read);
     file.Read(1, league.LeagueRules);
   }
+  // Rules cut short or missing from a league that has teams: the record stays as read (its
+  // one-time steps would load and write every team), and nothing writes in the league until the
+  // file is whole again.
+  if (const std::optional<std::string> damaged = FindDamagedRulesFile(w)) {
+    if (RefuseWritesOver(w.program.LeagueFolder, *damaged))
+      w.services.Prompt->Tell(DamagedFileText(*damaged), kDamagedFileTitle, MsgIcon::Exclamation);
+    return;
+  }
+  NoteFileWhole(InLeagueFolder(w, kRulesFileName));
 
   RunLoadSteps(league.LeagueRules, w, kRulesSteps);
 

@@ -16,6 +16,7 @@
 #include "leaguetools/LeagueResets.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
+#include "support/ScopedValue.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -277,13 +278,17 @@ void NewDraftLeagueForm::CreateCommand_Click() {
   }
   const int year = static_cast<int>(Val(YearList.ListIndex >= 0 ? YearList.Items[static_cast<std::size_t>(YearList.ListIndex)]
                                                                 : std::to_string(w_.program.EditionYear)));
-  OpenNewLeague(folder, madeNew);
-  if (TeamOption[1].Value) ImportTeams(teamSource, year);
-  if (TeamOption[2].Value) CreateTeams(LeadingNumber(DivisionsList), LeadingNumber(TeamsList), year);
-  if (PlayerOptions[1].Value) ImportPlayers(playerSource);
-  w_.scratch.StatLineMode = 2;
-  ResetStats(w_);
-  WEEKSOFF(w_, 0, true);
+  {
+    // The teams' files are written one after another: a team loads before its roster is there.
+    const ScopedValue<bool> making(w_.league.TeamsBeingMade, true);
+    OpenNewLeague(folder, madeNew);
+    if (TeamOption[1].Value) ImportTeams(teamSource, year);
+    if (TeamOption[2].Value) CreateTeams(LeadingNumber(DivisionsList), LeadingNumber(TeamsList), year);
+    if (PlayerOptions[1].Value) ImportPlayers(playerSource);
+    w_.scratch.StatLineMode = 2;
+    ResetStats(w_);
+    WEEKSOFF(w_, 0, true);
+  }
   Hourglass = false;
   prompt.Tell(folder + " Created!", folder + " Created!");
   Visible = false;

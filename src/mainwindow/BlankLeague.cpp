@@ -16,6 +16,7 @@
 #include "mainwindow/MainMenu.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
+#include "support/ScopedValue.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -147,6 +148,8 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
   const int divisions = std::clamp(choice.Divisions, 0, kMostDivisions);
   const int teams = std::clamp(choice.TeamsPerDivision, 0, kMostTeamsPerDivision);
   if (divisions > 0 && teams > 0) {
+    // Each team is named, then loaded and saved: it loads before its roster file is there.
+    const ScopedValue<bool> making(w.league.TeamsBeingMade, true);
     WriteBlankTeams(w, divisions, teams, choice.TeamYear);
     FinishBlankTeams(w, choice.TeamYear);
   }

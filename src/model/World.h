@@ -222,6 +222,10 @@ struct League {
   // True while an import, a league creation or a window that works on the league's files is
   // under way: opening the league then reads the slot names and headers only.
   bool LeagueBusy = false;
+  // True while a command writes a league's teams one after another (a new draft league, a blank
+  // league, the league model, the bundled league): a team may be loaded before its roster file
+  // and settings record are written, so the loaders do not take what it lacks yet for damage.
+  bool TeamsBeingMade = false;
 
   // --- group: flow ---
 

@@ -290,8 +290,10 @@ void ScheduledGamesForm::PlayGamesSelected() {
     } else if (!PlayShownGame()) {
       return;
     }
-  } catch (const GameNotRecorded& e) {
-    StopAfterUnrecordedGame(e);
+  } catch (const TitledError& e) {
+    // The game's end could not be written, or a file the game needs is damaged.
+    RefusedGame = std::current_exception();
+    StopAfterRefusedGame(e);
     return;
   }
   Display->DisplaySked(w_);
@@ -420,12 +422,12 @@ void ScheduledGamesForm::RefuseShownGame() {
   SingleAutoGame = 0;
 }
 
-// A game whose end could not be written (a full disk): the league and the schedule are as
-// before it, so the person is told once and the run stops with the game still queued, its box
-// no longer "Now Playing" and every button the person's again: the game can be played again
-// (once there is room) without closing the window.
-void ScheduledGamesForm::StopAfterUnrecordedGame(const GameNotRecorded& why) {
-  RefusedGame = why;
+// A game whose end could not be written (a full disk), or that a damaged file refused: the
+// league and the schedule are as before it, so the person is told once and the run stops with
+// the game still queued, its box no longer "Now Playing" and every button the person's again:
+// the game can be played again (once there is room, or the file is restored) without closing
+// the window.
+void ScheduledGamesForm::StopAfterRefusedGame(const TitledError& why) {
   w_.services.Prompt->Tell(why.what(), why.Title(), MsgIcon::Exclamation);
   ResetRunState();
   EndPause();

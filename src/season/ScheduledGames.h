@@ -10,8 +10,8 @@
 // windows it opens and the game screen through the GameView, and the week display and the
 // standings page through ScheduledGamesDisplay.
 
+#include <exception>
 #include <functional>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -190,9 +190,9 @@ class ScheduledGamesForm {
   // Whether a game with a human side or a watched game can be played here: the game window is
   // part of the program. Without it such a game is refused and the run ends.
   bool GameScreenAvailable = true;
-  // The last game of a run whose end could not be written (the person has been told); a run
-  // played with no window stops with it.
-  std::optional<GameNotRecorded> RefusedGame;
+  // Why the last run stopped at a game (its end could not be written, a file it needs is
+  // damaged), the person told; a run played with no window stops with it.
+  std::exception_ptr RefusedGame;
   bool GameBoxCommandsEnabled = true;  // the coach, Play, Auto and Box buttons of the boxes
   bool GameBoxBoxButtonsEnabled = true;
   int Beeps = 0;
@@ -241,7 +241,7 @@ class ScheduledGamesForm {
  private:
   bool LoadGame();
   bool PlayShownGame();
-  void StopAfterUnrecordedGame(const GameNotRecorded& why);
+  void StopAfterRefusedGame(const TitledError& why);
   void MarkPlayingBox(long game);
   void EndRun();
   void RefuseShownGame();

@@ -16,6 +16,7 @@
 #include "support/Fault.h"
 #include "support/FileOps.h"
 #include "support/Paths.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -270,6 +271,8 @@ void DurableJournal::Remove() {
 }
 
 void RefuseWriteWhileJournalled(const std::string& path) {
+  if (const std::string why = WriteRefusal(path); !why.empty())
+    throw IoError(fmt::format("cannot write \"{}\": {}", path, why));
   struct stat st {};
   if (::lstat(InFolder(ParentFolder(path), std::string(kJournalFileName)).c_str(), &st) == 0)
     throw IoError(fmt::format("cannot write \"{}\": its folder holds the journal of an unfinished game", path));

@@ -13,6 +13,7 @@
 #include "data/TeamFiles.h"
 #include "exchange/LeagueArchive.h"
 #include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
 #include "platform/ZipArchive.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -89,6 +90,9 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
   void installerInstallsTheChosenArchive() {
     const std::string seasons = ResolveIn(world_->program.DataDrive, "trevalon-data/football/Seasons/");
     CreateFolderTree(seasons);
+    // The league opened, so that its archive holds every team's files (the rosters of the teams
+    // it names).
+    LoadLeague(*world_);
     QVERIFY(WriteLeagueArchive(*world_, JoinPath(seasons, "FBWindow League 01-02-2026.zip"), {}, {}, true).Ok);
     SeasonInstallForm form(*world_);
     form.Form_Load();
