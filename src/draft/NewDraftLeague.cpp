@@ -15,6 +15,7 @@
 #include "game/loading/SaveTeam.h"
 #include "leaguetools/LeagueResets.h"
 #include "support/Numbers.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/ScopedValue.h"
 #include "support/RecordIO.h"
@@ -257,7 +258,7 @@ void NewDraftLeagueForm::CreateCommand_Click() {
     return;
   }
   // The name becomes a folder of the seasons folder: a bare name only.
-  const std::optional<std::string> inside = BareNameInside(SeasonsFolderPath, name);
+  const std::optional<std::string> inside = BareNameInside(SeasonsFolderPath, TextToUtf8(name));
   if (!inside) {
     prompt.Tell("The folder name \"" + name + "\" must be a plain name, without \\, /, \"..\" or control characters!",
                 kInvalidSelection, MsgIcon::Exclamation);

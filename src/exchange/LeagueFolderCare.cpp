@@ -18,6 +18,7 @@
 #include "model/Services.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -219,7 +220,9 @@ void CopyDataBaseForm::Form_Activate() {
 
 void CopyDataBaseForm::Command2_Click() {
   Prompter& prompt = *w_.services.Prompt;
-  std::string target = RTrim(Text1.Caption);
+  // The box's text (typed in the text's code page, or the folder the window put there) as the
+  // folder is named on disk.
+  std::string target = TextToUtf8(RTrim(Text1.Caption));
   // A folder the program can make and open as a league: a plain absolute path.
   if (!IsPlainAbsolutePath(WithoutTrailingSep(target)) || WithoutTrailingSep(target).size() < 2) {
     prompt.Tell(target + " cannot be a league folder!", "Invalid Folder!", MsgIcon::Critical);

@@ -24,6 +24,7 @@
 #include "leaguetools/LeagueSwitch.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/RollbackJournal.h"
@@ -316,10 +317,10 @@ bool InstallSeasonArchive(World& w, const std::string& archivePath, const std::s
     prompt.Tell("You must select a season to install!", "You must select a season to install!");
     return false;
   }
-  // 3. The folder name is a bare name inside the seasons folder.
+  // 3. The folder name is a bare name inside the seasons folder, named on disk as typed.
   const std::string seasons = InstallSeasonsFolder(w);
   CreateFolderTree(seasons);
-  const auto joined = NewLeagueFolderIn(seasons, name);
+  const auto joined = NewLeagueFolderIn(seasons, TextToUtf8(name));
   if (!joined) {
     prompt.Tell("'" + name + "' Is Not A Valid Folder Name!", "Invalid Choice!");
     return false;

@@ -15,6 +15,7 @@
 #include "leaguetools/LeagueSwitch.h"
 #include "mainwindow/MainMenu.h"
 #include "support/Numbers.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/ScopedValue.h"
 #include "support/RecordIO.h"
@@ -122,15 +123,17 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
     prompt.Tell("You Must Specify A Folder Name!", kInvalidChoice);
     return false;
   }
-  // 2. The name as typed, joined to the seasons folder only when it stays inside it.
+  // 2. The name as typed (named on disk in UTF-8), joined to the seasons folder only when it
+  // stays inside it.
   const std::string seasons = BlankLeagueSeasonsFolder(w);
-  const auto joined = NewLeagueFolderIn(seasons, choice.FolderName);
+  const std::string folderName = TextToUtf8(choice.FolderName);
+  const auto joined = NewLeagueFolderIn(seasons, folderName);
   if (!joined) {
     prompt.Tell("'" + choice.FolderName + "' Is Not A Valid Folder Name!", kInvalidChoice);
     return false;
   }
   std::string& workPath = w.report.WorkFilePath;
-  workPath = JoinPath(seasons, choice.FolderName);  // as typed; *joined may carry the spelling on disk
+  workPath = JoinPath(seasons, folderName);  // as typed; *joined may carry the spelling on disk
   if (PathExists(ResolveNoCase(workPath))) {
     prompt.Tell("'" + workPath + "' Already Exists!", kInvalidChoice);
     return false;

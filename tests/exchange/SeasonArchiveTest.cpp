@@ -17,10 +17,12 @@
 #include "data/Setup.h"
 #include "exchange/ExchangeWorld.h"
 #include "exchange/LeagueArchive.h"
+#include "exchange/LeagueFolderCare.h"
 #include "exchange/SeasonInstaller.h"
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "season/ScoreLines.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -442,6 +444,63 @@ TEST(SeasonInstaller, WindowListsArchivesOfTheSeasonsFolderAndInstalls) {
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(world->program.LeagueFolder, WithTrailingSep(JoinPath(seasons, "FBFiction")));
   EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+}
+
+// A league installed under a name typed with letters outside ASCII ("Ligue été “ü”", which the
+// name box holds in the text's code page): its folder is named in UTF-8 as typed, its backup
+// takes the name, and the windows that list leagues show it as typed (a window's text as the
+// desktop shows it: TextToUtf8).
+TEST(SeasonInstaller, AnAccentedLeagueNameIsTheFolderNameAsTypedThroughInstallAndBackup) {
+  ExchangeWorld world;
+  const std::string seasons = WithTrailingSep(world.Seasons());
+  CreateFolderTree(seasons);
+  ASSERT_TRUE(WriteLeagueArchive(*world, seasons + "FBFiction.zip", {}, {}, true).Ok);
+  const std::string typed = "Ligue \xE9t\xE9 \x93\xFC\x94";
+  const std::string onDisk = "Ligue \xC3\xA9t\xC3\xA9 \xE2\x80\x9C\xC3\xBC\xE2\x80\x9D";
+  SeasonInstallForm install(*world);
+  install.Form_Load();
+  install.Form_Activate();
+  install.ZipFileList.ListIndex = 0;
+  install.ZipFileList_Click();
+  install.NewFolderText.Caption = typed;
+  install.Command1_Click();
+  ASSERT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+  EXPECT_EQ(ListFolder(seasons), (std::vector<std::string>{"FBFiction.zip", onDisk}));
+  const std::string league = seasons + onDisk + "/";
+  EXPECT_EQ(world->program.LeagueFolder, league);
+
+  BackupLeagueForm backup(*world);
+  backup.Form_Load();
+  backup.Form_Activate();
+  backup.Command2_Click();
+  ASSERT_EQ(world.Prompter.Shown().back().Text, "Backup Complete!");
+  std::vector<std::string> folders = ListFolder(seasons);
+  std::erase(folders, "FBFiction.zip");
+  ASSERT_EQ(folders.size(), 2u);
+  EXPECT_EQ(folders[0], onDisk);
+  EXPECT_TRUE(folders[1].starts_with(onDisk + " ")) << folders[1];  // the backup: the league's name and the day
+  EXPECT_EQ(ListFolder(league), ListFolder(seasons + folders[1] + "/"));
+
+  // The windows that list the leagues: the folder lists by the names on disk, the labels and
+  // boxes that show the league's folder as typed.
+  backup.Form_Activate();
+  EXPECT_EQ(backup.Dir1.SubFolders(), folders);
+  DeleteLeagueFolderForm remove(*world);
+  remove.Form_Load();
+  remove.Form_Activate();
+  EXPECT_EQ(remove.Dir1.SubFolders(), folders);
+  install.Form_Activate();
+  EXPECT_EQ(TextToUtf8(install.GameDirLabel.Caption), seasons);
+  CopyDataBaseForm copy(*world);
+  copy.Form_Load();
+  copy.Form_Activate();
+  EXPECT_EQ(TextToUtf8(copy.Label1.Caption), league);
+  EXPECT_EQ(TextToUtf8(copy.Text1.Caption), seasons + onDisk + "Backup/");
+  // A copy named by typing over the box (the box then holds the text's code page).
+  copy.Text1.Caption = Utf8ToCp1252(seasons) + "Copie \xE9";
+  copy.Command2_Click();
+  EXPECT_EQ(world->program.LeagueFolder, seasons + "Copie \xC3\xA9/");
+  EXPECT_TRUE(FolderExists(seasons + "Copie \xC3\xA9"));
 }
 
 }  // namespace

@@ -61,6 +61,16 @@ TEST(ReportSave, TextFileToANewFile) {
   EXPECT_EQ(r.w.program.CurrentFolder, r.w.program.ProgramFolder);
 }
 
+// A name typed with letters outside ASCII (which the dialog gives in the text's code page) is
+// the file's name in UTF-8, in capitals as every saved report's name.
+TEST(ReportSave, ANameTypedWithAccentsIsItsFileNameInUtf8) {
+  SavedReport r;
+  r.Choose("Power rankings \xE9");
+  EXPECT_TRUE(DiskStatReportChoice(r.w, r.dialogs));
+  EXPECT_EQ(ListFolder(r.w.program.LeagueFolder), std::vector<std::string>{"POWER RANKINGS \xC3\x89.TXT"});
+  test::ExpectGolden("reports/SavedReport.txt", r.Saved("POWER RANKINGS \xC3\x89.TXT"));
+}
+
 // A file that already holds 20 bytes or more is replaced, added to (after two empty lines) or
 // left untouched as the user answers; a smaller one is replaced without a question. An HTML
 // file added to holds two whole pages.
