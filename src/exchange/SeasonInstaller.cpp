@@ -320,7 +320,12 @@ bool InstallSeasonArchive(World& w, const std::string& archivePath, const std::s
   // 3. The folder name is a bare name inside the seasons folder, named on disk as typed.
   const std::string seasons = InstallSeasonsFolder(w);
   CreateFolderTree(seasons);
-  const auto joined = NewLeagueFolderIn(seasons, TextToUtf8(name));
+  const std::string onDisk = TextToUtf8(name);
+  if (const std::string tooLong = FolderNameTooLongText(name, onDisk); !tooLong.empty()) {
+    prompt.Tell(tooLong, "Invalid Choice!");
+    return false;
+  }
+  const auto joined = NewLeagueFolderIn(seasons, onDisk);
   if (!joined) {
     prompt.Tell("'" + name + "' Is Not A Valid Folder Name!", "Invalid Choice!");
     return false;

@@ -127,6 +127,10 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
   // stays inside it.
   const std::string seasons = BlankLeagueSeasonsFolder(w);
   const std::string folderName = TextToUtf8(choice.FolderName);
+  if (const std::string tooLong = FolderNameTooLongText(choice.FolderName, folderName); !tooLong.empty()) {
+    prompt.Tell(tooLong, kInvalidChoice);
+    return false;
+  }
   const auto joined = NewLeagueFolderIn(seasons, folderName);
   if (!joined) {
     prompt.Tell("'" + choice.FolderName + "' Is Not A Valid Folder Name!", kInvalidChoice);

@@ -251,7 +251,13 @@ void ScheduledGamesForm::PlayGamesSelected() {
     c.JoinPending = 0;
     return;
   }
-  BeginScheduledGameLaunch(w_);
+  try {
+    BeginScheduledGameLaunch(w_);
+  } catch (const IoError& e) {
+    // The queue marks cannot be saved (a read-only or full league folder): no game starts.
+    RefuseLaunch(e);
+    return;
+  }
   c.AnyGameQueued = AnyQueuedGame(w_) ? "Y" : "N";
   if (TimerContinuation != "Y" && c.AnyGameQueued != "Y") {
     PlayAllBackColor = kLightGrey;
@@ -290,10 +296,10 @@ void ScheduledGamesForm::PlayGamesSelected() {
     } else if (!PlayShownGame()) {
       return;
     }
-  } catch (const TitledError& e) {
-    // The game's end could not be written, or a file the game needs is damaged.
-    RefusedGame = std::current_exception();
-    StopAfterRefusedGame(e);
+  } catch (const IoError& e) {
+    // The game's end could not be written, a file the game needs is damaged, or the game's
+    // load could not write what it writes (a read-only league folder).
+    RefuseLaunch(e);
     return;
   }
   Display->DisplaySked(w_);
@@ -441,6 +447,20 @@ void ScheduledGamesForm::StopAfterRefusedGame(const TitledError& why) {
   Display->DisplaySked(w_);
   Display->DisplayAutoplayStandings(w_);
   Display->RefreshGrid(w_);
+}
+
+// A refusal the person is to read as a game not recorded: a titled one (the game's end, a
+// damaged file) as it is, any other failure of the files as the reason the game was not
+// recorded.
+void ScheduledGamesForm::RefuseLaunch(const IoError& why) {
+  if (const auto* titled = dynamic_cast<const TitledError*>(&why)) {
+    RefusedGame = std::current_exception();
+    StopAfterRefusedGame(*titled);
+    return;
+  }
+  const GameNotRecorded refused(GameNotRecordedText(why.what()));
+  RefusedGame = std::make_exception_ptr(refused);
+  StopAfterRefusedGame(refused);
 }
 
 void ScheduledGamesForm::EndRun() {

@@ -241,6 +241,7 @@ class ScheduledGamesForm {
  private:
   bool LoadGame();
   bool PlayShownGame();
+  void RefuseLaunch(const IoError& why);
   void StopAfterRefusedGame(const TitledError& why);
   void MarkPlayingBox(long game);
   void EndRun();

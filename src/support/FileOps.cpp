@@ -172,12 +172,14 @@ bool IsReplacementTempName(std::string_view name) {
 }
 
 std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, std::size_t n, bool flush) {
+  // The errors name the file being written, not its hidden temporary file: that is the file the
+  // person chose or knows.
   const std::string tmp = TempPathFor(path);
   const int fd = FaultInjected("create") ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowIo("cannot create", tmp);
+  if (fd < 0) ThrowIo("cannot write", path);
   try {
-    WriteAll(fd, bytes, n, 0, tmp);
-    if (flush) FlushFile(fd, tmp);
+    WriteAll(fd, bytes, n, 0, path);
+    if (flush) FlushFile(fd, path);
   } catch (...) {
     ::close(fd);
     ::unlink(tmp.c_str());
@@ -187,7 +189,7 @@ std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, st
     const int saved = errno;
     ::unlink(tmp.c_str());
     errno = saved;
-    ThrowIo("cannot close", tmp);
+    ThrowIo("cannot write", path);
   }
   return tmp;
 }

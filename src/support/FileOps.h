@@ -48,7 +48,7 @@ std::string TempPathFor(const std::string& path);
 // Whether a bare name is one TempPathFor makes.
 bool IsReplacementTempName(std::string_view name);
 // Writes bytes into a new temporary file beside path and returns its path, flushed to disk
-// when asked. Throws IoError, leaving no temporary file.
+// when asked. Throws IoError naming path (not the temporary file), leaving no temporary file.
 std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, std::size_t n, bool flush);
 
 // Durability, each call counted in FlushCount(): one file's data and size, one folder's

@@ -403,18 +403,23 @@ TEST(SeasonInstaller, ArchiveListAndRefusedNames) {
                            {"FBLeague.txt", true, false}, {"FBLeague", true, false}};
   for (const Listed& l : listed) EXPECT_EQ(IsListedArchive(l.Name, l.ShowAll), l.Listed) << l.Name;
 
-  for (const char* name : {"", "   ", "../x", "a/b", "..", "-"}) {
-    SCOPED_TRACE(name);
+  // A name longer than a folder's name may be (255 bytes on disk) says so.
+  const std::string tooLong(300, 'L');
+  const std::string tooLongText = "'" + tooLong +
+                                  "' Is Not A Valid Folder Name!\r\n\r\nThe name is too long: a folder's name holds at "
+                                  "most 255 bytes, and this one 300.";
+  for (const std::string name : {"", "   ", "../x", "a/b", "..", "-", tooLong.c_str()}) {
+    SCOPED_TRACE(name.substr(0, 10));
     ExchangeWorld world;
     const std::string archive = JoinPath(world.League().Root(), "FBGood.zip");
     BuildZip(archive, {{"TEAMS", "t"}});
     const auto before = Snapshot(world.League().Root());
     EXPECT_FALSE(InstallSeasonArchive(*world, archive, name));
     ASSERT_EQ(world.Prompter.Shown().size(), 1u);
-    const bool empty = Trim(name).empty() || std::string(name) == "-";
-    EXPECT_EQ(world.Prompter.Shown()[0].Text,
-              empty ? std::string("You must select a season to install!")
-                    : "'" + std::string(name) + "' Is Not A Valid Folder Name!");
+    const bool empty = Trim(name).empty() || name == "-";
+    EXPECT_EQ(world.Prompter.Shown()[0].Text, empty             ? std::string("You must select a season to install!")
+                                              : name == tooLong ? tooLongText
+                                                                : "'" + name + "' Is Not A Valid Folder Name!");
     EXPECT_EQ(Snapshot(world.League().Root()), before);
   }
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "fixtures/Golden.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportWorld.h"
@@ -69,6 +71,22 @@ TEST(ReportSave, ANameTypedWithAccentsIsItsFileNameInUtf8) {
   EXPECT_TRUE(DiskStatReportChoice(r.w, r.dialogs));
   EXPECT_EQ(ListFolder(r.w.program.LeagueFolder), std::vector<std::string>{"POWER RANKINGS \xC3\x89.TXT"});
   test::ExpectGolden("reports/SavedReport.txt", r.Saved("POWER RANKINGS \xC3\x89.TXT"));
+}
+
+// A report that cannot be saved (its folder read-only: the write fails as the disk refuses it)
+// names the file chosen, not the hidden temporary file the save writes first.
+TEST(ReportSave, ARefusedSaveNamesTheChosenFile) {
+  SavedReport r;
+  r.Choose("power");
+  SetWriteFaultHook([](const char*) { return EROFS; });
+  EXPECT_TRUE(DiskStatReportChoice(r.w, r.dialogs));
+  SetWriteFaultHook(nullptr);
+  const auto& shown = r.w.services.HeadlessPrompter.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Title, "Report Not Saved!");
+  EXPECT_EQ(shown[0].Text, "The report could not be saved: cannot write \"" + r.w.program.LeagueFolder +
+                               "POWER.TXT\": Read-only file system");
+  EXPECT_EQ(ListFolder(r.w.program.LeagueFolder), std::vector<std::string>{});
 }
 
 // A file that already holds 20 bytes or more is replaced, added to (after two empty lines) or

@@ -367,9 +367,9 @@ TEST(GameEndCrash, ALeagueWhoseJournalIsRefusedIsToldAndNeverWritten) {
   try {
     AutoplayQueuedSeason(form, *w);
     ADD_FAILURE() << "the autoplay wrote nothing";
-  } catch (const IoError& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
-                                         "\": its folder holds the journal of an unfinished game");
+  } catch (const GameNotRecorded& e) {
+    EXPECT_EQ(std::string(e.what()), GameNotRecordedText("cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
+                                                         "\": its folder holds the journal of an unfinished game"));
   }
   EXPECT_EQ(test::Differences(ImageOf(league.LeagueFolder()), before), std::vector<std::string>{});
 }
@@ -496,6 +496,34 @@ TEST(GameEndFailure, AWriteFailingAtAnyPointOfAGamesEndLeavesTheLeagueAsBeforeAn
     ExpectTheFirstGameRecordedOnce(league, *w);
     EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), RecordedGamesInjuryNotes(league.LeagueFolder()));
   }
+}
+
+// A league folder that refuses every write (read-only): the game is refused at its launch (the
+// schedule's queue marks cannot be saved), and the person is told that it was not recorded and
+// why, naming the league's file, with the window the person's again.
+TEST(GameEndFailure, AGameInAReadOnlyLeagueIsToldAsNotRecorded) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "ReadOnly"});
+  auto w = test::OpenSeasonLeague(league);
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  const FolderImage before = ImageOf(league.Root());
+  SetWriteFaultHook([](const char*) { return EROFS; });
+  try {
+    form.PlayAllCommand_Click();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the refusal went on to the window's caller: " << e.what();
+  }
+  SetWriteFaultHook(nullptr);
+  const auto& shown = w->services.HeadlessPrompter.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Title, "Game Not Recorded!");
+  EXPECT_EQ(shown[0].Text, "The game was not recorded: cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
+                               "\": Read-only file system.\r\n\r\nThe league is as it was before the game, which can "
+                               "be played again.");
+  EXPECT_EQ(test::Differences(ImageOf(league.Root()), before), std::vector<std::string>{});
+  EXPECT_EQ(form.PlayingBox, -1);
+  EXPECT_TRUE(form.GameBoxCommandsEnabled);
+  EXPECT_EQ(w->completion.AutoplayNextReady, "N");
 }
 
 }  // namespace

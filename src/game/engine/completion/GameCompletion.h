@@ -18,6 +18,9 @@ class GameNotRecorded : public TitledError {
  public:
   explicit GameNotRecorded(const std::string& text) : TitledError(kGameNotRecordedTitle, text) {}
 };
+// "The game was not recorded: <reason>." and what the league holds: as it was before the game,
+// or, when even putting its files back failed, put back at the league's next opening.
+std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack = true);
 
 void ProcessGameEnd(World& w);                // the whole end-of-game processing, once per game
 // Empties both game sides' player tables and team records (the end of a game, and before a

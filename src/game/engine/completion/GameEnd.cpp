@@ -247,13 +247,17 @@ class GameEndMemory {
   // Putting the league's files back fails only where the disk refuses even that: the journal
   // then stays, and the league's next opening puts them back.
   const bool putBack = !FileExists(InLeagueFolder(w, std::string(kJournalFileName)));
-  throw GameNotRecorded(std::string("The game was not recorded: ") + why.what() + ".\r\n\r\n" +
-                        (putBack ? "The league is as it was before the game, which can be played again."
-                                 : "The league's files are put back as they were before the game when the league "
-                                   "is next opened; the game can then be played again."));
+  throw GameNotRecorded(GameNotRecordedText(why.what(), putBack));
 }
 
 }  // namespace
+
+std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack) {
+  return "The game was not recorded: " + reason + ".\r\n\r\n" +
+         (leaguePutBack ? "The league is as it was before the game, which can be played again."
+                        : "The league's files are put back as they were before the game when the league is next "
+                          "opened; the game can then be played again.");
+}
 
 void UpdateRecordBooks(World& w) {
   w.league.RecordsFolder = w.program.LeagueFolder;
