@@ -25,6 +25,9 @@
 //                                 computers pick around a person's pick.
 //   --self-test-backup <folder>   a week played, the league backed up, its folder deleted, the
 //                                 league copied back from the backup and found as it was.
+//   --self-test-fulldisk <folder> on a league whose folder is a small disk of its own, the disk
+//                                 filled until a game's end fails (told once, pictured), the
+//                                 space freed and the week played again, each game recorded once.
 //   --self-test-season <folder>   a person's whole season: a watched game, a coached game left
 //                                 and resumed to its end, the rest autoplayed, the playoffs to a
 //                                 champion, the reports, and the league's files checked after.
@@ -57,6 +60,7 @@ void AddExchangeDrive(SelfTestDrive& drive);
 void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
 void AddBackupDrive(SelfTestDrive& drive);
+void AddFullDiskDrive(SelfTestDrive& drive);
 // --self-test-extras <folder>: the ratings' abbreviations (a window no menu opens), the play
 // diagrams drawn, the play analysis board's "BK" hint and the Import Games window's drive list.
 void AddExtrasDrive(SelfTestDrive& drive);

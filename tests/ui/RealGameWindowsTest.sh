@@ -46,6 +46,10 @@
 #   backup   a week played, the league backed up into a folder of its own, the league's folder
 #            deleted, the league copied back from the backup and its standings, box scores and
 #            films found as they were.
+#   fulldisk the league on a small disk of its own (a tmpfs the script mounts; skipped where
+#            mounting is refused), filled until the week's first game's end fails: the person
+#            told once that the game was not recorded and why (pictured), the window the
+#            person's again; the space freed and the week played again, each game recorded once.
 #   extras   the ratings' abbreviations (which no menu opens), the play diagrams drawn from the
 #            plays' calls, the play analysis board's "BK" hint and the Import Games window's
 #            drive list.
@@ -64,7 +68,7 @@
 # installed:
 #   menus     windows, roster, coach, teamadmin, reports (and a seed given alone refused)
 #   watch     watch
-#   exchange  exchange; backup
+#   exchange  exchange; backup; fulldisk
 #   season    season
 #   draft     draft; extras, workbench
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder> <group>
@@ -351,6 +355,37 @@ drive_backup() {
     || fail "the restored league's standings, box scores or films differ"
 }
 
+# The league on a small disk of its own: a tmpfs mounted at the league's folder (CI runs as
+# root; where mounting is refused the drive says so and is skipped). The drive fills it until a
+# game's end fails, then frees the space and plays the same week again.
+drive_fulldisk() {
+  local league="$seasons/FB Fiction League"
+  local kept="$work/fulldisk-league"
+  local size=$(( $(du -sk "$league" | cut -f1) + 8192 ))
+  rm -rf "$kept"
+  cp -a "$league" "$kept"
+  if ! mount -t tmpfs -o "size=${size}k" tmpfs "$league" 2> "$work/fulldisk-mount.err"; then
+    echo "-- the fulldisk drive: skipped, a tmpfs cannot be mounted here ($(head -1 "$work/fulldisk-mount.err"))"
+    rm -rf "$kept"
+    return 0
+  fi
+  cp -a "$kept/." "$league/"
+  rm -rf "$kept"
+  local rc=0
+  (run_drive fulldisk) || rc=$?
+  umount "$league" || true
+  [ "$rc" = 0 ] || exit "$rc"
+  pictured fulldisk ScheduledGames-full-disk GameNotRecorded ScheduledGames-game-not-recorded ScheduledGames-week-recorded
+  grep -qx "disk filled: yes" "$work/fulldisk.log" || fail "the league's disk was not filled"
+  grep -qx "told: Game Not Recorded! | no space left on device" "$work/fulldisk.log" ||
+    fail "the full disk was not told as a game not recorded"
+  [ "$(grep -c "^message: " "$work/fulldisk.log")" = 0 ] || fail "the full disk was told more than once"
+  grep -qx "league as before: yes; Play Week: enabled" "$work/fulldisk.log" ||
+    fail "the refused game left the league changed or the window not the person's"
+  grep -qE "^recorded once: yes \([1-9][0-9]* games\)$" "$work/fulldisk.log" ||
+    fail "the week played again did not record each game once"
+}
+
 drive_season() {
   run_drive season
   pictured season Preferences ScheduledGames-week1 PreGame-watched GameWindow-watched-end GameOver-watched MainWindow-after-watched-game \
@@ -445,7 +480,7 @@ drive_workbench() {
 case "$group" in
   menus) seed_alone; drive_windows; drive_roster; drive_coach; drive_teamadmin; drive_reports ;;
   watch) drive_watch ;;
-  exchange) drive_exchange; back_to_installed; drive_backup ;;
+  exchange) drive_exchange; back_to_installed; drive_backup; back_to_installed; drive_fulldisk ;;
   season) drive_season ;;
   draft) drive_draft; back_to_installed; drive_extras; drive_workbench ;;
 esac
