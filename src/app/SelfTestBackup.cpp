@@ -143,7 +143,7 @@ void AddBackupDrive(SelfTestDrive& drive) {
       "Backup Complete!",
       [] {
         auto* box = SelfTestDrive::Showing<QMessageBox>();
-        return box != nullptr && box->text() == QStringLiteral("Backup Complete!");
+        return box != nullptr && box->text().startsWith(QStringLiteral("Backup Complete!"));
       },
       [&drive, backup] {
         auto* box = SelfTestDrive::Showing<QMessageBox>();

@@ -230,8 +230,9 @@ void BackupLeagueForm::Form_Activate() {
 void BackupLeagueForm::Command2_Click() {
   BusyPointer = true;
   PLEASEWAIT.Caption = "Please wait...";
+  std::string backup;
   try {
-    BackupLeague(w_, Dir1.Path());
+    backup = BackupLeague(w_, Dir1.Path());
   } catch (const IoError& e) {
     BusyPointer = false;
     PLEASEWAIT.Caption.clear();
@@ -241,8 +242,9 @@ void BackupLeagueForm::Command2_Click() {
   }
   ReturnToProgramFolder(w_);
   BusyPointer = false;
+  // The backup is a folder of its own inside the one chosen: the message names it.
   const std::string done = "Backup Complete!";
-  w_.services.Prompt->Tell(done, done);
+  w_.services.Prompt->Tell(done + kFolderLineBreak + WithoutTrailingSep(backup), done);
   Visible = false;
 }
 

@@ -86,13 +86,14 @@ TEST(BackupLeague, HoldsEveryFileOfTheLeagueInAFolderOfItsOwnAndCreatesNothingIn
   EXPECT_EQ(WithTrailingSep(form.Dir1.Path()), seasons);
   const std::vector<std::string> seasonsBefore = ListFolder(seasons);
   form.Command2_Click();
+  // One new entry in the seasons folder: the backup's own folder, named for the league and the
+  // day, which the message names (it is not the folder the person chose).
+  const std::string backup = seasons + w.league.LeagueFolderName + " " + test::kExchangeDate + "/";
   ASSERT_EQ(opened.Prompter.Shown().size(), 1u);
-  EXPECT_EQ(opened.Prompter.Shown()[0].Text, "Backup Complete!");
+  EXPECT_EQ(opened.Prompter.Shown()[0].Text, "Backup Complete!\r" + WithoutTrailingSep(backup));
   EXPECT_EQ(opened.Prompter.Shown()[0].Title, "Backup Complete!");
   EXPECT_FALSE(form.Visible);
 
-  // One new entry in the seasons folder: the backup's own folder, named for the league and the day.
-  const std::string backup = seasons + w.league.LeagueFolderName + " " + test::kExchangeDate + "/";
   std::vector<std::string> seasonsAfter = ListFolder(seasons);
   std::erase(seasonsAfter, LastComponent(WithoutTrailingSep(backup)));
   EXPECT_EQ(seasonsAfter, seasonsBefore);
