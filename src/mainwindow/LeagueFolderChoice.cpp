@@ -84,11 +84,7 @@ void LeagueFolderForm::Form_Load() {
 }
 
 void LeagueFolderForm::FillRecentList() {
-  RecentList.Items.clear();
-  for (long k = 1; k <= kRecentLeaguesWritten; ++k) {
-    const std::string entry = Trim(w_.program.RecentLeagues[k]);
-    if (entry.size() > 3) RecentList.Items.push_back(entry);
-  }
+  RecentList.Items = RecentLeagueEntries(w_);
   RecentList.ListIndex = -1;
 }
 

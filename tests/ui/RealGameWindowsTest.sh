@@ -41,8 +41,10 @@
 #            developer's tools window opened twice with Alt-D, the rosters printed with their
 #            colleges and the professional projection built from it the first time.
 #   exchange the league copied, a week played in the copy and its games exported into the
-#            Downloads folder, then imported into the league it was copied from; the league data
-#            export, the backup, the deletion of league folders and the team colours import.
+#            Downloads folder, then imported into the league it was copied from; that league
+#            zipped with every box ticked and installed over itself, its injury history and
+#            big-game chart found as they were; the league data export, the backup, the
+#            deletion of league folders and the team colours import.
 #   backup   a week played, the league backed up into a folder of its own, the league's folder
 #            deleted, the league copied back from the backup and its standings, box scores and
 #            films found as they were.
@@ -335,6 +337,17 @@ drive_exchange() {
   grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
     || fail "the $played games played in the copy were not all imported"
   grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
+  # The league zipped and installed over itself keeps what its archive leaves out.
+  pictured exchange ZipLeagueFiles ZipLeagueFiles-to-downloads SeasonInstaller SeasonInstaller-own-archive \
+    MainWindow-after-reinstall
+  grep -qE "^before the zip: injury history [1-9][0-9]* bytes, big-game chart [1-9][0-9]* bytes$" "$work/exchange.log" ||
+    fail "the league had no injury history or big-game chart to keep"
+  grep -qx "install to: FB Fiction League" "$work/exchange.log" || fail "the league's own archive was not chosen"
+  grep -qx "question: Please confirm you want to overwrite the existing league and stats?" "$work/exchange.log" ||
+    fail "the installer did not ask before installing over the league"
+  grep -qx "reinstalled: FB Fiction League, files all kept" "$work/exchange.log" || fail "the reinstalled league lost files"
+  grep -qE "^reinstalled: injury history [1-9][0-9]* bytes, equal; big-game chart [1-9][0-9]* bytes, equal$" \
+    "$work/exchange.log" || fail "the injury history or the big-game chart did not survive the reinstallation"
 }
 
 drive_backup() {
