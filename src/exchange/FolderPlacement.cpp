@@ -125,6 +125,14 @@ void RemoveMadeFolder(const std::string& path) {
   std::filesystem::remove_all(WithoutTrailingSep(path), ec);
 }
 
+void RemoveLeftoverFolders(const std::string& parent, const char* prefix) {
+  for (const std::string& name : ListFolder(parent)) {
+    struct stat st {};
+    const std::string path = JoinPath(parent, name);
+    if (name.starts_with(prefix) && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) RemoveMadeFolder(path);
+  }
+}
+
 void CarryOldEntries(const std::string& old, const std::string& building) {
   const std::string from = WithoutTrailingSep(old);
   const FolderRecovery recovery = RecoverFolder(WithTrailingSep(from));

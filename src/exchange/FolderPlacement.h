@@ -19,6 +19,10 @@ std::string FreeHiddenName(const std::string& parent, const char* prefix);
 // Removes a folder that a command made, with everything in it; a link in it is removed as
 // itself, never followed. Errors are passed over.
 void RemoveMadeFolder(const std::string& path);
+// Removes every folder inside parent whose name starts with prefix: what a command stopped
+// part-way (by a kill or a power cut) left under one of its hidden names, a folder being built
+// or the league it replaced. No league chooser lists them; the command's next run clears them.
+void RemoveLeftoverFolders(const std::string& parent, const char* prefix);
 
 // Copies the file `from` into the new file `to` (of a folder being built, which is made durable
 // whole when it takes its place), byte for byte; false, with nothing made, when `from` is gone,

@@ -113,25 +113,13 @@ bool RenameToFreeName(const std::string& from, const std::string& to) {
 // The hidden folders a copy builds in (".tf-copy-" and eight hex digits).
 constexpr const char* kCopyPrefix = ".tf-copy-";
 
-// Removes what copies stopped part-way (by a kill or a power cut) left beside their targets:
-// a copy being built, or a league it replaced that was not yet removed. Neither is listed by
-// any league chooser (their names are hidden); they go at the next copy into the same folder.
-void RemoveLeftoverCopies(const std::string& parent) {
-  for (const std::string& name : ListFolder(parent)) {
-    struct stat st {};
-    const std::string path = JoinPath(parent, name);
-    if (name.starts_with(kCopyPrefix) && ::lstat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-      RemoveMadeFolder(path);
-  }
-}
-
 // The copy of the league's files into target, all or nothing: built in a hidden folder beside
 // it, with what a folder of that name holds that the league does not carried in, and renamed
 // into its place when whole; the folder it replaces goes after.
 void BuildCopy(const std::string& source, const std::string& target, const std::vector<std::string>& files) {
   const std::string place = WithoutTrailingSep(target);
   const std::string parent = ParentFolder(place);
-  RemoveLeftoverCopies(parent);
+  RemoveLeftoverFolders(parent, kCopyPrefix);
   const std::string building = MakeHiddenFolder(parent, kCopyPrefix);
   if (building.empty()) throw IoError("cannot make the folder \"" + target + "\"");
   std::string replaced;

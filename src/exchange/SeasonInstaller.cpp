@@ -29,6 +29,10 @@ namespace tf {
 namespace {
 
 constexpr const char* kNotInstalledTitle = "Season Not Installed!";
+// The hidden folders of the seasons folder an installation unpacks into, and the one a league
+// that failed to open in its place is moved to before it is removed.
+constexpr const char* kInstallPrefix = ".tf-install-";
+constexpr const char* kFailedPrefix = ".tf-failed-";
 
 bool HoldsAFile(const std::string& folder) {
   for (const std::string& name : ListFolder(folder))
@@ -157,7 +161,7 @@ std::string UnpackAndTry(World& w, const std::string& archivePath, const std::st
     failure = "No archive service is available.";
     return {};
   }
-  const std::string staging = MakeHiddenFolder(seasons, ".tf-install-");
+  const std::string staging = MakeHiddenFolder(seasons, kInstallPrefix);
   if (staging.empty()) {
     failure = fmt::format("The folder \"{}\" cannot be written.", WithoutTrailingSep(seasons));
     return {};
@@ -204,7 +208,7 @@ void PutBack(const std::string& seasons, const std::string& target, const std::s
     }
     return;
   }
-  const std::string failed = FreeHiddenName(seasons, ".tf-failed-");
+  const std::string failed = FreeHiddenName(seasons, kFailedPrefix);
   if (!failed.empty() && ::rename(WithoutTrailingSep(target).c_str(), failed.c_str()) == 0) RemoveMadeFolder(failed);
 }
 
@@ -320,7 +324,9 @@ bool InstallSeasonArchive(World& w, const std::string& archivePath, const std::s
       return false;
   }
   // 5. The league is unpacked and opened beside the seasons' leagues; only a league that
-  // opens takes the target's place.
+  // opens takes the target's place. What an installation stopped part-way left goes first.
+  RemoveLeftoverFolders(seasons, kInstallPrefix);
+  RemoveLeftoverFolders(seasons, kFailedPrefix);
   std::string failure;
   const std::string staging = UnpackAndTry(w, archivePath, seasons, target, failure);
   std::string aside;

@@ -417,6 +417,22 @@ TEST(SeasonInstaller, ALeagueReinstalledOverItselfKeepsEveryFileTheArchiveLeaves
   EXPECT_EQ(ListFolder(world.Seasons()), (std::vector<std::string>{"FB Played", "FB Played 10-04-2026.zip"}));
 }
 
+// An installation stopped part-way (killed while unpacking, or after the new league took its
+// place and before the old one went) leaves a hidden folder that no chooser lists; the next
+// installation removes it, and leaves other hidden names alone.
+TEST(SeasonInstaller, WhatAStoppedInstallationLeftGoesAtTheNextOne) {
+  ExchangeWorld world;
+  for (const char* left : {".tf-install-0badf00d", ".tf-failed-12345678"}) {
+    CreateFolderTree(JoinPath(world.Seasons(), std::string(left) + "/"));
+    ReplaceFile(JoinPath(world.Seasons(), std::string(left) + "/TEAMS"), "half");
+  }
+  CreateFolderTree(JoinPath(world.Seasons(), ".kept/"));
+  const std::string archive = JoinPath(world.League().Root(), "FBNew.zip");
+  BuildZip(archive, {{"TEAMS", std::string(420, ' ')}});
+  ASSERT_TRUE(InstallSeasonArchive(*world, archive, "New"));
+  EXPECT_EQ(ListFolder(world.Seasons()), (std::vector<std::string>{".kept", "New"}));
+}
+
 TEST(SeasonInstaller, NameBoxDropsLeadingMarksAndDates) {
   struct Case {
     const char* Text;
