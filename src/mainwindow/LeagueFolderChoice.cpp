@@ -72,8 +72,7 @@ std::string LeagueFolderForm::SeasonsFolder() const {
 
 void LeagueFolderForm::Form_Load() {
   World& w = w_;
-  Picture = InCurrentFolder(w, kTexturePicture);
-  if (!w.services.Pictures->CanShow(Picture)) Picture.clear();
+  Picture = MainWindowPicture(w);
   const ScreenSize screen = w.services.Screen->Primary();
   const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
                                     w.program.ScreenAspectRatio, kDesignWidth, kDesignHeight, 0.9);

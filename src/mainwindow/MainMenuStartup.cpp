@@ -84,8 +84,7 @@ void MainMenuForm::Form_Load() {
   CleanBestOfNamesCommand.Caption = "Take Out Clean Best Of Names";
   ProjectionCommand.Visible = CleanBestOfNamesCommand.Visible = w.program.Installation.DeveloperTools;
   // 4. The background picture; a missing one is no error.
-  Picture = InCurrentFolder(w, kTexturePicture);
-  if (!w.services.Pictures->CanShow(Picture)) Picture.clear();
+  Picture = MainWindowPicture(w);
   MainMenuTextureImage.Picture = Picture;
   // 5. The photo frames and the run-time sub-menu items.
   PlayerPhotoShape[0].Visible = false;

@@ -128,7 +128,7 @@ void RosterForm::AddLineupCommands() {
   AddMenuItem("COACHMENU", "&Coach", "ScheduleGamesOff", "Pre-Set Game Day Actives", [gameDay] { gameDay(true); });
   GameDayLabelCommand = [gameDay] { gameDay(false); };
 
-  AddMenuItem("ROSTERTOOLSMENU", "Roster &Tools", "WEEKSOFF", "Rest With Weeks Off", [this, &world, locked] {
+  AddMenuItem(kRosterToolsMenu, kRosterToolsCaption, "WEEKSOFF", "Rest With Weeks Off", [this, &world, locked] {
     if (world.game.CallingContext.rfind("GAME", 0) == 0) {
       world.services.Prompt->Tell("This option is not available during a game", "Invalid Choice!");
       return;

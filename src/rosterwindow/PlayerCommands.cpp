@@ -120,8 +120,8 @@ void AddPlayerCommandMenus(RosterForm& f) {
   };
   const char* player = "PLAYERMENU";
   const char* playerCaption = "&Player";
-  const char* tools = "ROSTERTOOLSMENU";
-  const char* toolsCaption = "R&oster Tools";
+  const char* tools = kRosterToolsMenu;
+  const char* toolsCaption = kRosterToolsCaption;
   f.AddMenuItem(player, playerCaption, "CREATEPLAYER", "Create Player", locked(CreatePlayerCommand));
   f.AddMenuItem(player, playerCaption, "MODIFYPLAYERMENU", "Modify Player", locked(ModifyPlayerCommand));
   f.AddMenuItem(player, playerCaption, "TRADEPLAYER", "Trade Player", locked(TradePlayerCommand));

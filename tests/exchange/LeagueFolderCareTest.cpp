@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "support/Paths.h"
 #include "support/SeqFile.h"
 #include "support/RecordIO.h"
+#include "support/RollbackJournal.h"
 
 namespace tf {
 namespace {
@@ -171,6 +173,30 @@ TEST(BackupLeague, NeverFollowsALinkAndNeverWritesInsideTheLeague) {
     EXPECT_EQ(ListFolder(f.League), leagueBefore);
     EXPECT_TRUE(ListFolder(f.League + "inner").empty());
   }
+}
+
+// What the program itself keeps in a league folder while a write is under way is no part of the
+// league: a backup leaves out the rollback journal and the temporary files of unfinished
+// rewrites, and holds every file of the league besides.
+TEST(BackupLeague, LeavesOutTheJournalAndTheTemporaryFilesOfUnfinishedWrites) {
+  FolderWorld f;
+  const std::map<std::string, std::string> league = FilesOf(f.League);
+  ASSERT_TRUE(league.contains("TEAMS"));
+  const std::string journal(kJournalFileName);
+  const std::string unfinished = ".TEAMS.tmp0a1b2c3d";  // a rewrite of TEAMS cut off before its rename
+  // As a crash leaves them: written straight, not through the program's own writers.
+  std::ofstream(f.League + journal, std::ios::binary) << "journal of old bytes";
+  std::ofstream(f.League + unfinished, std::ios::binary) << "half a TEAMS file";
+  test::TempFolder target;
+  const std::string backup = BackupLeague(f.w, target.Path());
+  const std::map<std::string, std::string> backedUp = FilesOf(backup);
+  const auto names = [](const std::map<std::string, std::string>& files) {
+    std::vector<std::string> out;
+    for (const auto& [name, bytes] : files) out.push_back(name);
+    return out;
+  };
+  EXPECT_EQ(names(backedUp), names(league));
+  EXPECT_TRUE(backedUp == league) << "every file of the league, byte for byte";
 }
 
 TEST(CopyDataBase, CopiesEveryFileThenMakesTheCopyTheActiveLeague) {

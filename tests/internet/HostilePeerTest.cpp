@@ -337,6 +337,45 @@ TEST(HostilePeer, APeerOpensOneBoxAtATime) {
   EXPECT_NE(boxes.Texts[1].find("OPPONENT-EXE-DATE was not expected now"), std::string::npos);
 }
 
+// The chat's rate bound: 1,000 lines at once, however long the session was idle before, and
+// after that allowance 100 lines a second. One line past either is a flood: the peer is dropped.
+TEST(HostilePeer, ChatTakes1000LinesAtOnceThen100ASecond) {
+  struct Case {
+    const char* Name;
+    int IdleSeconds;  // before the first lines
+    int First;        // lines sent at once
+    int Seconds;      // then waited
+    int Then;         // lines sent at once after the wait
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"idle, then the whole allowance", 5, 1000, 0, 0, true},
+      {"idle, then one line past the allowance", 5, 1001, 0, 0, false},
+      {"the allowance, then a second's 100 lines", 5, 1000, 1, 100, true},
+      {"the allowance, then 101 lines in one second", 5, 1000, 1, 101, false},
+      {"the allowance, then three seconds' 300 lines", 0, 1000, 3, 300, true},
+      {"the allowance, then 301 lines in three seconds", 0, 1000, 3, 301, false},
+  };
+  const auto flood = [](AttackedHost& h, int lines) {
+    if (lines == 0) return;
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += Chat("line " + std::to_string(i));
+    h.Send(text, 4096);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    AttackedHost h(Stage::Accepted);
+    h.Wait(c.IdleSeconds);
+    flood(h, c.First);
+    h.Wait(c.Seconds);
+    flood(h, c.Then);
+    EXPECT_EQ(h.Host().Connected(), c.Taken) << h.Host().ClosedReason;
+    if (!c.Taken) {
+      EXPECT_NE(h.Told().find("faster than they can be read"), std::string::npos) << h.Told();
+    }
+  }
+}
+
 // The chat keeps its last 500 lines; the next session's chat starts empty.
 TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
   AttackedHost h(Stage::Accepted);

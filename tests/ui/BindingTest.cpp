@@ -5,9 +5,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
 
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "fixtures/LeagueFixture.h"
+#include "mainwindow/KeyLegend.h"
 #include "mainwindow/MainMenu.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/QtWorldFixture.h"
@@ -68,6 +72,23 @@ class MainWindowBinding : public QObject, private test::FreshWorldFixture {
     QVERIFY(!form.Visible);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(world_->windows.ShellOpenTarget, std::string());
+  }
+
+  // The key legend over the main window's background picture: the texture fills the window
+  // around its grid.
+  void keyLegendShowsTheMainWindowsPicture() {
+    const std::string path = InCurrentFolder(*world_, kTexturePicture);
+    QVERIFY(test::WriteTexturePicture(QString::fromStdString(path)));
+    KeyLegendForm form(*world_);
+    form.Form_Load();
+    QCOMPARE(form.Picture, path);
+    KeyLegendDialog dialog(form, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!dialog.palette().window().texture().isNull());
+    QCOMPARE(dialog.width(), static_cast<int>(form.Width / 15));
+    QVERIFY(test::KeepPicture(dialog, "ui/mainwindow/KeyLegend.png"));
+    std::remove(path.c_str());
   }
 
   // A click on the Exit button ends the program through the model.

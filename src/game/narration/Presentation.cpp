@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/engine/GamePresenter.h"
 #include "game/narration/NarrationInternal.h"
 #include "game/narration/PlayPanels.h"
+#include "model/GamePresenter.h"
 
 namespace tf {
 

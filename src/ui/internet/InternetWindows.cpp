@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtText.h"
+#include "ui/common/ListBinding.h"
 
 namespace tf {
 
@@ -406,9 +407,9 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
   bottom->addWidget(save);
   bottom->addWidget(cancel);
   layout->addLayout(bottom);
-  // Every caption white on the dark green: the labels of the rows, the frames and the boxes.
-  setStyleSheet("QDialog { background: #004000; } QLabel, QGroupBox, QCheckBox { color: white; }");
-  resize(760, 460);
+  // Every caption white over the window's background: the labels of the rows, the frames and
+  // the boxes.
+  setStyleSheet("QLabel, QGroupBox, QCheckBox { color: white; }");
 
   auto stored = [this](QLineEdit* edit, std::string& field, void (*lost)(net::AddressBookForm&)) {
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, &field, lost] {
@@ -463,6 +464,17 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
 }
 
 void AddressBookWindow::Open() {
+  if (!form_.Loaded) {
+    // The window as its load lays it out: its size on the screen, its font scaled with it and
+    // the main window's background picture.
+    form_.Form_Load();
+    resize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
+    QFont scaled = font();
+    scaled.setPointSizeF(form_.FontSize);
+    setFont(scaled);
+    for (QWidget* child : findChildren<QWidget*>()) child->setFont(scaled);
+    PaintBackground(this, form_.BackColor, form_.Picture);
+  }
   form_.Form_Activate();
   Show();
   show();

@@ -551,6 +551,30 @@ class RosterWindowTest : public QObject {
       QVERIFY(dialog.grab().save(dir + QString("/Roster-Stats-%1.png").arg(panel)));
     }
   }
+
+  // The menu bar's Roster Tools menu reads "R&oster Tools" (one menu of that name), pictured
+  // open over the window.
+  void TheRosterToolsMenuIsPictured() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QMenuBar* menus = dialog.findChild<QMenuBar*>();
+    QVERIFY(menus != nullptr);
+    QList<QAction*> tools;
+    for (QAction* top : menus->actions())
+      if (top->menu() != nullptr && top->text().remove('&') == "Roster Tools") tools.push_back(top);
+    QCOMPARE(tools.size(), 1);
+    QCOMPARE(tools[0]->text(), QStringLiteral("R&oster Tools"));
+    QMenu* menu = tools[0]->menu();
+    menu->popup(dialog.mapToGlobal(menus->actionGeometry(tools[0]).bottomLeft() + menus->pos()));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QPixmap picture = dialog.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(dialog.mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    QVERIFY(picture.save(test::ShotFolder("roster") + "/Roster-RosterToolsMenu.png"));
+    menu->hide();
+  }
 };
 
 }  // namespace tf
