@@ -82,8 +82,11 @@ void ClearAllLineupPlaces(Side& s, int p) {
   x.Formation16Slot = 0;
 }
 
+// The standard refresh after a change to the shown team's players: the page's grid with its
+// picture strip, the lineup lists, the count and payroll, then the save.
 void Refresh(RosterForm& f) {
   f.DisplayRosterTab();
+  f.DisplayLineupGrids();
   f.ShowRosterCount();
   f.SaveShownTeam();
 }
@@ -183,6 +186,7 @@ void TradePlayerCommand(RosterForm& f) {
     if (f.ShowOneTeam) f.ShowOneTeam(*f.OneTeam);
     f.OneTeam->Visible = false;
     f.DisplayRosterTab();
+    f.DisplayLineupGrids();
   }
   f.ShowRosterCount();
   f.SaveShownTeam();
@@ -239,7 +243,9 @@ void ReleasePlayerCommand(RosterForm& f) {
     WriteAgentBlock(w, agent, SlotBlock(s, p));
     w.program.CurrentFolder = w.program.ProgramFolder;
     w.windows.AgentsLoaded = "N";
+    // He is out of the lineups: the lists drop him with the grid.
     f.DisplayRosterTab();
+    f.DisplayLineupGrids();
   }
   f.ShowRosterCount();
   f.SaveShownTeam();
@@ -283,6 +289,7 @@ void DeletePlayerCommand(RosterForm& f) {
   }
   f.ShowRosterCount();
   f.DisplayRosterTab();
+  f.DisplayLineupGrids();
   f.SaveShownTeam();
 }
 
@@ -382,9 +389,7 @@ void ImportPlayersCommand(RosterForm& f) {
   w.scratch.TeamNumber = w.report.SavedTeamNo;
   w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
   LoadTeam(w);
-  f.DisplayRosterTab();
-  f.ShowRosterCount();
-  f.SaveShownTeam();
+  Refresh(f);
 }
 
 void ResetSalariesCommand(RosterForm& f) {
@@ -484,6 +489,9 @@ void ModifyPlayerCommand(RosterForm& f) {
   editor.Caption = kModifyPlayerCaption;
   if (editor.ModifyPlayerLoaded != "Y") editor.LoadStats();
   ShowPlayerEditor(f, editor);
+  // A saved name or position shows at once in the grid, the strip and the lineup lists.
+  f.DisplayRosterTab();
+  f.DisplayLineupGrids();
   f.SaveShownTeam();
 }
 
