@@ -13,6 +13,7 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "game/rosters/Lineups.h"
 #include "leaguetools/LeagueResets.h"
 #include "model/Services.h"
 #include "model/Windows.h"
@@ -89,6 +90,14 @@ void Refresh(RosterForm& f) {
   f.DisplayLineupGrids();
   f.ShowRosterCount();
   f.SaveShownTeam();
+}
+
+// The shown team read again from its files after a window that wrote it (the draft, the
+// importer), with its lineups rebuilt from the players' stored slots as a change of team
+// rebuilds them: the team load leaves the lineup tables empty.
+void ReloadShownTeam(World& w) {
+  LoadTeam(w);
+  LoadSideLineups(w);
 }
 
 MenuItem* FindItem(RosterForm& f, const std::string& name) {
@@ -323,7 +332,7 @@ void DraftPlayersCommand(RosterForm& f) {
   w.scratch.LoopSide = 1;
   w.scratch.TeamNumber = w.report.SavedTeamNo;
   w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
-  LoadTeam(w);
+  ReloadShownTeam(w);
   Refresh(f);
 }
 
@@ -388,7 +397,7 @@ void ImportPlayersCommand(RosterForm& f) {
   LoadLeague(w);
   w.scratch.TeamNumber = w.report.SavedTeamNo;
   w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
-  LoadTeam(w);
+  ReloadShownTeam(w);
   Refresh(f);
 }
 

@@ -21,8 +21,9 @@ namespace {
 
 using test::RosterWorld;
 
-// The fixture team's starting quarterback (lineup 1, slot 6, after the autofill) and his backup.
-constexpr int kStarter = 1, kBackup = 25;
+// The fixture team's starting quarterback (lineup 1, slot 6, after the autofill), his backup,
+// and the slot a signed or imported player takes.
+constexpr int kStarter = 1, kBackup = 25, kNewSlot = 46;
 constexpr int kQuarterbackSlot = 6;
 
 // The window opened on the "Off" page, with its tip seen, on a league of this edition, over a
@@ -35,6 +36,24 @@ void OpenOnFilledLineups(RosterWorld& world) {
   AutofillAllLineups(w);
   world.Form->SaveShownTeam();
   world.Form->ROSTERTAB_Click(kTabOff);
+}
+
+// A player written into the team's roster file at slot 46, as the draft and the importer leave
+// him: a copy of slot 45 under another name.
+void SignIntoTeamFile(World& w, const std::string& fullName, const std::string& shortName) {
+  const int team = w.scratch.TeamNumber;
+  w.scratch.LoopSide = 3;
+  w.sides[3].SideTeamNumber = team;
+  LoadTeam(w);
+  Side& s = w.sides[3];
+  SetSlotBlock(s, kNewSlot, SlotBlock(s, 45));
+  s.PlayerUsage[kNewSlot] = s.PlayerUsage[45];
+  s.Players[kNewSlot].FullName = fullName;
+  s.Players[kNewSlot].ShortName = shortName;
+  for (auto& lineup : s.OffenseSlotByPlayer) lineup[kNewSlot] = 0;
+  for (auto& lineup : s.DefenseSlotByPlayer) lineup[kNewSlot] = 0;
+  SaveTeam(w);
+  w.scratch.LoopSide = 1;
 }
 
 // The name of lineup 1's slot `slot` in the lineup list ("" for an empty slot).
@@ -129,6 +148,29 @@ TEST(RosterCommandsShown, TheWindowShowsTheSidesRecordsAfterEachCommand) {
        {"Dorsey,X"},
        "Newcombe",
        {"Dorsey"}},
+      {"Draft Players: a free agent signed, the lineups kept",
+       [](RosterWorld& world) {
+         world->services.Windows.Register(FormId::FBdraft, [](World& w) { SignIntoTeamFile(w, "Signed,Sam", "Signed"); });
+         world.Form->Form_Activate();
+         world.Prompter.Expect(MsgNo);  // not made a draft team
+         world.Form->Menu_Click("DRAFTPLAYER");
+       },
+       "Dorsey,X",
+       {{"Dorsey,X", "S"}, {"Signed", ""}},
+       {},
+       "Dorsey",
+       {}},
+      {"Import Players: a player imported, the lineups kept",
+       [](RosterWorld& world) {
+         world.Form->ShowImportPlayer = [&world](int) { SignIntoTeamFile(*world, "Imported,Ian", "Imported"); };
+         world.Form->Form_Activate();
+         world.Form->Menu_Click("ImportPlayerMenu");
+       },
+       "Dorsey,X",
+       {{"Dorsey,X", "S"}, {"Imported", ""}},
+       {},
+       "Dorsey",
+       {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
