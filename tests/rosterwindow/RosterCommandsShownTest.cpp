@@ -1,5 +1,6 @@
 // The roster window after each of its own commands: the grid, the lineup lists and the picture
-// strip show the side's records and lineups as the command left them.
+// strip show the side's records and lineups as the command left them; and after a window opened
+// over it closes, the window activates again and shows what that window changed.
 
 #include <gtest/gtest.h>
 
@@ -188,6 +189,57 @@ TEST(RosterCommandsShown, TheWindowShowsTheSidesRecordsAfterEachCommand) {
       EXPECT_EQ(strip[kQuarterbackSlot - 1], c.StripQuarterback);
     }
     for (const std::string& name : c.NotOnStrip) EXPECT_EQ(std::count(strip.begin(), strip.end(), name), 0) << name;
+  }
+}
+
+
+// The roster window shown through the registry as the program shows it: its skin leaves its
+// activation there and runs each command as one of its events.
+void AsShownWindow(RosterWorld& world, const std::function<void()>& command) {
+  World& w = *world;
+  WindowRegistry& windows = w.services.Windows;
+  WindowEvents events;
+  events.Activate = [&world] { world.Form->Form_Activate(); };
+  windows.Register(FormId::ROSTERFORM, [&](World&) {
+    windows.SetActivation(FormId::ROSTERFORM, [&events] { events.ActivateAgain(); });
+    events.Run(command);
+  });
+  windows.Open(w, FormId::ROSTERFORM);
+}
+
+TEST(RosterCommandsShown, AWindowOpenedOverTheWindowShowsItsChangesOnceItCloses) {
+  struct Case {
+    const char* Name;
+    FormId Window;
+    std::function<void(World&)> Changes;  // what the window opened over the roster window does
+    std::function<void(RosterForm&)> Command;
+    std::function<void(const RosterForm&)> Shows;
+  };
+  const std::vector<Case> cases = {
+      {"the team information renames the coach", FormId::FbModifyTeamInformation,
+       [](World& w) { w.sides[1].SideTeamHeader.CoachName = "New Coach"; },
+       [](RosterForm& f) { f.ModifyTeamCommand_Click(); },
+       [](const RosterForm& f) { EXPECT_EQ(f.CoachLabel.Caption, "New Coach"); }},
+      {"the player card's coach page keeps the starter out three games", FormId::PLAYERFORM,
+       [](World& w) { w.sides[1].Players[kStarter].InjuryGames = 3; },
+       [](RosterForm& f) { f.PlayerImage_Click(kQuarterbackSlot); },
+       [](const RosterForm& f) { EXPECT_EQ(GridStatus(f, "Dorsey,X"), "S Inj-3"); }},
+      {"the team reports read the team again: the lineups are back in the lists", FormId::TEAMREPORTS, [](World&) {},
+       [](RosterForm& f) { f.Menu_Click("TEAMREPORTSMENU"); },
+       [](const RosterForm& f) { EXPECT_EQ(LineupName(f, kQuarterbackSlot), "Dorsey,X"); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RosterWorld world;
+    world->services.Windows.Register(c.Window, c.Changes);
+    OpenOnFilledLineups(world);
+    RosterForm& f = *world.Form;
+    world->windows.SelectedPlayer = kStarter;
+    AsShownWindow(world, [&] { c.Command(f); });
+    EXPECT_EQ(world->services.Windows.Opened.back(), c.Window);
+    c.Shows(f);
+    // The activation runs once the command has ended: no player is chosen any more.
+    EXPECT_EQ(world->windows.SelectedPlayer, 0);
   }
 }
 
