@@ -44,6 +44,9 @@ void AddReportsDrive(SelfTestDrive& drive);
 // The player search and research (windows drive) and the card printer (roster drive).
 void AddPlayerWindowsSteps(SelfTestDrive& drive);
 void AddPrintCardsSteps(SelfTestDrive& drive);
+// The roster window's changes to its team: a free agent signed, a player released, traded and
+// renamed, the window pictured after each.
+void AddRosterChangeSteps(SelfTestDrive& drive);
 // The encyclopedia with a season added, a search and the record book, and the player database
 // (windows drive).
 void AddHistorySteps(SelfTestDrive& drive);

@@ -10,7 +10,9 @@
 #            page by page and highlight settings);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
 #            tab, with its player photos, team scouting report and the card of its first player,
-#            and five players' cards printed;
+#            five players' cards printed, and the team changed as a general manager changes it: a
+#            starter released, the free agent signed again through the draft window, a player
+#            traded and one renamed, the window pictured after each;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game window's menus opened one by
 #            one and a "No Play" answered, the game left with the close box, then
@@ -224,6 +226,21 @@ drive_roster() {
   pictured roster PlayerCard-leaders PlayerCard-leaders-05-Ratings PlayerCard-roster PlayerCard-roster-01-Play-Results \
     PlayerCard-roster-02-Game-Logs PlayerCard-roster-03-History PlayerCard-roster-04-Coach PlayerCard-roster-second-player \
     RatingsHelp
+  # The team's changes, each shown at once: the released starter leaves the grid, the lineup list
+  # and the picture strip; signed again he is on the grid and the lineups are kept; the traded
+  # player leaves all three; the renamed one shows his new name in all three.
+  pictured roster Roster-released Roster-Draft-chosen Roster-signed Roster-TradeWindow Roster-traded \
+    Roster-ModifyPlayer-renamed Roster-renamed
+  released=$(sed -n 's/^roster released: \(.*\) (grid no, lineup list no, strip no)$/\1/p' "$work/roster.log")
+  [ -n "$released" ] || fail "the released player still shows in the roster window"
+  grep -qx "roster signed: $released (grid yes, lineup list no, strip no)" "$work/roster.log" ||
+    fail "the signed free agent $released is not on the roster grid"
+  kept=$(grep "^roster lineup list: " "$work/roster.log" | sed -n '1p;2p' | uniq | wc -l)
+  [ "$kept" = 1 ] || fail "the signing changed the lineup list"
+  grep -qE "^roster traded: .* \(grid no, lineup list no, strip no\)$" "$work/roster.log" ||
+    fail "the traded player still shows in the roster window"
+  grep -qx "roster renamed: Newcombe (grid yes, lineup list yes, strip yes)" "$work/roster.log" ||
+    fail "the renamed player does not show his new name"
 
 }
 

@@ -465,12 +465,17 @@ void GameSetupForm::InstallHandlers() {
     SelectWeatherPrecipitation(w, ListIndex("PrecipList"));
     SyncWeather();
   });
+  // The window activates again as each of the two closes: after the custom sounds it reads the
+  // setup record again (choices not yet saved are lost); after the highlight settings, which
+  // save the record themselves, it keeps its controls as they stand.
   On("CustomSoundsCommand", [this, &w] {
     SaveSettings();
     w.services.Windows.Open(w, FormId::FbCustomSound);
-    Form_Activate();
   });
-  On("HighlightSettingsCommand", [&w] { w.services.Windows.Open(w, FormId::FbHighlightSettings); });
+  On("HighlightSettingsCommand", [this, &w] {
+    KeepControlsOnActivate = 1;
+    w.services.Windows.Open(w, FormId::FbHighlightSettings);
+  });
   On("Command2", [this] { Command2_Click(); });
   On("Command1", [this] { Command1_Click(); });
 }

@@ -9,6 +9,7 @@
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/settings/GamePreferences.h"
+#include "model/Windows.h"
 #include "support/Random.h"
 #include "support/RecordIO.h"
 
@@ -371,6 +372,43 @@ TEST_F(GamePreferencesTest, NoTwoControlsOfAPageOverlap) {
         EXPECT_TRUE(apart) << width << "x" << height << ": " << one.Name << " and " << two.Name << " on page " << one.Page;
       }
     }
+  }
+}
+
+// The window activates again as each of its two windows closes: after the custom sounds it reads
+// the setup file again (a choice not yet saved is lost); after the highlight settings, which save
+// the record themselves, its controls stay as the person left them.
+TEST_F(GamePreferencesTest, TheReturnFromItsWindowsKeepsOrDropsTheUnsavedChoices) {
+  struct Case {
+    const char* Name;
+    FormId Window;
+    const char* Command;
+    int DriveSummaryAfter;  // the box the person unticked, not yet saved
+  };
+  const Case cases[] = {
+      {"the custom sounds: the setup file read again", FormId::FbCustomSound, "CustomSoundsCommand", 1},
+      {"the highlight settings: the controls kept", FormId::FbHighlightSettings, "HighlightSettingsCommand", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WindowRegistry& windows = w_->services.Windows;
+    int opened = 0;
+    windows.Register(c.Window, [&opened](World&) { ++opened; });
+    form().Form_Load();
+    form().KeepControlsOnActivate = 0;
+    form().Form_Activate();
+    ASSERT_EQ(form()["DriveSummaryCheck"].Value, 1);
+    // The window shown through the registry, its skin leaving its activation there.
+    WindowEvents events;
+    events.Activate = [this] { form().Form_Activate(); };
+    windows.Register(FormId::GAMESETUP, [&](World&) {
+      windows.SetActivation(FormId::GAMESETUP, [&events] { events.ActivateAgain(); });
+      events.Run([&] { form().UserCheck("DriveSummaryCheck", 0); });
+      events.Run([&] { form().UserCommand(c.Command); });
+    });
+    windows.Open(*w_, FormId::GAMESETUP);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(form()["DriveSummaryCheck"].Value, c.DriveSummaryAfter);
   }
 }
 
