@@ -121,7 +121,8 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
     if (k == "CLIENT-RECEIVED-PBP") return expected.PlayReceipt ? "" : notNow;
     if (k == "CLIENT-VIEWED-PBP") return expected.PlayViewed ? "" : notNow;
     if (k == "LINEUP") return "";
-    if (k.substr(0, 11) == "CLIENTCOIN-") return expected.CoinChoice ? "" : notNow;
+    if (k.substr(0, 11) == "CLIENTCOIN-")
+      return expected.CoinChoice && (k != "CLIENTCOIN-DEFER" || expected.CoinDeferral) ? "" : notNow;
     if (k.substr(0, 11) == "CLIENT-2ND-") return expected.SecondHalfChoice ? "" : notNow;
     if (k == "PENALTY") return expected.PenaltyDecision ? "" : notNow;
     if (k.substr(0, 10) == "CHALLENGE-") return expected.ChallengeAnswer ? "" : notNow;
@@ -554,7 +555,8 @@ void Session::HandleHost(const MessageKind& kind, const std::string& message) {
     Awaited.ChallengeAnswer = false;
     w_.services.View->HideWindow(w_, EngineWindow::ReplayChallenge);
   } else {
-    if (k.substr(0, 11) == "CLIENTCOIN-" && k != "CLIENTCOIN-DEFER") Awaited.CoinChoice = false;
+    // One choice answers the toss: after a deferral the host's side chooses.
+    if (k.substr(0, 11) == "CLIENTCOIN-") Awaited.CoinChoice = Awaited.CoinDeferral = false;
     if (k.substr(0, 11) == "CLIENT-2ND-") Awaited.SecondHalfChoice = false;
     ApplyClientMessage(w_, k, message, [this](const std::string& m) { SendMessage(m); });
   }

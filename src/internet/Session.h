@@ -45,6 +45,7 @@ struct Expected {
   bool PlayReceipt = false;       // CLIENT-RECEIVED-PBP after a PLAYBYPLAY
   bool PlayViewed = false;        // CLIENT-VIEWED-PBP after a PLAYBYPLAY
   bool CoinChoice = false;        // a CLIENTCOIN- answer after a COINTOSSFORM the client won
+  bool CoinDeferral = false;      // and among them CLIENTCOIN-DEFER (the rule lets the winner defer)
   bool SecondHalfChoice = false;  // a CLIENT-2ND- answer after SECONDHALF
   bool PenaltyDecision = false;   // PENALTY after a REFEREE the client's side decides
   bool ChallengeAnswer = false;   // CHALLENGE-YES or -CANCEL after the client's DISPLAY-CHALLENGE

@@ -68,11 +68,16 @@ void SessionPeerLink::SendMessage(World& w, const std::string& kind, const std::
     return;
   }
   // The dialogs the host opens on both machines: the client's answer is awaited from now on.
+  // The toss's winner may defer under the rule; the loser, once the winner has deferred, may not.
   if (name == "COINTOSSFORM" && !payload.empty() && payload[0] - '0' == w.net.InternetClientSide) {
     session_.Awaited.CoinChoice = true;
+    session_.Awaited.CoinDeferral = w.league.LeagueRules.DeferCoinToss != 0;
   }
   if (name == "SECONDHALF") session_.Awaited.SecondHalfChoice = true;
-  if (name == "SERVER-DEFERRED") session_.Awaited.CoinChoice = true;
+  if (name == "SERVER-DEFERRED") {
+    session_.Awaited.CoinChoice = true;
+    session_.Awaited.CoinDeferral = false;
+  }
   // The kinds whose payload is the game's state are built here from it.
   const int client = w.net.InternetClientSide;
   if (name == "REFEREE") {
