@@ -861,8 +861,19 @@ void ApplyLineup(World& w, std::string_view message, int side) {
   for (int offset = 354; offset < 1654; ++offset) r.Byte(offset, 0, 11, "lineup slot");
   for (int offset = 1954; offset < 3554; ++offset) r.Byte(offset, 0, 11, "lineup slot");
   for (int n = 1; n <= 3; ++n) r.Byte(5455 + n - 1, 0, kPlayersPerTeam, "coverage player");
-
+  // Every place the lineup fills names a player of the side's team: a slot that holds none
+  // would put a nameless player on the field.
   Side& s = w.sides[side];
+  auto onTheTeam = [&r, &s](int offset) {
+    const int p = r.Byte(offset);
+    if (p != 0 && s.Players[p].PlayerTeam != s.SideTeamNumber)
+      r.Refuse("a lineup entry names slot " + std::to_string(p) + ", which holds no player of the team");
+  };
+  for (int offset = 20; offset <= 352; ++offset) {
+    if (offset != 344 && offset != 349 && offset != 350) onTheTeam(offset);
+  }
+  for (int n = 1; n <= 3; ++n) onTheTeam(5455 + n - 1);
+
   for (int f = 1; f <= 13; ++f)
     for (int slot = 1; slot <= 11; ++slot) s.OffenseLineups[f][slot] = r.Byte(20 + 11 * (f - 1) + slot - 1);
   for (int f = 1; f <= 16; ++f)

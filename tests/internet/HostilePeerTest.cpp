@@ -16,6 +16,7 @@
 #include "fixtures/LeagueFixture.h"
 #include "internet/CallMessages.h"
 #include "internet/Connection.h"
+#include "internet/GameMessages.h"
 #include "internet/InternetWindows.h"
 #include "internet/MessageKinds.h"
 #include "model/World.h"
@@ -171,6 +172,14 @@ std::vector<HostileCase> HostileCases() {
        "does not read"},
       {"a chat line holding a control character", Stage::Accepted,
        [](AttackedHost& h) { h.Send(Chat("ring\x07the bell")); }, "control character"},
+      // Slot 100 holds no player of the fixture's teams: every place of the lineup names it.
+      {"a lineup naming an empty slot", Stage::InGame,
+       [](AttackedHost& h) {
+         std::string lineup = BuildLineup(h.W(), 1);
+         for (int offset = 20; offset < 339; ++offset) lineup[offset] = static_cast<char>(kPlayersPerTeam);
+         h.Send(lineup);
+       },
+       "a lineup entry names slot 100, which holds no player of the team"},
       {"a timeout asked while its side defends", Stage::InGame,
        [](AttackedHost& h) {
          h.W().game.GameSituation = "DEFENSE";

@@ -472,6 +472,11 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
       {"a scoreboard with 12 timeouts", [](World& h) { return Patched(BuildScoreboard(h), 32, 12); }},
       {"a lineup with a slot past 11", [](World& h) { return Patched(BuildLineup(h, 2), 400, 12); }},
       {"a lineup entry past the roster", [](World& h) { return Patched(BuildLineup(h, 2), 25, char(101)); }},
+      // Slot 100 holds no player of the fixture's teams.
+      {"a lineup naming a slot that holds no player of the team",
+       [](World& h) { return Patched(BuildLineup(h, 2), 25, char(kPlayersPerTeam)); }},
+      {"a kicker from a slot that holds no player of the team",
+       [](World& h) { return Patched(BuildLineup(h, 2), 345, char(kPlayersPerTeam)); }},
       {"a play with a carrier past the roster", [](World& h) { return Patched(BuildPlayByPlay(h), 4246, char(120)); }},
       // The route's field is 12 characters wide; the game holds a route of at most 8.
       {"a play whose route is longer than a route can be",
