@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "data/Rules.h"
 #include "game/coach/QuickDefenses.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -302,8 +303,15 @@ void InstallGame(World& w, std::string_view message) {
     w.league.GamePlans[teams[s]] = r.Record<GamePlanRecord>(11022 + 10000 * (s - 1));
     w.sides[s].SideTeamHeader = r.Record<TeamRecord>(31022 + 420 * (s - 1));
   }
-  PrepareGame(w);
+  // A new game, as this machine's own launchers start one: a session's second game must not
+  // inherit the first's end (its boxes would never open).
   GameState& g = w.game;
+  g.GameOverFlag = "N";
+  g.GameDoneProcessed = "N";
+  g.ZoomTarget = "N";
+  g.GameSetupDone = 0;
+  w.play.PlaysOut.Clear();
+  PrepareGame(w);
   PlayState& p = w.play;
   for (int s = 1; s <= 2; ++s) {
     Side& side = w.sides[s];
@@ -604,6 +612,8 @@ void InstallPlayBox(World& w, std::string_view message) {
   if (p.StrongSide != "L") p.StrongSide = "R";
   p.SpareManDefenders = 0;
   rules.GameDayRosterLimit = r.Byte(1566);
+  // The roster step's limit is the host's.
+  w.league.ActiveRosterLimit = ActiveRosterLimitOf(rules);
   rules.SeasonUsageRules = r.Byte(742);
   rules.GameUsageRules = r.Byte(743);
   for (int i = 1; i <= 3; ++i) {

@@ -92,6 +92,9 @@ class GameForm {
   void SetFbPlayCallingBox();
   // "Adjust Roster" (the roster window) and "Computer Set Roster" at a side's roster step.
   void SetRosterBeforeKickoff(int side, bool byComputer);
+  // Ready! at a side's roster step: false (the person told or asked) when the roster may not
+  // play as it stands.
+  bool GameDayRosterReady(int side);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
   // The return-man question of a punt or kick return; false when the person answers No.

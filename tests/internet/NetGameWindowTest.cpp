@@ -1,0 +1,203 @@
+// The client's game window over the connection, as its person sees it: the roster step before
+// the kickoff counts the client's own team and refuses an empty or illegal roster before
+// anything goes to the host, and every game of a session opens its steps as the first did.
+// The host is the raw far end of a loopback connection, its messages built from a prepared
+// game of its own.
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "game/coach/ComputerCoach.h"
+#include "game/gamescreen/window/GameForm.h"
+#include "internet/Connection.h"
+#include "internet/GameMessages.h"
+#include "internet/MessageKinds.h"
+#include "internet/Session.h"
+#include "internet/SessionPeerLink.h"
+#include "model/World.h"
+#include "support/Numbers.h"
+
+namespace tf::net {
+namespace {
+
+const test::LeagueFixture& WindowLeague() {
+  static const test::LeagueFixture league;
+  return league;
+}
+
+// A client with its game window, handed a game of the host's in which it coaches clientSide;
+// what it sends the host is kept, message by message.
+struct ClientWindow {
+  explicit ClientWindow(int clientSide) : side(clientSide) {
+    World& c = *client;
+    test::OpenForInstantGames(c);
+    c.services.Prompt = &prompts;
+    form.Form_Load();
+    view.Attach(&form);
+    c.services.View = &view;
+    c.services.Peer = &peer;
+    link.HostEnd().OnData = [this](std::string_view bytes) { sent += bytes; };
+    session.StartCall(link.TakeClientEnd());
+    Send(FrameMessage("ID-REQUEST") + FrameMessage("CALLACCEPTED"));
+    HandOver();
+  }
+  ~ClientWindow() { view.Attach(nullptr); }
+  ClientWindow(const ClientWindow&) = delete;
+  ClientWindow& operator=(const ClientWindow&) = delete;
+
+  // The host prepares a game and hands it over.
+  void HandOver() {
+    World& h = host.World();
+    host.Prepare(3);
+    h.net.InternetHosting = "Y";
+    h.net.InternetClientSide = side;
+    h.net.InternetHostSide = 3 - side;
+    Send(BuildGameComing(h));
+  }
+  void Send(const std::string& message) {
+    link.HostEnd().Send(message);
+    link.Pump();
+  }
+  // The host's box for the roster step of `step` (1 or 2).
+  void RosterStep(int step) {
+    World& h = host.World();
+    h.game.GameSituation = "GAMESTART-" + std::to_string(step);
+    h.play.OffenseSide = 2;
+    h.play.DefenseSide = 1;
+    Send(BuildPlayBox(h));
+  }
+  // The kinds the client has sent since the last call.
+  std::vector<std::string> Sent() {
+    link.Pump();
+    std::vector<std::string> kinds;
+    std::size_t at = 0;
+    while (at + kKindWidth <= sent.size()) {
+      const std::string kind = RTrim(sent.substr(at, kKindWidth));
+      const MessageKind* k = FindKind(kind);
+      if (k == nullptr) break;
+      kinds.push_back(kind);
+      at += static_cast<std::size_t>(k->Total);
+    }
+    sent.clear();
+    return kinds;
+  }
+  bool Press(const std::string& caption) {
+    for (int i = 1; i <= 7; ++i) {
+      if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
+        form.SpecialCommand_Click(i);
+        return true;
+      }
+    }
+    return false;
+  }
+  // The host's count of the client's team, as its own roster box counts its team.
+  int HostsCount() {
+    World& h = host.World();
+    h.scratch.LoopSide = side;
+    CountActivePlayers(h);
+    return h.sides[side].ActiveCount;
+  }
+  std::string City() const { return Trim(client->sides[side].SideTeamHeader.City.Get()); }
+
+  int side;
+  test::HeadlessGame host{WindowLeague(), {.Seed = 3}};
+  std::unique_ptr<World> client = WindowLeague().MakeWorld();
+  LoopbackPair link;
+  Session session{*client, End::Client};
+  SessionPeerLink peer{session};
+  ScriptedPrompter prompts;
+  GameForm form{*client};
+  GameWindowView view{*client};
+  std::string sent;
+};
+
+// The client's roster box counts its own team's game-day actives, as the host's box counts the
+// host's (it read "0 Players"), with the host's limit; Ready! sends the lineup and the roster
+// confirmation, or is refused with a message, nothing sent, the step where it stood.
+TEST(ClientRosterStep, TheBoxCountsTheClientsTeamAndReadyRefusesAnEmptyOrIllegalRoster) {
+  struct Case {
+    const char* Name;
+    int Limit;          // the host's game-day roster limit (0: none)
+    int Enforced;       // the host's rule EnforceRosterLimit
+    bool Empty;         // every player of the client's team is inactive
+    int Answer;         // the answer to "Over The Roster Limit! Allow?" (0: not asked)
+    bool Sent;
+  };
+  const Case cases[] = {
+      {"a roster under the limit", 0, 1, false, 0, true},
+      {"over the limit, the rule not enforced", 40, 0, false, 0, true},
+      {"over the limit, allowed", 40, 1, false, MsgYes, true},
+      {"over the limit, not allowed", 40, 1, false, MsgNo, false},
+      {"no active player", 0, 0, true, 0, false},
+  };
+  for (const int clientSide : {1, 2}) {
+    for (const Case& k : cases) {
+      SCOPED_TRACE(std::string(k.Name) + ", the client on side " + std::to_string(clientSide));
+      ClientWindow g(clientSide);
+      World& h = g.host.World();
+      World& c = *g.client;
+      ASSERT_EQ(g.session.CurrentPhase(), Phase::ClientInGame) << g.session.ClosedReason;
+      h.league.LeagueRules.GameDayRosterLimit = static_cast<std::uint8_t>(k.Limit);
+      h.league.LeagueRules.EnforceRosterLimit = static_cast<std::uint8_t>(k.Enforced);
+      if (k.Empty) {
+        for (int p = 1; p <= kPlayersPerTeam; ++p) c.sides[clientSide].Players[p].InjuryStatus = 99;
+      }
+      const int count = k.Empty ? 0 : g.HostsCount();
+      ASSERT_GT(g.HostsCount(), 40) << "the fixture's team has more actives than the limit";
+      g.Sent();
+      g.RosterStep(clientSide);
+      ASSERT_TRUE(g.form.SpecialTeamsFrame.Visible) << "the client's roster step is its to take";
+      const std::string max = std::to_string(k.Limit == 0 ? 100 : k.Limit);
+      EXPECT_EQ(g.form.SpecialTeamPlayCallLabel.Caption,
+                g.City() + ": " + std::to_string(count) + " Players (Max " + max + ")");
+      if (k.Answer != 0) g.prompts.Expect(k.Answer);
+      ASSERT_TRUE(g.Press("Ready!"));
+      std::vector<std::string> asked;
+      for (const ScriptedPrompter::Seen& box : g.prompts.Shown()) asked.push_back(box.Title);
+      std::vector<std::string> wanted;
+      if (k.Answer != 0) wanted.push_back("Over The Roster Limit!");
+      if (k.Empty) wanted.push_back("No Active Players!");
+      EXPECT_EQ(asked, wanted);
+      const std::vector<std::string> confirmed = {"LINEUP", "CLIENT-ROSTER-READY"};
+      EXPECT_EQ(g.Sent(), k.Sent ? confirmed : std::vector<std::string>{});
+      EXPECT_EQ(c.game.GameSituation, k.Sent ? "" : "GAMESTART-" + std::to_string(clientSide));
+      EXPECT_TRUE(g.session.Connected());
+    }
+  }
+}
+
+// A second game of the session opens as the first did: after the first game's end (GAMEDONE),
+// the next hand-over's roster step is the client's to take, on whichever side it now coaches.
+// The client's copy kept the first game's end, so its box never opened and both machines
+// waited for ever.
+TEST(ClientRosterStep, EveryGameOfTheSessionOpensItsRosterStepAsTheFirst) {
+  for (const int clientSide : {1, 2}) {
+    SCOPED_TRACE("the client on side " + std::to_string(clientSide));
+    ClientWindow g(clientSide);
+    World& c = *g.client;
+    for (int game = 1; game <= 2; ++game) {
+      SCOPED_TRACE("game " + std::to_string(game));
+      if (game == 2) {
+        g.Send(FrameMessage("GAMEDONE"));
+        ASSERT_EQ(c.game.GameOverFlag, "Y");
+        g.HandOver();
+      }
+      ASSERT_EQ(g.session.CurrentPhase(), Phase::ClientInGame) << g.session.ClosedReason;
+      EXPECT_EQ(c.game.GameOverFlag, "N");
+      g.Sent();
+      g.RosterStep(clientSide);
+      EXPECT_EQ(c.net.InternetMyTurn, 1);
+      ASSERT_TRUE(g.form.SpecialTeamsFrame.Visible);
+      ASSERT_TRUE(g.Press("Ready!"));
+      EXPECT_EQ(g.Sent(), (std::vector<std::string>{"LINEUP", "CLIENT-ROSTER-READY"}));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace tf::net
