@@ -62,7 +62,8 @@ void SessionPeerLink::SendMessage(World& w, const std::string& kind, const std::
   const std::string name = RTrim(kind);
   const MessageKind* k = FindKind(name);
   if (k == nullptr || static_cast<int>(payload.size()) + kKindWidth > k->Total) return;
-  // The opponent's version is asked once at a time; only the answer to it is taken.
+  // The opponent's version is asked once a click; only the answers to this machine's requests
+  // are taken.
   if (name == "REQUEST-EXE-DATE") {
     session_.RequestVersion();
     return;
@@ -125,6 +126,8 @@ void SessionPeerLink::SendPlayByPlay(World& w) {
 void SessionPeerLink::SendWeather(World& w) {
   if (Hosting(w)) session_.SendMessage(BuildWeather(w));
 }
+
+void SessionPeerLink::EndSession(World&) { session_.Leave(); }
 
 void SessionPeerLink::SendGameDone(World& w) {
   if (!Hosting(w)) return;

@@ -346,8 +346,10 @@ TEST(HostilePeer, APeerOpensOneBoxAtATime) {
   EXPECT_NE(boxes.Texts[1].find("OPPONENT-EXE-DATE was not expected now"), std::string::npos);
 }
 
-// The chat keeps its last 500 lines; the next session's chat starts empty.
-TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
+// The chat keeps its last 500 lines. The next session's own lines start afresh (the bound is a
+// connection's), while the chat window keeps the run's conversation: the earlier session's
+// lines stay, the next one's follow them.
+TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheWindowKeepsTheRunsConversation) {
   AttackedHost h(Stage::Accepted);
   ChatForm chat(h.play);
   h.play.ChatLineAdded = [&chat](const Session& s, const std::string& line) { chat.AddLine(s, line); };
@@ -367,7 +369,8 @@ TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
   EXPECT_EQ(chat.ChatList.back(), "Opp>line 599");
   EXPECT_EQ(chat.SelectedLine, 499);
 
-  // The caller leaves; the next caller's session shows none of the first one's lines.
+  // The caller leaves; the next caller's session holds none of the first one's lines, the
+  // window all of them.
   h.caller->Drop(false);
   h.hostForm.Form_Load();
   LoopbackPair& next = h.net.Call();
@@ -376,11 +379,14 @@ TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
   h.hostForm.ACCEPTCommand_Click();
   EXPECT_TRUE(h.Host().ChatLines.empty());
   chat.Refresh();
-  EXPECT_TRUE(chat.ChatList.empty());
+  ASSERT_EQ(chat.ChatList.size(), 500u);
+  EXPECT_EQ(chat.ChatList.back(), "Opp>line 599");
   next.ClientEnd().Send(Chat("hello again"));
   next.Pump();
   chat.Refresh();
-  EXPECT_EQ(chat.ChatList, std::vector<std::string>{"Opp>hello again"});
+  ASSERT_EQ(chat.ChatList.size(), 500u);
+  EXPECT_EQ(chat.ChatList.front(), "Opp>line 101");
+  EXPECT_EQ(chat.ChatList.back(), "Opp>hello again");
 }
 
 }  // namespace

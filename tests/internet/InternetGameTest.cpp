@@ -874,11 +874,15 @@ TEST(InternetDialogs, APenaltyDecidedOnTheClientIsAppliedOnTheHostAndClosesBothW
     f.KickPenaltyOption = k.Category == 3 ? 2 : 0;
     f.FieldGoalPenaltyOption = k.Category == 4 ? 2 : 0;
     h.play.PlayCategory = k.Category;
+    // The play began on the defence's 30 (the scoreboard of the last play said so).
+    c.play.YardsToGoal = 30;
+    c.play.BallOnYardLine = 0;
     d.hostPeer.SendMessage(h, "REFEREE", "");
     d.link.Pump();
     ASSERT_TRUE(d.clientSession.Connected()) << d.clientSession.ClosedReason;
     ASSERT_EQ(d.ClientShown.size(), 1u);
     EXPECT_EQ(d.ClientShown[0], EngineWindow::Referee);
+    EXPECT_EQ(c.play.BallOnYardLine, 30) << "the window's \"Ball On\" (it read 0)";
     EXPECT_EQ(c.penalty.PenaltyName, "HOLDING - Smith");
     EXPECT_EQ(c.penalty.PenaltyYards, -10);
     EXPECT_EQ(c.penalty.PenaltyChooserSide, kClientSide);

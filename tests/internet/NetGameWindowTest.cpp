@@ -1,8 +1,6 @@
 // The client's game window over the connection, as its person sees it: the roster step before
 // the kickoff counts the client's own team and refuses an empty or illegal roster before
 // anything goes to the host, and every game of a session opens its steps as the first did.
-// The host is the raw far end of a loopback connection, its messages built from a prepared
-// game of its own.
 
 #include <gtest/gtest.h>
 
@@ -10,17 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "fixtures/GameDriver.h"
-#include "fixtures/LeagueFixture.h"
-#include "game/coach/ComputerCoach.h"
-#include "game/gamescreen/window/GameForm.h"
-#include "internet/Connection.h"
-#include "internet/GameMessages.h"
-#include "internet/MessageKinds.h"
-#include "internet/Session.h"
-#include "internet/SessionPeerLink.h"
-#include "model/World.h"
-#include "support/Numbers.h"
+#include "internet/NetWindows.h"
 
 namespace tf::net {
 namespace {
@@ -30,91 +18,15 @@ const test::LeagueFixture& WindowLeague() {
   return league;
 }
 
-// A client with its game window, handed a game of the host's in which it coaches clientSide;
-// what it sends the host is kept, message by message.
-struct ClientWindow {
-  explicit ClientWindow(int clientSide) : side(clientSide) {
-    World& c = *client;
-    test::OpenForInstantGames(c);
-    c.services.Prompt = &prompts;
-    form.Form_Load();
-    view.Attach(&form);
-    c.services.View = &view;
-    c.services.Peer = &peer;
-    link.HostEnd().OnData = [this](std::string_view bytes) { sent += bytes; };
-    session.StartCall(link.TakeClientEnd());
-    Send(FrameMessage("ID-REQUEST") + FrameMessage("CALLACCEPTED"));
-    HandOver();
-  }
-  ~ClientWindow() { view.Attach(nullptr); }
-  ClientWindow(const ClientWindow&) = delete;
-  ClientWindow& operator=(const ClientWindow&) = delete;
+// The host's count of the client's team, as its own roster box counts its team.
+int HostsCount(ClientWindow& g) {
+  World& h = g.H();
+  h.scratch.LoopSide = g.side;
+  CountActivePlayers(h);
+  return h.sides[g.side].ActiveCount;
+}
 
-  // The host prepares a game and hands it over.
-  void HandOver() {
-    World& h = host.World();
-    host.Prepare(3);
-    h.net.InternetHosting = "Y";
-    h.net.InternetClientSide = side;
-    h.net.InternetHostSide = 3 - side;
-    Send(BuildGameComing(h));
-  }
-  void Send(const std::string& message) {
-    link.HostEnd().Send(message);
-    link.Pump();
-  }
-  // The host's box for the roster step of `step` (1 or 2).
-  void RosterStep(int step) {
-    World& h = host.World();
-    h.game.GameSituation = "GAMESTART-" + std::to_string(step);
-    h.play.OffenseSide = 2;
-    h.play.DefenseSide = 1;
-    Send(BuildPlayBox(h));
-  }
-  // The kinds the client has sent since the last call.
-  std::vector<std::string> Sent() {
-    link.Pump();
-    std::vector<std::string> kinds;
-    std::size_t at = 0;
-    while (at + kKindWidth <= sent.size()) {
-      const std::string kind = RTrim(sent.substr(at, kKindWidth));
-      const MessageKind* k = FindKind(kind);
-      if (k == nullptr) break;
-      kinds.push_back(kind);
-      at += static_cast<std::size_t>(k->Total);
-    }
-    sent.clear();
-    return kinds;
-  }
-  bool Press(const std::string& caption) {
-    for (int i = 1; i <= 7; ++i) {
-      if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
-        form.SpecialCommand_Click(i);
-        return true;
-      }
-    }
-    return false;
-  }
-  // The host's count of the client's team, as its own roster box counts its team.
-  int HostsCount() {
-    World& h = host.World();
-    h.scratch.LoopSide = side;
-    CountActivePlayers(h);
-    return h.sides[side].ActiveCount;
-  }
-  std::string City() const { return Trim(client->sides[side].SideTeamHeader.City.Get()); }
-
-  int side;
-  test::HeadlessGame host{WindowLeague(), {.Seed = 3}};
-  std::unique_ptr<World> client = WindowLeague().MakeWorld();
-  LoopbackPair link;
-  Session session{*client, End::Client};
-  SessionPeerLink peer{session};
-  ScriptedPrompter prompts;
-  GameForm form{*client};
-  GameWindowView view{*client};
-  std::string sent;
-};
+std::string City(const ClientWindow& g) { return Trim(g.client->sides[g.side].SideTeamHeader.City.Get()); }
 
 // The client's roster box counts its own team's game-day actives, as the host's box counts the
 // host's (it read "0 Players"), with the host's limit; Ready! sends the lineup and the roster
@@ -138,7 +50,7 @@ TEST(ClientRosterStep, TheBoxCountsTheClientsTeamAndReadyRefusesAnEmptyOrIllegal
   for (const int clientSide : {1, 2}) {
     for (const Case& k : cases) {
       SCOPED_TRACE(std::string(k.Name) + ", the client on side " + std::to_string(clientSide));
-      ClientWindow g(clientSide);
+      ClientWindow g(clientSide, WindowLeague());
       World& h = g.host.World();
       World& c = *g.client;
       ASSERT_EQ(g.session.CurrentPhase(), Phase::ClientInGame) << g.session.ClosedReason;
@@ -147,14 +59,14 @@ TEST(ClientRosterStep, TheBoxCountsTheClientsTeamAndReadyRefusesAnEmptyOrIllegal
       if (k.Empty) {
         for (int p = 1; p <= kPlayersPerTeam; ++p) c.sides[clientSide].Players[p].InjuryStatus = 99;
       }
-      const int count = k.Empty ? 0 : g.HostsCount();
-      ASSERT_GT(g.HostsCount(), 40) << "the fixture's team has more actives than the limit";
+      const int count = k.Empty ? 0 : HostsCount(g);
+      ASSERT_GT(HostsCount(g), 40) << "the fixture's team has more actives than the limit";
       g.Sent();
       g.RosterStep(clientSide);
       ASSERT_TRUE(g.form.SpecialTeamsFrame.Visible) << "the client's roster step is its to take";
       const std::string max = std::to_string(k.Limit == 0 ? 100 : k.Limit);
       EXPECT_EQ(g.form.SpecialTeamPlayCallLabel.Caption,
-                g.City() + ": " + std::to_string(count) + " Players (Max " + max + ")");
+                City(g) + ": " + std::to_string(count) + " Players (Max " + max + ")");
       if (k.Answer != 0) g.prompts.Expect(k.Answer);
       ASSERT_TRUE(g.Press("Ready!"));
       std::vector<std::string> asked;
@@ -178,7 +90,7 @@ TEST(ClientRosterStep, TheBoxCountsTheClientsTeamAndReadyRefusesAnEmptyOrIllegal
 TEST(ClientRosterStep, EveryGameOfTheSessionOpensItsRosterStepAsTheFirst) {
   for (const int clientSide : {1, 2}) {
     SCOPED_TRACE("the client on side " + std::to_string(clientSide));
-    ClientWindow g(clientSide);
+    ClientWindow g(clientSide, WindowLeague());
     World& c = *g.client;
     for (int game = 1; game <= 2; ++game) {
       SCOPED_TRACE("game " + std::to_string(game));

@@ -228,8 +228,11 @@ void InternetChatWindow::Refresh() {
   for (const std::string& line : form_.ChatList) list_->addItem(Q(line));
   list_->setUpdatesEnabled(true);
   if (form_.SelectedLine >= 0) list_->setCurrentRow(form_.SelectedLine);
-  light_->setStyleSheet(form_.LightGreen ? "background: #00c000; border-radius: 8px;"
-                                         : "background: #c00000; border-radius: 8px;");
+  const long c = form_.LightColor;
+  light_->setStyleSheet(QString("background: rgb(%1, %2, %3); border-radius: 8px;")
+                            .arg(c & 0xff)
+                            .arg((c >> 8) & 0xff)
+                            .arg((c >> 16) & 0xff));
 }
 
 void InternetChatWindow::AddLine(const net::Session& session, const std::string& line) {

@@ -274,6 +274,9 @@ class GameForm {
   // The status light in the colour the turn status gave it, painted at once.
   void PaintStatusLight();
   void CopyStatusLight();
+  // The internet opponent has gone: the dialog or question waiting for his choice is the
+  // person's to answer.
+  void OpponentGone();
   // The hover card's photo and the grids' rows open the player card; the scoreboard's logos
   // and team names open the team's roster window; a click on a player box the substitution
   // (mouse button 1 left, 2 right); a click on the field the replay of the last play.
@@ -468,6 +471,7 @@ class GameWindowView : public HeadlessGameView {
   void HideCoverPanel(World&) override;
   bool CoverPanelShown(World&) override;
   void PaintStatusLight(World&) override;
+  void OpponentGone(World&) override;
   void ExpandFieldForVideo(World&) override;
   void RestoreFieldAfterExpand(World&) override;
   void ShowWindow(World& w, EngineWindow window) override;
