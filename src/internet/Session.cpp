@@ -470,6 +470,20 @@ bool Session::WaitsForPresentation() const {
   return head != nullptr && OneOf(head->Name, {"DISPLAY-CHALLENGE", "CHALLENGE-RESULTS"});
 }
 
+void Session::ContinueInsideModal(std::string_view kind) {
+  // The kinds whose handling shows a modal window on this machine.
+  static const std::initializer_list<std::string_view> kModal = {
+      "COINTOSSFORM", "SERVER-DEFERRED", "SECONDHALF", "REFEREE", "DISPLAY-CHALLENGE", "DEFENSE-TIME-OPTION",
+      "RESET-OFFENSE", "GAMEDONE", "OPPONENT-EXE-DATE"};
+  if (continuePosted_ || reader_.Waiting() == 0 || w_.services.Clock == nullptr || !OneOf(kind, kModal)) return;
+  continuePosted_ = true;
+  w_.services.Clock->Post([this, alive = alive_, generation = Generation] {
+    if (!*alive) return;
+    continuePosted_ = false;
+    if (Generation == generation && Connected()) Received({});
+  });
+}
+
 void Session::Received(std::string_view bytes) {
   reader_.Append(bytes);
   bool took = false;
@@ -491,6 +505,7 @@ void Session::Received(std::string_view bytes) {
       Drop("The opponent's message was refused: " + refusal + ".");
       return;
     }
+    ContinueInsideModal(t.Kind->Name);
     try {
       Handle(*t.Kind, t.Bytes);
     } catch (const MessageRefused& e) {

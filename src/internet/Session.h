@@ -174,6 +174,11 @@ class Session {
   void GameComingSeen();
   // The client leaves a challenge's question and ruling waiting while it presents a play.
   bool WaitsForPresentation() const;
+  // A message whose handler opens a modal window is about to be handled while more waits in
+  // the reader: the loop is asked to run again once events turn, which they do inside that
+  // window's modal loop, so what came with the message (the box that closes the window) is
+  // taken there as a later arrival would be.
+  void ContinueInsideModal(std::string_view kind);
 
   World& w_;
   End end_;
@@ -191,6 +196,7 @@ class Session {
     std::string Text, Title;
     MsgIcon Icon = MsgIcon::None;
   };
+  bool continuePosted_ = false;    // the loop's next run is asked for (ContinueInsideModal)
   bool telling_ = false;           // a box of the session is on the screen
   std::vector<Told> toldLater_;    // what waits for it to be answered
   bool gameOut_ = false;     // host: see GameOut

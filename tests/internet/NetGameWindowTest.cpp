@@ -113,3 +113,36 @@ TEST(ClientRosterStep, EveryGameOfTheSessionOpensItsRosterStepAsTheFirst) {
 
 }  // namespace
 }  // namespace tf::net
+
+namespace tf::net {
+namespace {
+
+// A dialog the host's message opens runs its modal loop inside the client's receive loop: the
+// messages that came in the same piece behind the one that opened it (the host's choice was
+// quick: the second half's choice and the box that closes it, the next play box) are taken
+// from inside that loop, as a later arrival would be. They waited behind the open dialog, and
+// the dialog for them: both machines stood still.
+TEST(ClientDialogs, ADialogsLoopTakesTheMessagesThatCameWithIt) {
+  ClientWindow g(2, WindowLeague());
+  World& c = *g.client;
+  World& h = g.H();
+  int turns = 0;
+  bool closedInside = false;
+  g.form.Dialogs.Run.SecondHalf = [&c, &turns, &closedInside](SecondHalfForm& f) {
+    // The modal loop: events are processed until the window closes.
+    for (turns = 0; f.Visible && turns < 10; ++turns) c.services.HeadlessClock.Advance(0);
+    closedInside = !f.Visible;
+  };
+  h.game.GameSituation = "KICKOFF";
+  h.play.OffenseSide = 2;
+  h.play.DefenseSide = 1;
+  g.Send(FrameMessage("SECONDHALF", "11Second Half Choice" + std::string(32, ' ')) + FrameMessage("SECONDHALFHIDE") +
+         BuildPlayBox(h));
+  ASSERT_TRUE(g.session.Connected()) << g.session.ClosedReason;
+  EXPECT_TRUE(closedInside) << "the dialog closed from inside its loop";
+  EXPECT_FALSE(g.form.Dialogs.SecondHalf.Visible);
+  EXPECT_EQ(c.game.GameSituation, "KICKOFF") << "and the next box was taken";
+}
+
+}  // namespace
+}  // namespace tf::net
