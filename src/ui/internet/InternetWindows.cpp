@@ -192,6 +192,10 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
   auto* hideButton = Button(form_.HIDECommand, this);
   auto* clear = Button(form_.CLEARCommand, this);
   send->setDefault(true);
+  // Enter in the chat sends, whichever button the person was on before: the other buttons are
+  // never Enter's.
+  hideButton->setAutoDefault(false);
+  clear->setAutoDefault(false);
   row->addWidget(send);
   row->addWidget(clear);
   row->addWidget(hideButton);
