@@ -192,7 +192,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   OpenModal<SeasonInstallForm, SeasonInstallDialog>(windows, FormId::FBInstallSeasonFromZip, mainWindow);
   // Coach files: EXPORTCOACHESFORM and IMPORTCOACHESFORM.
   RegisterCoachFileWindows(windows, mainWindow);
-  RegisterInternetWindows(w, mainWindow);
+  RegisterInternetWindows(w, mainWindow, version);
 
   // Game-day windows: the Scheduled Games window (AUTOPLAYSKED) with its weekday choice, the
   // playoff picture (FbPlayoffPicture).

@@ -92,6 +92,9 @@ class MainMenuForm {
   // A menu item by its control name ("EXHIBITION", "DraftSubMenu(2)"); an item that is not
   // usable does nothing.
   void MenuClick(const std::string& name);
+  // A top menu is opening: the Internet menu's port items name the port in use now.
+  void MenuOpening(const std::string& name);
+  void ShowInternetPort();
   void CurrentLabel_Click();
   void Label1_Click();
   void VornsToolsCommand_Click();   // Alt-D

@@ -137,6 +137,18 @@ void MainMenuForm::Form_Load() {
   LoadSplashScreen();
 }
 
+// The firewall's and the router's items name the port in use, read anew from the
+// installation's settings file.
+void MainMenuForm::ShowInternetPort() {
+  const int port = InternetGamePortSetting(w_);
+  if (MenuItem* item = FindMenu("OpenPort32019")) item->Caption = fmt::format("Open Windows Firewall Port {}", port);
+  if (MenuItem* item = FindMenu("ForwardPort32019")) item->Caption = fmt::format("Forward Port {} - Router", port);
+}
+
+void MainMenuForm::MenuOpening(const std::string& name) {
+  if (name == "InternetTools") ShowInternetPort();
+}
+
 void MainMenuForm::RunLoaders() {
   LoadSetup(w_);
   LoadDivisionNames(w_);
@@ -221,11 +233,7 @@ void MainMenuForm::ActivationSteps() {
     MessageLabel.Caption.clear();
     MessageLabel.Visible = false;
   }
-  // The firewall's and the router's items name the port in use, read anew from the
-  // installation's settings file.
-  const int port = InternetGamePortSetting(w);
-  if (MenuItem* item = FindMenu("OpenPort32019")) item->Caption = fmt::format("Open Windows Firewall Port {}", port);
-  if (MenuItem* item = FindMenu("ForwardPort32019")) item->Caption = fmt::format("Forward Port {} - Router", port);
+  ShowInternetPort();
   if (w.net.InternetClientConnected == "Y") {
     SetMenusEnabled({"PLAYGAME", "ORGANIZE", "MainSetupMenu", "MainDraftMenu", "ExportMenu", "MainImportMenu", "REPORTS",
                      "UTILITIES"},

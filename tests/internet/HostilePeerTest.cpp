@@ -16,6 +16,7 @@
 #include "fixtures/LeagueFixture.h"
 #include "internet/CallMessages.h"
 #include "internet/Connection.h"
+#include "internet/GameMessages.h"
 #include "internet/InternetWindows.h"
 #include "internet/MessageKinds.h"
 #include "model/World.h"
@@ -171,6 +172,14 @@ std::vector<HostileCase> HostileCases() {
        "does not read"},
       {"a chat line holding a control character", Stage::Accepted,
        [](AttackedHost& h) { h.Send(Chat("ring\x07the bell")); }, "control character"},
+      // Slot 100 holds no player of the fixture's teams: every place of the lineup names it.
+      {"a lineup naming an empty slot", Stage::InGame,
+       [](AttackedHost& h) {
+         std::string lineup = BuildLineup(h.W(), 1);
+         for (int offset = 20; offset < 339; ++offset) lineup[offset] = static_cast<char>(kPlayersPerTeam);
+         h.Send(lineup);
+       },
+       "a lineup entry names slot 100, which holds no player of the team"},
       {"a timeout asked while its side defends", Stage::InGame,
        [](AttackedHost& h) {
          h.W().game.GameSituation = "DEFENSE";
@@ -376,8 +385,10 @@ TEST(HostilePeer, ChatTakes1000LinesAtOnceThen100ASecond) {
   }
 }
 
-// The chat keeps its last 500 lines; the next session's chat starts empty.
-TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
+// The chat keeps its last 500 lines. The next session's own lines start afresh (the bound is a
+// connection's), while the chat window keeps the run's conversation: the earlier session's
+// lines stay, the next one's follow them.
+TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheWindowKeepsTheRunsConversation) {
   AttackedHost h(Stage::Accepted);
   ChatForm chat(h.play);
   h.play.ChatLineAdded = [&chat](const Session& s, const std::string& line) { chat.AddLine(s, line); };
@@ -397,7 +408,8 @@ TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
   EXPECT_EQ(chat.ChatList.back(), "Opp>line 599");
   EXPECT_EQ(chat.SelectedLine, 499);
 
-  // The caller leaves; the next caller's session shows none of the first one's lines.
+  // The caller leaves; the next caller's session holds none of the first one's lines, the
+  // window all of them.
   h.caller->Drop(false);
   h.hostForm.Form_Load();
   LoopbackPair& next = h.net.Call();
@@ -406,11 +418,14 @@ TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
   h.hostForm.ACCEPTCommand_Click();
   EXPECT_TRUE(h.Host().ChatLines.empty());
   chat.Refresh();
-  EXPECT_TRUE(chat.ChatList.empty());
+  ASSERT_EQ(chat.ChatList.size(), 500u);
+  EXPECT_EQ(chat.ChatList.back(), "Opp>line 599");
   next.ClientEnd().Send(Chat("hello again"));
   next.Pump();
   chat.Refresh();
-  EXPECT_EQ(chat.ChatList, std::vector<std::string>{"Opp>hello again"});
+  ASSERT_EQ(chat.ChatList.size(), 500u);
+  EXPECT_EQ(chat.ChatList.front(), "Opp>line 101");
+  EXPECT_EQ(chat.ChatList.back(), "Opp>hello again");
 }
 
 }  // namespace

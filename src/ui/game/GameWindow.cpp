@@ -648,8 +648,10 @@ void GameWindow::BuildHistoryButtons() {
     DefenseTimeoutQuestionDialog dialog(question, *w_.services.Prompt, this);
     // The other machine's answer hides the question from outside: the window closes then.
     question.Closed = [&dialog] { dialog.accept(); };
+    question.Changed = [&dialog] { dialog.Refresh(); };
     dialog.exec();
     question.Closed = nullptr;
+    question.Changed = nullptr;
   };
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
   InstallDialogSkins(form_.Dialogs, *w_.services.Prompt, this);

@@ -24,10 +24,15 @@ GameWindowHost::~GameWindowHost() {
 void GameWindowHost::Open() {
   if (form_ != nullptr && form_->Unloaded) {
     // A window closed in mid-game is made afresh: the next show loads it again. The old one
-    // goes once the event that closed it has ended.
+    // goes once the event that closed it has ended, and its form only with it: the window's
+    // end unhooks the form it shows, which must still be there (a new form made where the old
+    // one had been freed lost its hooks to it, and the next game's window stopped following
+    // the game until a click).
     view_.Attach(nullptr);
-    window_.release()->deleteLater();
-    form_.reset();
+    GameWindow* old = window_.release();
+    GameForm* oldForm = form_.release();
+    QObject::connect(old, &QObject::destroyed, [oldForm] { delete oldForm; });
+    old->deleteLater();
   }
   if (form_ == nullptr) {
     form_ = std::make_unique<GameForm>(w_);

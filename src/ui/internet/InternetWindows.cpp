@@ -193,6 +193,10 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
   auto* hideButton = Button(form_.HIDECommand, this);
   auto* clear = Button(form_.CLEARCommand, this);
   send->setDefault(true);
+  // Enter in the chat sends, whichever button the person was on before: the other buttons are
+  // never Enter's.
+  hideButton->setAutoDefault(false);
+  clear->setAutoDefault(false);
   row->addWidget(send);
   row->addWidget(clear);
   row->addWidget(hideButton);
@@ -229,8 +233,11 @@ void InternetChatWindow::Refresh() {
   for (const std::string& line : form_.ChatList) list_->addItem(Q(line));
   list_->setUpdatesEnabled(true);
   if (form_.SelectedLine >= 0) list_->setCurrentRow(form_.SelectedLine);
-  light_->setStyleSheet(form_.LightGreen ? "background: #00c000; border-radius: 8px;"
-                                         : "background: #c00000; border-radius: 8px;");
+  const long c = form_.LightColor;
+  light_->setStyleSheet(QString("background: rgb(%1, %2, %3); border-radius: 8px;")
+                            .arg(c & 0xff)
+                            .arg((c >> 8) & 0xff)
+                            .arg((c >> 16) & 0xff));
 }
 
 void InternetChatWindow::AddLine(const net::Session& session, const std::string& line) {

@@ -188,6 +188,11 @@ void MainWindow::BuildMenuBar() {
     QMenu* menu = menuBar()->addMenu(ToQt(top.Caption));
     menus_[top.Name] = menu;
     AddMenuItems(menu, top.Items);
+    const std::string name = top.Name;
+    connect(menu, &QMenu::aboutToShow, this, [this, name] {
+      form_.MenuOpening(name);
+      SyncMenus(form_.Menus);
+    });
   }
 }
 

@@ -143,6 +143,19 @@ class InternetWindows : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(lines->count(), 3, 10000);
     QCOMPARE(lines->item(1)->text(), QString("You>and back"));
     QCOMPARE(lines->item(2)->text(), QString::fromUtf8("Opp>It\u2019s 5\u20ac \u2013 fine ?"));
+    // Enter sends and keeps the window open, also after the person has been on its other
+    // buttons (Enter hid the in-game chat).
+    QVERIFY(clientChat.isVisible());
+    for (const char* caption : {"&Hide", "&Clear"}) {
+      for (QPushButton* button : clientChat.findChildren<QPushButton*>()) {
+        if (button->text() == caption) button->setFocus();
+      }
+      clientLine->setFocus();
+      clientLine->setText(QString("after ") + caption);
+      QTest::keyClick(clientLine, Qt::Key_Return);
+      QVERIFY2(clientChat.isVisible(), caption);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(lines->count(), 5, 10000);
     QVERIFY(hostPlay.Host().Connected());
     Keep(&hostChat, "chat");
 

@@ -869,6 +869,9 @@ void GameForm::SetFbPlayCallingBox() {
     const int side = s.Text().back() - '0';
     w_.scratch.LoopSide = side;
     w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
+    // Counted here, on each machine for its own side: an internet client's copy of the game
+    // was never counted (its box read "0 Players").
+    CountActivePlayers(w_);
     label.Caption = fmt::format("{}: {} Players (Max {})", SideCity(side), w_.sides[side].ActiveCount,
                                 w_.league.ActiveRosterLimit);
   }
@@ -1015,14 +1018,7 @@ void GameForm::FbPlayCallingBoxCommand() {
       return;
     }
     if (caption != "Ready!") return;
-    if (w_.league.LeagueRules.EnforceRosterLimit != 0 && g.GameKind != "E") {
-      const int side = s.Text().back() - '0';
-      if (w_.sides[side].ActiveCount > w_.league.ActiveRosterLimit &&
-          w_.services.Prompt->Ask("Over The Roster Limit! Allow?", "Over The Roster Limit!", MsgButtons::YesNo,
-                                  MsgIcon::None) != MsgYes) {
-        return;
-      }
-    }
+    if (!GameDayRosterReady(s.Text().back() - '0')) return;
     // The internet client's confirmation goes to the host with its lineups; the host's next
     // play box says what comes.
     if (w_.net.InternetClientConnected == "Y") {
@@ -1065,6 +1061,24 @@ void GameForm::FbPlayCallingBoxCommand() {
   if (IsInternetClient(w_)) w_.net.MessageShapeColor = kStatusRed;
   PlayClockLabel.Visible = false;
   RunGame([this] { DispatchCalledPlay(w_); });
+}
+
+// Ready! at a roster step: the side's actives counted; no game is played without one, and over
+// the limit the person is asked when the rules enforce it. The internet client knows no game
+// kind of its own (the hand-over carries none): the host's rules, in its play box, decide.
+bool GameForm::GameDayRosterReady(int side) {
+  w_.scratch.LoopSide = side;
+  CountActivePlayers(w_);
+  const int active = w_.sides[side].ActiveCount;
+  if (active == 0) {
+    w_.services.Prompt->Ask("There are no active players on the roster!", "No Active Players!", MsgButtons::Ok,
+                            MsgIcon::Exclamation);
+    return false;
+  }
+  const bool enforced = w_.league.LeagueRules.EnforceRosterLimit != 0 && (IsInternetClient(w_) || w_.game.GameKind != "E");
+  return !enforced || active <= w_.league.ActiveRosterLimit ||
+         w_.services.Prompt->Ask("Over The Roster Limit! Allow?", "Over The Roster Limit!", MsgButtons::YesNo,
+                                 MsgIcon::None) == MsgYes;
 }
 
 // The roster steps before the kickoff: the person adjusts the side's game-day roster in the

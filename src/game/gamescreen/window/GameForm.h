@@ -92,6 +92,9 @@ class GameForm {
   void SetFbPlayCallingBox();
   // "Adjust Roster" (the roster window) and "Computer Set Roster" at a side's roster step.
   void SetRosterBeforeKickoff(int side, bool byComputer);
+  // Ready! at a side's roster step: false (the person told or asked) when the roster may not
+  // play as it stands.
+  bool GameDayRosterReady(int side);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
   // The return-man question of a punt or kick return; false when the person answers No.
@@ -271,6 +274,9 @@ class GameForm {
   // The status light in the colour the turn status gave it, painted at once.
   void PaintStatusLight();
   void CopyStatusLight();
+  // The internet opponent has gone: the dialog or question waiting for his choice is the
+  // person's to answer.
+  void OpponentGone();
   // The hover card's photo and the grids' rows open the player card; the scoreboard's logos
   // and team names open the team's roster window; a click on a player box the substitution
   // (mouse button 1 left, 2 right); a click on the field the replay of the last play.
@@ -465,6 +471,7 @@ class GameWindowView : public HeadlessGameView {
   void HideCoverPanel(World&) override;
   bool CoverPanelShown(World&) override;
   void PaintStatusLight(World&) override;
+  void OpponentGone(World&) override;
   void ExpandFieldForVideo(World&) override;
   void RestoreFieldAfterExpand(World&) override;
   void ShowWindow(World& w, EngineWindow window) override;

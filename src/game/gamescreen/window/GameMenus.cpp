@@ -313,6 +313,9 @@ void GameForm::GameMenuInternetSUB_Click(int entry) {
       if (IsInternetGame(w)) {
         net.ChatOutText = "Your opponent has disconnected!";
         w.services.Peer->SendChat(w);
+        // This machine leaves the session too: the connection closes once the notice has
+        // gone, and the person is told (the client's copy of the game ends with it).
+        w.services.Peer->EndSession(w);
       }
       net.InternetHostSide = 0;
       net.InternetClientSide = 0;
