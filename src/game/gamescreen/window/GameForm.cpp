@@ -267,6 +267,7 @@ void GameForm::RunGame(const std::function<void()>& step) {
   }
   PostAskedActivation();
   Notify();
+  if (running_ == 0 && Unloaded && StepsEnded) StepsEnded();
 }
 
 void GameForm::Form_Activate() {
@@ -290,7 +291,7 @@ void GameForm::PostStep(void (GameForm::*step)()) {
   }
   const std::weak_ptr<int> alive = alive_;
   w_.services.Clock->Post([this, alive, step] {
-    if (!alive.expired()) (this->*step)();
+    if (!alive.expired() && !Unloaded) (this->*step)();
   });
 }
 
@@ -457,6 +458,8 @@ bool GameForm::Form_QueryUnload() {
     g.GameWindowClosed = 1;
   }
   StopTimers();
+  // A play the play clock posted is not played: the window's game has ended.
+  clockPlayPosted_ = false;
   Visible = false;
   Unloaded = true;
   w_.screen.GameWindowShown = 0;

@@ -202,6 +202,9 @@ class GameForm {
   std::function<void()> Changed;
   // Closes the window's skin: the game is over or a close was confirmed.
   std::function<void()> HideWindow;
+  // An unloaded window's outermost step has returned: nothing of the form runs any more, and
+  // the program may let the window and the form go.
+  std::function<void()> StepsEnded;
   // The finished game's window leaves the screen (the controller's game-over step): the window
   // no longer shows, so the next game's launcher shows it again.
   void HideAfterGame();
@@ -370,7 +373,7 @@ class GameForm {
   void StopTimers();
   void RunGame(const std::function<void()>& step);
   // Runs the step once the current event has returned (at once with no clock); a step of a
-  // window gone does not run.
+  // window gone or closed does not run.
   void PostStep(void (GameForm::*step)());
   // --- The activation ---
   void ActivationSteps();
