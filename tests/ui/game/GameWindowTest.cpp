@@ -271,6 +271,57 @@ class GameWindowBinding : public QObject {
 
   // The punt-strategy window: the five rows in their list, a click on one chooses it and closes
   // the window; the close box is refused with the window's message.
+  // Pause in a watched game hands both sides to the person: his offensive panel and then his
+  // defensive panel stand in front of the spectator panel, which keeps its place under them
+  // with "Continue" (the defensive panel stood behind it, so the play waited on a panel no one
+  // could see).
+  void pausedGameShowsThePersonsPanelsOverTheSpectator() {
+    test::HeadlessGame game(*league_, {.Seed = 11, .DisplayOn = true});
+    game.Prepare(11);
+    World& w = game.World();
+    Watcher watcher;
+    ManualFormClock clock;
+    w.services.Prompt = &watcher;
+    w.services.Clock = &clock;
+    GameForm form(w);
+    GameWindow window(form, w);
+    GameWindowView view(w);
+    view.Attach(&form);
+    w.services.View = &view;
+    QVERIFY(ShowSized(window, form, 1280, 800));
+    form.Form_Activate();
+    for (const char* caption : {"Ready!", "Ready!", "Coin Toss"}) {
+      for (int i = 1; i <= 7; ++i) {
+        if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
+          form.SpecialCommand_Click(i);
+          break;
+        }
+      }
+    }
+    QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);  // Continue
+    auto firstDown = [&] { return w.game.GameSituation == "OFFENSE" && w.play.Down == 1 && w.game.PlayCount >= 3 && !form.PlayRunning(); };
+    for (long ms = 0; ms < 200000 && !firstDown(); ++ms) clock.Advance(1);
+    QVERIFY(firstDown());
+    window.Sync();
+    QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);  // Pause
+    QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
+    // What a click in the middle of a panel reaches.
+    auto inFront = [&window](QWidget* panel) {
+      QWidget* at = window.childAt(panel->geometry().center());
+      return at == panel || panel->isAncestorOf(at);
+    };
+    QVERIFY(form.OffenseFrame.Visible);
+    QVERIFY2(inFront(window.OffensePanel()), "the offensive panel is not in front");
+    form.Offense.OffLabel_Click(11);
+    form.Offense.PlayList_Click(0);
+    window.Sync();
+    QVERIFY(form.DefenseFrame.Visible);
+    QVERIFY(form.SpectatorPicture.Visible);
+    QVERIFY2(inFront(window.DefensePanelSkin()), "the defensive panel is not in front");
+    Keep(window, QStringLiteral("GameWindow-paused-defence-call"));
+    w.services.View = &w.services.HeadlessView;
+  }
+
   void puntStrategyWindowTakesARow() {
     test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
     game.Prepare(3);

@@ -1346,11 +1346,28 @@ void GameForm::SpectatorPauseCommand_Click() {
     w_.sides[2].SideCoachType = "H";
     SpectatorPauseCommand.Caption = "Continue";
     Notify();
+    // The person calls the next play: a play being shown opens his box at its end; between two
+    // plays, when the controller is waiting for the spectator's tick, it opens it now.
+    const GameState& g = w_.game;
+    if (PlayRunning() || InPreGame(s) || g.GameInProgress != "Y" || g.GameOverFlag == "Y") return;
+    const Generator::State entry = w_.program.RandomGenerator.GetState();
+    RunGame([this] { SetPlayBox(w_); });
+    pausedBoxEntry_ = entry;
     return;
   }
   w_.sides[1].SideCoachType = "C";
   w_.sides[2].SideCoachType = "C";
   SpectatorPauseCommand.Caption = "Pause";
+  // The box Pause opened between two plays still stands uncalled: the game goes on from where
+  // the spectator's tick would have taken it, as if it had not been paused (the box's lists
+  // drew for their estimates).
+  const GameState& g = w_.game;
+  Generator::State standing{};
+  for (int i = 0; i < 4; ++i) standing[i] = g.BoxRandomState[i];
+  if (pausedBoxEntry_ && g.BoxRandomStateSet == 1 && standing == *pausedBoxEntry_) {
+    w_.program.RandomGenerator.SetState(*pausedBoxEntry_);
+  }
+  pausedBoxEntry_.reset();
   Notify();
   // While a play still runs, the next tick of the spectator timer goes on from its end.
   if (PlayRunning() || InPreGame(s)) return;

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -427,6 +428,8 @@ class GameForm {
   // so its draws in the game's source would make a watched game another game.
   Generator highlightRandom_;
   bool timersOn_ = false;
+  // The random source as it stood when Pause opened the person's box between two plays.
+  std::optional<Generator::State> pausedBoxEntry_;
   // The timeout windows and the history panel: the question is not shown twice at once.
   bool questionShown_ = false;
   DefenseTimeoutQuestionForm* openQuestion_ = nullptr;  // while the question stands
