@@ -285,17 +285,25 @@ TEST(GameWindowClose, ExitGameLeavesTheGameOrSaysWhyNot) {
     const char* What;
     const char* Situation;
     const char* Coach;  // both sides
+    const char* Spectator;  // the spectator's button
     bool HurryUp;
     bool Closes;
     const char* Title;  // the box shown
     const char* Text;   // its text, "" when not checked
   };
+  // A computer game's advice names the buttons the window shows: no Pause before the kickoff
+  // (the roster steps' and the coin toss's buttons, then Continue), Pause once it plays.
   const Case cases[] = {
-      {"a person's game before the kickoff", "GAMESTART-1", "H", false, true, "End The Game In Progress?", ""},
-      {"a person's offence in the hurry-up", "OFFENSE", "H", true, true, "End The Game In Progress?", ""},
-      {"a computer game under way", "OFFENSE", "C", false, false, "Exit Game", kExitWaitsForPauseText},
-      {"a computer game before the kickoff", "GAMESTART-1", "C", false, false, "Exit Game", kExitWaitsForPauseText},
-      {"the extra point", "EXTRAPOINT", "H", false, false, "You must kick the extra point before exiting the game!", ""},
+      {"a person's game before the kickoff", "GAMESTART-1", "H", "Pause", false, true, "End The Game In Progress?", ""},
+      {"a person's offence in the hurry-up", "OFFENSE", "H", "Pause", true, true, "End The Game In Progress?", ""},
+      {"a computer game under way", "OFFENSE", "C", "Pause", false, false, "Exit Game", kExitWaitsForPauseText},
+      {"a computer game at its roster steps", "GAMESTART-1", "C", "Continue", false, false, "Exit Game",
+       kExitWaitsForTheKickoffText},
+      {"a computer game at the coin toss", "COINTOSS", "C", "Continue", false, false, "Exit Game",
+       kExitWaitsForTheKickoffText},
+      {"a computer game waiting at its kickoff", "KICKOFF", "C", "Continue", false, false, "Exit Game",
+       kExitWaitsForContinueText},
+      {"the extra point", "EXTRAPOINT", "H", "Pause", false, false, "You must kick the extra point before exiting the game!", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -313,6 +321,7 @@ TEST(GameWindowClose, ExitGameLeavesTheGameOrSaysWhyNot) {
     w->play.OffenseTempo = c.HurryUp ? 1 : 0;
     w->sides[1].SideCoachType = c.Coach;
     w->sides[2].SideCoachType = c.Coach;
+    form.SpectatorPauseCommand.Caption = c.Spectator;
     form.MenuCommand("GameMenuExit");
     EXPECT_EQ(w->game.GameWindowClosed, c.Closes ? 1 : 0);
     EXPECT_EQ(w->game.GameInProgress, c.Closes ? "N" : "Y");

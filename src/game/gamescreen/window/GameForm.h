@@ -40,9 +40,16 @@
 
 namespace tf {
 
-// What "Exit Game" says when the game cannot be left at that moment.
+// What "Exit Game" says when the game cannot be left at that moment: a computer game is left
+// once the person has taken it over with Pause, which shows only once the game has begun.
 inline constexpr const char* kExitWaitsForPauseText =
     "The computer is coaching both teams. Press Pause to take the game over, then choose Exit Game.";
+inline constexpr const char* kExitWaitsForContinueText =
+    "The computer is coaching both teams. Press Continue to start the play, then Pause to take the game over, "
+    "then choose Exit Game.";
+inline constexpr const char* kExitWaitsForTheKickoffText =
+    "The computer is coaching both teams. Press Ready! and then Coin Toss to start the game, Continue to start "
+    "the play, then Pause to take the game over, then choose Exit Game.";
 inline constexpr const char* kExitWaitsForTheSoundText =
     "The referee or the crowd is still heard. Choose Exit Game again once it has ended.";
 
