@@ -611,9 +611,10 @@ void GameWindow::Sync() {
     field_->raise();
     if (form_.SpecialTeamsFrame.Visible && !form_.Animating) specialPanel_->raise();
   }
-  // During the play animation the field and the panels over it stand as the animation stacked
-  // them, the last on top (the cover panel has no widget of its own).
-  if (form_.Animating) {
+  // During the play animation, and on the expanded field after it until the field is put back,
+  // the field and the panels over it stand as the animation stacked them, the last on top (the
+  // cover panel has no widget of its own).
+  if (form_.Animating || w_.screen.ExpandedFieldActive == 1) {
     for (const StackedPiece& piece : form_.AnimationNow.Stacking) {
       if (piece.What == StackedPiece::Kind::Field) field_->raise();
       if (piece.What == StackedPiece::Kind::InfoTab) info_->raise();
