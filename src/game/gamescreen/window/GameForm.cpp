@@ -374,6 +374,12 @@ void GameForm::ActivationSteps() {
     });
     // The box is up again as the game was saved: the game goes on from the save.
     TakeUpResumedBox(w_);
+    // The narration pane as it stood when the game was left: the last play's lines as shown.
+    const long play = g.PlayCount;
+    if (play >= 1 && play <= kMaxPlayCount) {
+      for (int line = 1; line <= std::min(30, kNarrationLines); ++line) PbpLabel[line] = {w_.narration.PlayTextHistory[play][line]};
+      Notify();
+    }
     return;
   }
   if (g.ScheduledGame == "Y" && g.GameStarted == "N") {
