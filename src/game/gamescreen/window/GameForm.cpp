@@ -1450,8 +1450,12 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
   // The game preview before the first snap.
   if (window == EngineWindow::PreGameLineups && ShowGamePreview) ShowGamePreview(w);
-  // The game-over window at the game's end.
-  if (window == EngineWindow::GameOver) w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  // The game-over window at the game's end, over the game's last screen: the play-calling panel
+  // of a call the game ended before (one the computer was asked to make) goes first.
+  if (window == EngineWindow::GameOver) {
+    if (form_ != nullptr && w.game.GameOverFlag == "Y") form_->SetFbPlayCallingBox();
+    w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  }
   // The host's choice of the side its internet opponent coaches.
   if (window == EngineWindow::InternetCall) w.services.Windows.Open(w, FormId::FBINTERNETCALL);
 }
