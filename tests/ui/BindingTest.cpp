@@ -2,6 +2,11 @@
 // reach the model; a change of the model shows in the widgets.
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -164,6 +169,40 @@ class MainWindowBinding : public QObject, private test::FreshWorldFixture {
     const int team = static_cast<int>(standings.Labels[6].Number);
     clickLabel(window_->StandingsPanel(), standings, 6);
     QCOMPARE(rosterTeam, team);
+  }
+
+  // After a report (a modal window) closes, the keys a person presses change no data: the
+  // focus is not on the recent seasons' list, where an arrow key or Page Down switched the
+  // league without a word.
+  void keysAfterAReportSwitchNoLeague() {
+    int switched = 0;
+    world_->services.Windows.Register(ProcId::RecentLeagueSwitch, [&](World&, const std::string&) { ++switched; });
+    window_->resize(1200, 800);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->Refresh();
+    // Three recent seasons in the list (the fixture's data tree knows one).
+    QComboBox* recent = window_->RecentLeagues();
+    recent->clear();
+    recent->addItems({QStringLiteral("FB Fiction League"), QStringLiteral("FB Another League"), QStringLiteral("FB Third League")});
+    recent->setCurrentIndex(0);
+    QDialog report(window_.get());
+    QTimer::singleShot(0, &report, &QDialog::accept);
+    report.exec();
+    // The widget the window gives the keys to once it is active again.
+    QWidget* focus = window_->focusWidget();
+    QVERIFY(focus != recent);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(focus != nullptr ? focus : window_.get(), &press);
+    }
+    QCOMPARE(switched, 0);
+    QCOMPARE(recent->currentIndex(), 0);
+    // The list is still the mouse's: a choice from it switches the league.
+    recent->setCurrentIndex(1);
+    Q_EMIT recent->activated(1);
+    QCOMPARE(switched, 1);
   }
 
  private:

@@ -89,7 +89,12 @@ MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
           [this] { Forward([this] { form_.CurrentLabel_Click(); }); });
   connect(static_cast<ClickLabel*>(labels_["SeasonModeLabel"]), &ClickLabel::Clicked, this,
           [this] { Forward([this] { form_.SeasonModeLabel_Click(); }); });
+  // The keys go where no key changes data: to the window's own background, not to the recent
+  // seasons' list, whose arrow and page keys would switch the league without a word (the focus
+  // came back to it after every window closed). The list is chosen from with the mouse.
+  central_->setFocusPolicy(Qt::StrongFocus);
   recentList_ = new QComboBox(central_);
+  recentList_->setFocusPolicy(Qt::NoFocus);
   connect(recentList_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     Forward([this, index] {
       form_.RecentList.ListIndex = index;
