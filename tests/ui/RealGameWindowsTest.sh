@@ -319,7 +319,9 @@ drive_reports() {
     fail "a film card's line is cut"
   grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
   grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
-  grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
+  # The message says where the pages are, for a person with no program to open them.
+  grep -qE "^message: Website finished! \| Website finished! +Its pages are in /.*/WEBSITE/ \(the home page: Index\.htm\)\.$" \
+    "$work/reports.log" || fail "the web site was not finished, or its message did not say where it is"
   grep -q "^website page Index.htm: written " "$work/reports.log" || fail "the web site has no home page"
   grep -q "^website page offense.htm: written " "$work/reports.log" || fail "the web site has no offence rankings"
 }
