@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QTableWidget>
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
@@ -203,6 +204,40 @@ class MainWindowBinding : public QObject, private test::FreshWorldFixture {
     recent->setCurrentIndex(1);
     Q_EMIT recent->activated(1);
     QCOMPARE(switched, 1);
+  }
+
+  // The games lists' week column shows a two-digit week whole ("Week 17", not "Week..."),
+  // whatever the font makes of the column's fifth of the grid (here a narrow grid, whose fifth
+  // holds no week's text).
+  void theGamesListsShowTwoDigitWeeksWhole() {
+    window_->resize(1200, 800);
+    window_->show();
+    form_->Width = 1200 * 15;
+    form_->Height = 800 * 15;
+    form_->Form_Activate();
+    for (Control* grid : {&form_->RecentGamesGrid, &form_->UpcomingGamesGrid}) {
+      grid->Visible = true;
+      grid->Width = 3600;
+      grid->Height = 1500;
+      grid->FontSize = 8;
+    }
+    form_->UpcomingGamesGrid.Left = form_->Picture1.Width * 0.51;
+    form_->RecentGamesRows = {{"Week 17", " Tulsa 24 Denver 17"}, {"Week  9", " Reno 3 Omaha 0"}};
+    form_->UpcomingGamesRows = {{"Week 18", " Tulsa (9-7) @ Reno (8-8)"}};
+    window_->Refresh();
+    for (QTableWidget* grid : {window_->RecentGames(), window_->UpcomingGames()}) {
+      const QString week = grid->item(0, 0)->text();
+      // What the view itself needs to show the column's texts whole.
+      const int needed = static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(0);
+      QVERIFY(needed > grid->fontMetrics().horizontalAdvance(week));
+      QVERIFY2(grid->columnWidth(0) >= needed, qPrintable(QStringLiteral("%1: column %2 px, text %3 px")
+                                                              .arg(week)
+                                                              .arg(grid->columnWidth(0))
+                                                              .arg(needed)));
+      QVERIFY(grid->columnWidth(0) + grid->columnWidth(1) <= grid->viewport()->width());
+    }
+    const char* tmp = std::getenv("TF_TEST_TMP");
+    window_->grab().save(QString::fromUtf8(tmp != nullptr ? tmp : ".") + QStringLiteral("/MainWindow-games-lists.png"));
   }
 
  private:

@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
@@ -331,9 +332,12 @@ void MainWindow::SyncPanels() {
     for (std::size_t r = 0; r < g.Rows->size(); ++r)
       for (int c = 0; c < 2; ++c)
         g.Grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(ToQt((*g.Rows)[r][static_cast<std::size_t>(c)])));
+    // The week column keeps its share of the grid, or, where the font makes that too narrow
+    // for its texts ("Week 17"), as much as the view says they need.
     const int width = g.Grid->viewport()->width();
-    g.Grid->setColumnWidth(0, static_cast<int>(width * g.FirstColumn));
-    g.Grid->setColumnWidth(1, width - static_cast<int>(width * g.FirstColumn));
+    const int first = std::min(width, std::max(static_cast<int>(width * g.FirstColumn), static_cast<const QAbstractItemView*>(g.Grid)->sizeHintForColumn(0)));
+    g.Grid->setColumnWidth(0, first);
+    g.Grid->setColumnWidth(1, width - first);
     g.Grid->verticalHeader()->setDefaultSectionSize(g.Grid->fontMetrics().height() + 2);
   }
 }
