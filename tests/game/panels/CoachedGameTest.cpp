@@ -45,9 +45,9 @@ namespace tf::test {
 namespace {
 
 // The game-over window comes over the game's last screen: the scoreboard at the final whistle,
-// the narration of the game's last play (here the clock ran out before the snap: its lines are
-// not animated), and no play-calling panel left up with the clock and down of a call never
-// made (the person left his last calls to the computer, whose call hides no panel).
+// the narration of the game's last play, and no play-calling panel left up with the clock and
+// down of a call the game ended in (the person left his last calls to the computer, whose call
+// hid the panel's own frame only). The game is zoomed to its last minute from the kickoff.
 TEST(CoachedGame, TheGameOverWindowComesOverTheGamesLastScreen) {
   HeadlessGame game(WindowLeague(), {.Seed = 9, .GameOverWindow = true, .DisplayOn = true});
   game.Prepare(9);
@@ -86,7 +86,15 @@ TEST(CoachedGame, TheGameOverWindowComesOverTheGamesLastScreen) {
     EXPECT_FALSE(form.SpecialTeamsFrame.Visible);
   });
   std::vector<std::string> trace;
-  PlayCoachedGame(w, form, trace, 0, [&w] { return w.play.Quarter == 4 && w.game.QuarterSecondsLeft < 120; });
+  bool zoomed = false;
+  PlayCoachedGame(w, form, trace, 0, [&] {
+    if (!zoomed && w.game.GameSituation == "OFFENSE") {
+      zoomed = true;
+      form.ZoomMenu_Click(13);  // "4th Quarter - 1 Minute"
+    }
+    return w.play.Quarter == 4 && w.game.QuarterSecondsLeft < 120;
+  });
+  EXPECT_TRUE(zoomed);
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(shown, 1);
   view.Attach(nullptr);
