@@ -1,7 +1,6 @@
 #pragma once
-// Windows loaded at their first showing and only hidden afterwards, so that their page, lists
-// and choices stay between showings (tests/ui/lifecycle runs their lifecycles under the
-// sanitizers).
+// A window loaded at its first showing and only hidden afterwards, so that its page, lists and
+// choices stay between showings for the program's run.
 
 #include <QWidget>
 #include <functional>
@@ -36,32 +35,6 @@ void RegisterKeptWindow(WindowRegistry& windows, FormId id, QWidget* mainWindow,
     }
     form.Visible = false;
     if (hidden) hidden(form, world);
-  });
-}
-
-// A window loaded at its first showing and only hidden afterwards: its page and controls stay
-// as they were until the next showing, unless the title bar unloaded it.
-// `prepare` runs once on each newly loaded form.
-template <typename Form, typename Dialog>
-void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
-                      std::function<void(Form&, World&)> prepare = {}, std::function<void(World&)> beforeShow = {}) {
-  auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held, prepare, beforeShow, id](World& world) {
-    if (!*held) {
-      *held = std::make_unique<Form>(world);
-      if (prepare) prepare(**held, world);
-      (*held)->Form_Load();
-    }
-    if (beforeShow) beforeShow(world);
-    Form& form = **held;
-    form.Form_Activate();
-    {
-      Dialog dialog(form, *world.services.Prompt, mainWindow);
-      // The game window's play clock may close it in its last seconds.
-      const ModalCloser closer(world.services.Windows, id, dialog);
-      dialog.exec();
-    }
-    if (form.Unloaded) held->reset();
   });
 }
 

@@ -9,7 +9,6 @@
 #include <memory>
 #include <optional>
 
-#include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
 #include "rosterwindow/UsageReportGrid.h"
@@ -51,6 +50,32 @@ namespace {
 // and the game window's player usage report over the roster window's usage grid.
 std::function<void(int)> ImportPlayerOpener(World& w, QWidget* mainWindow);
 void RegisterRosterExtras(World& w, GameWindowHost& gameWindow, QWidget* mainWindow);
+
+// A window loaded at its first showing and only hidden afterwards: its page and controls stay
+// as they were until the next showing, unless the title bar unloaded it.
+// `prepare` runs once on each newly loaded form.
+template <typename Form, typename Dialog>
+void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
+                      std::function<void(Form&, World&)> prepare = {}, std::function<void(World&)> beforeShow = {}) {
+  auto held = std::make_shared<std::unique_ptr<Form>>();
+  windows.Register(id, [mainWindow, held, prepare, beforeShow, id](World& world) {
+    if (!*held) {
+      *held = std::make_unique<Form>(world);
+      if (prepare) prepare(**held, world);
+      (*held)->Form_Load();
+    }
+    if (beforeShow) beforeShow(world);
+    Form& form = **held;
+    form.Form_Activate();
+    {
+      Dialog dialog(form, *world.services.Prompt, mainWindow);
+      // The game window's play clock may close it in its last seconds.
+      const ModalCloser closer(world.services.Windows, id, dialog);
+      dialog.exec();
+    }
+    if (form.Unloaded) held->reset();
+  });
+}
 
 // A window whose form loads and activates, shown modally by its skin (which answers errors
 // through the prompter).

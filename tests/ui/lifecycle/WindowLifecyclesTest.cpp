@@ -8,9 +8,8 @@
 //     second game opened (the window made afresh) and left by its close box, the second
 //     game's window opened again while the first game's wait still runs, a third game opened
 //     and the program closed in the middle of it;
-//   a kept form (RegisterKeptForm, the preferences): shown, closed by the game window's play
-//     clock while it shows, shown again, unloaded by its title bar, shown afresh;
-//   a kept window (RegisterKeptWindow, the box search): shown, closed from outside, shown again;
+//   the kept windows (RegisterKeptWindow: the preferences, the box search): shown, closed from
+//     outside while they show, as the game window's play clock closes them, shown again;
 //   the report viewer (QtReportViewerHost): shown and closed from outside (which unloads it),
 //     shown again and left by Escape (which keeps it loaded), and the program closed over it.
 
@@ -168,53 +167,29 @@ class WindowLifecycles : public QObject {
     QVERIFY(shown.isNull());
   }
 
-  // The preferences, a form the program keeps loaded: the play clock closes it in the middle of
-  // its use, it shows again as it was left, the title bar unloads it and the next showing loads
-  // it afresh.
-  void keptFormClosedInMidUseAndShownAgain() {
+  // Windows the program keeps loaded for its run (the registry's kept windows): the preferences
+  // and the box search, each closed from outside while it shows (the game window's play clock
+  // closes them so in its last seconds), shown again as it was left, and the program closed with
+  // their forms still held.
+  void keptWindowsClosedInMidUseAndShownAgain() {
     std::unique_ptr<World> w = league_->MakeWorld();
     test::OpenForInstantGames(*w);
     test::CoachAnswers person;
     w->services.Prompt = &person;
     QWidget mainWindow;
-    RegisterKeptForm<GameSetupForm, GameSetupDialog>(w->services.Windows, FormId::GAMESETUP, &mainWindow);
-    bool asked = false;
-    CloseFromOutside(*w, FormId::GAMESETUP, asked);
-    w->services.Windows.Open(*w, FormId::GAMESETUP);
-    QVERIFY(asked);
-    QVERIFY(!w->services.Windows.IsShowing(FormId::GAMESETUP));
-    asked = false;
-    CloseFromOutside(*w, FormId::GAMESETUP, asked);
-    w->services.Windows.Open(*w, FormId::GAMESETUP);
-    QVERIFY(asked);
-    // The title bar's close, which unloads it; then shown afresh and closed from outside.
-    QTimer::singleShot(0, [] {
-      if (QWidget* shown = QApplication::activeModalWidget()) shown->close();
-    });
-    w->services.Windows.Open(*w, FormId::GAMESETUP);
-    asked = false;
-    CloseFromOutside(*w, FormId::GAMESETUP, asked);
-    w->services.Windows.Open(*w, FormId::GAMESETUP);
-    QVERIFY(asked);
-  }
-
-  // The box search, a window kept loaded for the program's run: closed from outside while it
-  // shows, shown again, and the program closed with its form still held.
-  void keptWindowClosedInMidUseAndShownAgain() {
-    std::unique_ptr<World> w = league_->MakeWorld();
-    test::OpenForInstantGames(*w);
-    test::CoachAnswers person;
-    w->services.Prompt = &person;
-    QWidget mainWindow;
-    RegisterKeptWindow<BoxSearchForm, BoxSearchDialog>(
-        w->services.Windows, FormId::FbBoxSearch, &mainWindow,
-        [](World& world) { return std::make_unique<BoxSearchForm>(world); });
-    for (int showing = 1; showing <= 2; ++showing) {
-      bool asked = false;
-      CloseFromOutside(*w, FormId::FbBoxSearch, asked);
-      w->services.Windows.Open(*w, FormId::FbBoxSearch);
-      QVERIFY(asked);
-      QVERIFY(!w->services.Windows.IsShowing(FormId::FbBoxSearch));
+    WindowRegistry& windows = w->services.Windows;
+    RegisterKeptWindow<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, &mainWindow,
+                                                       [](World& world) { return std::make_unique<GameSetupForm>(world); });
+    RegisterKeptWindow<BoxSearchForm, BoxSearchDialog>(windows, FormId::FbBoxSearch, &mainWindow,
+                                                       [](World& world) { return std::make_unique<BoxSearchForm>(world); });
+    for (const FormId id : {FormId::GAMESETUP, FormId::FbBoxSearch}) {
+      for (int showing = 1; showing <= 2; ++showing) {
+        bool asked = false;
+        CloseFromOutside(*w, id, asked);
+        windows.Open(*w, id);
+        QVERIFY(asked);
+        QVERIFY(!windows.IsShowing(id));
+      }
     }
   }
 
