@@ -54,7 +54,9 @@
 #            plays' calls, the play analysis board's "BK" hint and the Import Games window's
 #            drive list.
 #   season   a person's whole season: a watched game, a coached game left and resumed to its end
-#            (and no saved game of it offered after), the rest played by "Play Through Week 8" and
+#            (and no saved game of it offered after), a watched exhibition taken over with Pause
+#            for the person's offence and defence calls and an instant computer exhibition with
+#            its game-over window, the rest played by "Play Through Week 8" and
 #            "Play All Games", the playoffs to a champion with the main window read and pictured
 #            after each step, the season mode switched, the standings report; then the league's
 #            files checked: each game recorded once.
@@ -338,7 +340,9 @@ drive_reports() {
     fail "a film card's line is cut"
   grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
   grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
-  grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
+  # The message says where the pages are, for a person with no program to open them.
+  grep -qE "^message: Website finished! \| Website finished! +Its pages are in /.*/WEBSITE/ \(the home page: Index\.htm\)\.$" \
+    "$work/reports.log" || fail "the web site was not finished, or its message did not say where it is"
   grep -q "^website page Index.htm: written " "$work/reports.log" || fail "the web site has no home page"
   grep -q "^website page offense.htm: written " "$work/reports.log" || fail "the web site has no offence rankings"
 }
@@ -402,6 +406,36 @@ drive_season() {
     fail "the game window after the zoom did not show the zoom's moment"
   grep -A1 "^game window after the zoom" "$work/season.log" | grep -q "^  narration: " ||
     fail "the game window after the zoom showed no narration of its last play"
+  # The resumed game's window shows the narration as it stood; the preferences after each zoom
+  # show the game's weather; a finished game's window has no play-calling panel left up.
+  grep -A1 "^game window resumed: " "$work/season.log" | grep -q "^  narration: " ||
+    fail "the resumed game's window showed no narration"
+  [ "$(grep -cE '^preferences after the zoom: temperature "-?[0-9]+", wind "[^"]+"$' "$work/season.log")" = 3 ] ||
+    fail "the preferences after a zoom did not show the game's weather"
+  for game in watched coached watched-exhibition; do
+    grep -qx "play-calling panels at the $game game's end: none" "$work/season.log" ||
+      fail "the $game game's window kept a play-calling panel up at its end"
+  done
+  # After the game left and taken up again, a third game window: the watched exhibition. Its Exit
+  # Game before the kickoff names the buttons shown; its narration pane stands in front of the
+  # expanded field after a play; Pause hands both sides to the person, whose calls the play uses.
+  pictured season PreGame-watched-exhibition ExitGame-before-the-kickoff GameWindow-exhibition-expanded-field \
+    GameWindow-paused-offence GameWindow-paused-defence GameOver-watched-exhibition GameWindow-watched-exhibition-end \
+    MainWindow-after-watched-exhibition PreGame-instant-exhibition GameOver-instant-exhibition \
+    MainWindow-after-instant-exhibition Preferences-after-zoom-1 Preferences-after-zoom-2 Preferences-after-zoom-3
+  grep -qx "exit game before the kickoff: The computer is coaching both teams. Press Ready! and then Coin Toss to start the game, Continue to start the play, then Pause to take the game over, then choose Exit Game." \
+    "$work/season.log" || fail "Exit Game before the kickoff did not name the buttons shown"
+  grep -qx "narration pane over the expanded field: in front" "$work/season.log" ||
+    fail "the expanded field covered the narration pane after a play"
+  grep -qx "paused: the person's offence, coaches H H, button Continue" "$work/season.log" ||
+    fail "Pause did not give the person the offence's call"
+  grep -qx "paused: the person's defence, coaches H H, button Continue" "$work/season.log" ||
+    fail "Pause did not give the person the defence's call"
+  grep -qx 'paused: the play ran with the person'"'"'s defence "Pass"' "$work/season.log" ||
+    fail "the paused game's play did not run with the person's defence"
+  # The instant computer exhibition shows its result in the game-over window, with no game window.
+  grep -qE "^instant exhibition: game over window [A-Za-z .]+ [0-9]+, [A-Za-z .]+ [0-9]+; game window not shown$" \
+    "$work/season.log" || fail "the instant exhibition showed no game-over window"
   # A game's "Play" cancelled in the pre-game window changes nothing: the game stays a computer game
   # and the run plays it with the others.
   pictured season PreGame-cancelled

@@ -183,6 +183,37 @@ TEST_F(GamePreferencesTest, WeatherChangesThroughTheControls) {
   }
 }
 
+// In a game under way the preferences (opened from the game window, or by a zoom's end) show
+// the game's own weather, locked and drawn no more: also in a game taken up from a saved game,
+// whose weather the pre-game window never showed (its entries stood empty: "Calm" and no
+// temperature for a game at 64 degrees and wind 0-5).
+TEST_F(GamePreferencesTest, AGameUnderWayShowsItsOwnWeather) {
+  PreGame();
+  GameState& g = w_->game;
+  g.GameStarted = "Y";
+  g.WeatherSet = 1;
+  w_->play.GameTemperature = 64;
+  g.GameWindText = "0-5";
+  g.GamePrecipitation = "Light Rain";
+  g.GameMonthIndex = 9;
+  g.WeatherTempText.clear();
+  g.WeatherWindEntry = 0;
+  g.WeatherPrecipEntry = 0;
+  ScriptedRandom none;  // no draw
+  w_->program.Random = &none;
+  form().Form_Activate();
+  EXPECT_EQ(form()["TempText"].Text, "64");
+  EXPECT_EQ(form()["WindList"].ListIndex, 1);
+  EXPECT_EQ(form()["WindList"].Text, "0-5");
+  EXPECT_EQ(form()["PrecipList"].ListIndex, 1);
+  EXPECT_EQ(form()["MonthList"].ListIndex, 9);
+  for (const char* name : {"MonthList", "TempText", "WindList", "PrecipList"}) EXPECT_FALSE(form()[name].Enabled) << name;
+  // The game's weather is as it was.
+  EXPECT_EQ(w_->play.GameTemperature, 64);
+  EXPECT_EQ(g.GameWindText, "0-5");
+  EXPECT_EQ(g.GamePrecipitation, "Light Rain");
+}
+
 // Every page's settings, changed in the window, copied by OK and saved: the file holds the
 // record in memory byte for byte and each field its coded value.
 TEST_F(GamePreferencesTest, PageSettingsAreSavedAndReadBackByteForByte) {

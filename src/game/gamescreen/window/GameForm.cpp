@@ -267,6 +267,7 @@ void GameForm::RunGame(const std::function<void()>& step) {
   }
   PostAskedActivation();
   Notify();
+  if (running_ == 0 && Unloaded && StepsEnded) StepsEnded();
 }
 
 void GameForm::Form_Activate() {
@@ -290,7 +291,7 @@ void GameForm::PostStep(void (GameForm::*step)()) {
   }
   const std::weak_ptr<int> alive = alive_;
   w_.services.Clock->Post([this, alive, step] {
-    if (!alive.expired()) (this->*step)();
+    if (!alive.expired() && !Unloaded) (this->*step)();
   });
 }
 
@@ -373,6 +374,12 @@ void GameForm::ActivationSteps() {
     });
     // The box is up again as the game was saved: the game goes on from the save.
     TakeUpResumedBox(w_);
+    // The narration pane as it stood when the game was left: the last play's lines as shown.
+    const long play = g.PlayCount;
+    if (play >= 1 && play <= kMaxPlayCount) {
+      for (int line = 1; line <= std::min(30, kNarrationLines); ++line) PbpLabel[line] = {w_.narration.PlayTextHistory[play][line]};
+      Notify();
+    }
     return;
   }
   if (g.ScheduledGame == "Y" && g.GameStarted == "N") {
@@ -457,6 +464,8 @@ bool GameForm::Form_QueryUnload() {
     g.GameWindowClosed = 1;
   }
   StopTimers();
+  // A play the play clock posted is not played: the window's game has ended.
+  clockPlayPosted_ = false;
   Visible = false;
   Unloaded = true;
   w_.screen.GameWindowShown = 0;
@@ -1357,11 +1366,28 @@ void GameForm::SpectatorPauseCommand_Click() {
     w_.sides[2].SideCoachType = "H";
     SpectatorPauseCommand.Caption = "Continue";
     Notify();
+    // The person calls the next play: a play being shown opens his box at its end; between two
+    // plays, when the controller is waiting for the spectator's tick, it opens it now.
+    const GameState& g = w_.game;
+    if (PlayRunning() || InPreGame(s) || g.GameInProgress != "Y" || g.GameOverFlag == "Y") return;
+    const Generator::State entry = w_.program.RandomGenerator.GetState();
+    RunGame([this] { SetPlayBox(w_); });
+    pausedBoxEntry_ = entry;
     return;
   }
   w_.sides[1].SideCoachType = "C";
   w_.sides[2].SideCoachType = "C";
   SpectatorPauseCommand.Caption = "Pause";
+  // The box Pause opened between two plays still stands uncalled: the game goes on from where
+  // the spectator's tick would have taken it, as if it had not been paused (the box's lists
+  // drew for their estimates).
+  const GameState& g = w_.game;
+  Generator::State standing{};
+  for (int i = 0; i < 4; ++i) standing[i] = g.BoxRandomState[i];
+  if (pausedBoxEntry_ && g.BoxRandomStateSet == 1 && standing == *pausedBoxEntry_) {
+    w_.program.RandomGenerator.SetState(*pausedBoxEntry_);
+  }
+  pausedBoxEntry_.reset();
   Notify();
   // While a play still runs, the next tick of the spectator timer goes on from its end.
   if (PlayRunning() || InPreGame(s)) return;
@@ -1438,8 +1464,12 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
   // The game preview before the first snap.
   if (window == EngineWindow::PreGameLineups && ShowGamePreview) ShowGamePreview(w);
-  // The game-over window at the game's end.
-  if (window == EngineWindow::GameOver) w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  // The game-over window at the game's end, over the game's last screen: the play-calling panel
+  // of a call the game ended before (one the computer was asked to make) goes first.
+  if (window == EngineWindow::GameOver) {
+    if (form_ != nullptr && w.game.GameOverFlag == "Y") form_->SetFbPlayCallingBox();
+    w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  }
   // The host's choice of the side its internet opponent coaches.
   if (window == EngineWindow::InternetCall) w.services.Windows.Open(w, FormId::FBINTERNETCALL);
 }
