@@ -44,6 +44,10 @@ void SetCrashPointHook(CrashPointHook hook) { crashPointHook.store(hook); }
 
 void SetWriteFaultHook(WriteFaultHook hook) { writeFaultHook.store(hook); }
 
+void MarkCrashPoint(const char* what) { fileops::CrashPoint(what); }
+
+void MakeDurable(const std::string& folder) { fileops::SyncFileSystemOf(folder); }
+
 namespace fileops {
 
 void ThrowIo(const std::string& what, const std::string& path) {
