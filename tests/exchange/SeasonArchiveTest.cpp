@@ -547,12 +547,13 @@ TEST(SeasonInstaller, AnAccentedLeagueNameIsTheFolderNameAsTypedThroughInstallAn
   backup.Form_Load();
   backup.Form_Activate();
   backup.Command2_Click();
-  ASSERT_EQ(world.Prompter.Shown().back().Text, "Backup Complete!");
+  ASSERT_EQ(world.Prompter.Shown().back().Title, "Backup Complete!");
   std::vector<std::string> folders = ListFolder(seasons);
   std::erase(folders, "FBFiction.zip");
   ASSERT_EQ(folders.size(), 2u);
   EXPECT_EQ(folders[0], onDisk);
   EXPECT_TRUE(folders[1].starts_with(onDisk + " ")) << folders[1];  // the backup: the league's name and the day
+  EXPECT_EQ(world.Prompter.Shown().back().Text, "Backup Complete!\r" + seasons + folders[1]);
   EXPECT_EQ(ListFolder(league), ListFolder(seasons + folders[1] + "/"));
 
   // The windows that list the leagues: the folder lists by the names on disk, the labels and
