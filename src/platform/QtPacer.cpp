@@ -13,14 +13,18 @@ constexpr int kWaitPollMs = 10;
 }  // namespace
 
 void QtPacer::Pause(int milliseconds) {
-  if (aborted_ || milliseconds <= 0) return;
+  PauseUnless(milliseconds, [] { return false; });
+}
+
+void QtPacer::PauseUnless(int milliseconds, const std::function<bool()>& over) {
+  if (aborted_ || milliseconds <= 0 || over()) return;
   QEventLoop loop;
   QTimer done;
   done.setSingleShot(true);
   QTimer watch;
   QObject::connect(&done, &QTimer::timeout, &loop, &QEventLoop::quit);
-  QObject::connect(&watch, &QTimer::timeout, &loop, [this, &loop] {
-    if (aborted_) loop.quit();
+  QObject::connect(&watch, &QTimer::timeout, &loop, [this, &loop, &over] {
+    if (aborted_ || over()) loop.quit();
   });
   done.start(milliseconds);
   watch.start(kWaitPollMs);
