@@ -9,8 +9,10 @@
 //     it waits, a third game opened inside that wait, and the program closed in the middle of
 //     it; a game left while its play is shown at the desktop's pace and the next game opened
 //     at once: nothing of the game left runs once it is left;
-//   the kept windows (RegisterKeptWindow: the preferences, the box search): shown, closed from
-//     outside while they show, as the game window's play clock closes them, shown again;
+//   the kept windows (KeptForm, through RegisterKeptWindow: the preferences, the box search):
+//     shown, closed from outside while they show, as the game window's play clock closes them,
+//     shown again, opened over their own showing and unloaded there, and the program closed
+//     while one shows;
 //   the report viewer (QtReportViewerHost): shown and closed from outside (which unloads it),
 //     shown again and left by Escape (which keeps it loaded), and the program closed over it.
 
@@ -301,21 +303,31 @@ class WindowLifecycles : public QObject {
     program.MainWindow.reset();
   }
 
-  // Windows the program keeps loaded for its run (the registry's kept windows): the preferences
-  // and the box search, each closed from outside while it shows (the game window's play clock
-  // closes them so in its last seconds), shown again as it was left, and the program closed with
-  // their forms still held.
+  // Windows the program keeps loaded for its run (the kept windows' registrar over KeptForm, the
+  // holder every kept window of the program uses): the preferences and the box search, each
+  // closed from outside while it shows (the game window's play clock closes them so in its last
+  // seconds) and shown again, the box search as it was left and the preferences, which that
+  // close unloads, made afresh. The preferences opened again over their own showing, unloaded
+  // there and opened afresh over it once more: the form the first showing shows stays until its
+  // dialog has gone. The program closed while the box search shows: every window closed, then
+  // the main window and the world with the forms it holds.
   void keptWindowsClosedInMidUseAndShownAgain() {
     std::unique_ptr<World> w = league_->MakeWorld();
     test::OpenForInstantGames(*w);
     test::CoachAnswers person;
     w->services.Prompt = &person;
-    QWidget mainWindow;
+    auto mainWindow = std::make_unique<QWidget>();
     WindowRegistry& windows = w->services.Windows;
-    RegisterKeptWindow<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, &mainWindow,
-                                                       [](World& world) { return std::make_unique<GameSetupForm>(world); });
-    RegisterKeptWindow<BoxSearchForm, BoxSearchDialog>(windows, FormId::FbBoxSearch, &mainWindow,
-                                                       [](World& world) { return std::make_unique<BoxSearchForm>(world); });
+    int preferencesMade = 0;
+    int searchesMade = 0;
+    RegisterKeptWindow<GameSetupForm, GameSetupDialog>(windows, FormId::GAMESETUP, mainWindow.get(), [&](World& world) {
+      ++preferencesMade;
+      return std::make_unique<GameSetupForm>(world);
+    });
+    RegisterKeptWindow<BoxSearchForm, BoxSearchDialog>(windows, FormId::FbBoxSearch, mainWindow.get(), [&](World& world) {
+      ++searchesMade;
+      return std::make_unique<BoxSearchForm>(world);
+    });
     for (const FormId id : {FormId::GAMESETUP, FormId::FbBoxSearch}) {
       for (int showing = 1; showing <= 2; ++showing) {
         bool asked = false;
@@ -325,6 +337,38 @@ class WindowLifecycles : public QObject {
         QVERIFY(!windows.IsShowing(id));
       }
     }
+    QCOMPARE(searchesMade, 1);
+    QCOMPARE(preferencesMade, 2);
+
+    // Over its own showing: shown again and closed there from outside (which unloads it), then
+    // made afresh and closed the same way; the first showing is then left by Escape.
+    bool again = false;
+    bool afresh = false;
+    QTimer::singleShot(0, [&] {
+      CloseFromOutside(*w, FormId::GAMESETUP, again);
+      windows.Open(*w, FormId::GAMESETUP);
+      CloseFromOutside(*w, FormId::GAMESETUP, afresh);
+      windows.Open(*w, FormId::GAMESETUP);
+      if (QWidget* first = QApplication::activeModalWidget()) QTest::keyClick(first, Qt::Key_Escape);
+    });
+    windows.Open(*w, FormId::GAMESETUP);
+    QVERIFY(again && afresh);
+    QCOMPARE(preferencesMade, 4);
+
+    // The program closed while a kept window shows.
+    QPointer<QWidget> search;
+    bool showed = false;
+    QTimer::singleShot(0, [&] {
+      search = QApplication::activeModalWidget();
+      showed = !search.isNull();
+      QApplication::closeAllWindows();
+    });
+    windows.Open(*w, FormId::FbBoxSearch);
+    QVERIFY(showed);
+    QVERIFY(search.isNull());
+    QCOMPARE(searchesMade, 1);
+    mainWindow.reset();
+    w.reset();
   }
 
   // The report viewer: its window stays made while its form stays loaded; closed from outside
