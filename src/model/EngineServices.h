@@ -118,6 +118,8 @@ class Pacer {
   virtual void PauseUnless(int milliseconds, const std::function<bool()>& over) {
     if (!over()) Pause(milliseconds);
   }
+  // How many event loops run now, one inside another (a modal window's, a wait's); 0 headless.
+  virtual int LoopDepth() const { return 0; }
 };
 
 class HeadlessPacer final : public Pacer {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace tf {
@@ -49,6 +50,8 @@ bool QtPacer::WaitUntil(const std::function<bool()>& done) {
   loop.exec();
   return result;
 }
+
+int QtPacer::LoopDepth() const { return QThread::currentThread()->loopLevel(); }
 
 void QtPacer::Abort() { aborted_ = true; }
 

@@ -8,14 +8,18 @@
 namespace tf {
 
 StepWaits::StepWaits(World& w, std::function<bool()> left)
-    : w_(w), base_(*w.services.Pace), left_(std::move(left)), modalDepth_(w.services.Windows.ModalDepth()) {
+    : w_(w),
+      base_(*w.services.Pace),
+      left_(std::move(left)),
+      modalDepth_(w.services.Windows.ModalDepth()),
+      loopDepth_(base_.LoopDepth()) {
   w_.services.Pace = this;
 }
 
 StepWaits::~StepWaits() { w_.services.Pace = &base_; }
 
 void StepWaits::LeaveIfLeft() const {
-  if (left_() && w_.services.Windows.ModalDepth() == modalDepth_) throw StepLeft{this};
+  if (left_() && w_.services.Windows.ModalDepth() == modalDepth_ && base_.LoopDepth() == loopDepth_) throw StepLeft{this};
 }
 
 template <typename Wait>

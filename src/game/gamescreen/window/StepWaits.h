@@ -36,10 +36,12 @@ class StepWaits final : public Pacer {
   void Pump() override;
   bool WaitUntil(const std::function<bool()>& done) override;
   void PauseUnless(int milliseconds, const std::function<bool()>& over) override;
+  int LoopDepth() const override { return base_.LoopDepth(); }
 
  private:
-  // Leaves the step if its game was left, unless the step waits inside a window it opened
-  // (that window's own loop is not the step's to end).
+  // Leaves the step if its game was left, unless the step waits inside a window it opened:
+  // that window's loop is not the step's to end, and nothing is thrown through it (the step
+  // leaves at its next wait outside the window).
   void LeaveIfLeft() const;
   // Runs a wait on the pacer below, which is the World's meanwhile.
   template <typename Wait>
@@ -49,6 +51,7 @@ class StepWaits final : public Pacer {
   Pacer& base_;
   std::function<bool()> left_;
   int modalDepth_ = 0;
+  int loopDepth_ = 0;
 };
 
 }  // namespace tf
