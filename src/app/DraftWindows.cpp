@@ -10,6 +10,7 @@
 #include "app/Program.h"
 #include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/KeptForm.h"
 #include "ui/draft/DraftRoomWindows.h"
 
 namespace tf {
@@ -46,25 +47,21 @@ void RegisterDraftFresh(WindowRegistry& windows, FormId id, QWidget* mainWindow)
 
 void RegisterDraftWindows(World& w, QWidget* mainWindow) {
   WindowRegistry& windows = w.services.Windows;
-  auto draft = std::make_shared<std::unique_ptr<DraftForm>>();
+  auto draft = std::make_shared<KeptForm<DraftForm>>();
   windows.Register(FormId::FBdraft, [mainWindow, draft](World& world) {
-    if (!*draft) {
-      *draft = std::make_unique<DraftForm>(world);
-      if (!RunEvent(*world.services.Prompt, [&draft] { (*draft)->Form_Load(); })) return;
-    }
-    ShowDraftForm<DraftForm, DraftDialog>(world, FormId::FBdraft, **draft, DraftWindowOnTop(mainWindow));
+    const std::shared_ptr<DraftForm> shown = draft->Show(world);
+    if (shown == nullptr) return;
+    ShowDraftForm<DraftForm, DraftDialog>(world, FormId::FBdraft, *shown, DraftWindowOnTop(mainWindow));
   });
   RegisterDraftFresh<DraftOrderForm, DraftOrderDialog>(windows, FormId::FBDRAFTORDER, mainWindow);
   RegisterDraftFresh<GeneralManagersForm, GeneralManagersDialog>(windows, FormId::FBDRAFTGENERALMANAGERS, mainWindow);
   RegisterDraftFresh<DraftEligibilityForm, DraftEligibilityDialog>(windows, FormId::FbDraftEligibility, mainWindow);
   // League modelling keeps its working lists between openings.
-  auto model = std::make_shared<std::unique_ptr<LeagueModelForm>>();
+  auto model = std::make_shared<KeptForm<LeagueModelForm>>();
   windows.Register(FormId::FBMODEL, [mainWindow, model](World& world) {
-    if (!*model) {
-      *model = std::make_unique<LeagueModelForm>(world);
-      (*model)->Form_Load();
-    }
-    ShowDraftForm<LeagueModelForm, LeagueModelDialog>(world, FormId::FBMODEL, **model, DraftWindowOnTop(mainWindow));
+    const std::shared_ptr<LeagueModelForm> shown = model->Show(world);
+    if (shown == nullptr) return;
+    ShowDraftForm<LeagueModelForm, LeagueModelDialog>(world, FormId::FBMODEL, *shown, DraftWindowOnTop(mainWindow));
   });
 }
 

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "history/DatabaseTables.h"
 #include "ui/common/FormDialog.h"
@@ -22,23 +23,6 @@
 namespace tf {
 
 namespace {
-
-// A form loaded at its first showing, shown modally by its dialog each time the opener runs.
-template <typename Form>
-class Kept {
- public:
-  template <typename... Args>
-  Form& Get(World& world, Args&... args) {
-    if (!form_) {
-      form_ = std::make_unique<Form>(world, args...);
-      form_->Form_Load();
-    }
-    return *form_;
-  }
-
- private:
-  std::unique_ptr<Form> form_;
-};
 
 template <typename Dialog, typename Form>
 void ShowModal(Form& form, World& world, QWidget* parent) {
@@ -65,26 +49,32 @@ void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
   };
 
   // The CSV export: the caller's grid copied in, the dialog shown.
-  auto csv = std::make_shared<Kept<CsvForm>>();
+  auto csv = std::make_shared<KeptForm<CsvForm>>();
   windows.Register(FormId::FbCsv, [csv, over](World& world) {
-    CsvForm& form = csv->Get(world);
+    const std::shared_ptr<CsvForm> shown = csv->Show(world);
+    if (shown == nullptr) return;
+    CsvForm& form = *shown;
     form.Grid = world.windows.CsvGrid;
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     ShowModal<CsvDialog>(form, world, over());
   });
 
   // The encyclopedia and the dialogs of its menus.
-  auto encyclopedia = std::make_shared<Kept<EncyclopediaForm>>();
-  auto add = std::make_shared<Kept<AddEncyclopediaForm>>();
-  auto deleteYear = std::make_shared<Kept<DeleteYearForm>>();
-  auto names = std::make_shared<Kept<EncyclopediaNamesForm>>();
-  auto playerNames = std::make_shared<Kept<EncyclopediaPlayerNamesForm>>();
-  auto abbreviations = std::make_shared<Kept<EncyclopediaAbbreviationsForm>>();
+  auto encyclopedia = std::make_shared<KeptForm<EncyclopediaForm>>();
+  auto add = std::make_shared<KeptForm<AddEncyclopediaForm>>();
+  auto deleteYear = std::make_shared<KeptForm<DeleteYearForm>>();
+  auto names = std::make_shared<KeptForm<EncyclopediaNamesForm>>();
+  auto playerNames = std::make_shared<KeptForm<EncyclopediaPlayerNamesForm>>();
+  auto abbreviations = std::make_shared<KeptForm<EncyclopediaAbbreviationsForm>>();
   windows.Register(FormId::FBENCYCLOPEDIA, [=](World& world) {
-    EncyclopediaForm& form = encyclopedia->Get(world);
+    const std::shared_ptr<EncyclopediaForm> held = encyclopedia->Show(world);
+    if (held == nullptr) return;
+    EncyclopediaForm& form = *held;
     EncyclopediaForm* shown = &form;
     form.ShowAddData = [=, &world] {
-      AddEncyclopediaForm& child = add->Get(world);
+      const std::shared_ptr<AddEncyclopediaForm> dialogForm = add->Show(world);
+      if (dialogForm == nullptr) return;
+      AddEncyclopediaForm& child = *dialogForm;
       child.ClearEncyclopediaGrid = [shown] {
         shown->Grid.Clear();
         shown->Grid.SetRows(1);
@@ -93,7 +83,9 @@ void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
       shown->Form_Activate();  // the window activates again as its dialog closes
     };
     form.ShowDeleteYear = [=, &world] {
-      DeleteYearForm& child = deleteYear->Get(world);
+      const std::shared_ptr<DeleteYearForm> dialogForm = deleteYear->Show(world);
+      if (dialogForm == nullptr) return;
+      DeleteYearForm& child = *dialogForm;
       child.YearDeleted = [shown] {
         shown->BuildSeasonsList();
         shown->Grid.Clear();
@@ -101,12 +93,14 @@ void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
       };
       ShowRepair<DeleteYearDialog>(child, *shown, world, over());
     };
-    form.ShowEditNames = [=, &world] { ShowRepair<EncyclopediaNamesDialog>(names->Get(world), *shown, world, over()); };
+    form.ShowEditNames = [=, &world] {
+      if (const auto child = names->Show(world)) ShowRepair<EncyclopediaNamesDialog>(*child, *shown, world, over());
+    };
     form.ShowEditPlayerNames = [=, &world] {
-      ShowRepair<EncyclopediaPlayerNamesDialog>(playerNames->Get(world), *shown, world, over());
+      if (const auto child = playerNames->Show(world)) ShowRepair<EncyclopediaPlayerNamesDialog>(*child, *shown, world, over());
     };
     form.ShowEditAbbreviations = [=, &world] {
-      ShowRepair<EncyclopediaAbbreviationsDialog>(abbreviations->Get(world), *shown, world, over());
+      if (const auto child = abbreviations->Show(world)) ShowRepair<EncyclopediaAbbreviationsDialog>(*child, *shown, world, over());
     };
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     EncyclopediaDialog dialog(form, *world.services.Prompt, over());
@@ -119,9 +113,12 @@ void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
   auto tables = std::make_shared<DatabaseTables>();
   windows.Register(ProcId::LoadDataForDatabaseReports,
                    [tables](World& world, const std::string&) { LoadDataForDatabaseReports(world, *tables); });
-  auto database = std::make_shared<Kept<DatabaseForm>>();
-  windows.Register(FormId::FBDATABASE, [database, tables, over](World& world) {
-    DatabaseForm& form = database->Get(world, *tables);
+  auto database = std::make_shared<KeptForm<DatabaseForm>>(
+      [tables](World& world) { return std::make_unique<DatabaseForm>(world, *tables); });
+  windows.Register(FormId::FBDATABASE, [database, over](World& world) {
+    const std::shared_ptr<DatabaseForm> shown = database->Show(world);
+    if (shown == nullptr) return;
+    DatabaseForm& form = *shown;
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     DatabaseDialog dialog(form, *world.services.Prompt, over());
     const ModalCloser closer(world.services.Windows, FormId::FBDATABASE, dialog);

@@ -1,6 +1,6 @@
 #pragma once
-// A window loaded at its first showing and only hidden afterwards, so that its page, lists and
-// choices stay between showings for the program's run.
+// Windows loaded at their first showing and only hidden afterwards, so that their page, lists
+// and choices stay between showings for the program's run.
 
 #include <QWidget>
 #include <functional>
@@ -9,26 +9,24 @@
 #include "app/Program.h"
 #include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/KeptForm.h"
 #include "ui/common/ModalCloser.h"
 
 namespace tf {
 
-// Registers the window `id`: `make` builds its form model at the first showing (then loaded);
-// each showing activates it and shows its dialog over `mainWindow`, and a modal window opened
-// over the dialog activates it again as it closes. `hidden` runs when the
-// dialog has closed, however it closed (its own buttons, its close box, or the game window's
-// play clock in its last seconds).
+// Registers the window `id` over the form `kept` holds; each showing activates it and shows its
+// dialog over `mainWindow`, and a modal window opened over the dialog activates it again as it
+// closes. `hidden` runs when the dialog has closed, however it closed (its own buttons, its
+// close box, or the game window's play clock in its last seconds); `beforeShow` before each
+// showing's activation.
 template <typename Form, typename Dialog>
-void RegisterKeptWindow(WindowRegistry& windows, FormId id, QWidget* mainWindow,
-                        std::function<std::unique_ptr<Form>(World&)> make,
-                        std::function<void(Form&, World&)> hidden = {}) {
-  auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held, make, hidden, id](World& world) {
-    if (!*held) {
-      *held = make(world);
-      (*held)->Form_Load();
-    }
-    Form& form = **held;
+void RegisterKeptWindow(WindowRegistry& windows, FormId id, QWidget* mainWindow, std::shared_ptr<KeptForm<Form>> kept,
+                        std::function<void(Form&, World&)> hidden = {}, std::function<void(World&)> beforeShow = {}) {
+  windows.Register(id, [mainWindow, kept, hidden, beforeShow, id](World& world) {
+    const std::shared_ptr<Form> shown = kept->Show(world);
+    if (shown == nullptr) return;
+    if (beforeShow) beforeShow(world);
+    Form& form = *shown;
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     {
       Dialog dialog(form, *world.services.Prompt, mainWindow);
@@ -39,6 +37,14 @@ void RegisterKeptWindow(WindowRegistry& windows, FormId id, QWidget* mainWindow,
     form.Visible = false;
     if (hidden) hidden(form, world);
   });
+}
+
+// The same, its form made by `make`.
+template <typename Form, typename Dialog>
+void RegisterKeptWindow(WindowRegistry& windows, FormId id, QWidget* mainWindow, typename KeptForm<Form>::Make make,
+                        std::function<void(Form&, World&)> hidden = {}, std::function<void(World&)> beforeShow = {}) {
+  RegisterKeptWindow<Form, Dialog>(windows, id, mainWindow, std::make_shared<KeptForm<Form>>(std::move(make)),
+                                   std::move(hidden), std::move(beforeShow));
 }
 
 }  // namespace tf

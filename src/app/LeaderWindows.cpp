@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <memory>
 
+#include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "leaders/Awards.h"
 #include "leaders/LeaderBoards.h"
@@ -22,48 +23,19 @@
 
 namespace tf {
 
-namespace {
-
-// A form loaded at its first use and kept (only hidden by its Exit) until the title bar
-// unloads it; the next use then loads it afresh.
-template <typename Form>
-std::function<Form&(World&)> KeptForm() {
-  auto held = std::make_shared<std::unique_ptr<Form>>();
-  return [held](World& world) -> Form& {
-    if (!*held || (*held)->Unloaded) {
-      *held = std::make_unique<Form>(world);
-      (*held)->Form_Load();
-    }
-    return **held;
-  };
-}
-
-// Shows a kept form modally: its activation, then its dialog until it hides itself; a window
-// opened over it activates it again as it closes.
-template <typename Form, typename Dialog>
-void ShowKept(World& world, Form& form, FormId id, QWidget* mainWindow) {
-  if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
-  Dialog dialog(form, *world.services.Prompt, mainWindow);
-  const ModalCloser closer(world.services.Windows, id, dialog);
-  const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
-  dialog.exec();
-}
-
-}  // namespace
-
 void RegisterLeaderWindows(World& w, QWidget* mainWindow) {
   WindowRegistry& windows = w.services.Windows;
 
-  // The leader boards: their load, which the openers run just before they show the window,
-  // creates the window when it does not exist yet.
-  auto boards = KeptForm<LeaderBoardsForm>();
+  // The leader boards and the team reports are kept (KeptWindow.h) until the title bar unloads
+  // them (their Exit only hides them); the next use then loads them afresh. The boards' load,
+  // which the openers run just before they show the window, creates the window when it does
+  // not exist yet.
+  auto boards = std::make_shared<KeptForm<LeaderBoardsForm>>();
   windows.Register(ProcId::LoadLeaderBoards, [boards](World& world, const std::string&) {
-    LeaderBoardsForm& form = boards(world);
-    RunEvent(*world.services.Prompt, [&form] { form.LoadLeaderBoards(); });
+    const std::shared_ptr<LeaderBoardsForm> form = boards->Show(world);
+    if (form != nullptr) RunEvent(*world.services.Prompt, [&form] { form->LoadLeaderBoards(); });
   });
-  windows.Register(FormId::FbLeaders2023, [boards, mainWindow](World& world) {
-    ShowKept<LeaderBoardsForm, LeaderBoardsDialog>(world, boards(world), FormId::FbLeaders2023, mainWindow);
-  });
+  RegisterKeptWindow<LeaderBoardsForm, LeaderBoardsDialog>(windows, FormId::FbLeaders2023, mainWindow, boards);
 
   // The awards: the division choice, then the report.
   windows.Register(FormId::FbValidAwards, [mainWindow](World& world) {
@@ -82,11 +54,9 @@ void RegisterLeaderWindows(World& w, QWidget* mainWindow) {
     RunEvent(*world.services.Prompt, [&world] { BuildLeaders(world); });
   });
 
-  // The team reports, kept between openings.
-  auto reports = KeptForm<TeamReportsForm>();
-  windows.Register(FormId::TEAMREPORTS, [reports, mainWindow](World& world) {
-    ShowKept<TeamReportsForm, TeamReportsDialog>(world, reports(world), FormId::TEAMREPORTS, mainWindow);
-  });
+  // The team reports.
+  RegisterKeptWindow<TeamReportsForm, TeamReportsDialog>(windows, FormId::TEAMREPORTS, mainWindow,
+                                                         std::make_shared<KeptForm<TeamReportsForm>>());
 
   // The team comparison, unloaded when it closes.
   windows.Register(FormId::TEAMCOMPAREFORM, [mainWindow](World& world) {

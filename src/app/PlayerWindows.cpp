@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
@@ -20,24 +21,19 @@ namespace {
 template <typename Form, typename Dialog>
 void RegisterKept(WindowRegistry& windows, FormId id, std::function<QWidget*()> over,
                   std::function<void(Form&)> prepare = {}) {
-  auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [over, held, prepare, id](World& world) {
-    if (!*held) {
-      *held = std::make_unique<Form>(world);
-      if (prepare) prepare(**held);
-      if (!RunEvent(*world.services.Prompt, [&held] { (*held)->Form_Load(); })) {
-        held->reset();
-        return;
-      }
-    }
-    Form& form = **held;
+  auto kept = std::make_shared<KeptForm<Form>>([prepare](World& world) {
+    auto form = std::make_unique<Form>(world);
+    if (prepare) prepare(*form);
+    return form;
+  });
+  windows.Register(id, [over, kept, id](World& world) {
+    const std::shared_ptr<Form> shown = kept->Show(world);
+    if (shown == nullptr) return;
+    Form& form = *shown;
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
-    {
-      Dialog dialog(form, *world.services.Prompt, over());
-      const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
-      dialog.exec();
-    }
-    if (form.Unloaded) held->reset();
+    Dialog dialog(form, *world.services.Prompt, over());
+    const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
+    dialog.exec();
   });
 }
 

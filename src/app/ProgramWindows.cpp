@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+#include "app/KeptWindow.h"
 #include "app/Program.h"
 #include "mainwindow/KeyLegend.h"
 #include "rosterwindow/UsageReportGrid.h"
@@ -52,31 +53,21 @@ namespace {
 std::function<void(int)> ImportPlayerOpener(World& w, QWidget* mainWindow);
 void RegisterRosterExtras(World& w, GameWindowHost& gameWindow, QWidget* mainWindow);
 
-// A window loaded at its first showing and only hidden afterwards: its page and controls stay
-// as they were until the next showing, unless the title bar unloaded it.
-// `prepare` runs once on each newly loaded form.
+// A window loaded at its first showing and only hidden afterwards (KeptWindow.h): its page and
+// controls stay as they were until the next showing, unless the title bar unloaded it.
+// `prepare` runs once on each newly made form, before its load; `beforeShow` before each
+// showing's activation.
 template <typename Form, typename Dialog>
 void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
                       std::function<void(Form&, World&)> prepare = {}, std::function<void(World&)> beforeShow = {}) {
-  auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [mainWindow, held, prepare, beforeShow, id](World& world) {
-    if (!*held) {
-      *held = std::make_unique<Form>(world);
-      if (prepare) prepare(**held, world);
-      (*held)->Form_Load();
-    }
-    if (beforeShow) beforeShow(world);
-    Form& form = **held;
-    form.Form_Activate();
-    {
-      Dialog dialog(form, *world.services.Prompt, mainWindow);
-      // The game window's play clock may close it in its last seconds.
-      const ModalCloser closer(world.services.Windows, id, dialog);
-      const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
-      dialog.exec();
-    }
-    if (form.Unloaded) held->reset();
-  });
+  RegisterKeptWindow<Form, Dialog>(
+      windows, id, mainWindow,
+      [prepare](World& world) {
+        auto form = std::make_unique<Form>(world);
+        if (prepare) prepare(*form, world);
+        return form;
+      },
+      {}, std::move(beforeShow));
 }
 
 // A window whose form loads and activates, shown modally by its skin (which answers errors
@@ -113,10 +104,10 @@ void AfterLauncherWindow(World& w) {
 
 // The scenario form (SCENARIOFORM), loaded at its first showing and only hidden afterwards.
 std::function<void()> ScenarioOpener(World& w, QWidget* mainWindow) {
-  auto held = std::make_shared<std::unique_ptr<ScenarioForm>>();
-  return [&w, mainWindow, held] {
-    if (!*held) *held = std::make_unique<ScenarioForm>(w);
-    ScenarioForm& form = **held;
+  auto kept = std::make_shared<KeptForm<ScenarioForm>>();
+  return [&w, mainWindow, kept] {
+    const std::shared_ptr<ScenarioForm> shown = kept->Show(w);
+    ScenarioForm& form = *shown;
     form.Form_Activate();
     ScenarioDialog dialog(form, *w.services.Prompt, mainWindow);
     dialog.exec();
@@ -279,10 +270,10 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 
   // The schedule window (SCHEDULEMENU), kept for the program's run, with the weekday choice
   // its Day column opens, and the playoff bracket window (FBPLAYOFFS).
-  auto schedule = std::make_shared<std::unique_ptr<ScheduleMenuForm>>();
+  auto schedule = std::make_shared<KeptForm<ScheduleMenuForm>>();
   windows.Register(FormId::SCHEDULEMENU, [mainWindow, schedule](World& world) {
-    if (!*schedule) *schedule = std::make_unique<ScheduleMenuForm>(world);
-    ScheduleMenuForm& form = **schedule;
+    const std::shared_ptr<ScheduleMenuForm> shown = schedule->Show(world);
+    ScheduleMenuForm& form = *shown;
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     form.Visible = true;
     auto weekday = [&world, mainWindow] {
@@ -316,13 +307,11 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   RegisterKeptForm<TickerWindowForm, TickerDialog>(windows, FormId::FBTicker2011, mainWindow, {}, LoadTickerSnapshots);
   // The box picture lays its title out with the skin's measure of the text, so its skin is
   // made before the activation.
-  auto box = std::make_shared<std::unique_ptr<BoxPictureForm>>();
+  auto box = std::make_shared<KeptForm<BoxPictureForm>>();
   windows.Register(FormId::FbBox2013, [mainWindow, box](World& world) {
-    if (!*box) {
-      *box = std::make_unique<BoxPictureForm>(world);
-      (*box)->Form_Load();
-    }
-    BoxPictureForm& form = **box;
+    const std::shared_ptr<BoxPictureForm> shown = box->Show(world);
+    if (shown == nullptr) return;
+    BoxPictureForm& form = *shown;
     BoxPictureDialog dialog(form, *world.services.Prompt, mainWindow);
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     dialog.Refresh();

@@ -12,8 +12,8 @@
 // the person's offence and defence calls on his panels, Continue, the zoom to its end; then an
 // instant computer exhibition, played at once, its result in the game-over window.
 // The rest of the season is played at once by "Play Through Week 8" and "Play All Games"; the
-// playoff folder is created, and the bracket's games are played round by round to a champion,
-// the main window pictured and its season mode and playoff results read after each step; the
+// playoff folder is created, and the bracket's games are played round by round to a champion
+// (each at once, its result in the game-over window), the main window pictured and its season mode and playoff results read after each step; the
 // season mode switched back and forth; then the standings, the leaders and the awards. At the
 // end the league's files are checked: every game of the schedule played once, every team's games,
 // and one box score and one film a game, in the regular season's folder and the playoff folder.
@@ -93,6 +93,7 @@ struct SeasonState {
   bool ZoomEndChecked = false;
   bool Paired = false;
   bool BracketAsked = false;
+  bool BracketGameOverAnswered = false;
   int PreferencesShown = 0;     // the preferences a zoom's end opened, pictured in turn
   // The watched exhibition the person takes over with Pause.
   PersonSideState Taken;
@@ -820,6 +821,23 @@ void AddSeasonDrive(SelfTestDrive& drive) {
             ChooseSetting(*setup, "HOMECOMPUTER");
             ChooseSetting(*setup, "InstantOption");
             drive.Post([setup] { ClickOk(*setup); });
+            return false;
+          }
+          // The game played at once ends on its game-over window with the final score (its
+          // button's click is still running meanwhile).
+          auto* over = SeasonModal<GameOverDialog>();
+          if (over == nullptr) state->BracketGameOverAnswered = false;
+          if (over != nullptr && over->isVisible() && !state->BracketGameOverAnswered) {
+            state->BracketGameOverAnswered = true;
+            const World& w = drive.Game();
+            std::printf("bracket game %ld over: %s %d, %s %d; game window %s\n", static_cast<long>(w.game.PlayoffGameNumber),
+                        Trim(w.sides[1].SideTeamHeader.City.Get()).c_str(), w.game.Score[1],
+                        Trim(w.sides[2].SideTeamHeader.City.Get()).c_str(), w.game.Score[2],
+                        ShownGameWindow() == nullptr ? "not shown" : "shown");
+            std::fflush(stdout);
+            if (state->Pictured.insert("GameOver-bracket-game").second) drive.Picture(*over, "GameOver-bracket-game");
+            QPushButton* exit = over->ExitButton();
+            drive.Post([exit] { SelfTestDrive::Click(exit); });
             return false;
           }
           if (AnswerSeasonGame(drive, *state) || drive.Busy()) return false;

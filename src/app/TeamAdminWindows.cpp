@@ -17,6 +17,7 @@
 #include "ui/analysis/TeamAnalysisWindows.h"
 #include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/KeptForm.h"
 #include "ui/teamadmin/TeamAdminSkins.h"
 
 namespace tf {
@@ -139,15 +140,16 @@ void RegisterTeamAdminWindows(World& w, QWidget* mainWindow) {
   // The team analysis windows and the play diagrams.
   RegisterFresh<TeamRatingsAnalysisForm, TeamRatingsAnalysisDialog>(windows, FormId::FBTeamRatingsAnalysis, mainWindow);
   RegisterFresh<MatchupAnalysisForm, MatchupAnalysisDialog>(windows, FormId::FBMATCH, mainWindow);
-  auto diagrams = std::make_shared<std::unique_ptr<PlayDiagramsForm>>();
+  auto diagrams = std::make_shared<KeptForm<PlayDiagramsForm>>([](World& world) {
+    auto form = std::make_unique<PlayDiagramsForm>(world);
+    form->Picture = InProgramFolder(world, kTexturePicture);
+    if (!world.services.Pictures->CanShow(form->Picture)) form->Picture.clear();
+    return form;
+  });
   windows.Register(FormId::FbPlayDiagrams, [over = Over(mainWindow), diagrams](World& world) {
-    if (!*diagrams) {
-      *diagrams = std::make_unique<PlayDiagramsForm>(world);
-      (*diagrams)->Picture = InProgramFolder(world, kTexturePicture);
-      if (!world.services.Pictures->CanShow((*diagrams)->Picture)) (*diagrams)->Picture.clear();
-      (*diagrams)->Form_Load();
-    }
-    PlayDiagramsForm& form = **diagrams;
+    const std::shared_ptr<PlayDiagramsForm> shown = diagrams->Show(world);
+    if (shown == nullptr) return;
+    PlayDiagramsForm& form = *shown;
     form.Form_Activate(world.windows.PlayDiagramCaption);
     PlayDiagramsDialog dialog(form, *world.services.Prompt, over());
     dialog.exec();

@@ -113,6 +113,13 @@ class Pacer {
   virtual void Pump() = 0;
   // Waits until `done` answers true (or the wait is abandoned); returns its last answer.
   virtual bool WaitUntil(const std::function<bool()>& done) = 0;
+  // A pause that ends early once `over` answers true; a pacer that does not look at it while
+  // it waits pauses as Pause does.
+  virtual void PauseUnless(int milliseconds, const std::function<bool()>& over) {
+    if (!over()) Pause(milliseconds);
+  }
+  // How many event loops run now, one inside another (a modal window's, a wait's); 0 headless.
+  virtual int LoopDepth() const { return 0; }
 };
 
 class HeadlessPacer final : public Pacer {

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QThread>
 #include <QTimer>
 
 namespace tf {
@@ -13,14 +14,18 @@ constexpr int kWaitPollMs = 10;
 }  // namespace
 
 void QtPacer::Pause(int milliseconds) {
-  if (aborted_ || milliseconds <= 0) return;
+  PauseUnless(milliseconds, [] { return false; });
+}
+
+void QtPacer::PauseUnless(int milliseconds, const std::function<bool()>& over) {
+  if (aborted_ || milliseconds <= 0 || over()) return;
   QEventLoop loop;
   QTimer done;
   done.setSingleShot(true);
   QTimer watch;
   QObject::connect(&done, &QTimer::timeout, &loop, &QEventLoop::quit);
-  QObject::connect(&watch, &QTimer::timeout, &loop, [this, &loop] {
-    if (aborted_) loop.quit();
+  QObject::connect(&watch, &QTimer::timeout, &loop, [this, &loop, &over] {
+    if (aborted_ || over()) loop.quit();
   });
   done.start(milliseconds);
   watch.start(kWaitPollMs);
@@ -45,6 +50,8 @@ bool QtPacer::WaitUntil(const std::function<bool()>& done) {
   loop.exec();
   return result;
 }
+
+int QtPacer::LoopDepth() const { return QThread::currentThread()->loopLevel(); }
 
 void QtPacer::Abort() { aborted_ = true; }
 

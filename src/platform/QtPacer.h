@@ -9,6 +9,8 @@ namespace tf {
 class QtPacer final : public Pacer {
  public:
   void Pause(int milliseconds) override;
+  void PauseUnless(int milliseconds, const std::function<bool()>& over) override;
+  int LoopDepth() const override;
   void Pump() override;
   bool WaitUntil(const std::function<bool()>& done) override;
   // Ends every wait now and every later one at once.

@@ -404,19 +404,21 @@ BracketGameAction PlayoffBracketForm::StartGame(int game) {
   g.GameWindowClosed = 0;
   const bool computers = w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C";
   const bool regular = Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR";
-  if (computers && !regular) {
-    // Played at once with no game screen, as the scheduled games play an instant game.
-    g.InstantGame = "Y";
-    g.SkipGameDisplay = "Y";
-    PlayInstantGameThroughEngine(w_);
-    // The game is over: the display is no longer skipped. (The controller's last box turns it
-    // off again for two computer coaches, and the main window, whose activation does nothing
-    // while it is off, showed neither the playoff results nor any later change of the season
-    // mode or the league.)
-    g.SkipGameDisplay = "N";
-  } else {
-    if (w_.screen.GameWindowShown == 0) w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
-    if (computers) SetPlayBox(w_);
+  if (computers) {
+    if (regular && w_.screen.GameWindowShown == 0) w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
+    // At the instant speed the controller plays the whole game in this call with no game
+    // screen. The game is not marked instant, so its end shows the game-over window with the
+    // final score.
+    SetPlayBox(w_);
+    if (!regular) {
+      // The game is over: the display is no longer skipped. (The controller skips it for two
+      // computer coaches at the instant speed, and the main window, whose activation does
+      // nothing while it is skipped, showed neither the playoff results nor any later change
+      // of the season mode or the league.)
+      g.SkipGameDisplay = "N";
+    }
+  } else if (w_.screen.GameWindowShown == 0) {
+    w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
   }
   g.GameInProgress = "N";
   return BracketGameAction::GameStarted;

@@ -1,6 +1,7 @@
 // Bracket games on a real league: an unplayed game is set up like a scheduled game and, with
-// two computer coaches at the speed "INSTANT", played to its end at once, its result written
-// into the bracket; a played game's box score is read back into the game.
+// two computer coaches at the speed "INSTANT", played to its end at once (its end on the
+// game-over window), its result written into the bracket; a played game's box score is read
+// back into the game.
 
 #include <gtest/gtest.h>
 
@@ -94,23 +95,23 @@ TEST_F(BracketGames, AnInstantGameIsPlayedAndItsWinnerMovesOn) {
   EXPECT_EQ(W().game.SkipGameDisplay, "N");
   EXPECT_EQ(W().game.PlayoffGame, "Y");
   EXPECT_FALSE(form_.Visible);
-  // Only the pre-game window: an instant game needs no game screen.
-  EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
+  // An instant game needs no game screen; its end shows the game-over window with the score.
+  EXPECT_EQ(view_.Shown, (std::vector<EngineWindow>{EngineWindow::GameSetup, EngineWindow::GameOver}));
 
   // The seeded game's result, with the visitor's and the home team's points.
   const PlayoffBracketRecord& br = Shown();
-  EXPECT_EQ(int{br.GameVisitorScore[13]}, 27);
-  EXPECT_EQ(int{br.GameHomeScore[13]}, 12);
-  EXPECT_EQ(game13.Score[1], 27);
-  EXPECT_EQ(game13.Score[2], 12);
-  EXPECT_EQ(br.GameWinner[13], 2);
-  EXPECT_EQ(br.GameHome[15], 2);
+  EXPECT_EQ(int{br.GameVisitorScore[13]}, 20);
+  EXPECT_EQ(int{br.GameHomeScore[13]}, 23);
+  EXPECT_EQ(game13.Score[1], 20);
+  EXPECT_EQ(game13.Score[2], 23);
+  EXPECT_EQ(br.GameWinner[13], 1);
+  EXPECT_EQ(br.GameHome[15], 1);
   EXPECT_EQ(br.GameVisitor[15], 0);
   EXPECT_EQ(br.GameBoxNumber[13], 1);
   EXPECT_TRUE(FileExists(league_.LeagueFolder() + "BOX1.BOX"));
   const PlayoffBracketRecord saved = Saved();
-  EXPECT_EQ(saved.GameWinner[13], 2);
-  EXPECT_EQ(saved.GameHome[15], 2);
+  EXPECT_EQ(saved.GameWinner[13], 1);
+  EXPECT_EQ(saved.GameHome[15], 1);
   EXPECT_EQ(saved.GameBoxNumber[13], 1);
 
   // The championship waits for the other half's final.

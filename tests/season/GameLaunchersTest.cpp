@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "PreGameAnswers.h"
+#include "season/Brackets.h"
 #include "season/GameLaunchers.h"
 #include "season/ScheduledGames.h"
 #include "season/TeamChoice.h"
@@ -281,6 +283,49 @@ TEST_F(Launchers, AnUnscheduledLeagueGameIsPlayedAtOnceAndCountsInTheStandings) 
   EXPECT_EQ(visitor.Wins + visitor.Losses + visitor.Ties, 1);
   EXPECT_EQ(home.Wins + home.Losses + home.Ties, 1);
   EXPECT_EQ(visitor.Wins, home.Losses);
+}
+
+// A game of two computer coaches at the speed "INSTANT" from a launcher that plays it through
+// the controller with no game screen: not marked instant, so its end shows the game-over window
+// with the final score, and afterwards nothing keeps the main window from showing the league.
+TEST_F(Launchers, AnInstantComputerGameEndsOnTheGameOverWindow) {
+  struct Case {
+    const char* Name;
+    std::function<bool()> Launch;  // true when the launcher says it played or started the game
+  };
+  const Case cases[] = {
+      {"an exhibition from the Play menu",
+       [&] {
+         SetLaunchMode(W(), LaunchKind::Exhibition);
+         TeamChoiceForm form(W());
+         form.Form_Load();
+         form.Form_Activate();
+         form.TeamList_Click(1, EntryOf(form, 1, 1));
+         form.TeamList_Click(2, EntryOf(form, 2, 2));
+         return form.PlayCommand_Click() == GameLaunch::Played;
+       }},
+      {"a playoff bracket's game",
+       [&] {
+         PlayoffBracketForm form(W());
+         form.Form_Load();
+         form.Form_Activate();
+         W().league.PlayoffBrackets[1].SeedSlots[1] = 3;
+         W().league.PlayoffBrackets[1].SeedSlots[9] = 4;
+         form.PairingsCommand_Click();
+         return form.GameCommand_Click(15) == BracketGameAction::GameStarted;
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    view_.Shown.clear();
+    ASSERT_TRUE(c.Launch());
+    const GameState& g = W().game;
+    EXPECT_EQ(g.GameSituation, "GAMEDONE");
+    EXPECT_EQ(view_.Shown, (std::vector<EngineWindow>{EngineWindow::GameSetup, EngineWindow::GameOver}));
+    EXPECT_EQ(g.InstantGame, "N");
+    EXPECT_EQ(g.SkipGameDisplay, "N");
+    EXPECT_EQ(g.GameInProgress, "N");
+  }
 }
 
 TEST_F(Launchers, CancelPutsTheLeagueFolderBackAndEndsTheGame) {

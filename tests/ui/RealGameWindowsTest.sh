@@ -61,8 +61,8 @@
 #            (and no saved game of it offered after), a watched exhibition taken over with Pause
 #            for the person's offence and defence calls and an instant computer exhibition with
 #            its game-over window, the rest played by "Play Through Week 8" and
-#            "Play All Games", the playoffs to a champion with the main window read and pictured
-#            after each step, the season mode switched, the standings report; then the league's
+#            "Play All Games", the playoffs to a champion (each bracket game's game-over window)
+#            with the main window read and pictured after each step, the season mode switched, the standings report; then the league's
 #            files checked: each game recorded once.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
@@ -492,6 +492,10 @@ drive_season() {
   played=$(sed -n 's/^playoff check: \([0-9]*\) bracket games played, .*/\1/p' "$work/season.log")
   grep -qx "playoff check: $played bracket games played, $played box files, $played films" "$work/season.log" ||
     fail "the playoff games are not each recorded once"
+  # Each bracket game played at once shows its result in the game-over window, with no game window.
+  pictured season GameOver-bracket-game
+  [ "$(grep -cE "^bracket game ([1-9]|1[0-5]) over: [A-Za-z .]+ [0-9]+, [A-Za-z .]+ [0-9]+; game window not shown$" "$work/season.log")" = "$played" ] ||
+    fail "a bracket game played at once showed no game-over window"
 }
 
 drive_draft() {

@@ -21,6 +21,7 @@
 #include "lineupwindows/QuickDefenseWindow.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/KeptForm.h"
 #include "ui/common/ModalCloser.h"
 #include "ui/exchange/CoachWindows.h"
 #include "ui/gameplan/CoachWindows.h"
@@ -501,32 +502,29 @@ void OffenseSpreadsheetDialog::Refresh() {
 }
 
 std::function<void()> GamePlanOpener(World& w, const std::function<QWidget*()>& over) {
-  auto held = std::make_shared<std::unique_ptr<GamePlanForm>>();
   World* world = &w;
-  return [world, over, held] {
+  auto kept = std::make_shared<KeptForm<GamePlanForm>>([world, over](World&) {
+    auto made = std::make_unique<GamePlanForm>(*world);
+    made->ShowOffenseSpreadsheet = [world, over] {
+      OffenseSpreadsheetForm sheet(*world);
+      RunEvent(*world->services.Prompt, [&sheet] { sheet.Form_Activate(); });
+      OffenseSpreadsheetDialog dialog(sheet, *world->services.Prompt, over());
+      dialog.exec();
+    };
+    made->ShowExportOneCoach = ExportOneCoachOpener(*world, over);
+    made->ShowQuickDefense = [world, over] {
+      QuickDefenseForm quick(*world);
+      RunEvent(*world->services.Prompt, [&quick] { quick.Form_Activate(); });
+      QuickDefenseDialog dialog(quick, *world->services.Prompt, over());
+      dialog.exec();
+    };
+    return made;
+  });
+  return [world, over, kept] {
     Prompter& prompter = *world->services.Prompt;
-    if (!*held) {
-      *held = std::make_unique<GamePlanForm>(*world);
-      GamePlanForm& made = **held;
-      made.ShowOffenseSpreadsheet = [world, over] {
-        OffenseSpreadsheetForm sheet(*world);
-        RunEvent(*world->services.Prompt, [&sheet] { sheet.Form_Activate(); });
-        OffenseSpreadsheetDialog dialog(sheet, *world->services.Prompt, over());
-        dialog.exec();
-      };
-      made.ShowExportOneCoach = ExportOneCoachOpener(*world, over);
-      made.ShowQuickDefense = [world, over] {
-        QuickDefenseForm quick(*world);
-        RunEvent(*world->services.Prompt, [&quick] { quick.Form_Activate(); });
-        QuickDefenseDialog dialog(quick, *world->services.Prompt, over());
-        dialog.exec();
-      };
-      if (!RunEvent(prompter, [&made] { made.Form_Load(); })) {
-        held->reset();
-        return;
-      }
-    }
-    GamePlanForm& form = **held;
+    const std::shared_ptr<GamePlanForm> shown = kept->Show(*world);
+    if (shown == nullptr) return;
+    GamePlanForm& form = *shown;
     form.Visible = true;
     RunEvent(prompter, [&form] { form.Form_Activate(); });
     GamePlanDialog dialog(form, prompter, over());

@@ -14,6 +14,7 @@
 #include "game/engine/flow/SituationSaves.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/ScreenPresenter.h"
+#include "game/gamescreen/window/StepWaits.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
 #include "game/rosters/Lineups.h"
@@ -259,11 +260,18 @@ void GameForm::Form_Load() {
 }
 
 void GameForm::RunGame(const std::function<void()>& step) {
-  // The play clock's posted play is the game's next step: nothing else starts before it.
-  if (clockPlayPosted_) return;
+  // The play clock's posted play is the game's next step: nothing else starts before it. A
+  // game left runs no step.
+  if (clockPlayPosted_ || Unloaded) return;
   {
     const ScopedValue running(running_, running_ + 1);
-    step();
+    // Left while the step waits, the step goes no further.
+    const StepWaits waits(w_, [this] { return Unloaded; });
+    try {
+      step();
+    } catch (const StepLeft& left) {
+      if (left.Waits != &waits) throw;
+    }
   }
   PostAskedActivation();
   Notify();
