@@ -12,6 +12,7 @@
 
 #include "model/EngineServices.h"
 #include "model/GameStates.h"
+#include "model/KeptStrengths.h"
 #include "model/LeagueFileRecords.h"
 #include "model/Limits.h"
 #include "model/PlayerRecords.h"
@@ -324,6 +325,8 @@ struct Side {
   Arr<double, 1, 16> DefLineupLongZone{};
   long StCoverageTotal = 0;
   std::string StCoverageNames;
+  // Each lineup's figures with what they were worked out from (ComputeLineupStrengths).
+  KeptLineupStrengths KeptStrengths;
   Arr<int, 1, kPlayersPerTeam> PlayerEjected{};  // 1 once ejected from this game
   Arr<int, 1, kPlayersPerTeam> RestOverride{};   // 1 when a resting player was sent in anyway
   Arr<int, 1, kPlayersPerTeam> UsageRestFlag{};

@@ -131,6 +131,28 @@ class SlotFitTest {
 // OffenseFormationIndex of the play, as the check does.
 SlotFitRule OffensiveFitRule(World& w, int lineup, int slot);
 SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot);
+// The same rules for a named team (flexible layouts) and side, writing nothing; the offensive
+// one leaves the layout it used in *layout when it settles one (a lineup and slot in range).
+SlotFitRule OffensiveFitRuleFor(const World& w, int team, int lineup, int slot, int* layout);
+SlotFitRule DefensiveFitRuleFor(const World& w, int sideNo, int team, int lineup, int slot);
+// The layout those tests read a lineup's slot positions from (the lineup itself while the player
+// card is shown), and whether the side's club may line a middle guard up over the center.
+int OffenseFitLayout(const World& w, int team, int lineup);
+int DefenseFitLayout(const World& w, int team, int lineup);
+bool MiddleGuardSeason(const World& w, int sideNo);
+
+// What one player brings to one slot as ComputeBlockerRatings and ComputeDefenderRatings work
+// it out, read without the shared scratch values (the side's own club is the team of the fit
+// test, as those procedures set it).
+SlotRating RateBlockerAtSlot(const World& w, int sideNo, int lineup, int slot, int player, int formation);
+SlotRating RateDefenderAtSlot(const World& w, int sideNo, int lineup, int slot, int player, int formation);
+
+// Writes the slot-fit answer, "Y" or "N"; most checks give the answer already there, which is
+// then left as it is.
+inline void SetSlotFits(Scratch& s, bool fits) {
+  const char answer = fits ? 'Y' : 'N';
+  if (s.SlotFits.size() != 1 || s.SlotFits[0] != answer) s.SlotFits.assign(1, answer);
+}
 
 inline bool BeginsWith(std::string_view code, std::string_view head) { return code.substr(0, head.size()) == head; }
 

@@ -145,47 +145,53 @@ const std::initializer_list<std::string_view> kMiddleGuardFits = {"DT", "DL", "L
 
 namespace lineups {
 
-SlotFitRule OffensiveFitRule(World& w, int lineup, int slot) {
-  const Scratch& s = w.scratch;
-  if (lineup > kOffenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+int OffenseFitLayout(const World& w, int team, int lineup) {
   int index = lineup;
-  if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, s.TeamNumber, lineup);
-  if (index > kLastOffenseLayout) index = 1;
-  w.play.OffenseFormationIndex = index;
+  if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, team, lineup);
+  return index > kLastOffenseLayout ? 1 : index;
+}
+
+int DefenseFitLayout(const World& w, int team, int lineup) {
+  int index = lineup;
+  if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, team, lineup);
+  return index > kLastDefenseLayout ? 1 : index;
+}
+
+// Before 1960 a club may play its five-man line with a middle guard over the center.
+bool MiddleGuardSeason(const World& w, int sideNo) {
+  const Side& side = w.sides[sideNo];
+  const int team = side.SideTeamNumber;
+  const GamePlanRecord* plan = team >= 1 && team <= kMaxTeams ? PlanOf(w, team) : nullptr;
+  return plan != nullptr && side.SideTeamHeader.SeasonYear <= kLastMiddleGuardSeason && plan->MiddleGuardOption == 1;
+}
+
+SlotFitRule OffensiveFitRuleFor(const World& w, int team, int lineup, int slot, int* layout) {
+  if (lineup > kOffenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+  const int index = OffenseFitLayout(w, team, lineup);
+  if (layout != nullptr) *layout = index;
   if (index == kTripleTe && (slot == 4 || slot == 5)) return {false, kTripleTeReceiverFits};
   if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, slot))) return {false, row->Accepted};
   return {true, {}};
 }
 
-SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot) {
-  const Scratch& s = w.scratch;
-  if (lineup > kDefenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
-  int index = lineup;
-  if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, s.TeamNumber, lineup);
-  if (index > kLastDefenseLayout) index = 1;
+SlotFitRule OffensiveFitRule(World& w, int lineup, int slot) {
+  return OffensiveFitRuleFor(w, w.scratch.TeamNumber, lineup, slot, &w.play.OffenseFormationIndex);
+}
 
-  // Before 1960 a club may play its five-man line with a middle guard over the center.
-  const Side& side = w.sides[s.LoopSide];
-  const int team = side.SideTeamNumber;
-  const GamePlanRecord* plan = team >= 1 && team <= kMaxTeams ? PlanOf(w, team) : nullptr;
-  if (plan != nullptr && side.SideTeamHeader.SeasonYear <= kLastMiddleGuardSeason && plan->MiddleGuardOption == 1 &&
-      index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && slot == 3)
+SlotFitRule DefensiveFitRuleFor(const World& w, int sideNo, int team, int lineup, int slot) {
+  if (lineup > kDefenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+  const int index = DefenseFitLayout(w, team, lineup);
+  if (MiddleGuardSeason(w, sideNo) && index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && slot == 3)
     return {false, kMiddleGuardFits};
   if (const SlotCodes* row = FitsOf(kDefenseFits, DefenseSlotPosition(w, index, slot))) return {false, row->Accepted};
   return {false, {}};
 }
 
-}  // namespace lineups
-
-namespace {
-
-// The answer is "Y" or "N"; most checks give the answer already there, which is then left as it is.
-void SetSlotFits(Scratch& s, bool fits) {
-  const char answer = fits ? 'Y' : 'N';
-  if (s.SlotFits.size() != 1 || s.SlotFits[0] != answer) s.SlotFits.assign(1, answer);
+SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot) {
+  return DefensiveFitRuleFor(w, w.scratch.LoopSide, w.scratch.TeamNumber, lineup, slot);
 }
 
-}  // namespace
+}  // namespace lineups
 
 void CheckOffensiveSlotFit(World& w) {
   Scratch& s = w.scratch;
