@@ -85,28 +85,33 @@ long SeasonGamesOfYear(const World& w, int year);
 using tf::IsOneOf;
 
 // The codes a lineup slot takes as a natural fit: every code, or those of a list (none for an
-// empty list).
+// empty list). The codes are packed, so a test is a few integer compares.
 struct SlotFitRule {
   bool Any = false;
-  std::initializer_list<std::string_view> Codes;
-  bool Fits(std::string_view code) const { return Any || IsOneOf(code, Codes); }
+  std::span<const ShortCode> Codes;
+  bool Fits(ShortCode code) const {
+    if (Any) return true;
+    for (const ShortCode c : Codes)
+      if (c == code) return true;
+    return false;
+  }
 };
 
 // The slot-fit test of a fill: the codes its rules name are numbered once (`names`), each
 // player's code is looked up once a fill and each slot's rule becomes a set of numbers once a
 // slot, so that a candidate's fit is one bit test. A rule naming a code outside `names` is
 // asked directly.
-inline int CodeNumber(std::span<const std::string_view> names, std::string_view code) {
+inline int CodeNumber(std::span<const ShortCode> names, ShortCode code) {
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (SameCode(names[i], code)) return static_cast<int>(i);
+    if (names[i] == code) return static_cast<int>(i);
   return -1;
 }
 
 class SlotFitTest {
  public:
   SlotFitTest() = default;
-  SlotFitTest(const SlotFitRule& rule, std::span<const std::string_view> names) : rule_(rule) {
-    for (std::string_view c : rule.Codes) {
+  SlotFitTest(const SlotFitRule& rule, std::span<const ShortCode> names) : rule_(rule) {
+    for (const ShortCode c : rule.Codes) {
       const int n = CodeNumber(names, c);
       if (n < 0 || n >= 32) named_ = false;
       else numbers_ |= 1u << n;

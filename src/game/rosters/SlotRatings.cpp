@@ -28,7 +28,7 @@ bool Tired(const World& w, int sideNo, int p) {
   const FormationTables& f = w.program.Formations;
   SlotRating out;
   out.Position = PositionCode(side.Players[p].OffPosition);
-  out.Fits = OffensiveFitRuleFor(w, side.SideTeamNumber, lineup, slot, &out.FitLayout).Fits(out.Position.Text());
+  out.Fits = OffensiveFitRuleFor(w, side.SideTeamNumber, lineup, slot, &out.FitLayout).Fits(out.Position);
   BlockerAtSlot b;
   b.RunBlock = side.PlayerExtras[p].RunBlock;
   b.PassBlock = side.PlayerExtras[p].PassBlock;
@@ -51,7 +51,7 @@ bool Tired(const World& w, int sideNo, int p) {
   const PlayerExtraRecord& x = side.PlayerExtras[p];
   SlotRating out;
   const ShortCode code = PositionCode(side.Players[p].DefPosition);
-  out.Fits = DefensiveFitRuleFor(w, sideNo, side.SideTeamNumber, lineup, slot).Fits(code.Text());
+  out.Fits = DefensiveFitRuleFor(w, sideNo, side.SideTeamNumber, lineup, slot).Fits(code);
   DefenderAtSlot d;
   if (w.scratch.UseAltRatings == 1) {
     const AlternateRealityRecord& alt = side.AlternateRealityFactors[p];
