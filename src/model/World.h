@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/DriftRosters.h"
 #include "model/EngineServices.h"
 #include "model/GameStates.h"
 #include "model/KeptStrengths.h"
@@ -186,6 +187,8 @@ struct League {
   Arr<CoachRecord, 1, kTransferSlot> CoachRecords{};
   Arr<OffenseScoutingRecord, 1, kTransferSlot> OffenseScouting{};
   Arr<DefenseScoutingRecord, 1, kTransferSlot> DefenseScouting{};
+  // [team 1..192]: the rosters as the replay drift's scan last read them.
+  Arr<DriftRoster, 1, kMaxTeams> DriftRosters;
   // [team 1..192][slot 1..100]: game highs of every player of every team whose file was read.
   Arr<Arr<PlayerLastGameRecord, 1, kPlayersPerTeam>, 1, kMaxTeams> PlayerGameHighs{};
 
