@@ -18,13 +18,17 @@
 //                                 opens, the league tools, the mod and picture windows, the
 //                                 record and park editors and the team ratings analysis.
 //   --self-test-exchange <folder> the league copied, a week played in the copy and exported,
-//                                 imported into the league it was copied from, and the other
-//                                 exchange windows opened.
+//                                 imported into the league it was copied from, that league
+//                                 zipped and installed over itself (its injury history and
+//                                 big-game chart kept), and the other exchange windows opened.
 //   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
 //                                 order and general managers set, and a draft round in which the
 //                                 computers pick around a person's pick.
 //   --self-test-backup <folder>   a week played, the league backed up, its folder deleted, the
 //                                 league copied back from the backup and found as it was.
+//   --self-test-fulldisk <folder> on a league whose folder is a small disk of its own, the disk
+//                                 filled until a game's end fails (told once, pictured), the
+//                                 space freed and the week played again, each game recorded once.
 //   --self-test-season <folder>   a person's whole season: a watched game, a coached game left
 //                                 and resumed to its end, the rest autoplayed, the playoffs to a
 //                                 champion, the reports, and the league's files checked after.
@@ -43,6 +47,9 @@ void AddReportsDrive(SelfTestDrive& drive);
 // The player search and research (windows drive) and the card printer (roster drive).
 void AddPlayerWindowsSteps(SelfTestDrive& drive);
 void AddPrintCardsSteps(SelfTestDrive& drive);
+// The roster window's changes to its team: a free agent signed, a player released, traded and
+// renamed, the window pictured after each.
+void AddRosterChangeSteps(SelfTestDrive& drive);
 // The encyclopedia with a season added, a search and the record book, and the player database
 // (windows drive).
 void AddHistorySteps(SelfTestDrive& drive);
@@ -57,6 +64,7 @@ void AddExchangeDrive(SelfTestDrive& drive);
 void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
 void AddBackupDrive(SelfTestDrive& drive);
+void AddFullDiskDrive(SelfTestDrive& drive);
 // --self-test-extras <folder>: the ratings' abbreviations (a window no menu opens), the play
 // diagrams drawn, the play analysis board's "BK" hint and the Import Games window's drive list.
 void AddExtrasDrive(SelfTestDrive& drive);

@@ -21,6 +21,7 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-workbench", SelfTestDriveKind::Workbench},
                                                                        {"--self-test-draft", SelfTestDriveKind::Draft},
                                                                        {"--self-test-backup", SelfTestDriveKind::Backup},
+                                                                       {"--self-test-fulldisk", SelfTestDriveKind::FullDisk},
                                                                        {"--self-test-extras", SelfTestDriveKind::Extras},
                                                                        {"--self-test-season", SelfTestDriveKind::Season}};
 

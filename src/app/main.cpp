@@ -77,6 +77,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::Workbench: addDrive = AddWorkbenchDrive; break;
     case SelfTestDriveKind::Draft: addDrive = AddDraftDrive; break;
     case SelfTestDriveKind::Backup: addDrive = AddBackupDrive; break;
+    case SelfTestDriveKind::FullDisk: addDrive = AddFullDiskDrive; break;
     case SelfTestDriveKind::Extras: addDrive = AddExtrasDrive; break;
     case SelfTestDriveKind::Season: addDrive = AddSeasonDrive; break;
   }

@@ -1,9 +1,11 @@
 #include "data/Rules.h"
 
+#include <optional>
 #include <string>
 
 #include <fmt/format.h>
 
+#include "data/DamagedFiles.h"
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "support/Fault.h"
@@ -328,8 +330,7 @@ constexpr RulesStep kRulesSteps[] = {
      [](R& r, World& w) {
        // The rules window stores its "No limit" entry as 14 (the list starts at 15 players), so
        // 14 means no limit as 0 does; read as a number it would dress only 14 players.
-       w.league.ActiveRosterLimit =
-           r.GameDayRosterLimit == 0 || r.GameDayRosterLimit == kNoRosterLimitEntry ? 100 : r.GameDayRosterLimit;
+       w.league.ActiveRosterLimit = ActiveRosterLimitOf(r);
        for (long k = 2; k <= 3; ++k) {
          if (r.GameUsageLevels[k] < r.GameUsageLevels[k - 1]) r.GameUsageLevels[k] = r.GameUsageLevels[k - 1];
        }
@@ -347,6 +348,10 @@ constexpr RulesStep kRulesSteps[] = {
 
 }  // namespace
 
+int ActiveRosterLimitOf(const LeagueRulesRecord& r) {
+  return r.GameDayRosterLimit == 0 || r.GameDayRosterLimit == kNoRosterLimitEntry ? 100 : r.GameDayRosterLimit;
+}
+
 void LoadRules(World& w) {
   if (w.game.GameInProgress == "Y" || w.net.InternetClientConnected == "Y") return;
   League& league = w.league;
@@ -356,6 +361,15 @@ void LoadRules(World& w) {
     RecordFile file(InLeagueFolder(w, kRulesFileName), kRulesRecordLength, RecordFile::Mode::Read);
     file.Read(1, league.LeagueRules);
   }
+  // Rules cut short or missing from a league that has teams: the record stays as read (its
+  // one-time steps would load and write every team), and nothing writes in the league until the
+  // file is whole again.
+  if (const std::optional<std::string> damaged = FindDamagedRulesFile(w)) {
+    if (RefuseWritesOver(w.program.LeagueFolder, *damaged))
+      w.services.Prompt->Tell(DamagedFileText(*damaged), kDamagedFileTitle, MsgIcon::Exclamation);
+    return;
+  }
+  NoteFileWhole(InLeagueFolder(w, kRulesFileName));
 
   RunLoadSteps(league.LeagueRules, w, kRulesSteps);
 

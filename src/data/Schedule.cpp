@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "data/DamagedFiles.h"
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/ScheduleFiles.h"
@@ -59,39 +60,6 @@ std::optional<ScheduleFileShape> ReadableShape(const World& w) {
 
 std::string SchedulePath(const World& w) { return InLeagueFolder(w, kScheduleFileName); }
 
-// The older layout keeps status, week, teams, coaches and score; the new records start blank.
-void ConvertOldSchedule(World& w, long games) {
-  League& l = w.league;
-  const OldScheduleFile old(w, RecordFile::Mode::Read);
-  RecordImageBuilder image(ScheduleGameLayout::RecordLength);
-  for (long g = 1; g <= games; ++g) {
-    OldScheduleRecord from;
-    old.Read(g, from);
-    ScheduleGameRecord& to = l.Schedule[g];
-    to.FormatMarker = kScheduleFormatMarker;
-    for (auto& note : to.GameNotes) note = "";
-    to.Status = from.Status;
-    to.Week = from.Week;
-    to.HomeTeam = from.HomeTeam;
-    to.HomeCoach = from.HomeCoach;
-    to.VisitorTeam = from.VisitorTeam;
-    to.VisitorCoach = from.VisitorCoach;
-    to.ScoreText = from.ScoreText;
-    image.Put(g, to);
-  }
-  if (games > 0) ReplaceFile(SchedulePath(w), image.Bytes());
-}
-
-void ClearSchedule(League& l) {
-  l.Schedule.Reset();
-  l.ScheduleCompanions.Reset();
-}
-
-bool IsKeptStatus(const ScheduleGameRecord& game) {
-  const std::string_view status = game.Status.View();
-  return status == "P" || status == "U" || status == "N";
-}
-
 // Replaces SKED, then SKED2; when SKED2 cannot be replaced, SKED is put back as it was.
 // Without companions SKED2 already holds them and only SKED is replaced.
 void ReplaceScheduleFiles(const World& w, const RecordImageBuilder& games, const RecordImageBuilder* companions) {
@@ -117,6 +85,50 @@ void ReplaceScheduleFiles(const World& w, const RecordImageBuilder& games, const
   }
 }
 
+// The older layout keeps status, week, teams, coaches and score; the new records start blank.
+void ConvertOldSchedule(World& w, long games) {
+  League& l = w.league;
+  const OldScheduleFile old(w, RecordFile::Mode::Read);
+  RecordImageBuilder image(ScheduleGameLayout::RecordLength);
+  for (long g = 1; g <= games; ++g) {
+    OldScheduleRecord from;
+    old.Read(g, from);
+    ScheduleGameRecord& to = l.Schedule[g];
+    to.FormatMarker = kScheduleFormatMarker;
+    for (auto& note : to.GameNotes) note = "";
+    to.Status = from.Status;
+    to.Week = from.Week;
+    to.HomeTeam = from.HomeTeam;
+    to.HomeCoach = from.HomeCoach;
+    to.VisitorTeam = from.VisitorTeam;
+    to.VisitorCoach = from.VisitorCoach;
+    to.ScoreText = from.ScoreText;
+    image.Put(g, to);
+  }
+  if (games == 0) return;
+  // The new layout's companions go with it (the older layout has none), so that the two files
+  // agree on the games the league holds; a companions file already there is kept.
+  if (FileExists(InLeagueFolder(w, kScheduleExtraFileName))) {
+    ReplaceFile(SchedulePath(w), image.Bytes());
+    return;
+  }
+  RecordImageBuilder companions(ScheduleExtraLayout::RecordLength);
+  ScheduleExtraRecord blank;
+  InitScheduleExtraRecord(blank);
+  for (long g = 1; g <= games; ++g) companions.Put(g, blank);
+  ReplaceScheduleFiles(w, image, &companions);
+}
+
+void ClearSchedule(League& l) {
+  l.Schedule.Reset();
+  l.ScheduleCompanions.Reset();
+}
+
+bool IsKeptStatus(const ScheduleGameRecord& game) {
+  const std::string_view status = game.Status.View();
+  return status == "P" || status == "U" || status == "N";
+}
+
 }  // namespace
 
 void LoadSchedule(World& w) {
@@ -138,6 +150,16 @@ void LoadSchedule(World& w) {
                                 " holds more games than can be read. It was not loaded and is kept as it is.",
                             std::string(kScheduleTooLargeTitle), MsgIcon::Exclamation);
     return;
+  }
+  // A schedule cut short or deleted from outside is read as the format reads it, told, and
+  // nothing writes in the league until it is whole again (the next save would have kept only
+  // the games left, or lost the played games' summaries).
+  if (const std::optional<std::string> damaged = FindDamagedScheduleFiles(w)) {
+    if (RefuseWritesOver(p.LeagueFolder, *damaged))
+      w.services.Prompt->Tell(DamagedFileText(*damaged), kDamagedFileTitle, MsgIcon::Exclamation);
+  } else {
+    NoteFileWhole(SchedulePath(w));
+    NoteFileWhole(InLeagueFolder(w, kScheduleExtraFileName));
   }
   if (shape->OldLayout) {
     ConvertOldSchedule(w, shape->Games);

@@ -1,7 +1,11 @@
 #include "data/Setup.h"
 
+#include <optional>
+#include <string>
+
 #include <fmt/format.h>
 
+#include "data/DamagedFiles.h"
 #include "data/DataFolders.h"
 #include "data/EraTable.h"
 #include "data/Folders.h"
@@ -407,10 +411,17 @@ void LoadSetup(World& w) {
   FillFormationTables(w);
   if (p.DataDrive.size() < 2) p.DataDrive = DriveOf(w, p.ProgramFolder);
 
-  // 3. The setup record and the sound table.
+  // 3. The setup record and the sound table. A setup file cut short from outside is told and
+  // kept as it is (the defaults serve; its saves are refused) until it is whole again.
   {
     RecordFile file(InCurrentFolder(w, SetupFileName(w)), kSetupRecordLength, RecordFile::Mode::Read);
     file.Read(1, p.BBsetup);
+  }
+  if (const std::optional<std::string> damaged = FindDamagedSetupFile(w)) {
+    if (RefuseWritesOver(*damaged, *damaged))
+      w.services.Prompt->Tell(DamagedFileText(*damaged), kDamagedFileTitle, MsgIcon::Exclamation);
+  } else {
+    NoteFileWhole(InCurrentFolder(w, SetupFileName(w)));
   }
   ReadSoundSettings(w);
 

@@ -593,6 +593,7 @@ void LeagueModelForm::Command1_Click() {
     if (run.OldRead.empty() || run.SourceRead.empty())
       throw IoError(fmt::format("The folder \"{}\" cannot be written.", parent));
     const ScopedValue<bool> busy(w_.league.LeagueBusy, true);
+    const ScopedValue<bool> making(w_.league.TeamsBeingMade, true);
     for (auto& name : w_.league.CityNames) name.clear();
     run.OldNames = CityNamesOf(w_, run.Old);
     run.SourceNames = CityNamesOf(w_, run.Source);

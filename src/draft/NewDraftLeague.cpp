@@ -15,7 +15,9 @@
 #include "game/loading/SaveTeam.h"
 #include "leaguetools/LeagueResets.h"
 #include "support/Numbers.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
+#include "support/ScopedValue.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -256,7 +258,7 @@ void NewDraftLeagueForm::CreateCommand_Click() {
     return;
   }
   // The name becomes a folder of the seasons folder: a bare name only.
-  const std::optional<std::string> inside = BareNameInside(SeasonsFolderPath, name);
+  const std::optional<std::string> inside = BareNameInside(SeasonsFolderPath, TextToUtf8(name));
   if (!inside) {
     prompt.Tell("The folder name \"" + name + "\" must be a plain name, without \\, /, \"..\" or control characters!",
                 kInvalidSelection, MsgIcon::Exclamation);
@@ -277,13 +279,17 @@ void NewDraftLeagueForm::CreateCommand_Click() {
   }
   const int year = static_cast<int>(Val(YearList.ListIndex >= 0 ? YearList.Items[static_cast<std::size_t>(YearList.ListIndex)]
                                                                 : std::to_string(w_.program.EditionYear)));
-  OpenNewLeague(folder, madeNew);
-  if (TeamOption[1].Value) ImportTeams(teamSource, year);
-  if (TeamOption[2].Value) CreateTeams(LeadingNumber(DivisionsList), LeadingNumber(TeamsList), year);
-  if (PlayerOptions[1].Value) ImportPlayers(playerSource);
-  w_.scratch.StatLineMode = 2;
-  ResetStats(w_);
-  WEEKSOFF(w_, 0, true);
+  {
+    // The teams' files are written one after another: a team loads before its roster is there.
+    const ScopedValue<bool> making(w_.league.TeamsBeingMade, true);
+    OpenNewLeague(folder, madeNew);
+    if (TeamOption[1].Value) ImportTeams(teamSource, year);
+    if (TeamOption[2].Value) CreateTeams(LeadingNumber(DivisionsList), LeadingNumber(TeamsList), year);
+    if (PlayerOptions[1].Value) ImportPlayers(playerSource);
+    w_.scratch.StatLineMode = 2;
+    ResetStats(w_);
+    WEEKSOFF(w_, 0, true);
+  }
   Hourglass = false;
   prompt.Tell(folder + " Created!", folder + " Created!");
   Visible = false;

@@ -13,6 +13,7 @@
 #include "game/engine/completion/GameEndSteps.h"
 #include "season/ScoreLines.h"
 #include "support/Numbers.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -241,8 +242,8 @@ void ZipLeagueFilesForm::Command4_Click() {
     prompt.Tell("You must specify a zip file!", "");
     return;
   }
-  // 3. The archive's name is a bare name inside the chosen folder.
-  const auto path = BareNameInside(folder, name + ".zip");
+  // 3. The archive's name is a bare name inside the chosen folder, named on disk as typed.
+  const auto path = BareNameInside(folder, TextToUtf8(name) + ".zip");
   if (!path) {
     prompt.Tell("'" + name + "' is not a valid file name!", "");
     return;

@@ -18,6 +18,12 @@ std::optional<std::string> NewLeagueFolderIn(const std::string& seasonsFolder, s
   return BareNameInside(seasonsFolder, name);
 }
 
+std::string FolderNameTooLongText(const std::string& typed, const std::string& onDisk) {
+  if (onDisk.size() <= kLongestFolderName) return {};
+  return "'" + typed + "' Is Not A Valid Folder Name!\r\n\r\nThe name is too long: a folder's name holds at most " +
+         std::to_string(kLongestFolderName) + " bytes, and this one " + std::to_string(onDisk.size()) + ".";
+}
+
 void PromoteLeagueFolder(World& w, const std::string& folder) {
   auto& list = w.program.RecentLeagues;
   for (long k = kRecentLeaguesWritten; k >= 2; --k) list[k] = list[k - 1];

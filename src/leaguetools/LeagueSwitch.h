@@ -22,6 +22,11 @@ std::string SeasonsFolderOn(std::string_view drive);
 
 // seasons folder + name, when the name is a bare folder name that stays inside it.
 std::optional<std::string> NewLeagueFolderIn(const std::string& seasonsFolder, std::string_view name);
+// A folder's name holds at most this many bytes on disk. For a name (as typed, and as named on
+// disk) longer than that, the refusal of the windows that make a league folder with the reason;
+// empty when the name fits.
+inline constexpr std::size_t kLongestFolderName = 255;
+std::string FolderNameTooLongText(const std::string& typed, const std::string& onDisk);
 
 // Moves folder to the top of RecentLeagues (entries 1..49 move down one place, entry 50 is
 // lost) and makes it LeagueFolder. The caller saves the list (SaveRecentLeagues).

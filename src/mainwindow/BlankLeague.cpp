@@ -15,7 +15,9 @@
 #include "leaguetools/LeagueSwitch.h"
 #include "mainwindow/MainMenu.h"
 #include "support/Numbers.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
+#include "support/ScopedValue.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -121,15 +123,21 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
     prompt.Tell("You Must Specify A Folder Name!", kInvalidChoice);
     return false;
   }
-  // 2. The name as typed, joined to the seasons folder only when it stays inside it.
+  // 2. The name as typed (named on disk in UTF-8), joined to the seasons folder only when it
+  // stays inside it.
   const std::string seasons = BlankLeagueSeasonsFolder(w);
-  const auto joined = NewLeagueFolderIn(seasons, choice.FolderName);
+  const std::string folderName = TextToUtf8(choice.FolderName);
+  if (const std::string tooLong = FolderNameTooLongText(choice.FolderName, folderName); !tooLong.empty()) {
+    prompt.Tell(tooLong, kInvalidChoice);
+    return false;
+  }
+  const auto joined = NewLeagueFolderIn(seasons, folderName);
   if (!joined) {
     prompt.Tell("'" + choice.FolderName + "' Is Not A Valid Folder Name!", kInvalidChoice);
     return false;
   }
   std::string& workPath = w.report.WorkFilePath;
-  workPath = JoinPath(seasons, choice.FolderName);  // as typed; *joined may carry the spelling on disk
+  workPath = JoinPath(seasons, folderName);  // as typed; *joined may carry the spelling on disk
   if (PathExists(ResolveNoCase(workPath))) {
     prompt.Tell("'" + workPath + "' Already Exists!", kInvalidChoice);
     return false;
@@ -147,6 +155,8 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
   const int divisions = std::clamp(choice.Divisions, 0, kMostDivisions);
   const int teams = std::clamp(choice.TeamsPerDivision, 0, kMostTeamsPerDivision);
   if (divisions > 0 && teams > 0) {
+    // Each team is named, then loaded and saved: it loads before its roster file is there.
+    const ScopedValue<bool> making(w.league.TeamsBeingMade, true);
     WriteBlankTeams(w, divisions, teams, choice.TeamYear);
     FinishBlankTeams(w, choice.TeamYear);
   }
@@ -159,8 +169,7 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
 
 void BlankLeagueForm::Form_Load() {
   World& w = w_;
-  Picture = InCurrentFolder(w, kTexturePicture);
-  if (!w.services.Pictures->CanShow(Picture)) Picture.clear();
+  Picture = MainWindowPicture(w);
   // The lists.
   TeamYearList.Items.clear();
   for (int y = kFirstTeamYear; y <= kLastTeamYear; ++y) TeamYearList.Items.push_back(std::to_string(y));

@@ -248,6 +248,10 @@ struct GameState {
   std::string GameInjuryNotes;        // running text of the game's injuries
   Arr<std::string, 1, 50> InjuryNotes;
   int InjuryNoteCount = 0;
+  // The game's lines of the injury history (FBInjuryHistory.txt) as the file takes them, held
+  // from the injury to the game's end, which writes them with the rest of the game: a game not
+  // recorded leaves none, and one played again adds its own lines only.
+  std::string PendingInjuryHistory;
   BySide<Arr<std::string, 1, 30>> InjuryReportLines;  // the box score's injury report
   BySide<int> InjuryReportCount{};
   std::string InjuryUpdateText;

@@ -34,7 +34,7 @@
 namespace tf {
 
 struct World;
-class GamePresenter;  // game/engine/GamePresenter.h
+class GamePresenter;  // model/GamePresenter.h
 
 // League era tables [league row 1..2][season 1900..2100], rebuilt at every LoadSetup.
 struct EraTables {
@@ -226,6 +226,10 @@ struct League {
   // True while an import, a league creation or a window that works on the league's files is
   // under way: opening the league then reads the slot names and headers only.
   bool LeagueBusy = false;
+  // True while a command writes a league's teams one after another (a new draft league, a blank
+  // league, the league model, the bundled league): a team may be loaded before its roster file
+  // and settings record are written, so the loaders do not take what it lacks yet for damage.
+  bool TeamsBeingMade = false;
 
   // --- group: flow ---
 
@@ -779,7 +783,7 @@ struct Services {
   RecordingMailOut HeadlessMail;
   MailOut* Mail = &HeadlessMail;
 
-  // The engine's presenter (game/engine/GamePresenter.h), which the game window sets; none
+  // The engine's presenter (model/GamePresenter.h), which the game window sets; none
   // set: the default presenter of the program (PresenterOf).
   GamePresenter* Presenter = nullptr;
 };

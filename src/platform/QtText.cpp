@@ -15,7 +15,7 @@ QString ToQt(std::string_view text) {
       lines += text[i];
     }
   }
-  return QString::fromStdString(Cp1252ToUtf8(lines));
+  return QString::fromStdString(TextToUtf8(lines));
 }
 
 std::string FromQt(const QString& text) { return Utf8ToCp1252(text.toStdString()); }

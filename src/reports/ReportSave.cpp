@@ -3,6 +3,7 @@
 #include "data/Folders.h"
 #include "reports/ReportFile.h"
 #include "reports/ReportHtml.h"
+#include "support/Cp1252.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -31,13 +32,13 @@ bool ChooseFile(World& w, ReportSaveDialogs& dialogs, const char* extension) {
   return true;
 }
 
-// The file to write: the chosen name in capitals with the extension made sure of, found in
-// the chosen folder without regard to case.
+// The file to write: the chosen name in capitals with the extension made sure of, named on disk
+// as typed (in UTF-8), found in the chosen folder without regard to case.
 std::string SavePath(World& w, const char* upperExtension, const char* appended) {
   ReportState& r = w.report;
   std::string name = UCase(RTrim(r.SaveFileName));
   if (!name.ends_with(upperExtension)) name += appended;
-  r.WorkFilePath = ResolveIn(r.SaveFolder, name);
+  r.WorkFilePath = ResolveIn(r.SaveFolder, TextToUtf8(name));
   return r.WorkFilePath;
 }
 

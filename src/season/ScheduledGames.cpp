@@ -251,7 +251,13 @@ void ScheduledGamesForm::PlayGamesSelected() {
     c.JoinPending = 0;
     return;
   }
-  BeginScheduledGameLaunch(w_);
+  try {
+    BeginScheduledGameLaunch(w_);
+  } catch (const IoError& e) {
+    // The queue marks cannot be saved (a read-only or full league folder): no game starts.
+    RefuseLaunch(e);
+    return;
+  }
   c.AnyGameQueued = AnyQueuedGame(w_) ? "Y" : "N";
   if (TimerContinuation != "Y" && c.AnyGameQueued != "Y") {
     PlayAllBackColor = kLightGrey;
@@ -279,14 +285,21 @@ void ScheduledGamesForm::PlayGamesSelected() {
     Display->DisplaySked(w_);
   }
   MarkPlayingBox(game);
-  if (!LoadGame()) return;
-  if (g.InstantGame == "Y") {
-    c.AutoplayNextReady = "Y";
-    QuickAutoLoadAndPlay();
-  } else if (!GameScreenAvailable) {
-    RefuseShownGame();
-    return;
-  } else if (!PlayShownGame()) {
+  try {
+    if (!LoadGame()) return;
+    if (g.InstantGame == "Y") {
+      c.AutoplayNextReady = "Y";
+      QuickAutoLoadAndPlay();
+    } else if (!GameScreenAvailable) {
+      RefuseShownGame();
+      return;
+    } else if (!PlayShownGame()) {
+      return;
+    }
+  } catch (const IoError& e) {
+    // The game's end could not be written, a file the game needs is damaged, or the game's
+    // load could not write what it writes (a read-only league folder).
+    RefuseLaunch(e);
     return;
   }
   Display->DisplaySked(w_);
@@ -413,6 +426,41 @@ void ScheduledGamesForm::RefuseShownGame() {
   PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
   GameBoxCommandsEnabled = true;
   SingleAutoGame = 0;
+}
+
+// A game whose end could not be written (a full disk), or that a damaged file refused: the
+// league and the schedule are as before it, so the person is told once and the run stops with
+// the game still queued, its box no longer "Now Playing" and every button the person's again:
+// the game can be played again (once there is room, or the file is restored) without closing
+// the window.
+void ScheduledGamesForm::StopAfterRefusedGame(const TitledError& why) {
+  w_.services.Prompt->Tell(why.what(), why.Title(), MsgIcon::Exclamation);
+  ResetRunState();
+  EndPause();
+  BusyPointer = false;
+  PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
+  PlayingBox = -1;
+  GameBoxCommandsEnabled = true;
+  GameBoxBoxButtonsEnabled = true;
+  SingleAutoGame = 0;
+  ClearBoxCache();
+  Display->DisplaySked(w_);
+  Display->DisplayAutoplayStandings(w_);
+  Display->RefreshGrid(w_);
+}
+
+// A refusal the person is to read as a game not recorded: a titled one (the game's end, a
+// damaged file) as it is, any other failure of the files as the reason the game was not
+// recorded.
+void ScheduledGamesForm::RefuseLaunch(const IoError& why) {
+  if (const auto* titled = dynamic_cast<const TitledError*>(&why)) {
+    RefusedGame = std::current_exception();
+    StopAfterRefusedGame(*titled);
+    return;
+  }
+  const GameNotRecorded refused(GameNotRecordedText(why.what()));
+  RefusedGame = std::make_exception_ptr(refused);
+  StopAfterRefusedGame(refused);
 }
 
 void ScheduledGamesForm::EndRun() {

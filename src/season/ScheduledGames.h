@@ -10,10 +10,12 @@
 // windows it opens and the game screen through the GameView, and the week display and the
 // standings page through ScheduledGamesDisplay.
 
+#include <exception>
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "game/engine/completion/GameCompletion.h"
 #include "model/FormControls.h"
 #include "model/World.h"
 #include "support/Bounded.h"
@@ -188,6 +190,9 @@ class ScheduledGamesForm {
   // Whether a game with a human side or a watched game can be played here: the game window is
   // part of the program. Without it such a game is refused and the run ends.
   bool GameScreenAvailable = true;
+  // Why the last run stopped at a game (its end could not be written, a file it needs is
+  // damaged), the person told; a run played with no window stops with it.
+  std::exception_ptr RefusedGame;
   bool GameBoxCommandsEnabled = true;  // the coach, Play, Auto and Box buttons of the boxes
   bool GameBoxBoxButtonsEnabled = true;
   int Beeps = 0;
@@ -236,6 +241,8 @@ class ScheduledGamesForm {
  private:
   bool LoadGame();
   bool PlayShownGame();
+  void RefuseLaunch(const IoError& why);
+  void StopAfterRefusedGame(const TitledError& why);
   void MarkPlayingBox(long game);
   void EndRun();
   void RefuseShownGame();

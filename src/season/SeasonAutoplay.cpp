@@ -1,5 +1,6 @@
 #include "season/SeasonAutoplay.h"
 
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -82,11 +83,15 @@ SeasonRunResult AutoplayQueuedSeason(ScheduledGamesForm& form, World& w) {
     ++result.GamesQueued;
   }
   GroupJournal group(w);
+  form.RefusedGame = nullptr;
   group.Run([&] { form.PlayGamesSelected(); });
   // Each tick starts one game; a run never needs more ticks than games plus the last one.
   for (long tick = 0; tick <= l.SkedGameCount && w.completion.AutoplayNextReady == "Y"; ++tick)
     group.Run([&] { form.Timer1_Timer(); });
+  // A game whose end could not be written, or that a damaged file refused, stopped the
+  // window's run; the games before it are committed, and the run's caller learns why.
   group.Commit();
+  if (form.RefusedGame) std::rethrow_exception(form.RefusedGame);
   for (long g = 1; g <= l.SkedGameCount; ++g) {
     const ScheduleGameRecord& game = l.Schedule[g];
     if (game.Status.Get() != "P") continue;

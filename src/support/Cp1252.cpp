@@ -48,45 +48,75 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
+namespace {
+
+// One UTF-8 sequence at text[i]: its code point and length when it is whole and valid; else
+// false with `length` the bytes it spans before it breaks (at least 1).
+bool DecodeAt(std::string_view text, std::size_t i, char32_t& cp, std::size_t& length) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  std::size_t want;
+  if (lead < 0x80) {
+    cp = lead;
+    length = 1;
+    return true;
+  } else if (lead >= 0xC2 && lead <= 0xDF) {
+    want = 2;
+    cp = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    want = 3;
+    cp = lead & 0x0Fu;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    want = 4;
+    cp = lead & 0x07u;
+  } else {
+    length = 1;
+    return false;
+  }
+  std::size_t n = 1;
+  while (n < want && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) {
+    cp = (cp << 6) | (static_cast<unsigned char>(text[i + n]) & 0x3Fu);
+    ++n;
+  }
+  length = n;
+  const bool overlong = (want == 3 && cp < 0x800) || (want == 4 && cp < 0x10000);
+  return n == want && !overlong && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+
+}  // namespace
+
 std::string Utf8ToCp1252(std::string_view text, char replacement) {
   std::string out;
   out.reserve(text.size());
   std::size_t i = 0;
   while (i < text.size()) {
-    const auto lead = static_cast<unsigned char>(text[i]);
-    std::size_t length;
-    char32_t cp;
-    if (lead < 0x80) {
-      length = 1;
-      cp = lead;
-    } else if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-      cp = lead & 0x1Fu;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      cp = lead & 0x0Fu;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      cp = lead & 0x07u;
-    } else {
-      out.push_back(replacement);
-      ++i;
-      continue;
-    }
-    std::size_t n = 1;
-    while (n < length && i + n < text.size() && (static_cast<unsigned char>(text[i + n]) & 0xC0) == 0x80) {
-      cp = (cp << 6) | (static_cast<unsigned char>(text[i + n]) & 0x3Fu);
-      ++n;
-    }
-    const bool overlong = (length == 3 && cp < 0x800) || (length == 4 && cp < 0x10000);
-    if (n < length || overlong || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+    char32_t cp = 0;
+    std::size_t length = 0;
+    if (!DecodeAt(text, i, cp, length)) {
       out.push_back(replacement);  // a broken sequence stands for one character
-      i += n;
+      i += length;
       continue;
     }
     const int byte = ByteOf(cp);
     out.push_back(byte < 0 ? replacement : static_cast<char>(byte));
     i += length;
+  }
+  return out;
+}
+
+std::string TextToUtf8(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    std::size_t length = 0;
+    if (DecodeAt(text, i, cp, length) && length > 1) {
+      out.append(text.substr(i, length));
+      i += length;
+    } else {
+      AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(text[i])));
+      ++i;
+    }
   }
   return out;
 }

@@ -19,6 +19,13 @@ std::string Cp1252ToUtf8(std::string_view text);
 // game's texts are Windows-1252, so they carry that code page's degree sign.
 inline constexpr char kDegreeMark = '\xB0';
 
+// The program's text as the desktop shows it and as a file or folder is named on disk. Text is
+// Windows-1252 (league files, what the person types), but a name or path read from the disk
+// (UTF-8) may stand in it: a valid UTF-8 sequence of two or more bytes stays what it encodes,
+// every other byte is read as Windows-1252. (A Windows-1252 text holds such a sequence only
+// where a capital letter with a mark stands before a symbol, which no name does.)
+std::string TextToUtf8(std::string_view text);
+
 // Characters that Windows-1252 cannot hold, and bytes that are not UTF-8, become
 // `replacement`.
 std::string Utf8ToCp1252(std::string_view text, char replacement = '?');

@@ -5,6 +5,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tf {
 
@@ -17,6 +18,17 @@ class FaultError : public std::logic_error {
 class IoError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
+};
+
+// An error of the outside world told to the person under a title of its own, its text being
+// what the person is to know (a game whose end could not be written), not a bare failure.
+class TitledError : public IoError {
+ public:
+  TitledError(std::string title, const std::string& text) : IoError(text), title_(std::move(title)) {}
+  const std::string& Title() const { return title_; }
+
+ private:
+  std::string title_;
 };
 
 [[noreturn]] void Fault(const std::string& what);

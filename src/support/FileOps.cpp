@@ -33,6 +33,7 @@ int Flush(Call call) {
   return result;
 }
 std::atomic<CrashPointHook> crashPointHook{nullptr};
+std::atomic<WriteFaultHook> writeFaultHook{nullptr};
 
 }  // namespace
 
@@ -42,6 +43,12 @@ double FlushSeconds() { return static_cast<double>(flushNanoseconds.load(std::me
 
 void SetCrashPointHook(CrashPointHook hook) { crashPointHook.store(hook); }
 
+void SetWriteFaultHook(WriteFaultHook hook) { writeFaultHook.store(hook); }
+
+void MarkCrashPoint(const char* what) { fileops::CrashPoint(what); }
+
+void MakeDurable(const std::string& folder) { fileops::SyncFileSystemOf(folder); }
+
 namespace fileops {
 
 void ThrowIo(const std::string& what, const std::string& path) {
@@ -49,6 +56,7 @@ void ThrowIo(const std::string& what, const std::string& path) {
 }
 
 void WriteAll(int fd, const void* src, std::size_t n, std::uint64_t offset, const std::string& path) {
+  if (n > 0 && FaultInjected("write")) ThrowIo("cannot write", path);
   const auto* p = static_cast<const unsigned char*>(src);
   while (n > 0) {
     const ssize_t w = ::pwrite(fd, p, n, static_cast<off_t>(offset));
@@ -169,12 +177,14 @@ bool IsReplacementTempName(std::string_view name) {
 }
 
 std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, std::size_t n, bool flush) {
+  // The errors name the file being written, not its hidden temporary file: that is the file the
+  // person chose or knows.
   const std::string tmp = TempPathFor(path);
-  const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-  if (fd < 0) ThrowIo("cannot create", tmp);
+  const int fd = FaultInjected("create") ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  if (fd < 0) ThrowIo("cannot write", path);
   try {
-    WriteAll(fd, bytes, n, 0, tmp);
-    if (flush) FlushFile(fd, tmp);
+    WriteAll(fd, bytes, n, 0, path);
+    if (flush) FlushFile(fd, path);
   } catch (...) {
     ::close(fd);
     ::unlink(tmp.c_str());
@@ -184,19 +194,20 @@ std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, st
     const int saved = errno;
     ::unlink(tmp.c_str());
     errno = saved;
-    ThrowIo("cannot close", tmp);
+    ThrowIo("cannot write", path);
   }
   return tmp;
 }
 
 void FlushFile(int fd, const std::string& path) {
-  if (Flush([&] { return ::fsync(fd); }) != 0) ThrowIo("cannot flush", path);
+  if (FaultInjected("flush") || Flush([&] { return ::fsync(fd); }) != 0) ThrowIo("cannot flush", path);
 }
 
 namespace {
 
 // One flush call (fsync or syncfs) on the folder itself.
 void FlushThroughFolder(const std::string& folder, int (*flush)(int), const char* what) {
+  if (FaultInjected("flush")) ThrowIo(what, folder);
   const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) ThrowIo("cannot open the folder", folder);
   const bool ok = Flush([&] { return flush(fd); }) == 0;
@@ -233,6 +244,15 @@ bool ChangedWithinATick(const struct stat& st) {
 
 void CrashPoint(const char* what) {
   if (const CrashPointHook hook = crashPointHook.load(std::memory_order_relaxed)) hook(what);
+}
+
+bool FaultInjected(const char* call) {
+  const WriteFaultHook hook = writeFaultHook.load(std::memory_order_relaxed);
+  if (hook == nullptr) return false;
+  const int error = hook(call);
+  if (error == 0) return false;
+  errno = error;
+  return true;
 }
 
 }  // namespace fileops

@@ -48,7 +48,7 @@ std::string TempPathFor(const std::string& path);
 // Whether a bare name is one TempPathFor makes.
 bool IsReplacementTempName(std::string_view name);
 // Writes bytes into a new temporary file beside path and returns its path, flushed to disk
-// when asked. Throws IoError, leaving no temporary file.
+// when asked. Throws IoError naming path (not the temporary file), leaving no temporary file.
 std::string WriteTempFile(const std::string& path, const std::uint8_t* bytes, std::size_t n, bool flush);
 
 // Durability, each call counted in FlushCount(): one file's data and size, one folder's
@@ -68,5 +68,9 @@ bool ChangedWithinATick(const struct stat& st);
 // A point of a multi-file update at which a crash is worth testing (after each change to a
 // file on disk); a test's hook runs there.
 void CrashPoint(const char* what);
+
+// Whether a test's write-fault hook makes this change to the disk fail (a full disk); errno
+// then holds the error it fails with. Every call below that changes the disk asks first.
+bool FaultInjected(const char* call);
 
 }  // namespace tf::fileops

@@ -5,14 +5,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <map>
 #include <memory>
+#include <mutex>
+#include <optional>
 #include <utility>
 
 #include <fmt/format.h>
 
 #include "support/FileOps.h"
+#include "support/Paths.h"
 #include "support/RollbackJournal.h"
 #include "support/StagedWrites.h"
 
@@ -323,7 +329,7 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
   }
   RefuseWriteWhileJournalled(path);
   const std::string tmp = fileops::WriteTempFile(path, bytes.data(), bytes.size(), true);
-  if (::rename(tmp.c_str(), path.c_str()) != 0) {
+  if (fileops::FaultInjected("rename") || ::rename(tmp.c_str(), path.c_str()) != 0) {
     const int saved = errno;
     ::unlink(tmp.c_str());
     errno = saved;
@@ -333,6 +339,74 @@ void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes) {
 
 void ReplaceFile(const std::string& path, std::string_view text) {
   ReplaceFile(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+}
+
+namespace {
+
+struct Refusal {
+  std::string DamagedFile, Reason;
+};
+
+// The refusals by where they hold; almost always empty, so a writer's look costs a flag.
+struct Refusals {
+  std::mutex Lock;
+  std::map<std::string, Refusal> ByPlace;
+  std::atomic<bool> Any{false};
+} refusals;
+
+// Places are matched as spelled on disk (a league folder is looked up without regard to case).
+std::string PlaceKey(const std::string& path) {
+  return std::filesystem::path(ResolveNoCase(path)).lexically_normal().string();
+}
+
+}  // namespace
+
+void RefuseWritesIn(const std::string& where, const std::string& damagedFile, const std::string& reason) {
+  const std::lock_guard lock(refusals.Lock);
+  refusals.ByPlace[PlaceKey(where)] = {PlaceKey(damagedFile), reason};
+  refusals.Any = true;
+}
+
+void LiftWriteRefusal(const std::string& damagedFile) {
+  if (!refusals.Any) return;
+  const std::lock_guard lock(refusals.Lock);
+  const std::string key = PlaceKey(damagedFile);
+  std::erase_if(refusals.ByPlace, [&](const auto& entry) { return entry.second.DamagedFile == key; });
+  refusals.Any = !refusals.ByPlace.empty();
+}
+
+void LiftWriteRefusalsIn(const std::string& folder) {
+  if (!refusals.Any) return;
+  const std::lock_guard lock(refusals.Lock);
+  const std::string key = PlaceKey(WithTrailingSep(folder));
+  std::erase_if(refusals.ByPlace, [&](const auto& entry) { return entry.first.starts_with(key); });
+  refusals.Any = !refusals.ByPlace.empty();
+}
+
+namespace {
+
+// The refusal that holds for a write to path: set on the path itself or on its folder.
+std::optional<Refusal> RefusalFor(const std::string& path) {
+  if (!refusals.Any) return std::nullopt;
+  const std::lock_guard lock(refusals.Lock);
+  const std::string key = PlaceKey(path);
+  for (const std::string& place : {key, PlaceKey(ParentFolder(key))}) {
+    const auto it = refusals.ByPlace.find(place);
+    if (it != refusals.ByPlace.end()) return it->second;
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::string WriteRefusal(const std::string& path) {
+  const std::optional<Refusal> r = RefusalFor(path);
+  return r ? r->Reason : std::string();
+}
+
+std::string RefusingFile(const std::string& path) {
+  const std::optional<Refusal> r = RefusalFor(path);
+  return r ? r->DamagedFile : std::string();
 }
 
 RecordImageBuilder::RecordImageBuilder(std::size_t recordLength, long recordCount)

@@ -275,6 +275,34 @@ double FlushSeconds();
 // removal), and where the update begins and ends; nothing runs there otherwise.
 using CrashPointHook = void (*)(const char* what);
 void SetCrashPointHook(CrashPointHook hook);
+// Makes everything written on the file system that holds the folder durable (a folder built
+// file by file, before and after it is renamed into place). Throws IoError.
+void MakeDurable(const std::string& folder);
+
+// A crash point of an update made outside the write journal: a folder built file by file
+// under a hidden name and renamed into place (a league copied or installed).
+void MarkCrashPoint(const char* what);
+
+// Tests of failure handling run a hook before every call that changes the disk (a write, the
+// creation of a file, its shortening, renaming or removal, a flush): the error number it
+// returns makes that call fail with it, as a full disk does; 0 lets the call go on. Nothing
+// runs there otherwise.
+using WriteFaultHook = int (*)(const char* call);
+void SetWriteFaultHook(WriteFaultHook hook);
+
+// A place where the program found a damaged league file (missing, or shorter than what the
+// league's own counts say it holds): nothing changes a file there until the refusal is lifted,
+// so a league read in part is never written over. `where` is a folder (the league's, with its
+// trailing separator) or one file. Every writer here, and a write journal staging a write
+// there, throws IoError "cannot write "<path>": <reason>". A refusal is known by the damaged
+// file it names: lifting it by that name lifts it wherever it was set.
+void RefuseWritesIn(const std::string& where, const std::string& damagedFile, const std::string& reason);
+void LiftWriteRefusal(const std::string& damagedFile);
+// Lifts every refusal set on the folder or on a file in it.
+void LiftWriteRefusalsIn(const std::string& folder);
+// Why a write to path is refused, and the damaged file that refuses it; empty when it is not.
+std::string WriteRefusal(const std::string& path);
+std::string RefusingFile(const std::string& path);
 
 // Rewrites one record of a random-access file through a temporary file: the other records
 // are kept. Throws IoError; on failure the old file is unchanged.

@@ -16,6 +16,7 @@
 #include "support/Fault.h"
 #include "support/FileOps.h"
 #include "support/Paths.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -203,13 +204,15 @@ void RollBackEntries(const std::string& folder, const std::vector<JournalEntry>&
     const std::string path = InFolder(folder, e.Name);
     if (e.EntryKind == JournalEntry::Kind::Created) {
       struct stat st {};
-      if (fileops::StatEntry(path, st) && S_ISREG(st.st_mode) && ::unlink(path.c_str()) != 0 && errno != ENOENT)
+      if (fileops::StatEntry(path, st) && S_ISREG(st.st_mode) &&
+          (fileops::FaultInjected("remove") || ::unlink(path.c_str()) != 0) && errno != ENOENT)
         fileops::ThrowIo("cannot remove", path);
     } else {
       const int fd = fileops::OpenOwnFileForWriting(path, O_WRONLY);
       try {
         for (const JournalPiece& p : e.Pieces) fileops::WriteAll(fd, p.Bytes.data(), p.Bytes.size(), p.Offset, path);
-        if (::ftruncate(fd, static_cast<off_t>(e.OldLength)) != 0) fileops::ThrowIo("cannot restore the length of", path);
+        if (fileops::FaultInjected("truncate") || ::ftruncate(fd, static_cast<off_t>(e.OldLength)) != 0)
+          fileops::ThrowIo("cannot restore the length of", path);
       } catch (...) {
         ::close(fd);
         throw;
@@ -229,12 +232,13 @@ DurableJournal::DurableJournal(std::string folder, std::span<const std::uint8_t>
                               "which opening the league puts back",
                               folder_));
   const std::string tmp = fileops::TempPathFor(path_);
-  fd_ = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+  fd_ = fileops::FaultInjected("create") ? -1 : ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
   if (fd_ < 0) fileops::ThrowIo("cannot create", tmp);
   try {
     if (::flock(fd_, LOCK_EX) != 0) fileops::ThrowIo("cannot lock", tmp);
     fileops::WriteAll(fd_, bytes.data(), bytes.size(), 0, tmp);
-    if (::rename(tmp.c_str(), path_.c_str()) != 0) fileops::ThrowIo("cannot put in place", path_);
+    if (fileops::FaultInjected("rename") || ::rename(tmp.c_str(), path_.c_str()) != 0)
+      fileops::ThrowIo("cannot put in place", path_);
   } catch (...) {
     ::close(fd_);
     fd_ = -1;
@@ -260,12 +264,15 @@ DurableJournal::~DurableJournal() {
 
 void DurableJournal::Remove() {
   if (fd_ < 0) return;
-  if (::unlink(path_.c_str()) != 0 && errno != ENOENT) fileops::ThrowIo("cannot remove", path_);
+  if ((fileops::FaultInjected("remove") || ::unlink(path_.c_str()) != 0) && errno != ENOENT)
+    fileops::ThrowIo("cannot remove", path_);
   ::close(fd_);
   fd_ = -1;
 }
 
 void RefuseWriteWhileJournalled(const std::string& path) {
+  if (const std::string why = WriteRefusal(path); !why.empty())
+    throw IoError(fmt::format("cannot write \"{}\": {}", path, why));
   struct stat st {};
   if (::lstat(InFolder(ParentFolder(path), std::string(kJournalFileName)).c_str(), &st) == 0)
     throw IoError(fmt::format("cannot write \"{}\": its folder holds the journal of an unfinished game", path));

@@ -127,7 +127,9 @@ struct FolderRecovery {
 // with no write journal open, and a write journal before it stages the first write to a file
 // of its own folder (a journal that appears later is found by the commit, which fails). Until the
 // folder is recovered its files may be part-written, and a journal that was refused stays
-// there, so the league is never written over. Throws IoError naming the file.
+// there, so the league is never written over. A write the program refuses in a place where it
+// found a damaged file (RefuseWritesIn, RecordIO.h) is refused here too. Throws IoError naming
+// the file.
 void RefuseWriteWhileJournalled(const std::string& path);
 
 // What opening a league folder does first: rolls back an interrupted update from the

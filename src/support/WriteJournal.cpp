@@ -423,7 +423,9 @@ CommitPlan MakePlan(const std::string& folder, const std::deque<staged::File>& f
 void WriteFileOfFolder(const PlannedFile& p) {
   const std::string& path = p.File->Path();
   if (p.Created) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    const int fd = fileops::FaultInjected("create")
+                       ? -1
+                       : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) fileops::ThrowIo("cannot create", path);
     try {
       fileops::WriteAll(fd, p.Contents.data(), p.Contents.size(), 0, path);
@@ -437,7 +439,8 @@ void WriteFileOfFolder(const PlannedFile& p) {
   const int fd = fileops::OpenOwnFileForWriting(path, O_WRONLY);
   try {
     for (const JournalPiece& w : p.Writes) fileops::WriteAll(fd, w.Bytes.data(), w.Bytes.size(), w.Offset, path);
-    if (p.Truncate && ::ftruncate(fd, static_cast<off_t>(p.NewLength)) != 0) fileops::ThrowIo("cannot shorten", path);
+    if (p.Truncate && (fileops::FaultInjected("truncate") || ::ftruncate(fd, static_cast<off_t>(p.NewLength)) != 0))
+      fileops::ThrowIo("cannot shorten", path);
   } catch (...) {
     ::close(fd);
     throw;
@@ -476,6 +479,9 @@ void CommitStaged(const std::string& folder, const std::deque<staged::File>& fil
     }
     fileops::SyncFileSystemOf(folder);
     fileops::CrashPoint("league flushed");
+    // The commit point. A journal that cannot be removed leaves the update unmade, and it is
+    // put back now like any other failure before this point, not only at the next opening.
+    if (journal) journal->Remove();
   } catch (...) {
     for (const ElsewhereFile& e : elsewhere) ::unlink(e.Temp.c_str());
     if (journal) {
@@ -489,22 +495,14 @@ void CommitStaged(const std::string& folder, const std::deque<staged::File>& fil
     }
     throw;
   }
-  if (journal) {
-    try {
-      journal->Remove();
-    } catch (...) {
-      for (const ElsewhereFile& e : elsewhere) ::unlink(e.Temp.c_str());
-      throw;
-    }
-    fileops::CrashPoint("journal removed");
-  }
+  if (journal) fileops::CrashPoint("journal removed");
 
   // Committed: what follows cannot undo the update, so its failures are not the caller's.
   // The files elsewhere are renamed into place; their bytes are already on disk, and their new
   // names become durable with the next flush of their file system (a crash before then leaves
   // the old file: the book may miss the game, as it may when a crash comes before the rename).
   for (const ElsewhereFile& e : elsewhere) {
-    if (::rename(e.Temp.c_str(), e.Path.c_str()) != 0) {
+    if (fileops::FaultInjected("rename") || ::rename(e.Temp.c_str(), e.Path.c_str()) != 0) {
       ::unlink(e.Temp.c_str());
       continue;
     }

@@ -33,6 +33,7 @@ TEST(ProgramOptionsTest, ParsesTheSelfTestsAndTheirSeed) {
       {"exchange drive", {"--self-test-exchange", "d"}, true, K::Exchange, 1},
       {"draft drive", {"--self-test-draft", "d"}, true, K::Draft, 1},
       {"backup drive", {"--self-test-backup", "d"}, true, K::Backup, 1},
+      {"full-disk drive", {"--self-test-fulldisk", "d"}, true, K::FullDisk, 1},
       {"extras drive", {"--self-test-extras", "d"}, true, K::Extras, 1},
       {"season drive", {"--self-test-season", "d"}, true, K::Season, 1},
       {"largest seed", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551615"}, true, K::Watch,

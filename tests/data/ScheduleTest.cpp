@@ -85,21 +85,26 @@ class ScheduleTest : public ::testing::Test {
   test::LeagueWorld w;
 };
 
-TEST_F(ScheduleTest, TheGameCountComesFromTheFileLengthWithAQuarterRecordCountingAsAGame) {
+// The count of games from the file's length; a file whose last record is cut (no writer leaves
+// one shorter than the 342 bytes a game uses) is read so, and told as damaged.
+TEST(ScheduleLength, TheGameCountComesFromTheFileLengthWithAQuarterRecordCountingAsAGame) {
   struct Case {
     std::size_t ExtraBytes;
     long Games;
   };
-  for (const Case c : {Case{0, 10}, Case{80, 10}, Case{100, 11}}) {
+  for (const Case c : {Case{0, 10}, Case{80, 10}, Case{100, 11}, Case{342, 11}}) {
+    test::LeagueWorld w;
     std::vector<std::uint8_t> bytes(3500 + c.ExtraBytes, 0);
     bytes[11] = kScheduleFormatMarker & 0xFF;
     bytes[12] = kScheduleFormatMarker >> 8;
-    ReplaceFile(Path("SKED"), bytes);
+    ReplaceFile(w->program.LeagueFolder + "SKED", bytes);
     LoadSchedule(*w);
     EXPECT_EQ(w->league.SkedGameCount, c.Games) << c.ExtraBytes;
     EXPECT_EQ(w->league.SkedGameTotal, c.Games) << c.ExtraBytes;
     EXPECT_EQ(w->league.ScheduleCompanions[c.Games].CompanionMarker, kScheduleCompanionMarker) << c.ExtraBytes;
     EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
+    const bool cut = c.ExtraBytes != 0 && c.ExtraBytes < 342;
+    EXPECT_EQ(w->services.HeadlessPrompter.Shown().size(), cut ? 1u : 0u) << c.ExtraBytes;
   }
 }
 

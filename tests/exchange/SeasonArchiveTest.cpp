@@ -16,11 +16,14 @@
 #include "data/Rules.h"
 #include "data/Setup.h"
 #include "exchange/ExchangeWorld.h"
+#include "exchange/GameExchangeWorld.h"
 #include "exchange/LeagueArchive.h"
+#include "exchange/LeagueFolderCare.h"
 #include "exchange/SeasonInstaller.h"
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "season/ScoreLines.h"
+#include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -271,11 +274,22 @@ TEST(SeasonInstaller, RefusalsNameTheEntry) {
 }
 
 // A league that passes every check of its names but cannot be opened (a folder where a record
-// file belongs) never replaces the league of that name: the old league stays whole, active and
-// first in the recent list, and the failure is the installer's own message.
+// file belongs, and the old league has no file of that name), or an archive's folder that
+// meets a file of the old league, never replaces the league of that name: the old league stays
+// whole, active and first in the recent list, and the failure is the installer's own message.
 TEST(SeasonInstaller, ALeagueThatCannotBeOpenedLeavesTheOldLeagueWhole) {
-  const char* const broken[] = {"TEAMMISC/x", "FB3.1/x", "FbRules/x"};
-  for (const char* entry : broken) {
+  struct Case {
+    const char* Entry;
+    bool OldHoldsTheFile;
+    const char* Told;  // the message's beginning
+  };
+  const Case cases[] = {
+      {"FbRules/x", false, "The league in the archive \"FBBroken.zip\" cannot be opened ("},
+      {"FB3.1/x", true, "The files of the league \"Existing\" cannot be kept (\""},
+      {"TEAMMISC/x", true, "The files of the league \"Existing\" cannot be kept (\""},
+  };
+  for (const Case& c : cases) {
+    const std::string entry = c.Entry;
     SCOPED_TRACE(entry);
     ExchangeWorld world;
     // The active league is the one the archive would replace.
@@ -283,6 +297,7 @@ TEST(SeasonInstaller, ALeagueThatCannotBeOpenedLeavesTheOldLeagueWhole) {
     CreateFolderTree(existing);
     for (const std::string& name : ListFolder(world->program.LeagueFolder)) {
       const std::string from = JoinPath(world->program.LeagueFolder, name);
+      if (!c.OldHoldsTheFile && name + "/x" == entry) continue;
       if (FileExists(from)) ReplaceFile(JoinPath(existing, name), ReadWholeFile(from));
     }
     PromoteLeagueFolder(*world, existing);
@@ -305,7 +320,7 @@ TEST(SeasonInstaller, ALeagueThatCannotBeOpenedLeavesTheOldLeagueWhole) {
     const auto& shown = world.Prompter.Shown();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2].Title, "Season Not Installed!");
-    EXPECT_EQ(shown[2].Text.rfind("The league in the archive \"FBBroken.zip\" cannot be opened (", 0), 0u) << shown[2].Text;
+    EXPECT_EQ(shown[2].Text.rfind(c.Told, 0), 0u) << shown[2].Text;
     EXPECT_EQ(Snapshot(existing), before);
     EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Existing"});
     EXPECT_EQ(world->program.LeagueFolder, existing);
@@ -351,7 +366,9 @@ TEST(SeasonInstaller, InstallingOverALeagueReplacesItWhole) {
       EXPECT_EQ(shown[1].Title, "WARNING! Please confirm!");
     }
     if (c.Installed) {
-      EXPECT_FALSE(FileExists(JoinPath(target, "OLDONLY")));
+      // The archive's files over the old league's; what the archive does not hold is kept.
+      EXPECT_EQ(TextOf(JoinPath(target, "OLDONLY")), "old");
+      EXPECT_EQ(TextOf(JoinPath(target, "TEAMS")), std::string(420, ' '));
       EXPECT_EQ(TextOf(JoinPath(target, "NEWONLY")), "new");
       EXPECT_EQ(world->program.LeagueFolder, target);
     } else {
@@ -361,6 +378,60 @@ TEST(SeasonInstaller, InstallingOverALeagueReplacesItWhole) {
     }
     EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Existing"});
   }
+}
+
+// A league with a played game zipped with every box ticked and installed over itself, as its
+// commissioner would: the archive leaves out files the league holds (the injury history, the
+// big-game chart, the game data of the players' highs...), and every file of the league is
+// there after the installation, byte for byte, the league's own sub-folder with its files too.
+TEST(SeasonInstaller, ALeagueReinstalledOverItselfKeepsEveryFileTheArchiveLeavesOut) {
+  ExchangeWorld world;
+  test::PlayScheduledGame(world.League(), 1, 7);
+  World& w = *world;
+  const std::string league = WithTrailingSep(JoinPath(world.Seasons(), "FB Played"));
+  CreateFolderTree(league);
+  for (const std::string& name : LeagueFolderFiles(w.program.LeagueFolder))
+    ReplaceFile(JoinPath(league, name), ReadWholeFile(JoinPath(w.program.LeagueFolder, name)));
+  CreateFolderTree(JoinPath(league, "WEBSITE"));
+  ReplaceFile(JoinPath(league, "WEBSITE/Index.htm"), std::string_view("<html></html>"));
+  PromoteLeagueFolder(w, league);
+  SaveRecentLeagues(w);
+  ReloadLeague(w);
+  const std::vector<ArchiveGame> games = ReadArchiveGames(w);
+  ASSERT_FALSE(games.empty());
+  const std::string archive = JoinPath(world.Seasons(), "FB Played 10-04-2026.zip");
+  ASSERT_TRUE(WriteLeagueArchive(w, archive, {}, games).Ok);
+  const std::vector<std::string> archived = ZipNames(archive);
+  for (const char* left : {"FBInjuryHistory.txt", "BIGGAME"}) {
+    ASSERT_TRUE(FileExists(JoinPath(league, left))) << left << " (the played game writes it)";
+    EXPECT_EQ(std::count(archived.begin(), archived.end(), left), 0) << left << " is left out of the archive";
+  }
+  const auto before = Snapshot(league);
+
+  world.Prompter.Expect(MsgYes);
+  world.Prompter.Expect(MsgYes);
+  ASSERT_TRUE(InstallSeasonArchive(w, archive, "FB Played"));
+  EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+  EXPECT_EQ(w.program.LeagueFolder, league);
+  EXPECT_EQ(Snapshot(league), before);
+  // Nothing else is left in the seasons folder: the old league's folder went once replaced.
+  EXPECT_EQ(ListFolder(world.Seasons()), (std::vector<std::string>{"FB Played", "FB Played 10-04-2026.zip"}));
+}
+
+// An installation stopped part-way (killed while unpacking, or after the new league took its
+// place and before the old one went) leaves a hidden folder that no chooser lists; the next
+// installation removes it, and leaves other hidden names alone.
+TEST(SeasonInstaller, WhatAStoppedInstallationLeftGoesAtTheNextOne) {
+  ExchangeWorld world;
+  for (const char* left : {".tf-install-0badf00d", ".tf-failed-12345678"}) {
+    CreateFolderTree(JoinPath(world.Seasons(), std::string(left) + "/"));
+    ReplaceFile(JoinPath(world.Seasons(), std::string(left) + "/TEAMS"), "half");
+  }
+  CreateFolderTree(JoinPath(world.Seasons(), ".kept/"));
+  const std::string archive = JoinPath(world.League().Root(), "FBNew.zip");
+  BuildZip(archive, {{"TEAMS", std::string(420, ' ')}});
+  ASSERT_TRUE(InstallSeasonArchive(*world, archive, "New"));
+  EXPECT_EQ(ListFolder(world.Seasons()), (std::vector<std::string>{".kept", "New"}));
 }
 
 TEST(SeasonInstaller, NameBoxDropsLeadingMarksAndDates) {
@@ -401,18 +472,23 @@ TEST(SeasonInstaller, ArchiveListAndRefusedNames) {
                            {"FBLeague.txt", true, false}, {"FBLeague", true, false}};
   for (const Listed& l : listed) EXPECT_EQ(IsListedArchive(l.Name, l.ShowAll), l.Listed) << l.Name;
 
-  for (const char* name : {"", "   ", "../x", "a/b", "..", "-"}) {
-    SCOPED_TRACE(name);
+  // A name longer than a folder's name may be (255 bytes on disk) says so.
+  const std::string tooLong(300, 'L');
+  const std::string tooLongText = "'" + tooLong +
+                                  "' Is Not A Valid Folder Name!\r\n\r\nThe name is too long: a folder's name holds at "
+                                  "most 255 bytes, and this one 300.";
+  for (const std::string name : {"", "   ", "../x", "a/b", "..", "-", tooLong.c_str()}) {
+    SCOPED_TRACE(name.substr(0, 10));
     ExchangeWorld world;
     const std::string archive = JoinPath(world.League().Root(), "FBGood.zip");
     BuildZip(archive, {{"TEAMS", "t"}});
     const auto before = Snapshot(world.League().Root());
     EXPECT_FALSE(InstallSeasonArchive(*world, archive, name));
     ASSERT_EQ(world.Prompter.Shown().size(), 1u);
-    const bool empty = Trim(name).empty() || std::string(name) == "-";
-    EXPECT_EQ(world.Prompter.Shown()[0].Text,
-              empty ? std::string("You must select a season to install!")
-                    : "'" + std::string(name) + "' Is Not A Valid Folder Name!");
+    const bool empty = Trim(name).empty() || name == "-";
+    EXPECT_EQ(world.Prompter.Shown()[0].Text, empty             ? std::string("You must select a season to install!")
+                                              : name == tooLong ? tooLongText
+                                                                : "'" + name + "' Is Not A Valid Folder Name!");
     EXPECT_EQ(Snapshot(world.League().Root()), before);
   }
 }
@@ -442,6 +518,64 @@ TEST(SeasonInstaller, WindowListsArchivesOfTheSeasonsFolderAndInstalls) {
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(world->program.LeagueFolder, WithTrailingSep(JoinPath(seasons, "FBFiction")));
   EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+}
+
+// A league installed under a name typed with letters outside ASCII ("Ligue été “ü”", which the
+// name box holds in the text's code page): its folder is named in UTF-8 as typed, its backup
+// takes the name, and the windows that list leagues show it as typed (a window's text as the
+// desktop shows it: TextToUtf8).
+TEST(SeasonInstaller, AnAccentedLeagueNameIsTheFolderNameAsTypedThroughInstallAndBackup) {
+  ExchangeWorld world;
+  const std::string seasons = WithTrailingSep(world.Seasons());
+  CreateFolderTree(seasons);
+  ASSERT_TRUE(WriteLeagueArchive(*world, seasons + "FBFiction.zip", {}, {}, true).Ok);
+  const std::string typed = "Ligue \xE9t\xE9 \x93\xFC\x94";
+  const std::string onDisk = "Ligue \xC3\xA9t\xC3\xA9 \xE2\x80\x9C\xC3\xBC\xE2\x80\x9D";
+  SeasonInstallForm install(*world);
+  install.Form_Load();
+  install.Form_Activate();
+  install.ZipFileList.ListIndex = 0;
+  install.ZipFileList_Click();
+  install.NewFolderText.Caption = typed;
+  install.Command1_Click();
+  ASSERT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+  EXPECT_EQ(ListFolder(seasons), (std::vector<std::string>{"FBFiction.zip", onDisk}));
+  const std::string league = seasons + onDisk + "/";
+  EXPECT_EQ(world->program.LeagueFolder, league);
+
+  BackupLeagueForm backup(*world);
+  backup.Form_Load();
+  backup.Form_Activate();
+  backup.Command2_Click();
+  ASSERT_EQ(world.Prompter.Shown().back().Title, "Backup Complete!");
+  std::vector<std::string> folders = ListFolder(seasons);
+  std::erase(folders, "FBFiction.zip");
+  ASSERT_EQ(folders.size(), 2u);
+  EXPECT_EQ(folders[0], onDisk);
+  EXPECT_TRUE(folders[1].starts_with(onDisk + " ")) << folders[1];  // the backup: the league's name and the day
+  EXPECT_EQ(world.Prompter.Shown().back().Text, "Backup Complete!\r" + seasons + folders[1]);
+  EXPECT_EQ(ListFolder(league), ListFolder(seasons + folders[1] + "/"));
+
+  // The windows that list the leagues: the folder lists by the names on disk, the labels and
+  // boxes that show the league's folder as typed.
+  backup.Form_Activate();
+  EXPECT_EQ(backup.Dir1.SubFolders(), folders);
+  DeleteLeagueFolderForm remove(*world);
+  remove.Form_Load();
+  remove.Form_Activate();
+  EXPECT_EQ(remove.Dir1.SubFolders(), folders);
+  install.Form_Activate();
+  EXPECT_EQ(TextToUtf8(install.GameDirLabel.Caption), seasons);
+  CopyDataBaseForm copy(*world);
+  copy.Form_Load();
+  copy.Form_Activate();
+  EXPECT_EQ(TextToUtf8(copy.Label1.Caption), league);
+  EXPECT_EQ(TextToUtf8(copy.Text1.Caption), seasons + onDisk + "Backup/");
+  // A copy named by typing over the box (the box then holds the text's code page).
+  copy.Text1.Caption = Utf8ToCp1252(seasons) + "Copie \xE9";
+  copy.Command2_Click();
+  EXPECT_EQ(world->program.LeagueFolder, seasons + "Copie \xC3\xA9/");
+  EXPECT_TRUE(FolderExists(seasons + "Copie \xC3\xA9"));
 }
 
 }  // namespace

@@ -73,18 +73,28 @@ TEST_F(LoadLeagueTest, ANewLeagueFolderGetsBlankSlotNamesAndTheDefaultDivisions)
   EXPECT_EQ(w_->game.GameInProgress, "N");
 }
 
+// A CITY file shorter than 750 bytes that holds every team's name (each team of TEAMS named in
+// it) is padded with blank records, keeping the names.
 TEST_F(LoadLeagueTest, AShortCityFileIsPaddedAndKeepsItsNames) {
-  ReplaceFile(Path("CITY"), std::string_view("Boston         Chicago        Dall"));
+  test::TempFolder root;
+  StartLeague(root);
+  for (const auto& [slot, city] : {std::pair{1, "Boston"}, {2, "Chicago"}, {3, "Dallas"}}) AddTeam(slot, city);
+  WriteLeague();
+  ReplaceFile(Path("CITY"), std::string_view("Boston         Chicago        Dallas         "));
   LoadLeague(*w_);
   EXPECT_EQ(FileLengthOrZero(Path("CITY")), 192u * 15);
   EXPECT_EQ(w_->league.CityNames[1], "Boston");
   EXPECT_EQ(w_->league.CityNames[2], "Chicago");
-  EXPECT_EQ(w_->league.CityNames[3], "Dall");
-  EXPECT_EQ(ReadCityName(*w_, 3), "Dall");
+  EXPECT_EQ(w_->league.CityNames[3], "Dallas");
+  EXPECT_EQ(ReadCityName(*w_, 3), "Dallas");
   EXPECT_EQ(ReadCityName(*w_, 4), "");
 }
 
 TEST_F(LoadLeagueTest, ACityFileOf750BytesIsReadWithoutBeingFilled) {
+  test::TempFolder root;
+  StartLeague(root);
+  AddTeam(50, "Omaha");
+  WriteLeague();
   std::string fifty(750, ' ');
   fifty.replace(49 * 15, 5, "Omaha");
   ReplaceFile(Path("CITY"), fifty);

@@ -91,9 +91,13 @@ class LoadTeamTest : public ::testing::Test {
     for (int park = 1; park <= 20; ++park) w_->program.Parks[park].ParkName = "Park " + std::to_string(park);
   }
 
+  // The team's header and settings record, and its roster file as the saver leaves a team of no
+  // players (its 800 records, every slot empty).
   void WriteTeam(const TeamRecord& h, const TeamMiscRecord& m) {
     WriteTeamRecord(*w_, kTeam, h);
     WriteTeamMiscRecord(*w_, kTeam, m);
+    const std::string roster = w_->program.LeagueFolder + RosterFileName(kTeam);
+    if (!FileExists(roster)) ReplaceFile(roster, std::string(kRosterRecordLength * kRosterRecordCount, '\0'));
   }
   void Load() { LoadTeam(*w_); }
   const TeamRecord& Header() const { return w_->sides[1].SideTeamHeader; }

@@ -125,9 +125,13 @@ TEST_F(QtServices, PicturesTheReadersDecode) {
   EXPECT_FALSE(pictures.CanShow(folder.Path()));
 }
 
+// The text edge: the code page and lone carriage returns converted; a path read from the disk
+// (UTF-8) standing in a text, as in a message that names a league folder, is shown as named.
 TEST_F(QtServices, TextEdgeConvertsTheCodePageAndLoneCarriageReturns) {
   EXPECT_EQ(ToQt("\x93Hi\x94\rthere\r\nend"), QString::fromUtf8("\u201CHi\u201D\nthere\nend"));
   EXPECT_EQ(FromQt(QString::fromUtf8("caf\u00E9")), "caf\xE9");
+  EXPECT_EQ(ToQt("/Seasons/Ligue \xC3\xA9t\xC3\xA9/ is damaged; caf\xE9"),
+            QString::fromUtf8("/Seasons/Ligue \u00E9t\u00E9/ is damaged; caf\u00E9"));
 }
 
 }  // namespace

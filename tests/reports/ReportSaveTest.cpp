@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "fixtures/Golden.h"
 #include "reports/ReportHtml.h"
 #include "reports/ReportWorld.h"
@@ -59,6 +61,32 @@ TEST(ReportSave, TextFileToANewFile) {
   EXPECT_EQ(r.w.report.WorkFilePath, r.w.program.LeagueFolder + "SEASON.TXT");
   test::ExpectGolden("reports/SavedReport.txt", r.Saved("SEASON.TXT"));
   EXPECT_EQ(r.w.program.CurrentFolder, r.w.program.ProgramFolder);
+}
+
+// A name typed with letters outside ASCII (which the dialog gives in the text's code page) is
+// the file's name in UTF-8, in capitals as every saved report's name.
+TEST(ReportSave, ANameTypedWithAccentsIsItsFileNameInUtf8) {
+  SavedReport r;
+  r.Choose("Power rankings \xE9");
+  EXPECT_TRUE(DiskStatReportChoice(r.w, r.dialogs));
+  EXPECT_EQ(ListFolder(r.w.program.LeagueFolder), std::vector<std::string>{"POWER RANKINGS \xC3\x89.TXT"});
+  test::ExpectGolden("reports/SavedReport.txt", r.Saved("POWER RANKINGS \xC3\x89.TXT"));
+}
+
+// A report that cannot be saved (its folder read-only: the write fails as the disk refuses it)
+// names the file chosen, not the hidden temporary file the save writes first.
+TEST(ReportSave, ARefusedSaveNamesTheChosenFile) {
+  SavedReport r;
+  r.Choose("power");
+  SetWriteFaultHook([](const char*) { return EROFS; });
+  EXPECT_TRUE(DiskStatReportChoice(r.w, r.dialogs));
+  SetWriteFaultHook(nullptr);
+  const auto& shown = r.w.services.HeadlessPrompter.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Title, "Report Not Saved!");
+  EXPECT_EQ(shown[0].Text, "The report could not be saved: cannot write \"" + r.w.program.LeagueFolder +
+                               "POWER.TXT\": Read-only file system");
+  EXPECT_EQ(ListFolder(r.w.program.LeagueFolder), std::vector<std::string>{});
 }
 
 // A file that already holds 20 bytes or more is replaced, added to (after two empty lines) or

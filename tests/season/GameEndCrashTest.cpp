@@ -8,6 +8,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -17,14 +19,17 @@
 
 #include "data/ScheduleFiles.h"
 #include "data/TeamFiles.h"
+#include "game/engine/completion/BoxFile.h"
 #include "fixtures/CrashPoints.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/SeasonFixture.h"
+#include "season/ScheduledGames.h"
 #include "season/ScoreLines.h"
 #include "season/SeasonAutoplay.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/SeqFile.h"
 
 namespace tf {
 namespace {
@@ -80,6 +85,26 @@ long FilmsIn(const FolderImage& image) {
   return std::count_if(image.begin(), image.end(), [](const auto& entry) { return entry.first.ends_with(".flm"); });
 }
 
+// The injury history's lines, each cut as the box file keeps a game's notes (70 characters,
+// blanks trimmed).
+std::vector<std::string> InjuryHistoryLines(const std::string& folder) {
+  std::vector<std::string> lines;
+  SeqReader history = SeqReader::FromFile(folder + "FBInjuryHistory.txt");
+  while (!history.AtEnd()) lines.push_back(RTrim(Left(history.ReadItem(), 70)));
+  return lines;
+}
+
+// The injury notes of the recorded games, game by game: what their history lines must be.
+std::vector<std::string> RecordedGamesInjuryNotes(const std::string& folder) {
+  std::vector<std::string> notes;
+  for (long box = 1; FileExists(folder + "BOX" + std::to_string(box) + ".BOX"); ++box) {
+    const BoxFileReader file(folder + "BOX" + std::to_string(box) + ".BOX");
+    const auto info = std::make_unique<BoxInfoBlock>(file.Get<BoxInfoBlock>(kInfoBlockLength, kInfoBlockRecord));
+    for (long k = 1; k <= info->InjuryNoteCount; ++k) notes.push_back(info->InjuryNotes[k].GetRightTrimmed());
+  }
+  return notes;
+}
+
 // The child that plays the season stops where the first week's commit begins to change the
 // disk; from there a grandchild goes on and is killed at each point of the commit in turn
 // (after the journal, each file, each flush, the journal's removal, the rename elsewhere), the
@@ -117,6 +142,8 @@ TEST(GameEndCrash, AKillAtAnyPointOfAGroupsCommitLeavesEveryGameOfItRecordedOrNo
   for (std::size_t k = 2; k < points.size(); ++k) {
     SCOPED_TRACE("killed at point " + std::to_string(k) + " (" + points[k - 1] + ")");
     const FolderImage after = OpenedFrom(league, copyAt(k));
+    // The games' injuries are in the history as often as the games are in the league: once.
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), RecordedGamesInjuryNotes(league.LeagueFolder()));
     if (after == notRecorded) {
       ++notAtAll;
     } else if (Without(after, allTime) == Without(recorded, allTime)) {
@@ -139,7 +166,8 @@ TEST(GameEndCrash, AKillAtAnyPointOfAGroupsCommitLeavesEveryGameOfItRecordedOrNo
 }
 
 // Every game's score lines once, team records as the schedule's results give them, one box
-// file and one film per game, and nothing left of any game's end.
+// file and one film per game, each game's injury lines once, and nothing left of any game's
+// end.
 void ExpectAConsistentSeason(const test::LeagueFixture& league) {
   auto w = test::OpenSeasonLeague(league);
   std::map<int, int> wins, losses, ties, scoreLines;
@@ -177,6 +205,9 @@ void ExpectAConsistentSeason(const test::LeagueFixture& league) {
   }
   EXPECT_EQ(boxes, kGames);
   EXPECT_EQ(films, kGames);
+  const std::vector<std::string> history = InjuryHistoryLines(league.LeagueFolder());
+  EXPECT_FALSE(history.empty());  // the season's games had injuries to write
+  EXPECT_EQ(history, RecordedGamesInjuryNotes(league.LeagueFolder()));
   for (const std::string& name : ListFolder(league.DataDrive() + "/trevalon-data/football/"))
     EXPECT_FALSE(name.starts_with(".")) << name;
 }
@@ -196,6 +227,66 @@ TEST(GameEndCrash, AfterAGamesEndCutShortTheAutoplayEndsTheSeasonConsistently) {
             test::ChildEnd::Killed);
   PlayTheSeason(league);
   ExpectAConsistentSeason(league);
+}
+
+// The first game recorded once: played in the schedule, its two score lines, one box file
+// and one film, one game in each team's record.
+void ExpectTheFirstGameRecordedOnce(const test::LeagueFixture& league, const World& w) {
+  const ScheduleGameRecord game = ReadScheduleGameRecord(w, 1);
+  EXPECT_EQ(game.Status.Get(), "P");
+  EXPECT_EQ(ReadScoreLines(w).size(), 2u);
+  const FolderImage after = ImageOf(league.LeagueFolder());
+  EXPECT_EQ(BoxFilesIn(after), 1);
+  EXPECT_EQ(FilmsIn(after), 1);
+  for (int team : {int{game.VisitorTeam}, int{game.HomeTeam}}) {
+    const TeamRecord t = ReadTeamRecord(w, team);
+    EXPECT_EQ(t.Wins + t.Losses + t.Ties, 1) << team;
+  }
+  for (const std::string& name : ListFolder(league.LeagueFolder())) EXPECT_FALSE(name.starts_with(".")) << name;
+}
+
+// Opens the league as the program does and plays its first game from the Scheduled Games
+// window, which records each game alone.
+void PlayTheFirstGameInTheWindow(const test::LeagueFixture& league) {
+  auto w = test::OpenSeasonLeague(league);
+  w->program.RandomGenerator.Seed(3);
+  w->completion.FixedGameDate = "10-04-2026";
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  form.PlayAllCommand_Click();  // the first queued game plays inside the call
+}
+
+// The injuries of a game played from the window reach the history with the game: a kill at
+// each point of its commit leaves the league with the game wholly or not at all, and with its
+// injury lines exactly as often (before, a kill anywhere left the lines of a game the league
+// did not hold, and playing it again added other lines for the same game).
+TEST(GameEndCrash, AKillAtAnyPointOfAWindowGamesCommitLeavesItsInjuryLinesOnceOrNone) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
+  const std::string root = league.Root();
+  test::TempFolder copies;
+  test::KillAtEachPoint("update begins", "update made", root, [&] { PlayTheFirstGameInTheWindow(league); },
+                        [&](int k, const std::string&) {
+                          fs::copy(root, copies.Path() + std::to_string(k),
+                                   fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+                        });
+  int kills = 0;
+  while (fs::exists(copies.Path() + std::to_string(kills + 1))) ++kills;
+  ASSERT_GE(kills, 14);
+  bool someRecorded = false;
+  for (int k = 1; k <= kills; ++k) {
+    SCOPED_TRACE("killed at point " + std::to_string(k));
+    OpenedFrom(league, ImageOf(copies.Path() + std::to_string(k)));
+    const std::vector<std::string> notes = RecordedGamesInjuryNotes(league.LeagueFolder());
+    someRecorded = someRecorded || !notes.empty();
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), notes);
+  }
+  EXPECT_TRUE(someRecorded);  // the game had injuries
+  // Killed with part of the league's files written, then played again: its lines once.
+  test::PutImage(root, ImageOf(copies.Path() + std::to_string(kills / 2)));
+  PlayTheFirstGameInTheWindow(league);
+  auto w = test::OpenSeasonLeague(league);
+  ExpectTheFirstGameRecordedOnce(league, *w);
+  EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), RecordedGamesInjuryNotes(league.LeagueFolder()));
 }
 
 // Every game's end records through its own journal when no group is open: the Scheduled
@@ -232,8 +323,10 @@ TEST(GameEndCrash, AFailingGameKeepsTheGamesOfItsGroupBeforeIt) {
   try {
     PlayTheSeason(league);
     ADD_FAILURE() << "the second game's end was written";
-  } catch (const IoError& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot read \"" + league.LeagueFolder() + "BOX2.BOX\": it is not a file");
+  } catch (const GameNotRecorded& e) {
+    EXPECT_EQ(std::string(e.what()), "The game was not recorded: cannot read \"" + league.LeagueFolder() +
+                                         "BOX2.BOX\": it is not a file.\r\n\r\nThe league is as it was before the "
+                                         "game, which can be played again.");
   }
   auto w = test::OpenSeasonLeague(league);
   std::vector<std::string> statuses;
@@ -274,11 +367,163 @@ TEST(GameEndCrash, ALeagueWhoseJournalIsRefusedIsToldAndNeverWritten) {
   try {
     AutoplayQueuedSeason(form, *w);
     ADD_FAILURE() << "the autoplay wrote nothing";
-  } catch (const IoError& e) {
-    EXPECT_EQ(std::string(e.what()), "cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
-                                         "\": its folder holds the journal of an unfinished game");
+  } catch (const GameNotRecorded& e) {
+    EXPECT_EQ(std::string(e.what()), GameNotRecordedText("cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
+                                                         "\": its folder holds the journal of an unfinished game"));
   }
   EXPECT_EQ(test::Differences(ImageOf(league.LeagueFolder()), before), std::vector<std::string>{});
+}
+
+
+// ---- A write that fails at one point of a game's end ----
+
+// The write the test fails (counted from the start of a game's end's commit; 0: none), the
+// writes seen so far, how many had been made when the journal was removed (the commit point)
+// and the league as it stood when the commit began.
+struct WriteFault {
+  int Target = 0;
+  int Seen = 0;
+  bool Counting = false;
+  int AtCommitPoint = -1;
+  std::string Root;
+  FolderImage AtStart;
+} fault;
+
+int FailTheTargetWrite(const char*) {
+  if (!fault.Counting) return 0;
+  return ++fault.Seen == fault.Target ? ENOSPC : 0;
+}
+
+void WatchTheCommit(const char* what) {
+  const std::string_view point(what);
+  if (point == "update begins" && fault.AtCommitPoint < 0 && !fault.Counting && fault.Seen == 0) {
+    fault.AtStart = ImageOf(fault.Root);
+    fault.Counting = true;
+  } else if (point == "journal removed") {
+    fault.AtCommitPoint = fault.Seen;
+  } else if (point == "update made") {
+    fault.Counting = false;
+  }
+}
+
+// Opens the league, queues every game and plays the first from the Scheduled Games window
+// with the target write failing; the messages the person was shown come back.
+std::vector<ScriptedPrompter::Seen> PlayTheFirstGameFailingAt(World& w, ScheduledGamesForm& form, int target) {
+  const std::string root = fault.Root;
+  fault = WriteFault{};
+  fault.Target = target;
+  fault.Root = root;
+  const std::size_t shownBefore = w.services.HeadlessPrompter.Shown().size();
+  SetCrashPointHook(&WatchTheCommit);
+  SetWriteFaultHook(&FailTheTargetWrite);
+  try {
+    form.PlayAllCommand_Click();  // the first queued game plays inside the call
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the game's failure went on to the window's caller: " << e.what();
+  }
+  SetWriteFaultHook(nullptr);
+  SetCrashPointHook(nullptr);
+  const auto& shown = w.services.HeadlessPrompter.Shown();
+  return {shown.begin() + static_cast<std::ptrdiff_t>(shownBefore), shown.end()};
+}
+
+// A disk that fills during a game's end: the write at each point of its commit fails in turn
+// (the journal, each league file, each flush, the journal's removal, the rename elsewhere).
+// Up to the commit point the league is left byte for byte as the commit found it (no injury
+// line of the game in its history), the program's memory as its files (the schedule's game,
+// the leaders), the person is told once that the game was not recorded and why, and the
+// window's game can be played again at once: it is then recorded once. A failure after the
+// commit point leaves the game recorded.
+TEST(GameEndFailure, AWriteFailingAtAnyPointOfAGamesEndLeavesTheLeagueAsBeforeAndTheGamePlayable) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "FullDisk"});
+  fault.Root = league.Root();
+  const FolderImage initial = ImageOf(league.Root());
+  const auto open = [&] {
+    test::PutImage(league.Root(), initial);
+    auto w = test::OpenSeasonLeague(league);
+    w->program.RandomGenerator.Seed(3);
+    w->completion.FixedGameDate = "10-04-2026";
+    return w;
+  };
+  int writes = 0, commitPoint = 0;
+  {
+    auto w = open();
+    ScheduledGamesForm form(*w);
+    form.LaunchAutoplay();
+    EXPECT_TRUE(PlayTheFirstGameFailingAt(*w, form, 0).empty());
+    writes = fault.Seen;
+    commitPoint = fault.AtCommitPoint;
+  }
+  ASSERT_GE(commitPoint, 10);  // the journal, a dozen league files, the flushes
+  ASSERT_GT(writes, commitPoint);
+  for (int k = 1; k <= writes; ++k) {
+    SCOPED_TRACE("write " + std::to_string(k) + " of " + std::to_string(writes) + " failing");
+    auto w = open();
+    ScheduledGamesForm form(*w);
+    form.LaunchAutoplay();
+    const std::vector<ScriptedPrompter::Seen> told = PlayTheFirstGameFailingAt(*w, form, k);
+    if (k > commitPoint) {
+      EXPECT_TRUE(told.empty());
+      ExpectTheFirstGameRecordedOnce(league, *w);
+      continue;
+    }
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].Title, "Game Not Recorded!");
+    EXPECT_TRUE(told[0].Text.starts_with("The game was not recorded: ")) << told[0].Text;
+    EXPECT_NE(told[0].Text.find("No space left on device"), std::string::npos) << told[0].Text;
+    EXPECT_EQ(test::Differences(ImageOf(league.Root()), fault.AtStart), std::vector<std::string>{});
+    // What the window writes from memory afterwards (its Cancel saves the schedule and the
+    // leaders) holds no part of the game.
+    const ScheduleGameRecord held = ReadScheduleGameRecord(*w, 1);
+    EXPECT_EQ(w->league.Schedule[1].ScoreText.Get(), held.ScoreText.Get());
+    EXPECT_EQ(w->league.Schedule[1].BoxScoreNumber, held.BoxScoreNumber);
+    const RecordFile leaders(league.LeagueFolder() + kLeadersCacheFileName, kLeadersCacheRecordLength,
+                             RecordFile::Mode::Read);
+    const LeadersCacheRecord onDisk = leaders.Read<LeadersCacheRecord>(1);
+    EXPECT_EQ(std::memcmp(&onDisk, &w->completion.LeagueLeadersCache, sizeof onDisk), 0);
+    // The window is the person's again: no box stays "Now Playing", the run has stopped.
+    EXPECT_EQ(form.PlayingBox, -1);
+    EXPECT_TRUE(form.GameBoxCommandsEnabled);
+    EXPECT_EQ(w->completion.AutoplayNextReady, "N");
+    EXPECT_EQ(w->game.GameInProgress, "N");
+    // No line of the unrecorded game's injuries is in the history.
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), std::vector<std::string>{});
+    // The league, the memory and the window are alike after every failure above: playing the
+    // game again after the first write failed and after the last one before the commit point
+    // (the journal's removal) stands for them all.
+    if (k != 1 && k != commitPoint) continue;
+    EXPECT_TRUE(PlayTheFirstGameFailingAt(*w, form, 0).empty());
+    ExpectTheFirstGameRecordedOnce(league, *w);
+    EXPECT_EQ(InjuryHistoryLines(league.LeagueFolder()), RecordedGamesInjuryNotes(league.LeagueFolder()));
+  }
+}
+
+// A league folder that refuses every write (read-only): the game is refused at its launch (the
+// schedule's queue marks cannot be saved), and the person is told that it was not recorded and
+// why, naming the league's file, with the window the person's again.
+TEST(GameEndFailure, AGameInAReadOnlyLeagueIsToldAsNotRecorded) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "ReadOnly"});
+  auto w = test::OpenSeasonLeague(league);
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  const FolderImage before = ImageOf(league.Root());
+  SetWriteFaultHook([](const char*) { return EROFS; });
+  try {
+    form.PlayAllCommand_Click();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the refusal went on to the window's caller: " << e.what();
+  }
+  SetWriteFaultHook(nullptr);
+  const auto& shown = w->services.HeadlessPrompter.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Title, "Game Not Recorded!");
+  EXPECT_EQ(shown[0].Text, "The game was not recorded: cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
+                               "\": Read-only file system.\r\n\r\nThe league is as it was before the game, which can "
+                               "be played again.");
+  EXPECT_EQ(test::Differences(ImageOf(league.Root()), before), std::vector<std::string>{});
+  EXPECT_EQ(form.PlayingBox, -1);
+  EXPECT_TRUE(form.GameBoxCommandsEnabled);
+  EXPECT_EQ(w->completion.AutoplayNextReady, "N");
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "data/LeagueRecords.h"
 #include "data/Schedule.h"
+#include "data/ScheduleFiles.h"
 #include "data/TeamFiles.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/Golden.h"
@@ -300,8 +301,7 @@ TEST_F(SeededGameFiles, AGameWhoseBoxCannotBeWrittenStaysUnplayedAndPlaysAgain) 
   const auto game = FirstScheduledGame(copy);
   const std::string blocked = copy.LeagueFolder() + "BOX1.BOX";
   std::filesystem::create_directory(blocked);
-  EXPECT_THROW(game->Play(), IoError);
-  EXPECT_EQ(game->World().game.GameDoneProcessed, "N");
+  EXPECT_THROW(game->Play(), GameNotRecorded);
 
   auto r = copy.MakeWorld();
   test::OpenForInstantGames(*r);
@@ -325,6 +325,30 @@ TEST_F(SeededGameFiles, AGameWhoseBoxCannotBeWrittenStaysUnplayedAndPlaysAgain) 
                                  std::string("SKED2"), std::string("TEAMS"), std::string("TEAMMISC"),
                                  std::string("BIGGAME"), std::string("RECORDS"), Game().completion.FilmFileName})
     EXPECT_TRUE(ReadWholeFile(copy.LeagueFolder() + name) == ReadWholeFile(InLeague(name))) << name;
+}
+
+// A game watched on the game window whose end cannot be written: the game window tells the
+// person once that the game was not recorded and why, the game leaves its window as after any
+// end (no game-over window over a game the league does not hold) and stays unplayed.
+TEST(WatchedGameEnd, AGameWhoseEndCannotBeWrittenIsToldOnceAndLeavesItsWindow) {
+  const LeagueFixture league;
+  const ScheduleGameRecord& first = league.Content().Games.front();
+  HeadlessGame game(league, {.Visitor = first.VisitorTeam, .Home = first.HomeTeam, .Seed = 5, .GameKind = "L",
+                             .SkedGameIndex = 1, .GameOverWindow = true, .DisplayOn = true});
+  ScriptedPrompter person;
+  game.World().services.Prompt = &person;
+  std::filesystem::create_directory(league.LeagueFolder() + "BOX1.BOX");
+  game.Play();
+  ASSERT_EQ(person.Shown().size(), 1u);
+  EXPECT_EQ(person.Shown()[0].Title, kGameNotRecordedTitle);
+  EXPECT_EQ(person.Shown()[0].Text, "The game was not recorded: cannot read \"" + league.LeagueFolder() +
+                                        "BOX1.BOX\": it is not a file.\r\n\r\nThe league is as it was before the "
+                                        "game, which can be played again.");
+  const World& w = game.World();
+  EXPECT_EQ(w.screen.GameWindowShown, 0);
+  EXPECT_EQ(w.game.GameInProgress, "N");
+  EXPECT_EQ(ReadScheduleGameRecord(w, 1).Status.Get(), "U");
+  EXPECT_EQ(w.league.Schedule[1].Status.Get(), ReadScheduleGameRecord(w, 1).Status.Get());
 }
 
 // The text box score the box file keeps, from its first line to the end marker.

@@ -56,5 +56,29 @@ TEST(Cp1252, UnrepresentableAndBrokenInputBecomesTheReplacement) {
   EXPECT_EQ(Utf8ToCp1252("\xE4\xB8\xAD", '_'), "_");
 }
 
+// The text as the desktop shows it: Windows-1252 text, in which names and paths read from the
+// disk (UTF-8) may stand; a valid sequence of two or more bytes stays what it encodes, every
+// other byte is read as Windows-1252.
+TEST(Cp1252, TextWithNamesFromTheDiskAsTheDesktopShowsIt) {
+  struct Case {
+    const char* name;
+    std::string text;
+    std::string shown;
+  };
+  const Case cases[] = {
+      {"plain", "Ligue", "Ligue"},
+      {"typed in the code page", "Ligue \xE9t\xE9 \x93\xFC\x94", "Ligue \xC3\xA9t\xC3\xA9 \xE2\x80\x9C\xC3\xBC\xE2\x80\x9D"},
+      {"a path from the disk", "/x/Ligue \xC3\xA9t\xC3\xA9/", "/x/Ligue \xC3\xA9t\xC3\xA9/"},
+      {"both in one text", "cannot write \"/x/\xC3\xA9\": Caf\xE9", "cannot write \"/x/\xC3\xA9\": Caf\xC3\xA9"},
+      {"four bytes", "\xF0\x9F\x8F\x88", "\xF0\x9F\x8F\x88"},
+      {"a lead byte alone", "a\xC3", "a\xC3\x83"},
+      {"a lead byte before ASCII", "\xC3" "b", "\xC3\x83" "b"},
+      {"a stray continuation byte", "\x80", "\xE2\x82\xAC"},
+      {"an overlong form", "\xC0\xAF", "\xC3\x80\xC2\xAF"},
+      {"a surrogate", "\xED\xA0\x80", "\xC3\xAD\xC2\xA0\xE2\x82\xAC"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextToUtf8(c.text), c.shown) << c.name;
+}
+
 }  // namespace
 }  // namespace tf

@@ -306,7 +306,7 @@ TEST(RollbackJournal, AWriteThatFailsLeavesNoTemporaryFile) {
   struct Case {
     const char* What;
     std::function<void(const std::string& league)> Write;
-    const char* Temporary;  // the name the failing write's temporary file begins with
+    const char* Named;  // the file the error names: the journal's temporary file, or the file replaced
   };
   const std::vector<Case> cases = {
       {"the journal of an update", [](const std::string& league) { DurableJournal(league, EncodeJournal(TheEntries())); },
@@ -319,7 +319,7 @@ TEST(RollbackJournal, AWriteThatFailsLeavesNoTemporaryFile) {
        },
        "..tf-journal.tmp"},
       {"a whole-file replacement", [](const std::string& league) { ReplaceFile(league + "TEAMS", std::string(100, 'n')); },
-       ".TEAMS.tmp"},
+       "TEAMS\""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -332,7 +332,7 @@ TEST(RollbackJournal, AWriteThatFailsLeavesNoTemporaryFile) {
       c.Write(league);
       ADD_FAILURE() << "written";
     } catch (const IoError& e) {
-      EXPECT_TRUE(std::string(e.what()).starts_with("cannot write \"" + league + c.Temporary)) << e.what();
+      EXPECT_TRUE(std::string(e.what()).starts_with("cannot write \"" + league + c.Named)) << e.what();
     }
     EXPECT_EQ(test::Differences(test::ImageOf(tmp.Path()), before), std::vector<std::string>{});
     EXPECT_EQ(ListFolder(league), std::vector<std::string>{"TEAMS"});

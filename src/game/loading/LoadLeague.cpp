@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "data/DamagedFiles.h"
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/LeagueRecovery.h"
@@ -296,16 +298,30 @@ void LoadLeague(World& w) {
   for (int slot = 1; slot <= kMaxTeams; ++slot) league.TeamDivision[slot] = DivisionOfSlot(slot);
 
   for (int slot = 1; slot <= kTransferSlot; ++slot) league.CityNames[slot].clear();
+  std::optional<std::string> damaged;
   try {
     if (!FolderExists(p.LeagueFolder)) throw IoError("no league folder " + p.LeagueFolder);
     ReadAllCityNames(w, league.CityNames);
-    if (FileLengthOrZero(CityPath(w)) < kShortestCityFile) RewriteCityFile(w, league.CityNames);
     ReadAllTeamRecords(w, league.CompareTeams);
+    // Every file the league cannot do without is checked before anything is written: the
+    // opening finds the league whole again (a file restored), or refuses it.
+    LiftWriteRefusalsIn(p.LeagueFolder);
+    damaged = FindDamagedLeagueFile(w, league.CityNames, league.CompareTeams);
+    if (!damaged && FileLengthOrZero(CityPath(w)) < kShortestCityFile) RewriteCityFile(w, league.CityNames);
   } catch (const IoError&) {
     const int answer = w.services.Prompt->Ask("Can't Find " + p.LeagueFolder + "!\r\nCreate It Now?",
                                               "Missing League Folder!", MsgButtons::YesNo, MsgIcon::Question);
     w.scratch.MsgAnswer = answer;
     if (answer == MsgYes) CreateFolderTree(p.LeagueFolder);
+    return;
+  }
+  if (damaged) {
+    // Opens nothing, and nothing writes in the folder until the file is whole again.
+    for (int slot = 1; slot <= kTransferSlot; ++slot) league.CityNames[slot].clear();
+    league.CompareTeams = {};
+    league.LeagueTeamCount = 0;
+    RefuseWritesOver(p.LeagueFolder, *damaged);
+    w.services.Prompt->Tell(DamagedFileText(*damaged), kDamagedFileTitle, MsgIcon::Exclamation);
     return;
   }
   for (int slot = 1; slot <= kMaxTeams; ++slot) {

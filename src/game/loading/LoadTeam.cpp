@@ -1,6 +1,11 @@
 #include "game/loading/LoadTeam.h"
 
+#include <optional>
+#include <string>
+
+#include "data/DamagedFiles.h"
 #include "data/ExtraStats.h"
+#include "data/Folders.h"
 #include "data/PlayerFiles.h"
 #include "data/TeamLoadSteps.h"
 #include "game/engine/Fatigue.h"
@@ -10,6 +15,7 @@
 #include "game/loading/PlayerRatings.h"
 #include "game/loading/TeamLevelSteps.h"
 #include "game/loading/TeamPreparation.h"
+#include "support/Fault.h"
 
 namespace tf {
 namespace {
@@ -66,6 +72,21 @@ void ResetGameTeamCounters(World& w) {
   m.OppPossessionSeconds[3] = 0;
 }
 
+namespace {
+
+// A team whose files are cut short or missing is not loaded: it would read as a team of empty
+// records, which the next save would write back over what is left of it.
+void RefuseDamagedTeamFiles(World& w) {
+  RecheckRefusedRosterFile(w);
+  const int team = w.scratch.TeamNumber;
+  const std::optional<std::string> damaged = FindDamagedTeamFiles(w, team, w.sides[w.scratch.LoopSide].SideTeamHeader);
+  if (!damaged) return;
+  RefuseWritesOver(w.program.LeagueFolder, *damaged);
+  throw TitledError(kDamagedFileTitle, DamagedFileText(*damaged));
+}
+
+}  // namespace
+
 void LoadTeam(World& w) {
   const int team = w.scratch.TeamNumber;
   if (team < 1 || team > kMaxTeams) return;
@@ -73,6 +94,7 @@ void LoadTeam(World& w) {
   // The team's records.
   ClearSideForLoad(w);
   ReadTeamHeader(w);
+  RefuseDamagedTeamFiles(w);
   RepairHeaderTexts(w);
   LoadCoachAndGamePlan(w);
   ReadTeamSettingsAndHistories(w);

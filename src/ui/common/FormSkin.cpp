@@ -13,6 +13,7 @@
 #include "platform/QtDesktop.h"
 #include "platform/QtPlainText.h"
 #include "platform/QtText.h"
+#include "support/Fault.h"
 
 namespace tf {
 
@@ -105,10 +106,26 @@ void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale) {
   label->setFrameShape(c.Border ? QFrame::Box : QFrame::NoFrame);
 }
 
+void FitLabelToCaption(QLabel* label) {
+  constexpr double kSmallest = 5.0;
+  const QString text = label->text();
+  const int room = label->contentsRect().width();
+  QFont font = label->font();
+  const auto needed = [&font, &text] { return QFontMetricsF(font).horizontalAdvance(text); };
+  if (text.isEmpty() || room <= 0 || font.pointSizeF() <= 0 || needed() <= room) return;
+  font.setPointSizeF(std::max(kSmallest, font.pointSizeF() * room / needed()));
+  while (font.pointSizeF() > kSmallest && needed() > room) font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.25));
+  label->setFont(font);
+  label->setToolTip(text);
+}
+
 bool RunEvent(Prompter& prompter, const std::function<void()>& procedure) {
   try {
     procedure();
     return true;
+  } catch (const TitledError& e) {
+    prompter.Tell(e.what(), e.Title(), MsgIcon::Exclamation);
+    return false;
   } catch (const std::exception& e) {
     prompter.Tell(e.what(), "Error", MsgIcon::Critical);
     return false;

@@ -171,10 +171,13 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
 }
 
 // The narration of every play so far comes back with the game, so the play-by-play panel pages
-// back through it after a resume. A save made before the history was kept (its block ends with
-// the random source) still resumes, with an empty history.
-TEST(SituationSaves, TheNarrationHistoryComesBackWithTheGame) {
-  for (const bool historyKept : {true, false}) {
+// back through it after a resume, and so do the game's injury-history lines held for its end.
+// A save made before the history was kept (its block ends with the random source) still
+// resumes, with an empty history and no lines held; one made before the lines were held (its
+// history ends the file) resumes with its history and none held.
+TEST(SituationSaves, TheNarrationHistoryAndTheHeldInjuryLinesComeBackWithTheGame) {
+  const std::string lines = "\"Game 2  Q1 11:02 Metro           Vance,Blake          2 Weeks\"\r\n";
+  for (const int blocksKept : {3, 2, 1}) {
     test::LeagueWorld w;
     std::filesystem::create_directories(w->program.LeagueFolder);
     const std::string name = "Week 2 Metro at Harbor Current.HAL";
@@ -183,29 +186,32 @@ TEST(SituationSaves, TheNarrationHistoryComesBackWithTheGame) {
     w->narration.PlayTextHistory[1][1] = " Metro will kick off";
     w->narration.PlayTextHistory[1][2] = " the kick is up";
     w->narration.PlayTextHistory[3][4] = " Harbor calls time (2 remaining)";
+    w->game.PendingInjuryHistory = lines;
     WriteSituationRows(*w, name);
     WriteSituationContinuation(*w, name);
-    if (!historyKept) {
-      // Cut the file where the block of the earlier layout ended.
-      const std::string path = w->program.LeagueFolder + name;
-      const std::uintmax_t start = (kSituationContinuationRow - 1) * kSituationRowLength;
+    // Cut the file where a block of an earlier layout ended.
+    const std::string path = w->program.LeagueFolder + name;
+    std::uintmax_t end = (kSituationContinuationRow - 1) * kSituationRowLength;
+    for (int block = 1; block <= blocksKept && blocksKept < 3; ++block) {
       std::uint64_t size = 0;
       std::ifstream in(path, std::ios::binary);
-      in.seekg(static_cast<std::streamoff>(start + 8));
+      in.seekg(static_cast<std::streamoff>(end + 8));
       in.read(reinterpret_cast<char*>(&size), sizeof size);
-      in.close();
-      std::filesystem::resize_file(path, start + 16 + size);
+      end += 16 + size;
     }
+    if (blocksKept < 3) std::filesystem::resize_file(path, end);
 
     test::LeagueWorld r;
     r->program.LeagueFolder = w->program.LeagueFolder;
-    EXPECT_TRUE(ReadSituationContinuation(*r, name)) << historyKept;
-    EXPECT_EQ(r->game.PlayCount, 3) << historyKept;
+    const bool historyKept = blocksKept >= 2;
+    EXPECT_TRUE(ReadSituationContinuation(*r, name)) << blocksKept;
+    EXPECT_EQ(r->game.PlayCount, 3) << blocksKept;
     const std::string kept = historyKept ? " the kick is up" : "";
-    EXPECT_EQ(r->narration.PlayTextHistory[1][2], kept) << historyKept;
-    EXPECT_EQ(r->narration.PlayTextHistory[1][1], historyKept ? " Metro will kick off" : "") << historyKept;
-    EXPECT_EQ(r->narration.PlayTextHistory[3][4], historyKept ? " Harbor calls time (2 remaining)" : "") << historyKept;
-    EXPECT_EQ(r->narration.PlayTextHistory[2][1], "") << historyKept;
+    EXPECT_EQ(r->narration.PlayTextHistory[1][2], kept) << blocksKept;
+    EXPECT_EQ(r->narration.PlayTextHistory[1][1], historyKept ? " Metro will kick off" : "") << blocksKept;
+    EXPECT_EQ(r->narration.PlayTextHistory[3][4], historyKept ? " Harbor calls time (2 remaining)" : "") << blocksKept;
+    EXPECT_EQ(r->narration.PlayTextHistory[2][1], "") << blocksKept;
+    EXPECT_EQ(r->game.PendingInjuryHistory, blocksKept == 3 ? lines : "") << blocksKept;
   }
 }
 

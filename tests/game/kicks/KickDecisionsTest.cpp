@@ -15,6 +15,7 @@
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"
+#include "game/narration/Narration.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 
@@ -588,14 +589,13 @@ TEST(DecideKickoffInjuries, KickerCoverageManAndTheirRecords) {
     EXPECT_EQ(w.sides[2].StatLines[3][c.Injured].InjuryMark, c.Weeks);
     EXPECT_EQ(w.sides[2].PlayerRatings[c.Injured].InjuryReportLetter.GetRightTrimmed(), c.Letter);
     EXPECT_EQ(w.sides[2].Players[c.Injured].InjuryType, 5);
-    const std::string history = folder.Path() + "FBInjuryHistory.txt";
+    // The history lines held for the game's end.
+    const std::string& text = w.game.PendingInjuryHistory;
     if (c.History) {
-      const std::vector<std::uint8_t> bytes = ReadWholeFile(history);
-      const std::string text(bytes.begin(), bytes.end());
       EXPECT_NE(text.find("Toe,Big"), std::string::npos) << text;
       EXPECT_EQ(text.find("Cover,Man"), std::string::npos) << text;
     } else {
-      EXPECT_FALSE(FileExists(history));
+      EXPECT_EQ(text, "");
     }
   }
 }

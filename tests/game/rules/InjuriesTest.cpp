@@ -16,11 +16,6 @@ namespace {
 using test::InjuryCheckTest;
 using test::RulesGame;
 
-std::string ReadText(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 TEST(RemovePlayerFromGame, TakesHimOutOfEveryPlaceAndRemembersIt) {
   RulesGame g;
   test::FillOffense(*g, 1, 4, 1);  // slot 6 (quarterback) holds player 6
@@ -148,7 +143,8 @@ class HistoryTest : public ::testing::Test {
     g->scratch.LoopSide = 1;
     g->scratch.PlayerIndex = 8;
   }
-  std::string Path() const { return folder.Path() + "FBInjuryHistory.txt"; }
+  // The lines held for the game's end, which writes them into the league's history.
+  const std::string& History() const { return g->game.PendingInjuryHistory; }
   test::TempFolder folder;
   RulesGame g;
 };
@@ -175,7 +171,7 @@ TEST_F(HistoryTest, LineLayoutAndStatus) {
     expected += "\"" + line + "\"\r\n";
     EXPECT_EQ(g->game.InjuryNotes[g->game.InjuryNoteCount], line) << c.Status;
   }
-  EXPECT_EQ(ReadText(Path()), expected);
+  EXPECT_EQ(History(), expected);
 }
 
 TEST_F(HistoryTest, GameNumberAndLongPeriods) {
@@ -184,14 +180,14 @@ TEST_F(HistoryTest, GameNumberAndLongPeriods) {
   g->play.Quarter = 10;
   g->play.InjuryWeeks = 1;
   AppendInjuryHistory(*g);
-  EXPECT_EQ(ReadText(Path()), "\"Game 12 Q10  9:05 Capital City    Smith,John           Out\"\r\n");
+  EXPECT_EQ(History(), "\"Game 12 Q10  9:05 Capital City    Smith,John           Out\"\r\n");
 }
 
-TEST_F(HistoryTest, FiftyNotesAGameButEveryLineInTheFile) {
+TEST_F(HistoryTest, FiftyNotesAGameButEveryLineForTheHistory) {
   g->play.InjuryWeeks = 1;
   for (int i = 0; i < 51; ++i) AppendInjuryHistory(*g);
   EXPECT_EQ(g->game.InjuryNoteCount, 50);
-  const std::string text = ReadText(Path());
+  const std::string text = History();
   long lines = 0;
   for (char ch : text) lines += ch == '\n';
   EXPECT_EQ(lines, 51);
@@ -246,11 +242,13 @@ TEST_F(InjuryCheckTest, DurabilityNineTakesTheInjury) {
   EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 2);
   EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
   EXPECT_EQ(g->play.InjuryOnPlay, "Y");
-  EXPECT_TRUE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
+  // The history line is held for the game's end: the league's file is not written in play.
+  EXPECT_NE(g->game.PendingInjuryHistory, "");
+  EXPECT_FALSE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
 }
 
-// The same injury in an exhibition game: out for this game only, and the league's history
-// file is left alone.
+// The same injury in an exhibition game: out for this game only, and no line is held for the
+// league's history.
 TEST_F(InjuryCheckTest, ExhibitionInjuryIsForThisGameOnly) {
   g->game.GameKind = "E";
   g->sides[2].PlayerRatings[1].Durability = 9;
@@ -262,7 +260,7 @@ TEST_F(InjuryCheckTest, ExhibitionInjuryIsForThisGameOnly) {
   EXPECT_EQ(g->sides[2].StatLines[3][1].InjuryMark, 1);
   EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
   EXPECT_EQ(g->play.InjuryOnPlay, "Y");
-  EXPECT_FALSE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
+  EXPECT_EQ(g->game.PendingInjuryHistory, "");
 }
 
 // The length of an overused quarterback's injury: an overused backup-class passer (100 real

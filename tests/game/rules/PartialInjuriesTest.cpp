@@ -17,11 +17,6 @@ namespace {
 
 using test::RulesGame;
 
-std::string ReadText(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // The candidate: roster slot 4 of side 2 (the defence), an average defensive end in lineup
 // slot 1, with an injury type already given (so the narration draws no type). A league game
 // at 9:05 of the first quarter, normal injury rate, partial-game injuries on.
@@ -103,7 +98,8 @@ struct Candidate {
     for (int i = 1; i <= g->narration.PbpLineCount; ++i) lines.push_back(g->narration.PlayTextLines[i]);
     return lines;
   }
-  std::string History() const { return ReadText(folder.Path() + "FBInjuryHistory.txt"); }
+  // The history lines held for the game's end.
+  std::string History() const { return g->game.PendingInjuryHistory; }
 
   test::TempFolder folder;
   RulesGame g;
@@ -248,7 +244,7 @@ TEST_F(PartialInjuriesTest, SackedQuarterbackShakenUpStaysIn) {
   EXPECT_EQ(g.Remaining(), 0u);
   EXPECT_EQ(Lines().back(), "but he'll remain in the game");
   EXPECT_EQ(g->play.PlaysOut[1][6], 0);
-  EXPECT_FALSE(FileExists(folder.Path() + "FBInjuryHistory.txt"));
+  EXPECT_EQ(History(), "");
 }
 
 }  // namespace

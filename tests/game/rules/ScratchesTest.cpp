@@ -15,11 +15,6 @@ namespace {
 
 using test::RulesGame;
 
-std::string ReadText(const std::string& path) {
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  return std::string(bytes.begin(), bytes.end());
-}
-
 // Side 1: back 20 (durability 2, 10 real games of 16: six missed) and back 21, his healthy
 // reserve (a full real season).
 void Prepare(RulesGame& g, const test::TempFolder& folder) {
@@ -39,7 +34,8 @@ void Prepare(RulesGame& g, const test::TempFolder& folder) {
 class ScratchesTest : public ::testing::Test {
  protected:
   ScratchesTest() { Prepare(g, folder); }
-  std::string History() const { return ReadText(folder.Path() + "FBInjuryHistory.txt"); }
+  // The history lines held for the game's end.
+  std::string History() const { return g->game.PendingInjuryHistory; }
   test::TempFolder folder;
   RulesGame g;
 };

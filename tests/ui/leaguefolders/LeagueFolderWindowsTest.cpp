@@ -13,6 +13,7 @@
 #include "data/TeamFiles.h"
 #include "exchange/LeagueArchive.h"
 #include "fixtures/LeagueFixture.h"
+#include "game/loading/LoadLeague.h"
 #include "platform/ZipArchive.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -54,7 +55,8 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
 
   void folderChoiceSwitchesByTheRecentList() {
     const std::string seasons = ResolveIn(world_->program.DataDrive, "trevalon-data/football/Seasons/");
-    const std::string second = WithTrailingSep(JoinPath(seasons, "Second"));
+    // A season of a long name, so that its path is longer than the label's design width.
+    const std::string second = WithTrailingSep(JoinPath(seasons, "Second League Of The Eighteen Ninety-Nine Season"));
     CreateFolderTree(seasons);
     std::filesystem::copy(league_->LeagueFolder(), second, std::filesystem::copy_options::recursive);
     const std::string first = world_->program.LeagueFolder;
@@ -67,10 +69,17 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
     // The folder list shows the seasons folder's leagues; stepping into one shows it.
     QListWidget* folders = dialog.Folders();
     QCOMPARE(folders->count(), 2);  // "[..]" and the second league
-    QCOMPARE(folders->item(1)->text(), QStringLiteral("[Second]"));
+    QCOMPARE(folders->item(1)->text(), QStringLiteral("[Second League Of The Eighteen Ninety-Nine Season]"));
     QVERIFY(test::KeepPicture(dialog, "ui/league-folders/LeagueFolderChoice.png", 50));
     test::DoubleClick(folders, 1);
     QCOMPARE(QString::fromStdString(form.PLAYERDIRLABEL.Caption), QString::fromStdString(second));
+    // The folder chosen and the active one show whole, however long their paths.
+    for (QLabel* label : {dialog.ChosenFolder(), dialog.ActiveFolder()}) {
+      QVERIFY(!label->text().isEmpty());
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+               qPrintable(label->text()));
+    }
+    QVERIFY(test::KeepPicture(dialog, "ui/league-folders/LeagueFolderChoice-chosen.png", 50));
     QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(world_->program.LeagueFolder), QString::fromStdString(second));
@@ -89,6 +98,9 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
   void installerInstallsTheChosenArchive() {
     const std::string seasons = ResolveIn(world_->program.DataDrive, "trevalon-data/football/Seasons/");
     CreateFolderTree(seasons);
+    // The league opened, so that its archive holds every team's files (the rosters of the teams
+    // it names).
+    LoadLeague(*world_);
     QVERIFY(WriteLeagueArchive(*world_, JoinPath(seasons, "FBWindow League 01-02-2026.zip"), {}, {}, true).Ok);
     SeasonInstallForm form(*world_);
     form.Form_Load();

@@ -3,9 +3,24 @@
 // printers, the leaders cache, the record book, and the Now Playing pause of the
 // scheduled games.
 
+#include <string>
+
 #include "model/World.h"
+#include "support/Fault.h"
 
 namespace tf {
+
+// A game's end that could not be written (a full disk, a file that cannot be replaced): the
+// league's files and the program's memory are as they were before it, and the game is put to
+// rest unrecorded; the text says so and why, for the person, under kGameNotRecordedTitle.
+inline constexpr const char* kGameNotRecordedTitle = "Game Not Recorded!";
+class GameNotRecorded : public TitledError {
+ public:
+  explicit GameNotRecorded(const std::string& text) : TitledError(kGameNotRecordedTitle, text) {}
+};
+// "The game was not recorded: <reason>." and what the league holds: as it was before the game,
+// or, when even putting its files back failed, put back at the league's next opening.
+std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack = true);
 
 void ProcessGameEnd(World& w);                // the whole end-of-game processing, once per game
 // Empties both game sides' player tables and team records (the end of a game, and before a

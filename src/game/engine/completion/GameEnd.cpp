@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <ctime>
+#include <memory>
 #include <string>
 
 #include <fmt/format.h>
@@ -20,6 +21,7 @@
 #include "game/loading/SaveTeam.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
+#include "support/RollbackJournal.h"
 
 namespace tf {
 
@@ -116,6 +118,9 @@ void WriteGameIntoLeague(World& w) {
     AddScoutingHistory(w);
     SaveBothTeams(w);
   }
+  // The game's injury lines, held since they happened (the post-game ones just now), join the
+  // history with the game.
+  WritePendingInjuryHistory(w);
   ClearSpecialTeams(w);                                                         // 15
   if (!exhibition) {                                                            // 16
     w.completion.BoxFileName = "BOX" + TrimStr(w.completion.GameNumber) + ".BOX";
@@ -139,6 +144,7 @@ void RefuseSecondRecording(World& w) {
       w.league.Schedule[game] = held;
   }
   w.services.Prompt->Tell(kGameAlreadyRecordedText, kGameAlreadyRecordedTitle, MsgIcon::Exclamation);
+  g.PendingInjuryHistory.clear();
   ReleaseGameTables(w);
   g.GameInProgress = "N";
   g.SkipGameDisplay = "N";
@@ -147,7 +153,111 @@ void RefuseSecondRecording(World& w) {
   w.windows.NewsNeedsRefresh = "Y";
 }
 
+// What the end of a game changes in memory besides the game's own tables (which it releases),
+// as it stood before: the schedule's game and its companion, the brackets, both teams'
+// records, the record books and the leaders cache. An end that cannot be written puts them
+// back, so that nothing written later from memory (the Scheduled Games window saves the
+// schedule and the leaders when it closes) records any part of the game.
+class GameEndMemory {
+ public:
+  explicit GameEndMemory(const World& w) : brackets_(w.league.PlayoffBrackets), bracketIndex_(w.league.PlayoffBracketIndex),
+        records_(w.league.RecordsTable), recordsFolder_(w.league.RecordsFolder),
+        leaders_(w.completion.LeagueLeadersCache) {
+    const long game = w.scratch.SkedGameIndex;
+    if (game >= 1 && game <= League::MaxScheduleGames) {
+      game_ = game;
+      schedule_ = w.league.Schedule[game];
+      companion_ = w.league.ScheduleCompanions[game];
+    }
+    for (int side = 1; side <= 2; ++side) {
+      const int team = w.sides[side].SideTeamNumber;
+      if (team < 1 || team > kMaxTeams || (side == 2 && team == teams_[0].Number)) continue;
+      const League& l = w.league;
+      teams_[side - 1] = {team,
+                          std::make_unique<Team>(Team{l.TeamHeaders[team], l.CompareTeams[team], l.TeamMisc[team],
+                                                      l.GamePlans[team], l.CoachRecords[team], l.OffenseScouting[team],
+                                                      l.DefenseScouting[team], l.PlayerGameHighs[team]})};
+    }
+  }
+
+  void PutBack(World& w) const {
+    League& l = w.league;
+    if (game_ > 0) {
+      l.Schedule[game_] = schedule_;
+      l.ScheduleCompanions[game_] = companion_;
+    }
+    l.PlayoffBrackets = brackets_;
+    l.PlayoffBracketIndex = bracketIndex_;
+    l.RecordsTable = records_;
+    l.RecordsFolder = recordsFolder_;
+    w.completion.LeagueLeadersCache = leaders_;
+    for (const Kept& kept : teams_) {
+      if (!kept.Records) continue;
+      const int team = kept.Number;
+      const Team& t = *kept.Records;
+      l.TeamHeaders[team] = t.Header;
+      l.CompareTeams[team] = t.Compare;
+      l.TeamMisc[team] = t.Misc;
+      l.GamePlans[team] = t.Plan;
+      l.CoachRecords[team] = t.Coach;
+      l.OffenseScouting[team] = t.Offense;
+      l.DefenseScouting[team] = t.Defense;
+      l.PlayerGameHighs[team] = t.Highs;
+    }
+  }
+
+ private:
+  struct Team {
+    TeamRecord Header, Compare;
+    TeamMiscRecord Misc;
+    GamePlanRecord Plan;
+    CoachRecord Coach;
+    OffenseScoutingRecord Offense;
+    DefenseScoutingRecord Defense;
+    Arr<PlayerLastGameRecord, 1, kPlayersPerTeam> Highs;
+  };
+  struct Kept {
+    int Number = 0;
+    std::unique_ptr<Team> Records;
+  };
+  long game_ = 0;
+  ScheduleGameRecord schedule_{};
+  ScheduleExtraRecord companion_{};
+  Arr<PlayoffBracketRecord, 0, kPlayoffBrackets> brackets_;
+  int bracketIndex_;
+  Arr<Arr<LeagueRecordEntry, 1, 400>, 1, 5> records_;
+  std::string recordsFolder_;
+  LeadersCacheRecord leaders_;
+  Kept teams_[2];
+};
+
+// An end that could not be written: what it changed in memory goes back, the game is put to
+// rest unrecorded (a later call repeats only the steps every call makes, so nothing records it
+// half again), and the person is told why; the game can be played again from its launch.
+[[noreturn]] void RefuseUnwrittenGame(World& w, const GameEndMemory& before, const IoError& why) {
+  before.PutBack(w);
+  ReleaseGameTables(w);
+  GameState& g = w.game;
+  g.PendingInjuryHistory.clear();
+  g.GameOverFlag = "Y";
+  g.GameInProgress = "N";
+  g.SkipGameDisplay = "N";
+  g.GameDoneProcessed = "Y";
+  w.windows.NewsNeedsRefresh = "Y";
+  // Putting the league's files back fails only where the disk refuses even that: the journal
+  // then stays, and the league's next opening puts them back.
+  const bool putBack = !FileExists(InLeagueFolder(w, std::string(kJournalFileName)));
+  throw GameNotRecorded(GameNotRecordedText(why.what(), putBack));
+}
+
 }  // namespace
+
+std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack) {
+  return "The game was not recorded: " + reason + ".\r\n\r\n" +
+         (leaguePutBack ? "The league is as it was before the game, which can be played again."
+                        : "The league's files are put back as they were before the game when the league is next "
+                          "opened; the game can then be played again.");
+}
 
 void UpdateRecordBooks(World& w) {
   w.league.RecordsFolder = w.program.LeagueFolder;
@@ -185,6 +295,7 @@ void ProcessGameEnd(World& w) {
   g.GameDoneProcessed = "Y";
 
   const std::string overBefore = g.GameOverFlag;
+  const GameEndMemory before(w);
   bool recorded = false;
   try {
     // The league holding this game already is asked inside the journal that records it, so
@@ -196,8 +307,12 @@ void ProcessGameEnd(World& w) {
       journal.Commit();
       recorded = true;
     }
+  } catch (const IoError& e) {
+    // Every file is back as it was (the journal dropped or rolled back).
+    RefuseUnwrittenGame(w, before, e);
   } catch (...) {
-    // Every file is back as it was: the game is not done, and the league reads as before it.
+    // A fault of the program: the league's files are as they were, and so is its memory.
+    before.PutBack(w);
     g.GameDoneProcessed = "N";
     g.GameOverFlag = overBefore;
     throw;

@@ -8,11 +8,11 @@
 
 #include "data/PointSpread.h"
 #include "game/coach/ComputerCoach.h"
-#include "game/engine/GamePresenter.h"
 #include "game/engine/completion/RecordedGames.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/GameTeamCounters.h"
+#include "model/GamePresenter.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -193,6 +193,7 @@ void SetRunShareCorrections(World& w) {
 void StartFatigueTables(World& w) {
   w.game.InjuryNotes.Clear();
   w.game.InjuryNoteCount = 0;
+  w.game.PendingInjuryHistory.clear();
   w.play.MeterBonusFlag.Clear();
   w.play.ConsecutiveSnaps.Clear();
   w.play.PeriodSnaps.Clear();

@@ -11,8 +11,8 @@
 #include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/PlayBox.h"
-#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
+#include "model/GamePresenter.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
 
@@ -207,8 +207,17 @@ bool GameOverPlayBox(World& w) {
   w.services.Sound->Stop(SoundPlayer::Background1);
   if (g.GameDoneProcessed == "Y") return false;
   g.GameSituation = "GAMEDONE";
-  if (!DisplayOff(w)) w.services.View->RefreshGameScreen(w);
-  ProcessGameEnd(w);
+  const bool shown = !DisplayOff(w);
+  if (shown) w.services.View->RefreshGameScreen(w);
+  try {
+    ProcessGameEnd(w);
+  } catch (const GameNotRecorded& e) {
+    // A game played without a window goes back to its launcher, which tells the person and
+    // stops its run; a game on the game window is told here, and its window goes as after
+    // any end.
+    if (!shown) throw;
+    w.services.Prompt->Tell(e.what(), e.Title(), MsgIcon::Exclamation);
+  }
   return true;
 }
 

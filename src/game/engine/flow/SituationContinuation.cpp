@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <cstddef>
 #include <cstring>
+#include <optional>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -28,6 +29,10 @@ constexpr char kContinuationMark[8] = {'T', 'F', 'G', 'A', 'M', 'E', '0', '2'};
 // The narration of the plays so far follows the block in a block of its own, so a save made
 // before it was kept still resumes whole (with an empty history).
 constexpr char kHistoryMark[8] = {'T', 'F', 'H', 'I', 'S', 'T', '0', '1'};
+// The game's injury-history lines held for its end (GameState::PendingInjuryHistory) follow
+// in a third block: the text as the history file takes it. A save without it resumes with none
+// held, as its lines were then written when they happened.
+constexpr char kInjuryLinesMark[8] = {'T', 'F', 'I', 'N', 'J', 'H', '0', '1'};
 constexpr std::size_t kBlockHead = sizeof kContinuationMark + sizeof(std::uint64_t);
 
 // A marked block: the mark, the size of what follows, then the bytes.
@@ -630,6 +635,8 @@ void WriteSituationContinuation(const World& w, const std::string& halName) {
   std::vector<std::uint8_t> block;
   AppendBlock(block, kContinuationMark, out.Bytes());
   AppendBlock(block, kHistoryMark, HistoryBytes(w));
+  const std::string& injuries = w.game.PendingInjuryHistory;
+  AppendBlock(block, kInjuryLinesMark, std::vector<std::uint8_t>(injuries.begin(), injuries.end()));
   file.WriteBytes(kSituationContinuationRow, block.data(), block.size());
 }
 
@@ -664,20 +671,24 @@ bool ReadSituationContinuation(World& w, const std::string& halName) {
       IsState(source.Current) && (source.BoxStands == 0 || (source.BoxStands == 1 && IsState(source.AtBox)));
   if (in.Ok() && sourceHolds && IndexesHold(w)) {
     TakeUpSource(w, source, block);
-    // The history block, when the save has one, follows the block read.
-    const std::uint64_t historyStart = start + kHead + size;
-    if (length >= historyStart + kHead) {
-      std::uint8_t historyHead[kHead];
-      const std::uint64_t rest = length - start;
-      std::vector<std::uint8_t> tail(static_cast<std::size_t>(rest));
-      file.ReadBytes(kSituationContinuationRow, tail.data(), tail.size());
-      std::memcpy(historyHead, tail.data() + kHead + size, kHead);
-      std::uint64_t historySize = 0;
-      std::memcpy(&historySize, historyHead + sizeof kHistoryMark, sizeof historySize);
-      if (std::memcmp(historyHead, kHistoryMark, sizeof kHistoryMark) == 0 && historySize <= length - historyStart - kHead) {
-        const auto from = tail.begin() + static_cast<std::ptrdiff_t>(kHead + size + kHead);
-        TakeUpHistory(w, std::vector<std::uint8_t>(from, from + static_cast<std::ptrdiff_t>(historySize)));
-      }
+    // The history block and the injury lines' block, when the save has them, follow the block
+    // read, in that order.
+    std::vector<std::uint8_t> tail(static_cast<std::size_t>(length - start));
+    file.ReadBytes(kSituationContinuationRow, tail.data(), tail.size());
+    std::size_t at = kHead + static_cast<std::size_t>(size);
+    const auto nextBlock = [&](const char (&mark)[8]) -> std::optional<std::vector<std::uint8_t>> {
+      if (tail.size() - at < kHead || std::memcmp(tail.data() + at, mark, sizeof mark) != 0) return std::nullopt;
+      std::uint64_t blockSize = 0;
+      std::memcpy(&blockSize, tail.data() + at + sizeof mark, sizeof blockSize);
+      if (blockSize > tail.size() - at - kHead) return std::nullopt;
+      const auto from = tail.begin() + static_cast<std::ptrdiff_t>(at + kHead);
+      at += kHead + static_cast<std::size_t>(blockSize);
+      return std::vector<std::uint8_t>(from, from + static_cast<std::ptrdiff_t>(blockSize));
+    };
+    if (auto history = nextBlock(kHistoryMark)) {
+      TakeUpHistory(w, std::move(*history));
+      if (const auto injuries = nextBlock(kInjuryLinesMark))
+        w.game.PendingInjuryHistory.assign(injuries->begin(), injuries->end());
     }
     return true;
   }

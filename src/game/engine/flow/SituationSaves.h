@@ -75,7 +75,9 @@ void WriteSituationPlayLog(World& w, const std::string& halName);
 // then for each play the count of its lines up to the last holding text (4 bytes) and those
 // lines as texts. A resumed game pages back through it; a save without it (made before it was
 // kept) resumes with an empty history, and one that does not read whole or holds another play
-// count than the block is left out.
+// count than the block is left out. After it, a third: the mark "TFINJH01", the size n, and the
+// game's injury-history lines held for its end (GameState::PendingInjuryHistory), as the history
+// file takes them; a save without it resumes with none held.
 inline constexpr long kSituationContinuationRow = kSituationFirstRow + 2 * 100;
 void WriteSituationContinuation(const World& w, const std::string& halName);
 bool ReadSituationContinuation(World& w, const std::string& halName);

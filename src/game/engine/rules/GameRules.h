@@ -40,6 +40,9 @@ void ApplyInjuryToRoster(World& w);           // the player InjuredSide, Injured
 void CheckFights(World& w);
 void CheckLateScratches(World& w);
 void AppendInjuryHistory(World& w);
+// The game's injury-history lines held so far (GameState::PendingInjuryHistory) appended to the
+// league's history, at the game's end, inside its journal; none are held afterwards.
+void WritePendingInjuryHistory(World& w);
 void WritePostGameInjuryReport(World& w);
 
 // Statistics of the play.

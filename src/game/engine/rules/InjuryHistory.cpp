@@ -52,7 +52,12 @@ void AddReportLine(World& w, int side, const std::string& line) {
   g.InjuryReportLines[side][g.InjuryReportCount[side]] = line;
 }
 
-std::string Abbreviation(const World& w, int side) { return w.sides[side].SideTeamHeader.Abbreviation.Get(); }
+// The team's abbreviation as the record holds it, three characters: the report lines are read
+// back by their columns (the name from the thirteenth), so a two-letter abbreviation keeps its
+// blank.
+std::string Abbreviation(const World& w, int side) {
+  return LeftAlign(w.sides[side].SideTeamHeader.Abbreviation.GetRightTrimmed(), 3);
+}
 
 }  // namespace
 
@@ -86,12 +91,11 @@ std::string HistoryLineHead(const World& w, int side, int p, const std::string& 
 }
 
 void WriteHistoryLine(World& w, const std::string& line, HistoryInjury injury) {
-  // The line is appended: the history grows all season, and copying the whole file for each
-  // injury cost a season more than its games' other files.
+  // Held until the game's end, which appends it with the game's other writes.
   SeqWriter writer;
   writer.Write({line});
-  AppendToFile(InLeagueFolder(w, kHistoryFile), writer.Text());
   GameState& g = w.game;
+  g.PendingInjuryHistory += writer.Text();
   if (g.InjuryNoteCount <= 49) {
     g.InjuryNoteCount += 1;
     g.InjuryNotes[g.InjuryNoteCount] = line;
@@ -103,6 +107,14 @@ void WriteHistoryLine(World& w, const std::string& line, HistoryInjury injury) {
 }
 
 }  // namespace rules
+
+void WritePendingInjuryHistory(World& w) {
+  std::string& pending = w.game.PendingInjuryHistory;
+  // Appended: the history grows all season, and copying the whole file for each game cost a
+  // season more than its games' other files.
+  if (!pending.empty()) AppendToFile(InLeagueFolder(w, kHistoryFile), pending);
+  pending.clear();
+}
 
 void AppendInjuryHistory(World& w) {
   const int side = w.scratch.LoopSide;

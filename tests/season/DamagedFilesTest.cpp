@@ -1,0 +1,178 @@
+// League files damaged from outside between two games (cut short, deleted): a file the league
+// cannot do without is told by name when the league opens or the team loads, the game that
+// needs it is refused, and nothing is written over it; a file the league may do without (its
+// records read as zeros, its loader makes the defaults) stays as it is and the game plays.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/DamagedFiles.h"
+#include "data/ScheduleFiles.h"
+#include "fixtures/CrashPoints.h"
+#include "fixtures/GameDriver.h"
+#include "fixtures/LeagueFixture.h"
+#include "season/ScheduledGames.h"
+#include "support/RecordIO.h"
+
+namespace tf {
+namespace {
+
+namespace fs = std::filesystem;
+using test::FolderImage;
+using test::ImageOf;
+
+enum class When { Opening, BetweenGames };
+
+struct Damage {
+  std::string File;        // in the league folder; "setup": the program folder's setup file
+  long CutTo;              // bytes left; -1: deleted
+  When Moment;             // damaged before the league opens, or with the window open
+  bool Told;               // told by name and the file kept
+  bool Refused = true;     // with it told, the game refused (a damaged setup leaves the
+                           // league's games to play with the default preferences)
+};
+
+std::string Show(const Damage& c) {
+  return c.File + (c.CutTo < 0 ? " deleted" : " cut to " + std::to_string(c.CutTo)) +
+         (c.Moment == When::Opening ? " before the opening" : " between two games");
+}
+
+std::string Bytes(const std::string& path) {
+  if (!fs::exists(path)) return "<none>";
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class DamagedLeagueFiles : public ::testing::Test {
+ protected:
+  // A league whose first game is recorded, as the window leaves it.
+  static void SetUpTestSuite() {
+    league_ = new test::LeagueFixture({.Teams = 4, .LeagueFolderName = "DamagedLeague"});
+    auto w = Open(nullptr);
+    ScheduledGamesForm form(*w);
+    form.LaunchAutoplay();
+    form.PlayAllCommand_Click();
+    form.CancelCommand_Click();
+    played_ = new FolderImage(ImageOf(league_->Root()));
+  }
+  static void TearDownTestSuite() {
+    delete played_;
+    delete league_;
+  }
+
+  static std::unique_ptr<World> Open(Prompter* person) {
+    auto w = league_->MakeWorld();
+    if (person != nullptr) w->services.Prompt = person;
+    test::OpenForInstantGames(*w);
+    w->program.RandomGenerator.Seed(3);
+    w->completion.FixedGameDate = "10-04-2026";
+    return w;
+  }
+
+  static test::LeagueFixture* league_;
+  static FolderImage* played_;
+};
+
+test::LeagueFixture* DamagedLeagueFiles::league_ = nullptr;
+FolderImage* DamagedLeagueFiles::played_ = nullptr;
+
+TEST_F(DamagedLeagueFiles, AreToldByNameRefusedAndNeverWrittenOver) {
+  const std::string folder = league_->LeagueFolder();
+  // The game the window plays next, and the roster file of its home team.
+  test::PutImage(league_->Root(), *played_);
+  std::string roster;
+  {
+    auto w = Open(nullptr);
+    long next = 1;
+    while (ReadScheduleGameRecord(*w, next).Status.Get() == "P") ++next;
+    roster = "FB3." + std::to_string(ReadScheduleGameRecord(*w, next).HomeTeam);
+  }
+  // Cut lengths within each file of this league (4 teams, 6 games, the first played): the roster
+  // keeps 10 of its 800 records, TEAMS two teams and part of a third, TEAMMISC one, SKED two
+  // games and part of a third, SKED2 half the played game's companion, CITY two names.
+  const Damage cases[] = {
+      {roster, 1000, When::Opening, true},       {roster, -1, When::Opening, true},
+      {roster, 1000, When::BetweenGames, true},  {roster, -1, When::BetweenGames, true},
+      {"TEAMS", 1000, When::Opening, true},      {"TEAMS", -1, When::Opening, true},
+      {"TEAMMISC", 1000, When::Opening, true},   {"TEAMMISC", -1, When::Opening, true},
+      {"SKED", 1000, When::Opening, true},       {"SKED", -1, When::Opening, true},
+      {"SKED2", 5000, When::Opening, true},      {"SKED2", -1, When::Opening, true},
+      {"CITY", 30, When::Opening, true},        {"CITY", -1, When::Opening, true},
+      {"FbRules", 1000, When::Opening, true},    {"FbRules", -1, When::Opening, true},
+      {"setup", 1000, When::Opening, true, false},
+      // Files the league may do without: a first start has no setup; the game highs, the big
+      // games and the score lines' neighbours read as zeros where they end.
+      {"setup", -1, When::Opening, false},       {"FbGameData", 1000, When::Opening, false},
+      {"FbGameData", -1, When::Opening, false},  {"BIGGAME", -1, When::Opening, false},
+  };
+  for (const Damage& c : cases) {
+    SCOPED_TRACE(Show(c));
+    test::PutImage(league_->Root(), *played_);
+    const std::string path = c.File == "setup" ? league_->ProgramFolder() + "FbSetup2023.dat" : folder + c.File;
+    const auto damage = [&] {
+      if (c.CutTo < 0) fs::remove(path);
+      else fs::resize_file(path, static_cast<std::uintmax_t>(c.CutTo));
+    };
+    ScriptedPrompter person;
+    std::unique_ptr<World> w;
+    std::optional<ScheduledGamesForm> form;
+    // What the window's caller tells of a command that fails.
+    std::vector<std::string> refused;
+    const auto run = [&](const std::function<void()>& command) {
+      try {
+        command();
+      } catch (const IoError& e) {
+        refused.push_back(e.what());
+      }
+    };
+    if (c.Moment == When::Opening) damage();
+    const FolderImage before = ImageOf(folder);
+    w = Open(&person);
+    form.emplace(*w);
+    run([&] { form->LaunchAutoplay(); });
+    if (c.Moment == When::BetweenGames) damage();
+    const std::string damaged = Bytes(path);
+    run([&] { form->PlayAllCommand_Click(); });
+    std::vector<std::string> told;
+    for (const ScriptedPrompter::Seen& seen : person.Shown())
+      if (seen.Title == kDamagedFileTitle) told.push_back(seen.Text);
+    const std::uintmax_t scores = fs::file_size(folder + "SCORES");
+    if (!c.Told) {
+      EXPECT_EQ(told, std::vector<std::string>{});
+      EXPECT_EQ(refused, std::vector<std::string>{});
+      EXPECT_EQ(scores, 160u);  // the second game recorded
+      continue;
+    }
+    EXPECT_EQ(told, std::vector<std::string>{DamagedFileText(path)});
+    for (const std::string& why : refused)
+      EXPECT_TRUE(why.ends_with(": " + DamagedFileText(path))) << why;
+    EXPECT_EQ(scores, c.Refused ? 80u : 160u);  // the first game only, or the second too
+    EXPECT_EQ(Bytes(path), damaged);
+    if (!c.Refused) continue;
+    if (c.Moment == When::Opening) {
+      EXPECT_EQ(test::Differences(ImageOf(folder), before), std::vector<std::string>{});
+    }
+    // The file restored from a backup: the game plays and is recorded, in the window still
+    // open (the team loads whole again) or after the league opens again.
+    const std::string whole = played_->at(fs::relative(path, league_->Root()).string());
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << whole;
+    if (c.Moment == When::Opening) {
+      form.reset();
+      w = Open(&person);
+      form.emplace(*w);
+      form->LaunchAutoplay();
+    }
+    form->PlayAllCommand_Click();
+    EXPECT_EQ(fs::file_size(folder + "SCORES"), 160u);
+  }
+}
+
+}  // namespace
+}  // namespace tf
