@@ -56,9 +56,9 @@ void ForEachBlockRecord(BlockT& block, Fn&& fn) {
   fn(BlockPart::Usage, block.Usage);
 }
 
-std::string RosterPath(const World& w, int team) { return InLeagueFolder(w, RosterFileName(team)); }
-
 }  // namespace
+
+std::string RosterPath(const World& w, int team) { return InLeagueFolder(w, RosterFileName(team)); }
 
 RosterLayout RosterLayoutOf(int rosterFormatMarker) {
   return rosterFormatMarker == kCurrentRosterFormat ? RosterLayout::Blocks800 : RosterLayout::ThreeRecord;

@@ -48,6 +48,8 @@ bool LayoutHolds(RosterLayout layout, BlockPart part);
 
 // "FB3." followed by the team number (1..192) without leading zeros.
 std::string RosterFileName(int team);
+// The team's roster file in the league folder, as found on disk.
+std::string RosterPath(const World& w, int team);
 // The record of a slot (1..100) in a roster file; a fault for a record the layout lacks.
 long RosterRecordNumber(RosterLayout layout, int slot, BlockPart part);
 

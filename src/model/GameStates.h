@@ -15,6 +15,8 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/BoxRecords.h"
@@ -1144,6 +1146,68 @@ struct PhraseDrawIndex {
   std::vector<Entry> Entries;        // [(category - 1) * 20 + variant - 1]
 };
 
+// The phrases drawn for a play, one for each of the 200 categories. The draw notes which text of
+// the phrase index it drew; a line that reads a category gets the text copied out at its first
+// reading, since a play's lines read a few of the 200. The drawn texts are read from a copy of
+// the index's texts, taken when the index changed, so a copy of this table stands on its own.
+class DrawnPhrases {
+ public:
+  static constexpr long kCategories = 200;
+  using Texts = Arr<std::string, 1, kCategories>;
+
+  // The text of category c, for reading or writing (what is written is the category's phrase).
+  const std::string& operator[](long c) const {
+    Settle(c);
+    return texts_[c];
+  }
+  std::string& operator[](long c) {
+    Settle(c);
+    return texts_[c];
+  }
+  // The text of category c without copying it out; valid until the next draw or change.
+  std::string_view View(long c) const {
+    const Drawn& d = drawn_[c];
+    return d.Pending ? std::string_view(source_).substr(d.At, d.Size) : std::string_view(texts_[c]);
+  }
+
+  // A play's draw reads the index texts of table version `version`.
+  void DrawFrom(long version, const std::string& texts) {
+    if (version == sourceVersion_) return;
+    source_ = texts;
+    sourceVersion_ = version;
+  }
+  // Category c drew the text at [at, at + size) of the index texts.
+  void Draw(long c, std::uint32_t at, std::uint32_t size) { drawn_[c] = {at, size, true}; }
+
+  // Every category's text, for whatever keeps or restores them all.
+  const Texts& All() const {
+    for (long c = 1; c <= kCategories; ++c) Settle(c);
+    return texts_;
+  }
+  Texts& All() {
+    std::as_const(*this).All();
+    return texts_;
+  }
+
+ private:
+  struct Drawn {
+    std::uint32_t At = 0;
+    std::uint32_t Size = 0;
+    bool Pending = false;
+  };
+  void Settle(long c) const {
+    Drawn& d = drawn_[c];
+    if (!d.Pending) return;
+    texts_[c].assign(source_, d.At, d.Size);
+    d.Pending = false;
+  }
+
+  std::string source_;
+  long sourceVersion_ = -1;
+  mutable Texts texts_;
+  mutable Arr<Drawn, 1, kCategories> drawn_{};
+};
+
 // Narration: the line buffer of the current play, the phrase table, the narration names and
 // flags, the history of the game, the spoken narrator and the sound codes.
 struct NarrationState {
@@ -1196,7 +1260,7 @@ struct NarrationState {
   int FacemaskLine = 0;
 
   // The phrases drawn for the play.
-  Arr<std::string, 1, 200> PlayPhrases;  // by phrase category
+  DrawnPhrases PlayPhrases;  // by phrase category
   std::string MeasurePhrase;
   std::string MeasureMadePhrase;
 

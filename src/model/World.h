@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "model/DriftRosters.h"
 #include "model/EngineServices.h"
 #include "model/GameStates.h"
+#include "model/KeptStrengths.h"
 #include "model/LeagueFileRecords.h"
 #include "model/Limits.h"
 #include "model/PlayerRecords.h"
@@ -185,6 +187,8 @@ struct League {
   Arr<CoachRecord, 1, kTransferSlot> CoachRecords{};
   Arr<OffenseScoutingRecord, 1, kTransferSlot> OffenseScouting{};
   Arr<DefenseScoutingRecord, 1, kTransferSlot> DefenseScouting{};
+  // [team 1..192]: the rosters as the replay drift's scan last read them.
+  Arr<DriftRoster, 1, kMaxTeams> DriftRosters;
   // [team 1..192][slot 1..100]: game highs of every player of every team whose file was read.
   Arr<Arr<PlayerLastGameRecord, 1, kPlayersPerTeam>, 1, kMaxTeams> PlayerGameHighs{};
 
@@ -328,6 +332,8 @@ struct Side {
   Arr<double, 1, 16> DefLineupLongZone{};
   long StCoverageTotal = 0;
   std::string StCoverageNames;
+  // Each lineup's figures with what they were worked out from (ComputeLineupStrengths).
+  KeptLineupStrengths KeptStrengths;
   Arr<int, 1, kPlayersPerTeam> PlayerEjected{};  // 1 once ejected from this game
   Arr<int, 1, kPlayersPerTeam> RestOverride{};   // 1 when a resting player was sent in anyway
   Arr<int, 1, kPlayersPerTeam> UsageRestFlag{};

@@ -1,6 +1,7 @@
 #include "support/FileOps.h"
 
 #include <fcntl.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -227,6 +228,18 @@ void SyncFileSystemOf(const std::string& folder) {
 bool SameFileSystem(const std::string& a, const std::string& b) {
   struct stat sa {}, sb {};
   return ::stat(a.c_str(), &sa) == 0 && ::stat(b.c_str(), &sb) == 0 && sa.st_dev == sb.st_dev;
+}
+
+bool ChangedWithinATick(const struct stat& st) {
+  const auto later = [](const timespec& a, const timespec& b) {
+    return a.tv_sec > b.tv_sec || (a.tv_sec == b.tv_sec && a.tv_nsec > b.tv_nsec);
+  };
+  const timespec& last = later(st.st_ctim, st.st_mtim) ? st.st_ctim : st.st_mtim;
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME, &now);
+  const long long tick = last.tv_nsec == 0 ? 2'000'000'000LL : 20'000'000LL;
+  const long long since = (static_cast<long long>(now.tv_sec) - last.tv_sec) * 1'000'000'000LL + (now.tv_nsec - last.tv_nsec);
+  return since < tick;
 }
 
 void CrashPoint(const char* what) {

@@ -59,6 +59,12 @@ void SyncFileSystemOf(const std::string& folder);
 // Whether two paths lie on the same file system (false when either cannot be examined).
 bool SameFileSystem(const std::string& a, const std::string& b);
 
+// Whether a file or folder changed on disk less than one tick of its file system's clock before
+// now: another change within that tick may leave its times as they are, so what was read of it
+// now cannot be known to match later by its times alone. Times without a fraction of a second
+// are of a file system that keeps whole seconds (or two), whose tick is taken as two seconds.
+bool ChangedWithinATick(const struct stat& st);
+
 // A point of a multi-file update at which a crash is worth testing (after each change to a
 // file on disk); a test's hook runs there.
 void CrashPoint(const char* what);

@@ -5,8 +5,13 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
+
+#include "support/FileOps.h"
 
 namespace tf {
 namespace {
@@ -18,20 +23,91 @@ bool Exists(const std::string& p) {
   return ::lstat(p.c_str(), &st) == 0;
 }
 
-// The entry of folder whose name equals name without regard to case; nothing when none.
-std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name) {
-  DIR* d = ::opendir(folder.empty() ? "/" : folder.c_str());
-  if (!d) return std::nullopt;
-  std::optional<std::string> found;
+std::string FoldedAscii(std::string_view s) {
+  std::string r(s);
+  for (char& c : r) c = LowerAscii(c);
+  return r;
+}
+
+// What is known of a folder's entries, by their names without regard to case (each with the
+// first spelling in name order), and the folder's identity and times when they were listed.
+struct FolderListing {
+  dev_t Device = 0;
+  ino_t Inode = 0;
+  timespec Modified{};
+  timespec Changed{};
+  std::chrono::steady_clock::time_point ListedAt{};
+  bool Racy = false;  // listed within a tick of a change: listed again at the next lookup
+  std::unordered_map<std::string, std::string> ByFoldedName;
+};
+
+bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
+
+bool SameFolder(const struct stat& st, const FolderListing& l) {
+  return st.st_dev == l.Device && st.st_ino == l.Inode && SameTime(st.st_mtim, l.Modified) &&
+         SameTime(st.st_ctim, l.Changed);
+}
+
+// A listing is trusted this long at most, even when the folder's times say nothing changed
+// (a file system that does not keep them, a clock set back).
+constexpr auto kListingTrusted = std::chrono::seconds(2);
+
+// Every folder this process looked into for a name without regard to case; a few dozen at most
+// in a session (the league, program and data folders), each dropped when it no longer matches.
+std::mutex gListingsMutex;
+std::unordered_map<std::string, FolderListing> gListings;
+constexpr std::size_t kMostListings = 64;
+
+bool ListFolderInto(const std::string& folder, FolderListing& listing) {
+  DIR* d = ::opendir(folder.c_str());
+  if (!d) return false;
+  listing.ByFoldedName.clear();
   while (dirent* e = ::readdir(d)) {
-    if (EqualsNoCase(e->d_name, name)) {
-      // Prefer the exact spelling, else the first match in name order for a stable result.
-      std::string candidate = e->d_name;
-      if (!found || candidate < *found) found = candidate;
-    }
+    const std::string_view name = e->d_name;
+    if (name == "." || name == "..") continue;
+    auto [it, added] = listing.ByFoldedName.try_emplace(FoldedAscii(name), name);
+    // The first match in name order, for a stable result.
+    if (!added && name < it->second) it->second = std::string(name);
   }
   ::closedir(d);
-  return found;
+  return true;
+}
+
+// The entry of folder whose name equals name without regard to case; nothing when none. The
+// program looks up many names that are not there (optional files, the next box score's name),
+// and a listing costs as much as the folder is large, so the folder's entries are kept and
+// listed again only when the folder's identity or times moved since, or the listing is older
+// than kListingTrusted or was made too soon after a change: a file put there from outside moves
+// the folder's times, so it is found as before.
+std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name) {
+  const std::string dir = folder.empty() ? "/" : folder;
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0) return std::nullopt;
+  const auto now = std::chrono::steady_clock::now();
+  const std::lock_guard<std::mutex> lock(gListingsMutex);
+  auto it = gListings.find(dir);
+  const bool trusted = it != gListings.end() && !it->second.Racy && SameFolder(st, it->second) &&
+                       now - it->second.ListedAt < kListingTrusted;
+  if (!trusted) {
+    if (it == gListings.end()) {
+      if (gListings.size() >= kMostListings) gListings.clear();
+      it = gListings.try_emplace(dir).first;
+    }
+    FolderListing& l = it->second;
+    if (!ListFolderInto(dir, l)) {
+      gListings.erase(it);
+      return std::nullopt;
+    }
+    l.Device = st.st_dev;
+    l.Inode = st.st_ino;
+    l.Modified = st.st_mtim;
+    l.Changed = st.st_ctim;
+    l.ListedAt = now;
+    l.Racy = fileops::ChangedWithinATick(st);
+  }
+  const auto found = it->second.ByFoldedName.find(FoldedAscii(name));
+  if (found == it->second.ByFoldedName.end()) return std::nullopt;
+  return found->second;
 }
 
 }  // namespace

@@ -180,6 +180,27 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
   if (::close(fd) != 0) ThrowIo("cannot close", path);
 }
 
+FileStamp StampOf(const std::string& path) {
+  FileStamp stamp;
+  if (const staged::File* f = staged::Find(path)) {
+    stamp.StagedVersion = f->Version();
+    stamp.Settled = true;
+    return stamp;
+  }
+  struct stat st {};
+  stamp.Settled = true;
+  if (::stat(path.c_str(), &st) != 0) return stamp;
+  const auto nanoseconds = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+  stamp.Exists = true;
+  stamp.Device = st.st_dev;
+  stamp.Inode = st.st_ino;
+  stamp.Length = static_cast<std::uint64_t>(st.st_size);
+  stamp.Modified = nanoseconds(st.st_mtim);
+  stamp.Changed = nanoseconds(st.st_ctim);
+  stamp.Settled = !fileops::ChangedWithinATick(st);
+  return stamp;
+}
+
 std::uint64_t FileLengthOrZero(const std::string& path) {
   if (const staged::File* f = staged::Find(path)) return f->Length();
   struct stat st {};

@@ -111,6 +111,26 @@ class RecordFile {
 // then, and when the file cannot be made.
 bool CreateFileIfMissing(const std::string& path);
 
+// What identifies a file's contents as this process reads them, for a reader that keeps what
+// it read and reads again only what changed: the version of the file's staged state while an
+// open write journal holds writes to it, else the file's identity, length and times on disk
+// (none when it is missing). A stamp taken within a tick of the file's last change on disk is
+// not settled: a later stamp equal to it says nothing, and the file must be read again.
+struct FileStamp {
+  std::uint64_t StagedVersion = 0;  // 0: nothing staged
+  bool Exists = false;
+  std::uint64_t Device = 0, Inode = 0, Length = 0;
+  std::int64_t Modified = 0, Changed = 0;  // nanoseconds
+  bool Settled = false;
+
+  // Whether a file stamped `later` holds what it held when this stamp was taken.
+  bool StillHolds(const FileStamp& later) const {
+    return Settled && StagedVersion == later.StagedVersion && Exists == later.Exists && Device == later.Device &&
+           Inode == later.Inode && Length == later.Length && Modified == later.Modified && Changed == later.Changed;
+  }
+};
+FileStamp StampOf(const std::string& path);
+
 // Length of a file in bytes; 0 when it does not exist.
 std::uint64_t FileLengthOrZero(const std::string& path);
 bool FileExists(const std::string& path);

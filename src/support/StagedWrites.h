@@ -12,6 +12,11 @@
 
 namespace tf::staged {
 
+// A number no staged state had before: every staged file's state gets one when it is staged and
+// at each write, so a reader that keeps what it read can tell the state it read from any later one
+// (an inner journal's rollback puts back a state with its own number).
+std::uint64_t NextVersion();
+
 // One file's new state: either whole new contents, or new bytes laid over the file on disk.
 class File {
  public:
@@ -25,6 +30,7 @@ class File {
   bool Whole() const { return whole_; }
   const std::vector<std::uint8_t>& Contents() const { return contents_; }
   const std::map<std::uint64_t, std::vector<std::uint8_t>>& Pieces() const { return pieces_; }
+  std::uint64_t Version() const { return version_; }
 
   void Write(std::uint64_t offset, const void* src, std::size_t n);
   void Replace(std::span<const std::uint8_t> bytes);
@@ -41,6 +47,7 @@ class File {
   bool whole_ = false;
   std::vector<std::uint8_t> contents_;                          // when whole
   std::map<std::uint64_t, std::vector<std::uint8_t>> pieces_;   // otherwise: apart, neither touching
+  std::uint64_t version_ = NextVersion();
 };
 
 // Whether a journal is open on this thread.

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <deque>
@@ -56,8 +57,14 @@ int OpenForReading(const std::string& path) {
 
 namespace staged {
 
+std::uint64_t NextVersion() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
 void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
   if (n == 0) return;
+  version_ = NextVersion();
   const auto* in = static_cast<const std::uint8_t*>(src);
   const std::uint64_t end = offset + n;
   if (whole_) {
@@ -102,6 +109,7 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
 }
 
 void File::Replace(std::span<const std::uint8_t> bytes) {
+  version_ = NextVersion();
   whole_ = true;
   contents_.assign(bytes.begin(), bytes.end());
   pieces_.clear();

@@ -501,13 +501,13 @@ TEST(AutofillLineups, SlotFitTestAnswersAsTheRule) {
   using lineups::CodeNumber;
   using lineups::SlotFitRule;
   using lineups::SlotFitTest;
-  static constexpr std::string_view names[] = {"DE", "DT", "DL"};
-  static const std::initializer_list<std::string_view> ends = {"DE", "DL"};
-  static const std::initializer_list<std::string_view> withUnnamed = {"DE", "LB"};
+  static constexpr ShortCode names[] = {"DE", "DT", "DL"};
+  static constexpr ShortCode ends[] = {"DE", "DL"};
+  static constexpr ShortCode withUnnamed[] = {"DE", "LB"};
   struct Case {
     const char* what;
     SlotFitRule rule;
-    std::string_view code;
+    ShortCode code;
     bool fits;
   } const cases[] = {
       {"a named code of the rule", {false, ends}, "DL", true},

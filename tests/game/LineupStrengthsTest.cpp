@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "RosterSide.h"
 #include "game/rosters/Lineups.h"
 #include "support/Fault.h"
@@ -109,6 +114,183 @@ TEST(ComputeLineupStrengths, CoverageTeam) {
   ComputeLineupStrengths(*r);
   EXPECT_EQ(r.side().StCoverageTotal, 5);
   EXPECT_EQ(r.side().StCoverageNames, "Smith--Jones");
+}
+
+// What a run of the strengths leaves: every figure of the side and the shared values.
+struct StrengthsLeft {
+  std::vector<double> Figures;
+  int PlayerIndex, LineupNo, LineupSlot, LineupLoopIndex, TeamNumber, CurrentFormation, OffenseFormation;
+  ShortCode OffensePosition, DefensePosition;
+  std::string SlotFits;
+  long Run, Pass, Rush, Overall;
+  bool operator==(const StrengthsLeft&) const = default;
+
+  explicit StrengthsLeft(const World& w) {
+    const Side& s = w.sides[1];
+    for (const auto* t : {&s.OffLineupRun, &s.OffLineupPass, &s.OffLineupLeftRun, &s.OffLineupRightRun})
+      Figures.insert(Figures.end(), t->begin(), t->end());
+    for (const auto* t : {&s.DefLineupRun, &s.DefLineupPassDefense, &s.DefLineupPassRush, &s.DefLineupLeftRun,
+                          &s.DefLineupMiddleRun, &s.DefLineupRightRun, &s.DefLineupShortZone, &s.DefLineupMediumZone,
+                          &s.DefLineupLongZone})
+      Figures.insert(Figures.end(), t->begin(), t->end());
+    const Scratch& x = w.scratch;
+    PlayerIndex = x.PlayerIndex;
+    LineupNo = x.LineupNo;
+    LineupSlot = x.LineupSlot;
+    LineupLoopIndex = x.LineupLoopIndex;
+    TeamNumber = x.TeamNumber;
+    CurrentFormation = w.play.CurrentFormationIndex;
+    OffenseFormation = w.play.OffenseFormationIndex;
+    OffensePosition = x.OffensePosition;
+    DefensePosition = x.DefensePosition;
+    SlotFits = x.SlotFits;
+    Run = x.EffectiveRunRating;
+    Pass = x.EffectivePassRating;
+    Rush = x.EffectivePassRush;
+    Overall = x.EffectiveRating;
+  }
+};
+
+// A club of 40 players of every code, with every lineup filled.
+void FillClub(RosterSide& r) {
+  static const std::pair<const char*, const char*> kCodes[] = {
+      {"QB", ""}, {"RB", ""}, {"WR", ""}, {"TE", ""}, {"T", ""},   {"G", ""},  {"C", ""},   {"OL", ""},
+      {"", "DE"}, {"", "DT"}, {"", "OLB"}, {"", "ILB"}, {"", "CB"}, {"", "S"}, {"", "DE-LB"}, {"HB", "DL"}};
+  for (int p = 1; p <= 40; ++p) {
+    const auto& [off, def] = kCodes[(p - 1) % std::size(kCodes)];
+    r.Add(p, off, def);
+    PlayerExtraRecord& x = r.extra(p);
+    x.RunBlock = 1 + p % 9;
+    x.PassBlock = 1 + (p * 3) % 9;
+    x.RunDefense = 1 + (p * 5) % 9;
+    x.PassDefense = 1 + (p * 7) % 9;
+    x.PassRush = 1 + (p * 2) % 9;
+    x.TotalDefense = 2 + p % 8;
+    r.side().PlayerLastName[p] = "P" + std::to_string(p);
+  }
+  AutofillAllLineups(*r);
+}
+
+// A defensive lineup of the club with five linemen.
+int FiveManLine(const World& w) {
+  for (int l = 1; l <= 16; ++l)
+    if (w.program.Formations.FormationLinemen[l] == 5) return l;
+  return 0;
+}
+
+TEST(ComputeLineupStrengths, KeptFiguresFollowEveryInputTheyRead) {
+  using Step = void (*)(RosterSide&);
+  const Step nothing = [](RosterSide&) {};
+  struct Case {
+    const char* what;
+    Step prepare;  // before the figures are first kept
+    Step change;   // between that run and the next
+  } cases[] = {
+      {"a blocker's ratings", nothing,
+       [](RosterSide& r) {
+         PlayerExtraRecord& x = r.extra(r.side().OffenseLineups[1][8]);
+         x.RunBlock = x.RunBlock + 3;
+       }},
+      {"a defender's pass defence, which the zones read from his record", nothing,
+       [](RosterSide& r) {
+         PlayerExtraRecord& x = r.extra(r.side().DefenseLineups[2][10]);
+         x.PassDefense = x.PassDefense + 4;
+       }},
+      {"the last defender's total defence (his overall rating is left for the caller)", nothing,
+       [](RosterSide& r) { r.extra(r.side().DefenseLineups[16][11]).TotalDefense = 1; }},
+      {"a player sitting out", nothing,
+       [](RosterSide& r) { r->play.PlaysOut[1][r.side().OffenseLineups[3][9]] = 3; }},
+      {"the player card shown, playing tired", nothing,
+       [](RosterSide& r) { r->windows.PlayerCardShown = r->windows.PlayerCardPlayingTired = true; }},
+      {"the player card shown (the fit tests read the lineup's own layout)",
+       [](RosterSide& r) {
+         r.plan().OffFormationBase[1] = 9;
+         r.plan().DefFormationBase[2] = 7;
+       },
+       [](RosterSide& r) { r->windows.PlayerCardShown = true; }},
+      {"a slot position of the layout only the fit tests read",
+       [](RosterSide& r) {
+         r.plan().OffFormationBase[1] = 9;
+         r->windows.PlayerCardShown = true;
+       },
+       [](RosterSide& r) { r->program.Formations.OffenseSlotPositions[1][3] = ShortCode("TE"); }},
+      {"a player's code", nothing,
+       [](RosterSide& r) { r.player(r.side().OffenseLineups[1][10]).OffPosition = "WR"; }},
+      {"a defender's code", nothing,
+       [](RosterSide& r) { r.player(r.side().DefenseLineups[4][5]).DefPosition = "CB"; }},
+      {"a lineup slot", nothing,
+       [](RosterSide& r) { std::swap(r.side().DefenseLineups[3][1], r.side().DefenseLineups[3][9]); }},
+      {"an emptied slot", nothing, [](RosterSide& r) { r.side().OffenseLineups[6][7] = 0; }},
+      {"the plan's flexible layouts", nothing,
+       [](RosterSide& r) {
+         r.plan().OffFormationBase[2] = 11;
+         r.plan().DefFormationBase[1] = 12;
+       }},
+      {"the out-of-position rule", nothing, [](RosterSide& r) { r->league.LeagueRules.OutOfPositionPenalty = 1; }},
+      {"the single-wing set", [](RosterSide& r) { r.plan().DirectSnapOffense = 1; },
+       [](RosterSide& r) { r->play.SpecialFormation = 7; }},
+      {"a slot position of the formation tables", nothing,
+       [](RosterSide& r) { r->program.Formations.OffenseSlotPositions[4][9] = ShortCode("T"); }},
+      {"the alternate ratings", [](RosterSide& r) { r->scratch.UseAltRatings = 1; },
+       [](RosterSide& r) {
+         for (int p = 1; p <= 40; ++p) r.side().AlternateRealityFactors[p].AltPassRush = p % 7;
+       }},
+      {"a middle guard's call behind a five-man line",
+       [](RosterSide& r) {
+         r.InGame("E");
+         r->game.ClassifySituation = [](World&) {};
+         r.side().SideTeamHeader.SeasonYear = 1955;
+         r.plan().MiddleGuardOption = 1;
+         r->game.DefensiveCall = LongCode("RUN");
+       },
+       [](RosterSide& r) { r->game.DefensiveCall = LongCode("PASS"); }},
+      {"the scratch team another club's",
+       [](RosterSide& r) {
+         // The other club plays lineup 1 as "Triple TE", whose third slot is a tight end's; a
+         // tackle there misfits the club's own layout and pays the tight end's penalty too.
+         r->league.GamePlans[9].OffFormationBase[1] = 11;
+         r.side().OffenseLineups[1][3] = 5;
+       },
+       [](RosterSide& r) { r->scratch.TeamNumber = 9; }},
+  };
+  for (const Case& c : cases) {
+    RosterSide r;
+    FillClub(r);
+    ASSERT_NE(FiveManLine(*r), 0);
+    c.prepare(r);
+    ComputeLineupStrengths(*r);
+    const StrengthsLeft first(*r);
+    c.change(r);
+    const Scratch scratch = r->scratch;
+    const int current = r->play.CurrentFormationIndex;
+    const int offence = r->play.OffenseFormationIndex;
+    ComputeLineupStrengths(*r);
+    const StrengthsLeft kept(*r);
+    for (int l = 1; l <= 16; ++l) {
+      EXPECT_TRUE(KeptLineupStrengthHolds(*r, 1, true, l) || l > 13) << c.what << " " << l;
+      EXPECT_TRUE(KeptLineupStrengthHolds(*r, 1, false, l)) << c.what << " " << l;
+    }
+    r->scratch = scratch;
+    r->play.CurrentFormationIndex = current;
+    r->play.OffenseFormationIndex = offence;
+    r.side().KeptStrengths = {};
+    ComputeLineupStrengths(*r);
+    EXPECT_TRUE(kept == StrengthsLeft(*r)) << c.what;
+    EXPECT_FALSE(kept == first) << c.what << ": the change must move what the run leaves";
+  }
+}
+
+TEST(ComputeLineupStrengths, TheDebugCheckSeesAKeptFigureThatNoLongerHolds) {
+  RosterSide r;
+  FillClub(r);
+  ComputeLineupStrengths(*r);
+  EXPECT_TRUE(KeptLineupStrengthHolds(*r, 1, false, 5));
+  EXPECT_TRUE(KeptLineupStrengthHolds(*r, 1, true, 4));
+  r.side().KeptStrengths.Defense[5].Figures[7] += 0.5;
+  r.side().KeptStrengths.Offense[4].Last.Run += 1;
+  EXPECT_FALSE(KeptLineupStrengthHolds(*r, 1, false, 5));
+  EXPECT_FALSE(KeptLineupStrengthHolds(*r, 1, true, 4));
+  EXPECT_TRUE(KeptLineupStrengthHolds(*r, 1, false, 6));
 }
 
 TEST(AutofillAllLineups, OutsideAGameRestAndUsageDoNotHoldPlayersBack) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <thread>
+
 #include "fixtures/TempFolder.h"
 #include "support/RecordIO.h"
 
@@ -16,6 +20,31 @@ TEST(Paths, ResolvesEachComponentWithoutRegardToCase) {
   // A missing file keeps the spelling it was given, in the folder's existing spelling.
   EXPECT_EQ(ResolveIn(tmp.Path(), "MY LEAGUE/FbRules"), league + "FbRules");
   EXPECT_EQ(ResolveNoCase(tmp.Path() + "MY LEAGUE/"), league);
+}
+
+// The folder's entries are kept between lookups; a file put there from outside, renamed or
+// removed by another program is found (or not) as a fresh listing finds it.
+TEST(Paths, KeptListingsFollowChangesMadeFromOutside) {
+  test::TempFolder tmp;
+  const std::string league = tmp.Sub("League");
+  const auto outside = [&](const std::string& name) { std::fclose(std::fopen((league + name).c_str(), "w")); };
+  outside("FBNicknames");
+  // A folder listed within a tick of its last change is listed again at the next lookup; past
+  // that, its listing is kept.
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  EXPECT_EQ(ResolveIn(league, "fbnicknames"), league + "FBNicknames");
+  EXPECT_EQ(ResolveIn(league, "fbalternate"), league + "fbalternate");
+  outside("FBAlternate");
+  EXPECT_EQ(ResolveIn(league, "fbalternate"), league + "FBAlternate");
+  ASSERT_EQ(std::rename((league + "FBAlternate").c_str(), (league + "fbAlternate").c_str()), 0);
+  EXPECT_EQ(ResolveIn(league, "FBALTERNATE"), league + "fbAlternate");
+  ASSERT_EQ(std::remove((league + "fbAlternate").c_str()), 0);
+  EXPECT_EQ(ResolveIn(league, "FBALTERNATE"), league + "FBALTERNATE");
+  // Of two spellings, the one first in name order is found, as in a listing.
+  outside("fbnicknames");
+  EXPECT_EQ(ResolveIn(league, "FbNickNames"), league + "FBNicknames");
+  ASSERT_EQ(std::remove((league + "FBNicknames").c_str()), 0);
+  EXPECT_EQ(ResolveIn(league, "FbNickNames"), league + "fbnicknames");
 }
 
 TEST(Paths, BareNamesStayInsideTheirFolder) {

@@ -1,6 +1,7 @@
 #include "game/engine/Fatigue.h"
 
 #include <algorithm>
+#include <array>
 #include <string_view>
 
 #include "support/Numbers.h"
@@ -227,6 +228,37 @@ double DefenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
   return x;
 }
 
+// The players of a lineup in roster order, each with the slot he stands in (a player named in
+// two slots plays the later one).
+struct OnField {
+  int Count = 0;
+  std::array<int, 11> Player{};
+  std::array<int, 11> Slot{};
+};
+
+OnField PlayersOnField(const Side& side, int formation, bool offense) {
+  const auto& lineup = offense ? side.OffenseLineups[formation] : side.DefenseLineups[formation];
+  OnField f;
+  for (int slot = 1; slot <= 11; ++slot) {
+    const int p = lineup[slot];
+    if (p < 1 || p > kPlayersPerTeam) continue;
+    int k = 0;
+    while (k < f.Count && f.Player[k] < p) ++k;
+    if (k < f.Count && f.Player[k] == p) {
+      f.Slot[k] = slot;
+      continue;
+    }
+    for (int j = f.Count; j > k; --j) {
+      f.Player[j] = f.Player[j - 1];
+      f.Slot[j] = f.Slot[j - 1];
+    }
+    f.Player[k] = p;
+    f.Slot[k] = slot;
+    ++f.Count;
+  }
+  return f;
+}
+
 }  // namespace
 
 void InitFatigueMeters(World& w) {
@@ -271,19 +303,24 @@ void UpdateFatigueMeters(World& w) {
     const auto& bonusRow = play.MeterBonusFlag[s];
     // Who is on the field is who stands in the called lineup now, substitutions included:
     // a starter taken out to rest keeps his remembered slot but sits, and his fill-in plays.
-    Arr<int, 1, kPlayersPerTeam> slotOf{};
-    if (snapPlayed) {
-      const int formation = offense ? play.OffensiveFormation : play.DefensiveFormation;
-      const auto& lineup = offense ? side.OffenseLineups[formation] : side.DefenseLineups[formation];
-      for (int slot = 1; slot <= 11; ++slot)
-        if (lineup[slot] >= 1 && lineup[slot] <= kPlayersPerTeam) slotOf[lineup[slot]] = slot;
-    }
+    const OnField field = snapPlayed ? PlayersOnField(side, offense ? play.OffensiveFormation : play.DefensiveFormation, offense)
+                                     : OnField{};
+    int next = 0;  // the next of the eleven in roster order
     for (int i = 1; i <= kPlayersPerTeam; ++i) {
+      int slot = 0;
+      if (next < field.Count && field.Player[next] == i) slot = field.Slot[next++];
       const PlayerRecord& player = side.Players[i];
       if (player.PlayerTeam != side.SideTeamNumber) continue;
-      const char letter = DurabilityLetter(side, i);
-      const int slot = slotOf[i];
       double& energy = energyRow[i];
+      // A player resting at the top of his meter stays there whatever his durability: every step
+      // of the rest below only raises his energy before it is held to the meter. Only his count
+      // of plays rested moves.
+      if (slot == 0 && energy == meterRow[i] && energy > 0 && energy <= 100 && snapsRow[i] == 0 && carriesRow[i] == 0 &&
+          targetsRow[i] == 0) {
+        restedRow[i] += 1;
+        continue;
+      }
+      const char letter = DurabilityLetter(side, i);
 
       if (slot >= 1 && slot <= 11) {
         const StatLine& real = side.StatLines[1][i];

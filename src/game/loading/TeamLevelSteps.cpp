@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "data/PictureChoice.h"
@@ -371,12 +372,22 @@ void ApplyNameKeyedCorrections(World& w) {
   if (H(w).SeasonYear == 1955) SetSacked1955ByName(w);
 }
 
+// The per-player files hold the records of every team of the league; a load reads its own
+// team's run of them in one read.
+template <typename File>
+Arr<typename File::Record, 1, kPlayersPerTeam> TeamRecords(const World& w) {
+  Arr<typename File::Record, 1, kPlayersPerTeam> records;
+  const File file(w, RecordFile::Mode::Read);
+  file.ReadTeam(Team(w), std::span<typename File::Record>(records.begin(), records.end()));
+  return records;
+}
+
 void ReadNicknames(World& w) {
   Side& side = LoadSide(w);
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) side.PlayerNicknames[slot].clear();
-  const NicknameFile file(w, RecordFile::Mode::Read);
+  const auto records = TeamRecords<NicknameFile>(w);
   ForEachTeamPlayer(w, [&](int slot) {
-    const PlayerNicknameRecord rec = file.Read(Team(w), slot);
+    const PlayerNicknameRecord& rec = records[slot];
     side.PlayerNicknames[slot] = ShownNickname(rec);
     if (rec.NicknameMarker == kNicknameTableMarker) return;
     w.scratch.PlayerIndex = slot;
@@ -386,10 +397,10 @@ void ReadNicknames(World& w) {
 
 void ReadAlternateReality(World& w) {
   Side& side = LoadSide(w);
-  const AlternateFile file(w, RecordFile::Mode::Read);
+  const auto records = TeamRecords<AlternateFile>(w);
   const bool alternateLeague = w.league.LeagueRules.AlternateReality == 1;
   ForEachTeamPlayer(w, [&](int slot) {
-    side.AlternateRealityFactors[slot] = file.Read(Team(w), slot);
+    side.AlternateRealityFactors[slot] = records[slot];
     if (side.StatLines[2][slot].Games != 0 || !alternateLeague) return;
     w.scratch.PlayerIndex = slot;
     BuildAlternateReality(w);

@@ -105,17 +105,15 @@ const PhraseDrawIndex& IndexedPhrases(NarrationState& n) {
 void DrawPlayPhrases(World& w) {
   NarrationState& n = w.narration;
   const PhraseDrawIndex& index = IndexedPhrases(n);
-  const char* texts = index.Texts.data();
+  DrawnPhrases& drawn = n.PlayPhrases;
+  drawn.DrawFrom(index.Version, index.Texts);
   for (int c = 1; c <= kIndexedCategories; ++c) {
     const long v = DrawVariant(w);
     // The drawn variant is 1..20 by its procedure; an index outside would be a fault.
     if (v < 1 || v > kIndexedVariants) IndexFault(v, 1, kIndexedVariants);
     const PhraseDrawIndex::Entry& entry = index.Entries[static_cast<std::size_t>((c - 1) * kIndexedVariants + v - 1)];
-    const std::string_view text(texts + entry.At, entry.Size);
-    // A category without the drawn variant falls back on its default, so the kept phrase
-    // is often the text already there: a compare is cheaper than a copy. The kept phrase's
-    // buffer is reused play after play.
-    StoreText(n.PlayPhrases[c], text);
+    // The text is copied out only when a line reads it.
+    drawn.Draw(c, entry.At, entry.Size);
   }
 
   // A wet field: drops and fumbles slip through the hands, falls are on the wet turf.
@@ -128,8 +126,8 @@ void DrawPlayPhrases(World& w) {
   }
 
   for (const CategoryReplacement& r : kCategoryReplacements) {
-    std::string& text = n.PlayPhrases[r.Category];
-    if (r.Exact ? text == r.Text : narr::StartsWith(text, r.Text)) text = std::string(r.To);
+    const std::string_view text = drawn.View(r.Category);
+    if (r.Exact ? text == r.Text : narr::StartsWith(text, r.Text)) drawn[r.Category] = std::string(r.To);
   }
 }
 

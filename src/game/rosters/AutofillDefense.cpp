@@ -57,7 +57,7 @@ enum CodeFacts : unsigned {
 };
 
 // The defensive codes the slot-fit rules name.
-constexpr std::string_view kFitCodes[] = {"DE", "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB", "S"};
+constexpr ShortCode kFitCodes[] = {"DE", "DE-LB", "DL", "DT", "ILB", "LB", "LB-S", "OLB", "CB", "DB", "S"};
 
 unsigned FactsOf(std::string_view d, std::string_view o) {
   unsigned f = kKnown;
@@ -108,7 +108,7 @@ struct DefenseFill {
     if (facts[p] == 0) {
       const std::string_view d = DefCodeView(side, p);
       facts[p] = FactsOf(d, OffCodeView(side, p));
-      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, d));
+      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, PositionCode(side.Players[p].DefPosition)));
     }
     return facts[p];
   }
@@ -169,7 +169,7 @@ struct DefenseFill {
     const int backs = k.backs;
 
     double score = noCode ? Draw(w, 10) : 0;
-    fits = k.fit.Fits(fitCode[p], [&] { return DefCodeView(side, p); });
+    fits = k.fit.Fits(fitCode[p], [&] { return PositionCode(side.Players[p].DefPosition); });
 
     int chart = 0;
     int first = 0, second = 0;

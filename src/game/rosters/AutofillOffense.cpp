@@ -48,8 +48,8 @@ enum CodeFacts : unsigned {
 };
 
 // The offensive codes the slot-fit rules name.
-constexpr std::string_view kFitCodes[] = {"QB", "QB-WR", "QB-RB", "RB", "RB-WR", "HB", "WR", "TE-WR",
-                                          "TE", "T",  "G-T",   "C-T",   "OL", "G",     "C-G", "C"};
+constexpr ShortCode kFitCodes[] = {"QB", "QB-WR", "QB-RB", "RB", "RB-WR", "HB", "WR", "TE-WR",
+                                   "TE", "T",  "G-T",   "C-T",   "OL", "G",     "C-G", "C"};
 
 unsigned FactsOf(std::string_view c) {
   unsigned f = kKnown;
@@ -218,7 +218,7 @@ struct OffenseFill {
     if (facts[p] == 0) {
       const std::string_view c = OffCodeView(side, p);
       facts[p] = FactsOf(c);
-      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, c));
+      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, PositionCode(side.Players[p].OffPosition)));
     }
     return facts[p];
   }
@@ -249,7 +249,7 @@ struct OffenseFill {
     const double e = k.started ? EnergyOf(w, sideNo, p) : 100;
     const Pos pos = k.pos;
 
-    fits = k.fit.Fits(fitCode[p], [&] { return OffCodeView(side, p); });
+    fits = k.fit.Fits(fitCode[p], [&] { return PositionCode(side.Players[p].OffPosition); });
     if ((pos == Pos::QB && r.DepthQB != 0) || (pos == Pos::RB && (r.DepthRB != 0 || r.DepthRB2 != 0)) ||
         (pos == Pos::WR && r.DepthWR != 0) || (pos == Pos::TE && r.DepthTE != 0) || (pos == Pos::C && r.DepthC != 0) ||
         (pos == Pos::G && r.DepthG != 0) || (pos == Pos::T && r.DepthT != 0))

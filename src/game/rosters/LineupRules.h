@@ -85,28 +85,33 @@ long SeasonGamesOfYear(const World& w, int year);
 using tf::IsOneOf;
 
 // The codes a lineup slot takes as a natural fit: every code, or those of a list (none for an
-// empty list).
+// empty list). The codes are packed, so a test is a few integer compares.
 struct SlotFitRule {
   bool Any = false;
-  std::initializer_list<std::string_view> Codes;
-  bool Fits(std::string_view code) const { return Any || IsOneOf(code, Codes); }
+  std::span<const ShortCode> Codes;
+  bool Fits(ShortCode code) const {
+    if (Any) return true;
+    for (const ShortCode c : Codes)
+      if (c == code) return true;
+    return false;
+  }
 };
 
 // The slot-fit test of a fill: the codes its rules name are numbered once (`names`), each
 // player's code is looked up once a fill and each slot's rule becomes a set of numbers once a
 // slot, so that a candidate's fit is one bit test. A rule naming a code outside `names` is
 // asked directly.
-inline int CodeNumber(std::span<const std::string_view> names, std::string_view code) {
+inline int CodeNumber(std::span<const ShortCode> names, ShortCode code) {
   for (std::size_t i = 0; i < names.size(); ++i)
-    if (SameCode(names[i], code)) return static_cast<int>(i);
+    if (names[i] == code) return static_cast<int>(i);
   return -1;
 }
 
 class SlotFitTest {
  public:
   SlotFitTest() = default;
-  SlotFitTest(const SlotFitRule& rule, std::span<const std::string_view> names) : rule_(rule) {
-    for (std::string_view c : rule.Codes) {
+  SlotFitTest(const SlotFitRule& rule, std::span<const ShortCode> names) : rule_(rule) {
+    for (const ShortCode c : rule.Codes) {
       const int n = CodeNumber(names, c);
       if (n < 0 || n >= 32) named_ = false;
       else numbers_ |= 1u << n;
@@ -131,6 +136,28 @@ class SlotFitTest {
 // OffenseFormationIndex of the play, as the check does.
 SlotFitRule OffensiveFitRule(World& w, int lineup, int slot);
 SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot);
+// The same rules for a named team (flexible layouts) and side, writing nothing; the offensive
+// one leaves the layout it used in *layout when it settles one (a lineup and slot in range).
+SlotFitRule OffensiveFitRuleFor(const World& w, int team, int lineup, int slot, int* layout);
+SlotFitRule DefensiveFitRuleFor(const World& w, int sideNo, int team, int lineup, int slot);
+// The layout those tests read a lineup's slot positions from (the lineup itself while the player
+// card is shown), and whether the side's club may line a middle guard up over the center.
+int OffenseFitLayout(const World& w, int team, int lineup);
+int DefenseFitLayout(const World& w, int team, int lineup);
+bool MiddleGuardSeason(const World& w, int sideNo);
+
+// What one player brings to one slot as ComputeBlockerRatings and ComputeDefenderRatings work
+// it out, read without the shared scratch values (the side's own club is the team of the fit
+// test, as those procedures set it).
+SlotRating RateBlockerAtSlot(const World& w, int sideNo, int lineup, int slot, int player, int formation);
+SlotRating RateDefenderAtSlot(const World& w, int sideNo, int lineup, int slot, int player, int formation);
+
+// Writes the slot-fit answer, "Y" or "N"; most checks give the answer already there, which is
+// then left as it is.
+inline void SetSlotFits(Scratch& s, bool fits) {
+  const char answer = fits ? 'Y' : 'N';
+  if (s.SlotFits.size() != 1 || s.SlotFits[0] != answer) s.SlotFits.assign(1, answer);
+}
 
 inline bool BeginsWith(std::string_view code, std::string_view head) { return code.substr(0, head.size()) == head; }
 

@@ -1,8 +1,15 @@
 // Strength figures of a side's lineups for the play formulas: blocking totals with their
 // left and right lean, defensive totals with their run direction and zone coverage, and the
 // coverage team.
+//
+// A run rates every slot of the 13 offensive and 16 defensive lineups, one rating call a slot,
+// and most runs come after a change that touched a few lineups (an injured player's, a
+// refilled slot's). Each lineup's figures are kept with a key of everything its ratings read
+// (Side::KeptStrengths); a lineup whose key reads the same is not rated again, and the shared
+// values the ratings leave are set at the end as the last ratings of the run left them.
 
 #include <algorithm>
+#include <cstring>
 #include <string>
 
 #include "game/rosters/LineupRules.h"
@@ -12,6 +19,8 @@ namespace tf {
 using namespace lineups;
 
 namespace {
+
+using Key = KeptLineupStrength::Key;
 
 constexpr int kFirstLineSlot = 7;
 constexpr int kSingleWingSet = 7;
@@ -38,111 +47,332 @@ bool FrontLean(int slot, int linemen, Lean& lean) {
   return true;
 }
 
-struct Strengths {
-  World& w;
-  Side& side;
-
-  explicit Strengths(World& world) : w(world), side(CurrentSide(world)) {}
-
-  // Sets the slot's inputs for the rating procedures; false for an empty slot.
-  bool Examine(int lineup, int slot, int player) {
-    Scratch& s = w.scratch;
-    s.PlayerIndex = player;
-    s.LineupNo = lineup;
-    s.LineupSlot = slot;
-    s.LineupLoopIndex = lineup;
-    return player != 0;
-  }
-
-  void Coverage() {
-    side.StCoverageTotal = 0;
-    std::string names;
-    for (int k = 1; k <= 3; ++k) {
-      const int p = side.StCoveragePlayers[k];
-      if (p != 0) side.StCoverageTotal += side.PlayerUsage[p].SpecialTeamsLevel;
-      names += (p != 0 ? side.PlayerLastName[p] : std::string()) + "-";
-    }
-    names.pop_back();
-    side.StCoverageNames = names;
-  }
-
-  void Offense(int l) {
-    side.OffLineupRun[l] = side.OffLineupPass[l] = 0;
-    side.OffLineupLeftRun[l] = side.OffLineupRightRun[l] = 0;
-    side.OffLineupRunAdjust[l] = 0;
-    w.play.CurrentFormationIndex = OffenseFormationFor(w, w.scratch.TeamNumber, l);
-    const auto& lineup = side.OffenseLineups[l];
-    for (int s = kFirstLineSlot; s <= kSlots; ++s) {
-      if (!Examine(l, s, lineup[s])) continue;
-      ComputeBlockerRatings(w);
-      const double r = std::max(0L, w.scratch.EffectiveRunRating);
-      const double q = std::max(0L, w.scratch.EffectivePassRating);
-      side.OffLineupRun[l] += r;
-      side.OffLineupPass[l] += q;
-      side.OffLineupLeftRun[l] += r * kLeftWeight[s - kFirstLineSlot];
-      side.OffLineupRightRun[l] += r * kRightWeight[s - kFirstLineSlot];
-    }
-    // The backs and receivers block for the run too; so does a single-wing quarterback.
-    const GamePlanRecord* plan = PlanOf(w, w.scratch.TeamNumber);
-    const bool singleWing = plan != nullptr && plan->DirectSnapOffense == 1 && w.play.SpecialFormation == kSingleWingSet;
-    for (int s = 1; s <= (singleWing ? 6 : 5); ++s) {
-      if (!Examine(l, s, lineup[s])) continue;
-      ComputeBlockerRatings(w);
-      side.OffLineupRun[l] += std::max(0L, w.scratch.EffectiveRunRating);
-    }
-  }
-
-  void Defense(int l) {
-    for (auto* figure : {&side.DefLineupRun, &side.DefLineupPassDefense, &side.DefLineupPassRush,
-                         &side.DefLineupLeftRun, &side.DefLineupMiddleRun, &side.DefLineupRightRun,
-                         &side.DefLineupShortZone, &side.DefLineupMediumZone, &side.DefLineupLongZone})
-      (*figure)[l] = 0;
-    const int index = DefenseFormationFor(w, w.scratch.TeamNumber, l);
-    w.play.CurrentFormationIndex = index;
-    const FormationTables& f = w.program.Formations;
-    const int linemen = f.FormationLinemen[index];
-    const auto& lineup = side.DefenseLineups[l];
-    for (int s = 1; s <= kSlots; ++s) {
-      const int p = lineup[s];
-      double d = 0;
-      double pd = 0;
-      if (Examine(l, s, p)) {
-        ComputeDefenderRatings(w);
-        d = w.scratch.EffectiveRunRating;
-        side.DefLineupRun[l] += d;
-        side.DefLineupPassDefense[l] += w.scratch.EffectivePassRating;
-        side.DefLineupPassRush[l] += w.scratch.EffectivePassRush;
-        pd = side.PlayerExtras[p].PassDefense;
-      }
-      const ShortCode pos = f.DefenseSlotPositions[index][s];
-      w.scratch.DefensePosition = pos;
-      Lean lean{};
-      if (IsOneOf(pos, "DT", "DE", "OLB", "DL") && FrontLean(s, linemen, lean)) {
-        side.DefLineupLeftRun[l] += d * lean.Left;
-        side.DefLineupMiddleRun[l] += d * lean.Middle;
-        side.DefLineupRightRun[l] += d * lean.Right;
-      }
-      Lean zone{};  // short, medium, long
-      if (pos == "S") zone = {-0.3, -0.1, 0.8};
-      else if (pos == "CB") zone = {0.1, 0.3, -0.3};
-      else if (IsOneOf(pos, "LB", "ILB", "OLB")) zone = {0.3, 0.1, -0.8};
-      side.DefLineupShortZone[l] += pd * zone.Left;
-      side.DefLineupMediumZone[l] += pd * zone.Middle;
-      side.DefLineupLongZone[l] += pd * zone.Right;
-    }
-    for (auto* zone : {&side.DefLineupShortZone, &side.DefLineupMediumZone, &side.DefLineupLongZone})
-      (*zone)[l] = std::clamp((*zone)[l], -kZoneLimit, kZoneLimit);
-  }
+// The figures of one lineup and the last rating they made.
+struct LineupFigures {
+  std::array<double, 9> Figures{};
+  bool Rated = false;
+  SlotRating Last;
+  bool ReadsCall = false;  // a rating read the defence's call
 };
+
+// Where a lineup stands in a run: the team whose plan gives the flexible layouts (the scratch
+// team until the first rating, which sets it to the side's club) and whether a rating came before.
+struct RunPlace {
+  int Team = 0;
+  bool RatedBefore = false;
+};
+
+// The offence's backs and receivers block for the run too; so does a single-wing quarterback.
+bool SingleWing(const World& w, int team) {
+  const GamePlanRecord* plan = PlanOf(w, team);
+  return plan != nullptr && plan->DirectSnapOffense == 1 && w.play.SpecialFormation == kSingleWingSet;
+}
+
+bool LineHasPlayer(const BySlot<int>& lineup) {
+  for (int s = kFirstLineSlot; s <= kSlots; ++s)
+    if (lineup[s] != 0) return true;
+  return false;
+}
+
+// The team whose plan says whether lineup's backs include the single-wing quarterback: the
+// one in place after its line slots were rated.
+int TeamAfterLine(const Side& side, const BySlot<int>& lineup, RunPlace place) {
+  return place.RatedBefore || LineHasPlayer(lineup) ? side.SideTeamNumber : place.Team;
+}
+
+LineupFigures RateOffense(const World& w, int sideNo, int l, int formation, RunPlace place) {
+  const Side& side = w.sides[sideNo];
+  const auto& lineup = side.OffenseLineups[l];
+  LineupFigures out;
+  double& run = out.Figures[0];
+  double& pass = out.Figures[1];
+  double& left = out.Figures[2];
+  double& right = out.Figures[3];
+  const auto rate = [&](int s) {
+    out.Last = RateBlockerAtSlot(w, sideNo, l, s, lineup[s], formation);
+    out.Rated = true;
+    return out.Last;
+  };
+  for (int s = kFirstLineSlot; s <= kSlots; ++s) {
+    if (lineup[s] == 0) continue;
+    const SlotRating r = rate(s);
+    const double runBlock = std::max(0L, r.Run);
+    const double passBlock = std::max(0L, r.Pass);
+    run += runBlock;
+    pass += passBlock;
+    left += runBlock * kLeftWeight[s - kFirstLineSlot];
+    right += runBlock * kRightWeight[s - kFirstLineSlot];
+  }
+  const bool singleWing = SingleWing(w, TeamAfterLine(side, lineup, place));
+  for (int s = 1; s <= (singleWing ? 6 : 5); ++s) {
+    if (lineup[s] == 0) continue;
+    run += std::max(0L, rate(s).Run);
+  }
+  return out;
+}
+
+LineupFigures RateDefense(const World& w, int sideNo, int l, int formation) {
+  const Side& side = w.sides[sideNo];
+  const FormationTables& f = w.program.Formations;
+  const int linemen = f.FormationLinemen[formation];
+  const auto& lineup = side.DefenseLineups[l];
+  LineupFigures out;
+  auto& [run, passDefense, passRush, leftRun, middleRun, rightRun, shortZone, mediumZone, longZone] = out.Figures;
+  for (int s = 1; s <= kSlots; ++s) {
+    const int p = lineup[s];
+    double d = 0;
+    double pd = 0;
+    if (p != 0) {
+      out.Last = RateDefenderAtSlot(w, sideNo, l, s, p, formation);
+      out.Rated = true;
+      const int line = formation >= 1 && formation <= 16 ? linemen : 0;
+      const GamePlanRecord* plan = PlanOf(w, side.SideTeamNumber);
+      const bool middleGuard = InGame(w) && s == 3 && plan != nullptr && plan->MiddleGuardOption == 1;
+      if (line == 5 && (!out.Last.Fits || middleGuard)) out.ReadsCall = true;
+      d = out.Last.Run;
+      run += d;
+      passDefense += out.Last.Pass;
+      passRush += out.Last.Rush;
+      pd = side.PlayerExtras[p].PassDefense;
+    }
+    const ShortCode pos = f.DefenseSlotPositions[formation][s];
+    Lean lean{};
+    if (IsOneOf(pos, "DT", "DE", "OLB", "DL") && FrontLean(s, linemen, lean)) {
+      leftRun += d * lean.Left;
+      middleRun += d * lean.Middle;
+      rightRun += d * lean.Right;
+    }
+    Lean zone{};  // short, medium, long
+    if (pos == "S") zone = {-0.3, -0.1, 0.8};
+    else if (pos == "CB") zone = {0.1, 0.3, -0.3};
+    else if (IsOneOf(pos, "LB", "ILB", "OLB")) zone = {0.3, 0.1, -0.8};
+    shortZone += pd * zone.Left;
+    mediumZone += pd * zone.Middle;
+    longZone += pd * zone.Right;
+  }
+  for (double* zone : {&shortZone, &mediumZone, &longZone}) *zone = std::clamp(*zone, -kZoneLimit, kZoneLimit);
+  return out;
+}
+
+// --- What a lineup's ratings read ------------------------------------------------------------
+
+template <std::size_t N>
+std::uint64_t Bytes(const Text<N>& field) {
+  static_assert(N <= 8);
+  std::uint64_t v = 0;
+  std::memcpy(&v, &field, N);
+  return v;
+}
+
+ShortCode TablePosition(const Arr<Arr<ShortCode, 1, 11>, 1, 16>& table, int formation, int slot) {
+  return formation >= 1 && formation <= 16 ? table[formation][slot] : ShortCode{};
+}
+
+std::uint64_t SitsOutOrTired(const World& w, int sideNo, int p, bool cardTired) {
+  return PlaysOutOf(w, sideNo, p) > 0 || cardTired ? 1 : 0;
+}
+
+Key OffenseKey(const World& w, int sideNo, int l, int formation, RunPlace place) {
+  const Side& side = w.sides[sideNo];
+  const FormationTables& f = w.program.Formations;
+  const auto& lineup = side.OffenseLineups[l];
+  const bool cardTired = w.windows.PlayerCardShown && w.windows.PlayerCardPlayingTired;
+  const int fitLayout = OffenseFitLayout(w, side.SideTeamNumber, l);
+  Key key{};
+  key[0] = static_cast<std::uint32_t>(formation) | std::uint64_t{static_cast<std::uint32_t>(fitLayout)} << 32;
+  key[1] = static_cast<std::uint32_t>(w.league.LeagueRules.OutOfPositionPenalty);
+  key[2] = (SingleWing(w, TeamAfterLine(side, lineup, place)) ? 1 : 0) | (cardTired ? 2 : 0);
+  for (int s = 1; s <= kSlots; ++s) {
+    const int p = lineup[s];
+    if (p == 0) continue;
+    std::uint64_t* slot = key.data() + KeptLineupStrength::kHeadWords + (s - 1) * KeptLineupStrength::kSlotWords;
+    const PlayerExtraRecord& x = side.PlayerExtras[p];
+    slot[0] = static_cast<std::uint32_t>(p) | SitsOutOrTired(w, sideNo, p, cardTired) << 32 |
+              std::uint64_t{TablePosition(f.OffenseSlotPositions, 1, s) == "C"} << 33;
+    slot[1] = Bytes(side.Players[p].OffPosition);
+    slot[2] = x.RunBlock | std::uint64_t{x.PassBlock} << 8;
+    slot[3] = TablePosition(f.OffenseSlotPositions, formation, s).Bits();
+    slot[4] = TablePosition(f.OffenseSlotPositions, fitLayout, s).Bits();
+  }
+  return key;
+}
+
+// The defence's call is read only behind a five-man line, for a middle guard's place or a
+// misfit's pass defence; a lineup whose last rating did not read it is not keyed on it, since
+// with its other inputs the same its ratings take the same course.
+constexpr std::uint64_t kPassingCallBit = 32;
+
+bool PassingCall(const World& w) {
+  const LongCode& call = w.game.DefensiveCall;
+  return call == "PASS" || call == "PREVENT";
+}
+
+Key DefenseKey(const World& w, int sideNo, int l, int formation) {
+  const Side& side = w.sides[sideNo];
+  const FormationTables& f = w.program.Formations;
+  const auto& lineup = side.DefenseLineups[l];
+  const bool cardTired = w.windows.PlayerCardShown && w.windows.PlayerCardPlayingTired;
+  const bool alternate = w.scratch.UseAltRatings == 1;
+  const int fitLayout = DefenseFitLayout(w, side.SideTeamNumber, l);
+  const int linemen = f.FormationLinemen[formation];
+  const GamePlanRecord* plan = PlanOf(w, side.SideTeamNumber);
+  const bool middleGuardFit = MiddleGuardSeason(w, sideNo);
+  const bool middleGuard = plan != nullptr && plan->MiddleGuardOption == 1;
+  Key key{};
+  key[0] = static_cast<std::uint32_t>(formation) | std::uint64_t{static_cast<std::uint32_t>(fitLayout)} << 32;
+  key[1] = static_cast<std::uint32_t>(w.league.LeagueRules.OutOfPositionPenalty);
+  key[2] = (cardTired ? 1 : 0) | (alternate ? 2 : 0) | (InGame(w) ? 4 : 0) | (middleGuardFit ? 8 : 0) |
+           (middleGuard ? 16 : 0);
+  const auto count = [](int n) { return static_cast<std::uint64_t>(static_cast<std::uint8_t>(n)); };
+  key[3] = count(linemen) | count(formation >= 1 && formation <= 16 ? f.FormationLinebackers[formation] : 0) << 8 |
+           count(fitLayout >= 1 ? f.FormationLinemen[fitLayout] : 0) << 16;
+  for (int s = 1; s <= kSlots; ++s) {
+    const int p = lineup[s];
+    if (p == 0) continue;
+    std::uint64_t* slot = key.data() + KeptLineupStrength::kHeadWords + (s - 1) * KeptLineupStrength::kSlotWords;
+    std::uint64_t altBytes = 0;
+    if (alternate) {
+      const AlternateRealityRecord& alt = side.AlternateRealityFactors[p];
+      altBytes = alt.AltRunDefense | std::uint64_t{alt.AltPassDefense} << 8 | std::uint64_t{alt.AltPassRush} << 16;
+    }
+    const PlayerExtraRecord& x = side.PlayerExtras[p];
+    slot[0] = static_cast<std::uint32_t>(p) | SitsOutOrTired(w, sideNo, p, cardTired) << 32 | altBytes << 40;
+    slot[1] = Bytes(side.Players[p].DefPosition);
+    slot[2] = x.RunDefense | std::uint64_t{x.PassRush} << 8 | std::uint64_t{x.PassDefense} << 16 |
+              std::uint64_t{x.TotalDefense} << 24;
+    slot[3] = TablePosition(f.DefenseSlotPositions, formation, s).Bits();
+    slot[4] = TablePosition(f.DefenseSlotPositions, fitLayout, s).Bits();
+  }
+  return key;
+}
+
+Key WithCall(Key key, std::uint64_t call) {
+  key[2] |= call;
+  return key;
+}
+
+void Keep(KeptLineupStrength& kept, const Key& key, RunPlace place, const LineupFigures& figures) {
+  kept.Valid = true;
+  kept.Inputs = key;
+  kept.Team = place.Team;
+  kept.RatedBefore = place.RatedBefore;
+  kept.Figures = figures.Figures;
+  kept.Rated = figures.Rated;
+  kept.Last = figures.Last;
+  kept.ReadsCall = figures.ReadsCall;
+}
+
+void Coverage(Side& side) {
+  side.StCoverageTotal = 0;
+  std::string names;
+  for (int k = 1; k <= 3; ++k) {
+    const int p = side.StCoveragePlayers[k];
+    if (p != 0) side.StCoverageTotal += side.PlayerUsage[p].SpecialTeamsLevel;
+    names += (p != 0 ? side.PlayerLastName[p] : std::string()) + "-";
+  }
+  names.pop_back();
+  side.StCoverageNames = names;
+}
+
+bool SameFigures(const KeptLineupStrength& kept, const LineupFigures& fresh) {
+  return kept.Figures == fresh.Figures && kept.Rated == fresh.Rated && (!kept.Rated || kept.Last == fresh.Last) &&
+         kept.ReadsCall == fresh.ReadsCall;
+}
 
 }  // namespace
 
+bool KeptLineupStrengthHolds(const World& w, int sideNo, bool offense, int l) {
+  if (sideNo < 1 || sideNo > 4 || l < 1 || l > (offense ? kOffenseLineups : kDefenseLineups)) return true;
+  const KeptLineupStrengths& kept = w.sides[sideNo].KeptStrengths;
+  if (offense) {
+    const KeptLineupStrength& k = kept.Offense[l];
+    if (!k.Valid) return true;
+    const RunPlace place{k.Team, k.RatedBefore};
+    const int formation = OffenseFormationFor(w, place.Team, l);
+    return OffenseKey(w, sideNo, l, formation, place) != k.Inputs ||
+           SameFigures(k, RateOffense(w, sideNo, l, formation, place));
+  }
+  const KeptLineupStrength& k = kept.Defense[l];
+  if (!k.Valid) return true;
+  const int formation = DefenseFormationFor(w, k.Team, l);
+  const std::uint64_t call = k.ReadsCall && PassingCall(w) ? kPassingCallBit : 0;
+  return WithCall(DefenseKey(w, sideNo, l, formation), call) != k.Inputs ||
+         SameFigures(k, RateDefense(w, sideNo, l, formation));
+}
+
 void ComputeLineupStrengths(World& w) {
   if (w.play.DefenseSide == 0) w.play.DefenseSide = 1;
-  Strengths strengths(w);
-  strengths.Coverage();
-  for (int l = 1; l <= kOffenseLineups; ++l) strengths.Offense(l);
-  for (int l = 1; l <= kDefenseLineups; ++l) strengths.Defense(l);
+  Scratch& s = w.scratch;
+  const int sideNo = s.LoopSide;
+  Side& side = w.sides[sideNo];
+  KeptLineupStrengths& kept = side.KeptStrengths;
+  Coverage(side);
+
+  RunPlace place{s.TeamNumber, false};
+  const SlotRating* lastBlocker = nullptr;
+  const SlotRating* lastDefender = nullptr;
+  const SlotRating* last = nullptr;
+  for (int l = 1; l <= kOffenseLineups; ++l) {
+    const int formation = OffenseFormationFor(w, place.Team, l);
+    KeptLineupStrength& k = kept.Offense[l];
+    const Key key = OffenseKey(w, sideNo, l, formation, place);
+    if (!k.Valid || k.Inputs != key) Keep(k, key, place, RateOffense(w, sideNo, l, formation, place));
+    side.OffLineupRun[l] = k.Figures[0];
+    side.OffLineupPass[l] = k.Figures[1];
+    side.OffLineupLeftRun[l] = k.Figures[2];
+    side.OffLineupRightRun[l] = k.Figures[3];
+    side.OffLineupRunAdjust[l] = 0;
+    if (k.Rated) {
+      place = {side.SideTeamNumber, true};
+      lastBlocker = last = &k.Last;
+    }
+  }
+  for (int l = 1; l <= kDefenseLineups; ++l) {
+    const int formation = DefenseFormationFor(w, place.Team, l);
+    KeptLineupStrength& k = kept.Defense[l];
+    const Key key = DefenseKey(w, sideNo, l, formation);
+    const std::uint64_t call = PassingCall(w) ? kPassingCallBit : 0;
+    if (!k.Valid || k.Inputs != WithCall(key, k.ReadsCall ? call : 0)) {
+      const LineupFigures fresh = RateDefense(w, sideNo, l, formation);
+      Keep(k, WithCall(key, fresh.ReadsCall ? call : 0), place, fresh);
+    }
+    side.DefLineupRun[l] = k.Figures[0];
+    side.DefLineupPassDefense[l] = k.Figures[1];
+    side.DefLineupPassRush[l] = k.Figures[2];
+    side.DefLineupLeftRun[l] = k.Figures[3];
+    side.DefLineupMiddleRun[l] = k.Figures[4];
+    side.DefLineupRightRun[l] = k.Figures[5];
+    side.DefLineupShortZone[l] = k.Figures[6];
+    side.DefLineupMediumZone[l] = k.Figures[7];
+    side.DefLineupLongZone[l] = k.Figures[8];
+    if (k.Rated) {
+      place = {side.SideTeamNumber, true};
+      lastDefender = last = &k.Last;
+    }
+  }
+
+  // The shared values as rating every slot in turn leaves them: the last slot examined (the
+  // last defensive lineup's eleventh) with its layout and position, and the last ratings made.
+  s.PlayerIndex = side.DefenseLineups[kDefenseLineups][kSlots];
+  s.LineupNo = kDefenseLineups;
+  s.LineupSlot = kSlots;
+  s.LineupLoopIndex = kDefenseLineups;
+  w.play.CurrentFormationIndex = DefenseFormationFor(w, place.Team, kDefenseLineups);
+  s.DefensePosition = w.program.Formations.DefenseSlotPositions[w.play.CurrentFormationIndex][kSlots];
+  if (place.RatedBefore) s.TeamNumber = side.SideTeamNumber;
+  if (lastBlocker != nullptr) {
+    s.OffensePosition = lastBlocker->Position;
+    if (lastBlocker->FitLayout >= 0) w.play.OffenseFormationIndex = lastBlocker->FitLayout;
+  }
+  if (last != nullptr) {
+    SetSlotFits(s, last->Fits);
+    s.EffectiveRunRating = last->Run;
+    s.EffectivePassRating = last->Pass;
+  }
+  if (lastDefender != nullptr) {
+    s.EffectivePassRush = lastDefender->Rush;
+    s.EffectiveRating = lastDefender->Overall;
+  }
 }
 
 }  // namespace tf

@@ -1,7 +1,7 @@
 #include "game/rosters/Lineups.h"
 
 #include <array>
-#include <initializer_list>
+#include <span>
 #include <string_view>
 
 #include "game/rosters/LineupRules.h"
@@ -72,31 +72,48 @@ namespace {
 
 struct SlotCodes {
   ShortCode Position;
-  std::initializer_list<std::string_view> Accepted;
+  std::span<const ShortCode> Accepted;
 };
 
 // Offensive codes that play each slot position naturally.
+constexpr ShortCode kQuarterbackFits[] = {"QB", "QB-WR", "QB-RB"};
+constexpr ShortCode kRunnerFits[] = {"RB", "QB-RB", "RB-WR", "HB"};
+constexpr ShortCode kReceiverFits[] = {"WR", "RB-WR", "TE-WR", "QB-WR"};
+constexpr ShortCode kTightEndFits[] = {"TE", "TE-WR", "HB"};
+constexpr ShortCode kTightOrWideFits[] = {"TE", "TE-WR", "HB", "WR"};
+constexpr ShortCode kTackleFits[] = {"T", "G-T", "C-T", "OL"};
+constexpr ShortCode kGuardFits[] = {"G", "G-T", "C-G", "OL"};
+constexpr ShortCode kCenterFits[] = {"C", "C-G", "C-T", "OL"};
 const std::array<SlotCodes, 8> kOffenseFits = {{
-    {"QB", {"QB", "QB-WR", "QB-RB"}},
-    {"RB", {"RB", "QB-RB", "RB-WR", "HB"}},
-    {"WR", {"WR", "RB-WR", "TE-WR", "QB-WR"}},
-    {"TE", {"TE", "TE-WR", "HB"}},
-    {"T/W", {"TE", "TE-WR", "HB", "WR"}},
-    {"T", {"T", "G-T", "C-T", "OL"}},
-    {"G", {"G", "G-T", "C-G", "OL"}},
-    {"C", {"C", "C-G", "C-T", "OL"}},
+    {"QB", kQuarterbackFits},
+    {"RB", kRunnerFits},
+    {"WR", kReceiverFits},
+    {"TE", kTightEndFits},
+    {"T/W", kTightOrWideFits},
+    {"T", kTackleFits},
+    {"G", kGuardFits},
+    {"C", kCenterFits},
 }};
 
+constexpr ShortCode kEndFits[] = {"DE", "DE-LB", "DL"};
+constexpr ShortCode kTackleDefenceFits[] = {"DT", "DL"};
+constexpr ShortCode kLinemanFits[] = {"DL", "DT", "DE", "DE-LB"};
+constexpr ShortCode kInsideBackerFits[] = {"ILB", "LB", "LB-S"};
+constexpr ShortCode kOutsideBackerFits[] = {"OLB", "LB", "DE-LB", "LB-S"};
+constexpr ShortCode kBackerFits[] = {"LB", "OLB", "ILB", "DE-LB", "LB-S"};
+constexpr ShortCode kCornerFits[] = {"CB", "DB"};
+constexpr ShortCode kSafetyFits[] = {"S", "DB", "LB-S"};
+constexpr ShortCode kDefensiveBackFits[] = {"DB", "CB", "S", "LB-S"};
 const std::array<SlotCodes, 9> kDefenseFits = {{
-    {"DE", {"DE", "DE-LB", "DL"}},
-    {"DT", {"DT", "DL"}},
-    {"DL", {"DL", "DT", "DE", "DE-LB"}},
-    {"ILB", {"ILB", "LB", "LB-S"}},
-    {"OLB", {"OLB", "LB", "DE-LB", "LB-S"}},
-    {"LB", {"LB", "OLB", "ILB", "DE-LB", "LB-S"}},
-    {"CB", {"CB", "DB"}},
-    {"S", {"S", "DB", "LB-S"}},
-    {"DB", {"DB", "CB", "S", "LB-S"}},
+    {"DE", kEndFits},
+    {"DT", kTackleDefenceFits},
+    {"DL", kLinemanFits},
+    {"ILB", kInsideBackerFits},
+    {"OLB", kOutsideBackerFits},
+    {"LB", kBackerFits},
+    {"CB", kCornerFits},
+    {"S", kSafetyFits},
+    {"DB", kDefensiveBackFits},
 }};
 
 template <std::size_t N>
@@ -138,63 +155,69 @@ namespace {
 
 // What a slot takes depends on the lineup, the slot and the club, never on the player; the fill
 // scores settle it once a slot and test each candidate's code against it.
-const std::initializer_list<std::string_view> kTripleTeReceiverFits = {"WR", "TE", "TE-WR", "RB-WR", "HB"};
-const std::initializer_list<std::string_view> kMiddleGuardFits = {"DT", "DL", "LB", "ILB"};
+constexpr ShortCode kTripleTeReceiverFits[] = {"WR", "TE", "TE-WR", "RB-WR", "HB"};
+constexpr ShortCode kMiddleGuardFits[] = {"DT", "DL", "LB", "ILB"};
 
 }  // namespace
 
 namespace lineups {
 
-SlotFitRule OffensiveFitRule(World& w, int lineup, int slot) {
-  const Scratch& s = w.scratch;
-  if (lineup > kOffenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+int OffenseFitLayout(const World& w, int team, int lineup) {
   int index = lineup;
-  if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, s.TeamNumber, lineup);
-  if (index > kLastOffenseLayout) index = 1;
-  w.play.OffenseFormationIndex = index;
+  if (!w.windows.PlayerCardShown) index = OffenseFormationFor(w, team, lineup);
+  return index > kLastOffenseLayout ? 1 : index;
+}
+
+int DefenseFitLayout(const World& w, int team, int lineup) {
+  int index = lineup;
+  if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, team, lineup);
+  return index > kLastDefenseLayout ? 1 : index;
+}
+
+// Before 1960 a club may play its five-man line with a middle guard over the center.
+bool MiddleGuardSeason(const World& w, int sideNo) {
+  const Side& side = w.sides[sideNo];
+  const int team = side.SideTeamNumber;
+  const GamePlanRecord* plan = team >= 1 && team <= kMaxTeams ? PlanOf(w, team) : nullptr;
+  return plan != nullptr && side.SideTeamHeader.SeasonYear <= kLastMiddleGuardSeason && plan->MiddleGuardOption == 1;
+}
+
+SlotFitRule OffensiveFitRuleFor(const World& w, int team, int lineup, int slot, int* layout) {
+  if (lineup > kOffenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+  const int index = OffenseFitLayout(w, team, lineup);
+  if (layout != nullptr) *layout = index;
   if (index == kTripleTe && (slot == 4 || slot == 5)) return {false, kTripleTeReceiverFits};
   if (const SlotCodes* row = FitsOf(kOffenseFits, OffenseSlotPosition(w, index, slot))) return {false, row->Accepted};
   return {true, {}};
 }
 
-SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot) {
-  const Scratch& s = w.scratch;
-  if (lineup > kDefenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
-  int index = lineup;
-  if (!w.windows.PlayerCardShown) index = DefenseFormationFor(w, s.TeamNumber, lineup);
-  if (index > kLastDefenseLayout) index = 1;
+SlotFitRule OffensiveFitRule(World& w, int lineup, int slot) {
+  return OffensiveFitRuleFor(w, w.scratch.TeamNumber, lineup, slot, &w.play.OffenseFormationIndex);
+}
 
-  // Before 1960 a club may play its five-man line with a middle guard over the center.
-  const Side& side = w.sides[s.LoopSide];
-  const int team = side.SideTeamNumber;
-  const GamePlanRecord* plan = team >= 1 && team <= kMaxTeams ? PlanOf(w, team) : nullptr;
-  if (plan != nullptr && side.SideTeamHeader.SeasonYear <= kLastMiddleGuardSeason && plan->MiddleGuardOption == 1 &&
-      index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && slot == 3)
+SlotFitRule DefensiveFitRuleFor(const World& w, int sideNo, int team, int lineup, int slot) {
+  if (lineup > kDefenseLineups || lineup < 0 || slot < 1 || slot > kSlots) return {true, {}};
+  const int index = DefenseFitLayout(w, team, lineup);
+  if (MiddleGuardSeason(w, sideNo) && index >= 1 && w.program.Formations.FormationLinemen[index] == 5 && slot == 3)
     return {false, kMiddleGuardFits};
   if (const SlotCodes* row = FitsOf(kDefenseFits, DefenseSlotPosition(w, index, slot))) return {false, row->Accepted};
   return {false, {}};
 }
 
-}  // namespace lineups
-
-namespace {
-
-// The answer is "Y" or "N"; most checks give the answer already there, which is then left as it is.
-void SetSlotFits(Scratch& s, bool fits) {
-  const char answer = fits ? 'Y' : 'N';
-  if (s.SlotFits.size() != 1 || s.SlotFits[0] != answer) s.SlotFits.assign(1, answer);
+SlotFitRule DefensiveFitRule(const World& w, int lineup, int slot) {
+  return DefensiveFitRuleFor(w, w.scratch.LoopSide, w.scratch.TeamNumber, lineup, slot);
 }
 
-}  // namespace
+}  // namespace lineups
 
 void CheckOffensiveSlotFit(World& w) {
   Scratch& s = w.scratch;
-  SetSlotFits(s, OffensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.OffensePosition.Text()));
+  SetSlotFits(s, OffensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.OffensePosition));
 }
 
 void CheckDefensiveSlotFit(World& w) {
   Scratch& s = w.scratch;
-  SetSlotFits(s, DefensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.DefensePosition.Text()));
+  SetSlotFits(s, DefensiveFitRule(w, s.LineupNo, s.LineupSlot).Fits(s.DefensePosition));
 }
 
 void EraseSideLineups(World& w) {

@@ -67,7 +67,12 @@ void PickCoveragePlayers(World& w);
 // --- Strengths, depth charts, the driver and loading -----------------------------------------
 
 // Recomputes the side's offensive, defensive and coverage strength figures from its lineups.
+// A lineup whose inputs read as when its figures were last worked out keeps them.
 void ComputeLineupStrengths(World& w);
+
+// Whether the kept figures of one lineup of a side, when its inputs still read as when they
+// were worked out, equal a fresh rating of the lineup (a debug check of what the keys read).
+bool KeptLineupStrengthHolds(const World& w, int sideNo, bool offense, int lineup);
 
 // Throws away the side's depth charts and builds new ones from real-life statistics and
 // ratings (10 for the first player of a chart down to 1 for the tenth).

@@ -16,52 +16,44 @@ ShortCode SlotPosition(const Arr<Arr<ShortCode, 1, 11>, 1, 16>& table, int forma
 }
 
 // A player sitting out plays, or marked on his card as playing tired, gives four fifths.
-bool Tired(const World& w, int p) {
-  return PlaysOutOf(w, w.scratch.LoopSide, p) > 0 || (w.windows.PlayerCardShown && w.windows.PlayerCardPlayingTired);
+bool Tired(const World& w, int sideNo, int p) {
+  return PlaysOutOf(w, sideNo, p) > 0 || (w.windows.PlayerCardShown && w.windows.PlayerCardPlayingTired);
 }
 
-// Both procedures rate for the side's own club, with the player's code of that platoon and
-// the slot-fit answer for it.
-const Side& CheckSlot(World& w, ShortCode Scratch::*position, const Text<5> PlayerRecord::*code,
-                      void (*check)(World&)) {
-  Scratch& s = w.scratch;
-  const Side& side = w.sides[s.LoopSide];
-  s.TeamNumber = side.SideTeamNumber;
-  s.*position = PositionCode(side.Players[s.PlayerIndex].*code);
-  check(w);
-  return side;
-}
-
-}  // namespace
-
-void ComputeBlockerRatings(World& w) {
-  Scratch& s = w.scratch;
-  const Side& side = CheckSlot(w, &Scratch::OffensePosition, &PlayerRecord::OffPosition, CheckOffensiveSlotFit);
-  const int p = s.PlayerIndex;
+// The ratings themselves, inlined into both the scratch-value procedures below (the pre-snap
+// match-ups rate about 3,000 slots a game through them) and the strength figures' ratings.
+[[gnu::always_inline]] inline SlotRating RateBlocker(const World& w, int sideNo, int lineup, int slot, int p,
+                                                     int formation) {
+  const Side& side = w.sides[sideNo];
   const FormationTables& f = w.program.Formations;
+  SlotRating out;
+  out.Position = PositionCode(side.Players[p].OffPosition);
+  out.Fits = OffensiveFitRuleFor(w, side.SideTeamNumber, lineup, slot, &out.FitLayout).Fits(out.Position);
   BlockerAtSlot b;
   b.RunBlock = side.PlayerExtras[p].RunBlock;
   b.PassBlock = side.PlayerExtras[p].PassBlock;
-  b.Position = s.OffensePosition;
-  b.Tired = Tired(w, p);
-  b.Fits = s.SlotFits == "Y";
+  b.Position = out.Position;
+  b.Tired = Tired(w, sideNo, p);
+  b.Fits = out.Fits;
   b.OutOfPositionPenalty = w.league.LeagueRules.OutOfPositionPenalty;
-  b.CentreSlot = SlotPosition(f.OffenseSlotPositions, 1, s.LineupSlot) == "C";
-  b.SlotPosition = SlotPosition(f.OffenseSlotPositions, w.play.CurrentFormationIndex, s.LineupSlot);
+  b.CentreSlot = SlotPosition(f.OffenseSlotPositions, 1, slot) == "C";
+  b.SlotPosition = SlotPosition(f.OffenseSlotPositions, formation, slot);
   const EffectiveRatings r = BlockerRatings(b);
-  s.EffectiveRunRating = r.Run;
-  s.EffectivePassRating = r.Pass;
+  out.Run = r.Run;
+  out.Pass = r.Pass;
+  return out;
 }
 
-void ComputeDefenderRatings(World& w) {
-  Scratch& s = w.scratch;
-  const Side& side = CheckSlot(w, &Scratch::DefensePosition, &PlayerRecord::DefPosition, CheckDefensiveSlotFit);
-  const int p = s.PlayerIndex;
+[[gnu::always_inline]] inline SlotRating RateDefender(const World& w, int sideNo, int lineup, int slot, int p,
+                                                      int formation) {
+  const Side& side = w.sides[sideNo];
   const FormationTables& f = w.program.Formations;
   const PlayerExtraRecord& x = side.PlayerExtras[p];
-  const int index = w.play.CurrentFormationIndex;
+  SlotRating out;
+  const ShortCode code = PositionCode(side.Players[p].DefPosition);
+  out.Fits = DefensiveFitRuleFor(w, sideNo, side.SideTeamNumber, lineup, slot).Fits(code);
   DefenderAtSlot d;
-  if (s.UseAltRatings == 1) {
+  if (w.scratch.UseAltRatings == 1) {
     const AlternateRealityRecord& alt = side.AlternateRealityFactors[p];
     d.Run = alt.AltRunDefense;
     d.Pass = alt.AltPassDefense;
@@ -75,22 +67,63 @@ void ComputeDefenderRatings(World& w) {
   d.PassDefense = x.PassDefense;
   d.PassRush = x.PassRush;
   d.TotalDefense = x.TotalDefense;
-  d.Position = s.DefensePosition;
-  d.Formation = s.LineupNo;
-  d.Slot = s.LineupSlot;
-  if (index >= 1 && index <= 16) {
-    d.Linemen = f.FormationLinemen[index];
-    d.Linebackers = f.FormationLinebackers[index];
+  d.Position = code;
+  d.Formation = lineup;
+  d.Slot = slot;
+  if (formation >= 1 && formation <= 16) {
+    d.Linemen = f.FormationLinemen[formation];
+    d.Linebackers = f.FormationLinebackers[formation];
   }
-  d.SlotPosition = SlotPosition(f.DefenseSlotPositions, index, s.LineupSlot);
+  d.SlotPosition = SlotPosition(f.DefenseSlotPositions, formation, slot);
   d.DefensiveCall = w.game.DefensiveCall;
   d.GameInProgress = InGame(w);
   const GamePlanRecord* plan = PlanOf(w, side.SideTeamNumber);
   d.MiddleGuardOption = plan != nullptr && plan->MiddleGuardOption == 1;
-  d.Tired = Tired(w, p);
-  d.Fits = s.SlotFits == "Y";
+  d.Tired = Tired(w, sideNo, p);
+  d.Fits = out.Fits;
   d.OutOfPositionPenalty = w.league.LeagueRules.OutOfPositionPenalty;
-  const EffectiveRatings r = DefenderRatings(d, &s.DefensePosition);
+  out.Position = code;
+  const EffectiveRatings r = DefenderRatings(d, &out.Position);
+  out.Run = r.Run;
+  out.Pass = r.Pass;
+  out.Rush = r.Rush;
+  out.Overall = r.Overall;
+  return out;
+}
+
+}  // namespace
+
+namespace lineups {
+
+SlotRating RateBlockerAtSlot(const World& w, int sideNo, int lineup, int slot, int p, int formation) {
+  return RateBlocker(w, sideNo, lineup, slot, p, formation);
+}
+
+SlotRating RateDefenderAtSlot(const World& w, int sideNo, int lineup, int slot, int p, int formation) {
+  return RateDefender(w, sideNo, lineup, slot, p, formation);
+}
+
+}  // namespace lineups
+
+// Both procedures rate for the side's own club, with the player's code of that platoon and
+// the slot-fit answer for it, and leave what they worked out in the shared scratch values.
+void ComputeBlockerRatings(World& w) {
+  Scratch& s = w.scratch;
+  s.TeamNumber = w.sides[s.LoopSide].SideTeamNumber;
+  const SlotRating r = RateBlocker(w, s.LoopSide, s.LineupNo, s.LineupSlot, s.PlayerIndex, w.play.CurrentFormationIndex);
+  s.OffensePosition = r.Position;
+  if (r.FitLayout >= 0) w.play.OffenseFormationIndex = r.FitLayout;
+  SetSlotFits(s, r.Fits);
+  s.EffectiveRunRating = r.Run;
+  s.EffectivePassRating = r.Pass;
+}
+
+void ComputeDefenderRatings(World& w) {
+  Scratch& s = w.scratch;
+  s.TeamNumber = w.sides[s.LoopSide].SideTeamNumber;
+  const SlotRating r = RateDefender(w, s.LoopSide, s.LineupNo, s.LineupSlot, s.PlayerIndex, w.play.CurrentFormationIndex);
+  SetSlotFits(s, r.Fits);
+  s.DefensePosition = r.Position;
   s.EffectiveRunRating = r.Run;
   s.EffectivePassRating = r.Pass;
   s.EffectivePassRush = r.Rush;

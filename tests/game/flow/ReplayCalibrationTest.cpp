@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -230,6 +234,103 @@ TEST(CalibrateReplayDrift, ScanSumsEachCategory) {
   EXPECT_DOUBLE_EQ(g.KickReturnCorrection, 5 * (242.0 - 248) / 11);
   EXPECT_DOUBLE_EQ(g.PuntAverageCorrection, 5 * (1800.0 - 1792) / 40);
   EXPECT_DOUBLE_EQ(g.FieldGoalRateCorrection, 0);
+}
+
+// The scan keeps what it read of each roster and reads a file again only when it changed: by
+// the program's own write staged in a journal, by a write on disk (the program's or another's),
+// or by the journal's rollback. Each time its corrections and side 3 are a fresh scan's.
+TEST(CalibrateReplayDrift, ARosterThatChangedSinceTheLastScanIsReadAgain) {
+  test::TempFolder folder;
+  const auto league = [&] {
+    auto w = LeagueWorld();
+    w->program.ProgramFolder = folder.Path();
+    w->program.CurrentFolder = folder.Path();
+    w->program.LeagueFolder = folder.Sub("League");
+    return w;
+  };
+  auto w = league();
+  const auto write = [&](World& into, int team, int slot, long carries, long yards) {
+    PlayerBlock b;
+    b.Player.PlayerTeam = team;
+    b.Player.RushingStyle = "I";
+    b.Line1.RushAttempts = 300;
+    b.Line1.RushYards = 1200;
+    b.Line2.RushAttempts = carries;
+    b.Line2.RushYards = yards;
+    RosterImage image;
+    SetSlotBlock(into.sides[4], slot, b);
+    WritePlayerBlock(image, slot, into.sides[4]);
+    image.Save(into, team);
+    TeamRecord header = into.league.TeamHeaders[team];
+    header.RosterFormatMarker = kCurrentRosterFormat;
+    WriteTeamRecord(into, team, header);
+  };
+  // Replayed close to the real 4.0 a carry, so no correction reaches its limit.
+  write(*w, 1, 1, 150, 600);
+  write(*w, 2, 2, 60, 246);
+  // Stamps taken within a tick of a file's change say nothing: the first scan waits past it.
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  ConstantRandom draws(0.25);
+  const auto scan = [&](World& on) {
+    on.program.Random = &draws;
+    CalibrateReplayDrift(on);
+    return std::make_pair(on.game.RushAvgCorrection, on.game.InsideRunAvgCorrection);
+  };
+  const auto sameAsFresh = [&](const char* what) {
+    const auto kept = scan(*w);
+    auto fresh = league();
+    EXPECT_EQ(kept, scan(*fresh)) << what;
+    for (int slot : {1, 2}) {
+      EXPECT_EQ(std::memcmp(&w->sides[3].Players[slot], &fresh->sides[3].Players[slot], sizeof(PlayerRecord)), 0) << what;
+      for (int line : {1, 2})
+        EXPECT_EQ(std::memcmp(&w->sides[3].StatLines[line][slot], &fresh->sides[3].StatLines[line][slot], sizeof(StatLine)), 0)
+            << what;
+    }
+    return kept;
+  };
+  const auto first = sameAsFresh("the first scan");
+  EXPECT_EQ(scan(*w), first);
+  // Side 3 holds every master record of the last team (team 2 has no player in slot 1) and each
+  // slot's lines of the last team with a player there.
+  EXPECT_EQ(w->sides[3].Players[1].PlayerTeam, 0);
+  EXPECT_EQ(w->sides[3].Players[2].PlayerTeam, 2);
+  EXPECT_EQ(w->sides[3].StatLines[2][1].RushAttempts, 150);
+  EXPECT_EQ(w->sides[3].StatLines[2][2].RushAttempts, 60);
+  EXPECT_EQ(w->sides[3].StatLines[1][2].RushAttempts, 300);
+
+  write(*w, 2, 2, 90, 350);  // the program writes the file on disk
+  const auto second = sameAsFresh("a file the program wrote");
+  EXPECT_NE(second, first);
+
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  {
+    RosterImage image;
+    PlayerBlock b;
+    b.Player.PlayerTeam = 2;
+    b.Player.RushingStyle = "I";
+    b.Line1.RushAttempts = 300;
+    b.Line1.RushYards = 1200;
+    b.Line2.RushAttempts = 140;
+    b.Line2.RushYards = 580;
+    SetSlotBlock(w->sides[4], 2, b);
+    WritePlayerBlock(image, 2, w->sides[4]);
+    std::FILE* f = std::fopen(RosterPath(*w, 2).c_str(), "wb");  // another program
+    std::fwrite(image.Bytes().data(), 1, image.Bytes().size(), f);
+    std::fclose(f);
+  }
+  const auto third = sameAsFresh("a file another program wrote");
+  EXPECT_NE(third, second);
+
+  {
+    WriteJournal journal(w->program.LeagueFolder);
+    write(*w, 1, 1, 150, 620);
+    const auto staged = scan(*w);
+    EXPECT_NE(staged, third);
+    write(*w, 1, 1, 150, 560);
+    EXPECT_NE(scan(*w), staged);
+    journal.Rollback();
+  }
+  EXPECT_EQ(sameAsFresh("a journal rolled back"), third);
 }
 
 }  // namespace

@@ -94,5 +94,37 @@ TEST(PhraseDraw, ReadsTheTableAgainOnceItChanged) {
   EXPECT_EQ(n.PlayPhrases[9], "third text");
 }
 
+// The draw keeps which text it drew and copies it out when a line reads it: what is read is the
+// text drawn, whatever changed in the table since, and a copy of the drawn phrases reads its own.
+TEST(PhraseDraw, ATextReadLaterIsTheTextDrawn) {
+  auto w = test::MakeNarrationWorld();
+  FillPhraseTable(*w);
+  NarrationState& n = w->narration;
+  n.PhraseTable[2][9] = "first text";
+  n.PhraseTable[2][103] = "HOLY cow";  // a category replacement reads the drawn text
+  n.PhraseTableVersion += 1;
+  {
+    PhraseDraws draws(*w, {{9, 2}, {103, 2}});
+    DrawPlayPhrases(*w);
+  }
+  const DrawnPhrases copy = n.PlayPhrases;
+  n.PhraseTable[2][9] = "other text";
+  n.PhraseTableVersion += 1;
+  EXPECT_EQ(n.PlayPhrases.View(9), "first text");
+  EXPECT_EQ(n.PlayPhrases[103], "towering kick");
+  {
+    PhraseDraws draws(*w, {{9, 2}});
+    DrawPlayPhrases(*w);
+  }
+  EXPECT_EQ(n.PlayPhrases[9], "other text");
+  EXPECT_EQ(copy[9], "first text");
+  EXPECT_EQ(copy.All()[103], "towering kick");
+
+  // A line that writes a category's phrase keeps what it wrote.
+  n.PlayPhrases[9] = "written";
+  EXPECT_EQ(n.PlayPhrases.View(9), "written");
+  EXPECT_EQ(n.PlayPhrases.All()[9], "written");
+}
+
 }  // namespace
 }  // namespace tf

@@ -148,24 +148,56 @@ void AddReturnsAndKicks(DriftSums& sums, const StatLine& real, const StatLine& r
   }
 }
 
-// Step 5: every player of every listed team, read through side 3.
+// What the scan reads of a team's roster: the file is read again only when its stamp no longer
+// holds what it held when it was read (the game's end writes the two teams' files, and a person
+// may replace a file), or when the header names another layout.
+const DriftRoster& KeptRoster(World& w, int team, RosterLayout layout) {
+  DriftRoster& kept = w.league.DriftRosters[team];
+  const std::string path = RosterPath(w, team);
+  const FileStamp stamp = StampOf(path);
+  if (kept.Read && kept.Path == path && kept.Layout == static_cast<int>(layout) && kept.Stamp.StillHolds(stamp))
+    return kept;
+  const RosterImage image = RosterImage::Load(w, team);
+  kept.Read = true;
+  kept.Path = path;
+  kept.Layout = static_cast<int>(layout);
+  kept.Stamp = stamp;
+  kept.Members.clear();
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    image.Read(RosterRecordNumber(layout, slot, BlockPart::Player), kept.Players[slot]);
+    if (kept.Players[slot].PlayerTeam != team) continue;
+    DriftRoster::Member& m = kept.Members.emplace_back();
+    m.Slot = slot;
+    image.Read(RosterRecordNumber(layout, slot, BlockPart::Line1), m.Real);
+    image.Read(RosterRecordNumber(layout, slot, BlockPart::Line2), m.Replay);
+  }
+  return kept;
+}
+
+// Step 5: every player of every listed team, in team and slot order. The scan reads the rosters
+// through side 3, which it leaves holding every slot's master record of the last team and each
+// slot's two lines of the last team that had a player there.
 void ScanRosters(World& w, const std::vector<int>& teams, const Arr<TeamRecord, 1, kMaxTeams>& headers,
                  DriftSums& sums) {
-  Side& scratch = w.sides[3];
+  const DriftRoster* last = nullptr;
+  Arr<const DriftRoster::Member*, 1, kPlayersPerTeam> lines{};
   for (int team : teams) {
-    const RosterImage image = RosterImage::Load(w, team);
-    const RosterLayout layout = RosterLayoutOf(headers[team].RosterFormatMarker);
-    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
-      image.Read(RosterRecordNumber(layout, slot, BlockPart::Player), scratch.Players[slot]);
-      if (scratch.Players[slot].PlayerTeam != team) continue;
-      StatLine& real = scratch.StatLines[1][slot];
-      StatLine& replay = scratch.StatLines[2][slot];
-      image.Read(RosterRecordNumber(layout, slot, BlockPart::Line1), real);
-      image.Read(RosterRecordNumber(layout, slot, BlockPart::Line2), replay);
-      AddRunner(w, sums, scratch.Players[slot], real, replay);
-      AddPasser(w, sums, real, replay, w.league.TeamHeaders[team]);
-      AddReturnsAndKicks(sums, real, replay);
+    const DriftRoster& roster = KeptRoster(w, team, RosterLayoutOf(headers[team].RosterFormatMarker));
+    for (const DriftRoster::Member& m : roster.Members) {
+      AddRunner(w, sums, roster.Players[m.Slot], m.Real, m.Replay);
+      AddPasser(w, sums, m.Real, m.Replay, w.league.TeamHeaders[team]);
+      AddReturnsAndKicks(sums, m.Real, m.Replay);
+      lines[m.Slot] = &m;
     }
+    last = &roster;
+  }
+  if (last == nullptr) return;
+  Side& scratch = w.sides[3];
+  for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
+    scratch.Players[slot] = last->Players[slot];
+    if (lines[slot] == nullptr) continue;
+    scratch.StatLines[1][slot] = lines[slot]->Real;
+    scratch.StatLines[2][slot] = lines[slot]->Replay;
   }
 }
 

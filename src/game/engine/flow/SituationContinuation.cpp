@@ -431,7 +431,7 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   io(p.PassCallCompletionsInside);
   io(p.CoveredBy);
   io(w.narration.PlayTextLines);
-  io(w.narration.PlayPhrases);
+  io(w.narration.PlayPhrases.All());
   io(w.narration.AnalysisGrid);
   io(w.narration.ImpactGrid);
   // The per-play analysis of the plays so far (the analysis board's rows).

@@ -5,6 +5,7 @@
 #include "game/engine/scrimmage/ScrimmagePlay.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "game/engine/Fatigue.h"
 #include "game/engine/flow/GameFlow.h"
@@ -14,6 +15,7 @@
 #include "game/engine/scrimmage/ScrimmageCommon.h"
 #include "game/engine/scrimmage/ScrimmageSteps.h"
 #include "game/narration/Narration.h"
+#include "game/rosters/Lineups.h"
 #include "model/GamePresenter.h"
 #include "support/Numbers.h"
 
@@ -210,6 +212,10 @@ void FinishThePlay(World& w, Join join) {
 
 void ResolveScrimmagePlay(World& w) {
   using namespace scrimmage;
+  // The strengths of the two lineups in play are kept from the last run; where their inputs
+  // read the same, they must be what rating the lineups now would give.
+  assert(KeptLineupStrengthHolds(w, w.play.OffenseSide, true, w.play.OffensiveFormation));
+  assert(KeptLineupStrengthHolds(w, w.play.DefenseSide, false, w.play.DefensiveFormation));
   ShowFieldBeforeSnap(w);
   RememberFlexFormations(w);
   MapFormationIndexes(w);
