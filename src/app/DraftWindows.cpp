@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/Program.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 #include "ui/draft/DraftRoomWindows.h"
 
@@ -20,23 +21,24 @@ QWidget* DraftWindowOnTop(QWidget* mainWindow) {
   return modal != nullptr ? modal : mainWindow;
 }
 
-// Activates the form (its errors told) and shows its dialog until it closes, unless the
-// activation hid the form.
+// Activates the form (its errors told) and shows its dialog as window `id` until it closes,
+// unless the activation hid the form; a window opened over it activates it again as it closes.
 template <typename Form, typename Dialog>
-void ShowDraftForm(World& w, Form& form, QWidget* parent) {
+void ShowDraftForm(World& w, FormId id, Form& form, QWidget* parent) {
   form.Visible = true;
   if (!RunEvent(*w.services.Prompt, [&form] { form.Form_Activate(); })) return;
   if (!form.Visible) return;
   Dialog dialog(form, *w.services.Prompt, parent);
+  const ActivateOnReturn again(w.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
   dialog.exec();
 }
 
 template <typename Form, typename Dialog>
 void RegisterDraftFresh(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
-  windows.Register(id, [mainWindow](World& w) {
+  windows.Register(id, [mainWindow, id](World& w) {
     Form form(w);
     form.Form_Load();
-    ShowDraftForm<Form, Dialog>(w, form, DraftWindowOnTop(mainWindow));
+    ShowDraftForm<Form, Dialog>(w, id, form, DraftWindowOnTop(mainWindow));
   });
 }
 
@@ -50,7 +52,7 @@ void RegisterDraftWindows(World& w, QWidget* mainWindow) {
       *draft = std::make_unique<DraftForm>(world);
       if (!RunEvent(*world.services.Prompt, [&draft] { (*draft)->Form_Load(); })) return;
     }
-    ShowDraftForm<DraftForm, DraftDialog>(world, **draft, DraftWindowOnTop(mainWindow));
+    ShowDraftForm<DraftForm, DraftDialog>(world, FormId::FBdraft, **draft, DraftWindowOnTop(mainWindow));
   });
   RegisterDraftFresh<DraftOrderForm, DraftOrderDialog>(windows, FormId::FBDRAFTORDER, mainWindow);
   RegisterDraftFresh<GeneralManagersForm, GeneralManagersDialog>(windows, FormId::FBDRAFTGENERALMANAGERS, mainWindow);
@@ -62,7 +64,7 @@ void RegisterDraftWindows(World& w, QWidget* mainWindow) {
       *model = std::make_unique<LeagueModelForm>(world);
       (*model)->Form_Load();
     }
-    ShowDraftForm<LeagueModelForm, LeagueModelDialog>(world, **model, DraftWindowOnTop(mainWindow));
+    ShowDraftForm<LeagueModelForm, LeagueModelDialog>(world, FormId::FBMODEL, **model, DraftWindowOnTop(mainWindow));
   });
 }
 

@@ -13,6 +13,7 @@
 
 #include "app/Program.h"
 #include "history/DatabaseTables.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ModalCloser.h"
 #include "ui/history/DatabaseWindow.h"
@@ -110,6 +111,7 @@ void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     EncyclopediaDialog dialog(form, *world.services.Prompt, over());
     const ModalCloser closer(world.services.Windows, FormId::FBENCYCLOPEDIA, dialog);
+    const ActivateOnReturn again(world.services.Windows, FormId::FBENCYCLOPEDIA, dialog, [&form] { form.Form_Activate(); });
     dialog.exec();
   });
 
@@ -123,6 +125,7 @@ void RegisterHistoryWindows(World& w, QWidget* mainWindow) {
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     DatabaseDialog dialog(form, *world.services.Prompt, over());
     const ModalCloser closer(world.services.Windows, FormId::FBDATABASE, dialog);
+    const ActivateOnReturn again(world.services.Windows, FormId::FBDATABASE, dialog, [&form] { form.Form_Activate(); });
     dialog.exec();
   });
 }

@@ -8,6 +8,7 @@
 
 #include "app/Program.h"
 #include "internet/InternetWindows.h"
+#include "mainwindow/AboutBox.h"
 #include "mainwindow/Installation.h"
 #include "platform/QtNetService.h"
 #include "ui/game/PuntStrategyDialog.h"
@@ -31,6 +32,7 @@ struct InternetParts {
   ~InternetParts() {
     if (Play) {
       Play->Changed = nullptr;
+      Play->ClientEnded = nullptr;
       Play->ChatArrived = nullptr;
       Play->ChatLineAdded = nullptr;
     }
@@ -39,12 +41,15 @@ struct InternetParts {
 
 }  // namespace
 
-void RegisterInternetWindows(World& w, QWidget* mainWindow) {
+void RegisterInternetWindows(World& w, QWidget* mainWindow, const ProgramVersion& version) {
   WindowRegistry& windows = w.services.Windows;
   auto parts = std::make_shared<InternetParts>();
   parts->Service = std::make_unique<QtNetService>();
   parts->Play = std::make_unique<net::InternetPlay>(w, *parts->Service);
   net::InternetPlay* play = parts->Play.get();
+  // The opponent who asks is told the about box's version caption (it read "Version").
+  play->Host().OwnVersion = VersionCaption(version);
+  play->Client().OwnVersion = VersionCaption(version);
   // The installation's settings file is read anew at each listen and each call.
   play->GamePort = [&w] { return InternetGamePortSetting(w); };
   parts->HostForm = std::make_unique<net::HostWindowForm>(*play);
@@ -70,8 +75,6 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
     host->Refresh();
     client->Refresh();
     if (chat->isVisible()) chat->Refresh();
-    // A session that ended hides the chat on the client.
-    if (w.net.InternetHosting != "Y" && w.net.InternetClientConnected != "Y" && chat->isVisible()) chat->hide();
     // The main window's menus follow the session (its chat item), and its label the game's
     // arrival, as after a modal window.
     WindowRegistry& registry = w.services.Windows;
@@ -82,6 +85,11 @@ void RegisterInternetWindows(World& w, QWidget* mainWindow) {
     }
     sessionOn = on;
     loading = loadingNow;
+  };
+  // The client's session that ended hides its chat; the host's stays, with the opponent's
+  // last lines (his disconnect notice among them).
+  play->ClientEnded = [chat] {
+    if (chat->isVisible()) chat->hide();
   };
   // A line that arrives brings the chat up when it is hidden or minimised; the line itself is
   // added at the end of the list, as every line is.

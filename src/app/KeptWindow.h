@@ -7,13 +7,15 @@
 #include <memory>
 
 #include "app/Program.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ModalCloser.h"
 
 namespace tf {
 
 // Registers the window `id`: `make` builds its form model at the first showing (then loaded);
-// each showing activates it and shows its dialog over `mainWindow`. `hidden` runs when the
+// each showing activates it and shows its dialog over `mainWindow`, and a modal window opened
+// over the dialog activates it again as it closes. `hidden` runs when the
 // dialog has closed, however it closed (its own buttons, its close box, or the game window's
 // play clock in its last seconds).
 template <typename Form, typename Dialog>
@@ -31,6 +33,7 @@ void RegisterKeptWindow(WindowRegistry& windows, FormId id, QWidget* mainWindow,
     {
       Dialog dialog(form, *world.services.Prompt, mainWindow);
       const ModalCloser closer(world.services.Windows, id, dialog);
+      const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
       dialog.exec();
     }
     form.Visible = false;

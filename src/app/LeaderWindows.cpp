@@ -12,6 +12,7 @@
 #include "leaders/LeadersCache.h"
 #include "teamreports/TeamCompare.h"
 #include "teamreports/TeamReports.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ModalCloser.h"
 #include "ui/leaders/LeaderBoardsWindow.h"
@@ -37,12 +38,14 @@ std::function<Form&(World&)> KeptForm() {
   };
 }
 
-// Shows a kept form modally: its activation, then its dialog until it hides itself.
+// Shows a kept form modally: its activation, then its dialog until it hides itself; a window
+// opened over it activates it again as it closes.
 template <typename Form, typename Dialog>
 void ShowKept(World& world, Form& form, FormId id, QWidget* mainWindow) {
   if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
   Dialog dialog(form, *world.services.Prompt, mainWindow);
   const ModalCloser closer(world.services.Windows, id, dialog);
+  const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
   dialog.exec();
 }
 

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/Program.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 #include "ui/playerwindows/PlayerWindows.h"
 
@@ -20,7 +21,7 @@ template <typename Form, typename Dialog>
 void RegisterKept(WindowRegistry& windows, FormId id, std::function<QWidget*()> over,
                   std::function<void(Form&)> prepare = {}) {
   auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [over, held, prepare](World& world) {
+  windows.Register(id, [over, held, prepare, id](World& world) {
     if (!*held) {
       *held = std::make_unique<Form>(world);
       if (prepare) prepare(**held);
@@ -33,6 +34,7 @@ void RegisterKept(WindowRegistry& windows, FormId id, std::function<QWidget*()> 
     if (!RunEvent(*world.services.Prompt, [&form] { form.Form_Activate(); })) return;
     {
       Dialog dialog(form, *world.services.Prompt, over());
+      const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
       dialog.exec();
     }
     if (form.Unloaded) held->reset();

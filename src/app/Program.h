@@ -26,7 +26,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
 void RegisterGameExitWindows(World& w, QWidget* mainWindow);
 // Registers the internet play windows (host, client, chat, settings, the league address book)
 // and the disconnect.
-void RegisterInternetWindows(World& w, QWidget* mainWindow);
+void RegisterInternetWindows(World& w, QWidget* mainWindow, const ProgramVersion& version);
 
 // Registers the player search, the player research and the card printer.
 void RegisterPlayerWindows(World& w, QWidget* mainWindow);

@@ -14,6 +14,7 @@
 #include "rosterwindow/UsageReportGrid.h"
 #include "ui/analysis/PlayBoardWindow.h"
 #include "ui/analysis/ScoutingWindow.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/ModalCloser.h"
 #include "ui/draft/DraftWindows.h"
@@ -71,6 +72,7 @@ void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
       Dialog dialog(form, *world.services.Prompt, mainWindow);
       // The game window's play clock may close it in its last seconds.
       const ModalCloser closer(world.services.Windows, id, dialog);
+      const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
       dialog.exec();
     }
     if (form.Unloaded) held->reset();
@@ -81,13 +83,25 @@ void RegisterKeptForm(WindowRegistry& windows, FormId id, QWidget* mainWindow,
 // through the prompter).
 template <typename Form, typename Dialog>
 void OpenModal(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
-  windows.Register(id, [mainWindow](World& world) {
+  windows.Register(id, [mainWindow, id](World& world) {
     Form form(world);
     form.Form_Load();
     form.Form_Activate();
     Dialog dialog(form, *world.services.Prompt, mainWindow);
+    const ActivateOnReturn again(world.services.Windows, id, dialog, [&form] { form.Form_Activate(); });
     dialog.exec();
   });
+}
+
+// A window shown outside the registry over a window of the registry: the window under it
+// activates again once it has closed, as after a window of the registry.
+template <typename... Args>
+std::function<void(Args...)> ThenActivateAgain(World& w, std::function<void(Args...)> show) {
+  if (!show) return show;
+  return [&w, show](Args... args) {
+    show(args...);
+    w.services.Windows.ModalChildClosed();
+  };
 }
 
 // A launcher's window opened by a procedure rather than through the registry: the main
@@ -142,8 +156,10 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     UseMenuFictionSlot(world);
     FictionalPlayerForm form(world, ProgramFiction());
     form.Form_Load();
-    form.Form_Activate(world.services.Windows.IsShowing(FormId::ROSTERFORM));
+    auto activate = [&form, &world] { form.Form_Activate(world.services.Windows.IsShowing(FormId::ROSTERFORM)); };
+    activate();
     FictionalPlayerDialog dialog(form, *world.services.Prompt, mainWindow);
+    const ActivateOnReturn again(world.services.Windows, FormId::FbCreateFictionalPlayer, dialog, activate);
     dialog.exec();
   });
 
@@ -176,7 +192,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   OpenModal<SeasonInstallForm, SeasonInstallDialog>(windows, FormId::FBInstallSeasonFromZip, mainWindow);
   // Coach files: EXPORTCOACHESFORM and IMPORTCOACHESFORM.
   RegisterCoachFileWindows(windows, mainWindow);
-  RegisterInternetWindows(w, mainWindow);
+  RegisterInternetWindows(w, mainWindow, version);
 
   // Game-day windows: the Scheduled Games window (AUTOPLAYSKED) with its weekday choice, the
   // playoff picture (FbPlayoffPicture).
@@ -202,19 +218,26 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
   // The roster window (ROSTERFORM): loaded once, hidden between showings.
   // Its coaching windows: the game plan (DEDizav2007), the quick defences
   // (FbCustomQuickDefense) and the coach password change (PASSWORDCHANGE); and the player
-  // importer.
-  RegisterKeptForm<RosterForm, RosterDialog>(windows, FormId::ROSTERFORM, mainWindow,
-                                             [mainWindow](RosterForm& form, World& world) {
-                                               ConnectCoachWindows(form, world, mainWindow);
-                                               form.ShowImportPlayer = ImportPlayerOpener(world, mainWindow);
-                                               // The coach file's folder choice and the names editor.
-                                               auto over = [mainWindow] {
-                                                 QWidget* modal = QApplication::activeModalWidget();
-                                                 return modal != nullptr ? modal : mainWindow;
-                                               };
-                                               form.ShowExportOneCoach = ExportOneCoachOpener(world, over);
-                                               form.ShowEditPlayerNames = EditPlayerNamesOpener(world, over);
-                                             });
+  // importer. Each of them, shown outside the registry, gives the window its activation back
+  // as it closes.
+  RegisterKeptForm<RosterForm, RosterDialog>(
+      windows, FormId::ROSTERFORM, mainWindow, [mainWindow](RosterForm& form, World& world) {
+        ConnectCoachWindows(form, world, mainWindow);
+        form.ShowImportPlayer = ImportPlayerOpener(world, mainWindow);
+        // The coach file's folder choice and the names editor.
+        auto over = [mainWindow] {
+          QWidget* modal = QApplication::activeModalWidget();
+          return modal != nullptr ? modal : mainWindow;
+        };
+        form.ShowExportOneCoach = ExportOneCoachOpener(world, over);
+        form.ShowEditPlayerNames = EditPlayerNamesOpener(world, over);
+        form.ShowGamePlan = ThenActivateAgain(world, form.ShowGamePlan);
+        form.ShowQuickDefense = ThenActivateAgain(world, form.ShowQuickDefense);
+        form.ShowPasswordChange = ThenActivateAgain(world, form.ShowPasswordChange);
+        form.ShowImportPlayer = ThenActivateAgain(world, form.ShowImportPlayer);
+        form.ShowExportOneCoach = ThenActivateAgain(world, form.ShowExportOneCoach);
+        form.ShowEditPlayerNames = ThenActivateAgain(world, form.ShowEditPlayerNames);
+      });
   // The roster window's lineup windows: FBLineup, FBScheduledGamesOff, USAGEFORM,
   // FbStartingQuarterbacks, FBMoveMultiplePlayers, and the coach password check PASSWORDCHECK.
   RegisterRosterLineupWindows(windows, mainWindow);
@@ -269,6 +292,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
       dialog.exec();
     };
     ScheduleMenuDialog dialog(form, *world.services.Prompt, weekday, mainWindow);
+    const ActivateOnReturn again(world.services.Windows, FormId::SCHEDULEMENU, dialog, [&form] { form.Form_Activate(); });
     dialog.exec();
   });
   windows.Register(FormId::FBPLAYOFFS, [mainWindow](World& world) {
@@ -279,6 +303,7 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
         }))
       return;
     PlayoffBracketDialog dialog(form, *world.services.Prompt, mainWindow);
+    const ActivateOnReturn again(world.services.Windows, FormId::FBPLAYOFFS, dialog, [&form] { form.Form_Activate(); });
     dialog.exec();
   });
 

@@ -89,21 +89,6 @@ void OpenLeague(SelfTestDrive& drive, const std::string& folder) {
   form.RecentList_Click();
 }
 
-// Waits for a question box whose text begins with `start` and answers it Yes.
-void AnswerQuestionYes(SelfTestDrive& drive, const std::string& what, const QString& start) {
-  drive.Then(
-      what,
-      [start] {
-        auto* box = SelfTestDrive::Showing<QMessageBox>();
-        return box != nullptr && box->text().startsWith(start);
-      },
-      [] {
-        auto* box = SelfTestDrive::Showing<QMessageBox>();
-        std::printf("question: %s\n", box->text().section(QLatin1Char('\n'), 0, 0).toStdString().c_str());
-        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) SelfTestDrive::Click(yes);
-      });
-}
-
 }  // namespace
 
 void AddBackupDrive(SelfTestDrive& drive) {
@@ -143,7 +128,7 @@ void AddBackupDrive(SelfTestDrive& drive) {
       "Backup Complete!",
       [] {
         auto* box = SelfTestDrive::Showing<QMessageBox>();
-        return box != nullptr && box->text() == QStringLiteral("Backup Complete!");
+        return box != nullptr && box->text().startsWith(QStringLiteral("Backup Complete!"));
       },
       [&drive, backup] {
         auto* box = SelfTestDrive::Showing<QMessageBox>();
@@ -171,8 +156,8 @@ void AddBackupDrive(SelfTestDrive& drive) {
     drive.Picture(window, "DeleteLeagueFolders-league-chosen");
     SelfTestDrive::ClickButton(window, QStringLiteral("Delete Highlighted Folder"));
   });
-  AnswerQuestionYes(drive, "Delete?", QStringLiteral("Delete?"));
-  AnswerQuestionYes(drive, "Please Confirm!", QStringLiteral("Please Confirm!"));
+  drive.AnswerYes("Delete?", QStringLiteral("Delete?"));
+  drive.AnswerYes("Please Confirm!", QStringLiteral("Please Confirm!"));
   drive.Then("Delete League Folders left", [] { return SelfTestDrive::Showing<DeleteLeagueFoldersDialog>() != nullptr; },
              [league](){
                std::printf("league folder deleted: %s\n", FolderExists(*league) ? "no" : "yes");

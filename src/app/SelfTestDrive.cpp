@@ -166,6 +166,20 @@ QAction* SelfTestDrive::MenuAction(QWidget& window, const QString& text) {
 
 void SelfTestDrive::CloseBox(QWidget& window) { window.close(); }
 
+SelfTestDrive& SelfTestDrive::AnswerYes(std::string what, const QString& start) {
+  return Then(
+      std::move(what),
+      [start] {
+        auto* box = Showing<QMessageBox>();
+        return box != nullptr && box->text().startsWith(start);
+      },
+      [] {
+        auto* box = Showing<QMessageBox>();
+        std::printf("question: %s\n", box->text().section(QLatin1Char('\n'), 0, 0).toStdString().c_str());
+        if (QAbstractButton* yes = box->button(QMessageBox::Yes)) Click(yes);
+      });
+}
+
 bool SelfTestDrive::ClickButton(QWidget& window, const QString& caption) {
   const QString wanted = WithoutAccessKeys(caption);
   for (QPushButton* button : window.findChildren<QPushButton*>()) {

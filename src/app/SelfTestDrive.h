@@ -57,6 +57,9 @@ class SelfTestDrive final : public QObject {
         },
         timeoutMs);
   }
+  // Waits for a question box whose text begins with `start`, prints its first line
+  // ("question: ...") and answers it Yes.
+  SelfTestDrive& AnswerYes(std::string what, const QString& start);
   // A step that ends once `poll` holds; `poll` acts meanwhile through Post.
   SelfTestDrive& Until(std::string what, std::function<bool()> poll, int timeoutMs = 60000) {
     return Then(std::move(what), std::move(poll), {}, timeoutMs);

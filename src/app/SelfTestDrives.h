@@ -18,8 +18,9 @@
 //                                 opens, the league tools, the mod and picture windows, the
 //                                 record and park editors and the team ratings analysis.
 //   --self-test-exchange <folder> the league copied, a week played in the copy and exported,
-//                                 imported into the league it was copied from, and the other
-//                                 exchange windows opened.
+//                                 imported into the league it was copied from, that league
+//                                 zipped and installed over itself (its injury history and
+//                                 big-game chart kept), and the other exchange windows opened.
 //   --self-test-draft <folder>    a new draft league made from the bundled league, its draft
 //                                 order and general managers set, and a draft round in which the
 //                                 computers pick around a person's pick.
@@ -43,6 +44,9 @@ void AddReportsDrive(SelfTestDrive& drive);
 // The player search and research (windows drive) and the card printer (roster drive).
 void AddPlayerWindowsSteps(SelfTestDrive& drive);
 void AddPrintCardsSteps(SelfTestDrive& drive);
+// The roster window's changes to its team: a free agent signed, a player released, traded and
+// renamed, the window pictured after each.
+void AddRosterChangeSteps(SelfTestDrive& drive);
 // The encyclopedia with a season added, a search and the record book, and the player database
 // (windows drive).
 void AddHistorySteps(SelfTestDrive& drive);

@@ -2,24 +2,32 @@
 // (Utilities, Backup Current Database), which becomes the active league; the first week played
 // there from Scheduled Games; its games exported from the Export Games window into the
 // Downloads folder; the league switched back to the one it was copied from and the games
-// imported into it from the Import Games window; then the league data export, the backup, the
-// deletion of league folders and the team colours import opened, pictured and left.
+// imported into it from the Import Games window; the league zipped with every box ticked into
+// the Downloads folder (Utilities, Zip League Files) and installed over itself from there
+// (Install, Season, Yes to both questions), its injury history and big-game chart found as
+// they were; then the league data export, the backup, the deletion of league folders and the
+// team colours import opened, pictured and left.
 
 #include <QAction>
 #include <QApplication>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <cstdio>
 #include <memory>
+#include <vector>
 
 #include "app/SelfTestDrive.h"
 #include "app/SelfTestDrives.h"
 #include "data/Schedule.h"
 #include "exchange/ImportGames.h"
+#include "exchange/LeagueFolderCare.h"
 #include "mainwindow/MainMenu.h"
 #include "support/Paths.h"
+#include "support/RecordIO.h"
 #include "ui/exchange/DataExchangeWindows.h"
+#include "ui/exchange/ExchangeWindows.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/season/ScheduledGamesWindow.h"
 #include "ui/settings/SettingsDialog.h"
@@ -47,6 +55,78 @@ template <typename Dialog>
 void LookAt(SelfTestDrive& drive, const std::string& menuName, const std::string& picture, const QString& leave) {
   drive.Then("menu " + menuName, SelfTestDrive::NoModal, [&drive, menuName] { drive.TriggerMainMenu(menuName); });
   drive.Shown<Dialog>(picture, [leave](Dialog& window) { SelfTestDrive::ClickButton(window, leave); });
+}
+
+// Waits for the message box of this title, prints `line` for it and closes it.
+void AcceptMessage(SelfTestDrive& drive, const QString& title, const std::string& line) {
+  drive.Then(
+      title.toStdString(),
+      [title] {
+        auto* box = ModalWindow<QMessageBox>();
+        return box != nullptr && box->windowTitle() == title;
+      },
+      [line] {
+        std::printf("%s\n", line.c_str());
+        ModalWindow<QMessageBox>()->accept();
+      });
+}
+
+// The files of the active league that its archive leaves out and a reinstallation keeps.
+struct KeptFiles {
+  std::vector<std::uint8_t> InjuryHistory;
+  std::vector<std::uint8_t> BigGames;
+};
+
+KeptFiles ReadKeptFiles(World& w) {
+  const auto read = [&w](const char* name) {
+    const std::string path = ResolveIn(w.program.LeagueFolder, name);
+    return FileExists(path) ? ReadWholeFile(path) : std::vector<std::uint8_t>{};
+  };
+  return {read("FBInjuryHistory.txt"), read("BIGGAME")};
+}
+
+// The league zipped with every box ticked into the Downloads folder, then installed over
+// itself from there; what the archive leaves out is found as it was.
+void AddReinstallSteps(SelfTestDrive& drive) {
+  auto kept = std::make_shared<KeptFiles>();
+  auto files = std::make_shared<std::size_t>();
+  drive.Then("menu Utilities > Zip League Files", SelfTestDrive::NoModal, [&drive, kept, files] {
+    *kept = ReadKeptFiles(drive.Game());
+    *files = LeagueFolderFiles(drive.Game().program.LeagueFolder).size();
+    std::printf("before the zip: injury history %zu bytes, big-game chart %zu bytes\n", kept->InjuryHistory.size(),
+                kept->BigGames.size());
+    drive.TriggerMainMenu("ZIPLEAGUEFILES");
+  });
+  drive.Shown<ZipLeagueFilesDialog>("ZipLeagueFiles", [&drive](ZipLeagueFilesDialog& zip) {
+    SelfTestDrive::ClickButton(zip, QStringLiteral("Downloads Folder"));
+    drive.Picture(zip, "ZipLeagueFiles-to-downloads");
+    SelfTestDrive::Click(zip.ZipButton());
+  });
+  // The message names the archive, and the archive the day: the line printed leaves it out.
+  AcceptMessage(drive, "Zip File Saved!", "zip: saved in the Downloads folder");
+  drive.Then("menu Install > Season", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("InstallSeasonMenu"); });
+  drive.Shown<SeasonInstallDialog>("SeasonInstaller", [&drive](SeasonInstallDialog& installer) {
+    SelfTestDrive::ClickButton(installer, QStringLiteral("Look In Downloads Folder"));
+    QListWidget* archives = installer.Archives();
+    std::printf("archives in the Downloads folder: %d\n", archives->count());
+    if (archives->count() > 0) SelfTestDrive::ClickAt(archives->viewport(), archives->visualItemRect(archives->item(0)).center());
+    std::printf("install to: %s\n", installer.FolderText()->text().toStdString().c_str());
+    drive.Picture(installer, "SeasonInstaller-own-archive");
+    SelfTestDrive::Click(installer.InstallButton());
+  });
+  drive.AnswerYes("Folder already exists", QStringLiteral("Folder already exists"));
+  drive.AnswerYes("Please confirm", QStringLiteral("Please confirm"));
+  AcceptMessage(drive, "Season Installed", "message: Installation Complete!");
+  drive.Then("the league reinstalled over itself", SelfTestDrive::NoModal, [&drive, kept, files] {
+    World& w = drive.Game();
+    const KeptFiles after = ReadKeptFiles(w);
+    std::printf("reinstalled: %s, files %s\n", LastComponent(WithoutTrailingSep(w.program.LeagueFolder)).c_str(),
+                LeagueFolderFiles(w.program.LeagueFolder).size() >= *files ? "all kept" : "lost");
+    std::printf("reinstalled: injury history %zu bytes, %s; big-game chart %zu bytes, %s\n", after.InjuryHistory.size(),
+                after.InjuryHistory == kept->InjuryHistory ? "equal" : "changed", after.BigGames.size(),
+                after.BigGames == kept->BigGames ? "equal" : "changed");
+    drive.Picture(drive.Window(), "MainWindow-after-reinstall");
+  });
 }
 
 }  // namespace
@@ -128,6 +208,7 @@ void AddExchangeDrive(SelfTestDrive& drive) {
                 GameFilesIn(WithTrailingSep(ResolveIn(drive.Game().program.DefaultDrive, "Downloads"))).size());
     drive.Picture(drive.Window(), "MainWindow-after-import");
   });
+  AddReinstallSteps(drive);
   // The other exchange windows, each looked at and left.
   drive.Then("menu Export > League Data", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("ExportSubMenu(3)"); });
   drive.Shown<ExportLeagueDataDialog>("ExportLeagueData", [&drive](ExportLeagueDataDialog& data) {

@@ -1,24 +1,39 @@
 // The internet drives: two copies of the program on one screen, one hosting and one calling
-// it on this machine, playing a scheduled league game to its final whistle.
+// it on this machine, through an evening of four games in two sessions.
 //
 // The host shortens the league's quarters and makes penalties frequent in the league rules (a
 // whole game in a few minutes, with penalty decisions in it), opens "Host Game Session" and
 // waits for the caller; the client sets its game preferences for quick plays, opens "Join Game
-// Session", types the address and connects, and calls again while the host does not yet listen;
-// the host accepts; the client sends a chat line and the host answers. The host then opens the
-// Scheduled Games window and plays the first game of the week with its box's "Play", gives the
-// caller the visitors in the side choice and confirms the pre-game window. Each copy plays its
-// own side to the final whistle as a person does, on its own turn only: the coin toss (a kick,
-// where its side chooses), a play label and a row of its list on offence (one punt each), a call
-// label on defence, the special-teams boxes, the penalty decisions where its side decides. The
-// dialogs of a choice that is the opponent's are watched, not clicked. Each copy keeps
-// pictures of the coin toss, its own defence call, its own punt return, a penalty decision and
-// the final whistle. Each prints the final score; the host prints how its league recorded the
-// game, the client whether its league files are as they were before the game. The client then
-// disconnects and both leave. Every wait is for a window, a message or a state.
+// Session", types its screen name and the address and connects, and calls again while the host
+// does not yet listen; the host accepts; the client sends a chat line and the host answers.
+//
+// 1. The host plays the first game of the week from the Scheduled Games window with its box's
+//    "Play", gives the caller the visitors in the side choice and confirms the pre-game window.
+//    The client wins the coin toss (the host's drive steers its random source for that one
+//    draw) and kicks. Each copy plays its own side to the final whistle as a person does, on
+//    its own turn only (its light green, no cover): a play label and a row of its list on
+//    offence (one punt each), a call label on defence, the special-teams boxes, the penalty
+//    decisions where its side decides; the dialogs of a choice that is the opponent's are
+//    watched, not clicked. Each pictures the coin toss, its own defence call, its own punt
+//    return, a penalty decision and the final whistle, and prints the final score; the host
+//    prints how its league recorded the game.
+// 2. The host makes the quarters shorter still and plays an exhibition with the caller
+//    coaching the home team, to its final whistle. The client presses Ready! at once, without
+//    setting its roster (its roster box pictured and printed), asks for the opponent's
+//    version once from its game window's Internet menu, and sends a chat line with Enter.
+// 3. Another exhibition, the caller on the visitors' side: after a few plays the client chooses
+//    Disconnect from its game window's Internet menu. Each copy tells its person; the client's
+//    game window closes, the host leaves its game with the close box.
+// 4. The client calls again (its screen name as it typed it, the chat of the first session
+//    still in the chat window), the host accepts, and a last exhibition starts: after a few
+//    plays the host chooses Disconnect from its game window's menu, each copy tells its person.
+//
+// The client prints whether its league files are as they were before the first game. Every
+// wait is for a window, a message or a state.
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -86,6 +101,8 @@ T* ModalWindow() {
 const QString kHostTitle = "Waiting For Incoming Call...";
 const QString kClientTitle = "Join Internet Game Session";
 const QString kChatTitle = "Kavrel! RA Zivareda Chat";
+const char* const kScreenName = "Remote Coach";
+const QString kFirstClientLine = "Hello from the client <b>not bold</b>";
 
 void Chat(const QString& text) {
   QWidget* chat = WindowTitled(kChatTitle);
@@ -94,10 +111,28 @@ void Chat(const QString& text) {
   SelfTestDrive::ClickButton(*chat, "&Send");
 }
 
-// The league's quarters for the drive's game (minutes), and the penalty frequency's row (the
-// list's last, the most penalties), so that a whole game takes a few minutes and holds penalty
-// decisions.
+// The chat window's lines.
+std::vector<QString> ChatLines() {
+  std::vector<QString> lines;
+  QWidget* chat = WindowTitled(kChatTitle);
+  auto* list = chat != nullptr ? chat->findChild<QListWidget*>() : nullptr;
+  if (list == nullptr) return lines;
+  for (int i = 0; i < list->count(); ++i) lines.push_back(list->item(i)->text());
+  return lines;
+}
+
+bool ChatHolds(const QString& line) {
+  const std::vector<QString> lines = ChatLines();
+  return std::find(lines.begin(), lines.end(), line) != lines.end();
+}
+
+// The league's quarters for the first game and the later ones (minutes), and the penalty
+// frequency's row (the list's last, the most penalties), so that a whole game takes a few
+// minutes and holds penalty decisions; a minute's overtime.
 constexpr int kQuarterMinutes = 3;
+constexpr int kLaterQuarterMinutes = 1;
+// The plays of a game before one of the copies disconnects.
+constexpr int kPlaysBeforeDisconnect = 3;
 
 // The game's preferences for quick plays: no play clock, no chalkboard, no sounds, no pauses
 // after a play, between the narration's lines or between plays; the panels' plays in lists.
@@ -117,25 +152,55 @@ void QuickPlaySettings(SettingsDialog& setup) {
 
 int MySide(const World& w) { return w.net.InternetHosting == "Y" ? w.net.InternetHostSide : w.net.InternetClientSide; }
 
-// One machine's person through the game.
+// One machine's person through the evening.
 struct NetPlayer {
   explicit NetPlayer(const char* who) : Who(who) {}
   const char* Who;
+  // The game under way: its number (1 to 4) names its pictures ("" for the first).
+  int GameNumber = 1;
   PersonSideState Side;
-  std::set<std::string> Moments;  // the moments pictured
+  std::set<std::string> Moments;  // the moments pictured in this game
   long Game = 0;                  // the schedule's game played
   int PlayedBefore = 0;           // games of the schedule played before it
-  std::uint64_t LeagueBefore = 0; // the league folder's files before the game (client)
+  std::uint64_t LeagueBefore = 0; // the league folder's files before the first game (client)
   // The dialog last answered, until it has closed: a click may wait inside it (the referee's
   // decision pauses before the window closes) and is not made twice.
   QWidget* Answered = nullptr;
+  // Host: the client wins this game's coin toss.
+  bool ClientWinsToss = false;
+  bool TossSteered = false;
+  // The person was told that the session has ended.
+  bool Told = false;
+  // This copy's person chose Disconnect in its game window.
+  bool Disconnected = false;
+  // Client, in the second game: the version asked and the chat's Enter tried.
+  bool VersionAsked = false;
+  bool ChatEntered = false;
+  // The game window's cover once did not show as its model had it before the drive's own
+  // repaint: the window had stopped following the game.
+  bool WindowLagged = false;
+
+  std::string Name(const std::string& moment) const {
+    return GameNumber == 1 ? moment : "G" + std::to_string(GameNumber) + "-" + moment;
+  }
+  void NewGame(int number) {
+    GameNumber = number;
+    Side = {};
+    Moments.clear();
+    Answered = nullptr;
+    TossSteered = false;
+    Told = false;
+    Disconnected = false;
+    WindowLagged = false;
+  }
 };
 
-// The picture of a moment, once: <moment>.png in this copy's folder.
+// The picture of a moment, once a game: <moment>.png (G<n>-<moment>.png after the first game)
+// in this copy's folder.
 void PictureMoment(SelfTestDrive& drive, NetPlayer& p, QWidget& window, const std::string& moment) {
   if (!p.Moments.insert(moment).second) return;
-  drive.Picture(window, moment);
-  std::printf("%s moment: %s (situation %s, period %d)\n", p.Who, moment.c_str(),
+  drive.Picture(window, p.Name(moment));
+  std::printf("%s game %d moment: %s (situation %s, period %d)\n", p.Who, p.GameNumber, moment.c_str(),
               drive.Game().game.GameSituation.Str().c_str(), drive.Game().play.Quarter);
   std::fflush(stdout);
 }
@@ -146,6 +211,23 @@ void Answer(SelfTestDrive& drive, NetPlayer& p, const char* what, QAbstractButto
   std::fflush(stdout);
   p.Answered = QApplication::activeModalWidget();
   drive.Post([button] { button->click(); });
+}
+
+// The box that tells the person the session has ended (the opponent's disconnect, this
+// person's own, or the connection closed).
+bool TellsTheEnd(const QString& text) {
+  return text.startsWith("Your opponent has disconnected!") || text.startsWith("You have disconnected") ||
+         text.startsWith("The connection to ");
+}
+
+// The host steers its random source so that the coin toss's draw, the next one, goes to the
+// client's side: the drive's way to a toss the client wins.
+void SteerTheToss(World& w, int winner) {
+  for (int i = 0; i < 64; ++i) {
+    Generator probe = w.program.RandomGenerator;
+    if (probe.UpTo(2) == winner) return;
+    w.program.RandomGenerator.Next();
+  }
 }
 
 // The dialog on top of the game, answered where this machine's side makes the choice and only
@@ -161,15 +243,26 @@ bool AnswerNetDialog(SelfTestDrive& drive, NetPlayer& p) {
   World& w = drive.Game();
   const int mine = MySide(w);
   if (auto* box = qobject_cast<QMessageBox*>(modal)) {
-    // The questions about the person's own choices ("Are you sure?") are answered Yes.
-    QAbstractButton* yes = box->button(QMessageBox::Yes);
+    // The questions about the person's own choices ("Are you sure?", "Disconnect?") are
+    // answered Yes; an exhibition's overtime is declined.
+    QAbstractButton* yes = box->windowTitle() == "Play Overtime?" ? box->button(QMessageBox::No) : box->button(QMessageBox::Yes);
     QAbstractButton* ok = box->button(QMessageBox::Ok);
-    std::printf("message: %s | %s\n", box->windowTitle().toStdString().c_str(), box->text().toStdString().c_str());
+    std::printf("message: %s | %s\n", box->windowTitle().toStdString().c_str(),
+                box->text().replace('\n', ' ').replace('\r', ' ').toStdString().c_str());
+    if (TellsTheEnd(box->text())) {
+      PictureMoment(drive, p, *box, "Told");
+      p.Told = true;
+    }
+    if (box->windowTitle() == "Verify Game File Date") PictureMoment(drive, p, *box, "Version");
     Answer(drive, p, "message", yes != nullptr ? yes : ok);
   } else if (auto* toss = qobject_cast<CoinTossDialog*>(modal)) {
-    PictureMoment(drive, p, *toss, "CoinToss");
     GameWindow* window = ShownGameWindow();
     const bool ours = window != nullptr && window->Form().Dialogs.CoinToss.CoinShape.BackColor == kChoiceGreen;
+    if (p.Moments.count("CoinToss") == 0) {
+      std::printf("%s coin toss: won by side %d, this machine's side %d, %s\n", p.Who, w.game.CoinTossWinner, mine,
+                  ours ? "this machine chooses" : "the opponent chooses");
+    }
+    PictureMoment(drive, p, *toss, "CoinToss");
     if (ours) Answer(drive, p, "CoinToss", toss->Kick()->isEnabled() ? toss->Kick() : toss->Receive());
   } else if (auto* referee = qobject_cast<RefereeDialog*>(modal)) {
     PictureMoment(drive, p, *referee, "PenaltyDecision");
@@ -193,28 +286,58 @@ bool AnswerNetDialog(SelfTestDrive& drive, NetPlayer& p) {
   return true;
 }
 
-// Plays this machine's side until the game-over window shows; true then.
-bool PlayNetGame(SelfTestDrive& drive, NetPlayer& p) {
-  if (ModalWindow<GameOverDialog>() != nullptr) return true;
-  if (AnswerNetDialog(drive, p)) return false;
+// The game window when this machine's person may call: no dialog, no play running, his light
+// green and no cover.
+GameWindow* OwnTurn(SelfTestDrive& drive, NetPlayer& p) {
+  if (AnswerNetDialog(drive, p)) return nullptr;
   GameWindow* window = ShownGameWindow();
-  if (window == nullptr || drive.Busy() || window->Form().PlayRunning()) return false;
+  if (window == nullptr || drive.Busy() || window->Form().PlayRunning()) return nullptr;
+  // The window follows the game on its own: each change of the model repaints it.
+  if (window->CoverPanel()->isVisibleTo(window) != window->Form().HidePicture.Visible) p.WindowLagged = true;
   window->Sync();
   World& w = drive.Game();
   // A person calls on his own turn only, the light green: while the opponent calls, and from
   // his own call to the host's next box, the light is red and a cover hides the panels.
   const GameForm& form = window->Form();
-  if (w.net.InternetMyTurn != 1 || w.net.MessageShapeColor != kStatusGreen || form.HidePicture.Visible) return false;
+  if (w.net.InternetMyTurn != 1 || w.net.MessageShapeColor != kStatusGreen || form.HidePicture.Visible) return nullptr;
+  return window;
+}
+
+// One call of this machine's person when it is his turn; the moments of the game pictured.
+void NetMove(SelfTestDrive& drive, NetPlayer& p) {
+  GameWindow* window = OwnTurn(drive, p);
+  if (window == nullptr) return;
+  World& w = drive.Game();
+  const GameForm& form = window->Form();
   const LongCode& s = w.game.GameSituation;
   if (form.DefenseFrame.Visible && (s == "DEFENSE" || s == "EXTRAPOINTDEFENSE")) PictureMoment(drive, p, *window, "DefenceCall");
   if (form.SpecialTeamsFrame.Visible && (s == "PUNTRETURN" || s == "PUNTRETURN-2")) {
     PictureMoment(drive, p, *window, "PuntReturn");
+  }
+  // The opening kickoff as the toss left it: the kicking side's box, the receiving side's.
+  if (form.SpecialTeamsFrame.Visible && (s == "KICKOFF" || s == "KICKRETURN")) PictureMoment(drive, p, *window, "OpeningKick");
+  // The roster's step: the person presses Ready! at once, the box's count as it stands.
+  if (form.SpecialTeamsFrame.Visible && s.StartsWith("GAMESTART") && p.Moments.count("RosterReady") == 0) {
+    std::printf("%s game %d roster box: %s\n", p.Who, p.GameNumber, form.SpecialTeamPlayCallLabel.Caption.c_str());
+    PictureMoment(drive, p, *window, "RosterReady");
+  }
+  // The host's person tosses the coin for the client to win.
+  if (p.ClientWinsToss && !p.TossSteered && s == "COINTOSS") {
+    SteerTheToss(w, w.net.InternetClientSide);
+    p.TossSteered = true;
   }
   if (CoachMove(drive, *window, p.Side)) {
     ++p.Side.Moves;
     std::printf("%s move %d (situation %s, period %d)\n", p.Who, p.Side.Moves, s.Str().c_str(), w.play.Quarter);
     std::fflush(stdout);
   }
+}
+
+// Plays this machine's side until the game-over window shows; true then.
+bool PlayNetGame(SelfTestDrive& drive, NetPlayer& p) {
+  if (ModalWindow<GameOverDialog>() != nullptr) return true;
+
+  NetMove(drive, p);
   return false;
 }
 
@@ -224,9 +347,85 @@ void AddFinalWhistle(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p) 
     GameOverDialog* over = ModalWindow<GameOverDialog>();
     PictureMoment(drive, *p, *over, "FinalWhistle");
     const World& w = drive.Game();
-    std::printf("%s final score: %d-%d\n", p->Who, w.game.Score[1], w.game.Score[2]);
+    std::printf("%s game %d final score: %d-%d\n", p->Who, p->GameNumber, w.game.Score[1], w.game.Score[2]);
+    std::printf("%s game %d window followed the game: %s\n", p->Who, p->GameNumber, p->WindowLagged ? "no" : "yes");
     std::fflush(stdout);
     SelfTestDrive::Click(over->ExitButton());
+  });
+}
+
+void AddMainWindowAgain(SelfTestDrive& drive) {
+  drive.Until("the main window again", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; }, 60000);
+}
+
+// This machine's person chooses Disconnect in the game window's Internet menu; the question
+// "Disconnect?" is answered Yes as the person's own choice.
+void DisconnectFromTheGameWindow(SelfTestDrive& drive, NetPlayer& p) {
+  GameWindow* window = ShownGameWindow();
+  if (window == nullptr) return;
+  drive.Picture(*window, p.Name("BeforeDisconnect"));
+  std::printf("%s: the game window's Internet > Disconnect\n", p.Who);
+  std::fflush(stdout);
+  p.Disconnected = true;
+  drive.Post([window] {
+    if (QAction* disconnect = SelfTestDrive::MenuAction(*window, QStringLiteral("Disconnect"))) disconnect->trigger();
+  });
+}
+
+// Plays until the game has had its plays before the disconnect, then (when `disconnects`) the
+// person chooses Disconnect on his next turn; in either case until he has been told that the
+// session has ended and its box is answered.
+void PlayUntilTheDisconnect(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p, bool disconnects) {
+  drive.Until(std::string("the ") + p->Who + "'s game until the session ends", [&drive, p, disconnects] {
+    if (p->Told && SelfTestDrive::NoModal() && !drive.Busy()) {
+      std::printf("%s game %d window followed the game: %s\n", p->Who, p->GameNumber, p->WindowLagged ? "no" : "yes");
+      std::fflush(stdout);
+      return true;
+    }
+    if (p->Told) return false;
+    World& w = drive.Game();
+    if (disconnects && !p->Disconnected && w.game.PlayCount >= kPlaysBeforeDisconnect) {
+      if (OwnTurn(drive, *p) != nullptr) DisconnectFromTheGameWindow(drive, *p);
+      return false;
+    }
+    NetMove(drive, *p);
+    return false;
+  }, 300000);
+}
+
+// In the second game, on this machine's turn: the opponent's version asked once from the game
+// window's Internet menu (the client), and a chat line sent with Enter from the chat the same
+// menu opens (both; the chat window stays).
+void SecondGameMenus(SelfTestDrive& drive, NetPlayer& p, bool askVersion) {
+  GameWindow* window = OwnTurn(drive, p);
+  if (window == nullptr) return;
+  if (askVersion && !p.VersionAsked) {
+    p.VersionAsked = true;
+    std::printf("%s: the game window's Internet > Verify Opponent Kavrel Game File Date\n", p.Who);
+    drive.Post([window] {
+      if (QAction* verify = SelfTestDrive::MenuAction(*window, QStringLiteral("Verify Opponent Kavrel Game File Date")))
+        verify->trigger();
+    });
+    return;
+  }
+  if (p.ChatEntered || (askVersion && !p.Moments.count("Version"))) return;
+  p.ChatEntered = true;
+  drive.Post([&drive, window, &p] {
+    if (QAction* chat = SelfTestDrive::MenuAction(*window, QStringLiteral("Chat"))) chat->trigger();
+    QWidget* chatWindow = WindowTitled(kChatTitle);
+    auto* line = chatWindow != nullptr ? chatWindow->findChild<QLineEdit*>() : nullptr;
+    if (line == nullptr) return;
+    line->setFocus();
+    line->setText("Sent with Enter");
+    for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+      QKeyEvent key(type, Qt::Key_Return, Qt::NoModifier, "\r");
+      QApplication::sendEvent(line, &key);
+    }
+    std::printf("%s chat after Enter: %s, the line %s\n", p.Who, chatWindow->isVisible() ? "shown" : "hidden",
+                ChatHolds("You>Sent with Enter") ? "sent" : "not sent");
+    std::fflush(stdout);
+    drive.Picture(*chatWindow, p.Name("ChatEnter"));
+    chatWindow->hide();
   });
 }
 
@@ -255,26 +454,108 @@ std::uint64_t LeagueFilesDigest(const World& w) {
   return h;
 }
 
+// ---- the host's steps ----
+
+void SetQuarters(SelfTestDrive& drive, int minutes, bool penalties) {
+  drive.Then("menu Organize > Rules", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("RULESformdisplay"); });
+  drive.Shown<RulesMenuDialog>(penalties ? "Rules" : "Rules-later", [minutes, penalties](RulesMenuDialog& rules) {
+    ChooseSettingRow(rules, "MinuteList", minutes - 1);
+    // A league game's overtime is short (an exhibition's is declined at the final whistle).
+    ChooseSettingRow(rules, "OvertimeLengthList", 0);
+    if (auto* list = SettingOnItsPage<QComboBox>(rules, "PenaltyList"); list != nullptr && penalties) {
+      ChooseSettingRow(rules, "PenaltyList", list->count() - 1);
+    }
+    ClickOk(rules);
+  });
+}
+
+// The host window listens; the caller is pictured and accepted.
+void HostTakesTheCall(SelfTestDrive& drive, const std::string& picture) {
+  drive.Then("host a game session", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("HostGameSession"); })
+      .Until("a caller", [] { return ButtonEnabled(kHostTitle, "&Accept Call"); }, 120000)
+      .Do("host window", [&drive, picture] {
+        QWidget* host = WindowTitled(kHostTitle);
+        if (host == nullptr) return;
+        drive.Picture(*host, picture);
+        for (QLabel* label : host->findChildren<QLabel*>()) {
+          if (label->text().contains("would like to join"))
+            std::printf("host window: %s\n", Trim(label->text().toStdString()).c_str());
+        }
+        std::fflush(stdout);
+      })
+      .Do("accept the call", [] {
+        if (QWidget* host = WindowTitled(kHostTitle)) SelfTestDrive::ClickButton(*host, "&Accept Call");
+      });
+}
+
+// Game `game`, an exhibition from the Play menu, the caller given the visitors (1) or the home
+// team (2).
+void HostsAnExhibition(SelfTestDrive& drive, int game, int clientSide) {
+  drive.Then("menu Play > Exhibition Game", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("EXHIBITION"); });
+  ChooseTeams(drive);
+  drive.Then(clientSide == 1 ? "the opponent's side: the visitors" : "the opponent's side: the home team",
+             [] { return dynamic_cast<InternetCallWindow*>(QApplication::activeModalWidget()) != nullptr; },
+             [&drive, game, clientSide] {
+               auto* call = dynamic_cast<InternetCallWindow*>(QApplication::activeModalWidget());
+               if (call == nullptr) return;
+               drive.Picture(*call, "G" + std::to_string(game) + "-InternetCall");
+               const auto buttons = call->findChildren<QPushButton*>();
+               if (buttons.size() >= clientSide) SelfTestDrive::Click(buttons[clientSide - 1]);
+             });
+  drive.Shown<GameSetupDialog>("G" + std::to_string(game) + "-PreGame-internet", [](GameSetupDialog& setup) {
+    QuickPlaySettings(setup);
+    ClickOk(setup);
+  });
+}
+
+// The client's steps: a call to the host on this machine, again until it listens.
+void ClientCalls(SelfTestDrive& drive, const std::string& picture, bool typeName) {
+  World& w = drive.Game();
+  drive.Then("join a game session", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("JoinGameSession"); })
+      .Until("the client window", [] { return WindowTitled(kClientTitle) != nullptr; })
+      .Do("call this machine", [&drive, picture, typeName] {
+        QWidget* client = WindowTitled(kClientTitle);
+        if (client == nullptr) return;
+        const auto edits = client->findChildren<QLineEdit*>();
+        if (edits.size() >= 2) {
+          if (typeName) {
+            edits[0]->setText(kScreenName);
+            Q_EMIT edits[0]->textEdited(kScreenName);
+          }
+          std::printf("client window: screen name %s\n", edits[0]->text().toStdString().c_str());
+          edits[1]->setText("127.0.0.1");
+          Q_EMIT edits[1]->textEdited("127.0.0.1");
+        }
+        std::fflush(stdout);
+        drive.Picture(*client, picture);
+        SelfTestDrive::ClickButton(*client, "&Connect");
+      })
+      // The host may not listen yet: a refused call enables Connect again, which is clicked anew.
+      .Until("accepted", [&w, &drive] {
+        if (w.net.InternetClientConnected == "Y") return true;
+        if (!drive.Busy() && ButtonEnabled(kClientTitle, "&Connect")) {
+          drive.Post([] {
+            if (QWidget* client = WindowTitled(kClientTitle)) SelfTestDrive::ClickButton(*client, "&Connect");
+          });
+        }
+        return false;
+      }, 120000);
+}
+
+// The game-over window of a game the host played to the end, and the main window after.
+void HostsFinalWhistle(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p) {
+  AddFinalWhistle(drive, p);
+  AddMainWindowAgain(drive);
+}
+
 }  // namespace
 
 void AddInternetHostDrive(SelfTestDrive& drive) {
   World& w = drive.Game();
   auto p = std::make_shared<NetPlayer>("host");
-  drive.Then("menu Organize > Rules", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("RULESformdisplay"); });
-  drive.Shown<RulesMenuDialog>("Rules", [](RulesMenuDialog& rules) {
-    ChooseSettingRow(rules, "MinuteList", kQuarterMinutes - 1);
-    if (auto* penalties = SettingOnItsPage<QComboBox>(rules, "PenaltyList")) ChooseSettingRow(rules, "PenaltyList", penalties->count() - 1);
-    ClickOk(rules);
-  });
-  drive.Then("host a game session", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("HostGameSession"); })
-      .Until("a caller", [] { return ButtonEnabled(kHostTitle, "&Accept Call"); }, 120000)
-      .Do("host window", [&drive] {
-        if (QWidget* host = WindowTitled(kHostTitle)) drive.Picture(*host, "InternetHost");
-      })
-      .Do("accept the call", [] {
-        if (QWidget* host = WindowTitled(kHostTitle)) SelfTestDrive::ClickButton(*host, "&Accept Call");
-      })
-      .Until("the caller's chat line", [] { return WindowTitled(kChatTitle) != nullptr; }, 60000)
+  SetQuarters(drive, kQuarterMinutes, true);
+  HostTakesTheCall(drive, "InternetHost");
+  drive.Until("the caller's chat line", [] { return WindowTitled(kChatTitle) != nullptr; }, 60000)
       .Do("answer", [&drive] {
         Chat("Welcome! The visitors are yours.");
         if (QWidget* chat = WindowTitled(kChatTitle)) drive.Picture(*chat, "InternetHostChat");
@@ -283,6 +564,8 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
         drive.Picture(drive.Window(), "InternetHostMain");
         if (QWidget* chat = WindowTitled(kChatTitle)) chat->hide();
       });
+
+  // 1. The scheduled league game: the client wins the toss and kicks.
   drive.Then("menu Play > Scheduled League Game(s)", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("AUTOPLAYGAME"); });
   drive.Shown<ScheduledGamesWindow>("ScheduledGames", [&w, p](ScheduledGamesWindow& sked) {
     p->PlayedBefore = PlayedGames(w);
@@ -302,23 +585,61 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
                const auto buttons = call->findChildren<QPushButton*>();
                if (!buttons.isEmpty()) SelfTestDrive::Click(buttons.front());
              });
-  drive.Shown<GameSetupDialog>("PreGame-internet", [&drive](GameSetupDialog& setup) {
+  drive.Shown<GameSetupDialog>("PreGame-internet", [&drive, p](GameSetupDialog& setup) {
     QuickPlaySettings(setup);
     drive.Picture(setup, "PreGame-internet-chosen");
+    p->ClientWinsToss = true;
     ClickOk(setup);
   });
   drive.Until("the host's side played to the final whistle", [&drive, p] { return PlayNetGame(drive, *p); }, 420000);
-  AddFinalWhistle(drive, p);
-  drive.Until("the main window again", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; }, 60000)
-      .Do("the host's league", [&drive, &w, p] {
-        const ScheduleGameRecord& game = w.league.Schedule[p->Game];
-        std::printf("host league: game %ld status %s score %s, %d games played (%d before)\n", p->Game,
-                    game.Status.Get().c_str(), Trim(game.ScoreText.Get()).c_str(), PlayedGames(w), p->PlayedBefore);
+  HostsFinalWhistle(drive, p);
+  drive.Do("the host's league", [&drive, &w, p] {
+    const ScheduleGameRecord& game = w.league.Schedule[p->Game];
+    std::printf("host league: game %ld status %s score %s, %d games played (%d before)\n", p->Game,
+                game.Status.Get().c_str(), Trim(game.ScoreText.Get()).c_str(), PlayedGames(w), p->PlayedBefore);
+    std::fflush(stdout);
+    drive.Picture(drive.Window(), "InternetHostAfterGame");
+  });
+
+  // 2. An exhibition in the same session, the caller coaching the home team, to its end.
+  SetQuarters(drive, kLaterQuarterMinutes, false);
+  drive.Do("the second game", [p] { p->NewGame(2); });
+  HostsAnExhibition(drive, 2, 2);
+  drive.Until("the host's side of the second game played to the final whistle", [&drive, p] {
+    if (!p->ChatEntered && drive.Game().game.PlayCount >= 2) SecondGameMenus(drive, *p, false);
+    return PlayNetGame(drive, *p);
+  }, 300000);
+  HostsFinalWhistle(drive, p);
+
+  // 3. Another, the caller on the visitors' side; he disconnects from his game window.
+  drive.Do("the third game", [p] { p->NewGame(3); });
+  HostsAnExhibition(drive, 3, 1);
+  PlayUntilTheDisconnect(drive, p, false);
+  drive.Do("the host's game, alone", [&drive, p] {
+    if (GameWindow* window = ShownGameWindow()) drive.Picture(*window, p->Name("GameWindow-alone"));
+  });
+  LeaveGameWithCloseBox(drive, "G3-GameWindow-host-leaving");
+  AddMainWindowAgain(drive);
+
+  // 4. The caller calls again; a last exhibition, left by the host's own Disconnect.
+  drive.Do("the fourth game", [p] { p->NewGame(4); });
+  HostTakesTheCall(drive, "InternetHost-again");
+  drive.Until("the caller's chat line again", [] { return ChatHolds("Opp>Hello again"); }, 60000)
+      .Do("the chat of both sessions", [&drive] {
+        const std::vector<QString> lines = ChatLines();
+        std::printf("host chat: %zu lines, the first session's %s\n", lines.size(),
+                    ChatHolds("Opp>" + kFirstClientLine) ? "kept" : "lost");
         std::fflush(stdout);
-        drive.Picture(drive.Window(), "InternetHostAfterGame");
-      })
-      // The caller leaves first.
-      .Until("the caller gone", [&w] { return w.net.InternetHosting != "Y"; }, 120000);
+        if (QWidget* chat = WindowTitled(kChatTitle)) {
+          drive.Picture(*chat, "InternetHostChat-again");
+          chat->hide();
+        }
+      });
+  HostsAnExhibition(drive, 4, 1);
+  PlayUntilTheDisconnect(drive, p, true);
+  LeaveGameWithCloseBox(drive, "G4-GameWindow-host-leaving");
+  AddMainWindowAgain(drive);
+  drive.Do("the host's main window at the end", [&drive] { drive.Picture(drive.Window(), "InternetHostEnd"); });
 }
 
 void AddInternetClientDrive(SelfTestDrive& drive) {
@@ -329,41 +650,14 @@ void AddInternetClientDrive(SelfTestDrive& drive) {
     QuickPlaySettings(prefs);
     ClickOk(prefs);
   });
-  drive.Then("join a game session", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("JoinGameSession"); })
-      .Until("the client window", [] { return WindowTitled(kClientTitle) != nullptr; })
-      .Do("call this machine", [&drive] {
-        QWidget* client = WindowTitled(kClientTitle);
-        if (client == nullptr) return;
-        const auto edits = client->findChildren<QLineEdit*>();
-        if (edits.size() >= 2) {
-          edits[1]->setText("127.0.0.1");
-          Q_EMIT edits[1]->textEdited("127.0.0.1");
-        }
-        drive.Picture(*client, "InternetClient");
-        SelfTestDrive::ClickButton(*client, "&Connect");
-      })
-      // The host may not listen yet: a refused call enables Connect again, which is clicked anew.
-      .Until("accepted", [&w, &drive] {
-        if (w.net.InternetClientConnected == "Y") return true;
-        if (!drive.Busy() && ButtonEnabled(kClientTitle, "&Connect")) {
-          drive.Post([] {
-            if (QWidget* client = WindowTitled(kClientTitle)) SelfTestDrive::ClickButton(*client, "&Connect");
-          });
-        }
-        return false;
-      }, 120000)
-      .Do("the league before the game", [&w, p] { p->LeagueBefore = LeagueFilesDigest(w); })
+  ClientCalls(drive, "InternetClient", true);
+  drive.Do("the league before the game", [&w, p] { p->LeagueBefore = LeagueFilesDigest(w); })
       .Do("open the chat", [&drive] { drive.TriggerMainMenu("InternetChat"); })
       .Until("the chat", [] { return WindowTitled(kChatTitle) != nullptr; })
-      .Do("say hello", [] { Chat("Hello from the client <b>not bold</b>"); })
+      .Do("say hello", [] { Chat(kFirstClientLine); })
       .Until("the host's answer", [] {
-        QWidget* chat = WindowTitled(kChatTitle);
-        if (chat == nullptr) return false;
-        auto* list = chat->findChild<QListWidget*>();
-        if (list == nullptr) return false;
-        for (int i = 0; i < list->count(); ++i) {
-          if (list->item(i)->text().startsWith("Opp>")) return true;
-        }
+        for (const QString& line : ChatLines())
+          if (line.startsWith("Opp>")) return true;
         return false;
       }, 60000)
       .Do("client chat", [&drive] {
@@ -373,23 +667,55 @@ void AddInternetClientDrive(SelfTestDrive& drive) {
         }
         drive.Picture(drive.Window(), "InternetClientMain");
       });
+
+  // 1. The league game.
   drive.Until("the client's side played to the final whistle", [&drive, p] { return PlayNetGame(drive, *p); }, 480000);
   AddFinalWhistle(drive, p);
-  drive.Until("the main window again", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; }, 60000)
-      .Do("the client's league", [&w, p] {
+  AddMainWindowAgain(drive);
+
+  // 2. The exhibition on the home side, with the version asked and a chat line sent with Enter.
+  drive.Do("the second game", [p] { p->NewGame(2); })
+      .Until("the second game's window", [] { return ShownGameWindow() != nullptr; }, 180000)
+      .Until("the client's side of the second game played to the final whistle", [&drive, p] {
+        if (ModalWindow<GameOverDialog>() != nullptr) return true;
+        if (!p->ChatEntered && drive.Game().game.PlayCount >= 1) SecondGameMenus(drive, *p, true);
+        NetMove(drive, *p);
+        return false;
+      }, 300000);
+  AddFinalWhistle(drive, p);
+  AddMainWindowAgain(drive);
+
+  // 3. The client disconnects from its game window in the middle of the third game.
+  drive.Do("the third game", [p] { p->NewGame(3); })
+      .Until("the third game's window", [] { return ShownGameWindow() != nullptr; }, 180000);
+  PlayUntilTheDisconnect(drive, p, true);
+  drive.Until("the game window closed", [&w] {
+    return ShownGameWindow() == nullptr && SelfTestDrive::NoModal() && w.net.InternetClientConnected == "N";
+  }, 60000);
+
+  // 4. A new session: the screen name as typed, the earlier chat kept; the host disconnects.
+  drive.Do("the fourth game", [p] { p->NewGame(4); });
+  ClientCalls(drive, "InternetClient-again", false);
+  drive.Do("open the chat again", [&drive] { drive.TriggerMainMenu("InternetChat"); })
+      .Until("the chat again", [] { return WindowTitled(kChatTitle) != nullptr; })
+      .Do("say hello again", [&drive] {
+        std::printf("client chat: the first session's %s\n", ChatHolds("You>" + kFirstClientLine) ? "kept" : "lost");
+        Chat("Hello again");
+        if (QWidget* chat = WindowTitled(kChatTitle)) {
+          drive.Picture(*chat, "InternetClientChat-again");
+          chat->hide();
+        }
+      })
+      .Until("the fourth game's window", [] { return ShownGameWindow() != nullptr; }, 180000);
+  PlayUntilTheDisconnect(drive, p, false);
+  drive.Until("the game window closed again", [&w] {
+    return ShownGameWindow() == nullptr && SelfTestDrive::NoModal() && w.net.InternetClientConnected == "N";
+  }, 60000)
+      .Do("the client's league", [&drive, &w, p] {
         std::printf("client league: files %s\n", LeagueFilesDigest(w) == p->LeagueBefore ? "unchanged" : "changed");
         std::fflush(stdout);
+        drive.Picture(drive.Window(), "InternetClientEnd");
       });
-  // The disconnect asks first; it is answered Yes.
-  drive.Do("menu Internet > Disconnect From Internet Opponent", [&drive] { drive.TriggerMainMenu("InternetDisconnect"); })
-      .Until("disconnected", [&drive, &w] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); box != nullptr && box->isVisible()) {
-          if (QAbstractButton* yes = box->button(QMessageBox::Yes)) drive.Post([yes] { yes->click(); });
-          else if (QAbstractButton* ok = box->button(QMessageBox::Ok)) drive.Post([ok] { ok->click(); });
-          return false;
-        }
-        return w.net.InternetClientConnected != "Y";
-      }, 60000);
 }
 
 }  // namespace tf

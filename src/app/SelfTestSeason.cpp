@@ -4,8 +4,13 @@
 // From Scheduled Games, the first game of week 1 is watched between two computer coaches at the
 // regular speed ("Auto" on its box), zoomed to the last minute; the second is coached ("Play" on
 // its box: the visitors the person's side), left with the game window's close box after a few
-// moves, taken up again from Play > Resume Game, zoomed to its last minute from the Quick menu and
-// played to its end with the computer's calls; the resume list then holds no saved game of it.
+// moves, taken up again from Play > Resume Game (its narration as it stood), zoomed to its last
+// minute from the Quick menu (the preferences then show its weather) and played to its end with
+// the computer's calls; the resume list then holds no saved game of it. A third game window
+// after the game left: a watched exhibition (Game > Exit Game before its kickoff answered with
+// the advice), its plays animated on the expanded field, Pause pressed while a play is shown,
+// the person's offence and defence calls on his panels, Continue, the zoom to its end; then an
+// instant computer exhibition, played at once, its result in the game-over window.
 // The rest of the season is played at once by "Play Through Week 8" and "Play All Games"; the
 // playoff folder is created, and the bracket's games are played round by round to a champion,
 // the main window pictured and its season mode and playoff results read after each step; the
@@ -17,8 +22,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
@@ -86,6 +93,17 @@ struct SeasonState {
   bool ZoomEndChecked = false;
   bool Paired = false;
   bool BracketAsked = false;
+  int PreferencesShown = 0;     // the preferences a zoom's end opened, pictured in turn
+  // The watched exhibition the person takes over with Pause.
+  PersonSideState Taken;
+  int ExhibitionStarted = 0;    // its pre-game presses
+  bool Paused = false;
+  bool PausedOffencePictured = false;
+  bool PausedDefencePictured = false;
+  long PausedPlays = -1;        // the play count when the person's defence was called
+  bool PausedPlayRead = false;
+  bool Continued = false;
+  bool ExhibitionZoomAsked = false;
 };
 
 // The main window's season mode and its standings panel, as a person reads them.
@@ -151,6 +169,14 @@ bool AnswerSeasonGame(SelfTestDrive& drive, SeasonState& s) {
   if (prefs != nullptr && prefs->isVisible() && !s.PreferencesAnswered) {
     s.PreferencesAnswered = true;
     SeasonLine("season: the preferences after the zoom");
+    // The game's weather as the window shows it, on its page.
+    auto* temperature = SettingOnItsPage<QLineEdit>(*prefs, "TempText");
+    auto* wind = SettingOnItsPage<QComboBox>(*prefs, "WindList");
+    std::printf("preferences after the zoom: temperature \"%s\", wind \"%s\"\n",
+                temperature == nullptr ? "-" : temperature->text().toStdString().c_str(),
+                wind == nullptr ? "-" : wind->currentText().toStdString().c_str());
+    std::fflush(stdout);
+    drive.Picture(*prefs, "Preferences-after-zoom-" + std::to_string(++s.PreferencesShown));
     drive.Post([prefs] { ClickOk(*prefs); });
     return true;
   }
@@ -223,6 +249,12 @@ void GameOverAnswered(SelfTestDrive& drive, const std::string& game) {
   drive.Shown<GameOverDialog>("GameOver-" + game, [&drive, game](GameOverDialog& over) {
     if (GameWindow* window = ShownGameWindow()) {
       ReadGameWindow(*window, "at the " + game + " game's end");
+      const GameForm& form = window->Form();
+      std::string panels;
+      if (form.OffenseFrame.Visible) panels += " offence";
+      if (form.DefenseFrame.Visible) panels += " defence";
+      if (form.SpecialTeamsFrame.Visible) panels += " special teams";
+      std::printf("play-calling panels at the %s game's end:%s\n", game.c_str(), panels.empty() ? " none" : panels.c_str());
       drive.Picture(*window, "GameWindow-" + game + "-end");
     }
     const World& w = drive.Game();
@@ -354,6 +386,206 @@ void CheckRegularSeason(const World& w, const std::string& folder) {
   std::fflush(stdout);
 }
 
+
+// ---- after the game left and taken up again: two exhibitions ----
+
+// A menu item of the main window, once its menus are back.
+void MainMenuOnceBack(SelfTestDrive& drive, const std::string& name, const std::string& what) {
+  drive.Then("menu " + what,
+             [&drive, name] {
+               QAction* item = drive.Window().MenuAction(name);
+               return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr && item != nullptr && item->isEnabled();
+             },
+             [&drive, name] { drive.TriggerMainMenu(name); });
+}
+
+// Two computer coaches: the watched exhibition at the regular speed, its plays animated on the
+// expanded field, or the instant one.
+void ComputerExhibitionPreGame(GameSetupDialog& setup, bool instant) {
+  ChooseSetting(setup, "VISITORCOMPUTER");
+  ChooseSetting(setup, "HOMECOMPUTER");
+  ChooseSetting(setup, instant ? "InstantOption" : "RegularOption");
+  CheckSetting(setup, "SoundEfectsMasterCheck", false);
+  CheckSetting(setup, "PlayClockCheck", false);
+  CheckSetting(setup, "VideoChalkboardHorizontalCheck", !instant);
+  CheckSetting(setup, "ExpandFieldCheck", !instant);
+  ChooseSettingRow(setup, "ExpandedVideoPauseList", 0);
+  // The few plays shown go by quickly.
+  QuickestShowSettings(setup);
+  ChooseSettingRow(setup, "ZOOMCombo", 0);
+  ChooseSettingRow(setup, "DisplayOffensePlayBox", 0);
+  ChooseSettingRow(setup, "SelectOffensivePlayList", 0);
+  ChooseSettingRow(setup, "SelectDefensivePlayList", 0);
+  ClickOk(setup);
+}
+
+// One step of the watched exhibition: the pre-game presses, Continue, a play shown on the
+// expanded field pictured, Pause between two plays, the person's offence and defence calls
+// (pictured), Continue, then the zoom to the last minute and the watcher's presses to the end.
+// True once the game-over window shows.
+bool ExhibitionMove(SelfTestDrive& drive, SeasonState& s) {
+  if (SeasonModal<GameOverDialog>() != nullptr) return true;
+  if (AnswerSeasonGame(drive, s) || drive.Busy() || !SelfTestDrive::NoModal()) return false;
+  GameWindow* window = ShownGameWindow();
+  if (window == nullptr) return false;
+  GameForm& form = window->Form();
+  World& w = drive.Game();
+  // A scrimmage play shown on the expanded field, its animation over and the field not yet put
+  // back (the pause after the play): its narration and the lineups stand in front of the field.
+  // The watcher presses Pause there, as a person does while a play is shown: the next call is
+  // his.
+  QPushButton* go = window->SpectatorButton();
+  if (!s.Paused && w.screen.ExpandedFieldActive == 1 && !form.Animating && !form.AnimationNow.Stacking.empty() &&
+      w.game.PlayCount >= 2 && w.play.PlayCategory >= 1 && w.play.PlayCategory <= 2 && go->isVisible() &&
+      go->text() == QStringLiteral("Pause")) {
+    window->Sync();
+    ReadGameWindow(*window, "after a play on the expanded field");
+    // What a click just inside the narration pane's top reaches.
+    QWidget* pane = window->PlayByPlay();
+    QWidget* reached = window->childAt(pane->geometry().topLeft() + QPoint(pane->width() / 2, 4));
+    const bool overlapped = window->Field()->geometry().intersects(pane->geometry());
+    std::printf("narration pane over the expanded field: %s\n",
+                !overlapped ? "apart" : reached == pane || pane->isAncestorOf(reached) ? "in front" : "covered");
+    drive.Picture(*window, "GameWindow-exhibition-expanded-field");
+    s.Paused = true;
+    s.Taken.Punted = true;  // the person calls his plays, no punt
+    s.Taken.OffencePictured = s.Taken.DefencePictured = true;
+    SeasonLine("exhibition: Pause while the play is shown");
+    drive.Post([go] { SelfTestDrive::Click(go); });
+    return false;
+  }
+  if (form.PlayRunning() || w.game.GameInProgress != "Y") return false;
+  window->Sync();
+  if (!s.Paused) {
+    for (const QString& caption : {QStringLiteral("Ready!"), QStringLiteral("Coin Toss")}) {
+      if (QPushButton* button = SpecialButton(*window, caption); button != nullptr && s.ExhibitionStarted < 3) {
+        ++s.ExhibitionStarted;
+        drive.Post([button] { SelfTestDrive::Click(button); });
+        return false;
+      }
+    }
+  }
+  if (!s.Paused) {
+    if (go->isVisible() && go->text() == QStringLiteral("Continue")) drive.Post([go] { SelfTestDrive::Click(go); });
+    return false;
+  }
+  if (!s.Continued) {
+    // The person calls both sides now: his next call (the defence's, when Pause came while the
+    // computer's offence call was being played) and the other side's after it, then Continue.
+    const bool offence = form.OffenseFrame.Visible && window->OffensePanel()->isVisible();
+    const bool defence = form.DefenseFrame.Visible && window->DefensePanelSkin()->isVisible();
+    if (s.PausedPlays >= 0 && !s.PausedPlayRead && w.game.PlayCount > s.PausedPlays) {
+      s.PausedPlayRead = true;
+      const GameState& g = w.game;
+      const std::string called = g.FilmRecordCount >= 1 && g.FilmRecordCount <= kPlayLogRecords
+                                     ? Trim(g.PlayLog[g.FilmRecordCount].LogDefenseCallText.Get())
+                                     : std::string("-");
+      std::printf("paused: the play ran with the person's defence \"%s\"\n", called.c_str());
+      std::fflush(stdout);
+    }
+    const bool bothCalled = s.PausedOffencePictured && s.PausedPlayRead;
+    if (bothCalled && !StartsWith(w.game.GameSituation, "EXTRAPOINT") && go->isVisible() &&
+        go->text() == QStringLiteral("Continue")) {
+      s.Continued = true;
+      SeasonLine("exhibition: Continue");
+      drive.Post([go] { SelfTestDrive::Click(go); });
+      return false;
+    }
+    if (offence) {
+      if (!s.PausedOffencePictured) {
+        s.PausedOffencePictured = true;
+        std::printf("paused: the person's offence, coaches %s %s, button %s\n", w.sides[1].SideCoachType.c_str(),
+                    w.sides[2].SideCoachType.c_str(), go->text().toStdString().c_str());
+        drive.Picture(*window, "GameWindow-paused-offence");
+      }
+      CoachMove(drive, *window, s.Taken);
+      return false;
+    }
+    if (defence) {
+      if (!s.PausedDefencePictured) {
+        s.PausedDefencePictured = true;
+        std::printf("paused: the person's defence, coaches %s %s, button %s\n", w.sides[1].SideCoachType.c_str(),
+                    w.sides[2].SideCoachType.c_str(), go->text().toStdString().c_str());
+        drive.Picture(*window, "GameWindow-paused-defence");
+        s.PausedPlays = w.game.PlayCount;
+      }
+      CoachMove(drive, *window, s.Taken);
+      return false;
+    }
+    // A kick or a try between them: the person's special teams' button.
+    CpuMove(drive, *window);
+    return false;
+  }
+  if (!s.ExhibitionZoomAsked) {
+    s.ExhibitionZoomAsked = true;
+    // The last minute is watched without the chalkboard (the Quick menu's switch).
+    if (auto* chalkboard = window->MenuBar()->findChild<QAction*>(QStringLiteral("ChalkboardOnOff")); chalkboard != nullptr &&
+                                                                                                  chalkboard->isChecked()) {
+      SeasonLine("exhibition: game menu Quick > Chalkboard off");
+      chalkboard->trigger();
+    }
+    QAction* zoom = SelfTestDrive::MenuAction(*window, QStringLiteral("4th Quarter - 1 Minute"));
+    SeasonLine(std::string("exhibition: game menu Zoom 4th Quarter - 1 Minute: ") + (zoom == nullptr ? "missing" : "chosen"));
+    if (zoom != nullptr) drive.Post([zoom] { zoom->trigger(); });
+    return false;
+  }
+  // After the zoom the watcher presses what the window offers (an overtime's coin toss), and
+  // Pause and Continue as in the watched game.
+  for (const QString& caption : {QStringLiteral("Ready!"), QStringLiteral("Coin Toss")}) {
+    if (QPushButton* button = SpecialButton(*window, caption)) {
+      drive.Post([button] { SelfTestDrive::Click(button); });
+      return false;
+    }
+  }
+  WatchMove(drive, s);
+  return false;
+}
+
+void AddExhibitions(SelfTestDrive& drive, std::shared_ptr<SeasonState> state) {
+  // A third game window after the game left: a watched exhibition. Game > Exit Game before its
+  // kickoff says how to leave it with the buttons the window shows.
+  MainMenuOnceBack(drive, "EXHIBITION", "Play > Exhibition Game: a watched exhibition");
+  ChooseTeams(drive);
+  drive.Shown<GameSetupDialog>("PreGame-watched-exhibition", [](GameSetupDialog& setup) { ComputerExhibitionPreGame(setup, false); });
+  drive.Then("Game > Exit Game before the kickoff",
+             [] { return ShownGameWindow() != nullptr && SpecialButton(*ShownGameWindow(), QStringLiteral("Ready!")) != nullptr; },
+             [] {
+               QAction* exit = SelfTestDrive::MenuAction(*ShownGameWindow(), QStringLiteral("Exit Game"));
+               if (exit != nullptr) exit->trigger();
+             },
+             30000);
+  drive.Then("the Exit Game advice before the kickoff",
+             [] {
+               auto* box = SeasonModal<QMessageBox>();
+               return box != nullptr && box->isVisible() && box->windowTitle() == QStringLiteral("Exit Game");
+             },
+             [&drive] {
+               auto* box = SeasonModal<QMessageBox>();
+               SeasonLine("exit game before the kickoff: " + box->text().toStdString());
+               drive.Picture(*box, "ExitGame-before-the-kickoff");
+               box->accept();
+             });
+  drive.Until("the watched exhibition: Pause, the person's calls, Continue and the zoom to its end",
+              [&drive, state] { return ExhibitionMove(drive, *state); }, 240000);
+  GameOverAnswered(drive, "watched-exhibition");
+  MainWindowPictured(drive, "after the watched exhibition", "MainWindow-after-watched-exhibition");
+
+  // An instant computer exhibition: played at once, its result in the game-over window.
+  MainMenuOnceBack(drive, "EXHIBITION", "Play > Exhibition Game: an instant exhibition");
+  ChooseTeams(drive);
+  drive.Shown<GameSetupDialog>("PreGame-instant-exhibition", [](GameSetupDialog& setup) { ComputerExhibitionPreGame(setup, true); });
+  drive.Shown<GameOverDialog>("GameOver-instant-exhibition", [&drive](GameOverDialog& over) {
+    const World& w = drive.Game();
+    std::printf("instant exhibition: game over window %s %d, %s %d; game window %s\n",
+                Trim(w.sides[1].SideTeamHeader.City.Get()).c_str(), w.game.Score[1],
+                Trim(w.sides[2].SideTeamHeader.City.Get()).c_str(), w.game.Score[2],
+                ShownGameWindow() == nullptr ? "not shown" : "shown");
+    std::fflush(stdout);
+    SelfTestDrive::Click(over.ExitButton());
+  }, 120000);
+  MainWindowPictured(drive, "after the instant exhibition", "MainWindow-after-instant-exhibition");
+}
+
 }  // namespace
 
 void AddSeasonDrive(SelfTestDrive& drive) {
@@ -455,7 +687,11 @@ void AddSeasonDrive(SelfTestDrive& drive) {
     Q_EMIT games->itemDoubleClicked(games->item(chosen));
   });
   drive.Then("the resumed game's window", [] { return ShownGameWindow() != nullptr; },
-             [&drive] { drive.Picture(*ShownGameWindow(), "GameWindow-resumed"); }, 30000);
+             [&drive] {
+               // The narration as it stood when the game was left.
+               ReadGameWindow(*ShownGameWindow(), "resumed");
+               drive.Picture(*ShownGameWindow(), "GameWindow-resumed");
+             }, 30000);
   drive.Until(
       "the resumed game zoomed to its last minute and played to its end",
       [&drive, state] {
@@ -494,6 +730,7 @@ void AddSeasonDrive(SelfTestDrive& drive) {
     SelfTestDrive::CloseBox(list);
   });
   MainWindowPictured(drive, "after the coached game", "MainWindow-after-coached-game");
+  AddExhibitions(drive, state);
 
   // ---- the rest of the season autoplayed ----
   OpenScheduledGames(drive, "the rest of the season");

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTabBar>
 #include <cstdio>
 #include <string>
@@ -46,6 +47,16 @@ inline void ChooseSettingRow(SettingsDialog& dialog, const std::string& name, in
   if (list == nullptr) return;
   list->setCurrentIndex(row);
   Q_EMIT list->activated(row);
+}
+
+// The game shown at its quickest: the chalkboard at its fastest, no pause between the
+// narration's lines or between plays, none after a play's result.
+inline void QuickestShowSettings(SettingsDialog& dialog) {
+  for (const char* bar : {"VideoScroll", "HScroll1", "HScroll2"}) {
+    if (auto* scroll = SettingOnItsPage<QScrollBar>(dialog, bar)) scroll->setValue(scroll->minimum());
+  }
+  ChooseSettingRow(dialog, "PauseScrimmagePlaysList", 0);
+  ChooseSettingRow(dialog, "PauseSpecialPlaysList", 0);
 }
 
 inline void ClickOk(SettingsDialog& dialog) {

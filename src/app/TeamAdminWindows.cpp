@@ -8,12 +8,14 @@
 #include <QWidget>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/Program.h"
 #include "data/Folders.h"
 #include "mainwindow/MainMenu.h"
 #include "teamadmin/HistoricalColors.h"
 #include "ui/analysis/TeamAnalysisWindows.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/FormSkin.h"
 #include "ui/teamadmin/TeamAdminSkins.h"
 
@@ -31,8 +33,9 @@ std::function<QWidget*()> Over(QWidget* mainWindow) {
 
 // Loads and activates a form (errors told), then shows its dialog until it closes. A kept form
 // hid itself when it last closed: it is shown again, unless its load or activation hides it.
+// A window of the registry (`id`) activates again as a window opened over it closes.
 template <typename Form, typename Dialog>
-void ShowForm(World& w, Form& form, QWidget* parent, bool load) {
+void ShowForm(World& w, Form& form, QWidget* parent, bool load, std::optional<FormId> id = std::nullopt) {
   form.Visible = true;
   if (!RunEvent(*w.services.Prompt, [&form, load] {
         if (load) form.Form_Load();
@@ -41,15 +44,17 @@ void ShowForm(World& w, Form& form, QWidget* parent, bool load) {
     return;
   if (!form.Visible) return;
   Dialog dialog(form, *w.services.Prompt, parent);
+  std::optional<ActivateOnReturn> again;
+  if (id) again.emplace(w.services.Windows, *id, dialog, [&form] { form.Form_Activate(); });
   dialog.exec();
 }
 
 // A window made anew at every opening.
 template <typename Form, typename Dialog>
 void RegisterFresh(WindowRegistry& windows, FormId id, QWidget* mainWindow) {
-  windows.Register(id, [over = Over(mainWindow)](World& w) {
+  windows.Register(id, [over = Over(mainWindow), id](World& w) {
     Form form(w);
-    ShowForm<Form, Dialog>(w, form, over(), true);
+    ShowForm<Form, Dialog>(w, form, over(), true, id);
   });
 }
 
@@ -58,13 +63,13 @@ template <typename Form, typename Dialog>
 void RegisterKept(WindowRegistry& windows, FormId id, QWidget* mainWindow,
                   std::function<void(Form&, World&)> prepare = {}) {
   auto held = std::make_shared<std::unique_ptr<Form>>();
-  windows.Register(id, [over = Over(mainWindow), held, prepare](World& w) {
+  windows.Register(id, [over = Over(mainWindow), held, prepare, id](World& w) {
     const bool load = !*held;
     if (load) {
       *held = std::make_unique<Form>(w);
       if (prepare) prepare(**held, w);
     }
-    ShowForm<Form, Dialog>(w, **held, over(), load);
+    ShowForm<Form, Dialog>(w, **held, over(), load, id);
   });
 }
 
@@ -108,7 +113,7 @@ void RegisterTeamAdminWindows(World& w, QWidget* mainWindow) {
     }
     TeamListForm& form = **teamList;
     form.Then = TeamListForm::AfterClose::Nothing;
-    ShowForm<TeamListForm, TeamListDialog>(world, form, mainWindow, load);
+    ShowForm<TeamListForm, TeamListDialog>(world, form, mainWindow, load, FormId::FbRosters2021);
     if (form.Then == TeamListForm::AfterClose::Exhibition) world.services.Windows.Run(world, ProcId::ExhibitionLauncher);
     else if (form.Then == TeamListForm::AfterClose::Autoplay) world.services.Windows.Open(world, FormId::AUTOPLAYSKED);
   });

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <optional>
@@ -247,7 +248,11 @@ void LoadRecentLeagues(World& w) {
   long kept = 0;
   for (std::size_t k = 1; k <= kRecentLeaguesRead && !in.AtEnd(); ++k) {
     std::string entry = in.ReadItem();
-    if (IsRecentLeagueFolder(entry)) p.RecentLeagues[++kept] = std::move(entry);
+    // The active league is the first entry that is a league; a later entry whose folder is
+    // gone (deleted while the program ran, a drive not there today) stays listed, so that
+    // choosing it says it is not available rather than nothing, and the file keeps it.
+    const bool gone = kept > 0 && IsPlainAbsolutePath(entry) && entry.size() >= kShortestRecentEntry;
+    if (gone || IsRecentLeagueFolder(entry)) p.RecentLeagues[++kept] = std::move(entry);
   }
   p.LeagueFolder = p.RecentLeagues[1];
   NormalizeLeagueFolder(w);
@@ -267,6 +272,21 @@ void SaveRecentLeagues(World& w) {
   SaveQuietly(out, RecentLeaguesFile(w));
   p.LeagueFolder = list[1];
   SetPlayerPhotoFolder(w);
+}
+
+std::vector<std::string> RecentLeagueEntries(const World& w) {
+  std::vector<std::string> entries;
+  std::vector<std::string> seen;
+  for (long k = 1; k <= kRecentLeaguesWritten; ++k) {
+    const std::string entry = TrimBlanks(w.program.RecentLeagues[k]);
+    if (entry.size() <= 3) continue;
+    std::string mended = entry;
+    MendTrailingSep(mended);
+    if (std::any_of(seen.begin(), seen.end(), [&](const std::string& s) { return EqualsNoCase(s, mended); })) continue;
+    seen.push_back(std::move(mended));
+    entries.push_back(entry);
+  }
+  return entries;
 }
 
 void NormalizeLeagueFolder(World& w) {

@@ -15,6 +15,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/World.h"
 
@@ -70,11 +71,18 @@ void TestDataDrive(World& w);
 void CreateDataFolders(World& w);
 
 // The recent-league list names folders anywhere, and the file may have been edited or come
-// from elsewhere: an entry is kept only when it names a recent league folder as it stands
-// (IsRecentLeagueFolder), so the first entry kept is the active league. No folder is ever
-// made from the list, by the load or by the save.
+// from elsewhere: the first entry kept is the first that names a recent league folder as it
+// stands (IsRecentLeagueFolder), the active league; after it, an entry that is a plain
+// absolute path whose folder is gone or holds no league stays in the list (choosing it says it
+// is not available); anything else is left out. No folder is ever made from the list, by the
+// load or by the save.
 void LoadRecentLeagues(World& w);
 void SaveRecentLeagues(World& w);
+// The recent leagues as the windows list them: entries 1 to 50, trimmed, longer than 3
+// characters, each folder once (compared as the recent-league file compares them: without
+// regard to letter case, one trailing separator), though the list in memory keeps a second
+// copy of a league switched back to until it is read again.
+std::vector<std::string> RecentLeagueEntries(const World& w);
 void NormalizeLeagueFolder(World& w);
 
 void SetPlayerPhotoFolder(World& w);

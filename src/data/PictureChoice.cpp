@@ -11,6 +11,7 @@
 #include <string_view>
 #include <system_error>
 
+#include "data/Folders.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 
@@ -341,6 +342,11 @@ void ChooseFieldPicture(World& w) {
     }
   }
   for (auto& uniform : misc.UniformFiles) uniform = "";
+}
+
+std::string MainWindowPicture(World& w) {
+  const std::string picture = InCurrentFolder(w, kTexturePicture);
+  return w.services.Pictures != nullptr && w.services.Pictures->CanShow(picture) ? picture : std::string();
 }
 
 }  // namespace tf

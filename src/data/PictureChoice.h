@@ -6,6 +6,8 @@
 // a drive or a control character is never joined to a folder, never probed and never deleted,
 // and a name built from a team's city is assigned only when it is such a name.
 
+#include <string>
+
 #include "model/World.h"
 
 namespace tf {
@@ -27,5 +29,11 @@ void CheckPictureFile(World& w);
 // With scratch.LogoRepairMode 1 it only names the team's generic logo picture, keeps the field
 // pictures and resets the mode to 0. Changes the records in memory only.
 void ChooseFieldPicture(World& w);
+
+// The main window's background picture, which the windows over it take as theirs: the texture
+// file of the current folder, or none ("") where the desktop cannot show it (a missing one is
+// no error).
+inline constexpr const char* kTexturePicture = "FootballTexture.jpg";
+std::string MainWindowPicture(World& w);
 
 }  // namespace tf

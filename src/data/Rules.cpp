@@ -328,8 +328,7 @@ constexpr RulesStep kRulesSteps[] = {
      [](R& r, World& w) {
        // The rules window stores its "No limit" entry as 14 (the list starts at 15 players), so
        // 14 means no limit as 0 does; read as a number it would dress only 14 players.
-       w.league.ActiveRosterLimit =
-           r.GameDayRosterLimit == 0 || r.GameDayRosterLimit == kNoRosterLimitEntry ? 100 : r.GameDayRosterLimit;
+       w.league.ActiveRosterLimit = ActiveRosterLimitOf(r);
        for (long k = 2; k <= 3; ++k) {
          if (r.GameUsageLevels[k] < r.GameUsageLevels[k - 1]) r.GameUsageLevels[k] = r.GameUsageLevels[k - 1];
        }
@@ -346,6 +345,10 @@ constexpr RulesStep kRulesSteps[] = {
 };
 
 }  // namespace
+
+int ActiveRosterLimitOf(const LeagueRulesRecord& r) {
+  return r.GameDayRosterLimit == 0 || r.GameDayRosterLimit == kNoRosterLimitEntry ? 100 : r.GameDayRosterLimit;
+}
 
 void LoadRules(World& w) {
   if (w.game.GameInProgress == "Y" || w.net.InternetClientConnected == "Y") return;

@@ -17,6 +17,10 @@ inline constexpr const char* kRulesFileName = "FbRules";
 // Throws IoError when the rules file cannot be read or written.
 void LoadRules(World& w);
 
+// The game-day active roster limit the rules' "Game Day Roster Limit" sets: 100 for no limit
+// (0, or the window's "No limit" entry, stored as 14).
+int ActiveRosterLimitOf(const LeagueRulesRecord& r);
+
 // Writes LeagueRules as record 1 of FbRules in the league folder, the rest of the record
 // zero, through a temporary file renamed over the old one. Throws IoError; on failure the
 // old file is unchanged.

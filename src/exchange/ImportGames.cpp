@@ -192,16 +192,18 @@ void PutLeagueBack(World& w, const MiscTable& misc) {
   EmptyGameSides(w);
 }
 
-// A game already in the league: told, with its week and teams, and not imported.
-void TellAlreadyPlayed(World& w, const std::string& week) {
+// A game already in the league: told, with its week and teams and the file it came in (one of
+// several chosen), and not imported.
+void TellAlreadyPlayed(World& w, const std::string& week, const std::string& name) {
   const std::string text = "Game appears to already have been played: Week" + week + ", " +
                            Trim(CityOfSlot(w, w.sides[1].SideTeamNumber)) + " @ " +
-                           Trim(CityOfSlot(w, w.sides[2].SideTeamNumber)) + kLineBreak + " It was not imported.";
+                           Trim(CityOfSlot(w, w.sides[2].SideTeamNumber)) + kLineBreak + " " + name +
+                           " was not imported.";
   w.services.Prompt->Tell(text, "Game may have already been played!", MsgIcon::Critical);
 }
 
 // Step 7 and its bracket form: a game already in the league is refused, never counted twice.
-bool AlreadyPosted(World& w) {
+bool AlreadyPosted(World& w, const std::string& name) {
   const GameState& g = w.game;
   std::string week;
   if (g.PlayoffGame == "Y") {
@@ -214,7 +216,7 @@ bool AlreadyPosted(World& w) {
     if (index < 1 || w.league.Schedule[index].Status.Get() != "P") return false;
     week = Str(w.league.Schedule[index].Week.Get());
   }
-  TellAlreadyPlayed(w, week);
+  TellAlreadyPlayed(w, week, name);
   return true;
 }
 
@@ -312,7 +314,7 @@ GameImportResult ImportGameFile(World& w, const std::string& folder, const std::
   const std::string playedOn = w.completion.BoxGameDate;
   // 6, 7.
   FindScheduleGame(w);
-  if (AlreadyPosted(w)) {
+  if (AlreadyPosted(w, name)) {
     PutLeagueBack(w, *misc);
     return GameImportResult::Played;
   }
@@ -336,7 +338,7 @@ GameImportResult ImportGameFile(World& w, const std::string& folder, const std::
     throw;
   }
   if (!posted) {
-    TellAlreadyPlayed(w, Str(box.Week));
+    TellAlreadyPlayed(w, Str(box.Week), name);
     PutLeagueBack(w, *misc);
     ReturnToProgramFolder(w);
     return GameImportResult::Played;
@@ -417,6 +419,7 @@ void ImportGamesForm::Command1_Click() {
   }
   BusyPointer = true;
   bool lastPosted = false;
+  bool anyPosted = false;
   const std::vector<std::string> chosen = List1.Items;
   for (const std::string& line : chosen) {
     NextGameNumber = GameNumberFromScores(w_, 0.5);
@@ -426,6 +429,7 @@ void ImportGamesForm::Command1_Click() {
       BusyPointer = false;
       throw;
     }
+    anyPosted = anyPosted || lastPosted;
   }
   // The record table of the last game posted is written once more where it was read; after
   // a game that was not posted the table in memory is not the file's, and is left.
@@ -433,7 +437,8 @@ void ImportGamesForm::Command1_Click() {
   Dir1_Change();
   List1.Items.clear();
   BusyPointer = false;
-  prompt.Tell("Import Complete", "Import Complete");
+  // Each file not imported was told by name; "Import Complete" follows only a game imported.
+  if (anyPosted) prompt.Tell("Import Complete", "Import Complete");
   w_.windows.NewsNeedsRefresh = "Y";
   w_.game.GameInProgress = "N";
   EmptyGameSides(w_);

@@ -12,6 +12,7 @@
 
 #include "data/DataFolders.h"
 #include "data/Folders.h"
+#include "exchange/FolderPlacement.h"
 #include "exchange/OwnFiles.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "leaguetools/LeagueSwitch.h"
@@ -109,6 +110,36 @@ bool RenameToFreeName(const std::string& from, const std::string& to) {
   return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
+// The hidden folders a copy builds in (".tf-copy-" and eight hex digits).
+constexpr const char* kCopyPrefix = ".tf-copy-";
+
+// The copy of the league's files into target, all or nothing: built in a hidden folder beside
+// it, with what a folder of that name holds that the league does not carried in, and renamed
+// into its place when whole; the folder it replaces goes after.
+void BuildCopy(const std::string& source, const std::string& target, const std::vector<std::string>& files) {
+  const std::string place = WithoutTrailingSep(target);
+  const std::string parent = ParentFolder(place);
+  RemoveLeftoverFolders(parent, kCopyPrefix);
+  const std::string building = MakeHiddenFolder(parent, kCopyPrefix);
+  if (building.empty()) throw IoError("cannot make the folder \"" + target + "\"");
+  std::string replaced;
+  try {
+    for (const std::string& name : files) {
+      if (CopyFileInto(ResolveIn(source, name), JoinPath(building, name))) MarkCrashPoint("file copied");
+    }
+    struct stat st {};
+    if (::lstat(place.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) CarryOldEntries(place, building);
+    replaced = PutFolderInPlace(building, place);
+  } catch (...) {
+    RemoveMadeFolder(building);
+    throw;
+  }
+  if (!replaced.empty()) {
+    RemoveMadeFolder(replaced);
+    MarkCrashPoint("replaced folder removed");
+  }
+}
+
 }  // namespace
 
 std::string BackupLeague(World& w, const std::string& place) {
@@ -187,8 +218,9 @@ void BackupLeagueForm::Form_Activate() {
 void BackupLeagueForm::Command2_Click() {
   BusyPointer = true;
   PLEASEWAIT.Caption = "Please wait...";
+  std::string backup;
   try {
-    BackupLeague(w_, Dir1.Path());
+    backup = BackupLeague(w_, Dir1.Path());
   } catch (const IoError& e) {
     BusyPointer = false;
     PLEASEWAIT.Caption.clear();
@@ -198,8 +230,9 @@ void BackupLeagueForm::Command2_Click() {
   }
   ReturnToProgramFolder(w_);
   BusyPointer = false;
+  // The backup is a folder of its own inside the one chosen: the message names it.
   const std::string done = "Backup Complete!";
-  w_.services.Prompt->Tell(done, done);
+  w_.services.Prompt->Tell(done + kFolderLineBreak + WithoutTrailingSep(backup), done);
   Visible = false;
 }
 
@@ -241,15 +274,13 @@ void CopyDataBaseForm::Command2_Click() {
   if (exists && FolderHoldsAFile(target)) {
     const std::string ask = "Folder already exists, overwrite?";
     if (prompt.Ask(ask, ask, MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
-  } else if (!exists && !CreateFolderQuietly(WithoutTrailingSep(target))) {
-    throw IoError("cannot make the folder \"" + target + "\"");
   }
   // 5. Every file of the league folder (not its sub-folders), before the copy is made the
-  // active league.
+  // active league; the copy is built under a hidden name and takes the target's place whole.
   BusyPointer = true;
   w_.windows.AgentsLoaded = "N";
   try {
-    for (const std::string& name : HiddenFiles) CopyLeagueFile(source, target, name);
+    BuildCopy(source, target, HiddenFiles);
   } catch (...) {
     BusyPointer = false;
     throw;

@@ -6,15 +6,19 @@
 //
 // A league folder comes from elsewhere, so none of them ever follows a link: the backup and
 // the copy read only regular files (a link, a pipe or a folder among the league's files is
-// passed over) and write each copy through a temporary file renamed into place, which puts a
-// file of its own in place of a link at the target; the deletion asks twice, refuses the
+// passed over) and write into a fresh hidden folder renamed into place when whole (a file of
+// its own then stands where a link stood); the deletion asks twice, refuses the
 // active league, a folder outside the seasons folder and a folder that holds no league's
 // files, reaches the folder only when no part of its path is a link, and removes only the
 // regular files that are entries of the folder itself (a link is removed as nothing but
 // itself, never followed), then the folder when it is empty.
 //
-// Decisions: the copy is made first and the copy becomes the active league only once every
-// file is written; a failed copy is told and leaves the active league as it was. The backup
+// Decisions: the copy is built first, in a hidden folder beside the target (".tf-copy-" and
+// eight hex digits), with what a folder of the target's name holds that the league does not
+// carried in (exchange/FolderPlacement.h); it takes the target's place in one rename and
+// becomes the active league only then, so a copy stopped part-way leaves no half league under
+// the target's name, only a hidden folder that the next copy into the same folder removes. A
+// failed copy is told and leaves the active league as it was. The backup
 // takes every file the league folder holds, as the copy does, into a folder of its own named
 // for the league and the day inside the folder chosen, and creates nothing in the league: a
 // backup restored by copying its files back (or by the copy window) is the league as it was.

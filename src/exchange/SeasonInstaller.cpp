@@ -1,14 +1,10 @@
 #include "exchange/SeasonInstaller.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <stdio.h>
 #include <unistd.h>
 
-#include <filesystem>
 #include <memory>
-#include <random>
-#include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
@@ -20,6 +16,7 @@
 #include "data/ScheduleFiles.h"
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
+#include "exchange/FolderPlacement.h"
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "support/Fault.h"
@@ -32,39 +29,15 @@ namespace tf {
 namespace {
 
 constexpr const char* kNotInstalledTitle = "Season Not Installed!";
+// The hidden folders of the seasons folder an installation unpacks into, and the one a league
+// that failed to open in its place is moved to before it is removed.
+constexpr const char* kInstallPrefix = ".tf-install-";
+constexpr const char* kFailedPrefix = ".tf-failed-";
 
 bool HoldsAFile(const std::string& folder) {
   for (const std::string& name : ListFolder(folder))
     if (FileExists(JoinPath(folder, name))) return true;
   return false;
-}
-
-// A fresh hidden folder inside parent ("<prefix>" and eight hex digits); "" when none can be
-// made.
-std::string MakeHiddenFolder(const std::string& parent, const char* prefix) {
-  std::random_device rd;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string path = JoinPath(parent, fmt::format("{}{:08x}", prefix, rd()));
-    if (::mkdir(path.c_str(), 0755) == 0) return WithTrailingSep(path);
-    if (errno != EEXIST) break;
-  }
-  return {};
-}
-
-// A fresh name inside parent that nothing uses yet; "" when none is found.
-std::string FreeHiddenName(const std::string& parent, const char* prefix) {
-  std::random_device rd;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const std::string path = JoinPath(parent, fmt::format("{}{:08x}", prefix, rd()));
-    std::error_code ec;
-    if (!std::filesystem::exists(std::filesystem::symlink_status(path, ec))) return path;
-  }
-  return {};
-}
-
-void RemoveQuietly(const std::string& path) {
-  std::error_code ec;
-  std::filesystem::remove_all(path, ec);
 }
 
 // What an archive of a league may unpack. A league holds some 1,500 files at most (600 box
@@ -164,14 +137,31 @@ std::string TryOpening(const World& w, const std::string& folder) {
   return failure;
 }
 
-// Unpacks the archive into a fresh hidden folder of the seasons folder and checks that it
-// holds a league that opens. The hidden folder, or "" with the text of the failure.
-std::string UnpackAndTry(World& w, const std::string& archivePath, const std::string& seasons, std::string& failure) {
+// What the league folder at target (a folder of its own, never a link) holds that the
+// unpacked league does not, carried into it. The text of the failure, or "".
+std::string CarryOldLeague(const std::string& target, const std::string& staging) {
+  struct stat st {};
+  if (::lstat(WithoutTrailingSep(target).c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  try {
+    CarryOldEntries(target, staging);
+  } catch (const IoError& e) {
+    return e.what();
+  }
+  return {};
+}
+
+// Unpacks the archive into a fresh hidden folder of the seasons folder, carries in what the
+// league of the target's name holds that the archive does not (the archive's files over the
+// old league's, as unpacking into the old folder would leave them: an archive leaves out the
+// injury history, the big-game chart and more), and checks that the league so built opens.
+// The hidden folder, or "" with the text of the failure.
+std::string UnpackAndTry(World& w, const std::string& archivePath, const std::string& seasons,
+                         const std::string& target, std::string& failure) {
   if (w.services.Zip == nullptr) {
     failure = "No archive service is available.";
     return {};
   }
-  const std::string staging = MakeHiddenFolder(seasons, ".tf-install-");
+  const std::string staging = MakeHiddenFolder(seasons, kInstallPrefix);
   if (staging.empty()) {
     failure = fmt::format("The folder \"{}\" cannot be written.", WithoutTrailingSep(seasons));
     return {};
@@ -182,45 +172,44 @@ std::string UnpackAndTry(World& w, const std::string& archivePath, const std::st
     failure = r.Message;
   } else if (!FileExists(ResolveIn(staging, "TEAMS")) && !FileExists(ResolveIn(staging, kRulesFileName))) {
     failure = fmt::format("The archive \"{}\" holds no league; nothing was installed.", archiveName);
+  } else if (const std::string notKept = CarryOldLeague(target, staging); !notKept.empty()) {
+    failure = fmt::format("The files of the league \"{}\" cannot be kept ({}); nothing was installed.",
+                          LastComponent(WithoutTrailingSep(target)), notKept);
   } else if (const std::string reason = TryOpening(w, staging); !reason.empty()) {
     failure = fmt::format("The league in the archive \"{}\" cannot be opened ({}); nothing was installed.", archiveName,
                           reason);
   }
   if (!failure.empty()) {
-    RemoveQuietly(staging);
+    RemoveMadeFolder(staging);
     return {};
   }
   return staging;
 }
 
-// Puts the unpacked league in the target's place; an existing target is renamed aside (its
-// hidden name in `aside`) and stays until the installation is complete. The text of the
-// failure, or "" when the league is in place.
-std::string SwapIntoPlace(const std::string& staging, const std::string& seasons, const std::string& target,
-                          std::string& aside) {
-  const std::string targetPath = WithoutTrailingSep(target);
-  std::error_code ec;
-  if (std::filesystem::exists(std::filesystem::symlink_status(targetPath, ec))) {
-    aside = FreeHiddenName(seasons, ".tf-replaced-");
-    if (aside.empty() || ::rename(targetPath.c_str(), aside.c_str()) != 0) {
-      aside.clear();
-      return fmt::format("The folder \"{}\" cannot be replaced.", targetPath);
-    }
-  }
-  if (::rename(WithoutTrailingSep(staging).c_str(), targetPath.c_str()) != 0) {
-    const std::string text = fmt::format("The folder \"{}\" cannot be written.", targetPath);
-    if (!aside.empty() && ::rename(aside.c_str(), targetPath.c_str()) == 0) aside.clear();
-    return text;
+// Puts the unpacked league in the target's place in one step; an existing league there changes
+// places with it (its hidden name in `aside`) and stays until the installation is complete.
+// The text of the failure, or "" when the league is in place.
+std::string SwapIntoPlace(const std::string& staging, const std::string& target, std::string& aside) {
+  try {
+    aside = PutFolderInPlace(staging, target);
+  } catch (const IoError& e) {
+    return e.what();
   }
   return {};
 }
 
 // Puts the replaced league back in the target's place and removes the new one.
 void PutBack(const std::string& seasons, const std::string& target, const std::string& aside) {
-  const std::string targetPath = WithoutTrailingSep(target);
-  const std::string failed = FreeHiddenName(seasons, ".tf-failed-");
-  if (!failed.empty() && ::rename(targetPath.c_str(), failed.c_str()) == 0) RemoveQuietly(failed);
-  if (!aside.empty()) ::rename(aside.c_str(), targetPath.c_str());
+  if (!aside.empty()) {
+    try {
+      RemoveMadeFolder(PutFolderInPlace(aside, target));
+    } catch (const IoError&) {
+      // The new league stays in place; the old one keeps its hidden name.
+    }
+    return;
+  }
+  const std::string failed = FreeHiddenName(seasons, kFailedPrefix);
+  if (!failed.empty() && ::rename(WithoutTrailingSep(target).c_str(), failed.c_str()) == 0) RemoveMadeFolder(failed);
 }
 
 // Steps 6 and 7: the installed folder becomes the active league and is opened.
@@ -335,13 +324,15 @@ bool InstallSeasonArchive(World& w, const std::string& archivePath, const std::s
       return false;
   }
   // 5. The league is unpacked and opened beside the seasons' leagues; only a league that
-  // opens takes the target's place.
+  // opens takes the target's place. What an installation stopped part-way left goes first.
+  RemoveLeftoverFolders(seasons, kInstallPrefix);
+  RemoveLeftoverFolders(seasons, kFailedPrefix);
   std::string failure;
-  const std::string staging = UnpackAndTry(w, archivePath, seasons, failure);
+  const std::string staging = UnpackAndTry(w, archivePath, seasons, target, failure);
   std::string aside;
-  if (failure.empty()) failure = SwapIntoPlace(staging, seasons, target, aside);
+  if (failure.empty()) failure = SwapIntoPlace(staging, target, aside);
   if (!failure.empty()) {
-    if (!staging.empty()) RemoveQuietly(staging);
+    if (!staging.empty()) RemoveMadeFolder(staging);
     ReturnToProgramFolder(w);
     prompt.Tell(failure, kNotInstalledTitle, MsgIcon::Critical);
     return false;
@@ -359,7 +350,7 @@ bool InstallSeasonArchive(World& w, const std::string& archivePath, const std::s
                 kNotInstalledTitle, MsgIcon::Critical);
     return false;
   }
-  if (!aside.empty()) RemoveQuietly(aside);
+  if (!aside.empty()) RemoveMadeFolder(aside);
   ReturnToProgramFolder(w);
   // 8.
   prompt.Tell("Installation Complete!", "Season Installed");

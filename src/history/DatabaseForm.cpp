@@ -239,12 +239,8 @@ void DatabaseForm::Form_Activate() {
   if (DatabaseShowValue(s) > 1) DatabaseShowValue(s) = 0;
   ValueCheck.Checked = DatabaseShowValue(s) == 1;
   tables_.DatabaseDisplayLock = 0;
-  RecentList.Items.clear();
+  RecentList.Items = RecentLeagueEntries(w);
   RecentList.ListIndex = -1;
-  for (int i = 1; i <= 50; ++i) {
-    const std::string entry = Trim(w.program.RecentLeagues[i]);
-    if (entry.size() > 3) RecentList.Items.push_back(entry);
-  }
   DisplayGrid();
 }
 

@@ -1,6 +1,7 @@
 #include "internet/AddressBookForm.h"
 
 #include "data/DraftLog.h"
+#include "data/PictureChoice.h"
 #include "data/Setup.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
@@ -8,6 +9,17 @@
 namespace tf::net {
 
 AddressBookRecord& AddressBookForm::Book() { return w_.league.AddressBook[1]; }
+
+void AddressBookForm::Form_Load() {
+  const ScreenSize screen = w_.services.Screen->Primary();
+  const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
+                                    w_.program.ScreenAspectRatio, kDesignWidth, kDesignHeight, 0.9);
+  Width = scale.Width;
+  Height = scale.Height;
+  FontSize = kDesignFontSize * scale.H;
+  Picture = MainWindowPicture(w_);
+  Loaded = true;
+}
 
 void AddressBookForm::Form_Activate() {
   CurrentMember = 0;
@@ -130,7 +142,7 @@ void AddressBookForm::DeleteCommand_Click() {
   b.MemberInternetAddresses[m] = "";
   b.MemberAutoReports[m] = 0;
   if (b.LeagueStatistician == m) b.LeagueStatistician = 0;
-  CurrentMember = 0;
+  // The member's number stays current: its emptied boxes are shown.
   BuildMemberList();
   DisplayMember();
 }

@@ -16,6 +16,9 @@ class AddressBookForm {
  public:
   explicit AddressBookForm(World& w) : w_(w) {}
 
+  // Lays the window out on the screen (0.9 of its width with the design's shape, at most 0.95)
+  // over the main window's background picture.
+  void Form_Load();
   void Form_Activate();
   void BuildMemberList();
   void DisplayMember();
@@ -35,6 +38,13 @@ class AddressBookForm {
   void Command1_Click();  // Cancel
 
   std::string Caption = "Kavrel! RA Zivareda Address Book";
+  // The window, in twips, and its controls' font size in points, scaled with it.
+  double Width = kDesignWidth;
+  double Height = kDesignHeight;
+  double FontSize = kDesignFontSize;
+  long BackColor = Rgb(0, 64, 0);
+  std::string Picture;  // the main window's background picture ("" none)
+  bool Loaded = false;
   std::string LeagueNameText;
   Control Label1{};
   std::vector<std::string> MemberList;
@@ -46,6 +56,10 @@ class AddressBookForm {
   std::string MyIpAddressText;  // the user's own internet address
   int CurrentMember = 0;
   bool Visible = false;
+
+  static constexpr double kDesignWidth = 11400;
+  static constexpr double kDesignHeight = 6900;
+  static constexpr double kDesignFontSize = 9;
 
  private:
   AddressBookRecord& Book();

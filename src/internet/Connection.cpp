@@ -8,6 +8,9 @@ struct LoopbackPair::Shared {
   bool HostReads = true, ClientReads = true;
   Connection* Host = nullptr;
   Connection* Client = nullptr;
+  // One end closed with characters still on their way: the other end gets them, then the
+  // close, as a TCP peer does (0 none, 1 the host's end, 2 the client's).
+  int ClosingEnd = 0;
 };
 
 namespace {
@@ -19,16 +22,20 @@ class LoopbackEnd final : public Connection {
   }
   ~LoopbackEnd() override { (host_ ? shared_->Host : shared_->Client) = nullptr; }
   void Send(std::string_view bytes) override {
-    if (!shared_->Open) return;
+    if (!IsOpen()) return;
     (host_ ? shared_->ToClient : shared_->ToHost).append(bytes);
   }
   void Close() override {
-    if (!shared_->Open) return;
+    if (!IsOpen()) return;
+    if (!(host_ ? shared_->ToClient : shared_->ToHost).empty()) {
+      shared_->ClosingEnd = host_ ? 1 : 2;
+      return;
+    }
     shared_->Open = false;
     Connection* other = host_ ? shared_->Client : shared_->Host;
     if (other != nullptr && other->OnClosed) other->OnClosed();
   }
-  bool IsOpen() const override { return shared_->Open; }
+  bool IsOpen() const override { return shared_->Open && shared_->ClosingEnd != (host_ ? 1 : 2); }
   std::size_t Queued() const override { return (host_ ? shared_->ToClient : shared_->ToHost).size(); }
 
  private:
@@ -49,6 +56,14 @@ int LoopbackPair::Pump(std::size_t piece) {
     const bool toHost = shared_->HostReads && !shared_->ToHost.empty();
     const bool toClient = shared_->ClientReads && !shared_->ToClient.empty();
     std::string* queue = toHost ? &shared_->ToHost : toClient ? &shared_->ToClient : nullptr;
+    // An end that closed has had what it sent delivered: the other end now sees the close.
+    const int closing = shared_->ClosingEnd;
+    if (closing != 0 && (closing == 1 ? shared_->ToClient : shared_->ToHost).empty()) {
+      shared_->Open = false;
+      Connection* other = closing == 1 ? shared_->Client : shared_->Host;
+      if (other != nullptr && other->OnClosed) other->OnClosed();
+      break;
+    }
     if (queue == nullptr) break;
     Connection* to = queue == &shared_->ToHost ? shared_->Host : shared_->Client;
     const std::size_t n = piece == 0 ? queue->size() : std::min(piece, queue->size());

@@ -47,7 +47,8 @@ class NetService {
 
 // Two connections joined in memory. What one end sends waits until Pump delivers it to the
 // other end, in pieces of at most `piece` characters (0: all that waits in one piece), so a
-// test sees messages split and joined as a network splits and joins them.
+// test sees messages split and joined as a network splits and joins them. An end that closes
+// with characters on their way has them delivered before the other end sees the close.
 class LoopbackPair {
  public:
   LoopbackPair();

@@ -73,6 +73,10 @@ void InstallReferee(World& w, std::string_view message) {
   f.PenaltyName = r.Text(37, 80, "penalty name");
   f.PenaltyChooserSide = chooser;
   w.play.YardsGained = r.Int16(117);
+  // The window's "Ball On" is the yard line the play began on: the host's play log keeps it,
+  // this machine keeps no log and takes it from the yards to the goal the host's last
+  // scoreboard gave (it read 0).
+  w.play.BallOnYardLine = w.play.YardsToGoal <= 50 ? w.play.YardsToGoal : 100 - w.play.YardsToGoal;
   f.PenaltySpot = r.Int16(178);
   f.PenalizedSide = r.Byte(151);
   f.PenalizedPlayer = r.Byte(152);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstring>
 
+#include "data/Rules.h"
 #include "game/coach/QuickDefenses.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
@@ -302,8 +303,15 @@ void InstallGame(World& w, std::string_view message) {
     w.league.GamePlans[teams[s]] = r.Record<GamePlanRecord>(11022 + 10000 * (s - 1));
     w.sides[s].SideTeamHeader = r.Record<TeamRecord>(31022 + 420 * (s - 1));
   }
-  PrepareGame(w);
+  // A new game, as this machine's own launchers start one: a session's second game must not
+  // inherit the first's end (its boxes would never open).
   GameState& g = w.game;
+  g.GameOverFlag = "N";
+  g.GameDoneProcessed = "N";
+  g.ZoomTarget = "N";
+  g.GameSetupDone = 0;
+  w.play.PlaysOut.Clear();
+  PrepareGame(w);
   PlayState& p = w.play;
   for (int s = 1; s <= 2; ++s) {
     Side& side = w.sides[s];
@@ -604,6 +612,8 @@ void InstallPlayBox(World& w, std::string_view message) {
   if (p.StrongSide != "L") p.StrongSide = "R";
   p.SpareManDefenders = 0;
   rules.GameDayRosterLimit = r.Byte(1566);
+  // The roster step's limit is the host's.
+  w.league.ActiveRosterLimit = ActiveRosterLimitOf(rules);
   rules.SeasonUsageRules = r.Byte(742);
   rules.GameUsageRules = r.Byte(743);
   for (int i = 1; i <= 3; ++i) {
@@ -861,8 +871,19 @@ void ApplyLineup(World& w, std::string_view message, int side) {
   for (int offset = 354; offset < 1654; ++offset) r.Byte(offset, 0, 11, "lineup slot");
   for (int offset = 1954; offset < 3554; ++offset) r.Byte(offset, 0, 11, "lineup slot");
   for (int n = 1; n <= 3; ++n) r.Byte(5455 + n - 1, 0, kPlayersPerTeam, "coverage player");
-
+  // Every place the lineup fills names a player of the side's team: a slot that holds none
+  // would put a nameless player on the field.
   Side& s = w.sides[side];
+  auto onTheTeam = [&r, &s](int offset) {
+    const int p = r.Byte(offset);
+    if (p != 0 && s.Players[p].PlayerTeam != s.SideTeamNumber)
+      r.Refuse("a lineup entry names slot " + std::to_string(p) + ", which holds no player of the team");
+  };
+  for (int offset = 20; offset <= 352; ++offset) {
+    if (offset != 344 && offset != 349 && offset != 350) onTheTeam(offset);
+  }
+  for (int n = 1; n <= 3; ++n) onTheTeam(5455 + n - 1);
+
   for (int f = 1; f <= 13; ++f)
     for (int slot = 1; slot <= 11; ++slot) s.OffenseLineups[f][slot] = r.Byte(20 + 11 * (f - 1) + slot - 1);
   for (int f = 1; f <= 16; ++f)

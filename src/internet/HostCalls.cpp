@@ -302,11 +302,14 @@ void ApplyClientMessage(World& w, std::string_view k, const std::string& message
   } else if (k == "LINEUP") {
     ApplyLineup(w, message, w.net.InternetClientSide);
   } else if (k == "CLIENTCOIN-RECEIVE" || k == "CLIENTCOIN-KICK") {
-    // The client won the toss and chose: its side receives, or kicks, the opening kickoff.
+    // The client won the toss (or the host deferred) and chose: its side receives, or kicks,
+    // the opening kickoff. Both choices are taken at the opening toss: the game window marks
+    // the game started at its first activation, before the toss, so a kick guarded by the
+    // game not yet started was never applied and left the host's toss window waiting.
     GameState& g = w.game;
     PlayState& p = w.play;
     const bool receive = k == "CLIENTCOIN-RECEIVE";
-    if (receive ? p.Quarter <= 1 : g.GameStarted != "Y") {
+    if (p.Quarter <= 1) {
       const int caller = g.CoinTossFormSide == 1 || g.CoinTossFormSide == 2 ? g.CoinTossFormSide : w.net.InternetClientSide;
       p.OffenseSide = receive ? caller : Other(caller);
       p.DefenseSide = Other(p.OffenseSide);

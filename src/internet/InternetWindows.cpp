@@ -12,7 +12,14 @@ namespace tf::net {
 InternetPlay::InternetPlay(World& w, NetService& service)
     : w_(w), service_(service), host_(w, End::Host), client_(w, End::Client) {
   host_.Changed = [this] { SessionChanged(); };
-  client_.Changed = [this] { SessionChanged(); };
+  client_.Changed = [this] {
+    const Phase p = client_.CurrentPhase();
+    const bool on = p == Phase::AwaitingGame || p == Phase::ClientInGame;
+    const bool ended = clientOn_ && p == Phase::None;
+    clientOn_ = on;
+    if (ended && ClientEnded) ClientEnded();
+    SessionChanged();
+  };
   host_.ChatArrived = [this](const std::string&) {
     if (ChatArrived) ChatArrived();
   };
@@ -200,6 +207,10 @@ void ClientWindowForm::Refresh() {
   const Phase p = play_.Client().CurrentPhase();
   const bool calling = p == Phase::AwaitingIdRequest || p == Phase::AwaitingAcceptance;
   CONNECTCommand.Enabled = !calling && p != Phase::AwaitingGame && p != Phase::ClientInGame;
+  // A call that ended before the host accepted it (refused at once: nothing listens there)
+  // says so; the line kept saying the host was being located.
+  if (calling_ && p == Phase::None) MESSAGELabel.Caption = " Could not connect to the host computer. ";
+  if (!calling) calling_ = false;
   if (p == Phase::AwaitingGame && Visible) Visible = false;  // accepted: the window hides
 }
 
@@ -226,6 +237,13 @@ void ClientWindowForm::CONNECTCommand_Click() {
     p.Ask("Please enter a valid IP address!", "Please enter a valid IP address!", MsgButtons::Ok, MsgIcon::None);
     return;
   }
+  // The name the call sends is kept in the setup file: the main window's activation reads it
+  // again, which dropped a name only typed here (a later call of the run went as "MyName").
+  try {
+    SaveSetup(w);
+  } catch (const IoError&) {
+    // The name still goes with this call.
+  }
   std::string error;
   std::unique_ptr<Connection> c = play_.Service().Connect(address, play_.GamePort(), error);
   if (c == nullptr) {
@@ -234,11 +252,13 @@ void ClientWindowForm::CONNECTCommand_Click() {
   }
   play_.Client().StartCall(std::move(c));
   CONNECTCommand.Enabled = false;
+  calling_ = true;
   MESSAGELabel.Caption = " Locating host computer... ";
   PlayHandshakeSound(w, "dial.wav");
 }
 
 void ClientWindowForm::CancelCommand_Click() {
+  calling_ = false;
   play_.Client().Close();
   NetState& n = play_.W().net;
   n.InternetHostSide = 0;
@@ -256,32 +276,28 @@ Session& ChatForm::Current() {
   return play_.W().net.InternetHosting == "Y" ? play_.Host() : play_.Client();
 }
 
-void ChatForm::TakeLines(const Session& s) {
-  ChatList.assign(s.ChatLines.begin(), s.ChatLines.end());
-  shown_ = &s;
-  generation_ = s.Generation;
-}
-
 void ChatForm::Refresh() {
-  // The list shows the lines of the session that is on; the chat of an earlier connection is
-  // not shown in the next one's.
-  const Session& s = Current();
-  if (&s != shown_ || s.Generation != generation_) TakeLines(s);
-  SelectedLine = ChatList.size() > 5 ? static_cast<int>(ChatList.size()) - 1 : -1;
-  // Outside a game nobody waits for a call: the light is green.
-  LightGreen = play_.W().net.InternetMyTurn != 0 || play_.W().game.GameInProgress != "Y";
-}
-
-bool ChatForm::AddLine(const Session& session, const std::string& line) {
-  const bool same = &session == shown_ && session.Generation == generation_;
-  if (same) {
-    ChatList.push_back(line);
-    if (ChatList.size() > kChatLinesKept) ChatList.erase(ChatList.begin());
-  } else {
-    TakeLines(session);
+  // A list that has shown nothing yet takes the lines of the session on; afterwards every line
+  // comes through AddLine, an earlier session's kept (the chat of the run is one).
+  if (!linesTaken_) {
+    const Session& s = Current();
+    ChatList.assign(s.ChatLines.begin(), s.ChatLines.end());
+    linesTaken_ = true;
   }
   SelectedLine = ChatList.size() > 5 ? static_cast<int>(ChatList.size()) - 1 : -1;
-  return same;
+  // The game window's light; outside a game nobody waits for a call; no session, no light.
+  const NetState& n = play_.W().net;
+  const bool on = n.InternetHosting == "Y" || n.InternetClientConnected == "Y";
+  const bool inGame = play_.W().game.GameInProgress == "Y" && (n.InternetHostSide > 0 || n.InternetClientSide > 0);
+  LightColor = !on ? 0 : inGame ? n.MessageShapeColor : kStatusGreen;
+}
+
+bool ChatForm::AddLine(const Session&, const std::string& line) {
+  linesTaken_ = true;
+  ChatList.push_back(line);
+  if (ChatList.size() > kChatLinesKept) ChatList.erase(ChatList.begin());
+  SelectedLine = ChatList.size() > 5 ? static_cast<int>(ChatList.size()) - 1 : -1;
+  return true;
 }
 
 void ChatForm::SENDCommand_Click() {

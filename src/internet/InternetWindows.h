@@ -47,8 +47,10 @@ class InternetPlay {
   // listening again.
   bool HostWindowOpen = false;
 
-  // The windows' repaint, the chat's arrival and each chat line, hooked by the skins.
+  // The windows' repaint, the chat's arrival and each chat line, hooked by the skins; the
+  // client's session ended (its chat window is hidden).
   std::function<void()> Changed;
+  std::function<void()> ClientEnded;
   std::function<void()> ChatArrived;
   std::function<void(const Session&, const std::string&)> ChatLineAdded;
 
@@ -56,6 +58,7 @@ class InternetPlay {
   void SessionChanged();
 
   World& w_;
+  bool clientOn_ = false;  // the client's session was accepted and has not ended
   NetService& service_;
   Session host_;
   Session client_;
@@ -119,19 +122,20 @@ class ClientWindowForm {
 
  private:
   InternetPlay& play_;
+  bool calling_ = false;  // Connect started a call the host has not yet accepted
 };
 
-// The chat window. Its list holds the session's last 500 lines; a line that arrives is added
-// at the end (the first going past 500), nothing else redrawn. A new session's chat starts
-// empty.
+// The chat window. Its list holds the last 500 lines of the program's run, of every session
+// (the conversation is lost only when the program ends, or by Clear); a line that arrives is
+// added at the end (the first going past 500), nothing else redrawn.
 class ChatForm {
  public:
   explicit ChatForm(InternetPlay& play) : play_(play) {}
-  // Takes the session's state: its lines when the session is another than the one shown (or
-  // was begun anew), the light.
+  // Takes the session's state: the light, and the lines of the session on when the list has
+  // shown none yet.
   void Refresh();
-  // One line added to the session's chat: true when it was added at the end of the list as
-  // shown, false when the list was taken anew (another session's line).
+  // One line of a session's chat, added at the end of the list: true (the list is never taken
+  // anew).
   bool AddLine(const Session& session, const std::string& line);
   void SENDCommand_Click();
   void CLEARCommand_Click();
@@ -143,15 +147,14 @@ class ChatForm {
   Control SENDCommand{.Caption = "&Send"};
   Control HIDECommand{.Caption = "&Hide"};
   Control CLEARCommand{.Caption = "&Clear"};
-  // The status light: green on this machine's turn, red while the opponent calls.
-  bool LightGreen = true;
+  // The status light, the game window's colour (green on this machine's turn, red while the
+  // opponent calls); green outside a game, black once no session is on.
+  long LightColor = kStatusGreen;
 
  private:
   Session& Current();
-  void TakeLines(const Session& s);
   InternetPlay& play_;
-  const Session* shown_ = nullptr;  // the session whose lines the list shows
-  int generation_ = -1;             // and its connection's number
+  bool linesTaken_ = false;  // the list has taken a session's lines
 };
 
 // The host's choice of the side its internet opponent coaches (FBINTERNETCALL), shown by

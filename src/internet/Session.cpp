@@ -110,7 +110,7 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
   const std::string_view k = kind.Name;
   const std::string notNow = std::string(k) + " was not expected now";
   // A version answer is taken only to this machine's own request.
-  if (k == "OPPONENT-EXE-DATE" && !expected.VersionAnswer) return notNow;
+  if (k == "OPPONENT-EXE-DATE" && expected.VersionAnswers <= 0) return notNow;
   if (end == End::Host) {
     if (k == "HERE IS MY NAME") return phase == Phase::AwaitingName ? "" : notNow;
     if (OneOf(k, {"CHAT", "REQUEST-EXE-DATE", "OPPONENT-EXE-DATE"})) {
@@ -121,7 +121,8 @@ std::string RefusalForPhase(const World& w, End end, Phase phase, const Expected
     if (k == "CLIENT-RECEIVED-PBP") return expected.PlayReceipt ? "" : notNow;
     if (k == "CLIENT-VIEWED-PBP") return expected.PlayViewed ? "" : notNow;
     if (k == "LINEUP") return "";
-    if (k.substr(0, 11) == "CLIENTCOIN-") return expected.CoinChoice ? "" : notNow;
+    if (k.substr(0, 11) == "CLIENTCOIN-")
+      return expected.CoinChoice && (k != "CLIENTCOIN-DEFER" || expected.CoinDeferral) ? "" : notNow;
     if (k.substr(0, 11) == "CLIENT-2ND-") return expected.SecondHalfChoice ? "" : notNow;
     if (k == "PENALTY") return expected.PenaltyDecision ? "" : notNow;
     if (k.substr(0, 10) == "CHALLENGE-") return expected.ChallengeAnswer ? "" : notNow;
@@ -173,8 +174,8 @@ void Session::SendMessage(const std::string& message) {
 }
 
 bool Session::RequestVersion() {
-  if (!Connected() || Awaited.VersionAnswer) return false;
-  Awaited.VersionAnswer = true;
+  if (!Connected()) return false;
+  ++Awaited.VersionAnswers;
   SendMessage(FrameMessage("REQUEST-EXE-DATE"));
   return true;
 }
@@ -291,6 +292,9 @@ void Session::GameWithoutOpponent(bool coverStood, bool waiting) {
   w.net.MessageShapeColor = kLightBlack;
   view.HideCoverPanel(w);
   if (end_ == End::Host) {
+    // A dialog waiting for the opponent's choice (the coin toss, the second half, a penalty, a
+    // challenge, the defence's timeout question) is the person's to answer now.
+    view.OpponentGone(w);
     const bool gameOn = w.game.GameInProgress == "Y" && w.game.GameOverFlag != "Y" && w.game.GameSituation != "GAMEDONE";
     if (coverStood && !waiting && gameOn) view.SetFbPlayCallingBox(w);
     view.RefreshGameScreen(w);
@@ -337,10 +341,24 @@ void Session::Ended(const std::string& told) {
   const bool gameWindow =
       sidesSet && (end_ == End::Host ? was == Phase::GameSent || was == Phase::InGame : was == Phase::ClientInGame);
   if (gameWindow) GameWithoutOpponent(w_.services.View->CoverPanelShown(w_), waiting);
+  // The windows take the ended session (the chat's light, the main window's menus) before the
+  // person reads the box.
+  Notify();
   if (!told.empty())
     Tell(told, "Internet Game", end_ == End::Host ? MsgIcon::Exclamation : MsgIcon::Critical);
   if (end_ == End::Client && gameWindow) w_.services.View->HideWindow(w_, EngineWindow::GameScreen);
-  Notify();
+}
+
+std::string Session::WhatFollows() const {
+  const NetState& n = w_.net;
+  if (end_ == End::Host) {
+    const bool gameOn = n.InternetHosting == "Y" && n.InternetClientSide > 0 && w_.game.GameInProgress == "Y" &&
+                        w_.game.GameOverFlag != "Y";
+    return gameOn ? "\n\nYou now call the plays of both sides." : "";
+  }
+  return phase_ == Phase::ClientInGame
+             ? "\n\nThe game cannot go on without the host's machine; it is not recorded on this one."
+             : "";
 }
 
 void Session::Lost() {
@@ -350,26 +368,32 @@ void Session::Lost() {
     if (phase_ == Phase::AwaitingName || phase_ == Phase::CallerIdentified) {
       CallerGone = "The caller hung up.";
     } else if (n.InternetHosting == "Y") {
-      told = "The connection to your internet opponent has closed.";
-      if (n.InternetClientSide > 0 && w_.game.GameInProgress == "Y" && w_.game.GameOverFlag != "Y")
-        told += "\n\nYou now call the plays of both sides.";
+      told = "The connection to your internet opponent has closed." + WhatFollows();
     }
   } else if (n.InternetClientConnected == "Y") {
-    told = "The connection to the host has closed.";
-    if (phase_ == Phase::ClientInGame)
-      told += "\n\nThe game cannot go on without the host's machine; it is not recorded on this one.";
+    told = "The connection to the host has closed." + WhatFollows();
   }
   Ended(told);
 }
 
-void Session::Close(const std::string& reason) {
+void Session::EndHere(const std::string& told) {
   if (connection_ != nullptr) {
     connection_->OnData = nullptr;
     connection_->OnClosed = nullptr;
     connection_->Close();
   }
+  Ended(told);
+}
+
+void Session::Close(const std::string& reason) {
   if (!reason.empty()) ClosedReason = reason;
-  Ended(reason.empty() ? std::string() : reason + "\n\nThe connection to the opponent was closed.");
+  EndHere(reason.empty() ? std::string() : reason + "\n\nThe connection to the opponent was closed.");
+}
+
+void Session::Leave() {
+  if (!Connected()) return;
+  const std::string whom = end_ == End::Host ? "your internet opponent" : "the host";
+  EndHere("You have disconnected from " + whom + "." + WhatFollows());
 }
 
 void Session::Drop(const std::string& reason) {
@@ -446,6 +470,20 @@ bool Session::WaitsForPresentation() const {
   return head != nullptr && OneOf(head->Name, {"DISPLAY-CHALLENGE", "CHALLENGE-RESULTS"});
 }
 
+void Session::ContinueInsideModal(std::string_view kind) {
+  // The kinds whose handling shows a modal window on this machine.
+  static const std::initializer_list<std::string_view> kModal = {
+      "COINTOSSFORM", "SERVER-DEFERRED", "SECONDHALF", "REFEREE", "DISPLAY-CHALLENGE", "DEFENSE-TIME-OPTION",
+      "RESET-OFFENSE", "GAMEDONE", "OPPONENT-EXE-DATE"};
+  if (continuePosted_ || reader_.Waiting() == 0 || w_.services.Clock == nullptr || !OneOf(kind, kModal)) return;
+  continuePosted_ = true;
+  w_.services.Clock->Post([this, alive = alive_, generation = Generation] {
+    if (!*alive) return;
+    continuePosted_ = false;
+    if (Generation == generation && Connected()) Received({});
+  });
+}
+
 void Session::Received(std::string_view bytes) {
   reader_.Append(bytes);
   bool took = false;
@@ -467,6 +505,7 @@ void Session::Received(std::string_view bytes) {
       Drop("The opponent's message was refused: " + refusal + ".");
       return;
     }
+    ContinueInsideModal(t.Kind->Name);
     try {
       Handle(*t.Kind, t.Bytes);
     } catch (const MessageRefused& e) {
@@ -492,13 +531,17 @@ void Session::Handle(const MessageKind& kind, const std::string& message) {
     }
     --chatAllowance_;
     const std::string text = Trim(RecordReader("CHAT", message).Text(20, kChatPiece, "chat text"));
-    const bool notice = end_ == End::Host && text.compare(0, kDisconnected.size(), kDisconnected) == 0;
+    // The host takes the notice at its start, the client whole.
+    const bool notice = end_ == End::Host ? text.compare(0, kDisconnected.size(), kDisconnected) == 0
+                                          : text == kDisconnected && phase_ == Phase::ClientInGame;
     AddChatLine("Opp>" + text);
     w_.services.Prompt->Beep();
     if (ChatArrived) ChatArrived(text);
-    // The opponent has left the game: the session ends here, as when the connection closes;
-    // his notice in the chat is what the person is told.
-    if (notice) Close();
+    // The opponent has left: the session ends here, as when the connection closes, and the
+    // person is told in a box with what follows for the game. On the client the host's game
+    // goes on without it, so its copy ends too (it kept a green light and a box whose call
+    // went nowhere).
+    if (notice) EndHere(std::string(kDisconnected) + WhatFollows());
     return;
   }
   if (kind.Name == "REQUEST-EXE-DATE") {
@@ -506,7 +549,7 @@ void Session::Handle(const MessageKind& kind, const std::string& message) {
     return;
   }
   if (kind.Name == "OPPONENT-EXE-DATE") {
-    Awaited.VersionAnswer = false;
+    --Awaited.VersionAnswers;
     OpponentVersion = Trim(RecordReader("OPPONENT-EXE-DATE", message).Text(20, 50, "version"));
     Tell("Your Game File: " + Trim(OwnVersion) + "\r\r" + "Your Opponent: " + OpponentVersion, "Verify Game File Date",
          MsgIcon::None);
@@ -554,7 +597,8 @@ void Session::HandleHost(const MessageKind& kind, const std::string& message) {
     Awaited.ChallengeAnswer = false;
     w_.services.View->HideWindow(w_, EngineWindow::ReplayChallenge);
   } else {
-    if (k.substr(0, 11) == "CLIENTCOIN-" && k != "CLIENTCOIN-DEFER") Awaited.CoinChoice = false;
+    // One choice answers the toss: after a deferral the host's side chooses.
+    if (k.substr(0, 11) == "CLIENTCOIN-") Awaited.CoinChoice = Awaited.CoinDeferral = false;
     if (k.substr(0, 11) == "CLIENT-2ND-") Awaited.SecondHalfChoice = false;
     ApplyClientMessage(w_, k, message, [this](const std::string& m) { SendMessage(m); });
   }

@@ -45,10 +45,11 @@ struct Expected {
   bool PlayReceipt = false;       // CLIENT-RECEIVED-PBP after a PLAYBYPLAY
   bool PlayViewed = false;        // CLIENT-VIEWED-PBP after a PLAYBYPLAY
   bool CoinChoice = false;        // a CLIENTCOIN- answer after a COINTOSSFORM the client won
+  bool CoinDeferral = false;      // and among them CLIENTCOIN-DEFER (the rule lets the winner defer)
   bool SecondHalfChoice = false;  // a CLIENT-2ND- answer after SECONDHALF
   bool PenaltyDecision = false;   // PENALTY after a REFEREE the client's side decides
   bool ChallengeAnswer = false;   // CHALLENGE-YES or -CANCEL after the client's DISPLAY-CHALLENGE
-  bool VersionAnswer = false;     // (either end) OPPONENT-EXE-DATE after this machine's REQUEST-EXE-DATE
+  int VersionAnswers = 0;         // (either end) OPPONENT-EXE-DATEs owed to this machine's REQUEST-EXE-DATEs
 };
 
 // The bounds on what a peer may cost.
@@ -99,6 +100,10 @@ class Session {
   // Either: ends the session from this side (the person's disconnect, or a refusal with its
   // reason, which the person is told).
   void Close(const std::string& reason = {});
+  // Either: this machine's person leaves the session from his game window (its chat has told
+  // the opponent): the connection closes once what was sent has gone, and he is told what
+  // follows for his game.
+  void Leave();
 
   // The chat: sends the text in pieces of at most 60 characters, each added to ChatLines.
   // A control character goes as a blank: the peer refuses control characters.
@@ -106,8 +111,8 @@ class Session {
   // Sends a whole message. Past 1 MiB waiting for the peer, nothing more is sent and the peer
   // is dropped once the current event has returned.
   void SendMessage(const std::string& message);
-  // Asks the opponent for its program's version (REQUEST-EXE-DATE); its answer is taken and
-  // shown once. False while an answer is still awaited: one request at a time.
+  // Asks the opponent for its program's version (REQUEST-EXE-DATE), one request a click; each
+  // of its answers is taken and shown, whichever request it answers. False with no session.
   bool RequestVersion();
 
   // The receive loop, run with each piece that arrives.
@@ -119,8 +124,8 @@ class Session {
   std::string ClosedReason;            // why the session was closed, when a message failed
   // Host: why the last caller went before the person accepted it ("" when none has gone).
   std::string CallerGone;
-  // Counts the connections taken or made: a window showing this session's chat starts anew
-  // when it changes.
+  // Counts the connections taken or made: what was asked for an earlier connection (a drop
+  // posted for later) does not reach the next one.
   int Generation = 0;
   std::string OpponentVersion;         // the opponent's version caption, once asked
   std::string OwnVersion = "Version";  // this program's version caption
@@ -149,6 +154,11 @@ class Session {
   void Ended(const std::string& told = {});
   // The peer closed the connection.
   void Lost();
+  // Closes the connection from this side and ends the session, the person told `told`.
+  void EndHere(const std::string& told);
+  // What follows for the game once the opponent has gone ("" outside a game): the host's
+  // person coaches both sides, the client's copy of the game ends.
+  std::string WhatFollows() const;
   // What the game window shows once the session has ended during a game.
   void GameWithoutOpponent(bool coverStood, bool presenting);
   // A peer past a bound: before the host accepted it the host window says why; after, the
@@ -164,6 +174,11 @@ class Session {
   void GameComingSeen();
   // The client leaves a challenge's question and ruling waiting while it presents a play.
   bool WaitsForPresentation() const;
+  // A message whose handler opens a modal window is about to be handled while more waits in
+  // the reader: the loop is asked to run again once events turn, which they do inside that
+  // window's modal loop, so what came with the message (the box that closes the window) is
+  // taken there as a later arrival would be.
+  void ContinueInsideModal(std::string_view kind);
 
   World& w_;
   End end_;
@@ -181,6 +196,7 @@ class Session {
     std::string Text, Title;
     MsgIcon Icon = MsgIcon::None;
   };
+  bool continuePosted_ = false;    // the loop's next run is asked for (ContinueInsideModal)
   bool telling_ = false;           // a box of the session is on the screen
   std::vector<Told> toldLater_;    // what waits for it to be answered
   bool gameOut_ = false;     // host: see GameOut

@@ -62,17 +62,23 @@ void SessionPeerLink::SendMessage(World& w, const std::string& kind, const std::
   const std::string name = RTrim(kind);
   const MessageKind* k = FindKind(name);
   if (k == nullptr || static_cast<int>(payload.size()) + kKindWidth > k->Total) return;
-  // The opponent's version is asked once at a time; only the answer to it is taken.
+  // The opponent's version is asked once a click; only the answers to this machine's requests
+  // are taken.
   if (name == "REQUEST-EXE-DATE") {
     session_.RequestVersion();
     return;
   }
   // The dialogs the host opens on both machines: the client's answer is awaited from now on.
+  // The toss's winner may defer under the rule; the loser, once the winner has deferred, may not.
   if (name == "COINTOSSFORM" && !payload.empty() && payload[0] - '0' == w.net.InternetClientSide) {
     session_.Awaited.CoinChoice = true;
+    session_.Awaited.CoinDeferral = w.league.LeagueRules.DeferCoinToss != 0;
   }
   if (name == "SECONDHALF") session_.Awaited.SecondHalfChoice = true;
-  if (name == "SERVER-DEFERRED") session_.Awaited.CoinChoice = true;
+  if (name == "SERVER-DEFERRED") {
+    session_.Awaited.CoinChoice = true;
+    session_.Awaited.CoinDeferral = false;
+  }
   // The kinds whose payload is the game's state are built here from it.
   const int client = w.net.InternetClientSide;
   if (name == "REFEREE") {
@@ -120,6 +126,8 @@ void SessionPeerLink::SendPlayByPlay(World& w) {
 void SessionPeerLink::SendWeather(World& w) {
   if (Hosting(w)) session_.SendMessage(BuildWeather(w));
 }
+
+void SessionPeerLink::EndSession(World&) { session_.Leave(); }
 
 void SessionPeerLink::SendGameDone(World& w) {
   if (!Hosting(w)) return;

@@ -25,6 +25,7 @@ class SessionPeerLink final : public HeadlessPeerLink {
   void SendPlayByPlay(World& w) override;
   void SendWeather(World& w) override;
   void SendGameDone(World& w) override;
+  void EndSession(World& w) override;
 
  private:
   void CallSent(World& w);

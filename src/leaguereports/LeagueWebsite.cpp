@@ -388,7 +388,10 @@ void LeagueWebsiteForm::Command1_Click() {
   if (GameList.ListIndex > 0) quietly(&LeagueWebsiteForm::BoxScoresHtmL, folder);
   ReturnToProgramFolder(w_);
   Busy = false;
-  w_.services.Prompt->Tell("Website finished!", "Website finished!");
+  // Where the pages are: with no program on the desktop to open them the person finds the
+  // folder himself.
+  w_.services.Prompt->Tell("Website finished!\r\n\r\nIts pages are in " + folder + " (the home page: Index.htm).",
+                           "Website finished!");
   Visible = false;
 }
 

@@ -88,6 +88,10 @@ bool LineupWindowForm::Eligible(int p) {
 }
 
 void LineupWindowForm::Form_Activate() {
+  if (ReturningFromPlayerCard == 1) {
+    ReturningFromPlayerCard = 0;
+    return;
+  }
   if (!InGame() || RosterWindowShown) {
     ShownOffenseFormation = 1;
     ShownDefenseFormation = 1;
@@ -410,9 +414,11 @@ void LineupWindowForm::SubGrid_Click(int row) {
   if (row < 1 || row >= static_cast<int>(SubGridPlayer.size())) return;
   const int p = SubGridPlayer[static_cast<std::size_t>(row)];
   if (p == 0) return;
+  ReturningFromPlayerCard = 1;
   w_.scratch.PlayerIndex = p;
   w_.windows.SelectedPlayer = p;
-  w_.services.Windows.Open(w_, FormId::PLAYERFORM);
+  // A program without the card opens nothing, and no activation follows.
+  if (!w_.services.Windows.Open(w_, FormId::PLAYERFORM)) ReturningFromPlayerCard = 0;
 }
 
 void LineupWindowForm::Grid_DblClick(int row, int column) {

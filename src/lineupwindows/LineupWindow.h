@@ -71,6 +71,9 @@ class LineupWindowForm {
   int ShownDefenseFormation = 1;
   // Opened over the roster window: it opens on formation 1 of each page, as outside a game.
   bool RosterWindowShown = false;
+  // 1 while the player card opened from the substitutes shows: the activation that follows its
+  // close leaves the display as it was.
+  int ReturningFromPlayerCard = 0;
   std::array<int, kPlayersPerTeam + 1> EligiblePlayers{};
   std::array<int, 12> SubstituteCount{};
   std::array<std::array<int, 12>, kPicks + 1> SubstituteList{};

@@ -7,6 +7,10 @@
 
 namespace tf {
 
+std::string VersionCaption(const ProgramVersion& version) {
+  return fmt::format("Version: {}-{}-{}", version.Minor, version.Revision, version.Major);
+}
+
 void AboutBoxForm::Form_Load() {
   EditionLabel.Caption = Trim(std::to_string(w_.program.EditionYear)) + " Edition";
 }
@@ -19,7 +23,7 @@ void AboutBoxForm::Form_Activate() {
       "of Kavrel and are licensed, not sold, for the personal use of the registered owner. They may not be copied, "
       "shared, resold or published in whole or in part without written permission.",
       year, year);
-  CurrentFileLabel.Caption = fmt::format("Version: {}-{}-{}", version_.Minor, version_.Revision, version_.Major);
+  CurrentFileLabel.Caption = VersionCaption(version_);
   Label1.Caption = "Visit " + w_.program.Installation.MakerAddress + " for game and season disk information.";
 }
 

@@ -16,6 +16,10 @@ struct ProgramVersion {
   int Revision = 0;  // day
 };
 
+// The version as the about box's label shows it ("Version: M-D-YYYY"); the internet opponent
+// is told the same caption when it asks.
+std::string VersionCaption(const ProgramVersion& version);
+
 class AboutBoxForm {
  public:
   AboutBoxForm(World& w, ProgramVersion version) : w_(w), version_(version) {}

@@ -159,8 +159,7 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
 
 void BlankLeagueForm::Form_Load() {
   World& w = w_;
-  Picture = InCurrentFolder(w, kTexturePicture);
-  if (!w.services.Pictures->CanShow(Picture)) Picture.clear();
+  Picture = MainWindowPicture(w);
   // The lists.
   TeamYearList.Items.clear();
   for (int y = kFirstTeamYear; y <= kLastTeamYear; ++y) TeamYearList.Items.push_back(std::to_string(y));

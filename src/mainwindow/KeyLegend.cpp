@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "mainwindow/ReportSeam.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
@@ -110,7 +111,9 @@ void KeyLegendForm::LoadListXandY() {
 
 void KeyLegendForm::Form_Load() {
   const Program& p = w_.program;
-  // 1, 2. The window keeps its design shape and takes most of the screen's width.
+  // 1. The background as the main window's.
+  Picture = MainWindowPicture(w_);
+  // 2. The window keeps its design shape and takes most of the screen's width.
   const ScreenSize screen = w_.services.Screen->Primary();
   const double screenWidth = static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX;
   const double aspect = kDesignWidth / kDesignHeight;

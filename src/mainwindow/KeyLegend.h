@@ -30,7 +30,8 @@ class KeyLegendForm {
  public:
   explicit KeyLegendForm(World& w) : w_(w) {}
 
-  // Sizes the window to the screen, fills the lists and the grid and sorts it on the symbol.
+  // Takes the main window's background picture, sizes the window to the screen, fills the
+  // lists and the grid and sorts it on the symbol.
   void Form_Load();
   void LoadListXandY();
   // Writes the grid to the report work file and shows it; a file that cannot be written
@@ -41,6 +42,7 @@ class KeyLegendForm {
   // The window, in twips; its scale equals its size.
   std::string Caption = kKeyLegendCaption;
   long BackColor = kKeyLegendBackColor;
+  std::string Picture;  // the main window's background picture ("" none)
   double Width = kDesignWidth;
   double Height = kDesignHeight;
   bool Visible = true;

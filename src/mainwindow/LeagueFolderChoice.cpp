@@ -72,8 +72,7 @@ std::string LeagueFolderForm::SeasonsFolder() const {
 
 void LeagueFolderForm::Form_Load() {
   World& w = w_;
-  Picture = InCurrentFolder(w, kTexturePicture);
-  if (!w.services.Pictures->CanShow(Picture)) Picture.clear();
+  Picture = MainWindowPicture(w);
   const ScreenSize screen = w.services.Screen->Primary();
   const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
                                     w.program.ScreenAspectRatio, kDesignWidth, kDesignHeight, 0.9);
@@ -84,11 +83,7 @@ void LeagueFolderForm::Form_Load() {
 }
 
 void LeagueFolderForm::FillRecentList() {
-  RecentList.Items.clear();
-  for (long k = 1; k <= kRecentLeaguesWritten; ++k) {
-    const std::string entry = Trim(w_.program.RecentLeagues[k]);
-    if (entry.size() > 3) RecentList.Items.push_back(entry);
-  }
+  RecentList.Items = RecentLeagueEntries(w_);
   RecentList.ListIndex = -1;
 }
 

@@ -20,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "data/PictureChoice.h"
 #include "mainwindow/DashboardTables.h"
 #include "mainwindow/LabelScene.h"
 #include "mainwindow/LeaderPanels.h"
@@ -39,7 +40,6 @@ inline constexpr int kStandingsLabels = 500;
 inline constexpr int kLeaderLabels = 1000;
 inline constexpr int kSeasonFolderNames = 998;
 inline constexpr const char* kStatusFileName = "Football-status.txt";
-inline constexpr const char* kTexturePicture = "FootballTexture.jpg";
 // How a recent league shows in the main window's list: its drive ("~/" for the user's home,
 // "/" for any other), "...", and the folder's own name with its trailing separator.
 std::string RecentEntryText(const World& w, const std::string& path);
@@ -92,6 +92,9 @@ class MainMenuForm {
   // A menu item by its control name ("EXHIBITION", "DraftSubMenu(2)"); an item that is not
   // usable does nothing.
   void MenuClick(const std::string& name);
+  // A top menu is opening: the Internet menu's port items name the port in use now.
+  void MenuOpening(const std::string& name);
+  void ShowInternetPort();
   void CurrentLabel_Click();
   void Label1_Click();
   void VornsToolsCommand_Click();   // Alt-D

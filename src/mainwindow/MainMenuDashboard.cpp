@@ -182,10 +182,7 @@ void MainMenuForm::PaintNews() {
     const LeagueRulesRecord& rules = w.league.LeagueRules;
     // 5. The recent leagues.
     RecentList.Items.clear();
-    for (int i = 1; i <= 50; ++i) {
-      const std::string entry = Trim(w.program.RecentLeagues[i]);
-      if (entry.size() > 3) RecentList.Items.push_back(RecentEntryText(w, entry));
-    }
+    for (const std::string& entry : RecentLeagueEntries(w)) RecentList.Items.push_back(RecentEntryText(w, entry));
     RecentList.Text = RecentList.Items.empty() ? std::string() : RecentList.Items.front();
     RecentList.ListIndex = RecentList.Items.empty() ? -1 : 0;
     RecentLeaguesLabel.Visible = RecentList.Visible = true;

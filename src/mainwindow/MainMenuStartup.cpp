@@ -84,8 +84,7 @@ void MainMenuForm::Form_Load() {
   CleanBestOfNamesCommand.Caption = "Take Out Clean Best Of Names";
   ProjectionCommand.Visible = CleanBestOfNamesCommand.Visible = w.program.Installation.DeveloperTools;
   // 4. The background picture; a missing one is no error.
-  Picture = InCurrentFolder(w, kTexturePicture);
-  if (!w.services.Pictures->CanShow(Picture)) Picture.clear();
+  Picture = MainWindowPicture(w);
   MainMenuTextureImage.Picture = Picture;
   // 5. The photo frames and the run-time sub-menu items.
   PlayerPhotoShape[0].Visible = false;
@@ -136,6 +135,18 @@ void MainMenuForm::Form_Load() {
   LoadSetup(w);
   LoadLeague(w);
   LoadSplashScreen();
+}
+
+// The firewall's and the router's items name the port in use, read anew from the
+// installation's settings file.
+void MainMenuForm::ShowInternetPort() {
+  const int port = InternetGamePortSetting(w_);
+  if (MenuItem* item = FindMenu("OpenPort32019")) item->Caption = fmt::format("Open Windows Firewall Port {}", port);
+  if (MenuItem* item = FindMenu("ForwardPort32019")) item->Caption = fmt::format("Forward Port {} - Router", port);
+}
+
+void MainMenuForm::MenuOpening(const std::string& name) {
+  if (name == "InternetTools") ShowInternetPort();
 }
 
 void MainMenuForm::RunLoaders() {
@@ -222,11 +233,7 @@ void MainMenuForm::ActivationSteps() {
     MessageLabel.Caption.clear();
     MessageLabel.Visible = false;
   }
-  // The firewall's and the router's items name the port in use, read anew from the
-  // installation's settings file.
-  const int port = InternetGamePortSetting(w);
-  if (MenuItem* item = FindMenu("OpenPort32019")) item->Caption = fmt::format("Open Windows Firewall Port {}", port);
-  if (MenuItem* item = FindMenu("ForwardPort32019")) item->Caption = fmt::format("Forward Port {} - Router", port);
+  ShowInternetPort();
   if (w.net.InternetClientConnected == "Y") {
     SetMenusEnabled({"PLAYGAME", "ORGANIZE", "MainSetupMenu", "MainDraftMenu", "ExportMenu", "MainImportMenu", "REPORTS",
                      "UTILITIES"},

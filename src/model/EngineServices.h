@@ -77,6 +77,10 @@ class GameView {
   virtual bool CoverPanelShown(World&) { return false; }
   // The internet status light painted again in the colour the turn status gave it.
   virtual void PaintStatusLight(World&) {}
+  // The internet opponent has gone: a dialog that waits for the opponent's choice (its coin
+  // red, its buttons disabled) takes this machine's person's choice, as he now coaches both
+  // sides. Nothing of the dialog is drawn, sent or announced again.
+  virtual void OpponentGone(World&) {}
 };
 
 // Tests derive from it to watch the one call they check.
@@ -184,6 +188,9 @@ class PeerLink {
   virtual void SendPlayByPlay(World& w) = 0;
   virtual void SendWeather(World& w) = 0;
   virtual void SendGameDone(World& w) = 0;
+  // This machine's person leaves the internet session (the game window's Disconnect): the
+  // connection closes once what was sent has gone, and the person is told.
+  virtual void EndSession(World&) {}
 };
 
 // Sends nothing; a test's peer derives from it and overrides only what it watches.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "support/Paths.h"
+#include "support/ScopedValue.h"
 
 namespace tf {
 
@@ -74,25 +75,68 @@ bool WindowRegistry::Open(World& w, FormId form) {
   const Opener open = it->second.Open;
   ++modalDepth_;
   showing_.insert(form);
+  modal_.push_back(form);
+  auto closed = [this, form] {
+    showing_.erase(form);
+    closers_.erase(form);
+    activations_.erase(form);
+    modal_.pop_back();
+    --modalDepth_;
+    ReportClosed(form);
+  };
   try {
     open(w);
   } catch (...) {
-    showing_.erase(form);
-    closers_.erase(form);
-    --modalDepth_;
-    ReportClosed(form);
+    closed();
     throw;
   }
-  showing_.erase(form);
-  closers_.erase(form);
-  --modalDepth_;
-  ReportClosed(form);
-  if (modalDepth_ != 0) return true;
+  closed();
+  if (modalDepth_ != 0) {
+    ModalChildClosed();
+    return true;
+  }
   if (AfterModal) AfterModal();
   // Copied: the activation may hand the place on.
   const std::function<void()> activate = returnActivation_;
   if (activate && IsShowing(returnForm_)) activate();
   return true;
+}
+
+void WindowRegistry::SetActivation(FormId form, std::function<void()> activate) {
+  if (activate)
+    activations_[form] = std::move(activate);
+  else
+    activations_.erase(form);
+}
+
+void WindowRegistry::ModalChildClosed() {
+  if (modal_.empty()) return;
+  const auto it = activations_.find(modal_.back());
+  if (it == activations_.end()) return;
+  // Copied: the activation may open and close windows of its own.
+  const std::function<void()> activate = it->second;
+  activate();
+}
+
+void WindowEvents::Run(const std::function<void()>& procedure) {
+  {
+    const ScopedValue depth(depth_, depth_ + 1);
+    procedure();
+  }
+  if (depth_ == 0 && asked_ && !activating_) RunActivation();
+}
+
+void WindowEvents::ActivateAgain() {
+  if (activating_) return;
+  asked_ = true;
+  if (depth_ == 0) RunActivation();
+}
+
+void WindowEvents::RunActivation() {
+  asked_ = false;
+  if (!Activate) return;
+  const ScopedValue activating(activating_, true);
+  Activate();
 }
 
 void WindowRegistry::SetReturnActivation(FormId form, std::function<void()> activate) {

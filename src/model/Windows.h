@@ -115,9 +115,34 @@ enum class ProcId {
 // The window name as the program knows it ("FBabout").
 const char* FormName(FormId form);
 
+// A window's event procedures and its activation asked again because a modal window it opened
+// has closed. Asked while one of its event procedures runs (the command that opened the closed
+// window), the activation follows once that procedure has ended, so the command's own steps
+// after its window come first; asked at any other time, it runs at once. One asked while the
+// activation itself runs is dropped: that activation is under way already, and a window its
+// activation opens would otherwise open again at every close.
+class WindowEvents {
+ public:
+  std::function<void()> Activate;
+
+  // Runs an event procedure of the window, then the activation asked meanwhile.
+  void Run(const std::function<void()>& procedure);
+  void ActivateAgain();
+  // Whether an event procedure of the window (or the activation) is running.
+  bool Busy() const { return depth_ > 0 || activating_; }
+
+ private:
+  void RunActivation();
+  int depth_ = 0;
+  bool asked_ = false;
+  bool activating_ = false;
+};
+
 // The windows and procedures that exist in this program. A command whose window or procedure
 // is missing is shown and disabled. app/ registers each window as it is built; a window opened
-// modally returns when it has closed, and the main window's activation then runs again.
+// modally returns when it has closed, and the window it was opened over activates again: the
+// modal window under it (through the activation its skin left), or, once the outermost modal
+// window has closed, the main window and the modeless window the modal windows lay over.
 class WindowRegistry {
  public:
   using Opener = std::function<void(World&)>;
@@ -129,8 +154,9 @@ class WindowRegistry {
   bool Has(ProcId proc) const { return procs_.count(proc) != 0; }
 
   // Opens the window: a modal one returns once it has closed. After a modal window opened
-  // while no other is open closes, AfterModal runs (the main window's activation). A window
-  // nobody registered opens nothing; false then.
+  // over another modal window closes, that window activates again (ModalChildClosed); after
+  // one opened while no other is open closes, AfterModal runs (the main window's activation).
+  // A window nobody registered opens nothing; false then.
   bool Open(World& w, FormId form);
   // Runs the procedure; false when it does not exist.
   bool Run(World& w, ProcId proc, const std::string& argument = {});
@@ -142,6 +168,15 @@ class WindowRegistry {
   int ModalDepth() const { return modalDepth_; }
 
   std::function<void()> AfterModal;
+  // While a modal window shows, its skin leaves here how it activates again (an empty call once
+  // it has gone); the registry drops it when the window's opener returns.
+  void SetActivation(FormId form, std::function<void()> activate);
+  // A modal window has closed over the modal windows of the registry: the innermost of them
+  // activates again, when it left how. Open calls it for its own windows; a window shown
+  // outside the registry (a skin's own dialog) calls it once it has closed. Nothing happens
+  // while no modal window of the registry shows: the main window and the game window take
+  // their activation from the close of the outermost one.
+  void ModalChildClosed();
   // The modeless window the modal windows were opened over (the game window) gets its
   // activation back too, after AfterModal, when the outermost modal window closes while it
   // shows. One window holds the place; a later one takes it, and an empty call clears it.
@@ -158,6 +193,9 @@ class WindowRegistry {
   std::map<ProcId, Proc> procs_;
   std::set<FormId> showing_;
   int modalDepth_ = 0;
+  // The modal windows open, the innermost last, and the activations their skins left.
+  std::vector<FormId> modal_;
+  std::map<FormId, std::function<void()>> activations_;
   FormId returnForm_ = FormId::GAMEFORM;
   std::function<void()> returnActivation_;
 

@@ -32,7 +32,7 @@
 namespace tf {
 
 struct World;
-class GamePresenter;  // game/engine/GamePresenter.h
+class GamePresenter;  // model/GamePresenter.h
 
 // League era tables [league row 1..2][season 1900..2100], rebuilt at every LoadSetup.
 struct EraTables {
@@ -773,7 +773,7 @@ struct Services {
   RecordingMailOut HeadlessMail;
   MailOut* Mail = &HeadlessMail;
 
-  // The engine's presenter (game/engine/GamePresenter.h), which the game window sets; none
+  // The engine's presenter (model/GamePresenter.h), which the game window sets; none
   // set: the default presenter of the program (PresenterOf).
   GamePresenter* Presenter = nullptr;
 };

@@ -128,7 +128,7 @@ void RosterForm::AddLineupCommands() {
   AddMenuItem("COACHMENU", "&Coach", "ScheduleGamesOff", "Pre-Set Game Day Actives", [gameDay] { gameDay(true); });
   GameDayLabelCommand = [gameDay] { gameDay(false); };
 
-  AddMenuItem("ROSTERTOOLSMENU", "Roster &Tools", "WEEKSOFF", "Rest With Weeks Off", [this, &world, locked] {
+  AddMenuItem(kRosterToolsMenu, kRosterToolsCaption, "WEEKSOFF", "Rest With Weeks Off", [this, &world, locked] {
     if (world.game.CallingContext.rfind("GAME", 0) == 0) {
       world.services.Prompt->Tell("This option is not available during a game", "Invalid Choice!");
       return;
@@ -171,11 +171,12 @@ void RosterForm::AddLineupCommands() {
     SaveShownTeam();
   });
 
-  AddMenuItem("LINEUPSMENU", "&Lineups", "BuildLineupsMenu", "Build Lineups", [this, &world, locked] {
+  AddMenuItem("LINEUPSMENU", "&Lineups", "BuildLineupsMenu", "Build Lineups", [&world, redrawAll, locked] {
     if (locked()) return;
     world.windows.LineupWindowPage = -1;
     world.services.Windows.Open(world, FormId::FBLineup);
-    SaveShownTeam();
+    // The new starters show in the grid's marks, the strip and the lineup lists.
+    redrawAll();
   });
 
   auto autofill = [this, &world] {
@@ -284,6 +285,9 @@ void RosterForm::BuildLineupsCommand_Click() {
   if (!CoachLockAllows(w)) return;
   w.windows.LineupWindowPage = std::clamp(SSTab1.Tab, 0, 2);
   w.services.Windows.Open(w, FormId::FBLineup);
+  // As after the menu's window, without the save.
+  DisplayRosterTab();
+  DisplayLineupGrids();
 }
 
 void RosterForm::FlexCommand_Click() {

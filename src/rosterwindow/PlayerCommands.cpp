@@ -13,6 +13,7 @@
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
+#include "game/rosters/Lineups.h"
 #include "leaguetools/LeagueResets.h"
 #include "model/Services.h"
 #include "model/Windows.h"
@@ -82,10 +83,21 @@ void ClearAllLineupPlaces(Side& s, int p) {
   x.Formation16Slot = 0;
 }
 
+// The standard refresh after a change to the shown team's players: the page's grid with its
+// picture strip, the lineup lists, the count and payroll, then the save.
 void Refresh(RosterForm& f) {
   f.DisplayRosterTab();
+  f.DisplayLineupGrids();
   f.ShowRosterCount();
   f.SaveShownTeam();
+}
+
+// The shown team read again from its files after a window that wrote it (the draft, the
+// importer), with its lineups rebuilt from the players' stored slots as a change of team
+// rebuilds them: the team load leaves the lineup tables empty.
+void ReloadShownTeam(World& w) {
+  LoadTeam(w);
+  LoadSideLineups(w);
 }
 
 MenuItem* FindItem(RosterForm& f, const std::string& name) {
@@ -120,8 +132,8 @@ void AddPlayerCommandMenus(RosterForm& f) {
   };
   const char* player = "PLAYERMENU";
   const char* playerCaption = "&Player";
-  const char* tools = "ROSTERTOOLSMENU";
-  const char* toolsCaption = "R&oster Tools";
+  const char* tools = kRosterToolsMenu;
+  const char* toolsCaption = kRosterToolsCaption;
   f.AddMenuItem(player, playerCaption, "CREATEPLAYER", "Create Player", locked(CreatePlayerCommand));
   f.AddMenuItem(player, playerCaption, "MODIFYPLAYERMENU", "Modify Player", locked(ModifyPlayerCommand));
   f.AddMenuItem(player, playerCaption, "TRADEPLAYER", "Trade Player", locked(TradePlayerCommand));
@@ -183,6 +195,7 @@ void TradePlayerCommand(RosterForm& f) {
     if (f.ShowOneTeam) f.ShowOneTeam(*f.OneTeam);
     f.OneTeam->Visible = false;
     f.DisplayRosterTab();
+    f.DisplayLineupGrids();
   }
   f.ShowRosterCount();
   f.SaveShownTeam();
@@ -239,7 +252,9 @@ void ReleasePlayerCommand(RosterForm& f) {
     WriteAgentBlock(w, agent, SlotBlock(s, p));
     w.program.CurrentFolder = w.program.ProgramFolder;
     w.windows.AgentsLoaded = "N";
+    // He is out of the lineups: the lists drop him with the grid.
     f.DisplayRosterTab();
+    f.DisplayLineupGrids();
   }
   f.ShowRosterCount();
   f.SaveShownTeam();
@@ -283,6 +298,7 @@ void DeletePlayerCommand(RosterForm& f) {
   }
   f.ShowRosterCount();
   f.DisplayRosterTab();
+  f.DisplayLineupGrids();
   f.SaveShownTeam();
 }
 
@@ -316,7 +332,7 @@ void DraftPlayersCommand(RosterForm& f) {
   w.scratch.LoopSide = 1;
   w.scratch.TeamNumber = w.report.SavedTeamNo;
   w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
-  LoadTeam(w);
+  ReloadShownTeam(w);
   Refresh(f);
 }
 
@@ -381,10 +397,8 @@ void ImportPlayersCommand(RosterForm& f) {
   LoadLeague(w);
   w.scratch.TeamNumber = w.report.SavedTeamNo;
   w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
-  LoadTeam(w);
-  f.DisplayRosterTab();
-  f.ShowRosterCount();
-  f.SaveShownTeam();
+  ReloadShownTeam(w);
+  Refresh(f);
 }
 
 void ResetSalariesCommand(RosterForm& f) {
@@ -484,6 +498,9 @@ void ModifyPlayerCommand(RosterForm& f) {
   editor.Caption = kModifyPlayerCaption;
   if (editor.ModifyPlayerLoaded != "Y") editor.LoadStats();
   ShowPlayerEditor(f, editor);
+  // A saved name or position shows at once in the grid, the strip and the lineup lists.
+  f.DisplayRosterTab();
+  f.DisplayLineupGrids();
   f.SaveShownTeam();
 }
 

@@ -46,6 +46,10 @@ inline constexpr const char* kRosterTipText = "You can select player photo dimen
 inline constexpr const char* kRosterTipTitle = "Did you know?";
 inline constexpr const char* kNotWhenHidingStats = "Not Available When Hiding Stats!";
 inline constexpr const char* kSelectPlayerToView = "You must select a player to view!";
+// The Roster Tools menu, which the player commands, the lineup commands and the links to other
+// windows each add items to: one caption for all of them.
+inline constexpr const char* kRosterToolsMenu = "ROSTERTOOLSMENU";
+inline constexpr const char* kRosterToolsCaption = "R&oster Tools";
 
 // A tab strip: its captions and the page shown.
 struct TabStrip : Control {

@@ -30,8 +30,8 @@ constexpr Link kLinks[] = {
     {"TEAMMENU", "&Team", "TENDENCIES", "Scout", FormId::FBScout},
     {"TEAMMENU", "&Team", "PlayAnalysisMenu", "Play Analysis", FormId::FbGameBoard2013},
     {"HELPMENU", "&Help", "KavrelKeyMenu", "Kavrel Key", FormId::FbAboutKEY},
-    {"ROSTERTOOLSMENU", "R&oster Tools", "PrintPlayerCardsMenu", "Print Player Cards", FormId::FBPrintPlayerCards},
-    {"ROSTERTOOLSMENU", "R&oster Tools", "DEFAULTRATINGS", "Generate D&efault Ratings", FormId::FBRATINGSFORM},
+    {kRosterToolsMenu, kRosterToolsCaption, "PrintPlayerCardsMenu", "Print Player Cards", FormId::FBPrintPlayerCards},
+    {kRosterToolsMenu, kRosterToolsCaption, "DEFAULTRATINGS", "Generate D&efault Ratings", FormId::FBRATINGSFORM},
 };
 
 bool LinksInGame(const World& w) { return w.game.GameInProgress == "Y"; }

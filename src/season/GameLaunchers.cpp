@@ -93,10 +93,10 @@ GameLaunch StartGameAfterSetup(World& w) {
     SetPlayBox(w);
     return GameLaunch::Watched;
   }
-  // Played at once with no game screen, as the scheduled games play an instant game.
-  g.InstantGame = "Y";
-  g.SkipGameDisplay = "Y";
-  PlayInstantGameThroughEngine(w);
+  // Played at once with no game screen: the controller plays the whole game in this call (it
+  // skips the display for two computer coaches at the instant speed). The game is not marked
+  // instant, so its end shows the game-over window with the final score.
+  SetPlayBox(w);
   // The game is over: the main window's activation shows the league again.
   g.GameInProgress = "N";
   g.SkipGameDisplay = "N";

@@ -34,8 +34,9 @@ enum class GameLaunch {
 };
 
 // After the pre-game window's OK: a game with a person's side opens the game window, whose
-// play-calling panels wait for the person's calls, a watched game opens it and starts, an instant game is played to
-// its end with no window. GameInProgress is "N" afterwards unless the game window runs it.
+// play-calling panels wait for the person's calls, a watched game opens it and starts, an
+// instant game is played to its end with no window and its end shows the game-over window.
+// GameInProgress is "N" afterwards unless the game window runs it.
 GameLaunch StartGameAfterSetup(World& w);
 
 // The launch from the main window's upcoming-games list, for schedule game `game` (0: the

@@ -313,8 +313,9 @@ void ScheduleMenuForm::ExportScheduleMenu_Click() {
 }
 
 void ScheduleMenuForm::ImportScheduleMenu_Click() {
-  // A finished import has saved the schedule already; the window shows it at its activation.
-  if (w_.services.Windows.Open(w_, FormId::FBImportCSVSchedule)) Form_Activate();
+  // A finished import has saved the schedule already; the window shows it at the activation
+  // that follows the import window's close.
+  w_.services.Windows.Open(w_, FormId::FBImportCSVSchedule);
 }
 
 void ScheduleMenuForm::ReloadAndRewrite() {

@@ -41,6 +41,10 @@ double FlushSeconds() { return static_cast<double>(flushNanoseconds.load(std::me
 
 void SetCrashPointHook(CrashPointHook hook) { crashPointHook.store(hook); }
 
+void MarkCrashPoint(const char* what) { fileops::CrashPoint(what); }
+
+void MakeDurable(const std::string& folder) { fileops::SyncFileSystemOf(folder); }
+
 namespace fileops {
 
 void ThrowIo(const std::string& what, const std::string& path) {

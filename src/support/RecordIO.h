@@ -255,6 +255,13 @@ double FlushSeconds();
 // removal), and where the update begins and ends; nothing runs there otherwise.
 using CrashPointHook = void (*)(const char* what);
 void SetCrashPointHook(CrashPointHook hook);
+// Makes everything written on the file system that holds the folder durable (a folder built
+// file by file, before and after it is renamed into place). Throws IoError.
+void MakeDurable(const std::string& folder);
+
+// A crash point of an update made outside the write journal: a folder built file by file
+// under a hidden name and renamed into place (a league copied or installed).
+void MarkCrashPoint(const char* what);
 
 // Rewrites one record of a random-access file through a temporary file: the other records
 // are kept. Throws IoError; on failure the old file is unchanged.

@@ -369,11 +369,7 @@ void TeamListForm::DisplayLeagueLogo() {
 void TeamListForm::FillRecentList() {
   RecentList.Items.clear();
   RecentList.ListIndex = -1;
-  for (long k = 1; k <= 50; ++k) {
-    const std::string entry = Trim(w_.program.RecentLeagues[k]);
-    if (entry.size() <= 3) continue;
-    RecentList.Items.push_back(RecentEntryText(w_, entry));
-  }
+  for (const std::string& entry : RecentLeagueEntries(w_)) RecentList.Items.push_back(RecentEntryText(w_, entry));
   RecentList.Text = RecentList.Items.empty() ? std::string() : RecentList.Items.front();
   RecentList.ListIndex = RecentList.Items.empty() ? -1 : 0;
 }

@@ -62,7 +62,8 @@ void ReadTransferRecords(World& w, int slot);
 // Moves the team of slot `from` to the open slot `to`: loaded without its one-time identity
 // fix, saved under `to` with its players renumbered (players not owned by `from` become free
 // agents, 255), the transfer slot's records written at `to`, the cities swapped (the old slot
-// is open) and every scheduled game of `from` naming `to`. The transfer slot must hold `from`'s
+// is open), and every scheduled game of `from` and the score lines of its played games naming
+// `to`. The transfer slot must hold `from`'s
 // records (ReadTransferRecords). Call inside ChangeLeagueTeams.
 void MoveTeam(World& w, int from, int to);
 

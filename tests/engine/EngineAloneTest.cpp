@@ -10,7 +10,7 @@
 
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
-#include "game/engine/GamePresenter.h"
+#include "model/GamePresenter.h"
 
 namespace tf {
 namespace {

@@ -438,8 +438,9 @@ TEST_F(GameImport, TheSameGameTwiceIsPostedOnceAndRefusedThen) {
   const ScheduleGameRecord sked = ReadScheduleGameRecord(*r.W, 1);
   const std::string played = "Game appears to already have been played: Week" + Str(sked.Week.Get()) + ", " +
                              Trim(r.W->league.CityNames[sked.VisitorTeam]) + " @ " +
-                             Trim(r.W->league.CityNames[sked.HomeTeam]) + "\r It was not imported.";
-  EXPECT_EQ(r.Shown()[0].Text, played);
+                             Trim(r.W->league.CityNames[sked.HomeTeam]) + "\r ";
+  // The refusal names the file refused, one of the two chosen.
+  EXPECT_EQ(r.Shown()[0].Text, played + second + " was not imported.");
   EXPECT_EQ(r.Shown()[0].Title, "Game may have already been played!");
   EXPECT_EQ(r.Shown()[1].Text, "Import Complete");
   EXPECT_FALSE(form.Visible);
@@ -449,6 +450,16 @@ TEST_F(GameImport, TheSameGameTwiceIsPostedOnceAndRefusedThen) {
   EXPECT_EQ(form.File1.Items, std::vector<std::string>{second});
   EXPECT_TRUE(form.List1.Items.empty());
   EXPECT_EQ(r.W->windows.NewsNeedsRefresh, "Y");
+
+  // The refused file chosen alone: its refusal is all that is told, no "Import Complete".
+  form.Visible = true;
+  form.Dir1_Change();
+  form.ALLCommand_Click();
+  form.Command1_Click();
+  ASSERT_EQ(r.Shown().size(), 3u);
+  EXPECT_EQ(r.Shown()[2].Text, played + second + " was not imported.");
+  EXPECT_TRUE(FileExists(r.Inbox.Path() + second));
+  EXPECT_EQ(FileLengthOrZero(r.League.LeagueFolder() + "SCORES"), 80u);
 }
 
 TEST_F(GameImport, NothingChosenIsTold) {
@@ -769,7 +780,7 @@ TEST_F(GameImport, AGameNamingNoScheduleGameIsRefusedByItsOwnIdentityOncePosted)
     const int home = c.Reversed ? schedule1_.VisitorTeam : schedule1_.HomeTeam;
     EXPECT_EQ(r.Shown().back().Text, "Game appears to already have been played: Week" + Str(static_cast<long>(head.HeadWeek)) + ", " +
                                          Trim(w.league.CityNames[visitor]) + " @ " + Trim(w.league.CityNames[home]) +
-                                         "\r It was not imported.");
+                                         "\r " + name_ + " was not imported.");
     EXPECT_EQ(r.Shown().back().Title, "Game may have already been played!");
     // Nothing written: no second box, film, score lines or injury notes; the file stays.
     test::FolderImage now = r.Tree();

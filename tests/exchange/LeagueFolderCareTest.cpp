@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -16,9 +17,12 @@
 #include "exchange/LeagueFolderCare.h"
 #include "fixtures/CrashPoints.h"
 #include "fixtures/TempFolder.h"
+#include "leaguetools/FolderList.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "support/Paths.h"
+#include "support/SeqFile.h"
 #include "support/RecordIO.h"
+#include "support/RollbackJournal.h"
 
 namespace tf {
 namespace {
@@ -84,13 +88,14 @@ TEST(BackupLeague, HoldsEveryFileOfTheLeagueInAFolderOfItsOwnAndCreatesNothingIn
   EXPECT_EQ(WithTrailingSep(form.Dir1.Path()), seasons);
   const std::vector<std::string> seasonsBefore = ListFolder(seasons);
   form.Command2_Click();
+  // One new entry in the seasons folder: the backup's own folder, named for the league and the
+  // day, which the message names (it is not the folder the person chose).
+  const std::string backup = seasons + w.league.LeagueFolderName + " " + test::kExchangeDate + "/";
   ASSERT_EQ(opened.Prompter.Shown().size(), 1u);
-  EXPECT_EQ(opened.Prompter.Shown()[0].Text, "Backup Complete!");
+  EXPECT_EQ(opened.Prompter.Shown()[0].Text, "Backup Complete!\r" + WithoutTrailingSep(backup));
   EXPECT_EQ(opened.Prompter.Shown()[0].Title, "Backup Complete!");
   EXPECT_FALSE(form.Visible);
 
-  // One new entry in the seasons folder: the backup's own folder, named for the league and the day.
-  const std::string backup = seasons + w.league.LeagueFolderName + " " + test::kExchangeDate + "/";
   std::vector<std::string> seasonsAfter = ListFolder(seasons);
   std::erase(seasonsAfter, LastComponent(WithoutTrailingSep(backup)));
   EXPECT_EQ(seasonsAfter, seasonsBefore);
@@ -170,6 +175,30 @@ TEST(BackupLeague, NeverFollowsALinkAndNeverWritesInsideTheLeague) {
   }
 }
 
+// What the program itself keeps in a league folder while a write is under way is no part of the
+// league: a backup leaves out the rollback journal and the temporary files of unfinished
+// rewrites, and holds every file of the league besides.
+TEST(BackupLeague, LeavesOutTheJournalAndTheTemporaryFilesOfUnfinishedWrites) {
+  FolderWorld f;
+  const std::map<std::string, std::string> league = FilesOf(f.League);
+  ASSERT_TRUE(league.contains("TEAMS"));
+  const std::string journal(kJournalFileName);
+  const std::string unfinished = ".TEAMS.tmp0a1b2c3d";  // a rewrite of TEAMS cut off before its rename
+  // As a crash leaves them: written straight, not through the program's own writers.
+  std::ofstream(f.League + journal, std::ios::binary) << "journal of old bytes";
+  std::ofstream(f.League + unfinished, std::ios::binary) << "half a TEAMS file";
+  test::TempFolder target;
+  const std::string backup = BackupLeague(f.w, target.Path());
+  const std::map<std::string, std::string> backedUp = FilesOf(backup);
+  const auto names = [](const std::map<std::string, std::string>& files) {
+    std::vector<std::string> out;
+    for (const auto& [name, bytes] : files) out.push_back(name);
+    return out;
+  };
+  EXPECT_EQ(names(backedUp), names(league));
+  EXPECT_TRUE(backedUp == league) << "every file of the league, byte for byte";
+}
+
 TEST(CopyDataBase, CopiesEveryFileThenMakesTheCopyTheActiveLeague) {
   FolderWorld f;
   f.LinkInLeague("linked");
@@ -239,6 +268,73 @@ TEST(CopyDataBase, ARefusedOrUnconfirmedTargetCopiesNothing) {
     const std::string target = WithTrailingSep(f.outside.Path() + c.Typed);
     EXPECT_EQ(FileExists(target + "TEAMS"), c.Copied);
     EXPECT_EQ(f.w.program.LeagueFolder, c.Copied ? target : before);
+  }
+}
+
+// A copy killed at each of its writes, into a new folder and over a league of the target's
+// name: a folder under the target's name is always a whole league (the copy, or the league it
+// replaces), so the folder list of every league chooser shows no half league and the recent
+// list names none; what a kill leaves is hidden, and the next copy clears it and is whole.
+TEST(CopyDataBase, AKillAtEveryWriteLeavesNoHalfLeagueListed) {
+  struct Case {
+    const char* Name;
+    bool OverALeague;
+  };
+  for (const Case& c : {Case{"a new folder", false}, Case{"over a league of that name", true}}) {
+    SCOPED_TRACE(c.Name);
+    FolderWorld f;
+    const std::string parent = f.outside.Path();
+    const std::string target = parent + "Copy/";
+    if (c.OverALeague) {
+      CreateFolderTree(target);
+      Write(target + "TEAMS", "old teams");
+      Write(target + "OLDONLY", "old");
+    }
+    const std::map<std::string, std::string> old = FilesOf(target);
+    std::map<std::string, std::string> whole = FilesOf(f.League);
+    if (c.OverALeague) whole["OLDONLY"] = "old";
+    const test::FolderImage parentBefore = test::ImageOf(parent);
+    const std::string recentFile = ResolveIn(f.w.program.DataDrive, "trevalon-data/football/football-Recent");
+    const std::string recentBefore = Read(recentFile);
+    const auto recentListBefore = f.w.program.RecentLeagues;
+    const auto copyOnce = [&] {
+      CopyDataBaseForm form(f.w);
+      form.Form_Load();
+      form.Form_Activate();
+      form.Text1.Caption = WithoutTrailingSep(target);  // typed so, a folder with files is asked about
+      if (!FilesOf(target).empty()) f.world.Prompter.Expect(MsgYes);  // "Folder already exists, overwrite?"
+      form.Command2_Click();
+    };
+    int kills = 0;
+    for (int k = 1;; ++k) {
+      SCOPED_TRACE("killed at write " + std::to_string(k));
+      test::PutImage(parent, parentBefore);
+      Write(recentFile, recentBefore);
+      f.w.program.LeagueFolder = f.League;
+      f.w.program.RecentLeagues = recentListBefore;
+      if (test::RunKilledAt({.Number = k}, copyOnce) == test::ChildEnd::Finished) break;
+      ++kills;
+      FolderListControl chooser;
+      ASSERT_TRUE(chooser.SetPath(parent));
+      for (const std::string& listed : chooser.SubFolders()) {
+        ASSERT_EQ(listed, "Copy");
+        const std::map<std::string, std::string> now = FilesOf(target);
+        EXPECT_TRUE(now == whole || (c.OverALeague && now == old)) << testing::PrintToString(ListFolder(target));
+      }
+      EXPECT_EQ(FolderExists(target), c.OverALeague || FilesOf(target) == whole);
+      SeqReader recent = SeqReader::FromFile(recentFile);
+      while (!recent.AtEnd()) {
+        if (recent.ReadItem() == target) {
+          EXPECT_EQ(FilesOf(target), whole) << "the recent list names a half league";
+        }
+      }
+      // The next copy clears what the kill left.
+      copyOnce();
+      EXPECT_EQ(FilesOf(target), whole);
+      EXPECT_EQ(f.w.program.LeagueFolder, target);
+      EXPECT_EQ(ListFolder(parent), (std::vector<std::string>{"Copy", "secret"}));
+    }
+    EXPECT_GE(kills, static_cast<int>(FilesOf(f.League).size()));
   }
 }
 

@@ -16,7 +16,9 @@
 #include "data/Rules.h"
 #include "data/Setup.h"
 #include "exchange/ExchangeWorld.h"
+#include "exchange/GameExchangeWorld.h"
 #include "exchange/LeagueArchive.h"
+#include "exchange/LeagueFolderCare.h"
 #include "exchange/SeasonInstaller.h"
 #include "game/loading/LoadLeague.h"
 #include "leaguetools/LeagueSwitch.h"
@@ -271,11 +273,22 @@ TEST(SeasonInstaller, RefusalsNameTheEntry) {
 }
 
 // A league that passes every check of its names but cannot be opened (a folder where a record
-// file belongs) never replaces the league of that name: the old league stays whole, active and
-// first in the recent list, and the failure is the installer's own message.
+// file belongs, and the old league has no file of that name), or an archive's folder that
+// meets a file of the old league, never replaces the league of that name: the old league stays
+// whole, active and first in the recent list, and the failure is the installer's own message.
 TEST(SeasonInstaller, ALeagueThatCannotBeOpenedLeavesTheOldLeagueWhole) {
-  const char* const broken[] = {"TEAMMISC/x", "FB3.1/x", "FbRules/x"};
-  for (const char* entry : broken) {
+  struct Case {
+    const char* Entry;
+    bool OldHoldsTheFile;
+    const char* Told;  // the message's beginning
+  };
+  const Case cases[] = {
+      {"FbRules/x", false, "The league in the archive \"FBBroken.zip\" cannot be opened ("},
+      {"FB3.1/x", true, "The files of the league \"Existing\" cannot be kept (\""},
+      {"TEAMMISC/x", true, "The files of the league \"Existing\" cannot be kept (\""},
+  };
+  for (const Case& c : cases) {
+    const std::string entry = c.Entry;
     SCOPED_TRACE(entry);
     ExchangeWorld world;
     // The active league is the one the archive would replace.
@@ -283,6 +296,7 @@ TEST(SeasonInstaller, ALeagueThatCannotBeOpenedLeavesTheOldLeagueWhole) {
     CreateFolderTree(existing);
     for (const std::string& name : ListFolder(world->program.LeagueFolder)) {
       const std::string from = JoinPath(world->program.LeagueFolder, name);
+      if (!c.OldHoldsTheFile && name + "/x" == entry) continue;
       if (FileExists(from)) ReplaceFile(JoinPath(existing, name), ReadWholeFile(from));
     }
     PromoteLeagueFolder(*world, existing);
@@ -305,7 +319,7 @@ TEST(SeasonInstaller, ALeagueThatCannotBeOpenedLeavesTheOldLeagueWhole) {
     const auto& shown = world.Prompter.Shown();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[2].Title, "Season Not Installed!");
-    EXPECT_EQ(shown[2].Text.rfind("The league in the archive \"FBBroken.zip\" cannot be opened (", 0), 0u) << shown[2].Text;
+    EXPECT_EQ(shown[2].Text.rfind(c.Told, 0), 0u) << shown[2].Text;
     EXPECT_EQ(Snapshot(existing), before);
     EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Existing"});
     EXPECT_EQ(world->program.LeagueFolder, existing);
@@ -351,7 +365,9 @@ TEST(SeasonInstaller, InstallingOverALeagueReplacesItWhole) {
       EXPECT_EQ(shown[1].Title, "WARNING! Please confirm!");
     }
     if (c.Installed) {
-      EXPECT_FALSE(FileExists(JoinPath(target, "OLDONLY")));
+      // The archive's files over the old league's; what the archive does not hold is kept.
+      EXPECT_EQ(TextOf(JoinPath(target, "OLDONLY")), "old");
+      EXPECT_EQ(TextOf(JoinPath(target, "TEAMS")), std::string(420, ' '));
       EXPECT_EQ(TextOf(JoinPath(target, "NEWONLY")), "new");
       EXPECT_EQ(world->program.LeagueFolder, target);
     } else {
@@ -361,6 +377,60 @@ TEST(SeasonInstaller, InstallingOverALeagueReplacesItWhole) {
     }
     EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Existing"});
   }
+}
+
+// A league with a played game zipped with every box ticked and installed over itself, as its
+// commissioner would: the archive leaves out files the league holds (the injury history, the
+// big-game chart, the game data of the players' highs...), and every file of the league is
+// there after the installation, byte for byte, the league's own sub-folder with its files too.
+TEST(SeasonInstaller, ALeagueReinstalledOverItselfKeepsEveryFileTheArchiveLeavesOut) {
+  ExchangeWorld world;
+  test::PlayScheduledGame(world.League(), 1, 7);
+  World& w = *world;
+  const std::string league = WithTrailingSep(JoinPath(world.Seasons(), "FB Played"));
+  CreateFolderTree(league);
+  for (const std::string& name : LeagueFolderFiles(w.program.LeagueFolder))
+    ReplaceFile(JoinPath(league, name), ReadWholeFile(JoinPath(w.program.LeagueFolder, name)));
+  CreateFolderTree(JoinPath(league, "WEBSITE"));
+  ReplaceFile(JoinPath(league, "WEBSITE/Index.htm"), std::string_view("<html></html>"));
+  PromoteLeagueFolder(w, league);
+  SaveRecentLeagues(w);
+  ReloadLeague(w);
+  const std::vector<ArchiveGame> games = ReadArchiveGames(w);
+  ASSERT_FALSE(games.empty());
+  const std::string archive = JoinPath(world.Seasons(), "FB Played 10-04-2026.zip");
+  ASSERT_TRUE(WriteLeagueArchive(w, archive, {}, games).Ok);
+  const std::vector<std::string> archived = ZipNames(archive);
+  for (const char* left : {"FBInjuryHistory.txt", "BIGGAME"}) {
+    ASSERT_TRUE(FileExists(JoinPath(league, left))) << left << " (the played game writes it)";
+    EXPECT_EQ(std::count(archived.begin(), archived.end(), left), 0) << left << " is left out of the archive";
+  }
+  const auto before = Snapshot(league);
+
+  world.Prompter.Expect(MsgYes);
+  world.Prompter.Expect(MsgYes);
+  ASSERT_TRUE(InstallSeasonArchive(w, archive, "FB Played"));
+  EXPECT_EQ(world.Prompter.Shown().back().Text, "Installation Complete!");
+  EXPECT_EQ(w.program.LeagueFolder, league);
+  EXPECT_EQ(Snapshot(league), before);
+  // Nothing else is left in the seasons folder: the old league's folder went once replaced.
+  EXPECT_EQ(ListFolder(world.Seasons()), (std::vector<std::string>{"FB Played", "FB Played 10-04-2026.zip"}));
+}
+
+// An installation stopped part-way (killed while unpacking, or after the new league took its
+// place and before the old one went) leaves a hidden folder that no chooser lists; the next
+// installation removes it, and leaves other hidden names alone.
+TEST(SeasonInstaller, WhatAStoppedInstallationLeftGoesAtTheNextOne) {
+  ExchangeWorld world;
+  for (const char* left : {".tf-install-0badf00d", ".tf-failed-12345678"}) {
+    CreateFolderTree(JoinPath(world.Seasons(), std::string(left) + "/"));
+    ReplaceFile(JoinPath(world.Seasons(), std::string(left) + "/TEAMS"), "half");
+  }
+  CreateFolderTree(JoinPath(world.Seasons(), ".kept/"));
+  const std::string archive = JoinPath(world.League().Root(), "FBNew.zip");
+  BuildZip(archive, {{"TEAMS", std::string(420, ' ')}});
+  ASSERT_TRUE(InstallSeasonArchive(*world, archive, "New"));
+  EXPECT_EQ(ListFolder(world.Seasons()), (std::vector<std::string>{".kept", "New"}));
 }
 
 TEST(SeasonInstaller, NameBoxDropsLeadingMarksAndDates) {

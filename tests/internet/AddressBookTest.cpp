@@ -5,11 +5,16 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "data/DraftLog.h"
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
 #include "internet/AddressBookForm.h"
+#include "support/RecordIO.h"
 
 namespace tf::net {
 namespace {
@@ -72,8 +77,69 @@ TEST(AddressBook, TheStatisticianIsOneMemberAndLeavesWithHim) {
   b.prompts.Expect(MsgYes);
   b.form.DeleteCommand_Click();
   EXPECT_EQ(b.w->league.AddressBook[1].LeagueStatistician, 0);
+  // Each showing starts with no member current.
+  b.form.Form_Activate();
   b.form.DeleteCommand_Click();
   EXPECT_EQ(b.prompts.Shown().back().Text, "You must highlight a member to delete!");
+}
+
+// After a Delete the member's number stays current, its boxes emptied: a second Delete asks
+// again rather than asking for a member, and the next member added takes the freed number.
+TEST(AddressBook, AfterADeleteTheMembersNumberStaysCurrent) {
+  Book b;
+  b.Add("First");
+  b.Add("Second");
+  b.form.MemberList_Click(0);
+  b.form.EmailText = "first@example.org";
+  b.form.EmailText_LostFocus();
+  b.form.AutoReportCheck = true;
+  b.form.AutoReportCheck_LostFocus();
+  b.prompts.Expect(MsgYes);
+  b.form.DeleteCommand_Click();
+  EXPECT_EQ(b.form.CurrentMember, 1);
+  EXPECT_EQ(b.form.MemberList, std::vector<std::string>{"Second"});
+  EXPECT_EQ(b.form.MemberText, "");
+  EXPECT_EQ(b.form.EmailText, "");
+  EXPECT_FALSE(b.form.AutoReportCheck);
+  b.prompts.Expect(MsgNo);
+  b.form.DeleteCommand_Click();
+  EXPECT_EQ(b.prompts.Shown().back().Text, "Delete This Member?");
+  EXPECT_EQ(b.Add("Third"), 1);
+  EXPECT_EQ(b.form.MemberList, (std::vector<std::string>{"Third", "Second"}));
+}
+
+// The window's load: 0.9 of the screen's width with the design's shape (11400 x 6900 twips),
+// at most 0.95 of it, the font scaled with the height, over the main window's background
+// picture (the texture of the current folder, when it is there).
+TEST(AddressBook, TheLoadLaysTheWindowOutOnTheScreenOverTheMainWindowsPicture) {
+  struct Case {
+    const char* What;
+    int WidthPixels, HeightPixels;
+    bool Texture;
+    double Width, Height;  // twips
+  };
+  const Case cases[] = {
+      // 24000 x 0.9 x (11400 / 6900) / (16 / 9): the factor, 12150 twips high
+      {"a wide screen, the texture there", 1600, 900, true, 12150 * 11400.0 / 6900, 12150},
+      // 19200 x 0.9 x (11400 / 6900) / 1.25 = 22840 is past the cap: 19200 x 0.95
+      {"a square screen, no texture", 1280, 1024, false, 18240, 11040},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    Book b;
+    b.w->services.HeadlessScreen.Size.WidthPixels = c.WidthPixels;
+    b.w->services.HeadlessScreen.Size.HeightPixels = c.HeightPixels;
+    b.w->program.ScreenAspectRatio = static_cast<double>(c.WidthPixels) / c.HeightPixels;
+    const std::string texture = InCurrentFolder(*b.w, kTexturePicture);
+    if (c.Texture) ReplaceFile(texture, std::string_view("a picture"));
+    b.form.Form_Load();
+    EXPECT_NEAR(b.form.Width, c.Width, 1e-6);
+    EXPECT_NEAR(b.form.Height, c.Height, 1e-6);
+    EXPECT_NEAR(b.form.FontSize, 9 * c.Height / 6900, 1e-9);
+    EXPECT_EQ(b.form.BackColor, Rgb(0, 64, 0));
+    EXPECT_EQ(b.form.Picture, c.Texture ? texture : std::string());
+    EXPECT_TRUE(b.form.Loaded);
+  }
 }
 
 TEST(AddressBook, FieldsAreCutToTheirWidthsAndSaved) {

@@ -16,6 +16,7 @@
 #include "fixtures/LeagueFixture.h"
 #include "internet/CallMessages.h"
 #include "internet/Connection.h"
+#include "internet/GameMessages.h"
 #include "internet/InternetWindows.h"
 #include "internet/MessageKinds.h"
 #include "model/World.h"
@@ -171,6 +172,14 @@ std::vector<HostileCase> HostileCases() {
        "does not read"},
       {"a chat line holding a control character", Stage::Accepted,
        [](AttackedHost& h) { h.Send(Chat("ring\x07the bell")); }, "control character"},
+      // Slot 100 holds no player of the fixture's teams: every place of the lineup names it.
+      {"a lineup naming an empty slot", Stage::InGame,
+       [](AttackedHost& h) {
+         std::string lineup = BuildLineup(h.W(), 1);
+         for (int offset = 20; offset < 339; ++offset) lineup[offset] = static_cast<char>(kPlayersPerTeam);
+         h.Send(lineup);
+       },
+       "a lineup entry names slot 100, which holds no player of the team"},
       {"a timeout asked while its side defends", Stage::InGame,
        [](AttackedHost& h) {
          h.W().game.GameSituation = "DEFENSE";
@@ -337,8 +346,49 @@ TEST(HostilePeer, APeerOpensOneBoxAtATime) {
   EXPECT_NE(boxes.Texts[1].find("OPPONENT-EXE-DATE was not expected now"), std::string::npos);
 }
 
-// The chat keeps its last 500 lines; the next session's chat starts empty.
-TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
+// The chat's rate bound: 1,000 lines at once, however long the session was idle before, and
+// after that allowance 100 lines a second. One line past either is a flood: the peer is dropped.
+TEST(HostilePeer, ChatTakes1000LinesAtOnceThen100ASecond) {
+  struct Case {
+    const char* Name;
+    int IdleSeconds;  // before the first lines
+    int First;        // lines sent at once
+    int Seconds;      // then waited
+    int Then;         // lines sent at once after the wait
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"idle, then the whole allowance", 5, 1000, 0, 0, true},
+      {"idle, then one line past the allowance", 5, 1001, 0, 0, false},
+      {"the allowance, then a second's 100 lines", 5, 1000, 1, 100, true},
+      {"the allowance, then 101 lines in one second", 5, 1000, 1, 101, false},
+      {"the allowance, then three seconds' 300 lines", 0, 1000, 3, 300, true},
+      {"the allowance, then 301 lines in three seconds", 0, 1000, 3, 301, false},
+  };
+  const auto flood = [](AttackedHost& h, int lines) {
+    if (lines == 0) return;
+    std::string text;
+    for (int i = 0; i < lines; ++i) text += Chat("line " + std::to_string(i));
+    h.Send(text, 4096);
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    AttackedHost h(Stage::Accepted);
+    h.Wait(c.IdleSeconds);
+    flood(h, c.First);
+    h.Wait(c.Seconds);
+    flood(h, c.Then);
+    EXPECT_EQ(h.Host().Connected(), c.Taken) << h.Host().ClosedReason;
+    if (!c.Taken) {
+      EXPECT_NE(h.Told().find("faster than they can be read"), std::string::npos) << h.Told();
+    }
+  }
+}
+
+// The chat keeps its last 500 lines. The next session's own lines start afresh (the bound is a
+// connection's), while the chat window keeps the run's conversation: the earlier session's
+// lines stay, the next one's follow them.
+TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheWindowKeepsTheRunsConversation) {
   AttackedHost h(Stage::Accepted);
   ChatForm chat(h.play);
   h.play.ChatLineAdded = [&chat](const Session& s, const std::string& line) { chat.AddLine(s, line); };
@@ -358,7 +408,8 @@ TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
   EXPECT_EQ(chat.ChatList.back(), "Opp>line 599");
   EXPECT_EQ(chat.SelectedLine, 499);
 
-  // The caller leaves; the next caller's session shows none of the first one's lines.
+  // The caller leaves; the next caller's session holds none of the first one's lines, the
+  // window all of them.
   h.caller->Drop(false);
   h.hostForm.Form_Load();
   LoopbackPair& next = h.net.Call();
@@ -367,11 +418,14 @@ TEST(HostilePeer, ChatKeepsItsLast500LinesAndTheNextSessionStartsAfresh) {
   h.hostForm.ACCEPTCommand_Click();
   EXPECT_TRUE(h.Host().ChatLines.empty());
   chat.Refresh();
-  EXPECT_TRUE(chat.ChatList.empty());
+  ASSERT_EQ(chat.ChatList.size(), 500u);
+  EXPECT_EQ(chat.ChatList.back(), "Opp>line 599");
   next.ClientEnd().Send(Chat("hello again"));
   next.Pump();
   chat.Refresh();
-  EXPECT_EQ(chat.ChatList, std::vector<std::string>{"Opp>hello again"});
+  ASSERT_EQ(chat.ChatList.size(), 500u);
+  EXPECT_EQ(chat.ChatList.front(), "Opp>line 101");
+  EXPECT_EQ(chat.ChatList.back(), "Opp>hello again");
 }
 
 }  // namespace

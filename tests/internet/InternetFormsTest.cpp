@@ -178,6 +178,113 @@ TEST(ChatWindow, LinesAreAddedAtTheEndAndTheListKeeps500) {
   EXPECT_EQ(chat.SelectedLine, -1) << "five lines or fewer: none selected";
 }
 
+// The chat's light is the game window's: red while the opponent calls, green on this machine's
+// turn, green outside a game, black once the session has ended, and black already behind the
+// box that tells the person (it stayed green there).
+TEST(ChatWindow, TheLightIsTheGameWindowsAndGoesOutWithTheSession) {
+  HostDesk d;
+  World& w = *d.w;
+  d.form.Form_Load();
+  LoopbackPair& caller = d.NamedCaller("Chatty");
+  d.form.ACCEPTCommand_Click();
+  ChatForm chat(d.play);
+  d.play.Changed = [&chat] { chat.Refresh(); };
+  chat.Refresh();
+  EXPECT_EQ(chat.LightColor, kStatusGreen) << "no game yet";
+  w.game.GameInProgress = "Y";
+  w.net.InternetHostSide = 2;
+  w.net.InternetClientSide = 1;
+  w.net.MessageShapeColor = kStatusRed;
+  chat.Refresh();
+  EXPECT_EQ(chat.LightColor, kStatusRed);
+  class LightAtTheBox final : public Prompter {
+   public:
+    explicit LightAtTheBox(const ChatForm& chat) : chat_(chat) {}
+    int Ask(const std::string&, const std::string&, MsgButtons, MsgIcon) override {
+      Seen.push_back(chat_.LightColor);
+      return MsgOk;
+    }
+    std::vector<long> Seen;
+
+   private:
+    const ChatForm& chat_;
+  } box(chat);
+  w.services.Prompt = &box;
+  caller.Drop(false);
+  EXPECT_EQ(box.Seen, std::vector<long>{0}) << "the light is out behind the box";
+}
+
+// The client's chat window is hidden when its session ends; the host's stays, showing the
+// opponent's last lines.
+TEST(ChatWindow, TheClientsSessionEndingHidesItsChatTheHostsDoesNot) {
+  for (const bool client : {true, false}) {
+    SCOPED_TRACE(client ? "the client" : "the host");
+    HostDesk d;
+    int hidden = 0;
+    d.play.ClientEnded = [&hidden] { ++hidden; };
+    if (client) {
+      ClientWindowForm window(d.play);
+      window.Form_Load();
+      window.MyScreenText_Change("Remote");
+      window.IPText = "127.0.0.1";
+      window.CONNECTCommand_Click();
+      ASSERT_FALSE(d.net.Calls.empty());
+      LoopbackPair& host = *d.net.Calls.back();
+      host.HostEnd().Send(FrameMessage("ID-REQUEST") + FrameMessage("CALLACCEPTED"));
+      host.Pump();
+      ASSERT_EQ(d.w->net.InternetClientConnected, "Y");
+      host.Drop(true);
+    } else {
+      d.form.Form_Load();
+      LoopbackPair& caller = d.NamedCaller("Chatty");
+      d.form.ACCEPTCommand_Click();
+      caller.Drop(false);
+    }
+    EXPECT_EQ(hidden, client ? 1 : 0);
+  }
+}
+
+// The screen name typed in the client window is the one the next call sends, in a later
+// session of the run too: the main window's activation reads the setup file again, which
+// reset it to "MyName". The call keeps it in the setup file.
+TEST(ClientWindow, TheScreenNameTypedOutlivesTheMainWindowsActivation) {
+  HostDesk d;
+  World& w = *d.w;
+  LoadSetup(w);
+  w.program.BBsetup.ScreenNameHintShown = 44;
+  ClientWindowForm window(d.play);
+  window.Form_Load();
+  window.Form_Activate();
+  window.MyScreenText_Change("Remote Coach");
+  window.IPText = "127.0.0.1";
+  window.CONNECTCommand_Click();
+  ASSERT_FALSE(d.net.Calls.empty());
+  LoadSetup(w);  // the main window activates
+  EXPECT_EQ(w.program.BBsetup.ScreenName.Get(), "Remote Coach");
+  window.CancelCommand_Click();
+  window.Form_Activate();
+  EXPECT_EQ(window.MyScreenText, "Remote Coach");
+}
+
+// A call the host refuses at once (nothing listens) says so in the client window, Connect
+// enabled again; it kept saying " Locating host computer... ".
+TEST(ClientWindow, ACallRefusedAtOnceSaysItCouldNotConnect) {
+  HostDesk d;
+  ClientWindowForm window(d.play);
+  d.play.Changed = [&window] { window.Refresh(); };
+  window.Form_Load();
+  window.MyScreenText_Change("Remote");
+  window.IPText = "127.0.0.1";
+  window.CONNECTCommand_Click();
+  EXPECT_EQ(window.MESSAGELabel.Caption, " Locating host computer... ");
+  EXPECT_FALSE(window.CONNECTCommand.Enabled);
+  ASSERT_FALSE(d.net.Calls.empty());
+  d.net.Calls.back()->Drop(true);
+  EXPECT_EQ(window.MESSAGELabel.Caption, " Could not connect to the host computer. ");
+  EXPECT_TRUE(window.CONNECTCommand.Enabled);
+  EXPECT_TRUE(d.prompts.Shown().empty()) << "no box: the window's line says it";
+}
+
 // Each field of the internet settings, edited in the window and read back from the setup file.
 TEST(InternetSettings, EachFieldIsEditedAndReadBack) {
   std::unique_ptr<World> w = FormsLeague().MakeWorld();

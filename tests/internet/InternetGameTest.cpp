@@ -472,6 +472,11 @@ TEST(ClientGame, AFailingMessageFromTheHostClosesTheConnectionAndChangesNothing)
       {"a scoreboard with 12 timeouts", [](World& h) { return Patched(BuildScoreboard(h), 32, 12); }},
       {"a lineup with a slot past 11", [](World& h) { return Patched(BuildLineup(h, 2), 400, 12); }},
       {"a lineup entry past the roster", [](World& h) { return Patched(BuildLineup(h, 2), 25, char(101)); }},
+      // Slot 100 holds no player of the fixture's teams.
+      {"a lineup naming a slot that holds no player of the team",
+       [](World& h) { return Patched(BuildLineup(h, 2), 25, char(kPlayersPerTeam)); }},
+      {"a kicker from a slot that holds no player of the team",
+       [](World& h) { return Patched(BuildLineup(h, 2), 345, char(kPlayersPerTeam)); }},
       {"a play with a carrier past the roster", [](World& h) { return Patched(BuildPlayByPlay(h), 4246, char(120)); }},
       // The route's field is 12 characters wide; the game holds a route of at most 8.
       {"a play whose route is longer than a route can be",
@@ -594,7 +599,8 @@ TEST(InternetDialogs, EachChoiceOfTheClientSetsTheHostsSidesAndClosesBothCopies)
     DialogPair d;
     World& h = d.host.World();
     h.play.Quarter = k.Quarter;
-    h.game.GameStarted = "N";
+    // The game window's first activation has marked the game started, before its coin toss.
+    h.game.GameStarted = "Y";
     h.play.OffenseSide = 2;
     h.play.DefenseSide = 1;
     d.hostPeer.SendMessage(h, k.Opening, k.Payload);
@@ -607,6 +613,11 @@ TEST(InternetDialogs, EachChoiceOfTheClientSetsTheHostsSidesAndClosesBothCopies)
     EXPECT_EQ(h.play.OffenseSide, k.Offense == 0 ? 2 : k.Offense);
     EXPECT_EQ(h.play.DefenseSide, 3 - h.play.OffenseSide);
     const bool closed = k.Offense != 0;
+    // The opening's kicker receives the second half, its receiver kicks it.
+    if (closed && k.Window == EngineWindow::CoinToss) {
+      EXPECT_EQ(h.game.SecondHalfReceivingSide, h.play.DefenseSide);
+      EXPECT_EQ(h.game.SecondHalfKickingSide, h.play.OffenseSide);
+    }
     EXPECT_EQ(d.hostView.Hidden.size(), closed ? 1u : 0u) << "the host's copy closes when the choice is applied";
     EXPECT_EQ(d.clientView.Hidden.size(), closed ? 1u : 0u) << "and tells the client to close its copy";
   }
@@ -641,6 +652,65 @@ TEST(InternetDialogs, TheTimeoutQuestionAndTheCoinTossOfADefaultWinner) {
   d.clientSession.SendMessage(FrameMessage("CLIENTCOIN-RECEIVE"));
   d.link.Pump();
   EXPECT_FALSE(d.hostSession.Connected()) << "a choice the host did not ask for";
+}
+
+// The client's coin-toss choices are taken only while the host awaits one of them: after the
+// host's COINTOSSFORM of a toss the client won (a deferral only under the deferral rule), and
+// after the host's own deferral (a receive or a kick). Anything else is refused: the connection
+// closes and the host's person is told.
+TEST(InternetDialogs, ACoinTossChoiceTheHostDoesNotAwaitNowIsRefused) {
+  struct Case {
+    const char* Name;
+    int DeferRule;
+    bool ClientWon;
+    std::vector<std::string> Before;  // what the host has sent ("SERVER-DEFERRED") or taken
+    const char* Choice;
+    bool Taken;
+  };
+  const Case cases[] = {
+      {"a receive after the toss", 1, true, {}, "CLIENTCOIN-RECEIVE", true},
+      {"a kick while the deferral is offered", 1, true, {}, "CLIENTCOIN-KICK", true},
+      {"a deferral under the rule", 1, true, {}, "CLIENTCOIN-DEFER", true},
+      {"a deferral without the rule", 0, true, {}, "CLIENTCOIN-DEFER", false},
+      {"a receive once the client has deferred", 1, true, {"CLIENTCOIN-DEFER"}, "CLIENTCOIN-RECEIVE", false},
+      {"a second deferral", 1, true, {"CLIENTCOIN-DEFER"}, "CLIENTCOIN-DEFER", false},
+      {"a second choice", 1, true, {"CLIENTCOIN-KICK"}, "CLIENTCOIN-RECEIVE", false},
+      {"a choice of a toss the host won", 1, false, {}, "CLIENTCOIN-KICK", false},
+      {"a kick after the host deferred", 1, false, {"SERVER-DEFERRED"}, "CLIENTCOIN-KICK", true},
+      {"a deferral after the host deferred", 1, false, {"SERVER-DEFERRED"}, "CLIENTCOIN-DEFER", false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    DialogPair d;
+    World& h = d.host.World();
+    ScriptedPrompter hostPrompts;
+    h.services.Prompt = &hostPrompts;
+    h.play.Quarter = 1;
+    h.game.GameStarted = "Y";
+    h.league.LeagueRules.DeferCoinToss = static_cast<std::uint8_t>(k.DeferRule);
+    const std::string winner = std::to_string(k.ClientWon ? kClientSide : 3 - kClientSide);
+    d.hostPeer.SendMessage(h, "COINTOSSFORM", winner + winner + std::string(49, ' ') + std::to_string(k.DeferRule));
+    d.link.Pump();
+    for (const std::string& before : k.Before) {
+      if (before == "SERVER-DEFERRED") {
+        d.hostPeer.SendMessage(h, before, "");
+      } else {
+        d.clientSession.SendMessage(FrameMessage(before));
+      }
+      d.link.Pump();
+    }
+    ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;
+    d.clientSession.SendMessage(FrameMessage(k.Choice));
+    d.link.Pump();
+    EXPECT_EQ(d.hostSession.Connected(), k.Taken) << d.hostSession.ClosedReason;
+    if (k.Taken) {
+      EXPECT_TRUE(hostPrompts.Shown().empty());
+    } else {
+      ASSERT_EQ(hostPrompts.Shown().size(), 1u) << "the person is told once";
+      EXPECT_NE(hostPrompts.Shown()[0].Text.find(std::string(k.Choice) + " was not expected now"), std::string::npos)
+          << hostPrompts.Shown()[0].Text;
+    }
+  }
 }
 
 // The client won the toss and deferred: the host's coin-toss window, open since the toss, takes
@@ -804,11 +874,15 @@ TEST(InternetDialogs, APenaltyDecidedOnTheClientIsAppliedOnTheHostAndClosesBothW
     f.KickPenaltyOption = k.Category == 3 ? 2 : 0;
     f.FieldGoalPenaltyOption = k.Category == 4 ? 2 : 0;
     h.play.PlayCategory = k.Category;
+    // The play began on the defence's 30 (the scoreboard of the last play said so).
+    c.play.YardsToGoal = 30;
+    c.play.BallOnYardLine = 0;
     d.hostPeer.SendMessage(h, "REFEREE", "");
     d.link.Pump();
     ASSERT_TRUE(d.clientSession.Connected()) << d.clientSession.ClosedReason;
     ASSERT_EQ(d.ClientShown.size(), 1u);
     EXPECT_EQ(d.ClientShown[0], EngineWindow::Referee);
+    EXPECT_EQ(c.play.BallOnYardLine, 30) << "the window's \"Ball On\" (it read 0)";
     EXPECT_EQ(c.penalty.PenaltyName, "HOLDING - Smith");
     EXPECT_EQ(c.penalty.PenaltyYards, -10);
     EXPECT_EQ(c.penalty.PenaltyChooserSide, kClientSide);

@@ -115,7 +115,8 @@ std::vector<HostCase> HostCases() {
   return {
       {"the opponent's call awaited, the connection closes", opponentCalls, closes, true, kBothSides},
       {"the opponent's call awaited, a message refused", opponentCalls, refused, true, "was not expected now"},
-      {"the opponent's call awaited, his disconnect notice", opponentCalls, notice, true, ""},
+      {"the opponent's call awaited, his disconnect notice", opponentCalls, notice, true,
+       "Your opponent has disconnected!\n\nYou now call the plays of both sides."},
       {"the host's own call", hostCalls, closes, false, kBothSides},
       {"a play being presented", presenting, closes, false, kBothSides},
   };
@@ -131,13 +132,8 @@ TEST(LostOpponent, TheHostIsToldAndCoachesBothSidesFromWhereTheGameStood) {
     const std::uint64_t game = test::GameDigest(w);
     c.End(h);
     EXPECT_FALSE(h.host.Connected());
-    if (*c.Told == '\0') {
-      EXPECT_TRUE(h.prompts.Shown().empty()) << "the notice in the chat tells";
-      EXPECT_EQ(h.host.ChatLines.back(), "Opp>Your opponent has disconnected!");
-    } else {
-      ASSERT_EQ(h.prompts.Shown().size(), 1u);
-      EXPECT_NE(h.prompts.Shown()[0].Text.find(c.Told), std::string::npos) << h.prompts.Shown()[0].Text;
-    }
+    ASSERT_EQ(h.prompts.Shown().size(), 1u);
+    EXPECT_NE(h.prompts.Shown()[0].Text.find(c.Told), std::string::npos) << h.prompts.Shown()[0].Text;
     EXPECT_EQ(w.net.InternetHosting, "N");
     EXPECT_EQ(w.net.InternetHostSide, 0);
     EXPECT_EQ(w.net.InternetClientSide, 0);

@@ -129,23 +129,26 @@ TEST(SessionChat, TheDisconnectNoticeEndsTheGameOnTheHost) {
   EXPECT_EQ(pair.hostPrompts.Beeps, beeps + 1);
 }
 
+// Each request is one click's and has its answer: two requests made before either answer came
+// have both their answers taken, each in its box (the second answer to two requests was
+// refused, and the session ended). An answer to no request is refused.
 TEST(SessionVersion, EachEndAsksTheOtherForItsVersion) {
   SessionPair pair;
   pair.host.OwnVersion = "Host build 1";
   pair.client.OwnVersion = "Client build 2";
+  int requests = 0;
+  pair.host.Taken = [&requests](const std::string& m) { requests += m.rfind("REQUEST-EXE-DATE", 0) == 0 ? 1 : 0; };
   ASSERT_TRUE(pair.client.RequestVersion());
-  EXPECT_FALSE(pair.client.RequestVersion()) << "one request at a time";
+  ASSERT_TRUE(pair.client.RequestVersion());
   pair.link.Pump();
-  ASSERT_EQ(pair.clientPrompts.Shown().size(), 1u) << "one answer, one box";
+  EXPECT_EQ(requests, 2) << "one request a click";
+  ASSERT_TRUE(pair.client.Connected()) << pair.client.ClosedReason;
+  ASSERT_EQ(pair.clientPrompts.Shown().size(), 2u) << "two answers, two boxes";
   EXPECT_EQ(pair.clientPrompts.Shown()[0].Text, "Your Game File: Client build 2\r\rYour Opponent: Host build 1");
   EXPECT_EQ(pair.clientPrompts.Shown()[0].Title, "Verify Game File Date");
   ASSERT_TRUE(pair.host.RequestVersion());
   pair.link.Pump();
   EXPECT_EQ(pair.host.OpponentVersion, "Client build 2");
-  // Answered, the next request may go.
-  EXPECT_TRUE(pair.client.RequestVersion());
-  pair.link.Pump();
-  EXPECT_EQ(pair.clientPrompts.Shown().size(), 2u);
   // An answer nobody asked for is refused and ends the connection.
   pair.host.SendMessage(FrameMessage("OPPONENT-EXE-DATE", LeftAlign("Again", 50)));
   pair.link.Pump();

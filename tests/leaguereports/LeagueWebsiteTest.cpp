@@ -127,7 +127,10 @@ TEST(LeagueWebsite, EveryPageEscapedAndLinked) {
   s.form.SkedList.ListIndex = 2;  // "Start with week 2"
   s.w.services.HeadlessPrompter.AutoOk = true;
   s.form.Command1_Click();
-  EXPECT_EQ(s.w.services.HeadlessPrompter.Shown().back().Text, "Website finished!");
+  // The message says where the pages were written.
+  EXPECT_EQ(s.w.services.HeadlessPrompter.Shown().back().Text,
+            "Website finished!\r\n\r\nIts pages are in " + s.Folder() + " (the home page: Index.htm).");
+  EXPECT_EQ(s.w.services.HeadlessPrompter.Shown().back().Title, "Website finished!");
   EXPECT_FALSE(s.form.Visible);
   test::ExpectGolden("leaguereports/WebsiteIndex.htm", s.Page("Index.htm"));
   test::ExpectGolden("leaguereports/WebsiteRecords.htm", s.Page("records.htm"));
@@ -347,7 +350,7 @@ TEST(LeagueWebsite, TheProgramsBuildersFeedTheLeadersComparisonAndTeamPages) {
   }
   w.services.HeadlessPrompter.AutoOk = true;
   form.Command1_Click();
-  EXPECT_EQ(w.services.HeadlessPrompter.Shown().back().Text, "Website finished!");
+  EXPECT_EQ(w.services.HeadlessPrompter.Shown().back().Title, "Website finished!");
   std::vector<std::string> expected = {"Index.htm", "records.htm", "leaders.htm", "offense.htm", "defense.htm"};
   const std::string folder = w.program.LeagueFolder + "WEBSITE/";
   const auto page = [&folder](const std::string& name) { return FileText(folder + name); };

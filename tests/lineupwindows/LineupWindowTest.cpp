@@ -7,10 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "LineupWindowsWorld.h"
+#include "model/Windows.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -123,6 +125,38 @@ TEST_F(LineupWindow, SubstitutesGridListsTheClickedSlot) {
   EXPECT_EQ(f.SubGrid[1][1], "Pass   0   0.0");
   EXPECT_EQ(f.SubGrid[1][2], "Inj-2");
   EXPECT_EQ(f.SubGridPlayer[2], 2);
+}
+
+// The player card opened from the substitutes gives the window its activation back as it closes,
+// and that activation leaves the display as it was: the formation chosen and the slot's
+// substitutes; the activation after it is a whole one again.
+TEST_F(LineupWindow, ReturningFromThePlayerCardLeavesTheDisplayAsItWas) {
+  LineupWindowForm& f = Open();
+  WindowRegistry& windows = s->services.Windows;
+  WindowEvents events;
+  events.Activate = [&f] { f.Form_Activate(); };
+  auto asShownWindow = [&](const std::function<void()>& click) {
+    windows.Register(FormId::FBLineup, [&](World&) {
+      windows.SetActivation(FormId::FBLineup, [&events] { events.ActivateAgain(); });
+      events.Run(click);
+    });
+    windows.Open(*s, FormId::FBLineup);
+  };
+  f.PlatoonList.ListIndex = 2;
+  f.PlatoonList_Click();
+  f.Grid_Click(kQbRow, 1);
+  const auto substitutes = f.SubGridPlayer;
+  ASSERT_NE(substitutes[2], 0);
+  int cards = 0;
+  windows.Register(FormId::PLAYERFORM, [&cards](World&) { ++cards; });
+  asShownWindow([&f] { f.SubGrid_Click(2); });
+  EXPECT_EQ(cards, 1);
+  EXPECT_EQ(f.ShownOffenseFormation, 3);
+  EXPECT_EQ(f.SubGridPlayer, substitutes);
+  EXPECT_EQ(f.ReturningFromPlayerCard, 0);
+  // The next activation is a whole one: outside a game the window goes back to formation 1.
+  f.Form_Activate();
+  EXPECT_EQ(f.ShownOffenseFormation, 1);
 }
 
 struct SwapCase {

@@ -149,6 +149,43 @@ TEST(LeagueFolderChoice, MissingRecentFolderIsToldAndNothingChanges) {
   EXPECT_EQ(world.Prompter.Shown().size(), 2u);
 }
 
+// The main window's list after switches back and forth: each league once, though the list in
+// memory keeps a second copy of a league switched back to. A recent league whose folder is
+// deleted while the program runs stays listed after the main window reads the setup again (as
+// its activation does); choosing it says it is not available and changes nothing.
+TEST(LeagueFolderChoice, TheMainWindowListsEachLeagueOnceAndKeepsAGoneOneListed) {
+  ShellWorld world;
+  world.Start();
+  World& w = *world;
+  const std::string first = w.program.LeagueFolder;
+  const std::string second = SecondLeague(world);
+  PromoteLeagueFolder(w, second);
+  SaveRecentLeagues(w);
+  RecentLeagueSwitch(w, RecentEntryText(w, first));
+  RecentLeagueSwitch(w, RecentEntryText(w, second));
+  RecentLeagueSwitch(w, RecentEntryText(w, first));
+  ASSERT_EQ(w.program.LeagueFolder, first);
+  world.Form->SetNews();
+  const std::vector<std::string> listed{RecentEntryText(w, first), RecentEntryText(w, second)};
+  EXPECT_EQ(world.Form->RecentList.Items, listed);
+  EXPECT_EQ(RecentFileEntries(w), (std::vector<std::string>{first, second}));
+
+  std::filesystem::remove_all(second);
+  LoadSetup(w);
+  world.Form->SetNews();
+  EXPECT_EQ(world.Form->RecentList.Items, listed);
+  const auto recentBefore = w.program.RecentLeagues;
+  RecentLeagueSwitch(w, RecentEntryText(w, second));
+  ASSERT_EQ(world.Prompter.Shown().size(), 1u);
+  EXPECT_EQ(world.Prompter.Shown()[0].Text, second + " is not available!");
+  EXPECT_EQ(world.Prompter.Shown()[0].Title, second + " is not available!");
+  EXPECT_EQ(w.program.LeagueFolder, first);
+  for (long k = 1; k <= 50; ++k) EXPECT_EQ(w.program.RecentLeagues[k], recentBefore[k]) << k;
+  world.Form->SetNews();
+  EXPECT_EQ(world.Form->RecentList.Items, listed);
+  EXPECT_EQ(RecentFileEntries(w), (std::vector<std::string>{first, second}));
+}
+
 TEST(LeagueFolderChoice, PromotionDropsTheFiftiethEntry) {
   ShellWorld world;
   auto& list = world->program.RecentLeagues;

@@ -4,11 +4,14 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "data/Folders.h"
 #include "mainwindow/AboutBox.h"
 #include "mainwindow/KeyLegend.h"
 #include "mainwindow/ShellWorld.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -41,6 +44,23 @@ TEST(KeyLegend, ShowsEightyRowsSortedOnTheSymbol) {
   // The first column takes a tenth of the grid.
   EXPECT_DOUBLE_EQ(form.GridColumn0Width + form.GridColumn1Width, form.GridControl.Width);
   EXPECT_DOUBLE_EQ(form.GridColumn0Width, std::round(form.GridControl.Width * 0.1));
+}
+
+// The legend takes the main window's background picture, as the other windows over it do: the
+// texture file of the program's folder when the desktop can show it, else none (its colour).
+TEST(KeyLegend, TakesTheMainWindowsBackgroundPicture) {
+  for (const bool texture : {true, false}) {
+    SCOPED_TRACE(texture ? "the texture there" : "no texture");
+    ShellWorld world;
+    const std::string path = InCurrentFolder(*world, kTexturePicture);
+    if (texture) ReplaceFile(path, std::string_view("a picture"));
+    world.Start();
+    EXPECT_EQ(world.Form->Picture, texture ? path : std::string());
+    KeyLegendForm form(*world);
+    form.Form_Load();
+    EXPECT_EQ(form.Picture, world.Form->Picture);
+    EXPECT_EQ(form.BackColor, Rgb(0, 64, 0));
+  }
 }
 
 TEST(KeyLegend, PrintsTheGridThroughTheReportViewer) {

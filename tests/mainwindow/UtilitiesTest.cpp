@@ -211,7 +211,9 @@ TEST(ShellDocuments, AManualUnderOneHundredBytesIsMissing) {
 }
 
 // The installation's settings file is read anew: the firewall's message and the Internet
-// menu's two port items name the port in use after each change of the file.
+// menu's two port items name the port in use after each change of the file, at the main
+// window's activation and whenever the Internet menu opens (they kept the old port until the
+// next activation).
 TEST(InternetCommands, TheFirewallAndTheMenusNameThePortInUse) {
   ShellWorld world;
   world.Start();
@@ -225,11 +227,17 @@ TEST(InternetCommands, TheFirewallAndTheMenusNameThePortInUse) {
     SCOPED_TRACE(c.Port);
     std::remove(file.c_str());
     if (c.File != nullptr) std::ofstream(file) << c.File;
-    world.Form->Form_Activate();
     const std::string port = std::to_string(c.Port);
-    ASSERT_NE(world.Form->FindMenu("OpenPort32019"), nullptr);
-    EXPECT_EQ(world.Form->FindMenu("OpenPort32019")->Caption, "Open Windows Firewall Port " + port);
-    EXPECT_EQ(world.Form->FindMenu("ForwardPort32019")->Caption, "Forward Port " + port + " - Router");
+    for (const bool activation : {false, true}) {
+      if (activation) {
+        world.Form->Form_Activate();
+      } else {
+        world.Form->MenuOpening("InternetTools");
+      }
+      ASSERT_NE(world.Form->FindMenu("OpenPort32019"), nullptr);
+      EXPECT_EQ(world.Form->FindMenu("OpenPort32019")->Caption, "Open Windows Firewall Port " + port);
+      EXPECT_EQ(world.Form->FindMenu("ForwardPort32019")->Caption, "Forward Port " + port + " - Router");
+    }
     OpenFirewallPort(*world);
     EXPECT_EQ(world.Prompter.Shown().back().Title, "Port " + port);
     EXPECT_NE(world.Prompter.Shown().back().Text.find("on port " + port + " "), std::string::npos);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,87 @@ TEST(MenuItemCaption, AccessKeyAndShownText) {
     EXPECT_EQ(item.AccessKey(), c.Key) << c.Caption;
     EXPECT_EQ(item.PlainCaption(), c.Shown) << c.Caption;
   }
+}
+
+// A modal window opened over another modal window gives that window its activation back when
+// it closes, through the activation the window's skin left; the main window's and the game
+// window's come only with the close of the outermost one. A window that left none is passed
+// over, and what a window left goes with it.
+TEST(WindowRegistry, AModalWindowActivatesAgainWhenAWindowItOpenedCloses) {
+  auto w = MakeWorld();
+  WindowRegistry& r = w->services.Windows;
+  std::vector<std::string> log;
+  r.AfterModal = [&] { log.push_back("main"); };
+  r.SetReturnActivation(FormId::GAMEFORM, [&] { log.push_back("game"); });
+  r.SetShowing(FormId::GAMEFORM, true);
+  bool rosterLeaves = true;
+  r.Register(FormId::ROSTERFORM, [&](World& world) {
+    if (rosterLeaves) r.SetActivation(FormId::ROSTERFORM, [&] { log.push_back("roster again"); });
+    r.Open(world, FormId::FBLineup);
+    log.push_back("lineups closed");
+    r.Open(world, FormId::PLAYERFORM);
+    log.push_back("card closed");
+  });
+  r.Register(FormId::FBLineup, [&](World& world) {
+    r.SetActivation(FormId::FBLineup, [&] { log.push_back("lineups again"); });
+    r.Open(world, FormId::PLAYERFORM);
+  });
+  r.Register(FormId::PLAYERFORM, [](World&) {});
+  r.Open(*w, FormId::ROSTERFORM);
+  EXPECT_EQ(log, (std::vector<std::string>{"lineups again", "roster again", "lineups closed", "roster again", "card closed",
+                                           "main", "game"}));
+  // The roster window's activation went with it: the card opened alone reaches the main window.
+  log.clear();
+  r.Open(*w, FormId::PLAYERFORM);
+  EXPECT_EQ(log, (std::vector<std::string>{"main", "game"}));
+  // A window whose skin left no activation does not activate again.
+  log.clear();
+  rosterLeaves = false;
+  r.Open(*w, FormId::ROSTERFORM);
+  EXPECT_EQ(log, (std::vector<std::string>{"lineups again", "lineups closed", "card closed", "main", "game"}));
+  // A window shown outside the registry reports its close: the registry's window under it
+  // activates again; over no window of the registry nothing happens.
+  log.clear();
+  r.Register(FormId::ROSTERFORM, [&](World&) {
+    r.SetActivation(FormId::ROSTERFORM, [&] { log.push_back("roster again"); });
+    r.ModalChildClosed();
+    r.SetActivation(FormId::ROSTERFORM, nullptr);
+    r.ModalChildClosed();
+  });
+  r.Open(*w, FormId::ROSTERFORM);
+  r.ModalChildClosed();
+  EXPECT_EQ(log, (std::vector<std::string>{"roster again", "main", "game"}));
+}
+
+// The activation a window is asked for again follows the event procedure that opened the
+// closed window (after the outermost of nested procedures), runs at once when no procedure
+// runs, and is not asked again while it runs.
+TEST(WindowEvents, TheActivationFollowsTheEventThatOpenedTheClosedWindow) {
+  WindowEvents events;
+  std::vector<std::string> log;
+  events.Activate = [&] {
+    log.push_back("activate");
+    events.ActivateAgain();  // a window the activation opened closes
+  };
+  events.Run([&] {
+    log.push_back("command");
+    events.Run([&] {
+      events.ActivateAgain();
+      log.push_back("inner steps");
+    });
+    log.push_back("command's steps after its window");
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"command", "inner steps", "command's steps after its window", "activate"}));
+  log.clear();
+  events.Run([&] { log.push_back("no window"); });
+  events.ActivateAgain();
+  EXPECT_EQ(log, (std::vector<std::string>{"no window", "activate"}));
+  EXPECT_FALSE(events.Busy());
+  // A procedure that fails leaves no mark: the next ask runs at once.
+  log.clear();
+  EXPECT_THROW(events.Run([] { throw std::runtime_error("file"); }), std::runtime_error);
+  events.ActivateAgain();
+  EXPECT_EQ(log, std::vector<std::string>{"activate"});
 }
 
 }  // namespace

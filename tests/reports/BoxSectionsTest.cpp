@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "game/engine/completion/GameCompletion.h"
+#include "game/engine/rules/InjuryRecords.h"
 #include "reports/BoxText.h"
 #include "reports/BoxViewer.h"
 
@@ -198,6 +200,55 @@ TEST(BoxSections, Injuries) {
   EXPECT_EQ(v.Box().BoxLabel[3].BackColor, kHarborBack);
   EXPECT_NEAR(v.Box().BoxLabel[1].Left, kMargin, 1e-6);
   EXPECT_EQ(v.Box().BoxLabel[5].Caption, " Out");
+}
+
+// The box score of a game between a team of two letters ("SD") and one of three ("HAR"): the
+// injury lines the game writes (in the game, a late scratch, after the game) are printed into
+// the box text and read back by the viewer from their columns, every name and status whole.
+TEST(BoxSections, InjuryLinesOfTwoAndThreeLetterTeamsReadBackWhole) {
+  BoxViewerWorld v;
+  World& w = v.w;
+  v.Team(1, 5, "San Diego", "Chargers", "SD", kStoneFore, kStoneBack);
+  struct Hurt {
+    int Side;
+    int Slot;
+    const char* Surname;
+    const char* Kind;  // "in game", "pre", "post"
+  };
+  const Hurt hurt[] = {{1, 3, "Gaines", "in game"}, {1, 4, "Reyna", "pre"}, {1, 5, "Ortiz", "post"},
+                       {2, 6, "Vale", "in game"},   {2, 7, "Lopez", "pre"}, {2, 8, "Banks", "post"}};
+  w.play.Quarter = 2;
+  w.game.ClockText = " 9:05";
+  for (const Hurt& h : hurt) {
+    w.sides[h.Side].PlayerLastName[h.Slot] = h.Surname;
+    const std::string kind = h.Kind;
+    if (kind == "in game") rules::AddInGameReportLine(w, h.Side, h.Slot, "Out 2 Weeks");
+    else if (kind == "pre") rules::AddLateScratchReportLine(w, h.Side, h.Slot);
+    else rules::AddPostGameReportLine(w, h.Side, h.Slot);
+  }
+  // The box text's injury section as the box printer lays it out.
+  PrintBoxScoreSummary(w);
+  std::vector<std::string> text = {"Title"};
+  const std::string printed = w.completion.BoxReport.Text();
+  for (std::size_t from = 0, at; (at = printed.find("\r\n", from)) != std::string::npos; from = at + 2)
+    text.push_back(printed.substr(from, at - from));
+  text.push_back("");
+  text.push_back(PassingHeading());
+  v.OpenOn(5, text);
+  const BoxScoreViewer& b = v.Box();
+  // Five labels an entry (quarter, clock, team, name, status), each trimmed here: the visitor's
+  // three entries, then the home team's three.
+  const std::vector<std::string> expected = {"2|9:05|SD|Gaines|Out 2 Weeks", "2|Pre|SD|Reyna|Out", "|Post|SD|Ortiz|Out",
+                                             "2|9:05|HAR|Vale|Out 2 Weeks",  "2|Pre|HAR|Lopez|Out", "|Post|HAR|Banks|Out"};
+  ASSERT_GE(b.BoxLabelCount, 30);
+  for (std::size_t e = 0; e < expected.size(); ++e) {
+    std::string row;
+    for (long k = 1; k <= 5; ++k) row += (k > 1 ? "|" : "") + Trim(b.BoxLabel[static_cast<long>(e) * 5 + k].Caption);
+    EXPECT_EQ(row, expected[e]) << "entry " << e + 1;
+  }
+  // Each team's abbreviation takes its team's colours.
+  EXPECT_EQ(b.BoxLabel[3].BackColor, kStoneBack);
+  EXPECT_EQ(b.BoxLabel[18].BackColor, kHarborBack);
 }
 
 TEST(BoxSections, Lineups) {

@@ -14,6 +14,7 @@
 #include "data/PlayerFiles.h"
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
+#include "fixtures/CrashPoints.h"
 #include "game/loading/SaveTeam.h"
 #include "model/Windows.h"
 #include "rosterwindow/CoachLock.h"
@@ -492,6 +493,53 @@ TEST(ResetStats, TheShownTeamsReplayedSeasonStartsOver) {
       EXPECT_EQ(RecordByte(w.league.TeamMisc[1], 67), 0) << c.Name;
     }
   }
+}
+
+// The reset is one journaled update: a write failing after any file of it leaves the team's
+// files (and every other file of the league) as they were; the first run without a fault resets.
+int resetFaultAt = 0;
+int resetWritesSeen = 0;
+void FailResetWrite(const char* what) {
+  if (std::string(what) == "file written" && ++resetWritesSeen == resetFaultAt) throw IoError("a fault injected");
+}
+
+TEST(ResetStats, AWriteFailingPartWayLeavesTheTeamsFilesAsTheyWere) {
+  int faults = 0;
+  for (resetFaultAt = 1;; ++resetFaultAt) {
+    SCOPED_TRACE("fault after write " + std::to_string(resetFaultAt));
+    RosterWorld world;
+    World& w = *world;
+    Open(world);
+    Side& s = w.sides[1];
+    s.StatLines[2][3].RushYards = 212;
+    s.SideTeamHeader.Wins = 3;
+    TeamMiscRecord misc = ReadTeamMiscRecord(w, 1);
+    reinterpret_cast<unsigned char*>(&misc)[67] = 9;  // a replayed-season counter
+    WriteTeamMiscRecord(w, 1, misc);
+    w.league.TeamMisc[1] = misc;
+    SaveTeam(w);
+    s.Players[3].ShortName = "Renamed";  // saved by the reset first
+    const test::FolderImage before = test::ImageOf(w.program.LeagueFolder);
+    world.Prompter.Expect(MsgYes);
+    resetWritesSeen = 0;
+    SetCrashPointHook(FailResetWrite);
+    bool failed = false;
+    try {
+      ResetStatsCommand(*world.Form);
+    } catch (const IoError&) {
+      failed = true;
+    }
+    SetCrashPointHook(nullptr);
+    if (!failed) {
+      EXPECT_EQ(FileRecord<StatLine>(w, 1, 3, BlockPart::Line2).RushYards, 0);
+      EXPECT_EQ(ReadTeamRecord(w, 1).Wins, 0);
+      EXPECT_EQ(RecordByte(ReadTeamMiscRecord(w, 1), 67), 0);
+      break;
+    }
+    ++faults;
+    EXPECT_EQ(test::Differences(test::ImageOf(w.program.LeagueFolder), before), std::vector<std::string>{});
+  }
+  EXPECT_GE(faults, 3) << "the roster file, the team's settings and its record are each written by the commit";
 }
 
 // ---- the coach lock and the menus in a game ------------------------------------------------------------

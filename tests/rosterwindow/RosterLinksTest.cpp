@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <utility>
@@ -87,6 +88,25 @@ const MenuItem* LinkItem(const RosterForm& f, const std::string& name) {
     for (const MenuItem& item : top.Items)
       if (item.Name == name) return &item;
   return nullptr;
+}
+
+// The Roster Tools menu reads "R&oster Tools" (its access key O), one menu holding the items
+// the lineup commands, the player commands and the links each add.
+TEST(RosterLinks, TheRosterToolsMenuReadsROsterTools) {
+  RosterWorld world;
+  world.Open();
+  const RosterForm& f = *world.Form;
+  std::vector<const MenuItem*> tools;
+  for (const MenuItem& top : f.Menus)
+    if (top.Name == "ROSTERTOOLSMENU") tools.push_back(&top);
+  ASSERT_EQ(tools.size(), 1u);
+  EXPECT_EQ(tools[0]->Caption, "R&oster Tools");
+  EXPECT_EQ(tools[0]->AccessKey(), 'O');
+  std::vector<std::string> items;
+  for (const MenuItem& item : tools[0]->Items) items.push_back(item.Name);
+  for (const char* name : {"WEEKSOFF", "DRAFTPLAYER", "ImportPlayerMenu", "RELEASEALLPLAYERS", "RESETSALARIES",
+                           "RESETALLSTATS", "PrintPlayerCardsMenu", "DEFAULTRATINGS"})
+    EXPECT_NE(std::find(items.begin(), items.end(), name), items.end()) << name;
 }
 
 TEST(RosterLinks, OnlyWindowsOfThisProgramOpen) {

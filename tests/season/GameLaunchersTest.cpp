@@ -274,7 +274,8 @@ TEST_F(Launchers, AnUnscheduledLeagueGameIsPlayedAtOnceAndCountsInTheStandings) 
   EXPECT_EQ(W().game.GameInProgress, "N");
   // Nothing keeps the main window's activation from showing the league again.
   EXPECT_EQ(W().game.SkipGameDisplay, "N");
-  EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
+  // No game window, and the game-over window with the final score at the game's end.
+  EXPECT_EQ(view_.Shown, (std::vector<EngineWindow>{EngineWindow::GameSetup, EngineWindow::GameOver}));
   const TeamRecord visitor = ReadTeamRecord(W(), 3);
   const TeamRecord home = ReadTeamRecord(W(), 4);
   EXPECT_EQ(visitor.Wins + visitor.Losses + visitor.Ties, 1);
@@ -355,7 +356,7 @@ TEST_F(Launchers, AnUpcomingGameStartsOnlyFromPlayNow) {
   EXPECT_EQ(LaunchUpcomingGame(W(), 2, [] { return true; }), GameLaunch::Played);
   EXPECT_EQ(W().sides[1].SideTeamNumber, game.VisitorTeam);
   EXPECT_EQ(W().sides[2].SideTeamNumber, game.HomeTeam);
-  EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
+  EXPECT_EQ(view_.Shown, (std::vector<EngineWindow>{EngineWindow::GameSetup, EngineWindow::GameOver}));
   auto reread = league_.MakeWorld();
   LoadLeague(*reread);
   LoadSchedule(*reread);

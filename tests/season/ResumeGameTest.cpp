@@ -11,6 +11,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/SavedSituation.h"
+#include "game/gamescreen/films/SavedGames.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -157,19 +158,47 @@ TEST_F(Resume, CorruptFilesAreRefused) {
   }
 }
 
-TEST_F(Resume, CompletedGameIsRefused) {
-  World& w = saved_.World();
-  test::SetSavedSituation(w, 3);
-  w.play.Quarter = 4;
-  w.game.QuarterSecondsLeft = 0;
-  test::WriteSavedSituation(w, kSaved);
-  EXPECT_EQ(Run(), ResumeOutcome::Refused);
-  ASSERT_EQ(Shown().size(), 1u);
-  EXPECT_EQ(Shown()[0].Text, "This Game Has Been Completed!");
-  EXPECT_EQ(Shown()[0].Title, "Invalid Selection!");
-  EXPECT_EQ(R().game.GameInProgress, "N");
-  EXPECT_EQ(R().game.GameStarted, "N");
-  EXPECT_TRUE(view_.Shown.empty());
+// A saved game is finished only at the end of the fourth quarter (its clock at 0:00): that one
+// is left out of the saved-game list and refused, with no game left in progress. A save at
+// 0:00 of an earlier quarter (the try after a touchdown on a quarter's last play is saved
+// before the period ends) or of an overtime period, or one second before the fourth quarter's
+// end, is listed and taken up again.
+TEST_F(Resume, OnlyTheFourthQuartersEndIsAFinishedGame) {
+  struct Case {
+    int Quarter;
+    long SecondsLeft;
+    bool Finished;
+  };
+  const Case cases[] = {{1, 0, false}, {2, 0, false}, {3, 0, false}, {4, 0, true}, {4, 1, false}, {5, 0, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("quarter " + std::to_string(c.Quarter) + ", " + std::to_string(c.SecondsLeft) + " s left");
+    World& w = saved_.World();
+    test::SetSavedSituation(w, 3);
+    w.play.Quarter = c.Quarter;
+    w.game.QuarterSecondsLeft = c.SecondsLeft;
+    test::WriteSavedSituation(w, kSaved);
+    R().services.HeadlessPrompter = ScriptedPrompter{};
+    ResumeChoicesForm list(R());
+    list.Form_Activate();
+    EXPECT_EQ(list.File1.Items, c.Finished ? std::vector<std::string>{} : std::vector<std::string>{kSaved});
+    view_.Shown.clear();
+    if (c.Finished) {
+      EXPECT_EQ(Run(), ResumeOutcome::Refused);
+      ASSERT_EQ(Shown().size(), 1u);
+      EXPECT_EQ(Shown()[0].Text, "This Game Has Been Completed!");
+      EXPECT_EQ(Shown()[0].Title, "Invalid Selection!");
+      EXPECT_EQ(R().game.GameInProgress, "N");
+      EXPECT_EQ(R().game.GameStarted, "N");
+      EXPECT_TRUE(view_.Shown.empty());
+    } else {
+      ASSERT_EQ(Run(), ResumeOutcome::Resumed);
+      EXPECT_TRUE(Shown().empty());
+      EXPECT_EQ(R().game.GameInProgress, "Y");
+      EXPECT_EQ(R().play.Quarter, c.Quarter);
+      EXPECT_EQ(R().game.QuarterSecondsLeft, c.SecondsLeft);
+      EXPECT_EQ(view_.Shown, (std::vector<EngineWindow>{EngineWindow::GameScreen}));
+    }
+  }
 }
 
 // A computer hosting an internet game calls its opponent (the call window, modal) and then

@@ -365,6 +365,30 @@ TEST(ResumeWholeGame, InTheGameWindowEndsAsTheGamePlayedThrough) {
   }
 }
 
+// A game left in the game window and taken up again shows its narration pane as it stood: the
+// lines of the last play (the window taken up showed none of them, only the header).
+TEST(ResumeWholeGame, TheResumedWindowShowsTheNarrationAsItStood) {
+  const test::LeagueFixture league;
+  std::string saved;
+  std::vector<std::string> stood;
+  {
+    WindowedGame left(league, kResumeSeed);
+    StartGame(left.game);
+    PlayOn(left.w, AfterPlays(10), &left.form);
+    ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
+    for (int line = 1; line <= 30; ++line) stood.push_back(left.form.PbpLabel[line].Text);
+    ASSERT_NE(stood.front(), "") << "precondition: the last play's lines are shown";
+    ASSERT_TRUE(left.form.Form_QueryUnload());
+    saved = left.w.completion.BoxFileName;
+  }
+  WindowedGame resumed(league, 99);
+  World& r = resumed.w;
+  ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
+  std::vector<std::string> shown;
+  for (int line = 1; line <= 30; ++line) shown.push_back(resumed.form.PbpLabel[line].Text);
+  EXPECT_EQ(shown, stood);
+}
+
 // ---- A game is recorded once ----
 
 namespace fs = std::filesystem;

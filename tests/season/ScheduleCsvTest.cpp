@@ -312,9 +312,17 @@ TEST_F(ImportWindow, TheScheduleWindowOpensTheImportAndShowsTheImportedSchedule)
     w.Prompt().Expect(MsgYes);
     form.IMPORTCommand_Click();
   });
-  menu.ImportScheduleMenu_Click();
-  EXPECT_EQ(windows.Opened, (std::vector<FormId>{FormId::FBImportCSVSchedule}));
-  // The window's activation has drawn the imported week.
+  // The schedule window shown through the registry, as the main window opens it: its skin
+  // leaves its activation, and the import's menu item runs as one of its events.
+  WindowEvents events;
+  events.Activate = [&menu] { menu.Form_Activate(); };
+  windows.Register(FormId::SCHEDULEMENU, [&](World&) {
+    windows.SetActivation(FormId::SCHEDULEMENU, [&events] { events.ActivateAgain(); });
+    events.Run([&menu] { menu.ImportScheduleMenu_Click(); });
+  });
+  windows.Open(*w, FormId::SCHEDULEMENU);
+  EXPECT_EQ(windows.Opened, (std::vector<FormId>{FormId::SCHEDULEMENU, FormId::FBImportCSVSchedule}));
+  // The window's activation after the import window's close has drawn the imported week.
   EXPECT_EQ(Trim(menu.SkedGrid.Cell(1, kVisitorColumn)), "Denver");
   EXPECT_EQ(Trim(menu.SkedGrid.Cell(1, kHomeColumn)), "Boston");
 }

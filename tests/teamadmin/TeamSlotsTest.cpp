@@ -46,6 +46,35 @@ std::vector<ScheduleGameRecord> StoredGames(const World& w) {
   return games;
 }
 
+// The league's score lines as SCORES holds them.
+std::vector<GameScoreRecord> StoredScoreLines(const World& w) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(InLeagueFolder(w, "SCORES"));
+  std::vector<GameScoreRecord> lines(bytes.size() / sizeof(GameScoreRecord));
+  std::memcpy(static_cast<void*>(lines.data()), bytes.data(), lines.size() * sizeof(GameScoreRecord));
+  return lines;
+}
+
+// Score lines of played games: each game a line from the visitor's side, then the home team's.
+void WriteScoreLines(World& w, const std::vector<std::pair<int, int>>& games) {
+  std::vector<GameScoreRecord> lines;
+  for (const auto& [visitor, home] : games) {
+    for (const bool homeSide : {false, true}) {
+      GameScoreRecord line{};
+      line.ScoreTeam = homeSide ? home : visitor;
+      line.ScoreOpponent = homeSide ? visitor : home;
+      line.ScoreHomeTeam = home;
+      line.ScoreTeamPoints = homeSide ? 17 : 21;
+      line.ScoreOpponentPoints = homeSide ? 21 : 17;
+      line.ScoreSide = homeSide ? 2 : 1;
+      line.ScoreBoxNumber = static_cast<long>(lines.size() / 2 + 1);
+      lines.push_back(line);
+    }
+  }
+  std::string bytes(lines.size() * sizeof(GameScoreRecord), '\0');
+  std::memcpy(bytes.data(), lines.data(), bytes.size());
+  ReplaceFile(InLeagueFolder(w, "SCORES"), std::string_view(bytes));
+}
+
 // Distinguishable records of a team: colours, font, coach lock, one scouting entry.
 void MarkRecords(World& w, int team) {
   TeamMiscRecord misc = ReadTeamMiscRecord(w, team);
@@ -98,7 +127,7 @@ TEST(TeamSlots, ANewTeamStartsBlankWithItsNameAndNoPlayers) {
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) EXPECT_EQ(StoredPlayer(w, 10, slot).PlayerTeam, 0) << slot;
 }
 
-TEST(TeamSlots, AMovedTeamTakesItsPlayersRecordsScheduleAndBoxesToItsNewSlot) {
+TEST(TeamSlots, AMovedTeamTakesItsPlayersRecordsScheduleScoresAndBoxesToItsNewSlot) {
   AdminLeague league(4);
   World& w = *league;
   MarkRecords(w, 3);
@@ -117,6 +146,9 @@ TEST(TeamSlots, AMovedTeamTakesItsPlayersRecordsScheduleAndBoxesToItsNewSlot) {
   const std::string city = ReadCityName(w, 3);
   const std::vector<std::uint8_t> oldHeader = ReadWholeFile(InLeagueFolder(w, RosterFileName(3)));
   std::vector<ScheduleGameRecord> before = StoredGames(w);
+  // Team 3's played games, at home and away, and a game of two other teams.
+  WriteScoreLines(w, {{3, 1}, {2, 4}, {4, 3}});
+  const std::vector<GameScoreRecord> scoresBefore = StoredScoreLines(w);
 
   ReadTransferRecords(w, 3);
   ChangeLeagueTeams(w, [&] { MoveTeam(w, 3, 50); });
@@ -148,6 +180,22 @@ TEST(TeamSlots, AMovedTeamTakesItsPlayersRecordsScheduleAndBoxesToItsNewSlot) {
     EXPECT_EQ(after[g].VisitorTeam, moved(before[g].VisitorTeam)) << g;
     EXPECT_EQ(after[g].BoxScoreNumber, before[g].BoxScoreNumber) << g;
     EXPECT_EQ(after[g].Status.Get(), before[g].Status.Get()) << g;
+  }
+  // Its played games' score lines name the new slot wherever they named the old, so the
+  // head-to-head report, the tie-breaks and Export Games find its games; nothing else moves.
+  const std::vector<GameScoreRecord> scores = StoredScoreLines(w);
+  ASSERT_EQ(scores.size(), scoresBefore.size());
+  const int expected[][3] = {{50, 1, 1}, {1, 50, 1}, {2, 4, 4}, {4, 2, 4}, {4, 50, 50}, {50, 4, 50}};
+  for (std::size_t k = 0; k < scores.size(); ++k) {
+    SCOPED_TRACE("score line " + std::to_string(k + 1));
+    EXPECT_EQ(scores[k].ScoreTeam, expected[k][0]);
+    EXPECT_EQ(scores[k].ScoreOpponent, expected[k][1]);
+    EXPECT_EQ(scores[k].ScoreHomeTeam, expected[k][2]);
+    GameScoreRecord rest = scores[k];
+    rest.ScoreTeam = scoresBefore[k].ScoreTeam;
+    rest.ScoreOpponent = scoresBefore[k].ScoreOpponent;
+    rest.ScoreHomeTeam = scoresBefore[k].ScoreHomeTeam;
+    EXPECT_EQ(std::memcmp(&rest, &scoresBefore[k], sizeof rest), 0);
   }
 }
 
@@ -282,6 +330,7 @@ TEST(TeamSlots, AFaultAfterAnyWriteOfAMoveOrADeletionLeavesTheLeagueAsItWas) {
     SCOPED_TRACE(command.Name);
     AdminLeague league(4);
     World& w = *league;
+    WriteScoreLines(w, {{3, 1}, {2, 4}});  // a move renumbers these too
     const FolderImage before = ImageOf(w.program.LeagueFolder);
     int writes = 0;
     for (faultAt = 1;; ++faultAt) {
@@ -305,6 +354,7 @@ TEST(TeamSlots, AKillAtAnyPointOfAMoveOrADeletionLeavesTheLeagueWhollyChangedOrN
   for (const Command& command : kCommands) {
     SCOPED_TRACE(command.Name);
     AdminLeague league(4);
+    WriteScoreLines(*league, {{3, 1}, {2, 4}});  // a move renumbers these too
     const std::string root = league.Fixture().Root();
     test::TempFolder copies;
     test::KillAtEachPoint(

@@ -2,12 +2,22 @@
 // reach the model; a change of the model shows in the widgets.
 
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTableWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
+#include <cstdio>
 #include <cstdlib>
 
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "fixtures/LeagueFixture.h"
+#include "mainwindow/KeyLegend.h"
 #include "mainwindow/MainMenu.h"
 #include "ui/common/FormSkin.h"
 #include "ui/common/QtWorldFixture.h"
@@ -68,6 +78,23 @@ class MainWindowBinding : public QObject, private test::FreshWorldFixture {
     QVERIFY(!form.Visible);
     QVERIFY(!dialog.isVisible());
     QCOMPARE(world_->windows.ShellOpenTarget, std::string());
+  }
+
+  // The key legend over the main window's background picture: the texture fills the window
+  // around its grid.
+  void keyLegendShowsTheMainWindowsPicture() {
+    const std::string path = InCurrentFolder(*world_, kTexturePicture);
+    QVERIFY(test::WriteTexturePicture(QString::fromStdString(path)));
+    KeyLegendForm form(*world_);
+    form.Form_Load();
+    QCOMPARE(form.Picture, path);
+    KeyLegendDialog dialog(form, nullptr);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(!dialog.palette().window().texture().isNull());
+    QCOMPARE(dialog.width(), static_cast<int>(form.Width / 15));
+    QVERIFY(test::KeepPicture(dialog, "ui/mainwindow/KeyLegend.png"));
+    std::remove(path.c_str());
   }
 
   // A click on the Exit button ends the program through the model.
@@ -164,6 +191,74 @@ class MainWindowBinding : public QObject, private test::FreshWorldFixture {
     const int team = static_cast<int>(standings.Labels[6].Number);
     clickLabel(window_->StandingsPanel(), standings, 6);
     QCOMPARE(rosterTeam, team);
+  }
+
+  // After a report (a modal window) closes, the keys a person presses change no data: the
+  // focus is not on the recent seasons' list, where an arrow key or Page Down switched the
+  // league without a word.
+  void keysAfterAReportSwitchNoLeague() {
+    int switched = 0;
+    world_->services.Windows.Register(ProcId::RecentLeagueSwitch, [&](World&, const std::string&) { ++switched; });
+    window_->resize(1200, 800);
+    window_->show();
+    window_->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    window_->Refresh();
+    // Three recent seasons in the list (the fixture's data tree knows one).
+    QComboBox* recent = window_->RecentLeagues();
+    recent->clear();
+    recent->addItems({QStringLiteral("FB Fiction League"), QStringLiteral("FB Another League"), QStringLiteral("FB Third League")});
+    recent->setCurrentIndex(0);
+    QDialog report(window_.get());
+    QTimer::singleShot(0, &report, &QDialog::accept);
+    report.exec();
+    // The widget the window gives the keys to once it is active again.
+    QWidget* focus = window_->focusWidget();
+    QVERIFY(focus != recent);
+    for (Qt::Key key : {Qt::Key_Down, Qt::Key_PageDown, Qt::Key_Up}) {
+      QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+      QApplication::sendEvent(focus != nullptr ? focus : window_.get(), &press);
+    }
+    QCOMPARE(switched, 0);
+    QCOMPARE(recent->currentIndex(), 0);
+    // The list is still the mouse's: a choice from it switches the league.
+    recent->setCurrentIndex(1);
+    Q_EMIT recent->activated(1);
+    QCOMPARE(switched, 1);
+  }
+
+  // The games lists' week column shows a two-digit week whole ("Week 17", not "Week..."),
+  // whatever the font makes of the column's fifth of the grid (here a narrow grid, whose fifth
+  // holds no week's text).
+  void theGamesListsShowTwoDigitWeeksWhole() {
+    window_->resize(1200, 800);
+    window_->show();
+    form_->Width = 1200 * 15;
+    form_->Height = 800 * 15;
+    form_->Form_Activate();
+    for (Control* grid : {&form_->RecentGamesGrid, &form_->UpcomingGamesGrid}) {
+      grid->Visible = true;
+      grid->Width = 3600;
+      grid->Height = 1500;
+      grid->FontSize = 8;
+    }
+    form_->UpcomingGamesGrid.Left = form_->Picture1.Width * 0.51;
+    form_->RecentGamesRows = {{"Week 17", " Tulsa 24 Denver 17"}, {"Week  9", " Reno 3 Omaha 0"}};
+    form_->UpcomingGamesRows = {{"Week 18", " Tulsa (9-7) @ Reno (8-8)"}};
+    window_->Refresh();
+    for (QTableWidget* grid : {window_->RecentGames(), window_->UpcomingGames()}) {
+      const QString week = grid->item(0, 0)->text();
+      // What the view itself needs to show the column's texts whole.
+      const int needed = static_cast<const QAbstractItemView*>(grid)->sizeHintForColumn(0);
+      QVERIFY(needed > grid->fontMetrics().horizontalAdvance(week));
+      QVERIFY2(grid->columnWidth(0) >= needed, qPrintable(QStringLiteral("%1: column %2 px, text %3 px")
+                                                              .arg(week)
+                                                              .arg(grid->columnWidth(0))
+                                                              .arg(needed)));
+      QVERIFY(grid->columnWidth(0) + grid->columnWidth(1) <= grid->viewport()->width());
+    }
+    const char* tmp = std::getenv("TF_TEST_TMP");
+    window_->grab().save(QString::fromUtf8(tmp != nullptr ? tmp : ".") + QStringLiteral("/MainWindow-games-lists.png"));
   }
 
  private:

@@ -1,15 +1,25 @@
 #!/usr/bin/env bash
 # Two copies of the built program on one virtual display, each with its own throwaway home
-# holding the bundled league: one hosts an internet game session (Internet > Host Game
-# Session), the other joins it on this machine (Internet > Join Game Session, 127.0.0.1,
-# Connect, again until the host listens); the host accepts the call and a chat line goes each
-# way; the host plays a scheduled league game from the Scheduled Games window with the client
-# coaching the visitors, and both copies play their sides to the final whistle. No call may be
-# thrown away as an internet error. Both must end with the same score, the host's league must
-# hold the game as played and one game more than before, and the client's league files must be
-# as they were. Both keep pictures of their windows in <work>/host/shots and <work>/client/shots,
-# among them the coin toss, a defence call, a punt return, a penalty decision and the final
-# whistle of each.
+# holding the bundled league, through an evening of four games in two sessions: one hosts an
+# internet game session (Internet > Host Game Session), the other joins it on this machine
+# (Internet > Join Game Session, its screen name typed, 127.0.0.1, Connect, again until the host
+# listens); the host accepts the call and a chat line goes each way.
+#  1. A scheduled league game from the Scheduled Games window, the client coaching the visitors:
+#     the client wins the coin toss and kicks; both copies play their sides to the final whistle.
+#     No call may be thrown away as an internet error. Both must end with the same score, the
+#     host's league must hold the game as played and one game more than before.
+#  2. An exhibition in the same session, the client coaching the home team, to its final
+#     whistle with the same score on both: the client presses Ready! without setting its roster
+#     (its box counts its team), asks for the opponent's version once and sends a chat line with
+#     Enter (the chat window stays).
+#  3. Another exhibition: the client chooses Disconnect in its game window's Internet menu in the
+#     middle of it; each copy tells its person.
+#  4. The client calls again (its screen name and the first session's chat kept), and in a last
+#     exhibition the host chooses Disconnect in its game window; each copy tells its person.
+# The client's league files must be as they were. Both keep pictures of their windows in
+# <work>/host/shots and <work>/client/shots, among them the coin toss, a defence call, a punt
+# return, a penalty decision and the final whistle of the first game, the roster step and final
+# whistle of the second, and the boxes that told each person of a disconnect.
 # The copies meet on a free port of this machine, given to both in the installation's settings
 # file, so that two runs on one machine do not meet each other.
 #   InternetTwoCopiesTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -77,26 +87,60 @@ done
 if grep -n "Internet error, play reset" "$work/host.log" "$work/client.log"; then
   fail "the host threw a call away as an internet error"
 fi
-host_score=$(sed -n 's/^host final score: //p' "$work/host.log")
-client_score=$(sed -n 's/^client final score: //p' "$work/client.log")
-[ -n "$host_score" ] || fail "the host saw no final whistle"
-[ "$host_score" = "$client_score" ] || fail "the host ended $host_score, the client $client_score"
+has() { grep -qF -- "$2" "$work/$1.log" || fail "the $1 did not print: $2"; }
+# 1. The client wins the toss and kicks.
+has host "host coin toss: won by side 1, this machine's side 2, the opponent chooses"
+has client "client coin toss: won by side 1, this machine's side 1, this machine chooses"
+has client "dialog CoinToss: Kick 1st Half"
+for game in 1 2; do
+  host_score=$(sed -n "s/^host game $game final score: //p" "$work/host.log")
+  client_score=$(sed -n "s/^client game $game final score: //p" "$work/client.log")
+  [ -n "$host_score" ] || fail "the host saw no final whistle of game $game"
+  [ "$host_score" = "$client_score" ] || fail "game $game: the host ended $host_score, the client $client_score"
+  [ "$game" = 1 ] && first_score=$host_score
+done
 recorded=$(grep "^host league: " "$work/host.log") || fail "the host did not look at its league"
 # "host league: game G status P score V-H, N games played (M before)"
 [[ "$recorded" =~ status\ P\ score\ ([0-9]+)-([0-9]+),\ ([0-9]+)\ games\ played\ \(([0-9]+)\ before\) ]] ||
   fail "the host's league does not hold the game as played: $recorded"
-[ "${BASH_REMATCH[1]}-${BASH_REMATCH[2]}" = "$host_score" ] || fail "the host's league recorded another score: $recorded"
+[ "${BASH_REMATCH[1]}-${BASH_REMATCH[2]}" = "$first_score" ] || fail "the host's league recorded another score: $recorded"
 [ "${BASH_REMATCH[3]}" -eq $((BASH_REMATCH[4] + 1)) ] || fail "the host's league recorded other than one game: $recorded"
-grep -q "^client league: files unchanged$" "$work/client.log" || fail "the client's league changed"
+# 2. The client's roster box counts its team; its version box names both versions; Enter sends.
+roster=$(sed -n 's/^client game 2 roster box: //p' "$work/client.log")
+[[ "$roster" =~ :\ ([0-9]+)\ Players ]] && [ "${BASH_REMATCH[1]}" -gt 0 ] || fail "the client's roster box: $roster"
+has client "message: Verify Game File Date | Your Game File: Version: "
+[ "$(grep -c "^message: Verify Game File Date" "$work/client.log")" -eq 1 ] || fail "one click, one version box"
+has client "client chat after Enter: shown, the line sent"
+has host "host chat after Enter: shown, the line sent"
+# 3. and 4. Each Disconnect tells both persons.
+has client "message: Internet Game | You have disconnected from the host."
+has host "message: Internet Game | Your opponent has disconnected!"
+has host "message: Internet Game | You have disconnected from your internet opponent."
+has client "message: Internet Game | Your opponent has disconnected!"
+# The second session: the screen name and the first session's chat kept.
+[ "$(grep -c "^host window: 'Remote Coach' would like to join a game session." "$work/host.log")" -eq 2 ] ||
+  fail "the caller did not name himself Remote Coach both times"
+has host "the first session's kept"
+has client "client chat: the first session's kept"
+has client "client league: files unchanged"
+# Each game window followed its game as it went (the host's, in a session's later games, kept
+# its cover until a click).
+if grep -n "window followed the game: no" "$work/host.log" "$work/client.log"; then
+  fail "a game window stopped following its game"
+fi
+[ "$(cat "$work/host.log" "$work/client.log" | grep -c "window followed the game: yes")" -eq 8 ] ||
+  fail "not every game said whether its window followed it"
 for name in host client; do
   moves=$(grep -c "^$name move " "$work/$name.log" || true)
   [ "$moves" -ge 10 ] || fail "the $name called $moves plays"
-  for moment in CoinToss DefenceCall PuntReturn PenaltyDecision FinalWhistle; do
+  for moment in CoinToss OpeningKick DefenceCall PuntReturn PenaltyDecision FinalWhistle G2-RosterReady G2-FinalWhistle \
+      G3-Told G4-Told; do
     [ -s "$work/$name/shots/$moment.png" ] || fail "no picture of the $name at $moment"
   done
 done
 for picture in host/shots/InternetHost host/shots/InternetHostChat client/shots/InternetClient client/shots/InternetClientChat \
-    host/shots/InternetCall host/shots/ScheduledGames; do
+    host/shots/InternetCall host/shots/ScheduledGames host/shots/InternetHost-again client/shots/G2-Version \
+    client/shots/G2-ChatEnter host/shots/G2-ChatEnter host/shots/G4-BeforeDisconnect client/shots/G3-BeforeDisconnect; do
   [ -s "$work/$picture.png" ] || fail "no picture $picture.png"
 done
-echo "two copies on port $port: a scheduled league game played to the final whistle ($host_score), recorded once by the host"
+echo "two copies on port $port: a league game ($first_score, recorded once by the host) and an exhibition to their final whistles, then a Disconnect from each side's game window"

@@ -10,7 +10,9 @@
 #            page by page and highlight settings);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
 #            tab, with its player photos, team scouting report and the card of its first player,
-#            and five players' cards printed;
+#            five players' cards printed, and the team changed as a general manager changes it: a
+#            starter released, the free agent signed again through the draft window, a player
+#            traded and one renamed, the window pictured after each;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game window's menus opened one by
 #            one and a "No Play" answered, the game left with the close box, then
@@ -41,8 +43,10 @@
 #            developer's tools window opened twice with Alt-D, the rosters printed with their
 #            colleges and the professional projection built from it the first time.
 #   exchange the league copied, a week played in the copy and its games exported into the
-#            Downloads folder, then imported into the league it was copied from; the league data
-#            export, the backup, the deletion of league folders and the team colours import.
+#            Downloads folder, then imported into the league it was copied from; that league
+#            zipped with every box ticked and installed over itself, its injury history and
+#            big-game chart found as they were; the league data export, the backup, the
+#            deletion of league folders and the team colours import.
 #   backup   a week played, the league backed up into a folder of its own, the league's folder
 #            deleted, the league copied back from the backup and its standings, box scores and
 #            films found as they were.
@@ -50,7 +54,9 @@
 #            plays' calls, the play analysis board's "BK" hint and the Import Games window's
 #            drive list.
 #   season   a person's whole season: a watched game, a coached game left and resumed to its end
-#            (and no saved game of it offered after), the rest played by "Play Through Week 8" and
+#            (and no saved game of it offered after), a watched exhibition taken over with Pause
+#            for the person's offence and defence calls and an instant computer exhibition with
+#            its game-over window, the rest played by "Play Through Week 8" and
 #            "Play All Games", the playoffs to a champion with the main window read and pictured
 #            after each step, the season mode switched, the standings report; then the league's
 #            files checked: each game recorded once.
@@ -222,6 +228,21 @@ drive_roster() {
   pictured roster PlayerCard-leaders PlayerCard-leaders-05-Ratings PlayerCard-roster PlayerCard-roster-01-Play-Results \
     PlayerCard-roster-02-Game-Logs PlayerCard-roster-03-History PlayerCard-roster-04-Coach PlayerCard-roster-second-player \
     RatingsHelp
+  # The team's changes, each shown at once: the released starter leaves the grid, the lineup list
+  # and the picture strip; signed again he is on the grid and the lineups are kept; the traded
+  # player leaves all three; the renamed one shows his new name in all three.
+  pictured roster Roster-released Roster-Draft-chosen Roster-signed Roster-TradeWindow Roster-traded \
+    Roster-ModifyPlayer-renamed Roster-renamed
+  released=$(sed -n 's/^roster released: \(.*\) (grid no, lineup list no, strip no)$/\1/p' "$work/roster.log")
+  [ -n "$released" ] || fail "the released player still shows in the roster window"
+  grep -qx "roster signed: $released (grid yes, lineup list no, strip no)" "$work/roster.log" ||
+    fail "the signed free agent $released is not on the roster grid"
+  kept=$(grep "^roster lineup list: " "$work/roster.log" | sed -n '1p;2p' | uniq | wc -l)
+  [ "$kept" = 1 ] || fail "the signing changed the lineup list"
+  grep -qE "^roster traded: .* \(grid no, lineup list no, strip no\)$" "$work/roster.log" ||
+    fail "the traded player still shows in the roster window"
+  grep -qx "roster renamed: Newcombe (grid yes, lineup list yes, strip yes)" "$work/roster.log" ||
+    fail "the renamed player does not show his new name"
 
 }
 
@@ -319,7 +340,9 @@ drive_reports() {
     fail "a film card's line is cut"
   grep -qx "report header: Fiction League - Week 1" "$work/reports.log" || fail "the report header was not kept"
   grep -q "^message: Boxscore Information | " "$work/reports.log" || fail "the box score's Box Info did not tell the game's details"
-  grep -q "^message: Website finished! | Website finished!$" "$work/reports.log" || fail "the web site was not finished"
+  # The message says where the pages are, for a person with no program to open them.
+  grep -qE "^message: Website finished! \| Website finished! +Its pages are in /.*/WEBSITE/ \(the home page: Index\.htm\)\.$" \
+    "$work/reports.log" || fail "the web site was not finished, or its message did not say where it is"
   grep -q "^website page Index.htm: written " "$work/reports.log" || fail "the web site has no home page"
   grep -q "^website page offense.htm: written " "$work/reports.log" || fail "the web site has no offence rankings"
 }
@@ -335,6 +358,17 @@ drive_exchange() {
   grep -qx "imported: week 1 games played: $played, files left: 0" "$work/exchange.log" \
     || fail "the $played games played in the copy were not all imported"
   grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
+  # The league zipped and installed over itself keeps what its archive leaves out.
+  pictured exchange ZipLeagueFiles ZipLeagueFiles-to-downloads SeasonInstaller SeasonInstaller-own-archive \
+    MainWindow-after-reinstall
+  grep -qE "^before the zip: injury history [1-9][0-9]* bytes, big-game chart [1-9][0-9]* bytes$" "$work/exchange.log" ||
+    fail "the league had no injury history or big-game chart to keep"
+  grep -qx "install to: FB Fiction League" "$work/exchange.log" || fail "the league's own archive was not chosen"
+  grep -qx "question: Please confirm you want to overwrite the existing league and stats?" "$work/exchange.log" ||
+    fail "the installer did not ask before installing over the league"
+  grep -qx "reinstalled: FB Fiction League, files all kept" "$work/exchange.log" || fail "the reinstalled league lost files"
+  grep -qE "^reinstalled: injury history [1-9][0-9]* bytes, equal; big-game chart [1-9][0-9]* bytes, equal$" \
+    "$work/exchange.log" || fail "the injury history or the big-game chart did not survive the reinstallation"
 }
 
 drive_backup() {
@@ -372,6 +406,36 @@ drive_season() {
     fail "the game window after the zoom did not show the zoom's moment"
   grep -A1 "^game window after the zoom" "$work/season.log" | grep -q "^  narration: " ||
     fail "the game window after the zoom showed no narration of its last play"
+  # The resumed game's window shows the narration as it stood; the preferences after each zoom
+  # show the game's weather; a finished game's window has no play-calling panel left up.
+  grep -A1 "^game window resumed: " "$work/season.log" | grep -q "^  narration: " ||
+    fail "the resumed game's window showed no narration"
+  [ "$(grep -cE '^preferences after the zoom: temperature "-?[0-9]+", wind "[^"]+"$' "$work/season.log")" = 3 ] ||
+    fail "the preferences after a zoom did not show the game's weather"
+  for game in watched coached watched-exhibition; do
+    grep -qx "play-calling panels at the $game game's end: none" "$work/season.log" ||
+      fail "the $game game's window kept a play-calling panel up at its end"
+  done
+  # After the game left and taken up again, a third game window: the watched exhibition. Its Exit
+  # Game before the kickoff names the buttons shown; its narration pane stands in front of the
+  # expanded field after a play; Pause hands both sides to the person, whose calls the play uses.
+  pictured season PreGame-watched-exhibition ExitGame-before-the-kickoff GameWindow-exhibition-expanded-field \
+    GameWindow-paused-offence GameWindow-paused-defence GameOver-watched-exhibition GameWindow-watched-exhibition-end \
+    MainWindow-after-watched-exhibition PreGame-instant-exhibition GameOver-instant-exhibition \
+    MainWindow-after-instant-exhibition Preferences-after-zoom-1 Preferences-after-zoom-2 Preferences-after-zoom-3
+  grep -qx "exit game before the kickoff: The computer is coaching both teams. Press Ready! and then Coin Toss to start the game, Continue to start the play, then Pause to take the game over, then choose Exit Game." \
+    "$work/season.log" || fail "Exit Game before the kickoff did not name the buttons shown"
+  grep -qx "narration pane over the expanded field: in front" "$work/season.log" ||
+    fail "the expanded field covered the narration pane after a play"
+  grep -qx "paused: the person's offence, coaches H H, button Continue" "$work/season.log" ||
+    fail "Pause did not give the person the offence's call"
+  grep -qx "paused: the person's defence, coaches H H, button Continue" "$work/season.log" ||
+    fail "Pause did not give the person the defence's call"
+  grep -qx 'paused: the play ran with the person'"'"'s defence "Pass"' "$work/season.log" ||
+    fail "the paused game's play did not run with the person's defence"
+  # The instant computer exhibition shows its result in the game-over window, with no game window.
+  grep -qE "^instant exhibition: game over window [A-Za-z .]+ [0-9]+, [A-Za-z .]+ [0-9]+; game window not shown$" \
+    "$work/season.log" || fail "the instant exhibition showed no game-over window"
   # A game's "Play" cancelled in the pre-game window changes nothing: the game stays a computer game
   # and the run plays it with the others.
   pictured season PreGame-cancelled

@@ -56,6 +56,9 @@ const CatalogNameCase kNames[] = {
     // applied, not when its condition failed, not to a name an earlier case wrote.
     {.Names = {"Smythe,Al", "Smith,Al"}, .NewName = "Wrong,Al"},
     {.Names = {"Brown,Bo", "Keep,Kay"}, .NewName = "Wrong,Bo"},
+    // ... nor when the earlier case's seasons do not cover the entry's season.
+    {.Names = {"Old,Od", "New,Ned", "Grey,Cy"}, .NewName = "Wrong,Era"},
+    {.Names = {"Moved,Mo"}, .NewCollege = "Wrong College"},
 };
 
 const CatalogCorrections kMadeUp{
@@ -95,7 +98,8 @@ TEST(CatalogCorrections, EachKindOfCaseAndTheTablesRules) {
       {"Grey,Cy", "Iowa", 1969, "", "Gray,Cy", "Iowa"},
       {"Grey,Cy", "Iowa", 1970, "", "Grey,Cy", "Iowa"},
       {"Grey,Cy", "Ohio", 1960, "", "Grey,Cy", "Ohio"},
-      // name and era -> name.
+      // name and era -> name: a season outside the case's ends the look-up too (a later case
+      // lists the same names).
       {"Old,Od", "Ohio", 1949, "", "Olde,Od", "Ohio"},
       {"Old,Od", "Ohio", 1950, "", "Old,Od", "Ohio"},
       {"New,Ned", "Ohio", 1951, "", "Newer,Ned", "Ohio"},

@@ -5,7 +5,7 @@
 // main() runs, so a game played with the display on and no window open (a test's driver, a
 // hidden game) runs the same logic and the same draws.
 
-#include "game/engine/GamePresenter.h"
+#include "model/GamePresenter.h"
 
 namespace tf {
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/narration/Narration.h"
+
 namespace tf {
 
 namespace {
@@ -18,6 +20,12 @@ void ClearNarrationLines(World& w) {
   n.PbpCrowdCode.Clear();
   n.PbpCrowdLevel.Clear();
   n.PbpLineCount = 0;
+}
+
+std::string& LineWithinBuffer(World& w) {
+  NarrationState& n = w.narration;
+  n.PbpLineCount = std::clamp(n.PbpLineCount, 1, kNarrationLines);
+  return n.PlayTextLines[n.PbpLineCount];
 }
 
 void AdvanceLine(World& w) {

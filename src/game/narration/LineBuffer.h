@@ -27,6 +27,10 @@ inline std::string* StoredLine(World& w, int line) {
   return line >= 1 && line <= kNarrationLines ? &w.narration.PlayTextLines[line] : nullptr;
 }
 
+// The current line with the count first brought within the buffer, which the kick narration
+// writes, is LineWithinBuffer: declared in Narration.h, since the engine's kick files have line
+// helpers of their own under these names.
+
 // Adds 1 to the count and leaves the new line as it stands, for a later write.
 void AdvanceLine(World& w);
 // Subtracts 1 from the count (not below 0).

@@ -30,6 +30,15 @@ void DescribePuntKick(World& w);
 void DescribePuntReturn(World& w);
 void DescribeKickoff(World& w);
 void DescribeFieldGoal(World& w);
+// The current line's own string after the count is brought within the buffer (1 to its last
+// line), so a write past the end lands on the last line rather than being dropped: the kick
+// narration writes its lines this way (LineBuffer.h has the other writers).
+std::string& LineWithinBuffer(World& w);
+// Phrase pickers the kickoff and the punt narration share: the ball heading for the sideline,
+// the line-drive kick, and where a kickoff bounces (from KickoffSpot and KickoffYards).
+void PickSidelinePhrase(World& w);
+void PickLineDrivePhrase(World& w);
+void DescribeKickoffBounce(World& w);
 
 // Presentation of the play's lines.
 void ShowPlayByPlay(World& w);

@@ -8,9 +8,9 @@
 #include <utility>
 #include <vector>
 
-#include "game/engine/GamePresenter.h"
 #include "game/narration/NarrationInternal.h"
 #include "game/narration/PlayPanels.h"
+#include "model/GamePresenter.h"
 
 namespace tf {
 
@@ -147,7 +147,8 @@ void RevealLines(World& w, bool afterPuntQuestion) {
   const bool timeCall = p.OffensivePlayCall == "TIME-OFFENSE" || p.OffensivePlayCall == "NO-PLAY" || w.game.DefensiveCall == "TIME-DEFENSE";
   for (n.PbpLineCursor = n.PbpFirstNewLine; n.PbpLineCursor <= last; ++n.PbpLineCursor) {
     if (!Reviewing(w) && w.program.BBsetup.GameActionSound == 1) PlayLineSounds(w, n.PbpLineCursor);
-    const bool reveal = !ChalkboardShowsLines(w) || Reviewing(w) || timeCall || n.PbpLineCount <= 2;
+    // The animation reveals a play's lines; a play with nothing to animate was not animated.
+    const bool reveal = !ChalkboardShowsLines(w) || Reviewing(w) || timeCall || n.PbpLineCount <= 2 || p.BreakInPlay == 1;
     if (reveal && !afterPuntQuestion) ShowNextPbpLine(w);
   }
 }

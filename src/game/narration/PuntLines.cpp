@@ -4,7 +4,6 @@
 // blocked punt, a bobbled catch, a fair catch turned into letting it roll.
 
 #include "game/finders/Finders.h"
-#include "game/engine/kicks/SpecialTeams.h"
 #include "game/narration/NarrationInternal.h"
 
 namespace tf {

@@ -4,9 +4,9 @@
 // automatic fill puts others in.
 
 #include "game/coach/ComputerCoach.h"
-#include "game/engine/flow/FlowCommon.h"
 #include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
+#include "model/InternetSides.h"
 
 namespace tf {
 using namespace lineups;

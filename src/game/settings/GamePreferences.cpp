@@ -465,12 +465,17 @@ void GameSetupForm::InstallHandlers() {
     SelectWeatherPrecipitation(w, ListIndex("PrecipList"));
     SyncWeather();
   });
+  // The window activates again as each of the two closes: after the custom sounds it reads the
+  // setup record again (choices not yet saved are lost); after the highlight settings, which
+  // save the record themselves, it keeps its controls as they stand.
   On("CustomSoundsCommand", [this, &w] {
     SaveSettings();
     w.services.Windows.Open(w, FormId::FbCustomSound);
-    Form_Activate();
   });
-  On("HighlightSettingsCommand", [&w] { w.services.Windows.Open(w, FormId::FbHighlightSettings); });
+  On("HighlightSettingsCommand", [this, &w] {
+    KeepControlsOnActivate = 1;
+    w.services.Windows.Open(w, FormId::FbHighlightSettings);
+  });
   On("Command2", [this] { Command2_Click(); });
   On("Command1", [this] { Command1_Click(); });
 }
@@ -501,18 +506,20 @@ void GameSetupForm::Form_Load() {
   ScaleToScreen(f, [](int) { return true; });
 }
 
-// The weather controls as the weather's values stand.
+// The weather controls as the weather's values stand. A game under way shows the weather it is
+// played in: a game taken up from a saved game never had its entries in the pre-game window.
 void GameSetupForm::SyncWeather() {
   const GameState& g = w_.game;
+  const bool underWay = g.GameStarted == "Y";
   SettingControl& month = (*this)["MonthList"];
   month.ListIndex = g.GameMonthIndex;
   month.Text = ListText("MonthList");
-  (*this)["TempText"].Text = g.WeatherTempText;
+  (*this)["TempText"].Text = underWay ? TrimStr(w_.play.GameTemperature) : g.WeatherTempText;
   SettingControl& wind = (*this)["WindList"];
-  wind.ListIndex = g.WeatherWindEntry;
+  wind.ListIndex = underWay ? WindEntryOf(g.GameWindText) : g.WeatherWindEntry;
   wind.Text = ListText("WindList");
   SettingControl& precipitation = (*this)["PrecipList"];
-  precipitation.ListIndex = g.WeatherPrecipEntry;
+  precipitation.ListIndex = underWay ? PrecipitationEntryOf(g.GamePrecipitation) : g.WeatherPrecipEntry;
   precipitation.Text = ListText("PrecipList");
   SettingControl& picture = (*this)["WeatherImage"];
   picture.Caption = WeatherPictureText(g.WeatherIconIndex);

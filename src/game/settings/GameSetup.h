@@ -13,6 +13,9 @@ void SelectWeatherMonth(World& w, int monthIndex);  // 0 January .. 11 December
 void SetWeatherTemperatureText(World& w, const std::string& text);
 void SelectWeatherWind(World& w, int entry);        // 0 "Calm" .. 8 "40+"
 void SelectWeatherPrecipitation(World& w, int entry);  // 0 "None" .. 6 "Heavy Snow"
+// The wind and precipitation entries of the game's weather texts ("Dome" reads as the first).
+int WindEntryOf(const std::string& text);
+int PrecipitationEntryOf(const std::string& text);
 
 // The month the window selects when it opens for a game (September by default; a league game
 // by the home team's games played or the scheduled week; a playoff game January).

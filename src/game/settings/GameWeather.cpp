@@ -60,20 +60,6 @@ void PrecipitationChanged(World& w) {
   SetWeatherIcons(w);
 }
 
-int WindEntryOf(const std::string& text) {
-  if (text == "Calm" || text == "Dome") return 0;
-  for (int i = 1; i <= 8; ++i)
-    if (text == kWindTexts[i]) return i;
-  return 0;
-}
-
-int PrecipitationEntryOf(const std::string& text) {
-  if (text == "None" || text == "Dome") return 0;
-  for (int i = 1; i <= 6; ++i)
-    if (text == kPrecipitationTexts[i]) return i;
-  return 0;
-}
-
 // The stadium of the game: a number below 1 or beyond the stadium table (a stadium with no
 // figures to draw from) takes the first, neutral one.
 void ReadGamePark(World& w) {
@@ -98,6 +84,20 @@ void HomeFieldCaption(World& w) {
 }
 
 }  // namespace
+
+int WindEntryOf(const std::string& text) {
+  if (text == "Calm" || text == "Dome") return 0;
+  for (int i = 1; i <= 8; ++i)
+    if (text == kWindTexts[i]) return i;
+  return 0;
+}
+
+int PrecipitationEntryOf(const std::string& text) {
+  if (text == "None" || text == "Dome") return 0;
+  for (int i = 1; i <= 6; ++i)
+    if (text == kPrecipitationTexts[i]) return i;
+  return 0;
+}
 
 void SelectWeatherMonth(World& w, int monthIndex) {
   // No selection selects January.

@@ -2,12 +2,15 @@
 // A modal dialog over a form model. Each user event runs one of the model's procedures through
 // `RunEvent` (an error it does not handle is told in a message box) and then repaints the
 // dialog from the model, so a skin never decides what an event changed. A model that hides
-// itself (its `Visible` flag) closes the dialog through the same step.
+// itself (its `Visible` flag) closes the dialog through the same step. A modal window opened
+// over the dialog gives the model its activation back when it closes (ActivateOnReturn), once
+// the event procedure that opened it has ended.
 
 #include <QDialog>
 #include <functional>
 
 #include "model/Services.h"
+#include "model/Windows.h"
 
 namespace tf {
 
@@ -17,6 +20,11 @@ class FormDialog : public QDialog {
  public:
   // Copies the model's controls onto the widgets.
   virtual void Refresh() = 0;
+  // The model's activation, run again (and the dialog repainted) when a modal window opened
+  // over the dialog has closed: after the event procedure that opened it, or at once when none
+  // runs; not while the dialog is hidden or its model has hidden itself.
+  void SetActivation(std::function<void()> activate);
+  void ActivateAgain() { events_.ActivateAgain(); }
 
  protected:
   FormDialog(Prompter& prompter, QWidget* parent) : QDialog(parent), prompter_(prompter) {}
@@ -35,6 +43,22 @@ class FormDialog : public QDialog {
 
  private:
   const bool* modelVisible_ = nullptr;
+  WindowEvents events_;
+  int running_ = 0;  // event procedures of Run under way
+};
+
+// While a dialog shows over its window `form` of the registry, the registry asks it for its
+// model's activation again when a modal window opened over it closes.
+class ActivateOnReturn {
+ public:
+  ActivateOnReturn(WindowRegistry& windows, FormId form, FormDialog& dialog, std::function<void()> activate);
+  ~ActivateOnReturn() { windows_.SetActivation(form_, nullptr); }
+  ActivateOnReturn(const ActivateOnReturn&) = delete;
+  ActivateOnReturn& operator=(const ActivateOnReturn&) = delete;
+
+ private:
+  WindowRegistry& windows_;
+  FormId form_;
 };
 
 }  // namespace tf

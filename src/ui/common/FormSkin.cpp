@@ -105,6 +105,19 @@ void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale) {
   label->setFrameShape(c.Border ? QFrame::Box : QFrame::NoFrame);
 }
 
+void FitLabelToCaption(QLabel* label) {
+  constexpr double kSmallest = 5.0;
+  const QString text = label->text();
+  const int room = label->contentsRect().width();
+  QFont font = label->font();
+  const auto needed = [&font, &text] { return QFontMetricsF(font).horizontalAdvance(text); };
+  if (text.isEmpty() || room <= 0 || font.pointSizeF() <= 0 || needed() <= room) return;
+  font.setPointSizeF(std::max(kSmallest, font.pointSizeF() * room / needed()));
+  while (font.pointSizeF() > kSmallest && needed() > room) font.setPointSizeF(std::max(kSmallest, font.pointSizeF() - 0.25));
+  label->setFont(font);
+  label->setToolTip(text);
+}
+
 bool RunEvent(Prompter& prompter, const std::function<void()>& procedure) {
   try {
     procedure();

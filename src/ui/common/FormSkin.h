@@ -40,6 +40,10 @@ void ApplyControl(QWidget* widget, const Control& c, const TwipScale& scale);
 // The same for a label, with its caption (as plain text, never markup) and alignment.
 void ApplyLabel(QLabel* label, const Control& c, const TwipScale& scale);
 
+// A one-line label whose caption is wider than the label (a folder's path): shown in a smaller
+// size, down to 5 points, rather than cut, with the whole caption as its tool tip.
+void FitLabelToCaption(QLabel* label);
+
 // A label whose text may come from outside (league or encyclopedia data): never markup.
 QLabel* PlainTextLabel(QWidget* parent);
 // A text box whose typing goes into its control's caption.

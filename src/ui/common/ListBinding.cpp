@@ -1,5 +1,7 @@
 #include "ui/common/ListBinding.h"
 
+#include <QBrush>
+#include <QPixmap>
 #include <QResizeEvent>
 
 #include "platform/QtText.h"
@@ -137,9 +139,11 @@ void ApplyButton(QAbstractButton* button, const Control& c, const TwipScale& sca
   button->setText(ToQt(c.Caption));
 }
 
-void PaintBackground(QWidget* window, long rgb) {
+void PaintBackground(QWidget* window, long rgb, const std::string& picture) {
   QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, ToColor(rgb));
+  const QPixmap texture = picture.empty() ? QPixmap() : QPixmap(QString::fromStdString(picture));
+  if (texture.isNull()) palette.setColor(QPalette::Window, ToColor(rgb));
+  else palette.setBrush(QPalette::Window, QBrush(texture));
   window->setPalette(palette);
   window->setAutoFillBackground(true);
 }

@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QListWidget>
+#include <string>
 
 #include "leaguetools/FolderList.h"
 #include "model/FormControls.h"
@@ -61,7 +62,8 @@ void ApplyButton(QAbstractButton* button, const Control& c, const TwipScale& sca
 // Places a check box or option button with its caption and value; its tick is drawn dark in
 // its white box, whatever colour its caption takes.
 void ApplyCheck(QAbstractButton* box, const Control& c, bool checked, const TwipScale& scale);
-// Fills a window's background with a colour.
-void PaintBackground(QWidget* window, long rgb);
+// Fills a window's background with a colour, or with a picture file (tiled) where one is given
+// and can be read.
+void PaintBackground(QWidget* window, long rgb, const std::string& picture = {});
 
 }  // namespace tf

@@ -575,7 +575,6 @@ void GameWindow::Sync() {
   spectator_->setGeometry(PixelRect(button));
   spectator_->setText(Shown(button.Caption));
   spectator_->setFont(BoxFont(button.FontSize, true));
-  if (form_.SpecialTeamsFrame.Visible) specialPanel_->raise();
   // --- Defensive play-calling panel --- (placed in the window below its menu bar)
   {
     defense_->Sync();
@@ -586,14 +585,22 @@ void GameWindow::Sync() {
     m.translate(0, menuHeight);
     defense_->MatchupPanel()->setGeometry(m);
   }
-  // The pre-game steps' buttons lie over the spectator panel until the coin toss.
-  const LongCode& s = w_.game.GameSituation;
-  if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") specialPanel_->raise();
-  else spectatorPanel_->raise();
+  // The spectator panel lies under the panels a person calls on (the pre-game steps' buttons,
+  // and every call once Pause has handed him both sides); the special-teams panel left up with
+  // no button, as in a computer game after the coin toss, stays under it.
+  spectatorPanel_->raise();
+  bool specialButtons = false;
+  for (int i = 1; i <= 7; ++i) specialButtons = specialButtons || !special_[i]->isHidden();
+  if (form_.SpecialTeamsFrame.Visible && specialButtons) specialPanel_->raise();
   // --- Offensive play-calling panel: over the spectator panel while a person calls ---
   if (form_.OffenseFrame.Visible) {
     offense_->raise();
     offense_->update();
+  }
+  // The defensive panel and its match-up panel likewise.
+  if (form_.DefenseFrame.Visible) {
+    defense_->raise();
+    defense_->MatchupPanel()->raise();
   }
   // The cover lies over every play-calling panel while the opponent acts.
   if (form_.HidePicture.Visible) cover_->raise();
@@ -604,9 +611,10 @@ void GameWindow::Sync() {
     field_->raise();
     if (form_.SpecialTeamsFrame.Visible && !form_.Animating) specialPanel_->raise();
   }
-  // During the play animation the field and the panels over it stand as the animation stacked
-  // them, the last on top (the cover panel has no widget of its own).
-  if (form_.Animating) {
+  // During the play animation, and on the expanded field after it until the field is put back,
+  // the field and the panels over it stand as the animation stacked them, the last on top (the
+  // cover panel has no widget of its own).
+  if (form_.Animating || w_.screen.ExpandedFieldActive == 1) {
     for (const StackedPiece& piece : form_.AnimationNow.Stacking) {
       if (piece.What == StackedPiece::Kind::Field) field_->raise();
       if (piece.What == StackedPiece::Kind::InfoTab) info_->raise();
@@ -648,8 +656,10 @@ void GameWindow::BuildHistoryButtons() {
     DefenseTimeoutQuestionDialog dialog(question, *w_.services.Prompt, this);
     // The other machine's answer hides the question from outside: the window closes then.
     question.Closed = [&dialog] { dialog.accept(); };
+    question.Changed = [&dialog] { dialog.Refresh(); };
     dialog.exec();
     question.Closed = nullptr;
+    question.Changed = nullptr;
   };
   // In-game dialogs: coin toss, second-half choice, penalty, replay challenge, star player.
   InstallDialogSkins(form_.Dialogs, *w_.services.Prompt, this);

@@ -128,6 +128,8 @@ class GameWindow final : public QWidget {
   QPushButton* PreviousButton(int index) const { return previous_[index]; }
   QPushButton* NextButton() const { return next_; }
   FieldWidget* Field() const { return field_; }
+  // The play-by-play panel.
+  QWidget* PlayByPlay() const { return pbp_; }
   QMenuBar* MenuBar() const { return menuBar_; }
   // --- The information tab's pages and grids ---
   InfoTabWidget* InfoTabs() const { return info_; }

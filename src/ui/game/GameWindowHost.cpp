@@ -21,13 +21,42 @@ GameWindowHost::~GameWindowHost() {
   form_.reset();
 }
 
+namespace {
+
+// A game window closed in mid-game with the form it shows: the window goes first, then its
+// form, once no step of that form runs any more (a play's wait may still be running when the
+// next game opens) and the event that asked has returned.
+class RetiredGameWindow final : public QObject {
+ public:
+  RetiredGameWindow(std::unique_ptr<GameForm> form, std::unique_ptr<GameWindow> window, QObject* parent)
+      : QObject(parent), form_(std::move(form)), window_(std::move(window)) {
+    if (!form_->PlayRunning()) {
+      deleteLater();
+      return;
+    }
+    form_->StepsEnded = [this] { deleteLater(); };
+  }
+  ~RetiredGameWindow() override {
+    window_.reset();
+    form_.reset();
+  }
+
+ private:
+  std::unique_ptr<GameForm> form_;
+  std::unique_ptr<GameWindow> window_;
+};
+
+}  // namespace
+
 void GameWindowHost::Open() {
   if (form_ != nullptr && form_->Unloaded) {
-    // A window closed in mid-game is made afresh: the next show loads it again. The old one
-    // goes once the event that closed it has ended.
+    // A window closed in mid-game is made afresh: the next show loads it again. The one closed
+    // and its form are deleted together, the window first, once neither is in use: the
+    // window's end unhooks the form it shows, which must still be there (a new form made where
+    // the old one had been freed lost its hooks to it, and the next game's window stopped
+    // following the game until a click).
     view_.Attach(nullptr);
-    window_.release()->deleteLater();
-    form_.reset();
+    new RetiredGameWindow(std::move(form_), std::move(window_), this);
   }
   if (form_ == nullptr) {
     form_ = std::make_unique<GameForm>(w_);

@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "platform/QtDesktop.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
 
@@ -11,14 +12,17 @@ namespace tf {
 
 namespace {
 
-QFont CardFont(const Control& c, bool fixed) {
-  QFont font(fixed ? QStringLiteral("Liberation Mono") : QStringLiteral("Liberation Sans"));
+// The card's face for a label: the fixed face of the statistics table, else `family` (the
+// team's font of the name and position labels), else the card's own.
+QFont CardFont(const Control& c, bool fixed, const std::string& family = {}) {
+  QFont font(fixed ? QStringLiteral("Liberation Mono")
+                   : (family.empty() ? QStringLiteral("Liberation Sans") : DesktopFontFamily(family)));
   font.setPixelSize(std::max(6, static_cast<int>(c.FontSize * 96.0 / 72.0)));
   font.setBold(c.FontBold);
   return font;
 }
 
-void PaintLabel(QPainter& p, const Control& c, bool fixed = false) {
+void PaintLabel(QPainter& p, const Control& c, bool fixed = false, const std::string& family = {}) {
   if (!c.Visible && c.Caption.empty()) return;
   const QRect r = TwipScale{}.Rect(c);
   if (c.BackColor != kNoColor) p.fillRect(r, ToColor(c.BackColor));
@@ -27,7 +31,7 @@ void PaintLabel(QPainter& p, const Control& c, bool fixed = false) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
   p.setPen(ToColor(c.ForeColor));
-  p.setFont(CardFont(c, fixed));
+  p.setFont(CardFont(c, fixed, family));
   const Qt::Alignment h = c.Alignment == TextAlign::Center  ? Qt::AlignHCenter
                           : c.Alignment == TextAlign::Right ? Qt::AlignRight
                                                             : Qt::AlignLeft;
@@ -73,8 +77,8 @@ void HoverCard::paintEvent(QPaintEvent*) {
   }
   p.setPen(QPen(ToColor(v.PhotoFrame.ForeColor), 1));
   p.drawRect(photo.adjusted(0, 0, -1, -1));
-  PaintLabel(p, v.PlayerNameLabel);
-  PaintLabel(p, v.PlayerPositionLabel);
+  PaintLabel(p, v.PlayerNameLabel, false, v.LabelFontName);
+  PaintLabel(p, v.PlayerPositionLabel, false, v.LabelFontName);
   PaintLabel(p, v.DefendedLabel);
   for (int i = 0; i <= 4; ++i) {
     if (v.PlayerRatingLabel[i].Visible) PaintLabel(p, v.PlayerRatingLabel[i]);

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/QtText.h"
+#include "ui/common/ListBinding.h"
 
 namespace tf {
 
@@ -192,6 +193,10 @@ InternetChatWindow::InternetChatWindow(net::ChatForm& form, QWidget* parent) : Q
   auto* hideButton = Button(form_.HIDECommand, this);
   auto* clear = Button(form_.CLEARCommand, this);
   send->setDefault(true);
+  // Enter in the chat sends, whichever button the person was on before: the other buttons are
+  // never Enter's.
+  hideButton->setAutoDefault(false);
+  clear->setAutoDefault(false);
   row->addWidget(send);
   row->addWidget(clear);
   row->addWidget(hideButton);
@@ -228,8 +233,11 @@ void InternetChatWindow::Refresh() {
   for (const std::string& line : form_.ChatList) list_->addItem(Q(line));
   list_->setUpdatesEnabled(true);
   if (form_.SelectedLine >= 0) list_->setCurrentRow(form_.SelectedLine);
-  light_->setStyleSheet(form_.LightGreen ? "background: #00c000; border-radius: 8px;"
-                                         : "background: #c00000; border-radius: 8px;");
+  const long c = form_.LightColor;
+  light_->setStyleSheet(QString("background: rgb(%1, %2, %3); border-radius: 8px;")
+                            .arg(c & 0xff)
+                            .arg((c >> 8) & 0xff)
+                            .arg((c >> 16) & 0xff));
 }
 
 void InternetChatWindow::AddLine(const net::Session& session, const std::string& line) {
@@ -406,9 +414,9 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
   bottom->addWidget(save);
   bottom->addWidget(cancel);
   layout->addLayout(bottom);
-  // Every caption white on the dark green: the labels of the rows, the frames and the boxes.
-  setStyleSheet("QDialog { background: #004000; } QLabel, QGroupBox, QCheckBox { color: white; }");
-  resize(760, 460);
+  // Every caption white over the window's background: the labels of the rows, the frames and
+  // the boxes.
+  setStyleSheet("QLabel, QGroupBox, QCheckBox { color: white; }");
 
   auto stored = [this](QLineEdit* edit, std::string& field, void (*lost)(net::AddressBookForm&)) {
     connect(edit, &QLineEdit::editingFinished, this, [this, edit, &field, lost] {
@@ -463,6 +471,17 @@ AddressBookWindow::AddressBookWindow(net::AddressBookForm& form, QWidget* parent
 }
 
 void AddressBookWindow::Open() {
+  if (!form_.Loaded) {
+    // The window as its load lays it out: its size on the screen, its font scaled with it and
+    // the main window's background picture.
+    form_.Form_Load();
+    resize(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel));
+    QFont scaled = font();
+    scaled.setPointSizeF(form_.FontSize);
+    setFont(scaled);
+    for (QWidget* child : findChildren<QWidget*>()) child->setFont(scaled);
+    PaintBackground(this, form_.BackColor, form_.Picture);
+  }
   form_.Form_Activate();
   Show();
   show();

@@ -544,7 +544,14 @@ void RegisterRosterLineupWindows(WindowRegistry& windows, QWidget* mainWindow) {
     if (world.windows.LineupWindowOffenseFormation >= 1) form.ShownOffenseFormation = world.windows.LineupWindowOffenseFormation;
     if (world.windows.LineupWindowDefenseFormation >= 1) form.ShownDefenseFormation = world.windows.LineupWindowDefenseFormation;
     form.RosterWindowShown = world.services.Windows.IsShowing(FormId::ROSTERFORM);
-    ShowModal<LineupWindowDialog>(world, form, over());
+    form.Form_Load();
+    form.Form_Activate();
+    {
+      LineupWindowDialog dialog(form, *world.services.Prompt, over());
+      // The player card opened from its substitutes gives it its activation back.
+      const ActivateOnReturn again(world.services.Windows, FormId::FBLineup, dialog, [&form] { form.Form_Activate(); });
+      dialog.exec();
+    }
     *lastPage = form.CurrentTab;
   });
   windows.Register(FormId::FBScheduledGamesOff,
@@ -563,7 +570,7 @@ namespace tf {
 // ---- Lineups ------------------------------------------------------------------------------
 
 LineupWindowDialog::LineupWindowDialog(LineupWindowForm& form, Prompter& prompter, QWidget* parent)
-    : QDialog(parent), form_(form), prompter_(prompter) {
+    : FormDialog(prompter, parent), form_(form) {
   tabs_ = new QTabBar(this);
   tabs_->setStyleSheet(QStringLiteral("QTabBar::tab { background: #d4d0c8; color: black; padding: 3px 12px; }"
                                       "QTabBar::tab:selected { background: white; font-weight: bold; }"));
@@ -599,11 +606,6 @@ LineupWindowDialog::LineupWindowDialog(LineupWindowForm& form, Prompter& prompte
   connect(ok_, &QPushButton::clicked, this, [this] { Run([this] { form_.OkCommand_Click(); }); });
   PaintBackground(this, LineupWindowForm::kBackColor);
   setFixedSize(FormPixels(form_.Width, form_.Height));
-  Refresh();
-}
-
-void LineupWindowDialog::Run(const std::function<void()>& procedure) {
-  RunEvent(prompter_, procedure);
   Refresh();
 }
 

@@ -14,6 +14,7 @@
 #include "lineupwindows/SeveralPlayers.h"
 #include "lineupwindows/StartingQuarterbacks.h"
 #include "model/Services.h"
+#include "ui/common/FormDialog.h"
 
 class QCheckBox;
 class QComboBox;
@@ -98,22 +99,19 @@ class GameDayActivesDialog final : public QDialog {
   bool refreshing_ = false;
 };
 
-class LineupWindowDialog final : public QDialog {
+class LineupWindowDialog final : public FormDialog {
   Q_OBJECT
 
  public:
   LineupWindowDialog(LineupWindowForm& form, Prompter& prompter, QWidget* parent = nullptr);
-  void Refresh();
+  void Refresh() override;
   QTabBar* Tabs() const { return tabs_; }
   QComboBox* Formations() const { return platoons_; }
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* Substitutes() const { return subs_; }
 
  private:
-  void Run(const std::function<void()>& procedure);
-
   LineupWindowForm& form_;
-  Prompter& prompter_;
   QTabBar* tabs_;
   QComboBox* platoons_;
   QTableWidget* grid_;

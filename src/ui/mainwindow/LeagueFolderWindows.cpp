@@ -121,8 +121,10 @@ void LeagueFolderDialog::Refresh() {
   ApplyLabel(label4_, form_.Label4, scale);
   ApplyFolderList(dir1_, form_.Dir1Box, scale);
   ApplyLabel(dirLabel_, form_.PLAYERDIRLABEL, scale);
+  FitLabelToCaption(dirLabel_);
   ApplyLabel(label1_, form_.Label1, scale);
   ApplyLabel(dirLabel2_, form_.PlayerDirLabel2, scale);
+  FitLabelToCaption(dirLabel2_);
   ApplyLabel(label3_, form_.Label3, scale);
   ApplyList(recent_, form_.RecentList, scale);
   ApplyButton(opening_, form_.OpeningCheck, scale);

@@ -56,6 +56,8 @@ class LeagueFolderDialog final : public FormDialog {
   QListWidget* Recent() const { return recent_; }
   QPushButton* SaveButton() const { return save_; }
   FolderListView* Folders() const { return dir1_; }
+  QLabel* ChosenFolder() const { return dirLabel_; }
+  QLabel* ActiveFolder() const { return dirLabel2_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;

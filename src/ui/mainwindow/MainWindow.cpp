@@ -13,6 +13,7 @@
 #include <QShortcut>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
@@ -89,7 +90,12 @@ MainWindow::MainWindow(MainMenuForm& form, World& w) : form_(form), w_(w) {
           [this] { Forward([this] { form_.CurrentLabel_Click(); }); });
   connect(static_cast<ClickLabel*>(labels_["SeasonModeLabel"]), &ClickLabel::Clicked, this,
           [this] { Forward([this] { form_.SeasonModeLabel_Click(); }); });
+  // The keys go where no key changes data: to the window's own background, not to the recent
+  // seasons' list, whose arrow and page keys would switch the league without a word (the focus
+  // came back to it after every window closed). The list is chosen from with the mouse.
+  central_->setFocusPolicy(Qt::StrongFocus);
   recentList_ = new QComboBox(central_);
+  recentList_->setFocusPolicy(Qt::NoFocus);
   connect(recentList_, qOverload<int>(&QComboBox::activated), this, [this](int index) {
     Forward([this, index] {
       form_.RecentList.ListIndex = index;
@@ -188,6 +194,11 @@ void MainWindow::BuildMenuBar() {
     QMenu* menu = menuBar()->addMenu(ToQt(top.Caption));
     menus_[top.Name] = menu;
     AddMenuItems(menu, top.Items);
+    const std::string name = top.Name;
+    connect(menu, &QMenu::aboutToShow, this, [this, name] {
+      form_.MenuOpening(name);
+      SyncMenus(form_.Menus);
+    });
   }
 }
 
@@ -326,9 +337,12 @@ void MainWindow::SyncPanels() {
     for (std::size_t r = 0; r < g.Rows->size(); ++r)
       for (int c = 0; c < 2; ++c)
         g.Grid->setItem(static_cast<int>(r), c, new QTableWidgetItem(ToQt((*g.Rows)[r][static_cast<std::size_t>(c)])));
+    // The week column keeps its share of the grid, or, where the font makes that too narrow
+    // for its texts ("Week 17"), as much as the view says they need.
     const int width = g.Grid->viewport()->width();
-    g.Grid->setColumnWidth(0, static_cast<int>(width * g.FirstColumn));
-    g.Grid->setColumnWidth(1, width - static_cast<int>(width * g.FirstColumn));
+    const int first = std::min(width, std::max(static_cast<int>(width * g.FirstColumn), static_cast<const QAbstractItemView*>(g.Grid)->sizeHintForColumn(0)));
+    g.Grid->setColumnWidth(0, first);
+    g.Grid->setColumnWidth(1, width - first);
     g.Grid->verticalHeader()->setDefaultSectionSize(g.Grid->fontMetrics().height() + 2);
   }
 }

@@ -45,6 +45,7 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   LabelPanel* StandingsPanel() const { return picture1_; }
   LabelPanel* LeaderPanel() const { return picture2_; }
   QComboBox* LeaderList() const { return leaderList_; }
+  QComboBox* RecentLeagues() const { return recentList_; }
   QTableWidget* UpcomingGames() const { return upcomingGames_; }
   QTableWidget* RecentGames() const { return recentGames_; }
 

@@ -1,5 +1,6 @@
 #include "ui/mainwindow/SmallWindows.h"
 
+#include <QApplication>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
@@ -9,6 +10,7 @@
 
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/ListBinding.h"
 
 namespace tf {
 
@@ -80,19 +82,22 @@ KeyLegendDialog::KeyLegendDialog(KeyLegendForm& form, QWidget* parent) : QDialog
     Refresh();
   });
   exit->setObjectName(QStringLiteral("ExitCommand"));
-  menu->setGeometry(0, 0, 200, menu->sizeHint().height());
+  // The menu bar in the desktop's own colours, readable over the window's background picture.
+  QPalette desktop = QApplication::palette();
+  desktop.setBrush(QPalette::Window, QApplication::palette().window().color());  // held, not inherited
+  menu->setPalette(desktop);
+  menu->setAutoFillBackground(true);
   const TwipScale scale;
   const int top = menu->sizeHint().height();
   resize(static_cast<int>(form_.Width / 15), static_cast<int>(form_.Height / 15) + top);
+  menu->setGeometry(0, 0, width(), top);
   QRect gridRect = scale.Rect(form_.GridControl);
   grid_->setGeometry(gridRect.translated(0, top));
   grid_->setFont(ControlFont(form_.GridControl));
   exit->setGeometry(scale.Rect(form_.ExitCommand).translated(0, top));
   exit->setFont(ControlFont(form_.ExitCommand));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ToColor(form_.BackColor));
-  setPalette(palette);
-  setAutoFillBackground(true);
+  // The main window's background picture, or the window's colour without one.
+  PaintBackground(this, form_.BackColor, form_.Picture);
   Refresh();
 }
 

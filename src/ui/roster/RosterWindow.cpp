@@ -415,22 +415,33 @@ void RosterDialog::Refresh() {
 
 // ---- player commands -----------------------------------------------------------------------------
 
+namespace {
+
+// Shows a window of the roster window's own over it, modally; once it has closed the roster
+// window activates again.
+template <typename Dialog, typename Form>
+std::function<void(Form&)> ShownOver(QPointer<QWidget> owner, Prompter& prompter, WindowRegistry& windows) {
+  return [owner, &prompter, &windows](Form& form) {
+    {
+      Dialog dialog(form, prompter, owner);
+      dialog.exec();
+    }
+    windows.ModalChildClosed();
+  };
+}
+
+}  // namespace
+
 void RosterDialog::ConnectPlayerCommands() {
   QPointer<QWidget> owner(this);
   Prompter& prompter = prompter_;
-  form_.ShowOneTeam = [owner, &prompter](OneTeamForm& form) {
-    OneTeamDialog dialog(form, prompter, owner);
-    dialog.exec();
-  };
-  // The player and roster editors (Modify Player, Create Player, Edit Roster).
-  form_.ShowModifyPlayer = [owner, &prompter](ModifyPlayerForm& form) {
-    ModifyPlayerDialog dialog(form, prompter, owner);
-    dialog.exec();
-  };
-  form_.ShowEditRoster = [owner, &prompter](EditRosterForm& form) {
-    EditRosterDialog dialog(form, prompter, owner);
-    dialog.exec();
-  };
+  // The trade window and the player and roster editors (Modify Player, Create Player, Edit
+  // Roster), shown by this skin outside the registry: the window activates again as each
+  // closes, as after a window of the registry.
+  WindowRegistry& windows = form_.w.services.Windows;
+  form_.ShowOneTeam = ShownOver<OneTeamDialog, OneTeamForm>(owner, prompter, windows);
+  form_.ShowModifyPlayer = ShownOver<ModifyPlayerDialog, ModifyPlayerForm>(owner, prompter, windows);
+  form_.ShowEditRoster = ShownOver<EditRosterDialog, EditRosterForm>(owner, prompter, windows);
   for (int n = 1; n <= 10; ++n) {
     auto* footer = new FormGridView(form_.StatHeaderGrid[static_cast<std::size_t>(n)], nullptr, statPicture_);
     statFooters_.push_back(footer);

@@ -86,6 +86,8 @@ class RosterDialog final : public FormDialog {
 
   QTabBar* RosterTabs() const { return rosterTabs_; }
   FormGridView* RosterGrid() const { return grid_; }
+  // The picture strip under the grid (its labels are the players' captions).
+  const LabelPanel* PictureStrip() const { return photoBox_; }
 
  protected:
   void reject() override;

@@ -155,6 +155,8 @@ class LiveView final : public GameView {
   void ShowCoverPanel(World& w, const std::string& caption) override { Next().ShowCoverPanel(w, caption); }
   void HideCoverPanel(World& w) override { Next().HideCoverPanel(w); }
   bool CoverPanelShown(World& w) override { return Next().CoverPanelShown(w); }
+  void PaintStatusLight(World& w) override { Next().PaintStatusLight(w); }
+  void OpponentGone(World& w) override { Next().OpponentGone(w); }
 
  private:
   GameView& Next() { return next_ != nullptr ? *next_ : headless_; }

@@ -14,6 +14,7 @@
 #include "game/completion/FinishedGame.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
+#include "game/engine/completion/RecordedGames.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 
@@ -607,6 +608,56 @@ TEST(GameEnd, ScheduledBracketGameUpdatesBracketScheduleAndSeason) {
   EXPECT_EQ(ReadTeamRecord(w, 7).Wins, 4);  // the home win saved with the team
   EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), 160u);
   EXPECT_TRUE(FileExists(g.Path("BOX2.BOX")));
+}
+
+// A bracket game the league holds already is refused when it ends again, also when the game
+// has no identity of its own (it was never saved, so nothing else knows it): its bracket slot
+// holds a winner between the same visitor and home team. Nothing is written and the person is
+// told. The slot between other teams, or not yet decided, is another game, which is recorded.
+TEST(GameEnd, ABracketGameTheLeagueHoldsIsRefusedByItsVisitorAndHome) {
+  struct Case {
+    const char* What;
+    int Visitor, Home, Winner;  // bracket 2's game 1 as the league's file holds it
+    bool Refused;
+  };
+  // The game ending: visitor 3 at home 7, bracket game 1.
+  const Case cases[] = {
+      {"the same visitor and home, decided", 3, 7, 7, true},
+      {"the same visitor and home, not yet decided", 3, 7, 0, false},
+      {"home and visitor the other way round", 7, 3, 7, false},
+      {"another visitor", 4, 7, 7, false},
+      {"another home team", 3, 8, 8, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    FinishedGame g;
+    World& w = *g.w;
+    w.game.InstantGame = "Y";
+    w.game.PlayoffGame = "Y";
+    w.game.PlayoffGameNumber = 1;
+    w.league.PlayoffBracketIndex = 2;
+    w.game.GameIdentity = 0;
+    w.game.GameSaved = 0;
+    ASSERT_EQ(w.sides[1].SideTeamNumber, 3);
+    ASSERT_EQ(w.sides[2].SideTeamNumber, 7);
+    PlayoffBracketRecord& held = w.league.PlayoffBrackets[2];
+    held.GameVisitor[1] = static_cast<std::uint8_t>(c.Visitor);
+    held.GameHome[1] = static_cast<std::uint8_t>(c.Home);
+    held.GameWinner[1] = static_cast<std::uint8_t>(c.Winner);
+    SavePlayoffs(w);
+    const std::size_t told = w.services.HeadlessPrompter.Shown().size();
+    ProcessGameEnd(w);
+    EXPECT_EQ(FileLengthOrZero(g.Path("SCORES")), c.Refused ? 0u : 80u);
+    EXPECT_EQ(FileExists(g.Path("BOX1.BOX")), !c.Refused);
+    const auto& shown = w.services.HeadlessPrompter.Shown();
+    ASSERT_EQ(shown.size(), told + (c.Refused ? 1 : 0));
+    if (c.Refused) {
+      EXPECT_EQ(shown.back().Title, "Game Already Recorded");
+      EXPECT_EQ(shown.back().Text, kGameAlreadyRecordedText);
+    }
+    EXPECT_EQ(w.game.GameInProgress, "N");
+    EXPECT_EQ(w.completion.GameEndedFlag, 1);
+  }
 }
 
 // With the all-time rule on, the game also enters the all-time book of the program's drive,

@@ -15,6 +15,7 @@
 #include "game/engine/kicks/KickCommon.h"
 #include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"
+#include "game/narration/Narration.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 

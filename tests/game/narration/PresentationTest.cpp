@@ -122,6 +122,34 @@ TEST(ShowPlayByPlay, APlaysFirstShowingEmptiesThePanel) {
   }
 }
 
+// With the chalkboard on, the play's animation reveals its lines; a play with nothing to
+// animate (the clock ran out before the snap, the game's last "play") is not animated, so its
+// lines show as with the chalkboard off: the window showed the play before it under the
+// game-over window.
+TEST(ShowPlayByPlay, APlayWithNothingToAnimateShowsItsLines) {
+  struct Case {
+    const char* Name;
+    int Chalkboard;
+    std::map<int, std::string> Shown;
+  };
+  const std::map<int, std::string> all = {{1, "Tulsa in a hurry up"}, {2, "Tulsa can't get a play off"}, {3, "Game Over"}};
+  for (const Case& c : {Case{"chalkboard off", 0, all}, Case{"chalkboard on", 1, all}}) {
+    SCOPED_TRACE(c.Name);
+    auto w = ShownWorld();
+    PanelView panel;
+    w->services.View = &panel;
+    w->program.BBsetup.ChalkboardOn = static_cast<std::uint8_t>(c.Chalkboard);
+    w->program.BBsetup.FieldLayout = 0;
+    for (const auto& [line, text] : all) AppendLine(*w, text);
+    w->play.PlayCategory = 0;
+    w->play.BreakInPlay = 1;
+    w->play.PlayNotRun = 1;
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(panel.Shown, c.Shown);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
 TEST(ShowPlayByPlay, AKickFilmEntryKeepsItsDownAndBorrowsTheDefenceCall) {
   auto w = ShownWorld();
   GameState& g = w->game;

@@ -152,9 +152,16 @@ inline std::string CallTrace(const World& w) {
 // or (with `lastQuarter` above 0) once the game has left that quarter.
 inline bool PastQuarter(const World& w, int lastQuarter) { return lastQuarter > 0 && w.play.Quarter > lastQuarter; }
 
-inline void PlayCoachedGame(World& w, GameForm& form, std::vector<std::string>& trace, int lastQuarter = 0) {
+// While `byComputer` answers true, the person's offence leaves its calls to the computer ("CPU").
+inline void PlayCoachedGame(World& w, GameForm& form, std::vector<std::string>& trace, int lastQuarter = 0,
+                            const std::function<bool()>& byComputer = {}) {
   CoachScript script;
   for (int step = 0; step < 5000 && w.game.GameSituation != "GAMEDONE" && !PastQuarter(w, lastQuarter); ++step) {
+    if (byComputer && byComputer() && form.OffenseFrame.Visible && w.game.GameSituation == "OFFENSE") {
+      form.Offense.OffenseComputerCommand_Click();
+      trace.push_back(CallTrace(w));
+      continue;
+    }
     const CoachMove m = script.Next(form, w);
     switch (m.What) {
       case CoachMove::None:

@@ -117,6 +117,31 @@ TEST_F(PlayStatsTest, RunIsBookedToTheCarrierTheTacklerAndTheSide) {
   EXPECT_EQ(g.Drawn(), 0);
 }
 
+// The play's summary is the box score's play-by-play entry from column 18: the abbreviation in
+// its three columns and the play from column 22, as the box viewer and its search read them,
+// whatever the abbreviation's length.
+TEST_F(PlayStatsTest, TheSummaryKeepsTheAbbreviationsThreeColumns) {
+  struct Case {
+    const char* Abbreviation;
+    bool Run;
+    const char* Summary;
+  };
+  const Case cases[] = {
+      {"VIS", true, "VIS R-P1_1 12"},
+      {"SD", true, "SD  R-P1_1 12"},
+      {"SD", false, "SD  P1_6-P1_3 X"},
+  };
+  for (const Case& c : cases) {
+    g = RulesGame();
+    FirstDownAtMidfield(g);
+    g->sides[1].SideTeamHeader.Abbreviation = c.Abbreviation;
+    if (c.Run) Run(12);
+    else Pass("X", 0);
+    UpdatePlayStats(*g);
+    EXPECT_EQ(g->game.PlaySummaryLines[1].EntryText.GetRightTrimmed(), c.Summary) << c.Abbreviation;
+  }
+}
+
 TEST_F(PlayStatsTest, TouchdownScoringLines) {
   struct Case {
     const char* What;

@@ -9,6 +9,7 @@
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/settings/GamePreferences.h"
+#include "model/Windows.h"
 #include "support/Random.h"
 #include "support/RecordIO.h"
 
@@ -180,6 +181,37 @@ TEST_F(GamePreferencesTest, WeatherChangesThroughTheControls) {
     EXPECT_EQ(g.WeatherIconIndex, c.icon) << c.what;
     EXPECT_EQ(g.WeatherSet, 1) << c.what;
   }
+}
+
+// In a game under way the preferences (opened from the game window, or by a zoom's end) show
+// the game's own weather, locked and drawn no more: also in a game taken up from a saved game,
+// whose weather the pre-game window never showed (its entries stood empty: "Calm" and no
+// temperature for a game at 64 degrees and wind 0-5).
+TEST_F(GamePreferencesTest, AGameUnderWayShowsItsOwnWeather) {
+  PreGame();
+  GameState& g = w_->game;
+  g.GameStarted = "Y";
+  g.WeatherSet = 1;
+  w_->play.GameTemperature = 64;
+  g.GameWindText = "0-5";
+  g.GamePrecipitation = "Light Rain";
+  g.GameMonthIndex = 9;
+  g.WeatherTempText.clear();
+  g.WeatherWindEntry = 0;
+  g.WeatherPrecipEntry = 0;
+  ScriptedRandom none;  // no draw
+  w_->program.Random = &none;
+  form().Form_Activate();
+  EXPECT_EQ(form()["TempText"].Text, "64");
+  EXPECT_EQ(form()["WindList"].ListIndex, 1);
+  EXPECT_EQ(form()["WindList"].Text, "0-5");
+  EXPECT_EQ(form()["PrecipList"].ListIndex, 1);
+  EXPECT_EQ(form()["MonthList"].ListIndex, 9);
+  for (const char* name : {"MonthList", "TempText", "WindList", "PrecipList"}) EXPECT_FALSE(form()[name].Enabled) << name;
+  // The game's weather is as it was.
+  EXPECT_EQ(w_->play.GameTemperature, 64);
+  EXPECT_EQ(g.GameWindText, "0-5");
+  EXPECT_EQ(g.GamePrecipitation, "Light Rain");
 }
 
 // Every page's settings, changed in the window, copied by OK and saved: the file holds the
@@ -371,6 +403,43 @@ TEST_F(GamePreferencesTest, NoTwoControlsOfAPageOverlap) {
         EXPECT_TRUE(apart) << width << "x" << height << ": " << one.Name << " and " << two.Name << " on page " << one.Page;
       }
     }
+  }
+}
+
+// The window activates again as each of its two windows closes: after the custom sounds it reads
+// the setup file again (a choice not yet saved is lost); after the highlight settings, which save
+// the record themselves, its controls stay as the person left them.
+TEST_F(GamePreferencesTest, TheReturnFromItsWindowsKeepsOrDropsTheUnsavedChoices) {
+  struct Case {
+    const char* Name;
+    FormId Window;
+    const char* Command;
+    int DriveSummaryAfter;  // the box the person unticked, not yet saved
+  };
+  const Case cases[] = {
+      {"the custom sounds: the setup file read again", FormId::FbCustomSound, "CustomSoundsCommand", 1},
+      {"the highlight settings: the controls kept", FormId::FbHighlightSettings, "HighlightSettingsCommand", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WindowRegistry& windows = w_->services.Windows;
+    int opened = 0;
+    windows.Register(c.Window, [&opened](World&) { ++opened; });
+    form().Form_Load();
+    form().KeepControlsOnActivate = 0;
+    form().Form_Activate();
+    ASSERT_EQ(form()["DriveSummaryCheck"].Value, 1);
+    // The window shown through the registry, its skin leaving its activation there.
+    WindowEvents events;
+    events.Activate = [this] { form().Form_Activate(); };
+    windows.Register(FormId::GAMESETUP, [&](World&) {
+      windows.SetActivation(FormId::GAMESETUP, [&events] { events.ActivateAgain(); });
+      events.Run([&] { form().UserCheck("DriveSummaryCheck", 0); });
+      events.Run([&] { form().UserCommand(c.Command); });
+    });
+    windows.Open(*w_, FormId::GAMESETUP);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(form()["DriveSummaryCheck"].Value, c.DriveSummaryAfter);
   }
 }
 

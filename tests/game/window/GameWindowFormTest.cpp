@@ -285,17 +285,25 @@ TEST(GameWindowClose, ExitGameLeavesTheGameOrSaysWhyNot) {
     const char* What;
     const char* Situation;
     const char* Coach;  // both sides
+    const char* Spectator;  // the spectator's button
     bool HurryUp;
     bool Closes;
     const char* Title;  // the box shown
     const char* Text;   // its text, "" when not checked
   };
+  // A computer game's advice names the buttons the window shows: no Pause before the kickoff
+  // (the roster steps' and the coin toss's buttons, then Continue), Pause once it plays.
   const Case cases[] = {
-      {"a person's game before the kickoff", "GAMESTART-1", "H", false, true, "End The Game In Progress?", ""},
-      {"a person's offence in the hurry-up", "OFFENSE", "H", true, true, "End The Game In Progress?", ""},
-      {"a computer game under way", "OFFENSE", "C", false, false, "Exit Game", kExitWaitsForPauseText},
-      {"a computer game before the kickoff", "GAMESTART-1", "C", false, false, "Exit Game", kExitWaitsForPauseText},
-      {"the extra point", "EXTRAPOINT", "H", false, false, "You must kick the extra point before exiting the game!", ""},
+      {"a person's game before the kickoff", "GAMESTART-1", "H", "Pause", false, true, "End The Game In Progress?", ""},
+      {"a person's offence in the hurry-up", "OFFENSE", "H", "Pause", true, true, "End The Game In Progress?", ""},
+      {"a computer game under way", "OFFENSE", "C", "Pause", false, false, "Exit Game", kExitWaitsForPauseText},
+      {"a computer game at its roster steps", "GAMESTART-1", "C", "Continue", false, false, "Exit Game",
+       kExitWaitsForTheKickoffText},
+      {"a computer game at the coin toss", "COINTOSS", "C", "Continue", false, false, "Exit Game",
+       kExitWaitsForTheKickoffText},
+      {"a computer game waiting at its kickoff", "KICKOFF", "C", "Continue", false, false, "Exit Game",
+       kExitWaitsForContinueText},
+      {"the extra point", "EXTRAPOINT", "H", "Pause", false, false, "You must kick the extra point before exiting the game!", ""},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.What);
@@ -313,6 +321,7 @@ TEST(GameWindowClose, ExitGameLeavesTheGameOrSaysWhyNot) {
     w->play.OffenseTempo = c.HurryUp ? 1 : 0;
     w->sides[1].SideCoachType = c.Coach;
     w->sides[2].SideCoachType = c.Coach;
+    form.SpectatorPauseCommand.Caption = c.Spectator;
     form.MenuCommand("GameMenuExit");
     EXPECT_EQ(w->game.GameWindowClosed, c.Closes ? 1 : 0);
     EXPECT_EQ(w->game.GameInProgress, c.Closes ? "N" : "Y");
@@ -1061,6 +1070,90 @@ TEST(WatchedGame, TheZoomMenuPlaysOnUnshownToItsMoment) {
     });
     EXPECT_TRUE(zoomed);
     EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
+    w.services.View = &w.services.HeadlessView;
+  }
+}
+
+// Pause in a watched game hands both sides to the person at the next call, whether it is
+// pressed while a play is shown or between two plays: his offence calls on the offensive panel,
+// his defence on the defensive panel, and the play runs with the defence he called. Continue
+// hands the sides back.
+TEST(WatchedGame, PauseHandsBothSidesToThePerson) {
+  struct PausingView final : GameWindowView {
+    using GameWindowView::GameWindowView;
+    GameForm* Form = nullptr;
+    bool Armed = false;
+    void ShowNarrationLine(World& w, int line) override {
+      GameWindowView::ShowNarrationLine(w, line);
+      if (!Armed) return;
+      Armed = false;
+      Form->SpectatorPauseCommand_Click();
+    }
+  };
+  auto press = [](GameForm& form, const std::string& caption) {
+    for (int i = 1; i <= 7; ++i) {
+      if (form.SpecialCommand[i].Visible && !form.SpecialCommand[i].Caption.empty() &&
+          (caption.empty() || form.SpecialCommand[i].Caption == caption)) {
+        form.SpecialCommand_Click(i);
+        return;
+      }
+    }
+  };
+  for (const bool duringAPlay : {true, false}) {
+    SCOPED_TRACE(duringAPlay ? "Pause pressed while a play is shown" : "Pause pressed between two plays");
+    WatchedWindowGame game;
+    World& w = game.w;
+    GameForm& form = game.form;
+    PausingView view(w);
+    view.Form = &form;
+    view.Attach(&form);
+    w.services.View = &view;
+    for (const char* caption : {"Ready!", "Ready!", "Coin Toss"}) press(form, caption);
+    ASSERT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
+    form.SpectatorPauseCommand_Click();
+    // On to a first down of the third play or later, with no play running.
+    auto firstDownCall = [&] {
+      return w.game.GameSituation == "OFFENSE" && w.play.Down == 1 && w.game.PlayCount >= 3 && !form.PlayRunning();
+    };
+    for (long ms = 0; ms < 200000 && !firstDownCall(); ++ms) game.clock.Advance(1);
+    ASSERT_TRUE(firstDownCall());
+    if (duringAPlay) {
+      // The play of that call is shown; Pause comes with its first narration line.
+      view.Armed = true;
+      for (long ms = 0; ms < 20000 && view.Armed; ++ms) game.clock.Advance(1);
+      ASSERT_FALSE(view.Armed);
+    } else {
+      form.SpectatorPauseCommand_Click();
+    }
+    EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Continue");
+    EXPECT_EQ(w.sides[1].SideCoachType + w.sides[2].SideCoachType, "HH");
+    const long plays = w.game.PlayCount;
+    game.clock.Advance(200);
+    EXPECT_FALSE(form.PlayRunning());
+    EXPECT_EQ(w.game.PlayCount, plays) << "a paused game plays on no further";
+    // A kick after the paused play is the person's special teams' call: he makes it, up to the
+    // offence's next snap.
+    for (int kick = 0; kick < 6 && !form.OffenseFrame.Visible && form.SpecialTeamsFrame.Visible; ++kick) press(form, "");
+    ASSERT_TRUE(form.OffenseFrame.Visible) << "no offensive panel for the person in " << w.game.GameSituation;
+    ASSERT_EQ(w.game.GameSituation, "OFFENSE");
+    const long before = w.game.PlayCount;
+    form.Offense.OffLabel_Click(11);
+    form.Offense.PlayList_Click(0);
+    EXPECT_EQ(w.game.GameSituation, "DEFENSE");
+    EXPECT_FALSE(form.OffenseFrame.Visible);
+    ASSERT_TRUE(form.DefenseFrame.Visible) << "no defensive panel for the person";
+    EXPECT_EQ(w.game.PlayCount, before) << "the play waits for the person's defence";
+    form.Defense.DefLabel_Click(3);  // "Prevent"
+    EXPECT_EQ(w.game.PlayCount, before + 1) << "the play runs once the person's defence is called";
+    EXPECT_EQ(Trim(w.game.PlayLog[w.game.FilmRecordCount].LogDefenseCallText.Get()), "Prevent");
+    // A try after a touchdown is the person's too (Continue waits until it is kicked).
+    for (int kick = 0; kick < 6 && StartsWith(w.game.GameSituation, "EXTRAPOINT"); ++kick) press(form, "");
+    // Continue: the computer calls again, and the spectator's ticks play on.
+    form.SpectatorPauseCommand_Click();
+    EXPECT_EQ(form.SpectatorPauseCommand.Caption, "Pause");
+    EXPECT_EQ(w.sides[1].SideCoachType + w.sides[2].SideCoachType, "CC");
+    for (long ms = 0; ms < 20000 && w.game.PlayCount < before + 3; ++ms) game.clock.Advance(1);
+    EXPECT_GE(w.game.PlayCount, before + 3);
     w.services.View = &w.services.HeadlessView;
   }
 }

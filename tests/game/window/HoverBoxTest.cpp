@@ -96,6 +96,24 @@ TEST_F(HoverSnap, GeometryAndPlace) {
   EXPECT_DOUBLE_EQ(Show(1, 1, 700, 100).PlayerPictureBox.Top, 10000 - B.Height / 2);
 }
 
+// The name and position labels take the team's font (its game plan's, trimmed) where the
+// desktop has it; a font the desktop lacks, or none, leaves the card's own face.
+TEST_F(HoverSnap, NameAndPositionInTheTeamsFont) {
+  struct Case {
+    const char* TeamFont;
+    const char* Shown;  // "" the card's own face
+  };
+  const Case cases[] = {
+      {"Times New Roman", "Times New Roman"}, {"  Courier New ", "Courier New"}, {"Team Script Bold", ""}, {"", ""}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.TeamFont);
+    for (int side : {1, 2}) W().league.GamePlans[W().sides[side].SideTeamNumber].TeamFontName = "Arial";
+    W().league.GamePlans[W().sides[2].SideTeamNumber].TeamFontName = c.TeamFont;
+    EXPECT_EQ(Show(2, 1).LabelFontName, c.Shown) << "the defence's card takes the defence's team font";
+    EXPECT_EQ(Show(1, 1).LabelFontName, "Arial");
+  }
+}
+
 TEST_F(HoverSnap, NameAgeSizeAndDraftLines) {
   World& w = W();
   const int p = Offence(6);

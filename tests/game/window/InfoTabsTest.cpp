@@ -382,8 +382,8 @@ class Notices final : public Prompter {
 };
 
 TEST(InfoPages, GoldenPagesOfAWatchedGame) {
-  // A seeded game watched in the window's form to its 80th play, paused there: every page as
-  // the tab shows it, the lineup page open.
+  // A seeded game watched in the window's form to its 80th play, paused there (the person's box
+  // for the next call up): every page as the tab shows it, the lineup page open.
   test::HeadlessGame watched(test::WindowLeague(), {.Seed = 5, .DisplayOn = true});
   watched.Prepare(5);
   World& w = watched.World();

@@ -490,7 +490,8 @@ class RecordingCanvas final : public AnimationCanvas {
 
 // The gates: plays that are not animated record nothing to replay (the last play's record
 // goes), a foul before the snap shows the flag alone, and an internet game whose rules forbid
-// the chalkboard shows nothing at all.
+// the chalkboard shows nothing at all. On the field expanded for the video, the lines of a foul
+// before the snap are shown with the panels in front of the field, where they stay.
 TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
   struct Case {
     const char* name;
@@ -498,16 +499,18 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
     const char* situation;
     const char* phase;
     bool internet;
+    bool expanded;     // the field expanded for the video
     bool begun;        // the painter was given the field
     std::size_t painted;
     bool flag;
   };
   const Case cases[] = {
-      {"a time-out call", "TIME-OFFENSE", "OFFENSE", "N", false, true, 0, false},
-      {"no play", "NO-PLAY", "OFFENSE", "N", false, true, 0, false},
-      {"the second kick-return phase", "DIVE", "KICKRETURN-2", "N", false, true, 0, false},
-      {"a foul before the snap", "DIVE", "OFFENSE", "DEFPRE", false, true, 1, true},
-      {"an internet game without the chalkboard", "DIVE", "OFFENSE", "N", true, false, 0, false},
+      {"a time-out call", "TIME-OFFENSE", "OFFENSE", "N", false, false, true, 0, false},
+      {"no play", "NO-PLAY", "OFFENSE", "N", false, false, true, 0, false},
+      {"the second kick-return phase", "DIVE", "KICKRETURN-2", "N", false, false, true, 0, false},
+      {"a foul before the snap", "DIVE", "OFFENSE", "DEFPRE", false, false, true, 1, true},
+      {"a foul before the snap on the expanded field", "DIVE", "OFFENSE", "DEFPRE", false, true, true, 2, true},
+      {"an internet game without the chalkboard", "DIVE", "OFFENSE", "N", true, false, false, 0, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -526,6 +529,9 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
     w.penalty.PenaltyPhase = c.phase;
     w.net.InternetHostSide = c.internet ? 1 : 0;
     w.league.LeagueRules.AllowChalkboard = 0;
+    w.screen.ExpandedFieldActive = c.expanded ? 1 : 0;
+    // The foul's lines to tell.
+    w.narration.PbpLineCount = 3;
     RecordingCanvas canvas;
     AttachAnimationCanvas(w, &canvas);
     const long before = RestDrawn();
@@ -537,6 +543,13 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
     ASSERT_EQ(canvas.Painted.size(), c.painted) << c.name;
     if (c.painted > 0) {
       EXPECT_EQ(canvas.Painted[0].FlagShown, c.flag) << c.name;
+    }
+    if (c.expanded) {
+      using K = StackedPiece::Kind;
+      std::vector<StackedPiece> order;
+      for (const StackedPiece& piece : canvas.Painted.back().Stacking)
+        if (piece.OfTheWindow()) order.push_back(piece);
+      EXPECT_EQ(order, (std::vector<StackedPiece>{{K::Field}, {K::InfoTab}, {K::PbpPicture}, {K::HidePicture}})) << c.name;
     }
     EXPECT_EQ(RestDrawn(), before) << c.name;  // nothing drawn
     TearDown();
@@ -641,7 +654,8 @@ TEST_F(AnimationSnap, DrawingStepsOfFixturePlays) {
 // the carrier's on a run or pass, then the ball; the game window's field paints its boxes in
 // that order (the carrier over the defenders), with the halo, flag and box over the ball above.
 // With the field expanded for the video the panels come to the front for the narration's
-// lines after the frames, and the field comes back over them at the end.
+// lines after the frames and stay there to the end (the field, brought to the front at the
+// end, had them under it until it was put back).
 TEST_F(AnimationSnap, StackingOfTheFieldAndItsBoxes) {
   using K = StackedPiece::Kind;
   const std::vector<StackedPiece> atTheSnap = {{K::Field}, {K::OffenceBox, 6}, {K::OffenceBox, 1}, {K::Ball}};
@@ -665,6 +679,7 @@ TEST_F(AnimationSnap, StackingOfTheFieldAndItsBoxes) {
     w.program.BBsetup.FieldLayout = 0;
     w.program.BBsetup.ChalkboardSpeed = 40;
     w.program.BBsetup.ExpandFieldDuringVideo = c.expanding ? 1 : 0;
+    w.screen.ExpandedFieldActive = c.expanding ? 1 : 0;
     for (int i = 0; i < 5; ++i) w.program.BBsetup.PopUpResults[i] = 0;
     p.PlayCategory = c.category;
     p.OffensivePlayCall = c.category == 1 ? "DIVE" : "PUNT";
@@ -701,7 +716,8 @@ TEST_F(AnimationSnap, StackingOfTheFieldAndItsBoxes) {
     for (const char* overlay : {"halo0", "flag0", "popup0", "caption0"}) expected.push_back(overlay);
     ASSERT_GE(top.size(), expected.size()) << c.name;  // precondition: the field has its items
     EXPECT_EQ(std::vector<std::string>(top.end() - static_cast<long>(expected.size()), top.end()), expected) << c.name;
-    // The end of the play: the panels over the expanded field for the lines, then the field.
+    // The end of the play: the panels over the expanded field for the lines, and there they
+    // stay (the field comes to the front and the panels again over it).
     std::vector<std::vector<StackedPiece>> windowOrders;
     for (const AnimationStep& step : canvas.Painted) {
       std::vector<StackedPiece> order;
@@ -712,7 +728,6 @@ TEST_F(AnimationSnap, StackingOfTheFieldAndItsBoxes) {
     std::vector<std::vector<StackedPiece>> expectedOrders = {{{K::Field}}};
     if (c.expanding) {
       expectedOrders.push_back({{K::Field}, {K::InfoTab}, {K::PbpPicture}, {K::HidePicture}});
-      expectedOrders.push_back({{K::InfoTab}, {K::PbpPicture}, {K::HidePicture}, {K::Field}});
     }
     EXPECT_EQ(windowOrders, expectedOrders) << c.name;
     DetachAnimationCanvas(w, &canvas);

@@ -14,6 +14,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QImage>
+#include <QPainter>
 #include <QListWidget>
 #include <QString>
 #include <QTest>
@@ -50,6 +52,18 @@ inline bool KeepPicture(QWidget& window, const QString& name, int settleMillisec
   const QString path = ShotFolder() + QLatin1Char('/') + name;
   QDir().mkpath(QFileInfo(path).path());
   return window.grab().save(path, "PNG");
+}
+
+// Writes a small turf texture as a JPEG picture at `path` (a window's background picture, such
+// as the main window's); false when it could not be written.
+inline bool WriteTexturePicture(const QString& path) {
+  QImage image(96, 96, QImage::Format_RGB32);
+  image.fill(QColor(22, 92, 38));
+  QPainter painter(&image);
+  painter.setPen(QPen(QColor(44, 130, 60), 3));
+  for (int k = -96; k < 96; k += 16) painter.drawLine(k, 0, k + 96, 96);
+  painter.end();
+  return image.save(path, "JPG");
 }
 
 // A user's click on a row of a list.

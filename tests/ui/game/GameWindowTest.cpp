@@ -271,6 +271,119 @@ class GameWindowBinding : public QObject {
 
   // The punt-strategy window: the five rows in their list, a click on one chooses it and closes
   // the window; the close box is refused with the window's message.
+  // Pause in a watched game hands both sides to the person: his offensive panel and then his
+  // defensive panel stand in front of the spectator panel, which keeps its place under them
+  // with "Continue" (the defensive panel stood behind it, so the play waited on a panel no one
+  // could see).
+  void pausedGameShowsThePersonsPanelsOverTheSpectator() {
+    test::HeadlessGame game(*league_, {.Seed = 11, .DisplayOn = true});
+    game.Prepare(11);
+    World& w = game.World();
+    Watcher watcher;
+    ManualFormClock clock;
+    w.services.Prompt = &watcher;
+    w.services.Clock = &clock;
+    GameForm form(w);
+    GameWindow window(form, w);
+    GameWindowView view(w);
+    view.Attach(&form);
+    w.services.View = &view;
+    QVERIFY(ShowSized(window, form, 1280, 800));
+    form.Form_Activate();
+    for (const char* caption : {"Ready!", "Ready!", "Coin Toss"}) {
+      for (int i = 1; i <= 7; ++i) {
+        if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
+          form.SpecialCommand_Click(i);
+          break;
+        }
+      }
+    }
+    QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);  // Continue
+    auto firstDown = [&] { return w.game.GameSituation == "OFFENSE" && w.play.Down == 1 && w.game.PlayCount >= 3 && !form.PlayRunning(); };
+    for (long ms = 0; ms < 200000 && !firstDown(); ++ms) clock.Advance(1);
+    QVERIFY(firstDown());
+    window.Sync();
+    QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);  // Pause
+    QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
+    // What a click in the middle of a panel reaches.
+    auto inFront = [&window](QWidget* panel) {
+      QWidget* at = window.childAt(panel->geometry().center());
+      return at == panel || panel->isAncestorOf(at);
+    };
+    QVERIFY(form.OffenseFrame.Visible);
+    QVERIFY2(inFront(window.OffensePanel()), "the offensive panel is not in front");
+    form.Offense.OffLabel_Click(11);
+    form.Offense.PlayList_Click(0);
+    window.Sync();
+    QVERIFY(form.DefenseFrame.Visible);
+    QVERIFY(form.SpectatorPicture.Visible);
+    QVERIFY2(inFront(window.DefensePanelSkin()), "the defensive panel is not in front");
+    Keep(window, QStringLiteral("GameWindow-paused-defence-call"));
+    w.services.View = &w.services.HeadlessView;
+  }
+
+  // A watched game animated on the field expanded for the video, in a window wider than the
+  // field's own proportions (the expanded field reaches over the panels below it): from the
+  // play's lines to the field's restore the narration pane and the lineups' page stand in front
+  // of the field, their first lines whole (the field was drawn over their top after the lines).
+  void narrationStaysInFrontOfTheExpandedField() {
+    test::HeadlessGame game(*league_, {.Seed = 11, .DisplayOn = true});
+    World& w = game.World();
+    w.program.BBsetup.ChalkboardOn = 1;
+    w.program.BBsetup.ChalkboardOnHorizontal = 1;
+    w.program.BBsetup.FieldLayout = 0;
+    w.program.BBsetup.ExpandFieldDuringVideo = 1;
+    game.Prepare(11);
+    Watcher watcher;
+    QuickPacer pacer;
+    QtFormClock clock;
+    w.services.Prompt = &watcher;
+    w.services.Pace = &pacer;
+    w.services.Clock = &clock;
+    GameWindowView view(w);
+    w.services.View = &view;
+    GameForm form(w);
+    view.Attach(&form);
+    GameWindow window(form, w);
+    QVERIFY(ShowSized(window, form, 1600, 1000));
+    form.Form_Activate();
+    for (const char* caption : {"Ready!", "Ready!", "Coin Toss"}) {
+      for (int i = 1; i <= 7; ++i) {
+        if (form.SpecialCommand[i].Visible && form.SpecialCommand[i].Caption == caption) {
+          form.SpecialCommand_Click(i);
+          break;
+        }
+      }
+    }
+    // What a click just inside a panel's top edge reaches.
+    auto inFront = [&window](QWidget* panel) {
+      const QPoint at = panel->geometry().topLeft() + QPoint(panel->width() / 2, 4);
+      QWidget* reached = window.childAt(at);
+      return reached == panel || panel->isAncestorOf(reached);
+    };
+    int looked = 0;
+    bool animated = false;  // the play on the expanded field has been animated
+    QStringList covered;
+    const std::function<void()> changed = form.Changed;
+    form.Changed = [&] {
+      changed();
+      if (w.screen.ExpandedFieldActive != 1) animated = false;
+      if (form.Animating) animated = true;
+      if (!animated || form.Animating || w.game.PlayCount < 3 || looked >= 6) return;
+      // Precondition: the expanded field reaches over the panels' tops.
+      if (!window.Field()->geometry().intersects(window.PlayByPlay()->geometry())) return;
+      ++looked;
+      if (!inFront(window.PlayByPlay())) covered << QStringLiteral("narration after play %1").arg(w.game.PlayCount);
+      if (!inFront(window.InfoTabs())) covered << QStringLiteral("lineups after play %1").arg(w.game.PlayCount);
+      if (looked == 1) Keep(window, QStringLiteral("GameWindow-expanded-field-after-the-play"));
+    };
+    QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);  // Continue
+    QTRY_VERIFY_WITH_TIMEOUT(looked >= 6, 120000);
+    form.Changed = changed;
+    QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+    w.services.View = &w.services.HeadlessView;
+  }
+
   void puntStrategyWindowTakesARow() {
     test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
     game.Prepare(3);

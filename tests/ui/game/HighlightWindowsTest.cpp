@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QtTest>
 
@@ -164,6 +165,39 @@ class HighlightWindows : public QObject {
     window.Sync();
     QCOMPARE(window.Field()->geometry(), before);
     QCOMPARE(static_cast<int>(s.FieldLayout.Get()), 1);
+    w.services.View = &w.services.HeadlessView;
+  }
+
+  // The hover card of a player box: its name and position labels in the team's font, here
+  // Times New Roman (the desktop's Liberation Serif), the rest in the card's own face.
+  void hoverCardInTheTeamsFont() {
+    ShownGame shown(*league_);
+    World& w = shown.game.World();
+    GameForm& form = shown.form;
+    GameWindow& window = shown.window;
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    GameWindowView view(w);
+    view.Attach(&form);
+    w.services.View = &view;
+    w.sides[1].SideCoachType = "H";
+    w.sides[2].SideCoachType = "H";
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.league.GamePlans[w.sides[1].SideTeamNumber].TeamFontName = "Times New Roman";
+    form.SetupGameScreen();
+    form.DisplayFieldPlayers();
+    window.Sync();
+    const SceneItem* box = form.Field.Find("olab", 6);
+    QVERIFY(box != nullptr);
+    const QPointF scale = window.Field()->PixelsPerTwip();
+    const QPointF at((static_cast<double>(box->Left) + static_cast<double>(box->Width) / 2) * scale.x(),
+                     (static_cast<double>(box->Top) + static_cast<double>(box->Height) / 2) * scale.y());
+    QMouseEvent move(QEvent::MouseMove, at, window.Field()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(window.Field(), &move);
+    QVERIFY(form.Hover.PlayerPictureBox.Visible);
+    QCOMPARE(form.Hover.Side, 1);
+    QCOMPARE(QString::fromStdString(form.Hover.LabelFontName), QStringLiteral("Times New Roman"));
+    Keep(window, "HoverCard-team-font-1280");
     w.services.View = &w.services.HeadlessView;
   }
 

@@ -11,13 +11,18 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QTest>
+#include <cstdio>
 
 #include <memory>
+#include <utility>
 
 #include "fixtures/GameDriver.h"
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "fixtures/LeagueFixture.h"
 #include "internet/InternetWindows.h"
 #include "platform/QtNetService.h"
+#include "ui/common/QtWorldFixture.h"
 #include "ui/internet/InternetWindows.h"
 
 namespace tf {
@@ -138,6 +143,19 @@ class InternetWindows : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(lines->count(), 3, 10000);
     QCOMPARE(lines->item(1)->text(), QString("You>and back"));
     QCOMPARE(lines->item(2)->text(), QString::fromUtf8("Opp>It\u2019s 5\u20ac \u2013 fine ?"));
+    // Enter sends and keeps the window open, also after the person has been on its other
+    // buttons (Enter hid the in-game chat).
+    QVERIFY(clientChat.isVisible());
+    for (const char* caption : {"&Hide", "&Clear"}) {
+      for (QPushButton* button : clientChat.findChildren<QPushButton*>()) {
+        if (button->text() == caption) button->setFocus();
+      }
+      clientLine->setFocus();
+      clientLine->setText(QString("after ") + caption);
+      QTest::keyClick(clientLine, Qt::Key_Return);
+      QVERIFY2(clientChat.isVisible(), caption);
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(lines->count(), 5, 10000);
     QVERIFY(hostPlay.Host().Connected());
     Keep(&hostChat, "chat");
 
@@ -189,11 +207,40 @@ class InternetWindows : public QObject {
     QCOMPARE(boxes.size(), 3);
     QCOMPARE(boxes[2]->text(), QString("Always Display Live Score Updates Box When Opening Kavrel Software"));
 
+    // The address book laid out as its load gives it, over the main window's background
+    // picture; a member chosen, then deleted: his number stays current, his boxes empty.
+    const std::string texture = InCurrentFolder(*hw, kTexturePicture);
+    QVERIFY(test::WriteTexturePicture(QString::fromStdString(texture)));
     net::AddressBookForm bookForm(*hw);
     AddressBookWindow book(bookForm, nullptr);
     hw->program.BBsetup.MyIpAddress = "203.0.113.9";
     book.Open();
+    QCOMPARE(book.size(), QSize(static_cast<int>(bookForm.Width / 15), static_cast<int>(bookForm.Height / 15)));
+    QVERIFY(!book.palette().window().texture().isNull());
+    for (const auto& [name, email] : {std::pair{"Dana Wills", "dana@example.org"}, std::pair{"Lee Ortega", "lee@example.org"}}) {
+      bookForm.AddCommand_Click();
+      bookForm.MemberText = name;
+      bookForm.MemberText_LostFocus();
+      bookForm.EmailText = email;
+      bookForm.EmailText_LostFocus();
+    }
+    bookForm.Command2_Click();  // saved; the next showing reads the book again
+    book.Open();
+    const auto lists = book.findChildren<QListWidget*>();
+    QCOMPARE(lists.size(), 1);
+    test::ClickRow(lists[0], 1);
+    QCOMPARE(bookForm.CurrentMember, 2);
     Keep(&book, "address-book");
+    QPushButton* remove = nullptr;
+    for (QPushButton* button : book.findChildren<QPushButton*>())
+      if (button->text() == "Delete Member") remove = button;
+    QVERIFY(remove != nullptr);
+    hostPrompts.Expect(MsgYes);
+    remove->click();
+    QCOMPARE(bookForm.CurrentMember, 2);
+    QCOMPARE(lists[0]->count(), 1);
+    QCOMPARE(bookForm.MemberText, std::string());
+    std::remove(texture.c_str());
   }
 
   // Waiting for a call, Accept and Decline are disabled: Esc closes the window all the same,

@@ -54,7 +54,8 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
 
   void folderChoiceSwitchesByTheRecentList() {
     const std::string seasons = ResolveIn(world_->program.DataDrive, "trevalon-data/football/Seasons/");
-    const std::string second = WithTrailingSep(JoinPath(seasons, "Second"));
+    // A season of a long name, so that its path is longer than the label's design width.
+    const std::string second = WithTrailingSep(JoinPath(seasons, "Second League Of The Eighteen Ninety-Nine Season"));
     CreateFolderTree(seasons);
     std::filesystem::copy(league_->LeagueFolder(), second, std::filesystem::copy_options::recursive);
     const std::string first = world_->program.LeagueFolder;
@@ -67,10 +68,17 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
     // The folder list shows the seasons folder's leagues; stepping into one shows it.
     QListWidget* folders = dialog.Folders();
     QCOMPARE(folders->count(), 2);  // "[..]" and the second league
-    QCOMPARE(folders->item(1)->text(), QStringLiteral("[Second]"));
+    QCOMPARE(folders->item(1)->text(), QStringLiteral("[Second League Of The Eighteen Ninety-Nine Season]"));
     QVERIFY(test::KeepPicture(dialog, "ui/league-folders/LeagueFolderChoice.png", 50));
     test::DoubleClick(folders, 1);
     QCOMPARE(QString::fromStdString(form.PLAYERDIRLABEL.Caption), QString::fromStdString(second));
+    // The folder chosen and the active one show whole, however long their paths.
+    for (QLabel* label : {dialog.ChosenFolder(), dialog.ActiveFolder()}) {
+      QVERIFY(!label->text().isEmpty());
+      QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width(),
+               qPrintable(label->text()));
+    }
+    QVERIFY(test::KeepPicture(dialog, "ui/league-folders/LeagueFolderChoice-chosen.png", 50));
     QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
     QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
     QCOMPARE(QString::fromStdString(world_->program.LeagueFolder), QString::fromStdString(second));

@@ -136,9 +136,10 @@ class LeagueReportDialogsTest : public QObject {
     QCOMPARE(form.GameList.ListIndex, 1);
     QVERIFY(test::KeepPicture(dialog, "create-website.png"));
     QTest::mouseClick(Child<QPushButton>(dialog, "Command1"), Qt::LeftButton);
-    QCOMPARE(w.services.HeadlessPrompter.Shown().back().Text, std::string("Website finished!"));
-    QVERIFY(!form.Visible);
     const std::string site = w.program.LeagueFolder + "WEBSITE/";
+    QCOMPARE(w.services.HeadlessPrompter.Shown().back().Text,
+             "Website finished!\r\n\r\nIts pages are in " + site + " (the home page: Index.htm).");
+    QVERIFY(!form.Visible);
     QVERIFY(FileLengthOrZero(site + "Index.htm") > 0);
     QVERIFY(test::FileText(site + "Index.htm").find("box23.htm>") != std::string::npos);
     QVERIFY(FileLengthOrZero(site + "box23.htm") > 0);

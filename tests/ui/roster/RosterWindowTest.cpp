@@ -41,6 +41,7 @@
 #include "ui/roster/RosterLineupPanel.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/roster/TradeWindow.h"
+#include "ui/common/FormDialog.h"
 #include "ui/common/QtWorldFixture.h"
 
 namespace tf {
@@ -165,6 +166,43 @@ class RosterWindowTest : public QObject {
     dialog.Refresh();
     QVERIFY(modify->isEnabled());
     QVERIFY(!analysis->isEnabled());
+  }
+
+  // The window shown through the registry activates again once a window opened over it has
+  // closed and the command that opened it has ended (the Information item gives the window its
+  // team number back after the team information): its coach label shows the coach the team
+  // information renamed.
+  void AWindowOpenedOverItActivatesItAgain() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    WindowRegistry& windows = w.services.Windows;
+    std::vector<std::string> steps;
+    windows.Register(FormId::FbModifyTeamInformation, [&steps](World& inner) {
+      inner.sides[1].SideTeamHeader.CoachName = "New Coach";
+      inner.scratch.TeamNumber = 3;
+      steps.push_back("renamed");
+    });
+    open.Form.Form_Activate();
+    dialog.Refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    auto coachShown = [&dialog] {
+      for (QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->text() == QStringLiteral("New Coach") && label->isVisible()) return true;
+      return false;
+    };
+    windows.Register(FormId::ROSTERFORM, [&](World&) {
+      const ActivateOnReturn again(windows, FormId::ROSTERFORM, dialog, [&] {
+        steps.push_back("activated on team " + std::to_string(w.scratch.TeamNumber));
+        open.Form.Form_Activate();
+      });
+      QAction* information = MenuAction(dialog, "Information");
+      QVERIFY(information != nullptr && information->isEnabled());
+      information->trigger();
+    });
+    windows.Open(w, FormId::ROSTERFORM);
+    QCOMPARE(steps, (std::vector<std::string>{"renamed", "activated on team 2"}));
+    QVERIFY(coachShown());
   }
 
   // A person's double click on a row of the roster grid opens that player's card, though the
@@ -444,7 +482,10 @@ class RosterWindowTest : public QObject {
       QCOMPARE(static_cast<int>(file.StatLines[1][5].Receptions), 88);
       QCOMPARE(file.PlayerNicknames[5], std::string("Hands"));
     }
-    // Cancel, answered Yes: the file and the records stay as they were.
+    // Cancel, answered Yes: the file and the records stay as they were. (The save redrew the
+    // grid, which chooses no player: he is chosen again.)
+    QCOMPARE(w.windows.SelectedPlayer, 0);
+    w.windows.SelectedPlayer = 5;
     const std::string before = w.sides[1].Players[5].FullName.Get();
     open.Prompter.Expect(MsgYes);
     shown = false;
@@ -550,6 +591,30 @@ class RosterWindowTest : public QObject {
       QVERIFY(open.Form.StatGrid[1].Visible);
       QVERIFY(dialog.grab().save(dir + QString("/Roster-Stats-%1.png").arg(panel)));
     }
+  }
+
+  // The menu bar's Roster Tools menu reads "R&oster Tools" (one menu of that name), pictured
+  // open over the window.
+  void TheRosterToolsMenuIsPictured() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QMenuBar* menus = dialog.findChild<QMenuBar*>();
+    QVERIFY(menus != nullptr);
+    QList<QAction*> tools;
+    for (QAction* top : menus->actions())
+      if (top->menu() != nullptr && top->text().remove('&') == "Roster Tools") tools.push_back(top);
+    QCOMPARE(tools.size(), 1);
+    QCOMPARE(tools[0]->text(), QStringLiteral("R&oster Tools"));
+    QMenu* menu = tools[0]->menu();
+    menu->popup(dialog.mapToGlobal(menus->actionGeometry(tools[0]).bottomLeft() + menus->pos()));
+    QVERIFY(QTest::qWaitForWindowExposed(menu));
+    QPixmap picture = dialog.grab();
+    QPainter painter(&picture);
+    painter.drawPixmap(dialog.mapFromGlobal(menu->pos()), menu->grab());
+    painter.end();
+    QVERIFY(picture.save(test::ShotFolder("roster") + "/Roster-RosterToolsMenu.png"));
+    menu->hide();
   }
 };
 

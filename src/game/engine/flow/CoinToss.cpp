@@ -3,7 +3,7 @@
 
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
-#include "game/engine/GamePresenter.h"
+#include "model/GamePresenter.h"
 #include "support/Numbers.h"
 
 namespace tf {

@@ -1,11 +1,13 @@
 #pragma once
 // Small questions the game-flow procedures ask of the game state again and again: which
-// side is the other one, who coaches a side, whether the display is off.
+// side is the other one, who coaches a side, whether the display is off. Which side each
+// machine of an internet game coaches is model/InternetSides.h's.
 
 #include <string>
 #include <string_view>
 
 #include "game/finders/WorldDraws.h"
+#include "model/InternetSides.h"
 #include "model/World.h"
 
 namespace tf {
@@ -50,19 +52,6 @@ inline bool IsInternetGame(const World& w) {
   return w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y";
 }
 inline bool IsInternetClient(const World& w) { return w.net.InternetClientConnected == "Y"; }
-// The side this machine coaches in an internet game (0 when neither host nor client).
-inline int MachineSide(const World& w) {
-  if (w.net.InternetHosting == "Y") return w.net.InternetHostSide;
-  if (w.net.InternetClientConnected == "Y") return w.net.InternetClientSide;
-  return 0;
-}
-// The side the other machine coaches in an internet game (0 when neither host nor client, or
-// while the opponent has no side).
-inline int OtherMachineSide(const World& w) {
-  if (w.net.InternetHosting == "Y") return w.net.InternetClientSide;
-  if (w.net.InternetClientConnected == "Y") return w.net.InternetHostSide;
-  return 0;
-}
 // The cover's captions over the game window of the machine whose turn it is not: the opponent
 // calls a play, or (on the client after its defence or return call) watches the play's result.
 inline constexpr std::string_view kOpponentCalling = " Your opponent is calling a play.. ";

@@ -8,11 +8,11 @@
 
 #include "data/PointSpread.h"
 #include "game/coach/ComputerCoach.h"
-#include "game/engine/GamePresenter.h"
 #include "game/engine/completion/RecordedGames.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/GameTeamCounters.h"
+#include "model/GamePresenter.h"
 #include "support/Numbers.h"
 
 namespace tf {

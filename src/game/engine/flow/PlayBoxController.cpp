@@ -11,8 +11,8 @@
 #include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/PlayBox.h"
-#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
+#include "model/GamePresenter.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
 

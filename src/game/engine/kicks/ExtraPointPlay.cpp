@@ -14,8 +14,8 @@
 #include "game/engine/pass/PassFormulas.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/run/RunFormulas.h"
-#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
+#include "model/GamePresenter.h"
 #include "support/Numbers.h"
 
 namespace tf {

@@ -111,11 +111,7 @@ void NextLine(World& w, const std::string& text) {
   n.PlayTextLines[n.PbpLineCount] = text;
 }
 void SetLine(World& w, const std::string& text) { CurrentLine(w) = text; }
-std::string& CurrentLine(World& w) {
-  NarrationState& n = w.narration;
-  n.PbpLineCount = std::clamp(n.PbpLineCount, 1, kNarrationLines);
-  return n.PlayTextLines[n.PbpLineCount];
-}
+std::string& CurrentLine(World& w) { return LineWithinBuffer(w); }
 void SetLineTeam(World& w, int line, int team) {
   if (line >= 1 && line <= kNarrationLines) w.narration.PlayTextLineTeam[line] = team;
 }

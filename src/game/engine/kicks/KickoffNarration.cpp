@@ -1,5 +1,5 @@
 // The announcer's lines of the kickoff, its summary texts, highlight, scoring line and the
-// play-summary entry, and the small phrase pickers the punt narration shares.
+// play-summary entry.
 
 #include <algorithm>
 
@@ -12,22 +12,6 @@
 namespace tf {
 
 using namespace kicks;
-
-void PickSidelinePhrase(World& w) {
-  const long r = Draw(w, 10);
-  SetLine(w, r <= 2 ? "towards the sideline" : (r <= 4 ? "near the sideline" : "heading towards the sideline"));
-}
-
-void PickLineDrivePhrase(World& w) {
-  const long r = Draw(w, 10);
-  SetLine(w, r <= 3 ? "low line drive kick" : (r == 4 ? "low liner" : "line drive kick"));
-}
-
-void DescribeKickoffBounce(World& w) {
-  long b = w.kick.KickoffSpot + w.kick.KickoffYards - Draw(w, 15);
-  if (b >= 95) b = Draw(w, 5) + 90;
-  SetLine(w, "it bounces at the " + TrimStr(100 - b));
-}
 
 namespace kicks {
 

@@ -24,9 +24,4 @@ std::string ComputeFieldGoalOdds(World& w, double& chance, double& longest);
 // "G", "M", "BK" or "F"; rate comes back as the final success probability.
 std::string ExtraPointOdds(World& w, double& rate);
 
-// Kick narration pickers shared with the punt narration.
-void PickSidelinePhrase(World& w);
-void PickLineDrivePhrase(World& w);
-void DescribeKickoffBounce(World& w);
-
 }  // namespace tf

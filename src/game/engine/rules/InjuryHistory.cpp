@@ -52,7 +52,12 @@ void AddReportLine(World& w, int side, const std::string& line) {
   g.InjuryReportLines[side][g.InjuryReportCount[side]] = line;
 }
 
-std::string Abbreviation(const World& w, int side) { return w.sides[side].SideTeamHeader.Abbreviation.Get(); }
+// The team's abbreviation as the record holds it, three characters: the report lines are read
+// back by their columns (the name from the thirteenth), so a two-letter abbreviation keeps its
+// blank.
+std::string Abbreviation(const World& w, int side) {
+  return LeftAlign(w.sides[side].SideTeamHeader.Abbreviation.GetRightTrimmed(), 3);
+}
 
 }  // namespace
 

@@ -300,7 +300,9 @@ void WriteSummaryText(StatsRun& r) {
   GameState& g = r.g;
   const PlayState& play = r.play;
   if (g.SummaryLineCount < 1) return;
-  std::string text = Abbreviation(r.w, r.off);
+  // The abbreviation in its three columns: the box score's play-by-play reads the play from
+  // the entry's fifth character (column 22 of the line).
+  std::string text = PadRight(Abbreviation(r.w, r.off), 3);
   const ShortCode& result = play.PassResultCode;
   if (play.OffensivePlayCall == "SPIKE") {
     text += " " + Surname(r.w, r.off, play.QuarterbackIndex) + " Spike X";

@@ -13,8 +13,8 @@
 #include "game/engine/run/RunFormulas.h"
 #include "game/engine/scrimmage/ScrimmageCommon.h"
 #include "game/engine/scrimmage/ScrimmageSteps.h"
-#include "game/engine/GamePresenter.h"
 #include "game/narration/Narration.h"
+#include "model/GamePresenter.h"
 #include "support/Numbers.h"
 
 namespace tf {

@@ -559,11 +559,31 @@ void ShowLines(World& w) {
   }
 }
 
+// The field expanded for the video reaches over the panels below it on a window wider than
+// the field's own proportions: the panels that show the play's lines and the lineups come in
+// front of it; true when that changed the stacking.
+bool PanelsOverExpandedField(Drawing& d) {
+  if (d.w.screen.ExpandedFieldActive != 1) return false;
+  bool restacked = false;
+  for (Piece panel : {Piece::InfoTab, Piece::PbpPicture, Piece::HidePicture}) restacked = BringToFront(d.Now.Stacking, {panel}) || restacked;
+  return restacked;
+}
+
 void Finish(Drawing& d) {
   World& w = d.w;
   w.narration.PbpSoundCode.Clear();
-  // 27. The field in front of the panels again.
-  if (BringToFront(d.Now.Stacking, {Piece::Field})) Paint(d);
+  // 27. The field in front of the panels again; an expanded field's panels of the lines stay in
+  // front of it until the field is put back.
+  const auto windowOrder = [&d] {
+    std::vector<StackedPiece> order;
+    for (const StackedPiece& piece : d.Now.Stacking)
+      if (piece.OfTheWindow()) order.push_back(piece);
+    return order;
+  };
+  const std::vector<StackedPiece> before = windowOrder();
+  BringToFront(d.Now.Stacking, {Piece::Field});
+  PanelsOverExpandedField(d);
+  if (windowOrder() != before) Paint(d);
   d.st.Running = false;
   if (d.st.Canvas != nullptr) d.st.Canvas->EndAnimation();
   w.services.View->RefreshGameScreen(w);
@@ -713,7 +733,10 @@ void AnimatePlay(World& w) {
   const bool timeCall = call == "TIME-OFFENSE" || call == "NO-PLAY" || w.game.DefensiveCall == "TIME-DEFENSE";
   if (w.game.GameSituation == "KICKRETURN-2" || w.game.GameSituation == "PUNTRETURN-2" || preSnapFoul || call == "NO-PLAY" ||
       call == "TIME-OFFENSE" || call == "TIME-DEFENSE") {
-    if (!timeCall && w.narration.PbpLineCount > 2) ShowLines(w);
+    if (!timeCall && w.narration.PbpLineCount > 2) {
+      if (PanelsOverExpandedField(d)) Paint(d);
+      ShowLines(w);
+    }
     Finish(d);
     return;
   }

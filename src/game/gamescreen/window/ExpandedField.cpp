@@ -71,6 +71,8 @@ void GameForm::PaintExpandedField() {
   FieldPicture.Visible = true;
   Field.Width = std::lround(FieldPicture.Width);
   Field.Height = std::lround(FieldPicture.Height);
+  // In front of every panel until the play's animation stacks them.
+  AnimationNow.Stacking.clear();
   Notify();
 }
 

@@ -267,6 +267,7 @@ void GameForm::RunGame(const std::function<void()>& step) {
   }
   PostAskedActivation();
   Notify();
+  if (running_ == 0 && Unloaded && StepsEnded) StepsEnded();
 }
 
 void GameForm::Form_Activate() {
@@ -290,7 +291,7 @@ void GameForm::PostStep(void (GameForm::*step)()) {
   }
   const std::weak_ptr<int> alive = alive_;
   w_.services.Clock->Post([this, alive, step] {
-    if (!alive.expired()) (this->*step)();
+    if (!alive.expired() && !Unloaded) (this->*step)();
   });
 }
 
@@ -373,6 +374,12 @@ void GameForm::ActivationSteps() {
     });
     // The box is up again as the game was saved: the game goes on from the save.
     TakeUpResumedBox(w_);
+    // The narration pane as it stood when the game was left: the last play's lines as shown.
+    const long play = g.PlayCount;
+    if (play >= 1 && play <= kMaxPlayCount) {
+      for (int line = 1; line <= std::min(30, kNarrationLines); ++line) PbpLabel[line] = {w_.narration.PlayTextHistory[play][line]};
+      Notify();
+    }
     return;
   }
   if (g.ScheduledGame == "Y" && g.GameStarted == "N") {
@@ -457,6 +464,8 @@ bool GameForm::Form_QueryUnload() {
     g.GameWindowClosed = 1;
   }
   StopTimers();
+  // A play the play clock posted is not played: the window's game has ended.
+  clockPlayPosted_ = false;
   Visible = false;
   Unloaded = true;
   w_.screen.GameWindowShown = 0;
@@ -869,6 +878,9 @@ void GameForm::SetFbPlayCallingBox() {
     const int side = s.Text().back() - '0';
     w_.scratch.LoopSide = side;
     w_.scratch.TeamNumber = w_.sides[side].SideTeamNumber;
+    // Counted here, on each machine for its own side: an internet client's copy of the game
+    // was never counted (its box read "0 Players").
+    CountActivePlayers(w_);
     label.Caption = fmt::format("{}: {} Players (Max {})", SideCity(side), w_.sides[side].ActiveCount,
                                 w_.league.ActiveRosterLimit);
   }
@@ -1015,14 +1027,7 @@ void GameForm::FbPlayCallingBoxCommand() {
       return;
     }
     if (caption != "Ready!") return;
-    if (w_.league.LeagueRules.EnforceRosterLimit != 0 && g.GameKind != "E") {
-      const int side = s.Text().back() - '0';
-      if (w_.sides[side].ActiveCount > w_.league.ActiveRosterLimit &&
-          w_.services.Prompt->Ask("Over The Roster Limit! Allow?", "Over The Roster Limit!", MsgButtons::YesNo,
-                                  MsgIcon::None) != MsgYes) {
-        return;
-      }
-    }
+    if (!GameDayRosterReady(s.Text().back() - '0')) return;
     // The internet client's confirmation goes to the host with its lineups; the host's next
     // play box says what comes.
     if (w_.net.InternetClientConnected == "Y") {
@@ -1065,6 +1070,24 @@ void GameForm::FbPlayCallingBoxCommand() {
   if (IsInternetClient(w_)) w_.net.MessageShapeColor = kStatusRed;
   PlayClockLabel.Visible = false;
   RunGame([this] { DispatchCalledPlay(w_); });
+}
+
+// Ready! at a roster step: the side's actives counted; no game is played without one, and over
+// the limit the person is asked when the rules enforce it. The internet client knows no game
+// kind of its own (the hand-over carries none): the host's rules, in its play box, decide.
+bool GameForm::GameDayRosterReady(int side) {
+  w_.scratch.LoopSide = side;
+  CountActivePlayers(w_);
+  const int active = w_.sides[side].ActiveCount;
+  if (active == 0) {
+    w_.services.Prompt->Ask("There are no active players on the roster!", "No Active Players!", MsgButtons::Ok,
+                            MsgIcon::Exclamation);
+    return false;
+  }
+  const bool enforced = w_.league.LeagueRules.EnforceRosterLimit != 0 && (IsInternetClient(w_) || w_.game.GameKind != "E");
+  return !enforced || active <= w_.league.ActiveRosterLimit ||
+         w_.services.Prompt->Ask("Over The Roster Limit! Allow?", "Over The Roster Limit!", MsgButtons::YesNo,
+                                 MsgIcon::None) == MsgYes;
 }
 
 // The roster steps before the kickoff: the person adjusts the side's game-day roster in the
@@ -1343,11 +1366,28 @@ void GameForm::SpectatorPauseCommand_Click() {
     w_.sides[2].SideCoachType = "H";
     SpectatorPauseCommand.Caption = "Continue";
     Notify();
+    // The person calls the next play: a play being shown opens his box at its end; between two
+    // plays, when the controller is waiting for the spectator's tick, it opens it now.
+    const GameState& g = w_.game;
+    if (PlayRunning() || InPreGame(s) || g.GameInProgress != "Y" || g.GameOverFlag == "Y") return;
+    const Generator::State entry = w_.program.RandomGenerator.GetState();
+    RunGame([this] { SetPlayBox(w_); });
+    pausedBoxEntry_ = entry;
     return;
   }
   w_.sides[1].SideCoachType = "C";
   w_.sides[2].SideCoachType = "C";
   SpectatorPauseCommand.Caption = "Pause";
+  // The box Pause opened between two plays still stands uncalled: the game goes on from where
+  // the spectator's tick would have taken it, as if it had not been paused (the box's lists
+  // drew for their estimates).
+  const GameState& g = w_.game;
+  Generator::State standing{};
+  for (int i = 0; i < 4; ++i) standing[i] = g.BoxRandomState[i];
+  if (pausedBoxEntry_ && g.BoxRandomStateSet == 1 && standing == *pausedBoxEntry_) {
+    w_.program.RandomGenerator.SetState(*pausedBoxEntry_);
+  }
+  pausedBoxEntry_.reset();
   Notify();
   // While a play still runs, the next tick of the spectator timer goes on from its end.
   if (PlayRunning() || InPreGame(s)) return;
@@ -1424,8 +1464,12 @@ void GameWindowView::ShowWindow(World& w, EngineWindow window) {
   if (window == EngineWindow::GameSetup) w.services.Windows.Open(w, FormId::GAMESETUP);
   // The game preview before the first snap.
   if (window == EngineWindow::PreGameLineups && ShowGamePreview) ShowGamePreview(w);
-  // The game-over window at the game's end.
-  if (window == EngineWindow::GameOver) w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  // The game-over window at the game's end, over the game's last screen: the play-calling panel
+  // of a call the game ended before (one the computer was asked to make) goes first.
+  if (window == EngineWindow::GameOver) {
+    if (form_ != nullptr && w.game.GameOverFlag == "Y") form_->SetFbPlayCallingBox();
+    w.services.Windows.Open(w, FormId::GAMEDONEFORM);
+  }
   // The host's choice of the side its internet opponent coaches.
   if (window == EngineWindow::InternetCall) w.services.Windows.Open(w, FormId::FBINTERNETCALL);
 }

@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,9 +40,16 @@
 
 namespace tf {
 
-// What "Exit Game" says when the game cannot be left at that moment.
+// What "Exit Game" says when the game cannot be left at that moment: a computer game is left
+// once the person has taken it over with Pause, which shows only once the game has begun.
 inline constexpr const char* kExitWaitsForPauseText =
     "The computer is coaching both teams. Press Pause to take the game over, then choose Exit Game.";
+inline constexpr const char* kExitWaitsForContinueText =
+    "The computer is coaching both teams. Press Continue to start the play, then Pause to take the game over, "
+    "then choose Exit Game.";
+inline constexpr const char* kExitWaitsForTheKickoffText =
+    "The computer is coaching both teams. Press Ready! and then Coin Toss to start the game, Continue to start "
+    "the play, then Pause to take the game over, then choose Exit Game.";
 inline constexpr const char* kExitWaitsForTheSoundText =
     "The referee or the crowd is still heard. Choose Exit Game again once it has ended.";
 
@@ -92,6 +100,9 @@ class GameForm {
   void SetFbPlayCallingBox();
   // "Adjust Roster" (the roster window) and "Computer Set Roster" at a side's roster step.
   void SetRosterBeforeKickoff(int side, bool byComputer);
+  // Ready! at a side's roster step: false (the person told or asked) when the roster may not
+  // play as it stands.
+  bool GameDayRosterReady(int side);
   void FbPlayCallingBoxCommand();
   void SpecialCommand_Click(int index);
   // The return-man question of a punt or kick return; false when the person answers No.
@@ -202,6 +213,9 @@ class GameForm {
   std::function<void()> Changed;
   // Closes the window's skin: the game is over or a close was confirmed.
   std::function<void()> HideWindow;
+  // An unloaded window's outermost step has returned: nothing of the form runs any more, and
+  // the program may let the window and the form go.
+  std::function<void()> StepsEnded;
   // The finished game's window leaves the screen (the controller's game-over step): the window
   // no longer shows, so the next game's launcher shows it again.
   void HideAfterGame();
@@ -271,6 +285,9 @@ class GameForm {
   // The status light in the colour the turn status gave it, painted at once.
   void PaintStatusLight();
   void CopyStatusLight();
+  // The internet opponent has gone: the dialog or question waiting for his choice is the
+  // person's to answer.
+  void OpponentGone();
   // The hover card's photo and the grids' rows open the player card; the scoreboard's logos
   // and team names open the team's roster window; a click on a player box the substitution
   // (mouse button 1 left, 2 right); a click on the field the replay of the last play.
@@ -370,7 +387,7 @@ class GameForm {
   void StopTimers();
   void RunGame(const std::function<void()>& step);
   // Runs the step once the current event has returned (at once with no clock); a step of a
-  // window gone does not run.
+  // window gone or closed does not run.
   void PostStep(void (GameForm::*step)());
   // --- The activation ---
   void ActivationSteps();
@@ -424,6 +441,8 @@ class GameForm {
   // so its draws in the game's source would make a watched game another game.
   Generator highlightRandom_;
   bool timersOn_ = false;
+  // The random source as it stood when Pause opened the person's box between two plays.
+  std::optional<Generator::State> pausedBoxEntry_;
   // The timeout windows and the history panel: the question is not shown twice at once.
   bool questionShown_ = false;
   DefenseTimeoutQuestionForm* openQuestion_ = nullptr;  // while the question stands
@@ -465,6 +484,7 @@ class GameWindowView : public HeadlessGameView {
   void HideCoverPanel(World&) override;
   bool CoverPanelShown(World&) override;
   void PaintStatusLight(World&) override;
+  void OpponentGone(World&) override;
   void ExpandFieldForVideo(World&) override;
   void RestoreFieldAfterExpand(World&) override;
   void ShowWindow(World& w, EngineWindow window) override;

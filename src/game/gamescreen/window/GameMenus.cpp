@@ -152,8 +152,13 @@ void GameForm::GameMenuExit_Click() {
   const char* why = nullptr;
   for (SoundPlayer player : {SoundPlayer::Referee, SoundPlayer::Crowd})
     if (MediaBusy(w_.services.Sound->StatusText(player))) why = kExitWaitsForTheSoundText;
-  if (why == nullptr && underWay && w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C")
-    why = kExitWaitsForPauseText;
+  if (why == nullptr && underWay && w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C") {
+    // The advice names the buttons the window shows now.
+    const LongCode& s = g.GameSituation;
+    if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") why = kExitWaitsForTheKickoffText;
+    else if (SpectatorPauseCommand.Caption == "Continue") why = kExitWaitsForContinueText;
+    else why = kExitWaitsForPauseText;
+  }
   if (why != nullptr) {
     w_.services.Prompt->Tell(why, "Exit Game", MsgIcon::Information);
     Notify();
@@ -313,6 +318,9 @@ void GameForm::GameMenuInternetSUB_Click(int entry) {
       if (IsInternetGame(w)) {
         net.ChatOutText = "Your opponent has disconnected!";
         w.services.Peer->SendChat(w);
+        // This machine leaves the session too: the connection closes once the notice has
+        // gone, and the person is told (the client's copy of the game ends with it).
+        w.services.Peer->EndSession(w);
       }
       net.InternetHostSide = 0;
       net.InternetClientSide = 0;

@@ -124,6 +124,9 @@ void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
   v.PlayerImage.ToolTip = " Click to view " + Trim(side.PlayerFirstName[p]) + " " + Trim(side.PlayerLastName[p]) +
                           " Player Form ";
   v.PlayerImage.Visible = true;
+  // With the picture, the name and position labels take the team's font.
+  const std::string teamFont = Trim(Plan(w, r.Side).TeamFontName.Get());
+  v.LabelFontName = !teamFont.empty() && w.services.Fonts->IsInstalled(teamFont) ? teamFont : std::string();
 
   // Step 5: colours.
   for (int i = 1; i <= 4; ++i) {

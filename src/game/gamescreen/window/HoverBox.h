@@ -25,6 +25,9 @@ struct HoverBoxView {
   Control PhotoFrame;
   Control PlayerNameLabel;
   Control PlayerPositionLabel;
+  // The face of the name and position labels: the team's font (its game plan's TeamFontName,
+  // trimmed) where the desktop has it, else "" for the window's own.
+  std::string LabelFontName;
   Control DefendedLabel;
   Arr<Control, 0, 4> PlayerRatingLabel;
   Arr<Control, 0, 3> PlayerStatLabel;

@@ -549,6 +549,7 @@ void ReplayChallengeForm::Form_Activate() {
   ChallengeLabel.FontBold = false;
   ChallengeLabel.ForeColor = kBlack;
   const bool booth = g.BoothReview == "Y";
+  OpponentChallenges = IsInternetGame(w_) && !ChoiceHere(w_, side) && !IsComputerCoached(w_, side) && !booth;
   if ((IsInternetGame(w_) && !ChoiceHere(w_, side)) || IsComputerCoached(w_, side) || booth) {
     ChallengeCommand.Enabled = CancelCommand.Enabled = false;
   }
@@ -720,6 +721,23 @@ bool StarPlayerForm::Form_QueryUnload() {
 
 // --- The host -------------------------------------------------------------------------------
 
+void StatusLightForChoice::Show(long choiceColour) {
+  if (!IsInternetGame(w_)) return;
+  if (!shown_) before_ = w_.net.MessageShapeColor;
+  shown_ = true;
+  choice_ = choiceColour;
+  w_.net.MessageShapeColor = choiceColour;
+  w_.services.View->PaintStatusLight(w_);
+}
+
+void StatusLightForChoice::Restore() {
+  if (!shown_) return;
+  shown_ = false;
+  if (!IsInternetGame(w_) || w_.net.MessageShapeColor != choice_) return;
+  w_.net.MessageShapeColor = before_;
+  w_.services.View->PaintStatusLight(w_);
+}
+
 GameDialogHost::GameDialogHost(World& w)
     : CoinToss(w), SecondHalf(w), Referee(w), Challenge(w), StarPlayer(w), w_(w) {}
 
@@ -746,21 +764,55 @@ bool GameDialogHost::Show(EngineWindow window) {
       // announce): shown again, it takes whose choice it is now.
       if constexpr (std::is_same_v<std::decay_t<decltype(form)>, CoinTossForm>) {
         form.Form_Activate();
+        light_.Show(form.CoinShape.BackColor);
         if (Reactivated) Reactivated();
       }
       return;
     }
     if (!form.Loaded) form.Form_Load();
     form.Form_Activate();
+    using F = std::decay_t<decltype(form)>;
+    if constexpr (std::is_same_v<F, CoinTossForm>) light_.Show(form.CoinShape.BackColor);
+    if constexpr (std::is_same_v<F, SecondHalfForm>) light_.Show(form.SecondCoinShape.BackColor);
+    if constexpr (std::is_same_v<F, RefereeForm>) light_.Show(form.Shape1.BackColor);
+    if constexpr (std::is_same_v<F, ReplayChallengeForm>) light_.Show(form.ChallengeShape.BackColor);
     if (!form.Visible || !run) return;
     run(form);
     if (AfterRun) AfterRun();
   });
 }
 
+void GameDialogHost::OpponentGone() {
+  light_.Forget();
+  bool changed = false;
+  // The coin toss reads the game again: the choice is this machine's now.
+  if (CoinToss.Visible) {
+    CoinToss.Form_Activate();
+    if (w_.game.TossDeferred == 1) CoinToss.DEFERCommand.Enabled = false;
+    changed = true;
+  }
+  if (SecondHalf.Visible && SecondHalf.SecondCoinShape.BackColor != kChoiceGreen) {
+    SecondHalf.SecondCoinShape.BackColor = kChoiceGreen;
+    changed = true;
+  }
+  if (Referee.Visible && Referee.Shape1.BackColor != kChoiceGreen && RefereeDecisionIsHere(w_)) {
+    Referee.Shape1.BackColor = kChoiceGreen;
+    Referee.INTlabel.Visible = false;
+    changed = true;
+  }
+  if (Challenge.Visible && Challenge.OpponentChallenges) {
+    Challenge.OpponentChallenges = false;
+    Challenge.ChallengeCommand.Enabled = Challenge.CancelCommand.Enabled = true;
+    Challenge.ChallengeShape.BackColor = kChoiceGreen;
+    changed = true;
+  }
+  if (changed && Reactivated) Reactivated();
+}
+
 bool GameDialogHost::Hide(EngineWindow window) {
   return WithDialog(window, [this](auto& form, auto&) {
     form.Visible = false;
+    light_.Restore();
     if (Closed) Closed();
   });
 }

@@ -168,6 +168,8 @@ class ReplayChallengeForm {
   Control ChallengePctLabel;
   Control ChallengeShape;
   Control CancelCommand;
+  // The challenge is the internet opponent's to make: this machine's buttons wait for it.
+  bool OpponentChallenges = false;
 
  private:
   World& w_;
@@ -210,6 +212,24 @@ class StarPlayerForm {
   int timer_ = 0;
 };
 
+// The game window's status light while a dialog that opens on both machines of an internet
+// game stands: the dialog's circle (green where this machine chooses), then back to the turn's
+// colour.
+class StatusLightForChoice {
+ public:
+  explicit StatusLightForChoice(World& w) : w_(w) {}
+  void Show(long choiceColour);
+  void Restore();
+  // The session has ended and painted its own light: nothing is taken back.
+  void Forget() { shown_ = false; }
+
+ private:
+  World& w_;
+  bool shown_ = false;
+  long before_ = 0;
+  long choice_ = 0;
+};
+
 // The game window's dialogs: loaded at their first show, afterwards only hidden, so their
 // controls keep their state between shows. `Run` holds the skins' modal loops; a dialog
 // without one stays as its activation left it (the tests answer through `Run`).
@@ -230,6 +250,9 @@ class GameDialogHost {
   bool Show(EngineWindow window);
   // Hides it (its logic has decided); true when the window is one of them.
   bool Hide(EngineWindow window);
+  // The internet opponent has gone: the open dialog that waits for his choice takes the
+  // person's (Reactivated tells its skin).
+  void OpponentGone();
 
   GameDialogRunners Run;
   // Told when a dialog hides itself, so a skin's modal loop ends.
@@ -249,6 +272,10 @@ class GameDialogHost {
   template <typename Step>
   bool WithDialog(EngineWindow window, Step&& step);
   World& w_;
+  // Over the internet the game window's light says whose choice the dialog waits for while it
+  // stands (green here, red on the other machine), and takes back the turn's colour when it
+  // closes, unless the turn status painted it anew meanwhile.
+  StatusLightForChoice light_{w_};
 };
 
 // A game screen with no game window: the dialogs shown and hidden on a host (tests).

@@ -173,6 +173,13 @@ void DefenseTimeoutQuestionForm::Hide() {
   if (Closed) Closed();
 }
 
+void DefenseTimeoutQuestionForm::OpponentGone() {
+  if (!Visible || YesCommand.Enabled) return;
+  YesCommand.Enabled = true;
+  NoCommand.Enabled = true;
+  if (Changed) Changed();
+}
+
 void DefenseTimeoutQuestionForm::YesCommand_Click() { Answer("Y"); }
 void DefenseTimeoutQuestionForm::NoCommand_Click() { Answer("N"); }
 
@@ -242,11 +249,15 @@ void GameForm::ShowDefenseTimeoutQuestion() {
   question.Form_Load();
   question.Form_Activate();
   w_.game.DefenseTimeoutCall = "N";
+  // Over the internet the light says whose answer the question waits for.
+  StatusLightForChoice light(w_);
+  light.Show(question.YesCommand.Enabled ? kChoiceGreen : kChoiceRed);
   {
     const ScopedValue shown(questionShown_, true);
     const ScopedValue open(openQuestion_, &question);
     if (RunDefenseTimeoutQuestion) RunDefenseTimeoutQuestion(question);
   }
+  light.Restore();
   if (RunDefenseTimeoutQuestion) ActivateAgain();
   Notify();
 }

@@ -58,10 +58,14 @@ class DefenseTimeoutQuestionForm {
   void NoCommand_Click();
   // Hidden from outside: over the internet the other machine's answer settles the question.
   void Hide();
+  // The internet opponent whose defence was asked has gone: the question is this machine's.
+  void OpponentGone();
 
   std::string Caption = "Defense Call Timeout?";
-  // The window's skin closes when the question is hidden from outside.
+  // The window's skin closes when the question is hidden from outside, and shows it again when
+  // it changes from outside.
   std::function<void()> Closed;
+  std::function<void()> Changed;
   double Width = 0;
   double Height = 0;
   bool Visible = false;

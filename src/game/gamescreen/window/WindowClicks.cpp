@@ -79,6 +79,16 @@ void GameWindowView::PaintStatusLight(World&) {
   if (form_ != nullptr) form_->PaintStatusLight();
 }
 
+void GameForm::OpponentGone() {
+  Dialogs.OpponentGone();
+  if (openQuestion_ != nullptr) openQuestion_->OpponentGone();
+  Notify();
+}
+
+void GameWindowView::OpponentGone(World&) {
+  if (form_ != nullptr) form_->OpponentGone();
+}
+
 // --- The guards of the clicks ---
 
 bool GameForm::TurnGuardRefuses() {

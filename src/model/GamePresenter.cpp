@@ -1,4 +1,4 @@
-#include "game/engine/GamePresenter.h"
+#include "model/GamePresenter.h"
 
 #include "model/World.h"
 

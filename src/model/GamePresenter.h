@@ -2,7 +2,9 @@
 // The engine's presenter: the game window's logic the engine runs while a game goes on (the
 // field expanded for a play's animation and put back, the play animation and its state, the
 // coin-toss window). The engine calls only this interface, so the engine library builds and
-// plays with no window code; the game window's library implements it over its own logic.
+// plays with no window code; the game window's library implements it over its own logic. It
+// sits here with the engine's other seams, so the narration that presents a play reaches it
+// without the engine's headers.
 //
 // Which presenter a World has: the one its game window set (World::services.Presenter), else
 // the program's default. The game window's library installs its presenter as the default
