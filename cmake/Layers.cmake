@@ -59,6 +59,30 @@ function(tf_cold target)
   endif()
 endfunction()
 
+# tf_hot_first(<program>): the program links the hot layers' objects ahead of its own. An inline
+# function (a header's, the standard library's, fmt's) that a compiler leaves out of line is
+# compiled into every object that calls it, and the linker keeps the first copy it reads, the
+# rest thrown away: a program's own objects come first, then its libraries from the top layer
+# down, so every program ran the copies of its coldest code (the test programs' -O0, and in a
+# build with cold code the cold layers') also where the hot layers call them. In the sanitizer
+# build the bundled league's seeded season spent half its time in such copies (the generator's
+# draw, the records' texts, std::string's members) and took 108 s instead of 40 s. With the hot
+# layers' objects read first their copies are kept; those objects were linked into every such
+# program already, through the fixtures or the program's layers.
+function(tf_hot_first target)
+  get_property(hot GLOBAL PROPERTY TF_HOT_LAYERS)
+  if(NOT hot)
+    return()
+  endif()
+  set(files)
+  foreach(layer IN LISTS hot)
+    list(APPEND files $<TARGET_FILE:${layer}>)
+  endforeach()
+  list(JOIN files "," joined)
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive,${joined},--no-whole-archive")
+  target_link_libraries(${target} PRIVATE ${hot})
+endfunction()
+
 # ---- build speed: unity batches and precompiled headers -----------------------------------
 # Most of a translation unit's time goes to parsing the same headers (the standard library,
 # fmt, GoogleTest, model/World.h and its records), so the build compiles each folder's sources
@@ -228,7 +252,8 @@ set(TF_PCH_STD_HEADERS
 # the other, names them apart: FOLDER <sub> takes only the sources below the subfolder <sub>,
 # EXCLUDE <subs>... leaves out the sources below those subfolders (the other library's).
 # HOT marks a layer whose code the tests spend their time in: in a build with cold code it keeps
-# the build's optimisation (and the hot twin of its set), where the other layers are cold.
+# the build's optimisation (and the hot twin of its set), where the other layers are cold, and
+# the programs that call tf_hot_first read its objects first.
 function(tf_layer name)
   cmake_parse_arguments(ARG "HOT" "PCH;FOLDER" "DEPS;EXCLUDE" ${ARGN})
   if(NOT ARG_PCH)
@@ -250,7 +275,9 @@ function(tf_layer name)
     target_include_directories(tf_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tf_${name} PUBLIC tf_options ${ARG_DEPS})
     tf_unity(tf_${name})
-    if(NOT ARG_HOT)
+    if(ARG_HOT)
+      set_property(GLOBAL APPEND PROPERTY TF_HOT_LAYERS tf_${name})
+    else()
       tf_cold(tf_${name})
     endif()
     tf_use_pch(tf_${name} ${ARG_PCH})
