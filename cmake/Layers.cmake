@@ -30,6 +30,59 @@ if(TF_FUZZ_ENGINE)
   target_link_options(tf_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# ---- the sanitizer build's cold code ------------------------------------------------------
+# Nine tenths of a library batch's compile time in the sanitizer build went to optimising and
+# generating the code of the sanitizers' checks (-O1 took three times as long as -O0), while
+# its tests spend their time in a few layers' code: the records and files, the game engine.
+# In a build with cold code (the sanitizer build by default), only the layers named HOT in
+# tf_layer keep the build's optimisation; every other library, the program, the fixtures and
+# the fuzz harness compile at TF_COLD_OPTIMISATION, as the test programs do (tests/, -O0).
+# Empty: every library at the build's optimisation.
+if(TF_SANITIZE)
+  set(tf_cold_default -O0)
+else()
+  set(tf_cold_default "")
+endif()
+set(TF_COLD_OPTIMISATION "${tf_cold_default}" CACHE STRING
+    "Optimisation of the libraries outside the hot layers (empty: the build's own)")
+
+# tf_cold(<target>): the target compiles at TF_COLD_OPTIMISATION (once; the compilers take the
+# last -O they are given, and a target's own options come after the build type's).
+function(tf_cold target)
+  if(NOT TF_COLD_OPTIMISATION)
+    return()
+  endif()
+  get_target_property(done ${target} TF_COLD)
+  if(NOT done)
+    target_compile_options(${target} PRIVATE ${TF_COLD_OPTIMISATION})
+    set_target_properties(${target} PROPERTIES TF_COLD ON)
+  endif()
+endfunction()
+
+# tf_hot_first(<program>): the program links the hot layers' objects ahead of its own. An inline
+# function (a header's, the standard library's, fmt's) that a compiler leaves out of line is
+# compiled into every object that calls it, and the linker keeps the first copy it reads, the
+# rest thrown away: a program's own objects come first, then its libraries from the top layer
+# down, so every program ran the copies of its coldest code (the test programs' -O0, and in a
+# build with cold code the cold layers') also where the hot layers call them. In the sanitizer
+# build the bundled league's seeded season spent half its time in such copies (the generator's
+# draw, the records' texts, std::string's members) and took 108 s instead of 40 s. With the hot
+# layers' objects read first their copies are kept; those objects were linked into every such
+# program already, through the fixtures or the program's layers.
+function(tf_hot_first target)
+  get_property(hot GLOBAL PROPERTY TF_HOT_LAYERS)
+  if(NOT hot)
+    return()
+  endif()
+  set(files)
+  foreach(layer IN LISTS hot)
+    list(APPEND files $<TARGET_FILE:${layer}>)
+  endforeach()
+  list(JOIN files "," joined)
+  target_link_options(${target} PRIVATE "LINKER:--whole-archive,${joined},--no-whole-archive")
+  target_link_libraries(${target} PRIVATE ${hot})
+endfunction()
+
 # ---- build speed: unity batches and precompiled headers -----------------------------------
 # Most of a translation unit's time goes to parsing the same headers (the standard library,
 # fmt, GoogleTest, model/World.h and its records), so the build compiles each folder's sources
@@ -119,6 +172,10 @@ function(tf_pch name)
     file(WRITE ${stub} "// Holder of the precompiled headers '${name}'.\n")
   endif()
   add_library(tf_pch_${name} OBJECT ${stub})
+  # A set is made at the level of the code that uses it: the cold level, but for a hot set.
+  if(NOT name MATCHES "_hot$")
+    tf_cold(tf_pch_${name})
+  endif()
   target_include_directories(tf_pch_${name} PRIVATE ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(tf_pch_${name} PRIVATE tf_options ${ARG_DEPS})
   target_precompile_headers(tf_pch_${name} PRIVATE ${ARG_HEADERS})
@@ -153,7 +210,18 @@ endfunction()
 # target that links Qt, itself or through a library, takes the set's Qt twin <name>_qt (the
 # same headers made with Qt's options), or none where the set has no twin. Called after the
 # target's libraries are named.
+#
+# A set named <set>_hot is the hot code's (tf_layer's HOT): made at the build's own optimisation
+# in a build with cold code, and the usual <set> in any other build. A target given any other
+# set compiles at the cold level (tf_cold), the level the set was made at.
 function(tf_use_pch target name)
+  if(name MATCHES "^(.*)_hot$")
+    if(NOT TARGET tf_pch_${name})
+      set(name ${CMAKE_MATCH_1})
+    endif()
+  elseif(NOT name STREQUAL "none")
+    tf_cold(${target})
+  endif()
   if(NOT TF_PRECOMPILE_HEADERS OR name STREQUAL "none")
     return()
   endif()
@@ -175,7 +243,7 @@ set(TF_PCH_STD_HEADERS
     <initializer_list> <memory> <optional> <string> <string_view> <utility> <vector>
     <fmt/format.h>)
 
-# tf_layer(<name> [DEPS <targets>...] [PCH <set>])
+# tf_layer(<name> [HOT] [DEPS <targets>...] [PCH <set>])
 # Every .cpp below src/<name>/ belongs to the library tf_<name>; headers are included as
 # "<name>/File.h" from src/. The library is a unity build (tf_unity) and starts from the
 # precompiled set <set> (default: world, the standard library, fmt and model/World.h; none for
@@ -183,10 +251,16 @@ set(TF_PCH_STD_HEADERS
 # makes a set of its own with tf_pch and names it. A folder that holds two libraries, one above
 # the other, names them apart: FOLDER <sub> takes only the sources below the subfolder <sub>,
 # EXCLUDE <subs>... leaves out the sources below those subfolders (the other library's).
+# HOT marks a layer whose code the tests spend their time in: in a build with cold code it keeps
+# the build's optimisation (and the hot twin of its set), where the other layers are cold, and
+# the programs that call tf_hot_first read its objects first.
 function(tf_layer name)
-  cmake_parse_arguments(ARG "" "PCH;FOLDER" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(ARG "HOT" "PCH;FOLDER" "DEPS;EXCLUDE" ${ARGN})
   if(NOT ARG_PCH)
     set(ARG_PCH world)
+  endif()
+  if(ARG_HOT AND NOT ARG_PCH STREQUAL "none")
+    set(ARG_PCH ${ARG_PCH}_hot)
   endif()
   set(root ${CMAKE_CURRENT_SOURCE_DIR})
   if(ARG_FOLDER)
@@ -201,6 +275,11 @@ function(tf_layer name)
     target_include_directories(tf_${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
     target_link_libraries(tf_${name} PUBLIC tf_options ${ARG_DEPS})
     tf_unity(tf_${name})
+    if(ARG_HOT)
+      set_property(GLOBAL APPEND PROPERTY TF_HOT_LAYERS tf_${name})
+    else()
+      tf_cold(tf_${name})
+    endif()
     tf_use_pch(tf_${name} ${ARG_PCH})
   else()
     # A layer with headers only (or none yet) still takes its place in the graph.
