@@ -12,30 +12,42 @@
 namespace tf::test {
 namespace {
 
+// A person's game in a 1280x800 game window's form model, loaded and activated, the person's
+// dialogs answered as their buttons would; the world's headless view is put back at the end.
+struct PersonsWindowGame {
+  explicit PersonsWindowGame(World& world) : w(world), view(world), form(world) {
+    w.services.Prompt = &answers;
+    w.services.View = &view;
+    view.Attach(&form);
+    AnswerAsAPerson(form);
+    form.Width = 1280 * 15.0;
+    form.Height = 800 * 15.0;
+    form.Form_Load();
+    form.Form_Activate();
+  }
+  ~PersonsWindowGame() {
+    view.Attach(nullptr);
+    w.services.View = &w.services.HeadlessView;
+  }
+  World& w;
+  CoachAnswers answers;
+  GameWindowView view;
+  GameForm form;
+};
+
 TEST(CoachedGame, APersonsSidePlaysFromTheKickoffToTheEnd) {
   HeadlessGame game(WindowLeague(), {.Seed = 7, .DisplayOn = true});
   game.Prepare(7);
   World& w = game.World();
   PersonAgainstComputer(w);
-  CoachAnswers answers;
-  w.services.Prompt = &answers;
-  GameWindowView view(w);
-  w.services.View = &view;
-  GameForm form(w);
-  view.Attach(&form);
-  AnswerAsAPerson(form);
-  form.Width = 1280 * 15.0;
-  form.Height = 800 * 15.0;
-  form.Form_Load();
-  form.Form_Activate();
+  PersonsWindowGame window(w);
+  GameForm& form = window.form;
   std::vector<std::string> trace;
   PlayCoachedGame(w, form, trace);
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE")
       << "stopped at " << w.game.GameSituation << " quarter " << w.play.Quarter << " plays " << w.game.PlayCount
       << " offence " << w.play.OffenseSide << " panels " << form.OffenseFrame.Visible << form.DefenseFrame.Visible
       << form.SpecialTeamsFrame.Visible << " after " << trace.size() << " moves";
-  view.Attach(nullptr);
-  w.services.View = &w.services.HeadlessView;
 }
 
 }  // namespace
@@ -56,17 +68,8 @@ TEST(CoachedGame, TheGameOverWindowComesOverTheGamesLastScreen) {
   w.program.BBsetup.ChalkboardOn = 1;
   w.program.BBsetup.ChalkboardOnHorizontal = 1;
   w.program.BBsetup.FieldLayout = 0;
-  CoachAnswers answers;
-  w.services.Prompt = &answers;
-  GameWindowView view(w);
-  w.services.View = &view;
-  GameForm form(w);
-  view.Attach(&form);
-  AnswerAsAPerson(form);
-  form.Width = 1280 * 15.0;
-  form.Height = 800 * 15.0;
-  form.Form_Load();
-  form.Form_Activate();
+  PersonsWindowGame window(w);
+  GameForm& form = window.form;
   int shown = 0;
   w.services.Windows.Register(FormId::GAMEDONEFORM, [&](World& world) {
     ++shown;
@@ -97,8 +100,6 @@ TEST(CoachedGame, TheGameOverWindowComesOverTheGamesLastScreen) {
   EXPECT_TRUE(zoomed);
   EXPECT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(shown, 1);
-  view.Attach(nullptr);
-  w.services.View = &w.services.HeadlessView;
 }
 
 }  // namespace
