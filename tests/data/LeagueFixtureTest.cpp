@@ -29,14 +29,14 @@ using test::LeagueFixture;
 using test::LeagueOptions;
 
 template <typename R>
-bool SameBytes(const R& a, const R& b) {
+bool Identical(const R& a, const R& b) {
   return std::memcmp(&a, &b, sizeof(R)) == 0;
 }
 
 bool SameBlock(const PlayerBlock& a, const PlayerBlock& b) {
-  return SameBytes(a.Player, b.Player) && SameBytes(a.Line1, b.Line1) && SameBytes(a.Line2, b.Line2) &&
-         SameBytes(a.PassingSplits, b.PassingSplits) && SameBytes(a.RushReceiveSplits, b.RushReceiveSplits) &&
-         SameBytes(a.Extra, b.Extra) && SameBytes(a.Ratings, b.Ratings) && SameBytes(a.Usage, b.Usage);
+  return Identical(a.Player, b.Player) && Identical(a.Line1, b.Line1) && Identical(a.Line2, b.Line2) &&
+         Identical(a.PassingSplits, b.PassingSplits) && Identical(a.RushReceiveSplits, b.RushReceiveSplits) &&
+         Identical(a.Extra, b.Extra) && Identical(a.Ratings, b.Ratings) && Identical(a.Usage, b.Usage);
 }
 
 // The team's roster file read slot by slot through the roster readers into a side.
@@ -59,8 +59,8 @@ TEST(LeagueFixture, TeamFilesReadBackAsWritten) {
   for (int t = 1; t <= 4; ++t) {
     const FixtureTeam& team = league.Team(t);
     const TeamRecord header = ReadTeamRecord(*w, t);
-    EXPECT_TRUE(SameBytes(header, team.Header)) << t;
-    EXPECT_TRUE(SameBytes(ReadTeamMiscRecord(*w, t), team.Misc)) << t;
+    EXPECT_TRUE(Identical(header, team.Header)) << t;
+    EXPECT_TRUE(Identical(ReadTeamMiscRecord(*w, t), team.Misc)) << t;
     EXPECT_EQ(ReadCityName(*w, t), team.CityName);
     EXPECT_EQ(header.City.Get(), team.CityName);
     EXPECT_FALSE(header.Nickname.IsBlank());
@@ -207,9 +207,9 @@ TEST(LeagueFixture, AnOldLayoutTeamHasThreeRecordsAPlayerAndNoMarker) {
   const auto side = ReadRoster(*w, 2, RosterLayout::ThreeRecord);
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
     const PlayerBlock& written = league.Player(2, slot);
-    EXPECT_TRUE(SameBytes(side->Players[slot], written.Player)) << slot;
-    EXPECT_TRUE(SameBytes(side->StatLines[1][slot], written.Line1)) << slot;
-    EXPECT_TRUE(SameBytes(side->StatLines[2][slot], written.Line2)) << slot;
+    EXPECT_TRUE(Identical(side->Players[slot], written.Player)) << slot;
+    EXPECT_TRUE(Identical(side->StatLines[1][slot], written.Line1)) << slot;
+    EXPECT_TRUE(Identical(side->StatLines[2][slot], written.Line2)) << slot;
   }
   EXPECT_FALSE(league.Player(2, 1).Player.FullName.IsBlank());
   EXPECT_EQ(league.Player(2, 1).Extra.RatingsMarker, 0);  // the older file has no extra record
@@ -257,7 +257,7 @@ void CheckRoundRobin(const LeagueOptions& options, long expectedGames, int expec
   for (long g = 1; g <= expectedGames; ++g) {
     ScheduleGameRecord rec;
     games.Read(g, rec);
-    EXPECT_TRUE(SameBytes(rec, league.Content().Games[static_cast<std::size_t>(g - 1)])) << g;
+    EXPECT_TRUE(Identical(rec, league.Content().Games[static_cast<std::size_t>(g - 1)])) << g;
     EXPECT_EQ(rec.Status.Get(), "U") << g;
     EXPECT_EQ(rec.FormatMarker, kScheduleFormatMarker) << g;
     EXPECT_EQ(rec.HomeCoach.Get(), "C") << g;
@@ -333,7 +333,7 @@ TEST(LeagueFixture, TheSeedAloneDecidesTheContent) {
   EXPECT_NE(bytesOf(a, "FB3.1"), bytesOf(other, "FB3.1"));
   // A team is the same whatever the size of its league.
   EXPECT_EQ(bytesOf(a, "FB3.3"), bytesOf(wider, "FB3.3"));
-  EXPECT_TRUE(SameBytes(a.Team(3).Header, wider.Team(3).Header));
+  EXPECT_TRUE(Identical(a.Team(3).Header, wider.Team(3).Header));
 }
 
 TEST(LeagueFixture, AFullLeagueUsesEverySlotWithDistinctNames) {

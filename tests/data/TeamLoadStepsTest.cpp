@@ -15,22 +15,22 @@
 namespace tf {
 namespace {
 
-constexpr int kTeam = 7;
+constexpr int kStepsTeam = 7;
 
 class TeamLoadStepsTest : public ::testing::Test {
  protected:
   TeamLoadStepsTest() {
     w_->scratch.LoopSide = 1;
-    w_->scratch.TeamNumber = kTeam;
-    w_->sides[1].SideTeamNumber = kTeam;
+    w_->scratch.TeamNumber = kStepsTeam;
+    w_->sides[1].SideTeamNumber = kStepsTeam;
     Header().SeasonYear = 1950;
     Header().TeamKind = "P";
     SetPresetGameDayActives(1);
   }
 
   TeamRecord& Header() { return w_->sides[1].SideTeamHeader; }
-  TeamMiscRecord& Misc() { return w_->league.TeamMisc[kTeam]; }
-  GamePlanRecord& Plan() { return w_->league.GamePlans[kTeam]; }
+  TeamMiscRecord& Misc() { return w_->league.TeamMisc[kStepsTeam]; }
+  GamePlanRecord& Plan() { return w_->league.GamePlans[kStepsTeam]; }
   std::string PlanFile() const { return w_->program.LeagueFolder + kGamePlanFile.Name; }
 
   void SetPresetGameDayActives(int v) { SetMarkerByte(w_->league.LeagueRules, 566, static_cast<std::uint8_t>(v)); }
@@ -42,7 +42,7 @@ class TeamLoadStepsTest : public ::testing::Test {
 
   // Loads the plan on file as the team's plan.
   GamePlanRecord& LoadPlan(const GamePlanRecord& onFile) {
-    WriteGamePlan(*w_, kTeam, onFile);
+    WriteGamePlan(*w_, kStepsTeam, onFile);
     LoadCoachAndGamePlan(*w_);
     return Plan();
   }
@@ -137,7 +137,7 @@ TEST_F(TeamLoadStepsTest, CheckTeamRecordRepairsTheHeaderAndStampsTheSettings) {
     Header().TeamKind = "C";
     std::string slotCity;
     c.Arrange(Header(), Misc(), slotCity);
-    w_->league.CityNames[kTeam] = slotCity;
+    w_->league.CityNames[kStepsTeam] = slotCity;
     CheckTeamRecord(*w_);
     c.Verify(Header(), Misc());
     EXPECT_EQ(Misc().CheckMarker, 8);
@@ -215,7 +215,7 @@ TEST_F(TeamLoadStepsTest, AnOldPlanGetsEveryUpgradeInOneLoadAndTheNextLoadChange
 
   // The plan file took the plan as it stood after the trick-run step: the later upgrades
   // reach it with the next save of the team.
-  const GamePlanRecord onFile = ReadGamePlan(*w_, kTeam);
+  const GamePlanRecord onFile = ReadGamePlan(*w_, kStepsTeam);
   EXPECT_EQ(onFile.TrickRunRescaleMarker, 199);
   EXPECT_EQ(onFile.OffRunPrefs[RunTrick].At(1, 1), 26);
   EXPECT_EQ(onFile.MiddleGuardMarker, 99);
@@ -248,7 +248,7 @@ TEST_F(TeamLoadStepsTest, TrickRunWeightsAreRescaledByDownAndDistanceAndWrittenA
   for (const auto& c : cases) p->OffRunPrefs[RunTrick].At(c.ToGo, c.Down) = c.Weight;
   p->OffRunPrefs[RunDraw].At(1, 1) = 50;  // other run kinds are left alone
   LoadPlan(*p);
-  const GamePlanRecord onFile = ReadGamePlan(*w_, kTeam);
+  const GamePlanRecord onFile = ReadGamePlan(*w_, kStepsTeam);
   for (const auto& c : cases) {
     EXPECT_EQ(Plan().OffRunPrefs[RunTrick].At(c.ToGo, c.Down), c.Expected) << "down " << c.Down << " bucket " << c.ToGo;
     EXPECT_EQ(onFile.OffRunPrefs[RunTrick].At(c.ToGo, c.Down), c.Expected) << "down " << c.Down << " bucket " << c.ToGo;
@@ -260,7 +260,7 @@ TEST_F(TeamLoadStepsTest, OnlyTheTrickRunStepWritesThePlanFile) {
   auto p = std::make_unique<GamePlanRecord>();
   std::memset(p.get(), 0, sizeof(GamePlanRecord));
   p->TrickRunRescaleMarker = 199;
-  WriteGamePlan(*w_, kTeam, *p);
+  WriteGamePlan(*w_, kStepsTeam, *p);
   const auto fileBefore = ReadWholeFile(PlanFile());
   LoadCoachAndGamePlan(*w_);
   EXPECT_EQ(Plan().PerPlayerArraysMarker, 99);  // the other upgrades ran in memory

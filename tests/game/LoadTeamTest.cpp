@@ -21,7 +21,7 @@
 namespace tf {
 namespace {
 
-constexpr int kTeam = 9;
+constexpr int kLoadedTeam = 9;
 
 // A header and settings record as a save leaves them: every one-time marker set, every value
 // in range, so that a case changes only what it tests.
@@ -84,9 +84,9 @@ TeamMiscRecord SettledMisc() {
 class LoadTeamTest : public ::testing::Test {
  protected:
   LoadTeamTest() {
-    w_->scratch.TeamNumber = kTeam;
+    w_->scratch.TeamNumber = kLoadedTeam;
     w_->scratch.LoopSide = 1;
-    w_->sides[1].SideTeamNumber = kTeam;
+    w_->sides[1].SideTeamNumber = kLoadedTeam;
     w_->program.ParkCount = 20;
     for (int park = 1; park <= 20; ++park) w_->program.Parks[park].ParkName = "Park " + std::to_string(park);
   }
@@ -94,15 +94,15 @@ class LoadTeamTest : public ::testing::Test {
   // The team's header and settings record, and its roster file as the saver leaves a team of no
   // players (its 800 records, every slot empty).
   void WriteTeam(const TeamRecord& h, const TeamMiscRecord& m) {
-    WriteTeamRecord(*w_, kTeam, h);
-    WriteTeamMiscRecord(*w_, kTeam, m);
-    const std::string roster = w_->program.LeagueFolder + RosterFileName(kTeam);
+    WriteTeamRecord(*w_, kLoadedTeam, h);
+    WriteTeamMiscRecord(*w_, kLoadedTeam, m);
+    const std::string roster = w_->program.LeagueFolder + RosterFileName(kLoadedTeam);
     if (!FileExists(roster)) ReplaceFile(roster, std::string(kRosterRecordLength * kRosterRecordCount, '\0'));
   }
   void Load() { LoadTeam(*w_); }
   const TeamRecord& Header() const { return w_->sides[1].SideTeamHeader; }
-  const TeamMiscRecord& Misc() const { return w_->league.TeamMisc[kTeam]; }
-  const GamePlanRecord& Plan() const { return w_->league.GamePlans[kTeam]; }
+  const TeamMiscRecord& Misc() const { return w_->league.TeamMisc[kLoadedTeam]; }
+  const GamePlanRecord& Plan() const { return w_->league.GamePlans[kLoadedTeam]; }
 
   test::LeagueWorld w_;
 };
@@ -421,7 +421,7 @@ TEST_F(LoadTeamTest, RepairsAndDefaultsTheTeamRecords) {
     TeamMiscRecord m = SettledMisc();
     c.Arrange(h, m);
     WriteTeam(h, m);
-    w_->league.CityNames[kTeam] = h.City.Get();  // as the league's opening reads it
+    w_->league.CityNames[kLoadedTeam] = h.City.Get();  // as the league's opening reads it
     Load();
     c.Verify(Header(), Misc());
   }
@@ -463,7 +463,7 @@ TEST_F(LoadTeamTest, TheJacksonvilleStadiumGivesWayToTheLastAlltParkAndNewYorkTo
 TEST_F(LoadTeamTest, AnOldLogoOfTheListGivesWayToTheCurrentPicture) {
   WriteTeam(SettledHeader(), SettledMisc());
   Load();
-  w_->league.TeamMisc[kTeam].LogoFile = "OldHelmet.gif";
+  w_->league.TeamMisc[kLoadedTeam].LogoFile = "OldHelmet.gif";
   static constexpr std::string_view kOld[] = {"OLDHELMET.GIF"};
   RepairLogo(*w_, kOld);
   EXPECT_EQ(Misc().LogoFile.Get(), "NewEngland2.jpg");
@@ -479,9 +479,9 @@ TEST_F(LoadTeamTest, AlternateRealityFactorsAreReadAndBuiltOnlyForPlayersWithout
     SCOPED_TRACE(std::to_string(c.Rule) + "/" + std::to_string(c.ReplayedGames));
     AlternateRealityRecord onFile{};
     onFile.AltGames = 250;
-    AlternateFile(*w_, RecordFile::Mode::ReadWrite).Write(kTeam, 3, onFile);
+    AlternateFile(*w_, RecordFile::Mode::ReadWrite).Write(kLoadedTeam, 3, onFile);
     Side& side = w_->sides[1];
-    side.Players[3].PlayerTeam = kTeam;
+    side.Players[3].PlayerTeam = kLoadedTeam;
     side.StatLines[1][3].SeasonYearCode = 140;
     side.StatLines[1][3].Games = 16;
     side.StatLines[2][3].Games = c.ReplayedGames;
@@ -496,7 +496,7 @@ TEST_F(LoadTeamTest, AlternateRealityFactorsAreReadAndBuiltOnlyForPlayersWithout
 TEST_F(LoadTeamTest, ACityNormalisedBeforeTheLeagueIsOpenedLeavesTheOtherSlotNamesOnFile) {
   Arr<std::string, 1, kTransferSlot> names;
   names[1] = "Akron";
-  names[kTeam] = "N.Y. Giants";
+  names[kLoadedTeam] = "N.Y. Giants";
   names[192] = "Zanesville";
   WriteAllCityNames(*w_, names);
   TeamRecord h = SettledHeader();
@@ -506,7 +506,7 @@ TEST_F(LoadTeamTest, ACityNormalisedBeforeTheLeagueIsOpenedLeavesTheOtherSlotNam
   WriteTeam(h, m);
   Load();
   EXPECT_EQ(Header().City.Get(), "New York (N)");
-  EXPECT_EQ(ReadCityName(*w_, kTeam), "New York (N)");
+  EXPECT_EQ(ReadCityName(*w_, kLoadedTeam), "New York (N)");
   EXPECT_EQ(ReadCityName(*w_, 1), "Akron");
   EXPECT_EQ(ReadCityName(*w_, 192), "Zanesville");
 }
@@ -552,7 +552,7 @@ TEST_F(LoadTeamTest, LeagueCaliberIsSetByTheFolderNameAtTheFirstLoadOnly) {
 }
 
 TEST_F(LoadTeamTest, ResetGameTeamCountersClearsExactlyTheCurrentGameHalves) {
-  TeamMiscRecord& m = w_->league.TeamMisc[kTeam];
+  TeamMiscRecord& m = w_->league.TeamMisc[kLoadedTeam];
   std::memset(&m, 0x11, sizeof m);
   w_->scratch.StatLineMode = 1;
   ResetGameTeamCounters(*w_);
@@ -624,7 +624,7 @@ TEST_F(LoadTeamTest, TheSideIsEmptiedBeforeTheTeamIsRead) {
   EXPECT_EQ(side.PresetInactive[60], 0);
   EXPECT_EQ(side.InjuredListText, "");
   EXPECT_EQ(side.ExtraPointKicker, 60) << "the extra-point kicker is kept";
-  EXPECT_EQ(side.SideTeamNumber, kTeam);
+  EXPECT_EQ(side.SideTeamNumber, kLoadedTeam);
   EXPECT_EQ(side.SideCoachType, "C");
 }
 
@@ -632,7 +632,7 @@ TEST_F(LoadTeamTest, TheLoadWritesNoFileButTheGamePlan) {
   WriteTeam(SettledHeader(), SettledMisc());
   GamePlanRecord plan{};
   plan.TrickRunRescaleMarker = 199;  // no upgrade writes the plan on its own
-  WriteGamePlan(*w_, kTeam, plan);
+  WriteGamePlan(*w_, kLoadedTeam, plan);
   const std::string folder = w_->program.LeagueFolder;
   const auto contents = [&] {
     std::map<std::string, std::vector<std::uint8_t>> files;
@@ -653,7 +653,7 @@ TEST_F(LoadTeamTest, ARawLoadStopsBeforeTheGamePlanIsWritten) {
   WriteTeam(SettledHeader(), SettledMisc());
   GamePlanRecord plan{};
   plan.TrickRunRescaleMarker = 199;
-  WriteGamePlan(*w_, kTeam, plan);
+  WriteGamePlan(*w_, kLoadedTeam, plan);
   const auto before = ReadWholeFile(w_->program.LeagueFolder + "FbGamePlan");
   w_->scratch.RawTeamLoad = "Y";
   Load();
@@ -694,7 +694,7 @@ TEST_F(LoadTeamTest, TheUsageClassMarkerOfThePlanSaysWhenRoleClassesAreRecompute
     side.SideTeamHeader.TeamKind = c.Kind;
     side.SideTeamHeader.SeasonYear = c.SeasonYear;
     w_->league.LeagueRules.IsPlayoffLeague = c.PlayoffLeague;
-    w_->league.GamePlans[kTeam].PlayoffUsageMarker = c.MarkerOnFile;
+    w_->league.GamePlans[kLoadedTeam].PlayoffUsageMarker = c.MarkerOnFile;
     EXPECT_EQ(RedoUsageClassMarker(*w_), c.Redo);
     EXPECT_EQ(Plan().PlayoffUsageMarker, c.Marker);
   }

@@ -16,16 +16,16 @@
 namespace tf {
 namespace {
 
-constexpr int kTeam = 5;
-constexpr int kSide = 2;
+constexpr int kSavedTeam = 5;
+constexpr int kSavedSide = 2;
 
 class SaveTeamTest : public ::testing::Test {
  protected:
   SaveTeamTest() {
-    w_->scratch.TeamNumber = kTeam;
-    w_->scratch.LoopSide = kSide;
+    w_->scratch.TeamNumber = kSavedTeam;
+    w_->scratch.LoopSide = kSavedSide;
     Side& side = Team();
-    side.SideTeamNumber = kTeam;
+    side.SideTeamNumber = kSavedTeam;
     side.SideTeamHeader.City = "Denver";
     side.SideTeamHeader.SeasonYear = 1988;
     side.SideTeamHeader.RosterFormatMarker = 2004;
@@ -35,11 +35,11 @@ class SaveTeamTest : public ::testing::Test {
     w_->program.Random = &random_;
   }
 
-  Side& Team() { return w_->sides[kSide]; }
+  Side& Team() { return w_->sides[kSavedSide]; }
 
   void AddPlayer(int slot, const char* offPosition) {
     PlayerRecord& p = Team().Players[slot];
-    p.PlayerTeam = kTeam;
+    p.PlayerTeam = kSavedTeam;
     p.OffPosition = offPosition;
     p.FullName = "Player" + std::to_string(slot) + ",Test";
     p.ShortName = "Player" + std::to_string(slot);
@@ -55,7 +55,7 @@ class SaveTeamTest : public ::testing::Test {
   // The side as the roster file holds it now.
   std::unique_ptr<Side> OnFile() {
     auto side = std::make_unique<Side>();
-    const RosterImage image = RosterImage::Load(*w_, kTeam);
+    const RosterImage image = RosterImage::Load(*w_, kSavedTeam);
     for (int slot = 1; slot <= kPlayersPerTeam; ++slot) ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *side);
     return side;
   }
@@ -200,7 +200,7 @@ TEST_F(SaveTeamTest, APlayerWithoutPositionsLosesHisTeamOutsideAGameOnly) {
   Team().Players[2].DefPosition = " ";
   w_->game.GameInProgress = "Y";
   SaveTeam(*w_);
-  EXPECT_EQ(OnFile()->Players[2].PlayerTeam, kTeam);
+  EXPECT_EQ(OnFile()->Players[2].PlayerTeam, kSavedTeam);
   w_->game.GameInProgress = "N";
   SaveTeam(*w_);
   EXPECT_EQ(Team().Players[2].PlayerTeam, 0);
@@ -215,7 +215,7 @@ TEST_F(SaveTeamTest, DuringAGameAnEmptySlotIsLeftAsTheFileHasIt) {
   InGame("L");
   SaveTeam(*w_);
   const auto file = OnFile();
-  EXPECT_EQ(file->Players[50].PlayerTeam, kTeam);
+  EXPECT_EQ(file->Players[50].PlayerTeam, kSavedTeam);
   EXPECT_EQ(file->Players[50].FullName.Get(), "Player50,Test");
 }
 
@@ -229,15 +229,15 @@ TEST_F(SaveTeamTest, ATeamReadFromTheOlderLayoutIsWrittenInThe800RecordLayout) {
     filler.PlayerTeam = 77;
     old.Write(record, filler);
   }
-  old.Save(*w_, kTeam);
+  old.Save(*w_, kSavedTeam);
   Team().SideTeamHeader.RosterFormatMarker = 0;
   SaveTeam(*w_);
 
-  EXPECT_EQ(FileLengthOrZero(Path(RosterFileName(kTeam))), kRosterRecordCount * kRosterRecordLength);
+  EXPECT_EQ(FileLengthOrZero(Path(RosterFileName(kSavedTeam))), kRosterRecordCount * kRosterRecordLength);
   EXPECT_EQ(Team().SideTeamHeader.RosterFormatMarker, 2004);
-  EXPECT_EQ(ReadTeamRecord(*w_, kTeam).RosterFormatMarker, 2004);
-  EXPECT_EQ(ReadTeamMiscRecord(*w_, kTeam).TeamFileFormatMarker, 2000);
-  EXPECT_EQ(ReadTeamMiscRecord(*w_, kTeam).SeasonYearCopy, 1988);
+  EXPECT_EQ(ReadTeamRecord(*w_, kSavedTeam).RosterFormatMarker, 2004);
+  EXPECT_EQ(ReadTeamMiscRecord(*w_, kSavedTeam).TeamFileFormatMarker, 2000);
+  EXPECT_EQ(ReadTeamMiscRecord(*w_, kSavedTeam).SeasonYearCopy, 1988);
   const auto file = OnFile();
   EXPECT_EQ(file->Players[1].FullName.Get(), "Player1,Test");
   for (int slot = 4; slot <= kPlayersPerTeam; ++slot) {
@@ -256,7 +256,7 @@ TEST_F(SaveTeamTest, OldColourNumbersAreKeptApartAndWithinThePalette) {
     Team().SideTeamHeader.LegacyForeColorNumber = c.Fore;
     Team().SideTeamHeader.LegacyBackColorNumber = c.Back;
     SaveTeam(*w_);
-    const TeamRecord saved = ReadTeamRecord(*w_, kTeam);
+    const TeamRecord saved = ReadTeamRecord(*w_, kSavedTeam);
     EXPECT_EQ(saved.LegacyForeColorNumber, c.SavedFore);
     EXPECT_EQ(saved.LegacyBackColorNumber, c.SavedBack);
   }
@@ -283,8 +283,8 @@ TEST_F(SaveTeamTest, AlternateRealityFactorsAreWrittenOutsideGamesAndAfterTheFir
     Team().AlternateRealityFactors[4].AltGames = 9;  // not a player of the team
     SaveTeam(*w_);
     const AlternateFile file(*w_, RecordFile::Mode::Read);
-    EXPECT_EQ(file.Read(kTeam, 3).AltGames, c.Written ? 12 : 0);
-    EXPECT_EQ(file.Read(kTeam, 4).AltGames, 0);
+    EXPECT_EQ(file.Read(kSavedTeam, 3).AltGames, c.Written ? 12 : 0);
+    EXPECT_EQ(file.Read(kSavedTeam, 4).AltGames, 0);
   }
 }
 
@@ -297,31 +297,31 @@ TEST_F(SaveTeamTest, NicknamesOfTheTeamsPlayersAreWrittenOutsideAGame) {
   w_->game.GameInProgress = "N";
   SaveTeam(*w_);
   const NicknameFile file(*w_, RecordFile::Mode::Read);
-  EXPECT_EQ(file.Read(kTeam, 1).NicknameMarker, 22);
-  EXPECT_EQ(file.Read(kTeam, 1).Nickname.Raw(), "The Bus" + std::string(17, ' '));
-  EXPECT_EQ(file.Read(kTeam, 7).NicknameMarker, 0);
+  EXPECT_EQ(file.Read(kSavedTeam, 1).NicknameMarker, 22);
+  EXPECT_EQ(file.Read(kSavedTeam, 1).Nickname.Raw(), "The Bus" + std::string(17, ' '));
+  EXPECT_EQ(file.Read(kSavedTeam, 7).NicknameMarker, 0);
 }
 
 TEST_F(SaveTeamTest, WritesEveryTeamFileAtTheTeamsRecord) {
-  w_->league.GamePlans[kTeam].TeamNumberStamp = 0;
-  w_->league.CoachRecords[kTeam].CoachPasswordOn = 1;
-  w_->league.OffenseScouting[kTeam].Entries[1].Down = 3;
-  w_->league.DefenseScouting[kTeam].Entries[2].Down = 4;
-  w_->league.TeamMisc[kTeam].FightSong = "March";
-  w_->league.PlayerGameHighs[kTeam][100].GameDataMarker = 99;
+  w_->league.GamePlans[kSavedTeam].TeamNumberStamp = 0;
+  w_->league.CoachRecords[kSavedTeam].CoachPasswordOn = 1;
+  w_->league.OffenseScouting[kSavedTeam].Entries[1].Down = 3;
+  w_->league.DefenseScouting[kSavedTeam].Entries[2].Down = 4;
+  w_->league.TeamMisc[kSavedTeam].FightSong = "March";
+  w_->league.PlayerGameHighs[kSavedTeam][100].GameDataMarker = 99;
   SaveTeam(*w_);
-  EXPECT_EQ(ReadGamePlan(*w_, kTeam).TeamNumberStamp, kTeam);
-  EXPECT_EQ(ReadCoachRecord(*w_, kTeam).CoachPasswordOn, 1);
+  EXPECT_EQ(ReadGamePlan(*w_, kSavedTeam).TeamNumberStamp, kSavedTeam);
+  EXPECT_EQ(ReadCoachRecord(*w_, kSavedTeam).CoachPasswordOn, 1);
   OffenseScoutingRecord off;
-  ReadOffenseScouting(*w_, kTeam, off);
+  ReadOffenseScouting(*w_, kSavedTeam, off);
   EXPECT_EQ(off.Entries[1].Down, 3);
   DefenseScoutingRecord def;
-  ReadDefenseScouting(*w_, kTeam, def);
+  ReadDefenseScouting(*w_, kSavedTeam, def);
   EXPECT_EQ(def.Entries[2].Down, 4);
-  EXPECT_EQ(ReadTeamMiscRecord(*w_, kTeam).FightSong.Get(), "March");
-  EXPECT_EQ(ReadTeamRecord(*w_, kTeam).City.Get(), "Denver");
-  EXPECT_EQ(GameDataFile(*w_, RecordFile::Mode::Read).Read(kTeam, 100).GameDataMarker, 99);
-  EXPECT_EQ(ReadTeamRecord(*w_, kTeam - 1).City.Get(), "") << "other teams' records are not touched";
+  EXPECT_EQ(ReadTeamMiscRecord(*w_, kSavedTeam).FightSong.Get(), "March");
+  EXPECT_EQ(ReadTeamRecord(*w_, kSavedTeam).City.Get(), "Denver");
+  EXPECT_EQ(GameDataFile(*w_, RecordFile::Mode::Read).Read(kSavedTeam, 100).GameDataMarker, 99);
+  EXPECT_EQ(ReadTeamRecord(*w_, kSavedTeam - 1).City.Get(), "") << "other teams' records are not touched";
 }
 
 TEST_F(SaveTeamTest, TeamNumberZeroWritesNothing) {

@@ -15,7 +15,7 @@
 namespace tf {
 namespace {
 
-constexpr int kTeam = 1;
+constexpr int kPreparedTeam = 1;
 
 // Team 1 of a small fixture league read into side 1 (records and players as written), with
 // the formation tables filled.
@@ -27,22 +27,22 @@ class TeamPreparationTest : public ::testing::Test {
     w_ = league_.MakeWorld();
     FillFormationTables(*w_);
     w_->scratch.LoopSide = 1;
-    w_->scratch.TeamNumber = kTeam;
+    w_->scratch.TeamNumber = kPreparedTeam;
     Side& s = S();
-    s.SideTeamNumber = kTeam;
+    s.SideTeamNumber = kPreparedTeam;
     s.SideCoachType = "C";
-    s.SideTeamHeader = league_.Team(kTeam).Header;
+    s.SideTeamHeader = league_.Team(kPreparedTeam).Header;
     s.SideTeamHeader.SeasonYear = season;
     s.SideTeamHeader.TeamKind = std::string(1, kind);
     if (!city.empty()) s.SideTeamHeader.City = city;
-    w_->league.CityNames[kTeam] = s.SideTeamHeader.City.Get();
-    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) SetSlotBlock(s, slot, league_.Player(kTeam, slot));
+    w_->league.CityNames[kPreparedTeam] = s.SideTeamHeader.City.Get();
+    for (int slot = 1; slot <= kPlayersPerTeam; ++slot) SetSlotBlock(s, slot, league_.Player(kPreparedTeam, slot));
   }
 
   World& W() { return *w_; }
   Side& S() { return w_->sides[1]; }
-  GamePlanRecord& Plan() { return w_->league.GamePlans[kTeam]; }
-  GamePlanRecord PlanOnFile() { return ReadGamePlan(*w_, kTeam); }
+  GamePlanRecord& Plan() { return w_->league.GamePlans[kPreparedTeam]; }
+  GamePlanRecord PlanOnFile() { return ReadGamePlan(*w_, kPreparedTeam); }
 
   // A plan the computer coach has programmed for this edition and whose lineups were built:
   // only the steps a test opens run their one-time work.
@@ -513,7 +513,7 @@ TEST_F(TeamPreparationTest, OutOfRangeSettingsAreRepairedAtEveryLoad) {
     UseProgrammedPlan();
     PrepareTeamAtLoad(W());
     c.Break(Plan());
-    WriteGamePlan(W(), kTeam, GamePlanRecord{});
+    WriteGamePlan(W(), kPreparedTeam, GamePlanRecord{});
     PrepareTeamAtLoad(W());
     c.Verify(Plan());
     EXPECT_EQ(PlanOnFile().FormationChoicesMarker, c.Saved ? 123 : 0);

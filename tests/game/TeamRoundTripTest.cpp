@@ -181,29 +181,29 @@ TEST_P(SaveWritesTheSideTest, TheSavedRecordsReadBackEqualTheSide) {
   LoadSetup(*w);
   if (c.openLeague) LoadLeague(*w);
   LoadRules(*w);
-  constexpr int kTeam = 2;
-  w->scratch.TeamNumber = kTeam;
+  constexpr int kTripTeam = 2;
+  w->scratch.TeamNumber = kTripTeam;
   w->scratch.LoopSide = 1;
-  w->sides[1].SideTeamNumber = kTeam;
+  w->sides[1].SideTeamNumber = kTripTeam;
   w->program.RandomGenerator.Seed(11);
   LoadTeam(*w);
   SaveTeam(*w);
 
   const Side& side = w->sides[1];
   const League& l = w->league;
-  EXPECT_EQ(Bytes(ReadTeamRecord(*w, kTeam)), Bytes(side.SideTeamHeader));
-  EXPECT_EQ(Bytes(ReadTeamMiscRecord(*w, kTeam)), Bytes(l.TeamMisc[kTeam]));
-  EXPECT_EQ(Bytes(ReadCoachRecord(*w, kTeam)), Bytes(l.CoachRecords[kTeam]));
-  const auto plan = std::make_unique<GamePlanRecord>(ReadGamePlan(*w, kTeam));
-  EXPECT_EQ(Bytes(*plan), Bytes(l.GamePlans[kTeam]));
+  EXPECT_EQ(Bytes(ReadTeamRecord(*w, kTripTeam)), Bytes(side.SideTeamHeader));
+  EXPECT_EQ(Bytes(ReadTeamMiscRecord(*w, kTripTeam)), Bytes(l.TeamMisc[kTripTeam]));
+  EXPECT_EQ(Bytes(ReadCoachRecord(*w, kTripTeam)), Bytes(l.CoachRecords[kTripTeam]));
+  const auto plan = std::make_unique<GamePlanRecord>(ReadGamePlan(*w, kTripTeam));
+  EXPECT_EQ(Bytes(*plan), Bytes(l.GamePlans[kTripTeam]));
   auto offense = std::make_unique<OffenseScoutingRecord>();
-  ReadOffenseScouting(*w, kTeam, *offense);
-  EXPECT_EQ(Bytes(*offense), Bytes(l.OffenseScouting[kTeam]));
+  ReadOffenseScouting(*w, kTripTeam, *offense);
+  EXPECT_EQ(Bytes(*offense), Bytes(l.OffenseScouting[kTripTeam]));
   auto defense = std::make_unique<DefenseScoutingRecord>();
-  ReadDefenseScouting(*w, kTeam, *defense);
-  EXPECT_EQ(Bytes(*defense), Bytes(l.DefenseScouting[kTeam]));
+  ReadDefenseScouting(*w, kTripTeam, *defense);
+  EXPECT_EQ(Bytes(*defense), Bytes(l.DefenseScouting[kTripTeam]));
 
-  const RosterImage image = RosterImage::Load(*w, kTeam);
+  const RosterImage image = RosterImage::Load(*w, kTripTeam);
   EXPECT_EQ(image.Bytes().size(), static_cast<std::size_t>(kRosterRecordCount) * kRosterRecordLength);
   auto onFile = std::make_unique<Side>();
   const NicknameFile nicknames(*w, RecordFile::Mode::Read);
@@ -211,9 +211,9 @@ TEST_P(SaveWritesTheSideTest, TheSavedRecordsReadBackEqualTheSide) {
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
     ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *onFile);
     EXPECT_EQ(Bytes(SlotBlock(*onFile, slot)), Bytes(SlotBlock(side, slot))) << "slot " << slot;
-    EXPECT_EQ(Bytes(highs.Read(kTeam, slot)), Bytes(l.PlayerGameHighs[kTeam][slot])) << "slot " << slot;
-    if (side.Players[slot].PlayerTeam == kTeam) {
-      EXPECT_EQ(nicknames.Read(kTeam, slot).Nickname.Get(), side.PlayerNicknames[slot]) << "slot " << slot;
+    EXPECT_EQ(Bytes(highs.Read(kTripTeam, slot)), Bytes(l.PlayerGameHighs[kTripTeam][slot])) << "slot " << slot;
+    if (side.Players[slot].PlayerTeam == kTripTeam) {
+      EXPECT_EQ(nicknames.Read(kTripTeam, slot).Nickname.Get(), side.PlayerNicknames[slot]) << "slot " << slot;
     }
   }
 }
@@ -230,30 +230,30 @@ INSTANTIATE_TEST_SUITE_P(
 // load after a save gives.
 class FirstLoadLeague {
  public:
-  static constexpr int kTeam = 2;
+  static constexpr int kTripTeam = 2;
 
   explicit FirstLoadLeague(int season) : league_({.Teams = 2, .PlayersPerTeam = 45, .Seed = 3, .SeasonYear = season}) {}
 
   // Changes a player's block in the roster file before the team is first loaded.
   template <typename Edit>
   void EditPlayer(int slot, Edit edit) {
-    RosterImage image = RosterImage::Load(*w_, kTeam);
+    RosterImage image = RosterImage::Load(*w_, kTripTeam);
     auto side = std::make_unique<Side>();
     ReadPlayerBlock(image, RosterLayout::Blocks800, slot, *side);
     PlayerBlock block = SlotBlock(*side, slot);
     edit(block);
     SetSlotBlock(*side, slot, block);
     WritePlayerBlock(image, slot, *side);
-    image.Save(*w_, kTeam);
+    image.Save(*w_, kTripTeam);
   }
 
   World& LoadFirst() {
     LoadSetup(*w_);
     LoadLeague(*w_);
     LoadRules(*w_);
-    w_->scratch.TeamNumber = kTeam;
+    w_->scratch.TeamNumber = kTripTeam;
     w_->scratch.LoopSide = 1;
-    w_->sides[1].SideTeamNumber = kTeam;
+    w_->sides[1].SideTeamNumber = kTripTeam;
     w_->program.RandomGenerator.Seed(11);
     LoadTeam(*w_);
     return *w_;
@@ -333,7 +333,7 @@ TEST(FirstLoad, SalariesAreFiguredBeforeTheDurabilityRecheck) {
 TEST(FirstLoad, ALineupRebuildLeavesTheCoverageUnitItPicked) {
   FirstLoadLeague league(1979);
   World& w = league.LoadFirst();
-  EXPECT_EQ(w.league.GamePlans[FirstLoadLeague::kTeam].HistoricalRebuildMarker, 123);
+  EXPECT_EQ(w.league.GamePlans[FirstLoadLeague::kTripTeam].HistoricalRebuildMarker, 123);
   for (int k = 1; k <= 3; ++k) {
     const int p = league.Loaded().StCoveragePlayers[k];
     ASSERT_NE(p, 0) << k;

@@ -10,23 +10,23 @@
 namespace tf {
 namespace {
 
-constexpr int kTeam = 12;
-constexpr int kSlot = 4;
+constexpr int kCorrectedTeam = 12;
+constexpr int kCorrectedSlot = 4;
 
 class PlayerCorrectionsTest : public ::testing::Test {
  protected:
   PlayerCorrectionsTest() {
     w_->scratch.LoopSide = 2;
-    w_->scratch.PlayerIndex = kSlot;
-    w_->scratch.TeamNumber = kTeam;
-    Side().SideTeamNumber = kTeam;
-    Player().PlayerTeam = kTeam;
+    w_->scratch.PlayerIndex = kCorrectedSlot;
+    w_->scratch.TeamNumber = kCorrectedTeam;
+    Side().SideTeamNumber = kCorrectedTeam;
+    Player().PlayerTeam = kCorrectedTeam;
   }
   tf::Side& Side() { return w_->sides[2]; }
-  PlayerRecord& Player(int slot = kSlot) { return Side().Players[slot]; }
-  StatLine& Real(int slot = kSlot) { return Side().StatLines[1][slot]; }
-  PlayerUsageRecord& Usage() { return Side().PlayerUsage[kSlot]; }
-  void SetNames(const std::string& first, const std::string& last, int slot = kSlot) {
+  PlayerRecord& Player(int slot = kCorrectedSlot) { return Side().Players[slot]; }
+  StatLine& Real(int slot = kCorrectedSlot) { return Side().StatLines[1][slot]; }
+  PlayerUsageRecord& Usage() { return Side().PlayerUsage[kCorrectedSlot]; }
+  void SetNames(const std::string& first, const std::string& last, int slot = kCorrectedSlot) {
     Side().PlayerFirstName[slot] = first;
     Side().PlayerLastName[slot] = last;
   }
@@ -65,23 +65,23 @@ TEST_F(PlayerCorrectionsTest, StoredNameSplitsIntoFirstLastAndDisplayName) {
     Player().FullName = c.Stored;
     Player().ShortName = "old";
     SplitPlayerName(*w_, tables);
-    EXPECT_EQ(Side().PlayerFirstName[kSlot], c.First);
-    EXPECT_EQ(Side().PlayerLastName[kSlot], c.Last);
-    EXPECT_EQ(Side().PlayerDisplayName[kSlot], c.Last);
+    EXPECT_EQ(Side().PlayerFirstName[kCorrectedSlot], c.First);
+    EXPECT_EQ(Side().PlayerLastName[kCorrectedSlot], c.Last);
+    EXPECT_EQ(Side().PlayerDisplayName[kCorrectedSlot], c.Last);
     EXPECT_EQ(Player().FullName.Get(), c.StoredAfter);
     EXPECT_EQ(Player().ShortName.Get(), c.ShortAfter);
   }
 }
 
 TEST_F(PlayerCorrectionsTest, PlayerOfAnotherTeamKeepsHisEarlierNames) {
-  Player().PlayerTeam = kTeam + 1;
+  Player().PlayerTeam = kCorrectedTeam + 1;
   Player().FullName = "Ab Jr,Cd";
   SetNames("Old", "Names");
-  Side().PlayerDisplayName[kSlot] = "Shown";
+  Side().PlayerDisplayName[kCorrectedSlot] = "Shown";
   SplitPlayerName(*w_);
-  EXPECT_EQ(Side().PlayerFirstName[kSlot], "Old");
-  EXPECT_EQ(Side().PlayerLastName[kSlot], "Names");
-  EXPECT_EQ(Side().PlayerDisplayName[kSlot], "Shown");
+  EXPECT_EQ(Side().PlayerFirstName[kCorrectedSlot], "Old");
+  EXPECT_EQ(Side().PlayerLastName[kCorrectedSlot], "Names");
+  EXPECT_EQ(Side().PlayerDisplayName[kCorrectedSlot], "Shown");
   EXPECT_EQ(Player().FullName.Get(), "Ab Jr,Cd");
 }
 
@@ -109,9 +109,9 @@ TEST_F(PlayerCorrectionsTest, NicknameFromTheTable) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.First) + " " + c.Last);
     SetNames(c.First, c.Last);
-    Side().PlayerNicknames[kSlot] = "Read From File";
+    Side().PlayerNicknames[kCorrectedSlot] = "Read From File";
     ApplyPlayerNicknames(*w_, tables);
-    EXPECT_EQ(Side().PlayerNicknames[kSlot], c.Nickname);
+    EXPECT_EQ(Side().PlayerNicknames[kCorrectedSlot], c.Nickname);
   }
 }
 
@@ -256,7 +256,7 @@ TEST_F(PlayerCorrectionsTest, SinglePlayerRepairs) {
     Real().KickReturns = 1;
     Real().KickReturnYardage = 2;
     Real().KickReturnLong = 3;
-    Side().PlayerRatings[kSlot].Durability = 6;
+    Side().PlayerRatings[kCorrectedSlot].Durability = 6;
     Usage().Weight = c.Weight;
     Usage().HeightInches = 5;
     Usage().College = "Old U";
@@ -269,7 +269,7 @@ TEST_F(PlayerCorrectionsTest, SinglePlayerRepairs) {
     EXPECT_EQ(Usage().HeightInches, c.Expected.Inches);
     EXPECT_EQ(Usage().College.Get(), c.Expected.College);
     EXPECT_EQ(Real().Games, c.Expected.Games);
-    EXPECT_EQ(Side().PlayerRatings[kSlot].Durability, c.Expected.Durability);
+    EXPECT_EQ(Side().PlayerRatings[kCorrectedSlot].Durability, c.Expected.Durability);
     EXPECT_EQ(Real().KickReturns, c.Expected.Returns);
     EXPECT_EQ(Real().KickReturnYardage, c.Expected.Yards);
     EXPECT_EQ(Real().KickReturnLong, c.Expected.Long);

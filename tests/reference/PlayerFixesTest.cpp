@@ -11,8 +11,8 @@
 namespace tf {
 namespace {
 
-constexpr int kTeam = 30;
-constexpr int kSlot = 7;
+constexpr int kFixedTeam = 30;
+constexpr int kFixedSlot = 7;
 constexpr int kC = 'c';
 constexpr int kD = 'd';
 constexpr int kE = 'e';
@@ -21,9 +21,9 @@ class PlayerFixesTest : public ::testing::Test {
  protected:
   PlayerFixesTest() {
     w_->scratch.LoopSide = 1;
-    w_->scratch.TeamNumber = kTeam;
-    w_->scratch.PlayerIndex = kSlot;
-    Side().SideTeamNumber = kTeam;
+    w_->scratch.TeamNumber = kFixedTeam;
+    w_->scratch.PlayerIndex = kFixedSlot;
+    Side().SideTeamNumber = kFixedTeam;
     Side().SideTeamHeader.TeamKind = "P";
   }
 
@@ -34,7 +34,7 @@ class PlayerFixesTest : public ::testing::Test {
     Extra() = PlayerExtraRecord{};
     Ratings() = PlayerRatingsRecord{};
     Usage() = PlayerUsageRecord{};
-    Player().PlayerTeam = kTeam;
+    Player().PlayerTeam = kFixedTeam;
     Player().FullName = "Doe,John";
     Player().OffPosition = off;
     Player().DefPosition = def;
@@ -50,11 +50,11 @@ class PlayerFixesTest : public ::testing::Test {
   bool SalaryRecomputed() { return Extra().TotalDefense == 5; }
 
   tf::Side& Side() { return w_->sides[1]; }
-  PlayerRecord& Player() { return Side().Players[kSlot]; }
-  StatLine& Real() { return Side().StatLines[1][kSlot]; }
-  PlayerExtraRecord& Extra() { return Side().PlayerExtras[kSlot]; }
-  PlayerRatingsRecord& Ratings() { return Side().PlayerRatings[kSlot]; }
-  PlayerUsageRecord& Usage() { return Side().PlayerUsage[kSlot]; }
+  PlayerRecord& Player() { return Side().Players[kFixedSlot]; }
+  StatLine& Real() { return Side().StatLines[1][kFixedSlot]; }
+  PlayerExtraRecord& Extra() { return Side().PlayerExtras[kFixedSlot]; }
+  PlayerRatingsRecord& Ratings() { return Side().PlayerRatings[kFixedSlot]; }
+  PlayerUsageRecord& Usage() { return Side().PlayerUsage[kFixedSlot]; }
 
   std::unique_ptr<World> w_ = MakeWorld();
 };
@@ -272,7 +272,7 @@ TEST_F(PlayerFixesTest, NameKeyedRulesWithTheirConditionsAndPlaces) {
     Player().ShortName = c.ShortName;
     Real().RushAttempts = 50;
     Side().SideTeamHeader.SeasonYear = c.TeamSeason;
-    w_->league.CityNames[kTeam] = c.City;
+    w_->league.CityNames[kFixedTeam] = c.City;
     ApplyPlayerFixes(*w_, tables);
     EXPECT_EQ(Player().Age, c.Age);
     EXPECT_EQ(Player().UniformNumber, c.Uniform);

@@ -24,7 +24,7 @@ void SeedHalf(PlayoffBracketRecord& br, int half, int n) {
   for (int s = 1; s <= n; ++s) br.SeedSlots[half * 8 + s] = TeamOf(half, s);
 }
 
-struct Game {
+struct BracketGame {
   int Number;
   int Home;     // seed of the first half, 0 none
   int Visitor;  // seed of the first half, 0 none
@@ -34,7 +34,7 @@ TEST(Brackets, EachHalfIsPairedByItsNumberOfSeeds) {
   struct Case {
     int Teams;
     int ReSeed;
-    std::vector<Game> Expected;  // games 1..15 not listed have no team
+    std::vector<BracketGame> Expected;  // games 1..15 not listed have no team
   };
   const Case cases[] = {
       {2, 1, {{13, 1, 2}}},
@@ -55,7 +55,7 @@ TEST(Brackets, EachHalfIsPairedByItsNumberOfSeeds) {
     for (int g = 1; g <= 15; ++g) {
       int home = 0;
       int visitor = 0;
-      for (const Game& e : c.Expected) {
+      for (const BracketGame& e : c.Expected) {
         if (e.Number != g) continue;
         home = TeamOf(0, e.Home);
         visitor = e.Visitor == 0 ? 0 : TeamOf(0, e.Visitor);

@@ -32,21 +32,21 @@ std::string CsvText(const CsvExportGrid& grid) {
   return text;
 }
 
-struct Game {
+struct CsvGame {
   int Week;
   int Visitor;
   int Home;
-  bool operator==(const Game&) const = default;
+  bool operator==(const CsvGame&) const = default;
 };
 
-std::vector<Game> Games(const std::vector<ImportedGame>& games) {
-  std::vector<Game> out;
+std::vector<CsvGame> Games(const std::vector<ImportedGame>& games) {
+  std::vector<CsvGame> out;
   for (const ImportedGame& g : games) out.push_back({g.Week, g.VisitorTeam, g.HomeTeam});
   return out;
 }
 
-std::vector<Game> ScheduleGames(const World& w) {
-  std::vector<Game> out;
+std::vector<CsvGame> ScheduleGames(const World& w) {
+  std::vector<CsvGame> out;
   for (long g = 1; g <= w.league.SkedGameCount; ++g) {
     const ScheduleGameRecord& game = w.league.Schedule[g];
     out.push_back({game.Week, game.VisitorTeam, game.HomeTeam});
@@ -74,7 +74,7 @@ TEST(ScheduleImport, ExportedScheduleReimportsGroupedByWeek) {
   ASSERT_TRUE(check.Ok) << check.Message;
   ASSERT_TRUE(ReplaceScheduleWithImport(*w, check.Games));
 
-  EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{1, 9, 2}, {2, 3, 9}, {3, 1, 2}}));
+  EXPECT_EQ(ScheduleGames(*w), (std::vector<CsvGame>{{1, 9, 2}, {2, 3, 9}, {3, 1, 2}}));
   for (long g = 1; g <= w->league.SkedGameCount; ++g) {
     const ScheduleGameRecord& game = w->league.Schedule[g];
     EXPECT_EQ(game.Status.Get(), "U");
@@ -88,7 +88,7 @@ TEST(ScheduleImport, ReadsItemsHoweverTheyAreSpreadOverLines) {
   struct Case {
     const char* Name;
     const char* Text;
-    std::vector<Game> Games;
+    std::vector<CsvGame> Games;
   };
   const Case cases[] = {
       {"one game a line", "1,Boston,Chicago\r\n2,Denver,Boston\r\n", {{1, 1, 2}, {2, 3, 1}}},
@@ -180,7 +180,7 @@ class ImportWindow : public ::testing::Test {
   std::vector<std::uint8_t> Bytes(const char* name) const { return ReadWholeFile(w.LeaguePath(name)); }
   void WriteCsv(const std::string& text) const { ReplaceFile(w.LeaguePath("games.csv"), std::string_view(text)); }
   void ExpectScheduleUnchanged() const {
-    EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{1, 1, 2}, {2, 2, 3}}));
+    EXPECT_EQ(ScheduleGames(*w), (std::vector<CsvGame>{{1, 1, 2}, {2, 2, 3}}));
     EXPECT_EQ(Bytes("SKED"), skedBefore);
     EXPECT_EQ(Bytes("SKED2"), sked2Before);
   }
@@ -207,10 +207,10 @@ TEST_F(ImportWindow, ImportReplacesTheScheduleOnDiskAndInMemory) {
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(w->report.WorkFilePath, w.LeaguePath("games.csv"));
 
-  EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{1, 2, 9}, {2, 3, 1}, {2, 9, 2}}));
+  EXPECT_EQ(ScheduleGames(*w), (std::vector<CsvGame>{{1, 2, 9}, {2, 3, 1}, {2, 9, 2}}));
   ClearScheduleTables(w->league);
   LoadSchedule(*w);
-  EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{1, 2, 9}, {2, 3, 1}, {2, 9, 2}}));
+  EXPECT_EQ(ScheduleGames(*w), (std::vector<CsvGame>{{1, 2, 9}, {2, 3, 1}, {2, 9, 2}}));
   for (long g = 1; g <= 3; ++g) {
     EXPECT_EQ(w->league.Schedule[g].Status.Get(), "U");
     EXPECT_EQ(w->league.ScheduleCompanions[g].StarLine.Get(), "");
@@ -256,7 +256,7 @@ TEST_F(ImportWindow, ScheduleWindowCommandsAfterAnImportKeepTheImportedSchedule)
   form.IMPORTCommand_Click();
   ScheduleMenuForm menu(*w);
   menu.CANCELSKED_Click();
-  EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{4, 3, 1}}));
+  EXPECT_EQ(ScheduleGames(*w), (std::vector<CsvGame>{{4, 3, 1}}));
 }
 
 TEST_F(ImportWindow, TheListsShowTheFoldersScheduleFiles) {
@@ -281,7 +281,7 @@ TEST_F(ImportWindow, TheListsShowTheFoldersScheduleFiles) {
   w.Prompt().Expect(MsgYes);
   form.IMPORTCommand_Click();
   EXPECT_EQ(w.Prompt().Shown().back().Text, "Imported 1 games!");
-  EXPECT_EQ(ScheduleGames(*w), (std::vector<Game>{{1, 3, 1}}));
+  EXPECT_EQ(ScheduleGames(*w), (std::vector<CsvGame>{{1, 3, 1}}));
 
   // Each activation goes back to the league folder.
   form.Form_Activate();

@@ -5,13 +5,13 @@
 namespace tf {
 namespace {
 
-struct Rec {
+struct LazyRec {
   int A;
   char B[16];
 };
 
 TEST(LazyArr, KeepsItsBoundsAndReadsUnwrittenEntriesAsFresh) {
-  LazyArr<Rec, 1, 5000> table;
+  LazyArr<LazyRec, 1, 5000> table;
   const auto& view = table;
   EXPECT_EQ(view[5000].A, 0);  // never written: a fresh entry
   table[3].A = 7;

@@ -7,7 +7,7 @@
 namespace tf {
 namespace {
 
-struct Rec {
+struct MarkedRec {
   U8 Setting;
   U8 Marker;
   U8 Other;
@@ -18,13 +18,13 @@ struct Ctx {
   int calls = 0;
 };
 
-constexpr MarkerStep<Rec, Ctx> kSteps[] = {
-    {1, 99, [](Rec& r, Ctx& c) { r.Setting = 5; ++c.calls; }},
-    {3, 123, [](Rec& r, Ctx& c) { r.Other = r.Setting + 1; ++c.calls; }},
+constexpr MarkerStep<MarkedRec, Ctx> kSteps[] = {
+    {1, 99, [](MarkedRec& r, Ctx& c) { r.Setting = 5; ++c.calls; }},
+    {3, 123, [](MarkedRec& r, Ctx& c) { r.Other = r.Setting + 1; ++c.calls; }},
 };
 
 TEST(Markers, StepsRunOnceInTableOrderAndSetTheirMarkers) {
-  Rec r{};
+  MarkedRec r{};
   Ctx c;
   EXPECT_EQ(RunMarkerSteps(r, c, kSteps), 2);
   EXPECT_EQ(r.Setting, 5);

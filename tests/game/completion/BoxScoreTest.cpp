@@ -27,28 +27,29 @@ using test::FinishedGame;
 std::vector<std::string> gPlayList;
 std::string gPrinted;
 
-void Summary(World& w) {
+void StandInSummary(World& w) {
   gPrinted += "summary ";
   w.completion.BoxReport.Print({"Chicago 17 at Detroit 24"});
 }
-void SideBySide(World& w) {
+void StandInSideBySide(World& w) {
   gPrinted += "side-by-side ";
   w.completion.BoxReport.Print({"side by side"});
 }
-void Expanded(World& w) {
+void StandInExpanded(World& w) {
   gPrinted += "expanded:" + std::to_string(w.scratch.TeamNumber) + " ";
   w.completion.BoxReport.Print({"expanded"});
 }
-void Leaders(World& w) {
+void StandInLeaders(World& w) {
   gPrinted += "leaders ";
   w.completion.BoxReport.Print({"leaders"});
 }
-void PlayList(World& w) {
+void StandInPlayList(World& w) {
   gPrinted += "play-list ";
   for (const std::string& line : gPlayList) w.completion.BoxReport.Print({line});
 }
 
-constexpr BoxPrinters kStandIns{Summary, SideBySide, Expanded, Leaders, PlayList};
+constexpr BoxPrinters kStandIns{StandInSummary, StandInSideBySide, StandInExpanded, StandInLeaders,
+                                StandInPlayList};
 
 struct BoxGame {
   FinishedGame g;

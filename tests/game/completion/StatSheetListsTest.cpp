@@ -15,8 +15,8 @@ namespace {
 
 using test::FinishedGame;
 
-constexpr int kSeasonLine = 2;
-constexpr int kGameLine = 3;
+constexpr int kListsSeasonLine = 2;
+constexpr int kListsGameLine = 3;
 
 struct Sheet {
   FinishedGame g;
@@ -25,10 +25,10 @@ struct Sheet {
   Sheet() {
     w.scratch.LoopSide = 1;
     w.scratch.TeamNumber = w.sides[1].SideTeamNumber;
-    w.scratch.StatLineMode = kGameLine;
+    w.scratch.StatLineMode = kListsGameLine;
   }
   // The slot's line of the mode, the slot given to the side's team.
-  StatLine& Line(int slot, int mode = kGameLine) {
+  StatLine& Line(int slot, int mode = kListsGameLine) {
     g.Player(1, slot, "P" + std::to_string(slot));
     return w.sides[1].StatLines[mode][slot];
   }
@@ -64,12 +64,12 @@ TEST(StatSheetLists, GameCapsAreTighterThanSeasonCaps) {
       {"16 fumbles", [](StatLine& l) { l.Fumbles = 16; }, [](const CompletionState& c) { return c.FumblesListCount; }},
   };
   for (const Case& k : cases) {
-    for (const int mode : {kGameLine, kSeasonLine}) {
+    for (const int mode : {kListsGameLine, kListsSeasonLine}) {
       Sheet s;
       s.w.scratch.StatLineMode = mode;
       k.fill(s.Line(4, mode));
       CollectStatSheetPlayers(s.w);
-      EXPECT_EQ(k.count(s.c), mode == kGameLine ? 0 : 1) << k.what << " in line " << mode;
+      EXPECT_EQ(k.count(s.c), mode == kListsGameLine ? 0 : 1) << k.what << " in line " << mode;
     }
   }
 }
@@ -204,14 +204,14 @@ TEST(StatSheetLists, TotalsByStatisticsLine) {
 }
 
 TEST(StatSheetLists, GameFiguresPastTheirGameLimitsLeaveThePlayerOutOfTheTotals) {
-  for (const int mode : {kGameLine, kSeasonLine}) {
+  for (const int mode : {kListsGameLine, kListsSeasonLine}) {
     Sheet s;
     s.w.scratch.StatLineMode = mode;
     StatLine& l = s.Line(1, mode);
     l.Sacks = 16;
     l.Tackles = 4;
     CollectStatSheetPlayers(s.w);
-    EXPECT_EQ(s.w.sides[1].TeamTackles, mode == kGameLine ? 0 : 4) << mode;
+    EXPECT_EQ(s.w.sides[1].TeamTackles, mode == kListsGameLine ? 0 : 4) << mode;
   }
 }
 

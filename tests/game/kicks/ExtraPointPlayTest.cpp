@@ -15,10 +15,10 @@ namespace {
 
 using test::AddKickPlayer;
 using test::KickWorld;
-using test::kHolder;
-using test::kKicker;
-using test::kRunner;
-using test::kSnapper;
+using test::kTryHolder;
+using test::kTryKicker;
+using test::kTryRunner;
+using test::kTrySnapper;
 using test::TryGame;
 
 TEST(RunExtraPointPlay, KickResults) {
@@ -47,7 +47,7 @@ TEST(RunExtraPointPlay, KickResults) {
     EXPECT_EQ(w.game.Score[1], c.Score);
     EXPECT_EQ(w.game.QuarterPoints[1][2], c.Score);
     EXPECT_EQ(w.game.Score[2], 0);
-    const StatLine& kicker = w.sides[1].StatLines[3][kKicker];
+    const StatLine& kicker = w.sides[1].StatLines[3][kTryKicker];
     EXPECT_EQ(kicker.ExtraPointsAttempted, c.Attempts);
     EXPECT_EQ(kicker.ExtraPointsMade, c.Made);
     EXPECT_EQ(w.sides[1].GameExtraPointAttempts, c.Attempts);
@@ -131,7 +131,7 @@ TEST(RunExtraPointPlay, TwoPointRun) {
     EXPECT_EQ(w.game.PlayCategories[play], 61);
     const int made = w.sides[1].StatLines[3][21].TwoPointConversionsMade;
     EXPECT_EQ(w.game.Score[1], 6 + 2 * made);
-    EXPECT_EQ(w.sides[1].StatLines[3][kKicker].ExtraPointsAttempted, 0);
+    EXPECT_EQ(w.sides[1].StatLines[3][kTryKicker].ExtraPointsAttempted, 0);
     const std::string line = w.game.ScoringSummaryLines[1];
     EXPECT_NE(line.find(made == 1 ? " (2 - Off1) " : " (2 - failed) "), std::string::npos) << line;
     EXPECT_EQ(w.game.GameSituation, "KICKOFF");
@@ -265,7 +265,7 @@ TEST(RunExtraPointPlay, EndOfGameAndOvertime) {
     EXPECT_EQ(t.k.Draws.Remaining(), 0u);
     EXPECT_EQ(w.game.Score[1], c.Score1);
     EXPECT_EQ(w.game.Score[2], c.Score2);
-    EXPECT_EQ(w.sides[1].StatLines[3][kKicker].ExtraPointsAttempted, c.Kicked ? 1 : 0);
+    EXPECT_EQ(w.sides[1].StatLines[3][kTryKicker].ExtraPointsAttempted, c.Kicked ? 1 : 0);
     EXPECT_EQ(w.game.QuarterPoints[1][c.Period], c.PeriodPoints);
     EXPECT_EQ(w.game.GameOverFlag, c.GameOver);
     if (c.Situation) {
@@ -301,7 +301,7 @@ TEST(RunExtraPointPlay, PlayCountHeldAtTheTablesEnd) {
     RunExtraPointPlay(w);
     EXPECT_EQ(w.game.PlayCount, 300);
     EXPECT_EQ(w.game.PlayCategories[300], 6);
-    EXPECT_EQ(w.game.PlayOffenseStarPlayer[300], kKicker);
+    EXPECT_EQ(w.game.PlayOffenseStarPlayer[300], kTryKicker);
     EXPECT_EQ(w.game.Score[1], 7);
   }
 }

@@ -20,7 +20,7 @@ using test::ExpectStoppedKickFilm;
 using test::FillKickLineups;
 using test::KickWorld;
 
-constexpr int kHolder = 10, kSnapper = 11, kKicker = 12;
+constexpr int kGoalHolder = 10, kGoalSnapper = 11, kGoalKicker = 12;
 
 // Side 1 (MET) kicks in the second quarter at 8:00 with the clock stopped, leading 7-0; a
 // designated unit and a kicker of 27 in 30 real kicks, the longest 55 yards.
@@ -32,12 +32,12 @@ struct KickGame {
            const std::vector<std::pair<long, long>>& snap = kCleanSnap)
       : k(season), rest(3) {
     World& w = *k;
-    AddHolderAndSnapper(w, kHolder, kSnapper, true);
-    StatLine& kicker = AddKickPlayer(w, 1, kKicker, "Boot", "K", "");
+    AddHolderAndSnapper(w, kGoalHolder, kGoalSnapper, true);
+    StatLine& kicker = AddKickPlayer(w, 1, kGoalKicker, "Boot", "K", "");
     kicker.FieldGoalsAttempted = 30;
     kicker.FieldGoalsMade = 27;
     kicker.FieldGoalLong = 55;
-    w.sides[1].FieldGoalKicker = kKicker;
+    w.sides[1].FieldGoalKicker = kGoalKicker;
     FillKickLineups(w);
     w.sides[2].KickReturners[1] = 49;
     w.league.LeagueRules.QuarterMinutes = 15;
@@ -90,13 +90,13 @@ TEST(RunFieldGoalPlay, GoodKicks) {
     EXPECT_EQ(w.kick.KickDistance, c.Distance);
     EXPECT_EQ(w.game.Score[1], 10);
     EXPECT_EQ(w.game.QuarterPoints[1][2], 3);
-    const StatLine& kicker = w.sides[1].StatLines[3][kKicker];
+    const StatLine& kicker = w.sides[1].StatLines[3][kGoalKicker];
     EXPECT_EQ(kicker.FieldGoalsAttempted, 1);
     EXPECT_EQ(kicker.FieldGoalsMade, 1);
     EXPECT_EQ(kicker.FieldGoalLong, c.Distance);
     EXPECT_EQ(kicker.FieldGoalsAttempted40Plus, c.Over40);
     EXPECT_EQ(kicker.FieldGoalsMade40Plus, c.Over40);
-    EXPECT_EQ(w.sides[1].PlayerRatings[kKicker].FieldGoalMadeDistance[3], c.Distance);
+    EXPECT_EQ(w.sides[1].PlayerRatings[kGoalKicker].FieldGoalMadeDistance[3], c.Distance);
     EXPECT_EQ(w.sides[1].GameFieldGoalsMade, 1);
     EXPECT_EQ(w.game.ScoringPlayCount, 1);
     const std::string line = w.game.ScoringSummaryLines[1];
@@ -132,7 +132,7 @@ TEST(RunFieldGoalPlay, MissedKickSpot) {
     KickGame t(c.Season, c.YardsToGoal, c.MissLine);
     World& w = *t.k;
     // A kicker of 15 in 30, so a short kick can miss as well.
-    w.sides[1].StatLines[1][kKicker].FieldGoalsMade = 15;
+    w.sides[1].StatLines[1][kGoalKicker].FieldGoalsMade = 15;
     t.k.UpToAll(kMiss);
     RunFieldGoalPlay(w);
     ASSERT_EQ(w.kick.MissedKickReturn, 0);
@@ -142,7 +142,7 @@ TEST(RunFieldGoalPlay, MissedKickSpot) {
     EXPECT_EQ(w.play.YardsToGo, 10);
     EXPECT_EQ(w.play.OffenseSide, 2);
     EXPECT_EQ(w.game.GameSituation, "OFFENSE");
-    const StatLine& kicker = w.sides[1].StatLines[3][kKicker];
+    const StatLine& kicker = w.sides[1].StatLines[3][kGoalKicker];
     EXPECT_EQ(kicker.FieldGoalsAttempted, 1);
     EXPECT_EQ(kicker.FieldGoalsMade, 0);
     EXPECT_EQ(w.sides[1].GameFieldGoalAttempts, 1);
@@ -157,7 +157,7 @@ TEST(RunFieldGoalPlay, BlockedKickCountsAsAnAttempt) {
   t.k.UpToAll(kBlock);
   RunFieldGoalPlay(w);
   EXPECT_EQ(w.kick.FieldGoalResult, "BK");
-  const StatLine& kicker = w.sides[1].StatLines[3][kKicker];
+  const StatLine& kicker = w.sides[1].StatLines[3][kGoalKicker];
   EXPECT_EQ(kicker.FieldGoalsAttempted, 1);
   EXPECT_EQ(kicker.FieldGoalsMade, 0);
   EXPECT_EQ(w.sides[1].GameFieldGoalAttempts, 1);

@@ -16,20 +16,20 @@ namespace {
 using test::AddKickPlayer;
 using test::KickWorld;
 
-constexpr int kHolder = 10, kSnapper = 11, kKicker = 12;
+constexpr int kEraHolder = 10, kEraSnapper = 11, kEraKicker = 12;
 
 // Side 1's kicking unit in a league of 2015: a designated holder and snapper (no snap risk)
 // and a kicker of `season` with `made` of `attempts` real field goals, the longest `longest`.
 StatLine& AddKicker(World& w, int season, int attempts, int made, int longest) {
-  test::AddHolderAndSnapper(w, kHolder, kSnapper, true);
-  w.sides[1].Players[kSnapper].BaseRunBlock = 2;
-  w.sides[1].Players[kSnapper].BasePassBlock = 2;
-  StatLine& real = AddKickPlayer(w, 1, kKicker, "Boot", "", "", season);
+  test::AddHolderAndSnapper(w, kEraHolder, kEraSnapper, true);
+  w.sides[1].Players[kEraSnapper].BaseRunBlock = 2;
+  w.sides[1].Players[kEraSnapper].BasePassBlock = 2;
+  StatLine& real = AddKickPlayer(w, 1, kEraKicker, "Boot", "", "", season);
   real.FieldGoalsAttempted = attempts;
   real.FieldGoalsMade = made;
   real.FieldGoalLong = longest;
-  w.sides[1].ExtraPointKicker = kKicker;
-  w.sides[1].FieldGoalKicker = kKicker;
+  w.sides[1].ExtraPointKicker = kEraKicker;
+  w.sides[1].FieldGoalKicker = kEraKicker;
   return real;
 }
 
@@ -368,9 +368,9 @@ TEST(ExtraPointOdds, MovedBackLineWindBlockersAndSnap) {
     World& w = *k;
     AddKicker(w, 2000, 20, 16, 50);
     if (!c.Designated) {
-      w.sides[1].Players[kHolder].IsHolder = 0;
-      w.sides[1].Players[kHolder].OffPosition = "WR";
-      w.sides[1].Players[kSnapper].IsLongSnapper = 0;
+      w.sides[1].Players[kEraHolder].IsHolder = 0;
+      w.sides[1].Players[kEraHolder].OffPosition = "WR";
+      w.sides[1].Players[kEraSnapper].IsLongSnapper = 0;
     }
     w.league.LeagueRules.XpKickLine = 1;
     w.game.WindDirection = c.Direction;
@@ -417,14 +417,14 @@ TEST(ExtraPointOdds, FumbledSnapAndTheSureKicker) {
     World& w = *k;
     AddKicker(w, 2015, 20, 16, 50);
     if (c.HolderPosition[0] != '\0') {
-      w.sides[1].Players[kHolder].IsHolder = 0;
-      w.sides[1].Players[kHolder].OffPosition = c.HolderPosition;
-      w.sides[1].Players[kSnapper].IsLongSnapper = 0;
+      w.sides[1].Players[kEraHolder].IsHolder = 0;
+      w.sides[1].Players[kEraHolder].OffPosition = c.HolderPosition;
+      w.sides[1].Players[kEraSnapper].IsLongSnapper = 0;
     }
-    w.sides[1].StatLines[2][kKicker].ExtraPointsAttempted = c.Attempts;
-    w.sides[1].StatLines[2][kKicker].ExtraPointsMade = c.Made;
-    w.sides[1].StatLines[3][kKicker].ExtraPointsAttempted = c.TodayAttempts;
-    w.sides[1].StatLines[3][kKicker].ExtraPointsMade = c.TodayMade;
+    w.sides[1].StatLines[2][kEraKicker].ExtraPointsAttempted = c.Attempts;
+    w.sides[1].StatLines[2][kEraKicker].ExtraPointsMade = c.Made;
+    w.sides[1].StatLines[3][kEraKicker].ExtraPointsAttempted = c.TodayAttempts;
+    w.sides[1].StatLines[3][kEraKicker].ExtraPointsMade = c.TodayMade;
     k.UpTo({{1000, c.Kick}, {10, 9}});
     if (c.Kick == 1000) k.UpTo({{3, 2}, {2, 2}});
     k.UpTo({{100, c.Snap}});

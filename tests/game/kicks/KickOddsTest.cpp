@@ -15,17 +15,17 @@ namespace {
 using test::AddKickPlayer;
 using test::KickWorld;
 
-constexpr int kHolder = 10, kSnapper = 11, kKicker = 12;
+constexpr int kOddsHolder = 10, kOddsSnapper = 11, kOddsKicker = 12;
 
 // A designated holder and long snapper, and a kicker with the given real extra-point and
 // field-goal records.
 void AddKickingUnit(World& w, bool designated) {
-  test::AddHolderAndSnapper(w, kHolder, kSnapper, designated);
-  w.sides[1].Players[kSnapper].BaseRunBlock = 2;
-  w.sides[1].Players[kSnapper].BasePassBlock = 2;
-  AddKickPlayer(w, 1, kKicker, "Boot", "", "");
-  w.sides[1].ExtraPointKicker = kKicker;
-  w.sides[1].FieldGoalKicker = kKicker;
+  test::AddHolderAndSnapper(w, kOddsHolder, kOddsSnapper, designated);
+  w.sides[1].Players[kOddsSnapper].BaseRunBlock = 2;
+  w.sides[1].Players[kOddsSnapper].BasePassBlock = 2;
+  AddKickPlayer(w, 1, kOddsKicker, "Boot", "", "");
+  w.sides[1].ExtraPointKicker = kOddsKicker;
+  w.sides[1].FieldGoalKicker = kOddsKicker;
 }
 
 TEST(ExtraPointOdds, StandardModel) {
@@ -58,8 +58,8 @@ TEST(ExtraPointOdds, StandardModel) {
     World& w = *k;
     AddKickingUnit(w, c.Designated);
     w.sides[2].BlockingDefenderCount = c.Blockers;
-    w.sides[1].StatLines[2][kKicker].ExtraPointsAttempted = 10;
-    w.sides[1].StatLines[2][kKicker].ExtraPointsMade = 10 - c.ReplayMisses;
+    w.sides[1].StatLines[2][kOddsKicker].ExtraPointsAttempted = 10;
+    w.sides[1].StatLines[2][kOddsKicker].ExtraPointsMade = 10 - c.ReplayMisses;
     k.UpToAll(c.Draws);
     double rate = c.Rate;
     EXPECT_EQ(ExtraPointOdds(w, rate), c.Result) << c.What;
@@ -96,7 +96,7 @@ TEST(ExtraPointOdds, MovedBackLine) {
     w.league.LeagueRules.XpKickLine = 1;
     w.league.LeagueRules.GoalpostLocation = c.Goalposts;
     w.game.GameWindLevel = c.Wind;
-    StatLine& real = w.sides[1].StatLines[1][kKicker];
+    StatLine& real = w.sides[1].StatLines[1][kOddsKicker];
     real.SeasonYearCode = c.Season - 1850;
     real.FieldGoalsAttempted = c.Attempts;
     real.FieldGoalsMade = c.Made;
@@ -114,7 +114,7 @@ TEST(ExtraPointOdds, MovedBackLineSparesLaterKickers) {
   World& w = *k;
   AddKickingUnit(w, true);
   w.league.LeagueRules.XpKickLine = 1;
-  w.sides[1].StatLines[1][kKicker].FieldGoalsAttempted = 30;
+  w.sides[1].StatLines[1][kOddsKicker].FieldGoalsAttempted = 30;
   k.UpTo({{1000, 940}, {10, 9}, {100, 50}});
   double rate = 0.94;
   EXPECT_EQ(ExtraPointOdds(w, rate), "G");
@@ -124,7 +124,7 @@ TEST(ExtraPointOdds, MovedBackLineSparesLaterKickers) {
 // The unit with a kicker who made 27 of 30 real kicks, the longest `longest` yards.
 void AddFieldGoalKicker(World& w, bool designated, int longest) {
   AddKickingUnit(w, designated);
-  StatLine& real = w.sides[1].StatLines[1][kKicker];
+  StatLine& real = w.sides[1].StatLines[1][kOddsKicker];
   real.FieldGoalsAttempted = 30;
   real.FieldGoalsMade = 27;
   real.FieldGoalLong = longest;
@@ -253,15 +253,15 @@ TEST(ComputeFieldGoalOdds, ShownChanceBySetting) {
       {"from the 5 his extra-point rate", 0.6,
        [](World& w) {
          w.play.YardsToGoal = 5;
-         w.sides[1].StatLines[1][kKicker].ExtraPointsAttempted = 40;
-         w.sides[1].StatLines[1][kKicker].ExtraPointsMade = 30;
+         w.sides[1].StatLines[1][kOddsKicker].ExtraPointsAttempted = 40;
+         w.sides[1].StatLines[1][kOddsKicker].ExtraPointsMade = 30;
        },
        0.93},
       {"from the 5 with five tries he is held at 0.7", 0.6,
        [](World& w) {
          w.play.YardsToGoal = 5;
-         w.sides[1].StatLines[1][kKicker].ExtraPointsAttempted = 5;
-         w.sides[1].StatLines[1][kKicker].ExtraPointsMade = 5;
+         w.sides[1].StatLines[1][kOddsKicker].ExtraPointsAttempted = 5;
+         w.sides[1].StatLines[1][kOddsKicker].ExtraPointsMade = 5;
        },
        0.88},
       {"into the wind on a 36..50-yard kick: level / 90", 0.9,
@@ -284,7 +284,7 @@ TEST(ComputeFieldGoalOdds, ShownChanceBySetting) {
       {"overused: 40 replay kicks against 30 real, and his longest falls to 50", 0.9,
        [](World& w) {
          w.league.LeagueRules.KickerPunterUsage = 1;
-         w.sides[1].StatLines[2][kKicker].FieldGoalsAttempted = 40;
+         w.sides[1].StatLines[2][kOddsKicker].FieldGoalsAttempted = 40;
        },
        0.46},
       {"a 56-yard kick, one beyond his longest, is capped at 0.5", 0.9, [](World& w) { w.play.YardsToGoal = 38; }, 0.5},

@@ -8,8 +8,8 @@
 
 namespace tf::test {
 
-constexpr int kKicker = 12;
-constexpr int kReturner = 31;
+constexpr int kKickoffKicker = 12;
+constexpr int kKickoffReturner = 31;
 
 // Side 2 (Harbor) kicks off from the 35 to side 1 (Metro) in the second quarter at 8:00. The
 // kicker's rating is 63; three returners of 40 real returns; both lineups of formation 1
@@ -25,9 +25,9 @@ struct KickoffGame {
       real.Games = 16;
       w.sides[1].KickReturners[r] = 30 + r;
     }
-    AddKickPlayer(w, 2, kKicker, "Boot", "K", "");
-    w.sides[2].Players[kKicker].KickoffDistance = 63;
-    w.sides[2].KickoffKicker = kKicker;
+    AddKickPlayer(w, 2, kKickoffKicker, "Boot", "K", "");
+    w.sides[2].Players[kKickoffKicker].KickoffDistance = 63;
+    w.sides[2].KickoffKicker = kKickoffKicker;
     FillKickLineups(w, {.FirstOffense = 40, .FirstDefense = 60, .DefenseName = "Cov", .TotalDefense = -1});
     w.league.LeagueRules.QuarterMinutes = 15;
     w.league.LeagueRules.PenaltyFrequency = 0;

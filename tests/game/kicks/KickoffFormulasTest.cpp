@@ -15,14 +15,14 @@ namespace {
 using test::AddKickPlayer;
 using test::KickWorld;
 
-constexpr int kKicker = 5, kReturner = 20;
+constexpr int kFormulaKicker = 5, kFormulaReturner = 20;
 
 // Side 2 kicks off to side 1 from the 35; both teams and the kicker are of `season`.
 void SetUpKickoff(World& w, int kickerSeason) {
-  AddKickPlayer(w, 2, kKicker, "Toe", "", "", kickerSeason);
-  w.sides[2].KickoffKicker = kKicker;
-  AddKickPlayer(w, 1, kReturner, "Fast", "WR", "");
-  w.sides[1].KickReturners[1] = kReturner;
+  AddKickPlayer(w, 2, kFormulaKicker, "Toe", "", "", kickerSeason);
+  w.sides[2].KickoffKicker = kFormulaKicker;
+  AddKickPlayer(w, 1, kFormulaReturner, "Fast", "WR", "");
+  w.sides[1].KickReturners[1] = kFormulaReturner;
   w.kick.KickoffSpot = 35;
   w.play.OffensivePlayCall = "KICKDEEP";
 }
@@ -175,12 +175,12 @@ TEST(ComputeKickReturn, DrawsAndLimits) {
     KickWorld k(2015);
     World& w = *k;
     SetUpKickoff(w, 2015);
-    StatLine& real = w.sides[1].StatLines[1][kReturner];
+    StatLine& real = w.sides[1].StatLines[1][kFormulaReturner];
     real.KickReturns = c.Returns;
     real.KickReturnYardage = c.Yards;
     real.KickReturnTouchdowns = c.Touchdowns;
     real.KickReturnLong = c.Longest;
-    w.play.BallCarrier = kReturner;
+    w.play.BallCarrier = kFormulaReturner;
     w.kick.KickoffYards = c.KickYards;
     w.kick.ReturnSafe = c.ReturnSafe;
     for (const auto& [n, v] : c.Draws) {

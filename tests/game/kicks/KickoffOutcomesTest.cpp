@@ -15,7 +15,7 @@ namespace tf {
 namespace {
 
 using test::KickoffGame;
-using test::kKicker;
+using test::kKickoffKicker;
 
 // Credits on the current-game line of one player (0 for a figure he must not have).
 struct Credit {
@@ -76,7 +76,7 @@ TEST(RunKickoffPlay, ReturnTouchdownFumblesAndKickOutOfBounds) {
     g.rest.Seed(c.Seed);
     w.league.LeagueRules.PenaltyFrequency = 10;
     w.league.LeagueRules.PenaltyOptions[11] = c.KickObOption;
-    w.sides[2].Players[kKicker].KickoffDistance = 30;
+    w.sides[2].Players[kKickoffKicker].KickoffDistance = 30;
     for (int r = 1; r <= 3; ++r) w.sides[1].StatLines[1][30 + r].Fumbles = 40;
     RunKickoffPlay(w);
 
@@ -94,7 +94,7 @@ TEST(RunKickoffPlay, ReturnTouchdownFumblesAndKickOutOfBounds) {
     EXPECT_EQ(w.league.TeamMisc[1].PossessionSeconds[3], c.ReceiverPossession);
     EXPECT_EQ(w.league.TeamMisc[2].PossessionSeconds[3], 0);
 
-    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKicker];
+    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKickoffKicker];
     EXPECT_EQ(kicker.Kickoffs[3], c.Kickoffs);
     EXPECT_EQ(kicker.KickoffsReturned[3], c.Returned);
     EXPECT_EQ(kicker.KickoffReturnYardsAllowed[3], c.YardsAllowed);

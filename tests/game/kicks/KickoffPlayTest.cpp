@@ -18,8 +18,8 @@ namespace {
 using test::AddKickPlayer;
 using test::KickWorld;
 using test::KickoffGame;
-using test::kKicker;
-using test::kReturner;
+using test::kKickoffKicker;
+using test::kKickoffReturner;
 
 TEST(RunKickoffPlay, TouchbacksAndKicksDownedInTheEndZone) {
   struct Case {
@@ -56,8 +56,8 @@ TEST(RunKickoffPlay, TouchbacksAndKicksDownedInTheEndZone) {
     EXPECT_EQ(w.game.QuarterSecondsLeft, 480);
     EXPECT_EQ(w.league.TeamMisc[1].PossessionSeconds[3], 0);
     EXPECT_EQ(w.sides[1].GameKickReturns, 0);
-    EXPECT_EQ(w.sides[1].StatLines[3][kReturner].KickReturns, 0);
-    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKicker];
+    EXPECT_EQ(w.sides[1].StatLines[3][kKickoffReturner].KickReturns, 0);
+    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKickoffKicker];
     EXPECT_EQ(kicker.Kickoffs[3], 1);
     EXPECT_EQ(kicker.KickoffTouchbacks[3], 1);
     EXPECT_EQ(kicker.KickoffsReturned[3], 0);
@@ -176,7 +176,7 @@ TEST(RunKickoffPlay, SquibKickLength) {
     RunKickoffPlay(w);
     EXPECT_EQ(g.k.Draws.Remaining(), 0u);
     EXPECT_DOUBLE_EQ(w.game.PlayExpectedKickDistance[1], 67);
-    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKicker];
+    const PlayerRatingsRecord& kicker = w.sides[2].PlayerRatings[kKickoffKicker];
     ASSERT_EQ(kicker.KickoffsReturned[3], 1);
     // The return ended at (yards gained - caught from the goal + 100), caught 35 + the kick.
     EXPECT_EQ(kicker.KickoffReturnYardsAllowed[3] + 100 - kicker.KickoffYardage[3] - 35, c.Yards);

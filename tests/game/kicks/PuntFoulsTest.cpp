@@ -19,7 +19,7 @@ using test::AddKickPlayer;
 using test::FillKickLineups;
 using test::KickWorld;
 
-constexpr int kPunter = 8, kReturner = 20;
+constexpr int kFoulsPunter = 8, kFoulsReturner = 20;
 
 // Metro (side 1) punts from its own 40 at 8:00 of the second quarter to Harbor's one deep man.
 // A 45-yard punter, a returner of 10 yards a return; both lineups of formation 1 filled.
@@ -27,22 +27,22 @@ struct PuntGame {
   explicit PuntGame(std::uint64_t seed) : k(2015), rest(seed) {
     World& w = *k;
     k.Draws.ContinueWith(&rest);
-    StatLine& punter = AddKickPlayer(w, 1, kPunter, "Leg");
+    StatLine& punter = AddKickPlayer(w, 1, kFoulsPunter, "Leg");
     punter.Punts = 80;
     punter.PuntYardage = 3600;
     punter.PuntsBlocked = 2;
-    w.sides[1].Punter = kPunter;
+    w.sides[1].Punter = kFoulsPunter;
     AddKickPlayer(w, 1, 11, "Snap", "C");
     w.sides[1].Players[11].IsLongSnapper = 1;
     w.sides[1].LongSnapper = 11;
-    StatLine& ret = AddKickPlayer(w, 2, kReturner, "Catch", "WR");
+    StatLine& ret = AddKickPlayer(w, 2, kFoulsReturner, "Catch", "WR");
     ret.PuntReturns = 30;
     ret.PuntReturnYards = 300;
     ret.PuntReturnLong = 40;
     ret.Games = 16;
     FillKickLineups(w, {.FirstOffense = 40, .FirstDefense = 60, .DefenseName = "Def", .TotalDefense = -1});
-    w.kick.PuntReturnerIndex = kReturner;
-    w.sides[2].PuntReturner1 = kReturner;
+    w.kick.PuntReturnerIndex = kFoulsReturner;
+    w.sides[2].PuntReturner1 = kFoulsReturner;
     w.league.GamePlans[2].DeepPuntReturners = 1;
     w.league.LeagueRules.QuarterMinutes = 15;
     w.play.OffenseSide = 1;
@@ -116,11 +116,11 @@ TEST(RunPuntPlay, FoulsDuringTheKickAndTheReturn) {
     EXPECT_EQ(w.game.GameSituation, "OFFENSE");
     EXPECT_EQ(w.game.Score[1] + w.game.Score[2], 0);
     EXPECT_EQ(w.game.QuarterSecondsLeft, c.QuarterSeconds);
-    const StatLine& punter = w.sides[1].StatLines[3][kPunter];
+    const StatLine& punter = w.sides[1].StatLines[3][kFoulsPunter];
     EXPECT_EQ(punter.Punts, c.Punts);
     EXPECT_EQ(punter.PuntYardage, c.PuntYards);
     EXPECT_EQ(w.sides[1].GamePunts, c.Punts);
-    const StatLine& returner = w.sides[2].StatLines[3][kReturner];
+    const StatLine& returner = w.sides[2].StatLines[3][kFoulsReturner];
     EXPECT_EQ(returner.PuntReturns, c.Returns);
     EXPECT_EQ(returner.PuntReturnYards, c.ReturnYards);
     EXPECT_EQ(w.sides[1].PenaltiesToday, c.KickersPenalties);

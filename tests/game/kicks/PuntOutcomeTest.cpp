@@ -18,22 +18,22 @@ namespace {
 using test::AddKickPlayer;
 using test::KickWorld;
 
-constexpr int kPunter = 8, kSnapper = 11, kReturner = 20;
+constexpr int kOutcomePunter = 8, kOutcomeSnapper = 11, kOutcomeReturner = 20;
 
 // Side 1 punts to side 2: a punter of 80 real punts, 2 of them blocked, a designated long
 // snapper, and a returner.
 void SetUpPunt(World& w) {
-  StatLine& punter = AddKickPlayer(w, 1, kPunter, "Leg");
+  StatLine& punter = AddKickPlayer(w, 1, kOutcomePunter, "Leg");
   punter.Punts = 80;
   punter.PuntsBlocked = 2;
-  w.sides[1].Punter = kPunter;
-  AddKickPlayer(w, 1, kSnapper, "Snap", "C");
-  w.sides[1].Players[kSnapper].IsLongSnapper = 1;
-  w.sides[1].Players[kSnapper].BaseRunBlock = 2;
-  w.sides[1].Players[kSnapper].BasePassBlock = 2;
-  w.sides[1].LongSnapper = kSnapper;
-  AddKickPlayer(w, 2, kReturner, "Catch", "WR");
-  w.kick.PuntReturnerIndex = kReturner;
+  w.sides[1].Punter = kOutcomePunter;
+  AddKickPlayer(w, 1, kOutcomeSnapper, "Snap", "C");
+  w.sides[1].Players[kOutcomeSnapper].IsLongSnapper = 1;
+  w.sides[1].Players[kOutcomeSnapper].BaseRunBlock = 2;
+  w.sides[1].Players[kOutcomeSnapper].BasePassBlock = 2;
+  w.sides[1].LongSnapper = kOutcomeSnapper;
+  AddKickPlayer(w, 2, kOutcomeReturner, "Catch", "WR");
+  w.kick.PuntReturnerIndex = kOutcomeReturner;
   w.narration.ReturnerName = "Catch";
   w.play.SnapOffenseSide = 1;
   w.play.SnapDefenseSide = 2;
@@ -122,7 +122,7 @@ TEST(DecideBlockAndBadSnap, BlockChanceAtItsDraw) {
       KickWorld k(2015);
       World& w = *k;
       SetUpPunt(w);
-      StatLine& punter = w.sides[1].StatLines[1][kPunter];
+      StatLine& punter = w.sides[1].StatLines[1][kOutcomePunter];
       punter.Punts = c.Punts;
       punter.PuntsBlocked = c.Blocked;
       w.kick.PuntReturnCall = c.ReturnCall;
@@ -165,8 +165,8 @@ TEST(BookPuntStatistics, ByResult) {
     w.kick.PuntYards = c.PuntYards;
     w.kick.KickReturnYards = c.ReturnYards;
     kicks::BookPuntStatistics(w);
-    const StatLine& punter = w.sides[1].StatLines[3][kPunter];
-    const StatLine& returner = w.sides[2].StatLines[3][kReturner];
+    const StatLine& punter = w.sides[1].StatLines[3][kOutcomePunter];
+    const StatLine& returner = w.sides[2].StatLines[3][kOutcomeReturner];
     EXPECT_EQ(punter.Punts, 1) << c.What;
     EXPECT_EQ(punter.PuntYardage, c.PuntYards) << c.What;
     EXPECT_EQ(punter.PuntLong, c.PuntYards) << c.What;
@@ -188,8 +188,8 @@ TEST(BookPuntStatistics, BlockedPuntCountsABlockOnly) {
   w.kick.KickResult = "BK";
   w.kick.PuntYards = -9;
   kicks::BookPuntStatistics(w);
-  EXPECT_EQ(w.sides[1].StatLines[3][kPunter].PuntsBlocked, 1);
-  EXPECT_EQ(w.sides[1].StatLines[3][kPunter].Punts, 0);
+  EXPECT_EQ(w.sides[1].StatLines[3][kOutcomePunter].PuntsBlocked, 1);
+  EXPECT_EQ(w.sides[1].StatLines[3][kOutcomePunter].Punts, 0);
   EXPECT_EQ(w.sides[1].GamePunts, 0);
 }
 
@@ -308,7 +308,7 @@ TEST(DecidePuntInjuries, PunterCoverageManReturnerAndTheBars) {
     const char* Letter;
   };
   const std::vector<Case> cases = {
-      {"the punter out for three games", nullptr, join({{{100, 1}, {100, 2}, {3, 1}, {2, 2}, {6, 3}}, type, {{4, 2}}}), 1, kPunter,
+      {"the punter out for three games", nullptr, join({{{100, 1}, {100, 2}, {3, 1}, {2, 2}, {6, 3}}, type, {{4, 2}}}), 1, kOutcomePunter,
        3, "Leg was injured on the play(MET)|Out this game plus 2 game(s).", 0, "2   8:00 MET Leg Out 2 Games",
        "2  8:00 MET Leg          Out 2 Weeks", "q"},
       {"a coverage man for the game", nullptr,
@@ -316,7 +316,7 @@ TEST(DecidePuntInjuries, PunterCoverageManReturnerAndTheBars) {
        "Cover was injured on the play(MET)|Out this game.", 0, "2   8:00 MET Cover Out 1 Game",
        "2  8:00 MET Cover        Out", ""},
       {"the returner for the game", nullptr, join({punterSpared, {{77, 2}, {77, 1}, {100, 50}, {3, 1}, {2, 2}}, type}), 2,
-       kReturner, 1, "Catch was injured on the play(HAR)|Out this game.", 1, "2   8:00 HAR Catch Out 1 Game",
+       kOutcomeReturner, 1, "Catch was injured on the play(HAR)|Out this game.", 1, "2   8:00 HAR Catch Out 1 Game",
        "2  8:00 HAR Catch        Out", ""},
       {"a touchdown", [](World& w) { w.play.TouchdownFlag = "Y"; }, everyChance, 0, 0, 0, "", 0, "", "", ""},
       {"a fumble", [](World& w) { w.play.FumbleFlag = "O"; }, everyChance, 0, 0, 0, "", 0, "", "", ""},
@@ -329,7 +329,7 @@ TEST(DecidePuntInjuries, PunterCoverageManReturnerAndTheBars) {
     KickWorld k(2015);
     World& w = *k;
     SetUpPunt(w);
-    w.sides[1].StatLines[1][kPunter].Games = 10;
+    w.sides[1].StatLines[1][kOutcomePunter].Games = 10;
     AddKickPlayer(w, 1, 7, "Cover", "", "LB");
     for (int i = 1; i <= 3; ++i) w.sides[1].StCoveragePlayers[i] = 7;
     w.play.Quarter = 2;
@@ -345,7 +345,7 @@ TEST(DecidePuntInjuries, PunterCoverageManReturnerAndTheBars) {
     EXPECT_EQ(k.Draws.Remaining(), 0u);
     EXPECT_EQ(w.game.ClockText, " 8:00");
     EXPECT_EQ(w.play.InjuredPlayer, c.Injured);
-    EXPECT_EQ(w.kick.PunterInjured, c.Injured == kPunter ? 1 : 0);
+    EXPECT_EQ(w.kick.PunterInjured, c.Injured == kOutcomePunter ? 1 : 0);
     if (c.Injured == 0) {
       EXPECT_EQ(w.game.GameInjuryNotes, "");
       EXPECT_EQ(w.narration.PbpLineCount, 0);
@@ -423,7 +423,7 @@ TEST(DecidePuntKick, OutOfBoundsTouchbackLetRollAndFairCatch) {
     KickWorld k(2015);
     World& w = *k;
     SetUpPunt(w);
-    w.sides[1].StatLines[1][kPunter].PuntYardage = 3600;
+    w.sides[1].StatLines[1][kOutcomePunter].PuntYardage = 3600;
     w.kick.PuntReturnCall = c.ReturnCall;
     w.play.YardsToGoal = c.YardsToGoal;
     w.play.SafetyFlag = "N";
@@ -480,7 +480,7 @@ TEST(DecideResultAfterKick, FairCatchModel) {
       {"a called fair catch", [](World& w) { w.kick.PuntReturnCall = "FAIRCATCH"; }, {{5, 2}, {10, 5}, {50, 22}}, "FC", 45},
       // A punter charged with more returns than punts is held to his punts: nothing is left to
       // fair-catch.
-      {"returns above the punts", [](World& w) { w.sides[1].StatLines[1][kPunter].PuntsReturned = 90; },
+      {"returns above the punts", [](World& w) { w.sides[1].StatLines[1][kOutcomePunter].PuntsReturned = 90; },
        {{5, 1}, {10, 5}, {50, 1}}, "RET", 45},
       {"a punt that rolled dead is left alone", [](World& w) { w.kick.KickResult = "RD"; }, {}, "RD", 45},
   };
@@ -489,8 +489,8 @@ TEST(DecideResultAfterKick, FairCatchModel) {
     KickWorld k(2015);
     World& w = *k;
     SetUpPunt(w);
-    w.sides[1].StatLines[1][kPunter].PuntsReturned = 40;
-    StatLine& ret = w.sides[2].StatLines[1][kReturner];
+    w.sides[1].StatLines[1][kOutcomePunter].PuntsReturned = 40;
+    StatLine& ret = w.sides[2].StatLines[1][kOutcomeReturner];
     ret.PuntReturns = 30;
     ret.FairCatches = 20;
     w.sides[2].SideCoachType = "H";
@@ -506,7 +506,7 @@ TEST(DecideResultAfterKick, FairCatchModel) {
     EXPECT_EQ(k.Draws.Remaining(), 0u);
     EXPECT_EQ(w.kick.KickResult, c.Result);
     EXPECT_EQ(w.kick.PuntYards, c.Yards);
-    EXPECT_EQ(w.sides[1].StatLines[1][kPunter].PuntsReturned, std::string(c.What) == "returns above the punts" ? 80 : 40);
+    EXPECT_EQ(w.sides[1].StatLines[1][kOutcomePunter].PuntsReturned, std::string(c.What) == "returns above the punts" ? 80 : 40);
   }
 }
 
@@ -544,15 +544,15 @@ TEST(ChoosePuntReturner, OneOrTwoDeepMen) {
     World& w = *k;
     SetUpPunt(w);
     AddKickPlayer(w, 2, 21, "Second", "CB");
-    StatLine& first = w.sides[2].StatLines[1][kReturner];
+    StatLine& first = w.sides[2].StatLines[1][kOutcomeReturner];
     first.PuntReturns = 32;
     first.Games = 16;
     StatLine& second = w.sides[2].StatLines[1][21];
     second.PuntReturns = 8;
     second.Games = 16;
-    w.sides[2].StatLines[2][kReturner].PuntReturns = c.ReplayReturns;
-    w.sides[2].StatLines[2][kReturner].Games = 10;
-    w.sides[2].PuntReturner1 = kReturner;
+    w.sides[2].StatLines[2][kOutcomeReturner].PuntReturns = c.ReplayReturns;
+    w.sides[2].StatLines[2][kOutcomeReturner].Games = 10;
+    w.sides[2].PuntReturner1 = kOutcomeReturner;
     w.sides[2].PuntReturner2 = 21;
     w.league.GamePlans[2].DeepPuntReturners = c.Deep;
     for (const auto& [n, v] : c.Draws_) {
@@ -563,7 +563,7 @@ TEST(ChoosePuntReturner, OneOrTwoDeepMen) {
     }
     kicks::ChoosePuntReturner(w);
     EXPECT_EQ(k.Draws.Remaining(), 0u);
-    const int expected = c.Returner == 1 ? kReturner : 21;
+    const int expected = c.Returner == 1 ? kOutcomeReturner : 21;
     EXPECT_EQ(w.kick.PuntReturnerIndex, expected);
     EXPECT_EQ(w.play.BallCarrier, expected);
   }
@@ -599,7 +599,7 @@ TEST(RunPuntPlay, ClockRunsOutBeforeTheSnap) {
     Generator rest(5);
     k.Draws.ContinueWith(&rest);
     SetUpPunt(w);
-    w.sides[2].PuntReturner1 = kReturner;
+    w.sides[2].PuntReturner1 = kOutcomeReturner;
     w.league.GamePlans[2].DeepPuntReturners = 1;
     w.league.LeagueRules.QuarterMinutes = 15;
     w.play.OffenseSide = 1;
@@ -628,7 +628,7 @@ TEST(RunPuntPlay, ClockRunsOutBeforeTheSnap) {
     EXPECT_EQ(w.play.Quarter, c.QuarterAfter);
     EXPECT_EQ(w.game.QuarterSecondsLeft, c.LeftAfter);
     EXPECT_DOUBLE_EQ(w.league.TeamMisc[1].PossessionSeconds[3], c.Possession);
-    EXPECT_EQ(w.sides[1].StatLines[3][kPunter].Punts, 0);
+    EXPECT_EQ(w.sides[1].StatLines[3][kOutcomePunter].Punts, 0);
     EXPECT_EQ(w.game.PlayBoxPending, 1);
   }
 }
@@ -643,8 +643,8 @@ TEST(RunPuntPlay, FreeKickAfterASafety) {
     Generator rest(seed);
     k.Draws.ContinueWith(&rest);
     SetUpPunt(w);
-    w.sides[1].StatLines[1][kPunter].PuntYardage = 3600;
-    w.sides[2].PuntReturner1 = kReturner;
+    w.sides[1].StatLines[1][kOutcomePunter].PuntYardage = 3600;
+    w.sides[2].PuntReturner1 = kOutcomeReturner;
     w.league.GamePlans[2].DeepPuntReturners = 1;
     w.league.LeagueRules.QuarterMinutes = 15;
     w.play.OffenseSide = 1;
@@ -664,7 +664,7 @@ TEST(RunPuntPlay, FreeKickAfterASafety) {
     EXPECT_EQ(w.game.PlaySummaryLines[2].EntryDownDistance.GetRightTrimmed(), "  KO");
     EXPECT_EQ(w.play.SafetyFlag, "N");
     EXPECT_EQ(w.game.PlayCategories[1], 3);
-    EXPECT_EQ(w.sides[1].StatLines[3][kPunter].Punts, 0);
+    EXPECT_EQ(w.sides[1].StatLines[3][kOutcomePunter].Punts, 0);
     EXPECT_EQ(w.sides[1].GamePunts, 0);
   }
 }

@@ -17,7 +17,7 @@ using test::ExpectStoppedKickFilm;
 using test::FillKickLineups;
 using test::KickWorld;
 
-constexpr int kPunter = 10, kSnapper = 11, kReturner = 49;
+constexpr int kPlayPunter = 10, kPlaySnapper = 11, kPlayReturner = 49;
 
 // A foul before the snap stops the punt. The kick is never shown, yet its film record shows
 // the penalty line, as a punt by the kicking side; the entry names the foul.
@@ -26,14 +26,14 @@ TEST(RunPuntPlay, FoulBeforeTheSnapKeepsAFilmRecord) {
   Generator rest(5);
   k.Draws.ContinueWith(&rest);
   World& w = *k;
-  AddKickPlayer(w, 1, kPunter, "Foot", "", "", 2015).Punts = 70;
-  AddKickPlayer(w, 1, kSnapper, "Snap", "C", "");
-  w.sides[1].Punter = kPunter;
-  w.sides[1].LongSnapper = kSnapper;
-  w.sides[1].Holder = kPunter;
+  AddKickPlayer(w, 1, kPlayPunter, "Foot", "", "", 2015).Punts = 70;
+  AddKickPlayer(w, 1, kPlaySnapper, "Snap", "C", "");
+  w.sides[1].Punter = kPlayPunter;
+  w.sides[1].LongSnapper = kPlaySnapper;
+  w.sides[1].Holder = kPlayPunter;
   FillKickLineups(w);
-  AddKickPlayer(w, 2, kReturner, "Ret", "WR", "");
-  w.sides[2].PuntReturner1 = kReturner;
+  AddKickPlayer(w, 2, kPlayReturner, "Ret", "WR", "");
+  w.sides[2].PuntReturner1 = kPlayReturner;
   w.program.BBsetup.ShortPlayByPlay = 1;
   w.league.LeagueRules.QuarterMinutes = 15;
   w.play.Quarter = 2;

@@ -8,22 +8,22 @@
 
 namespace tf::test {
 
-constexpr int kHolder = 10, kSnapper = 11, kKicker = 12, kRunner = 1;
+constexpr int kTryHolder = 10, kTrySnapper = 11, kTryKicker = 12, kTryRunner = 1;
 
 // Side 1 scored a touchdown (6-0) in the second quarter at 8:00: its holder, snapper and
 // kicker (19 of 20 real extra points), and both lineups of formation 1 filled.
 struct TryGame {
   explicit TryGame(bool designated) : k(2015), rest(7) {
     World& w = *k;
-    AddHolderAndSnapper(w, kHolder, kSnapper, designated);
-    w.sides[1].Players[kSnapper].BaseRunBlock = 2;
-    w.sides[1].Players[kSnapper].BasePassBlock = 2;
-    StatLine& kicker = AddKickPlayer(w, 1, kKicker, "Boot", "K", "");
+    AddHolderAndSnapper(w, kTryHolder, kTrySnapper, designated);
+    w.sides[1].Players[kTrySnapper].BaseRunBlock = 2;
+    w.sides[1].Players[kTrySnapper].BasePassBlock = 2;
+    StatLine& kicker = AddKickPlayer(w, 1, kTryKicker, "Boot", "K", "");
     kicker.ExtraPointsAttempted = 20;
     kicker.ExtraPointsMade = 19;
-    w.sides[1].StatLines[2][kKicker].ExtraPointsAttempted = 10;
-    w.sides[1].StatLines[2][kKicker].ExtraPointsMade = 10;
-    w.sides[1].ExtraPointKicker = kKicker;
+    w.sides[1].StatLines[2][kTryKicker].ExtraPointsAttempted = 10;
+    w.sides[1].StatLines[2][kTryKicker].ExtraPointsMade = 10;
+    w.sides[1].ExtraPointKicker = kTryKicker;
     for (int slot = 1; slot <= 11; ++slot) {
       const int off = 20 + slot, def = 40 + slot;
       StatLine& line = AddKickPlayer(w, 1, off, "Off" + std::to_string(slot), w.program.Formations.OffenseSlotPositions[1][slot].Str());

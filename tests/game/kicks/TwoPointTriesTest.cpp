@@ -63,7 +63,7 @@ TEST(RunExtraPointPlay, TwoPointTriesByYardsGained) {
     EXPECT_EQ(g.Score[2], 0);
     EXPECT_EQ(g.QuarterPoints[1][2], c.Score);
     EXPECT_EQ(w.sides[1].StatLines[3][c.Carrier].TwoPointConversionsMade, c.Conversions);
-    EXPECT_EQ(w.sides[1].StatLines[3][test::kKicker].ExtraPointsAttempted, 0);
+    EXPECT_EQ(w.sides[1].StatLines[3][test::kTryKicker].ExtraPointsAttempted, 0);
     EXPECT_EQ(w.sides[1].GameExtraPointAttempts, 0);
     EXPECT_EQ(g.PlayCategories[play], c.Category);
     EXPECT_EQ(g.ScoringPlayCount, 1);

@@ -16,11 +16,11 @@ using test::Draws;
 using test::MakePassWorld;
 using test::Scripted;
 
-struct Chances {
+struct DrawChances {
   double C, I, S, Q, D;
 };
 
-std::string Draw(World& w, std::string_view text, const Chances& ch) {
+std::string Draw(World& w, std::string_view text, const DrawChances& ch) {
   LongCode kind{text};
   pass::PassCall c{w, kind, {}};
   c.s.Completion = ch.C;
@@ -59,15 +59,15 @@ TEST(DrawPassOutcome, ChancesPastTheThrowPlacesAreReadInOrder) {
   struct Case {
     const char* What;
     std::string DefenseKind;
-    Chances In;
+    DrawChances In;
     long Width, Place;
     std::string Letter;
   };
   // Against a college defence 0.9 / 0.88 = 1.0227 completes places 1..1023 and 0.05 / 1.2
   // intercepts 1024..1064 of a table 1111 wide; the sacks keep 1065..1111.
-  const Chances aboveOne{0.9, 0.05, 0.1, 0, 0};
+  const DrawChances aboveOne{0.9, 0.05, 0.1, 0, 0};
   // -0.05 and 0.1: no place completes, Int(50.5) = 50 places intercept.
-  const Chances belowZero{-0.05, 0.1, 0, 0, 0};
+  const DrawChances belowZero{-0.05, 0.1, 0, 0, 0};
   const std::vector<Case> cases = {
       {"completion above 1: the first sack place completes", "C", aboveOne, 1111, 1001, "C"},
       {"completion above 1: its last place", "C", aboveOne, 1111, 1023, "C"},

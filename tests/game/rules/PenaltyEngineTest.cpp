@@ -13,7 +13,7 @@ using test::RulesGame;
 
 // The candidate draws of CheckPenalties when nobody stands in the lineups: the line, front,
 // linebacker, secondary and receiver draws over empty weights, then the tackler's stand-in.
-void EmptyCandidateDraws(RulesGame& g, long tacklerDraw = 1) {
+void EmptyFoulDraws(RulesGame& g, long tacklerDraw = 1) {
   test::EmptyLineCandidateDraw(g);
   test::EmptyOtherCandidateDraws(g);
   g.R(5, tacklerDraw);
@@ -45,7 +45,7 @@ TEST(PreSnapOffensePenalty, FalseStartYardsNearTheOwnGoal) {
   for (const Case& c : std::vector<Case>{{50, 5}, {91, 5}, {96, 2}, {98, 1}, {99, 0}}) {
     RulesGame g;
     Situation(g, "OFFPRE", 1, 2, 7, c.ToGoal);
-    EmptyCandidateDraws(g);
+    EmptyFoulDraws(g);
     FalseStartDraws(g);
     CheckPenalties(*g);
     const PenaltyState& pen = g->penalty;
@@ -90,7 +90,7 @@ TEST(PreSnapOffensePenalty, OneSnapInTwentyIsADelayUnlessLateAndAhead) {
     g->game.QuarterSecondsLeft = c.Left;
     g->game.Score[1] = c.Lead;
     g->program.BBsetup.PlayClockOn = c.PlayClock;
-    EmptyCandidateDraws(g);
+    EmptyFoulDraws(g);
     g.R(100, 50);  // the line candidate
     g.R(20, 1);    // one snap in 20
     g.R(7, c.LeadDraw);
@@ -112,7 +112,7 @@ TEST(PreSnapOffensePenalty, DelayCallIsDelayOfGameAndMayBeDeclined) {
   RulesGame g;
   Situation(g, "OFFPRE", 1, 1, 10, 60);
   g->play.OffensivePlayCall = "DELAY";
-  EmptyCandidateDraws(g);
+  EmptyFoulDraws(g);
   g.R(100, 50);
   g.R(20, 2);
   g.R(5, 2);
@@ -140,7 +140,7 @@ TEST(PreSnapDefensePenalty, EncroachmentYardsAndFirstDowns) {
   for (const Case& c : cases) {
     RulesGame g;
     Situation(g, "DEFPRE", 1, c.Down, c.ToGo, c.ToGoal);
-    EmptyCandidateDraws(g);
+    EmptyFoulDraws(g);
     g.R(100, 50);  // the front candidate
     g.R(5, 2);     // not a neutral-zone infraction
     g.R(10, 2);    // not unabated
@@ -165,7 +165,7 @@ TEST(PreSnapDefensePenalty, UnabatedToTheQuarterbackFromTheShotgunSince2007) {
     RulesGame g(c.Season);
     Situation(g, "DEFPRE", 1, 1, 10, 60);
     g->play.ShotgunFlag = "Y";
-    EmptyCandidateDraws(g);
+    EmptyFoulDraws(g);
     g.R(100, 50);
     g.R(5, 2);
     g.R(10, 1);
