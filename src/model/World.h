@@ -881,10 +881,10 @@ struct World {
   World(const World&) = delete;
   World& operator=(const World&) = delete;
 
-  // A world is tens of megabytes, and tests and tools make and drop many in turn. The block of
-  // the last one dropped is kept for the next: a fresh block would be mapped and page-faulted
-  // anew each time, which costs far more than filling it. The constructor sets every field
-  // again, so a reused block starts as a fresh one does.
+  // A world is tens of megabytes, and tests and tools make and drop many in turn. The blocks
+  // of the last few dropped are kept for the next (model/World.cpp): a fresh block would be
+  // mapped and page-faulted anew each time, which costs far more than filling it. The
+  // constructor sets every field again, so a reused block starts as a fresh one does.
   static void* operator new(std::size_t size);
   static void operator delete(void* block, std::size_t size) noexcept;
 
