@@ -19,7 +19,7 @@ char DurabilityLetter(const Side& side, int i) {
 
 double ByLetter(char letter, double e, double d, double c) { return letter == 'e' ? e : (letter == 'c' ? c : d); }
 
-inline long Draw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
+inline long FatigueDraw(World& w, long n) { return RandomUpTo(*w.program.Random, n); }
 inline double Uniform(World& w) { return w.program.Random->Uniform(); }
 
 bool IsSkillPosition(const std::string& pos) {
@@ -97,7 +97,7 @@ double OffenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
   if (slot > lineLimit || (slot == 6 && lineLimit == 5)) {
     // Quarterback and line: hardly tire, and not before a long series.
     x = ByLetter(letter, 0.01, 0.05, 0.1);
-    if (snaps < Draw(w, 5) + 5) x = 0;
+    if (snaps < FatigueDraw(w, 5) + 5) x = 0;
   } else {
     x = ByLetter(letter, 0.1, year < 2013 ? 0.4 : 0.6, 1);
     const std::string_view pos = player.OffPosition.View();
@@ -109,8 +109,8 @@ double OffenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
     if (pos == "WR" && extra.Receiving < 3 && real.ReceivingYards / (real.Receptions + 1.0) < 12) x *= 0.5;
   }
   if (slot != 6 || lineLimit == 6) {
-    const long hot = Draw(w, 20) + 75;
-    const long series = Draw(w, 4) + 4;
+    const long hot = FatigueDraw(w, 20) + 75;
+    const long series = FatigueDraw(w, 4) + 4;
     if (play.GameTemperature > hot && snaps >= series) x += 0.2;
   }
   if (slot > 5) return x;
@@ -119,12 +119,12 @@ double OffenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
   if (run && !carrier && w.program.Formations.OffenseSlotPositions[play.OffenseFormationIndex][slot] == "WR") x *= 0.1;
   if (!carrier) return x;
 
-  const double pace = year < Draw(w, 25) + 1960 ? 0.7 : 1;
+  const double pace = year < FatigueDraw(w, 25) + 1960 ? 0.7 : 1;
   if (run) {
     x = 0.2 * snaps + 1 + 0.5 * static_cast<double>(play.ConsecutiveCarries[s][i]);
     double perGame = real.RushAttempts / (real.Games + 0.1);
     if (perGame < 15 && real.RushAttempts - replay.RushAttempts > 15) perGame = 15;
-    if (game.RushAttempts >= play.Quarter + Draw(w, 3) + 1 + perGame * play.Quarter / 4) x += 1;
+    if (game.RushAttempts >= play.Quarter + FatigueDraw(w, 3) + 1 + perGame * play.Quarter / 4) x += 1;
     if (play.Energy[s][i] < 90) x = x * 1.5 + 1;
   } else if (play.PlayCategory == 2) {
     x += ByLetter(letter, 0.1, 0.4, 0.7) * pace;
@@ -132,20 +132,20 @@ double OffenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
     int limit = 2;
     if (catches > 7 * Uniform(w)) limit = 3;
     if (catches > 3 + 7 * Uniform(w)) limit = 4;
-    if (3 * play.Quarter + Draw(w, 3) < game.Targets) limit = 3;
+    if (3 * play.Quarter + FatigueDraw(w, 3) < game.Targets) limit = 3;
     if (play.ConsecutiveTargets[s][i] > limit) x += 1;
-    if (game.Receptions >= 1.3 * catches * play.Quarter / 4 + 2 + Draw(w, 3)) x += 1;
-    if (game.Receptions >= 1.5 * catches * play.Quarter / 4 + 3 + Draw(w, 3)) x += 1;
+    if (game.Receptions >= 1.3 * catches * play.Quarter / 4 + 2 + FatigueDraw(w, 3)) x += 1;
+    if (game.Receptions >= 1.5 * catches * play.Quarter / 4 + 3 + FatigueDraw(w, 3)) x += 1;
   }
   return x;
 }
 
 // On a run away from him a linebacker or back often gets a breather (one in `odds`).
 double SpellOnRun(World& w, double x, long odds) {
-  const bool shortGain = w.play.YardsGained < Draw(w, 5);
-  const bool spell = Draw(w, odds) == 1;
+  const bool shortGain = w.play.YardsGained < FatigueDraw(w, 5);
+  const bool spell = FatigueDraw(w, odds) == 1;
   if (shortGain && spell) x = 0;
-  if (Draw(w, odds) == 1) x = 0;
+  if (FatigueDraw(w, odds) == 1) x = 0;
   return x;
 }
 
@@ -174,8 +174,8 @@ double DefenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
   }
   if (play.PeriodSnaps[s][i] < ByLetter(letter, 7, 5, 3)) x = 0;
   {
-    const long hot = Draw(w, 20) + 75;
-    const long series = Draw(w, 4) + 4;
+    const long hot = FatigueDraw(w, 20) + 75;
+    const long series = FatigueDraw(w, 4) + 4;
     if (play.GameTemperature > hot && snaps >= series) x += 0.2;
   }
   {
@@ -183,11 +183,11 @@ double DefenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
     const bool quarterbackRun =
         run && play.BallCarrier >= 1 && play.BallCarrier <= kPlayersPerTeam &&
         offense.OffenseLineups[play.OffensiveFormation][6] == play.BallCarrier;
-    const bool gainedMuch = play.YardsGained > Draw(w, 6);
+    const bool gainedMuch = play.YardsGained > FatigueDraw(w, 6);
     if (quarterbackRun && gainedMuch) x *= 1.2;
   }
   if (linebacker) {
-    if (snaps <= Draw(w, 3) + 3) {
+    if (snaps <= FatigueDraw(w, 3) + 3) {
       x *= 0.5;
       if (run) x = SpellOnRun(w, x, 3);
     }
@@ -199,13 +199,13 @@ double DefenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
   // A long series on the field.
   double stretch = 15;
   if (letter == 'd') {
-    stretch = Draw(w, 3) + 5;
-    if (year < 2013) stretch += Draw(w, 3);
+    stretch = FatigueDraw(w, 3) + 5;
+    if (year < 2013) stretch += FatigueDraw(w, 3);
   } else if (letter == 'c') {
-    stretch = Draw(w, 2) + 4;
+    stretch = FatigueDraw(w, 2) + 4;
   }
   if (lineman) stretch = CInt(stretch * 0.8);
-  if (play.GameTemperature >= Draw(w, 20) + 75) stretch -= 1;
+  if (play.GameTemperature >= FatigueDraw(w, 20) + 75) stretch -= 1;
   bool stretched = false;
   if (snaps >= stretch && !back) {
     x += 1;
@@ -213,16 +213,16 @@ double DefenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
   }
 
   // A heavy game load.
-  if (snaps >= Draw(w, 2) + 2) {
+  if (snaps >= FatigueDraw(w, 2) + 2) {
     double budget = 99;
     if (letter == 'd') {
-      budget = Draw(w, 5) + 18;
-      if (year < 2013) budget += Draw(w, 3);
+      budget = FatigueDraw(w, 5) + 18;
+      if (year < 2013) budget += FatigueDraw(w, 3);
     } else if (letter == 'c') {
-      budget = Draw(w, 5) + 13;
+      budget = FatigueDraw(w, 5) + 13;
     }
-    if (play.GameTemperature >= Draw(w, 20) + 75) budget -= 2;
-    const bool overLoad = play.GameSnaps[s][i] > budget * play.Quarter / 4 + Draw(w, 5);
+    if (play.GameTemperature >= FatigueDraw(w, 20) + 75) budget -= 2;
+    const bool overLoad = play.GameSnaps[s][i] > budget * play.Quarter / 4 + FatigueDraw(w, 5);
     if (overLoad && slot < lastLinebacker && !stretched) x += 1;
   }
   return x;
@@ -337,13 +337,13 @@ void UpdateFatigueMeters(World& w) {
           const StatLine& replay = side.StatLines[2][i];
           const long gameRushes = side.StatLines[3][i].RushAttempts;
           const bool back = player.OffPosition.View().starts_with("RB");
-          const bool heavyLoad = gameRushes >= Draw(w, 5) + 7;
+          const bool heavyLoad = gameRushes >= FatigueDraw(w, 5) + 7;
           if (back && heavyLoad) {
             const double usual = real.RushAttempts / (real.Games + 0.01);
             if (gameRushes > usual + 2) targetsRow[i] += 1;
             if (gameRushes > 0.7 * usual && play.Quarter < 3) targetsRow[i] += 1;
-            const bool checked = Draw(w, 3) == 1;
-            const bool seasonLong = replay.Games >= Draw(w, 8) + 4;
+            const bool checked = FatigueDraw(w, 3) == 1;
+            const bool seasonLong = replay.Games >= FatigueDraw(w, 8) + 4;
             const double ahead = replay.RushAttempts / (replay.Games + 0.1) - real.RushAttempts / (real.Games + 0.1);
             const bool over = ahead > 2 * Uniform(w);
             if (checked && seasonLong && targetsRow[i] < 2 && over) targetsRow[i] += 1;

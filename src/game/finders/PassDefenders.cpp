@@ -18,8 +18,8 @@ constexpr long kCoveringAttempts = 9999;
 
 // Views: a view compared with a literal checks the length first, and the covering loop asks
 // these up to 9,999 times a call.
-bool IsFrontLine(ShortCode pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
-bool IsLinebacker(ShortCode pos) { return pos == "LB" || pos == "OLB" || pos == "ILB"; }
+bool IsFrontLineCode(ShortCode pos) { return pos == "DL" || pos == "DT" || pos == "DE"; }
+bool IsLinebackerCode(ShortCode pos) { return pos == "LB" || pos == "OLB" || pos == "ILB"; }
 bool IsBack(ShortCode pos) { return pos == "CB" || pos == "S" || pos == "DB"; }
 
 int SlotOf(const World& w, int p) {
@@ -84,7 +84,7 @@ double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
   else if (call == "LONG") k *= 0.7;
   else if (call == "BOMB") k *= 0.4;
   const ShortCode pos = DefenseSlotPos(w, index, sc);
-  if (IsLinebacker(pos)) k *= 1.8;
+  if (IsLinebackerCode(pos)) k *= 1.8;
   else if ((pos == "CB" || pos == "DB" || pos == "S") && sc >= Linemen(w, index) + Linebackers(w, index) + 2) k *= 1.1;
   const double depth = Uniform(w) * 15;
   const long coin = Draw(w, 2);
@@ -94,7 +94,7 @@ double CoverDefenderChance(World& w, int sc, bool deflectionData, double q) {
       if (pos == "CB") n = 0.8;
       else if (pos == "DB") n = 0.6;
       else if (pos == "S") n = 0.4;
-      else if (IsLinebacker(pos)) {
+      else if (IsLinebackerCode(pos)) {
         n = 0.8 / 3.5;
         k *= 1.4;
       } else if (Linemen(w, index) == 5 && PlanOfSide(w, play.DefenseSide).MiddleGuardOption != 0) n = 0.8 / 3.5;
@@ -147,17 +147,17 @@ double PassDefenderWeight(World& w, int s, bool deflectionData, int cover, const
   const bool isCover = p != 0 && p == cover;
 
   double wt = ExtrasOf(def, p).PassDefense * 10 + 10;
-  if (IsLinebacker(pos)) wt += c.Short ? 10 : (c.Medium ? 3 : 0);
+  if (IsLinebackerCode(pos)) wt += c.Short ? 10 : (c.Medium ? 3 : 0);
   if (deflectionData) {
     wt += PerGame(real.PassesDefensed, real.Games) * 50;
     if (real.PassesDefensed < Draw(w, 3)) wt *= 0.1;
   }
-  if (IsFrontLine(pos)) wt *= 0.15;
-  if (IsLinebacker(pos)) wt = (wt + (c.Short ? 100 : (c.Medium ? 50 : 0))) * 1.5;
+  if (IsFrontLineCode(pos)) wt *= 0.15;
+  if (IsLinebackerCode(pos)) wt = (wt + (c.Short ? 100 : (c.Medium ? 50 : 0))) * 1.5;
   if (pos == "S") wt *= 1.2;
   if (Draw(w, 3) == 1 && play.DoubleCoveredReceivers[1] == play.BallCarrier && s == 11) wt *= 2;
   if (c.Short || c.Screen) {
-    if (IsLinebacker(pos)) wt *= 2;
+    if (IsLinebackerCode(pos)) wt *= 2;
   } else if (c.Medium) {
     if (IsBack(pos)) wt *= 5;
   } else if (c.Long || c.Bomb) {
@@ -292,15 +292,15 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
   }
   // 2. By position.
   double r;
-  if (IsFrontLine(pos)) {
+  if (IsFrontLineCode(pos)) {
     if (play.PassAirYards > Draw(w, 5) + 5) return false;
     r = m;
-  } else if (IsLinebacker(pos)) r = m * 2.5;
+  } else if (IsLinebackerCode(pos)) r = m * 2.5;
   else if (pos == "S" || pos == "DB") r = m * 0.6;
   else r = m;
   if (real.SeasonYearCode <= 85) {
     if (IsBack(pos)) r = 5;
-    else if (IsLinebacker(pos)) r = 3;
+    else if (IsLinebackerCode(pos)) r = 3;
   }
   // 3. Eligibility. With a middle guard in a five-man front against the pass, he alone of the
   // line and the back seven reaches passes of 11 yards or more.
@@ -314,7 +314,7 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
   bool accepted = false;
   {
     const long coin = Draw(w, 2);
-    if (c.Deflected && (IsFrontLine(pos) || IsLinebacker(pos)) && coin == 1 &&
+    if (c.Deflected && (IsFrontLineCode(pos) || IsLinebackerCode(pos)) && coin == 1 &&
         play.InterceptionDepth < 20)
       accepted = true;
   }
@@ -330,7 +330,7 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
     }
   }
   // 6. Linemen reach only short throws.
-  if (IsFrontLine(pos)) {
+  if (IsFrontLineCode(pos)) {
     if (play.PassAirYardsExact < Draw(w, 4) + 4) r = 0;
     if (c.Screen) r += 2;
   }
@@ -338,9 +338,9 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
   if (c.FlatOrOut && isCover) r *= 2;
   // 8. Weight by the call.
   double W;
-  if (c.Screen) W = (IsLinebacker(pos) || IsFrontLine(pos)) ? r * 1.5 : r * 0.5;
-  else if (c.Long) W = IsLinebacker(pos) ? r * Uniform(w) * 0.7 : ((pos == "S" || pos == "DB") ? r * 1.5 + 1 : r);
-  else if (c.Bomb) W = IsLinebacker(pos) ? r * Uniform(w) * 0.3 : ((pos == "S" || pos == "DB") ? r * 2 + 1 : r);
+  if (c.Screen) W = (IsLinebackerCode(pos) || IsFrontLineCode(pos)) ? r * 1.5 : r * 0.5;
+  else if (c.Long) W = IsLinebackerCode(pos) ? r * Uniform(w) * 0.7 : ((pos == "S" || pos == "DB") ? r * 1.5 + 1 : r);
+  else if (c.Bomb) W = IsLinebackerCode(pos) ? r * Uniform(w) * 0.3 : ((pos == "S" || pos == "DB") ? r * 2 + 1 : r);
   else W = r;
   // 9. This game's interceptions.
   const int i1 = real.Interceptions;
@@ -373,18 +373,18 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
   if (c.Man && isCover) {
     const long coin = Draw(w, 2);
     const long reach = Draw(w, 5);
-    if (!(IsLinebacker(pos) && coin == 1 && play.PassAirYardsExact > reach + 5)) {
+    if (!(IsLinebackerCode(pos) && coin == 1 && play.PassAirYardsExact > reach + 5)) {
       if (W >= 10 * Uniform(w)) accepted = true;
       if (Draw(w, 100) == 1 && W > 0) accepted = true;
     }
   }
   const long manZone = Draw(w, 4);
   if (c.Zone || (c.Man && manZone == 1)) {
-    if (IsFrontLine(pos)) {
+    if (IsFrontLineCode(pos)) {
       const long d = Draw(w, 10);
       const double t = 10 * Uniform(w);
       if (d >= play.PassAirYards && W >= t) accepted = true;
-    } else if (IsLinebacker(pos)) {
+    } else if (IsLinebackerCode(pos)) {
       const long d = Draw(w, 10);
       const double t = 10 * Uniform(w);
       const long e = Draw(w, 10);
@@ -396,7 +396,7 @@ bool CoveringAttempt(World& w, int s, const CoveringCall& c) {
     }
   }
   const long notLinebacker = Draw(w, 10);
-  if (!IsLinebacker(pos) || notLinebacker > 5) {
+  if (!IsLinebackerCode(pos) || notLinebacker > 5) {
     bool coversNobody = true;
     for (int k = 1; k <= 5; ++k)
       if (p != 0 && c.CoveredBy[k] == p)

@@ -24,7 +24,7 @@ Front FrontOf(const World& w) {
   return {Linemen(w, index), Linebackers(w, index), DefensiveBacks(w, index)};
 }
 
-int CarrierSeason(const World& w, int carrier) {
+int DefenceCarrierSeason(const World& w, int carrier) {
   return LineOf(w.sides[w.play.OffenseSide], 1, carrier).SeasonYearCode + 1850;
 }
 
@@ -103,7 +103,7 @@ void CoverageAndShape(World& w, RunWork& r, const Front& f) {
   const StatLine& real = LineOf(w.sides[p.OffenseSide], 1, r.carrier);
   if (c == "SCRAMBLE") {
     double q = real.RushYards / (real.RushAttempts + 0.1) * 0.6 + 0.2;
-    if (CarrierSeason(w, r.carrier) <= 1985) q *= 0.8;
+    if (DefenceCarrierSeason(w, r.carrier) <= 1985) q *= 0.8;
     q = std::min(q, 3.0);
     if (p.CoverageType == "MAN") r.avg += 1.4 * q;
     else if (p.CoverageType == "ZONE") r.avg += q;

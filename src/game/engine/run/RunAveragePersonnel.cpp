@@ -12,7 +12,7 @@ namespace tf {
 
 namespace {
 
-int CarrierSeason(const World& w, int carrier) {
+int PersonnelCarrierSeason(const World& w, int carrier) {
   return LineOf(w.sides[w.play.OffenseSide], 1, carrier).SeasonYearCode + 1850;
 }
 
@@ -157,7 +157,7 @@ void QuarterbackRecord(World& w, RunWork& r) {
   const double pa = real.PassAttempts;
   const double ratio = ra / (pa + 1);
   const bool college = loading::IsCollegeTeam(off);
-  const int season = CarrierSeason(w, r.carrier);
+  const int season = PersonnelCarrierSeason(w, r.carrier);
   if (college && season >= 2000 && ra > 50 && pa > 100 && real.TimesSacked / pa > 0.1 && ra / pa > 0.7) r.avg += 1;
   if (pa < ra) r.avg += 0.5;
   if (off.SideTeamHeader.SeasonYear > 1984 && ra < pa) {
@@ -216,7 +216,7 @@ void RunAverageFromPersonnel(World& w, RunWork& r) {
   }
   if (r.backsInBackfield == 2) {
     r.avg += 0.05;
-    if (CarrierSeason(w, r.carrier) < 2000) r.avg -= 0.1;
+    if (PersonnelCarrierSeason(w, r.carrier) < 2000) r.avg -= 0.1;
     if (p.SpecialFormation == 1) r.avg += (r.carrier != 0 && r.carrier == p.FirstBack) ? 0.25 : -1;
     if (p.BallCarrierSlot == 2 && ExtrasOf(off, r.carrier).RunBlock > 1) r.avg += 0.2;
   }

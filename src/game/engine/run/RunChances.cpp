@@ -40,7 +40,7 @@ Shape ShapeOf(const World& w, const RunWork& r) {
   return s;
 }
 
-int CarrierSeason(const World& w, int carrier) {
+int ChancesCarrierSeason(const World& w, int carrier) {
   return LineOf(w.sides[w.play.OffenseSide], 1, carrier).SeasonYearCode + 1850;
 }
 
@@ -55,7 +55,7 @@ void BreakawayChance(World& w, RunWork& r, const Shape& s) {
   const LongCode& c = r.call;
   long& bc = r.BC;
   const int breakaway = RatingsOf(off, r.carrier).Breakaway;
-  bc = Whole(breakaway * (CarrierSeason(w, r.carrier) > 2007 ? 2.3 * 1.2 : 2.3));
+  bc = Whole(breakaway * (ChancesCarrierSeason(w, r.carrier) > 2007 ? 2.3 * 1.2 : 2.3));
   const int level = IsRosterIndex(r.carrier) ? off.RushingPenaltyLevel[r.carrier] : 0;
   if (level >= 1 && level <= 3) bc = Whole(bc * 0.8);
   double c1 = 0;
@@ -201,7 +201,7 @@ void GainChance(World& w, RunWork& r, const Shape& s) {
   const int level = IsRosterIndex(r.carrier) ? off.RushingPenaltyLevel[r.carrier] : 0;
   g -= 3 * level;
   g = Whole(g + (RatingsOf(off, r.carrier).ShortYardage - 5.5) * 3);
-  if (CarrierSeason(w, r.carrier) > 2007) g = Whole(g * 0.97);
+  if (ChancesCarrierSeason(w, r.carrier) > 2007) g = Whole(g * 0.97);
   if (s.SplitWide) g -= 10;
   const double defence = 66 - p.DefenseRatingTotal;
   if (loading::TeamKind(off) != "D") {
