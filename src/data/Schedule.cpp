@@ -151,12 +151,18 @@ bool CompanionsFileHolds(const League& l, const std::string& path, const FileSta
   return true;
 }
 
-// Notes that SKED2 holds the companions of the games in `order` as they stand, under stamp.
+// Notes that SKED2 holds the companions of the games in `order` as they stand, under stamp;
+// with the stamp known before, what is known of the disk under a staged state is kept.
 void KnowCompanions(League& l, const std::string& path, const FileStamp& stamp, const std::vector<long>& order) {
   ScheduleCompanionsOnDisk& known = l.ScheduleCompanionsKnown;
+  const bool sameState = known.Known && known.Path == path && known.Stamp.SameAs(stamp);
+  const bool hasDiskBase = sameState && known.HasDiskBase;
+  const FileStamp diskBase = known.DiskBase;
   known.Forget();
   known.Path = path;
   known.Stamp = stamp;
+  known.HasDiskBase = hasDiskBase;
+  known.DiskBase = diskBase;
   known.Marks.reserve(order.size());
   for (const long g : order) known.Marks.push_back(std::as_const(l.ScheduleCompanions).Mark(g));
   known.Known = true;
@@ -333,6 +339,8 @@ ScheduleCompanionsCommit::ScheduleCompanionsCommit(const World& w)
 void ScheduleCompanionsCommit::Committed(World& w) const {
   ScheduleCompanionsOnDisk& known = w.league.ScheduleCompanionsKnown;
   if (!known.Known || known.Path != path_ || known.Stamp.StagedVersion == 0) return;
+  // A journal inside another leaves its writes staged in the outer one.
+  if (known.Stamp.SameAs(StampOf(path_))) return;
   // The commit wrote the staged state known over the disk's state known under it; anything
   // else (the disk changed from outside since, another staged state) is compared again.
   if (known.HasDiskBase && staged_.StagedVersion != 0 && known.Stamp.SameAs(staged_) && known.DiskBase.SameAs(disk_)) {

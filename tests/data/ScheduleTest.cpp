@@ -363,6 +363,16 @@ TEST_F(ScheduleTest, WhatTheSaveKnowsOfTheCompanionsFileIsNotTrustedPastAChange)
          t.league.ScheduleCompanions[9].StarLine = "rolled back";
          WriteScheduleCompanion(t, 9);
        }},
+      {"a group's journal rolled back after a game's end inside it",
+       [](World& t, const std::string&) {
+         WriteJournal group(t.program.LeagueFolder);
+         WriteJournal journal(t.program.LeagueFolder);
+         t.league.ScheduleCompanions[9].StarLine = "rolled back";
+         WriteScheduleCompanion(t, 9);
+         const ScheduleCompanionsCommit carry(t);
+         journal.Commit();
+         carry.Committed(t);
+       }},
       {"the file changed from outside under a journal's writes before their commit",
        [&](World& t, const std::string& sked2) {
          WriteJournal journal(t.program.LeagueFolder);
@@ -383,15 +393,25 @@ TEST_F(ScheduleTest, WhatTheSaveKnowsOfTheCompanionsFileIsNotTrustedPastAChange)
     WriteGames(games);
     LoadSchedule(*w);
     const std::string sked2 = Path("SKED2");
-    // The program's own writes: the save's replace, then a game's end.
+    // The program's own writes: the save's replace, a game's end, then a game's end inside
+    // the journal of a group of games, as the season's autoplay has them.
     w->league.ScheduleCompanions[3].StarLine = "saved";
     SaveSchedule(*w);
-    {
+    const auto gameEnd = [&](long game) {
       WriteJournal journal(w->program.LeagueFolder);
-      w->league.ScheduleCompanions[5].StarLine = "the game's end";
-      WriteScheduleCompanion(*w, 5);
+      w->league.ScheduleCompanions[game].StarLine = "the game's end";
+      WriteScheduleCompanion(*w, game);
       const ScheduleCompanionsCommit carry(*w);
       journal.Commit();
+      carry.Committed(*w);
+    };
+    gameEnd(5);
+    {
+      WriteJournal group(w->program.LeagueFolder);
+      gameEnd(6);
+      SaveSchedule(*w);
+      const ScheduleCompanionsCommit carry(*w);
+      group.Commit();
       carry.Committed(*w);
     }
     const ScheduleCompanionsOnDisk& known = w->league.ScheduleCompanionsKnown;
