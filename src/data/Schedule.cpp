@@ -6,6 +6,8 @@
 #include <cstring>
 #include <filesystem>
 #include <optional>
+#include <span>
+#include <utility>
 #include <system_error>
 #include <string>
 #include <string_view>
@@ -124,6 +126,48 @@ void ClearSchedule(League& l) {
   l.ScheduleCompanions.Reset();
 }
 
+std::string CompanionsPath(const World& w) { return InLeagueFolder(w, kScheduleExtraFileName); }
+
+constexpr std::size_t kExtra = ScheduleExtraLayout::RecordLength;
+
+std::span<const std::uint8_t> CompanionBytes(const ScheduleExtraRecord& rec) {
+  return {reinterpret_cast<const std::uint8_t*>(&rec), kExtra};
+}
+
+// Whether SKED2 holds the companions of the games in `order`: compared whole unless what is
+// known of the file still holds, then only the records whose companion may have moved since
+// (marks are never given twice, so a record of another game has another mark; a mark of 0 is
+// a companion never written, blank wherever it stands).
+bool CompanionsFileHolds(const League& l, const std::string& path, const FileStamp& stamp,
+                         const std::vector<long>& order, const PieceSource& piece) {
+  const ScheduleCompanionsOnDisk& known = l.ScheduleCompanionsKnown;
+  if (!known.Known || known.Path != path || !known.Stamp.StillHolds(stamp) || known.Marks.size() != order.size())
+    return FileHoldsExactly(path, order.size() * kExtra, piece);
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    const long g = order[k];
+    if (known.Marks[k] == l.ScheduleCompanions.Mark(g)) continue;
+    if (!FileHoldsAt(path, k * kExtra, CompanionBytes(l.ScheduleCompanions[g]))) return false;
+  }
+  return true;
+}
+
+// Notes that SKED2 holds the companions of the games in `order` as they stand, under stamp;
+// with the stamp known before, what is known of the disk under a staged state is kept.
+void KnowCompanions(League& l, const std::string& path, const FileStamp& stamp, const std::vector<long>& order) {
+  ScheduleCompanionsOnDisk& known = l.ScheduleCompanionsKnown;
+  const bool sameState = known.Known && known.Path == path && known.Stamp.SameAs(stamp);
+  const bool hasDiskBase = sameState && known.HasDiskBase;
+  const FileStamp diskBase = known.DiskBase;
+  known.Forget();
+  known.Path = path;
+  known.Stamp = stamp;
+  known.HasDiskBase = hasDiskBase;
+  known.DiskBase = diskBase;
+  known.Marks.reserve(order.size());
+  for (const long g : order) known.Marks.push_back(std::as_const(l.ScheduleCompanions).Mark(g));
+  known.Known = true;
+}
+
 bool IsKeptStatus(const ScheduleGameRecord& game) {
   const std::string_view status = game.Status.View();
   return status == "P" || status == "U" || status == "N";
@@ -143,6 +187,7 @@ void LoadSchedule(World& w) {
   ChangeFolder(w, p.LeagueFolder);
   const std::optional<ScheduleFileShape> shape = ReadableShape(w);
   ClearSchedule(l);
+  l.ScheduleCompanionsKnown.Forget();
   if (!shape) {
     l.SkedGameCount = 0;
     l.SkedGameTotal = 0;
@@ -224,9 +269,9 @@ void SaveSchedule(World& w) {
 
   // SKED2 is 10000 bytes a game and the save runs before every game the window plays; the
   // game's end has already written its companion in place, so the file nearly always holds
-  // the image already. It is compared record by record as it would be written, and the
-  // image is built (and the file replaced with SKED) only when they differ.
-  constexpr std::size_t kExtra = ScheduleExtraLayout::RecordLength;
+  // the image already. What is known of the file tells which records to compare (all of them
+  // when the file's stamp moved), each as it would be written, and the image is built (and the
+  // file replaced with SKED) only when they differ.
   const auto companionBytes = [&](std::uint64_t offset, std::size_t n, std::uint8_t* scratch) {
     for (std::size_t done = 0; done < n;) {
       const std::uint64_t at = offset + done;
@@ -238,15 +283,72 @@ void SaveSchedule(World& w) {
     }
     return static_cast<const std::uint8_t*>(scratch);
   };
-  if (FileHoldsExactly(InLeagueFolder(w, kScheduleExtraFileName), order.size() * kExtra, companionBytes)) {
+  const std::string companionsPath = CompanionsPath(w);
+  const FileStamp stamp = StampOf(companionsPath);
+  if (CompanionsFileHolds(l, companionsPath, stamp, order, companionBytes)) {
+    // A stamp that still holds stays as it was (a stamp of the program's own write counts as
+    // settled; the one taken now may not be).
+    const ScheduleCompanionsOnDisk& known = l.ScheduleCompanionsKnown;
+    const bool trusted = known.Known && known.Path == companionsPath && known.Stamp.StillHolds(stamp);
+    KnowCompanions(l, companionsPath, trusted ? known.Stamp : stamp, order);
     ReplaceScheduleFiles(w, games, nullptr);
     return;
   }
+  l.ScheduleCompanionsKnown.Forget();
   RecordImageBuilder companions(kExtra);
   companions.Reserve(static_cast<long>(order.size()));
   for (std::size_t k = 0; k < order.size(); ++k)
     companions.Put(static_cast<long>(k) + 1, read.ScheduleCompanions[order[k]]);
   ReplaceScheduleFiles(w, games, &companions);
+  KnowCompanions(l, companionsPath, StampOfOwnWrite(companionsPath), order);
+}
+
+void WriteScheduleCompanion(World& w, long game) {
+  League& l = w.league;
+  ScheduleCompanionsOnDisk& known = l.ScheduleCompanionsKnown;
+  const std::string path = CompanionsPath(w);
+  const FileStamp before = StampOf(path);
+  const bool keep = known.Known && known.Path == path && game >= 1 &&
+                    static_cast<std::size_t>(game) <= known.Marks.size() && known.Stamp.StillHolds(before);
+  known.Known = false;
+  try {
+    WriteScheduleExtraRecord(w, game, l.ScheduleCompanions[game]);
+  } catch (...) {
+    known.Forget();
+    throw;
+  }
+  if (!keep) {
+    known.Forget();
+    return;
+  }
+  const auto k = static_cast<std::size_t>(game - 1);
+  known.Marks[k] = l.ScheduleCompanions.Mark(game);
+  known.Stamp = StampOfOwnWrite(path);
+  if (before.StagedVersion == 0 && known.Stamp.StagedVersion != 0) {
+    // The first write a journal stages over the file on disk: its commit writes what the disk
+    // held with this record laid over it.
+    known.HasDiskBase = true;
+    known.DiskBase = before;
+  }
+  known.Known = true;
+}
+
+ScheduleCompanionsCommit::ScheduleCompanionsCommit(const World& w)
+    : path_(CompanionsPath(w)), staged_(StampOf(path_)), disk_(StampOnDisk(path_)) {}
+
+void ScheduleCompanionsCommit::Committed(World& w) const {
+  ScheduleCompanionsOnDisk& known = w.league.ScheduleCompanionsKnown;
+  if (!known.Known || known.Path != path_ || known.Stamp.StagedVersion == 0) return;
+  // A journal inside another leaves its writes staged in the outer one.
+  if (known.Stamp.SameAs(StampOf(path_))) return;
+  // The commit wrote the staged state known over the disk's state known under it; anything
+  // else (the disk changed from outside since, another staged state) is compared again.
+  if (known.HasDiskBase && staged_.StagedVersion != 0 && known.Stamp.SameAs(staged_) && known.DiskBase.SameAs(disk_)) {
+    known.Stamp = StampOfOwnWrite(path_);
+    known.HasDiskBase = false;
+    return;
+  }
+  known.Forget();
 }
 
 }  // namespace tf

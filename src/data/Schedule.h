@@ -10,6 +10,7 @@
 // one; when the second replacement fails the first is put back, so a game never loses its
 // companion record. File errors are thrown as IoError.
 
+#include <string>
 #include <string_view>
 
 #include "model/World.h"
@@ -34,5 +35,21 @@ void LoadSchedule(World& w);
 // of every game and status "E" for games of blank team slots in memory; the tables are not
 // reordered. The current folder ends as the program folder.
 void SaveSchedule(World& w);
+
+// Writes game's companion from memory into its record of SKED2 in place, as the game's end
+// does, and brings what the save knows of the file up to date.
+void WriteScheduleCompanion(World& w, long game);
+
+// Carries what the save knows of SKED2 across the commit of the journal that staged the game's
+// end: made just before the commit, Committed just after it returned.
+class ScheduleCompanionsCommit {
+ public:
+  explicit ScheduleCompanionsCommit(const World& w);
+  void Committed(World& w) const;
+
+ private:
+  std::string path_;
+  FileStamp staged_, disk_;
+};
 
 }  // namespace tf

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/DriftRosters.h"
+#include "model/ScheduleOnDisk.h"
 #include "model/EngineServices.h"
 #include "model/GameStates.h"
 #include "model/KeptStrengths.h"
@@ -205,7 +206,9 @@ struct League {
   // Schedule (SKED, SKED2 by game number from 1) and playoff brackets (PLAYOFFS, 1..5).
   static constexpr long MaxScheduleGames = 5000;  // 192 teams playing every one of 50 weeks
   LazyArr<ScheduleGameRecord, 1, MaxScheduleGames> Schedule;
-  LazyArr<ScheduleExtraRecord, 1, MaxScheduleGames> ScheduleCompanions;
+  MarkedLazyArr<ScheduleExtraRecord, 1, MaxScheduleGames> ScheduleCompanions;
+  // What SKED2 holds as far as the program knows it (data/Schedule.cpp).
+  ScheduleCompanionsOnDisk ScheduleCompanionsKnown;
   long SkedGameCount = 0;
   long SkedGameTotal = 0;
   Arr<PlayoffBracketRecord, 0, kPlayoffBrackets> PlayoffBrackets{};

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "data/Schedule.h"
 #include "season/AutoplayQueue.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
@@ -62,7 +63,10 @@ class GroupJournal {
 
   void Commit() {
     const std::unique_ptr<WriteJournal> journal = std::move(journal_);
-    if (journal) journal->Commit();
+    if (!journal) return;
+    const ScheduleCompanionsCommit companions(w_);
+    journal->Commit();
+    companions.Committed(w_);
   }
 
  private:

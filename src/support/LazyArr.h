@@ -4,7 +4,9 @@
 // but a table of large records that holds 30 entries costs 30 entries. An entry never written
 // reads as a value-initialised T (zeros for a record image).
 
+#include <atomic>
 #include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "support/Bounded.h"
@@ -54,6 +56,51 @@ class LazyArr {
     return blank;
   }
   std::vector<T> items_;
+};
+
+// A number no entry mark had before, in any table.
+inline std::uint64_t NextEntryMark() {
+  static std::atomic<std::uint64_t> last{0};
+  return ++last;
+}
+
+// A LazyArr that notes which entries may have changed: every writable access gives its entry a
+// new mark, so a reader that keeps what it knows of an entry (what a file holds of it) can tell
+// whether it may have changed since, without reading it. An entry never written has mark 0.
+// A reference taken for writing is written before anything reads the marks again.
+template <typename T, long Lo, long Hi>
+class MarkedLazyArr {
+ public:
+  static constexpr long First = Lo;
+  static constexpr long Last = Hi;
+
+  T& operator[](long i) {
+    T& item = items_[i];
+    const auto at = static_cast<std::size_t>(i - Lo);
+    if (at >= marks_.size()) marks_.resize(at + 1, 0);
+    marks_[at] = NextEntryMark();
+    return item;
+  }
+  const T& operator[](long i) const { return items_[i]; }
+  std::uint64_t Mark(long i) const {
+    const auto at = static_cast<std::size_t>(i - Lo);
+    return at < marks_.size() ? marks_[at] : 0;
+  }
+
+  static constexpr bool InBounds(long i) { return i >= Lo && i <= Hi; }
+  void Clear() {
+    items_.Clear();
+    marks_.clear();
+    marks_.shrink_to_fit();
+  }
+  void Reset() {
+    items_.Reset();
+    marks_.clear();
+  }
+
+ private:
+  LazyArr<T, Lo, Hi> items_;
+  std::vector<std::uint64_t> marks_;
 };
 
 }  // namespace tf

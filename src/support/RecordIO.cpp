@@ -181,12 +181,23 @@ void AppendToFile(const std::string& path, std::string_view bytes) {
 }
 
 FileStamp StampOf(const std::string& path) {
-  FileStamp stamp;
   if (const staged::File* f = staged::Find(path)) {
+    FileStamp stamp;
     stamp.StagedVersion = f->Version();
     stamp.Settled = true;
     return stamp;
   }
+  return StampOnDisk(path);
+}
+
+FileStamp StampOfOwnWrite(const std::string& path) {
+  FileStamp stamp = StampOf(path);
+  stamp.Settled = true;
+  return stamp;
+}
+
+FileStamp StampOnDisk(const std::string& path) {
+  FileStamp stamp;
   struct stat st {};
   stamp.Settled = true;
   if (::stat(path.c_str(), &st) != 0) return stamp;
@@ -308,6 +319,33 @@ bool FileHoldsExactly(const std::string& path, std::uint64_t length, const Piece
   const int fd = OpenOwnRegularFile(path, fileLength);
   if (fd < 0) return false;
   const bool same = HoldsExactly(fd, fileLength, length, piece);
+  ::close(fd);
+  return same;
+}
+
+bool FileHoldsAt(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes) {
+  std::vector<std::uint8_t> read(bytes.size());
+  if (const staged::File* f = staged::Find(path)) {
+    if (f->Length() < offset + bytes.size()) return false;
+    try {
+      f->Read(offset, read.data(), read.size(), -1);
+    } catch (const IoError&) {
+      return false;
+    }
+    return std::memcmp(read.data(), bytes.data(), bytes.size()) == 0;
+  }
+  std::uint64_t fileLength = 0;
+  const int fd = OpenOwnRegularFile(path, fileLength);
+  if (fd < 0) return false;
+  bool same = fileLength >= offset + bytes.size();
+  if (same) {
+    try {
+      same = fileops::ReadAt(fd, read.data(), read.size(), offset, path) == read.size() &&
+             std::memcmp(read.data(), bytes.data(), bytes.size()) == 0;
+    } catch (const IoError&) {
+      same = false;
+    }
+  }
   ::close(fd);
   return same;
 }

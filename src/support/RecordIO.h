@@ -124,12 +124,22 @@ struct FileStamp {
   bool Settled = false;
 
   // Whether a file stamped `later` holds what it held when this stamp was taken.
-  bool StillHolds(const FileStamp& later) const {
-    return Settled && StagedVersion == later.StagedVersion && Exists == later.Exists && Device == later.Device &&
-           Inode == later.Inode && Length == later.Length && Modified == later.Modified && Changed == later.Changed;
+  bool StillHolds(const FileStamp& later) const { return Settled && SameAs(later); }
+  // Whether the two stamps are alike, settled or not.
+  bool SameAs(const FileStamp& other) const {
+    return StagedVersion == other.StagedVersion && Exists == other.Exists && Device == other.Device &&
+           Inode == other.Inode && Length == other.Length && Modified == other.Modified && Changed == other.Changed;
   }
 };
 FileStamp StampOf(const std::string& path);
+// The stamp of the file on disk, whatever an open journal stages over it.
+FileStamp StampOnDisk(const std::string& path);
+// The stamp of a file the program has just written itself (or compared whole), counted as
+// settled: what the program wrote is what it knows the file holds, so the stamp is not made
+// again a tick later. A write from outside in the same clock tick after the program's own, on
+// a file system that does not give a change after a look at the file a later time, is the
+// one change such a stamp misses (docs/ARCHITECTURE.md, "Game and season speed").
+FileStamp StampOfOwnWrite(const std::string& path);
 
 // Length of a file in bytes; 0 when it does not exist.
 std::uint64_t FileLengthOrZero(const std::string& path);
@@ -153,6 +163,9 @@ void AppendToFile(const std::string& path, std::string_view bytes);
 // as a difference. This is the test ReplaceFile makes before it writes.
 using PieceSource = std::function<const std::uint8_t*(std::uint64_t offset, std::size_t n, std::uint8_t* scratch)>;
 bool FileHoldsExactly(const std::string& path, std::uint64_t length, const PieceSource& piece);
+// Whether the file (as staged, when it is) holds these bytes at offset; a file too short, a
+// link or anything but a regular file does not.
+bool FileHoldsAt(const std::string& path, std::uint64_t offset, std::span<const std::uint8_t> bytes);
 
 // Replaces the file with the given bytes through a temporary file in the same folder that
 // is renamed over the old one, so a failure leaves the old file as it was. Throws IoError.

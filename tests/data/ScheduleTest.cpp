@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/ScheduleFiles.h"
@@ -316,6 +320,123 @@ TEST_F(ScheduleTest, AFailedSaveLeavesBothFilesAsTheyWere) {
   EXPECT_THROW(SaveSchedule(*w), IoError);
   EXPECT_EQ(ReadWholeFile(Path("SKED")), skedBefore);
   EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
+}
+
+// The save knows what SKED2 holds after the program's own writes of it (its own replace, the
+// game's end writing a companion in place through the journal's commit) and compares only the
+// records that moved since. Whatever that knowledge cannot tell, the save finds on the file,
+// and leaves it holding exactly the companions in memory.
+TEST_F(ScheduleTest, WhatTheSaveKnowsOfTheCompanionsFileIsNotTrustedPastAChange) {
+  const auto writeOutside = [](const std::string& path, long game, const char* star) {
+    auto rec = std::make_unique<ScheduleExtraRecord>();
+    const int fd = ::open(path.c_str(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    const auto offset = static_cast<off_t>(game - 1) * static_cast<off_t>(sizeof(ScheduleExtraRecord));
+    ASSERT_EQ(::pread(fd, rec.get(), sizeof(ScheduleExtraRecord), offset), static_cast<ssize_t>(sizeof(ScheduleExtraRecord)));
+    rec->StarLine = star;
+    ASSERT_EQ(::pwrite(fd, rec.get(), sizeof(ScheduleExtraRecord), offset), static_cast<ssize_t>(sizeof(ScheduleExtraRecord)));
+    ::close(fd);
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(World&, const std::string& sked2)> Change;
+  };
+  const Case cases[] = {
+      {"nothing changed", [](World&, const std::string&) {}},
+      {"rewritten in place from outside, the same length, its times set back",
+       [&](World&, const std::string& sked2) {
+         struct stat st {};
+         ASSERT_EQ(::stat(sked2.c_str(), &st), 0);
+         writeOutside(sked2, 7, "from outside");
+         const timespec times[2] = {st.st_atim, st.st_mtim};
+         ASSERT_EQ(::utimensat(AT_FDCWD, sked2.c_str(), times, 0), 0);
+       }},
+      {"replaced from outside by a file of the same length",
+       [&](World&, const std::string& sked2) {
+         std::filesystem::copy_file(sked2, sked2 + ".new");
+         writeOutside(sked2 + ".new", 7, "from outside");
+         std::filesystem::rename(sked2 + ".new", sked2);
+       }},
+      {"a companion written through a journal rolled back",
+       [](World& t, const std::string&) {
+         WriteJournal journal(t.program.LeagueFolder);
+         t.league.ScheduleCompanions[9].StarLine = "rolled back";
+         WriteScheduleCompanion(t, 9);
+       }},
+      {"a group's journal rolled back after a game's end inside it",
+       [](World& t, const std::string&) {
+         WriteJournal group(t.program.LeagueFolder);
+         WriteJournal journal(t.program.LeagueFolder);
+         t.league.ScheduleCompanions[9].StarLine = "rolled back";
+         WriteScheduleCompanion(t, 9);
+         const ScheduleCompanionsCommit carry(t);
+         journal.Commit();
+         carry.Committed(t);
+       }},
+      {"the file changed from outside under a journal's writes before their commit",
+       [&](World& t, const std::string& sked2) {
+         WriteJournal journal(t.program.LeagueFolder);
+         t.league.ScheduleCompanions[9].StarLine = "committed";
+         WriteScheduleCompanion(t, 9);
+         writeOutside(sked2, 2, "from outside");
+         const ScheduleCompanionsCommit carry(t);
+         journal.Commit();
+         carry.Committed(t);
+       }},
+      {"a companion changed in memory and not written",
+       [](World& t, const std::string&) { t.league.ScheduleCompanions[11].StarLine = "in memory"; }},
+      {"a game moved to another week", [](World& t, const std::string&) { t.league.Schedule[4].Week = 20; }},
+  };
+  for (const Case& c : cases) {
+    std::vector<GameRow> games;
+    for (int g = 1; g <= 15; ++g) games.push_back({"U", g, 1 + g % 8, 1 + (g + 1) % 8});
+    WriteGames(games);
+    LoadSchedule(*w);
+    const std::string sked2 = Path("SKED2");
+    // The program's own writes: the save's replace, a game's end, then a game's end inside
+    // the journal of a group of games, as the season's autoplay has them.
+    w->league.ScheduleCompanions[3].StarLine = "saved";
+    SaveSchedule(*w);
+    const auto gameEnd = [&](long game) {
+      WriteJournal journal(w->program.LeagueFolder);
+      w->league.ScheduleCompanions[game].StarLine = "the game's end";
+      WriteScheduleCompanion(*w, game);
+      const ScheduleCompanionsCommit carry(*w);
+      journal.Commit();
+      carry.Committed(*w);
+    };
+    gameEnd(5);
+    {
+      WriteJournal group(w->program.LeagueFolder);
+      gameEnd(6);
+      SaveSchedule(*w);
+      const ScheduleCompanionsCommit carry(*w);
+      group.Commit();
+      carry.Committed(*w);
+    }
+    const ScheduleCompanionsOnDisk& known = w->league.ScheduleCompanionsKnown;
+    ASSERT_TRUE(known.Known && known.Stamp.StillHolds(StampOf(sked2))) << c.Name;
+    const std::uint64_t inodeBefore = FileInode(sked2);
+
+    c.Change(*w, sked2);
+    SaveSchedule(*w);
+
+    if (std::string_view(c.Name) == "nothing changed") {
+      EXPECT_EQ(FileInode(sked2), inodeBefore);
+    }
+    std::vector<long> order;
+    for (long g = 1; g <= 15; ++g)
+      if (g != 4) order.push_back(g);
+    if (w->league.Schedule[4].Week == 20) order.push_back(4);
+    else order.insert(order.begin() + 3, 4);
+    const std::vector<std::uint8_t> bytes = ReadWholeFile(sked2);
+    ASSERT_EQ(bytes.size(), 15 * sizeof(ScheduleExtraRecord)) << c.Name;
+    for (std::size_t k = 0; k < order.size(); ++k)
+      EXPECT_EQ(std::memcmp(bytes.data() + k * sizeof(ScheduleExtraRecord), &w->league.ScheduleCompanions[order[k]],
+                            sizeof(ScheduleExtraRecord)),
+                0)
+          << c.Name << ", record " << k + 1;
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "data/Folders.h"
 #include "data/LeagueRecords.h"
+#include "data/Schedule.h"
 #include "data/ScheduleFiles.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
@@ -304,7 +305,9 @@ void ProcessGameEnd(World& w) {
     if (!GameAlreadyRecorded(w, CurrentGameKey(w))) {
       WriteGameIntoLeague(w);
       NoteGameRecorded(w);
+      const ScheduleCompanionsCommit companions(w);
       journal.Commit();
+      companions.Committed(w);
       recorded = true;
     }
   } catch (const IoError& e) {

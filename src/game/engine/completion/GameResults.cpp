@@ -6,6 +6,7 @@
 
 #include "data/Folders.h"
 #include "data/Playoffs.h"
+#include "data/Schedule.h"
 #include "data/ScheduleFiles.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndSteps.h"
@@ -173,7 +174,7 @@ void UpdateScheduleResult(World& w) {
 
   // 9. The companion summary record.
   BuildGameSummaryRecord(w);
-  WriteScheduleExtraRecord(w, index, w.league.ScheduleCompanions[index]);
+  WriteScheduleCompanion(w, index);
 }
 
 }  // namespace tf
