@@ -11,7 +11,10 @@
 // BM_PlayAllGames/0 plays both in turn and gives each one's wall and CPU time a game and the
 // window's over the headless season's; /1 plays the window's run alone and /2 the headless one
 // alone (for profiles of one of them). Time is the window's run's wall time (the headless
-// season's for /2); the counters give the rest.
+// season's for /2); the counters give the rest, with the flushes to disk a game and the wall
+// time a game waited on them: a game the window plays commits alone, where the headless
+// season commits a week's games at once. QT_QPA_PLATFORM, when set, names another platform
+// (xcb on a virtual display).
 
 #include <QApplication>
 #include <QPushButton>
@@ -27,6 +30,7 @@
 #include "fixtures/TempFolder.h"
 #include "platform/QtFormClock.h"
 #include "season/SeasonAutoplay.h"
+#include "support/RecordIO.h"
 #include "ui/season/ScheduledGamesWindow.h"
 
 namespace tf {
@@ -46,10 +50,29 @@ double WallSeconds() {
 struct RunFigures {
   double Wall = 0;
   double Cpu = 0;
+  double FlushWait = 0;  // seconds waited on the flushes to disk
+  std::uint64_t Flushes = 0;
   long Games = 0;
   std::uint64_t Digest = 0;
   bool Failed = false;
   std::string Why;
+};
+
+// The clocks and the flush counts from the run's start.
+class RunClock {
+ public:
+  void Stop(RunFigures& run) const {
+    run.Wall = WallSeconds() - wall_;
+    run.Cpu = CpuSeconds() - cpu_;
+    run.FlushWait = FlushSeconds() - flushWait_;
+    run.Flushes = FlushCount() - flushes_;
+  }
+
+ private:
+  double wall_ = WallSeconds();
+  double cpu_ = CpuSeconds();
+  double flushWait_ = FlushSeconds();
+  std::uint64_t flushes_ = FlushCount();
 };
 
 // Counts the games played (status "P").
@@ -65,16 +88,14 @@ RunFigures PlayHeadless(const test::LeagueFixture& league) {
   w->program.RandomGenerator.Seed(1);
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
-  const double wall = WallSeconds();
-  const double cpu = CpuSeconds();
+  const RunClock clock;
   try {
     AutoplayQueuedSeason(form, *w);
   } catch (const std::exception& e) {
     run.Failed = true;
     run.Why = e.what();
   }
-  run.Wall = WallSeconds() - wall;
-  run.Cpu = CpuSeconds() - cpu;
+  clock.Stop(run);
   run.Games = PlayedGames(*w);
   run.Digest = ScheduleResultsDigest(*w);
   return run;
@@ -99,14 +120,12 @@ RunFigures PlayInWindow(const test::LeagueFixture& league) {
     window.Refresh();
     window.show();
     QCoreApplication::processEvents();
-    const double wall = WallSeconds();
-    const double cpu = CpuSeconds();
+    const RunClock runClock;
     window.PlayAllButton()->click();
     while (w->completion.AutoplayNextReady == "Y" && window.isVisible())
       QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
-    run.Wall = WallSeconds() - wall;
-    run.Cpu = CpuSeconds() - cpu;
+    runClock.Stop(run);
     if (form.RefusedGame) {
       run.Failed = true;
       run.Why = "a game was refused";
@@ -119,6 +138,31 @@ RunFigures PlayInWindow(const test::LeagueFixture& league) {
   return run;
 }
 
+// Adds one run's figures to the sum of its kind; false when the run stopped.
+bool AddRun(benchmark::State& state, RunFigures (*play)(const test::LeagueFixture&), const char* what,
+            RunFigures& sum, std::string& fileSystem) {
+  const test::LeagueFixture league(test::SeasonLeagueOptions());
+  fileSystem = test::FileSystemOf(league.LeagueFolder());
+  const RunFigures run = play(league);
+  sum.Wall += run.Wall;
+  sum.Cpu += run.Cpu;
+  sum.FlushWait += run.FlushWait;
+  sum.Flushes += run.Flushes;
+  sum.Games += run.Games;
+  sum.Digest = run.Digest;
+  if (run.Failed) state.SkipWithError((std::string(what) + " stopped: " + run.Why).c_str());
+  return !run.Failed;
+}
+
+// A run's figures a game, under counter names that begin with `what`.
+void SetCounters(benchmark::State& state, const std::string& what, const RunFigures& run) {
+  const double games = static_cast<double>(std::max(1L, run.Games));
+  state.counters[what + " ms/game"] = 1000 * run.Wall / games;
+  state.counters[what + " CPU ms/game"] = 1000 * run.Cpu / games;
+  state.counters[what + " flush ms/game"] = 1000 * run.FlushWait / games;
+  state.counters[what + " flushes/game"] = static_cast<double>(run.Flushes) / games;
+}
+
 void BM_PlayAllGames(benchmark::State& state) {
   const int which = static_cast<int>(state.range(0));  // 0 both, 1 the window, 2 headless
   RunFigures window, headless;
@@ -126,32 +170,8 @@ void BM_PlayAllGames(benchmark::State& state) {
   std::string fileSystem;
   for (auto _ : state) {
     ++iterations;
-    if (which != 1) {
-      const test::LeagueFixture league(test::SeasonLeagueOptions());
-      fileSystem = test::FileSystemOf(league.LeagueFolder());
-      const RunFigures run = PlayHeadless(league);
-      headless.Wall += run.Wall;
-      headless.Cpu += run.Cpu;
-      headless.Games += run.Games;
-      headless.Digest = run.Digest;
-      if (run.Failed) {
-        state.SkipWithError(("the headless season stopped: " + run.Why).c_str());
-        return;
-      }
-    }
-    if (which != 2) {
-      const test::LeagueFixture league(test::SeasonLeagueOptions());
-      fileSystem = test::FileSystemOf(league.LeagueFolder());
-      const RunFigures run = PlayInWindow(league);
-      window.Wall += run.Wall;
-      window.Cpu += run.Cpu;
-      window.Games += run.Games;
-      window.Digest = run.Digest;
-      if (run.Failed) {
-        state.SkipWithError(("the window's run stopped: " + run.Why).c_str());
-        return;
-      }
-    }
+    if (which != 1 && !AddRun(state, PlayHeadless, "the headless season", headless, fileSystem)) return;
+    if (which != 2 && !AddRun(state, PlayInWindow, "the window's run", window, fileSystem)) return;
     if (which == 0 && (window.Digest != headless.Digest || window.Games != headless.Games)) {
       state.SkipWithError(("the window's games differ from the headless season's: digest " + std::to_string(window.Digest) +
                            " against " + std::to_string(headless.Digest))
@@ -161,16 +181,13 @@ void BM_PlayAllGames(benchmark::State& state) {
     state.SetIterationTime(which == 2 ? headless.Wall / static_cast<double>(iterations)
                                       : window.Wall / static_cast<double>(iterations));
   }
-  const auto perGame = [](double seconds, long games) { return games > 0 ? 1000 * seconds / static_cast<double>(games) : 0.0; };
   std::string label;
   if (which != 2) {
-    state.counters["window ms/game"] = perGame(window.Wall, window.Games);
-    state.counters["window CPU ms/game"] = perGame(window.Cpu, window.Games);
+    SetCounters(state, "window", window);
     label += "window digest " + std::to_string(window.Digest) + " ";
   }
   if (which != 1) {
-    state.counters["headless ms/game"] = perGame(headless.Wall, headless.Games);
-    state.counters["headless CPU ms/game"] = perGame(headless.Cpu, headless.Games);
+    SetCounters(state, "headless", headless);
     label += "headless digest " + std::to_string(headless.Digest) + " ";
   }
   if (which == 0 && headless.Wall > 0 && headless.Cpu > 0) {
