@@ -54,10 +54,6 @@ std::string LogoPath(const World& w, int team) {
   return !error && size > 10 ? path : std::string();
 }
 
-TeamRecord ReadHeader(const World& w, int team) {
-  return team >= 1 && team <= kMaxTeams ? ReadTeamRecord(w, team) : TeamRecord{};
-}
-
 }  // namespace
 
 const std::array<const char*, kLeaderGrids> kLeaderTitles = {
@@ -120,6 +116,7 @@ void ScheduledGamesWeek::DisplaySked(World& w) {
     }
   }
   const long n = static_cast<long>(games.size());
+  if (n > 0) ReadAllTeamRecords(w, *headers_);
   w.windows.SkedGridGameCount = n;
   for (long r = 1; r <= n; ++r) w.windows.SkedGridGames[r] = games[static_cast<std::size_t>(r - 1)];
   f.BoxScrollerMax = n > 16 ? static_cast<int>(0.99 + static_cast<double>(n - 16) / 4) : 0;
@@ -133,8 +130,8 @@ void ScheduledGamesWeek::DisplaySked(World& w) {
     const std::string status = game.Status.Get();
     const bool played = status == "P";
     std::array<TeamRecord, 3> headers{};
-    headers[1] = ReadHeader(w, game.VisitorTeam);
-    headers[2] = ReadHeader(w, game.HomeTeam);
+    headers[1] = Header(game.VisitorTeam);
+    headers[2] = Header(game.HomeTeam);
     std::array<std::string, kSkedGridColumns> row;
     row[0] = status == "N" ? "Play Next" : status == "U" ? "Unplayed" : ticker ? "  Played" : Trim(game.ScoreText.Get()) + playedGap;
     row[1] = w.program.Formations.DayNames[std::clamp<int>(game.Weekday, 0, 7)];
@@ -204,6 +201,38 @@ void ScheduledGamesWeek::DrawBox(World& w, long g, int box, const std::array<Tea
   b.LineVisible = Trim(b.Line).size() > 2;
   b.VisitorLogo = LogoPath(w, game.VisitorTeam);
   b.HomeLogo = LogoPath(w, game.HomeTeam);
+}
+
+const TeamRecord& ScheduledGamesWeek::Header(int team) const {
+  static const TeamRecord kNone{};
+  return team >= 1 && team <= kMaxTeams ? (*headers_)[team] : kNone;
+}
+
+PaintedGameBox ScheduledGamesWeek::PaintedBox(int box) const {
+  PaintedGameBox p;
+  const GameBoxView& v = Boxes[static_cast<std::size_t>(box)];
+  if (!v.Visible) return p;
+  p.View = v;
+  p.Playing = form_.PlayingBox == box;
+  if (p.Playing) {
+    p.PlayingCaption = form_.PlayingBoxCaption;
+    p.PlayingColor = form_.PlayingBoxBackColor;
+  }
+  p.CommandsEnabled = form_.GameBoxCommandsEnabled && !v.Played;
+  p.BoxButtonEnabled = v.Played && form_.GameBoxBoxButtonsEnabled;
+  return p;
+}
+
+std::vector<int> ScheduledGamesWeek::TakeChangedBoxes() {
+  std::vector<int> changed;
+  for (int b = 0; b < kGameBoxes; ++b) {
+    PaintedGameBox now = PaintedBox(b);
+    PaintedGameBox& before = painted_[static_cast<std::size_t>(b)];
+    if (now == before) continue;
+    before = std::move(now);
+    changed.push_back(b);
+  }
+  return changed;
 }
 
 // The line under an unplayed game's teams: the betting line, then the long streaks.
@@ -282,11 +311,12 @@ void ScheduledGamesWeek::DisplayAutoplayStandings(World& w) {
   };
   std::vector<Entry> entries;
   std::array<int, 19> divisionTeams{};
+  ReadAllTeamRecords(w, *headers_);
   for (int slot = 1; slot <= kMaxTeams; ++slot) {
     Entry e;
     e.Slot = slot;
     if (!Trim(l.CityNames[slot]).empty()) {
-      const TeamRecord t = ReadTeamRecord(w, slot);
+      const TeamRecord& t = (*headers_)[slot];
       e.Wins = t.Wins;
       e.Losses = t.Losses;
       e.Ties = t.Ties;

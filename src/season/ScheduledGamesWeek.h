@@ -5,6 +5,7 @@
 // league leaders. The form model fills these; the skin paints them and sends clicks back.
 
 #include <array>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,19 @@ struct GameBoxView {
   bool LineVisible = false;
   long ShapeColor = kWhite;
   std::string VisitorLogo, HomeLogo;  // picture files shown; empty for none
+  bool operator==(const GameBoxView&) const = default;
+};
+
+// What the panel paints of one game box: the box, whether it is the playing box (its colour
+// and caption then), and whether its buttons answer. A hidden box paints nothing.
+struct PaintedGameBox {
+  GameBoxView View;
+  bool Playing = false;
+  std::string PlayingCaption;
+  long PlayingColor = 0;
+  bool CommandsEnabled = false;
+  bool BoxButtonEnabled = false;
+  bool operator==(const PaintedGameBox&) const = default;
 };
 
 // The text a box or the grid gives a team's record: wins "-" losses, with "-" ties when ties
@@ -64,6 +78,14 @@ class ScheduledGamesWeek final : public ScheduledGamesDisplay {
   void DisplaySked(World& w) override;
   void DisplayAutoplayStandings(World& w) override;
 
+  // The boxes whose painting changed since the last call, in box order (at the first call,
+  // every box shown): a finished game's box, the boxes the playing mark left or reached, the
+  // boxes whose buttons were shut or opened, the boxes shown or hidden. The skin repaints
+  // these alone, once a refresh.
+  std::vector<int> TakeChangedBoxes();
+  // What box `box` paints now.
+  PaintedGameBox PaintedBox(int box) const;
+
   // The grid: row 0 the titles, row r the game SkedGridGames(r).
   std::vector<std::array<std::string, kSkedGridColumns>> Grid;
   static const std::array<double, kSkedGridColumns> kGridColumnWidths;
@@ -77,7 +99,11 @@ class ScheduledGamesWeek final : public ScheduledGamesDisplay {
   void DrawBox(World& w, long game, int box, const std::array<TeamRecord, 3>& headers);
   std::string BoxLine(World& w, const std::array<TeamRecord, 3>& headers, const ScheduleGameRecord& game);
   void FillLeaders(const World& w);
+  // Every slot's TEAMS record, read in one pass at each display.
+  const TeamRecord& Header(int team) const;
   ScheduledGamesForm& form_;
+  std::unique_ptr<Arr<TeamRecord, 1, kMaxTeams>> headers_ = std::make_unique<Arr<TeamRecord, 1, kMaxTeams>>();
+  std::vector<PaintedGameBox> painted_ = std::vector<PaintedGameBox>(kGameBoxes);
 };
 
 }  // namespace tf

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,9 @@ void SetTeams(const ScheduleWorld& s, const std::vector<TeamCase>& teams) {
   }
 }
 
-class WeekDisplay : public ::testing::Test {
- protected:
-  WeekDisplay() : s_(ScheduleWorld::Numbered(1, 10)), form_(*s_), week_(form_) {
+// A week of five games: 2, 1, 5 and 4 unplayed, 3 played.
+struct WeekFixture {
+  WeekFixture() : s_(ScheduleWorld::Numbered(1, 10)), form_(*s_), week_(form_) {
     form_.Display = &week_;
     World& w = *s_;
     w.league.LeagueRules.HomeFieldAdvantage = 0;
@@ -83,6 +84,8 @@ class WeekDisplay : public ::testing::Test {
   ScheduledGamesForm form_;
   ScheduledGamesWeek week_;
 };
+
+class WeekDisplay : public ::testing::Test, protected WeekFixture {};
 
 TEST_F(WeekDisplay, TheWeeksGamesInTheirOrderWithRowsAndBoxes) {
   week_.DisplaySked(W());
@@ -160,6 +163,70 @@ TEST_F(WeekDisplay, ABoxIsRedrawnOnlyWhenItsGamesStatusChanged) {
   form_.ClearBoxCache();
   week_.DisplaySked(W());
   EXPECT_EQ(week_.Boxes[1].Line, "Team 1 by 7, T01 5 Game Win Streak");
+}
+
+// Which boxes the skin paints again after a change: the week of the fixture shows games 2, 1,
+// 5, 4 in boxes 0 to 3 (unplayed) and game 3 in box 4 (played).
+TEST_F(WeekDisplay, TheBoxesAChangeMarksForRepainting) {
+  struct Case {
+    const char* Name;
+    std::function<void(World&, ScheduledGamesForm&)> Change;
+    std::vector<int> Changed;
+  };
+  const std::vector<Case> cases = {
+      {"nothing", [](World&, ScheduledGamesForm&) {}, {}},
+      {"a finished game",
+       [](World& w, ScheduledGamesForm&) {
+         w.league.Schedule[5].Status = "P";
+         w.league.Schedule[5].ScoreText = "10-7";
+       },
+       {2}},
+      {"the playing mark set", [](World&, ScheduledGamesForm& f) { f.PlayingBox = 3; }, {3}},
+      {"its caption", [](World&, ScheduledGamesForm& f) { f.PlayingBoxCaption = kPlayingBoxCaption; }, {}},
+      {"a game's status unchanged", [](World& w, ScheduledGamesForm&) { w.league.Schedule[1].ScoreText = "3-0"; }, {}},
+      {"the run's start shuts the boxes' buttons",
+       [](World&, ScheduledGamesForm& f) { f.GameBoxCommandsEnabled = false; },
+       {0, 1, 2, 3}},
+      {"the box buttons shut", [](World&, ScheduledGamesForm& f) { f.GameBoxBoxButtonsEnabled = false; }, {4}},
+      {"another week", [](World& w, ScheduledGamesForm&) { w.scratch.CurrentWeek = 3; }, {0, 1, 2, 3, 4}},
+      {"the ticker, every box drawn again",
+       [](World& w, ScheduledGamesForm& f) {
+         w.league.LeagueRules.TenMinuteTicker = "Y";
+         f.ClearBoxCache();
+       },
+       {1, 2, 3, 4}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    WeekFixture fresh;
+    ScheduledGamesWeek& week = fresh.week_;
+    fresh.form_.PlayingBoxCaption = kPlayingBoxCaption;
+    week.DisplaySked(fresh.W());
+    EXPECT_EQ(week.TakeChangedBoxes(), (std::vector<int>{0, 1, 2, 3, 4}));
+    c.Change(fresh.W(), fresh.form_);
+    week.DisplaySked(fresh.W());
+    EXPECT_EQ(week.TakeChangedBoxes(), c.Changed);
+    EXPECT_EQ(week.TakeChangedBoxes(), std::vector<int>{});
+  }
+}
+
+// A finished game's box is the only one painted again, and the mark of the game playing
+// leaves it when its status changes.
+TEST_F(WeekDisplay, AFinishedGameRepaintsItsBoxAlone) {
+  week_.DisplaySked(W());
+  week_.TakeChangedBoxes();
+  form_.PlayingBox = 3;
+  form_.PlayingBoxCaption = kPlayingBoxCaption;
+  form_.PlayingBoxBackColor = kPlayingBoxColor;
+  EXPECT_EQ(week_.TakeChangedBoxes(), std::vector<int>{3});
+  W().league.Schedule[4].Status = "P";
+  W().league.Schedule[4].ScoreText = "21-14";
+  week_.DisplaySked(W());
+  EXPECT_EQ(form_.PlayingBox, -1);
+  EXPECT_EQ(week_.TakeChangedBoxes(), std::vector<int>{3});
+  EXPECT_TRUE(week_.PaintedBox(3).View.Played);
+  EXPECT_FALSE(week_.PaintedBox(3).Playing);
+  EXPECT_EQ(week_.PaintedBox(3).View.VisitorName, "Team 7  21");
 }
 
 TEST_F(WeekDisplay, TwentyGamesGiveTheScrollerOneStep) {

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPixmap>
 #include <QPixmapCache>
@@ -76,8 +77,23 @@ double RowStep() { return kBoxHeight + Gap() * 1.31; }
 
 QString Q(const std::string& text) { return ToQt(text); }
 
+// A style sheet set again, even the same one, polishes the button again: it is set only
+// when the colour changes.
 void SetButtonColor(QPushButton* button, long rgb) {
-  button->setStyleSheet(rgb == kNoColor ? QString() : QString("background-color: %1").arg(ToColor(rgb).name()));
+  const QString sheet = rgb == kNoColor ? QString() : QString("background-color: %1").arg(ToColor(rgb).name());
+  if (button->styleSheet() != sheet) button->setStyleSheet(sheet);
+}
+
+// A team's logo file at a box's band height, read and scaled once while it stays cached.
+QPixmap ScaledLogo(const QString& path, int height) {
+  const QString key = QStringLiteral("tf-box-logo:%1:%2").arg(height).arg(path);
+  QPixmap scaled;
+  if (QPixmapCache::find(key, &scaled)) return scaled;
+  const QPixmap picture(path);
+  if (picture.isNull()) return {};
+  scaled = picture.scaledToHeight(height);
+  QPixmapCache::insert(key, scaled);
+  return scaled;
 }
 
 QTableWidget* MakeGrid(QWidget* parent, int columns, int rows) {
@@ -181,8 +197,21 @@ GameBoxesPanel::GameBoxesPanel(const ScheduledGamesForm& form, const ScheduledGa
 }
 
 void GameBoxesPanel::SetFirstRow(int row) {
+  if (row == firstRow_) return;
   firstRow_ = row;
   update();
+}
+
+QRect GameBoxesPanel::BoxPixels(int box) const {
+  // The box's border is two pixels wide, drawn over the box's edge.
+  return PartRect(box, Part::None).adjusted(-2, -2, 3, 3);
+}
+
+void GameBoxesPanel::RepaintBoxes(const std::vector<int>& boxes) {
+  for (int box : boxes) {
+    const QRect r = BoxPixels(box);
+    if (r.intersects(rect())) update(r);
+  }
 }
 
 double GameBoxesPanel::ScaleX() const { return width() / (kAreaWidth - kScrollWidth); }
@@ -244,7 +273,7 @@ void GameBoxesPanel::mouseReleaseEvent(QMouseEvent* event) {
   if (part != Part::None) Q_EMIT PartClicked(box, part);
 }
 
-void GameBoxesPanel::paintEvent(QPaintEvent*) {
+void GameBoxesPanel::paintEvent(QPaintEvent* event) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing, false);
   const double sx = ScaleX(), sy = ScaleY();
@@ -268,9 +297,12 @@ void GameBoxesPanel::paintEvent(QPaintEvent*) {
   for (int b = 0; b < kGameBoxes; ++b) {
     const GameBoxView& v = week_.Boxes[static_cast<std::size_t>(b)];
     if (!v.Visible) continue;
+    // Only the boxes the paint asks for are laid out and drawn, each within its own place.
+    const QRect place = BoxPixels(b);
+    if (!event->region().intersects(place)) continue;
+    p.setClipRect(place);
     const QRectF box = BoxRect(b);
     const QRectF shape = px({0, 0, kBoxWidth, kBoxHeight}, box);
-    if (shape.bottom() < 0 || shape.top() > height()) continue;
     const bool playing = form_.PlayingBox == b;
     p.setPen(QPen(Qt::black, 2));
     p.setBrush(ToColor(playing ? form_.PlayingBoxBackColor : v.ShapeColor));
@@ -288,8 +320,8 @@ void GameBoxesPanel::paintEvent(QPaintEvent*) {
       p.drawText(px({kBandLeft + 60, top + 270, kBandWidth - 120, 200}, box), Qt::AlignLeft | Qt::AlignVCenter,
                  Q(record));
       if (!logo.empty()) {
-        const QPixmap picture(QString::fromStdString(logo));
-        if (!picture.isNull()) p.drawPixmap(px({kBandLeft + kBandWidth + 20, top, 0, 0}, box).topLeft(), picture.scaledToHeight(static_cast<int>(kBandHeight * sy)));
+        const QPixmap picture = ScaledLogo(QString::fromStdString(logo), static_cast<int>(kBandHeight * sy));
+        if (!picture.isNull()) p.drawPixmap(px({kBandLeft + kBandWidth + 20, top, 0, 0}, box).topLeft(), picture);
       }
     };
     band(kVisitorTop, v.VisitorName, v.VisitorRecord, v.VisitorFore, v.VisitorBack, v.VisitorLogo);
@@ -761,9 +793,9 @@ void ScheduledGamesWindow::Refresh() {
   SetButtonColor(playAll_, form_.PlayAllBackColor);
   SetButtonColor(playWeek_, form_.PlayWeekBackColor);
   SetButtonColor(playThrough_, form_.PlayThroughBackColor);
-  QStringList teams;
-  for (const std::string& city : form_.SelectTeamList) teams << Q(Trim(city));
-  if (teamList_->count() != teams.size()) {
+  if (teamList_->count() != static_cast<int>(form_.SelectTeamList.size())) {
+    QStringList teams;
+    for (const std::string& city : form_.SelectTeamList) teams << Q(Trim(city));
     teamList_->clear();
     teamList_->addItems(teams);
     teamList_->setCurrentIndex(-1);
@@ -794,10 +826,16 @@ void ScheduledGamesWindow::Refresh() {
   leaderTab_->setCurrentIndex(tab);
   for (int g = 0; g < kLeaderGrids; ++g) {
     QTableWidget* grid = leaders_[static_cast<std::size_t>(g)];
-    grid->setVisible(tab != kLivePage && g / 8 == tab);
+    const bool shown = tab != kLivePage && g / 8 == tab;
+    // A hidden page's grids are filled when their page is chosen, which refreshes the window.
+    if (!shown) {
+      grid->setVisible(false);
+      continue;
+    }
     const auto& rows = week_.Leaders[static_cast<std::size_t>(g)];
     for (int r = 0; r < kLeaderRows; ++r)
       for (int c = 0; c < 3; ++c) SetCell(grid, r, c, rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+    grid->setVisible(true);
   }
   live_->setVisible(form_.NowPlayingFrameVisible || tab == kLivePage);
   const bool playing = w_.completion.NowPlayingPanelReady == 1;
@@ -827,7 +865,8 @@ void ScheduledGamesWindow::Refresh() {
   join_->setEnabled(form_.JoinGameEnabled);
   exit_->setEnabled(form_.ExitEnabled);
   setCursor(form_.BusyPointer ? Qt::WaitCursor : Qt::ArrowCursor);
-  boxes_->update();
+  // Only the boxes whose painting changed are painted again (at the next turn of the loop).
+  boxes_->RepaintBoxes(week_.TakeChangedBoxes());
   refreshing_ = false;
 }
 

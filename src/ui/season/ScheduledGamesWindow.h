@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QFrame>
 #include <array>
+#include <vector>
 
 #include "season/ScheduledGamesWeek.h"
 #include "season/HoverBox.h"
@@ -38,6 +39,8 @@ class GameBoxesPanel final : public QWidget {
   Part PartAt(QPoint at, int* box) const;
   // A part's rectangle in the panel's pixels.
   QRect PartRect(int box, Part part) const;
+  // Paints these boxes again, and nothing else of the panel.
+  void RepaintBoxes(const std::vector<int>& boxes);
 
  Q_SIGNALS:
   void PartClicked(int box, tf::GameBoxesPanel::Part part);
@@ -51,6 +54,7 @@ class GameBoxesPanel final : public QWidget {
 
  private:
   QRectF BoxRect(int box) const;  // in design twips of the panel
+  QRect BoxPixels(int box) const;  // the pixels box `box` paints, its border included
   double ScaleX() const;
   double ScaleY() const;
   const ScheduledGamesForm& form_;

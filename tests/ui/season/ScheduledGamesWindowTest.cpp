@@ -4,6 +4,7 @@
 // kept in the build folder.
 
 #include <QLabel>
+#include <QScreen>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -136,6 +137,13 @@ class ScheduledGamesWindowTest : public QObject {
       QVERIFY(week.Boxes[static_cast<std::size_t>(r - 1)].Played);
       QVERIFY(week.Grid[static_cast<std::size_t>(r)][0] != "Unplayed");
     }
+    // The run painted again only what each game changed: the window as it stands painted on
+    // the screen is the window painted whole from the model, nothing stale.
+    QCoreApplication::processEvents();
+    const QImage painted = window.screen()->grabWindow(window.winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage whole = window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(painted.size(), whole.size());
+    QVERIFY(painted == whole);
     // Every game of the week has a winner or a tie on the standings page.
     QVERIFY(StandingsWins(window) >= 1);
     QVERIFY(StandingsWins(window) <= firstWeekGames);
