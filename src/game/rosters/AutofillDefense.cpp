@@ -106,9 +106,15 @@ struct DefenseFill {
   Arr<signed char, 1, kPlayersPerTeam> fitCode{};  // the code's number in kFitCodes, -1 for none
   unsigned Facts(int p) {
     if (facts[p] == 0) {
-      const std::string_view d = DefCodeView(side, p);
-      facts[p] = FactsOf(d, OffCodeView(side, p));
-      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, PositionCode(side.Players[p].DefPosition)));
+      const PlayerRecord& pr = side.Players[p];
+      const KeptCodeFacts& kept =
+          KeptFactsOf(side.KeptCodeFacts.Defense[p], KeyBytes(pr.DefPosition), KeyBytes(pr.OffPosition),
+                      [&](unsigned& f, int& code) {
+                        f = FactsOf(DefCodeView(side, p), OffCodeView(side, p));
+                        code = CodeNumber(kFitCodes, PositionCode(pr.DefPosition));
+                      });
+      facts[p] = kept.Facts;
+      fitCode[p] = static_cast<signed char>(kept.FitCode);
     }
     return facts[p];
   }

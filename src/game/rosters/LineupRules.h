@@ -3,6 +3,7 @@
 // tests and the choice of the best candidate. Internal to the rosters code.
 
 #include <array>
+#include <cassert>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -197,6 +198,25 @@ class FillPool {
   int count_ = -1;  // not asked yet
   std::array<int, kPlayersPerTeam> players_{};
 };
+
+// What a fill's scores ask of a player's codes, from the side's kept facts: `work(facts, fitCode)`
+// works them out again when the codes' bytes (`first`, `second`) differ from those they were
+// kept with. A debug build works them out at every use and compares.
+template <typename Work>
+const KeptCodeFacts& KeptFactsOf(KeptCodeFacts& kept, std::uint64_t first, std::uint64_t second, Work work) {
+  const KeptCodeFacts::Key key{first, second};
+  if (!kept.Holds(key)) {
+    kept.Take(key);
+    work(kept.Facts, kept.FitCode);
+  }
+#ifndef NDEBUG
+  unsigned facts = 0;
+  int fitCode = -1;
+  work(facts, fitCode);
+  assert(facts == kept.Facts && fitCode == kept.FitCode);
+#endif
+  return kept;
+}
 
 // The player's usage check box for the current situation class (0 when the class is not 1..5).
 template <typename Boxes>
