@@ -2,6 +2,7 @@
 // Rules the lineup fillers share: who may be picked, the side's game number, the game-state
 // tests and the choice of the best candidate. Internal to the rosters code.
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <initializer_list>
@@ -178,23 +179,35 @@ enum class Ejection { InGameOnly, Always };
 // active, not held out, and (in a game) healthy and inside his available games.
 bool IsEligible(const World& w, int sideNo, int p, Ejection ejection);
 
-// The players a lineup fill may choose, in roster order. Nothing a fill does changes who may
-// play, so the roster is asked once a fill, when a slot first needs candidates.
+// The players a fill may choose, in roster order. Nothing a fill does changes who may play, so
+// the roster is asked once a fill, when a slot or role first needs candidates; a debug build asks
+// it again at every later use and compares.
 class FillPool {
  public:
-  FillPool(const World& w, int sideNo) : w_(w), sideNo_(sideNo) {}
+  FillPool(const World& w, int sideNo, Ejection ejection = Ejection::InGameOnly)
+      : w_(w), sideNo_(sideNo), ejection_(ejection) {}
   std::span<const int> Players() {
-    if (count_ < 0) {
-      count_ = 0;
-      for (int p = 1; p <= kPlayersPerTeam; ++p)
-        if (IsEligible(w_, sideNo_, p, Ejection::InGameOnly)) players_[count_++] = p;
+    if (count_ < 0) count_ = Gather(players_);
+#ifndef NDEBUG
+    else {
+      std::array<int, kPlayersPerTeam> fresh{};
+      const int n = Gather(fresh);
+      assert(n == count_ && std::equal(fresh.begin(), fresh.begin() + n, players_.begin()));
     }
+#endif
     return {players_.data(), static_cast<std::size_t>(count_)};
   }
 
  private:
+  int Gather(std::array<int, kPlayersPerTeam>& players) const {
+    int n = 0;
+    for (int p = 1; p <= kPlayersPerTeam; ++p)
+      if (IsEligible(w_, sideNo_, p, ejection_)) players[n++] = p;
+    return n;
+  }
   const World& w_;
   int sideNo_;
+  Ejection ejection_;
   int count_ = -1;  // not asked yet
   std::array<int, kPlayersPerTeam> players_{};
 };
