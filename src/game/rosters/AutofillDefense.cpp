@@ -244,7 +244,7 @@ struct DefenseFill {
     const int pref = u.DefensePreferredSide;
     const bool sideMatches = pref == 0 || k.wantedSide == 0 || pref == k.wantedSide;
     const int use = SituationUse(w, u.DefensiveUsage);
-    score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
+    score = ApplyGameSituationScore(w, k, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 10000);
       if (!k.blowout && !k.closeLate && e >= 80) score += 10000;

@@ -327,7 +327,7 @@ struct OffenseFill {
 
     const int pref = u.OffensePreferredSide;
     const bool sideMatches = pref == 0 || k.wantedSide == 0 || pref == k.wantedSide;
-    score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
+    score = ApplyGameSituationScore(w, k, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 100000);
       if (!k.blowout && !k.closeLate && e >= 80) score += 10000;

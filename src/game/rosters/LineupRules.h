@@ -43,28 +43,40 @@ inline bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
 inline bool Started(const World& w) { return InGame(w) && w.game.GameStarted == "Y"; }
 inline bool LeagueGame(const World& w) { return InGame(w) && w.game.GameKind != "E"; }
 
+// The game's state as the fill scores read it; nothing a fill does changes it.
+struct FillGameFlags {
+  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
+  void Read(const World& w) {
+    blowout = w.game.BlowoutFlag == "Y";
+    closeLate = w.game.CloseLateGame == 1;
+    inGame = InGame(w);
+    started = Started(w);
+    gameStarted = w.game.GameStarted == "Y";
+  }
+};
+
 // The in-game part of a lineup candidate's score, the same for offence and defence: a fitting
 // player on his preferred side, in his situations, in blowouts and at crunch time scores up;
-// one held out of the situation, too tired or resting when tired scores 0.
-inline double ApplyGameSituationScore(const World& w, double score, bool fits, bool sideMatches, int use, double e,
-                                      const PlayerUsageRecord& u, int side, int p) {
-  const bool blowout = w.game.BlowoutFlag == "Y";
-  const bool closeLate = w.game.CloseLateGame == 1;
+// one held out of the situation, too tired or resting when tired scores 0. The game's flags
+// are the fill's, read once a slot.
+inline double ApplyGameSituationScore(const World& w, const FillGameFlags& k, double score, bool fits,
+                                      bool sideMatches, int use, double e, const PlayerUsageRecord& u, int side,
+                                      int p) {
   if (fits) {
     if (sideMatches) score += 120000;
-    if (InGame(w)) {
+    if (k.inGame) {
       if (use == 1) score += 11000;
-      if (blowout) {
+      if (k.blowout) {
         if (e >= 70 && u.PlayInBlowouts == 1) score += 12000;
         if (u.PlayInBlowouts == 0) score = 0;
       }
-      if (closeLate) {
+      if (k.closeLate) {
         if (e >= 70 && u.PlayAtCrunchTime == 1) score += 12000;
         if (u.PlayAtCrunchTime == 0) score = 0;
       }
     }
   }
-  if (Started(w)) {
+  if (k.started) {
     if (e < FatigueMeterOf(w, side, p) - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
     if (u.RestWhenTired == 1 && e < 80) score = 0;
   }
@@ -250,18 +262,6 @@ struct BestCandidate {
       Player = p;
       Score = score;
     }
-  }
-};
-
-// The game's state as the fill scores read it; nothing a fill does changes it.
-struct FillGameFlags {
-  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
-  void Read(const World& w) {
-    blowout = w.game.BlowoutFlag == "Y";
-    closeLate = w.game.CloseLateGame == 1;
-    inGame = InGame(w);
-    started = Started(w);
-    gameStarted = w.game.GameStarted == "Y";
   }
 };
 
