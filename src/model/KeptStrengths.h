@@ -17,20 +17,18 @@
 
 namespace tf {
 
-// What a kept value was worked out from: the words of its key, compared whole, and the stamp of
-// the table it was kept in (0 never kept). The lineup strengths and the fills' candidate scores
-// keep their values this way.
+// What a kept value was worked out from: the words of its key, compared whole. The lineup
+// strengths and the fills' code facts keep their values this way.
 template <std::size_t Words>
 struct KeptInputs {
   using Key = std::array<std::uint64_t, Words>;
-  std::uint32_t Stamp = 0;
+  bool Valid = false;
   Key Inputs{};
-  bool Holds(const Key& key, std::uint32_t stamp = 1) const { return Stamp == stamp && Inputs == key; }
-  void Take(const Key& key, std::uint32_t stamp = 1) {
-    Stamp = stamp;
+  bool Holds(const Key& key) const { return Valid && Inputs == key; }
+  void Take(const Key& key) {
+    Valid = true;
     Inputs = key;
   }
-  bool Kept() const { return Stamp != 0; }
 };
 
 // What one player brings to one lineup slot, as the slot ratings leave it: the ratings, the

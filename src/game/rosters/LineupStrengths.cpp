@@ -277,14 +277,14 @@ bool KeptLineupStrengthHolds(const World& w, int sideNo, bool offense, int l) {
   const KeptLineupStrengths& kept = w.sides[sideNo].KeptStrengths;
   if (offense) {
     const KeptLineupStrength& k = kept.Offense[l];
-    if (!k.Kept()) return true;
+    if (!k.Valid) return true;
     const RunPlace place{k.Team, k.RatedBefore};
     const int formation = OffenseFormationFor(w, place.Team, l);
     return OffenseKey(w, sideNo, l, formation, place) != k.Inputs ||
            SameFigures(k, RateOffense(w, sideNo, l, formation, place));
   }
   const KeptLineupStrength& k = kept.Defense[l];
-  if (!k.Kept()) return true;
+  if (!k.Valid) return true;
   const int formation = DefenseFormationFor(w, k.Team, l);
   const std::uint64_t call = k.ReadsCall && PassingCall(w) ? kPassingCallBit : 0;
   return WithCall(DefenseKey(w, sideNo, l, formation), call) != k.Inputs ||
