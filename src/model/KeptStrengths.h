@@ -9,11 +9,27 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "support/Bounded.h"
+#include "support/Fields.h"
 #include "support/ShortCode.h"
 
 namespace tf {
+
+// What a kept value was worked out from: the words of its key, compared whole. The lineup
+// strengths and the fills' code facts keep their values this way.
+template <std::size_t Words>
+struct KeptInputs {
+  using Key = std::array<std::uint64_t, Words>;
+  bool Valid = false;
+  Key Inputs{};
+  bool Holds(const Key& key) const { return Valid && Inputs == key; }
+  void Take(const Key& key) {
+    Valid = true;
+    Inputs = key;
+  }
+};
 
 // What one player brings to one lineup slot, as the slot ratings leave it: the ratings, the
 // slot-fit answer, the code they leave in OffensePosition or DefensePosition, and the layout
@@ -30,14 +46,9 @@ struct SlotRating {
   bool operator==(const SlotRating&) const = default;
 };
 
-struct KeptLineupStrength {
+struct KeptLineupStrength : KeptInputs<4 + 11 * 5> {
   static constexpr std::size_t kHeadWords = 4;
   static constexpr std::size_t kSlotWords = 5;
-  static constexpr std::size_t kKeyWords = kHeadWords + 11 * kSlotWords;
-  using Key = std::array<std::uint64_t, kKeyWords>;
-
-  bool Valid = false;
-  Key Inputs{};
   // Where the lineup stood in its run: the team of the flexible layouts, and whether a rating
   // came before it (the key of the single-wing backs reads both).
   int Team = 0;
@@ -57,5 +68,28 @@ struct KeptLineupStrengths {
   Arr<KeptLineupStrength, 1, 13> Offense;
   Arr<KeptLineupStrength, 1, 16> Defense;
 };
+
+// What the lineup fills' scores ask of a player's codes (which codes of a list he holds, the
+// number of his code among the slot-fit rules' codes), kept with the raw bytes of the codes
+// they were worked out from and worked out again only when those differ (AutofillOffense,
+// AutofillDefense): the codes change when a window or a loader writes them, never in a fill.
+struct KeptCodeFacts : KeptInputs<2> {
+  unsigned Facts = 0;
+  int FitCode = -1;
+};
+
+struct KeptFillCodeFacts {
+  Arr<KeptCodeFacts, 1, 100> Offense;
+  Arr<KeptCodeFacts, 1, 100> Defense;
+};
+
+// The raw bytes of a short text field, as a key word.
+template <std::size_t N>
+std::uint64_t KeyBytes(const Text<N>& field) {
+  static_assert(N <= 8);
+  std::uint64_t v = 0;
+  std::memcpy(&v, &field, N);
+  return v;
+}
 
 }  // namespace tf

@@ -337,6 +337,8 @@ struct Side {
   std::string StCoverageNames;
   // Each lineup's figures with what they were worked out from (ComputeLineupStrengths).
   KeptLineupStrengths KeptStrengths;
+  // What the fills' scores ask of each player's codes, with the codes it was worked out from.
+  KeptFillCodeFacts KeptCodeFacts;
   Arr<int, 1, kPlayersPerTeam> PlayerEjected{};  // 1 once ejected from this game
   Arr<int, 1, kPlayersPerTeam> RestOverride{};   // 1 when a resting player was sent in anyway
   Arr<int, 1, kPlayersPerTeam> UsageRestFlag{};

@@ -452,6 +452,45 @@ TEST(AutofillDefense, ComputerDefenceOrdersItsSafetiesInAGame) {
   EXPECT_EQ(s.DefenseLineups[10][8], 74);
 }
 
+// The fills keep what their scores ask of each player's codes from one fill to the next, with
+// the codes' bytes. A code written between two fills must be read again: each case fills a slot
+// only two players contest, changes one code and fills the emptied slots again.
+TEST(AutofillLineups, KeptCodeFactsFollowAChangedCode) {
+  struct Case {
+    const char* what;
+    bool defence;
+    void (*setup)(RosterSide&);
+    void (*change)(RosterSide&);
+    int slot, before, after;
+  } cases[] = {
+      {"a defensive code", true, [](RosterSide& r) { r.Add(3, "", "DL"), r.Add(9, "", "DE"); },
+       [](RosterSide& r) { r.player(3).DefPosition = "DE"; }, 1, 9, 3},
+      {"the offensive code a defender's score reads", true,
+       [](RosterSide& r) { r.Add(9, "", "S"), r.Add(3, "", "S"); },
+       [](RosterSide& r) { r.player(9).OffPosition = "WR"; }, 10, 3, 9},
+      {"an offensive code", false, [](RosterSide& r) { r.Add(3, "WR"), r.Add(9, "WR"); },
+       [](RosterSide& r) { r.player(9).OffPosition = "QB"; }, 6, 3, 9},
+  };
+  for (const Case& c : cases) {
+    RosterSide r;
+    c.setup(r);
+    auto& lineup = c.defence ? r.side().DefenseLineups[1] : r.side().OffenseLineups[1];
+    for (int s = 1; s < c.slot; ++s) lineup[s] = 90 + s;
+    const auto fill = [&] {
+      if (c.defence) AutofillDefense(*r);
+      else AutofillOffense(*r);
+    };
+    fill();
+    EXPECT_EQ(lineup[c.slot], c.before) << c.what;
+    c.change(r);
+    for (int s = c.slot; s <= 11; ++s) lineup[s] = 0;
+    r.side().OffenseSlotByPlayer = {};
+    r.side().DefenseSlotByPlayer = {};
+    fill();
+    EXPECT_EQ(lineup[c.slot], c.after) << c.what;
+  }
+}
+
 // The rating procedures and the substitution pass read the shared scratch values after a fill;
 // the fills leave them as the last candidate scored left them. Here the best candidate (3)
 // fits the one empty slot and the last one (9), with other codes, does not.

@@ -106,9 +106,15 @@ struct DefenseFill {
   Arr<signed char, 1, kPlayersPerTeam> fitCode{};  // the code's number in kFitCodes, -1 for none
   unsigned Facts(int p) {
     if (facts[p] == 0) {
-      const std::string_view d = DefCodeView(side, p);
-      facts[p] = FactsOf(d, OffCodeView(side, p));
-      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, PositionCode(side.Players[p].DefPosition)));
+      const PlayerRecord& pr = side.Players[p];
+      const KeptCodeFacts& kept =
+          KeptFactsOf(side.KeptCodeFacts.Defense[p], KeyBytes(pr.DefPosition), KeyBytes(pr.OffPosition),
+                      [&](unsigned& f, int& code) {
+                        f = FactsOf(DefCodeView(side, p), OffCodeView(side, p));
+                        code = CodeNumber(kFitCodes, PositionCode(pr.DefPosition));
+                      });
+      facts[p] = kept.Facts;
+      fitCode[p] = static_cast<signed char>(kept.FitCode);
     }
     return facts[p];
   }
@@ -238,7 +244,7 @@ struct DefenseFill {
     const int pref = u.DefensePreferredSide;
     const bool sideMatches = pref == 0 || k.wantedSide == 0 || pref == k.wantedSide;
     const int use = SituationUse(w, u.DefensiveUsage);
-    score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
+    score = ApplyGameSituationScore(w, k, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 10000);
       if (!k.blowout && !k.closeLate && e >= 80) score += 10000;

@@ -216,9 +216,14 @@ struct OffenseFill {
   Arr<signed char, 1, kPlayersPerTeam> fitCode{};  // the code's number in kFitCodes, -1 for none
   unsigned Facts(int p) {
     if (facts[p] == 0) {
-      const std::string_view c = OffCodeView(side, p);
-      facts[p] = FactsOf(c);
-      fitCode[p] = static_cast<signed char>(CodeNumber(kFitCodes, PositionCode(side.Players[p].OffPosition)));
+      const PlayerRecord& pr = side.Players[p];
+      const KeptCodeFacts& kept =
+          KeptFactsOf(side.KeptCodeFacts.Offense[p], KeyBytes(pr.OffPosition), 0, [&](unsigned& f, int& code) {
+            f = FactsOf(OffCodeView(side, p));
+            code = CodeNumber(kFitCodes, PositionCode(pr.OffPosition));
+          });
+      facts[p] = kept.Facts;
+      fitCode[p] = static_cast<signed char>(kept.FitCode);
     }
     return facts[p];
   }
@@ -322,7 +327,7 @@ struct OffenseFill {
 
     const int pref = u.OffensePreferredSide;
     const bool sideMatches = pref == 0 || k.wantedSide == 0 || pref == k.wantedSide;
-    score = ApplyGameSituationScore(w, score, fits, sideMatches, use, e, u, sideNo, p);
+    score = ApplyGameSituationScore(w, k, score, fits, sideMatches, use, e, u, sideNo, p);
     if (fits) {
       score = Round(score + e + 100000);
       if (!k.blowout && !k.closeLate && e >= 80) score += 10000;

@@ -17,18 +17,17 @@ using namespace lineups;
 
 namespace {
 
-// Scores every eligible candidate in roster order and returns the best (0 for nobody). The
-// scores read no scratch value, so the shared ones (the player, his codes, his score) are
-// written once, as the last candidate left them.
+// Scores every eligible candidate (the pool's, in roster order) and returns the best (0 for
+// nobody). The scores read no scratch value, so the shared ones (the player, his codes, his
+// score) are written once, as the last candidate left them.
 template <typename Scorer, typename Excluded = std::nullptr_t>
-int Pick(World& w, Ejection ejection, const Scorer& score, bool takeTies = false, const Excluded& excluded = nullptr) {
+int Pick(World& w, FillPool& pool, const Scorer& score, bool takeTies = false, const Excluded& excluded = nullptr) {
   const int sideNo = w.scratch.LoopSide;
   BestCandidate best;
   best.TakeTies = takeTies;
   int last = 0;
   double lastScore = 0;
-  for (int p = 1; p <= kPlayersPerTeam; ++p) {
-    if (!IsEligible(w, sideNo, p, ejection)) continue;
+  for (const int p : pool.Players()) {
     if constexpr (!std::is_same_v<Excluded, std::nullptr_t>) {
       if (excluded(p)) continue;
     }
@@ -69,9 +68,16 @@ double UsageBalanced(World& w, int returnsReal, int gamesReal, int returnsReplay
 bool IsKicker(std::string_view st) { return IsOneOf(st, {"K", "K-P"}); }
 bool IsRunnerOrReceiver(std::string_view o) { return IsOneOf(o, {"RB", "WR", "RB-WR"}); }
 
+void PickKickerFrom(World& w, FillPool& pool);
+void PickCoveragePlayersFrom(World& w, FillPool& pool);
+
 struct SpecialTeamsFill {
   World& w;
   Side& side;
+  // Who may take a role: the long snapper is picked as the lineups are (an ejected player may
+  // snap outside a game), every other role passes over an ejected player at all times.
+  FillPool lineupPool{w, w.scratch.LoopSide, Ejection::InGameOnly};
+  FillPool pool{w, w.scratch.LoopSide, Ejection::Always};
 
   explicit SpecialTeamsFill(World& world) : w(world), side(CurrentSide(world)) {}
 
@@ -170,25 +176,24 @@ struct SpecialTeamsFill {
   }
 
   void Run() {
-    const Ejection always = Ejection::Always;
     if (side.LongSnapper == 0) {
-      side.LongSnapper = Pick(w, Ejection::InGameOnly, [&](int p) { return LongSnapper(p); });
+      side.LongSnapper = Pick(w, lineupPool, [&](int p) { return LongSnapper(p); });
       if (MarkPlayers() && side.LongSnapper != 0) side.Players[side.LongSnapper].IsLongSnapper = 1;
     }
     if (side.Holder == 0) {
-      side.Holder = Pick(w, always, [&](int p) { return Holder(p); });
+      side.Holder = Pick(w, pool, [&](int p) { return Holder(p); });
       if (MarkPlayers() && side.Holder != 0) side.Players[side.Holder].IsHolder = 1;
     }
     if (side.FieldGoalKicker == 0) {
-      side.FieldGoalKicker = Pick(w, always, [&](int p) { return FieldGoalKicker(p); });
+      side.FieldGoalKicker = Pick(w, pool, [&](int p) { return FieldGoalKicker(p); });
       if (MarkPlayers() && side.FieldGoalKicker != 0) side.Players[side.FieldGoalKicker].IsFieldGoalKicker = 1;
     }
     if (side.KickoffKicker == 0) {
-      side.KickoffKicker = Pick(w, always, [&](int p) { return KickoffKicker(p); });
+      side.KickoffKicker = Pick(w, pool, [&](int p) { return KickoffKicker(p); });
       if (MarkPlayers() && side.KickoffKicker != 0) side.Players[side.KickoffKicker].IsKickoffKicker = 1;
     }
     if (side.Punter == 0) {
-      side.Punter = Pick(w, always, [&](int p) { return Punter(p); });
+      side.Punter = Pick(w, pool, [&](int p) { return Punter(p); });
       if (MarkPlayers() && side.Punter != 0) side.Players[side.Punter].IsPunter = 1;
     }
     if (InGame(w) && side.PuntReturner1 == 0) {
@@ -197,16 +202,16 @@ struct SpecialTeamsFill {
     }
     auto isPuntReturner = [&](int p) { return p == side.PuntReturner1 || p == side.PuntReturner2; };
     if (side.PuntReturner1 == 0) {
-      side.PuntReturner1 = Pick(w, always, [&](int p) { return PuntReturner(p); }, true, isPuntReturner);
+      side.PuntReturner1 = Pick(w, pool, [&](int p) { return PuntReturner(p); }, true, isPuntReturner);
       if (MarkPlayers() && side.PuntReturner1 != 0) side.Players[side.PuntReturner1].IsPuntReturner1 = 1;
     }
     if (side.PuntReturner2 == 0) {
-      side.PuntReturner2 = Pick(w, always, [&](int p) { return PuntReturner(p); }, true, isPuntReturner);
+      side.PuntReturner2 = Pick(w, pool, [&](int p) { return PuntReturner(p); }, true, isPuntReturner);
       if (MarkPlayers() && side.PuntReturner2 != 0) side.PlayerRatings[side.PuntReturner2].IsPuntReturner2 = 1;
     }
     FillKickReturners();
-    PickKicker(w);
-    PickCoveragePlayers(w);
+    PickKickerFrom(w, pool);
+    PickCoveragePlayersFrom(w, pool);
   }
 
   void FillKickReturners() {
@@ -222,23 +227,16 @@ struct SpecialTeamsFill {
     auto isKickReturner = [&](int p) { return p == kr[1] || p == kr[2] || p == kr[3]; };
     for (int k = 1; k <= 3; ++k) {
       if (kr[k] != 0) continue;
-      kr[k] = Pick(w, Ejection::Always, [&](int p) { return KickReturner(p); }, false, isKickReturner);
+      kr[k] = Pick(w, pool, [&](int p) { return KickReturner(p); }, false, isKickReturner);
       if (MarkPlayers() && kr[k] != 0) side.Players[kr[k]].KickReturnerSlot = k;
     }
   }
 };
 
-}  // namespace
-
-void AutofillSpecialTeams(World& w) {
-  if (w.game.BatchResetMode == 1) return;
-  SpecialTeamsFill(w).Run();
-}
-
-void PickKicker(World& w) {
+void PickKickerFrom(World& w, FillPool& pool) {
   Side& side = CurrentSide(w);
   if (side.ExtraPointKicker != 0) return;
-  side.ExtraPointKicker = Pick(w, Ejection::Always, [&](int p) {
+  side.ExtraPointKicker = Pick(w, pool, [&](int p) {
     const StatLine& real = side.StatLines[1][p];
     double score = Round(real.ExtraPointsMade / (real.ExtraPointsAttempted + 1.0) * 100);
     if (real.ExtraPointsMade > 4) score += 1001;
@@ -250,14 +248,14 @@ void PickKicker(World& w) {
   if (!InGame(w) && side.ExtraPointKicker != 0) side.PlayerUsage[side.ExtraPointKicker].IsExtraPointKicker = 1;
 }
 
-void PickCoveragePlayers(World& w) {
+void PickCoveragePlayersFrom(World& w, FillPool& pool) {
   Side& side = CurrentSide(w);
   auto& st = side.StCoveragePlayers;
   auto isCovering = [&](int p) { return p == st[1] || p == st[2] || p == st[3]; };
   for (int k = 1; k <= 3; ++k) {
     if (st[k] != 0) continue;
     st[k] = Pick(
-        w, Ejection::Always,
+        w, pool,
         [&](int p) {
           const StatLine& real = side.StatLines[1][p];
           const PlayerExtraRecord& x = side.PlayerExtras[p];
@@ -285,6 +283,23 @@ void PickCoveragePlayers(World& w) {
         false, isCovering);
     if (!InGame(w) && st[k] != 0) side.PlayerUsage[st[k]].CoverageUnitSlot = k;
   }
+}
+
+}  // namespace
+
+void AutofillSpecialTeams(World& w) {
+  if (w.game.BatchResetMode == 1) return;
+  SpecialTeamsFill(w).Run();
+}
+
+void PickKicker(World& w) {
+  FillPool pool(w, w.scratch.LoopSide, Ejection::Always);
+  PickKickerFrom(w, pool);
+}
+
+void PickCoveragePlayers(World& w) {
+  FillPool pool(w, w.scratch.LoopSide, Ejection::Always);
+  PickCoveragePlayersFrom(w, pool);
 }
 
 }  // namespace tf

@@ -2,7 +2,9 @@
 // Rules the lineup fillers share: who may be picked, the side's game number, the game-state
 // tests and the choice of the best candidate. Internal to the rosters code.
 
+#include <algorithm>
 #include <array>
+#include <cassert>
 #include <initializer_list>
 #include <span>
 #include <string>
@@ -41,28 +43,40 @@ inline bool InGame(const World& w) { return w.game.GameInProgress == "Y"; }
 inline bool Started(const World& w) { return InGame(w) && w.game.GameStarted == "Y"; }
 inline bool LeagueGame(const World& w) { return InGame(w) && w.game.GameKind != "E"; }
 
+// The game's state as the fill scores read it; nothing a fill does changes it.
+struct FillGameFlags {
+  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
+  void Read(const World& w) {
+    blowout = w.game.BlowoutFlag == "Y";
+    closeLate = w.game.CloseLateGame == 1;
+    inGame = InGame(w);
+    started = Started(w);
+    gameStarted = w.game.GameStarted == "Y";
+  }
+};
+
 // The in-game part of a lineup candidate's score, the same for offence and defence: a fitting
 // player on his preferred side, in his situations, in blowouts and at crunch time scores up;
-// one held out of the situation, too tired or resting when tired scores 0.
-inline double ApplyGameSituationScore(const World& w, double score, bool fits, bool sideMatches, int use, double e,
-                                      const PlayerUsageRecord& u, int side, int p) {
-  const bool blowout = w.game.BlowoutFlag == "Y";
-  const bool closeLate = w.game.CloseLateGame == 1;
+// one held out of the situation, too tired or resting when tired scores 0. The game's flags
+// are the fill's, read once a slot.
+inline double ApplyGameSituationScore(const World& w, const FillGameFlags& k, double score, bool fits,
+                                      bool sideMatches, int use, double e, const PlayerUsageRecord& u, int side,
+                                      int p) {
   if (fits) {
     if (sideMatches) score += 120000;
-    if (InGame(w)) {
+    if (k.inGame) {
       if (use == 1) score += 11000;
-      if (blowout) {
+      if (k.blowout) {
         if (e >= 70 && u.PlayInBlowouts == 1) score += 12000;
         if (u.PlayInBlowouts == 0) score = 0;
       }
-      if (closeLate) {
+      if (k.closeLate) {
         if (e >= 70 && u.PlayAtCrunchTime == 1) score += 12000;
         if (u.PlayAtCrunchTime == 0) score = 0;
       }
     }
   }
-  if (Started(w)) {
+  if (k.started) {
     if (e < FatigueMeterOf(w, side, p) - 10.0 * w.game.CloseLateGame * u.PlayAtCrunchTime) score = 0;
     if (u.RestWhenTired == 1 && e < 80) score = 0;
   }
@@ -177,26 +191,57 @@ enum class Ejection { InGameOnly, Always };
 // active, not held out, and (in a game) healthy and inside his available games.
 bool IsEligible(const World& w, int sideNo, int p, Ejection ejection);
 
-// The players a lineup fill may choose, in roster order. Nothing a fill does changes who may
-// play, so the roster is asked once a fill, when a slot first needs candidates.
+// The players a fill may choose, in roster order. Nothing a fill does changes who may play, so
+// the roster is asked once a fill, when a slot or role first needs candidates; a debug build asks
+// it again at every later use and compares.
 class FillPool {
  public:
-  FillPool(const World& w, int sideNo) : w_(w), sideNo_(sideNo) {}
+  FillPool(const World& w, int sideNo, Ejection ejection = Ejection::InGameOnly)
+      : w_(w), sideNo_(sideNo), ejection_(ejection) {}
   std::span<const int> Players() {
-    if (count_ < 0) {
-      count_ = 0;
-      for (int p = 1; p <= kPlayersPerTeam; ++p)
-        if (IsEligible(w_, sideNo_, p, Ejection::InGameOnly)) players_[count_++] = p;
+    if (count_ < 0) count_ = Gather(players_);
+#ifndef NDEBUG
+    else {
+      std::array<int, kPlayersPerTeam> fresh{};
+      const int n = Gather(fresh);
+      assert(n == count_ && std::equal(fresh.begin(), fresh.begin() + n, players_.begin()));
     }
+#endif
     return {players_.data(), static_cast<std::size_t>(count_)};
   }
 
  private:
+  int Gather(std::array<int, kPlayersPerTeam>& players) const {
+    int n = 0;
+    for (int p = 1; p <= kPlayersPerTeam; ++p)
+      if (IsEligible(w_, sideNo_, p, ejection_)) players[n++] = p;
+    return n;
+  }
   const World& w_;
   int sideNo_;
+  Ejection ejection_;
   int count_ = -1;  // not asked yet
   std::array<int, kPlayersPerTeam> players_{};
 };
+
+// What a fill's scores ask of a player's codes, from the side's kept facts: `work(facts, fitCode)`
+// works them out again when the codes' bytes (`first`, `second`) differ from those they were
+// kept with. A debug build works them out at every use and compares.
+template <typename Work>
+const KeptCodeFacts& KeptFactsOf(KeptCodeFacts& kept, std::uint64_t first, std::uint64_t second, Work work) {
+  const KeptCodeFacts::Key key{first, second};
+  if (!kept.Holds(key)) {
+    kept.Take(key);
+    work(kept.Facts, kept.FitCode);
+  }
+#ifndef NDEBUG
+  unsigned facts = 0;
+  int fitCode = -1;
+  work(facts, fitCode);
+  assert(facts == kept.Facts && fitCode == kept.FitCode);
+#endif
+  return kept;
+}
 
 // The player's usage check box for the current situation class (0 when the class is not 1..5).
 template <typename Boxes>
@@ -217,18 +262,6 @@ struct BestCandidate {
       Player = p;
       Score = score;
     }
-  }
-};
-
-// The game's state as the fill scores read it; nothing a fill does changes it.
-struct FillGameFlags {
-  bool blowout = false, closeLate = false, inGame = false, started = false, gameStarted = false;
-  void Read(const World& w) {
-    blowout = w.game.BlowoutFlag == "Y";
-    closeLate = w.game.CloseLateGame == 1;
-    inGame = InGame(w);
-    started = Started(w);
-    gameStarted = w.game.GameStarted == "Y";
   }
 };
 

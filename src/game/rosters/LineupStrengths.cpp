@@ -156,14 +156,6 @@ LineupFigures RateDefense(const World& w, int sideNo, int l, int formation) {
 
 // --- What a lineup's ratings read ------------------------------------------------------------
 
-template <std::size_t N>
-std::uint64_t Bytes(const Text<N>& field) {
-  static_assert(N <= 8);
-  std::uint64_t v = 0;
-  std::memcpy(&v, &field, N);
-  return v;
-}
-
 ShortCode TablePosition(const Arr<Arr<ShortCode, 1, 11>, 1, 16>& table, int formation, int slot) {
   return formation >= 1 && formation <= 16 ? table[formation][slot] : ShortCode{};
 }
@@ -189,7 +181,7 @@ Key OffenseKey(const World& w, int sideNo, int l, int formation, RunPlace place)
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     slot[0] = static_cast<std::uint32_t>(p) | SitsOutOrTired(w, sideNo, p, cardTired) << 32 |
               std::uint64_t{TablePosition(f.OffenseSlotPositions, 1, s) == "C"} << 33;
-    slot[1] = Bytes(side.Players[p].OffPosition);
+    slot[1] = KeyBytes(side.Players[p].OffPosition);
     slot[2] = x.RunBlock | std::uint64_t{x.PassBlock} << 8;
     slot[3] = TablePosition(f.OffenseSlotPositions, formation, s).Bits();
     slot[4] = TablePosition(f.OffenseSlotPositions, fitLayout, s).Bits();
@@ -237,7 +229,7 @@ Key DefenseKey(const World& w, int sideNo, int l, int formation) {
     }
     const PlayerExtraRecord& x = side.PlayerExtras[p];
     slot[0] = static_cast<std::uint32_t>(p) | SitsOutOrTired(w, sideNo, p, cardTired) << 32 | altBytes << 40;
-    slot[1] = Bytes(side.Players[p].DefPosition);
+    slot[1] = KeyBytes(side.Players[p].DefPosition);
     slot[2] = x.RunDefense | std::uint64_t{x.PassRush} << 8 | std::uint64_t{x.PassDefense} << 16 |
               std::uint64_t{x.TotalDefense} << 24;
     slot[3] = TablePosition(f.DefenseSlotPositions, formation, s).Bits();
@@ -252,8 +244,7 @@ Key WithCall(Key key, std::uint64_t call) {
 }
 
 void Keep(KeptLineupStrength& kept, const Key& key, RunPlace place, const LineupFigures& figures) {
-  kept.Valid = true;
-  kept.Inputs = key;
+  kept.Take(key);
   kept.Team = place.Team;
   kept.RatedBefore = place.RatedBefore;
   kept.Figures = figures.Figures;
@@ -316,7 +307,7 @@ void ComputeLineupStrengths(World& w) {
     const int formation = OffenseFormationFor(w, place.Team, l);
     KeptLineupStrength& k = kept.Offense[l];
     const Key key = OffenseKey(w, sideNo, l, formation, place);
-    if (!k.Valid || k.Inputs != key) Keep(k, key, place, RateOffense(w, sideNo, l, formation, place));
+    if (!k.Holds(key)) Keep(k, key, place, RateOffense(w, sideNo, l, formation, place));
     side.OffLineupRun[l] = k.Figures[0];
     side.OffLineupPass[l] = k.Figures[1];
     side.OffLineupLeftRun[l] = k.Figures[2];
@@ -332,7 +323,7 @@ void ComputeLineupStrengths(World& w) {
     KeptLineupStrength& k = kept.Defense[l];
     const Key key = DefenseKey(w, sideNo, l, formation);
     const std::uint64_t call = PassingCall(w) ? kPassingCallBit : 0;
-    if (!k.Valid || k.Inputs != WithCall(key, k.ReadsCall ? call : 0)) {
+    if (!k.Holds(WithCall(key, k.ReadsCall ? call : 0))) {
       const LineupFigures fresh = RateDefense(w, sideNo, l, formation);
       Keep(k, WithCall(key, fresh.ReadsCall ? call : 0), place, fresh);
     }
