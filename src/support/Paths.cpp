@@ -29,28 +29,50 @@ std::string FoldedAscii(std::string_view s) {
   return r;
 }
 
-// What is known of a folder's entries, by their names without regard to case (each with the
-// first spelling in name order), and the folder's identity and times when they were listed.
-struct FolderListing {
-  dev_t Device = 0;
-  ino_t Inode = 0;
-  timespec Modified{};
-  timespec Changed{};
-  std::chrono::steady_clock::time_point ListedAt{};
-  bool Racy = false;  // listed within a tick of a change: listed again at the next lookup
-  std::unordered_map<std::string, std::string> ByFoldedName;
-};
-
-bool SameTime(const timespec& a, const timespec& b) { return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec; }
-
-bool SameFolder(const struct stat& st, const FolderListing& l) {
-  return st.st_dev == l.Device && st.st_ino == l.Inode && SameTime(st.st_mtim, l.Modified) &&
-         SameTime(st.st_ctim, l.Changed);
+// Whether a component of path is "." or "..", or (with emptyCounts) empty between two separators.
+bool HasRelativeStep(std::string_view path, bool emptyCounts) {
+  std::size_t pos = 0;
+  while (pos <= path.size()) {
+    std::size_t next = path.find(kSep, pos);
+    if (next == std::string_view::npos) next = path.size();
+    const std::string_view comp = path.substr(pos, next - pos);
+    if (comp == "." || comp == "..") return true;
+    if (emptyCounts && comp.empty() && pos != 0 && next != path.size()) return true;
+    pos = next + 1;
+  }
+  return false;
 }
 
-// A listing is trusted this long at most, even when the folder's times say nothing changed
-// (a file system that does not keep them, a clock set back).
-constexpr auto kListingTrusted = std::chrono::seconds(2);
+}  // namespace
+
+// Builds a stamp from a stat already made (the kept listings stat the folder once a lookup).
+struct FolderStampAccess {
+  static FolderStamp FromStat(std::string folder, const struct stat& st, std::chrono::steady_clock::time_point now) {
+    const auto nanoseconds = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
+    FolderStamp stamp;
+    stamp.folder_ = std::move(folder);
+    stamp.known_ = true;
+    stamp.settled_ = !fileops::ChangedWithinATick(st);
+    stamp.device_ = static_cast<std::uint64_t>(st.st_dev);
+    stamp.inode_ = static_cast<std::uint64_t>(st.st_ino);
+    stamp.modified_ = nanoseconds(st.st_mtim);
+    stamp.changed_ = nanoseconds(st.st_ctim);
+    stamp.takenAt_ = now;
+    return stamp;
+  }
+};
+
+namespace {
+
+// A stamp is trusted this long at most, even when the folder's times say nothing changed.
+constexpr auto kStampTrusted = std::chrono::seconds(2);
+
+// What is known of a folder's entries, by their names without regard to case (each with the
+// first spelling in name order), and the folder's stamp when they were listed.
+struct FolderListing {
+  FolderStamp Listed;
+  std::unordered_map<std::string, std::string> ByFoldedName;
+};
 
 // Every folder this process looked into for a name without regard to case; a few dozen at most
 // in a session (the league, program and data folders), each dropped when it no longer matches.
@@ -76,19 +98,16 @@ bool ListFolderInto(const std::string& folder, FolderListing& listing) {
 // The entry of folder whose name equals name without regard to case; nothing when none. The
 // program looks up many names that are not there (optional files, the next box score's name),
 // and a listing costs as much as the folder is large, so the folder's entries are kept and
-// listed again only when the folder's identity or times moved since, or the listing is older
-// than kListingTrusted or was made too soon after a change: a file put there from outside moves
-// the folder's times, so it is found as before.
+// listed again only when the stamp they were listed at no longer holds (FolderStamp): a file
+// put there from outside moves the folder's times, so it is found as before.
 std::optional<std::string> FindNoCase(const std::string& folder, const std::string& name) {
   const std::string dir = folder.empty() ? "/" : folder;
   struct stat st {};
   if (::stat(dir.c_str(), &st) != 0) return std::nullopt;
-  const auto now = std::chrono::steady_clock::now();
+  FolderStamp now = FolderStampAccess::FromStat(dir, st, std::chrono::steady_clock::now());
   const std::lock_guard<std::mutex> lock(gListingsMutex);
   auto it = gListings.find(dir);
-  const bool trusted = it != gListings.end() && !it->second.Racy && SameFolder(st, it->second) &&
-                       now - it->second.ListedAt < kListingTrusted;
-  if (!trusted) {
+  if (it == gListings.end() || !it->second.Listed.StillHolds(now)) {
     if (it == gListings.end()) {
       if (gListings.size() >= kMostListings) gListings.clear();
       it = gListings.try_emplace(dir).first;
@@ -98,12 +117,7 @@ std::optional<std::string> FindNoCase(const std::string& folder, const std::stri
       gListings.erase(it);
       return std::nullopt;
     }
-    l.Device = st.st_dev;
-    l.Inode = st.st_ino;
-    l.Modified = st.st_mtim;
-    l.Changed = st.st_ctim;
-    l.ListedAt = now;
-    l.Racy = fileops::ChangedWithinATick(st);
+    l.Listed = std::move(now);
   }
   const auto found = it->second.ByFoldedName.find(FoldedAscii(name));
   if (found == it->second.ByFoldedName.end()) return std::nullopt;
@@ -111,6 +125,20 @@ std::optional<std::string> FindNoCase(const std::string& folder, const std::stri
 }
 
 }  // namespace
+
+FolderStamp FolderStamp::Of(std::string_view folder) {
+  if (folder.empty()) return {};  // names in it are relative to a working folder that may move
+  std::string dir(folder);
+  struct stat st {};
+  if (::stat(dir.c_str(), &st) != 0 || !S_ISDIR(st.st_mode)) return {};
+  return FolderStampAccess::FromStat(std::move(dir), st, std::chrono::steady_clock::now());
+}
+
+bool FolderStamp::StillHolds(const FolderStamp& later) const {
+  return known_ && later.known_ && settled_ && folder_ == later.folder_ && device_ == later.device_ &&
+         inode_ == later.inode_ && modified_ == later.modified_ && changed_ == later.changed_ &&
+         later.takenAt_ >= takenAt_ && later.takenAt_ - takenAt_ < kStampTrusted;
+}
 
 bool EqualsNoCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -222,16 +250,10 @@ bool IsPlainAbsolutePath(std::string_view path) {
     const auto u = static_cast<unsigned char>(c);
     if (u < 0x20 || u == 0x7F) return false;
   }
-  std::size_t pos = 1;
-  while (pos <= path.size()) {
-    std::size_t next = path.find(kSep, pos);
-    if (next == std::string_view::npos) next = path.size();
-    const std::string_view comp = path.substr(pos, next - pos);
-    if (comp == "." || comp == "..") return false;
-    pos = next + 1;
-  }
-  return true;
+  return !HasRelativeStep(path, false);
 }
+
+bool IsLexicallyNormal(std::string_view path) { return !HasRelativeStep(path, true); }
 
 bool CreateFolderQuietly(const std::string& path) {
   if (path.empty()) return false;

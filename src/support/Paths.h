@@ -7,6 +7,8 @@
 // matches each path component without regard to ASCII case and reuses the spelling that
 // already exists on disk; a component that does not exist keeps the spelling it was given.
 
+#include <chrono>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,6 +33,31 @@ std::string LastComponent(std::string_view path);
 // The folder part of a path, with its trailing separator ("/a/b/c" gives "/a/b/").
 std::string ParentFolder(std::string_view path);
 
+// A folder's identity and times when something was learned of its entries (the kept listings
+// of the lookups below, a name resolved in it). It still holds while no entry can have been
+// added, removed or renamed since: the same folder (device, inode) with the same times, taken
+// no more than two seconds apart (a file system that does not keep the times, a clock set
+// back), and the earlier one not within a tick of the folder's last change (a change in the
+// same tick may leave the times as they were). A file written in place moves none of these.
+class FolderStamp {
+ public:
+  // One stat of the folder; a folder that cannot be read gives a stamp that never holds.
+  static FolderStamp Of(std::string_view folder);
+  // Whether this (the earlier) stamp still holds at later.
+  bool StillHolds(const FolderStamp& later) const;
+
+ private:
+  friend struct FolderStampAccess;
+  std::string folder_;
+  bool known_ = false;
+  bool settled_ = false;
+  std::uint64_t device_ = 0;
+  std::uint64_t inode_ = 0;
+  std::int64_t modified_ = 0;  // nanoseconds
+  std::int64_t changed_ = 0;
+  std::chrono::steady_clock::time_point takenAt_{};
+};
+
 // Resolves an absolute path component by component without regard to case.
 std::string ResolveNoCase(std::string_view path);
 // Resolves name (relative; may hold separators) inside folder without regard to case.
@@ -45,6 +72,10 @@ std::optional<std::string> BareNameInside(std::string_view folder, std::string_v
 // An absolute path as a list or setting file may give one: it begins with the separator and
 // has no control character and no "." or ".." component.
 bool IsPlainAbsolutePath(std::string_view path);
+
+// Whether path is as lexical normalisation leaves it: no "." or ".." component and no doubled
+// separator (a trailing one is kept).
+bool IsLexicallyNormal(std::string_view path);
 
 // A web address the program may hand to the desktop's "open": it begins "http://" or
 // "https://" (any case) and holds no blank or control character.

@@ -160,6 +160,9 @@ bool Open() { return activeJournal != nullptr; }
 
 File* Find(const std::string& path) {
   if (activeJournal == nullptr) return nullptr;
+  // The program's own paths (joined and resolved) are their own keys, so a lookup, at every
+  // stamp taken and every file read while a journal is open, compares one as it stands.
+  if (IsLexicallyNormal(path)) return activeJournal->Find(path);
   return activeJournal->Find(Key(path));
 }
 

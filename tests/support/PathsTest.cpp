@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "fixtures/TempFolder.h"
 #include "support/RecordIO.h"
@@ -45,6 +47,60 @@ TEST(Paths, KeptListingsFollowChangesMadeFromOutside) {
   EXPECT_EQ(ResolveIn(league, "FbNickNames"), league + "FBNicknames");
   ASSERT_EQ(std::remove((league + "FBNicknames").c_str()), 0);
   EXPECT_EQ(ResolveIn(league, "FbNickNames"), league + "fbnicknames");
+}
+
+// A name resolved in a folder (the replay drift's scan keeps each roster's) is trusted while the
+// folder's stamp holds; every change from outside that can move or hide the file must end that.
+TEST(Paths, FolderStampsEndWithEveryChangeOfTheFolderEntries) {
+  test::TempFolder tmp;
+  const auto put = [](const std::string& path) { std::fclose(std::fopen(path.c_str(), "w")); };
+  const struct {
+    const char* what;
+    void (*change)(const std::string& league);
+    bool holds;
+  } cases[] = {
+      {"nothing changed", [](const std::string&) {}, true},
+      {"the roster written in place",
+       [](const std::string& league) {
+         std::FILE* f = std::fopen((league + "FB3.1").c_str(), "r+");
+         std::fputs("new", f);
+         std::fclose(f);
+       },
+       true},
+      {"the roster renamed to another spelling",
+       [](const std::string& league) { std::rename((league + "FB3.1").c_str(), (league + "fb3.1").c_str()); }, false},
+      {"the roster removed", [](const std::string& league) { std::remove((league + "FB3.1").c_str()); }, false},
+      {"the roster replaced by another file",
+       [](const std::string& league) {
+         std::fclose(std::fopen((league + "new").c_str(), "w"));
+         std::rename((league + "new").c_str(), (league + "FB3.1").c_str());
+       },
+       false},
+      {"another file put in the folder",
+       [](const std::string& league) { std::fclose(std::fopen((league + "fb3.1").c_str(), "w")); }, false},
+      {"the folder replaced by another of the same name",
+       [](const std::string& league) {
+         const std::string old = league.substr(0, league.size() - 1) + ".old";
+         std::rename(league.c_str(), old.c_str());
+         CreateFolderQuietly(league);
+       },
+       false},
+  };
+  std::vector<std::string> leagues;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    leagues.push_back(tmp.Sub("League" + std::to_string(i)));
+    put(leagues.back() + "FB3.1");
+  }
+  // A stamp taken within a tick of the folder's last change never holds.
+  EXPECT_FALSE(FolderStamp::Of(leagues[0]).StillHolds(FolderStamp::Of(leagues[0])));
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const FolderStamp before = FolderStamp::Of(leagues[i]);
+    cases[i].change(leagues[i]);
+    EXPECT_EQ(before.StillHolds(FolderStamp::Of(leagues[i])), cases[i].holds) << cases[i].what;
+  }
+  EXPECT_FALSE(FolderStamp::Of(leagues[0]).StillHolds(FolderStamp::Of(leagues[1]))) << "another folder";
+  EXPECT_FALSE(FolderStamp::Of(tmp.Path() + "none/").StillHolds(FolderStamp::Of(tmp.Path() + "none/")));
 }
 
 TEST(Paths, BareNamesStayInsideTheirFolder) {

@@ -125,6 +125,28 @@ TEST(WriteJournal, ClosingWithoutCommitChangesNothing) {
   EXPECT_EQ(FileLengthOrZero(u.League + "LOG"), 10u);
 }
 
+// A staged file is found by every spelling of its path that names the same file: the program's
+// own paths are compared as they stand, any other normalised first.
+TEST(WriteJournal, AStagedFileIsFoundByEverySpellingOfItsPath) {
+  const Update u;
+  WriteJournal journal(u.League);
+  ReplaceFile(u.League + "TEAMS", std::string(7, 'N'));
+  ReplaceFile(u.League + "./NEWLOG", std::string(3, 'L'));  // a file new to the folder
+  const std::string folder = WithoutTrailingSep(u.League);
+  const struct {
+    std::string path;
+    std::uint64_t length;
+  } cases[] = {
+      {u.League + "TEAMS", 7},         {folder + "//TEAMS", 7},       {folder + "/./TEAMS", 7},
+      {folder + "/x/../TEAMS", 7},     {u.League + "NEWLOG", 3},      {folder + "/.//NEWLOG", 3},
+      {u.League + "./LOG", 10},  // not staged: read from disk
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(FileLengthOrZero(c.path), c.length) << c.path;
+    EXPECT_EQ(StampOf(c.path).StagedVersion != 0, c.length != 10) << c.path;
+  }
+}
+
 TEST(WriteJournal, InnerJournalsPassTheirWritesOutOrDropThemAlone) {
   const Update u;
   const std::string a = u.League + "A", b = u.League + "B", c = u.League + "C";

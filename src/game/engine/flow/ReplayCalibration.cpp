@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "data/PlayerFiles.h"
@@ -11,6 +13,7 @@
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
 
 namespace tf {
 namespace {
@@ -150,16 +153,24 @@ void AddReturnsAndKicks(DriftSums& sums, const StatLine& real, const StatLine& r
 
 // What the scan reads of a team's roster: the file is read again only when its stamp no longer
 // holds what it held when it was read (the game's end writes the two teams' files, and a person
-// may replace a file), or when the header names another layout.
-const DriftRoster& KeptRoster(World& w, int team, RosterLayout layout) {
+// may replace a file), or when the header names another layout. Its name is resolved again only
+// when the league folder's stamp, taken once a scan, no longer holds what it held then: a roster
+// renamed, removed or replaced from outside moves the folder's times.
+const DriftRoster& KeptRoster(World& w, int team, RosterLayout layout, const FolderStamp& folder) {
   DriftRoster& kept = w.league.DriftRosters[team];
-  const std::string path = RosterPath(w, team);
+  const bool pathHolds = kept.Read && kept.PathFolder.StillHolds(folder);
+  std::string resolved;
+  if (!pathHolds) resolved = RosterPath(w, team);
+  const std::string& path = pathHolds ? kept.Path : resolved;
   const FileStamp stamp = StampOf(path);
-  if (kept.Read && kept.Path == path && kept.Layout == static_cast<int>(layout) && kept.Stamp.StillHolds(stamp))
+  if (kept.Read && kept.Path == path && kept.Layout == static_cast<int>(layout) && kept.Stamp.StillHolds(stamp)) {
+    if (!pathHolds) kept.PathFolder = folder;
     return kept;
+  }
   const RosterImage image = RosterImage::Load(w, team);
   kept.Read = true;
-  kept.Path = path;
+  if (!pathHolds) kept.Path = std::move(resolved);
+  kept.PathFolder = folder;
   kept.Layout = static_cast<int>(layout);
   kept.Stamp = stamp;
   kept.Members.clear();
@@ -181,8 +192,9 @@ void ScanRosters(World& w, const std::vector<int>& teams, const Arr<TeamRecord, 
                  DriftSums& sums) {
   const DriftRoster* last = nullptr;
   Arr<const DriftRoster::Member*, 1, kPlayersPerTeam> lines{};
+  const FolderStamp folder = FolderStamp::Of(w.program.LeagueFolder);
   for (int team : teams) {
-    const DriftRoster& roster = KeptRoster(w, team, RosterLayoutOf(headers[team].RosterFormatMarker));
+    const DriftRoster& roster = KeptRoster(w, team, RosterLayoutOf(headers[team].RosterFormatMarker), folder);
     for (const DriftRoster::Member& m : roster.Members) {
       AddRunner(w, sums, roster.Players[m.Slot], m.Real, m.Replay);
       AddPasser(w, sums, m.Real, m.Replay, w.league.TeamHeaders[team]);
