@@ -141,10 +141,14 @@ class SoundOut {
   virtual void Stop(SoundPlayer player) = 0;
   // The player's status text; "Opening", "Connecting" or "Playing" at its start means busy.
   virtual std::string StatusText(SoundPlayer player) = 0;
+  // False for an out that plays nothing and is never busy: the engine then builds no file
+  // path and asks no status for it. Every draw of a sound is made all the same.
+  virtual bool Plays() const { return true; }
 };
 
 class HeadlessSoundOut final : public SoundOut {
  public:
+  bool Plays() const override { return false; }
   void Play(SoundPlayer, const std::string&) override {}
   void SetVolume(SoundPlayer, int) override {}
   void Stop(SoundPlayer) override {}
@@ -162,10 +166,14 @@ class SpeechOut {
   virtual void SetVoice(int index) = 0;
   virtual void SetRate(int rate) = 0;            // -10 slowest .. 10 fastest
   virtual void SetVolume(int volume) = 0;        // 0..100
+  // False for an out that says nothing: a game without its display then leaves the text
+  // unprepared, as nothing reads it.
+  virtual bool Speaks() const { return true; }
 };
 
 class HeadlessSpeechOut final : public SpeechOut {
  public:
+  bool Speaks() const override { return false; }
   void Speak(const std::string&, int) override {}
   int VoiceCount() override { return 0; }
   std::string VoiceName(int) override { return {}; }

@@ -74,7 +74,10 @@ void SpeakText(World& w, std::string& text) {
   SpeechOut& speech = *w.services.Speech;
   if (s.NarratorVoice >= 0 && s.NarratorVoice < speech.VoiceCount()) speech.SetVoice(s.NarratorVoice);
   if (StartsWith(text, "gain of")) text = "a " + text;
-  text = PrepareSpeechText(w, text);
+  // The prepared text goes to the voice, and to the caller, who paces the animation by its
+  // length: with no voice and no display nobody reads it.
+  const bool read = speech.Speaks() || DisplayOn(w);
+  if (read) text = PrepareSpeechText(w, text);
   speech.SetRate(CInt(1 - 0.1 * s.NarratorSpeed));
   speech.SetVolume(5 * s.NarratorVolume);
   w.services.Pace->Pump();

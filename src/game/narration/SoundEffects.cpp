@@ -19,7 +19,7 @@ using namespace narr;
 
 SoundOut& Out(World& w) { return *w.services.Sound; }
 
-bool Busy(World& w, SoundPlayer player) { return MediaBusy(Out(w).StatusText(player)); }
+bool Busy(World& w, SoundPlayer player) { return Out(w).Plays() && MediaBusy(Out(w).StatusText(player)); }
 
 // The trimmed sound-table entry of effect `effect` in the drawn slot, as a view into the table.
 std::string_view Effect(const World& w, int effect) {
@@ -30,8 +30,9 @@ std::string_view Effect(const World& w, int effect) {
 
 // A table entry is a bare name inside the sounds folder; anything else (a path, "..") plays
 // nothing, as a missing file does. The path is the sounds folder ending in exactly one
-// separator, then the name, written in one piece.
+// separator, then the name, written in one piece. An out that plays nothing is handed nothing.
 void Start(World& w, SoundPlayer player, std::string_view file) {
+  if (!Out(w).Plays()) return;
   std::string path;
   if (!file.empty() && IsBareName(file)) {
     std::string_view folder = w.program.SoundsFolder;

@@ -17,6 +17,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadTeam.h"
+#include "model/EngineServices.h"
 
 namespace tf {
 namespace {
@@ -116,6 +117,53 @@ TEST(WholeGame, SameSeedGivesTheSameGameAndFiles) {
   b.Play();
   EXPECT_EQ(GameDigest(a.World()), GameDigest(b.World()));
   EXPECT_EQ(FolderFiles(first.LeagueFolder()), FolderFiles(second.LeagueFolder()));
+}
+
+// Sound and speech outs that hear everything, where the headless ones play and say nothing
+// (and so are handed no file path and no prepared text). The action player answers busy at
+// every third question, which drops that sound but none of its draws.
+struct ListeningSound final : SoundOut {
+  int Started = 0;
+  int Asked = 0;
+  void Play(SoundPlayer, const std::string& path) override { Started += path.empty() ? 0 : 1; }
+  void SetVolume(SoundPlayer, int) override {}
+  void Stop(SoundPlayer) override {}
+  std::string StatusText(SoundPlayer) override { return ++Asked % 3 == 0 ? "Playing" : "Stopped"; }
+};
+
+struct ListeningSpeech final : SpeechOut {
+  int Said = 0;
+  void Speak(const std::string& text, int) override { Said += text.empty() ? 0 : 1; }
+  int VoiceCount() override { return 1; }
+  std::string VoiceName(int) override { return "voice"; }
+  void SetVoice(int) override {}
+  void SetRate(int) override {}
+  void SetVolume(int) override {}
+};
+
+// A game heard through the outs is the game played with nobody listening: the same draws in
+// the same order (the same digest, and the same next draw after the final whistle).
+TEST(WholeGame, HeardGameIsTheSilentGame) {
+  struct Case {
+    std::uint64_t seed;
+    bool displayOn;
+  };
+  for (const Case& c : {Case{7, false}, Case{11, false}, Case{7, true}}) {
+    SCOPED_TRACE("seed " + std::to_string(c.seed) + (c.displayOn ? ", display on" : ""));
+    const LeagueFixture league;
+    HeadlessGame silent(league, {.Seed = c.seed, .DisplayOn = c.displayOn});
+    HeadlessGame heard(league, {.Seed = c.seed, .DisplayOn = c.displayOn});
+    ListeningSound sound;
+    ListeningSpeech speech;
+    heard.World().services.Sound = &sound;
+    heard.World().services.Speech = &speech;
+    silent.Play();
+    heard.Play();
+    EXPECT_GT(sound.Started, 100);
+    EXPECT_GT(speech.Said, 100);
+    EXPECT_EQ(GameDigest(heard.World()), GameDigest(silent.World()));
+    EXPECT_EQ(heard.World().program.Random->UpTo(1000000), silent.World().program.Random->UpTo(1000000));
+  }
 }
 
 TEST(WholeGame, DifferentSeedsGiveDifferentGames) {

@@ -71,9 +71,13 @@ TEST(LoadTranslations, ReadsTheFileOrLeavesTheTableEmpty) {
   EXPECT_EQ(w->narration.TranslationCount, 2);
   EXPECT_EQ(w->narration.TranslationWords, (std::vector<std::string>{"Nguyen", "Okoye"}));
   EXPECT_EQ(w->narration.TranslationTexts, (std::vector<std::string>{"win", "oh koy yay"}));
+  RecordingSpeech speech;
+  w->services.Speech = &speech;
   std::string line = "Okoye with the catch";
   SpeakText(*w, line);
   EXPECT_EQ(line, " oh koy yay with the catch");
+  ASSERT_EQ(speech.Said.size(), 1u);
+  EXPECT_EQ(speech.Said[0].first, " oh koy yay with the catch");
 }
 
 }  // namespace
