@@ -117,6 +117,62 @@ TEST_F(PlayStatsTest, RunIsBookedToTheCarrierTheTacklerAndTheSide) {
   EXPECT_EQ(g.Drawn(), 0);
 }
 
+// The drive's line after each play of it, as the box score prints it: the period, the club in
+// 15, where it started in 6 (a longer start whole), the plays in 2 and the yards in 3 (their
+// last digits when longer), then, once the drive has a result, the line cut or padded to 44,
+// its time in 7 and its result in 35.
+TEST(PlayStats, TheDrivesLineAfterEachPlay) {
+  struct Case {
+    const char* What;
+    const char* City;
+    int PlaysBefore;
+    long YardsBefore;
+    long Gain;
+    int Quarter;
+    const char* Start;
+    long Seconds;
+    const char* Result;
+    const char* Line;
+    const char* Time;
+  };
+  const Case cases[] = {
+      {"a drive under way", "Visitors", 9, 95, 12, 3, "VIS 20", 125, "",
+       " 3 Visitors        VIS 20 10 plays 107 yards ", " 2:05"},
+      {"lost yards", "Visitors", 3, 2, -9, 2, "HOM 35", 59, "",
+       " 2 Visitors        HOM 35  4 plays  -7 yards ", " 0:59"},
+      {"yards past three digits", "Visitors", 98, 1234, 12, 4, "VIS  1", 600, "",
+       " 4 Visitors        VIS  1 99 plays 246 yards ", " 10:00"},
+      {"a club name of 15 and a start of 7", "Saint Petersbur", 1, 5, 12, 1, "VIS 100", 3599, "",
+       " 1 Saint Petersbur VIS 100  2 plays  17 yards ", " 59:59"},
+      {"a result: the line cut to 44", "Saint Petersbur", 1, 5, 12, 1, "VIS 100", 0, "Punt",
+       " 1 Saint Petersbur VIS 100  2 plays  17 yard  9:59   Punt                               ", " 9:59"},
+      {"a result longer than its column", "Visitors", 4, 40, 12, 5, "HOM 10", 7,
+       "Touchdown, VIS 21 HOM 14 after a long review",
+       " 5 Visitors        HOM 10  5 plays  52 yards  0:07   Touchdown, VIS 21 HOM 14 after a long review", " 0:07"},
+  };
+  for (const Case& c : cases) {
+    RulesGame g;
+    FirstDownAtMidfield(g);
+    g->play.PlayCategory = 1;
+    g->play.OffensivePlayCall = "DIVE";
+    g->play.YardsGained = c.Gain;
+    g->play.BallCarrier = 1;
+    g->play.Tackler = 9;
+    g->sides[1].SideTeamHeader.City = c.City;
+    g->game.DriveCount = 2;
+    g->game.DrivePlays = c.PlaysBefore;
+    g->game.DriveYards = c.YardsBefore;
+    g->game.DriveStartQuarter = c.Quarter;
+    g->game.DriveStartText = c.Start;
+    g->game.DriveSeconds = c.Seconds;
+    g->game.DriveTimeText = " 9:59";
+    g->game.DriveResultText = c.Result;
+    UpdatePlayStats(*g);
+    EXPECT_EQ(g->game.DriveSummaryLines[2], c.Line) << c.What;
+    EXPECT_EQ(g->game.DriveTimeText, c.Time) << c.What;
+  }
+}
+
 // The play's summary is the box score's play-by-play entry from column 18: the abbreviation in
 // its three columns and the play from column 22, as the box viewer and its search read them,
 // whatever the abbreviation's length.
