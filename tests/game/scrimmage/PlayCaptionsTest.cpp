@@ -237,6 +237,43 @@ TEST(PlayAnalysisCaptions, OffenceAndDefence) {
          g->play.CoverageDepth = "DEEP";
          g->play.BlitzOption = 2;
        }, "2 WR - 2 RB\rDive\rJoe Off1", "4-3 Basic\rBasic\rDeep/Zone\rShow Blitz"},
+      {"a throw to the secondary has no route", [](ScrimmageGame& g) { g.Call("SECONDARY", 2, 3, "SLANT"); },
+       "2 WR - 2 RB\r-Secondary\rSecondary\rJoe Off3",
+       "4-3 Basic\rBasic\rNormal/Zone"},
+      {"a medium out: rollout, must pass, pistol, a route plus", [](ScrimmageGame& g) {
+         g.Call("MEDIUM", 2, 4, "OUT");
+         g->play.QbRollout = "Y";
+         g->play.QbMustPass = "Y";
+         g->play.PistolFlag = 1;
+         g->play.RoutePlusFlag = 1;
+         g->game.DefensiveCall = "PREVENT";
+         g->play.CoverageTightness = 2;
+         g->play.CoverSpread = "IN";
+         g->play.BlitzerCount = 1;
+       }, "2 WR - 2 RB\rMedium/Out+\rJoe Off4\rRollout\rQB Must Pass\rPistol",
+       "4-3 Basic\rPrevent\rNormal/Zone/Show Normal\r1 Blitzer(s)"},
+      {"a pass with no route, a run's option", [](ScrimmageGame& g) {
+         g.Call("SHORT", 2, 3);
+         g->play.TripleOption = 1;
+         g->game.DefensiveCall = "DOUBLE";
+         g->play.CoverSpread = "IN";
+         g->play.LinePlay = "NORMAL";
+         g->play.DoubleCoveredReceivers[2] = 3;
+         g->play.DoubleCoveredReceivers[5] = 4;
+       }, "2 WR - 2 RB\rShort/\rJoe Off3\rOption",
+       "4-3 Basic\rBasic\rNormal/Zone/In\rDbl: Off3\rDbl: Off4"},
+      {"a delay of game", [](ScrimmageGame& g) {
+         g.Call("DELAY", 0);
+         g->play.ShotgunFlag = "Y";
+       }, "2 WR - 2 RB\rDelay\rJoe Off1\rDelay Of Game",
+       "4-3 Basic\rBasic\rNormal/Zone"},
+      {"a trap with no direction set", [](ScrimmageGame& g) {
+         g.Call("TRAP", 1);
+         g->game.DefensiveCall = "GOALLINE";
+         g->play.CoverageTightness = 3;
+         g->play.LinePlay = "OUTSIDE";
+       }, "2 WR - 2 RB\rTrap/\rJoe Off1",
+       "4-3 Basic\rGoalline\rNormal/Zone/Show Loose\rDefensive Line/outside"},
   };
   for (const Case& c : cases) {
     ScrimmageGame g;
