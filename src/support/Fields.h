@@ -165,10 +165,11 @@ class Text {
     return std::string_view(chars_ + b, e - b);
   }
   // Trailing blanks only, for texts whose leading blanks matter.
-  std::string GetRightTrimmed() const {
+  std::string GetRightTrimmed() const { return std::string(ViewRightTrimmed()); }
+  std::string_view ViewRightTrimmed() const {
     std::size_t e = N;
     while (e > 0 && IsPad(chars_[e - 1])) --e;
-    return std::string(chars_, e);
+    return std::string_view(chars_, e);
   }
 
   // Stores s cut to N bytes and padded with blanks.

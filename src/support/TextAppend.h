@@ -68,6 +68,26 @@ void AppendPieces(std::string& out, const Pieces&... pieces) {
   (text_append::AppendOne(out, pieces), ...);
 }
 
+// The fixed-width columns of Numbers.h written onto `out`, without a temporary for the
+// padded text. No text may be a view into `out` itself.
+// PadRight: the text, then blanks up to `width` characters; a longer text stays whole.
+inline void AppendPadRight(std::string& out, std::string_view s, std::size_t width) {
+  out.append(s);
+  if (s.size() < width) out.append(width - s.size(), ' ');
+}
+// RightAlign: blanks in front up to `width` characters, then the text's last `width` ones.
+inline void AppendRightAlign(std::string& out, std::string_view s, std::size_t width) {
+  if (s.size() < width) out.append(width - s.size(), ' ');
+  else s.remove_prefix(s.size() - width);
+  out.append(s);
+}
+// RightAlign of a whole number written as std::to_string writes it.
+inline void AppendRightAlign(std::string& out, long long v, std::size_t width) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+  AppendRightAlign(out, std::string_view(digits, static_cast<std::size_t>(end - digits)), width);
+}
+
 // `out` becomes the pieces one after another; its memory is kept when it is large enough. No
 // piece may be a view into `out` itself.
 template <TextPiece... Pieces>

@@ -291,7 +291,7 @@ void AdvanceDrive(World& w, long gain) {
   g.DriveSummaryLines[g.DriveCount] = " " + TrimStr(g.DriveStartQuarter) + " " + City15(w, p.OffenseSide) + " " +
                                       LeftAlign(g.DriveStartText, 6) + " " + RightAlign(TrimStr(g.DrivePlays), 2) +
                                       " plays " + RightAlign(TrimStr(g.DriveYards), 3) + " yards ";
-  if (g.DriveSeconds > 0) g.DriveTimeText = DriveClockText(g.DriveSeconds);
+  if (g.DriveSeconds > 0) AssignDriveClockText(g.DriveTimeText, g.DriveSeconds);
   if (!g.DriveResultText.empty()) RewriteDriveLine(w);
 }
 

@@ -8,6 +8,7 @@
 #include "game/engine/rules/RulesClock.h"
 #include "game/engine/rules/RulesSupport.h"
 #include "support/Numbers.h"
+#include "support/TextAppend.h"
 
 namespace tf {
 
@@ -195,16 +196,34 @@ void ZoomEnds(World& w) {
 
 // The clock text of the drive and summary lines: minutes with a leading blank, two-digit seconds.
 std::string DriveClockText(long seconds) {
-  const long m = static_cast<long>(Int(seconds / 60.0));
-  const long s = seconds - 60 * m;
-  return Str(m) + ":" + (s < 10 ? "0" : "") + std::to_string(s);
+  std::string text;
+  AssignDriveClockText(text, seconds);
+  return text;
 }
 
+void AssignDriveClockText(std::string& out, long seconds) {
+  const long m = static_cast<long>(Int(seconds / 60.0));
+  const long s = seconds - 60 * m;
+  // The minutes as Str writes them: a blank before a number not below zero.
+  AssignPieces(out, m < 0 ? "" : " ", m, ':', s < 10 ? "0" : "", s);
+}
+
+void SetEntryClock(Text<6>& field, long seconds) {
+  std::string clock;
+  AssignDriveClockText(clock, seconds);
+  field = TrimView(clock);
+}
+
+// Rewritten in place, each play of a drive that has its result.
 void RewriteDriveSummaryLine(World& w) {
   GameState& g = w.game;
   if (g.DriveCount < 1) return;
   std::string& line = g.DriveSummaryLines[std::min(g.DriveCount, static_cast<int>(decltype(g.DriveSummaryLines)::Last))];
-  line = PadRight(Left(line, 44), 44) + " " + PadRight(g.DriveTimeText, 7) + " " + PadRight(g.DriveResultText, 35);
+  line.resize(44, ' ');
+  line += ' ';
+  AppendPadRight(line, g.DriveTimeText, 7);
+  line += ' ';
+  AppendPadRight(line, g.DriveResultText, 35);
 }
 
 void UpdateClockAfterPlay(World& w) {
@@ -282,7 +301,7 @@ void UpdateClockAfterPlay(World& w) {
   }
   if (g.QuarterSecondsLeft < 0) g.QuarterSecondsLeft = 0;
 
-  if (g.DriveSeconds > 0) g.DriveTimeText = DriveClockText(g.DriveSeconds);
+  if (g.DriveSeconds > 0) AssignDriveClockText(g.DriveTimeText, g.DriveSeconds);
   if ((play.PlayCategory == 1 || play.PlayCategory == 2) && !g.DriveResultText.empty()) RewriteDriveSummaryLine(w);
 
   if (play.InjuryOnPlay == "Y" || !play.FirstDownCall.empty()) play.OffenseTempo = 0;
@@ -292,9 +311,7 @@ void UpdateClockAfterPlay(World& w) {
 
   if (g.ZoomTarget != "N" && Val(g.ZoomTarget) >= w.coach.GameSecondsLeft) ZoomEnds(w);
 
-  const std::string clock = Trim(DriveClockText(g.QuarterSecondsLeft));
-  if (g.SummaryLineCount >= 1)
-    g.PlaySummaryLines[g.SummaryLineCount].EntryClock = clock.size() == 4 ? clock + " " : clock;
+  if (g.SummaryLineCount >= 1) SetEntryClock(g.PlaySummaryLines[g.SummaryLineCount].EntryClock, g.QuarterSecondsLeft);
   if (g.FilmRecordCount >= 1) g.PlayLog[g.FilmRecordCount].LogClock = g.QuarterSecondsLeft;
 
   play.OffenseSide = OtherSide(play.DefenseSide);

@@ -32,8 +32,7 @@ PlaySummaryRecord* SummaryEntry(World& w, long n) {
 // The clock into the current summary entry and play-log record.
 void StampClock(World& w) {
   GameState& g = w.game;
-  const std::string clock = Trim(DriveClockText(g.QuarterSecondsLeft));
-  if (PlaySummaryRecord* e = SummaryEntry(w, g.SummaryLineCount)) e->EntryClock = clock.size() == 4 ? clock + " " : clock;
+  if (PlaySummaryRecord* e = SummaryEntry(w, g.SummaryLineCount)) SetEntryClock(e->EntryClock, g.QuarterSecondsLeft);
   if (g.FilmRecordCount >= 1 && g.FilmRecordCount <= decltype(g.PlayLog)::Last)
     g.PlayLog[g.FilmRecordCount].LogClock = g.QuarterSecondsLeft;
 }

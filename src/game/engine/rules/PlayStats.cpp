@@ -13,6 +13,7 @@
 #include "game/engine/rules/RulesSupport.h"
 #include "reference/UsageLevels.h"
 #include "support/Numbers.h"
+#include "support/TextAppend.h"
 
 namespace tf {
 
@@ -367,10 +368,18 @@ void UpdateDrive(StatsRun& r) {
     else g.DriveStartText = Abbreviation(r.w, r.def) + Str(spot);
   }
   if (g.DriveCount < 1) return;
-  g.DriveSummaryLines[g.DriveCount] = " " + std::to_string(g.DriveStartQuarter) + " " + ClubName(r.w, r.off) + " " +
-                                      PadRight(g.DriveStartText, 6) + " " + RightAlign(std::to_string(g.DrivePlays), 2) +
-                                      " plays " + RightAlign(std::to_string(g.DriveYards), 3) + " yards ";
-  if (g.DriveSeconds > 0) g.DriveTimeText = DriveClockText(g.DriveSeconds);
+  // Written again at every play of the drive, in place.
+  std::string& line = g.DriveSummaryLines[g.DriveCount];
+  AssignPieces(line, ' ', g.DriveStartQuarter, ' ');
+  AppendPadRight(line, IsSide(r.off) ? r.OffSide().SideTeamHeader.City.ViewRightTrimmed() : std::string_view(), 15);
+  line += ' ';
+  AppendPadRight(line, g.DriveStartText, 6);
+  line += ' ';
+  AppendRightAlign(line, g.DrivePlays, 2);
+  line += " plays ";
+  AppendRightAlign(line, g.DriveYards, 3);
+  line += " yards ";
+  if (g.DriveSeconds > 0) AssignDriveClockText(g.DriveTimeText, g.DriveSeconds);
   if (!g.DriveResultText.empty()) RewriteDriveSummaryLine(r.w);
 }
 
