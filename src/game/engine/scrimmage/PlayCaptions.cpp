@@ -5,6 +5,7 @@
 #include "game/engine/scrimmage/ScrimmageCommon.h"
 #include "game/engine/scrimmage/ScrimmageSteps.h"
 #include "support/Numbers.h"
+#include "support/TextAppend.h"
 
 namespace tf::scrimmage {
 
@@ -12,10 +13,13 @@ namespace {
 
 constexpr char kLineBreak = '\r';
 
-void AppendLine(std::string& text, const std::string& line) { text += kLineBreak + line; }
+void AppendLine(std::string& text, std::string_view line) { AppendPieces(text, kLineBreak, line); }
 
 // The code with its first letter kept and the rest in lower case ("SWEEP" gives "Sweep").
-std::string Kept(std::string_view code) { return std::string(Left(code, 1)) + LCase(Mid(code, 2)); }
+void AppendKept(std::string& text, std::string_view code) {
+  text += code.substr(0, 1);
+  if (code.size() > 1) text += LCase(code.substr(1));
+}
 
 template <std::size_t N>
 void AppendTo(Text<N>& field, const std::string& tag) {
@@ -40,13 +44,13 @@ std::string TargetCoverDepth(const World& w) {
   return slot >= 1 && slot <= 11 ? w.play.SlotCoverageDepth[slot] : std::string();
 }
 
-std::string FormationName(const Arr<std::string, 1, 16>& names, int formation) {
-  return formation >= 1 && formation <= 16 ? names[formation] : std::string();
+std::string_view FormationName(const Arr<std::string, 1, 16>& names, int formation) {
+  return formation >= 1 && formation <= 16 ? std::string_view(names[formation]) : std::string_view();
 }
 
 // ---- play-analysis captions --------------------------------------------------------------
 
-std::string CallCaption(std::string_view code) {
+void AppendCallCaption(std::string& text, std::string_view code) {
   static const std::pair<const char*, const char*> kCaptions[] = {
       {"HAILMARY", "Hail Mary"},      {"OFFTACKLE", "Off Tackle"},     {"OVERTOP", "Over The Top"},
       {"DELAYDRAW", "Delayed Draw"},  {"DOUBLEREV", "Double Reverse"}, {"ENDAROUND", "End Around"},
@@ -55,48 +59,50 @@ std::string CallCaption(std::string_view code) {
       {"STATUE", "Statue Of Liberty"}, {"RBPASS", "Trick Pass"},       {"WRPASS", "Trick Pass"},
       {"QBPASS", "Trick Pass"},
   };
-  const char* caption = Lookup(kCaptions, code, static_cast<const char*>(nullptr));
-  return caption ? std::string(caption) : Kept(code);
+  if (const char* caption = Lookup(kCaptions, code, static_cast<const char*>(nullptr))) text += caption;
+  else AppendKept(text, code);
 }
 
-std::string OffenceAnalysis(const World& w) {
+// The offence's analysis, written into the play's kept caption `text`.
+void WriteOffenceAnalysis(const World& w, std::string& text) {
   const PlayState& p = w.play;
   const LongCode& called = p.CalledPlayCode;
-  std::string text = FormationName(w.program.Formations.OffenseFormationNames, p.OffenseFormationIndex);
-  std::string c = CallCaption(called.Text());
-  const std::string route = p.PassRoute.size() > 2 ? Capitalized(p.PassRoute.Text()) : std::string();
+  text.assign(FormationName(w.program.Formations.OffenseFormationNames, p.OffenseFormationIndex));
   const bool run = p.PlayCategory == 1;
   const bool pass = p.PlayCategory == 2;
-  if (run && !IsOneOf(called, "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP",
-                      "QBKNEEL", "BOOTLEG", "QBSNEAK", "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER", "STATUE"))
-    c += "/" + p.PlayDirection.Str();
-  if (pass) {
-    if (called == "SECONDARY") {
-      AppendLine(text, "-Secondary");
-    } else if (!IsOneOf(called, "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
-                        "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR")) {
-      c += "/" + route;
-    }
-    if (p.ComboPassOn == 1) c += "/Combo";
-    if (p.RoutePlusFlag == 1) c += "+";
-  }
+  const bool secondary = pass && called == "SECONDARY";
+  if (secondary) AppendLine(text, "-Secondary");
   if (p.OffensivePlayCall == "SPIKE") {
     AppendLine(text, "Spike");
   } else {
-    AppendLine(text, c);
-    AppendLine(text, Trim(FirstName(w, p.OffenseSide, p.BallCarrier)) + " " + OffenceName(w, p.BallCarrier));
+    // The call's line: its caption, the run's direction, the pass's route and its marks.
+    text += kLineBreak;
+    AppendCallCaption(text, called.Text());
+    if (run && !IsOneOf(called, "DRAW", "DIVE", "OVERTOP", "DELAYDRAW", "REVERSE", "DOUBLEREV", "ENDAROUND", "JETSWEEP",
+                        "QBKNEEL", "BOOTLEG", "QBSNEAK", "FAKERUN", "FAKERUN-HOLDER", "FAKERUN-KICKER", "STATUE"))
+      AppendPieces(text, '/', p.PlayDirection.Text());
+    if (pass) {
+      if (!secondary && !IsOneOf(called, "SEAM", "ISOLATE", "SPIKE", "FAKEPASS", "SCREEN", "HAILMARY", "RBPASS", "WRPASS",
+                                 "FLEAFLKR", "FAKEPASS-HOLDER", "TEPASS", "PASSTOQB", "DOUBLEPASS", "REVERSEFLEAFLKR")) {
+        text += '/';
+        if (p.PassRoute.size() > 2) text += Capitalized(p.PassRoute.Text());
+      }
+      if (p.ComboPassOn == 1) text += "/Combo";
+      if (p.RoutePlusFlag == 1) text += '+';
+    }
+    AppendPieces(text, kLineBreak, TrimView(FirstNameView(w, p.OffenseSide, p.BallCarrier)), ' ',
+                 TrimView(SurnameView(w, p.OffenseSide, p.BallCarrier)));
   }
   if (p.OffensivePlayCall == "DELAY") AppendLine(text, "Delay Of Game");
-  if (!run && !pass) return text;
+  if (!run && !pass) return;
   if (pass && p.PlayActionFlag == "Y") AppendLine(text, "Play Action");
   if (pass && p.QbRollout == "Y") AppendLine(text, "Rollout");
   if (pass && p.QbMustPass == "Y") AppendLine(text, "QB Must Pass");
   if (p.ShotgunFlag == "Y") AppendLine(text, "Shotgun");
   if (p.PistolFlag == 1) AppendLine(text, "Pistol");
   if (run && p.RunCounterFlag == "Y") AppendLine(text, "Counter");
-  if (pass && ExtraBlockers(w) > 0) AppendLine(text, "PassBlock" + Str(ExtraBlockers(w)));
+  if (pass && ExtraBlockers(w) > 0) AppendPieces(text, kLineBreak, "PassBlock ", ExtraBlockers(w));
   if (AnyOption(p)) AppendLine(text, "Option");
-  return text;
 }
 
 std::string DepthLine(const World& w) {
@@ -111,36 +117,41 @@ std::string DepthLine(const World& w) {
   return "Normal";
 }
 
-std::string DefenceAnalysis(const World& w) {
+// The defence's analysis, written into the play's kept caption `text`.
+void WriteDefenceAnalysis(const World& w, std::string& text) {
   const PlayState& p = w.play;
   const int offence = p.OffenseSide;
   const LongCode& call = w.game.DefensiveCall;
-  std::string text = FormationName(w.program.Formations.DefenseFormationNames, p.CurrentFormationIndex);
-  AppendLine(text, IsOneOf(call, "KEY", "DOUBLE") ? "Basic" : Kept(call.Text()));
+  text.assign(FormationName(w.program.Formations.DefenseFormationNames, p.CurrentFormationIndex));
+  text += kLineBreak;
+  if (IsOneOf(call, "KEY", "DOUBLE")) text += "Basic";
+  else AppendKept(text, call.Text());
   if (p.DefensiveStyle == "AGGRESSIVE") AppendLine(text, "Aggressive");
   if (p.DefensiveStyle == "CONSERVATIVE") AppendLine(text, "Conservative");
   const std::string depth = DepthLine(w);
   if (!depth.empty()) AppendLine(text, depth);
-  text += std::string("/") + (p.CoverageDepth == "CUSTOM" ? "C-" : "") + (p.CoverageType == "MAN" ? "Man" : "Zone");
+  // The text ends in "Man" or "Zone" here, so the spread and the shown tightness follow it
+  // with no blank to trim.
+  AppendPieces(text, '/', p.CoverageDepth == "CUSTOM" ? "C-" : "", p.CoverageType == "MAN" ? "Man" : "Zone");
   static const char* const kShown[] = {"", "/Show Tight", "/Show Normal", "/Show Loose"};
   if (p.CoverageTightness == 0) {
-    if (p.CoverSpread == "IN") text = RTrim(text) + "/In";
-    if (p.CoverSpread == "OUT") text = RTrim(text) + "/Out";
+    if (p.CoverSpread == "IN") text += "/In";
+    if (p.CoverSpread == "OUT") text += "/Out";
   } else if (p.CoverageTightness >= 1 && p.CoverageTightness <= 3) {
-    text = RTrim(text) + kShown[p.CoverageTightness];
+    text += kShown[p.CoverageTightness];
   }
   const ShortCode line = p.LinePlay;
-  if (!line.empty() && line.Text().front() != 'N') AppendLine(text, "Defensive Line/" + LCase(line.Text()));
-  if (p.BlitzerCount > 0) AppendLine(text, TrimStr(p.BlitzerCount) + " Blitzer(s)" + (p.BlitzOption == 1 ? "/delay" : ""));
+  if (!line.empty() && line.Text().front() != 'N') AppendPieces(text, kLineBreak, "Defensive Line/", LCase(line.Text()));
+  if (p.BlitzerCount > 0) AppendPieces(text, kLineBreak, p.BlitzerCount, " Blitzer(s)", p.BlitzOption == 1 ? "/delay" : "");
   if (p.BlitzerCount == 0 && p.BlitzOption == 2) AppendLine(text, "Show Blitz");
-  if (p.KeyedRunner > 0) AppendLine(text, "Key:" + RTrim(Surname(w, offence, p.KeyedRunner)));
+  if (p.KeyedRunner > 0) AppendPieces(text, kLineBreak, "Key:", RTrimView(SurnameView(w, offence, p.KeyedRunner)));
   for (int k = 1; k <= 5; ++k)
-    if (p.DoubleCoveredReceivers[k] != 0) AppendLine(text, "Dbl: " + OffenceName(w, p.DoubleCoveredReceivers[k]));
+    if (p.DoubleCoveredReceivers[k] != 0)
+      AppendPieces(text, kLineBreak, "Dbl: ", TrimView(SurnameView(w, offence, p.DoubleCoveredReceivers[k])));
   const int defence = p.DefenseSide;
   const int spy = IsGameSide(defence) ? p.QbSpyPlayer[defence] : 0;
-  if (spy != 0) AppendLine(text, "Spy-" + Surname(w, defence, spy));
+  if (spy != 0) AppendPieces(text, kLineBreak, "Spy-", SurnameView(w, defence, spy));
   if (w.kick.WatchFake == "Y") AppendLine(text, "Watch-Fake");
-  return text;
 }
 
 // ---- summary captions ----------------------------------------------------------------------
@@ -411,8 +422,8 @@ void CountDefenceCall(const World& w, TeamMiscRecord& m, int line) {
 void WritePlayAnalysisCaptions(World& w) {
   const int play = PlayNumber(w);
   w.game.PlayCategories[play] = w.play.PlayCategory;
-  w.game.PlayOffenseCallText[play] = OffenceAnalysis(w);
-  w.game.PlayDefenseCallText[play] = DefenceAnalysis(w);
+  WriteOffenceAnalysis(w, w.game.PlayOffenseCallText[play]);
+  WriteDefenceAnalysis(w, w.game.PlayDefenseCallText[play]);
 }
 
 void WriteSummaryCaptions(World& w) {

@@ -86,12 +86,15 @@ int FormationBacksOfDefence(const World& w, int formation) {
 
 bool IsRosterSlot(int player) { return InRange(player, 1, kPlayersPerTeam); }
 
-std::string Surname(const World& w, int side, int player) {
+std::string Surname(const World& w, int side, int player) { return std::string(SurnameView(w, side, player)); }
+std::string FirstName(const World& w, int side, int player) { return std::string(FirstNameView(w, side, player)); }
+
+std::string_view SurnameView(const World& w, int side, int player) {
   if (!InRange(side, 1, kAllSides) || !IsRosterSlot(player)) return {};
   return w.sides[side].PlayerLastName[player];
 }
 
-std::string FirstName(const World& w, int side, int player) {
+std::string_view FirstNameView(const World& w, int side, int player) {
   if (!InRange(side, 1, kAllSides) || !IsRosterSlot(player)) return {};
   return w.sides[side].PlayerFirstName[player];
 }

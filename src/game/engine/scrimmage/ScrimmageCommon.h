@@ -59,6 +59,9 @@ int FormationBacksOfDefence(const World& w, int formation);
 bool IsRosterSlot(int player);
 std::string Surname(const World& w, int side, int player);
 std::string FirstName(const World& w, int side, int player);
+// The same as views into the roster, for texts written piece by piece.
+std::string_view SurnameView(const World& w, int side, int player);
+std::string_view FirstNameView(const World& w, int side, int player);
 std::string PenaltyMark(const World& w, int side, int player);
 // +1.5 for a player often penalised ("-"), -1.5 for one rarely penalised ("+"), else 0.
 double DisciplineMark(const World& w, int side, int player);
