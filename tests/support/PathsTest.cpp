@@ -105,8 +105,8 @@ TEST(Paths, FolderStampsEndWithEveryChangeOfTheFolderEntries) {
   EXPECT_FALSE(FolderStamp::Of(tmp.Path() + "none/").StillHolds(FolderStamp::Of(tmp.Path() + "none/")));
 }
 
-// The files this process makes in the folder's creation order, for a commit whose second
-// file fails to be made (the journal's temporary file, the first box score, the second).
+// Fails the third file a commit makes: its journal's temporary file, its first box score, then
+// its second, so the commit is put back after it made a box score.
 int gCreates = 0;
 int FailTheThirdCreate(const char* call) { return std::string_view(call) == "create" && ++gCreates == 3 ? ENOSPC : 0; }
 
