@@ -242,6 +242,8 @@ bool ChangedWithinATick(const struct stat& st) {
   return since < tick;
 }
 
+bool StampSettled(const struct stat& st, bool ownChange) { return ownChange || !ChangedWithinATick(st); }
+
 void CrashPoint(const char* what) {
   if (const CrashPointHook hook = crashPointHook.load(std::memory_order_relaxed)) hook(what);
 }

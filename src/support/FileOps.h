@@ -64,6 +64,14 @@ bool SameFileSystem(const std::string& a, const std::string& b);
 // now cannot be known to match later by its times alone. Times without a fraction of a second
 // are of a file system that keeps whole seconds (or two), whose tick is taken as two seconds.
 bool ChangedWithinATick(const struct stat& st);
+// Whether a stamp taken now of what st describes (a file, a folder's entries) is settled: a later
+// stamp equal to it tells that nothing changed. Not when it changed within a tick, unless the
+// program itself has just made that change (ownChange): what the program wrote is what it knows
+// is there, so its stamp is not made again a tick later. A change from outside in the same clock
+// tick after the program's own, on a file system that does not give a change after a look a
+// later time, is the one change such a stamp misses (docs/ARCHITECTURE.md, "Game and season
+// speed").
+bool StampSettled(const struct stat& st, bool ownChange);
 
 // A point of a multi-file update at which a crash is worth testing (after each change to a
 // file on disk); a test's hook runs there.

@@ -47,12 +47,13 @@ bool HasRelativeStep(std::string_view path, bool emptyCounts) {
 
 // Builds a stamp from a stat already made (the kept listings stat the folder once a lookup).
 struct FolderStampAccess {
-  static FolderStamp FromStat(std::string folder, const struct stat& st, std::chrono::steady_clock::time_point now) {
+  static FolderStamp FromStat(std::string folder, const struct stat& st, std::chrono::steady_clock::time_point now,
+                              bool ownChange = false) {
     const auto nanoseconds = [](const timespec& t) { return static_cast<std::int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec; };
     FolderStamp stamp;
     stamp.folder_ = std::move(folder);
     stamp.known_ = true;
-    stamp.settled_ = !fileops::ChangedWithinATick(st);
+    stamp.settled_ = fileops::StampSettled(st, ownChange);
     stamp.device_ = static_cast<std::uint64_t>(st.st_dev);
     stamp.inode_ = static_cast<std::uint64_t>(st.st_ino);
     stamp.modified_ = nanoseconds(st.st_mtim);
@@ -60,6 +61,7 @@ struct FolderStampAccess {
     stamp.takenAt_ = now;
     return stamp;
   }
+  static std::chrono::steady_clock::time_point TakenAt(const FolderStamp& stamp) { return stamp.takenAt_; }
 };
 
 namespace {
@@ -72,6 +74,7 @@ constexpr auto kStampTrusted = std::chrono::seconds(2);
 struct FolderListing {
   FolderStamp Listed;
   std::unordered_map<std::string, std::string> ByFoldedName;
+  std::uint64_t Number = 0;  // which listing of the process it is (the count when it was made)
 };
 
 // Every folder this process looked into for a name without regard to case; a few dozen at most
@@ -79,6 +82,19 @@ struct FolderListing {
 std::mutex gListingsMutex;
 std::unordered_map<std::string, FolderListing> gListings;
 constexpr std::size_t kMostListings = 64;
+std::uint64_t gListingsMade = 0;
+
+// The folder's key in gListings, as the lookups give it: no trailing separator but the root's.
+std::string ListingKey(std::string_view folder) {
+  const std::string dir = WithoutTrailingSep(folder);
+  return dir.empty() ? "/" : dir;
+}
+
+void AddEntry(FolderListing& listing, std::string_view name) {
+  auto [it, added] = listing.ByFoldedName.try_emplace(FoldedAscii(name), name);
+  // The first match in name order, for a stable result.
+  if (!added && name < it->second) it->second = std::string(name);
+}
 
 bool ListFolderInto(const std::string& folder, FolderListing& listing) {
   DIR* d = ::opendir(folder.c_str());
@@ -86,12 +102,10 @@ bool ListFolderInto(const std::string& folder, FolderListing& listing) {
   listing.ByFoldedName.clear();
   while (dirent* e = ::readdir(d)) {
     const std::string_view name = e->d_name;
-    if (name == "." || name == "..") continue;
-    auto [it, added] = listing.ByFoldedName.try_emplace(FoldedAscii(name), name);
-    // The first match in name order, for a stable result.
-    if (!added && name < it->second) it->second = std::string(name);
+    if (name != "." && name != "..") AddEntry(listing, name);
   }
   ::closedir(d);
+  listing.Number = ++gListingsMade;
   return true;
 }
 
@@ -125,6 +139,67 @@ std::optional<std::string> FindNoCase(const std::string& folder, const std::stri
 }
 
 }  // namespace
+
+OwnFolderChange::OwnFolderChange(std::string_view folder) : folder_(ListingKey(folder)) {
+  struct stat st {};
+  if (::stat(folder_.c_str(), &st) != 0) return;
+  const FolderStamp now = FolderStampAccess::FromStat(folder_, st, std::chrono::steady_clock::now());
+  const std::lock_guard<std::mutex> lock(gListingsMutex);
+  const auto it = gListings.find(folder_);
+  if (it != gListings.end() && it->second.Listed.StillHolds(now)) listing_ = it->second.Number;
+}
+
+void OwnFolderChange::Made(std::string_view name) {
+  if (listing_ != 0) changes_.emplace_back(name, true);
+}
+
+void OwnFolderChange::Removed(std::string_view name) {
+  if (listing_ != 0) changes_.emplace_back(name, false);
+}
+
+void OwnFolderChange::Finish() {
+  if (listing_ == 0 || changes_.empty()) return;
+  struct stat st {};
+  const bool folderThere = ::stat(folder_.c_str(), &st) == 0;
+  const std::lock_guard<std::mutex> lock(gListingsMutex);
+  const auto it = gListings.find(folder_);
+  // A lookup made meanwhile listed the folder again (or the listings were dropped): that listing
+  // was not the one known to hold at the start.
+  if (it == gListings.end() || it->second.Number != listing_) return;
+  FolderListing& l = it->second;
+  if (!folderThere) {
+    gListings.erase(it);
+    return;
+  }
+  // Each name's first change tells whether it was there before (a name made was not), its last
+  // whether it is there now; a name made and removed again (the journal) leaves the entries as
+  // they were.
+  std::unordered_map<std::string, std::pair<bool, bool>> before_after;
+  for (const auto& [name, made] : changes_) {
+    auto [at, first] = before_after.try_emplace(name, !made, made);
+    if (!first) at->second.second = made;
+  }
+  for (const auto& [name, state] : before_after) {
+    const auto [wasThere, isThere] = state;
+    if (isThere && !wasThere) AddEntry(l, name);
+    if (wasThere && !isThere) {
+      const auto kept = l.ByFoldedName.find(FoldedAscii(name));
+      // The listing keeps one spelling of a name: when that one went, whether another is there
+      // is not known.
+      if (kept != l.ByFoldedName.end() && kept->second == name) {
+        gListings.erase(it);
+        return;
+      }
+    }
+  }
+  // Trusted from the folder's stamp after the change, for no longer than the listing itself.
+  l.Listed = FolderStampAccess::FromStat(folder_, st, FolderStampAccess::TakenAt(l.Listed), true);
+}
+
+std::uint64_t FolderListingsMade() {
+  const std::lock_guard<std::mutex> lock(gListingsMutex);
+  return gListingsMade;
+}
 
 FolderStamp FolderStamp::Of(std::string_view folder) {
   if (folder.empty()) return {};  // names in it are relative to a working folder that may move

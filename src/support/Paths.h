@@ -12,6 +12,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace tf {
@@ -57,6 +58,33 @@ class FolderStamp {
   std::int64_t changed_ = 0;
   std::chrono::steady_clock::time_point takenAt_{};
 };
+
+// The program's own change of a folder's entries (a write journal's commit: the files it makes,
+// its journal made and removed), told to the kept listing of the lookups below, so that the
+// lookups right after it need not list the folder again. Begun right before the first change,
+// it notes whether the folder's kept listing still holds then; Finish, right after the last
+// change when all were made, puts the names made into that listing and takes those removed out
+// of it, and trusts it at the folder's stamp as it stands then, settled as the stamp of the
+// program's own write is (fileops::StampSettled): a change from outside between the two stamps
+// is the one change missed. The listing is still trusted no longer than two seconds from when
+// the folder was last listed. A change not finished (a failed commit) keeps nothing, nor one
+// begun while the listing no longer held: the folder's times moved, so the next lookup lists it.
+class OwnFolderChange {
+ public:
+  explicit OwnFolderChange(std::string_view folder);
+  // name was made (it was not there under that spelling) or removed, in this order.
+  void Made(std::string_view name);
+  void Removed(std::string_view name);
+  void Finish();
+
+ private:
+  std::string folder_;
+  std::uint64_t listing_ = 0;  // the number of the kept listing that held at the start; 0: none
+  std::vector<std::pair<std::string, bool>> changes_;  // name, made
+};
+
+// How many times the lookups below have listed a folder, for the tests.
+std::uint64_t FolderListingsMade();
 
 // Resolves an absolute path component by component without regard to case.
 std::string ResolveNoCase(std::string_view path);

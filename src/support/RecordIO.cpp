@@ -190,13 +190,9 @@ FileStamp StampOf(const std::string& path) {
   return StampOnDisk(path);
 }
 
-FileStamp StampOfOwnWrite(const std::string& path) {
-  FileStamp stamp = StampOf(path);
-  stamp.Settled = true;
-  return stamp;
-}
+namespace {
 
-FileStamp StampOnDisk(const std::string& path) {
+FileStamp StampOnDiskAfter(const std::string& path, bool ownChange) {
   FileStamp stamp;
   struct stat st {};
   stamp.Settled = true;
@@ -208,9 +204,18 @@ FileStamp StampOnDisk(const std::string& path) {
   stamp.Length = static_cast<std::uint64_t>(st.st_size);
   stamp.Modified = nanoseconds(st.st_mtim);
   stamp.Changed = nanoseconds(st.st_ctim);
-  stamp.Settled = !fileops::ChangedWithinATick(st);
+  stamp.Settled = fileops::StampSettled(st, ownChange);
   return stamp;
 }
+
+}  // namespace
+
+FileStamp StampOfOwnWrite(const std::string& path) {
+  if (staged::Find(path) != nullptr) return StampOf(path);  // a staged state's stamp is settled
+  return StampOnDiskAfter(path, true);
+}
+
+FileStamp StampOnDisk(const std::string& path) { return StampOnDiskAfter(path, false); }
 
 std::uint64_t FileLengthOrZero(const std::string& path) {
   if (const staged::File* f = staged::Find(path)) return f->Length();

@@ -136,9 +136,9 @@ FileStamp StampOf(const std::string& path);
 FileStamp StampOnDisk(const std::string& path);
 // The stamp of a file the program has just written itself (or compared whole), counted as
 // settled: what the program wrote is what it knows the file holds, so the stamp is not made
-// again a tick later. A write from outside in the same clock tick after the program's own, on
-// a file system that does not give a change after a look at the file a later time, is the
-// one change such a stamp misses (docs/ARCHITECTURE.md, "Game and season speed").
+// again a tick later. A write from outside in the same clock tick after the program's own is
+// the one change such a stamp misses (fileops::StampSettled, the rule the folder listings of
+// Paths.h share).
 FileStamp StampOfOwnWrite(const std::string& path);
 
 // Length of a file in bytes; 0 when it does not exist.

@@ -463,14 +463,22 @@ void CommitStaged(const std::string& folder, const std::deque<staged::File>& fil
   const CommitPlan plan = MakePlan(folder, files);
   if (plan.Empty()) return;
   fileops::CrashPoint("update begins");
+  // The lookups' kept listing of the folder learns what the commit makes and removes, so the
+  // next game's lookups need not list it again (the journal's temporary file is made and renamed
+  // within the journal's making, and leaves no entry).
+  OwnFolderChange entries(folder);
   std::optional<DurableJournal> journal;
-  if (!plan.Journal.empty()) journal.emplace(folder, EncodeJournal(plan.Journal));
+  if (!plan.Journal.empty()) {
+    journal.emplace(folder, EncodeJournal(plan.Journal));
+    entries.Made(kJournalFileName);
+  }
 
   std::vector<ElsewhereFile> elsewhere;
   try {
     for (const PlannedFile& p : plan.Files) {
       if (p.Inside) {
         WriteFileOfFolder(p);
+        if (p.Created) entries.Made(LastComponent(p.File->Path()));
         fileops::CrashPoint("file written");
         continue;
       }
@@ -484,7 +492,10 @@ void CommitStaged(const std::string& folder, const std::deque<staged::File>& fil
     fileops::CrashPoint("league flushed");
     // The commit point. A journal that cannot be removed leaves the update unmade, and it is
     // put back now like any other failure before this point, not only at the next opening.
-    if (journal) journal->Remove();
+    if (journal) {
+      journal->Remove();
+      entries.Removed(kJournalFileName);
+    }
   } catch (...) {
     for (const ElsewhereFile& e : elsewhere) ::unlink(e.Temp.c_str());
     if (journal) {
@@ -499,6 +510,7 @@ void CommitStaged(const std::string& folder, const std::deque<staged::File>& fil
     throw;
   }
   if (journal) fileops::CrashPoint("journal removed");
+  entries.Finish();
 
   // Committed: what follows cannot undo the update, so its failures are not the caller's.
   // The files elsewhere are renamed into place; their bytes are already on disk, and their new

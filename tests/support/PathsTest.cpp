@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -101,6 +103,87 @@ TEST(Paths, FolderStampsEndWithEveryChangeOfTheFolderEntries) {
   }
   EXPECT_FALSE(FolderStamp::Of(leagues[0]).StillHolds(FolderStamp::Of(leagues[1]))) << "another folder";
   EXPECT_FALSE(FolderStamp::Of(tmp.Path() + "none/").StillHolds(FolderStamp::Of(tmp.Path() + "none/")));
+}
+
+// Fails the third file a commit makes: its journal's temporary file, its first box score, then
+// its second, so the commit is put back after it made a box score.
+int gCreates = 0;
+int FailTheThirdCreate(const char* call) { return std::string_view(call) == "create" && ++gCreates == 3 ? ENOSPC : 0; }
+
+// A game's commit makes its box score (and its journal, removed at the commit point): the kept
+// listing of the league folder learns what the commit made, so the next game's lookups do not
+// list the folder again, while a change from outside, or a commit that failed, is listed as
+// before.
+TEST(Paths, KeptListingsLearnWhatTheProgramsOwnCommitChanged) {
+  const auto put = [](const std::string& path) { std::fclose(std::fopen(path.c_str(), "w")); };
+  const auto commitBoxes = [](const std::string& league) {
+    WriteJournal journal(league);
+    ReplaceFile(league + "BOX1.BOX", std::string_view("box"));
+    ReplaceFile(league + "BOX2.BOX", std::string_view("box"));
+    ReplaceFile(league + "TEAMS", std::string_view("won"));
+    journal.Commit();
+  };
+  const struct {
+    const char* what;
+    const char* before;  // a file put there from outside before the commit
+    bool fails;          // the commit fails at its second box score and is put back
+    const char* after;   // a file put there from outside after the commit
+    const char* lookup;
+    const char* found;
+    bool listed;  // the lookup lists the folder again
+  } cases[] = {
+      {"a file the commit made", nullptr, false, nullptr, "box1.box", "BOX1.BOX", false},
+      {"the journal the commit made and removed", nullptr, false, nullptr, ".TF-JOURNAL", ".TF-JOURNAL", false},
+      {"a file put there from outside after the commit", nullptr, false, "FBAlternate", "fbalternate", "FBAlternate",
+       true},
+      {"a file put there from outside before the commit", "FBAlternate", false, nullptr, "fbalternate", "FBAlternate",
+       true},
+      {"a file made while the listing no longer held", "FBAlternate", false, nullptr, "box2.box", "BOX2.BOX", true},
+      {"a file of a commit put back", nullptr, true, nullptr, "box1.box", "box1.box", true},
+  };
+  test::TempFolder tmp;
+  std::vector<std::string> leagues;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    leagues.push_back(tmp.Sub("League" + std::to_string(i)));
+    put(leagues.back() + "TEAMS");
+  }
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));  // past the folders' tick
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    const auto& c = cases[i];
+    const std::string& league = leagues[i];
+    EXPECT_EQ(ResolveIn(league, "fbnicknames"), league + "fbnicknames");  // the folder's listing kept
+    if (c.before) put(league + c.before);
+    gCreates = 0;
+    SetWriteFaultHook(c.fails ? &FailTheThirdCreate : nullptr);
+    try {
+      commitBoxes(league);
+      EXPECT_FALSE(c.fails) << c.what;
+    } catch (const IoError&) {
+      EXPECT_TRUE(c.fails) << c.what;
+    }
+    SetWriteFaultHook(nullptr);
+    if (c.after) put(league + c.after);
+    const std::uint64_t listings = FolderListingsMade();
+    EXPECT_EQ(ResolveIn(league, c.lookup), league + c.found) << c.what;
+    EXPECT_EQ(FolderListingsMade() - listings, c.listed ? 1u : 0u) << c.what;
+  }
+}
+
+// What the program removes itself, of a name it did not make in the same change, leaves the
+// folder's other spellings of it unknown to the listing (it keeps one): the folder is listed again.
+TEST(Paths, AnEntryTheProgramRemovedIsGone) {
+  test::TempFolder tmp;
+  const std::string league = tmp.Sub("League");
+  std::fclose(std::fopen((league + "TEAMS").c_str(), "w"));
+  std::this_thread::sleep_for(std::chrono::milliseconds(40));
+  EXPECT_EQ(ResolveIn(league, "teams"), league + "TEAMS");
+  OwnFolderChange change(league);
+  ASSERT_EQ(std::remove((league + "TEAMS").c_str()), 0);
+  change.Removed("TEAMS");
+  change.Finish();
+  const std::uint64_t listings = FolderListingsMade();
+  EXPECT_EQ(ResolveIn(league, "teams"), league + "teams");
+  EXPECT_EQ(FolderListingsMade() - listings, 1u);
 }
 
 TEST(Paths, BareNamesStayInsideTheirFolder) {
