@@ -242,8 +242,9 @@ class RecordRewrite {
 // writer refuses a link there, a whole-file replacement included. Files elsewhere (the
 // all-time record book) are replaced whole, each through its temporary file, after the
 // commit point. Journals nest: an inner journal's writes stay staged in the outer one when it
-// commits, and are dropped alone when it does not (it keeps the staged state of each file it
-// changes, as it found it, so opening one costs nothing however much the outer one holds).
+// commits, and are dropped alone when it does not (it notes how to undo each change it makes
+// to a file staged before it opened, so opening one costs nothing however much the outer one
+// holds, and a write costs what it changes).
 // A write into the journal's folder while that folder holds a rollback journal is refused as
 // it is staged, as it is with no journal open.
 class WriteJournal {
@@ -271,6 +272,8 @@ class WriteJournal {
   WriteJournal& Root();
   staged::File* Find(const std::string& key);
   staged::File& Stage(const std::string& key, bool wholeReplacement);
+  // Whether a journal this one stands inside has marked the staged file at index.
+  bool OuterMarked(std::size_t index) const;
 
   WriteJournal* outer_ = nullptr;
   std::unique_ptr<Staging> staging_;  // the outermost journal's staged files

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/RollbackJournal.h"
+#include "support/StagedWrites.h"
 
 namespace tf {
 namespace {
@@ -224,6 +226,98 @@ TEST(WriteJournal, AnInnerJournalsRollbackPutsBackWhatItFoundHoweverDeep) {
   const Update alone;
   WriteTheOuterPart(alone.League);
   EXPECT_EQ(test::Differences(u.Image(), alone.Image()), std::vector<std::string>{});
+}
+
+// What a staged file holds, down to its pieces and version: an inner journal's rollback must
+// leave each file it wrote exactly as it found it, so that readers keeping what they read by
+// the version see the state they read, and the commit plans the same writes.
+struct StagedState {
+  bool Whole;
+  std::vector<std::uint8_t> Contents;
+  std::map<std::uint64_t, std::vector<std::uint8_t>> Pieces;
+  std::uint64_t Length, Version;
+  std::size_t UndoNotes;
+  bool operator==(const StagedState&) const = default;
+};
+
+StagedState StateOf(const std::string& path) {
+  const staged::File* f = staged::Find(path);
+  if (f == nullptr) return {};
+  return {f->Whole(), f->Contents(), f->Pieces(), f->Length(), f->Version(), f->UndoNotes()};
+}
+
+void WriteAt(const std::string& path, long offset, std::size_t n, char c) {
+  const std::string bytes(n, c);
+  RecordFile(path, 1, RecordFile::Mode::ReadWrite).WriteBytes(offset + 1, bytes.data(), n);
+}
+
+// Each kind of change an inner journal makes to a file the outer one staged (a new piece, a
+// piece grown in place and taking in the next, pieces joined from before the first, a whole
+// replacement, writes over and past the end of whole contents, and all of them in one run), and
+// the same through a journal inside the inner one that commits to it (before or after a change
+// of the inner one's own): its rollback gives the staged state back exactly, and a commit into
+// the outermost journal keeps no notes.
+TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
+  using Writes = std::function<void(const std::string&)>;
+  const Writes pieces = [](const std::string& p) {  // staged pieces at 100..150 and 300..350
+    WriteAt(p, 100, 50, 'a');
+    WriteAt(p, 300, 50, 'b');
+  };
+  const Writes whole = [](const std::string& p) { ReplaceFile(p, std::string(400, 'w')); };
+  const Writes all = [](const std::string& p) {
+    WriteAt(p, 600, 10, 'n');
+    WriteAt(p, 120, 40, 'g');
+    WriteAt(p, 90, 20, 'j');
+    WriteAt(p, 140, 470, 't');
+    ReplaceFile(p, std::string(30, 'r'));
+    WriteAt(p, 10, 40, 'x');
+  };
+  const struct Case {
+    const char* Name;
+    Writes Outer, Inner;
+  } cases[] = {
+      {"a new piece apart", pieces, [](const std::string& p) { WriteAt(p, 600, 10, 'n'); }},
+      {"a piece grown from within", pieces, [](const std::string& p) { WriteAt(p, 120, 40, 'g'); }},
+      {"a piece grown from its end", pieces, [](const std::string& p) { WriteAt(p, 150, 10, 'e'); }},
+      {"a piece grown over the next", pieces, [](const std::string& p) { WriteAt(p, 140, 170, 't'); }},
+      {"a piece joined from before it", pieces, [](const std::string& p) { WriteAt(p, 90, 20, 'j'); }},
+      {"two pieces joined from before both", pieces, [](const std::string& p) { WriteAt(p, 50, 400, 'k'); }},
+      {"pieces replaced whole", pieces, [](const std::string& p) { ReplaceFile(p, std::string(30, 'r')); }},
+      {"whole contents written within", whole, [](const std::string& p) { WriteAt(p, 10, 40, 'x'); }},
+      {"whole contents written past the end", whole, [](const std::string& p) { WriteAt(p, 390, 50, 'y'); }},
+      {"whole contents replaced", whole, [](const std::string& p) { ReplaceFile(p, std::string(9, 'z')); }},
+      {"every kind in one run", pieces, all},
+  };
+  enum class Way { Directly, ThroughOneInside, AfterItsOwnChange };
+  for (const Way way : {Way::Directly, Way::ThroughOneInside, Way::AfterItsOwnChange}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + ", way " + std::to_string(static_cast<int>(way)));
+      const Update u;
+      const std::string path = u.League + "GAMEDATA";
+      WriteJournal outer(u.League);
+      c.Outer(path);
+      const StagedState found = StateOf(path);
+      for (const bool commit : {false, true}) {
+        {
+          WriteJournal inner(u.League);
+          if (way != Way::Directly) {
+            if (way == Way::AfterItsOwnChange) WriteAt(path, 0, 5, 'i');
+            WriteJournal innermost(u.League);
+            c.Inner(path);
+            innermost.Commit();
+          } else {
+            c.Inner(path);
+          }
+          EXPECT_NE(StateOf(path), found);
+          if (commit) inner.Commit();
+        }
+        if (!commit) {
+          EXPECT_EQ(StateOf(path), found);
+        }
+      }
+      EXPECT_EQ(StateOf(path).UndoNotes, 0u);
+    }
+  }
 }
 
 // One commit flushes the journal (its file and folder) once before any league file changes,
