@@ -68,25 +68,13 @@ std::uint64_t RecordFile::LengthBytes() const {
 }
 
 void RecordFile::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
-  std::memset(dest, 0, n);
-  std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);  // checked even for a missing file
+  const std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);  // checked even for a missing file
   if (const staged::File* f = staged::Find(path_)) {
-    f->Read(offset, dest, n, fd_);
+    f->Read(offset, dest, n, fd_);  // zeros where neither the file nor its staged writes reach
     return;
   }
-  if (fd_ < 0) return;
-  auto* p = static_cast<unsigned char*>(dest);
-  while (n > 0) {
-    const ssize_t r = ::pread(fd_, p, n, static_cast<off_t>(offset));
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      ThrowIo("cannot read", path_);
-    }
-    if (r == 0) break;  // past the end: the rest stays zero
-    p += r;
-    n -= static_cast<std::size_t>(r);
-    offset += static_cast<std::uint64_t>(r);
-  }
+  const std::size_t filled = fd_ >= 0 ? fileops::ReadAt(fd_, dest, n, offset, path_) : 0;
+  if (filled < n) std::memset(static_cast<unsigned char*>(dest) + filled, 0, n - filled);  // past the end
 }
 
 void RecordFile::WriteAt(std::uint64_t offset, const void* src, std::size_t n) {
@@ -114,12 +102,13 @@ void RecordFile::ReadRunBytes(long firstRecord, long count, void* dest, std::siz
   }
   // Images of another size than the record: one read of the whole run, then each image
   // takes the start of its record (an image longer than the record runs into the next one).
+  // The read writes every byte of the run, so it is not zeroed first.
   const std::size_t span = recordLength_ * static_cast<std::size_t>(count - 1) + imageSize;
-  std::vector<unsigned char> run(span);
-  ReadBytes(firstRecord, run.data(), span);
+  const auto run = std::make_unique_for_overwrite<unsigned char[]>(span);
+  ReadBytes(firstRecord, run.get(), span);
   auto* out = static_cast<unsigned char*>(dest);
   for (long i = 0; i < count; ++i)
-    std::memcpy(out + static_cast<std::size_t>(i) * imageSize, run.data() + static_cast<std::size_t>(i) * recordLength_,
+    std::memcpy(out + static_cast<std::size_t>(i) * imageSize, run.get() + static_cast<std::size_t>(i) * recordLength_,
                 imageSize);
 }
 
@@ -135,17 +124,19 @@ void RecordFile::WriteRunBytes(long firstRecord, long count, const void* src, st
   }
   // Images of another size than the record: the run is laid out in memory as the file will
   // hold it, then written in one call. Bytes of a record that did not exist before are
-  // zeros; existing bytes are kept unless the format wants them zeroed.
+  // zeros; existing bytes are kept unless the format wants them zeroed. Every byte of the run
+  // is set below (an image shorter than the record by the read or the zeroing of its tail, a
+  // longer one by the images themselves), so it is not zeroed first.
   const std::size_t length = static_cast<std::size_t>(count) * recordLength_;
   const std::size_t span = std::max(length, recordLength_ * static_cast<std::size_t>(count - 1) + imageSize);
-  std::vector<unsigned char> run(span, 0);
-  if (tail == TailPolicy::Keep && imageSize < recordLength_) ReadBytes(firstRecord, run.data(), length);
+  const auto run = std::make_unique_for_overwrite<unsigned char[]>(span);
+  if (tail == TailPolicy::Keep && imageSize < recordLength_) ReadBytes(firstRecord, run.get(), length);
   for (long i = 0; i < count; ++i) {
-    unsigned char* rec = run.data() + static_cast<std::size_t>(i) * recordLength_;
+    unsigned char* rec = run.get() + static_cast<std::size_t>(i) * recordLength_;
     std::memcpy(rec, in + static_cast<std::size_t>(i) * imageSize, imageSize);
     if (tail == TailPolicy::Zero && imageSize < recordLength_) std::memset(rec + imageSize, 0, recordLength_ - imageSize);
   }
-  WriteAt(offset, run.data(), span);
+  WriteAt(offset, run.get(), span);
 }
 
 bool CreateFileIfMissing(const std::string& path) {

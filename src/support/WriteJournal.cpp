@@ -209,11 +209,14 @@ void File::StopNoting() {
 
 void File::Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) const {
   if (n == 0) return;  // an empty file's buffer may be no buffer at all
+  // Each byte is written once where it can be: zeros go only where neither the contents, the
+  // file on disk nor a piece reaches.
   auto* out = static_cast<std::uint8_t*>(dest);
-  std::memset(out, 0, n);
   if (whole_) {
-    if (offset < contents_.size())
-      std::memcpy(out, contents_.data() + offset, std::min<std::uint64_t>(n, contents_.size() - offset));
+    const std::size_t have =
+        offset < contents_.size() ? static_cast<std::size_t>(std::min<std::uint64_t>(n, contents_.size() - offset)) : 0;
+    if (have > 0) std::memcpy(out, contents_.data() + offset, have);
+    if (have < n) std::memset(out + have, 0, n - have);
     return;
   }
   const std::uint64_t end = offset + n;
@@ -223,16 +226,19 @@ void File::Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) con
     std::memcpy(out, it->second.data() + (offset - it->first), n);  // all staged: the disk is not read
     return;
   }
+  std::size_t filled = 0;
   if (existed_ && offset < diskLength_) {
     const int fd = diskFd >= 0 ? diskFd : OpenForReading(path_);
     try {
-      fileops::ReadAt(fd, out, static_cast<std::size_t>(std::min<std::uint64_t>(n, diskLength_ - offset)), offset, path_);
+      filled = fileops::ReadAt(fd, out, static_cast<std::size_t>(std::min<std::uint64_t>(n, diskLength_ - offset)), offset,
+                               path_);
     } catch (...) {
       if (fd != diskFd) ::close(fd);
       throw;
     }
     if (fd != diskFd) ::close(fd);
   }
+  if (filled < n) std::memset(out + filled, 0, n - filled);
   for (; it != pieces_.end() && it->first < end; ++it) {
     const std::uint64_t from = std::max(offset, it->first);
     const std::uint64_t to = std::min(end, it->first + it->second.size());

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -318,6 +319,63 @@ TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
       EXPECT_EQ(StateOf(path).UndoNotes, 0u);
     }
   }
+}
+
+// A read gives each byte as the file reads now, whatever the buffer held: the file's bytes on
+// disk, the staged pieces or contents laid over them, and zeros wherever neither reaches (a gap
+// between the file's end and a piece, past the end, a missing file), one record at a time and in
+// a run of images shorter than the record.
+TEST(WriteJournal, AReadGivesZerosWhereNothingWasWrittenWhateverTheBufferHeld) {
+  const auto text = [](std::initializer_list<std::pair<std::size_t, char>> runs) {
+    std::string t;
+    for (const auto& [n, c] : runs) t.append(n, c);
+    return t;
+  };
+  enum class Staged { No, Pieces, Whole };
+  const struct Case {
+    const char* Name;
+    Staged State;
+    long Offset;
+    std::size_t N;
+    std::string Expected;
+  } cases[] = {
+      {"on disk, straddling its end", Staged::No, 90, 20, text({{10, 'd'}, {10, '\0'}})},
+      {"on disk, past its end", Staged::No, 200, 10, std::string(10, '\0')},
+      {"within a piece", Staged::Pieces, 40, 10, std::string(10, 'p')},
+      {"a piece amid the disk's bytes", Staged::Pieces, 35, 20, text({{5, 'd'}, {10, 'p'}, {5, 'd'}})},
+      {"the disk's end, a gap, a piece, past the end", Staged::Pieces, 95, 40,
+       text({{5, 'd'}, {20, '\0'}, {10, 'q'}, {5, '\0'}})},
+      {"past the end of a piece that ends the file", Staged::Pieces, 125, 10, text({{5, 'q'}, {5, '\0'}})},
+      {"whole contents straddling their end", Staged::Whole, 50, 20, text({{10, 'w'}, {10, '\0'}})},
+      {"past the end of whole contents", Staged::Whole, 70, 10, std::string(10, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Update u;
+    const std::string path = u.League + "F";
+    ReplaceFile(path, std::string(100, 'd'));
+    std::optional<WriteJournal> journal;
+    if (c.State != Staged::No) journal.emplace(u.League);
+    if (c.State == Staged::Pieces) {
+      WriteAt(path, 40, 10, 'p');
+      WriteAt(path, 120, 10, 'q');
+    } else if (c.State == Staged::Whole) {
+      ReplaceFile(path, std::string(60, 'w'));
+    }
+    std::string read(c.N, '\xAA');
+    RecordFile(path, 1, RecordFile::Mode::Read).ReadBytes(c.Offset + 1, read.data(), read.size());
+    EXPECT_EQ(read, c.Expected);
+    // The same bytes as the start of images of 3 bytes in records of 5.
+    const long records = static_cast<long>(c.N) / 5;
+    std::string images(3 * static_cast<std::size_t>(records), '\xAA');
+    RecordFile(path, 5, RecordFile::Mode::Read).ReadRunBytes(c.Offset / 5 + 1, records, images.data(), 3);
+    std::string expected;
+    for (long r = 0; r < records; ++r) expected += c.Expected.substr(5 * static_cast<std::size_t>(r), 3);
+    EXPECT_EQ(images, expected);
+  }
+  std::string missing(8, '\xAA');
+  RecordFile(Update().League + "NONE", 4, RecordFile::Mode::Read).ReadBytes(2, missing.data(), missing.size());
+  EXPECT_EQ(missing, std::string(8, '\0'));
 }
 
 // One commit flushes the journal (its file and folder) once before any league file changes,
