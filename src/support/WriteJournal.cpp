@@ -63,6 +63,18 @@ std::uint64_t NextVersion() {
   return ++last;
 }
 
+namespace {
+
+// Appends what a piece holds from `from` on, if it reaches past it.
+void AppendTail(std::vector<std::uint8_t>& bytes, const std::pair<const std::uint64_t, std::vector<std::uint8_t>>& piece,
+                std::uint64_t from) {
+  const std::uint64_t pieceEnd = piece.first + piece.second.size();
+  if (pieceEnd > from)
+    bytes.insert(bytes.end(), piece.second.begin() + static_cast<std::ptrdiff_t>(from - piece.first), piece.second.end());
+}
+
+}  // namespace
+
 File::Undo* File::Note(Undo::Kind what) {
   if (!noting_) return nullptr;
   Undo& u = undo_.emplace_back();
@@ -85,8 +97,11 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
                         contents_.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(end, contents_.size())));
     }
     version_ = NextVersion();
-    if (contents_.size() < end) contents_.resize(static_cast<std::size_t>(end), 0);
-    std::memcpy(contents_.data() + offset, in, n);
+    // Only a gap between the old end and the write reads as zeros; the rest is the write's.
+    if (contents_.size() < offset) contents_.resize(static_cast<std::size_t>(offset), 0);
+    const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>(end, contents_.size()) - offset);
+    std::memcpy(contents_.data() + offset, in, inside);
+    contents_.insert(contents_.end(), in + inside, in + n);
     length_ = contents_.size();
     return;
   }
@@ -119,10 +134,17 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
                       bytes.begin() + static_cast<std::ptrdiff_t>(covered - key));
     }
     version_ = NextVersion();
-    if (bytes.size() < stop - key) bytes.resize(static_cast<std::size_t>(stop - key));
-    for (auto it = std::next(first); it != last; ++it)
-      std::memcpy(bytes.data() + (it->first - key), it->second.data(), it->second.size());
-    std::memcpy(bytes.data() + (offset - key), in, n);
+    // The piece becomes its old bytes up to the write, the write, then what the last piece it
+    // reaches holds past the write; the pieces in between lie under the write and are not
+    // copied, and what the piece gains is appended, not zeroed first.
+    const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>(end, key + bytes.size()) - offset);
+    std::memcpy(bytes.data() + (offset - key), in, inside);
+    if (stop > key + bytes.size()) {
+      const auto grown = static_cast<std::size_t>(stop - key);
+      if (bytes.capacity() < grown) bytes.reserve(std::max(grown, 2 * bytes.size()));  // as a vector grows
+      bytes.insert(bytes.end(), in + inside, in + n);
+      if (lastPiece != first) AppendTail(bytes, *lastPiece, end);
+    }
     if (u) {
       for (auto it = std::next(first); it != last;) u->Pieces.insert(pieces_.extract(it++));
     } else {
@@ -132,10 +154,10 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
     const std::uint64_t start = std::min(offset, first->first);
     const auto lastPiece = std::prev(last);
     const std::uint64_t stop = std::max(end, lastPiece->first + lastPiece->second.size());
-    std::vector<std::uint8_t> merged(static_cast<std::size_t>(stop - start));
-    for (auto it = first; it != last; ++it)
-      std::memcpy(merged.data() + (it->first - start), it->second.data(), it->second.size());
-    std::memcpy(merged.data() + (offset - start), in, n);
+    std::vector<std::uint8_t> merged;
+    merged.reserve(static_cast<std::size_t>(stop - start));
+    merged.assign(in, in + n);
+    AppendTail(merged, *lastPiece, end);
     Undo* u = Note(Undo::Kind::Joined);
     version_ = NextVersion();
     if (u) {

@@ -256,8 +256,9 @@ void WriteAt(const std::string& path, long offset, std::size_t n, char c) {
 // piece grown in place and taking in the next, pieces joined from before the first, a whole
 // replacement, writes over and past the end of whole contents, and all of them in one run), and
 // the same through a journal inside the inner one that commits to it (before or after a change
-// of the inner one's own): its rollback gives the staged state back exactly, and a commit into
-// the outermost journal keeps no notes.
+// of the inner one's own): the staged file reads as the writes leave a file on disk, its
+// rollback gives the staged state back exactly, and a commit into the outermost journal keeps
+// no notes.
 TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
   using Writes = std::function<void(const std::string&)>;
   const Writes pieces = [](const std::string& p) {  // staged pieces at 100..150 and 300..350
@@ -278,6 +279,7 @@ TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
     Writes Outer, Inner;
   } cases[] = {
       {"a new piece apart", pieces, [](const std::string& p) { WriteAt(p, 600, 10, 'n'); }},
+      {"within a piece", pieces, [](const std::string& p) { WriteAt(p, 110, 10, 'i'); }},
       {"a piece grown from within", pieces, [](const std::string& p) { WriteAt(p, 120, 40, 'g'); }},
       {"a piece grown from its end", pieces, [](const std::string& p) { WriteAt(p, 150, 10, 'e'); }},
       {"a piece grown over the next", pieces, [](const std::string& p) { WriteAt(p, 140, 170, 't'); }},
@@ -286,6 +288,7 @@ TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
       {"pieces replaced whole", pieces, [](const std::string& p) { ReplaceFile(p, std::string(30, 'r')); }},
       {"whole contents written within", whole, [](const std::string& p) { WriteAt(p, 10, 40, 'x'); }},
       {"whole contents written past the end", whole, [](const std::string& p) { WriteAt(p, 390, 50, 'y'); }},
+      {"whole contents written after a gap", whole, [](const std::string& p) { WriteAt(p, 450, 10, 'y'); }},
       {"whole contents replaced", whole, [](const std::string& p) { ReplaceFile(p, std::string(9, 'z')); }},
       {"every kind in one run", pieces, all},
   };
@@ -295,6 +298,11 @@ TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
       SCOPED_TRACE(std::string(c.Name) + ", way " + std::to_string(static_cast<int>(way)));
       const Update u;
       const std::string path = u.League + "GAMEDATA";
+      // What the same writes leave in a file on disk, with no journal open.
+      const Update plain;
+      c.Outer(plain.League + "GAMEDATA");
+      c.Inner(plain.League + "GAMEDATA");
+      const std::vector<std::uint8_t> onDisk = ReadWholeFile(plain.League + "GAMEDATA");
       WriteJournal outer(u.League);
       c.Outer(path);
       const StagedState found = StateOf(path);
@@ -308,6 +316,7 @@ TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
             innermost.Commit();
           } else {
             c.Inner(path);
+            EXPECT_EQ(ReadWholeFile(path), onDisk);
           }
           EXPECT_NE(StateOf(path), found);
           if (commit) inner.Commit();
