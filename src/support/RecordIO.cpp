@@ -456,8 +456,19 @@ std::size_t RecordImageBuilder::Offset(long recordNumber) const {
 void RecordImageBuilder::PutBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail) {
   const std::size_t offset = Offset(recordNumber);
   const std::size_t end = std::max(offset + n, offset + recordLength_);
-  if (bytes_.size() < end) bytes_.resize(end, 0);
-  std::memcpy(bytes_.data() + offset, src, n);
+  const auto* in = static_cast<const std::uint8_t*>(src);
+  if (bytes_.size() < end) {
+    // The image grows by a gap of zeros before the record, the bytes put, and zeros to the
+    // record's end; the bytes put are appended, not zeroed first.
+    if (bytes_.capacity() < end) bytes_.reserve(std::max(end, 2 * bytes_.size()));  // as a vector grows
+    if (bytes_.size() < offset) bytes_.resize(offset, 0);
+    const std::size_t inside = std::min(offset + n, bytes_.size()) - offset;
+    if (inside > 0) std::memcpy(bytes_.data() + offset, in, inside);
+    bytes_.insert(bytes_.end(), in + inside, in + n);
+    bytes_.resize(end, 0);
+  } else {
+    std::memcpy(bytes_.data() + offset, in, n);
+  }
   if (tail == TailPolicy::Zero && n < recordLength_)
     std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(offset + n),
               bytes_.begin() + static_cast<std::ptrdiff_t>(offset + recordLength_), std::uint8_t{0});
