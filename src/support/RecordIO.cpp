@@ -370,6 +370,14 @@ void ReplaceFile(const std::string& path, std::string_view text) {
   ReplaceFile(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+void ReplaceFile(const std::string& path, std::vector<std::uint8_t>&& bytes) {
+  if (staged::Open()) {
+    staged::Stage(path, true).Replace(std::move(bytes));
+    return;
+  }
+  ReplaceFile(path, std::span<const std::uint8_t>(bytes));
+}
+
 namespace {
 
 struct Refusal {
@@ -485,12 +493,24 @@ void RecordImageBuilder::GetBytes(long recordNumber, void* dest, std::size_t n) 
   std::memcpy(dest, bytes_.data() + offset, std::min(n, bytes_.size() - offset));
 }
 
-RecordRewrite::RecordRewrite(std::string path, std::size_t recordLength)
-    : path_(std::move(path)), image_(recordLength) {
-  const auto old = ReadWholeFile(path_);
-  if (!old.empty()) image_.PutBytes(1, old.data(), old.size());
+namespace {
+
+// A file's bytes as the image of its records starts from them: laid in as one record put at
+// record 1, so a file shorter than a record is zero-filled to its end.
+std::vector<std::uint8_t> AsFirstRecordPut(std::vector<std::uint8_t> bytes, std::size_t recordLength) {
+  if (!bytes.empty() && bytes.size() < recordLength) bytes.resize(recordLength, 0);
+  return bytes;
 }
 
-void RecordRewrite::Commit() const { ReplaceFile(path_, image_.Bytes()); }
+}  // namespace
+
+RecordRewrite::RecordRewrite(std::string path, std::size_t recordLength)
+    : path_(std::move(path)), image_(recordLength, AsFirstRecordPut(ReadWholeFile(path_), recordLength)) {}
+
+void RecordRewrite::Commit() {
+  if (committed_) Fault(fmt::format("\"{}\" rewritten twice", path_));
+  committed_ = true;
+  ReplaceFile(path_, image_.TakeBytes());
+}
 
 }  // namespace tf

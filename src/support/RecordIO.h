@@ -171,6 +171,8 @@ bool FileHoldsAt(const std::string& path, std::uint64_t offset, std::span<const 
 // is renamed over the old one, so a failure leaves the old file as it was. Throws IoError.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 void ReplaceFile(const std::string& path, std::string_view text);
+// The same with bytes the caller hands over: an open write journal keeps them without a copy.
+void ReplaceFile(const std::string& path, std::vector<std::uint8_t>&& bytes);
 
 // The image of a random-access file held in memory, its records numbered from 1 as on disk: a
 // record past the end reads as zeros; putting one past the end extends the image with zeros;
@@ -199,6 +201,8 @@ class RecordImageBuilder {
   }
   std::size_t RecordLength() const { return recordLength_; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  // Hands the bytes over; the image is empty afterwards.
+  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
 
  private:
   std::size_t Offset(long recordNumber) const;
@@ -221,12 +225,14 @@ class RecordRewrite {
     image_.Put(recordNumber, rec, tail);
   }
 
-  // Replaces the file with the image. Throws IoError; the old file then stays as it was.
-  void Commit() const;
+  // Replaces the file with the image, which it hands over: a rewrite commits once (a second
+  // Commit is a fault). Throws IoError; the old file then stays as it was.
+  void Commit();
 
  private:
   std::string path_;
   RecordImageBuilder image_;
+  bool committed_ = false;
 };
 
 // Holds a sequence of writes to many files that must count as one (the end of a game), so

@@ -34,6 +34,7 @@ class File {
 
   void Write(std::uint64_t offset, const void* src, std::size_t n);
   void Replace(std::span<const std::uint8_t> bytes);
+  void Replace(std::vector<std::uint8_t>&& bytes);  // takes the bytes over, without a copy
   // n bytes from offset as the file now reads (zeros past its end); diskFd reads the file on
   // disk when it is open, else the path is opened. Throws IoError.
   void Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) const;

@@ -171,7 +171,9 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
   length_ = std::max(length_, end);
 }
 
-void File::Replace(std::span<const std::uint8_t> bytes) {
+void File::Replace(std::span<const std::uint8_t> bytes) { Replace(std::vector<std::uint8_t>(bytes.begin(), bytes.end())); }
+
+void File::Replace(std::vector<std::uint8_t>&& bytes) {
   if (Undo* u = Note(Undo::Kind::Replaced)) {
     // What the replacement throws away is kept as it stands, not copied.
     u->Whole = whole_;
@@ -180,7 +182,7 @@ void File::Replace(std::span<const std::uint8_t> bytes) {
   }
   version_ = NextVersion();
   whole_ = true;
-  contents_.assign(bytes.begin(), bytes.end());
+  contents_ = std::move(bytes);
   pieces_.clear();
   length_ = contents_.size();
 }

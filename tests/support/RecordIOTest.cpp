@@ -276,6 +276,14 @@ TEST(RecordIO, RewritingARecordKeepsTheOtherRecordsAndZeroesTheTailOnlyWhenAsked
     }
   }
   EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u);  // no temporary file left behind
+  // The file's bytes start the image as one record put at record 1: shorter than a record, they
+  // are zero-filled to its end even when nothing else is put. A rewrite commits once.
+  const std::string path = tmp.Path() + "R";
+  ReplaceFile(path, std::vector<std::uint8_t>(4, 0xEE));
+  RecordRewrite file(path, 10);
+  file.Commit();
+  EXPECT_EQ(ReadWholeFile(path), (std::vector<std::uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 0, 0, 0, 0, 0, 0}));
+  EXPECT_THROW(file.Commit(), FaultError);
 }
 
 // An image in memory takes records as a file written in place does: a gap of zeros before a
