@@ -68,25 +68,13 @@ std::uint64_t RecordFile::LengthBytes() const {
 }
 
 void RecordFile::ReadBytes(long recordNumber, void* dest, std::size_t n) const {
-  std::memset(dest, 0, n);
-  std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);  // checked even for a missing file
+  const std::uint64_t offset = RecordOffset(recordNumber, recordLength_, path_);  // checked even for a missing file
   if (const staged::File* f = staged::Find(path_)) {
-    f->Read(offset, dest, n, fd_);
+    f->Read(offset, dest, n, fd_);  // zeros where neither the file nor its staged writes reach
     return;
   }
-  if (fd_ < 0) return;
-  auto* p = static_cast<unsigned char*>(dest);
-  while (n > 0) {
-    const ssize_t r = ::pread(fd_, p, n, static_cast<off_t>(offset));
-    if (r < 0) {
-      if (errno == EINTR) continue;
-      ThrowIo("cannot read", path_);
-    }
-    if (r == 0) break;  // past the end: the rest stays zero
-    p += r;
-    n -= static_cast<std::size_t>(r);
-    offset += static_cast<std::uint64_t>(r);
-  }
+  const std::size_t filled = fd_ >= 0 ? fileops::ReadAt(fd_, dest, n, offset, path_) : 0;
+  if (filled < n) std::memset(static_cast<unsigned char*>(dest) + filled, 0, n - filled);  // past the end
 }
 
 void RecordFile::WriteAt(std::uint64_t offset, const void* src, std::size_t n) {
@@ -114,12 +102,13 @@ void RecordFile::ReadRunBytes(long firstRecord, long count, void* dest, std::siz
   }
   // Images of another size than the record: one read of the whole run, then each image
   // takes the start of its record (an image longer than the record runs into the next one).
+  // The read writes every byte of the run, so it is not zeroed first.
   const std::size_t span = recordLength_ * static_cast<std::size_t>(count - 1) + imageSize;
-  std::vector<unsigned char> run(span);
-  ReadBytes(firstRecord, run.data(), span);
+  const auto run = std::make_unique_for_overwrite<unsigned char[]>(span);
+  ReadBytes(firstRecord, run.get(), span);
   auto* out = static_cast<unsigned char*>(dest);
   for (long i = 0; i < count; ++i)
-    std::memcpy(out + static_cast<std::size_t>(i) * imageSize, run.data() + static_cast<std::size_t>(i) * recordLength_,
+    std::memcpy(out + static_cast<std::size_t>(i) * imageSize, run.get() + static_cast<std::size_t>(i) * recordLength_,
                 imageSize);
 }
 
@@ -135,17 +124,19 @@ void RecordFile::WriteRunBytes(long firstRecord, long count, const void* src, st
   }
   // Images of another size than the record: the run is laid out in memory as the file will
   // hold it, then written in one call. Bytes of a record that did not exist before are
-  // zeros; existing bytes are kept unless the format wants them zeroed.
+  // zeros; existing bytes are kept unless the format wants them zeroed. Every byte of the run
+  // is set below (an image shorter than the record by the read or the zeroing of its tail, a
+  // longer one by the images themselves), so it is not zeroed first.
   const std::size_t length = static_cast<std::size_t>(count) * recordLength_;
   const std::size_t span = std::max(length, recordLength_ * static_cast<std::size_t>(count - 1) + imageSize);
-  std::vector<unsigned char> run(span, 0);
-  if (tail == TailPolicy::Keep && imageSize < recordLength_) ReadBytes(firstRecord, run.data(), length);
+  const auto run = std::make_unique_for_overwrite<unsigned char[]>(span);
+  if (tail == TailPolicy::Keep && imageSize < recordLength_) ReadBytes(firstRecord, run.get(), length);
   for (long i = 0; i < count; ++i) {
-    unsigned char* rec = run.data() + static_cast<std::size_t>(i) * recordLength_;
+    unsigned char* rec = run.get() + static_cast<std::size_t>(i) * recordLength_;
     std::memcpy(rec, in + static_cast<std::size_t>(i) * imageSize, imageSize);
     if (tail == TailPolicy::Zero && imageSize < recordLength_) std::memset(rec + imageSize, 0, recordLength_ - imageSize);
   }
-  WriteAt(offset, run.data(), span);
+  WriteAt(offset, run.get(), span);
 }
 
 bool CreateFileIfMissing(const std::string& path) {
@@ -384,6 +375,14 @@ void ReplaceFile(const std::string& path, std::string_view text) {
   ReplaceFile(path, std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
+void ReplaceFile(const std::string& path, std::vector<std::uint8_t>&& bytes) {
+  if (staged::Open()) {
+    staged::Stage(path, true).Replace(std::move(bytes));
+    return;
+  }
+  ReplaceFile(path, std::span<const std::uint8_t>(bytes));
+}
+
 namespace {
 
 struct Refusal {
@@ -470,8 +469,19 @@ std::size_t RecordImageBuilder::Offset(long recordNumber) const {
 void RecordImageBuilder::PutBytes(long recordNumber, const void* src, std::size_t n, TailPolicy tail) {
   const std::size_t offset = Offset(recordNumber);
   const std::size_t end = std::max(offset + n, offset + recordLength_);
-  if (bytes_.size() < end) bytes_.resize(end, 0);
-  std::memcpy(bytes_.data() + offset, src, n);
+  const auto* in = static_cast<const std::uint8_t*>(src);
+  if (bytes_.size() < end) {
+    // The image grows by a gap of zeros before the record, the bytes put, and zeros to the
+    // record's end; the bytes put are appended, not zeroed first.
+    if (bytes_.capacity() < end) bytes_.reserve(std::max(end, 2 * bytes_.size()));  // as a vector grows
+    if (bytes_.size() < offset) bytes_.resize(offset, 0);
+    const std::size_t inside = std::min(offset + n, bytes_.size()) - offset;
+    if (inside > 0) std::memcpy(bytes_.data() + offset, in, inside);
+    bytes_.insert(bytes_.end(), in + inside, in + n);
+    bytes_.resize(end, 0);
+  } else {
+    std::memcpy(bytes_.data() + offset, in, n);
+  }
   if (tail == TailPolicy::Zero && n < recordLength_)
     std::fill(bytes_.begin() + static_cast<std::ptrdiff_t>(offset + n),
               bytes_.begin() + static_cast<std::ptrdiff_t>(offset + recordLength_), std::uint8_t{0});
@@ -488,12 +498,24 @@ void RecordImageBuilder::GetBytes(long recordNumber, void* dest, std::size_t n) 
   std::memcpy(dest, bytes_.data() + offset, std::min(n, bytes_.size() - offset));
 }
 
-RecordRewrite::RecordRewrite(std::string path, std::size_t recordLength)
-    : path_(std::move(path)), image_(recordLength) {
-  const auto old = ReadWholeFile(path_);
-  if (!old.empty()) image_.PutBytes(1, old.data(), old.size());
+namespace {
+
+// A file's bytes as the image of its records starts from them: laid in as one record put at
+// record 1, so a file shorter than a record is zero-filled to its end.
+std::vector<std::uint8_t> AsFirstRecordPut(std::vector<std::uint8_t> bytes, std::size_t recordLength) {
+  if (!bytes.empty() && bytes.size() < recordLength) bytes.resize(recordLength, 0);
+  return bytes;
 }
 
-void RecordRewrite::Commit() const { ReplaceFile(path_, image_.Bytes()); }
+}  // namespace
+
+RecordRewrite::RecordRewrite(std::string path, std::size_t recordLength)
+    : path_(std::move(path)), image_(recordLength, AsFirstRecordPut(ReadWholeFile(path_), recordLength)) {}
+
+void RecordRewrite::Commit() {
+  if (committed_) Fault(fmt::format("\"{}\" rewritten twice", path_));
+  committed_ = true;
+  ReplaceFile(path_, image_.TakeBytes());
+}
 
 }  // namespace tf

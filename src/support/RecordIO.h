@@ -171,6 +171,8 @@ bool FileHoldsAt(const std::string& path, std::uint64_t offset, std::span<const 
 // is renamed over the old one, so a failure leaves the old file as it was. Throws IoError.
 void ReplaceFile(const std::string& path, std::span<const std::uint8_t> bytes);
 void ReplaceFile(const std::string& path, std::string_view text);
+// The same with bytes the caller hands over: an open write journal keeps them without a copy.
+void ReplaceFile(const std::string& path, std::vector<std::uint8_t>&& bytes);
 
 // The image of a random-access file held in memory, its records numbered from 1 as on disk: a
 // record past the end reads as zeros; putting one past the end extends the image with zeros;
@@ -199,6 +201,8 @@ class RecordImageBuilder {
   }
   std::size_t RecordLength() const { return recordLength_; }
   const std::vector<std::uint8_t>& Bytes() const { return bytes_; }
+  // Hands the bytes over; the image is empty afterwards.
+  std::vector<std::uint8_t> TakeBytes() { return std::move(bytes_); }
 
  private:
   std::size_t Offset(long recordNumber) const;
@@ -221,12 +225,14 @@ class RecordRewrite {
     image_.Put(recordNumber, rec, tail);
   }
 
-  // Replaces the file with the image. Throws IoError; the old file then stays as it was.
-  void Commit() const;
+  // Replaces the file with the image, which it hands over: a rewrite commits once (a second
+  // Commit is a fault). Throws IoError; the old file then stays as it was.
+  void Commit();
 
  private:
   std::string path_;
   RecordImageBuilder image_;
+  bool committed_ = false;
 };
 
 // Holds a sequence of writes to many files that must count as one (the end of a game), so
@@ -242,8 +248,9 @@ class RecordRewrite {
 // writer refuses a link there, a whole-file replacement included. Files elsewhere (the
 // all-time record book) are replaced whole, each through its temporary file, after the
 // commit point. Journals nest: an inner journal's writes stay staged in the outer one when it
-// commits, and are dropped alone when it does not (it keeps the staged state of each file it
-// changes, as it found it, so opening one costs nothing however much the outer one holds).
+// commits, and are dropped alone when it does not (it notes how to undo each change it makes
+// to a file staged before it opened, so opening one costs nothing however much the outer one
+// holds, and a write costs what it changes).
 // A write into the journal's folder while that folder holds a rollback journal is refused as
 // it is staged, as it is with no journal open.
 class WriteJournal {
@@ -271,6 +278,8 @@ class WriteJournal {
   WriteJournal& Root();
   staged::File* Find(const std::string& key);
   staged::File& Stage(const std::string& key, bool wholeReplacement);
+  // Whether a journal this one stands inside has marked the staged file at index.
+  bool OuterMarked(std::size_t index) const;
 
   WriteJournal* outer_ = nullptr;
   std::unique_ptr<Staging> staging_;  // the outermost journal's staged files

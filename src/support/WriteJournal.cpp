@@ -31,11 +31,12 @@ struct WriteJournal::Staging {
   std::deque<staged::File> Files;  // in the order first staged
   std::unordered_map<std::string, std::size_t> ByPath;
   // An inner journal's own record (its saved_): how many files were staged when it opened,
-  // and the staged state of each of those before its first write to it. Its rollback puts back
-  // just those, so opening one costs nothing however much the outer journal holds (a season's
-  // autoplay nests every game's end in the journal of a group of games).
+  // and for each of those it writes, the point of the file's undo notes where it found it
+  // (staged::File::Mark). Its rollback undoes just what it changed of those, so opening one
+  // costs nothing however much the outer journal holds (a season's autoplay nests every game's
+  // end in the journal of a group of games), and writing costs what it writes.
   std::size_t FilesWhenOpened = 0;
-  std::unordered_map<std::size_t, staged::File> Before;
+  std::unordered_map<std::size_t, std::size_t> Marks;
 };
 
 namespace {
@@ -62,14 +63,45 @@ std::uint64_t NextVersion() {
   return ++last;
 }
 
+namespace {
+
+// Appends what a piece holds from `from` on, if it reaches past it.
+void AppendTail(std::vector<std::uint8_t>& bytes, const std::pair<const std::uint64_t, std::vector<std::uint8_t>>& piece,
+                std::uint64_t from) {
+  const std::uint64_t pieceEnd = piece.first + piece.second.size();
+  if (pieceEnd > from)
+    bytes.insert(bytes.end(), piece.second.begin() + static_cast<std::ptrdiff_t>(from - piece.first), piece.second.end());
+}
+
+}  // namespace
+
+File::Undo* File::Note(Undo::Kind what) {
+  if (!noting_) return nullptr;
+  Undo& u = undo_.emplace_back();
+  u.What = what;
+  u.Length = length_;
+  u.Version = version_;
+  return &u;
+}
+
 void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
   if (n == 0) return;
-  version_ = NextVersion();
   const auto* in = static_cast<const std::uint8_t*>(src);
   const std::uint64_t end = offset + n;
   if (whole_) {
-    if (contents_.size() < end) contents_.resize(static_cast<std::size_t>(end), 0);
-    std::memcpy(contents_.data() + offset, in, n);
+    if (Undo* u = Note(Undo::Kind::WholeWritten)) {
+      u->OldSize = contents_.size();
+      u->At = offset;
+      if (offset < contents_.size())
+        u->Bytes.assign(contents_.begin() + static_cast<std::ptrdiff_t>(offset),
+                        contents_.begin() + static_cast<std::ptrdiff_t>(std::min<std::uint64_t>(end, contents_.size())));
+    }
+    version_ = NextVersion();
+    // Only a gap between the old end and the write reads as zeros; the rest is the write's.
+    if (contents_.size() < offset) contents_.resize(static_cast<std::size_t>(offset), 0);
+    const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>(end, contents_.size()) - offset);
+    std::memcpy(contents_.data() + offset, in, inside);
+    contents_.insert(contents_.end(), in + inside, in + n);
     length_ = contents_.size();
     return;
   }
@@ -81,48 +113,134 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
   }
   const auto last = pieces_.upper_bound(end);
   if (first == last) {
+    if (Undo* u = Note(Undo::Kind::Added)) u->Key = offset;
+    version_ = NextVersion();
     pieces_.emplace(offset, std::vector<std::uint8_t>(in, in + n));
   } else if (first->first <= offset) {
     // From within or the end of a piece: that piece grows in place (appended lines, records in
     // a row, a team's block beside another's) and takes in the pieces the write reaches, so a
     // run of neighbouring writes is not copied again at each one.
     std::vector<std::uint8_t>& bytes = first->second;
+    const std::uint64_t key = first->first;
     const auto lastPiece = std::prev(last);
     const std::uint64_t stop = std::max(end, lastPiece->first + lastPiece->second.size());
-    if (bytes.size() < stop - first->first) bytes.resize(static_cast<std::size_t>(stop - first->first));
-    for (auto it = std::next(first); it != last; ++it)
-      std::memcpy(bytes.data() + (it->first - first->first), it->second.data(), it->second.size());
-    std::memcpy(bytes.data() + (offset - first->first), in, n);
-    pieces_.erase(std::next(first), last);
+    Undo* u = Note(Undo::Kind::Grown);
+    if (u) {
+      u->Key = key;
+      u->OldSize = bytes.size();
+      u->At = offset;
+      const std::uint64_t covered = std::min<std::uint64_t>(end, key + bytes.size());
+      u->Bytes.assign(bytes.begin() + static_cast<std::ptrdiff_t>(offset - key),
+                      bytes.begin() + static_cast<std::ptrdiff_t>(covered - key));
+    }
+    version_ = NextVersion();
+    // The piece becomes its old bytes up to the write, the write, then what the last piece it
+    // reaches holds past the write; the pieces in between lie under the write and are not
+    // copied, and what the piece gains is appended, not zeroed first.
+    const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>(end, key + bytes.size()) - offset);
+    std::memcpy(bytes.data() + (offset - key), in, inside);
+    if (stop > key + bytes.size()) {
+      const auto grown = static_cast<std::size_t>(stop - key);
+      if (bytes.capacity() < grown) bytes.reserve(std::max(grown, 2 * bytes.size()));  // as a vector grows
+      bytes.insert(bytes.end(), in + inside, in + n);
+      if (lastPiece != first) AppendTail(bytes, *lastPiece, end);
+    }
+    if (u) {
+      for (auto it = std::next(first); it != last;) u->Pieces.insert(pieces_.extract(it++));
+    } else {
+      pieces_.erase(std::next(first), last);
+    }
   } else {
     const std::uint64_t start = std::min(offset, first->first);
     const auto lastPiece = std::prev(last);
     const std::uint64_t stop = std::max(end, lastPiece->first + lastPiece->second.size());
-    std::vector<std::uint8_t> merged(static_cast<std::size_t>(stop - start));
-    for (auto it = first; it != last; ++it)
-      std::memcpy(merged.data() + (it->first - start), it->second.data(), it->second.size());
-    std::memcpy(merged.data() + (offset - start), in, n);
-    pieces_.erase(first, last);
+    std::vector<std::uint8_t> merged;
+    merged.reserve(static_cast<std::size_t>(stop - start));
+    merged.assign(in, in + n);
+    AppendTail(merged, *lastPiece, end);
+    Undo* u = Note(Undo::Kind::Joined);
+    version_ = NextVersion();
+    if (u) {
+      u->Key = start;
+      for (auto it = first; it != last;) u->Pieces.insert(pieces_.extract(it++));
+    } else {
+      pieces_.erase(first, last);
+    }
     pieces_.emplace(start, std::move(merged));
   }
   length_ = std::max(length_, end);
 }
 
-void File::Replace(std::span<const std::uint8_t> bytes) {
+void File::Replace(std::span<const std::uint8_t> bytes) { Replace(std::vector<std::uint8_t>(bytes.begin(), bytes.end())); }
+
+void File::Replace(std::vector<std::uint8_t>&& bytes) {
+  if (Undo* u = Note(Undo::Kind::Replaced)) {
+    // What the replacement throws away is kept as it stands, not copied.
+    u->Whole = whole_;
+    u->Bytes.swap(contents_);
+    u->Pieces.swap(pieces_);
+  }
   version_ = NextVersion();
   whole_ = true;
-  contents_.assign(bytes.begin(), bytes.end());
+  contents_ = std::move(bytes);
   pieces_.clear();
   length_ = contents_.size();
 }
 
+std::size_t File::Mark() {
+  noting_ = true;
+  return undo_.size();
+}
+
+void File::RollBackTo(std::size_t mark) {
+  while (undo_.size() > mark) {
+    Undo& u = undo_.back();
+    switch (u.What) {
+      case Undo::Kind::Added:
+        pieces_.erase(u.Key);
+        break;
+      case Undo::Kind::Grown: {
+        std::vector<std::uint8_t>& bytes = pieces_.find(u.Key)->second;
+        if (!u.Bytes.empty()) std::memcpy(bytes.data() + (u.At - u.Key), u.Bytes.data(), u.Bytes.size());
+        bytes.resize(static_cast<std::size_t>(u.OldSize));
+        pieces_.merge(u.Pieces);
+        break;
+      }
+      case Undo::Kind::Joined:
+        pieces_.erase(u.Key);
+        pieces_.merge(u.Pieces);
+        break;
+      case Undo::Kind::WholeWritten:
+        if (!u.Bytes.empty()) std::memcpy(contents_.data() + u.At, u.Bytes.data(), u.Bytes.size());
+        contents_.resize(static_cast<std::size_t>(u.OldSize));
+        break;
+      case Undo::Kind::Replaced:
+        whole_ = u.Whole;
+        contents_.swap(u.Bytes);
+        pieces_.swap(u.Pieces);
+        break;
+    }
+    length_ = u.Length;
+    version_ = u.Version;
+    undo_.pop_back();
+  }
+}
+
+void File::StopNoting() {
+  noting_ = false;
+  undo_.clear();
+}
+
 void File::Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) const {
   if (n == 0) return;  // an empty file's buffer may be no buffer at all
+  // Each byte is written once where it can be: zeros go only where neither the contents, the
+  // file on disk nor a piece reaches.
   auto* out = static_cast<std::uint8_t*>(dest);
-  std::memset(out, 0, n);
   if (whole_) {
-    if (offset < contents_.size())
-      std::memcpy(out, contents_.data() + offset, std::min<std::uint64_t>(n, contents_.size() - offset));
+    const std::size_t have =
+        offset < contents_.size() ? static_cast<std::size_t>(std::min<std::uint64_t>(n, contents_.size() - offset)) : 0;
+    if (have > 0) std::memcpy(out, contents_.data() + offset, have);
+    if (have < n) std::memset(out + have, 0, n - have);
     return;
   }
   const std::uint64_t end = offset + n;
@@ -132,16 +250,19 @@ void File::Read(std::uint64_t offset, void* dest, std::size_t n, int diskFd) con
     std::memcpy(out, it->second.data() + (offset - it->first), n);  // all staged: the disk is not read
     return;
   }
+  std::size_t filled = 0;
   if (existed_ && offset < diskLength_) {
     const int fd = diskFd >= 0 ? diskFd : OpenForReading(path_);
     try {
-      fileops::ReadAt(fd, out, static_cast<std::size_t>(std::min<std::uint64_t>(n, diskLength_ - offset)), offset, path_);
+      filled = fileops::ReadAt(fd, out, static_cast<std::size_t>(std::min<std::uint64_t>(n, diskLength_ - offset)), offset,
+                               path_);
     } catch (...) {
       if (fd != diskFd) ::close(fd);
       throw;
     }
     if (fd != diskFd) ::close(fd);
   }
+  if (filled < n) std::memset(out + filled, 0, n - filled);
   for (; it != pieces_.end() && it->first < end; ++it) {
     const std::uint64_t from = std::max(offset, it->first);
     const std::uint64_t to = std::min(end, it->first + it->second.size());
@@ -206,8 +327,10 @@ staged::File* WriteJournal::Find(const std::string& key) {
 staged::File& WriteJournal::Stage(const std::string& key, bool wholeReplacement) {
   Staging& s = *Root().staging_;
   if (const auto it = s.ByPath.find(key); it != s.ByPath.end()) {
-    // A writer is about to change it: an inner journal keeps the state it found first.
-    if (saved_ && it->second < saved_->FilesWhenOpened) saved_->Before.try_emplace(it->second, s.Files[it->second]);
+    // A writer is about to change it: an inner journal notes how to go back to the state it
+    // found first.
+    if (saved_ && it->second < saved_->FilesWhenOpened && !saved_->Marks.contains(it->second))
+      saved_->Marks.emplace(it->second, s.Files[it->second].Mark());
     return s.Files[it->second];
   }
   const bool inside = ParentFolder(key) == s.Folder;
@@ -236,6 +359,12 @@ staged::File& WriteJournal::Stage(const std::string& key, bool wholeReplacement)
   return s.Files.back();
 }
 
+bool WriteJournal::OuterMarked(std::size_t index) const {
+  for (const WriteJournal* j = outer_; j != nullptr && j->saved_; j = j->outer_)
+    if (j->saved_->Marks.contains(index)) return true;
+  return false;
+}
+
 std::vector<std::string> WriteJournal::NotedFiles() const {
   std::vector<std::string> files;
   const WriteJournal* j = this;
@@ -255,7 +384,11 @@ void WriteJournal::Rollback() {
       s.ByPath.erase(s.Files.back().Path());
       s.Files.pop_back();
     }
-    for (auto& [index, before] : saved_->Before) s.Files[index] = std::move(before);
+    for (const auto& [index, mark] : saved_->Marks) {
+      staged::File& f = s.Files[index];
+      f.RollBackTo(mark);
+      if (!OuterMarked(index)) f.StopNoting();
+    }
   }
   saved_.reset();
   staging_.reset();
@@ -539,11 +672,14 @@ void WriteJournal::Commit() {
   activeJournal = outer_;
   if (outer_ != nullptr) {
     // The writes stay staged in the outer journal; when that one is inside another too, it
-    // takes over what this one found of the files staged before it opened, so that its own
-    // rollback still goes back to its opening.
-    if (outer_->saved_)
-      for (auto& [index, before] : saved_->Before)
-        if (index < outer_->saved_->FilesWhenOpened) outer_->saved_->Before.try_emplace(index, std::move(before));
+    // takes over where this one found the files staged before it opened, so that its own
+    // rollback still goes back to its opening. Notes no open journal can go back through are
+    // dropped.
+    Staging& s = *Root().staging_;
+    for (const auto& [index, mark] : saved_->Marks) {
+      if (outer_->saved_ && index < outer_->saved_->FilesWhenOpened) outer_->saved_->Marks.try_emplace(index, mark);
+      else s.Files[index].StopNoting();
+    }
     saved_.reset();
     return;
   }

@@ -276,6 +276,56 @@ TEST(RecordIO, RewritingARecordKeepsTheOtherRecordsAndZeroesTheTailOnlyWhenAsked
     }
   }
   EXPECT_EQ(ListFolder(tmp.Path()).size(), 1u);  // no temporary file left behind
+  // The file's bytes start the image as one record put at record 1: shorter than a record, they
+  // are zero-filled to its end even when nothing else is put. A rewrite commits once.
+  const std::string path = tmp.Path() + "R";
+  ReplaceFile(path, std::vector<std::uint8_t>(4, 0xEE));
+  RecordRewrite file(path, 10);
+  file.Commit();
+  EXPECT_EQ(ReadWholeFile(path), (std::vector<std::uint8_t>{0xEE, 0xEE, 0xEE, 0xEE, 0, 0, 0, 0, 0, 0}));
+  EXPECT_THROW(file.Commit(), FaultError);
+}
+
+// An image in memory takes records as a file written in place does: a gap of zeros before a
+// record past the end, zeros to the end of a short record there, old bytes kept or zeroed in a
+// record it holds, and an image longer than the record running into the next one.
+TEST(RecordIO, AnImageTakesRecordsAsAFileWrittenInPlaceDoes) {
+  struct Put {
+    long Record;
+    std::size_t N;
+    TailPolicy Tail;
+  };
+  const struct Case {
+    const char* What;
+    std::size_t OldLength;  // bytes of 0xEE the file and the image start with
+    std::vector<Put> Puts;
+  } cases[] = {
+      {"records in order, short images", 0, {{1, 6, TailPolicy::Keep}, {2, 6, TailPolicy::Zero}, {3, 10, TailPolicy::Keep}}},
+      {"a record past the end, after a gap", 10, {{4, 6, TailPolicy::Keep}}},
+      {"old bytes kept and zeroed within", 35, {{2, 4, TailPolicy::Keep}, {3, 4, TailPolicy::Zero}}},
+      {"a record over the end of the old bytes", 15, {{2, 6, TailPolicy::Keep}}},
+      {"an image longer than the record past the end", 10, {{2, 14, TailPolicy::Keep}, {5, 12, TailPolicy::Zero}}},
+      {"old bytes shorter than a record", 4, {{1, 2, TailPolicy::Keep}}},
+      {"old bytes shorter than a record, a record after", 4, {{3, 2, TailPolicy::Zero}}},
+  };
+  test::TempFolder tmp;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    const std::string path = tmp.Path() + "IMAGE";
+    const std::vector<std::uint8_t> old(c.OldLength, 0xEE);
+    ReplaceFile(path, old);
+    RecordImageBuilder image(10, old);
+    {
+      RecordFile file(path, 10, RecordFile::Mode::ReadWrite);
+      std::uint8_t fill = 1;
+      for (const Put& p : c.Puts) {
+        const std::vector<std::uint8_t> bytes(p.N, fill++);
+        file.WriteBytes(p.Record, bytes.data(), bytes.size(), p.Tail);
+        image.PutBytes(p.Record, bytes.data(), bytes.size(), p.Tail);
+      }
+    }
+    EXPECT_EQ(image.Bytes(), ReadWholeFile(path));
+  }
 }
 
 TEST(RecordIO, AnImageReadsZerosPastItsEnd) {

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/RollbackJournal.h"
+#include "support/StagedWrites.h"
 
 namespace tf {
 namespace {
@@ -224,6 +227,164 @@ TEST(WriteJournal, AnInnerJournalsRollbackPutsBackWhatItFoundHoweverDeep) {
   const Update alone;
   WriteTheOuterPart(alone.League);
   EXPECT_EQ(test::Differences(u.Image(), alone.Image()), std::vector<std::string>{});
+}
+
+// What a staged file holds, down to its pieces and version: an inner journal's rollback must
+// leave each file it wrote exactly as it found it, so that readers keeping what they read by
+// the version see the state they read, and the commit plans the same writes.
+struct StagedState {
+  bool Whole;
+  std::vector<std::uint8_t> Contents;
+  std::map<std::uint64_t, std::vector<std::uint8_t>> Pieces;
+  std::uint64_t Length, Version;
+  std::size_t UndoNotes;
+  bool operator==(const StagedState&) const = default;
+};
+
+StagedState StateOf(const std::string& path) {
+  const staged::File* f = staged::Find(path);
+  if (f == nullptr) return {};
+  return {f->Whole(), f->Contents(), f->Pieces(), f->Length(), f->Version(), f->UndoNotes()};
+}
+
+void WriteAt(const std::string& path, long offset, std::size_t n, char c) {
+  const std::string bytes(n, c);
+  RecordFile(path, 1, RecordFile::Mode::ReadWrite).WriteBytes(offset + 1, bytes.data(), n);
+}
+
+// Each kind of change an inner journal makes to a file the outer one staged (a new piece, a
+// piece grown in place and taking in the next, pieces joined from before the first, a whole
+// replacement, writes over and past the end of whole contents, and all of them in one run), and
+// the same through a journal inside the inner one that commits to it (before or after a change
+// of the inner one's own): the staged file reads as the writes leave a file on disk, its
+// rollback gives the staged state back exactly, and a commit into the outermost journal keeps
+// no notes.
+TEST(WriteJournal, AnInnerJournalsRollbackGivesBackTheStagedStateExactly) {
+  using Writes = std::function<void(const std::string&)>;
+  const Writes pieces = [](const std::string& p) {  // staged pieces at 100..150 and 300..350
+    WriteAt(p, 100, 50, 'a');
+    WriteAt(p, 300, 50, 'b');
+  };
+  const Writes whole = [](const std::string& p) { ReplaceFile(p, std::string(400, 'w')); };
+  const Writes all = [](const std::string& p) {
+    WriteAt(p, 600, 10, 'n');
+    WriteAt(p, 120, 40, 'g');
+    WriteAt(p, 90, 20, 'j');
+    WriteAt(p, 140, 470, 't');
+    ReplaceFile(p, std::string(30, 'r'));
+    WriteAt(p, 10, 40, 'x');
+  };
+  const struct Case {
+    const char* Name;
+    Writes Outer, Inner;
+  } cases[] = {
+      {"a new piece apart", pieces, [](const std::string& p) { WriteAt(p, 600, 10, 'n'); }},
+      {"within a piece", pieces, [](const std::string& p) { WriteAt(p, 110, 10, 'i'); }},
+      {"a piece grown from within", pieces, [](const std::string& p) { WriteAt(p, 120, 40, 'g'); }},
+      {"a piece grown from its end", pieces, [](const std::string& p) { WriteAt(p, 150, 10, 'e'); }},
+      {"a piece grown over the next", pieces, [](const std::string& p) { WriteAt(p, 140, 170, 't'); }},
+      {"a piece joined from before it", pieces, [](const std::string& p) { WriteAt(p, 90, 20, 'j'); }},
+      {"two pieces joined from before both", pieces, [](const std::string& p) { WriteAt(p, 50, 400, 'k'); }},
+      {"pieces replaced whole", pieces, [](const std::string& p) { ReplaceFile(p, std::string(30, 'r')); }},
+      {"whole contents written within", whole, [](const std::string& p) { WriteAt(p, 10, 40, 'x'); }},
+      {"whole contents written past the end", whole, [](const std::string& p) { WriteAt(p, 390, 50, 'y'); }},
+      {"whole contents written after a gap", whole, [](const std::string& p) { WriteAt(p, 450, 10, 'y'); }},
+      {"whole contents replaced", whole, [](const std::string& p) { ReplaceFile(p, std::string(9, 'z')); }},
+      {"every kind in one run", pieces, all},
+  };
+  enum class Way { Directly, ThroughOneInside, AfterItsOwnChange };
+  for (const Way way : {Way::Directly, Way::ThroughOneInside, Way::AfterItsOwnChange}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.Name) + ", way " + std::to_string(static_cast<int>(way)));
+      const Update u;
+      const std::string path = u.League + "GAMEDATA";
+      // What the same writes leave in a file on disk, with no journal open.
+      const Update plain;
+      c.Outer(plain.League + "GAMEDATA");
+      c.Inner(plain.League + "GAMEDATA");
+      const std::vector<std::uint8_t> onDisk = ReadWholeFile(plain.League + "GAMEDATA");
+      WriteJournal outer(u.League);
+      c.Outer(path);
+      const StagedState found = StateOf(path);
+      for (const bool commit : {false, true}) {
+        {
+          WriteJournal inner(u.League);
+          if (way != Way::Directly) {
+            if (way == Way::AfterItsOwnChange) WriteAt(path, 0, 5, 'i');
+            WriteJournal innermost(u.League);
+            c.Inner(path);
+            innermost.Commit();
+          } else {
+            c.Inner(path);
+            EXPECT_EQ(ReadWholeFile(path), onDisk);
+          }
+          EXPECT_NE(StateOf(path), found);
+          if (commit) inner.Commit();
+        }
+        if (!commit) {
+          EXPECT_EQ(StateOf(path), found);
+        }
+      }
+      EXPECT_EQ(StateOf(path).UndoNotes, 0u);
+    }
+  }
+}
+
+// A read gives each byte as the file reads now, whatever the buffer held: the file's bytes on
+// disk, the staged pieces or contents laid over them, and zeros wherever neither reaches (a gap
+// between the file's end and a piece, past the end, a missing file), one record at a time and in
+// a run of images shorter than the record.
+TEST(WriteJournal, AReadGivesZerosWhereNothingWasWrittenWhateverTheBufferHeld) {
+  const auto text = [](std::initializer_list<std::pair<std::size_t, char>> runs) {
+    std::string t;
+    for (const auto& [n, c] : runs) t.append(n, c);
+    return t;
+  };
+  enum class Staged { No, Pieces, Whole };
+  const struct Case {
+    const char* Name;
+    Staged State;
+    long Offset;
+    std::size_t N;
+    std::string Expected;
+  } cases[] = {
+      {"on disk, straddling its end", Staged::No, 90, 20, text({{10, 'd'}, {10, '\0'}})},
+      {"on disk, past its end", Staged::No, 200, 10, std::string(10, '\0')},
+      {"within a piece", Staged::Pieces, 40, 10, std::string(10, 'p')},
+      {"a piece amid the disk's bytes", Staged::Pieces, 35, 20, text({{5, 'd'}, {10, 'p'}, {5, 'd'}})},
+      {"the disk's end, a gap, a piece, past the end", Staged::Pieces, 95, 40,
+       text({{5, 'd'}, {20, '\0'}, {10, 'q'}, {5, '\0'}})},
+      {"past the end of a piece that ends the file", Staged::Pieces, 125, 10, text({{5, 'q'}, {5, '\0'}})},
+      {"whole contents straddling their end", Staged::Whole, 50, 20, text({{10, 'w'}, {10, '\0'}})},
+      {"past the end of whole contents", Staged::Whole, 70, 10, std::string(10, '\0')},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const Update u;
+    const std::string path = u.League + "F";
+    ReplaceFile(path, std::string(100, 'd'));
+    std::optional<WriteJournal> journal;
+    if (c.State != Staged::No) journal.emplace(u.League);
+    if (c.State == Staged::Pieces) {
+      WriteAt(path, 40, 10, 'p');
+      WriteAt(path, 120, 10, 'q');
+    } else if (c.State == Staged::Whole) {
+      ReplaceFile(path, std::string(60, 'w'));
+    }
+    std::string read(c.N, '\xAA');
+    RecordFile(path, 1, RecordFile::Mode::Read).ReadBytes(c.Offset + 1, read.data(), read.size());
+    EXPECT_EQ(read, c.Expected);
+    // The same bytes as the start of images of 3 bytes in records of 5.
+    const long records = static_cast<long>(c.N) / 5;
+    std::string images(3 * static_cast<std::size_t>(records), '\xAA');
+    RecordFile(path, 5, RecordFile::Mode::Read).ReadRunBytes(c.Offset / 5 + 1, records, images.data(), 3);
+    std::string expected;
+    for (long r = 0; r < records; ++r) expected += c.Expected.substr(5 * static_cast<std::size_t>(r), 3);
+    EXPECT_EQ(images, expected);
+  }
+  std::string missing(8, '\xAA');
+  RecordFile(Update().League + "NONE", 4, RecordFile::Mode::Read).ReadBytes(2, missing.data(), missing.size());
+  EXPECT_EQ(missing, std::string(8, '\0'));
 }
 
 // One commit flushes the journal (its file and folder) once before any league file changes,

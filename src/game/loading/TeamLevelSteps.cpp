@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <type_traits>
 
 #include "data/PictureChoice.h"
 #include "data/PlayerFiles.h"
@@ -72,12 +73,18 @@ long PaletteColour(int number) {
 }  // namespace
 
 void ClearSideForLoad(World& w) {
+  // The side is made again where it stands, as a new one is made: building a fresh side and
+  // moving it over wrote every byte of it three times (cleared, moved, dropped) at every load.
+  static_assert(std::is_nothrow_default_constructible_v<Side>);
   Side& side = LoadSide(w);
-  auto fresh = std::make_unique<Side>();
-  fresh->SideTeamNumber = side.SideTeamNumber;
-  fresh->SideCoachType = side.SideCoachType;
-  fresh->ExtraPointKicker = side.ExtraPointKicker;
-  side = std::move(*fresh);
+  const int team = side.SideTeamNumber;
+  std::string coachType = std::move(side.SideCoachType);
+  const int extraPointKicker = side.ExtraPointKicker;
+  std::destroy_at(&side);
+  std::construct_at(&side);
+  side.SideTeamNumber = team;
+  side.SideCoachType = std::move(coachType);
+  side.ExtraPointKicker = extraPointKicker;
 }
 
 void ReadTeamHeader(World& w) {
