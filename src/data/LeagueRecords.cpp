@@ -83,7 +83,13 @@ std::string AllTimeRecordsFolder(const World& w) { return FootballTreeOn(DriveOf
 void LoadRecords(World& w) {
   ProgramFolderOnExit back(w);
   ChangeFolder(w, w.program.LeagueFolder);
-  NameCategories(w.league.RecordCategoryNames);
+  // The names never change: worked out once, then copied over the strings already there.
+  static const Arr<std::string, 1, 400> kNames = [] {
+    Arr<std::string, 1, 400> names;
+    NameCategories(names);
+    return names;
+  }();
+  w.league.RecordCategoryNames = kNames;
   // One read of the whole file: every game loads both record books, and 2000 small reads
   // each time were a large share of a season's run. Bytes past the end still read as zeros.
   const RecordImageBuilder file(kRecordsRecordLength, ReadWholeFile(RecordsFilePath(w)));
@@ -95,10 +101,14 @@ void SaveRecords(World& w) {
   if (w.league.RecordsFolder.size() < kShortestRecordsFolder) return;
   ProgramFolderOnExit back(w);
   ChangeFolder(w, w.program.LeagueFolder);
-  RecordRewrite file(RecordsFilePath(w), kRecordsRecordLength);
+  // Every record is laid over the file as it stands (the rest of each record and whatever
+  // lies past the book keep their bytes), then the file is replaced whole. The image is the
+  // bytes read, moved in, not copied: every game saves both books.
+  const std::string path = RecordsFilePath(w);
+  RecordImageBuilder file(kRecordsRecordLength, ReadWholeFile(path));
   for (long place = 1; place <= kPlaces; ++place)
     for (long c = 1; c <= 400; ++c) file.Put(RecordNumberOf(place, c), w.league.RecordsTable[place][c]);
-  file.Commit();
+  ReplaceFile(path, file.Bytes());
 }
 
 }  // namespace tf

@@ -23,19 +23,25 @@ void ReportWriter::PrintOn(std::initializer_list<PrintItem> items) {
 void ReportWriter::Put(const PrintItem& item) {
   switch (item.GetKind()) {
     case PrintItem::Kind::Text: PutText(item.Text()); break;
-    case PrintItem::Kind::Spc: PutText(Space(item.Amount())); break;
+    case PrintItem::Kind::Spc: PutBlanks(item.Amount()); break;
     case PrintItem::Kind::Zone: {
       const long next = (column_ - 1) / kZoneWidth * kZoneWidth + kZoneWidth + 1;
-      PutText(Space(next - column_));
+      PutBlanks(next - column_);
       break;
     }
     case PrintItem::Kind::Tab: {
       const long target = item.Amount() < 1 ? 1 : item.Amount();
       if (column_ > target) NewLine();
-      PutText(Space(target - column_));
+      PutBlanks(target - column_);
       break;
     }
   }
+}
+
+void ReportWriter::PutBlanks(long n) {
+  if (n <= 0) return;
+  text_.append(static_cast<std::size_t>(n), ' ');
+  column_ += n;
 }
 
 void ReportWriter::PutText(std::string_view text) {

@@ -32,32 +32,36 @@ struct Spc {
 };
 struct Zone {};
 
+// An item of one print statement. A text item refers to the caller's text, which outlives the
+// statement (the argument list of Print or PrintOn); only a number owns the text it prints.
 class PrintItem {
  public:
   enum class Kind { Text, Tab, Spc, Zone };
 
-  PrintItem(std::string_view text) : kind_(Kind::Text), text_(text) {}    // NOLINT
-  PrintItem(const char* text) : kind_(Kind::Text), text_(text) {}         // NOLINT
-  PrintItem(const std::string& text) : kind_(Kind::Text), text_(text) {}  // NOLINT
+  PrintItem(std::string_view text) : kind_(Kind::Text), view_(text) {}    // NOLINT
+  PrintItem(const char* text) : kind_(Kind::Text), view_(text) {}         // NOLINT
+  PrintItem(const std::string& text) : kind_(Kind::Text), view_(text) {}  // NOLINT
   PrintItem(Tab t) : kind_(Kind::Tab), amount_(t.column) {}               // NOLINT
   PrintItem(Spc s) : kind_(Kind::Spc), amount_(s.count) {}                // NOLINT
   PrintItem(Zone) : kind_(Kind::Zone) {}                                  // NOLINT
   // Numbers: Str of the value and a trailing blank. (A char is not a number here.)
   template <typename T>
     requires(std::integral<T> || std::floating_point<T>) && (!std::same_as<T, char>) && (!std::same_as<T, bool>)
-  PrintItem(T number) : kind_(Kind::Text), text_(Str(number) + " ") {}  // NOLINT
+  PrintItem(T number) : kind_(Kind::Text), owned_(Str(number) + " "), owns_(true) {}  // NOLINT
   template <typename Rep>
   PrintItem(const IntField<Rep>& f) : PrintItem(f.Get()) {}  // NOLINT
   template <typename Rep, typename Bits>
   PrintItem(const FloatField<Rep, Bits>& f) : PrintItem(f.Get()) {}  // NOLINT
 
   Kind GetKind() const { return kind_; }
-  const std::string& Text() const { return text_; }
+  std::string_view Text() const { return owns_ ? std::string_view(owned_) : view_; }
   long Amount() const { return amount_; }
 
  private:
   Kind kind_;
-  std::string text_;
+  std::string_view view_;
+  std::string owned_;
+  bool owns_ = false;
   long amount_ = 0;
 };
 
@@ -87,6 +91,8 @@ class ReportWriter {
  private:
   void Put(const PrintItem& item);
   void PutText(std::string_view text);
+  // n blanks (none for n <= 0), as PutText(Space(n)) without the string.
+  void PutBlanks(long n);
   void NewLine();
   std::string text_;
   long column_ = 1;

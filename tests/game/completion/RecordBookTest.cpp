@@ -142,6 +142,31 @@ TEST(RecordBook, TeamGameAndSeasonMarks) {
   EXPECT_EQ(b.At(1, 397).RecordHolder.Get(), "");
 }
 
+// The two sides' seasons may differ (a team whose file is a year behind); each side's season
+// marks carry its own year, the game's marks the game's date.
+TEST(RecordBook, EachSideDatesItsMarksWithItsOwnSeason) {
+  Book b;
+  b.w.sides[2].SideTeamHeader.SeasonYear = 2009;
+  b.w.sides[1].SideTeamHeader.PointsFor = 250;
+  b.w.sides[2].SideTeamHeader.PointsFor = 200;
+  b.Player(2, 1, "Kicker").FieldGoalsMade = 4;
+  b.w.sides[2].StatLines[2][1].FieldGoalsMade = 30;
+  b.Update();
+  struct Case {
+    int rank, entry;
+    const char* holder;
+    const char* date;
+  } cases[] = {
+      {1, 303, "Chicago", "2010"}, {2, 303, "Detroit", "2009"},
+      {1, 144, "Kicker", "2009"},  {1, 44, "Kicker", "10-04-2026"},
+      {1, 203, "Detroit", "10-04-2026"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(b.At(c.rank, c.entry).RecordHolder.Get(), c.holder) << c.entry;
+    EXPECT_EQ(b.At(c.rank, c.entry).RecordDate.Get(), c.date) << c.entry;
+  }
+}
+
 TEST(RecordBook, SeasonFewestMarksOnceTheRegularSeasonIsComplete) {
   Book b;
   b.g.Team(2, "Detroit", "DET", 10, 5, 1);

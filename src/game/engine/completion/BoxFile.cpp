@@ -20,6 +20,12 @@ long PlayerRegionRecord(int side, int slot, long firstRegionBase, long secondReg
 long BoxStatLineRecord(int side, int slot) { return PlayerRegionRecord(side, slot, 440, 2300); }
 long BoxExtraStatRecord(int side, int slot) { return PlayerRegionRecord(side, slot, 400, 950); }
 
+// The image has room at once for every region (the last, the home side's late split records,
+// ends the file), so that a game's records, put region by region, never move it.
+BoxFileWriter::BoxFileWriter(const std::string& path) : path_(path), image_(1, ReadWholeFile(path)) {
+  image_.Reserve(BoxExtraStatRecord(2, kPlayersPerTeam) * static_cast<long>(kExtraStatRecordLength));
+}
+
 namespace {
 // One field of a record against its game value, in the direction asked.
 struct Mover {

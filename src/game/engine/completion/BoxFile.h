@@ -25,7 +25,7 @@ std::string BoxFilePath(const World& w);
 class BoxFileWriter {
  public:
   // Starts from the file's bytes: areas the new game does not write keep what was there.
-  explicit BoxFileWriter(const std::string& path) : path_(path), image_(1, ReadWholeFile(path)) {}
+  explicit BoxFileWriter(const std::string& path);
   // A record shorter than its region's record length is written at the start of the record;
   // a record past the end of the file takes its whole length, as in a file of such records.
   template <typename R>

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Folders.h"
@@ -167,15 +168,15 @@ BoxText PrintBoxText(World& w, const BoxPrinters& printers) {
   out.SaveTo(InLeagueFolder(w, kReportWorkFileName));
 
   BoxText text;
-  for (const std::string& printed : TextLines(out.Text())) {
+  ForEachTextLine(out.Text(), [&text](std::string_view printed) {
     const std::size_t k = std::min<std::size_t>(text.lines.size() + 1, kTextBoxLines);
-    const std::string trimmed = Trim(printed);
+    const std::string_view trimmed = TrimView(printed);
     text.BoxLineFilmRefs[static_cast<long>(k)] =
-        trimmed.size() > kFilmLinkedLineLength ? static_cast<int>(Val(Right(trimmed, 3))) : 0;
-    std::string line = Left(printed, static_cast<long>(kBoxLineLength));
-    if (k > text.lines.size()) text.lines.push_back(line);
+        trimmed.size() > kFilmLinkedLineLength ? static_cast<int>(Val(trimmed.substr(trimmed.size() - 3))) : 0;
+    const std::string_view line = printed.substr(0, kBoxLineLength);
+    if (k > text.lines.size()) text.lines.emplace_back(line);
     else text.lines[k - 1] = line;  // past the last line the file holds, the last one wins
-  }
+  });
   w.report.ReportLines = text.lines;
   return text;
 }

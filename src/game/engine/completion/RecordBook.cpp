@@ -3,7 +3,9 @@
 // each category. The same update serves the league's book and the all-time book.
 
 #include <algorithm>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "data/LeagueRecords.h"
 #include "game/engine/completion/GameCompletion.h"
@@ -185,7 +187,7 @@ class BookUpdate {
     switch (test) {
       case Test::AtLeast: enters = v >= fifth.RecordValue; break;
       case Test::Above: enters = v > fifth.RecordValue; break;
-      case Test::Fewest: enters = v >= fifth.RecordValue || Trim(fifth.RecordHolder.Get()).empty(); break;
+      case Test::Fewest: enters = v >= fifth.RecordValue || fifth.RecordHolder.IsBlank(); break;
     }
     if (enters) Post(entry, v);
   }
@@ -198,16 +200,18 @@ class BookUpdate {
   void Post(int entry, long v) {
     auto& book = w_.league.RecordsTable;
     const TeamRecord& team = w_.sides[side].SideTeamHeader;
-    const std::string holder =
-        entry <= 200 ? w_.sides[side].Players[slot].ShortName.Get() : Left(team.City.Get(), 10);
-    const std::string abbreviation = Trim(Left(team.Abbreviation.Get(), 3));
+    // Views into the players and the team header, which a post never changes.
+    const std::string_view holder =
+        entry <= 200 ? w_.sides[side].Players[slot].ShortName.View() : team.City.View().substr(0, 10);
+    const std::string_view abbreviation = TrimView(team.Abbreviation.View().substr(0, 3));
     int rank = 5;
     if (season) {
       // The same player or team in the same season is updated in place, never listed twice.
+      const std::string_view trimmedHolder = TrimView(holder);
       for (int k = 1; k <= 4; ++k) {
         const LeagueRecordEntry& e = book[k][entry];
-        if (Trim(e.RecordHolder.Get()) == Trim(holder) && Trim(e.RecordTeam.Get()) == abbreviation &&
-            Val(e.RecordDate.Get()) == team.SeasonYear)
+        if (e.RecordHolder.View() == trimmedHolder && e.RecordTeam.View() == abbreviation &&
+            Val(e.RecordDate.View()) == team.SeasonYear)
           rank = k;
       }
     }
@@ -215,13 +219,27 @@ class BookUpdate {
     target.RecordValue = v;
     target.RecordHolder = holder;
     target.RecordTeam = abbreviation;
-    target.RecordDate = season ? Str(static_cast<long>(team.SeasonYear)) : GameDateText(w_);
+    target.RecordDate = season ? SeasonText(team) : GameDate();
     for (int j = 1; j <= 5; ++j)
       for (int i = j; i <= 5; ++i)
         if (book[j][entry].RecordValue < book[i][entry].RecordValue) std::swap(book[j][entry], book[i][entry]);
   }
 
+  // Both dates are the same at every post of an update, so each is worked out once: the
+  // game's date (the clock's day unless the game is given one) and each side's season.
+  const std::string& GameDate() {
+    if (!gameDate_) gameDate_ = GameDateText(w_);
+    return *gameDate_;
+  }
+  const std::string& SeasonText(const TeamRecord& team) {
+    std::optional<std::string>& text = seasonTexts_[side == 1 ? 0 : 1];
+    if (!text) text = Str(static_cast<long>(team.SeasonYear));
+    return *text;
+  }
+
   World& w_;
+  std::optional<std::string> gameDate_;
+  std::optional<std::string> seasonTexts_[2];
 };
 
 bool PlausibleGameLine(const StatLine& l) {
