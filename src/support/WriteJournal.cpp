@@ -100,7 +100,7 @@ void File::Write(std::uint64_t offset, const void* src, std::size_t n) {
     // Only a gap between the old end and the write reads as zeros; the rest is the write's.
     if (contents_.size() < offset) contents_.resize(static_cast<std::size_t>(offset), 0);
     const std::size_t inside = static_cast<std::size_t>(std::min<std::uint64_t>(end, contents_.size()) - offset);
-    std::memcpy(contents_.data() + offset, in, inside);
+    if (inside > 0) std::memcpy(contents_.data() + offset, in, inside);  // an empty file has no data()
     contents_.insert(contents_.end(), in + inside, in + n);
     length_ = contents_.size();
     return;
