@@ -33,6 +33,8 @@ class QtSpeechOut final : public SpeechOut {
 
   // An engine with a voice, and an audio device to say things on.
   bool CanSpeak() const;
+  // With no voice or no device nothing is said, and nothing waits for it.
+  bool Speaks() const override { return CanSpeak(); }
   // The texts waiting to be said.
   int Queued() const;
 

@@ -83,6 +83,12 @@ bool ShowPreGameWindows(World& w) {
   return w.screen.GameSetupCancelled != 1;
 }
 
+bool PlaysAsInstantGame(const World& w, const ScheduleGameRecord& game) {
+  // An internet game's sides are both the host's ("H"), whatever the schedule names.
+  return w.net.InternetHosting != "Y" && UpperTrim(game.VisitorCoach.Get()) == "C" &&
+         UpperTrim(game.HomeCoach.Get()) == "C" && Trim(w.program.BBsetup.CompVsCompSpeed.Get()) != "REGULAR";
+}
+
 void PlayInstantGameThroughEngine(World& w) {
   ResetPlayState(w);
   SetupAutoplayGame(w);
@@ -343,8 +349,7 @@ bool ScheduledGamesForm::LoadGame() {
     w_.sides[1].SideCoachType = "H";
     w_.sides[2].SideCoachType = "H";
   }
-  const bool computers = w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C";
-  g.InstantGame = computers && Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) != "REGULAR" ? "Y" : "N";
+  g.InstantGame = PlaysAsInstantGame(w_, game) ? "Y" : "N";
   g.SkipGameDisplay = "N";
   g.GameKind = "L";
   g.GameInProgress = "Y";

@@ -65,6 +65,10 @@ bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::s
 // reset, the quick autoplay set-up, the new game and the between-plays controller.
 void PlayInstantGameThroughEngine(World& w);
 
+// Whether game `game` of the schedule plays as an instant game (without the game screen):
+// two computer coaches, not at the regular speed, and no internet game.
+bool PlaysAsInstantGame(const World& w, const ScheduleGameRecord& game);
+
 class ScheduledGamesForm {
  public:
   explicit ScheduledGamesForm(World& w);
@@ -83,6 +87,11 @@ class ScheduledGamesForm {
   void PlayGamesSelected();
   // Plays game SkedGameIndex at once, without the game screen.
   void QuickAutoLoadAndPlay();
+  // A game the league did not record (its end could not be written, a file it needs is
+  // damaged, the league refuses writes): the person is told once and the run stops with the
+  // game still queued and the window the person's again. Called inside the handler of `why`;
+  // the run's caller finds it in RefusedGame.
+  void RefuseLaunch(const IoError& why);
 
   // The Live page's pause countdown, once a second.
   void NowPlayingTimer_Timer();
@@ -241,7 +250,6 @@ class ScheduledGamesForm {
  private:
   bool LoadGame();
   bool PlayShownGame();
-  void RefuseLaunch(const IoError& why);
   void StopAfterRefusedGame(const TitledError& why);
   void MarkPlayingBox(long game);
   void EndRun();

@@ -6,6 +6,7 @@
 
 #include "data/Schedule.h"
 #include "season/AutoplayQueue.h"
+#include "season/GameGroup.h"
 #include "support/Numbers.h"
 #include "support/RecordIO.h"
 
@@ -28,54 +29,6 @@ class Fnv {
   std::uint64_t hash_ = 14695981039346656037ULL;
 };
 
-// The write journal a run's games share. Each step of the run (the launch of the next
-// queued game, which plays it) runs inside it; it commits before a step whose game would
-// start another week or make the group larger than kGamesPerJournal, at the run's end, and
-// before a failing step's error goes on.
-class GroupJournal {
- public:
-  explicit GroupJournal(World& w) : w_(w) {}
-
-  template <typename Step>
-  void Run(const Step& step) {
-    const long next = NextQueuedGame(w_);
-    const int week = next > 0 ? static_cast<int>(w_.league.Schedule[next].Week) : week_;
-    if (journal_ && (games_ >= kGamesPerJournal || week != week_)) Commit();
-    if (!journal_) {
-      journal_ = std::make_unique<WriteJournal>(w_.program.LeagueFolder);
-      games_ = 0;
-      week_ = week;
-    }
-    if (next > 0) ++games_;
-    try {
-      step();
-    } catch (...) {
-      // The failing game's end has dropped its own writes; the games before it stand.
-      try {
-        Commit();
-      } catch (...) {
-        // Not recorded either: the league stays as it was before the group, and the step's
-        // error says why the run stopped.
-      }
-      throw;
-    }
-  }
-
-  void Commit() {
-    const std::unique_ptr<WriteJournal> journal = std::move(journal_);
-    if (!journal) return;
-    const ScheduleCompanionsCommit companions(w_);
-    journal->Commit();
-    companions.Committed(w_);
-  }
-
- private:
-  World& w_;
-  std::unique_ptr<WriteJournal> journal_;
-  long games_ = 0;
-  int week_ = 0;
-};
-
 }  // namespace
 
 SeasonRunResult AutoplayQueuedSeason(ScheduledGamesForm& form, World& w) {
@@ -86,7 +39,7 @@ SeasonRunResult AutoplayQueuedSeason(ScheduledGamesForm& form, World& w) {
     l.Schedule[g].Status = "N";
     ++result.GamesQueued;
   }
-  GroupJournal group(w);
+  GameGroup group(w);
   form.RefusedGame = nullptr;
   group.Run([&] { form.PlayGamesSelected(); });
   // Each tick starts one game; a run never needs more ticks than games plus the last one.

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/World.h"
+#include "season/GameGroup.h"
 #include "season/ScheduledGames.h"
 
 namespace tf {
@@ -17,10 +18,6 @@ struct SeasonRunResult {
   long Points = 0;        // both teams' points over the played games
 };
 
-// The most games the run records under one journal (a group); a group also ends with its
-// schedule week. See AutoplayQueuedSeason.
-inline constexpr long kGamesPerJournal = 16;
-
 // Queues every "U" game of the open window's schedule and plays the run.
 //
 // The run's games are recorded in groups: the games of one schedule week, at most
@@ -30,8 +27,8 @@ inline constexpr long kGamesPerJournal = 16;
 // reopens as it was after the last whole group. When a game fails (its end cannot be
 // written, or anything else throws), its own writes are dropped, the games of the group
 // before it are committed, and the error goes on to the caller; when even that commit fails,
-// the league stays as it was before the group. A game played from the Scheduled Games window
-// itself is not in a group: its end commits alone.
+// the league stays as it was before the group. The Scheduled Games window groups the instant
+// games of one tick of its clock (RunScheduledGamesTick).
 SeasonRunResult AutoplayQueuedSeason(ScheduledGamesForm& form, World& w);
 
 // A digest of the season's results: every game's status, score text and the teams' records

@@ -270,6 +270,8 @@ class WriteJournal {
   void Rollback();
   // The files staged so far, in the order they were first written.
   std::vector<std::string> NotedFiles() const;
+  // Whether writes on this thread stage in this journal now (no journal is open inside it).
+  bool Active() const;
 
  private:
   struct Staging;

@@ -666,6 +666,8 @@ void CommitStaged(const std::string& folder, const std::deque<staged::File>& fil
 
 }  // namespace
 
+bool WriteJournal::Active() const { return open_ && activeJournal == this; }
+
 void WriteJournal::Commit() {
   if (!open_) return;
   open_ = false;

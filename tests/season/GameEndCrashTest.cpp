@@ -23,6 +23,7 @@
 #include "fixtures/CrashPoints.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/SeasonFixture.h"
+#include "season/GameGroup.h"
 #include "season/ScheduledGames.h"
 #include "season/ScoreLines.h"
 #include "season/SeasonAutoplay.h"
@@ -524,6 +525,185 @@ TEST(GameEndFailure, AGameInAReadOnlyLeagueIsToldAsNotRecorded) {
   EXPECT_EQ(form.PlayingBox, -1);
   EXPECT_TRUE(form.GameBoxCommandsEnabled);
   EXPECT_EQ(w->completion.AutoplayNextReady, "N");
+}
+
+// ---- the window's clock at instant speed ------------------------------------------------
+
+// The games the memory holds as played and the box files on disk: what the window shows and
+// what the league has recorded.
+long PlayedInMemory(const World& w) {
+  long played = 0;
+  for (long g = 1; g <= w.league.SkedGameCount; ++g) played += w.league.Schedule[g].Status.Get() == "P";
+  return played;
+}
+
+// A pacer that counts the yields to the event loop passed on to it.
+class CountingPacer final : public Pacer {
+ public:
+  void Pause(int) override {}
+  void Pump() override { ++Pumps; }
+  bool WaitUntil(const std::function<bool()>& done) override { return done(); }
+  int Pumps = 0;
+};
+
+// The window's run: "Play All Games" plays the first game inside the click, committed alone;
+// then each tick of the clock, given more time (`more`) or none, plays the instant games of one
+// week in one commit before it returns. After every tick each game the window holds as played
+// is on disk; within a tick nothing is handed to the event loop (the window would paint a game
+// not yet recorded). Given no time, a tick plays one game, each committed alone; both runs
+// play the same season.
+TEST(GameEndCrash, AWindowTickRecordsItsInstantGamesInOneCommitBeforeItReturns) {
+  struct Case {
+    const char* Name;
+    bool More;
+    std::vector<long> Recorded;  // box files after the click and after each tick
+    std::vector<long> Commits;
+  };
+  const Case cases[] = {
+      {"time for the week", true, {1, 2, 4, 6, 6}, {1, 2, 3, 4, 4}},
+      {"no time", false, {1, 2, 3, 4, 5, 6, 6}, {1, 2, 3, 4, 5, 6, 6}},
+  };
+  std::vector<std::uint64_t> digests;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
+    static int commits = 0;
+    commits = 0;
+    SetCrashPointHook([](const char* what) { commits += std::string_view(what) == "journal removed"; });
+    auto w = test::OpenSeasonLeague(league);
+    w->program.RandomGenerator.Seed(3);
+    w->completion.FixedGameDate = "10-04-2026";
+    CountingPacer pacer;
+    w->services.Pace = &pacer;
+    ScheduledGamesForm form(*w);
+    form.LaunchAutoplay();
+    form.PlayAllCommand_Click();
+    const int clickPumps = pacer.Pumps;
+    std::vector<long> recorded{BoxFilesIn(ImageOf(league.LeagueFolder()))}, committed{commits};
+    for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick) {
+      RunScheduledGamesTick(form, *w, [&c] { return c.More; });
+      recorded.push_back(BoxFilesIn(ImageOf(league.LeagueFolder())));
+      committed.push_back(commits);
+      EXPECT_EQ(PlayedInMemory(*w), recorded.back()) << "tick " << tick;
+      EXPECT_EQ(w->services.Pace, &pacer);
+    }
+    SetCrashPointHook(nullptr);
+    EXPECT_EQ(recorded, c.Recorded);
+    EXPECT_EQ(committed, c.Commits);
+    EXPECT_GT(clickPumps, 0);  // the game alone yields to the window, play by play
+    EXPECT_EQ(pacer.Pumps, clickPumps);
+    EXPECT_EQ(w->services.HeadlessPrompter.Shown().size(), 1u);  // "all games played"
+    digests.push_back(ScheduleResultsDigest(*w));
+    w->services.Pace = &w->services.HeadlessPace;
+    ExpectAConsistentSeason(league);
+  }
+  EXPECT_EQ(digests[0], digests[1]);
+}
+
+// A prompter that notes, at each question, how many games the league has on disk.
+class DiskWatchingPrompter final : public Prompter {
+ public:
+  explicit DiskWatchingPrompter(std::string folder) : folder_(std::move(folder)) {}
+  int Ask(const std::string& text, const std::string& title, MsgButtons, MsgIcon) override {
+    Seen.push_back({title, text, BoxFilesIn(ImageOf(folder_))});
+    return MsgOk;
+  }
+  struct Question {
+    std::string Title, Text;
+    long Recorded;
+  };
+  std::vector<Question> Seen;
+
+ private:
+  std::string folder_;
+};
+
+// A game of a tick whose end cannot be written (its box file's name is taken by a folder): the
+// person is told, and by then the game the tick played before it is on disk; the run stops
+// with the failing game still queued, and ends the season once the name is free.
+TEST(GameEndCrash, WhatATickAsksThePersonFindsTheGamesBeforeItRecorded) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
+  fs::create_directory(league.LeagueFolder() + "BOX4.BOX");
+  auto w = test::OpenSeasonLeague(league);
+  w->program.RandomGenerator.Seed(3);
+  w->completion.FixedGameDate = "10-04-2026";
+  DiskWatchingPrompter prompter(league.LeagueFolder());
+  w->services.Prompt = &prompter;
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  form.PlayAllCommand_Click();
+  for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick)
+    RunScheduledGamesTick(form, *w, [] { return true; });
+  ASSERT_EQ(prompter.Seen.size(), 1u);
+  EXPECT_EQ(prompter.Seen[0].Title, "Game Not Recorded!");
+  EXPECT_TRUE(prompter.Seen[0].Text.starts_with("The game was not recorded: cannot read \"" + league.LeagueFolder() +
+                                                "BOX4.BOX\"")) << prompter.Seen[0].Text;
+  EXPECT_EQ(prompter.Seen[0].Recorded, 3);
+  EXPECT_EQ(w->services.Prompt, &prompter);
+  EXPECT_EQ(PlayedInMemory(*w), 3);
+  EXPECT_EQ(ReadScheduleGameRecord(*w, 3).Status.Get(), "P");
+  EXPECT_EQ(w->completion.AutoplayNextReady, "N");
+  EXPECT_EQ(form.PlayingBox, -1);
+  fs::remove(league.LeagueFolder() + "BOX4.BOX");
+  form.PlayAllCommand_Click();
+  for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick)
+    RunScheduledGamesTick(form, *w, [] { return true; });
+  w->services.Prompt = &w->services.HeadlessPrompter;
+  ExpectAConsistentSeason(league);
+}
+
+// A disk that is full when a tick's games are committed: the league's files are as the tick
+// found them, and so is the program's memory of the tick's games (the schedule as its file
+// holds it, the teams' records, the record book, the leaders as the tick found them), so
+// nothing written later from memory records any part of them; the
+// person is told once how many games were lost and why, the run stops with them queued, and
+// once there is room they are played again and recorded once.
+TEST(GameEndFailure, ATickWhoseCommitFailsLeavesItsGamesUnrecordedOnDiskAndInMemory) {
+  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "FullDisk"});
+  auto w = test::OpenSeasonLeague(league);
+  w->program.RandomGenerator.Seed(3);
+  w->completion.FixedGameDate = "10-04-2026";
+  ScheduledGamesForm form(*w);
+  form.LaunchAutoplay();
+  form.PlayAllCommand_Click();
+  RunScheduledGamesTick(form, *w, [] { return true; });  // the rest of the first week
+  ASSERT_EQ(PlayedInMemory(*w), 2);
+  const FolderImage before = ImageOf(league.Root());
+  std::vector<TeamRecord> teamsBefore;
+  for (int team = 1; team <= 4; ++team) teamsBefore.push_back(w->league.TeamHeaders[team]);
+  const LeadersCacheRecord leadersBefore = w->completion.LeagueLeadersCache;
+  const auto recordsBefore = std::make_unique<decltype(w->league.RecordsTable)>(w->league.RecordsTable);
+  SetWriteFaultHook([](const char*) { return ENOSPC; });
+  RunScheduledGamesTick(form, *w, [] { return true; });
+  SetWriteFaultHook(nullptr);
+  const auto& shown = w->services.HeadlessPrompter.Shown();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_EQ(shown[0].Title, "Game Not Recorded!");
+  EXPECT_TRUE(shown[0].Text.starts_with("The last 2 games were not recorded: ")) << shown[0].Text;
+  EXPECT_TRUE(shown[0].Text.ends_with("No space left on device.\r\n\r\nThe league is as it was before them; they can be "
+                                      "played again."))
+      << shown[0].Text;
+  EXPECT_EQ(test::Differences(ImageOf(league.Root()), before), std::vector<std::string>{});
+  EXPECT_EQ(PlayedInMemory(*w), 2);
+  for (long g = 1; g <= kGames; ++g) {
+    const ScheduleGameRecord held = ReadScheduleGameRecord(*w, g);
+    EXPECT_EQ(w->league.Schedule[g].Status.Get(), held.Status.Get()) << g;
+    EXPECT_EQ(w->league.Schedule[g].ScoreText.Get(), held.ScoreText.Get()) << g;
+    EXPECT_EQ(w->league.Schedule[g].BoxScoreNumber, held.BoxScoreNumber) << g;
+  }
+  // What the games' ends keep in memory besides the schedule is as the tick found it.
+  for (int team = 1; team <= 4; ++team)
+    EXPECT_EQ(std::memcmp(&w->league.TeamHeaders[team], &teamsBefore[team - 1], sizeof(TeamRecord)), 0) << team;
+  EXPECT_EQ(std::memcmp(&w->completion.LeagueLeadersCache, &leadersBefore, sizeof leadersBefore), 0);
+  EXPECT_EQ(std::memcmp(&w->league.RecordsTable, recordsBefore.get(), sizeof *recordsBefore), 0);
+  EXPECT_EQ(w->completion.AutoplayNextReady, "N");
+  EXPECT_EQ(form.PlayingBox, -1);
+  EXPECT_TRUE(form.GameBoxCommandsEnabled);
+  EXPECT_EQ(w->services.Prompt, &w->services.HeadlessPrompter);
+  form.PlayAllCommand_Click();
+  for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick)
+    RunScheduledGamesTick(form, *w, [] { return true; });
+  ExpectAConsistentSeason(league);
 }
 
 }  // namespace

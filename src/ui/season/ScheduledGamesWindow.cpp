@@ -1,6 +1,7 @@
 #include "ui/season/ScheduledGamesWindow.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QFrame>
@@ -23,6 +24,7 @@
 #include <cmath>
 
 #include "platform/QtText.h"
+#include "season/GameGroup.h"
 #include "ui/common/FormSkin.h"
 
 namespace tf {
@@ -58,6 +60,10 @@ void ShowPicture(QLabel* label, const Control& picture, const char* standIn) {
 }
 
 // Design sizes in twips of the window's reference size.
+// How long one tick of the clock goes on starting instant games, each game's end in the
+// tick's one commit: the window paints and the person's clicks are answered after it.
+constexpr qint64 kInstantTickSliceMs = 250;
+
 constexpr double kFrameLeft = 91, kFrameTop = 40, kFrameWidth = 2705, kFrameHeight = 5812;
 constexpr double kAreaLeft = 2872, kAreaWidth = 15200, kScrollWidth = 150;
 constexpr double kStandLeft = 638, kStandTop = 5893, kStandWidth = 10511, kStandHeight = 6994;
@@ -628,9 +634,13 @@ void ScheduledGamesWindow::Run(const std::function<void()>& procedure) {
 // The form's 1 ms timer: the next queued game starts once the last one has left the run ready.
 // A game under way lets the event loop run in its waits (the run is ready again from the game's
 // start); the timer starts nothing then, so the game always finishes before the next begins.
+// At instant speed a tick goes on starting the week's games for its slice of time, and
+// commits them together before the window shows them (RunScheduledGamesTick).
 void ScheduledGamesWindow::Tick() {
   if (w_.completion.AutoplayNextReady != "Y" || closing_ || running_ > 0) return;
-  Run([this] { form_.Timer1_Timer(); });
+  QElapsedTimer slice;
+  slice.start();
+  Run([this, &slice] { RunScheduledGamesTick(form_, w_, [&slice] { return slice.elapsed() < kInstantTickSliceMs; }); });
 }
 
 void ScheduledGamesWindow::BoxPartClicked(int box, GameBoxesPanel::Part part) {

@@ -21,6 +21,9 @@ class GameNotRecorded : public TitledError {
 // "The game was not recorded: <reason>." and what the league holds: as it was before the game,
 // or, when even putting its files back failed, put back at the league's next opening.
 std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack = true);
+// The same for the games of a group whose shared commit failed ("The last <games> games were
+// not recorded: ..."); one game's is GameNotRecordedText.
+std::string GamesNotRecordedText(const std::string& reason, long games, bool leaguePutBack = true);
 
 void ProcessGameEnd(World& w);                // the whole end-of-game processing, once per game
 // Empties both game sides' player tables and team records (the end of a game, and before a

@@ -16,6 +16,7 @@
 #include "data/Schedule.h"
 #include "data/ScheduleFiles.h"
 #include "game/engine/completion/GameCompletion.h"
+#include "game/engine/completion/GameEndMemory.h"
 #include "game/engine/completion/GameEndSteps.h"
 #include "game/engine/completion/RecordedGames.h"
 #include "game/engine/rules/GameRules.h"
@@ -154,84 +155,6 @@ void RefuseSecondRecording(World& w) {
   w.windows.NewsNeedsRefresh = "Y";
 }
 
-// What the end of a game changes in memory besides the game's own tables (which it releases),
-// as it stood before: the schedule's game and its companion, the brackets, both teams'
-// records, the record books and the leaders cache. An end that cannot be written puts them
-// back, so that nothing written later from memory (the Scheduled Games window saves the
-// schedule and the leaders when it closes) records any part of the game.
-class GameEndMemory {
- public:
-  explicit GameEndMemory(const World& w) : brackets_(w.league.PlayoffBrackets), bracketIndex_(w.league.PlayoffBracketIndex),
-        records_(w.league.RecordsTable), recordsFolder_(w.league.RecordsFolder),
-        leaders_(w.completion.LeagueLeadersCache) {
-    const long game = w.scratch.SkedGameIndex;
-    if (game >= 1 && game <= League::MaxScheduleGames) {
-      game_ = game;
-      schedule_ = w.league.Schedule[game];
-      companion_ = w.league.ScheduleCompanions[game];
-    }
-    for (int side = 1; side <= 2; ++side) {
-      const int team = w.sides[side].SideTeamNumber;
-      if (team < 1 || team > kMaxTeams || (side == 2 && team == teams_[0].Number)) continue;
-      const League& l = w.league;
-      teams_[side - 1] = {team,
-                          std::make_unique<Team>(Team{l.TeamHeaders[team], l.CompareTeams[team], l.TeamMisc[team],
-                                                      l.GamePlans[team], l.CoachRecords[team], l.OffenseScouting[team],
-                                                      l.DefenseScouting[team], l.PlayerGameHighs[team]})};
-    }
-  }
-
-  void PutBack(World& w) const {
-    League& l = w.league;
-    if (game_ > 0) {
-      l.Schedule[game_] = schedule_;
-      l.ScheduleCompanions[game_] = companion_;
-    }
-    l.PlayoffBrackets = brackets_;
-    l.PlayoffBracketIndex = bracketIndex_;
-    l.RecordsTable = records_;
-    l.RecordsFolder = recordsFolder_;
-    w.completion.LeagueLeadersCache = leaders_;
-    for (const Kept& kept : teams_) {
-      if (!kept.Records) continue;
-      const int team = kept.Number;
-      const Team& t = *kept.Records;
-      l.TeamHeaders[team] = t.Header;
-      l.CompareTeams[team] = t.Compare;
-      l.TeamMisc[team] = t.Misc;
-      l.GamePlans[team] = t.Plan;
-      l.CoachRecords[team] = t.Coach;
-      l.OffenseScouting[team] = t.Offense;
-      l.DefenseScouting[team] = t.Defense;
-      l.PlayerGameHighs[team] = t.Highs;
-    }
-  }
-
- private:
-  struct Team {
-    TeamRecord Header, Compare;
-    TeamMiscRecord Misc;
-    GamePlanRecord Plan;
-    CoachRecord Coach;
-    OffenseScoutingRecord Offense;
-    DefenseScoutingRecord Defense;
-    Arr<PlayerLastGameRecord, 1, kPlayersPerTeam> Highs;
-  };
-  struct Kept {
-    int Number = 0;
-    std::unique_ptr<Team> Records;
-  };
-  long game_ = 0;
-  ScheduleGameRecord schedule_{};
-  ScheduleExtraRecord companion_{};
-  Arr<PlayoffBracketRecord, 0, kPlayoffBrackets> brackets_;
-  int bracketIndex_;
-  Arr<Arr<LeagueRecordEntry, 1, 400>, 1, 5> records_;
-  std::string recordsFolder_;
-  LeadersCacheRecord leaders_;
-  Kept teams_[2];
-};
-
 // An end that could not be written: what it changed in memory goes back, the game is put to
 // rest unrecorded (a later call repeats only the steps every call makes, so nothing records it
 // half again), and the person is told why; the game can be played again from its launch.
@@ -258,6 +181,14 @@ std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack) {
          (leaguePutBack ? "The league is as it was before the game, which can be played again."
                         : "The league's files are put back as they were before the game when the league is next "
                           "opened; the game can then be played again.");
+}
+
+std::string GamesNotRecordedText(const std::string& reason, long games, bool leaguePutBack) {
+  if (games == 1) return GameNotRecordedText(reason, leaguePutBack);
+  return "The last " + std::to_string(games) + " games were not recorded: " + reason + ".\r\n\r\n" +
+         (leaguePutBack ? "The league is as it was before them; they can be played again."
+                        : "The league's files are put back as they were before them when the league is next "
+                          "opened; they can then be played again.");
 }
 
 void UpdateRecordBooks(World& w) {
