@@ -59,11 +59,11 @@ void ShowPicture(QLabel* label, const Control& picture, const char* standIn) {
   label->setPixmap(pixmap.scaled(label->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-// Design sizes in twips of the window's reference size.
 // How long one tick of the clock goes on starting instant games, each game's end in the
 // tick's one commit: the window paints and the person's clicks are answered after it.
-constexpr qint64 kInstantTickSliceMs = 250;
+constexpr qint64 kInstantTickSliceMs = 100;
 
+// Design sizes in twips of the window's reference size.
 constexpr double kFrameLeft = 91, kFrameTop = 40, kFrameWidth = 2705, kFrameHeight = 5812;
 constexpr double kAreaLeft = 2872, kAreaWidth = 15200, kScrollWidth = 150;
 constexpr double kStandLeft = 638, kStandTop = 5893, kStandWidth = 10511, kStandHeight = 6994;
