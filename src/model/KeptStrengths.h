@@ -62,6 +62,12 @@ struct KeptLineupStrength : KeptInputs<4 + 11 * 5> {
   SlotRating Last;
   // Whether a rating read the defence's call (the key holds the call only then).
   bool ReadsCall = false;
+  // Each slot's own rating, for a run whose key differs from the kept one in a few slots only
+  // (most often the one an injured player left): a slot whose words of the key and whose
+  // lineup's head words read the same gives its kept rating. A slot's rating reads the call
+  // only as SlotCall says (0 not read, 1 read while no passing call, 2 read during one).
+  std::array<SlotRating, 11> Slots{};
+  std::array<unsigned char, 11> SlotCall{};
 };
 
 struct KeptLineupStrengths {

@@ -293,6 +293,34 @@ TEST(UpdateFatigueMeters, TheFillInPlaysAndTheRestedStarterRecovers) {
   EXPECT_EQ(p.PlaysRested[2][5], 1);
 }
 
+// A player named in two slots of the lineup plays the later one, once: named at receiver (slot
+// 3) and at guard (slot 8), he drains as a lineman, whose first draw is the long-series test,
+// and counts one snap.
+TEST(UpdateFatigueMeters, APlayerInTwoSlotsPlaysTheLaterOnce) {
+  auto w = MeterWorld();
+  AddPlayer(*w, 1, 3, "WR", "");
+  Side& offence = w->sides[1];
+  offence.PlayerRatings[3].UsageClass = kNormal;
+  offence.OffenseLineups[1][3] = 3;
+  offence.OffenseLineups[1][8] = 3;
+  PlayState& p = w->play;
+  p.PlayCategory = 2;
+  p.GameTemperature = 70;
+  p.Energy[1][3] = 100;
+  p.FatigueMeter[1][3] = 100;
+
+  ScriptedRandom r;
+  r.PushUpTo(5, 1);   // a lineman tires from his sixth play in a row on: this is his first
+  r.PushUpTo(20, 1);  // no heat
+  r.PushUpTo(4, 1);
+  w->program.Random = &r;
+  UpdateFatigueMeters(*w);
+  EXPECT_EQ(r.Remaining(), 0u);
+  EXPECT_NEAR(p.Energy[1][3], 100, 1e-9);
+  EXPECT_EQ(p.ConsecutiveSnaps[1][3], 1);
+  EXPECT_EQ(p.PeriodSnaps[1][3], 1);
+}
+
 TEST(UpdateFatigueMeters, BallCarrierTiresWithHisCarries) {
   auto w = MeterWorld();
   StatLine& real = AddPlayer(*w, 1, 2, "RB", "");

@@ -221,6 +221,15 @@ TEST(ComputeLineupStrengths, KeptFiguresFollowEveryInputTheyRead) {
       {"a lineup slot", nothing,
        [](RosterSide& r) { std::swap(r.side().DefenseLineups[3][1], r.side().DefenseLineups[3][9]); }},
       {"an emptied slot", nothing, [](RosterSide& r) { r.side().OffenseLineups[6][7] = 0; }},
+      {"an empty slot filled again, as after an injury (the lineup's other slots kept)",
+       [](RosterSide& r) {
+         r.side().OffenseLineups[5][9] = 0;
+         r.side().DefenseLineups[7][2] = 0;
+       },
+       [](RosterSide& r) {
+         r.side().OffenseLineups[5][9] = 33;
+         r.side().DefenseLineups[7][2] = 34;
+       }},
       {"the plan's flexible layouts", nothing,
        [](RosterSide& r) {
          r.plan().OffFormationBase[2] = 11;

@@ -228,35 +228,33 @@ double DefenseDrain(World& w, Side& side, int s, int i, int slot, char letter, i
   return x;
 }
 
-// The players of a lineup in roster order, each with the slot he stands in (a player named in
-// two slots plays the later one).
-struct OnField {
-  int Count = 0;
-  std::array<int, 11> Player{};
-  std::array<int, 11> Slot{};
-};
+// The lineup slot each roster slot's player stands in (0 off the field); a player named in two
+// slots plays the later one.
+using SlotOfPlayer = std::array<unsigned char, kPlayersPerTeam + 1>;
 
-OnField PlayersOnField(const Side& side, int formation, bool offense) {
+void MarkOnField(const Side& side, int formation, bool offense, SlotOfPlayer& slotOf) {
   const auto& lineup = offense ? side.OffenseLineups[formation] : side.DefenseLineups[formation];
-  OnField f;
   for (int slot = 1; slot <= 11; ++slot) {
     const int p = lineup[slot];
-    if (p < 1 || p > kPlayersPerTeam) continue;
-    int k = 0;
-    while (k < f.Count && f.Player[k] < p) ++k;
-    if (k < f.Count && f.Player[k] == p) {
-      f.Slot[k] = slot;
-      continue;
-    }
-    for (int j = f.Count; j > k; --j) {
-      f.Player[j] = f.Player[j - 1];
-      f.Slot[j] = f.Slot[j - 1];
-    }
-    f.Player[k] = p;
-    f.Slot[k] = slot;
-    ++f.Count;
+    if (p >= 1 && p <= kPlayersPerTeam) slotOf[static_cast<std::size_t>(p)] = static_cast<unsigned char>(slot);
   }
-  return f;
+}
+
+// The roster slots of the side's own club, in roster order: the update's work is theirs, and
+// a tight pass that lists them costs less than the update's own turn over every roster slot.
+struct ClubPlayers {
+  int Count = 0;
+  std::array<int, kPlayersPerTeam> Player;  // written up to Count only
+};
+
+void ListClub(const Side& side, ClubPlayers& club) {
+  const int team = side.SideTeamNumber;
+  int n = 0;
+  for (int i = 1; i <= kPlayersPerTeam; ++i) {
+    club.Player[static_cast<std::size_t>(n)] = i;
+    n += side.Players[i].PlayerTeam == team ? 1 : 0;
+  }
+  club.Count = n;
 }
 
 }  // namespace
@@ -303,14 +301,14 @@ void UpdateFatigueMeters(World& w) {
     const auto& bonusRow = play.MeterBonusFlag[s];
     // Who is on the field is who stands in the called lineup now, substitutions included:
     // a starter taken out to rest keeps his remembered slot but sits, and his fill-in plays.
-    const OnField field = snapPlayed ? PlayersOnField(side, offense ? play.OffensiveFormation : play.DefensiveFormation, offense)
-                                     : OnField{};
-    int next = 0;  // the next of the eleven in roster order
-    for (int i = 1; i <= kPlayersPerTeam; ++i) {
-      int slot = 0;
-      if (next < field.Count && field.Player[next] == i) slot = field.Slot[next++];
+    SlotOfPlayer slotOf{};
+    if (snapPlayed) MarkOnField(side, offense ? play.OffensiveFormation : play.DefensiveFormation, offense, slotOf);
+    ClubPlayers club;
+    ListClub(side, club);
+    for (int k = 0; k < club.Count; ++k) {
+      const int i = club.Player[static_cast<std::size_t>(k)];
+      const int slot = slotOf[static_cast<std::size_t>(i)];
       const PlayerRecord& player = side.Players[i];
-      if (player.PlayerTeam != side.SideTeamNumber) continue;
       double& energy = energyRow[i];
       // A player resting at the top of his meter stays there whatever his durability: every step
       // of the rest below only raises his energy before it is held to the meter. Only his count

@@ -53,6 +53,27 @@ struct LineupFigures {
   bool Rated = false;
   SlotRating Last;
   bool ReadsCall = false;  // a rating read the defence's call
+  std::array<SlotRating, 11> Slots{};
+  std::array<unsigned char, 11> SlotCall{};
+};
+
+// The kept ratings a rating run may give again: those of a lineup kept with the same head
+// words of its key (formation, layout, rules and settings of the moment), slot by slot where
+// the slot's own words read the same too. A slot's rating reads its player, his codes and
+// ratings, whether he sits out and the slot's positions, all of them in the slot's words, and
+// the defence's call only as the kept SlotCall says; nothing of the lineup's other slots.
+struct SlotReuse {
+  const KeptLineupStrength* Kept = nullptr;  // none: every slot is rated
+  const KeptLineupStrength::Key* Key = nullptr;
+  unsigned char Call = 0;  // the call as SlotCall holds it when read
+
+  const SlotRating* Of(int s) const {
+    if (Kept == nullptr || (Kept->SlotCall[s - 1] > 0 && Kept->SlotCall[s - 1] != Call)) return nullptr;
+    const std::size_t first = KeptLineupStrength::kHeadWords + (s - 1) * KeptLineupStrength::kSlotWords;
+    for (std::size_t k = first; k < first + KeptLineupStrength::kSlotWords; ++k)
+      if ((*Key)[k] != Kept->Inputs[k]) return nullptr;
+    return &Kept->Slots[s - 1];
+  }
 };
 
 // Where a lineup stands in a run: the team whose plan gives the flexible layouts (the scratch
@@ -80,7 +101,7 @@ int TeamAfterLine(const Side& side, const BySlot<int>& lineup, RunPlace place) {
   return place.RatedBefore || LineHasPlayer(lineup) ? side.SideTeamNumber : place.Team;
 }
 
-LineupFigures RateOffense(const World& w, int sideNo, int l, int formation, RunPlace place) {
+LineupFigures RateOffense(const World& w, int sideNo, int l, int formation, RunPlace place, SlotReuse reuse = {}) {
   const Side& side = w.sides[sideNo];
   const auto& lineup = side.OffenseLineups[l];
   LineupFigures out;
@@ -89,7 +110,9 @@ LineupFigures RateOffense(const World& w, int sideNo, int l, int formation, RunP
   double& left = out.Figures[2];
   double& right = out.Figures[3];
   const auto rate = [&](int s) {
-    out.Last = RateBlockerAtSlot(w, sideNo, l, s, lineup[s], formation);
+    const SlotRating* kept = reuse.Of(s);
+    out.Last = kept != nullptr ? *kept : RateBlockerAtSlot(w, sideNo, l, s, lineup[s], formation);
+    out.Slots[s - 1] = out.Last;
     out.Rated = true;
     return out.Last;
   };
@@ -111,7 +134,7 @@ LineupFigures RateOffense(const World& w, int sideNo, int l, int formation, RunP
   return out;
 }
 
-LineupFigures RateDefense(const World& w, int sideNo, int l, int formation) {
+LineupFigures RateDefense(const World& w, int sideNo, int l, int formation, SlotReuse reuse = {}) {
   const Side& side = w.sides[sideNo];
   const FormationTables& f = w.program.Formations;
   const int linemen = f.FormationLinemen[formation];
@@ -123,12 +146,17 @@ LineupFigures RateDefense(const World& w, int sideNo, int l, int formation) {
     double d = 0;
     double pd = 0;
     if (p != 0) {
-      out.Last = RateDefenderAtSlot(w, sideNo, l, s, p, formation);
+      const SlotRating* kept = reuse.Of(s);
+      out.Last = kept != nullptr ? *kept : RateDefenderAtSlot(w, sideNo, l, s, p, formation);
+      out.Slots[s - 1] = out.Last;
       out.Rated = true;
       const int line = formation >= 1 && formation <= 16 ? linemen : 0;
       const GamePlanRecord* plan = PlanOf(w, side.SideTeamNumber);
       const bool middleGuard = InGame(w) && s == 3 && plan != nullptr && plan->MiddleGuardOption == 1;
-      if (line == 5 && (!out.Last.Fits || middleGuard)) out.ReadsCall = true;
+      if (line == 5 && (!out.Last.Fits || middleGuard)) {
+        out.ReadsCall = true;
+        out.SlotCall[s - 1] = reuse.Call;
+      }
       d = out.Last.Run;
       run += d;
       passDefense += out.Last.Pass;
@@ -251,6 +279,22 @@ void Keep(KeptLineupStrength& kept, const Key& key, RunPlace place, const Lineup
   kept.Rated = figures.Rated;
   kept.Last = figures.Last;
   kept.ReadsCall = figures.ReadsCall;
+  kept.Slots = figures.Slots;
+  kept.SlotCall = figures.SlotCall;
+}
+
+// The reuse a run may make of a kept lineup whose whole key no longer holds: its slots, when
+// the head words read as they did (the call's bit, kept in the head only for a lineup that
+// read it, is left out: each slot that read it says so).
+SlotReuse ReuseOf(const KeptLineupStrength& kept, const Key& key, bool passingCall) {
+  SlotReuse reuse;
+  reuse.Call = passingCall ? 2 : 1;
+  if (!kept.Valid) return reuse;
+  for (std::size_t k = 0; k < KeptLineupStrength::kHeadWords; ++k)
+    if ((kept.Inputs[k] & ~(k == 2 ? kPassingCallBit : 0)) != key[k]) return reuse;
+  reuse.Kept = &kept;
+  reuse.Key = &key;
+  return reuse;
 }
 
 void Coverage(Side& side) {
@@ -307,7 +351,7 @@ void ComputeLineupStrengths(World& w) {
     const int formation = OffenseFormationFor(w, place.Team, l);
     KeptLineupStrength& k = kept.Offense[l];
     const Key key = OffenseKey(w, sideNo, l, formation, place);
-    if (!k.Holds(key)) Keep(k, key, place, RateOffense(w, sideNo, l, formation, place));
+    if (!k.Holds(key)) Keep(k, key, place, RateOffense(w, sideNo, l, formation, place, ReuseOf(k, key, false)));
     side.OffLineupRun[l] = k.Figures[0];
     side.OffLineupPass[l] = k.Figures[1];
     side.OffLineupLeftRun[l] = k.Figures[2];
@@ -322,9 +366,10 @@ void ComputeLineupStrengths(World& w) {
     const int formation = DefenseFormationFor(w, place.Team, l);
     KeptLineupStrength& k = kept.Defense[l];
     const Key key = DefenseKey(w, sideNo, l, formation);
-    const std::uint64_t call = PassingCall(w) ? kPassingCallBit : 0;
+    const bool passing = PassingCall(w);
+    const std::uint64_t call = passing ? kPassingCallBit : 0;
     if (!k.Holds(WithCall(key, k.ReadsCall ? call : 0))) {
-      const LineupFigures fresh = RateDefense(w, sideNo, l, formation);
+      const LineupFigures fresh = RateDefense(w, sideNo, l, formation, ReuseOf(k, key, passing));
       Keep(k, WithCall(key, fresh.ReadsCall ? call : 0), place, fresh);
     }
     side.DefLineupRun[l] = k.Figures[0];

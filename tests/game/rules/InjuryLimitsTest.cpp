@@ -1,5 +1,5 @@
-// The in-game injury check's limits at "No Limit", the slot kept for a removed player and the
-// depth that protects a lineman.
+// The in-game injury check's limits at "No Limit", the slot kept for a removed player, the
+// healthy reserves it counts and the depth that protects a lineman.
 // Every draw is written out: a side passed over by a limit draws nothing more, so the script
 // runs out exactly when the check stops where it should.
 
@@ -157,6 +157,65 @@ TEST(CheckInjuries, ASlotKeptElsewhereDoesNotProtectHim) {
     EXPECT_EQ(g->sides[2].Players[1].InjuryGames, 2);
     EXPECT_EQ(g->sides[2].DefenseLineups[1][1], 0);
     EXPECT_EQ(g->play.InjuryOnPlay, "Y");
+  }
+}
+
+// The healthy reserves outside the called offensive lineup, counted by their offensive code for
+// the depth tests: a quarterback with passes at least R(15), a back (RB, QB-RB, RB-WR) carrying
+// at least 2 + 3u a game, a receiver (WR, RB-WR, TE-WR) with catches at least 15 + R(15), a
+// tight end (TE, TE-WR) with over 5 catches or a run block over 2. Each test draws only for
+// the codes it names. One reserve of side 1 (examined second, so the counts stay) a case.
+TEST(CheckInjuries, TheReservesCountedByTheirCode) {
+  struct Drawn {
+    long N;  // 0: a uniform value
+    double Value;
+  };
+  struct Case {
+    const char* What;
+    const char* Code;
+    long Passes, Rushes, Catches;
+    int RunBlock;
+    std::vector<Drawn> Draws;
+    int Qb, Backs, Receivers, Ends;
+  };
+  const std::vector<Case> cases = {
+      {"a quarterback with as many passes as R(15)", "QB", 10, 0, 0, 0, {{15, 10}}, 1, 0, 0, 0},
+      {"a quarterback one pass short", "QB", 9, 0, 0, 0, {{15, 10}}, 0, 0, 0, 0},
+      {"a back carrying 2.97 a game against 2 + 3 * 0.3", "RB", 0, 30, 0, 0, {{0, 0.3}}, 0, 1, 0, 0},
+      {"a back carrying 2.97 a game against 2 + 3 * 0.5", "RB", 0, 30, 0, 0, {{0, 0.5}}, 0, 0, 0, 0},
+      {"a quarterback-back is a back, not a quarterback", "QB-RB", 200, 30, 0, 0, {{0, 0.3}}, 0, 1, 0, 0},
+      {"a back-receiver draws as a back, then as a receiver", "RB-WR", 0, 30, 20, 0, {{0, 0.5}, {15, 5}}, 0, 0, 1, 0},
+      {"a tight end-receiver one catch short as a receiver", "TE-WR", 0, 0, 20, 0, {{15, 6}}, 0, 0, 0, 1},
+      {"a receiver with 15 + R(15) catches", "WR", 0, 0, 16, 0, {{15, 1}}, 0, 0, 1, 0},
+      {"a tight end who blocks", "TE", 0, 0, 3, 3, {}, 0, 0, 0, 1},
+      {"a tight end with 5 catches and a run block of 2", "TE", 0, 0, 5, 2, {}, 0, 0, 0, 0},
+      {"a halfback is none of them", "HB", 100, 100, 100, 9, {}, 0, 0, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    test::InjuryCheckGame t;
+    test::RulesGame& g = t.g;
+    World& w = *g;
+    w.sides[2].DefenseLineups[1][1] = 0;
+    StatLine& real = test::AddRosterPlayer(w, 1, 20, c.Code, "");
+    real.Games = 10;
+    real.PassAttempts = c.Passes;
+    real.RushAttempts = c.Rushes;
+    real.Receptions = c.Catches;
+    w.sides[1].PlayerExtras[20].RunBlock = c.RunBlock;
+    t.OpeningDraws();
+    g.Rs(11 * 4, 100, 100);  // side 2: an empty lineup
+    for (const Drawn& d : c.Draws) {
+      if (d.N == 0) g.U(d.Value);
+      else g.R(d.N, static_cast<long>(d.Value));
+    }
+    g.Rs(11 * 4, 100, 100);  // side 1: an empty lineup
+    CheckInjuries(w);
+    EXPECT_EQ(g.Remaining(), 0u);
+    EXPECT_EQ(w.play.BackupQbAvailable, c.Qb);
+    EXPECT_EQ(w.play.BackupRbCount, c.Backs);
+    EXPECT_EQ(w.play.BackupWrCount, c.Receivers);
+    EXPECT_EQ(w.play.BackupTeCount, c.Ends);
   }
 }
 

@@ -14,6 +14,7 @@
 #include "game/engine/rules/InjuryRecords.h"
 #include "game/engine/rules/RulesSupport.h"
 #include "game/rosters/Lineups.h"
+#include "model/PositionCode.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -136,14 +137,16 @@ void CountInjured(World& w, int side) {
 void CountReserves(World& w, int side) {
   PlayState& play = w.play;
   const Side& s = w.sides[side];
-  ForEachHealthyReserve(w, side, [&](int p, std::string_view pos, const StatLine& real) {
+  // The code packed once a reserve: its four tests are then compares of one word.
+  ForEachHealthyReserve(w, side, [&](int p, std::string_view, const StatLine& real) {
+    const ShortCode pos = PositionCode(s.Players[p].OffPosition);
     if (pos == "QB" && real.PassAttempts >= Draw(w, 15)) play.BackupQbAvailable = 1;
-    if (IsOneOf(pos, {"RB", "QB-RB", "RB-WR"})) {
+    if (IsOneOf(pos, "RB", "QB-RB", "RB-WR")) {
       const float u = static_cast<float>(Uniform(w));
       if (static_cast<float>(real.RushAttempts / (real.Games + 0.1)) >= 2.0f + 3.0f * u) play.BackupRbCount += 1;
     }
-    if (IsOneOf(pos, {"WR", "RB-WR", "TE-WR"}) && real.Receptions >= 15 + Draw(w, 15)) play.BackupWrCount += 1;
-    if (IsOneOf(pos, {"TE", "TE-WR"}) && (real.Receptions > 5 || s.PlayerExtras[p].RunBlock > 2)) play.BackupTeCount += 1;
+    if (IsOneOf(pos, "WR", "RB-WR", "TE-WR") && real.Receptions >= 15 + Draw(w, 15)) play.BackupWrCount += 1;
+    if (IsOneOf(pos, "TE", "TE-WR") && (real.Receptions > 5 || s.PlayerExtras[p].RunBlock > 2)) play.BackupTeCount += 1;
   });
 }
 
