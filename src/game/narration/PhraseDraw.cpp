@@ -9,6 +9,7 @@
 #include "data/Phrases.h"
 #include "game/narration/Narration.h"
 #include "game/narration/NarrationCommon.h"
+#include "support/Random.h"
 
 namespace tf {
 
@@ -17,13 +18,15 @@ namespace {
 using narr::Draw;
 
 // Variant 1 three times in ten; 2..5 half the time; 5..10, 11..15 and 16..20 ever rarer.
-long DrawVariant(World& w) {
-  const long r = Draw(w, 100);
+// `draw(n)` is a draw from 1..n of the program's one random source.
+template <class DrawUpTo>
+long DrawVariant(DrawUpTo& draw) {
+  const long r = draw(100);
   if (r <= 30) return 1;
-  if (r <= 80) return 1 + Draw(w, 4);
-  if (r <= 95) return 4 + Draw(w, 6);
-  if (r <= 99) return 10 + Draw(w, 5);
-  return 15 + Draw(w, 5);
+  if (r <= 80) return 1 + draw(4);
+  if (r <= 95) return 4 + draw(6);
+  if (r <= 99) return 10 + draw(5);
+  return 15 + draw(5);
 }
 
 struct WholeReplacement {
@@ -100,6 +103,15 @@ const PhraseDrawIndex& IndexedPhrases(NarrationState& n) {
   return index;
 }
 
+// The variants of the categories 1..200 in turn, into a table of the caller's own: with nothing
+// but the draws and that table written in the loop, the generator's state can stay in registers
+// from one draw to the next.
+using DrawnVariants = std::array<std::uint8_t, kIndexedCategories>;
+template <class DrawUpTo>
+void DrawVariants(DrawUpTo draw, DrawnVariants& variants) {
+  for (std::uint8_t& v : variants) v = static_cast<std::uint8_t>(DrawVariant(draw));
+}
+
 }  // namespace
 
 void DrawPlayPhrases(World& w) {
@@ -107,8 +119,15 @@ void DrawPlayPhrases(World& w) {
   const PhraseDrawIndex& index = IndexedPhrases(n);
   DrawnPhrases& drawn = n.PlayPhrases;
   drawn.DrawFrom(index.Version, index.Texts);
+  // The program's own generator is drawn from directly, the draw RandomUpTo makes of it; any
+  // other source (a test's scripted draws) through RandomUpTo.
+  DrawnVariants variants;
+  if (Generator& own = w.program.RandomGenerator; w.program.Random == &own)
+    DrawVariants([&own](long range) { return UpToFromGenerated(own.Next(), range); }, variants);
+  else
+    DrawVariants([&w](long range) { return Draw(w, range); }, variants);
   for (int c = 1; c <= kIndexedCategories; ++c) {
-    const long v = DrawVariant(w);
+    const long v = variants[static_cast<std::size_t>(c - 1)];
     // The drawn variant is 1..20 by its procedure; an index outside would be a fault.
     if (v < 1 || v > kIndexedVariants) IndexFault(v, 1, kIndexedVariants);
     const PhraseDrawIndex::Entry& entry = index.Entries[static_cast<std::size_t>((c - 1) * kIndexedVariants + v - 1)];

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "NarrationTestKit.h"
 #include "data/Phrases.h"
@@ -124,6 +126,34 @@ TEST(PhraseDraw, ATextReadLaterIsTheTextDrawn) {
   n.PlayPhrases[9] = "written";
   EXPECT_EQ(n.PlayPhrases.View(9), "written");
   EXPECT_EQ(n.PlayPhrases.All()[9], "written");
+}
+
+// The program's own generator is drawn from directly; any other source through RandomUpTo. For
+// one seed both give every category the same variant and leave the generator where the other
+// does, the play's later draws included.
+TEST(PhraseDraw, TheOwnGeneratorDrawsAsAnyOtherSource) {
+  auto direct = test::MakeNarrationWorld();
+  auto through = test::MakeNarrationWorld();
+  for (World* w : {direct.get(), through.get()}) {
+    FillPhraseTable(*w);
+    for (int v = 1; v <= 20; ++v)
+      for (int c = 1; c <= 200; ++c) w->narration.PhraseTable[v][c] = std::to_string(c) + " variant " + std::to_string(v);
+    w->narration.PhraseTableVersion += 1;
+  }
+  Generator other;
+  for (const std::uint64_t seed : {1ULL, 77ULL, 14452222888884974368ULL}) {
+    direct->program.RandomGenerator.Seed(seed);
+    direct->program.Random = &direct->program.RandomGenerator;
+    other.Seed(seed);
+    through->program.Random = &other;
+    for (int play = 1; play <= 3; ++play) {
+      DrawPlayPhrases(*direct);
+      DrawPlayPhrases(*through);
+      for (int c = 1; c <= 200; ++c)
+        ASSERT_EQ(direct->narration.PlayPhrases[c], through->narration.PlayPhrases[c]) << seed << " play " << play << " category " << c;
+      ASSERT_EQ(direct->program.RandomGenerator.GetState(), other.GetState()) << seed << " play " << play;
+    }
+  }
 }
 
 }  // namespace
