@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string_view>
 
 #include "data/Phrases.h"
@@ -63,6 +64,7 @@ constexpr std::array<CategoryReplacement, 11> kCategoryReplacements = {{
 
 constexpr int kIndexedCategories = static_cast<int>(kPhraseCategories);
 constexpr int kIndexedVariants = static_cast<int>(kPhraseVariants);
+static_assert(PhraseDrawIndex::kCategories == kIndexedCategories && PhraseDrawIndex::kVariants == kIndexedVariants);
 
 // The text a draw of variant v of category c keeps: the variant trimmed, its category's
 // default where it is shorter than three characters, a known misspelling mended.
@@ -79,37 +81,45 @@ std::string_view DrawnText(const NarrationState& n, int c, int v) {
 const PhraseDrawIndex& IndexedPhrases(NarrationState& n) {
   PhraseDrawIndex& index = n.PhraseIndex;
   if (index.Version == n.PhraseTableVersion) return index;
-  index.Texts.clear();
-  index.Entries.assign(static_cast<std::size_t>(kIndexedCategories * kIndexedVariants), {});
+  auto table = std::make_shared<PhraseDrawIndex::Table>();
+  std::string& texts = table->Texts;
+  std::vector<PhraseDrawIndex::Entry>& entries = table->Entries;
+  entries.assign(static_cast<std::size_t>(kIndexedCategories * kIndexedVariants), {});
   for (int c = 1; c <= kIndexedCategories; ++c) {
     const std::size_t first = static_cast<std::size_t>((c - 1) * kIndexedVariants);
     for (int v = 1; v <= kIndexedVariants; ++v) {
       const std::string_view text = DrawnText(n, c, v);
-      PhraseDrawIndex::Entry& entry = index.Entries[first + static_cast<std::size_t>(v - 1)];
+      PhraseDrawIndex::Entry& entry = entries[first + static_cast<std::size_t>(v - 1)];
       entry.Size = static_cast<std::uint32_t>(text.size());
       bool shared = false;
       for (std::size_t e = first; e < first + static_cast<std::size_t>(v - 1) && !shared; ++e) {
-        const PhraseDrawIndex::Entry& earlier = index.Entries[e];
-        shared = std::string_view(index.Texts).substr(earlier.At, earlier.Size) == text;
+        const PhraseDrawIndex::Entry& earlier = entries[e];
+        shared = std::string_view(texts).substr(earlier.At, earlier.Size) == text;
         if (shared) entry.At = earlier.At;
       }
       if (!shared) {
-        entry.At = static_cast<std::uint32_t>(index.Texts.size());
-        index.Texts.append(text);
+        entry.At = static_cast<std::uint32_t>(texts.size());
+        texts.append(text);
       }
     }
   }
+  index.Made = std::move(table);
   index.Version = n.PhraseTableVersion;
   return index;
 }
 
-// The variants of the categories 1..200 in turn, into a table of the caller's own: with nothing
-// but the draws and that table written in the loop, the generator's state can stay in registers
-// from one draw to the next.
-using DrawnVariants = std::array<std::uint8_t, kIndexedCategories>;
-template <class DrawUpTo>
-void DrawVariants(DrawUpTo draw, DrawnVariants& variants) {
-  for (std::uint8_t& v : variants) v = static_cast<std::uint8_t>(DrawVariant(draw));
+// The variants of the categories 1..200 in turn: with nothing but the draws and the caller's own
+// table written in the loop, the generator's state can stay in registers from one draw to the
+// next. A variant is 1..20 by its procedure from values in [0, 1), which the generator's are;
+// another source's value outside would give a variant outside, a fault (`kChecked`).
+template <bool kChecked, class DrawUpTo>
+void DrawVariants(DrawUpTo draw, DrawnPhrases::Variants& variants) {
+  for (std::uint8_t& v : variants) {
+    const long drawn = DrawVariant(draw);
+    if constexpr (kChecked)
+      if (drawn < 1 || drawn > kIndexedVariants) IndexFault(drawn, 1, kIndexedVariants);
+    v = static_cast<std::uint8_t>(drawn);
+  }
 }
 
 }  // namespace
@@ -117,23 +127,16 @@ void DrawVariants(DrawUpTo draw, DrawnVariants& variants) {
 void DrawPlayPhrases(World& w) {
   NarrationState& n = w.narration;
   const PhraseDrawIndex& index = IndexedPhrases(n);
-  DrawnPhrases& drawn = n.PlayPhrases;
-  drawn.DrawFrom(index.Version, index.Texts);
   // The program's own generator is drawn from directly, the draw RandomUpTo makes of it; any
-  // other source (a test's scripted draws) through RandomUpTo.
-  DrawnVariants variants;
+  // other source (a test's scripted draws) through RandomUpTo. A text is copied out only when a
+  // line reads it.
+  DrawnPhrases::Variants variants;
   if (Generator& own = w.program.RandomGenerator; w.program.Random == &own)
-    DrawVariants([&own](long range) { return UpToFromGenerated(own.Next(), range); }, variants);
+    DrawVariants<false>([&own](long range) { return UpToFromGenerated(own.Next(), range); }, variants);
   else
-    DrawVariants([&w](long range) { return Draw(w, range); }, variants);
-  for (int c = 1; c <= kIndexedCategories; ++c) {
-    const long v = variants[static_cast<std::size_t>(c - 1)];
-    // The drawn variant is 1..20 by its procedure; an index outside would be a fault.
-    if (v < 1 || v > kIndexedVariants) IndexFault(v, 1, kIndexedVariants);
-    const PhraseDrawIndex::Entry& entry = index.Entries[static_cast<std::size_t>((c - 1) * kIndexedVariants + v - 1)];
-    // The text is copied out only when a line reads it.
-    drawn.Draw(c, entry.At, entry.Size);
-  }
+    DrawVariants<true>([&w](long range) { return Draw(w, range); }, variants);
+  DrawnPhrases& drawn = n.PlayPhrases;
+  drawn.Draw(index.Made, variants);
 
   // A wet field: drops and fumbles slip through the hands, falls are on the wet turf.
   const bool wet = w.game.WeatherFactor < 0;
