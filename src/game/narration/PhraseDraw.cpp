@@ -66,14 +66,29 @@ constexpr int kIndexedCategories = static_cast<int>(kPhraseCategories);
 constexpr int kIndexedVariants = static_cast<int>(kPhraseVariants);
 static_assert(PhraseDrawIndex::kCategories == kIndexedCategories && PhraseDrawIndex::kVariants == kIndexedVariants);
 
+constexpr bool HasReplacements(int category) {
+  for (const CategoryReplacement& r : kCategoryReplacements)
+    if (r.Category == category) return true;
+  return false;
+}
+
+// The text of category c after its replacements, each tested in the list's order on the text
+// the ones before it left.
+std::string_view Replaced(int c, std::string_view text) {
+  for (const CategoryReplacement& r : kCategoryReplacements)
+    if (r.Category == c && (r.Exact ? text == r.Text : narr::StartsWith(text, r.Text))) text = r.To;
+  return text;
+}
+
 // The text a draw of variant v of category c keeps: the variant trimmed, its category's
-// default where it is shorter than three characters, a known misspelling mended.
+// default where it is shorter than three characters, a known misspelling mended, and then the
+// category's replacements made.
 std::string_view DrawnText(const NarrationState& n, int c, int v) {
   std::string_view text = TrimView(n.PhraseTable[v][c]);
   if (text.size() < 3) text = TrimView(n.DefaultPhrases[c]);
   for (const WholeReplacement& r : kWholeReplacements)
     if (text == r.From) text = r.To;
-  return text;
+  return Replaced(c, text);
 }
 
 // Makes the index when the table changed since it was made (or it never was). Equal texts of
@@ -138,18 +153,17 @@ void DrawPlayPhrases(World& w) {
   DrawnPhrases& drawn = n.PlayPhrases;
   drawn.Draw(index.Made, variants);
 
-  // A wet field: drops and fumbles slip through the hands, falls are on the wet turf.
+  // A wet field: drops and fumbles slip through the hands, falls are on the wet turf. A category
+  // given another's text makes its own replacements on it, as on a text drawn for it (the index
+  // made those of the categories drawn); the texts given away have no replacements, so what
+  // their draw keeps is the table's text as it stands.
+  static_assert(!HasReplacements(121) && !HasReplacements(122));
   const bool wet = w.game.WeatherFactor < 0;
   const bool slip = Draw(w, 5) == 1;
   if (wet && slip) {
-    n.PlayPhrases[18] = n.PlayPhrases[121];
-    n.PlayPhrases[16] = n.PlayPhrases[121];
-    n.PlayPhrases[4] = n.PlayPhrases[122];
-  }
-
-  for (const CategoryReplacement& r : kCategoryReplacements) {
-    const std::string_view text = drawn.View(r.Category);
-    if (r.Exact ? text == r.Text : narr::StartsWith(text, r.Text)) drawn[r.Category] = std::string(r.To);
+    drawn[18] = Replaced(18, drawn.View(121));
+    drawn[16] = Replaced(16, drawn.View(121));
+    drawn[4] = Replaced(4, drawn.View(122));
   }
 }
 
