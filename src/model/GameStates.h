@@ -1136,10 +1136,11 @@ struct CoachState {
 
 // The phrase table as the play's phrase draw reads it, made once from DefaultPhrases and
 // PhraseTable: for each category and variant the text the draw keeps, trimmed, a blank or
-// too short variant already replaced by its category's default. The texts lie back to back
-// and each category's variants side by side, so a play's 200 draws read a few small, close
-// entries instead of trimming 200 scattered strings. A table once made is never changed: a
-// changed phrase table makes a new one, and the drawn phrases that read the old one keep it.
+// too short variant already replaced by its category's default, the category's known faults
+// mended. The texts lie back to back and each category's variants side by side, so a play's
+// 200 draws read a few small, close entries instead of trimming 200 scattered strings. A table
+// once made is never changed: a changed phrase table makes a new one, and the drawn phrases
+// that read the old one keep it.
 struct PhraseDrawIndex {
   static constexpr long kCategories = 200;
   static constexpr long kVariants = 20;
