@@ -13,7 +13,10 @@
 // home), ByAnySide 1..4 (formulas also run on the board's sides), ByPlay by play number
 // 1..kMaxPlayNumber (the play being resolved is PlayCount + 1).
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -1133,27 +1136,36 @@ struct CoachState {
 
 // The phrase table as the play's phrase draw reads it, made once from DefaultPhrases and
 // PhraseTable: for each category and variant the text the draw keeps, trimmed, a blank or
-// too short variant already replaced by its category's default. The texts lie back to back
-// and each category's variants side by side, so a play's 200 draws read a few small, close
-// entries instead of trimming 200 scattered strings.
+// too short variant already replaced by its category's default, the category's known faults
+// mended. The texts lie back to back and each category's variants side by side, so a play's
+// 200 draws read a few small, close entries instead of trimming 200 scattered strings. A table
+// once made is never changed: a changed phrase table makes a new one, and the drawn phrases
+// that read the old one keep it.
 struct PhraseDrawIndex {
+  static constexpr long kCategories = 200;
+  static constexpr long kVariants = 20;
   struct Entry {
     std::uint32_t At = 0;    // into Texts
     std::uint32_t Size = 0;
   };
-  long Version = -1;                 // PhraseTableVersion it was made from; -1 never made
-  std::string Texts;
-  std::vector<Entry> Entries;        // [(category - 1) * 20 + variant - 1]
+  struct Table {
+    std::string Texts;
+    std::vector<Entry> Entries;  // [(category - 1) * 20 + variant - 1]
+  };
+  long Version = -1;                      // PhraseTableVersion it was made from; -1 never made
+  std::shared_ptr<const Table> Made;
 };
 
-// The phrases drawn for a play, one for each of the 200 categories. The draw notes which text of
-// the phrase index it drew; a line that reads a category gets the text copied out at its first
-// reading, since a play's lines read a few of the 200. The drawn texts are read from a copy of
-// the index's texts, taken when the index changed, so a copy of this table stands on its own.
+// The phrases drawn for a play, one for each of the 200 categories. The draw notes which variant
+// of each category it drew; a line that reads a category gets its text copied out of the index's
+// table at its first reading, since a play's lines read a few of the 200. The table read is the
+// one the draw was made from, kept as long as this is, so a copy of this stands on its own.
 class DrawnPhrases {
  public:
-  static constexpr long kCategories = 200;
+  static constexpr long kCategories = PhraseDrawIndex::kCategories;
   using Texts = Arr<std::string, 1, kCategories>;
+  // The variant drawn for each category, categories 1..200 in turn, each 1..20.
+  using Variants = std::array<std::uint8_t, static_cast<std::size_t>(kCategories)>;
 
   // The text of category c, for reading or writing (what is written is the category's phrase).
   const std::string& operator[](long c) const {
@@ -1166,18 +1178,17 @@ class DrawnPhrases {
   }
   // The text of category c without copying it out; valid until the next draw or change.
   std::string_view View(long c) const {
-    const Drawn& d = drawn_[c];
-    return d.Pending ? std::string_view(source_).substr(d.At, d.Size) : std::string_view(texts_[c]);
+    const std::uint8_t v = pending_[c];
+    if (v == 0) return texts_[c];
+    const PhraseDrawIndex::Entry& e = EntryOf(c, v);
+    return std::string_view(table_->Texts).substr(e.At, e.Size);
   }
 
-  // A play's draw reads the index texts of table version `version`.
-  void DrawFrom(long version, const std::string& texts) {
-    if (version == sourceVersion_) return;
-    source_ = texts;
-    sourceVersion_ = version;
+  // Every category drew the variant `variants` names for it, from the index's table `table`.
+  void Draw(const std::shared_ptr<const PhraseDrawIndex::Table>& table, const Variants& variants) {
+    if (table_ != table) table_ = table;
+    std::copy(variants.begin(), variants.end(), pending_.begin());
   }
-  // Category c drew the text at [at, at + size) of the index texts.
-  void Draw(long c, std::uint32_t at, std::uint32_t size) { drawn_[c] = {at, size, true}; }
 
   // Every category's text, for whatever keeps or restores them all.
   const Texts& All() const {
@@ -1190,22 +1201,23 @@ class DrawnPhrases {
   }
 
  private:
-  struct Drawn {
-    std::uint32_t At = 0;
-    std::uint32_t Size = 0;
-    bool Pending = false;
-  };
+  // The index entry of variant v of category c; a variant outside 1..20 is a fault.
+  const PhraseDrawIndex::Entry& EntryOf(long c, long v) const {
+    if (v < 1 || v > PhraseDrawIndex::kVariants) IndexFault(v, 1, PhraseDrawIndex::kVariants);
+    return table_->Entries[static_cast<std::size_t>((c - 1) * PhraseDrawIndex::kVariants + v - 1)];
+  }
   void Settle(long c) const {
-    Drawn& d = drawn_[c];
-    if (!d.Pending) return;
-    texts_[c].assign(source_, d.At, d.Size);
-    d.Pending = false;
+    std::uint8_t& v = pending_[c];
+    if (v == 0) return;
+    const PhraseDrawIndex::Entry& e = EntryOf(c, v);
+    texts_[c].assign(table_->Texts, e.At, e.Size);
+    v = 0;
   }
 
-  std::string source_;
-  long sourceVersion_ = -1;
+  std::shared_ptr<const PhraseDrawIndex::Table> table_;
   mutable Texts texts_;
-  mutable Arr<Drawn, 1, kCategories> drawn_{};
+  // The variant drawn for a category whose text is not copied out yet; 0 once it is.
+  mutable Arr<std::uint8_t, 1, kCategories> pending_{};
 };
 
 // Narration: the line buffer of the current play, the phrase table, the narration names and

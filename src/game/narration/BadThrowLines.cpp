@@ -150,7 +150,7 @@ void DescribeBadThrow(World& w) {
   const long d = Draw(w, 10);
   AppendLine(w, d <= 4 ? Phrase(w, 83) + " " + n.PasserName : d <= 7 ? Phrase(w, 7) : std::string("bad pass"));
   const bool leapDraw = OneIn(w, 3);
-  if (n.CatchStyle == "LEAP" && (leapDraw || StartsWith(CurrentLine(w), "low"))) WriteLine(w, "high throw");
+  if (n.CatchStyle == "LEAP" && (leapDraw || StartsWith(CurrentLineView(w), "low"))) WriteLine(w, "high throw");
   if (DecideThrowAway(w)) DescribeThrowAway(w);
 }
 

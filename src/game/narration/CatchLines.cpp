@@ -87,13 +87,13 @@ void DescribeCatch(World& w) {
     AppendLine(w, d <= 2 ? R(w) + " with the catch" : "caught by " + R(w));
     TellCatchSpot(w);
     if (n.CatchSpotYards < 0) ExtendLine(w, "!");
-    n.SpeechParts[4] = CurrentLine(w);
+    n.SpeechParts[4].assign(CurrentLineView(w));
     const bool firstDraw = OneIn(w, 3);
     if (p.YardsGained > p.YardsToGo && p.PassAirYards < 20 && p.YardsToGoal > 30 && firstDraw && R(w).size() < 10) {
       n.FirstDownCalledFlag = 1;
       const long e = Draw(w, 10);
       WriteLine(w, e <= 3 ? "caught for a first down by " + R(w) : "caught by " + R(w) + " for a first down");
-      n.SpeechParts[4] = CurrentLine(w);
+      n.SpeechParts[4].assign(CurrentLineView(w));
     }
   } else {
     const long d = Draw(w, 10);
@@ -101,7 +101,7 @@ void DescribeCatch(World& w) {
     if (DisplayOn(w)) CueCatchCrowdReaction(w);
     if (n.CatchSpotTold == 0) {
       n.CatchSpotTold = 1;
-      if (CurrentLine(w).size() > 39) AppendLine(w, Trim(n.CatchSpotPhrase));
+      if (CurrentLineView(w).size() > 39) AppendLine(w, Trim(n.CatchSpotPhrase));
       else ExtendLine(w, n.CatchSpotPhrase);
     }
   }
@@ -110,8 +110,8 @@ void DescribeCatch(World& w) {
     n.FirstDownCalledFlag = 1;
     AppendLine(w, Draw(w, 10) <= 3 ? "first down" : "he's got the first down");
   }
-  if (n.WobblyPassTold == 1) WriteLine(w, Trim(CurrentLine(w)), "!");
-  if ((p.OffensivePlayCall == "BOMB" || p.OffensivePlayCall == "HAILMARY") && !EndsWith(CurrentLine(w), "!")) ExtendLine(w, "!");
+  if (n.WobblyPassTold == 1) TrimAndExtendLine(w, "!");
+  if ((p.OffensivePlayCall == "BOMB" || p.OffensivePlayCall == "HAILMARY") && !EndsWith(CurrentLineView(w), "!")) ExtendLine(w, "!");
   if (n.BigHitOnCatch == 1 && n.BigHitTold == 0) DescribeHitOnReceiver(w);
 }
 
@@ -128,7 +128,7 @@ void DescribeGreatCatch(World& w) {
     } else {
       WriteLine(w, d <= 3 ? R(w) + " with a great catch" : "great catch by " + R(w));
       n.ReceiverNamed = 1;
-      n.SpeechParts[4] = CurrentLine(w);
+      n.SpeechParts[4].assign(CurrentLineView(w));
     }
   } else if (named) {
     const long d = Draw(w, 10);
@@ -137,7 +137,7 @@ void DescribeGreatCatch(World& w) {
     n.DivingEffortTold = 1;
     const long d = Draw(w, 10);
     WriteLine(w, d <= 2 ? "diving grab by " + R(w) + "!" : d <= 4 ? R(w) + " with a diving catch!" : "diving catch by " + R(w) + "!");
-    n.SpeechParts[4] = CurrentLine(w);
+    n.SpeechParts[4].assign(CurrentLineView(w));
   } else {
     n.LeapingEffortTold = 1;
     const long d = Draw(w, 10);
@@ -148,13 +148,13 @@ void DescribeGreatCatch(World& w) {
     if (amazingDraw && rateDraw) WriteLine(w, R(w), " with an amazing leaping catch!!");
     if (OneIn(w, 100)) WriteLine(w, "over the shoulder grab by ", R(w), "!");
     if (OneIn(w, 100)) WriteLine(w, "leaping one-handed grab by ", R(w), "!");
-    n.SpeechParts[4] = CurrentLine(w);
+    n.SpeechParts[4].assign(CurrentLineView(w));
   }
   if (n.CatchSpotTold == 0) {
-    WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
+    TrimAndExtendLine(w, n.CatchSpotPhrase);
     n.CatchSpotTold = 1;
   }
-  WriteLine(w, Trim(CurrentLine(w)), "!");
+  TrimAndExtendLine(w, "!");
 }
 
 void DescribeReachForBall(World& w) {
@@ -193,7 +193,7 @@ void DescribeHitOnReceiver(World& w) {
       if (r != "C") n.HitJarredBall = 1;
       n.ResultTold = 1;
       AppendLine(w, Draw(w, 10) <= 3 ? "caught by " + R(w) : "complete to " + R(w));
-      n.SpeechParts[4] = CurrentLine(w);
+      n.SpeechParts[4].assign(CurrentLineView(w));
       if (DisplayOn(w)) CueCatchCrowdReaction(w);
     }
   }

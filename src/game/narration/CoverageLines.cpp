@@ -160,7 +160,7 @@ void DescribeContestedPass(World& w) {
     const long e = Draw(w, 10);
     WriteLine(w, e == 1 ? "knocked away by " + PD(w) : e <= 4 ? PD(w) + " just knocks it down" : "knocked down by " + PD(w));
   }
-  n.SpeechParts[5] = CurrentLine(w);
+  n.SpeechParts[5].assign(CurrentLineView(w));
   const bool batted = (r == "I" && OneIn(w, 10)) || (r == "X" && OneIn(w, 30)) || (r == "C" && OneIn(w, 100));
   if (!batted) return;
   if (OneIn(w, 2)) {
@@ -169,7 +169,7 @@ void DescribeContestedPass(World& w) {
   } else {
     const long f = Draw(w, 10);
     WriteLine(w, f == 1 ? "tipped up by " + PD(w) : f == 2 ? PD(w) + " batted it up" : f == 3 ? PD(w) + " knocked it in the air" : "batted up by " + PD(w));
-    n.SpeechParts[5] = CurrentLine(w);
+    n.SpeechParts[5].assign(CurrentLineView(w));
   }
 }
 

@@ -172,7 +172,7 @@ void DescribePreSnapRemarks(World& w) {
   const bool signals = Draw(w, 5) == 1;
   if (signals && p.AudibleTriggered == 0 && p.AudibleCalled == 0) {
     AppendLine(w, qb, " ", Phrase(w, 39));
-    const bool longLine = CurrentLine(w).size() > 40;
+    const bool longLine = CurrentLineView(w).size() > 40;
     const bool plain = Draw(w, 2) == 1;
     if (longLine || plain) WriteLine(w, qb, Draw(w, 10) <= 3 ? " calling signals" : " at the line");
   }

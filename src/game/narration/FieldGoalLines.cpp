@@ -121,7 +121,7 @@ bool DescribeMiss(World& w) {
   } else {
     WriteLine(w, Draw(w, 10) <= 3 ? Phrase(w, 113) : Phrase(w, 180));
   }
-  n.SpeechParts[11] = CurrentLine(w);
+  n.SpeechParts[11].assign(CurrentLineView(w));
   if (dist < Draw(w, 10) + 20) AppendLine(w, Draw(w, 10) <= 9 ? Phrase(w, 118) : n.OffenseCoachName + " " + Phrase(w, 137));
   return returnable;
 }
@@ -171,7 +171,7 @@ void DescribeGoodKick(World& w) {
       WriteLine(w, Phrase(w, 143));
     }
   }
-  n.SpeechParts[11] = CurrentLine(w);
+  n.SpeechParts[11].assign(CurrentLineView(w));
   const bool a = dist >= Draw(w, 5) + 50;
   const bool b = dist >= Draw(w, 10) + 55;
   const bool c = OneIn(w, 2);

@@ -93,23 +93,23 @@ void DescribePick(World& w) {
   } else {
     WriteLine(w, "intercepted by ", CD(w));
   }
-  if (d <= 3) n.SpeechParts[5] = CurrentLine(w);
+  if (d <= 3) n.SpeechParts[5].assign(CurrentLineView(w));
   bool repeat = false;
   const bool again = StatsOf(w, p.DefenseSide, p.CoveringDefender, 3).Interceptions.Get() > 0;
   const bool againDraw = OneIn(w, 3);
   if (again && againDraw) {
     repeat = true;
     WriteLine(w, Draw(w, 10) <= 3 ? "picked off by " + CD(w) + " again!" : CD(w) + " with another interception!");
-    n.SpeechParts[5] = CurrentLine(w);
+    n.SpeechParts[5].assign(CurrentLineView(w));
   }
   const bool shortSpot = n.CatchSpotPhrase.size() < 8;
   const bool halfDraw = OneIn(w, 2);
   const bool longReturn = p.InterceptionReturnYards > Draw(w, 20) + 5;
   if (!repeat && !(shortSpot && halfDraw && longReturn)) {
-    WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
+    TrimAndExtendLine(w, n.CatchSpotPhrase);
     if (n.SpeechParts[5].size() > 5) n.SpeechParts[5] += n.CatchSpotPhrase;
   }
-  WriteLine(w, Trim(CurrentLine(w)), "!");
+  TrimAndExtendLine(w, "!");
 }
 
 void CountDownReturn(World& w, bool& scoreCall) {

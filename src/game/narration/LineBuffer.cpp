@@ -1,8 +1,10 @@
 #include "game/narration/LineBuffer.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include "game/narration/Narration.h"
+#include "support/Numbers.h"
 
 namespace tf {
 
@@ -45,6 +47,18 @@ std::string_view LineView(const World& w, int line) {
 }
 
 std::string CurrentLine(const World& w) { return LineText(w, w.narration.PbpLineCount); }
+
+std::string_view CurrentLineView(const World& w) { return LineView(w, w.narration.PbpLineCount); }
+
+std::string* TrimmedCurrentLine(World& w) {
+  std::string* line = StoredLine(w, w.narration.PbpLineCount);
+  if (line == nullptr) return nullptr;
+  const std::string_view kept = TrimView(*line);
+  const auto start = static_cast<std::size_t>(kept.data() - line->data());
+  line->erase(start + kept.size());
+  line->erase(0, start);
+  return line;
+}
 
 void SetLineTeam(World& w, int line, int code) {
   if (Stored(line)) w.narration.PlayTextLineTeam[line] = code;

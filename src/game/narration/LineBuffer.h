@@ -67,6 +67,18 @@ std::string LineText(const World& w, int line);
 // holds until the line is next written.
 std::string_view LineView(const World& w, int line);
 std::string CurrentLine(const World& w);
+// The current line as a view into the buffer (LineView of the count).
+std::string_view CurrentLineView(const World& w);
+// The current line's own string trimmed of its blanks at both ends; nullptr outside the buffer.
+std::string* TrimmedCurrentLine(World& w);
+
+// The current line trimmed of its blanks at both ends in place, then followed by the text: the
+// line Trim(CurrentLine(w)) joined with the pieces, without a copy of it (dropped outside the
+// buffer, as WriteLine drops it).
+template <TextPiece... Pieces>
+void TrimAndExtendLine(World& w, const Pieces&... pieces) {
+  if (std::string* line = TrimmedCurrentLine(w)) AppendPieces(*line, pieces...);
+}
 
 // Colour, sound and crowd entries of one line; dropped outside the buffer.
 void SetLineTeam(World& w, int line, int code);

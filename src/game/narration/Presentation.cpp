@@ -392,8 +392,9 @@ std::string ReturnComment(long yards) {
 }
 
 // What the narrator says once the animation of the play is over, in the order said, each
-// with its flags.
-std::vector<std::pair<std::string, int>> CommentsAfterVideo(World& w) {
+// with its flags. `flagDraw` is the draw that names a flag shown in the video (made by the
+// caller, 0 when no flag was shown): it is the comments' only draw.
+std::vector<std::pair<std::string, int>> CommentsAfterVideo(const World& w, long flagDraw) {
   const NarrationState& n = w.narration;
   const PlayState& p = w.play;
   const KickState& k = w.kick;
@@ -431,7 +432,7 @@ std::vector<std::pair<std::string, int>> CommentsAfterVideo(World& w) {
   if (kind == 2 && p.PassResultCode == "X") say("incomplete", 2);
   if (td) say(StartsWith(w.game.GameSituation, "EXTRAPOINT") ? "they convert the two" : "touchdown", 2);
   if (noTurnover && p.YardsGained > p.YardsToGo) say("first down", 2);
-  if (w.screen.VideoFlagShown > 0) say(Draw(w, 10) == 1 ? "flag on the field" : "penalty", 2);
+  if (w.screen.VideoFlagShown > 0) say(flagDraw == 1 ? "flag on the field" : "penalty", 2);
   sayLong(n.SpeechParts[16], 2);
   return said;
 }
@@ -443,14 +444,18 @@ void SpeakCommentsAfterVideo(World& w) {
   if (situation == "KICKRETURN-2" || situation == "PUNTRETURN-2") return;
   // The moment after the video is for a viewer: a game played without its display (an instant
   // computer game) has none to wait for, and half a second a play would make it anything but
-  // instant. The comments themselves are still made, so their draws stay in the game's stream.
+  // instant. The comments' draw is still made, so it stays in the game's stream.
   if (DisplayOn(w)) {
     for (int i = 0; i < 10; ++i) {
       w.services.Pace->Pause(50);
       w.services.Pace->Pump();
     }
   }
-  for (auto& [text, flags] : CommentsAfterVideo(w)) {
+  // An out that says nothing, in a game without its display, is handed nothing: nobody reads
+  // the comments, and the flag's draw, their only one, is made all the same.
+  const long flagDraw = w.screen.VideoFlagShown > 0 ? Draw(w, 10) : 0;
+  if (!w.services.Speech->Speaks() && !DisplayOn(w)) return;
+  for (auto& [text, flags] : CommentsAfterVideo(w, flagDraw)) {
     w.narration.SpeechFlags = flags;
     SpeakText(w, text);
   }

@@ -225,7 +225,7 @@ void DescribeBigHole(World& w) {
   const std::string& alias = n.BallCarrierAlias;
   const bool aliasDraw = Draw(w, 3) == 1;
   if (p.OffenseSide == 2 && aliasDraw && alias.size() >= 4 && alias.size() <= 19) WriteLine(w, alias, " ", Phrase(w, 144));
-  if (p.YardsGained >= Draw(w, 5) + 9 && !EndsWith(CurrentLine(w), "!")) WriteLine(w, Trim(CurrentLine(w)), "!");
+  if (p.YardsGained >= Draw(w, 5) + 9 && !EndsWith(CurrentLineView(w), "!")) TrimAndExtendLine(w, "!");
   SetFirstDownMarkers(w);
   const bool longGain = p.YardsGained > p.YardsToGo + 2;
   const bool longToGo = p.YardsToGo > Draw(w, 3) + 5;
@@ -303,7 +303,7 @@ void DescribeOutsideGain(World& w) {
       const long r = Draw(w, 3);
       WriteLine(w, r == 1 ? "around the corner" : r == 2 ? "gets around the edge" : "around the end");
     }
-    if (g >= Draw(w, 5) + 9) WriteLine(w, Trim(CurrentLine(w)), "!");
+    if (g >= Draw(w, 5) + 9) TrimAndExtendLine(w, "!");
   }
 }
 

@@ -18,7 +18,7 @@ std::string Counter(const World& w) { return w.play.RunCounterFlag == "Y" ? "cou
 std::string SlotName(const World& w, int slot) { return OffName(w, OffenseSlotPlayer(w, slot)); }
 
 // The line just written is the one the narrator speaks for the run.
-void Spoken(World& w) { w.narration.SpeechParts[2] = CurrentLine(w); }
+void Spoken(World& w) { w.narration.SpeechParts[2].assign(CurrentLineView(w)); }
 
 std::string RunningWord(World& w) {
   const long r = Draw(w, 10);
@@ -136,11 +136,11 @@ void DescribeHandOff(World& w) {
     AppendLine(w, r == 1 ? "gives to " : r == 2 ? "hands to " : "hand off to ", bc);
     Spoken(w);
   }
-  if (CurrentLine(w).size() > 33) {
+  if (CurrentLineView(w).size() > 33) {
     const long r = Draw(w, 10);
     WriteLine(w, r == 1 ? qb + " gives to " + bc : r <= 3 ? qb + " hands to " + bc : r == 4 ? bc + " with the hand off"
                  : r <= 6 ? "the hand off to " + bc : r <= 8 ? Phrase(w, 43) + " " + bc : bc + " " + Phrase(w, 44));
-    if (CurrentLine(w).size() > 33) WriteLine(w, "the hand off to ", bc);
+    if (CurrentLineView(w).size() > 33) WriteLine(w, "the hand off to ", bc);
     Spoken(w);
   }
   if (p.RunCounterFlag == "Y") WriteLine(w, Draw(w, 10) <= 3 ? "counter give to " : "counter hand off to ", bc);
@@ -337,7 +337,7 @@ void DescribeScrambleRun(World& w) {
     DescribePassRush(w);
     DescribeScramble(w);
   }
-  const std::string before = CurrentLine(w);
+  const std::string_view before = CurrentLineView(w);
   const std::string& passer = n.PasserName;
   if (StartsWith(before, passer) || EndsWith(before, passer)) {
     const long r2 = Draw(w, 10);
@@ -592,9 +592,11 @@ void DescribeRun(World& w) {
   SetRunNames(w);
   if (p.RunPassOption == 1) {
     AppendLine(w, Bc(w), " ", Phrase(w, 68));
-    const std::string line = CurrentLine(w);
-    if (EndsWith(line, "left") && p.PlayDirection == "R") WriteLine(w, "he rolls right");
-    if (EndsWith(line, "right") && p.PlayDirection == "L") WriteLine(w, "he rolls left");
+    // Both tests read the line as the option's phrase left it.
+    const bool left = EndsWith(CurrentLineView(w), "left");
+    const bool right = EndsWith(CurrentLineView(w), "right");
+    if (left && p.PlayDirection == "R") WriteLine(w, "he rolls right");
+    if (right && p.PlayDirection == "L") WriteLine(w, "he rolls left");
   }
   DescribeBrokenPlay(w);
   if (IsOneOf(p.OffensivePlayCall, "DIVE", "OFFTACKLE", "SWEEP", "TRAP", "WRONGWAY", "STRETCH", "FAKEREVERSE")) DescribeHandOff(w);

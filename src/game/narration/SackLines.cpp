@@ -39,14 +39,14 @@ void DescribeDeflectedIntercept(World& w) {
     AppendLine(w, "intercepted by ", CD(w), "!");
   }
   if (d == 3 || d == 4) n.LeapingEffortTold = 1;
-  else n.SpeechParts[5] = CurrentLine(w);
+  else n.SpeechParts[5].assign(CurrentLineView(w));
   SetLineTeam(w, n.PbpLineCount, 1);
   MarkHomeDefenceScore(w);
   if (OneIn(w, 50)) {
     n.ReceiverNamed = 1;
     WriteLine(w, R(w), " and ", D(w), " both have it!");
     AppendLine(w, "wrestled away by ", CD(w), "!");
-    n.SpeechParts[5] = CurrentLine(w);
+    n.SpeechParts[5].assign(CurrentLineView(w));
   }
   SetLineTeamFrom(w, n.PbpLineCount, kNarrationLines, 1);
   DescribeInterceptionReturn(w);
@@ -177,7 +177,7 @@ void DescribeSack(World& w) {
         }
       }
     }
-    n.SpeechParts[7] = CurrentLine(w);
+    n.SpeechParts[7].assign(CurrentLineView(w));
   }
   const bool coverageDraw = OneIn(w, 3);
   if (coverageDraw && p.YardsToGoal < 80 && p.OffensivePlayCall != "SECONDARY" && p.OffensivePlayCall != "SHORT" && p.CoverageType == "MAN" && p.BlitzerCount == 0 &&

@@ -261,12 +261,12 @@ void DescribeLongRunCaught(World& w) {
 bool DescribeTackleSpot(World& w, bool bigHit) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  n.SpeechParts[1] = CurrentLine(w);
+  n.SpeechParts[1].assign(CurrentLineView(w));
   if (!RunOrPass(w)) return false;
   if (ShortCompletion(w)) return false;
   if (n.FacemaskLine == 0 && !n.SpotText.empty()) {
     const std::string line = Trim(CurrentLine(w));
-    n.SpeechParts[1] = CurrentLine(w) + " " + n.SpotText;
+    AssignPieces(n.SpeechParts[1], CurrentLineView(w), " ", n.SpotText);
     if (line.size() + n.SpotText.size() > 39) {
       AppendLine(w, n.SpotText);
     } else {

@@ -68,7 +68,7 @@ void DescribeHitOnThrow(World& w) {
     if (line.size() > 45) line = passer + " is hit as he throws!";
     WriteLine(w, line);
   }
-  n.SpeechParts[3] = CurrentLine(w);
+  n.SpeechParts[3].assign(CurrentLineView(w));
 }
 
 // The naming rules of the throw line by the depth of the call.
@@ -148,7 +148,7 @@ void DescribeSecondaryThrow(World& w) {
   if (a >= Draw(w, 10) + 30) {
     WriteLine(w, DeepWording(w, P));
     n.ReceiverNamed = 1;
-    WriteLine(w, Trim(CurrentLine(w)), " to ", R(w), "!");
+    TrimAndExtendLine(w, " to ", R(w), "!");
     const bool c = p.PassResultCode == "C";
     const bool d5 = Draw(w, 5) == 1;
     const bool d3 = Draw(w, 3) == 1;
@@ -305,19 +305,19 @@ void DescribeBackShoulder(World& w) {
       }
     }
   }
-  n.SpeechParts[3] = CurrentLine(w);
+  n.SpeechParts[3].assign(CurrentLineView(w));
 }
 
 // T6. The catch spot on the throw line.
 void AddCatchSpotToThrow(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;
-  const std::string line = Trim(CurrentLine(w));
+  const std::string_view line = TrimView(CurrentLineView(w));
   if (!(n.ReceiverNamed == 1 && n.CatchSpotTold == 0 && p.TightCoverage == 0 && line.size() < 35)) return;
   if (n.ExtraEffortCatch == 1 || n.CatchSpotPhrase.size() + line.size() > 45) return;
   if (p.OffensivePlayCall == "SECONDARY" && p.ScrambleYards > 15) return;
   n.CatchSpotTold = 1;
-  if (!EndsWith(line, "!")) WriteLine(w, line, n.CatchSpotPhrase);
+  if (!EndsWith(line, "!")) TrimAndExtendLine(w, n.CatchSpotPhrase);
 }
 
 // T7. A bullet, a step-up throw or a touch pass.
@@ -350,10 +350,10 @@ void DescribeBullet(World& w) {
     const long d2 = Draw(w, 10);
     WriteLine(w, P, d2 <= 3 ? " lofts it to the end zone" : d2 <= 5 ? " lobs one to the end zone" : " lofts a pass to the end zone");
   }
-  if (CurrentLine(w).size() < 32) {
+  if (CurrentLineView(w).size() < 32) {
     NameTarget(w);
-    if (CurrentLine(w).size() < 40 && n.ExtraEffortCatch == 0 && p.PassAirYards < 30) {
-      WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
+    if (CurrentLineView(w).size() < 40 && n.ExtraEffortCatch == 0 && p.PassAirYards < 30) {
+      TrimAndExtendLine(w, n.CatchSpotPhrase);
       n.CatchSpotTold = 1;
     }
   }
@@ -402,7 +402,7 @@ void DescribeQuickCatch(World& w) {
   const int a = p.PassAirYards;
   const bool stride = p.YardsGained > a + Draw(w, 5) + 5;
   if (a > 19 && stride && IsOneOf(p.PassRoute, "POST", "SLANT", "FLY")) WriteLine(w, Draw(w, 10) <= 3 ? "hits " : "to ", R(w), " in stride");
-  if (CurrentLine(w).size() > 40) {
+  if (CurrentLineView(w).size() > 40) {
     AppendLine(w, Trim(n.CatchSpotPhrase));
   } else {
     ExtendLine(w, n.CatchSpotPhrase);
@@ -426,10 +426,10 @@ void DescribeOffBalanceThrow(World& w) {
   n.ResultTold = 0;
   const long d = Draw(w, 10);
   WriteLine(w, d <= 3 ? std::string("backpedaling as he throws") : d == 4 ? P + " throws across his body" : P + " throws off his back foot");
-  if (CurrentLine(w).size() < 30) {
+  if (CurrentLineView(w).size() < 30) {
     NameTarget(w);
-    if (CurrentLine(w).size() < 38 && n.ExtraEffortCatch == 0 && p.PassAirYards < 30 && n.CatchSpotPhrase.size() < 6) {
-      WriteLine(w, Trim(CurrentLine(w)), n.CatchSpotPhrase);
+    if (CurrentLineView(w).size() < 38 && n.ExtraEffortCatch == 0 && p.PassAirYards < 30 && n.CatchSpotPhrase.size() < 6) {
+      TrimAndExtendLine(w, n.CatchSpotPhrase);
       n.CatchSpotTold = 1;
     }
   }

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <map>
+#include <string>
 
 #include "NarrationTestKit.h"
 #include "data/Phrases.h"
@@ -124,6 +126,98 @@ TEST(PhraseDraw, ATextReadLaterIsTheTextDrawn) {
   n.PlayPhrases[9] = "written";
   EXPECT_EQ(n.PlayPhrases.View(9), "written");
   EXPECT_EQ(n.PlayPhrases.All()[9], "written");
+}
+
+// A category's known faults are mended in the drawn text: a replacement tests the text its
+// earlier ones left, at its beginning or as the whole text. On a wet field a slip (1 in 5) gives
+// the drops and falls the slipping texts, and a fall given the official's text is mended as a
+// fall drawn with it is; on a dry field or without the slip nothing is given.
+TEST(PhraseDraw, MendsACategorysTextsAndTheWetFieldsSlips) {
+  auto w = test::MakeNarrationWorld();
+  FillPhraseTable(*w);
+  NarrationState& n = w->narration;
+  const struct {
+    int Category;
+    const char* Drawn;
+    const char* Kept;
+  } cases[] = {
+      {103, "HOLY cow", "towering kick"},
+      {126, "snow white out there", "snowing very hard now"},
+      {116, "but he stubbed it", "but wide left"},
+      {116, "but he shanked it wide", "but it's wide left"},
+      {4, "he ran into the official", "he slipped and fell"},
+      {4, "he ran into the official again", "he ran into the official again"},
+      {1, "pancaked by", "dragged down by"},
+      {128, "they're leaving the arena early", "they're leaving the stadium"},
+      {69, "with a bullet quick drop back", "with a quick drop"},
+      {69, "with a lightening quick drop", "with a short drop"},
+      {47, "got rushers everywhere!", "better get rid of it"},
+      {35, "slowing coming to the line", "slowly coming to the line"},
+      {35, "coming slowing to the line", "coming slowing to the line"},
+      {103, "a HOLY kick", "a HOLY kick"},
+  };
+  for (const auto& c : cases) {
+    n.PhraseTable[2][c.Category] = c.Drawn;
+    n.PhraseTableVersion += 1;
+    PhraseDraws draws(*w, {{c.Category, 2}});
+    DrawPlayPhrases(*w);
+    EXPECT_EQ(n.PlayPhrases[c.Category], c.Kept) << c.Drawn;
+  }
+
+  n.PhraseTable[2][121] = "it slips away";
+  n.PhraseTable[2][122] = "he ran into the official";
+  n.PhraseTable[2][4] = "falls down";
+  n.PhraseTable[2][18] = "drops it";
+  n.PhraseTableVersion += 1;
+  const struct {
+    double Weather;
+    long Slip;
+    const char* Fall;
+    const char* Drop;
+  } fields[] = {
+      {-1, 1, "he slipped and fell", "it slips away"},
+      {-1, 2, "falls down", "drops it"},
+      {0, 1, "falls down", "drops it"},
+  };
+  for (const auto& f : fields) {
+    w->game.WeatherFactor = f.Weather;
+    PhraseDraws draws(*w, {{4, 2}, {16, 2}, {18, 2}, {121, 2}, {122, 2}});
+    draws.Source.PushUpTo(5, f.Slip);
+    DrawPlayPhrases(*w);
+    EXPECT_EQ(n.PlayPhrases[4], f.Fall) << f.Weather << " " << f.Slip;
+    EXPECT_EQ(n.PlayPhrases[18], f.Drop) << f.Weather << " " << f.Slip;
+    EXPECT_EQ(n.PlayPhrases[16], f.Slip == 1 && f.Weather < 0 ? "it slips away" : Trim(n.DefaultPhrases[16])) << f.Weather;
+    EXPECT_EQ(n.PlayPhrases[122], "he ran into the official");
+    EXPECT_EQ(draws.Source.Remaining(), 0U);
+  }
+}
+
+// The program's own generator is drawn from directly; any other source through RandomUpTo. For
+// one seed both give every category the same variant and leave the generator where the other
+// does, the play's later draws included.
+TEST(PhraseDraw, TheOwnGeneratorDrawsAsAnyOtherSource) {
+  auto direct = test::MakeNarrationWorld();
+  auto through = test::MakeNarrationWorld();
+  for (World* w : {direct.get(), through.get()}) {
+    FillPhraseTable(*w);
+    for (int v = 1; v <= 20; ++v)
+      for (int c = 1; c <= 200; ++c) w->narration.PhraseTable[v][c] = std::to_string(c) + " variant " + std::to_string(v);
+    w->narration.PhraseTableVersion += 1;
+  }
+  Generator other;
+  for (const std::uint64_t seed : {1ULL, 77ULL, 14452222888884974368ULL}) {
+    direct->program.RandomGenerator.Seed(seed);
+    direct->program.Random = &direct->program.RandomGenerator;
+    other.Seed(seed);
+    through->program.Random = &other;
+    for (int play = 1; play <= 3; ++play) {
+      DrawPlayPhrases(*direct);
+      DrawPlayPhrases(*through);
+      for (int c = 1; c <= 200; ++c)
+        ASSERT_EQ(direct->narration.PlayPhrases[c], through->narration.PlayPhrases[c]) << seed << " play " << play << " category " << c;
+      ASSERT_EQ(direct->program.RandomGenerator.GetState(), other.GetState()) << seed << " play " << play;
+    }
+  }
 }
 
 }  // namespace

@@ -62,6 +62,37 @@ TEST(NarrationLineBuffer, WritesPiecesIntoTheLine) {
   EXPECT_EQ(LineText(*w, kNarrationLines), "");
 }
 
+// A line trimmed and extended in place reads as its trimmed text joined with the pieces, as
+// Trim(CurrentLine) written back with them would; past the buffer's end it is dropped.
+TEST(NarrationLineBuffer, TrimsTheLineInPlaceBeforeExtendingIt) {
+  const struct {
+    const char* Line;
+    const char* Kept;
+  } cases[] = {
+      {"  Jones at the 35  ", "Jones at the 35!"}, {"Jones at the 35", "Jones at the 35!"},
+      {"   ", "!"},                                  {"", "!"},
+      {" a", "a!"},                                  {"b ", "b!"},
+      {"the longest line of all, well past the short string", "the longest line of all, well past the short string!"},
+  };
+  for (const auto& c : cases) {
+    auto w = test::MakeNarrationWorld();
+    AppendLine(*w, "first");
+    AppendLine(*w, c.Line);
+    TrimAndExtendLine(*w, "!");
+    EXPECT_EQ(CurrentLine(*w), c.Kept) << '"' << c.Line << '"';
+    EXPECT_EQ(CurrentLineView(*w), std::string_view(c.Kept)) << '"' << c.Line << '"';
+    EXPECT_EQ(LineText(*w, 1), "first");
+  }
+  auto w = test::MakeNarrationWorld();
+  AppendLine(*w, " pass ");
+  TrimAndExtendLine(*w, " to ", std::string("Smith"), ' ', 12L, "!");
+  EXPECT_EQ(CurrentLine(*w), "pass to Smith 12!");
+  while (w->narration.PbpLineCount < kNarrationSinkLine) AdvanceLine(*w);
+  TrimAndExtendLine(*w, "dropped");
+  EXPECT_EQ(CurrentLineView(*w), "");
+  EXPECT_EQ(LineText(*w, kNarrationLines), "");
+}
+
 // The sacker, Jones, is player 5 of the home side; the passer is Smith.
 std::unique_ptr<World> SackWorld(int yardsToGoal, int gained) {
   auto w = test::MakeNarrationWorld();

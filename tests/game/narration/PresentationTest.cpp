@@ -406,6 +406,18 @@ TEST(ShowPlayByPlay, CommentsAfterTheVideo) {
     // half second before them is a viewer's, and such a game has none.
     ASSERT_EQ(w->game.SkipGameDisplay, "Y");
     EXPECT_EQ(pace.Waited, 0) << c.What;
+
+    // An out that says nothing is handed nothing, and the same draws are made.
+    auto silent = test::MakeNarrationWorld();
+    silent->program.BBsetup = s;
+    silent->play.FumbleFlag = "N";
+    silent->play.TouchdownFlag = "N";
+    silent->game.GameSituation = "OFFENSE";
+    c.Setup(*silent);
+    ScriptedDraws same(*silent, c.Script);
+    ShowPlayByPlay(*silent);
+    EXPECT_EQ(same.Source.Remaining(), 0u) << c.What << ", said to nobody";
+    EXPECT_EQ(same.Source.Drawn(), static_cast<long>(c.Script.size())) << c.What << ", said to nobody";
   }
 }
 
