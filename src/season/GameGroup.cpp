@@ -39,21 +39,18 @@ void GameGroup::Commit() {
 namespace {
 
 // The window's tick at instant speed: the group, what its games change in memory as it stood
-// before each, and the prompter, pacer and narrator's voice that commit the group before they
-// hand the person control. Made with the window's own in place; puts them back when done.
+// before each, and the prompter and pacer that commit the group before they hand the person
+// control (the narrator's voice waits only after the pacer's yield that precedes every text).
+// Made with the window's own in place; puts them back when done.
 class InstantTick final {
  public:
-  explicit InstantTick(World& w)
-      : w_(w), group_(w), prompt_(*this, *w.services.Prompt), pace_(*this, *w.services.Pace),
-        speech_(*this, *w.services.Speech) {
+  explicit InstantTick(World& w) : w_(w), group_(w), prompt_(*this, *w.services.Prompt), pace_(*this, *w.services.Pace) {
     w_.services.Prompt = &prompt_;
     w_.services.Pace = &pace_;
-    w_.services.Speech = &speech_;
   }
   ~InstantTick() {
     w_.services.Prompt = &prompt_.Base;
     w_.services.Pace = &pace_.Base;
-    w_.services.Speech = &speech_.Base;
   }
   InstantTick(const InstantTick&) = delete;
   InstantTick& operator=(const InstantTick&) = delete;
@@ -122,9 +119,8 @@ class InstantTick final {
       Base.Pause(milliseconds);
     }
     void Pump() override {
-      // Within the group the window neither paints nor answers the person (it would show a game
-      // not yet on disk); the tick's end lets it do both.
-      if (!tick_.Open()) Base.Pump();
+      tick_.HandOver();
+      Base.Pump();
     }
     bool WaitUntil(const std::function<bool()>& done) override {
       if (done()) return true;
@@ -142,33 +138,12 @@ class InstantTick final {
     InstantTick& tick_;
   };
 
-  class Speech final : public SpeechOut {
-   public:
-    Speech(InstantTick& tick, SpeechOut& base) : Base(base), tick_(tick) {}
-    void Speak(const std::string& text, int flags) override {
-      // A text said to its end waits for the voice, the event loop running meanwhile.
-      if ((flags & 2) != 0 && Base.Speaks()) tick_.HandOver();
-      Base.Speak(text, flags);
-    }
-    int VoiceCount() override { return Base.VoiceCount(); }
-    std::string VoiceName(int index) override { return Base.VoiceName(index); }
-    void SetVoice(int index) override { Base.SetVoice(index); }
-    void SetRate(int rate) override { Base.SetRate(rate); }
-    void SetVolume(int volume) override { Base.SetVolume(volume); }
-    bool Speaks() const override { return Base.Speaks(); }
-    SpeechOut& Base;
-
-   private:
-    InstantTick& tick_;
-  };
-
   World& w_;
   GameGroup group_;
   std::vector<std::unique_ptr<GameEndMemory>> kept_;
   bool handedOver_ = false;
   Prompt prompt_;
   Pace pace_;
-  Speech speech_;
 };
 
 bool StartsInstantGame(const World& w, long game) {

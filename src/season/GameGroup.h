@@ -67,7 +67,8 @@ class GameGroup {
 // tick a slice of time); their games are one group, committed before the tick returns, so
 // every game the window shows as played is on disk, and the person's clicks wait at most the
 // slice and one game. Whatever would hand the person control within the tick (a message box,
-// a wait that runs the event loop) finds the group committed first. A group whose commit
+// anything that runs the event loop) finds the group committed first, and the tick ends after
+// its game. A group whose commit
 // fails leaves the league's files and its memory as before the group: the person is told
 // once, and the run stops with its games still queued. A game the timer would show on the
 // game screen starts in a tick of its own, with no group: its end commits alone.

@@ -31,6 +31,7 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/SeqFile.h"
+#include "support/StagedWrites.h"
 
 namespace tf {
 namespace {
@@ -537,31 +538,74 @@ long PlayedInMemory(const World& w) {
   return played;
 }
 
-// A pacer that counts the yields to the event loop passed on to it.
-class CountingPacer final : public Pacer {
+// Whether the event loop may run now: no journal is open (whatever the person did would be
+// written into it), and every game the memory holds as played is on disk (what the window
+// may show).
+bool MayYield(const World& w) {
+  if (staged::Open()) return false;
+  long boxes = 0;
+  for (const std::string& name : ListFolder(w.program.LeagueFolder)) boxes += name.starts_with("BOX") && name.ends_with(".BOX");
+  return PlayedInMemory(w) == boxes;
+}
+
+// A pacer that counts the yields to the event loop passed on to it, and notes any made when
+// it may not.
+class WatchingPacer final : public Pacer {
  public:
+  explicit WatchingPacer(const World& w) : w_(w) {}
   void Pause(int) override {}
-  void Pump() override { ++Pumps; }
+  void Pump() override {
+    ++Pumps;
+    Refused += MayYield(w_) ? 0 : 1;
+  }
   bool WaitUntil(const std::function<bool()>& done) override { return done(); }
-  int Pumps = 0;
+  int Pumps = 0, Refused = 0;
+
+ private:
+  const World& w_;
+};
+
+// A voice that says everything; a text said to its end (flags 2) waits for it, the event loop
+// running meanwhile.
+class WatchingVoice final : public SpeechOut {
+ public:
+  explicit WatchingVoice(const World& w) : w_(w) {}
+  void Speak(const std::string&, int flags) override {
+    if ((flags & 2) == 0) return;
+    ++Waits;
+    Refused += MayYield(w_) ? 0 : 1;
+  }
+  int VoiceCount() override { return 1; }
+  std::string VoiceName(int) override { return "voice"; }
+  void SetVoice(int) override {}
+  void SetRate(int) override {}
+  void SetVolume(int) override {}
+  int Waits = 0, Refused = 0;
+
+ private:
+  const World& w_;
 };
 
 // The window's run: "Play All Games" plays the first game inside the click, committed alone;
 // then each tick of the clock, given more time (`more`) or none, plays the instant games of one
 // week in one commit before it returns. After every tick each game the window holds as played
-// is on disk; within a tick nothing is handed to the event loop (the window would paint a game
-// not yet recorded). Given no time, a tick plays one game, each committed alone; both runs
-// play the same season.
+// is on disk, and the event loop never runs (a yield, a text the voice says to its end) with a
+// journal open or a game not on disk. Given no time, a tick plays one game, each committed
+// alone; with a voice that speaks, each game's first yield commits what the tick holds (the
+// first tick's the schedule's marks the click's game changed, then nothing), the game is
+// committed alone and the tick ends. Every run plays the same season.
 TEST(GameEndCrash, AWindowTickRecordsItsInstantGamesInOneCommitBeforeItReturns) {
   struct Case {
     const char* Name;
     bool More;
+    bool Voice;
     std::vector<long> Recorded;  // box files after the click and after each tick
     std::vector<long> Commits;
   };
   const Case cases[] = {
-      {"time for the week", true, {1, 2, 4, 6, 6}, {1, 2, 3, 4, 4}},
-      {"no time", false, {1, 2, 3, 4, 5, 6, 6}, {1, 2, 3, 4, 5, 6, 6}},
+      {"time for the week", true, false, {1, 2, 4, 6, 6}, {1, 2, 3, 4, 4}},
+      {"no time", false, false, {1, 2, 3, 4, 5, 6, 6}, {1, 2, 3, 4, 5, 6, 6}},
+      {"a voice", true, true, {1, 2, 3, 4, 5, 6, 6}, {1, 3, 4, 5, 6, 7, 7}},
   };
   std::vector<std::uint64_t> digests;
   for (const Case& c : cases) {
@@ -573,31 +617,36 @@ TEST(GameEndCrash, AWindowTickRecordsItsInstantGamesInOneCommitBeforeItReturns) 
     auto w = test::OpenSeasonLeague(league);
     w->program.RandomGenerator.Seed(3);
     w->completion.FixedGameDate = "10-04-2026";
-    CountingPacer pacer;
+    WatchingPacer pacer(*w);
+    WatchingVoice voice(*w);
     w->services.Pace = &pacer;
+    if (c.Voice) w->services.Speech = &voice;
     ScheduledGamesForm form(*w);
     form.LaunchAutoplay();
     form.PlayAllCommand_Click();
-    const int clickPumps = pacer.Pumps;
     std::vector<long> recorded{BoxFilesIn(ImageOf(league.LeagueFolder()))}, committed{commits};
     for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick) {
       RunScheduledGamesTick(form, *w, [&c] { return c.More; });
       recorded.push_back(BoxFilesIn(ImageOf(league.LeagueFolder())));
       committed.push_back(commits);
-      EXPECT_EQ(PlayedInMemory(*w), recorded.back()) << "tick " << tick;
+      EXPECT_TRUE(MayYield(*w)) << "tick " << tick;
       EXPECT_EQ(w->services.Pace, &pacer);
     }
     SetCrashPointHook(nullptr);
     EXPECT_EQ(recorded, c.Recorded);
     EXPECT_EQ(committed, c.Commits);
-    EXPECT_GT(clickPumps, 0);  // the game alone yields to the window, play by play
-    EXPECT_EQ(pacer.Pumps, clickPumps);
+    EXPECT_EQ(pacer.Refused, 0);
+    EXPECT_EQ(voice.Refused, 0);
+    EXPECT_EQ(pacer.Pumps > 0, c.Voice);  // with nobody to hear, an instant game yields nothing
+    EXPECT_EQ(voice.Waits > 0, c.Voice);
     EXPECT_EQ(w->services.HeadlessPrompter.Shown().size(), 1u);  // "all games played"
     digests.push_back(ScheduleResultsDigest(*w));
     w->services.Pace = &w->services.HeadlessPace;
+    w->services.Speech = &w->services.HeadlessSpeech;
     ExpectAConsistentSeason(league);
   }
   EXPECT_EQ(digests[0], digests[1]);
+  EXPECT_EQ(digests[0], digests[2]);
 }
 
 // A prompter that notes, at each question, how many games the league has on disk.
