@@ -44,11 +44,17 @@ constexpr long kGames = 6;  // four teams, a round robin of three weeks
 constexpr long kGamesAWeek = 2;
 
 // Opens the league as a game's run does (the league opening first puts back an unfinished
-// game's end) and autoplays every unplayed game.
-void PlayTheSeason(const test::LeagueFixture& league) {
+// game's end), with the seed and the date its games are played with.
+std::unique_ptr<World> OpenSeeded(const test::LeagueFixture& league) {
   auto w = test::OpenSeasonLeague(league);
   w->program.RandomGenerator.Seed(3);
   w->completion.FixedGameDate = "10-04-2026";
+  return w;
+}
+
+// Opens the league and autoplays every unplayed game.
+void PlayTheSeason(const test::LeagueFixture& league) {
+  auto w = OpenSeeded(league);
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   AutoplayQueuedSeason(form, *w);
@@ -250,9 +256,7 @@ void ExpectTheFirstGameRecordedOnce(const test::LeagueFixture& league, const Wor
 // Opens the league as the program does and plays its first game from the Scheduled Games
 // window, which records each game alone.
 void PlayTheFirstGameInTheWindow(const test::LeagueFixture& league) {
-  auto w = test::OpenSeasonLeague(league);
-  w->program.RandomGenerator.Seed(3);
-  w->completion.FixedGameDate = "10-04-2026";
+  auto w = OpenSeeded(league);
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   form.PlayAllCommand_Click();  // the first queued game plays inside the call
@@ -299,9 +303,7 @@ TEST(GameEndCrash, AGamePlayedFromTheWindowCommitsAlone) {
   static int commits = 0;
   commits = 0;
   SetCrashPointHook([](const char* what) { commits += std::string_view(what) == "journal removed"; });
-  auto w = test::OpenSeasonLeague(league);
-  w->program.RandomGenerator.Seed(3);
-  w->completion.FixedGameDate = "10-04-2026";
+  auto w = OpenSeeded(league);
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   form.PlayAllCommand_Click();  // an instant game plays inside the call that starts it
@@ -442,9 +444,7 @@ TEST(GameEndFailure, AWriteFailingAtAnyPointOfAGamesEndLeavesTheLeagueAsBeforeAn
   const FolderImage initial = ImageOf(league.Root());
   const auto open = [&] {
     test::PutImage(league.Root(), initial);
-    auto w = test::OpenSeasonLeague(league);
-    w->program.RandomGenerator.Seed(3);
-    w->completion.FixedGameDate = "10-04-2026";
+    auto w = OpenSeeded(league);
     return w;
   };
   int writes = 0, commitPoint = 0;
@@ -614,9 +614,7 @@ TEST(GameEndCrash, AWindowTickRecordsItsInstantGamesInOneCommitBeforeItReturns) 
     static int commits = 0;
     commits = 0;
     SetCrashPointHook([](const char* what) { commits += std::string_view(what) == "journal removed"; });
-    auto w = test::OpenSeasonLeague(league);
-    w->program.RandomGenerator.Seed(3);
-    w->completion.FixedGameDate = "10-04-2026";
+    auto w = OpenSeeded(league);
     WatchingPacer pacer(*w);
     WatchingVoice voice(*w);
     w->services.Pace = &pacer;
@@ -649,6 +647,13 @@ TEST(GameEndCrash, AWindowTickRecordsItsInstantGamesInOneCommitBeforeItReturns) 
   EXPECT_EQ(digests[0], digests[2]);
 }
 
+// The window's clock after "Play All Games": tick after tick, each given time for its week,
+// until the run stops.
+void RunTheTicks(ScheduledGamesForm& form, World& w) {
+  for (long tick = 0; tick <= kGames && w.completion.AutoplayNextReady == "Y"; ++tick)
+    RunScheduledGamesTick(form, w, [] { return true; });
+}
+
 // A prompter that notes, at each question, how many games the league has on disk.
 class DiskWatchingPrompter final : public Prompter {
  public:
@@ -673,16 +678,13 @@ class DiskWatchingPrompter final : public Prompter {
 TEST(GameEndCrash, WhatATickAsksThePersonFindsTheGamesBeforeItRecorded) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
   fs::create_directory(league.LeagueFolder() + "BOX4.BOX");
-  auto w = test::OpenSeasonLeague(league);
-  w->program.RandomGenerator.Seed(3);
-  w->completion.FixedGameDate = "10-04-2026";
+  auto w = OpenSeeded(league);
   DiskWatchingPrompter prompter(league.LeagueFolder());
   w->services.Prompt = &prompter;
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   form.PlayAllCommand_Click();
-  for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick)
-    RunScheduledGamesTick(form, *w, [] { return true; });
+  RunTheTicks(form, *w);
   ASSERT_EQ(prompter.Seen.size(), 1u);
   EXPECT_EQ(prompter.Seen[0].Title, "Game Not Recorded!");
   EXPECT_TRUE(prompter.Seen[0].Text.starts_with("The game was not recorded: cannot read \"" + league.LeagueFolder() +
@@ -695,8 +697,7 @@ TEST(GameEndCrash, WhatATickAsksThePersonFindsTheGamesBeforeItRecorded) {
   EXPECT_EQ(form.PlayingBox, -1);
   fs::remove(league.LeagueFolder() + "BOX4.BOX");
   form.PlayAllCommand_Click();
-  for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick)
-    RunScheduledGamesTick(form, *w, [] { return true; });
+  RunTheTicks(form, *w);
   w->services.Prompt = &w->services.HeadlessPrompter;
   ExpectAConsistentSeason(league);
 }
@@ -709,9 +710,7 @@ TEST(GameEndCrash, WhatATickAsksThePersonFindsTheGamesBeforeItRecorded) {
 // once there is room they are played again and recorded once.
 TEST(GameEndFailure, ATickWhoseCommitFailsLeavesItsGamesUnrecordedOnDiskAndInMemory) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "FullDisk"});
-  auto w = test::OpenSeasonLeague(league);
-  w->program.RandomGenerator.Seed(3);
-  w->completion.FixedGameDate = "10-04-2026";
+  auto w = OpenSeeded(league);
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   form.PlayAllCommand_Click();
@@ -750,8 +749,7 @@ TEST(GameEndFailure, ATickWhoseCommitFailsLeavesItsGamesUnrecordedOnDiskAndInMem
   EXPECT_TRUE(form.GameBoxCommandsEnabled);
   EXPECT_EQ(w->services.Prompt, &w->services.HeadlessPrompter);
   form.PlayAllCommand_Click();
-  for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick)
-    RunScheduledGamesTick(form, *w, [] { return true; });
+  RunTheTicks(form, *w);
   ExpectAConsistentSeason(league);
 }
 
