@@ -5,13 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "data/Folders.h"
 #include "data/Schedule.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/completion/GameEndMemory.h"
 #include "season/AutoplayQueue.h"
-#include "support/Paths.h"
-#include "support/RollbackJournal.h"
 
 namespace tf {
 
@@ -75,8 +72,7 @@ class InstantTick final {
       for (auto it = kept_.rbegin(); it != kept_.rend(); ++it) (*it)->PutBack(w_);
       const long games = static_cast<long>(kept_.size());
       kept_.clear();
-      const bool putBack = !FileExists(InLeagueFolder(w_, std::string(kJournalFileName)));
-      throw GameNotRecorded(GamesNotRecordedText(e.what(), games, putBack));
+      throw GameNotRecorded(GamesNotRecordedText(e.what(), games, LeagueFilesPutBack(w_)));
     }
     kept_.clear();
   }

@@ -21,6 +21,9 @@ class GameNotRecorded : public TitledError {
 // "The game was not recorded: <reason>." and what the league holds: as it was before the game,
 // or, when even putting its files back failed, put back at the league's next opening.
 std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack = true);
+// Whether an update that failed left the league's files put back: no journal of it stays in
+// the league folder (one that does is put back when the league is next opened).
+bool LeagueFilesPutBack(const World& w);
 // The same for the games of a group whose shared commit failed ("The last <games> games were
 // not recorded: ..."); one game's is GameNotRecordedText.
 std::string GamesNotRecordedText(const std::string& reason, long games, bool leaguePutBack = true);

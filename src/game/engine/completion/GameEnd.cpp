@@ -170,8 +170,7 @@ void RefuseSecondRecording(World& w) {
   w.windows.NewsNeedsRefresh = "Y";
   // Putting the league's files back fails only where the disk refuses even that: the journal
   // then stays, and the league's next opening puts them back.
-  const bool putBack = !FileExists(InLeagueFolder(w, std::string(kJournalFileName)));
-  throw GameNotRecorded(GameNotRecordedText(why.what(), putBack));
+  throw GameNotRecorded(GameNotRecordedText(why.what(), LeagueFilesPutBack(w)));
 }
 
 }  // namespace
@@ -182,6 +181,8 @@ std::string GameNotRecordedText(const std::string& reason, bool leaguePutBack) {
                         : "The league's files are put back as they were before the game when the league is next "
                           "opened; the game can then be played again.");
 }
+
+bool LeagueFilesPutBack(const World& w) { return !FileExists(InLeagueFolder(w, std::string(kJournalFileName))); }
 
 std::string GamesNotRecordedText(const std::string& reason, long games, bool leaguePutBack) {
   if (games == 1) return GameNotRecordedText(reason, leaguePutBack);
