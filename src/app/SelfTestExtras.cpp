@@ -57,6 +57,13 @@ void OpenRegistered(SelfTestDrive& drive, FormId form, const std::string& what) 
   });
 }
 
+// The board's first "BK" mark on the screen, if any.
+ClickLabel* FirstShownBk(QWidget& board) {
+  for (ClickLabel* label : board.findChildren<ClickLabel*>())
+    if (label->text() == QStringLiteral("BK") && label->isVisible()) return label;
+  return nullptr;
+}
+
 void ClickAndPicture(SelfTestDrive& drive, QWidget& window, const QString& button, int times, const std::string& name) {
   for (int k = 0; k < times; ++k) SelfTestDrive::ClickButton(window, button);
   drive.Picture(window, name);
@@ -85,27 +92,34 @@ void AddExtrasDrive(SelfTestDrive& drive) {
     SelfTestDrive::ClickButton(window, QStringLiteral("Exit"));
   });
 
-  // The play analysis board: a formation chosen, the first "BK" mark's hint shown.
+  // The play analysis board: a formation chosen, the first "BK" mark's hint shown. A tip hides
+  // itself when a window is activated or loses focus, and on a loaded display the board's own
+  // activation can arrive after the tip was shown: the hint step shows it again until it is up,
+  // as a person would point at the mark a second time.
   drive.Then("menu GAMEBOARDANAL", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("GAMEBOARDANAL"); });
   drive.Shown<PlayBoardDialog>("PlayAnalysisBoard", [](PlayBoardDialog& board) {
     // The first team on offence, then the third formation (two backs, two receivers, a tight end).
     if (QComboBox* teams = board.OffenceTeams(); teams != nullptr && teams->count() > 0) Q_EMIT teams->activated(0);
     auto* formations = board.findChild<QListWidget*>(QStringLiteral("OffensePlatoonList"));
     if (formations != nullptr && formations->count() > 2) formations->setCurrentRow(2);
-    for (ClickLabel* label : board.findChildren<ClickLabel*>()) {
-      if (label->text() != QStringLiteral("BK") || !label->isVisible()) continue;
-      Say("BK hint: " + label->toolTip().toStdString());
-      QToolTip::showText(label->mapToGlobal(label->rect().center()), label->toolTip(), label);
-      break;
-    }
+    if (ClickLabel* label = FirstShownBk(board)) Say("BK hint: " + label->toolTip().toStdString());
   });
-  drive.Then("the BK hint on the screen", [] { return QToolTip::isVisible(); }, [&drive] {
-    if (PlayBoardDialog* board = SelfTestDrive::Showing<PlayBoardDialog>()) {
-      ScreenPicture(drive, *board, "PlayAnalysisBoard-BK-hint");
-      QToolTip::hideText();
-      SelfTestDrive::ClickButton(*board, QStringLiteral("Exit"));
-    }
-  });
+  drive.Then(
+      "the BK hint on the screen",
+      [] {
+        if (QToolTip::isVisible()) return true;
+        if (PlayBoardDialog* board = SelfTestDrive::Showing<PlayBoardDialog>())
+          if (ClickLabel* label = FirstShownBk(*board))
+            QToolTip::showText(label->mapToGlobal(label->rect().center()), label->toolTip(), label);
+        return false;
+      },
+      [&drive] {
+        if (PlayBoardDialog* board = SelfTestDrive::Showing<PlayBoardDialog>()) {
+          ScreenPicture(drive, *board, "PlayAnalysisBoard-BK-hint");
+          QToolTip::hideText();
+          SelfTestDrive::ClickButton(*board, QStringLiteral("Exit"));
+        }
+      });
 
   // The Import Games window and its drive list, open.
   drive.Then("menu Import > Games", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("ImportSubMenu(1)"); });
