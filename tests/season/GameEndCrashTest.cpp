@@ -45,6 +45,22 @@ constexpr long kGamesAWeek = 2;
 
 // Opens the league as a game's run does (the league opening first puts back an unfinished
 // game's end), with the seed and the date its games are played with.
+// Counts the league journal's commits (its removal) while it lives.
+class CommitCounter {
+ public:
+  CommitCounter() {
+    count_ = 0;
+    SetCrashPointHook([](const char* what) { count_ += std::string_view(what) == "journal removed"; });
+  }
+  ~CommitCounter() { SetCrashPointHook(nullptr); }
+  CommitCounter(const CommitCounter&) = delete;
+  CommitCounter& operator=(const CommitCounter&) = delete;
+  long Count() const { return count_; }
+
+ private:
+  static inline long count_ = 0;
+};
+
 std::unique_ptr<World> OpenSeeded(const test::LeagueFixture& league) {
   auto w = test::OpenSeasonLeague(league);
   w->program.RandomGenerator.Seed(3);
@@ -300,20 +316,17 @@ TEST(GameEndCrash, AKillAtAnyPointOfAWindowGamesCommitLeavesItsInjuryLinesOnceOr
 // through the league's journal of its own, before the next one starts.
 TEST(GameEndCrash, AGamePlayedFromTheWindowCommitsAlone) {
   const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
-  static int commits = 0;
-  commits = 0;
-  SetCrashPointHook([](const char* what) { commits += std::string_view(what) == "journal removed"; });
+  const CommitCounter commits;
   auto w = OpenSeeded(league);
   ScheduledGamesForm form(*w);
   form.LaunchAutoplay();
   form.PlayAllCommand_Click();  // an instant game plays inside the call that starts it
-  std::vector<long> recorded{BoxFilesIn(ImageOf(league.LeagueFolder()))}, committed{commits};
+  std::vector<long> recorded{BoxFilesIn(ImageOf(league.LeagueFolder()))}, committed{commits.Count()};
   for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick) {
     form.Timer1_Timer();
     recorded.push_back(BoxFilesIn(ImageOf(league.LeagueFolder())));
-    committed.push_back(commits);
+    committed.push_back(commits.Count());
   }
-  SetCrashPointHook(nullptr);
   EXPECT_EQ(recorded, (std::vector<long>{1, 2, 3, 4, 5, 6, 6}));
   EXPECT_EQ(committed, recorded);
 }
@@ -611,9 +624,7 @@ TEST(GameEndCrash, AWindowTickRecordsItsInstantGamesInOneCommitBeforeItReturns) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
     const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "CrashLeague"});
-    static int commits = 0;
-    commits = 0;
-    SetCrashPointHook([](const char* what) { commits += std::string_view(what) == "journal removed"; });
+    const CommitCounter commits;
     auto w = OpenSeeded(league);
     WatchingPacer pacer(*w);
     WatchingVoice voice(*w);
@@ -622,15 +633,14 @@ TEST(GameEndCrash, AWindowTickRecordsItsInstantGamesInOneCommitBeforeItReturns) 
     ScheduledGamesForm form(*w);
     form.LaunchAutoplay();
     form.PlayAllCommand_Click();
-    std::vector<long> recorded{BoxFilesIn(ImageOf(league.LeagueFolder()))}, committed{commits};
+    std::vector<long> recorded{BoxFilesIn(ImageOf(league.LeagueFolder()))}, committed{commits.Count()};
     for (long tick = 0; tick <= kGames && w->completion.AutoplayNextReady == "Y"; ++tick) {
       RunScheduledGamesTick(form, *w, [&c] { return c.More; });
       recorded.push_back(BoxFilesIn(ImageOf(league.LeagueFolder())));
-      committed.push_back(commits);
+      committed.push_back(commits.Count());
       EXPECT_TRUE(MayYield(*w)) << "tick " << tick;
       EXPECT_EQ(w->services.Pace, &pacer);
     }
-    SetCrashPointHook(nullptr);
     EXPECT_EQ(recorded, c.Recorded);
     EXPECT_EQ(committed, c.Commits);
     EXPECT_EQ(pacer.Refused, 0);
