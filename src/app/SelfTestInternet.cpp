@@ -1,5 +1,5 @@
 // The internet drives: two copies of the program on one screen, one hosting and one calling
-// it on this machine, through an evening of four games in two sessions.
+// it on this machine, through an evening of six games in four sessions.
 //
 // The host shortens the league's quarters and makes penalties frequent in the league rules (a
 // whole game in a few minutes, with penalty decisions in it), opens "Host Game Session" and
@@ -25,8 +25,15 @@
 //    Disconnect from its game window's Internet menu. Each copy tells its person; the client's
 //    game window closes, the host leaves its game with the close box.
 // 4. The client calls again (its screen name as it typed it, the chat of the first session
-//    still in the chat window), the host accepts, and a last exhibition starts: after a few
-//    plays the host chooses Disconnect from its game window's menu, each copy tells its person.
+//    still in the chat window), the host accepts, and an exhibition starts: after a few plays
+//    the host leaves it by Game > Exit Game, Yes; each copy tells its person in a box, and the
+//    client's game window closes.
+// 5. The client calls again; in the next exhibition, the caller on the home side, the client
+//    leaves by Exit Game after a few plays; each copy tells its person (the host in a box and
+//    in its chat's line of the notice, both pictured), and the host leaves its game, which it
+//    now coaches alone, with the close box.
+// 6. The client calls again; a last exhibition, whose roster step, toss and first plays go as
+//    the first game's, is left by the host's Disconnect from its game window's menu.
 //
 // The client prints whether its league files are as they were before the first game. Every
 // wait is for a window, a message or a state.
@@ -171,8 +178,8 @@ struct NetPlayer {
   bool TossSteered = false;
   // The person was told that the session has ended.
   bool Told = false;
-  // This copy's person chose Disconnect in its game window.
-  bool Disconnected = false;
+  // This copy's person left the session from its game window (Disconnect or Exit Game).
+  bool Left = false;
   // Client, in the second game: the version asked and the chat's Enter tried.
   bool VersionAsked = false;
   bool ChatEntered = false;
@@ -190,7 +197,7 @@ struct NetPlayer {
     Answered = nullptr;
     TossSteered = false;
     Told = false;
-    Disconnected = false;
+    Left = false;
     WindowLagged = false;
   }
 };
@@ -251,6 +258,11 @@ bool AnswerNetDialog(SelfTestDrive& drive, NetPlayer& p) {
                 box->text().replace('\n', ' ').replace('\r', ' ').toStdString().c_str());
     if (TellsTheEnd(box->text())) {
       PictureMoment(drive, p, *box, "Told");
+      // The opponent's notice is the chat's line too, its window brought up with it.
+      // (The client's chat window is hidden with its session's end.)
+      QWidget* chat = WindowTitled(kChatTitle);
+      if (box->text().startsWith("Your opponent has disconnected!") && chat != nullptr)
+        PictureMoment(drive, p, *chat, "ToldChat");
       p.Told = true;
     }
     if (box->windowTitle() == "Verify Game File Date") PictureMoment(drive, p, *box, "Version");
@@ -358,25 +370,31 @@ void AddMainWindowAgain(SelfTestDrive& drive) {
   drive.Until("the main window again", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; }, 60000);
 }
 
-// This machine's person chooses Disconnect in the game window's Internet menu; the question
-// "Disconnect?" is answered Yes as the person's own choice.
-void DisconnectFromTheGameWindow(SelfTestDrive& drive, NetPlayer& p) {
+// How this machine's person leaves a game of the session: he does not (the opponent does),
+// by the game window's Internet > Disconnect, or by its Game > Exit Game.
+enum class Leaving { No, Disconnect, ExitGame };
+
+// This machine's person leaves the session from the game window's menu; its question
+// ("Disconnect?", "End The Game In Progress?") is answered Yes as the person's own choice.
+void LeaveFromTheGameWindow(SelfTestDrive& drive, NetPlayer& p, Leaving how) {
   GameWindow* window = ShownGameWindow();
   if (window == nullptr) return;
-  drive.Picture(*window, p.Name("BeforeDisconnect"));
-  std::printf("%s: the game window's Internet > Disconnect\n", p.Who);
+  const bool exit = how == Leaving::ExitGame;
+  drive.Picture(*window, p.Name(exit ? "BeforeExitGame" : "BeforeDisconnect"));
+  std::printf("%s: the game window's %s\n", p.Who, exit ? "Game > Exit Game" : "Internet > Disconnect");
   std::fflush(stdout);
-  p.Disconnected = true;
-  drive.Post([window] {
-    if (QAction* disconnect = SelfTestDrive::MenuAction(*window, QStringLiteral("Disconnect"))) disconnect->trigger();
+  p.Left = true;
+  drive.Post([window, exit] {
+    if (QAction* item = SelfTestDrive::MenuAction(*window, exit ? QStringLiteral("Exit Game") : QStringLiteral("Disconnect")))
+      item->trigger();
   });
 }
 
-// Plays until the game has had its plays before the disconnect, then (when `disconnects`) the
-// person chooses Disconnect on his next turn; in either case until he has been told that the
-// session has ended and its box is answered.
-void PlayUntilTheDisconnect(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p, bool disconnects) {
-  drive.Until(std::string("the ") + p->Who + "'s game until the session ends", [&drive, p, disconnects] {
+// Plays until the game has had its plays before the leaving, then (unless `how` is No) the
+// person leaves on his next turn; in either case until he has been told that the session has
+// ended and its box is answered.
+void PlayUntilTheSessionEnds(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p, Leaving how) {
+  drive.Until(std::string("the ") + p->Who + "'s game until the session ends", [&drive, p, how] {
     if (p->Told && SelfTestDrive::NoModal() && !drive.Busy()) {
       std::printf("%s game %d window followed the game: %s\n", p->Who, p->GameNumber, p->WindowLagged ? "no" : "yes");
       std::fflush(stdout);
@@ -384,8 +402,8 @@ void PlayUntilTheDisconnect(SelfTestDrive& drive, const std::shared_ptr<NetPlaye
     }
     if (p->Told) return false;
     World& w = drive.Game();
-    if (disconnects && !p->Disconnected && w.game.PlayCount >= kPlaysBeforeDisconnect) {
-      if (OwnTurn(drive, *p) != nullptr) DisconnectFromTheGameWindow(drive, *p);
+    if (how != Leaving::No && !p->Left && w.game.PlayCount >= kPlaysBeforeDisconnect) {
+      if (OwnTurn(drive, *p) != nullptr) LeaveFromTheGameWindow(drive, *p, how);
       return false;
     }
     NetMove(drive, *p);
@@ -542,6 +560,28 @@ void ClientCalls(SelfTestDrive& drive, const std::string& picture, bool typeName
       }, 120000);
 }
 
+// The opponent leaves the game: once told, the host's person, who now coaches both sides,
+// leaves it with the close box.
+void HostAloneAfterTheOpponentLeft(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p, int game) {
+  PlayUntilTheSessionEnds(drive, p, Leaving::No);
+  drive.Do("the host's game, alone", [&drive, p] {
+    if (GameWindow* window = ShownGameWindow()) drive.Picture(*window, p->Name("GameWindow-alone"));
+  });
+  LeaveGameWithCloseBox(drive, "G" + std::to_string(game) + "-GameWindow-host-leaving");
+  AddMainWindowAgain(drive);
+}
+
+// A game of the client's that the session's end ends, from the showing of its window until
+// the window has closed with the session: its person leaves it as `how` says, or the host does.
+void ClientsGameUntilTheSessionEnds(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p, Leaving how) {
+  World& w = drive.Game();
+  drive.Until("the game's window", [] { return ShownGameWindow() != nullptr; }, 180000);
+  PlayUntilTheSessionEnds(drive, p, how);
+  drive.Until("the game window closed", [&w] {
+    return ShownGameWindow() == nullptr && SelfTestDrive::NoModal() && w.net.InternetClientConnected == "N";
+  }, 60000);
+}
+
 // The game-over window of a game the host played to the end, and the main window after.
 void HostsFinalWhistle(SelfTestDrive& drive, const std::shared_ptr<NetPlayer>& p) {
   AddFinalWhistle(drive, p);
@@ -614,14 +654,9 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
   // 3. Another, the caller on the visitors' side; he disconnects from his game window.
   drive.Do("the third game", [p] { p->NewGame(3); });
   HostsAnExhibition(drive, 3, 1);
-  PlayUntilTheDisconnect(drive, p, false);
-  drive.Do("the host's game, alone", [&drive, p] {
-    if (GameWindow* window = ShownGameWindow()) drive.Picture(*window, p->Name("GameWindow-alone"));
-  });
-  LeaveGameWithCloseBox(drive, "G3-GameWindow-host-leaving");
-  AddMainWindowAgain(drive);
+  HostAloneAfterTheOpponentLeft(drive, p, 3);
 
-  // 4. The caller calls again; a last exhibition, left by the host's own Disconnect.
+  // 4. The caller calls again; an exhibition left by the host's Exit Game.
   drive.Do("the fourth game", [p] { p->NewGame(4); });
   HostTakesTheCall(drive, "InternetHost-again");
   drive.Until("the caller's chat line again", [] { return ChatHolds("Opp>Hello again"); }, 60000)
@@ -636,8 +671,21 @@ void AddInternetHostDrive(SelfTestDrive& drive) {
         }
       });
   HostsAnExhibition(drive, 4, 1);
-  PlayUntilTheDisconnect(drive, p, true);
-  LeaveGameWithCloseBox(drive, "G4-GameWindow-host-leaving");
+  PlayUntilTheSessionEnds(drive, p, Leaving::ExitGame);
+  AddMainWindowAgain(drive);
+
+  // 5. The next call; the caller, on the home side, leaves the game by Exit Game.
+  drive.Do("the fifth game", [p] { p->NewGame(5); });
+  HostTakesTheCall(drive, "G5-InternetHost");
+  HostsAnExhibition(drive, 5, 2);
+  HostAloneAfterTheOpponentLeft(drive, p, 5);
+
+  // 6. The next call; a last exhibition, left by the host's own Disconnect.
+  drive.Do("the sixth game", [p] { p->NewGame(6); });
+  HostTakesTheCall(drive, "G6-InternetHost");
+  HostsAnExhibition(drive, 6, 1);
+  PlayUntilTheSessionEnds(drive, p, Leaving::Disconnect);
+  LeaveGameWithCloseBox(drive, "G6-GameWindow-host-leaving");
   AddMainWindowAgain(drive);
   drive.Do("the host's main window at the end", [&drive] { drive.Picture(drive.Window(), "InternetHostEnd"); });
 }
@@ -686,14 +734,11 @@ void AddInternetClientDrive(SelfTestDrive& drive) {
   AddMainWindowAgain(drive);
 
   // 3. The client disconnects from its game window in the middle of the third game.
-  drive.Do("the third game", [p] { p->NewGame(3); })
-      .Until("the third game's window", [] { return ShownGameWindow() != nullptr; }, 180000);
-  PlayUntilTheDisconnect(drive, p, true);
-  drive.Until("the game window closed", [&w] {
-    return ShownGameWindow() == nullptr && SelfTestDrive::NoModal() && w.net.InternetClientConnected == "N";
-  }, 60000);
+  drive.Do("the third game", [p] { p->NewGame(3); });
+  ClientsGameUntilTheSessionEnds(drive, p, Leaving::Disconnect);
 
-  // 4. A new session: the screen name as typed, the earlier chat kept; the host disconnects.
+  // 4. A new session: the screen name as typed, the earlier chat kept; the host leaves the
+  // game by Exit Game.
   drive.Do("the fourth game", [p] { p->NewGame(4); });
   ClientCalls(drive, "InternetClient-again", false);
   drive.Do("open the chat again", [&drive] { drive.TriggerMainMenu("InternetChat"); })
@@ -705,17 +750,23 @@ void AddInternetClientDrive(SelfTestDrive& drive) {
           drive.Picture(*chat, "InternetClientChat-again");
           chat->hide();
         }
-      })
-      .Until("the fourth game's window", [] { return ShownGameWindow() != nullptr; }, 180000);
-  PlayUntilTheDisconnect(drive, p, false);
-  drive.Until("the game window closed again", [&w] {
-    return ShownGameWindow() == nullptr && SelfTestDrive::NoModal() && w.net.InternetClientConnected == "N";
-  }, 60000)
-      .Do("the client's league", [&drive, &w, p] {
-        std::printf("client league: files %s\n", LeagueFilesDigest(w) == p->LeagueBefore ? "unchanged" : "changed");
-        std::fflush(stdout);
-        drive.Picture(drive.Window(), "InternetClientEnd");
       });
+  ClientsGameUntilTheSessionEnds(drive, p, Leaving::No);
+
+  // 5. The next call: the client leaves the game by Exit Game.
+  drive.Do("the fifth game", [p] { p->NewGame(5); });
+  ClientCalls(drive, "G5-InternetClient", false);
+  ClientsGameUntilTheSessionEnds(drive, p, Leaving::ExitGame);
+
+  // 6. The next call: a last game, left by the host's Disconnect.
+  drive.Do("the sixth game", [p] { p->NewGame(6); });
+  ClientCalls(drive, "G6-InternetClient", false);
+  ClientsGameUntilTheSessionEnds(drive, p, Leaving::No);
+  drive.Do("the client's league", [&drive, &w, p] {
+    std::printf("client league: files %s\n", LeagueFilesDigest(w) == p->LeagueBefore ? "unchanged" : "changed");
+    std::fflush(stdout);
+    drive.Picture(drive.Window(), "InternetClientEnd");
+  });
 }
 
 }  // namespace tf

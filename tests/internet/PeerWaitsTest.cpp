@@ -461,16 +461,32 @@ struct TwoWindows {
   std::size_t hostFrom = 0, clientFrom = 0;
 };
 
-// Disconnect in either machine's game window: the opponent hears it, the connection closes,
-// and each machine tells its person: the host coaches both sides from where the game stood,
-// the client's copy of the game ends unrecorded. Before, the client's Disconnect told nobody:
-// the host went on alone without a word (its chat, with the notice, was hidden at once) and
-// the client's window kept a green light and a box whose call went nowhere.
-TEST(PeerWaits, ADisconnectFromEitherGameWindowTellsBothPersons) {
-  const std::string hostAlone = "You now call the plays of both sides.";
-  const std::string clientEnds = "The game cannot go on without the host's machine; it is not recorded on this one.";
-  for (const bool hostLeaves : {false, true}) {
-    SCOPED_TRACE(hostLeaves ? "the host disconnects" : "the client disconnects");
+// A person leaves the game from either machine's game window, by its Internet menu's
+// Disconnect or by Exit Game (the close request answered Yes): the opponent hears the chat's
+// notice, the connection closes, and each machine tells its person. The host's person coaches
+// both sides from where the game stood, unless he left the game himself; the client's copy of
+// the game ends unrecorded. The next game comes with the next call, and starts as the first:
+// the client takes the hand-over and its roster step opens, on the side it now coaches.
+// Before, the client's Disconnect told nobody (the host went on alone without a word) and
+// Exit Game told the other machine nothing: the client kept a game whose calls went nowhere,
+// the host waited for ever on the client's call, and the next game was refused.
+TEST(PeerWaits, LeavingAGameWindowTellsBothPersonsAndTheNextCallsGameStartsAsTheFirst) {
+  struct Case {
+    const char* Name;
+    bool HostLeaves;
+    bool ExitGame;  // Exit Game, else the Internet menu's Disconnect
+  };
+  const Case cases[] = {
+      {"the client disconnects", false, false},
+      {"the host disconnects", true, false},
+      {"the client leaves by Exit Game", false, true},
+      {"the host leaves by Exit Game", true, true},
+  };
+  const std::string hostAlone = "\n\nYou now call the plays of both sides.";
+  const std::string clientEnds = "\n\nThe game cannot go on without the host's machine; it is not recorded on this one.";
+  const std::string notice = "Your opponent has disconnected!";
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
     TwoWindows t;
     World& h = t.hostGame.World();
     World& c = *t.client;
@@ -478,38 +494,86 @@ TEST(PeerWaits, ADisconnectFromEitherGameWindowTellsBothPersons) {
     ASSERT_EQ(c.net.InternetMyTurn, 1);
     ASSERT_TRUE(t.hostForm.HidePicture.Visible) << "the host waits for the client's call";
     const std::string league = WaitLeagueImage();
-    (hostLeaves ? t.hostPrompts : t.clientPrompts).Expect(MsgYes);  // "Disconnect?"
-    (hostLeaves ? t.hostForm : t.clientForm).GameMenuInternetSUB_Click(6);
+    GameForm& leaving = k.HostLeaves ? t.hostForm : t.clientForm;
+    ScriptedPrompter& leaver = k.HostLeaves ? t.hostPrompts : t.clientPrompts;
+    leaver.Expect(MsgYes);  // "Disconnect?", or "End The Game In Progress?"
+    if (k.ExitGame) {
+      leaving.MenuCommand("GameMenuExit");
+    } else {
+      leaving.GameMenuInternetSUB_Click(6);
+    }
     t.link.Pump();
     EXPECT_FALSE(t.hostSession.Connected());
     EXPECT_FALSE(t.clientSession.Connected());
     std::vector<std::string> hostTold = WaitToldSince(t.hostPrompts, t.hostFrom);
     std::vector<std::string> clientTold = WaitToldSince(t.clientPrompts, t.clientFrom);
-    if (hostLeaves) {
-      ASSERT_FALSE(hostTold.empty());
-      EXPECT_EQ(hostTold.front(), "Disconnect?");
-      hostTold.erase(hostTold.begin());
-    } else {
-      ASSERT_FALSE(clientTold.empty());
-      EXPECT_EQ(clientTold.front(), "Disconnect?");
-      clientTold.erase(clientTold.begin());
-    }
-    EXPECT_EQ(hostTold, std::vector<std::string>{(hostLeaves ? "You have disconnected from your internet opponent."
-                                                             : "Your opponent has disconnected!") +
-                                                 std::string("\n\n") + hostAlone});
-    EXPECT_EQ(clientTold, std::vector<std::string>{(hostLeaves ? "Your opponent has disconnected!"
-                                                               : "You have disconnected from the host.") +
-                                                   std::string("\n\n") + clientEnds});
-    if (!hostLeaves) {
-      ASSERT_FALSE(t.hostSession.ChatLines.empty());
-      EXPECT_EQ(t.hostSession.ChatLines.back(), "Opp>Your opponent has disconnected!");
-    }
-    // The host coaches both sides: the cover off, the client's box his.
+    std::vector<std::string>& leaverTold = k.HostLeaves ? hostTold : clientTold;
+    ASSERT_FALSE(leaverTold.empty());
+    EXPECT_EQ(leaver.Shown()[leaver.Shown().size() - leaverTold.size()].Title,
+              k.ExitGame ? "End The Game In Progress?" : "Disconnect?");
+    leaverTold.erase(leaverTold.begin());
+    const bool hostGoesOn = !(k.HostLeaves && k.ExitGame);
+    EXPECT_EQ(hostTold, std::vector<std::string>{(k.HostLeaves ? "You have disconnected from your internet opponent."
+                                                               : notice) +
+                                                 (hostGoesOn ? hostAlone : "")});
+    EXPECT_EQ(clientTold,
+              std::vector<std::string>{(k.HostLeaves ? notice : "You have disconnected from the host.") + clientEnds});
+    const Session& hearing = k.HostLeaves ? t.clientSession : t.hostSession;
+    ASSERT_FALSE(hearing.ChatLines.empty());
+    EXPECT_EQ(hearing.ChatLines.back(), "Opp>" + notice);
     EXPECT_EQ(h.net.InternetHosting, "N");
-    EXPECT_EQ(h.sides[1].SideCoachType, "H");
-    EXPECT_FALSE(t.hostForm.HidePicture.Visible);
-    EXPECT_EQ(h.net.MessageShapeColor, 0);
+    if (hostGoesOn) {
+      // The host coaches both sides: the cover off, the client's box his.
+      EXPECT_EQ(h.game.GameInProgress, "Y");
+      EXPECT_EQ(h.sides[1].SideCoachType, "H");
+      EXPECT_EQ(h.sides[2].SideCoachType, "H");
+      EXPECT_TRUE(t.hostForm.Visible);
+      EXPECT_FALSE(t.hostForm.HidePicture.Visible);
+      EXPECT_EQ(h.net.MessageShapeColor, 0);
+    } else {
+      EXPECT_EQ(h.game.GameInProgress, "N");
+      EXPECT_FALSE(t.hostForm.Visible);
+    }
     ExpectTheClientsGameEnded(t.clientForm, c);
+    EXPECT_EQ(WaitLeagueImage(), league) << "the client saves nothing of the host's game";
+
+    // The next call: the host accepts it and hands a new game over, the client coaching the
+    // home team now.
+    LoopbackPair again;
+    t.hostSession.TakeCaller(again.TakeHostEnd());
+    t.clientSession.StartCall(again.TakeClientEnd());
+    again.Pump();
+    ASSERT_TRUE(t.hostSession.Accept()) << t.hostSession.ClosedReason;
+    again.Pump();
+    for (GameForm* form : {&t.hostForm, &t.clientForm}) {
+      if (form->Unloaded) form->Form_Load();  // a game window made afresh
+    }
+    t.hostGame.Prepare(6);
+    ASSERT_TRUE(t.hostSession.HandOverGame(2));
+    again.Pump();
+    ASSERT_EQ(t.clientSession.CurrentPhase(), Phase::ClientInGame) << t.clientSession.ClosedReason;
+    EXPECT_EQ(t.hostSession.CurrentPhase(), Phase::InGame) << "the client answered GAMEREADY";
+    EXPECT_EQ(c.net.InternetClientSide, 2);
+    EXPECT_EQ(c.game.GameInProgress, "Y");
+    EXPECT_EQ(c.game.GameOverFlag, "N");
+    t.clientForm.Visible = true;  // the hand-over showed the client's game window
+    h.game.GameSituation = "GAMESTART-2";
+    h.play.OffenseSide = 2;
+    h.play.DefenseSide = 1;
+    t.hostSession.SendMessage(BuildPlayBox(h));
+    again.Pump();
+    ASSERT_TRUE(t.clientForm.SpecialTeamsFrame.Visible) << "the client's roster step is its to take";
+    bool ready = false;
+    for (int i = 1; i <= 7; ++i) {
+      if (!ready && t.clientForm.SpecialCommand[i].Visible && t.clientForm.SpecialCommand[i].Caption == "Ready!") {
+        t.clientForm.SpecialCommand_Click(i);
+        ready = true;
+      }
+    }
+    ASSERT_TRUE(ready);
+    again.Pump();
+    EXPECT_TRUE(t.hostSession.Connected()) << t.hostSession.ClosedReason;
+    EXPECT_EQ(h.game.GameSituation, "COINTOSS") << "the host took the client's roster";
     EXPECT_EQ(WaitLeagueImage(), league);
   }
 }

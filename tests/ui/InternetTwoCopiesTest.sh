@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Two copies of the built program on one virtual display, each with its own throwaway home
-# holding the bundled league, through an evening of four games in two sessions: one hosts an
+# holding the bundled league, through an evening of six games in four sessions: one hosts an
 # internet game session (Internet > Host Game Session), the other joins it on this machine
 # (Internet > Join Game Session, its screen name typed, 127.0.0.1, Connect, again until the host
 # listens); the host accepts the call and a chat line goes each way.
@@ -14,12 +14,17 @@
 #     Enter (the chat window stays).
 #  3. Another exhibition: the client chooses Disconnect in its game window's Internet menu in the
 #     middle of it; each copy tells its person.
-#  4. The client calls again (its screen name and the first session's chat kept), and in a last
-#     exhibition the host chooses Disconnect in its game window; each copy tells its person.
+#  4. The client calls again (its screen name and the first session's chat kept), and in an
+#     exhibition the host leaves by Game > Exit Game; each copy tells its person in a box.
+#  5. The client calls again; in the next exhibition the client leaves by Exit Game, and each
+#     copy tells its person (the host in a box and in its chat's line of the notice); the host,
+#     left to coach both sides, closes its game window.
+#  6. The client calls again: a last exhibition starts as the first did and is left after a
+#     few plays by the host's Disconnect; each copy tells its person.
 # The client's league files must be as they were. Both keep pictures of their windows in
 # <work>/host/shots and <work>/client/shots, among them the coin toss, a defence call, a punt
 # return, a penalty decision and the final whistle of the first game, the roster step and final
-# whistle of the second, and the boxes that told each person of a disconnect.
+# whistle of the second, and the boxes that told each person that the session had ended.
 # The copies meet on a free port of this machine, given to both in the installation's settings
 # file, so that two runs on one machine do not meet each other.
 #   InternetTwoCopiesTest.sh <trevalon-football> <work folder> <bundled-league folder>
@@ -112,14 +117,35 @@ has client "message: Verify Game File Date | Your Game File: Version: "
 [ "$(grep -c "^message: Verify Game File Date" "$work/client.log")" -eq 1 ] || fail "one click, one version box"
 has client "client chat after Enter: shown, the line sent"
 has host "host chat after Enter: shown, the line sent"
-# 3. and 4. Each Disconnect tells both persons.
-has client "message: Internet Game | You have disconnected from the host."
-has host "message: Internet Game | Your opponent has disconnected!"
-has host "message: Internet Game | You have disconnected from your internet opponent."
-has client "message: Internet Game | Your opponent has disconnected!"
-# The second session: the screen name and the first session's chat kept.
-[ "$(grep -c "^host window: 'Remote Coach' would like to join a game session." "$work/host.log")" -eq 2 ] ||
-  fail "the caller did not name himself Remote Coach both times"
+# 3. to 6. Each way of leaving a game tells both persons, in the game it was chosen in.
+told() { # told <copy> <game> <text>: the box of game <game> said <text>, all of it
+  awk -v moment="$1 game $2 moment: Told " '/^message: /{box=$0} index($0, moment) == 1 {print box}' "$work/$1.log" |
+    grep -qxF -- "message: Internet Game | $3" ||
+    fail "the $1 was not told in game $2: $3"
+}
+alone="  You now call the plays of both sides."
+unrecorded="  The game cannot go on without the host's machine; it is not recorded on this one."
+told client 3 "You have disconnected from the host.$unrecorded"
+told host 3 "Your opponent has disconnected!$alone"
+told host 4 "You have disconnected from your internet opponent."
+told client 4 "Your opponent has disconnected!$unrecorded"
+told client 5 "You have disconnected from the host.$unrecorded"
+told host 5 "Your opponent has disconnected!$alone"
+told host 6 "You have disconnected from your internet opponent.$alone"
+told client 6 "Your opponent has disconnected!$unrecorded"
+has host "host: the game window's Internet > Disconnect"
+has client "client: the game window's Internet > Disconnect"
+has host "host: the game window's Game > Exit Game"
+has client "client: the game window's Game > Exit Game"
+# The game after each Exit Game was played: its roster step, its toss and plays of each copy.
+for game in 5 6; do
+  for name in host client; do
+    grep -q "^$name game $game moment: CoinToss " "$work/$name.log" || fail "the $name saw no coin toss in game $game"
+  done
+done
+# The later sessions: the screen name and the first session's chat kept.
+[ "$(grep -c "^host window: 'Remote Coach' would like to join a game session." "$work/host.log")" -eq 4 ] ||
+  fail "the caller did not name himself Remote Coach each time"
 has host "the first session's kept"
 has client "client chat: the first session's kept"
 has client "client league: files unchanged"
@@ -128,19 +154,20 @@ has client "client league: files unchanged"
 if grep -n "window followed the game: no" "$work/host.log" "$work/client.log"; then
   fail "a game window stopped following its game"
 fi
-[ "$(cat "$work/host.log" "$work/client.log" | grep -c "window followed the game: yes")" -eq 8 ] ||
+[ "$(cat "$work/host.log" "$work/client.log" | grep -c "window followed the game: yes")" -eq 12 ] ||
   fail "not every game said whether its window followed it"
 for name in host client; do
   moves=$(grep -c "^$name move " "$work/$name.log" || true)
   [ "$moves" -ge 10 ] || fail "the $name called $moves plays"
   for moment in CoinToss OpeningKick DefenceCall PuntReturn PenaltyDecision FinalWhistle G2-RosterReady G2-FinalWhistle \
-      G3-Told G4-Told; do
+      G3-Told G4-Told G5-Told G6-Told; do
     [ -s "$work/$name/shots/$moment.png" ] || fail "no picture of the $name at $moment"
   done
 done
 for picture in host/shots/InternetHost host/shots/InternetHostChat client/shots/InternetClient client/shots/InternetClientChat \
     host/shots/InternetCall host/shots/ScheduledGames host/shots/InternetHost-again client/shots/G2-Version \
-    client/shots/G2-ChatEnter host/shots/G2-ChatEnter host/shots/G4-BeforeDisconnect client/shots/G3-BeforeDisconnect; do
+    client/shots/G2-ChatEnter host/shots/G2-ChatEnter client/shots/G3-BeforeDisconnect host/shots/G4-BeforeExitGame \
+    client/shots/G5-BeforeExitGame host/shots/G5-ToldChat host/shots/G6-BeforeDisconnect; do
   [ -s "$work/$picture.png" ] || fail "no picture $picture.png"
 done
-echo "two copies on port $port: a league game ($first_score, recorded once by the host) and an exhibition to their final whistles, then a Disconnect from each side's game window"
+echo "two copies on port $port: a league game ($first_score, recorded once by the host) and an exhibition to their final whistles, then a Disconnect and an Exit Game from each side's game window, a new call's game after each but the last"

@@ -447,6 +447,7 @@ bool GameForm::Form_QueryUnload() {
       return false;
     }
   }
+  bool leavesSession = false;
   if (g.GameInProgress == "Y" && g.GameOverFlag != "Y") {
     if (StartsWith(g.GameSituation, "EXTRAPOINT")) {
       const std::string text = "You must kick the extra point before exiting the game!";
@@ -463,6 +464,9 @@ bool GameForm::Form_QueryUnload() {
     if (CrossFolderExhibition) text += " Exhibition games between teams from different folders can not be saved.";
     w_.scratch.MsgAnswer = prompt.Ask(text, "End The Game In Progress?", MsgButtons::YesNo, MsgIcon::Exclamation);
     if (w_.scratch.MsgAnswer != MsgYes) return false;
+    // The situation is saved while this machine is still in the session: a client's copy of
+    // the host's game is never saved.
+    leavesSession = IsInternetGame(w_);
     if (g.GameKind != "E") SaveSituation(w_);
     g.PreGameShown = 0;
     g.ScheduledGame = "N";
@@ -478,6 +482,9 @@ bool GameForm::Form_QueryUnload() {
   Unloaded = true;
   w_.screen.GameWindowShown = 0;
   w_.services.Windows.SetShowing(FormId::GAMEFORM, false);
+  // A game left in mid-game ends the internet session, as the opponent's machine takes the
+  // notice: it is told, and the next game comes with a new call.
+  if (leavesSession) LeaveTheSession();
   return true;
 }
 

@@ -381,6 +381,10 @@ class GameForm {
   void OpenSubstitutionWindow(int side);
   void QuickSubstitution(int side);
   void SendLineupToOpponent();
+  // This machine's person leaves the internet session from the game window (its Disconnect,
+  // or the game left in mid-game): the opponent hears the chat's notice, the connection closes
+  // once it has gone, the person is told what follows, and no session is on here.
+  void LeaveTheSession();
   // --- The hover card of the field's player boxes ---
   void ShowHoverCard(const char* kind, int index, int side, int player, bool offence);
   void StartTimers();

@@ -315,23 +315,29 @@ void GameForm::GameMenuInternetSUB_Click(int entry) {
         return;
       }
       if (w.services.Prompt->Ask("Disconnect?", "Disconnect?", MsgButtons::YesNo, MsgIcon::None) != MsgYes) return;
-      if (IsInternetGame(w)) {
-        net.ChatOutText = "Your opponent has disconnected!";
-        w.services.Peer->SendChat(w);
-        // This machine leaves the session too: the connection closes once the notice has
-        // gone, and the person is told (the client's copy of the game ends with it).
-        w.services.Peer->EndSession(w);
-      }
-      net.InternetHostSide = 0;
-      net.InternetClientSide = 0;
-      net.InternetClientConnected = "N";
-      net.InternetHosting = "N";
-      HidePicture.Visible = false;
-      RefreshMenus();
+      LeaveTheSession();
       break;
     }
     default: break;
   }
+}
+
+void GameForm::LeaveTheSession() {
+  World& w = w_;
+  NetState& net = w.net;
+  if (IsInternetGame(w)) {
+    net.ChatOutText = "Your opponent has disconnected!";
+    w.services.Peer->SendChat(w);
+    // This machine leaves the session too: the connection closes once the notice has gone,
+    // and the person is told (the client's copy of the game ends with it).
+    w.services.Peer->EndSession(w);
+  }
+  net.InternetHostSide = 0;
+  net.InternetClientSide = 0;
+  net.InternetClientConnected = "N";
+  net.InternetHosting = "N";
+  HidePicture.Visible = false;
+  RefreshMenus();
 }
 
 // --- "Quick" and the display --------------------------------------------------------------
