@@ -184,8 +184,9 @@ void TeamReportsForm::Form_Activate() {
   World& w = w_;
   const bool hideReal = w.league.LeagueRules.HideRealStats != 0;
   if (hideReal) {
-    Option1.Checked = false;
-    Option2.Checked = true;
+    // Choosing "Replay" in code runs its click as a person's choice does: the choice is kept
+    // in the setup record.
+    if (!Option2.Checked) Option2_Click();
     Check4.Checked = false;
     FormationAnalysisCheck.Checked = OffenseAnalysisCheck.Checked = false;
   }
