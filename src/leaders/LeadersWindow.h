@@ -87,6 +87,9 @@ class LeadersForm {
   Control HighlightText;
   Control Command6;
   Control Command2;
+  // The captions: "Sort Options" and "Optional Leaders" over the label panel; "Top" and
+  // "Secondary" beside the report's and the window's lengths; "Highlight Team".
+  Control Label1, Label2, Label5, Label6, Label7, Label8, Label9;
   bool Visible = false;
 
   // ---- State ----
