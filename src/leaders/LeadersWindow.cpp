@@ -240,6 +240,7 @@ void LeadersForm::Form_Activate() {
   LeadersLoading = 0;
   LeaderZlist.Items = {"Real", "Replay"};
   SelectRow(LeaderZlist, w_.program.BBsetup.LeaderMinimumList);
+  Top = 150;
 }
 
 // ---- Handlers ------------------------------------------------------------------------------
@@ -343,6 +344,11 @@ void LeadersForm::Command2_Click() {
   LoadSetup(w_);
   Pool.Clear();
   Visible = false;
+}
+
+void LeadersForm::Form_QueryUnload() {
+  Command2_Click();
+  Form_Unload();
 }
 
 void LeadersForm::Form_Unload() { Pool.Clear(); }

@@ -43,6 +43,8 @@ class LeadersForm {
   void Command6_Click();  // "Refresh"
   void VIEWCommand_Click();
   void Command2_Click();  // "E&xit "
+  // A close request: as Exit, then the window is unloaded.
+  void Form_QueryUnload();
   void Form_Unload();
 
   // ---- Procedures ----
@@ -68,6 +70,7 @@ class LeadersForm {
   std::string Caption = "Kavrel! RA Zivareda League Leaders";
   double Width = kDesignWidth;
   double Height = kDesignHeight;
+  double Top = 0;  // from the top of the screen
   Control SSTab1;
   int Tab = 0;
   Control LeaderPicture;
