@@ -62,7 +62,8 @@ void TeamReportsForm::Form_Load() {
   Label1.Alignment = TextAlign::Center;
   Label1.FontSize = 12;
   Label1.FontBold = true;
-  PlaceControl(TeamImage[2], 3600, 7100, 1200, 900);
+  // The logo in the custom report's frame, right of the "Player Stats" frame and above the boxes.
+  PlaceControl(TeamImage[2], 3650, 7040, 1200, 820);
   PlaceControl(TeamList, 45, 45, 4920, 2730);
   PlaceControl(BOXSCORELIST, 45, 2790, 4920, 3870);
   BOXSCORELIST.ToolTip = " Click to view box score. ";
