@@ -1,8 +1,10 @@
 // The windows drive's leaders and team windows: the leader boards tab by tab, the team reports
 // on their first pages, the team comparison and the awards with their report, each opened from
-// its main-window menu item as a person opens it, pictured and closed.
+// its main-window menu item as a person opens it, pictured and closed; the team reports also
+// on the replayed season's penalty list.
 
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <memory>
 
@@ -30,6 +32,16 @@ void TabPicture(SelfTestDrive& drive, int tab, const std::string& picture) {
              });
   drive.Then("shown " + picture, [] { return SelfTestDrive::Showing<Dialog>() != nullptr; },
              [&drive, picture] { drive.Picture(*SelfTestDrive::Showing<Dialog>(), picture); });
+}
+
+// Clicks the option button of a window captioned `caption`.
+template <typename Dialog>
+void ChooseOption(SelfTestDrive& drive, const QString& caption) {
+  drive.Then("option " + caption.toStdString(), [] { return SelfTestDrive::Showing<Dialog>() != nullptr; },
+             [caption] {
+               for (QRadioButton* option : SelfTestDrive::Showing<Dialog>()->template findChildren<QRadioButton*>())
+                 if (option->isVisible() && option->text() == caption) SelfTestDrive::ClickAt(option, option->rect().center());
+             });
 }
 
 template <typename Dialog>
@@ -63,6 +75,10 @@ void AddLeaderWindows(SelfTestDrive& drive) {
   });
   TabPicture<TeamReportsDialog>(drive, 2, "TeamReports-Roster");
   TabPicture<TeamReportsDialog>(drive, 10, "TeamReports-Formation");
+  // The replayed season's penalty list, then the real-life line chosen again as it was.
+  ChooseOption<TeamReportsDialog>(drive, QStringLiteral("Replay"));
+  TabPicture<TeamReportsDialog>(drive, 8, "TeamReports-Penalties-Replay");
+  ChooseOption<TeamReportsDialog>(drive, QStringLiteral("Real"));
   TabPicture<TeamReportsDialog>(drive, 0, "TeamReports-Players-again");
   CloseWith<TeamReportsDialog>(drive, QStringLiteral("Exit"));
 

@@ -148,6 +148,13 @@ void LeadersForm::Form_Load() {
   HighlightText = {.Left = 12300, .Top = 7400, .Width = 800, .Height = 315};
   Command6 = {.Caption = "Refresh", .Left = 10600, .Top = 8200, .Width = 2000, .Height = 450};
   Command2 = {.Caption = "E&xit ", .Left = 10450, .Top = 9700, .Width = 2000, .Height = 450};
+  Label1 = {.Caption = "Sort Options", .Left = 5700, .Top = 520, .Width = 2200, .Height = 240};
+  Label2 = {.Caption = "Optional Leaders", .Left = 8100, .Top = 520, .Width = 2200, .Height = 240};
+  Label5 = {.Caption = "Top", .Left = 10600, .Top = 3080, .Width = 550, .Height = 255};
+  Label6 = {.Caption = "Secondary", .Left = 12550, .Top = 3080, .Width = 1100, .Height = 255};
+  Label7 = {.Caption = "Highlight Team", .Left = 10600, .Top = 7150, .Width = 1500, .Height = 240};
+  Label8 = {.Caption = "Secondary", .Left = 12550, .Top = 6730, .Width = 1100, .Height = 255};
+  Label9 = {.Caption = "Top", .Left = 10600, .Top = 6730, .Width = 550, .Height = 255};
 
   // The window's size from the screen; every control but the label panel's labels scaled.
   const double screenTwips = static_cast<double>(w_.program.ScreenWidthPixels) * kTwipsPerPixel;
@@ -159,7 +166,8 @@ void LeadersForm::Form_Load() {
   w_.program.FormWidthFactor = scale.Wf;
   ScaleControls(scale, {&SSTab1, &LeaderPicture, &Frame1, &PrimaryList, &SecondaryList, &VIEWCommand, &Command4,
                         &Command5, &Frame4, &ConferenceList, &LeaderZlist, &ViewPrimaryList, &ViewSecondaryList,
-                        &HighlightList, &HighlightText, &Command6, &Command2});
+                        &HighlightList, &HighlightText, &Command6, &Command2, &Label5, &Label6, &Label7, &Label8,
+                        &Label9});
   for (int tab = 0; tab < kLeaderCategories; ++tab) ScaleControls(scale, {&ReportBox[tab]});
 
   // The label panel: the sort-option panels' two columns, then the top list's rows.
@@ -232,6 +240,7 @@ void LeadersForm::Form_Activate() {
   LeadersLoading = 0;
   LeaderZlist.Items = {"Real", "Replay"};
   SelectRow(LeaderZlist, w_.program.BBsetup.LeaderMinimumList);
+  Top = 150;
 }
 
 // ---- Handlers ------------------------------------------------------------------------------
@@ -335,6 +344,11 @@ void LeadersForm::Command2_Click() {
   LoadSetup(w_);
   Pool.Clear();
   Visible = false;
+}
+
+void LeadersForm::Form_QueryUnload() {
+  Command2_Click();
+  Form_Unload();
 }
 
 void LeadersForm::Form_Unload() { Pool.Clear(); }

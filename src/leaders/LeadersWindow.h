@@ -43,6 +43,8 @@ class LeadersForm {
   void Command6_Click();  // "Refresh"
   void VIEWCommand_Click();
   void Command2_Click();  // "E&xit "
+  // A close request: as Exit, then the window is unloaded.
+  void Form_QueryUnload();
   void Form_Unload();
 
   // ---- Procedures ----
@@ -68,6 +70,7 @@ class LeadersForm {
   std::string Caption = "Kavrel! RA Zivareda League Leaders";
   double Width = kDesignWidth;
   double Height = kDesignHeight;
+  double Top = 0;  // from the top of the screen
   Control SSTab1;
   int Tab = 0;
   Control LeaderPicture;
@@ -87,6 +90,9 @@ class LeadersForm {
   Control HighlightText;
   Control Command6;
   Control Command2;
+  // The captions: "Sort Options" and "Optional Leaders" over the label panel; "Top" and
+  // "Secondary" beside the report's and the window's lengths; "Highlight Team".
+  Control Label1, Label2, Label5, Label6, Label7, Label8, Label9;
   bool Visible = false;
 
   // ---- State ----

@@ -384,7 +384,8 @@ void DefenseDepthReport(World& w, ReportWriter& out) { DepthChart(w, out, false)
 // ---- Blocking and penalties ----------------------------------------------------------------------
 
 void BlockingReport(World& w, ReportWriter& out) {
-  out.Print({TeamReportTitle(w) + " Blocking ", Tab{15}, "Big Holes   Bad Runs   Sacks Allowed"});
+  out.Print({TeamReportTitle(w) + " Blocking "});
+  out.Print({Tab{15}, "Big Holes   Bad Runs   Sacks Allowed"});
   if (w.scratch.StatLineMode == 1) return;
   const Side& side = w.sides[1];
   for (int slot : BlockingSheetPlayers(w)) {
@@ -395,7 +396,8 @@ void BlockingReport(World& w, ReportWriter& out) {
 }
 
 void PenaltyReport(World& w, ReportWriter& out) {
-  out.Print({TeamReportTitle(w) + " Penalties", Tab{17}, " No Yards"});
+  out.Print({TeamReportTitle(w) + " Penalties"});
+  out.Print({"Penalties", Tab{17}, " No Yards"});
   if (w.scratch.StatLineMode == 1) return;
   const Side& side = w.sides[1];
   for (int slot : PenaltySheetPlayers(w)) {

@@ -62,7 +62,8 @@ void TeamReportsForm::Form_Load() {
   Label1.Alignment = TextAlign::Center;
   Label1.FontSize = 12;
   Label1.FontBold = true;
-  PlaceControl(TeamImage[2], 3600, 7100, 1200, 900);
+  // The logo in the custom report's frame, right of the "Player Stats" frame and above the boxes.
+  PlaceControl(TeamImage[2], 3650, 7040, 1200, 820);
   PlaceControl(TeamList, 45, 45, 4920, 2730);
   PlaceControl(BOXSCORELIST, 45, 2790, 4920, 3870);
   BOXSCORELIST.ToolTip = " Click to view box score. ";
@@ -184,8 +185,9 @@ void TeamReportsForm::Form_Activate() {
   World& w = w_;
   const bool hideReal = w.league.LeagueRules.HideRealStats != 0;
   if (hideReal) {
-    Option1.Checked = false;
-    Option2.Checked = true;
+    // Choosing "Replay" in code runs its click as a person's choice does: the choice is kept
+    // in the setup record.
+    if (!Option2.Checked) Option2_Click();
     Check4.Checked = false;
     FormationAnalysisCheck.Checked = OffenseAnalysisCheck.Checked = false;
   }

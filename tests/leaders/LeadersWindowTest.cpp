@@ -186,6 +186,24 @@ TEST(LeadersWindowTest, ConferenceRefreshExitAndTheReturnFromTheReport) {
   EXPECT_FALSE(f.Visible);
 }
 
+// The close box stores the boxes and the tab as Exit does, and empties the pool.
+TEST(LeadersWindowTest, TheCloseBoxStoresTheChoicesAsExitDoes) {
+  LeadersWorld t;
+  LeadersForm& f = *t.Form;
+  EXPECT_EQ(f.Top, 150);
+  ASSERT_FALSE(f.Pool.Entries.empty());
+  f.Command5_Click();
+  f.ReportBox[3].Checked = true;
+  f.SSTab1_Click(9);
+  f.Form_QueryUnload();
+  LoadSetup(*t.L);
+  EXPECT_EQ(t.L->program.BBsetup.LeaderReportOptions[3], 1);
+  EXPECT_EQ(t.L->program.BBsetup.LeaderReportOptions[0], 0);
+  EXPECT_EQ(t.L->program.BBsetup.LeaderReportOption671, 9);
+  EXPECT_TRUE(f.Pool.Entries.empty());
+  EXPECT_FALSE(f.Visible);
+}
+
 TEST(LeadersWindowTest, TheReport) {
   LeadersWorld t;
   LeadersForm& f = *t.Form;

@@ -126,10 +126,16 @@ TEST(TeamReportsWindowTest, FromTheRosterWindowTheWindowIsLockedToItsTeam) {
 
 TEST(TeamReportsWindowTest, HiddenRealStatisticsLockTheReplayLine) {
   test::TeamReportsWorld t;
+  t->program.BBsetup.TeamReportsStatLine = 0;
+  SaveSetup(*t);
   t->league.LeagueRules.HideRealStats = 1;
   t.OpenFromMainWindow(1);
   TeamReportsForm& f = *t.Form;
   EXPECT_TRUE(f.Option2.Checked);
+  EXPECT_FALSE(f.Option1.Checked);
+  // "Replay" is chosen as a person chooses it: the choice is remembered in the setup record.
+  LoadSetup(*t);
+  EXPECT_EQ(t->program.BBsetup.TeamReportsStatLine, 1);
   EXPECT_FALSE(f.Option1.Enabled);
   EXPECT_FALSE(f.Check4.Enabled);
   EXPECT_FALSE(f.SALARYCheck.Enabled);

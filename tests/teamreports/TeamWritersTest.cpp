@@ -144,11 +144,11 @@ TEST(TeamWritersTest, BlockingAndPenaltiesListTheReplayedLines) {
   const std::string title = TeamReportTitle(w);
   EXPECT_EQ(Written(w, BlockingReport), title + " Blocking \r\n" + Space(14) + "Big Holes   Bad Runs   Sacks Allowed\r\n" +
                                             name7 + Space(5) + "  14" + Space(7) + "    3" + Space(7) + "    0\r\n");
-  EXPECT_EQ(Written(w, PenaltyReport), title + " Penalties\r\n" + Space(16) + " No Yards\r\n" + name9 + Space(5) +
+  EXPECT_EQ(Written(w, PenaltyReport), title + " Penalties\r\n" + PadRight("Penalties", 16) + " No Yards\r\n" + name9 + Space(5) +
                                            "   5   45\r\n");
   // The real-life line keeps no such counters: the headings only.
   w.scratch.StatLineMode = 1;
-  EXPECT_EQ(Written(w, PenaltyReport), title + " Penalties\r\n" + Space(16) + " No Yards\r\n");
+  EXPECT_EQ(Written(w, PenaltyReport), title + " Penalties\r\n" + PadRight("Penalties", 16) + " No Yards\r\n");
 }
 
 }  // namespace

@@ -169,7 +169,8 @@ drive_windows() {
     GamePreferences-last-page HighlightSettings \
     LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
     LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
-    TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Players-again TeamCompare \
+    TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Penalties-Replay TeamReports-Players-again \
+    TeamCompare \
     AwardsDivisions AwardsReport
   # With the preference "Document" on a desktop with no program to open a document, the awards
   # are shown in the program's own viewer; the team reports' tab captions show whole.
