@@ -6,6 +6,9 @@
 //                                 the card of its first player;
 //   --self-test-coach <folder>    a person's side against the computer for a few plays, the
 //                                 game left and resumed from the Play menu, a few moves more;
+//   --self-test-resume <folder>   in a new run after the coach drive, its left game resumed
+//                                 from the Play menu, a zoom at the Instant speed from the
+//                                 game's preferences, and the game window back after it;
 //   --self-test-watch <folder>    a computer game watched to its end: the ticker with the
 //                                 week's other games, the zoom, a pass play's animation, the
 //                                 second monitor, the game-over window, and the game's film
@@ -42,6 +45,7 @@ void AddWindowsDrive(SelfTestDrive& drive);
 void AddLeaderWindows(SelfTestDrive& drive);
 void AddRosterDrive(SelfTestDrive& drive);
 void AddCoachDrive(SelfTestDrive& drive);
+void AddResumeDrive(SelfTestDrive& drive);
 void AddWatchDrive(SelfTestDrive& drive);
 void AddReportsDrive(SelfTestDrive& drive);
 // The player search and research (windows drive) and the card printer (roster drive).

@@ -12,6 +12,14 @@
 // Play > Resume Game, whose list of saved games is pictured; a double click on the left game
 // resumes it in the game window, where he makes a few moves and leaves it again.
 //
+// The resume drive (--self-test-resume <folder>), in a new run of the program after the coach
+// drive left its game: Play > Resume Game, the left game double-clicked in the list, its window
+// pictured, two moves made and the game left again with the close box. Then an exhibition, the
+// visitors the person's, whose pre-game window sets the Instant speed and the zoom to the second
+// quarter's last minute: "Zoom complete!", the preferences again, Ok, and the game window there
+// (pictured) for a move before the person leaves it with the close box. The preferences' speed
+// is set back as it was for the drives after it.
+//
 // The watch drive (--self-test-watch <folder>): the preferences set for the video chalkboard
 // at its fastest, no pauses after a play or between lines and plays, and the second monitor;
 // the league rules for the ten-minute ticker; the week's games played at once from Scheduled
@@ -335,6 +343,28 @@ bool NoPlayMove(SelfTestDrive& drive, GameWindow& window, NoPlayState& s) {
 
 }  // namespace
 
+namespace {
+
+// A step of `count` moves of the person's side, his game's dialogs and questions answered
+// meanwhile; it ends at a box outside an extra point's, where the game can be left.
+void CoachMoves(SelfTestDrive& drive, const std::shared_ptr<PersonSideState>& state, const std::string& what,
+                int count) {
+  auto made = std::make_shared<int>(0);
+  drive.Until(
+      what,
+      [&drive, state, made, count] {
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
+        if (*made >= count && !StartsWith(drive.Game().game.GameSituation, "EXTRAPOINT")) return true;
+        window->Sync();
+        if (CoachMove(drive, *window, *state)) ++*made;
+        return false;
+      },
+      120000);
+}
+
+}  // namespace
+
 void AddCoachDrive(SelfTestDrive& drive) {
   auto state = std::make_shared<PersonSideState>();
   auto noPlay = std::make_shared<NoPlayState>();
@@ -415,20 +445,111 @@ void AddCoachDrive(SelfTestDrive& drive) {
   });
   drive.Then("the resumed game's window", [] { return ShownGameWindow() != nullptr; },
              [&drive] { drive.Picture(*ShownGameWindow(), "GameWindow-resumed"); }, 30000);
-  auto resumed = std::make_shared<int>(0);
-  drive.Until(
-      "the resumed game: a few moves",
-      [&drive, state, resumed] {
-        GameWindow* window = PersonsGameFree(drive, state->Pictured);
-        if (window == nullptr) return false;
-        if (*resumed >= 3 && !StartsWith(drive.Game().game.GameSituation, "EXTRAPOINT")) return true;
-        window->Sync();
-        if (CoachMove(drive, *window, *state)) ++*resumed;
-        return false;
-      },
-      120000);
+  CoachMoves(drive, state, "the resumed game: a few moves", 3);
   LeaveGameWithCloseBox(drive, "GameWindow-resumed-left");
   drive.Then("back at the main window", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; }, {});
+}
+
+// ---- The resume drive ----
+
+// The pre-game window's zoom entry "2nd Quarter - 1 Minute".
+constexpr int kHalfLastMinuteZoomEntry = 6;
+
+void AddResumeDrive(SelfTestDrive& drive) {
+  auto state = std::make_shared<PersonSideState>();
+  auto speed = std::make_shared<std::string>();
+  drive.Then("menu Play > Resume Game, in a new run of the program",
+             [&drive] {
+               QAction* resume = drive.Window().MenuAction("RESUMEmenu");
+               return SelfTestDrive::NoModal() && resume != nullptr && resume->isEnabled();
+             },
+             [&drive, speed] {
+               *speed = Trim(drive.Game().program.BBsetup.CompVsCompSpeed.Get());
+               drive.TriggerMainMenu("RESUMEmenu");
+             });
+  drive.Shown<ResumeChoicesDialog>("ResumeChoices-new-run", [](ResumeChoicesDialog& list) {
+    QListWidget* games = list.Games();
+    std::printf("saved games: %d\n", games->count());
+    std::fflush(stdout);
+    if (games->count() == 0) {
+      SelfTestDrive::CloseBox(list);
+      return;
+    }
+    std::printf("resumed: %s\n", games->item(0)->text().toStdString().c_str());
+    games->setCurrentRow(0);
+    Q_EMIT games->itemDoubleClicked(games->item(0));
+  });
+  drive.Then("the game window, resumed in a new run", [] { return ShownGameWindow() != nullptr; },
+             [&drive] {
+               GameWindow& window = *ShownGameWindow();
+               window.Sync();
+               PrintScoreboard(window, "resumed in a new run");
+               drive.Picture(window, "GameWindow-resumed-new-run");
+             }, 30000);
+  CoachMoves(drive, state, "the resumed game: two moves", 2);
+  drive.Do("the resumed game after two moves", [&drive] {
+    GameWindow& window = *ShownGameWindow();
+    window.Sync();
+    PrintScoreboard(window, "after two moves in the new run");
+    drive.Picture(window, "GameWindow-resumed-new-run-played");
+  });
+  LeaveGameWithCloseBox(drive, "GameWindow-resumed-new-run-left");
+
+  // An exhibition of the person's, zoomed from its pre-game window at the Instant speed: the
+  // computer plays both sides to the second quarter's last minute with nothing shown, "Zoom
+  // complete!" (answered by the drive's message handling), the preferences again, and Ok gives
+  // the person his game window back.
+  drive.Then("menu Play > Exhibition Game",
+             [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; },
+             [&drive] { drive.TriggerMainMenu("EXHIBITION"); });
+  ChooseTeams(drive);
+  drive.Shown<GameSetupDialog>("PreGame-instant-zoom", [&drive](GameSetupDialog& setup) {
+    ChooseSetting(setup, "VISITORHUMAN");
+    ChooseSetting(setup, "HOMECOMPUTER");
+    ChooseSetting(setup, "InstantOption");
+    CheckSetting(setup, "PlayClockCheck", false);
+    CheckSetting(setup, "VideoChalkboardHorizontalCheck", false);
+    ChooseSettingRow(setup, "ZOOMCombo", kHalfLastMinuteZoomEntry);
+    SelfTestDrive::ClickAt(setup.Tabs(), setup.Tabs()->tabRect(0).center());
+    drive.Picture(setup, "PreGame-instant-zoom-chosen");
+    ClickOk(setup);
+  });
+  drive.Then("the preferences after the zoom",
+             [&drive] {
+               auto* prefs = ModalOf<GameSetupDialog>();
+               return prefs != nullptr && prefs->isVisible() && drive.Game().game.ZoomTarget == "N";
+             },
+             [&drive] {
+               GameSetupDialog& prefs = *ModalOf<GameSetupDialog>();
+               drive.Picture(prefs, "Preferences-after-instant-zoom");
+               ClickOk(prefs);
+             }, 120000);
+  // (The person's questions and dialogs answered meanwhile.)
+  drive.Until(
+      "the game window after the zoom at the Instant speed",
+      [&drive, state] {
+        GameWindow* window = PersonsGameFree(drive, state->Pictured);
+        if (window == nullptr) return false;
+        window->Sync();
+        const World& w = drive.Game();
+        PrintScoreboard(*window, "after the zoom at the Instant speed");
+        std::printf("after the zoom at the Instant speed: coaches %s %s, display %s, game in progress %s\n",
+                    w.sides[1].SideCoachType.c_str(), w.sides[2].SideCoachType.c_str(),
+                    w.game.SkipGameDisplay == "Y" ? "skipped" : "shown", w.game.GameInProgress.c_str());
+        std::fflush(stdout);
+        drive.Picture(*window, "GameWindow-after-instant-zoom");
+        return true;
+      },
+      30000);
+  CoachMoves(drive, state, "a move after the zoom", 1);
+  LeaveGameWithCloseBox(drive, "GameWindow-after-instant-zoom-left");
+  // The speed the program had before the drive, for the drives that come after.
+  drive.Then("menu Setup > Game Preferences", [] { return SelfTestDrive::NoModal() && ShownGameWindow() == nullptr; },
+             [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
+  drive.Shown<GameSetupDialog>("Preferences-speed-back", [speed](GameSetupDialog& prefs) {
+    ChooseSetting(prefs, *speed == "REGULAR" ? "RegularOption" : "InstantOption");
+    ClickOk(prefs);
+  });
 }
 
 // ---- The watch drive ----

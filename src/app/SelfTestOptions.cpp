@@ -14,6 +14,7 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-internet-kill-host", SelfTestDriveKind::InternetKillHost},
                                                                        {"--self-test-internet-kill-client", SelfTestDriveKind::InternetKillClient},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
+                                                                       {"--self-test-resume", SelfTestDriveKind::Resume},
                                                                        {"--self-test-watch", SelfTestDriveKind::Watch},
                                                                        {"--self-test-reports", SelfTestDriveKind::Reports},
                                                                        {"--self-test-teamadmin", SelfTestDriveKind::TeamAdmin},
@@ -87,7 +88,7 @@ std::string ProgramUsage(const std::string& program) {
          " [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]\n"
          "       " +
          program +
-         " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports|--self-test-teamadmin"
+         " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-resume|--self-test-watch|--self-test-reports|--self-test-teamadmin"
          "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-backup|--self-test-extras|--self-test-season <folder> [--self-test-seed N]\n";
 }
 

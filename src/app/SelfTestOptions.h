@@ -2,7 +2,7 @@
 // The program's command line: the self-test options and the seed its games draw from.
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
-//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
+//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-resume|--self-test-watch|--self-test-reports
 //                     |--self-test-teamadmin|--self-test-exchange|--self-test-workbench|--self-test-draft
 //                     |--self-test-extras <folder>
 //                     [--self-test-seed N]
@@ -19,7 +19,7 @@
 namespace tf {
 
 enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient,
-                               InternetKillHost, InternetKillClient, Backup, FullDisk, Extras, Season };
+                               InternetKillHost, InternetKillClient, Backup, FullDisk, Extras, Season, Resume };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

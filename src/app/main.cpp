@@ -1,7 +1,7 @@
 // Trevalon Football: the main window on the desktop.
 //
 //   trevalon-football [--self-test <picture.png> [--self-test-scheduled <picture.png>]] [--self-test-seed N]
-//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-watch|--self-test-reports
+//   trevalon-football --self-test-windows|--self-test-roster|--self-test-coach|--self-test-resume|--self-test-watch|--self-test-reports
 //                     |--self-test-teamadmin|--self-test-exchange|--self-test-workbench|--self-test-draft
 //                     |--self-test-backup|--self-test-extras|--self-test-season <folder>
 //                     [--self-test-seed N]
@@ -70,6 +70,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::InternetKillHost: addDrive = AddInternetKillHostDrive; break;
     case SelfTestDriveKind::InternetKillClient: addDrive = AddInternetKillClientDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
+    case SelfTestDriveKind::Resume: addDrive = AddResumeDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;
     case SelfTestDriveKind::Reports: addDrive = AddReportsDrive; break;
     case SelfTestDriveKind::TeamAdmin: addDrive = AddTeamAdminDrive; break;

@@ -404,6 +404,13 @@ BracketGameAction PlayoffBracketForm::StartGame(int game) {
   g.GameWindowClosed = 0;
   const bool computers = w_.sides[1].SideCoachType == "C" && w_.sides[2].SideCoachType == "C";
   const bool regular = Trim(w_.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR";
+  // A zoom chosen in the pre-game window hands a person's side to the computer only up to the
+  // zoom's moment: the game is still his, on the game window, and goes on there after the zoom.
+  if (ZoomedPersonsGame(w_)) {
+    if (w_.screen.GameWindowShown == 0) w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
+    SetPlayBox(w_);
+    return BracketGameAction::GameStarted;
+  }
   if (computers) {
     if (regular && w_.screen.GameWindowShown == 0) w_.services.View->ShowWindow(w_, EngineWindow::GameScreen);
     // At the instant speed the controller plays the whole game in this call with no game

@@ -77,7 +77,9 @@ GameLaunch StartGameAfterSetup(World& w) {
   g.SkipGameDisplay = "N";
   g.InstantGame = "N";
   g.PreGameShown = 0;
-  const bool computers = BothComputer(w);
+  // A zoom chosen in the pre-game window hands a person's side to the computer only up to the
+  // zoom's moment: the game is still his, on the game window.
+  const bool computers = BothComputer(w) && !ZoomedPersonsGame(w);
   const bool regular = Trim(w.program.BBsetup.CompVsCompSpeed.Get()) == "REGULAR";
   w.play.PlayStartOffense = 1;
   w.narration.PbpColorSide = 2;

@@ -5,12 +5,14 @@
 #include "season/ResumeGame.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "data/Folders.h"
 #include "data/Playoffs.h"
 #include "data/Rules.h"
 #include "data/Schedule.h"
 #include "game/engine/completion/GameCompletion.h"
+#include "game/engine/completion/RecordedGames.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/flow/SituationSaves.h"
 #include "game/gamescreen/films/GameFilms.h"
@@ -32,17 +34,22 @@ std::string Ha2Of(const std::string& halName) {
   return Left(halName, static_cast<long>(halName.size()) - 3) + "HA2";
 }
 
-// The saved game must be a plain file of the league folder long enough to hold a game, and its
-// film no longer than the play log: anything else is refused before a byte is read from it.
-bool SavedGameReadable(World& w, const std::string& name) {
-  const auto corrupt = [&] {
+bool LeagueTeam(int team) { return team >= 1 && team <= kMaxTeams; }
+
+// The saved game must be a plain file of the league folder long enough to hold a game, its film
+// no longer than the play log, and its two teams ones the league can have: anything else is
+// refused before the game is prepared. The saved game's key (its teams) when it is readable.
+std::optional<GameRecordKey> ReadableSavedGame(World& w, const std::string& name) {
+  const auto corrupt = [&]() -> std::optional<GameRecordKey> {
     w.services.Prompt->Tell("The game file " + name + " is corrupt!", "", MsgIcon::None);
-    return false;
+    return std::nullopt;
   };
   if (!IsBareName(name) || name.size() < 4) return corrupt();
   if (FileLengthOrZero(InLeagueFolder(w, name)) <= 54999) return corrupt();
   if (FilmRecordCountOf(FileLengthOrZero(InLeagueFolder(w, Ha2Of(name)))) > kPlayLogRecords) return corrupt();
-  return true;
+  const std::optional<GameRecordKey> key = SavedGameKey(w, name);
+  if (!key || !LeagueTeam(key->Visitor) || !LeagueTeam(key->Home)) return corrupt();
+  return key;
 }
 
 bool SplitPosition(const std::string& position) {
@@ -117,6 +124,16 @@ void BlankGameEndEntries(World& w) {
     e.EntryDownDistance = "";
     e.EntrySpot = "";
     e.EntryClock = "";
+  }
+}
+
+void PrepareSavedGameTeams(World& w, const GameRecordKey& saved) {
+  for (int side = 1; side <= 2; ++side) {
+    const int team = side == 1 ? saved.Visitor : saved.Home;
+    w.sides[side].SideTeamNumber = team;
+    w.scratch.LoopSide = side;
+    w.scratch.TeamNumber = team;
+    LoadTeam(w);
   }
 }
 
@@ -238,7 +255,8 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   if (name.empty()) return ResumeOutcome::NotChosen;
   // 2. The file's checks.
   w.windows.NewsNeedsRefresh = "Y";
-  if (!SavedGameReadable(w, name)) return ResumeOutcome::Refused;
+  const std::optional<GameRecordKey> saved = ReadableSavedGame(w, name);
+  if (!saved) return ResumeOutcome::Refused;
   // 3. The game's globals, a fresh game and the league's schedule and rules.
   g.PlayoffGame = "N";
   g.GameStarted = "Y";
@@ -247,6 +265,12 @@ ResumeOutcome ResumeSavedGame(World& w, const std::function<void()>& chooseSaved
   g.ScheduledGame = "N";
   g.CallingContext = "GAME";
   g.ResumedGame = "Y";
+  // The game is prepared on the saved game's two teams, loaded as every launcher loads its
+  // teams before it prepares a game: the preparation reads the sides (their teams' game plans
+  // and counters, the players' real-life lines behind the game's figures), and what it makes of
+  // them stays with the game. A run that has played no game yet has no team on the sides, one
+  // that has played a game that game's teams.
+  PrepareSavedGameTeams(w, *saved);
   PrepareGame(w);
   LoadSchedule(w);
   LoadRules(w);

@@ -396,8 +396,9 @@ bool ScheduledGamesForm::PlayShownGame() {
   }
   // The pre-game window may have handed both sides to the computer at the instant speed: the
   // game is then one of the run's instant games, played without the game window as the team
-  // choice's launch plays such a game, and the run goes on after it.
-  if (IsInstantComputerGame(w_)) {
+  // choice's launch plays such a game, and the run goes on after it. A zoom hands them over
+  // only up to its moment: that game stays the person's, on the game window.
+  if (IsInstantComputerGame(w_) && !ZoomedPersonsGame(w_)) {
     QuickAutoLoadAndPlay();
     return true;
   }

@@ -27,6 +27,7 @@ TEST(ProgramOptionsTest, ParsesTheSelfTestsAndTheirSeed) {
       {"roster drive", {"--self-test-roster", "d"}, true, K::Roster, 1},
       {"coach drive", {"--self-test-coach", "d"}, true, K::Coach, 6},
       {"coach drive, seed given", {"--self-test-coach", "d", "--self-test-seed", "9"}, true, K::Coach, 9},
+      {"resume drive", {"--self-test-resume", "d"}, true, K::Resume, 1},
       {"watch drive", {"--self-test-watch", "d"}, true, K::Watch, 1},
       {"reports drive", {"--self-test-reports", "d"}, true, K::Reports, 1},
       {"team administration drive", {"--self-test-teamadmin", "d"}, true, K::TeamAdmin, 1},

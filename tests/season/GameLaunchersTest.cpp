@@ -13,6 +13,7 @@
 #include "data/Setup.h"
 #include "data/TeamFiles.h"
 #include "game/loading/LoadLeague.h"
+#include "game/settings/GameSetup.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "PreGameAnswers.h"
@@ -47,6 +48,27 @@ class Launchers : public ::testing::Test {
     for (std::size_t i = 0; i < order.size(); ++i)
       if (order[i] == team) return static_cast<int>(i);
     return -1;
+  }
+
+  // "&Play" of the team choice for a game of this kind between these teams.
+  GameLaunch PlayChosenGame(LaunchKind kind = LaunchKind::Exhibition, int visitor = 1, int home = 2) {
+    SetLaunchMode(W(), kind);
+    TeamChoiceForm form(W());
+    form.Form_Load();
+    form.Form_Activate();
+    form.TeamList_Click(1, EntryOf(form, 1, visitor));
+    form.TeamList_Click(2, EntryOf(form, 2, home));
+    return form.PlayCommand_Click();
+  }
+  // The first bracket's final, teams 3 and 4 seeded into it, started from the bracket window.
+  BracketGameAction PlayBracketGame() {
+    PlayoffBracketForm form(W());
+    form.Form_Load();
+    form.Form_Activate();
+    W().league.PlayoffBrackets[1].SeedSlots[1] = 3;
+    W().league.PlayoffBrackets[1].SeedSlots[9] = 4;
+    form.PairingsCommand_Click();
+    return form.GameCommand_Click(15);
   }
 
   LeagueFixture league_;
@@ -265,13 +287,7 @@ TEST_F(Launchers, PlayGoesThroughThePreGameWindowToTheGame) {
 }
 
 TEST_F(Launchers, AnUnscheduledLeagueGameIsPlayedAtOnceAndCountsInTheStandings) {
-  SetLaunchMode(W(), LaunchKind::UnscheduledLeague);
-  TeamChoiceForm form(W());
-  form.Form_Load();
-  form.Form_Activate();
-  form.TeamList_Click(1, EntryOf(form, 1, 3));
-  form.TeamList_Click(2, EntryOf(form, 2, 4));
-  ASSERT_EQ(form.PlayCommand_Click(), GameLaunch::Played);
+  ASSERT_EQ(PlayChosenGame(LaunchKind::UnscheduledLeague, 3, 4), GameLaunch::Played);
   EXPECT_EQ(W().game.GameSituation, "GAMEDONE");
   EXPECT_EQ(W().game.GameInProgress, "N");
   // Nothing keeps the main window's activation from showing the league again.
@@ -295,25 +311,9 @@ TEST_F(Launchers, AnInstantComputerGameEndsOnTheGameOverWindow) {
   };
   const Case cases[] = {
       {"an exhibition from the Play menu",
-       [&] {
-         SetLaunchMode(W(), LaunchKind::Exhibition);
-         TeamChoiceForm form(W());
-         form.Form_Load();
-         form.Form_Activate();
-         form.TeamList_Click(1, EntryOf(form, 1, 1));
-         form.TeamList_Click(2, EntryOf(form, 2, 2));
-         return form.PlayCommand_Click() == GameLaunch::Played;
-       }},
+       [&] { return PlayChosenGame() == GameLaunch::Played; }},
       {"a playoff bracket's game",
-       [&] {
-         PlayoffBracketForm form(W());
-         form.Form_Load();
-         form.Form_Activate();
-         W().league.PlayoffBrackets[1].SeedSlots[1] = 3;
-         W().league.PlayoffBrackets[1].SeedSlots[9] = 4;
-         form.PairingsCommand_Click();
-         return form.GameCommand_Click(15) == BracketGameAction::GameStarted;
-       }},
+       [&] { return PlayBracketGame() == BracketGameAction::GameStarted; }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -325,6 +325,94 @@ TEST_F(Launchers, AnInstantComputerGameEndsOnTheGameOverWindow) {
     EXPECT_EQ(g.InstantGame, "N");
     EXPECT_EQ(g.SkipGameDisplay, "N");
     EXPECT_EQ(g.GameInProgress, "N");
+  }
+}
+
+// The pre-game window as a person answers it who coaches the visitors and zooms to the second
+// quarter's last minute at the instant speed: its OK hands both sides to the computer up to the
+// zoom's moment. When the zoom's end brings the window back, he leaves it as it opened (his side
+// given back). Notes the windows shown.
+class ZoomingPerson final : public HeadlessGameView {
+ public:
+  static constexpr int kSecondQuarterLastMinute = 6;  // the zoom list's "2nd Quarter - 1 Minute"
+  void ShowWindow(World& w, EngineWindow window) override {
+    Shown.push_back(window);
+    if (window != EngineWindow::GameSetup) return;
+    GameSetupChoices ok;
+    ok.VisitorComputer = w.sides[1].SideCoachType == "C";
+    ok.HomeComputer = w.sides[2].SideCoachType == "C";
+    if (++setups_ == 1) {
+      w.screen.GameSetupCancelled = 0;
+      ok.VisitorComputer = false;
+      ok.HomeComputer = true;
+      ok.ZoomEntry = kSecondQuarterLastMinute;
+    }
+    ConfirmGameSetup(w, ok);
+  }
+  std::vector<EngineWindow> Shown;
+
+ private:
+  int setups_ = 0;
+};
+
+// A zoom chosen in the pre-game window at the instant speed plays the person's game by the
+// computer up to the zoom's moment and gives it back to him on the game window: from the team
+// choice (an exhibition), from the Scheduled Games window (a scheduled game of the person's) and
+// from a playoff bracket. The launcher shows the game window and runs the zoom; "Zoom complete!"
+// and the preferences come at the second quarter's last minute, and the game goes on, his side
+// his again, on the game window (it was played without one: the person's box stood in no window,
+// or the Scheduled Games window took it for an instant game and played it to its end).
+TEST_F(Launchers, AZoomAtTheInstantSpeedGivesThePersonHisGameOnTheGameWindow) {
+  struct Case {
+    const char* Name;
+    std::function<bool()> Launch;  // true when the launcher says it started the person's game
+  };
+  const Case cases[] = {
+      {"an exhibition from the Play menu",
+       [&] { return PlayChosenGame() == GameLaunch::Coached; }},
+      {"a scheduled game from the Scheduled Games window",
+       [&] {
+         ScheduledGamesForm sked(W());
+         ScheduledGamesDisplay display;
+         sked.Display = &display;
+         sked.LaunchAutoplay();
+         ScheduleGameRecord& game = W().league.Schedule[1];
+         game.VisitorCoach = "H";
+         game.HomeCoach = "C";
+         game.Status = "N";
+         sked.PlayGamesSelected();
+         return W().league.Schedule[1].Status.Get() != "P";
+       }},
+      {"a playoff bracket's game",
+       [&] { return PlayBracketGame() == BracketGameAction::GameStarted; }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const LeagueFixture league;
+    w_ = league.MakeWorld();
+    test::OpenForInstantGames(*w_);
+    SaveSetup(*w_);
+    ZoomingPerson person;
+    w_->services.View = &person;
+    ScriptedPrompter prompts;
+    w_->services.Prompt = &prompts;
+    w_->program.RandomGenerator.Seed(1);
+    EXPECT_TRUE(c.Launch());
+    const World& w = W();
+    EXPECT_EQ(person.Shown, (std::vector<EngineWindow>{EngineWindow::GameSetup, EngineWindow::GameScreen,
+                                                       EngineWindow::GameSetup}));
+    std::vector<std::string> told;
+    for (const ScriptedPrompter::Seen& seen : prompts.Shown()) told.push_back(seen.Text);
+    EXPECT_EQ(told, std::vector<std::string>{"Zoom complete!"});
+    EXPECT_EQ(w.game.GameInProgress, "Y");
+    EXPECT_EQ(w.game.ZoomTarget, "N");
+    EXPECT_EQ(w.game.SkipGameDisplay, "N");
+    EXPECT_EQ(w.game.InstantGame, "N");
+    EXPECT_EQ(w.sides[1].SideCoachType + w.sides[2].SideCoachType, "HC");
+    EXPECT_EQ(w.play.Quarter, 2);
+    EXPECT_LE(w.game.QuarterSecondsLeft, 60);
+    w_->services.View = &view_;
+    w_->services.Prompt = &prompter_;
   }
 }
 

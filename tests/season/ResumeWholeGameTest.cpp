@@ -301,12 +301,23 @@ class ExitPrompter final : public Prompter {
 struct WindowedGame {
   explicit WindowedGame(const test::LeagueFixture& league, std::uint64_t seed, const std::string& kind = "L",
                         long skedGame = 0, std::pair<int, int> teams = {1, 2})
-      : game(league, {.Visitor = teams.first,
-                      .Home = teams.second,
-                      .Seed = seed,
-                      .GameKind = kind,
-                      .SkedGameIndex = skedGame,
-                      .DisplayOn = true}) {
+      : game(std::make_unique<test::HeadlessGame>(league, test::HeadlessGameOptions{.Visitor = teams.first,
+                                                                                     .Home = teams.second,
+                                                                                     .Seed = seed,
+                                                                                     .GameKind = kind,
+                                                                                     .SkedGameIndex = skedGame,
+                                                                                     .DisplayOn = true})),
+        w(game->World()) {
+    Attach();
+  }
+  // The game window of a new run of the program: the league open as the program's start opens
+  // it, and nothing of a game prepared (no team on either side).
+  struct NewRun {};
+  WindowedGame(const test::LeagueFixture& league, NewRun) : newRun(league.MakeWorld()), w(*newRun) {
+    test::OpenForInstantGames(w);
+    Attach();
+  }
+  void Attach() {
     w.services.Prompt = &prompts;
     w.services.Clock = &clock;
     view.Attach(&form);
@@ -323,8 +334,9 @@ struct WindowedGame {
     form.Dialogs.Run.StarPlayer = [](StarPlayerForm& f) { f.Visible = false; };
   }
   ~WindowedGame() { w.services.View = &w.services.HeadlessView; }
-  test::HeadlessGame game;
-  World& w = game.World();
+  std::unique_ptr<test::HeadlessGame> game;
+  std::unique_ptr<World> newRun;
+  World& w;
   ExitPrompter prompts;
   ManualFormClock clock;
   GameForm form{w};
@@ -332,36 +344,54 @@ struct WindowedGame {
 };
 
 // A person's game played in the game window, left at an offence's box through the window's
-// exit (which saves it), taken up by the resume command into a fresh world's game window,
+// exit (which saves it), taken up by the resume command into another world's game window,
 // whose first activation goes on with it, ends as the same game played through in the
-// window. (Each game plays in a league of its own: a league game's end writes the league's
-// files, which the next game would load.)
+// window: in a run that prepared a game of the same teams, one whose last game was between two
+// other teams, or a new run of the program that has prepared no game at all (no team on
+// either side), as after the program was ended and started again. (Each game plays in a
+// league of its own: a league game's end writes the league's files, which the next game would
+// load.)
 TEST(ResumeWholeGame, InTheGameWindowEndsAsTheGamePlayedThrough) {
   const test::LeagueFixture throughLeague;
   WindowedGame through(throughLeague, kResumeSeed);
-  StartGame(through.game);
+  StartGame(*through.game);
   PlayOn(through.w, {}, &through.form);
   ASSERT_EQ(through.w.game.GameSituation, "GAMEDONE");
   const GameEnd played = EndOf(through.w);
 
-  for (int leaveAfter : {10, 60, 120}) {
+  enum class Run { SameTeamsPrepared, OtherTeamsPrepared, New };
+  struct Case {
+    int LeaveAfter;
+    Run TakenUpIn;
+  };
+  const Case cases[] = {
+      {10, Run::SameTeamsPrepared}, {60, Run::SameTeamsPrepared}, {120, Run::SameTeamsPrepared},
+      {60, Run::OtherTeamsPrepared}, {10, Run::New},              {120, Run::New},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(fmt::format("left after {} plays, run {}", c.LeaveAfter, static_cast<int>(c.TakenUpIn)));
     const test::LeagueFixture league;
     std::string saved;
     {
       WindowedGame left(league, kResumeSeed);
-      StartGame(left.game);
-      PlayOn(left.w, AfterPlays(leaveAfter), &left.form);
-      ASSERT_EQ(left.w.game.GameSituation, "OFFENSE") << leaveAfter;
-      ASSERT_TRUE(left.form.Form_QueryUnload()) << leaveAfter;
+      StartGame(*left.game);
+      PlayOn(left.w, AfterPlays(c.LeaveAfter), &left.form);
+      ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
+      ASSERT_TRUE(left.form.Form_QueryUnload());
       saved = left.w.completion.BoxFileName;
     }
-    WindowedGame resumed(league, 99);
-    World& r = resumed.w;
-    const long activations = resumed.form.Activations;
-    ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed) << leaveAfter;
-    EXPECT_EQ(resumed.form.Activations, activations + 1) << "the resume shows the window, which activates";
-    PlayOn(r, {}, &resumed.form);
-    EXPECT_EQ(FirstDifference(EndOf(r), played), "") << "left after " << leaveAfter << " plays";
+    std::unique_ptr<WindowedGame> resumed;
+    switch (c.TakenUpIn) {
+      case Run::SameTeamsPrepared: resumed = std::make_unique<WindowedGame>(league, 99); break;
+      case Run::OtherTeamsPrepared: resumed = std::make_unique<WindowedGame>(league, 99, "E", 0, std::pair{3, 4}); break;
+      case Run::New: resumed = std::make_unique<WindowedGame>(league, WindowedGame::NewRun{}); break;
+    }
+    World& r = resumed->w;
+    const long activations = resumed->form.Activations;
+    ASSERT_EQ(ResumeSavedGame(r, [&] { r.completion.BoxFileName = saved; }), ResumeOutcome::Resumed);
+    EXPECT_EQ(resumed->form.Activations, activations + 1) << "the resume shows the window, which activates";
+    PlayOn(r, {}, &resumed->form);
+    EXPECT_EQ(FirstDifference(EndOf(r), played), "");
   }
 }
 
@@ -373,7 +403,7 @@ TEST(ResumeWholeGame, TheResumedWindowShowsTheNarrationAsItStood) {
   std::vector<std::string> stood;
   {
     WindowedGame left(league, kResumeSeed);
-    StartGame(left.game);
+    StartGame(*left.game);
     PlayOn(left.w, AfterPlays(10), &left.form);
     ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
     for (int line = 1; line <= 30; ++line) stood.push_back(left.form.PbpLabel[line].Text);
@@ -458,7 +488,7 @@ TEST(RecordedOnce, EveryWayAGameEndsRecordsItOnce) {
       teams = {schedule->league.Schedule[c.SkedGame].VisitorTeam, schedule->league.Schedule[c.SkedGame].HomeTeam};
     }
     WindowedGame left(league, kResumeSeed, c.Kind, c.SkedGame, teams);
-    StartGame(left.game);
+    StartGame(*left.game);
     PlayOn(left.w, AfterPlays(30), &left.form);
     ASSERT_EQ(left.w.game.GameSituation, "OFFENSE");
     left.w.game.SituationSaveKind.clear();
@@ -538,7 +568,7 @@ TEST(ZoomEnd, ShowsTheNarrationOfTheLastPlay) {
       shown.push_back(game.form.PbpLabel[line].Text);
     }
   });
-  StartGame(game.game);
+  StartGame(*game.game);
   PlayOn(game.w, AfterPlays(30), &game.form);
   ZoomToTheEnd(game);
   ASSERT_FALSE(made.empty()) << "the zoom ended with its message and the preferences";
@@ -550,7 +580,7 @@ TEST(ZoomEnd, ShowsTheNarrationOfTheLastPlay) {
 TEST(RecordedOnce, AGameNotRecordedStaysInTheList) {
   const test::LeagueFixture league;
   WindowedGame left(league, kResumeSeed, "E", 0);
-  StartGame(left.game);
+  StartGame(*left.game);
   PlayOn(left.w, AfterPlays(30), &left.form);
   left.w.game.SituationSaveKind.clear();
   SaveSituation(left.w);

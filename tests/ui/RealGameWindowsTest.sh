@@ -17,6 +17,11 @@
 #            panels, the coin toss, the highlight box), the game window's menus opened one by
 #            one and a "No Play" answered, the game left with the close box, then
 #            resumed from the resume list and played a few moves more, and left again;
+#   resume   the program started again after the coach drive: the game it left resumed from
+#            the resume list in this new run, two moves made and the game left; then an
+#            exhibition zoomed from its pre-game window to the second quarter's last minute at the
+#            Instant speed, its "Zoom complete!" and the preferences again, and the game window
+#            there for a move before it is left;
 #   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
@@ -72,7 +77,7 @@
 # pictures' pace more than on the processor). Within a group the drives run in turn, a drive after
 # another on what the one before left, but where the group starts again from the league as
 # installed:
-#   menus     windows, roster, coach, teamadmin, reports (and a seed given alone refused)
+#   menus     windows, roster, coach, resume, teamadmin, reports (and a seed given alone refused)
 #   watch     watch
 #   exchange  exchange; backup; fulldisk
 #   season    season
@@ -270,6 +275,22 @@ drive_coach() {
   # The left game's window comes again when it is resumed.
   grep -q "^step: the resumed game: a few moves$" "$work/coach.log" || fail "the resumed game was not played"
 
+}
+
+# The coach drive's left game taken up in a new run of the program (the coach drive ended it),
+# then an exhibition zoomed from its pre-game window at the Instant speed.
+drive_resume() {
+  run_drive resume
+  pictured resume ResumeChoices-new-run GameWindow-resumed-new-run GameWindow-resumed-new-run-played \
+    GameWindow-resumed-new-run-left PreGame-instant-zoom-chosen Preferences-after-instant-zoom \
+    GameWindow-after-instant-zoom GameWindow-after-instant-zoom-left
+  grep -q "^resumed: " "$work/resume.log" || fail "no saved game of the coach drive was offered in the new run"
+  grep -q "^step: the resumed game: two moves$" "$work/resume.log" || fail "the game resumed in the new run was not played"
+  grep -q "^message: Zoom complete!" "$work/resume.log" || fail "the zoom at the Instant speed did not end with its message"
+  grep -qE '^scoreboard after the zoom at the Instant speed: quarter "2" clock "(0|1):[0-9]{2}" ' "$work/resume.log" ||
+    fail "the game window after the zoom did not show the zoom's moment"
+  grep -qx "after the zoom at the Instant speed: coaches H C, display shown, game in progress Y" "$work/resume.log" ||
+    fail "the zoom at the Instant speed did not give the person his game back"
 }
 
 drive_watch() {
@@ -547,7 +568,7 @@ drive_workbench() {
 }
 
 case "$group" in
-  menus) seed_alone; drive_windows; drive_roster; drive_coach; drive_teamadmin; drive_reports ;;
+  menus) seed_alone; drive_windows; drive_roster; drive_coach; drive_resume; drive_teamadmin; drive_reports ;;
   watch) drive_watch ;;
   exchange) drive_exchange; back_to_installed; drive_backup; back_to_installed; drive_fulldisk ;;
   season) drive_season ;;

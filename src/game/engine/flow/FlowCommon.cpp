@@ -18,13 +18,29 @@ bool IsSpectatorGame(const World& w) {
   return BothComputerCoached(w) && TrimView(w.program.BBsetup.CompVsCompSpeed.View()) == "REGULAR";
 }
 
-bool ZoomLiesAhead(const World& w) {
-  // The roster steps and the coin toss wait for the watcher's buttons before a zoom plays on.
-  const LongCode& s = w.game.GameSituation;
-  if (w.game.ZoomTarget == "N" || s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") return false;
+namespace {
+
+// The zoom's target lies ahead of the game's clock: more seconds left than the target.
+bool BeforeZoomTarget(const World& w) {
+  if (w.game.ZoomTarget == "N") return false;
   const long period = w.league.LeagueRules.QuarterMinutes * 60L;
   const long left = w.play.Quarter >= 4 ? w.game.QuarterSecondsLeft : period * (4 - w.play.Quarter) + w.game.QuarterSecondsLeft;
   return left > Val(w.game.ZoomTarget);
+}
+
+}  // namespace
+
+bool ZoomLiesAhead(const World& w) {
+  // The roster steps and the coin toss wait for the watcher's buttons before a zoom plays on.
+  const LongCode& s = w.game.GameSituation;
+  if (s == "GAMESTART-1" || s == "GAMESTART-2" || s == "COINTOSS") return false;
+  return BeforeZoomTarget(w);
+}
+
+bool ZoomedPersonsGame(const World& w) {
+  const GameState& g = w.game;
+  return BothComputerCoached(w) && (g.ZoomSavedCoachType[1] == "H" || g.ZoomSavedCoachType[2] == "H") &&
+         BeforeZoomTarget(w);
 }
 
 void ShowNarrationAfterZoom(World& w) {

@@ -40,6 +40,11 @@ void SetDefaultFormations(World& w);          // base formations and coverage fo
 // The end of a zoom: the narration of the last play, made while nothing was shown, comes on the
 // window with the rest of the moment the zoom ended at.
 void ShowNarrationAfterZoom(World& w);
+// A person's game that a zoom plays by the computer up to its moment: both coaches are the
+// computer's for now (the coaches chosen are kept for the zoom's end, which gives the person
+// his side back). A launcher plays such a game on the game window, as the person's game it is,
+// and not as a computer game without one.
+bool ZoomedPersonsGame(const World& w);
 void TossCoin(World& w);
 void ShowCoinToss(World& w);
 
