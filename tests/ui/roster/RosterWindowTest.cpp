@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QPushButton>
@@ -221,6 +222,86 @@ class RosterWindowTest : public QObject {
     const int slot = static_cast<int>(Val(open.Form.Grid.Cells.Cell(3, 0)));
     QCOMPARE(cards, std::vector<int>{slot});
     QCOMPARE(w.windows.SelectedPlayer, slot);
+  }
+
+  // The roster grid marks the chosen player's row and no other. A person's double click opens
+  // the card (its button's release goes to the card); once the card has closed the window
+  // activates again and no player is chosen: no row is marked, and Trade Player asks for one.
+  // A click then marks its row black with white text, and Trade Player trades that player.
+  void TheGridMarksTheChosenPlayersRowAndNoOther() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    WindowRegistry& windows = w.services.Windows;
+    w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
+    std::vector<int> cards;
+    windows.Register(FormId::PLAYERFORM, [&cards](World& inner) { cards.push_back(inner.scratch.PlayerIndex); });
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* table = dialog.RosterGrid()->Table();
+    QAbstractItemModel* model = table->model();
+    QVERIFY(model->rowCount() >= 4);
+    auto marked = [model] {
+      std::vector<int> rows;
+      for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 4).data(Qt::BackgroundRole).isValid()) rows.push_back(r);
+      return rows;
+    };
+    auto slotOf = [&open](int row) { return static_cast<int>(Val(open.Form.Grid.Cells.Cell(row + 1, 0))); };
+    auto tradeItem = [&dialog] {
+      QAction* item = MenuAction(dialog, "Trade Player");
+      return item != nullptr && item->isEnabled() ? item : nullptr;
+    };
+    windows.Register(FormId::ROSTERFORM, [&](World&) {
+      const ActivateOnReturn again(windows, FormId::ROSTERFORM, dialog, [&open] { open.Form.Form_Activate(); });
+      const QPoint at = table->visualRect(model->index(2, 4)).center();
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+      QTest::mousePress(table->viewport(), Qt::LeftButton, {}, at);
+      QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), table->viewport()->mapToGlobal(QPointF(at)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(table->viewport(), &twice);
+    });
+    windows.Open(w, FormId::ROSTERFORM);
+    QCOMPARE(cards, std::vector<int>{slotOf(2)});
+    QCOMPARE(w.windows.SelectedPlayer, 0);
+    QCOMPARE(marked(), std::vector<int>{});
+    QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-after-card.png"));
+    QAction* trade = tradeItem();
+    QVERIFY(trade != nullptr);
+    trade->trigger();
+    QVERIFY(!open.Prompter.Shown().empty());
+    QCOMPARE(open.Prompter.Shown().back().Text, std::string("You must select a player to trade"));
+
+    // A click on the fourth row: his row alone, black with white text.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(3, 4)).center());
+    const int chosen = slotOf(3);
+    QCOMPARE(w.windows.SelectedPlayer, chosen);
+    QCOMPARE(marked(), std::vector<int>{3});
+    for (int c = 2; c < model->columnCount(); ++c) {
+      QCOMPARE(model->index(3, c).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
+      QCOMPARE(model->index(3, c).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    }
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-chosen.png"));
+    // The keyboard's Down moves the choice, and the mark with it, a row at a time.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(w.windows.SelectedPlayer, slotOf(4));
+    QCOMPARE(marked(), std::vector<int>{4});
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(marked(), std::vector<int>{5});
+    QTest::keyClick(table, Qt::Key_Up);
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(w.windows.SelectedPlayer, chosen);
+    QCOMPARE(marked(), std::vector<int>{3});
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      auto* window = qobject_cast<OneTeamDialog*>(QApplication::activeModalWidget());
+      if (window == nullptr) return;
+      title = window->windowTitle();
+      window->close();
+    });
+    trade->trigger();
+    QCOMPARE(title.toStdString(), "Choose a new team for " + RTrim(w.sides[1].Players[chosen].ShortName.Get()));
   }
 
   // A player chosen on the roster grid goes to the top of the quarterback chart on the depth
