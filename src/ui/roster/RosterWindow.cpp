@@ -307,6 +307,9 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   stats_ = new QPushButton(optionsFrame_);
   stats_->setObjectName(QStringLiteral("StatsCommand"));
   connect(stats_, &QPushButton::clicked, this, [this] { Run([this] { form_.StatsCommand_Click(); }); });
+  lineups_ = new QPushButton(optionsFrame_);
+  lineups_->setObjectName(QStringLiteral("BuildLineupsCommand"));
+  connect(lineups_, &QPushButton::clicked, this, [this] { Run([this] { form_.BuildLineupsCommand_Click(); }); });
 
   lineupPanel_ = new QFrame(canvas_);
   static_cast<QFrame*>(lineupPanel_)->setFrameShape(QFrame::StyledPanel);
@@ -420,6 +423,7 @@ void RosterDialog::Refresh() {
   ApplyButton(modifyTeam_, form_.ModifyTeamCommand, scale);
   ApplyButton(playAnalysis_, form_.PlayAnalysisCommand, scale);
   ApplyButton(stats_, form_.StatsCommand, scale);
+  ApplyButton(lineups_, form_.BuildLineupsCommand, scale);
   ageCheck_->setChecked(form_.AgeTicked);
   durabilityCheck_->setChecked(form_.DurabilityTicked);
   valueCheck_->setChecked(form_.ValueTicked);

@@ -138,6 +138,7 @@ class RosterDialog final : public FormDialog {
   QPushButton* modifyTeam_;
   QPushButton* playAnalysis_;
   QPushButton* stats_;
+  QPushButton* lineups_;
   QWidget* lineupPanel_;
   QLabel* lineupLabel_;
   QLabel* offHelp_;
@@ -156,6 +157,7 @@ class RosterDialog final : public FormDialog {
   QPushButton* ModifyTeamButton() const { return modifyTeam_; }
   QPushButton* PlayAnalysisButton() const { return playAnalysis_; }
   QPushButton* StatsButton() const { return stats_; }
+  QPushButton* LineupsButton() const { return lineups_; }
   QTabBar* MasterTabs() const { return masterTabs_; }
   QTabBar* PlatoonTabs() const { return lineupTabs_; }
   // Player commands: the menu actions by item name (their state follows the model), the

@@ -304,6 +304,38 @@ class RosterWindowTest : public QObject {
     QCOMPARE(title.toStdString(), "Choose a new team for " + RTrim(w.sides[1].Players[chosen].ShortName.Get()));
   }
 
+  // "Lineups" in the display options' frame opens the lineup window on the platoon the lineup
+  // page shows.
+  void TheLineupsButtonOpensTheLineupWindowOnThePlatoonShown() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    std::vector<int> pages;
+    w.services.Windows.Register(FormId::FBLineup,
+                                [&pages](World& inner) { pages.push_back(inner.windows.LineupWindowPage); });
+    open.Form.Form_Activate();
+    dialog.Refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* lineups = dialog.findChild<QPushButton*>(QStringLiteral("BuildLineupsCommand"));
+    QVERIFY(lineups != nullptr);
+    QCOMPARE(lineups->text(), QStringLiteral("Lineups"));
+    QVERIFY(lineups->isVisible() && lineups->isEnabled());
+    // In the options frame, with the team buttons, clear of the frame's other controls.
+    QWidget* frame = lineups->parentWidget();
+    QCOMPARE(frame, dialog.ModifyTeamButton()->parentWidget());
+    QVERIFY(frame->rect().contains(lineups->geometry()));
+    for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != lineups && other->isVisible())
+        QVERIFY2(!other->geometry().intersects(lineups->geometry()), qPrintable(other->objectName()));
+    QVERIFY(lineups->width() >= lineups->fontMetrics().horizontalAdvance(lineups->text()));
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-LineupsButton.png"));
+    dialog.PlatoonTabs()->setCurrentIndex(1);
+    QTest::mouseClick(lineups, Qt::LeftButton);
+    dialog.PlatoonTabs()->setCurrentIndex(2);
+    QTest::mouseClick(lineups, Qt::LeftButton);
+    QCOMPARE(pages, (std::vector<int>{1, 2}));
+  }
+
   // A player chosen on the roster grid goes to the top of the quarterback chart on the depth
   // page; Ok saves the team, and the team's files read back hold his place.
   void ADepthChartMoveIsSavedWithTheTeam() {
