@@ -328,6 +328,8 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     if (!refreshing_) Run([this, row] { form_.DefenseList_Click(row); });
   });
   photoBox_ = new LabelPanel(canvas_);
+  // A slot's caption: the surname over the position.
+  photoBox_->BreakCaptionLines(true);
   // Each photo slot answers a click on its caption or its picture (two labels a slot).
   connect(photoBox_, &LabelPanel::LabelClicked, this, [this](int index) {
     if (index >= 0) Run([this, index] { form_.PlayerImage_Click(index / 2 + 1); });

@@ -336,6 +336,52 @@ class RosterWindowTest : public QObject {
     QCOMPARE(pages, (std::vector<int>{1, 2}));
   }
 
+  // A picture's caption: the surname over the position, each line whole, a long surname too.
+  void TheStripsCaptionsAreTheSurnameOverThePosition() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    dialog.RosterTabs()->setCurrentIndex(kTabQB);
+    dialog.RosterTabs()->setCurrentIndex(kTabOff);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int first = open.Form.PhotoPlayers[1];
+    QVERIFY(first >= 1);
+    w.sides[1].PlayerLastName[first] = "Hutchinson";
+    open.Form.DisplayRosterTab();
+    dialog.Refresh();
+    const LabelPanel* strip = dialog.PictureStrip();
+    const Control& label = strip->Labels().at(0);
+    QCOMPARE(label.Caption.substr(0, label.Caption.find('\r')), std::string("Hutchinson"));
+    const QImage picture = const_cast<LabelPanel*>(strip)->grab().toImage();
+    const Control& box = open.Form.PlayerPhotoBox;
+    const QRect rect = TwipScale::Fit(box.Width, box.Height, strip->size()).Rect(label);
+    const QColor back = ToColor(label.BackColor);
+    auto ink = [&](int x, int y) {
+      const QColor c = picture.pixelColor(x, y);
+      return std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 90;
+    };
+    // The caption's lines: runs of rows with ink, apart from each other.
+    std::vector<std::pair<int, int>> lines;
+    int left = rect.right(), right = rect.left();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      bool any = false;
+      for (int x = rect.left(); x <= rect.right(); ++x)
+        if (ink(x, y)) {
+          any = true;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      if (!any) continue;
+      if (lines.empty() || lines.back().second != y - 1) lines.emplace_back(y, y);
+      else lines.back().second = y;
+    }
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-strip-captions.png"));
+    QCOMPARE(lines.size(), std::size_t{2});
+    // Nothing cut: the ink stays inside the caption's label.
+    QVERIFY(left > rect.left());
+    QVERIFY(right < rect.right());
+  }
+
   // A player chosen on the roster grid goes to the top of the quarterback chart on the depth
   // page; Ok saves the team, and the team's files read back hold his place.
   void ADepthChartMoveIsSavedWithTheTeam() {
