@@ -54,6 +54,9 @@ void AddPrintCardsSteps(SelfTestDrive& drive);
 // The roster window's changes to its team: a free agent signed, a player released, traded and
 // renamed, the window pictured after each.
 void AddRosterChangeSteps(SelfTestDrive& drive);
+// The roster grid's chosen row after the player card, Trade Player on it, and the "Lineups"
+// button's lineup window.
+void AddRosterChoiceSteps(SelfTestDrive& drive);
 // The encyclopedia with a season added, a search and the record book, and the player database
 // (windows drive).
 void AddHistorySteps(SelfTestDrive& drive);

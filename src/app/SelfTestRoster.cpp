@@ -2,7 +2,8 @@
 // the team's line of the main window's standings, every tab of its roster strip and of its
 // page strip clicked and pictured, then the windows its Team menu opens for the team (the
 // player photos and the team's scouting report), each pictured and closed, the card of the
-// grid's first player, the team's changes (a free agent signed, a player released, traded and
+// grid's first player, the grid's chosen row after it (Trade Player on it), the "Lineups"
+// button's lineup window, the team's changes (a free agent signed, a player released, traded and
 // renamed, each pictured) and the window closed with its close box. Before it, the card of a
 // player of the main window's leader panel.
 
@@ -92,6 +93,7 @@ void AddRosterDrive(SelfTestDrive& drive) {
   TeamMenuWindow<ScoutingReportDialog>(drive, "Scout", "TeamScoutingReport");
   AddPrintCardsSteps(drive);
   AddRosterPlayerCard(drive);
+  AddRosterChoiceSteps(drive);
   AddRosterChangeSteps(drive);
   drive.Then("roster window closed", [] { return qobject_cast<RosterDialog*>(QApplication::activeModalWidget()) != nullptr; },
              [] { SelfTestDrive::CloseBox(*SelfTestDrive::Showing<RosterDialog>()); });

@@ -15,6 +15,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTabBar>
 #include <QTableView>
 #include <cstdio>
 #include <functional>
@@ -28,6 +29,7 @@
 #include "support/Numbers.h"
 #include "ui/common/GridView.h"
 #include "ui/draft/DraftRoomWindows.h"
+#include "ui/lineups/LineupWindows.h"
 #include "ui/roster/ModifyPlayerWindow.h"
 #include "ui/roster/RosterWindow.h"
 #include "ui/roster/TradeWindow.h"
@@ -155,7 +157,96 @@ struct Chosen {
   std::string Name, Surname;
 };
 
+// The roster grid's rows drawn marked (by their background), "none" without one.
+std::string MarkedRows() {
+  QAbstractItemModel* model = Roster()->RosterGrid()->Table()->model();
+  std::string rows;
+  for (int r = 0; r < model->rowCount(); ++r)
+    if (model->index(r, 4).data(Qt::BackgroundRole).isValid()) rows += (rows.empty() ? "" : " ") + std::to_string(r + 1);
+  return rows.empty() ? "none" : rows;
+}
+
 }  // namespace
+
+void AddRosterChoiceSteps(SelfTestDrive& drive) {
+  // Back from the card: no player chosen, no row marked, and Trade Player asks for one.
+  drive.Then("roster window: the grid after the card", [] { return OnTop<RosterDialog>(); }, [&drive] {
+    const int chosen = drive.Game().windows.SelectedPlayer;
+    std::printf("roster after the card: player chosen %s, rows marked %s\n",
+                chosen > 0 ? std::to_string(chosen).c_str() : "none", MarkedRows().c_str());
+    std::fflush(stdout);
+    drive.Picture(*Roster(), "Roster-after-card");
+  });
+  drive.Then("roster window: Trade Player with no player chosen", [] { return OnTop<RosterDialog>(); },
+             [] { RosterMenu(QStringLiteral("Trade Player")); });
+  AnswerUntil(drive, "trade: the league's warning answered", {}, [] { return OnTop<RosterDialog>(); });
+  // A click on the grid's second row marks it; Trade Player then names that player.
+  drive.Then("roster window: choose the grid's second player", [] { return OnTop<RosterDialog>(); }, [] {
+    std::string name, surname;
+    ChooseGridPlayer(1, name, surname);
+  });
+  drive.Then("roster window: the chosen row", [] { return OnTop<RosterDialog>(); }, [&drive] {
+    World& w = drive.Game();
+    const int chosen = w.windows.SelectedPlayer;
+    const QModelIndex cell = GridName(1);
+    const QColor back = cell.data(Qt::BackgroundRole).value<QColor>();
+    const QColor fore = cell.data(Qt::ForegroundRole).value<QColor>();
+    std::printf("roster chosen: %s (rows marked %s, text %s on %s)\n",
+                chosen > 0 ? RTrim(w.sides[1].Players[chosen].ShortName.Get()).c_str() : "nobody", MarkedRows().c_str(),
+                fore.name().toStdString().c_str(), back.name().toStdString().c_str());
+    std::fflush(stdout);
+    drive.Picture(*Roster(), "Roster-chosen");
+    RosterMenu(QStringLiteral("Trade Player"));
+  });
+  drive.Then("trade: the window for the chosen player", [] { return OnTop<OneTeamDialog>(); }, [&drive] {
+    auto* trade = SelfTestDrive::Showing<OneTeamDialog>();
+    std::printf("trade window: %s\n", trade->windowTitle().toStdString().c_str());
+    std::fflush(stdout);
+    drive.Picture(*trade, "Roster-TradeWindow-chosen");
+    SelfTestDrive::CloseBox(*trade);
+  });
+  // "Lineups" in the display options' frame, with the lineup page on the defence: the lineup
+  // window opens on its defence page.
+  drive.Then("roster window: the lineup page's defence", [] { return OnTop<RosterDialog>(); }, [] {
+    QTabBar* platoons = Roster()->PlatoonTabs();
+    SelfTestDrive::ClickAt(platoons, platoons->tabRect(1).center());
+  });
+  drive.Then("roster window: Lineups", [] { return OnTop<RosterDialog>(); }, [&drive] {
+    RosterDialog* roster = Roster();
+    QPushButton* button = roster->LineupsButton();
+    const bool inFrame = button->parentWidget() == roster->ModifyTeamButton()->parentWidget();
+    std::printf("roster lineups button: %s (%s, %s)\n", button->text().toStdString().c_str(),
+                inFrame ? "in the display options' frame" : "elsewhere",
+                button->isVisible() && button->isEnabled() ? "enabled" : "not usable");
+    std::fflush(stdout);
+    drive.Picture(*roster, "Roster-LineupsButton");
+    if (button->isVisible() && button->isEnabled()) drive.Post([button] { SelfTestDrive::Click(button); });
+  });
+  drive.Then("lineup window from the Lineups button", [] { return OnTop<LineupWindowDialog>(); }, [&drive] {
+    auto* lineups = SelfTestDrive::Showing<LineupWindowDialog>();
+    QTabBar* tabs = lineups->Tabs();
+    std::printf("lineup window: from the roster window's %s page, shows %s\n",
+                Roster()->PlatoonTabs()->tabText(Roster()->PlatoonTabs()->currentIndex()).toStdString().c_str(),
+                tabs->tabText(tabs->currentIndex()).toStdString().c_str());
+    std::fflush(stdout);
+    drive.Picture(*lineups, "Roster-Lineups-window");
+    SelfTestDrive::CloseBox(*lineups);
+  });
+  drive.Then("roster window: the lineup page's offence again", [] { return OnTop<RosterDialog>(); }, [] {
+    QTabBar* platoons = Roster()->PlatoonTabs();
+    SelfTestDrive::ClickAt(platoons, platoons->tabRect(0).center());
+    // The picture strip's captions as drawn, a line break as "/".
+    const LabelPanel* strip = Roster()->PictureStrip();
+    std::string captions;
+    for (std::size_t k = 0; k < strip->Labels().size(); k += 2) {
+      const Control& label = strip->Labels()[k];
+      if (!label.Visible) continue;
+      captions += (captions.empty() ? "" : " ") + strip->CaptionLines(label).join('/').toStdString();
+    }
+    std::printf("roster strip captions: %s\n", captions.c_str());
+    std::fflush(stdout);
+  });
+}
 
 void AddRosterChangeSteps(SelfTestDrive& drive) {
   static Chosen signed_, released, traded, renamed;

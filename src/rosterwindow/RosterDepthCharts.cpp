@@ -187,10 +187,25 @@ void GiveSpecialRole(Side& side, int row, int p) {
   }
 }
 
-void RosterForm::Grid_Click(long row) {
+void RosterForm::Grid_EnterCell(long row) {
   if (row < 1 || row >= Grid.Cells.Rows()) return;
   w.windows.SelectedPlayer = static_cast<int>(Val(Grid.Cells.Cell(row, 0)));
   Grid.Row = row;
+}
+
+void RosterForm::Grid_Click(long row) {
+  if (row < 1 || row >= Grid.Cells.Rows()) return;
+  Grid_EnterCell(row);
+  Grid.BackColorSel = kBlack;
+  Grid.ForeColorSel = kWhite;
+}
+
+long RosterForm::ChosenRow() const {
+  const int chosen = w.windows.SelectedPlayer;
+  if (chosen < 1 || chosen > kPlayersPerTeam) return 0;
+  for (long row = 1; row < Grid.Cells.Rows(); ++row)
+    if (static_cast<int>(Val(Grid.Cells.Cell(row, 0))) == chosen) return row;
+  return 0;
 }
 
 void RosterForm::Grid_DblClick() {

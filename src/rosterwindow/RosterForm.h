@@ -68,6 +68,9 @@ struct FormGrid : Control {
   long BackColorFixed = Rgb(192, 192, 192);
   long Row = 0;
   long Col = 0;
+  // The colours the grid shows its chosen row in; kNoColor: the desktop's highlight colours.
+  long ForeColorSel = kNoColor;
+  long BackColorSel = kNoColor;
   // Rows whose height is 0 (the roster grid hides its own heading row under the header grid).
   bool HideHeadingRow = false;
 
@@ -243,8 +246,15 @@ class RosterForm {
 
   // ---- lineup slots, depth charts, the lineup lists and the active roster and lineup
   //      commands (RosterDepthCharts.cpp, RosterLineupLists.cpp, LineupCommands.cpp) ----
-  // A click on a roster grid row chooses its player (SelectedPlayer).
+  // A click on a roster grid row chooses its player (SelectedPlayer) and marks the row black
+  // with white text; the keyboard's move to a row (EnterCell) chooses its player too.
   void Grid_Click(long row);
+  void Grid_EnterCell(long row);
+  // The roster grid's row that shows the chosen player, 0 when no player is chosen or he is not
+  // on the page. The grid highlights this row and no other, so the highlight always names the
+  // player the Player menu's commands act on: a redraw of the grid, the window's activation (also
+  // when a window opened over it closes) and a sort leave no player chosen and no row marked.
+  long ChosenRow() const;
   void OffenseList_Click(int index);
   void DefenseList_Click(int index);
   void List9_Click(int index);

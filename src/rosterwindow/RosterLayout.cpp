@@ -88,15 +88,17 @@ void RosterForm::SetDesignGeometry() {
   Place(RosterGridHeader, 4161, 1200, 13240, 300, 8);
   Place(Grid, 4161, 1500, 13240, 6000, 8);
   Place(RosterDisplayOptionsFrame, 0, 0, 13260, 520, 8);
-  Place(AgeCheck, 150, 150, 700, 260, 8);
-  Place(DurabilityCheck, 950, 150, 1200, 260, 8);
-  Place(ValueCheck, 2250, 150, 800, 260, 8);
-  Place(PhotosCheck, 3150, 150, 900, 260, 8);
-  Place(STStarterCheck, 4150, 150, 1300, 260, 8);
-  Place(ViewAllPlayersCheck, 5550, 150, 1900, 260, 8);
-  Place(StatsOption[1], 7700, 150, 800, 260, 8);
-  Place(StatsOption[2], 8600, 150, 1000, 260, 8);
-  // The team buttons at the frame's right end, beside the statistics line's choice.
+  Place(AgeCheck, 150, 150, 600, 260, 8);
+  Place(DurabilityCheck, 850, 150, 1100, 260, 8);
+  Place(ValueCheck, 2050, 150, 750, 260, 8);
+  Place(PhotosCheck, 2900, 150, 850, 260, 8);
+  Place(STStarterCheck, 3850, 150, 1200, 260, 8);
+  Place(ViewAllPlayersCheck, 5150, 150, 1650, 260, 8);
+  Place(StatsOption[1], 6950, 150, 750, 260, 8);
+  Place(StatsOption[2], 7750, 150, 900, 260, 8);
+  // "Lineups" and the team buttons at the frame's right end, beside the statistics line's
+  // choice.
+  Place(BuildLineupsCommand, 8750, 100, 900, 320, 8);
   Place(ModifyTeamCommand, 9700, 100, 1250, 320, 8);
   Place(PlayAnalysisCommand, 11000, 100, 1350, 320, 8);
   Place(StatsCommand, 12400, 100, 800, 320, 8);
@@ -141,9 +143,9 @@ void RosterForm::ResizeRoster2012() {
   for (Control* c : {static_cast<Control*>(&MasterTab), static_cast<Control*>(&SSTab1), &GameDayActiveLabel, &AgeCheck,
                      &PhotosCheck, &DurabilityCheck, &ValueCheck, &CoachImage, &UniformImage[1], &UniformImage[2],
                      &StatsOption[1], &StatsOption[2], &ModifyTeamCommand, &PlayAnalysisCommand, &StatsCommand, &StadiumLabel,
-                     &PLAYGAME, &PlayoffModuleLabel, &SALARYLABEL, &CoachLabel, &PlayerCountLabel, &LogoImage,
-                     &LogoImage2, static_cast<Control*>(&Grid), static_cast<Control*>(&RosterGridHeader), &TeamButton,
-                     &ViewAllPlayersCheck, &STStarterCheck})
+                     &BuildLineupsCommand, &PLAYGAME, &PlayoffModuleLabel, &SALARYLABEL, &CoachLabel, &PlayerCountLabel,
+                     &LogoImage, &LogoImage2, static_cast<Control*>(&Grid), static_cast<Control*>(&RosterGridHeader),
+                     &TeamButton, &ViewAllPlayersCheck, &STStarterCheck})
     Scale(*c, s);
   MasterTab.TabHeight *= s;
   SSTab1.TabHeight *= s;

@@ -409,7 +409,6 @@ void RosterForm::PlaceLineupControls(double s) {
   Put(Command4, 1800, listsTop + 2400, 1700, 520, 8, s);
   Put(FlexCommand, 0, listsTop + 2960, 1700, 330, 8, s);
   Put(GameplanCommand, 1800, listsTop + 2960, 1700, 330, 8, s);
-  Put(BuildLineupsCommand, 0, 0, 0, 0, 8, s);
   Put(PlatoonImage, 0, 0, 0, 0, 8, s);
   const double left = 316;
   Put(SkillDepthTab, left, 700, 3500, 270, 8, s);

@@ -243,5 +243,81 @@ TEST(RosterCommandsShown, AWindowOpenedOverTheWindowShowsItsChangesOnceItCloses)
   }
 }
 
+// The roster grid marks the chosen player's row (the one the Player menu's commands act on) and
+// no other: a click marks it black with white text; whatever leaves no player chosen (a window
+// opened over the window closing, a sort, another page) leaves no row marked, and Trade Player
+// then asks for a player; with a row marked it trades that row's player.
+TEST(RosterCommandsShown, TheGridMarksTheChosenPlayersRowAndNoOther) {
+  struct Case {
+    const char* Name;
+    std::function<void(RosterWorld&)> Steps;  // after a click on the grid's third row
+    long Row;                                 // the row marked afterwards, 0 none
+    long Back, Fore;                          // the marked row's colours
+  };
+  const std::vector<Case> cases = {
+      {"the click alone", [](RosterWorld&) {}, 3, kBlack, kWhite},
+      {"the keyboard moves on to the fifth row", [](RosterWorld& world) { world.Form->Grid_EnterCell(5); }, 5, kBlack,
+       kWhite},
+      {"a double click: the player's card closes",
+       [](RosterWorld& world) {
+         world->services.Windows.Register(FormId::PLAYERFORM, [](World&) {});
+         world.Form->Grid_DblClick();
+       },
+       0, kBlack, kWhite},
+      {"the game plan closes",
+       [](RosterWorld& world) {
+         world.Form->ShowGamePlan = [&world] { world->services.Windows.ModalChildClosed(); };
+         world.Form->GameplanCommand_Click();
+       },
+       0, kBlack, kWhite},
+      {"the team information closes",
+       [](RosterWorld& world) {
+         world->services.Windows.Register(FormId::FbModifyTeamInformation, [](World&) {});
+         world.Form->ModifyTeamCommand_Click();
+       },
+       0, kBlack, kWhite},
+      {"a heading click sorts", [](RosterWorld& world) { world.Form->RosterGridHeader_Click(4); }, 0, kBlack, kWhite},
+      {"another page", [](RosterWorld& world) { world.Form->ROSTERTAB_Click(kTabQB); }, 0, kBlack, kWhite},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    RosterWorld world;
+    OpenOnFilledLineups(world);
+    RosterForm& f = *world.Form;
+    std::string traded;
+    f.ShowOneTeam = [&traded](OneTeamForm& form) { traded = form.Caption; };
+    AsShownWindow(world, [&] {
+      f.Grid_Click(3);
+      c.Steps(world);
+    });
+    EXPECT_EQ(f.ChosenRow(), c.Row);
+    EXPECT_EQ(f.Grid.BackColorSel, c.Back);
+    EXPECT_EQ(f.Grid.ForeColorSel, c.Fore);
+    const int chosen = c.Row > 0 ? static_cast<int>(Val(f.Grid.Cells.Cell(c.Row, 0))) : 0;
+    EXPECT_EQ(world->windows.SelectedPlayer, chosen);
+    const std::size_t told = world.Prompter.Shown().size();
+    f.Menu_Click("TRADEPLAYER");
+    if (chosen == 0) {
+      ASSERT_EQ(world.Prompter.Shown().size(), told + 1);
+      EXPECT_EQ(world.Prompter.Shown().back().Text, "You must select a player to trade");
+      EXPECT_EQ(traded, "");
+    } else {
+      EXPECT_EQ(traded, "Choose a new team for " + RTrim(world->sides[1].Players[chosen].ShortName.Get()));
+    }
+  }
+}
+
+// Before any click the keyboard's row shows in the desktop's highlight colours.
+TEST(RosterCommandsShown, TheKeyboardsRowBeforeAnyClickTakesTheDesktopsColours) {
+  RosterWorld world;
+  OpenOnFilledLineups(world);
+  RosterForm& f = *world.Form;
+  EXPECT_EQ(f.ChosenRow(), 0);
+  f.Grid_EnterCell(2);
+  EXPECT_EQ(f.ChosenRow(), 2);
+  EXPECT_EQ(f.Grid.BackColorSel, kNoColor);
+  EXPECT_EQ(f.Grid.ForeColorSel, kNoColor);
+}
+
 }  // namespace
 }  // namespace tf

@@ -71,6 +71,38 @@ TEST(RosterLayout, ControlsPlacedByTheirRules) {
   EXPECT_NEAR(f.Width, f.ROSTERTAB.Right() + f.MasterTab.Left, 1e-9);
   EXPECT_NEAR(f.Height, 2 * f.MasterTab.Top + f.MasterTab.Height, 1e-9);
   EXPECT_NEAR(f.Grid.Top, f.RosterGridHeader.Bottom(), 1e-9);
+
+  // "Lineups" stands in the display options' frame (the frame's own coordinates), before the
+  // team buttons, clear of every other control there, so it shows on every page.
+  const Control& lineups = f.BuildLineupsCommand;
+  EXPECT_EQ(lineups.Caption, "Lineups");
+  EXPECT_NEAR(lineups.Left, 8750 * s, 1e-9);
+  EXPECT_NEAR(lineups.Top, 100 * s, 1e-9);
+  EXPECT_NEAR(lineups.Width, 900 * s, 1e-9);
+  EXPECT_NEAR(lineups.Height, 320 * s, 1e-9);
+  EXPECT_NEAR(lineups.FontSize, 8 * s, 1e-9);
+  EXPECT_LE(lineups.Right(), f.RosterDisplayOptionsFrame.Width);
+  EXPECT_LE(lineups.Bottom(), f.RosterDisplayOptionsFrame.Height);
+  const std::pair<const char*, const Control*> others[] = {
+      {"Age", &f.AgeCheck},
+      {"Durability", &f.DurabilityCheck},
+      {"Value", &f.ValueCheck},
+      {"Photos", &f.PhotosCheck},
+      {"S = Starter", &f.STStarterCheck},
+      {"View All Players", &f.ViewAllPlayersCheck},
+      {"Real", &f.StatsOption[1]},
+      {"Replay", &f.StatsOption[2]},
+      {"Modify Team", &f.ModifyTeamCommand},
+      {"Play Analysis", &f.PlayAnalysisCommand},
+      {"Stats", &f.StatsCommand},
+  };
+  for (const auto& [name, other] : others) {
+    const bool apart = lineups.Right() <= other->Left || other->Right() <= lineups.Left ||
+                       lineups.Bottom() <= other->Top || other->Bottom() <= lineups.Top;
+    EXPECT_TRUE(apart) << name;
+  }
+  EXPECT_LT(f.StatsOption[2].Right(), lineups.Left);
+  EXPECT_LT(lineups.Right(), f.ModifyTeamCommand.Left);
 }
 
 // ---- the team caption -------------------------------------------------------------------------

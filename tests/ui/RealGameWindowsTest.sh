@@ -9,10 +9,11 @@
 #            search and its record books, the player database and its CSV export, preferences
 #            page by page and highlight settings);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
-#            tab, with its player photos, team scouting report and the card of its first player,
-#            five players' cards printed, and the team changed as a general manager changes it: a
-#            starter released, the free agent signed again through the draft window, a player
-#            traded and one renamed, the window pictured after each;
+#            tab, with its player photos, team scouting report, five players' cards printed, the
+#            card of its first player, the grid's chosen row after the card and Trade Player on
+#            it, the "Lineups" button's lineup window, and the team changed as a general manager
+#            changes it: a starter released, the free agent signed again through the draft window,
+#            a player traded and one renamed, the window pictured after each;
 #   coach    a person's side against the computer for a few plays (offensive and defensive
 #            panels, the coin toss, the highlight box), the game window's menus opened one by
 #            one and a "No Play" answered, the game left with the close box, then
@@ -238,6 +239,24 @@ drive_roster() {
   pictured roster PlayerCard-leaders PlayerCard-leaders-05-Ratings PlayerCard-roster PlayerCard-roster-01-Play-Results \
     PlayerCard-roster-02-Game-Logs PlayerCard-roster-03-History PlayerCard-roster-04-Coach PlayerCard-roster-second-player \
     RatingsHelp
+  # After the card no player is chosen and no row marked, so Trade Player asks for one; a click
+  # marks its row alone, white on black, and Trade Player names that player. "Lineups" in the
+  # display options' frame opens the lineup window on the lineup page's platoon; each caption of
+  # the picture strip is the surname over the position.
+  pictured roster Roster-after-card Roster-chosen Roster-TradeWindow-chosen Roster-LineupsButton Roster-Lineups-window
+  grep -qx "roster after the card: player chosen none, rows marked none" "$work/roster.log" ||
+    fail "the roster grid marks a row after the card with no player chosen"
+  grep -qx "message: Trade a player | You must select a player to trade" "$work/roster.log" ||
+    fail "Trade Player did not ask for a player after the card"
+  chosen=$(sed -n 's/^roster chosen: \(.*\) (rows marked 2, text #ffffff on #000000)$/\1/p' "$work/roster.log")
+  [ -n "$chosen" ] || fail "the clicked row is not marked alone, white on black"
+  grep -qx "trade window: Choose a new team for $chosen" "$work/roster.log" || fail "the trade window does not name $chosen"
+  grep -qx "roster lineups button: Lineups (in the display options' frame, enabled)" "$work/roster.log" ||
+    fail "no usable Lineups button in the display options' frame"
+  grep -qx "lineup window: from the roster window's Def page, shows Defense" "$work/roster.log" ||
+    fail "the Lineups button did not open the lineup window on the defence"
+  grep -qE "^roster strip captions: ([A-Za-z'.-]+/[A-Z-]+)( [A-Za-z'.-]+/[A-Z-]+)*$" "$work/roster.log" ||
+    fail "the picture strip's captions are not the surname over the position"
   # The team's changes, each shown at once: the released starter leaves the grid, the lineup list
   # and the picture strip; signed again he is on the grid and the lineups are kept; the traded
   # player leaves all three; the renamed one shows his new name in all three.

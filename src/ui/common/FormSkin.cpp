@@ -165,6 +165,15 @@ void LabelPanel::SetPictures(std::vector<Control> pictures) {
 
 TwipScale LabelPanel::Scale() const { return TwipScale::Fit(width_, height_, size()); }
 
+QStringList LabelPanel::CaptionLines(const Control& label) const {
+  const QString caption = ToQt(label.Caption);
+  if (!breakLines_) return {caption};
+  QString text = caption;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\r"));
+  text.replace(QChar('\n'), QChar('\r'));
+  return text.split(QChar('\r'));
+}
+
 void LabelPanel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const TwipScale scale = Scale();
@@ -174,17 +183,24 @@ void LabelPanel::paintEvent(QPaintEvent*) {
     if (rect.height() < 1) rect.setHeight(1);  // a line
     if (c.BackColor != kNoColor) painter.fillRect(rect, ToColor(c.BackColor));
     painter.setPen(ToColor(c.ForeColor));
-    // A caption wider than its label is drawn in a smaller size rather than cut.
+    // A caption wider than its label (its widest line) or taller than it is drawn in a smaller
+    // size rather than cut.
     QFont font = ControlFont(c);
+    const QStringList lines = CaptionLines(c);
     const int room = rect.width() - 2;
-    const int needed = QFontMetrics(font).horizontalAdvance(ToQt(c.Caption));
+    int needed = 0;
+    for (const QString& line : lines) needed = std::max(needed, QFontMetrics(font).horizontalAdvance(line));
     if (needed > room && room > 0 && font.pointSizeF() > 0)
       font.setPointSizeF(std::max(5.0, font.pointSizeF() * room / needed));
+    const int tall = QFontMetrics(font).height() * static_cast<int>(lines.size());
+    if (lines.size() > 1 && tall > rect.height() && font.pointSizeF() > 0)
+      font.setPointSizeF(std::max(5.0, font.pointSizeF() * rect.height() / tall));
     painter.setFont(font);
     const Qt::Alignment align = c.Alignment == TextAlign::Right    ? Qt::AlignRight | Qt::AlignVCenter
                                 : c.Alignment == TextAlign::Center ? Qt::AlignCenter
                                                                    : Qt::AlignLeft | Qt::AlignVCenter;
-    painter.drawText(rect, static_cast<int>(align) | Qt::TextSingleLine, ToQt(c.Caption));
+    if (lines.size() > 1) painter.drawText(rect, static_cast<int>(align), lines.join(QChar('\n')));
+    else painter.drawText(rect, static_cast<int>(align) | Qt::TextSingleLine, ToQt(c.Caption));
     if (c.Border) painter.drawRect(rect.adjusted(0, 0, -1, -1));
   }
   for (const Control& f : frames_) {

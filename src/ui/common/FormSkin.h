@@ -8,6 +8,7 @@
 // user's events to the model's procedures.
 
 #include <QLabel>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <vector>
@@ -90,6 +91,11 @@ class LabelPanel : public QWidget {
   // on a dark box (a stand-in picture).
   void SetPictures(std::vector<Control> pictures);
   const std::vector<Control>& Labels() const { return labels_; }
+  // Captions whose carriage returns break them into lines (each line centred as the label's
+  // alignment has it); otherwise every caption is one line.
+  void BreakCaptionLines(bool on) { breakLines_ = on; }
+  // The lines a label's caption is drawn in.
+  QStringList CaptionLines(const Control& label) const;
 
  Q_SIGNALS:
   void LabelClicked(int index);
@@ -105,6 +111,7 @@ class LabelPanel : public QWidget {
   std::vector<Control> pictures_;
   double width_ = 1;
   double height_ = 1;
+  bool breakLines_ = false;
 };
 
 }  // namespace tf

@@ -118,6 +118,8 @@ RosterLineupPanel::RosterLineupPanel(RosterForm& form, QWidget* panel, QWidget* 
   // A row click on the roster grid chooses its player.
   connect(rosterGrid, &FormGridView::CellClicked, this,
           [this](long row, long) { run_([this, row] { form_.Grid_Click(row); }); });
+  connect(rosterGrid, &FormGridView::CellEntered, this,
+          [this](long row, long) { run_([this, row] { form_.Grid_EnterCell(row); }); });
   connect(rosterGrid, &FormGridView::CellDoubleClicked, this, [this](long row, long) {
     run_([this, row] {
       form_.Grid_Click(row);

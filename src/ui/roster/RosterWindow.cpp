@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QLabel>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QFont>
+#include <QGuiApplication>
 #include <QTabBar>
 #include <QTableView>
 
@@ -46,6 +48,13 @@ QVariant FormGridModel::data(const QModelIndex& index, int role) const {
   const long row = index.row() + FirstRow(), col = index.column();
   if (row >= grid_.Cells.Rows() || col >= grid_.Cells.Cols()) return {};
   if (role == Qt::DisplayRole) return ToQt(grid_.Cells.Cell(row, col));
+  if (row == chosenRow_ && chosenRow_ > 0) {
+    const QPalette palette = QGuiApplication::palette();
+    if (role == Qt::BackgroundRole)
+      return grid_.BackColorSel != kNoColor ? ToColor(grid_.BackColorSel) : palette.color(QPalette::Highlight);
+    if (role == Qt::ForegroundRole)
+      return grid_.ForeColorSel != kNoColor ? ToColor(grid_.ForeColorSel) : palette.color(QPalette::HighlightedText);
+  }
   return {};
 }
 
@@ -61,9 +70,32 @@ void FormGridModel::Reload() {
   endResetModel();
 }
 
+namespace {
+
+// A table view that reports a keyboard move to another row.
+class EnteringTableView final : public QTableView {
+ public:
+  using QTableView::QTableView;
+  std::function<void(const QModelIndex&)> Entered;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    const QModelIndex before = currentIndex();
+    QTableView::keyPressEvent(event);
+    const QModelIndex now = currentIndex();
+    if (Entered && now.isValid() && now.row() != before.row()) Entered(now);
+  }
+};
+
+}  // namespace
+
 FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget* parent)
     : QWidget(parent), grid_(grid), header_(header) {
-  table_ = new QTableView(this);
+  auto* table = new EnteringTableView(this);
+  table->Entered = [this](const QModelIndex& index) {
+    if (chosen_) Q_EMIT CellEntered(index.row() + model_->FirstRow(), index.column());
+  };
+  table_ = table;
   model_ = new FormGridModel(grid, header, this);
   table_->setModel(model_);
   table_->verticalHeader()->hide();
@@ -92,8 +124,16 @@ bool FormGridView::eventFilter(QObject* watched, QEvent* event) {
   if (watched == table_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
     const QModelIndex index = table_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (index.isValid()) Q_EMIT CellDoubleClicked(index.row() + model_->FirstRow(), index.column());
+    // The view's own handling would press the cell again after the redraw (its pressed cell is
+    // forgotten), marking a row the model may no longer name.
+    if (chosen_) return true;
   }
   return QWidget::eventFilter(watched, event);
+}
+
+void FormGridView::MarkChosenRow(std::function<long()> chosen) {
+  chosen_ = std::move(chosen);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
 }
 
 void FormGridView::Apply(const TwipScale& scale) {
@@ -107,6 +147,9 @@ void FormGridView::Apply(const TwipScale& scale) {
     setGeometry(scale.Rect(whole));
   }
   table_->setGeometry(0, 0, width(), height());
+  const long chosen = chosen_ ? chosen_() : 0;
+  const int currentCol = table_->currentIndex().column();
+  model_->SetChosenRow(chosen);
   model_->Reload();
   QFont font = ControlFont(grid_);
   table_->setFont(font);
@@ -124,6 +167,18 @@ void FormGridView::Apply(const TwipScale& scale) {
     const int px = static_cast<int>(grid_.ColWidth[c] * scale.X + 0.5);
     table_->setColumnHidden(static_cast<int>(c), px <= 0);
     if (px > 0) table_->setColumnWidth(static_cast<int>(c), px);
+  }
+  // The keyboard goes on from the chosen row, in the column it was in or the first one shown;
+  // the view stays scrolled where the person left it.
+  if (chosen > 0 && chosen < grid_.Cells.Rows()) {
+    const bool shown = currentCol >= 0 && currentCol < model_->columnCount() && !table_->isColumnHidden(currentCol);
+    int col = shown ? currentCol : 0;
+    while (col < model_->columnCount() && table_->isColumnHidden(col)) ++col;
+    const bool autoScroll = table_->hasAutoScroll();
+    table_->setAutoScroll(false);
+    table_->selectionModel()->setCurrentIndex(model_->index(static_cast<int>(chosen - model_->FirstRow()), col),
+                                              QItemSelectionModel::NoUpdate);
+    table_->setAutoScroll(autoScroll);
   }
 }
 
@@ -189,6 +244,7 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   });
 
   grid_ = new FormGridView(form_.Grid, &form_.RosterGridHeader, canvas_);
+  grid_->MarkChosenRow([this] { return form_.ChosenRow(); });
   connect(grid_, &FormGridView::HeadingClicked, this, [this](long col) { Run([this, col] { form_.RosterGridHeader_Click(col); }); });
   // The Team page's grids and the History page's lists lie on the tab strip's page.
   rosterPage_ = new QWidget(canvas_);
@@ -251,6 +307,9 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   stats_ = new QPushButton(optionsFrame_);
   stats_->setObjectName(QStringLiteral("StatsCommand"));
   connect(stats_, &QPushButton::clicked, this, [this] { Run([this] { form_.StatsCommand_Click(); }); });
+  lineups_ = new QPushButton(optionsFrame_);
+  lineups_->setObjectName(QStringLiteral("BuildLineupsCommand"));
+  connect(lineups_, &QPushButton::clicked, this, [this] { Run([this] { form_.BuildLineupsCommand_Click(); }); });
 
   lineupPanel_ = new QFrame(canvas_);
   static_cast<QFrame*>(lineupPanel_)->setFrameShape(QFrame::StyledPanel);
@@ -269,6 +328,8 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
     if (!refreshing_) Run([this, row] { form_.DefenseList_Click(row); });
   });
   photoBox_ = new LabelPanel(canvas_);
+  // A slot's caption: the surname over the position.
+  photoBox_->BreakCaptionLines(true);
   // Each photo slot answers a click on its caption or its picture (two labels a slot).
   connect(photoBox_, &LabelPanel::LabelClicked, this, [this](int index) {
     if (index >= 0) Run([this, index] { form_.PlayerImage_Click(index / 2 + 1); });
@@ -364,6 +425,7 @@ void RosterDialog::Refresh() {
   ApplyButton(modifyTeam_, form_.ModifyTeamCommand, scale);
   ApplyButton(playAnalysis_, form_.PlayAnalysisCommand, scale);
   ApplyButton(stats_, form_.StatsCommand, scale);
+  ApplyButton(lineups_, form_.BuildLineupsCommand, scale);
   ageCheck_->setChecked(form_.AgeTicked);
   durabilityCheck_->setChecked(form_.DurabilityTicked);
   valueCheck_->setChecked(form_.ValueTicked);

@@ -43,10 +43,13 @@ class FormGridModel final : public QAbstractTableModel {
   void Reload();
   // Row 0 of a grid holds its headings, which the view's header shows.
   long FirstRow() const { return 1; }
+  // The grid row drawn in the grid's selection colours (0: none).
+  void SetChosenRow(long row) { chosenRow_ = row; }
 
  private:
   const FormGrid& grid_;
   const FormGrid* header_;
+  long chosenRow_ = 0;
 };
 
 // A table view over a form grid: its widths and colours from the grid, a heading click
@@ -58,6 +61,10 @@ class FormGridView final : public QWidget {
   FormGridView(const FormGrid& grid, const FormGrid* header, QWidget* parent = nullptr);
   void Apply(const TwipScale& scale);
   QTableView* Table() const { return table_; }
+  // The view marks the row the model names (in the grid's selection colours) and no other: it
+  // keeps no selection of its own, so a redraw or a press the model did not ask for never
+  // leaves a row marked. A keyboard move to another row is reported (CellEntered).
+  void MarkChosenRow(std::function<long()> chosen);
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -66,12 +73,14 @@ class FormGridView final : public QWidget {
   void HeadingClicked(long col);
   void CellClicked(long row, long col);
   void CellDoubleClicked(long row, long col);
+  void CellEntered(long row, long col);
 
  private:
   const FormGrid& grid_;
   const FormGrid* header_;
   FormGridModel* model_;
   QTableView* table_;
+  std::function<long()> chosen_;
 };
 
 // Places a combo box and shows the model's items and chosen entry.
@@ -129,6 +138,7 @@ class RosterDialog final : public FormDialog {
   QPushButton* modifyTeam_;
   QPushButton* playAnalysis_;
   QPushButton* stats_;
+  QPushButton* lineups_;
   QWidget* lineupPanel_;
   QLabel* lineupLabel_;
   QLabel* offHelp_;
@@ -147,6 +157,7 @@ class RosterDialog final : public FormDialog {
   QPushButton* ModifyTeamButton() const { return modifyTeam_; }
   QPushButton* PlayAnalysisButton() const { return playAnalysis_; }
   QPushButton* StatsButton() const { return stats_; }
+  QPushButton* LineupsButton() const { return lineups_; }
   QTabBar* MasterTabs() const { return masterTabs_; }
   QTabBar* PlatoonTabs() const { return lineupTabs_; }
   // Player commands: the menu actions by item name (their state follows the model), the

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QTimer>
 #include <QPushButton>
@@ -221,6 +222,164 @@ class RosterWindowTest : public QObject {
     const int slot = static_cast<int>(Val(open.Form.Grid.Cells.Cell(3, 0)));
     QCOMPARE(cards, std::vector<int>{slot});
     QCOMPARE(w.windows.SelectedPlayer, slot);
+  }
+
+  // The roster grid marks the chosen player's row and no other. A person's double click opens
+  // the card (its button's release goes to the card); once the card has closed the window
+  // activates again and no player is chosen: no row is marked, and Trade Player asks for one.
+  // A click then marks its row black with white text, and Trade Player trades that player.
+  void TheGridMarksTheChosenPlayersRowAndNoOther() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    WindowRegistry& windows = w.services.Windows;
+    w.league.LeagueRules.RulesEditionStamp = static_cast<std::int16_t>(w.program.EditionYear);
+    std::vector<int> cards;
+    windows.Register(FormId::PLAYERFORM, [&cards](World& inner) { cards.push_back(inner.scratch.PlayerIndex); });
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableView* table = dialog.RosterGrid()->Table();
+    QAbstractItemModel* model = table->model();
+    QVERIFY(model->rowCount() >= 4);
+    auto marked = [model] {
+      std::vector<int> rows;
+      for (int r = 0; r < model->rowCount(); ++r)
+        if (model->index(r, 4).data(Qt::BackgroundRole).isValid()) rows.push_back(r);
+      return rows;
+    };
+    auto slotOf = [&open](int row) { return static_cast<int>(Val(open.Form.Grid.Cells.Cell(row + 1, 0))); };
+    auto tradeItem = [&dialog] {
+      QAction* item = MenuAction(dialog, "Trade Player");
+      return item != nullptr && item->isEnabled() ? item : nullptr;
+    };
+    windows.Register(FormId::ROSTERFORM, [&](World&) {
+      const ActivateOnReturn again(windows, FormId::ROSTERFORM, dialog, [&open] { open.Form.Form_Activate(); });
+      const QPoint at = table->visualRect(model->index(2, 4)).center();
+      QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, at);
+      QTest::mousePress(table->viewport(), Qt::LeftButton, {}, at);
+      QMouseEvent twice(QEvent::MouseButtonDblClick, QPointF(at), table->viewport()->mapToGlobal(QPointF(at)),
+                        Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(table->viewport(), &twice);
+    });
+    windows.Open(w, FormId::ROSTERFORM);
+    QCOMPARE(cards, std::vector<int>{slotOf(2)});
+    QCOMPARE(w.windows.SelectedPlayer, 0);
+    QCOMPARE(marked(), std::vector<int>{});
+    QVERIFY(table->selectionModel()->selectedIndexes().isEmpty());
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-after-card.png"));
+    QAction* trade = tradeItem();
+    QVERIFY(trade != nullptr);
+    trade->trigger();
+    QVERIFY(!open.Prompter.Shown().empty());
+    QCOMPARE(open.Prompter.Shown().back().Text, std::string("You must select a player to trade"));
+
+    // A click on the fourth row: his row alone, black with white text.
+    QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, table->visualRect(model->index(3, 4)).center());
+    const int chosen = slotOf(3);
+    QCOMPARE(w.windows.SelectedPlayer, chosen);
+    QCOMPARE(marked(), std::vector<int>{3});
+    for (int c = 2; c < model->columnCount(); ++c) {
+      QCOMPARE(model->index(3, c).data(Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
+      QCOMPARE(model->index(3, c).data(Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    }
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-chosen.png"));
+    // The keyboard's Down moves the choice, and the mark with it, a row at a time.
+    table->setFocus();
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(w.windows.SelectedPlayer, slotOf(4));
+    QCOMPARE(marked(), std::vector<int>{4});
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(marked(), std::vector<int>{5});
+    QTest::keyClick(table, Qt::Key_Up);
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(w.windows.SelectedPlayer, chosen);
+    QCOMPARE(marked(), std::vector<int>{3});
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      auto* window = qobject_cast<OneTeamDialog*>(QApplication::activeModalWidget());
+      if (window == nullptr) return;
+      title = window->windowTitle();
+      window->close();
+    });
+    trade->trigger();
+    QCOMPARE(title.toStdString(), "Choose a new team for " + RTrim(w.sides[1].Players[chosen].ShortName.Get()));
+  }
+
+  // "Lineups" in the display options' frame opens the lineup window on the platoon the lineup
+  // page shows.
+  void TheLineupsButtonOpensTheLineupWindowOnThePlatoonShown() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    std::vector<int> pages;
+    w.services.Windows.Register(FormId::FBLineup,
+                                [&pages](World& inner) { pages.push_back(inner.windows.LineupWindowPage); });
+    open.Form.Form_Activate();
+    dialog.Refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QPushButton* lineups = dialog.findChild<QPushButton*>(QStringLiteral("BuildLineupsCommand"));
+    QVERIFY(lineups != nullptr);
+    QCOMPARE(lineups->text(), QStringLiteral("Lineups"));
+    QVERIFY(lineups->isVisible() && lineups->isEnabled());
+    // In the options frame, with the team buttons, clear of the frame's other controls.
+    QWidget* frame = lineups->parentWidget();
+    QCOMPARE(frame, dialog.ModifyTeamButton()->parentWidget());
+    QVERIFY(frame->rect().contains(lineups->geometry()));
+    for (QWidget* other : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      if (other != lineups && other->isVisible())
+        QVERIFY2(!other->geometry().intersects(lineups->geometry()), qPrintable(other->objectName()));
+    QVERIFY(lineups->width() >= lineups->fontMetrics().horizontalAdvance(lineups->text()));
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-LineupsButton.png"));
+    dialog.PlatoonTabs()->setCurrentIndex(1);
+    QTest::mouseClick(lineups, Qt::LeftButton);
+    dialog.PlatoonTabs()->setCurrentIndex(2);
+    QTest::mouseClick(lineups, Qt::LeftButton);
+    QCOMPARE(pages, (std::vector<int>{1, 2}));
+  }
+
+  // A picture's caption: the surname over the position, each line whole, a long surname too.
+  void TheStripsCaptionsAreTheSurnameOverThePosition() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    dialog.RosterTabs()->setCurrentIndex(kTabQB);
+    dialog.RosterTabs()->setCurrentIndex(kTabOff);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    const int first = open.Form.PhotoPlayers[1];
+    QVERIFY(first >= 1);
+    w.sides[1].PlayerLastName[first] = "Hutchinson";
+    open.Form.DisplayRosterTab();
+    dialog.Refresh();
+    const LabelPanel* strip = dialog.PictureStrip();
+    const Control& label = strip->Labels().at(0);
+    QCOMPARE(label.Caption.substr(0, label.Caption.find('\r')), std::string("Hutchinson"));
+    const QImage picture = const_cast<LabelPanel*>(strip)->grab().toImage();
+    const Control& box = open.Form.PlayerPhotoBox;
+    const QRect rect = TwipScale::Fit(box.Width, box.Height, strip->size()).Rect(label);
+    const QColor back = ToColor(label.BackColor);
+    auto ink = [&](int x, int y) {
+      const QColor c = picture.pixelColor(x, y);
+      return std::abs(c.red() - back.red()) + std::abs(c.green() - back.green()) + std::abs(c.blue() - back.blue()) > 90;
+    };
+    // The caption's lines: runs of rows with ink, apart from each other.
+    std::vector<std::pair<int, int>> lines;
+    int left = rect.right(), right = rect.left();
+    for (int y = rect.top(); y <= rect.bottom(); ++y) {
+      bool any = false;
+      for (int x = rect.left(); x <= rect.right(); ++x)
+        if (ink(x, y)) {
+          any = true;
+          left = std::min(left, x);
+          right = std::max(right, x);
+        }
+      if (!any) continue;
+      if (lines.empty() || lines.back().second != y - 1) lines.emplace_back(y, y);
+      else lines.back().second = y;
+    }
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-strip-captions.png"));
+    QCOMPARE(lines.size(), std::size_t{2});
+    // Nothing cut: the ink stays inside the caption's label.
+    QVERIFY(left > rect.left());
+    QVERIFY(right < rect.right());
   }
 
   // A player chosen on the roster grid goes to the top of the quarterback chart on the depth
