@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <random>
 
 #include <algorithm>
 #include <string>
@@ -181,6 +189,78 @@ TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {
   EXPECT_EQ(world->league.CityNames[1], world.League().Team(1).CityName);
   // Nothing but the league itself is left in the seasons folder.
   EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Round Trip"});
+}
+
+// Zip League Files killed while it writes the archive into the league folder: the process
+// reaches the largest file it may write and is killed there (SIGXFSZ), part-way through the
+// archive's bytes. The ends the kill may leave it in, in the order they are tried.
+int ZipKilledWhileWriting(World& w, const std::string& archive, std::uint64_t largestFile) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit size{largestFile, largestFile};
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::signal(SIGXFSZ, SIG_DFL);
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    WriteLeagueArchive(w, archive, {}, {}, true);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+// The entries of a folder that are not among `before`.
+std::vector<std::string> NewEntries(const std::string& folder, const std::vector<std::string>& before) {
+  std::vector<std::string> added;
+  for (const std::string& name : ListFolder(folder))
+    if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
+  return added;
+}
+
+// What a killed zip leaves in the league folder is a hidden file no copy, backup or installer
+// list takes; the next zip into the folder removes it, and so does the next start (the league
+// opened again).
+TEST(LeagueArchive, WhatAKilledZipLeftGoesAtTheNextZipAndTheNextStartAndIsNeverCopied) {
+  ExchangeWorld world;
+  World& w = *world;
+  const std::string league = w.program.LeagueFolder;
+  // A film of plays that do not pack: the archive is written in several pieces.
+  std::string film(200000, '\0');
+  std::mt19937 bytes(7);
+  for (char& c : film) c = static_cast<char>(bytes());
+  ReplaceFile(JoinPath(league, "01 Ames at Troy.flm"), std::string_view(film));
+  const std::string whole = JoinPath(world.League().Root(), "FBWhole.zip");
+  ASSERT_TRUE(WriteLeagueArchive(w, whole, {}, {}, true).Ok);
+  const std::uint64_t archiveBytes = FileLengthOrZero(whole);
+  const std::uint64_t largest = archiveBytes / 2;
+  ASSERT_GT(largest, FileLengthOrZero(InLeagueFolder(w, kRulesFileName))) << "the zip saves the rules first";
+  const std::vector<std::string> files = LeagueFolderFiles(league);
+  const std::vector<std::string> entries = ListFolder(league);
+  const std::string archive = JoinPath(league, "FBKill.zip");
+
+  const struct {
+    const char* Then;
+    std::function<void()> Step;
+  } nexts[] = {
+      {"the next zip",
+       [&] {
+         ASSERT_TRUE(WriteLeagueArchive(w, JoinPath(league, "FBAgain.zip"), {}, {}, true).Ok);
+         std::filesystem::remove(JoinPath(league, "FBAgain.zip"));
+       }},
+      {"the next start", [&] { LoadLeague(w); }},
+  };
+  for (const auto& next : nexts) {
+    SCOPED_TRACE(next.Then);
+    ASSERT_EQ(ZipKilledWhileWriting(w, archive, largest), SIGXFSZ);
+    EXPECT_FALSE(FileExists(archive));
+    const std::vector<std::string> left = NewEntries(league, entries);
+    ASSERT_EQ(left.size(), 1u) << "the kill left a part of the archive";
+    EXPECT_EQ(left[0].front(), '.') << left[0] << " is not hidden";
+    EXPECT_EQ(LeagueFolderFiles(league), files) << "Copy Data Base and Backup League take " << left[0];
+    next.Step();
+    EXPECT_EQ(NewEntries(league, entries), std::vector<std::string>{}) << "still there after " << next.Then;
+  }
 }
 
 TEST(SeasonInstaller, HostileAndBrokenArchivesAreRefusedWhole) {
