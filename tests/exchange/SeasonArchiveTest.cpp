@@ -460,6 +460,47 @@ TEST(SeasonInstaller, InstallingOverALeagueReplacesItWhole) {
   }
 }
 
+// A folder that both the old league and the archive hold (the league's web site, a picture
+// folder inside it) is merged, at every depth: the archive's files over the league's, and every
+// file of the league's folder that the archive does not hold kept.
+TEST(SeasonInstaller, AFolderBothTheLeagueAndTheArchiveHoldKeepsTheLeaguesOtherFiles) {
+  ExchangeWorld world;
+  const std::string target = JoinPath(world.Seasons(), "Existing/");
+  CreateFolderTree(JoinPath(target, "WEBSITE/Pictures"));
+  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+           {"TEAMS", "old teams"},
+           {"WEBSITE/Index.htm", "old index"},
+           {"WEBSITE/Week1.htm", "old week 1"},
+           {"WEBSITE/Pictures/Logo.jpg", "old logo"},
+           {"WEBSITE/Pictures/Field.jpg", "old field"}})
+    ReplaceFile(JoinPath(target, name), std::string_view(text));
+  const std::string archive = JoinPath(world.League().Root(), "FBNew.zip");
+  BuildZip(archive, {{"TEAMS", std::string(420, ' ')},
+                     {"WEBSITE/Index.htm", "new index"},
+                     {"WEBSITE/Week2.htm", "new week 2"},
+                     {"WEBSITE/Pictures/Logo.jpg", "new logo"}});
+  world.Prompter.Expect(MsgYes);
+  world.Prompter.Expect(MsgYes);
+  ASSERT_TRUE(InstallSeasonArchive(*world, archive, "Existing"));
+  const struct {
+    const char* Path;
+    const char* Text;
+  } rows[] = {
+      {"WEBSITE/Index.htm", "new index"},         // both: the archive's
+      {"WEBSITE/Week2.htm", "new week 2"},        // the archive's alone
+      {"WEBSITE/Week1.htm", "old week 1"},        // the league's alone: kept
+      {"WEBSITE/Pictures/Logo.jpg", "new logo"},  // a folder deeper, both
+      {"WEBSITE/Pictures/Field.jpg", "old field"},
+  };
+  for (const auto& row : rows) {
+    ASSERT_TRUE(FileExists(JoinPath(target, row.Path))) << row.Path;
+    EXPECT_EQ(TextOf(JoinPath(target, row.Path)), row.Text) << row.Path;
+  }
+  EXPECT_EQ(ListFolder(JoinPath(target, "WEBSITE")),
+            (std::vector<std::string>{"Index.htm", "Pictures", "Week1.htm", "Week2.htm"}));
+  EXPECT_EQ(ListFolder(JoinPath(target, "WEBSITE/Pictures")), (std::vector<std::string>{"Field.jpg", "Logo.jpg"}));
+}
+
 // A league with a played game zipped with every box ticked and installed over itself, as its
 // commissioner would: the archive leaves out files the league holds (the injury history, the
 // big-game chart, the game data of the players' highs...), and every file of the league is
