@@ -202,7 +202,10 @@ void SaveWindowPicture(QWidget* window, const std::string& picturePath, const ch
 void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
   auto* timer = new QTimer(owner);
   timer->setInterval(300);
-  QObject::connect(timer, &QTimer::timeout, owner, [picturePath] {
+  // Set once this start has installed a season: the main window under the opening screen that
+  // follows is pictured with its title.
+  auto installed = std::make_shared<bool>(false);
+  QObject::connect(timer, &QTimer::timeout, owner, [owner, picturePath, installed] {
     if (drivingScheduledGames) return;
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* box = qobject_cast<QMessageBox*>(modal)) {
@@ -215,6 +218,11 @@ void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
     // The opening screen the setup chooses (the team list by default) is closed, so the start
     // goes on to the main window.
     if (auto* teams = qobject_cast<TeamListDialog*>(modal)) {
+      if (auto* main = qobject_cast<MainWindow*>(owner); main != nullptr && *installed) {
+        SaveWindowPicture(main, picturePath, "MainWindow-under-opening-screen.png");
+        std::printf("title under the opening screen: %s\n", main->TitleLabel()->text().trimmed().toStdString().c_str());
+        *installed = false;
+      }
       std::printf("opening window: %s closed\n", teams->windowTitle().toStdString().c_str());
       std::fflush(stdout);
       teams->close();
@@ -231,6 +239,7 @@ void AnswerStartWindows(QObject* owner, const std::string& picturePath) {
       return;
     }
     archives->setCurrentRow(0);
+    *installed = true;
     // Clicked after this tick has returned: the installation's own message boxes come up
     // while it runs, and this timer answers them only once its tick has ended.
     QTimer::singleShot(0, installer, [installer] { installer->InstallButton()->click(); });

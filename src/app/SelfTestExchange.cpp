@@ -10,10 +10,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <cstdio>
 #include <memory>
 #include <vector>
@@ -144,6 +147,15 @@ void AddExchangeDrive(SelfTestDrive& drive) {
   drive.Then("the copy is the active league", SelfTestDrive::NoModal, [&drive, original] {
     std::printf("copied: %s -> %s\n", LastComponent(WithoutTrailingSep(*original)).c_str(),
                 LastComponent(WithoutTrailingSep(drive.Game().program.LeagueFolder)).c_str());
+    // The Recent Seasons box names the copy, whole.
+    const QComboBox* recent = drive.Window().RecentLeagues();
+    QStyleOptionComboBox option;
+    option.initFrom(recent);
+    option.currentText = recent->currentText();
+    const QRect text = recent->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, recent);
+    const bool whole = recent->fontMetrics().horizontalAdvance(recent->currentText()) <= text.width();
+    std::printf("recent seasons: %s, %s\n", recent->currentText().toStdString().c_str(), whole ? "whole" : "cut");
+    drive.Picture(drive.Window(), "MainWindow-copy");
   });
   // The first week played in the copy.
   drive.Then("menu Play > Scheduled League Game(s)", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("AUTOPLAYGAME"); });

@@ -16,6 +16,7 @@
 #include <fmt/format.h>
 
 #include "support/Fault.h"
+#include "support/FileOps.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/RollbackJournal.h"
@@ -83,7 +84,9 @@ bool CopyFileInto(const std::string& from, const std::string& to) {
   struct stat st {};
   if (::fstat(in.Fd, &st) != 0) Refuse("cannot read", from);
   if (!S_ISREG(st.st_mode)) return false;
-  const Descriptor out{::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)};
+  const Descriptor out{fileops::FaultInjected("create")
+                           ? -1
+                           : ::open(to.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666)};
   if (out.Fd < 0) Refuse("cannot write", to);
   std::vector<char> piece(std::size_t{1} << 16);
   for (;;) {
@@ -92,12 +95,23 @@ bool CopyFileInto(const std::string& from, const std::string& to) {
     if (n < 0) Refuse("cannot read", from);
     if (n == 0) return true;
     for (ssize_t done = 0; done < n;) {
-      const ssize_t written = ::write(out.Fd, piece.data() + done, static_cast<std::size_t>(n - done));
+      const ssize_t written = fileops::FaultInjected("write")
+                                  ? -1
+                                  : ::write(out.Fd, piece.data() + done, static_cast<std::size_t>(n - done));
       if (written < 0 && errno == EINTR) continue;
       if (written < 0) Refuse("cannot write", to);
       done += written;
     }
   }
+}
+
+IoError NamedAsItsPlace(const IoError& error, const std::string& building, const std::string& place) {
+  const std::string hidden = WithoutTrailingSep(building);
+  const std::string shown = WithoutTrailingSep(place);
+  std::string text = error.what();
+  for (std::size_t at = text.find(hidden); at != std::string::npos; at = text.find(hidden, at + shown.size()))
+    text.replace(at, hidden.size(), shown);
+  return IoError(text);
 }
 
 std::string MakeHiddenFolder(const std::string& parent, const char* prefix) {

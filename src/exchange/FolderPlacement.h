@@ -8,7 +8,13 @@
 
 #include <string>
 
+#include "support/Fault.h"
+
 namespace tf {
+
+// An error met while a folder was built under its hidden name, told with the name of the place
+// it is built for: the person knows the folder chosen, never the hidden one.
+IoError NamedAsItsPlace(const IoError& error, const std::string& building, const std::string& place);
 
 // A fresh hidden folder inside parent ("<prefix>" and eight hex digits), made; "" when none can
 // be made.

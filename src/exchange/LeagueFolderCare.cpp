@@ -131,6 +131,9 @@ void BuildCopy(const std::string& source, const std::string& target, const std::
     struct stat st {};
     if (::lstat(place.c_str(), &st) == 0 && S_ISDIR(st.st_mode)) CarryOldEntries(place, building);
     replaced = PutFolderInPlace(building, place);
+  } catch (const IoError& e) {
+    RemoveMadeFolder(building);
+    throw NamedAsItsPlace(e, building, place);
   } catch (...) {
     RemoveMadeFolder(building);
     throw;
@@ -153,8 +156,10 @@ std::string BackupLeague(World& w, const std::string& place) {
     throw IoError("a backup cannot go inside the league folder it backs up; choose another folder");
   const std::string date = GameDateText(w);
   const std::string building = JoinPath(parent, "." + BackupFolderName(w, date, 1) + ".partial");
+  // What goes wrong is told of the backup's own folder, never of the hidden one it is built in.
+  const std::string shown = JoinPath(parent, BackupFolderName(w, date, 1));
   DeleteLeagueFolderFiles(building);
-  if (!CreateFolderQuietly(building)) throw IoError("cannot make the folder \"" + building + "\"");
+  if (!CreateFolderQuietly(building)) throw IoError("cannot make the folder \"" + shown + "\"");
   try {
     for (const std::string& name : LeagueFolderFiles(source)) CopyLeagueFile(source, WithTrailingSep(building), name);
     for (int copy = 1; copy <= kMostBackupsADay; ++copy) {
@@ -163,6 +168,9 @@ std::string BackupLeague(World& w, const std::string& place) {
       if (errno != EEXIST && errno != ENOTEMPTY) throw IoError("cannot name the backup \"" + target + "\"");
     }
     throw IoError("the league has " + std::to_string(kMostBackupsADay) + " backups of this day already");
+  } catch (const IoError& e) {
+    DeleteLeagueFolderFiles(building);
+    throw NamedAsItsPlace(e, building, shown);
   } catch (...) {
     DeleteLeagueFolderFiles(building);
     throw;
@@ -284,6 +292,10 @@ void CopyDataBaseForm::Command2_Click() {
   w_.windows.AgentsLoaded = "N";
   try {
     BuildCopy(source, target, HiddenFiles);
+  } catch (const IoError& e) {
+    BusyPointer = false;
+    prompt.Tell(std::string("The copy was not made: ") + e.what(), "Copy Not Made!", MsgIcon::Critical);
+    return;
   } catch (...) {
     BusyPointer = false;
     throw;

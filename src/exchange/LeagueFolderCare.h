@@ -18,10 +18,12 @@
 // carried in (exchange/FolderPlacement.h); it takes the target's place in one rename and
 // becomes the active league only then, so a copy stopped part-way leaves no half league under
 // the target's name, only a hidden folder that the next copy into the same folder removes. A
-// failed copy is told and leaves the active league as it was. The backup
-// takes every file the league folder holds, as the copy does, into a folder of its own named
-// for the league and the day inside the folder chosen, and creates nothing in the league: a
-// backup restored by copying its files back (or by the copy window) is the league as it was.
+// failed copy is told ("Copy Not Made!") and leaves the active league as it was; a failed copy
+// or backup names the folder chosen and the file, never the hidden folder it was built in.
+// The backup takes every file the league folder holds, as the copy does, into a folder of its
+// own named for the league and the day inside the folder chosen, and creates nothing in the
+// league: a backup restored by copying its files back (or by the copy window) is the league as
+// it was.
 // The skins lay the windows out with Qt layouts.
 
 #include <string>

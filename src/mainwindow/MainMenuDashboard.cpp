@@ -514,6 +514,10 @@ void MainMenuForm::OpeningScreen() {
     default: return;
   }
   if (!CommandAvailable(commands_.at(command))) return;
+  // The window opens over the dashboard just painted: the skin shows it first. Otherwise the
+  // window stood over what the skin last drew, after the first installation the empty league
+  // of the program folder ("program") until the opening window closed.
+  Refresh();
   switch (w.program.BBsetup.OpeningScreen) {
     case 1:
       if (w.league.LeagueRules.IsPlayoffLeague == 1)

@@ -256,7 +256,8 @@ class Archive {
   // bare name (a name with a folder, "..", a drive or a control character fails the whole
   // archive). A member whose file is missing, or is not a regular file of its own (a link, a
   // folder, a device), is left out; a member of a name already added replaces it. Anything at
-  // archivePath is replaced only once the new archive is complete. With fixedTimes every entry
+  // archivePath is replaced only once the new archive is complete; an archive that holds no
+  // member is not written. With fixedTimes every entry
   // carries the same stamp (1 January 1980), so the same files always give the same bytes;
   // otherwise each entry carries its file's modification time.
   virtual Result WriteArchive(const std::string& archivePath, const std::vector<Member>& members,

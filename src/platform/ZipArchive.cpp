@@ -21,7 +21,10 @@
 
 #include <fmt/format.h>
 
+#include "support/FileOps.h"
+#include "support/Fault.h"
 #include "support/Paths.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 namespace {
@@ -508,6 +511,46 @@ std::optional<std::vector<char>> ReadMemberFile(const std::string& path, time_t&
 
 }  // namespace
 
+namespace {
+
+// The in-memory archive's bytes; the source is freed when this leaves its scope.
+struct MemorySource {
+  zip_source_t* Source = nullptr;
+  explicit MemorySource(zip_source_t* source) : Source(source) {}
+  MemorySource(const MemorySource&) = delete;
+  MemorySource& operator=(const MemorySource&) = delete;
+  ~MemorySource() {
+    if (Source != nullptr) zip_source_free(Source);
+  }
+  std::vector<std::uint8_t> Bytes() const {
+    std::vector<std::uint8_t> bytes;
+    zip_stat_t st;
+    zip_stat_init(&st);
+    if (zip_source_stat(Source, &st) != 0 || (st.valid & ZIP_STAT_SIZE) == 0 || st.size == 0) return bytes;
+    if (zip_source_open(Source) != 0) throw Failure{ZipErrorText(zip_source_error(Source))};
+    bytes.resize(static_cast<std::size_t>(st.size));
+    const zip_int64_t got = zip_source_read(Source, bytes.data(), bytes.size());
+    zip_source_close(Source);
+    if (got < 0 || static_cast<zip_uint64_t>(got) != st.size) throw Failure{ZipErrorText(zip_source_error(Source))};
+    return bytes;
+  }
+};
+
+}  // namespace
+
+void RemoveArchiveLeftovers(const std::string& folder) {
+  for (const std::string& name : ListFolder(folder)) {
+    if (!fileops::IsReplacementTempName(name)) continue;
+    // ".<archive>.zip.tmp<eight hex digits>": the replaced name ends in ".zip".
+    constexpr std::size_t kTempMark = std::string_view(".tmp00000000").size();
+    const std::string replaced = UpperAscii(name.substr(1, name.size() - 1 - kTempMark));
+    if (!replaced.ends_with(".ZIP")) continue;
+    const std::string path = JoinPath(folder, name);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode)) ::unlink(path.c_str());
+  }
+}
+
 Archive::Result ZipArchive::WriteArchive(const std::string& archivePath, const std::vector<Member>& members,
                                          bool fixedTimes) {
   Result result;
@@ -516,9 +559,18 @@ Archive::Result ZipArchive::WriteArchive(const std::string& archivePath, const s
     for (const Member& m : members)
       if (!IsBareName(m.Name))
         throw Failure{fmt::format("\"{}\" is not a file name an archive can hold.", m.Name)};
-    int code = 0;
-    ZipHandle za(zip_open(archivePath.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &code));
-    if (!za) throw Failure{fmt::format("The archive \"{}\" cannot be made: {}", shownArchive, ZipErrorText(code))};
+    // The archive is made in memory and written as one file replacement: what a stop part-way
+    // leaves is the program's own temporary file, which opening the league and the next
+    // archive written beside it remove, and which no copy of a league takes.
+    RemoveArchiveLeftovers(ParentFolder(archivePath));
+    zip_error_t error;
+    zip_error_init(&error);
+    MemorySource memory{zip_source_buffer_create(nullptr, 0, 0, &error)};
+    if (memory.Source == nullptr)
+      throw Failure{fmt::format("The archive \"{}\" cannot be made: {}", shownArchive, ZipErrorText(&error))};
+    ZipHandle za(zip_open_from_source(memory.Source, ZIP_TRUNCATE, &error));
+    if (!za) throw Failure{fmt::format("The archive \"{}\" cannot be made: {}", shownArchive, ZipErrorText(&error))};
+    zip_source_keep(memory.Source);  // the archive's close leaves the bytes to be read here
     // The members' bytes stay alive until the archive is written at its close.
     std::vector<std::vector<char>> kept;
     kept.reserve(members.size());
@@ -546,6 +598,13 @@ Archive::Result ZipArchive::WriteArchive(const std::string& archivePath, const s
     if (zip_close(za.get()) != 0)
       throw Failure{fmt::format("The archive \"{}\" cannot be written: {}", shownArchive, ZipErrorText(zip_get_error(za.get())))};
     (void)za.release();  // closed: zip_close freed it
+    // An archive of no entries leaves no file (libzip makes none).
+    std::vector<std::uint8_t> bytes = memory.Bytes();
+    try {
+      if (!bytes.empty()) ReplaceFile(archivePath, std::move(bytes));
+    } catch (const IoError& e) {
+      throw Failure{fmt::format("The archive \"{}\" cannot be written: {}", shownArchive, e.what())};
+    }
     result.Ok = true;
   } catch (const Failure& f) {
     result.Message = f.Message;

@@ -2,9 +2,12 @@
 // Zip archives over libzip.
 //
 // Writing: each member is read from a regular file of its own (opened without following a
-// link) and stored under its bare name, deflated, with unix mode 0644; libzip writes the
-// archive to a temporary file beside it and renames it into place at the end, so a failed
-// write leaves whatever was there before.
+// link) and stored under its bare name, deflated, with unix mode 0644; the archive is made in
+// memory and written as one file replacement (a temporary file beside it, renamed into place),
+// so a failed write leaves whatever was there before, and a write stopped part-way (a kill)
+// leaves only the program's own hidden temporary file: no league chooser or copy takes it,
+// opening a league removes those of its folder, and the next archive written into a folder
+// removes those an archive left there (RemoveArchiveLeftovers).
 //
 // Extraction:
 // Every entry name is checked before anything is written: absolute names, "..", drive names,
@@ -31,6 +34,11 @@
 #include "model/Services.h"
 
 namespace tf {
+
+// Removes the temporary files that an archive's write stopped part-way left in the folder
+// (".<name>.zip.tmp" and eight hex digits, regular files only); nothing else is touched and
+// errors are passed over.
+void RemoveArchiveLeftovers(const std::string& folder);
 
 struct ArchiveLimits {
   std::uint64_t MaxEntries;  // files and folders

@@ -7,7 +7,6 @@
 #include "data/LeagueRecovery.h"
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
-#include "game/engine/completion/GameEndSteps.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/loading/SaveTeam.h"
@@ -17,6 +16,7 @@
 #include "support/RecordIO.h"
 #include "support/RollbackJournal.h"
 #include "support/ScopedValue.h"
+#include "teamadmin/SlotReferences.h"
 
 namespace tf {
 namespace {
@@ -67,25 +67,6 @@ void WriteTransferRecords(World& w, int slot) {
   WriteTeamMiscRecord(w, slot, l.TeamMisc[kTransferSlot]);
 }
 
-// The score lines of the team's played games name its new slot wherever they named the old,
-// as its schedule does: the head-to-head report (which feeds the tie-breaks) and Export Games
-// read the games from them. A partial last line keeps its bytes; a missing file stays missing.
-void RenumberScoreLines(World& w, int from, int to) {
-  const std::string path = InLeagueFolder(w, kGameScoresFile);
-  if (!FileExists(path)) return;
-  std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  bool changed = false;
-  for (std::size_t line = 0; line < bytes.size(); line += kGameScoreRecordLength) {
-    for (const std::size_t field : {offsetof(GameScoreRecord, ScoreTeam), offsetof(GameScoreRecord, ScoreOpponent),
-                                    offsetof(GameScoreRecord, ScoreHomeTeam)}) {
-      if (line + field >= bytes.size() || bytes[line + field] != from) continue;
-      bytes[line + field] = static_cast<std::uint8_t>(to);
-      changed = true;
-    }
-  }
-  if (changed) ReplaceFile(path, bytes);
-}
-
 void SelectSide(World& w, int side, int team) {
   w.scratch.LoopSide = side;
   w.scratch.TeamNumber = team;
@@ -111,6 +92,7 @@ bool RefuseTeamChange(World& w) {
 }
 
 void ChangeLeagueTeams(World& w, const std::function<void()>& change) {
+  const TeamSlotTablesKept kept(w);
   try {
     WriteJournal journal(w.program.LeagueFolder);
     change();
@@ -118,6 +100,7 @@ void ChangeLeagueTeams(World& w, const std::function<void()>& change) {
   } catch (...) {
     // The files are as they were; the tables in memory follow them again.
     w.scratch.TeamMoveInProgress = 0;
+    kept.PutBack(w);
     try {
       LoadLeague(w);
     } catch (...) {
@@ -241,7 +224,7 @@ void MoveTeam(World& w, int from, int to) {
     if (game.HomeTeam == from) game.HomeTeam = to;
   }
   SaveSchedule(w);
-  RenumberScoreLines(w, from, to);
+  RenumberTeamSlot(w, from, to);
 }
 
 std::vector<std::string> CityNamesOfFolder(const std::string& folder) {

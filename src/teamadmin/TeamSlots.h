@@ -33,7 +33,8 @@ bool RefuseTeamChange(World& w);
 
 // Runs `change` as one update of the league folder: its writes are held until it returns and
 // are then written together through the league's rollback journal. An exception leaves every
-// file as it was and passes on. Either way the league is opened again from its files
+// file as it was, and the tables in memory that a move renumbers with their files as they
+// were (TeamSlotTablesKept), and passes on. Either way the league is opened again from its files
 // afterwards (LoadLeague), so the tables in memory match the disk.
 void ChangeLeagueTeams(World& w, const std::function<void()>& change);
 
@@ -62,8 +63,8 @@ void ReadTransferRecords(World& w, int slot);
 // Moves the team of slot `from` to the open slot `to`: loaded without its one-time identity
 // fix, saved under `to` with its players renumbered (players not owned by `from` become free
 // agents, 255), the transfer slot's records written at `to`, the cities swapped (the old slot
-// is open), and every scheduled game of `from` and the score lines of its played games naming
-// `to`. The transfer slot must hold `from`'s
+// is open), every scheduled game of `from` naming `to`, and every other file that names the
+// slot renumbered (RenumberTeamSlot, SlotReferences.h). The transfer slot must hold `from`'s
 // records (ReadTransferRecords). Call inside ChangeLeagueTeams.
 void MoveTeam(World& w, int from, int to);
 

@@ -15,6 +15,7 @@
 #include "exchange/ExchangeWorld.h"
 #include "exchange/GameExchangeWorld.h"
 #include "exchange/LeagueFolderCare.h"
+#include "game/engine/completion/GameEndSteps.h"
 #include "fixtures/CrashPoints.h"
 #include "fixtures/TempFolder.h"
 #include "leaguetools/FolderList.h"
@@ -197,6 +198,59 @@ TEST(BackupLeague, LeavesOutTheJournalAndTheTemporaryFilesOfUnfinishedWrites) {
   };
   EXPECT_EQ(names(backedUp), names(league));
   EXPECT_TRUE(backedUp == league) << "every file of the league, byte for byte";
+}
+
+// The disk fills at the third file a command makes.
+int gFilesMade = 0;
+int FullAtTheThirdFile(const char* call) { return std::string_view(call) == "create" && ++gFilesMade == 3 ? ENOSPC : 0; }
+
+// A disk that fills part-way through a copy or a backup is told with the folder the person
+// chose (the copy's target, the backup's own folder in the place chosen) and the file that
+// could not be written, never with the hidden folder the command builds in; neither folder is
+// left, and the active league stays.
+TEST(LeagueFolderCare, AFullDiskIsToldWithTheChosenFolderAndTheFile) {
+  const struct Case {
+    const char* Name;
+    bool Backup;
+    const char* Told;
+    const char* Title;
+  } cases[] = {
+      {"Copy Data Base", false, "The copy was not made: ", "Copy Not Made!"},
+      {"Backup League", true, "The backup was not made: ", "Backup Not Made!"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    FolderWorld f;
+    const std::string league = f.w.program.LeagueFolder;
+    const std::vector<std::string> files = LeagueFolderFiles(league);
+    ASSERT_GE(files.size(), 3u);
+    std::string chosen;
+    gFilesMade = 0;
+    SetWriteFaultHook(FullAtTheThirdFile);
+    if (c.Backup) {
+      BackupLeagueForm form(f.w);
+      form.Form_Load();
+      form.Form_Activate();
+      ASSERT_TRUE(form.Dir1.SetPath(f.outside.Path()));
+      chosen = f.outside.Path() + BackupFolderName(f.w, GameDateText(f.w), 1) + "/";
+      form.Command2_Click();
+    } else {
+      CopyDataBaseForm form(f.w);
+      form.Form_Load();
+      form.Form_Activate();
+      chosen = f.outside.Path() + "Copy/";
+      form.Text1.Caption = chosen;
+      form.Command2_Click();
+      EXPECT_TRUE(form.Visible);
+    }
+    SetWriteFaultHook(nullptr);
+    const auto& shown = f.world.Prompter.Shown();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Text, c.Told + std::string("cannot write \"") + chosen + files[2] + "\": No space left on device");
+    EXPECT_EQ(shown[0].Title, c.Title);
+    EXPECT_EQ(ListFolder(f.outside.Path()), std::vector<std::string>{"secret"});
+    EXPECT_EQ(f.w.program.LeagueFolder, league);
+  }
 }
 
 TEST(CopyDataBase, CopiesEveryFileThenMakesTheCopyTheActiveLeague) {

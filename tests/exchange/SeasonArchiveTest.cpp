@@ -5,7 +5,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <random>
 
 #include <algorithm>
 #include <string>
@@ -181,6 +189,78 @@ TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {
   EXPECT_EQ(world->league.CityNames[1], world.League().Team(1).CityName);
   // Nothing but the league itself is left in the seasons folder.
   EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Round Trip"});
+}
+
+// Zip League Files killed while it writes the archive into the league folder: the process
+// reaches the largest file it may write and is killed there (SIGXFSZ), part-way through the
+// archive's bytes. The ends the kill may leave it in, in the order they are tried.
+int ZipKilledWhileWriting(World& w, const std::string& archive, std::uint64_t largestFile) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    const rlimit size{largestFile, largestFile};
+    const rlimit noCore{0, 0};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    ::signal(SIGXFSZ, SIG_DFL);
+    ::setrlimit(RLIMIT_FSIZE, &size);
+    WriteLeagueArchive(w, archive, {}, {}, true);
+    ::_exit(0);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFSIGNALED(status) ? WTERMSIG(status) : -1;
+}
+
+// The entries of a folder that are not among `before`.
+std::vector<std::string> NewEntries(const std::string& folder, const std::vector<std::string>& before) {
+  std::vector<std::string> added;
+  for (const std::string& name : ListFolder(folder))
+    if (std::find(before.begin(), before.end(), name) == before.end()) added.push_back(name);
+  return added;
+}
+
+// What a killed zip leaves in the league folder is a hidden file no copy, backup or installer
+// list takes; the next zip into the folder removes it, and so does the next start (the league
+// opened again).
+TEST(LeagueArchive, WhatAKilledZipLeftGoesAtTheNextZipAndTheNextStartAndIsNeverCopied) {
+  ExchangeWorld world;
+  World& w = *world;
+  const std::string league = w.program.LeagueFolder;
+  // A film of plays that do not pack: the archive is written in several pieces.
+  std::string film(200000, '\0');
+  std::mt19937 bytes(7);
+  for (char& c : film) c = static_cast<char>(bytes());
+  ReplaceFile(JoinPath(league, "01 Ames at Troy.flm"), std::string_view(film));
+  const std::string whole = JoinPath(world.League().Root(), "FBWhole.zip");
+  ASSERT_TRUE(WriteLeagueArchive(w, whole, {}, {}, true).Ok);
+  const std::uint64_t archiveBytes = FileLengthOrZero(whole);
+  const std::uint64_t largest = archiveBytes / 2;
+  ASSERT_GT(largest, FileLengthOrZero(InLeagueFolder(w, kRulesFileName))) << "the zip saves the rules first";
+  const std::vector<std::string> files = LeagueFolderFiles(league);
+  const std::vector<std::string> entries = ListFolder(league);
+  const std::string archive = JoinPath(league, "FBKill.zip");
+
+  const struct {
+    const char* Then;
+    std::function<void()> Step;
+  } nexts[] = {
+      {"the next zip",
+       [&] {
+         ASSERT_TRUE(WriteLeagueArchive(w, JoinPath(league, "FBAgain.zip"), {}, {}, true).Ok);
+         std::filesystem::remove(JoinPath(league, "FBAgain.zip"));
+       }},
+      {"the next start", [&] { LoadLeague(w); }},
+  };
+  for (const auto& next : nexts) {
+    SCOPED_TRACE(next.Then);
+    ASSERT_EQ(ZipKilledWhileWriting(w, archive, largest), SIGXFSZ);
+    EXPECT_FALSE(FileExists(archive));
+    const std::vector<std::string> left = NewEntries(league, entries);
+    ASSERT_EQ(left.size(), 1u) << "the kill left a part of the archive";
+    EXPECT_EQ(left[0].front(), '.') << left[0] << " is not hidden";
+    EXPECT_EQ(LeagueFolderFiles(league), files) << "Copy Data Base and Backup League take " << left[0];
+    next.Step();
+    EXPECT_EQ(NewEntries(league, entries), std::vector<std::string>{}) << "still there after " << next.Then;
+  }
 }
 
 TEST(SeasonInstaller, HostileAndBrokenArchivesAreRefusedWhole) {
@@ -378,6 +458,47 @@ TEST(SeasonInstaller, InstallingOverALeagueReplacesItWhole) {
     }
     EXPECT_EQ(ListFolder(world.Seasons()), std::vector<std::string>{"Existing"});
   }
+}
+
+// A folder that both the old league and the archive hold (the league's web site, a picture
+// folder inside it) is merged, at every depth: the archive's files over the league's, and every
+// file of the league's folder that the archive does not hold kept.
+TEST(SeasonInstaller, AFolderBothTheLeagueAndTheArchiveHoldKeepsTheLeaguesOtherFiles) {
+  ExchangeWorld world;
+  const std::string target = JoinPath(world.Seasons(), "Existing/");
+  CreateFolderTree(JoinPath(target, "WEBSITE/Pictures"));
+  for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+           {"TEAMS", "old teams"},
+           {"WEBSITE/Index.htm", "old index"},
+           {"WEBSITE/Week1.htm", "old week 1"},
+           {"WEBSITE/Pictures/Logo.jpg", "old logo"},
+           {"WEBSITE/Pictures/Field.jpg", "old field"}})
+    ReplaceFile(JoinPath(target, name), std::string_view(text));
+  const std::string archive = JoinPath(world.League().Root(), "FBNew.zip");
+  BuildZip(archive, {{"TEAMS", std::string(420, ' ')},
+                     {"WEBSITE/Index.htm", "new index"},
+                     {"WEBSITE/Week2.htm", "new week 2"},
+                     {"WEBSITE/Pictures/Logo.jpg", "new logo"}});
+  world.Prompter.Expect(MsgYes);
+  world.Prompter.Expect(MsgYes);
+  ASSERT_TRUE(InstallSeasonArchive(*world, archive, "Existing"));
+  const struct {
+    const char* Path;
+    const char* Text;
+  } rows[] = {
+      {"WEBSITE/Index.htm", "new index"},         // both: the archive's
+      {"WEBSITE/Week2.htm", "new week 2"},        // the archive's alone
+      {"WEBSITE/Week1.htm", "old week 1"},        // the league's alone: kept
+      {"WEBSITE/Pictures/Logo.jpg", "new logo"},  // a folder deeper, both
+      {"WEBSITE/Pictures/Field.jpg", "old field"},
+  };
+  for (const auto& row : rows) {
+    ASSERT_TRUE(FileExists(JoinPath(target, row.Path))) << row.Path;
+    EXPECT_EQ(TextOf(JoinPath(target, row.Path)), row.Text) << row.Path;
+  }
+  EXPECT_EQ(ListFolder(JoinPath(target, "WEBSITE")),
+            (std::vector<std::string>{"Index.htm", "Pictures", "Week1.htm", "Week2.htm"}));
+  EXPECT_EQ(ListFolder(JoinPath(target, "WEBSITE/Pictures")), (std::vector<std::string>{"Field.jpg", "Logo.jpg"}));
 }
 
 // A league with a played game zipped with every box ticked and installed over itself, as its

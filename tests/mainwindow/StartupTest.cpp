@@ -132,11 +132,21 @@ TEST(MainFirstRun, PackagesThenTheSeasonInstallerOnce) {
   EXPECT_EQ(seasonMarkerWhileOpen.size(), 1u);
 }
 
+// What the skin last drew of the league's title.
+struct TitleSeen final : MainMenuView {
+  const MainMenuForm* Form = nullptr;
+  std::string Title;
+  void Refresh() override { Title = Form->CurrentLabel.Caption; }
+};
+
 // The first start shows the season installer before the opening screen, which then opens on the
-// league installed.
+// league installed, over the dashboard of that league: the skin has drawn its title.
 TEST(MainFirstRun, TheSeasonInstallerComesBeforeTheOpeningScreen) {
   ShellWorld world;
   world.Start();
+  TitleSeen skin;
+  skin.Form = world.Form.get();
+  world.Form->View = &skin;
   world->program.BBsetup.OpeningScreen = 2;  // the teams and rosters
   SaveSetup(*world);
   const std::string league = world->program.LeagueFolder;
@@ -149,10 +159,15 @@ TEST(MainFirstRun, TheSeasonInstallerComesBeforeTheOpeningScreen) {
     SaveRecentLeagues(w);
   });
   world->services.Windows.Register(FormId::FbRosters2021, [&](World& w) {
-    opened.push_back("rosters of " + LastComponent(w.program.LeagueFolder));
+    opened.push_back("rosters of " + LastComponent(w.program.LeagueFolder) + " under the title \"" + Trim(skin.Title) +
+                     "\"");
   });
   world.Form->Form_Activate();
-  EXPECT_EQ(opened, (std::vector<std::string>{"installer", "rosters of " + LastComponent(league)}));
+  world.Form->View = nullptr;
+  const std::string title = Trim(world->league.LeagueRules.LeagueName.Get());
+  ASSERT_FALSE(title.empty());
+  EXPECT_EQ(opened, (std::vector<std::string>{"installer", "rosters of " + LastComponent(league) + " under the title \"" +
+                                                               title + "\""}));
 }
 
 TEST(MainFirstRun, WithoutTheInstallerTheSeasonStepStaysDue) {

@@ -17,7 +17,9 @@
 #include "data/PlayerFiles.h"
 #include "data/Schedule.h"
 #include "data/TeamFiles.h"
+#include "exchange/GameFile.h"
 #include "fixtures/CrashPoints.h"
+#include "fixtures/TempFolder.h"
 #include "support/RollbackJournal.h"
 
 namespace tf {
@@ -384,6 +386,144 @@ TEST(TeamSlots, AKillAtAnyPointOfAMoveOrADeletionLeavesTheLeagueWhollyChangedOrN
       EXPECT_TRUE(after == unchanged || after == changed) << testing::PrintToString(test::Differences(after, unchanged));
     }
   }
+}
+
+// Bytes put into a league file at a byte offset (the file grows as needed).
+void PutBytesAt(const World& w, const std::string& name, std::uint64_t offset, std::vector<std::uint8_t> bytes) {
+  RecordFile file(InLeagueFolder(w, name), 1, RecordFile::Mode::ReadWrite);
+  file.WriteBytes(static_cast<long>(offset) + 1, bytes.data(), bytes.size());
+}
+
+long ValueAt(const World& w, const std::string& name, std::uint64_t offset, int width) {
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(InLeagueFolder(w, name));
+  if (offset + static_cast<std::uint64_t>(width) > bytes.size()) return -1;
+  return width == 1 ? bytes[offset] : bytes[offset] | (bytes[offset + 1] << 8);
+}
+
+// A box score of the layout a game's end writes: the visitor's and home team's records (2 and
+// 3 of 100 bytes) with their team bytes, and the block of lists (record 15 of 10000 bytes)
+// marked as holding the two teams.
+void PutBoxLayout(const World& w, const std::string& name, int visitor, int home) {
+  PutBytesAt(w, name, 105, {static_cast<std::uint8_t>(visitor)});
+  PutBytesAt(w, name, 205, {static_cast<std::uint8_t>(home)});
+  PutBytesAt(w, name, 140000, {99});
+  PutBytesAt(w, name, 148903, {99, static_cast<std::uint8_t>(visitor), static_cast<std::uint8_t>(home)});
+  PutBytesAt(w, name, 149999, {0});
+}
+
+// Every league file that names a team by its slot follows the team of slot 3 to slot 50, inside
+// the move's journal: the box scores and saved games (their team bytes and their block's
+// teams), the ticker, the leaders, the players' best-game and last-game opponents, the
+// brackets, the draft, the rules' favourite and pause teams and the team's STAT2000 records,
+// and so the game file Export Games writes. What names other teams stays as it was.
+TEST(TeamSlots, EveryFileThatNamesTheMovedTeamsSlotNamesItsNewSlot) {
+  AdminLeague league(4);
+  World& w = *league;
+  PutBoxLayout(w, "BOX1.BOX", 3, 1);  // team 3 away at team 1
+  PutBoxLayout(w, "BOX2.BOX", 2, 4);
+  PutBoxLayout(w, "Week 2 Tulsa at Ames Current.HAL", 1, 3);
+  PutBytesAt(w, "TICKER", 128, {3, 2});  // home, visitor
+  PutBytesAt(w, "TICKER", 328, {4, 3});
+  PutBytesAt(w, "TICKER", 399, {0});
+  PutBytesAt(w, "FbLeaders", 10572 + 2 * 5, {3, 0, 2, 0});  // entries 5 and 6
+  // Team 1's first player had his best rushing game and his last game against team 3.
+  PutBytesAt(w, "FbGameData", 0, {99});
+  PutBytesAt(w, "FbGameData", 61 + 1, {3});
+  PutBytesAt(w, "FbGameData", 151, {3});
+  PutBytesAt(w, "FbGameData", 103 * 500 + 151, {4});  // team 2's fourth player: against team 4
+  // Bracket 1: team 3 the first seed, at home in game 1 against team 2 and its winner, first
+  // in the frozen seed table, second in the wild cards; 7 regular-season wins.
+  PutBytesAt(w, "PLAYOFFS", 1, {3});
+  PutBytesAt(w, "PLAYOFFS", 18, {3});
+  PutBytesAt(w, "PLAYOFFS", 34, {2});
+  PutBytesAt(w, "PLAYOFFS", 50, {3});
+  PutBytesAt(w, "PLAYOFFS", 130, {99, 0, 99, 4});
+  PutBytesAt(w, "PLAYOFFS", 174, {3});
+  PutBytesAt(w, "PLAYOFFS", 213 + 3, {7});
+  PutBytesAt(w, "PLAYOFFS", 4 * 5000 + 791, {0});
+  // The draft: pick 1 of round 2 is team 3's, and team 3's general manager is the computer.
+  PutBytesAt(w, "DraftLog", 7 + 1, {3});
+  PutBytesAt(w, "DraftLog", 19206 + 3, {1});
+  PutBytesAt(w, "DraftLog", 19399, {99});
+  // Team 3 a favourite, and the one team whose games do not pause (ticked is 255).
+  w.league.LeagueRules.FavoriteTeams[3] = 255;
+  w.league.LeagueRules.PauseTeams[3] = 0;
+  SaveRules(w);
+  // Team 3's first STAT2000 record, and a record an older team left at slot 50.
+  PutBytesAt(w, "STAT2000", 60 * 250 + 200, {0x33});
+  PutBytesAt(w, "STAT2000", 1471 * 250 + 200, {0x44});
+  PutBytesAt(w, "STAT2000", 192 * 30 * 250 - 1, {0});
+  w.completion.LeagueLeadersCache.LeadersMarker = 99;
+  w.completion.LeagueLeadersCache.LeaderTeamNumber[5] = 3;
+
+  const struct Row {
+    const char* What;
+    const char* File;
+    std::uint64_t Offset;
+    int Width;
+    long Before, After;
+  } rows[] = {
+      {"box: the visitor's team", "BOX1.BOX", 105, 1, 3, 50},
+      {"box: the home team", "BOX1.BOX", 205, 1, 1, 1},
+      {"box: the block's visitor", "BOX1.BOX", 148904, 1, 3, 50},
+      {"box: the block's home team", "BOX1.BOX", 148905, 1, 1, 1},
+      {"box of two other teams", "BOX2.BOX", 105, 1, 2, 2},
+      {"box of two other teams: its block", "BOX2.BOX", 148905, 1, 4, 4},
+      {"saved game: the home team", "Week 2 Tulsa at Ames Current.HAL", 205, 1, 3, 50},
+      {"saved game: the block's home team", "Week 2 Tulsa at Ames Current.HAL", 148905, 1, 3, 50},
+      {"saved game: the visitor", "Week 2 Tulsa at Ames Current.HAL", 105, 1, 1, 1},
+      {"ticker: a home team", "TICKER", 128, 1, 3, 50},
+      {"ticker: a visitor of another game", "TICKER", 129, 1, 2, 2},
+      {"ticker: a visitor", "TICKER", 329, 1, 3, 50},
+      {"leaders: a leader's team", "FbLeaders", 10572 + 2 * 5, 2, 3, 50},
+      {"leaders: another team's leader", "FbLeaders", 10572 + 2 * 6, 2, 2, 2},
+      {"game data: a rival's best-game opponent", "FbGameData", 62, 1, 3, 50},
+      {"game data: a rival's last-game opponent", "FbGameData", 151, 1, 3, 50},
+      {"game data: another opponent", "FbGameData", 103 * 500 + 151, 1, 4, 4},
+      {"brackets: a seed", "PLAYOFFS", 1, 1, 3, 50},
+      {"brackets: a game's home team", "PLAYOFFS", 18, 1, 3, 50},
+      {"brackets: a game's visitor", "PLAYOFFS", 34, 1, 2, 2},
+      {"brackets: a game's winner", "PLAYOFFS", 50, 1, 3, 50},
+      {"brackets: another team's frozen seed", "PLAYOFFS", 133, 1, 4, 4},
+      {"brackets: the frozen wild cards", "PLAYOFFS", 174, 1, 3, 50},
+      {"brackets: the new slot's wins", "PLAYOFFS", 213 + 50, 1, 0, 7},
+      {"brackets: the old slot's wins", "PLAYOFFS", 213 + 3, 1, 7, 7},
+      {"draft: a pick's team", "DraftLog", 8, 1, 3, 50},
+      {"draft: the new slot's general manager", "DraftLog", 19206 + 50, 1, 0, 1},
+      {"rules: the new slot a favourite", "FbRules", 173 + 49, 1, 0, 255},
+      {"rules: the new slot's games do not pause", "FbRules", 571 + 49, 1, 255, 0},
+      {"rules: another team's games pause", "FbRules", 571 + 1, 1, 255, 255},
+      {"STAT2000: the team's record at the new slot", "STAT2000", 1470 * 250 + 200, 1, 0, 0x33},
+      {"STAT2000: the older team's record there gone", "STAT2000", 1471 * 250 + 200, 1, 0x44, 0},
+      {"STAT2000: the old slot's record kept", "STAT2000", 60 * 250 + 200, 1, 0x33, 0x33},
+  };
+  for (const Row& row : rows)
+    ASSERT_EQ(ValueAt(w, row.File, row.Offset, row.Width), row.Before) << row.What << " before the move";
+
+  // A move that fails leaves the files, and the tables in memory that follow them, as they were.
+  ReadTransferRecords(w, 3);
+  faultAt = 2;
+  writesSeen = 0;
+  SetCrashPointHook(FailAfterWrite);
+  EXPECT_FALSE(TryChangeLeagueTeams(w, [&] { MoveTeam(w, 3, 50); }));
+  SetCrashPointHook(nullptr);
+  for (const Row& row : rows) EXPECT_EQ(ValueAt(w, row.File, row.Offset, row.Width), row.Before) << row.What;
+  EXPECT_EQ(w.completion.LeagueLeadersCache.LeaderTeamNumber[5], 3);
+  EXPECT_EQ(w.league.LeagueRules.FavoriteTeams[50], 0);
+
+  ReadTransferRecords(w, 3);
+  ASSERT_TRUE(TryChangeLeagueTeams(w, [&] { MoveTeam(w, 3, 50); }));
+  for (const Row& row : rows) EXPECT_EQ(ValueAt(w, row.File, row.Offset, row.Width), row.After) << row.What;
+  EXPECT_EQ(w.completion.LeagueLeadersCache.LeaderTeamNumber[5], 50) << "the leaders the game ends keep";
+  EXPECT_EQ(w.league.LeagueRules.FavoriteTeams[50], 255);
+
+  // Export Games sends the game as its box score now names it.
+  test::TempFolder out;
+  const std::string name = WriteGameFile(w, 1, out.Path(), "", "01-02-2026");
+  const std::vector<std::uint8_t> sent = ReadWholeFile(out.Path() + name);
+  ASSERT_GT(sent.size(), 205u);
+  EXPECT_EQ(sent[105], 50);
+  EXPECT_EQ(sent[205], 1);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 #include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 #include <cstdio>
 #include <cstdlib>
@@ -17,6 +19,7 @@
 #include "data/Folders.h"
 #include "data/PictureChoice.h"
 #include "fixtures/LeagueFixture.h"
+#include "platform/QtText.h"
 #include "mainwindow/KeyLegend.h"
 #include "mainwindow/MainMenu.h"
 #include "ui/common/FormSkin.h"
@@ -259,6 +262,48 @@ class MainWindowBinding : public QObject, private test::FreshWorldFixture {
     }
     const char* tmp = std::getenv("TF_TEST_TMP");
     window_->grab().save(QString::fromUtf8(tmp != nullptr ? tmp : ".") + QStringLiteral("/MainWindow-games-lists.png"));
+  }
+
+  // The recent seasons' box shows the active league's name whole (a copy of the league, named
+  // like it with "Backup" after it, was cut to "~/...FB Fiction LeagueE"), from the right edge
+  // the layout gives it; a name longer than the leader panel above it makes the box as wide as
+  // that panel, and its list shows every name whole.
+  void recentSeasonsShowTheLeaguesNameWhole() {
+    window_->resize(1600, 1000);
+    window_->show();
+    form_->Width = 1600 * 15;
+    form_->Height = 1000 * 15;
+    form_->ResizeMainMenu();
+    QComboBox* recent = window_->RecentLeagues();
+    const auto textRoom = [recent] {
+      QStyleOptionComboBox option;
+      option.initFrom(recent);
+      return recent->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, recent).width();
+    };
+    form_->RecentList.Items = {"~/...FB/"};
+    form_->RecentList.ListIndex = 0;
+    window_->Refresh();
+    const QRect laidOut = recent->geometry();
+    const QString longName = QStringLiteral("~/...A Season Folder Named At Far Greater Length Than The Leader Panel Above The Box Holds, "
+                                                 "Even On A Screen As Wide As This One Is/");
+    for (const QString& name : {QStringLiteral("~/...FB Fiction LeagueBackup/"), longName}) {
+      form_->RecentList.Items = {FromQt(name), "~/...FB Fiction League/"};
+      form_->RecentList.ListIndex = 0;
+      window_->Refresh();
+      QCOMPARE(recent->currentText(), name);
+      QCOMPARE(recent->geometry().right(), laidOut.right());
+      QCOMPARE(recent->geometry().top(), laidOut.top());
+      if (name == longName) {
+        QCOMPARE(recent->width(), window_->LeaderPanel()->width());
+      } else {
+        QVERIFY(recent->width() > laidOut.width());
+        QVERIFY2(textRoom() >= recent->fontMetrics().horizontalAdvance(name),
+                 qPrintable(QStringLiteral("%1 px for %2 px").arg(textRoom()).arg(recent->fontMetrics().horizontalAdvance(name))));
+      }
+      QVERIFY(recent->view()->minimumWidth() >= recent->fontMetrics().horizontalAdvance(name));
+    }
+    const char* tmp = std::getenv("TF_TEST_TMP");
+    window_->grab().save(QString::fromUtf8(tmp != nullptr ? tmp : ".") + QStringLiteral("/MainWindow-recent-seasons.png"));
   }
 
  private:

@@ -154,6 +154,10 @@ mkdir -p "$work/install"
   > "$work/install.log" 2> "$work/install.err") || {
   echo "the installing start failed ($?)"; cat "$work/install.log"; exit 1; }
 grep -q "^message: Installation Complete!" "$work/install.log" || fail "the bundled league was not installed"
+# The opening screen after the installation stands over the installed league's dashboard.
+[ -s "$work/install/MainWindow-under-opening-screen.png" ] || fail "no picture of the main window under the opening screen"
+grep -qx "title under the opening screen: FICTION LEAGUE" "$work/install.log" ||
+  fail "the main window under the opening screen does not name the installed league"
 # The program folder and data tree as installed, for a drive that starts from an unplayed league.
 cp -a "$work/home" "$work/home-installed"
 cp -a "$work/program" "$work/program-installed"
@@ -397,6 +401,9 @@ drive_exchange() {
   pictured exchange CopyDataBase ScheduledGames ExportGames ExportGames-all-marked ImportGames ImportGames-all-chosen \
     MainWindow-after-import ExportLeagueData ExportLeagueData-complete-league BackupLeague DeleteLeagueFolders ImportTeamLooks
   grep -q "^copied: FB Fiction League -> FB Fiction LeagueBackup$" "$work/exchange.log" || fail "the league was not copied"
+  pictured exchange MainWindow-copy
+  grep -qx "recent seasons: ~/...FB Fiction LeagueBackup/, whole" "$work/exchange.log" ||
+    fail "the Recent Seasons box does not show the copy's name whole"
   played=$(sed -n 's/^copy: week 1 games played: //p' "$work/exchange.log")
   [ "${played:-0}" -ge 1 ] || fail "no game of the first week was played in the copy"
   grep -q "^league: FB Fiction League, week 1 games played: 0$" "$work/exchange.log" || fail "the league copied from was not back"

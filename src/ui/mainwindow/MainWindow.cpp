@@ -11,6 +11,8 @@
 #include <QScrollBar>
 #include <QHeaderView>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <algorithm>
@@ -178,7 +180,28 @@ QAction* MainWindow::MenuAction(const std::string& name) const {
   return it == actions_.end() ? nullptr : it->second;
 }
 
+// The recent seasons' box shows the chosen league's name whole (a name longer than the box the
+// layout gives it was cut: "~/...FB Fiction LeagueE" for "FB Fiction LeagueBackup"): the box
+// grows to the left of its right edge, at most to the leader panel's width above it, and its
+// list is as wide as its longest name.
+void MainWindow::FitRecentList() {
+  const QRect placed = recentList_->geometry();
+  const auto boxFor = [this, &placed](const QString& text) {
+    QStyleOptionComboBox option;
+    option.initFrom(recentList_);
+    const QSize content(recentList_->fontMetrics().horizontalAdvance(text), placed.height());
+    return recentList_->style()->sizeFromContents(QStyle::CT_ComboBox, &option, content, recentList_).width();
+  };
+  const int most = std::max(placed.width(), picture2_->width());
+  const int width = std::clamp(boxFor(recentList_->currentText()), placed.width(), most);
+  recentList_->setGeometry(placed.right() + 1 - width, placed.top(), width, placed.height());
+  int longest = 0;
+  for (int i = 0; i < recentList_->count(); ++i) longest = std::max(longest, boxFor(recentList_->itemText(i)));
+  recentList_->view()->setMinimumWidth(longest);
+}
+
 QLabel* MainWindow::YearLabel() const { return labels_.at("YearLabel"); }
+QLabel* MainWindow::TitleLabel() const { return labels_.at("CurrentLabel"); }
 
 void MainWindow::Forward(const std::function<void()>& event) {
   if (form_.Ended) return;
@@ -292,6 +315,7 @@ void MainWindow::Refresh() {
   }
   if (f.RecentList.ListIndex >= 0 && f.RecentList.ListIndex < recentList_->count())
     recentList_->setCurrentIndex(f.RecentList.ListIndex);
+  FitRecentList();
 
   SyncSplash();
   refreshing_ = false;

@@ -42,6 +42,7 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   QAction* MenuAction(const std::string& name) const;
   ClickLabel* Button(int index) const { return buttons_[static_cast<std::size_t>(index)]; }
   QLabel* YearLabel() const;
+  QLabel* TitleLabel() const;
   LabelPanel* StandingsPanel() const { return picture1_; }
   LabelPanel* LeaderPanel() const { return picture2_; }
   QComboBox* LeaderList() const { return leaderList_; }
@@ -59,6 +60,7 @@ class MainWindow final : public QMainWindow, public MainMenuView {
   void AddMenuItems(QMenu* menu, const std::vector<MenuItem>& items);
   void SyncMenus(const std::vector<MenuItem>& items);
   void SyncSplash();
+  void FitRecentList();
   void SyncPanels();
   void SizeChanged();
   void Forward(const std::function<void()>& event);
