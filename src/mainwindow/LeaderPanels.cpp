@@ -370,7 +370,7 @@ void LeaderPanels::DisplaySnapShotImageAndColor() {
   picture.Left = first.Left - Int(0.008 * f_.W);
   picture.Top = first.Top + h1_ - picture.Height;
   const std::string photo =
-      UsablePictureFile(w_.program.PlayerPhotoFolder, t_.Players.LeaguePlayerProfiles[i].PhotoFile.Get(), 20);
+      UsablePictureFile(w_.program.PlayerPhotoFolder, t_.Players.LeaguePlayerProfiles[i].PhotoFile.GetRightTrimmed(), 20);
   if (!photo.empty()) {
     picture.Picture = photo;
     picture.Visible = true;
@@ -403,7 +403,8 @@ void LeaderPanels::DisplayOpeningTeamLogo() {
   const Control& first = s_.Llab[std::max(1, last - s_.LeaderRowLabelCount + 1)];
   picture.Left = first.Left - Int(0.005 * f_.W);
   picture.Top = first.Top + h1_ - picture.Height;
-  const std::string logo = UsablePictureFile(w_.program.TeamLogoFolder, w_.league.TeamMisc[team].LogoFile.Get(), 20);
+  const std::string logo =
+      UsablePictureFile(w_.program.TeamLogoFolder, w_.league.TeamMisc[team].LogoFile.GetRightTrimmed(), 20);
   if (!logo.empty()) {
     picture.Picture = logo;
     picture.Visible = true;
