@@ -183,7 +183,7 @@ struct LeaderPanels::TeamSection {
   GridSort Order = GridSort::GenericDescending;
   std::vector<std::pair<Text, double>> Values{};
   int Rows = 0;
-  bool NarrowName = false;  // the name label 0.01 W narrower (the team leader panels)
+  bool NarrowName = false;  // the name label 0.01 W narrower (every table of the team leader panels)
 };
 
 // What every player panel starts from: the box's size and the hidden table it ranks, with the
@@ -975,6 +975,7 @@ void LeaderPanels::TeamOffenseDefense(bool offense) {
   };
   for (const auto& d : small) {
     TeamSection s{d.Title, lefts[d.Column], tops[d.Row], std::floor(0.30 * W)};
+    s.NarrowName = true;
     s.Column = offense ? d.OffenseKey : d.DefenseKey;
     s.Order = offense ? d.OffenseOrder : d.DefenseOrder;
     const std::string title = d.Title;
@@ -1012,6 +1013,7 @@ void LeaderPanels::DisplayOpeningTeamSpecial() {
                 {"Punting", Nearest(0.68 * W), Nearest(0.495 * H), 44, 15, 1}};
   for (const auto& d : tables) {
     TeamSection s{d.Title, d.Left, d.Top, std::floor(0.30 * W)};
+    s.NarrowName = true;
     s.Column = d.Column;
     const long col = d.Column;
     const double scale = d.Scale;
