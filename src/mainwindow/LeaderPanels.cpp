@@ -183,7 +183,7 @@ struct LeaderPanels::TeamSection {
   GridSort Order = GridSort::GenericDescending;
   std::vector<std::pair<Text, double>> Values{};
   int Rows = 0;
-  bool NarrowName = false;  // the name label 0.01 W narrower (the team leader panels)
+  bool NarrowName = false;  // the name label 0.01 W narrower (every table of the team leader panels)
 };
 
 // What every player panel starts from: the box's size and the hidden table it ranks, with the
@@ -370,7 +370,7 @@ void LeaderPanels::DisplaySnapShotImageAndColor() {
   picture.Left = first.Left - Int(0.008 * f_.W);
   picture.Top = first.Top + h1_ - picture.Height;
   const std::string photo =
-      UsablePictureFile(w_.program.PlayerPhotoFolder, t_.Players.LeaguePlayerProfiles[i].PhotoFile.Get(), 20);
+      UsablePictureFile(w_.program.PlayerPhotoFolder, t_.Players.LeaguePlayerProfiles[i].PhotoFile.GetRightTrimmed(), 20);
   if (!photo.empty()) {
     picture.Picture = photo;
     picture.Visible = true;
@@ -403,7 +403,8 @@ void LeaderPanels::DisplayOpeningTeamLogo() {
   const Control& first = s_.Llab[std::max(1, last - s_.LeaderRowLabelCount + 1)];
   picture.Left = first.Left - Int(0.005 * f_.W);
   picture.Top = first.Top + h1_ - picture.Height;
-  const std::string logo = UsablePictureFile(w_.program.TeamLogoFolder, w_.league.TeamMisc[team].LogoFile.Get(), 20);
+  const std::string logo =
+      UsablePictureFile(w_.program.TeamLogoFolder, w_.league.TeamMisc[team].LogoFile.GetRightTrimmed(), 20);
   if (!logo.empty()) {
     picture.Picture = logo;
     picture.Visible = true;
@@ -974,6 +975,7 @@ void LeaderPanels::TeamOffenseDefense(bool offense) {
   };
   for (const auto& d : small) {
     TeamSection s{d.Title, lefts[d.Column], tops[d.Row], std::floor(0.30 * W)};
+    s.NarrowName = true;
     s.Column = offense ? d.OffenseKey : d.DefenseKey;
     s.Order = offense ? d.OffenseOrder : d.DefenseOrder;
     const std::string title = d.Title;
@@ -1011,6 +1013,7 @@ void LeaderPanels::DisplayOpeningTeamSpecial() {
                 {"Punting", Nearest(0.68 * W), Nearest(0.495 * H), 44, 15, 1}};
   for (const auto& d : tables) {
     TeamSection s{d.Title, d.Left, d.Top, std::floor(0.30 * W)};
+    s.NarrowName = true;
     s.Column = d.Column;
     const long col = d.Column;
     const double scale = d.Scale;

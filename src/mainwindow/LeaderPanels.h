@@ -56,7 +56,8 @@ struct LeaderPanelFrame {
 // A picture name from the league's data is usable when its extension is a picture's, it has
 // at least 6 characters and no leading blank, its first character is a letter or a digit 1..9,
 // it holds no "/", and a file of at least minBytes bytes of that name lies in the folder (as a
-// bare name inside it). The file's path, or "" when not usable.
+// bare name inside it). The name is given as its field stores it, leading blanks kept (only
+// trailing ones dropped). The file's path, or "" when not usable.
 std::string UsablePictureFile(const std::string& folder, const std::string& storedName, long minBytes);
 
 // The generic picture group of a league player ("QB", "QB-RUN", "RB", "WR", "OL", "DL", "LB",

@@ -65,18 +65,16 @@ void PlayerCardForm::PlacePhoto() {
   PlayerNameBorder.Left = STATtab.Left + STATtab.Width - PlayerNameBorder.Width - (PlayerImage.Left - STATtab.Left);
   NAMELABEL.Left = PlayerNameBorder.Left;
   // 3, 4.
-  PlayerNicknameLabel.Left = NAMELABEL.Left + NAMELABEL.Width / 2 - PlayerNicknameLabel.Width / 2;
   LogoImage[1].Left = NAMELABEL.Left + 40;
   LogoImage[1].Top = NAMELABEL.Top + NAMELABEL.Height / 2 - LogoImage[1].Height / 2;
   LogoImage[2].Left = NAMELABEL.Left + NAMELABEL.Width - LogoImage[2].Width - 40;
   LogoImage[2].Top = LogoImage[1].Top;
   // 5. Three columns on the band: left, centred, right.
-  const double L = NAMELABEL.Left, R = L + NAMELABEL.Width, M = (L + R) / 2;
+  const double L = NAMELABEL.Left, R = L + NAMELABEL.Width;
   for (Control* c : {&CITYLabel, &OriginalTeamLabel, &SpecialLabel, &ContractLabel, &OriginalDraftLabel}) c->Left = L;
   ThirdColorLine.X1 = L;
   ThirdColorLine.X2 = R;
-  for (Control* c : {&CollegeLabel, &InjuryLabel, &UsageRemovalLabel, &LastGameMessageLabel}) c->Left = M - c->Width / 2;
-  for (Control* c : {&YearLabel, &AGELabel, &HeightWeightLabel, &SALARYLabel}) c->Left = R - c->Width;
+  PlaceHeaderColumns();
   // 6. The frame round the photo.
   const int team = SideTeam(w, w.scratch.LoopSide);
   PlayerShape.Left = PlayerImage.Left;
@@ -85,6 +83,14 @@ void PlayerCardForm::PlacePhoto() {
   PlayerShape.Height = PlayerImage.Height;
   PlayerShape.BorderColor = IsTeamNumber(team) ? ColoursOf(w, team).Back : kBlack;
   PlayerShape.Visible = true;
+}
+
+// The labels centred under the name and those ending at the band's right edge, by their widths.
+void PlayerCardForm::PlaceHeaderColumns() {
+  const double L = NAMELABEL.Left, R = L + NAMELABEL.Width, M = (L + R) / 2;
+  PlayerNicknameLabel.Left = M - PlayerNicknameLabel.Width / 2;
+  for (Control* c : {&CollegeLabel, &InjuryLabel, &UsageRemovalLabel, &LastGameMessageLabel}) c->Left = M - c->Width / 2;
+  for (Control* c : {&YearLabel, &AGELabel, &HeightWeightLabel, &SALARYLabel}) c->Left = R - c->Width;
 }
 
 void PlayerCardForm::DisplayPlayer() {
@@ -336,6 +342,10 @@ void PlayerCardForm::DisplayPlayer() {
                      &InjuryLabel, &UsageRemovalLabel, &YearLabel, &AGELabel, &HeightWeightLabel, &SALARYLabel,
                      &PlayerNicknameLabel})
     FitToCaption(*c);
+  // The centred and right-hand labels placed again by the widths of their new captions: placed
+  // by the widths of the player shown before, a longer value or college ran past the band's
+  // edge (on the first showing, past the ratings beside it) or stood off centre.
+  PlaceHeaderColumns();
 
   // 25. The ratings, the statistics and the open page.
   DisplayRatings();

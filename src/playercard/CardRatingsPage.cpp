@@ -185,12 +185,12 @@ void PlayerCardForm::DisplayPlayResultEstimates() {
   PredictableRouteLabel.Visible = false;
   const long targets = side.StatLines[2][slot].Targets + side.StatLines[3][slot].Targets;
   if (depthClass >= 3 && targets > 39) {
+    // The share of his targets that were screens or short passes: against all his targets, not
+    // the sum of the splits, which count third-down and fourth-quarter passes a second time.
     const RushReceiveSplitsRecord& a = side.RushReceiveSplits[2][slot];
     const RushReceiveSplitsRecord& b = side.RushReceiveSplits[3][slot];
-    double all = 0;
-    for (int k = 1; k <= 10; ++k) all += a.SplitTargets[k] + b.SplitTargets[k];
     const double shortShare =
-        all == 0 ? 0 : (a.SplitTargets[1] + a.SplitTargets[2] + b.SplitTargets[1] + b.SplitTargets[2]) / all;
+        static_cast<double>(a.SplitTargets[1] + a.SplitTargets[2] + b.SplitTargets[1] + b.SplitTargets[2]) / targets;
     if (shortShare < 0.15 - 0.07 * (depthClass - 3)) {
       PredictableRouteLabel.Caption = " Warning: Predictable Routes(Rarely Short) ";
       PredictableRouteLabel.Visible = true;

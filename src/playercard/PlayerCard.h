@@ -246,6 +246,7 @@ class PlayerCardForm {
   void LoadTeamLogos();
   void DeriveFreeAgentRatings();
   void PlacePhoto();
+  void PlaceHeaderColumns();
   void ColourGrid(CardGrid& grid) const;
   bool RosterShowing() const;
   bool CoachEditsAllowed() const;

@@ -184,15 +184,16 @@ void PlayerCardForm::Form_Activate() {
   }
 }
 
-// The list of the roster window's players: its grid's rows as the roster window shows them. Not
-// for one player shown from outside a roster, and not over the game window without the roster.
+// The list of the roster window's players: its grid's rows as the roster window shows them, only
+// while it shows (its page names the slots of the team it had; a window that opened the card over
+// another team in the side, such as the leader boards or the player search, lists nothing). Not
+// for one player shown from outside a roster either, and not over the game window without it.
 void PlayerCardForm::FillPlayerList() {
   World& world = w;
   PlayerList.Items.clear();
   PlayerListSlots.clear();
   PlayerList.ListIndex = -1;
-  const bool gameShowing = world.services.Windows.IsShowing(FormId::GAMEFORM);
-  if (world.windows.PlayerCardSinglePlayer == 1 || (gameShowing && !RosterShowing())) return;
+  if (world.windows.PlayerCardSinglePlayer == 1 || !RosterShowing()) return;
   const Side& side = world.sides[world.scratch.LoopSide];
   for (const RosterListing::Row& row : world.windows.RosterPage.Rows) {
     if (!IsTeamSlot(row.Slot)) continue;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -426,6 +427,50 @@ TEST(LeaderPictures, NamesAndSizesThatAreUsable) {
                {"Photo1.txt", 1, false},  {"photo1.JPG", 20, true}};
   for (const auto& c : cases)
     EXPECT_EQ(!UsablePictureFile(folder, c.Stored, c.MinBytes).empty(), c.Usable) << c.Stored;
+}
+
+// The leaders' photos and logos take their names as the league's fields store them: one whose
+// stored name begins with a blank is never shown, though a file of the name without it is there.
+TEST(LeaderPictures, AStoredNameBeginningWithABlankShowsNoPicture) {
+  PlayedLeague league;
+  league.Paint(0);
+  MainMenuForm& f = *league.world.Form;
+  World& w = *league.world;
+  // The passing leader (table 1, picture 1) and the offence's leading team (table 10, picture 10).
+  int label = 0;
+  for (int k = 1; k <= f.Leader.LeaderLabelCount && label == 0; ++k)
+    if (f.Leader.LeaderLabelKind[k] == 2) label = k;
+  ASSERT_NE(label, 0);
+  const auto n = static_cast<std::size_t>(f.Leader.LeaderLabelNumber[label]);
+  int offenceLeader = 0;
+  for (int k = 1; k <= f.Leader.LeaderLabelCount; ++k)
+    if (f.Leader.LeaderLabelKind[k] == 1) {
+      offenceLeader = static_cast<int>(f.Leader.LeaderLabelNumber[k]);
+      break;
+    }
+  ASSERT_NE(offenceLeader, 0);
+  for (const std::string& folder : {w.program.PlayerPhotoFolder, w.program.TeamLogoFolder}) {
+    std::filesystem::create_directories(folder);
+    std::ofstream(JoinPath(folder, "Leader.jpg"), std::ios::binary) << std::string(40, 'x');
+  }
+  const struct {
+    const char* Stored;
+    bool Shown;
+  } cases[] = {{"Leader.jpg", true}, {" Leader.jpg", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Stored);
+    f.News.Players.LeaguePlayerProfiles[n].PhotoFile.Set(c.Stored);
+    // The repaint reads the teams' settings from the league's files.
+    TeamMiscRecord misc = ReadTeamMiscRecord(w, offenceLeader);
+    misc.LogoFile.Set(c.Stored);
+    WriteTeamMiscRecord(w, offenceLeader, misc);
+    f.PaintNews();
+    const Control& photo = f.Leader.LeaderImage[1];
+    EXPECT_EQ(photo.Picture.ends_with("Leader.jpg"), c.Shown) << photo.Picture;
+    const Control& logo = f.Leader.LeaderImage[10];
+    EXPECT_EQ(logo.Visible, c.Shown);
+    EXPECT_EQ(logo.Picture.ends_with("Leader.jpg"), c.Shown) << logo.Picture;
+  }
 }
 
 TEST(LeaderPictures, GenericPictureGroups) {

@@ -219,6 +219,31 @@ TEST(CardHeaderLabels, InjuryContractDraftAgeBuildValueAndDuties) {
   EXPECT_EQ(card.SALARYLabel.Caption, " Salary: 650,000 ");
 }
 
+// The labels centred on the band and those ending at its right edge stand there by the widths of
+// the captions they show, from the card's first showing on and from one player to the next.
+TEST(CardHeaderLabels, CentredAndRightHandLabelsFollowTheirCaptions) {
+  CardWorld world;
+  Side& s = world.SideOf();
+  s.Players[kRB].Salary = 12500;
+  s.Players[kRB].Age = 27;
+  s.PlayerUsage[kRB].College.Set("Northern Mountain State");
+  s.Players[kWR].Salary = 5;
+  s.Players[kWR].Age = 9;
+  s.PlayerUsage[kWR].College.Set("Ute");
+  const PlayerCardForm& card = *world.Card;
+  for (int slot : {kRB, kWR, kRB}) {
+    SCOPED_TRACE(slot);
+    world.Show(slot);
+    const double right = card.NAMELABEL.Left + card.NAMELABEL.Width;
+    const double middle = card.NAMELABEL.Left + card.NAMELABEL.Width / 2;
+    for (const Control* c : {&card.YearLabel, &card.AGELabel, &card.HeightWeightLabel, &card.SALARYLabel})
+      EXPECT_DOUBLE_EQ(c->Left + c->Width, right) << c->Caption;
+    for (const Control* c : {&card.CollegeLabel, &card.InjuryLabel, &card.UsageRemovalLabel, &card.PlayerNicknameLabel})
+      EXPECT_DOUBLE_EQ(c->Left + c->Width / 2, middle) << c->Caption;
+  }
+  EXPECT_EQ(card.SALARYLabel.Caption, " Value: 12,500,000 ");
+}
+
 TEST(CardHeaderLabels, AMissingSeasonTakesSideOnesSeasonAndDropsTheOriginalTeam) {
   CardWorld world;
   Side& s = world.SideOf();

@@ -62,6 +62,14 @@ TEST(CardActivation, PlayerListIsTheRosterWindowsPageUnlessOnePlayerIsShown) {
   w.services.Windows.SetShowing(FormId::GAMEFORM, true);
   world.Show(kQB);
   EXPECT_TRUE(world.Card->PlayerList.Items.empty());
+
+  // Nor from a window that opened the card after the roster window closed (the leader boards,
+  // the player search): the page it left names the slots of the team it had.
+  w.services.Windows.SetShowing(FormId::GAMEFORM, false);
+  world.Show(kQB);
+  EXPECT_TRUE(world.Card->PlayerList.Items.empty());
+  world.Card->PlayerList_Click(0);
+  EXPECT_EQ(w.windows.SelectedPlayer, kQB);
 }
 
 TEST(CardActivation, TotalDefenceFromTheCurrentRatings) {

@@ -428,11 +428,15 @@ TEST(PlayResultEstimates, RunningLanesByStyleAndCarriesAGame) {
 TEST(PlayResultEstimates, PredictableRoutesAndTheSummaries) {
   struct Case {
     int Short;
+    int Again;            // of his 40 targets, passes booked a second time on third down and in the 4th quarter
     const char* Warning;  // "" for none
   };
-  for (const Case& c : {Case{3, " Warning: Predictable Routes(Rarely Short) "},
-                        Case{36, " Warning: Predictable Routes(Short/Med). "}, Case{20, ""}}) {
-    SCOPED_TRACE(c.Short);
+  // The share is of his 40 targets (class 3: below 0.15 rarely short, above 0.85 short and
+  // medium): 8 short ones are 0.2 however many passes the situational splits count again.
+  for (const Case& c : {Case{3, 0, " Warning: Predictable Routes(Rarely Short) "},
+                        Case{36, 0, " Warning: Predictable Routes(Short/Med). "}, Case{20, 0, ""},
+                        Case{8, 0, ""}, Case{8, 10, ""}, Case{36, 10, " Warning: Predictable Routes(Short/Med). "}}) {
+    SCOPED_TRACE(std::to_string(c.Short) + " short, " + std::to_string(c.Again) + " again");
     CardWorld world;
     Side& s = world.SideOf();
     s.ReceiverDepthClass[kWR] = 3;
@@ -442,6 +446,8 @@ TEST(PlayResultEstimates, PredictableRoutesAndTheSummaries) {
     a = RushReceiveSplitsRecord{};
     a.SplitTargets[1] = static_cast<std::uint8_t>(c.Short);
     a.SplitTargets[3] = static_cast<std::uint8_t>(40 - c.Short);
+    a.SplitTargets[7] = static_cast<std::uint8_t>(c.Again);
+    a.SplitTargets[8] = static_cast<std::uint8_t>(c.Again);
     s.RushReceiveSplits[3][kWR] = RushReceiveSplitsRecord{};
     s.PlayerExtras[kWR].Receiving = 7;
     s.PlayerRatings[kWR].ShortYardage = 2;

@@ -4,6 +4,7 @@
 // A picture of every page and window is kept in the build folder (TF_SCREENSHOT_DIR).
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -109,6 +110,39 @@ class PlayerCardWindowsTest : public QObject {
     dialog.OkButton()->click();
     QVERIFY(!card.Visible);
     QVERIFY(!dialog.isVisible());
+
+    // Opened again by a window other than the roster window, which has closed and left its
+    // page behind: no list.
+    w.services.Windows.SetShowing(FormId::ROSTERFORM, false);
+    world.Show(4);
+    dialog.Refresh();
+    dialog.show();
+    QCOMPARE(dialog.Players()->count(), 0);
+    QVERIFY(test::KeepPicture(dialog, "ui/playercard/card-without-roster-list.png"));
+  }
+
+  // A receiver whose targets were nearly all deep: the warning on the ratings page, beside the
+  // receiving estimates.
+  void thePredictableRoutesWarning() {
+    test::CardWorld world;
+    World& w = *world;
+    Side& s = w.sides[1];
+    s.ReceiverDepthClass[test::kWR] = 3;
+    s.StatLines[2][test::kWR].Targets = 40;
+    RushReceiveSplitsRecord& splits = s.RushReceiveSplits[2][test::kWR];
+    splits = RushReceiveSplitsRecord{};
+    splits.SplitTargets[2] = 3;
+    splits.SplitTargets[4] = 37;
+    splits.SplitTargets[7] = 12;
+    PlayerCardForm& card = *world.Card;
+    world.ShowPage(test::kWR, kPageRatings);
+    PlayerCardDialog dialog(card, world.Prompter);
+    dialog.show();
+    QLabel* warning = dialog.LabelOf(card.PredictableRouteLabel);
+    QVERIFY(warning != nullptr);
+    QVERIFY(warning->isVisibleTo(&dialog));
+    QCOMPARE(warning->text(), QStringLiteral(" Warning: Predictable Routes(Rarely Short) "));
+    QVERIFY(test::KeepPicture(dialog, "ui/playercard/card-ratings-route-warning.png"));
   }
 
   // The coach page from the roster window between games: a box clicked and a target typed
