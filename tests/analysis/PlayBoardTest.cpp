@@ -549,6 +549,24 @@ TEST_F(PlayBoardOptionsTest, HardCountIsRefusedInAHurry) {
   EXPECT_EQ(p.ShotgunFlag, "N");
 }
 
+// The shotgun or the pistol ends an I-formation: the list shows "Split Backs" again.
+TEST_F(PlayBoardOptionsTest, TheShotgunEndsTheIFormation) {
+  PlayBoardForm& b = Open();
+  PlayState& p = w_->play;
+  for (int option : {1, 3}) {
+    SCOPED_TRACE(option);
+    p.ShotgunFlag = "N";
+    p.PistolFlag = 0;
+    b.SetOffenseOptionList();
+    b.Select(b.SpecialFormationsList, 1);
+    ASSERT_EQ(p.SpecialFormation, 1);
+    b.OffOption_Click(option);
+    EXPECT_EQ(p.SpecialFormation, 0);
+    EXPECT_EQ(b.SpecialFormationsList.ListIndex, 0);
+    EXPECT_TRUE(b.OptionOn(option));
+  }
+}
+
 // A new formation shows the options whose globals are on, and clears the wide players.
 TEST_F(PlayBoardOptionsTest, AFormationChangeShowsTheOptionsHeld) {
   PlayBoardForm& b = Open();
