@@ -75,6 +75,16 @@ TEST_F(PlayBoardTest, LoadPresetsTheSituation) {
   EXPECT_NEAR(b.Width / b.Height, 2.03, 1e-9);
 }
 
+// Before any team is chosen the board already shows its special formation "Split Backs" and
+// names its nine defensive calls.
+TEST_F(PlayBoardTest, TheFirstOpeningNamesTheCallsAndTheStandardSet) {
+  const PlayBoardForm& b = Open(0, 0);
+  EXPECT_EQ(b.SpecialFormationsList.ListIndex, 0);
+  const char* const calls[] = {"Basic", "Run", "Pass", "Prevent", "Goal Line",
+                               "Run -", "Pass - ", "Pass - Short", "Pass - Long"};
+  for (int k = 0; k <= 8; ++k) EXPECT_EQ(b.DefLabel[k].Caption, calls[k]) << k;
+}
+
 // The window's size on screens of three shapes: a wide screen gives 0.95 of its width scaled by
 // the design's proportions, capped at 0.85 of the height; on a 16:10 or 4:3 screen that cap
 // still leaves it wider than the screen, and it takes 0.95 of the screen's width instead.
