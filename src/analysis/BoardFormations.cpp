@@ -10,8 +10,9 @@
 namespace tf {
 
 WideBlockerMarks PlayBoardForm::Marks() {
+  // The board's "BK" marks stand 40 twips past the "W" column.
   return WideBlockerMarks{RbWideCheck, TeWideCheck, ExtraPassBlockerLabel, PlayerLabel, ChosenBackColor,
-                          ChosenForeColor, true, 1.0};
+                          ChosenForeColor, true, 1.0, 40};
 }
 
 void PlayBoardForm::ShowMarks() {
@@ -45,9 +46,9 @@ void PlayBoardForm::SpecialFormationsList_Click() {
     const int fullHouse = FullHouseSpecialFormation(plan.FullHouseBackfield);
     if (fullHouse != 0) p.SpecialFormation = fullHouse;
   }
+  // The marks stay as they stand: a player kept in to block stays in (only the wide flags were
+  // cleared, with the option labels).
   LoadTeamColors(p.OffenseSide);
-  // A direct snap takes the first back's marks away.
-  ShowMarks();
   DisplayGrid();
 }
 
@@ -56,11 +57,16 @@ void PlayBoardForm::RbWideCheck_Click(int index) {
   if (index < 1 || index > 2 || !RbWideCheck[index].Visible) return;
   if (p.SpecialFormation == 1) Select(SpecialFormationsList, 0);
   LoadTeamColors(p.OffenseSide);
-  if (ToggleBackWide(w_, Marks(), index)) DisplayGrid();
+  // The play lists know a back split wide by the player recorded for his mark.
+  RecordWidePlayers(w_);
+  if (!ToggleBackWide(w_, Marks(), index)) return;
+  if (p.RbWideFlags[index] != 1) p.RbWidePlayers[index] = 0;
+  DisplayGrid();
 }
 
 void PlayBoardForm::TeWideCheck_Click(int index) {
   LoadTeamColors(w_.play.OffenseSide);
+  RecordWidePlayers(w_);
   if (ToggleTightEndWide(w_, Marks(), index)) DisplayGrid();
 }
 

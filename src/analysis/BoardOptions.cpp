@@ -84,6 +84,11 @@ void PlayBoardForm::SetOffenseOptionList() {
   if (team) LoadTeamColors(p.OffenseSide);
   for (const OptionCaption& o : kOptions)
     if (o.Index != 12 && o.Index != 13) ShowOption(o.Index, false);
+  // The "W" marks go off with the wide flags cleared below.
+  for (int k = 1; k <= 3; ++k) {
+    ShowLook(RbWideCheck[k], false);
+    ShowLook(TeWideCheck[k], false);
+  }
   p.TeWidePlayers = {};
   p.TeWideFlags = {};
   p.RbWidePlayers = {};
@@ -110,7 +115,11 @@ void PlayBoardForm::OffOption_Click(int index) {
     ShowOption(option, false);
   };
   if (caption == "Pistol" || caption == "Shotgun") {
-    if (p.SpecialFormation == 1 && p.ShotgunFlag == "N") p.SpecialFormation = 0;
+    // The I-formation is no shotgun set: the list goes back to "Split Backs".
+    if (p.SpecialFormation == 1 && p.ShotgunFlag == "N") {
+      p.SpecialFormation = 0;
+      Select(SpecialFormationsList, 0);
+    }
     if (p.SpecialFormation > 3) {
       w_.services.Prompt->Beep();
       return;

@@ -311,15 +311,17 @@ void PlayBoardForm::DefensePlatoonList_Click() {
   DisplayGrid();
 }
 
+void PlayBoardForm::CaptionCallLabels() {
+  for (int k = 0; k <= 8; ++k) DefLabel[k].Caption = kCallCaptions[k];
+}
+
 void PlayBoardForm::ResetDefensePlayColors() {
   PlayState& p = w_.play;
   GameState& g = w_.game;
   if (p.DefensiveFormation < 1) p.DefensiveFormation = 1;
   LoadTeamColors(p.DefenseSide);
-  for (int k = 0; k <= 8; ++k) {
-    DefLabel[k].Caption = kCallCaptions[k];
-    Paint(DefLabel[k], ChosenBackColor, ChosenForeColor);
-  }
+  CaptionCallLabels();
+  for (int k = 0; k <= 8; ++k) Paint(DefLabel[k], ChosenBackColor, ChosenForeColor);
   if (g.DefensiveCall.empty()) g.DefensiveCall = "BASIC";
   DefenseCallLabelIndex = 0;
   for (int k = 0; k <= 4; ++k)

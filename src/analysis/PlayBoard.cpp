@@ -150,6 +150,7 @@ void PlayBoardForm::Form_Load() {
   TestList.ListIndex = 3;
   SpecialFormationsList.Items =
       Rows({"Split Backs", "I-Formation", "Trips Left", "Trips Right", "Unbalanced Line", "RB Snap", "WR Snap"});
+  Select(SpecialFormationsList, 0);
   CoverageList.Items = Rows({"Man", "Tight Man", "Loose Man", "Custom Man", "Zone", "Short Zone", "Deep Zone"});
   Select(DownList, 0);
   Select(ToGoList, 10);
@@ -507,7 +508,12 @@ void PlayBoardForm::Layout() {
     DefLabel[k] = At(k <= 4 ? 15120 : 17340, 3060 + (k <= 4 ? k : k - 5) * 330, 2085, 310);
     DefLabel[k].Alignment = TextAlign::Center;
     DefLabel[k].Border = true;
+    // The plain look until a defence's colours paint them.
+    DefLabel[k].BackColor = kPlainBackColor;
+    DefLabel[k].ForeColor = kBlack;
   }
+  // The calls are named from the start, before a defence is chosen.
+  CaptionCallLabels();
   CoverageFrame = At(15120, 4740, 2100, 1980, "Coverage");
   Place(CoverageList, 15200, 4980, 1940, 1660);
   // The defence's option labels: captions in white over the frame, labels in the plain look.

@@ -244,6 +244,7 @@ class PlayBoardForm {
 
  private:
   void Layout();
+  void CaptionCallLabels();
   void FillPlatoonLists();
   void LoadBoardSide(int side, int team);
   int OffenseIndex() const;

@@ -72,6 +72,8 @@ class TeamRatingsAnalysisForm {
   std::string Caption = "Team Ratings Analysis";
   double Width = kDesignWidth;
   double Height = kDesignHeight;
+  // The window's width over its design width (the grids' column widths follow it).
+  double FormWidthFactor = 1;
   TabsControl OffenseDefenseTab;  // "Offense", "Defense"
   TabsControl OFFtab, DEFtab;
   GridControl OFFgrid, DEFgrid;

@@ -20,13 +20,13 @@ constexpr int kTopRating = 10;
 
 std::string Whole(double value) { return std::to_string(WholeNumber(value)); }
 
-// The headings are kept without the blanks that once pushed them to the right of their narrow
-// columns: on this grid the blanks only crowd the heading out.
-void Heading(GridControl& grid, const std::vector<std::pair<double, const char*>>& columns) {
+// The columns' headings and widths; the widths grow or shrink with the window, as its font does,
+// so that every heading shows whole at any size.
+void Heading(GridControl& grid, const std::vector<std::pair<double, const char*>>& columns, double widthFactor) {
   grid.SetCols(static_cast<long>(columns.size()));
   for (std::size_t c = 0; c < columns.size(); ++c) {
-    grid.ColWidth(static_cast<long>(c)) = columns[c].first;
-    grid.SetText(0, static_cast<long>(c), Trim(columns[c].second));
+    grid.ColWidth(static_cast<long>(c)) = columns[c].first * widthFactor;
+    grid.SetText(0, static_cast<long>(c), columns[c].second);
   }
 }
 
@@ -65,6 +65,7 @@ void TeamRatingsAnalysisForm::Form_Load() {
                                     w_.program.ScreenAspectRatio, kDesignWidth, kDesignHeight, 0.95, 0.95);
   Width = scale.Width;
   Height = scale.Height;
+  FormWidthFactor = scale.Wf;
   ScaleControls(scale, {&OffenseDefenseTab, &OFFtab, &DEFtab, &OFFgrid, &DEFgrid, &Command1});
   OFFgrid.Col = 1;
   DEFgrid.Col = 1;
@@ -178,7 +179,8 @@ void TeamRatingsAnalysisForm::DISPLAYDEFENSEANAL() {
   DEFgrid.Clear();
   DEFgrid.SetRows(static_cast<long>(Teams.size()) + 1);
   Heading(DEFgrid, {{1800, "Defense"}, {700, "     Tot"}, {700, "    Run"}, {700, "   Pass"}, {700, "  Rush"},
-                    {700, "      Int"}, {700, "      Sk"}, {8500, "Star Defensive Players"}});
+                    {700, "      Int"}, {700, "      Sk"}, {8500, "Star Defensive Players"}},
+          FormWidthFactor);
   for (std::size_t i = 0; i < Teams.size(); ++i) {
     const int team = Teams[i];
     const DefenseRatingsRow& r = Defense[f][team];
@@ -209,8 +211,10 @@ void TeamRatingsAnalysisForm::DisplayOffenseAnal() {
   }
   OFFgrid.Clear();
   OFFgrid.SetRows(static_cast<long>(Teams.size()) + 1);
-  Heading(OFFgrid, {{1800, "Offense"}, {770, "     Run"}, {770, "   Pass"}, {1000, "Passing"}, {770, "   Rush"},
-                    {770, "      Avg"}, {770, "     Rec"}, {770, "      Avg"}, {8000, "Star Offensive Linemen"}});
+  Heading(OFFgrid,
+          {{1800, "Offense"}, {770, "     Run"}, {770, "   Pass"}, {790, "Passing"}, {770, "   Rush"}, {770, "      Avg"},
+           {770, "     Rec"}, {770, "      Avg"}, {8000, "Star Offensive Linemen"}},
+          FormWidthFactor);
   for (std::size_t i = 0; i < Teams.size(); ++i) {
     const int team = Teams[i];
     const OffenseRatingsRow& r = Offense[f][team];

@@ -1,7 +1,8 @@
 // The extras drive (--self-test-extras <folder>): the ratings' abbreviations, a window no menu
 // opens, shown through the program's window registry; the play diagrams drawn from the plays'
 // calls (a run, a pass, a screen, and a play without a drawing); the play analysis board with an
-// offence team and formation chosen and a "BK" mark's hint on the screen; and the Import Games window's drive list, open.
+// offence team and formation chosen, a "BK" mark's hint on the screen and the back it names
+// kept in to block through a special formation; and the Import Games window's drive list, open.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -117,6 +118,14 @@ void AddExtrasDrive(SelfTestDrive& drive) {
         if (PlayBoardDialog* board = SelfTestDrive::Showing<PlayBoardDialog>()) {
           ScreenPicture(drive, *board, "PlayAnalysisBoard-BK-hint");
           QToolTip::hideText();
+          // The first back kept in to block, then the unbalanced line: he stays in.
+          if (ClickLabel* label = FirstShownBk(*board)) Q_EMIT label->Clicked();
+          if (QComboBox* special = board->SpecialFormations()) Q_EMIT special->activated(4);
+          const PlayState& p = drive.Game().play;
+          bool kept = false;
+          for (int slot = 1; slot <= 5; ++slot) kept = kept || p.ExtraBlockerFlags[slot] == 1;
+          Say(std::string("BK kept after a special formation: ") + (p.SpecialFormation == 4 && kept ? "yes" : "no"));
+          drive.Picture(*board, "PlayAnalysisBoard-special-formation");
           SelfTestDrive::ClickButton(*board, QStringLiteral("Exit"));
         }
       });

@@ -109,12 +109,13 @@ std::string NotAModFileText(const std::string& name) { return name + " is not a 
 
 ModToolsForm::ModToolsForm(World& w) : w_(w) {
   Frame1 = FrameCaption("Select ZUR MOD Folder", 120, 120, 4800, 5040);
-  Dir1Box = WhiteList(240, 480, 4560, 2760);
-  LookInGameCommand = SmallButton("Game Folder", 240, 3360, 2220);
-  LookInLeagueFolderFolderCommand = SmallButton("League Folder", 2580, 3360, 2220);
-  LookInDownloadsFolderCommand = SmallButton("Downloads Folder", 240, 3840, 2220);
-  LookInTrevalonDataCommand = SmallButton("Trevalon-Data\\Football Folder", 2580, 3840, 2220);
-  ModFolderLabel = WhiteCaption("", 240, 4320, 4560, 300);
+  Dir1Box = WhiteList(240, 480, 4560, 2520);
+  LookInGameCommand = SmallButton("Game Folder", 240, 3120, 2220);
+  LookInLeagueFolderFolderCommand = SmallButton("League Folder", 2580, 3120, 2220);
+  LookInDownloadsFolderCommand = SmallButton("Downloads Folder", 240, 3600, 2220);
+  LookInTrevalonDataCommand = SmallButton("Trevalon-Data\\Football Folder", 2580, 3600, 2220);
+  // Two lines: a league folder's path seldom fits in one.
+  ModFolderLabel = WhiteCaption("", 240, 4080, 4560, 540);
   ModFolderLabel.FontBold = false;
   ModFolderLabel.FontSize = 8;
   Label7 = WhiteCaption("Select a folder to use for exporting and importing MOD files.", 240, 4650, 4560, 420);

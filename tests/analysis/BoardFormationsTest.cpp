@@ -154,14 +154,14 @@ TEST_F(BoardFormationsTest, MarksStandBesideTheBacksAndTightEnds) {
     b.SetGameBoardOffense();
     EXPECT_EQ(WideMarks(), c.Wide);
     EXPECT_EQ(BlockerMarks(), c.Blockers);
-    // The marks stand 20 twips right of the player labels, the "BK" 20 further, on the row of
-    // their player.
+    // The marks stand 20 twips right of the player labels, the "BK" 40 past the "W", on the row
+    // of their player.
     const double column = b.PlayerLabel[1].Right() + 20;
     for (int slot = 1; slot <= 5; ++slot) {
       const Control& mark = b.ExtraPassBlockerLabel[slot];
       EXPECT_EQ(w_->play.PassBlockCandidates[slot], mark.Visible ? OffensePlayerIn(*w_, 3, 3, slot) : 0) << slot;
       if (!mark.Visible) continue;
-      EXPECT_DOUBLE_EQ(mark.Left, column + b.RbWideCheck[1].Width + 20);
+      EXPECT_DOUBLE_EQ(mark.Left, column + b.RbWideCheck[1].Width + 40);
       EXPECT_DOUBLE_EQ(mark.Top, b.PlayerLabel[slot].Top);
     }
     if (b.RbWideCheck[2].Visible) {
@@ -221,6 +221,35 @@ TEST_F(BoardFormationsTest, AWideMarkAndABlockerMarkExcludeEachOther) {
   EXPECT_EQ(p.SpecialFormation, 0);
   EXPECT_EQ(b.SpecialFormationsList.ListIndex, 0);
   EXPECT_EQ(p.RbWideFlags[2], 1);
+}
+
+// Accepting a special formation clears the wide flags with the option labels and leaves the
+// blockers: a back kept in to block stays in, his mark on, for the estimates and test runs.
+TEST_F(BoardFormationsTest, ASpecialFormationKeepsTheBlockersAndClearsTheWideFlags) {
+  PlayBoardForm& b = *board_;
+  PlayState& p = w_->play;
+  for (int slot = 1; slot <= 5; ++slot)
+    w_->program.Formations.OffenseSlotPositions[3][slot] = slot <= 2 ? "RB" : slot <= 4 ? "WR" : "TE";
+  b.SetGameBoardOffense();
+  b.ExtraPassBlockerLabel_Click(2);
+  b.TeWideCheck_Click(1);
+  ASSERT_EQ(p.ExtraBlockerFlags[2], 1);
+  ASSERT_EQ(p.TeWideFlags[1], 1);
+  const int kept = p.PassBlockCandidates[2];
+  ASSERT_NE(kept, 0);
+  b.Select(b.SpecialFormationsList, 4);  // Unbalanced Line: one tight end, accepted
+  ASSERT_EQ(p.SpecialFormation, 4);
+  EXPECT_EQ(p.ExtraBlockerFlags[2], 1);
+  EXPECT_EQ(p.PassBlockCandidates[2], kept);
+  EXPECT_TRUE(On(b.ExtraPassBlockerLabel[2]));
+  EXPECT_TRUE(b.ExtraPassBlockerLabel[2].Visible);
+  EXPECT_EQ(p.TeWideFlags[1], 0);
+  EXPECT_EQ(p.TeWidePlayers[1], 0);
+  EXPECT_FALSE(On(b.TeWideCheck[1]));
+  // A refused choice leaves them too.
+  b.Select(b.SpecialFormationsList, 2);  // Trips Left: two receivers only
+  EXPECT_EQ(p.ExtraBlockerFlags[2], 1);
+  EXPECT_TRUE(On(b.ExtraPassBlockerLabel[2]));
 }
 
 // A "BK" mark carries the general hint until it is offered for a player, who then names himself.

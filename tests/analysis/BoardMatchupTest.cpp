@@ -162,6 +162,11 @@ TEST_F(BoardMatchupTest, ReceiversAndCoverMenReadAsTheirMatchUps) {
     EXPECT_EQ(b.MatchUpLabel[c.Slot].Caption, c.ReceiverText);
     EXPECT_EQ(b.MatchUpLabel[c.Slot + 10].Caption, c.CoverText);
   }
+  // The yards per catch round half away from zero: 49 yards on 4 catches read 12.3.
+  Offence().StatLines[1][kRowe].Receptions = 4;
+  Offence().StatLines[1][kRowe].ReceivingYards = 49;
+  b.DisplayCoverageGameboard();
+  EXPECT_EQ(b.MatchUpLabel[5].Caption.substr(b.MatchUpLabel[5].Caption.find('\r')), "\rAvg 12.3  Dbl 25%");
   // Receivers in the offence's colours, cover men in the defence's.
   EXPECT_EQ(b.MatchUpLabel[2].BackColor, w_->league.TeamMisc[2].HomeBackColor);
   EXPECT_EQ(b.MatchUpLabel[12].ForeColor, w_->league.TeamMisc[3].HomeForeColor);

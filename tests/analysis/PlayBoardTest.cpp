@@ -75,6 +75,16 @@ TEST_F(PlayBoardTest, LoadPresetsTheSituation) {
   EXPECT_NEAR(b.Width / b.Height, 2.03, 1e-9);
 }
 
+// Before any team is chosen the board already shows its special formation "Split Backs" and
+// names its nine defensive calls.
+TEST_F(PlayBoardTest, TheFirstOpeningNamesTheCallsAndTheStandardSet) {
+  const PlayBoardForm& b = Open(0, 0);
+  EXPECT_EQ(b.SpecialFormationsList.ListIndex, 0);
+  const char* const calls[] = {"Basic", "Run", "Pass", "Prevent", "Goal Line",
+                               "Run -", "Pass - ", "Pass - Short", "Pass - Long"};
+  for (int k = 0; k <= 8; ++k) EXPECT_EQ(b.DefLabel[k].Caption, calls[k]) << k;
+}
+
 // The window's size on screens of three shapes: a wide screen gives 0.95 of its width scaled by
 // the design's proportions, capped at 0.85 of the height; on a 16:10 or 4:3 screen that cap
 // still leaves it wider than the screen, and it takes 0.95 of the screen's width instead.
@@ -547,6 +557,24 @@ TEST_F(PlayBoardOptionsTest, HardCountIsRefusedInAHurry) {
   b.OffOption_Click(1);
   EXPECT_EQ(prompter_.Beeps, beeps + 2);
   EXPECT_EQ(p.ShotgunFlag, "N");
+}
+
+// The shotgun or the pistol ends an I-formation: the list shows "Split Backs" again.
+TEST_F(PlayBoardOptionsTest, TheShotgunEndsTheIFormation) {
+  PlayBoardForm& b = Open();
+  PlayState& p = w_->play;
+  for (int option : {1, 3}) {
+    SCOPED_TRACE(option);
+    p.ShotgunFlag = "N";
+    p.PistolFlag = 0;
+    b.SetOffenseOptionList();
+    b.Select(b.SpecialFormationsList, 1);
+    ASSERT_EQ(p.SpecialFormation, 1);
+    b.OffOption_Click(option);
+    EXPECT_EQ(p.SpecialFormation, 0);
+    EXPECT_EQ(b.SpecialFormationsList.ListIndex, 0);
+    EXPECT_TRUE(b.OptionOn(option));
+  }
 }
 
 // A new formation shows the options whose globals are on, and clears the wide players.

@@ -62,6 +62,29 @@ TEST_F(TeamAnalysis, IncludesFlaggedTeamsWithACityAndSortsByTheColumnClicked) {
   EXPECT_EQ(form.DEFtab.Captions[0], w->program.Formations.DefenseFormationNames[1] + "/Flex");
   EXPECT_EQ(form.OFFtab.Captions.size(), 12u);
 
+  // The headings as the table gives them; the columns' widths grow with the window.
+  EXPECT_DOUBLE_EQ(form.FormWidthFactor, form.Width / TeamRatingsAnalysisForm::kDesignWidth);
+  ASSERT_NE(form.FormWidthFactor, 1);  // the fixture's screen is not the design's
+  const struct {
+    const GridControl* Grid;
+    long Col;
+    double Width;
+    const char* Heading;
+  } columns[] = {
+      {&form.OFFgrid, 0, 1800, "Offense"},   {&form.OFFgrid, 1, 770, "     Run"},  {&form.OFFgrid, 2, 770, "   Pass"},
+      {&form.OFFgrid, 3, 790, "Passing"},    {&form.OFFgrid, 4, 770, "   Rush"},  {&form.OFFgrid, 5, 770, "      Avg"},
+      {&form.OFFgrid, 6, 770, "     Rec"},   {&form.OFFgrid, 7, 770, "      Avg"},
+      {&form.OFFgrid, 8, 8000, "Star Offensive Linemen"},
+      {&form.DEFgrid, 0, 1800, "Defense"},   {&form.DEFgrid, 1, 700, "     Tot"},  {&form.DEFgrid, 2, 700, "    Run"},
+      {&form.DEFgrid, 3, 700, "   Pass"},    {&form.DEFgrid, 4, 700, "  Rush"},   {&form.DEFgrid, 5, 700, "      Int"},
+      {&form.DEFgrid, 6, 700, "      Sk"},   {&form.DEFgrid, 7, 8500, "Star Defensive Players"},
+  };
+  for (const auto& c : columns) {
+    SCOPED_TRACE(c.Heading);
+    EXPECT_EQ(c.Grid->TextMatrix(0, c.Col), c.Heading);
+    EXPECT_DOUBLE_EQ(c.Grid->ColWidths.at(static_cast<std::size_t>(c.Col)), c.Width * form.FormWidthFactor);
+  }
+
   // Each offensive column sorts largest first; the name column keeps the order.
   const auto sortedDown = [](const GridControl& grid, long col) {
     for (long row = 2; row < grid.Rows(); ++row)

@@ -558,10 +558,13 @@ drive_draft() {
 drive_extras() {
   run_drive extras
   pictured extras RatingsDescriptions PlayDiagrams-Sweep PlayDiagrams-Short-Cross PlayDiagrams-Screen \
-    PlayDiagrams-Combo-Pass PlayAnalysisBoard PlayAnalysisBoard-BK-hint ImportGames-drives ImportGames-drive-list
+    PlayDiagrams-Combo-Pass PlayAnalysisBoard PlayAnalysisBoard-BK-hint PlayAnalysisBoard-special-formation \
+    ImportGames-drives ImportGames-drive-list
   grep -qx "ratings descriptions: 13 rows" "$work/extras.log" || fail "the ratings' abbreviations are not all listed"
   grep -qx "play diagram drawn: yes" "$work/extras.log" || fail "the sweep's diagram was not drawn"
   grep -q "^BK hint:  Keep " "$work/extras.log" || fail "the board's BK mark gave no hint"
+  grep -qx "BK kept after a special formation: yes" "$work/extras.log" ||
+    fail "a special formation let the board's blocker go"
   grep -qx "drive list: shown, first /" "$work/extras.log" || fail "the Import Games window has no drive list"
 }
 

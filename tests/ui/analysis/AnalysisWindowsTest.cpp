@@ -193,9 +193,18 @@ class AnalysisWindowsTest : public QObject, private test::QtWorldFixture {
     QTest::mouseClick(dialog.LabelOf(form.ExtraPassBlockerLabel[1]), Qt::LeftButton);
     QCOMPARE(w->play.ExtraBlockerFlags[1], 1);
     QCOMPARE(w->play.RbWideFlags[1], 0);
+    // An accepted special formation leaves him in to block, his "BK" on, 40 twips past the "W".
+    std::size_t shown = prompter_.Shown().size();
+    Q_EMIT dialog.SpecialFormations()->activated(4);
+    QCOMPARE(prompter_.Shown().size(), shown);
+    QCOMPARE(w->play.SpecialFormation, 4);
+    QCOMPARE(w->play.ExtraBlockerFlags[1], 1);
+    QVERIFY(dialog.LabelOf(form.ExtraPassBlockerLabel[1])->font().bold());
+    QCOMPARE(form.ExtraPassBlockerLabel[1].Left, form.RbWideCheck[1].Left + form.RbWideCheck[1].Width + 40);
     QVERIFY(dialog.grab().save(ShotFolder() + "/analysis-board-marks.png"));
+    Q_EMIT dialog.SpecialFormations()->activated(0);
     w->program.Formations.FormationTightEnds[3] = 2;
-    const std::size_t shown = prompter_.Shown().size();
+    shown = prompter_.Shown().size();
     Q_EMIT dialog.SpecialFormations()->activated(4);
     QCOMPARE(prompter_.Shown().size(), shown + 1);
     QCOMPARE(QString::fromStdString(prompter_.Shown().back().Text), QStringLiteral("You must have 1 TE for this formation!"));

@@ -1,7 +1,6 @@
 #include "game/gamescreen/panels/MatchupReadout.h"
 
 #include <algorithm>
-#include <fmt/format.h>
 
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/rules/GameRules.h"
@@ -143,7 +142,7 @@ void ShowMatchupReadout(World& w, MatchupReader reader, const MatchupReadoutCont
     const long doubled = IsRosterIndex(receiver) ? off.DoubleCoveredPct[receiver] : 0;
     c.MatchUpLabel[i].Caption = offensePosition(i) + "   " + nameOf(off, receiver) + "   " +
                                 (rating > 10 ? std::string("10+") : std::to_string(rating)) + lineBreak +
-                                fmt::format("Avg {:.1f}  Dbl {}%", perCatch, doubled);
+                                "Avg " + Format(perCatch, "#0.0") + "  Dbl " + Format(static_cast<double>(doubled), "##0") + "%";
     const bool zone = p.CoverageType == "ZONE";
     c.FreeSafetyLabel.Visible = !zone;
     c.ZoneDbLabel.Visible = !zone;

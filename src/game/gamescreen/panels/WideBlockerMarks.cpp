@@ -49,17 +49,28 @@ int WideMarkTightEndOfSlot(const World& w, int slot) {
   }
 }
 
+void RecordWidePlayers(World& w) {
+  PlayState& p = w.play;
+  const int table = MappedOffenseFormation(w, p.OffenseSide);
+  const int backs = RunningBacks(w, table);
+  const int receivers = table >= 1 && table <= 16 ? w.program.Formations.FormationWideReceivers[table] : 0;
+  const int tightEnds = WideMarkTightEnds(w);
+  for (int k = 1; k <= 3; ++k) {
+    if (k <= backs) p.RbWidePlayers[k] = MarkPlayerInSlot(w, k);
+    if (k <= tightEnds) p.TeWidePlayers[k] = MarkPlayerInSlot(w, backs + receivers + k);
+  }
+}
+
 void ShowWideAndBlockerMarks(World& w, const WideBlockerMarks& m) {
   PlayState& p = w.play;
   const Side& side = w.sides[p.OffenseSide];
   const int table = MappedOffenseFormation(w, p.OffenseSide);
   const int backs = RunningBacks(w, table);
-  const int receivers = table >= 1 && table <= 16 ? w.program.Formations.FormationWideReceivers[table] : 0;
-  const int tightEnds = WideMarkTightEnds(w);
   const double column = m.Players[1].Right() + 20 * m.FormWidth;
+  p.RbWidePlayers.Clear();
+  p.TeWidePlayers.Clear();
+  RecordWidePlayers(w);
   for (int k = 1; k <= 3; ++k) {
-    p.RbWidePlayers[k] = k <= backs ? MarkPlayerInSlot(w, k) : 0;
-    p.TeWidePlayers[k] = k <= tightEnds ? MarkPlayerInSlot(w, backs + receivers + k) : 0;
     Control& back = m.RbWide[k];
     back.Visible = k <= backs && !(k == 1 && (p.SpecialFormation == 5 || p.SpecialFormation == 7));
     back.Left = column;
@@ -97,7 +108,7 @@ void ShowWideAndBlockerMarks(World& w, const WideBlockerMarks& m) {
                    " in the backfield for extra pass protection, will release if defense does not blitz. ";
     SetWideBlockerMarkLook(m, mark, false);
     mark.Visible = true;
-    mark.Left = column + m.RbWide[1].Width + 20 * m.FormWidth;
+    mark.Left = column + m.RbWide[1].Width + m.BlockerGap * m.FormWidth;
     mark.Top = m.Players[slot].Top;
     p.PassBlockCandidates[slot] = player;
   }

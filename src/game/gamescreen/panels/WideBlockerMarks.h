@@ -26,6 +26,9 @@ struct WideBlockerMarks {
   bool OnBold = false;
   // The panel's width factor: the marks stand 20 twips (scaled) right of the player labels.
   double FormWidth = 1;
+  // The gap (twips, scaled) between the "W" column and the "BK" marks: the game window's is 20,
+  // the analysis board's 40.
+  double BlockerGap = 20;
 };
 
 void SetWideBlockerMarkLook(const WideBlockerMarks& m, Control& mark, bool on);
@@ -34,6 +37,9 @@ void SetWideBlockerMarkLook(const WideBlockerMarks& m, Control& mark, bool on);
 int WideMarkTightEnds(const World& w);
 int WideMarkTightEndSlot(const World& w, int tightEnd);
 int WideMarkTightEndOfSlot(const World& w, int slot);
+// Records the players of the called formation's back slots and tight-end slots as the ones a
+// "W" mark splits wide (entries past the formation's counts stay as they are).
+void RecordWidePlayers(World& w);
 // Records the backs and tight ends who may be split wide, then shows and places the "W" marks
 // and offers the "BK" marks (at most two backs and two tight ends, none split wide).
 void ShowWideAndBlockerMarks(World& w, const WideBlockerMarks& m);
