@@ -19,7 +19,7 @@
 namespace tf {
 
 enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient,
-                               InternetKillHost, InternetKillClient, Backup, FullDisk, Extras, Season };
+                               InternetKillHost, InternetKillClient, InternetRefusalHost, Backup, FullDisk, Extras, Season };
 
 struct ProgramOptions {
   std::string SelfTestPicture;
