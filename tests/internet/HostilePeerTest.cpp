@@ -195,12 +195,13 @@ TEST(HostilePeer, EachActIsRefusedTheConnectionClosedThePersonToldAndTheLeagueUn
   }
 }
 
-// The places a LINEUP or a special-teams call fills with a roster slot of a side: an empty
-// roster slot, or a slot past the roster, never names a player; 0 (nobody) is taken only where
-// the place may wait empty (a formation's place, a coverage player), not for a role the
-// special teams always fill. A refused message changes nothing; a taken one is applied.
+// The places a LINEUP or a special-teams call (a kickoff, a punt) fills with a roster slot of a
+// side: an empty roster slot, or a slot past the roster, never names a player; 0 (nobody) is
+// taken only where the place may wait empty (a formation's place, a coverage player), not for
+// a role the special teams always fill. A refused message changes nothing; a taken one is
+// applied.
 TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
-  enum class Message { Lineup, Kickoff };
+  enum class Message { Lineup, Kickoff, Punt };
   constexpr int kReal = -1;       // a player of the side's team other than the one there now
   constexpr int kNoPlayer = 99;   // a roster slot that holds no player of the fixture's teams
   constexpr int kPastRoster = 100;
@@ -237,6 +238,10 @@ TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
       {"the host's kick returner, slot 100", Message::Kickoff, 58, kPastRoster,
        "The opponent's KICKOFF message was refused: a kick returner names slot 100, which holds no player of the team."},
       {"the host's kick returner, a player", Message::Kickoff, 58, kReal, ""},
+      // The client punts and names the host's punt returner.
+      {"the host's punt returner, an empty roster slot", Message::Punt, 64, kNoPlayer,
+       "The opponent's PUNT message was refused: the punt returner names slot 99, which holds no player of the team."},
+      {"the host's punt returner, a player", Message::Punt, 64, kReal, ""},
   };
   const auto holds = [](const Side& side, int slot) { return side.Players[slot].PlayerTeam == side.SideTeamNumber; };
   for (const Case& c : cases) {
@@ -250,9 +255,11 @@ TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
     if (c.What == Message::Lineup) {
       message = BuildLineup(w, 1);
     } else {
-      w.game.GameSituation = "KICKOFF";
-      w.play.OffenseSide = 2;
-      w.play.DefenseSide = 1;
+      // The client's side kicks off (defends) or punts (has the ball).
+      const bool kickoff = c.What == Message::Kickoff;
+      w.game.GameSituation = kickoff ? "KICKOFF" : "PUNT";
+      w.play.OffenseSide = kickoff ? 2 : 1;
+      w.play.DefenseSide = kickoff ? 1 : 2;
       message = BuildSpecialTeamsCall(w);
     }
     const int there = static_cast<unsigned char>(message[c.Offset]);
@@ -270,6 +277,9 @@ TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
       if (c.What == Message::Kickoff) {
         EXPECT_EQ(w.sides[2].KickReturners[1], slot) << "both sides' kickoff players are taken";
         EXPECT_EQ(w.game.GameSituation, "KICKRETURN");
+      } else if (c.What == Message::Punt) {
+        EXPECT_EQ(w.sides[2].PuntReturner1, slot);
+        EXPECT_EQ(w.game.GameSituation, "PUNTRETURN");
       } else if (c.Offset == 345) {
         EXPECT_EQ(w.sides[1].KickoffKicker, slot);
       } else if (c.Offset == 20) {
