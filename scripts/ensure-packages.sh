@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libfmt-dev libgtest-dev libgmock-dev
           libbenchmark-dev libzip-dev zip
           qt6-base-dev qt6-multimedia-dev qt6-speech-dev qt6-declarative-dev
-          qt6-speech-flite-plugin fonts-liberation2 xvfb xauth lld "$@")
+          qt6-speech-flite-plugin fonts-liberation2 xvfb xauth libxtst6 lld "$@")
 
 missing=()
 for p in "${packages[@]}"; do

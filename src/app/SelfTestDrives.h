@@ -89,5 +89,9 @@ void AddInternetClientDrive(SelfTestDrive& drive);
 // middle of it by the test's script; the other tells its person and goes on.
 void AddInternetKillHostDrive(SelfTestDrive& drive);
 void AddInternetKillClientDrive(SelfTestDrive& drive);
+// --self-test-internet-refusal-host <folder>: one copy hosts a hostile caller (the test's
+// script), whose coin-toss choices it refuses; each refusal's box on the screen, answered, and
+// the host's windows the person's again.
+void AddInternetRefusalHostDrive(SelfTestDrive& drive);
 
 }  // namespace tf

@@ -13,6 +13,7 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-internet-client", SelfTestDriveKind::InternetClient},
                                                                        {"--self-test-internet-kill-host", SelfTestDriveKind::InternetKillHost},
                                                                        {"--self-test-internet-kill-client", SelfTestDriveKind::InternetKillClient},
+                                                                       {"--self-test-internet-refusal-host", SelfTestDriveKind::InternetRefusalHost},
                                                                        {"--self-test-coach", SelfTestDriveKind::Coach},
                                                                        {"--self-test-resume", SelfTestDriveKind::Resume},
                                                                        {"--self-test-watch", SelfTestDriveKind::Watch},

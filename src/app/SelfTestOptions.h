@@ -19,7 +19,8 @@
 namespace tf {
 
 enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient,
-                               InternetKillHost, InternetKillClient, Backup, FullDisk, Extras, Season, Resume };
+                               InternetKillHost, InternetKillClient, InternetRefusalHost, Backup, FullDisk, Extras, Season,
+                               Resume };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

@@ -69,6 +69,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::InternetClient: addDrive = AddInternetClientDrive; break;
     case SelfTestDriveKind::InternetKillHost: addDrive = AddInternetKillHostDrive; break;
     case SelfTestDriveKind::InternetKillClient: addDrive = AddInternetKillClientDrive; break;
+    case SelfTestDriveKind::InternetRefusalHost: addDrive = AddInternetRefusalHostDrive; break;
     case SelfTestDriveKind::Coach: addDrive = AddCoachDrive; break;
     case SelfTestDriveKind::Resume: addDrive = AddResumeDrive; break;
     case SelfTestDriveKind::Watch: addDrive = AddWatchDrive; break;

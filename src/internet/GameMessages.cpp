@@ -815,6 +815,13 @@ void InstallScoreboard(World& w, std::string_view message) {
 
 // ---- LINEUP --------------------------------------------------------------------------------
 
+void CheckNamedPlayer(const RecordReader& r, const Side& s, int slot, std::string_view place, bool mayBeEmpty) {
+  if (slot == 0 && mayBeEmpty) return;
+  if (slot == 0) r.Refuse(std::string(place) + " names no player");
+  if (slot < 1 || slot > kPlayersPerTeam || s.Players[slot].PlayerTeam != s.SideTeamNumber)
+    r.Refuse(std::string(place) + " names slot " + std::to_string(slot) + ", which holds no player of the team");
+}
+
 std::string BuildLineup(const World& w, int side) {
   if (side < 1 || side > 2) return {};
   const Side& s = w.sides[side];
@@ -872,17 +879,25 @@ void ApplyLineup(World& w, std::string_view message, int side) {
   for (int offset = 1954; offset < 3554; ++offset) r.Byte(offset, 0, 11, "lineup slot");
   for (int n = 1; n <= 3; ++n) r.Byte(5455 + n - 1, 0, kPlayersPerTeam, "coverage player");
   // Every place the lineup fills names a player of the side's team: a slot that holds none
-  // would put a nameless player on the field.
+  // would put a nameless player on the field. A formation's place may wait empty (a hurt
+  // player's, until it is filled again), and so may the second punt returner and the coverage
+  // players; the special teams' other roles are filled again at once on either machine, so a
+  // lineup that names nobody there (the kicker of " to kick off") is refused.
   Side& s = w.sides[side];
-  auto onTheTeam = [&r, &s](int offset) {
-    const int p = r.Byte(offset);
-    if (p != 0 && s.Players[p].PlayerTeam != s.SideTeamNumber)
-      r.Refuse("a lineup entry names slot " + std::to_string(p) + ", which holds no player of the team");
+  auto onTheTeam = [&r, &s](int offset, const char* place, bool mayBeEmpty) {
+    CheckNamedPlayer(r, s, r.Byte(offset), place, mayBeEmpty);
   };
-  for (int offset = 20; offset <= 352; ++offset) {
-    if (offset != 344 && offset != 349 && offset != 350) onTheTeam(offset);
-  }
-  for (int n = 1; n <= 3; ++n) onTheTeam(5455 + n - 1);
+  for (int offset = 20; offset < 339; ++offset) onTheTeam(offset, "a lineup entry", true);
+  for (int offset = 339; offset < 342; ++offset) onTheTeam(offset, "a kick returner", false);
+  onTheTeam(342, "the punt returner", false);
+  onTheTeam(343, "the second punt returner", true);
+  onTheTeam(345, "the kickoff kicker", false);
+  onTheTeam(346, "the field-goal kicker", false);
+  onTheTeam(347, "the punter", false);
+  onTheTeam(348, "the extra-point kicker", false);
+  onTheTeam(351, "the holder", false);
+  onTheTeam(352, "the long snapper", false);
+  for (int n = 1; n <= 3; ++n) onTheTeam(5455 + n - 1, "a coverage player", true);
 
   for (int f = 1; f <= 13; ++f)
     for (int slot = 1; slot <= 11; ++slot) s.OffenseLineups[f][slot] = r.Byte(20 + 11 * (f - 1) + slot - 1);

@@ -13,6 +13,7 @@
 #include <string>
 #include <string_view>
 
+#include "internet/RecordBytes.h"
 #include "model/World.h"
 
 namespace tf::net {
@@ -43,6 +44,9 @@ void InstallPlayBox(World& w, std::string_view message);
 void InstallScoreboard(World& w, std::string_view message);
 
 // ---- both --------------------------------------------------------------------------------
+// A place a message fills with a roster slot of the side: refused (MessageRefused, by `r`) unless
+// the slot holds a player of the side's team; where `mayBeEmpty`, 0 (nobody) is taken too.
+void CheckNamedPlayer(const RecordReader& r, const Side& s, int slot, std::string_view place, bool mayBeEmpty = false);
 // A LINEUP from the other machine, applied to the other machine's side (nothing when that
 // side is not 1 or 2).
 void ApplyLineup(World& w, std::string_view message, int side);

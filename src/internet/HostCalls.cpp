@@ -1,5 +1,7 @@
 #include "internet/HostCalls.h"
 
+#include <utility>
+
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/engine/kicks/SpecialTeams.h"
@@ -21,6 +23,20 @@ GamePlanRecord* PlanOfSide(World& w, int side) {
 }
 
 int Other(int side) { return side == 2 ? 1 : 2; }
+
+// Every player a special-teams call names, for either side, is one of that side's team: a role
+// that names no player, or a roster slot that holds none, would put a nameless player on the
+// field (a returner the host's person is asked about with no name).
+void CheckNamedPlayers(const World& w, const SpecialTeamsCall& c, const std::string& message) {
+  for (int s = 1; s <= 2; ++s) {
+    const std::pair<const char*, int> named[] = {
+        {"a kick returner", c.KickReturners[1][s]}, {"a kick returner", c.KickReturners[2][s]},
+        {"a kick returner", c.KickReturners[3][s]}, {"the punt returner", c.PuntReturner1[s]},
+        {"the field-goal kicker", c.FieldGoalKicker[s]}, {"the punter", c.Punter[s]},
+        {"the kickoff kicker", c.KickoffKicker[s]}};
+    for (const auto& [role, slot] : named) CheckNamedPlayer(RecordReader(c.Kind, message), w.sides[s], slot, role);
+  }
+}
 
 }  // namespace
 
@@ -285,6 +301,7 @@ void ApplyClientMessage(World& w, std::string_view k, const std::string& message
   } else if (IsSpecialTeamsKind(k)) {
     const SpecialTeamsCall call = DecodeSpecialTeamsCall(message);
     if (call.Kind != k) RecordReader(k, message).Refuse("kind");
+    CheckNamedPlayers(w, call, message);
     ApplySpecialTeamsCall(w, call);
   } else if (k == "TIMEOUT") {
     ApplyTimeoutCall(w);

@@ -68,13 +68,19 @@ void SessionPeerLink::SendMessage(World& w, const std::string& kind, const std::
     session_.RequestVersion();
     return;
   }
-  // The dialogs the host opens on both machines: the client's answer is awaited from now on.
-  // The toss's winner may defer under the rule; the loser, once the winner has deferred, may not.
-  if (name == "COINTOSSFORM" && !payload.empty() && payload[0] - '0' == w.net.InternetClientSide) {
+  // The dialogs the host opens on both machines: the client's answer is awaited from now on
+  // when its side makes the choice (the toss's winner, byte 20; the second half's chooser, byte
+  // 21, which the client's window reads); where the host's side chooses, the client's copy only
+  // watches. The toss's winner may defer under the rule; the loser, once the winner has
+  // deferred, may not.
+  const auto clientChooses = [&payload, &w](std::size_t at) {
+    return payload.size() > at && payload[at] - '0' == w.net.InternetClientSide;
+  };
+  if (name == "COINTOSSFORM" && clientChooses(0)) {
     session_.Awaited.CoinChoice = true;
     session_.Awaited.CoinDeferral = w.league.LeagueRules.DeferCoinToss != 0;
   }
-  if (name == "SECONDHALF") session_.Awaited.SecondHalfChoice = true;
+  if (name == "SECONDHALF") session_.Awaited.SecondHalfChoice = clientChooses(1);
   if (name == "SERVER-DEFERRED") {
     session_.Awaited.CoinChoice = true;
     session_.Awaited.CoinDeferral = false;

@@ -18,6 +18,7 @@
 #include "internet/Connection.h"
 #include "internet/GameMessages.h"
 #include "internet/InternetWindows.h"
+#include "internet/LeagueBytes.h"
 #include "internet/MessageKinds.h"
 #include "model/World.h"
 
@@ -55,20 +56,6 @@ class LoopbackNet final : public NetService {
   std::vector<std::unique_ptr<LoopbackPair>> Calls;
 };
 
-// Every file of the fixture (program folder, data tree and league folder), hashed.
-std::uint64_t FilesHash(const test::LeagueFixture& league) {
-  std::uint64_t h = 1469598103934665603ull;
-  auto mix = [&h](const std::string& s) {
-    for (const char c : s) h = (h ^ static_cast<unsigned char>(c)) * 1099511628211ull;
-    h = (h ^ 0xffu) * 1099511628211ull;
-  };
-  for (const auto& [name, bytes] : test::ImageOf(league.Root())) {
-    mix(name);
-    mix(bytes);
-  }
-  return h;
-}
-
 enum class Stage {
   Caller,    // connected and asked for its name
   Accepted,  // named and accepted; no game yet
@@ -98,7 +85,7 @@ struct AttackedHost {
       play.Host().GameSentToClient();
       Send(FrameMessage("GAMEREADY"));
     }
-    filesBefore = FilesHash(league);
+    filesBefore = LeagueFilesHash(league);
   }
   void Send(const std::string& message, std::size_t piece = 0) {
     caller->ClientEnd().Send(message);
@@ -201,11 +188,132 @@ TEST(HostilePeer, EachActIsRefusedTheConnectionClosedThePersonToldAndTheLeagueUn
     EXPECT_NE(h.Told().find(c.Told), std::string::npos) << h.Told();
     EXPECT_LE(h.prompts.Shown().size(), 1u) << "one box at most";
     EXPECT_EQ(h.W().net.InternetHosting, "N");
-    EXPECT_EQ(FilesHash(h.league), h.filesBefore) << "no league file changed";
+    EXPECT_EQ(LeagueFilesHash(h.league), h.filesBefore) << "no league file changed";
     if (c.Where == Stage::Caller) {
       EXPECT_TRUE(h.net.Listening) << "the host listens again";
     }
   }
+}
+
+// The places a LINEUP or a special-teams call (a kickoff, a punt) fills with a roster slot of a
+// side: an empty roster slot, or a slot past the roster, never names a player; 0 (nobody) is
+// taken only where the place may wait empty (a formation's place, a coverage player), not for
+// a role the special teams always fill. A refused message changes nothing; a taken one is
+// applied.
+TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
+  enum class Message { Lineup, Kickoff, Punt };
+  constexpr int kReal = -1;       // a player of the side's team other than the one there now
+  constexpr int kNoPlayer = 99;   // a roster slot that holds no player of the fixture's teams
+  constexpr int kPastRoster = 100;
+  struct Case {
+    const char* Name;
+    Message What;
+    int Offset;  // the place in the message
+    int Slot;
+    const char* Refusal;  // "" when the message is taken
+  };
+  const char* const lineupNoPlayer = "The opponent's LINEUP message was refused: a lineup entry names slot 99, which holds no player of the team.";
+  const Case cases[] = {
+      {"a formation's place, empty", Message::Lineup, 20, 0, ""},
+      {"a formation's place, an empty roster slot", Message::Lineup, 20, kNoPlayer, lineupNoPlayer},
+      {"a formation's place, slot 100", Message::Lineup, 20, kPastRoster,
+       "The opponent's LINEUP message was refused: a lineup entry names slot 100, which holds no player of the team."},
+      {"a formation's place, a player", Message::Lineup, 20, kReal, ""},
+      {"the kickoff kicker, empty", Message::Lineup, 345, 0,
+       "The opponent's LINEUP message was refused: the kickoff kicker names no player."},
+      {"the kickoff kicker, an empty roster slot", Message::Lineup, 345, kNoPlayer,
+       "The opponent's LINEUP message was refused: the kickoff kicker names slot 99, which holds no player of the team."},
+      {"the kickoff kicker, a player", Message::Lineup, 345, kReal, ""},
+      {"a coverage player, empty", Message::Lineup, 5455, 0, ""},
+      {"a coverage player, an empty roster slot", Message::Lineup, 5457, kNoPlayer,
+       "The opponent's LINEUP message was refused: a coverage player names slot 99, which holds no player of the team."},
+      {"a coverage player, slot 100", Message::Lineup, 5455, kPastRoster,
+       "The opponent's LINEUP message was refused: a coverage player names slot 100, which holds no player of the team."},
+      {"a coverage player, a player", Message::Lineup, 5456, kReal, ""},
+      // The host's own deep man, as the client's kickoff names him for the host's side.
+      {"the host's kick returner, empty", Message::Kickoff, 58, 0,
+       "The opponent's KICKOFF message was refused: a kick returner names no player."},
+      {"the host's kick returner, an empty roster slot", Message::Kickoff, 58, kNoPlayer,
+       "The opponent's KICKOFF message was refused: a kick returner names slot 99, which holds no player of the team."},
+      {"the host's kick returner, slot 100", Message::Kickoff, 58, kPastRoster,
+       "The opponent's KICKOFF message was refused: a kick returner names slot 100, which holds no player of the team."},
+      {"the host's kick returner, a player", Message::Kickoff, 58, kReal, ""},
+      // The client punts and names the host's punt returner.
+      {"the host's punt returner, an empty roster slot", Message::Punt, 64, kNoPlayer,
+       "The opponent's PUNT message was refused: the punt returner names slot 99, which holds no player of the team."},
+      {"the host's punt returner, a player", Message::Punt, 64, kReal, ""},
+  };
+  const auto holds = [](const Side& side, int slot) { return side.Players[slot].PlayerTeam == side.SideTeamNumber; };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    AttackedHost h(Stage::InGame);
+    World& w = h.W();
+    // The client coaches side 1: its lineup is side 1's, its kickoff names the host's side 2.
+    const Side& side = w.sides[c.What == Message::Lineup ? 1 : 2];
+    ASSERT_FALSE(holds(side, kNoPlayer)) << "the fixture's slot 99 is empty";
+    std::string message;
+    if (c.What == Message::Lineup) {
+      message = BuildLineup(w, 1);
+    } else {
+      // The client's side kicks off (defends) or punts (has the ball).
+      const bool kickoff = c.What == Message::Kickoff;
+      w.game.GameSituation = kickoff ? "KICKOFF" : "PUNT";
+      w.play.OffenseSide = kickoff ? 2 : 1;
+      w.play.DefenseSide = kickoff ? 1 : 2;
+      message = BuildSpecialTeamsCall(w);
+    }
+    const int there = static_cast<unsigned char>(message[c.Offset]);
+    int slot = c.Slot;
+    for (int p = 1; slot == kReal && p < kPlayersPerTeam; ++p) {
+      if (p != there && holds(side, p)) slot = p;
+    }
+    ASSERT_GE(slot, 0);
+    message[c.Offset] = static_cast<char>(slot);
+    h.Send(message);
+    const bool taken = *c.Refusal == '\0';
+    EXPECT_EQ(h.Host().Connected(), taken) << h.Host().ClosedReason;
+    if (taken) {
+      EXPECT_TRUE(h.prompts.Shown().empty());
+      if (c.What == Message::Kickoff) {
+        EXPECT_EQ(w.sides[2].KickReturners[1], slot) << "both sides' kickoff players are taken";
+        EXPECT_EQ(w.game.GameSituation, "KICKRETURN");
+      } else if (c.What == Message::Punt) {
+        EXPECT_EQ(w.sides[2].PuntReturner1, slot);
+        EXPECT_EQ(w.game.GameSituation, "PUNTRETURN");
+      } else if (c.Offset == 345) {
+        EXPECT_EQ(w.sides[1].KickoffKicker, slot);
+      } else if (c.Offset == 20) {
+        EXPECT_EQ(w.sides[1].OffenseLineups[1][1], slot);
+      } else {
+        EXPECT_EQ(w.sides[1].StCoveragePlayers[c.Offset - 5454], slot);
+      }
+    } else {
+      EXPECT_EQ(h.prompts.Shown().size(), 1u);
+      EXPECT_EQ(h.Host().ClosedReason, c.Refusal);
+      EXPECT_NE(h.Told().find(c.Refusal), std::string::npos) << h.Told();
+    }
+    EXPECT_EQ(LeagueFilesHash(h.league), h.filesBefore) << "no league file changed";
+  }
+}
+
+// A lineup that names nobody but in one place: refused at its first role, the side's lineups
+// as they were.
+TEST(HostilePeer, ALineupOfNobodyIsRefused) {
+  AttackedHost h(Stage::InGame);
+  World& w = h.W();
+  std::string lineup = BuildLineup(w, 1);
+  const int kicker = w.sides[1].KickoffKicker;
+  for (int offset = 20; offset <= 352; ++offset) {
+    if (offset != 344 && offset != 349 && offset != 350) lineup[offset] = 0;
+  }
+  lineup[20] = static_cast<char>(kicker);
+  const auto before = w.sides[1].OffenseLineups;
+  h.Send(lineup);
+  EXPECT_FALSE(h.Host().Connected());
+  EXPECT_EQ(h.Host().ClosedReason, "The opponent's LINEUP message was refused: a kick returner names no player.");
+  EXPECT_EQ(w.sides[1].OffenseLineups, before);
+  EXPECT_EQ(w.sides[1].KickoffKicker, kicker);
+  EXPECT_EQ(LeagueFilesHash(h.league), h.filesBefore) << "no league file changed";
 }
 
 // A caller has 30 seconds to name itself, and a message 30 seconds to arrive whole once it has

@@ -16,6 +16,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
+#include "internet/LeagueBytes.h"
 #include "internet/MessagePatch.h"
 #include "internet/NetGameSteps.h"
 #include "game/coach/ComputerCoach.h"
@@ -654,30 +655,51 @@ TEST(InternetDialogs, TheTimeoutQuestionAndTheCoinTossOfADefaultWinner) {
   EXPECT_FALSE(d.hostSession.Connected()) << "a choice the host did not ask for";
 }
 
-// The client's coin-toss choices are taken only while the host awaits one of them: after the
-// host's COINTOSSFORM of a toss the client won (a deferral only under the deferral rule), and
-// after the host's own deferral (a receive or a kick). Anything else is refused: the connection
-// closes and the host's person is told.
-TEST(InternetDialogs, ACoinTossChoiceTheHostDoesNotAwaitNowIsRefused) {
+// The client's choices at the coin toss and at half time are taken only while the host awaits
+// one of them: after the host's COINTOSSFORM of a toss the client won (a deferral only under
+// the deferral rule), after the host's own deferral (a receive or a kick), and after the
+// SECONDHALF of a choice that is the client's side's. The choices come from the client's
+// machine, the only one that sends them. A taken choice closes the host's copy of the dialog
+// (or, a deferral, hands it the choice); anything else is refused: the connection closes, the
+// host's person is told once, his dialog stays for him to answer and the sides are as they
+// were. The league's files are the same after either.
+TEST(InternetDialogs, TheClientsChoicesAtTheTossAndTheSecondHalfAreTakenOnlyWhenAwaited) {
+  enum class Shows { Closed, HostsChoice, Refusal };
+  constexpr int kClient = kClientSide;
+  constexpr int kHost = 3 - kClientSide;
   struct Case {
     const char* Name;
+    const char* Opening;  // what the host has sent: COINTOSSFORM or SECONDHALF
+    int Chooser;          // whose side makes the choice: the toss's winner, the half's chooser
     int DeferRule;
-    bool ClientWon;
     std::vector<std::string> Before;  // what the host has sent ("SERVER-DEFERRED") or taken
     const char* Choice;
-    bool Taken;
+    Shows HostShows;
   };
   const Case cases[] = {
-      {"a receive after the toss", 1, true, {}, "CLIENTCOIN-RECEIVE", true},
-      {"a kick while the deferral is offered", 1, true, {}, "CLIENTCOIN-KICK", true},
-      {"a deferral under the rule", 1, true, {}, "CLIENTCOIN-DEFER", true},
-      {"a deferral without the rule", 0, true, {}, "CLIENTCOIN-DEFER", false},
-      {"a receive once the client has deferred", 1, true, {"CLIENTCOIN-DEFER"}, "CLIENTCOIN-RECEIVE", false},
-      {"a second deferral", 1, true, {"CLIENTCOIN-DEFER"}, "CLIENTCOIN-DEFER", false},
-      {"a second choice", 1, true, {"CLIENTCOIN-KICK"}, "CLIENTCOIN-RECEIVE", false},
-      {"a choice of a toss the host won", 1, false, {}, "CLIENTCOIN-KICK", false},
-      {"a kick after the host deferred", 1, false, {"SERVER-DEFERRED"}, "CLIENTCOIN-KICK", true},
-      {"a deferral after the host deferred", 1, false, {"SERVER-DEFERRED"}, "CLIENTCOIN-DEFER", false},
+      {"the toss: a receive", "COINTOSSFORM", kClient, 1, {}, "CLIENTCOIN-RECEIVE", Shows::Closed},
+      {"the toss: a kick while the deferral is offered", "COINTOSSFORM", kClient, 1, {}, "CLIENTCOIN-KICK", Shows::Closed},
+      {"the toss: a deferral under the rule", "COINTOSSFORM", kClient, 1, {}, "CLIENTCOIN-DEFER", Shows::HostsChoice},
+      {"the toss: a deferral without the rule", "COINTOSSFORM", kClient, 0, {}, "CLIENTCOIN-DEFER", Shows::Refusal},
+      {"the toss: a receive once the client has deferred", "COINTOSSFORM", kClient, 1, {"CLIENTCOIN-DEFER"},
+       "CLIENTCOIN-RECEIVE", Shows::Refusal},
+      {"the toss: a second deferral", "COINTOSSFORM", kClient, 1, {"CLIENTCOIN-DEFER"}, "CLIENTCOIN-DEFER", Shows::Refusal},
+      {"the toss: a second choice", "COINTOSSFORM", kClient, 1, {"CLIENTCOIN-KICK"}, "CLIENTCOIN-RECEIVE", Shows::Refusal},
+      {"the toss: a second kick", "COINTOSSFORM", kClient, 0, {"CLIENTCOIN-KICK"}, "CLIENTCOIN-KICK", Shows::Refusal},
+      {"the toss the host won: a kick", "COINTOSSFORM", kHost, 1, {}, "CLIENTCOIN-KICK", Shows::Refusal},
+      {"the toss the host won: a receive", "COINTOSSFORM", kHost, 0, {}, "CLIENTCOIN-RECEIVE", Shows::Refusal},
+      {"the toss the host deferred: a kick", "COINTOSSFORM", kHost, 1, {"SERVER-DEFERRED"}, "CLIENTCOIN-KICK",
+       Shows::Closed},
+      {"the toss the host deferred: a deferral", "COINTOSSFORM", kHost, 1, {"SERVER-DEFERRED"}, "CLIENTCOIN-DEFER",
+       Shows::Refusal},
+      {"the toss: a second-half choice", "COINTOSSFORM", kClient, 1, {}, "CLIENT-2ND-RECEIVE", Shows::Refusal},
+      {"the client's second half: a receive", "SECONDHALF", kClient, 1, {}, "CLIENT-2ND-RECEIVE", Shows::Closed},
+      {"the client's second half: a kick", "SECONDHALF", kClient, 1, {}, "CLIENT-2ND-KICK", Shows::Closed},
+      {"the client's second half: a second choice", "SECONDHALF", kClient, 1, {"CLIENT-2ND-KICK"}, "CLIENT-2ND-RECEIVE",
+       Shows::Refusal},
+      {"the client's second half: a toss choice", "SECONDHALF", kClient, 1, {}, "CLIENTCOIN-RECEIVE", Shows::Refusal},
+      {"the host's second half: a receive", "SECONDHALF", kHost, 1, {}, "CLIENT-2ND-RECEIVE", Shows::Refusal},
+      {"the host's second half: a kick", "SECONDHALF", kHost, 1, {}, "CLIENT-2ND-KICK", Shows::Refusal},
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.Name);
@@ -685,11 +707,16 @@ TEST(InternetDialogs, ACoinTossChoiceTheHostDoesNotAwaitNowIsRefused) {
     World& h = d.host.World();
     ScriptedPrompter hostPrompts;
     h.services.Prompt = &hostPrompts;
-    h.play.Quarter = 1;
+    const bool toss = std::string_view(k.Opening) == "COINTOSSFORM";
+    h.play.Quarter = toss ? 1 : 3;
     h.game.GameStarted = "Y";
+    h.play.OffenseSide = 2;
+    h.play.DefenseSide = 1;
     h.league.LeagueRules.DeferCoinToss = static_cast<std::uint8_t>(k.DeferRule);
-    const std::string winner = std::to_string(k.ClientWon ? kClientSide : 3 - kClientSide);
-    d.hostPeer.SendMessage(h, "COINTOSSFORM", winner + winner + std::string(49, ' ') + std::to_string(k.DeferRule));
+    const std::string chooser = std::to_string(k.Chooser);
+    d.hostPeer.SendMessage(h, k.Opening,
+                           toss ? chooser + chooser + std::string(49, ' ') + std::to_string(k.DeferRule)
+                                : chooser + chooser + LeftAlign("Second Half Choice", 50));
     d.link.Pump();
     for (const std::string& before : k.Before) {
       if (before == "SERVER-DEFERRED") {
@@ -700,16 +727,38 @@ TEST(InternetDialogs, ACoinTossChoiceTheHostDoesNotAwaitNowIsRefused) {
       d.link.Pump();
     }
     ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;
+    const std::uint64_t league = LeagueFilesHash(NetLeague());
+    const std::size_t hidden = d.hostView.Hidden.size();
+    const std::size_t shown = d.HostShown.size();
+    const int offense = h.play.OffenseSide;
     d.clientSession.SendMessage(FrameMessage(k.Choice));
     d.link.Pump();
-    EXPECT_EQ(d.hostSession.Connected(), k.Taken) << d.hostSession.ClosedReason;
-    if (k.Taken) {
-      EXPECT_TRUE(hostPrompts.Shown().empty());
-    } else {
-      ASSERT_EQ(hostPrompts.Shown().size(), 1u) << "the person is told once";
-      EXPECT_NE(hostPrompts.Shown()[0].Text.find(std::string(k.Choice) + " was not expected now"), std::string::npos)
-          << hostPrompts.Shown()[0].Text;
+    EXPECT_EQ(d.hostSession.Connected(), k.HostShows != Shows::Refusal) << d.hostSession.ClosedReason;
+    const EngineWindow window = toss ? EngineWindow::CoinToss : EngineWindow::SecondHalf;
+    const std::vector<EngineWindow> hides(d.hostView.Hidden.begin() + static_cast<std::ptrdiff_t>(hidden),
+                                          d.hostView.Hidden.end());
+    const std::vector<EngineWindow> shows(d.HostShown.begin() + static_cast<std::ptrdiff_t>(shown), d.HostShown.end());
+    switch (k.HostShows) {
+      case Shows::Closed:
+        EXPECT_EQ(hides, std::vector<EngineWindow>{window}) << "the host's copy closes";
+        EXPECT_TRUE(hostPrompts.Shown().empty());
+        break;
+      case Shows::HostsChoice:
+        EXPECT_TRUE(hides.empty());
+        EXPECT_EQ(shows, std::vector<EngineWindow>{window}) << "the host's open copy takes the choice";
+        EXPECT_TRUE(hostPrompts.Shown().empty());
+        break;
+      case Shows::Refusal:
+        EXPECT_TRUE(hides.empty()) << "the person's dialog stays for him";
+        EXPECT_EQ(h.play.OffenseSide, offense) << "no side changed";
+        EXPECT_EQ(hostPrompts.Shown().size(), 1u) << "the person is told once";
+        if (hostPrompts.Shown().empty()) break;
+        EXPECT_EQ(hostPrompts.Shown()[0].Text, "The opponent's message was refused: " + std::string(k.Choice) +
+                                                   " was not expected now.\n\nThe connection to the opponent was closed.");
+        EXPECT_EQ(hostPrompts.Shown()[0].Title, "Internet Game");
+        break;
     }
+    EXPECT_EQ(LeagueFilesHash(NetLeague()), league) << "no league file changed";
   }
 }
 

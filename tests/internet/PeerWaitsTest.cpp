@@ -210,9 +210,14 @@ std::vector<HostWait> HostWaits(bool& waited, bool& answerable) {
       {"the defence's timeout question",
        [&waited, &answerable](WaitingHost& h) {
          World& w = h.W();
+         // Both answers are the person's once the connection has closed: he calls the timeout.
          h.form.RunDefenseTimeoutQuestion = CloseAndAnswer<DefenseTimeoutQuestionForm>(
-             h, waited, answerable, [](DefenseTimeoutQuestionForm& f) { return f.NoCommand.Enabled; },
-             [](DefenseTimeoutQuestionForm& f) { f.NoCommand_Click(); });
+             h, waited, answerable,
+             [](DefenseTimeoutQuestionForm& f) { return f.YesCommand.Enabled && f.NoCommand.Enabled; },
+             [&h](DefenseTimeoutQuestionForm& f) {
+               f.YesCommand_Click();
+               EXPECT_EQ(h.W().game.DefenseTimeoutCall, "Y");
+             });
          w.game.GameSituation = "DEFENSE-TIME-OPTION";
          w.play.DefenseSide = kWaitOpponent;
          w.play.OffenseSide = kWaitHostSide;

@@ -189,12 +189,22 @@ struct HostInGame {
   ScriptedPrompter prompts;
 };
 
-// The client's call record as its own state would build it.
+// The client's call record as its own state would build it: its sides' special-teams players
+// are the host's, as the host's play boxes install them.
 std::string ClientCall(const World& host, const std::function<void(World&)>& set,
                        std::string (*build)(const World&)) {
   std::unique_ptr<World> c = League().MakeWorld();
   c->play.OffenseSide = host.play.OffenseSide;
   c->play.DefenseSide = host.play.DefenseSide;
+  for (int s = 1; s <= 2; ++s) {
+    const Side& from = host.sides[s];
+    Side& to = c->sides[s];
+    to.KickReturners = from.KickReturners;
+    to.PuntReturner1 = from.PuntReturner1;
+    to.FieldGoalKicker = from.FieldGoalKicker;
+    to.Punter = from.Punter;
+    to.KickoffKicker = from.KickoffKicker;
+  }
   set(*c);
   return build(*c);
 }

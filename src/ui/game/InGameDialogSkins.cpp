@@ -77,7 +77,9 @@ CoinTossDialog::CoinTossDialog(CoinTossForm& form, Prompter& prompter, QWidget* 
   kick_ = new QPushButton(this);
   defer_ = new QPushButton(this);
   continue_ = new QPushButton(this);
-  setStyleSheet("QDialog { background: #1e3c1e; }");
+  // The window's own background only: a box opened over it (a question of its own, a refusal of
+  // the opponent's choice) is one of its children and keeps the desktop's look.
+  setStyleSheet("tf--CoinTossDialog { background: #1e3c1e; }");
   connect(receive_, &QPushButton::clicked, this, [this] { Run([this] { form_.RECEIVECommand_Click(); }); });
   connect(kick_, &QPushButton::clicked, this, [this] { Run([this] { form_.KICKCommand_Click(); }); });
   connect(defer_, &QPushButton::clicked, this, [this] { Run([this] { form_.DEFERCommand_Click(); }); });
@@ -204,7 +206,7 @@ ReplayChallengeDialog::ReplayChallengeDialog(ReplayChallengeForm& form, Prompter
   circle_ = new ChoiceCircle(this);
   challenge_ = new QPushButton(this);
   cancel_ = new QPushButton(this);
-  setStyleSheet("QDialog { background: #c0c0c0; }");
+  setStyleSheet("tf--ReplayChallengeDialog { background: #c0c0c0; }");
   connect(challenge_, &QPushButton::clicked, this, [this] { Run([this] { form_.ChallengeCommand_Click(); }); });
   connect(cancel_, &QPushButton::clicked, this, [this] { Run([this] { form_.CancelCommand_Click(); }); });
   Refresh();

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QMenuBar>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QLabel>
 #include <QRadioButton>
 #include <QPushButton>
@@ -475,15 +476,23 @@ class GameWindowBinding : public QObject {
     w.play.OffenseSide = 2;
     w.play.DefenseSide = 1;
     QString label;
+    // A box opened over the toss (a refusal of the opponent's choice, a question of the
+    // window's own) is drawn as a box opened anywhere else, not in the window's green.
+    QColor boxOverToss, boxAlone;
     QTimer::singleShot(0, [&] {
       auto* dialog = qobject_cast<CoinTossDialog*>(QApplication::activeModalWidget());
       if (dialog == nullptr) return other();
       label = dialog->Label()->text();
       Keep(*dialog, "CoinToss");
+      QMessageBox over(dialog), alone;
+      for (QMessageBox* box : {&over, &alone}) box->setText(QStringLiteral("The opponent's message was refused."));
+      boxOverToss = over.grab().toImage().pixelColor(2, 2);
+      boxAlone = alone.grab().toImage().pixelColor(2, 2);
       QTest::mouseClick(dialog->Receive(), Qt::LeftButton);
     });
     ShowCoinTossWindow(w);
     QVERIFY(label.endsWith(QStringLiteral(" won the toss.")));
+    QCOMPARE(boxOverToss, boxAlone);
     QVERIFY(!form.Dialogs.CoinToss.Visible);
     QCOMPARE(w.play.OffenseSide, 2);
     QCOMPARE(w.game.SecondHalfReceivingSide, 1);
