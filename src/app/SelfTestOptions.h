@@ -19,7 +19,7 @@
 namespace tf {
 
 enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient,
-                               InternetKillHost, InternetKillClient, Backup, FullDisk, Extras, Season };
+                               InternetKillHost, InternetKillClient, Backup, FullDisk, Extras, Season, Refusals };
 
 struct ProgramOptions {
   std::string SelfTestPicture;
