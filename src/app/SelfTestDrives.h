@@ -32,6 +32,10 @@
 //   --self-test-fulldisk <folder> on a league whose folder is a small disk of its own, the disk
 //                                 filled until a game's end fails (told once, pictured), the
 //                                 space freed and the week played again, each game recorded once.
+//   --self-test-refusals <folder> a roster file cut while Scheduled Games shows: its commands
+//                                 refused with the file named, then working once it is put
+//                                 back; the window left unsaved with the file cut, and opened
+//                                 again with the leaders of its games.
 //   --self-test-season <folder>   a person's whole season: a watched game, a coached game left
 //                                 and resumed to its end, the rest autoplayed, the playoffs to a
 //                                 champion, the reports, and the league's files checked after.
@@ -72,6 +76,7 @@ void AddWorkbenchDrive(SelfTestDrive& drive);
 void AddDraftDrive(SelfTestDrive& drive);
 void AddBackupDrive(SelfTestDrive& drive);
 void AddFullDiskDrive(SelfTestDrive& drive);
+void AddRefusalsDrive(SelfTestDrive& drive);
 // --self-test-extras <folder>: the ratings' abbreviations (a window no menu opens), the play
 // diagrams drawn, the play analysis board's "BK" hint and the Import Games window's drive list.
 void AddExtrasDrive(SelfTestDrive& drive);

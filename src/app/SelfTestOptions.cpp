@@ -24,6 +24,7 @@ constexpr std::pair<const char*, SelfTestDriveKind> kDriveOptions[] = {{"--self-
                                                                        {"--self-test-draft", SelfTestDriveKind::Draft},
                                                                        {"--self-test-backup", SelfTestDriveKind::Backup},
                                                                        {"--self-test-fulldisk", SelfTestDriveKind::FullDisk},
+                                                                       {"--self-test-refusals", SelfTestDriveKind::Refusals},
                                                                        {"--self-test-extras", SelfTestDriveKind::Extras},
                                                                        {"--self-test-season", SelfTestDriveKind::Season}};
 
@@ -90,7 +91,8 @@ std::string ProgramUsage(const std::string& program) {
          "       " +
          program +
          " --self-test-windows|--self-test-roster|--self-test-coach|--self-test-resume|--self-test-watch|--self-test-reports|--self-test-teamadmin"
-         "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-backup|--self-test-extras|--self-test-season <folder> [--self-test-seed N]\n";
+         "|--self-test-exchange|--self-test-workbench|--self-test-draft|--self-test-backup|--self-test-extras|--self-test-season"
+         "|--self-test-refusals <folder> [--self-test-seed N]\n";
 }
 
 }  // namespace tf

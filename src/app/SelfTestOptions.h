@@ -20,7 +20,7 @@ namespace tf {
 
 enum class SelfTestDriveKind { None, Windows, Roster, Coach, Watch, Reports, TeamAdmin, Exchange, Workbench, Draft, InternetHost, InternetClient,
                                InternetKillHost, InternetKillClient, InternetRefusalHost, Backup, FullDisk, Extras, Season,
-                               Resume };
+                               Resume, Refusals };
 
 struct ProgramOptions {
   std::string SelfTestPicture;

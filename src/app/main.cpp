@@ -82,6 +82,7 @@ int main(int argc, char** argv) {
     case SelfTestDriveKind::FullDisk: addDrive = AddFullDiskDrive; break;
     case SelfTestDriveKind::Extras: addDrive = AddExtrasDrive; break;
     case SelfTestDriveKind::Season: addDrive = AddSeasonDrive; break;
+    case SelfTestDriveKind::Refusals: addDrive = AddRefusalsDrive; break;
   }
   // A drive answers the start's windows as the self-test does, its pictures in its folder.
   const std::string startPicture = addDrive != nullptr ? driveFolder + "/MainWindow.png" : selfTestPicture;

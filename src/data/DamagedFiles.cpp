@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "data/Folders.h"
@@ -146,5 +147,25 @@ void RecheckRefusedRosterFile(const World& w) {
   if (team < 1 || team > kMaxTeams) return;
   if (!FindDamagedTeamFiles(w, team, ReadTeamRecord(w, team))) LiftWriteRefusal(refused);
 }
+
+LeagueFilesCheck RecheckLeagueFiles(const World& w) {
+  const std::string folder = w.program.LeagueFolder;
+  auto names = std::make_unique<Arr<std::string, 1, kTransferSlot>>();
+  auto headers = std::make_unique<Arr<TeamRecord, 1, kMaxTeams>>();
+  ReadAllCityNames(w, *names);
+  ReadAllTeamRecords(w, *headers);
+  std::optional<std::string> damaged = FindDamagedLeagueFile(w, *names, *headers);
+  if (!damaged) damaged = FindDamagedRulesFile(w);
+  if (damaged) {
+    RefuseWritesOver(folder, *damaged);
+    return {damaged, false};
+  }
+  if (!LeagueWritesRefused(w)) return {};
+  LiftWriteRefusal(RefusingFile(InLeagueFolder(w, kScheduleFileName)));
+  return {std::nullopt, true};
+}
+
+// A refusal of the folder refuses every file of it, the schedule too.
+bool LeagueWritesRefused(const World& w) { return !RefusingFile(InLeagueFolder(w, kScheduleFileName)).empty(); }
 
 }  // namespace tf

@@ -62,7 +62,21 @@ bool RefuseWritesOver(const std::string& where, const std::string& damagedFile);
 void NoteFileWhole(const std::string& path);
 // A team's load lifts the refusal of the league folder when the file it names is a team's
 // roster file that is whole again (restored from a backup while the program runs); a refusal
-// for any other file waits for the league's next opening, which checks every file.
+// for any other file waits for the league's next opening or the next check below.
 void RecheckRefusedRosterFile(const World& w);
+
+// The check a window kept open runs before each of its commands that writes into the league:
+// every file the league cannot do without, as the league's opening checks them (the team
+// names, the team files, the rosters, the schedule and the rules as the disk holds them now:
+// a file may be cut, deleted or put back while the window shows). A damaged file is refused as
+// the loaders refuse it and named; a refusal of the league folder whose file is whole again
+// is lifted.
+struct LeagueFilesCheck {
+  std::optional<std::string> Damaged;  // the first damaged file, its writes refused
+  bool Lifted = false;                 // a refusal of the league folder was lifted
+};
+LeagueFilesCheck RecheckLeagueFiles(const World& w);
+// Whether every write into the league folder is refused now (a damaged file of the league).
+bool LeagueWritesRefused(const World& w);
 
 }  // namespace tf

@@ -1608,6 +1608,11 @@ struct CompletionState {
 
   // The season leaders cache (FbLeaders record 1).
   LeadersCacheRecord LeagueLeadersCache{};
+  // The file as the cache last read or wrote it, and its path: while the file still holds
+  // that, the cache is the newer (the hidden games' leaders, which the Scheduled Games window
+  // writes when it is left, or a write of them that failed).
+  LeadersCacheRecord LeadersCacheOnDisk{};
+  std::string LeadersCacheFile;
 
   // Game-over dialog.
   std::string BoxTypeChoice;

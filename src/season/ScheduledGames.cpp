@@ -4,15 +4,18 @@
 
 #include <algorithm>
 
+#include "data/DamagedFiles.h"
 #include "data/DataFolders.h"
 #include "data/Folders.h"
 #include "data/Parks.h"
 #include "data/PointSpread.h"
+#include "data/Rules.h"
 #include "data/Schedule.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/completion/GameCompletion.h"
 #include "game/engine/flow/FlowCommon.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "game/rosters/Lineups.h"
 #include "game/settings/GameSetup.h"
@@ -34,9 +37,12 @@ bool SideHasTeam(const World& w, int side) {
   return team >= 1 && team <= kMaxTeams;
 }
 
-std::string LeadersCachePath(const World& w) { return w.program.LeagueFolder + kLeadersCacheFileName; }
-
 }  // namespace
+
+std::string LeadersNotSavedText(const std::string& reason) {
+  return "The league leaders of the games played in the Scheduled Games window were not saved: " + reason +
+         ".\r\n\r\nThey are kept while the program runs and saved when the window is next left.";
+}
 
 void LoadGameSidesAndPark(World& w) {
   for (int side = 1; side <= 2; ++side) {
@@ -191,9 +197,16 @@ void ScheduledGamesForm::LaunchAutoplay() {
   if (SideHasTeam(w_, 1) && SideHasTeam(w_, 2)) PrepareGame(w_);
   w_.completion.AutoplayExitRequested = 0;
   w_.completion.JoinPending = 0;
-  const RecordFile leaders(LeadersCachePath(w_), kLeadersCacheRecordLength, RecordFile::Mode::Read);
-  leaders.Read(1, w_.completion.LeagueLeadersCache);
+  // A league the program read while one of its files was damaged (it opened none of its teams)
+  // is read again once every file is whole (put back while the program runs).
+  if (LeagueWritesRefused(w_) && RecheckLeagueFiles(w_).Lifted) {
+    LoadLeague(w_);
+    LoadRules(w_);
+  }
+  // Leaders of games whose save failed when the window was last left stay as they are.
+  ReadLeadersCache(w_);
   LoadSchedule(w_);
+  readDamaged_ = LeagueWritesRefused(w_);
   g.GameWindowClosed = 0;
   ClearBoxCache();
   Visible = true;
@@ -212,7 +225,20 @@ void ScheduledGamesForm::Form_Activate() {
   TimerContinuation = "N";
   w_.completion.AutoplayNextReady = "N";
   CleanUpScheduleWeekdays(w_);
-  // The earliest week with a game to play, or the last week when every game is played.
+  ChooseOpeningWeek();
+  const League& l = w_.league;
+  TenMinuteTickerChecked = l.LeagueRules.TenMinuteTicker.Get() == "Y";
+  const std::string speed = Trim(setup.CompVsCompSpeed.Get());
+  InstantSpeedChecked = speed == "INSTANT";
+  RegularSpeedChecked = speed == "REGULAR";
+  FillTeamList();
+  AutoplayScreenSet = 1;
+  Display->DisplaySked(w_);
+  Display->DisplayAutoplayStandings(w_);
+}
+
+// The earliest week with a game to play, or the last week when every game is played.
+void ScheduledGamesForm::ChooseOpeningWeek() {
   const League& l = w_.league;
   int week = kFirstScheduleWeek;
   for (long g = 1; g <= l.SkedGameCount; ++g) week = std::max<int>(week, l.Schedule[g].Week);
@@ -221,11 +247,11 @@ void ScheduledGamesForm::Form_Activate() {
     if ((status == "U" || status == "N") && l.Schedule[g].Week < week) week = l.Schedule[g].Week;
   }
   w_.scratch.CurrentWeek = week;
-  TenMinuteTickerChecked = l.LeagueRules.TenMinuteTicker.Get() == "Y";
-  const std::string speed = Trim(setup.CompVsCompSpeed.Get());
-  InstantSpeedChecked = speed == "INSTANT";
-  RegularSpeedChecked = speed == "REGULAR";
-  // The team list, by city name; equal names keep slot order.
+}
+
+// The team list, by city name; equal names keep slot order.
+void ScheduledGamesForm::FillTeamList() {
+  const League& l = w_.league;
   TeamListSlots.clear();
   for (int slot = 1; slot <= kMaxTeams; ++slot)
     if (!Trim(l.CityNames[slot]).empty()) TeamListSlots.push_back(slot);
@@ -233,7 +259,38 @@ void ScheduledGamesForm::Form_Activate() {
                    [&l](int a, int b) { return l.CityNames[a] < l.CityNames[b]; });
   SelectTeamList.clear();
   for (int slot : TeamListSlots) SelectTeamList.push_back(l.CityNames[slot]);
-  AutoplayScreenSet = 1;
+}
+
+// ---- the league's files before a command writes ------------------------------------------
+
+// The window stays open while files of the league are cut, deleted or put back from outside:
+// before a command writes into the league, its files are checked as the league's opening
+// checks them. A damaged file is told by name and the command does nothing; a league read
+// while a file was damaged is read again once every file is whole, so that nothing the window
+// read from the damaged file is written back.
+bool ScheduledGamesForm::LeagueFilesWhole() {
+  const LeagueFilesCheck check = RecheckLeagueFiles(w_);
+  if (check.Damaged) {
+    w_.services.Prompt->Tell(DamagedFileText(*check.Damaged), kDamagedFileTitle, MsgIcon::Exclamation);
+    return false;
+  }
+  if (readDamaged_ && w_.game.GameInProgress != "Y") ReloadRestoredLeague();
+  return true;
+}
+
+// The league as the program opens it (its teams, rules and schedule), shown again in the week
+// the window shows; a window that showed no game (a league opened without its teams) opens on
+// its week as the window's opening does.
+void ScheduledGamesForm::ReloadRestoredLeague() {
+  readDamaged_ = false;
+  const bool noGameShown = w_.windows.SkedGridGameCount == 0;
+  LoadLeague(w_);
+  LoadRules(w_);
+  LoadSchedule(w_);
+  CleanUpScheduleWeekdays(w_);
+  if (noGameShown) ChooseOpeningWeek();
+  FillTeamList();
+  ClearBoxCache();
   Display->DisplaySked(w_);
   Display->DisplayAutoplayStandings(w_);
 }
@@ -426,7 +483,7 @@ bool ScheduledGamesForm::PlayShownGame() {
 // stays unplayed, the queue is emptied and the run ends.
 void ScheduledGamesForm::RefuseShownGame() {
   w_.services.Prompt->Tell(kGameWindowNotAvailableText, kGameWindowNotAvailableText);
-  PauseCommand_Click();
+  PauseRun(true);
   EndPause();
   ContinueEnabled = JoinGameEnabled = NextPlayEnabled = BoxEnabled = FinishGameEnabled = false;
   PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
@@ -556,6 +613,7 @@ void ScheduledGamesForm::FinishGameCommand_Click() {
 }
 
 void ScheduledGamesForm::BoxCommand_Click() {
+  if (!LeagueFilesWhole()) return;
   w_.screen.ReportViewerOpen = 1;
   w_.report.ReportFilmOpen = 0;
   w_.report.ReportScrolling = 0;
@@ -596,7 +654,11 @@ void ScheduledGamesForm::JoinGameCommand_Click() {
   c.AutoplayPaused = 0;
 }
 
-void ScheduledGamesForm::ExitCommand_Click() {
+void ScheduledGamesForm::ExitCommand_Click() { ExitRun(LeagueFilesWhole()); }
+
+// The game stops and the window goes whatever the league's files are (a damaged file's told,
+// and nothing is saved); a save that fails is thrown after.
+void ScheduledGamesForm::ExitRun(bool save) {
   CompletionState& c = w_.completion;
   GameState& g = w_.game;
   c.AutoplayExitRequested = 1;
@@ -612,20 +674,30 @@ void ScheduledGamesForm::ExitCommand_Click() {
   c.PauseCountdownActive = 0;
   g.CallingContext.clear();
   UnqueueAllGames(w_);
-  SaveSchedule(w_);
   c.AutoplayPaused = 0;
   Visible = false;
+  if (save) SaveSchedule(w_);
 }
 
 // ---- the command panel ------------------------------------------------------------------
 
-void ScheduledGamesForm::PauseCommand_Click() {
+void ScheduledGamesForm::PauseCommand_Click() { PauseRun(LeagueFilesWhole()); }
+
+// The run stops whatever the league's files are (a damaged file's told, and nothing is saved);
+// a save that fails is thrown once the window is the person's again.
+void ScheduledGamesForm::PauseRun(bool save) {
   PlayAllBackColor = PlayWeekBackColor = PlayThroughBackColor = kLightGrey;
   ResetRunState();
   UnqueueAllGames(w_);
-  SaveSchedule(w_);
+  std::exception_ptr failed;
+  try {
+    if (save) SaveSchedule(w_);
+  } catch (const IoError&) {
+    failed = std::current_exception();
+  }
   Display->DisplaySked(w_);
   GameBoxBoxButtonsEnabled = true;
+  if (failed) std::rethrow_exception(failed);
 }
 
 void ScheduledGamesForm::CancelCommand_Click() {
@@ -636,6 +708,9 @@ void ScheduledGamesForm::CancelCommand_Click() {
     ++Beeps;
     return;
   }
+  // A damaged file refuses the command: the window stays, and Cancel leaves it once the file
+  // is put back.
+  if (!LeagueFilesWhole()) return;
   PlayAllBackColor = kLightGrey;
   PlayWeekBackColor = kLightGrey;
   HoverBoxVisible = false;
@@ -660,16 +735,19 @@ void ScheduledGamesForm::CancelCommand_Click() {
 }
 
 void ScheduledGamesForm::Form_QueryUnload() {
+  // The window closes whatever the league's files are; with a damaged file nothing is saved
+  // (told once), and the leaders of its games stay in memory for the next save.
+  const bool save = LeagueFilesWhole();
   // A close while an instant game waits on a highlight would leave that pause waiting with
   // no window to end it: it leaves the game as Exit does.
-  if (w_.completion.AutoplayPaused == 1) ExitCommand_Click();
+  if (w_.completion.AutoplayPaused == 1) ExitRun(save);
   w_.scratch.SkipNextSetNews = 0;
   w_.game.GameInProgress = "N";
   w_.game.SkipGameDisplay = "N";
   w_.windows.NewsNeedsRefresh = "Y";
   w_.game.ScheduledGame = "N";
   AutoplayScreenSet = 0;
-  UnloadAutoPlayStuff();
+  if (save) UnloadAutoPlayStuff();
 }
 
 void ScheduledGamesForm::Form_Unload() {
@@ -684,10 +762,24 @@ void ScheduledGamesForm::UnloadAutoPlayStuff() {
   PleaseWaitLabel = kPleaseWaitText;
   PleaseWaitVisible = true;
   Enabled = false;
-  SaveSchedule(w_);
-  RecordFile leaders(LeadersCachePath(w_), kLeadersCacheRecordLength, RecordFile::Mode::ReadWrite);
-  leaders.Write(1, w_.completion.LeagueLeadersCache);
+  // The leaders are written even when the schedule cannot be saved (on a full disk a record
+  // written in place may still go where a replaced file cannot); the window is enabled again
+  // either way.
+  std::exception_ptr schedule;
+  try {
+    SaveSchedule(w_);
+  } catch (const IoError&) {
+    schedule = std::current_exception();
+  }
+  std::string leaders;
+  try {
+    WriteLeadersCache(w_);
+  } catch (const IoError& e) {
+    leaders = e.what();
+  }
   Enabled = true;
+  if (!leaders.empty()) throw TitledError(kLeadersNotSavedTitle, LeadersNotSavedText(leaders));
+  if (schedule) std::rethrow_exception(schedule);
 }
 
 // ---- the Now Playing panel ----------------------------------------------------------------

@@ -9,6 +9,11 @@
 // The window itself is a Qt skin over this model. Its questions go through the Prompter, the
 // windows it opens and the game screen through the GameView, and the week display and the
 // standings page through ScheduledGamesDisplay.
+//
+// The window stays open while the league's files may be cut, deleted or put back from outside:
+// each command that writes into the league checks them first (data/DamagedFiles.h), is refused
+// with the damaged file named, and works again once the file is back, without the window being
+// closed.
 
 #include <exception>
 #include <functional>
@@ -30,6 +35,9 @@ inline constexpr const char* kPleaseWaitText = "Please Wait..";
 inline constexpr const char* kLeadersCacheFileName = "FbLeaders";
 inline constexpr std::size_t kLeadersCacheRecordLength = 30000;
 inline constexpr const char* kGameWindowNotAvailableText = "The game window is not available yet.";
+// A save of the leaders cache that failed when the window was left: what was not saved, kept.
+inline constexpr const char* kLeadersNotSavedTitle = "Leaders Not Saved!";
+std::string LeadersNotSavedText(const std::string& reason);
 inline constexpr long kLightGrey = 0xC0C0C0;
 inline constexpr long kPlayingBoxColor = 0x99FFFF;  // RGB(255, 255, 153)
 inline constexpr int kLivePage = WindowFlags::kAutoplaySkedLivePage;  // LeaderTab's "Live" page
@@ -105,7 +113,10 @@ class ScheduledGamesForm {
   void CancelCommand_Click();
   void Form_QueryUnload();
   void Form_Unload();
-  // Saves the schedule and writes the leaders cache (record 1 of FbLeaders).
+  // Saves the schedule and writes the leaders cache (record 1 of FbLeaders). Each is tried
+  // whatever the other does; a leaders cache that cannot be written throws a TitledError under
+  // kLeadersNotSavedTitle (the cache keeps its games, and the next save writes them), a
+  // schedule that cannot be saved the IoError.
   void UnloadAutoPlayStuff();
 
   // The command panel's run commands: each queues its games and starts a run.
@@ -265,7 +276,19 @@ class ScheduledGamesForm {
   void FlipBoxCoach(int box, bool home);
   void UndoCancelledLaunch(long game, const ScheduleGameRecord& before);
   void SetAllCoachesTo(const char* letter);
+  void PauseRun(bool save);
+  void ExitRun(bool save);
+  long CheckedBoxGame(int box);
+  bool QueueBoxGame(long g, ScheduleGameRecord& before, const std::function<void(ScheduleGameRecord&)>& mark);
+  void FillTeamList();
+  void ChooseOpeningWeek();
+  bool LeagueFilesWhole();
+  void ReloadRestoredLeague();
   World& w_;
+  // The league was read while one of its files was refused as damaged (the league's opening
+  // or the schedule's load told it): once every file is whole again, it is read anew before a
+  // command writes anything of it.
+  bool readDamaged_ = false;
   ScheduledGamesDisplay noDisplay_;
 };
 

@@ -3,6 +3,7 @@
 // menus. A queue command turns "U" games into "N" and never touches a played game.
 
 #include <algorithm>
+#include <functional>
 
 #include "data/Rules.h"
 #include "data/Schedule.h"
@@ -75,6 +76,7 @@ void ScheduledGamesForm::StartRun(long* ownColor) {
 
 void ScheduledGamesForm::PlayAllCommand_Click() {
   SingleAutoGame = 0;
+  if (!LeagueFilesWhole()) return;
   League& l = w_.league;
   for (long g = 1; g <= l.SkedGameCount; ++g)
     if (IsStatus(l.Schedule[g], "U")) l.Schedule[g].Status = "N";
@@ -84,6 +86,7 @@ void ScheduledGamesForm::PlayAllCommand_Click() {
 
 void ScheduledGamesForm::PlayWeekCommand_Click() {
   SingleAutoGame = 0;
+  if (!LeagueFilesWhole()) return;
   League& l = w_.league;
   const int week = w_.scratch.CurrentWeek;
   bool earlier = false;
@@ -103,6 +106,7 @@ void ScheduledGamesForm::PlayWeekCommand_Click() {
 
 void ScheduledGamesForm::PlayThroughWeekCommand_Click() {
   SingleAutoGame = 0;
+  if (!LeagueFilesWhole()) return;
   League& l = w_.league;
   const int week = w_.scratch.CurrentWeek;
   for (long g = 1; g <= l.SkedGameCount; ++g)
@@ -115,7 +119,12 @@ void ScheduledGamesForm::SelectTeamList_Click(int index) {
   SingleAutoGame = 0;
   if (SettingsLocked()) return;
   if (index < 0 || static_cast<std::size_t>(index) >= TeamListSlots.size()) return;
-  ChosenTeam = TeamListSlots[static_cast<std::size_t>(index)];
+  const int team = TeamListSlots[static_cast<std::size_t>(index)];
+  // The list is filled again when the league is read again: the team chosen must stay the one.
+  if (!LeagueFilesWhole() || static_cast<std::size_t>(index) >= TeamListSlots.size() ||
+      TeamListSlots[static_cast<std::size_t>(index)] != team)
+    return;
+  ChosenTeam = team;
   const std::string text = "Play All " + w_.league.CityNames[ChosenTeam] + " Games?";
   if (w_.services.Prompt->Ask(text, text, MsgButtons::YesNo, MsgIcon::Question) != MsgYes) return;
   League& l = w_.league;
@@ -166,33 +175,57 @@ void ScheduledGamesForm::UndoCancelledLaunch(long g, const ScheduleGameRecord& b
   RefreshWeek();
 }
 
-void ScheduledGamesForm::GamePlayCommand_Click(int box) {
+// A box's game, once the league's files are found whole: the box must show the same game
+// after a league read again (0 otherwise: the week is shown anew and nothing is done).
+long ScheduledGamesForm::CheckedBoxGame(int box) {
   const long g = BoxGame(box);
-  if (g == 0) return;
-  PauseCommand_Click();
+  if (g == 0 || !LeagueFilesWhole() || BoxGame(box) != g) return 0;
+  return g;
+}
+
+// A box's game queued as its Play and Auto queue it: the run stopped as Pause stops it (every
+// other game unqueued, the schedule saved), the game marked "N" and its coach letters set by
+// `mark`, which saves what it changes. False when a save fails: the launch is then refused as
+// a run command's is, a game not recorded.
+bool ScheduledGamesForm::QueueBoxGame(long g, ScheduleGameRecord& before,
+                                      const std::function<void(ScheduleGameRecord&)>& mark) {
   ScheduleGameRecord& game = w_.league.Schedule[g];
-  const ScheduleGameRecord before = game;
-  game.Status = "N";
-  if (UpperAscii(Trim(game.VisitorCoach.Get())) == "C" && UpperAscii(Trim(game.HomeCoach.Get())) == "C") {
-    game.VisitorCoach = "H";
-    game.HomeCoach = "H";
-    SaveSchedule(w_);
+  try {
+    PauseRun(true);
+    before = game;
+    game.Status = "N";
+    mark(game);
+  } catch (const IoError& e) {
+    RefuseLaunch(e);
+    return false;
   }
+  return true;
+}
+
+void ScheduledGamesForm::GamePlayCommand_Click(int box) {
+  const long g = CheckedBoxGame(box);
+  ScheduleGameRecord before;
+  if (g == 0 || !QueueBoxGame(g, before, [this](ScheduleGameRecord& game) {
+        if (UpperAscii(Trim(game.VisitorCoach.Get())) != "C" || UpperAscii(Trim(game.HomeCoach.Get())) != "C") return;
+        game.VisitorCoach = "H";
+        game.HomeCoach = "H";
+        SaveSchedule(w_);
+      }))
+    return;
   PlayThroughWeekCt = 0;
   PlayGamesSelected();
   UndoCancelledLaunch(g, before);
 }
 
 void ScheduledGamesForm::GameAutoCommand_Click(int box) {
-  const long g = BoxGame(box);
-  if (g == 0) return;
-  PauseCommand_Click();
-  ScheduleGameRecord& game = w_.league.Schedule[g];
-  const ScheduleGameRecord before = game;
-  game.Status = "N";
-  game.VisitorCoach = "C";
-  game.HomeCoach = "C";
-  SaveSchedule(w_);
+  const long g = CheckedBoxGame(box);
+  ScheduleGameRecord before;
+  if (g == 0 || !QueueBoxGame(g, before, [this](ScheduleGameRecord& game) {
+        game.VisitorCoach = "C";
+        game.HomeCoach = "C";
+        SaveSchedule(w_);
+      }))
+    return;
   SingleAutoGame = 1;
   PlayThroughWeekCt = 0;
   PlayGamesSelected();
@@ -201,14 +234,14 @@ void ScheduledGamesForm::GameAutoCommand_Click(int box) {
 }
 
 void ScheduledGamesForm::GameBoxCommand_Click(int box) {
-  const long g = BoxGame(box);
+  const long g = CheckedBoxGame(box);
   if (g != 0) ShowBoxScore(g);
 }
 
 void ScheduledGamesForm::FlipCoach(Text<1>& coach) { coach = coach.Get() == "C" ? "H" : coach.Get() == "H" ? "C" : coach.Get(); }
 
 void ScheduledGamesForm::FlipBoxCoach(int box, bool home) {
-  const long g = BoxGame(box);
+  const long g = CheckedBoxGame(box);
   if (g == 0) return;
   ClearBoxCache();
   ScheduleGameRecord& game = w_.league.Schedule[g];
@@ -270,7 +303,7 @@ void ScheduledGamesForm::Grid_Click(int row, int column) {
         w_.services.Prompt->Tell(kTickerBoxText, kTickerBoxText);
       } else if (g == 0 || !IsStatus(l.Schedule[g], "P")) {
         w_.services.Prompt->Tell(kNotPlayedText, kNotPlayedText);
-      } else {
+      } else if (LeagueFilesWhole() && row <= w_.windows.SkedGridGameCount && w_.windows.SkedGridGames[row] == g) {
         ShowBoxScore(g);
       }
       return;
@@ -313,7 +346,7 @@ void ScheduledGamesForm::ComputerVsComputerSubMenu_Click(int index) {
 }
 
 void ScheduledGamesForm::TenMinuteTickerMenu_Click() {
-  if (SettingsLocked()) return;
+  if (SettingsLocked() || !LeagueFilesWhole()) return;
   auto& ticker = w_.league.LeagueRules.TenMinuteTicker;
   ticker = ticker.Get() != "N" ? "N" : "Y";
   TenMinuteTickerChecked = ticker.Get() == "Y";
@@ -328,7 +361,7 @@ void ScheduledGamesForm::GamePreferencesMenu_Click() {
 }
 
 void ScheduledGamesForm::AutoskedRulesMenu_Click() {
-  if (SettingsLocked()) return;
+  if (SettingsLocked() || !LeagueFilesWhole()) return;
   w_.services.Windows.Open(w_, FormId::RULESMENU);
 }
 
@@ -347,7 +380,7 @@ void SetAllCoaches(World& w, const char* letter) {
 }  // namespace
 
 void ScheduledGamesForm::SetAllCoachesTo(const char* letter) {
-  if (SettingsLocked()) return;
+  if (SettingsLocked() || !LeagueFilesWhole()) return;
   SetAllCoaches(w_, letter);
   ClearBoxCache();
   RefreshWeek();

@@ -37,6 +37,7 @@ TEST(ProgramOptionsTest, ParsesTheSelfTestsAndTheirSeed) {
       {"full-disk drive", {"--self-test-fulldisk", "d"}, true, K::FullDisk, 1},
       {"extras drive", {"--self-test-extras", "d"}, true, K::Extras, 1},
       {"season drive", {"--self-test-season", "d"}, true, K::Season, 1},
+      {"refusals drive", {"--self-test-refusals", "d"}, true, K::Refusals, 1},
       {"largest seed", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551615"}, true, K::Watch,
        18446744073709551615ULL},
       {"seed past 64 bits", {"--self-test-watch", "d", "--self-test-seed", "18446744073709551616"}, false, K::None, std::nullopt},

@@ -19,6 +19,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "season/ScheduledGames.h"
+#include "season/ScheduledGamesWeek.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -150,9 +151,12 @@ TEST_F(DamagedLeagueFiles, AreToldByNameRefusedAndNeverWrittenOver) {
       EXPECT_EQ(scores, 160u);  // the second game recorded
       continue;
     }
-    EXPECT_EQ(told, std::vector<std::string>{DamagedFileText(path)});
-    for (const std::string& why : refused)
-      EXPECT_TRUE(why.ends_with(": " + DamagedFileText(path))) << why;
+    // Told when the league opens or the team loads, and again by the window's command that it
+    // refuses (its check before it writes finds the file first); nothing else is thrown at the
+    // window's caller.
+    const std::size_t times = c.Refused && c.Moment == When::Opening ? 2 : 1;
+    EXPECT_EQ(told, std::vector<std::string>(times, DamagedFileText(path)));
+    EXPECT_EQ(refused, std::vector<std::string>{});
     EXPECT_EQ(scores, c.Refused ? 80u : 160u);  // the first game only, or the second too
     EXPECT_EQ(Bytes(path), damaged);
     if (!c.Refused) continue;
@@ -171,6 +175,136 @@ TEST_F(DamagedLeagueFiles, AreToldByNameRefusedAndNeverWrittenOver) {
     }
     form->PlayAllCommand_Click();
     EXPECT_EQ(fs::file_size(folder + "SCORES"), 160u);
+  }
+}
+
+// The Scheduled Games window kept open while a file of the league is damaged and put back: each
+// of its commands that writes into the league checks the league's files first, so damage made
+// before the window opened or while it shows refuses the command (told by name, nothing written,
+// the window the person's), and once the file is back the same command works without the window
+// being closed: Auto plays its game (one the damaged team is not in), Play Week the week's game,
+// Play All the season's five, and Cancel leaves the window with the league as it was (a schedule
+// read while a file was damaged is read again first, not written back).
+enum class Command { Auto, PlayWeek, PlayAll, Cancel };
+
+TEST_F(DamagedLeagueFiles, TheWindowsCommandsWorkAgainOnceTheFileIsPutBack) {
+  const std::string folder = league_->LeagueFolder();
+  test::PutImage(league_->Root(), *played_);
+  // The next game (of week 1) and a team it does not have: that team's roster is damaged.
+  std::string roster;
+  long next = 0;
+  {
+    auto w = Open(nullptr);
+    next = 1;
+    while (ReadScheduleGameRecord(*w, next).Status.Get() == "P") ++next;
+    const ScheduleGameRecord game = ReadScheduleGameRecord(*w, next);
+    int other = 1;
+    while (other == game.VisitorTeam || other == game.HomeTeam) ++other;
+    roster = "FB3." + std::to_string(other);
+  }
+  ASSERT_EQ(next, 2);
+  struct Case {
+    std::string File;
+    long CutTo;    // bytes left; -1: deleted
+    When Moment;
+    bool Boxes;    // the window shows the week's boxes while the file is damaged
+  };
+  // Damaged before the opening, the league opens with none of its teams, and the window with
+  // no game box.
+  const Case cases[] = {
+      {roster, 1000, When::Opening, false},       {roster, 1000, When::BetweenGames, true},
+      {roster, -1, When::Opening, false},         {roster, -1, When::BetweenGames, true},
+      {"SKED", 1000, When::Opening, false},       {"SKED", 1000, When::BetweenGames, true},
+      {"SKED2", 5000, When::Opening, false},      {"SKED2", 5000, When::BetweenGames, true},
+      {"TEAMS", 1000, When::Opening, false},      {"TEAMS", 1000, When::BetweenGames, true},
+      {"CITY", 30, When::Opening, false},         {"CITY", 30, When::BetweenGames, true},
+  };
+  const Command commands[] = {Command::Auto, Command::PlayWeek, Command::PlayAll, Command::Cancel};
+  const char* const names[] = {"Auto", "Play Week", "Play All Games", "Cancel"};
+  const FolderImage whole = ImageOf(folder);
+  for (const Case& c : cases) {
+    for (const Command command : commands) {
+      if (command == Command::Auto && !c.Boxes) continue;  // no box to press
+      const Damage d{c.File, c.CutTo, c.Moment, true};
+      SCOPED_TRACE(Show(d) + ", " + names[static_cast<int>(command)]);
+      test::PutImage(league_->Root(), *played_);
+      const std::string path = folder + c.File;
+      const auto damage = [&] {
+        if (c.CutTo < 0) fs::remove(path);
+        else fs::resize_file(path, static_cast<std::uintmax_t>(c.CutTo));
+      };
+      ScriptedPrompter person;
+      if (c.Moment == When::Opening) damage();
+      auto w = Open(&person);
+      ScheduledGamesForm form(*w);
+      ScheduledGamesWeek week(form);
+      form.Display = &week;
+      form.LaunchAutoplay();
+      if (c.Moment == When::BetweenGames) damage();
+      // The box showing the next game (the week shown is its week).
+      int box = -1;
+      for (int b = 0; b < kGameBoxes; ++b)
+        if (form.BoxGame(b) == next) box = b;
+      ASSERT_EQ(box >= 0, c.Boxes);
+      std::vector<std::string> thrown;
+      const auto press = [&] {
+        try {
+          switch (command) {
+            case Command::Auto: form.GameAutoCommand_Click(box); break;
+            case Command::PlayWeek: form.PlayWeekCommand_Click(); break;
+            case Command::PlayAll: form.PlayAllCommand_Click(); break;
+            case Command::Cancel: form.CancelCommand_Click(); break;
+          }
+          for (int tick = 0; tick < 100 && w->completion.AutoplayNextReady == "Y"; ++tick) form.Timer1_Timer();
+        } catch (const std::exception& e) {
+          thrown.push_back(e.what());
+        }
+      };
+      const std::size_t toldBefore = person.Shown().size();
+      const FolderImage damaged = ImageOf(folder);
+      press();
+      std::vector<std::string> told;
+      for (std::size_t k = toldBefore; k < person.Shown().size(); ++k)
+        told.push_back(person.Shown()[k].Title + ": " + person.Shown()[k].Text);
+      EXPECT_EQ(told, std::vector<std::string>{std::string(kDamagedFileTitle) + ": " + DamagedFileText(path)});
+      EXPECT_EQ(thrown, std::vector<std::string>{});
+      EXPECT_EQ(test::Differences(ImageOf(folder), damaged), std::vector<std::string>{});
+      EXPECT_TRUE(form.Visible);
+      EXPECT_TRUE(form.Enabled && form.Frame1Enabled && form.GameBoxCommandsEnabled);
+
+      // The file put back, the same command again in the window still open.
+      std::ofstream(path, std::ios::binary | std::ios::trunc) << whole.at(c.File);
+      const std::size_t toldThen = person.Shown().size();
+      press();
+      told.clear();
+      for (std::size_t k = toldThen; k < person.Shown().size(); ++k) told.push_back(person.Shown()[k].Text);
+      EXPECT_EQ(thrown, std::vector<std::string>{});
+      const std::vector<std::string> endOfRun{kAllGamesPlayedText};
+      long played = 0;
+      for (long g = 1; g <= 6; ++g) played += ReadScheduleGameRecord(*w, g).Status.Get() == "P";
+      switch (command) {
+        case Command::Auto:
+          EXPECT_EQ(told, std::vector<std::string>{});
+          EXPECT_EQ(ReadScheduleGameRecord(*w, next).Status.Get(), "P");
+          EXPECT_EQ(played, 2);
+          break;
+        case Command::PlayWeek:
+          EXPECT_EQ(told, endOfRun);
+          EXPECT_EQ(ReadScheduleGameRecord(*w, next).Status.Get(), "P");
+          EXPECT_EQ(played, 2);
+          break;
+        case Command::PlayAll:
+          EXPECT_EQ(told, endOfRun);
+          EXPECT_EQ(played, 6);
+          break;
+        case Command::Cancel:
+          EXPECT_EQ(told, std::vector<std::string>{});
+          EXPECT_FALSE(form.Visible);
+          EXPECT_EQ(test::Differences(ImageOf(folder), whole), std::vector<std::string>{});
+          break;
+      }
+      EXPECT_EQ(fs::file_size(folder + "SCORES"), static_cast<std::uintmax_t>(80 * played));
+    }
   }
 }
 

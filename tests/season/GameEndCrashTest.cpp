@@ -8,15 +8,18 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "data/DamagedFiles.h"
 #include "data/ScheduleFiles.h"
 #include "data/TeamFiles.h"
 #include "game/engine/completion/BoxFile.h"
@@ -25,6 +28,7 @@
 #include "fixtures/SeasonFixture.h"
 #include "season/GameGroup.h"
 #include "season/ScheduledGames.h"
+#include "season/ScheduledGamesWeek.h"
 #include "season/ScoreLines.h"
 #include "season/SeasonAutoplay.h"
 #include "support/Numbers.h"
@@ -514,31 +518,52 @@ TEST(GameEndFailure, AWriteFailingAtAnyPointOfAGamesEndLeavesTheLeagueAsBeforeAn
 }
 
 // A league folder that refuses every write (read-only): the game is refused at its launch (the
-// schedule's queue marks cannot be saved), and the person is told that it was not recorded and
-// why, naming the league's file, with the window the person's again.
-TEST(GameEndFailure, AGameInAReadOnlyLeagueIsToldAsNotRecorded) {
-  const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "ReadOnly"});
-  auto w = test::OpenSeasonLeague(league);
-  ScheduledGamesForm form(*w);
-  form.LaunchAutoplay();
-  const FolderImage before = ImageOf(league.Root());
-  SetWriteFaultHook([](const char*) { return EROFS; });
-  try {
-    form.PlayAllCommand_Click();
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "the refusal went on to the window's caller: " << e.what();
+// schedule's queue marks cannot be saved), whichever command launched it, and the person is told
+// the same for each: that it was not recorded and why, naming the league's file, with the window
+// the person's again.
+TEST(GameEndFailure, AGameInAReadOnlyLeagueIsToldAsNotRecordedWhateverLaunchedIt) {
+  struct Case {
+    const char* Name;
+    std::function<void(ScheduledGamesForm&)> Launch;
+  };
+  const Case cases[] = {
+      {"Play All Games", [](ScheduledGamesForm& f) { f.PlayAllCommand_Click(); }},
+      {"Play Week", [](ScheduledGamesForm& f) { f.PlayWeekCommand_Click(); }},
+      {"Play Through Week", [](ScheduledGamesForm& f) { f.PlayThroughWeekCommand_Click(); }},
+      {"the team list", [](ScheduledGamesForm& f) { f.SelectTeamList_Click(0); }},
+      {"a box's Auto", [](ScheduledGamesForm& f) { f.GameAutoCommand_Click(0); }},
+      {"a box's Play", [](ScheduledGamesForm& f) { f.GamePlayCommand_Click(0); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "ReadOnly"});
+    auto w = test::OpenSeasonLeague(league);
+    ScheduledGamesForm form(*w);
+    ScheduledGamesWeek week(form);
+    form.Display = &week;
+    form.LaunchAutoplay();
+    ASSERT_NE(form.BoxGame(0), 0);
+    w->services.HeadlessPrompter.Expect(MsgYes);  // the team list's "Play All ... Games?"
+    const FolderImage before = ImageOf(league.Root());
+    SetWriteFaultHook([](const char*) { return EROFS; });
+    try {
+      c.Launch(form);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << "the refusal went on to the window's caller: " << e.what();
+    }
+    SetWriteFaultHook(nullptr);
+    std::vector<ScriptedPrompter::Seen> shown = w->services.HeadlessPrompter.Shown();
+    std::erase_if(shown, [](const ScriptedPrompter::Seen& seen) { return seen.Text.starts_with("Play All "); });
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_EQ(shown[0].Title, "Game Not Recorded!");
+    EXPECT_EQ(shown[0].Text, "The game was not recorded: cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
+                                 "\": Read-only file system.\r\n\r\nThe league is as it was before the game, which can "
+                                 "be played again.");
+    EXPECT_EQ(test::Differences(ImageOf(league.Root()), before), std::vector<std::string>{});
+    EXPECT_EQ(form.PlayingBox, -1);
+    EXPECT_TRUE(form.GameBoxCommandsEnabled);
+    EXPECT_EQ(w->completion.AutoplayNextReady, "N");
   }
-  SetWriteFaultHook(nullptr);
-  const auto& shown = w->services.HeadlessPrompter.Shown();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_EQ(shown[0].Title, "Game Not Recorded!");
-  EXPECT_EQ(shown[0].Text, "The game was not recorded: cannot write \"" + ResolveIn(league.LeagueFolder(), "SKED") +
-                               "\": Read-only file system.\r\n\r\nThe league is as it was before the game, which can "
-                               "be played again.");
-  EXPECT_EQ(test::Differences(ImageOf(league.Root()), before), std::vector<std::string>{});
-  EXPECT_EQ(form.PlayingBox, -1);
-  EXPECT_TRUE(form.GameBoxCommandsEnabled);
-  EXPECT_EQ(w->completion.AutoplayNextReady, "N");
 }
 
 // ---- the window's clock at instant speed ------------------------------------------------
@@ -761,6 +786,115 @@ TEST(GameEndFailure, ATickWhoseCommitFailsLeavesItsGamesUnrecordedOnDiskAndInMem
   form.PlayAllCommand_Click();
   RunTheTicks(form, *w);
   ExpectAConsistentSeason(league);
+}
+
+// ---- the window left while its saves fail ------------------------------------------------
+
+// The leaders the window shows (every rank of every grid) and FbLeaders as the disk holds it.
+using LeaderGrids = std::array<std::array<std::array<std::string, 3>, kLeaderRows>, kLeaderGrids>;
+
+LeadersCacheRecord LeadersOnDisk(const std::string& folder) {
+  const RecordFile file(folder + kLeadersCacheFileName, kLeadersCacheRecordLength, RecordFile::Mode::Read);
+  return file.Read<LeadersCacheRecord>(1);
+}
+
+bool SameLeaders(const LeadersCacheRecord& a, const LeadersCacheRecord& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+int FailEveryWrite(const char*) { return ENOSPC; }
+// A full disk as a file system has it: a file cannot be made (a replaced file's temporary
+// one), a record written in place over bytes the file has still goes.
+int FailNewFiles(const char* call) { return std::string_view(call) == "create" ? ENOSPC : 0; }
+
+// The Scheduled Games window left with Cancel and then with its close box while what it saves
+// cannot be written (a full disk, a damaged file of the league): the person is told what was not
+// saved, the leaders of the week it played stay where the window reads them, the window opened
+// again shows them, and once the cause is gone its Cancel saves them.
+TEST(GameEndFailure, TheLeadersOfAWindowLeftWhileItsSavesFailAreShownAgainAndSavedLater) {
+  enum class Cause { NoNewFile, NoWrite, DamagedRoster };
+  struct Case {
+    const char* Name;
+    Cause Why;
+    std::vector<std::string> Told;  // titles told by Cancel and by the close, in turn
+  };
+  const Case cases[] = {
+      {"a disk where no file can be made", Cause::NoNewFile, {"Error", "Error"}},
+      {"a disk that takes no write", Cause::NoWrite, {kLeadersNotSavedTitle, kLeadersNotSavedTitle}},
+      {"a damaged roster file", Cause::DamagedRoster, {kDamagedFileTitle, kDamagedFileTitle}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    const test::LeagueFixture league({.Teams = 4, .LeagueFolderName = "FullDisk"});
+    const std::string folder = league.LeagueFolder();
+    auto w = OpenSeeded(league);
+    ScriptedPrompter person;
+    w->services.Prompt = &person;
+    // What a command tells: its messages, and what it throws as the window's skin tells it.
+    std::vector<std::string> told;
+    const auto run = [&](const std::function<void()>& command) {
+      const std::size_t before = person.Shown().size();
+      try {
+        command();
+      } catch (const TitledError& e) {
+        told.push_back(e.Title());
+      } catch (const std::exception&) {
+        told.push_back("Error");
+      }
+      for (std::size_t k = before; k < person.Shown().size(); ++k)
+        if (person.Shown()[k].Text != kAllGamesPlayedText) told.push_back(person.Shown()[k].Title);
+    };
+    auto form = std::make_unique<ScheduledGamesForm>(*w);
+    auto week = std::make_unique<ScheduledGamesWeek>(*form);
+    form->Display = week.get();
+    form->LaunchAutoplay();
+    run([&] {
+      form->PlayWeekCommand_Click();
+      for (int tick = 0; tick < 100 && w->completion.AutoplayNextReady == "Y"; ++tick) form->Timer1_Timer();
+    });
+    ASSERT_EQ(told, std::vector<std::string>{});
+    const LeaderGrids shown = week->Leaders;
+    const LeadersCacheRecord leaders = w->completion.LeagueLeadersCache;
+    ASSERT_FALSE(SameLeaders(leaders, LeadersOnDisk(folder))) << "the week's leaders are in the window alone";
+    ASSERT_FALSE(shown[0][1][0].empty()) << "the rushing leader is shown";
+    std::string roster, whole;
+    if (c.Why == Cause::DamagedRoster) {
+      roster = folder + "FB3.1";
+      const std::vector<std::uint8_t> bytes = ReadWholeFile(roster);
+      whole.assign(bytes.begin(), bytes.end());
+      fs::resize_file(roster, 1000);
+    }
+    if (c.Why == Cause::NoNewFile) {
+      // A coach letter of the next week changed in memory (a click on the week grid): the
+      // schedule has to be saved, through a file of its own.
+      form->Command4_Click();
+      form->Grid_Click(1, 3);
+      ASSERT_EQ(w->league.Schedule[w->windows.SkedGridGames[1]].VisitorCoach.Get(), "H");
+      SetWriteFaultHook(&FailNewFiles);
+    }
+    if (c.Why == Cause::NoWrite) SetWriteFaultHook(&FailEveryWrite);
+    run([&] { form->CancelCommand_Click(); });
+    EXPECT_TRUE(form->Visible) << "a Cancel that cannot save leaves the window open";
+    EXPECT_TRUE(form->Enabled);
+    run([&] {
+      form->Form_QueryUnload();
+      form->Form_Unload();
+    });
+    SetWriteFaultHook(nullptr);
+    EXPECT_EQ(told, c.Told);
+    // Opened again (the cause still there), the window shows the week's leaders.
+    week.reset();
+    form = std::make_unique<ScheduledGamesForm>(*w);
+    week = std::make_unique<ScheduledGamesWeek>(*form);
+    form->Display = week.get();
+    form->LaunchAutoplay();
+    EXPECT_EQ(week->Leaders, shown);
+    // The cause gone, Cancel saves them.
+    if (c.Why == Cause::DamagedRoster) std::ofstream(roster, std::ios::binary | std::ios::trunc) << whole;
+    told.clear();
+    run([&] { form->CancelCommand_Click(); });
+    EXPECT_EQ(told, std::vector<std::string>{});
+    EXPECT_FALSE(form->Visible);
+    EXPECT_TRUE(SameLeaders(LeadersOnDisk(folder), leaders));
+  }
 }
 
 }  // namespace

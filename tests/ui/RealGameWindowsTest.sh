@@ -60,6 +60,10 @@
 #            mounting is refused), filled until the week's first game's end fails: the person
 #            told once that the game was not recorded and why (pictured), the window the
 #            person's again; the space freed and the week played again, each game recorded once.
+#   refusals a roster file cut while Scheduled Games shows: Auto refused with the file named,
+#            then, the file put back, Auto, Play Week and Cancel working in the window still
+#            open; the window left while the file is cut again (Cancel and its close refused),
+#            opened again with the leaders of its week, and Cancel saving them once it is back.
 #   extras   the ratings' abbreviations (which no menu opens), the play diagrams drawn from the
 #            plays' calls, the play analysis board's "BK" hint and the Import Games window's
 #            drive list.
@@ -80,7 +84,7 @@
 # installed:
 #   menus     windows, roster, coach, resume, teamadmin, reports (and a seed given alone refused)
 #   watch     watch
-#   exchange  exchange; backup; fulldisk
+#   exchange  exchange; backup; fulldisk; refusals
 #   season    season
 #   draft     draft; extras, workbench
 #   RealGameWindowsTest.sh <trevalon-football> <work folder> <bundled-league folder> <group>
@@ -468,6 +472,25 @@ drive_fulldisk() {
     fail "the week played again did not record each game once"
 }
 
+drive_refusals() {
+  run_drive refusals
+  pictured refusals ScheduledGames-week-1 DamagedLeagueFile-auto ScheduledGames-auto-after-put-back \
+    ScheduledGames-week-1-played ScheduledGames-week-2-leaders DamagedLeagueFile-cancel ScheduledGames-reopened-leaders
+  [ "$(grep -c "^told: Damaged League File! | FB3.[0-9]* is damaged or missing$" "$work/refusals.log")" = 4 ] ||
+    fail "the damaged roster file was not told by name at Auto, Cancel, the close and the main window"
+  grep -qx "auto while damaged: 0 games played" "$work/refusals.log" || fail "Auto played with a roster file cut"
+  grep -qx "auto after the put-back: 1 game played" "$work/refusals.log" || fail "Auto did not play once the file was back"
+  grep -qx "cancel after the put-back: window left" "$work/refusals.log" || fail "Cancel did not leave the window"
+  [ "$(grep -c "^played: [1-9][0-9]* games$" "$work/refusals.log")" = 2 ] || fail "Play Week did not play its week"
+  grep -qx "after the refused Cancel: window open" "$work/refusals.log" || fail "a refused Cancel closed the window"
+  grep -qx "leaders after the failed close: as shown before" "$work/refusals.log" ||
+    fail "the window opened again lost the leaders of its week"
+  grep -qx "week shown: Week: 3, first box shown" "$work/refusals.log" ||
+    fail "the window opened once the file was back did not show the league"
+  grep -qx "leaders saved: yes" "$work/refusals.log" || fail "Cancel did not save the leaders once the file was back"
+  [ "$(grep -c "^message: " "$work/refusals.log")" = 0 ] || fail "the refusals drive met a message it did not expect"
+}
+
 drive_season() {
   run_drive season
   pictured season Preferences ScheduledGames-week1 PreGame-watched GameWindow-watched-end GameOver-watched MainWindow-after-watched-game \
@@ -599,7 +622,7 @@ drive_workbench() {
 case "$group" in
   menus) seed_alone; drive_windows; drive_roster; drive_coach; drive_resume; drive_teamadmin; drive_reports ;;
   watch) drive_watch ;;
-  exchange) drive_exchange; back_to_installed; drive_backup; back_to_installed; drive_fulldisk ;;
+  exchange) drive_exchange; back_to_installed; drive_backup; back_to_installed; drive_fulldisk; back_to_installed; drive_refusals ;;
   season) drive_season ;;
   draft) drive_draft; back_to_installed; drive_extras; drive_workbench ;;
 esac

@@ -75,6 +75,7 @@ class ScheduledGamesWindow final : public QDialog {
   QPushButton* PlayAllButton() const { return playAll_; }
   QPushButton* PauseButton() const { return pause_; }
   QTableWidget* Standings(int grid) const { return stand_[static_cast<std::size_t>(grid)]; }
+  QTableWidget* LeaderGrid(int grid) const { return leaders_[static_cast<std::size_t>(grid)]; }
   GameBoxesPanel* Boxes() const { return boxes_; }
   const ScheduledGamesWeek& Week() const { return week_; }
   // The leaders' tab strip, whose last tab is the Live page.

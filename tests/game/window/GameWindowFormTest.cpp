@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "fixtures/CrashPoints.h"
 #include "fixtures/GameDriver.h"
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
@@ -998,6 +1000,52 @@ TEST(WatchedGame, TheNextGameShowsTheWindowAgainAndPlays) {
   WatchToTheEnd(form, w, game.clock, false);
   ASSERT_EQ(w.game.GameSituation, "GAMEDONE");
   EXPECT_EQ(test::GameDigest(w), second);
+}
+
+// A league game watched on the window whose rest the person hands to the instant speed (Pause,
+// the speed set to Instant as the game's preferences set it, Continue: the rest plays unshown in
+// that click) and whose end cannot be written (its box file's name is taken by a folder): the
+// person is told once that it was not recorded, the window goes as after any end, and nothing
+// of the game is in the league folder (the window left up wrote its box score from the released
+// tables when asked).
+TEST(WatchedGame, AnEndNotRecordedAfterTheSpeedTurnedInstantLeavesTheWindow) {
+  const test::LeagueFixture league;
+  const ScheduleGameRecord& first = league.Content().Games.front();
+  test::HeadlessGame watched{league, {.Visitor = first.VisitorTeam, .Home = first.HomeTeam, .Seed = 11, .GameKind = "L",
+                                      .SkedGameIndex = 1, .GameOverWindow = true, .DisplayOn = true}};
+  World& w = watched.World();
+  watched.Prepare(11);
+  ScriptedPrompter person;
+  ManualFormClock clock;
+  w.services.Prompt = &person;
+  w.services.Clock = &clock;
+  GameForm form{w};
+  GameWindowView view{w};
+  view.Attach(&form);
+  w.services.View = &view;
+  form.Form_Load();
+  form.Form_Activate();
+  std::filesystem::create_directory(league.LeagueFolder() + "BOX1.BOX");
+  const test::FolderImage before = test::ImageOf(league.LeagueFolder());
+  bool handed = false;
+  try {
+    WatchToTheEnd(form, w, clock, false, [&](long ms) {
+      if (ms < 200 || handed || form.SpectatorPauseCommand.Caption != "Pause" || form.PlayRunning()) return;
+      handed = true;
+      form.SpectatorPauseCommand_Click();
+      w.program.BBsetup.CompVsCompSpeed = "INSTANT";
+      form.SpectatorPauseCommand_Click();
+    });
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "the game's end went on to the window's caller: " << e.what();
+  }
+  w.services.View = &w.services.HeadlessView;
+  ASSERT_TRUE(handed);
+  ASSERT_EQ(person.Shown().size(), 1u);
+  EXPECT_EQ(person.Shown()[0].Title, "Game Not Recorded!");
+  EXPECT_FALSE(form.Visible);
+  EXPECT_EQ(w.screen.GameWindowShown, 0);
+  EXPECT_EQ(test::Differences(test::ImageOf(league.LeagueFolder()), before), std::vector<std::string>{});
 }
 
 // Before each kick of a watched game the field shows the kickoff from its spot: the receiving

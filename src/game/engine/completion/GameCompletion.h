@@ -35,6 +35,13 @@ void ReleaseGameTables(World& w);
 void PlayerOfGameRating(World& w);            // rates the player PlayerIndex of LoopSide
 void RecordBigGames(World& w);
 void UpdateLeaders(World& w);
+// The leaders cache and its file, record 1 of FbLeaders in the league folder. The read takes
+// the file unless the cache already holds all it does and more: a cache set up (marker 99)
+// from this very file, which nobody has written since (the games played hidden since then
+// are in the cache alone, and a write of them that failed leaves them there). The write
+// throws IoError when it cannot write; the cache stays as it is.
+void ReadLeadersCache(World& w);
+void WriteLeadersCache(World& w);
 void UpdateAllTimeRecords(World& w);
 void BuildGameSummaryRecord(World& w);
 

@@ -8,7 +8,8 @@ GameEndMemory::GameEndMemory(const World& w)
 GameEndMemory::GameEndMemory(const World& w, long game, int visitor, int home)
     : brackets_(w.league.PlayoffBrackets), bracketIndex_(w.league.PlayoffBracketIndex),
       records_(w.league.RecordsTable), recordsFolder_(w.league.RecordsFolder),
-      leaders_(w.completion.LeagueLeadersCache) {
+      leaders_(w.completion.LeagueLeadersCache), leadersOnDisk_(w.completion.LeadersCacheOnDisk),
+      leadersFile_(w.completion.LeadersCacheFile) {
   if (game >= 1 && game <= League::MaxScheduleGames) {
     game_ = game;
     schedule_ = w.league.Schedule[game];
@@ -37,6 +38,8 @@ void GameEndMemory::PutBack(World& w) const {
   l.RecordsTable = records_;
   l.RecordsFolder = recordsFolder_;
   w.completion.LeagueLeadersCache = leaders_;
+  w.completion.LeadersCacheOnDisk = leadersOnDisk_;
+  w.completion.LeadersCacheFile = leadersFile_;
   for (const Kept& kept : teams_) {
     if (!kept.Records) continue;
     const int team = kept.Number;

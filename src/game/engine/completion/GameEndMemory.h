@@ -43,7 +43,8 @@ class GameEndMemory {
   int bracketIndex_;
   Arr<Arr<LeagueRecordEntry, 1, 400>, 1, 5> records_;
   std::string recordsFolder_;
-  LeadersCacheRecord leaders_;
+  LeadersCacheRecord leaders_, leadersOnDisk_;  // the cache, and its file as the cache knew it
+  std::string leadersFile_;
   Kept teams_[2];
 };
 

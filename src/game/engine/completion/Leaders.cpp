@@ -1,6 +1,7 @@
 // The league's season leaders cache (record 1 of FbLeaders): the ten best of each category,
 // changed only by offering the players of each game just played, never rebuilt from rosters.
 
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -139,10 +140,7 @@ void UpdateLeaders(World& w) {
   // The file is looked up only when it is read or written: a league without it costs a
   // listing of the league folder, and a hidden autoplay game with the cache loaded does
   // neither.
-  if (w.game.GameInProgress == "N" || r.LeadersMarker != 99) {
-    RecordFile file(InLeagueFolder(w, kLeadersFile), kLeadersRecordLength, RecordFile::Mode::Read);
-    r = file.Read<LeadersCacheRecord>(1);
-  }
+  if (w.game.GameInProgress == "N" || r.LeadersMarker != 99) ReadLeadersCache(w);
   if (r.LeadersMarker != 99) {
     r.LeadersMarker = 99;
     for (int category = 0; category < kCategories; ++category)
@@ -168,8 +166,28 @@ void UpdateLeaders(World& w) {
   const bool hiddenAutoplay =
       w.game.GameInProgress == "Y" && w.game.ScheduledGame != "N" && w.screen.GameWindowShown == 0;
   if (hiddenAutoplay) return;
-  RecordFile file(InLeagueFolder(w, kLeadersFile), kLeadersRecordLength, RecordFile::Mode::ReadWrite);
-  file.Write(1, r);
+  WriteLeadersCache(w);
+}
+
+void ReadLeadersCache(World& w) {
+  CompletionState& c = w.completion;
+  const std::string path = InLeagueFolder(w, kLeadersFile);
+  const RecordFile file(path, kLeadersRecordLength, RecordFile::Mode::Read);
+  const LeadersCacheRecord onDisk = file.Read<LeadersCacheRecord>(1);
+  const bool newer = c.LeagueLeadersCache.LeadersMarker == 99 && c.LeadersCacheFile == path &&
+                     std::memcmp(&onDisk, &c.LeadersCacheOnDisk, sizeof onDisk) == 0;
+  if (!newer) c.LeagueLeadersCache = onDisk;
+  c.LeadersCacheOnDisk = onDisk;
+  c.LeadersCacheFile = path;
+}
+
+void WriteLeadersCache(World& w) {
+  CompletionState& c = w.completion;
+  const std::string path = InLeagueFolder(w, kLeadersFile);
+  RecordFile file(path, kLeadersRecordLength, RecordFile::Mode::ReadWrite);
+  file.Write(1, c.LeagueLeadersCache);
+  c.LeadersCacheOnDisk = c.LeagueLeadersCache;
+  c.LeadersCacheFile = path;
 }
 
 }  // namespace tf

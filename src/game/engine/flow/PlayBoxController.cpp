@@ -209,13 +209,16 @@ bool GameOverPlayBox(World& w) {
   g.GameSituation = "GAMEDONE";
   const bool shown = !DisplayOff(w);
   if (shown) w.services.View->RefreshGameScreen(w);
+  // A game on the game window, also one whose rest it plays unshown (the speed turned to
+  // instant, a zoom), has the window to tell its end in.
+  const bool onWindow = shown || w.screen.GameWindowShown == 1;
   try {
     ProcessGameEnd(w);
   } catch (const GameNotRecorded& e) {
     // A game played without a window goes back to its launcher, which tells the person and
     // stops its run; a game on the game window is told here, and its window goes as after
-    // any end.
-    if (!shown) throw;
+    // any end (it stayed up with the game's tables released, and its box score wrote them).
+    if (!onWindow) throw;
     w.services.Prompt->Tell(e.what(), e.Title(), MsgIcon::Exclamation);
   }
   return true;
