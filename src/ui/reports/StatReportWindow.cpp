@@ -16,7 +16,6 @@
 
 #include "platform/PrintFonts.h"
 #include "reports/ReportSave.h"
-#include "support/Cp1252.h"
 #include "ui/common/ModalCloser.h"
 #include "ui/reports/ReportCanvas.h"
 
@@ -180,7 +179,8 @@ ReportSaveDialogs::Choice QtReportSaveDialogs::ChooseSaveFile(const std::string&
   const QFileInfo chosen(dialog.selectedFiles().front());
   Choice choice;
   choice.Folder = chosen.absolutePath().toStdString() + "/";
-  choice.Name = SaveNameWithoutExtension(Utf8ToCp1252(chosen.fileName().toStdString()), extension);
+  // The name as the desktop gives it (UTF-8), so that a letter Windows-1252 lacks stays itself.
+  choice.Name = SaveNameWithoutExtension(chosen.fileName().toStdString(), extension);
   return choice;
 }
 
