@@ -117,7 +117,14 @@ void AddHistorySteps(SelfTestDrive& drive) {
     Print("database: " + window.Reports()->currentText().toStdString() + "," + window.Found()->text().toStdString());
     SelfTestDrive::Click(window.CsvButton());
   });
-  drive.Shown<CsvDialog>("Csv", [](CsvDialog& csv) { SelfTestDrive::Click(csv.CancelButton()); });
+  // The folder box and the folder list name the folder the file goes to, the league's.
+  drive.Shown<CsvDialog>("Csv", [](CsvDialog& csv) {
+    const QString box = csv.FolderBox()->toolTip();
+    const QListWidgetItem* shown = csv.Folders()->currentItem();
+    Print("csv folder box: " + box.mid(box.lastIndexOf(QLatin1Char('/')) + 1).toStdString() +
+          "; folder list: " + (shown == nullptr ? std::string("none") : shown->text().trimmed().toStdString()));
+    SelfTestDrive::Click(csv.CancelButton());
+  });
   drive.Then("database: back from the CSV export", [] { return Modal<DatabaseDialog>() != nullptr; },
              [] { SelfTestDrive::Click(Modal<DatabaseDialog>()->ExitButton()); });
   drive.Then("back at the main window after the database", SelfTestDrive::NoModal, {});

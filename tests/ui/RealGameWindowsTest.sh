@@ -189,6 +189,8 @@ drive_windows() {
   grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
   grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
   grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
+  grep -qx "csv folder box: FB Fiction League; folder list: FB Fiction League" "$work/windows.log" ||
+    fail "the CSV window does not name the league folder it writes to"
   # The narration's editors and the schedule's CSV windows; every command they hang on is a part
   # of the program.
   pictured windows PhraseEditor PhraseEditor-search PhraseEditor-save-as TranslationEditor-opened TranslationEditor-typed \
