@@ -51,7 +51,8 @@ void AnswerYes() {
 
 void AddHistorySteps(SelfTestDrive& drive) {
   drive.Then("menu ENCYCLOPEDIA", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("ENCYCLOPEDIA"); });
-  drive.Shown<EncyclopediaDialog>("Encyclopedia-opened", [](EncyclopediaDialog& window) {
+  drive.Shown<EncyclopediaDialog>("Encyclopedia-opened", [&drive](EncyclopediaDialog& window) {
+    drive.MenusBeside(window, "Encyclopedia-over-the-main-window");
     QAction* add = SelfTestDrive::MenuAction(window, QStringLiteral("Add Data To Encyclopedia"));
     Print(std::string("encyclopedia menu Add Data To Encyclopedia: ") + (add == nullptr ? "missing" : "found"));
     if (add != nullptr) add->trigger();

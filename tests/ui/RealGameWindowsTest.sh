@@ -189,6 +189,8 @@ drive_windows() {
   grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
   grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
   grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
+  pictured windows Encyclopedia-over-the-main-window
+  grep -qx "menus beside Encyclopedia-over-the-main-window: whole" "$work/windows.log" || fail "the encyclopedia cuts a menu"
   grep -qx "csv folder box: FB Fiction League; folder list: FB Fiction League" "$work/windows.log" ||
     fail "the CSV window does not name the league folder it writes to"
   # The narration's editors and the schedule's CSV windows; every command they hang on is a part
@@ -336,6 +338,9 @@ drive_reports() {
     BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
   grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
   grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
+  # Over the main window, the box score's menu and the main window's show whole, one under the other.
+  pictured reports BoxScore-over-the-main-window
+  grep -qx "menus beside BoxScore-over-the-main-window: whole" "$work/reports.log" || fail "the box score cuts a menu"
   # A best player's photo opens his card over the box score, which stays; his last game's line
   # shows whole.
   pictured reports BoxScore-PhotoCard BoxScore-after-card
@@ -506,6 +511,8 @@ drive_draft() {
     DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
     Draft-reopened LeagueModel
   ! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
+  pictured draft Draft-over-the-main-window
+  grep -qx "menus beside Draft-over-the-main-window: whole" "$work/draft.log" || fail "the draft window cuts a menu"
   grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
 }
 

@@ -17,6 +17,7 @@
 #include "platform/PrintFonts.h"
 #include "reports/ReportSave.h"
 #include "ui/common/ModalCloser.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/reports/ReportCanvas.h"
 
 namespace tf {
@@ -106,9 +107,12 @@ void StatReportWindow::Sync() {
     return;
   }
   const int menuHeight = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
-  move(static_cast<int>(form_.Left / kTwipsPerPixel), static_cast<int>(form_.Top / kTwipsPerPixel));
-  const QSize size(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel) + menuHeight);
-  if (this->size() != size) resize(size);
+  const QRect wanted(static_cast<int>(form_.Left / kTwipsPerPixel), static_cast<int>(form_.Top / kTwipsPerPixel),
+                     static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel) + menuHeight);
+  // At the top of the screen, as the model places it, but clear of the main window's menu.
+  const QRect placed = isVisible() ? ClearOfMenus(*this, wanted) : wanted;
+  move(placed.topLeft());
+  if (size() != placed.size()) resize(placed.size());
   {
     const QSignalBlocker block(scroll_);
     scroll_->setRange(1, static_cast<int>(std::max(1L, form_.ScrollMax)));
