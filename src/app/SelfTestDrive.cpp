@@ -149,6 +149,18 @@ void SelfTestDrive::Picture(QWidget& window, const std::string& name) {
   std::fflush(stdout);
 }
 
+void SelfTestDrive::ClickMainButton(const std::string& caption) {
+  for (int i = 0; i < kMainButtons; ++i) {
+    if (form_.MainCommand[static_cast<std::size_t>(i)].Caption != caption) continue;
+    std::printf("main button: %s\n", caption.c_str());
+    std::fflush(stdout);
+    Click(window_.Button(i));
+    return;
+  }
+  std::printf("main button %s: missing\n", caption.c_str());
+  std::fflush(stdout);
+}
+
 void SelfTestDrive::MenusBeside(QWidget& window, const std::string& name) {
   const std::string path = folder_ + name + ".png";
   QPixmap picture;

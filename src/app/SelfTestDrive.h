@@ -105,6 +105,9 @@ class SelfTestDrive final : public QObject {
   // Runs a main-window menu item by its name, as a click on it does ("menu: ..." printed,
   // or "menu item <name>: missing|disabled").
   void TriggerMainMenu(const std::string& name);
+  // Clicks the main window's button of this caption, as a person clicks it ("main button: ..."
+  // printed, or "main button <caption>: missing").
+  void ClickMainButton(const std::string& caption);
 
   MainWindow& Window() { return window_; }
   MainMenuForm& Form() { return form_; }

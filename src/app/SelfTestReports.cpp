@@ -311,6 +311,8 @@ void AddReportsDrive(SelfTestDrive& drive) {
                });
   }
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  // The week's games replayed lines: the player database on them, opened twice.
+  AddDatabaseTwiceSteps(drive);
 }
 
 }  // namespace tf

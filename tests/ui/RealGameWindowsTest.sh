@@ -20,8 +20,9 @@
 #   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
-#            quick league, week and box search reports, the game recaps window, and the league
-#            web site built with its home page opened;
+#            quick league, week and box search reports, the game recaps window, the league
+#            web site built with its home page opened, and the player database opened twice from
+#            the main window's button on the week's replayed lines;
 #   watch    the week's games played at once and a film of one opened and played, four games
 #            of the next week played alone; then a scheduled computer game of that week watched
 #            to its end (the ticker with the other games, the zoom to the last three minutes, a
@@ -341,6 +342,13 @@ drive_reports() {
   # Over the main window, the box score's menu and the main window's show whole, one under the other.
   pictured reports BoxScore-over-the-main-window
   grep -qx "menus beside BoxScore-over-the-main-window: whole" "$work/reports.log" || fail "the box score cuts a menu"
+  # The player database opened twice from the main window on the replayed lines shows them both
+  # times, and after Refresh.
+  pictured reports Database-real Database-replay Database-replay-again
+  chosen=$(sed -n 's/^database chosen: //p' "$work/reports.log")
+  case "$chosen" in Replay,[1-9]*) ;; *) fail "the database did not show the replayed lines: $chosen" ;; esac
+  grep -qxF "database opened again: $chosen" "$work/reports.log" || fail "the database opened again left the replayed lines"
+  grep -qxF "database refreshed: $chosen" "$work/reports.log" || fail "the database's Refresh left the replayed lines"
   # A best player's photo opens his card over the box score, which stays; his last game's line
   # shows whole.
   pictured reports BoxScore-PhotoCard BoxScore-after-card
