@@ -157,6 +157,7 @@ void AddDraftDrive(SelfTestDrive& drive) {
   // The pick loop yields to the message loop once a round: its clicks run through Post, and the
   // steps after them wait until they have returned.
   DraftMenuWindow<DraftDialog>(drive, "DraftSubMenu(1)", "Draft", [&drive](DraftDialog& window) {
+    drive.MenusBeside(window, "Draft-over-the-main-window");
     DriveOption(window, QStringLiteral("Round-By-Round"));
     DriveOption(window, QStringLiteral("After Each Round"));
     drive.Post([] {

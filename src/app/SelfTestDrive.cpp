@@ -3,17 +3,20 @@
 #include <QAction>
 #include <QApplication>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/SelfTest.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/mainwindow/MainWindow.h"
 
 namespace tf {
@@ -143,6 +146,29 @@ void SelfTestDrive::Picture(QWidget& window, const std::string& name) {
   const QPixmap picture = window.grab();
   const bool saved = picture.save(QString::fromStdString(path), "PNG");
   std::printf("picture: %s %s (%dx%d)\n", path.c_str(), saved ? "saved" : "NOT saved", picture.width(), picture.height());
+  std::fflush(stdout);
+}
+
+void SelfTestDrive::ClickMainButton(const std::string& caption) {
+  for (int i = 0; i < kMainButtons; ++i) {
+    if (form_.MainCommand[static_cast<std::size_t>(i)].Caption != caption) continue;
+    std::printf("main button: %s\n", caption.c_str());
+    std::fflush(stdout);
+    Click(window_.Button(i));
+    return;
+  }
+  std::printf("main button %s: missing\n", caption.c_str());
+  std::fflush(stdout);
+}
+
+void SelfTestDrive::MenusBeside(QWidget& window, const std::string& name) {
+  const std::string path = folder_ + name + ".png";
+  QPixmap picture;
+  if (QScreen* screen = QGuiApplication::primaryScreen()) picture = screen->grabWindow(0);
+  const bool saved = !picture.isNull() && picture.save(QString::fromStdString(path), "PNG");
+  std::printf("picture: %s %s (%dx%d)\n", path.c_str(), saved ? "saved" : "NOT saved", picture.width(), picture.height());
+  const bool whole = ClearOfMenus(window, window.frameGeometry()) == window.frameGeometry();
+  std::printf("menus beside %s: %s\n", name.c_str(), whole ? "whole" : "cut");
   std::fflush(stdout);
 }
 

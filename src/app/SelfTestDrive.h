@@ -86,6 +86,10 @@ class SelfTestDrive final : public QObject {
 
   // Saves a picture of a window as <folder>/<name>.png and prints its line.
   void Picture(QWidget& window, const std::string& name);
+  // A window over the main window: the whole screen kept as <name>.png (the menus beside and
+  // beneath it as a person sees them), and "menus beside <name>: whole" printed when it covers
+  // none of another window's menu items in part ("cut" when it does).
+  void MenusBeside(QWidget& window, const std::string& name);
   // A person's left click at a point of the widget (its middle without one).
   static void Click(QWidget* widget);
   static void ClickAt(QWidget* widget, QPoint at);
@@ -101,6 +105,9 @@ class SelfTestDrive final : public QObject {
   // Runs a main-window menu item by its name, as a click on it does ("menu: ..." printed,
   // or "menu item <name>: missing|disabled").
   void TriggerMainMenu(const std::string& name);
+  // Clicks the main window's button of this caption, as a person clicks it ("main button: ..."
+  // printed, or "main button <caption>: missing").
+  void ClickMainButton(const std::string& caption);
 
   MainWindow& Window() { return window_; }
   MainMenuForm& Form() { return form_; }

@@ -64,6 +64,9 @@ void AddRosterChoiceSteps(SelfTestDrive& drive);
 // The encyclopedia with a season added, a search and the record book, and the player database
 // (windows drive).
 void AddHistorySteps(SelfTestDrive& drive);
+// The player database opened twice from the main window's button on the replayed lines, each
+// opening pictured (reports drive, after its games).
+void AddDatabaseTwiceSteps(SelfTestDrive& drive);
 // The player card's steps of the roster drive: from the main window's leader panel, and from
 // the roster window's grid while the roster window shows.
 void AddDashboardPlayerCard(SelfTestDrive& drive);

@@ -1,7 +1,8 @@
 // The encyclopedia and the player database in the windows drive: the encyclopedia opened from
 // the main window's menu, the installed league's season added to it through the add window, a
 // single-season rushing search of the real-life lines and the player record book, each
-// pictured; then the player database from the player-reports menu with its CSV export.
+// pictured; then the player database from the player-reports menu with its CSV export. And the
+// database opened twice on the replayed lines for the reports drive.
 
 #include <QAction>
 #include <QApplication>
@@ -51,7 +52,8 @@ void AnswerYes() {
 
 void AddHistorySteps(SelfTestDrive& drive) {
   drive.Then("menu ENCYCLOPEDIA", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("ENCYCLOPEDIA"); });
-  drive.Shown<EncyclopediaDialog>("Encyclopedia-opened", [](EncyclopediaDialog& window) {
+  drive.Shown<EncyclopediaDialog>("Encyclopedia-opened", [&drive](EncyclopediaDialog& window) {
+    drive.MenusBeside(window, "Encyclopedia-over-the-main-window");
     QAction* add = SelfTestDrive::MenuAction(window, QStringLiteral("Add Data To Encyclopedia"));
     Print(std::string("encyclopedia menu Add Data To Encyclopedia: ") + (add == nullptr ? "missing" : "found"));
     if (add != nullptr) add->trigger();
@@ -117,10 +119,48 @@ void AddHistorySteps(SelfTestDrive& drive) {
     Print("database: " + window.Reports()->currentText().toStdString() + "," + window.Found()->text().toStdString());
     SelfTestDrive::Click(window.CsvButton());
   });
-  drive.Shown<CsvDialog>("Csv", [](CsvDialog& csv) { SelfTestDrive::Click(csv.CancelButton()); });
+  // The folder box and the folder list name the folder the file goes to, the league's.
+  drive.Shown<CsvDialog>("Csv", [](CsvDialog& csv) {
+    const QString box = csv.FolderBox()->toolTip();
+    const QListWidgetItem* shown = csv.Folders()->currentItem();
+    Print("csv folder box: " + box.mid(box.lastIndexOf(QLatin1Char('/')) + 1).toStdString() +
+          "; folder list: " + (shown == nullptr ? std::string("none") : shown->text().trimmed().toStdString()));
+    SelfTestDrive::Click(csv.CancelButton());
+  });
   drive.Then("database: back from the CSV export", [] { return Modal<DatabaseDialog>() != nullptr; },
              [] { SelfTestDrive::Click(Modal<DatabaseDialog>()->ExitButton()); });
   drive.Then("back at the main window after the database", SelfTestDrive::NoModal, {});
+}
+
+void AddDatabaseTwiceSteps(SelfTestDrive& drive) {
+  const auto shown = [](const std::string& opening, DatabaseDialog& window) {
+    const HistoryGridView* grid = window.ResultGrid();
+    const QModelIndex first = grid->model()->index(0, 1);
+    Print("database " + opening + ": " + window.StatLine()->currentText().toStdString() + "," +
+          window.Found()->text().toStdString() + ", first " + grid->model()->data(first).toString().trimmed().toStdString());
+  };
+  drive.Then("database: the main window's button", SelfTestDrive::NoModal, [&drive] { drive.ClickMainButton("Database"); });
+  drive.Shown<DatabaseDialog>("Database-real", [](DatabaseDialog& window) {
+    const int replay = window.StatLine()->findText(QStringLiteral("Replay"));
+    Choose(window.StatLine(), replay);
+  });
+  drive.Then("database: the replayed lines", [] { return Modal<DatabaseDialog>() != nullptr; }, [&drive, shown] {
+    DatabaseDialog* window = Modal<DatabaseDialog>();
+    shown("chosen", *window);
+    drive.Picture(*window, "Database-replay");
+    SelfTestDrive::Click(window->ExitButton());
+  });
+  drive.Then("database: the main window's button again", SelfTestDrive::NoModal, [&drive] { drive.ClickMainButton("Database"); });
+  drive.Shown<DatabaseDialog>("Database-replay-again", [shown](DatabaseDialog& window) {
+    shown("opened again", window);
+    SelfTestDrive::Click(window.RefreshButton());
+  });
+  drive.Then("database: refreshed", [] { return Modal<DatabaseDialog>() != nullptr; }, [shown] {
+    DatabaseDialog* window = Modal<DatabaseDialog>();
+    shown("refreshed", *window);
+    SelfTestDrive::Click(window->ExitButton());
+  });
+  drive.Then("back at the main window after the database twice", SelfTestDrive::NoModal, {});
 }
 
 }  // namespace tf

@@ -135,6 +135,7 @@ void AddReportsDrive(SelfTestDrive& drive) {
     std::printf("box viewer: %s, section %s\n", viewer->Form().BoxViewerActive == 1 ? "interactive" : "text",
                 viewer->Form().Box.BoxSection.c_str());
     drive.Picture(*viewer, "BoxScore");
+    drive.MenusBeside(*viewer, "BoxScore-over-the-main-window");
   });
   BoxSection(drive, 7, "BoxScore-PlayerStats");
   BoxSection(drive, 2, "BoxScore-Scoring");
@@ -310,6 +311,8 @@ void AddReportsDrive(SelfTestDrive& drive) {
                });
   }
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  // The week's games replayed lines: the player database on them, opened twice.
+  AddDatabaseTwiceSteps(drive);
 }
 
 }  // namespace tf

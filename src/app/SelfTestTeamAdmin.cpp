@@ -22,19 +22,6 @@ namespace {
 
 bool TeamListOnTop() { return qobject_cast<TeamListDialog*>(QApplication::activeModalWidget()) != nullptr; }
 
-// Clicks the main window's button of this caption, as a person clicks it.
-void ClickMainButton(SelfTestDrive& drive, const std::string& caption) {
-  for (int i = 0; i < kMainButtons; ++i) {
-    if (drive.Form().MainCommand[static_cast<std::size_t>(i)].Caption != caption) continue;
-    std::printf("main button: %s\n", caption.c_str());
-    std::fflush(stdout);
-    SelfTestDrive::Click(drive.Window().Button(i));
-    return;
-  }
-  std::printf("main button %s: missing\n", caption.c_str());
-  std::fflush(stdout);
-}
-
 // A Teams menu item of the team list, its window pictured and closed with its button.
 template <typename Dialog>
 void TeamListWindow(SelfTestDrive& drive, const QString& item, const std::string& picture, const QString& close) {
@@ -65,7 +52,7 @@ void MenuWindow(SelfTestDrive& drive, const std::string& menuName, const std::st
 }  // namespace
 
 void AddTeamAdminDrive(SelfTestDrive& drive) {
-  drive.Then("click Rosters", SelfTestDrive::NoModal, [&drive] { ClickMainButton(drive, "Rosters"); });
+  drive.Then("click Rosters", SelfTestDrive::NoModal, [&drive] { drive.ClickMainButton("Rosters"); });
   drive.Shown<TeamListDialog>("TeamList", [](TeamListDialog& list) { SelfTestDrive::ClickButton(list, ">"); });
   drive.Then("team list: second page", TeamListOnTop, [&drive] {
     auto* list = SelfTestDrive::Showing<TeamListDialog>();

@@ -43,6 +43,7 @@
 #include "platform/ZipArchive.h"
 #include "support/Paths.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/reports/StatReportWindow.h"
 
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Trevalon Football"));
   InstallPlainTextGuard(app);
+  KeepWindowsClearOfMenus(app);
   std::vector<std::string> args(argv + 1, argv + argc);
   const std::optional<ProgramOptions> options = ParseProgramOptions(args);
   if (!options) {

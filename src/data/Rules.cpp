@@ -1,5 +1,6 @@
 #include "data/Rules.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -8,10 +9,13 @@
 #include "data/DamagedFiles.h"
 #include "data/DataFolders.h"
 #include "data/Folders.h"
+#include "support/Cp1252.h"
 #include "support/Fault.h"
 #include "support/Markers.h"
+#include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/TextCase.h"
 
 namespace tf {
 namespace {
@@ -21,6 +25,23 @@ using R = LeagueRulesRecord;
 
 bool IsCollege(const R& r) { return r.LeagueType.Get() == "C"; }
 int Year(const R& r) { return r.SeasonYear; }
+
+// Whether the league's name is its folder's name kept as the disk names it (UTF-8, in either
+// case), with a letter outside ASCII.
+bool IsFolderNameInUtf8(const std::string& name, const std::string& folderName) {
+  const std::string trimmed = Trim(name);
+  const bool outsideAscii = std::any_of(trimmed.begin(), trimmed.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+  return outsideAscii && UpperUtf8(trimmed) == UpperUtf8(folderName);
+}
+
+bool CodePageHolds(const std::string& utf8) { return Cp1252ToUtf8(Utf8ToCp1252(utf8)) == utf8; }
+
+// The name upper-cased in its own encoding: the file's code page, or the folder's name kept in
+// UTF-8 (read back into the code page where it can be).
+std::string UpperLeagueName(const std::string& name, const std::string& folderName) {
+  if (!IsFolderNameInUtf8(name, folderName)) return UCase(name);
+  return CodePageHolds(name) ? UCase(Utf8ToCp1252(name)) : UpperUtf8(name);
+}
 
 // The season year of the team loaded in game side 1.
 int SideOneSeasonYear(const World& w) { return w.sides[1].SideTeamHeader.SeasonYear; }
@@ -177,10 +198,10 @@ constexpr RulesStep kRulesSteps[] = {
     {517, 111, [](R& r, World&) { r.StandingsScrollPos = 0; }},
     {514, 33, [](R& r, World&) { r.XpKickLine = (!IsCollege(r) && Year(r) > 2014) ? 1 : 0; }},
 
-    // The league's name.
+    // The league's name, upper-cased whole.
     {kEveryLoad, 0,
      [](R& r, World& w) {
-       const std::string name = UpperAscii(r.LeagueName.Get());
+       const std::string name = UpperLeagueName(r.LeagueName.Get(), LastComponent(w.program.LeagueFolder));
        r.LeagueName = name;
        if (name == "NATIONAL FOOTBALL LEAGUE") r.LeagueName = fmt::format("{}", SideOneSeasonYear(w));
      }},
@@ -377,6 +398,15 @@ void LoadRules(World& w) {
   SetPlayerPhotoFolder(w);
 
   SaveRules(w);
+}
+
+std::string LeagueNameFromFolder(const std::string& folderName) {
+  return CodePageHolds(folderName) ? Utf8ToCp1252(folderName) : folderName;
+}
+
+std::string LeagueNameShown(const World& w) {
+  const std::string name = Trim(w.league.LeagueRules.LeagueName.Get());
+  return IsFolderNameInUtf8(name, LastComponent(w.program.LeagueFolder)) ? name : Cp1252ToUtf8(name);
 }
 
 void SaveRules(World& w) {

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "game/engine/completion/GameEndSteps.h"
+#include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 
@@ -98,7 +99,7 @@ std::string CoachFileFault(const CoachFile& file) {
 }
 
 std::string CoachFileNameFor(const World& w, int team) {
-  return NamePart(w.league.LeagueFolderName) + " " + NamePart(UpperAscii(w.league.CityNames[team])) + " Coach " +
+  return NamePart(w.league.LeagueFolderName) + " " + NamePart(UCase(w.league.CityNames[team])) + " Coach " +
          GameDateText(w) + ".coa";
 }
 

@@ -16,6 +16,8 @@
 #include "model/Windows.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
+#include "support/Cp1252.h"
+#include "support/TextCase.h"
 
 namespace tf {
 
@@ -213,7 +215,7 @@ void ImportCoachesForm::File1_DblClick(int index) {
   // Step 2.
   const int only = w_.windows.CoachImportTeam;
   if (only >= 1 && only <= kMaxTeams && only != team) {
-    prompt.Tell("Selected coach file must be " + UpperAscii(Trim(w_.league.CityNames[only])) + " from the same league.",
+    prompt.Tell("Selected coach file must be " + UpperUtf8(Cp1252ToUtf8(Trim(w_.league.CityNames[only]))) + " from the same league.",
                 "Invalid coach selection!");
     return;
   }

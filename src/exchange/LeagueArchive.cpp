@@ -16,6 +16,7 @@
 #include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/TextCase.h"
 
 namespace tf {
 namespace {
@@ -265,7 +266,7 @@ void ZipLeagueFilesForm::Command4_Click() {
     prompt.Tell(r.Message, "Zip File Not Saved!", MsgIcon::Critical);
     return;
   }
-  prompt.Tell("The file " + UpperAscii(name + ".zip") + " has been saved in the folder " + UpperAscii(folder),
+  prompt.Tell("The file " + UpperUtf8(TextToUtf8(name) + ".zip") + " has been saved in the folder " + UpperUtf8(folder),
               "Zip File Saved!");
   Visible = false;
 }

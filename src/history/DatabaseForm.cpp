@@ -226,6 +226,10 @@ void DatabaseForm::Form_Activate() {
   if (statLine == 0) statLine = 1;
   if (hideReal) statLine = 2;
   if (statLine > 0) Choose(*this, Zlist, statLine - 1, &DatabaseForm::Zlist_Click);
+  // The box may show the line already (the window is hidden, not closed, between openings), and
+  // then its click does not run; the rows follow the line it shows all the same, not the one
+  // another window left in force.
+  w.scratch.StatLineMode = hideReal ? 2 : Zlist.ListIndex + 1;
   Zlist.Enabled = !hideReal;
   if (DatabaseTeamChoice(s) < static_cast<int>(TeamList.Items.size()))
     Choose(*this, TeamList, DatabaseTeamChoice(s), &DatabaseForm::TeamList_Click);

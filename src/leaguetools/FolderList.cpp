@@ -37,6 +37,22 @@ std::vector<std::string> FolderListControl::SubFolders() const {
   return folders;
 }
 
+std::vector<std::string> FolderListControl::WayDown() const {
+  std::vector<std::string> way;
+  if (path_.empty()) return way;
+  const int drive = DriveOf(path_);
+  std::string folder = drive >= 0 ? WithTrailingSep(Drives[static_cast<std::size_t>(drive)]) : std::string(1, kSep);
+  way.push_back(folder);
+  std::size_t at = folder.size();
+  while (at < path_.size()) {
+    const std::size_t next = path_.find(kSep, at);
+    folder = path_.substr(0, next + 1);
+    way.push_back(folder);
+    at = next + 1;
+  }
+  return way;
+}
+
 bool FolderListControl::Enter(const std::string& name) {
   if (name == "..") return path_.size() > 1 && SetPath(ParentFolder(WithoutTrailingSep(path_)));
   if (!IsBareName(name)) return false;

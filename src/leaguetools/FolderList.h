@@ -18,6 +18,10 @@ class FolderListControl {
   const std::string& Path() const { return path_; }
   // The sub-folders of the folder shown, in name order.
   std::vector<std::string> SubFolders() const;
+  // The way to the folder shown, as the list names it: the folders from the root of the drive
+  // that holds it (the file system's root where the list offers no drive that does) down to the
+  // folder itself, each with its trailing '/'; empty while no folder is shown.
+  std::vector<std::string> WayDown() const;
   // Steps into a sub-folder, or to the parent folder with "..".
   bool Enter(const std::string& name);
   std::function<void()> Change;

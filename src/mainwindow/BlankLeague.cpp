@@ -18,6 +18,7 @@
 #include "support/Cp1252.h"
 #include "support/Paths.h"
 #include "support/ScopedValue.h"
+#include "support/TextCase.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -160,8 +161,8 @@ bool CreateBlankLeague(World& w, const BlankLeagueChoice& choice) {
     WriteBlankTeams(w, divisions, teams, choice.TeamYear);
     FinishBlankTeams(w, choice.TeamYear);
   }
-  // 9.
-  prompt.Tell(UpperAscii(choice.FolderName) + " Created!", "Blank Folder Created!");
+  // 9. The name as the folder is named, upper-cased whole.
+  prompt.Tell(UpperUtf8(folderName) + " Created!", "Blank Folder Created!");
   return true;
 }
 

@@ -220,11 +220,13 @@ void MainMenuForm::PaintNews() {
     LoadSchedule(w);
     // 10. The league's title.
     {
+      // The name as the rules file holds it, shown as the desktop shows it.
       const std::string folderName = LastComponent(w.program.LeagueFolder);
       CurrentLabel.ToolTip = "  " + folderName + "  ";
-      CurrentLabel.Caption = "  " + Trim(w.league.LeagueRules.LeagueName.Get()) + "  ";
-      if (Trim(CurrentLabel.Caption).size() < 5) {
-        w.league.LeagueRules.LeagueName.Set(folderName);
+      const std::string name = Trim(w.league.LeagueRules.LeagueName.Get());
+      CurrentLabel.Caption = "  " + LeagueNameShown(w) + "  ";
+      if (name.size() < 5) {
+        w.league.LeagueRules.LeagueName.Set(LeagueNameFromFolder(folderName));
         CurrentLabel.Caption = " " + folderName + " ";
         SaveRules(w);
       }

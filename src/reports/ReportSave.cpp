@@ -7,6 +7,7 @@
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
+#include "support/TextCase.h"
 
 namespace tf {
 
@@ -33,12 +34,14 @@ bool ChooseFile(World& w, ReportSaveDialogs& dialogs, const char* extension) {
 }
 
 // The file to write: the chosen name in capitals with the extension made sure of, named on disk
-// as typed (in UTF-8), found in the chosen folder without regard to case.
+// in UTF-8, found in the chosen folder without regard to case. The name is upper-cased as the
+// disk names it, character by character: the league files' byte-by-byte upper case would break
+// its letters of several bytes.
 std::string SavePath(World& w, const char* upperExtension, const char* appended) {
   ReportState& r = w.report;
-  std::string name = UCase(RTrim(r.SaveFileName));
+  std::string name = UpperUtf8(TextToUtf8(RTrim(r.SaveFileName)));
   if (!name.ends_with(upperExtension)) name += appended;
-  r.WorkFilePath = ResolveIn(r.SaveFolder, TextToUtf8(name));
+  r.WorkFilePath = ResolveIn(r.SaveFolder, name);
   return r.WorkFilePath;
 }
 

@@ -96,7 +96,7 @@ class NoReportViewerLinks final : public ReportViewerLinks {
 };
 
 // The dialogs of the save commands: the file choice (a folder and a name without the
-// extension; both "" after Cancel) and the question when the chosen file already holds
+// extension, both as the desktop names them, in UTF-8; both "" after Cancel) and the question when the chosen file already holds
 // something ("OUTPUT", "APPEND" or "CANCEL").
 class ReportSaveDialogs {
  public:

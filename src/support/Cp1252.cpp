@@ -13,19 +13,6 @@ constexpr std::array<char32_t, 32> kHigh = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,  // 98
 };
 
-void AppendUtf8(std::string& out, char32_t cp) {
-  if (cp < 0x80) {
-    out.push_back(static_cast<char>(cp));
-  } else if (cp < 0x800) {
-    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  } else {
-    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-  }
-}
-
 // The byte for a code point, or -1 when Windows-1252 has none.
 int ByteOf(char32_t cp) {
   if (cp < 0x80 || (cp >= 0xA0 && cp <= 0xFF)) return static_cast<int>(cp);
@@ -48,11 +35,25 @@ std::string Cp1252ToUtf8(std::string_view text) {
   return out;
 }
 
-namespace {
+void AppendUtf8(std::string& out, char32_t cp) {
+  if (cp < 0x80) {
+    out.push_back(static_cast<char>(cp));
+  } else if (cp < 0x800) {
+    out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else if (cp < 0x10000) {
+    out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  } else {
+    out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+    out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+  }
+}
 
-// One UTF-8 sequence at text[i]: its code point and length when it is whole and valid; else
-// false with `length` the bytes it spans before it breaks (at least 1).
-bool DecodeAt(std::string_view text, std::size_t i, char32_t& cp, std::size_t& length) {
+bool DecodeUtf8At(std::string_view text, std::size_t i, char32_t& cp, std::size_t& length) {
   const auto lead = static_cast<unsigned char>(text[i]);
   std::size_t want;
   if (lead < 0x80) {
@@ -82,8 +83,6 @@ bool DecodeAt(std::string_view text, std::size_t i, char32_t& cp, std::size_t& l
   return n == want && !overlong && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
 }
 
-}  // namespace
-
 std::string Utf8ToCp1252(std::string_view text, char replacement) {
   std::string out;
   out.reserve(text.size());
@@ -91,7 +90,7 @@ std::string Utf8ToCp1252(std::string_view text, char replacement) {
   while (i < text.size()) {
     char32_t cp = 0;
     std::size_t length = 0;
-    if (!DecodeAt(text, i, cp, length)) {
+    if (!DecodeUtf8At(text, i, cp, length)) {
       out.push_back(replacement);  // a broken sequence stands for one character
       i += length;
       continue;
@@ -106,18 +105,14 @@ std::string Utf8ToCp1252(std::string_view text, char replacement) {
 std::string TextToUtf8(std::string_view text) {
   std::string out;
   out.reserve(text.size());
-  std::size_t i = 0;
-  while (i < text.size()) {
-    char32_t cp = 0;
-    std::size_t length = 0;
-    if (DecodeAt(text, i, cp, length) && length > 1) {
-      out.append(text.substr(i, length));
-      i += length;
-    } else {
-      AppendUtf8(out, Cp1252ToCodePoint(static_cast<unsigned char>(text[i])));
-      ++i;
-    }
-  }
+  const auto asCp1252 = [&out](unsigned char byte) { AppendUtf8(out, Cp1252ToCodePoint(byte)); };
+  ForEachUtf8(
+      text,
+      [&](char32_t, std::string_view bytes) {
+        if (bytes.size() > 1) out.append(bytes);
+        else asCp1252(static_cast<unsigned char>(bytes[0]));
+      },
+      asCp1252);
   return out;
 }
 

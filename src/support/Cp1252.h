@@ -14,6 +14,30 @@ char32_t Cp1252ToCodePoint(unsigned char byte);
 
 std::string Cp1252ToUtf8(std::string_view text);
 
+// One code point written as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
+// The UTF-8 sequence at text[i]: its code point and length when it is whole, valid and
+// shortest; else false with `length` the bytes it spans before it breaks (at least 1).
+bool DecodeUtf8At(std::string_view text, std::size_t i, char32_t& cp, std::size_t& length);
+
+// Walks text as UTF-8: onSequence(code point, its bytes) for each valid sequence, onByte(byte)
+// for each byte that is not part of one.
+template <typename OnSequence, typename OnByte>
+void ForEachUtf8(std::string_view text, OnSequence onSequence, OnByte onByte) {
+  std::size_t i = 0;
+  while (i < text.size()) {
+    char32_t cp = 0;
+    std::size_t length = 0;
+    if (DecodeUtf8At(text, i, cp, length)) {
+      onSequence(cp, text.substr(i, length));
+      i += length;
+    } else {
+      onByte(static_cast<unsigned char>(text[i]));
+      ++i;
+    }
+  }
+}
+
 // Temperatures are written with the degree mark. The text-mode code page the weather lines
 // were first drawn in kept it at byte 248, which Windows-1252 shows as a slashed o; the
 // game's texts are Windows-1252, so they carry that code page's degree sign.

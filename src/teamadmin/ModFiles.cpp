@@ -16,6 +16,7 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/ReportWriter.h"
+#include "support/TextCase.h"
 
 namespace tf {
 
@@ -285,7 +286,7 @@ void ModToolsForm::TeamList_MouseUp() {
     if (TeamList.IsSelected(row)) w_.scratch.TeamNumber = TeamListSlots[row];
   if (SelectedTeamCount == 1) {
     AssignToTeamCommand.Enabled = true;
-    AssignToTeamCommand.Caption = "Assign Mod To " + UpperAscii(Trim(w_.league.CityNames[w_.scratch.TeamNumber]));
+    AssignToTeamCommand.Caption = "Assign Mod To " + UpperUtf8(Cp1252ToUtf8(Trim(w_.league.CityNames[w_.scratch.TeamNumber])));
     AssignToTeamCommand.FontBold = true;
   } else {
     AssignToTeamCommand.Enabled = false;
@@ -464,7 +465,7 @@ void ModToolsForm::CreateModsCommand_Click() {
 void ModToolsForm::ImportZUrFilesCommand_Click() {
   World& w = w_;
   if (Hiddenfiles.empty()) {
-    const std::string text = "No ZUR MOD files Available in " + UpperAscii(ModFolder) + "!";
+    const std::string text = "No ZUR MOD files Available in " + UpperUtf8(ModFolder) + "!";
     w.services.Prompt->Tell(text, text);
     return;
   }

@@ -117,6 +117,8 @@ TEST(CoachFile, NameIsLeagueCityInCapitalsAndDate) {
       {"League1", "Alba", "03-12-2024", "League1 ALBA Coach 03-12-2024.coa"},
       // A separator or control character never reaches the file name.
       {"A/B", "St\\Louis:\t", "01-02-2025", "A-B ST-LOUIS-- Coach 01-02-2025.coa"},
+      // The city in capitals whole, in the league file's code page as the format names the file.
+      {"Premi\xC3\xA8re", "M\xFCnchen \xFF", "01-02-2025", "Premi\xC3\xA8re M\xDCNCHEN \x9F Coach 01-02-2025.coa"},
   };
   CoachWorld f;
   for (const Case& c : cases) {
@@ -380,6 +382,7 @@ TEST(ImportCoachesWindow, DoubleClickImportsDeletesAndGoesBackToTheLeagueFolder)
 TEST(ImportCoachesWindow, AnotherTeamsFileIsRefusedWhenTheWindowServesOneTeam) {
   ImportCase f;
   f.w.windows.CoachImportTeam = 2;
+  f.w.league.CityNames[2] = "M\xFCnchen ";  // the team's city, in capitals whole in the message
   const auto plans = ReadWholeFile(ResolveIn(f.w.program.LeagueFolder, "FbGamePlan"));
   ImportCoachesForm form(f.w);
   form.Form_Load();
@@ -387,8 +390,7 @@ TEST(ImportCoachesWindow, AnotherTeamsFileIsRefusedWhenTheWindowServesOneTeam) {
   ASSERT_TRUE(form.Dir1.SetPath(f.Out));
   form.File1_DblClick(0);
   ASSERT_EQ(f.Shown().size(), 1u);
-  EXPECT_EQ(f.Shown()[0].Text, "Selected coach file must be " + UpperAscii(Trim(f.w.league.CityNames[2])) +
-                                   " from the same league.");
+  EXPECT_EQ(f.Shown()[0].Text, "Selected coach file must be M\xC3\x9CNCHEN from the same league.");
   EXPECT_EQ(f.Shown()[0].Title, "Invalid coach selection!");
   EXPECT_TRUE(FileExists(f.Out + f.Name));
   EXPECT_EQ(ReadWholeFile(ResolveIn(f.w.program.LeagueFolder, "FbGamePlan")), plans);

@@ -12,6 +12,7 @@
 #include "exchange/CoachExport.h"
 #include "exchange/FolderChoice.h"
 #include "exchange/ImportGames.h"
+#include "leaguetools/FolderList.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/TempFolder.h"
 #include "model/Services.h"
@@ -111,6 +112,45 @@ TEST(DriveList, WhatChoosingADriveDoesByWindow) {
     EXPECT_EQ(dir.DriveIndex, c.Moves || c.Choice == DriveChoice::Stay ? c.Drive : dir.DriveOf(league)) << c.Name;
     EXPECT_EQ(m.Shown(), c.Shown) << c.Name;
   }
+}
+
+// The folder list names its folder by the way down to it: from the root of the drive that holds
+// it, or from the file system's root where no drive offered does.
+TEST(DriveList, TheFolderListNamesTheWayDownToItsFolder) {
+  test::TempFolder top;
+  const std::string deep = top.Sub("a/b c");
+  const auto below = [&top](const std::vector<std::string>& parts) {
+    std::vector<std::string> way;
+    for (const std::string& part : parts) way.push_back(top.Path() + part);
+    return way;
+  };
+  struct Case {
+    const char* name;
+    std::vector<std::string> drives;
+    std::string folder;
+    std::vector<std::string> way;  // after the top folder's own way, where the case says so
+    bool fromTheRoot;
+  } cases[] = {
+      {"a drive holds it", {"/", top.Path()}, deep, below({"", "a/", "a/b c/"}), false},
+      {"the drive itself", {top.Path()}, top.Path(), below({""}), false},
+      {"no drive offered", {}, deep, below({"a/", "a/b c/"}), true},
+      {"no drive holds it", {"/no/such/"}, deep, below({"a/", "a/b c/"}), true},
+  };
+  for (const Case& c : cases) {
+    FolderListControl dir;
+    dir.Drives = c.drives;
+    ASSERT_TRUE(dir.SetPath(c.folder)) << c.name;
+    std::vector<std::string> expected;
+    if (c.fromTheRoot) {
+      // The file system's root, then every folder down to the top folder.
+      expected.push_back("/");
+      for (std::size_t at = 1; at < top.Path().size(); ++at)
+        if (top.Path()[at] == '/') expected.push_back(top.Path().substr(0, at + 1));
+    }
+    expected.insert(expected.end(), c.way.begin(), c.way.end());
+    EXPECT_EQ(dir.WayDown(), expected) << c.name;
+  }
+  EXPECT_EQ(FolderListControl().WayDown(), std::vector<std::string>{});
 }
 
 // The coach export's own window keeps the folder highlighted whatever drive is chosen.

@@ -218,6 +218,31 @@ TEST(DatabaseStatistics, WithNoLineRememberedTheBoxNamesTheLineShown) {
   }
 }
 
+// Opened again on "Replay" after another window left the real-life line in force (the main
+// window's reload does): the rows follow the line the box shows, at the opening and at Refresh.
+TEST_F(DatabaseWindow, OpenedAgainTheRowsFollowTheLineShown) {
+  Report("Rushing");
+  const std::string real = form->RecordsFoundLabel.Caption;
+  form->Zlist_Click(1);
+  ASSERT_EQ(form->RecordsFoundLabel.Caption, "3 Records Found");
+  ASSERT_NE(real, "3 Records Found");
+  form->Command1_Click();
+  for (int opening = 1; opening <= 2; ++opening) {
+    SCOPED_TRACE(opening);
+    w->scratch.StatLineMode = 1;
+    w->windows.DatabaseLoaded = 0;
+    LoadDataForDatabaseReports(*w, w.Tables);
+    form->Form_Activate();
+    EXPECT_EQ(form->Zlist.ListIndex, 1);
+    EXPECT_EQ(w->scratch.StatLineMode, 2);
+    EXPECT_EQ(form->RecordsFoundLabel.Caption, "3 Records Found");
+    EXPECT_EQ(Names().front(), "Runner,Ray");
+    form->RefreshCommand_Click();
+    EXPECT_EQ(form->RecordsFoundLabel.Caption, "3 Records Found");
+    form->Command1_Click();
+  }
+}
+
 TEST_F(DatabaseWindow, OpensOnAllTeamsWithTheListsFilled) {
   EXPECT_EQ(form->Caption, "Kavrel! RA Zivareda Database");
   EXPECT_EQ(form->TeamList.Items.size(), static_cast<std::size_t>(kTeams + 20));

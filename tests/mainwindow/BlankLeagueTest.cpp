@@ -142,6 +142,38 @@ TEST(BlankLeague, CreatedLeagueIsTheActiveLeague) {
   EXPECT_EQ(world->program.LeagueFolder, folder);
 }
 
+// The typed name (in the text's code page, as the window gives it) upper-cased whole: the
+// message names the folder as the disk names it, the rules file keeps the name in its code page
+// and the main window's title shows it.
+TEST(BlankLeague, TheNameIsUpperCasedWhole) {
+  struct Case {
+    const char* typed;
+    const char* message;  // UTF-8
+    const char* stored;   // Windows-1252
+    const char* title;    // UTF-8
+  } cases[] = {
+      {"Spring 1985", "SPRING 1985 Created!", "SPRING 1985", "  SPRING 1985  "},
+      {"Blanc \xE9t\xE9 \x93\xFC\x94", "BLANC \xC3\x89T\xC3\x89 \xE2\x80\x9C\xC3\x9C\xE2\x80\x9D Created!",
+       "BLANC \xC9T\xC9 \x93\xDC\x94", "  BLANC \xC3\x89T\xC3\x89 \xE2\x80\x9C\xC3\x9C\xE2\x80\x9D  "},  // été “ü”
+      {"R\xE9sum\xE9\x94", "R\xC3\x89SUM\xC3\x89\xE2\x80\x9D Created!", "R\xC9SUM\xC9\x94",
+       "  R\xC3\x89SUM\xC3\x89\xE2\x80\x9D  "},  // Résumé”
+      {"Stra\xDF" "e \xB5 \xFF\x9C 5\x80", "STRA\xC3\x9F" "E \xC2\xB5 \xC5\xB8\xC5\x92 5\xE2\x82\xAC Created!",
+       "STRA\xDF" "E \xB5 \x9F\x8C 5\x80", "  STRA\xC3\x9F" "E \xC2\xB5 \xC5\xB8\xC5\x92 5\xE2\x82\xAC  "},  // ß µ ÿœ €
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.typed);
+    ShellWorld world;
+    world.Start();
+    Prepare(world);
+    ASSERT_TRUE(CreateBlankLeague(*world, {c.typed, 1985, 0, 0}));
+    ASSERT_EQ(world.Prompter.Shown().size(), 1u);
+    EXPECT_EQ(world.Prompter.Shown()[0].Text, c.message);
+    world.Form->SetNews();
+    EXPECT_EQ(world->league.LeagueRules.LeagueName.Get(), c.stored);
+    EXPECT_EQ(world.Form->CurrentLabel.Caption, c.title);
+  }
+}
+
 TEST(BlankLeague, RefusedNamesCreateNothing) {
   struct Case {
     std::string Name;

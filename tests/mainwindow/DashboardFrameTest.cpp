@@ -47,6 +47,36 @@ TEST(DashboardFrame, TitleRecentLeaguesAndSeasonMode) {
   EXPECT_EQ(world->windows.OpeningScreenShown, 1);
 }
 
+// A league named after its folder (a name of fewer than five letters, as a new draft league's):
+// the folder's name goes into the rules file in its code page, or as the disk names it where the
+// code page cannot hold it, and is upper-cased whole at the next load; a name kept as the disk
+// names the folder is read back into the code page there.
+TEST(DashboardFrame, ALeagueNamedAfterItsFolder) {
+  struct Case {
+    const char* folder;  // UTF-8
+    const char* stored;  // the name in the rules file before
+    const char* first;   // the title at the first showing
+    const char* named;   // the name in the rules file after the next load
+    const char* title;   // the title then
+  } cases[] = {
+      {"Premi\xC3\xA8re", "", " Premi\xC3\xA8re ", "PREMI\xC8RE", "  PREMI\xC3\x88RE  "},
+      {"Premi\xC3\xA8re", "Premi\xC3\xA8re", "  PREMI\xC3\x88RE  ", "PREMI\xC8RE", "  PREMI\xC3\x88RE  "},
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "", " \xC5\x81\xC3\xB3" "d\xC5\xBA ", "\xC5\x81\xC3\x93" "D\xC5\xB9",
+       "  \xC5\x81\xC3\x93" "D\xC5\xB9  "},  // Łódź, letters the code page lacks
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.folder + std::string(" ") + c.stored);
+    const std::string stored = c.stored;
+    ShellWorld world({.LeagueFolderName = c.folder, .SetRules = [stored](LeagueRulesRecord& r) { r.LeagueName.Set(stored); }});
+    world.Start();
+    world.Form->SetNews();
+    EXPECT_EQ(world.Form->CurrentLabel.Caption, c.first);
+    world.Form->SetNews();
+    EXPECT_EQ(world->league.LeagueRules.LeagueName.Get(), c.named);
+    EXPECT_EQ(world.Form->CurrentLabel.Caption, c.title);
+  }
+}
+
 // One division of four teams: a header of six labels and a line of six for each team, each
 // label starting seven twips inside the one before it.
 TEST(DashboardFrame, DivisionStandings) {

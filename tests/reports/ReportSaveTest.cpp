@@ -63,14 +63,35 @@ TEST(ReportSave, TextFileToANewFile) {
   EXPECT_EQ(r.w.program.CurrentFolder, r.w.program.ProgramFolder);
 }
 
-// A name typed with letters outside ASCII (which the dialog gives in the text's code page) is
-// the file's name in UTF-8, in capitals as every saved report's name.
-TEST(ReportSave, ANameTypedWithAccentsIsItsFileNameInUtf8) {
-  SavedReport r;
-  r.Choose("Power rankings \xE9");
-  EXPECT_TRUE(DiskStatReportChoice(r.w, r.dialogs));
-  EXPECT_EQ(ListFolder(r.w.program.LeagueFolder), std::vector<std::string>{"POWER RANKINGS \xC3\x89.TXT"});
-  test::ExpectGolden("reports/SavedReport.txt", r.Saved("POWER RANKINGS \xC3\x89.TXT"));
+// The chosen name is the file's name in capitals, upper-cased whole in UTF-8 as the dialog gives
+// it (a name typed in the text's code page too): every letter its own capital, the marks and
+// the letters without a capital as typed.
+TEST(ReportSave, TheChosenNameInCapitalsIsTheFileName) {
+  struct Case {
+    const char* chosen;
+    bool html;
+    const char* file;
+  } cases[] = {
+      {"Rapport \xC3\xA9t\xC3\xA9 \xE2\x80\x9C\xC3\xBC\xE2\x80\x9D", false,
+       "RAPPORT \xC3\x89T\xC3\x89 \xE2\x80\x9C\xC3\x9C\xE2\x80\x9D.TXT"},  // été “ü”
+      {"R\xC3\xA9sum\xC3\xA9\xE2\x80\x9D", false, "R\xC3\x89SUM\xC3\x89\xE2\x80\x9D.TXT"},  // Résumé”
+      {"Power rankings \xE9", false, "POWER RANKINGS \xC3\x89.TXT"},  // é typed in the text's code page
+      {"Rapport \xE9t\xE9 \x93\xFC\x94", false,
+       "RAPPORT \xC3\x89T\xC3\x89 \xE2\x80\x9C\xC3\x9C\xE2\x80\x9D.TXT"},  // the same, in the code page
+      {"Prix 5\xE2\x82\xAC", false, "PRIX 5\xE2\x82\xAC.TXT"},     // the euro sign
+      {"Stra\xC3\x9F" "e \xC2\xB5", false, "STRA\xC3\x9F" "E \xC2\xB5.TXT"},  // ß and µ keep their form
+      {"\xC5\x81\xC3\xB3" "d\xC5\xBA", false, "\xC5\x81\xC3\x93" "D\xC5\xB9.TXT"},  // Łódź, letters the code page lacks
+      {"\xE6\x97\xA5\xE6\x9C\xAC", false, "\xE6\x97\xA5\xE6\x9C\xAC.TXT"},  // no upper case
+      {"P\xC3\xA1gina \xE2\x80\x99", true, "P\xC3\x81GINA \xE2\x80\x99.HTM"},  // Página ’
+  };
+  for (const Case& c : cases) {
+    SavedReport r;
+    r.Choose(c.chosen);
+    if (c.html) HtmlStatReportChoice(r.w, r.dialogs, 5);
+    else EXPECT_TRUE(DiskStatReportChoice(r.w, r.dialogs));
+    EXPECT_EQ(ListFolder(r.w.program.LeagueFolder), std::vector<std::string>{c.file}) << c.chosen;
+    EXPECT_EQ(r.w.report.WorkFilePath, r.w.program.LeagueFolder + c.file) << c.chosen;
+  }
 }
 
 // A report that cannot be saved (its folder read-only: the write fails as the disk refuses it)

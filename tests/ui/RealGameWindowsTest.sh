@@ -26,8 +26,9 @@
 #   reports  one game of the week played on the Now Playing panel, the rest played at once, a box score opened from the recent games in the
 #            interactive box viewer section by section with its Box Info, the standings, the
 #            record book with a header line, power rankings, head-to-head, injury, salary-cap,
-#            quick league, week and box search reports, the game recaps window, and the league
-#            web site built with its home page opened;
+#            quick league, week and box search reports, the game recaps window, the league
+#            web site built with its home page opened, and the player database opened twice from
+#            the main window's button on the week's replayed lines;
 #   watch    the week's games played at once and a film of one opened and played, four games
 #            of the next week played alone; then a scheduled computer game of that week watched
 #            to its end (the ticker with the other games, the zoom to the last three minutes, a
@@ -204,6 +205,10 @@ drive_windows() {
   grep -q "^encyclopedia search:  [1-9][0-9]* Records Found.  $" "$work/windows.log" || fail "the encyclopedia search found no season"
   grep -q "^encyclopedia tab Player-Records: offense book [1-9][0-9]* rows$" "$work/windows.log" || fail "the record book is empty"
   grep -q "^database: .*[1-9][0-9]* " "$work/windows.log" || fail "the player database listed no player"
+  pictured windows Encyclopedia-over-the-main-window
+  grep -qx "menus beside Encyclopedia-over-the-main-window: whole" "$work/windows.log" || fail "the encyclopedia cuts a menu"
+  grep -qx "csv folder box: FB Fiction League; folder list: FB Fiction League" "$work/windows.log" ||
+    fail "the CSV window does not name the league folder it writes to"
   # The narration's editors and the schedule's CSV windows; every command they hang on is a part
   # of the program.
   pictured windows PhraseEditor PhraseEditor-search PhraseEditor-save-as TranslationEditor-opened TranslationEditor-typed \
@@ -383,6 +388,16 @@ drive_reports() {
     BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
   grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
   grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
+  # Over the main window, the box score's menu and the main window's show whole, one under the other.
+  pictured reports BoxScore-over-the-main-window
+  grep -qx "menus beside BoxScore-over-the-main-window: whole" "$work/reports.log" || fail "the box score cuts a menu"
+  # The player database opened twice from the main window on the replayed lines shows them both
+  # times, and after Refresh.
+  pictured reports Database-real Database-replay Database-replay-again
+  chosen=$(sed -n 's/^database chosen: //p' "$work/reports.log")
+  case "$chosen" in Replay,[1-9]*) ;; *) fail "the database did not show the replayed lines: $chosen" ;; esac
+  grep -qxF "database opened again: $chosen" "$work/reports.log" || fail "the database opened again left the replayed lines"
+  grep -qxF "database refreshed: $chosen" "$work/reports.log" || fail "the database's Refresh left the replayed lines"
   # A best player's photo opens his card over the box score, which stays; his last game's line
   # shows whole.
   pictured reports BoxScore-PhotoCard BoxScore-after-card
@@ -575,6 +590,8 @@ drive_draft() {
     DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
     Draft-reopened LeagueModel
   ! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
+  pictured draft Draft-over-the-main-window
+  grep -qx "menus beside Draft-over-the-main-window: whole" "$work/draft.log" || fail "the draft window cuts a menu"
   grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"
 }
 

@@ -1,10 +1,16 @@
 #include "ui/common/ListBinding.h"
 
+#include <algorithm>
+
 #include <QBrush>
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QResizeEvent>
+#include <QSignalBlocker>
 
 #include "platform/QtText.h"
+#include "support/Paths.h"
 #include "ui/common/FormDialog.h"
 
 namespace tf {
@@ -43,6 +49,38 @@ void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) 
   combo->setCurrentIndex(c.ListIndex);
 }
 
+namespace {
+
+// A path shortened to fit `room` pixels by whole folders left out after its first one
+// ("/home/…/Seasons/League"), or, where even its last folder does not fit, that folder cut.
+QString ShortenedPath(const QString& path, const QFontMetrics& metrics, int room) {
+  if (metrics.horizontalAdvance(path) <= room) return path;
+  const QStringList parts = path.split(QLatin1Char('/'));  // parts[0] is empty: the path is absolute
+  const QString ellipsis(QChar(0x2026));
+  for (int from = 2; from < parts.size(); ++from) {
+    const QString shortened = QLatin1Char('/') + parts[1] + QLatin1Char('/') + ellipsis + QLatin1Char('/') +
+                              QStringList(parts.mid(from)).join(QLatin1Char('/'));
+    if (metrics.horizontalAdvance(shortened) <= room) return shortened;
+  }
+  return metrics.elidedText(ellipsis + QLatin1Char('/') + parts.back(), Qt::ElideRight, room);
+}
+
+}  // namespace
+
+void ApplyFolderBox(QComboBox* combo, const ListControl& drives, const std::string& folder, const TwipScale& scale) {
+  ApplyCombo(combo, drives, scale);
+  if (!combo->isEditable()) {
+    combo->setEditable(true);
+    combo->lineEdit()->setReadOnly(true);
+  }
+  const QString path = QString::fromStdString(folder.size() > 1 ? WithoutTrailingSep(folder) : folder);
+  const int room = combo->width() - combo->height() - 8;  // the box less its arrow and margins
+  const QSignalBlocker block(combo);
+  combo->lineEdit()->setText(ShortenedPath(path, combo->fontMetrics(), std::max(room, 1)));
+  combo->lineEdit()->setCursorPosition(0);
+  combo->setToolTip(path);
+}
+
 void ApplyCheck(QAbstractButton* box, const Control& c, bool checked, const TwipScale& scale) {
   ApplyButton(box, c, scale);
   QPalette palette = box->palette();
@@ -58,8 +96,10 @@ void ApplyCheck(QAbstractButton* box, const Control& c, bool checked, const Twip
 
 FolderListView::FolderListView(FolderListControl& folders, QWidget* parent) : QListWidget(parent), folders_(folders) {
   connect(this, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    // A folder on the way down is held by its path, a sub-folder by its name.
     const std::string name = item->data(Qt::UserRole).toString().toStdString();
-    if (folders_.Enter(name)) Q_EMIT Entered();
+    const bool onTheWay = !name.empty() && name.front() == kSep;
+    if (onTheWay ? folders_.SetPath(name) : folders_.Enter(name)) Q_EMIT Entered();
   });
   drives_ = new QComboBox(this);
   drives_->setObjectName(QStringLiteral("Drive1"));
@@ -107,12 +147,22 @@ void FolderListView::Sync() {
   if (shown_ == folders_.Path() && count() > 0) return;
   shown_ = folders_.Path();
   clear();
-  auto add = [this](const QString& text, const std::string& name) {
-    auto* item = new QListWidgetItem(text, this);
-    item->setData(Qt::UserRole, QString::fromStdString(name));
+  // As a folder list names its folder: the way down to it, each folder a step further in, the
+  // folder shown chosen; then its sub-folders, in brackets, a step further in again.
+  const auto add = [this](std::size_t depth, const QString& text, const std::string& held) {
+    auto* item = new QListWidgetItem(QString(static_cast<int>(depth) * 2, QLatin1Char(' ')) + text, this);
+    item->setData(Qt::UserRole, QString::fromStdString(held));
+    return item;
   };
-  add(QStringLiteral("[..]"), "..");
-  for (const std::string& name : folders_.SubFolders()) add(QStringLiteral("[") + QString::fromStdString(name) + "]", name);
+  const std::vector<std::string> way = folders_.WayDown();
+  for (std::size_t depth = 0; depth < way.size(); ++depth) {
+    const std::string& folder = way[depth];
+    const std::string name = depth == 0 ? (folder.size() > 1 ? WithoutTrailingSep(folder) : folder) : LastComponent(folder);
+    QListWidgetItem* item = add(depth, QString::fromStdString(name), folder);
+    if (depth + 1 == way.size()) setCurrentItem(item);
+  }
+  for (const std::string& name : folders_.SubFolders())
+    add(way.size(), QStringLiteral("[") + QString::fromStdString(name) + "]", name);
 }
 
 FolderListView* AddFolderChoice(FormDialog* window, FolderListControl& folders) {

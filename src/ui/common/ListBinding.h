@@ -22,8 +22,14 @@ void ApplyList(QListWidget* list, const ListControl& c, const TwipScale& scale);
 // selected shows the model's text in grey.
 void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale);
 
-// A folder list: ".." then the sub-folders of the folder shown; a double-click steps into the
-// folder (the model's change handler runs) and then calls the owner's refresh. When the model
+// A folder box over a drive list: the box names the folder shown (its path, whole folders left
+// out in the middle where it is wider than the box, whole in its tool tip); its list offers the
+// drives, the one chosen marked, and choosing one is the combo's own activation.
+void ApplyFolderBox(QComboBox* combo, const ListControl& drives, const std::string& folder, const TwipScale& scale);
+
+// A folder list: the way down to the folder shown (from the root of its drive), the folder shown
+// chosen, then its sub-folders; a double-click goes to that folder (the model's change handler
+// runs) and then calls the owner's refresh. When the model
 // offers drives, their list (Drive1) stands at the top of the folder list's place, and choosing
 // one runs the model's drive change and the owner's refresh.
 class FolderListView final : public QListWidget {

@@ -22,8 +22,10 @@ class DatabaseDialog final : public HiddenFormDialog {
   DatabaseDialog(DatabaseForm& form, Prompter& prompter, QWidget* parent = nullptr);
   void Refresh() override;
   QComboBox* Reports() const { return report_; }
+  QComboBox* StatLine() const { return zlist_; }
   HistoryGridView* ResultGrid() const { return grid_; }
   QPushButton* CsvButton() const { return csv_; }
+  QPushButton* RefreshButton() const { return refresh_; }
   QPushButton* ExitButton() const { return exit_; }
   // The label of the rows found.
   QLabel* Found() const;

@@ -430,10 +430,12 @@ CsvDialog::CsvDialog(CsvForm& form, Prompter& prompter, QWidget* parent)
   Refresh();
 }
 
+QListWidget* CsvDialog::Folders() const { return dir1_; }
+
 void CsvDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   const TwipScale scale = TwipScale::Fit(form_.Width, form_.Height, size());
-  ApplyCombo(drives_, form_.Drive1, scale);
+  ApplyFolderBox(drives_, form_.Drive1, form_.Dir1.Path(), scale);
   ApplyFolderList(dir1_, form_.Dir1Box, scale);
   ApplyList(files_, form_.File1, scale);
   ApplyLabel(nameLabel_, form_.FileNameLabel, scale);

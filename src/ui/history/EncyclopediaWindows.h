@@ -171,6 +171,8 @@ class CsvDialog final : public HiddenFormDialog {
   QLineEdit* NameBox() const { return name_; }
   QPushButton* SaveButton() const { return save_; }
   QPushButton* CancelButton() const { return cancel_; }
+  QComboBox* FolderBox() const { return drives_; }
+  QListWidget* Folders() const;
 
  private:
   CsvForm& form_;

@@ -16,8 +16,8 @@
 
 #include "platform/PrintFonts.h"
 #include "reports/ReportSave.h"
-#include "support/Cp1252.h"
 #include "ui/common/ModalCloser.h"
+#include "ui/common/WindowPlacement.h"
 #include "ui/reports/ReportCanvas.h"
 
 namespace tf {
@@ -107,9 +107,12 @@ void StatReportWindow::Sync() {
     return;
   }
   const int menuHeight = layout()->menuBar() ? layout()->menuBar()->sizeHint().height() : 0;
-  move(static_cast<int>(form_.Left / kTwipsPerPixel), static_cast<int>(form_.Top / kTwipsPerPixel));
-  const QSize size(static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel) + menuHeight);
-  if (this->size() != size) resize(size);
+  const QRect wanted(static_cast<int>(form_.Left / kTwipsPerPixel), static_cast<int>(form_.Top / kTwipsPerPixel),
+                     static_cast<int>(form_.Width / kTwipsPerPixel), static_cast<int>(form_.Height / kTwipsPerPixel) + menuHeight);
+  // At the top of the screen, as the model places it, but clear of the main window's menu.
+  const QRect placed = isVisible() ? ClearOfMenus(*this, wanted) : wanted;
+  move(placed.topLeft());
+  if (size() != placed.size()) resize(placed.size());
   {
     const QSignalBlocker block(scroll_);
     scroll_->setRange(1, static_cast<int>(std::max(1L, form_.ScrollMax)));
@@ -180,7 +183,8 @@ ReportSaveDialogs::Choice QtReportSaveDialogs::ChooseSaveFile(const std::string&
   const QFileInfo chosen(dialog.selectedFiles().front());
   Choice choice;
   choice.Folder = chosen.absolutePath().toStdString() + "/";
-  choice.Name = SaveNameWithoutExtension(Utf8ToCp1252(chosen.fileName().toStdString()), extension);
+  // The name as the desktop gives it (UTF-8), so that a letter Windows-1252 lacks stays itself.
+  choice.Name = SaveNameWithoutExtension(chosen.fileName().toStdString(), extension);
   return choice;
 }
 

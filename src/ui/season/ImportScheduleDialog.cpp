@@ -42,7 +42,7 @@ void ImportScheduleDialog::Refresh() {
     ApplyLabel(labels_[i], *labels[i], scale);
     labels_[i]->setWordWrap(true);
   }
-  ApplyCombo(drives_, form_.Drive1, scale);
+  ApplyFolderBox(drives_, form_.Drive1, form_.Dir1.Path(), scale);
   ApplyFolderList(dir1_, form_.Dir1Box, scale);
   ApplyList(files_, form_.File1, scale);
   ApplyButton(import_, form_.ImportCommand, scale);

@@ -48,6 +48,27 @@ struct BoxHead {
   }
 };
 
+// The score line names each team by the first three letters of its abbreviation, in capitals
+// as the box file's code page writes them.
+TEST(BoxHeader, TheScoreLineNamesTheTeamsInCapitals) {
+  struct Case {
+    const char* visitor;
+    const char* home;
+    const char* line;
+  } cases[] = {
+      {"Chi", "Det", "CHI 17 DET 24"},
+      {"M\xFCnchen", "\xE9t\xE9", "M\xDCN 17 \xC9T\xC9 24"},  // Mün, été
+      {"\xFF\x9Cs", "\xDF\xB5 ", "\x9F\x8CS 17 \xDF\xB5 24"},     // ÿœ, ß µ: no capital of their own
+  };
+  for (const Case& c : cases) {
+    BoxHead b;
+    b.w.sides[1].SideTeamHeader.Abbreviation = c.visitor;
+    b.w.sides[2].SideTeamHeader.Abbreviation = c.home;
+    WriteBoxHeader(b.w);
+    EXPECT_EQ(b.Record<BoxGameRecord>(1).BoxScoreText.Get(), c.line) << c.visitor;
+  }
+}
+
 TEST(BoxHeader, WritesTheFourRecordsAndClampsTheGlobals) {
   BoxHead b;
   WriteBoxHeader(b.w);

@@ -8,6 +8,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTest>
@@ -131,12 +132,28 @@ class HistoryWindowsTest : public QObject, private test::QtWorldFixture {
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Save CSV As File"));
     QVERIFY(test::KeepPicture(dialog, "ui/history/Csv.png", 50));
+    // The folder box and the folder list name the league folder, where the file goes.
+    const std::string league = w->program.LeagueFolder;
+    QCOMPARE(dialog.FolderBox()->toolTip().toStdString(), WithoutTrailingSep(league));
+    QVERIFY(dialog.FolderBox()->currentText().endsWith(QString::fromStdString(LastComponent(league))));
+    QCOMPARE(dialog.Folders()->currentItem()->text().trimmed().toStdString(), LastComponent(league));
     QTest::keyClicks(dialog.NameBox(), QStringLiteral("rushers"));
     QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
-    QVERIFY(!form.SavedPath.empty());
+    QCOMPARE(form.SavedPath, league + "rushers.csv");
     QFile saved(QString::fromStdString(form.SavedPath));
     QVERIFY(saved.open(QIODevice::ReadOnly));
     QVERIFY(saved.readAll().contains("'=Smith"));
+    // Shown again and moved up to the league's parent folder: both name it, and the file goes there.
+    form.Form_Activate();
+    dialog.Refresh();
+    dialog.show();
+    const int parent = dialog.Folders()->currentRow() - 1;
+    test::DoubleClick(dialog.Folders(), parent);
+    const std::string up = ParentFolder(WithoutTrailingSep(league));
+    QCOMPARE(dialog.FolderBox()->toolTip().toStdString(), WithoutTrailingSep(up));
+    QCOMPARE(dialog.Folders()->currentItem()->text().trimmed().toStdString(), LastComponent(up));
+    QTest::mouseClick(dialog.SaveButton(), Qt::LeftButton);
+    QCOMPARE(form.SavedPath, up + "rushers.csv");
   }
 
   void databaseListsTheLeaguesPlayers() {

@@ -66,12 +66,15 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
     LeagueFolderDialog dialog(form, prompter_);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    // The folder list shows the seasons folder's leagues; stepping into one shows it.
+    // The folder list names the seasons folder (the way down to it, the folder chosen) and shows
+    // its leagues below it; stepping into one shows it.
     QListWidget* folders = dialog.Folders();
-    QCOMPARE(folders->count(), 2);  // "[..]" and the second league
-    QCOMPARE(folders->item(1)->text(), QStringLiteral("[Second League Of The Eighteen Ninety-Nine Season]"));
+    const int league = folders->count() - 1;
+    QCOMPARE(folders->currentRow(), league - 1);
+    QCOMPARE(folders->currentItem()->text().trimmed(), QStringLiteral("Seasons"));
+    QCOMPARE(folders->item(league)->text().trimmed(), QStringLiteral("[Second League Of The Eighteen Ninety-Nine Season]"));
     QVERIFY(test::KeepPicture(dialog, "ui/league-folders/LeagueFolderChoice.png", 50));
-    test::DoubleClick(folders, 1);
+    test::DoubleClick(folders, league);
     QCOMPARE(QString::fromStdString(form.PLAYERDIRLABEL.Caption), QString::fromStdString(second));
     // The folder chosen and the active one show whole, however long their paths.
     for (QLabel* label : {dialog.ChosenFolder(), dialog.ActiveFolder()}) {

@@ -3,7 +3,6 @@
 // played games.
 
 #include <algorithm>
-#include <cctype>
 #include <string>
 
 #include "data/Folders.h"
@@ -27,11 +26,6 @@ std::string BoxFilePath(const World& w) {
 namespace {
 
 constexpr std::size_t kBoxHeadRecordLength = 100;
-
-std::string Upper(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-  return s;
-}
 
 int NotNegative(int& value) {
   if (value < 0) value = 0;
@@ -111,7 +105,7 @@ BoxGameRecord GameRecordOf(const World& w) {
   const PlayState& p = w.play;
   BoxGameRecord r{};
   const auto abbreviation = [&](int side) {
-    return RTrim(Upper(Left(w.sides[side].SideTeamHeader.Abbreviation.Get(), 3)));
+    return RTrim(UCase(Left(w.sides[side].SideTeamHeader.Abbreviation.Get(), 3)));
   };
   r.BoxScoreText = abbreviation(1) + " " + TrimStr(g.Score[1]) + " " + abbreviation(2) + " " + TrimStr(g.Score[2]);
   r.BoxSituation = g.GameSituation.Text();
