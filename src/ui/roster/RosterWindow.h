@@ -103,6 +103,7 @@ class RosterDialog final : public FormDialog {
   QTabBar* RosterTabs() const { return rosterTabs_; }
   FormGridView* RosterGrid() const { return grid_; }
   FormGridView* HistoryGrid() const { return history_; }
+  QComboBox* HistoryList() const { return historyList_; }
   // The picture strip under the grid (its labels are the players' captions).
   const LabelPanel* PictureStrip() const { return photoBox_; }
 
