@@ -68,6 +68,8 @@ struct FormGrid : Control {
   long ForeColorFixed = kBlack;
   long BackColorFixed = Rgb(192, 192, 192);
   long FixedCols = 0;
+  // The colour of the grid's area that no cell covers; kNoColor: the desktop's.
+  long BackColorBkg = kNoColor;
   long Row = 0;
   long Col = 0;
   // The colours the grid shows its chosen row in; kNoColor: the desktop's highlight colours.

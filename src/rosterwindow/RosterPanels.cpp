@@ -60,7 +60,7 @@ void RosterForm::DisplayTeamSchedule() {
 
   // The schedule with scores.
   ScheduleGrid.Reset(1, 3);
-  ScheduleGrid.BackColorFixed = TeamButton.BackColor;
+  ScheduleGrid.BackColorFixed = ScheduleGrid.BackColorBkg = TeamButton.BackColor;
   ScheduleGrid.ForeColorFixed = TeamButton.ForeColor;
   ScheduleGrid.Cells.SetCell(0, 1, " " + Trim(head.City.Get()) + " Schedule");
   ScheduleGrid.ColWidth = {std::nearbyint(ScheduleGrid.Width * 0.08), std::nearbyint(ScheduleGrid.Width * 0.71),
@@ -101,7 +101,7 @@ void RosterForm::DisplayTeamSchedule() {
 
   // The ranks.
   RankGrid.Reset(13, 6);
-  RankGrid.BackColorFixed = TeamButton.BackColor;
+  RankGrid.BackColorFixed = RankGrid.BackColorBkg = TeamButton.BackColor;
   RankGrid.ForeColorFixed = TeamButton.ForeColor;
   const double width = RankGrid.Width;
   RankGrid.ColWidth = {0, std::nearbyint(width * 0.19), std::nearbyint(width * 0.16), std::nearbyint(width * 0.185),

@@ -60,6 +60,9 @@ QVariant FormGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole)
       return grid_.ForeColorSel != kNoColor ? ToColor(grid_.ForeColorSel) : palette.color(QPalette::HighlightedText);
   }
+  // Under a coloured empty area the cells keep the desktop's own background.
+  if (role == Qt::BackgroundRole && grid_.BackColorBkg != kNoColor)
+    return QGuiApplication::palette().color(QPalette::Base);
   return {};
 }
 
@@ -214,6 +217,11 @@ void FormGridView::Apply(const TwipScale& scale) {
   const int currentCol = table_->currentIndex().column();
   model_->SetChosenRow(chosen);
   model_->Reload();
+  // The area below the last row and right of the last column.
+  QPalette colours = table_->palette();
+  colours.setColor(QPalette::Base, grid_.BackColorBkg != kNoColor ? ToColor(grid_.BackColorBkg)
+                                                                  : QGuiApplication::palette().color(QPalette::Base));
+  table_->setPalette(colours);
   QFont font = ControlFont(grid_);
   table_->setFont(font);
   table_->horizontalHeader()->setFont(font);
@@ -230,10 +238,15 @@ void FormGridView::Apply(const TwipScale& scale) {
     table_->horizontalHeader()->setStyleSheet(sheet);
     fixed_->horizontalHeader()->setStyleSheet(sheet);
   }
+  // The columns' edges are rounded, not their widths, so that columns filling the grid's width
+  // (the Team page's) fit it to the pixel and raise no scroll bar.
+  double edge = grid_.Left;
   for (std::size_t c = 0; c < grid_.ColWidth.size(); ++c) {
-    const int px = static_cast<int>(grid_.ColWidth[c] * scale.X + 0.5);
-    table_->setColumnHidden(static_cast<int>(c), px <= 0);
-    if (px > 0) table_->setColumnWidth(static_cast<int>(c), px);
+    const bool hidden = static_cast<int>(grid_.ColWidth[c] * scale.X + 0.5) <= 0;
+    const long from = std::lround(edge * scale.X);
+    edge += grid_.ColWidth[c];
+    table_->setColumnHidden(static_cast<int>(c), hidden);
+    if (!hidden) table_->setColumnWidth(static_cast<int>(c), std::max(1, static_cast<int>(std::lround(edge * scale.X) - from)));
   }
   PlaceFixedColumns();
   // The keyboard goes on from the chosen row, in the column it was in or the first one shown;

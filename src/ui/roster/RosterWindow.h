@@ -103,6 +103,8 @@ class RosterDialog final : public FormDialog {
   QTabBar* RosterTabs() const { return rosterTabs_; }
   FormGridView* RosterGrid() const { return grid_; }
   FormGridView* HistoryGrid() const { return history_; }
+  FormGridView* ScheduleGrid() const { return schedule_; }
+  FormGridView* RankGrid() const { return ranks_; }
   QComboBox* HistoryList() const { return historyList_; }
   // The picture strip under the grid (its labels are the players' captions).
   const LabelPanel* PictureStrip() const { return photoBox_; }

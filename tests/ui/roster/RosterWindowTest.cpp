@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -752,6 +753,46 @@ class RosterWindowTest : public QObject {
       QVERIFY(open.Form.StatGrid[1].Visible);
       QVERIFY(dialog.grab().save(dir + QString("/Roster-Stats-%1.png").arg(panel)));
     }
+  }
+
+  // The Team page's grids: the area under and beside their cells in the club's colour, and no
+  // scroll bar on grids whose columns fill their width. Columns are placed by their rounded
+  // edges: four columns of 250 twips at 0.102 pixels a twip (25.5 pixels each) fill a grid of
+  // 1000 twips to its 102 pixels, where rounding each width would ask for 104.
+  void TheTeamPageGridsFitInTheClubsColour() {
+    OpenRoster open;
+    open.W->league.TeamMisc[2].HomeBackColor = Rgb(120, 20, 30);
+    open.Form.DisplayTeam();
+    RosterDialog& dialog = open.Dialog;
+    dialog.RosterTabs()->setCurrentIndex(kTabTeam);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (FormGridView* view : {dialog.ScheduleGrid(), dialog.RankGrid()}) {
+      QTableView* table = view->Table();
+      QVERIFY(view->isVisible());
+      QVERIFY(!table->horizontalScrollBar()->isVisible());
+      QVERIFY(!table->verticalScrollBar()->isVisible());
+      const QImage shot = view->grab().toImage();
+      QCOMPARE(shot.pixelColor(shot.width() - 2, shot.height() - 2), QColor(120, 20, 30));
+      const QPoint cell = table->viewport()->mapTo(view, QPoint(table->columnViewportPosition(1) + 4, 4));
+      QCOMPARE(shot.pixelColor(cell), QGuiApplication::palette().color(QPalette::Base));
+    }
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-Team-colours.png"));
+
+    FormGrid grid;
+    grid.Width = 1000;
+    grid.Height = 1000;
+    grid.Reset(4, 4);
+    grid.ColWidth = {250, 250, 250, 250};
+    FormGridView view(grid, nullptr);
+    TwipScale scale;
+    scale.X = scale.Y = 0.102;
+    view.Apply(scale);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    int sum = 0;
+    for (int c = 0; c < 4; ++c) sum += view.Table()->columnWidth(c);
+    QCOMPARE(sum, 102);
+    QVERIFY(!view.Table()->horizontalScrollBar()->isVisible());
   }
 
   // The History page's fixed columns (the row's number, the year, city and abbreviation) are
