@@ -153,7 +153,7 @@ void RosterForm::DisplayPlayerPanels() {
     FormGrid& footer = StatHeaderGrid[static_cast<std::size_t>(n)];
     grid.Visible = footer.Visible = false;
     grid.BackColorFixed = TeamButton.BackColor;
-    grid.ForeColorFixed = TeamButton.ForeColor;
+    grid.ForeColorFixed = grid.BackColorBkg = TeamButton.ForeColor;
     footer.BackColor = footer.BackColorFixed = TeamButton.BackColor;
     footer.ForeColor = footer.ForeColorFixed = TeamButton.ForeColor;
   }
