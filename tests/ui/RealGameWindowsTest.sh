@@ -372,7 +372,7 @@ drive_teamadmin() {
 drive_reports() {
   run_drive reports
   pictured reports ScheduledGames-before-live NowPlaying NowPlaying-final ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
-    BoxScore-PlayByPlay BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
+    BoxScore-PlayByPlay BoxScore-Search BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
     BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
   grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
   grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
