@@ -128,7 +128,8 @@ FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget
   table_->viewport()->installEventFilter(this);
 
   // The fixed columns: the same rows, scrolled up and down with the grid.
-  fixed_ = new QTableView(this);
+  // A child of the grid's view, so that it goes with the view, before the model it shows.
+  fixed_ = new QTableView(table_);
   fixed_->setModel(model_);
   fixed_->setFocusPolicy(Qt::NoFocus);
   fixed_->verticalHeader()->hide();
