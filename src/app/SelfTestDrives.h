@@ -67,6 +67,11 @@ void AddHistorySteps(SelfTestDrive& drive);
 // The player database opened twice from the main window's button on the replayed lines, each
 // opening pictured (reports drive, after its games).
 void AddDatabaseTwiceSteps(SelfTestDrive& drive);
+// The league's team seasons added to the encyclopedia (its team data alone), then the roster
+// window's History page of the first team of the standings: its seasons, and its fixed columns
+// while the figures scroll (the season drive, after the season).
+void AddTeamSeasonsToEncyclopedia(SelfTestDrive& drive);
+void AddRosterHistorySteps(SelfTestDrive& drive);
 // The player card's steps of the roster drive: from the main window's leader panel, and from
 // the roster window's grid while the roster window shows.
 void AddDashboardPlayerCard(SelfTestDrive& drive);

@@ -163,4 +163,30 @@ void AddDatabaseTwiceSteps(SelfTestDrive& drive) {
   drive.Then("back at the main window after the database twice", SelfTestDrive::NoModal, {});
 }
 
+void AddTeamSeasonsToEncyclopedia(SelfTestDrive& drive) {
+  drive.Then("menu ENCYCLOPEDIA for the team seasons", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("ENCYCLOPEDIA"); });
+  drive.Shown<EncyclopediaDialog>("Encyclopedia-for-team-seasons", [](EncyclopediaDialog& window) {
+    if (QAction* add = SelfTestDrive::MenuAction(window, QStringLiteral("Add Data To Encyclopedia"))) add->trigger();
+  });
+  // The league's own folder, its team data alone.
+  drive.Shown<AddEncyclopediaDialog>("AddEncyclopedia-team-seasons", [&drive](AddEncyclopediaDialog& add) {
+    std::string league = drive.Game().program.LeagueFolder;
+    while (!league.empty() && league.back() == '/') league.pop_back();
+    league = league.substr(league.find_last_of('/') + 1);
+    QListWidget* folders = add.Folders();
+    for (int row = 0; row < folders->count(); ++row) {
+      if (folders->item(row)->text().toStdString() != league) continue;
+      SelfTestDrive::ClickAt(folders->viewport(), folders->visualItemRect(folders->item(row)).center());
+      Print("add window: chose " + league);
+    }
+    if (add.PlayerData()->isChecked()) SelfTestDrive::ClickAt(add.PlayerData(), QPoint(8, add.PlayerData()->height() / 2));
+    if (!add.TeamData()->isChecked()) SelfTestDrive::ClickAt(add.TeamData(), QPoint(8, add.TeamData()->height() / 2));
+    SelfTestDrive::Click(add.AddButton());
+  });
+  drive.Then("add window: the question for the team seasons", [] { return Modal<QMessageBox>() != nullptr; }, AnswerYes);
+  drive.Then("encyclopedia: the team seasons added", [] { return Modal<EncyclopediaDialog>() != nullptr; },
+             [] { SelfTestDrive::Click(Modal<EncyclopediaDialog>()->ExitButton()); });
+  drive.Then("back at the main window after the encyclopedia", SelfTestDrive::NoModal, {});
+}
+
 }  // namespace tf

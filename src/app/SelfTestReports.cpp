@@ -159,6 +159,7 @@ void AddReportsDrive(SelfTestDrive& drive) {
     std::printf("film cards: %d labels, %d drawn smaller to show whole, %d cut\n", labels, smaller, cut);
   });
   BoxSection(drive, 9, "BoxScore-PlayByPlay");
+  BoxSection(drive, 10, "BoxScore-Search");
   // The game's details from the viewer's "Box Info".
   drive.Then("box info", [] { return SelfTestDrive::Showing<StatReportWindow>() != nullptr; }, [] {
     QAction* info = SelfTestDrive::Showing<StatReportWindow>()->Action(QStringLiteral("Box Info"));

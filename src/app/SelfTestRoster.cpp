@@ -9,7 +9,11 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QTabBar>
+#include <QTableView>
 #include <cstdio>
 
 #include "app/SelfTestDrive.h"
@@ -68,24 +72,64 @@ void TeamMenuWindow(SelfTestDrive& drive, const QString& caption, const std::str
   drive.Shown<Dialog>(picture, [](Dialog& window) { SelfTestDrive::CloseBox(window); });
 }
 
+// A click on the first team line of the main window's standings, which opens its roster window.
+void ClickFirstStandingsTeam(SelfTestDrive& drive) {
+  MainWindow& window = drive.Window();
+  const LabelScene& scene = drive.Form().StandingsScene;
+  for (const SceneLabel& label : scene.Labels) {
+    if (label.Kind != 1) continue;
+    std::printf("standings click: %s (team %ld)\n", Trim(label.Look.Caption).c_str(), label.Number);
+    std::fflush(stdout);
+    LabelPanel* panel = window.StandingsPanel();
+    const TwipScale scale = TwipScale::Fit(scene.Width, scene.Height, panel->size());
+    SelfTestDrive::ClickAt(panel, scale.Rect(label.Look).center());
+    return;
+  }
+  std::printf("standings click: no team line\n");
+}
+
 }  // namespace
+
+void AddRosterHistorySteps(SelfTestDrive& drive) {
+  drive.Then("click the first team of the standings for its history", SelfTestDrive::NoModal,
+             [&drive] { ClickFirstStandingsTeam(drive); });
+  drive.Then("roster window: the History tab", [] { return SelfTestDrive::Showing<RosterDialog>() != nullptr; }, [&drive] {
+    RosterDialog* roster = SelfTestDrive::Showing<RosterDialog>();
+    QTabBar* tabs = roster->RosterTabs();
+    SelfTestDrive::ClickAt(tabs, tabs->tabRect(kTabHistory).center());
+    drive.Picture(*roster, "Roster-History-General");
+    QTableView* fixed = roster->HistoryGrid()->FixedColumns();
+    std::printf("roster history: %d seasons, %d fixed columns shown\n", roster->HistoryGrid()->Table()->model()->rowCount(),
+                fixed->isVisible() ? fixed->horizontalHeader()->count() - fixed->horizontalHeader()->hiddenSectionCount() : 0);
+    std::fflush(stdout);
+    QComboBox* categories = roster->HistoryList();
+    categories->setCurrentIndex(1);
+    Q_EMIT categories->activated(1);
+  });
+  // The "Offense" figures scrolled to their last column: the year, city and abbreviation stay.
+  drive.Then("roster window: the History grid scrolled", [] { return SelfTestDrive::Showing<RosterDialog>() != nullptr; },
+             [&drive] {
+               RosterDialog* roster = SelfTestDrive::Showing<RosterDialog>();
+               QTableView* table = roster->HistoryGrid()->Table();
+               QTableView* fixed = roster->HistoryGrid()->FixedColumns();
+               table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+               const QModelIndex left = fixed->indexAt(QPoint(2, 2));
+               const QModelIndex right = table->indexAt(QPoint(table->viewport()->width() - 2, 2));
+               std::printf("roster history scrolled by %d: %s at the left edge, %s at the right\n",
+                           table->horizontalScrollBar()->value(),
+                           fixed->isVisible() && left.isValid() ? left.data().toString().toStdString().c_str() : "nothing",
+                           right.isValid() ? table->model()->headerData(right.column(), Qt::Horizontal).toString().toStdString().c_str()
+                                           : "nothing");
+               std::fflush(stdout);
+               drive.Picture(*roster, "Roster-History-Offense-scrolled");
+               SelfTestDrive::CloseBox(*roster);
+             });
+  drive.Then("back at the main window after the history", SelfTestDrive::NoModal, {});
+}
 
 void AddRosterDrive(SelfTestDrive& drive) {
   AddDashboardPlayerCard(drive);
-  drive.Then("click the first team of the standings", SelfTestDrive::NoModal, [&drive] {
-    MainWindow& window = drive.Window();
-    const LabelScene& scene = drive.Form().StandingsScene;
-    for (const SceneLabel& label : scene.Labels) {
-      if (label.Kind != 1) continue;
-      std::printf("standings click: %s (team %ld)\n", Trim(label.Look.Caption).c_str(), label.Number);
-      std::fflush(stdout);
-      LabelPanel* panel = window.StandingsPanel();
-      const TwipScale scale = TwipScale::Fit(scene.Width, scene.Height, panel->size());
-      SelfTestDrive::ClickAt(panel, scale.Rect(label.Look).center());
-      return;
-    }
-    std::printf("standings click: no team line\n");
-  });
+  drive.Then("click the first team of the standings", SelfTestDrive::NoModal, [&drive] { ClickFirstStandingsTeam(drive); });
   drive.Shown<RosterDialog>("Roster");
   ClickEveryTab(drive, &RosterDialog::RosterTabs, "roster");
   ClickEveryTab(drive, &RosterDialog::MasterTabs, "page");

@@ -17,6 +17,8 @@
 // season mode switched back and forth; then the standings, the leaders and the awards. At the
 // end the league's files are checked: every game of the schedule played once, every team's games,
 // and one box score and one film a game, in the regular season's folder and the playoff folder.
+// Last, the season's team figures are added to the encyclopedia, and the first club of the
+// standings shows them on its roster window's History page, scrolled to the last figures.
 
 #include <QAction>
 #include <QApplication>
@@ -940,6 +942,9 @@ void AddSeasonDrive(SelfTestDrive& drive) {
     CheckRegularSeason(drive.Game(), *regularFolder);
   });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  // The season's team figures in the encyclopedia, and a club's History page of them.
+  AddTeamSeasonsToEncyclopedia(drive);
+  AddRosterHistorySteps(drive);
 }
 
 }  // namespace tf

@@ -64,7 +64,7 @@ class BoxScoreViewer {
   static constexpr double kEmblemWidth = 3600;
   static constexpr double kEmblemHeight = 540;
   static constexpr double kSearchFrameWidth = 12000;
-  static constexpr double kSearchFrameHeight = 1500;
+  static constexpr double kSearchFrameHeight = 1750;
   static constexpr double kFilmSearchWidth = 3000;
   static constexpr double kFilmSearchHeight = 600;
   static constexpr long kScrollStep = 300;  // twips the canvas moves a step of the scroll bar

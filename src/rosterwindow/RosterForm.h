@@ -60,12 +60,16 @@ struct TabStrip : Control {
 };
 
 // A grid: its cells (row 0 the headings), each column's width in twips, the heading colours
+// (which the fixed columns on the left take too: they stay in place while the others scroll)
 // and the cell the user last clicked.
 struct FormGrid : Control {
   Table Cells{1, 1};
   std::vector<double> ColWidth{0};
   long ForeColorFixed = kBlack;
   long BackColorFixed = Rgb(192, 192, 192);
+  long FixedCols = 0;
+  // The colour of the grid's area that no cell covers; kNoColor: the desktop's.
+  long BackColorBkg = kNoColor;
   long Row = 0;
   long Col = 0;
   // The colours the grid shows its chosen row in; kNoColor: the desktop's highlight colours.

@@ -650,7 +650,7 @@ bool SpecialRow(RowContext& r, const Setter& set, long& key, bool valueTicked) {
   if (r.p.IsLongSnapper == 1) set(7, "Yes");
   if (r.p.IsHolder == 1) set(8, "Yes");
   if (coverage) set(9, "ST-" + TrimStr(CoverageValue(r)));
-  if (valueTicked) set(10, TrimStr(r.s.Players[r.slot].Salary));
+  if (valueTicked) set(10, TrimStr(RosterSalaryOf(r.w, r.side, r.slot)));
   return true;
 }
 

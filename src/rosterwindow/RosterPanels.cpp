@@ -5,6 +5,7 @@
 #include <cmath>
 #include <filesystem>
 
+#include "data/Encyclopedia.h"
 #include "data/PictureChoice.h"
 #include "data/Rules.h"
 #include "game/engine/completion/GameCompletion.h"
@@ -12,6 +13,7 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "season/ScoreLines.h"
+#include "support/Fault.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -58,7 +60,7 @@ void RosterForm::DisplayTeamSchedule() {
 
   // The schedule with scores.
   ScheduleGrid.Reset(1, 3);
-  ScheduleGrid.BackColorFixed = TeamButton.BackColor;
+  ScheduleGrid.BackColorFixed = ScheduleGrid.BackColorBkg = TeamButton.BackColor;
   ScheduleGrid.ForeColorFixed = TeamButton.ForeColor;
   ScheduleGrid.Cells.SetCell(0, 1, " " + Trim(head.City.Get()) + " Schedule");
   ScheduleGrid.ColWidth = {std::nearbyint(ScheduleGrid.Width * 0.08), std::nearbyint(ScheduleGrid.Width * 0.71),
@@ -99,7 +101,7 @@ void RosterForm::DisplayTeamSchedule() {
 
   // The ranks.
   RankGrid.Reset(13, 6);
-  RankGrid.BackColorFixed = TeamButton.BackColor;
+  RankGrid.BackColorFixed = RankGrid.BackColorBkg = TeamButton.BackColor;
   RankGrid.ForeColorFixed = TeamButton.ForeColor;
   const double width = RankGrid.Width;
   RankGrid.ColWidth = {0, std::nearbyint(width * 0.19), std::nearbyint(width * 0.16), std::nearbyint(width * 0.185),
@@ -151,7 +153,7 @@ void RosterForm::DisplayPlayerPanels() {
     FormGrid& footer = StatHeaderGrid[static_cast<std::size_t>(n)];
     grid.Visible = footer.Visible = false;
     grid.BackColorFixed = TeamButton.BackColor;
-    grid.ForeColorFixed = TeamButton.ForeColor;
+    grid.ForeColorFixed = grid.BackColorBkg = TeamButton.ForeColor;
     footer.BackColor = footer.BackColorFixed = TeamButton.BackColor;
     footer.ForeColor = footer.ForeColorFixed = TeamButton.ForeColor;
   }
@@ -362,6 +364,9 @@ void RosterForm::DisplayRosterStatGrids() {
   const HistoryHeadings& headings = HistoryColumns(category);
   const long cols = 4 + static_cast<long>(headings.size());
   HistoryGrid.Reset(1, cols);
+  // The running number, year, city and abbreviation (and the coach of "General") stay in
+  // place, in the club's colours, while the figures scroll.
+  HistoryGrid.FixedCols = category == "General" ? 5 : 4;
   HistoryGrid.BackColorFixed = TeamButton.BackColor;
   HistoryGrid.ForeColorFixed = TeamButton.ForeColor;
   HistoryGrid.Cells.SetCell(0, 2, category);
@@ -375,24 +380,20 @@ void RosterForm::DisplayRosterStatGrids() {
     if (category == "General" && c == 4) width = 2500;
     HistoryGrid.ColWidth[static_cast<std::size_t>(c)] = std::nearbyint(width * HistoryWidthFactor(heading) * Width / 17580);
   }
-  // The encyclopedia's club seasons.
-  const int encyclopedia = std::clamp<int>(world.program.BBsetup.CurrentEncyclopedia, 1, 10);
-  const std::string encName = Trim(world.program.BBsetup.EncName[encyclopedia].Get());
-  std::vector<TeamRecord> file;
-  // The club file in the data folder whatever the letter case of its name there (the
-  // encyclopedia's builder appends it as "-TEAM"); a name that is no bare file name reads
-  // nothing.
-  if (const auto path = BareNameInside(world.program.FootballDataFolder, encName + "-Team")) {
-    std::vector<std::uint8_t> bytes;
-    if (FileExists(*path)) bytes = ReadWholeFile(*path);
-    const long count = static_cast<long>(Int(static_cast<double>(bytes.size()) / 420 + 0.9));
-    const RecordImageBuilder image(420, std::move(bytes));
-    for (long k = 1; k <= count; ++k) {
-      TeamRecord t{};
-      image.Get(k, t);
-      file.push_back(t);
+  // The encyclopedia's club seasons, from its club file in the data folder (found whatever the
+  // letter case of its name there; a name that is no bare file name reads nothing). Opening
+  // the file for its seasons makes an empty one where none is, as the encyclopedia's builder
+  // then adds to; where it cannot be made, no season is listed either.
+  if (const auto files = CurrentEncyclopediaFiles(world); files && FolderExists(world.program.FootballDataFolder)) {
+    std::error_code error;
+    if (!std::filesystem::exists(files->Teams, error) && !error) {
+      try {
+        ReplaceFile(files->Teams, std::string_view());
+      } catch (const IoError&) {
+      }
     }
   }
+  const std::vector<TeamRecord> file = ReadTeamSeasons(world);
   long row = 0;
   for (const TeamRecord& t : HistorySeasons(world, world.scratch.LoopSide, file)) {
     row = HistoryGrid.Cells.AddRow();

@@ -93,6 +93,35 @@ TEST_F(RosterPages, ThePagesThatAreNotRosterGridsHideIt) {
   }
 }
 
+// The " Value" column shows the salary figure the window works out: the salary, or the value
+// figure in thousands where the rules show values; 0 on "Special" and nothing elsewhere while
+// real statistics are hidden.
+TEST_F(RosterPages, TheValueColumnShowsTheSalaryFigure) {
+  RosterForm& form = *world.Form;
+  Side& side = world->sides[1];
+  side.Players[test::kKicker].IsLongSnapper = 1;
+  side.Players[test::kKicker].Salary = 850;
+  side.PlayerUsage[test::kKicker].PlayerValue = 1234567;
+  struct Case {
+    int ValueDisplay, Hidden, Tab;
+    const char* Shown;
+  };
+  for (const Case& c : {Case{0, 0, kTabSpecial, "850"}, Case{1, 0, kTabSpecial, "1234"}, Case{1, 1, kTabSpecial, "0"},
+                        Case{0, 0, kTabAll, "850"}, Case{1, 0, kTabAll, "1234"}, Case{1, 1, kTabAll, ""},
+                        Case{1, 0, kTabKicking, "1234"}}) {
+    SCOPED_TRACE(testing::Message() << c.ValueDisplay << " " << c.Hidden << " " << c.Tab);
+    world->league.LeagueRules.SalaryValueDisplay = static_cast<std::uint8_t>(c.ValueDisplay);
+    world->league.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.Hidden);
+    form.ROSTERTAB_Click(c.Tab);
+    const Table& cells = form.Grid.Cells;
+    long row = 0;
+    for (long r = 1; r < cells.Rows(); ++r)
+      if (cells.Cell(r, 0) == TrimStr(test::kKicker)) row = r;
+    ASSERT_GT(row, 0);
+    EXPECT_EQ(cells.Cell(row, cells.Cols() - 1), c.Shown);
+  }
+}
+
 // ---- heading clicks ----------------------------------------------------------------------------
 
 TEST(RosterSortColumn, PagesWhosePositionOrNameColumnsStandForTheirKey) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "data/Encyclopedia.h"
@@ -111,23 +112,37 @@ TEST_F(RosterHistory, EachCategoryListsTheClubsSeasons) {
   RosterForm& form = *world.Form;
   form.ROSTERTAB_Click(kTabHistory);
   ASSERT_EQ(form.EncyclopediaList.Items[0], "FbEncyclopedia");
+  // The columns that stay in place while the figures scroll: the row's number, year, city and
+  // abbreviation, and on "General" the coach too.
+  const std::map<std::string, long> fixedColumns = {{"General", 5}, {"Offense", 4}, {"Defense", 4},
+                                                    {"Special", 4}, {"Rushing", 4}, {"Passing", 4}};
   for (int category = 0; category < static_cast<int>(form.HistoryGridList.Items.size()); ++category) {
     const std::string name = form.HistoryGridList.Items[static_cast<std::size_t>(category)];
     SCOPED_TRACE(name);
     form.HistoryGridList_Click(category);
     EXPECT_TRUE(form.HistoryGrid.Visible);
+    EXPECT_EQ(form.HistoryGrid.FixedCols, fixedColumns.at(name));
     test::ExpectGolden("roster/history-" + name + ".txt", HistoryText(form.HistoryGrid));
   }
 }
 
-// Another encyclopedia, whose club file is missing, lists no season; an encyclopedia name
-// that is no bare file name reads nothing outside the data folder.
+// Another encyclopedia, whose club file is missing, lists no season and leaves its club file
+// made empty; an encyclopedia name that is no bare file name reads nothing outside the data
+// folder.
 TEST_F(RosterHistory, AnEncyclopediaWithoutAClubFileListsNothing) {
   RosterForm& form = *world.Form;
+  const std::string& data = world->program.FootballDataFolder;
   form.ROSTERTAB_Click(kTabHistory);
   ASSERT_EQ(form.HistoryGrid.Cells.Rows(), 5);  // the first encyclopedia: the heading and its four seasons
+  ASSERT_FALSE(FileExists(data + "2FbEncyclopedia-Team"));
   form.EncyclopediaList_Click(1);
   EXPECT_EQ(form.HistoryGrid.Cells.Rows(), 1);
+  EXPECT_TRUE(FileExists(data + "2FbEncyclopedia-Team"));
+  EXPECT_EQ(FileLengthOrZero(data + "2FbEncyclopedia-Team"), 0u);
+  // Shown again, the empty file lists no season and stays empty.
+  form.HistoryGridList_Click(1);
+  EXPECT_EQ(form.HistoryGrid.Cells.Rows(), 1);
+  EXPECT_EQ(FileLengthOrZero(data + "2FbEncyclopedia-Team"), 0u);
   world->program.BBsetup.EncName[1] = "../football/FbEncyclopedia";
   form.EncyclopediaList_Click(0);
   EXPECT_EQ(form.HistoryGrid.Cells.Rows(), 1);

@@ -248,5 +248,26 @@ TEST(StatPanels, InAGameNoFooterShows) {
   for (int n = 1; n <= 8; ++n) EXPECT_FALSE(p.Form().StatHeaderGrid[static_cast<std::size_t>(n)].Visible) << n;
 }
 
+// Each panel grid's title row in the club's colours and its empty area in the club's text
+// colour; each totals footer in the club's colours.
+TEST(StatPanels, TheGridsTakeTheClubsColours) {
+  PanelWorld p;
+  (*p).league.TeamMisc[(*p).sides[1].SideTeamNumber].HomeForeColor = Rgb(200, 180, 20);
+  (*p).league.TeamMisc[(*p).sides[1].SideTeamNumber].HomeBackColor = Rgb(20, 30, 120);
+  p.Form().DisplayTeam();
+  p.Show(1);
+  const RosterForm& f = p.Form();
+  for (int n = 1; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    const FormGrid& grid = f.StatGrid[static_cast<std::size_t>(n)];
+    const FormGrid& footer = f.StatHeaderGrid[static_cast<std::size_t>(n)];
+    EXPECT_EQ(grid.BackColorFixed, Rgb(20, 30, 120));
+    EXPECT_EQ(grid.ForeColorFixed, Rgb(200, 180, 20));
+    EXPECT_EQ(grid.BackColorBkg, Rgb(200, 180, 20));
+    EXPECT_EQ(footer.BackColor, Rgb(20, 30, 120));
+    EXPECT_EQ(footer.ForeColor, Rgb(200, 180, 20));
+  }
+}
+
 }  // namespace
 }  // namespace tf

@@ -74,7 +74,8 @@
 #            its game-over window, the rest played by "Play Through Week 8" and
 #            "Play All Games", the playoffs to a champion (each bracket game's game-over window)
 #            with the main window read and pictured after each step, the season mode switched, the standings report; then the league's
-#            files checked: each game recorded once.
+#            files checked: each game recorded once; then the season's team figures added to the
+#            encyclopedia and a club's roster window History page of them, scrolled sideways.
 # Each drive reseeds the program's random source after the start (its default seed), so a
 # drive's log (stdout) is the same on every run; the steps' wall-clock times are in <drive>.err.
 #
@@ -384,7 +385,7 @@ drive_teamadmin() {
 drive_reports() {
   run_drive reports
   pictured reports ScheduledGames-before-live NowPlaying NowPlaying-final ScheduledGames BoxScore BoxScore-PlayerStats BoxScore-Scoring BoxScore-TeamStats BoxScore-Film \
-    BoxScore-PlayByPlay BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
+    BoxScore-PlayByPlay BoxScore-Search BoxInfo Standings ReportHeader Records PowerRankings HeadToHead CurrentInjuries SalaryCap QuickLeagueReport QuickLeagueReport-report WeekReports WeekReport BoxSearch-empty \
     BoxSearch GameRecaps CreateWebsite WebsiteHome WebsiteOffense
   grep -q "^now playing: " "$work/reports.log" || fail "no game played on the Now Playing panel"
   grep -q "^box viewer: interactive, " "$work/reports.log" || fail "the box score did not open in the interactive box viewer"
@@ -540,6 +541,12 @@ drive_season() {
   # After the game left and taken up again, a third game window: the watched exhibition. Its Exit
   # Game before the kickoff names the buttons shown; its narration pane stands in front of the
   # expanded field after a play; Pause hands both sides to the person, whose calls the play uses.
+  # The club's History page: its season, the year, city and abbreviation kept at the grid's left
+  # edge while the figures scroll to their last column.
+  pictured season Roster-History-General Roster-History-Offense-scrolled
+  grep -qx "roster history: 1 seasons, 4 fixed columns shown" "$work/season.log" || fail "the History page did not list the club's season"
+  grep -qE "^roster history scrolled by [1-9][0-9]*: 2022 at the left edge,  To at the right$" "$work/season.log" ||
+    fail "the History grid's fixed columns did not stay at its left edge"
   pictured season PreGame-watched-exhibition ExitGame-before-the-kickoff GameWindow-exhibition-expanded-field \
     GameWindow-paused-offence GameWindow-paused-defence GameOver-watched-exhibition GameWindow-watched-exhibition-end \
     MainWindow-after-watched-exhibition PreGame-instant-exhibition GameOver-instant-exhibition \

@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 
 #include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -95,25 +97,40 @@ ReportCanvas::ReportCanvas(StatReportForm& form, QWidget* parent) : QWidget(pare
     form_.SearchText_Change(FromQt(text));
     if (AfterEvent) AfterEvent();
   });
-  // The play-by-play's search frame: sixteen boxes under their captions, "Search" and "Clear".
-  searchFrame_ = new QWidget(this);
+  // The play-by-play's search frame "Search Play-By-Play": sixteen boxes under their captions
+  // (the two of "To Go" side by side, a "-" between them), "Search" and "Clear".
+  auto* searchFrame = new QGroupBox(QStringLiteral("Search Play-By-Play"), this);
+  searchFrame_ = searchFrame;
   searchFrame_->setObjectName(QStringLiteral("BoxSearchFrame"));
   searchFrame_->setAutoFillBackground(true);
   auto* grid = new QGridLayout(searchFrame_);
   grid->setContentsMargins(6, 4, 6, 4);
   searchBoxes_.assign(kBoxSearchBoxes, nullptr);
+  auto searchBox = [this](int box) {
+    auto* edit = new QLineEdit(searchFrame_);
+    edit->setObjectName(QStringLiteral("BoxSearchText%1").arg(box));
+    connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
+      form_.Box.BoxSearchText[box] = FromQt(text);
+    });
+    searchBoxes_[static_cast<std::size_t>(box)] = edit;
+    return edit;
+  };
   int column = 0;
   for (const SearchColumn& c : SearchColumns()) {
     grid->addWidget(new QLabel(QString::fromLatin1(c.Caption), searchFrame_), 0, column);
-    int row = 1;
-    for (const int box : c.Boxes) {
-      auto* edit = new QLineEdit(searchFrame_);
-      edit->setObjectName(QStringLiteral("BoxSearchText%1").arg(box));
-      connect(edit, &QLineEdit::textEdited, this, [this, box](const QString& text) {
-        form_.Box.BoxSearchText[box] = FromQt(text);
-      });
-      grid->addWidget(edit, row++, column);
-      searchBoxes_[static_cast<std::size_t>(box)] = edit;
+    if (c.Boxes.size() == 2) {
+      // The least and the most yards to go.
+      auto* range = new QHBoxLayout;
+      range->setContentsMargins(0, 0, 0, 0);
+      range->addWidget(searchBox(c.Boxes[0]));
+      auto* dash = new QLabel(QStringLiteral("-"), searchFrame_);
+      dash->setObjectName(QStringLiteral("ToGoDash"));
+      range->addWidget(dash);
+      range->addWidget(searchBox(c.Boxes[1]));
+      grid->addLayout(range, 1, column);
+    } else {
+      int row = 1;
+      for (const int box : c.Boxes) grid->addWidget(searchBox(box), row++, column);
     }
     ++column;
   }
@@ -148,11 +165,13 @@ void ReportCanvas::SyncWidgets() {
   searchFrame_->setVisible(boxMode && frame.Visible);
   if (searchFrame_->isVisible()) {
     const BoxArea& view = box.BackgroundPicture;
-    // Wide enough for its captions in the desktop's font, centred where the model has it.
+    // Wide and tall enough for its caption, captions and boxes in the desktop's font, centred
+    // where the model has it.
     QRect rect = Pixels(view.Left + frame.Left, view.Top + box.BoxPicture.Top + frame.Top, frame.Width, frame.Height).toRect();
     const int width = std::max(rect.width(), searchFrame_->sizeHint().width());
     rect.adjust(-(width - rect.width()) / 2, 0, 0, 0);
     rect.setWidth(width);
+    rect.setHeight(std::max(rect.height(), searchFrame_->sizeHint().height()));
     searchFrame_->setGeometry(rect);
     for (int k = 0; k < kBoxSearchBoxes; ++k) {
       const QString text = ToQt(box.BoxSearchText[k]);

@@ -13,6 +13,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QFont>
 #include <QGuiApplication>
 #include <QTabBar>
@@ -48,6 +49,10 @@ QVariant FormGridModel::data(const QModelIndex& index, int role) const {
   const long row = index.row() + FirstRow(), col = index.column();
   if (row >= grid_.Cells.Rows() || col >= grid_.Cells.Cols()) return {};
   if (role == Qt::DisplayRole) return ToQt(grid_.Cells.Cell(row, col));
+  if (col < grid_.FixedCols) {
+    if (role == Qt::BackgroundRole) return ToColor(grid_.BackColorFixed);
+    if (role == Qt::ForegroundRole) return ToColor(grid_.ForeColorFixed);
+  }
   if (row == chosenRow_ && chosenRow_ > 0) {
     const QPalette palette = QGuiApplication::palette();
     if (role == Qt::BackgroundRole)
@@ -55,6 +60,9 @@ QVariant FormGridModel::data(const QModelIndex& index, int role) const {
     if (role == Qt::ForegroundRole)
       return grid_.ForeColorSel != kNoColor ? ToColor(grid_.ForeColorSel) : palette.color(QPalette::HighlightedText);
   }
+  // Under a coloured empty area the cells keep the desktop's own background.
+  if (role == Qt::BackgroundRole && grid_.BackColorBkg != kNoColor)
+    return QGuiApplication::palette().color(QPalette::Base);
   return {};
 }
 
@@ -118,11 +126,70 @@ FormGridView::FormGridView(const FormGrid& grid, const FormGrid* header, QWidget
   // A double click reports its cell even when the click before it redrew the grid: the redraw
   // forgets the pressed cell, and the view's own double-click signal with it.
   table_->viewport()->installEventFilter(this);
+
+  // The fixed columns: the same rows, scrolled up and down with the grid.
+  // A child of the grid's view, so that it goes with the view, before the model it shows.
+  fixed_ = new QTableView(table_);
+  fixed_->setModel(model_);
+  fixed_->setFocusPolicy(Qt::NoFocus);
+  fixed_->verticalHeader()->hide();
+  fixed_->verticalHeader()->setDefaultSectionSize(18);
+  fixed_->verticalHeader()->setMinimumSectionSize(10);
+  fixed_->horizontalHeader()->setFixedHeight(18);
+  fixed_->horizontalHeader()->setMinimumSectionSize(0);
+  fixed_->horizontalHeader()->setHighlightSections(false);
+  fixed_->horizontalHeader()->setSectionsClickable(true);
+  fixed_->setFrameShape(QFrame::NoFrame);
+  fixed_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  fixed_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Fixed cells keep their colours; a chosen row shows in the other columns.
+  fixed_->setSelectionMode(QAbstractItemView::NoSelection);
+  fixed_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  fixed_->setWordWrap(false);
+  fixed_->hide();
+  connect(fixed_->verticalScrollBar(), &QAbstractSlider::valueChanged, table_->verticalScrollBar(), &QAbstractSlider::setValue);
+  connect(table_->verticalScrollBar(), &QAbstractSlider::valueChanged, fixed_->verticalScrollBar(), &QAbstractSlider::setValue);
+  connect(fixed_->horizontalHeader(), &QHeaderView::sectionClicked, this,
+          [this](int section) { Q_EMIT HeadingClicked(section); });
+  connect(fixed_, &QTableView::clicked, this, [this](const QModelIndex& index) {
+    Q_EMIT CellClicked(index.row() + model_->FirstRow(), index.column());
+  });
+  fixed_->viewport()->installEventFilter(this);
+}
+
+void FormGridView::PlaceFixedColumns() {
+  const int fixedCols = static_cast<int>(std::min<long>(grid_.FixedCols, model_->columnCount()));
+  const bool shown = fixedCols > 0 && fixedCols < model_->columnCount();
+  // Under fixed columns the others slide beneath them a pixel at a time.
+  table_->setHorizontalScrollMode(shown ? QAbstractItemView::ScrollPerPixel : QAbstractItemView::ScrollPerItem);
+  if (!shown) {
+    fixed_->hide();
+    return;
+  }
+  int width = 0;
+  for (int c = 0; c < model_->columnCount(); ++c) {
+    const bool hidden = c >= fixedCols || table_->isColumnHidden(c);
+    fixed_->setColumnHidden(c, hidden);
+    if (hidden) continue;
+    fixed_->setColumnWidth(c, table_->columnWidth(c));
+    width += table_->columnWidth(c);
+  }
+  const int frame = table_->frameWidth();
+  fixed_->setGeometry(frame, frame, std::min(width, table_->viewport()->width()),
+                      table_->horizontalHeader()->height() + table_->viewport()->height());
+  fixed_->verticalScrollBar()->setRange(table_->verticalScrollBar()->minimum(), table_->verticalScrollBar()->maximum());
+  fixed_->verticalScrollBar()->setValue(table_->verticalScrollBar()->value());
+  fixed_->show();
+  fixed_->raise();
 }
 
 bool FormGridView::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == table_->viewport() && event->type() == QEvent::MouseButtonDblClick) {
-    const QModelIndex index = table_->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
+  // The fixed columns cover the grid's left edge down to its horizontal scroll bar, which
+  // comes and goes with the width of the columns.
+  if (watched == table_->viewport() && event->type() == QEvent::Resize) PlaceFixedColumns();
+  if ((watched == table_->viewport() || watched == fixed_->viewport()) && event->type() == QEvent::MouseButtonDblClick) {
+    const QTableView* view = watched == fixed_->viewport() ? fixed_ : table_;
+    const QModelIndex index = view->indexAt(static_cast<QMouseEvent*>(event)->position().toPoint());
     if (index.isValid()) Q_EMIT CellDoubleClicked(index.row() + model_->FirstRow(), index.column());
     // The view's own handling would press the cell again after the redraw (its pressed cell is
     // forgotten), marking a row the model may no longer name.
@@ -151,23 +218,38 @@ void FormGridView::Apply(const TwipScale& scale) {
   const int currentCol = table_->currentIndex().column();
   model_->SetChosenRow(chosen);
   model_->Reload();
+  // The area below the last row and right of the last column.
+  QPalette colours = table_->palette();
+  colours.setColor(QPalette::Base, grid_.BackColorBkg != kNoColor ? ToColor(grid_.BackColorBkg)
+                                                                  : QGuiApplication::palette().color(QPalette::Base));
+  table_->setPalette(colours);
   QFont font = ControlFont(grid_);
   table_->setFont(font);
   table_->horizontalHeader()->setFont(font);
+  fixed_->setFont(font);
+  fixed_->horizontalHeader()->setFont(font);
   QPalette headerPalette = table_->horizontalHeader()->palette();
   const FormGrid& head = header_ ? *header_ : grid_;
   const long back = header_ ? head.BackColor : grid_.BackColorFixed;
   const long fore = header_ ? head.ForeColor : grid_.ForeColorFixed;
   if (back != kNoColor) {
-    table_->horizontalHeader()->setStyleSheet(QString("QHeaderView::section { background-color: %1; color: %2; "
-                                                      "border: 1px solid #808080; padding: 1px; }")
-                                                  .arg(ToColor(back).name(), ToColor(fore).name()));
+    const QString sheet = QString("QHeaderView::section { background-color: %1; color: %2; "
+                                  "border: 1px solid #808080; padding: 1px; }")
+                              .arg(ToColor(back).name(), ToColor(fore).name());
+    table_->horizontalHeader()->setStyleSheet(sheet);
+    fixed_->horizontalHeader()->setStyleSheet(sheet);
   }
+  // The columns' edges are rounded, not their widths, so that columns filling the grid's width
+  // (the Team page's) fit it to the pixel and raise no scroll bar.
+  double edge = grid_.Left;
   for (std::size_t c = 0; c < grid_.ColWidth.size(); ++c) {
-    const int px = static_cast<int>(grid_.ColWidth[c] * scale.X + 0.5);
-    table_->setColumnHidden(static_cast<int>(c), px <= 0);
-    if (px > 0) table_->setColumnWidth(static_cast<int>(c), px);
+    const bool hidden = static_cast<int>(grid_.ColWidth[c] * scale.X + 0.5) <= 0;
+    const long from = std::lround(edge * scale.X);
+    edge += grid_.ColWidth[c];
+    table_->setColumnHidden(static_cast<int>(c), hidden);
+    if (!hidden) table_->setColumnWidth(static_cast<int>(c), std::max(1, static_cast<int>(std::lround(edge * scale.X) - from)));
   }
+  PlaceFixedColumns();
   // The keyboard goes on from the chosen row, in the column it was in or the first one shown;
   // the view stays scrolled where the person left it.
   if (chosen > 0 && chosen < grid_.Cells.Rows()) {

@@ -53,7 +53,9 @@ class FormGridModel final : public QAbstractTableModel {
 };
 
 // A table view over a form grid: its widths and colours from the grid, a heading click
-// reported with its column, a cell click with its grid row and column.
+// reported with its column, a cell click with its grid row and column. The grid's fixed
+// columns are a second view laid over the first one's left edge, which scrolls with it up and
+// down but not sideways, so they stay in place while the other columns pass under them.
 class FormGridView final : public QWidget {
   Q_OBJECT
 
@@ -61,6 +63,8 @@ class FormGridView final : public QWidget {
   FormGridView(const FormGrid& grid, const FormGrid* header, QWidget* parent = nullptr);
   void Apply(const TwipScale& scale);
   QTableView* Table() const { return table_; }
+  // The view of the fixed columns (hidden while the grid has none).
+  QTableView* FixedColumns() const { return fixed_; }
   // The view marks the row the model names (in the grid's selection colours) and no other: it
   // keeps no selection of its own, so a redraw or a press the model did not ask for never
   // leaves a row marked. A keyboard move to another row is reported (CellEntered).
@@ -80,7 +84,10 @@ class FormGridView final : public QWidget {
   const FormGrid* header_;
   FormGridModel* model_;
   QTableView* table_;
+  QTableView* fixed_;
   std::function<long()> chosen_;
+
+  void PlaceFixedColumns();
 };
 
 // Places a combo box and shows the model's items and chosen entry.
@@ -95,6 +102,10 @@ class RosterDialog final : public FormDialog {
 
   QTabBar* RosterTabs() const { return rosterTabs_; }
   FormGridView* RosterGrid() const { return grid_; }
+  FormGridView* HistoryGrid() const { return history_; }
+  FormGridView* ScheduleGrid() const { return schedule_; }
+  FormGridView* RankGrid() const { return ranks_; }
+  QComboBox* HistoryList() const { return historyList_; }
   // The picture strip under the grid (its labels are the players' captions).
   const LabelPanel* PictureStrip() const { return photoBox_; }
 

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QTimer>
+#include <QGroupBox>
+#include <QLabel>
 #include <QtTest>
 
 #include "fixtures/LeagueWorld.h"
@@ -305,6 +307,17 @@ class StatReportWindowTest : public QObject {
     QVERIFY(!frame->isVisible());
     QTest::mouseClick(canvas, Qt::LeftButton, {}, canvas->BoxButtonCentre(10));
     QVERIFY(frame->isVisible());
+    // The frame's caption, and the "To Go" range's two boxes with a "-" between them.
+    auto* group = qobject_cast<QGroupBox*>(frame);
+    QVERIFY(group != nullptr);
+    QCOMPARE(group->title(), QStringLiteral("Search Play-By-Play"));
+    auto* least = frame->findChild<QLineEdit*>(QStringLiteral("BoxSearchText14"));
+    auto* most = frame->findChild<QLineEdit*>(QStringLiteral("BoxSearchText15"));
+    auto* dash = frame->findChild<QLabel*>(QStringLiteral("ToGoDash"));
+    QVERIFY(least != nullptr && most != nullptr && dash != nullptr);
+    QCOMPARE(dash->text(), QStringLiteral("-"));
+    QCOMPARE(least->y(), most->y());
+    QVERIFY(least->geometry().right() < dash->x() && dash->geometry().right() < most->x());
     // A name typed in the players box and Search: only the plays holding it are drawn.
     const long allRows = form.Box.BoxLabelCount;
     auto* players = frame->findChild<QLineEdit*>(QStringLiteral("BoxSearchText1"));

@@ -10,6 +10,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QListWidget>
 #include <QMenu>
@@ -22,6 +23,7 @@
 #include <QTableView>
 #include <QLineEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QtTest>
 
@@ -31,6 +33,7 @@
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
+#include "platform/QtText.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -750,6 +753,110 @@ class RosterWindowTest : public QObject {
       QVERIFY(open.Form.StatGrid[1].Visible);
       QVERIFY(dialog.grab().save(dir + QString("/Roster-Stats-%1.png").arg(panel)));
     }
+  }
+
+  // The Team page's grids: the area under and beside their cells in the club's colour, and no
+  // scroll bar on grids whose columns fill their width. Columns are placed by their rounded
+  // edges: four columns of 250 twips at 0.102 pixels a twip (25.5 pixels each) fill a grid of
+  // 1000 twips to its 102 pixels, where rounding each width would ask for 104.
+  void TheTeamPageGridsFitInTheClubsColour() {
+    OpenRoster open;
+    open.W->league.TeamMisc[2].HomeBackColor = Rgb(120, 20, 30);
+    open.Form.DisplayTeam();
+    RosterDialog& dialog = open.Dialog;
+    dialog.RosterTabs()->setCurrentIndex(kTabTeam);
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    for (FormGridView* view : {dialog.ScheduleGrid(), dialog.RankGrid()}) {
+      QTableView* table = view->Table();
+      QVERIFY(view->isVisible());
+      QVERIFY(!table->horizontalScrollBar()->isVisible());
+      QVERIFY(!table->verticalScrollBar()->isVisible());
+      const QImage shot = view->grab().toImage();
+      QCOMPARE(shot.pixelColor(shot.width() - 2, shot.height() - 2), QColor(120, 20, 30));
+      const QPoint cell = table->viewport()->mapTo(view, QPoint(table->columnViewportPosition(1) + 4, 4));
+      QCOMPARE(shot.pixelColor(cell), QGuiApplication::palette().color(QPalette::Base));
+    }
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-Team-colours.png"));
+
+    FormGrid grid;
+    grid.Width = 1000;
+    grid.Height = 1000;
+    grid.Reset(4, 4);
+    grid.ColWidth = {250, 250, 250, 250};
+    FormGridView view(grid, nullptr);
+    TwipScale scale;
+    scale.X = scale.Y = 0.102;
+    view.Apply(scale);
+    view.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&view));
+    int sum = 0;
+    for (int c = 0; c < 4; ++c) sum += view.Table()->columnWidth(c);
+    QCOMPARE(sum, 102);
+    QVERIFY(!view.Table()->horizontalScrollBar()->isVisible());
+  }
+
+  // The History page's fixed columns (the row's number, the year, city and abbreviation) are
+  // in the club's colours and stay at the grid's left edge while the figures scroll under
+  // them, sideways; up and down they go with the rows.
+  void TheHistoryGridKeepsItsFixedColumnsInPlace() {
+    OpenRoster open;
+    World& w = *open.W;
+    w.program.FootballDataFolder = WithTrailingSep(JoinPath(open.League.Root(), "football"));
+    QVERIFY(CreateFolderTree(w.program.FootballDataFolder));
+    const TeamRecord& club = w.sides[1].SideTeamHeader;
+    RecordImageBuilder file(420);
+    for (int k = 0; k < 40; ++k) {
+      TeamRecord t{};
+      t.City = Trim(club.City.Get());
+      t.Abbreviation = Trim(club.Abbreviation.Get());
+      t.CoachName = "Coach " + std::to_string(k);
+      t.SeasonYear = static_cast<std::int16_t>(1960 + k);
+      t.Wins = static_cast<std::uint8_t>(k % 12);
+      t.Losses = static_cast<std::uint8_t>(16 - k % 12);
+      t.PointsFor = static_cast<std::int16_t>(250 + k);
+      t.RushAtt = 450;
+      t.RushYds = static_cast<std::int16_t>(1700 + k);
+      t.PassAtt = 480;
+      t.PassCmp = 290;
+      t.PassYds = 3300;
+      file.Put(k + 1, t);
+    }
+    ReplaceFile(w.program.FootballDataFolder + "FbEncyclopedia-Team", file.Bytes());
+    RosterDialog& dialog = open.Dialog;
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    dialog.RosterTabs()->setCurrentIndex(kTabHistory);
+    open.Form.HistoryGridList_Click(1);  // "Offense": 24 columns, 4 of them fixed
+    dialog.Refresh();
+    QCOMPARE(open.Form.HistoryGrid.Cells.Rows(), 41L);
+    QTableView* table = dialog.HistoryGrid()->Table();
+    QTableView* fixed = dialog.HistoryGrid()->FixedColumns();
+    QVERIFY(fixed->isVisible());
+    for (int c = 0; c < 24; ++c) QCOMPARE(fixed->isColumnHidden(c), c == 0 || c >= 4);
+    const QColor clubBack = ToColor(open.Form.TeamButton.BackColor);
+    QCOMPARE(table->model()->index(0, 1).data(Qt::BackgroundRole).value<QColor>(), clubBack);
+    QCOMPARE(table->model()->index(0, 3).data(Qt::ForegroundRole).value<QColor>(), ToColor(open.Form.TeamButton.ForeColor));
+    QVERIFY(!table->model()->index(0, 4).data(Qt::BackgroundRole).isValid());
+    QVERIFY(table->horizontalScrollBar()->maximum() > 0);
+    const int fixedWidth = table->columnWidth(1) + table->columnWidth(2) + table->columnWidth(3);
+    QCOMPARE(fixed->width(), fixedWidth);
+    // Scrolled to the far right and down: the year stays at the left edge, beside the last
+    // figures, on the row the grid shows at its top.
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    table->verticalScrollBar()->setValue(10);
+    QCOMPARE(fixed->verticalScrollBar()->value(), 10);
+    QCOMPARE(fixed->pos(), QPoint(table->frameWidth(), table->frameWidth()));
+    QCOMPARE(fixed->columnViewportPosition(1), 0);
+    QCOMPARE(fixed->indexAt(QPoint(2, 2)).row(), table->indexAt(QPoint(fixedWidth + 2, 2)).row());
+    QCOMPARE(table->indexAt(QPoint(table->viewport()->width() - 2, 2)).column(), 23);
+    const QImage shot = dialog.HistoryGrid()->grab().toImage();
+    const int y = fixed->horizontalHeader()->height() + fixed->rowViewportPosition(10) + 9;
+    QCOMPARE(shot.pixelColor(fixed->x() + table->columnWidth(1) / 2, y).rgb() & 0xffffff, clubBack.rgb() & 0xffffff);
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-History-scrolled.png"));
+    // A click on a fixed column's heading sorts on it: the year, ascending.
+    QHeaderView* header = fixed->horizontalHeader();
+    QTest::mouseClick(header->viewport(), Qt::LeftButton, {},
+                      QPoint(header->sectionViewportPosition(1) + header->sectionSize(1) / 2, header->height() / 2));
+    QCOMPARE(open.Form.HistorySortColumn, 1L);
   }
 
   // The menu bar's Roster Tools menu reads "R&oster Tools" (one menu of that name), pictured
