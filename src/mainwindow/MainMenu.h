@@ -48,6 +48,15 @@ inline constexpr const char* kNotPlayoffFolderText = "The current season folder 
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// A line of the older standings text: 100 characters; a playoff game's line also names its
+// box-score file and its two teams.
+struct StandingsTextLine {
+  std::string Text;
+  std::string BoxFile;
+  int FirstTeam = 0;
+  int SecondTeam = 0;
+};
+
 // What the model asks of its skin: redraw from the model now (before a pause or a long
 // operation lets the desktop paint).
 class MainMenuView {
@@ -153,6 +162,9 @@ class MainMenuForm {
   // The logos beside the title and over the division leaders.
   void DisplayLeagueLogo();
   void DisplayDivisionLeaderImage();
+  // The standings as text lines (StandingsText), through the report work file: a playoff
+  // league's played games, any other league's divisions. Nothing paints them.
+  void BuildMainMenuStandings();
 
   // ---- Wiring ----
   MainMenuView* View = nullptr;
@@ -215,6 +227,8 @@ class MainMenuForm {
   // The two panels as the last paint left them: what one widget each paints and hit-tests.
   LabelScene StandingsScene;
   LabelScene LeaderScene;
+  // What BuildMainMenuStandings read back.
+  std::vector<StandingsTextLine> StandingsText;
 
   // The splash panel and its photo slots 0..15.
   Control SplashPicture, SplashFootballImage, SplashZVTImage, MainMenuShape, SplashLoadingLabel, Label1;
