@@ -143,6 +143,9 @@ class MainMenuForm {
   // folder's drive, its text the active league's name there. A seasons folder that cannot be
   // read reloads the setup and the window once instead.
   void SetOpeningSeasonList();
+  // A season of the list made the active league: the seasons folder the list was filled from
+  // and the chosen name. The list sits on the opening picture, which the layout keeps hidden.
+  void OpeningSeasonList_Click();
   // The clicks of the dashboard: a standings label, a leader label, the team panel's band and
   // standing, a row of the recent games, the standings' scroll bar and the panel list.
   void Slab_Click(int index);
