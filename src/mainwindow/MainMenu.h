@@ -49,10 +49,11 @@ inline constexpr const char* kNotPlayoffFolderText = "The current season folder 
 enum class WindowState { Normal, Minimized, Maximized };
 
 // A line of the older standings text: 100 characters; a playoff game's line also names its
-// box-score file and its two teams.
+// box-score file and its two teams, a division's team line its team (FirstTeam).
 struct StandingsTextLine {
   std::string Text;
   std::string BoxFile;
+  long BoxNumber = 0;
   int FirstTeam = 0;
   int SecondTeam = 0;
 };
@@ -168,6 +169,9 @@ class MainMenuForm {
   // The standings as text lines (StandingsText), through the report work file: a playoff
   // league's played games, any other league's divisions. Nothing paints them.
   void BuildMainMenuStandings();
+  // A click on line `index` (from 0) of that text: a team line opens the team's roster, a
+  // playoff game's line its box score. Nothing outside a game's and an internet game's time.
+  void StandingsTextLine_Click(int index);
 
   // ---- Wiring ----
   MainMenuView* View = nullptr;

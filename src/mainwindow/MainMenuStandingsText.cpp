@@ -2,7 +2,7 @@
 // league's played games by their score lines, any other league's divisions with the won, lost
 // and tied counts and the points, the division's clinched leader marked "x-". The text goes
 // through the report work file and is read back into StandingsText; the labels the dashboard
-// paints today do not use it.
+// paints today do not use it, and no control clicks its lines.
 
 #include <fmt/format.h>
 
@@ -75,7 +75,11 @@ std::vector<StandingsTextLine> PlayoffGamesText(World& w, const std::string& pat
     listed.insert(a);
     listed.insert(b);
     put(fmt::format("{} {} {} {}", CityOf(w, a), first.ScoreTeamPoints.Get(), CityOf(w, b), second.ScoreTeamPoints.Get()),
-        {.Text = {}, .BoxFile = fmt::format("BOX{}.BOX", first.ScoreBoxNumber.Get()), .FirstTeam = a, .SecondTeam = b});
+        {.Text = {},
+         .BoxFile = fmt::format("BOX{}.BOX", first.ScoreBoxNumber.Get()),
+         .BoxNumber = first.ScoreBoxNumber,
+         .FirstTeam = a,
+         .SecondTeam = b});
   }
   out.SaveTo(path);
   return ReadBack(path, extras);
@@ -127,12 +131,14 @@ std::vector<StandingsTextLine> DivisionsText(World& w, const std::string& path) 
   }
 
   ReportWriter out;
+  std::vector<StandingsTextLine> extras;  // a team line names its team
   for (const int d : kTextDivisionOrder) {
     std::vector<int> teams;
     for (const int slot : order)
       if (SlotDivision(slot) == d) teams.push_back(slot);
     if (teams.empty()) continue;
     out.Print({"  " + PaddedOrCut(w.league.DivisionNames[d], 16), Tab{20}, " W  L  T Pts Opp"});
+    extras.emplace_back();
     for (std::size_t k = 0; k < teams.size(); ++k) {
       const TextStanding& s = standing[teams[k]];
       std::string mark = "  ";
@@ -144,13 +150,30 @@ std::vector<StandingsTextLine> DivisionsText(World& w, const std::string& path) 
       }
       out.Print({mark + s.City.substr(0, 18), Tab{22},
                  fmt::format("{:>3}{:>3}{:>3}{:>4}{:>4}", s.Won, s.Lost, s.Tied, s.PointsFor, s.PointsAgainst)});
+      extras.push_back({.Text = {}, .BoxFile = {}, .BoxNumber = 0, .FirstTeam = teams[k], .SecondTeam = 0});
     }
   }
   out.SaveTo(path);
-  return ReadBack(path, {});
+  return ReadBack(path, extras);
 }
 
 }  // namespace
+
+void MainMenuForm::StandingsTextLine_Click(int index) {
+  World& w = w_;
+  if (w.game.GameInProgress == "Y" || w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y") return;
+  if (index < 0 || index >= static_cast<int>(StandingsText.size())) return;
+  const StandingsTextLine& line = StandingsText[static_cast<std::size_t>(index)];
+  if (w.league.LeagueRules.IsPlayoffLeague == 1) {
+    // The game's box score; its teams are the ones the box file names.
+    if (!line.BoxFile.empty()) OpenBoxScore(line.BoxNumber, true, kScheduleFormatMarker, 0, 0);
+    return;
+  }
+  if (line.FirstTeam < 1) return;
+  w.game.GameInProgress = "N";
+  w.windows.NewsNeedsRefresh = "N";
+  OpenRoster(line.FirstTeam);
+}
 
 void MainMenuForm::BuildMainMenuStandings() {
   World& w = w_;

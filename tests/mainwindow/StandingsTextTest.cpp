@@ -165,6 +165,66 @@ TEST(StandingsText, PlayoffGamesFromTheScoreLines) {
   EXPECT_EQ(lines[4].SecondTeam, 2);
 }
 
+// A team line of the divisions opens that team's roster; the division's header opens nothing,
+// and nothing opens while a game is on.
+TEST(StandingsText, ATeamLineOpensItsRoster) {
+  ShellWorld world;
+  world.Start();
+  World& w = *world;
+  int shownTeam = 0;
+  std::string context, refresh;
+  w.services.Windows.Register(FormId::ROSTERFORM, [&](World& ww) {
+    shownTeam = ww.sides[1].SideTeamNumber;
+    context = ww.game.CallingContext;
+    refresh = ww.windows.NewsNeedsRefresh;
+  });
+  world.Form->RefreshAvailability();
+  SetTeam(w, 3, "Cedar Falls", {12, 4, 0, 350, 200});
+  world.Form->BuildMainMenuStandings();
+  const std::vector<StandingsTextLine>& lines = world.Form->StandingsText;
+  ASSERT_EQ(lines.size(), 5u);
+  EXPECT_EQ(lines[0].FirstTeam, 0);
+  ASSERT_EQ(lines[1].FirstTeam, 3);  // first in key order
+  world.Form->StandingsTextLine_Click(0);
+  EXPECT_TRUE(w.services.Windows.Opened.empty());
+  w.windows.NewsNeedsRefresh = "Y";
+  world.Form->StandingsTextLine_Click(1);
+  ASSERT_EQ(w.services.Windows.Opened, std::vector<FormId>{FormId::ROSTERFORM});
+  EXPECT_EQ(shownTeam, 3);
+  EXPECT_EQ(context, "ROSTER");
+  EXPECT_EQ(refresh, "N");
+  w.game.GameInProgress = "Y";
+  world.Form->StandingsTextLine_Click(1);
+  EXPECT_EQ(w.services.Windows.Opened.size(), 1u);
+}
+
+// A playoff game's line shows the game's box score: the box text of the 100-byte layout from
+// record 35, an "ENDBOX" line going on at record 160, up to the line that begins "GAME".
+TEST(StandingsText, APlayoffGameLineShowsItsBoxScore) {
+  ShellWorld world;
+  world.Start();
+  World& w = *world;
+  w.league.LeagueRules.IsPlayoffLeague = 1;
+  WriteScores(w, {Line(1, 21, 7), Line(2, 14, 7)});
+  std::string box(161 * 100, ' ');
+  const auto put = [&](long record, std::string_view text) { box.replace((record - 1) * 100, text.size(), text); };
+  put(35, "FINAL SCORE");
+  put(36, "ENDBOX");
+  put(37, "SKIPPED");
+  put(160, "SCORING");
+  put(161, "Game Play List");
+  ReplaceFile(InLeagueFolder(w, "BOX7.box"), box);
+  world.Form->BuildMainMenuStandings();
+  ASSERT_EQ(world.Form->StandingsText.size(), 2u);
+  world.Form->StandingsTextLine_Click(0);  // the "Playoffs" line
+  EXPECT_EQ(w.services.HeadlessReports.Shown, 0);
+  world.Form->StandingsTextLine_Click(1);
+  EXPECT_EQ(w.services.HeadlessReports.Shown, 1);
+  EXPECT_EQ(w.services.HeadlessReports.LastKind, "BOXSCORE");
+  const std::vector<std::uint8_t> shown = ReadWholeFile(InLeagueFolder(w, "TEMPKVX.TXT"));
+  EXPECT_EQ(std::string(shown.begin(), shown.end()), "FINAL SCORE\r\nSCORING\r\n");
+}
+
 // A league folder that cannot be written: the program takes its current folder as the league,
 // remembers it and marks the setup's game-window defaults to be stored again.
 TEST(StandingsText, AnErrorFallsBackOnTheCurrentFolder) {
