@@ -398,8 +398,8 @@ void LoadSetup(World& w) {
   LoadRecentLeagues(w);
   NormalizeLeagueFolder(w);
   p.EditionYear = kEditionYear;
-  // The draft tools' fictional-player name lists load here once that loader exists
-  // (LoadFictionNameLists); nothing below reads them.
+  // The fictional-player name lists are read once a run, by the main window's start-up after
+  // its loaders (the draft tools' loader sits above this library); nothing here reads them.
   FillSeasonTrendTable(w);
   FillOrdinalTexts(w);
 

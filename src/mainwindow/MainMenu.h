@@ -48,6 +48,16 @@ inline constexpr const char* kNotPlayoffFolderText = "The current season folder 
 
 enum class WindowState { Normal, Minimized, Maximized };
 
+// A line of the older standings text: 100 characters; a playoff game's line also names its
+// box-score file and its two teams, a division's team line its team (FirstTeam).
+struct StandingsTextLine {
+  std::string Text;
+  std::string BoxFile;
+  long BoxNumber = 0;
+  int FirstTeam = 0;
+  int SecondTeam = 0;
+};
+
 // What the model asks of its skin: redraw from the model now (before a pause or a long
 // operation lets the desktop paint).
 class MainMenuView {
@@ -134,6 +144,9 @@ class MainMenuForm {
   // folder's drive, its text the active league's name there. A seasons folder that cannot be
   // read reloads the setup and the window once instead.
   void SetOpeningSeasonList();
+  // A season of the list made the active league: the seasons folder the list was filled from
+  // and the chosen name. The list sits on the opening picture, which the layout keeps hidden.
+  void OpeningSeasonList_Click();
   // The clicks of the dashboard: a standings label, a leader label, the team panel's band and
   // standing, a row of the recent games, the standings' scroll bar and the panel list.
   void Slab_Click(int index);
@@ -153,6 +166,12 @@ class MainMenuForm {
   // The logos beside the title and over the division leaders.
   void DisplayLeagueLogo();
   void DisplayDivisionLeaderImage();
+  // The standings as text lines (StandingsText), through the report work file: a playoff
+  // league's played games, any other league's divisions. Nothing paints them.
+  void BuildMainMenuStandings();
+  // A click on line `index` (from 0) of that text: a team line opens the team's roster, a
+  // playoff game's line its box score. Nothing outside a game's and an internet game's time.
+  void StandingsTextLine_Click(int index);
 
   // ---- Wiring ----
   MainMenuView* View = nullptr;
@@ -215,6 +234,8 @@ class MainMenuForm {
   // The two panels as the last paint left them: what one widget each paints and hit-tests.
   LabelScene StandingsScene;
   LabelScene LeaderScene;
+  // What BuildMainMenuStandings read back.
+  std::vector<StandingsTextLine> StandingsText;
 
   // The splash panel and its photo slots 0..15.
   Control SplashPicture, SplashFootballImage, SplashZVTImage, MainMenuShape, SplashLoadingLabel, Label1;

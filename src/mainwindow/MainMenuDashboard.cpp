@@ -160,6 +160,33 @@ void MainMenuForm::SetOpeningSeasonList() {
     OpeningSeasonList.Text = league.substr(seasons.size());
 }
 
+void MainMenuForm::OpeningSeasonList_Click() {
+  World& w = w_;
+  if (w.game.GameInProgress == "Y") return;
+  const int i = OpeningSeasonList.ListIndex;
+  if (i < 0 || i >= static_cast<int>(OpeningSeasonList.Items.size())) return;
+  const std::string seasons = SeasonsFolderOn(DriveOf(w, w.program.CurrentFolder));
+  const std::optional<std::string> folder =
+      NewLeagueFolderIn(seasons, OpeningSeasonList.Items[static_cast<std::size_t>(i)]);
+  if (!folder) return;
+  // The list takes no second click while its switch runs.
+  OpeningSeasonList.Enabled = false;
+  BusyPointer = true;
+  const std::string chosen = WithTrailingSep(*folder);
+  w.program.BBsetup.LastLeagueFolder = chosen;
+  w.windows.AgentsLoaded = "N";
+  PromoteLeagueFolder(w, chosen);
+  SaveRecentLeagues(w);
+  SaveSetup(w);
+  LoadSetup(w);
+  ReloadLeague(w);
+  LoadDivisionNames(w);
+  w.windows.NewsNeedsRefresh = "Y";
+  SetNews();
+  BusyPointer = false;
+  OpeningSeasonList.Enabled = true;
+}
+
 void MainMenuForm::PaintNews() {
   World& w = w_;
   if (Ended) return;

@@ -318,6 +318,7 @@ void MainMenuForm::Slab_Click(int index) {
       break;
     case 3: {
       const long number = SlabNumber[index];
+      w.scratch.LoopGame = number;
       if (w.league.LeagueRules.IsPlayoffLeague == 1) {
         OpenBoxScore(number, true, 2005, 0, 0);
       } else if (number >= 1 && number <= w.league.SkedGameCount) {

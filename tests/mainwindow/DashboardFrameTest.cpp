@@ -12,6 +12,7 @@
 #include "data/Folders.h"
 #include "data/Rules.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "leaguetools/LeagueSwitch.h"
 #include "mainwindow/ShellWorld.h"
 #include "support/Numbers.h"
@@ -242,6 +243,37 @@ TEST(OpeningSeasonList, AnUnreadableSeasonsFolderReloadsTheSetupOnce) {
       EXPECT_EQ(w.program.LeagueFolder, w.program.ProgramFolder + "Elsewhere/") << c.Name;
       EXPECT_EQ(w.windows.NewsNeedsRefresh, "Y") << c.Name;
     }
+  }
+}
+
+// A season chosen in the list becomes the active league: first in the recent list, the setup's
+// last league, its teams read; nothing changes while a game is on.
+TEST(OpeningSeasonList, AChosenSeasonBecomesTheActiveLeague) {
+  for (const bool gameOn : {false, true}) {
+    SCOPED_TRACE(gameOn ? "during a game" : "no game");
+    ShellWorld world;
+    world.Start();
+    World& w = *world;
+    const std::string seasons = OpeningSeasons(world);
+    const std::string before = w.program.LeagueFolder;
+    ASSERT_TRUE(CreateFolderTree(seasons + "Bears 1985"));
+    std::filesystem::copy(WithoutTrailingSep(before), seasons + "Rams 1999", std::filesystem::copy_options::recursive);
+    WriteCityName(w, 1, "Ramsgate");  // the old league's, not the copy's
+    world.Form->SetOpeningSeasonList();
+    ASSERT_EQ(world.Form->OpeningSeasonList.Items, (std::vector<std::string>{"Bears 1985", "Rams 1999"}));
+    world.Form->OpeningSeasonList.ListIndex = 1;
+    w.game.GameInProgress = gameOn ? "Y" : "N";
+    world.Form->OpeningSeasonList_Click();
+    const std::string chosen = gameOn ? before : seasons + "Rams 1999/";
+    EXPECT_EQ(w.program.LeagueFolder, chosen);
+    EXPECT_EQ(w.program.RecentLeagues[1], chosen);
+    EXPECT_TRUE(world.Form->OpeningSeasonList.Enabled);
+    if (gameOn) continue;
+    EXPECT_EQ(w.program.RecentLeagues[2], before);
+    EXPECT_EQ(w.program.BBsetup.LastLeagueFolder.GetRightTrimmed(), chosen);
+    EXPECT_EQ(w.league.CityNames[1], world.League().Team(1).CityName);
+    EXPECT_EQ(w.windows.NewsNeedsRefresh, "N");  // the reload ran to its end
+    EXPECT_EQ(world.Form->RecentList.Text, "~/...Rams 1999/");
   }
 }
 

@@ -341,9 +341,9 @@ void RulesMenuForm::BuildUsage() {
     AddLabelled(K::List, kExemptions[i].Name, "", kExemptions[i].Caption).ToolTip =
         "Players exceeding this real life total are not subject to usage penalties.";
   }
-  Add(K::Check, "MinimumQbGameCheck", "QB: 30 attempts");
-  Add(K::Check, "MinimumRbGameCheck", "RB: 5 attempts");
-  Add(K::Check, "MinimumWrGameCheck", "WR: 3 catches");
+  Add(K::Check, "MinimumQbGameCheck", "Allow all QB's 30 attempts before game usage penalties apply.");
+  Add(K::Check, "MinimumRbGameCheck", "Allow all RB's 5 attempts before game usage penalties apply.");
+  Add(K::Check, "MinimumWrGameCheck", "Allow all Receivers 3 catches before game usage penalties apply.");
   Add(K::Label, "GameMinimumsNote", "Players exceeding per game minimums are not subject to game usage penalties.", 2);
   EndFrame();
   NextColumn();
