@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -202,6 +204,22 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
     dialog.resize(1500, 860);
     dialog.show();
     QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-offense.png"));
+    // The person's own shotgun sits in its group with the note its asterisk points to, and the
+    // "+" and "-" columns of the run, pass and main-call weights have their caption.
+    auto* human = dialog.findChild<QGroupBox*>(QStringLiteral("ShotgunHumanCoachGroup"));
+    QVERIFY(human != nullptr);
+    QCOMPARE(human->title(), QStringLiteral("Shotgun - Human Coach*"));
+    QVERIFY(human->findChild<QCheckBox*>() != nullptr);
+    QStringList notes;
+    for (const QLabel* label : human->findChildren<QLabel*>()) notes << label->text();
+    QCOMPARE(notes, QStringList{QStringLiteral("*Not applicable with lead in 4th qtr")});
+    const QList<QLabel*> steps = dialog.findChildren<QLabel*>(QStringLiteral("GlobalStepCaption"));
+    QCOMPARE(steps.size(), 3);
+    for (const QLabel* step : steps) QCOMPARE(step->text(), QStringLiteral("Global +/-"));
+    QStringList gmTips;
+    for (const QCheckBox* check : dialog.findChildren<QCheckBox*>())
+      if (check->text() == QStringLiteral("Computer GM")) gmTips << check->toolTip();
+    QCOMPARE(gmTips, QStringList{QStringLiteral(" Allow computer general manager to make roster changes. ")});
     Q_EMIT dialog.ComboOf(form.OffOption[5])->activated(4);  // Pistol: Often, 1st down 9 to 11
     QCOMPARE(int(w->league.GamePlans[1].PistolSetting.At(5, 1)), 4);
     dialog.SliderOf(form.OffRunScroll)->setValue(61);
