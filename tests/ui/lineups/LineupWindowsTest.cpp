@@ -26,6 +26,7 @@
 #include "data/CoachPassword.h"
 #include "ui/gameplan/CoachWindows.h"
 #include "ui/gameplan/GamePlanWindow.h"
+#include "leaguetools/CoachLockGate.h"
 #include "ui/common/QtWorldFixture.h"
 
 namespace tf {
@@ -275,6 +276,24 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(int(w->league.GamePlans[1].QuickDefenseKeyRunner[9]), 1);
     Q_EMIT dialog.Formations()->activated(14);
     QCOMPARE(int(w->league.GamePlans[1].QuickDefenseFormation[9]), 15);
+  }
+
+  // The check window takes the text as typed: blanks around a twelve-character password are
+  // trimmed before the comparison, not cut off its end as the box fills.
+  void passwordCheckTrimsWhatIsTyped() {
+    auto w = Open();
+    SetCoachPassword(w->league.CoachRecords[1], "Twelve Chars");
+    w->league.CoachRecords[1].CoachPasswordOn = 1;
+    RegisterRosterLineupWindows(w->services.Windows, nullptr);
+    QTimer::singleShot(0, [] {
+      QWidget* window = QApplication::activeModalWidget();
+      QVERIFY(window != nullptr);
+      QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral(" Twelve Chars "));
+      QVERIFY(window->grab().save(ShotFolder() + "/gameplan-password-check.png"));
+      window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    QVERIFY(CoachLockAllows(*w));
+    QCOMPARE(QString::fromStdString(w->windows.PasswordAccepted), QStringLiteral("Y"));
   }
 
   // The change window keeps its box hidden and stores only the hash.
