@@ -1,5 +1,6 @@
 #include "ui/gameplan/GamePlanWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -21,6 +23,7 @@
 #include "lineupwindows/QuickDefenseWindow.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/ListBinding.h"
 #include "ui/common/KeptForm.h"
 #include "ui/common/ModalCloser.h"
 #include "ui/exchange/CoachWindows.h"
@@ -318,6 +321,7 @@ GamePlanDialog::GamePlanDialog(GamePlanForm& form, Prompter& prompter, QWidget* 
     : FormDialog(prompter, form.Visible, parent), form_(form) {
   GamePlanForm& f = form_;
   setWindowTitle(ToQt(f.Caption));
+  if (!f.BackgroundPicture.empty()) PaintBackground(this, 0, f.BackgroundPicture);
   auto* top = new QVBoxLayout(this);
   // The Coach menu: the team's coach file written or read back.
   auto* menus = new QMenuBar(this);
@@ -370,6 +374,11 @@ GamePlanDialog::GamePlanDialog(GamePlanForm& form, Prompter& prompter, QWidget* 
 
   auto* right = new QVBoxLayout;
   tabs_ = new QTabBar(this);
+  // The tabs keep the desktop's colours over a texture (they would take it as their fill).
+  QPalette plain = tabs_->palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+    plain.setColor(role, QApplication::palette().color(role));
+  tabs_->setPalette(plain);
   for (const std::string& caption : f.TabCaptions) tabs_->addTab(ToQt(caption));
   connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
     if (index >= 0) Run([this, index] { form_.CoachTab_Click(index); });

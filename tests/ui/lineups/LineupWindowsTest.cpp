@@ -247,6 +247,25 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(int(back.SidelinePuntSetting), 4);
   }
 
+  // With the program folder's texture there the window is painted over it.
+  void gamePlanTakesTheTexture() {
+    auto w = Open();
+    const QString texture = QString::fromStdString(w->program.ProgramFolder) + QStringLiteral("FootballTexture.jpg");
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(QColor(40, 110, 60));
+    QPainter(&image).fillRect(0, 0, 24, 24, QColor(70, 140, 80));
+    QVERIFY(image.save(texture, "JPG"));
+    GamePlanForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    GamePlanDialog dialog(form, prompter_);
+    dialog.resize(1500, 860);
+    dialog.show();
+    QVERIFY(!dialog.palette().brush(QPalette::Window).texture().isNull());
+    QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-texture.png"));
+    QFile::remove(texture);
+  }
+
   void offenseSpreadsheetStoresOnSave() {
     auto w = Open();
     OffenseSpreadsheetForm form(*w);
