@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
 #include "data/TeamFiles.h"
 #include "game/coach/DefaultGamePlan.h"
 #include "model/Services.h"
@@ -184,6 +186,9 @@ std::string GamePlanForm::DefenseLabel(int k) const {
 }
 
 void GamePlanForm::Form_Load() {
+  // A texture that is not there, or cannot be shown, leaves the window's own background.
+  const std::string texture = InProgramFolder(w_, kTexturePicture);
+  if (w_.services.Pictures->CanShow(texture)) BackgroundPicture = texture;
   SetPlatoonLists();
   DefOption[5].Items = {"Never", "Below Avg(50%)", "Average(75%)", "Above Avg(85%)", "Often(99%)"};
   for (int k = 0; k <= 10; ++k) CoverTightEndWithCbRatingMinimumList.Items.push_back(std::to_string(k) + "+");

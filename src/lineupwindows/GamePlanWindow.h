@@ -121,6 +121,8 @@ class GamePlanForm {
   Control Frame1, OffensiveOptionsFrame, DefensiveOptionsFrame, RushingPreferencesFrame, PassingPreferencesFrame,
       StandardOffenseFrame, ImportantNoteLabel, TeamButton;
   std::string TeamButtonFont;  // the team's font, or empty for the window's own
+  // The program folder's texture as the window's background, where one is there to show.
+  std::string BackgroundPicture;
   ListControl DownList, ToGoList;
   std::array<std::string, 7> ToGoBucketLabels;
 

@@ -5,12 +5,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "data/TeamFiles.h"
 #include "fixtures/GameDriver.h"
+#include "fixtures/TempFolder.h"
 #include "game/coach/DefaultGamePlan.h"
 #include "lineupwindows/GamePlanWindow.h"
 #include "lineupwindows/LineupWindowsWorld.h"
@@ -35,6 +37,21 @@ struct PlanWindow : WindowSide {
     form.ToGoList_Click();
   }
 };
+
+// The program folder's texture is the window's background where it is there; without it the
+// window keeps its own.
+TEST(GamePlanWindow, TakesTheProgramFoldersTextureAsItsBackground) {
+  for (const bool there : {false, true}) {
+    WindowSide s;
+    TempFolder folder;
+    s.w->program.ProgramFolder = folder.Path();
+    const std::string texture = folder.Path() + "FootballTexture.jpg";
+    if (there) std::ofstream(texture) << "a picture";
+    GamePlanForm form(*s.w);
+    form.Form_Load();
+    EXPECT_EQ(form.BackgroundPicture, there ? texture : "") << there;
+  }
+}
 
 TEST(GamePlanWindow, TheFirstShowingAndItsCaptions) {
   PlanWindow s;

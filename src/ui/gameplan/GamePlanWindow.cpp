@@ -1,5 +1,6 @@
 #include "ui/gameplan/GamePlanWindow.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPalette>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
@@ -21,6 +23,7 @@
 #include "lineupwindows/QuickDefenseWindow.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/ListBinding.h"
 #include "ui/common/KeptForm.h"
 #include "ui/common/ModalCloser.h"
 #include "ui/exchange/CoachWindows.h"
@@ -38,6 +41,14 @@ void SyncItems(QComboBox* box, const ListControl& c) {
     for (const std::string& item : c.Items) box->addItem(ToQt(item));
   }
   box->setCurrentIndex(c.ListIndex);
+}
+
+// The caption over a group's "+" and "-" columns, which step a weight in every situation.
+QLabel* GlobalStepCaption(QWidget* group) {
+  auto* caption = new QLabel(QStringLiteral("Global +/-"), group);
+  caption->setObjectName(QStringLiteral("GlobalStepCaption"));
+  caption->setAlignment(Qt::AlignCenter);
+  return caption;
 }
 
 QFont FixedFont() {
@@ -89,6 +100,7 @@ QSlider* GamePlanDialog::Slider(ValueControl& c, std::function<void()> change) {
 
 QCheckBox* GamePlanDialog::Check(ValueControl& c, std::function<void()> click) {
   auto* box = new QCheckBox(ToQt(c.Caption), this);
+  if (!c.ToolTip.empty()) box->setToolTip(ToQt(c.ToolTip));
   connect(box, &QCheckBox::clicked, this, [this, &c, click](bool on) {
     c.Value = on ? 1 : 0;
     Run(click);
@@ -133,23 +145,26 @@ QWidget* GamePlanDialog::OffensePage() {
   auto* rushing = new QGroupBox(page);
   frames_.emplace_back(rushing, &f.RushingPreferencesFrame);
   auto* r = new QGridLayout(rushing);
+  r->addWidget(GlobalStepCaption(rushing), 0, 2, 1, 2);
   for (int k = 0; k < 4; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    r->addWidget(Label(f.RunPreLabel[i]), k, 0);
-    r->addWidget(Slider(f.OffRunPrefScroll[i], [&f, k] { f.OffRunPrefScroll_Change(k); }), k, 1);
-    r->addWidget(Button(f.Command3, [&f, k] { f.HigherRunCommand_Click(k); }), k, 2);
-    r->addWidget(Button(f.Command2, [&f, k] { f.LowerRunCommand_Click(k); }), k, 3);
+    r->addWidget(Label(f.RunPreLabel[i]), k + 1, 0);
+    r->addWidget(Slider(f.OffRunPrefScroll[i], [&f, k] { f.OffRunPrefScroll_Change(k); }), k + 1, 1);
+    r->addWidget(Button(f.Command3, [&f, k] { f.HigherRunCommand_Click(k); }), k + 1, 2);
+    r->addWidget(Button(f.Command2, [&f, k] { f.LowerRunCommand_Click(k); }), k + 1, 3);
   }
+  r->setRowStretch(5, 1);  // the four rows at the top, level with the passing group's
   grid->addWidget(rushing, 1, 0);
   auto* passing = new QGroupBox(page);
   frames_.emplace_back(passing, &f.PassingPreferencesFrame);
   auto* p = new QGridLayout(passing);
+  p->addWidget(GlobalStepCaption(passing), 0, 2, 1, 2);
   for (int k = 0; k < 6; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    p->addWidget(Label(f.PassPreLabel[i]), k, 0);
-    p->addWidget(Slider(f.OffPassPrefScroll[i], [&f, k] { f.OffPassPrefScroll_Change(k); }), k, 1);
-    p->addWidget(Button(f.Command3, [&f, k] { f.HigherPassCommand_Click(k); }), k, 2);
-    p->addWidget(Button(f.Command2, [&f, k] { f.LowerPassCommand_Click(k); }), k, 3);
+    p->addWidget(Label(f.PassPreLabel[i]), k + 1, 0);
+    p->addWidget(Slider(f.OffPassPrefScroll[i], [&f, k] { f.OffPassPrefScroll_Change(k); }), k + 1, 1);
+    p->addWidget(Button(f.Command3, [&f, k] { f.HigherPassCommand_Click(k); }), k + 1, 2);
+    p->addWidget(Button(f.Command2, [&f, k] { f.LowerPassCommand_Click(k); }), k + 1, 3);
   }
   grid->addWidget(passing, 1, 1);
 
@@ -163,7 +178,13 @@ QWidget* GamePlanDialog::OffensePage() {
   o->addWidget(new QLabel(QStringLiteral("Use Other 2-Rb Setup"), options), 4, 2);
   o->addWidget(Combo(f.IformationList, [&f] { f.IformationList_Click(); }), 5, 2);
   o->addWidget(Check(f.ApplyOffensiveChangesToAllSituationsCheck, [] {}), 6, 0, 1, 2);
-  o->addWidget(Check(f.ShotGunHumanCoachCheck, [&f] { f.ShotGunHumanCoachCheck_Click(); }), 6, 2);
+  // The person's own shotgun for the situation, in its group with the note on its asterisk.
+  auto* human = new QGroupBox(QStringLiteral("Shotgun - Human Coach*"), options);
+  human->setObjectName(QStringLiteral("ShotgunHumanCoachGroup"));
+  auto* h = new QVBoxLayout(human);
+  h->addWidget(Check(f.ShotGunHumanCoachCheck, [&f] { f.ShotGunHumanCoachCheck_Click(); }));
+  h->addWidget(new QLabel(QStringLiteral("*Not applicable with lead in 4th qtr"), human));
+  o->addWidget(human, 6, 2, 2, 1);
   grid->addWidget(options, 2, 0, 1, 2);
 
   auto* wide = new QGridLayout;
@@ -190,19 +211,20 @@ QWidget* GamePlanDialog::DefensePage() {
   auto* calls = new QGroupBox(page);
   frames_.emplace_back(calls, &f.Frame1);
   auto* c = new QGridLayout(calls);
+  c->addWidget(GlobalStepCaption(calls), 0, 2, 1, 2);
   for (int k = 0; k < 5; ++k) {
     const auto i = static_cast<std::size_t>(k);
-    c->addWidget(Label(f.DefPreLabel[i]), k, 0);
-    c->addWidget(Slider(f.DefPrefScroll[i], [&f, k] { f.DefPrefScroll_Change(k); }), k, 1);
-    c->addWidget(Button(f.Command3, [&f, k] { f.HigherDefCommand_Click(k); }), k, 2);
-    c->addWidget(Button(f.Command2, [&f, k] { f.LowerDefCommand_Click(k); }), k, 3);
+    c->addWidget(Label(f.DefPreLabel[i]), k + 1, 0);
+    c->addWidget(Slider(f.DefPrefScroll[i], [&f, k] { f.DefPrefScroll_Change(k); }), k + 1, 1);
+    c->addWidget(Button(f.Command3, [&f, k] { f.HigherDefCommand_Click(k); }), k + 1, 2);
+    c->addWidget(Button(f.Command2, [&f, k] { f.LowerDefCommand_Click(k); }), k + 1, 3);
   }
-  c->addWidget(new QLabel(QStringLiteral("Formations (20% each)"), calls), 5, 0, 1, 4);
+  c->addWidget(new QLabel(QStringLiteral("Formations (20% each)"), calls), 6, 0, 1, 4);
   auto* slots = new QGridLayout;
   for (int i = 1; i <= 5; ++i)
     slots->addWidget(Combo(f.DefPlatoonList[static_cast<std::size_t>(i)], [&f, i] { f.DefPlatoonList_Click(i); }),
                      (i - 1) / 2, (i - 1) % 2);
-  c->addLayout(slots, 6, 0, 1, 4);
+  c->addLayout(slots, 7, 0, 1, 4);
   grid->addWidget(calls, 0, 0);
 
   auto* options = new QGroupBox(page);
@@ -239,9 +261,7 @@ QWidget* GamePlanDialog::DefensePage() {
   wide->addWidget(Combo(f.FreeSafetySlot, [&f] { f.FreeSafetySlot_Click(); }), 5, 1);
   wide->addWidget(new QLabel(QStringLiteral("Default All"), page), 4, 2);
   wide->addWidget(Combo(f.DefaultAllDefenseOption, [&f] { f.DefaultAllDefenseOption_Click(); }), 5, 2);
-  QCheckBox* guard = Check(f.MiddleGuardCheck, [&f] { f.MiddleGuardCheck_Click(); });
-  guard->setToolTip(ToQt(f.MiddleGuardCheck.ToolTip));
-  wide->addWidget(guard, 6, 0, 1, 2);
+  wide->addWidget(Check(f.MiddleGuardCheck, [&f] { f.MiddleGuardCheck_Click(); }), 6, 0, 1, 2);
   auto* help = new QPushButton(QStringLiteral("?"), page);
   help->setObjectName(QStringLiteral("MGlabel"));
   connect(help, &QPushButton::clicked, this, [this, &f] { Run([&f] { f.MGlabel_Click(); }); });
@@ -301,6 +321,7 @@ GamePlanDialog::GamePlanDialog(GamePlanForm& form, Prompter& prompter, QWidget* 
     : FormDialog(prompter, form.Visible, parent), form_(form) {
   GamePlanForm& f = form_;
   setWindowTitle(ToQt(f.Caption));
+  if (!f.BackgroundPicture.empty()) PaintBackground(this, 0, f.BackgroundPicture);
   auto* top = new QVBoxLayout(this);
   // The Coach menu: the team's coach file written or read back.
   auto* menus = new QMenuBar(this);
@@ -353,6 +374,11 @@ GamePlanDialog::GamePlanDialog(GamePlanForm& form, Prompter& prompter, QWidget* 
 
   auto* right = new QVBoxLayout;
   tabs_ = new QTabBar(this);
+  // The tabs keep the desktop's colours over a texture (they would take it as their fill).
+  QPalette plain = tabs_->palette();
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
+    plain.setColor(role, QApplication::palette().color(role));
+  tabs_->setPalette(plain);
   for (const std::string& caption : f.TabCaptions) tabs_->addTab(ToQt(caption));
   connect(tabs_, &QTabBar::tabBarClicked, this, [this](int index) {
     if (index >= 0) Run([this, index] { form_.CoachTab_Click(index); });

@@ -505,7 +505,9 @@ void OpenLineupWindow(World& w, int page, QWidget* parent) {
 
 namespace {
 
-// The coach password window: the prompt, the typed text (never shown) and Ok.
+// The coach password window: the prompt, the typed text (never shown) and Ok. The box takes
+// what is typed whole: the blanks around it are trimmed when it is compared, and a longer
+// text is not the password.
 void OpenPasswordCheck(World& w, QWidget* parent) {
   PasswordCheckForm form(w);
   QDialog dialog(parent);
@@ -515,7 +517,6 @@ void OpenPasswordCheck(World& w, QWidget* parent) {
   auto* text = new QLineEdit(&dialog);
   text->setObjectName(QStringLiteral("Text1"));
   text->setEchoMode(QLineEdit::Password);
-  text->setMaxLength(12);
   layout->addWidget(text);
   auto* ok = new QPushButton(QStringLiteral("Ok"), &dialog);
   ok->setObjectName(QStringLiteral("Command1"));

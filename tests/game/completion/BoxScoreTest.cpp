@@ -36,7 +36,7 @@ void StandInSideBySide(World& w) {
   w.completion.BoxReport.Print({"side by side"});
 }
 void StandInExpanded(World& w) {
-  gPrinted += "expanded:" + std::to_string(w.scratch.TeamNumber) + " ";
+  gPrinted += "expanded:" + std::to_string(w.scratch.LoopSide) + "/" + std::to_string(w.scratch.TeamNumber) + " ";
   w.completion.BoxReport.Print({"expanded"});
 }
 void StandInLeaders(World& w) {
@@ -267,7 +267,7 @@ TEST(BoxScore, StyleChoosesThePlayerStatistics) {
     const char* printed;
   };
   const Case cases[] = {{"SIDEBYSIDE", "summary side-by-side play-list "},
-                        {"EXPANDED2", "summary expanded:1 expanded:7 play-list "},
+                        {"EXPANDED2", "summary expanded:1/1 expanded:2/7 play-list "},
                         {"TRADITIONA", "summary leaders play-list "},
                         {"", "summary leaders play-list "}};
   for (const Case& c : cases) {
@@ -278,6 +278,26 @@ TEST(BoxScore, StyleChoosesThePlayerStatistics) {
     b.Write();
     EXPECT_EQ(gPrinted, c.printed) << c.style;
   }
+}
+
+// The expanded sheet of each side is that side's, whatever side the end of the game worked on
+// last (it takes the team from LoopSide while the game is in progress).
+TEST(BoxScore, ExpandedStyleGivesEachTeamItsOwnSheet) {
+  BoxGame b;
+  b.w.sides[1].SideTeamNumber = 1;
+  b.w.program.BBsetup.BoxScoreStyle = "EXPANDED2";
+  b.w.game.GameInProgress = "Y";
+  b.w.scratch.LoopSide = 2;
+  SaveBoxScore(b.w);
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(b.Path("TEMPKVX.TXT"));
+  int chicago = 0, detroit = 0;
+  for (const std::string& line : TextLines(std::string(bytes.begin(), bytes.end()))) {
+    if (line.rfind("2010 Chicago", 0) == 0) ++chicago;
+    if (line.rfind("2010 Detroit", 0) == 0) ++detroit;
+  }
+  // Each team names its line of the score by periods and the title of its own sheet.
+  EXPECT_EQ(chicago, 2);
+  EXPECT_EQ(detroit, 2);
 }
 
 TEST(BoxScore, SideBySideSumsTheTeamsReceivingAndRushing) {

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include "data/CoachPassword.h"
 #include "ui/gameplan/CoachWindows.h"
 #include "ui/gameplan/GamePlanWindow.h"
+#include "leaguetools/CoachLockGate.h"
 #include "ui/common/QtWorldFixture.h"
 
 namespace tf {
@@ -202,6 +205,22 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
     dialog.resize(1500, 860);
     dialog.show();
     QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-offense.png"));
+    // The person's own shotgun sits in its group with the note its asterisk points to, and the
+    // "+" and "-" columns of the run, pass and main-call weights have their caption.
+    auto* human = dialog.findChild<QGroupBox*>(QStringLiteral("ShotgunHumanCoachGroup"));
+    QVERIFY(human != nullptr);
+    QCOMPARE(human->title(), QStringLiteral("Shotgun - Human Coach*"));
+    QVERIFY(human->findChild<QCheckBox*>() != nullptr);
+    QStringList notes;
+    for (const QLabel* label : human->findChildren<QLabel*>()) notes << label->text();
+    QCOMPARE(notes, QStringList{QStringLiteral("*Not applicable with lead in 4th qtr")});
+    const QList<QLabel*> steps = dialog.findChildren<QLabel*>(QStringLiteral("GlobalStepCaption"));
+    QCOMPARE(steps.size(), 3);
+    for (const QLabel* step : steps) QCOMPARE(step->text(), QStringLiteral("Global +/-"));
+    QStringList gmTips;
+    for (const QCheckBox* check : dialog.findChildren<QCheckBox*>())
+      if (check->text() == QStringLiteral("Computer GM")) gmTips << check->toolTip();
+    QCOMPARE(gmTips, QStringList{QStringLiteral(" Allow computer general manager to make roster changes. ")});
     Q_EMIT dialog.ComboOf(form.OffOption[5])->activated(4);  // Pistol: Often, 1st down 9 to 11
     QCOMPARE(int(w->league.GamePlans[1].PistolSetting.At(5, 1)), 4);
     dialog.SliderOf(form.OffRunScroll)->setValue(61);
@@ -226,6 +245,25 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(int(back.OffRunPercent.At(5, 1)), 61);
     QCOMPARE(int(back.LineSlantSetting.At(5, 1)), 3);
     QCOMPARE(int(back.SidelinePuntSetting), 4);
+  }
+
+  // With the program folder's texture there the window is painted over it.
+  void gamePlanTakesTheTexture() {
+    auto w = Open();
+    const QString texture = QString::fromStdString(w->program.ProgramFolder) + QStringLiteral("FootballTexture.jpg");
+    QImage image(48, 48, QImage::Format_RGB32);
+    image.fill(QColor(40, 110, 60));
+    QPainter(&image).fillRect(0, 0, 24, 24, QColor(70, 140, 80));
+    QVERIFY(image.save(texture, "JPG"));
+    GamePlanForm form(*w);
+    form.Form_Load();
+    form.Form_Activate();
+    GamePlanDialog dialog(form, prompter_);
+    dialog.resize(1500, 860);
+    dialog.show();
+    QVERIFY(!dialog.palette().brush(QPalette::Window).texture().isNull());
+    QVERIFY(dialog.grab().save(ShotFolder() + "/gameplan-texture.png"));
+    QFile::remove(texture);
   }
 
   void offenseSpreadsheetStoresOnSave() {
@@ -257,6 +295,24 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(int(w->league.GamePlans[1].QuickDefenseKeyRunner[9]), 1);
     Q_EMIT dialog.Formations()->activated(14);
     QCOMPARE(int(w->league.GamePlans[1].QuickDefenseFormation[9]), 15);
+  }
+
+  // The check window takes the text as typed: blanks around a twelve-character password are
+  // trimmed before the comparison, not cut off its end as the box fills.
+  void passwordCheckTrimsWhatIsTyped() {
+    auto w = Open();
+    SetCoachPassword(w->league.CoachRecords[1], "Twelve Chars");
+    w->league.CoachRecords[1].CoachPasswordOn = 1;
+    RegisterRosterLineupWindows(w->services.Windows, nullptr);
+    QTimer::singleShot(0, [] {
+      QWidget* window = QApplication::activeModalWidget();
+      QVERIFY(window != nullptr);
+      QTest::keyClicks(window->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral(" Twelve Chars "));
+      QVERIFY(window->grab().save(ShotFolder() + "/gameplan-password-check.png"));
+      window->findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+    });
+    QVERIFY(CoachLockAllows(*w));
+    QCOMPARE(QString::fromStdString(w->windows.PasswordAccepted), QStringLiteral("Y"));
   }
 
   // The change window keeps its box hidden and stores only the hash.

@@ -154,7 +154,9 @@ BoxText PrintBoxText(World& w, const BoxPrinters& printers) {
     SumSideBySideTotals(w);
     printers.SideBySide(w);
   } else if (style == "EXPANDED2") {
+    // The expanded sheet prints the side in LoopSide (during a game it takes the team from it).
     for (int side = 1; side <= 2; ++side) {
+      w.scratch.LoopSide = side;
       w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
       printers.Expanded(w);
     }
