@@ -175,11 +175,11 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     dialog.exec();
   });
 
-  // League folders and league archives: SETUPFORM, BLANKLEAGUE, FBZIPLEAGUEFILES,
-  // FBInstallSeasonFromZip.
+  // League folders and league archives: SETUPFORM, BLANKLEAGUE, FBZIPLEAGUEFILES (kept, so its
+  // boxes of files to include stay as the person left them), FBInstallSeasonFromZip.
   OpenModal<LeagueFolderForm, LeagueFolderDialog>(windows, FormId::SETUPFORM, mainWindow);
   OpenModal<BlankLeagueForm, BlankLeagueDialog>(windows, FormId::BLANKLEAGUE, mainWindow);
-  OpenModal<ZipLeagueFilesForm, ZipLeagueFilesDialog>(windows, FormId::FBZIPLEAGUEFILES, mainWindow);
+  RegisterKeptForm<ZipLeagueFilesForm, ZipLeagueFilesDialog>(windows, FormId::FBZIPLEAGUEFILES, mainWindow);
   OpenModal<SeasonInstallForm, SeasonInstallDialog>(windows, FormId::FBInstallSeasonFromZip, mainWindow);
   // Coach files: EXPORTCOACHESFORM and IMPORTCOACHESFORM.
   RegisterCoachFileWindows(windows, mainWindow);
