@@ -175,11 +175,11 @@ void RegisterProgramWindows(World& w, QWidget* mainWindow, const ProgramVersion&
     dialog.exec();
   });
 
-  // League folders and league archives: SETUPFORM, BLANKLEAGUE, FBZIPLEAGUEFILES,
-  // FBInstallSeasonFromZip.
+  // League folders and league archives: SETUPFORM, BLANKLEAGUE, FBZIPLEAGUEFILES (kept, so its
+  // boxes of files to include stay as the person left them), FBInstallSeasonFromZip.
   OpenModal<LeagueFolderForm, LeagueFolderDialog>(windows, FormId::SETUPFORM, mainWindow);
   OpenModal<BlankLeagueForm, BlankLeagueDialog>(windows, FormId::BLANKLEAGUE, mainWindow);
-  OpenModal<ZipLeagueFilesForm, ZipLeagueFilesDialog>(windows, FormId::FBZIPLEAGUEFILES, mainWindow);
+  RegisterKeptForm<ZipLeagueFilesForm, ZipLeagueFilesDialog>(windows, FormId::FBZIPLEAGUEFILES, mainWindow);
   OpenModal<SeasonInstallForm, SeasonInstallDialog>(windows, FormId::FBInstallSeasonFromZip, mainWindow);
   // Coach files: EXPORTCOACHESFORM and IMPORTCOACHESFORM.
   RegisterCoachFileWindows(windows, mainWindow);
@@ -380,7 +380,8 @@ void RegisterRosterExtras(World& w, GameWindowHost& gameWindow, QWidget* mainWin
 }  // namespace
 
 // League folders: the main window's recent-league switch and the clearing of the recent list,
-// each followed by the main window's reload.
+// each followed by the main window's reload; and the reload alone, asked by a window over the
+// main window that has changed the league.
 void RegisterLeagueFolderProcs(World& w, MainMenuForm& form) {
   WindowRegistry& windows = w.services.Windows;
   windows.Register(ProcId::RecentLeagueSwitch, [&form](World& world, const std::string& shown) {
@@ -392,6 +393,10 @@ void RegisterLeagueFolderProcs(World& w, MainMenuForm& form) {
   windows.Register(ProcId::ClearRecentSeasons, [&form](World& world, const std::string&) {
     ClearRecentSeasons(world);
     form.SetNews();
+  });
+  windows.Register(ProcId::MainWindowNews, [&form](World&, const std::string&) {
+    form.SetNews();
+    if (form.View != nullptr) form.View->Refresh();
   });
 }
 

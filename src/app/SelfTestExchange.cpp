@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
@@ -74,6 +75,13 @@ void AcceptMessage(SelfTestDrive& drive, const QString& title, const std::string
       });
 }
 
+// The Zip League Files window's box of a group of files, by its caption.
+QCheckBox* FileBox(QWidget& zip, const QString& caption) {
+  for (QCheckBox* box : zip.findChildren<QCheckBox*>())
+    if (box->text() == caption) return box;
+  return nullptr;
+}
+
 // The files of the active league that its archive leaves out and a reinstallation keeps.
 struct KeptFiles {
   std::vector<std::uint8_t> InjuryHistory;
@@ -100,7 +108,19 @@ void AddReinstallSteps(SelfTestDrive& drive) {
                 kept->BigGames.size());
     drive.TriggerMainMenu("ZIPLEAGUEFILES");
   });
-  drive.Shown<ZipLeagueFilesDialog>("ZipLeagueFiles", [&drive](ZipLeagueFilesDialog& zip) {
+  // The first showing leaves the address book out and is cancelled; the window shown again keeps
+  // the box as it was left, and the zip takes it back in.
+  drive.Shown<ZipLeagueFilesDialog>("ZipLeagueFiles", [](ZipLeagueFilesDialog& zip) {
+    if (QCheckBox* book = FileBox(zip, QStringLiteral("Address Book"))) SelfTestDrive::Click(book);
+    SelfTestDrive::ClickButton(zip, QStringLiteral("&Cancel"));
+  });
+  drive.Then("menu Utilities > Zip League Files again", SelfTestDrive::NoModal,
+             [&drive] { drive.TriggerMainMenu("ZIPLEAGUEFILES"); });
+  drive.Shown<ZipLeagueFilesDialog>("ZipLeagueFiles-again", [&drive](ZipLeagueFilesDialog& zip) {
+    QCheckBox* book = FileBox(zip, QStringLiteral("Address Book"));
+    std::printf("zip shown again: Address Book %s\n", book == nullptr ? "missing" : book->isChecked() ? "ticked" : "left out");
+    std::fflush(stdout);
+    if (book != nullptr && !book->isChecked()) SelfTestDrive::Click(book);
     SelfTestDrive::ClickButton(zip, QStringLiteral("Downloads Folder"));
     drive.Picture(zip, "ZipLeagueFiles-to-downloads");
     SelfTestDrive::Click(zip.ZipButton());

@@ -3,7 +3,8 @@
 // window is pictured with its two developer buttons, Alt-D opens the tools window, which is
 // pictured, prints the rosters with their colleges (the report viewer pictured), builds the
 // professional projection (its question and closing message pictured; the projection becomes the
-// active league) and is left with its "Exit" button; then Alt-D opens it a second time.
+// active league, which the main window behind it shows at once) and is left with its "Exit"
+// button; then Alt-D opens it a second time.
 
 #include <QAbstractButton>
 #include <QAction>
@@ -86,6 +87,8 @@ void AddWorkbenchDrive(SelfTestDrive& drive) {
       "the tools window left", [] { return SelfTestDrive::Showing<QMessageBox>() == nullptr; },
       [&drive] {
         std::printf("league: %s\n", LastComponent(WithoutTrailingSep(drive.Game().program.LeagueFolder)).c_str());
+        // The main window behind the tools window has read its dashboard from the projection.
+        std::printf("main window league: %s\n", drive.Form().LeagueFolderLabel.Caption.c_str());
         std::fflush(stdout);
         if (DeveloperToolsDialog* window = SelfTestDrive::Showing<DeveloperToolsDialog>()) {
           drive.Picture(*window, "DeveloperTools-after-projection");

@@ -160,6 +160,7 @@ void ZipLeagueFilesForm::Form_Activate() {
   // 4.
   Text1.Caption = DefaultName();
   Label1.Caption = Dir1.Path().empty() ? w.program.LeagueFolder : Dir1.Path();
+  Visible = true;
 }
 
 void ZipLeagueFilesForm::ShowRow(long row) {

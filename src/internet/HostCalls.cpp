@@ -24,6 +24,12 @@ GamePlanRecord* PlanOfSide(World& w, int side) {
 
 int Other(int side) { return side == 2 ? 1 : 2; }
 
+// The client's call reaches the host with a chime, where its person has asked for one.
+void ChimeAtTheCall(World& w) {
+  if (w.program.BBsetup.InternetPlayChime == 0) return;
+  w.services.Sound->Play(SoundPlayer::Action, w.program.SoundsFolder + "KVX Notification.wav");
+}
+
 // Every player a special-teams call names, for either side, is one of that side's team: a role
 // that names no player, or a roster slot that holds none, would put a nameless player on the
 // field (a returner the host's person is asked about with no name).
@@ -93,15 +99,19 @@ void ApplyOffenseCall(World& w, const OffenseCall& c) {
   }
   p.WideBackSlot = c.WideBackSlot;
   p.WideTightEndSlot = c.TeWideSlot;
-  // A formation the host does not have is played from formation 1.
+  // A formation the host does not have is played from formation 1, with the two-back set of
+  // the offence's game plan when that formation has two backs.
   if (p.OffensiveFormation > 13) {
     p.OffensiveFormation = 1;
     p.SpecialFormation = 0;
+    if (w.program.Formations.FormationRunningBacks[1] == 2)
+      if (const GamePlanRecord* plan = PlanOfSide(w, p.OffenseSide)) p.SpecialFormation = plan->DefaultTwoBackSet;
   }
   w.services.View->DisplayFieldPlayers(w);
   w.services.View->RefreshGameScreen(w);
   if (g.GameSituation != "OFFENSE-AUDIBLE") g.GameSituation = c.Kind;
   w.kick.TryForTwo = c.TryForTwo;
+  if (g.GameSituation != "OFFENSE-AUDIBLE") ChimeAtTheCall(w);
   if (g.GameSituation == "OFFENSE-AUDIBLE") {
     ResolveScrimmagePlay(w);
     ResetPlayState(w);
@@ -206,6 +216,7 @@ void ApplySpecialTeamsCall(World& w, const SpecialTeamsCall& c) {
   if (kind == "FIELDGOAL") {
     offense.FieldGoalKicker = c.FieldGoalKicker[p.OffenseSide];
     p.OffensivePlayCall = c.OffensivePlayCall;
+    ChimeAtTheCall(w);
     g.GameSituation = "FIELDGOALRETURN";
   } else if (kind == "FIELDGOALRETURN") {
     k.PuntReturnCall = c.PuntReturnCall;
@@ -221,6 +232,7 @@ void ApplySpecialTeamsCall(World& w, const SpecialTeamsCall& c) {
     p.OffensivePlayCall = c.OffensivePlayCall;
     offense.Punter = c.Punter[p.OffenseSide];
     defense.PuntReturner1 = c.PuntReturner1[p.DefenseSide];
+    ChimeAtTheCall(w);
     g.GameSituation = "PUNTRETURN";
     w.services.View->DisplayFieldPlayers(w);
   } else if (kind == "PUNTRETURN" || kind == "PUNTRETURN-2") {

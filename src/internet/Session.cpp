@@ -667,9 +667,11 @@ void Session::HandleClientGame(std::string_view k, const std::string& message) {
   } else if (k == "WEATHER") {
     InstallWeather(w, message);
   } else if (k == "GAMEDONE") {
-    // The game is over on the host; the client's copy of it is never saved.
+    // The game is over on the host; the client's copy of it is never saved. The second
+    // monitor's window goes with the game window.
     g.GameInProgress = "N";
     g.GameOverFlag = "Y";
+    g.DualMonitorShown = 0;
     phase_ = Phase::AwaitingGame;
     view.HideWindow(w, EngineWindow::GameScreen);
     Notify();

@@ -108,6 +108,8 @@ enum class ProcId {
   ApplyHistoricalColors,
   // League folders: the recent list's switch and the list's clearing.
   RecentLeagueSwitch, ClearRecentSeasons,
+  // The main window's dashboard read again from the league (a window over it changed the league).
+  MainWindowNews,
   // Sockets of an internet session.
   CloseInternetSockets,
 };

@@ -18,6 +18,7 @@
 #include "teamadmin/AdminWindows.h"
 #include "workbench/Catalog.h"
 #include "workbench/LeagueUpdate.h"
+#include "workbench/SeasonFolderVisit.h"
 
 namespace tf {
 
@@ -164,6 +165,7 @@ FranchiseYearsOutcome CorrectFranchisePlayerAndTeamYears(World& w, const Workben
     }
   });
   LoadLeague(w);
+  RefreshMainWindowNews(w);
 
   // Every catalog line placed on a franchise; one that cannot be stops the routine here.
   std::vector<std::string> teamCities;

@@ -54,7 +54,12 @@ void MakeWorkbenchLeagueActive(World& w, const std::string& folder) {
   SaveRecentLeagues(w);
   w.program.BBsetup.LastLeagueFolder = folder;
   SaveSetup(w);
+  RefreshMainWindowNews(w);
+}
+
+void RefreshMainWindowNews(World& w) {
   w.windows.NewsNeedsRefresh = "Y";
+  w.services.Windows.Run(w, ProcId::MainWindowNews);
 }
 
 }  // namespace tf

@@ -42,4 +42,8 @@ std::string ExistingSeasonFolder(const std::string& seasonsFolder, const std::st
 // record's last league (saved), and the main window's dashboard refreshed.
 void MakeWorkbenchLeagueActive(World& w, const std::string& folder);
 
+// The main window's dashboard read again from the active league at once, behind the tools
+// window (where the program has a main window; its next activation reads it again in any case).
+void RefreshMainWindowNews(World& w);
+
 }  // namespace tf

@@ -152,6 +152,27 @@ TEST(LeagueArchive, TheEntryForNGamesTicksTheNMostRecent) {
   EXPECT_EQ(ticked(), upTo(50));
 }
 
+// The window is only hidden by Cancel: shown again, it is on the screen, its boxes of files to
+// include as the person left them, every game ticked again.
+TEST(LeagueArchive, TheWindowShownAgainKeepsItsBoxesAndTicksEveryGame) {
+  ExchangeWorld world;
+  ReplaceFile(InLeagueFolder(*world, kScoresFileName), std::string(3 * 2 * kScoreLineLength, '\0'));
+  ZipLeagueFilesForm form(*world);
+  form.Form_Load();
+  form.Form_Activate();
+  form.Checks.AddressBook = false;
+  form.Checks.GameFilms = false;
+  form.GameGrid_Click(2, 1);
+  form.Command3_Click();
+  ASSERT_FALSE(form.Visible);
+  form.Form_Activate();
+  EXPECT_TRUE(form.Visible);
+  EXPECT_FALSE(form.Checks.AddressBook);
+  EXPECT_FALSE(form.Checks.GameFilms);
+  EXPECT_TRUE(form.Checks.PlayerAndTeamFiles);
+  EXPECT_EQ(form.Selected, (std::vector<int>{0, 1, 1, 1}));
+}
+
 TEST(LeagueArchive, ArchiveRoundTripsThroughTheInstaller) {
   ExchangeWorld world;
   // A file two groups name goes in once.

@@ -35,6 +35,7 @@
 #include "internet/SessionPeerLink.h"
 #include "internet/StatsUpdate.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
 
 namespace tf::net {
 namespace {
@@ -1037,6 +1038,61 @@ TEST(InternetDialogs, TheHostsReturnManChangeAsksTheClientsPuntAgain) {
   d.link.Pump();
   EXPECT_TRUE(d.clientSession.Connected()) << d.clientSession.ClosedReason;
   EXPECT_EQ(asked, 1);
+}
+
+// The sounds the host's machine plays, by file name.
+struct NotedSounds final : SoundOut {
+  std::vector<std::string> Played;
+  void Play(SoundPlayer, const std::string& path) override { Played.push_back(LastComponent(path)); }
+  void SetVolume(SoundPlayer, int) override {}
+  void Stop(SoundPlayer) override {}
+  std::string StatusText(SoundPlayer) override { return "Stopped"; }
+};
+
+// A call of the client that hands the host's person the next choice rings the host's chime,
+// when he has asked for one: an offence call, a field goal and a punt; a kickoff does not.
+TEST(InternetGame, TheClientsCallsRingTheHostsChime) {
+  struct Case {
+    const char* Name;
+    const char* Situation;
+    const char* Call;
+    bool ChimeOn;
+    int Chimes;
+    const char* After;  // the host's situation once it has taken the call
+  };
+  const Case cases[] = {
+      {"an offence call", "OFFENSE", "DIVE", true, 1, "DEFENSE"},
+      {"an offence call, no chime asked for", "OFFENSE", "DIVE", false, 0, "DEFENSE"},
+      {"a field goal", "FIELDGOAL", "FIELDGOAL", true, 1, "FIELDGOALRETURN"},
+      {"a punt", "PUNT", "PUNT", true, 1, "PUNTRETURN"},
+      {"a kickoff", "KICKOFF", "KICKOFF", true, 0, "KICKRETURN"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.Name);
+    DialogPair d;
+    World& h = d.host.World();
+    World& c = *d.client;
+    MarkHosting(h, kClientSide, "H");
+    NotedSounds sounds;
+    h.services.Sound = &sounds;
+    h.program.BBsetup.InternetPlayChime = k.ChimeOn ? 1 : 0;
+    h.program.BBsetup.SpecialTeamsChime = 0;
+    // The client's side has the ball, or kicks off (the kicking side defends).
+    const bool kickoff = std::string(k.Situation) == "KICKOFF";
+    for (World* w : {&h, &c}) {
+      w->game.GameSituation = k.Situation;
+      w->play.OffenseSide = kickoff ? 3 - kClientSide : kClientSide;
+      w->play.DefenseSide = 3 - w->play.OffenseSide;
+    }
+    c.play.OffensivePlayCall = k.Call;
+    c.play.OffensiveFormation = 1;
+    if (std::string(k.Situation) == "OFFENSE") d.clientPeer.SendOffenseCall(c);
+    else d.clientPeer.SendSpecialTeamsCall(c);
+    d.link.Pump();
+    ASSERT_TRUE(d.hostSession.Connected()) << d.hostSession.ClosedReason;
+    EXPECT_EQ(h.game.GameSituation, k.After);
+    EXPECT_EQ(std::count(sounds.Played.begin(), sounds.Played.end(), "KVX Notification.wav"), k.Chimes);
+  }
 }
 
 // A lost connection releases the host's waits for the client's confirmations of a play.

@@ -95,8 +95,10 @@ TEST(ClientRosterStep, EveryGameOfTheSessionOpensItsRosterStepAsTheFirst) {
     for (int game = 1; game <= 2; ++game) {
       SCOPED_TRACE("game " + std::to_string(game));
       if (game == 2) {
+        c.game.DualMonitorShown = 1;
         g.Send(FrameMessage("GAMEDONE"));
         ASSERT_EQ(c.game.GameOverFlag, "Y");
+        EXPECT_EQ(c.game.DualMonitorShown, 0) << "the second monitor's window closed with the game";
         g.HandOver();
       }
       ASSERT_EQ(g.session.CurrentPhase(), Phase::ClientInGame) << g.session.ClosedReason;

@@ -215,6 +215,7 @@ TEST(HostCalls, TheClientsOffenseCallPassesTheTurnToTheHostsDefense) {
   w.game.GameSituation = "OFFENSE";
   w.play.OffenseSide = 1;
   w.play.DefenseSide = 2;
+  w.league.GamePlans[w.sides[1].SideTeamNumber].DefaultTwoBackSet = 4;
   const std::string call = ClientCall(w, [](World& c) {
     c.game.GameSituation = "OFFENSE";
     c.play.OffensivePlayCall = "SWEEP";
@@ -230,7 +231,7 @@ TEST(HostCalls, TheClientsOffenseCallPassesTheTurnToTheHostsDefense) {
   EXPECT_EQ(w.play.OffensivePlayCall, "SWEEP");
   EXPECT_EQ(w.play.BallCarrier, 23);
   EXPECT_EQ(w.play.OffensiveFormation, 1) << "a formation past 13 is played from formation 1";
-  EXPECT_EQ(w.play.SpecialFormation, 0);
+  EXPECT_EQ(w.play.SpecialFormation, 4) << "with the offence's two-back set, as formation 1 has two backs";
   EXPECT_EQ(w.play.PlayDirection, "L");
   EXPECT_EQ(w.play.MotionOn, "Y");
   EXPECT_EQ(w.game.GameSituation, "DEFENSE") << "the host's own side calls next";

@@ -431,8 +431,10 @@ drive_exchange() {
     || fail "the $played games played in the copy were not all imported"
   grep -q "^message: Export complete! File is located in " "$work/exchange.log" || fail "the league data was not exported"
   # The league zipped and installed over itself keeps what its archive leaves out.
-  pictured exchange ZipLeagueFiles ZipLeagueFiles-to-downloads SeasonInstaller SeasonInstaller-own-archive \
-    MainWindow-after-reinstall
+  pictured exchange ZipLeagueFiles ZipLeagueFiles-again ZipLeagueFiles-to-downloads SeasonInstaller \
+    SeasonInstaller-own-archive MainWindow-after-reinstall
+  grep -qx "zip shown again: Address Book left out" "$work/exchange.log" ||
+    fail "the Zip League Files window shown again did not keep its boxes"
   grep -qE "^before the zip: injury history [1-9][0-9]* bytes, big-game chart [1-9][0-9]* bytes$" "$work/exchange.log" ||
     fail "the league had no injury history or big-game chart to keep"
   grep -qx "install to: FB Fiction League" "$work/exchange.log" || fail "the league's own archive was not chosen"
@@ -639,6 +641,8 @@ drive_workbench() {
   grep -qx "question: Create Projection?" "$work/workbench.log" || fail "the projection asked nothing"
   grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projection did not complete"
   grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
+  grep -qx "main window league: FB2023Projection" "$work/workbench.log" ||
+    fail "the main window behind the tools window did not read the projection"
   grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
   grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
 }

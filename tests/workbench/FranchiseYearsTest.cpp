@@ -152,7 +152,16 @@ class FranchiseFolder : public ::testing::Test {
     AdminLeague::PutText(folder, kCatalogTeamsFileName, teams);
   }
 
+  // What the main window's dashboard found each time it read the league: team 1's city and its
+  // first player's college.
+  void WatchMainWindowNews() {
+    league_->services.Windows.Register(ProcId::MainWindowNews, [this](World& w, const std::string&) {
+      news_.push_back(Trim(w.league.CityNames[1]) + " " + Trim(StoredSide(w, 1)->PlayerUsage[1].College.Raw()));
+    });
+  }
+
   AdminLeague league_;
+  std::vector<std::string> news_;
   WorkbenchFolders folders_;
   CountingReportDisplay reports_;
   std::string franchise_;
@@ -177,10 +186,13 @@ TEST_F(FranchiseFolder, PlayersTakeTheirBestPaidFranchiseSeason) {
       {"Old,Timer", 50, 27, 32, "Brooklyn", 1946, "AAFC", "BRK"},
   });
   league_.Prompter.Expect(MsgYes);
+  WatchMainWindowNews();
   std::vector<std::string> captions;
   const FranchiseYearsOutcome out =
       CorrectFranchisePlayerAndTeamYears(w, folders_, [&](const std::string& c) { captions.push_back(c); });
   ASSERT_TRUE(out.Done) << out.Message;
+  // The main window read the league again once, after the cities and before any player.
+  EXPECT_EQ(news_, (std::vector<std::string>{"SD-Los Angeles Before"}));
   EXPECT_EQ(captions, (std::vector<std::string>{"Creating: SD-Los Angeles", "Creating: Pittsburgh"}));
   EXPECT_EQ(Trim(w.league.CityNames[1]), "SD-Los Angeles");
 
@@ -216,9 +228,11 @@ TEST_F(FranchiseFolder, RefusesAnUnplaceableCityAndAWrongFolder) {
       {"Bad,Guy", 300, 26, 11, "Gotham", 1950, "N", "GOT"},
   });
   league_.Prompter.Expect(MsgYes);
+  WatchMainWindowNews();
   FranchiseYearsOutcome out = CorrectFranchisePlayerAndTeamYears(w, folders_);
   EXPECT_FALSE(out.Done);
   EXPECT_EQ(out.Message, "Missing: Gotham - N -  1950");
+  EXPECT_EQ(news_, (std::vector<std::string>{"SD-Los Angeles Before"}));
   EXPECT_EQ(league_.Prompter.Shown().back().Text, "Missing: Gotham - N -  1950");
   EXPECT_EQ(Trim(w.league.CityNames[1]), "SD-Los Angeles");
   EXPECT_EQ(Trim(StoredSide(w, 1)->PlayerUsage[1].College.Raw()), "Before");
