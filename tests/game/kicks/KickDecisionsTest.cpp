@@ -180,6 +180,25 @@ TEST(KickoffTexts, BounceAndSummary) {
   EXPECT_EQ(w.play.PlaySummaryText, "the kick from Toe is returned  25 yards by Fast");
 }
 
+// A safety on the kickoff: the kicking club (in 15 characters), the defender, a blank and the
+// minutes as a number's text (with their own leading blank), the line padded to 82 and the
+// score; then the narration line with the defender's short name.
+TEST(KickoffTexts, SafetyLines) {
+  KickWorld k(2015);
+  World& w = *k;
+  AddKickPlayer(w, 2, 6, "Hit");
+  w.play.OffenseSide = 1;
+  w.play.DefenseSide = 2;
+  w.game.ScoringPlayCount = 1;
+  w.game.Score[2] = 2;
+  w.game.QuarterSecondsLeft = 307;
+  kicks::WriteKickoffSafetyLines(w, 6);
+  const std::string head = "Harbor          SAFETY Hit  5:07";
+  EXPECT_EQ(w.game.ScoringSummaryLines[1], head + std::string(82 - head.size(), ' ') + "  0-2");
+  ASSERT_EQ(w.narration.PbpLineCount, 1);
+  EXPECT_EQ(w.narration.PlayTextLines[1], "SAFETY by " + w.sides[2].Players[6].ShortName.GetRightTrimmed());
+}
+
 // --- Mends ------------------------------------------------------------------------------------
 
 TEST(KickSearches, EndOnARosterThatOffersNobody) {

@@ -390,6 +390,19 @@ void WriteKickoffScoringLine(World& w, bool fumbleTouchdown, int side) {
     g.ScoringSummaryLines[n] = City15(w, side) + " TD " + RTrim(Surname(w, side, w.play.FumbleRecoverer)) + " fumble recovery";
 }
 
+void WriteKickoffSafetyLines(World& w, int defender) {
+  GameState& g = w.game;
+  const int kick = Kicking(w);
+  // The minutes as a number's text (a leading blank) after a blank of their own.
+  const long seconds = std::max(g.QuarterSecondsLeft, 0L);
+  const long s = seconds % 60;
+  std::string line = City15(w, kick) + " SAFETY " + Surname(w, kick, defender) + " " + Str(seconds / 60) + ":" +
+                     (s < 10 ? "0" : "") + std::to_string(s);
+  line = LeftAlign(line, 82) + " " + ScoreText(w);
+  g.ScoringSummaryLines[std::clamp(g.ScoringPlayCount, 1, kScoringLines)] = line;
+  NextLine(w, "SAFETY by " + RTrim(Player(w, kick, defender).ShortName.GetRightTrimmed()));
+}
+
 void WriteKickoffEntryText(World& w) {
   GameState& g = w.game;
   if (g.SummaryLineCount < 1 || g.SummaryLineCount > kSummaryLines) return;

@@ -54,6 +54,9 @@ void WriteTwoMinuteWarningLine(World& w);
 void WriteKickoffSummaryText(World& w);
 void AddKickReturnHighlight(World& w);
 void WriteKickoffScoringLine(World& w, bool fumbleTouchdown, int side);
+// The scoring line of a safety on the kickoff, credited to the kicking side's `defender`
+// (the score already counted), and its narration line.
+void WriteKickoffSafetyLines(World& w, int defender);
 void WriteKickoffEntryText(World& w);
 
 // The two-minute warning test of the kickoff: on the return path (`returnPath`) the clock has
