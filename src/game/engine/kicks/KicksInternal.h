@@ -110,6 +110,9 @@ int FieldGoalDistanceFromSpot(const World& w);
 // The situation after a kick in overtime: college and high-school overtime restart at the 25
 // or the 10; otherwise only a made kick is followed by a kickoff.
 void OvertimeSituationAfterKick(World& w, bool made);
+// A blocked kick or a fumbled snap or hold: the entry names it, a loose ball run in for a
+// touchdown scores with its scoring entry, and down, distance, clock and drive follow.
+void BookLooseKick(World& w);
 int ExtraPointSnapRisk(World& w);
 void PickExtraPointBlocker(World& w);
 std::string DriveText(const World& w);
