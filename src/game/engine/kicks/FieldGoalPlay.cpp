@@ -64,7 +64,7 @@ void BookLooseKick(World& w) {
     // the try then completes the entry (without one it wrote over the game's last score).
     g.ScoringPlayCount = std::min(g.ScoringPlayCount + 1, kScoringLines);
     g.ScoringPlayNumbers[g.ScoringPlayCount] = g.FilmRecordCount;
-    g.ScoringSummaryLines[g.ScoringPlayCount] = KickFumbleTouchdownLine(w, recovering, result == "BK", "FG");
+    g.ScoringSummaryLines[g.ScoringPlayCount] = KickFumbleTouchdownLine(w, recovering, result == "BK", " blk FG ret ");
   }
   UpdateDownAndDistance(w);
   UpdateClockAfterPlay(w);

@@ -269,9 +269,9 @@ std::string ScoreText(const World& w) {
   return RightAlign(TrimStr(w.game.Score[1]), 2) + "-" + TrimStr(w.game.Score[2]);
 }
 
-std::string KickFumbleTouchdownLine(World& w, int side, bool afterBlock, const std::string& blockedKick) {
+std::string KickFumbleTouchdownLine(World& w, int side, bool afterBlock, const char* blockedReturn) {
   return City15(w, side) + " TD " + RTrim(Surname(w, side, w.play.FumbleRecoverer)) +
-         (afterBlock ? " blk " + blockedKick + " ret " + TrimStr(w.play.FumbleReturnYards) : " fumble recovery");
+         (afterBlock ? blockedReturn + TrimStr(w.play.FumbleReturnYards) : std::string(" fumble recovery"));
 }
 
 void AdvanceDrive(World& w, long gain) {

@@ -24,6 +24,26 @@ std::string Returner(const World& w) { return w.narration.ReturnerName; }
 
 }  // namespace
 
+void PutLowKickPhrase(World& w) {
+  Draw(w, 10);
+  SetLine(w, "low kick");
+}
+
+void PutDeepKickPhrase(World& w) {
+  Draw(w, 10);
+  SetLine(w, "deep kick");
+}
+
+void PutHighKickPhrase(World& w) {
+  Draw(w, 10);
+  SetLine(w, "high kick");
+}
+
+void PickDeepKickPhrase(World& w) {
+  const long r = Draw(w, 10);
+  SetLine(w, r == 1 ? "very high and deep" : (r <= 3 ? "very deep!" : (r <= 5 ? "deep kick" : (r == 6 ? "deep" : "very deep"))));
+}
+
 void WriteKickoffOpening(World& w) {
   const long n = w.game.GameParkNumber;
   const bool inTable = n >= 1 && n <= kMaxParks;

@@ -37,6 +37,12 @@ double KickoffCoverageTerm(World& w);
 
 // --- Kickoff texts -----------------------------------------------------------------------
 
+// Kick phrases on the current line that no step of the kickoff calls: "low kick", "deep kick"
+// and "high kick" (each draws a phrase variant it does not use), and the deep kick by R(10).
+void PutLowKickPhrase(World& w);
+void PutDeepKickPhrase(World& w);
+void PutHighKickPhrase(World& w);
+void PickDeepKickPhrase(World& w);
 void WriteKickoffOpening(World& w);
 void WriteBeforeKickLines(World& w);
 void WriteOutOfBoundsLines(World& w);

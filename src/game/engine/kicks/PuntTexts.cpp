@@ -343,7 +343,7 @@ void WritePuntScoringLine(World& w, bool fumbleTouchdown, bool afterBlock, int s
     line = City15(w, side) + " TD " + w.narration.ReturnerName + Str(w.kick.KickReturnYards) + " punt return";
     return;
   }
-  line = KickFumbleTouchdownLine(w, side, afterBlock, "punt");
+  line = KickFumbleTouchdownLine(w, side, afterBlock, " blk punt ret ");
 }
 
 void WritePuntEntryText(World& w) {
