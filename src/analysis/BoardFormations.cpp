@@ -4,6 +4,7 @@
 
 #include "analysis/PlayBoard.h"
 #include "game/finders/PlayPeople.h"
+#include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/panels/KickChoices.h"
 #include "model/Services.h"
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "KickFixture.h"
+#include "game/engine/kicks/KicksInternal.h"
 #include "game/engine/kicks/SpecialTeams.h"
 
 namespace tf {
@@ -163,6 +164,54 @@ TEST(RunFieldGoalPlay, BlockedKickCountsAsAnAttempt) {
   EXPECT_EQ(w.sides[1].GameFieldGoalAttempts, 1);
   EXPECT_EQ(w.game.DriveResultText, "Blocked Field Goal");
   EXPECT_EQ(w.game.PlaySummaryLines[w.game.SummaryLineCount].EntryText.Get(), "MET FG blk/" + w.kick.KickBlockedByName);
+}
+
+// A loose ball after a block or a fumbled snap run in for a touchdown scores six and opens the
+// play's scoring entry, which the try completes; the game's earlier scores stay as they were.
+TEST(BookLooseKick, ATouchdownOpensItsScoringEntry) {
+  struct Case {
+    const char* What;
+    const char* Result;
+    const char* Line;
+    const char* Entry;
+  };
+  const std::vector<Case> cases = {
+      {"blocked", "BK", "Harbor          TD Grab blk FG ret 62", "MET FG blk/Grab"},
+      {"fumbled", "F", "Harbor          TD Grab fumble recovery", "MET FG fumbled"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.What);
+    KickWorld k(2015);
+    Generator rest(3);  // the clock's and the down's draws
+    k.Draws.ContinueWith(&rest);
+    World& w = *k;
+    AddKickPlayer(w, 2, 20, "Grab");
+    w.play.OffenseSide = 1;
+    w.play.DefenseSide = 2;
+    w.play.Quarter = 2;
+    w.play.YardsToGoal = 30;
+    w.kick.FieldGoalResult = c.Result;
+    w.kick.KickBlockedByName = "Grab";
+    w.play.FumbleFlag = "D";
+    w.play.TouchdownFlag = "Y";
+    w.play.FumbleRecoverySide = 2;
+    w.play.FumbleRecoverer = 20;
+    w.play.FumbleReturnYards = 62;
+    w.game.Score[1] = 3;
+    w.game.ScoringPlayCount = 1;
+    w.game.ScoringSummaryLines[1] = "an earlier score";
+    w.game.FilmRecordCount = 9;
+    w.game.SummaryLineCount = 1;
+    kicks::BookLooseKick(w);
+    EXPECT_EQ(w.game.Score[2], 6);
+    EXPECT_EQ(w.game.QuarterPoints[2][2], 6);
+    EXPECT_EQ(w.sides[2].StatLines[3][20].FumbleTouchdowns, 1);
+    ASSERT_EQ(w.game.ScoringPlayCount, 2);
+    EXPECT_EQ(w.game.ScoringSummaryLines[1], "an earlier score");
+    EXPECT_EQ(w.game.ScoringSummaryLines[2], c.Line);
+    EXPECT_EQ(w.game.ScoringPlayNumbers[2], 9);
+    EXPECT_EQ(w.game.PlaySummaryLines[1].EntryText.GetRightTrimmed(), c.Entry);
+  }
 }
 
 // A foul before the snap stops the kick. The kick is never shown, yet its film record shows

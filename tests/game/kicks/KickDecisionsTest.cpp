@@ -180,6 +180,52 @@ TEST(KickoffTexts, BounceAndSummary) {
   EXPECT_EQ(w.play.PlaySummaryText, "the kick from Toe is returned  25 yards by Fast");
 }
 
+// The kick phrases no step calls, each on the current line: the three fixed ones draw a
+// variant they do not use; the deep kick's five texts by R(10).
+TEST(KickoffTexts, KickPhrasesNoStepCalls) {
+  struct Case {
+    void (*Picker)(World&);
+    long Draw;
+    const char* Text;
+  };
+  const std::vector<Case> cases = {
+      {kicks::PutLowKickPhrase, 7, "low kick"},         {kicks::PutDeepKickPhrase, 7, "deep kick"},
+      {kicks::PutHighKickPhrase, 7, "high kick"},       {kicks::PickDeepKickPhrase, 1, "very high and deep"},
+      {kicks::PickDeepKickPhrase, 3, "very deep!"},     {kicks::PickDeepKickPhrase, 4, "deep kick"},
+      {kicks::PickDeepKickPhrase, 6, "deep"},           {kicks::PickDeepKickPhrase, 7, "very deep"},
+  };
+  for (const Case& c : cases) {
+    KickWorld k(2015);
+    World& w = *k;
+    w.narration.PbpLineCount = 2;
+    w.narration.PlayTextLines[2] = "before";
+    k.UpTo({{10, c.Draw}});
+    c.Picker(w);
+    EXPECT_EQ(w.narration.PlayTextLines[2], c.Text) << c.Text;
+    EXPECT_EQ(w.narration.PbpLineCount, 2);
+    EXPECT_EQ(k.Draws.Remaining(), 0u);
+  }
+}
+
+// A safety on the kickoff: the kicking club (in 15 characters), the defender, a blank and the
+// minutes as a number's text (with their own leading blank), the line padded to 82 and the
+// score; then the narration line with the defender's short name.
+TEST(KickoffTexts, SafetyLines) {
+  KickWorld k(2015);
+  World& w = *k;
+  AddKickPlayer(w, 2, 6, "Hit");
+  w.play.OffenseSide = 1;
+  w.play.DefenseSide = 2;
+  w.game.ScoringPlayCount = 1;
+  w.game.Score[2] = 2;
+  w.game.QuarterSecondsLeft = 307;
+  kicks::WriteKickoffSafetyLines(w, 6);
+  const std::string head = "Harbor          SAFETY Hit  5:07";
+  EXPECT_EQ(w.game.ScoringSummaryLines[1], head + std::string(82 - head.size(), ' ') + "  0-2");
+  ASSERT_EQ(w.narration.PbpLineCount, 1);
+  EXPECT_EQ(w.narration.PlayTextLines[1], "SAFETY by " + w.sides[2].Players[6].ShortName.GetRightTrimmed());
+}
+
 // --- Mends ------------------------------------------------------------------------------------
 
 TEST(KickSearches, EndOnARosterThatOffersNobody) {

@@ -105,6 +105,32 @@ TEST_F(CoverageTest, FreeSafety) {
   }
 }
 
+// A called formation of 0 is formation 1, and the offence's game plan gives the special
+// formation of the backfield formation 1 stands for.
+TEST_F(CoverageTest, NoFormationStandsForFormationOneAndThePlansBackfield) {
+  struct Case {
+    const char* What;
+    int Base;  // what the plan maps formation 1 to (0: itself)
+    int SpecialFormation;
+  };
+  const std::vector<Case> cases = {
+      {"two backs: the plan's two-back set", 0, 1},
+      {"three backs: the plan's full house, the single wing", 12, 7},
+      {"one back: none", 4, 0},
+  };
+  for (const Case& c : cases) {
+    GamePlanRecord& plan = g->league.GamePlans[1];
+    plan.DefaultTwoBackSet = 1;
+    plan.FullHouseBackfield = 2;
+    plan.OffFormationBase[1] = static_cast<std::uint8_t>(c.Base);
+    g->play.OffensiveFormation = 0;
+    g->play.SpecialFormation = 5;
+    AssignCoverage(*g);
+    EXPECT_EQ(g->play.OffensiveFormation, 1) << c.What;
+    EXPECT_EQ(g->play.SpecialFormation, c.SpecialFormation) << c.What;
+  }
+}
+
 // Grading draws: a back on 1st and 10 (kept), a wide receiver and a tight end by their
 // figures, an unrated slot by his catch rating.
 TEST(ClassifyReceiverThreats, GradesByPositionAndFigures) {

@@ -263,6 +263,16 @@ TEST_F(InjuryCheckTest, ExhibitionInjuryIsForThisGameOnly) {
   EXPECT_EQ(g->game.PendingInjuryHistory, "");
 }
 
+// The visitor's player in lineup slot and roster place `slot`, hurt on offence.
+rules::InjuryCandidate OffenceCandidate(int slot) {
+  rules::InjuryCandidate c;
+  c.Side = 1;
+  c.Slot = slot;
+  c.Player = slot;
+  c.Offence = true;
+  return c;
+}
+
 // The length of an overused quarterback's injury: an overused backup-class passer (100 real
 // passes, 120 in the replay) owing 2 games with 8 left in the season. W runs 3, 4 (missed
 // real games), 3 (at most owed + 1 for a quarterback), 4 (a light passer), 5 (overused); the
@@ -280,11 +290,7 @@ TEST(InjuryLength, OverusedQuarterbackFromTheGamesLeft) {
   side.StatLines[1][6].PassAttempts = 100;
   side.StatLines[2][6].PassAttempts = 120;
   w.scratch.OffensePosition = "QB";
-  rules::InjuryCandidate c;
-  c.Side = 1;
-  c.Slot = 6;
-  c.Player = 6;
-  c.Offence = true;
+  rules::InjuryCandidate c = OffenceCandidate(6);
   c.Overused = true;
   rules::InjuryFigures f;
   f.RealMissed = 3;
@@ -314,6 +320,34 @@ TEST(InjuryLength, OverusedQuarterbackFromTheGamesLeft) {
   g.U(0.5);
   g.R(10, 10);    // nor above 140
   EXPECT_EQ(rules::InjuryLength(w, c, f), 6);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
+// Under the limit of games missed the length is held to the real games missed less the
+// replayed ones, plus this game: 2.6 - 0 + 1 = 3.6 games, rounded to 4. W runs 3 (owed + 1),
+// 4 (real games missed), 4 against the limit, 4 at the end.
+TEST(InjuryLength, HeldToTheGamesMissedRounded) {
+  RulesGame g;
+  World& w = *g;
+  w.league.LeagueRules.LimitGamesMissed = 1;
+  test::AddRosterPlayer(w, 1, 1, "RB", "", "Back");
+  Side& side = w.sides[1];
+  side.SideSeasonGames = 16;
+  side.TeamGamesPlayed = 0;
+  side.PlayerRatings[1].Durability = 5;
+  w.scratch.OffensePosition = "RB";
+  const rules::InjuryCandidate c = OffenceCandidate(1);
+  rules::InjuryFigures f;
+  f.RealMissed = 2.6;
+  f.Left = 16;
+  f.Owed = 2;
+  g.R(3, 2);    // no wobble
+  g.R(3, 1);    // real games missed: + 1
+  g.R(5, 5);
+  g.R(10, 10);
+  g.R(4, 1);    // not season-ending
+  g.R(10, 10);
+  EXPECT_EQ(rules::InjuryLength(w, c, f), 4);
   EXPECT_EQ(g.Remaining(), 0u);
 }
 

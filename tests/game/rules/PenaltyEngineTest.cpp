@@ -230,6 +230,32 @@ TEST(CheckPenalties, KickoffLineCandidateRedrawIsBounded) {
   EXPECT_EQ(g.Remaining(), 0u);
 }
 
+// The screen is refreshed after every penalty the display shows, a declined one too; only
+// an enforced one reaches the tallies and the film record's flag line.
+TEST(CheckPenalties, ScreenRefreshedAfterADeclinedPenaltyToo) {
+  class RefreshCount final : public HeadlessGameView {
+   public:
+    int Refreshes = 0;
+    void RefreshGameScreen(World&) override { ++Refreshes; }
+  };
+  RulesGame g;
+  RefreshCount view;
+  g->services.View = &view;
+  g->game.SkipGameDisplay = "N";
+  g->game.FilmRecordCount = 1;
+  Situation(g, "KICK", 1, 1, 10, 65);
+  EmptyFoulDraws(g);
+  g.R(10, 5);    // the kicking team's secondary candidate
+  g.R(100, 80);  // the receiving team offside
+  g.R(5, 1);     // a return of 0 yards: the computer declines
+  CheckPenalties(*g);
+  EXPECT_EQ(g->penalty.PenaltyOnPlay, "N");
+  EXPECT_EQ(view.Refreshes, 1);
+  EXPECT_EQ(g->penalty.KickFoulTally, 0);
+  EXPECT_EQ(g->game.LogFlagLine[1], 0);
+  EXPECT_EQ(g.Remaining(), 0u);
+}
+
 // On a punt the centre is never the line candidate: a draw that lands on him takes the left
 // tackle. Pre-snap weights: tackles 131, guards 110, centre 52 (running sums 131, 241, 293).
 TEST(CheckPenalties, CentreIsNeverTheCandidateOnAKick) {

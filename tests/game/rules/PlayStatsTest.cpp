@@ -381,6 +381,7 @@ TEST_F(PlayStatsTest, SacksByTheLeagueKind) {
   for (const Case& c : std::vector<Case>{{"P", 7, 0}, {"C", 0, -7}}) {
     RulesGame h;
     Lineups(h, 60);
+    h->game.SummaryLineCount = 1;
     h->league.LeagueRules.LeagueType = c.LeagueType;
     PlayState& play = h->play;
     play.PlayCategory = 2;
@@ -402,6 +403,8 @@ TEST_F(PlayStatsTest, SacksByTheLeagueKind) {
                    {"beaten blocker's sacks allowed", off.PassingSplits[3][7].SacksAllowed, 1},
                    {"passer's split sacks", off.PassingSplits[2][6].SplitTimesSacked[4], 1}},
                   std::string("league ") + c.LeagueType + ": ");
+    // The summary names the sacker alone: not the passer, nor the target he never threw to.
+    EXPECT_EQ(h->game.PlaySummaryLines[1].EntryText.Get(), "VIS Sk-P2_1 -7") << c.LeagueType;
   }
 }
 

@@ -36,6 +36,23 @@ class ScratchesTest : public ::testing::Test {
   ScratchesTest() { Prepare(g, folder); }
   // The history lines held for the game's end.
   std::string History() const { return g->game.PendingInjuryHistory; }
+  // The draws of a post-game injury to the visitor's player 20, not given up, of type 3 with
+  // status letter "o"; the length draw is R(10) = 5.
+  void PostGameInjuryOfPlayer20() {
+    g.R(2, 1);
+    g.R(100, 20);
+    g.R(4, 2);     // no kicker or returner in his place
+    g.R(5, 2);
+    g.R(5, 1);
+    g.R(3, 2);
+    g.R(40, 2);    // not given up
+    g.R(10, 5);
+    g.R(21, 3);    // the injury type
+    g.R(20, 2);
+    g.R(4, 4);
+    g.R(5, 2);
+    g.R(4, 4);     // status letter "o"
+  }
   test::TempFolder folder;
   RulesGame g;
 };
@@ -102,19 +119,7 @@ TEST_F(ScratchesTest, PostGameInjuryOfARandomPlayer) {
   test::AddRosterPlayer(*g, 1, 6, "QB", "");
   g.R(2, 1);
   g.R(100, 6);   // a quarterback: drawn again
-  g.R(2, 1);
-  g.R(100, 20);
-  g.R(4, 2);     // no kicker or returner in his place
-  g.R(5, 2);
-  g.R(5, 1);
-  g.R(3, 2);
-  g.R(40, 2);    // not given up
-  g.R(10, 5);    // length 6: W = 8 held to M - R = 6
-  g.R(21, 3);    // the injury type
-  g.R(20, 2);
-  g.R(4, 4);
-  g.R(5, 2);
-  g.R(4, 4);     // status letter "o"
+  PostGameInjuryOfPlayer20();  // length 6: W = 8 held to M - R = 6
   WritePostGameInjuryReport(*g);
   EXPECT_EQ(g.Remaining(), 0u);
   EXPECT_EQ(g->sides[1].Players[20].InjuryGames, 6);
@@ -122,6 +127,19 @@ TEST_F(ScratchesTest, PostGameInjuryOfARandomPlayer) {
   EXPECT_EQ(g->game.GameInjuryNotes, "Smith      (VIS-5)");
   EXPECT_EQ(g->game.InjuryReportLines[1][1], "   Post VIS Smith        Out");
   EXPECT_EQ(History(), "\"Game 1  F   Post Capital City    Smith,Al             5 Weeks\"\r\n");
+}
+
+// The games missed are a share of the season: durability 7 misses at most 3 x 16 / 10 = 4.8
+// real games of his six. W = Int(0.3 x 16 + 0.5) = 5, held to 4.8, is 5 games as a whole
+// number, which no longer falls short of the games missed, so no R(2) - R(2) follows.
+TEST_F(ScratchesTest, PostGameLengthRoundsTheGamesMissed) {
+  g->league.LeagueRules.InjuryRate = 3;
+  g->sides[1].PlayerRatings[20].Durability = 7;
+  PostGameInjuryOfPlayer20();
+  WritePostGameInjuryReport(*g);
+  EXPECT_EQ(g.Remaining(), 0u);
+  EXPECT_EQ(g->sides[1].Players[20].InjuryGames, 5);
+  EXPECT_EQ(g->game.GameInjuryNotes, "Smith      (VIS-4)");
 }
 
 TEST_F(ScratchesTest, PostGameInjuriesNeverAfterPlayoffGamesOrWithoutInjuries) {

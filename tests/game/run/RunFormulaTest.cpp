@@ -353,6 +353,18 @@ TEST(RunOutcomeChances, FixedResults) {
          pw.play().YardsToGoal = 3;
        },
        [](const PlayWorld&, const RunWork& r) { EXPECT_EQ(r.FD, CLng(r.TD)); }},
+      {"the breakaways that make the first down add one share at a time", "DIVE",
+       // 2 to go: the gain's pieces, thinned by usage, give 68; a breakaway chance of 9 reaches
+       // 2 yards with all four shares, each rounded as it is added: 68.45 to 68, 68.45 to 68,
+       // 70.7 to 71, 76.4 to 76 (the shares summed first would give 77).
+       [](PlayWorld& pw) {
+         pw.play().YardsToGo = 2;
+         pw.play().YardsToGoal = 60;
+       },
+       [](const PlayWorld&, const RunWork& r) {
+         EXPECT_EQ(r.BC, 9);
+         EXPECT_EQ(r.FD, 76);
+       }},
       {"a play the carrier cannot run: dashes", "REVERSE", nullptr,
        [](const PlayWorld& pw, const RunWork&) { EXPECT_EQ(pw.W->play.RunEstimateText, std::string(28, '-')); }},
   };

@@ -48,6 +48,30 @@ void OvertimeSituationAfterKick(World& w, bool made) {
   }
 }
 
+void BookLooseKick(World& w) {
+  PlayState& p = w.play;
+  GameState& g = w.game;
+  const ShortCode& result = w.kick.FieldGoalResult;
+  const int side = p.OffenseSide;
+  if (g.SummaryLineCount >= 1 && g.SummaryLineCount <= kSummaryLines)
+    g.PlaySummaryLines[g.SummaryLineCount].EntryText = Abbrev(w, side) + (result == "F" ? " FG fumbled" : " FG blk/" + w.kick.KickBlockedByName);
+  if (p.TouchdownFlag == "Y") {
+    const int recovering = p.FumbleRecoverySide >= 1 && p.FumbleRecoverySide <= kGameSides ? p.FumbleRecoverySide : p.DefenseSide;
+    Line(w, recovering, 3, p.FumbleRecoverer).FumbleTouchdowns += 1;
+    g.Score[recovering] += 6;
+    g.QuarterPoints[recovering][std::clamp(p.Quarter, 1, 6)] += 6;
+    // The touchdown opens its scoring entry, as the other kicks' loose-ball touchdowns do;
+    // the try then completes the entry (without one it wrote over the game's last score).
+    g.ScoringPlayCount = std::min(g.ScoringPlayCount + 1, kScoringLines);
+    g.ScoringPlayNumbers[g.ScoringPlayCount] = g.FilmRecordCount;
+    g.ScoringSummaryLines[g.ScoringPlayCount] = KickFumbleTouchdownLine(w, recovering, result == "BK", " blk FG ret ");
+  }
+  UpdateDownAndDistance(w);
+  UpdateClockAfterPlay(w);
+  g.DriveResultText = result == "F" ? "Fumbled FG Attempt" : "Blocked Field Goal";
+  RewriteDriveLine(w);
+}
+
 }  // namespace kicks
 
 namespace {
@@ -667,23 +691,6 @@ void BookGood(World& w) {
   p.YardsToGo = 10;
 }
 
-void BookLoose(World& w) {
-  PlayState& p = w.play;
-  GameState& g = w.game;
-  const ShortCode& result = w.kick.FieldGoalResult;
-  const int side = Kicking(w);
-  SetEntryText(w, Abbrev(w, side) + (result == "F" ? " FG fumbled" : " FG blk/" + w.kick.KickBlockedByName));
-  if (p.TouchdownFlag == "Y") {
-    const int recovering = p.FumbleRecoverySide >= 1 && p.FumbleRecoverySide <= kGameSides ? p.FumbleRecoverySide : Defending(w);
-    Line(w, recovering, 3, p.FumbleRecoverer).FumbleTouchdowns += 1;
-    g.Score[recovering] += 6;
-    g.QuarterPoints[recovering][std::clamp(p.Quarter, 1, 6)] += 6;
-  }
-  UpdateDownAndDistance(w);
-  UpdateClockAfterPlay(w);
-  g.DriveResultText = result == "F" ? "Fumbled FG Attempt" : "Blocked Field Goal";
-  RewriteDriveLine(w);
-}
 
 }  // namespace
 
@@ -711,7 +718,7 @@ void RunFieldGoalPlay(World& w) {
   else if (result == "G")
     BookGood(w);
   else
-    BookLoose(w);
+    BookLooseKick(w);
   NextSituation(w, true, result == "G");
   CloseFieldGoal(w);
 }

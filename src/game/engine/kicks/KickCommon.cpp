@@ -269,6 +269,11 @@ std::string ScoreText(const World& w) {
   return RightAlign(TrimStr(w.game.Score[1]), 2) + "-" + TrimStr(w.game.Score[2]);
 }
 
+std::string KickFumbleTouchdownLine(World& w, int side, bool afterBlock, const char* blockedReturn) {
+  return City15(w, side) + " TD " + RTrim(Surname(w, side, w.play.FumbleRecoverer)) +
+         (afterBlock ? blockedReturn + TrimStr(w.play.FumbleReturnYards) : std::string(" fumble recovery"));
+}
+
 void AdvanceDrive(World& w, long gain) {
   GameState& g = w.game;
   const PlayState& p = w.play;

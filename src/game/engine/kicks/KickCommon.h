@@ -76,6 +76,10 @@ int PlayIndex(const World& w);
 
 // The running score of the scoring summary: side 1 right-aligned in 2, "-", side 2.
 std::string ScoreText(const World& w);
+// The scoring line of a loose ball run in for a touchdown on a kick by `side`'s recoverer: a
+// fumble recovery, or after a block the kick's return (`blockedReturn`, " blk punt ret ") with
+// its yards.
+std::string KickFumbleTouchdownLine(World& w, int side, bool afterBlock, const char* blockedReturn);
 // The drive's summary line: a play of the drive (its first one opens the drive), and the
 // line's ending once DriveResultText is set.
 void AdvanceDrive(World& w, long gain);

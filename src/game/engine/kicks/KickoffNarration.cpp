@@ -24,6 +24,26 @@ std::string Returner(const World& w) { return w.narration.ReturnerName; }
 
 }  // namespace
 
+void PutLowKickPhrase(World& w) {
+  Draw(w, 10);
+  SetLine(w, "low kick");
+}
+
+void PutDeepKickPhrase(World& w) {
+  Draw(w, 10);
+  SetLine(w, "deep kick");
+}
+
+void PutHighKickPhrase(World& w) {
+  Draw(w, 10);
+  SetLine(w, "high kick");
+}
+
+void PickDeepKickPhrase(World& w) {
+  const long r = Draw(w, 10);
+  SetLine(w, r == 1 ? "very high and deep" : (r <= 3 ? "very deep!" : (r <= 5 ? "deep kick" : (r == 6 ? "deep" : "very deep"))));
+}
+
 void WriteKickoffOpening(World& w) {
   const long n = w.game.GameParkNumber;
   const bool inTable = n >= 1 && n <= kMaxParks;
@@ -388,6 +408,19 @@ void WriteKickoffScoringLine(World& w, bool fumbleTouchdown, int side) {
     g.ScoringSummaryLines[n] = City15(w, Receiving(w)) + " TD " + Returner(w) + Str(w.play.YardsGained) + " kick return";
   else
     g.ScoringSummaryLines[n] = City15(w, side) + " TD " + RTrim(Surname(w, side, w.play.FumbleRecoverer)) + " fumble recovery";
+}
+
+void WriteKickoffSafetyLines(World& w, int defender) {
+  GameState& g = w.game;
+  const int kick = Kicking(w);
+  // The minutes as a number's text (a leading blank) after a blank of their own.
+  const long seconds = std::max(g.QuarterSecondsLeft, 0L);
+  const long s = seconds % 60;
+  std::string line = City15(w, kick) + " SAFETY " + Surname(w, kick, defender) + " " + Str(seconds / 60) + ":" +
+                     (s < 10 ? "0" : "") + std::to_string(s);
+  line = LeftAlign(line, 82) + " " + ScoreText(w);
+  g.ScoringSummaryLines[std::clamp(g.ScoringPlayCount, 1, kScoringLines)] = line;
+  NextLine(w, "SAFETY by " + RTrim(Player(w, kick, defender).ShortName.GetRightTrimmed()));
 }
 
 void WriteKickoffEntryText(World& w) {

@@ -348,10 +348,7 @@ void ScoreSafety(World& w) {
   Line(w, kick, 3, p.Sacker).Safeties += 1;
   g.ScoringPlayCount = std::min(g.ScoringPlayCount + 1, kScoringLines);
   g.ScoringPlayNumbers[g.ScoringPlayCount] = g.FilmRecordCount;
-  std::string line = City15(w, kick) + " SAFETY " + Surname(w, kick, p.Sacker) + " " + ClockMinSec(g.QuarterSecondsLeft);
-  line = LeftAlign(line, 82) + " " + RightAlign(TrimStr(g.Score[1]), 2) + "-" + TrimStr(g.Score[2]);
-  g.ScoringSummaryLines[g.ScoringPlayCount] = line;
-  NextLine(w, "SAFETY by " + RTrim(Player(w, kick, p.Sacker).ShortName.GetRightTrimmed()));
+  WriteKickoffSafetyLines(w, p.Sacker);
   w.sides[kick].GameSafeties += 1;
   if (w.kick.KickoffTouchback == "Y") g.GameSituation = "OFFENSE";
 }

@@ -37,6 +37,12 @@ double KickoffCoverageTerm(World& w);
 
 // --- Kickoff texts -----------------------------------------------------------------------
 
+// Kick phrases on the current line that no step of the kickoff calls: "low kick", "deep kick"
+// and "high kick" (each draws a phrase variant it does not use), and the deep kick by R(10).
+void PutLowKickPhrase(World& w);
+void PutDeepKickPhrase(World& w);
+void PutHighKickPhrase(World& w);
+void PickDeepKickPhrase(World& w);
 void WriteKickoffOpening(World& w);
 void WriteBeforeKickLines(World& w);
 void WriteOutOfBoundsLines(World& w);
@@ -54,6 +60,9 @@ void WriteTwoMinuteWarningLine(World& w);
 void WriteKickoffSummaryText(World& w);
 void AddKickReturnHighlight(World& w);
 void WriteKickoffScoringLine(World& w, bool fumbleTouchdown, int side);
+// The scoring line of a safety on the kickoff, credited to the kicking side's `defender`
+// (the score already counted), and its narration line.
+void WriteKickoffSafetyLines(World& w, int defender);
 void WriteKickoffEntryText(World& w);
 
 // The two-minute warning test of the kickoff: on the return path (`returnPath`) the clock has
@@ -107,6 +116,9 @@ int FieldGoalDistanceFromSpot(const World& w);
 // The situation after a kick in overtime: college and high-school overtime restart at the 25
 // or the 10; otherwise only a made kick is followed by a kickoff.
 void OvertimeSituationAfterKick(World& w, bool made);
+// A blocked kick or a fumbled snap or hold: the entry names it, a loose ball run in for a
+// touchdown scores with its scoring entry, and down, distance, clock and drive follow.
+void BookLooseKick(World& w);
 int ExtraPointSnapRisk(World& w);
 void PickExtraPointBlocker(World& w);
 std::string DriveText(const World& w);

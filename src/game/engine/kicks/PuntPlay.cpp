@@ -312,8 +312,11 @@ bool AskReceiver(World& w) {
   k.CoverageQuality = -static_cast<int>(Draw(w, 3));
   if (k.CoverageQuality == -3 || k.CoverageQuality == -2) {
     const long r = Draw(w, 10);
-    const std::string level = k.CoverageQuality == -3 ? "excellent" : "good";
-    NextLine(w, r >= 3 && r <= 4 ? level + " punt coverage" : level + " coverage");
+    const bool punt = r >= 3 && r <= 4;
+    if (k.CoverageQuality == -3)
+      NextLine(w, punt ? "excellent punt coverage" : "excellent coverage");
+    else
+      NextLine(w, punt ? "good punt coverage" : "good coverage");
   }
   NextLine(w, "it should land inside the " + TrimStr(mark));
   NextLine(w, "return, fair catch or let roll?");

@@ -343,8 +343,7 @@ void WritePuntScoringLine(World& w, bool fumbleTouchdown, bool afterBlock, int s
     line = City15(w, side) + " TD " + w.narration.ReturnerName + Str(w.kick.KickReturnYards) + " punt return";
     return;
   }
-  line = City15(w, side) + " TD " + RTrim(Surname(w, side, w.play.FumbleRecoverer)) +
-         (afterBlock ? " blk punt ret " + TrimStr(w.play.FumbleReturnYards) : " fumble recovery");
+  line = KickFumbleTouchdownLine(w, side, afterBlock, " blk punt ret ");
 }
 
 void WritePuntEntryText(World& w) {

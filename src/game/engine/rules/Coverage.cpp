@@ -530,7 +530,24 @@ void RotateOnce(CoverageRun& run, bool second) {
   }
 }
 
+// A called formation of 0 stands for formation 1, with the special formation the offence's
+// game plan gives its backfield: the two-back set, or the full-house backfield of three.
+void ResetSpecialFormationFromPlan(World& w) {
+  PlayState& play = w.play;
+  play.SpecialFormation = 0;
+  const GamePlanRecord* plan = PlanOfSide(w, play.OffenseSide);
+  if (plan == nullptr) return;
+  const int backs = RunningBacksOf(w, play.OffenseFormationIndex);
+  if (backs == 2 && plan->DefaultTwoBackSet <= 8) play.SpecialFormation = plan->DefaultTwoBackSet;
+  if (backs == 3) play.SpecialFormation = FullHouseSpecialFormation(plan->FullHouseBackfield);
+}
+
 }  // namespace
+
+int FullHouseSpecialFormation(int planSetting) {
+  static const int kFullHouse[4] = {0, 8, 7, 9};
+  return planSetting >= 1 && planSetting <= 3 ? kFullHouse[planSetting] : 0;
+}
 
 void ClassifyReceiverThreats(World& w) {
   PlayState& play = w.play;
@@ -548,11 +565,10 @@ void AssignCoverage(World& w) {
   PlayState& play = w.play;
   if (!IsSide(play.OffenseSide) || !IsSide(play.DefenseSide)) return;
   play.CoveredBy.Clear();
-  if (play.OffensiveFormation < 1) {
-    play.OffensiveFormation = 1;
-    play.SpecialFormation = 0;
-  }
+  const bool noFormation = play.OffensiveFormation < 1;
+  if (noFormation) play.OffensiveFormation = 1;
   DeriveIndexes(w);
+  if (noFormation) ResetSpecialFormationFromPlan(w);
   CoverageRun run(w);
   for (int s = 1; s <= 5; ++s) {
     const int p = OffensePlayer(w, run.off, play.OffensiveFormation, s);

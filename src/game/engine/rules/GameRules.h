@@ -15,6 +15,8 @@ void ComputePrePlayMatchups(World& w);
 void AverageDefenseEra(World& w);
 void AssignCoverage(World& w);
 void ClassifyReceiverThreats(World& w);
+// The special formation of a three-back backfield from the game plan's setting (1..3; 0 none).
+int FullHouseSpecialFormation(int planSetting);
 void ComputeAudibleChance(World& w);
 void ClassifyFieldZones(World& w);
 

@@ -521,7 +521,7 @@ long InjuryLength(World& w, const InjuryCandidate& c, InjuryFigures f) {
   }
   if (rules.LimitGamesMissed == 1 && weeks > 1) {
     if (f.Quota()) weeks = 1;
-    if (weeks + f.ReplayMissed >= f.RealMissed + 1) weeks = static_cast<long>(f.RealMissed - f.ReplayMissed + 1);
+    if (weeks + f.ReplayMissed >= f.RealMissed + 1) weeks = CLng(f.RealMissed - f.ReplayMissed + 1);
     weeks = std::max(weeks, 1L);
   }
   if (weeks > 20 + Draw(w, 10)) weeks = 20 + Draw(w, 10) + Draw(w, 10);

@@ -357,16 +357,18 @@ void ChargeOffender(World& w) {
 void RecordEnforced(World& w) {
   PenaltyState& pen = w.penalty;
   GameState& g = w.game;
-  if (pen.PenaltyOnPlay != "Y") return;
-  if (RunOrPass(w)) {
+  const bool enforced = pen.PenaltyOnPlay == "Y";
+  if (enforced && RunOrPass(w)) {
     if (pen.PenaltyChooserSide == w.play.OffenseSide) pen.DefenseFoulTally += 1;
     else pen.OffenseFoulTally += 1;
     if (pen.PenaltyCallText == "Holding-Offense") pen.HoldingTally += 1;
     if (pen.PenaltyCallText == "False Start-Offense") pen.FalseStartTally += 1;
-  } else {
+  } else if (enforced) {
     pen.KickFoulTally += 1;
   }
+  // The screen shows the decision, a declined penalty's too.
   if (g.SkipGameDisplay != "Y") w.services.View->RefreshGameScreen(w);
+  if (!enforced) return;
   if (g.FilmRecordCount < 1 || g.FilmRecordCount > decltype(g.PlayLog)::Last) return;
   PlayLogRecord& log = g.PlayLog[g.FilmRecordCount];
   const int line = std::min(w.narration.PbpLineCount + 1, 20);

@@ -157,13 +157,15 @@ long PostGameLength(World& w, int side, int p) {
   double real = 0;
   double replay = 0;
   MissedGames(w, side, p, real, replay);
-  weeks = std::min(weeks, static_cast<long>(real - replay));
+  // The games missed are reals (a durability's share of a season); the length made from them
+  // is a whole number of games, rounded.
+  weeks = CLng(std::min<double>(weeks, real - replay));
   {
     const long a = Draw(w, 10);
     if (replay + weeks < real && a < 10) {
       const long up = Draw(w, 2);
       const long down = Draw(w, 2);
-      weeks = static_cast<long>(real - replay) + up - down;
+      weeks = CLng(real - replay + up - down);
     }
   }
   weeks = std::max(weeks, 0L);

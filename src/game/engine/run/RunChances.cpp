@@ -407,12 +407,14 @@ void AddPieces(const Split& split, double distance, Add add) {
     if (point >= distance) add(PieceShare(point, width, weight, split.S, distance));
 }
 
-template <typename Value>
-void AddBreakaways(Value& v, const RunWork& r, double distance) {
-  if (r.longCap > distance) v += 0.05 * r.BC;
-  if (r.longCap / 2 > distance) v += 0.05 * r.BC;
-  if (r.longCap / 4 > distance) v += 0.3 * r.BC;
-  if (r.M > distance) v += 0.6 * r.BC;
+// The breakaways that reach `distance`, one share at a time: the first-down chance is a
+// whole number and rounds each share as it adds it, the touchdown chance adds them as reals.
+template <typename Add>
+void AddBreakaways(const RunWork& r, double distance, Add add) {
+  if (r.longCap > distance) add(0.05 * r.BC);
+  if (r.longCap / 2 > distance) add(0.05 * r.BC);
+  if (r.longCap / 4 > distance) add(0.3 * r.BC);
+  if (r.M > distance) add(0.6 * r.BC);
 }
 
 void FirstDownChance(World& w, RunWork& r) {
@@ -433,9 +435,7 @@ void FirstDownChance(World& w, RunWork& r) {
   if (p.Down > 2)
     for (int k = 4; k <= 11; ++k)
       if (toGo >= k) fd = Whole(fd * 0.9);
-  double withBreakaways = fd;
-  AddBreakaways(withBreakaways, r, toGo);
-  fd = Whole(withBreakaways);
+  AddBreakaways(r, toGo, [&](double share) { fd = Whole(fd + share); });
   if (r.overused == 1) fd = Whole(fd * 0.95);
   fd = fd < 0 ? 0 : std::min(fd, r.p);
   fd = std::max(fd, static_cast<long>(Int(r.avg * 0.5)));
@@ -466,7 +466,7 @@ void TouchdownChance(World& w, RunWork& r) {
   if (p.Down > 2)
     for (int k = 4; k <= 11; ++k)
       if (goal >= k) td *= 0.9;
-  AddBreakaways(td, r, goal);
+  AddBreakaways(r, goal, [&](double share) { td += share; });
   const int level = IsRosterIndex(r.carrier) ? off.RushingPenaltyLevel[r.carrier] : 0;
   if (level > 0 && td > t0) td = t0 * (1 - 0.1 * level);
   if (r.call == "FAKERUN" && LineOf(off, 1, off.Punter).Punts == 0 && r.avg > -3) {

@@ -283,11 +283,6 @@ void TurnStrongSideForTrips(World& w, int value) {
   if (value == 3 && p.StrongSide == "R") p.StrongSide = "L";
 }
 
-int FullHouseSpecialFormation(int planSetting) {
-  static const int kFullHouse[4] = {0, 8, 7, 9};
-  return planSetting >= 1 && planSetting <= 3 ? kFullHouse[planSetting] : 0;
-}
-
 int SpecialFormationsList_Click(World& w, int value) {
   PlayState& p = w.play;
   if (value < 0 || value > 6) return p.SpecialFormation;

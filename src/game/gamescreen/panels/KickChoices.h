@@ -48,7 +48,5 @@ int SpecialFormationsList_Click(World& w, int value);
 std::string SpecialFormationRefusal(World& w, int value);
 // Trips to one side with a single tight end plays strong to the other side.
 void TurnStrongSideForTrips(World& w, int value);
-// The special formation of a three-back backfield from the game plan's setting (1..3; 0 none).
-int FullHouseSpecialFormation(int planSetting);
 
 }  // namespace tf
