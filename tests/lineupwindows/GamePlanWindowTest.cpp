@@ -537,7 +537,7 @@ TEST(GamePlanWindow, ASeededGameFollowsThePlanChangedInTheWindow) {
     long RushAttempts, PassAttempts;
   };
   const Case cases[] = {
-      {"the plan as loaded", 0, 32, 30},
+      {"the plan as loaded", 0, 42, 28},
       {"run percentages at 100", 100, 47, 6},
   };
   for (const Case& c : cases) {

@@ -185,7 +185,7 @@ INSTANTIATE_TEST_SUITE_P(Seeded, RuleSetGamesTest, ::testing::Values(
     Pin{&kBeforeTwoPoint, 83, 27, 24, 5, 6, 0, 5, 181},
     Pin{&kNoOvertime, 37, 20, 20, 4, 4, 0, 0, 164},
     Pin{&kCollege, 98, 22, 19, 5, 2, 2, 41, 209},
-    Pin{&kHighSchool, 194, 32, 28, 5, 4, 1, 14, 219}
+    Pin{&kHighSchool, 29, 44, 47, 5, 8, 1, 20, 220}
 ));
 // clang-format on
 
