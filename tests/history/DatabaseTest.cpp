@@ -314,6 +314,36 @@ TEST_F(DatabaseWindow, LayoutsComputedCells) {
   kicker = RowOf(Trim(w.Tables.Player(12).Block.Player.FullName.Get()));
   EXPECT_EQ(kicker[2 + 0], "10+");
   EXPECT_EQ(kicker[2 + 3], "12");
+  // Marks and texts never written show as blanks, not as the bytes they hold.
+  {
+    for (long n : {2L, 12L}) {
+      PlayerBlock& b = w.Tables.Player(n).Block;
+      reinterpret_cast<char*>(&b.Player.PenaltyRating)[0] = '\0';
+      reinterpret_cast<char*>(&b.Player.RushingStyle)[0] = '\0';
+      std::fill_n(reinterpret_cast<char*>(&b.Extra.Contract), sizeof b.Extra.Contract, '\0');
+    }
+    const std::string kickerName = Trim(w.Tables.Player(12).Block.Player.FullName.Get());
+    struct Case {
+      const char* Report;
+      const char* Player;
+      std::size_t Column;  // after the name and team columns
+      const char* Cell;
+    };
+    for (const Case& c : {Case{"Defensive Rating", kickerName.c_str(), 4, "    "},
+                          Case{"Roster Info", kickerName.c_str(), 14, "    "},
+                          Case{"Skill Ratings", "Runner,Ray", 2, "    "}, Case{"Skill Ratings", "Runner,Ray", 14, "  "}}) {
+      SCOPED_TRACE(std::string(c.Report) + " " + std::to_string(c.Column));
+      Report(c.Report);
+      const std::vector<std::string> row = RowOf(c.Player);
+      ASSERT_GT(row.size(), 2 + c.Column);
+      EXPECT_EQ(row[2 + c.Column], c.Cell);
+    }
+    form->PositionList_Click(0);
+    form->Check_Click(form->ContractInfoCheck, true);
+    Report("Defensive Rating");
+    EXPECT_EQ(RowOf(kickerName)[2 + 6], "      ");
+    form->Check_Click(form->ContractInfoCheck, false);
+  }
   // The penalty and blocking statistics exist only for the replayed line.
   form->Zlist_Click(0);
   Report("Penalties");
