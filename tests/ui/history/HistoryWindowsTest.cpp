@@ -76,6 +76,14 @@ class HistoryWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Kavrel! RA Zivareda Encyclopedia"));
     QCOMPARE(dialog.Tabs()->count(), 5);
     QCOMPARE(dialog.Tabs()->tabText(4), QStringLiteral("Career-Leaders"));
+    // The seasons list shows its count as its text, enabled and in the text's colour (not
+    // greyed as a hint).
+    QComboBox* seasons = dialog.Seasons();
+    QVERIFY(seasons->isEnabled());
+    QCOMPARE(seasons->currentIndex(), -1);
+    QCOMPARE(seasons->placeholderText(), QStringLiteral("Seasons: 2"));
+    QCOMPARE(seasons->palette().color(QPalette::Active, QPalette::PlaceholderText),
+             seasons->palette().color(QPalette::Active, QPalette::ButtonText));
     // A typed name narrows the search Refresh runs.
     QTest::keyClicks(dialog.Box(form.NAMEText), QStringLiteral("Smi"));
     QCOMPARE(form.NAMEText.Caption, std::string("Smi"));
