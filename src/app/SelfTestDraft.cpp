@@ -6,8 +6,9 @@
 // pictured. Then "Draft Players" opens the draft window: "Round-By-Round", "After Each Round",
 // "Continue Draft" lets the computers pick up to the person's team, the person picks the first
 // player of the list with "Draft Player" and the computers pick on to the end of the round.
-// The window is left and opened again; last, the Utilities menu's "Model League Tool" is
-// pictured and cancelled.
+// After the round the list's first free agent is shown on the player card. The window is left
+// and opened again; the Utilities menu's "Model League Tool" is pictured and cancelled; last,
+// the player database lists the draft league's free agents and shows the first on the card.
 
 #include <QAction>
 #include <QApplication>
@@ -27,6 +28,9 @@
 #include "ui/common/GridView.h"
 #include "ui/draft/DraftRoomWindows.h"
 #include "ui/draft/DraftWindows.h"
+#include "ui/history/DatabaseWindow.h"
+#include "ui/history/HistoryGridView.h"
+#include "ui/playercard/PlayerCardWindows.h"
 
 namespace tf {
 
@@ -45,6 +49,19 @@ void DriveChoose(QWidget& window, const char* name, const QString& item) {
   if (index < 0) return;
   combo->setCurrentIndex(index);
   Q_EMIT combo->activated(index);
+}
+
+// Chooses the item of this text in whichever of the window's combo boxes holds it.
+void DriveChooseEntry(QWidget& window, const QString& item) {
+  for (auto* combo : window.findChildren<QComboBox*>()) {
+    const int index = combo->findText(item);
+    if (index < 0) continue;
+    DriveSay("choose " + item.toStdString() + ": chosen");
+    combo->setCurrentIndex(index);
+    Q_EMIT combo->activated(index);
+    return;
+  }
+  DriveSay("choose " + item.toStdString() + ": missing");
 }
 
 // Clicks the window's option button of this caption.
@@ -88,6 +105,24 @@ void DriveChooseIn(QWidget& window, int count, const QString& item) {
     return;
   }
   DriveSay("choose " + item.toStdString() + " of " + std::to_string(count) + ": missing");
+}
+
+// A person's double click on a cell of the grid `view` gives, posted: the card it opens is
+// modal, so the click returns once the card has closed.
+void PostDoubleClick(SelfTestDrive& drive, std::function<QTableView*()> view, int row, int col) {
+  drive.Post([view = std::move(view), row, col] {
+    QTableView* grid = view();
+    if (grid != nullptr)
+      SelfTestDrive::DoubleClickAt(grid->viewport(), grid->visualRect(grid->model()->index(row, col)).center());
+  });
+}
+
+// The player card a double click opened: pictured, its title printed after `say`, closed by Ok.
+void CardShown(SelfTestDrive& drive, const std::string& picture, const std::string& say) {
+  drive.Shown<PlayerCardDialog>(picture, [say](PlayerCardDialog& card) {
+    DriveSay(say + card.windowTitle().toStdString());
+    SelfTestDrive::ClickButton(card, QStringLiteral("Ok"));
+  });
 }
 
 template <typename Dialog>
@@ -192,8 +227,17 @@ void AddDraftDrive(SelfTestDrive& drive) {
       [&drive] {
         auto* window = SelfTestDrive::Showing<DraftDialog>();
         drive.Picture(*window, "Draft-after-round-1");
-        DriveMenuItem(*window, QStringLiteral("Draft Order"));
+        // A double click on the list's first free agent shows him on the player card.
+        PostDoubleClick(drive, [] {
+          auto* draft = SelfTestDrive::Showing<DraftDialog>();
+          return draft == nullptr ? nullptr : static_cast<QTableView*>(draft->Players());
+        }, 1, 0);
       });
+  CardShown(drive, "Draft-player-card", "draft card: ");
+  drive.Then(
+      "draft: back from the card",
+      [&drive] { return !drive.Busy() && OnTopOfAll<DraftDialog>() != nullptr; },
+      [] { DriveMenuItem(*SelfTestDrive::Showing<DraftDialog>(), QStringLiteral("Draft Order")); });
   drive.Shown<DraftOrderDialog>("DraftOrder-after-round-1",
                                 [](DraftOrderDialog& window) { SelfTestDrive::ClickButton(window, QStringLiteral("Ok")); });
   drive.Then(
@@ -208,6 +252,25 @@ void AddDraftDrive(SelfTestDrive& drive) {
   DraftMenuWindow<LeagueModelDialog>(drive, "ModelLeagueMenu", "LeagueModel", [](LeagueModelDialog& window) {
     SelfTestDrive::ClickButton(window, QStringLiteral("Cancel"));
   });
+  // The player database of the draft league: its free agents alone, the first shown on the card.
+  drive.Then("database: the main window's button", SelfTestDrive::NoModal, [&drive] { drive.ClickMainButton("Database"); });
+  drive.Shown<DatabaseDialog>("Database-draft-league", [](DatabaseDialog& window) {
+    DriveChooseEntry(window, QStringLiteral("Roster Info"));
+    DriveChooseEntry(window, QStringLiteral("Free Agents Only"));
+  });
+  drive.Then("database: the free agents", [] { return OnTopOfAll<DatabaseDialog>() != nullptr; }, [&drive] {
+    auto* window = OnTopOfAll<DatabaseDialog>();
+    DriveSay("database free agents: " + window->Found()->text().toStdString());
+    drive.Picture(*window, "Database-free-agents");
+    PostDoubleClick(drive, [] {
+      auto* database = OnTopOfAll<DatabaseDialog>();
+      return database == nullptr ? nullptr : static_cast<QTableView*>(database->ResultGrid());
+    }, 0, 1);
+  });
+  CardShown(drive, "Database-free-agent-card", "database card: ");
+  drive.Then("database: back from the card", [&drive] { return !drive.Busy() && OnTopOfAll<DatabaseDialog>() != nullptr; },
+             [] { SelfTestDrive::Click(OnTopOfAll<DatabaseDialog>()->ExitButton()); });
+  drive.Then("back at the main window after the database", SelfTestDrive::NoModal, {});
 }
 
 }  // namespace tf

@@ -183,6 +183,16 @@ void SelfTestDrive::ClickAt(QWidget* widget, QPoint at) {
   QCoreApplication::sendEvent(widget, &release);
 }
 
+void SelfTestDrive::DoubleClickAt(QWidget* widget, QPoint at) {
+  const QPointF local(at);
+  const QPointF global = widget->mapToGlobal(local);
+  ClickAt(widget, at);
+  QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QCoreApplication::sendEvent(widget, &twice);
+  QCoreApplication::sendEvent(widget, &release);
+}
+
 QAction* SelfTestDrive::MenuAction(QWidget& window, const QString& text) {
   const QString wanted = WithoutAccessKeys(text);
   for (QAction* action : window.findChildren<QAction*>())

@@ -93,6 +93,8 @@ class SelfTestDrive final : public QObject {
   // A person's left click at a point of the widget (its middle without one).
   static void Click(QWidget* widget);
   static void ClickAt(QWidget* widget, QPoint at);
+  // A person's double click at a point of the widget.
+  static void DoubleClickAt(QWidget* widget, QPoint at);
   // The action of a window's menu bar with this text (the access key's '&' ignored).
   static QAction* MenuAction(QWidget& window, const QString& text);
   // Closes a window as its close box does.

@@ -25,17 +25,6 @@
 namespace tf {
 namespace {
 
-// A person's double click at a point of the widget.
-void DoubleClickAt(QWidget* widget, QPoint at) {
-  const QPointF local(at);
-  const QPointF global = widget->mapToGlobal(local);
-  SelfTestDrive::ClickAt(widget, at);
-  QMouseEvent twice(QEvent::MouseButtonDblClick, local, global, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-  QMouseEvent release(QEvent::MouseButtonRelease, local, global, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-  QCoreApplication::sendEvent(widget, &twice);
-  QCoreApplication::sendEvent(widget, &release);
-}
-
 // The card's pages clicked one by one, each pictured; from the roster window the list's second
 // player chosen and pictured; then Ok.
 void CardPages(SelfTestDrive& drive, const std::string& prefix, bool choosePlayer) {
@@ -99,7 +88,7 @@ void AddRosterPlayerCard(SelfTestDrive& drive) {
                const QModelIndex first = table->model()->index(0, 1);
                std::printf("roster grid double click: %s\n", first.data().toString().toStdString().c_str());
                std::fflush(stdout);
-               DoubleClickAt(table->viewport(), table->visualRect(first).center());
+               SelfTestDrive::DoubleClickAt(table->viewport(), table->visualRect(first).center());
              });
   CardPages(drive, "PlayerCard-roster", true);
   drive.Shown<RatingsHelpDialog>("RatingsHelp", [](RatingsHelpDialog& help) { SelfTestDrive::ClickButton(help, QStringLiteral("Ok")); });

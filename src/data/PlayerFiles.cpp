@@ -21,6 +21,11 @@ void CheckSlot(int slot) {
   if (slot < 1 || slot > kPlayersPerTeam) Fault(fmt::format("player slot {} is not 1..{}", slot, kPlayersPerTeam));
 }
 
+// A slot of the side tables: the roster's slots and the scratch slot after them.
+void CheckSideSlot(int slot) {
+  if (slot < 1 || slot > kSideSlots) Fault(fmt::format("player slot {} is not 1..{}", slot, kSideSlots));
+}
+
 // Position of a record within the seven consecutive records of a player.
 long SevenIndex(BlockPart part) {
   if (part == BlockPart::Usage) Fault("the usage record is not one of the seven block records");
@@ -85,14 +90,14 @@ long RosterRecordNumber(RosterLayout layout, int slot, BlockPart part) {
 }
 
 PlayerBlock SlotBlock(const Side& side, int slot) {
-  CheckSlot(slot);
+  CheckSideSlot(slot);
   return {side.Players[slot],           side.StatLines[1][slot],         side.StatLines[2][slot],
           side.PassingSplits[2][slot],  side.RushReceiveSplits[2][slot], side.PlayerExtras[slot],
           side.PlayerRatings[slot],     side.PlayerUsage[slot]};
 }
 
 void SetSlotBlock(Side& side, int slot, const PlayerBlock& block) {
-  CheckSlot(slot);
+  CheckSideSlot(slot);
   side.Players[slot] = block.Player;
   side.StatLines[1][slot] = block.Line1;
   side.StatLines[2][slot] = block.Line2;

@@ -65,7 +65,8 @@ struct PlayerBlock {
   PlayerUsageRecord Usage{};
 };
 
-// A slot's block in the side tables (replayed-season splits) and back.
+// A slot's block in the side tables (replayed-season splits) and back: slots 1..100 and the
+// scratch slot 101, where a free agent is copied for the player card.
 PlayerBlock SlotBlock(const Side& side, int slot);
 void SetSlotBlock(Side& side, int slot, const PlayerBlock& block);
 

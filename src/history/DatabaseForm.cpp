@@ -55,7 +55,8 @@ long FindFreeAgent(const World& w, const PlayerBlock& wanted) {
 int OpenFreeAgentOnCard(World& w, const DatabaseEntry& entry) {
   const long agent = FindFreeAgent(w, entry.Block);
   if (agent == 0) return 0;
-  return 0;
+  SetSlotBlock(w.sides[1], kFreeAgentSlot, ReadAgentBlock(w, agent));
+  return kFreeAgentSlot;
 }
 
 }  // namespace

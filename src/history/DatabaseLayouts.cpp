@@ -13,7 +13,8 @@ namespace {
 std::string P(long v) { return TrimStr(v); }
 std::string Rat(double a, double b, const char* format, double least = 1) { return Format(b < least ? 0.0 : a / b, format); }
 std::string TenPlus(long v) { return v > 10 ? "10+" : P(v); }
-std::string PenaltyText(const PlayerRecord& p, int blanks) { return Space(blanks) + p.PenaltyRating.Raw(); }
+// The stored texts show as stored, a byte never written as a blank (as a blank mark reads).
+std::string PenaltyText(const PlayerRecord& p, int blanks) { return Space(blanks) + AsStored(p.PenaltyRating); }
 long HalfEven(double v) { return static_cast<long>(std::nearbyint(v)); }
 
 using Cells = std::vector<std::string>;
@@ -117,7 +118,7 @@ std::string SpecialTeamsText(const PlayerRecord& player, const PlayerUsageRecord
   if (player.CanHold == 1) tags += " HLD";
   const int level = usage.SpecialTeamsLevel;
   if (level > 0) tags = Trim(tags) + " ST-" + P(level);
-  return Trim(Trim(player.StPosition.Raw()) + " " + Trim(tags));
+  return Trim(Trim(AsStored(player.StPosition)) + " " + Trim(tags));
 }
 
 SkillFigures SkillFiguresOf(const World& w, const StatLine& real, const PlayerRecord& player,
@@ -269,7 +270,7 @@ std::vector<std::string> DatabaseReportCells(const World& w, const std::string& 
     return {TenPlus(x.TotalDefense), TenPlus(x.RunDefense), TenPlus(x.PassDefense), P(x.PassRush), PenaltyText(b.Player, 3),
             DurabilityText(r)};
   if (kind == "ROSTER INFO")
-    return {b.Player.OffPosition.Raw(), b.Player.DefPosition.Raw(), SpecialTeamsText(b.Player, b.Usage), "",
+    return {AsStored(b.Player.OffPosition), AsStored(b.Player.DefPosition), SpecialTeamsText(b.Player, b.Usage), "",
             TenPlus(x.TotalDefense),    TenPlus(x.RunDefense),      TenPlus(x.PassDefense),               P(x.PassRush),
             "",                         TenPlus(x.Receiving),       TenPlus(HalfEven((x.RunBlock + x.PassBlock) / 2.0)),
             TenPlus(x.RunBlock),        TenPlus(x.PassBlock),       DurabilityText(r),                    PenaltyText(b.Player, 3)};
@@ -279,7 +280,7 @@ std::vector<std::string> DatabaseReportCells(const World& w, const std::string& 
     const int cls = std::clamp(s.DepthClass, 1, 5);
     return {P(real.RushAtt),
             Rat(real.RushYds, real.RushAtt, "#0.0"),
-            "   " + b.Player.RushingStyle.Raw(),
+            "   " + AsStored(b.Player.RushingStyle),
             P(r.ShortYardage),
             P(r.Breakaway),
             Format(s.Keyed, "#0.0"),

@@ -299,7 +299,7 @@ void DatabaseForm::DisplayGrid() {
     const std::vector<std::string> cells = DatabaseReportCells(w, kind, e, mode);
     for (std::size_t i = 0; i < cells.size(); ++i) Grid.SetText(r, reportFirst + static_cast<long>(i), cells[i]);
     if (fumbleColumn != 0) Grid.SetText(r, fumbleColumn, TrimStr((mode == 1 ? b.Line1 : b.Line2).Fumbles.Get()));
-    if (ContractColumn != 0) Grid.SetText(r, ContractColumn, b.Extra.Contract.Raw());
+    if (ContractColumn != 0) Grid.SetText(r, ContractColumn, AsStored(b.Extra.Contract));
     if (valueColumn != 0) {
       // 9.
       const int display = w.league.LeagueRules.SalaryValueDisplay;

@@ -287,7 +287,12 @@ TEST_F(PlayerFilesTest, SlotBlockCopiesTheReplayedSplits) {
   Side& other = w_->sides[4];
   SetSlotBlock(other, 100, block);
   EXPECT_TRUE(SameBytes(SlotBlock(other, 100), block));
-  EXPECT_THROW(SlotBlock(side, 101), FaultError);
+  // The scratch slot after the roster's takes a block too (a free agent shown on the card).
+  SetSlotBlock(other, kFreeAgentSlot, block);
+  EXPECT_TRUE(SameBytes(SlotBlock(other, kFreeAgentSlot), block));
+  EXPECT_THROW(SlotBlock(side, 0), FaultError);
+  EXPECT_THROW(SlotBlock(side, kFreeAgentSlot + 1), FaultError);
+  EXPECT_THROW(SetSlotBlock(other, kFreeAgentSlot + 1, block), FaultError);
 }
 
 TEST(PerPlayerNumbering, RecordsOfTheLeagueFiles) {

@@ -240,6 +240,60 @@ TEST(DraftWindowCsv, HandsTheGridToTheCsvDialog) {
   EXPECT_NE(handed.Grid.Cell(2, last), "");
 }
 
+// A double click on a listed agent, and "View Player", show him on the player card from the
+// scratch slot 101 of the current side, copied from the pool with the card's format markers; the
+// window's chosen agent comes back afterwards (and, for "View Player", the player index too).
+TEST(DraftWindowCard, ShowsTheChosenAgentFromTheScratchSlot) {
+  const DraftLeague league;
+  auto w = league.Opened();
+  DraftForm form(*w);
+  OpenDraftWindow(*w, form);
+  struct Shown {
+    int Opened = 0, Slot = 0, Single = 0, ScaleMarker = 0, RatingsMarker = 0;
+    std::string Name;
+  } shown;
+  w->services.Windows.Register(FormId::PLAYERFORM, [&shown](World& world) {
+    ++shown.Opened;
+    shown.Slot = world.scratch.PlayerIndex;
+    shown.Single = world.windows.PlayerCardSinglePlayer;
+    const Side& side = world.CurrentSide();
+    shown.Name = side.Players[shown.Slot].FullName.Get();
+    shown.ScaleMarker = side.PlayerRatings[shown.Slot].RatingsScaleMarker;
+    shown.RatingsMarker = side.PlayerExtras[shown.Slot].RatingsMarker;
+  });
+  // Nothing chosen: the card stays shut.
+  form.Grid_DblClick();
+  EXPECT_EQ(shown.Opened, 0);
+  ASSERT_FALSE(w->services.HeadlessPrompter.Shown().empty());
+  EXPECT_EQ(w->services.HeadlessPrompter.Shown().back().Text, "You must highlight a free agent to view!");
+  ASSERT_GT(form.Grid.Rows(), 1);
+  form.Grid_MouseDown(1, false);
+  const int chosen = w->windows.SelectedPlayer;
+  ASSERT_GT(chosen, 0);
+  const std::string name = ReadAgentBlock(*w, chosen).Player.FullName.Get();
+  struct Case {
+    const char* Command;
+    int PlayerIndexAfter;
+  };
+  for (const Case& c : {Case{"double click", kDraftScratchSlot}, Case{"View Player", chosen}}) {
+    SCOPED_TRACE(c.Command);
+    shown = Shown{};
+    form.DraftReturnFromCard = "N";
+    if (std::string(c.Command) == "double click") form.Grid_DblClick();
+    else form.Command4_Click();
+    EXPECT_EQ(shown.Opened, 1);
+    EXPECT_EQ(shown.Slot, kDraftScratchSlot);
+    EXPECT_EQ(shown.Name, name);
+    EXPECT_EQ(shown.Single, 1);
+    EXPECT_EQ(shown.ScaleMarker, 22);
+    EXPECT_EQ(shown.RatingsMarker, 32033);
+    EXPECT_EQ(w->windows.PlayerCardSinglePlayer, 0);
+    EXPECT_EQ(w->windows.SelectedPlayer, chosen);
+    EXPECT_EQ(w->scratch.PlayerIndex, c.PlayerIndexAfter);
+    EXPECT_EQ(form.DraftReturnFromCard, "Y");
+  }
+}
+
 // Killed at moments spread over the whole draft, the league opened again is consistent, and
 // the draft then runs to its end with every pick made once.
 TEST(DraftPickLoop, AKillBetweenOrInsidePicksLeavesTheLeagueConsistent) {

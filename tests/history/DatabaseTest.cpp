@@ -314,6 +314,36 @@ TEST_F(DatabaseWindow, LayoutsComputedCells) {
   kicker = RowOf(Trim(w.Tables.Player(12).Block.Player.FullName.Get()));
   EXPECT_EQ(kicker[2 + 0], "10+");
   EXPECT_EQ(kicker[2 + 3], "12");
+  // Marks and texts never written show as blanks, not as the bytes they hold.
+  {
+    for (long n : {2L, 12L}) {
+      PlayerBlock& b = w.Tables.Player(n).Block;
+      reinterpret_cast<char*>(&b.Player.PenaltyRating)[0] = '\0';
+      reinterpret_cast<char*>(&b.Player.RushingStyle)[0] = '\0';
+      std::fill_n(reinterpret_cast<char*>(&b.Extra.Contract), sizeof b.Extra.Contract, '\0');
+    }
+    const std::string kickerName = Trim(w.Tables.Player(12).Block.Player.FullName.Get());
+    struct Case {
+      const char* Report;
+      const char* Player;
+      std::size_t Column;  // after the name and team columns
+      const char* Cell;
+    };
+    for (const Case& c : {Case{"Defensive Rating", kickerName.c_str(), 4, "    "},
+                          Case{"Roster Info", kickerName.c_str(), 14, "    "},
+                          Case{"Skill Ratings", "Runner,Ray", 2, "    "}, Case{"Skill Ratings", "Runner,Ray", 14, "  "}}) {
+      SCOPED_TRACE(std::string(c.Report) + " " + std::to_string(c.Column));
+      Report(c.Report);
+      const std::vector<std::string> row = RowOf(c.Player);
+      ASSERT_GT(row.size(), 2 + c.Column);
+      EXPECT_EQ(row[2 + c.Column], c.Cell);
+    }
+    form->PositionList_Click(0);
+    form->Check_Click(form->ContractInfoCheck, true);
+    Report("Defensive Rating");
+    EXPECT_EQ(RowOf(kickerName)[2 + 6], "      ");
+    form->Check_Click(form->ContractInfoCheck, false);
+  }
   // The penalty and blocking statistics exist only for the replayed line.
   form->Zlist_Click(0);
   Report("Penalties");
@@ -352,23 +382,65 @@ TEST_F(DatabaseWindow, HeadingClicksAlternateAndTheReportTextTakesTheTop) {
   EXPECT_EQ(form->TeamList.ListIndex, 3);
 }
 
+// A double click opens the row's player on the card: a team player from his team's slot, a free
+// agent copied from the pool into the scratch slot 101 of side 1 (the first agent of the pool with
+// his name, positions and former team, so a namesake opens the first of the two).
 TEST_F(DatabaseWindow, ADoubleClickOpensThePlayersCard) {
-  int opened = 0, slot = 0, single = 0;
-  w->services.Windows.Register(FormId::PLAYERFORM, [&](World& world) {
-    ++opened;
-    slot = world.scratch.PlayerIndex;
-    single = world.windows.PlayerCardSinglePlayer;
-    EXPECT_EQ(world.sides[1].Players[slot].FullName.Get(), "Runner,Ray");
-  });
-  form->Zlist_Click(1);
-  Report("Rushing");
-  form->Grid_DblClick(1);
-  EXPECT_EQ(opened, 1);
-  EXPECT_EQ(slot, 2);
-  EXPECT_EQ(single, 1);
-  EXPECT_EQ(w->windows.PlayerCardSinglePlayer, 0);
-  EXPECT_EQ(w->windows.SelectedPlayer, 2);
-  EXPECT_EQ(w.Tables.DatabaseDisplayLock, 99);
+  PlayerBlock namesake = ReadAgentBlock(*w, 2);
+  namesake.Line2.RushAttempts = 9;
+  WriteAgentBlock(*w, 4, namesake);
+  w->windows.DatabaseLoaded = 0;
+  LoadDataForDatabaseReports(*w, w.Tables);
+  form->Form_Activate();
+  struct Case {
+    const char* Row;
+    int Slot;
+    const char* Name;
+    int RushAttempts;  // of his replayed line on the card
+  };
+  const Case cases[] = {
+      {"Runner,Ray", 2, "Runner,Ray", 110},
+      {"Free,Runner", kFreeAgentSlot, "Free,Runner", 5},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Row);
+    int opened = 0, slot = 0, single = 0, attempts = -1;
+    std::string name;
+    w->services.Windows.Register(FormId::PLAYERFORM, [&](World& world) {
+      ++opened;
+      slot = world.scratch.PlayerIndex;
+      single = world.windows.PlayerCardSinglePlayer;
+      name = world.sides[world.scratch.LoopSide].Players[slot].FullName.Get();
+      attempts = world.sides[world.scratch.LoopSide].StatLines[2][slot].RushAttempts;
+    });
+    w.Tables.DatabaseDisplayLock = 0;
+    form->Zlist_Click(1);
+    form->Check_Click(form->FreeAgentCheck, true);
+    Report("Rushing");
+    long row = 0;
+    for (long r = 1; r < form->Grid.Rows(); ++r)
+      if (Trim(form->Grid.TextMatrix(r, 1)) == c.Row && row == 0) row = r;
+    ASSERT_NE(row, 0);
+    form->Grid_DblClick(row);
+    EXPECT_EQ(opened, 1);
+    EXPECT_EQ(slot, c.Slot);
+    EXPECT_EQ(name, c.Name);
+    EXPECT_EQ(attempts, c.RushAttempts);
+    EXPECT_EQ(single, 1);
+    EXPECT_EQ(w->windows.PlayerCardSinglePlayer, 0);
+    EXPECT_EQ(w->windows.SelectedPlayer, c.Slot);
+    EXPECT_EQ(w.Tables.DatabaseDisplayLock, 99);
+  }
+  // The namesake's own row opens the first of the two as well.
+  long second = 0;
+  for (long r = 1; r < form->Grid.Rows(); ++r)
+    if (Trim(form->Grid.TextMatrix(r, 1)) == "Free,Runner" && Trim(form->Grid.TextMatrix(r, 3)) == "9") second = r;
+  ASSERT_NE(second, 0);
+  int attempts = -1;
+  w->services.Windows.Register(FormId::PLAYERFORM,
+                               [&](World& world) { attempts = world.sides[1].StatLines[2][kFreeAgentSlot].RushAttempts; });
+  form->Grid_DblClick(second);
+  EXPECT_EQ(attempts, 5);
 }
 
 TEST_F(DatabaseWindow, ComboSearchKeepsThePreviousRowsUntilRefresh) {

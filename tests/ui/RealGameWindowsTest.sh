@@ -41,7 +41,8 @@
 #   draft    a new draft league made from the bundled league in the "Create New Draft League"
 #            window, its draft order (seven rounds, random) and general managers (all computers
 #            but one person's team), the eligibility window, and the draft window's first round:
-#            the computers pick up to the person's team, the person picks, the computers pick on.
+#            the computers pick up to the person's team, the person picks, the computers pick on;
+#            a free agent on the player card from the draft window and from the player database.
 #   teamadmin  the team list from the main window's "Rosters" button (both pages), its create,
 #            import, move and delete windows and the league tools, then the mod tools, the image
 #            archive windows, the record and park editors, the picture clean-up and the team
@@ -597,8 +598,11 @@ drive_draft() {
   run_drive draft
   pictured draft NewDraftLeague NewDraftLeague-filled DraftOrder DraftOrder-random GeneralManagers GeneralManagers-person \
     DraftEligibility Draft Draft-person-on-the-clock Draft-person-chooses Draft-after-round-1 DraftOrder-after-round-1 \
-    Draft-reopened LeagueModel
+    Draft-reopened LeagueModel Draft-player-card Database-draft-league Database-free-agents Database-free-agent-card
   ! grep -qE "^(menu item|menu|option|choose) .*: missing$" "$work/draft.log" || fail "a window of the draft drive was not usable"
+  grep -q "^draft card: " "$work/draft.log" || fail "the draft window's free agent did not open on the player card"
+  grep -qE "^database free agents: [0-9]+ Records Found$" "$work/draft.log" || fail "the database listed no free agents"
+  grep -q "^database card: " "$work/draft.log" || fail "the database's free agent did not open on the player card"
   pictured draft Draft-over-the-main-window
   grep -qx "menus beside Draft-over-the-main-window: whole" "$work/draft.log" || fail "the draft window cuts a menu"
   grep -q "^message: Round 1 is complete!" "$work/draft.log" || fail "the draft's first round did not end"

@@ -1,6 +1,7 @@
 #include "ui/common/GridView.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
@@ -50,7 +51,17 @@ GridView::GridView(QWidget* parent) : QTableView(parent), model_(new GridModel(t
   setWordWrap(false);
   setShowGrid(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  connect(this, &QTableView::doubleClicked, this, [this](const QModelIndex& index) { Q_EMIT RowDoubleClicked(index.row()); });
+}
+
+void GridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  // The view's own handling would press the row again after a redraw: the double click is the
+  // grid's, whatever the press before it did.
+  if (!index.isValid()) {
+    QTableView::mouseDoubleClickEvent(event);
+    return;
+  }
+  Q_EMIT RowDoubleClicked(index.row());
 }
 
 void GridView::Show(const GridControl& grid) {

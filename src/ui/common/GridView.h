@@ -2,7 +2,8 @@
 // The skin of a grid: a table view over a form model's GridControl. Row 0 and the fixed
 // columns paint in the header colours, the body in the grid's colours and the area below the
 // last row in the empty-area colour; widths and heights come from the model in twips (0 hides
-// a column or a row). A double click reports the row it falls on.
+// a column or a row). A double click reports the row it falls on, also when the press before it
+// redrew the grid (the view then forgets the row it pressed, and its own double-click signal).
 
 #include <QAbstractTableModel>
 #include <QTableView>
@@ -36,6 +37,9 @@ class GridView final : public QTableView {
 
  Q_SIGNALS:
   void RowDoubleClicked(int row);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   GridModel* model_;

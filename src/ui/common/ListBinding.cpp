@@ -45,6 +45,12 @@ void ApplyCombo(QComboBox* combo, const ListControl& c, const TwipScale& scale) 
     combo->clear();
     combo->addItems(items);
   }
+  // A text without a chosen entry is the box's text, as enabled as the box: drawn in the text's
+  // colour, not greyed as a hint would be.
+  QPalette colours = combo->palette();
+  for (const auto group : {QPalette::Active, QPalette::Inactive})
+    colours.setColor(group, QPalette::PlaceholderText, colours.color(group, QPalette::ButtonText));
+  combo->setPalette(colours);
   combo->setPlaceholderText(ToQt(c.Text));
   combo->setCurrentIndex(c.ListIndex);
 }

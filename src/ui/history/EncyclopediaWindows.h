@@ -58,6 +58,7 @@ class EncyclopediaDialog final : public HiddenFormDialog {
   QComboBox* Reports() const { return report_; }
   QComboBox* SeasonCareer() const { return seasonCareer_; }
   QComboBox* StatLine() const { return zlist_; }
+  QComboBox* Seasons() const { return seasons_; }
   QLabel* Matches() const { return matches_; }
   QPushButton* RefreshButton() const { return refresh_; }
   QPushButton* CsvButton() const { return csv_; }

@@ -1,6 +1,7 @@
 #include "ui/history/HistoryGridView.h"
 
 #include <QHeaderView>
+#include <QMouseEvent>
 
 #include "platform/QtText.h"
 
@@ -61,8 +62,15 @@ HistoryGridView::HistoryGridView(QWidget* parent) : QTableView(parent), model_(n
   setShowGrid(true);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int col) { Q_EMIT HeadingClicked(col); });
   connect(this, &QTableView::clicked, this, [this](const QModelIndex& i) { Q_EMIT CellClicked(i.row() + 1, i.column()); });
-  connect(this, &QTableView::doubleClicked, this,
-          [this](const QModelIndex& i) { Q_EMIT CellDoubleClicked(i.row() + 1, i.column()); });
+}
+
+void HistoryGridView::mouseDoubleClickEvent(QMouseEvent* event) {
+  const QModelIndex index = indexAt(event->position().toPoint());
+  if (!index.isValid()) {
+    QTableView::mouseDoubleClickEvent(event);
+    return;
+  }
+  Q_EMIT CellDoubleClicked(index.row() + 1, index.column());
 }
 
 void HistoryGridView::Show(const GridControl& grid, const TwipScale& scale, const GridControl* headings) {

@@ -42,7 +42,12 @@ class HistoryGridView final : public QTableView {
  Q_SIGNALS:
   void HeadingClicked(int col);
   void CellClicked(int row, int col);
+  // A double click on a cell, also when the click before it redrew the grid (the view then
+  // forgets the cell it pressed, and its own double-click signal with it).
   void CellDoubleClicked(int row, int col);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   HistoryGridModel* model_;

@@ -94,6 +94,15 @@ class DraftRoomBinding : public QObject, private test::QtWorldFixture {
     QVERIFY(chosen > 0);
     QCOMPARE(w->windows.SelectedPlayer, static_cast<int>(chosen));
     QCOMPARE(form.PlayerFrame.Caption, form.Pool.Agent(chosen).Player.FullName.Get());
+    // A person's double click shows him on the player card, though the press before it redrew
+    // the list (and so made the view forget the row it pressed).
+    std::string carded;
+    w->services.Windows.Register(FormId::PLAYERFORM, [&carded](World& world) {
+      carded = world.CurrentSide().Players[world.scratch.PlayerIndex].FullName.Get();
+    });
+    QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, row1.center());
+    QCOMPARE(carded, form.Pool.Agent(chosen).Player.FullName.Get());
+    QCOMPARE(w->windows.SelectedPlayer, static_cast<int>(chosen));
     // The right button asks for his deletion; No keeps him.
     prompter_.Expect(MsgNo);
     QTest::mousePress(grid->viewport(), Qt::RightButton, {}, row1.center());

@@ -76,6 +76,14 @@ class HistoryWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Kavrel! RA Zivareda Encyclopedia"));
     QCOMPARE(dialog.Tabs()->count(), 5);
     QCOMPARE(dialog.Tabs()->tabText(4), QStringLiteral("Career-Leaders"));
+    // The seasons list shows its count as its text, enabled and in the text's colour (not
+    // greyed as a hint).
+    QComboBox* seasons = dialog.Seasons();
+    QVERIFY(seasons->isEnabled());
+    QCOMPARE(seasons->currentIndex(), -1);
+    QCOMPARE(seasons->placeholderText(), QStringLiteral("Seasons: 2"));
+    QCOMPARE(seasons->palette().color(QPalette::Active, QPalette::PlaceholderText),
+             seasons->palette().color(QPalette::Active, QPalette::ButtonText));
     // A typed name narrows the search Refresh runs.
     QTest::keyClicks(dialog.Box(form.NAMEText), QStringLiteral("Smi"));
     QCOMPARE(form.NAMEText.Caption, std::string("Smi"));
@@ -98,6 +106,13 @@ class HistoryWindowsTest : public QObject, private test::QtWorldFixture {
                       QPoint(headings->sectionViewportPosition(1) + headings->sectionSize(1) / 2, headings->height() / 2));
     QCOMPARE(form.LastSortColumn, 1L);
     QCOMPARE(Cell(dialog.ResultGrid(), 0, 2).trimmed(), QStringLiteral("Smith,John"));
+    // A person's double click on a player's name lists every season of that name, though the
+    // click before it redrew the grid (the view then forgets the cell it pressed).
+    const QRect jones = dialog.ResultGrid()->visualRect(dialog.ResultGrid()->model()->index(1, 2));
+    QTest::mouseDClick(dialog.ResultGrid()->viewport(), Qt::LeftButton, {}, jones.center());
+    QCOMPARE(Trim(form.NAMEText.Caption), std::string("Jones,Al"));
+    QCOMPARE(dialog.ResultGrid()->model()->rowCount(), 1);
+    QCOMPARE(Cell(dialog.ResultGrid(), 0, 2).trimmed(), QStringLiteral("Jones,Al"));
     // The player record book's three grids take the result grid's place; Refresh fills them.
     QTest::mouseClick(dialog.Tabs(), Qt::LeftButton, {}, dialog.Tabs()->tabRect(2).center());
     QCOMPARE(form.EncTab.Tab, 2);
