@@ -212,8 +212,12 @@ void PlayerCardForm::DisplayStatGrids() {
     grid(7).Left = grid(0).Left;
     grid(7).Top = std::nearbyint(grid(6).Bottom() + 1.3 * u);
     LayoutTop = grid(7).Top;
-    const double highsTop = grid(9).Top - grid(kHighsGrid).Height - 0.3 * u;
-    const bool fits = grid(7).Bottom() <= TH && grid(8).Bottom() <= highsTop;
+    // The game highs at the page's right edge, just above the replay figures, for every
+    // player: a free agent's card shows the grid with its labels only, and left at its
+    // design place it would cover the rushing and passing grids.
+    grid(kHighsGrid).Left = TW - grid(kHighsGrid).Width - 0.7 * u;
+    grid(kHighsGrid).Top = grid(9).Top - grid(kHighsGrid).Height - 0.3 * u;
+    const bool fits = grid(7).Bottom() <= TH && grid(8).Bottom() <= grid(kHighsGrid).Top;
     if (fits || STATgrid[1].FontSize <= kSmallestGridFont) break;
     for (CardGrid& g : STATgrid) g.FontSize -= 1;
   }
@@ -439,13 +443,13 @@ void PlayerCardForm::DisplayGameHighs() {
   Scratch& s = world.scratch;
   CardGrid& highs = STATgrid[kHighsGrid];
   if (s.PlayerIndex > kPlayersPerTeam || s.LoopTeam == 0) {
+    // A free agent has played no game of this league: the line the card kept from the
+    // player it showed before is not his.
+    if (s.PlayerIndex > kPlayersPerTeam) LastGameMessageLabel.Visible = false;
     TrimLastGameCaption();
     return;
   }
-  // 2. At the page's right edge, above the replay figures.
-  const double u = Int(28 * STATgrid[1].FontSize);
-  highs.Left = STATtab.Width - highs.Width - 0.7 * u;
-  highs.Top = STATgrid[9].Top - highs.Height - 0.3 * u;
+  // 2. The grid's place is set with the other grids' (above).
   // 3. The best games.
   for (long r = 1; r <= 5; ++r) highs.SetText(r, 1, "");
   s.LoopTeam = s.TeamNumber;

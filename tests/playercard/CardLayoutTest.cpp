@@ -91,21 +91,41 @@ TEST(CardLayout, ThePositionFrameClearsTheUsageGrid) {
 // page (1280 x 720, 1280 x 800, 1440 x 900, 1680 x 1050, 1920 x 1080, 1920 x 1200, 2560 x
 // 1440: the game highs over the fumbles grid's last rows, and at some the defence grid past
 // the page's bottom) and at sizes that always fitted: every grid of the page lies below the tab
-// strip and within the page, and no two of them overlap.
+// strip and within the page, and no two of them overlap. The same for a free agent in the
+// scratch slot, whose game highs (labels only) once stayed at their design place over the
+// rushing and passing grids; his card lays the grids out as a rostered player's.
 TEST(CardLayout, TheStatisticsGridsFitThePageWithoutOverlapping) {
   CardWorld world;
   World& w = *world;
+  Side& side = world.SideOf();
+  // A free agent copied into the scratch slot, as the draft window and the database do.
+  side.Players[kFreeAgentSlot] = side.Players[kQB];
+  side.Players[kFreeAgentSlot].PlayerTeam = 0;
+  for (int line = 1; line <= 3; ++line) side.StatLines[line][kFreeAgentSlot] = side.StatLines[line][kQB];
+  side.PlayerExtras[kFreeAgentSlot] = side.PlayerExtras[kQB];
+  side.PlayerUsage[kFreeAgentSlot] = side.PlayerUsage[kQB];
+  side.PlayerRatings[kFreeAgentSlot] = side.PlayerRatings[kQB];
   const std::pair<int, int> screens[] = {{1280, 720}, {1280, 800}, {1440, 900},  {1680, 1050}, {1920, 1080},
                                          {1920, 1200}, {2560, 1440}, {1024, 768}, {1366, 768}, {1280, 1024}};
-  for (const auto& [widthPixels, heightPixels] : screens) {
-    SCOPED_TRACE(std::to_string(widthPixels) + " x " + std::to_string(heightPixels));
+  struct Case {
+    int WidthPixels, HeightPixels, Slot;
+  };
+  std::vector<Case> cases;
+  for (const auto& [widthPixels, heightPixels] : screens)
+    for (const int slot : {kQB, kFreeAgentSlot}) cases.push_back({widthPixels, heightPixels, slot});
+  for (const auto& [widthPixels, heightPixels, slot] : cases) {
+    SCOPED_TRACE(std::to_string(widthPixels) + " x " + std::to_string(heightPixels) + ", slot " + std::to_string(slot));
     w.services.HeadlessScreen.Size = {widthPixels, heightPixels, 15, 15};
     w.program.ScreenAspectRatio = static_cast<double>(widthPixels) / heightPixels;
     world.Card = std::make_unique<PlayerCardForm>(w);
     world.Card->Form_Load();
-    world.ShowPage(kQB, kPageStatistics);
+    world.ShowPage(slot, kPageStatistics);
     const PlayerCardForm& card = *world.Card;
     ASSERT_TRUE(card.STATgrid[13].Visible) << "the game highs are shown";
+    // At the page's right edge, just above the replay figures.
+    const double u = Int(28 * card.STATgrid[1].FontSize);
+    EXPECT_DOUBLE_EQ(card.STATgrid[13].Left, card.STATtab.Width - card.STATgrid[13].Width - 0.7 * u);
+    EXPECT_DOUBLE_EQ(card.STATgrid[13].Top, card.STATgrid[9].Top - card.STATgrid[13].Height - 0.3 * u);
     std::vector<int> shown;
     for (int g = 0; g <= 13; ++g)
       if (g != 11 && g != 12 && card.STATgrid[static_cast<std::size_t>(g)].Visible) shown.push_back(g);

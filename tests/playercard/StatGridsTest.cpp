@@ -363,5 +363,34 @@ TEST(GameHighs, NoTeamNoHighs) {
   EXPECT_FALSE(world.Card->LastGameMessageLabel.Visible);
 }
 
+// A free agent in the scratch slot has played no game of this league: his card's game highs
+// show their labels alone, where a rostered player's stand, and the last game's line the
+// card kept from the player shown before it goes.
+TEST(GameHighs, AFreeAgentShowsTheLabelsAloneAndNoLastGame) {
+  CardWorld world;
+  World& w = *world;
+  Side& side = world.SideOf();
+  w.league.CityNames[3] = "Chester";
+  PlayerLastGameRecord& g = w.league.PlayerGameHighs[1][kRB];
+  g.LastGameOpponent = 3;
+  g.LastGameValue[1] = 14;
+  g.LastGameValue[2] = 87;
+  g.BestGameValue[2] = 131;
+  world.Show(kRB);
+  const PlayerCardForm& card = *world.Card;
+  ASSERT_TRUE(card.LastGameMessageLabel.Visible);
+  const double left = card.STATgrid[13].Left, top = card.STATgrid[13].Top;
+  side.Players[kFreeAgentSlot] = side.Players[kRB];
+  side.Players[kFreeAgentSlot].PlayerTeam = 0;
+  side.StatLines[1][kFreeAgentSlot] = side.StatLines[1][kRB];
+  side.PlayerUsage[kFreeAgentSlot] = side.PlayerUsage[kRB];
+  world.Show(kFreeAgentSlot);
+  EXPECT_EQ(CardGridText(card.STATgrid[13]), "Game Highs\nRushing\nCatches\nReceiving\nPassing\nTackles\n");
+  EXPECT_TRUE(card.STATgrid[13].Visible);
+  EXPECT_EQ(card.STATgrid[13].Left, left);
+  EXPECT_EQ(card.STATgrid[13].Top, top);
+  EXPECT_FALSE(card.LastGameMessageLabel.Visible);
+}
+
 }  // namespace
 }  // namespace tf::test
