@@ -4,13 +4,16 @@
 // pictured, prints the rosters with their colleges (the report viewer pictured), builds the
 // professional projection (its question and closing message pictured; the projection becomes the
 // active league, which the main window behind it shows at once) and is left with its "Exit"
-// button; then Alt-D opens it a second time.
+// button; Alt-L then shows the league statistics check of the projection once (the viewer
+// pictured), and Alt-D opens the tools window a second time.
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QMessageBox>
 #include <cstdio>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "app/SelfTestDrive.h"
 #include "app/SelfTestDrives.h"
@@ -95,6 +98,32 @@ void AddWorkbenchDrive(SelfTestDrive& drive) {
           if (!SelfTestDrive::ClickButton(*window, "Exit")) SelfTestDrive::CloseBox(*window);
         }
       });
+  // Alt-L: the league statistics check of the projection, in the report viewer, shown once: the
+  // key's procedure has returned once the viewer is left.
+  drive.Then("Alt-L", SelfTestDrive::NoModal, [&drive, style] {
+    *style = drive.Game().program.BBsetup.ReportStyle;
+    drive.Game().program.BBsetup.ReportStyle = 0;
+    drive.Post([&drive] {
+      std::printf("key: Alt-L\n");
+      std::fflush(stdout);
+      drive.Form().Command1_Click();
+    });
+  });
+  drive.Shown<StatReportWindow>("LeagueStatCheck", [&drive](StatReportWindow& viewer) {
+    const std::vector<std::string>& lines = drive.Game().report.ReportLines;
+    std::printf("league stat check: kind \"%s\", %zu lines, the last %zu \"-\"\n",
+                drive.Game().report.ReportKind.c_str(), lines.size(), lines.empty() ? 0 : lines.back().size());
+    std::fflush(stdout);
+    viewer.Action(QStringLiteral("Exit"))->trigger();
+  });
+  drive.Then(
+      "the league stat check left", [&drive] { return !drive.Busy(); },
+      [&drive, style] {
+        drive.Game().program.BBsetup.ReportStyle = *style;
+        std::printf("league stat check: shown once\n");
+        std::fflush(stdout);
+      },
+      20000);
   drive.Then("Alt-D", SelfTestDrive::NoModal, [&drive] { drive.Post([&drive] { PressAltD(drive); }); });
   drive.Shown<DeveloperToolsDialog>("DeveloperTools-again", [](DeveloperToolsDialog& window) {
     if (!SelfTestDrive::ClickButton(window, "Exit")) SelfTestDrive::CloseBox(window);

@@ -9,6 +9,7 @@
 #include "data/TeamFiles.h"
 #include "devtools/CalibrationTallies.h"
 #include "devtools/LeagueStatReport.h"
+#include "devtools/WorkbenchFolders.h"
 #include "game/loading/LoadTeam.h"
 #include "season/ScoreLines.h"
 #include "support/RecordIO.h"
@@ -372,10 +373,11 @@ void FinishTotals(LeagueStatTotals& t) {
   }
 }
 
-void LeagueStatCheck(World& w) {
+bool LeagueStatCheck(World& w) {
   LeagueStatTotals t;
   t.G = CountScoreGames(w);
   ReturnToProgramFolder(w);
+  if (!DeveloperFolderPresent(w)) return false;
   w.report.ReportKind = "";
   LoadSchedule(w);
   for (int team = 1; team <= kMaxTeams; ++team) {
@@ -397,6 +399,7 @@ void LeagueStatCheck(World& w) {
   w.report.ReportLines = TextLines(report.Text());
   ReturnToProgramFolder(w);
   w.services.Reports->StatReportXXX(w);
+  return true;
 }
 
 }  // namespace tf

@@ -4,20 +4,21 @@
 // engine's calibration counters and a few team totals of the stored season. It writes the
 // league folder's report work file for the report viewer.
 //
-// The hidden main-window button that runs it, and the test for the developer's folder that
-// lets it run, belong to the main window.
+// The hidden main-window button that runs it belongs to the main window. The check runs only on
+// a machine that has the developer's folder (the workbench's folder setting).
 
 #include "devtools/LeagueStatTotals.h"
 #include "model/World.h"
 
 namespace tf {
 
-// Runs the check: counts the games in SCORES, loads every team in use into side 1 twice (the
-// team pass and the player pass), writes the report to the work file with an empty
-// ReportKind, keeps its lines in ReportLines and shows it through the report display. Leaves side 1 on the last team and the
-// current folder on the program folder. Throws IoError when a file cannot be read or the
-// report cannot be written.
-void LeagueStatCheck(World& w);
+// Runs the check: counts the games in SCORES and, when the developer's folder is missing, ends
+// there, silently, with nothing written or shown (false). Else it loads every team in use into
+// side 1 twice (the team pass and the player pass), writes the report to the work file with an
+// empty ReportKind, keeps its lines in ReportLines and shows it through the report display
+// (true). Leaves side 1 on the last team and the current folder on the program folder. Throws
+// IoError when a file cannot be read or the report cannot be written.
+bool LeagueStatCheck(World& w);
 
 // The steps, for the check and its tests.
 

@@ -12,7 +12,6 @@
 #include "devtools/LeagueStatCheck.h"
 #include "devtools/Projection.h"
 #include "mainwindow/MainMenu.h"
-#include "mainwindow/ReportSeam.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -201,12 +200,10 @@ void MainMenuForm::CleanBestOfNamesCommand_Click() {
   });
 }
 
-// Alt-L: the league statistics check, shown in the report viewer.
+// Alt-L: the league statistics check, which shows its report itself (nothing on a machine
+// without the developer's folder).
 void MainMenuForm::Command1_Click() {
-  DeveloperGate([this] {
-    LeagueStatCheck(w_);
-    ShowReportFile(w_);
-  });
+  DeveloperGate([this] { LeagueStatCheck(w_); });
 }
 
 }  // namespace tf

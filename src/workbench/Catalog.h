@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "model/World.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

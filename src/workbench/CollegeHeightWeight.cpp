@@ -143,7 +143,7 @@ void RemoveCollegeHeightWeight(World& w) {
       usage.DraftYear = 0;
       usage.DraftRound = 0;
       usage.DraftPick = 0;
-      side.Players[slot].Salary = 0;
+      usage.PlayerValue = 0;
     }
   });
 }

@@ -12,7 +12,7 @@
 #include <string>
 
 #include "model/World.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

@@ -1,7 +1,6 @@
 #include "workbench/DeveloperTools.h"
 
 #include <algorithm>
-#include <filesystem>
 
 #include "devtools/HiddenTools.h"
 #include "support/Numbers.h"
@@ -51,9 +50,7 @@ Control NoteLabel(const std::string& caption, double left, double top, double he
 }  // namespace
 
 bool DeveloperToolsAvailable(const World& w) {
-  if (!w.program.Installation.DeveloperTools) return false;
-  std::error_code ec;
-  return std::filesystem::is_directory(LoadWorkbenchFolders(w).Path(WorkbenchFolder::Developer), ec);
+  return w.program.Installation.DeveloperTools && DeveloperFolderPresent(w);
 }
 
 DeveloperToolsForm::DeveloperToolsForm(World& w) : Folders(w), w_(w) {

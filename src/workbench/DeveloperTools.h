@@ -17,7 +17,7 @@
 #include "model/FormControls.h"
 #include "model/World.h"
 #include "teamadmin/AdminWindows.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

@@ -289,11 +289,9 @@ Built BuildComposite(World& w, const std::vector<Entry>& entries, const Career& 
   c.Usage.HeightInches = start.Usage.HeightInches;
   c.Usage.Weight = start.Usage.Weight;
   c.Usage.RunningStyleMarker = 11;
-  c.Player.OffPosition = "";
-  c.Player.DefPosition = "";
-  c.Player.StPosition = "";
 
-  // The running style the composite's line gives.
+  // The running style the composite's line gives, with the positions of the start's record
+  // (the composite's own positions are chosen below).
   ToWorkspace(w, c);
   SetRunningStyle(w);
   c.Player.RushingStyle = w.sides[1].Players[1].RushingStyle.Raw();

@@ -25,7 +25,7 @@
 
 #include "model/World.h"
 #include "workbench/CatalogCorrections.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

@@ -19,7 +19,7 @@
 
 #include "model/World.h"
 #include "workbench/CollegeHeightWeight.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

@@ -58,7 +58,7 @@ constexpr CodeRow kPositionTable[] = {
     {"QB", "QB"},      {"RB", "RB"},       {"TE", "TE"},       {"WR", "WR"},      {"C", "C"},
     {"G", "G"},        {"T", "T"},         {"DE", "DE"},       {"DT", "DT"},      {"DL", "DL"},
     {"LB", "LB"},      {"ILB", "ILB"},     {"OLB", "OLB"},     {"DB", "DB"},      {"S", "S"},
-    {"CB", "CB"},      {"OL", "OL"},
+    {"CB", "CB"},      {"OL", "OL"},       {"P", "P"},         {"K", "K"},
 };
 
 // The placement of a code the table left: "HB", "RB-WR" and "TE-WR" are offensive codes of

@@ -36,7 +36,7 @@
 
 #include "model/World.h"
 #include "workbench/ProjectionSums.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

@@ -20,7 +20,7 @@
 #include <string>
 
 #include "model/World.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

@@ -343,7 +343,9 @@ long CombinePlayerRatings(World& w) {
         agent.Usage.HeightFeet = part.Usage.HeightFeet;
         agent.Usage.HeightInches = part.Usage.HeightInches;
         agent.Usage.Weight = part.Usage.Weight;
-        agent.Usage.BioMarker = 199;
+        // The marker that keeps the college, height and weight just taken (the team loader
+        // blanks them under any other value).
+        agent.Usage.BioMarker = 123;
         AddPlayCounts(agent, part);
         AddLine(agent.Line1, part.Line1);
         averaged.Add(part);

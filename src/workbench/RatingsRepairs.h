@@ -26,7 +26,7 @@
 #include <string>
 
 #include "model/World.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

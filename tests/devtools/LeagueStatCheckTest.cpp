@@ -15,10 +15,12 @@
 #include "data/Setup.h"
 #include "devtools/CalibrationTallies.h"
 #include "devtools/LeagueStatReport.h"
+#include "devtools/WorkbenchFolders.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/loading/LoadLeague.h"
 #include "game/loading/LoadTeam.h"
 #include "season/ScoreLines.h"
+#include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "support/ReportWriter.h"
 #include "support/TextLines.h"
@@ -811,9 +813,25 @@ TEST_F(LeagueStatCheckCommand, GamesCountFromTheScoresLength) {
   }
 }
 
-// The command loads every team, writes the work file the report viewer shows, with no report
+// On a machine without the developer's folder the check ends after the game count: the work
+// file is not touched and nothing is shown.
+TEST_F(LeagueStatCheckCommand, WithoutTheDevelopersFolderNothingIsWrittenOrShown) {
+  WriteScores(240);
+  const std::string path = InLeagueFolder(*w, kReportWorkFileName);
+  ReplaceFile(path, std::string_view("an earlier report\r\n"));
+  w->report.ReportKind = "SCHEDULE";
+  EXPECT_FALSE(LeagueStatCheck(*w));
+  EXPECT_EQ(w->services.HeadlessReports.Shown, 0);
+  EXPECT_EQ(w->report.ReportKind, "SCHEDULE");
+  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()), "an earlier report\r\n");
+  EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
+}
+
+// The command loads every team, writes the work file the report viewer shows once, with no report
 // kind, and leaves the last team in side 1 and the program folder current.
 TEST_F(LeagueStatCheckCommand, WritesTheWorkFileFromEveryTeamsPlayers) {
+  CreateFolderTree(LoadWorkbenchFolders(*w).Path(WorkbenchFolder::Developer));
   WriteScores(240);
   w->report.ReportKind = "SCHEDULE";
   double realPasses = 1;
@@ -831,7 +849,7 @@ TEST_F(LeagueStatCheckCommand, WritesTheWorkFileFromEveryTeamsPlayers) {
   }
   w->sides[1] = Side{};
 
-  LeagueStatCheck(*w);
+  EXPECT_TRUE(LeagueStatCheck(*w));
 
   const std::string path = InLeagueFolder(*w, kReportWorkFileName);
   EXPECT_EQ(w->report.WorkFilePath, path);

@@ -3,13 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "data/Folders.h"
+#include "devtools/WorkbenchFolders.h"
 #include "fixtures/TempFolder.h"
 #include "mainwindow/ShellWorld.h"
 #include "support/RecordIO.h"
 #include "support/Paths.h"
+#include "support/ReportWriter.h"
 
 namespace tf {
 namespace {
@@ -175,6 +179,24 @@ TEST_F(MainCommands, DeveloperToolsAnswerOnlyWhenSwitchedOn) {
   world->program.Installation.DeveloperTools = true;
   world.Form->VornsToolsCommand_Click();
   EXPECT_EQ(Opened(), std::vector<FormId>{FormId::FBVornsToolForm});
+  EXPECT_EQ(world->program.CurrentFolder, world->program.ProgramFolder);
+}
+
+// Alt-L: the league statistics check shows its report once, and only where the developer's
+// folder is; without it the report work file stays as it was.
+TEST_F(MainCommands, LeagueStatCheckNeedsTheDevelopersFolderAndShowsOnce) {
+  world->program.Installation.DeveloperTools = true;
+  const std::string report = InLeagueFolder(*world, kReportWorkFileName);
+  std::filesystem::remove(report);
+  const int shown = world->services.HeadlessReports.Shown;
+  world.Form->Command1_Click();
+  EXPECT_EQ(world->services.HeadlessReports.Shown, shown);
+  EXPECT_FALSE(std::filesystem::exists(report));
+  EXPECT_EQ(world->program.CurrentFolder, world->program.ProgramFolder);
+  CreateFolderTree(LoadWorkbenchFolders(*world).Path(WorkbenchFolder::Developer));
+  world.Form->Command1_Click();
+  EXPECT_EQ(world->services.HeadlessReports.Shown, shown + 1);
+  EXPECT_TRUE(std::filesystem::exists(report));
   EXPECT_EQ(world->program.CurrentFolder, world->program.ProgramFolder);
 }
 

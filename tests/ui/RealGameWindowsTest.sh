@@ -49,7 +49,8 @@
 #            ratings analysis from the main window's menus.
 #   workbench  on a developer's installation, the main window's developer buttons and the
 #            developer's tools window opened twice with Alt-D, the rosters printed with their
-#            colleges and the professional projection built from it the first time.
+#            colleges and the professional projection built from it the first time, and between
+#            the two the league statistics check with Alt-L, its report shown once.
 #   exchange the league copied, a week played in the copy and its games exported into the
 #            Downloads folder, then imported into the league it was copied from; that league
 #            zipped with every box ticked and installed over itself, its injury history and
@@ -641,7 +642,7 @@ drive_workbench() {
   done
   run_drive workbench
   pictured workbench MainWindow-developer DeveloperTools PrintRostersWithCollege ProProjection-question \
-    ProProjection-done DeveloperTools-after-projection DeveloperTools-again
+    ProProjection-done DeveloperTools-after-projection LeagueStatCheck DeveloperTools-again
   grep -qx "question: Create Projection?" "$work/workbench.log" || fail "the projection asked nothing"
   grep -qx "projection: Complete!!!!!" "$work/workbench.log" || fail "the projection did not complete"
   grep -qx "league: FB2023Projection" "$work/workbench.log" || fail "the projection is not the active league"
@@ -649,6 +650,9 @@ drive_workbench() {
     fail "the main window behind the tools window did not read the projection"
   grep -qx "developer buttons: shown" "$work/workbench.log" || fail "the main window's developer buttons did not show"
   grep -q "^report: DATA, [1-9][0-9]* lines$" "$work/workbench.log" || fail "the rosters with colleges were not printed"
+  grep -q '^league stat check: kind "", [1-9][0-9]* lines, the last 122 "-"$' "$work/workbench.log" ||
+    fail "Alt-L showed no league statistics check"
+  grep -qx "league stat check: shown once" "$work/workbench.log" || fail "Alt-L showed its report more than once"
 }
 
 case "$group" in

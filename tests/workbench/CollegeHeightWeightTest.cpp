@@ -159,7 +159,7 @@ TEST_F(SupplierRoster, RemovalClearsEverySlot) {
     u.DraftYear = 2016;
     u.DraftRound = 4;
     u.DraftPick = 99;
-    side.Players[slot].Salary = 900;
+    u.PlayerValue = 1250000;
   }
   SaveTeam(*league_);
   RemoveCollegeHeightWeight(*league_);
@@ -173,9 +173,11 @@ TEST_F(SupplierRoster, RemovalClearsEverySlot) {
     EXPECT_EQ(u.DraftYear, 0) << slot;
     EXPECT_EQ(u.DraftRound, 0) << slot;
     EXPECT_EQ(u.DraftPick, 0) << slot;
-    EXPECT_EQ(side.Players[slot].Salary, 0) << slot;
+    // The salary is the usage record's (the player record's salary value is the loader's).
+    EXPECT_EQ(u.PlayerValue, 0) << slot;
   }
   EXPECT_EQ(league_.Reopen(2)->sides[1].PlayerUsage[1].DraftYear, 0);
+  EXPECT_EQ(league_.Reopen(2)->sides[1].PlayerUsage[100].PlayerValue, 0);
 }
 
 }  // namespace

@@ -8,7 +8,7 @@
 #include "support/Paths.h"
 #include "support/RecordIO.h"
 #include "teamadmin/AdminWorld.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 namespace {

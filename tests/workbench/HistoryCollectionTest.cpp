@@ -73,6 +73,7 @@ struct Season {
   const char* Def = "";
   const char* Team = "CLE";
   int InterceptionYards = 0;
+  int Weight = 0;
 };
 
 template <typename R>
@@ -102,6 +103,7 @@ std::string EntryBytes(const Season& s) {
   PlayerUsageRecord usage{};
   usage.College = s.College;
   usage.HeightFeet = 6;
+  usage.Weight = s.Weight;
   std::string bytes;
   Append(bytes, p);
   Append(bytes, line);
@@ -210,6 +212,39 @@ TEST(HistoryCollection, CompositesOfAFixtureCatalog) {
   PlayerUsageRecord usage{};
   std::memcpy(&usage, AdminLeague::Read(catalog + kCatalogFileName).data() + 700, sizeof usage);
   EXPECT_EQ(usage.College.Get(), "Ohio State");
+}
+
+// The running style is derived from the composite's line with the start's positions (the
+// composite's player record is a copy of the start's): a back of 215 pounds runs balanced, one of
+// 260 inside, a quarterback who seldom runs is a passer.
+TEST(HistoryCollection, RunningStyleFromTheStartsPositions) {
+  AdminLeague league(1);
+  const WorkbenchFolders folders(*league);
+  const std::string catalog = CatalogFolder(folders);
+  CreateFolderTree(catalog);
+  CreateFolderTree(folders.Path(WorkbenchFolder::Seasons) + HistoryFolderName(kEditionYear));
+  struct Case {
+    const char* Name;
+    const char* Off;
+    int Rush, Weight;
+    const char* Style;
+  };
+  const Case cases[] = {{"Back,Bo", "RB", 100, 215, "B"}, {"Bull,Bo", "RB", 100, 260, "I"}, {"Arm,Al", "QB", 0, 210, "Q"}};
+  std::string bytes;
+  for (const Case& c : cases)
+    for (int year = 1996; year <= 1998; ++year)
+      bytes += EntryBytes({c.Name, "Iowa", year, year - 1972, 10, 1000, c.Rush, 0, 0, c.Off, "", "CLE", 0, c.Weight});
+  ReplaceFile(catalog + kCatalogFileName, std::string_view(bytes));
+  const HistoryOutcome out = BuildHistoryCollection(*league, folders);
+  ASSERT_TRUE(out.Built) << out.Message;
+  ASSERT_EQ(out.Players, 3);
+  for (long k = 1; k <= 3; ++k) {
+    const Case& c = cases[k - 1];
+    const PlayerBlock agent = ReadAgentBlock(*league, k);
+    EXPECT_EQ(agent.Player.FullName.Get(), c.Name);
+    EXPECT_EQ(agent.Player.OffPosition.Get(), c.Off) << c.Name;
+    EXPECT_EQ(agent.Player.RushingStyle.Get(), c.Style) << c.Name;
+  }
 }
 
 }  // namespace

@@ -41,6 +41,7 @@ TEST(ProProjectionRoster, PositionTable) {
       {"TE/WR", "TE-WR"}, {"RB/WR", "RB-WR"}, {"DE/DT", "DL"}, {"NT", "DT"},  {"DE/FB", "DE"},  {"LB/FB", "LB"},
       {"S/LB", "LB-S"}, {"MLB", "ILB"},  {"LBI", "ILB"},   {"OLB/D", "OLB"},  {"OB/DE", "OLB"}, {"SS/CB", "DB"},
       {"DBS", "S"},    {"CB/WR", "CB"},  {"PK", "K"},      {"PT", "P"},       {"OL", "OL"},     {"ILB", "ILB"},
+      {"K", "K"},      {"P", "P"},
   };
   for (const auto& [code, mapped] : cases) EXPECT_EQ(ProjectionPositionCode(code).value_or("?"), mapped) << code;
   for (const char* unknown : {"", "XX", "C-G", "RB-WR", "qb", " QB", "LB-S"})

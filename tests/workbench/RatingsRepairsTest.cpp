@@ -197,7 +197,18 @@ TEST_F(RatingsRepairs, CombinedPlayers) {
   EXPECT_EQ(sam.Line1.SeasonYearCode, 0);
   EXPECT_EQ(sam.Extra.Receiving, 5);  // Int((10 x 6 + 6 x 3) / 16 + 0.5) = Int(5.375)
   EXPECT_EQ(sam.Usage.RealOffensivePlays, 200);
-  EXPECT_EQ(sam.Usage.BioMarker, 199);
+  // The college, height and weight taken from the partials are kept by the team loader when
+  // the combined player joins a team.
+  EXPECT_EQ(sam.Usage.BioMarker, 123);
+  sam.Player.PlayerTeam = 1;
+  sam.Player.ShortName = "Split";
+  sam.Line1.SeasonYearCode = 172;
+  sam.Usage.HeightFeet = 6;
+  sam.Usage.Weight = 205;
+  Edit(1, [&](Side& side) { SetSlotBlock(side, 5, sam); });
+  league_.LoadIntoSideOne(1);
+  EXPECT_EQ(league_->sides[1].PlayerUsage[5].College.Get(), "Second U");
+  EXPECT_EQ(league_->sides[1].PlayerUsage[5].Weight, 205);
   const PlayerBlock al = ReadAgentBlock(w, 2);
   EXPECT_EQ(al.Line1.Games, 0);
   EXPECT_EQ(al.Usage.RealOffensivePlays, 0);

@@ -11,7 +11,7 @@
 #include "support/RecordIO.h"
 #include "ui/common/QtWorldFixture.h"
 #include "ui/workbench/DeveloperToolsDialog.h"
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
 namespace tf {
 

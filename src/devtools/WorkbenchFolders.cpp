@@ -1,5 +1,6 @@
-#include "workbench/WorkbenchFolders.h"
+#include "devtools/WorkbenchFolders.h"
 
+#include <filesystem>
 #include <vector>
 
 #include "data/DataFolders.h"
@@ -66,6 +67,11 @@ void SaveWorkbenchFolders(const World& w, const WorkbenchFolders& folders) {
   for (const WorkbenchFolderSpec& s : WorkbenchFolderSpecs())
     text += std::string(s.Name) + "=" + folders.Path(s.Folder) + "\r\n";
   ReplaceFile(JoinPath(w.program.ProgramFolder, kWorkbenchSettingsFileName), std::string_view(text));
+}
+
+bool DeveloperFolderPresent(const World& w) {
+  std::error_code ec;
+  return std::filesystem::is_directory(LoadWorkbenchFolders(w).Path(WorkbenchFolder::Developer), ec);
 }
 
 }  // namespace tf

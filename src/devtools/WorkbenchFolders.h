@@ -63,4 +63,8 @@ WorkbenchFolders LoadWorkbenchFolders(const World& w);
 // cannot be written.
 void SaveWorkbenchFolders(const World& w, const WorkbenchFolders& folders);
 
+// Whether the developer's folder of the settings is a folder on this machine: the developer's
+// tools answer only where it is.
+bool DeveloperFolderPresent(const World& w);
+
 }  // namespace tf
