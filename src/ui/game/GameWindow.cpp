@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "model/World.h"
+#include "platform/QtDesktop.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
 #include "ui/game/AnalysisPanelWidget.h"
@@ -34,8 +35,8 @@ namespace {
 
 QString Shown(const std::string& s) { return ToQt(s); }
 
-QFont BoxFont(double points, bool bold) {
-  QFont font(QStringLiteral("Liberation Sans"));
+QFont BoxFont(double points, bool bold, const std::string& family = {}) {
+  QFont font(family.empty() ? QStringLiteral("Liberation Sans") : DesktopFontFamily(family));
   font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
   font.setBold(bold);
   return font;
@@ -98,6 +99,14 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
         p.drawText(r, Qt::AlignCenter, Shown(item.Text));
       }
       p.restore();
+    } else if (item.Kind == "endzonelabel") {
+      // The label's points at the field's scale (20 twips a point).
+      p.fillRect(r, ToColor(item.Back));
+      p.setPen(ToColor(item.Fore));
+      QFont font = BoxFont(1, item.Bold, item.FontName);
+      font.setPixelSize(std::max(6, static_cast<int>(item.FontPoints * 20 * sx)));
+      p.setFont(font);
+      p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     } else if (item.Kind == "yardline") {
       p.fillRect(r, QColor(235, 235, 235));
       if (!item.Text.empty()) {
@@ -161,7 +170,7 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       p.drawRect(r.adjusted(0, 0, -1, -1));
       p.setPen(ToColor(item.Fore));
       const double points = scene.Vertical ? std::max(6.0, r.height() * 0.42) : std::max(6.0, r.height() * 0.5);
-      p.setFont(BoxFont(points, item.Bold));
+      p.setFont(BoxFont(points, item.Bold, item.FontName));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     } else if (item.Kind == "ostat" || item.Kind == "dstat") {
       p.setPen(ToColor(item.Fore));

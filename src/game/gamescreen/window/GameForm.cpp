@@ -770,7 +770,7 @@ void GameForm::DisplayFieldPlayers() {
     Notify();
     return;
   }
-  Field = ComputeFieldScene(w_, CurrentFieldFrame());
+  Field = ComputeFieldScene(w_, CurrentFieldFrame(), &Field);
   DisplaySkillPlayerImages();  // skill-player pictures
   Notify();
 }

@@ -713,11 +713,13 @@ SceneItem Box(const char* kind, int slot, double left, double top, const Geometr
 
 }  // namespace
 
-FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
+FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame, const FieldScene* shown) {
   const PlayState& p = w.play;
   const LongCode situation = w.game.GameSituation;
   FieldScene scene;
   scene.Vertical = false;
+  scene.SkillImagesHidden = IsOneOf(situation, "KICKOFF", "KICKRETURN", "KICKRETURN-2", "FIELDGOAL", "FIELDGOALRETURN",
+                                    "EXTRAPOINT", "PUNTDEFENSE", "PUNTRETURN", "PUNTRETURN-2", "PUNT");
   scene.Width = frame.FieldWidth;
   scene.Height = frame.FieldHeight;
   scene.ImageTop = 0;
@@ -835,7 +837,15 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
     if (offensePlaced) ScrimmageStartSpots(p, w.program.Formations, &w.sides[p.OffenseSide], oIndex, spot, oSpots);
   }
   if (!offensePlaced) {
-    // An empty slot of the called formation: nothing is placed and the defence is not drawn.
+    // An empty slot of the called formation: nothing is placed and the defence is not drawn;
+    // the boxes and their start spots stay as the field last showed them.
+    if (shown != nullptr) {
+      scene.OffenseSpots = shown->OffenseSpots;
+      scene.DefenseSpots = shown->DefenseSpots;
+      for (const SceneItem& item : shown->Items) {
+        if (item.Kind == "olab" || item.Kind == "dlab") scene.Items.push_back(item);
+      }
+    }
     return scene;
   }
   const int od = p.OffenseSide == 1 ? -1 : 1;
