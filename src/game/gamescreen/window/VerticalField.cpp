@@ -137,7 +137,7 @@ std::string HalfText(double value) {
 }
 
 // The vertical field's offence: its rows and offsets.
-void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
+void OffensePlaces(const World& w, int index, const std::string& spot, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
   const PlayState& p = w.play;
   const FormationTables& f = w.program.Formations;
   const int b = f.FormationRunningBacks[index];
@@ -150,22 +150,35 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
       row[slot] = r;
     }
   };
-  set(7, -2.01, 1);
-  set(8, -1, 1);
-  set(9, 0, 0);
-  set(10, 1, 1);
-  set(11, 2.01, 1);
+  // The centre alone in the front row, the guards and tackles in the row behind him.
+  auto standardLine = [&] {
+    set(7, -2.01, 1);
+    set(8, -1, 1);
+    set(9, 0, 0);
+    set(10, 1, 1);
+    set(11, 2.01, 1);
+  };
+  standardLine();
   long qb = 2;
   if (p.ShotgunFlag == "Y") qb = p.YardsToGoal > 94 ? 3 : 5;
   if (p.PistolFlag == 1) qb = 3;
   set(6, 0, qb);
   const bool gun = p.ShotgunFlag == "Y";
+  const Side& side = w.sides[p.OffenseSide];
+  const auto& wideFlag = p.RbWideFlags;
   for (int s = 1; s <= std::min(b, 3); ++s) {
     long r = p.YardsToGoal > 96 ? 3 : 5;
     if (gun) r = s == 3 ? Nearest(qb + 1.5) : qb - 1;
     row[s] = r;
+    // While the play is presented, backs split wide stand in their wide rows. (The backs' own
+    // field slots of the marks are never set by the play calling, so only the marks' players
+    // and the receivers' count place them.)
+    if (w.narration.PlayShowBusy != 1) continue;
+    for (int k = 1; k <= 3; ++k) {
+      if (wr == 4 && wideFlag[k] == 1 && p.RbWidePlayers[k] == OffensePlayerAt(w, s)) row[s] = 6;
+    }
+    if (wideFlag[1] == 1 && wideFlag[2] == 1 && s != 3 && wr == 3 && b >= 1) row[b] = 6;
   }
-  const Side& side = w.sides[p.OffenseSide];
   auto pref = [&](int slot) {
     const int player = OffensePlayerAt(w, slot);
     return IsRoster(player) ? side.PlayerUsage[player].OffensePreferredSide.Get() : 0;
@@ -184,6 +197,20 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
       x[1] = -1.5;
       x[2] = 1.5;
     }
+    const bool teWide = p.TeWideFlags[1] == 1 || p.TeWideFlags[2] == 1;
+    if (wideFlag[1] == 1 && wideFlag[2] == 1) {
+      const double out = wr > 2 || teWide ? 2.2 : 3.2;
+      x[1] = -out;
+      x[2] = out;
+      row[1] = Nearest(row[1] + 0.6);
+      row[2] = Nearest(row[2] + 0.6);
+    } else {
+      for (int k = 1; k <= 2; ++k) {
+        if (wideFlag[k] != 1) continue;
+        x[k] = wr > 2 ? -2.2 : -3.2;
+        row[k] = Nearest(row[k] + 0.6);
+      }
+    }
     if (p.SpecialFormation == 1) {
       set(1, 0, qb + (p.YardsToGoal > 96 ? 2 : 4));
       set(2, 0, qb + (p.YardsToGoal > 96 ? 1 : 2));
@@ -201,6 +228,17 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
       row[1] = row[3] + 1;
       row[2] = row[3] + 1;
     }
+    // Split wide: the wide row moves an odd row one back and keeps an even one.
+    if (wideFlag[1] == 1 || wideFlag[2] == 1) {
+      const bool both = wideFlag[1] == 1 && wideFlag[2] == 1;
+      x[1] = wideFlag[1] == 1 ? -3.2 : -1;
+      x[2] = wideFlag[2] == 1 ? 3.2 : -1;
+      x[3] = both ? 0 : 1;
+      for (int k = 1; k <= 2; ++k) {
+        if (wideFlag[k] == 1) row[k] = Nearest(row[k] + 0.5);
+      }
+    }
+    if (wideFlag[3] == 1) set(3, -3.2, 4);
     if (p.SpecialFormation == 1) {
       set(1, 0, 7);
       set(2, -1, 5);
@@ -234,6 +272,10 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
         set(s0 + 1, 11, row[s0 + 1]);
         set(s0 + 2, -11, 3);
         set(s0 + 3, 11, 3);
+        if (p.YardsToGoal > 94) {
+          row[3] = 3;
+          row[4] = 3;
+        }
         break;
       }
       default:
@@ -270,6 +312,21 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     set(3, 3.02, 1);
     set(4, -3.02, 1);
     set(5, 4.03, 2);
+  }
+  // A tight end split wide stands further out (an offset of 0 counts as right): a little with
+  // three receivers or off the middle, else on the line and most of a box out.
+  for (int slot = b + wr + 1; slot <= 5; ++slot) {
+    const int player = OffensePlayerAt(w, slot);
+    bool wide = false;
+    for (int k = 1; k <= 3; ++k) wide = wide || (p.TeWideFlags[k] == 1 && IsRoster(player) && p.TeWidePlayers[k] == player);
+    if (!wide || slot < 1) continue;
+    const double out = x[slot] < 0 ? -1 : 1;
+    if (wr > 2 || spot != "M") {
+      x[slot] += 0.2 * out;
+    } else {
+      row[slot] = 1;
+      x[slot] += 0.8 * out;
+    }
   }
   const auto& codes = f.OffenseSlotPositions[index];
   const bool strongLeft = p.StrongSide == "L";
@@ -339,6 +396,7 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
   }
   const LongCode s = w.game.GameSituation;
   if (s == "FIELDGOAL" || s == "FIELDGOALRETURN") {
+    standardLine();
     set(1, 0, 5);
     set(6, 1, 3);
     set(2, 3, 1);
@@ -350,6 +408,7 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     const long rows[11] = {4, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     for (int k = 1; k <= 11; ++k) set(k, offsets[k - 1], rows[k - 1]);
   } else if (s == "PUNT" || s == "PUNTRETURN") {
+    standardLine();
     set(1, 0, 6);
     row[6] = 2;
     set(2, -11, 2);
@@ -371,6 +430,21 @@ void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceL
   static const double lines[8][7] = {{0}, {0}, {-1, 1}, {-1, 1, 0}, {-1.7, 1.7, 0.5, -0.5}, {-2, 2, 0, -1, 1},
                                      {-3.5, 3.5, 0.5, -0.5, 2.2, -2.2}, {-3, 3, 1, -1, 0, -2, 2}};
   for (int s = 1; s <= std::min(L, 7); ++s) x[s] = lines[L][s - 1];
+  // The line play shifts the front: toward the defence's left or right, out, or in.
+  for (int s = 1; s <= std::min(L, 7); ++s) {
+    double& d = x[s];
+    if (p.LinePlay == "LEFT") d += 0.5;
+    else if (p.LinePlay == "RIGHT") d -= 0.5;
+    else if (p.LinePlay == "OUTSIDE") {
+      if (d < -1) d -= 0.5;
+      else if (d < 0) d -= 0.25;
+      else if (d > 1) d += 0.5;
+      else if (d > 0) d += 0.25;
+    } else if (p.LinePlay == "INSIDE") {
+      if (d < -1) d += 0.1;
+      else if (d > 1) d -= 0.1;
+    }
+  }
   const bool middleGuard =
       L == 5 && Plan(w, p.DefenseSide).MiddleGuardOption != 0 && w.sides[p.DefenseSide].SideTeamHeader.SeasonYear < 1960;
   if (middleGuard) row[3] = 2;
@@ -726,7 +800,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame, const FieldSc
     scene.DefenseBoxLateral[s] = -99;
     scene.DefenseBoxDepth[s] = -99;
   }
-  OffensePlaces(w, oIndex, scene.OffenseBoxLateral, scene.OffenseBoxDepth);
+  OffensePlaces(w, oIndex, spot, scene.OffenseBoxLateral, scene.OffenseBoxDepth);
   DefensePlaces(w, dIndex, scene.OffenseBoxLateral, scene.DefenseBoxLateral, scene.DefenseBoxDepth);
   const double m = frame.WindowWidth / 28960.0 * 350;
   auto clampSide = [&](double left) {
