@@ -379,5 +379,17 @@ TEST_F(SkillPictures, TheKicksHideThePictures) {
   }
 }
 
+// The moving field of the play's animation shows no skill-player pictures.
+TEST_F(SkillPictures, TheAnimationHidesThePictures) {
+  GameForm form(W());
+  form.Form_Load();
+  form.DisplayFieldPlayers();
+  bool any = false;
+  for (int k = 1; k <= 6; ++k) any = any || form.Skill.SkillImage[k].Visible;
+  ASSERT_TRUE(any) << "the pictures show before the snap";
+  form.AnimationBegin(form.Field);
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(form.Skill.SkillImage[k].Visible) << "slot " << k;
+}
+
 }  // namespace
 }  // namespace tf
