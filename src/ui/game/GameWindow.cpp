@@ -57,7 +57,7 @@ void PaintControl(QPainter& p, const Control& c) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
   p.setPen(ToColor(c.ForeColor));
-  p.setFont(BoxFont(c.FontSize, c.FontBold));
+  p.setFont(BoxFont(c.FontSize, c.FontBold, c.FontName));
   const Qt::Alignment align = c.Alignment == TextAlign::Center  ? Qt::AlignCenter
                               : c.Alignment == TextAlign::Right ? (Qt::AlignRight | Qt::AlignVCenter)
                                                                 : (Qt::AlignLeft | Qt::AlignVCenter);
@@ -301,12 +301,17 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(PixelRect(v.PossessionBall));
   }
-  // The home team's big-play banner lies over the strip for its moment.
+  // The home team's big-play banner lies over the whole strip for its moment, in the place and
+  // face the scoreboard gives it and the home team's colours.
   if (form_.Analysis.Banner.Visible) {
-    QRect strip = rect().adjusted(width() / 4, 4, -width() / 4, -4);
-    Control banner = form_.Analysis.Banner;
-    banner.FontSize = 16;
-    AnalysisPanelWidget::PaintLabel(p, banner, strip);
+    const auto kept = v.Labels.find(0);
+    Control banner = kept != v.Labels.end() ? kept->second : Control{};
+    banner.Caption = form_.Analysis.Banner.Caption;
+    banner.ForeColor = form_.Analysis.Banner.ForeColor;
+    banner.BackColor = form_.Analysis.Banner.BackColor;
+    banner.Alignment = TextAlign::Center;
+    banner.Visible = true;
+    PaintControl(p, banner);
   }
   if (form_.PlayClockLabel.Visible) {
     Control clock = v.PlayClock;

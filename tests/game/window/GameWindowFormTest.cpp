@@ -842,6 +842,68 @@ TEST_F(FieldSnap, ScoreboardCaptionAndWeather) {
   EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).WeatherText, "55\xB0 Clear   " + two + " Kicking Into The Wind: 8 mph");
 }
 
+// The weather picture (never at a park without weather), the hidden banner's place and face,
+// and the internet status light, left of the quarter at the strip's foot.
+TEST_F(FieldSnap, ScoreboardWeatherPictureBannerAndStatusLight) {
+  World& w = W();
+  struct Weather {
+    int Shown;
+    int ParkKind;
+    bool Visible;
+  };
+  for (const Weather& c : {Weather{1, 0, true}, Weather{1, 2, true}, Weather{1, 1, false}, Weather{0, 0, false}}) {
+    w.program.BBsetup.WeatherIconShown = static_cast<std::uint8_t>(c.Shown);
+    w.game.GamePark.ParkSurface = static_cast<std::uint8_t>(c.ParkKind);
+    EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).Weather.Visible, c.Visible) << c.Shown << " " << c.ParkKind;
+  }
+  const ScoreboardFrame frame{};  // 16740 x 782
+  ScoreboardView v = DisplayScoreboard(w, frame);
+  const Control& banner = v.Labels.at(0);
+  EXPECT_FALSE(banner.Visible);
+  EXPECT_EQ(banner.FontName, "Arial Black");
+  EXPECT_TRUE(banner.FontBold);
+  EXPECT_DOUBLE_EQ(banner.FontSize, 782.0 / 30);
+  EXPECT_DOUBLE_EQ(banner.Left, 1);
+  EXPECT_DOUBLE_EQ(banner.Top, 1);
+  EXPECT_DOUBLE_EQ(banner.Width, 16738);
+  EXPECT_DOUBLE_EQ(banner.Height, 780);
+  EXPECT_DOUBLE_EQ(v.StatusLight.Width, 0) << "no light outside an internet game";
+  for (const bool hosting : {true, false}) {
+    w.net.InternetHosting = hosting ? "Y" : "N";
+    w.net.InternetClientConnected = hosting ? "N" : "Y";
+    v = DisplayScoreboard(w, frame);
+    const Control& quarter = v.Labels.at(4);
+    const double side = 0.7 * 0.35 * 0.0588059 * 16740;
+    EXPECT_DOUBLE_EQ(v.StatusLight.Width, side);
+    EXPECT_DOUBLE_EQ(v.StatusLight.Height, side);
+    EXPECT_DOUBLE_EQ(v.StatusLight.Left, quarter.Left - side);
+    EXPECT_DOUBLE_EQ(v.StatusLight.Top, 782 - side);
+  }
+  GameForm form(w);
+  form.Form_Load();
+  form.RefreshGameScreen();
+  EXPECT_DOUBLE_EQ(form.MessageShape.Left, form.Scoreboard.StatusLight.Left) << "the window's light stands there";
+  EXPECT_DOUBLE_EQ(form.MessageShape.Top, form.Scoreboard.StatusLight.Top);
+  w.net.InternetHosting = "N";
+  w.net.InternetClientConnected = "N";
+}
+
+// While a platoon list's click redraws the window the scoreboard stays as it was.
+TEST_F(FieldSnap, PlatoonRedrawLeavesTheScoreboard) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  form.RefreshGameScreen();
+  const std::string before = form.Scoreboard.Labels.at(21).Caption;
+  w.game.Score[1] += 7;
+  w.screen.PlatoonRefreshActive = 1;
+  form.RefreshGameScreen();
+  EXPECT_EQ(form.Scoreboard.Labels.at(21).Caption, before);
+  w.screen.PlatoonRefreshActive = 0;
+  form.RefreshGameScreen();
+  EXPECT_EQ(form.Scoreboard.Labels.at(21).Caption, std::to_string(w.game.Score[1]));
+}
+
 // --- A watched game through the window's own procedures -------------------------------------
 
 class NoPrompts final : public Prompter {

@@ -505,8 +505,18 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   banner.BackColor = Rgb(255, 0, 0);
   banner.ForeColor = kBlack;
   banner.FontBold = true;
+  banner.FontName = "Arial Black";
   banner.FontSize = H / 30;
   banner.Visible = false;
+
+  // Step 18: the internet status light, left of the quarter at the strip's foot.
+  if (w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y") {
+    Control& light = v.StatusLight;
+    light.Width = 0.7 * quarter.Width;
+    light.Height = light.Width;
+    light.Left = quarter.Left - light.Width;
+    light.Top = H - light.Height;
+  }
 
   // Step 20: the weather picture.
   Control& icon = v.Weather;
@@ -518,7 +528,8 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   else icon.Left = two.Left + 1.1 * two.Width;
   icon.ToolTip = weather;
   icon.Caption = std::to_string(g.WeatherIconIndex);
-  icon.Visible = setup.WeatherIconShown == 1;
+  // A park of the kind without weather (the dome) shows no weather picture.
+  icon.Visible = setup.WeatherIconShown == 1 && g.GamePark.ParkSurface != 1;
   return v;
 }
 

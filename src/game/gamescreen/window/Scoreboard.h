@@ -21,6 +21,7 @@ struct ScoreboardView {
   Control PlayClock;       // its place and look; its text is the play clock's
   Control PossessionBall;  // ScoreboardFB
   Control Weather;         // the weather picture (its tool tip is the weather text)
+  Control StatusLight;     // the internet status light's place (MessageShape); its colour is the turn's
   Control TeamImage[3];    // 1 and 2: the logos' places
   std::string WindowCaption;
   std::string WeatherText;
