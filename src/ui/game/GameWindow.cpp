@@ -5,6 +5,7 @@
 #include "ui/game/QuickSubDialog.h"
 
 #include <QAction>
+#include <cstdlib>
 #include <set>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
@@ -285,6 +287,58 @@ void FieldWidget::paintEvent(QPaintEvent*) {
 
 // --- The scoreboard -------------------------------------------------------------------------
 
+namespace {
+
+// The weather picture of the scoreboard, drawn: the sun for a clear sky, the sun behind a
+// cloud, a cloud, a dark cloud, and a cloud with rain or snow (one to three rows by the
+// weather's strength), as the weather picture index counts them (0 clear .. 9 heavy snow).
+void PaintWeatherIcon(QPainter& p, const QRectF& r, int index) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.fillRect(r, QColor(90, 150, 210));
+  const double u = r.width() / 10;
+  auto sun = [&](double x, double y, double radius) {
+    p.setPen(QPen(QColor(255, 200, 0), std::max(1.0, u / 2)));
+    p.setBrush(QColor(255, 220, 40));
+    p.drawEllipse(QPointF(x, y), radius, radius);
+  };
+  auto cloud = [&](double top, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(r.left() + 1.2 * u, r.top() + top + 1.2 * u, 4 * u, 3 * u));
+    p.drawEllipse(QRectF(r.left() + 3.2 * u, r.top() + top, 4.4 * u, 4.2 * u));
+    p.drawEllipse(QRectF(r.left() + 5.4 * u, r.top() + top + 1.4 * u, 3.6 * u, 2.8 * u));
+    p.drawRect(QRectF(r.left() + 2.6 * u, r.top() + top + 2.6 * u, 5.2 * u, 1.6 * u));
+  };
+  if (index <= 0) {
+    sun(r.center().x(), r.center().y(), 3 * u);
+  } else if (index == 1) {
+    sun(r.left() + 6.5 * u, r.top() + 3 * u, 2.2 * u);
+    cloud(3.5 * u, QColor(245, 245, 245));
+  } else if (index <= 3) {
+    cloud(2.5 * u, index == 2 ? QColor(225, 225, 225) : QColor(140, 140, 150));
+  } else {
+    const bool snow = index >= 7;
+    const int rows = snow ? index - 6 : index - 3;
+    cloud(1 * u, QColor(150, 150, 160));
+    p.setPen(QPen(snow ? QColor(255, 255, 255) : QColor(30, 70, 200), std::max(1.0, u * 0.6), Qt::SolidLine, Qt::RoundCap));
+    for (int row = 0; row < rows; ++row) {
+      for (int k = 0; k < 3; ++k) {
+        const double x = r.left() + (2.5 + 2.5 * k + (row % 2) * 1.2) * u;
+        const double y = r.top() + (6.4 + 1.4 * row) * u;
+        if (snow) {
+          p.setBrush(QColor(255, 255, 255));
+          p.drawEllipse(QPointF(x, y), 0.45 * u, 0.45 * u);
+        }
+        else p.drawLine(QPointF(x, y), QPointF(x - 0.5 * u, y + 1.0 * u));
+      }
+    }
+  }
+  p.restore();
+}
+
+}  // namespace
+
 ScoreboardWidget::ScoreboardWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
 
 void ScoreboardWidget::paintEvent(QPaintEvent*) {
@@ -295,6 +349,17 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     if (index == 0 || label.Caption.empty()) continue;
     PaintControl(p, label);
   }
+  // The teams' logos and the weather picture.
+  for (int side = 1; side <= 2; ++side) {
+    const Control& logo = v.TeamImage[side];
+    if (!logo.Visible || logo.Picture.empty() || logo.Width <= 0) continue;
+    const QPixmap picture(QString::fromStdString(logo.Picture));
+    if (picture.isNull()) continue;
+    const QRect place = PixelRect(logo);
+    const QSize fitted = picture.size().scaled(place.size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(place.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted), picture);
+  }
+  if (v.Weather.Visible && v.Weather.Width > 0) PaintWeatherIcon(p, PixelRect(v.Weather), std::atoi(v.Weather.Caption.c_str()));
   if (v.PossessionBall.Visible && v.PossessionBall.Width > 0) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(QColor(120, 64, 20));

@@ -16,6 +16,7 @@
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/PlayClockFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/GameForm.h"
@@ -886,6 +887,24 @@ TEST_F(FieldSnap, ScoreboardWeatherPictureBannerAndStatusLight) {
   EXPECT_DOUBLE_EQ(form.MessageShape.Top, form.Scoreboard.StatusLight.Top);
   w.net.InternetHosting = "N";
   w.net.InternetClientConnected = "N";
+}
+
+// Each side's logo where its team has a usable picture; the statistic lines stand beside a
+// logo shown and at the strip's edge beside one missing.
+TEST_F(FieldSnap, ScoreboardLogos) {
+  World& w = W();
+  test::TempFolder logos;
+  w.program.TeamLogoFolder = logos.Path();
+  test::WriteBytes(logos.Path() + "visitor.jpg", 80);
+  test::WriteBytes(logos.Path() + "small.jpg", 40);
+  w.league.TeamMisc[w.sides[1].SideTeamNumber].LogoFile = "visitor.jpg";
+  w.league.TeamMisc[w.sides[2].SideTeamNumber].LogoFile = "small.jpg";  // under 50 bytes
+  const ScoreboardView v = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_TRUE(v.TeamImage[1].Visible);
+  EXPECT_EQ(v.TeamImage[1].Picture, logos.Path() + "visitor.jpg");
+  EXPECT_FALSE(v.TeamImage[2].Visible);
+  EXPECT_DOUBLE_EQ(v.Labels.at(12).Left, v.TeamImage[1].Left + 1.1 * v.TeamImage[1].Width);
+  EXPECT_DOUBLE_EQ(v.Labels.at(15).Left, 16740 - v.Labels.at(15).Width - 10);
 }
 
 // While a platoon list's click redraws the window the scoreboard stays as it was.

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "game/gamescreen/window/InGameDialogForms.h"
 #include "model/World.h"
 #include "support/Cp1252.h"
 #include "support/Numbers.h"
@@ -79,7 +80,11 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   v.TeamImage[1].Top = v.TeamImage[1].Left + 5;
   v.TeamImage[2] = v.TeamImage[1];
   v.TeamImage[2].Left = W - v.TeamImage[2].Width - v.TeamImage[1].Top - 35;
-  v.TeamImage[1].Visible = v.TeamImage[2].Visible = frame.LogosShown;
+  // Step 3: each side's logo, where its team has a usable picture.
+  for (int side = 1; side <= 2; ++side) {
+    v.TeamImage[side].Picture = UsableTeamLogo(w, MiscOf(w, side).LogoFile.Get());
+    v.TeamImage[side].Visible = !v.TeamImage[side].Picture.empty();
+  }
 
   // Step 2: fonts and heights.
   double factor = 1;

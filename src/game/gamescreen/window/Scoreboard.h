@@ -22,7 +22,7 @@ struct ScoreboardView {
   Control PossessionBall;  // ScoreboardFB
   Control Weather;         // the weather picture (its tool tip is the weather text)
   Control StatusLight;     // the internet status light's place (MessageShape); its colour is the turn's
-  Control TeamImage[3];    // 1 and 2: the logos' places
+  Control TeamImage[3];    // 1 and 2: the logos (Picture the file; hidden without a usable one)
   std::string WindowCaption;
   std::string WeatherText;
 };
@@ -30,7 +30,6 @@ struct ScoreboardView {
 struct ScoreboardFrame {
   double Width = 16740;   // Picture1, twips
   double Height = 782;
-  bool LogosShown = false;  // whether the teams' logo pictures were found
   double FieldWidth = 13440;
   // The width in twips a caption takes in the label's font (size in points, bold), as the
   // screen's fonts measure it; without it, six tenths of the font's height a character. The
