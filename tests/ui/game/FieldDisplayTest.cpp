@@ -1,8 +1,8 @@
 // The game window's field and scoreboard on the offscreen platform, pictured in the build
 // folder: the vertical field at a dome game (its end-zone names, statistics lines in the chosen
 // colour, the quarterback's caption, no weather picture on the scoreboard) and the same game
-// outdoors with its weather picture, a kickoff's named kicker and returners, and the internet
-// status light of a hosted game.
+// outdoors with its weather picture, a kickoff's named kicker and returners, the internet
+// status light of a hosted game, and the penalty window with the penalized player's picture.
 
 #include <QApplication>
 #include <QtTest>
@@ -14,7 +14,9 @@
 #include "fixtures/LeagueFixture.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "ui/common/QtWorldFixture.h"
+#include "game/gamescreen/window/InGameDialogForms.h"
 #include "ui/game/GameWindow.h"
+#include "ui/game/InGameDialogSkins.h"
 
 namespace tf {
 namespace {
@@ -142,6 +144,30 @@ class FieldDisplay : public QObject {
     Keep(shown.window, "FieldDisplay-scoreboard-hosting");
     w.net.InternetHosting = "N";
     w.net.MessageShapeVisible = 0;
+  }
+
+  // A holding foul on a back without a photo: his group's picture stands under the signal.
+  void penaltyWindowWithThePlayersPicture() {
+    ShownGame shown(*league_, 0);
+    World& w = shown.game.World();
+    PenaltyState& f = w.penalty;
+    f.PenaltyName = "Holding-Offense-Irwin";
+    f.PenaltyCallText = "HOLDING-OFFENSE";
+    f.PenaltyPhase = "OFF";
+    f.PenaltyYards = -10;
+    f.PenaltyChooserSide = 2;
+    f.PenalizedSide = 1;
+    f.PenalizedPlayer = w.sides[1].OffenseLineups[3][1];
+    w.sides[2].SideCoachType = "H";
+    RefereeForm form(w);
+    form.Form_Load();
+    form.Form_Activate();
+    QVERIFY(form.PenaltyImage.Visible);
+    QVERIFY(form.PenaltyImage.Top >= form.RefereeImage.Top + form.RefereeImage.Height);
+    RefereeDialog dialog(form, w.services.HeadlessPrompter);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    Keep(dialog, "FieldDisplay-penalty-window");
   }
 
  private:
