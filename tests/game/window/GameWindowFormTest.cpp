@@ -479,6 +479,39 @@ TEST_F(FieldSnap, HorizontalKickLayouts) {
   W().penalty.KickoffPenaltyYards = 0;
 }
 
+// The horizontal boxes' captions by the display choice: position codes, letters and ratings,
+// uniform numbers (0 reads "00"), initials; a league hiding real statistics shows the codes but
+// still the numbers and initials.
+TEST_F(FieldSnap, HorizontalCaptionsByTheDisplayChoice) {
+  World& w = W();
+  const int back = Offence(1);
+  const int end = Defence(1);
+  S(1).Players[back].UniformNumber = 23;
+  S(2).Players[end].UniformNumber = 0;
+  S(1).PlayerFirstName[back] = "Jay";
+  S(1).PlayerLastName[back] = "Stone";
+  S(2).PlayerFirstName[end] = "Abe";
+  S(2).PlayerLastName[end] = "Cole";
+  struct Case {
+    int Display;
+    int Hide;
+    const char* Offence;
+    const char* Defence;  // "" for the rating
+  };
+  for (const Case& c : {Case{0, 0, "RB", "DE"}, Case{1, 0, "R", ""}, Case{2, 0, "23", "00"}, Case{3, 0, "JS", "AC"},
+                        Case{1, 1, "RB", "DE"}, Case{2, 1, "23", "00"}, Case{3, 1, "JS", "AC"}}) {
+    w.program.BBsetup.HorizontalPlayerDisplay = static_cast<std::uint8_t>(c.Display);
+    w.league.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.Hide);
+    const FieldScene scene = ComputeHorizontalField(w, FieldFrame{});
+    EXPECT_EQ(scene.Find("olab", 1)->Text, c.Offence) << c.Display << " " << c.Hide;
+    if (*c.Defence != 0) {
+      EXPECT_EQ(scene.Find("dlab", 1)->Text, c.Defence) << c.Display << " " << c.Hide;
+    }
+  }
+  w.program.BBsetup.HorizontalPlayerDisplay = 0;
+  w.league.LeagueRules.HideRealStats = 0;
+}
+
 TEST_F(FieldSnap, VerticalRowsAndOffsets) {
   W().program.BBsetup.FieldLayout = 1;
   const FieldScene scene = ComputeVerticalField(W(), FieldFrame{8317, 11218, 16800, 12000, 16200});

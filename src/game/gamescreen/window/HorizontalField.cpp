@@ -105,10 +105,11 @@ std::string OffenseCaption(World& w, int slot, int player, int index) {
     lineman = true;
   }
   if (lineman) caption = fmt::format("{:>2}", std::min(10L, static_cast<long>(std::floor((run + pass) / 2))));
+  // The uniform numbers and the initials tell nothing of the real statistics: they show in a
+  // league that hides those too.
   const int display = w.program.BBsetup.HorizontalPlayerDisplay;
-  if (w.league.LeagueRules.HideRealStats != 0 || display == 0) {
-    caption = slotCode == "WR" || slotCode == "T/W" ? "W" : slotCode;
-  } else if (display == 2) {
+  if (w.league.LeagueRules.HideRealStats != 0 || display == 0) caption = slotCode == "WR" || slotCode == "T/W" ? "W" : slotCode;
+  if (display == 2) {
     const std::string number = UniformText(w, p.OffenseSide, player);
     if (!number.empty()) caption = number;
   } else if (display == 3) {
@@ -431,10 +432,10 @@ std::string DefenseCaption(World& w, int slot, int player, int index) {
     text = s.EffectiveRating > 10 ? "10" : Trim(Str(s.EffectiveRating));
   }
   if (text.size() > 2) text = text.substr(text.size() - 2);
-  if (display == 2 && w.league.LeagueRules.HideRealStats == 0) {
+  if (display == 2) {
     const std::string number = UniformText(w, p.DefenseSide, player);
     if (!number.empty()) text = number;
-  } else if (display == 3 && w.league.LeagueRules.HideRealStats == 0) {
+  } else if (display == 3) {
     text = Initials(w, p.DefenseSide, player);
   }
   return text;
