@@ -366,18 +366,6 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(PixelRect(v.PossessionBall));
   }
-  // The home team's big-play banner lies over the whole strip for its moment, in the place and
-  // face the scoreboard gives it and the home team's colours.
-  if (form_.Analysis.Banner.Visible) {
-    const auto kept = v.Labels.find(0);
-    Control banner = kept != v.Labels.end() ? kept->second : Control{};
-    banner.Caption = form_.Analysis.Banner.Caption;
-    banner.ForeColor = form_.Analysis.Banner.ForeColor;
-    banner.BackColor = form_.Analysis.Banner.BackColor;
-    banner.Alignment = TextAlign::Center;
-    banner.Visible = true;
-    PaintControl(p, banner);
-  }
   if (form_.PlayClockLabel.Visible) {
     Control clock = v.PlayClock;
     clock.Caption = form_.PlayClockLabel.Caption;
@@ -389,6 +377,18 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     p.setBrush(ToColor(form_.MessageShape.BackColor));
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(PixelRect(form_.MessageShape));
+  }
+  // The home team's big-play banner lies over the whole strip for its moment, in the place and
+  // face the scoreboard gives it and the home team's colours.
+  if (form_.Analysis.Banner.Visible) {
+    const auto kept = v.Labels.find(0);
+    Control banner = kept != v.Labels.end() ? kept->second : Control{};
+    banner.Caption = form_.Analysis.Banner.Caption;
+    banner.ForeColor = form_.Analysis.Banner.ForeColor;
+    banner.BackColor = form_.Analysis.Banner.BackColor;
+    banner.Alignment = TextAlign::Center;
+    banner.Visible = true;
+    PaintControl(p, banner);
   }
 }
 

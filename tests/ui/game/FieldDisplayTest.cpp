@@ -142,6 +142,16 @@ class FieldDisplay : public QObject {
     QCOMPARE(form.MessageShape.Left + form.MessageShape.Width, quarter.Left);
     QCOMPARE(form.MessageShape.Top + form.MessageShape.Height, form.Picture1.Height);
     Keep(shown.window, "FieldDisplay-scoreboard-hosting");
+    // The home team's big-play banner over the whole strip, in the banner's own face.
+    Control& banner = form.Analysis.Banner;
+    banner.Caption = "TOUCHDOWN LUMBERJACKS!";
+    banner.Visible = true;
+    banner.ForeColor = kWhite;
+    banner.BackColor = Rgb(0, 96, 96);
+    shown.window.Sync();
+    QCOMPARE(QString::fromStdString(form.Scoreboard.Labels.at(0).FontName), QStringLiteral("Arial Black"));
+    Keep(shown.window, "FieldDisplay-scoreboard-banner");
+    banner.Visible = false;
     w.net.InternetHosting = "N";
     w.net.MessageShapeVisible = 0;
   }
