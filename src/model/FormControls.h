@@ -39,6 +39,7 @@ struct Control {
   TextAlign Alignment = TextAlign::Left;
   bool Border = false;
   std::string Picture{};  // the picture file shown; empty for none
+  std::string FontName{};  // the face of the caption; empty for the window's own
 
   double Right() const { return Left + Width; }
   double Bottom() const { return Top + Height; }

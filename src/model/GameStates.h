@@ -1488,6 +1488,7 @@ struct GameScreenState {
   int RosterWindowOpen = 0;
   int ReportViewerOpen = 0;
   int HomeBannerShown = 0;  // 1 while the home team's big-play banner is on the scoreboard
+  int PlatoonRefreshActive = 0;  // 1 while a platoon list's click redraws the window: the scoreboard stays
   int QuickSubWindowOpen = 0;
   int GameSetupCancelled = 0;
   int CoinTossChoiceSide = 0;

@@ -54,6 +54,10 @@ void DefenseTimeoutCommandClick(World& w);
 // The penalty window's reveal, as its activation makes it: the enforcement options, the
 // pauses and the referee's announcement; between two computer coaches it then accepts.
 void RevealPenalty(World& w);
+// Its two halves: the enforcement options (which the host's message to the client carries),
+// then the pauses, the announcement and a computer game's decision.
+void PreparePenaltyReveal(World& w);
+void AnnouncePenalty(World& w);
 // Whether this machine decides the penalty (an internet game's other side does not).
 bool RefereeDecisionIsHere(const World& w);
 // The internet opponent decided the penalty (its options already set): applied here as the

@@ -201,9 +201,17 @@ void SendDecision(World& w) {
 
 }  // namespace
 
-void RevealPenalty(World& w) {
+void PreparePenaltyReveal(World& w) {
   w.screen.PlayBoxOpen = 0;
   SetEnforcementOptions(w);
+}
+
+void RevealPenalty(World& w) {
+  PreparePenaltyReveal(w);
+  AnnouncePenalty(w);
+}
+
+void AnnouncePenalty(World& w) {
   const bool pauses = Pauses(w);
   const SetupRecord& setup = w.program.BBsetup;
   if (pauses && setup.RefereeAnnouncementsVolume != 1) w.services.Pace->Pause(500);

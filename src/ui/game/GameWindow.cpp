@@ -5,6 +5,7 @@
 #include "ui/game/QuickSubDialog.h"
 
 #include <QAction>
+#include <cstdlib>
 #include <set>
 #include <QCloseEvent>
 #include <QMouseEvent>
@@ -12,10 +13,12 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
 
 #include "model/World.h"
+#include "platform/QtDesktop.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
 #include "ui/game/AnalysisPanelWidget.h"
@@ -34,8 +37,8 @@ namespace {
 
 QString Shown(const std::string& s) { return ToQt(s); }
 
-QFont BoxFont(double points, bool bold) {
-  QFont font(QStringLiteral("Liberation Sans"));
+QFont BoxFont(double points, bool bold, const std::string& family = {}) {
+  QFont font(family.empty() ? QStringLiteral("Liberation Sans") : DesktopFontFamily(family));
   font.setPixelSize(std::max(6, static_cast<int>(points * 96.0 / 72.0)));
   font.setBold(bold);
   return font;
@@ -56,7 +59,7 @@ void PaintControl(QPainter& p, const Control& c) {
     p.drawRect(r.adjusted(0, 0, -1, -1));
   }
   p.setPen(ToColor(c.ForeColor));
-  p.setFont(BoxFont(c.FontSize, c.FontBold));
+  p.setFont(BoxFont(c.FontSize, c.FontBold, c.FontName));
   const Qt::Alignment align = c.Alignment == TextAlign::Center  ? Qt::AlignCenter
                               : c.Alignment == TextAlign::Right ? (Qt::AlignRight | Qt::AlignVCenter)
                                                                 : (Qt::AlignLeft | Qt::AlignVCenter);
@@ -98,6 +101,14 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
         p.drawText(r, Qt::AlignCenter, Shown(item.Text));
       }
       p.restore();
+    } else if (item.Kind == "endzonelabel") {
+      // The label's points at the field's scale (20 twips a point).
+      p.fillRect(r, ToColor(item.Back));
+      p.setPen(ToColor(item.Fore));
+      QFont font = BoxFont(1, item.Bold, item.FontName);
+      font.setPixelSize(std::max(6, static_cast<int>(item.FontPoints * 20 * sx)));
+      p.setFont(font);
+      p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     } else if (item.Kind == "yardline") {
       p.fillRect(r, QColor(235, 235, 235));
       if (!item.Text.empty()) {
@@ -161,7 +172,7 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
       p.drawRect(r.adjusted(0, 0, -1, -1));
       p.setPen(ToColor(item.Fore));
       const double points = scene.Vertical ? std::max(6.0, r.height() * 0.42) : std::max(6.0, r.height() * 0.5);
-      p.setFont(BoxFont(points, item.Bold));
+      p.setFont(BoxFont(points, item.Bold, item.FontName));
       p.drawText(r, Qt::AlignCenter, Shown(item.Text));
     } else if (item.Kind == "ostat" || item.Kind == "dstat") {
       p.setPen(ToColor(item.Fore));
@@ -276,6 +287,58 @@ void FieldWidget::paintEvent(QPaintEvent*) {
 
 // --- The scoreboard -------------------------------------------------------------------------
 
+namespace {
+
+// The weather picture of the scoreboard, drawn: the sun for a clear sky, the sun behind a
+// cloud, a cloud, a dark cloud, and a cloud with rain or snow (one to three rows by the
+// weather's strength), as the weather picture index counts them (0 clear .. 9 heavy snow).
+void PaintWeatherIcon(QPainter& p, const QRectF& r, int index) {
+  p.save();
+  p.setRenderHint(QPainter::Antialiasing, true);
+  p.fillRect(r, QColor(90, 150, 210));
+  const double u = r.width() / 10;
+  auto sun = [&](double x, double y, double radius) {
+    p.setPen(QPen(QColor(255, 200, 0), std::max(1.0, u / 2)));
+    p.setBrush(QColor(255, 220, 40));
+    p.drawEllipse(QPointF(x, y), radius, radius);
+  };
+  auto cloud = [&](double top, const QColor& colour) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(QRectF(r.left() + 1.2 * u, r.top() + top + 1.2 * u, 4 * u, 3 * u));
+    p.drawEllipse(QRectF(r.left() + 3.2 * u, r.top() + top, 4.4 * u, 4.2 * u));
+    p.drawEllipse(QRectF(r.left() + 5.4 * u, r.top() + top + 1.4 * u, 3.6 * u, 2.8 * u));
+    p.drawRect(QRectF(r.left() + 2.6 * u, r.top() + top + 2.6 * u, 5.2 * u, 1.6 * u));
+  };
+  if (index <= 0) {
+    sun(r.center().x(), r.center().y(), 3 * u);
+  } else if (index == 1) {
+    sun(r.left() + 6.5 * u, r.top() + 3 * u, 2.2 * u);
+    cloud(3.5 * u, QColor(245, 245, 245));
+  } else if (index <= 3) {
+    cloud(2.5 * u, index == 2 ? QColor(225, 225, 225) : QColor(140, 140, 150));
+  } else {
+    const bool snow = index >= 7;
+    const int rows = snow ? index - 6 : index - 3;
+    cloud(1 * u, QColor(150, 150, 160));
+    p.setPen(QPen(snow ? QColor(255, 255, 255) : QColor(30, 70, 200), std::max(1.0, u * 0.6), Qt::SolidLine, Qt::RoundCap));
+    for (int row = 0; row < rows; ++row) {
+      for (int k = 0; k < 3; ++k) {
+        const double x = r.left() + (2.5 + 2.5 * k + (row % 2) * 1.2) * u;
+        const double y = r.top() + (6.4 + 1.4 * row) * u;
+        if (snow) {
+          p.setBrush(QColor(255, 255, 255));
+          p.drawEllipse(QPointF(x, y), 0.45 * u, 0.45 * u);
+        }
+        else p.drawLine(QPointF(x, y), QPointF(x - 0.5 * u, y + 1.0 * u));
+      }
+    }
+  }
+  p.restore();
+}
+
+}  // namespace
+
 ScoreboardWidget::ScoreboardWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
 
 void ScoreboardWidget::paintEvent(QPaintEvent*) {
@@ -286,18 +349,22 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     if (index == 0 || label.Caption.empty()) continue;
     PaintControl(p, label);
   }
+  // The teams' logos and the weather picture.
+  for (int side = 1; side <= 2; ++side) {
+    const Control& logo = v.TeamImage[side];
+    if (!logo.Visible || logo.Picture.empty() || logo.Width <= 0) continue;
+    const QPixmap picture(QString::fromStdString(logo.Picture));
+    if (picture.isNull()) continue;
+    const QRect place = PixelRect(logo);
+    const QSize fitted = picture.size().scaled(place.size(), Qt::KeepAspectRatio);
+    p.drawPixmap(QRect(place.center() - QPoint(fitted.width() / 2, fitted.height() / 2), fitted), picture);
+  }
+  if (v.Weather.Visible && v.Weather.Width > 0) PaintWeatherIcon(p, PixelRect(v.Weather), std::atoi(v.Weather.Caption.c_str()));
   if (v.PossessionBall.Visible && v.PossessionBall.Width > 0) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setBrush(QColor(120, 64, 20));
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(PixelRect(v.PossessionBall));
-  }
-  // The home team's big-play banner lies over the strip for its moment.
-  if (form_.Analysis.Banner.Visible) {
-    QRect strip = rect().adjusted(width() / 4, 4, -width() / 4, -4);
-    Control banner = form_.Analysis.Banner;
-    banner.FontSize = 16;
-    AnalysisPanelWidget::PaintLabel(p, banner, strip);
   }
   if (form_.PlayClockLabel.Visible) {
     Control clock = v.PlayClock;
@@ -310,6 +377,18 @@ void ScoreboardWidget::paintEvent(QPaintEvent*) {
     p.setBrush(ToColor(form_.MessageShape.BackColor));
     p.setPen(QPen(Qt::white, 1));
     p.drawEllipse(PixelRect(form_.MessageShape));
+  }
+  // The home team's big-play banner lies over the whole strip for its moment, in the place and
+  // face the scoreboard gives it and the home team's colours.
+  if (form_.Analysis.Banner.Visible) {
+    const auto kept = v.Labels.find(0);
+    Control banner = kept != v.Labels.end() ? kept->second : Control{};
+    banner.Caption = form_.Analysis.Banner.Caption;
+    banner.ForeColor = form_.Analysis.Banner.ForeColor;
+    banner.BackColor = form_.Analysis.Banner.BackColor;
+    banner.Alignment = TextAlign::Center;
+    banner.Visible = true;
+    PaintControl(p, banner);
   }
 }
 

@@ -106,6 +106,7 @@ void CoinTossDialog::Refresh() {
 SecondHalfDialog::SecondHalfDialog(SecondHalfForm& form, Prompter& prompter, QWidget* parent)
     : ModelDialog(form.Visible, prompter, parent), form_(form) {
   label_ = NewLabel(this);
+  logo_ = NewLabel(this);
   circle_ = new ChoiceCircle(this);
   receive_ = new QPushButton(this);
   kick_ = new QPushButton(this);
@@ -118,6 +119,7 @@ void SecondHalfDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   SizeToForm(form_.Width, form_.Height);
   ApplyLabel(label_, form_.Label1, kDialogPixels);
+  ApplyDialogPicture(logo_, form_.LOGOImage);
   ApplyCircle(circle_, form_.SecondCoinShape);
   ApplyButton(receive_, form_.RECEIVECommand, kDialogPixels);
   ApplyButton(kick_, form_.KICKCommand, kDialogPixels);
@@ -128,6 +130,7 @@ void SecondHalfDialog::Refresh() {
 RefereeDialog::RefereeDialog(RefereeForm& form, Prompter& prompter, QWidget* parent)
     : ModelDialog(form.Visible, prompter, parent), form_(form) {
   signal_ = NewLabel(this);
+  photo_ = NewLabel(this);
   penalty_ = NewLabel(this, false);
   situation_ = NewLabel(this, false);
   name_ = NewLabel(this, false);
@@ -159,6 +162,7 @@ void RefereeDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   SizeToForm(form_.Width, form_.Height);
   ApplyDialogPicture(signal_, form_.RefereeImage);
+  ApplyDialogPicture(photo_, form_.PenaltyImage);
   ApplyLabel(penalty_, form_.Label1, kDialogPixels);
   ApplyLabel(situation_, form_.Label2, kDialogPixels);
   ApplyLabel(name_, form_.Label3, kDialogPixels);
@@ -202,6 +206,7 @@ void RefereeDialog::moveEvent(QMoveEvent* event) {
 ReplayChallengeDialog::ReplayChallengeDialog(ReplayChallengeForm& form, Prompter& prompter, QWidget* parent)
     : ModelDialog(form.Visible, prompter, parent), form_(form) {
   label_ = NewLabel(this);
+  logo_ = NewLabel(this);
   percent_ = NewLabel(this, false);
   circle_ = new ChoiceCircle(this);
   challenge_ = new QPushButton(this);
@@ -216,6 +221,7 @@ void ReplayChallengeDialog::Refresh() {
   setWindowTitle(ToQt(form_.Caption));
   SizeToForm(form_.Width, form_.Height);
   ApplyLabel(label_, form_.ChallengeLabel, kDialogPixels);
+  ApplyDialogPicture(logo_, form_.TeamImage);
   ApplyLabel(percent_, form_.ChallengePctLabel, kDialogPixels);
   ApplyCircle(circle_, form_.ChallengeShape);
   ApplyButton(challenge_, form_.ChallengeCommand, kDialogPixels);

@@ -65,6 +65,7 @@ class SecondHalfDialog final : public ModelDialog {
  private:
   SecondHalfForm& form_;
   QLabel* label_ = nullptr;
+  QLabel* logo_ = nullptr;  // the chooser's logo
   ChoiceCircle* circle_ = nullptr;
   QPushButton* receive_ = nullptr;
   QPushButton* kick_ = nullptr;
@@ -96,6 +97,7 @@ class RefereeDialog final : public ModelDialog {
   QLabel* internet_ = nullptr;
   QLabel* safety_ = nullptr;
   QLabel* signal_ = nullptr;
+  QLabel* photo_ = nullptr;  // the penalized player's picture
   ChoiceCircle* circle_ = nullptr;
   QPushButton* accept_ = nullptr;
   QPushButton* decline_ = nullptr;
@@ -120,6 +122,7 @@ class ReplayChallengeDialog final : public ModelDialog {
  private:
   ReplayChallengeForm& form_;
   QLabel* label_ = nullptr;
+  QLabel* logo_ = nullptr;  // the challenging team's logo
   QLabel* percent_ = nullptr;
   ChoiceCircle* circle_ = nullptr;
   QPushButton* challenge_ = nullptr;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <memory>
 #include <string>
@@ -61,10 +62,20 @@ class GameMenus : public test::SnapTest {
     form = std::make_unique<GameForm>(w);
     form->Form_Load();
     form->PlayClockLabel.Visible = false;
+    // The switches save the preferences file, which the later games of this test program
+    // read: it is put back as it was.
+    setupFile_ = JoinPath(w.program.CurrentFolder, SetupFileName(w));
+    setupKept_ = std::filesystem::exists(setupFile_);
+    if (setupKept_) {
+      std::ifstream in(setupFile_, std::ios::binary);
+      setupBytes_.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
   }
   void TearDown() override {
     form.reset();
     W().services.Prompt = before_;
+    if (setupKept_) std::ofstream(setupFile_, std::ios::binary | std::ios::trunc) << setupBytes_;
+    else std::filesystem::remove(setupFile_);
   }
   // What one entry did: 'o' it ran (a window opened, the clock held, the setting switched),
   // 'm' it told a message, 'b' one beep, 'B' two beeps, '.' nothing.
@@ -88,6 +99,9 @@ class GameMenus : public test::SnapTest {
 
  private:
   Prompter* before_ = nullptr;
+  std::string setupFile_;
+  bool setupKept_ = false;
+  std::string setupBytes_;
 };
 
 // Every guarded entry in and out of each situation. The string lists, in order: the visitor's

@@ -18,6 +18,7 @@
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
 #include "fixtures/PlayClockFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/GameForm.h"
@@ -480,6 +481,39 @@ TEST_F(FieldSnap, HorizontalKickLayouts) {
   W().penalty.KickoffPenaltyYards = 0;
 }
 
+// The horizontal boxes' captions by the display choice: position codes, letters and ratings,
+// uniform numbers (0 reads "00"), initials; a league hiding real statistics shows the codes but
+// still the numbers and initials.
+TEST_F(FieldSnap, HorizontalCaptionsByTheDisplayChoice) {
+  World& w = W();
+  const int back = Offence(1);
+  const int end = Defence(1);
+  S(1).Players[back].UniformNumber = 23;
+  S(2).Players[end].UniformNumber = 0;
+  S(1).PlayerFirstName[back] = "Jay";
+  S(1).PlayerLastName[back] = "Stone";
+  S(2).PlayerFirstName[end] = "Abe";
+  S(2).PlayerLastName[end] = "Cole";
+  struct Case {
+    int Display;
+    int Hide;
+    const char* Offence;
+    const char* Defence;  // "" for the rating
+  };
+  for (const Case& c : {Case{0, 0, "RB", "DE"}, Case{1, 0, "R", ""}, Case{2, 0, "23", "00"}, Case{3, 0, "JS", "AC"},
+                        Case{1, 1, "RB", "DE"}, Case{2, 1, "23", "00"}, Case{3, 1, "JS", "AC"}}) {
+    w.program.BBsetup.HorizontalPlayerDisplay = static_cast<std::uint8_t>(c.Display);
+    w.league.LeagueRules.HideRealStats = static_cast<std::uint8_t>(c.Hide);
+    const FieldScene scene = ComputeHorizontalField(w, FieldFrame{});
+    EXPECT_EQ(scene.Find("olab", 1)->Text, c.Offence) << c.Display << " " << c.Hide;
+    if (*c.Defence != 0) {
+      EXPECT_EQ(scene.Find("dlab", 1)->Text, c.Defence) << c.Display << " " << c.Hide;
+    }
+  }
+  w.program.BBsetup.HorizontalPlayerDisplay = 0;
+  w.league.LeagueRules.HideRealStats = 0;
+}
+
 TEST_F(FieldSnap, VerticalRowsAndOffsets) {
   W().program.BBsetup.FieldLayout = 1;
   const FieldScene scene = ComputeVerticalField(W(), FieldFrame{8317, 11218, 16800, 12000, 16200});
@@ -842,6 +876,86 @@ TEST_F(FieldSnap, ScoreboardCaptionAndWeather) {
   g.GameWindText = "8";
   g.WindDirection = "-";
   EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).WeatherText, "55\xB0 Clear   " + two + " Kicking Into The Wind: 8 mph");
+}
+
+// The weather picture (never at a park without weather), the hidden banner's place and face,
+// and the internet status light, left of the quarter at the strip's foot.
+TEST_F(FieldSnap, ScoreboardWeatherPictureBannerAndStatusLight) {
+  World& w = W();
+  struct Weather {
+    int Shown;
+    int ParkKind;
+    bool Visible;
+  };
+  for (const Weather& c : {Weather{1, 0, true}, Weather{1, 2, true}, Weather{1, 1, false}, Weather{0, 0, false}}) {
+    w.program.BBsetup.WeatherIconShown = static_cast<std::uint8_t>(c.Shown);
+    w.game.GamePark.ParkSurface = static_cast<std::uint8_t>(c.ParkKind);
+    EXPECT_EQ(DisplayScoreboard(w, ScoreboardFrame{}).Weather.Visible, c.Visible) << c.Shown << " " << c.ParkKind;
+  }
+  const ScoreboardFrame frame{};  // 16740 x 782
+  ScoreboardView v = DisplayScoreboard(w, frame);
+  const Control& banner = v.Labels.at(0);
+  EXPECT_FALSE(banner.Visible);
+  EXPECT_EQ(banner.FontName, "Arial Black");
+  EXPECT_TRUE(banner.FontBold);
+  EXPECT_DOUBLE_EQ(banner.FontSize, 782.0 / 30);
+  EXPECT_DOUBLE_EQ(banner.Left, 1);
+  EXPECT_DOUBLE_EQ(banner.Top, 1);
+  EXPECT_DOUBLE_EQ(banner.Width, 16738);
+  EXPECT_DOUBLE_EQ(banner.Height, 780);
+  EXPECT_DOUBLE_EQ(v.StatusLight.Width, 0) << "no light outside an internet game";
+  for (const bool hosting : {true, false}) {
+    w.net.InternetHosting = hosting ? "Y" : "N";
+    w.net.InternetClientConnected = hosting ? "N" : "Y";
+    v = DisplayScoreboard(w, frame);
+    const Control& quarter = v.Labels.at(4);
+    const double side = 0.7 * 0.35 * 0.0588059 * 16740;
+    EXPECT_DOUBLE_EQ(v.StatusLight.Width, side);
+    EXPECT_DOUBLE_EQ(v.StatusLight.Height, side);
+    EXPECT_DOUBLE_EQ(v.StatusLight.Left, quarter.Left - side);
+    EXPECT_DOUBLE_EQ(v.StatusLight.Top, 782 - side);
+  }
+  GameForm form(w);
+  form.Form_Load();
+  form.RefreshGameScreen();
+  EXPECT_DOUBLE_EQ(form.MessageShape.Left, form.Scoreboard.StatusLight.Left) << "the window's light stands there";
+  EXPECT_DOUBLE_EQ(form.MessageShape.Top, form.Scoreboard.StatusLight.Top);
+  w.net.InternetHosting = "N";
+  w.net.InternetClientConnected = "N";
+}
+
+// Each side's logo where its team has a usable picture; the statistic lines stand beside a
+// logo shown and at the strip's edge beside one missing.
+TEST_F(FieldSnap, ScoreboardLogos) {
+  World& w = W();
+  test::TempFolder logos;
+  w.program.TeamLogoFolder = logos.Path();
+  test::WriteBytes(logos.Path() + "visitor.jpg", 80);
+  test::WriteBytes(logos.Path() + "small.jpg", 40);
+  w.league.TeamMisc[w.sides[1].SideTeamNumber].LogoFile = "visitor.jpg";
+  w.league.TeamMisc[w.sides[2].SideTeamNumber].LogoFile = "small.jpg";  // under 50 bytes
+  const ScoreboardView v = DisplayScoreboard(w, ScoreboardFrame{});
+  EXPECT_TRUE(v.TeamImage[1].Visible);
+  EXPECT_EQ(v.TeamImage[1].Picture, logos.Path() + "visitor.jpg");
+  EXPECT_FALSE(v.TeamImage[2].Visible);
+  EXPECT_DOUBLE_EQ(v.Labels.at(12).Left, v.TeamImage[1].Left + 1.1 * v.TeamImage[1].Width);
+  EXPECT_DOUBLE_EQ(v.Labels.at(15).Left, 16740 - v.Labels.at(15).Width - 10);
+}
+
+// While a platoon list's click redraws the window the scoreboard stays as it was.
+TEST_F(FieldSnap, PlatoonRedrawLeavesTheScoreboard) {
+  World& w = W();
+  GameForm form(w);
+  form.Form_Load();
+  form.RefreshGameScreen();
+  const std::string before = form.Scoreboard.Labels.at(21).Caption;
+  w.game.Score[1] += 7;
+  w.screen.PlatoonRefreshActive = 1;
+  form.RefreshGameScreen();
+  EXPECT_EQ(form.Scoreboard.Labels.at(21).Caption, before);
+  w.screen.PlatoonRefreshActive = 0;
+  form.RefreshGameScreen();
+  EXPECT_EQ(form.Scoreboard.Labels.at(21).Caption, std::to_string(w.game.Score[1]));
 }
 
 // --- A watched game through the window's own procedures -------------------------------------

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <memory>
 
 #include "SnapFixture.h"
@@ -263,6 +265,22 @@ TEST_F(HoverSnap, WindowPlacesTheCardBesideTheBox) {
   form.SpecialTeamsFrame.Visible = true;
   form.OlabText_MouseMove(5);
   EXPECT_FALSE(form.Hover.PlayerPictureBox.Visible);
+}
+
+// A receiver's rating block (his rating after "Rec: " with its sign place, then his route
+// range) and the usage warning's place, 0.95 of the table heading's height above it.
+TEST_F(HoverSnap, ReceiverBlockAndUsageWarningPlace) {
+  World& w = W();
+  const int receiver = Offence(3);
+  const std::string range = w.program.RouteRangeCodes[std::clamp(w.sides[1].ReceiverDepthClass[receiver], 1, 5)];
+  for (const auto& [rating, text] : {std::pair{7, "Rec:  7"}, std::pair{10, "Rec:  10"}, std::pair{11, "Rec: 10+"}}) {
+    w.sides[1].PlayerExtras[receiver].Receiving = static_cast<std::uint8_t>(rating);
+    EXPECT_EQ(Show(1, 3).PlayerRatingLabel[3].Caption, std::string(text) + "\r" + range) << rating;
+  }
+  const HoverBoxView v = Show(1, 3);
+  const Control& heading = v.PlayerStatLabel[0];
+  EXPECT_DOUBLE_EQ(v.MouseOverUsageWarningLabel.Top, heading.Top - 0.95 * heading.Height);
+  EXPECT_DOUBLE_EQ(v.MouseOverUsageWarningLabel.Width, 0.75 * v.PlayerPictureBox.Width);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -330,6 +332,38 @@ TEST(SecondHalfForm, ChoosersAnswers) {
   }
 }
 
+// The second-half choice and the replay challenge show the chooser's and the challenger's logo
+// as the game window's scoreboard does: a usable picture, else none.
+TEST(SecondHalfForm, LogosOfTheChooserAndTheChallenger) {
+  for (const std::size_t bytes : {std::size_t{80}, std::size_t{20}}) {
+    DialogGame g;
+    World& w = *g.w;
+    w.program.TeamLogoFolder = ::testing::TempDir();
+    std::ofstream(w.program.TeamLogoFolder + "harbor.jpg", std::ios::binary) << std::string(bytes, 'x');
+    w.league.TeamMisc[2].LogoFile = "harbor.jpg";
+    w.sides[2].SideCoachType = "H";
+    w.game.SecondHalfChooser = 2;
+    g.host.Run.SecondHalf = [&](SecondHalfForm& f) {
+      EXPECT_EQ(f.LOGOImage.Visible, bytes >= 50) << bytes;
+      EXPECT_EQ(f.LOGOImage.Picture, bytes >= 50 ? w.program.TeamLogoFolder + "harbor.jpg" : "") << bytes;
+      f.RECEIVECommand_Click();
+    };
+    w.services.View->ShowWindow(w, EngineWindow::SecondHalf);
+    w.game.ChallengeSide = 2;
+    w.game.ChallengesLeft[2] = 2;
+    w.game.ChallengeablePlayKind = "FIRSTDOWN-BALL-SPOT";
+    w.game.BoothReview = "N";
+    w.game.ZoomTarget = "N";
+    g.host.Run.Challenge = [&](ReplayChallengeForm& f) {
+      EXPECT_EQ(f.TeamImage.Visible, bytes >= 50) << bytes;
+      EXPECT_EQ(f.TeamImage.Picture, bytes >= 50 ? w.program.TeamLogoFolder + "harbor.jpg" : "") << bytes;
+      f.CancelCommand_Click();
+    };
+    w.services.View->ShowWindow(w, EngineWindow::ReplayChallenge);
+    std::remove((w.program.TeamLogoFolder + "harbor.jpg").c_str());
+  }
+}
+
 // --- The penalty decision -------------------------------------------------------------------
 
 struct PenaltyCase {
@@ -565,6 +599,78 @@ TEST(RefereeForm, RememberedPlace) {
     EXPECT_EQ(g.host.Referee.Left, c.KeptLeft) << c.Left << "," << c.Top;
     EXPECT_EQ(g.host.Referee.Top, c.KeptTop) << c.Left << "," << c.Top;
   }
+}
+
+// The penalized player's picture: his photo of more than 30 bytes, else the image store's
+// picture of his group; none for a team foul or a safety.
+TEST(RefereeForm, PenalizedPlayersPicture) {
+  struct Case {
+    const char* Photo;
+    std::size_t Bytes;
+    int Player;
+    int Safety;
+    bool Shown;
+    bool Photographed;
+  };
+  for (const Case& c : {Case{"smith.jpg", 31, 7, 0, true, true}, Case{"smith.jpg", 30, 7, 0, true, false},
+                        Case{"smith.GIF", 200, 7, 0, true, true}, Case{"smith_.jpg", 200, 7, 0, true, false},
+                        Case{"smith_.jpeg", 200, 7, 0, true, false}, Case{"smith.png", 200, 7, 0, true, false},
+                        Case{"smith.jpg", 200, 0, 0, false, false}, Case{"smith.jpg", 200, 7, 1, false, false}}) {
+    DialogGame g;
+    World& w = *g.w;
+    w.sides[2].SideCoachType = "H";
+    w.program.PlayerPhotoFolder = ::testing::TempDir();
+    std::ofstream(w.program.PlayerPhotoFolder + c.Photo, std::ios::binary) << std::string(c.Bytes, 'x');
+    SetPenalty(w, PenaltyCase{"picture"});
+    w.penalty.PenalizedPlayer = c.Player;
+    w.penalty.PenaltySafety = c.Safety;
+    w.sides[1].PlayerExtras[7].PhotoFile = c.Photo;
+    ShowRefereeDialog(w);
+    const RefereeForm& f = g.host.Referee;
+    SCOPED_TRACE(std::string(c.Photo) + " " + std::to_string(c.Bytes));
+    EXPECT_EQ(f.PenaltyImage.Visible, c.Shown);
+    EXPECT_EQ(f.PenaltyImage.Picture, c.Photographed ? w.program.PlayerPhotoFolder + c.Photo : "");
+    if (c.Shown && !c.Photographed) {
+      EXPECT_NE(f.PenaltyImage.Caption.find("Image"), std::string::npos);
+    }
+    EXPECT_DOUBLE_EQ(f.PenaltyImage.Height, f.PenaltyImage.Width * w.league.PhotoHeightFactor);
+    EXPECT_DOUBLE_EQ(f.PenaltyImage.Left, 40);
+    EXPECT_DOUBLE_EQ(f.PenaltyImage.Top, f.Height - f.PenaltyImage.Height - 120);
+    std::remove((w.program.PlayerPhotoFolder + c.Photo).c_str());
+  }
+}
+
+// The host tells the client of the penalty as its window opens, before the referee speaks.
+TEST(RefereeForm, HostSendsThePenaltyBeforeTheAnnouncement) {
+  struct Log final : HeadlessPeerLink, SoundOut {
+    std::vector<std::string> Events;
+    void SendMessage(World&, const std::string& kind, const std::string&) override { Events.push_back("send " + kind); }
+    void Play(SoundPlayer, const std::string& path) override { Events.push_back("play " + path.substr(path.rfind('/') + 1)); }
+    void SetVolume(SoundPlayer, int) override {}
+    void Stop(SoundPlayer) override {}
+    std::string StatusText(SoundPlayer) override { return {}; }
+  } log;
+  DialogGame g;
+  World& w = *g.w;
+  w.services.Peer = &log;
+  w.services.Sound = &log;
+  w.program.SoundsFolder = "/sounds/";
+  w.sides[2].SideCoachType = "H";
+  w.net.InternetHosting = "Y";
+  w.net.InternetHostSide = 2;
+  w.net.InternetClientSide = 1;
+  w.league.LeagueRules.AllowSoundEffects = 1;
+  SetPenalty(w, PenaltyCase{"announced"});
+  w.penalty.PenalizedPlayer = 0;
+  w.program.BBsetup.RefereeAnnouncements = 1;
+  w.program.BBsetup.RefereeAnnouncementsVolume = 50;
+  g.random.PushUpTo(3, 3);
+  g.random.PushUpTo(2, 1);
+  g.random.PushUpTo(2, 2);
+  ShowRefereeDialog(w);
+  ASSERT_GE(log.Events.size(), 2u);
+  EXPECT_EQ(log.Events[0], "send REFEREE");
+  EXPECT_EQ(log.Events[1], "play FBRef-Holding3.mp3");
 }
 
 // --- The replay challenge -------------------------------------------------------------------

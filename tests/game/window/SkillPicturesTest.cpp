@@ -353,5 +353,43 @@ TEST_F(SkillPictures, TheWindowLoadsTheUniformsOnceAGame) {
   EXPECT_EQ(form.Uniforms.HiddenUniform[2].Picture, folder + "home.gif") << "a change waits for the next game";
 }
 
+// At the kicks the field hides the pictures: the scene of a kick says so and none shows.
+TEST_F(SkillPictures, TheKicksHideThePictures) {
+  FieldScene scene = Horizontal(kVisitorBoxes);
+  for (const bool hidden : {false, true}) {
+    scene.SkillImagesHidden = hidden;
+    const SkillPictureView v = Show(scene);
+    for (int k = 1; k <= 6; ++k) EXPECT_EQ(v.SkillImage[k].Visible, !hidden) << "slot " << k << " hidden " << hidden;
+  }
+  // Which snaps are kicks, for each field.
+  struct Case {
+    const char* Situation;
+    bool Vertical;
+    bool Horizontal;
+  };
+  for (const Case& c : {Case{"OFFENSE", false, false}, Case{"PUNT", true, true}, Case{"PUNTRETURN", true, true},
+                        Case{"KICKOFF", true, true}, Case{"KICKRETURN", true, true}, Case{"FIELDGOAL", true, true},
+                        Case{"FIELDGOALRETURN", true, true}, Case{"EXTRAPOINT", false, true},
+                        Case{"PUNTDEFENSE", false, true}, Case{"DEFENSE", false, false}}) {
+    W().game.GameSituation = c.Situation;
+    EXPECT_EQ(ComputeHorizontalField(W(), FieldFrame{}).SkillImagesHidden, c.Horizontal) << c.Situation;
+    W().program.BBsetup.FieldLayout = 1;
+    EXPECT_EQ(ComputeVerticalField(W(), FieldFrame{}).SkillImagesHidden, c.Vertical) << c.Situation;
+    W().program.BBsetup.FieldLayout = 0;
+  }
+}
+
+// The moving field of the play's animation shows no skill-player pictures.
+TEST_F(SkillPictures, TheAnimationHidesThePictures) {
+  GameForm form(W());
+  form.Form_Load();
+  form.DisplayFieldPlayers();
+  bool any = false;
+  for (int k = 1; k <= 6; ++k) any = any || form.Skill.SkillImage[k].Visible;
+  ASSERT_TRUE(any) << "the pictures show before the snap";
+  form.AnimationBegin(form.Field);
+  for (int k = 1; k <= 6; ++k) EXPECT_FALSE(form.Skill.SkillImage[k].Visible) << "slot " << k;
+}
+
 }  // namespace
 }  // namespace tf

@@ -172,5 +172,124 @@ TEST_F(VerticalSnap, DefenceFollowsTheCoverage) {
   }
 }
 
+// Backs and tight ends split wide, the backs' wide rows while the play is presented, the
+// receivers of a four-wide set backed up, and the kicks putting the line back.
+TEST_F(VerticalSnap, PlayersSplitWide) {
+  struct Case {
+    const char* Name;
+    std::function<void(World&)> Set;
+    std::vector<BoxPlace> Places;
+  };
+  const int tightEnd = Offence(5);
+  const int back = Offence(1);
+  for (const Case& c : std::vector<Case>{
+           // Two backs in row 5: the split one at -3.2 one row back; the other keeps his side.
+           {"FirstBack", [](World& w) { w.play.RbWideFlags[1] = 1; }, {{1, -3.2, 6}, {2, 1, 5}}},
+           {"SecondBack", [](World& w) { w.play.RbWideFlags[2] = 1; }, {{1, -1, 5}, {2, -3.2, 6}}},
+           {"BothBacks",
+            [](World& w) {
+              w.play.RbWideFlags[1] = 1;
+              w.play.RbWideFlags[2] = 1;
+            },
+            {{1, -3.2, 6}, {2, 3.2, 6}}},
+           // With a tight end split wide the backs stay nearer; he goes onto the line most of
+           // a box further out, or a fifth of one off the middle of the field.
+           {"BothBacksAndTheEnd",
+            [&](World& w) {
+              w.play.RbWideFlags[1] = 1;
+              w.play.RbWideFlags[2] = 1;
+              w.play.TeWideFlags[1] = 1;
+              w.play.TeWidePlayers[1] = tightEnd;
+            },
+            {{1, -2.2, 6}, {2, 2.2, 6}, {5, 3.82, 1}}},
+           {"EndOffTheMiddle",
+            [&](World& w) {
+              w.league.LeagueRules.HashmarkRules = 1;
+              w.play.BallHashSpot = "L";
+              w.play.TeWideFlags[1] = 1;
+              w.play.TeWidePlayers[1] = tightEnd;
+            },
+            {{5, 3.22, 1}}},
+           // Three receivers with both backs wide: while the play is presented the last back
+           // stands a row further, then a wide row back.
+           {"ThreeWideNotPresented",
+            [](World& w) {
+              w.program.Formations.FormationWideReceivers[3] = 3;
+              w.play.RbWideFlags[1] = 1;
+              w.play.RbWideFlags[2] = 1;
+            },
+            {{1, -2.2, 6}, {2, 2.2, 6}}},
+           {"ThreeWidePresented",
+            [](World& w) {
+              w.program.Formations.FormationWideReceivers[3] = 3;
+              w.play.RbWideFlags[1] = 1;
+              w.play.RbWideFlags[2] = 1;
+              w.narration.PlayShowBusy = 1;
+            },
+            {{1, -2.2, 6}, {2, 2.2, 7}}},
+           // One back and four receivers: the marked back in row 6 while presented.
+           {"FourWidePresented",
+            [&](World& w) {
+              FormationTables& t = w.program.Formations;
+              t.FormationRunningBacks[3] = 1;
+              t.FormationWideReceivers[3] = 4;
+              t.FormationTightEnds[3] = 0;
+              w.play.RbWideFlags[1] = 1;
+              w.play.RbWidePlayers[1] = back;
+              w.narration.PlayShowBusy = 1;
+            },
+            {{1, -2.2, 7}, {2, -11, 1}, {3, 11, 1}, {4, -11, 3}, {5, 11, 3}}},
+           // Backed up, the second and third of four receivers stand in row 3.
+           {"FourWideBackedUp",
+            [](World& w) {
+              FormationTables& t = w.program.Formations;
+              t.FormationRunningBacks[3] = 1;
+              t.FormationWideReceivers[3] = 4;
+              t.FormationTightEnds[3] = 0;
+              w.play.YardsToGoal = 95;
+            },
+            {{2, -11, 1}, {3, 11, 3}, {4, -11, 3}, {5, 11, 3}}},
+           // A field goal out of the unbalanced line stands the line as it always stands.
+           {"FieldGoalLine",
+            [](World& w) {
+              w.play.SpecialFormation = 4;
+              w.game.GameSituation = "FIELDGOAL";
+            },
+            {{7, -2.01, 1}, {8, -1, 1}, {9, 0, 0}, {10, 1, 1}, {11, 2.01, 1}}},
+       }) {
+    const PlayState play = W().play;
+    const FormationTables tables = W().program.Formations;
+    const LeagueRulesRecord rules = W().league.LeagueRules;
+    c.Set(W());
+    const FieldScene scene = Scene();
+    for (const BoxPlace& s : c.Places) {
+      EXPECT_DOUBLE_EQ(scene.OffenseBoxLateral[s.Slot], s.Offset) << c.Name << " slot " << s.Slot;
+      EXPECT_EQ(scene.OffenseBoxDepth[s.Slot], s.Row) << c.Name << " slot " << s.Slot;
+    }
+    W().play = play;
+    W().program.Formations = tables;
+    W().league.LeagueRules = rules;
+    W().narration.PlayShowBusy = 0;
+    W().game.GameSituation = "OFFENSE";
+  }
+}
+
+// The line play shifts the five-man front (-2, 2, 0, -1, 1).
+TEST_F(VerticalSnap, LinePlayShiftsTheFront) {
+  struct Case {
+    const char* Play;
+    double Offsets[5];
+  };
+  for (const Case& c : {Case{"NORMAL", {-2, 2, 0, -1, 1}}, Case{"LEFT", {-1.5, 2.5, 0.5, -0.5, 1.5}},
+                        Case{"RIGHT", {-2.5, 1.5, -0.5, -1.5, 0.5}}, Case{"OUTSIDE", {-2.5, 2.5, 0, -1.25, 1.25}},
+                        Case{"INSIDE", {-1.9, 1.9, 0, -1, 1}}}) {
+    W().play.LinePlay = c.Play;
+    const FieldScene scene = Scene();
+    for (int slot = 1; slot <= 5; ++slot) {
+      EXPECT_DOUBLE_EQ(scene.DefenseBoxLateral[slot], c.Offsets[slot - 1]) << c.Play << " slot " << slot;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace tf

@@ -948,7 +948,9 @@ void DefensePanel::DefensePlatoonList_Click(int index) {
     ComputeLineupStrengths(w);
     AssignCoverage(w);
     w.services.View->DisplayFieldPlayers(w);
+    w.screen.PlatoonRefreshActive = 1;  // the window is redrawn, the scoreboard left as it is
     w.services.View->RefreshGameScreen(w);
+    w.screen.PlatoonRefreshActive = 0;
   }
   DefensePlatoonChanging = 0;
   Notify();

@@ -128,7 +128,9 @@ void OffensivePanelForm::OffensePlatoonList_Click(int row) {
   }
   ComboPassFrame.Visible = false;
   ResetSpecialFormation(true);
+  w.screen.PlatoonRefreshActive = 1;  // the window is redrawn, the scoreboard left as it is
   AfterLineupChange();
+  w.screen.PlatoonRefreshActive = 0;
 }
 
 void OffensivePanelForm::OffenseLineupCommand_Click() {

@@ -89,6 +89,7 @@ void GameForm::AnimationBegin(const FieldScene& start) {
   // The replay button waits for the play's end; the skill pictures leave the moving field.
   PreviousCommand[1].Visible = false;
   DisplayFieldPlayers();
+  for (int k = 1; k <= 6; ++k) Skill.SkillImage[k].Visible = false;
 }
 
 void GameForm::AnimationPaint(const AnimationStep& step) {

@@ -25,14 +25,16 @@ std::string FieldScene::ToText() const {
   std::string out = fmt::format("field {} {}x{} image {} {} ball {} lane {}\n", Vertical ? "vertical" : "horizontal",
                                 Width, Height, ImageTop, ImageHeight, BallHashSpot, std::lround(BallLateral));
   for (const SceneItem& i : Items) {
-    out += fmt::format("{} {} at {},{} size {}x{} fore {} back {}{} \"{}\"\n", i.Kind, i.Index, i.Left, i.Top, i.Width,
-                       i.Height, i.Fore, i.Back, i.Bold ? " bold" : "", i.Text);
+    std::string face = i.FontName.empty() ? std::string() : " face " + i.FontName;
+    if (i.Kind == "endzonelabel") face += fmt::format(" {}pt", i.FontPoints);
+    out += fmt::format("{} {} at {},{} size {}x{} fore {} back {}{}{} \"{}\"\n", i.Kind, i.Index, i.Left, i.Top, i.Width,
+                       i.Height, i.Fore, i.Back, i.Bold ? " bold" : "", face, i.Text);
   }
   return out;
 }
 
-FieldScene ComputeFieldScene(World& w, const FieldFrame& frame) {
-  return w.program.BBsetup.FieldLayout == 0 ? ComputeHorizontalField(w, frame) : ComputeVerticalField(w, frame);
+FieldScene ComputeFieldScene(World& w, const FieldFrame& frame, const FieldScene* shown) {
+  return w.program.BBsetup.FieldLayout == 0 ? ComputeHorizontalField(w, frame, shown) : ComputeVerticalField(w, frame, shown);
 }
 
 namespace field {

@@ -23,7 +23,8 @@ struct Side;
 using WinColor = long;
 
 struct SceneItem {
-  std::string Kind;   // "stripe", "endzone", "ball", "down", "firstdown", "post", "olab", "dlab", "ostat", "dstat"
+  // "stripe", "endzone", "endzonelabel", "ball", "down", "firstdown", "post", "olab", "dlab", "ostat", "dstat"
+  std::string Kind;
   int Index = 0;      // the slot of a player box or statistics line
   long Left = 0;
   long Top = 0;
@@ -34,6 +35,7 @@ struct SceneItem {
   WinColor Back = kWhite;
   bool Bold = false;
   int FontPoints = 8;
+  std::string FontName;  // the face of the text; empty for the field's own face
 };
 
 // The start spot of a player box in the horizontal field's path units (frame 0 of the play
@@ -60,6 +62,13 @@ struct FieldScene {
   Arr<long, 1, 11> OffenseBoxDepth;
   Arr<double, 1, 11> DefenseBoxLateral;
   Arr<long, 1, 11> DefenseBoxDepth;
+  // The faces the vertical field's box captions show (a team's field font once it could be
+  // applied; empty for the field's own face). A face that cannot be applied leaves the one
+  // shown before.
+  std::string OffenseFontName;
+  std::string DefenseFontName;
+  // The offence's skill-player pictures stay hidden for the snap (the kicks).
+  bool SkillImagesHidden = false;
 
   const SceneItem* Find(const std::string& kind, int index = 0) const;
   // One line an item: kind, index, place, size, colours and text; the golden form of a scene.
@@ -84,8 +93,10 @@ void ScrimmageStartSpots(const PlayState& p, const FormationTables& f, const Sid
 
 // The field before the coming snap, for the orientation the setup's FieldLayout chooses. The
 // world is only read: ratings are worked out on a copy of the scratch values they use.
-FieldScene ComputeFieldScene(World& w, const FieldFrame& frame);
-FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame);
-FieldScene ComputeVerticalField(World& w, const FieldFrame& frame);
+// `shown` is the scene on the window now: a field keeps its boxes where a slot of the called
+// formation is empty, and the vertical one its box faces where a team's font cannot be applied.
+FieldScene ComputeFieldScene(World& w, const FieldFrame& frame, const FieldScene* shown = nullptr);
+FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame, const FieldScene* shown = nullptr);
+FieldScene ComputeVerticalField(World& w, const FieldFrame& frame, const FieldScene* shown = nullptr);
 
 }  // namespace tf

@@ -667,12 +667,12 @@ void GameForm::RefreshGameScreen() {
   PlayClockLabel.Visible = w_.screen.PlayClockLabelVisible != 0;
   PlayClockLabel.Left = Scoreboard.PlayClock.Left;
   PlayClockLabel.Top = Scoreboard.PlayClock.Top;
-  // The internet status light stands on the scoreboard left of the visitors' name, as high as
-  // the play clock.
-  MessageShape.Width = MessageShape.Height = PlayClockLabel.Height;
-  if (const auto name = Scoreboard.Labels.find(1); name != Scoreboard.Labels.end()) {
-    MessageShape.Left = name->second.Left - MessageShape.Width - 150 * FormWidthFactor;
-    MessageShape.Top = name->second.Top + (name->second.Height - MessageShape.Height) / 2;
+  // The internet status light stands where the scoreboard places it.
+  if (const Control& light = Scoreboard.StatusLight; light.Width > 0) {
+    MessageShape.Left = light.Left;
+    MessageShape.Top = light.Top;
+    MessageShape.Width = light.Width;
+    MessageShape.Height = light.Height;
   }
   CopyStatusLight();
   RefreshAnalysisPanel();  // the play analysis panel
@@ -770,7 +770,7 @@ void GameForm::DisplayFieldPlayers() {
     Notify();
     return;
   }
-  Field = ComputeFieldScene(w_, CurrentFieldFrame());
+  Field = ComputeFieldScene(w_, CurrentFieldFrame(), &Field);
   DisplaySkillPlayerImages();  // skill-player pictures
   Notify();
 }
@@ -782,7 +782,7 @@ void GameForm::DisplaySkillPlayerImages() {
 }
 
 void GameForm::DisplayScoreboard() {
-  if (!Loaded) return;
+  if (!Loaded || w_.screen.PlatoonRefreshActive == 1) return;
   Scoreboard = tf::DisplayScoreboard(w_, CurrentScoreboardFrame());
   Caption = Scoreboard.WindowCaption;
 }

@@ -105,10 +105,11 @@ std::string OffenseCaption(World& w, int slot, int player, int index) {
     lineman = true;
   }
   if (lineman) caption = fmt::format("{:>2}", std::min(10L, static_cast<long>(std::floor((run + pass) / 2))));
+  // The uniform numbers and the initials tell nothing of the real statistics: they show in a
+  // league that hides those too.
   const int display = w.program.BBsetup.HorizontalPlayerDisplay;
-  if (w.league.LeagueRules.HideRealStats != 0 || display == 0) {
-    caption = slotCode == "WR" || slotCode == "T/W" ? "W" : slotCode;
-  } else if (display == 2) {
+  if (w.league.LeagueRules.HideRealStats != 0 || display == 0) caption = slotCode == "WR" || slotCode == "T/W" ? "W" : slotCode;
+  if (display == 2) {
     const std::string number = UniformText(w, p.OffenseSide, player);
     if (!number.empty()) caption = number;
   } else if (display == 3) {
@@ -431,10 +432,10 @@ std::string DefenseCaption(World& w, int slot, int player, int index) {
     text = s.EffectiveRating > 10 ? "10" : Trim(Str(s.EffectiveRating));
   }
   if (text.size() > 2) text = text.substr(text.size() - 2);
-  if (display == 2 && w.league.LeagueRules.HideRealStats == 0) {
+  if (display == 2) {
     const std::string number = UniformText(w, p.DefenseSide, player);
     if (!number.empty()) text = number;
-  } else if (display == 3 && w.league.LeagueRules.HideRealStats == 0) {
+  } else if (display == 3) {
     text = Initials(w, p.DefenseSide, player);
   }
   return text;
@@ -713,11 +714,13 @@ SceneItem Box(const char* kind, int slot, double left, double top, const Geometr
 
 }  // namespace
 
-FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
+FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame, const FieldScene* shown) {
   const PlayState& p = w.play;
   const LongCode situation = w.game.GameSituation;
   FieldScene scene;
   scene.Vertical = false;
+  scene.SkillImagesHidden = IsOneOf(situation, "KICKOFF", "KICKRETURN", "KICKRETURN-2", "FIELDGOAL", "FIELDGOALRETURN",
+                                    "EXTRAPOINT", "PUNTDEFENSE", "PUNTRETURN", "PUNTRETURN-2", "PUNT");
   scene.Width = frame.FieldWidth;
   scene.Height = frame.FieldHeight;
   scene.ImageTop = 0;
@@ -835,7 +838,15 @@ FieldScene ComputeHorizontalField(World& w, const FieldFrame& frame) {
     if (offensePlaced) ScrimmageStartSpots(p, w.program.Formations, &w.sides[p.OffenseSide], oIndex, spot, oSpots);
   }
   if (!offensePlaced) {
-    // An empty slot of the called formation: nothing is placed and the defence is not drawn.
+    // An empty slot of the called formation: nothing is placed and the defence is not drawn;
+    // the boxes and their start spots stay as the field last showed them.
+    if (shown != nullptr) {
+      scene.OffenseSpots = shown->OffenseSpots;
+      scene.DefenseSpots = shown->DefenseSpots;
+      for (const SceneItem& item : shown->Items) {
+        if (item.Kind == "olab" || item.Kind == "dlab") scene.Items.push_back(item);
+      }
+    }
     return scene;
   }
   const int od = p.OffenseSide == 1 ? -1 : 1;

@@ -281,7 +281,7 @@ void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
         r2 = blocking;
         const long receiving = side.PlayerExtras[p].Receiving;
         const int depthClass = std::clamp(side.ReceiverDepthClass[p], 1, 5);
-        r3 = (receiving > 10 ? std::string("Rec: 10+") : "Rec:" + SignPlace(receiving)) + "\r" +
+        r3 = (receiving > 10 ? std::string("Rec: 10+") : "Rec: " + SignPlace(receiving)) + "\r" +
              w.program.RouteRangeCodes[depthClass];
       }
     } else {
@@ -422,7 +422,7 @@ void DisplayMouseOverPlayer(World& w, HoverBoxView& v, const HoverRequest& r) {
     warning.FontBold = true;
     warning.Width = 0.75 * B.Width;
     warning.Left = B.Width / 2 - warning.Width / 2;
-    warning.Top = v.PlayerStatLabel[0].Top - 0.95 * v.PlayerStatLabel[0].Height - warning.Height;
+    warning.Top = v.PlayerStatLabel[0].Top - 0.95 * v.PlayerStatLabel[0].Height;
     const std::string slotCode = w.program.Formations.OffenseSlotPositions[OffenseIndex(w)][r.Slot].Str();
     // The player's usage levels as the usage procedure works them out now; the card puts back
     // what the procedure writes, so pointing at a player never changes the game.

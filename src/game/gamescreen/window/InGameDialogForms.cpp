@@ -236,8 +236,9 @@ void SecondHalfForm::Form_Activate() {
   ShowSecondHalfWindow(w_);
   Label1.Caption = RTrim(DialogTeamName(w_, chooser)) + " make second half choice.";
   HomeColours(w_, chooser, Label1);
-  // The game window shows no team pictures yet, so neither does its copy here.
-  LOGOImage.Visible = false;
+  // The chooser's logo as the game window's scoreboard shows it.
+  LOGOImage.Picture = UsableTeamLogo(w_, DialogTeamMisc(w_, chooser).LogoFile.Get());
+  LOGOImage.Visible = !LOGOImage.Picture.empty();
 }
 
 // A choice of the chooser's machine; the other machine's buttons only beep, and the client
@@ -306,7 +307,7 @@ void RefereeForm::Form_Load() {
   EndZoneHoldingLabel.Caption = "Safety!";
   EndZoneHoldingLabel.ForeColor = kWhite;
   EndZoneHoldingLabel.BackColor = Rgb(255, 0, 0);
-  PlaceDialogControl(RefereeImage, 120, 1080, 1700, 2300);
+  PlaceDialogControl(RefereeImage, 120, 135, 1700, 2300);
   PlaceDialogControl(PenaltyImage, 40, 0, 1500, 1500);
   // The screen's share: 0.51 x the aspect over the screen's, at most 0.95 of its width.
   const FormScale scale = ScaleForm(ScreenWidthTwips(w_), w_.program.ScreenAspectRatio, 8010, 4860, 0.51);
@@ -396,6 +397,19 @@ std::string SignalPictureFor(const std::string& callText) {
   return {};
 }
 
+// The penalized player's photo file, or "" when he has none to show: a bare name of a ".BMP",
+// ".GIF", ".JPG" or "JPEG" picture, not one marked unused ("_" before its extension), of a
+// file in the player-photo folder holding more than 30 bytes.
+std::string PenalizedPlayerPhoto(const World& w, int side, int player) {
+  const std::string name = Trim(w.sides[side].PlayerExtras[player].PhotoFile.Get());
+  const std::size_t n = name.size();
+  const bool unused = (n >= 6 && name[n - 6] == '_' && name[n - 5] == '.') || (n >= 5 && name[n - 5] == '_' && name[n - 4] == '.');
+  const std::string kind = UCase(Right(name, 4));
+  if (unused || !(kind == ".BMP" || kind == ".GIF" || kind == ".JPG" || kind == "JPEG") || !IsBareName(name)) return {};
+  const std::string path = w.program.PlayerPhotoFolder + name;
+  return FileLengthOrZero(path) > 30 ? path : std::string();
+}
+
 constexpr const char* kAutoDeclined = "This penalty will be automatically declined.";
 constexpr const char* kAutoAccepted = "This penalty will be automatically accepted.";
 
@@ -409,6 +423,8 @@ void RefereeForm::Form_Activate() {
   const bool hostShowsOptions = w_.screen.RefereeOptionFrameVisible == 1;
   PenaltyImage.Visible = false;
   PenaltyImage.Picture.clear();
+  PenaltyImage.Caption.clear();
+  PenaltyImage.Height = PenaltyImage.Width * w_.league.PhotoHeightFactor;
   EndZoneHoldingLabel.Visible = false;
   for (Control* c : {&RefereeImage, &Label3, &Label4, &SpecialLabel}) c->Visible = false;
   const bool here = RefereeDecisionIsHere(w_);
@@ -461,12 +477,14 @@ void RefereeForm::Form_Activate() {
   if (setup.RefereeFormTop < 0 || setup.RefereeFormTop > bound) setup.RefereeFormLeft = setup.RefereeFormTop = 0;
   Left = setup.RefereeFormLeft;
   Top = setup.RefereeFormTop;
-  // The reveal: the enforcement options and the referee's announcement.
-  RevealPenalty(w_);
+  // The reveal: the enforcement options, the host's message to the client (the client's window
+  // opens while the host's announcement plays), and the referee's announcement.
+  PreparePenaltyReveal(w_);
+  if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "REFEREE", "");
+  AnnouncePenalty(w_);
   if (IsInternetClient(w_) && !here) w_.screen.RefereeOptionFrameVisible = hostShowsOptions ? 1 : 0;
   const bool options = w_.screen.RefereeOptionFrameVisible == 1;
   PenaltyOptionFrame.Visible = options;
-  if (w_.net.InternetHosting == "Y") w_.services.Peer->SendMessage(w_, "REFEREE", "");
   if (p.PlayCategory == 4) {
     AcceptOption[1].Caption = "Assess Now";
     AcceptOption[2].Caption = "Assess On Kickoff";
@@ -482,7 +500,29 @@ void RefereeForm::Form_Activate() {
   Label3.Visible = Label4.Visible = true;
   SpecialLabel.Visible = Trim(SpecialLabel.Caption).size() > 10;
   EndZoneHoldingLabel.Visible = f.PenaltySafety == 1;
+  if (f.PenalizedPlayer > 0 && f.PenalizedSide > 0 && f.PenaltySafety == 0) ShowPenalizedPlayer();
   if (IsInternetClient(w_) && !here) INTlabel.Visible = true;
+}
+
+// The penalized player's photo, else the image store's picture of his position group (its name
+// stands in for it).
+void RefereeForm::ShowPenalizedPlayer() {
+  const PenaltyState& f = w_.penalty;
+  const int side = f.PenalizedSide;
+  const int player = f.PenalizedPlayer;
+  if (side > 2 || player > kPlayersPerTeam) return;
+  PenaltyImage.Picture = PenalizedPlayerPhoto(w_, side, player);
+  if (PenaltyImage.Picture.empty()) {
+    const Scratch kept = w_.scratch;
+    const std::string keptGroup = w_.display.PlayerImageGroup;
+    w_.scratch.PlayerIndex = player;
+    w_.scratch.LoopSide = side;
+    GetPlayerImageGroup(w_);
+    PenaltyImage.Caption = GenericPictureFor(w_.display.PlayerImageGroup);
+    w_.display.PlayerImageGroup = keptGroup;
+    w_.scratch = kept;
+  }
+  PenaltyImage.Visible = true;
 }
 
 void RefereeForm::AcceptOption_Click(int index) {
@@ -543,8 +583,9 @@ void ReplayChallengeForm::Form_Activate() {
   const long left = g.ChallengesLeft[std::clamp(side, 1, 2)];
   Caption = Trim(DialogTeamName(w_, side)) + " has " + TrimStr(left) +
             (left == 1 ? " challenge remaining." : " challenges remaining.");
-  // The game window shows no team pictures yet.
-  TeamImage.Visible = false;
+  // The challenging team's logo as the game window's scoreboard shows it.
+  TeamImage.Picture = UsableTeamLogo(w_, DialogTeamMisc(w_, std::clamp(side, 1, 2)).LogoFile.Get());
+  TeamImage.Visible = !TeamImage.Picture.empty();
   ChallengeCommand.Enabled = CancelCommand.Enabled = true;
   ChallengeLabel.FontBold = false;
   ChallengeLabel.ForeColor = kBlack;

@@ -141,6 +141,7 @@ class RefereeForm {
   double GameWindowWidth = 16800;
 
  private:
+  void ShowPenalizedPlayer();
   World& w_;
 };
 

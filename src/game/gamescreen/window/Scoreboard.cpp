@@ -7,6 +7,7 @@
 #include <cmath>
 #include <fmt/format.h>
 
+#include "game/gamescreen/window/InGameDialogForms.h"
 #include "model/World.h"
 #include "support/Cp1252.h"
 #include "support/Numbers.h"
@@ -79,7 +80,11 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   v.TeamImage[1].Top = v.TeamImage[1].Left + 5;
   v.TeamImage[2] = v.TeamImage[1];
   v.TeamImage[2].Left = W - v.TeamImage[2].Width - v.TeamImage[1].Top - 35;
-  v.TeamImage[1].Visible = v.TeamImage[2].Visible = frame.LogosShown;
+  // Step 3: each side's logo, where its team has a usable picture.
+  for (int side = 1; side <= 2; ++side) {
+    v.TeamImage[side].Picture = UsableTeamLogo(w, MiscOf(w, side).LogoFile.Get());
+    v.TeamImage[side].Visible = !v.TeamImage[side].Picture.empty();
+  }
 
   // Step 2: fonts and heights.
   double factor = 1;
@@ -505,8 +510,18 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   banner.BackColor = Rgb(255, 0, 0);
   banner.ForeColor = kBlack;
   banner.FontBold = true;
+  banner.FontName = "Arial Black";
   banner.FontSize = H / 30;
   banner.Visible = false;
+
+  // Step 18: the internet status light, left of the quarter at the strip's foot.
+  if (w.net.InternetHosting == "Y" || w.net.InternetClientConnected == "Y") {
+    Control& light = v.StatusLight;
+    light.Width = 0.7 * quarter.Width;
+    light.Height = light.Width;
+    light.Left = quarter.Left - light.Width;
+    light.Top = H - light.Height;
+  }
 
   // Step 20: the weather picture.
   Control& icon = v.Weather;
@@ -518,7 +533,8 @@ ScoreboardView DisplayScoreboard(const World& w, const ScoreboardFrame& frame) {
   else icon.Left = two.Left + 1.1 * two.Width;
   icon.ToolTip = weather;
   icon.Caption = std::to_string(g.WeatherIconIndex);
-  icon.Visible = setup.WeatherIconShown == 1;
+  // A park of the kind without weather (the dome) shows no weather picture.
+  icon.Visible = setup.WeatherIconShown == 1 && g.GamePark.ParkSurface != 1;
   return v;
 }
 

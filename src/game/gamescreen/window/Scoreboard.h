@@ -21,7 +21,8 @@ struct ScoreboardView {
   Control PlayClock;       // its place and look; its text is the play clock's
   Control PossessionBall;  // ScoreboardFB
   Control Weather;         // the weather picture (its tool tip is the weather text)
-  Control TeamImage[3];    // 1 and 2: the logos' places
+  Control StatusLight;     // the internet status light's place (MessageShape); its colour is the turn's
+  Control TeamImage[3];    // 1 and 2: the logos (Picture the file; hidden without a usable one)
   std::string WindowCaption;
   std::string WeatherText;
 };
@@ -29,7 +30,6 @@ struct ScoreboardView {
 struct ScoreboardFrame {
   double Width = 16740;   // Picture1, twips
   double Height = 782;
-  bool LogosShown = false;  // whether the teams' logo pictures were found
   double FieldWidth = 13440;
   // The width in twips a caption takes in the label's font (size in points, bold), as the
   // screen's fonts measure it; without it, six tenths of the font's height a character. The

@@ -399,6 +399,10 @@ void DisplaySkillPlayerImages(World& w, const FieldScene& scene, const HiddenUni
                                                      Trim(side.PlayerLastName[player]) + " "
                                                : std::string();
   }
+  // The field hides them at the kicks.
+  if (scene.SkillImagesHidden) {
+    for (int k = 1; k <= 6; ++k) v.SkillImage[k].Visible = false;
+  }
 }
 
 }  // namespace tf

@@ -15,7 +15,7 @@ using namespace field;
 
 namespace {
 
-bool IsKickCaptionPhase(const LongCode& s) {
+bool IsKickPhase(const LongCode& s) {
   return IsOneOf(s, "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN", "KICKRETURN-2", "PUNTRETURN-2", "FIELDGOAL",
                  "FIELDGOALRETURN");
 }
@@ -30,6 +30,106 @@ std::string NameCaption(const std::string& name, const std::string& rating, int 
   return caption;
 }
 
+// The field picture's end zones, a darker green than the field.
+constexpr WinColor kEndZoneGreen = Rgb(30, 92, 38);
+
+// The home team's nickname in both end zones, centred in each in the home colours reversed:
+// nine tenths of the field's width across and 0.65 of the ten yards high.
+void AddEndZoneLabels(const World& w, FieldScene& scene, double fieldW, bool kickView) {
+  const TeamMiscRecord& home = Misc(w, 2);
+  const double imageTop = static_cast<double>(scene.ImageTop);
+  const double imageH = static_cast<double>(scene.ImageHeight);
+  const double imageW = fieldW + 100;  // the field image reaches past the picture's right edge
+  SceneItem top;
+  top.Kind = "endzonelabel";
+  top.Index = 1;
+  top.Back = home.HomeForeColor.Get();
+  top.Fore = home.HomeBackColor.Get();
+  top.Text = Trim(w.sides[2].SideTeamHeader.Nickname.Get());
+  top.FontPoints = kickView ? 24 : 36;
+  top.Bold = true;
+  top.Width = Nearest(std::floor(fieldW * 0.9));
+  top.Height = Nearest(std::floor(imageH / 12 * 0.65));
+  top.Top = Nearest(imageTop + imageH / 24 - static_cast<double>(top.Height) / 2);
+  top.Left = Nearest(fieldW / 2 - static_cast<double>(top.Width) / 2);
+  SceneItem bottom = top;
+  bottom.Index = 2;
+  bottom.Width = Nearest(std::floor(imageW * 0.9));
+  bottom.Top = Nearest(imageTop + imageH - imageH / 24 - static_cast<double>(bottom.Height) / 2 - 50);
+  scene.Items.push_back(top);
+  scene.Items.push_back(bottom);
+}
+
+// The statistics lines' colour: white, yellow, red, the side's team colour (the visitors' box
+// text, the home team's box background) or black.
+WinColor StatColor(const World& w, int side) {
+  switch (w.program.BBsetup.FieldStatColor) {
+    case 1:
+      return 16777215;
+    case 2:
+      return 65535;
+    case 3:
+      return 255;
+    case 4:
+      return side == 1 ? BoxFore(w, 1) : BoxBack(w, 2);
+    default:
+      return 0;
+  }
+}
+
+// A kick caption's name: the surname, its first nine letters and ".." when too long for the
+// box; nobody named keeps the unit's word.
+void NameKickBox(const World& w, Arr<std::string, 1, 11>& captions, int box, int side, int player, int limit) {
+  if (!IsRoster(player)) return;
+  std::string name = Surname(w, side, player);
+  if (static_cast<int>(name.size()) > limit) name = name.substr(0, 9) + "..";
+  captions[box] = name;
+}
+
+// The kick units' captions: the unit's word in every box, the kicking and returning men named.
+void KickCaptions(const World& w, const LongCode& situation, int limit, Arr<std::string, 1, 11>& o,
+                  Arr<std::string, 1, 11>& d) {
+  const int off = w.play.OffenseSide;
+  const int def = w.play.DefenseSide;
+  const Side& offence = w.sides[off];
+  const Side& defence = w.sides[def];
+  auto all = [](Arr<std::string, 1, 11>& captions, const char* word) {
+    for (int s = 1; s <= 11; ++s) captions[s] = word;
+  };
+  if (IsOneOf(situation, "FIELDGOAL", "FIELDGOALRETURN")) {
+    all(o, "Blocker");
+    NameKickBox(w, o, 1, off, offence.FieldGoalKicker, limit);
+    NameKickBox(w, o, 6, off, offence.Holder, limit);
+    NameKickBox(w, o, 9, off, offence.LongSnapper, limit);
+    all(d, "Defense");
+    NameKickBox(w, d, 11, def, defence.KickReturners[1], limit);
+  } else if (IsOneOf(situation, "KICKOFF", "KICKRETURN")) {
+    all(o, "Coverage");
+    NameKickBox(w, o, 1, def, defence.KickoffKicker, limit);
+  } else if (IsOneOf(situation, "PUNT", "PUNTRETURN")) {
+    all(o, "Coverage");
+    NameKickBox(w, o, 1, off, offence.Punter, limit);
+    NameKickBox(w, o, 9, off, offence.LongSnapper, limit);
+    o[2] = "Gunner";
+    o[3] = "Gunner";
+    all(d, "Defense");
+    NameKickBox(w, d, 11, def, defence.PuntReturner1, limit);
+    if (Plan(w, def).DeepPuntReturners == 2) NameKickBox(w, d, 10, def, defence.PuntReturner2, limit);
+  }
+  if (IsOneOf(situation, "KICKOFF", "KICKRETURN", "KICKRETURN-2")) {
+    all(d, "Block");
+    for (int k = 1; k <= 3; ++k) NameKickBox(w, d, 12 - k, off, offence.KickReturners[k], limit);
+  }
+}
+
+// The quarterback's caption: his surname and " QB" (" Q\B" in a single-wing backfield), or
+// the surname cut to the box with ".." when that is too long.
+std::string QuarterbackCaption(const World& w, const std::string& surname, int limit) {
+  if (static_cast<int>(surname.size() + 3) > limit) return surname.substr(0, static_cast<std::size_t>(limit)) + "..";
+  const bool singleWing = w.play.SpecialFormation == 7 || Plan(w, w.play.OffenseSide).DirectSnapOffense == 1;
+  return surname + (singleWing ? " Q\\B" : " QB");
+}
+
 std::string HalfText(double value) {
   if (value / 2 > 10) return " 10+";
   const double half = value / 2;
@@ -37,7 +137,7 @@ std::string HalfText(double value) {
 }
 
 // The vertical field's offence: its rows and offsets.
-void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
+void OffensePlaces(const World& w, int index, const std::string& spot, Arr<double, 1, 11>& x, Arr<long, 1, 11>& row) {
   const PlayState& p = w.play;
   const FormationTables& f = w.program.Formations;
   const int b = f.FormationRunningBacks[index];
@@ -50,22 +150,35 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
       row[slot] = r;
     }
   };
-  set(7, -2.01, 1);
-  set(8, -1, 1);
-  set(9, 0, 0);
-  set(10, 1, 1);
-  set(11, 2.01, 1);
+  // The centre alone in the front row, the guards and tackles in the row behind him.
+  auto standardLine = [&] {
+    set(7, -2.01, 1);
+    set(8, -1, 1);
+    set(9, 0, 0);
+    set(10, 1, 1);
+    set(11, 2.01, 1);
+  };
+  standardLine();
   long qb = 2;
   if (p.ShotgunFlag == "Y") qb = p.YardsToGoal > 94 ? 3 : 5;
   if (p.PistolFlag == 1) qb = 3;
   set(6, 0, qb);
   const bool gun = p.ShotgunFlag == "Y";
+  const Side& side = w.sides[p.OffenseSide];
+  const auto& wideFlag = p.RbWideFlags;
   for (int s = 1; s <= std::min(b, 3); ++s) {
     long r = p.YardsToGoal > 96 ? 3 : 5;
     if (gun) r = s == 3 ? Nearest(qb + 1.5) : qb - 1;
     row[s] = r;
+    // While the play is presented, backs split wide stand in their wide rows. (The backs' own
+    // field slots of the marks are never set by the play calling, so only the marks' players
+    // and the receivers' count place them.)
+    if (w.narration.PlayShowBusy != 1) continue;
+    for (int k = 1; k <= 3; ++k) {
+      if (wr == 4 && wideFlag[k] == 1 && p.RbWidePlayers[k] == OffensePlayerAt(w, s)) row[s] = 6;
+    }
+    if (wideFlag[1] == 1 && wideFlag[2] == 1 && s != 3 && wr == 3 && b >= 1) row[b] = 6;
   }
-  const Side& side = w.sides[p.OffenseSide];
   auto pref = [&](int slot) {
     const int player = OffensePlayerAt(w, slot);
     return IsRoster(player) ? side.PlayerUsage[player].OffensePreferredSide.Get() : 0;
@@ -84,6 +197,20 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
       x[1] = -1.5;
       x[2] = 1.5;
     }
+    const bool teWide = p.TeWideFlags[1] == 1 || p.TeWideFlags[2] == 1;
+    if (wideFlag[1] == 1 && wideFlag[2] == 1) {
+      const double out = wr > 2 || teWide ? 2.2 : 3.2;
+      x[1] = -out;
+      x[2] = out;
+      row[1] = Nearest(row[1] + 0.6);
+      row[2] = Nearest(row[2] + 0.6);
+    } else {
+      for (int k = 1; k <= 2; ++k) {
+        if (wideFlag[k] != 1) continue;
+        x[k] = wr > 2 ? -2.2 : -3.2;
+        row[k] = Nearest(row[k] + 0.6);
+      }
+    }
     if (p.SpecialFormation == 1) {
       set(1, 0, qb + (p.YardsToGoal > 96 ? 2 : 4));
       set(2, 0, qb + (p.YardsToGoal > 96 ? 1 : 2));
@@ -101,6 +228,17 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
       row[1] = row[3] + 1;
       row[2] = row[3] + 1;
     }
+    // Split wide: the wide row moves an odd row one back and keeps an even one.
+    if (wideFlag[1] == 1 || wideFlag[2] == 1) {
+      const bool both = wideFlag[1] == 1 && wideFlag[2] == 1;
+      x[1] = wideFlag[1] == 1 ? -3.2 : -1;
+      x[2] = wideFlag[2] == 1 ? 3.2 : -1;
+      x[3] = both ? 0 : 1;
+      for (int k = 1; k <= 2; ++k) {
+        if (wideFlag[k] == 1) row[k] = Nearest(row[k] + 0.5);
+      }
+    }
+    if (wideFlag[3] == 1) set(3, -3.2, 4);
     if (p.SpecialFormation == 1) {
       set(1, 0, 7);
       set(2, -1, 5);
@@ -134,6 +272,10 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
         set(s0 + 1, 11, row[s0 + 1]);
         set(s0 + 2, -11, 3);
         set(s0 + 3, 11, 3);
+        if (p.YardsToGoal > 94) {
+          row[3] = 3;
+          row[4] = 3;
+        }
         break;
       }
       default:
@@ -170,6 +312,21 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     set(3, 3.02, 1);
     set(4, -3.02, 1);
     set(5, 4.03, 2);
+  }
+  // A tight end split wide stands further out (an offset of 0 counts as right): a little with
+  // three receivers or off the middle, else on the line and most of a box out.
+  for (int slot = b + wr + 1; slot <= 5; ++slot) {
+    const int player = OffensePlayerAt(w, slot);
+    bool wide = false;
+    for (int k = 1; k <= 3; ++k) wide = wide || (p.TeWideFlags[k] == 1 && IsRoster(player) && p.TeWidePlayers[k] == player);
+    if (!wide || slot < 1) continue;
+    const double out = x[slot] < 0 ? -1 : 1;
+    if (wr > 2 || spot != "M") {
+      x[slot] += 0.2 * out;
+    } else {
+      row[slot] = 1;
+      x[slot] += 0.8 * out;
+    }
   }
   const auto& codes = f.OffenseSlotPositions[index];
   const bool strongLeft = p.StrongSide == "L";
@@ -239,6 +396,7 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
   }
   const LongCode s = w.game.GameSituation;
   if (s == "FIELDGOAL" || s == "FIELDGOALRETURN") {
+    standardLine();
     set(1, 0, 5);
     set(6, 1, 3);
     set(2, 3, 1);
@@ -250,6 +408,7 @@ void OffensePlaces(const World& w, int index, Arr<double, 1, 11>& x, Arr<long, 1
     const long rows[11] = {4, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1};
     for (int k = 1; k <= 11; ++k) set(k, offsets[k - 1], rows[k - 1]);
   } else if (s == "PUNT" || s == "PUNTRETURN") {
+    standardLine();
     set(1, 0, 6);
     row[6] = 2;
     set(2, -11, 2);
@@ -271,6 +430,21 @@ void DefensePlaces(const World& w, int index, const Arr<double, 1, 11>& offenceL
   static const double lines[8][7] = {{0}, {0}, {-1, 1}, {-1, 1, 0}, {-1.7, 1.7, 0.5, -0.5}, {-2, 2, 0, -1, 1},
                                      {-3.5, 3.5, 0.5, -0.5, 2.2, -2.2}, {-3, 3, 1, -1, 0, -2, 2}};
   for (int s = 1; s <= std::min(L, 7); ++s) x[s] = lines[L][s - 1];
+  // The line play shifts the front: toward the defence's left or right, out, or in.
+  for (int s = 1; s <= std::min(L, 7); ++s) {
+    double& d = x[s];
+    if (p.LinePlay == "LEFT") d += 0.5;
+    else if (p.LinePlay == "RIGHT") d -= 0.5;
+    else if (p.LinePlay == "OUTSIDE") {
+      if (d < -1) d -= 0.5;
+      else if (d < 0) d -= 0.25;
+      else if (d > 1) d += 0.5;
+      else if (d > 0) d += 0.25;
+    } else if (p.LinePlay == "INSIDE") {
+      if (d < -1) d += 0.1;
+      else if (d > 1) d -= 0.1;
+    }
+  }
   const bool middleGuard =
       L == 5 && Plan(w, p.DefenseSide).MiddleGuardOption != 0 && w.sides[p.DefenseSide].SideTeamHeader.SeasonYear < 1960;
   if (middleGuard) row[3] = 2;
@@ -444,15 +618,37 @@ std::string DefenseStatLine(const World& w, int player) {
   return Trim(text);
 }
 
+// An empty line slot of the called formation stops the display at that slot: the boxes stay
+// where the field last showed them, with the captions written before the slot, and the
+// defence is not drawn again.
+void KeepShownBoxes(FieldScene& scene, const FieldScene* shown, const Arr<std::string, 1, 11>& captions, int slot) {
+  for (int s = 1; s <= 11; ++s) {
+    scene.OffenseBoxLateral[s] = -99;
+    scene.OffenseBoxDepth[s] = -99;
+  }
+  if (shown == nullptr) return;
+  scene.DefenseBoxLateral = shown->DefenseBoxLateral;
+  scene.DefenseBoxDepth = shown->DefenseBoxDepth;
+  scene.OffenseFontName = shown->OffenseFontName;
+  scene.DefenseFontName = shown->DefenseFontName;
+  for (const SceneItem& item : shown->Items) {
+    if (!InSet(item.Kind, {"olab", "dlab", "ostat", "dstat"})) continue;
+    SceneItem kept = item;
+    if (kept.Kind == "olab" && kept.Index >= 1 && kept.Index < slot) kept.Text = captions[kept.Index];
+    scene.Items.push_back(kept);
+  }
+}
+
 }  // namespace
 
-FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
+FieldScene ComputeVerticalField(World& w, const FieldFrame& frame, const FieldScene* shown) {
   const PlayState& p = w.play;
   const SetupRecord& setup = w.program.BBsetup;
   const LongCode situation = w.game.GameSituation;
   FieldScene scene;
   scene.Vertical = true;
   scene.Width = frame.FieldWidth;
+  scene.SkillImagesHidden = IsKickPhase(situation);
   // The picture is taller than the window and scrolls with the ball.
   const bool kickView = IsOneOf(situation, "PUNT", "PUNTRETURN", "KICKOFF", "KICKRETURN");
   const long pictureHeight = Floor(frame.WindowHeight * (kickView ? 1.2 : 1.7));
@@ -481,8 +677,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   const double f = spot == "L" ? 0.41 : spot == "R" ? 0.58 : spot == "L+" ? 0.345 : spot == "R+" ? 0.645 : 0.5;
   scene.BallLateral = std::floor(fieldW * f) + 20;
 
-  // The field: the end zones carry the home team's nickname, a line every five yards.
-  const TeamMiscRecord& home = Misc(w, 2);
+  // The field picture's own end zones, the top and the bottom ten yards.
   for (int end = 0; end < 2; ++end) {
     SceneItem zone;
     zone.Kind = "endzone";
@@ -490,10 +685,8 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     zone.Top = end == 0 ? scene.ImageTop : Nearest(scene.ImageTop + imageH * 110 / 120);
     zone.Width = frame.FieldWidth;
     zone.Height = Nearest(imageH * 10 / 120);
-    zone.Back = home.HomeForeColor.Get();
-    zone.Fore = home.HomeBackColor.Get();
-    zone.Text = setup.GenericEndZones != 0 ? Trim(w.sides[2].SideTeamHeader.Nickname.Get()) : std::string();
-    zone.FontPoints = kickView ? 24 : 36;
+    zone.Back = kEndZoneGreen;
+    zone.Fore = kEndZoneGreen;
     scene.Items.push_back(zone);
   }
   for (int yard = 10; yard <= 110; yard += 5) {
@@ -525,6 +718,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     line.Back = 65535;
     scene.Items.push_back(line);
   }
+  if (setup.GenericEndZones != 0) AddEndZoneLabels(w, scene, fieldW, kickView || IsOneOf(situation, "KICKRETURN-2", "PUNTRETURN-2"));
 
   // Captions.
   const int limit = std::max(7L, Nearest(boxW / 130 + 18 - 2 * setup.FieldFontSizes[1]));
@@ -535,7 +729,11 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
   const bool hide = w.league.LeagueRules.HideRealStats != 0;
   for (int s = 1; s <= 11; ++s) {
     const int player = OffensePlayerAt(w, s);
-    if (s >= 7 && !IsRoster(player)) return scene;  // an empty line slot ends the display
+    if (s >= 7 && !IsRoster(player)) {  // an empty line slot ends the display
+      KeepShownBoxes(scene, shown, oCaptions, s);
+      scene.Items.push_back(ball);
+      return scene;
+    }
     std::string rating;
     const std::string code = OffCode(w, p.OffenseSide, player);
     if (s >= 7) {
@@ -562,7 +760,9 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
         rating = x.Receiving < 11 ? std::to_string(x.Receiving.Get()) : " 10+";
       }
     }
-    oCaptions[s] = IsRoster(player) ? Trim(NameCaption(Surname(w, p.OffenseSide, player), rating, limit)) : std::string();
+    if (!IsRoster(player)) oCaptions[s].clear();
+    else if (s == 6) oCaptions[s] = QuarterbackCaption(w, Surname(w, p.OffenseSide, player), limit);
+    else oCaptions[s] = Trim(NameCaption(Surname(w, p.OffenseSide, player), rating, limit));
   }
   for (int s = 1; s <= 11; ++s) {
     const int player = DefensePlayerAt(w, s);
@@ -582,18 +782,16 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
       if (sc.SlotFits == "N" || w.play.PlaysOut[p.DefenseSide][player] > 0) dCaptions[s] += "*";
     }
   }
-  if (IsKickCaptionPhase(situation)) {
-    const bool kick = IsOneOf(situation, "KICKOFF", "KICKRETURN");
-    const bool punt = IsOneOf(situation, "PUNT", "PUNTRETURN");
-    for (int s = 1; s <= 11; ++s) {
-      if (situation != "KICKRETURN-2" && situation != "PUNTRETURN-2") oCaptions[s] = kick || punt ? "Coverage" : "Blocker";
-      dCaptions[s] = IsOneOf(situation, "KICKOFF", "KICKRETURN", "KICKRETURN-2") ? "Block" : "Defense";
-    }
-    if (punt) {
-      oCaptions[2] = "Gunner";
-      oCaptions[3] = "Gunner";
-    }
-  }
+  KickCaptions(w, situation, limit, oCaptions, dCaptions);
+
+  // The team fonts of the box captions: the offence's by its name, the defence's when the name
+  // is longer than three characters; a font that cannot be applied leaves the face shown.
+  scene.OffenseFontName = shown != nullptr ? shown->OffenseFontName : std::string();
+  scene.DefenseFontName = shown != nullptr ? shown->DefenseFontName : std::string();
+  const std::string offenceFont = Trim(Plan(w, p.OffenseSide).TeamFontName.Get());
+  const std::string defenceFont = Trim(Plan(w, p.DefenseSide).TeamFontName.Get());
+  if (w.services.Fonts->IsInstalled(offenceFont)) scene.OffenseFontName = offenceFont;
+  if (defenceFont.size() > 3 && w.services.Fonts->IsInstalled(defenceFont)) scene.DefenseFontName = defenceFont;
 
   // Places, then twips.
   for (int s = 1; s <= 11; ++s) {
@@ -602,7 +800,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     scene.DefenseBoxLateral[s] = -99;
     scene.DefenseBoxDepth[s] = -99;
   }
-  OffensePlaces(w, oIndex, scene.OffenseBoxLateral, scene.OffenseBoxDepth);
+  OffensePlaces(w, oIndex, spot, scene.OffenseBoxLateral, scene.OffenseBoxDepth);
   DefensePlaces(w, dIndex, scene.OffenseBoxLateral, scene.DefenseBoxLateral, scene.DefenseBoxDepth);
   const double m = frame.WindowWidth / 28960.0 * 350;
   auto clampSide = [&](double left) {
@@ -642,7 +840,8 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     if (d < 0) x += d * (boxW + 20) + 520;
     double left = clampSide(Nearest(x - boxW / 2));
     if (s == 6 && p.ShotgunFlag == "N" && p.PistolFlag == 0) boxTop += 0.1 * boxH;
-    const SceneItem box = makeBox("olab", s, left, boxTop, oCaptions[s], oFore, oBack);
+    SceneItem box = makeBox("olab", s, left, boxTop, oCaptions[s], oFore, oBack);
+    box.FontName = scene.OffenseFontName;
     scene.Items.push_back(box);
     if (s <= 6 && showOstat && !(ytg > 94)) {
       SceneItem stat;
@@ -654,7 +853,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
       stat.Height = Nearest(boxH * 0.8);
       stat.Text = OffenseStatLine(w, s, OffensePlayerAt(w, s), oIndex);
       stat.Bold = true;
-      stat.Fore = kWhite;
+      stat.Fore = StatColor(w, p.OffenseSide);
       if (!stat.Text.empty()) stats.push_back(stat);
     }
   }
@@ -697,6 +896,10 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     }
   }
   if (p.OffensivePlayCall == "QBKNEEL" || (p.SpecialFormation == 1 && backs == 3)) hideStat(6);
+  const FormationTables& tables = w.program.Formations;
+  const int dFront = tables.FormationLinemen[dIndex] + tables.FormationLinebackers[dIndex];
+  const int dBacks = tables.FormationDefensiveBacks[dIndex];
+  const int oReceivers = tables.FormationWideReceivers[oIndex];
   const WinColor dFore = BoxFore(w, p.DefenseSide);
   const WinColor dBack = BoxBack(w, p.DefenseSide);
   for (int s = 1; s <= 11; ++s) {
@@ -708,9 +911,13 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
     if (IsOneOf(situation, "KICKOFF", "KICKRETURN") && boxTop < 0.17 * frame.WindowHeight)
       boxTop = Nearest(0.1 * frame.WindowHeight);
     const double left = clampSide(std::floor(Nearest(scene.BallLateral + d * (boxW + 80)) - boxW / 2));
-    const SceneItem box = makeBox("dlab", s, left, boxTop, dCaptions[s], dFore, dBack);
+    SceneItem box = makeBox("dlab", s, left, boxTop, dCaptions[s], dFore, dBack);
+    box.FontName = scene.DefenseFontName;
     scene.Items.push_back(box);
-    if (showDstat && w.play.PlayCategory <= 2) {
+    // A back standing near the line against a spread offence or in a set of five or more
+    // backs shows no line: it would cover the boxes in front of it.
+    const bool crowded = (dBacks > 4 || oReceivers > 2) && s > dFront && r < 5;
+    if (showDstat && w.play.PlayCategory <= 2 && !crowded) {
       SceneItem stat;
       stat.Kind = "dstat";
       stat.Index = s;
@@ -720,7 +927,7 @@ FieldScene ComputeVerticalField(World& w, const FieldFrame& frame) {
       stat.Height = box.Height;
       stat.Text = DefenseStatLine(w, DefensePlayerAt(w, s));
       stat.Bold = true;
-      stat.Fore = kWhite;
+      stat.Fore = StatColor(w, p.DefenseSide);
       if (!stat.Text.empty()) stats.push_back(stat);
     }
   }
