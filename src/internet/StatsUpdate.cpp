@@ -96,19 +96,20 @@ std::string BuildStatsUpdate(const World& w) {
   const PlayState& p = w.play;
   RecordWriter r(kUpdateRecord);
   r.Text(0, 20, "UPDATE");
-  r.Bytes({{20, p.OffenseSide}, {21, p.DefenseSide}, {22, AsByte(p.OffensiveFormation)},
-           {23, AsByte(p.DefensiveFormation)}, {24, p.OffenseSide}, {25, p.DefenseSide},
+  // The play's sides, formations and players as the statistics update kept them (before a
+  // score by the defence swapped the sides); the sides as they stand now follow at 24.
+  const NetState::PlaySides play = w.net.UpdatePlaySides.Taken ? w.net.UpdatePlaySides : CurrentPlaySides(w);
+  r.Bytes({{20, play.OffenseSide}, {21, play.DefenseSide}, {22, AsByte(play.OffensiveFormation)},
+           {23, AsByte(play.DefensiveFormation)}, {24, p.OffenseSide}, {25, p.DefenseSide},
            {26, AsByte(p.OffensiveFormation)}, {27, AsByte(p.DefensiveFormation)}});
-  const int offenseForm = std::clamp(p.OffensiveFormation, 1, 13);
-  const int defenseForm = std::clamp(p.DefensiveFormation, 1, 16);
   for (int slot = 1; slot <= 11; ++slot) {
-    if (OnASide(p.OffenseSide)) r.Byte(28 + slot - 1, LineupEntry(w.sides[p.OffenseSide].OffenseLineups[offenseForm][slot]));
-    if (OnASide(p.DefenseSide)) r.Byte(39 + slot - 1, LineupEntry(w.sides[p.DefenseSide].DefenseLineups[defenseForm][slot]));
+    r.Byte(28 + slot - 1, play.Offense[slot]);
+    r.Byte(39 + slot - 1, play.Defense[slot]);
   }
   for (const Credited& c : kCredited) {
     const int player = LineupEntry(CreditedPlayer(p, c.SlotAt));
     r.Byte(c.SlotAt, player);
-    const int side = c.Offence ? p.OffenseSide : p.DefenseSide;
+    const int side = c.Offence ? play.OffenseSide : play.DefenseSide;
     if (player >= 1 && OnASide(side)) r.Record(c.LineAt, w.sides[side].StatLines[3][player]);
   }
   for (int s = 1; s <= 2; ++s) {

@@ -1690,6 +1690,20 @@ struct NetState {
   int ClientReceivedPbp = 0;
   int ClientViewedPbp = 0;
   std::string InternetStateRecord;
+  // The host's copy of the play's sides, formations and 22 players, taken by the statistics
+  // update before a score by the defence swaps the sides: the UPDATE message credits the
+  // play's players from it. Taken only for a play that booked statistics, and let go when the
+  // play closes, so an update sent for a play that booked none carries the sides as they stand.
+  struct PlaySides {
+    bool Taken = false;
+    int OffenseSide = 0;
+    int DefenseSide = 0;
+    int OffensiveFormation = 0;
+    int DefensiveFormation = 0;
+    Arr<int, 1, 11> Offense{};
+    Arr<int, 1, 11> Defense{};
+  };
+  PlaySides UpdatePlaySides;
   // The game window's status light: shown once an internet game is handed over, green on this
   // machine's turn, red while the opponent acts, black when the connection closed.
   int MessageShapeVisible = 0;

@@ -16,12 +16,14 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/Golden.h"
 #include "fixtures/LeagueFixture.h"
+#include "game/rules/RulesWorld.h"
 #include "internet/LeagueBytes.h"
 #include "internet/MessagePatch.h"
 #include "internet/NetGameSteps.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/engine/flow/FlowSteps.h"
 #include "game/engine/flow/GameFlow.h"
+#include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/panels/OffensivePanel.h"
 #include "game/gamescreen/window/InGameDialogForms.h"
@@ -884,6 +886,63 @@ TEST(ClientGame, TheUpdateCarriesTheCreditedLinesAndTakesTheHurtOutOfTheLineups)
   g.Send(update, 300);
   EXPECT_EQ(Trim(c.game.PlaySummaryLines[7].EntryText.Get()), "kept");
   EXPECT_EQ(c.game.ScoringSummaryLines[2], "kept");
+}
+
+// A lost fumble run back for a touchdown swaps the sides inside the statistics update; the
+// update still credits the play's players by the sides of the snap (the runner's line is the
+// offence's, not the scoring defence's player of the same slot), and tells the sides as they
+// now stand after them.
+TEST(HostGame, TheUpdateCreditsThePlayersOfTheSnapAfterTheDefenceScores) {
+  test::RulesGame g;
+  World& h = *g;
+  test::FillOffense(h, 1, 3, 1);
+  test::FillDefense(h, 2, 5, 20);
+  h.net.InternetHosting = "Y";
+  h.play.OffensiveFormation = 3;
+  h.play.DefensiveFormation = 5;
+  h.play.QuarterbackIndex = 6;
+  h.play.YardsToGoal = 50;
+  h.play.YardsToGo = 10;
+  h.play.Down = 1;
+  h.game.SummaryLineCount = 1;
+  h.game.FilmRecordCount = 1;
+  h.play.PlayCategory = 1;
+  h.play.OffensivePlayCall = "DIVE";
+  h.play.YardsGained = 3;
+  h.play.BallCarrier = 1;
+  h.play.Tackler = 29;
+  h.play.FumbleFlag = "D";
+  h.play.FumbleRecoverer = 24;
+  h.play.FumbleRecoverySide = 2;
+  h.play.FumbleReturner = 24;
+  h.play.FumbleReturnYards = 47;
+  h.play.TouchdownFlag = "Y";
+  h.sides[2].StatLines[3][1].RushYards = 99;  // the defence's own slot 1, never the runner
+  for (long n : {15, 10, 2, 4}) g.R(n, 2);   // the charged fumble's draws leave it with the runner
+  UpdatePlayStats(h);
+  ASSERT_EQ(h.play.OffenseSide, 2) << "the defence's touchdown swaps the sides";
+
+  const std::string update = BuildStatsUpdate(h);
+  const auto at = [&update](int i) { return static_cast<int>(static_cast<unsigned char>(update[i])); };
+  EXPECT_EQ(at(20), 1);
+  EXPECT_EQ(at(21), 2);
+  EXPECT_EQ(at(22), 3);
+  EXPECT_EQ(at(23), 5);
+  EXPECT_EQ(at(24), 2);
+  EXPECT_EQ(at(25), 1);
+  EXPECT_EQ(at(28), 1) << "the offence's first lineup slot";
+  EXPECT_EQ(at(39), 20) << "the defence's first lineup slot";
+  EXPECT_EQ(at(52), 1);
+  StatLine runner{};
+  std::memcpy(&runner, update.data() + 158, sizeof runner);
+  EXPECT_EQ(runner.RushAttempts, 1);
+  EXPECT_EQ(runner.RushYards, 3);
+  EXPECT_EQ(runner.Fumbles, 1);
+
+  // Once the play closes the copy is let go: a later update tells the sides as they stand.
+  h.net.UpdatePlaySides.Taken = false;
+  const std::string later = BuildStatsUpdate(h);
+  EXPECT_EQ(static_cast<int>(later[20]), 2);
 }
 
 // ---- the referee and the replay challenge over the connection ------------------------------

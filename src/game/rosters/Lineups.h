@@ -87,4 +87,9 @@ void AutofillAllLineups(World& w);
 // BatchResetMode is 1.
 void LoadSideLineups(World& w);
 
+// The play's sides and formations and the 11 offensive and 11 defensive players of their
+// current lineups (formations held to 1..13 and 1..16; a player outside the roster is 0), as
+// the internet update credits them.
+NetState::PlaySides CurrentPlaySides(const World& w);
+
 }  // namespace tf

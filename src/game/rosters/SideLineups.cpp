@@ -2,6 +2,8 @@
 // game every rostered player takes his slots; in a game those who may not play today are
 // left out, and a few empty slots are copied from the first lineup.
 
+#include <algorithm>
+
 #include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
 
@@ -156,6 +158,24 @@ void LoadSideLineups(World& w) {
   loader.LoadOffense();
   loader.LoadDefense();
   loader.LoadSpecialTeams();
+}
+
+NetState::PlaySides CurrentPlaySides(const World& w) {
+  const PlayState& p = w.play;
+  NetState::PlaySides sides;
+  sides.Taken = true;
+  sides.OffenseSide = p.OffenseSide;
+  sides.DefenseSide = p.DefenseSide;
+  sides.OffensiveFormation = p.OffensiveFormation;
+  sides.DefensiveFormation = p.DefensiveFormation;
+  const int offense = std::clamp(p.OffensiveFormation, 1, 13);
+  const int defense = std::clamp(p.DefensiveFormation, 1, 16);
+  const auto rostered = [](int v) { return v >= 1 && v <= kPlayersPerTeam ? v : 0; };
+  for (int slot = 1; slot <= 11; ++slot) {
+    if (IsGameSide(p.OffenseSide)) sides.Offense[slot] = rostered(w.sides[p.OffenseSide].OffenseLineups[offense][slot]);
+    if (IsGameSide(p.DefenseSide)) sides.Defense[slot] = rostered(w.sides[p.DefenseSide].DefenseLineups[defense][slot]);
+  }
+  return sides;
 }
 
 }  // namespace tf

@@ -11,6 +11,7 @@
 #include "game/engine/rules/GameRules.h"
 #include "game/engine/rules/RulesClock.h"
 #include "game/engine/rules/RulesSupport.h"
+#include "game/rosters/Lineups.h"
 #include "reference/UsageLevels.h"
 #include "support/Numbers.h"
 #include "support/TextAppend.h"
@@ -693,6 +694,7 @@ void FinishPlay(StatsRun& r) {
 void UpdatePlayStats(World& w) {
   PlayState& play = w.play;
   if (!IsGameSide(play.OffenseSide) || !IsGameSide(play.DefenseSide)) return;
+  w.net.UpdatePlaySides.Taken = false;
   StatsRun r(w);
   RaiseTrackers(r);
   RaiseTallies(r);
@@ -713,6 +715,9 @@ void UpdatePlayStats(World& w) {
   ApplyTouchdownGuards(r);
   w.game.ClockText =
       PadRight(std::to_string(play.Quarter) + RightAlign(ClockReading(w.game.QuarterSecondsLeft), 6), 8) + " ";
+  // The internet update credits the play's players by the sides as they stood at the snap,
+  // which a score by the defence swaps below.
+  if (w.net.InternetHosting == "Y") w.net.UpdatePlaySides = CurrentPlaySides(w);
   BookAllSplits(r);
   if (r.Gain() >= play.YardsToGoal) play.FumbleFlag = "N";
   if (play.FumbleFlag != "N" || play.PassResultCode == "I") play.LineupChanged = "Y";

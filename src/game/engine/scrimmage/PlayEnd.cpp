@@ -290,6 +290,7 @@ void CloseThePlay(World& w) {
     p.InjuryWeeks = 0;
   }
   if (w.net.InternetHosting == "Y") w.services.Peer->SendStatsUpdate(w);
+  w.net.UpdatePlaySides.Taken = false;
 }
 
 bool SetNextPhase(World& w) {
