@@ -219,6 +219,8 @@ void DatabaseForm::DisplayGrid() {
   Grid.Cells = Table(1, 3, 1);
   Grid.SetRows(1);
   Grid.SetCols(3);
+  // The rank column is the grid's fixed column, drawn as its fixed row is.
+  Grid.FixedCols = 1;
   Grid.BackColorFixed = kBlack;
   Grid.ForeColorFixed = kWhite;
   Grid.SetText(0, 1, ReportList.Text);

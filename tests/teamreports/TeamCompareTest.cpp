@@ -129,6 +129,40 @@ TEST(TeamCompareTest, TheRankedLinesShowTheFigures) {
   EXPECT_EQ(c.Form.List2.Items[0], "  1 Stone Ridge      340");
 }
 
+// The two yards lists, ranked by yards a play: the offence's own figures under the city, the
+// defence's opponents' figures under the team's short title; rushing, net passing and net
+// yards a game and yards a play.
+TEST(TeamCompareTest, TheYardsListsRankByYardsAPlay) {
+  CompareWorld c;
+  const auto offence = [&c](int rank, int team, const char* figures) {
+    return RightAlign(std::to_string(rank), 3) + " " + LeftAlign(c.City(team), 15) + figures;
+  };
+  const auto defence = [&c](int rank, int team, const char* figures) {
+    return RightAlign(std::to_string(rank), 3) + " " + LeftAlign(c.T->league.TeamTitles[team], 18) + figures;
+  };
+  EXPECT_EQ(c.Form.OffLabel.Caption, "  Run   Pass  Total  Play");
+  EXPECT_EQ(c.Form.DefLabel.Caption, "  Run   Pass  Total  Play");
+  EXPECT_EQ(c.Form.OFFList.Items,
+            (std::vector<std::string>{offence(1, 3, "  108.8  217.6  326.5   5.9"), offence(2, 4, "  111.8  208.8  320.6   5.6"),
+                                      offence(3, 2, "  105.9  197.1  302.9   5.4"), offence(4, 1, "  102.9  191.2  294.1   5.3")}));
+  // The defence: the fewest yards a play allowed first.
+  EXPECT_EQ(c.Form.DEFList.Items,
+            (std::vector<std::string>{defence(1, 4, "  102.4  185.9  288.2   5.0"), defence(2, 3, "  104.7  189.4  294.1   5.1"),
+                                      defence(3, 2, "  107.1  192.9  300.0   5.2"), defence(4, 1, "  109.4  196.5  305.9   5.4")}));
+  // Passing yards of 10000 or more: the team ranks last with no net yards a game.
+  c.T.Edit(2, [](test::FixtureTeam& f) { f.Header.PassYds = 10000; });
+  c.Form.Form_Activate();
+  ASSERT_EQ(c.Form.OFFList.Items.size(), 4U);
+  EXPECT_EQ(c.Form.OFFList.Items[3], offence(4, 2, "  105.9  573.5    0.0  12.0"));
+  // A team without a play is ranked but not listed.
+  c.T.Edit(2, [](test::FixtureTeam& f) { f.Header.PassYds = 3600; });
+  c.T.Edit(1, [](test::FixtureTeam& f) { f.Header.RushAtt = 0, f.Header.PassAtt = 0, f.Header.Sacked = 0; });
+  c.Form.Form_Activate();
+  EXPECT_EQ(c.Form.OFFList.Items,
+            (std::vector<std::string>{offence(1, 3, "  108.8  217.6  326.5   5.9"), offence(2, 4, "  111.8  208.8  320.6   5.6"),
+                                      offence(3, 2, "  105.9  197.1  302.9   5.4")}));
+}
+
 TEST(TeamCompareTest, TheGridsAndTheirLeagueLines) {
   CompareWorld c;
   const GridControl& off = c.Form.OffGrid;

@@ -171,6 +171,66 @@ class HistoryWindowsTest : public QObject, private test::QtWorldFixture {
     QCOMPARE(form.SavedPath, up + "rushers.csv");
   }
 
+  // The four repair dialogs as a person opens them: each title, the captions of its labels and
+  // buttons and the text its boxes start with, each shown, and a picture of each.
+  void repairDialogsShowTheirCaptions() {
+    auto w = EncyclopediaWorld();
+    const auto texts = [](QWidget& dialog) {
+      QStringList shown;
+      for (const QLabel* label : dialog.findChildren<QLabel*>())
+        if (label->isVisible()) shown << label->text();
+      for (const QPushButton* button : dialog.findChildren<QPushButton*>())
+        if (button->isVisible()) shown << button->text();
+      for (const QLineEdit* box : dialog.findChildren<QLineEdit*>())
+        if (box->isVisible()) shown << QStringLiteral("[%1]").arg(box->text());
+      return shown;
+    };
+    const auto check = [&texts](QWidget& dialog, const char* title, const QStringList& wanted, const char* picture) {
+      dialog.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+      QCOMPARE(dialog.windowTitle(), QString::fromUtf8(title));
+      const QStringList shown = texts(dialog);
+      for (const QString& text : wanted) QVERIFY2(shown.contains(text), qPrintable(text + " not among " + shown.join('|')));
+      QVERIFY(test::KeepPicture(dialog, QStringLiteral("ui/history/%1.png").arg(picture), 50));
+    };
+    {
+      DeleteYearForm form(*w);
+      form.Form_Load();
+      form.Form_Activate();
+      DeleteYearDialog dialog(form, prompter_);
+      check(dialog, "Delete Year From Encyclopedia", {"Year To Delete:", "Delete 0?", "Cancel"}, "DeleteYear");
+    }
+    {
+      EncyclopediaNamesForm form(*w);
+      form.Form_Load();
+      form.Form_Activate();
+      EncyclopediaNamesDialog dialog(form, prompter_);
+      QStringList wanted = {"Save", "Cancel"};
+      for (int i = 1; i <= 10; ++i) wanted << QString::number(i);
+      check(dialog, "Edit Encyclopedia Names", wanted, "EncyclopediaNames");
+    }
+    {
+      EncyclopediaPlayerNamesForm form(*w);
+      form.Form_Load();
+      form.Form_Activate();
+      EncyclopediaPlayerNamesDialog dialog(form, prompter_);
+      check(dialog, "Edit Encyclopedia Player Names",
+            {"Edit Current Encyclopedia Player Names", "First Name", "Last Name", "Current", "New",
+             "Note: Names Are Case Sensitive", "Make Changes", "Exit"},
+            "EncyclopediaPlayerNames");
+    }
+    {
+      EncyclopediaAbbreviationsForm form(*w);
+      form.Form_Load();
+      form.Form_Activate();
+      EncyclopediaAbbreviationsDialog dialog(form, prompter_);
+      check(dialog, "Edit Encyclopedia Team Abbreviations",
+            {"Edit Current Encyclopedia Team Abbreviations", "Current Abbreviation", "Change To", "For The Years", "To",
+             "[0]", "[9999]", "Make Changes", "Exit"},
+            "EncyclopediaAbbreviations");
+    }
+  }
+
   void databaseListsTheLeaguesPlayers() {
     auto w = OpenWorld();
     DatabaseTables tables;
@@ -185,6 +245,11 @@ class HistoryWindowsTest : public QObject, private test::QtWorldFixture {
     QVERIFY(dialog.ResultGrid()->model()->rowCount() > 0);
     QCOMPARE(dialog.ResultGrid()->model()->rowCount(), static_cast<int>(form.Grid.Rows()) - 1);
     QCOMPARE(dialog.Found()->text().toStdString(), form.RecordsFoundLabel.Caption);
+    // The rank column is drawn white on black, as the fixed row is; the names are not.
+    const QAbstractItemModel& rows = *dialog.ResultGrid()->model();
+    QCOMPARE(rows.data(rows.index(0, 0), Qt::BackgroundRole).value<QColor>(), QColor(Qt::black));
+    QCOMPARE(rows.data(rows.index(0, 0), Qt::ForegroundRole).value<QColor>(), QColor(Qt::white));
+    QCOMPARE(rows.data(rows.index(0, 1), Qt::BackgroundRole).value<QColor>(), QColor(Qt::white));
     QVERIFY(test::KeepPicture(dialog, "ui/history/Database.png", 50));
     QTest::mouseClick(dialog.ExitButton(), Qt::LeftButton);
     QVERIFY(!dialog.isVisible());
