@@ -34,6 +34,7 @@ bool GlobalOn(const PlayState& p, int index) {
     case 8: return p.MotionOn == "Y";
     case 9: return p.PlaySafe == 1;
     case 11: return p.HardCount == 1;
+    case 12: return p.StrongSide == "L";
     case 13: return p.AudibleTriggered == 1;
     case 14: return p.NoHuddle == "Y";
     case 15: return p.QbRollout == "Y";
@@ -95,8 +96,9 @@ void PlayBoardForm::SetOffenseOptionList() {
   p.WideBackSlot = 0;
   p.RbWideFlags = {};
   if (!team) return;
+  // Strong left is the strong-side option's "on" value.
   for (const OptionCaption& o : kOptions)
-    if (o.Index != 12 && GlobalOn(p, o.Index)) ShowOption(o.Index, true);
+    if (GlobalOn(p, o.Index)) ShowOption(o.Index, true);
 }
 
 void PlayBoardForm::OffOption_Click(int index) {

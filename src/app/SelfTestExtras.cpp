@@ -98,12 +98,19 @@ void AddExtrasDrive(SelfTestDrive& drive) {
   // activation can arrive after the tip was shown: the hint step shows it again until it is up,
   // as a person would point at the mark a second time.
   drive.Then("menu GAMEBOARDANAL", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("GAMEBOARDANAL"); });
-  drive.Shown<PlayBoardDialog>("PlayAnalysisBoard", [](PlayBoardDialog& board) {
+  drive.Shown<PlayBoardDialog>("PlayAnalysisBoard", [&drive](PlayBoardDialog& board) {
     // The first team on offence, then the third formation (two backs, two receivers, a tight end).
     if (QComboBox* teams = board.OffenceTeams(); teams != nullptr && teams->count() > 0) Q_EMIT teams->activated(0);
+    // Strong left, which the next formation's option labels show in the team's colours.
+    for (ClickLabel* label : board.findChildren<ClickLabel*>())
+      if (label->text().startsWith(QStringLiteral("Strong-"))) {
+        Q_EMIT label->Clicked();
+        break;
+      }
     auto* formations = board.findChild<QListWidget*>(QStringLiteral("OffensePlatoonList"));
     if (formations != nullptr && formations->count() > 2) formations->setCurrentRow(2);
     if (ClickLabel* label = FirstShownBk(board)) Say("BK hint: " + label->toolTip().toStdString());
+    Say("strong side: " + std::string(drive.Game().play.StrongSide.Text()));
   });
   drive.Then(
       "the BK hint on the screen",

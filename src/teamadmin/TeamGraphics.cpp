@@ -126,7 +126,8 @@ void TeamGraphicsForm::Form_Load() {
     UseField[i].Top = top + 270;
     RemoveField[i].Top = top + 810;
   }
-  const FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.95);
+  // Sized as the team information editor is.
+  const FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.97);
   Width = scale.Width;
   Height = scale.Height;
   ScaleControls(scale, {&TeamList, &TabStrip, &NoteLabel, &PleaseWaitLabel, &File1, &Image1, &LogoNameLabel,

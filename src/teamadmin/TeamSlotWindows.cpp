@@ -76,7 +76,9 @@ void CreateTeamsForm::Form_Load() {
   }
   Label1.Left = CreateTeamList[1].Left;
   Label2.Left = CurrentTeamsListLabel[1].Left;
-  const FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.85, 0.85);
+  // 0.85 of the width the design's proportions give; held within 0.95 of the screen, so that a
+  // narrow screen shows the whole window.
+  const FormScale scale = ScaleAdminForm(w_, kDesignWidth, kDesignHeight, 0.85, 0.95);
   Width = scale.Width;
   Height = scale.Height;
   ScaleControls(scale, {&Frame1, &Label1, &Label2, &CreateCommand, &ExitCommand});
@@ -353,7 +355,9 @@ void ImportTeamForm::IMPORTCommand_Click() {
   }
   const std::string source = Dir1.Path();
   const int from = ImportSourceTeam;
-  TryChangeLeagueTeams(w, [&] { CopyTeamFromFolder(w, source, from, target_); });
+  // The team keeps the name the list showed: the browsed folder's city name, not its header's.
+  const std::string city = RTrim(CityNamesOfFolder(source)[static_cast<std::size_t>(from)]);
+  TryChangeLeagueTeams(w, [&] { CopyTeamFromFolder(w, source, from, target_, city); });
   w.scratch.LoopSide = 1;
   CANCEL_Click();
 }

@@ -240,7 +240,8 @@ std::vector<std::string> CityNamesOfFolder(const std::string& folder) {
   return names;
 }
 
-void CopyTeamFromFolder(World& w, const std::string& sourceFolder, int sourceSlot, int targetSlot) {
+void CopyTeamFromFolder(World& w, const std::string& sourceFolder, int sourceSlot, int targetSlot,
+                        const std::string& cityName) {
   CheckTeamNumber(sourceSlot);
   CheckTeamNumber(targetSlot);
   const std::string activeFolder = w.program.LeagueFolder;
@@ -261,7 +262,7 @@ void CopyTeamFromFolder(World& w, const std::string& sourceFolder, int sourceSlo
     w.program.LeagueFolder = WithTrailingSep(sourceFolder);
     SelectSide(w, 2, sourceSlot);
     LoadTeam(w);
-    city = Trim(w.sides[2].SideTeamHeader.City.Get());
+    city = cityName.empty() ? Trim(w.sides[2].SideTeamHeader.City.Get()) : cityName;
     sourceTables = SlotTables::Of(w, sourceSlot);
     ReadTransferRecords(w, sourceSlot);
     sourceOnlyRead.Rollback();

@@ -75,10 +75,12 @@ std::vector<std::string> CityNamesOfFolder(const std::string& folder);
 // Copies team `sourceSlot` of another league folder into the open slot `targetSlot` of the
 // active league: the team as loaded there (header, roster file and per-player records), then
 // its settings, plan, coach and scouting records as stored, the plan stamped with the new slot,
-// and its city. Players owned by the source slot belong to the new slot, every other player
-// record to no team (0). The source folder is only read: what loading the team there would
-// write is dropped. Call inside ChangeLeagueTeams.
-void CopyTeamFromFolder(World& w, const std::string& sourceFolder, int sourceSlot, int targetSlot);
+// and its city: `city` when given (the name the source folder's city list holds), else the
+// City of the team's header. Players owned by the source slot belong to the new slot, every
+// other player record to no team (0). The source folder is only read: what loading the team
+// there would write is dropped. Call inside ChangeLeagueTeams.
+void CopyTeamFromFolder(World& w, const std::string& sourceFolder, int sourceSlot, int targetSlot,
+                        const std::string& city = {});
 
 // Deletes the team of a slot: its players released to no team (0) and the team saved, its
 // city blanked, and its scheduled games marked deleted ("D") so the schedule drops them; with

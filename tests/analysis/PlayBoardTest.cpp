@@ -586,8 +586,13 @@ TEST_F(PlayBoardOptionsTest, AFormationChangeShowsTheOptionsHeld) {
   b.Select(b.OffensePlatoonList, 3);
   EXPECT_TRUE(b.OptionOn(8));
   EXPECT_FALSE(b.OptionOn(1));
+  EXPECT_FALSE(b.OptionOn(12));
   EXPECT_EQ(p.RbWideFlags[1], 0);
   EXPECT_EQ(p.OffensiveFormation, 4);
+  // Strong left is the strong-side option's "on" value.
+  p.StrongSide = "L";
+  b.Select(b.OffensePlatoonList, 2);
+  EXPECT_TRUE(b.OptionOn(12));
 }
 
 }  // namespace

@@ -61,6 +61,15 @@ TEST_F(TeamGraphics, ListsOfferTheirFolderFilesOfTheirKinds) {
   EXPECT_FALSE(form.MusicFrame.Visible);
 }
 
+// The window is sized as the team information editor: 0.97 of the width its proportions give
+// on the screen (1920 x 1080 here).
+TEST_F(TeamGraphics, TakesTheTeamEditorsShareOfTheScreen) {
+  const double ratio = TeamGraphicsForm::kDesignWidth / TeamGraphicsForm::kDesignHeight;
+  const double width = 1920.0 * 15 * 0.97 * ratio / (1920.0 / 1080.0);
+  EXPECT_NEAR(form.Width, width, 0.01);
+  EXPECT_NEAR(form.Height, width / ratio, 0.01);
+}
+
 TEST_F(TeamGraphics, PreviewsFollowTheNameAndTheFile) {
   const std::string logos = league->program.TeamLogoFolder;
   Misc().LogoFile = "Gulls.jpg";

@@ -47,6 +47,27 @@ TEST(CreateTeamsWindow, FillsTheLowestFreeSlotsOfEachDivisionAndNamesAcrossThePr
   EXPECT_EQ(ReadCityName(w, 12), "NewTeam1");
 }
 
+// The window takes 0.85 of the width its proportions give on the screen, and never more than
+// 0.95 of the screen.
+TEST(CreateTeamsWindow, TakesItsShareOfTheScreen) {
+  struct Case {
+    double ScreenAspectRatio;
+    double Width;
+  };
+  const double screen = 1920.0 * 15;
+  const double design = CreateTeamsForm::kDesignWidth / CreateTeamsForm::kDesignHeight;
+  for (const Case& c : {Case{1920.0 / 1080.0, screen * 0.85 * design / (1920.0 / 1080.0)},
+                        Case{4.0 / 3.0, screen * 0.95}}) {
+    SCOPED_TRACE(c.ScreenAspectRatio);
+    AdminLeague league(1);
+    league->program.ScreenAspectRatio = c.ScreenAspectRatio;
+    CreateTeamsForm form(*league);
+    form.Form_Load();
+    EXPECT_NEAR(form.Width, c.Width, 0.01);
+    EXPECT_NEAR(form.Height, c.Width / design, 0.01);
+  }
+}
+
 TEST(CreateTeamsWindow, AFullDivisionOffersOnlyNoneAndDisabled) {
   AdminLeague league(8);
   CreateTeamsForm form(*league);
@@ -183,6 +204,10 @@ TEST_F(ImportTeams, ABrowsedFolderWithoutTeamsListsNothingAndStaysAsItWas) {
 
 TEST(ImportTeamWindow, TheOrganisersImportCopiesTheChosenTeamIntoItsSlot) {
   AdminLeague source(4);
+  // The city list names the team otherwise than its header: the list's name is the one kept.
+  source->league.CityNames[3] = "Cape Town";
+  SaveCityNames(*source);
+  ASSERT_NE(Trim(ReadTeamRecord(*source, 3).City.Get()), "Cape Town");
   AdminLeague league(2);
   World& w = *league;
   ImportTeamForm form(w, 30);
@@ -196,7 +221,7 @@ TEST(ImportTeamWindow, TheOrganisersImportCopiesTheChosenTeamIntoItsSlot) {
   form.TEAMLIST.ListIndex = 2;
   form.TEAMLIST_Click();
   form.IMPORTCommand_Click();
-  EXPECT_EQ(ReadCityName(w, 30), source->league.CityNames[3]);
+  EXPECT_EQ(ReadCityName(w, 30), "Cape Town");
   EXPECT_FALSE(form.Visible);
   EXPECT_EQ(w.program.LeagueFolder, league.Fixture().LeagueFolder());
 }

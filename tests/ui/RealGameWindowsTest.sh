@@ -617,6 +617,7 @@ drive_extras() {
   grep -qx "ratings descriptions: 13 rows" "$work/extras.log" || fail "the ratings' abbreviations are not all listed"
   grep -qx "play diagram drawn: yes" "$work/extras.log" || fail "the sweep's diagram was not drawn"
   grep -q "^BK hint:  Keep " "$work/extras.log" || fail "the board's BK mark gave no hint"
+  grep -qx "strong side: L" "$work/extras.log" || fail "the board's strong-side option did not switch"
   grep -qx "BK kept after a special formation: yes" "$work/extras.log" ||
     fail "a special formation let the board's blocker go"
   grep -qx "drive list: shown, first /" "$work/extras.log" || fail "the Import Games window has no drive list"
