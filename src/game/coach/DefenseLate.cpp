@@ -359,12 +359,15 @@ void AfterCoverage(World& w) {
   PlayState& p = w.play;
   const LongCode& call = w.game.DefensiveCall;
   const int D = p.Down, Y = p.YardsToGo, L = p.YardsToGoal;
-  if (p.FreeSafetyLineupSlot > 0) {
+  // Every draw of a rule is made whenever the rule is reached, whatever its other tests say:
+  // the free safety, the call, the down and the depth decide only what the draws do.
+  {
     const long a = R(w, 4), b = R(w, 2);
-    if (a == 1 && (call == "RUN" || (call == "BASIC" && b == 1))) {
-      if (D == 1 && R(w, 10) >= Y) p.RunSupportOn = 1;
-      if (D == 2 && R(w, 6) >= Y) p.RunSupportOn = 1;
-      if ((D == 3 || D == 4) && R(w, 2) >= Y) p.RunSupportOn = 1;
+    if (p.FreeSafetyLineupSlot > 0 && a == 1 && (call == "RUN" || (call == "BASIC" && b == 1))) {
+      const long first = R(w, 10), second = R(w, 6), late = R(w, 2);
+      if (D == 1 && first >= Y) p.RunSupportOn = 1;
+      if (D == 2 && second >= Y) p.RunSupportOn = 1;
+      if ((D == 3 || D == 4) && late >= Y) p.RunSupportOn = 1;
       if (R(w, 50) + 50 < L) p.RunSupportOn = 0;
     }
   }
@@ -372,13 +375,10 @@ void AfterCoverage(World& w) {
   p.CoverageTightness = 0;
   if (R(w, 10) == 1) {
     const ShortCode& depth = p.CoverageDepth;
-    if (depth == "TIGHT" || depth == "SHORT") {
-      if (R(w, 7) == 1) p.CoverageTightness = 2;
-    } else if (depth == "NORMAL") {
-      if (R(w, 7) >= Y) p.CoverageTightness = 1;
-    } else if (depth == "DEEP" || depth == "LOOSE") {
-      if (Y >= R(w, 7) + 10) p.CoverageTightness = 3;
-    }
+    const long tight = R(w, 7), normal = R(w, 7), deep = R(w, 7);
+    if ((depth == "TIGHT" || depth == "SHORT") && tight == 1) p.CoverageTightness = 2;
+    if (depth == "NORMAL" && normal >= Y) p.CoverageTightness = 1;
+    if ((depth == "DEEP" || depth == "LOOSE") && Y >= deep + 10) p.CoverageTightness = 3;
   }
   if (w.game.AudiblesLeft[p.OffenseSide] == 0) {
     p.BlitzOption = 0;

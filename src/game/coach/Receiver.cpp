@@ -162,7 +162,10 @@ long Weight(World& w, int slot, int player) {
     longReceptionTests();
     if (position == "RB") W = Scaled(W, 0.9);
     if (position == "WR") W = Scaled(W, 2);
-    if (position == "TE" && M > 11 + 4 * U(w)) W = Scaled(W, 1.3);
+    // The tight end's test draws for every player, as each rule's draws are made whenever
+    // the rule is reached.
+    const double u = U(w);
+    if (position == "TE" && M > 11 + 4 * u) W = Scaled(W, 1.3);
     if (position == "WR") W += 3;
   } else if (call == "BOMB") {
     if (M < 10) W = 0;
@@ -173,7 +176,8 @@ long Weight(World& w, int slot, int player) {
     if (longest < 35) W = 0;
     if (position == "RB") W = Scaled(W, 0.01);
     if (position == "WR") W = Scaled(W, 4);
-    if (position == "TE" && M > 11 + 3 * U(w)) W = Scaled(W, 1.3);
+    const double u = U(w);
+    if (position == "TE" && M > 11 + 3 * u) W = Scaled(W, 1.3);
     if (position == "WR") W += 5;
   } else {
     if (M < 6 + U(w)) W = Scaled(W, 0.5);

@@ -366,5 +366,30 @@ TEST(Receiver, SlotWeightsRuleByRule) {
   }
 }
 
+// The draws the call's own rules make for each weighed slot, against a short pass's one (its
+// yards-per-catch test): a long pass and a bomb four more (the yards-per-catch tests, the long
+// reception's, and the tight end's test, drawn for every player whatever his position), any
+// other pass one more (its long reception's), a screen none. Five slots are weighed.
+TEST(Receiver, EveryDrawOfTheCallsRulesIsMadeForEverySlot) {
+  struct Case {
+    const char* call;
+    long moreThanShort;
+  } cases[] = {{"LONG", 20}, {"BOMB", 20}, {"MEDIUM", 5}, {"SCREEN", -5}};
+  auto drawn = [](const char* call) {
+    CoachGame g;
+    Ready(g);
+    g.Ball(1, 10, 75);
+    for (int p = 1; p <= 18; ++p) g.offence().ReceiverDepthClass[p] = 4;
+    g->play.OffensivePlayCall = call;
+    g->play.PassRoute = "CROSS";
+    ConstantRandom low(kLowDraws);
+    g.Use(low);
+    coach::ReceiverWeights(*g);
+    return low.Drawn();
+  };
+  const long shortPass = drawn("SHORT");
+  for (const Case& c : cases) EXPECT_EQ(drawn(c.call) - shortPass, c.moreThanShort) << c.call;
+}
+
 }  // namespace
 }  // namespace tf

@@ -1066,9 +1066,9 @@ TEST(DefensiveCallLate, EmptyBackfieldTurnsTheCallToAPass) {
   }
 }
 
-// The stage after the coverage assignment, up to the spy: no free safety (no run-support
-// draws), r(4) 2 (no delayed blitz) and r(10) 2 (no tightness).
-const Draws kQuietAfterCoverage = {{4, 2}, {10, 2}};
+// The stage after the coverage assignment, up to the spy: no free safety (the run support's
+// r(4) and r(2) still drawn), r(4) 2 (no delayed blitz) and r(10) 2 (no tightness).
+const Draws kQuietAfterCoverage = {{4, 2}, {2, 2}, {4, 2}, {10, 2}};
 // The spy's first tests with level 4 against a quarterback of 700 yards on 100 carries in 16
 // games (6.9 a carry, 5.9 carries a game): K is 1, the formation qualifies and the spy is
 // wanted.
@@ -1122,8 +1122,10 @@ TEST(DefensiveCallSpy, TheSearchReadsTheCalledFormationAndEndsOnOneInTwenty) {
 
 // Run support (a free safety, r(4) 1 and a run call or a basic one with r(2) 1; the down's draw
 // against the yards; off again when r(50) + 50 is short of the goal), the delayed blitz on
-// r(4) 1, the tightness on r(10) 1 by the depth against r(7), and no disguise against an
-// offence without audibles. The spy and the swaps draw high and change nothing.
+// r(4) 1, the tightness on r(10) 1 by the depth against its r(7), and no disguise against an
+// offence without audibles. Every draw of a rule is made when the rule is reached: r(4) and
+// r(2) with or without a free safety, the three downs' draws and the three depths' draws
+// whatever the down and the depth. The spy and the swaps draw high and change nothing.
 TEST(DefensiveCallLate, RunSupportBlitzOptionAndTightness) {
   struct Case {
     const char* what;
@@ -1135,24 +1137,24 @@ TEST(DefensiveCallLate, RunSupportBlitzOptionAndTightness) {
     Draws draws;
     int support, option, tightness;
   } cases[] = {
-      {"a run call on 1st and 10, r(10) 10", "RUN", 1, 10, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 10}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
-      {"r(10) 9 is short of 10 yards", "RUN", 1, 10, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 9}, {50, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"a run call on 1st and 10, r(10) 10", "RUN", 1, 10, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 10}, {6, 1}, {2, 1}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"r(10) 9 is short of 10 yards", "RUN", 1, 10, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 9}, {6, 6}, {2, 2}, {50, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
       {"r(4) 2: no support", "RUN", 1, 1, 50, 11, "NORMAL", 3, {{4, 2}, {2, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
       {"a basic call with r(2) 2", "BASIC", 1, 1, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {4, 2}, {10, 2}}, 0, 0, 0},
-      {"a basic call with r(2) 1, 2nd and 6, r(6) 6", "BASIC", 2, 6, 50, 11, "NORMAL", 3, {{4, 1}, {2, 1}, {6, 6}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
-      {"3rd and 2, r(2) 2", "RUN", 3, 2, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {2, 2}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
-      {"4th and 3 is beyond r(2)", "RUN", 4, 3, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {2, 2}, {50, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
-      {"at the own 1, r(50) 48: off again", "RUN", 1, 1, 99, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 1}, {50, 48}, {4, 2}, {10, 2}}, 0, 0, 0},
-      {"at the own 1, r(50) 49 keeps it", "RUN", 1, 1, 99, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 1}, {50, 49}, {4, 2}, {10, 2}}, 1, 0, 0},
-      {"no free safety draws nothing for support", "RUN", 1, 1, 50, 0, "NORMAL", 3, {{4, 1}, {10, 2}}, 0, 1, 0},
-      {"normal depth, r(7) 7 reaches 7 yards", "BASIC", 1, 7, 50, 0, "NORMAL", 3, {{4, 2}, {10, 1}, {7, 7}}, 0, 0, 1},
-      {"normal depth, r(7) 6 is short of 7", "BASIC", 1, 7, 50, 0, "NORMAL", 3, {{4, 2}, {10, 1}, {7, 6}}, 0, 0, 0},
-      {"tight, r(7) 1", "BASIC", 1, 7, 50, 0, "TIGHT", 3, {{4, 2}, {10, 1}, {7, 1}}, 0, 0, 2},
-      {"short, r(7) 2", "BASIC", 1, 7, 50, 0, "SHORT", 3, {{4, 2}, {10, 1}, {7, 2}}, 0, 0, 0},
-      {"loose, 17 yards against r(7) 7", "BASIC", 1, 17, 50, 0, "LOOSE", 3, {{4, 2}, {10, 1}, {7, 7}}, 0, 0, 3},
-      {"loose, 16 yards against r(7) 7", "BASIC", 1, 16, 50, 0, "LOOSE", 3, {{4, 2}, {10, 1}, {7, 7}}, 0, 0, 0},
-      {"tightness needs r(10) 1", "BASIC", 1, 7, 50, 0, "TIGHT", 3, {{4, 2}, {10, 2}}, 0, 0, 0},
-      {"no audibles: neither", "BASIC", 1, 7, 50, 0, "TIGHT", 0, {{4, 1}, {10, 1}, {7, 1}}, 0, 0, 0},
+      {"a basic call with r(2) 1, 2nd and 6, r(6) 6", "BASIC", 2, 6, 50, 11, "NORMAL", 3, {{4, 1}, {2, 1}, {10, 1}, {6, 6}, {2, 1}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"3rd and 2, r(2) 2", "RUN", 3, 2, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 1}, {6, 1}, {2, 2}, {50, 1}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"4th and 3 is beyond r(2)", "RUN", 4, 3, 50, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 10}, {6, 6}, {2, 2}, {50, 1}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"at the own 1, r(50) 48: off again", "RUN", 1, 1, 99, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 1}, {6, 1}, {2, 1}, {50, 48}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"at the own 1, r(50) 49 keeps it", "RUN", 1, 1, 99, 11, "NORMAL", 3, {{4, 1}, {2, 2}, {10, 1}, {6, 1}, {2, 1}, {50, 49}, {4, 2}, {10, 2}}, 1, 0, 0},
+      {"no free safety: its two draws, no support", "RUN", 1, 1, 50, 0, "NORMAL", 3, {{4, 1}, {2, 1}, {4, 1}, {10, 2}}, 0, 1, 0},
+      {"normal depth, r(7) 7 reaches 7 yards", "BASIC", 1, 7, 50, 0, "NORMAL", 3, {{4, 2}, {2, 2}, {4, 2}, {10, 1}, {7, 1}, {7, 7}, {7, 1}}, 0, 0, 1},
+      {"normal depth, r(7) 6 is short of 7", "BASIC", 1, 7, 50, 0, "NORMAL", 3, {{4, 2}, {2, 2}, {4, 2}, {10, 1}, {7, 7}, {7, 6}, {7, 7}}, 0, 0, 0},
+      {"tight, r(7) 1", "BASIC", 1, 7, 50, 0, "TIGHT", 3, {{4, 2}, {2, 2}, {4, 2}, {10, 1}, {7, 1}, {7, 7}, {7, 7}}, 0, 0, 2},
+      {"short, r(7) 2", "BASIC", 1, 7, 50, 0, "SHORT", 3, {{4, 2}, {2, 2}, {4, 2}, {10, 1}, {7, 2}, {7, 1}, {7, 1}}, 0, 0, 0},
+      {"loose, 17 yards against r(7) 7", "BASIC", 1, 17, 50, 0, "LOOSE", 3, {{4, 2}, {2, 2}, {4, 2}, {10, 1}, {7, 1}, {7, 1}, {7, 7}}, 0, 0, 3},
+      {"loose, 16 yards against r(7) 7", "BASIC", 1, 16, 50, 0, "LOOSE", 3, {{4, 2}, {2, 2}, {4, 2}, {10, 1}, {7, 1}, {7, 1}, {7, 7}}, 0, 0, 0},
+      {"tightness needs r(10) 1", "BASIC", 1, 7, 50, 0, "TIGHT", 3, {{4, 2}, {2, 2}, {4, 2}, {10, 2}}, 0, 0, 0},
+      {"no audibles: neither", "BASIC", 1, 7, 50, 0, "TIGHT", 0, {{4, 2}, {2, 2}, {4, 1}, {10, 1}, {7, 1}, {7, 1}, {7, 1}}, 0, 0, 0},
   };
   for (const Case& c : cases) {
     CoachGame g;

@@ -291,7 +291,8 @@ TEST(CheckEndOfPeriod, PlayersMarkedToReturnComeBackAtHalfTime) {
 // At a period's end every player rests: the fatigue meters are updated 15 times at half time,
 // 7 after the 4th quarter and 5 after the others (a bench player's rested plays count them). A
 // player sitting out a few plays who is marked "R" loses 5 of them, 20 more at half time; any
-// other returns with the chance 1 in his plays out, with five more such draws at half time.
+// other returns with the chance 1 in his plays out, with five more such draws at half time
+// (all five drawn, also after he is back).
 TEST(CheckEndOfPeriod, RestAndReturnsAtAPeriodsEnd) {
   REQUIRE_BUILT(ReturnPlayerToLineup);
   struct Case {
@@ -303,6 +304,7 @@ TEST(CheckEndOfPeriod, RestAndReturnsAtAPeriodsEnd) {
     bool LastHits;
     int PlaysOutAfter;
     int Rested;
+    int DrawsAfterReturn = 0;  // draws over no plays out once he is back
   };
   const std::vector<Case> cases = {
       {"1st quarter: 6 plays out less 5", 1, "R", 6, 0, false, 1, 5},
@@ -313,6 +315,8 @@ TEST(CheckEndOfPeriod, RestAndReturnsAtAPeriodsEnd) {
       {"3rd quarter: R(4) 1 hits", 3, "", 4, 0, true, 0, 5},
       {"half time: the sixth draw hits", 2, "", 4, 5, true, 0, 15},
       {"half time: six draws miss", 2, "", 4, 6, false, 4, 15},
+      {"half time: back at the first draw, five more drawn", 2, "", 4, 0, true, 0, 15, 5},
+      {"half time: back at the third draw, three more drawn", 2, "", 4, 2, true, 0, 15, 3},
       {"end of regulation with a leader", 4, "", 4, 1, false, 4, 7},
   };
   for (const Case& c : cases) {
@@ -327,6 +331,7 @@ TEST(CheckEndOfPeriod, RestAndReturnsAtAPeriodsEnd) {
     EndOfQuarter(g, c.Quarter, c.Quarter == 4 ? 7 : 0, 0);
     g.Rs(c.Draws1in4, 4, 2);
     if (c.LastHits) g.R(4, 1);
+    for (int k = 0; k < c.DrawsAfterReturn; ++k) g.RAt(0, 0.5);
     CheckEndOfPeriod(*g);
     EXPECT_EQ(g->play.PlaysOut[1][7], c.PlaysOutAfter) << c.What;
     EXPECT_EQ(g->play.PlaysRested[1][7], c.Rested) << c.What;

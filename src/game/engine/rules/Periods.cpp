@@ -92,8 +92,10 @@ void ReturnResters(World& w) {
         if (half) out -= 20;
       } else {
         if (Draw(w, out) == 1) out = 0;
+        // Half time gives five more draws, all of them: one made after a return still draws
+        // (over no plays out), so the draws that follow do not depend on when he came back.
         if (half)
-          for (int k = 0; k < 5 && out > 0; ++k)
+          for (int k = 0; k < 5; ++k)
             if (Draw(w, out) == 1) out = 0;
       }
       if (out <= 0) {
