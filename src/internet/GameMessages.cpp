@@ -880,15 +880,17 @@ void ApplyLineup(World& w, std::string_view message, int side) {
   for (int n = 1; n <= 3; ++n) r.Byte(5455 + n - 1, 0, kPlayersPerTeam, "coverage player");
   // Every place the lineup fills names a player of the side's team: a slot that holds none
   // would put a nameless player on the field. A formation's place may wait empty (a hurt
-  // player's, until it is filled again), and so may the second punt returner and the coverage
-  // players; the special teams' other roles are filled again at once on either machine, so a
-  // lineup that names nobody there (the kicker of " to kick off") is refused.
+  // player's, until it is filled again), and so may the second and third kick returners (a
+  // hurt returner's place is closed up from behind and the last left empty), the second punt
+  // returner and the coverage players; the special teams' other roles are filled again at
+  // once on either machine, so a lineup that names nobody there (the kicker of " to kick off")
+  // is refused.
   Side& s = w.sides[side];
   auto onTheTeam = [&r, &s](int offset, const char* place, bool mayBeEmpty) {
     CheckNamedPlayer(r, s, r.Byte(offset), place, mayBeEmpty);
   };
   for (int offset = 20; offset < 339; ++offset) onTheTeam(offset, "a lineup entry", true);
-  for (int offset = 339; offset < 342; ++offset) onTheTeam(offset, "a kick returner", false);
+  for (int offset = 339; offset < 342; ++offset) onTheTeam(offset, "a kick returner", offset > 339);
   onTheTeam(342, "the punt returner", false);
   onTheTeam(343, "the second punt returner", true);
   onTheTeam(345, "the kickoff kicker", false);

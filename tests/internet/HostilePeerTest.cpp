@@ -197,7 +197,8 @@ TEST(HostilePeer, EachActIsRefusedTheConnectionClosedThePersonToldAndTheLeagueUn
 
 // The places a LINEUP or a special-teams call (a kickoff, a punt) fills with a roster slot of a
 // side: an empty roster slot, or a slot past the roster, never names a player; 0 (nobody) is
-// taken only where the place may wait empty (a formation's place, a coverage player), not for
+// taken only where the place may wait empty (a formation's place, a coverage player, a kick
+// returner behind the first), not for
 // a role the special teams always fill. A refused message changes nothing; a taken one is
 // applied.
 TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
@@ -224,6 +225,12 @@ TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
       {"the kickoff kicker, an empty roster slot", Message::Lineup, 345, kNoPlayer,
        "The opponent's LINEUP message was refused: the kickoff kicker names slot 99, which holds no player of the team."},
       {"the kickoff kicker, a player", Message::Lineup, 345, kReal, ""},
+      // A hurt returner's place is closed up from behind: the last ones may stand empty.
+      {"the first kick returner, empty", Message::Lineup, 339, 0,
+       "The opponent's LINEUP message was refused: a kick returner names no player."},
+      {"the third kick returner, empty", Message::Lineup, 341, 0, ""},
+      {"the second kick returner, an empty roster slot", Message::Lineup, 340, kNoPlayer,
+       "The opponent's LINEUP message was refused: a kick returner names slot 99, which holds no player of the team."},
       {"a coverage player, empty", Message::Lineup, 5455, 0, ""},
       {"a coverage player, an empty roster slot", Message::Lineup, 5457, kNoPlayer,
        "The opponent's LINEUP message was refused: a coverage player names slot 99, which holds no player of the team."},
@@ -284,6 +291,8 @@ TEST(HostilePeer, APlaceThatNamesNoPlayerOfTheTeamIsRefused) {
         EXPECT_EQ(w.sides[1].KickoffKicker, slot);
       } else if (c.Offset == 20) {
         EXPECT_EQ(w.sides[1].OffenseLineups[1][1], slot);
+      } else if (c.Offset >= 339 && c.Offset <= 341) {
+        EXPECT_EQ(w.sides[1].KickReturners[c.Offset - 338], slot);
       } else {
         EXPECT_EQ(w.sides[1].StCoveragePlayers[c.Offset - 5454], slot);
       }
