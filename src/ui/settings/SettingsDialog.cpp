@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -27,13 +28,10 @@ SettingsDialog::SettingsDialog(SettingsForm& form, Prompter& prompter, QWidget* 
     if (refreshing_) return;
     Run([this, tab] { form_.Tab_Click(tab); });
   });
-  for (std::size_t p = 0; p < form_.PageFrames.size(); ++p) {
-    auto* page = new QFrame(this);
-    page->setFrameShape(QFrame::StyledPanel);
-    pages_.push_back(page);
-  }
+  // A page is a frame; one with a caption shows it on its border.
+  for (std::size_t p = 0; p < form_.PageFrames.size(); ++p) pages_.push_back(new QGroupBox(this));
   for (const SettingControl& c : form_.Controls) {
-    QWidget* parentWidget = c.Page >= 0 ? pages_[static_cast<std::size_t>(c.Page)] : this;
+    QWidget* parentWidget = c.Page >= 0 ? static_cast<QWidget*>(pages_[static_cast<std::size_t>(c.Page)]) : this;
     widgets_[c.Name] = MakeWidget(c, parentWidget);
   }
   Refresh();
@@ -131,6 +129,8 @@ void SettingsDialog::Refresh() {
     frame.Left += form_.Tab.Left;
     frame.Top += form_.Tab.Top;
     pages_[p]->setGeometry(scale.Rect(frame));
+    pages_[p]->setTitle(ToQt(frame.Caption));
+    pages_[p]->setFont(ControlFont(frame));
     pages_[p]->setVisible(frame.Visible);
   }
   for (const SettingControl& c : form_.Controls) {

@@ -9,6 +9,7 @@
 #include "data/Setup.h"
 #include "fixtures/LeagueFixture.h"
 #include "game/settings/GamePreferences.h"
+#include "game/settings/SettingsLayoutCheck.h"
 #include "model/Windows.h"
 #include "support/Random.h"
 #include "support/RecordIO.h"
@@ -392,18 +393,46 @@ TEST_F(GamePreferencesTest, NoTwoControlsOfAPageOverlap) {
     screen_.Size.HeightPixels = height;
     GameSetupForm form(*w_);
     form.Form_Load();
-    for (std::size_t a = 0; a < form.Controls.size(); ++a) {
-      const SettingControl& one = form.Controls[a];
-      if (one.Page < 0 || !one.Visible) continue;
-      for (std::size_t b = a + 1; b < form.Controls.size(); ++b) {
-        const SettingControl& two = form.Controls[b];
-        if (two.Page != one.Page || !two.Visible) continue;
-        const bool apart = one.Left + one.Width <= two.Left || two.Left + two.Width <= one.Left ||
-                           one.Top + one.Height <= two.Top || two.Top + two.Height <= one.Top;
-        EXPECT_TRUE(apart) << width << "x" << height << ": " << one.Name << " and " << two.Name << " on page " << one.Page;
-      }
-    }
+    test::ExpectPagesLaidOut(form, std::to_string(width) + "x" + std::to_string(height));
   }
+}
+
+// The frames of the pages stand over their controls as headings, and a caption too long for
+// the row of its list stands whole over the list.
+TEST_F(GamePreferencesTest, FramesHeadTheirControlsAndLongCaptionsStandOverTheirLists) {
+  struct Case {
+    const char* Control;
+    const char* Caption;  // the heading of its frame
+  } cases[] = {{"HomeTeamScoreboardCheck", "Scoreboard"},
+               {"PlayClockCheck", "Play Clock"},
+               {"PauseScrimmagePlaysList.Label", "Pause Before Result Displayed"},
+               {"PbpDisplayLocation.Label", "Play-By-Play"},
+               {"PlayerIconVerticalSizeList.Label", "Vertical Field Display"},
+               {"FontList(0).Label", "Horizontal Field Display"},
+               {"VideoChalkboardVerticalCheck", "Video Chalkboard"},
+               {"InternetSoundCheck", "Notification Chimes"},
+               {"PostPlayCommentsCheck", "Press Box Narrator"},
+               {"AmbientBackgroundScroll.Label", "Sound Effects"},
+               {"OpeningFontCheck.Label", "Opening Screen"}};
+  for (const Case& c : cases) {
+    // The heading is the row just above the frame's first control, in its column.
+    const SettingControl& first = form()[c.Control];
+    const SettingControl* heading = nullptr;
+    for (const SettingControl& other : form().Controls)
+      if (other.Page == first.Page && other.Left == first.Left && other.Top < first.Top &&
+          (heading == nullptr || other.Top > heading->Top))
+        heading = &other;
+    ASSERT_NE(heading, nullptr) << c.Control;
+    EXPECT_EQ(heading->Caption, c.Caption) << c.Control;
+    EXPECT_TRUE(heading->FontBold) << c.Control;
+  }
+  const SettingControl& label = form()["AlertSkillPlayerList.Label"];
+  const SettingControl& list = form()["AlertSkillPlayerList"];
+  EXPECT_EQ(label.Caption, "Alert When Skill Player Initially Enters Game");
+  EXPECT_EQ(label.Width, list.Width);
+  EXPECT_LT(label.Top, list.Top);
+  EXPECT_EQ(form()["PauseSpecialPlaysList.Label"].Caption, "Special Teams");
+  EXPECT_EQ(form()["VideoScroll.Label"].Caption, "Fast      <Chalkboard Speed>     Slow");
 }
 
 // The window activates again as each of its two windows closes: after the custom sounds it reads
