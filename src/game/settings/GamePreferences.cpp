@@ -298,7 +298,8 @@ GameSetupForm::GameSetupForm(World& w) : SettingsForm(w) {
   const double bottom = designHeight_ - 720;
   AddOutside(K::Command, "Command2", "&Ok", designWidth_ / 2 - 3000, bottom, 2400, 450);
   AddOutside(K::Command, "Command1", "&Cancel", designWidth_ / 2 + 600, bottom, 2400, 450);
-  AddOutside(K::Label, "GameFolderLabel", "Game Folder: ", 120, bottom + 60, designWidth_ / 2 - 3300, 330);
+  // Two lines of the folder's path, beside the buttons.
+  AddOutside(K::Label, "GameFolderLabel", "Game Folder: ", 120, bottom - 60, designWidth_ / 2 - 3300, 570);
   InstallHandlers();
 }
 
@@ -533,6 +534,7 @@ void GameSetupForm::InstallHandlers() {
 }
 
 void GameSetupForm::Form_Load() {
+  TakeTexture();
   // The computed and fixed lists; the weather lists exist before any draw.
   for (const Pref& p : Prefs())
     if (p.Kind == K::List) FillList(p.Name, p.Items);

@@ -239,7 +239,8 @@ void RulesMenuForm::BuildPages() {
   const double bottom = designHeight_ - 720;
   AddOutside(K::Command, "Command2", "&Save Changes", designWidth_ / 2 - 3000, bottom, 2400, 450);
   AddOutside(K::Command, "Command1", "&Cancel", designWidth_ / 2 + 600, bottom, 2400, 450);
-  AddOutside(K::Label, "Label3", "", 120, bottom + 60, designWidth_ / 2 - 3300, 330);
+  // Two lines of the folder's path, beside the buttons.
+  AddOutside(K::Label, "Label3", "", 120, bottom - 60, designWidth_ / 2 - 3300, 570);
   SettingControl& mode =
       AddOutside(K::Label, "AlternateRealityModeLabel", " Alternate Reality Mode ", designWidth_ - 3900, bottom + 60, 3700, 330);
   mode.ForeColor = Rgb(192, 0, 0);
@@ -641,6 +642,7 @@ void RulesMenuForm::InstallHandlers() {
 }
 
 void RulesMenuForm::Form_Load() {
+  TakeTexture();
   FillLoadLists();
   for (int k = 1; k <= 13; ++k) (*this)[Indexed("OplatCheck", k)].Caption = w_.program.Formations.OffenseFormationNames[k];
   for (int k = 1; k <= 16; ++k) (*this)[Indexed("DplatCheck", k)].Caption = w_.program.Formations.DefenseFormationNames[k];

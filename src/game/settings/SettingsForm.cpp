@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
+#include "model/Services.h"
 #include "support/Fault.h"
 
 namespace tf {
@@ -128,6 +131,11 @@ void SettingsForm::UserScroll(const std::string& name, int value) {
 
 void SettingsForm::UserCommand(const std::string& name) {
   if (Usable(name)) Changed(name);
+}
+
+void SettingsForm::TakeTexture() {
+  const std::string texture = InProgramFolder(w_, kTexturePicture);
+  BackgroundPicture = w_.services.Pictures->CanShow(texture) ? texture : std::string();
 }
 
 void SettingsForm::Tab_Click(int tab) {

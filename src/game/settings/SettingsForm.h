@@ -52,6 +52,8 @@ class SettingsForm {
   std::vector<Control> PageFrames;  // one a tab, shown only while its tab is current
 
   std::vector<SettingControl> Controls;
+  // The picture the window is painted over (the program folder's texture), empty for none.
+  std::string BackgroundPicture;
 
   SettingControl& operator[](const std::string& name);
   const SettingControl& operator[](const std::string& name) const;
@@ -89,6 +91,9 @@ class SettingsForm {
   void Enable(const std::string& name, bool on) { (*this)[name].Enabled = on; }
   void Show(const std::string& name, bool on) { (*this)[name].Visible = on; }
   void FillList(const std::string& name, std::vector<std::string> items);
+
+  // The window's background: the program folder's texture where it is there and can be shown.
+  void TakeTexture();
 
   // The handling of a control's change (a click, a selection, a text change, a scroll).
   void On(const std::string& name, std::function<void()> handler) { handlers_[name] = std::move(handler); }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "data/Formations.h"
 #include "data/Rules.h"
 #include "fixtures/LeagueFixture.h"
+#include "game/settings/GamePreferences.h"
 #include "game/settings/RulesMenu.h"
 #include "game/settings/SettingsLayoutCheck.h"
 #include "support/RecordIO.h"
@@ -448,6 +450,21 @@ TEST_F(RulesMenuTest, LoadSizesTheWindowAndFillsTheLists) {
   EXPECT_EQ(form()["GameList(3)"].Items.front(), "5% Of Real Life Usage");
   EXPECT_TRUE(form()["DplatCheck(16)"].Value == 1 && !form()["DplatCheck(16)"].Enabled);
   EXPECT_EQ(form().CurrentTab, 0);
+}
+
+// Both settings windows are painted over the program folder's texture where it is there; without
+// it they keep their own background.
+TEST_F(RulesMenuTest, BothSettingsWindowsTakeTheProgramFoldersTexture) {
+  for (const bool there : {false, true}) {
+    const std::string texture = w_->program.ProgramFolder + "FootballTexture.jpg";
+    if (there) std::ofstream(texture) << "a picture";
+    RulesMenuForm rules(*w_);
+    rules.Form_Load();
+    GameSetupForm preferences(*w_);
+    preferences.Form_Load();
+    EXPECT_EQ(rules.BackgroundPicture, there ? texture : "") << there;
+    EXPECT_EQ(preferences.BackgroundPicture, there ? texture : "") << there;
+  }
 }
 
 // Three pages are frames with captions: "Injuries", "Formations" and "Quick Play"; the rows of
