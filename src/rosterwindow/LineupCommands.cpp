@@ -250,7 +250,7 @@ void RosterForm::AddLineupCommands() {
   BuildLineupsCommand.Caption = "Lineups";
   GameDayActiveLabel.Caption = "Game Day Active List In Use";
   Label32.Caption = "Default 2-Rb";
-  SecondPuntReturnerAsterisk.Caption = "*";
+  SecondPuntReturnerAsterisk.Caption = "* Game Plan Is Set For Only One Deep Punt Returner.";
   SkillDepthTab.Captions = {"QB", "RB", "BK", "WR", "TE"};
   LineDepthTab.Captions = {"G", "C", "T"};
   DefenseDepthTab.Captions = {"DE", "DT", "ILB", "OLB", "CB", "S"};

@@ -502,6 +502,16 @@ class RosterWindowTest : public QObject {
     QCOMPARE(open.Form.SSTab1.Tab, 2);
     QCOMPARE(dialog.LineupSkin()->RoleList()->count(), 14);
     QVERIFY(dialog.grab().save(dir + "/Roster-LineupsSpecialTeams.png"));
+    // A game plan with one deep punt returner: its note under the role list, whole.
+    open.W->league.GamePlans[2].DeepPuntReturners = 1;
+    open.Form.DisplayLineupGrids();
+    dialog.Refresh();
+    QLabel* note = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->text() == QStringLiteral("* Game Plan Is Set For Only One Deep Punt Returner.")) note = label;
+    QVERIFY(note != nullptr && note->isVisible());
+    QVERIFY(note->heightForWidth(note->width()) <= note->height());
+    QVERIFY(dialog.grab().save(dir + "/Roster-LineupsOneDeepPuntReturner.png"));
   }
 
   void EveryPageIsPictured() {
