@@ -835,6 +835,16 @@ TEST(RelocateTeam, TheTeamAndItsGamesMoveToTheNewSlot) {
     awayGames += w.league.Schedule[g].VisitorTeam == moving;
   }
   ASSERT_GT(homeGames + awayGames, 0);
+  // A team the loader would restyle (a known franchise's city and season, its look never set):
+  // moved, it keeps its own abbreviation.
+  TeamRecord header = ReadTeamRecord(w, moving);
+  header.City = "Dallas";
+  header.SeasonYear = 1961;
+  header.Abbreviation = "XYZ";
+  WriteTeamRecord(w, moving, header);
+  TeamMiscRecord misc = ReadTeamMiscRecord(w, moving);
+  misc.IdentityFixMarker = 0;
+  WriteTeamMiscRecord(w, moving, misc);
   w.game.CallingContext = "MOVETEAM";
   w.scratch.TeamNumber = moving;
   OneTeamForm form(w);
@@ -870,6 +880,7 @@ TEST(RelocateTeam, TheTeamAndItsGamesMoveToTheNewSlot) {
   EXPECT_EQ(moved.Players[1].PlayerTeam, 150);
   EXPECT_EQ(moved.Players[1].FullName.Get(), fullName);
   EXPECT_EQ(moved.Players[60].PlayerTeam, 0);
+  EXPECT_EQ(ReadTeamRecord(w, 150).Abbreviation.Raw(), "XYZ");
 }
 
 }  // namespace
