@@ -35,6 +35,8 @@ TeamRecord ReadTeamRecord(const World& w, int team);
 void WriteTeamRecord(const World& w, int team, const TeamRecord& rec);
 
 TeamMiscRecord ReadTeamMiscRecord(const World& w, int team);
+// The record as the TEAMMISC file of another league folder holds it (zeros when it has none).
+TeamMiscRecord ReadTeamMiscRecordIn(std::string_view folder, int team);
 void WriteTeamMiscRecord(const World& w, int team, const TeamMiscRecord& rec);
 
 // A team slot (1..192) is in use when its loaded city name is not blank.

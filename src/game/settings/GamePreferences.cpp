@@ -10,8 +10,10 @@
 
 #include "data/DataFolders.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/settings/GameSetup.h"
+#include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -695,7 +697,19 @@ void GameSetupForm::ShowGameControls() {
     if (!inGame) continue;
     const int team = w.sides[side].SideTeamNumber;
     if (team < 1 || team > kTransferSlot) continue;
-    const std::string name = Trim(w.league.TeamMisc[team].LogoFile.Get());
+    // An exhibition not yet under way shows the logo its team has in the folder it was chosen
+    // from: teams of two folders may share a number, and the settings in memory are then the
+    // later side's. The record read serves the picture alone; the team settings stay as loaded.
+    TeamMiscRecord misc = w.league.TeamMisc[team];
+    if (g.GameKind == "E" && !started && team <= kMaxTeams) {
+      const std::string& folder = g.ExhibitionTeamFolders[side];
+      try {
+        misc = ReadTeamMiscRecordIn(folder.empty() ? w.program.LeagueFolder : folder, team);
+      } catch (const IoError&) {
+        // An unreadable file leaves the picture to the settings in memory.
+      }
+    }
+    const std::string name = Trim(misc.LogoFile.Get());
     const std::string upper = UpperAscii(name);
     const bool pictureName = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
                              upper.ends_with(".WMF") || upper.ends_with(".JPEG");

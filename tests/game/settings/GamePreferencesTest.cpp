@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "data/Rules.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/settings/GamePreferences.h"
 #include "game/settings/SettingsLayoutCheck.h"
 #include "model/Windows.h"
@@ -120,6 +124,53 @@ TEST_F(GamePreferencesTest, CoachFrameCaptionsAndStadium) {
   EXPECT_EQ(form()["Label1"].Caption, " Lakeside Stadium ");
   EXPECT_EQ(form()["List1"].ListIndex, 1);
   EXPECT_TRUE(form()["List1"].Enabled);
+}
+
+// The team pictures: an exhibition not yet under way reads each side's logo name from the
+// folder that side's team was chosen from, so two folders' teams sharing a number show their
+// own logos; otherwise the loaded settings name them. The settings in memory are not touched.
+TEST_F(GamePreferencesTest, TeamPicturesOfAnExhibitionComeFromEachSidesFolder) {
+  test::TempFolder other;
+  form().Form_Activate();  // the setup names the logo folder
+  const std::string logos = w_->program.TeamLogoFolder;
+  std::filesystem::create_directories(logos);
+  for (const char* name : {"Harbor.jpg", "Mesa.jpg", "Loaded.jpg"}) std::ofstream(logos + name) << std::string(60, 'x');
+  const std::string league = w_->program.LeagueFolder;
+  auto writeLogo = [&](const std::string& folder, const char* name) {
+    w_->program.LeagueFolder = folder;
+    TeamMiscRecord misc;
+    misc.LogoFile = name;
+    WriteTeamMiscRecord(*w_, 3, misc);
+    w_->program.LeagueFolder = league;
+  };
+  writeLogo(league, "Harbor.jpg");
+  writeLogo(other.Path(), "Mesa.jpg");
+
+  struct Case {
+    const char* kind;
+    const char* started;
+    bool otherFolderForSide2;
+    const char* side1;
+    const char* side2;
+  } cases[] = {
+      {"E", "N", true, "Harbor.jpg", "Mesa.jpg"},    // each side's own folder
+      {"E", "N", false, "Harbor.jpg", "Harbor.jpg"},  // both from the league folder
+      {"E", "Y", true, "Loaded.jpg", "Loaded.jpg"},   // under way: the loaded settings
+      {"L", "N", true, "Loaded.jpg", "Loaded.jpg"},   // a league game: the loaded settings
+  };
+  for (const Case& c : cases) {
+    PreGame();
+    w_->game.GameKind = c.kind;
+    w_->game.GameStarted = c.started;
+    for (int side = 1; side <= 2; ++side) w_->sides[side].SideTeamNumber = 3;
+    w_->game.ExhibitionTeamFolders[1] = league;
+    w_->game.ExhibitionTeamFolders[2] = c.otherFolderForSide2 ? other.Path() : std::string();
+    w_->league.TeamMisc[3].LogoFile = "Loaded.jpg";
+    form().Form_Activate();
+    EXPECT_EQ(form()["TeamImage(1)"].Picture, logos + c.side1) << c.kind << c.started;
+    EXPECT_EQ(form()["TeamImage(2)"].Picture, logos + c.side2) << c.kind << c.started;
+    EXPECT_EQ(w_->league.TeamMisc[3].LogoFile.Get(), "Loaded.jpg");
+  }
 }
 
 // The weather controls run their handling through the weather logic with its draws.
