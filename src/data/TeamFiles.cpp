@@ -51,10 +51,12 @@ TeamMiscRecord ReadTeamMiscRecord(const World& w, int team) {
   return rec;
 }
 
-TeamMiscRecord ReadTeamMiscRecordIn(std::string_view folder, int team) {
+std::optional<TeamMiscRecord> ReadTeamMiscRecordIn(std::string_view folder, int team) {
   CheckTeamNumber(team);
+  const std::string path = ResolveIn(folder, kTeamMiscFile.Name);
+  if (!FileExists(path)) return std::nullopt;
   TeamMiscRecord rec;
-  RecordFile(ResolveIn(folder, kTeamMiscFile.Name), kTeamMiscFile.RecordLength, RecordFile::Mode::Read).Read(team, rec);
+  RecordFile(path, kTeamMiscFile.RecordLength, RecordFile::Mode::Read).Read(team, rec);
   return rec;
 }
 

@@ -704,9 +704,9 @@ void GameSetupForm::ShowGameControls() {
     if (g.GameKind == "E" && !started && team <= kMaxTeams) {
       const std::string& folder = g.ExhibitionTeamFolders[side];
       try {
-        misc = ReadTeamMiscRecordIn(folder.empty() ? w.program.LeagueFolder : folder, team);
+        if (const auto read = ReadTeamMiscRecordIn(folder.empty() ? w.program.LeagueFolder : folder, team)) misc = *read;
       } catch (const IoError&) {
-        // An unreadable file leaves the picture to the settings in memory.
+        // A missing or unreadable file leaves the picture to the settings in memory.
       }
     }
     const std::string name = Trim(misc.LogoFile.Get());

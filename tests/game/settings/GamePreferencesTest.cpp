@@ -131,6 +131,7 @@ TEST_F(GamePreferencesTest, CoachFrameCaptionsAndStadium) {
 // own logos; otherwise the loaded settings name them. The settings in memory are not touched.
 TEST_F(GamePreferencesTest, TeamPicturesOfAnExhibitionComeFromEachSidesFolder) {
   test::TempFolder other;
+  test::TempFolder withoutSettings;
   form().Form_Activate();  // the setup names the logo folder
   const std::string logos = w_->program.TeamLogoFolder;
   std::filesystem::create_directories(logos);
@@ -149,14 +150,15 @@ TEST_F(GamePreferencesTest, TeamPicturesOfAnExhibitionComeFromEachSidesFolder) {
   struct Case {
     const char* kind;
     const char* started;
-    bool otherFolderForSide2;
+    const std::string* side2Folder;  // none: the league folder
     const char* side1;
     const char* side2;
   } cases[] = {
-      {"E", "N", true, "Harbor.jpg", "Mesa.jpg"},    // each side's own folder
-      {"E", "N", false, "Harbor.jpg", "Harbor.jpg"},  // both from the league folder
-      {"E", "Y", true, "Loaded.jpg", "Loaded.jpg"},   // under way: the loaded settings
-      {"L", "N", true, "Loaded.jpg", "Loaded.jpg"},   // a league game: the loaded settings
+      {"E", "N", &other.Path(), "Harbor.jpg", "Mesa.jpg"},              // each side's own folder
+      {"E", "N", nullptr, "Harbor.jpg", "Harbor.jpg"},                  // both from the league folder
+      {"E", "N", &withoutSettings.Path(), "Harbor.jpg", "Loaded.jpg"},  // no TEAMMISC there: as loaded
+      {"E", "Y", &other.Path(), "Loaded.jpg", "Loaded.jpg"},            // under way: the loaded settings
+      {"L", "N", &other.Path(), "Loaded.jpg", "Loaded.jpg"},            // a league game: the loaded settings
   };
   for (const Case& c : cases) {
     PreGame();
@@ -164,7 +166,7 @@ TEST_F(GamePreferencesTest, TeamPicturesOfAnExhibitionComeFromEachSidesFolder) {
     w_->game.GameStarted = c.started;
     for (int side = 1; side <= 2; ++side) w_->sides[side].SideTeamNumber = 3;
     w_->game.ExhibitionTeamFolders[1] = league;
-    w_->game.ExhibitionTeamFolders[2] = c.otherFolderForSide2 ? other.Path() : std::string();
+    w_->game.ExhibitionTeamFolders[2] = c.side2Folder != nullptr ? *c.side2Folder : std::string();
     w_->league.TeamMisc[3].LogoFile = "Loaded.jpg";
     form().Form_Activate();
     EXPECT_EQ(form()["TeamImage(1)"].Picture, logos + c.side1) << c.kind << c.started;
