@@ -3,8 +3,8 @@
 // information, team graphics and league notebook (Organize), the big-game chart, the league
 // scouting report and the play analysis board (Reports), the coach export and import windows
 // (Export and Import), the player search and research, the encyclopedia and the player
-// database, the game preferences with the highlight settings they open (Setup), and the
-// leaders' and team windows (app/SelfTestLeaders.cpp).
+// database, the game preferences with the highlight settings they open (Setup), the league
+// rules page by page (Organize), and the leaders' and team windows (app/SelfTestLeaders.cpp).
 
 #include <QAction>
 #include <QApplication>
@@ -26,6 +26,16 @@
 namespace tf {
 
 namespace {
+
+// The pages of a settings window after the first (which its showing pictured), each pictured
+// as a person turns to its tab: <name>-page-<n>-<tab caption without blanks>.
+void PictureLaterPages(SelfTestDrive& drive, SettingsDialog& dialog, const std::string& name) {
+  QTabBar* tabs = dialog.Tabs();
+  for (int page = 1; page < tabs->count(); ++page) {
+    SelfTestDrive::ClickAt(tabs, tabs->tabRect(page).center());
+    drive.Picture(dialog, name + "-page-" + std::to_string(page) + "-" + tabs->tabText(page).remove(' ').toStdString());
+  }
+}
 
 // Opens a window from its menu item, keeps its picture and closes it with its close box, or
 // with its button of this caption.
@@ -63,13 +73,8 @@ void AddWindowsDrive(SelfTestDrive& drive) {
   // opens.
   drive.Then("menu SetupSubMenu(1)", SelfTestDrive::NoModal,
              [&drive] { drive.TriggerMainMenu("SetupSubMenu(1)"); });
-  drive.Shown<GameSetupDialog>("GamePreferences", [&drive](GameSetupDialog& prefs) {
-    QTabBar* tabs = prefs.Tabs();
-    for (int page = 1; page < tabs->count(); ++page) {
-      SelfTestDrive::ClickAt(tabs, tabs->tabRect(page).center());
-      drive.Picture(prefs, "GamePreferences-page-" + std::to_string(page) + "-" + tabs->tabText(page).remove(' ').toStdString());
-    }
-  });
+  drive.Shown<GameSetupDialog>("GamePreferences",
+                                [&drive](GameSetupDialog& prefs) { PictureLaterPages(drive, prefs, "GamePreferences"); });
   drive.Then("preferences' last page", [] { return SelfTestDrive::Showing<GameSetupDialog>() != nullptr; },
              [&drive] {
                GameSetupDialog* prefs = SelfTestDrive::Showing<GameSetupDialog>();
@@ -90,6 +95,13 @@ void AddWindowsDrive(SelfTestDrive& drive) {
                if (auto* cancel = qobject_cast<QPushButton*>(prefs->Widget("Command1"))) SelfTestDrive::Click(cancel);
              });
   drive.Then("back at the main window", SelfTestDrive::NoModal, {});
+  // The league rules, each page pictured, and Cancel.
+  drive.Then("menu RULESformdisplay", SelfTestDrive::NoModal, [&drive] { drive.TriggerMainMenu("RULESformdisplay"); });
+  drive.Shown<RulesMenuDialog>("LeagueRules", [&drive](RulesMenuDialog& rules) {
+    PictureLaterPages(drive, rules, "LeagueRules");
+    if (auto* cancel = qobject_cast<QPushButton*>(rules.Widget("Command1"))) SelfTestDrive::Click(cancel);
+  });
+  drive.Then("back at the main window after the rules", SelfTestDrive::NoModal, {});
   AddLeaderWindows(drive);
   AddNarrationAndSeasonSteps(drive);
 }

@@ -8,6 +8,7 @@
 #include "data/CoachPassword.h"
 #include "data/Folders.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -47,6 +48,15 @@ void WriteTeamRecord(const World& w, int team, const TeamRecord& rec) { WriteTea
 TeamMiscRecord ReadTeamMiscRecord(const World& w, int team) {
   TeamMiscRecord rec;
   ReadTeamRecordOf(w, kTeamMiscFile, team, rec);
+  return rec;
+}
+
+std::optional<TeamMiscRecord> ReadTeamMiscRecordIn(std::string_view folder, int team) {
+  CheckTeamNumber(team);
+  const std::string path = ResolveIn(folder, kTeamMiscFile.Name);
+  if (!FileExists(path)) return std::nullopt;
+  TeamMiscRecord rec;
+  RecordFile(path, kTeamMiscFile.RecordLength, RecordFile::Mode::Read).Read(team, rec);
   return rec;
 }
 

@@ -7,6 +7,7 @@
 // Errors of the file system are thrown as IoError; a team number outside 1..192 is a fault.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,9 @@ TeamRecord ReadTeamRecord(const World& w, int team);
 void WriteTeamRecord(const World& w, int team, const TeamRecord& rec);
 
 TeamMiscRecord ReadTeamMiscRecord(const World& w, int team);
+// The record as the TEAMMISC file of another league folder holds it; none when that folder has
+// no such file.
+std::optional<TeamMiscRecord> ReadTeamMiscRecordIn(std::string_view folder, int team);
 void WriteTeamMiscRecord(const World& w, int team, const TeamMiscRecord& rec);
 
 // A team slot (1..192) is in use when its loaded city name is not blank.

@@ -171,12 +171,25 @@ void GameDayActivesForm::SetListed(int value, int firstGame, int lastGame) {
     for (int g = firstGame; g <= lastGame; ++g) ListByte(row.Slot, g) = value;
 }
 
+void GameDayActivesForm::SetRoster(int value) {
+  for (int p = 1; p <= kPlayersPerTeam; ++p)
+    if (TheSide().Players[p].PlayerTeam == w_.scratch.TeamNumber)
+      for (int g = 1; g <= kGames; ++g) ListByte(p, g) = value;
+}
+
+void GameDayActivesForm::SetListedPlayersActive() {
+  if (!Confirm("Set All Players To Active?")) return;
+  SetListed(0, 1, kGames);
+  DisplayGrid();
+}
+
 void GameDayActivesForm::ToolsMenu_Click(ToolsEntry entry, int game) {
   const std::string& page = listing_.PageCaption;
   switch (entry) {
     case AllActiveSeasonRoster:
-      // The entry has no procedure behind it: it changes nothing and asks nothing.
-      return;
+      if (!Confirm("Set All Players To ACTIVE?")) return;
+      SetRoster(0);
+      break;
     case AllActiveSeasonListed:
       if (!Confirm("Set All Players To ACTIVE+(" + page + ")?")) return;
       SetListed(0, 1, kGames);
@@ -187,9 +200,7 @@ void GameDayActivesForm::ToolsMenu_Click(ToolsEntry entry, int game) {
       break;
     case AllInactiveSeasonRoster:
       if (!Confirm("Set All Players To INACTIVE(Complete Roster)?")) return;
-      for (int p = 1; p <= kPlayersPerTeam; ++p)
-        if (TheSide().Players[p].PlayerTeam == w_.scratch.TeamNumber)
-          for (int g = 1; g <= kGames; ++g) ListByte(p, g) = kListedInactive;
+      SetRoster(kListedInactive);
       break;
     case AllInactiveSeasonListed:
       if (!Confirm("Set All Players To INACTIVE(" + page + ")?")) return;

@@ -52,6 +52,9 @@ class GameDayActivesForm {
   void CancelCommand_Click();
   // A Tools entry; game is the submenu's game (1..20) for the two game entries.
   void ToolsMenu_Click(ToolsEntry entry, int game = 0);
+  // Every game of the listed players active, after "Set All Players To Active?": no control of
+  // the window runs it.
+  void SetListedPlayersActive();
 
   // Sets a check box as code does: its click runs when, and only when, it changes.
   void SetUseGameDayList(bool checked);
@@ -87,6 +90,7 @@ class GameDayActivesForm {
   U8& ListByte(int player, int game);
   bool Confirm(const std::string& question, MsgIcon icon = MsgIcon::Question);
   void SetListed(int value, int firstGame, int lastGame);
+  void SetRoster(int value);  // every game of every player of the club
 
   World& w_;
   const RosterListing& listing_;

@@ -8,6 +8,8 @@
 #include "lineupwindows/RosterListing.h"
 #include "model/Services.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
+#include "support/RecordIO.h"
 
 namespace tf {
 
@@ -42,6 +44,7 @@ LineupWindowForm::LineupWindowForm(World& w) : w_(w) {
   TeamLabel = {"", "", 120, 120, 4500, 420, 12, true};
   TeamLabel.Alignment = TextAlign::Center;
   OkCommand = {"Done", "", 12900, 8700, 1800, 450, 9, true};
+  TeamLogoPicture = {"", "", 9300, 6800, 1800, 1800, 9, true};
   DoubleClickLabel = {"Double-click to enter player into lineup.", "", 9300, 5700, 5500, 285, 9, true};
   DoubleClickLabel.ForeColor = kWhite;
   UsageLabel = {"! - Player will be removed in some down and distance situations (see usage tab on the player form).",
@@ -63,7 +66,25 @@ void LineupWindowForm::Form_Load() {
   const FormScale scale = ScaleToScreen(w_, kDesignWidth, kDesignHeight, 0.8);
   Width = scale.Width;
   Height = scale.Height;
-  ScaleControls(scale, {&SSTab1, &PlatoonList, &GridArea, &SubGridArea, &TeamLabel, &OkCommand, &DoubleClickLabel, &UsageLabel});
+  ScaleControls(scale, {&SSTab1, &PlatoonList, &GridArea, &SubGridArea, &TeamLabel, &OkCommand, &DoubleClickLabel,
+                        &UsageLabel, &TeamLogoPicture});
+}
+
+void LineupWindowForm::DisplayTeamLogo() {
+  TeamLogoImage.Picture.clear();
+  TeamLogoImage.Visible = false;
+  const int team = w_.scratch.TeamNumber;
+  if (team < 1 || team > kTransferSlot) return;
+  const std::string name = Trim(w_.league.TeamMisc[team].LogoFile.Get());
+  const std::string upper = UCase(name);
+  bool pictureName = false;
+  for (const char* end : {".JPG", ".BMP", ".GIF", ".WMF", ".JPEG"}) pictureName = pictureName || upper.ends_with(end);
+  if (!pictureName || Trim(TheSide().SideTeamHeader.City.Get()).empty() || name.size() < 7 || !IsBareName(name)) return;
+  // Probed by its length only: a missing file reads as empty and is never created.
+  const std::string path = ResolveIn(w_.program.TeamLogoFolder, name);
+  if (FileLengthOrZero(path) < 50 || !w_.services.Pictures->CanShow(path)) return;
+  TeamLogoImage.Picture = path;
+  TeamLogoImage.Visible = true;
 }
 
 bool LineupWindowForm::Eligible(int p) {
@@ -98,6 +119,12 @@ void LineupWindowForm::Form_Activate() {
   }
   ShownOffenseFormation = std::max(ShownOffenseFormation, 1);
   ShownDefenseFormation = std::max(ShownDefenseFormation, 1);
+  TeamLogoPicture.Width = TeamLogoPicture.Height;
+  TeamLogoImage.Left = TeamLogoPicture.Left;
+  TeamLogoImage.Top = TeamLogoPicture.Top;
+  TeamLogoImage.Width = TeamLogoPicture.Width;
+  TeamLogoImage.Height = TeamLogoPicture.Height;
+  DisplayTeamLogo();
   for (int p = 1; p <= kPlayersPerTeam; ++p) EligiblePlayers[static_cast<std::size_t>(p)] = Eligible(p) ? 1 : 0;
   const int team = w_.scratch.TeamNumber;
   TeamLabel.Caption = Trim(TheSide().SideTeamHeader.City.Get());

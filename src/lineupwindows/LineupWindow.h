@@ -42,6 +42,8 @@ class LineupWindowForm {
   void DisplaySubGrid();
   // The two texts of player PlayerIndex: StatusText and UsageMark.
   void BuildStatusText();
+  // The side's team logo in its square box, hidden when the team has no usable logo.
+  void DisplayTeamLogo();
 
   std::string Caption = "Lineups";
   double Width = kDesignWidth;
@@ -58,6 +60,9 @@ class LineupWindowForm {
   std::vector<std::array<std::string, 3>> SubGrid;
   std::vector<int> SubGridPlayer;
   Control TeamLabel;
+  // The logo's box (square from the first showing) and the logo itself at its top left.
+  Control TeamLogoPicture;
+  Control TeamLogoImage;
   Control OkCommand;
   Control DoubleClickLabel;
   Control UsageLabel;

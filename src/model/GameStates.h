@@ -57,6 +57,9 @@ using BySlot = Arr<T, 1, 11>;
 struct GameState {
   std::string GameInProgress = "N";
   std::string GameKind;  // "E" exhibition, "L" league
+  // The league folder each side's team of an exhibition was chosen from (the team-choice
+  // window's folder lists, ending in '/'); empty for a game of the league folder itself.
+  BySide<std::string> ExhibitionTeamFolders{};
   std::string PlayoffGame = "N";
   std::string ResumedGame = "N";
   int DepthChartsRebuilt = 0;

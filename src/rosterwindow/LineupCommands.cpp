@@ -248,18 +248,23 @@ void RosterForm::AddLineupCommands() {
   FlexCommand.Caption = "* Flexible Lineups(1-2)";
   GameplanCommand.Caption = "Game Plan";
   BuildLineupsCommand.Caption = "Lineups";
+  GameDayActiveLabel.Caption = "Game Day Active List In Use";
   Label32.Caption = "Default 2-Rb";
-  SecondPuntReturnerAsterisk.Caption = "*";
+  SecondPuntReturnerAsterisk.Caption = "* Game Plan Is Set For Only One Deep Punt Returner.";
   SkillDepthTab.Captions = {"QB", "RB", "BK", "WR", "TE"};
   LineDepthTab.Captions = {"G", "C", "T"};
   DefenseDepthTab.Captions = {"DE", "DT", "ILB", "OLB", "CB", "S"};
 }
 
-// The items' captions, check marks and whether their windows exist in this program.
+// The items' captions, check marks and whether their windows exist in this program; the label
+// that tells the club's game-day lists are in use.
 void RosterForm::RefreshLineupMenus() {
   World& world = w;
   const GamePlanRecord& plan = ShownPlan(world);
   const WindowRegistry& windows = world.services.Windows;
+  // The club's pre-set game-day lists in use where the league's rules allow them.
+  const bool listsInUse = world.league.LeagueRules.PresetGameDayActives == 1 && plan.UseGameDayList == 1;
+  GameDayActiveLabel.Visible = listsInUse;
   for (MenuItem& top : Menus)
     for (MenuItem& item : top.Items) {
       if (item.Name == "SetActiveRosterMenu")
@@ -269,7 +274,10 @@ void RosterForm::RefreshLineupMenus() {
         item.Checked = plan.StartingQbsSet != 0;
         item.Available = windows.Has(FormId::FbStartingQuarterbacks);
       }
-      if (item.Name == "ScheduleGamesOff") item.Available = windows.Has(FormId::FBScheduledGamesOff);
+      if (item.Name == "ScheduleGamesOff") {
+        item.Checked = listsInUse;
+        item.Available = windows.Has(FormId::FBScheduledGamesOff);
+      }
       if (item.Name == "PLAYERUSAGE") item.Available = windows.Has(FormId::USAGEFORM);
       if (item.Name == "BuildLineupsMenu") item.Available = windows.Has(FormId::FBLineup);
     }

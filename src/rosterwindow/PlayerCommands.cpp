@@ -140,10 +140,12 @@ void AddPlayerCommandMenus(RosterForm& f) {
   f.AddMenuItem(player, playerCaption, "ClearInjuryMenu", "Clear Injury", locked(ClearInjuryCommand));
   f.AddMenuItem(player, playerCaption, "RELEASEPLAYER", "Release Player", locked(ReleasePlayerCommand));
   f.AddMenuItem(player, playerCaption, "ERASEPLAYER", "Delete Player", locked(DeletePlayerCommand));
+  f.AddMenuItem(player, playerCaption, "MoveMultiplePlayersMenu0", "Move Multiple Players", locked(MoveMultiplePlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "DRAFTPLAYER", "Draft Players", locked(DraftPlayersCommand));
   // Player import.
   f.AddMenuItem(tools, toolsCaption, "ImportPlayerMenu", "Import Players", locked(ImportPlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RELEASEALLPLAYERS", "Release All Players", locked(ReleaseAllPlayersCommand));
+  f.AddMenuItem(tools, toolsCaption, "MoveMultiplePlayersMenu1", "Move Multiple Players", locked(MoveMultiplePlayersCommand));
   f.AddMenuItem(tools, toolsCaption, "RESETSALARIES", "Reset Salaries", locked(ResetSalariesCommand));
   // Stored hidden, and never shown.
   f.AddMenuItem(tools, toolsCaption, "RESETALLSTATS", "Reset Stats", locked(ResetStatsCommand));
@@ -169,6 +171,8 @@ void EnablePlayerCommandMenus(RosterForm& f) {
   for (const char* name : {"CREATEPLAYER", "RELEASEPLAYER", "TRADEPLAYER", "DRAFTPLAYER", "MODIFYPLAYERMENU", "ERASEPLAYER"})
     FindItem(f, name)->Enabled = !gameContext;
   FindItem(f, "ImportPlayerMenu")->Enabled = !inGame;
+  for (const char* name : {"MoveMultiplePlayersMenu0", "MoveMultiplePlayersMenu1"})
+    FindItem(f, name)->Available = w.services.Windows.Has(FormId::FBMoveMultiplePlayers);
   for (MenuItem& top : f.Menus)
     if (top.Name == "EDITROSTER")
       for (MenuItem& item : top.Items) item.Enabled = !gameContext && w.league.LeagueRules.HideRealStats == 0;
@@ -399,6 +403,21 @@ void ImportPlayersCommand(RosterForm& f) {
   w.sides[1].SideTeamNumber = w.scratch.TeamNumber;
   ReloadShownTeam(w);
   Refresh(f);
+}
+
+// Several players released, deleted or made active or inactive at once, from the players of the
+// page shown; outside a game only.
+void MoveMultiplePlayersCommand(RosterForm& f) {
+  World& w = f.w;
+  if (w.game.GameInProgress == "Y") {
+    w.services.Prompt->Tell("This option is not available during a game", "Invalid Choice!");
+    return;
+  }
+  w.windows.RosterPage = f.PageListing();
+  w.services.Windows.Open(w, FormId::FBMoveMultiplePlayers);
+  f.DisplayTeam();
+  w.windows.SelectedPlayer = 0;
+  f.SaveShownTeam();
 }
 
 void ResetSalariesCommand(RosterForm& f) {

@@ -32,6 +32,7 @@ void ReleasePlayerCommand(RosterForm& f);
 void DeletePlayerCommand(RosterForm& f);
 void DraftPlayersCommand(RosterForm& f);
 void ReleaseAllPlayersCommand(RosterForm& f);
+void MoveMultiplePlayersCommand(RosterForm& f);
 void ResetSalariesCommand(RosterForm& f);
 // The hidden "Reset Stats": the shown team's replayed season started over. The team is saved,
 // then its players' replayed lines, its replay and current-game team statistics and its

@@ -80,7 +80,10 @@ void RosterForm::SetDesignGeometry() {
   Place(PlayerCountLabel, 12300, 120, 2600, 260, 9);
   Place(SALARYLABEL, 12300, 420, 2600, 260, 9);
   Place(PlayoffModuleLabel, 15000, 450, 2460, 260, 9);
-  Place(GameDayActiveLabel, 9500, 620, 3500, 220, 7);
+  // Under the stadium, over the roster's tabs: it opens the game-day lists it names.
+  Place(GameDayActiveLabel, 9500, 680, 2700, 190, 7);
+  GameDayActiveLabel.ForeColor = Rgb(192, 0, 0);
+  GameDayActiveLabel.FontBold = true;
   Place(TeamList, 15000, 100, 2460, 315, 10);
 
   Place(ROSTERTAB, 4100, 870, 13360, 9615, 8);

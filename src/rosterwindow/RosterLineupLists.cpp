@@ -403,7 +403,9 @@ void RosterForm::PlaceLineupControls(double s) {
   const double listsTop = DefaultRbsetList.Bottom() / s + 120;
   Put(List9, 0, listsTop, 3500, 2350, 8, s);
   Put(SpecialList, 0, 800, 3500, 3300, 8, s);
-  Put(SecondPuntReturnerAsterisk, 3250, 800 + 5 * 195, 200, 195, 8, s);
+  // The note on one deep punt returner, centred across the panel under the role list.
+  Put(SecondPuntReturnerAsterisk, (3500 - 3300) / 2.0, 5310, 3300, 450, 8, s);
+  SecondPuntReturnerAsterisk.Alignment = TextAlign::Center;
   Put(Label32, 0, DefaultRbsetList.Top / s, 1000, 260, 8, s);
   Put(Command3, 0, listsTop + 2400, 1700, 520, 8, s);
   Put(Command4, 1800, listsTop + 2400, 1700, 520, 8, s);

@@ -12,6 +12,7 @@
 #include "model/Services.h"
 #include "rosterwindow/PlayerCommands.h"
 #include "support/Numbers.h"
+#include "support/ScopedValue.h"
 
 namespace tf {
 
@@ -105,7 +106,11 @@ void OneTeamForm::Relocate() {
   world.scratch.LoopSide = 1;
   Side& side = world.sides[1];
   side.SideTeamNumber = MovingTeamNo;
-  LoadTeam(world);
+  {
+    // Loaded as it stands: a moving team's abbreviation and colours are never restyled.
+    const ScopedValue moving(world.scratch.TeamMoveInProgress, 1);
+    LoadTeam(world);
+  }
   world.scratch.TeamNumber = chosen;
   for (int slot = 1; slot <= kPlayersPerTeam; ++slot) {
     PlayerRecord& p = side.Players[slot];

@@ -270,6 +270,8 @@ GameLaunch TeamChoiceForm::PlayCommand_Click() {
 
   g.SkipGameDisplay = "N";
   PrepareGame(w);
+  if (g.GameKind == "E")
+    for (int side = 1; side <= 2; ++side) g.ExhibitionTeamFolders[side] = TeamDir[side].Path();
   g.GameInProgress = "Y";
   g.ComputerBothDefenses = "N";
   g.ComputerBothOffenses = "N";

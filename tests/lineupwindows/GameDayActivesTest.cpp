@@ -231,7 +231,7 @@ using E = GameDayActivesForm::ToolsEntry;
 INSTANTIATE_TEST_SUITE_P(
     Table, GameDayActivesTools,
     ::testing::Values(
-        ToolsCase{"ActiveSeasonRosterDoesNothing", E::AllActiveSeasonRoster, 0, "", kListedInactive, 0, 0},
+        ToolsCase{"ActiveSeasonRoster", E::AllActiveSeasonRoster, 0, "Set All Players To ACTIVE?", 0, 0, 0},
         ToolsCase{"ActiveSeasonListed", E::AllActiveSeasonListed, 0, "Set All Players To ACTIVE+(Offense)?", 0, 0, 0},
         ToolsCase{"ActiveGameListed", E::AllActiveGameListed, 5, "Set All Players To ACTIVE For Game 5?", 0, 0, 0},
         ToolsCase{"InactiveSeasonRoster", E::AllInactiveSeasonRoster, 0,
@@ -241,6 +241,21 @@ INSTANTIATE_TEST_SUITE_P(
         ToolsCase{"InactiveGameListed", E::AllInactiveGameListed, 6, "Set All Players To INACTIVE For Game 6?",
                   kListedInactive, kListedInactive, 0}),
     test::CaseName());
+
+// The procedure no control runs: every game of the listed players only, after its question.
+TEST_F(GameDayActives, TheListedPlayersAllActiveAfterTheirQuestion) {
+  Byte(4, 5) = kListedInactive;
+  Byte(3, 5) = kListedInactive;
+  for (const int answer : {MsgNo, MsgYes}) {
+    GameDayActivesForm& f = Open();
+    s.prompter.Expect(answer);
+    f.SetListedPlayersActive();
+    EXPECT_EQ(s.prompter.Shown().back().Text, "Set All Players To Active?");
+    EXPECT_EQ(s.prompter.Shown().back().Title, "Set All Players To Active?");
+    EXPECT_EQ(Byte(4, 5), answer == MsgYes ? 0 : kListedInactive);
+    EXPECT_EQ(Byte(3, 5), kListedInactive);  // not listed
+  }
+}
 
 TEST_F(GameDayActives, MenuCaptionsNameThePageAndTheGames) {
   listing.PageCaption = "Defense";

@@ -7,11 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "LineupWindowsWorld.h"
+#include "fixtures/TempFolder.h"
 #include "model/Windows.h"
 #include "support/Numbers.h"
 
@@ -107,6 +109,42 @@ INSTANTIATE_TEST_SUITE_P(Table, LineupWindowEligible,
                          ::testing::Values(EligibleCase{"Outside", "", {4, 2}}, EligibleCase{"Exhibition", "E", {4, 2}},
                                            EligibleCase{"League", "L", {2}}),
                          test::CaseName());
+
+// The team logo stands in its square box when the team's logo file is usable: a picture name
+// of at least 7 characters, a file of at least 50 bytes, a team with a city.
+TEST_F(LineupWindow, TheTeamLogoShowsInItsSquareBoxWhenUsable) {
+  test::TempFolder logos;
+  s->program.TeamLogoFolder = logos.Path();
+  std::ofstream(logos.Path() + "Harbor.JPEG") << std::string(50, 'x');
+  std::ofstream(logos.Path() + "Hb.jpg") << std::string(60, 'x');
+  std::ofstream(logos.Path() + "Hbr.jpg") << std::string(60, 'x');
+  std::ofstream(logos.Path() + "Harbor.txt") << std::string(60, 'x');
+  std::ofstream(logos.Path() + "Little.jpg") << std::string(49, 'x');
+  struct Case {
+    const char* file;
+    const char* city;
+    bool shown;
+  } cases[] = {
+      {"Harbor.JPEG", "Harbor City", true},
+      {"Hbr.jpg", "Harbor City", true},       // a name of 7 characters
+      {"Hb.jpg", "Harbor City", false},       // of 6
+      {"Harbor.txt", "Harbor City", false},   // not a picture's name
+      {"Little.jpg", "Harbor City", false},   // 49 bytes
+      {"Absent.jpg", "Harbor City", false},   // no such file
+      {"Harbor.JPEG", "", false},             // a team without a city
+  };
+  for (const Case& c : cases) {
+    s->league.TeamMisc[test::kClub].LogoFile = c.file;
+    s.side().SideTeamHeader.City = c.city;
+    LineupWindowForm& f = Open();
+    EXPECT_EQ(f.TeamLogoImage.Visible, c.shown) << c.file << " " << c.city;
+    EXPECT_EQ(f.TeamLogoImage.Picture, c.shown ? logos.Path() + c.file : "") << c.file;
+    EXPECT_EQ(f.TeamLogoPicture.Width, f.TeamLogoPicture.Height);
+    EXPECT_EQ(f.TeamLogoImage.Left, f.TeamLogoPicture.Left);
+    EXPECT_EQ(f.TeamLogoImage.Top, f.TeamLogoPicture.Top);
+    EXPECT_EQ(f.TeamLogoImage.Width, f.TeamLogoPicture.Width);
+  }
+}
 
 TEST_F(LineupWindow, HiddenRealStatsLeaveBlockFiguresEmpty) {
   s->league.LeagueRules.HideRealStats = 1;

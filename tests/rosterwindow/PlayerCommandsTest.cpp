@@ -327,6 +327,41 @@ TEST(DraftPlayers, AFullTeamIsRefused) {
             std::vector<std::string>{"This team is full or all 100 roster slots have been used during the season! | 100 players!"});
 }
 
+// ---- several players at once -----------------------------------------------------------------------------
+
+// "Move Multiple Players" (in the Player and Roster Tools menus) opens the several-players window
+// on the page shown, then leaves no player chosen; in a game it is refused.
+TEST(MoveMultiplePlayers, OpensOnThePageShownAndIsRefusedInAGame) {
+  for (const char* item : {"MoveMultiplePlayersMenu0", "MoveMultiplePlayersMenu1"}) {
+    for (const bool inGame : {false, true}) {
+      RosterWorld world;
+      World& w = *world;
+      std::size_t listed = 0;
+      int opened = 0;
+      w.services.Windows.Register(FormId::FBMoveMultiplePlayers, [&](World& inner) {
+        ++opened;
+        listed = inner.windows.RosterPage.Rows.size();
+      });
+      Open(world);
+      RosterForm& form = *world.Form;
+      ASSERT_NE(Item(form, item), nullptr) << item;
+      EXPECT_EQ(Item(form, item)->Caption, "Move Multiple Players");
+      w.game.GameInProgress = inGame ? "Y" : "N";
+      w.windows.SelectedPlayer = 3;
+      form.Menu_Click(item);
+      EXPECT_EQ(opened, inGame ? 0 : 1) << item;
+      if (inGame) {
+        EXPECT_EQ(Texts(world.Prompter),
+                  std::vector<std::string>{"This option is not available during a game | Invalid Choice!"});
+        EXPECT_EQ(w.windows.SelectedPlayer, 3);
+      } else {
+        EXPECT_EQ(listed, static_cast<std::size_t>(form.Grid.Cells.Rows() - 1)) << item;
+        EXPECT_EQ(w.windows.SelectedPlayer, 0);
+      }
+    }
+  }
+}
+
 // ---- player import --------------------------------------------------------------------------------------
 
 // The importer opens for the shown team with its open slots; afterwards the league is opened
@@ -800,6 +835,16 @@ TEST(RelocateTeam, TheTeamAndItsGamesMoveToTheNewSlot) {
     awayGames += w.league.Schedule[g].VisitorTeam == moving;
   }
   ASSERT_GT(homeGames + awayGames, 0);
+  // A team the loader would restyle (a known franchise's city and season, its look never set):
+  // moved, it keeps its own abbreviation.
+  TeamRecord header = ReadTeamRecord(w, moving);
+  header.City = "Dallas";
+  header.SeasonYear = 1961;
+  header.Abbreviation = "XYZ";
+  WriteTeamRecord(w, moving, header);
+  TeamMiscRecord misc = ReadTeamMiscRecord(w, moving);
+  misc.IdentityFixMarker = 0;
+  WriteTeamMiscRecord(w, moving, misc);
   w.game.CallingContext = "MOVETEAM";
   w.scratch.TeamNumber = moving;
   OneTeamForm form(w);
@@ -835,6 +880,7 @@ TEST(RelocateTeam, TheTeamAndItsGamesMoveToTheNewSlot) {
   EXPECT_EQ(moved.Players[1].PlayerTeam, 150);
   EXPECT_EQ(moved.Players[1].FullName.Get(), fullName);
   EXPECT_EQ(moved.Players[60].PlayerTeam, 0);
+  EXPECT_EQ(ReadTeamRecord(w, 150).Abbreviation.Raw(), "XYZ");
 }
 
 }  // namespace

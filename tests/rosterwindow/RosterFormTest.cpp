@@ -192,6 +192,33 @@ TEST(RosterCount, CaptionLimitAndPayroll) {
   EXPECT_EQ(form.SALARYLABEL.Caption, "$98,765,000");
 }
 
+// ---- the game-day lists' label ----------------------------------------------------------------
+
+// The label "Game Day Active List In Use" shows, and "Pre-Set Game Day Actives" carries its check
+// mark, exactly while the rules allow pre-set game-day lists and the club uses its own.
+TEST(RosterGameDayLists, TheLabelAndTheCheckMarkFollowTheRuleAndTheClub) {
+  struct Case {
+    int rule, club;
+    bool shown;
+  } cases[] = {{0, 0, false}, {1, 0, false}, {0, 1, false}, {1, 1, true}};
+  RosterWorld world;
+  World& w = *world;
+  world.Open();
+  RosterForm& form = *world.Form;
+  EXPECT_EQ(form.GameDayActiveLabel.Caption, "Game Day Active List In Use");
+  for (const Case& c : cases) {
+    w.league.LeagueRules.PresetGameDayActives = c.rule;
+    w.league.GamePlans[w.sides[1].SideTeamNumber].UseGameDayList = c.club;
+    form.Form_Activate();
+    EXPECT_EQ(form.GameDayActiveLabel.Visible, c.shown) << c.rule << c.club;
+    bool checked = !c.shown;
+    for (const MenuItem& top : form.Menus)
+      for (const MenuItem& item : top.Items)
+        if (item.Name == "ScheduleGamesOff") checked = item.Checked;
+    EXPECT_EQ(checked, c.shown) << c.rule << c.club;
+  }
+}
+
 // ---- the window's options and its tip -------------------------------------------------------
 
 TEST(RosterOptions, StoredInTheSetupRecordAndTheTipOnce) {

@@ -22,6 +22,7 @@
 #include "season/ScheduledGames.h"
 #include "season/TeamChoice.h"
 #include "support/Numbers.h"
+#include "support/Paths.h"
 #include "support/Random.h"
 
 namespace tf {
@@ -283,6 +284,23 @@ TEST_F(Launchers, PlayGoesThroughThePreGameWindowToTheGame) {
     if (!std::string(c.Message).empty()) {
       EXPECT_EQ(LastMessage(), c.Message);
     }
+  }
+}
+
+// An exhibition names the folder each side's team was chosen from, for the pre-game window's
+// team pictures; a league game's teams are the league folder's and name none.
+TEST_F(Launchers, AnExhibitionNamesEachSidesTeamFolder) {
+  struct Case {
+    LaunchKind Kind;
+    bool Named;
+  } cases[] = {{LaunchKind::Exhibition, true}, {LaunchKind::UnscheduledLeague, false}, {LaunchKind::Exhibition, true}};
+  view_.Given = PreGameAnswers::Answer::Cancel;
+  for (const Case& c : cases) {
+    W().game.ExhibitionTeamFolders = {};
+    W().game.ExhibitionTeamFolders[2] = "/an/earlier/game/";
+    ASSERT_EQ(PlayChosenGame(c.Kind, 3, 4), GameLaunch::SetupCancelled);
+    for (int side = 1; side <= 2; ++side)
+      EXPECT_EQ(W().game.ExhibitionTeamFolders[side], c.Named ? WithTrailingSep(W().program.LeagueFolder) : "") << side;
   }
 }
 

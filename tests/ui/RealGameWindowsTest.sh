@@ -7,7 +7,7 @@
 #            chart, league scouting report, play analysis board, coach export and import,
 #            player search and research, the encyclopedia with the league's season added, a
 #            search and its record books, the player database and its CSV export, preferences
-#            page by page and highlight settings);
+#            page by page and highlight settings, the league rules page by page);
 #   roster   a player's card from the leader panel, page by page; a team's roster window, tab by
 #            tab, with its player photos, team scouting report, five players' cards printed, the
 #            card of its first player, the grid's chosen row after the card and Trade Player on
@@ -184,7 +184,9 @@ drive_windows() {
   pictured windows MainWindow TeamInformation TeamGraphics LeagueNotebook BigGameChart LeagueScoutingReport \
     PlayAnalysisBoard ExportCoaches ImportCoaches GamePreferences GamePreferences-page-1-GameDisplay \
     GamePreferences-page-2-FieldDisplay GamePreferences-page-3-Sound GamePreferences-page-4-Misc \
-    GamePreferences-last-page HighlightSettings \
+    GamePreferences-last-page HighlightSettings LeagueRules LeagueRules-page-1-Structure LeagueRules-page-2-Usage \
+    LeagueRules-page-3-Injuries LeagueRules-page-4-FatigueMeter LeagueRules-page-5-Penalties \
+    LeagueRules-page-6-Formations LeagueRules-page-7-QuickPlay LeagueRules-page-8-Display \
     LeaderBoards-Snapshot LeaderBoards-Passing LeaderBoards-Rushing LeaderBoards-Receiving LeaderBoards-Defense \
     LeaderBoards-Returns LeaderBoards-KickPunt LeaderBoards-Scoring LeaderBoards-Misc LeaderBoards-MVP \
     TeamReports-Players TeamReports-Roster TeamReports-Formation TeamReports-Penalties-Replay TeamReports-Players-again \

@@ -10,8 +10,10 @@
 
 #include "data/DataFolders.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "game/coach/ComputerCoach.h"
 #include "game/settings/GameSetup.h"
+#include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -80,12 +82,12 @@ const std::vector<Pref>& Prefs() {
       // Page 1 "Game Display".
       {"HomeTeamScoreboardCheck", K::Check, "Home Team Big Plays", 1, When::Ok, TF_SETUP(HomeTeamBigPlays)},
       {"TeamColorScoreBoard", K::Check, "Team Colors", 1, When::Ok, TF_SETUP(ScoreboardTeamColors)},
-      {"ScoreboardStatsList", K::List, "Scoreboard Stats", 1, When::Ok, TF_SETUP(ScoreboardStats), {"None", "Basic", "Expanded"}},
-      {"ScoreBoardDisplayList", K::List, "Scoreboard Display", 1, When::Ok, TF_SETUP(ScoreboardDisplay),
+      {"ScoreboardStatsList", K::List, "Stats", 1, When::Ok, TF_SETUP(ScoreboardStats), {"None", "Basic", "Expanded"}},
+      {"ScoreBoardDisplayList", K::List, "Display", 1, When::Ok, TF_SETUP(ScoreboardDisplay),
        {"Standard", "Classic", "Stacked Teams", "Split Teams"}},
       {"PlayClockCheck", K::Check, "Use Play Clock", 1, When::Ok, TF_SETUP(PlayClockOn)},
-      {"OffenseList", K::List, "Play Clock Offense", 1, When::AtOnceAndOk, TF_SETUP(PlayClockOffense), Counted(5, 180, " seconds")},
-      {"DefenseList", K::List, "Play Clock Defense", 1, When::AtOnceAndOk, TF_SETUP(PlayClockDefense), Counted(5, 180, " seconds")},
+      {"OffenseList", K::List, "Offense", 1, When::AtOnceAndOk, TF_SETUP(PlayClockOffense), Counted(5, 180, " seconds")},
+      {"DefenseList", K::List, "Defense", 1, When::AtOnceAndOk, TF_SETUP(PlayClockDefense), Counted(5, 180, " seconds")},
       {"DisplayPreGameLineupsCheck", K::Check, "Display Pregame Lineups", 1, When::Ok, TF_SETUP(PregameLineups)},
       {"ScreenLayoutList(1)", K::List, "Field Layout", 1, When::AtOnce, TF_SETUP(FieldLayout), {"Horizontal", "Vertical"}},
       {"OrientationList", K::List, "Orientation", 1, When::AtOnce, TF_SETUP(FieldOrientation), {"Right", "Left"}},
@@ -100,7 +102,7 @@ const std::vector<Pref>& Prefs() {
       {"MeterDisplayList", K::List, "Display Fatigue Chart When:", 1, When::OkSelected, TF_SETUP(MeterDisplay), MeterEntries()},
       {"DisplayUniformCheck", K::Check, "Display Uniform Instead Of Photo", 1, When::Ok, TF_SETUP(UniformInsteadOfPhoto)},
       {"QbAlertCheck", K::Check, "Alert When Off Changes QB", 1, When::Ok, TF_SETUP(QbChangeAlert), {}, 0, 0, true},
-      {"AlertSkillPlayerList", K::List, "Skill Player Enters Alert", 1, When::Ok, TF_SETUP(SkillPlayerAlert),
+      {"AlertSkillPlayerList", K::List, "Alert When Skill Player Initially Enters Game", 1, When::Ok, TF_SETUP(SkillPlayerAlert),
        {"Never", "Beginning 1st Quarter", "Beginning 2nd Quarter", "Beginning 3rd Quarter", "Beginning 4th Quarter"}},
       {"WeatherCheck", K::Check, "Weather Icon", 1, When::Ok, TF_SETUP(WeatherIconShown)},
       {"DisplayOffensePlayBox", K::List, "Display Offensive Play Box", 1, When::OkSelected, TF_SETUP(OffensePlayCallList),
@@ -111,8 +113,8 @@ const std::vector<Pref>& Prefs() {
        {"Single-Click", "Double-Click"}},
       {"ExpandedList", K::List, "Offensive Player Play Call List", 1, When::OkSelected, TF_SETUP(ExpandedPlayCalling),
        {"Basic Play List", "Expanded Play List"}},
-      {"PauseScrimmagePlaysList", K::List, "Pause: Scrimmage Plays", 1, When::Ok, TF_SETUP(ResultPauseScrimmage), ResultPauseEntries()},
-      {"PauseSpecialPlaysList", K::List, "Pause: Special Teams", 1, When::Ok, TF_SETUP(ResultPauseSpecialTeams), ResultPauseEntries()},
+      {"PauseScrimmagePlaysList", K::List, "Scrimmage Plays", 1, When::Ok, TF_SETUP(ResultPauseScrimmage), ResultPauseEntries()},
+      {"PauseSpecialPlaysList", K::List, "Special Teams", 1, When::Ok, TF_SETUP(ResultPauseSpecialTeams), ResultPauseEntries()},
       {"DelayReveailingPenaltiesCheck", K::Check, "Penalty Display Pause", 1, When::Ok, TF_SETUP(PenaltyDisplayPause)},
       {"PbpDisplayLocation", K::List, "Current Play Display Location", 1, When::AtOnce, TF_SETUP(PbpLocation),
        {"Play-By-Play Box", "Over Play Calls", "Both Locations"}, 0, 0, true},
@@ -129,22 +131,22 @@ const std::vector<Pref>& Prefs() {
       {"NotablePopupCheck", K::Check, " Notables Pop-Up", 1, When::Ok, TF_SETUP(NotablesPopUp)},
 
       // Page 2 "Field Display".
-      {"PlayerIconVerticalSizeList", K::List, "Vertical: Player Icon Size", 2, When::Ok, TF_SETUP(PlayerIconSizeVertical),
+      {"PlayerIconVerticalSizeList", K::List, "Player Icon Size", 2, When::Ok, TF_SETUP(PlayerIconSizeVertical),
        {"Standard Size", "Player Size"}},
-      {"FontList(1)", K::List, "Vertical: Player Font Size", 2, When::AtOnceAndOk, TF_SETUP(FieldFontSizes[1]), Counted(1, 50)},
+      {"FontList(1)", K::List, "Player Font Size", 2, When::AtOnceAndOk, TF_SETUP(FieldFontSizes[1]), Counted(1, 50)},
       {"PlayerFontBoldCheck", K::Check, "Player Font Bold", 2, When::Ok, TF_SETUP(PlayerFontBold)},
       {"OffensiveStatsCheck", K::Check, "Offensive Stats On Field", 2, When::Ok, TF_SETUP(OffensiveStatsOnField)},
       {"DefensiveStatsCheck", K::Check, "Defensive Stats On Field", 2, When::Ok, TF_SETUP(DefensiveStatsOnField)},
       {"DisplayVerticalEndZoneCheck", K::Check, "Display Generic End Zones", 2, When::Ok, TF_SETUP(GenericEndZones)},
       {"StatColorList", K::List, "Stat Color", 2, When::OkSelected, TF_SETUP(FieldStatColor),
        {"Black", "White", "Yellow", "Red", "Team Color"}},
-      {"InsetLineupsList(1)", K::List, "Vertical: Lineups", 2, When::Ok, TF_SETUP(InsetLineupsVertical), {"None", "Ratings", "Uniforms"}},
-      {"FontList(0)", K::List, "Horizontal: Player Font Size", 2, When::AtOnceAndOk, TF_SETUP(FieldFontSizes[0]), Counted(1, 50),
+      {"InsetLineupsList(1)", K::List, "Lineups", 2, When::Ok, TF_SETUP(InsetLineupsVertical), {"None", "Ratings", "Uniforms"}},
+      {"FontList(0)", K::List, "Player Font Size", 2, When::AtOnceAndOk, TF_SETUP(FieldFontSizes[0]), Counted(1, 50),
        0, 0, true},
-      {"PlayerIconHorizontalSizeList", K::List, "Horizontal: Player Icon Size", 2, When::Ok, TF_SETUP(PlayerIconSizeHorizontal),
+      {"PlayerIconHorizontalSizeList", K::List, "Player Icon Size", 2, When::Ok, TF_SETUP(PlayerIconSizeHorizontal),
        {"Standard Size", "Player Size"}},
       {"DisplayMidfieldLogoCheck", K::Check, "Display Midfield Logo", 2, When::Ok, TF_SETUP(MidfieldLogo)},
-      {"InsetLineupsList(0)", K::List, "Horizontal: Lineups", 2, When::Ok, TF_SETUP(InsetLineupsHorizontal), {"None", "Ratings", "Uniforms"}},
+      {"InsetLineupsList(0)", K::List, "Lineups", 2, When::Ok, TF_SETUP(InsetLineupsHorizontal), {"None", "Ratings", "Uniforms"}},
       {"HorizontalPlayerDisplayList", K::List, "Player Display", 2, When::Ok, TF_SETUP(HorizontalPlayerDisplay),
        {"Position", "Ratings", "Uniform", "Initials"}},
       {"ScreenLayoutList(0)", K::List, "Field Display", 2, When::AtOnce, TF_SETUP(FieldLayout), {"Horizontal", "Vertical"}},
@@ -156,7 +158,7 @@ const std::vector<Pref>& Prefs() {
        VideoPauseEntries()},
       {"ChalkboardHaloList", K::List, "Highlight Ballcarrier", 2, When::Ok, TF_SETUP(ChalkboardHalo), {"None", "White", "Black", "Red"}},
       {"PopUpResultsPauseList", K::List, "Pop-up Pause", 2, When::Ok, TF_SETUP(PopUpResultsPause), PopUpPauseEntries()},
-      {"VideoScroll", K::Scroll, "Fast  <Chalkboard Speed>  Slow", 2, When::AtOnce, TF_SETUP(ChalkboardSpeed), {}, 0, 100},
+      {"VideoScroll", K::Scroll, "Fast      <Chalkboard Speed>     Slow", 2, When::AtOnce, TF_SETUP(ChalkboardSpeed), {}, 0, 100},
 
       // Page 3 "Sound".
       {"InternetSoundCheck", K::Check, "Internet Play Called", 3, When::Ok, TF_SETUP(InternetPlayChime)},
@@ -188,7 +190,7 @@ const std::vector<Pref>& Prefs() {
 
       // Page 4 "Misc".
       {"ReportStyleList", K::List, "Report Style", 4, When::AtOnce, TF_SETUP(ReportStyle), {"Traditional", "Document", "Html"}},
-      {"OpeningFontCheck", K::List, "Opening Screen Font Size", 4, When::AtOnce, TF_SETUP(OpeningFontSize), Counted(1, 20)},
+      {"OpeningFontCheck", K::List, "Font Size", 4, When::AtOnce, TF_SETUP(OpeningFontSize), Counted(1, 20)},
       {"OpeningLeadersList", K::List, "Team Leader Sort", 4, When::AtOnce, TF_SETUP(OpeningLeaderSort),
        {"Yards/Play", "Yards/Game", "Points/Game"}},
       {"HighlightDivisionLeadersCheck", K::Check, "Highlight Division Leaders", 4, When::Ok, TF_SETUP(HighlightDivisionLeaders)},
@@ -212,6 +214,45 @@ const std::vector<Pref>& Prefs() {
 }
 
 #undef TF_SETUP
+
+// The frames of the pages: the first and the last control each holds, and its caption.
+struct PrefFrame {
+  const char* First;
+  const char* Last;
+  const char* Caption;
+};
+
+const PrefFrame* FrameOf(const std::string& name) {
+  static const std::vector<PrefFrame> frames = {
+      {"HomeTeamScoreboardCheck", "ScoreBoardDisplayList", "Scoreboard"},
+      {"PlayClockCheck", "DefenseList", "Play Clock"},
+      {"PauseScrimmagePlaysList", "PauseSpecialPlaysList", "Pause Before Result Displayed"},
+      {"PbpDisplayLocation", "NotablePopupCheck", "Play-By-Play"},
+      {"PlayerIconVerticalSizeList", "InsetLineupsList(1)", "Vertical Field Display"},
+      {"FontList(0)", "HorizontalPlayerDisplayList", "Horizontal Field Display"},
+      {"VideoChalkboardVerticalCheck", "VideoScroll", "Video Chalkboard"},
+      {"InternetSoundCheck", "SpecialTeamsSoundCheck", "Notification Chimes"},
+      {"PostPlayCommentsCheck", "NarratorPrePlayCheck", "Press Box Narrator"},
+      {"AmbientBackgroundScroll", "BackgroundCrowdScroll", "Sound Effects"},
+      {"OpeningFontCheck", "HighlightPlayerLeadersCheck", "Opening Screen"},
+  };
+  // A control belongs to the frame whose first control comes at or before it on its page.
+  const std::vector<Pref>& prefs = Prefs();
+  const PrefFrame* current = nullptr;
+  int page = -1;
+  for (const Pref& p : prefs) {
+    if (p.Page != page) current = nullptr;
+    page = p.Page;
+    for (const PrefFrame& f : frames)
+      if (std::string(f.First) == p.Name) current = &f;
+    if (std::string(p.Name) == name) return current;
+    if (current != nullptr && std::string(current->Last) == p.Name) current = nullptr;
+  }
+  return nullptr;
+}
+
+// The longest caption that stands beside its list on a row.
+constexpr std::size_t kLongestSideCaption = 32;
 
 // The zoom list's entries.
 const std::vector<std::string>& ZoomEntries() {
@@ -259,7 +300,8 @@ GameSetupForm::GameSetupForm(World& w) : SettingsForm(w) {
   const double bottom = designHeight_ - 720;
   AddOutside(K::Command, "Command2", "&Ok", designWidth_ / 2 - 3000, bottom, 2400, 450);
   AddOutside(K::Command, "Command1", "&Cancel", designWidth_ / 2 + 600, bottom, 2400, 450);
-  AddOutside(K::Label, "GameFolderLabel", "Game Folder: ", 120, bottom + 60, designWidth_ / 2 - 3300, 330);
+  // Two lines of the folder's path, beside the buttons.
+  AddOutside(K::Label, "GameFolderLabel", "Game Folder: ", 120, bottom - 60, designWidth_ / 2 - 3300, 570);
   InstallHandlers();
 }
 
@@ -298,14 +340,34 @@ void GameSetupForm::BuildGameSetup() {
   picture.FontBold = true;
 }
 
+void GameSetupForm::AddPrefRow(std::size_t index, bool columnBreak) {
+  const std::vector<Pref>& prefs = Prefs();
+  const Pref& p = prefs[index];
+  if (p.Column && columnBreak) NextColumn();
+  const PrefFrame* frame = FrameOf(p.Name);
+  if (frame != nullptr && std::string(frame->First) == p.Name) AddHeading(frame->Caption);
+  if (p.Kind == K::Check) {
+    Add(K::Check, p.Name, p.Caption);
+  } else if (std::string(p.Caption).size() > kLongestSideCaption) {
+    // A caption too long to stand beside its list stands over it.
+    Add(K::Label, std::string(p.Name) + ".Label", p.Caption);
+    Add(p.Kind, p.Name, "");
+  } else {
+    AddLabelled(p.Kind, p.Name, "", p.Caption);
+  }
+  // A blank row closes a frame, unless a new column or the page's end follows it.
+  if (frame == nullptr || std::string(frame->Last) != p.Name) return;
+  for (std::size_t next = index + 1; next < prefs.size(); ++next) {
+    if (prefs[next].Page != p.Page) break;
+    if (!prefs[next].Column) AddHeading("");
+    break;
+  }
+}
+
 void GameSetupForm::BuildGameDisplay() {
   BeginPage(1, 3);
-  for (const Pref& p : Prefs()) {
-    if (p.Page != 1) continue;
-    if (p.Column) NextColumn();
-    if (p.Kind == K::Check) Add(K::Check, p.Name, p.Caption);
-    else AddLabelled(p.Kind, p.Name, "", p.Caption);
-  }
+  for (std::size_t i = 0; i < Prefs().size(); ++i)
+    if (Prefs()[i].Page == 1) AddPrefRow(i);
   Add(K::Command, "Command4", "Background Color");
   Add(K::Command, "Command3", "Foreground Color");
   SettingControl& sample = Add(K::Label, "PBPlabel", "1-10-OPP 35 Smith pass complete to Jones for 12 yards.", 2);
@@ -314,12 +376,8 @@ void GameSetupForm::BuildGameDisplay() {
 
 void GameSetupForm::BuildFieldDisplay() {
   BeginPage(2, 3);
-  for (const Pref& p : Prefs()) {
-    if (p.Page != 2) continue;
-    if (p.Column) NextColumn();
-    if (p.Kind == K::Check) Add(K::Check, p.Name, p.Caption);
-    else AddLabelled(p.Kind, p.Name, "", p.Caption);
-  }
+  for (std::size_t i = 0; i < Prefs().size(); ++i)
+    if (Prefs()[i].Page == 2) AddPrefRow(i);
   Add(K::Label, "PopUpLabel", "Chalkboard Pop-ups");
   SettingControl& popups = Add(K::MultiList, "PopUpList", "", 5);
   popups.DropDown = false;
@@ -327,12 +385,10 @@ void GameSetupForm::BuildFieldDisplay() {
 
 void GameSetupForm::BuildSound() {
   BeginPage(3, 3);
-  for (const Pref& p : Prefs()) {
-    if (p.Page != 3) continue;
-    if (p.Column) NextColumn();
-    if (p.Kind == K::Check) Add(K::Check, p.Name, p.Caption);
-    else AddLabelled(p.Kind, p.Name, "", p.Caption);
-    if (std::string(p.Name) == "PregameCheck") AddLabelled(K::List, "PreGameList", "", "Pregame Music File");
+  for (std::size_t i = 0; i < Prefs().size(); ++i) {
+    if (Prefs()[i].Page != 3) continue;
+    AddPrefRow(i);
+    if (std::string(Prefs()[i].Name) == "PregameCheck") AddLabelled(K::List, "PreGameList", "", "Pregame Music File");
   }
   Add(K::Command, "CustomSoundsCommand", "Custom Sounds");
 }
@@ -343,8 +399,8 @@ void GameSetupForm::BuildMisc() {
   AddLabelled(K::List, "Drive1", "", "Trevalon-Data drive: ");
   AddHeading("Screen Name");
   AddLabelled(K::Text, "ScreenNameText", "", "Internet and export game name.");
-  AddHeading("Opening Screen");
-  for (const Pref& p : Prefs()) {
+  for (std::size_t i = 0; i < Prefs().size(); ++i) {
+    const Pref& p = Prefs()[i];
     if (p.Page != 4) continue;
     if (p.Column) {
       NextColumn();
@@ -352,8 +408,7 @@ void GameSetupForm::BuildMisc() {
       AddOptions("BoxScore", "",
                  {{"SideBySideOption", "Side-By-Side"}, {"ExpandedOption", "Expanded"}, {"TraditionOption", "Traditional"}});
     }
-    if (p.Kind == K::Check) Add(K::Check, p.Name, p.Caption);
-    else AddLabelled(p.Kind, p.Name, "", p.Caption);
+    AddPrefRow(i, false);
   }
   // The highlight-settings window; its button works once the window is registered.
   Add(K::Command, "HighlightSettingsCommand", "Highlight Settings");
@@ -481,6 +536,7 @@ void GameSetupForm::InstallHandlers() {
 }
 
 void GameSetupForm::Form_Load() {
+  TakeTexture();
   // The computed and fixed lists; the weather lists exist before any draw.
   for (const Pref& p : Prefs())
     if (p.Kind == K::List) FillList(p.Name, p.Items);
@@ -641,7 +697,19 @@ void GameSetupForm::ShowGameControls() {
     if (!inGame) continue;
     const int team = w.sides[side].SideTeamNumber;
     if (team < 1 || team > kTransferSlot) continue;
-    const std::string name = Trim(w.league.TeamMisc[team].LogoFile.Get());
+    // An exhibition not yet under way shows the logo its team has in the folder it was chosen
+    // from: teams of two folders may share a number, and the settings in memory are then the
+    // later side's. The record read serves the picture alone; the team settings stay as loaded.
+    TeamMiscRecord misc = w.league.TeamMisc[team];
+    if (g.GameKind == "E" && !started && team <= kMaxTeams) {
+      const std::string& folder = g.ExhibitionTeamFolders[side];
+      try {
+        if (const auto read = ReadTeamMiscRecordIn(folder.empty() ? w.program.LeagueFolder : folder, team)) misc = *read;
+      } catch (const IoError&) {
+        // A missing or unreadable file leaves the picture to the settings in memory.
+      }
+    }
+    const std::string name = Trim(misc.LogoFile.Get());
     const std::string upper = UpperAscii(name);
     const bool pictureName = upper.ends_with(".JPG") || upper.ends_with(".BMP") || upper.ends_with(".GIF") ||
                              upper.ends_with(".WMF") || upper.ends_with(".JPEG");

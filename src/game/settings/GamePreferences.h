@@ -4,6 +4,7 @@
 // zoom). Some controls write their field the moment they change; OK copies the others
 // (SaveSettings) and saves the record; Cancel saves nothing.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -41,6 +42,9 @@ class GameSetupForm final : public SettingsForm {
   void BuildFieldDisplay();
   void BuildSound();
   void BuildMisc();
+  // One preference control of a page (its index in the table of controls), after its frame's
+  // heading where it opens a frame; a new column first where it starts one and columnBreak holds.
+  void AddPrefRow(std::size_t index, bool columnBreak = true);
   void InstallHandlers();
   void FillControls();
   void ShowGameControls();

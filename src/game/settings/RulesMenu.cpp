@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include "data/Rules.h"
 #include "data/Setup.h"
@@ -238,7 +239,8 @@ void RulesMenuForm::BuildPages() {
   const double bottom = designHeight_ - 720;
   AddOutside(K::Command, "Command2", "&Save Changes", designWidth_ / 2 - 3000, bottom, 2400, 450);
   AddOutside(K::Command, "Command1", "&Cancel", designWidth_ / 2 + 600, bottom, 2400, 450);
-  AddOutside(K::Label, "Label3", "", 120, bottom + 60, designWidth_ / 2 - 3300, 330);
+  // Two lines of the folder's path, beside the buttons.
+  AddOutside(K::Label, "Label3", "", 120, bottom - 60, designWidth_ / 2 - 3300, 570);
   SettingControl& mode =
       AddOutside(K::Label, "AlternateRealityModeLabel", " Alternate Reality Mode ", designWidth_ - 3900, bottom + 60, 3700, 330);
   mode.ForeColor = Rgb(192, 0, 0);
@@ -369,7 +371,7 @@ void RulesMenuForm::BuildUsage() {
 }
 
 void RulesMenuForm::BuildInjuries() {
-  BeginPage(3, 2);
+  BeginPage(3, 2, "Injury Rules");
   AddHeading("League Injury Preferences");
   AddLabelled(K::List, "InjuryRateList", "", "Injury Rate (Frequency and Duration)");
   AddLabelled(K::List, "MaximumPartialInjuredList", "", "Maximum Partial Game Injuries Per Team");
@@ -403,6 +405,23 @@ void RulesMenuForm::BuildInjuries() {
       "Multi-Game Durability ratings range from 0 to 10. Zero rated players will miss large portions of the season "
       "while 10 rated players will very rarely miss a complete game.",
       3);
+  // The legend of the durability ratings: each grade, and beside it what it means.
+  constexpr double kGradeWidth = 1300;
+  static const std::array<std::pair<const char*, const char*>, 3> kDurability = {{
+      {"+ Strong:", "Won't miss much time during a game."},
+      {"Average:", "Will occasionally miss time."},
+      {"- Weak:", "Will frequently miss time."},
+  }};
+  for (std::size_t k = 0; k < kDurability.size(); ++k) {
+    SettingControl& grade = Add(K::Label, Indexed("DurabilityGradeLabel", static_cast<int>(k)), kDurability[k].first);
+    grade.FontBold = true;
+    const double left = grade.Left;
+    const double width = grade.Width;
+    SettingControl& meaning = AddBeside(Indexed("DurabilityMeaningLabel", static_cast<int>(k)), kDurability[k].second, width);
+    meaning.Left = left + kGradeWidth;
+    meaning.Width = width - kGradeWidth;
+    (*this)[Indexed("DurabilityGradeLabel", static_cast<int>(k))].Width = kGradeWidth - 60;
+  }
   Add(K::Label, "ShakenUpNote", "Note: Shaken-up  players who remain in the game do so at full strength.");
 }
 
@@ -446,7 +465,7 @@ void RulesMenuForm::BuildPenalties() {
 }
 
 void RulesMenuForm::BuildFormations() {
-  BeginPage(6, 2);
+  BeginPage(6, 2, "Eligible Formations");
   Add(K::Label, "FormationsLabel", "Select Allowable Formations.");
   AddHeading("Offense");
   for (int k = 1; k <= 13; ++k) Add(K::Check, Indexed("OplatCheck", k), "");
@@ -456,7 +475,7 @@ void RulesMenuForm::BuildFormations() {
 }
 
 void RulesMenuForm::BuildQuickPlay() {
-  BeginPage(7, 3);
+  BeginPage(7, 3, "Now Playing Pause Settings");
   Add(K::Label, "QuickPlayNote", "Quick Play Pauses Apply When The LIVE Tab On The Scheduled Games Screen Is Selected.", 2);
   Add(K::Label, "PauseTeamsLabel", "Pause Teams").FontBold = true;
   SettingControl& teams = Add(K::MultiList, "PauseTeamList", "", 18);
@@ -623,6 +642,7 @@ void RulesMenuForm::InstallHandlers() {
 }
 
 void RulesMenuForm::Form_Load() {
+  TakeTexture();
   FillLoadLists();
   for (int k = 1; k <= 13; ++k) (*this)[Indexed("OplatCheck", k)].Caption = w_.program.Formations.OffenseFormationNames[k];
   for (int k = 1; k <= 16; ++k) (*this)[Indexed("DplatCheck", k)].Caption = w_.program.Formations.DefenseFormationNames[k];

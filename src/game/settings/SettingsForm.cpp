@@ -5,6 +5,9 @@
 
 #include <algorithm>
 
+#include "data/Folders.h"
+#include "data/PictureChoice.h"
+#include "model/Services.h"
 #include "support/Fault.h"
 
 namespace tf {
@@ -130,13 +133,18 @@ void SettingsForm::UserCommand(const std::string& name) {
   if (Usable(name)) Changed(name);
 }
 
+void SettingsForm::TakeTexture() {
+  const std::string texture = InProgramFolder(w_, kTexturePicture);
+  BackgroundPicture = w_.services.Pictures->CanShow(texture) ? texture : std::string();
+}
+
 void SettingsForm::Tab_Click(int tab) {
   if (!TabEnabled || tab < 0 || tab >= static_cast<int>(PageFrames.size())) return;
   CurrentTab = tab;
   for (std::size_t p = 0; p < PageFrames.size(); ++p) PageFrames[p].Visible = static_cast<int>(p) == tab;
 }
 
-void SettingsForm::BeginPage(int page, int columns) {
+void SettingsForm::BeginPage(int page, int columns, const std::string& caption) {
   if (Tab.Width <= 0) {
     Tab.Left = kMargin;
     Tab.Top = kMargin;
@@ -154,21 +162,23 @@ void SettingsForm::BeginPage(int page, int columns) {
     frame.Visible = PageFrames.empty();
     PageFrames.push_back(frame);
   }
+  PageFrames[static_cast<std::size_t>(page)].Caption = caption;
   page_ = page;
   columns_ = std::max(1, columns);
   column_ = 0;
-  rowTop_ = kMargin;
+  pageTop_ = caption.empty() ? kMargin : kMargin + kSettingsRowHeight / 2;
+  rowTop_ = pageTop_;
 }
 
 void SettingsForm::NextColumn() {
   ++column_;
-  rowTop_ = kMargin;
+  rowTop_ = pageTop_;
 }
 
 SettingControl& SettingsForm::Add(SettingKind kind, const std::string& name, const std::string& caption, int rows) {
   const Control& frame = PageFrames[static_cast<std::size_t>(page_)];
   const double height = rows * kSettingsRowHeight;
-  if (rowTop_ + height > frame.Height - kMargin && rowTop_ > kMargin) NextColumn();
+  if (rowTop_ + height > frame.Height - kMargin && rowTop_ > pageTop_) NextColumn();
   const double columnWidth = (frame.Width - kMargin * (columns_ + 1)) / columns_;
   SettingControl c;
   c.Name = name;
@@ -231,7 +241,7 @@ void SettingsForm::AddOptions(const std::string& group, const std::string& headi
                               const std::vector<std::pair<std::string, std::string>>& options) {
   // A heading stays with its buttons: both start the next column when they do not fit below.
   const Control& frame = PageFrames[static_cast<std::size_t>(page_)];
-  if (!heading.empty() && rowTop_ + 2 * kSettingsRowHeight > frame.Height - kMargin && rowTop_ > kMargin) NextColumn();
+  if (!heading.empty() && rowTop_ + 2 * kSettingsRowHeight > frame.Height - kMargin && rowTop_ > pageTop_) NextColumn();
   if (!heading.empty()) Add(SettingKind::Label, "Heading." + std::to_string(Controls.size()), heading).FontBold = true;
   SettingControl& first = Add(SettingKind::Option, options.front().first, options.front().second);
   const double left = first.Left;

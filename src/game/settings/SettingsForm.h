@@ -52,6 +52,8 @@ class SettingsForm {
   std::vector<Control> PageFrames;  // one a tab, shown only while its tab is current
 
   std::vector<SettingControl> Controls;
+  // The picture the window is painted over (the program folder's texture), empty for none.
+  std::string BackgroundPicture;
 
   SettingControl& operator[](const std::string& name);
   const SettingControl& operator[](const std::string& name) const;
@@ -90,11 +92,15 @@ class SettingsForm {
   void Show(const std::string& name, bool on) { (*this)[name].Visible = on; }
   void FillList(const std::string& name, std::vector<std::string> items);
 
+  // The window's background: the program folder's texture where it is there and can be shown.
+  void TakeTexture();
+
   // The handling of a control's change (a click, a selection, a text change, a scroll).
   void On(const std::string& name, std::function<void()> handler) { handlers_[name] = std::move(handler); }
 
-  // Design layout: controls flow down the columns of a page, one row each unless told.
-  void BeginPage(int page, int columns);
+  // Design layout: controls flow down the columns of a page, one row each unless told. A page
+  // frame with a caption shows it on its border, and its rows start below it.
+  void BeginPage(int page, int columns, const std::string& caption = "");
   void NextColumn();
   SettingControl& Add(SettingKind kind, const std::string& name, const std::string& caption, int rows = 1);
   // A caption on the left of the row and the control on the right (a list, a text box, a
@@ -138,6 +144,7 @@ class SettingsForm {
   int columns_ = 1;
   int column_ = 0;
   double rowTop_ = 0;
+  double pageTop_ = 0;  // where the rows of the page's columns start
   std::string frame_;
 };
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTableWidget>
@@ -600,6 +601,7 @@ LineupWindowDialog::LineupWindowDialog(LineupWindowForm& form, Prompter& prompte
   subs_->setFont(fixed);
   connect(subs_, &QTableWidget::cellClicked, this, [this](int row, int) { Run([this, row] { form_.SubGrid_Click(row); }); });
   team_ = new QLabel(this);
+  logo_ = new QLabel(this);
   doubleClick_ = new QLabel(this);
   usage_ = new QLabel(this);
   usage_->setWordWrap(true);
@@ -638,6 +640,14 @@ void LineupWindowDialog::Refresh() {
   FillGrid(subs_, subRows, {subWidth * 0.35, subWidth * 0.4, subWidth * 0.25}, scale.X, form_.FixedBackColor,
            form_.FixedForeColor, 0, true);
   ApplyLabel(team_, form_.TeamLabel, scale);
+  // The logo fills its square box; a team without one shows none.
+  const Control& logo = form_.TeamLogoImage;
+  const bool logoShown = logo.Visible && !logo.Picture.empty();
+  logo_->setVisible(logoShown);
+  if (logoShown) {
+    logo_->setGeometry(scale.Rect(logo));
+    logo_->setPixmap(QPixmap(ToQt(logo.Picture)).scaled(logo_->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+  }
   ApplyLabel(doubleClick_, form_.DoubleClickLabel, scale);
   ApplyLabel(usage_, form_.UsageLabel, scale);
   ApplyButton(ok_, form_.OkCommand, scale);

@@ -109,6 +109,7 @@ class LineupWindowDialog final : public FormDialog {
   QComboBox* Formations() const { return platoons_; }
   QTableWidget* Grid() const { return grid_; }
   QTableWidget* Substitutes() const { return subs_; }
+  QLabel* Logo() const { return logo_; }
 
  private:
   LineupWindowForm& form_;
@@ -117,6 +118,7 @@ class LineupWindowDialog final : public FormDialog {
   QTableWidget* grid_;
   QTableWidget* subs_;
   QLabel* team_;
+  QLabel* logo_;
   QLabel* doubleClick_;
   QLabel* usage_;
   QPushButton* ok_;

@@ -69,6 +69,7 @@ RosterLineupPanel::RosterLineupPanel(RosterForm& form, QWidget* panel, QWidget* 
   defenseBase_ = new QLabel(panel);
   label32_ = new QLabel(panel);
   asterisk_ = new QLabel(panel);
+  asterisk_->setWordWrap(true);
   stHelp_ = new QLabel(panel);
   stHelp_->setWordWrap(true);
 

@@ -357,6 +357,9 @@ RosterDialog::RosterDialog(RosterForm& form, Prompter& prompter, QWidget* parent
   countLabel_ = new QLabel(canvas_);
   salaryLabel_ = new QLabel(canvas_);
   playoffLabel_ = new QLabel(canvas_);
+  gameDayLabel_ = new ClickLabel(canvas_);
+  gameDayLabel_->setObjectName(QStringLiteral("GameDayActiveLabel"));
+  connect(gameDayLabel_, &ClickLabel::Clicked, this, [this] { Run([this] { form_.GameDayActiveLabel_Click(); }); });
   teamList_ = new QComboBox(canvas_);
   teamList_->setMaxVisibleItems(25);
   connect(teamList_, qOverload<int>(&QComboBox::activated), this,
@@ -493,6 +496,7 @@ void RosterDialog::Refresh() {
   ApplyLabel(countLabel_, form_.PlayerCountLabel, scale);
   ApplyLabel(salaryLabel_, form_.SALARYLABEL, scale);
   ApplyLabel(playoffLabel_, form_.PlayoffModuleLabel, scale);
+  ApplyLabel(gameDayLabel_, form_.GameDayActiveLabel, scale);
   ApplyRosterCombo(teamList_, form_.TeamList, scale);
 
   ApplyControl(optionsFrame_, form_.RosterDisplayOptionsFrame, scale);

@@ -136,6 +136,7 @@ class RosterDialog final : public FormDialog {
   QLabel* countLabel_;
   QLabel* salaryLabel_;
   QLabel* playoffLabel_;
+  ClickLabel* gameDayLabel_;
   QComboBox* teamList_;
   QWidget* optionsFrame_;
   QCheckBox* ageCheck_;

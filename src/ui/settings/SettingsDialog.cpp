@@ -1,9 +1,11 @@
 #include "ui/settings/SettingsDialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QColorDialog>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPixmap>
@@ -16,6 +18,7 @@
 #include "game/settings/RulesMenu.h"
 #include "platform/QtText.h"
 #include "ui/common/FormSkin.h"
+#include "ui/common/ListBinding.h"
 
 namespace tf {
 
@@ -27,14 +30,26 @@ SettingsDialog::SettingsDialog(SettingsForm& form, Prompter& prompter, QWidget* 
     if (refreshing_) return;
     Run([this, tab] { form_.Tab_Click(tab); });
   });
+  // Over a texture, the tab strip, the pages and the labels below them keep the desktop's
+  // colours: the texture shows around them.
+  if (!form_.BackgroundPicture.empty()) PaintBackground(this, 0, form_.BackgroundPicture);
+  // The desktop's colours set role by role: a palette that sets none would inherit the texture.
+  QPalette plain;
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button, QPalette::WindowText, QPalette::ButtonText})
+    plain.setColor(role, QApplication::palette().color(role));
+  tabs_->setPalette(plain);
+  // A page is a frame; one with a caption shows it on its border.
   for (std::size_t p = 0; p < form_.PageFrames.size(); ++p) {
-    auto* page = new QFrame(this);
-    page->setFrameShape(QFrame::StyledPanel);
+    auto* page = new QGroupBox(this);
+    page->setPalette(plain);
+    page->setAutoFillBackground(!form_.BackgroundPicture.empty());
     pages_.push_back(page);
   }
   for (const SettingControl& c : form_.Controls) {
-    QWidget* parentWidget = c.Page >= 0 ? pages_[static_cast<std::size_t>(c.Page)] : this;
-    widgets_[c.Name] = MakeWidget(c, parentWidget);
+    QWidget* parentWidget = c.Page >= 0 ? static_cast<QWidget*>(pages_[static_cast<std::size_t>(c.Page)]) : this;
+    QWidget* widget = MakeWidget(c, parentWidget);
+    if (c.Page < 0 && c.Kind == SettingKind::Label) widget->setPalette(plain);
+    widgets_[c.Name] = widget;
   }
   Refresh();
 }
@@ -131,12 +146,15 @@ void SettingsDialog::Refresh() {
     frame.Left += form_.Tab.Left;
     frame.Top += form_.Tab.Top;
     pages_[p]->setGeometry(scale.Rect(frame));
+    pages_[p]->setTitle(ToQt(frame.Caption));
+    pages_[p]->setFont(ControlFont(frame));
     pages_[p]->setVisible(frame.Visible);
   }
   for (const SettingControl& c : form_.Controls) {
     QWidget* widget = widgets_[c.Name];
     if (auto* label = qobject_cast<QLabel*>(widget)) {
       ApplyLabel(label, c, scale);
+      if (c.Page < 0 && !form_.BackgroundPicture.empty()) label->setAutoFillBackground(true);
       if (c.Kind == SettingKind::Picture) {
         label->setAlignment(Qt::AlignCenter);
         if (!c.Picture.empty()) {

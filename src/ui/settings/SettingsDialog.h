@@ -10,6 +10,7 @@
 
 #include "game/settings/SettingsForm.h"
 
+class QGroupBox;
 class QTabBar;
 
 namespace tf {
@@ -33,7 +34,7 @@ class SettingsDialog : public FormDialog {
   QWidget* MakeWidget(const SettingControl& c, QWidget* parent);
   SettingsForm& form_;
   QTabBar* tabs_;
-  std::vector<QWidget*> pages_;
+  std::vector<QGroupBox*> pages_;
   std::map<std::string, QWidget*> widgets_;
   bool refreshing_ = false;
 };

@@ -4,11 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 
 #include "data/Rules.h"
 #include "data/Setup.h"
+#include "data/TeamFiles.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/TempFolder.h"
 #include "game/settings/GamePreferences.h"
+#include "game/settings/SettingsLayoutCheck.h"
 #include "model/Windows.h"
 #include "support/Random.h"
 #include "support/RecordIO.h"
@@ -119,6 +124,55 @@ TEST_F(GamePreferencesTest, CoachFrameCaptionsAndStadium) {
   EXPECT_EQ(form()["Label1"].Caption, " Lakeside Stadium ");
   EXPECT_EQ(form()["List1"].ListIndex, 1);
   EXPECT_TRUE(form()["List1"].Enabled);
+}
+
+// The team pictures: an exhibition not yet under way reads each side's logo name from the
+// folder that side's team was chosen from, so two folders' teams sharing a number show their
+// own logos; otherwise the loaded settings name them. The settings in memory are not touched.
+TEST_F(GamePreferencesTest, TeamPicturesOfAnExhibitionComeFromEachSidesFolder) {
+  test::TempFolder other;
+  test::TempFolder withoutSettings;
+  form().Form_Activate();  // the setup names the logo folder
+  const std::string logos = w_->program.TeamLogoFolder;
+  std::filesystem::create_directories(logos);
+  for (const char* name : {"Harbor.jpg", "Mesa.jpg", "Loaded.jpg"}) std::ofstream(logos + name) << std::string(60, 'x');
+  const std::string league = w_->program.LeagueFolder;
+  auto writeLogo = [&](const std::string& folder, const char* name) {
+    w_->program.LeagueFolder = folder;
+    TeamMiscRecord misc;
+    misc.LogoFile = name;
+    WriteTeamMiscRecord(*w_, 3, misc);
+    w_->program.LeagueFolder = league;
+  };
+  writeLogo(league, "Harbor.jpg");
+  writeLogo(other.Path(), "Mesa.jpg");
+
+  struct Case {
+    const char* kind;
+    const char* started;
+    const std::string* side2Folder;  // none: the league folder
+    const char* side1;
+    const char* side2;
+  } cases[] = {
+      {"E", "N", &other.Path(), "Harbor.jpg", "Mesa.jpg"},              // each side's own folder
+      {"E", "N", nullptr, "Harbor.jpg", "Harbor.jpg"},                  // both from the league folder
+      {"E", "N", &withoutSettings.Path(), "Harbor.jpg", "Loaded.jpg"},  // no TEAMMISC there: as loaded
+      {"E", "Y", &other.Path(), "Loaded.jpg", "Loaded.jpg"},            // under way: the loaded settings
+      {"L", "N", &other.Path(), "Loaded.jpg", "Loaded.jpg"},            // a league game: the loaded settings
+  };
+  for (const Case& c : cases) {
+    PreGame();
+    w_->game.GameKind = c.kind;
+    w_->game.GameStarted = c.started;
+    for (int side = 1; side <= 2; ++side) w_->sides[side].SideTeamNumber = 3;
+    w_->game.ExhibitionTeamFolders[1] = league;
+    w_->game.ExhibitionTeamFolders[2] = c.side2Folder != nullptr ? *c.side2Folder : std::string();
+    w_->league.TeamMisc[3].LogoFile = "Loaded.jpg";
+    form().Form_Activate();
+    EXPECT_EQ(form()["TeamImage(1)"].Picture, logos + c.side1) << c.kind << c.started;
+    EXPECT_EQ(form()["TeamImage(2)"].Picture, logos + c.side2) << c.kind << c.started;
+    EXPECT_EQ(w_->league.TeamMisc[3].LogoFile.Get(), "Loaded.jpg");
+  }
 }
 
 // The weather controls run their handling through the weather logic with its draws.
@@ -392,18 +446,46 @@ TEST_F(GamePreferencesTest, NoTwoControlsOfAPageOverlap) {
     screen_.Size.HeightPixels = height;
     GameSetupForm form(*w_);
     form.Form_Load();
-    for (std::size_t a = 0; a < form.Controls.size(); ++a) {
-      const SettingControl& one = form.Controls[a];
-      if (one.Page < 0 || !one.Visible) continue;
-      for (std::size_t b = a + 1; b < form.Controls.size(); ++b) {
-        const SettingControl& two = form.Controls[b];
-        if (two.Page != one.Page || !two.Visible) continue;
-        const bool apart = one.Left + one.Width <= two.Left || two.Left + two.Width <= one.Left ||
-                           one.Top + one.Height <= two.Top || two.Top + two.Height <= one.Top;
-        EXPECT_TRUE(apart) << width << "x" << height << ": " << one.Name << " and " << two.Name << " on page " << one.Page;
-      }
-    }
+    test::ExpectPagesLaidOut(form, std::to_string(width) + "x" + std::to_string(height));
   }
+}
+
+// The frames of the pages stand over their controls as headings, and a caption too long for
+// the row of its list stands whole over the list.
+TEST_F(GamePreferencesTest, FramesHeadTheirControlsAndLongCaptionsStandOverTheirLists) {
+  struct Case {
+    const char* Control;
+    const char* Caption;  // the heading of its frame
+  } cases[] = {{"HomeTeamScoreboardCheck", "Scoreboard"},
+               {"PlayClockCheck", "Play Clock"},
+               {"PauseScrimmagePlaysList.Label", "Pause Before Result Displayed"},
+               {"PbpDisplayLocation.Label", "Play-By-Play"},
+               {"PlayerIconVerticalSizeList.Label", "Vertical Field Display"},
+               {"FontList(0).Label", "Horizontal Field Display"},
+               {"VideoChalkboardVerticalCheck", "Video Chalkboard"},
+               {"InternetSoundCheck", "Notification Chimes"},
+               {"PostPlayCommentsCheck", "Press Box Narrator"},
+               {"AmbientBackgroundScroll.Label", "Sound Effects"},
+               {"OpeningFontCheck.Label", "Opening Screen"}};
+  for (const Case& c : cases) {
+    // The heading is the row just above the frame's first control, in its column.
+    const SettingControl& first = form()[c.Control];
+    const SettingControl* heading = nullptr;
+    for (const SettingControl& other : form().Controls)
+      if (other.Page == first.Page && other.Left == first.Left && other.Top < first.Top &&
+          (heading == nullptr || other.Top > heading->Top))
+        heading = &other;
+    ASSERT_NE(heading, nullptr) << c.Control;
+    EXPECT_EQ(heading->Caption, c.Caption) << c.Control;
+    EXPECT_TRUE(heading->FontBold) << c.Control;
+  }
+  const SettingControl& label = form()["AlertSkillPlayerList.Label"];
+  const SettingControl& list = form()["AlertSkillPlayerList"];
+  EXPECT_EQ(label.Caption, "Alert When Skill Player Initially Enters Game");
+  EXPECT_EQ(label.Width, list.Width);
+  EXPECT_LT(label.Top, list.Top);
+  EXPECT_EQ(form()["PauseSpecialPlaysList.Label"].Caption, "Special Teams");
+  EXPECT_EQ(form()["VideoScroll.Label"].Caption, "Fast      <Chalkboard Speed>     Slow");
 }
 
 // The window activates again as each of its two windows closes: after the custom sounds it reads

@@ -5,11 +5,17 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "data/Formations.h"
 #include "data/Rules.h"
 #include "fixtures/LeagueFixture.h"
+#include "game/settings/GamePreferences.h"
 #include "game/settings/RulesMenu.h"
+#include "game/settings/SettingsLayoutCheck.h"
 #include "support/RecordIO.h"
 
 namespace tf {
@@ -444,6 +450,51 @@ TEST_F(RulesMenuTest, LoadSizesTheWindowAndFillsTheLists) {
   EXPECT_EQ(form()["GameList(3)"].Items.front(), "5% Of Real Life Usage");
   EXPECT_TRUE(form()["DplatCheck(16)"].Value == 1 && !form()["DplatCheck(16)"].Enabled);
   EXPECT_EQ(form().CurrentTab, 0);
+}
+
+// Both settings windows are painted over the program folder's texture where it is there; without
+// it they keep their own background.
+TEST_F(RulesMenuTest, BothSettingsWindowsTakeTheProgramFoldersTexture) {
+  for (const bool there : {false, true}) {
+    const std::string texture = w_->program.ProgramFolder + "FootballTexture.jpg";
+    if (there) std::ofstream(texture) << "a picture";
+    RulesMenuForm rules(*w_);
+    rules.Form_Load();
+    GameSetupForm preferences(*w_);
+    preferences.Form_Load();
+    EXPECT_EQ(rules.BackgroundPicture, there ? texture : "") << there;
+    EXPECT_EQ(preferences.BackgroundPicture, there ? texture : "") << there;
+  }
+}
+
+// Three pages are frames with captions: "Injuries", "Formations" and "Quick Play"; the rows of
+// every page stay inside it, none over another, whatever the screen.
+TEST_F(RulesMenuTest, PagesShowTheirFramesCaptionsAndHoldTheirRows) {
+  const std::vector<std::string> captions = {"", "", "", "Injury Rules", "", "", "Eligible Formations",
+                                             "Now Playing Pause Settings", ""};
+  ASSERT_EQ(form().PageFrames.size(), captions.size());
+  for (std::size_t page = 0; page < captions.size(); ++page)
+    EXPECT_EQ(form().PageFrames[page].Caption, captions[page]) << page;
+  for (const auto& [width, height] : {std::pair{1600, 1000}, std::pair{1920, 1080}, std::pair{1280, 1024}, std::pair{1024, 768}}) {
+    screen_.Size.WidthPixels = width;
+    screen_.Size.HeightPixels = height;
+    RulesMenuForm form(*w_);
+    form.Form_Load();
+    form.Form_Activate();
+    test::ExpectPagesLaidOut(form, std::to_string(width) + "x" + std::to_string(height));
+  }
+  // The durability legend: each grade and what it means on one row.
+  const std::pair<const char*, const char*> legend[] = {{"+ Strong:", "Won't miss much time during a game."},
+                                                        {"Average:", "Will occasionally miss time."},
+                                                        {"- Weak:", "Will frequently miss time."}};
+  for (int k = 0; k < 3; ++k) {
+    const SettingControl& grade = form()["DurabilityGradeLabel(" + std::to_string(k) + ")"];
+    const SettingControl& meaning = form()["DurabilityMeaningLabel(" + std::to_string(k) + ")"];
+    EXPECT_EQ(grade.Caption, legend[k].first);
+    EXPECT_EQ(meaning.Caption, legend[k].second);
+    EXPECT_EQ(grade.Top, meaning.Top) << k;
+    EXPECT_EQ(grade.Page, 3);
+  }
 }
 
 }  // namespace

@@ -5,6 +5,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QPainter>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -168,11 +171,20 @@ class LineupWindowsTest : public QObject, private test::QtWorldFixture {
   void lineupWindowDoubleClickIsSaved() {
     auto w = Open();
     AutofillAllLineups(*w);  // as the roster window's lineup building leaves them
+    // The team's logo: a picture the desktop can show, in the shared logo folder.
+    QVERIFY(QDir().mkpath(QString::fromStdString(w->program.TeamLogoFolder)));
+    QImage logo(120, 120, QImage::Format_RGB32);
+    logo.fill(QColor(0, 51, 153));
+    QPainter(&logo).fillRect(30, 30, 60, 60, QColor(255, 204, 0));
+    QVERIFY(logo.save(QString::fromStdString(w->program.TeamLogoFolder + "LineupLogo.bmp"), "BMP"));
+    w->league.TeamMisc[w->scratch.TeamNumber].LogoFile = "LineupLogo.bmp";
     LineupWindowForm form(*w);
     form.Form_Load();
     form.Form_Activate();
     LineupWindowDialog dialog(form, prompter_);
     dialog.show();
+    QVERIFY(dialog.Logo()->isVisible());
+    QCOMPARE(dialog.Logo()->width(), dialog.Logo()->height());
     QCOMPARE(dialog.Grid()->rowCount(), 11);
     QCOMPARE(dialog.Grid()->item(5, 0)->text(), QStringLiteral("QB"));
     const int substitute = form.GridCellPlayer[5][4];

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QPushButton>
+#include <QLabel>
 #include <QTimer>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -17,6 +18,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QLabel>
 #include <QTimer>
 #include <QPushButton>
 #include <QTabBar>
@@ -170,6 +172,31 @@ class RosterWindowTest : public QObject {
     dialog.Refresh();
     QVERIFY(modify->isEnabled());
     QVERIFY(!analysis->isEnabled());
+  }
+
+  // With the league's pre-set game-day lists in use by the club, the label "Game Day Active List
+  // In Use" shows whole over the roster's tabs, and a click on it opens the game-day window.
+  void TheGameDayListLabelShowsAndOpensTheLists() {
+    OpenRoster open;
+    RosterDialog& dialog = open.Dialog;
+    World& w = *open.W;
+    int opened = 0;
+    w.services.Windows.Register(FormId::FBScheduledGamesOff, [&opened](World&) { ++opened; });
+    auto* label = dialog.findChild<QLabel*>(QStringLiteral("GameDayActiveLabel"));
+    QVERIFY(label != nullptr);
+    QVERIFY(!label->isVisible());
+    w.league.LeagueRules.PresetGameDayActives = 1;
+    w.league.GamePlans[2].UseGameDayList = 1;
+    open.Form.Form_Activate();
+    dialog.Refresh();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(label->isVisible());
+    QCOMPARE(label->text(), QStringLiteral("Game Day Active List In Use"));
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= label->contentsRect().width());
+    QVERIFY(label->fontMetrics().height() <= label->contentsRect().height() + 1);
+    QVERIFY(test::KeepPicture(dialog, "roster/Roster-GameDayListLabel.png"));
+    QTest::mouseClick(label, Qt::LeftButton);
+    QCOMPARE(opened, 1);
   }
 
   // The window shown through the registry activates again once a window opened over it has
@@ -475,6 +502,16 @@ class RosterWindowTest : public QObject {
     QCOMPARE(open.Form.SSTab1.Tab, 2);
     QCOMPARE(dialog.LineupSkin()->RoleList()->count(), 14);
     QVERIFY(dialog.grab().save(dir + "/Roster-LineupsSpecialTeams.png"));
+    // A game plan with one deep punt returner: its note under the role list, whole.
+    open.W->league.GamePlans[2].DeepPuntReturners = 1;
+    open.Form.DisplayLineupGrids();
+    dialog.Refresh();
+    QLabel* note = nullptr;
+    for (QLabel* label : dialog.findChildren<QLabel*>())
+      if (label->text() == QStringLiteral("* Game Plan Is Set For Only One Deep Punt Returner.")) note = label;
+    QVERIFY(note != nullptr && note->isVisible());
+    QVERIFY(note->heightForWidth(note->width()) <= note->height());
+    QVERIFY(dialog.grab().save(dir + "/Roster-LineupsOneDeepPuntReturner.png"));
   }
 
   void EveryPageIsPictured() {

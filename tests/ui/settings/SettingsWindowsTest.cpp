@@ -45,6 +45,8 @@ class SettingsWindowsTest : public QObject {
     w.program.BBsetup.RosterTipShown = 99;
     SaveSetup(w);
     LoadRules(w);
+    // The windows are painted over the program folder's texture.
+    QVERIFY(test::WriteTexturePicture(QString::fromStdString(w.program.ProgramFolder + "FootballTexture.jpg")));
   }
 
   ScriptedPrompter prompter_;

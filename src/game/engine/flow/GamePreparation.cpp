@@ -533,6 +533,9 @@ void PrepareGame(World& w) {
   // back), and no saved game of it yet.
   w.game.GameIdentity = NewGameIdentity(w);
   w.game.GameSaved = 0;
+  // The team-choice window names its sides' folders after this; other launchers' teams are
+  // the league folder's.
+  w.game.ExhibitionTeamFolders = {};
   // A new game's animation keeps nothing of an earlier game's plays.
   PresenterOf(w).ResetAnimation(w);
   // No person's box stands yet, and no resumed source waits for one.
