@@ -80,6 +80,9 @@ namespace tf {
 
 namespace {
 
+constexpr const char* kContinueExtraPoint = "Continue With Extra Point";
+bool s_extraPointClickPosted = false;  // the click waits for the drive's next tick
+
 template <typename T>
 T* ModalOf() {
   return qobject_cast<T*>(QApplication::activeModalWidget());
@@ -201,7 +204,22 @@ GameWindow* PersonsGameFree(SelfTestDrive& drive, std::set<std::string>& picture
     return nullptr;
   }
   GameWindow* window = ShownGameWindow();
-  if (window == nullptr || drive.Busy() || window->Form().PlayRunning() || !SelfTestDrive::NoModal()) return nullptr;
+  if (window == nullptr || !SelfTestDrive::NoModal()) return nullptr;
+  // The computer's extra point waits, inside the person's last click (so while the drive is
+  // busy with it), for his "Continue With Extra Point".
+  if (SpecialButton(*window, QString::fromLatin1(kContinueExtraPoint)) != nullptr) {
+    if (!s_extraPointClickPosted) {
+      s_extraPointClickPosted = true;
+      std::printf("person: %s\n", kContinueExtraPoint);
+      std::fflush(stdout);
+      drive.Post([window] {
+        s_extraPointClickPosted = false;
+        if (QPushButton* go = SpecialButton(*window, QString::fromLatin1(kContinueExtraPoint))) SelfTestDrive::Click(go);
+      });
+    }
+    return nullptr;
+  }
+  if (drive.Busy() || window->Form().PlayRunning()) return nullptr;
   return window;
 }
 

@@ -53,6 +53,9 @@ class GameView {
   // Shows narration line `line` of the current play; ClearNarrationLines empties the box.
   virtual void ShowNarrationLine(World& w, int line) = 0;
   virtual void ClearNarrationLines(World& w) = 0;
+  // Shows `text` on line `line` of the narration box, white on black, leaving the play's own
+  // lines as they are (a timeout called over the last line of the play just shown).
+  virtual void ShowNarrationNotice(World&, int /*line*/, const std::string& /*text*/) {}
   // Opens the play-calling panel of the current phase for a human side.
   virtual void SetFbPlayCallingBox(World& w) = 0;
   virtual void ShowWindow(World& w, EngineWindow window) = 0;

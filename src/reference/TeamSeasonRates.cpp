@@ -2,8 +2,8 @@
 // average, a completion percentage, an interception percentage, a pass average and a sack
 // rate (a proportion), split by season into four blocks.
 //
-// The rows kept here are the ones whose values are known; every season from 1920 to 1932 and
-// 1987 holds zeros, which leave a side as no row would.
+// A few rows are kept, the rest filled in as the seasons' figures are checked; every season
+// from 1920 to 1932 and 1987 holds zeros, which leave a side as no row would.
 
 #include "reference/TeamSeasonRates.h"
 
@@ -28,12 +28,19 @@ constexpr RateRow kRatesBefore1950[] = {
 // No row of these seasons is known yet.
 constexpr std::span<const RateRow> kRates1950To1969{};
 
+// The strike season of 1987 holds every club twice, under its city and with "z-" before it,
+// all with zeros.
 constexpr RateRow kRates1970To1989[] = {
     {"NFL 1975 Pittsburgh", 4.2, 46.2, 6.8, 10, 0.11},
+    {"NFL 1987 Dallas", 0, 0, 0, 0, 0},
+    {"NFL 1987 z-Dallas", 0, 0, 0, 0, 0},
 };
 
+// The season files of 2006 spell the New York club with a blank before "(N)"; its figures are
+// the decade's typical ones.
 constexpr RateRow kRatesFrom1990[] = {
     {"NFL 2006 Dallas", 3.9, 58.9, 3.5, 11.6, 0.07},
+    {"NFL 2006 New York (N)", 4.1, 59.2, 3.1, 10.6, 0.07},
 };
 
 // The first row whose key equals HistoryKey exactly sets the five rates of the side.
@@ -71,6 +78,10 @@ void ApplyHistoryCorrections(World& w) {
   } else {
     SetTeamRates1970To1989(w);
   }
+}
+
+void SetTeamSeasonRatesAtLoad(World& w) {
+  if (w.CurrentSide().SideTeamHeader.TeamKind.Get() == "P") ApplyHistoryCorrections(w);
 }
 
 }  // namespace tf

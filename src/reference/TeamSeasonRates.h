@@ -7,9 +7,12 @@
 namespace tf {
 
 // Builds HistoryKey from the side's header ("NFL 1933 New York") and runs the year block
-// of its season. The team loader does not run it, and nothing reads the five rates; a
-// caller zeroes them first and runs this for "P" teams only.
+// of its season. Nothing in a game reads the five rates.
 void ApplyHistoryCorrections(World& w);
+
+// The team loader's step for side LoopSide, late in the load: a professional ("P") team looks
+// its season up. The load starts every side afresh, so the rates of any other team stay 0.
+void SetTeamSeasonRatesAtLoad(World& w);
 
 // The year blocks: each looks HistoryKey up exactly and, on a match, sets the five rates of
 // side LoopSide; otherwise nothing changes.

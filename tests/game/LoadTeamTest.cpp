@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -577,6 +578,43 @@ TEST_F(LoadTeamTest, ResetGameTeamCountersClearsExactlyTheCurrentGameHalves) {
     else EXPECT_EQ(bytes[b], 0x11) << "byte " << b;
   }
   EXPECT_EQ(zeroed, expected);
+}
+
+// The five team-season rates start from 0 at every load; a professional team's season key
+// then finds its row. The other side's rates are never touched.
+TEST_F(LoadTeamTest, AProfessionalTeamTakesItsSeasonRatesAtTheLoad) {
+  using Rates = std::array<double, 5>;
+  const auto ratesOf = [](const Side& s) { return Rates{s.rRush, s.rComp, s.rInt, s.rPassAve, s.rSack}; };
+  const struct {
+    const char* What;
+    const char* Kind;
+    const char* City;
+    int Season;
+    Rates Expected;
+  } cases[] = {
+      {"a pro team with a row", "P", "Pittsburgh", 1975, {4.2, 46.2, 6.8, 10, 0.11}},
+      {"a college team never looks", "C", "Pittsburgh", 1975, {0, 0, 0, 0, 0}},
+      {"a draft-league team never looks", "D", "Pittsburgh", 1975, {0, 0, 0, 0, 0}},
+      {"a pro team without a row", "P", "Boston", 1999, {0, 0, 0, 0, 0}},
+      {"the spelling must match exactly", "P", "New York(N)", 2006, {0, 0, 0, 0, 0}},
+      {"the 2006 New York club as its files spell it", "P", "New York (N)", 2006, {4.1, 59.2, 3.1, 10.6, 0.07}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    TeamRecord h = SettledHeader();
+    h.TeamKind = c.Kind;
+    h.City = c.City;
+    h.SeasonYear = c.Season;
+    WriteTeam(h, SettledMisc());
+    w_->league.CityNames[kLoadedTeam] = c.City;
+    for (int side = 1; side <= 2; ++side) {
+      Side& s = w_->sides[side];
+      s.rRush = s.rComp = s.rInt = s.rPassAve = s.rSack = side == 1 ? 9 : 7;
+    }
+    Load();
+    EXPECT_EQ(ratesOf(w_->sides[1]), c.Expected);
+    EXPECT_EQ(ratesOf(w_->sides[2]), (Rates{7, 7, 7, 7, 7}));
+  }
 }
 
 TEST_F(LoadTeamTest, TeamNumbersOutsideTheLeagueLoadNothing) {

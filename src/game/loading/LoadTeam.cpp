@@ -15,6 +15,7 @@
 #include "game/loading/PlayerRatings.h"
 #include "game/loading/TeamLevelSteps.h"
 #include "game/loading/TeamPreparation.h"
+#include "reference/TeamSeasonRates.h"
 #include "support/Fault.h"
 
 namespace tf {
@@ -153,6 +154,7 @@ void LoadTeam(World& w) {
   SetTeamAbbreviationOnce(w);
   CheckRedZoneCounters(w);
   ApplyTeamSeasonCorrections(w);
+  SetTeamSeasonRatesAtLoad(w);
   SetInjuredList(w);
   ReadNicknames(w);
   ReadAlternateReality(w);

@@ -169,6 +169,9 @@ class LiveView final : public GameView {
   void RestoreFieldAfterExpand(World& w) override { Next().RestoreFieldAfterExpand(w); }
   void AnimatePlay(World& w) override { Next().AnimatePlay(w); }
   void ShowNarrationLine(World& w, int line) override { Next().ShowNarrationLine(w, line); }
+  void ShowNarrationNotice(World& w, int line, const std::string& text) override {
+    Next().ShowNarrationNotice(w, line, text);
+  }
   void ClearNarrationLines(World& w) override { Next().ClearNarrationLines(w); }
   void SetFbPlayCallingBox(World& w) override { Next().SetFbPlayCallingBox(w); }
   void ShowWindow(World& w, EngineWindow window) override { Next().ShowWindow(w, window); }

@@ -87,18 +87,64 @@ TEST(SetDefaultFormations, DefenceMatchingTheOffence) {
 TEST(SetDefaultFormations, PlainDefensiveCallAndCoverage) {
   for (const char* sideType : {"MAN", "ZONE", "", "NORMAL"}) {
     auto w = MakeGameWorld();
-    w->play.SideCoverageType[2] = sideType;
+    PlayState& p = w->play;
+    p.SideCoverageType[2] = sideType;
     w->game.DefensiveCall = "PREVENT";
-    w->play.CoverageDepth = "DEEP";
-    w->play.QbSpyPlayer[2] = 14;
+    p.CoverageDepth = "DEEP";
+    p.QbSpyPlayer[2] = 14;
+    p.QuickDefenseIndex = 3;
+    p.StrongSide = "L";
+    p.BlitzOption = 2;
+    p.CoverageTightness = 1;
+    p.PreviousCoverageType = "ZONE";
+    p.PreviousCoverageDepth = "LOOSE";
+    p.PreviousLinePlay = "PINCH";
     SetDefaultFormations(*w);
     const std::string expected = std::string(sideType) == "ZONE" ? "ZONE" : "MAN";
-    EXPECT_EQ(w->play.CoverageType, expected) << sideType;
+    EXPECT_EQ(p.CoverageType, expected) << sideType;
+    EXPECT_EQ(p.PreviousCoverageType, "MAN") << sideType;  // whatever the side plays
     EXPECT_EQ(w->game.DefensiveCall, "BASIC");
-    EXPECT_EQ(w->play.PreviousDefensiveCall, "BASIC");
-    EXPECT_EQ(w->play.CoverageDepth, "NORMAL");
-    EXPECT_EQ(w->play.QbSpyPlayer[2], 0);
-    EXPECT_EQ(w->play.DeepZoneBacksRequested, -1);
+    EXPECT_EQ(p.PreviousDefensiveCall, "BASIC");
+    EXPECT_EQ(p.CoverageDepth, "NORMAL");
+    EXPECT_EQ(p.PreviousCoverageDepth, "NORMAL");
+    EXPECT_EQ(p.PreviousLinePlay, "NORMAL");
+    EXPECT_EQ(p.QbSpyPlayer[2], 0);
+    EXPECT_EQ(p.DeepZoneBacksRequested, -1);
+    EXPECT_EQ(p.QuickDefenseIndex, 0);
+    EXPECT_EQ(p.StrongSide, "R");
+    EXPECT_EQ(p.BlitzOption, 0);
+    EXPECT_EQ(p.CoverageTightness, 0);
+  }
+}
+
+// The defence's formation, after the match with the offence, must be one the league allows;
+// the formation left on the field is remembered as the one before the call.
+TEST(SetDefaultFormations, DefensiveFormationTheLeagueAllows) {
+  struct Case {
+    const char* What;
+    int Base;
+    int Answer;   // the defence plan's answer to the offence's formation (0 none)
+    int Allowed;  // the league's flag for the formation the defence ends on
+    int Expected;
+  };
+  const Case cases[] = {
+      {"allowed base", 9, 0, 1, 9},
+      {"base not allowed", 9, 0, 0, 1},
+      {"matched answer not allowed", 9, 12, 0, 1},
+      {"matched answer allowed", 9, 12, 1, 12},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    Plan(*w, 1).BaseOffenseFormation = 6;
+    Plan(*w, 2).BaseDefenseFormation = c.Base;
+    if (c.Answer != 0) {
+      Plan(*w, 2).ApplyOverrideToHuman = 1;
+      Plan(*w, 2).FormationOverrides[6] = c.Answer;
+    }
+    w->league.LeagueRules.EligibleDefFormations[c.Answer != 0 ? c.Answer : c.Base] = c.Allowed;
+    SetDefaultFormations(*w);
+    EXPECT_EQ(w->play.DefensiveFormation, c.Expected) << c.What;
+    EXPECT_EQ(w->play.PriorDefenseFormation, c.Expected) << c.What;
   }
 }
 
@@ -117,6 +163,7 @@ TEST(SetDefaultFormations, SpecialFormation) {
       {"two-back set", 3, 1, 0, 1, 0, 1},
       {"direct snap", 3, 1, 1, 1, 0, 7},
       {"three backs on the last play: wishbone", 3, 1, 1, 12, 1, 8},
+      {"three backs: single wing", 3, 0, 0, 12, 2, 7},
       {"three backs: Notre Dame box", 3, 0, 0, 12, 3, 9},
       {"three backs, no choice keeps the earlier result", 3, 1, 0, 12, 0, 1},
       {"one back", 6, 1, 0, 1, 0, 0},

@@ -68,6 +68,7 @@ TEST(SetPlayBox, HumanKickBoxes) {
     const char* Situation;
     void (*Setup)(World&);
     std::vector<std::string> Buttons;
+    const char* SafetyAfter = nullptr;  // the safety flag the box leaves, when the case checks it
   };
   const Case cases[] = {
       {"kickoff", "KICKOFF", [](World&) {},
@@ -89,6 +90,10 @@ TEST(SetPlayBox, HumanKickBoxes) {
       {"punt return", "PUNTRETURN", [](World&) {},
        {"Punt Return", "Punt Block", "Let Punt Roll", "Fair Catch", "Punt Return - Safe", "Watch Fake Punt"}},
       {"free kick after a safety", "PUNTRETURN", [](World& w) { w.play.SafetyFlag = "Y"; }, {"Punt Return"}},
+      {"punt: an unset safety flag reads no", "PUNT", [](World& w) { w.play.SafetyFlag = ""; },
+       {"Punt Deep", "Punt Sideline"}, "N"},
+      {"free kick after a safety keeps its flag", "PUNT", [](World& w) { w.play.SafetyFlag = "Y"; },
+       {"Punt Deep", "Punt Sideline"}, "Y"},
       {"field goal", "FIELDGOAL", [](World&) {},
        {"Kick Field Goal", "Fake - Holder Run", "Fake - Kicker Run", "Fake - Holder Pass"}},
       {"extra point without the two-point rule", "EXTRAPOINT", [](World&) {}, {"Kick Extra Point"}},
@@ -106,6 +111,9 @@ TEST(SetPlayBox, HumanKickBoxes) {
     EXPECT_EQ(w->kick.ReturnSafe, 0) << c.What;
     EXPECT_EQ(view.Boxes, 1) << c.What;
     EXPECT_EQ(w->game.GameSituation, c.Situation) << c.What;
+    if (c.SafetyAfter != nullptr) {
+      EXPECT_EQ(w->play.SafetyFlag, c.SafetyAfter) << c.What;
+    }
   }
 }
 

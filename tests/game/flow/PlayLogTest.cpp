@@ -125,6 +125,67 @@ TEST(AppendPlayLog, FormationAndCoverageCodes) {
   }
 }
 
+// The internet client takes the host's log, and a fumbled punt snap played out is one play
+// with its punt: neither opens a record or a line.
+TEST(AppendPlayLog, NothingOnTheClientOrDuringAFumbledPuntSnap) {
+  struct Case {
+    const char* What;
+    const char* Client;
+    const char* FumbledPunt;
+    int Records;
+  };
+  const Case cases[] = {
+      {"an ordinary play", "N", "", 1},
+      {"internet client", "Y", "", 0},
+      {"fumbled punt snap", "N", "FUMBLEPUNT", 0},
+      {"fumbled punt snap run", "N", "FUMBLEPUNT-RUN", 0},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    w->net.InternetClientConnected = c.Client;
+    w->kick.FumbledPuntState = c.FumbledPunt;
+    w->game.SummaryLineCount = 1;
+    w->play.YardsToGo = -2;
+    AppendPlayLog(*w);
+    EXPECT_EQ(w->game.FilmRecordCount, c.Records) << c.What;
+    EXPECT_EQ(w->game.SummaryLineCount, 1 + c.Records) << c.What;
+    EXPECT_EQ(w->play.YardsToGo, c.Records == 0 ? -2 : 0) << c.What;
+  }
+}
+
+// Custom slots 1 and 2 are coded by the base formation each plan maps them to; the defence's
+// formation number (after its map) is left as the current formation.
+TEST(AppendPlayLog, CustomSlotsAreCodedByTheirMappedFormation) {
+  struct Case {
+    const char* What;
+    int Offense, OffenseMap, Defense, DefenseMap;
+    const char* OffenseCode;
+    const char* DefenseCode;
+    int Current;
+  };
+  const Case cases[] = {
+      {"mapped slots", 2, 11, 1, 14, "3TE", "6-2  M", 14},
+      {"unmapped slots", 2, 0, 1, 0, "2W2", "4-3  M", 1},
+      {"a base formation is not mapped", 4, 11, 5, 14, "3W1", "4-2  M", 5},
+  };
+  for (const Case& c : cases) {
+    auto w = MakeGameWorld();
+    GamePlanRecord& offence = w->league.GamePlans[w->sides[1].SideTeamNumber];
+    GamePlanRecord& defence = w->league.GamePlans[w->sides[2].SideTeamNumber];
+    offence.OffFormationBase[1] = offence.OffFormationBase[2] = c.OffenseMap;
+    defence.DefFormationBase[1] = defence.DefFormationBase[2] = c.DefenseMap;
+    w->play.OffensiveFormation = c.Offense;
+    w->play.DefensiveFormation = c.Defense;
+    w->play.CoverageType = "MAN";
+    w->play.CoverageDepth = "NORMAL";
+    w->play.CoverSpread = "NORMAL";
+    AppendPlayLog(*w);
+    EXPECT_EQ(LastLine(*w).OffenseFormationCode.GetRightTrimmed(), c.OffenseCode) << c.What;
+    EXPECT_EQ(LastLine(*w).DefenseFormationCode.GetRightTrimmed(), c.DefenseCode) << c.What;
+    EXPECT_EQ(w->play.CurrentFormationIndex, c.Current) << c.What;
+  }
+}
+
 TEST(AppendPlayLog, CustomDepthOfTheBallCarriersSlot) {
   auto w = MakeGameWorld();
   w->play.DefensiveFormation = 1;

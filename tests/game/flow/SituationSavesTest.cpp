@@ -112,7 +112,8 @@ TEST(SituationSaves, RowsAndPlayLogRoundTrip) {
 
 // The game between plays that the box and the rows do not hold comes back whole: the lineups
 // of the moment, the special-teams jobs, the coverage tables, the last pass's people and
-// figures, the weather's picture and snow, a blank injury kind as the empty byte. A block naming a roster slot or player the
+// figures, the weather's picture and snow, the options a drive carries from play to play, a
+// blank injury kind as the empty byte. A block naming a roster slot or player the
 // side does not have is outside input gone wrong: it
 // changes nothing, and a saved game without the block leaves the game as it stands.
 TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
@@ -146,6 +147,13 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     w->play.PassMixLine = "  Sack 3%  Run 4%  Dump 16%";
     w->game.WeatherIconIndex = 6;
     w->game.SnowLevel = 2;
+    w->play.HeadOutOfBounds = "Y";
+    w->play.QbMustPass = "Y";
+    w->play.NoHuddle = "Y";
+    w->play.PistolFlag = 1;
+    w->play.StayIn = 1;
+    w->play.PlaySafe = 1;
+    w->play.DefensiveStyle = "AGGRESSIVE";
     WriteSituationRows(*w, name);
     if (c.Written) WriteSituationContinuation(*w, name);
 
@@ -166,6 +174,13 @@ TEST(SituationSaves, TheGameBetweenPlaysRoundTrips) {
     EXPECT_EQ(r->play.PassMixLine, c.Restored ? "  Sack 3%  Run 4%  Dump 16%" : "") << c.What;
     EXPECT_EQ(r->game.WeatherIconIndex, c.Restored ? 6 : 0) << c.What;
     EXPECT_EQ(r->game.SnowLevel, c.Restored ? 2 : 0) << c.What;
+    EXPECT_EQ(r->play.HeadOutOfBounds, c.Restored ? "Y" : "N") << c.What;
+    EXPECT_EQ(r->play.QbMustPass, c.Restored ? "Y" : "N") << c.What;
+    EXPECT_EQ(r->play.NoHuddle, c.Restored ? "Y" : "N") << c.What;
+    EXPECT_EQ(r->play.PistolFlag, c.Restored ? 1 : 0) << c.What;
+    EXPECT_EQ(r->play.StayIn, c.Restored ? 1 : 0) << c.What;
+    EXPECT_EQ(r->play.PlaySafe, c.Restored ? 1 : 0) << c.What;
+    EXPECT_EQ(r->play.DefensiveStyle, c.Restored ? "AGGRESSIVE" : "NORMAL") << c.What;
     EXPECT_EQ(r->sides[1].StatLines[3][4].GameInjuryKind.Raw()[0], c.Restored ? '\0' : ' ') << c.What;
   }
 }

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "FlowWorld.h"
 #include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/InGameDialogs.h"
@@ -9,6 +13,13 @@ namespace tf {
 namespace {
 
 using test::MakeGameWorld;
+
+// A game screen that keeps the lines told over the narration box.
+class NoticeView final : public HeadlessGameView {
+ public:
+  std::vector<std::pair<int, std::string>> Notices;
+  void ShowNarrationNotice(World&, int line, const std::string& text) override { Notices.emplace_back(line, text); }
+};
 
 std::unique_ptr<World> TimeoutWorld(long secondsLeft) {
   auto w = MakeGameWorld();
@@ -185,6 +196,48 @@ TEST(CallDefenseTimeoutAfterPlay, LogsATimeoutRecord) {
   EXPECT_EQ(log.LogLines[1].Get(), "Harbor calls time (2 remaining)");
   EXPECT_EQ(log.LogPlayCategory, 99);
   EXPECT_EQ(w->game.PlaySummaryLines[2].EntryText.GetRightTrimmed(), "MET HAR Timeout");
+}
+
+// With the display on, the timeout a computer calls is told over the line on screen, white on
+// black, while the play's own lines stay: the defence's after the play, and the computer
+// offence's before the snap (which also takes the line's place in the narration). A human
+// offence's timeout starts narration of its own instead; with the display off nothing is told.
+TEST(Timeouts, TheComputersTimeoutIsToldOverTheLineOnScreen) {
+  using Notices = std::vector<std::pair<int, std::string>>;
+  const struct {
+    const char* What;
+    bool AfterPlay;
+    const char* OffenceCoach;
+    const char* Display;
+    Notices Told;
+  } cases[] = {
+      {"the defence after the play", true, "C", "N", {{4, "Harbor calls time (2 remaining)"}}},
+      {"the defence after the play, display off", true, "C", "Y", {}},
+      {"a computer offence before the snap", false, "C", "N", {{4, "Metro calls time (2 remaining)"}}},
+      {"a computer offence, display off", false, "C", "Y", {}},
+      {"a human offence", false, "H", "N", {}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.What);
+    auto w = TimeoutWorld(97);
+    w->play.Quarter = 4;
+    w->sides[1].SideCoachType = c.OffenceCoach;
+    w->game.SkipGameDisplay = c.Display;
+    w->game.PlayCount = 5;
+    w->narration.PbpLineCount = 4;
+    w->narration.PlayTextLines[4] = "gain of 3";
+    NoticeView view;
+    w->services.View = &view;
+    if (c.AfterPlay) {
+      CallDefenseTimeoutAfterPlay(*w);
+    } else {
+      CallOffenseTimeout(*w);
+    }
+    EXPECT_EQ(view.Notices, c.Told);
+    if (c.AfterPlay) {
+      EXPECT_EQ(w->narration.PlayTextLines[4], "gain of 3");
+    }
+  }
 }
 
 // A person answering the timeout question: the line on screen becomes the timeout, in the

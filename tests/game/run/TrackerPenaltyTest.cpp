@@ -49,6 +49,12 @@ TEST(ComputeTrackerPenalty, GradesOfOveruse) {
       // T = 3.5 after the cut is raised to 5: 5 reaches 5 only (grade 2 without the raise).
       {"threshold raised to 5", "PITCH", "", {4, 4, 0, 4, 4}, 1},
       {"QUICK counts with PITCH", "QUICK", "", {4, 4, 0, 4, 4}, 1},
+      // The game's scale widens the threshold: x = 1.2 gives T = floor(1.2 x (3 + 20 x 0.35 x
+      // 1.2)) = 13 and no cut (12 of 20 runs is not above 0.6); 13 reaches 13 only (3 at x = 1).
+      {"a wider scale", "SWEEP", "", {20, 20, 0, 3, 12}, 1, "P", 45, 0, 1.2},
+      {"a wider scale, 10 sweeps", "SWEEP", "", {20, 20, 0, 3, 10}, 0, "P", 45, 0, 1.2},
+      // x = 0.8: T = floor(0.8 x 8.6) = 6, cut by 1.2 and raised to 5; 11 reaches 5 + 2.
+      {"a narrower scale", "SWEEP", "", {20, 12, 8, 3, 10}, 3, "P", 45, 0, 0.8},
       {"a category call is never judged", "SWEEP", "", {20, 20, 0, 3, 10}, 0, "P", 45, 1, 1, 0},
       {"no runs yet", "SWEEP", "", {5, 0, 5, 3, 10}, 0, "P", 45, 0, 1, 45},
       {"not a judged call", "DIVE", "", {20, 20, 0, 3, 10}, 0, "P", 45, 0, 1, 0},

@@ -20,6 +20,7 @@
 #include "fixtures/PlayClockFixture.h"
 #include "fixtures/TempFolder.h"
 #include "game/coach/ComputerCoach.h"
+#include "game/engine/flow/GameFlow.h"
 #include "game/gamescreen/window/FieldScene.h"
 #include "game/gamescreen/window/GameForm.h"
 #include "game/gamescreen/window/Scoreboard.h"
@@ -354,6 +355,37 @@ TEST(GameWindowNewGame, ItsFirstRefreshShowsNoneOfTheLastGamesNarration) {
   w->game.GameIdentity = 12;  // the next game, already started by its launcher
   form.RefreshGameScreen();
   for (int line = 0; line <= 50; ++line) EXPECT_EQ(form.PbpLabel[line].Text, "") << line;
+}
+
+// A timeout the computer defence calls after the play is told over the play's last line, white
+// on black, through the refresh that follows; the play's own line stays in the narration.
+TEST(GameWindowNarration, AComputersTimeoutAfterThePlayIsToldOverItsLastLine) {
+  std::unique_ptr<World> w = League().MakeWorld();
+  GameForm form(*w);
+  GameWindowView view(*w);
+  view.Attach(&form);
+  w->services.View = &view;
+  form.Form_Load();
+  w->game.GameIdentity = 11;
+  w->game.GameStarted = "Y";
+  w->game.SkipGameDisplay = "N";
+  form.RefreshGameScreen();  // the new game's first refresh, which empties the box
+  w->play.OffenseSide = 1;
+  w->play.DefenseSide = 2;
+  w->sides[1].SideTeamNumber = 1;
+  w->sides[2].SideTeamNumber = 2;
+  w->sides[2].SideTeamHeader.City = "Harbor";
+  w->game.TimeoutsLeft[2] = 3;
+  w->game.PlayCount = 5;
+  w->narration.PbpLineCount = 3;
+  w->narration.PlayTextLines[3] = "gain of 3";
+  form.ShowNarrationLine(3);
+  CallDefenseTimeoutAfterPlay(*w);
+  EXPECT_EQ(form.PbpLabel[3].Text, "Harbor calls time (2 remaining) ");
+  EXPECT_EQ(form.PbpLabel[3].Fore, kWhite);
+  EXPECT_EQ(form.PbpLabel[3].Back, kBlack);
+  EXPECT_EQ(w->narration.PlayTextLines[3], "gain of 3");
+  w->services.View = &w->services.HeadlessView;
 }
 
 // --- The field scene of a fixture snap -----------------------------------------------------

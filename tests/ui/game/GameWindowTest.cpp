@@ -21,6 +21,7 @@
 #include "fixtures/GameDriver.h"
 #include "fixtures/LeagueFixture.h"
 #include "ui/common/QtWorldFixture.h"
+#include "game/engine/flow/GameFlow.h"
 #include "game/engine/rules/GameRules.h"
 #include "game/gamescreen/InGameDialogs.h"
 #include "game/gamescreen/window/GameForm.h"
@@ -382,6 +383,36 @@ class GameWindowBinding : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(looked >= 6, 120000);
     form.Changed = changed;
     QVERIFY2(covered.isEmpty(), qPrintable(covered.join(QStringLiteral(", "))));
+    w.services.View = &w.services.HeadlessView;
+  }
+
+  // A timeout the computer defence calls after the play is told on the narration pane over the
+  // play's last line, white on black.
+  void computerTimeoutAfterThePlayShowsOnTheNarration() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    GameWindowView view(w);
+    w.services.View = &view;
+    GameForm form(w);
+    view.Attach(&form);
+    GameWindow window(form, w);
+    QVERIFY(ShowSized(window, form, 1280, 900));
+    form.RefreshGameScreen();
+    w.game.SkipGameDisplay = "N";
+    w.game.TimeoutsLeft[w.play.DefenseSide] = 3;
+    w.narration.PbpLineCount = 3;
+    w.narration.PlayTextLines[1] = "handoff to the back";
+    w.narration.PlayTextLines[2] = "he cuts back inside";
+    w.narration.PlayTextLines[3] = "gain of 3";
+    for (int line = 1; line <= 3; ++line) form.ShowNarrationLine(line);
+    CallDefenseTimeoutAfterPlay(w);
+    window.Sync();
+    const std::string told = Trim(w.sides[w.play.DefenseSide].SideTeamHeader.City.Get()) + " calls time (2 remaining) ";
+    QCOMPARE(QString::fromStdString(form.PbpLabel[3].Text), QString::fromStdString(told));
+    QCOMPARE(form.PbpLabel[3].Back, kBlack);
+    Keep(window, QStringLiteral("GameWindow-defence-timeout-after-the-play"));
     w.services.View = &w.services.HeadlessView;
   }
 

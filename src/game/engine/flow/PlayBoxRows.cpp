@@ -144,7 +144,10 @@ PlayBoxOutcome SecondKickReturnRow(World& w) {
 }
 
 PlayBoxOutcome PuntRow(World& w) {
-  if (!IsComputerOffense(w)) return KickBox(w, {"Punt Deep", "Punt Sideline"});
+  if (!IsComputerOffense(w)) {
+    if (w.play.SafetyFlag != "Y") w.play.SafetyFlag = "N";
+    return KickBox(w, {"Punt Deep", "Punt Sideline"});
+  }
   DecidePuntKind(w);
   return BackToRefresh();
 }

@@ -533,6 +533,15 @@ void KeepGameBetweenPlays(WorldRef& w, Io& io) {
   io(p.GameTemperature);
   io(g.WeatherSet);
   io(g.WeatherChosen);
+  // The offence's options that carry over from play to play within a drive (the per-play
+  // reset clears them only at a drive's start), and the defence's style with them.
+  io(p.HeadOutOfBounds);
+  io(p.QbMustPass);
+  io(p.NoHuddle);
+  io(p.PistolFlag);
+  io(p.StayIn);
+  io(p.PlaySafe);
+  io(p.DefensiveStyle);
 }
 
 // The shown lines of plays 1..PlayCount (PlayTextHistory): the play count, then for each play

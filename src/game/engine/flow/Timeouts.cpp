@@ -97,7 +97,7 @@ void CallOffenseTimeout(World& w) {
     const int line = CurrentLine(w);
     w.narration.PlayTextLines[line] = text;
     KeepLineOfShownPlay(w, line, text);
-    if (!DisplayOff(w)) w.services.View->ShowNarrationLine(w, line);
+    if (!DisplayOff(w)) w.services.View->ShowNarrationNotice(w, line, text);
   }
   if (human) {
     RecordPlayEntry(w);
@@ -137,9 +137,10 @@ void CallDefenseTimeoutAfterPlay(World& w) {
   g.TimeoutCalled[defense] = 1;
   w.play.NoHuddle = "N";
   w.screen.PlayClockSeconds = 999;
+  // The line on screen tells the timeout; the play's history keeps the play's own line.
   const int line = CurrentLine(w);
   KeepLineOfShownPlay(w, line, w.narration.PlayTextLines[line]);
-  if (!DisplayOff(w)) w.services.View->ShowNarrationLine(w, line);
+  if (!DisplayOff(w)) w.services.View->ShowNarrationNotice(w, line, TimeoutText(w, defense));
   LogTimeoutAfterPlay(w, defense);
   StoppageRest(w);
   if (!DisplayOff(w)) w.services.View->RefreshGameScreen(w);

@@ -811,6 +811,13 @@ void GameForm::ShowNarrationLine(int line) {
   Notify();
 }
 
+// The text and a blank, white on black.
+void GameForm::ShowNarrationNotice(int line, const std::string& text) {
+  if (line < 1 || line > 49) return;
+  PbpLabel[line] = {text + " ", kWhite, kBlack};
+  Notify();
+}
+
 void GameForm::ShowPlayLines() {
   const int count = std::min(w_.narration.PbpLineCount, 49);
   for (int line = 1; line <= count; ++line) ShowNarrationLine(line);
@@ -1451,6 +1458,9 @@ void GameWindowView::DisplayScoreboard(World&) {
 }
 void GameWindowView::ShowNarrationLine(World&, int line) {
   if (form_ != nullptr) form_->ShowNarrationLine(line);
+}
+void GameWindowView::ShowNarrationNotice(World&, int line, const std::string& text) {
+  if (form_ != nullptr) form_->ShowNarrationNotice(line, text);
 }
 void GameWindowView::ClearNarrationLines(World&) {
   if (form_ != nullptr) form_->ClearNarrationLines();

@@ -93,6 +93,7 @@ class GameForm {
   void DisplayFieldPlayers();
   void DisplayScoreboard();
   void ShowNarrationLine(int line);
+  void ShowNarrationNotice(int line, const std::string& text);
   void ClearNarrationLines();
   // Every line of the play just resolved at once: what the chalkboard would reveal while it
   // animates the play, until the animation is part of the window.
@@ -479,6 +480,7 @@ class GameWindowView : public HeadlessGameView {
   void DisplayFieldPlayers(World&) override;
   void DisplayScoreboard(World&) override;
   void ShowNarrationLine(World&, int line) override;
+  void ShowNarrationNotice(World&, int line, const std::string& text) override;
   void ClearNarrationLines(World&) override;
   void AnimatePlay(World&) override;
   void SetFbPlayCallingBox(World&) override;
