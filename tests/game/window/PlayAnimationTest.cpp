@@ -792,6 +792,41 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
   }
 }
 
+// The closing moves after the narration's lines: a scorer who leaps into the stands takes one
+// more step, his box goes to the field's left edge, and two steps more show it there.
+TEST_F(AnimationSnap, ClosingMoveOfALeapIntoTheStands) {
+  struct Case {
+    const char* name;
+    int leap;
+    long extraSteps;
+  };
+  const Case cases[] = {{"no leap", 0, 0}, {"a leap into the stands", 1, 3}};
+  long plainSteps = 0;
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    w.program.BBsetup.FieldLayout = 0;
+    p.PlayCategory = 1;
+    p.OffensivePlayCall = "DIVE";
+    p.YardsGained = 12;
+    p.BallCarrier = Offence(1);
+    p.BallCarrierSlot = 1;
+    w.narration.StandsLeapFlag = c.leap;
+    Rest();
+    AnimatePlay(w);
+    const std::vector<AnimationStep>& replay = AnimationOf(w).Replay;
+    ASSERT_GE(replay.size(), 3u) << c.name;
+    if (c.leap == 0) plainSteps = w.screen.ReplayFrameCount;
+    EXPECT_EQ(w.screen.ReplayFrameCount, plainSteps + c.extraSteps) << c.name;
+    const std::size_t n = replay.size();
+    EXPECT_EQ(replay[n - 1].Offense[1].Left == 0, c.leap == 1) << c.name;
+    EXPECT_EQ(replay[n - 2].Offense[1].Left == 0, c.leap == 1) << c.name;
+    EXPECT_NE(replay[n - 3].Offense[1].Left, 0) << c.name;
+    TearDown();
+  }
+}
+
 // The driver's drawing steps of fixture plays, as golden text: the starting formation, the
 // snap, each frame's steps with the ball and its flight, the defenders' paths and a fumble's
 // return. The window only paints them: at two sizes of the game window the steps are the
