@@ -380,6 +380,44 @@ TEST_F(AnimationSnap, RoutePaths) {
   }
 }
 
+// The target's final route: the called route when he is the called receiver; on a check-down
+// (another receiver was called) whose route is the called one, a hitch.
+TEST_F(AnimationSnap, TheCheckDownRunsAHitch) {
+  struct Case {
+    const char* name;
+    int called;  // the called receiver's slot
+    int legs;
+    std::vector<std::pair<int, double>> lateral;  // (frame, Y) of the target, from S = -13.5
+  };
+  const Case cases[] = {
+      {"the called receiver runs the called out", 3, 3, {{2, -13.5}, {3, -17.5}, {4, -19}}},
+      {"a check-down runs a hitch", 4, 2, {{2, -13.5}, {3, -13.5}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    p.OffensivePlayCall = "SHORT";
+    p.PassRoute = "OUT";
+    p.CalledPassRoute = "OUT";
+    p.CalledPlayCode = "SHORT";
+    p.PassAirYards = 8;
+    p.PassResultCode = "X";
+    p.BallCarrier = Offence(3);
+    p.CalledBallCarrier = Offence(c.called);
+    Seed();
+    Plan().BallCarrierSlot = 3;
+    AnimationOf(w).CalledTargetSlot = c.called;
+    for (const auto& [range, value] : std::vector<std::pair<long, long>>{{100, 50}, {5, 2}, {3, 1}}) script_.PushUpTo(range, value);
+    PlanReceiverRoute(w, 3);
+    EXPECT_EQ(script_.Remaining(), 0u) << c.name;
+    EXPECT_EQ(Plan().RouteLegCount, c.legs) << c.name;
+    for (const auto& [frame, y] : c.lateral) EXPECT_DOUBLE_EQ(Plan().OffensePathY[frame][3], y) << c.name << " frame " << frame;
+    EXPECT_DOUBLE_EQ(Plan().OffensePathX[c.legs + 1][3], 8) << c.name;  // caught at the air yards
+    TearDown();
+  }
+}
+
 // The pass planner: the throw frame follows the target's route, the catch the frame after, and
 // the run after the catch goes at its pace to the spot of the gain.
 TEST_F(AnimationSnap, PassThrowCatchAndRunAfterTheCatch) {
