@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "data/Folders.h"
 #include "data/PasserRating.h"
 #include "game/rosters/LineupRules.h"
 #include "game/rosters/Lineups.h"
@@ -423,7 +424,7 @@ void GamePreviewForm::FillDefenseGrid(int side, int statLine) {
 }
 
 void GamePreviewForm::ShowLogo(int side) {
-  const World& w = w_;
+  World& w = w_;
   Control& logo = OpenTeamImage[side];
   logo.Width = logo.Height;
   const int team = w.sides[side].SideTeamNumber;
@@ -431,6 +432,8 @@ void GamePreviewForm::ShowLogo(int side) {
       team >= 1 && team <= kTransferSlot ? Trim(w.league.TeamMisc[team].LogoFile.Get()) : std::string();
   logo.Picture = PictureIfLongEnough(w.program.TeamLogoFolder, name, kSmallestLogo);
   logo.Visible = !logo.Picture.empty();
+  // Looking for the logo ends in the program folder, as the photo's look after it does.
+  ReturnToProgramFolder(w);
 }
 
 void GamePreviewForm::ShowQuarterback(int side) {

@@ -66,6 +66,11 @@ TeamChoiceForm::TeamChoiceForm(World& w) : w_(w) {
 }
 
 void TeamChoiceForm::Form_Load() {
+  const ScreenSize screen = w_.services.Screen->Primary();
+  const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
+                                    w_.program.ScreenAspectRatio, 12840, 10170, 0.95);
+  Width = scale.Width;
+  Height = Width / 1.26;
   for (int side = 1; side <= 2; ++side) {
     SideView& s = Sides[side];
     TeamDir[side].SetPath(w_.program.LeagueFolder);

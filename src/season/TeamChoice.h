@@ -59,6 +59,10 @@ class TeamChoiceForm {
   };
 
   std::string Caption;
+  // The window's size from its load, twips: its share of the screen's width by the design's
+  // proportions (12840 x 10170 twips), the height that width over 1.26.
+  double Width = 12840;
+  double Height = 10170;
   // The folder lists (a path ending in '/'); setting another folder runs TeamDir_Change.
   Arr<FolderListControl, 1, 2> TeamDir{};
   Arr<SideView, 1, 2> Sides{};

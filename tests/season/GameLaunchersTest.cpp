@@ -171,6 +171,24 @@ TEST_F(Launchers, ActivationCaptionsAndListsFollowTheGameKind) {
   }
 }
 
+// The team choice's size: 0.95 of the screen's width by the design's proportions over the
+// screen's, at most 0.95 of it; the height is the width over 1.26.
+TEST_F(Launchers, TheTeamChoiceTakesItsShareOfTheScreen) {
+  struct Case {
+    int width, height;  // the screen, pixels of 15 twips
+    double formWidth, formHeight;
+  };
+  const Case cases[] = {{1920, 1080, 19430.442477876106, 15420.986093552465}, {1280, 1024, 18240, 14476.190476190475}};
+  for (const Case& c : cases) {
+    W().services.HeadlessScreen.Size = {c.width, c.height, 15, 15};
+    W().program.ScreenAspectRatio = static_cast<double>(c.width) / c.height;
+    TeamChoiceForm form(W());
+    form.Form_Load();
+    EXPECT_NEAR(form.Width, c.formWidth, 1e-6) << c.width;
+    EXPECT_NEAR(form.Height, c.formHeight, 1e-6) << c.width;
+  }
+}
+
 TEST_F(Launchers, AChosenTeamShowsItsSeasonRecordColoursAndStartingLineups) {
   // Team 2 has played: 10-5-1 in its header.
   TeamRecord header = ReadTeamRecord(W(), 2);

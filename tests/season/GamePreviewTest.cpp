@@ -336,13 +336,22 @@ TEST_F(Preview, LogoAndPhotoNeedTheirLengths) {
   for (const Case& c : cases) {
     WriteFile(folder + "logo.jpg", c.Logo);
     WriteFile(folder + "qb.Jpeg", c.Photo);
+    w.program.CurrentFolder = w.program.LeagueFolder;
     const GamePreviewForm form = Open();
+    // Looking for the pictures takes the current folder back to the program's.
+    EXPECT_EQ(w.program.CurrentFolder, w.program.ProgramFolder) << c.Logo;
     EXPECT_EQ(form.OpenTeamImage[1].Visible, c.LogoShown) << c.Logo;
     EXPECT_EQ(form.OpenTeamImage[1].Picture, c.LogoShown ? folder + "logo.jpg" : "");
     EXPECT_DOUBLE_EQ(form.OpenTeamImage[1].Width, form.OpenTeamImage[1].Height);
     EXPECT_TRUE(form.QbImage[1].Visible);
     EXPECT_EQ(form.QbImage[1].Picture, c.PhotoShown ? folder + "qb.Jpeg" : "") << c.Photo;
   }
+  // Without a photo to look for, the logo's probe alone takes the folder back.
+  s.PlayerExtras[qb].PhotoFile = "";
+  S(2).PlayerExtras[S(2).OffenseLineups[OffenseFormation(2)][6]].PhotoFile = "";
+  w.program.CurrentFolder = w.program.LeagueFolder;
+  (void)Open();
+  EXPECT_EQ(w.program.CurrentFolder, w.program.ProgramFolder);
   // A missing picture is never created by the probe; a name with a folder in it is refused.
   w.league.TeamMisc[s.SideTeamNumber].LogoFile = "missing.jpg";
   (void)Open();

@@ -99,6 +99,8 @@ TeamChoiceDialog::TeamChoiceDialog(TeamChoiceForm& form, Prompter& prompter, QWi
     if (form_.Visible) RunEvent(prompter_, [this] { form_.CancelCommand_Click(); });
   });
   PaintBackground(this, 0x808000);
+  const TwipScale pixels;
+  resize(static_cast<int>(form_.Width * pixels.X), static_cast<int>(form_.Height * pixels.Y));
   Refresh();
 }
 

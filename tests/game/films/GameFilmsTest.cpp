@@ -285,8 +285,11 @@ TEST(GameFilmList, ListsFilmsAndOpensTheViewer) {
   EXPECT_EQ(list.File1.Items, (std::vector<std::string>{"Copy.flm.bak", "Metro 7 Harbor 10.flm", "Old Game.FLM"}));
   EXPECT_EQ(list.Label2.Caption, "Games in " + w->program.LeagueFolder);
   EXPECT_EQ(list.Label1.Caption, "Double-click to view game.");
+  w->program.CurrentFolder = w->program.LeagueFolder;
   list.File1_Click(1);
   EXPECT_EQ(shown, 1);
+  // The film read, the current folder is the program's again.
+  EXPECT_EQ(w->program.CurrentFolder, w->program.ProgramFolder);
   EXPECT_EQ(w->completion.FilmFileName, "Metro 7 Harbor 10.flm");
   EXPECT_EQ(w->game.FilmRecordCount, 2);
   EXPECT_EQ(viewer.HScrollMax, 2);

@@ -80,6 +80,7 @@ TEST_F(SavedGamesFixture, RightButtonDeletesOneSavedGame) {
   };
   for (const Case& c : cases) {
     const std::size_t asked = Prompt().Shown().size();
+    w->program.CurrentFolder = w->program.LeagueFolder;
     form.File1.ListIndex = c.Selected;
     if (c.Answer != 0) Prompt().Expect(c.Answer);
     form.File1_MouseDown(c.Button);
@@ -90,6 +91,8 @@ TEST_F(SavedGamesFixture, RightButtonDeletesOneSavedGame) {
     }
     EXPECT_EQ(Exists("Week 1 Metro at Harbor Current.HAL"), !c.Deleted) << c.What;
     EXPECT_TRUE(Exists("Week 1 Metro at Harbor Current.HA2")) << c.What;
+    // A deletion takes the current folder back to the program's; nothing else moves it.
+    EXPECT_EQ(w->program.CurrentFolder, c.Deleted ? w->program.ProgramFolder : w->program.LeagueFolder) << c.What;
     EXPECT_TRUE(form.Visible) << c.What;
   }
   EXPECT_EQ(form.File1.Items, (std::vector<std::string>{"Week 2 Bay at Metro 2-1500.hal"}));

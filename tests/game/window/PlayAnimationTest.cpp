@@ -208,6 +208,117 @@ TEST_F(AnimationSnap, TheAimOfTheRun) {
   }
 }
 
+// The run after the catch's sideways step: every draw scripted. The far side's band is drawn
+// only when the near side's test fails, so a step toward the middle from the right draws one
+// band; the middle band's step stands in near the middle, and a wobble may come on top.
+TEST(AfterCatchSideStep, BandsMiddleAndWobble) {
+  struct Draw {
+    long range;  // 0: a uniform draw
+    double value;
+  };
+  struct Case {
+    const char* name;
+    double e;
+    std::vector<Draw> draws;
+    double step;
+  };
+  const Case cases[] = {
+      {"right of the band: back toward the middle", 10, {{15, 5}, {0, 0.5}, {4, 2}, {3, 2}}, -1.5},
+      {"far right, the middle band not taken", 20, {{15, 15}, {0, 0.5}, {4, 1}, {3, 2}}, -1.5},
+      {"left of the band, then the middle band and a wobble", -10,
+       {{15, 15}, {15, 5}, {0, 0.5}, {4, 1}, {0, 0.25}, {3, 1}, {0, 0.5}, {0, 0.25}}, -0.75},
+      {"inside both bands", 2, {{15, 15}, {15, 15}, {0, 0.75}, {4, 3}, {3, 3}}, 1.5},
+  };
+  for (const Case& c : cases) {
+    ScriptedRandom draws;
+    for (const Draw& d : c.draws) {
+      if (d.range == 0) draws.Push(d.value);
+      else draws.PushUpTo(d.range, static_cast<long>(d.value));
+    }
+    EXPECT_DOUBLE_EQ(AfterCatchSideStep(c.e, draws), c.step) << c.name;
+    EXPECT_EQ(draws.Remaining(), 0u) << c.name;
+  }
+}
+
+// The shape of every route of every depth class, row by row: the legs, the frame of each
+// waypoint and its depth and lateral, from a receiver at lateral s (s <= 0 on the offence's
+// left) and a depth d; the draws of a row are scripted, so a shape that draws once more or in
+// another order fails.
+TEST(RouteShapes, EveryRowOfEveryClass) {
+  struct Case {
+    const char* cls;
+    const char* route;
+    double s, d;
+    std::vector<std::pair<long, long>> draws;  // (range, value), in order
+    int legs;
+    std::vector<RouteWaypoint> points;
+  };
+  const int goal = 30;  // yards to the goal line (the fade's last depth)
+  const Case cases[] = {
+      // The short class.
+      {"SHORT", "HITCH", -5, 10, {}, 2, {{2, 5, -5}, {3, 10, -5}}},
+      {"SHORT", "QUICK", -5, 10, {}, 2, {{2, 5, -5}, {3, 10, -5}}},
+      {"SHORT", "FLY", -5, 10, {}, 2, {{2, 4, -5}, {3, 10, -5}}},
+      {"SHORT", "FLAT", -5, 10, {}, 3, {{2, 7, -8}, {3, 8, -11}, {4, 10, -20}}},
+      {"SHORT", "FLAT", 0, 10, {}, 3, {{2, 7, -8}, {3, 8, -11}, {4, 10, -20}}},
+      {"SHORT", "FLAT", 12, 10, {}, 3, {{2, 7, 12}, {3, 8, 15}, {4, 10, 20}}},
+      {"SHORT", "FLAT", 18, 10, {}, 3, {{2, 7, 18}, {3, 8, 17}, {4, 10, 20}}},
+      {"SHORT", "SHOVEL", -5, 10, {{3, 3}, {3, 1}, {3, 1}, {3, 2}}, 2, {{2, 10, 2}, {3, 10, -1}}},
+      {"SHORT", "SLANT", -5, 10, {}, 3, {{2, 3, -3}, {3, 6, -1.5}, {4, 10, 0}}},
+      {"SHORT", "OUT", -5, 10, {}, 3, {{2, 6, -5}, {3, 8, -9}, {4, 10, -13}}},
+      {"SHORT", "OUT", 18, 10, {}, 3, {{2, 6, 18}, {3, 8, 19}, {4, 10, 19}}},
+      {"SHORT", "CROSS", -5, 10, {}, 3, {{2, 5, -5}, {3, 10, -5}, {4, 10, 1}}},
+      {"SHORT", "POST", -5, 10, {}, 0, {}},
+      // The medium classes.
+      {"MEDIUM", "HITCH", -5, 10, {{2, 2}, {2, 1}}, 3, {{2, 5, -5}, {3, 12, -5}, {4, 10, -4}}},
+      {"MEDIUM", "", -5, 10, {{2, 1}, {2, 2}}, 3, {{2, 5, -5}, {3, 12, -5}, {4, 10, -6}}},
+      {"RBPASS", "QUICK", -5, 10, {{2, 1}, {2, 1}}, 3, {{2, 5, -5}, {3, 12, -5}, {4, 10, -5}}},
+      {"MEDIUM", "FADE", -5, 10, {{6, 4}}, 3, {{2, 7, -9}, {3, 8, -25}, {4, 34, -25}}},
+      {"MEDIUM", "FADE", 12, 10, {{6, 1}}, 3, {{2, 7, 12}, {3, 8, 25}, {4, 31, 25}}},
+      {"WRPASS", "FLY", -5, 10, {}, 3, {{2, 3.3, -5}, {3, 6.6, -5}, {4, 10, -5}}},
+      {"MEDIUM", "OUT", -5, 10, {}, 4, {{2, 5, -5}, {3, 9, -5}, {4, 10, -8}, {5, 10, -13}}},
+      {"SEAM", "CROSS", -5, 10, {}, 4, {{2, 5, -5}, {3, 10, -5}, {4, 10, 0}, {5, 10, 6}}},
+      {"ISOLATE", "SLANT", -5, 10, {}, 4, {{2, 2.5, -3.75}, {3, 5, -2.5}, {4, 7.5, -1.25}, {5, 10, 0}}},
+      // The long classes.
+      {"LONG", "HITCH", -5, 20, {}, 5, {{2, 4, -5}, {3, 8, -5}, {4, 12, -5}, {5, 16, -5}, {6, 20, -5}}},
+      {"FLEAFLKR", "FLEAFLKR", -5, 20, {}, 5, {{2, 4, -5}, {3, 8, -5}, {4, 12, -5}, {5, 16, -5}, {6, 20, -5}}},
+      {"LONG", "FLY", 7, 20, {}, 5, {{2, 4, 7}, {3, 8, 7}, {4, 12, 7}, {5, 16, 7}, {6, 20, 7}}},
+      {"LONG", "CROSS", -5, 20, {}, 5, {{2, 6.6, -5}, {3, 13.2, -5}, {4, 20, -5}, {5, 20, 1}, {6, 20, 8}}},
+      {"LONG", "SLANT", -6, 20, {}, 5, {{2, 3, -6}, {3, 6, -5}, {4, 11, -4}, {5, 15, -3}, {7, 20, -2}}},
+      {"LONG", "SLUGO", 9, 20, {}, 5, {{2, 3, 8}, {3, 6, 7}, {4, 11, 6}, {5, 15, 4}, {7, 20, 3}}},
+      {"LONG", "OUT", -5, 20, {}, 5, {{2, 5, -5}, {3, 10, -5}, {4, 15, -5}, {5, 19, -5}, {6, 20, -13}}},
+      {"LONG", "POST", -5, 20, {}, 0, {}},
+      // The deep classes.
+      {"BOMB", "FLY", -5, 30, {}, 6, {{2, 4.5, -5}, {3, 9.6, -5}, {4, 14.7, -5}, {5, 19.8, -5}, {6, 24.9, -5}, {7, 30, -5}}},
+      {"HAILMARY", "POST", -5, 30, {}, 6, {{2, 4.5, -5}, {3, 9.6, -4}, {4, 14.7, -3}, {5, 19.8, -2}, {6, 24.9, -1}, {9, 30, 0}}},
+      // The secondary call holds its spot from frame 4 to frame 19.
+      {"SECONDARY", "OUT", -5, 10, {{3, 3}, {3, 1}, {2, 2}}, 5,
+       {{2, 3, -3}, {3, 6, -3}, {4, 10, -3}, {5, 10, -3}, {6, 10, -3}, {7, 10, -3}, {8, 10, -3}, {9, 10, -3},
+        {10, 10, -3}, {11, 10, -3}, {12, 10, -3}, {13, 10, -3}, {14, 10, -3}, {15, 10, -3}, {16, 10, -3},
+        {17, 10, -3}, {18, 10, -3}, {19, 10, -3}}},
+      // The screen.
+      {"SCREEN", "HITCH", -5, 10, {}, 4, {{2, 3, -5}, {3, 3, -6}, {4, 6, -9}, {5, 10, -11}}},
+      {"SCREEN", "HITCH", 14, 10, {}, 4, {{2, 3, 14}, {3, 3, 14}, {4, 6, 15}, {5, 10, 17}}},
+      // A class without shapes.
+      {"SPIKE", "HITCH", -5, 10, {}, 0, {}},
+  };
+  for (const Case& c : cases) {
+    const std::string name = std::string(c.cls) + " " + c.route + " from " + std::to_string(c.s);
+    ScriptedRandom draws;
+    for (const auto& [range, value] : c.draws) draws.PushUpTo(range, value);
+    int legs = -1;
+    const std::vector<RouteWaypoint> points = RouteShape(c.cls, ShortCode(std::string_view(c.route)), c.s, c.d, goal, draws, legs);
+    EXPECT_EQ(draws.Remaining(), 0u) << name;
+    EXPECT_EQ(legs, c.legs) << name;
+    ASSERT_EQ(points.size(), c.points.size()) << name;
+    for (std::size_t k = 0; k < points.size(); ++k) {
+      EXPECT_EQ(points[k].Frame, c.points[k].Frame) << name << " point " << k;
+      EXPECT_NEAR(points[k].X, c.points[k].X, 1e-9) << name << " point " << k;
+      EXPECT_NEAR(points[k].Y, c.points[k].Y, 1e-9) << name << " point " << k;
+    }
+  }
+}
+
 // The routes: every draw scripted, so a route that draws once more or in another order fails.
 TEST_F(AnimationSnap, RoutePaths) {
   struct Point {
@@ -269,6 +380,44 @@ TEST_F(AnimationSnap, RoutePaths) {
   }
 }
 
+// The target's final route: the called route when he is the called receiver; on a check-down
+// (another receiver was called) whose route is the called one, a hitch.
+TEST_F(AnimationSnap, TheCheckDownRunsAHitch) {
+  struct Case {
+    const char* name;
+    int called;  // the called receiver's slot
+    int legs;
+    std::vector<std::pair<int, double>> lateral;  // (frame, Y) of the target, from S = -13.5
+  };
+  const Case cases[] = {
+      {"the called receiver runs the called out", 3, 3, {{2, -13.5}, {3, -17.5}, {4, -19}}},
+      {"a check-down runs a hitch", 4, 2, {{2, -13.5}, {3, -13.5}}},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    p.OffensivePlayCall = "SHORT";
+    p.PassRoute = "OUT";
+    p.CalledPassRoute = "OUT";
+    p.CalledPlayCode = "SHORT";
+    p.PassAirYards = 8;
+    p.PassResultCode = "X";
+    p.BallCarrier = Offence(3);
+    p.CalledBallCarrier = Offence(c.called);
+    Seed();
+    Plan().BallCarrierSlot = 3;
+    AnimationOf(w).CalledTargetSlot = c.called;
+    for (const auto& [range, value] : std::vector<std::pair<long, long>>{{100, 50}, {5, 2}, {3, 1}}) script_.PushUpTo(range, value);
+    PlanReceiverRoute(w, 3);
+    EXPECT_EQ(script_.Remaining(), 0u) << c.name;
+    EXPECT_EQ(Plan().RouteLegCount, c.legs) << c.name;
+    for (const auto& [frame, y] : c.lateral) EXPECT_DOUBLE_EQ(Plan().OffensePathY[frame][3], y) << c.name << " frame " << frame;
+    EXPECT_DOUBLE_EQ(Plan().OffensePathX[c.legs + 1][3], 8) << c.name;  // caught at the air yards
+    TearDown();
+  }
+}
+
 // The pass planner: the throw frame follows the target's route, the catch the frame after, and
 // the run after the catch goes at its pace to the spot of the gain.
 TEST_F(AnimationSnap, PassThrowCatchAndRunAfterTheCatch) {
@@ -312,6 +461,131 @@ TEST_F(AnimationSnap, PassThrowCatchAndRunAfterTheCatch) {
     for (std::size_t i = 0; i < c.targetX.size(); ++i)
       EXPECT_DOUBLE_EQ(a.OffensePathX[c.catchFrame + static_cast<int>(i)][3], c.targetX[i]) << c.name << " " << i;
     EXPECT_EQ(RestDrawn(), c.constantDraws) << c.name;
+    TearDown();
+  }
+}
+
+// The pass's pocket, every draw up to the quarterback's path scripted: the normal drop and the
+// line's protection, the roll-out, the drift in the pocket (under a heavy rush, or drawn on a
+// long throw) and the rush's push, mirrored for a left-handed passer but for the push, which
+// still goes to the right.
+TEST_F(AnimationSnap, PassPocketRollOutAndDrift) {
+  struct Case {
+    const char* name;
+    const char* rollout;
+    const char* heavy;
+    bool lefty;
+    std::vector<std::pair<long, long>> draws;  // after the drop and the line's five uniforms
+    double y[4];                               // the quarterback's lateral, frames 3 to 6
+    double y2;                                 // and frame 2
+  };
+  const double none = kNoPlan;
+  const Case cases[] = {
+      {"a roll-out", "Y", "N", false, {{3, 2}}, {7, 9, 9, 9}, 5},
+      {"a left-hander's roll-out", "Y", "N", true, {{3, 2}}, {-7, -9, -9, -9}, -5},
+      {"a drift under a heavy rush", "N", "Y", false, {{5, 3}, {10, 9}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {3, 1}},
+       {4, 7, 8, 6}, none},
+      {"a left-hander's drift, pushed right", "N", "Y", true,
+       {{5, 3}, {10, 9}, {2, 1}, {3, 1}, {3, 2}, {3, 3}, {3, 1}}, {0, -1, 0, -2}, none},
+      {"a drift on a long throw", "N", "N", false, {{5, 1}, {10, 1}, {2, 2}}, {1, 3, 3, 3}, none},
+      {"no drift", "N", "N", false, {{5, 2}, {10, 1}}, {none, none, none, none}, none},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    p.PlayCategory = 2;
+    p.OffensivePlayCall = "SHORT";
+    p.PassRoute = "HITCH";
+    p.PassResultCode = "X";
+    p.PassAirYards = 15;
+    p.BallCarrier = Offence(3);
+    p.CalledBallCarrier = Offence(3);
+    p.CalledPlayCode = "SHORT";
+    p.CalledPassRoute = "HITCH";
+    p.QbRollout = c.rollout;
+    p.HeavyRushFlag = c.heavy;
+    if (c.lefty) S(1).Players[Offence(6)].FullName = "Osterholt,Rane";
+    Seed();
+    script_.PushUpTo(2, 1);  // the drop: -(1 + 6)
+    script_.PushUpTo(2, 1);  // the line's base: -1
+    for (int k = 0; k < 5; ++k) script_.Push(0.5);
+    for (const auto& [range, value] : c.draws) script_.PushUpTo(range, value);
+    Rest();
+    AnimatePassPlay(w);
+    const AnimationPlan& a = Plan();
+    EXPECT_DOUBLE_EQ(a.OffensePathX[2][6], -7) << c.name;
+    const double line[5] = {-5.5, -3.5, -1.5, -3.5, -5.5};
+    for (int slot = 7; slot <= 11; ++slot) EXPECT_DOUBLE_EQ(a.OffensePathX[2][slot], line[slot - 7]) << c.name << " slot " << slot;
+    // The jitter of the constant source moves nothing; an unplanned lateral becomes 0.
+    EXPECT_DOUBLE_EQ(a.OffensePathY[2][6], c.y2 == none ? 0 : c.y2) << c.name;
+    for (int f = 3; f <= 6; ++f) {
+      const double want = c.y[f - 3];
+      const double planned = f <= a.AnimationFrameCount && want == none ? 0 : want;
+      EXPECT_DOUBLE_EQ(a.OffensePathY[f][6], planned) << c.name << " frame " << f;
+    }
+    TearDown();
+  }
+}
+
+// The interception, from the constant source (rnd(n) = Int(n / 2 + 1)): the covering defender
+// (slot 9) catches the short pass to the receiver who started at lateral -13.5 in its throw
+// frame 3 at the interception's depth, beside the target by the table of the route (a hitch
+// from 10 or more to the left: -9 - rnd(5), -11 - rnd(5)) or, on a route the table leaves out
+// (a shovel, in the ball's lane), a yard off the target's own lateral; he returns 7 yards a
+// frame and ends 3 yards further, or rnd(7) short on a touchdown; the target trails him.
+TEST_F(AnimationSnap, InterceptionCatchReturnAndChase) {
+  struct Case {
+    const char* name;
+    const char* route;
+    long returned;
+    const char* touchdown;
+    int frames;
+    double y2, y3;          // the catcher's laterals at frames 2 and 3
+    double lastX;           // and his depth at the last frame
+  };
+  const Case cases[] = {
+      {"a hitch returned 12 yards", "HITCH", 12, "N", 4, -12, -14, 26},
+      {"a hitch not returned", "HITCH", 0, "N", 3, -12, -14, 33},
+      {"a hitch returned for a touchdown", "HITCH", 12, "Y", 4, -12, -14, 19},
+      {"a shovel, beside the target", "SHOVEL", 0, "N", 3, -1, -1, 33},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    p.PlayCategory = 2;
+    p.OffensivePlayCall = "SHORT";
+    p.PassRoute = c.route;
+    p.PassResultCode = "I";
+    p.PassAirYards = 8;
+    p.YardsGained = 0;
+    p.InterceptionDepth = 30;
+    p.InterceptionReturnYards = c.returned;
+    p.TouchdownFlag = c.touchdown;
+    p.BallCarrier = Offence(3);
+    p.CalledBallCarrier = Offence(3);
+    p.CalledPlayCode = "SHORT";
+    p.CalledPassRoute = c.route;
+    Seed();
+    Plan().CoveringDefenderSlot = 9;
+    Rest();
+    AnimatePassPlay(w);
+    const AnimationPlan& a = Plan();
+    EXPECT_EQ(a.AnimationFrameCount, c.frames) << c.name;
+    EXPECT_EQ(a.InterceptionFrame, 4) << c.name;  // the frame after the throw
+    EXPECT_DOUBLE_EQ(a.DefensePathX[2][9], 20) << c.name;  // at least 10 short of the catch
+    EXPECT_DOUBLE_EQ(a.DefensePathY[2][9], c.y2) << c.name;
+    EXPECT_DOUBLE_EQ(a.DefensePathY[3][9], c.y3) << c.name;
+    for (int f = 3; f <= c.frames; ++f) EXPECT_EQ(a.BallHolderByFrame[f], 9) << c.name << " frame " << f;
+    EXPECT_DOUBLE_EQ(a.DefensePathX[c.frames][9], c.lastX) << c.name;
+    if (c.frames == 4) {
+      EXPECT_DOUBLE_EQ(a.DefensePathY[4][9], c.y3) << c.name;
+    }
+    // The target trails the returner to his last spot, closer by rnd(3) + rnd(3) on a touchdown.
+    const double chaseX = c.lastX - (std::string(c.touchdown) == "Y" ? 4 : 0);
+    EXPECT_DOUBLE_EQ(a.OffensePathX[c.frames][3], chaseX) << c.name;
+    EXPECT_DOUBLE_EQ(a.OffensePathY[c.frames][3], c.y3) << c.name;
     TearDown();
   }
 }
@@ -552,6 +826,41 @@ TEST_F(AnimationSnap, PlaysThatAreNotAnimated) {
       EXPECT_EQ(order, (std::vector<StackedPiece>{{K::Field}, {K::InfoTab}, {K::PbpPicture}, {K::HidePicture}})) << c.name;
     }
     EXPECT_EQ(RestDrawn(), before) << c.name;  // nothing drawn
+    TearDown();
+  }
+}
+
+// The closing moves after the narration's lines: a scorer who leaps into the stands takes one
+// more step, his box goes to the field's left edge, and two steps more show it there.
+TEST_F(AnimationSnap, ClosingMoveOfALeapIntoTheStands) {
+  struct Case {
+    const char* name;
+    int leap;
+    long extraSteps;
+  };
+  const Case cases[] = {{"no leap", 0, 0}, {"a leap into the stands", 1, 3}};
+  long plainSteps = 0;
+  for (const Case& c : cases) {
+    SetUp();
+    World& w = W();
+    PlayState& p = w.play;
+    w.program.BBsetup.FieldLayout = 0;
+    p.PlayCategory = 1;
+    p.OffensivePlayCall = "DIVE";
+    p.YardsGained = 12;
+    p.BallCarrier = Offence(1);
+    p.BallCarrierSlot = 1;
+    w.narration.StandsLeapFlag = c.leap;
+    Rest();
+    AnimatePlay(w);
+    const std::vector<AnimationStep>& replay = AnimationOf(w).Replay;
+    ASSERT_GE(replay.size(), 3u) << c.name;
+    if (c.leap == 0) plainSteps = w.screen.ReplayFrameCount;
+    EXPECT_EQ(w.screen.ReplayFrameCount, plainSteps + c.extraSteps) << c.name;
+    const std::size_t n = replay.size();
+    EXPECT_EQ(replay[n - 1].Offense[1].Left == 0, c.leap == 1) << c.name;
+    EXPECT_EQ(replay[n - 2].Offense[1].Left == 0, c.leap == 1) << c.name;
+    EXPECT_NE(replay[n - 3].Offense[1].Left, 0) << c.name;
     TearDown();
   }
 }

@@ -476,6 +476,49 @@ TEST_F(QuickSubWindow, GlobalSubstitutions) {
   }
 }
 
+// On the defence the global pass runs over formations 3 to 16: the flex formations 1 and 2
+// are left alone, as is a formation the new man already stands in.
+TEST_F(QuickSubWindow, GlobalSubstitutionsOnDefence) {
+  World& w = W();
+  Side& s = S(1);
+  w.play.OffenseSide = 2;
+  w.play.DefenseSide = 1;
+  w.game.GameSituation = "DEFENSE";
+  const int k = 9;
+  for (int p : {20, 22}) {
+    Player(p, p == 20 ? "Al" : "Cy", p == 20 ? "Reed" : "Ward", "", 0, 0);
+    s.Players[p].DefPosition = "CB";
+    s.PlayerExtras[p].TotalDefense = 6;
+    s.PlayerExtras[p].PassDefense = 6;
+    s.PlayerExtras[p].RunDefense = 6;
+  }
+  for (int f = 1; f <= 16; ++f) {
+    for (int slot = 1; slot <= 11; ++slot) s.DefenseLineups[f][slot] = 0;
+    s.DefenseLineups[f][k] = 20;
+    s.DefenseSlotByPlayer[f][20] = k;
+    s.DefenseSlotByPlayer[f][22] = 0;
+  }
+  s.DefenseLineups[5][1] = 22;  // he stands in formation 5 already
+  s.StatLines[3][20].Games = 1;
+  w.windows.SelectedPlayer = 20;
+  form_->SubstitutionSlot = k;
+  Open();
+  form_->GlobalCheckValue = true;
+  ASSERT_GT(RowOf(22), 0);
+  form_->Grid_DblClick(RowOf(22));
+  const auto& positions = w.program.Formations.DefenseSlotPositions;
+  std::vector<int> entered;
+  std::vector<int> expected;
+  for (int f = 1; f <= 16; ++f) {
+    if (s.DefenseLineups[f][k] == 22) entered.push_back(f);
+    if (f == 3 || (f >= 3 && f != 5 && positions[f][k] == positions[3][k])) expected.push_back(f);
+  }
+  EXPECT_EQ(entered, expected);
+  EXPECT_EQ(s.DefenseLineups[1][k], 20);
+  EXPECT_EQ(s.DefenseLineups[2][k], 20);
+  EXPECT_GT(expected.size(), 2u);  // the case reaches formations past the shown one
+}
+
 // The stat-line choice is kept in the setup record and opens the next window; a stored value
 // above 2 opens "Real". The global box is checked at the first activation of a setup record
 // without its marker; afterwards it keeps the user's choice, which "&Ok" stores.

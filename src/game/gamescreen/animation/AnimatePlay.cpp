@@ -847,6 +847,13 @@ void AnimatePlay(World& w) {
     Paint(d);
   }
   CueClosingSound(w);
+  // A scorer who leaps into the stands: his box goes to the field's left edge.
+  if (w.narration.StandsLeapFlag == 1 && a.BallCarrierSlot >= 1 && a.BallCarrierSlot <= 11) {
+    FrameDelay(d);
+    d.Now.Offense[a.BallCarrierSlot].Left = 0;
+    FrameDelay(d);
+    FrameDelay(d);
+  }
   // 27. The clean-up.
   Finish(d);
 }

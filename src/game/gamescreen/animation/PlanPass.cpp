@@ -28,7 +28,7 @@ bool LeftHanded(const World& w, int slot) {
 }
 
 // The sideways step of the run after the catch between the bands: up to 3 yards either way.
-double MiddleBandStep(World& w) { return 6 * Uni(w) - 3; }
+double MiddleBandStep(RandomSource& draws) { return 6 * draws.Uniform() - 3; }
 
 // The interception lateral of the table by route and the target's start lateral.
 bool InterceptionLaterals(World& w, const ShortCode& route, double s, double& y1, double& y2) {
@@ -136,6 +136,20 @@ void Interception(World& w, AnimationPlan& a, int target) {
 }
 
 }  // namespace
+
+double AfterCatchSideStep(double e, RandomSource& draws) {
+  const auto rnd = [&draws](long n) { return RandomUpTo(draws, n); };
+  double step = 0;
+  if (e > rnd(15) + 1) step = -3 * draws.Uniform();
+  else if (e < -(rnd(15) + 1)) step = 3 * draws.Uniform();
+  else step = MiddleBandStep(draws);
+  if (rnd(4) == 1 && std::fabs(e) <= 12) step = MiddleBandStep(draws);
+  if (rnd(3) == 1) {
+    const double u1 = draws.Uniform();
+    step += 3 * u1 - 3 * draws.Uniform();
+  }
+  return step;
+}
 
 void AnimatePassPlay(World& w) {
   const PlayState& p = w.play;
@@ -277,18 +291,7 @@ void AnimatePassPlay(World& w) {
       X[f][tt] = std::max(x, X[f - 1][tt]);
       if (Rnd(w, 3) == 1) {
         const double e = a.RouteEndY[tt];
-        const long g1 = Rnd(w, 15);
-        const long g2 = Rnd(w, 15);
-        double step = 0;
-        if (e > g1 + 1) step = -3 * Uni(w);
-        else if (e < -(g2 + 1)) step = 3 * Uni(w);
-        else step = MiddleBandStep(w);
-        if (Rnd(w, 4) == 1 && std::fabs(e) <= 12) step = MiddleBandStep(w);
-        if (Rnd(w, 3) == 1) {
-          const double u1 = Uni(w);
-          step += 3 * u1 - 3 * Uni(w);
-        }
-        Y[f][tt] = e + step;
+        Y[f][tt] = e + AfterCatchSideStep(e, *w.program.Random);
         a.RouteEndY[tt] = Y[f][tt];
       }
     }

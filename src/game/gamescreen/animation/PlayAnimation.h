@@ -202,6 +202,11 @@ void RunTiming(const std::string& code, int& handoff, int& base);
 double RunAim(const std::string& code, double s, const ShortCode& direction, const ShortCode& hash, RandomSource& draws);
 void RunApproach(AnimationPlan& a, const std::string& code, int c, RandomSource& draws);
 void RunWaypoints(AnimationPlan& a, const std::string& code, int c, double l, double m);
+// The sideways step of a run after the catch from lateral e, its draws from `draws`: back toward
+// the middle beyond a drawn band on either side (the far side's band drawn only when the near
+// side's test fails), else the middle band's step; near the middle sometimes the middle band's
+// step instead, and sometimes a wobble on top.
+double AfterCatchSideStep(double e, RandomSource& draws);
 
 // The pacing of one drawing step, milliseconds: ChalkboardSpeed x 0.225 x the stage factor of
 // frame `frame`, rounded half to even.

@@ -215,6 +215,7 @@ void GameFilmListForm::File1_Click(int index) {
   const std::string name = File1.Items[static_cast<std::size_t>(index)];
   if (!LoadGameFilm(w_, name)) return;
   w_.completion.FilmFileName = name;
+  ReturnToProgramFolder(w_);
   if (ShowViewer) ShowViewer();
 }
 

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "data/Folders.h"
 #include "game/engine/completion/RecordedGames.h"
 #include "game/gamescreen/films/GameFilms.h"
 #include "model/World.h"
@@ -74,6 +75,7 @@ void ResumeChoicesForm::File1_MouseDown(int button) {
   const std::string question = "Delete " + name;
   if (w_.services.Prompt->Ask(question, question, MsgButtons::YesNo, MsgIcon::Critical) != MsgYes) return;
   DeleteLeagueFile(w_, name);
+  ReturnToProgramFolder(w_);
   File1.Items = GamesToResume();
   File1.ListIndex = -1;
 }

@@ -172,8 +172,9 @@ void QuickSubForm::Form_Load() {
   RatingsLabel.ForeColor = Rgb(0, 0, 192);
   PlaceDialogControl(EditAllLineups, 14640, 120, 2100, 615, 9, true);
   EditAllLineups.Caption = "Edit All Lineups";
-  PlaceDialogControl(HeaderGrid, 120, 1140, 16620, 285);
-  PlaceDialogControl(Grid, 120, 1420, 16620, 6120);
+  // The narrowest statistics columns (0.025 of the grid) hold a three-letter header at 7.5 points.
+  PlaceDialogControl(HeaderGrid, 120, 1140, 16620, 285, 7.5);
+  PlaceDialogControl(Grid, 120, 1420, 16620, 6120, 7.5);
   Grid.VerticalScrollBar = true;
   PlaceDialogControl(Label2, 120, 7680, 5400, 285, 9, true);
   Label2.Caption = "Double-Click To Select Sub.";
