@@ -9,6 +9,7 @@
 #include "data/TeamFiles.h"
 #include "game/coach/DefaultGamePlan.h"
 #include "model/Services.h"
+#include "model/Windows.h"
 #include "support/Numbers.h"
 
 namespace tf {
@@ -228,6 +229,16 @@ void GamePlanForm::Form_Load() {
   FourthDownFieldPositionList.ListIndex = 0;
   ToGoList.ListIndex = 4;
   DisplayGamePlan();
+  ResizeDeDizav2007();
+}
+
+void GamePlanForm::ResizeDeDizav2007() {
+  if (w_.services.Screen == nullptr) return;
+  const ScreenSize screen = w_.services.Screen->Primary();
+  const FormScale scale = ScaleForm(static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX,
+                                    w_.program.ScreenAspectRatio, kDesignWidth, kDesignHeight, 0.99, 0.95);
+  Width = scale.Width;
+  Height = scale.Height;
 }
 
 void GamePlanForm::ShowTabFrames() {
@@ -244,6 +255,8 @@ void GamePlanForm::Form_Activate() {
   TeamButton.Caption = RTrim(w_.sides[std::clamp(w_.scratch.LoopSide, 1, 4)].SideTeamHeader.City.Get());
   TeamButton.ForeColor = w_.league.TeamMisc[team].HomeForeColor;
   TeamButton.BackColor = w_.league.TeamMisc[team].HomeBackColor;
+  TeamLabelShape.ForeColor = TeamButton.ForeColor;
+  TeamLabelShape.BackColor = TeamButton.BackColor;
   TeamButtonFont = Trim(Plan().TeamFontName.Get());
   GeneralManagerCheck.Value = Plan().ComputerGmFlag;
   ShowTabFrames();

@@ -115,11 +115,19 @@ class GamePlanForm {
   void CoachImportMenu_Click();
 
   std::string Caption = "Computer Game Plan";
+  // The window's own design size (twips), the proportions its layout keeps on any screen.
+  static constexpr double kDesignWidth = 22500, kDesignHeight = 12900;
+  double Width = kDesignWidth, Height = kDesignHeight;
+  // Sizes the window for the screen: 0.99 of the width its proportions give, at most 0.95 of
+  // the screen's width (run once, when the window is made).
+  void ResizeDeDizav2007();
   int CoachTab = OffenseTab;
   std::array<std::string, 3> TabCaptions = {"Offense", "Defense", "Misc"};
   Control OffenseFrame, DefenseFrame, SpecialFrame, DownAndDistanceFrame, SpecialSituationFrame;
   Control Frame1, OffensiveOptionsFrame, DefensiveOptionsFrame, RushingPreferencesFrame, PassingPreferencesFrame,
       StandardOffenseFrame, ImportantNoteLabel, TeamButton;
+  // The box behind the team's name: its border in the team's first colour, its fill the second.
+  Control TeamLabelShape;
   std::string TeamButtonFont;  // the team's font, or empty for the window's own
   // The program folder's texture as the window's background, where one is there to show.
   std::string BackgroundPicture;

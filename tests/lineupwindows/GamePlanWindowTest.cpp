@@ -53,6 +53,40 @@ TEST(GamePlanWindow, TakesTheProgramFoldersTextureAsItsBackground) {
   }
 }
 
+// The window takes 0.99 of the width its proportions give on the screen, and never more than
+// 0.95 of the screen.
+TEST(GamePlanWindow, TakesItsShareOfTheScreen) {
+  struct Case {
+    double ScreenAspectRatio;
+    double Width;
+  };
+  const double design = GamePlanForm::kDesignWidth / GamePlanForm::kDesignHeight;
+  for (const Case& c : {Case{2.4, 0.99 * design / 2.4}, Case{16.0 / 9.0, 0.95}, Case{4.0 / 3.0, 0.95}}) {
+    SCOPED_TRACE(c.ScreenAspectRatio);
+    WindowSide s;
+    const ScreenSize screen = s.w->services.Screen->Primary();
+    const double screenWidth = static_cast<double>(screen.WidthPixels) * screen.TwipsPerPixelX;
+    s.w->program.ScreenAspectRatio = c.ScreenAspectRatio;
+    GamePlanForm form(*s.w);
+    form.Form_Load();
+    EXPECT_NEAR(form.Width, screenWidth * c.Width, 0.01);
+    EXPECT_NEAR(form.Height, screenWidth * c.Width / design, 0.01);
+  }
+}
+
+// The team's name in its first colour on its second, the box behind it bordered in the first.
+TEST(GamePlanWindow, TheTeamLabelInTheTeamsColours) {
+  PlanWindow s;
+  TeamMiscRecord& misc = s.w->league.TeamMisc[s.w->sides[s.w->scratch.LoopSide].SideTeamNumber];
+  misc.HomeForeColor = 0x112233;
+  misc.HomeBackColor = 0x445566;
+  s.form.Form_Activate();
+  EXPECT_EQ(s.form.TeamButton.ForeColor, misc.HomeForeColor);
+  EXPECT_EQ(s.form.TeamButton.BackColor, misc.HomeBackColor);
+  EXPECT_EQ(s.form.TeamLabelShape.ForeColor, misc.HomeForeColor);
+  EXPECT_EQ(s.form.TeamLabelShape.BackColor, misc.HomeBackColor);
+}
+
 TEST(GamePlanWindow, TheFirstShowingAndItsCaptions) {
   PlanWindow s;
   EXPECT_EQ(s.form.CoachTab, GamePlanForm::OffenseTab);

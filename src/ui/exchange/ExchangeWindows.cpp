@@ -198,8 +198,10 @@ ZipLeagueFilesDialog::ZipLeagueFilesDialog(ZipLeagueFilesForm& form, Prompter& p
     Run([this] { form_.IncludeDateInName_Click(); });
   });
   connect(name_, &QLineEdit::textEdited, this, [this](const QString& text) { form_.Text1.Caption = FromQt(text); });
+  // The view shows the grid's columns 1 to 3 (column 0, the game number, has no width): its
+  // rows and columns stand one after the model's.
   connect(grid_, &QTableWidget::cellClicked, this, [this](int row, int column) {
-    Run([this, row, column] { form_.GameGrid_Click(row + 1, column); });
+    Run([this, row, column] { form_.GameGrid_Click(row + 1, column + 1); });
   });
   connect(all, &QPushButton::clicked, this, [this] { Run([this] { form_.Command1_Click(); }); });
   connect(none, &QPushButton::clicked, this, [this] { Run([this] { form_.Command2_Click(); }); });

@@ -58,6 +58,7 @@ class ZipLeagueFilesDialog final : public FormDialog {
   void Refresh() override;
   QPushButton* ZipButton() const { return zip_; }
   QLineEdit* NameText() const { return name_; }
+  QTableWidget* Grid() const { return grid_; }
 
  private:
   ZipLeagueFilesForm& form_;

@@ -395,6 +395,7 @@ GamePlanDialog::GamePlanDialog(GamePlanForm& form, Prompter& prompter, QWidget* 
   right->addWidget(note);
   body->addLayout(right, 3);
   top->addLayout(body);
+  SizeToForm(f.Width, f.Height);
   Refresh();
 }
 
@@ -446,6 +447,10 @@ void GamePlanDialog::Refresh() {
   if (form_.TeamButton.ForeColor >= 0) palette.setColor(QPalette::WindowText, ToColor(form_.TeamButton.ForeColor));
   if (form_.TeamButton.BackColor >= 0) palette.setColor(QPalette::Window, ToColor(form_.TeamButton.BackColor));
   team_->setPalette(palette);
+  // The box behind the name: bordered in the team's first colour.
+  if (form_.TeamLabelShape.ForeColor >= 0)
+    team_->setStyleSheet(QStringLiteral("QLabel#TeamButton { border: 2px solid %1; padding: 1px 6px; }")
+                             .arg(ToColor(form_.TeamLabelShape.ForeColor).name()));
   if (!form_.TeamButtonFont.empty()) {
     QFont font = team_->font();
     font.setFamily(ToQt(form_.TeamButtonFont));

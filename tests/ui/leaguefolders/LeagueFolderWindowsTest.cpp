@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QTableWidget>
 #include <QTest>
 #include <filesystem>
 
@@ -13,6 +14,7 @@
 #include "data/TeamFiles.h"
 #include "exchange/LeagueArchive.h"
 #include "fixtures/LeagueFixture.h"
+#include "fixtures/ScoresFixture.h"
 #include "game/loading/LoadLeague.h"
 #include "platform/ZipArchive.h"
 #include "support/Paths.h"
@@ -131,6 +133,38 @@ class LeagueFolderWindows : public QObject, private test::FreshWorldFixture {
     QCOMPARE(QString::fromStdString(world_->program.LeagueFolder),
              QString::fromStdString(WithTrailingSep(JoinPath(seasons, "FBWindow League"))));
     QCOMPARE(QString::fromStdString(prompter_.Shown().back().Text), QStringLiteral("Installation Complete!"));
+  }
+
+  // The grid's first column is the "Y/N" mark: a click there ticks or unticks the game, a
+  // click on the score or the week changes nothing.
+  void zipGridTogglesByItsMarkColumn() {
+    test::WriteScoreLines(*world_, {test::ScoreLine(1, 2, 2, 17, 24), test::ScoreLine(2, 1, 2, 24, 17),
+                                    test::ScoreLine(3, 4, 4, 10, 7), test::ScoreLine(4, 3, 4, 7, 10)});
+    ZipLeagueFilesForm form(*world_);
+    form.Form_Load();
+    form.Form_Activate();
+    ZipLeagueFilesDialog dialog(form, prompter_);
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QTableWidget* grid = dialog.Grid();
+    QCOMPARE(grid->rowCount(), 2);
+    QCOMPARE(grid->horizontalHeaderItem(0)->text(), QStringLiteral("Y/N"));
+    const auto click = [grid](int row, int column) {
+      const QRect cell = grid->visualRect(grid->model()->index(row, column));
+      QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, cell.center());
+    };
+    struct Case {
+      int Row, Column;
+      int First, Second;  // the two games' flags after the click
+    };
+    const Case cases[] = {{0, 0, 0, 1}, {1, 1, 0, 1}, {1, 2, 0, 1}, {1, 0, 0, 0}, {0, 0, 1, 0}};
+    for (const Case& c : cases) {
+      click(c.Row, c.Column);
+      QCOMPARE(form.Selected[1], c.First);
+      QCOMPARE(form.Selected[2], c.Second);
+      QCOMPARE(grid->item(0, 0)->text(), c.First == 1 ? QStringLiteral("Yes") : QString());
+      QCOMPARE(grid->item(1, 0)->text(), c.Second == 1 ? QStringLiteral("Yes") : QString());
+    }
   }
 
   void zipWindowWritesTheArchive() {
