@@ -20,6 +20,7 @@
 #include "game/rosters/Lineups.h"
 #include "game/settings/GameSetup.h"
 #include "season/AutoplayQueue.h"
+#include "season/SavedBoxText.h"
 #include "season/ScheduleModel.h"
 #include "support/RecordIO.h"
 #include "support/ReportWriter.h"
@@ -102,56 +103,28 @@ void PlayInstantGameThroughEngine(World& w) {
   SetPlayBox(w);
 }
 
-namespace {
-
-constexpr long kBoxMarkerRecordLength = 10000;
-constexpr long kBoxMarkerRecord = 15;
-constexpr int kBoxLayoutMarkerMax = 99;
-constexpr long kBoxLineLength = 100;
-constexpr long kBoxFirstLineRecord = 1501;
-constexpr long kBoxLineCount = 500;
-
-}  // namespace
-
-bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::string& missingText) {
+bool ShowSavedBoxScore(World& w, int number, long formatMarker, BoxLayoutRule rule, int visitor, int home,
+                       const std::string& missingText) {
   auto tell = [&w](const std::string& text, const std::string& title) {
     w.services.Prompt->Tell(text, title, MsgIcon::Exclamation);
   };
-  w.game.GameInProgress = "N";
-  w.report.ReportFilmOpen = 0;
   // The box file of a stored number: "BOX" + digits + ".BOX", a bare name.
-  const std::string path = InLeagueFolder(w, "BOX" + std::to_string(number) + ".BOX");
+  const std::string name = "BOX" + std::to_string(number) + ".BOX";
+  const std::string path = InLeagueFolder(w, name);
   if (!FileExists(path)) {
     tell(missingText, missingText);
     return false;
   }
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  const std::size_t markerAt = static_cast<std::size_t>((kBoxMarkerRecord - 1) * kBoxMarkerRecordLength);
-  const int marker = markerAt < bytes.size() ? bytes[markerAt] : 0;
-  if (marker > kBoxLayoutMarkerMax) {
-    tell(missingText, missingText);
-    return false;
-  }
-  std::vector<std::string> lines;
-  for (long i = 0; i < kBoxLineCount; ++i) {
-    const std::size_t at = static_cast<std::size_t>((kBoxFirstLineRecord - 1 + i) * kBoxLineLength);
-    std::string line(static_cast<std::size_t>(kBoxLineLength), '\0');
-    for (std::size_t c = 0; c < line.size() && at + c < bytes.size(); ++c) line[c] = static_cast<char>(bytes[at + c]);
-    if (!lines.empty() && UpperAscii(line.substr(0, 4)) == "GAME") break;
-    lines.push_back(std::move(line));
-  }
-  ReportWriter out;
-  for (const std::string& line : lines) out.Print({line});
-  const std::string report = InLeagueFolder(w, kReportWorkFileName);
+  w.completion.BoxFileName = name;
+  const std::vector<std::string> lines = ReadSavedBoxLines(w, ReadWholeFile(path), formatMarker, rule);
   try {
-    out.SaveTo(report);
+    WriteSavedBoxReport(w, lines);
   } catch (const IoError& e) {
     tell(std::string("The report could not be written: ") + e.what(), "Report Not Written!");
     return false;
   }
   w.report.ReportLines = lines;
-  w.report.WorkFilePath = report;
-  // The box score shows the game's two teams as the file saved them.
+  // The box score shows the game's two teams as the schedule or the bracket names them.
   w.sides[1].SideTeamNumber = visitor;
   w.sides[2].SideTeamNumber = home;
   for (int side = 1; side <= 2; ++side) {
@@ -159,8 +132,7 @@ bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::s
     w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
     LoadTeam(w);
   }
-  w.completion.BoxFileName = "BOX" + std::to_string(number) + ".BOX";
-  LoadBoxScore(w);
+  w.report.ReportScrolling = 0;
   w.report.ReportKind = "BOXSCORE";
   w.services.Reports->StatReportXXX(w);
   return true;

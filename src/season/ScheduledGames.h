@@ -23,6 +23,7 @@
 #include "game/engine/completion/GameCompletion.h"
 #include "model/FormControls.h"
 #include "model/World.h"
+#include "season/SavedBoxText.h"
 #include "support/Bounded.h"
 
 namespace tf {
@@ -65,9 +66,11 @@ void BeginScheduledGameLaunch(World& w);
 bool ShowPreGameWindows(World& w);
 
 // Shows box file `number` of the league folder, a game of `visitor` at `home`, through the
-// report viewer (the file's saved lines up to its "GAME" line); a missing or unreadable
-// file is told with `missingText`. False when nothing was shown.
-bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::string& missingText);
+// report viewer: the file's saved lines of its layout (by the game's format marker, and by
+// `rule` for the current format) up to its "GAME" line. A missing file is told with
+// `missingText`. False when nothing was shown.
+bool ShowSavedBoxScore(World& w, int number, long formatMarker, BoxLayoutRule rule, int visitor, int home,
+                       const std::string& missingText);
 
 // Plays the loaded instant game from its reset to its end through the engine: the per-play
 // reset, the quick autoplay set-up, the new game and the between-plays controller.
