@@ -27,6 +27,7 @@
 #include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
+#include "support/Sort.h"
 
 namespace tf {
 namespace {
@@ -221,14 +222,15 @@ void ScheduledGamesForm::ChooseOpeningWeek() {
   w_.scratch.CurrentWeek = week;
 }
 
-// The team list, by city name; equal names keep slot order.
+// The team list, by city name with an exchange sort (two teams of one city end in the order
+// its exchanges leave them).
 void ScheduledGamesForm::FillTeamList() {
   const League& l = w_.league;
   TeamListSlots.clear();
   for (int slot = 1; slot <= kMaxTeams; ++slot)
     if (!Trim(l.CityNames[slot]).empty()) TeamListSlots.push_back(slot);
-  std::stable_sort(TeamListSlots.begin(), TeamListSlots.end(),
-                   [&l](int a, int b) { return l.CityNames[a] < l.CityNames[b]; });
+  ExchangeSortBy(TeamListSlots, 0, static_cast<long>(TeamListSlots.size()) - 1,
+                 [&l](int slot) -> const std::string& { return l.CityNames[slot]; }, SortOrder::Ascending);
   SelectTeamList.clear();
   for (int slot : TeamListSlots) SelectTeamList.push_back(l.CityNames[slot]);
 }

@@ -788,6 +788,19 @@ TEST_F(SkedCommands, TheTeamListQueuesTheChosenTeamsGames) {
   EXPECT_TRUE(std::is_sorted(form_.SelectTeamList.begin(), form_.SelectTeamList.end()));
 }
 
+// The team list is ordered by an exchange sort on the names as stored: two teams of one city
+// end in the order its exchanges leave them, not in slot order.
+TEST_F(SkedCommands, TheTeamListIsExchangeSortedByCityName) {
+  League& l = W().league;
+  l.CityNames[1] = "Boston";
+  l.CityNames[2] = "Boston";
+  l.CityNames[3] = "Austin";
+  l.CityNames[4] = "boston";  // small letters after capitals
+  form_.Form_Activate();
+  EXPECT_EQ(form_.TeamListSlots, (std::vector<int>{3, 2, 1, 4}));
+  EXPECT_EQ(form_.SelectTeamList, (std::vector<std::string>{"Austin", "Boston", "Boston", "boston"}));
+}
+
 TEST_F(SkedCommands, WeekPagingStaysWithinTheSeasonsWeeks) {
   W().scratch.CurrentWeek = 1;
   form_.Command5_Click();
