@@ -69,6 +69,8 @@ class GameView {
   // The week's games and the standings of the scheduled-games window, redrawn when a hidden
   // game pauses after its end.
   virtual void RedrawScheduledGames(World&) {}
+  // The lines of the play just shown go to the scheduled-games window's Live page list.
+  virtual void FeedNowPlaying(World&) {}
   // The cover over the play-calling area while this machine waits for its internet opponent:
   // shown with its caption, hidden, and whether it stands (a called play is not dispatched
   // while it does). Headless there is no cover.

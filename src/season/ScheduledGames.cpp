@@ -32,6 +32,10 @@
 namespace tf {
 namespace {
 
+// The lines of a play the Live page's list takes (the narration keeps 49) and its separator.
+constexpr int kLiveListPlayLines = 49;
+constexpr std::size_t kLiveListSeparatorLength = 99;
+
 std::string UpperTrim(const std::string& text) { return UpperAscii(Trim(text)); }
 
 bool SideHasTeam(const World& w, int side) {
@@ -781,6 +785,7 @@ void ScheduledGamesForm::DisplayNowPlaying() {
   if (c.NowPlayingPanelReady == 0) {
     c.NowPlayingPanelReady = 1;
     PbpList.clear();
+    PbpListIndex = -1;
     for (int side = 1; side <= 2; ++side) {
       const int team = w_.sides[side].SideTeamNumber;
       const bool known = team >= 1 && team <= kTransferSlot;
@@ -829,6 +834,14 @@ void ScheduledGamesForm::DisplayNowPlaying() {
     }
   }
   BallSide = p.OffenseSide;
+}
+
+void ScheduledGamesForm::AddPlayToLiveList() {
+  const NarrationState& n = w_.narration;
+  for (int line = 1; line <= std::min(n.PbpLineCount, kLiveListPlayLines); ++line) PbpList.push_back(n.PlayTextLines[line]);
+  PbpList.emplace_back(kLiveListSeparatorLength, '-');
+  PbpListIndex = static_cast<int>(PbpList.size()) - 1;
+  NowPlayingFrameVisible = true;
 }
 
 void ScheduledGamesForm::BeginHighlightPause(int seconds) {

@@ -161,6 +161,9 @@ class ScheduledGamesForm {
   void EndHighlightPause();
   // Refreshes the Now Playing panel from the game in progress.
   void DisplayNowPlaying();
+  // The Live page's play list takes the lines of the play just shown, a line of 99 hyphens
+  // after them; the last entry is selected and the panel shown.
+  void AddPlayToLiveList();
   // The panel's pictures of side LoopSide: the logo and uniform of team TeamNumber, the photo
   // of player PlayerIndex (the stock quarterback when his own cannot be shown).
   void DisplayNowPlayingLogo();
@@ -239,6 +242,7 @@ class ScheduledGamesForm {
   bool ScoreboardVisible = false;
   int BallSide = 0;                  // the side beside whose name the ball marker stands
   std::vector<std::string> PbpList;
+  int PbpListIndex = -1;             // the selected entry, -1 none
   // The panel's team colours (the team and score labels of a side share them) and pictures:
   // a picture's file in Picture; QbImage shown with no file is the stock quarterback.
   Arr<long, 1, 2> TeamLabelBackColor{};

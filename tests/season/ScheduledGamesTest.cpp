@@ -790,6 +790,29 @@ TEST_F(SkedCommands, TheTeamListQueuesTheChosenTeamsGames) {
 
 // The team list is ordered by an exchange sort on the names as stored: two teams of one city
 // end in the order its exchanges leave them, not in slot order.
+// The Live page's list keeps every play's lines with a line of 99 hyphens after each play,
+// the last entry selected; a new game's first refresh empties it.
+TEST_F(SkedCommands, TheLivePageListsThePlaysLines) {
+  NarrationState& n = W().narration;
+  const auto play = [&](std::initializer_list<const char*> lines) {
+    n.PbpLineCount = 0;
+    for (const char* line : lines) n.PlayTextLines[++n.PbpLineCount] = line;
+    form_.AddPlayToLiveList();
+  };
+  W().completion.NowPlayingPanelReady = 0;
+  form_.DisplayNowPlaying();
+  play({"Brown up the middle", "gain of 5"});
+  play({"incomplete"});
+  const std::string rule(99, '-');
+  EXPECT_EQ(form_.PbpList, (std::vector<std::string>{"Brown up the middle", "gain of 5", rule, "incomplete", rule}));
+  EXPECT_EQ(form_.PbpListIndex, 4);
+  EXPECT_TRUE(form_.NowPlayingFrameVisible);
+  W().completion.NowPlayingPanelReady = 0;
+  form_.DisplayNowPlaying();
+  EXPECT_TRUE(form_.PbpList.empty());
+  EXPECT_EQ(form_.PbpListIndex, -1);
+}
+
 TEST_F(SkedCommands, TheTeamListIsExchangeSortedByCityName) {
   League& l = W().league;
   l.CityNames[1] = "Boston";

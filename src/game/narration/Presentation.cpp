@@ -461,6 +461,16 @@ void SpeakCommentsAfterVideo(World& w) {
   }
 }
 
+// A hidden game played from the Scheduled Games window: its plays' lines go to the window's
+// Live page once its panel is set up for the game or the page is shown.
+void FeedScheduledGames(World& w) {
+  const WindowFlags& sked = w.windows;
+  const bool computers = w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C";
+  if (!sked.AutoplaySkedShown || !computers || w.screen.GameWindowShown != 0) return;
+  if (w.completion.NowPlayingPanelReady != 1 && sked.AutoplaySkedLeaderTab != WindowFlags::kAutoplaySkedLivePage) return;
+  w.services.View->FeedNowPlaying(w);
+}
+
 bool PuntQuestionAsked(const World& w) {
   if (!StartsWith(w.game.GameSituation, "PUNT")) return false;
   for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line)
@@ -479,6 +489,7 @@ void ShowPlayByPlay(World& w) {
   n.DefenseSummaryText.clear();
   n.CallSummaryText.clear();
   if (AnnouncementsOn(w)) AnnounceSituation(w);
+  FeedScheduledGames(w);
   if (!reviewing && Trim(p.ScoreSummaryText).size() > 3) {
     if (!StartsWith(p.ScoreSummaryText, ",")) p.ScoreSummaryText = ", " + p.ScoreSummaryText;
     p.PlaySummaryText = p.PlaySummaryText + " " + p.ScoreSummaryText;

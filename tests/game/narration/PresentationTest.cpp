@@ -122,6 +122,51 @@ TEST(ShowPlayByPlay, APlaysFirstShowingEmptiesThePanel) {
   }
 }
 
+// A hidden game played from the Scheduled Games window hands each play's lines to the window's
+// Live page: the window shown, two computer coaches, no game window, and the page's panel set
+// up for the game or the page itself shown.
+TEST(ShowPlayByPlay, AHiddenGamesLinesGoToTheScheduledGamesLivePage) {
+  struct FeedView final : HeadlessGameView {
+    int Fed = 0;
+    void FeedNowPlaying(World&) override { ++Fed; }
+  };
+  struct Case {
+    const char* Name;
+    bool Shown;
+    const char* HomeCoach;
+    int GameWindowShown;
+    int PanelReady;
+    int LeaderTab;
+    int Fed;
+  };
+  const Case cases[] = {
+      {"panel set up", true, "C", 0, 1, 0, 1},
+      {"the Live page shown", true, "C", 0, 0, WindowFlags::kAutoplaySkedLivePage, 1},
+      {"neither", true, "C", 0, 0, 0, 0},
+      {"the window not shown", false, "C", 0, 1, WindowFlags::kAutoplaySkedLivePage, 0},
+      {"a person coaches", true, "H", 0, 1, WindowFlags::kAutoplaySkedLivePage, 0},
+      {"the game window shown", true, "C", 1, 1, WindowFlags::kAutoplaySkedLivePage, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto w = test::MakeNarrationWorld();
+    FeedView view;
+    w->services.View = &view;
+    w->game.SkipGameDisplay = "Y";
+    w->sides[1].SideCoachType = "C";
+    w->sides[2].SideCoachType = c.HomeCoach;
+    w->windows.AutoplaySkedShown = c.Shown;
+    w->windows.AutoplaySkedLeaderTab = c.LeaderTab;
+    w->screen.GameWindowShown = c.GameWindowShown;
+    w->completion.NowPlayingPanelReady = c.PanelReady;
+    w->narration.PbpFirstNewLine = 1;
+    AppendLine(*w, "Brown up the middle");
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(view.Fed, c.Fed);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
 // With the chalkboard on, the play's animation reveals its lines; a play with nothing to
 // animate (the clock ran out before the snap, the game's last "play") is not animated, so its
 // lines show as with the chalkboard off: the window showed the play before it under the
