@@ -18,6 +18,10 @@ namespace {
 
 using namespace narr;
 
+// The cover's captions while the result is held back and while the lines come.
+constexpr const char* kViewingPlayCaption = " Viewing play.. ";
+constexpr const char* kViewingPlayLinesCaption = " Viewing Play.. ";
+
 bool Reviewing(const World& w) { return w.narration.ReviewingPastPlay == "Y"; }
 bool InternetGame(const World& w) { return w.net.InternetHostSide + w.net.InternetClientSide > 0; }
 bool InternetHost(const World& w) { return w.net.InternetHosting == "Y"; }
@@ -521,14 +525,22 @@ void ShowPlayByPlay(World& w) {
   if (!reviewing && !InternetClient(w)) FillFilmEntry(w);
   n.PlayShowBusy = 0;
   const bool puntQuestion = PuntQuestionAsked(w);
+  // The play-calling area is covered while a live play is shown on the game window (in an
+  // internet game the cover is the wait for the opponent's, which the session puts up and takes
+  // down).
+  const bool cover = DisplayOn(w) && !reviewing && w.screen.GameWindowShown == 1 && !InternetGame(w);
   if (DisplayOn(w)) {
     if (!reviewing) {
+      if (cover) w.services.View->ShowCoverPanel(w, kViewingPlayCaption);
       const bool scrimmage = p.PlayCategory == 1 || p.PlayCategory == 2;
       w.services.Pace->Pause(1000 * (scrimmage ? w.program.BBsetup.ResultPauseScrimmage : w.program.BBsetup.ResultPauseSpecialTeams));
     }
+    if (cover) w.services.View->ShowCoverPanel(w, kViewingPlayLinesCaption);
     if (puntQuestion)
       for (n.PbpLineCursor = 1; n.PbpLineCursor <= n.PbpLineCount; ++n.PbpLineCursor) ShowNextPbpLine(w);
     if (!reviewing && w.program.BBsetup.ChalkboardOn == 1 && p.BreakInPlay == 0) PresenterOf(w).AnimatePlay(w);
+    // With the lines shown over the play calls, the cover names the calls of the play.
+    if (cover && w.program.BBsetup.PbpLocation != 0) w.services.View->ShowCoverPanel(w, " " + n.CallSummaryText + " ");
     // A human coach gets the line pause once more before the lines come, unless a peer waits.
     if (!reviewing && HumanSide(w) && !InternetHost(w) && !InternetClient(w))
       w.services.Pace->Pause(40 * w.program.BBsetup.PbpPauseLength);
@@ -560,6 +572,7 @@ void ShowPlayByPlay(World& w) {
     w.services.Pace->Pause(500);
     w.services.Pace->Pump();
   }
+  if (cover) w.services.View->HideCoverPanel(w);
   n.ReviewingPastPlay = "N";
   n.FlagLabelLine = 0;
   n.PlayShowBusy = 0;

@@ -167,6 +167,52 @@ TEST(ShowPlayByPlay, AHiddenGamesLinesGoToTheScheduledGamesLivePage) {
   }
 }
 
+// A live play shown on the game window covers the play-calling area: " Viewing play.. " while
+// its result is held back, " Viewing Play.. " while its lines come (the calls of the play when
+// the lines stand over the play calls), and the cover goes when the play has been shown. A play
+// shown again, a hidden game and an internet game (whose cover is the wait for the opponent)
+// leave it alone.
+TEST(ShowPlayByPlay, ALivePlayCoversThePlayCalls) {
+  struct CoverView final : HeadlessGameView {
+    std::vector<std::string> Seen;
+    void ShowCoverPanel(World&, const std::string& caption) override { Seen.push_back("show" + caption); }
+    void HideCoverPanel(World&) override { Seen.push_back("hide"); }
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(World&)> Set;
+    std::vector<std::string> Seen;
+  };
+  const Case cases[] = {
+      {"a live play", [](World&) {}, {"show Viewing play.. ", "show Viewing Play.. ", "hide"}},
+      {"the lines over the play calls", [](World& w) { w.program.BBsetup.PbpLocation = 1; },
+       {"show Viewing play.. ", "show Viewing Play.. ", "show CALLS ", "hide"}},
+      {"a play shown again", [](World& w) { w.narration.ReviewingPastPlay = "Y"; }, {}},
+      {"no game window", [](World& w) { w.screen.GameWindowShown = 0; }, {}},
+      {"an internet game", [](World& w) { w.net.InternetClientSide = 2; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto w = ShownWorld();
+    CoverView view;
+    w->services.View = &view;
+    w->screen.GameWindowShown = 1;
+    AppendLine(*w, "Brown up the middle");
+    w->play.PlayCategory = 1;
+    w->game.PlayCategories[1] = 1;
+    w->play.YardsGained = 5;
+    c.Set(*w);
+    ScriptedDraws r(*w, {{3, 2}});  // the home defence's loss test
+    ShowPlayByPlay(*w);
+    std::vector<std::string> seen = view.Seen;
+    // The call summary's own text is another test's.
+    for (std::string& s : seen)
+      if (s.starts_with("show ") && s != "show Viewing play.. " && s != "show Viewing Play.. ") s = "show CALLS ";
+    EXPECT_EQ(seen, c.Seen);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
 // With the chalkboard on, the play's animation reveals its lines; a play with nothing to
 // animate (the clock ran out before the snap, the game's last "play") is not animated, so its
 // lines show as with the chalkboard off: the window showed the play before it under the
