@@ -612,6 +612,17 @@ void ShowNextPbpLine(World& w) {
     w.services.Pace->Pause(CInt((s.PbpPauseLength / 14.0 + extra) * 1000));
     w.services.Pace->Pump();
   }
+  // The full-play narrator reads the line (with the chalkboard on the horizontal field the
+  // animation's own speech reads the lines instead); his speech paces the lines then.
+  const bool narratorReads = s.ChalkboardOn != 1 || s.FieldLayout == 1;
+  if (fullNarrator && s.NarratorVolume != 0 && narratorReads && n.PbpLineCursor >= n.PbpFirstNewLine) {
+    std::string text = Trim(LineView(w, slot));
+    if (text != "..") {
+      w.services.Pace->Pump();
+      n.SpeechFlags = s.ChalkboardOn == 1 && s.FieldLayout == 0 ? 1 : 2;
+      SpeakText(w, text);
+    }
+  }
 }
 
 }  // namespace tf

@@ -167,6 +167,56 @@ TEST(ShowPlayByPlay, AHiddenGamesLinesGoToTheScheduledGamesLivePage) {
   }
 }
 
+// With the full-play narrator on, each line is read as it is revealed (and paces the lines in
+// place of the line pause); not a ".." line, not a line of the play's first call, not with the
+// chalkboard on the horizontal field, whose animation reads the lines, and not in an internet
+// game whose rules keep the narrator out.
+TEST(ShowNextPbpLine, TheFullPlayNarratorReadsEachLine) {
+  struct Case {
+    const char* Name;
+    std::function<void(World&)> Set;
+    std::vector<std::pair<std::string, int>> Said;
+  };
+  const Case cases[] = {
+      {"read", [](World&) {}, {{" Brown up the middle", 2}}},
+      {"a pause line", [](World& w) { w.narration.PlayTextLines[2] = " .. "; }, {}},
+      {"the narrator off", [](World& w) { w.program.BBsetup.NarratorFullPbp = 0; }, {}},
+      {"no volume", [](World& w) { w.program.BBsetup.NarratorVolume = 0; }, {}},
+      {"a line shown before", [](World& w) { w.narration.PbpFirstNewLine = 3; }, {}},
+      {"the chalkboard on the horizontal field", [](World& w) { w.program.BBsetup.ChalkboardOn = 1; }, {}},
+      {"the chalkboard on the vertical field",
+       [](World& w) {
+         w.program.BBsetup.ChalkboardOn = 1;
+         w.program.BBsetup.FieldLayout = 1;
+       },
+       {{" Brown up the middle", 2}}},
+      {"an internet game without the narrator", [](World& w) { w.net.InternetClientSide = 2; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto w = ShownWorld();
+    test::RecordingSpeech speech;
+    test::RecordingPacer pacer;
+    w->services.Speech = &speech;
+    w->services.Pace = &pacer;
+    SetupRecord& s = w->program.BBsetup;
+    s.NarratorFullPbp = 1;
+    s.NarratorVolume = 10;
+    s.ChalkboardOn = 0;
+    s.FieldLayout = 0;
+    s.PbpPauseLength = 5;
+    w->league.LeagueRules.AllowNarratorFullPbp = 0;
+    w->narration.PlayTextLines[2] = " Brown up the middle ";
+    w->narration.PbpLineCount = 2;
+    w->narration.PbpLineCursor = 2;
+    c.Set(*w);
+    ShowNextPbpLine(*w);
+    EXPECT_EQ(speech.Said, c.Said);
+    w->services.Speech = &w->services.HeadlessSpeech;
+    w->services.Pace = &w->services.HeadlessPace;
+  }
+}
+
 // A live play shown on the game window covers the play-calling area: " Viewing play.. " while
 // its result is held back, " Viewing Play.. " while its lines come (the calls of the play when
 // the lines stand over the play calls), and the cover goes when the play has been shown. A play
