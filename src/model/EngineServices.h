@@ -76,6 +76,9 @@ class GameView {
   // while it does). Headless there is no cover.
   virtual void ShowCoverPanel(World&, const std::string& /*caption*/) {}
   virtual void HideCoverPanel(World&) {}
+  // A hurt player told of on narration line `line` blinks on the field, an injured one walks
+  // off it (the preference "Display Injured Players Leaving The Field").
+  virtual void MarkHurtPlayers(World&, int /*line*/) {}
   virtual bool CoverPanelShown(World&) { return false; }
   // The internet status light painted again in the colour the turn status gave it.
   virtual void PaintStatusLight(World&) {}

@@ -623,6 +623,8 @@ void ShowNextPbpLine(World& w) {
       SpeakText(w, text);
     }
   }
+  // The line's hurt player on the field; a past play shown again has no players of its own there.
+  if (n.ShowInjuredLeavingField != 0 && !Reviewing(w)) w.services.View->MarkHurtPlayers(w, slot);
 }
 
 }  // namespace tf

@@ -179,6 +179,7 @@ class LiveView final : public GameView {
   void HideWindow(World& w, EngineWindow window) override { Next().HideWindow(w, window); }
   void SetGameWindowEnabled(World& w, bool enabled) override { Next().SetGameWindowEnabled(w, enabled); }
   void ShowCoverPanel(World& w, const std::string& caption) override { Next().ShowCoverPanel(w, caption); }
+  void MarkHurtPlayers(World& w, int line) override { Next().MarkHurtPlayers(w, line); }
   void HideCoverPanel(World& w) override { Next().HideCoverPanel(w); }
   bool CoverPanelShown(World& w) override { return Next().CoverPanelShown(w); }
   void PaintStatusLight(World& w) override { Next().PaintStatusLight(w); }

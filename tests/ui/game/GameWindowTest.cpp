@@ -876,6 +876,15 @@ class GameWindowBinding : public QObject {
       QTest::qWait(200);
       QCOMPARE(w.game.PlayCount, plays);
       Keep(window, "GameWindow-midgame-" + size);
+      // A line's markers at its right, and a live play's lines printed on the cover over the calls.
+      form.PbpLabel[1].Markers = {"X", "Fd", "TD"};
+      form.ShowCoverPanel(" Viewing Play.. ");
+      form.CoverLines = {"  Smith takes the hand-off", "  He is stopped at the line"};
+      window.Sync();
+      Keep(window, "GameWindow-markers-" + size);
+      form.PbpLabel[1].Markers.clear();
+      form.HideCoverPanel();
+      window.Sync();
       // The play-by-play history: back one play and forward again, the game standing still.
       const long newest = w.narration.ReviewPlayNumber;
       QTest::mouseClick(window.PreviousButton(0), Qt::LeftButton);

@@ -34,6 +34,7 @@ struct SceneItem {
   WinColor Back = kWhite;
   bool Bold = false;
   int FontPoints = 8;
+  bool Visible = true;  // a hurt player's box is hidden between its blinks
 };
 
 // The start spot of a player box in the horizontal field's path units (frame 0 of the play
