@@ -6,6 +6,8 @@
 
 #include <QAction>
 #include <set>
+#include <utility>
+#include <vector>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QFontMetricsF>
@@ -399,12 +401,21 @@ void PbpWidget::paintEvent(QPaintEvent*) {
   }
   p.setFont(font);
   const QFont markerFont = BoxFont(8.5, true);
-  for (int i = 1; i <= 50 && y < height() - lineHeight; ++i) {
+  // Each line's height (a line too wide for the box wraps onto a second row); when they do not
+  // all fit, the stack scrolls up: the earliest lines give way so the latest stay in view.
+  std::vector<std::pair<int, int>> shownLines;  // line, height
+  for (int i = 1; i <= 50; ++i) {
     const PbpLine& line = form_.PbpLabel[i];
     if (line.Text.empty()) continue;
-    const QRect r(6, y, width() - 12, lineHeight);
-    const QRect bounded = p.boundingRect(r.adjusted(0, 0, 0, 200), Qt::TextWordWrap, Shown(line.Text));
-    const QRect area(r.left(), r.top(), r.width(), std::max(lineHeight, bounded.height()));
+    const QRect bounded = p.boundingRect(QRect(6, 0, width() - 12, lineHeight + 200), Qt::TextWordWrap, Shown(line.Text));
+    shownLines.emplace_back(i, std::max(lineHeight, bounded.height()));
+  }
+  int room = height() - 4 - y;
+  std::size_t first = shownLines.size();
+  while (first > 0 && room - shownLines[first - 1].second - 1 >= 0) room -= shownLines[--first].second + 1;
+  for (std::size_t k = first; k < shownLines.size(); ++k) {
+    const PbpLine& line = form_.PbpLabel[shownLines[k].first];
+    const QRect area(6, y, width() - 12, shownLines[k].second);
     if (line.Back != kNoColor) p.fillRect(area, ToColor(line.Back));
     p.setPen(ToColor(line.Fore));
     p.drawText(area, Qt::TextWordWrap, Shown(line.Text));

@@ -884,6 +884,12 @@ class GameWindowBinding : public QObject {
       Keep(window, "GameWindow-markers-" + size);
       form.PbpLabel[1].Markers.clear();
       form.HideCoverPanel();
+      // A play of more lines than the box holds: the stack scrolls up, the latest line in view.
+      const auto keptLines = form.PbpLabel;
+      for (int i = 1; i <= 40; ++i) form.PbpLabel[i].Text = " line " + std::to_string(i) + " of a long play";
+      window.Sync();
+      Keep(window, "GameWindow-scrolled-" + size);
+      form.PbpLabel = keptLines;
       window.Sync();
       // The play-by-play history: back one play and forward again, the game standing still.
       const long newest = w.narration.ReviewPlayNumber;
