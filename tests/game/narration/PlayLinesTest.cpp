@@ -382,6 +382,113 @@ TEST(DescribeSteppedOutCatch, TheCatchRuledOut) {
   }
 }
 
+// An inaccurate pass after the throw line: the three draws of a ball thrown to a defender come
+// first (none taken on a miss), then the lands-incomplete chance, the nobody-near chance, the
+// overthrow's coin, and the bad pass itself.
+TEST(DescribeBadThrow, TheMissByWhatWasAroundTheBall) {
+  const Draws kNotToADefender = {{3, 2}, {3, 2}, {0, 500}};
+  struct Case {
+    const char* What;
+    const char* Call;
+    const char* Route;
+    int Named;
+    int HitAsHeThrows;
+    const char* Target;
+    Draws Script;
+    Texts Expected;
+    int ThrownAway;
+  };
+  const std::vector<Case> cases = {
+      {"hit as he throws: it lands incomplete", "SHORT", "OUT", 0, 1, "Smith", test::Joined({kNotToADefender, {{10, 5}, {10, 1}}}),
+       {"and it lands incomplete"}, 0},
+      {"nobody near it, thrown away", "SHORT", "OUT", 0, 0, "Smith",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 60}, {10, 5}, {10, 2}, {20, 5}, {2, 1}, {10, 3}, {2, 1}}}),
+       {"Garvey throws", "nobody in the vicinity", "incomplete", "looks like Garvey just threw it away"}, 1},
+      {"nobody near it, not on the same page (a long line split in two)", "SHORT", "OUT", 0, 0, "Montgomery",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 1}, {10, 7}, {10, 3}, {20, 6}, {2, 1}, {10, 5}}}),
+       {"Garvey throws", "nobody there", "and it falls incomplete", "Garvey and Montgomery", "were not on the same page"}, 0},
+      {"overthrown deep", "LONG", "FLY", 1, 0, "Smith",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 61}, {2, 1}, {4, 1}, {2, 1}, {3, 1}, {2, 2}}}),
+       {"Garvey throws", "he's wide open!", "incomplete", "Smith had a step on Dawson", "but the ball was overthrown"}, 0},
+      {"a bad pass to a leaping target is a high throw", "MEDIUM", "CROSS", 1, 0, "Smith",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 61}, {2, 1}, {10, 1}, {3, 1}}}), {"Garvey throws", "high throw"}, 0},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    PlayState& p = w->play;
+    NarrationState& n = w->narration;
+    p.PassResultCode = "X";
+    p.OffensivePlayCall = c.Call;
+    p.PassRoute = c.Route;
+    p.Quarter = 1;
+    w->game.QuarterSecondsLeft = 600;
+    n.PasserName = "Garvey";
+    n.BallCarrierName = c.Target;
+    n.AssignedDefenderName = "Dawson";
+    n.ReceiverNamed = c.Named;
+    n.HitAsHeThrowsTold = c.HitAsHeThrows;
+    n.CatchStyle = "LEAP";
+    n.PlayPhrases[83] = "bad throw by";
+    n.PbpLineCount = 1;
+    n.PlayTextLines[1] = "Garvey throws";
+    ScriptedDraws r(*w, c.Script);
+    DescribeBadThrow(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(n.ThrownAway, c.ThrownAway) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+// How an incomplete pass ends: a throw-away, a reach for the ball, a near interception (the
+// leap line replaced when the ball went through his hands), the ordinary incompletion, and the
+// old rule that spotted a fourth-down pass into the end zone at the 20.
+TEST(DescribeIncompletion, HowTheMissEnds) {
+  struct Case {
+    const char* What;
+    int ThrownAway;
+    int Extra;
+    int Season;
+    int Down;
+    Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      {"thrown away", 1, 0, 2010, 1, {}, {"Garvey throws", "incomplete"}},
+      {"a reach for the ball", 0, 1, 2010, 1, {{300, 2}, {10, 3}, {15, 2}}, {"Garvey throws", "but he can't pull it in", "incomplete"}},
+      {"nearly picked off, through his hands", 0, 0, 2010, 1,
+       {{300, 2}, {10, 1}, {2, 2}, {2, 1}, {10, 9}, {10, 2}, {3, 1}, {5, 1}, {10, 1}, {10, 1}, {100, 5}},
+       {"Garvey throws", "bobbled and dropped by Dawson!", "but he can't make the pick", "that's incomplete"}},
+      {"ordinary", 0, 0, 2010, 1, {{300, 2}, {10, 2}, {10, 4}, {100, 2}}, {"Garvey throws", "incomplete pass"}},
+      {"fourth down into the end zone before 1975", 0, 0, 1970, 4, {{300, 2}, {10, 2}, {10, 7}, {100, 2}},
+       {"Garvey throws", "incomplete", "they'll spot the ball on the 20"}},
+      {"fourth down into the end zone since 1975", 0, 0, 1975, 4, {{300, 2}, {10, 2}, {10, 7}, {100, 2}},
+       {"Garvey throws", "incomplete"}},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    PlayState& p = w->play;
+    NarrationState& n = w->narration;
+    p.PassResultCode = "X";
+    p.PassRoute = "SLANT";
+    p.PassAirYards = 55;
+    p.Down = c.Down;
+    p.BallCarrier = 3;
+    p.CoveredBy[3] = 5;
+    test::Name(*w, 2, 5, "Dawson");
+    w->league.LeagueRules.SeasonYear = c.Season;
+    n.PasserName = "Garvey";
+    n.ReceiverNamed = 1;
+    n.ThrownAway = c.ThrownAway;
+    n.ExtraEffortCatch = c.Extra;
+    n.PbpLineCount = 1;
+    n.PlayTextLines[1] = "Garvey throws";
+    ScriptedDraws r(*w, c.Script);
+    DescribeIncompletion(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
 TEST(DescribeInterception, ShortPlayByPlayTellsThePickAndTheReturn) {
   struct Case {
     int Return;
