@@ -15,6 +15,7 @@
 #include "data/TeamFiles.h"
 #include "game/loading/LoadLeague.h"
 #include "mainwindow/MainUtilities.h"
+#include "season/PlayoffFolder.h"
 #include "season/ScheduleMenu.h"
 #include "support/RecordIO.h"
 #include "support/ScopedValue.h"
@@ -163,10 +164,7 @@ void MainMenuForm::BuildMenus() {
         {[this] { Run(P::UnscheduledPlayoffGame); }, {}, {P::UnscheduledPlayoffGame}});
     Add(po, "ScheduledPlayoffGamesMenu", "Scheduled Playoff Games",
         {[this, &w] {
-           if (w.league.LeagueRules.IsPlayoffLeague == 1)
-             ScheduledLeagueGames();
-           else
-             w.services.Prompt->Tell(kNotPlayoffFolderText, kNotPlayoffFolderText);
+           if (ScheduledPlayoffGamesMenu_Click(w)) ScheduledLeagueGames();
          },
          {F::AUTOPLAYSKED}});
     Add(po, "CreatePlayoffFolderMenu", "Create Playoff Folder",

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 #include "data/Folders.h"
 #include "data/Rules.h"
@@ -17,7 +16,7 @@
 #include "game/loading/LoadTeam.h"
 #include "mainwindow/MainMenu.h"
 #include "mainwindow/ReportSeam.h"
-#include "model/BoxRecords.h"
+#include "season/SavedBoxText.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
 #include "support/RecordIO.h"
@@ -30,8 +29,6 @@ constexpr const char* kPanelCaptions[] = {"Snapshot", "Passing", "Rushing", "Rec
 constexpr int kFixedPanels = 7;
 constexpr int kWeeks = 50;
 constexpr long kMostListedGames = 3900;
-constexpr int kBoxTextRecords = 500;
-constexpr long kBoxTextFirstRecord = 1501;
 
 // A title the paint decorates: heading colours, a caption that spells no number and is
 // longer than 4 characters, and not right after a label showing a positive number.
@@ -52,32 +49,6 @@ std::pair<std::string, std::string> Scores(const std::string& text) {
   std::string home = text.size() >= 2 ? text.substr(text.size() - 2) : text;
   if (!home.empty() && home.front() == '-') home.erase(0, 1);
   return {visitor, Trim(home)};
-}
-
-// The box text's lines of one layout: count records of recordLength bytes from record
-// firstRecord on; in the older layouts "ENDBOX" skips to line 126 and "ENDFINEPRINT" to 346.
-std::vector<std::string> BoxLines(const std::vector<std::uint8_t>& bytes, std::size_t recordLength, long firstRecord,
-                                  int count, bool sections) {
-  std::vector<std::string> lines;
-  for (int k = 1; k <= count; ++k) {
-    const std::size_t start = static_cast<std::size_t>(firstRecord + k - 2) * recordLength;
-    std::string line(recordLength, ' ');
-    for (std::size_t i = 0; i < recordLength && start + i < bytes.size(); ++i)
-      line[i] = bytes[start + i] == 0 ? ' ' : static_cast<char>(bytes[start + i]);
-    if (sections) {
-      const std::string trimmed = Trim(line);
-      if (trimmed == "ENDBOX") {
-        k = std::max(k, 125);
-        continue;
-      }
-      if (trimmed == "ENDFINEPRINT") {
-        k = std::max(k, 345);
-        continue;
-      }
-    }
-    lines.push_back(line);
-  }
-  return lines;
 }
 
 }  // namespace
@@ -414,20 +385,6 @@ void MainMenuForm::LeaderScene_Click(std::size_t i) {
     PlayoffModuleLabel_Click();
 }
 
-namespace {
-
-// The film a box names and the film play of each of its lines, from its information block.
-void ReadBoxFilmLinks(World& w, const std::vector<std::uint8_t>& bytes, std::size_t blockAt) {
-  if (bytes.size() < blockAt + sizeof(BoxInfoBlock)) return;
-  BoxInfoBlock block{};
-  std::memcpy(&block, bytes.data() + blockAt, sizeof block);
-  w.completion.BoxInfo = block;
-  w.completion.FilmFileName = block.FilmFileName.GetRightTrimmed();
-  for (long k = 0; k <= 450; ++k) w.completion.BoxLinePlayNumbers[k] = block.BoxLineFilmRefs[k];
-}
-
-}  // namespace
-
 // A game's box score in the report viewer: its text lines written to the report work file up
 // to the first line beginning "GAME", the game's teams loaded into sides 1 and 2.
 void MainMenuForm::OpenBoxScore(long boxNumber, bool playoffFile, long marker, int visitor, int home) {
@@ -436,9 +393,6 @@ void MainMenuForm::OpenBoxScore(long boxNumber, bool playoffFile, long marker, i
     w.services.Prompt->Beep();
     return;
   }
-  // A box without film links (an older layout) opens no film from its lines.
-  w.completion.BoxLinePlayNumbers = {};
-  w.completion.BoxInfo = {};
   w.completion.BoxFileName = (playoffFile ? "BOX" : "Box") + TrimStr(boxNumber) + ".box";
   const std::optional<std::string> path = BareNameInside(w.program.LeagueFolder, w.completion.BoxFileName);
   if (!path) return;
@@ -447,30 +401,13 @@ void MainMenuForm::OpenBoxScore(long boxNumber, bool playoffFile, long marker, i
   // A box file that is missing reads as an empty box score; nothing is created.
   std::vector<std::uint8_t> bytes;
   if (FileLengthOrZero(file) > 0) bytes = ReadWholeFile(file);
-  std::vector<std::string> lines;
-  if (marker < 2005) {
-    lines = BoxLines(bytes, 80, 36, 405, true);
-  } else {
-    w.report.ReportFilmOpen = 0;
-    LoadBoxScoreHeader(w);
-    if (playoffFile) {
-      visitor = w.sides[1].SideTeamNumber;
-      home = w.sides[2].SideTeamNumber;
-    }
-    const std::size_t layoutAt = 14 * 10000;
-    const bool current = bytes.size() > layoutAt && bytes[layoutAt] == 99;
-    lines = current ? BoxLines(bytes, 100, kBoxTextFirstRecord, kBoxTextRecords, false) : BoxLines(bytes, 100, 35, 400, true);
-    if (current) ReadBoxFilmLinks(w, bytes, layoutAt);
+  const std::vector<std::string> lines = ReadSavedBoxLines(w, bytes, marker, BoxLayoutRule::Marked);
+  if (playoffFile) {
+    visitor = w.sides[1].SideTeamNumber;
+    home = w.sides[2].SideTeamNumber;
   }
-  if (lines.empty()) lines.emplace_back();
   ReturnToProgramFolder(w);
-  std::string text;
-  for (const std::string& line : lines) {
-    if (UpperAscii(line.substr(0, 4)) == "GAME") break;
-    text += line.substr(0, line.find_last_not_of(' ') + 1) + "\r\n";
-  }
-  w.report.WorkFilePath = JoinPath(w.program.LeagueFolder, "TEMPKVX.TXT");
-  ReplaceFile(w.report.WorkFilePath, std::string_view(text));
+  WriteSavedBoxReport(w, lines);
   for (const auto& [side, team] : {std::pair{1, visitor}, std::pair{2, home}}) {
     if (team < 1 || team > kMaxTeams) continue;
     w.scratch.TeamNumber = team;

@@ -72,11 +72,16 @@ class GameView {
   // The week's games and the standings of the scheduled-games window, redrawn when a hidden
   // game pauses after its end.
   virtual void RedrawScheduledGames(World&) {}
+  // The lines of the play just shown go to the scheduled-games window's Live page list.
+  virtual void FeedNowPlaying(World&) {}
   // The cover over the play-calling area while this machine waits for its internet opponent:
   // shown with its caption, hidden, and whether it stands (a called play is not dispatched
   // while it does). Headless there is no cover.
   virtual void ShowCoverPanel(World&, const std::string& /*caption*/) {}
   virtual void HideCoverPanel(World&) {}
+  // A hurt player told of on narration line `line` blinks on the field, an injured one walks
+  // off it (the preference "Display Injured Players Leaving The Field").
+  virtual void MarkHurtPlayers(World&, int /*line*/) {}
   virtual bool CoverPanelShown(World&) { return false; }
   // The internet status light painted again in the colour the turn status gave it.
   virtual void PaintStatusLight(World&) {}

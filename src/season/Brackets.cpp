@@ -439,7 +439,9 @@ bool PlayoffBracketForm::ShowBoxScore(int game) {
     Tell(kMissing, kMissing);
     return false;
   }
-  return ShowSavedBoxScore(w_, number, br.GameVisitor[game], br.GameHome[game], kMissing);
+  w_.game.GameInProgress = "N";
+  return ShowSavedBoxScore(w_, number, kScheduleFormatMarker, BoxLayoutRule::UpTo99, br.GameVisitor[game], br.GameHome[game],
+                           kMissing);
 }
 
 void PlayoffBracketForm::ReSeedCheck_Click(int value) {

@@ -144,6 +144,13 @@ bool CopyLeagueFolderFiles(const std::string& from, const std::string& to, std::
   }
 }
 
+void CopyLeagueFileAgain(const std::string& from, const std::string& to, std::string_view name) {
+  const std::string source = ResolveIn(from, name);
+  struct stat st {};
+  if (::lstat(source.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return;
+  CopyOneFile(source, to, std::string(name));
+}
+
 void CarryPlayoffUsage(World& w) {
   const Side& side = w.CurrentSide();
   const int team = side.SideTeamNumber;

@@ -51,6 +51,9 @@ void OpenLeagueFolder(World& w);
 // `to` is removed; folders, links and other entries are not copied. False, with the reason in
 // `error`, at the first file that could not be copied whole.
 bool CopyLeagueFolderFiles(const std::string& from, const std::string& to, std::string& error);
+// Copies the file `name` of `from` into `to` again, read back as above, when `from` has it as a
+// regular file. Throws IoError naming the file when the copy is not exact.
+void CopyLeagueFileAgain(const std::string& from, const std::string& to, std::string_view name);
 
 // The team loaded into side LoopSide keeps its players' regular-season figures (from their
 // replayed-season lines) in the playoff usage block of its game plan, with the block's marker.

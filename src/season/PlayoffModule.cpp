@@ -233,6 +233,9 @@ bool CreatePlayoffModule(World& w) {
     p.LeagueFolder = playoffs;
     OpenLeagueFolder(w);
     if (WithTrailingSep(p.LeagueFolder) != playoffs) throw IoError("The playoff folder could not be opened.");
+    // The brackets with their frozen standings as the regular folder holds them, whatever
+    // opening the playoff folder made of its copy.
+    CopyLeagueFileAgain(regular, playoffs, kPlayoffsFileName);
     SetProgress(w, 2);
     SetProgress(w, 3);
 

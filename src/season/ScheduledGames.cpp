@@ -20,15 +20,21 @@
 #include "game/rosters/Lineups.h"
 #include "game/settings/GameSetup.h"
 #include "season/AutoplayQueue.h"
+#include "season/SavedBoxText.h"
 #include "season/ScheduleModel.h"
 #include "support/RecordIO.h"
 #include "support/ReportWriter.h"
 #include "support/Fault.h"
 #include "support/Numbers.h"
 #include "support/Paths.h"
+#include "support/Sort.h"
 
 namespace tf {
 namespace {
+
+// The lines of a play the Live page's list takes (the narration keeps 49) and its separator.
+constexpr int kLiveListPlayLines = 49;
+constexpr std::size_t kLiveListSeparatorLength = 99;
 
 std::string UpperTrim(const std::string& text) { return UpperAscii(Trim(text)); }
 
@@ -102,56 +108,28 @@ void PlayInstantGameThroughEngine(World& w) {
   SetPlayBox(w);
 }
 
-namespace {
-
-constexpr long kBoxMarkerRecordLength = 10000;
-constexpr long kBoxMarkerRecord = 15;
-constexpr int kBoxLayoutMarkerMax = 99;
-constexpr long kBoxLineLength = 100;
-constexpr long kBoxFirstLineRecord = 1501;
-constexpr long kBoxLineCount = 500;
-
-}  // namespace
-
-bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::string& missingText) {
+bool ShowSavedBoxScore(World& w, int number, long formatMarker, BoxLayoutRule rule, int visitor, int home,
+                       const std::string& missingText) {
   auto tell = [&w](const std::string& text, const std::string& title) {
     w.services.Prompt->Tell(text, title, MsgIcon::Exclamation);
   };
-  w.game.GameInProgress = "N";
-  w.report.ReportFilmOpen = 0;
   // The box file of a stored number: "BOX" + digits + ".BOX", a bare name.
-  const std::string path = InLeagueFolder(w, "BOX" + std::to_string(number) + ".BOX");
+  const std::string name = "BOX" + std::to_string(number) + ".BOX";
+  const std::string path = InLeagueFolder(w, name);
   if (!FileExists(path)) {
     tell(missingText, missingText);
     return false;
   }
-  const std::vector<std::uint8_t> bytes = ReadWholeFile(path);
-  const std::size_t markerAt = static_cast<std::size_t>((kBoxMarkerRecord - 1) * kBoxMarkerRecordLength);
-  const int marker = markerAt < bytes.size() ? bytes[markerAt] : 0;
-  if (marker > kBoxLayoutMarkerMax) {
-    tell(missingText, missingText);
-    return false;
-  }
-  std::vector<std::string> lines;
-  for (long i = 0; i < kBoxLineCount; ++i) {
-    const std::size_t at = static_cast<std::size_t>((kBoxFirstLineRecord - 1 + i) * kBoxLineLength);
-    std::string line(static_cast<std::size_t>(kBoxLineLength), '\0');
-    for (std::size_t c = 0; c < line.size() && at + c < bytes.size(); ++c) line[c] = static_cast<char>(bytes[at + c]);
-    if (!lines.empty() && UpperAscii(line.substr(0, 4)) == "GAME") break;
-    lines.push_back(std::move(line));
-  }
-  ReportWriter out;
-  for (const std::string& line : lines) out.Print({line});
-  const std::string report = InLeagueFolder(w, kReportWorkFileName);
+  w.completion.BoxFileName = name;
+  const std::vector<std::string> lines = ReadSavedBoxLines(w, ReadWholeFile(path), formatMarker, rule);
   try {
-    out.SaveTo(report);
+    WriteSavedBoxReport(w, lines);
   } catch (const IoError& e) {
     tell(std::string("The report could not be written: ") + e.what(), "Report Not Written!");
     return false;
   }
   w.report.ReportLines = lines;
-  w.report.WorkFilePath = report;
-  // The box score shows the game's two teams as the file saved them.
+  // The box score shows the game's two teams as the schedule or the bracket names them.
   w.sides[1].SideTeamNumber = visitor;
   w.sides[2].SideTeamNumber = home;
   for (int side = 1; side <= 2; ++side) {
@@ -159,8 +137,7 @@ bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::s
     w.scratch.TeamNumber = w.sides[side].SideTeamNumber;
     LoadTeam(w);
   }
-  w.completion.BoxFileName = "BOX" + std::to_string(number) + ".BOX";
-  LoadBoxScore(w);
+  w.report.ReportScrolling = 0;
   w.report.ReportKind = "BOXSCORE";
   w.services.Reports->StatReportXXX(w);
   return true;
@@ -249,14 +226,15 @@ void ScheduledGamesForm::ChooseOpeningWeek() {
   w_.scratch.CurrentWeek = week;
 }
 
-// The team list, by city name; equal names keep slot order.
+// The team list, by city name with an exchange sort (two teams of one city end in the order
+// its exchanges leave them).
 void ScheduledGamesForm::FillTeamList() {
   const League& l = w_.league;
   TeamListSlots.clear();
   for (int slot = 1; slot <= kMaxTeams; ++slot)
     if (!Trim(l.CityNames[slot]).empty()) TeamListSlots.push_back(slot);
-  std::stable_sort(TeamListSlots.begin(), TeamListSlots.end(),
-                   [&l](int a, int b) { return l.CityNames[a] < l.CityNames[b]; });
+  ExchangeSortBy(TeamListSlots, 0, static_cast<long>(TeamListSlots.size()) - 1,
+                 [&l](int slot) -> const std::string& { return l.CityNames[slot]; }, SortOrder::Ascending);
   SelectTeamList.clear();
   for (int slot : TeamListSlots) SelectTeamList.push_back(l.CityNames[slot]);
 }
@@ -807,6 +785,7 @@ void ScheduledGamesForm::DisplayNowPlaying() {
   if (c.NowPlayingPanelReady == 0) {
     c.NowPlayingPanelReady = 1;
     PbpList.clear();
+    PbpListIndex = -1;
     for (int side = 1; side <= 2; ++side) {
       const int team = w_.sides[side].SideTeamNumber;
       const bool known = team >= 1 && team <= kTransferSlot;
@@ -855,6 +834,14 @@ void ScheduledGamesForm::DisplayNowPlaying() {
     }
   }
   BallSide = p.OffenseSide;
+}
+
+void ScheduledGamesForm::AddPlayToLiveList() {
+  const NarrationState& n = w_.narration;
+  for (int line = 1; line <= std::min(n.PbpLineCount, kLiveListPlayLines); ++line) PbpList.push_back(n.PlayTextLines[line]);
+  PbpList.emplace_back(kLiveListSeparatorLength, '-');
+  PbpListIndex = static_cast<int>(PbpList.size()) - 1;
+  NowPlayingFrameVisible = true;
 }
 
 void ScheduledGamesForm::BeginHighlightPause(int seconds) {

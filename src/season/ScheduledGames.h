@@ -23,6 +23,7 @@
 #include "game/engine/completion/GameCompletion.h"
 #include "model/FormControls.h"
 #include "model/World.h"
+#include "season/SavedBoxText.h"
 #include "support/Bounded.h"
 
 namespace tf {
@@ -65,9 +66,11 @@ void BeginScheduledGameLaunch(World& w);
 bool ShowPreGameWindows(World& w);
 
 // Shows box file `number` of the league folder, a game of `visitor` at `home`, through the
-// report viewer (the file's saved lines up to its "GAME" line); a missing or unreadable
-// file is told with `missingText`. False when nothing was shown.
-bool ShowSavedBoxScore(World& w, int number, int visitor, int home, const std::string& missingText);
+// report viewer: the file's saved lines of its layout (by the game's format marker, and by
+// `rule` for the current format) up to its "GAME" line. A missing file is told with
+// `missingText`. False when nothing was shown.
+bool ShowSavedBoxScore(World& w, int number, long formatMarker, BoxLayoutRule rule, int visitor, int home,
+                       const std::string& missingText);
 
 // Plays the loaded instant game from its reset to its end through the engine: the per-play
 // reset, the quick autoplay set-up, the new game and the between-plays controller.
@@ -158,6 +161,9 @@ class ScheduledGamesForm {
   void EndHighlightPause();
   // Refreshes the Now Playing panel from the game in progress.
   void DisplayNowPlaying();
+  // The Live page's play list takes the lines of the play just shown, a line of 99 hyphens
+  // after them; the last entry is selected and the panel shown.
+  void AddPlayToLiveList();
   // The panel's pictures of side LoopSide: the logo and uniform of team TeamNumber, the photo
   // of player PlayerIndex (the stock quarterback when his own cannot be shown).
   void DisplayNowPlayingLogo();
@@ -236,6 +242,7 @@ class ScheduledGamesForm {
   bool ScoreboardVisible = false;
   int BallSide = 0;                  // the side beside whose name the ball marker stands
   std::vector<std::string> PbpList;
+  int PbpListIndex = -1;             // the selected entry, -1 none
   // The panel's team colours (the team and score labels of a side share them) and pictures:
   // a picture's file in Picture; QbImage shown with no file is the stock quarterback.
   Arr<long, 1, 2> TeamLabelBackColor{};

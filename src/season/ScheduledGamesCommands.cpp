@@ -313,13 +313,16 @@ void ScheduledGamesForm::Grid_Click(int row, int column) {
 
 // The played game's box score through the report viewer.
 void ScheduledGamesForm::ShowBoxScore(long game) {
-  const ScheduleGameRecord& rec = w_.league.Schedule[game];
+  ScheduleGameRecord& rec = w_.league.Schedule[game];
   const int number = rec.BoxScoreNumber;
   if (number == 0) {
     w_.services.Prompt->Tell(kNoBoxFileText, kNoBoxFileText);
     return;
   }
-  if (!ShowSavedBoxScore(w_, number, rec.VisitorTeam, rec.HomeTeam, kNoBoxFileText)) return;
+  if (rec.FormatMarker > kScheduleFormatMarker) rec.FormatMarker = kScheduleFormatMarker;
+  if (!ShowSavedBoxScore(w_, number, rec.FormatMarker, BoxLayoutRule::Marked, rec.VisitorTeam, rec.HomeTeam,
+                         kNoBoxFileText))
+    return;
   SkipActivateOnce = 1;
 }
 

@@ -97,6 +97,33 @@ TEST_F(MainCommands, PlayoffCommandsRefuseOutsideAPlayoffFolder) {
   EXPECT_TRUE(Opened().empty());
 }
 
+// "Scheduled Playoff Games" opens the Scheduled Games window in a playoff folder only, with
+// the run's step mark cleared first.
+TEST_F(MainCommands, ScheduledPlayoffGamesNeedsAPlayoffFolder) {
+  world.Register(FormId::AUTOPLAYSKED);
+  struct Case {
+    int PlayoffLeague;
+    std::vector<FormId> Opened;
+    const char* AutoStepFired;
+    std::size_t Messages;
+  };
+  const Case cases[] = {{0, {}, "Y", 1}, {1, {FormId::AUTOPLAYSKED}, "N", 0}};
+  for (const Case& c : cases) {
+    world->services.Windows.Opened.clear();
+    const std::size_t before = world.Prompter.Shown().size();
+    world->league.LeagueRules.IsPlayoffLeague = c.PlayoffLeague;
+    world->game.AutoStepFired = "Y";
+    world.Form->FindMenu("ScheduledPlayoffGamesMenu")->Enabled = true;
+    world.Form->MenuClick("ScheduledPlayoffGamesMenu");
+    EXPECT_EQ(Opened(), c.Opened) << c.PlayoffLeague;
+    EXPECT_EQ(world->game.AutoStepFired, c.AutoStepFired) << c.PlayoffLeague;
+    ASSERT_EQ(world.Prompter.Shown().size(), before + c.Messages) << c.PlayoffLeague;
+    if (c.Messages == 1) {
+      EXPECT_EQ(world.Prompter.Shown().back().Text, "The current season folder is not a playoff folder!");
+    }
+  }
+}
+
 TEST_F(MainCommands, DraftPlayersRefusesALeagueWithoutTeams) {
   world.Register(FormId::FBdraft);
   for (int t = 1; t <= kMaxTeams; ++t) world->league.CityNames[t].clear();

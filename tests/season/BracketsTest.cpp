@@ -320,14 +320,20 @@ TEST_F(BracketForm, APlayedGameWithoutItsBoxScoreIsRefused) {
   EXPECT_EQ(form.GameCommand_Click(2), BracketGameAction::Refused);
   EXPECT_EQ(Messages().back(), "Box score is not available!");
 
-  // A layout this window does not know (the box writer marks its layout 99).
+  EXPECT_EQ(prompter.Shown().size(), 2u);
+  EXPECT_EQ(prompter.Shown().back().Title, "Box score is not available!");
+
+  // A layout above the box writer's 99 holds no text this window reads: the box score shows
+  // one empty line.
   std::vector<std::uint8_t> bytes(2000 * 100, ' ');
   bytes[14 * 10000] = 100;
+  const std::string text = "SCORE";
+  std::copy(text.begin(), text.end(), bytes.begin() + 1500 * 100);
   ReplaceFile(w->program.LeagueFolder + "BOX12.BOX", bytes);
-  EXPECT_EQ(form.GameCommand_Click(2), BracketGameAction::Refused);
-  EXPECT_EQ(Messages().back(), "Box score is not available!");
-  EXPECT_EQ(prompter.Shown().size(), 3u);
-  EXPECT_EQ(prompter.Shown().back().Title, "Box score is not available!");
+  EXPECT_EQ(form.GameCommand_Click(2), BracketGameAction::BoxShown);
+  EXPECT_EQ(prompter.Shown().size(), 2u);
+  const std::vector<std::uint8_t> shown = ReadWholeFile(w->program.LeagueFolder + "TEMPKVX.TXT");
+  EXPECT_EQ(std::string(shown.begin(), shown.end()), "\r\n");
 }
 
 TEST_F(BracketForm, TheGameBoxesShowTeamsScoresAndTheBetterSeedAtHome) {

@@ -97,6 +97,8 @@ TEST_F(PlayoffModule, CreatingBuildsTheFolderAndMarksTheRegularOneLast) {
   EXPECT_EQ(plan.CarriedRushAttempts[1], 30);
   EXPECT_EQ(plan.RegularSeasonGamesMissed[1], 2);
 
+  // The brackets with the frozen standings are the regular folder's, byte for byte.
+  EXPECT_EQ(ReadWholeFile(playoffs + "PLAYOFFS"), ReadWholeFile(regular + "PLAYOFFS"));
   LoadPlayoffs(*w);
   const PlayoffBracketRecord& br = w->league.PlayoffBrackets[w->league.PlayoffBracketIndex];
   EXPECT_EQ(br.BracketWon[1], 3);

@@ -705,6 +705,52 @@ TEST_F(SkedCommands, PlayOnAGameWithAHumanSideKeepsItsCoaches) {
   EXPECT_EQ(view_.Shown, std::vector<EngineWindow>{EngineWindow::GameSetup});
 }
 
+// A box file from an older installation opens from the Box button as the main window opens
+// it: the game's format marker chooses the layout, a later marker reading as the current one.
+TEST_F(SkedCommands, TheBoxButtonReadsTheBoxFileOfTheGamesFormat) {
+  struct Case {
+    const char* Name;
+    long Marker;               // the game's format marker
+    std::size_t RecordLength;  // of the file's text lines
+    long FirstRecord;          // of its first text line
+    int Layout;                // the layout marker at record 15 (10000 bytes)
+    long MarkerAfter;          // the game's format marker in memory afterwards
+  };
+  const Case cases[] = {
+      {"an older file of 80-byte records", 2004, 80, 36, 0, 2004},
+      {"the current layout", 2005, 100, 1501, 99, 2005},
+      {"a later format reads as the current one", 2010, 100, 1501, 99, 2005},
+      {"an older layout of the current format", 2005, 100, 35, 7, 2005},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    W().scratch.CurrentWeek = 1;  // a box header's week (0 in these files) becomes the shown week
+    Game(1).Status = "P";
+    Game(1).BoxScoreNumber = 12;
+    Game(1).FormatMarker = static_cast<std::int16_t>(c.Marker);
+    std::vector<std::uint8_t> bytes(2100 * 100, ' ');
+    bytes[14 * 10000] = static_cast<std::uint8_t>(c.Layout);
+    const std::string top = "FINAL " + std::to_string(c.Marker);
+    std::copy(top.begin(), top.end(), bytes.begin() + static_cast<long>((c.FirstRecord - 1) * c.RecordLength));
+    ReplaceFile(W().program.LeagueFolder + "BOX12.BOX", bytes);
+    form_.ClearBoxCache();
+    week_.DisplaySked(W());
+    form_.SkipActivateOnce = 0;
+    W().report.ReportScrolling = 1;
+    const int shown = W().services.HeadlessReports.Shown;
+    form_.GameBoxCommand_Click(0);
+    ASSERT_EQ(W().services.HeadlessReports.Shown, shown + 1);
+    EXPECT_EQ(W().services.HeadlessReports.LastKind, "BOXSCORE");
+    const std::vector<std::uint8_t> text = ReadWholeFile(W().program.LeagueFolder + "TEMPKVX.TXT");
+    EXPECT_EQ(std::string(text.begin(), text.begin() + static_cast<long>(top.size() + 2)), top + "\r\n");
+    EXPECT_EQ(Game(1).FormatMarker, c.MarkerAfter);
+    EXPECT_EQ(form_.SkipActivateOnce, 1);
+    EXPECT_EQ(W().report.ReportScrolling, 0);
+    EXPECT_EQ(W().sides[1].SideTeamNumber, Game(1).VisitorTeam);
+    EXPECT_EQ(W().sides[2].SideTeamNumber, Game(1).HomeTeam);
+  }
+}
+
 TEST_F(SkedCommands, SettingsAreRefusedWithABeepWhileAGameIsUnderWay) {
   W().league.LeagueRules.TenMinuteTicker = "N";
   W().game.GameInProgress = "Y";
@@ -740,6 +786,42 @@ TEST_F(SkedCommands, TheTeamListQueuesTheChosenTeamsGames) {
   }
   // The list is in ascending order of city name.
   EXPECT_TRUE(std::is_sorted(form_.SelectTeamList.begin(), form_.SelectTeamList.end()));
+}
+
+// The team list is ordered by an exchange sort on the names as stored: two teams of one city
+// end in the order its exchanges leave them, not in slot order.
+// The Live page's list keeps every play's lines with a line of 99 hyphens after each play,
+// the last entry selected; a new game's first refresh empties it.
+TEST_F(SkedCommands, TheLivePageListsThePlaysLines) {
+  NarrationState& n = W().narration;
+  const auto play = [&](std::initializer_list<const char*> lines) {
+    n.PbpLineCount = 0;
+    for (const char* line : lines) n.PlayTextLines[++n.PbpLineCount] = line;
+    form_.AddPlayToLiveList();
+  };
+  W().completion.NowPlayingPanelReady = 0;
+  form_.DisplayNowPlaying();
+  play({"Brown up the middle", "gain of 5"});
+  play({"incomplete"});
+  const std::string rule(99, '-');
+  EXPECT_EQ(form_.PbpList, (std::vector<std::string>{"Brown up the middle", "gain of 5", rule, "incomplete", rule}));
+  EXPECT_EQ(form_.PbpListIndex, 4);
+  EXPECT_TRUE(form_.NowPlayingFrameVisible);
+  W().completion.NowPlayingPanelReady = 0;
+  form_.DisplayNowPlaying();
+  EXPECT_TRUE(form_.PbpList.empty());
+  EXPECT_EQ(form_.PbpListIndex, -1);
+}
+
+TEST_F(SkedCommands, TheTeamListIsExchangeSortedByCityName) {
+  League& l = W().league;
+  l.CityNames[1] = "Boston";
+  l.CityNames[2] = "Boston";
+  l.CityNames[3] = "Austin";
+  l.CityNames[4] = "boston";  // small letters after capitals
+  form_.Form_Activate();
+  EXPECT_EQ(form_.TeamListSlots, (std::vector<int>{3, 2, 1, 4}));
+  EXPECT_EQ(form_.SelectTeamList, (std::vector<std::string>{"Austin", "Boston", "Boston", "boston"}));
 }
 
 TEST_F(SkedCommands, WeekPagingStaysWithinTheSeasonsWeeks) {

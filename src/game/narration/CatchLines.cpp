@@ -157,6 +157,32 @@ void DescribeGreatCatch(World& w) {
   TrimAndExtendLine(w, "!");
 }
 
+void DescribeLeapAttempt(World& w) {
+  NarrationState& n = w.narration;
+  if (ShortPbp(w) || n.ThrownAway == 1) return;
+  n.LeapingEffortTold = 1;
+  const long d = Draw(w, 10);
+  if (w.play.TightCoverage == 1) AppendLine(w, R(w), d == 1 ? " stretches" : d == 2 ? " goes up" : d == 3 ? " jumps" : d == 4 ? " elevates" : " leaps");
+  else AppendLine(w, d == 1 ? "he jumps" : d == 2 ? "he goes up" : d == 3 ? "he stretches" : "he leaps");
+}
+
+void DescribeSteppedOutCatch(World& w) {
+  NarrationState& n = w.narration;
+  const PlayState& p = w.play;
+  if (!IsOneOf(p.PassRoute, "OUT", "SIDELINE", "FLY")) return;
+  WriteLine(w, "complete");
+  if (HomeOffense(w) && DisplayOn(w)) CueCatchCrowdReaction(w);
+  AppendLine(w, "out of bounds");
+  if (p.PassAirYards > p.YardsToGoal) {
+    AppendLine(w, "Touchdown!");
+    n.TouchdownLabelLine = n.PbpLineCount;
+    if (HomeOffense(w)) SetLineSound(w, n.PbpLineCount, 60);
+  } else {
+    AppendLine(w, "gain of ", p.PassAirYards);
+  }
+  for (const char* line : {"hold on", "they're ruling he stepped out", "before the catch", "incomplete"}) AppendLine(w, line);
+}
+
 void DescribeReachForBall(World& w) {
   NarrationState& n = w.narration;
   if (ShortPbp(w) || Deflect(w) || n.CatchStyle == "GREAT") return;

@@ -38,10 +38,17 @@ void DescribeFlagPlea(World& w);
 void DescribeCatch(World& w);
 void DescribeGreatCatch(World& w);
 void DescribeReachForBall(World& w);
+// Two lines no stage of the pass lines tells: the target's leap for the ball, and a catch
+// ruled out because he stepped out of bounds before it (on an out, sideline or fly route).
+void DescribeLeapAttempt(World& w);
+void DescribeSteppedOutCatch(World& w);
 void DescribeHitOnReceiver(World& w);
 void DescribeDrop(World& w);
 void DescribeRunAfterCatch(World& w);
 void DescribeBadThrow(World& w);
+// A pass praised: "nice pass", or a great pass when the pass formula gave it little chance of
+// being caught; it marks the throw a good one. No stage of the pass lines tells it.
+void DescribeNicePass(World& w);
 void DescribeIncompletion(World& w);
 void DescribePredictableRoutes(World& w);
 void DescribeInterception(World& w);

@@ -459,6 +459,41 @@ long PbpBorderColor(const World& w) {
   return border == kWhite ? static_cast<long>(m->RoadBackColor) : border;
 }
 
+LabelColors NarrationLineColors(const World& w, int line) {
+  const SetupRecord& s = w.program.BBsetup;
+  if (s.TeamColorPbp != 1) return {s.PbpForeColor, s.PbpBackColor};
+  const int code = line >= 1 && line <= kNarrationLines ? w.narration.PlayTextLineTeam[line] : 0;
+  if (code == 99) return {0xFFFFFF, 0};
+  const int side = code == 101 ? 1 : code == 102 ? 2 : code == 1 ? w.narration.PbpColorSide : w.play.PlayStartOffense;
+  const TeamColors c = ColorsOf(w, side);
+  return side == 1 ? LabelColors{c.AltFore, c.AltBack} : LabelColors{c.Fore, c.Back};
+}
+
+double PbpLineFontSize(const World& w, double formHeight) {
+  static constexpr double kSizes[] = {6, 7.5, 9, 10.5, 12};
+  const int size = w.program.BBsetup.PbpFontSize;
+  const double base = size <= 4 ? kSizes[size] : 9;
+  return formHeight / 11400 * 0.95 * base;
+}
+
+LabelColors PbpBoxColors(const World& w) {
+  const SetupRecord& s = w.program.BBsetup;
+  if (s.TeamColorPbp != 0) return {0, 0xFFFFFF};  // black on white
+  return {s.PbpForeColor, s.PbpBackColor};
+}
+
+std::vector<std::string> NarrationLineMarkers(const World& w, int line) {
+  const NarrationState& n = w.narration;
+  if (w.program.BBsetup.PbpLocation == 1 || Reviewing(w) || line < 1) return {};
+  std::vector<std::string> markers;
+  const std::pair<int, const char*> kMarkers[] = {{n.FlagLabelLine, "X"},      {n.AudibleLabelLine, "?"},
+                                                  {n.FirstDownLabelLine, "Fd"}, {n.FumbleLabelLine, "F"},
+                                                  {n.TouchdownLabelLine, "TD"}};
+  for (const auto& [at, caption] : kMarkers)
+    if (at > 0 && at == line) markers.emplace_back(caption);
+  return markers;
+}
+
 void ShowHomeBigPlayBanner(World& w) {
   if (HomeBigPlayBanner(w).size() <= 2) return;
   // The screen shows the banner for the moment's length, then hides it.

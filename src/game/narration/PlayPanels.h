@@ -4,6 +4,7 @@
 // play, the analysis grids, the stars and the home team's banner.
 
 #include <string>
+#include <vector>
 
 #include "model/World.h"
 
@@ -68,5 +69,20 @@ LabelColors DefenseSummaryColors(const World& w);
 long PbpBorderColor(const World& w);
 // Holds the game for the banner's moment on the scoreboard when there is one.
 void ShowHomeBigPlayBanner(World& w);
+
+// The colours of narration line `line` in the play-by-play box: with team colours on, by the
+// line's team code (0 the side that had the ball when the play began, 1 the other side, 99
+// white on black, 101 side 1, 102 side 2), side 1 in its alternate pair and side 2 in its own;
+// without them the box's colours of the preferences.
+LabelColors NarrationLineColors(const World& w, int line);
+// The size of the play-by-play box's line font in a game window `formHeight` twips high: the
+// preferences' size (6, 7.5, 9, 10.5 or 12 points; 9 for any other setting) scaled by the
+// window's height against 11400 twips, times 0.95.
+double PbpLineFontSize(const World& w, double formHeight);
+// The box's own colours: black on white with team colours on, else the preferences' colours.
+LabelColors PbpBoxColors(const World& w);
+// The markers that stand beside line `line` of a live play shown in the play-by-play box, in
+// this order: "X" (the flag), "?" (an audible), "Fd", "F" (a fumble), "TD".
+std::vector<std::string> NarrationLineMarkers(const World& w, int line);
 
 }  // namespace tf

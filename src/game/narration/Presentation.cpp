@@ -18,6 +18,10 @@ namespace {
 
 using namespace narr;
 
+// The cover's captions while the result is held back and while the lines come.
+constexpr const char* kViewingPlayCaption = " Viewing play.. ";
+constexpr const char* kViewingPlayLinesCaption = " Viewing Play.. ";
+
 bool Reviewing(const World& w) { return w.narration.ReviewingPastPlay == "Y"; }
 bool InternetGame(const World& w) { return w.net.InternetHostSide + w.net.InternetClientSide > 0; }
 bool InternetHost(const World& w) { return w.net.InternetHosting == "Y"; }
@@ -461,6 +465,16 @@ void SpeakCommentsAfterVideo(World& w) {
   }
 }
 
+// A hidden game played from the Scheduled Games window: its plays' lines go to the window's
+// Live page once its panel is set up for the game or the page is shown.
+void FeedScheduledGames(World& w) {
+  const WindowFlags& sked = w.windows;
+  const bool computers = w.sides[1].SideCoachType == "C" && w.sides[2].SideCoachType == "C";
+  if (!sked.AutoplaySkedShown || !computers || w.screen.GameWindowShown != 0) return;
+  if (w.completion.NowPlayingPanelReady != 1 && sked.AutoplaySkedLeaderTab != WindowFlags::kAutoplaySkedLivePage) return;
+  w.services.View->FeedNowPlaying(w);
+}
+
 bool PuntQuestionAsked(const World& w) {
   if (!StartsWith(w.game.GameSituation, "PUNT")) return false;
   for (int line = 1; line <= std::min(w.narration.PbpLineCount, kNarrationLines); ++line)
@@ -479,6 +493,7 @@ void ShowPlayByPlay(World& w) {
   n.DefenseSummaryText.clear();
   n.CallSummaryText.clear();
   if (AnnouncementsOn(w)) AnnounceSituation(w);
+  FeedScheduledGames(w);
   if (!reviewing && Trim(p.ScoreSummaryText).size() > 3) {
     if (!StartsWith(p.ScoreSummaryText, ",")) p.ScoreSummaryText = ", " + p.ScoreSummaryText;
     p.PlaySummaryText = p.PlaySummaryText + " " + p.ScoreSummaryText;
@@ -510,14 +525,22 @@ void ShowPlayByPlay(World& w) {
   if (!reviewing && !InternetClient(w)) FillFilmEntry(w);
   n.PlayShowBusy = 0;
   const bool puntQuestion = PuntQuestionAsked(w);
+  // The play-calling area is covered while a live play is shown on the game window (in an
+  // internet game the cover is the wait for the opponent's, which the session puts up and takes
+  // down).
+  const bool cover = DisplayOn(w) && !reviewing && w.screen.GameWindowShown == 1 && !InternetGame(w);
   if (DisplayOn(w)) {
     if (!reviewing) {
+      if (cover) w.services.View->ShowCoverPanel(w, kViewingPlayCaption);
       const bool scrimmage = p.PlayCategory == 1 || p.PlayCategory == 2;
       w.services.Pace->Pause(1000 * (scrimmage ? w.program.BBsetup.ResultPauseScrimmage : w.program.BBsetup.ResultPauseSpecialTeams));
     }
+    if (cover) w.services.View->ShowCoverPanel(w, kViewingPlayLinesCaption);
     if (puntQuestion)
       for (n.PbpLineCursor = 1; n.PbpLineCursor <= n.PbpLineCount; ++n.PbpLineCursor) ShowNextPbpLine(w);
     if (!reviewing && w.program.BBsetup.ChalkboardOn == 1 && p.BreakInPlay == 0) PresenterOf(w).AnimatePlay(w);
+    // With the lines shown over the play calls, the cover names the calls of the play.
+    if (cover && w.program.BBsetup.PbpLocation != 0) w.services.View->ShowCoverPanel(w, " " + n.CallSummaryText + " ");
     // A human coach gets the line pause once more before the lines come, unless a peer waits.
     if (!reviewing && HumanSide(w) && !InternetHost(w) && !InternetClient(w))
       w.services.Pace->Pause(40 * w.program.BBsetup.PbpPauseLength);
@@ -549,6 +572,7 @@ void ShowPlayByPlay(World& w) {
     w.services.Pace->Pause(500);
     w.services.Pace->Pump();
   }
+  if (cover) w.services.View->HideCoverPanel(w);
   n.ReviewingPastPlay = "N";
   n.FlagLabelLine = 0;
   n.PlayShowBusy = 0;
@@ -588,6 +612,19 @@ void ShowNextPbpLine(World& w) {
     w.services.Pace->Pause(CInt((s.PbpPauseLength / 14.0 + extra) * 1000));
     w.services.Pace->Pump();
   }
+  // The full-play narrator reads the line (with the chalkboard on the horizontal field the
+  // animation's own speech reads the lines instead); his speech paces the lines then.
+  const bool narratorReads = s.ChalkboardOn != 1 || s.FieldLayout == 1;
+  if (fullNarrator && s.NarratorVolume != 0 && narratorReads && n.PbpLineCursor >= n.PbpFirstNewLine) {
+    std::string text = Trim(LineView(w, slot));
+    if (text != "..") {
+      w.services.Pace->Pump();
+      n.SpeechFlags = s.ChalkboardOn == 1 && s.FieldLayout == 0 ? 1 : 2;
+      SpeakText(w, text);
+    }
+  }
+  // The line's hurt player on the field; a past play shown again has no players of its own there.
+  if (n.ShowInjuredLeavingField != 0 && !Reviewing(w)) w.services.View->MarkHurtPlayers(w, slot);
 }
 
 }  // namespace tf

@@ -515,6 +515,23 @@ void SetRouteWord(World& w) {
   if (call == "FLEAFLKR" || call == "REVERSEFLEAFLKR") p.PassRoute = "Flicker";
 }
 
+void DescribeNicePass(World& w) {
+  NarrationState& n = w.narration;
+  PlayState& p = w.play;
+  if (!ShortPbp(w)) {
+    const long d = Draw(w, 5);
+    AppendLine(w, d == 1 ? "nice pass by " + n.PasserName : d == 2 ? Phrase(w, 86) : std::string("nice pass"));
+    const bool unlikely = p.PassCompletionChance < 0.1 + 0.15 * Uniform(w);
+    const bool half = OneIn(w, 2);
+    if (unlikely && (p.PassResultCode == "C" || half || p.DroppedPass == "Y")) {
+      const long e = Draw(w, 10);
+      WriteLine(w, e == 1 ? "nice pass by " : e == 2 ? "nice pass from " : e == 3 ? "perfect pass from " : e <= 5 ? "great pass from " : "great pass by ",
+                n.PasserName, "!");
+    }
+  }
+  p.BadPassThrown = "N";
+}
+
 bool DescribeThrowStage(World& w) {
   NarrationState& n = w.narration;
   const PlayState& p = w.play;

@@ -39,8 +39,8 @@ constexpr UsageLabel kUsageLabels[] = {
 };
 
 // Old texts of phrase files that the window puts right as it shows a category: the category,
-// the boxes it looks at (1..20 unless told), the text, whether the box need only begin with
-// it, and the new text.
+// the boxes it looks at (1..20 unless told), the text a box begins with (or, for the old
+// official's line, reads whole), and the new text.
 struct PhraseRepair {
   int Category;
   int LastBox;
@@ -50,16 +50,16 @@ struct PhraseRepair {
 };
 constexpr PhraseRepair kRepairs[] = {
     {103, kPhraseBoxes, "HOLY", true, "towering kick"},
-    {116, kPhraseBoxes, "but he stubbed", false, "but wide left"},
-    {126, kPhraseBoxes, "snow white", false, "snowing very hard now"},
+    {116, kPhraseBoxes, "but he stubbed", true, "but wide left"},
+    {126, kPhraseBoxes, "snow white", true, "snowing very hard now"},
     {4, 4, "he ran into the official", false, "he slipped and fell"},
-    {116, kPhraseBoxes, "but he shanked it", false, "but wide left"},
-    {1, kPhraseBoxes, "pancaked by", false, "dragged down by"},
-    {128, kPhraseBoxes, "they're leaving the arena", false, "they're leaving the stadium"},
-    {69, kPhraseBoxes, "with a bullet quick drop", false, "with a quick drop"},
-    {69, kPhraseBoxes, "with a lightening quick drop", false, "with a short drop"},
-    {47, kPhraseBoxes, "got rushers everywhere", false, "all kinds of pressure"},
-    {35, kPhraseBoxes, "slowing coming to the line", false, "slowly coming to the line"},
+    {116, kPhraseBoxes, "but he shanked it", true, "but wide left"},
+    {1, kPhraseBoxes, "pancaked by", true, "dragged down by"},
+    {128, kPhraseBoxes, "they're leaving the arena", true, "they're leaving the stadium"},
+    {69, kPhraseBoxes, "with a bullet quick drop", true, "with a quick drop"},
+    {69, kPhraseBoxes, "with a lightening quick drop", true, "with a short drop"},
+    {47, kPhraseBoxes, "got rushers everywhere", true, "all kinds of pressure"},
+    {35, kPhraseBoxes, "slowing coming to the line", true, "slowly coming to the line"},
 };
 
 // The phrase table's text as its file keeps it: 30 characters, blank-padded.

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <cstdlib>
 #include <set>
+#include <utility>
+#include <vector>
 #include <QCloseEvent>
 #include <QMouseEvent>
 #include <QFontMetricsF>
@@ -87,6 +89,7 @@ void FieldWidget::PaintScene(const FieldScene& scene, QPainter& p, QSize size) {
   };
   p.setRenderHint(QPainter::Antialiasing, false);
   for (const SceneItem& item : scene.Items) {
+    if (!item.Visible) continue;
     const QRectF r = rect(item);
     if (item.Kind == "endzone") {
       p.fillRect(r, ToColor(item.Back));
@@ -440,6 +443,16 @@ void CoverPanelWidget::paintEvent(QPaintEvent*) {
     p.drawText(QRect(left, y, width() - left - 4, lineHeight), Qt::AlignLeft | Qt::AlignVCenter, Shown(line));
     y += lineHeight;
   }
+  // A live play's lines printed on the cover, one under another, the latest kept in view.
+  const QFont linesFont = BoxFont(9, false);
+  p.setFont(linesFont);
+  const int linesHeight = QFontMetrics(linesFont).height();
+  const int room = std::max(0, (bottom - y) / std::max(1, linesHeight));
+  const size_t first = form_.CoverLines.size() > static_cast<size_t>(room) ? form_.CoverLines.size() - room : 0;
+  for (size_t i = first; i < form_.CoverLines.size(); ++i) {
+    p.drawText(QRect(4, y, width() - 8, linesHeight), Qt::AlignLeft | Qt::AlignVCenter, Shown(form_.CoverLines[i]));
+    y += linesHeight;
+  }
 }
 
 // --- The play-by-play panel -----------------------------------------------------------------
@@ -448,10 +461,10 @@ PbpWidget::PbpWidget(const GameForm& form, QWidget* parent) : QWidget(parent), f
 
 void PbpWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), QColor(244, 238, 222));
+  p.fillRect(rect(), ToColor(form_.PbpBoxBack));
   p.setPen(QPen(QColor(90, 70, 40), 2));
   p.drawRect(rect().adjusted(1, 1, -2, -2));
-  const QFont font = BoxFont(8.5, false);
+  const QFont font = BoxFont(form_.PbpFontSize, form_.PbpFontBold);
   const int lineHeight = QFontMetrics(font).height() + 2;
   int y = 6;
   // The defence's call over the play's lines, and the box's border in the offence's colour.
@@ -466,15 +479,39 @@ void PbpWidget::paintEvent(QPaintEvent*) {
     p.drawRect(rect().adjusted(1, 1, -2, -2));
   }
   p.setFont(font);
-  for (int i = 1; i <= 50 && y < height() - lineHeight; ++i) {
+  const QFont markerFont = BoxFont(8.5, true);
+  // Each line's height (a line too wide for the box wraps onto a second row); when they do not
+  // all fit, the stack scrolls up: the earliest lines give way so the latest stay in view.
+  std::vector<std::pair<int, int>> shownLines;  // line, height
+  for (int i = 1; i <= 50; ++i) {
     const PbpLine& line = form_.PbpLabel[i];
     if (line.Text.empty()) continue;
-    const QRect r(6, y, width() - 12, lineHeight);
-    const QRect bounded = p.boundingRect(r.adjusted(0, 0, 0, 200), Qt::TextWordWrap, Shown(line.Text));
-    const QRect area(r.left(), r.top(), r.width(), std::max(lineHeight, bounded.height()));
+    const QRect bounded = p.boundingRect(QRect(6, 0, width() - 12, lineHeight + 200), Qt::TextWordWrap, Shown(line.Text));
+    shownLines.emplace_back(i, std::max(lineHeight, bounded.height()));
+  }
+  int room = height() - 4 - y;
+  std::size_t first = shownLines.size();
+  while (first > 0 && room - shownLines[first - 1].second - 1 >= 0) room -= shownLines[--first].second + 1;
+  for (std::size_t k = first; k < shownLines.size(); ++k) {
+    const PbpLine& line = form_.PbpLabel[shownLines[k].first];
+    const QRect area(6, y, width() - 12, shownLines[k].second);
     if (line.Back != kNoColor) p.fillRect(area, ToColor(line.Back));
     p.setPen(ToColor(line.Fore));
     p.drawText(area, Qt::TextWordWrap, Shown(line.Text));
+    // The line's markers (a flag, an audible, a first down, a fumble, a touchdown) at its right.
+    int right = area.right() - 2;
+    for (auto marker = line.Markers.rbegin(); marker != line.Markers.rend(); ++marker) {
+      const QString caption = Shown(*marker);
+      const int markerWidth = QFontMetrics(markerFont).horizontalAdvance(caption) + 8;
+      const QRect box(right - markerWidth, area.top(), markerWidth, lineHeight);
+      p.fillRect(box, QColor(255, 255, 0));
+      p.setPen(Qt::black);
+      p.drawRect(box.adjusted(0, 0, -1, -1));
+      p.setFont(markerFont);
+      p.drawText(box, Qt::AlignCenter, caption);
+      p.setFont(font);
+      right = box.left() - 2;
+    }
     y += area.height() + 1;
   }
 }

@@ -158,6 +158,10 @@ class LiveView final : public GameView {
     form_.Display->DisplayAutoplayStandings(w);
     refresh_();
   }
+  void FeedNowPlaying(World&) override {
+    form_.AddPlayToLiveList();
+    refresh_();
+  }
 
   void RefreshGameScreen(World& w) override { Next().RefreshGameScreen(w); }
   void DisplayFieldPlayers(World& w) override { Next().DisplayFieldPlayers(w); }
@@ -178,6 +182,7 @@ class LiveView final : public GameView {
   void HideWindow(World& w, EngineWindow window) override { Next().HideWindow(w, window); }
   void SetGameWindowEnabled(World& w, bool enabled) override { Next().SetGameWindowEnabled(w, enabled); }
   void ShowCoverPanel(World& w, const std::string& caption) override { Next().ShowCoverPanel(w, caption); }
+  void MarkHurtPlayers(World& w, int line) override { Next().MarkHurtPlayers(w, line); }
   void HideCoverPanel(World& w) override { Next().HideCoverPanel(w); }
   bool CoverPanelShown(World& w) override { return Next().CoverPanelShown(w); }
   void PaintStatusLight(World& w) override { Next().PaintStatusLight(w); }
@@ -871,6 +876,14 @@ void ScheduledGamesWindow::Refresh() {
   down_->setVisible(form_.DownLabelVisible);
   countdown_->setText(Q(form_.NowPlayingTimerLabel));
   countdown_->setVisible(form_.NowPlayingTimerLabelVisible);
+  // The play list only grows during a game: the lines not yet in it are added.
+  const int listed = pbp_->count();
+  if (listed > static_cast<int>(form_.PbpList.size())) pbp_->clear();
+  for (std::size_t i = static_cast<std::size_t>(pbp_->count()); i < form_.PbpList.size(); ++i) pbp_->addItem(Q(form_.PbpList[i]));
+  if (form_.PbpListIndex >= 0 && form_.PbpListIndex < pbp_->count() && pbp_->currentRow() != form_.PbpListIndex) {
+    pbp_->setCurrentRow(form_.PbpListIndex);
+    pbp_->scrollToItem(pbp_->currentItem());
+  }
   continue_->setEnabled(form_.ContinueEnabled);
   nextPlay_->setEnabled(form_.NextPlayEnabled);
   finish_->setEnabled(form_.FinishGameEnabled);

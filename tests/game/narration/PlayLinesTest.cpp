@@ -265,6 +265,230 @@ TEST(DescribeDrop, TellsTheDrop) {
   }
 }
 
+// A pass praised: the plain praise by one draw from 5, the great pass when the completion
+// chance lies below 0.1 + 0.15 u on a catch, a drop or one time in two; the throw is then good.
+TEST(DescribeNicePass, PraiseByTheChanceOfTheCatch) {
+  struct Case {
+    const char* What;
+    const char* Result;
+    const char* Dropped;
+    double Chance;
+    Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      {"by the passer", "C", "N", 0.6, {{5, 1}, {0, 500}, {2, 2}}, {"nice pass by Jones"}},
+      {"the phrase", "C", "N", 0.6, {{5, 2}, {0, 500}, {2, 2}}, {"what a pass"}},
+      {"plain", "X", "N", 0.6, {{5, 4}, {0, 500}, {2, 1}}, {"nice pass"}},
+      {"an unlikely catch", "C", "N", 0.17, {{5, 3}, {0, 500}, {2, 2}, {10, 3}}, {"perfect pass from Jones!"}},
+      {"just above the chance", "C", "N", 0.176, {{5, 3}, {0, 500}, {2, 2}}, {"nice pass"}},
+      {"an unlikely miss, one in two", "X", "N", 0.05, {{5, 5}, {0, 0}, {2, 1}, {10, 1}}, {"nice pass by Jones!"}},
+      {"an unlikely miss, not this time", "X", "N", 0.05, {{5, 5}, {0, 0}, {2, 2}}, {"nice pass"}},
+      {"an unlikely drop", "X", "Y", 0.05, {{5, 5}, {0, 0}, {2, 2}, {10, 4}}, {"great pass from Jones!"}},
+      {"great pass by", "C", "N", 0.05, {{5, 5}, {0, 0}, {2, 2}, {10, 6}}, {"great pass by Jones!"}},
+      {"nice pass from", "C", "N", 0.05, {{5, 5}, {0, 0}, {2, 2}, {10, 2}}, {"nice pass from Jones!"}},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    w->narration.PasserName = "Jones";
+    w->narration.PlayPhrases[86] = "what a pass";
+    w->play.PassResultCode = c.Result;
+    w->play.DroppedPass = c.Dropped;
+    w->play.PassCompletionChance = c.Chance;
+    w->play.BadPassThrown = "Y";
+    ScriptedDraws r(*w, c.Script);
+    DescribeNicePass(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(w->play.BadPassThrown, "N") << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+  auto w = PassWorld();
+  w->program.BBsetup.ShortPlayByPlay = 1;
+  w->play.BadPassThrown = "Y";
+  ScriptedDraws none(*w, {});
+  DescribeNicePass(*w);
+  EXPECT_EQ(Lines(*w), Texts{});
+  EXPECT_EQ(w->play.BadPassThrown, "N");
+}
+
+// The leap for the ball: "he ..." by one draw, the target named under tight coverage; nothing
+// after a throw-away or with the short play-by-play.
+TEST(DescribeLeapAttempt, TheLeapByTheCoverage) {
+  struct Case {
+    int Tight;
+    long Draw;
+    const char* Expected;
+  };
+  const std::vector<Case> cases = {
+      {0, 1, "he jumps"},          {0, 2, "he goes up"},       {0, 3, "he stretches"},    {0, 4, "he leaps"},
+      {1, 1, "Smith stretches"},   {1, 2, "Smith goes up"},    {1, 3, "Smith jumps"},     {1, 4, "Smith elevates"},
+      {1, 5, "Smith leaps"},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    w->play.TightCoverage = c.Tight;
+    ScriptedDraws r(*w, {{10, c.Draw}});
+    DescribeLeapAttempt(*w);
+    EXPECT_EQ(Lines(*w), Texts{c.Expected}) << c.Tight << " " << c.Draw;
+    EXPECT_EQ(w->narration.LeapingEffortTold, 1);
+    EXPECT_EQ(r.Source.Remaining(), 0u);
+  }
+  for (const bool thrownAway : {true, false}) {
+    auto w = PassWorld();
+    w->narration.ThrownAway = thrownAway ? 1 : 0;
+    w->program.BBsetup.ShortPlayByPlay = thrownAway ? 0 : 1;
+    ScriptedDraws none(*w, {});
+    DescribeLeapAttempt(*w);
+    EXPECT_EQ(Lines(*w), Texts{});
+    EXPECT_EQ(w->narration.LeapingEffortTold, 0);
+  }
+}
+
+// A catch ruled out: out of bounds before it, on an out, sideline or fly route only; a ball
+// thrown past the goal line is first a touchdown, with the home offence's sound on it.
+TEST(DescribeSteppedOutCatch, TheCatchRuledOut) {
+  struct Case {
+    const char* Route;
+    int Air;
+    int Offence;
+    Texts Expected;
+    int TouchdownLine;
+    int Sound;
+  };
+  const Texts ruling = {"hold on", "they're ruling he stepped out", "before the catch", "incomplete"};
+  auto with = [&ruling](Texts first) {
+    first.insert(first.end(), ruling.begin(), ruling.end());
+    return first;
+  };
+  const std::vector<Case> cases = {
+      {"OUT", 12, 1, with({"complete", "out of bounds", "gain of 12"}), 0, 0},
+      {"SIDELINE", 12, 1, with({"complete", "out of bounds", "gain of 12"}), 0, 0},
+      {"FLY", 55, 2, with({"complete", "out of bounds", "Touchdown!"}), 3, 60},
+      {"FLY", 55, 1, with({"complete", "out of bounds", "Touchdown!"}), 3, 0},
+      {"SLANT", 12, 1, {}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    w->play.PassRoute = c.Route;
+    w->play.PassAirYards = c.Air;
+    w->play.OffenseSide = c.Offence;
+    w->play.DefenseSide = 3 - c.Offence;
+    w->narration.PbpLineCount = c.Expected.empty() ? 0 : 1;
+    ScriptedDraws none(*w, {});
+    DescribeSteppedOutCatch(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.Route << " " << c.Air;
+    EXPECT_EQ(w->narration.TouchdownLabelLine, c.TouchdownLine) << c.Route;
+    EXPECT_EQ(w->narration.PbpSoundCode[3], c.Sound) << c.Route << " " << c.Offence;
+  }
+}
+
+// An inaccurate pass after the throw line: the three draws of a ball thrown to a defender come
+// first (none taken on a miss), then the lands-incomplete chance, the nobody-near chance, the
+// overthrow's coin, and the bad pass itself.
+TEST(DescribeBadThrow, TheMissByWhatWasAroundTheBall) {
+  const Draws kNotToADefender = {{3, 2}, {3, 2}, {0, 500}};
+  struct Case {
+    const char* What;
+    const char* Call;
+    const char* Route;
+    int Named;
+    int HitAsHeThrows;
+    const char* Target;
+    Draws Script;
+    Texts Expected;
+    int ThrownAway;
+  };
+  const std::vector<Case> cases = {
+      {"hit as he throws: it lands incomplete", "SHORT", "OUT", 0, 1, "Smith", test::Joined({kNotToADefender, {{10, 5}, {10, 1}}}),
+       {"and it lands incomplete"}, 0},
+      {"nobody near it, thrown away", "SHORT", "OUT", 0, 0, "Smith",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 60}, {10, 5}, {10, 2}, {20, 5}, {2, 1}, {10, 3}, {2, 1}}}),
+       {"Garvey throws", "nobody in the vicinity", "incomplete", "looks like Garvey just threw it away"}, 1},
+      {"nobody near it, not on the same page (a long line split in two)", "SHORT", "OUT", 0, 0, "Montgomery",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 1}, {10, 7}, {10, 3}, {20, 6}, {2, 1}, {10, 5}}}),
+       {"Garvey throws", "nobody there", "and it falls incomplete", "Garvey and Montgomery", "were not on the same page"}, 0},
+      {"overthrown deep", "LONG", "FLY", 1, 0, "Smith",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 61}, {2, 1}, {4, 1}, {2, 1}, {3, 1}, {2, 2}}}),
+       {"Garvey throws", "he's wide open!", "incomplete", "Smith had a step on Dawson", "but the ball was overthrown"}, 0},
+      {"a bad pass to a leaping target is a high throw", "MEDIUM", "CROSS", 1, 0, "Smith",
+       test::Joined({kNotToADefender, {{10, 9}, {100, 61}, {2, 1}, {10, 1}, {3, 1}}}), {"Garvey throws", "high throw"}, 0},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    PlayState& p = w->play;
+    NarrationState& n = w->narration;
+    p.PassResultCode = "X";
+    p.OffensivePlayCall = c.Call;
+    p.PassRoute = c.Route;
+    p.Quarter = 1;
+    w->game.QuarterSecondsLeft = 600;
+    n.PasserName = "Garvey";
+    n.BallCarrierName = c.Target;
+    n.AssignedDefenderName = "Dawson";
+    n.ReceiverNamed = c.Named;
+    n.HitAsHeThrowsTold = c.HitAsHeThrows;
+    n.CatchStyle = "LEAP";
+    n.PlayPhrases[83] = "bad throw by";
+    n.PbpLineCount = 1;
+    n.PlayTextLines[1] = "Garvey throws";
+    ScriptedDraws r(*w, c.Script);
+    DescribeBadThrow(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(n.ThrownAway, c.ThrownAway) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
+// How an incomplete pass ends: a throw-away, a reach for the ball, a near interception (the
+// leap line replaced when the ball went through his hands), the ordinary incompletion, and the
+// old rule that spotted a fourth-down pass into the end zone at the 20.
+TEST(DescribeIncompletion, HowTheMissEnds) {
+  struct Case {
+    const char* What;
+    int ThrownAway;
+    int Extra;
+    int Season;
+    int Down;
+    Draws Script;
+    Texts Expected;
+  };
+  const std::vector<Case> cases = {
+      {"thrown away", 1, 0, 2010, 1, {}, {"Garvey throws", "incomplete"}},
+      {"a reach for the ball", 0, 1, 2010, 1, {{300, 2}, {10, 3}, {15, 2}}, {"Garvey throws", "but he can't pull it in", "incomplete"}},
+      {"nearly picked off, through his hands", 0, 0, 2010, 1,
+       {{300, 2}, {10, 1}, {2, 2}, {2, 1}, {10, 9}, {10, 2}, {3, 1}, {5, 1}, {10, 1}, {10, 1}, {100, 5}},
+       {"Garvey throws", "bobbled and dropped by Dawson!", "but he can't make the pick", "that's incomplete"}},
+      {"ordinary", 0, 0, 2010, 1, {{300, 2}, {10, 2}, {10, 4}, {100, 2}}, {"Garvey throws", "incomplete pass"}},
+      {"fourth down into the end zone before 1975", 0, 0, 1970, 4, {{300, 2}, {10, 2}, {10, 7}, {100, 2}},
+       {"Garvey throws", "incomplete", "they'll spot the ball on the 20"}},
+      {"fourth down into the end zone since 1975", 0, 0, 1975, 4, {{300, 2}, {10, 2}, {10, 7}, {100, 2}},
+       {"Garvey throws", "incomplete"}},
+  };
+  for (const Case& c : cases) {
+    auto w = PassWorld();
+    PlayState& p = w->play;
+    NarrationState& n = w->narration;
+    p.PassResultCode = "X";
+    p.PassRoute = "SLANT";
+    p.PassAirYards = 55;
+    p.Down = c.Down;
+    p.BallCarrier = 3;
+    p.CoveredBy[3] = 5;
+    test::Name(*w, 2, 5, "Dawson");
+    w->league.LeagueRules.SeasonYear = c.Season;
+    n.PasserName = "Garvey";
+    n.ReceiverNamed = 1;
+    n.ThrownAway = c.ThrownAway;
+    n.ExtraEffortCatch = c.Extra;
+    n.PbpLineCount = 1;
+    n.PlayTextLines[1] = "Garvey throws";
+    ScriptedDraws r(*w, c.Script);
+    DescribeIncompletion(*w);
+    EXPECT_EQ(Lines(*w), c.Expected) << c.What;
+    EXPECT_EQ(r.Source.Remaining(), 0u) << c.What;
+  }
+}
+
 TEST(DescribeInterception, ShortPlayByPlayTellsThePickAndTheReturn) {
   struct Case {
     int Return;

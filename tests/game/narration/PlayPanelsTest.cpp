@@ -118,6 +118,81 @@ TEST(PlayPanels, DefenceSummaryColours) {
   }
 }
 
+// A line's colours in the play-by-play box: with team colours by its team code (Metro, side 1,
+// in its alternate pair; Harbor, side 2, in its own), else the box's colours of the preferences.
+TEST(PlayPanels, NarrationLineColours) {
+  struct Case {
+    const char* What;
+    int TeamColours;
+    int Code;
+    int PlayStartOffense;
+    LabelColors Colors;
+  };
+  const std::vector<Case> cases = {
+      {"without team colours", 0, 101, 1, {0x123456, 0x654321}},
+      {"the side that had the ball (the visitors)", 1, 0, 1, {0x330000, 0x440000}},
+      {"the side that had the ball (the home side)", 1, 0, 2, {0x11, 0x22}},
+      {"the other side", 1, 1, 1, {0x11, 0x22}},
+      {"neutral", 1, 99, 1, {0xFFFFFF, 0}},
+      {"side 1", 1, 101, 2, {0x330000, 0x440000}},
+      {"side 2", 1, 102, 1, {0x11, 0x22}},
+  };
+  for (const Case& c : cases) {
+    auto w = PanelWorld();
+    w->program.BBsetup.TeamColorPbp = c.TeamColours;
+    w->program.BBsetup.PbpForeColor = 0x123456;
+    w->program.BBsetup.PbpBackColor = 0x654321;
+    w->play.PlayStartOffense = c.PlayStartOffense;
+    w->narration.PbpColorSide = c.PlayStartOffense == 1 ? 2 : 1;
+    w->narration.PlayTextLineTeam[3] = c.Code;
+    EXPECT_EQ(NarrationLineColors(*w, 3), c.Colors) << c.What;
+  }
+}
+
+// The markers beside a line of a live play shown in the box, in their order.
+TEST(PlayPanels, NarrationLineMarkers) {
+  auto w = PanelWorld();
+  NarrationState& n = w->narration;
+  n.FlagLabelLine = 2;
+  n.AudibleLabelLine = 2;
+  n.FirstDownLabelLine = 3;
+  n.FumbleLabelLine = 3;
+  n.TouchdownLabelLine = 3;
+  EXPECT_EQ(NarrationLineMarkers(*w, 1), std::vector<std::string>{});
+  EXPECT_EQ(NarrationLineMarkers(*w, 2), (std::vector<std::string>{"X", "?"}));
+  EXPECT_EQ(NarrationLineMarkers(*w, 3), (std::vector<std::string>{"Fd", "F", "TD"}));
+  n.ReviewingPastPlay = "Y";
+  EXPECT_EQ(NarrationLineMarkers(*w, 2), std::vector<std::string>{});
+  n.ReviewingPastPlay = "N";
+  w->program.BBsetup.PbpLocation = 1;  // the lines shown over the play calls only
+  EXPECT_EQ(NarrationLineMarkers(*w, 2), std::vector<std::string>{});
+}
+
+// The box's line font by the preferences' size, scaled by the window's height (11400 twips
+// high gives 0.95 of the size), and the box's own colours.
+TEST(PlayPanels, PlayByPlayBoxFontAndColours) {
+  struct Case {
+    int Size;
+    double FormHeight;
+    double Points;
+  };
+  const std::vector<Case> cases = {
+      {0, 11400, 5.7}, {1, 11400, 7.125}, {2, 11400, 8.55}, {3, 11400, 9.975},
+      {4, 11400, 11.4}, {7, 11400, 8.55}, {2, 22800, 17.1},
+  };
+  auto w = PanelWorld();
+  for (const Case& c : cases) {
+    w->program.BBsetup.PbpFontSize = static_cast<std::uint8_t>(c.Size);
+    EXPECT_NEAR(PbpLineFontSize(*w, c.FormHeight), c.Points, 1e-9) << c.Size << " " << c.FormHeight;
+  }
+  w->program.BBsetup.PbpForeColor = 0x123456;
+  w->program.BBsetup.PbpBackColor = 0x654321;
+  w->program.BBsetup.TeamColorPbp = 1;
+  EXPECT_EQ(PbpBoxColors(*w), (LabelColors{0, 0xFFFFFF}));
+  w->program.BBsetup.TeamColorPbp = 0;
+  EXPECT_EQ(PbpBoxColors(*w), (LabelColors{0x123456, 0x654321}));
+}
+
 TEST(PlayPanels, StarLabelsAndPhotos) {
   test::TempFolder folder;
   const std::string photos = folder.Sub("photos");

@@ -122,6 +122,147 @@ TEST(ShowPlayByPlay, APlaysFirstShowingEmptiesThePanel) {
   }
 }
 
+// A hidden game played from the Scheduled Games window hands each play's lines to the window's
+// Live page: the window shown, two computer coaches, no game window, and the page's panel set
+// up for the game or the page itself shown.
+TEST(ShowPlayByPlay, AHiddenGamesLinesGoToTheScheduledGamesLivePage) {
+  struct FeedView final : HeadlessGameView {
+    int Fed = 0;
+    void FeedNowPlaying(World&) override { ++Fed; }
+  };
+  struct Case {
+    const char* Name;
+    bool Shown;
+    const char* HomeCoach;
+    int GameWindowShown;
+    int PanelReady;
+    int LeaderTab;
+    int Fed;
+  };
+  const Case cases[] = {
+      {"panel set up", true, "C", 0, 1, 0, 1},
+      {"the Live page shown", true, "C", 0, 0, WindowFlags::kAutoplaySkedLivePage, 1},
+      {"neither", true, "C", 0, 0, 0, 0},
+      {"the window not shown", false, "C", 0, 1, WindowFlags::kAutoplaySkedLivePage, 0},
+      {"a person coaches", true, "H", 0, 1, WindowFlags::kAutoplaySkedLivePage, 0},
+      {"the game window shown", true, "C", 1, 1, WindowFlags::kAutoplaySkedLivePage, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto w = test::MakeNarrationWorld();
+    FeedView view;
+    w->services.View = &view;
+    w->game.SkipGameDisplay = "Y";
+    w->sides[1].SideCoachType = "C";
+    w->sides[2].SideCoachType = c.HomeCoach;
+    w->windows.AutoplaySkedShown = c.Shown;
+    w->windows.AutoplaySkedLeaderTab = c.LeaderTab;
+    w->screen.GameWindowShown = c.GameWindowShown;
+    w->completion.NowPlayingPanelReady = c.PanelReady;
+    w->narration.PbpFirstNewLine = 1;
+    AppendLine(*w, "Brown up the middle");
+    ShowPlayByPlay(*w);
+    EXPECT_EQ(view.Fed, c.Fed);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
+// With the full-play narrator on, each line is read as it is revealed (and paces the lines in
+// place of the line pause); not a ".." line, not a line of the play's first call, not with the
+// chalkboard on the horizontal field, whose animation reads the lines, and not in an internet
+// game whose rules keep the narrator out.
+TEST(ShowNextPbpLine, TheFullPlayNarratorReadsEachLine) {
+  struct Case {
+    const char* Name;
+    std::function<void(World&)> Set;
+    std::vector<std::pair<std::string, int>> Said;
+  };
+  const Case cases[] = {
+      {"read", [](World&) {}, {{" Brown up the middle", 2}}},
+      {"a pause line", [](World& w) { w.narration.PlayTextLines[2] = " .. "; }, {}},
+      {"the narrator off", [](World& w) { w.program.BBsetup.NarratorFullPbp = 0; }, {}},
+      {"no volume", [](World& w) { w.program.BBsetup.NarratorVolume = 0; }, {}},
+      {"a line shown before", [](World& w) { w.narration.PbpFirstNewLine = 3; }, {}},
+      {"the chalkboard on the horizontal field", [](World& w) { w.program.BBsetup.ChalkboardOn = 1; }, {}},
+      {"the chalkboard on the vertical field",
+       [](World& w) {
+         w.program.BBsetup.ChalkboardOn = 1;
+         w.program.BBsetup.FieldLayout = 1;
+       },
+       {{" Brown up the middle", 2}}},
+      {"an internet game without the narrator", [](World& w) { w.net.InternetClientSide = 2; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto w = ShownWorld();
+    test::RecordingSpeech speech;
+    test::RecordingPacer pacer;
+    w->services.Speech = &speech;
+    w->services.Pace = &pacer;
+    SetupRecord& s = w->program.BBsetup;
+    s.NarratorFullPbp = 1;
+    s.NarratorVolume = 10;
+    s.ChalkboardOn = 0;
+    s.FieldLayout = 0;
+    s.PbpPauseLength = 5;
+    w->league.LeagueRules.AllowNarratorFullPbp = 0;
+    w->narration.PlayTextLines[2] = " Brown up the middle ";
+    w->narration.PbpLineCount = 2;
+    w->narration.PbpLineCursor = 2;
+    c.Set(*w);
+    ShowNextPbpLine(*w);
+    EXPECT_EQ(speech.Said, c.Said);
+    w->services.Speech = &w->services.HeadlessSpeech;
+    w->services.Pace = &w->services.HeadlessPace;
+  }
+}
+
+// A live play shown on the game window covers the play-calling area: " Viewing play.. " while
+// its result is held back, " Viewing Play.. " while its lines come (the calls of the play when
+// the lines stand over the play calls), and the cover goes when the play has been shown. A play
+// shown again, a hidden game and an internet game (whose cover is the wait for the opponent)
+// leave it alone.
+TEST(ShowPlayByPlay, ALivePlayCoversThePlayCalls) {
+  struct CoverView final : HeadlessGameView {
+    std::vector<std::string> Seen;
+    void ShowCoverPanel(World&, const std::string& caption) override { Seen.push_back("show" + caption); }
+    void HideCoverPanel(World&) override { Seen.push_back("hide"); }
+  };
+  struct Case {
+    const char* Name;
+    std::function<void(World&)> Set;
+    std::vector<std::string> Seen;
+  };
+  const Case cases[] = {
+      {"a live play", [](World&) {}, {"show Viewing play.. ", "show Viewing Play.. ", "hide"}},
+      {"the lines over the play calls", [](World& w) { w.program.BBsetup.PbpLocation = 1; },
+       {"show Viewing play.. ", "show Viewing Play.. ", "show CALLS ", "hide"}},
+      {"a play shown again", [](World& w) { w.narration.ReviewingPastPlay = "Y"; }, {}},
+      {"no game window", [](World& w) { w.screen.GameWindowShown = 0; }, {}},
+      {"an internet game", [](World& w) { w.net.InternetClientSide = 2; }, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Name);
+    auto w = ShownWorld();
+    CoverView view;
+    w->services.View = &view;
+    w->screen.GameWindowShown = 1;
+    AppendLine(*w, "Brown up the middle");
+    w->play.PlayCategory = 1;
+    w->game.PlayCategories[1] = 1;
+    w->play.YardsGained = 5;
+    c.Set(*w);
+    ScriptedDraws r(*w, {{3, 2}});  // the home defence's loss test
+    ShowPlayByPlay(*w);
+    std::vector<std::string> seen = view.Seen;
+    // The call summary's own text is another test's.
+    for (std::string& s : seen)
+      if (s.starts_with("show ") && s != "show Viewing play.. " && s != "show Viewing Play.. ") s = "show CALLS ";
+    EXPECT_EQ(seen, c.Seen);
+    w->services.View = &w->services.HeadlessView;
+  }
+}
+
 // With the chalkboard on, the play's animation reveals its lines; a play with nothing to
 // animate (the clock ran out before the snap, the game's last "play") is not animated, so its
 // lines show as with the chalkboard off: the window showed the play before it under the

@@ -96,6 +96,7 @@ TEST_F(PhraseEditor, ShowingACategoryPutsItsOldTextsRight) {
       {103, 3, "holy cow", "holy cow"},  // the test is of capitals
       {116, 4, "but he stubbed", "but wide left"},
       {116, 5, "but he shanked it", "but wide left"},
+      {116, 6, "but he shanked it badly", "but wide left"},  // a box that begins with it
       {126, 20, "snow white", "snowing very hard now"},
       {4, 4, "he ran into the official", "he slipped and fell"},
       {4, 5, "he ran into the official", "he ran into the official"},  // boxes 1..4 only
@@ -105,7 +106,8 @@ TEST_F(PhraseEditor, ShowingACategoryPutsItsOldTextsRight) {
       {69, 9, "with a lightening quick drop", "with a short drop"},
       {47, 10, "got rushers everywhere", "all kinds of pressure"},
       {35, 11, "slowing coming to the line", "slowly coming to the line"},
-      {35, 12, "slowing coming to the line!", "slowing coming to the line!"},  // the whole text only
+      {35, 12, "slowing coming to the line!", "slowly coming to the line"},
+      {4, 3, "he ran into the official!", "he ran into the official!"},  // the official's line read whole
   };
   for (const Case& c : cases) {
     Write("FBpbp.FBp", {{c.Category, c.Box, c.Old}});

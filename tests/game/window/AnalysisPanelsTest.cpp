@@ -99,7 +99,8 @@ TEST(AnalysisPanel, ShowsThePlayBeingShown) {
     EXPECT_EQ(v.Grid.Cells[10][1], "   7");
     EXPECT_EQ(v.ImpactGrid.Cells[0][1], c.Impact ? " +0.3" : "");
     EXPECT_EQ(v.PbpDefenseLabel.Caption, c.Summary);
-    EXPECT_EQ(v.ImpactLabel.Caption, "Def Play Call Impact");
+    // The designed caption, which the play's analysis shortens as it shows the grid.
+    EXPECT_EQ(v.ImpactLabel.Caption, c.ImpactShown ? "Def Impact" : "Def Play Call Impact");
   }
 }
 

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "fixtures/TempFolder.h"
 #include "game/flow/FlowWorld.h"
@@ -215,6 +216,37 @@ TEST(PlayHistoryPanel, ButtonsStandAtTheFootOfThePanel) {
   EXPECT_NEAR(form.RecentPBPCommand[2].Left, middle.Left + 1230 + 200, 1e-9);
   EXPECT_EQ(form.RecentPBPCommand[1].Caption, "Last Play");
   EXPECT_EQ(form.RecentPBPCommand[2].Caption, "Box");
+}
+
+// Where a live play's line is shown, by the display location: in the box (0), printed on the
+// cover over the play calls with two blanks before it (1, the box's label left empty), or both
+// (2); a reviewed play's line is the kept one in the box wherever the lines go.
+TEST(PlayHistoryPanel, TheLineGoesWhereTheLocationSays) {
+  struct Case {
+    int Location;
+    bool Reviewing;
+    const char* Box;
+    std::vector<std::string> Cover;
+  };
+  const std::vector<Case> cases = {
+      {0, false, " the live play  ", {}},
+      {1, false, "", {"  the live play"}},
+      {2, false, " the live play  ", {"  the live play"}},
+      {1, true, " play 3 line 1", {"  the live play"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.Location);
+    auto w = HistoryWorld();
+    w->narration.PlayTextLines[1] = "the live play  ";
+    w->program.BBsetup.PbpLocation = c.Location;
+    w->narration.ReviewingPastPlay = c.Reviewing ? "Y" : "N";
+    GameForm form(*w);
+    form.ShowNarrationLine(1);
+    EXPECT_EQ(form.PbpLabel[1].Text, c.Box);
+    EXPECT_EQ(form.CoverLines, c.Cover);
+    form.ClearNarrationLines();
+    EXPECT_TRUE(form.CoverLines.empty());
+  }
 }
 
 }  // namespace

@@ -907,6 +907,21 @@ class GameWindowBinding : public QObject {
       QTest::qWait(200);
       QCOMPARE(w.game.PlayCount, plays);
       Keep(window, "GameWindow-midgame-" + size);
+      // A line's markers at its right, and a live play's lines printed on the cover over the calls.
+      form.PbpLabel[1].Markers = {"X", "Fd", "TD"};
+      form.ShowCoverPanel(" Viewing Play.. ");
+      form.CoverLines = {"  Smith takes the hand-off", "  He is stopped at the line"};
+      window.Sync();
+      Keep(window, "GameWindow-markers-" + size);
+      form.PbpLabel[1].Markers.clear();
+      form.HideCoverPanel();
+      // A play of more lines than the box holds: the stack scrolls up, the latest line in view.
+      const auto keptLines = form.PbpLabel;
+      for (int i = 1; i <= 40; ++i) form.PbpLabel[i].Text = " line " + std::to_string(i) + " of a long play";
+      window.Sync();
+      Keep(window, "GameWindow-scrolled-" + size);
+      form.PbpLabel = keptLines;
+      window.Sync();
       // The play-by-play history: back one play and forward again, the game standing still.
       const long newest = w.narration.ReviewPlayNumber;
       QTest::mouseClick(window.PreviousButton(0), Qt::LeftButton);

@@ -145,6 +145,8 @@ AnalysisPanelView ComputeAnalysisPanel(World& w, double W, double H, double pbpW
   for (int r = 0; r <= 10; ++r) impact = impact || !n.ImpactGrid[r][1].empty();
   v.ImpactGrid.Shown = played && impact;
   v.ImpactLabel.Visible = v.ImpactGrid.Shown;
+  // The play's analysis names the grid it fills shortly.
+  if (v.ImpactLabel.Visible) v.ImpactLabel.Caption = "Def Impact";
 
   PlacePanelControl(v.PbpDefenseLabel, 0, 0, 1.2 * pbpWidth, 257 * H, 10 * H);
   v.PbpDefenseLabel.Caption = played ? n.DefenseSummaryText : std::string();

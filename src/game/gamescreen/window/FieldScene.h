@@ -36,6 +36,7 @@ struct SceneItem {
   bool Bold = false;
   int FontPoints = 8;
   std::string FontName;  // the face of the text; empty for the field's own face
+  bool Visible = true;  // a hurt player's box is hidden between its blinks
 };
 
 // The start spot of a player box in the horizontal field's path units (frame 0 of the play

@@ -17,6 +17,7 @@
 #include "game/gamescreen/window/StepWaits.h"
 #include "game/gamescreen/window/TickerWindow.h"
 #include "game/narration/Narration.h"
+#include "game/narration/PlayPanels.h"
 #include "game/rosters/Lineups.h"
 #include "model/World.h"
 #include "support/Numbers.h"
@@ -245,6 +246,7 @@ void GameForm::Form_Load() {
   SpecialCommand[7].Caption = "Timeout";
   for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  LayoutPbpLines();
   PlayClockLabel.Caption.clear();
   PlayClockLabel.Visible = false;
   SpectatorPauseCommand.Caption = "Pause";
@@ -385,7 +387,10 @@ void GameForm::ActivationSteps() {
     // The narration pane as it stood when the game was left: the last play's lines as shown.
     const long play = g.PlayCount;
     if (play >= 1 && play <= kMaxPlayCount) {
-      for (int line = 1; line <= std::min(30, kNarrationLines); ++line) PbpLabel[line] = {w_.narration.PlayTextHistory[play][line]};
+      for (int line = 1; line <= std::min(30, kNarrationLines); ++line) {
+        PbpLabel[line] = PbpLine{};
+        PbpLabel[line].Text = w_.narration.PlayTextHistory[play][line];
+      }
       Notify();
     }
     return;
@@ -492,6 +497,7 @@ void GameForm::Form_Resize(double outerWidth, double outerHeight) {
   Width = outerWidth;
   Height = outerHeight;
   ResizeGameForm();
+  LayoutPbpLines();
   RefreshGameScreen();
 }
 
@@ -791,23 +797,20 @@ void GameForm::ShowNarrationLine(int line) {
   const NarrationState& n = w_.narration;
   if (line < 1 || line > 49 || line > 50) return;
   PbpLine& shown = PbpLabel[line];
-  shown.Text = " " + n.PlayTextLines[line];
+  const int location = w_.program.BBsetup.PbpLocation;  // 0 the box, 1 over the play calls, 2 both
+  const std::string trimmed = Trim(n.PlayTextLines[line]);
+  if (location != 0) CoverLines.push_back("  " + trimmed);
+  // Shown over the play calls only, the box keeps its labels empty.
+  shown.Text = location != 1 ? " " + n.PlayTextLines[line] : std::string();
   // The play-by-play history panel: a reviewed play's lines are the ones kept with it.
   if (n.ReviewingPastPlay == "Y" && n.ReviewPlayNumber >= 1 && n.ReviewPlayNumber <= kMaxPlayCount) {
     shown.Text = n.PlayTextHistory[static_cast<int>(n.ReviewPlayNumber)][line];
   }
   if (line == 1) RefreshAnalysisPanel();  // the panels of the play now shown
-  const int team = n.PlayTextLineTeam[line];
-  shown.Back = kNoColor;
-  shown.Fore = kBlack;
-  if (team >= 101 && team <= 102) {
-    const TeamMiscRecord& misc = w_.league.TeamMisc[std::clamp(w_.sides[team - 100].SideTeamNumber, 1,
-                                                                static_cast<int>(kTransferSlot))];
-    shown.Back = misc.HomeBackColor.Get();
-    shown.Fore = misc.HomeForeColor.Get();
-  } else if (team == 1 && w_.play.OffenseSide >= 1 && w_.play.OffenseSide <= 2) {
-    shown.Fore = Rgb(0, 0, 128);
-  }
+  const LabelColors colors = NarrationLineColors(w_, line);
+  shown.Fore = colors.Fore;
+  shown.Back = colors.Back;
+  shown.Markers = NarrationLineMarkers(w_, line);
   Notify();
 }
 
@@ -823,8 +826,16 @@ void GameForm::ShowPlayLines() {
   for (int line = 1; line <= count; ++line) ShowNarrationLine(line);
 }
 
+void GameForm::LayoutPbpLines() {
+  PbpFontSize = PbpLineFontSize(w_, Height);
+  PbpFontBold = w_.program.BBsetup.PbpFontBold != 0;
+  PbpBoxBack = PbpBoxColors(w_).Back;
+}
+
 void GameForm::ClearNarrationLines() {
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  CoverLines.clear();
+  LayoutPbpLines();
   Notify();
 }
 

@@ -60,6 +60,7 @@ struct PbpLine {
   std::string Text;
   long Fore = kBlack;
   long Back = kNoColor;
+  std::vector<std::string> Markers;  // "X", "?", "Fd", "F", "TD" beside the line
 };
 
 class GameForm {
@@ -95,6 +96,9 @@ class GameForm {
   void ShowNarrationLine(int line);
   void ShowNarrationNotice(int line, const std::string& text);
   void ClearNarrationLines();
+  // The box's line font and colours from the preferences and the window's height, taken anew
+  // at each play's first line.
+  void LayoutPbpLines();
   // Every line of the play just resolved at once: what the chalkboard would reveal while it
   // animates the play, until the animation is part of the window.
   void ShowPlayLines();
@@ -179,6 +183,10 @@ class GameForm {
   Control SpecialTeamsFrame;
   Control HidePicture;
   Control HideLabel;     // the cover's caption ("Your opponent is calling a play..")
+  double PbpFontSize = 8.5;  // the box's line font, in points
+  bool PbpFontBold = false;
+  long PbpBoxBack = kWhite;  // the box behind its lines
+  std::vector<std::string> CoverLines;  // the play's lines printed on the cover, below its caption
   Control MessageShape;  // the scoreboard's internet status light (NetState holds its colour)
   Control SpectatorPicture;
   Control SpectatorPauseCommand;
@@ -282,6 +290,10 @@ class GameForm {
   void DisplayWaitPanel();
   // The cover over the play-calling area (HidePicture) with its caption, and its removal.
   void ShowCoverPanel(const std::string& caption);
+  // The hurt player of narration line `line` blinks four times (a quarter second hidden, a
+  // quarter shown); the injured one walks to his sideline, a step each 50 ms.
+  void MarkHurtPlayers(int line);
+  SceneItem* PlayerBox(int side, int slot);  // the field box of team side `side`'s slot, or null
   void HideCoverPanel();
   // The status light in the colour the turn status gave it, painted at once.
   void PaintStatusLight();
@@ -487,6 +499,7 @@ class GameWindowView : public HeadlessGameView {
   void SetGameWindowEnabled(World&, bool enabled) override;
   void DisplayWaitPanel(World&) override;  // the internet wait panel
   void ShowCoverPanel(World&, const std::string& caption) override;
+  void MarkHurtPlayers(World&, int line) override;
   void HideCoverPanel(World&) override;
   bool CoverPanelShown(World&) override;
   void PaintStatusLight(World&) override;

@@ -52,6 +52,7 @@ void GameForm::ShowCoverPanel(const std::string& caption) {
 void GameForm::HideCoverPanel() {
   if (!HidePicture.Visible) return;
   HidePicture.Visible = false;
+  CoverLines.clear();
   Notify();
 }
 
