@@ -817,7 +817,7 @@ void GameForm::ShowNarrationLine(int line) {
 // The text and a blank, white on black.
 void GameForm::ShowNarrationNotice(int line, const std::string& text) {
   if (line < 1 || line > 49) return;
-  PbpLabel[line] = {text + " ", kWhite, kBlack};
+  PbpLabel[line] = {text + " ", kWhite, kBlack, {}};
   Notify();
 }
 
