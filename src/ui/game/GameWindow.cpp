@@ -365,7 +365,12 @@ void CoverPanelWidget::paintEvent(QPaintEvent*) {
 
 // --- The play-by-play panel -----------------------------------------------------------------
 
-PbpWidget::PbpWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) {}
+PbpWidget::PbpWidget(const GameForm& form, QWidget* parent) : QWidget(parent), form_(form) { setMouseTracking(true); }
+
+void PbpWidget::mouseMoveEvent(QMouseEvent* event) {
+  if (Moved) Moved();
+  QWidget::mouseMoveEvent(event);
+}
 
 void PbpWidget::paintEvent(QPaintEvent*) {
   QPainter p(this);
@@ -396,6 +401,16 @@ void PbpWidget::paintEvent(QPaintEvent*) {
     if (line.Back != kNoColor) p.fillRect(area, ToColor(line.Back));
     p.setPen(ToColor(line.Fore));
     p.drawText(area, Qt::TextWordWrap, Shown(line.Text));
+    // The line's markers at its right end, over its foot.
+    for (const PbpMarker* m : {&form_.FlagLabel, &form_.AudibleLabel, &form_.FirstDownLabel, &form_.FumbleLabel,
+                               &form_.TdLabel}) {
+      if (!m->Label.Visible || m->Line != i) continue;
+      Control marker = m->Label;
+      marker.Left = (area.right() + 1) * 15.0 - 70 - marker.Width;
+      marker.Top = (area.bottom() + 1) * 15.0 - 20 - marker.Height;
+      PaintControl(p, marker);
+    }
+    p.setFont(font);
     y += area.height() + 1;
   }
 }
@@ -421,6 +436,8 @@ GameWindow::GameWindow(GameForm& form, World& w, QWidget* parent) : QWidget(pare
   hover_ = new HoverCard(form_.Hover, field_);
   BuildClicks();  // the "Use" page's grids and the clicks on the field, grids and scoreboard
   // A mouse move shows again only what the model changed (it says so through Changed).
+  pbp_->Moved = [this] { RunEvent(*w_.services.Prompt, [this] { form_.PbpPicture_MouseMove(); }); };
+  setMouseTracking(true);
   field_->Hovered = [this](const std::string& kind, int index) {
     RunEvent(*w_.services.Prompt, [&] {
       if (kind == "olab") form_.OlabText_MouseMove(index);
@@ -703,6 +720,11 @@ void GameWindow::resizeEvent(QResizeEvent*) {
     const int menuHeight = menuBar_->sizeHint().height();
     Run([this, menuHeight] { form_.Form_Resize(width() * 15.0, (height() - menuHeight) * 15.0); });
   });
+}
+
+void GameWindow::mouseMoveEvent(QMouseEvent* event) {
+  RunEvent(*w_.services.Prompt, [this] { form_.Form_MouseMove(); });
+  QWidget::mouseMoveEvent(event);
 }
 
 void GameWindow::closeEvent(QCloseEvent* event) {

@@ -26,6 +26,7 @@
 #include "platform/QtFormClock.h"
 #include "platform/QtPacer.h"
 #include "ui/game/GameWindow.h"
+#include "ui/game/FieldPointer.h"
 #include "ui/game/TimeoutDialogs.h"
 #include "ui/game/InGameDialogSkins.h"
 #include "ui/game/InfoTabsSkin.h"
@@ -96,20 +97,11 @@ void ShowTabsAndCard(GameWindow& window, GameForm& form, World& w, const QString
   QTest::mouseClick(window.SpectatorButton(), Qt::LeftButton);
   QCOMPARE(window.SpectatorButton()->text(), QStringLiteral("Continue"));
   window.Sync();
-  const SceneItem* box = form.Field.Find("olab", 6);
-  QVERIFY(box != nullptr);
-  const QPointF scale = window.Field()->PixelsPerTwip();
-  const QPointF at((static_cast<double>(box->Left) + static_cast<double>(box->Width) / 2) * scale.x(),
-                   (static_cast<double>(box->Top) + static_cast<double>(box->Height) / 2) * scale.y());
-  QMouseEvent move(QEvent::MouseMove, at, window.Field()->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(window.Field(), &move);
+  QVERIFY(test::MovePointerOverBox(window, form, "olab", 6));
   QVERIFY(form.Hover.PlayerPictureBox.Visible);
   QCOMPARE(form.HoverLabelIndex, 6);
   Keep(window, "GameWindow-hover-" + size);
-  const QPointF away(2, 2);
-  QMouseEvent leave(QEvent::MouseMove, away, window.Field()->mapToGlobal(away), Qt::NoButton, Qt::NoButton,
-                    Qt::NoModifier);
-  QApplication::sendEvent(window.Field(), &leave);
+  test::MovePointerTo(window.Field(), QPointF(2, 2));
   QVERIFY(!form.Hover.PlayerPictureBox.Visible);
 }
 
@@ -222,6 +214,48 @@ class GameWindowBinding : public QObject {
     QCOMPARE(shown, QStringList({"Punt Return", "Fair Catch", "Let Roll", "Punt Return - Safe"}));
     Keep(window, "GameWindow-punt-return-decision");
     w.screen.ExpandedFieldActive = 0;
+  }
+
+  // The play-by-play panel: a play's markers at the right end of their lines (the flag's
+  // yellow "X" among them), and the field's hover card gone once the mouse moves from a player
+  // box over the panel.
+  void playByPlayPanelShowsMarkersAndTakesTheCardAway() {
+    test::HeadlessGame game(*league_, {.Seed = 3, .DisplayOn = true});
+    game.Prepare(3);
+    World& w = game.World();
+    test::SetUpFixtureSnap(w);
+    test::PersonAgainstComputer(w);
+    GameForm form(w);
+    GameWindow window(form, w);
+    QVERIFY(ShowSized(window, form, 1280, 800));
+    w.game.GameSituation = "OFFENSE";
+    form.DisplayFieldPlayers();
+    NarrationState& n = w.narration;
+    const char* lines[4] = {"Harbor ball, first and ten at the 30", "Short pass to the right side",
+                            "Flag down on the play", "Caught at the 42 for a first down"};
+    for (int line = 1; line <= 4; ++line) n.PlayTextLines[line] = lines[line - 1];
+    n.FlagLabelLine = 3;
+    n.FirstDownLabelLine = 4;
+    n.ReviewingPastPlay = "N";
+    form.ClearNarrationLines();
+    for (int line = 1; line <= 4; ++line) form.ShowNarrationLine(line);
+    QVERIFY(form.FlagLabel.Label.Visible);
+    QVERIFY(form.FirstDownLabel.Label.Visible);
+    window.Sync();
+    QVERIFY(test::MovePointerOverBox(window, form, "olab", 6));
+    QVERIFY(form.Hover.PlayerPictureBox.Visible);
+    Keep(window, "GameWindow-pbp-card-shown");
+    QWidget* pbp = window.PlayByPlay();
+    test::MovePointerTo(pbp, QPointF(pbp->width() / 2.0, pbp->height() / 3.0));
+    QVERIFY(!form.Hover.PlayerPictureBox.Visible);
+    Keep(window, "GameWindow-pbp-under-the-pointer");
+    // The flag's marker is painted: its yellow shows on the panel.
+    const QImage panel = pbp->grab().toImage();
+    int yellow = 0;
+    for (int y = 0; y < panel.height(); ++y)
+      for (int x = 0; x < panel.width(); ++x)
+        if (panel.pixelColor(x, y) == QColor(255, 255, 0)) ++yellow;
+    QVERIFY2(yellow > 20, "no flag marker painted");
   }
 
   // A pass's play list over a team whose box is black: its help line ("Sack .. Run .. Dump ..")

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <fmt/format.h>
 
 #include "data/Setup.h"
@@ -245,6 +246,7 @@ void GameForm::Form_Load() {
   SpecialCommand[7].Caption = "Timeout";
   for (int i = 0; i <= 3; ++i) SpecialTeamsLabel[i].Visible = false;
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  HidePbpMarkers();
   PlayClockLabel.Caption.clear();
   PlayClockLabel.Visible = false;
   SpectatorPauseCommand.Caption = "Pause";
@@ -334,6 +336,7 @@ void GameForm::NoteShownGame() {
   shownGame_ = game;
   *preGameCleanDone_ = 0;
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  HidePbpMarkers();
 }
 
 void GameForm::ActivationSteps() {
@@ -808,6 +811,20 @@ void GameForm::ShowNarrationLine(int line) {
   } else if (team == 1 && w_.play.OffenseSide >= 1 && w_.play.OffenseSide <= 2) {
     shown.Fore = Rgb(0, 0, 128);
   }
+  // The markers of this line: where the flag flew, the audible, the first down, the fumble and
+  // the touchdown. A reviewed play shows none; nor does a panel whose lines go over the calls.
+  if (n.ReviewingPastPlay != "Y" && w_.program.BBsetup.PbpLocation != 1) {
+    const std::pair<PbpMarker*, int> markers[5] = {{&FlagLabel, n.FlagLabelLine},
+                                                   {&AudibleLabel, n.AudibleLabelLine},
+                                                   {&FirstDownLabel, n.FirstDownLabelLine},
+                                                   {&FumbleLabel, n.FumbleLabelLine},
+                                                   {&TdLabel, n.TouchdownLabelLine}};
+    for (const auto& [marker, at] : markers) {
+      if (at <= 0 || at != line) continue;
+      marker->Label.Visible = true;
+      marker->Line = line;
+    }
+  }
   Notify();
 }
 
@@ -818,6 +835,7 @@ void GameForm::ShowPlayLines() {
 
 void GameForm::ClearNarrationLines() {
   for (int i = 0; i <= 50; ++i) PbpLabel[i] = {};
+  HidePbpMarkers();
   Notify();
 }
 
@@ -1083,6 +1101,8 @@ void GameForm::FbPlayCallingBoxCommand() {
   }
   // The client's call is on its way: its light turns red until the host's next box.
   if (IsInternetClient(w_)) w_.net.MessageShapeColor = kStatusRed;
+  // Over the internet the last play's flag goes with the call.
+  if (IsInternetGame(w_)) FlagLabel.Label.Visible = false;
   PlayClockLabel.Visible = false;
   RunGame([this] { DispatchCalledPlay(w_); });
 }

@@ -62,6 +62,22 @@ struct PbpLine {
   long Back = kNoColor;
 };
 
+// A marker the play-by-play panel shows at the right end of a narration line: where the flag
+// was thrown ("X"), the audible ("?"), the first down ("Fd"), the fumble ("F"), the touchdown
+// ("TD"). Line is the narration line (PbpLabel index) it stands beside.
+struct PbpMarker {
+  explicit PbpMarker(const char* caption, long back, long fore) {
+    Label.Caption = caption;
+    Label.BackColor = back;
+    Label.ForeColor = fore;
+    Label.FontBold = true;
+    Label.Alignment = TextAlign::Center;
+    Label.Visible = false;
+  }
+  Control Label;
+  int Line = 0;
+};
+
 class GameForm {
  public:
   explicit GameForm(World& w);
@@ -186,6 +202,13 @@ class GameForm {
   Arr<Control, 1, 7> SpecialCommand;
   Arr<Control, 0, 3> SpecialTeamsLabel;
   Arr<PbpLine, 0, 50> PbpLabel;
+  PbpMarker FlagLabel{"X", Rgb(255, 255, 0), kBlack};
+  PbpMarker AudibleLabel{"?", Rgb(0, 255, 255), kBlack};
+  PbpMarker FirstDownLabel{"Fd", Rgb(0, 0, 160), kWhite};
+  PbpMarker FumbleLabel{"F", Rgb(255, 128, 0), kBlack};
+  PbpMarker TdLabel{"TD", Rgb(192, 0, 0), kWhite};
+  // Every marker hidden (a play's lines laid out anew).
+  void HidePbpMarkers();
   std::vector<MenuItem> Menus;
 
   FieldScene Field;
@@ -206,6 +229,10 @@ class GameForm {
   void DlabText_MouseMove(int index);
   // The mouse over the field away from the boxes: the card goes.
   void FieldPicture_MouseMove();
+  // The mouse over the play-by-play panel or its lines: the card and the box-score panel go.
+  void PbpPicture_MouseMove();
+  // The mouse over the window between its panels: the box-score panel goes.
+  void Form_MouseMove();
   // How wide the screen's fonts make a scoreboard caption (see ScoreboardFrame::CaptionWidth).
   std::function<double(const std::string& caption, double points, bool bold)> CaptionWidth;
 
